@@ -1,0 +1,91 @@
+# Helpers that keep every folder's build file to one or two lines.
+#
+#   xv_library(core DEPS xv_platform)        -> static library xv_core from src/core/*.cpp
+#   xv_library(features/mall DEPS xv_windows) -> xv_features_mall
+#   xv_support(resources DEPS xv_resources)   -> fixture writers xv_support_resources
+#   xv_tests(core DEPS xv_core xv_support)    -> test program core_tests, one CTest entry,
+#                                                plus every fuzz_*.cpp in the folder as a fuzz target
+#
+# Every library is also linked into the interface target xv_all, which benchmarks and
+# tools use so that they need no list of their own.
+
+function(_xv_target_name out path)
+  string(REPLACE "/" "_" flat "${path}")
+  set(${out} "${flat}" PARENT_SCOPE)
+endfunction()
+
+function(xv_library path)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  _xv_target_name(flat "${path}")
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(xv_${flat} STATIC ${srcs})
+    target_include_directories(xv_${flat} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(xv_${flat} PUBLIC ${ARG_DEPS})
+  else()  # a folder whose first unit is still to come
+    add_library(xv_${flat} INTERFACE)
+    target_include_directories(xv_${flat} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(xv_${flat} INTERFACE ${ARG_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY XV_LIBRARIES xv_${flat})
+endfunction()
+
+function(xv_finish_libraries)
+  get_property(libs GLOBAL PROPERTY XV_LIBRARIES)
+  add_library(xv_all INTERFACE)
+  target_link_libraries(xv_all INTERFACE ${libs})
+endfunction()
+
+function(xv_support path)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  _xv_target_name(flat "${path}")
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(xv_support_${flat} STATIC ${srcs})
+    target_include_directories(xv_support_${flat} PUBLIC ${PROJECT_SOURCE_DIR}/tests
+                                                         ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(xv_support_${flat} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(xv_support_${flat} INTERFACE)
+    target_include_directories(xv_support_${flat} INTERFACE ${PROJECT_SOURCE_DIR}/tests
+                                                            ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(xv_support_${flat} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# Fuzz targets define LLVMFuzzerTestOneInput. Under clang with the sanitizers they are
+# real libFuzzer programs; otherwise they link a small driver that feeds them seeded
+# random inputs, so every build still exercises them.
+function(_xv_fuzzer file deps)
+  get_filename_component(name ${file} NAME_WE)
+  add_executable(${name} ${file})
+  target_link_libraries(${name} PRIVATE ${deps})
+  if(XV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME ${name} COMMAND ${name} -runs=20000 -max_len=8192 -seed=1)
+  else()
+    target_link_libraries(${name} PRIVATE xv_fuzz_driver)
+    add_test(NAME ${name} COMMAND ${name} 20000)
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+endfunction()
+
+function(xv_tests path)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  _xv_target_name(flat "${path}")
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(srcs)
+    add_executable(${flat}_tests ${srcs})
+    target_link_libraries(${flat}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    target_include_directories(${flat}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    add_test(NAME ${flat} COMMAND ${flat}_tests --gtest_brief=1)
+    set_tests_properties(${flat} PROPERTIES
+      ENVIRONMENT "XV_PLATFORM=null;XV_TEST_DATA=${PROJECT_BINARY_DIR}/testdata"
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  endif()
+  file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_*.cpp)
+  foreach(f ${fuzzers})
+    _xv_fuzzer(${f} "${ARG_DEPS}")
+  endforeach()
+endfunction()

@@ -1,0 +1,24 @@
+// Time for the game: the local wall clock with milliseconds and a monotonic millisecond tick.
+// Both can be replaced in tests (set a source, then reset it).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace xv::platform {
+
+struct LocalDateTime {
+  int year = 0, month = 0, day = 0;  // month 1..12, day 1..31
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+  int dayOfWeek = 0;  // 0 = Sunday
+};
+
+LocalDateTime NowLocal();
+// Milliseconds from an arbitrary start; never goes back.
+std::uint64_t MonotonicMs();
+
+void SetWallClockForTests(std::function<LocalDateTime()> source);
+void SetMonotonicClockForTests(std::function<std::uint64_t()> source);
+void ResetClocksForTests();
+
+}  // namespace xv::platform

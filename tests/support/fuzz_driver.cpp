@@ -1,0 +1,22 @@
+// Stand-in for libFuzzer where the compiler has none: feeds the target a fixed number of
+// seeded pseudo-random inputs of varied length, so a fuzz target still runs in every build.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+int main(int argc, char** argv) {
+  long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
+  std::mt19937 rng(1);
+  std::vector<uint8_t> buf;
+  for (long i = 0; i < runs; ++i) {
+    size_t len = rng() % (i % 16 == 0 ? 8192 : 256);
+    buf.resize(len);
+    for (auto& b : buf) b = static_cast<uint8_t>(rng());
+    LLVMFuzzerTestOneInput(buf.data(), buf.size());
+  }
+  return 0;
+}
