@@ -22,6 +22,31 @@ constexpr std::size_t CountOf(int low, int high) {
 
 struct FromArrayTag {};
 
+// Compile-time text building for table definitions that make their entries (plot names,
+// stand-in texts) instead of listing them.
+constexpr std::size_t kMaxDigits = 11;  // sign and ten digits of an int
+
+constexpr std::size_t AppendNumber(char* out, int value) {
+  char digits[kMaxDigits]{};
+  std::size_t n = 0;
+  long long v = value;
+  const bool negative = v < 0;
+  if (negative) v = -v;
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  std::size_t size = 0;
+  if (negative) out[size++] = '-';
+  while (n != 0) out[size++] = digits[--n];
+  return size;
+}
+
+constexpr std::size_t Append(char* out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) out[i] = text[i];
+  return text.size();
+}
+
 // The storage shared by the kinds of constant table: exactly Count entries.
 template <class Table, class Entry, std::size_t Count>
 class FixedEntries {

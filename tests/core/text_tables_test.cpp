@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/text_tables.h"
 #include "core/text_tables_general.h"
+#include "core/text_tables_housing.h"
 #include "platform/code_page.h"
 
 namespace xv {
@@ -39,6 +40,17 @@ TableInfo Describe(std::string name, std::size_t count, const TextTable2D<RL, RH
           [&table](int r, int c) { return std::vector<std::string_view>{table.At(r, c)}; }};
 }
 
+std::vector<std::string_view> TextsOf(const Rmir_EmptySpace& r) {
+  return {r.name, r.signName, r.ownerName};
+}
+std::vector<std::string_view> TextsOf(const Rmir_HomeStyle& r) { return {r.name}; }
+
+template <class Record, int L, int H>
+TableInfo Describe(std::string name, std::size_t count, const RecordTable<Record, L, H>& table) {
+  return {std::move(name), count, L, H, 0, 0, false,
+          [&table](int i, int) { return TextsOf(table[i]); }};
+}
+
 #define XV_TABLE(name, count) Describe(#name, count, name)
 
 const std::vector<TableInfo>& AllTables() {
@@ -61,13 +73,51 @@ const std::vector<TableInfo>& AllTables() {
       XV_TABLE(RankWords, 2),
       XV_TABLE(GainWords, 2),
       XV_TABLE(SetReplies, 2),
+      // Housing, land and building.
+      XV_TABLE(EmptySpaces, 384),
+      XV_TABLE(HomeStyles, 20),
+      XV_TABLE(HallDefenceNames, 11),
+      XV_TABLE(SeaFortNames, 9),
+      XV_TABLE(HallFurnitureNames, 34),
+      XV_TABLE(HousePriceLabels, 2),
+      XV_TABLE(HallGrantMenu, 3),
+      XV_TABLE(HallRevokeMenu, 4),
+      XV_TABLE(HouseStyleDescriptions, 20),
+      XV_TABLE(HouseDoorNotices, 4),
+      XV_TABLE(HouseRentReplies, 2),
+      XV_TABLE(PlotConfirmPrompts, 2),
+      XV_TABLE(ShopSignNames, 13),
+      XV_TABLE(HouseRentRefusals, 4),
+      XV_TABLE(HouseGrantMenu, 6),
+      XV_TABLE(StallCancelPrompts, 2),
+      XV_TABLE(HallGrantStates, 2),
+      XV_TABLE(HouseTradeFailures, 2),
+      XV_TABLE(PlotMenu, 4),
+      XV_TABLE(PlotTaxReplies, 4),
+      XV_TABLE(MoneyGainTails, 2),
+      XV_TABLE(PlotSaleReplies, 2),
+      XV_TABLE(ChessboardPriceReplies, 2),
+      XV_TABLE(BedPriceReplies, 2),
+      XV_TABLE(BankMenu, 6),
+      XV_TABLE(DepositPlaceNames, 2),
+      XV_TABLE(SeaZoneStructureNames, 6),
+      XV_TABLE(StorageGrantMenu, 2),
+      XV_TABLE(DepotMenu, 7),
+      XV_TABLE(EscortMenu, 3),
+      XV_TABLE(StorageBoxNames, 3),
+      XV_TABLE(HomeFurnitureNames, 22),
+      XV_TABLE(StallMenu, 4),
+      XV_TABLE(StallLineLabels, 5),
+      XV_TABLE(SeaFortShortNames, 5),
+      XV_TABLE(HallLayoutLabels, 2),
+      XV_TABLE(BankLockStates, 2),
   };
   return tables;
 }
 
 // The game has 424 text tables; the two connection key tables live with the protocol's
 // constants and the one wide table is walked on its own.
-constexpr std::size_t kTablesInRegistry = 17;
+constexpr std::size_t kTablesInRegistry = 17 + 37;
 
 std::string Utf8(std::string_view gbk) { return platform::GbkToUtf8(gbk); }
 
@@ -137,6 +187,123 @@ TEST(TextTablesGeneral, EqualTablesStayTwoTables) {
   EXPECT_NE(static_cast<const void*>(&ChineseNumerals), static_cast<const void*>(&ChineseNumerals2));
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(ChineseNumerals[i], ChineseNumerals2[i]);
   EXPECT_EQ(Utf8(ChineseNumerals2[10]), "十");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Housing, land and building.
+
+// How the home controller finds the plot under a map point: the first whose area holds the
+// point and whose map is the current scene.
+int PlotAt(int x, int y, int scene) {
+  for (int i = EmptySpaces.kLow; i <= EmptySpaces.kHigh; ++i) {
+    const Rmir_EmptySpace& p = EmptySpaces[i];
+    if (p.mapNumber == scene && x >= p.area.left && x <= p.area.right && y >= p.area.top &&
+        y <= p.area.bottom) {
+      return i;
+    }
+  }
+  return 0;
+}
+
+int PlotByNumber(int map, int plot) {
+  for (int i = EmptySpaces.kLow; i <= EmptySpaces.kHigh; ++i) {
+    if (EmptySpaces[i].mapNumber == map && EmptySpaces[i].plotNumber == plot) return i;
+  }
+  return 0;
+}
+
+TEST(TextTablesHousing, PlotsAreGroupedByMapWithNamesPricesAndTaxes) {
+  const Rmir_EmptySpace& first = EmptySpaces[1];
+  EXPECT_EQ(first.mapNumber, 21000);
+  EXPECT_EQ(first.plotNumber, 1);
+  EXPECT_EQ(Utf8(first.name), "百花村1号");
+  EXPECT_EQ(first.price, 1000000);
+  EXPECT_EQ(first.tax, 800000);
+  EXPECT_EQ(first.area.left, 2900);
+  EXPECT_EQ(first.area.bottom, 180);
+
+  struct Case {
+    int index, map, plot;
+    const char* name;
+  };
+  const Case cases[] = {
+      {23, 21000, 23, "百花村23号"},    {24, 21001, 1, "雁阳村1号"},   {184, 21007, 23, "欣合村23号"},
+      {185, 22000, 1, "大理镇1号"},     {206, 22000, 22, "大理镇22号"}, {207, 22001, 1, "京城小镇1号"},
+      {273, 21008, 1, "沁扬村1号"},     {319, 22004, 1, "艋□小镇1号"}, {384, 22006, 22, "莞香镇22号"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    EXPECT_EQ(EmptySpaces[c.index].mapNumber, c.map);
+    EXPECT_EQ(EmptySpaces[c.index].plotNumber, c.plot);
+    EXPECT_EQ(Utf8(EmptySpaces[c.index].name), c.name);
+  }
+  // The box in the town's name is a real character of the name.
+  EXPECT_EQ(EmptySpaces[319].name.substr(0, 4), "\xF4\xBB\xA1\xF5");
+
+  const Rmir_EmptySpace& town = EmptySpaces[185];
+  EXPECT_EQ(town.price, 3000000);
+  EXPECT_EQ(town.tax, 1600000);
+  EXPECT_EQ(town.area.left, 2115);
+  EXPECT_EQ(town.area.top, 199);
+}
+
+TEST(TextTablesHousing, PlotStateFieldsAreEmptyInTheTable) {
+  for (const Rmir_EmptySpace& p : EmptySpaces.Entries()) {
+    EXPECT_EQ(p.owner, 0);
+    EXPECT_EQ(p.tenant, 0);
+    EXPECT_EQ(p.houseStyle, 0);
+    EXPECT_EQ(p.floorMaps[0] | p.floorMaps[1], 0);
+    EXPECT_EQ(p.door1 | p.door2 | p.signKind | p.homeValue, 0);
+    EXPECT_TRUE(p.signName.empty());
+    EXPECT_TRUE(p.ownerName.empty());
+    EXPECT_LE(p.name.size(), 30u);
+  }
+}
+
+TEST(TextTablesHousing, AreasDependOnVillageOrTownAndPlotNumber) {
+  // A point of village plot 1 finds no plot while the scene is a town, and entry 1 in map 21000.
+  EXPECT_EQ(PlotAt(2950, 150, 22000), 0);
+  EXPECT_EQ(PlotAt(2950, 150, 21000), 1);
+  EXPECT_EQ(PlotAt(2950, 150, 21009), PlotByNumber(21009, 1));
+  // Plot 23 exists only in villages.
+  EXPECT_EQ(PlotByNumber(22003, 23), 0);
+  EXPECT_EQ(PlotByNumber(21003, 23), 92);
+  for (const Rmir_EmptySpace& p : EmptySpaces.Entries()) {
+    const Rmir_EmptySpace& sameLayout = EmptySpaces[PlotByNumber(p.mapNumber < 22000 ? 21000 : 22000,
+                                                                 p.plotNumber)];
+    EXPECT_EQ(p.area.left, sameLayout.area.left);
+    EXPECT_EQ(p.area.bottom, sameLayout.area.bottom);
+  }
+}
+
+TEST(TextTablesHousing, HomeStylesCarryTheirNumbersAndPrices) {
+  for (int s = 1; s <= 20; ++s) EXPECT_EQ(HomeStyles[s].styleNumber, s);
+  EXPECT_EQ(Utf8(HomeStyles[1].name), "村庄大房子");
+  EXPECT_EQ(HomeStyles[8].floors, 2);
+  EXPECT_EQ(HomeStyles[8].downPayment, 4000000);
+  EXPECT_EQ(HomeStyles[8].instalment, 1000000);
+  EXPECT_EQ(Utf8(HomeStyles[11].name), "村庄小房子");
+  EXPECT_EQ(HomeStyles[11].houseTax, 12500);
+  EXPECT_EQ(Utf8(HomeStyles[17].name), "城镇大房子");
+  EXPECT_EQ(HomeStyles[17].totalPrice, 20000000);
+  EXPECT_EQ(Utf8(HomeStyles[20].name), "城镇小房子");
+  EXPECT_EQ(HomeStyles[20].floors, 1);
+  EXPECT_EQ(HomeStyles[20].instalment, 1400000);
+  EXPECT_THROW(HomeStyles[0], RangeError);
+  EXPECT_THROW(HomeStyles[21], RangeError);
+}
+
+TEST(TextTablesHousing, MenusAndRepliesKeepTheirWording) {
+  EXPECT_EQ(HouseStyleDescriptions[0], HouseStyleDescriptions[1]);
+  EXPECT_EQ(Utf8(HouseStyleDescriptions[16]), "豪华楼房，分为上、下两层楼，使用空间大！");
+  EXPECT_EQ(Utf8(ShopSignNames[6]), "7. 不放置招牌");
+  EXPECT_EQ(Utf8(ShopSignNames[7]), "门派招牌");
+  EXPECT_EQ(Utf8(HouseTradeFailures[0]), "你的金钱不足, 购买失败");
+  EXPECT_EQ(Utf8(HallGrantStates[1]), "~你尚未授权给你的组织~");
+  EXPECT_EQ(Utf8(BankMenu[0]), "1. 我想把辛苦赚的钱存起来.");
+  EXPECT_EQ(Utf8(EscortMenu[0]), "1. 我想托镖 可以帮我处理一下吗?");
+  EXPECT_EQ(Utf8(StorageBoxNames[3]), "特大型置物箱");
+  EXPECT_EQ(Utf8(HallLayoutLabels[1]), "读取总坛布置:");
 }
 
 }  // namespace
