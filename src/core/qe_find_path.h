@@ -56,14 +56,14 @@ class Tqe_FindPath {
   }
 
  private:
-  bool Inside(std::int32_t col, std::int32_t row) const {
+  bool Inside(std::int64_t col, std::int64_t row) const {
     return col >= 0 && col < width_ && row >= 0 && row < height_;
   }
   std::int16_t& At(std::int32_t col, std::int32_t row) {
     return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
                   static_cast<std::size_t>(col)];
   }
-  bool VisitLineCell(std::int32_t col, std::int32_t row);
+  bool VisitLineCell(std::int64_t col, std::int64_t row);
   bool TraceBack(TGridPoint from, TGridPoint to, std::int32_t waves);
   bool Fail();
 
