@@ -10,6 +10,7 @@
 #include "core/text_tables.h"
 #include "core/text_tables_general.h"
 #include "core/text_tables_housing.h"
+#include "core/text_tables_life.h"
 #include "platform/code_page.h"
 
 namespace xv {
@@ -111,13 +112,88 @@ const std::vector<TableInfo>& AllTables() {
       XV_TABLE(SeaFortShortNames, 5),
       XV_TABLE(HallLayoutLabels, 2),
       XV_TABLE(BankLockStates, 2),
+      // Life skills, crafting and pets.
+      XV_TABLE(LifeSkillNames, 11),
+      XV_TABLE(LifeSkillWorkNames, 13),
+      XV_TABLE(PetErrandNames, 6),
+      XV_TABLE(PetTiredNotices, 2),
+      XV_TABLE(PetErrandMissing, 6),
+      XV_TABLE(PetErrandSkillNames, 6),
+      XV_TABLE(PetErrandStates, 7),
+      XV_TABLE(PetErrandArrivals, 2),
+      XV_TABLE(PetSoundTexts, 9),
+      XV_TABLE(RepairAgreeReplies, 2),
+      XV_TABLE(RepairCancelReplies, 2),
+      XV_TABLE(SunStoneNames, 30),
+      XV_TABLE(MoonStoneNames, 30),
+      XV_TABLE(StarStoneNames, 30),
+      XV_TABLE(SunWoodNames, 30),
+      XV_TABLE(MoonWoodNames, 30),
+      XV_TABLE(StarWoodNames, 30),
+      XV_TABLE(FishNames, 30),
+      XV_TABLE(AdvancedSkillNames, 11),
+      XV_TABLE(RestoreReplies, 2),
+      XV_TABLE(JewelSlotNames, 2),
+      XV_TABLE(SeriesAttackDefenceNames, 8),
+      XV_TABLE(SunSeedNames, 30),
+      XV_TABLE(MoonSeedNames, 30),
+      XV_TABLE(StarSeedNames, 30),
+      XV_TABLE(VirtualTreasureNames, 6),
+      XV_TABLE(AlchemyHelpLines, 3),
+      XV_TABLE(LifeToolNames, 22),
+      XV_TABLE(PracticeCraftsmanTexts, 3),
+      XV_TABLE(PracticeWeavingTexts, 3),
+      XV_TABLE(PracticeTailoringTexts, 3),
+      XV_TABLE(PracticeSmithingTexts, 3),
+      XV_TABLE(PracticeSwordsmithTexts, 3),
+      XV_TABLE(SeriesUpgradeMenu, 3),
+      XV_TABLE(ConditionGradeNames, 6),
+      XV_TABLE(RepairColumnLabels, 4),
+      XV_TABLE(RepairPackNames, 3),
+      XV_TABLE(WeaponCraftMenu, 6),
+      XV_TABLE(AncientWeaponNames, 6),
+      XV_TABLE(AttributeSetReplies, 6),
+      XV_TABLE(PetShopMenu, 6),
+      XV_TABLE(ThirdTierSkillNames, 11),
+      XV_TABLE(RepairCrystalNames, 12),
+      XV_TABLE(ItemClassNames, 4),
+      XV_TABLE(PetCarryRefusals, 4),
+      XV_TABLE(PetErrandGoals, 6),
+      XV_TABLE(PetErrandReports, 18),
+      XV_TABLE(LifeSkillNames2, 11),
+      XV_TABLE(HorseMenu, 2),
+      XV_TABLE(SkillGradeNames, 10),
+      XV_TABLE(LifeSkillNames3, 11),
+      XV_TABLE(PetWorkTexts, 110),
+      XV_TABLE(PetTalkLines, 49),
+      XV_TABLE(AdvancedToolNames, 27),
+      XV_TABLE(GoldenToolNames, 6),
+      XV_TABLE(InlayKindNames, 4),
+      XV_TABLE(AncientWeaponErrors, 3),
+      XV_TABLE(InnerCoreLabels, 4),
+      XV_TABLE(ElementNames, 6),
+      XV_TABLE(InnerCoreEffectWords, 4),
+      XV_TABLE(InnerCoreMenu, 6),
+      XV_TABLE(InnerCoreErrors, 4),
+      XV_TABLE(InnerCorePrompts, 2),
+      XV_TABLE(ConvertReplies, 2),
+      XV_TABLE(InnerCoreGainReplies, 2),
+      XV_TABLE(InlayMenu, 2),
+      XV_TABLE(BonusKindNames, 5),
+      XV_TABLE(LevelEffectLabels, 2),
+      XV_TABLE(BonusStateWords, 3),
+      XV_TABLE(RefineReplies, 4),
+      XV_TABLE(RefineReplies2, 2),
+      XV_TABLE(GemGradeNames, 8),
+      XV_TABLE(ManualNames7, 7),
+      XV_TABLE(FateWeaponMenu, 2),
   };
   return tables;
 }
 
 // The game has 424 text tables; the two connection key tables live with the protocol's
 // constants and the one wide table is walked on its own.
-constexpr std::size_t kTablesInRegistry = 17 + 37;
+constexpr std::size_t kTablesInRegistry = 17 + 37 + 74;
 
 std::string Utf8(std::string_view gbk) { return platform::GbkToUtf8(gbk); }
 
@@ -304,6 +380,64 @@ TEST(TextTablesHousing, MenusAndRepliesKeepTheirWording) {
   EXPECT_EQ(Utf8(EscortMenu[0]), "1. 我想托镖 可以帮我处理一下吗?");
   EXPECT_EQ(Utf8(StorageBoxNames[3]), "特大型置物箱");
   EXPECT_EQ(Utf8(HallLayoutLabels[1]), "读取总坛布置:");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life skills, crafting and pets.
+
+TEST(TextTablesLife, PetSoundsAnswerOnlyForTheTalkCodes) {
+  EXPECT_EQ(Utf8(PetSoundTexts[10]), "呼～呼～呼");
+  EXPECT_EQ(PetSoundTexts[12], PetSoundTexts[13]);
+  EXPECT_EQ(Utf8(PetSoundTexts[14]), "嗷！嗷！嗷！ ");  // the trailing blank belongs to the text
+  EXPECT_EQ(PetSoundTexts[15], "? ? ?");
+  EXPECT_EQ(Utf8(PetSoundTexts[18]), "沙..沙..沙...");
+  EXPECT_THROW(PetSoundTexts[9], RangeError);
+  EXPECT_THROW(PetSoundTexts[19], RangeError);
+}
+
+TEST(TextTablesLife, SecondToolIsEmptyWhereASkillHasOne) {
+  for (int skill : {3, 4, 6, 7, 8}) EXPECT_TRUE(LifeToolNames[2 * skill + 1].empty()) << skill;
+  for (int skill : {0, 1, 2, 5, 9, 10}) EXPECT_FALSE(LifeToolNames[2 * skill + 1].empty()) << skill;
+  EXPECT_EQ(Utf8(LifeToolNames[10]), "十字搞");
+  EXPECT_EQ(Utf8(LifeToolNames[21]), "蒸笼");
+}
+
+TEST(TextTablesLife, SkillNameTablesDifferWhereTheGameDoes) {
+  EXPECT_EQ(Utf8(LifeSkillNames[6]), "炼铁");
+  EXPECT_EQ(Utf8(LifeSkillWorkNames[6]), "炼铁");
+  EXPECT_EQ(Utf8(LifeSkillNames2[6]), "打铁");
+  EXPECT_EQ(Utf8(LifeSkillNames3[6]), "打铁");
+  EXPECT_EQ(Utf8(LifeSkillWorkNames[12]), "出游");
+  EXPECT_EQ(Utf8(ThirdTierSkillNames[10]), "三阶厨师");
+}
+
+TEST(TextTablesLife, SpecialCharactersAndSpacingSurvive) {
+  EXPECT_EQ(Utf8(SunStoneNames[16]), "□日石");
+  EXPECT_EQ(SunStoneNames[16].substr(0, 2), "\xA1\xF5");
+  EXPECT_EQ(Utf8(StarSeedNames[5]), "□星芙蓉种子");
+  EXPECT_EQ(Utf8(FishNames[2]), "勾尾刺□");
+  EXPECT_EQ(Utf8(RepairPackNames[1]), "日 光 修 复 包");
+  EXPECT_EQ(Utf8(PetShopMenu[1]), "１.购买Ｑ宝");
+  EXPECT_EQ(PetShopMenu[6].substr(0, 2), "\xA3\xB6");  // full-width six
+  EXPECT_EQ(Utf8(PetTiredNotices[1]), "宠物需要休息........  宠物需要休息........");
+  EXPECT_EQ(Utf8(RepairColumnLabels[0]), "↓点选");
+  EXPECT_EQ(Utf8(InnerCoreEffectWords[2]), "%");
+  EXPECT_EQ(Utf8(SeriesUpgradeMenu[2]), "3. 升级为《星系》");
+  for (int k = 0; k < 30; ++k) {
+    EXPECT_EQ(SunWoodNames[k].size(), MoonWoodNames[k].size()) << k;
+    EXPECT_EQ(SunWoodNames[k].size(), StarWoodNames[k].size()) << k;
+  }
+}
+
+TEST(TextTablesLife, PetTablesAreReadByRowAndColumn) {
+  EXPECT_EQ(Utf8(PetWorkTexts.At(0, 2)), "很乖巧的替你□背歇一歇");
+  EXPECT_EQ(Utf8(PetTalkLines.At(0, 2)), "啦~~啦~~啦~~心情好，唱唱歌。");
+  EXPECT_EQ(Utf8(PetWorkTexts.At(9, 10)), "宠物工作9-10");  // a stand-in text
+  EXPECT_THROW(PetWorkTexts.At(10, 0), RangeError);
+  EXPECT_THROW(PetWorkTexts.At(0, 11), RangeError);
+  EXPECT_THROW(PetTalkLines.At(0, 7), RangeError);
+  EXPECT_EQ(Utf8(PetErrandReports[16]), "Q宝找到");
+  EXPECT_EQ(Utf8(InnerCoreGainReplies[2]), "选择失败");
 }
 
 }  // namespace
