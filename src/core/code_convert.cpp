@@ -1,0 +1,122 @@
+#include "core/code_convert.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "core/date_time.h"
+#include "platform/message_box.h"
+#include "platform/script_convert.h"
+
+namespace xv {
+
+bool SimplifiedSystemFlag = false;
+
+namespace {
+
+platform::MessageBox* g_displayMessageBox = nullptr;
+
+// The system calls these conversions stand for read their input as a C string.
+std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string_view LocaleFromEnvironment() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool IsChinesePrcLocale(std::string_view localeName) {
+  // language[_territory][.codeset][@modifier]; "zh-CN" is accepted as well.
+  const std::string_view base = localeName.substr(0, localeName.find_first_of(".@"));
+  const std::size_t sep = base.find_first_of("_-");
+  if (sep == std::string_view::npos) return false;
+  return EqualsIgnoringCase(base.substr(0, sep), "zh") &&
+         EqualsIgnoringCase(base.substr(sep + 1), "CN");
+}
+
+bool IsSimplifiedSystem() {
+  SimplifiedSystemFlag = IsChinesePrcLocale(LocaleFromEnvironment());
+  return SimplifiedSystemFlag;
+}
+
+Bytes TGBBIG5Convert::Big5ToSimplifiedGB(std::string_view big5) {
+  const std::string utf8 = platform::CodePageToUtf8(UpToZero(big5), platform::CodePage::Big5);
+  return platform::Utf8ToGbk(platform::ToSimplifiedChinese(utf8));
+}
+
+Bytes TGBBIG5Convert::GBToTraditionalBig5(std::string_view gbk) {
+  const std::string utf8 = platform::GbkToUtf8(UpToZero(gbk));
+  return platform::Utf8ToCodePage(platform::ToTraditionalChinese(utf8), platform::CodePage::Big5);
+}
+
+Bytes SystemBig5ToGb(std::string_view big5) { return TGBBIG5Convert::Big5ToSimplifiedGB(big5); }
+
+Bytes ToDisplayText(std::string_view gbk) {
+  return SimplifiedSystemFlag ? Bytes(gbk) : TGBBIG5Convert::GBToTraditionalBig5(gbk);
+}
+
+platform::CodePage DisplayCodePage() {
+  return SimplifiedSystemFlag ? platform::CodePage::Gbk : platform::CodePage::Big5;
+}
+
+std::string ToDisplayCString(std::string_view gbk) {
+  return std::string(UpToZero(ToDisplayText(gbk)));
+}
+
+Bytes DateTimeToGbText(double dateTime) {
+  const auto t = DecodeDateTime(dateTime);
+  if (!t) return {};
+  char buffer[48];
+  int n = std::snprintf(buffer, sizeof buffer, "%04d-%d-%d", t->year, t->month, t->day);
+  if (t->hour != 0 || t->minute != 0 || t->second != 0) {
+    n += std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), " %d:%02d:%02d",
+                       t->hour, t->minute, t->second);
+  }
+  const Bytes text(buffer, static_cast<std::size_t>(n));
+  return SimplifiedSystemFlag ? text : SystemBig5ToGb(text);
+}
+
+void SetDisplayMessageBox(platform::MessageBox* box) { g_displayMessageBox = box; }
+
+void ShowDisplayMessage(std::string_view gbk) {
+  std::string text = ToDisplayCString(gbk);
+  // The platform's box takes GBK; a BIG5 text keeps its traditional characters in GBK.
+  if (DisplayCodePage() == platform::CodePage::Big5) {
+    text = platform::Utf8ToGbk(platform::CodePageToUtf8(text, platform::CodePage::Big5));
+  }
+  if (g_displayMessageBox != nullptr) {
+    g_displayMessageBox->Show({}, text);
+  } else {
+    platform::StderrMessageBox().Show({}, text);
+  }
+}
+
+std::int32_t FastRound(double value) {
+  if (std::isnan(value)) return 0;
+  double whole = std::floor(value);
+  const double fraction = value - whole;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+  if (whole <= kMin) return std::numeric_limits<std::int32_t>::min();
+  if (whole >= kMax) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(whole);
+}
+
+}  // namespace xv

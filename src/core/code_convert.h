@@ -1,0 +1,65 @@
+// Texts for the platform's own output (message boxes, native windows) and from its date texts:
+// turned into BIG5 (and back) through code pages 936/950 when the system is not Chinese (PRC).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/byte_string.h"
+#include "platform/code_page.h"
+
+namespace xv {
+
+namespace platform {
+class MessageBox;
+}
+
+// True when the system locale is Chinese (PRC); false (BIG5 output) for every other locale.
+// Written only by IsSimplifiedSystem (and by tests).
+extern bool SimplifiedSystemFlag;
+
+// The first step of start-up, before NetReader and NetWriter exist: reads the system locale
+// (LC_ALL, else LC_CTYPE, else LANG), stores the answer in SimplifiedSystemFlag and returns it.
+// A change of locale while the client runs is not noticed.
+bool IsSimplifiedSystem();
+// zh_CN with any encoding or modifier ("zh_CN.UTF-8", "zh_CN.GBK@x") is Chinese (PRC);
+// zh_TW, zh_HK, zh_SG, other languages, "C", "POSIX" and an empty name are not.
+bool IsChinesePrcLocale(std::string_view localeName);
+
+// Through the code pages and OpenCC's character mapping. The text ends at its first zero
+// byte; characters the target code page lacks become '?'.
+class TGBBIG5Convert {
+ public:
+  TGBBIG5Convert() = delete;
+  static Bytes Big5ToSimplifiedGB(std::string_view big5);
+  static Bytes GBToTraditionalBig5(std::string_view gbk);
+};
+
+// Big5ToSimplifiedGB whatever the flag.
+Bytes SystemBig5ToGb(std::string_view big5);
+// The text for native output: unchanged on a Chinese (PRC) system, else its traditional form
+// in BIG5. DisplayCodePage() tells which of the two code pages the result is in.
+Bytes ToDisplayText(std::string_view gbk);
+platform::CodePage DisplayCodePage();
+// ToDisplayText's text ending at its first zero byte, for calls that take C strings; the
+// caller owns it, so two results can be passed to one call.
+std::string ToDisplayCString(std::string_view gbk);
+
+// A date-time as the short date "yyyy-M-d", a blank and the long time "H:mm:ss"; the time is
+// left out when hour, minute and second are all zero. Converted to GB like the platform's
+// date texts when the system is not Chinese (PRC). Empty for a value that is no date (NaN,
+// infinite, before the year 1 or after 9999).
+Bytes DateTimeToGbText(double dateTime);
+
+// The message box ShowDisplayMessage uses; the application sets its platform's box at
+// start-up (none: the text goes to stderr).
+void SetDisplayMessageBox(platform::MessageBox* box);
+// Shows ToDisplayCString of the text and returns when the player has closed the box.
+void ShowDisplayMessage(std::string_view gbk);
+
+// The nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+// Values beyond the 32-bit range saturate; NaN gives 0.
+std::int32_t FastRound(double value);
+
+}  // namespace xv
