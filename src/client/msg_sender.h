@@ -1,0 +1,152 @@
+// The message builder: one operation per outgoing message, each laying out the code, sub-code and
+// fields and queuing the result on the connection. This unit holds the conventions and core messages.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/byte_string.h"
+
+namespace xv {
+
+class Tqe_Commute;
+
+struct RaceState {
+  std::uint8_t route = 0;       // 1..4 while racing
+  std::uint8_t checkpoint = 0;  // 1..75
+  std::uint8_t running = 0;
+};
+
+struct MapPosition {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+struct FriendEntry {
+  Bytes name;
+  Bytes mark;
+};
+
+// A member of a led group, with its point already computed by the caller.
+struct GroupMember {
+  std::uint32_t id = 0;
+  int x = 0;  // 0..65535
+  int y = 0;  // 0..65535
+};
+
+// What the builder reads from and tells the layers above it. Every hook may be left empty: the
+// builder then sees no own character (position 0,0, map 0, no race), no links, no friends.
+struct MsgSenderHooks {
+  std::function<std::uint32_t()> frameClock;
+  std::function<MapPosition()> ownPosition;
+  std::function<int()> ownMapNumber;
+  // The own character's race state, or null.
+  std::function<RaceState*()> raceState;
+  // The stage controller's pending walk is forgotten.
+  std::function<void()> cancelPendingWalk;
+  std::function<void(std::string_view text, int colour)> addNoteLine;
+  std::function<void(std::string_view text, int kind, bool links, std::int32_t senderId)> addChatLine;
+  // The chat input's item-link block: a count byte, then 5 bytes per link.
+  std::function<Bytes()> linkBlock;
+  // The per-character friend list in list order.
+  std::function<std::vector<FriendEntry>()> friendList;
+  // The id of the on-line player of that name.
+  std::function<std::optional<std::uint32_t>(std::string_view name)> onlinePlayerId;
+  std::function<std::int64_t()> remainingPoints;
+  // A uniform number 0..n-1.
+  std::function<int(int n)> random;
+};
+
+class Tqe_MsgSender {
+ public:
+  Tqe_MsgSender(Tqe_Commute& connection, MsgSenderHooks hooks = {});
+  Tqe_MsgSender(const Tqe_MsgSender&) = delete;
+  Tqe_MsgSender& operator=(const Tqe_MsgSender&) = delete;
+
+  // --- conventions ---
+  Bytes WordToChars(std::uint16_t value) const;
+  Bytes IntToChars(std::int32_t value) const;
+  std::int32_t NextActionSerial();
+  std::int32_t GetActionSerial() const { return actionSerial_; }
+  void SetActionSerial(std::int32_t value) { actionSerial_ = value; }
+  static bool InRange(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                      std::int32_t x, std::int32_t y);
+  void ResetWalkTarget();
+  // The builder's part of the reset before the automatic login after a server transfer.
+  void ResetForRelogin();
+  // The launcher's "-account" text (prefix of numeric accounts) and the program's version text
+  // that the login record carries.
+  void SetLoginTexts(Bytes launcherAccount, Bytes fileVersion);
+
+  void SendCoded(int code, std::string_view body);
+  void ShowPointsLine();
+  void EmptyNotice() {}
+  // Sends nothing; the card data is not kept or logged.
+  void SendCardRecharge(std::string_view cardNumber, std::string_view cardPassword, int kind);
+
+  // --- core messages (fields of 1 and 2 bytes are range-checked: RangeError, nothing queued) ---
+  void SendLoginRecord(std::string_view account, std::string_view password);
+  void SendChannelChat(int channel, std::string_view text);
+  void SendAddressReport();
+  void SendWhisperChat(std::uint32_t targetId, std::string_view text);
+  void SendCartChat(const std::vector<std::uint32_t>& passengerIds, std::string_view text);
+  void SendFriendChat(std::string_view text);
+  void SendQuit();
+  void SendWalk(int fromX, int fromY, int toX, int toY);
+  void SendPlaceAt(int x, int y, int kind);
+  // At most 6 members.
+  void SendGroupMove(int targetX, int targetY, int kind, const std::vector<GroupMember>& members);
+  void SendSceneChange(int mapId, int x, int y, int kind);
+  void SendNickname(std::string_view nickname);
+  void SendChangePasswords(std::string_view current, std::string_view newPassword,
+                           std::string_view secondPassword);
+  void SendEnterStep(int step, std::string_view text);
+  void SendValueEcho(std::uint32_t value);
+  void SendRoleName(int step, std::string_view name);
+  void SendOptionSwitches(std::string_view pairs);
+  void SendChannelSwitches(std::string_view pairs);
+  void SendGroupSceneChange(int mapId, int kind, const std::vector<GroupMember>& members);
+  void SendDeleteRole(std::string_view password, std::string_view secondPassword);
+  void SendSetPasswords(std::string_view newPassword, std::string_view secondPassword);
+  void SendSceneChangeInRegion(int mapId, int x, int y, int kind);
+  void SendTransferDone();
+  void SendRequestByte(int value);
+  void SendReferrer(std::uint32_t referrerId, std::uint32_t promptValue);
+  // Message 152 for the features that build their own bodies; sub-codes 4, 5 and 6 carry none.
+  // Sub-codes not defined for it raise RangeError.
+  void SendTableGameCommand(int subCode, std::string_view body);
+
+  // State, for the frame loop's reset and for tests.
+  std::uint32_t LastWalkDestinationX() const { return lastDestX_; }
+  std::uint32_t LastWalkDestinationY() const { return lastDestY_; }
+  MapPosition LastWalkPosition() const { return lastPos_; }
+  int WalkCounter() const { return walkCounter_; }
+
+ private:
+  Bytes Byte(int value) const;
+  Bytes Word(int value) const;
+  Bytes DWord(std::uint32_t value) const { return IntToChars(static_cast<std::int32_t>(value)); }
+  Bytes LinkBlock() const;
+  Bytes MemberRecords(const std::vector<GroupMember>& members) const;
+  MapPosition OwnPosition() const;
+  std::uint32_t FrameClock() const;
+  void Queue(const Bytes& message);
+  void Note(std::string_view text) const;
+  void SendRaceSteps(int fromX, int fromY, int toX, int toY);
+
+  Tqe_Commute& connection_;
+  MsgSenderHooks hooks_;
+  std::uint32_t lastDestX_ = 0xFFFFFFFFu;
+  std::uint32_t lastDestY_ = 0xFFFFFFFFu;
+  MapPosition lastPos_;
+  std::int32_t actionSerial_ = 0;
+  std::uint32_t timeMark_ = 0;
+  int walkCounter_ = 0;
+  Bytes launcherAccount_;
+  Bytes fileVersion_;
+};
+
+}  // namespace xv

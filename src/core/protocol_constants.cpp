@@ -1,0 +1,148 @@
+#include "core/protocol_constants.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/constants_config.h"
+#include "core/errors.h"
+
+namespace xv {
+namespace {
+
+// Defaults. The tables are generated from a seed so that a whole table can be replaced by one
+// configuration line and the server can be given the same line.
+constexpr std::uint64_t kDefaultKeyTableSeed = 0x58564B65795461ULL;
+constexpr std::uint64_t kDefaultCodeTableSeed = 0x5856436F6465ULL;
+constexpr std::uint8_t kDefaultPacketKey1 = 0x6B;
+constexpr std::uint8_t kDefaultPacketKey2 = 0xD2;
+constexpr std::uint32_t kDefaultCodeSeedBound = 52817;
+constexpr std::uint32_t kDefaultReferralAddend = 5;
+
+constexpr int kEntries = kKeyTableRows * kKeyTableColumns;
+
+// splitmix64: small, well mixed and identical on every platform.
+class SeedSequence {
+ public:
+  explicit SeedSequence(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+struct Constants {
+  std::array<std::string, kEntries> tableA;
+  std::array<std::string, kEntries> tableB;
+  std::array<std::uint8_t, 256> code{};
+  std::array<std::uint8_t, 256> source{};
+  std::uint8_t key1 = kDefaultPacketKey1;
+  std::uint8_t key2 = kDefaultPacketKey2;
+  std::uint32_t seedBound = kDefaultCodeSeedBound;
+  std::uint32_t referralAddend = kDefaultReferralAddend;
+};
+
+std::int64_t ConfiguredInRange(std::string_view name, std::int64_t fallback, std::int64_t low,
+                               std::int64_t high) {
+  const std::int64_t v = ConstantInt(name, fallback);
+  return v >= low && v <= high ? v : fallback;
+}
+
+void BuildKeyTables(Constants& c, std::uint64_t seed) {
+  SeedSequence rng(seed);
+  for (int i = 0; i < kEntries; ++i) {
+    const bool firstColumn = i % kKeyTableColumns == 0;
+    const std::size_t length = firstColumn ? 2 : 3 + static_cast<std::size_t>(rng.Next() % 4);
+    std::string a(length, '\0'), b(length, '\0');
+    for (std::size_t k = 0; k < length; ++k) {
+      a[k] = static_cast<char>(rng.Next() & 0xFF);
+      b[k] = static_cast<char>(rng.Next() & 0xFF);
+    }
+    c.tableA[i] = std::move(a);
+    c.tableB[i] = std::move(b);
+  }
+}
+
+void BuildCodeTable(Constants& c, std::uint64_t seed) {
+  std::array<std::uint8_t, 255> values{};
+  for (int i = 0; i < 255; ++i) values[i] = static_cast<std::uint8_t>(i + 1);
+  SeedSequence rng(seed);
+  for (int i = 254; i > 0; --i) {
+    const auto j = static_cast<int>(rng.Next() % static_cast<std::uint64_t>(i + 1));
+    std::swap(values[i], values[j]);
+  }
+  c.code.fill(0);
+  c.source.fill(0);
+  for (int i = 0; i < 255; ++i) {
+    c.code[i + 1] = values[i];
+    c.source[values[i]] = static_cast<std::uint8_t>(i + 1);
+  }
+}
+
+std::unique_ptr<Constants> Build() {
+  auto c = std::make_unique<Constants>();
+  BuildKeyTables(*c, static_cast<std::uint64_t>(ConstantInt(
+                         "protocol.key_table_seed", static_cast<std::int64_t>(kDefaultKeyTableSeed))));
+  BuildCodeTable(*c, static_cast<std::uint64_t>(ConstantInt(
+                         "protocol.code_table_seed", static_cast<std::int64_t>(kDefaultCodeTableSeed))));
+  c->key1 = static_cast<std::uint8_t>(ConfiguredInRange("protocol.packet_key_1", kDefaultPacketKey1, 0, 255));
+  c->key2 = static_cast<std::uint8_t>(ConfiguredInRange("protocol.packet_key_2", kDefaultPacketKey2, 0, 255));
+  c->seedBound = static_cast<std::uint32_t>(
+      ConfiguredInRange("protocol.code_seed_bound", kDefaultCodeSeedBound, 10000, 99999));
+  c->referralAddend = static_cast<std::uint32_t>(
+      ConfiguredInRange("protocol.referral_addend", kDefaultReferralAddend, 0, 0xFFFFFFFFLL));
+  return c;
+}
+
+std::unique_ptr<Constants>& Slot() {
+  static std::unique_ptr<Constants> constants;
+  return constants;
+}
+
+const Constants& Get() {
+  auto& slot = Slot();
+  if (!slot) slot = Build();
+  return *slot;
+}
+
+int TableIndex(int row, int column, const char* table) {
+  if (row < 0 || row >= kKeyTableRows || column < 0 || column >= kKeyTableColumns)
+    throw RangeError(std::string(table) + ": index out of range");
+  return row * kKeyTableColumns + column;
+}
+
+std::uint8_t CheckedCodeByte(int value, const char* what) {
+  if (value < 1 || value > 255) throw RangeError(std::string(what) + ": byte out of 1..255");
+  return static_cast<std::uint8_t>(value);
+}
+
+}  // namespace
+
+std::string_view ConnectionKeyTableA(int row, int column) {
+  return Get().tableA[TableIndex(row, column, "ConnectionKeyTableA")];
+}
+
+std::string_view ConnectionKeyTableB(int row, int column) {
+  return Get().tableB[TableIndex(row, column, "ConnectionKeyTableB")];
+}
+
+std::uint8_t CodeTableEntry(int code) { return Get().code[CheckedCodeByte(code, "CodeTable")]; }
+
+std::uint8_t CodeTableSource(int sentByte) {
+  return Get().source[CheckedCodeByte(sentByte, "CodeTableSource")];
+}
+
+std::uint8_t PacketKeyByte1() { return Get().key1; }
+std::uint8_t PacketKeyByte2() { return Get().key2; }
+std::uint32_t CodeSeedBound() { return Get().seedBound; }
+std::uint32_t ReferralAddend() { return Get().referralAddend; }
+
+void ReloadProtocolConstants() { Slot() = Build(); }
+
+}  // namespace xv

@@ -1,0 +1,42 @@
+// The game protocol's own constants: header key tables, the code table, the packet key bytes,
+// the code-seed bound and the referral addend. Shared by the client and the test server.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace xv {
+
+inline constexpr int kKeyTableRows = 10;
+inline constexpr int kKeyTableColumns = 110;
+
+// Header strings put in front of an outgoing record: table A for messages of at most 250
+// bytes, table B for longer ones. Rows 0..9, columns 0..109; an index outside raises
+// RangeError. Entries at the same place in both tables have the same length (2..6 bytes);
+// column 0 holds the ten 2-byte entries.
+std::string_view ConnectionKeyTableA(int row, int column);
+std::string_view ConnectionKeyTableB(int row, int column);
+
+// The byte an outgoing code c (1..255) is sent as; a permutation of 1..255. Outside 1..255
+// raises RangeError. CodeTableSource is its inverse (the server's view).
+std::uint8_t CodeTableEntry(int code);
+std::uint8_t CodeTableSource(int sentByte);
+
+// The two fixed key bytes of the packet scrambler.
+std::uint8_t PacketKeyByte1();
+std::uint8_t PacketKeyByte2();
+
+// The bound (five decimal digits) of the draw that turns a login reply's seed into its code.
+std::uint32_t CodeSeedBound();
+
+// Added to the value of message 148 when the referral prompt is answered (message 0x79).
+std::uint32_t ReferralAddend();
+
+// The values come from the constants configuration (core/constants_config.h) when they are
+// first used: "protocol.key_table_seed" and "protocol.code_table_seed" regenerate the tables,
+// "protocol.packet_key_1", "protocol.packet_key_2", "protocol.code_seed_bound" and
+// "protocol.referral_addend" replace the single values; values out of range keep the defaults.
+// Call this after the configuration changed (start-up, tests).
+void ReloadProtocolConstants();
+
+}  // namespace xv

@@ -1,0 +1,398 @@
+// A scripted game server for the client's network tests. It listens on 127.0.0.1 (and on a
+// second loopback address with the same port, for hand-overs), reports what the client sends as
+// lines on standard output and acts on commands read from standard input, one per line:
+//
+//   SEND id code hexbody          one record in one packet (short form when it fits)
+//   SENDLONG id code hexbody      the same in the long form
+//   SEEDED id seed hexbody        a long login reply whose code the client draws from the seed
+//   UNIT id first code hexbody    one record scrambled as a unit, cut into two packets after
+//                                 `first` bytes (a login reply split in two)
+//   PIECES id parts code hexbody  one record cut into pieces, each its own packet
+//   BATCH id code:hex code:hex... several packets in one write
+//   PACKET id hexrecord           any record bytes, scrambled and length-prefixed
+//   RAW id hex                    bytes as they are
+//   MALFORMED id kind             noheader | shortlen | longlen | seedneg | flood
+//   TRICKLE id bytes delayms      later writes go out in pieces of that size, with pauses
+//   SELECT id row column          announces new header selectors (message 153, first byte 4)
+//   HANDOVER id value host        the transfer message (message 50, sub-code 67)
+//   CLOSE id | CUT id             orderly close | reset
+//   ON code replycode hexbody     answer every record of that code with this record
+//   QUIT
+//
+// Every command is answered with "OK word" or "ERR text". Reports: "LISTEN port",
+// "ACCEPT id address", "RECORD id code hexbody", "KEEPALIVE id", "BADPACKET id hex",
+// "CLOSED id". Options: --port N (0: any free port), --second ADDRESS, --constants FILE.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/constants_config.h"
+#include "core/protocol_constants.h"
+#include "test_server/server_wire.h"
+
+namespace xv::test_server {
+namespace {
+
+constexpr std::uint8_t kKeepAlive = 0xAA;
+constexpr int kPacketPauseMs = 30;
+
+void Report(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+struct Connection {
+  int fd = -1;
+  std::string address;
+  Bytes input;
+  Selectors current;
+  Selectors previous;
+  std::size_t trickleBytes = 0;
+  int trickleDelayMs = 0;
+};
+
+struct Rule {
+  std::uint8_t code = 0;
+  std::uint8_t replyCode = 0;
+  Bytes replyBody;
+};
+
+class Server {
+ public:
+  bool Listen(const std::string& first, const std::string& second, std::uint16_t port);
+  void Run();
+
+ private:
+  int OpenListener(const std::string& address, std::uint16_t port);
+  void Accept(int listener);
+  void ReadFrom(int id);
+  void HandleMessage(int id, const ClientMessage& m);
+  void Drop(int id, bool reset);
+  void Command(const std::string& line);
+  bool Write(int id, const Bytes& bytes);
+  bool WritePackets(int id, const std::vector<Bytes>& packets);
+  static std::vector<Bytes> Malformed(const std::string& kind);
+
+  std::vector<int> listeners_;
+  std::map<int, Connection> connections_;
+  std::vector<Rule> rules_;
+  int nextId_ = 1;
+  Bytes stdin_;
+  bool quit_ = false;
+};
+
+int Server::OpenListener(const std::string& address, std::uint16_t port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  const int one = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(port);
+  if (inet_pton(AF_INET, address.c_str(), &a.sin_addr) != 1 ||
+      ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 8) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool Server::Listen(const std::string& first, const std::string& second, std::uint16_t port) {
+  const int a = OpenListener(first, port);
+  if (a < 0) return false;
+  sockaddr_in bound{};
+  socklen_t size = sizeof bound;
+  ::getsockname(a, reinterpret_cast<sockaddr*>(&bound), &size);
+  const std::uint16_t chosen = ntohs(bound.sin_port);
+  listeners_.push_back(a);
+  if (!second.empty()) {
+    const int b = OpenListener(second, chosen);
+    if (b < 0) return false;
+    listeners_.push_back(b);
+  }
+  Report("LISTEN " + std::to_string(chosen));
+  return true;
+}
+
+void Server::Accept(int listener) {
+  sockaddr_in local{};
+  const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+  if (fd < 0) return;
+  const int one = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  socklen_t size = sizeof local;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size);
+  char text[INET_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET, &local.sin_addr, text, sizeof text);
+  const int id = nextId_++;
+  connections_[id] = Connection{fd, text, {}, {}, {}, 0, 0};
+  Report("ACCEPT " + std::to_string(id) + " " + text);
+}
+
+void Server::Drop(int id, bool reset) {
+  auto it = connections_.find(id);
+  if (it == connections_.end()) return;
+  if (reset) {
+    linger l{1, 0};
+    ::setsockopt(it->second.fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+  }
+  ::close(it->second.fd);
+  connections_.erase(it);
+  Report("CLOSED " + std::to_string(id));
+}
+
+void Server::ReadFrom(int id) {
+  Connection& c = connections_[id];
+  char chunk[65536];
+  const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, 0);
+  if (n <= 0) {
+    Drop(id, false);
+    return;
+  }
+  c.input.append(chunk, static_cast<std::size_t>(n));
+  while (c.input.size() >= 2) {
+    const std::size_t length = static_cast<std::uint8_t>(c.input[0]) |
+                               static_cast<std::size_t>(static_cast<std::uint8_t>(c.input[1])) << 8;
+    if (c.input.size() < length + 2) break;
+    const Bytes payload = c.input.substr(2, length);
+    c.input.erase(0, length + 2);
+    const auto m = ParseClientPacket(payload, {c.current, c.previous});
+    if (!m) {
+      Report("BADPACKET " + std::to_string(id) + " " + ToHex(payload));
+      continue;
+    }
+    HandleMessage(id, *m);
+    if (!connections_.count(id)) return;
+  }
+}
+
+void Server::HandleMessage(int id, const ClientMessage& m) {
+  if (m.code == kKeepAlive && m.body.empty()) {
+    Report("KEEPALIVE " + std::to_string(id));
+  } else {
+    Report("RECORD " + std::to_string(id) + " " + std::to_string(m.code) + " " + ToHex(m.body));
+  }
+  for (const Rule& r : rules_)
+    if (r.code == m.code) Write(id, Packet(ServerRecord(r.replyCode, r.replyBody)));
+}
+
+bool Server::Write(int id, const Bytes& bytes) {
+  auto it = connections_.find(id);
+  if (it == connections_.end()) return false;
+  Connection& c = it->second;
+  const std::size_t step = c.trickleBytes == 0 ? bytes.size() : c.trickleBytes;
+  for (std::size_t at = 0; at < bytes.size(); at += step) {
+    if (at > 0 && c.trickleDelayMs > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.trickleDelayMs));
+    const std::size_t n = std::min(step, bytes.size() - at);
+    std::size_t done = 0;
+    while (done < n) {
+      const ssize_t w = ::send(c.fd, bytes.data() + at + done, n - done, MSG_NOSIGNAL);
+      if (w <= 0) return false;
+      done += static_cast<std::size_t>(w);
+    }
+  }
+  return true;
+}
+
+bool Server::WritePackets(int id, const std::vector<Bytes>& packets) {
+  for (std::size_t i = 0; i < packets.size(); ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(kPacketPauseMs));
+    if (!Write(id, packets[i])) return false;
+  }
+  return true;
+}
+
+std::vector<Bytes> Server::Malformed(const std::string& kind) {
+  if (kind == "noheader") return {Packet("\x12\x44\x56\x78\x9A")};
+  if (kind == "shortlen") return {Packet(Bytes("\x8E\x63\x02\x09\x01\x02", 6))};
+  if (kind == "longlen") return {Packet(Bytes("\xFB\x93\x04\x00\x09\x01", 6))};
+  if (kind == "seedneg") return {Packet(Bytes("\xFB\x93\x05\x00\x01\x00\x07", 7))};
+  if (kind == "flood") {
+    // 10,001 bytes without a record header and without the bytes that end waiting early.
+    std::vector<Bytes> packets;
+    const Bytes filler(2000, '\x11');
+    for (int i = 0; i < 5; ++i) packets.push_back(Packet(filler));
+    packets.push_back(Packet("\x11"));
+    return packets;
+  }
+  return {};
+}
+
+void Server::Command(const std::string& line) {
+  std::istringstream in(line);
+  std::string word;
+  in >> word;
+  auto fail = [&](const std::string& why) { Report("ERR " + word + " " + why); };
+  auto ok = [&] { Report("OK " + word); };
+  if (word == "QUIT") {
+    quit_ = true;
+    ok();
+    return;
+  }
+  if (word == "ON") {
+    int code = 0, reply = 0;
+    std::string hex;
+    in >> code >> reply >> hex;
+    const auto body = FromHex(hex);
+    if (!in || !body) return fail("bad arguments");
+    rules_.push_back(Rule{static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(reply), *body});
+    return ok();
+  }
+  int id = 0;
+  in >> id;
+  if (!in || !connections_.count(id)) return fail("no such connection");
+  bool sent = true;
+  if (word == "SEND" || word == "SENDLONG") {
+    int code = 0;
+    std::string hex;
+    in >> code >> hex;
+    const auto body = FromHex(hex);
+    if (!body) return fail("bad hex");
+    sent = Write(id, Packet(word == "SEND" ? ServerRecord(static_cast<std::uint8_t>(code), *body)
+                                           : LongRecord(static_cast<std::uint8_t>(code), *body)));
+  } else if (word == "SEEDED") {
+    int seed = 0;
+    std::string hex;
+    in >> seed >> hex;
+    const auto body = FromHex(hex);
+    if (!body) return fail("bad hex");
+    sent = Write(id, Packet(SeededRecord(static_cast<std::uint16_t>(seed), *body)));
+  } else if (word == "UNIT" || word == "PIECES") {
+    int parts = 1, code = 0;
+    std::string hex;
+    in >> parts >> code >> hex;
+    const auto body = FromHex(hex);
+    if (!body) return fail("bad hex");
+    const Bytes record = ServerRecord(static_cast<std::uint8_t>(code), *body);
+    sent = WritePackets(id, word == "UNIT" ? PacketsOfOneUnit(record, static_cast<std::size_t>(parts))
+                                           : PacketsOfPieces(record, parts));
+  } else if (word == "BATCH") {
+    Bytes all;
+    std::string item;
+    while (in >> item) {
+      const auto colon = item.find(':');
+      const auto body = FromHex(colon == std::string::npos ? "" : item.substr(colon + 1));
+      if (colon == std::string::npos || !body) return fail("bad item");
+      all += Packet(ServerRecord(static_cast<std::uint8_t>(std::atoi(item.substr(0, colon).c_str())), *body));
+    }
+    sent = Write(id, all);
+  } else if (word == "PACKET" || word == "RAW") {
+    std::string hex;
+    in >> hex;
+    const auto bytes = FromHex(hex);
+    if (!bytes) return fail("bad hex");
+    sent = Write(id, word == "RAW" ? *bytes : Packet(*bytes));
+  } else if (word == "MALFORMED") {
+    std::string kind;
+    in >> kind;
+    const auto packets = Malformed(kind);
+    if (packets.empty()) return fail("unknown kind");
+    Bytes all;
+    for (const Bytes& p : packets) all += p;
+    sent = Write(id, all);
+  } else if (word == "TRICKLE") {
+    Connection& c = connections_[id];
+    in >> c.trickleBytes >> c.trickleDelayMs;
+  } else if (word == "SELECT") {
+    Selectors s;
+    in >> s.row >> s.column;
+    if (!in || s.row < 0 || s.row >= kKeyTableRows || s.column < 0 || s.column >= kKeyTableColumns)
+      return fail("bad selectors");
+    const std::uint32_t v = SelectorValue(s);
+    Bytes body = "\x04";
+    for (int i = 0; i < 4; ++i) body += static_cast<char>((v >> (8 * i)) & 0xFF);
+    Connection& c = connections_[id];
+    c.previous = c.current;
+    c.current = s;
+    sent = Write(id, Packet(ServerRecord(153, body)));
+  } else if (word == "HANDOVER") {
+    std::uint32_t value = 0;
+    std::string host;
+    in >> value >> host;
+    Bytes body = "\x43";
+    for (int i = 0; i < 4; ++i) body += static_cast<char>((value >> (8 * i)) & 0xFF);
+    body += host;
+    sent = Write(id, Packet(ServerRecord(50, body)));
+  } else if (word == "CLOSE" || word == "CUT") {
+    Drop(id, word == "CUT");
+  } else {
+    return fail("unknown command");
+  }
+  if (!sent) return fail("write failed");
+  ok();
+}
+
+void Server::Run() {
+  while (!quit_) {
+    std::vector<pollfd> fds;
+    fds.push_back(pollfd{0, POLLIN, 0});
+    for (int l : listeners_) fds.push_back(pollfd{l, POLLIN, 0});
+    std::vector<int> ids;
+    for (auto& [id, c] : connections_) {
+      fds.push_back(pollfd{c.fd, POLLIN, 0});
+      ids.push_back(id);
+    }
+    if (::poll(fds.data(), fds.size(), 1000) < 0 && errno != EINTR) return;
+    if (fds[0].revents & (POLLIN | POLLHUP)) {
+      char chunk[4096];
+      const ssize_t n = ::read(0, chunk, sizeof chunk);
+      if (n <= 0) return;  // the test that drives us is gone
+      stdin_.append(chunk, static_cast<std::size_t>(n));
+      std::size_t end;
+      while ((end = stdin_.find('\n')) != Bytes::npos) {
+        const std::string line = stdin_.substr(0, end);
+        stdin_.erase(0, end + 1);
+        if (!line.empty()) Command(line);
+        if (quit_) return;
+      }
+    }
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+      if (fds[1 + i].revents & POLLIN) Accept(listeners_[i]);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+      if (fds[1 + listeners_.size() + i].revents & (POLLIN | POLLHUP | POLLERR) && connections_.count(ids[i]))
+        ReadFrom(ids[i]);
+  }
+}
+
+}  // namespace
+}  // namespace xv::test_server
+
+int main(int argc, char** argv) {
+  std::uint16_t port = 0;
+  std::string second;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--port") port = static_cast<std::uint16_t>(std::atoi(argv[i + 1]));
+    else if (option == "--second") second = argv[i + 1];
+    else if (option == "--constants") xv::LoadConstantsFile(argv[i + 1]);
+  }
+  xv::ReloadProtocolConstants();
+  if (!second.empty() && second.rfind("127.", 0) != 0) {
+    std::fprintf(stderr, "test server: the second address must be a loopback address\n");
+    return 1;
+  }
+  xv::test_server::Server server;
+  // Loopback only: the server never answers anything but this machine.
+  if (!server.Listen("127.0.0.1", second, port)) {
+    std::fprintf(stderr, "test server: cannot listen\n");
+    return 1;
+  }
+  server.Run();
+  return 0;
+}
