@@ -11,6 +11,7 @@
 #include "core/text_tables_general.h"
 #include "core/text_tables_housing.h"
 #include "core/text_tables_life.h"
+#include "core/text_tables_martial.h"
 #include "platform/code_page.h"
 
 namespace xv {
@@ -45,6 +46,11 @@ std::vector<std::string_view> TextsOf(const Rmir_EmptySpace& r) {
   return {r.name, r.signName, r.ownerName};
 }
 std::vector<std::string_view> TextsOf(const Rmir_HomeStyle& r) { return {r.name}; }
+std::vector<std::string_view> TextsOf(const ROV_NpcMartial& r) { return {r.name, r.artName}; }
+std::vector<std::string_view> TextsOf(const Famous_NpcMartial& r) {
+  return {r.name, r.artName, r.firstRange, r.secondRange};
+}
+std::vector<std::string_view> TextsOf(const Eminent_Fight& r) { return {r.name, r.artName}; }
 
 template <class Record, int L, int H>
 TableInfo Describe(std::string name, std::size_t count, const RecordTable<Record, L, H>& table) {
@@ -187,13 +193,63 @@ const std::vector<TableInfo>& AllTables() {
       XV_TABLE(GemGradeNames, 8),
       XV_TABLE(ManualNames7, 7),
       XV_TABLE(FateWeaponMenu, 2),
+      // Martial arts, battle and battleground.
+      XV_TABLE(NpcMartials, 36),
+      XV_TABLE(FamousNpcMartials, 20),
+      XV_TABLE(EminentFights, 23),
+      XV_TABLE(MasterNpcNames1, 6),
+      XV_TABLE(MasterNpcNames2, 12),
+      XV_TABLE(MasterNpcNames3, 13),
+      XV_TABLE(MasterNpcNames4, 13),
+      XV_TABLE(MasterNpcNames5, 9),
+      XV_TABLE(HeroPlaceholderNames, 7),
+      XV_TABLE(HeroinePlaceholderNames, 6),
+      XV_TABLE(ManualKindNames, 2),
+      XV_TABLE(MercenaryKindNames, 6),
+      XV_TABLE(BattleItemNames, 12),
+      XV_TABLE(BombNames, 4),
+      XV_TABLE(InnerArtNames, 12),
+      XV_TABLE(InnerArtEffectNames, 15),
+      XV_TABLE(WoundNames, 3),
+      XV_TABLE(SkillCharNames, 11),
+      XV_TABLE(SkillCharSlots, 17),
+      XV_TABLE(SkillCharHints, 11),
+      XV_TABLE(UltimateArtNames, 11),
+      XV_TABLE(DebuffNames, 7),
+      XV_TABLE(HeroStatLabels, 6),
+      XV_TABLE(BattlegroundHeroNames, 52),
+      XV_TABLE(HeroCommandKeys, 8),
+      XV_TABLE(BattlegroundPictureNames, 18),
+      XV_TABLE(HeroCommandHelp, 4),
+      XV_TABLE(HeroCommandNames, 4),
+      XV_TABLE(BattlegroundIconNames, 12),
+      XV_TABLE(BattleStateNames, 8),
+      XV_TABLE(HeroSkillHelp48, 48),
+      XV_TABLE(HeroSkillHelp12, 12),
+      XV_TABLE(HeroSkillHelp100, 100),
+      XV_TABLE(HeroSkillHelp44, 44),
+      XV_TABLE(SkillEffectKindNames, 74),
+      XV_TABLE(EffectCodes, 120),
+      XV_TABLE(UltimateArtNames19, 19),
+      XV_TABLE(ConditionNames, 28),
+      XV_TABLE(MoveFlourishNames, 120),
+      XV_TABLE(PoisonNames, 8),
+      XV_TABLE(ArtMoveNames, 138),
+      XV_TABLE(SpecialArtNames, 21),
+      XV_TABLE(TrapAndSpellNames, 19),
+      XV_TABLE(BattleBuffNames, 7),
+      XV_TABLE(BattleCommandLabels, 35),
+      XV_TABLE(SiegeCommandLabels, 3),
+      XV_TABLE(ContestBattleRefusals, 2),
+      XV_TABLE(AutoFightRefusals, 9),
+      XV_TABLE(CommandNotReadyTexts, 25),
   };
   return tables;
 }
 
 // The game has 424 text tables; the two connection key tables live with the protocol's
 // constants and the one wide table is walked on its own.
-constexpr std::size_t kTablesInRegistry = 17 + 37 + 74;
+constexpr std::size_t kTablesInRegistry = 17 + 37 + 74 + 49;
 
 std::string Utf8(std::string_view gbk) { return platform::GbkToUtf8(gbk); }
 
@@ -438,6 +494,97 @@ TEST(TextTablesLife, PetTablesAreReadByRowAndColumn) {
   EXPECT_THROW(PetTalkLines.At(0, 7), RangeError);
   EXPECT_EQ(Utf8(PetErrandReports[16]), "Q宝找到");
   EXPECT_EQ(Utf8(InnerCoreGainReplies[2]), "选择失败");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Martial arts, battle and battleground.
+
+TEST(TextTablesMartial, CodeIndexedTablesGiveTextOnlyWhereACodeHasOne) {
+  for (int kind = 5; kind <= 13; ++kind) {
+    const bool hasText = kind == 5 || kind == 11 || kind == 13;
+    EXPECT_EQ(AutoFightRefusals[kind].empty(), !hasText) << kind;
+  }
+  EXPECT_EQ(Utf8(AutoFightRefusals[11]), "无法于NPC比武大会中使用自动功能");
+  EXPECT_THROW(AutoFightRefusals[4], RangeError);
+  EXPECT_THROW(AutoFightRefusals[14], RangeError);
+  for (int code : {3, 19, 27}) EXPECT_EQ(Utf8(CommandNotReadyTexts[code]), "尚未勾选武功或手上武器不符");
+  EXPECT_TRUE(CommandNotReadyTexts[7].empty());
+  EXPECT_EQ(Utf8(CommandNotReadyTexts[18]), "尚未学会或未勾选轻功");
+  EXPECT_THROW(CommandNotReadyTexts[2], RangeError);
+  EXPECT_THROW(CommandNotReadyTexts[28], RangeError);
+  EXPECT_EQ(Utf8(SiegeCommandLabels[2]), "撞击城墙(A)");
+  EXPECT_THROW(SiegeCommandLabels[1], RangeError);
+  EXPECT_FALSE(UltimateArtNames[48].empty());
+  EXPECT_FALSE(UltimateArtNames[58].empty());
+  EXPECT_THROW(UltimateArtNames[47], RangeError);
+}
+
+TEST(TextTablesMartial, SkillCharacterSlotsLeaveAGap) {
+  for (int slot = 5; slot <= 10; ++slot) EXPECT_TRUE(SkillCharSlots[slot].empty()) << slot;
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(SkillCharSlots[i], SkillCharNames[i]);
+  for (int i = 5; i <= 11; ++i) EXPECT_EQ(SkillCharSlots[i + 6], SkillCharNames[i]);
+  EXPECT_EQ(Utf8(SkillCharNames[5]), "爆");
+  EXPECT_EQ(Utf8(SkillCharHints[6]), "回(战斗与非战斗皆有效)");
+}
+
+TEST(TextTablesMartial, FighterRecordsCarryTheirNumbers) {
+  EXPECT_EQ(NpcMartials[1].artNumber, 3858);
+  EXPECT_EQ(NpcMartials[1].group, 1);
+  EXPECT_EQ(NpcMartials[16].artNumber, 1050);
+  EXPECT_EQ(NpcMartials[30].group, 5);
+  EXPECT_EQ(NpcMartials[36].artNumber, 3928);
+  const int classOfGroup[] = {0, 4, 6, 8, 8, 8, 2};
+  for (const ROV_NpcMartial& r : NpcMartials.Entries()) {
+    ASSERT_GE(r.group, 1);
+    ASSERT_LE(r.group, 6);
+    EXPECT_EQ(r.classValue, classOfGroup[r.group]);
+    EXPECT_FALSE(r.name.empty());
+    EXPECT_FALSE(r.artName.empty());
+  }
+
+  EXPECT_EQ(FamousNpcMartials[20].firstRange, "0");
+  EXPECT_EQ(FamousNpcMartials[20].secondRange, "1500~2500");
+  EXPECT_EQ(FamousNpcMartials[20].figure, 10134);
+  EXPECT_EQ(FamousNpcMartials[19].hp, 35000);
+  EXPECT_EQ(FamousNpcMartials[19].spoilsMoney, 250);
+  EXPECT_EQ(FamousNpcMartials[16].firstRange, "2500~3500");
+  EXPECT_EQ(FamousNpcMartials[11].spoilsMoney, 120);
+  EXPECT_EQ(FamousNpcMartials[18].artNumber, 1107);
+  EXPECT_EQ(FamousNpcMartials[1].hp, 30000);
+
+  const Eminent_Fight& last = EminentFights[23];
+  EXPECT_EQ(last.figure, 10368);
+  EXPECT_EQ(last.artNumber, 3862);
+  EXPECT_EQ(last.hp, 90000);
+  EXPECT_EQ(last.amount, 1500);
+  EXPECT_EQ(last.attackRange, 7);
+  EXPECT_EQ(EminentFights[10].kind, 5);
+  EXPECT_EQ(EminentFights[10].speed, 6);
+  EXPECT_EQ(EminentFights[10].hp, 15000);
+  EXPECT_EQ(EminentFights[1].amount, 2000);
+  EXPECT_EQ(Utf8(MercenaryKindNames[EminentFights[11].kind]), "医疗型");
+}
+
+TEST(TextTablesMartial, GivenEntriesAmongStandIns) {
+  EXPECT_EQ(ConditionNames[0], "");
+  EXPECT_EQ(Utf8(ConditionNames[27]), "寒毒");
+  EXPECT_EQ(Utf8(ConditionNames[11]), "状态11");  // a stand-in text
+  EXPECT_EQ(EffectCodes[1], "100602A");
+  EXPECT_EQ(EffectCodes[120], "100709B");
+  EXPECT_EQ(Utf8(InnerArtEffectNames[0]), "内功0[回复]");
+  EXPECT_EQ(InnerArtEffectNames[3], "");
+  EXPECT_EQ(Utf8(InnerArtEffectNames[14]), "内功14[奋力一击]");
+  EXPECT_EQ(Utf8(HeroSkillHelp100[6]), "使用鞭子将远方的敌人拉至身边。");
+  EXPECT_EQ(Utf8(HeroSkillHelp44[6]), "攻击范围内敌方阵营的敌人并治疗我方阵营伙伴。");
+  EXPECT_EQ(Utf8(MoveFlourishNames[5]), "剑如流水");
+  EXPECT_EQ(Utf8(PoisonNames[1]), "物品毒");
+  EXPECT_EQ(Utf8(HeroPlaceholderNames[7]), "男主角7");
+  EXPECT_EQ(Utf8(WoundNames[2]), "重创「骨折」");
+  EXPECT_EQ(Utf8(BattleCommandLabels[28]), "『 人斩数 』");
+  EXPECT_TRUE(BattleCommandLabels[0].empty());
+  EXPECT_TRUE(BattleCommandLabels[29].empty());
+  EXPECT_EQ(BattlegroundPictureNames[17], "Dota116");
+  EXPECT_EQ(HeroCommandKeys[8], "O");
 }
 
 }  // namespace
