@@ -56,6 +56,16 @@ class CacheArrayTest : public ::testing::Test {
     for (const TilePic& pic : pics) EXPECT_EQ(seen.count(&pic), 1u) << pic.id;
   }
 
+  void MoveTo(std::int32_t row, std::int32_t col, bool clear) {
+    if (clear) {
+      grid.ScrollAndClear(row, col);
+    } else {
+      grid.Scroll(row, col);
+    }
+    EXPECT_EQ(grid.OriginRow(), row);
+    EXPECT_EQ(grid.OriginCol(), col);
+  }
+
   static bool Cleared(const TilePic* pic) {
     return pic->Index == 0 && pic->Filled == std::array<std::uint8_t, 3>{0, 0, 0};
   }
@@ -74,13 +84,7 @@ TEST_F(CacheArrayTest, MovesKeepWhatStaysInViewAndReuseWhatLeaves) {
       SCOPED_TRACE(std::to_string(dr) + "," + std::to_string(dc) + (clear ? " clearing" : ""));
       Build(rows, cols);
       const auto before = Snapshot();
-      if (clear) {
-        grid.ScrollAndClear(dr, dc);
-      } else {
-        grid.Scroll(dr, dc);
-      }
-      EXPECT_EQ(grid.OriginRow(), dr);
-      EXPECT_EQ(grid.OriginCol(), dc);
+      MoveTo(dr, dc, clear);
       for (std::int32_t r = 0; r < rows; ++r) {
         for (std::int32_t c = 0; c < cols; ++c) {
           const Grid::Cell cell = grid.GetCell(r, c);
@@ -116,13 +120,7 @@ TEST_F(CacheArrayTest, AMoveOfAWholeGridClearsWithoutMovingAnything) {
   for (const auto& [dr, dc] : std::vector<std::pair<std::int32_t, std::int32_t>>{{3, 0}, {-3, 1}, {0, 5}, {1, -4}}) {
     for (const bool clear : {false, true}) {
       Build(3, 4);
-      if (clear) {
-        grid.ScrollAndClear(dr, dc);
-      } else {
-        grid.Scroll(dr, dc);
-      }
-      EXPECT_EQ(grid.OriginRow(), dr);
-      EXPECT_EQ(grid.OriginCol(), dc);
+      MoveTo(dr, dc, clear);
       for (std::int32_t r = 0; r < 3; ++r) {
         for (std::int32_t c = 0; c < 4; ++c) {
           const Grid::Cell cell = grid.GetCell(r, c);
