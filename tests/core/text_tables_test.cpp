@@ -12,6 +12,7 @@
 #include "core/text_tables_housing.h"
 #include "core/text_tables_life.h"
 #include "core/text_tables_martial.h"
+#include "core/text_tables_places.h"
 #include "platform/code_page.h"
 
 namespace xv {
@@ -243,13 +244,53 @@ const std::vector<TableInfo>& AllTables() {
       XV_TABLE(ContestBattleRefusals, 2),
       XV_TABLE(AutoFightRefusals, 9),
       XV_TABLE(CommandNotReadyTexts, 25),
+      // Places, travel and escort.
+      XV_TABLE(MapNames, 51),
+      XV_TABLE(VillageNames, 16),
+      XV_TABLE(WildAreaNames, 13),
+      XV_TABLE(TeleportDestinationNames, 13),
+      XV_TABLE(IslandNames, 4),
+      XV_TABLE(SceneEntryRefusals, 6),
+      XV_TABLE(SceneNames, 462),
+      XV_TABLE(ShipCommandNames, 8),
+      XV_TABLE(ShipKindNames, 8),
+      XV_TABLE(ShipCargoNames, 8),
+      XV_TABLE(StationNames, 19),
+      XV_TABLE(LineStopsCapitalHuashan, 10),
+      XV_TABLE(LineStopsReverse1, 10),
+      XV_TABLE(LineStopsWestGaochang, 12),
+      XV_TABLE(LineStopsReverse2, 12),
+      XV_TABLE(LineStopsPort1, 3),
+      XV_TABLE(LineStopsPort2, 3),
+      XV_TABLE(TicketKindNames, 2),
+      XV_TABLE(TransportLineNames, 6),
+      XV_TABLE(CityNames, 8),
+      XV_TABLE(SiegeTimeSlots, 5),
+      XV_TABLE(EscortCartNames, 36),
+      XV_TABLE(EscortCartNames2, 24),
+      XV_TABLE(EscortCaravanNames, 20),
+      XV_TABLE(PassengerKindNames, 4),
+      XV_TABLE(PassengerLines, 30),
+      XV_TABLE(FestivalLines, 12),
+      XV_TABLE(SeasonLines, 16),
+      XV_TABLE(LoreLines, 4),
+      XV_TABLE(TravelPlaceNames, 75),
+      XV_TABLE(PlaceKindNames, 6),
+      XV_TABLE(TownPlaceNames, 22),
+      XV_TABLE(SectPlaceNames, 21),
+      XV_TABLE(CityShortNames, 8),
+      XV_TABLE(CavePlaceNames, 9),
+      XV_TABLE(FamousPlaceNames, 15),
+      XV_TABLE(LineShortNames, 2),
+      XV_TABLE(CargoHoldNames, 5),
+      XV_TABLE(SceneBanNames, 9),
   };
   return tables;
 }
 
 // The game has 424 text tables; the two connection key tables live with the protocol's
 // constants and the one wide table is walked on its own.
-constexpr std::size_t kTablesInRegistry = 17 + 37 + 74 + 49;
+constexpr std::size_t kTablesInRegistry = 17 + 37 + 74 + 49 + 39;
 
 std::string Utf8(std::string_view gbk) { return platform::GbkToUtf8(gbk); }
 
@@ -585,6 +626,69 @@ TEST(TextTablesMartial, GivenEntriesAmongStandIns) {
   EXPECT_TRUE(BattleCommandLabels[29].empty());
   EXPECT_EQ(BattlegroundPictureNames[17], "Dota116");
   EXPECT_EQ(HeroCommandKeys[8], "O");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Places, travel and escort.
+
+TEST(TextTablesPlaces, LinesStartAndEndAtTheSameStation) {
+  EXPECT_EQ(LineStopsCapitalHuashan[1], LineStopsCapitalHuashan[10]);
+  EXPECT_EQ(Utf8(LineStopsCapitalHuashan[1]), "京 城 站");
+  EXPECT_EQ(LineStopsReverse1[1], LineStopsReverse1[10]);
+  EXPECT_EQ(LineStopsWestGaochang[1], LineStopsWestGaochang[12]);
+  EXPECT_EQ(Utf8(LineStopsWestGaochang[7]), "扬州山洞站");
+  EXPECT_EQ(LineStopsReverse2[1], LineStopsReverse2[12]);
+  EXPECT_EQ(LineStopsPort1[1], LineStopsPort1[3]);
+  EXPECT_EQ(Utf8(LineStopsPort1[2]), "艋舯港");
+  EXPECT_EQ(LineStopsPort2[1], LineStopsPort2[3]);
+  EXPECT_THROW(LineStopsPort2[4], RangeError);
+}
+
+TEST(TextTablesPlaces, RepeatedDestinationsStaySeparateEntries) {
+  for (int size = 0; size < 3; ++size) {
+    for (int route = 4; route < 8; ++route) {
+      EXPECT_EQ(EscortCartNames2[size * 8 + route], EscortCartNames2[size * 8 + 4]);
+    }
+  }
+  EXPECT_EQ(Utf8(EscortCartNames2[20]), "到京城的镖车大队");
+  EXPECT_EQ(Utf8(EscortCartNames[35]), "到华山山脚的镖车大队");
+  EXPECT_EQ(Utf8(EscortCaravanNames[19]), "从衡山到华山的贵重镖车大队");
+}
+
+TEST(TextTablesPlaces, GivenEntriesKeepTheirSigns) {
+  EXPECT_EQ(Utf8(SiegeTimeSlots[1]), "00:00°01:30");
+  EXPECT_EQ(SiegeTimeSlots[5].substr(5, 2), "\xA1\xE3");
+  EXPECT_EQ(Utf8(SceneNames[0]), "高昌");
+  EXPECT_EQ(Utf8(SceneNames[7]), "武馆");
+  EXPECT_EQ(Utf8(SceneNames[461]), "场景461");  // a stand-in text
+  EXPECT_EQ(Utf8(MapNames[9]), "雪山");
+  EXPECT_EQ(Utf8(StationNames[16]), "艋舯港");
+  EXPECT_EQ(Utf8(PlaceKindNames[5]), "(不分类)");
+  EXPECT_EQ(Utf8(SceneEntryRefusals[4]), "岱川币不足25万");
+  EXPECT_EQ(Utf8(SceneBanNames[2]), "PK");
+  EXPECT_EQ(Utf8(CityShortNames[6]), "大燕城");
+}
+
+TEST(TextTablesPlaces, PassengerAndSeasonLinesAreReadByRowAndColumn) {
+  EXPECT_EQ(Utf8(PassengerLines.At(0, 0)), "我来自西夏");
+  EXPECT_EQ(Utf8(PassengerLines.At(2, 4)), "麻烦你送我去京城");
+  EXPECT_EQ(Utf8(PassengerLines.At(4, 3)), "还有多久到衡山山脚？我有要紧事啊");
+  EXPECT_EQ(Utf8(PassengerLines.At(4, 4)), "还有多久到京城?我有要紧事啊");
+  EXPECT_EQ(Utf8(PassengerLines.At(5, 4)), "这么久没回去了，好想念我的故乡呀");
+  EXPECT_THROW(PassengerLines.At(6, 0), RangeError);
+  EXPECT_EQ(Utf8(SeasonLines.At(3, 3)), "冬季万物凋零，令人感叹人生的无奈、世道的无情呀");
+  EXPECT_EQ(Utf8(FestivalLines[1]), "恭喜发财，新年快乐，祝你早日名扬岱川群侠世界");
+}
+
+TEST(TextTablesPlaces, VillageNamesMatchThePlotNames) {
+  for (int v : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}) {
+    bool found = false;
+    for (const Rmir_EmptySpace& p : EmptySpaces.Entries()) {
+      found = found || p.name.starts_with(VillageNames[v]);
+    }
+    EXPECT_TRUE(found) << v;
+  }
+  EXPECT_EQ(Utf8(VillageNames[13]), "码头");
 }
 
 }  // namespace
