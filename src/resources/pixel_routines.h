@@ -74,4 +74,9 @@ constexpr std::uint16_t To555(std::uint16_t p) {
   return static_cast<std::uint16_t>((p & 31) | ((p >> 6) << 5));
 }
 
+// A 24-bit pixel (blue, green, red bytes) as 5-6-5.
+constexpr std::uint16_t Rgb565FromBgr(std::uint8_t blue, std::uint8_t green, std::uint8_t red) {
+  return static_cast<std::uint16_t>((blue >> 3) | ((green >> 2) << 5) | ((red >> 3) << 11));
+}
+
 }  // namespace xv

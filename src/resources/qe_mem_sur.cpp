@@ -1,0 +1,42 @@
+#include "resources/qe_mem_sur.h"
+
+#include <string>
+
+#include "core/errors.h"
+
+namespace xv {
+
+bool IsPictureSize(std::int64_t width, std::int64_t height) {
+  return width >= 0 && height >= 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
+bool Tqe_MemSur::PixelIs(std::int32_t x, std::int32_t y, std::uint16_t colour) const {
+  if (!Contains(x, y)) return true;
+  return Pixel(x, y) == colour;
+}
+
+bool Tqe_MemSur::PixelIsChecker(std::int32_t x, std::int32_t y, std::uint16_t colour) const {
+  if (!Contains(x, y)) return true;
+  if ((x + y) % 2 == 0) return true;
+  return Pixel(x, y) == colour;
+}
+
+void Tqe_MemSur::Allocate(std::int32_t width, std::int32_t height) {
+  if (!IsPictureSize(width, height))
+    throw RangeError("picture size " + std::to_string(width) + "x" + std::to_string(height));
+  pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  width_ = width;
+  height_ = height;
+  pitch_ = 2 * width;
+  allocated_ = true;
+}
+
+void Tqe_MemSur::Release() {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  width_ = height_ = pitch_ = 0;
+  allocated_ = false;
+}
+
+}  // namespace xv
