@@ -1,0 +1,171 @@
+#include "core/lzss.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/core/lzss_writer.h"
+
+namespace xv {
+namespace {
+
+using test::LzssEncode;
+using test::LzssEncodeWithHeader;
+using test::LzssHeader;
+using test::LzssWriter;
+
+struct Unpacked {
+  std::string bytes;
+  bool overlong = false;
+};
+
+// Unpacks into a buffer of exactly `room` bytes, so the sanitizers see any write past it.
+Unpacked Unpack(std::string_view block, std::size_t room = 1 << 16) {
+  std::vector<std::uint8_t> out(room);
+  const LzssResult result = LzssDecode(block, out);
+  EXPECT_GE(result.Count, 0);
+  EXPECT_LE(static_cast<std::size_t>(result.Count), room);
+  return {std::string(out.begin(), out.begin() + result.Count), result.Overlong};
+}
+
+std::string RandomBytes(std::size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::string s(n, '\0');
+  for (char& c : s) c = static_cast<char>(rng());
+  return s;
+}
+
+// Text made of a few repeated words: nearly every item is a match.
+std::string RepetitiveText(std::size_t n, unsigned seed) {
+  static const char* const kWords[] = {"sword ", "staff ", "jade ", "river ", "mountain ", "inn "};
+  std::mt19937 rng(seed);
+  std::string s;
+  while (s.size() < n) s += kWords[rng() % 6];
+  s.resize(n);
+  return s;
+}
+
+TEST(LzssTest, ItemsOfTheStream) {
+  struct Case {
+    const char* name;
+    std::string block;
+    std::string plain;
+  };
+  const std::string blank18(18, ' ');
+  const std::vector<Case> cases = {
+      {"eight literals", std::string("\xFF") + "ABCDEFGH", "ABCDEFGH"},
+      {"untouched window holds blanks", LzssWriter().Match(0, 5).Block(), "     "},
+      {"match one behind the write position repeats a byte",
+       LzssWriter().Literal('x').Match(LzssRing::kStart, 18).Block(), "x" + std::string(18, 'x')},
+      {"pattern repeated by an overlapping match",
+       LzssWriter().Literals("ab").Match(LzssRing::kStart, 7).Block(), "ababababa"},
+      {"twelve-bit positions", LzssWriter().Literals("HELLO").Match(LzssRing::kStart + 1, 4).Block(), "HELLOELLO"},
+      {"empty block", "", ""},
+      {"header alone", LzssHeader(10), ""},
+      {"flag byte without items", std::string("\xFF") + "ABCDEFGH" + "\x01", "ABCDEFGH"},
+      {"match whose second byte is missing", std::string("\x01") + "A" + "\x00", "A"},
+      {"flag byte alone", std::string("\x00", 1), ""},
+      // A tag with size 0 is no header: its eight bytes are the stream. Flag 0x56; a match of
+      // 18 blanks; literals 0x20, 0x00; a match that copies from window position 0 just
+      // after the write position wrapped there; a last literal 0x00.
+      {"tag with size 0 is unpacked as data", LzssHeader(0), blank18 + " " + std::string("\0 \0 \0", 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Unpacked out = Unpack(c.block);
+    EXPECT_EQ(out.bytes, c.plain);
+    EXPECT_FALSE(out.overlong);
+  }
+}
+
+TEST(LzssTest, HeaderSize) {
+  EXPECT_EQ(LzssHeaderSize(LzssHeader(1234)), 1234);
+  EXPECT_EQ(LzssHeaderSize(LzssHeader(0)), 0);
+  EXPECT_EQ(LzssHeaderSize(LzssHeader(1234).substr(0, 7)), 0);
+  EXPECT_EQ(LzssHeaderSize(std::string(8, '\0')), 0);
+  std::string wrongTag = LzssHeader(1234);
+  wrongTag[3] = 0x21;
+  EXPECT_EQ(LzssHeaderSize(wrongTag), 0);
+  // Nothing to allocate for a negative size; the header is still skipped when unpacking.
+  const std::string negative = LzssHeader(-5) + LzssEncode("payload");
+  EXPECT_EQ(LzssHeaderSize(negative), 0);
+  EXPECT_EQ(Unpack(negative).bytes, "payload");
+}
+
+TEST(LzssTest, RoundTripsThroughTheTestEncoder) {
+  const std::vector<std::string> plains = {
+      "a", "abc", RandomBytes(3000, 1), RepetitiveText(20000, 2), std::string(5000, ' '),
+      RepetitiveText(3000, 3) + RandomBytes(3000, 4) + RepetitiveText(3000, 5)};
+  for (const std::string& plain : plains) {
+    SCOPED_TRACE(plain.size());
+    EXPECT_EQ(Unpack(LzssEncode(plain)).bytes, plain);
+    const std::string withHeader = LzssEncodeWithHeader(plain);
+    ASSERT_EQ(LzssHeaderSize(withHeader), static_cast<std::int32_t>(plain.size()));
+    const Unpacked exact = Unpack(withHeader, plain.size());
+    EXPECT_EQ(exact.bytes, plain);
+    EXPECT_FALSE(exact.overlong);
+  }
+  EXPECT_LT(LzssEncode(RepetitiveText(20000, 2)).size(), 20000u / 4);
+}
+
+TEST(LzssTest, TwoCallsInARowGiveTheSameBytes) {
+  // The second block reads the window before writing it: it must see blanks again.
+  const std::string block = LzssWriter().Match(100, 10).Literals("zz").Block();
+  const std::string first = Unpack(LzssWriter().Literals(std::string(200, 'q')).Block()).bytes;
+  EXPECT_EQ(Unpack(block).bytes, std::string(10, ' ') + "zz");
+  EXPECT_EQ(Unpack(block).bytes, Unpack(block).bytes);
+  EXPECT_EQ(first.size(), 200u);
+}
+
+TEST(LzssTest, OutputStopsAtTheCallersRoom) {
+  const std::string plain = RepetitiveText(5000, 6);
+  const std::string block = LzssEncodeWithHeader(plain);
+  for (std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{17}, std::size_t{4999}}) {
+    SCOPED_TRACE(room);
+    const Unpacked out = Unpack(block, room);
+    EXPECT_EQ(out.bytes, plain.substr(0, room));
+    EXPECT_TRUE(out.overlong);
+  }
+  const Unpacked roomy = Unpack(block, 6000);
+  EXPECT_EQ(roomy.bytes, plain);
+  EXPECT_FALSE(roomy.overlong);
+
+  // A header that understates the size: the caller's buffer of that size is not overrun.
+  const std::string lying = LzssHeader(10) + LzssEncode(plain);
+  const Unpacked cut = Unpack(lying, static_cast<std::size_t>(LzssHeaderSize(lying)));
+  EXPECT_EQ(cut.bytes, plain.substr(0, 10));
+  EXPECT_TRUE(cut.overlong);
+}
+
+TEST(LzssTest, TruncatedBlocksGiveAPrefixOfTheOutput) {
+  const std::string plain = RepetitiveText(800, 7) + RandomBytes(200, 8);
+  const std::string block = LzssEncodeWithHeader(plain);
+  std::size_t previous = 0;
+  // Shorter than its header, a block has none and its bytes are all stream.
+  for (std::size_t cut = kLzssHeaderBytes; cut < block.size(); ++cut) {
+    const Unpacked out = Unpack(std::string_view(block).substr(0, cut), plain.size());
+    ASSERT_EQ(out.bytes, plain.substr(0, out.bytes.size())) << cut;
+    ASSERT_GE(out.bytes.size(), previous) << cut;
+    previous = out.bytes.size();
+  }
+}
+
+TEST(LzssTest, HostileBlocksNeverWritePastTheRoom) {
+  // All matches, all of length 18: 18 bytes out for every 2 bytes in.
+  const std::string allMatches = std::string("\x00", 1) + std::string(16, '\xFF');
+  const Unpacked bounded = Unpack(allMatches, 100);
+  EXPECT_EQ(bounded.bytes.size(), 100u);
+  EXPECT_TRUE(bounded.overlong);
+  EXPECT_EQ(Unpack(allMatches).bytes.size(), 8u * 18u);
+  for (unsigned seed = 0; seed < 200; ++seed) {
+    const std::string noise = RandomBytes(seed * 7 % 300, seed);
+    const Unpacked all = Unpack(noise);
+    const Unpacked some = Unpack(noise, seed % 40);
+    EXPECT_EQ(some.bytes, all.bytes.substr(0, some.bytes.size()));
+  }
+}
+
+}  // namespace
+}  // namespace xv
