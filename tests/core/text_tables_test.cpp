@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/text_tables.h"
+#include "core/text_tables_chat.h"
 #include "core/text_tables_general.h"
 #include "core/text_tables_housing.h"
 #include "core/text_tables_life.h"
@@ -284,13 +285,74 @@ const std::vector<TableInfo>& AllTables() {
       XV_TABLE(LineShortNames, 2),
       XV_TABLE(CargoHoldNames, 5),
       XV_TABLE(SceneBanNames, 9),
+      // Chat, command menus, options and character.
+      XV_TABLE(TeacherMenu, 7),
+      XV_TABLE(BasicSkillNames26, 26),
+      XV_TABLE(TargetChoiceMenu, 2),
+      XV_TABLE(TakeDiscipleReplies, 5),
+      XV_TABLE(FindMasterReplies, 5),
+      XV_TABLE(SkillLimitErrors, 26),
+      XV_TABLE(ArtKindShortNames, 10),
+      XV_TABLE(GmCommandNames, 21),
+      XV_TABLE(OfficerRankNames, 11),
+      XV_TABLE(OfficerFieldLabels, 3),
+      XV_TABLE(ArtKindNames, 17),
+      XV_TABLE(BasicSkillNames, 15),
+      XV_TABLE(ChildMenu, 12),
+      XV_TABLE(SectMasterMenu, 13),
+      XV_TABLE(SectOfficerMenu, 4),
+      XV_TABLE(SectMemberMenu, 11),
+      XV_TABLE(SectRuleNames, 5),
+      XV_TABLE(StudyProgressTexts, 6),
+      XV_TABLE(ChannelNamesTable, 4),
+      XV_TABLE(ChannelNames, 8),
+      XV_TABLE(ChannelNamesAuction, 8),
+      XV_TABLE(ChannelOnLabels, 8),
+      XV_TABLE(ChannelOffLabels, 8),
+      XV_TABLE(SectBoardNames, 16),
+      XV_TABLE(HelpTopicNames, 14),
+      XV_TABLE(ChatCommandNames, 13),
+      XV_TABLE(ActionCommandNames, 31),
+      XV_TABLE(ActionCommandPictures, 31),
+      XV_TABLE(EmoteNames, 26),
+      XV_TABLE(OrganisationCommandNames, 29),
+      XV_TABLE(ChannelOnLabels12, 12),
+      XV_TABLE(ChannelOffLabels12, 12),
+      XV_TABLE(OptionOnLabels, 32),
+      XV_TABLE(OptionOffLabels, 32),
+      XV_TABLE(PowerShareNames, 10),
+      XV_TABLE(SectNames, 32),
+      XV_TABLE(SectTitles1, 7),
+      XV_TABLE(SectTitles2, 14),
+      XV_TABLE(SectTitles3, 14),
+      XV_TABLE(SectTitles4, 7),
+      XV_TABLE(SectTitles5, 14),
+      XV_TABLE(SectTitles6, 7),
+      XV_TABLE(SectTitles7, 7),
+      XV_TABLE(SectTitles8, 7),
+      XV_TABLE(SectTitles9, 7),
+      XV_TABLE(SectTitles10, 7),
+      XV_TABLE(SectTitles11, 7),
+      XV_TABLE(SectTitles12, 14),
+      XV_TABLE(SectTitles13, 7),
+      XV_TABLE(SectSkillNames, 16),
+      XV_TABLE(EmoteSentences, 252),
+      XV_TABLE(OpponentRatings, 9),
+      XV_TABLE(AttributeNames, 109),
+      XV_TABLE(MercenaryStyleNames, 8),
+      XV_TABLE(MercenaryStyleHelp, 8),
+      XV_TABLE(MercenaryOrigins, 10),
+      XV_TABLE(SelfCommandNames, 12),
+      XV_TABLE(SelfCommandPictures, 12),
+      XV_TABLE(SystemCommandNames, 25),
+      XV_TABLE(SystemCommandPictures, 25),
   };
   return tables;
 }
 
 // The game has 424 text tables; the two connection key tables live with the protocol's
 // constants and the one wide table is walked on its own.
-constexpr std::size_t kTablesInRegistry = 17 + 37 + 74 + 49 + 39;
+constexpr std::size_t kTablesInRegistry = 17 + 37 + 74 + 49 + 39 + 60;
 
 std::string Utf8(std::string_view gbk) { return platform::GbkToUtf8(gbk); }
 
@@ -689,6 +751,67 @@ TEST(TextTablesPlaces, VillageNamesMatchThePlotNames) {
     EXPECT_TRUE(found) << v;
   }
   EXPECT_EQ(Utf8(VillageNames[13]), "码头");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chat, command menus, options and character.
+
+TEST(TextTablesChat, SectNamesAreReadBySectCode) {
+  EXPECT_EQ(SectNameOfCode(10), SectNames[0]);
+  EXPECT_EQ(SectNameOfCode(41), SectNames[31]);
+  EXPECT_EQ(SectNameOfCode(52), SectNames[28]);
+  EXPECT_EQ(SectNameOfCode(52), SectNameOfCode(38));
+  EXPECT_EQ(SectNameOfCode(54), SectNameOfCode(40));
+  for (int code : {0, 9, 42, 51, 55, -1}) EXPECT_THROW(SectNameOfCode(code), RangeError) << code;
+}
+
+TEST(TextTablesChat, LookAlikeChannelTablesStaySeparate) {
+  EXPECT_EQ(Utf8(ChannelNames[7]), "客服中心");
+  EXPECT_EQ(Utf8(ChannelNamesAuction[7]), "拍卖资讯");
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(ChannelNames[i], ChannelNamesAuction[i]);
+  EXPECT_EQ(Utf8(ChannelOnLabels[7]), "客服中心 开");
+  EXPECT_EQ(Utf8(ChannelOffLabels[7]), "客服中心 关");
+  EXPECT_EQ(Utf8(ChannelOnLabels12[1]), "天外飞仙 开");
+  EXPECT_EQ(Utf8(ChannelOffLabels12[11]), "祈愿天灯 关");
+  EXPECT_EQ(Utf8(ChannelNamesTable[1]), "桌频交谈");
+}
+
+TEST(TextTablesChat, OptionAndPictureTablesPairByIndex) {
+  EXPECT_EQ(Utf8(OptionOnLabels[22]), "全萤幕模式");
+  EXPECT_EQ(Utf8(OptionOffLabels[22]), "视窗模式");
+  EXPECT_EQ(Utf8(OptionOnLabels[30]), "损益效果 图");
+  EXPECT_EQ(Utf8(OptionOffLabels[30]), "损益效果 字");
+  EXPECT_EQ(Utf8(OptionOnLabels[14]), "Q 宝交易 开");
+  EXPECT_EQ(Utf8(OptionOffLabels[21]), "NPC 特技 关");
+  // Commands that share a picture keep an entry each.
+  EXPECT_EQ(SystemCommandPictures[16], "btn145");
+  EXPECT_EQ(SystemCommandPictures[22], "btn145");
+  EXPECT_EQ(SystemCommandPictures[8], SystemCommandPictures[23]);
+  EXPECT_EQ(SystemCommandPictures[21], SystemCommandPictures[24]);
+  EXPECT_EQ(SelfCommandPictures[7], SelfCommandPictures[9]);
+  EXPECT_EQ(SelfCommandPictures[8], "btn156");
+  EXPECT_EQ(ActionCommandPictures[30], "btn162");
+  EXPECT_EQ(Utf8(ActionCommandNames[24]), "雇用脚夫(仆人)");
+  EXPECT_EQ(SystemCommandPictures[14], "kbtn001");
+}
+
+TEST(TextTablesChat, EmptyTitlesAndOtherTrickyEntries) {
+  EXPECT_TRUE(SectTitles1[4].empty());
+  EXPECT_EQ(Utf8(SectTitles3[8]), "少祖");
+  EXPECT_TRUE(SectTitles12[14].empty());
+  EXPECT_EQ(Utf8(SectTitles13[7]), "摇光真人");
+  EXPECT_EQ(Utf8(SectTitles2[9]), "飘渺师姐");
+  EXPECT_EQ(Utf8(SkillLimitErrors[12]), "你设定闪躲跳跃的级数不能大于自己的级数");
+  EXPECT_EQ(Utf8(BasicSkillNames26[12]), "闪躲踪跃");
+  EXPECT_EQ(Utf8(BasicSkillNames[12]), "闪躲纵跃");
+  EXPECT_EQ(Utf8(OpponentRatings[1]), " 简直就是不堪一击!");
+  EXPECT_EQ(Utf8(SectRuleNames[1]), "PK 值");
+  EXPECT_EQ(Utf8(AttributeNames[0]), "Max精");
+  EXPECT_EQ(Utf8(SelfCommandNames[11]), "自宫");
+  EXPECT_EQ(Utf8(EmoteSentences.At(0, 6)), "似乎对你非常的生气，你最好小心一点罗！");
+  EXPECT_THROW(EmoteSentences.At(28, 0), RangeError);
+  EXPECT_THROW(EmoteSentences.At(0, 9), RangeError);
+  EXPECT_EQ(Utf8(MercenaryStyleHelp[4]), "战斗从始至终都在防御...");
 }
 
 }  // namespace

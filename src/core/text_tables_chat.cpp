@@ -1,0 +1,362 @@
+#include "core/text_tables_chat.h"
+
+#include <string>
+
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/text_tables_placeholders.h"
+
+namespace xv {
+
+using namespace xv::literals;
+using text_placeholders::WithPlaceholderGrid;
+using text_placeholders::WithPlaceholders;
+
+constinit const TextTable<0, 6> TeacherMenu{{
+    "武功传授"_gbk, "武功条件"_gbk, "收徒"_gbk, "寄警告函"_gbk, "取消警告"_gbk, "开除徒弟"_gbk,
+    "徒弟查询"_gbk,
+}};
+
+constinit const TextTable<0, 25> BasicSkillNames26{{
+    "基本刀法"_gbk, "基本枪法"_gbk, "基本剑法"_gbk, "基本鞭法"_gbk, "基本棍法"_gbk, "基本内功"_gbk,
+    "基本刺术"_gbk, "基本身法"_gbk, "基本毒术"_gbk, "基本医术"_gbk, "基本阵法"_gbk, "搏击格斗"_gbk,
+    "闪躲踪跃"_gbk, "拆招卸力"_gbk, "基本暗器"_gbk, "读书识字"_gbk, "臂力"_gbk, "胆识"_gbk,
+    "悟性"_gbk, "福缘"_gbk, "定力"_gbk, "机敏"_gbk, "根骨"_gbk, "名声"_gbk, "江湖历练"_gbk,
+    "实战经验"_gbk,
+}};
+
+constinit const TextTable<0, 1> TargetChoiceMenu{{
+    "直接点选玩家"_gbk, "输入玩家名字"_gbk,
+}};
+
+constinit const TextTable<0, 4> TakeDiscipleReplies{{
+    "对方愿意收你为徒"_gbk, "对方不愿意收你为徒"_gbk, "对方师徒关系未打开 不能收徒"_gbk,
+    "对方尚未达到收徒资格"_gbk, "对方已经达到收徒上限"_gbk,
+}};
+
+constinit const TextTable<0, 4> FindMasterReplies{{
+    "对方愿意拜你为师"_gbk, "对方不愿意拜你为师"_gbk, "对方师徒关系未打开 不能拜师"_gbk,
+    "对方已经有门派或师承"_gbk, "你已经达到收徒上限"_gbk,
+}};
+
+constinit const TextTable<0, 25> SkillLimitErrors{{
+    "你设定基本刀法的级数不能大于自己的级数"_gbk, "你设定基本枪法的级数不能大于自己的级数"_gbk,
+    "你设定基本剑法的级数不能大于自己的级数"_gbk, "你设定基本鞭法的级数不能大于自己的级数"_gbk,
+    "你设定基本棍法的级数不能大于自己的级数"_gbk, "你设定基本内功的级数不能大于自己的级数"_gbk,
+    "你设定基本刺术的级数不能大于自己的级数"_gbk, "你设定基本身法的级数不能大于自己的级数"_gbk,
+    "你设定基本毒术的级数不能大于自己的级数"_gbk, "你设定基本医术的级数不能大于自己的级数"_gbk,
+    "你设定基本阵法的级数不能大于自己的级数"_gbk, "你设定搏击格斗的级数不能大于自己的级数"_gbk,
+    "你设定闪躲跳跃的级数不能大于自己的级数"_gbk, "你设定拆招卸力的级数不能大于自己的级数"_gbk,
+    "你设定基本暗器的级数不能大于自己的级数"_gbk, "你设定读书识字的级数不能大于自己的级数"_gbk,
+    "你设定臂力的级数不能大于自己的级数"_gbk, "你设定胆识的级数不能大于自己的级数"_gbk,
+    "你设定悟性的级数不能大于自己的级数"_gbk, "你设定福缘的级数不能大于自己的级数"_gbk,
+    "你设定定力的级数不能大于自己的级数"_gbk, "你设定机敏的级数不能大于自己的级数"_gbk,
+    "你设定根骨的级数不能大于自己的级数"_gbk, "你设定名声的级数不能大于自己的级数"_gbk,
+    "你设定江湖历练的级数不能大于自己的级数"_gbk, "你设定实战经验不能大于自己的实战经验"_gbk,
+}};
+
+constinit const TextTable<0, 9> ArtKindShortNames{{
+    "毒"_gbk, "医"_gbk, "刀"_gbk, "剑"_gbk, "拳掌"_gbk, "鞭"_gbk, "棍"_gbk, "刺术"_gbk, "暗器"_gbk,
+    "枪"_gbk,
+}};
+
+constinit const TextTable<1, 21> GmCommandNames{{
+    "禁言"_gbk, "解言"_gbk, "跳到玩家身边"_gbk, "断线"_gbk, "锁帐号"_gbk, "查玩家IP"_gbk,
+    "抓某人到身边"_gbk, "帮玩家改名字"_gbk, "查询玩家被锁状况"_gbk, "关人"_gbk, "放人"_gbk,
+    "要物品"_gbk, "删组织"_gbk, "查玩家ID"_gbk, "查玩家属性"_gbk, "查玩家被关状况"_gbk, "观战"_gbk,
+    "解锁"_gbk, "地表透明"_gbk, "战斗插槽"_gbk, "查询实战经验"_gbk,
+}};
+
+constinit const TextTable<0, 10> OfficerRankNames{{
+    "无"_gbk, "上将军"_gbk, "大将军"_gbk, "统军"_gbk, "骁卫"_gbk, "都事"_gbk, "参军事"_gbk,
+    "典军"_gbk, "中郎将"_gbk, "中郎"_gbk, "百夫长"_gbk,
+}};
+
+constinit const TextTable<0, 2> OfficerFieldLabels{{
+    "声望值"_gbk, "官衔"_gbk, "学识点数"_gbk,
+}};
+
+constinit const TextTable<0, 16> ArtKindNames{{
+    "刀法"_gbk, "枪法"_gbk, "剑法"_gbk, "鞭法"_gbk, "棍法"_gbk, "内功"_gbk, "刺术"_gbk, "轻功"_gbk,
+    "毒术"_gbk, "医术"_gbk, "阵法"_gbk, "搏击格斗"_gbk, "闪躲纵跃"_gbk, "拆招卸力"_gbk, "暗器"_gbk,
+    "特殊技巧"_gbk, "绝学"_gbk,
+}};
+
+constinit const TextTable<0, 14> BasicSkillNames{{
+    "基本刀法"_gbk, "基本枪法"_gbk, "基本剑法"_gbk, "基本鞭法"_gbk, "基本棍法"_gbk, "基本内功"_gbk,
+    "基本刺术"_gbk, "基本身法"_gbk, "基本毒术"_gbk, "基本医术"_gbk, "基本阵法"_gbk, "搏击格斗"_gbk,
+    "闪躲纵跃"_gbk, "拆招卸力"_gbk, "基本暗器"_gbk,
+}};
+
+constinit const TextTable<0, 11> ChildMenu{{
+    "小孩状况"_gbk, "装备物品"_gbk, "贩卖物品"_gbk, "练习技能"_gbk, "放置物品"_gbk, "更改名字"_gbk,
+    "技能列表"_gbk, "购买物品"_gbk, "战斗辅助"_gbk, "保留资源"_gbk, "取出物品"_gbk, "更换保姆"_gbk,
+}};
+
+constinit const TextTable<0, 12> SectMasterMenu{{
+    "开山立派"_gbk, "门派规范"_gbk, "清理门户"_gbk, "掌门让位"_gbk, "权责分配"_gbk, "门派点数"_gbk,
+    "门派成员"_gbk, "寄警告函"_gbk, "取消警告"_gbk, "门派记事"_gbk, "门人师承"_gbk, "开除见习"_gbk,
+    "确定并派"_gbk,
+}};
+
+constinit const TextTable<0, 3> SectOfficerMenu{{
+    "位阶封号"_gbk, "门派发信"_gbk, "门派特赦"_gbk, "物品管理"_gbk,
+}};
+
+constinit const TextTable<0, 10> SectMemberMenu{{
+    "门派状况"_gbk, "门派规范"_gbk, "门派捐款"_gbk, "门派物品"_gbk, "掌门罢免"_gbk, "掌门推举"_gbk,
+    "门派记事"_gbk, "查推举票"_gbk, "正式入派"_gbk, "警告名单"_gbk, "并派投票"_gbk,
+}};
+
+constinit const TextTable<1, 5> SectRuleNames{{
+    "PK 值"_gbk, "同门相残"_gbk, "不准吃荤"_gbk, "煞气"_gbk, "善恶值"_gbk,
+}};
+
+constinit const TextTable<1, 6> StudyProgressTexts{{
+    "收敛心神，研读秘笈..."_gbk, "凝神静气，依法施为..."_gbk, "大道无形，一气流行..."_gbk,
+    "心息相依，随心使力..."_gbk, "周而复始，万法自然..."_gbk, "元神归一，大功告成..."_gbk,
+}};
+
+constinit const TextTable<0, 3> ChannelNamesTable{{
+    "千里传音"_gbk, "桌频交谈"_gbk, "队伍交谈"_gbk, "点人密频"_gbk,
+}};
+
+constinit const TextTable<0, 7> ChannelNames{{
+    "千里传音"_gbk, "传音入密"_gbk, "轻声细语"_gbk, "门派交谈"_gbk, "组织交谈"_gbk, "队伍交谈"_gbk,
+    "好友交谈"_gbk, "客服中心"_gbk,
+}};
+
+constinit const TextTable<0, 7> ChannelNamesAuction{{
+    "千里传音"_gbk, "传音入密"_gbk, "轻声细语"_gbk, "门派交谈"_gbk, "组织交谈"_gbk, "队伍交谈"_gbk,
+    "好友交谈"_gbk, "拍卖资讯"_gbk,
+}};
+
+constinit const TextTable<0, 7> ChannelOnLabels{{
+    "千里传音 开"_gbk, "传音入密 开"_gbk, "轻声细语 开"_gbk, "门派交谈 开"_gbk, "组织交谈 开"_gbk,
+    "队伍交谈 开"_gbk, "好友交谈 开"_gbk, "客服中心 开"_gbk,
+}};
+
+constinit const TextTable<0, 7> ChannelOffLabels{{
+    "千里传音 关"_gbk, "传音入密 关"_gbk, "轻声细语 关"_gbk, "门派交谈 关"_gbk, "组织交谈 关"_gbk,
+    "队伍交谈 关"_gbk, "好友交谈 关"_gbk, "客服中心 关"_gbk,
+}};
+
+constinit const TextTable<0, 15> SectBoardNames =
+    WithPlaceholders<0, 15, text_placeholders::kSectNames>({});
+
+constinit const TextTable<0, 13> HelpTopicNames{{
+    "注意事项"_gbk, "新手说明"_gbk, "门派介绍"_gbk, "武功介面"_gbk, "装备介面"_gbk, "指令介面"_gbk,
+    "系统介面"_gbk, "学习武功"_gbk, "生活技能"_gbk, "安全交易"_gbk, "商店买卖"_gbk, "物品拍卖"_gbk,
+    "组织说明"_gbk, "拜师创派"_gbk,
+}};
+
+constinit const TextTable<0, 12> ChatCommandNames{{
+    "千里传音"_gbk, "传音入密"_gbk, "轻声细语"_gbk, "门派交谈"_gbk, "组织交谈"_gbk, "队伍交谈"_gbk,
+    "好友交谈"_gbk, "拒听名单"_gbk, "设定好友名单"_gbk, "查看线上好友"_gbk, "切换频道"_gbk,
+    "设定切换频道"_gbk, "天外飞仙"_gbk,
+}};
+
+constinit const TextTable<0, 30> ActionCommandNames{{
+    "PK战斗"_gbk, "评估"_gbk, "求救"_gbk, "叫战"_gbk, "切磋"_gbk, "多方参战"_gbk, "参战"_gbk,
+    "观战"_gbk, "组织队伍"_gbk, "招募队员"_gbk, "逐出队伍"_gbk, "脱离队伍"_gbk, "解散队伍"_gbk,
+    "威吓"_gbk, "捉拿公敌"_gbk, "乞讨"_gbk, "小队康乐活动之一"_gbk, "Q宝状态"_gbk, "Q宝交易"_gbk,
+    "佣兵属性"_gbk, "化缘"_gbk, "娱乐场"_gbk, "拒收名单"_gbk, "恩爱"_gbk, "雇用脚夫(仆人)"_gbk,
+    "取消雇用脚夫(仆人)"_gbk, "雇用书僮"_gbk, "取消雇用书僮"_gbk, "镶嵌"_gbk, "家的状态"_gbk,
+    "缴房屋税"_gbk,
+}};
+
+constinit const TextTable<0, 30> ActionCommandPictures{{
+    "btn015"_gbk, "btn016"_gbk, "btn017"_gbk, "btn019"_gbk, "btn026"_gbk, "btn139"_gbk,
+    "btn028"_gbk, "btn131"_gbk, "btn021"_gbk, "btn022"_gbk, "btn023"_gbk, "btn024"_gbk,
+    "btn025"_gbk, "btn027"_gbk, "btn138"_gbk, "btn142"_gbk, "btn137"_gbk, "btn158"_gbk,
+    "btn157"_gbk, "btn146"_gbk, "btn159"_gbk, "btn169"_gbk, "btn121"_gbk, "btn179"_gbk,
+    "btn185"_gbk, "btn186"_gbk, "btn191"_gbk, "btn192"_gbk, "btn187"_gbk, "btn161"_gbk,
+    "btn162"_gbk,
+}};
+
+constinit const TextTable<0, 25> EmoteNames{{
+    "生气"_gbk, "脸红"_gbk, "大家再见"_gbk, "掌声鼓励"_gbk, "哭天喊地"_gbk, "昏倒"_gbk, "安安"_gbk,
+    "欢天喜地"_gbk, "照过来"_gbk, "不怀好意"_gbk, "踹一脚"_gbk, "征求男友"_gbk, "征求女友"_gbk,
+    "猪头"_gbk, "嘟嘴"_gbk, "想吐"_gbk, "非常痛苦"_gbk, "害羞"_gbk, "叹气"_gbk, "偷笑"_gbk,
+    "伤心啜泣"_gbk, "含情脉脉"_gbk, "哈哈大笑"_gbk, "耍狠"_gbk, "想睡觉"_gbk, "恭喜"_gbk,
+}};
+
+constinit const TextTable<0, 28> OrganisationCommandNames{{
+    "推举帮主"_gbk, "创立组织"_gbk, "订立组织规定"_gbk, "让位给其他人"_gbk, "宣战"_gbk, "求援"_gbk,
+    "谈和"_gbk, "缔结同盟"_gbk, "解除同盟"_gbk, "指定位阶"_gbk, "提钱"_gbk, "寄信给全组织人员"_gbk,
+    "赠与封号"_gbk, "招收帮众"_gbk, "开除帮众"_gbk, "捐钱"_gbk, "脱离组织"_gbk, "罢免现任帮主"_gbk,
+    "取消罢免帮主"_gbk, "查看组织上线人员"_gbk, "查询组织所有名单"_gbk, "查看组织干部"_gbk,
+    "组织情报"_gbk, "捐献物资"_gbk, "总坛布置"_gbk, "查询总坛物品"_gbk, "组织合并"_gbk,
+    "组织解散"_gbk, "设定收购金额"_gbk,
+}};
+
+constinit const TextTable<0, 11> ChannelOnLabels12{{
+    "千里传音 开"_gbk, "天外飞仙 开"_gbk, "传音入密 开"_gbk, "门派交谈 开"_gbk, "组织交谈 开"_gbk,
+    "队伍交谈 开"_gbk, "轻声细语 开"_gbk, "拍卖资讯 开"_gbk, "字花频道 开"_gbk, "情话绵绵 开"_gbk,
+    "好友交谈 开"_gbk, "祈愿天灯 开"_gbk,
+}};
+
+constinit const TextTable<0, 11> ChannelOffLabels12{{
+    "千里传音 关"_gbk, "天外飞仙 关"_gbk, "传音入密 关"_gbk, "门派交谈 关"_gbk, "组织交谈 关"_gbk,
+    "队伍交谈 关"_gbk, "轻声细语 关"_gbk, "拍卖资讯 关"_gbk, "字花频道 关"_gbk, "情话绵绵 关"_gbk,
+    "好友交谈 关"_gbk, "祈愿天灯 关"_gbk,
+}};
+
+constinit const TextTable<0, 31> OptionOnLabels{{
+    "切磋叫战 开"_gbk, "接受参战 开"_gbk, "加入组织 开"_gbk, "加入队伍 开"_gbk, "显示人名 开"_gbk,
+    "遗物漂浮 开"_gbk, "情感指令 开"_gbk, "安全交易 开"_gbk, "技能称号 开"_gbk, "战斗快捷 开"_gbk,
+    "建立默契 开"_gbk, "武功光影 开"_gbk, "显示天灯 开"_gbk, "组织合并 开"_gbk, "Q 宝交易 开"_gbk,
+    "战斗门技 开"_gbk, "Q 宝邮件 开"_gbk, "点人密频 开"_gbk, "Q 宝观摩 开"_gbk, "师徒关系 开"_gbk,
+    "自动连线 开"_gbk, "NPC 特技 开"_gbk, "全萤幕模式"_gbk, "自动天书 开"_gbk, "脚夫合成 开"_gbk,
+    "原料筛选 开"_gbk, "讯息开关 开"_gbk, "门派并派 开"_gbk, "损血显示 开"_gbk, "人物置中 开"_gbk,
+    "损益效果 图"_gbk, "总坛光影 开"_gbk,
+}};
+
+constinit const TextTable<0, 31> OptionOffLabels{{
+    "切磋叫战 关"_gbk, "接受参战 关"_gbk, "加入组织 关"_gbk, "加入队伍 关"_gbk, "显示人名 关"_gbk,
+    "遗物漂浮 关"_gbk, "情感指令 关"_gbk, "安全交易 关"_gbk, "技能称号 关"_gbk, "战斗快捷 关"_gbk,
+    "建立默契 关"_gbk, "武功光影 关"_gbk, "显示天灯 关"_gbk, "组织合并 关"_gbk, "Q 宝交易 关"_gbk,
+    "战斗门技 关"_gbk, "Q 宝邮件 关"_gbk, "点人密频 关"_gbk, "Q 宝观摩 关"_gbk, "师徒关系 关"_gbk,
+    "自动连线 关"_gbk, "NPC 特技 关"_gbk, "视窗模式"_gbk, "自动天书 关"_gbk, "脚夫合成 关"_gbk,
+    "原料筛选 关"_gbk, "讯息开关 关"_gbk, "门派并派 关"_gbk, "损血显示 关"_gbk, "人物置中 关"_gbk,
+    "损益效果 字"_gbk, "总坛光影 关"_gbk,
+}};
+
+constinit const TextTable<1, 10> PowerShareNames{{
+    "一成功力"_gbk, "二成功力"_gbk, "三成功力"_gbk, "四成功力"_gbk, "五成功力"_gbk, "六成功力"_gbk,
+    "七成功力"_gbk, "八成功力"_gbk, "九成功力"_gbk, "十成功力"_gbk,
+}};
+
+constinit const TextTable<0, 31> SectNames =
+    WithPlaceholders<0, 31, text_placeholders::kSectNames>({});
+
+constinit const TextTable<1, 7> SectTitles1{{
+    "传人"_gbk, "白衣弟子"_gbk, "黄衫弟子"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 14> SectTitles2 =
+    WithPlaceholders<1, 14, text_placeholders::kSectTitles>({
+        {1, "掌门师兄"_gbk}, {2, "飘渺师兄"_gbk}, {8, "掌门师姐"_gbk}, {9, "飘渺师姐"_gbk},
+    });
+
+constinit const TextTable<1, 14> SectTitles3{{
+    "少祖"_gbk, "血魔师兄"_gbk, "血海师兄"_gbk, "", "", "", "", "少祖"_gbk, "血魔师姐"_gbk,
+    "血海师姐"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 7> SectTitles4{{
+    "帮主"_gbk, "副帮主"_gbk, "护法长老"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 14> SectTitles5{{
+    "大师兄"_gbk, "二师兄"_gbk, "三师兄"_gbk, "", "", "", "", "大师姐"_gbk, "二师姐"_gbk,
+    "三师姐"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 7> SectTitles6{{
+    "传人"_gbk, "隐士"_gbk, "居士"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 7> SectTitles7{{
+    "教主"_gbk, "光明使"_gbk, "护法"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 7> SectTitles8{{
+    "掌门师兄"_gbk, "达摩师兄"_gbk, "罗汉师兄"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 7> SectTitles9{{
+    "代理掌门"_gbk, "代理副掌门"_gbk, "少侠"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 7> SectTitles10{{
+    "豪情侠士"_gbk, "金顶侠士"_gbk, "佛光侠士"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 7> SectTitles11{{
+    "武圣"_gbk, "武尊"_gbk, "武神"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 14> SectTitles12{{
+    "掌门师兄"_gbk, "首席弟子"_gbk, "次席弟子"_gbk, "", "", "", "", "掌门师姐"_gbk, "首席弟子"_gbk,
+    "次席弟子"_gbk, "", "", "", "",
+}};
+
+constinit const TextTable<1, 7> SectTitles13{{
+    "天枢真人"_gbk, "天璇真人"_gbk, "天玑真人"_gbk, "天权真人"_gbk, "玉衡真人"_gbk, "开阳真人"_gbk,
+    "摇光真人"_gbk,
+}};
+
+constinit const TextTable<0, 15> SectSkillNames{{
+    "佛法"_gbk, "侠义"_gbk, "断恶"_gbk, "养生"_gbk, "清心"_gbk, "儒风"_gbk, "慈悲"_gbk, "威吓"_gbk,
+    "定性"_gbk, "谄媚"_gbk, "乞讨"_gbk, "奇门"_gbk, "教义"_gbk, "尚武"_gbk, "三圣"_gbk, "博学"_gbk,
+}};
+
+constinit const TextTable2D<0, 27, 0, 8> EmoteSentences =
+    WithPlaceholderGrid<0, 27, 0, 8, text_placeholders::kEmoteSentences>({
+        {0, 0, "你气的满脸通红，一副怒发冲冠的模样。"_gbk},
+        {0, 1, "气的满脸通红，一副怒发冲冠的模样。"_gbk}, {0, 2, "你气愤的注视著"_gbk},
+        {0, 4, "气愤的注视著"_gbk}, {0, 6, "似乎对你非常的生气，你最好小心一点罗！"_gbk},
+    });
+
+constinit const TextTable<1, 9> OpponentRatings{{
+    " 简直就是不堪一击!"_gbk, " 这种对手"_gbk, " 要往哪里跑?"_gbk, " 看起来好像很好欺负的样子"_gbk,
+    " 看起来比你弱小一些"_gbk, " 看起来跟你旗鼓相当"_gbk, "你需要些运气才能打败这样的敌人..."_gbk,
+    "看来你可能需要很多的运气跟一些超级装备!"_gbk, "你为什么不干脆先帮自己挖好坟墓呢?"_gbk,
+}};
+
+constinit const TextTable<0, 108> AttributeNames =
+    WithPlaceholders<0, 108, text_placeholders::kAttributeNames>({
+        {0, "Max精"_gbk}, {1, "精"_gbk}, {2, "Max气"_gbk}, {3, "气"_gbk}, {4, "Max神"_gbk},
+        {6, "内力"_gbk},
+    });
+
+constinit const TextTable<0, 7> MercenaryStyleNames{{
+    "主动攻击型"_gbk, "弱点攻击型"_gbk, "台柱攻击型"_gbk, "回避攻击型"_gbk, "完全防御型"_gbk,
+    "保护雇主型"_gbk, "退后防御型"_gbk, "走为上策型"_gbk,
+}};
+
+constinit const TextTable<0, 7> MercenaryStyleHelp{{
+    "不顾后果的攻击,先攻击最靠近的敌人,完全不管防御"_gbk, "先攻击最弱的敌人,不考虑防御"_gbk,
+    "先攻击最强的敌人,不考虑防御"_gbk, "挑落单的敌人攻击,不敌时会退后防御"_gbk,
+    "战斗从始至终都在防御..."_gbk, "会挡在雇主面前战斗,同时承受雇主所受的攻击"_gbk,
+    "退到战线最后方战斗,通常是为了逃跑时先采取的战略"_gbk, "逃跑,逃跑,逃跑,三十六计走为上策"_gbk,
+}};
+
+constinit const TextTable<0, 9> MercenaryOrigins =
+    WithPlaceholders<0, 9, text_placeholders::kMercenaryOrigins>({});
+
+constinit const TextTable<0, 11> SelfCommandNames =
+    WithPlaceholders<0, 11, text_placeholders::kSelfCommandNames>({
+        {0, "修炼内力1"_gbk}, {1, "练习武功"_gbk}, {2, "设定内力成数"_gbk}, {3, "施展内功"_gbk},
+        {4, "建立默契"_gbk}, {5, "取消默契"_gbk}, {6, "培养感情"_gbk}, {11, "自宫"_gbk},
+    });
+
+constinit const TextTable<0, 11> SelfCommandPictures{{
+    "btn030"_gbk, "btn031"_gbk, "btn032"_gbk, "btn033"_gbk, "btn133"_gbk, "btn134"_gbk,
+    "btn135"_gbk, "btn155"_gbk, "btn156"_gbk, "btn155"_gbk, "btn156"_gbk, "btn166"_gbk,
+}};
+
+constinit const TextTable<0, 24> SystemCommandNames{{
+    "背叛师门"_gbk, "更改外号"_gbk, "拍卖"_gbk, "删除角色"_gbk, "安全交易"_gbk,
+    "授权捡取遗物物品"_gbk, "新手说明"_gbk, "充值"_gbk, "查询剩余点数"_gbk, "寄喜帖"_gbk,
+    "查询死亡公告"_gbk, "查询拍卖物品"_gbk, "寄信给客服中心"_gbk, "音乐选单"_gbk, "商城交易"_gbk,
+    "娱乐币兑换"_gbk, "每日登入好礼"_gbk, "兑换选单"_gbk, "贴心提醒"_gbk, "积分兑奖"_gbk,
+    "简/繁转换"_gbk, "光影信息"_gbk, "系统背包"_gbk, "内挂"_gbk, "丹药时效显示"_gbk,
+}};
+
+constinit const TextTable<0, 24> SystemCommandPictures{{
+    "btn067"_gbk, "btn090"_gbk, "btn091"_gbk, "btn092"_gbk, "btn114"_gbk, "btn110"_gbk,
+    "btn112"_gbk, "btn117"_gbk, "btn122"_gbk, "btn140"_gbk, "btn168"_gbk, "btn079"_gbk,
+    "btn178"_gbk, "btn184"_gbk, "kbtn001"_gbk, "ExBonus"_gbk, "btn145"_gbk, "outfort"_gbk,
+    "btn190"_gbk, "btn193"_gbk, "move457"_gbk, "btn167"_gbk, "btn145"_gbk, "btn122"_gbk,
+    "btn167"_gbk,
+}};
+
+std::string_view SectNameOfCode(int code) {
+  if (code >= 10 && code <= 41) return SectNames[code - 10];
+  if (code >= 52 && code <= 54) return SectNames[code - 24];
+  throw RangeError("sect code " + std::to_string(code) + " has no sect name");
+}
+
+}  // namespace xv
