@@ -1,0 +1,76 @@
+#include "platform/clock.h"
+
+#include <ctime>
+#include <mutex>
+#include <utility>
+
+namespace xv::platform {
+namespace {
+
+// Sources replaced by tests; empty means the real clocks.
+std::mutex g_mutex;
+std::function<LocalDateTime()> g_wallClock;
+std::function<std::uint64_t()> g_monotonicClock;
+
+LocalDateTime RealNowLocal() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  LocalDateTime out;
+  out.year = local.tm_year + 1900;
+  out.month = local.tm_mon + 1;
+  out.day = local.tm_mday;
+  out.hour = local.tm_hour;
+  out.minute = local.tm_min;
+  // A leap second shows as 60; the game's time fields know only 0..59.
+  out.second = local.tm_sec > 59 ? 59 : local.tm_sec;
+  out.millisecond = static_cast<int>(now.tv_nsec / 1000000);
+  out.dayOfWeek = local.tm_wday;
+  return out;
+}
+
+std::uint64_t RealMonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+         static_cast<std::uint64_t>(now.tv_nsec / 1000000);
+}
+
+}  // namespace
+
+LocalDateTime NowLocal() {
+  std::function<LocalDateTime()> source;
+  {
+    std::lock_guard lock(g_mutex);
+    source = g_wallClock;
+  }
+  return source ? source() : RealNowLocal();
+}
+
+std::uint64_t MonotonicMs() {
+  std::function<std::uint64_t()> source;
+  {
+    std::lock_guard lock(g_mutex);
+    source = g_monotonicClock;
+  }
+  return source ? source() : RealMonotonicMs();
+}
+
+void SetWallClockForTests(std::function<LocalDateTime()> source) {
+  std::lock_guard lock(g_mutex);
+  g_wallClock = std::move(source);
+}
+
+void SetMonotonicClockForTests(std::function<std::uint64_t()> source) {
+  std::lock_guard lock(g_mutex);
+  g_monotonicClock = std::move(source);
+}
+
+void ResetClocksForTests() {
+  std::lock_guard lock(g_mutex);
+  g_wallClock = nullptr;
+  g_monotonicClock = nullptr;
+}
+
+}  // namespace xv::platform

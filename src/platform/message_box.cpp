@@ -1,0 +1,16 @@
+#include "platform/message_box.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/code_page.h"
+
+namespace xv::platform {
+
+void StderrMessageBox::Show(std::string_view gbkTitle, std::string_view gbkText) {
+  std::string line = GbkToUtf8(gbkTitle) + ": " + GbkToUtf8(gbkText) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace xv::platform
