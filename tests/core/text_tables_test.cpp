@@ -8,7 +8,9 @@
 
 #include "core/errors.h"
 #include "core/text_tables.h"
+#include "core/constants_config.h"
 #include "core/text_tables_chat.h"
+#include "core/text_tables_events.h"
 #include "core/text_tables_general.h"
 #include "core/text_tables_housing.h"
 #include "core/text_tables_life.h"
@@ -346,13 +348,114 @@ const std::vector<TableInfo>& AllTables() {
       XV_TABLE(SelfCommandPictures, 12),
       XV_TABLE(SystemCommandNames, 25),
       XV_TABLE(SystemCommandPictures, 25),
+      // Events, contests and stories.
+      XV_TABLE(LevelStepNames, 10),
+      XV_TABLE(GunColumnLabels, 4),
+      XV_TABLE(GunFieldLabels, 5),
+      XV_TABLE(FoodTimerNotices, 4),
+      XV_TABLE(ItemUseMenu, 4),
+      XV_TABLE(RoadEventTexts, 11),
+      XV_TABLE(RoadEventChoices, 44),
+      XV_TABLE(RoadEventOutcomes, 44),
+      XV_TABLE(StoryScene1, 5),
+      XV_TABLE(StoryScene2, 7),
+      XV_TABLE(StoryScene3, 10),
+      XV_TABLE(StoryScene4, 9),
+      XV_TABLE(SeriesPillActiveTexts, 4),
+      XV_TABLE(SeriesPillStartTexts, 4),
+      XV_TABLE(SeriesPillEndTexts, 4),
+      XV_TABLE(PrizeColumnLabels, 2),
+      XV_TABLE(PillActiveTexts, 17),
+      XV_TABLE(PillStartTexts, 17),
+      XV_TABLE(PillEndTexts, 17),
+      XV_TABLE(TeamQueryMenu, 2),
+      XV_TABLE(WatchMenu, 2),
+      XV_TABLE(CareerMenu, 2),
+      XV_TABLE(QuizPointsMenu, 2),
+      XV_TABLE(SmithMenu, 5),
+      XV_TABLE(ClanBattleMenu, 2),
+      XV_TABLE(CampNames, 3),
+      XV_TABLE(HeroBoardQueryMenu, 3),
+      XV_TABLE(HeroBoardPrizeMenu, 3),
+      XV_TABLE(HolyBeastNames, 8),
+      XV_TABLE(TaskContinueMenu, 2),
+      XV_TABLE(TaskContinueLines, 4),
+      XV_TABLE(TreasureBoxNames, 3),
+      XV_TABLE(FightExperienceTiers, 6),
+      XV_TABLE(MapSizeNames, 3),
+      XV_TABLE(RankBoardTitles, 3),
+      XV_TABLE(RankQueryMenu, 5),
+      XV_TABLE(MonsterKindNames, 4),
+      XV_TABLE(SiegeEntryMenu3, 3),
+      XV_TABLE(SiegeEntryMenuRam, 2),
+      XV_TABLE(SiegeEntryMenuCrossbow, 2),
+      XV_TABLE(CardTradeColumns, 5),
+      XV_TABLE(CardTradeMenu, 4),
+      XV_TABLE(CardSaleReplies, 5),
+      XV_TABLE(CardCancelReplies, 2),
+      XV_TABLE(CardBuyReplies, 2),
+      XV_TABLE(CardFieldLabels, 2),
+      XV_TABLE(ExchangeConfirmMenu, 2),
+      XV_TABLE(PointItemColumns, 3),
+      XV_TABLE(GreetingCardLines, 42),
+      XV_TABLE(StoryScene5, 7),
+      XV_TABLE(StoryScene6, 9),
+      XV_TABLE(StoryScene7, 11),
+      XV_TABLE(StoryScene8, 8),
+      XV_TABLE(StoryScene9, 4),
+      XV_TABLE(StoryScene10, 3),
+      XV_TABLE(StoryScene11, 3),
+      XV_TABLE(StoryScene12, 4),
+      XV_TABLE(StoryScene13, 11),
+      XV_TABLE(StoryScene14, 2),
+      XV_TABLE(StoryScene15, 4),
+      XV_TABLE(StoryScene16, 4),
+      XV_TABLE(StoryScene17, 5),
+      XV_TABLE(StoryScene18, 6),
+      XV_TABLE(StoryScene19, 3),
+      XV_TABLE(StoryScene20, 4),
+      XV_TABLE(TourneyQueryMenu, 4),
+      XV_TABLE(TourneyHistoryQuery, 1),
+      XV_TABLE(TopTenBoardNames, 20),
+      XV_TABLE(LoveLetterLines, 53),
+      XV_TABLE(WishLightTitles, 26),
+      XV_TABLE(WishLightLines, 102),
+      XV_TABLE(MusicTitles, 7),
+      XV_TABLE(MusicFileNames, 7),
+      XV_TABLE(EffectStateLabels, 2),
+      XV_TABLE(OfflineStudyLabels, 4),
+      XV_TABLE(TopUpMenu, 5),
+      XV_TABLE(TopUpNotes, 4),
+      XV_TABLE(PlaceNames3, 3),
+      XV_TABLE(KillNoticeTitles, 2),
+      XV_TABLE(PlayTimeQueryMenu, 2),
+      XV_TABLE(TokenNames, 2),
+      XV_TABLE(StoryScene21, 4),
+      XV_TABLE(StoryScene22, 7),
+      XV_TABLE(ConfessionMenu, 5),
+      XV_TABLE(ConfessionErrors, 3),
+      XV_TABLE(ConfessionLetterTitle, 1),
+      XV_TABLE(ConfessionDeletePrompt, 1),
+      XV_TABLE(ConfessionReplies, 4),
+      XV_TABLE(ConfessionListTitles, 2),
+      XV_TABLE(ConfessionColumns, 3),
+      XV_TABLE(ConfessionFieldLabels, 5),
+      XV_TABLE(MoneyShortText, 1),
+      XV_TABLE(CheerPromptParts, 3),
+      XV_TABLE(ConfessionLetterTitle2, 1),
+      XV_TABLE(ConfessionDoneText, 1),
+      XV_TABLE(ConfessionEmptyText, 1),
+      XV_TABLE(ConfessionFullText, 1),
+      XV_TABLE(DeleteRoleMenu, 2),
+      XV_TABLE(LeaderTitles, 3),
+      XV_TABLE(PointEffectTexts, 7),
   };
   return tables;
 }
 
 // The game has 424 text tables; the two connection key tables live with the protocol's
 // constants and the one wide table is walked on its own.
-constexpr std::size_t kTablesInRegistry = 17 + 37 + 74 + 49 + 39 + 60;
+constexpr std::size_t kTablesInRegistry = 17 + 37 + 74 + 49 + 39 + 60 + 100;
 
 std::string Utf8(std::string_view gbk) { return platform::GbkToUtf8(gbk); }
 
@@ -812,6 +915,115 @@ TEST(TextTablesChat, EmptyTitlesAndOtherTrickyEntries) {
   EXPECT_THROW(EmoteSentences.At(28, 0), RangeError);
   EXPECT_THROW(EmoteSentences.At(0, 9), RangeError);
   EXPECT_EQ(Utf8(MercenaryStyleHelp[4]), "战斗从始至终都在防御...");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events, contests and stories.
+
+TEST(TextTablesEvents, RoadEventsAnswerForEventCodesAndChoicesOnly) {
+  auto choice = [](int eventCode, int choiceNumber) {
+    return RoadEventChoices.At(eventCode - 6, choiceNumber - 1);
+  };
+  auto outcome = [](int eventCode, int choiceNumber) {
+    return RoadEventOutcomes.At(eventCode - 6, choiceNumber - 1);
+  };
+  EXPECT_EQ(Utf8(RoadEventTexts[0]), "有位大胡子路人以不友善的眼神瞟你。");
+  EXPECT_EQ(Utf8(choice(6, 4)), "莫名其妙的人真多，懒得理他。");
+  EXPECT_EQ(Utf8(outcome(6, 3)), "两人瞪了一会儿，觉得无聊而作罢。(什么事都没发生)");
+  EXPECT_EQ(Utf8(outcome(7, 1)), "接招闪躲失败，被有毒暗器所伤，中毒。");
+  EXPECT_NO_THROW(choice(16, 4));
+  EXPECT_THROW(choice(5, 1), RangeError);
+  EXPECT_THROW(choice(17, 1), RangeError);
+  EXPECT_THROW(outcome(6, 0), RangeError);
+  EXPECT_THROW(outcome(6, 5), RangeError);
+}
+
+TEST(TextTablesEvents, TrickyGivenEntries) {
+  EXPECT_EQ(RankBoardTitles[1], RankBoardTitles[2]);
+  EXPECT_EQ(Utf8(RankBoardTitles[0]), "【武林风云榜】");
+  EXPECT_EQ(Utf8(TreasureBoxNames[1]), "日 光 宝 盒");
+  EXPECT_EQ(Utf8(GunFieldLabels[4]), "剩余空间: ");
+  EXPECT_EQ(Utf8(PlayTimeQueryMenu[1]), "查询离线自修剩余时间  ");
+  EXPECT_EQ(Utf8(ConfessionFieldLabels[1]), "对象 ： ");
+  EXPECT_EQ(Utf8(ConfessionFieldLabels[4]), " 的回覆：");
+  EXPECT_EQ(Utf8(OfflineStudyLabels[3]), "※请选择一套武功");
+  EXPECT_EQ(Utf8(QuizPointsMenu[0]), "1.「 查询答对题数与积分 」");
+  EXPECT_EQ(Utf8(TopUpMenu[1]), "·ATM购点");
+  EXPECT_EQ(TopUpMenu[1].substr(0, 2), "\xA1\xA4");  // the middle dot
+  EXPECT_EQ(Utf8(TopUpNotes[3]), "3.点选购点时，网页视窗可能会盖过游戏画面。");
+  EXPECT_FALSE(TopUpMenu[4].empty());
+  EXPECT_FALSE(TopUpNotes[2].empty());
+  EXPECT_EQ(MusicFileNames[3], "scene2");
+  EXPECT_TRUE(MusicFileNames[6].empty());
+  EXPECT_EQ(Utf8(TourneyHistoryQuery[0]), "查询历届成绩");
+  EXPECT_THROW(TourneyHistoryQuery[1], RangeError);
+  EXPECT_EQ(Utf8(HolyBeastNames[5]), "青龙圣兽");
+  EXPECT_EQ(HolyBeastNames[5], HolyBeastNames[6]);
+}
+
+TEST(TextTablesEvents, PillTablesAreParallelWithTwoEmptyEnds) {
+  for (int k = 15; k <= 16; ++k) {
+    EXPECT_TRUE(PillStartTexts[k].empty()) << k;
+    EXPECT_TRUE(PillEndTexts[k].empty()) << k;
+    EXPECT_FALSE(PillActiveTexts[k].empty()) << k;
+  }
+  EXPECT_EQ(Utf8(PillActiveTexts[12]), "自修加倍丹(大)药效中...");
+  EXPECT_EQ(Utf8(PillEndTexts[14]), "无极铠卷结束使用");
+  EXPECT_EQ(Utf8(SeriesPillStartTexts[3]), "寒冰丹药效开始 冰防加200");
+}
+
+TEST(TextTablesEvents, GreetingCardsAreReadByCardAndLine) {
+  EXPECT_EQ(Utf8(GreetingCardLines.At(1, 1)), "很高兴能与您在岱川中结下缘分");
+  EXPECT_EQ(Utf8(GreetingCardLines.At(1, 4)), "学业进步 身体健康");
+  EXPECT_EQ(Utf8(GreetingCardLines.At(2, 2)), "是否许下了对自己未来的期许");
+  EXPECT_THROW(GreetingCardLines.At(0, 1), RangeError);
+  EXPECT_THROW(GreetingCardLines.At(6, 8), RangeError);
+}
+
+class TopUpPageAddressesTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ClearConstants();
+    ReleaseTopUpPageAddresses();
+  }
+};
+
+TEST_F(TopUpPageAddressesTest, PathsAreGivenAndHostsAreOurs) {
+  ClearConstants();
+  BuildTopUpPageAddresses();
+  const auto& pages = TopUpPageAddresses();
+  EXPECT_EQ(pages[1], u"https://pay.example.invalid/atm/xvqfree/");
+  EXPECT_EQ(pages[2], u"https://pay.example.invalid/atm/xvqfree/index-06.htm");
+  EXPECT_EQ(pages[3], u"https://pay.example.invalid/atm/xvqfree/esun_atm4.asp");
+  EXPECT_EQ(pages[4], u"https://card.example.invalid/agreement?gameid=ul");
+  EXPECT_EQ(pages[5], u"https://www.example.invalid/");
+  EXPECT_EQ(pages[6], pages[5]);
+  EXPECT_THROW(pages[0], RangeError);
+  EXPECT_THROW(pages[7], RangeError);
+}
+
+TEST_F(TopUpPageAddressesTest, HostsComeFromSettingsOnePerSite) {
+  SetConstant("topup.bank_transfer_host", "bank.test:8443");
+  SetConstant("topup.card_service_host", "cards.test");
+  SetConstant("topup.home_host", "home.test");
+  BuildTopUpPageAddresses();
+  EXPECT_EQ(TopUpPageAddresses()[3], u"https://bank.test:8443/atm/xvqfree/esun_atm4.asp");
+  EXPECT_EQ(TopUpPageAddresses()[4], u"https://cards.test/agreement?gameid=ul");
+  EXPECT_EQ(TopUpPageAddresses()[6], u"https://home.test/");
+}
+
+TEST_F(TopUpPageAddressesTest, HostsThatCarryMoreThanAHostKeepTheDefault) {
+  for (const char* bad : {"user:secret@bank.test", "bank.test/evil", "bank.test?x=1", "",
+                          "bank.test:", "bank.test:12ab", "-bank.test", "bank test"}) {
+    SetConstant("topup.bank_transfer_host", bad);
+    BuildTopUpPageAddresses();
+    EXPECT_EQ(TopUpPageAddresses()[1], u"https://pay.example.invalid/atm/xvqfree/") << bad;
+  }
+}
+
+TEST_F(TopUpPageAddressesTest, ReadingBeforeStartUpIsRefused) {
+  ReleaseTopUpPageAddresses();
+  EXPECT_THROW(TopUpPageAddresses(), GameError);
 }
 
 }  // namespace
