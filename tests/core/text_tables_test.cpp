@@ -11,6 +11,7 @@
 #include "core/constants_config.h"
 #include "core/text_tables_chat.h"
 #include "core/text_tables_events.h"
+#include "core/text_tables_games.h"
 #include "core/text_tables_general.h"
 #include "core/text_tables_housing.h"
 #include "core/text_tables_life.h"
@@ -449,13 +450,59 @@ const std::vector<TableInfo>& AllTables() {
       XV_TABLE(DeleteRoleMenu, 2),
       XV_TABLE(LeaderTitles, 3),
       XV_TABLE(PointEffectTexts, 7),
+      // Game rooms, gambling and small games.
+      XV_TABLE(MiniGameNames, 30),
+      XV_TABLE(DrawOfferReplies, 2),
+      XV_TABLE(BoardGameEndTexts, 8),
+      XV_TABLE(LotteryPrizeNames, 4),
+      XV_TABLE(LuckyDrawResults, 4),
+      XV_TABLE(VerseTimeLimits, 4),
+      XV_TABLE(SwordVerseCharacters, 160),
+      XV_TABLE(AllianceNames, 3),
+      XV_TABLE(TeamMenu, 4),
+      XV_TABLE(GuardianGodNames, 6),
+      XV_TABLE(GuardianGodEffects, 6),
+      XV_TABLE(MahjongHandNames, 39),
+      XV_TABLE(MazeItemNamesA, 2),
+      XV_TABLE(MazeItemNamesB, 2),
+      XV_TABLE(AcupointNames, 6),
+      XV_TABLE(LottoCharacters, 22),
+      XV_TABLE(LottoPrizeNames, 19),
+      XV_TABLE(LottoRuleTexts, 19),
+      XV_TABLE(LottoExchangeMenu, 6),
+      XV_TABLE(MahjongStakesCoins, 4),
+      XV_TABLE(ChessMahjongHands, 7),
+      XV_TABLE(TableTaunts, 8),
+      XV_TABLE(MahjongStakesPoints, 4),
+      XV_TABLE(CardStakesCoins, 4),
+      XV_TABLE(CardStakesPoints, 4),
+      XV_TABLE(CardsLeftWords, 2),
+      XV_TABLE(PokerHandNames, 7),
+      XV_TABLE(PokerSuitNames, 5),
+      XV_TABLE(SharkStatLabels, 7),
+      XV_TABLE(GameResultNames, 2),
+      XV_TABLE(ScoreWords, 2),
+      XV_TABLE(RoomColumnLabels, 4),
+      XV_TABLE(CoinChoiceItems, 3),
+      XV_TABLE(SharkPillMenu, 3),
+      XV_TABLE(SharkFeedRefusals, 6),
+      XV_TABLE(RaceStatusLabels, 2),
+      XV_TABLE(BiteTexts, 2),
+      XV_TABLE(ScoreBoardLabels, 5),
+      XV_TABLE(ZodiacBlessings, 12),
+      XV_TABLE(ZodiacGuessWords, 2),
+      XV_TABLE(CardAttributeNames, 23),
+      XV_TABLE(CardPictureNames, 12),
+      XV_TABLE(ExchangeClassNames, 7),
+      XV_TABLE(ExchangeConditionFormats, 5),
+      XV_TABLE(ExchangeReplies, 3),
   };
   return tables;
 }
 
 // The game has 424 text tables; the two connection key tables live with the protocol's
 // constants and the one wide table is walked on its own.
-constexpr std::size_t kTablesInRegistry = 17 + 37 + 74 + 49 + 39 + 60 + 100;
+constexpr std::size_t kTablesInRegistry = 17 + 37 + 74 + 49 + 39 + 60 + 100 + 45;
 
 std::string Utf8(std::string_view gbk) { return platform::GbkToUtf8(gbk); }
 
@@ -1024,6 +1071,56 @@ TEST_F(TopUpPageAddressesTest, HostsThatCarryMoreThanAHostKeepTheDefault) {
 TEST_F(TopUpPageAddressesTest, ReadingBeforeStartUpIsRefused) {
   ReleaseTopUpPageAddresses();
   EXPECT_THROW(TopUpPageAddresses(), GameError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game rooms, gambling and small games.
+
+TEST(TextTablesGames, MiniGameListSkipsTenAndSeventeen) {
+  EXPECT_EQ(Utf8(MiniGameNames[0]), " 1. 喝酒");
+  EXPECT_EQ(Utf8(MiniGameNames[9]), "11. 气功打鱼");
+  EXPECT_EQ(Utf8(MiniGameNames[15]), "18. 打穴");
+  EXPECT_EQ(Utf8(MiniGameNames[29]), "32. 找错误");
+  for (int i = 0; i <= 29; ++i) {
+    EXPECT_EQ(Utf8(MiniGameNames[i]).find("10. "), std::string::npos);
+    EXPECT_EQ(Utf8(MiniGameNames[i]).find("17. "), std::string::npos);
+  }
+}
+
+TEST(TextTablesGames, FirstEntriesMeanNoChoiceOrNoResult) {
+  EXPECT_TRUE(LuckyDrawResults[1].empty());
+  EXPECT_EQ(Utf8(LuckyDrawResults[4]), "头奖..");
+  EXPECT_EQ(Utf8(PokerSuitNames[0]), "无");
+  EXPECT_EQ(Utf8(PokerHandNames[0]), "随意");
+}
+
+TEST(TextTablesGames, VerseCharactersAreReadByLineAndPosition) {
+  EXPECT_EQ(Utf8(SwordVerseCharacters.At(1, 1)), "夫");
+  EXPECT_EQ(Utf8(SwordVerseCharacters.At(1, 5)), "示");
+  EXPECT_NO_THROW(SwordVerseCharacters.At(20, 8));
+  EXPECT_THROW(SwordVerseCharacters.At(0, 1), RangeError);
+  EXPECT_THROW(SwordVerseCharacters.At(21, 1), RangeError);
+  EXPECT_THROW(SwordVerseCharacters.At(1, 9), RangeError);
+  EXPECT_THROW(SwordVerseCharacters.At(1, 0), RangeError);
+}
+
+TEST(TextTablesGames, SpacingAndFullWidthSignsSurvive) {
+  EXPECT_EQ(Utf8(MahjongHandNames[0]), "庄  家    1台");
+  EXPECT_EQ(Utf8(MahjongHandNames[37]), "流  局       ");
+  EXPECT_EQ(Utf8(MahjongHandNames[38]), "门  清    1台");
+  EXPECT_EQ(Utf8(GuardianGodNames[2]), "水  神");
+  EXPECT_EQ(Utf8(GuardianGodEffects[5]), "合成物品变２倍");
+  EXPECT_EQ(Utf8(MahjongStakesCoins[0]), "底   5000 - 台  1000");
+  EXPECT_EQ(Utf8(MahjongStakesPoints[3]), "底 100 - 台 20");
+  EXPECT_EQ(Utf8(ChessMahjongHands[5]), "天    胡 2台");
+  EXPECT_EQ(Utf8(BiteTexts[0]), " 遭 ");
+  EXPECT_EQ(Utf8(ScoreBoardLabels[3]), "自 己:");
+  EXPECT_EQ(Utf8(LottoPrizeNames[9]), "《vezx5》");
+  EXPECT_EQ(Utf8(LottoRuleTexts[10]), "收集不限顺序、种类(可重复)四个字");
+  EXPECT_EQ(Utf8(LottoCharacters[21]), "千");
+  EXPECT_EQ(ExchangeConditionFormats[0].substr(ExchangeConditionFormats[0].size() - 2), "%d");
+  EXPECT_EQ(Utf8(ZodiacBlessings[12]), "『猪』事大吉");
+  EXPECT_EQ(CardPictureNames[5], "Card_br3");
 }
 
 }  // namespace
