@@ -82,10 +82,14 @@ bool TestServer::ReadLines(int waitMs) {
   if (fromServer_ < 0) return false;
   pollfd p{fromServer_, POLLIN, 0};
   if (::poll(&p, 1, waitMs) <= 0) return true;
-  char chunk[4096];
-  const ssize_t n = ::read(fromServer_, chunk, sizeof chunk);
-  if (n <= 0) return false;
-  partial_.append(chunk, static_cast<std::size_t>(n));
+  // Everything that is there now, so long reports do not take many rounds.
+  char chunk[65536];
+  do {
+    const ssize_t n = ::read(fromServer_, chunk, sizeof chunk);
+    if (n <= 0) return false;
+    partial_.append(chunk, static_cast<std::size_t>(n));
+    p.revents = 0;
+  } while (partial_.size() < (1u << 22) && ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN));
   std::size_t end;
   while ((end = partial_.find('\n')) != std::string::npos) {
     backlog_.push_back(partial_.substr(0, end));

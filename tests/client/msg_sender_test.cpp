@@ -1,0 +1,338 @@
+#include "client/msg_sender.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/checkpoint_routes.h"
+#include "client/qe_comm.h"
+#include "core/constants_config.h"
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/protocol_constants.h"
+#include "support/common/temp_dir.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+using test::FromHex;
+
+class Builder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearConstants();
+    ReloadProtocolConstants();
+    MsgSenderHooks h;
+    h.frameClock = [this] { return clock; };
+    h.ownPosition = [this] { return position; };
+    h.ownMapNumber = [this] { return map; };
+    h.raceState = [this] { return &race; };
+    h.cancelPendingWalk = [this] { ++cancels; };
+    h.addNoteLine = [this](std::string_view text, int colour) {
+      notes.emplace_back(text);
+      EXPECT_EQ(colour, 0);
+    };
+    h.addChatLine = [this](std::string_view text, int kind, bool links, std::int32_t sender) {
+      chat.emplace_back(text);
+      EXPECT_EQ(kind, 12);
+      EXPECT_TRUE(links);
+      EXPECT_EQ(sender, -1);
+    };
+    h.linkBlock = [this] { return links; };
+    h.friendList = [this] { return friends; };
+    h.onlinePlayerId = [this](std::string_view name) -> std::optional<std::uint32_t> {
+      for (const auto& [n, id] : online)
+        if (n == name) return id;
+      return std::nullopt;
+    };
+    h.remainingPoints = [] { return 42; };
+    h.random = [this](int n) {
+      EXPECT_EQ(n, 5);
+      return randomValue;
+    };
+    sender = std::make_unique<Tqe_MsgSender>(comm, std::move(h));
+  }
+
+  // Every queued message in order of queuing within each queue: priority first.
+  std::vector<Bytes> Sent() {
+    std::vector<Bytes> out(comm.PriorityQueue().begin(), comm.PriorityQueue().end());
+    out.insert(out.end(), comm.NormalQueue().begin(), comm.NormalQueue().end());
+    comm.ClearSendQueues();
+    return out;
+  }
+  Bytes One() {
+    const auto all = Sent();
+    EXPECT_EQ(all.size(), 1u);
+    return all.empty() ? Bytes() : all[0];
+  }
+
+  Tqe_Commute comm;
+  std::unique_ptr<Tqe_MsgSender> sender;
+  std::uint32_t clock = 1000;
+  MapPosition position;
+  int map = 100;
+  RaceState race;
+  int cancels = 0;
+  std::vector<std::string> notes, chat;
+  Bytes links = Bytes(1, '\0');
+  std::vector<FriendEntry> friends;
+  std::vector<std::pair<std::string, std::uint32_t>> online;
+  int randomValue = 0;
+};
+
+TEST_F(Builder, PackingHelpers) {
+  EXPECT_EQ(sender->WordToChars(0x1234), FromHex("34 12"));
+  EXPECT_EQ(sender->IntToChars(-2), FromHex("FE FF FF FF"));
+  EXPECT_EQ(sender->IntToChars(0x01020304), FromHex("04 03 02 01"));
+  EXPECT_TRUE(Tqe_MsgSender::InRange(0, 0, 10, 10, 10, 0));
+  EXPECT_FALSE(Tqe_MsgSender::InRange(0, 0, 10, 10, 11, 0));
+  EXPECT_FALSE(Tqe_MsgSender::InRange(0, 0, 10, 10, 5, -1));
+}
+
+TEST_F(Builder, LoginRecord) {
+  sender->SetLoginTexts("", "1.0.2.3");
+  sender->SendLoginRecord("abc12", "Secret Word");
+  EXPECT_EQ(One(), FromHex("01 00 0B 00") + "abc00000012" + FromHex("0A 00") + "secretword" +
+                       FromHex("07 00") + "1.0.2.3");
+  sender->SetLoginTexts("P", "V 1");
+  sender->SendLoginRecord("123", "");
+  EXPECT_EQ(One(), FromHex("01 00 09 00") + "p00000123" + FromHex("00 00 02 00") + "v1");
+}
+
+TEST_F(Builder, PasswordMessages) {
+  sender->SendChangePasswords("Old Pw", "NEW", "Two");
+  EXPECT_EQ(One(), FromHex("14 05 00") + "oldpw" + FromHex("03 00") + "new" + FromHex("03 00") + "two");
+  sender->SendSetPasswords("A B", "C");
+  EXPECT_EQ(One(), FromHex("58 02 00") + "ab" + FromHex("01 00") + "c");
+  sender->SendDeleteRole("PW", "SECOND");
+  EXPECT_EQ(One(), FromHex("33 01 02") + "PW" + "SECOND");
+  sender->SendDeleteRole(Bytes(255, 'p'), "");
+  EXPECT_EQ(One().size(), 3u + 255u);
+  EXPECT_THROW(sender->SendDeleteRole(Bytes(256, 'p'), ""), RangeError);
+  EXPECT_THROW(sender->SendSetPasswords(Bytes(65536, 'p'), ""), RangeError);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Builder, ChatMessagesCarryTheLinkBlockAndTakeThePriorityQueue) {
+  sender->SendChannelChat(1, "hi");
+  EXPECT_EQ(comm.PriorityQueue().size(), 1u);
+  EXPECT_EQ(One(), FromHex("02 01 00") + "hi");
+  links = FromHex("01 00 34 12 07 00");
+  sender->SendChannelChat(13, "hi");
+  EXPECT_EQ(One(), FromHex("02 0D 01 00 34 12 07 00") + "hi");
+  links = Bytes(1, '\0');
+  sender->SendWhisperChat(0x01020304, "yo");
+  EXPECT_EQ(One(), FromHex("03 04 03 02 01 00") + "yo");
+  sender->SendCartChat({7, 8}, "go");
+  EXPECT_EQ(One(), FromHex("04 00 02 07 00 00 00 08 00 00 00") + "go");
+  EXPECT_THROW(sender->SendCartChat(std::vector<std::uint32_t>(256, 1), "x"), RangeError);
+  sender->SendAddressReport();  // not connected: no address
+  EXPECT_EQ(One(), FromHex("02 FF"));
+  EXPECT_THROW(sender->SendChannelChat(256, "x"), RangeError);
+  EXPECT_THROW(sender->SendChannelChat(-1, "x"), RangeError);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Builder, FriendChatNamesTheMarkedFriendsOnLine) {
+  const std::string mark(GbkString<"“">());
+  friends = {{"a", mark}, {"b", "x"}, {"c", mark}, {"d", mark}};
+  online = {{"a", 5}, {"b", 9}, {"c", 6}};
+  sender->SendFriendChat("t");
+  EXPECT_EQ(One(), FromHex("04 FF 02 05 00 00 00 06 00 00 00 00") + "t");
+  online.clear();
+  sender->SendFriendChat("t");
+  EXPECT_TRUE(Sent().empty());
+  friends.clear();
+  for (std::uint32_t i = 0; i < 300; ++i) {
+    friends.push_back({"f" + std::to_string(i), mark});
+    online.emplace_back("f" + std::to_string(i), 1000 + i);
+  }
+  sender->SendFriendChat("t");
+  const Bytes m = One();
+  ASSERT_EQ(m.size(), 3u + 255u * 4 + 1 + 1);
+  EXPECT_EQ(static_cast<std::uint8_t>(m[2]), 255);
+  EXPECT_EQ(m.substr(3, 4), sender->IntToChars(1000));
+  EXPECT_EQ(m.substr(3 + 254 * 4, 4), sender->IntToChars(1254));
+}
+
+TEST_F(Builder, WalkMessages) {
+  position = {1000, 1000};
+  sender->SendWalk(10, 20, 30, 40);
+  EXPECT_EQ(One(), FromHex("06 0A 00 14 00 1E 00 28 00 00 00"));  // first walk: distance 0
+  position = {1003, 1004};
+  sender->SendWalk(1, 2, 30, 40);  // same destination: nothing at all
+  EXPECT_TRUE(Sent().empty());
+  sender->SendWalk(1, 2, 31, 40);
+  EXPECT_EQ(One(), FromHex("06 01 00 02 00 1F 00 28 00 05 00"));
+  position = {1003 + 46341, 1004};
+  sender->SendWalk(1, 2, 32, 40);
+  EXPECT_EQ(One(), FromHex("06 01 00 02 00 20 00 28 00 20 4E"));  // overflow: 20000
+  position = {1003 + 46340, 1004};
+  sender->SendWalk(1, 2, 33, 40);
+  EXPECT_EQ(One().substr(9), FromHex("01 00 02"));  // no overflow; the 4th walk message
+  sender->ResetWalkTarget();
+  EXPECT_EQ(sender->LastWalkDestinationX(), 0xFFFFFFFFu);
+  position = {0, 0};
+  sender->SendWalk(1, 2, 33, 40);
+  EXPECT_EQ(One().substr(9, 2), FromHex("00 00"));
+}
+
+TEST_F(Builder, WalkFieldsAreRangeChecked) {
+  sender->SendWalk(65535, 0, 0, 65535);
+  EXPECT_EQ(One(), FromHex("06 FF FF 00 00 00 00 FF FF 00 00"));
+  EXPECT_THROW(sender->SendWalk(65536, 0, 1, 1), RangeError);
+  EXPECT_THROW(sender->SendWalk(0, -1, 1, 1), RangeError);
+  EXPECT_THROW(sender->SendWalk(0, 0, 1, 65536), RangeError);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(sender->LastWalkDestinationX(), 0u);  // a refused walk changes nothing
+  EXPECT_EQ(sender->WalkCounter(), 1);
+}
+
+TEST_F(Builder, RaceMapFinishPoint) {
+  map = kCheckpointRaceMap;
+  race = RaceState{2, 28, 1};
+  position = {7248 + 200, 2928 + 150};
+  sender->SendWalk(1, 2, 3, 4);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("9B 2D 01 00 02 00 03 00 04 00"),
+                                        FromHex("9B 2D 18 1D 06 0C 03 00 04 00"), FromHex("9B 2B")}));
+  EXPECT_EQ(race.running, 0);
+  EXPECT_EQ(race.checkpoint, 28);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0], "已到达终点"_gbk);
+  EXPECT_EQ(sender->WalkCounter(), 1);  // the dropped walk message still counted
+  sender->SendWalk(1, 2, 3, 5);  // flag now clear: only the move
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("9B 2D 01 00 02 00 03 00 05 00")}));
+}
+
+TEST_F(Builder, RaceMapCheckpointAdvances) {
+  map = kCheckpointRaceMap;
+  race = RaceState{1, 1, 0};
+  position = {7392 + 182, 2352 - 60};
+  sender->SendWalk(1, 2, 3, 4);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[2], FromHex("9B 2C 01 00"));
+  EXPECT_EQ(race.checkpoint, 2);
+  EXPECT_EQ(notes.at(0), "请前往下一点"_gbk);
+  position = {0, 0};  // far from checkpoint 2
+  sender->SendWalk(1, 2, 3, 5);
+  EXPECT_EQ(Sent().size(), 1u);
+  race = RaceState{2, 29, 1};  // an empty slot
+  sender->SendWalk(1, 2, 3, 6);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(CheckpointAt(2, 29).kind, 255);
+  EXPECT_THROW(CheckpointAt(5, 1), RangeError);
+  EXPECT_THROW(CheckpointAt(1, 76), RangeError);
+}
+
+TEST_F(Builder, PlaceAtAndGroupMove) {
+  sender->SendPlaceAt(100, 200, 3);
+  EXPECT_EQ(One(), FromHex("07 01 64 00 C8 00 03"));
+  EXPECT_EQ(cancels, 1);
+  sender->SendPlaceAt(100, 200, 4);  // the last destination: nothing, the pending walk stays
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(cancels, 1);
+  EXPECT_THROW(sender->SendPlaceAt(1, 1, 256), RangeError);
+  sender->SendGroupMove(1, 2, 3, {{9, 4, 5}, {10, 6, 7}});
+  EXPECT_EQ(One(), FromHex("07 02 01 00 02 00 03 09 00 00 00 04 00 05 00 0A 00 00 00 06 00 07 00"));
+  EXPECT_THROW(sender->SendGroupMove(1, 2, 3, std::vector<GroupMember>(7)), RangeError);
+  EXPECT_THROW(sender->SendGroupMove(1, 2, 3, {{9, 70000, 5}}), RangeError);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Builder, SceneChangesCarryTheActionSerial) {
+  randomValue = 0;
+  sender->SendSceneChange(1000, 5, 6, 7);
+  EXPECT_EQ(One(), FromHex("08 01 00 00 00 E8 03 05 00 06 00 07"));
+  randomValue = 4;
+  sender->SendSceneChangeInRegion(1000, 5, 6, 7);
+  EXPECT_EQ(One(), FromHex("5D E8 03 05 00 06 00 07 06 00 00 00"));
+  sender->SendGroupSceneChange(1000, 7, {{9, 4, 5}});
+  EXPECT_EQ(One(), FromHex("2F 0B 00 00 00 E8 03 07 09 00 00 00 04 00 05 00"));
+  // The marker comes when more than 30 minutes passed since the builder was made.
+  clock = 1000 + 1800000;
+  sender->SendSceneChange(1, 1, 1, 1);
+  EXPECT_EQ(One().size(), 12u);
+  clock += 1;
+  sender->SendSceneChange(1, 1, 1, 1);
+  EXPECT_EQ(One().back(), '\x01');
+  sender->SendSceneChange(1, 1, 1, 1);
+  EXPECT_EQ(One().size(), 12u);
+}
+
+TEST_F(Builder, ActionSerial) {
+  randomValue = 2;
+  EXPECT_EQ(sender->NextActionSerial(), 3);
+  EXPECT_EQ(sender->GetActionSerial(), 3);
+  comm.TransferMode = true;
+  EXPECT_EQ(sender->NextActionSerial(), 1);
+  EXPECT_EQ(sender->NextActionSerial(), 1);
+  comm.TransferMode = false;
+  sender->SetActionSerial(0x7FFFFFFF);
+  EXPECT_EQ(sender->NextActionSerial(), static_cast<std::int32_t>(0x80000002u));  // wraps
+  sender->ResetForRelogin();
+  EXPECT_EQ(sender->GetActionSerial(), 0);
+  EXPECT_EQ(sender->LastWalkPosition().x, 0);
+}
+
+TEST_F(Builder, SmallCoreMessages) {
+  struct Case {
+    std::function<void()> send;
+    const char* hex;
+    const char* text;
+  };
+  const Case cases[] = {
+      {[&] { sender->SendQuit(); }, "05", ""},
+      {[&] { sender->SendNickname("nn"); }, "13", "nn"},
+      {[&] { sender->SendEnterStep(1, ""); }, "19 01", ""},
+      {[&] { sender->SendEnterStep(2, "rec"); }, "19 02", "rec"},
+      {[&] { sender->SendValueEcho(0xDEADBEEF); }, "1A EF BE AD DE", ""},
+      {[&] { sender->SendRoleName(2, "nick"); }, "20 02", "nick"},
+      {[&] { sender->SendOptionSwitches("\x05\x01"); }, "24 05 01", ""},
+      {[&] { sender->SendChannelSwitches("\x03\x00"); }, "2A 03", ""},
+      {[&] { sender->SendTransferDone(); }, "72", ""},
+      {[&] { sender->SendRequestByte(3); }, "76 03", ""},
+      {[&] { sender->SendReferrer(12345, 100); }, "79 39 30 00 00 69 00 00 00", ""},
+      {[&] { sender->SendReferrer(1, 0xFFFFFFFE); }, "79 01 00 00 00 03 00 00 00", ""},
+      {[&] { sender->SendCoded(0x30, "body"); }, "30", "body"},
+      {[&] { sender->SendTableGameCommand(2, "ab"); }, "98 02", "ab"},
+      {[&] { sender->SendTableGameCommand(4, "ignored"); }, "98 04", ""},
+      {[&] { sender->SendTableGameCommand(193, "z"); }, "98 C1", "z"},
+  };
+  for (const Case& c : cases) {
+    c.send();
+    EXPECT_EQ(One(), FromHex(c.hex) + c.text) << c.hex;
+  }
+}
+
+TEST_F(Builder, TableGameSubCodesOutsideItsListAreRefused) {
+  for (int s : {0, 1, 7, 13, 30, 89, 164, 170, 176, 194, 255, 256, -1})
+    EXPECT_THROW(sender->SendTableGameCommand(s, ""), RangeError) << s;
+  for (int s : {2, 29, 90, 163, 171, 175, 177, 193}) sender->SendTableGameCommand(s, "");
+  EXPECT_EQ(Sent().size(), 8u);
+}
+
+TEST_F(Builder, LocalOperationsSendNothing) {
+  sender->ShowPointsLine();
+  ASSERT_EQ(chat.size(), 1u);
+  EXPECT_EQ(chat[0], GbkString<"系统讯息: 剩下点数:42    可玩期限：永久免费">());
+  sender->EmptyNotice();
+  sender->SendCardRecharge("1234", "secret", 1);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Builder, ReferralAddendIsConfigurable) {
+  SetConstant("protocol.referral_addend", "11");
+  ReloadProtocolConstants();
+  sender->SendReferrer(1, 1);
+  EXPECT_EQ(One(), FromHex("79 01 00 00 00 0C 00 00 00"));
+  ClearConstants();
+  ReloadProtocolConstants();
+}
+
+}  // namespace
+}  // namespace xv
