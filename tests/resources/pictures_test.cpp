@@ -18,6 +18,7 @@
 #include "support/common/temp_dir.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
+#include "support/resources/resource_scope.h"
 
 namespace xv {
 namespace {
@@ -235,26 +236,15 @@ TEST_F(HoverTest, CheckerHoverUsesTheCheckerTest) {
 
 class PictureEntryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResolveResourceRoot(dir_.path().string());
-    ResetBadEntryLogForTests();
-    SetLogObserverForTests([this](LogChannel c, std::string_view t) {
-      if (c == LogChannel::Error) errors_.emplace_back(t);
-    });
-  }
-  void TearDown() override {
-    SetLogObserverForTests(nullptr);
-    ResetResourceRootsForTests();
-  }
   Tqe_MrgFile& Archive(const std::vector<test::MrgEntrySpec>& entries) {
-    dir_.Write("p.mrg", test::BuildMrgArchive(entries));
+    scope_.dir().Write("p.mrg", test::BuildMrgArchive(entries));
     archive_.emplace("p.mrg");
     return *archive_;
   }
 
-  test::TempDir dir_;
+  test::ResourceScope scope_;
+  const std::vector<std::string>& errors_ = scope_.errors();
   std::optional<Tqe_MrgFile> archive_;
-  std::vector<std::string> errors_;
 };
 
 TEST_F(PictureEntryTest, PlainPictures) {

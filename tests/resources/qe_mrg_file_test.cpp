@@ -10,6 +10,7 @@
 #include "resources/resource_root.h"
 #include "support/common/temp_dir.h"
 #include "support/resources/mrg_writer.h"
+#include "support/resources/resource_scope.h"
 
 namespace xv {
 namespace {
@@ -21,17 +22,7 @@ using test::NameBlockOrder;
 
 class MrgFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResolveResourceRoot(dir_.path().string());
-    SetLogObserverForTests([this](LogChannel channel, std::string_view text) {
-      if (channel == LogChannel::Error) errors_.emplace_back(text);
-    });
-  }
-  void TearDown() override {
-    SetLogObserverForTests(nullptr);
-    ResetResourceRootsForTests();
-  }
-  void WriteArchive(const std::string& relative, const Bytes& bytes) { dir_.Write(relative, bytes); }
+  void WriteArchive(const std::string& relative, const Bytes& bytes) { scope_.dir().Write(relative, bytes); }
 
   static std::string Read(Tqe_MrgFile& mrg, std::int32_t entry, std::size_t count, std::int32_t offset) {
     std::string out(count, '.');
@@ -45,15 +36,14 @@ class MrgFileTest : public ::testing::Test {
     return out;
   }
 
-  test::TempDir dir_;
-  std::vector<std::string> errors_;
+  test::ResourceScope scope_;
+  const std::vector<std::string>& errors_ = scope_.errors();
 };
 
 TEST_F(MrgFileTest, RecordsFollowSortedNamesWhateverTheBlockOrder) {
   for (auto order : {NameBlockOrder::AsGiven, NameBlockOrder::Reversed, NameBlockOrder::Sorted}) {
     MrgBuildOptions options;
     options.order = order;
-    WriteArchive("pic\\x.mrg", "");
     WriteArchive("pic/Names.mrg",
                  BuildMrgArchive({{"B", "bee"}, {"a", "ay"}, {"C", "sea!"}}, options));
     Tqe_MrgFile mrg("PIC\\names.MRG");
@@ -116,7 +106,7 @@ TEST_F(MrgFileTest, MissingArchiveIsEmptyLoggedAndNotCreated) {
   EXPECT_EQ(mrg.MrgEntrySize(0), -1);
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find("none.mrg"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "pic"));
+  EXPECT_FALSE(std::filesystem::exists(scope_.dir().path() / "pic"));
 }
 
 TEST_F(MrgFileTest, TruncatedArchivesAreRefused) {

@@ -1,0 +1,20 @@
+// JPEG entries for tests, compressed with libjpeg: colour, grey and four-channel (CMYK)
+// pictures from a function of the pixel position.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "core/byte_string.h"
+
+namespace xv::test {
+
+enum class JpegKind { Colour, Grey, Cmyk };
+
+// Samples of pixel (x, y): red, green, blue (colour); the first value (grey); C, M, Y, K (CMYK).
+using JpegPixelFn = std::function<std::array<std::uint8_t, 4>(int x, int y)>;
+
+Bytes MakeJpeg(int width, int height, JpegKind kind, const JpegPixelFn& pixel, int quality = 95);
+
+}  // namespace xv::test
