@@ -21,26 +21,32 @@ constexpr std::size_t kZeroRun = 6;
 // the table when the first byte is to be copied alone. A last byte is paired with a blank.
 template <typename Table, typename SlotOf>
 Bytes ConvertPairs(std::string_view text, const Table& table, SlotOf slotOf) {
-  Bytes out;
-  out.reserve(text.size() + 1);
+  // Every step writes as many bytes as it reads, but for a converted lone last byte.
+  Bytes out(text.size() + 1, '\0');
+  std::size_t o = 0;
   std::size_t i = 0;
   while (i < text.size()) {
     const std::uint8_t first = ByteAt0(text, i);
     const std::uint8_t second = i + 1 < text.size() ? ByteAt0(text, i + 1) : 0x20;
     if (first == 0) {
-      out.append(text.substr(i, kZeroRun));
+      const std::string_view run = text.substr(i, kZeroRun);
+      out.replace(o, run.size(), run);
+      o += run.size();
       i += kZeroRun;
       continue;
     }
     const int slot = slotOf(first, second);
     if (slot >= 0 && slot < static_cast<int>(table.size())) {
-      AppendCode(out, table[static_cast<std::size_t>(slot)]);
+      const std::uint16_t code = table[static_cast<std::size_t>(slot)];
+      out[o++] = static_cast<char>(code >> 8);
+      out[o++] = static_cast<char>(code & 0xFF);
       i += 2;
     } else {
-      out.push_back(static_cast<char>(first));
+      out[o++] = static_cast<char>(first);
       i += 1;
     }
   }
+  out.resize(o);
   return out;
 }
 
