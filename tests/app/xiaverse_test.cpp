@@ -22,7 +22,10 @@ int RunXiaverse(const std::vector<std::string>& args, const std::vector<std::str
   std::vector<std::string> envStore;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string entry = *e;
-    if (entry.rfind("XV_PLATFORM=", 0) == 0 || entry.rfind("XV_FRAMES=", 0) == 0) continue;
+    if (entry.rfind("XV_PLATFORM=", 0) == 0 || entry.rfind("XV_FRAMES=", 0) == 0 ||
+        entry.rfind("SDL_VIDEODRIVER=", 0) == 0) {
+      continue;
+    }
     envStore.push_back(entry);
   }
   envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
@@ -41,6 +44,11 @@ TEST(Xiaverse, RunsFiftyFramesOnTheNullPlatform) {
   EXPECT_EQ(RunXiaverse({"--frames", "50"}, {"XV_PLATFORM=null"}), 0);
   EXPECT_EQ(RunXiaverse({"--frames=50"}, {"XV_PLATFORM=null"}), 0);
   EXPECT_EQ(RunXiaverse({}, {"XV_PLATFORM=null", "XV_FRAMES=50"}), 0);
+}
+
+// SDL's dummy video driver needs no screen, so the SDL display, input and timer run here too.
+TEST(Xiaverse, RunsOnTheSdlPlatformWithoutAScreen) {
+  EXPECT_EQ(RunXiaverse({"--frames", "25"}, {"XV_PLATFORM=sdl", "SDL_VIDEODRIVER=dummy"}), 0);
 }
 
 TEST(Xiaverse, RefusesBadOptionsWithoutRunning) {
