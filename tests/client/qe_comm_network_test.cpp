@@ -225,6 +225,20 @@ TEST_F(Network, DeliberateCloseSendsWhatIsStillQueued) {
   EXPECT_FALSE(server.WaitFor("CLOSED 1").empty());
 }
 
+TEST_F(Network, ShutdownSendsWhatIsStillQueued) {
+  LoggedIn();
+  unthrottled = false;
+  sender->SendAddressReport();
+  for (int i = 0; i < 5; ++i) comm->QueueMessage("\x09" + std::to_string(i));
+  server.SetPump(nullptr);
+  comm.reset();
+  EXPECT_EQ(ParseRecordReport(server.WaitFor("RECORD 1 2 ")).body, "\xFF" "127.0.0.1");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(ParseRecordReport(server.WaitFor("RECORD 1 9 ")).body, std::to_string(i));
+  EXPECT_FALSE(server.WaitFor("CLOSED 1").empty());
+  EXPECT_EQ(closes, 0);  // no events into a controller that is going away
+  sender.reset();
+}
+
 TEST_F(Network, HandOverToASecondLoopbackAddress) {
   LoggedIn();
   ASSERT_TRUE(server.Command("HANDOVER 1 777 127.0.0.2"));
