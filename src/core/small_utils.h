@@ -1,0 +1,65 @@
+// Small stateless helpers shared by several features: the local address, byte reversal,
+// upper-casing of latin letters, wrapping of double-byte text, digit tests, byte sorting,
+// quadrants, stepping along a line and list indexes as grid cells.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/byte_string.h"
+
+namespace xv {
+
+// The last address that the resolver gives for this host's name, dotted; empty when none.
+std::string GetLocalIP();
+
+// The bytes in reverse order; the two bytes of a double-byte character swap places too.
+Bytes ReverseStr(std::string_view text);
+
+// a..z become A..Z (through UpperLetterTable); double-byte characters, full-width letters
+// included, pass unchanged.
+Bytes UpcaseLatin(std::string_view text);
+
+// Inserts CR line breaks so that a character that would start at column `width` or later
+// (columns from 1) begins a new line: lines of width - 1 single-byte or up to `width` bytes of
+// double-byte characters, never splitting one. A CR already in the text takes column 1.
+// Every byte of the text is examined, so no line runs past the width.
+void WrapText(Bytes& text, std::uint8_t width);
+
+// True for a non-empty text of ASCII digits only.
+bool IsDigitString(std::string_view text);
+
+// Ascending, in place.
+void SortBytes(std::span<std::uint8_t> bytes);
+
+struct ScreenPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  bool operator==(const ScreenPoint&) const = default;
+};
+
+// Where p2 lies seen from p1, y growing downward: 0 the same point, 1 upper right (straight up
+// and straight right included), 2 lower right (straight down), 3 lower left (straight left),
+// 4 upper left.
+int QuadrantOf(ScreenPoint p1, ScreenPoint p2);
+
+// The point n steps of (sx, sy) from (x1, y1) along the line towards (x2, y2): the step's main
+// axis moves by n steps and the other follows the line, truncated toward zero. A result
+// outside 32 bits raises OverflowError; end points level along the main axis raise GameError
+// (division by zero).
+ScreenPoint PointOnLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                        std::int32_t sx, std::int32_t sy, std::int32_t n);
+
+struct GridCell {
+  std::uint32_t column = 0;  // 0-based
+  std::uint32_t row = 0;     // 0-based
+  bool operator==(const GridCell&) const = default;
+};
+
+// Entry `index` (1-based) of a list laid out in `columns` columns. Index 0 raises
+// OverflowError, a column count of 0 GameError (division by zero).
+GridCell IndexToCell(std::uint32_t columns, std::uint32_t index);
+
+}  // namespace xv
