@@ -190,7 +190,9 @@ TEST(FindDiamondPathTest, SearchingAgainWithoutResetEnds) {
   Load(finder, AsciiGrid(10, 10));
   ASSERT_TRUE(finder.Find(0, 0, 9, 9));
   for (int k = 0; k < 3; ++k) {
-    if (finder.Find(9, 0, 0, 9)) EXPECT_LE(finder.CornerCount(), finder.Capacity());
+    if (finder.Find(9, 0, 0, 9)) {
+      EXPECT_LE(finder.CornerCount(), finder.Capacity());
+    }
     (void)finder.Find(0, 0, 9, 9);
   }
 }
