@@ -107,6 +107,18 @@ TEST_F(Network, LoginIsByteExactAndTheReplyIsParsed) {
   EXPECT_FALSE(comm->FirstPacketMode());
 }
 
+TEST_F(Network, MessagesQueuedBeforeTheConnectAreDroppedUnlessAlreadyFramed) {
+  unthrottled = false;
+  comm->QueueMessage("\x06" "framed");
+  comm->QueueMessage("\x06" "waiting");
+  comm->FlushSendQueues();  // not connected: the first is framed and kept, the second waits
+  EXPECT_EQ(comm->NormalQueue().size(), 1u);
+  ConnectAndLogin();  // the connect callback empties the queues
+  EXPECT_EQ(ParseRecordReport(server.WaitFor("RECORD 1 6 ")).body, "framed");
+  EXPECT_FALSE(server.WaitFor("RECORD 1 1 ").empty());
+  EXPECT_TRUE(server.Quiet("RECORD 1 6 ", 100));
+}
+
 TEST_F(Network, ScriptedReplyAndKeepAlive) {
   ASSERT_TRUE(server.Command("ON 170 60 " + Hex("pong")));
   LoggedIn();
