@@ -1,0 +1,97 @@
+// Arbitrary bytes as the NPC, effect, daily gift, map-travel and suit-stone files: every load
+// either succeeds within the tables' room or fails with TableFileError, and lookups stay sound.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "core/day_login_table.h"
+#include "core/effect_table.h"
+#include "core/item_table.h"
+#include "core/move_map_table.h"
+#include "core/npc_table.h"
+#include "core/table_file.h"
+#include "core/text_helpers.h"
+
+namespace {
+
+// One folder for the whole run, removed at exit.
+struct FuzzRoot {
+  FuzzRoot() : path(std::filesystem::temp_directory_path() /
+                    ("xv_fuzz_tables_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path / "dat");
+  }
+  ~FuzzRoot() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+const std::filesystem::path& Root() {
+  static const FuzzRoot root;
+  return root.path;
+}
+
+void Put(const char* name, std::string_view bytes) {
+  std::ofstream(Root() / "dat" / name, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  try {
+    switch (data[0] % 5) {
+      case 0: {
+        Put("npc3.dat", bytes.substr(0, bytes.size() / 2));
+        Put("npc4.dat", bytes.substr(bytes.size() / 2));
+        xv::LoadNpcTable(0, Root(), {});
+        if (xv::NpcCount > xv::kNpcTableRoom - 1) std::abort();
+        for (std::size_t s = 1; s <= xv::NpcCount; ++s)
+          if (xv::FindNpc(xv::NpcTable[s].id) == 0) std::abort();
+        xv::NpcCount = xv::NpcCount2 = 0;  // the next load starts empty
+        break;
+      }
+      case 1: {
+        Put("effect.dat", bytes);
+        xv::TEffectTBManager table;
+        if (table.LoadFromFile(Root(), "dat\\Effect.dat")) {
+          for (const auto& r : table.Records())
+            for (int n = 0; n < xv::kEffectListCount; ++n)
+              if (r.pairCounts[n] < 0 || r.pairCounts[n] > xv::kEffectPairsPerList) std::abort();
+        }
+        break;
+      }
+      case 2: {
+        Put("dayloginitem.dat", bytes);
+        xv::TDayLoginItemTBManager table;
+        if (table.LoadFromFile(Root(), "dat\\DayLoginItem.dat") && table.MaxDay() < 0) std::abort();
+        break;
+      }
+      case 3: {
+        Put("plugin_movemap.dat", bytes);
+        xv::TPlugIn_Common table;
+        table.LoadFromFile(Root(), "dat\\PlugIn_MoveMap.dat");
+        break;
+      }
+      default: {
+        Put("suitstone.dat", bytes);
+        xv::LoadSuitStones(Root());
+        if (xv::SuitStoneCount > xv::kSuitStoneRoom) std::abort();
+        if (xv::StoreInlayRecords(bytes) < 0 || xv::InlayCount > xv::kInlayRoom) std::abort();
+        xv::NormalizeAccountName(bytes.substr(0, 16), "p");
+        xv::StrToIntOrZero(bytes.substr(0, 24));
+        break;
+      }
+    }
+  } catch (const xv::TableFileError&) {
+  }
+  return 0;
+}
