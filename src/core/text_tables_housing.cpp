@@ -74,7 +74,9 @@ class PlotNames {
     if (i != kPlotCount) throw "plot groups do not add up to the table";
   }
 
-  constexpr std::string_view operator[](std::size_t i) const { return {bytes_[i].data(), sizes_[i]}; }
+  constexpr std::string_view operator[](std::size_t i) const {
+    return {bytes_[i].data(), sizes_[i]};
+  }
 
  private:
   std::array<std::array<char, kMaxBytes>, kPlotCount> bytes_{};

@@ -1,5 +1,5 @@
 // Constant texts of housing and building: land plots and house styles (record tables), hall and
-// sea-fort structures, furnishings, and the menus and replies of houses, plots, stalls and the bank.
+// sea-fort structures, furnishings, and the menus and replies of houses, plots, stalls, the bank.
 #pragma once
 
 #include <array>

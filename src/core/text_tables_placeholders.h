@@ -88,7 +88,8 @@ class PlaceholderRun {
                 "one tail per entry");
   static constexpr auto kWord = gbk_detail::Encode(Word.bytes);
   static constexpr std::size_t kCount = text_tables_detail::CountOf(Low, High);
-  static constexpr std::size_t kSlot = kWord.size + text_tables_detail::kMaxDigits + detail::LongestOf(Tails);
+  static constexpr std::size_t kSlot =
+      kWord.size + text_tables_detail::kMaxDigits + detail::LongestOf(Tails);
 
  public:
   consteval PlaceholderRun() {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/constants_config.h"
 #include "core/errors.h"
 #include "core/text_tables.h"
-#include "core/constants_config.h"
 #include "core/text_tables_chat.h"
 #include "core/text_tables_events.h"
 #include "core/text_tables_games.h"
@@ -36,7 +36,9 @@ struct TableInfo {
   const void* table;
   EntryReader reader;
 
-  std::vector<std::string_view> Read(int row, int column) const { return reader(table, row, column); }
+  std::vector<std::string_view> Read(int row, int column) const {
+    return reader(table, row, column);
+  }
 };
 
 std::vector<std::string_view> TextsOf(std::string_view text) { return {text}; }
@@ -61,12 +63,14 @@ std::vector<std::string_view> ReadGrid(const void* table, int row, int column) {
 }
 
 template <class Entry, int L, int H>
-constexpr TableInfo Describe(const char* name, std::size_t count, const RangedTable<Entry, L, H>& table) {
+constexpr TableInfo Describe(const char* name, std::size_t count,
+                             const RangedTable<Entry, L, H>& table) {
   return {name, count, L, H, 0, 0, false, &table, &ReadRanged<RangedTable<Entry, L, H>>};
 }
 
 template <int RL, int RH, int CL, int CH>
-constexpr TableInfo Describe(const char* name, std::size_t count, const TextTable2D<RL, RH, CL, CH>& table) {
+constexpr TableInfo Describe(const char* name, std::size_t count,
+                             const TextTable2D<RL, RH, CL, CH>& table) {
   return {name, count, RL, RH, CL, CH, true, &table, &ReadGrid<TextTable2D<RL, RH, CL, CH>>};
 }
 
@@ -555,8 +559,8 @@ TEST(TextTablesGeneral, UpperLetterTableAnswersOnlyForLowerCaseCodes) {
 }
 
 TEST(TextTablesGeneral, EntriesKeepTheirExactBytes) {
-  EXPECT_EQ(FullWidthSigns[0], "\xA3\xAC");  // full-width comma
-  EXPECT_EQ(FullWidthSigns[5], "X");         // the one plain letter among the signs
+  EXPECT_EQ(FullWidthSigns[0], "\xA3\xAC");   // full-width comma
+  EXPECT_EQ(FullWidthSigns[5], "X");          // the one plain letter among the signs
   EXPECT_EQ(FullWidthSigns[21], "\xA1\xDD");  // ≥
   EXPECT_EQ(Utf8(CoinNames[1]), "岱川币");
   EXPECT_EQ(Utf8(AttributeLabels[7]), "根骨:");
@@ -573,7 +577,8 @@ TEST(TextTablesGeneral, LastIndexReadsAndTheNextIsRefused) {
 }
 
 TEST(TextTablesGeneral, EqualTablesStayTwoTables) {
-  EXPECT_NE(static_cast<const void*>(&ChineseNumerals), static_cast<const void*>(&ChineseNumerals2));
+  EXPECT_NE(static_cast<const void*>(&ChineseNumerals),
+            static_cast<const void*>(&ChineseNumerals2));
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(ChineseNumerals[i], ChineseNumerals2[i]);
   EXPECT_EQ(Utf8(ChineseNumerals2[10]), "十");
 }
@@ -616,9 +621,9 @@ TEST(TextTablesHousing, PlotsAreGroupedByMapWithNamesPricesAndTaxes) {
     const char* name;
   };
   const Case cases[] = {
-      {23, 21000, 23, "百花村23号"},    {24, 21001, 1, "雁阳村1号"},   {184, 21007, 23, "欣合村23号"},
-      {185, 22000, 1, "大理镇1号"},     {206, 22000, 22, "大理镇22号"}, {207, 22001, 1, "京城小镇1号"},
-      {273, 21008, 1, "沁扬村1号"},     {319, 22004, 1, "艋□小镇1号"}, {384, 22006, 22, "莞香镇22号"},
+      {23, 21000, 23, "百花村23号"}, {24, 21001, 1, "雁阳村1号"},    {184, 21007, 23, "欣合村23号"},
+      {185, 22000, 1, "大理镇1号"},  {206, 22000, 22, "大理镇22号"}, {207, 22001, 1, "京城小镇1号"},
+      {273, 21008, 1, "沁扬村1号"},  {319, 22004, 1, "艋□小镇1号"},  {384, 22006, 22, "莞香镇22号"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
@@ -658,8 +663,8 @@ TEST(TextTablesHousing, AreasDependOnVillageOrTownAndPlotNumber) {
   EXPECT_EQ(PlotByNumber(22003, 23), 0);
   EXPECT_EQ(PlotByNumber(21003, 23), 92);
   for (const Rmir_EmptySpace& p : EmptySpaces.Entries()) {
-    const Rmir_EmptySpace& sameLayout = EmptySpaces[PlotByNumber(p.mapNumber < 22000 ? 21000 : 22000,
-                                                                 p.plotNumber)];
+    const Rmir_EmptySpace& sameLayout =
+        EmptySpaces[PlotByNumber(p.mapNumber < 22000 ? 21000 : 22000, p.plotNumber)];
     EXPECT_EQ(p.area.left, sameLayout.area.left);
     EXPECT_EQ(p.area.bottom, sameLayout.area.bottom);
   }
@@ -764,7 +769,8 @@ TEST(TextTablesMartial, CodeIndexedTablesGiveTextOnlyWhereACodeHasOne) {
   EXPECT_EQ(Utf8(AutoFightRefusals[11]), "无法于NPC比武大会中使用自动功能");
   EXPECT_THROW(AutoFightRefusals[4], RangeError);
   EXPECT_THROW(AutoFightRefusals[14], RangeError);
-  for (int code : {3, 19, 27}) EXPECT_EQ(Utf8(CommandNotReadyTexts[code]), "尚未勾选武功或手上武器不符");
+  for (int code : {3, 19, 27})
+    EXPECT_EQ(Utf8(CommandNotReadyTexts[code]), "尚未勾选武功或手上武器不符");
   EXPECT_TRUE(CommandNotReadyTexts[7].empty());
   EXPECT_EQ(Utf8(CommandNotReadyTexts[18]), "尚未学会或未勾选轻功");
   EXPECT_THROW(CommandNotReadyTexts[2], RangeError);
