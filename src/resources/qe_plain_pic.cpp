@@ -2,51 +2,21 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <string>
 
 #include "core/errors.h"
 #include "resources/bad_entry_log.h"
 #include "resources/hover_pick.h"
+#include "resources/placement.h"
 #include "resources/qe_mrg_file.h"
+#include "resources/surface_view.h"
 
 namespace xv {
 namespace {
 
-// Where the source rectangle lands: R (clipped to the source and the destination, in source
-// coordinates) and the shift from source to destination coordinates.
-struct Placement {
-  PixelRect r;
-  std::int64_t dx = 0, dy = 0;
-  bool empty = true;
-
-  std::int32_t DestLeft() const { return static_cast<std::int32_t>(r.left + dx); }
-  std::int32_t DestTop() const { return static_cast<std::int32_t>(r.top + dy); }
-  // The mouse, in destination coordinates, over a pixel of R; `sx`, `sy` get the source pixel.
-  bool Covers(std::int32_t mouseX, std::int32_t mouseY, std::int32_t& sx, std::int32_t& sy) const {
-    const std::int64_t px = mouseX - dx, py = mouseY - dy;
-    if (empty || px < r.left || px >= r.right || py < r.top || py >= r.bottom) return false;
-    sx = static_cast<std::int32_t>(px);
-    sy = static_cast<std::int32_t>(py);
-    return true;
-  }
-};
-
 Placement Place(std::int32_t x, std::int32_t y, const Tqe_MemSur& source, const PixelRect& s,
                 const Tqe_MemSur& dest) {
-  Placement p;
-  p.dx = static_cast<std::int64_t>(x) - s.left;
-  p.dy = static_cast<std::int64_t>(y) - s.top;
-  const std::int64_t left = std::max<std::int64_t>({s.left, 0, -p.dx});
-  const std::int64_t top = std::max<std::int64_t>({s.top, 0, -p.dy});
-  const std::int64_t right = std::min<std::int64_t>({s.right, source.Width(), dest.Width() - p.dx});
-  const std::int64_t bottom =
-      std::min<std::int64_t>({s.bottom, source.Height(), dest.Height() - p.dy});
-  if (right <= left || bottom <= top) return p;
-  p.r = {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
-         static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
-  p.empty = false;
-  return p;
+  return PlaceRect(x, y, source.Width(), source.Height(), s, dest.Width(), dest.Height());
 }
 
 PixelRect Whole(const Tqe_MemSur& source) { return {0, 0, source.Width(), source.Height()}; }
@@ -108,19 +78,8 @@ void Tqe_PlainPic::DrawTo(std::int32_t x, std::int32_t y, const Tqe_MemSur& sour
 
 void Tqe_PlainPic::DrawClipped(std::int32_t x, std::int32_t y, const Tqe_MemSur& source,
                                const PixelRect& s, std::uint8_t flag) {
-  DrawPlaced(*this, x, y, source, s, [&](const Placement& p) {
-    if (Keyed(source, flag)) {
-      CopyKeyed(source.Pixels(), source.Pitch(), Pixels(), Pitch(), p.r, p.DestLeft(), p.DestTop(),
-                source.KeyColour());
-      return;
-    }
-    const std::size_t rowBytes = 2 * static_cast<std::size_t>(p.r.right - p.r.left);
-    const std::size_t width = static_cast<std::size_t>(source.Width());
-    for (std::int32_t j = p.r.top; j < p.r.bottom; ++j)
-      std::memmove(&Pixel(p.DestLeft(), p.DestTop() + (j - p.r.top)),
-                   source.Pixels() + static_cast<std::size_t>(j) * width + static_cast<std::size_t>(p.r.left),
-                   rowBytes);
-  });
+  if (!Allocated()) throw GameError("memory not load");
+  DrawSurfaceRect(ViewOf(*this), x, y, source, s, Keyed(source, flag));
 }
 
 void Tqe_PlainPic::DrawTinted(std::int32_t x, std::int32_t y, const Tqe_MemSur& source,

@@ -1,0 +1,423 @@
+#include "resources/qe_chinese.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "core/errors.h"
+#include "core/gb_big5.h"
+#include "resources/display_format.h"
+#include "resources/glyph_tables.h"
+#include "resources/script_setting.h"
+
+namespace xv {
+namespace {
+
+struct SizeInfo {
+  std::int32_t halfWidth;     // glyph box of a half-width glyph (as stored for the large size)
+  std::int32_t fullWidth;     // glyph box of a full-width glyph
+  std::int32_t height;        // glyph height
+  std::int32_t halfAdvance;   // without the outline style's extra column
+};
+
+constexpr std::array<SizeInfo, 3> kSizes = {{
+    {8, 16, 15, 8},    // small
+    {10, 20, 19, 10},  // medium: the small glyphs stretched
+    {16, 24, 24, 12},  // large: half-width glyphs stored 16 wide, 12 shown
+}};
+
+// Medium glyphs: destination row or column -> row or column of the small glyph.
+constexpr std::array<std::uint8_t, 19> kMediumRows = {0, 1, 2,  2,  3,  4,  5,  6,  6, 7,
+                                                      8, 9, 10, 10, 11, 12, 13, 13, 14};
+constexpr std::array<std::uint8_t, 10> kMediumHalfColumns = {0, 1, 1, 2, 3, 4, 5, 5, 6, 7};
+constexpr std::array<std::uint8_t, 20> kMediumFullColumns = {0, 1,  2,  3,  3,  4,  5,  6,  7,  7,
+                                                             8, 9, 10, 11, 11, 12, 13, 14, 14, 15};
+
+constexpr std::int32_t kCellsPerRow = 20;
+constexpr std::int32_t kMaxGlyphSide = 24;
+
+const SizeInfo& Info(GlyphSize size) { return kSizes[static_cast<std::size_t>(size)]; }
+
+struct OutlinePair {
+  std::uint16_t font, outline;
+};
+constexpr std::array<OutlinePair, 11> kOutlines = {{{0xFFFF, 0x8410},
+                                                    {0xF800, 0xA800},
+                                                    {0x07E0, 0x0540},
+                                                    {0x001F, 0x0015},
+                                                    {0xF81F, 0xA815},
+                                                    {0xFD55, 0xAD55},
+                                                    {0xFFE0, 0xAD60},
+                                                    {0xFC00, 0xAAA0},
+                                                    {0x07FF, 0x0575},
+                                                    {0xC618, 0x528A},
+                                                    {0x8410, 0x528A}}};
+
+std::uint16_t ColourArgument(std::int32_t v) {
+  return v < 0 || v > 0xFFFE ? 0xFFFF : static_cast<std::uint16_t>(v);
+}
+
+std::int32_t ClampToInt32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// The glyph at byte p of a text and how many bytes it takes: the pair converted to BIG5 and
+// looked up; "?" for a pair without a glyph; the byte itself where there is no pair.
+struct TextStep {
+  GlyphRef glyph;
+  std::size_t bytes = 1;
+};
+
+TextStep StepAt(std::string_view text, std::size_t p) {
+  const auto first = static_cast<std::uint8_t>(text[p]);
+  if (p + 1 < text.size()) {
+    const auto second = static_cast<std::uint8_t>(text[p + 1]);
+    const std::uint16_t code = GbToBig5Code(first, second).value_or(
+        static_cast<std::uint16_t>(first << 8 | second));
+    const std::uint16_t g = GlyphIndexBig5(static_cast<std::uint8_t>(code >> 8),
+                                           static_cast<std::uint8_t>(code & 0xFF));
+    if (g == kGlyphMissing) return {{false, '?', 0}, 2};
+    if (g <= kLastGlyphIndex) return {{true, 0, g}, 2};
+  }
+  return {{false, first, 0}, 1};
+}
+
+// A glyph's pixels, one byte per pixel, row by row.
+struct GlyphBits {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::array<std::uint8_t, kMaxGlyphSide * kMaxGlyphSide> on{};
+  bool At(std::int32_t r, std::int32_t c) const { return on[static_cast<std::size_t>(r * width + c)] != 0; }
+};
+
+bool BitOf(std::span<const std::uint8_t> glyph, std::int32_t bytesPerRow, std::int32_t r,
+           std::int32_t c) {
+  return (glyph[static_cast<std::size_t>(r * bytesPerRow + c / 8)] >> (7 - c % 8) & 1) != 0;
+}
+
+// A hollow box, shown for glyph indexes past the end of a table.
+void PlaceholderBits(GlyphBits& bits) {
+  for (std::int32_t r = 2; r <= bits.height - 3; ++r)
+    for (std::int32_t c = 2; c <= bits.width - 3; ++c)
+      bits.on[static_cast<std::size_t>(r * bits.width + c)] =
+          r == 2 || r == bits.height - 3 || c == 2 || c == bits.width - 3;
+}
+
+GlyphBits ReadGlyphBits(GlyphSize size, const GlyphRef& glyph, std::uint16_t script) {
+  const SizeInfo& info = Info(size);
+  const bool large = size == GlyphSize::Large;
+  const std::span<const std::uint8_t> table = large ? LargeGlyphTable(script) : SmallGlyphTable(script);
+  const std::size_t halfBytes = large ? kLargeHalfGlyphBytes : kSmallHalfGlyphBytes;
+  const std::size_t fullBytes = large ? kLargeFullGlyphBytes : kSmallFullGlyphBytes;
+  const std::size_t bytes = glyph.fullWidth ? fullBytes : halfBytes;
+  const std::size_t offset = glyph.fullWidth ? 256 * halfBytes + glyph.index * fullBytes
+                                             : glyph.code * halfBytes;
+  GlyphBits bits;
+  bits.width = glyph.fullWidth ? info.fullWidth : info.halfWidth;
+  bits.height = info.height;
+  if (offset + bytes > table.size()) {
+    PlaceholderBits(bits);
+    return bits;
+  }
+  const std::span<const std::uint8_t> source = table.subspan(offset, bytes);
+  // Stored rows: 1, 2 or 3 bytes of 8 pixels; the medium size reads the small glyph through maps.
+  const std::int32_t storedWidth = size == GlyphSize::Medium ? (glyph.fullWidth ? 16 : 8) : bits.width;
+  const std::int32_t bytesPerRow = (storedWidth + 7) / 8;
+  for (std::int32_t r = 0; r < bits.height; ++r)
+    for (std::int32_t c = 0; c < bits.width; ++c) {
+      std::int32_t sr = r, sc = c;
+      if (size == GlyphSize::Medium) {
+        sr = kMediumRows[static_cast<std::size_t>(r)];
+        sc = glyph.fullWidth ? kMediumFullColumns[static_cast<std::size_t>(c)]
+                             : kMediumHalfColumns[static_cast<std::size_t>(c)];
+      }
+      bits.on[static_cast<std::size_t>(r * bits.width + c)] = BitOf(source, bytesPerRow, sr, sc);
+    }
+  return bits;
+}
+
+std::uint16_t CacheKey(const GlyphRef& glyph) {
+  if (!glyph.fullWidth) return glyph.code;
+  if (glyph.index < kGlyphSet2Start) return glyph.index;
+  return static_cast<std::uint16_t>(glyph.index - kGlyphSet2Start + 20000);
+}
+
+std::unique_ptr<Tqe_Chinese>& Renderer() {
+  static std::unique_ptr<Tqe_Chinese> renderer;
+  return renderer;
+}
+
+}  // namespace
+
+GlyphCacheConfig GlyphCacheConfigFor(std::int32_t videoMemoryClass) {
+  static constexpr std::array<std::array<std::int32_t, 4>, 3> kByClass = {{
+      {100, 360, 40, 40},
+      {100, 500, 60, 60},
+      {100, 800, 100, 240},
+  }};
+  const auto& c = kByClass[static_cast<std::size_t>(std::clamp(videoMemoryClass, 0, 2))];
+  GlyphCacheConfig config;
+  config.capacity = {{{c[0], c[1]}, {c[0], c[1]}, {c[2], c[3]}}};
+  return config;
+}
+
+std::uint16_t OutlineColourOf(std::uint16_t fontColour) {
+  for (const OutlinePair& p : kOutlines)
+    if (p.font == fontColour) return p.outline;
+  return fontColour;
+}
+
+Tqe_Chinese::Tqe_Chinese(const GlyphCacheConfig& config) {
+  for (std::size_t s = 0; s < 3; ++s)
+    for (std::size_t w = 0; w < 2; ++w) {
+      const SizeInfo& info = kSizes[s];
+      Cache& cache = caches_[s][w];
+      cache.cellWidth = (w == 1 ? info.fullWidth : info.halfWidth) + 2;
+      cache.cellHeight = info.height + 2;
+      const std::int32_t capacity = std::clamp(config.capacity[s][w], 1, 4000);
+      cache.capacity = capacity;
+      cache.slots = std::make_unique<Slot[]>(static_cast<std::size_t>(capacity));
+      for (std::int32_t i = 0; i < capacity; ++i) {
+        cache.slots[static_cast<std::size_t>(i)].cell.SetSize(cache.cellWidth, cache.cellHeight);
+        cache.slots[static_cast<std::size_t>(i)].cell.SetKeyMask(1);
+      }
+      const std::int32_t rows = (capacity + kCellsPerRow - 1) / kCellsPerRow;
+      cache.surface.SetSize(kCellsPerRow * cache.cellWidth, rows * cache.cellHeight);
+      cache.surface.SetKeyMask(1);
+      cache.surface.SetKeyColour(0);
+    }
+}
+
+Tqe_Chinese::Cache& Tqe_Chinese::CacheOf(GlyphSize size, bool fullWidth) {
+  return caches_[static_cast<std::size_t>(size)][fullWidth ? 1 : 0];
+}
+
+const Tqe_Chinese::Cache& Tqe_Chinese::CacheOf(GlyphSize size, bool fullWidth) const {
+  return caches_[static_cast<std::size_t>(size)][fullWidth ? 1 : 0];
+}
+
+const Tqe_PlainPic& Tqe_Chinese::CacheSurface(GlyphSize size, bool fullWidth) const {
+  return CacheOf(size, fullWidth).surface;
+}
+
+std::int32_t Tqe_Chinese::CacheCapacity(GlyphSize size, bool fullWidth) const {
+  return CacheOf(size, fullWidth).capacity;
+}
+
+std::int32_t Tqe_Chinese::CacheSlotsUsed(GlyphSize size, bool fullWidth) const {
+  const Cache& cache = CacheOf(size, fullWidth);
+  return static_cast<std::int32_t>(
+      std::count_if(cache.slots.get(), cache.slots.get() + cache.capacity,
+                    [](const Slot& s) { return s.key != kEmptyGlyphSlot; }));
+}
+
+void Tqe_Chinese::SetColors(std::int32_t fontColour, std::int32_t backColour) {
+  fontColour_ = ColourArgument(fontColour);
+  backColour_ = ColourArgument(backColour);
+  outlineColour_ = OutlineColourOf(fontColour_);
+}
+
+std::uint16_t Tqe_Chinese::GlyphIndex(std::uint8_t lead, std::uint8_t trail) const {
+  return GlyphIndexBig5(lead, trail);
+}
+
+bool Tqe_Chinese::CopyGlyphBits(std::span<std::uint8_t> buffer, std::int32_t lastByte,
+                                std::int32_t kind) const {
+  static constexpr std::array<std::int32_t, 5> kLengths = {0, 30, 15, 72, 48};
+  if (kind < 1 || kind > 4) return false;
+  const std::int32_t length = kLengths[static_cast<std::size_t>(kind)];
+  const std::uint16_t script = IsSimplifiedMode(false) ? 0 : 1;
+  const std::span<const std::uint8_t> table = kind <= 2 ? SmallGlyphTable(script) : LargeGlyphTable(script);
+  const std::int64_t first = static_cast<std::int64_t>(lastByte) - length + 1;
+  if (first < 0 || lastByte >= static_cast<std::int64_t>(table.size()) ||
+      buffer.size() < static_cast<std::size_t>(length))
+    return false;
+  std::copy_n(table.begin() + first, length, buffer.begin());
+  return true;
+}
+
+std::int32_t Tqe_Chinese::HalfAdvance(GlyphSize size) const {
+  return Info(size).halfAdvance + (style_ == kStyleOutline ? 1 : 0);
+}
+
+void Tqe_Chinese::BuildCell(GlyphSize size, const GlyphRef& glyph, Slot& slot) {
+  const GlyphBits bits = ReadGlyphBits(size, glyph, ScriptMode());
+  Tqe_PlainPic& cell = slot.cell;
+  const std::int32_t cellPixels = cell.Width() * cell.Height();
+  std::fill_n(cell.Pixels(), cellPixels, style_ == kStyleOutline ? backColour_ : 0);
+  if (style_ == kStyleBox)
+    for (std::int32_t r = 0; r < bits.height; ++r)
+      std::fill_n(&cell.Pixel(0, r), bits.width, backColour_);
+
+  auto setUnlessFont = [&](std::int32_t r, std::int32_t c, std::uint16_t colour) {
+    std::uint16_t& p = cell.Pixel(c, r);
+    if (p != fontColour_) p = colour;
+  };
+  auto setIfEmpty = [&](std::int32_t r, std::int32_t c, std::uint16_t colour) {
+    std::uint16_t& p = cell.Pixel(c, r);
+    if (p == 0) p = colour;
+  };
+  // Bottom row first, right to left, so that outline and shadow never cover a glyph pixel
+  // drawn before them.
+  for (std::int32_t r = bits.height - 1; r >= 0; --r)
+    for (std::int32_t c = bits.width - 1; c >= 0; --c) {
+      if (!bits.At(r, c)) continue;
+      if (style_ == kStyleShadow) setUnlessFont(r + 1, c + 1, kShadowColour);
+      if (style_ == kStyleOutline) {
+        setUnlessFont(r, c + 1, outlineColour_);
+        setUnlessFont(r + 1, c + 1, outlineColour_);
+        setUnlessFont(r + 1, c, outlineColour_);
+        setIfEmpty(r, c + 2, kShadowColour);
+        setIfEmpty(r + 1, c + 2, kShadowColour);
+        setIfEmpty(r + 2, c + 2, kShadowColour);
+        setIfEmpty(r + 2, c, kShadowColour);
+        setIfEmpty(r + 2, c + 1, kShadowColour);
+      }
+      cell.Pixel(c, r) = fontColour_;
+    }
+}
+
+std::int32_t Tqe_Chinese::FindOrBuild(GlyphSize size, const GlyphRef& glyph) {
+  Cache& cache = CacheOf(size, glyph.fullWidth);
+  const std::uint16_t key = CacheKey(glyph);
+  const std::uint16_t script = ScriptMode();
+  for (std::int32_t s = 0; s < cache.capacity; ++s) {
+    const Slot& slot = cache.slots[static_cast<std::size_t>(s)];
+    if (slot.key == key && slot.style == style_ && slot.backColour == backColour_ &&
+        slot.fontColour == fontColour_ && slot.scriptMode == script)
+      return s;
+  }
+  // Slots are reused in turn; there is no other replacement rule.
+  const std::int32_t s = cache.next;
+  cache.next = (s + 1) % cache.capacity;
+  Slot& slot = cache.slots[static_cast<std::size_t>(s)];
+  slot.key = key;
+  slot.style = style_;
+  slot.backColour = backColour_;
+  slot.fontColour = fontColour_;
+  slot.scriptMode = script;
+  BuildCell(size, glyph, slot);
+  // The cache surface holds the display's pixel format, converted once here.
+  const std::int32_t left = (s % kCellsPerRow) * cache.cellWidth;
+  const std::int32_t top = (s / kCellsPerRow) * cache.cellHeight;
+  const bool to555 = Display555();
+  for (std::int32_t r = 0; r < cache.cellHeight; ++r)
+    for (std::int32_t c = 0; c < cache.cellWidth; ++c) {
+      const std::uint16_t p = slot.cell.Pixel(c, r);
+      cache.surface.Pixel(left + c, top + r) = to555 ? DisplayPixel555(p) : p;
+    }
+  return s;
+}
+
+void Tqe_Chinese::DrawGlyph(GlyphSize size, std::int32_t x, std::int32_t y,
+                            std::uint8_t transparent, const SurfaceView& target,
+                            const GlyphRef& glyph) {
+  const std::int32_t s = FindOrBuild(size, glyph);
+  const Cache& cache = CacheOf(size, glyph.fullWidth);
+  const std::int32_t left = (s % kCellsPerRow) * cache.cellWidth;
+  const std::int32_t top = (s / kCellsPerRow) * cache.cellHeight;
+  const std::int32_t advance = HalfAdvance(size) * (glyph.fullWidth ? 2 : 1);
+  DrawSurfaceRect(target, x, y, cache.surface,
+                  PixelRect{left, top, left + advance, top + Info(size).height}, transparent != 0);
+}
+
+void Tqe_Chinese::DrawGlyphToPic(GlyphSize size, std::int32_t x, std::int32_t y,
+                                 std::uint8_t transparent, Tqe_PlainPic& target,
+                                 const GlyphRef& glyph) {
+  const std::int32_t s = FindOrBuild(size, glyph);
+  Tqe_PlainPic& cell = CacheOf(size, glyph.fullWidth).slots[static_cast<std::size_t>(s)].cell;
+  if (transparent != 0) cell.SetKeyColour(backColour_);
+  const std::int32_t advance = HalfAdvance(size) * (glyph.fullWidth ? 2 : 1);
+  target.DrawClipped(x, y, cell, PixelRect{0, 0, advance, Info(size).height}, transparent);
+}
+
+template <class DrawOne>
+std::int32_t Tqe_Chinese::DrawText(GlyphSize size, std::int32_t x, std::int32_t y,
+                                   std::uint8_t style, std::int32_t fontColour,
+                                   std::int32_t backColour, std::int32_t width,
+                                   std::int32_t lineHeight, std::string_view text,
+                                   DrawOne drawOne) {
+  const std::uint16_t keptFont = fontColour_, keptBack = backColour_;
+  const std::uint8_t keptStyle = style_;
+  SetColors(fontColour, backColour);
+  style_ = style;
+  const std::int64_t a = HalfAdvance(size);
+  std::int64_t pen = x, line = y;
+  for (std::size_t p = 0; p < text.size();) {
+    const TextStep step = StepAt(text, p);
+    const std::int64_t advance = step.glyph.fullWidth ? 2 * a : a;
+    if ((pen - x) + advance > width) {
+      pen = x;
+      line += lineHeight;
+    }
+    drawOne(ClampToInt32(pen), ClampToInt32(line), step.glyph);
+    pen += advance;
+    p += step.bytes;
+  }
+  SetColors(keptFont, keptBack);
+  style_ = keptStyle;
+  return ClampToInt32(line + lineHeight);
+}
+
+std::int32_t Tqe_Chinese::MeasureText(GlyphSize size, std::string_view text,
+                                      std::uint8_t style) const {
+  const std::int64_t a = Info(size).halfAdvance + (style == kStyleOutline ? 1 : 0);
+  std::int64_t total = 0;
+  for (std::size_t p = 0; p < text.size();) {
+    const TextStep step = StepAt(text, p);
+    total += step.glyph.fullWidth ? 2 * a : a;
+    p += step.bytes;
+  }
+  return ClampToInt32(total);
+}
+
+std::int32_t Tqe_Chinese::DrawStringOnSurface(GlyphSize size, std::int32_t x, std::int32_t y,
+                                              std::uint8_t style, std::int32_t fontColour,
+                                              std::int32_t backColour, std::int32_t width,
+                                              std::int32_t lineHeight, std::string_view text,
+                                              const SurfaceView& surface,
+                                              std::uint8_t transparent) {
+  return DrawText(size, x, y, style, fontColour, backColour, width, lineHeight, text,
+                  [&](std::int32_t px, std::int32_t py, const GlyphRef& g) {
+                    DrawGlyph(size, px, py, transparent, surface, g);
+                  });
+}
+
+std::int32_t Tqe_Chinese::DrawStringIntoPic(GlyphSize size, std::int32_t x, std::int32_t y,
+                                            std::uint8_t style, std::int32_t fontColour,
+                                            std::int32_t backColour, std::int32_t width,
+                                            std::int32_t lineHeight, std::string_view text,
+                                            Tqe_PlainPic& picture, std::uint8_t transparent) {
+  return DrawText(size, x, y, style, fontColour, backColour, width, lineHeight, text,
+                  [&](std::int32_t px, std::int32_t py, const GlyphRef& g) {
+                    DrawGlyphToPic(size, px, py, transparent, picture, g);
+                  });
+}
+
+std::int32_t Tqe_Chinese::TextWidth(std::string_view text, std::uint8_t style) const {
+  return MeasureText(GlyphSize::Small, text, style);
+}
+
+std::int32_t Tqe_Chinese::TextWidthMedium(std::string_view text, std::uint8_t style) const {
+  return MeasureText(GlyphSize::Medium, text, style);
+}
+
+std::int32_t Tqe_Chinese::TextWidthLarge(std::string_view text, std::uint8_t style) const {
+  return MeasureText(GlyphSize::Large, text, style);
+}
+
+void CreateChinese(const GlyphCacheConfig& config) {
+  Renderer() = std::make_unique<Tqe_Chinese>(config);
+}
+
+void DestroyChinese() { Renderer().reset(); }
+
+bool ChineseExists() { return Renderer() != nullptr; }
+
+Tqe_Chinese& Chinese() {
+  if (!Renderer()) throw GameError("the glyph text renderer does not exist");
+  return *Renderer();
+}
+
+}  // namespace xv
