@@ -1,0 +1,152 @@
+#include "client/qe_stage.h"
+
+#include <map>
+#include <utility>
+
+#include "client/msg_sender.h"
+#include "client/qe_comm.h"
+#include "core/code_convert.h"
+#include "core/file_version.h"
+#include "core/gbk_text.h"
+#include "core/xv_log.h"
+#include "ui/game_clock.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+// The value that, like 0, means no server transfer is under way.
+constexpr std::uint32_t kNoTransferTicket = 384679;
+// How much of a failing message's body the error log shows.
+constexpr std::size_t kLoggedBodyBytes = 64;
+
+std::map<std::uint8_t, ServerMessageHandler>& Handlers() {
+  static std::map<std::uint8_t, ServerMessageHandler> handlers;
+  return handlers;
+}
+
+std::unique_ptr<Tqe_StageCtrl>& Instance() {
+  static std::unique_ptr<Tqe_StageCtrl> instance;
+  return instance;
+}
+
+}  // namespace
+
+bool ChatMaySpeak = false;
+bool ChatPublicChannelOn = false;
+
+void RegisterServerMessageHandler(std::uint8_t code, ServerMessageHandler handler) {
+  Handlers()[code] = std::move(handler);
+}
+
+void ClearServerMessageHandlers() { Handlers().clear(); }
+
+Tqe_StageCtrl::Tqe_StageCtrl(StageCtrlHooks hooks)
+    : hooks_(std::move(hooks)), commute_(std::make_unique<Tqe_Commute>()) {
+  commute_->SetHooks(CommuteHooks{[] { return FrameClock; }, {}});
+  EnterStage(kStageIntro);
+}
+
+Tqe_StageCtrl::~Tqe_StageCtrl() {
+  // The builder refers to the connection, so it goes first.
+  msgSender_.reset();
+  commute_.reset();
+}
+
+void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
+  if (stage_ == kStageWorld && stage != kStageWorld) msgSender_.reset();
+  stage_ = stage;
+  if (stage == kStageLogin && !msgSender_) {
+    MsgSenderHooks senderHooks;
+    senderHooks.frameClock = [] { return FrameClock; };
+    msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
+    msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),
+                              ProgramFileVersion());
+  }
+}
+
+void Tqe_StageCtrl::Tick() {
+  Ready = true;
+  while (commute_->HasReceivedRecords()) {
+    const ReceivedRecord record = commute_->TakeReceivedRecord();
+    try {
+      DispatchServerMessage(record.code, record.body);
+    } catch (const std::exception& e) {
+      LogError("message " + std::to_string(record.code) + " dropped (" + e.what() + "), " +
+               std::to_string(record.body.size()) +
+               " bytes: " + HexDump(record.body, kLoggedBodyBytes));
+    } catch (...) {
+      LogError("message " + std::to_string(record.code) + " dropped, " +
+               std::to_string(record.body.size()) +
+               " bytes: " + HexDump(record.body, kLoggedBodyBytes));
+    }
+  }
+  commute_->FlushSendQueues();
+  commute_->FlushOutputBuffers();
+  if (hooks_.processWindowQueues) hooks_.processWindowQueues();
+}
+
+void Tqe_StageCtrl::DispatchServerMessage(std::uint8_t code, std::string_view body) {
+  const auto found = Handlers().find(code);
+  if (found != Handlers().end() && found->second) found->second(*this, body);
+}
+
+void Tqe_StageCtrl::DrawStage(platform::BackSurface& back) {
+  if (hooks_.drawStage) hooks_.drawStage(stage_, back);
+}
+
+// The login backgrounds and the item picture cache come with the login screens and the world
+// stage; until then a stage has no surface-bound objects to build or free.
+void Tqe_StageCtrl::LoadBackground() {}
+void Tqe_StageCtrl::FreeBackground() {}
+void Tqe_StageCtrl::CreateItemPictureCache() {}
+void Tqe_StageCtrl::FreeItemPictureCache() {}
+
+void Tqe_StageCtrl::ConnectAndLogin(std::string_view account, const SecretText& password) {
+  Account = Bytes(account);
+  password_ = password;
+  commute_->SetOnConnect([this] { SendLogin(); });
+  commute_->SetOnDisconnect([this] { OnConnectionClosed(); });
+  commute_->Connect(ServerHost, ServerPort);
+  ConnectPending = true;
+  ConnectStartedAt = FrameClock;
+}
+
+void Tqe_StageCtrl::SendLogin() {
+  commute_->ClearSendQueues();
+  ConnectPending = false;
+  commute_->Connected = true;
+  if (msgSender_) msgSender_->SendLoginRecord(Account, password_.Reveal());
+}
+
+void Tqe_StageCtrl::OnConnectionClosed() {
+  const std::uint32_t ticket = hooks_.transferTicket ? hooks_.transferTicket() : 0;
+  if (ticket != 0 && ticket != kNoTransferTicket && !commute_->TransferCompleted) {
+    commute_->TransferPending = true;
+    return;
+  }
+  commute_->Connected = false;
+  if (closing_ || (hooks_.destroying && hooks_.destroying())) return;
+  ShowDisplayMessage("网路传输中断，游戏即将结束"_gbk);
+  CloseSession();
+}
+
+void Tqe_StageCtrl::CloseSession() {
+  if (closing_ || (hooks_.destroying && hooks_.destroying())) return;
+  // Our own close is no lost connection: its disconnect event must not report one.
+  closing_ = true;
+  commute_->Disconnect();
+  if (hooks_.closeMainWindow) hooks_.closeMainWindow();
+}
+
+Tqe_StageCtrl* StageCtrl() { return Instance().get(); }
+
+Tqe_StageCtrl& CreateStageCtrl(StageCtrlHooks hooks) {
+  Instance() = std::make_unique<Tqe_StageCtrl>(std::move(hooks));
+  return *Instance();
+}
+
+void DestroyStageCtrl() { Instance().reset(); }
+
+}  // namespace xv

@@ -1,0 +1,137 @@
+// Tqe_StageCtrl: the single top-level controller: the current stage, the seven input slots, the
+// server address and login in use, the per-frame tick that hands every received server message
+// to the handler registered for its code, and the session's close.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "client/secret_text.h"
+#include "core/byte_string.h"
+#include "platform/display.h"
+#include "platform/input.h"
+
+namespace xv {
+
+class Tqe_Commute;
+class Tqe_MsgSender;
+class Tqe_StageCtrl;
+
+enum StageKind : std::uint8_t {
+  kStageIntro = 0,
+  kStageLogin = 1,
+  kStageNewRole = 2,
+  kStageWorld = 3,
+  kStageExit = 4,
+};
+
+// The seven input slots, in the main window's order of use. The window manager binds them; an
+// empty slot drops its events.
+struct InputSlots {
+  std::function<void(std::uint16_t& key, platform::ShiftState shift)> keyDown;
+  std::function<void(platform::MouseButton button, platform::ShiftState shift, int x, int y)> mouseDown;
+  std::function<void(platform::MouseButton button, platform::ShiftState shift, int x, int y)> mouseUp;
+  std::function<void(platform::ShiftState shift, int x, int y)> mouseMove;
+  std::function<void(std::uint16_t& key, platform::ShiftState shift)> keyUp;
+  std::function<void(char& ch)> character;
+  std::function<void()> doubleClick;
+};
+
+// The handler of one server message code, called with the body after the code byte. Layers
+// above the client register theirs at start-up.
+using ServerMessageHandler = std::function<void(Tqe_StageCtrl& ctrl, std::string_view body)>;
+void RegisterServerMessageHandler(std::uint8_t code, ServerMessageHandler handler);
+void ClearServerMessageHandlers();
+
+// What the controller asks of the main window and the layers above it; all may stay empty.
+struct StageCtrlHooks {
+  // The main window's Destroying flag: a close request does nothing while it is set.
+  std::function<bool()> destroying;
+  // Ends the message loop (the main window's close).
+  std::function<void()> closeMainWindow;
+  // The main window's TransferTicket.
+  std::function<std::uint32_t()> transferTicket;
+  // The launcher's "-account" text, which the login message uses as the prefix of numeric
+  // accounts.
+  std::function<Bytes()> launcherAccount;
+  // The window manager's show, hide and free queue pass.
+  std::function<void()> processWindowQueues;
+  // Draws the current stage's picture (background, scene) onto the back surface.
+  std::function<void(std::uint8_t stage, platform::BackSurface& back)> drawStage;
+};
+
+// The speaking flags of the chat, set at every DirectDraw initialisation (before the
+// controller exists) and changed by the server's mute message.
+extern bool ChatMaySpeak;
+extern bool ChatPublicChannelOn;
+
+class Tqe_StageCtrl {
+ public:
+  // Creates the connection and enters the first stage (intro).
+  explicit Tqe_StageCtrl(StageCtrlHooks hooks = {});
+  ~Tqe_StageCtrl();
+  Tqe_StageCtrl(const Tqe_StageCtrl&) = delete;
+  Tqe_StageCtrl& operator=(const Tqe_StageCtrl&) = delete;
+
+  Tqe_Commute& Commute() { return *commute_; }
+  // The message builder: exists from the login stage on.
+  Tqe_MsgSender* MsgSender() { return msgSender_.get(); }
+
+  std::uint8_t Stage() const { return stage_; }
+  // Entering the login stage creates the message builder; leaving the world stage frees it.
+  void EnterStage(std::uint8_t stage);
+
+  // Per frame: sets Ready, hands every received record in arrival order to its handler (a
+  // failing handler is logged with its code and a hex dump of the body, and the next record
+  // follows), flushes the send queues and output buffer, runs the window queues.
+  void Tick();
+  void DispatchServerMessage(std::uint8_t code, std::string_view body);
+  void DrawStage(platform::BackSurface& back);
+
+  // The stage's surface-bound objects, rebuilt at every surface initialisation.
+  void LoadBackground();
+  void FreeBackground();
+  void CreateItemPictureCache();
+  void FreeItemPictureCache();
+
+  // Stores account and password, connects the active socket to ServerHost:ServerPort and, once
+  // connected, queues the login message; marks a connect pending with the frame clock.
+  void ConnectAndLogin(std::string_view account, const SecretText& password);
+  // The connect event: both send queues cleared, connected, the login message queued.
+  void SendLogin();
+  // A close during a server transfer only marks the transfer pending; any other close ends the
+  // session with the lost-connection box.
+  void OnConnectionClosed();
+  // Disconnects and closes the main window; nothing while the main window is being destroyed.
+  void CloseSession();
+
+  bool Ready = false;
+  InputSlots Slots;
+  // The automatic reconnection switch (set from option byte 80 at world entry).
+  std::uint8_t AutoReconnect = 0;
+  // The remembered automatic-reconnection password (scrambled; empty when none).
+  Bytes SavedPassword;
+  Bytes ServerHost;
+  std::uint16_t ServerPort = 0;
+  Bytes Account;
+  bool ConnectPending = false;
+  std::uint32_t ConnectStartedAt = 0;
+
+ private:
+  StageCtrlHooks hooks_;
+  std::unique_ptr<Tqe_Commute> commute_;
+  std::unique_ptr<Tqe_MsgSender> msgSender_;
+  SecretText password_;
+  std::uint8_t stage_ = kStageIntro;
+  bool closing_ = false;
+};
+
+// The one controller, created at the first surface initialisation and freed at shutdown.
+Tqe_StageCtrl* StageCtrl();
+Tqe_StageCtrl& CreateStageCtrl(StageCtrlHooks hooks = {});
+void DestroyStageCtrl();
+
+}  // namespace xv
