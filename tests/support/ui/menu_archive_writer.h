@@ -1,0 +1,58 @@
+// Menu picture archives for tests: entries of int32 width, height and byte count followed by the
+// 5-6-5 words, pictures whose every pixel tells where it came from, and the archives written
+// under a test's resource root. Header-only so that the resource tests and benchmarks can use it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/byte_string.h"
+#include "support/common/temp_dir.h"
+#include "support/resources/mrg_writer.h"
+
+namespace xv::test {
+
+inline Bytes MenuPictureEntry(std::int32_t width, std::int32_t height,
+                              const std::vector<std::uint16_t>& pixels) {
+  Bytes out;
+  AppendInt32(out, width);
+  AppendInt32(out, height);
+  AppendInt32(out, 2 * width * height);
+  for (std::uint16_t p : pixels) {
+    out += static_cast<char>(p & 0xFF);
+    out += static_cast<char>(p >> 8);
+  }
+  return out;
+}
+
+// Pixel (x, y) is seed + x + 64 y (never 0 for a positive seed): every pixel is recognisable.
+inline std::vector<std::uint16_t> SeededPixels(std::int32_t width, std::int32_t height,
+                                               std::uint16_t seed) {
+  std::vector<std::uint16_t> pixels;
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      pixels.push_back(static_cast<std::uint16_t>(seed + x + 64 * y));
+    }
+  }
+  return pixels;
+}
+
+inline Bytes SeededMenuPicture(std::int32_t width, std::int32_t height, std::uint16_t seed) {
+  return MenuPictureEntry(width, height, SeededPixels(width, height, seed));
+}
+
+// An archive of `names`, each a seeded picture of the given size (seed 100 for the first name,
+// 200 for the second, ...), written to `relative` under the folder.
+inline void WriteSeededMenuArchive(const TempDir& dir, std::string_view relative,
+                                   const std::vector<std::string>& names, std::int32_t width = 4,
+                                   std::int32_t height = 3) {
+  std::vector<MrgEntrySpec> entries;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    entries.push_back({names[i], SeededMenuPicture(width, height,
+                                                   static_cast<std::uint16_t>(100 * (i + 1)))});
+  }
+  dir.Write(relative, BuildMrgArchive(entries));
+}
+
+}  // namespace xv::test
