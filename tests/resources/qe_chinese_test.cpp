@@ -330,6 +330,18 @@ TEST_F(ChineseTest, GlyphFilesMustBeWhole) {
   EXPECT_EQ(chinese_->TextWidth("A", 0), 8);
 }
 
+TEST_F(ChineseTest, StartUpFollowsTheConfiguredScript) {
+  SetChineseType(1);
+  InitGlyphFiles();
+  EXPECT_EQ(ScriptMode(), 1);
+  EXPECT_FALSE(SmallGlyphTable(1).empty());
+  EXPECT_TRUE(SmallGlyphTable(0).empty());
+  SetChineseType(0);
+  InitGlyphFiles();
+  EXPECT_EQ(ScriptMode(), 0);
+  EXPECT_TRUE(LargeGlyphTable(1).empty());
+}
+
 TEST(ChineseGlobal, CreateAndDestroy) {
   DestroyChinese();
   EXPECT_FALSE(ChineseExists());
