@@ -1,11 +1,15 @@
-// xiaverse: starts the platform, runs the frame loop until the window closes (or the frame
-// limit), and shuts down in reverse order.
+// xiaverse: separates our own run options from the launcher's, starts the platform and runs the
+// game (unit start-up, the main window's creation, the frame loop, shutdown) on it.
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "app/empty_stage.h"
 #include "app/run_options.h"
+#include "client/qe_game.h"
+#include "client/qe_stage.h"
+#include "messages/event_message.h"
 #include "platform/backend.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -14,6 +18,7 @@
 namespace {
 
 constexpr const char* kTitle = "Xiaverse";
+constexpr std::uint8_t kEventMessageCode = 169;
 
 // Before the platform exists (or when it failed) there is no window to own the box.
 void ShowFatal(const std::string& text) {
@@ -29,25 +34,48 @@ void ShowFatal(const std::string& text) {
   }
 }
 
+// The handlers of server messages that live above the client core.
+void RegisterMessageHandlers() {
+  xv::RegisterServerMessageHandler(kEventMessageCode, [](xv::Tqe_StageCtrl&, std::string_view body) {
+    xv::HandleEventMessage(body);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // "--frames N" is ours; every other argument is the launcher's. The launcher's arguments keep
+  // pointing into argv, so the password is wiped where other processes would read it.
+  std::vector<char*> runArgs{argv[0]};
+  std::vector<char*> gameArgs{argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--frames") {
+      runArgs.push_back(argv[i]);
+      if (i + 1 < argc) runArgs.push_back(argv[++i]);
+    } else if (arg.starts_with("--frames=")) {
+      runArgs.push_back(argv[i]);
+    } else {
+      gameArgs.push_back(argv[i]);
+    }
+  }
   xv::app::RunOptions options;
-  if (auto error = xv::app::ParseRunOptions(argc, argv, options)) {
+  if (auto error = xv::app::ParseRunOptions(static_cast<int>(runArgs.size()), runArgs.data(), options)) {
     std::fprintf(stderr, "xiaverse: %s\n", error->c_str());
     return 2;
   }
   try {
+    // The null platform has no window to close: it runs a given number of frames.
     if (xv::platform::ChosenBackend() == xv::platform::Backend::Null && !options.maxFrames) {
       std::fprintf(stderr, "xiaverse: the null platform needs --frames N or XV_FRAMES=N\n");
       return 2;
     }
     xv::platform::Platform platform;
-    platform.display().SetTitle(kTitle);
-    xv::app::RunEmptyStage(platform, options.maxFrames);
+    RegisterMessageHandlers();
+    return xv::RunGame(platform, static_cast<int>(gameArgs.size()), gameArgs.data(),
+                       options.maxFrames);
   } catch (const xv::platform::PlatformError& error) {
     ShowFatal(error.what());
     return 1;
   }
-  return 0;
 }

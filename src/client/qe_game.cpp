@@ -458,6 +458,12 @@ int RunGame(platform::Platform& platform, int argc, char** argv,
       }
     } catch (const GameHalt& halt) {
       exitCode = halt.exitCode();
+    } catch (const std::exception& e) {
+      // A start-up step that cannot go on (a glyph file missing, say) ends the program like
+      // the game's own checks: its reason in the box, then the halt.
+      ShowDisplayMessage(e.what());
+      form.Halting = true;
+      exitCode = kHaltExitCode;
     }
     try {
       form.FormDestroy();

@@ -1,18 +1,30 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/client/game_install_writer.h"
+#include "support/common/temp_dir.h"
 
 extern char** environ;
 
 namespace {
 
-// Runs the program with extra arguments and environment entries; returns its exit status,
-// or -1 when it did not exit normally.
-int RunXiaverse(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {}) {
+struct RunResult {
+  int status = -1;  // the exit status, or -1 when the program did not exit normally
+  std::string stderrText;
+};
+
+// Runs the program in `workingDir` with extra arguments and environment entries.
+RunResult RunXiaverse(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {},
+                const std::filesystem::path& workingDir = {}) {
   std::vector<std::string> argStore = {XV_APP_BINARY};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -22,43 +34,124 @@ int RunXiaverse(const std::vector<std::string>& args, const std::vector<std::str
   std::vector<std::string> envStore;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string entry = *e;
-    if (entry.rfind("XV_PLATFORM=", 0) == 0 || entry.rfind("XV_FRAMES=", 0) == 0 ||
-        entry.rfind("SDL_VIDEODRIVER=", 0) == 0) {
-      continue;
+    for (const char* ours : {"XV_PLATFORM=", "XV_FRAMES=", "SDL_VIDEODRIVER=", "XV_RESOURCE_ROOT=",
+                             "XV_PASSWORD=", "LANG=", "LC_ALL=", "LC_CTYPE="}) {
+      if (entry.rfind(ours, 0) == 0) entry.clear();
     }
-    envStore.push_back(entry);
+    if (!entry.empty()) envStore.push_back(entry);
   }
+  envStore.push_back("LANG=zh_CN.UTF-8");  // the game's texts in simplified characters
   envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
   std::vector<char*> envp;
   for (auto& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
 
+  xv::test::TempDir outDir;
+  const std::string errPath = (outDir.path() / "stderr").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
+  RunResult run;
   pid_t pid = 0;
-  if (posix_spawn(&pid, XV_APP_BINARY, nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  const int spawned = posix_spawn(&pid, XV_APP_BINARY, &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return run;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.stderrText = outDir.Read("stderr");
+  return run;
 }
 
-TEST(Xiaverse, RunsFiftyFramesOnTheNullPlatform) {
-  EXPECT_EQ(RunXiaverse({"--frames", "50"}, {"XV_PLATFORM=null"}), 0);
-  EXPECT_EQ(RunXiaverse({"--frames=50"}, {"XV_PLATFORM=null"}), 0);
-  EXPECT_EQ(RunXiaverse({}, {"XV_PLATFORM=null", "XV_FRAMES=50"}), 0);
+const std::vector<std::string> kLauncher = {"-r", "xvlaunch", "-gwsip", "127.0.0.1", "-gwsport",
+                                            "7000", "-lsname", "ls", "-gwsname", "gw",
+                                            "-account", "acc", "-password", "pw123"};
+
+std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class GameRun : public ::testing::Test {
+ protected:
+  GameRun() : install(xv::test::WriteGameInstall(dir.path())) {}
+  std::string RootEnv() const { return "XV_RESOURCE_ROOT=" + install.programFolder().string(); }
+  std::string ReadFile(const std::filesystem::path& p) const {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  xv::test::TempDir dir;
+  xv::test::GameInstall install;
+};
+
+TEST_F(GameRun, StartsFromTheLauncherRunsAHundredFramesAndShutsDown) {
+  const RunResult run = RunXiaverse(With({"--frames", "100"}, kLauncher), {"XV_PLATFORM=null", RootEnv()},
+                              install.currentFolder());
+  EXPECT_EQ(run.status, 0) << run.stderrText;
+  EXPECT_EQ(run.stderrText, "");
+  // Shutdown wrote the window options and the script setting.
+  EXPECT_EQ(ReadFile(install.programFolder() / "Other.dat"), std::string("\0\0", 2));
+  EXPECT_EQ(ReadFile(install.programFolder() / "GameSetting.ini"),
+            "[ChineseTranslate]\r\nChineseType=0\r\n");
+  EXPECT_TRUE(std::filesystem::is_directory(install.currentFolder() / "log"));
+  // The password is never written to a log.
+  for (const auto& entry : std::filesystem::directory_iterator(install.currentFolder() / "log"))
+    EXPECT_EQ(ReadFile(entry.path()).find("pw123"), std::string::npos) << entry.path();
+}
+
+TEST_F(GameRun, PasswordFromTheEnvironment) {
+  const RunResult run = RunXiaverse({"--frames", "3", "-r", "XVLAUNCH", "-gwsip", "h", "-gwsport", "1"},
+                              {"XV_PLATFORM=null", RootEnv(), "XV_PASSWORD=pw"}, install.currentFolder());
+  EXPECT_EQ(run.status, 0) << run.stderrText;
+}
+
+TEST_F(GameRun, MissingEffectTableEndsWithTheGamesTextAndExitCodeOne) {
+  std::filesystem::remove(install.resourceRoot() / "dat" / "Effect.dat");
+  const RunResult run = RunXiaverse(With({"--frames", "100"}, kLauncher), {"XV_PLATFORM=null", RootEnv()},
+                              install.currentFolder());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.stderrText.find("do not find <dat\\Effect.dat>"), std::string::npos) << run.stderrText;
+  // A halt after the window options were read writes them back and nothing else.
+  EXPECT_EQ(ReadFile(install.programFolder() / "Other.dat"), std::string("\0\0", 2));
+  EXPECT_EQ(ReadFile(install.programFolder() / "GameSetting.ini"), "");
+}
+
+TEST_F(GameRun, WithoutTheLauncherTheGameHalts) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--frames", "5"},
+        std::vector<std::string>{"--frames", "5", "-r", "xvlaunch", "-gwsip", "h"},
+        std::vector<std::string>{"--frames", "5", "-r", "xvlaunch", "-gwsip", "h", "-gwsport", "port"}}) {
+    const RunResult run = RunXiaverse(args, {"XV_PLATFORM=null", RootEnv()}, install.currentFolder());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.stderrText.find("请从游戏登录器启动游戏！"), std::string::npos) << run.stderrText;
+  }
+}
+
+TEST_F(GameRun, MissingExpansionDataHalts) {
+  std::filesystem::resize_file(install.resourceRoot() / "role" / "npc31.mrg", 1000);
+  const RunResult run = RunXiaverse(With({"--frames", "5"}, kLauncher), {"XV_PLATFORM=null", RootEnv()},
+                              install.currentFolder());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.stderrText.find("版本错误，请安装「沧浪遗卷」资料片再进行游戏！"), std::string::npos)
+      << run.stderrText;
 }
 
 // SDL's dummy video driver needs no screen, so the SDL display, input and timer run here too.
-TEST(Xiaverse, RunsOnTheSdlPlatformWithoutAScreen) {
-  EXPECT_EQ(RunXiaverse({"--frames", "25"}, {"XV_PLATFORM=sdl", "SDL_VIDEODRIVER=dummy"}), 0);
+TEST_F(GameRun, RunsOnTheSdlPlatformWithoutAScreen) {
+  const RunResult run = RunXiaverse(With({"--frames", "25"}, kLauncher),
+                              {"XV_PLATFORM=sdl", "SDL_VIDEODRIVER=dummy", RootEnv()},
+                              install.currentFolder());
+  EXPECT_EQ(run.status, 0) << run.stderrText;
 }
 
-TEST(Xiaverse, RefusesBadOptionsWithoutRunning) {
-  EXPECT_EQ(RunXiaverse({}, {"XV_PLATFORM=null"}), 2);  // would never end
-  EXPECT_EQ(RunXiaverse({"--frames", "0"}, {"XV_PLATFORM=null"}), 2);
-  EXPECT_EQ(RunXiaverse({"--frames", "x"}, {"XV_PLATFORM=null"}), 2);
-  EXPECT_EQ(RunXiaverse({"--frames"}, {"XV_PLATFORM=null"}), 2);
-  EXPECT_EQ(RunXiaverse({"--frames", "5", "--bogus"}, {"XV_PLATFORM=null"}), 2);
-  EXPECT_EQ(RunXiaverse({}, {"XV_PLATFORM=null", "XV_FRAMES=-3"}), 2);
-  EXPECT_EQ(RunXiaverse({"--frames", "5"}, {"XV_PLATFORM=directx"}), 1);
+TEST(Xiaverse, RefusesBadRunOptionsWithoutRunning) {
+  EXPECT_EQ(RunXiaverse({}, {"XV_PLATFORM=null"}).status, 2);  // would never end
+  EXPECT_EQ(RunXiaverse({"--frames", "0"}, {"XV_PLATFORM=null"}).status, 2);
+  EXPECT_EQ(RunXiaverse({"--frames", "x"}, {"XV_PLATFORM=null"}).status, 2);
+  EXPECT_EQ(RunXiaverse({"--frames"}, {"XV_PLATFORM=null"}).status, 2);
+  EXPECT_EQ(RunXiaverse({}, {"XV_PLATFORM=null", "XV_FRAMES=-3"}).status, 2);
+  EXPECT_EQ(RunXiaverse({"--frames", "5"}, {"XV_PLATFORM=directx"}).status, 1);
 }
 
 }  // namespace
