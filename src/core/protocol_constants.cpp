@@ -19,6 +19,9 @@ constexpr std::uint8_t kDefaultPacketKey1 = 0x6B;
 constexpr std::uint8_t kDefaultPacketKey2 = 0xD2;
 constexpr std::uint32_t kDefaultCodeSeedBound = 52817;
 constexpr std::uint32_t kDefaultReferralAddend = 5;
+constexpr std::string_view kDefaultReloginPassword = "583127";
+constexpr std::uint8_t kDefaultSavedPasswordKey = 0x5A;
+constexpr std::string_view kDefaultReferralPrefixes = "XA,XB,XC,XD,XE,XF,XG";
 
 constexpr int kEntries = kKeyTableRows * kKeyTableColumns;
 
@@ -46,7 +49,39 @@ struct Constants {
   std::uint8_t key2 = kDefaultPacketKey2;
   std::uint32_t seedBound = kDefaultCodeSeedBound;
   std::uint32_t referralAddend = kDefaultReferralAddend;
+  std::string reloginPassword{kDefaultReloginPassword};
+  std::uint8_t savedPasswordKey = kDefaultSavedPasswordKey;
+  std::vector<std::string> referralPrefixes;
 };
+
+bool IsSixDigits(std::string_view text) {
+  if (text.size() != 6) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// Two ASCII letters each, upper-cased; anything else in the list makes the whole list invalid.
+bool ParsePrefixes(std::string_view list, std::vector<std::string>& out) {
+  out.clear();
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    std::string_view item = list.substr(0, comma);
+    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+    if (item.size() != 2) return false;
+    std::string code;
+    for (char c : item) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      if (c < 'A' || c > 'Z') return false;
+      code += c;
+    }
+    out.push_back(std::move(code));
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return !out.empty();
+}
 
 std::int64_t ConfiguredInRange(std::string_view name, std::int64_t fallback, std::int64_t low,
                                std::int64_t high) {
@@ -97,6 +132,13 @@ std::unique_ptr<Constants> Build() {
       ConfiguredInRange("protocol.code_seed_bound", kDefaultCodeSeedBound, 10000, 99999));
   c->referralAddend = static_cast<std::uint32_t>(
       ConfiguredInRange("protocol.referral_addend", kDefaultReferralAddend, 0, 0xFFFFFFFFLL));
+  const std::string relogin = ConstantText("protocol.relogin_password", kDefaultReloginPassword);
+  if (IsSixDigits(relogin)) c->reloginPassword = relogin;
+  c->savedPasswordKey = static_cast<std::uint8_t>(
+      ConfiguredInRange("protocol.saved_password_key", kDefaultSavedPasswordKey, 0, 255));
+  if (!ParsePrefixes(ConstantText("protocol.referral_prefixes", kDefaultReferralPrefixes),
+                     c->referralPrefixes))
+    ParsePrefixes(kDefaultReferralPrefixes, c->referralPrefixes);
   return c;
 }
 
@@ -142,6 +184,9 @@ std::uint8_t PacketKeyByte1() { return Get().key1; }
 std::uint8_t PacketKeyByte2() { return Get().key2; }
 std::uint32_t CodeSeedBound() { return Get().seedBound; }
 std::uint32_t ReferralAddend() { return Get().referralAddend; }
+std::string ReloginPassword() { return Get().reloginPassword; }
+std::uint8_t SavedPasswordKey() { return Get().savedPasswordKey; }
+const std::vector<std::string>& ReferralChannelPrefixes() { return Get().referralPrefixes; }
 
 void ReloadProtocolConstants() { Slot() = Build(); }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace xv {
 
@@ -32,10 +34,22 @@ std::uint32_t CodeSeedBound();
 // Added to the value of message 148 when the referral prompt is answered (message 0x79).
 std::uint32_t ReferralAddend();
 
+// The six ASCII digits that the client logs in with, beside the own character's id, after a
+// server hand-over. A secret shared with the server: callers keep it out of logs and texts.
+std::string ReloginPassword();
+
+// The byte every byte of the remembered reconnection password is combined with by exclusive-or.
+std::uint8_t SavedPasswordKey();
+
+// The two-letter distribution-channel prefixes that a referral answer may start with (upper case).
+const std::vector<std::string>& ReferralChannelPrefixes();
+
 // The values come from the constants configuration (core/constants_config.h) when they are
 // first used: "protocol.key_table_seed" and "protocol.code_table_seed" regenerate the tables,
 // "protocol.packet_key_1", "protocol.packet_key_2", "protocol.code_seed_bound" and
-// "protocol.referral_addend" replace the single values; values out of range keep the defaults.
+// "protocol.referral_addend", "protocol.relogin_password" (six digits), "protocol.saved_password_key"
+// and "protocol.referral_prefixes" (comma-separated two-letter codes) replace the single values;
+// values out of range keep the defaults.
 // Call this after the configuration changed (start-up, tests).
 void ReloadProtocolConstants();
 
