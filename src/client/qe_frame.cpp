@@ -7,6 +7,7 @@
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "platform/clock.h"
+#include "resources/qe_cache_pic_db.h"
 #include "ui/game_clock.h"
 
 namespace xv {
@@ -86,7 +87,7 @@ void TForm1::DXTimer1Timer() {
     back.Fill(0);
     ctrl->DrawStage(back);
     if (frame.paintWindows) frame.paintWindows(back);
-    if (frame.ageCaches) frame.ageCaches();
+    if (CachePicDBExists()) CachePicDB().AgeCache();
     if (ctrl->Stage() == kStageWorld && battle && frame.drawBattleView) frame.drawBattleView(back);
     if (frame.drawBattlePanels) frame.drawBattlePanels(back);
     display_->Flip();

@@ -58,8 +58,6 @@ struct FrameHooks {
   std::function<void()> assistantTick;
   // Tqe_MenuHandler.PaintWindows.
   std::function<void(platform::BackSurface& back)> paintWindows;
-  // AgeCache of the menu picture cache.
-  std::function<void()> ageCaches;
   // TGU.AnimateBattleView and TGU.DrawBattleView.
   std::function<void(platform::BackSurface& back)> drawBattleView;
   // TGU_Menu.DrawPanels.

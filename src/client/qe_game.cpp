@@ -20,7 +20,12 @@
 #include "core/xv_log.h"
 #include "platform/game_path.h"
 #include "platform/platform.h"
+#include "platform/audio.h"
+#include "resources/glyph_tables.h"
 #include "resources/pixel_routines.h"
+#include "resources/qe_cache_pic_db.h"
+#include "resources/qe_chinese.h"
+#include "resources/qe_sound.h"
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
 #include "ui/game_clock.h"
@@ -34,6 +39,20 @@ constexpr std::uint32_t kNoTransferTicket = 384679;
 constexpr std::uint32_t kMiB = 1048576;
 constexpr std::uint64_t kNpc31MinBytes = 36000000;
 constexpr std::uint64_t kNpc32MinBytes = 30000000;
+// The sound player's archives, in the order it searches them.
+constexpr std::array<std::string_view, 7> kSoundArchives = {
+    "Sound\\Sounds.mrg", "pic\\Laba.mrg",    "Sound\\Lighten.mrg", "Sound\\Radar.mrg",
+    "Sound\\Sound4.mrg", "Sound\\Sound3.mrg", "Sound\\Sound2.mrg"};
+
+// The settings reach the sound player unless a test gave them hooks of their own.
+GameSetHooks WithSoundPlayer(GameSetHooks hooks) {
+  if (!hooks.isMusicOn) hooks.isMusicOn = [] { return SoundForm() != nullptr && SoundForm()->MusicOn() != 0; };
+  if (!hooks.toggleMusic) hooks.toggleMusic = [] { if (SoundForm() != nullptr) SoundForm()->ToggleMusic(); };
+  if (!hooks.isSoundOn) hooks.isSoundOn = [] { return SoundForm() != nullptr && SoundForm()->SoundOn() != 0; };
+  if (!hooks.toggleSound) hooks.toggleSound = [] { if (SoundForm() != nullptr) SoundForm()->ToggleSound(); };
+  if (!hooks.playMusic) hooks.playMusic = [](std::string_view name) { PlayMusic(name); };
+  return hooks;
+}
 
 TForm1*& Form1Instance() {
   static TForm1* form = nullptr;
@@ -64,20 +83,14 @@ SurfaceBudgets SurfaceBudgetsFor(std::int32_t videoMemoryClass, std::int32_t mem
   SurfaceBudgets b;
   switch (videoMemoryClass) {
     case 2:
-      b.glyphSurfaces = {{{0, 0, 200, 85}, {0, 0, 360, 130}, {0, 0, 360, 680}, {0, 0, 520, 312}}};
-      b.glyphCacheSizes = {100, 100, 800, 240};
       b.menuCacheSizeLimit = 5242880;
       b.menuCacheFlag = false;
       break;
     case 1:
-      b.glyphSurfaces = {{{0, 0, 200, 85}, {0, 0, 360, 78}, {0, 0, 360, 425}, {0, 0, 520, 78}}};
-      b.glyphCacheSizes = {100, 60, 500, 60};
       b.menuCacheSizeLimit = 1572864;
       b.menuCacheFlag = false;
       break;
     default:
-      b.glyphSurfaces = {{{0, 0, 200, 85}, {0, 0, 360, 52}, {0, 0, 360, 306}, {0, 0, 520, 52}}};
-      b.glyphCacheSizes = {100, 40, 360, 40};
       b.menuCacheSizeLimit = 430080;
       b.menuCacheFlag = true;
       break;
@@ -138,6 +151,7 @@ void UnitStartup(const GameFolders& folders) {
   GameFightSettings = LoadFightSettings(CurrentFiles(folders));
   SetChineseType(0);
   SetChineseType(ReadChineseTranslate(ProgramFiles()));
+  SetChineseTypeSaver([](std::int32_t type) { SaveChineseTranslate(ProgramFiles(), type); });
   CreateDirtyWordFilter();
   OpenGameLogs(folders.currentFolder);
   CreatePing();
@@ -145,8 +159,11 @@ void UnitStartup(const GameFolders& folders) {
 
 void UnitShutdown() {
   DestroyPing();
+  FreeSoundForm();
+  FreeGlyphFiles();
   CloseGameLogs();
   DestroyDirtyWordFilter();
+  SetChineseTypeSaver(nullptr);
 }
 
 TForm1::TForm1(platform::Display* display, GameFolders folders, FormHooks hooks)
@@ -173,7 +190,8 @@ void TForm1::FormCreate(int argc, char** argv) {
   LanguageType = ReadLanguageType(ResourceFiles());
   ParseLauncherOptions(argc, argv);
 
-  if (hooks_.setScriptMode) hooks_.setScriptMode(ChineseType());
+  // Loads the glyph files of the script; without them the game cannot show a text and ends.
+  SetScriptMode(ChineseType() == 0 ? 0 : 1);
   LoadGlyphOrders();
   if (!(hooks_.hasMmx ? hooks_.hasMmx() : HasMmx())) Halt("Playing the game needs MMX CPU !");
   CheckExpansionData();
@@ -302,12 +320,13 @@ void TForm1::DXDraw1Initialize() {
   if (!FirstInit) return;
   // The back surface is RGB 5-6-5 on every display of this platform.
   Rgb555Display = false;
-  Tqe_GameSet& settings = CreateGameSet(hooks_.gameSet);
+  Tqe_GameSet& settings = CreateGameSet(WithSoundPlayer(hooks_.gameSet));
   const std::uint64_t physicalKb =
       hooks_.physicalMemoryKb ? hooks_.physicalMemoryKb() : PhysicalMemoryKb();
   MemoryClass = MemoryClassOf(physicalKb);
   settings.Options[kOptionMemoryClass] = static_cast<std::uint8_t>(MemoryClass);
   Budgets = CacheBudgetsFor(MemoryClass);
+  CreateSoundForm(kSoundArchives, platform::OpenAudioDevice(), SoundHooks{[] { return FrameClock; }});
   if (hooks_.createFirstInitObjects) hooks_.createFirstInitObjects(Budgets);
   ChatMaySpeak = true;
   ChatPublicChannelOn = true;
@@ -317,8 +336,12 @@ void TForm1::DXDraw1InitializeSurface() {
   VideoMemoryClass = VideoMemoryClassOf(ConfiguredVideoMemoryKb());
   if (Tqe_GameSet* settings = GameSet())
     settings->Options[kOptionVideoMemoryClass] = static_cast<std::uint8_t>(VideoMemoryClass);
-  if (hooks_.createSurfaceObjects)
-    hooks_.createSurfaceObjects(SurfaceBudgetsFor(VideoMemoryClass, MemoryClass));
+  CreateChinese(GlyphCacheConfigFor(VideoMemoryClass));
+  const SurfaceBudgets budgets = SurfaceBudgetsFor(VideoMemoryClass, MemoryClass);
+  CreateCachePicDB("pic\\menu.mrg", static_cast<std::int32_t>(budgets.menuCacheBudget));
+  CachePicDB().SetSurfaceBudget(static_cast<std::int32_t>(budgets.menuCacheSizeLimit),
+                                budgets.menuCacheFlag);
+  if (hooks_.createSurfaceObjects) hooks_.createSurfaceObjects(budgets);
   if (FirstInit) {
     if (hooks_.createUiSystem) hooks_.createUiSystem();
     StageCtrlHooks stageHooks = hooks_.stage;
@@ -346,7 +369,9 @@ void TForm1::DXDraw1FinalizeSurface() {
       ctrl->FreeItemPictureCache();
     }
   }
+  DestroyCachePicDB();
   if (hooks_.freeSurfaceObjects) hooks_.freeSurfaceObjects();
+  DestroyChinese();
 }
 
 void TForm1::SaveOwnSettings() {

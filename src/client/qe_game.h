@@ -47,10 +47,9 @@ struct CacheBudgets {
 };
 CacheBudgets CacheBudgetsFor(std::int32_t memoryClass);
 
-// What every surface initialisation builds, by the video memory and memory classes.
+// The menu picture cache of every surface initialisation, by the video memory and memory
+// classes (the glyph renderer takes its caches from the video memory class itself).
 struct SurfaceBudgets {
-  std::array<platform::Rect, 4> glyphSurfaces{};  // sizes only
-  std::array<std::int32_t, 4> glyphCacheSizes{};
   std::uint32_t menuCacheBudget = 0;
   std::uint32_t menuCacheSizeLimit = 0;
   bool menuCacheFlag = false;
@@ -88,14 +87,13 @@ struct FormHooks {
   // drawStage and processWindowQueues; the window's own hooks are added to them.
   StageCtrlHooks stage;
 
-  std::function<void(std::int32_t chineseType)> setScriptMode;  // creation step 4
   std::function<void()> createBattleObject;                     // TGU
   std::function<void()> createEffectManager;                    // TEffectManager
   std::function<void()> createRankUnionAndQrManager;            // Tqe_RankUnion, TQRcodeManager
   std::function<void()> freeQrManager;
-  // Tmainrole, TsoundForm, TLF_KFManager, Tqe_CachePictures, with their budgets.
+  // Tmainrole, TLF_KFManager, Tqe_CachePictures, with their budgets.
   std::function<void(const CacheBudgets& budgets)> createFirstInitObjects;
-  // Glyph surfaces and renderer, menu picture cache, battle data and menus.
+  // Battle data and menus (after the glyph renderer and the menu picture cache).
   std::function<void(const SurfaceBudgets& budgets)> createSurfaceObjects;
   std::function<void()> freeSurfaceObjects;
   // The cursor, the window manager and the shared dialogs.

@@ -114,7 +114,7 @@ TEST_F(GameRun, MissingEffectTableEndsWithTheGamesTextAndExitCodeOne) {
   EXPECT_NE(run.stderrText.find("do not find <dat\\Effect.dat>"), std::string::npos) << run.stderrText;
   // A halt after the window options were read writes them back and nothing else.
   EXPECT_EQ(ReadFile(install.programFolder() / "Other.dat"), std::string("\0\0", 2));
-  EXPECT_EQ(ReadFile(install.programFolder() / "GameSetting.ini"), "");
+  EXPECT_FALSE(std::filesystem::exists(install.resourceRoot() / "prlfile"));
 }
 
 TEST_F(GameRun, WithoutTheLauncherTheGameHalts) {

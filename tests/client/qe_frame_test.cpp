@@ -99,7 +99,6 @@ class FrameTest : public ::testing::Test {
     hooks.frame.isSpecialBattleOn = [this] { return specialBattle; };
     hooks.frame.assistantTick = [this] { calls.push_back("assistant"); };
     hooks.frame.paintWindows = [this](platform::BackSurface&) { calls.push_back("windows"); };
-    hooks.frame.ageCaches = [this] { calls.push_back("age"); };
     hooks.frame.drawBattleView = [this](platform::BackSurface&) { calls.push_back("battle view"); };
     hooks.frame.drawBattlePanels = [this](platform::BackSurface&) { calls.push_back("panels"); };
     hooks.frame.stepBattleHidden = [this] { calls.push_back("hidden battle"); };
@@ -141,7 +140,7 @@ TEST_F(FrameTest, OneFrameInOrder) {
   ASSERT_NE(ctrl, nullptr);
   form->DXTimer1Timer();
   EXPECT_EQ(calls, (std::vector<std::string>{"window queues", "assistant", "stage 0", "windows",
-                                             "age", "panels", "cursor after 1 flips"}));
+                                             "panels", "cursor after 1 flips"}));
   EXPECT_EQ(FrameClock, 432000u);
   EXPECT_TRUE(slept.empty());
 }
@@ -152,7 +151,7 @@ TEST_F(FrameTest, BattleInTheWorldDrawsTheBattleAndPacesOnlySpecialBattles) {
   sceneKind = kSceneKindBattle;
   form->DXTimer1Timer();
   EXPECT_EQ(calls, (std::vector<std::string>{"window queues", "assistant", "stage 3", "windows",
-                                             "age", "battle view", "panels",
+                                             "battle view", "panels",
                                              "cursor after 1 flips"}));
   EXPECT_TRUE(slept.empty());
 

@@ -14,6 +14,9 @@
 #include "core/item_table.h"
 #include "core/npc_table.h"
 #include "platform/null_display.h"
+#include "resources/qe_cache_pic_db.h"
+#include "resources/qe_chinese.h"
+#include "resources/qe_sound.h"
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
 #include "support/client/game_install_writer.h"
@@ -47,7 +50,6 @@ class StartUpTest : public ::testing::Test {
 
   FormHooks RecordingHooks() {
     FormHooks h;
-    h.setScriptMode = [this](std::int32_t type) { calls.push_back("script mode " + std::to_string(type)); };
     h.createBattleObject = [this] { calls.push_back("battle object"); };
     h.createEffectManager = [this] { calls.push_back("effect manager"); };
     h.createFirstInitObjects = [this](const CacheBudgets& b) {
@@ -103,7 +105,7 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, CreatesEverythingInTheGamesOrder) {
   ASSERT_EQ(Start({}, RecordingHooks()), std::nullopt) << (box.texts.empty() ? "" : box.texts[0]);
-  EXPECT_EQ(calls, (std::vector<std::string>{"script mode 0", "battle object", "effect manager",
+  EXPECT_EQ(calls, (std::vector<std::string>{"battle object", "effect manager",
                                              "first init objects 16777216",
                                              "surface objects 4000000", "ui system",
                                              "rank union and qr manager"}));
@@ -117,6 +119,9 @@ TEST_F(StartUpTest, CreatesEverythingInTheGamesOrder) {
   EXPECT_EQ(form->VariantSwitch, (std::array<std::uint8_t, 4>{1, 1, 0, 0}));
   EXPECT_FALSE(form->FirstInit);
   EXPECT_TRUE(form->DirectDrawInitialized);
+  EXPECT_TRUE(ChineseExists());
+  EXPECT_TRUE(CachePicDBExists());
+  EXPECT_NE(SoundForm(), nullptr);
   EXPECT_EQ(form->ImeName, "英数"_gbk);
   EXPECT_EQ(display.Title(), "LS GW");
   EXPECT_FALSE(display.FullScreen());
@@ -132,6 +137,8 @@ TEST_F(StartUpTest, CreatesEverythingInTheGamesOrder) {
   EXPECT_EQ(calls, (std::vector<std::string>{"free qr manager", "free surface objects"}));
   EXPECT_EQ(StageCtrl(), nullptr);
   EXPECT_EQ(GameSet(), nullptr);
+  EXPECT_FALSE(ChineseExists());
+  EXPECT_FALSE(CachePicDBExists());
   EXPECT_EQ(form->TransferTicket, 0u);
   EXPECT_EQ(ReadFile(install.programFolder() / "Other.dat"), std::string("\0\0", 2));
   EXPECT_EQ(ReadFile(install.programFolder() / "GameSetting.ini"),
@@ -157,7 +164,10 @@ TEST_F(StartUpTest, MissingEffectTableEndsWithExitCodeOne) {
   // After a halt shutdown writes "Other.dat" and nothing else.
   form->FormDestroy();
   EXPECT_EQ(ReadFile(install.programFolder() / "Other.dat"), std::string("\0\0", 2));
-  EXPECT_EQ(ReadFile(install.programFolder() / "GameSetting.ini"), "");
+  // Written by the script mode at creation; shutdown adds nothing.
+  EXPECT_EQ(ReadFile(install.programFolder() / "GameSetting.ini"),
+            "[ChineseTranslate]\r\nChineseType=0\r\n");
+  EXPECT_FALSE(std::filesystem::exists(install.resourceRoot() / "prlfile"));
 }
 
 TEST_F(StartUpTest, FatalChecksShowTheGamesTexts) {
@@ -308,8 +318,6 @@ TEST(StartUpValues, MemoryClassesAndBudgets) {
   EXPECT_EQ(CacheBudgetsFor(1).figureSets, (std::array<std::uint32_t, 3>{5242880, 5242880, 4194304}));
   EXPECT_EQ(CacheBudgetsFor(3).pictures, 31457280u);
   const SurfaceBudgets low = SurfaceBudgetsFor(0, 0);
-  EXPECT_EQ(low.glyphSurfaces[2], (platform::Rect{0, 0, 360, 306}));
-  EXPECT_EQ(low.glyphCacheSizes, (std::array<std::int32_t, 4>{100, 40, 360, 40}));
   EXPECT_EQ(low.menuCacheBudget, 1000000u);
   EXPECT_EQ(low.menuCacheSizeLimit, 430080u);
   EXPECT_TRUE(low.menuCacheFlag);

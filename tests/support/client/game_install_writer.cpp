@@ -6,6 +6,7 @@
 #include "support/core/item_file_writer.h"
 #include "support/core/npc_file_writer.h"
 #include "support/core/word_list_writer.h"
+#include "support/resources/glyph_file_writer.h"
 
 namespace xv::test {
 namespace {
@@ -39,6 +40,9 @@ GameInstall WriteGameInstall(const std::filesystem::path& base) {
   WriteFile(share / "dat" / "DayLoginItem.dat",
             CountedFileBytes<DayLoginItemRecord>({DayGifts(1, 100, 1)}));
   WriteFile(share / "dat" / "DirtyWord.Dat", WordListFileBytes({"bad"}));
+  const GlyphFileWriter glyphs;  // blank glyphs of both scripts
+  glyphs.WriteTo(share, ".jpc");
+  glyphs.WriteTo(share, ".twn");
   return install;
 }
 

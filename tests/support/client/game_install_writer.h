@@ -15,7 +15,8 @@ struct GameInstall {
 
 // Writes the installation under `base`: "share/role/npc31.mrg" and "npc32.mrg" as sparse files
 // just big enough for the expansion check, "share/dat" with one effect, one daily gift, one NPC
-// in each NPC file, two items and a word list; empty "zoraz" and "run" folders.
+// in each NPC file, two items and a word list; blank glyph files of both scripts; empty "zoraz"
+// and "run" folders.
 GameInstall WriteGameInstall(const std::filesystem::path& base);
 
 }  // namespace xv::test
