@@ -18,11 +18,12 @@ std::uint32_t FrameClock = 0;
 
 void StartGameClock() { StartMs() = platform::MonotonicMs(); }
 
-std::uint32_t GameTickMs() {
+std::uint64_t GameTickMs64() {
   if (!StartMs()) StartGameClock();
-  const std::uint64_t elapsed = platform::MonotonicMs() - *StartMs();
-  return static_cast<std::uint32_t>(elapsed + kGameClockHeadStartMs);
+  return platform::MonotonicMs() - *StartMs() + kGameClockHeadStartMs;
 }
+
+std::uint32_t GameTickMs() { return static_cast<std::uint32_t>(GameTickMs64()); }
 
 std::uint32_t TakeFrameClock() {
   FrameClock = GameTickMs();

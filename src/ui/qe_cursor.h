@@ -1,0 +1,124 @@
+// The game cursor: the shape of the current cursor kind (from the cursor files, following the
+// object under the mouse) and the state of what the player does with it: an item carried,
+// target mode, an armed action, a timed mode and the steps of gathering work.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/cursor.h"
+#include "ui/cursor_world.h"
+#include "ui/hit_object.h"
+
+namespace xv {
+
+// Kinds with behaviour of their own here.
+inline constexpr std::int32_t kKindTimed = 103;
+inline constexpr std::int32_t kKindNpcShape = 25;
+inline constexpr std::uint8_t kNoHotKeySlot = 255;
+
+class Tqe_Cursor final : public HitObjectHolder {
+ public:
+  // Loads the standard shapes into the device's table and shows the arrow.
+  explicit Tqe_Cursor(std::unique_ptr<platform::CursorDevice> device);
+  ~Tqe_Cursor();
+  Tqe_Cursor(const Tqe_Cursor&) = delete;
+  Tqe_Cursor& operator=(const Tqe_Cursor&) = delete;
+
+  // Shapes. A file that is missing or cannot be read leaves the slot showing the arrow.
+  void LoadCursorShapes();
+  void LoadCursorFile(std::int32_t slot, std::string_view gamePath);
+  void LoadToolCursors(std::uint16_t toolItemId);
+  void LoadItemCursors(std::uint16_t itemId);
+  void LoadNpcCursor(std::int32_t npcKind);
+  void LoadTypeCursor(std::int32_t type);
+  // Shows a slot's shape; slot 0 and slots without a shape show the arrow.
+  void ApplyCursor(std::int32_t slot);
+
+  // Refused while a question is pending or when unchanged; ShapeMode 2 shows the arrow.
+  void SetKind(std::int32_t kind);
+  // Leaving target mode sets kind 0.
+  void SetTargetMode(bool on);
+  void SetCarrying(bool on) { Carrying = on; }
+  void SetTimedDuration(std::int32_t ms) { TimedDuration = ms; }
+  void SetCommandArgs(std::int16_t a1, std::int16_t a2, std::uint8_t a3);
+  void ArmAction(ArmedAction action);
+  // Loads the file into the slot, takes that kind and target mode; mode 2 also starts the
+  // scene's timed work.
+  void LoadTargetCursor(std::int32_t mode, std::int32_t slot, std::string_view gamePath);
+  void StartTimedMode(std::int32_t durationMs, std::function<void(std::int32_t elapsedMs)> onEnd);
+  void CancelAction();
+
+  // Once a frame after the page flip: the timed mode, the kind by the object under the mouse,
+  // the shape's animation.
+  void Update();
+  // Once a frame after the page flip: the carried item's icon at the mouse, or none.
+  void DrawCarriedIcon();
+  // What the screen cannot show by itself (software cursor, carried icon) onto the back
+  // surface; the frame loop calls it right before the flip.
+  void DrawOverlay(platform::BackSurface& back);
+
+  // A left press (Armed already cleared by the caller), a right press, a right press on
+  // nothing, while an action is armed.
+  void FireArmedAction(std::int32_t button, platform::ShiftState shift, std::int32_t x,
+                       std::int32_t y);
+  void CancelArmedAction();
+  void RearmLastAction();
+  // Gathering: start or repeat a step; the server's result of a work or item use.
+  bool BeginWork(bool repeat);
+  void WorkResult(std::int32_t type);
+  // While a timed scene action lasts, and once when it is over.
+  void ProgressTick();
+  void ActionTimeUp();
+
+  platform::CursorDevice& Device() { return *device_; }
+  bool HasShape(std::int32_t slot) const;
+  void ForgetHitObject(const HitObject* object) override;
+
+  bool Carrying = false;
+  bool DrawCarried = false;
+  bool TargetMode = false;
+  std::int32_t LastKind = 0;
+  std::int32_t Kind = 0;
+  HitObject* CarriedObject = nullptr;
+  ArmedAction OnArmedAction;
+  std::int16_t CommandArg1 = 0;
+  std::int16_t CommandArg2 = 0;
+  std::uint8_t CommandArg3 = 0;
+  std::int32_t TimedDuration = 0;
+  std::uint8_t ShapeMode = 0;
+  std::function<void(std::int32_t elapsedMs)> OnTimedEnd;
+  bool Armed = false;
+  std::uint32_t TimedStart = 0;
+  std::uint8_t HotKeySlot = kNoHotKeySlot;
+  std::uint32_t LastNoticeTick = 0;
+  std::uint32_t LastThrowTick = 0;
+  bool QuestionPending = false;
+  std::uint8_t PkFlag = 0;
+  std::uint8_t WorkStep = 0;
+  std::uint8_t WorkKind = 0;
+  std::uint8_t WorkSub = 0;
+  std::uint16_t ItemIndex = 0;
+  bool TimedMode = false;
+
+ private:
+  void ClosingStep(std::int32_t kind);
+  void EndOrRepeatWork();
+  void ClearLastKindWhenServicePending();
+  std::int32_t MouseX() const;
+  std::int32_t MouseY() const;
+
+  std::unique_ptr<platform::CursorDevice> device_;
+  std::map<std::int32_t, std::shared_ptr<const platform::CursorShape>> shapes_;
+  std::unordered_set<std::string> badFiles_;  // logged once each
+  std::int32_t shownSlot_ = -1;
+};
+
+// The one cursor, made by toolkit start-up; null before and after.
+Tqe_Cursor* GameCursor();
+void SetGameCursor(std::unique_ptr<Tqe_Cursor> cursor);
+
+}  // namespace xv

@@ -1,0 +1,270 @@
+#include "ui/qe_menu_handler.h"
+
+#include <algorithm>
+
+#include "resources/hover_pick.h"
+#include "resources/qe_dx_sur_item_db.h"
+#include "ui/game_clock.h"
+#include "ui/qe_cursor.h"
+#include "ui/shared_windows.h"
+
+namespace xv {
+namespace {
+
+std::unique_ptr<Tqe_MenuHandler>& Instance() {
+  static std::unique_ptr<Tqe_MenuHandler> handler;
+  return handler;
+}
+
+Tqe_GrBasic* AsWidget(HitObject* object) { return dynamic_cast<Tqe_GrBasic*>(object); }
+
+bool Is(const Tqe_GrBasic* window, SharedWindow which) {
+  return window != nullptr && window == SharedWindowOf(which);
+}
+
+}  // namespace
+
+Tqe_MenuHandler::Tqe_MenuHandler() {
+  WatchHitObjects(this);
+  // Pictures drawn with hover picking name the object under the mouse; they are hit objects.
+  SetHoverReceiver([this](void* target) { Hit = static_cast<HitObject*>(target); });
+}
+
+Tqe_MenuHandler::~Tqe_MenuHandler() {
+  SetHoverReceiver(nullptr);
+  ShowQueue.clear();
+  HideQueue.clear();
+  while (!FreeQueue.empty()) {
+    std::vector<std::unique_ptr<Tqe_GrBasic>> freeing;
+    freeing.swap(FreeQueue);
+    for (auto& window : freeing) {
+      RemoveWindow(window.get());
+      window.reset();
+    }
+  }
+  UnwatchHitObjects(this);
+}
+
+void Tqe_MenuHandler::AddWindow(Tqe_GrBasic* window) {
+  Windows.Add(window);
+  ++WindowCount;
+}
+
+void Tqe_MenuHandler::RemoveWindow(Tqe_GrBasic* window) {
+  const std::int32_t index = Windows.IndexOf(window);
+  if (index < 0 || window == nullptr) return;
+  Windows.Delete(index);
+  --WindowCount;
+  if (window->Contains(Focus)) Focus = nullptr;
+  if (window->Contains(Hit)) Hit = nullptr;
+  if (window->Contains(PrevHit)) PrevHit = nullptr;
+  // Beyond focus and hover, nothing may keep pointing into a window that is about to go.
+  if (ModalWindow != nullptr && window->Contains(ModalWindow)) {
+    ModalWindow = nullptr;
+    ModalFlag = 0;
+  }
+  if (Popup != nullptr && window->Contains(Popup)) Popup = nullptr;
+  if (PopList != nullptr && window->Contains(PopList)) PopList = nullptr;
+  if (DragWidget != nullptr && window->Contains(DragWidget)) DragWidget = nullptr;
+}
+
+Tqe_GrBasic* Tqe_MenuHandler::SetFocusControl(Tqe_GrBasic* widget) {
+  if (widget == Focus) return Focus;
+  if (Focus != nullptr) Focus->SetFocused(false);
+  if (widget != nullptr) {
+    for (std::int32_t i = Windows.Count() - 1; i >= 0; --i) {
+      Tqe_GrBasic* window = Windows.Items(i);
+      if (window == nullptr || !window->Contains(widget)) continue;
+      window->SetVisible(true);
+      Windows.BringToTop(i);
+      widget->SetFocused(true);
+      break;
+    }
+  }
+  Tqe_GrBasic* previous = Focus;
+  Focus = widget;
+  return previous;
+}
+
+void Tqe_MenuHandler::FocusHitWidget() {
+  if (Focus == Hit) return;
+  if (Focus != nullptr) Focus->SetFocused(false);
+  Tqe_GrBasic* hit = AsWidget(Hit);
+  if (hit == nullptr) {
+    Focus = nullptr;
+    return;
+  }
+  for (std::int32_t i = Windows.Count() - 1; i >= 0; --i) {
+    Tqe_GrBasic* window = Windows.Items(i);
+    if (window == nullptr || !window->Contains(hit)) continue;
+    Windows.BringToTop(i);
+    hit->SetFocused(true);
+    Focus = hit;
+    return;
+  }
+}
+
+void Tqe_MenuHandler::ReleaseFocus() {
+  PrevHit = nullptr;
+  Hit = nullptr;
+  if (Focus != nullptr) Focus->SetFocused(false);
+  Focus = nullptr;
+  ModalFlag = 0;
+  ModalWindow = nullptr;
+}
+
+void Tqe_MenuHandler::SetWindowVisible(Tqe_GrBasic* window, bool visible) {
+  if (window == nullptr) return;
+  if (Windows.IndexOf(window) >= 0) window->SetVisible(visible);
+  if (visible) return;
+  if (window->Contains(Focus)) {
+    Focus = nullptr;
+    window->SetFocused(false);
+  }
+  if (window == Hit) Hit = nullptr;
+  if (ModalFlag != 0 && window == ModalWindow) {
+    ModalFlag = 0;
+    ModalWindow = nullptr;
+  }
+}
+
+void Tqe_MenuHandler::UnqueueShow(const HitObject* widget) {
+  if (dynamic_cast<const Tqe_GrBasic*>(widget) == nullptr) return;
+  std::erase(ShowQueue, widget);
+}
+
+void Tqe_MenuHandler::UnqueueHide(const HitObject* widget) { std::erase(HideQueue, widget); }
+
+void Tqe_MenuHandler::ProcessQueues() {
+  // Requests made while a queue is worked through wait for the next pass.
+  std::vector<Tqe_GrBasic*> hiding;
+  hiding.swap(HideQueue);
+  passing_ = &hiding;
+  for (std::size_t i = 0; i < hiding.size(); ++i) {
+    if (hiding[i] != nullptr) SetWindowVisible(hiding[i], false);
+  }
+  std::vector<Tqe_GrBasic*> showing;
+  showing.swap(ShowQueue);
+  passing_ = &showing;
+  for (std::size_t i = 0; i < showing.size(); ++i) {
+    if (showing[i] == nullptr) continue;
+    SetFocusControl(showing[i]);
+    if (showing[i] != nullptr) showing[i]->SetVisible(true);
+  }
+  passing_ = nullptr;
+  std::vector<std::unique_ptr<Tqe_GrBasic>> freeing;
+  freeing.swap(FreeQueue);
+  for (auto& window : freeing) {
+    if (!window) continue;
+    RemoveWindow(window.get());
+    window.reset();
+  }
+}
+
+void Tqe_MenuHandler::DismissModalDialog(Tqe_GrBasic* modal) {
+  auto cancel = [](Tqe_GrBasic* dialog) {
+    if (auto* c = dynamic_cast<CancellableDialog*>(dialog)) c->Cancel();
+  };
+  if (Is(modal, SharedWindow::MessageForm)) {
+    QueueHide(modal);
+  } else if (Is(modal, SharedWindow::TextInputForm) || Is(modal, SharedWindow::OKCancelForm) ||
+             Is(modal, SharedWindow::OdsOKCancelForm)) {
+    QueueHide(modal);
+    cancel(modal);
+  } else if (const auto& hook = MenuHandlerHooks().cancelLookupDialog) {
+    hook(modal);
+  }
+}
+
+void Tqe_MenuHandler::SetModal(bool on, Tqe_GrBasic* window) {
+  if (on && ModalFlag != 0 && ModalWindow != nullptr) DismissModalDialog(ModalWindow);
+  const WindowManagerHooks& hooks = MenuHandlerHooks();
+  const auto* question = dynamic_cast<const TaggedQuestion*>(SharedWindowOf(SharedWindow::OKCancelForm));
+  if (question != nullptr && question->QuestionTag() != 0 && hooks.jointPracticeInviter &&
+      question->QuestionTag() == hooks.jointPracticeInviter() &&
+      !Is(window, SharedWindow::MessageForm) &&
+      !(hooks.isGameRoomWindow && hooks.isGameRoomWindow(window)) && hooks.closeSelfPractice) {
+    hooks.closeSelfPractice();
+  }
+  ModalFlag = on ? 1 : 0;
+  ModalWindow = on ? window : nullptr;
+}
+
+void Tqe_MenuHandler::SetPopup(Tqe_GrBasic* widget) {
+  if (Popup != nullptr) Popup->SetVisible(false);
+  Popup = widget;
+  if (widget != nullptr) QueueShow(widget);
+}
+
+void Tqe_MenuHandler::SetPopList(Tqe_GrBasic* widget) {
+  if (PopList != nullptr) PopList->SetVisible(false);
+  PopList = widget;
+  if (widget != nullptr) QueueShow(widget);
+}
+
+void Tqe_MenuHandler::SetMousePos(std::int32_t x, std::int32_t y) {
+  if (x != MouseX || y != MouseY) LastMoveTick = FrameClock;
+  MouseX = x;
+  MouseY = y;
+}
+
+void Tqe_MenuHandler::TrackHover() {
+  if (Hit != PrevHit && (MouseFlags & kMouseLeftHeld) == 0) {
+    if (Tqe_GrBasic* previous = AsWidget(PrevHit)) previous->MouseLeave();
+    if (Tqe_GrBasic* current = AsWidget(Hit)) current->MouseEnter();
+    PrevHit = Hit;
+  }
+  Hit = nullptr;
+}
+
+void Tqe_MenuHandler::PaintWindows() {
+  // A window may register another while painting; the new one is painted too.
+  for (std::int32_t i = 0; i < Windows.Count(); ++i) {
+    if (Tqe_GrBasic* window = Windows.Items(i)) window->PaintAndHitTest(*this);
+  }
+  if (MenuHandlerHooks().drawNoticeLine) MenuHandlerHooks().drawNoticeLine();
+  const Tqe_Cursor* cursor = GameCursor();
+  Tqe_GrBasic* hit = AsWidget(Hit);
+  if (Popup == nullptr && FrameClock - LastMoveTick > kHintDelayMs &&
+      (cursor == nullptr || !cursor->Carrying) && hit != nullptr && hit->ShowHint) {
+    hit->DrawHint();
+  }
+  if (dynamic_cast<const ItemCellWidget*>(DragWidget) != nullptr && DXSurItemDBExists() &&
+      DragItemId > 0 && DragItemId <= 0xFFFF) {
+    DXSurItemDB().DrawItemIcon(MouseX - 18, MouseY - 18, true,
+                               static_cast<std::uint16_t>(DragItemId));
+  }
+  DragItemId = 0;
+}
+
+void Tqe_MenuHandler::ForgetHitObject(const HitObject* object) {
+  if (object == nullptr) return;
+  if (Hit == object) Hit = nullptr;
+  if (PrevHit == object) PrevHit = nullptr;
+  if (Focus == object) Focus = nullptr;
+  if (ModalWindow == object) {
+    ModalWindow = nullptr;
+    ModalFlag = 0;
+  }
+  if (Popup == object) Popup = nullptr;
+  if (PopList == object) PopList = nullptr;
+  if (DragWidget == object) DragWidget = nullptr;
+  for (std::int32_t i = Windows.Count() - 1; i >= 0; --i) {
+    if (Windows.Items(i) == object) {
+      Windows.Delete(i);
+      --WindowCount;
+    }
+  }
+  for (auto* queue : {&ShowQueue, &HideQueue, passing_}) {
+    if (queue == nullptr) continue;
+    for (Tqe_GrBasic*& entry : *queue) {
+      if (entry == object) entry = nullptr;
+    }
+  }
+}
+
+Tqe_MenuHandler* MenuHandler() { return Instance().get(); }
+
+void SetMenuHandler(std::unique_ptr<Tqe_MenuHandler> handler) { Instance() = std::move(handler); }
+
+}  // namespace xv
