@@ -1,6 +1,5 @@
 #include "client/qe_stage.h"
 
-#include <map>
 #include <utility>
 
 #include "client/msg_sender.h"
@@ -21,11 +20,6 @@ constexpr std::uint32_t kNoTransferTicket = 384679;
 // How much of a failing message's body the error log shows.
 constexpr std::size_t kLoggedBodyBytes = 64;
 
-std::map<std::uint8_t, ServerMessageHandler>& Handlers() {
-  static std::map<std::uint8_t, ServerMessageHandler> handlers;
-  return handlers;
-}
-
 std::unique_ptr<Tqe_StageCtrl>& Instance() {
   static std::unique_ptr<Tqe_StageCtrl> instance;
   return instance;
@@ -35,12 +29,6 @@ std::unique_ptr<Tqe_StageCtrl>& Instance() {
 
 bool ChatMaySpeak = false;
 bool ChatPublicChannelOn = false;
-
-void RegisterServerMessageHandler(std::uint8_t code, ServerMessageHandler handler) {
-  Handlers()[code] = std::move(handler);
-}
-
-void ClearServerMessageHandlers() { Handlers().clear(); }
 
 Tqe_StageCtrl::Tqe_StageCtrl(StageCtrlHooks hooks)
     : hooks_(std::move(hooks)), commute_(std::make_unique<Tqe_Commute>()) {
@@ -88,8 +76,7 @@ void Tqe_StageCtrl::Tick() {
 }
 
 void Tqe_StageCtrl::DispatchServerMessage(std::uint8_t code, std::string_view body) {
-  const auto found = Handlers().find(code);
-  if (found != Handlers().end() && found->second) found->second(*this, body);
+  DispatchToHandler(*this, code, body);
 }
 
 void Tqe_StageCtrl::DrawStage(platform::BackSurface& back) {

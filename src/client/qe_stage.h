@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "client/secret_text.h"
+#include "client/server_message_table.h"
 #include "core/byte_string.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -39,12 +40,6 @@ struct InputSlots {
   std::function<void(char& ch)> character;
   std::function<void()> doubleClick;
 };
-
-// The handler of one server message code, called with the body after the code byte. Layers
-// above the client register theirs at start-up.
-using ServerMessageHandler = std::function<void(Tqe_StageCtrl& ctrl, std::string_view body)>;
-void RegisterServerMessageHandler(std::uint8_t code, ServerMessageHandler handler);
-void ClearServerMessageHandlers();
 
 // What the controller asks of the main window and the layers above it; all may stay empty.
 struct StageCtrlHooks {
