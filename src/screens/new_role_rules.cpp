@@ -274,10 +274,7 @@ PopCell DayCell(int value) {
   return {x, y, x + 16, y + 13, x, y};
 }
 
-namespace {
-
-template <typename CellOf>
-int ValueAt(int count, CellOf cellOf, int x, int y) {
+int PopValueAt(int count, PopCell (*cellOf)(int), int x, int y) {
   for (int i = 1; i <= count; ++i) {
     const PopCell c = cellOf(i);
     if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) return i;
@@ -285,10 +282,8 @@ int ValueAt(int count, CellOf cellOf, int x, int y) {
   return 0;
 }
 
-}  // namespace
-
-int MonthAt(int x, int y) { return ValueAt(kMonthValues, MonthCell, x, y); }
-int DayAt(int x, int y) { return ValueAt(kDayValues, DayCell, x, y); }
+int MonthAt(int x, int y) { return PopValueAt(kMonthValues, MonthCell, x, y); }
+int DayAt(int x, int y) { return PopValueAt(kDayValues, DayCell, x, y); }
 
 Bytes TwoCharNumber(int value) {
   Bytes text = std::to_string(value);

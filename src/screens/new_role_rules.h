@@ -150,7 +150,8 @@ inline constexpr int kMonthValues = 12;
 inline constexpr int kDayValues = 30;
 PopCell MonthCell(int value);
 PopCell DayCell(int value);
-// The first value whose cell holds the point relative to the pop-up, or 0.
+// The first value 1..count whose cell holds the point relative to the pop-up, or 0.
+int PopValueAt(int count, PopCell (*cellOf)(int), int x, int y);
 int MonthAt(int x, int y);
 int DayAt(int x, int y);
 // " 1" .. " 9", then "10", "11", ...

@@ -1,0 +1,39 @@
+// Tqe_ScrollButton: a free scroll thumb, a picture the player drags along one axis between two
+// limits; its owner turns the position into a list position and puts it back on release.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "ui/qe_gr_basic.h"
+
+namespace xv {
+
+class Tqe_ScrollButton : public Tqe_GrBasic {
+ public:
+  Tqe_ScrollButton();
+
+  void Paint() override;
+  // Hit only where the picture is opaque.
+  void PaintAndHitTest(PaintHandler& handler) override;
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  void MouseLeftUp(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  void MouseDrag(ShiftState shift, std::int32_t x, std::int32_t y) override;
+
+  // The moving coordinate (Left, or Top when vertical) is brought inside the new limit.
+  void SetMinPos(std::int32_t a);
+  void SetMaxPos(std::int32_t a);
+  // Moves the thumb so that the grabbed point follows `v` (screen coordinate), kept between the
+  // limits, then fires OnMove.
+  void DragTo(std::int32_t v);
+
+  std::int32_t MinPos = 0;
+  std::int32_t MaxPos = 0;
+  std::int32_t GrabOffset = 0;
+  std::function<void()> OnMove;
+  std::function<void()> OnRelease;
+  bool Dragging = false;
+  std::uint8_t Orientation = 0;  // 0 horizontal (Left moves), 1 vertical (Top moves)
+};
+
+}  // namespace xv
