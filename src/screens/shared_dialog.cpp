@@ -13,7 +13,11 @@ void SharedDialog::QueueShowing() {
 }
 
 void SharedDialog::Close() {
-  if (Tqe_MenuHandler* handler = MenuHandler()) handler->QueueHide(this);
+  // A show request of this frame must not bring an answered dialog back.
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    handler->UnqueueShow(this);
+    handler->QueueHide(this);
+  }
   EndModal();
 }
 

@@ -16,7 +16,8 @@ class SharedDialog : public Tqe_Form {
   void BeginModal();
   // Queued for showing, so it is shown, focused and on top after the next queue pass.
   void QueueShowing();
-  // Hidden at the next queue pass and no longer modal.
+  // Hidden at the next queue pass (an earlier show request of the frame withdrawn) and no
+  // longer modal.
   void Close();
   void EndModal();
 };
