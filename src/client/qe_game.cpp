@@ -11,11 +11,15 @@
 #include "client/startup_constants.h"
 #include "client/startup_tables.h"
 #include "core/code_convert.h"
+#include "core/constants_config.h"
+#include "core/item_ids.h"
+#include "core/text_tables_events.h"
 #include "core/code_table_patches.h"
 #include "core/dgl_dirty_word.h"
 #include "core/file_version.h"
 #include "core/gbk_text.h"
 #include "core/net_common.h"
+#include "core/protocol_constants.h"
 #include "core/windows_sys_version.h"
 #include "core/xv_log.h"
 #include "platform/game_path.h"
@@ -141,11 +145,26 @@ bool HasExpansionFiles(const std::filesystem::path& executableFolder) {
   return npc31 && *npc31 >= kNpc31MinBytes && npc32 && *npc32 >= kNpc32MinBytes;
 }
 
+// Our own format and protocol values (keys, key tables, version text) can be replaced by a
+// "name = value" file: XV_CONSTANTS names it, else "xiaverse-constants.ini" in the program folder.
+void LoadOwnConstants(const GameFolders& folders) {
+  const char* named = std::getenv(kConstantsFileEnvironmentName);
+  const std::filesystem::path file = named != nullptr && *named != '\0'
+                                         ? std::filesystem::path(named)
+                                         : folders.executableFolder / "xiaverse-constants.ini";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(file, error)) LoadConstantsFile(file.string());
+  ReloadProtocolConstants();
+}
+
 TForm1* Form1() { return Form1Instance(); }
 void SetForm1(TForm1* form) { Form1Instance() = form; }
 
 void UnitStartup(const GameFolders& folders) {
   ResolveResourceRoot(folders.executableFolder.string());
+  LoadOwnConstants(folders);
+  CreateSchoolItemGroups();
+  BuildTopUpPageAddresses();
   IsSimplifiedSystem();
   CreateNetCommon();
   GameFightSettings = LoadFightSettings(CurrentFiles(folders));
@@ -159,6 +178,8 @@ void UnitStartup(const GameFolders& folders) {
 
 void UnitShutdown() {
   DestroyPing();
+  ReleaseTopUpPageAddresses();
+  FreeSchoolItemGroups();
   FreeSoundForm();
   FreeGlyphFiles();
   CloseGameLogs();
@@ -411,7 +432,9 @@ void TForm1::FormDestroy() {
   DestroyGameSet();
 }
 
-SecretText TForm1::ReloginPassword() const { return SecretText(PaddedId(TransferTicket, 6)); }
+// The fixed re-login password after a server transfer is a protocol constant of ours
+// (replaceable by configuration, shared with the test server); it is never logged.
+SecretText TForm1::ReloginPassword() const { return SecretText(::xv::ReloginPassword()); }
 
 void TForm1::HandleInput(const platform::InputEvent& event) {
   using platform::InputKind;

@@ -72,6 +72,7 @@ struct GameFolders {
 // XV_RESOURCE_ROOT, when set, names the folder to use in place of the executable's folder (the
 // "ZORAZ" rule applies to it alike): for running an installation from elsewhere, and for tests.
 inline constexpr char kResourceRootEnvironmentName[] = "XV_RESOURCE_ROOT";
+inline constexpr char kConstantsFileEnvironmentName[] = "XV_CONSTANTS";
 GameFolders ChooseGameFolders();
 
 // "share\role\npc31.mrg" of at least 36,000,000 bytes and "share\role\npc32.mrg" of at least
