@@ -119,6 +119,18 @@ class Tqe_MsgSender {
   // Sub-codes not defined for it raise RangeError.
   void SendTableGameCommand(int subCode, std::string_view body);
 
+  // --- small messages of the stage controller's senders (msg_sender_small.cpp) ---
+  // 0x74: the mode byte and the checksum report.
+  void SendDataChecksums(int mode, std::string_view checksums);
+  // 0x6D: a count byte and the 4-byte ids, as the stage controller built them.
+  void SendCmd109(std::string_view countAndIds);
+  // 0x7F with one value byte.
+  void SendCmd127Value(int value);
+  // 0xC7 sub-code 4: chat on the customer-service channel.
+  void SendServiceChatText(std::string_view text);
+  // The chat input's item-link block that every chat message carries.
+  Bytes ChatLinkBlock() const { return LinkBlock(); }
+
   // State, for the frame loop's reset and for tests.
   std::uint32_t LastWalkDestinationX() const { return lastDestX_; }
   std::uint32_t LastWalkDestinationY() const { return lastDestY_; }

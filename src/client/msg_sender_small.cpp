@@ -1,0 +1,35 @@
+// Small messages that the stage controller's senders and handlers build through the builder.
+#include "client/msg_sender.h"
+
+namespace xv {
+namespace {
+
+constexpr int kDataChecksums = 0x74;
+constexpr int kCmd109 = 0x6D;
+constexpr int kCmd127 = 0x7F;
+constexpr int kServiceChannel = 0xC7;
+constexpr int kServiceChatSubCode = 4;
+
+}  // namespace
+
+void Tqe_MsgSender::SendDataChecksums(int mode, std::string_view checksums) {
+  Bytes message = Byte(kDataChecksums) + Byte(mode);
+  message.append(checksums);
+  Queue(message);
+}
+
+void Tqe_MsgSender::SendCmd109(std::string_view countAndIds) {
+  Bytes message = Byte(kCmd109);
+  message.append(countAndIds);
+  Queue(message);
+}
+
+void Tqe_MsgSender::SendCmd127Value(int value) { Queue(Byte(kCmd127) + Byte(value)); }
+
+void Tqe_MsgSender::SendServiceChatText(std::string_view text) {
+  Bytes message = Byte(kServiceChannel) + Byte(kServiceChatSubCode);
+  message.append(text);
+  Queue(message);
+}
+
+}  // namespace xv

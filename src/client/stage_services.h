@@ -1,0 +1,129 @@
+// What the stage controller's login, chat and reply handlers reach above the client core: the
+// message window, the shared dialogs, the login screens, the characters on the map. The layers
+// above fill these hooks at start-up; a hook left empty does nothing (or answers "no").
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "core/byte_string.h"
+
+namespace xv {
+
+class Tqe_StageCtrl;
+
+// A player of the player table as the chat handler sees him.
+struct KnownPlayer {
+  Bytes noticeName;   // Tqe_Player.GetNoticeName
+  Bytes plainName;
+  Bytes serverGroup;  // the server-group text of the cross-server battle maps
+  bool onMap = false;
+};
+
+// A fighter of the running battle that the battleground screen lists among its members.
+struct BattlegroundFighter {
+  Bytes name;
+  std::uint8_t side = 0;
+};
+
+struct StageServices {
+  // --- the stage machine ---
+  std::function<void(Tqe_StageCtrl& ctrl)> leaveStage;
+  std::function<void(Tqe_StageCtrl& ctrl, std::uint8_t stage)> setNextStage;
+  std::function<void(Tqe_StageCtrl& ctrl)> quitWithoutMessage;
+  // The game-state arrays of the previous character.
+  std::function<void(Tqe_StageCtrl& ctrl)> clearGameStateArrays;
+
+  // --- message window and second message log ---
+  std::function<void(std::string_view text, int colour)> addNoteLine;
+  std::function<void(std::string_view text, int kind, int linkFlag, std::int32_t senderId)>
+      addChatLine;
+  // The item links of the chat message being handled: the count and that many 5-byte records.
+  std::function<void(std::uint8_t count, std::string_view records)> registerChatLinks;
+  std::function<void(std::string_view text, int colour)> addSecondLogLine;
+
+  // --- shared dialogs ---
+  std::function<void(std::string_view text)> showMessage;
+  std::function<void(std::string_view text, std::function<void()> then)> showMessageThen;
+  std::function<void(std::string_view prompt,
+                     std::function<void(bool ok, std::string_view text)> answer)>
+      askText;
+  // Takes the text-input window out of the hide queue, so that it stays open.
+  std::function<void()> keepTextInputOpen;
+  std::function<void()> clearModalState;
+  std::function<void(int kind)> setCursorKind;
+
+  // --- login screens ---
+  std::function<bool()> loginWindowVisible;
+  std::function<void(std::uint8_t error)> setLoginLastError;
+  // The login window clears its password, focuses the account field and clears its busy flag.
+  std::function<void()> reenableLogin;
+  std::function<void()> hideLoginWindow;
+  std::function<void()> focusSetPasswords;
+  std::function<void()> openRealNameWindow;
+  std::function<void()> closeRealNameWindow;  // closes and frees it when open
+  std::function<void()> refocusRealNameWindow;
+  std::function<void()> openCardTopUp;
+  std::function<void()> clearNewRoleBusy;
+  std::function<void(std::string_view name)> newRoleTakeName;
+  std::function<Bytes()> buildCreateRecord;
+  std::function<bool()> batchTopUpWaiting;
+  std::function<void(std::string_view cardNumber, int result)> batchTopUpResult;
+  std::function<bool()> pokeBoardOpen;
+  std::function<void()> closePokeBoard;
+  std::function<bool()> findActivityToResume;
+
+  // --- the world ---
+  std::function<std::optional<KnownPlayer>(std::uint32_t id)> findPlayer;
+  std::function<std::optional<Bytes>()> ownServerGroup;
+  std::function<void(std::uint32_t id)> removeCharacter;
+  std::function<void(std::uint32_t id, std::string_view nickname)> setNickname;
+  std::function<void(std::uint32_t id, std::string_view text)> showChatBubble;
+  std::function<void(std::uint32_t id, std::int32_t value, std::uint8_t action)> playEmote;
+  std::function<void(std::uint32_t id, std::string_view name)> addTalker;
+  // The control bar's dirty-word filter (text, its upper-case form).
+  std::function<Bytes(std::string_view text, std::string_view upper)> censorText;
+  std::function<bool()> gameMasterFlag;
+  std::function<std::int32_t()> ownMapId;
+  std::function<Bytes()> ownName;
+  std::function<std::pair<int, int>()> ownPosition;
+  // The own character takes the third and the second value of system text kind 4.
+  std::function<void(std::int32_t third, std::int32_t second)> ownTakesValues;
+  std::function<void()> clearSelectedCharacter;
+  // Flag 10 of the controller's flag set, and a non-zero count in the counter record of tag 5.
+  std::function<bool()> dailyGiftSuppressed;
+  std::function<bool()> dailyGiftDue;
+  std::function<void()> openDailyGift;
+  // The battleground screen exists and lists this sender among its seven members, and the
+  // running battle has a fighter with that id.
+  std::function<std::optional<BattlegroundFighter>(std::uint32_t id)> battlegroundFighter;
+  // The side byte of fighter record 0.
+  std::function<std::uint8_t()> ownFighterSide;
+  // The class name of the hero of the battleground mode's hero table with this id.
+  std::function<std::optional<Bytes>(std::uint32_t id)> heroClassName;
+
+  // --- the frame ---
+  // Hover tracking over the window manager's hits, before the frame is drawn.
+  std::function<void()> trackHover;
+  std::function<void()> updateMusic;
+  std::function<void()> sceneTick;
+  std::function<void()> assistantTick;
+  // The control bar's chat input's item-link block (count byte, then 5 bytes per link).
+  std::function<Bytes()> chatLinkBlock;
+};
+
+StageServices& Services();
+void ResetStageServices();
+
+// The shared message window's box, then the continuation when it is closed. Without the
+// message window the platform's box is shown (it returns when closed) and the continuation
+// follows at once.
+void ShowStageMessageThen(std::string_view text, std::function<void()> then);
+void ShowStageMessage(std::string_view text);
+// A notice line (colour code 0..4) and a chat-log line of the message window.
+void AddStageNote(std::string_view text, int colour = 0);
+void AddStageChatLine(std::string_view text, int kind, int linkFlag, std::int32_t senderId);
+
+}  // namespace xv
