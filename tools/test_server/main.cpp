@@ -21,7 +21,10 @@
 //
 // Every command is answered with "OK word" or "ERR text". Reports: "LISTEN port",
 // "ACCEPT id address", "RECORD id code hexbody", "KEEPALIVE id", "BADPACKET id hex",
-// "CLOSED id". Options: --port N (0: any free port), --second ADDRESS, --constants FILE.
+// "CLOSED id". Options: --port N (0: any free port), --second ADDRESS, --constants FILE,
+// --play ACCOUNT: the play mode (play_mode.h), which answers the client by itself with ACCOUNT
+// as the account that has a character, reports "PLAY id ..." lines and keeps running without
+// standard input.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -35,6 +38,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -42,6 +47,7 @@
 
 #include "core/constants_config.h"
 #include "core/protocol_constants.h"
+#include "test_server/play_mode.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server {
@@ -76,6 +82,7 @@ class Server {
  public:
   bool Listen(const std::string& first, const std::string& second, std::uint16_t port);
   void Run();
+  void EnablePlay(PlayOptions options) { play_ = std::make_unique<PlayServer>(std::move(options)); }
 
  private:
   int OpenListener(const std::string& address, std::uint16_t port);
@@ -93,7 +100,9 @@ class Server {
   std::vector<Rule> rules_;
   int nextId_ = 1;
   Bytes stdin_;
+  bool stdinOpen_ = true;
   bool quit_ = false;
+  std::unique_ptr<PlayServer> play_;
 };
 
 int Server::OpenListener(const std::string& address, std::uint16_t port) {
@@ -153,6 +162,7 @@ void Server::Drop(int id, bool reset) {
   }
   ::close(it->second.fd);
   connections_.erase(it);
+  if (play_) play_->Closed(id);
   Report("CLOSED " + std::to_string(id));
 }
 
@@ -182,6 +192,10 @@ void Server::ReadFrom(int id) {
 }
 
 void Server::HandleMessage(int id, const ClientMessage& m) {
+  if (play_) {
+    for (const Bytes& record : play_->Handle(id, m, Report)) Write(id, Packet(record));
+    return;
+  }
   if (m.code == kKeepAlive && m.body.empty()) {
     Report("KEEPALIVE " + std::to_string(id));
   } else {
@@ -341,7 +355,8 @@ void Server::Command(const std::string& line) {
 void Server::Run() {
   while (!quit_) {
     std::vector<pollfd> fds;
-    fds.push_back(pollfd{0, POLLIN, 0});
+    // Without a driver on standard input the play mode goes on alone.
+    fds.push_back(pollfd{stdinOpen_ ? 0 : -1, POLLIN, 0});
     for (int l : listeners_) fds.push_back(pollfd{l, POLLIN, 0});
     std::vector<int> ids;
     for (auto& [id, c] : connections_) {
@@ -352,8 +367,9 @@ void Server::Run() {
     if (fds[0].revents & (POLLIN | POLLHUP)) {
       char chunk[4096];
       const ssize_t n = ::read(0, chunk, sizeof chunk);
-      if (n <= 0) return;  // the test that drives us is gone
-      stdin_.append(chunk, static_cast<std::size_t>(n));
+      if (n <= 0 && !play_) return;  // the test that drives us is gone
+      if (n <= 0) stdinOpen_ = false;
+      else stdin_.append(chunk, static_cast<std::size_t>(n));
       std::size_t end;
       while ((end = stdin_.find('\n')) != Bytes::npos) {
         const std::string line = stdin_.substr(0, end);
@@ -376,11 +392,13 @@ void Server::Run() {
 int main(int argc, char** argv) {
   std::uint16_t port = 0;
   std::string second;
+  std::optional<xv::test_server::PlayOptions> play;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--port") port = static_cast<std::uint16_t>(std::atoi(argv[i + 1]));
     else if (option == "--second") second = argv[i + 1];
     else if (option == "--constants") xv::LoadConstantsFile(argv[i + 1]);
+    else if (option == "--play") play = xv::test_server::PlayOptions{argv[i + 1]};
   }
   xv::ReloadProtocolConstants();
   if (!second.empty() && second.rfind("127.", 0) != 0) {
@@ -388,6 +406,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   xv::test_server::Server server;
+  if (play) server.EnablePlay(*play);
   // Loopback only: the server never answers anything but this machine.
   if (!server.Listen("127.0.0.1", second, port)) {
     std::fprintf(stderr, "test server: cannot listen\n");

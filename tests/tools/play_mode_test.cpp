@@ -1,0 +1,297 @@
+// The test server's play mode: fed with the messages the client's own message builder makes and
+// read back through the client's own record parsing; then once over a socket as a program.
+#include "test_server/play_mode.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "client/msg_sender.h"
+#include "client/qe_comm.h"
+#include "core/constants_config.h"
+#include "core/gbk_text.h"
+#include "core/protocol_constants.h"
+#include "support/common/temp_dir.h"
+#include "tools/child_process.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+using test_server::ClientMessage;
+using test_server::PlayServer;
+
+constexpr char kSecret[] = "hush7up";
+
+// The 1-based body bytes of a login reply after the marker: name, values, id, server kind.
+struct LoginReply {
+  std::uint8_t result = 0;
+  std::string marker;
+  Bytes name;
+  Bytes attributes;
+  std::uint32_t id = 0;
+  int serverKind = -1;
+};
+
+std::uint32_t U32At(std::string_view b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i)
+    v = v << 8 | static_cast<std::uint8_t>(b.at(at + static_cast<std::size_t>(i)));
+  return v;
+}
+
+LoginReply ReadLoginReply(std::string_view body) {
+  LoginReply r;
+  r.result = static_cast<std::uint8_t>(body.at(0));
+  const std::size_t m = static_cast<std::uint8_t>(body.at(5));
+  r.marker = std::string(body.substr(6, m));
+  std::size_t at = 6 + m;
+  const std::size_t n = static_cast<std::uint8_t>(body.at(at));
+  r.name = Bytes(body.substr(at + 1, n));
+  at += 1 + n;
+  r.attributes = Bytes(body.substr(at, 7));
+  r.id = U32At(body, at + 7);
+  if (body.size() > at + 11) r.serverKind = static_cast<std::uint8_t>(body[at + 11]);
+  return r;
+}
+
+class PlayMode : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearConstants();
+    ReloadProtocolConstants();
+    sender.SetLoginTexts("", "1.0.0.1");
+  }
+
+  // Hands the message the builder queued last to the server; the answer as the client parses it.
+  std::vector<ReceivedRecord> Exchange(int connection = 1) {
+    auto& queue = comm.NormalQueue().empty() ? comm.PriorityQueue() : comm.NormalQueue();
+    EXPECT_FALSE(queue.empty());
+    if (queue.empty()) return {};
+    const Bytes message = queue.back();
+    comm.ClearSendQueues();
+    const ClientMessage m{static_cast<std::uint8_t>(message[0]), message.substr(1)};
+    RecordReceiver receiver;
+    receiver.SetFirstPacketMode(false);
+    for (const Bytes& record :
+         server.Handle(connection, m, [this](const std::string& line) { log.push_back(line); }))
+      receiver.ReceiveBytes(test_server::Packet(record));
+    return {receiver.Records().begin(), receiver.Records().end()};
+  }
+
+  std::string Log() const {
+    std::string all;
+    for (const auto& line : log) all += line + "\n";
+    return all;
+  }
+
+  Tqe_Commute comm;
+  Tqe_MsgSender sender{comm};
+  PlayServer server{test_server::PlayOptions{"Sample"}};
+  std::vector<std::string> log;
+};
+
+TEST_F(PlayMode, TheSampleAccountEntersTheWorldAtOnce) {
+  sender.SendLoginRecord("sample", kSecret);
+  auto replies = Exchange();
+  ASSERT_EQ(replies.size(), 1u);
+  ASSERT_EQ(replies[0].code, 1);
+  const LoginReply login = ReadLoginReply(replies[0].body);
+  EXPECT_EQ(login.result, 1);
+  EXPECT_EQ(login.marker, "play");  // any marker but the new-account ones: the ordinary entry
+  EXPECT_EQ(login.name, "示例侠客"_gbk);
+  EXPECT_NE(login.id, 0u);
+
+  sender.SendEnterStep(1, "");
+  replies = Exchange();
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_EQ(replies[0].code, 30);
+  EXPECT_EQ(replies[1].code, 49);
+  EXPECT_TRUE(replies[1].body.empty());
+  // Game clock, item count, equipment, the 50-byte figure block at 5n + 48 of the rest, the
+  // attribute block with its extension, the tail.
+  const Bytes& entry = replies[0].body;
+  ASSERT_EQ(entry.size(), 4u + 2 + 45 + 50 + 879 + 22);
+  EXPECT_EQ(entry.substr(4, 2), Bytes(2, '\0'));
+  const std::string_view figure = std::string_view(entry).substr(4 + 47, 50);
+  EXPECT_EQ(U32At(figure, 0), login.id);
+  EXPECT_EQ(figure.substr(5, static_cast<std::uint8_t>(figure[4])), "示例侠客"_gbk);
+  EXPECT_NE(Log().find("login sample"), std::string::npos);
+  EXPECT_EQ(Log().find(kSecret), std::string::npos);
+}
+
+TEST_F(PlayMode, ANewAccountSetsPasswordsCreatesACharacterAndEnters) {
+  sender.SendLoginRecord("newbie", kSecret);
+  auto replies = Exchange();
+  ASSERT_EQ(replies.size(), 1u);
+  const LoginReply login = ReadLoginReply(replies[0].body);
+  EXPECT_EQ(login.marker, test_server::play::kNewAccountMarker);
+  EXPECT_EQ(login.attributes.size(), 7u);
+  EXPECT_EQ(login.serverKind, 2);
+
+  sender.SendSetPasswords("second1", "second2");
+  replies = Exchange();
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].code, 22);
+  EXPECT_EQ(replies[0].body, "\x01");
+
+  sender.SendRequestByte(3);  // new starting values
+  replies = Exchange();
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].code, 90);
+  ASSERT_EQ(replies[0].body.size(), 8u);
+  EXPECT_EQ(replies[0].body[0], 3);
+  const Bytes values = replies[0].body.substr(1);
+
+  sender.SendRoleName(1, "示例侠客"_gbk);  // the sample character's name is taken
+  replies = Exchange();
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].code, 37);
+  EXPECT_EQ(replies[0].body, "\x01");
+
+  sender.SendRoleName(1, "新人"_gbk);
+  replies = Exchange();
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].body, Bytes(1, '\0'));
+
+  // The new-character record: start map, name, nickname, values, face, body, birthday.
+  Bytes record = Bytes("\x0A\x0D", 2) + static_cast<char>(4) + Bytes("新人"_gbk) +
+                 static_cast<char>(2) + "xx" + values + Bytes("\x02\x03\x05\x09", 4);
+  sender.SendEnterStep(1, record);
+  replies = Exchange();
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_EQ(replies[0].code, 30);
+  EXPECT_EQ(replies[0].body.substr(0, 4), Bytes("\x0A\x0D\x00\x00", 4));  // on the chosen map
+  ASSERT_NE(server.CharacterOf("NEWBIE"), nullptr);
+  EXPECT_EQ(server.CharacterOf("newbie")->name, "新人"_gbk);
+  EXPECT_EQ(server.CharacterOf("newbie")->face, 2);
+  EXPECT_EQ(Bytes(server.CharacterOf("newbie")->attributes.begin(),
+                  server.CharacterOf("newbie")->attributes.end()),
+            values);
+
+  // The next login of that account goes straight to the world.
+  sender.SendLoginRecord("newbie", kSecret);
+  replies = Exchange(2);
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(ReadLoginReply(replies[0].body).name, "新人"_gbk);
+  EXPECT_EQ(Log().find(kSecret), std::string::npos);
+  EXPECT_EQ(Log().find("second1"), std::string::npos);
+}
+
+TEST_F(PlayMode, AnEnterRequestAfterTheNameQuestionCreatesThatCharacter) {
+  sender.SendLoginRecord("another", kSecret);
+  Exchange();
+  sender.SendRoleName(1, "阿甲"_gbk);
+  Exchange();
+  sender.SendEnterStep(1, "阿甲"_gbk);  // slot and name only: no new-character record
+  const auto replies = Exchange();
+  ASSERT_EQ(replies.size(), 2u);
+  ASSERT_NE(server.CharacterOf("another"), nullptr);
+  EXPECT_EQ(server.CharacterOf("another")->name, "阿甲"_gbk);
+}
+
+TEST_F(PlayMode, MessagesOutOfTurnOrCutShortGetNoAnswer) {
+  struct Case {
+    const char* what;
+    Bytes message;
+    std::size_t replies;
+  };
+  const Case cases[] = {
+      {"enter before a login", Bytes("\x19\x01", 2), 0},
+      {"name question before a login",
+       Bytes("\x20\x01"
+             "ab",
+             4),
+       0},
+      {"passwords before a login",
+       Bytes("\x58\x01\x00"
+             "a\x01\x00"
+             "b",
+             7),
+       0},
+      {"login cut short",
+       Bytes("\x01\x00\x09\x00"
+             "abc",
+             7),
+       1},
+      {"login without an account", Bytes("\x01\x00\x00\x00\x00\x00\x00\x00", 8), 1},
+      {"an unknown message", Bytes("\xC8\x01\x02", 3), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    comm.QueueMessage(c.message);
+    const auto replies = Exchange(7);
+    ASSERT_EQ(replies.size(), c.replies);
+    if (c.replies == 1) EXPECT_EQ(replies[0].body.substr(0, 2), Bytes("\x00\x01", 2));  // refused
+  }
+  sender.SendLoginRecord("late", kSecret);  // the session still works
+  EXPECT_EQ(Exchange(7).size(), 1u);
+}
+
+std::uint16_t FreePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t size = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+TEST(PlayServerProgram, ServesALoginOverTheNetworkAndLogsWithoutSecrets) {
+  ClearConstants();
+  ReloadProtocolConstants();
+  test::TempDir logs;
+  const std::uint16_t port = FreePort();
+  test::ChildProcess server(
+      {XV_TEST_SERVER_PROGRAM, "--port", std::to_string(port), "--play", "sample"}, logs.path());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (server.Stdout().find("LISTEN") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_NE(server.Stdout().find("LISTEN " + std::to_string(port)), std::string::npos)
+      << server.Stderr();
+
+  Tqe_Commute comm;
+  Tqe_MsgSender sender(comm);
+  sender.SetLoginTexts("", "1.0.0.1");
+  comm.SetOnConnect([&] {
+    comm.ClearSendQueues();
+    comm.Connected = true;
+    sender.SendLoginRecord("Sample", kSecret);
+  });
+  comm.Connect("127.0.0.1", port);
+  std::vector<int> codes;
+  bool entered = false;
+  while (codes.size() < 3 && std::chrono::steady_clock::now() < deadline) {
+    comm.PollEvents(5);
+    while (comm.HasReceivedRecords()) {
+      const ReceivedRecord r = comm.TakeReceivedRecord();
+      codes.push_back(r.code);
+      if (r.code == 1 && !entered) {
+        entered = true;
+        comm.QueueMessage(Bytes(1, '\xAA'));  // a keep-alive
+        sender.SendEnterStep(1, "");
+      }
+    }
+    comm.FlushSendQueues();
+    comm.FlushOutputBuffers();
+  }
+  EXPECT_EQ(codes, (std::vector<int>{1, 30, 49}));
+  comm.Disconnect();
+  const std::string output = server.Stdout();
+  EXPECT_NE(output.find("PLAY 1 login sample password (7 bytes)"), std::string::npos) << output;
+  EXPECT_NE(output.find("KEEPALIVE 1"), std::string::npos) << output;
+  EXPECT_EQ(output.find(kSecret), std::string::npos);
+  EXPECT_EQ(output.find(test_server::ToHex(kSecret)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace xv

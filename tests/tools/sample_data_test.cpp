@@ -1,0 +1,302 @@
+// The sample data tool, run as a program, and its folder read back through the client's own
+// loaders: glyph files, menu and information archives, cursors, tables, expansion archives.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "client/qe_game.h"
+#include "client/startup_tables.h"
+#include "core/gb_big5.h"
+#include "core/gbk_text.h"
+#include "core/item_table.h"
+#include "core/npc_table.h"
+#include "platform/cursor_file.h"
+#include "platform/game_path.h"
+#include "platform/jpeg_decoder.h"
+#include "resources/glyph_tables.h"
+#include "resources/qe_chinese.h"
+#include "resources/qe_mrg_file.h"
+#include "resources/resource_root.h"
+#include "resources/script_setting.h"
+#include "support/common/temp_dir.h"
+#include "tools/child_process.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+int RunTool(std::vector<std::string> args, const std::filesystem::path& logFolder,
+            std::string* err = nullptr) {
+  args.insert(args.begin(), XV_MAKE_SAMPLE_DATA_PROGRAM);
+  test::ChildProcess tool(std::move(args), logFolder);
+  const int status = tool.Wait();
+  if (err != nullptr) *err = tool.Stderr();
+  return status;
+}
+
+std::uint16_t GlyphIndexOfGb(std::string_view gb) {
+  const auto code =
+      GbToBig5Code(static_cast<std::uint8_t>(gb[0]), static_cast<std::uint8_t>(gb[1]));
+  return GlyphIndexBig5(static_cast<std::uint8_t>(*code >> 8),
+                        static_cast<std::uint8_t>(*code & 0xFF));
+}
+
+std::vector<std::uint8_t> SmallFullGlyph(std::uint16_t script, std::uint16_t index) {
+  const auto table = SmallGlyphTable(script);
+  const std::size_t at = kSmallFullGlyphStart + index * kSmallFullGlyphBytes;
+  return {table.begin() + static_cast<std::ptrdiff_t>(at),
+          table.begin() + static_cast<std::ptrdiff_t>(at + kSmallFullGlyphBytes)};
+}
+
+bool HasInk(std::span<const std::uint8_t> bytes) {
+  return std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; });
+}
+
+// One run of the tool serves every test of the suite.
+class SampleData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<test::TempDir>();
+    logs_ = std::make_unique<test::TempDir>();
+    status_ = RunTool({(folder_->path() / "data").string()}, logs_->path());
+  }
+  static void TearDownTestSuite() {
+    folder_.reset();
+    logs_.reset();
+  }
+  void SetUp() override {
+    ASSERT_EQ(status_, 0);
+    ResolveResourceRoot(Zoraz().string());
+  }
+  void TearDown() override {
+    FreeGlyphFiles();
+    ResetResourceRootsForTests();
+  }
+
+  static std::filesystem::path Data() { return folder_->path() / "data"; }
+  static std::filesystem::path Zoraz() { return Data() / "ZORAZ"; }
+  static std::filesystem::path Share() { return Data() / "share"; }
+
+  static std::unique_ptr<test::TempDir> folder_;
+  static std::unique_ptr<test::TempDir> logs_;
+  static int status_;
+};
+
+std::unique_ptr<test::TempDir> SampleData::folder_;
+std::unique_ptr<test::TempDir> SampleData::logs_;
+int SampleData::status_ = -1;
+
+TEST_F(SampleData, FoldersResolveAsAnInstallation) {
+  EXPECT_EQ(std::filesystem::path(ResourceRoot()), Share().string() + "/");
+  EXPECT_EQ(std::filesystem::path(ProgramFolder()), Zoraz().string() + "/");
+  EXPECT_TRUE(std::filesystem::exists(Data() / "sample-data.txt"));
+  EXPECT_TRUE(std::filesystem::is_directory(Share() / "prlfile"));
+  // The game spells its folders in more than one case ("Dat\Item3.dat", "dat\Effect.dat"): two
+  // folders whose names differ only in case would hide one another's files.
+  std::set<std::string> folded;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(Data())) {
+    const std::string relative = std::filesystem::relative(e.path(), Data()).string();
+    EXPECT_TRUE(folded.insert(platform::FoldGameName(relative)).second) << relative;
+  }
+}
+
+TEST_F(SampleData, GlyphFilesHoldEveryCommonCharacterInBothScripts) {
+  SetChineseType(0);
+  SetScriptMode(0);
+  // Every character of the first GB2312 level, small and large.
+  int missing = 0;
+  for (int a = 0xB0; a <= 0xD7; ++a) {
+    for (int b = 0xA1; b <= 0xFE && !(a == 0xD7 && b > 0xF9); ++b) {
+      const std::string gb{static_cast<char>(a), static_cast<char>(b)};
+      const std::uint16_t index = GlyphIndexOfGb(gb);
+      const auto large = LargeGlyphTable(0).subspan(
+          kLargeFullGlyphStart + index * kLargeFullGlyphBytes, kLargeFullGlyphBytes);
+      if (!HasInk(SmallFullGlyph(0, index)) || !HasInk(large)) ++missing;
+    }
+  }
+  EXPECT_EQ(missing, 0);
+  EXPECT_TRUE(HasInk(SmallGlyphTable(0).subspan('A' * kSmallHalfGlyphBytes, kSmallHalfGlyphBytes)));
+  EXPECT_FALSE(
+      HasInk(SmallGlyphTable(0).subspan(' ' * kSmallHalfGlyphBytes, kSmallHalfGlyphBytes)));
+
+  // The simplified files draw a converted character in its simplified shape, the traditional
+  // files in its traditional one; a character both scripts share looks the same in both.
+  const std::uint16_t que = GlyphIndexOfGb("确"_gbk), ding = GlyphIndexOfGb("定"_gbk);
+  const auto simplifiedQue = SmallFullGlyph(0, que), simplifiedDing = SmallFullGlyph(0, ding);
+  SetScriptMode(1);
+  EXPECT_NE(SmallFullGlyph(1, que), simplifiedQue);
+  EXPECT_EQ(SmallFullGlyph(1, ding), simplifiedDing);
+}
+
+TEST_F(SampleData, TextIsDrawnInAllThreeSizes) {
+  SetChineseType(0);
+  SetScriptMode(0);
+  Tqe_Chinese chinese(GlyphCacheConfigFor(0));
+  Tqe_PlainPic pic;
+  pic.SetSize(120, 30);
+  for (const GlyphSize size : {GlyphSize::Small, GlyphSize::Medium, GlyphSize::Large}) {
+    std::fill_n(pic.Pixels(), 120 * 30, 0);
+    chinese.DrawStringOnSurface(size, 0, 0, kStyleBox, 0xFFFF, 0, 120, 30, "账号OK"_gbk,
+                                ViewOf(pic), 1);
+    int ink = 0;
+    for (int i = 0; i < 120 * 30; ++i) ink += pic.Pixels()[i] == 0xFFFF;
+    EXPECT_GT(ink, 40) << "size " << static_cast<int>(size);
+  }
+}
+
+TEST_F(SampleData, MenuArchiveHoldsTheScreensPictures) {
+  Tqe_MrgFile menu("pic\\menu.mrg");
+  struct Case {
+    const char* name;
+    int width, height;
+  };
+  // Windows at their own size, buttons as strips of their frames; 0 x 0: any size.
+  const Case cases[] = {
+      {"log010", 591, 284}, {"log010s", 591, 284}, {"log011", 96, 20},     {"log013s", 96, 20},
+      {"xchgps", 591, 588}, {"pserr", 400, 110},   {"dpsscops", 400, 110}, {"psscopes", 400, 110},
+      {"add001", 194, 195}, {"add009", 194, 133},  {"add004", 196, 144},   {"yes001", 96, 20},
+      {"yes002s", 96, 20},  {"frm016", 707, 579},  {"map006s", 800, 600},  {"new005", 45, 15},
+      {"new001s", 80, 40},  {"add024", 160, 28},   {"crt007", 0, 0},       {"yes003", 0, 0},
+      {"brd001", 0, 0},     {"brd211", 0, 0},      {"brd309", 0, 0},       {"hbd00", 0, 0},
+      {"hbd004", 0, 0},     {"hgd005", 0, 0},      {"home18", 0, 0},       {"new012", 0, 0},
+      {"yu036", 0, 0},      {"yu031", 0, 0},       {"Btn22", 0, 0},        {"ctg007", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::int32_t entry = menu.MrgIndexOf(c.name);
+    ASSERT_GE(entry, 0);
+    std::int32_t w = 0, h = 0, bytes = 0;
+    ASSERT_TRUE(menu.ReadValueAt(entry, w, 0) && menu.ReadValueAt(entry, h, 4) &&
+                menu.ReadValueAt(entry, bytes, 8));
+    EXPECT_EQ(bytes, 2 * w * h);
+    EXPECT_EQ(menu.MrgEntrySize(entry), 12 + bytes);
+    if (c.width != 0) {
+      EXPECT_EQ(w, c.width);
+      EXPECT_EQ(h, c.height);
+    }
+  }
+}
+
+TEST_F(SampleData, IntroPagesAndLoginBackgroundAreFullScreenJpegs) {
+  Tqe_MrgFile newinfo("pic\\newinfo.mrg");
+  std::vector<Bytes> pictures;
+  for (const char* name : {"ver001", "ver001s"})
+    pictures.push_back(newinfo.MrgReadEntry(newinfo.MrgIndexOf(name)));
+  pictures.push_back(*ProgramFiles().ReadWholeFile("backpic.jpg", 1 << 22));
+  for (const Bytes& jpeg : pictures) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(jpeg.data()),
+                                              jpeg.size());
+    platform::JpegInfo info;
+    std::string detail;
+    ASSERT_EQ(platform::ReadJpegHeader(bytes, info, detail), platform::kJpegOk) << detail;
+    EXPECT_EQ(info.width, 800);
+    EXPECT_EQ(info.height, 600);
+    std::vector<std::uint8_t> rows(800 * 600 * 3);
+    EXPECT_EQ(platform::DecodeJpegRect(bytes, 0, 0, 800, 600, rows, 800 * 3, detail),
+              platform::kJpegOk)
+        << detail;
+  }
+}
+
+TEST_F(SampleData, CursorFilesParseUnderTheNamesTheCursorLoads) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Share() / "cursor")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const auto bytes =
+        ResourceFiles().ReadWholeFile("cursor\\" + entry.path().filename().string(), 1 << 20);
+    ASSERT_TRUE(bytes);
+    std::string error;
+    const auto shape = platform::ParseCursorFile(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), &error);
+    ASSERT_TRUE(shape) << error;
+    EXPECT_EQ(shape->Animated(), entry.path().extension() == ".ani");
+    EXPECT_EQ(shape->frames[0].hotX, 0);
+    ++files;
+  }
+  EXPECT_GE(files, 14);
+  for (const char* name : {"cursor\\cur18_02.ani", "cursor\\cur38_01.cur", "cursor\\cur40_02.ani",
+                           "cursor\\Cur25_02.ani", "cursor\\cur49_01.ani", "cursor\\cur39_02.ani"})
+    EXPECT_TRUE(ResourceFiles().FileExists(name)) << name;
+}
+
+TEST_F(SampleData, StartupTablesLoad) {
+  std::vector<std::string> messages;
+  const StartupTablesResult result = LoadStartupTables(
+      ResourceRoot(), [&](std::string_view text) { messages.emplace_back(text); });
+  ASSERT_TRUE(result.ok) << result.fatalMessage;
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ItemRecord(10001).name.View(), "示例木剑"_gbk);
+  EXPECT_EQ(ItemRecord(20002).name.View(), "示例灯笼"_gbk);
+  EXPECT_EQ(NpcCount, 4);
+  ASSERT_NE(FindNpc(201), 0);
+  EXPECT_EQ(NpcTable[FindNpc(201)].name.View(), "示例渔夫"_gbk);
+  // The other files the login's checksum report sums.
+  for (const char* path :
+       {"pic\\EvtMrg2.Mrg", "rol\\Tlk.mrg", "Dat\\Cmpnent.Dat", "FightDat\\RandomTab.Dat",
+        "Dat\\PlugIn_MoveMap.dat", "pic\\NpcMrg3.Mrg"})
+    EXPECT_TRUE(ResourceFiles().FileExists(path)) << path;
+  ResetNpcTables();
+}
+
+TEST_F(SampleData, ExpansionArchivesPassTheStartCheckWithoutTakingTheRoom) {
+  EXPECT_TRUE(HasExpansionFiles(Zoraz()));
+  for (const char* name : {"npc31.mrg", "npc32.mrg"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((Share() / "role" / name).c_str(), &st), 0);
+    EXPECT_LT(st.st_blocks * 512, 1 << 20) << name;
+    Tqe_MrgFile archive(std::string("role\\") + name);
+    EXPECT_EQ(archive.MrgIndexOf("anything"), -1);
+  }
+}
+
+std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& root) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+    if (e.is_regular_file()) files.push_back(std::filesystem::relative(e.path(), root));
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool SameContents(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  std::vector<char> ba(1 << 16), bb(1 << 16);
+  while (fa && fb) {
+    fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+    fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+    if (fa.gcount() != fb.gcount() || !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
+      return false;
+  }
+  return fa.eof() && fb.eof();
+}
+
+TEST_F(SampleData, EveryRunWritesTheSameFiles) {
+  test::TempDir again, logs;
+  ASSERT_EQ(RunTool({(again.path() / "data").string()}, logs.path()), 0);
+  const auto first = FilesUnder(Data()), second = FilesUnder(again.path() / "data");
+  ASSERT_EQ(first, second);
+  for (const auto& file : first)
+    EXPECT_TRUE(SameContents(Data() / file, again.path() / "data" / file)) << file;
+}
+
+TEST(SampleDataTool, RefusesWhatItCannotUse) {
+  test::TempDir folder, logs;
+  std::string err;
+  EXPECT_EQ(RunTool({}, logs.path(), &err), 2);
+  EXPECT_NE(err.find("usage"), std::string::npos);
+  EXPECT_EQ(
+      RunTool({(folder.path() / "out").string(), "--font", (folder.path() / "none.ttf").string()},
+              logs.path(), &err),
+      1);
+  EXPECT_NE(err.find("none.ttf"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "out" / "sample-data.txt"));
+}
+
+}  // namespace
+}  // namespace xv

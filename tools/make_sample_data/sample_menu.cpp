@@ -1,0 +1,314 @@
+#include "make_sample_data/sample_menu.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace xv::sample {
+namespace {
+
+constexpr Rgb kPanelTop{232, 220, 192};
+constexpr Rgb kPanelBottom{198, 182, 148};
+const std::uint16_t kInk = ToRgb565({40, 32, 24});
+const std::uint16_t kLight = ToRgb565({244, 238, 222});
+const std::uint16_t kBoxFill = ToRgb565({44, 40, 36});
+const std::uint16_t kLightBoxFill = ToRgb565({248, 242, 228});
+const std::uint16_t kWarning = ToRgb565({150, 30, 24});
+const std::uint16_t kHighlight = ToRgb565({255, 224, 64});
+
+struct Label {
+  int x, y, w, h;
+  std::string text;
+};
+
+// An input box: dark where a control draws light text into it, light for the dark texts that
+// the window draws itself.
+struct Box {
+  int x, y, w, h;
+  bool light = false;
+};
+
+Picture Panel(FontFace& font, int w, int h, std::string_view title) {
+  Picture p(w, h);
+  p.Gradient(0, 0, w, h, kPanelTop, kPanelBottom);
+  p.Bevel(0, 0, w, h, true);
+  p.Bevel(1, 1, w - 2, h - 2, true);
+  if (!title.empty()) p.TextCentred(font, 0, 8, w, 24, title, 16, kInk);
+  return p;
+}
+
+// A panel with sunken input boxes and right-aligned captions before them.
+Picture Form(FontFace& font, int w, int h, std::string_view title, const std::vector<Box>& boxes,
+             const std::vector<Label>& labels) {
+  Picture p = Panel(font, w, h, title);
+  for (const Box& b : boxes) {
+    p.FillRect(b.x, b.y, b.w, b.h, b.light ? kLightBoxFill : kBoxFill);
+    p.Bevel(b.x - 1, b.y - 1, b.w + 2, b.h + 2, false);
+  }
+  for (const Label& l : labels) p.TextCentred(font, l.x, l.y, l.w, l.h, l.text, 13, kInk);
+  return p;
+}
+
+// A strip of `frames` frames side by side: normal, pressed, disabled.
+Picture Buttons(FontFace& font, int w, int h, int frames, std::string_view caption) {
+  Picture p(w * frames, h);
+  const int size = std::max(9, std::min(13, h - 6));
+  for (int f = 0; f < frames; ++f) {
+    const int x = f * w;
+    if (f == 2) {
+      p.Gradient(x, 0, w, h, {176, 172, 164}, {140, 136, 128});
+      p.Bevel(x, 0, w, h, true);
+      p.TextCentred(font, x, 0, w, h, caption, size, ToRgb565({96, 92, 88}));
+    } else {
+      p.Gradient(x, 0, w, h, f == 0 ? Rgb{206, 168, 100} : Rgb{150, 112, 60},
+                 f == 0 ? Rgb{156, 116, 62} : Rgb{186, 146, 84});
+      p.Bevel(x, 0, w, h, f == 0);
+      p.TextCentred(font, x + f, f, w, h, caption, size, f == 0 ? kInk : kLight);
+    }
+  }
+  return p;
+}
+
+Picture Solid(int w, int h, Rgb colour) {
+  Picture p(w, h);
+  p.FillRect(0, 0, w, h, ToRgb565(colour));
+  return p;
+}
+
+Picture Notice(FontFace& font, std::string_view text) {
+  Picture p = Panel(font, 400, 110, "");
+  p.Bevel(4, 4, 392, 102, false);
+  p.TextCentred(font, 0, 0, 400, 110, text, 15, kWarning);
+  return p;
+}
+
+// A ring that fills its box, transparent inside and out: the start map's hover marks.
+Picture Ring(int w, int h) {
+  Picture p(w, h);
+  p.Ellipse(0, 0, w, h, kHighlight, 4);
+  return p;
+}
+
+Picture Face(FontFace& font, int number, bool second) {
+  Picture p(64, 80);
+  p.Ellipse(2, 2, 60, 76, ToRgb565(second ? Rgb{150, 176, 208} : Rgb{214, 170, 140}));
+  p.Ellipse(2, 2, 60, 76, kInk, 2);
+  if (number > 0) p.TextCentred(font, 0, 0, 64, 80, std::to_string(number), 20, kInk);
+  return p;
+}
+
+Picture StartMap(FontFace& font) {
+  Picture p(800, 600);
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      const double wave = std::sin(x / 57.0) * 18 + std::sin(y / 41.0 + x / 90.0) * 12;
+      const bool river = std::abs(y - 300 - std::sin(x / 110.0) * 80) < 10;
+      const int shade = static_cast<int>(wave);
+      p.Set(x, y,
+            river ? ToRgb565({80, 130, 190})
+                  : ToRgb565({static_cast<std::uint8_t>(120 + shade),
+                              static_cast<std::uint8_t>(160 + shade),
+                              static_cast<std::uint8_t>(96 + shade / 2)}));
+    }
+  }
+  struct Spot {
+    int x, y, r;
+  };
+  const Spot spots[] = {{125, 121, 30}, {120, 522, 30}, {742, 87, 50}, {747, 457, 50}};
+  int n = 0;
+  for (const Spot& s : spots) {
+    p.Ellipse(s.x - s.r, s.y - s.r, 2 * s.r, 2 * s.r, ToRgb565({232, 220, 192}));
+    p.Ellipse(s.x - s.r, s.y - s.r, 2 * s.r, 2 * s.r, kInk, 2);
+    p.TextCentred(font, s.x - s.r, s.y - s.r, 2 * s.r, 2 * s.r, std::to_string(++n), 20, kInk);
+  }
+  p.FillRect(250, 20, 300, 36, ToRgb565({232, 220, 192}));
+  p.Bevel(250, 20, 300, 36, true);
+  p.TextCentred(font, 250, 20, 300, 36, "Choose a start town", 18, kInk);
+  return p;
+}
+
+Picture FramePiece() {
+  Picture p(8, 8);
+  p.Gradient(0, 0, 8, 8, {120, 88, 52}, {84, 60, 36});
+  return p;
+}
+
+class Catalogue {
+ public:
+  explicit Catalogue(FontFace& font) : font_(font) {}
+
+  // Under the plain name and under the plain name with "s", the simplified-mode name.
+  void Add(const std::string& name, const Picture& picture) {
+    Put(name, picture);
+    Put(name + "s", picture);
+  }
+  // Under one more name (a simplified-mode name that is not the plain name with "s").
+  void Alias(const std::string& name, const Picture& picture) { Put(name, picture); }
+
+  std::vector<NamedPicture> Take() { return std::move(pictures_); }
+  FontFace& font() { return font_; }
+
+ private:
+  void Put(const std::string& name, const Picture& picture) {
+    if (names_.insert(name).second) pictures_.push_back({name, picture});
+  }
+
+  FontFace& font_;
+  std::set<std::string> names_;
+  std::vector<NamedPicture> pictures_;
+};
+
+void AddLoginPictures(Catalogue& c) {
+  FontFace& f = c.font();
+  c.Add("log010",
+        Form(f, 591, 284, "Xiaverse sample login", {{274, 92, 130, 26}, {274, 152, 130, 26}},
+             {{120, 92, 146, 26, "Account"}, {120, 152, 146, 26, "Password"}}));
+  c.Add("log011", Buttons(f, 48, 20, 2, "OK"));
+  c.Add("log012", Buttons(f, 48, 20, 2, "Clear"));
+  c.Add("log013", Buttons(f, 48, 20, 2, "Close"));
+  c.Add("xchgps",
+        Form(f, 591, 588, "Set your passwords",
+             {{260, 95, 146, 26}, {260, 155, 146, 26}, {260, 215, 146, 26}, {260, 275, 146, 26}},
+             {{40, 95, 212, 26, "Password"},
+              {40, 155, 212, 26, "Password again"},
+              {40, 215, 212, 26, "Second password"},
+              {40, 275, 212, 26, "Second password again"},
+              {40, 340, 511, 26, "Each is 6 to 10 characters without blanks."}}));
+  c.Add("pserr", Notice(f, "The two passwords differ."));
+  c.Add("dpserr", Notice(f, "The two second passwords differ."));
+  const Picture passwordScope = Notice(f, "Password: 6 to 10 characters, no blanks.");
+  const Picture secondScope = Notice(f, "Second password: 6 to 10 characters, no blanks.");
+  c.Add("psscope", passwordScope);
+  c.Add("dpsscope", secondScope);
+  c.Alias("dpsscops", secondScope);
+  c.Add("crt007", Solid(2, 24, {255, 250, 170}));
+  c.Add("crt003", Solid(2, 20, {255, 250, 170}));
+}
+
+void AddDialogPictures(Catalogue& c) {
+  FontFace& f = c.font();
+  c.Add("add001", Panel(f, 194, 195, ""));
+  c.Add("add009", Panel(f, 194, 133, ""));
+  c.Add("add002", Panel(f, 200, 240, ""));
+  c.Add("add004", Panel(f, 196, 144, ""));
+  c.Add("yes001", Buttons(f, 48, 20, 2, "OK"));
+  c.Add("yes002", Buttons(f, 48, 20, 2, "Cancel"));
+  Picture field(140, 32);
+  field.FillRect(0, 0, 140, 32, kBoxFill);
+  field.Bevel(0, 0, 140, 32, false);
+  c.Add("yes003", field);
+  const Picture piece = FramePiece();
+  for (int i = 1; i <= 8; ++i) c.Add("brd00" + std::to_string(i), piece);
+  for (int i = 1; i <= 8; ++i) c.Add("brd20" + std::to_string(i), piece);
+  c.Add("brd211", piece);
+  for (int i = 1; i <= 9; ++i) c.Add("brd30" + std::to_string(i), piece);
+}
+
+void AddNewCharacterPictures(Catalogue& c) {
+  FontFace& f = c.font();
+  std::vector<Box> boxes = {{177, 85, 150, 20},       {177, 119, 150, 20},
+                            {155, 157, 32, 20, true}, {274, 157, 32, 20, true},
+                            {192, 427, 40, 18, true}, {480, 150, 200, 200, true},
+                            {313, 196, 68, 84, true}};
+  std::vector<Label> labels = {{60, 85, 110, 20, "Name"},         {60, 119, 110, 20, "Nickname"},
+                               {60, 157, 90, 20, "Birth month"},  {214, 157, 56, 20, "Day"},
+                               {60, 427, 124, 18, "Points left"}, {313, 320, 124, 18, "Face"},
+                               {474, 354, 124, 18, "Body"},       {480, 126, 200, 20, "Figure"}};
+  // The seven attribute rows: the window draws each value (in dark text) into its box.
+  for (int row = 0; row < 7; ++row) {
+    boxes.push_back({184, 189 + 34 * row, 40, 18, true});
+    labels.push_back({60, 189 + 34 * row, 116, 18, "Attribute " + std::to_string(row + 1)});
+  }
+  c.Add("frm016", Form(f, 707, 579, "New character", boxes, labels));
+  c.Add("map006", StartMap(f));
+  c.Add("map008", Ring(62, 42));
+  c.Add("map009", Ring(68, 40));
+  c.Add("map007", Ring(126, 86));
+  c.Add("home18", Ring(124, 58));
+  c.Add("new005", Buttons(f, 15, 15, 3, "+"));
+  c.Add("new006", Buttons(f, 15, 15, 3, "-"));
+  const Picture firstGroup = Buttons(f, 40, 40, 2, "I");
+  const Picture secondGroup = Buttons(f, 40, 40, 2, "II");
+  const Picture create = Buttons(f, 80, 28, 2, "Create");
+  const Picture reroll = Buttons(f, 52, 28, 2, "Reroll");
+  c.Add("add021", firstGroup);
+  c.Alias("new001s", firstGroup);
+  c.Add("add022", secondGroup);
+  c.Alias("new002s", secondGroup);
+  c.Add("add024", create);
+  c.Alias("new004s", create);
+  c.Add("add023", reroll);
+  c.Alias("new003s", reroll);
+  c.Add("new007", Buttons(f, 20, 18, 3, "<"));
+  c.Add("new008", Buttons(f, 20, 18, 3, ">"));
+  c.Add("new009", Buttons(f, 24, 20, 1, "="));
+  c.Add("new010", Buttons(f, 18, 20, 2, "v"));
+  c.Add("new011", Panel(f, 40, 220, ""));
+  c.Add("new012", Panel(f, 130, 150, ""));
+  // The face table's style-0 pictures: faces 1..4 of the first figure group, 1..5 of the second.
+  c.Add("hbd00", Face(f, 0, false));
+  c.Add("hgd00", Face(f, 0, true));
+  for (int i = 1; i <= 5; ++i) {
+    c.Add("hbd00" + std::to_string(i), Face(f, i, false));
+    c.Add("hgd00" + std::to_string(i), Face(f, i, true));
+  }
+}
+
+void AddWorldStagePictures(Catalogue& c) {
+  FontFace& f = c.font();
+  for (int i = 0; i < 5; ++i) {
+    const int width = i == 4 ? 65 : 61;
+    const Picture button = Buttons(f, width, 44, 2, "Menu " + std::to_string(i + 1));
+    c.Add("yu0" + std::to_string(36 + i), button);
+    c.Add("yu0" + std::to_string(31 + i), button);
+  }
+  c.Add("yu013", Buttons(f, 24, 24, 2, "?"));
+  c.Add("yu012", Buttons(f, 24, 24, 2, "!"));
+  c.Add("Btn21", Buttons(f, 44, 44, 2, "Shop"));
+  c.Add("Btn22", Buttons(f, 44, 44, 2, "Card"));
+  c.Add("ctg006", Buttons(f, 36, 36, 2, "View"));
+  c.Add("ctg007", Buttons(f, 36, 36, 2, "Off"));
+  c.Add("vendor03", Buttons(f, 48, 24, 1, "Stall"));
+  c.Add("vendor04", Buttons(f, 48, 24, 1, "Stall"));
+  c.Add("yu029", Buttons(f, 32, 32, 2, "Mail"));
+  c.Add("yu030", Buttons(f, 32, 32, 2, "mail"));
+}
+
+// A dark page with soft bands: the backdrop of the intro page and the login background.
+Picture Backdrop(Rgb top, Rgb bottom) {
+  Picture p(800, 600);
+  p.Gradient(0, 0, 800, 600, top, bottom);
+  for (int x = 0; x < 800; ++x) {
+    const int ridge = 430 + static_cast<int>(std::sin(x / 95.0) * 40 + std::sin(x / 31.0) * 12);
+    for (int y = ridge; y < 600; ++y) p.Set(x, y, ToRgb565({28, 36, 44}));
+  }
+  return p;
+}
+
+}  // namespace
+
+std::vector<NamedPicture> MenuPictures(FontFace& font) {
+  Catalogue c(font);
+  AddLoginPictures(c);
+  AddDialogPictures(c);
+  AddNewCharacterPictures(c);
+  AddWorldStagePictures(c);
+  return c.Take();
+}
+
+Picture IntroPage(FontFace& font) {
+  Picture p = Backdrop({24, 40, 72}, {120, 96, 80});
+  p.TextCentred(font, 0, 170, 800, 80, "Xiaverse", 64, kLight);
+  p.TextCentred(font, 0, 260, 800, 40, "示例数据  ·  sample data", 26, kLight);
+  p.TextCentred(font, 0, 520, 800, 40, "按任意键继续  ·  press any key", 20, kLight);
+  return p;
+}
+
+Picture LoginBackground(FontFace& font) {
+  Picture p = Backdrop({40, 64, 96}, {150, 120, 96});
+  p.TextCentred(font, 0, 40, 800, 60, "Xiaverse", 44, kLight);
+  return p;
+}
+
+}  // namespace xv::sample

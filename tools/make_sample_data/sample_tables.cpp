@@ -1,0 +1,145 @@
+#include "make_sample_data/sample_tables.h"
+
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/gbk_text.h"
+#include "support/core/counted_file_writer.h"
+#include "support/core/item_file_writer.h"
+#include "support/core/npc_file_writer.h"
+#include "support/core/word_list_writer.h"
+#include "support/resources/mrg_writer.h"
+
+namespace xv::sample {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::size_t kRandomTableBytes = 65536;
+
+constexpr std::string_view kItems3[] = {"示例木剑"_gbk, "示例布衣"_gbk, "示例草鞋"_gbk,
+                                        "示例药丸"_gbk};
+constexpr std::string_view kItems4[] = {"示例书卷"_gbk, "示例灯笼"_gbk};
+constexpr std::string_view kNpcs3[] = {"示例店主"_gbk, "示例守卫"_gbk, "示例向导"_gbk};
+// Names of the second NPC file carry one leading byte that the table drops.
+constexpr std::string_view kNpcs4[] = {"X示例渔夫"_gbk};
+constexpr std::string_view kItemDescription = "示例数据的物品"_gbk;
+constexpr std::string_view kEffect1 = "示例效果甲"_gbk;
+constexpr std::string_view kEffect1List = "示例说明"_gbk;
+constexpr std::string_view kEffect2 = "示例效果乙"_gbk;
+constexpr std::string_view kWords[] = {"示例禁词"_gbk, "样本屏蔽"_gbk, "badword"};
+
+std::vector<ItemData> Items(std::uint16_t firstId, std::span<const std::string_view> names) {
+  std::vector<ItemData> items;
+  std::uint16_t id = firstId;
+  for (std::string_view name : names) {
+    ItemData item = test::PlainItem(id++, name);
+    item.description.Assign(kItemDescription);
+    item.price = 20;
+    item.weight = 1;
+    items.push_back(item);
+  }
+  return items;
+}
+
+// Slot 0 of an NPC file is a filler record that the table skips.
+std::vector<NpcRecord> Npcs(std::uint16_t firstId, std::span<const std::string_view> names) {
+  std::vector<NpcRecord> npcs = {test::PlainNpc(0, "")};
+  std::uint16_t id = firstId;
+  for (std::string_view name : names) npcs.push_back(test::PlainNpc(id++, name));
+  return npcs;
+}
+
+// The battle's random table: bytes of our own generator, the same on every run.
+std::string RandomTable() {
+  std::string table(kRandomTableBytes, '\0');
+  std::uint32_t state = 0x5EED1234u;
+  for (char& c : table) {
+    state = state * 1664525u + 1013904223u;
+    c = static_cast<char>(state >> 24);
+  }
+  return table;
+}
+
+}  // namespace
+
+void WriteDataFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem::path& program) {
+  TableCounts counts;
+  // The first record of the item files is a filler that the table keeps as no item.
+  std::vector<ItemData> items3 = {test::PlainItem(0, "")};
+  for (const ItemData& item : Items(10001, kItems3)) items3.push_back(item);
+  const auto items4 = Items(20001, kItems4);
+  WriteDataFile(root / "dat" / "Item3.dat", test::ItemFileBytes(items3));
+  WriteDataFile(root / "dat" / "Item4.dat", test::ItemFileBytes(items4));
+  counts.items = static_cast<int>(items3.size() - 1 + items4.size());
+
+  const auto npcs3 = Npcs(101, kNpcs3);
+  const auto npcs4 = Npcs(201, kNpcs4);
+  WriteDataFile(root / "dat" / "NPc3.Dat", test::NpcFileBytes(npcs3));
+  WriteDataFile(root / "dat" / "NPc4.Dat", test::NpcFileBytes(npcs4));
+  counts.npcs = static_cast<int>(npcs3.size() + npcs4.size() - 2);
+
+  const std::vector<EffectRecord> effects = {
+      test::EffectWithLists(1, 1, kEffect1, {kEffect1List}),
+      test::EffectWithLists(2, 1, kEffect2, {}),
+  };
+  WriteDataFile(root / "dat" / "Effect.dat", test::CountedFileBytes(effects));
+  counts.effects = static_cast<int>(effects.size());
+
+  std::vector<DayLoginItemRecord> gifts;
+  for (std::int32_t day = 1; day <= 7; ++day)
+    gifts.push_back(test::DayGifts(day, static_cast<std::uint16_t>(10001 + day % 4), 1));
+  WriteDataFile(root / "dat" / "DayLoginItem.dat", test::CountedFileBytes(gifts));
+  counts.dailyGifts = static_cast<int>(gifts.size());
+
+  WriteDataFile(root / "dat" / "PlugIn_MoveMap.dat",
+                test::CountedFileBytes(std::vector<MoveMapRecord>{}));
+
+  const std::vector<std::string> words(std::begin(kWords), std::end(kWords));
+  WriteDataFile(root / "dat" / "DirtyWord.Dat", test::WordListFileBytes(words));
+  counts.words = static_cast<int>(words.size());
+
+  // No patches of the code tables: empty lists.
+  WriteDataFile(root / "dat" / "FontAr.dat", "");
+  WriteDataFile(root / "dat" / "FontAr_BIG5.dat", "");
+
+  // The rest of the files the checksum report sums: empty archives, an empty recipe file and
+  // the battle's random table.
+  const Bytes emptyArchive = test::BuildMrgArchive({});
+  for (const char* archive :
+       {"pic/EvtMrg2.Mrg", "pic/NpcMrg2.Mrg", "pic/EvtMrg3.Mrg", "pic/NpcMrg3.Mrg", "rol/beh.mrg",
+        "rol/Lim.mrg", "rol/Rol.mrg", "rol/Sce.mrg", "rol/Tlk.mrg"})
+    WriteDataFile(root / archive, emptyArchive);
+  WriteDataFile(root / "dat" / "Cmpnent.Dat", "");
+  WriteDataFile(program / "dat" / "cmpnent.dat", "");
+  WriteDataFile(root / "FightDat" / "RandomTab.Dat", RandomTable());
+
+  // The login marker is written into this folder; it must exist.
+  std::filesystem::create_directories(root / "prlfile");
+  return counts;
+}
+
+void WriteExpansionArchives(const std::filesystem::path& root) {
+  const Bytes header = test::BuildMrgArchive({});
+  for (const auto& [name, size] :
+       {std::pair{"npc31.mrg", kNpc31Bytes}, std::pair{"npc32.mrg", kNpc32Bytes}}) {
+    const std::filesystem::path path = root / "role" / name;
+    WriteDataFile(path, header);
+    // Growing the file leaves a hole: the length the check measures, no blocks on disk.
+    std::filesystem::resize_file(path, size);
+  }
+}
+
+}  // namespace xv::sample

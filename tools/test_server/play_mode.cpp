@@ -1,0 +1,321 @@
+#include "test_server/play_mode.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/gbk_text.h"
+#include "platform/code_page.h"
+
+namespace xv::test_server {
+namespace {
+
+using namespace xv::literals;
+using namespace play;
+
+constexpr std::string_view kSampleName = "示例侠客"_gbk;
+constexpr std::string_view kSampleNickname = "无名"_gbk;
+constexpr std::array<std::uint8_t, 7> kStartAttributes = {10, 10, 10, 10, 10, 10, 10};
+// The server kind announced to new accounts: kind 2 gives the new-character window 12 points.
+constexpr std::uint8_t kNewAccountServerKind = 2;
+constexpr std::size_t kFigureBlockBytes = 50;
+constexpr std::size_t kAttributeBlockBytes = 879;  // base block and extension
+constexpr std::size_t kWorldEntryTailBytes = 22;
+constexpr std::size_t kEquipmentBytes = 45;
+constexpr std::uint16_t kStartX = 1200, kStartY = 900;
+
+// Reads a client body; every read past the end leaves `ok` false and yields zeros.
+class BodyReader {
+ public:
+  explicit BodyReader(std::string_view body) : body_(body) {}
+  bool ok() const { return ok_; }
+  std::uint8_t U8() { return Take(1).empty() ? 0 : static_cast<std::uint8_t>(last_[0]); }
+  std::uint16_t U16() {
+    const std::string_view b = Take(2);
+    return b.size() < 2 ? 0
+                        : static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[0]) |
+                                                     static_cast<std::uint8_t>(b[1]) << 8);
+  }
+  std::string_view Str8() { return Take(U8()); }
+  std::string_view Str16() { return Take(U16()); }
+  std::string_view Rest() { return Take(body_.size() - at_); }
+
+ private:
+  std::string_view Take(std::size_t n) {
+    if (!ok_ || body_.size() - at_ < n) {
+      ok_ = false;
+      last_ = {};
+      return last_;
+    }
+    last_ = body_.substr(at_, n);
+    at_ += n;
+    return last_;
+  }
+
+  std::string_view body_;
+  std::size_t at_ = 0;
+  bool ok_ = true;
+  std::string_view last_;
+};
+
+void PutU16(Bytes& out, std::uint32_t v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+void PutU32(Bytes& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A field of fixed room: the length byte, then the text cut to the room and padded with zeros.
+void PutFixedName(Bytes& out, std::string_view text, std::size_t room) {
+  const std::size_t n = std::min(text.size(), room);
+  out += static_cast<char>(n);
+  out.append(text.substr(0, n));
+  out.append(room - n, '\0');
+}
+
+// Accounts as the client sends them: blanks gone, ASCII in lower case.
+std::string AccountKey(std::string_view account) {
+  std::string key;
+  for (char c : account) {
+    if (static_cast<unsigned char>(c) <= ' ') continue;
+    key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return key;
+}
+
+std::string Printable(std::string_view gbk) { return platform::GbkToUtf8(gbk); }
+
+std::string Secret(std::string_view text) { return "(" + std::to_string(text.size()) + " bytes)"; }
+
+Bytes Record(std::uint8_t code, std::string_view body) { return ServerRecord(code, body); }
+
+}  // namespace
+
+Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8_t serverKind) {
+  Bytes body = "\x01";
+  PutU32(body, 0);
+  body += static_cast<char>(marker.size());
+  body.append(marker);
+  body += static_cast<char>(c.name.size());
+  body += c.name;
+  body.append(reinterpret_cast<const char*>(c.attributes.data()), c.attributes.size());
+  PutU32(body, c.id);
+  body += static_cast<char>(serverKind);
+  return body;
+}
+
+Bytes WorldEntryBody(const PlayCharacter& c) {
+  Bytes body;
+  // Read as the game clock by the stage controller and as the map by the own character's
+  // record: the start map's number serves as both.
+  PutU32(body, c.map);
+  PutU16(body, 0);                     // no items
+  body.append(kEquipmentBytes, '\0');  // nothing equipped
+  const std::size_t figureAt = body.size();
+  PutU32(body, c.id);
+  PutFixedName(body, c.name, 16);
+  PutFixedName(body, c.nickname, 16);
+  PutU16(body, c.body);
+  PutU16(body, 0);
+  PutU16(body, kStartX);
+  PutU16(body, 0);
+  PutU16(body, kStartY);
+  PutU16(body, 0);
+  body.resize(figureAt + kFigureBlockBytes, '\0');
+
+  Bytes block(kAttributeBlockBytes, '\0');
+  auto at16 = [&](std::size_t pos, std::uint32_t v) {
+    block[pos - 1] = static_cast<char>(v & 0xFF);
+    block[pos] = static_cast<char>(v >> 8 & 0xFF);
+  };
+  auto at32 = [&](std::size_t pos, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) block[pos - 1 + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  at16(1, 100);  // the four pools, full
+  at16(3, 100);
+  at32(5, 200);
+  at32(9, 200);
+  at16(13, 100);
+  at16(15, 100);
+  at32(17, 50);
+  at32(21, 50);
+  for (std::size_t i = 0; i < c.attributes.size(); ++i)
+    block[24 + i] = static_cast<char>(c.attributes[i]);
+  at32(88, 1000);   // money
+  at16(161, 2000);  // neutral standing and leaning, sent with 2000 added
+  at16(172, 2000);
+  block[516] = static_cast<char>(c.face);  // appearance
+  body += block;
+
+  Bytes tail(kWorldEntryTailBytes, '\0');
+  tail[11] = 1;  // the assistant may be used
+  body += tail;
+  return body;
+}
+
+PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
+  PlayCharacter sample;
+  sample.id = NextId();
+  sample.name = Bytes(kSampleName);
+  sample.nickname = Bytes(kSampleNickname);
+  sample.attributes = kStartAttributes;
+  accounts_[AccountKey(options_.sampleAccount)].character = sample;
+}
+
+const PlayCharacter* PlayServer::CharacterOf(const std::string& account) const {
+  auto it = accounts_.find(AccountKey(account));
+  return it == accounts_.end() || !it->second.character ? nullptr : &*it->second.character;
+}
+
+bool PlayServer::NameTaken(std::string_view name) const {
+  return std::any_of(accounts_.begin(), accounts_.end(), [&](const auto& a) {
+    return a.second.character && a.second.character->name == name;
+  });
+}
+
+void PlayServer::Closed(int connection) { sessions_.erase(connection); }
+
+std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
+                                      const Report& report) {
+  Session& s = sessions_[connection];
+  const std::string who = "PLAY " + std::to_string(connection) + " ";
+  BodyReader in(m.body);
+  switch (m.code) {
+    case kKeepAlive:
+      if (m.body.empty()) {
+        report("KEEPALIVE " + std::to_string(connection));
+        return {};
+      }
+      break;
+    case kLogin:
+      return Login(s, m.body, report, who);
+    case kSetPasswords:
+    case kChangePasswords: {
+      if (m.code == kChangePasswords) in.Str16();
+      const std::string_view first = in.Str16(), second = in.Str16();
+      if (!in.ok() || s.account.empty()) break;
+      report(who + "passwords set for " + s.account + ": password " + Secret(first) +
+             ", second password " + Secret(second));
+      return {Record(kPasswordResult, "\x01")};
+    }
+    case kRequestByte: {
+      const std::uint8_t value = in.U8();
+      if (!in.ok() || value != 3) break;
+      // New starting values, different on every request and the same on every run.
+      ++s.rerolls;
+      Bytes body = "\x03";
+      for (std::size_t i = 0; i < s.attributes.size(); ++i)
+        body += static_cast<char>(8 + (s.rerolls * 3 + static_cast<int>(i) * 5) % 7);
+      for (std::size_t i = 0; i < s.attributes.size(); ++i)
+        s.attributes[i] = static_cast<std::uint8_t>(body[i + 1]);
+      report(who + "new starting values asked for");
+      return {Record(kNewAttributes, body)};
+    }
+    case kRoleName:
+      return NameQuestion(s, m.body, report, who);
+    case kEnterStep:
+      return EnterWorld(s, m.body, report, who);
+    case kClientState:
+      report(who + "client state " + ToHex(m.body));
+      return {};
+    case kChecksumReport: {
+      const std::uint8_t mode = in.U8();
+      const std::string_view sums = in.Rest();
+      report(who + "checksum report mode " + std::to_string(mode) + " (" +
+             std::to_string(sums.size()) + " bytes)");
+      return {};
+    }
+    default:
+      break;
+  }
+  report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body.substr(0, 64)) +
+         (m.body.size() > 64 ? "..." : ""));
+  return {};
+}
+
+std::vector<Bytes> PlayServer::Login(Session& s, std::string_view body, const Report& report,
+                                     const std::string& who) {
+  BodyReader in(body);
+  in.U8();
+  const std::string account = AccountKey(in.Str16());
+  const std::string_view password = in.Str16();
+  const std::string_view version = in.Str16();
+  if (!in.ok() || account.empty()) {
+    report(who + "login record refused: cut short or without an account");
+    return {Record(kLogin, Bytes("\x00\x01", 2))};
+  }
+  s.account = account;
+  Account& a = accounts_[account];
+  report(who + "login " + account + " password " + Secret(password) + " version " +
+         std::string(version) + (a.character ? " -> world" : " -> new account"));
+  if (a.character) return {Record(kLogin, LoginReplyBody(kPlayMarker, *a.character, 1))};
+  PlayCharacter blank;
+  blank.id = 0;
+  blank.attributes = kStartAttributes;
+  s.attributes = kStartAttributes;
+  return {Record(kLogin, LoginReplyBody(kNewAccountMarker, blank, kNewAccountServerKind))};
+}
+
+std::vector<Bytes> PlayServer::NameQuestion(Session& s, std::string_view body, const Report& report,
+                                            const std::string& who) {
+  BodyReader in(body);
+  const std::uint8_t step = in.U8();
+  const std::string_view name = in.Rest();
+  if (!in.ok() || s.account.empty()) {
+    report(who + "name question without a login");
+    return {};
+  }
+  const bool taken = name.empty() || NameTaken(name);
+  if (step == 1) s.pendingName = Bytes(name);
+  report(who + "name question step " + std::to_string(step) + " " + Printable(name) +
+         (taken ? " -> taken" : " -> free"));
+  return {Record(kNameCheck, taken ? "\x01" : Bytes(1, '\0'))};
+}
+
+std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, const Report& report,
+                                          const std::string& who) {
+  BodyReader in(body);
+  const std::uint8_t step = in.U8();
+  if (!in.ok() || s.account.empty()) {
+    report(who + "enter request without a login");
+    return {};
+  }
+  Account& a = accounts_[s.account];
+  if (!a.character) {
+    // The new-character record: start map, name, nickname, seven values, face, body, birthday.
+    PlayCharacter c;
+    c.map = in.U16();
+    c.name = Bytes(in.Str8());
+    c.nickname = Bytes(in.Str8());
+    for (auto& v : c.attributes) v = in.U8();
+    c.face = in.U8();
+    c.body = in.U8();
+    in.U8();
+    in.U8();
+    if (!in.ok() || !in.Rest().empty() || c.name.empty()) {
+      // Not a new-character record: the enter request names the character the name question
+      // asked about.
+      if (s.pendingName.empty()) {
+        report(who + "enter request step " + std::to_string(step) +
+               " before any name was asked about");
+        return {};
+      }
+      c = PlayCharacter{};
+      c.name = s.pendingName;
+      c.attributes = s.attributes;
+    }
+    if (NameTaken(c.name)) {
+      report(who + "new character " + Printable(c.name) + " refused: the name is taken");
+      return {Record(kNameCheck, "\x01")};
+    }
+    c.id = NextId();
+    a.character = c;
+    report(who + "new character " + Printable(c.name) + " (" + Printable(c.nickname) + ") id " +
+           std::to_string(c.id) + " on map " + std::to_string(c.map));
+  }
+  report(who + "enter world step " + std::to_string(step) + " as " + Printable(a.character->name));
+  return {Record(kWorldEntry, WorldEntryBody(*a.character)), Record(kSceneReady, "")};
+}
+
+}  // namespace xv::test_server

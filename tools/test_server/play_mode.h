@@ -1,0 +1,103 @@
+// The test server's play mode: a small stand-in for the game server, kept in memory, through
+// which the client logs in, sets its passwords, creates a character and enters the world.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "test_server/server_wire.h"
+
+namespace xv::test_server {
+
+// Codes of the messages the play mode reads and writes.
+namespace play {
+inline constexpr std::uint8_t kLogin = 1;
+inline constexpr std::uint8_t kChangePasswords = 20;
+inline constexpr std::uint8_t kPasswordResult = 22;
+inline constexpr std::uint8_t kClientState = 24;
+inline constexpr std::uint8_t kEnterStep = 25;
+inline constexpr std::uint8_t kWorldEntry = 30;
+inline constexpr std::uint8_t kRoleName = 32;
+inline constexpr std::uint8_t kNameCheck = 37;
+inline constexpr std::uint8_t kSceneReady = 49;
+inline constexpr std::uint8_t kSetPasswords = 88;
+inline constexpr std::uint8_t kNewAttributes = 90;
+inline constexpr std::uint8_t kChecksumReport = 116;
+inline constexpr std::uint8_t kRequestByte = 118;
+inline constexpr std::uint8_t kKeepAlive = 0xAA;
+
+// The entry marker of a new account whose passwords are not set yet.
+inline constexpr char kNewAccountMarker[] = "%&wen!elor*#";
+// Any other marker is the ordinary entry of an account that has a character.
+inline constexpr char kPlayMarker[] = "play";
+inline constexpr std::uint16_t kStartMap = 1305;
+}  // namespace play
+
+struct PlayOptions {
+  // The account that exists with a character from the start (compared blank-stripped, lower case).
+  std::string sampleAccount = "sample";
+};
+
+struct PlayCharacter {
+  std::uint32_t id = 0;
+  Bytes name;      // GBK
+  Bytes nickname;  // GBK
+  std::uint16_t map = play::kStartMap;
+  std::uint8_t face = 1;
+  std::uint8_t body = 1;
+  std::array<std::uint8_t, 7> attributes{};
+};
+
+// Every connection of one server run shares the accounts; a connection is one login session.
+class PlayServer {
+ public:
+  using Report = std::function<void(const std::string& line)>;
+
+  explicit PlayServer(PlayOptions options);
+
+  // The records that answer one message of the client, each to be sent as its own packet.
+  // `report` gets one line per message received: its meaning, never a password.
+  std::vector<Bytes> Handle(int connection, const ClientMessage& message, const Report& report);
+  void Closed(int connection);
+
+  const PlayCharacter* CharacterOf(const std::string& account) const;
+
+ private:
+  struct Account {
+    std::optional<PlayCharacter> character;
+  };
+  struct Session {
+    std::string account;  // empty until a login was accepted
+    Bytes pendingName;    // the name the last name question asked about
+    std::array<std::uint8_t, 7> attributes{};
+    int rerolls = 0;
+  };
+
+  std::vector<Bytes> Login(Session& s, std::string_view body, const Report& report,
+                           const std::string& who);
+  std::vector<Bytes> EnterWorld(Session& s, std::string_view body, const Report& report,
+                                const std::string& who);
+  std::vector<Bytes> NameQuestion(Session& s, std::string_view body, const Report& report,
+                                  const std::string& who);
+  bool NameTaken(std::string_view name) const;
+  std::uint32_t NextId() { return nextId_++; }
+
+  PlayOptions options_;
+  std::map<std::string, Account> accounts_;
+  std::map<int, Session> sessions_;
+  std::uint32_t nextId_ = 10001;
+};
+
+// The bodies the play mode writes, for its tests.
+// Message 30: the game clock, no items, empty equipment, the 50-byte figure block, the
+// attribute block with its extension and the world-entry tail.
+Bytes WorldEntryBody(const PlayCharacter& c);
+// Message 1, success: the entry marker and the character part that follows it.
+Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8_t serverKind);
+
+}  // namespace xv::test_server
