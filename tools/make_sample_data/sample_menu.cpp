@@ -83,10 +83,11 @@ Picture Notice(FontFace& font, std::string_view text) {
   return p;
 }
 
-// A ring that fills its box, transparent inside and out: the start map's hover marks.
-Picture Ring(int w, int h) {
-  Picture p(w, h);
-  p.Ellipse(0, 0, w, h, kHighlight, 4);
+// The start map's hover mark: a ring around a spot of `radius`, whose centre lies at (cx, cy)
+// of the picture (the picture is drawn at a fixed place, so the ring may be cut at its edges).
+Picture Ring(int cx, int cy, int radius) {
+  Picture p(cx + radius + 1, cy + radius + 1);
+  p.Ellipse(cx - radius, cy - radius, 2 * radius, 2 * radius, kHighlight, 4);
   return p;
 }
 
@@ -222,10 +223,11 @@ void AddNewCharacterPictures(Catalogue& c) {
   }
   c.Add("frm016", Form(f, 707, 579, "New character", boxes, labels));
   c.Add("map006", StartMap(f));
-  c.Add("map008", Ring(62, 42));
-  c.Add("map009", Ring(68, 40));
-  c.Add("map007", Ring(126, 86));
-  c.Add("home18", Ring(124, 58));
+  // Each spot's centre less the place its mark is drawn at.
+  c.Add("map008", Ring(125 - 94, 121 - 100, 30));
+  c.Add("map009", Ring(120 - 86, 522 - 502, 30));
+  c.Add("map007", Ring(742 - 679, 87 - 44, 50));
+  c.Add("home18", Ring(747 - 685, 457 - 428, 50));
   c.Add("new005", Buttons(f, 15, 15, 3, "+"));
   c.Add("new006", Buttons(f, 15, 15, 3, "-"));
   const Picture firstGroup = Buttons(f, 40, 40, 2, "I");
