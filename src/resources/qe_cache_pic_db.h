@@ -75,7 +75,7 @@ class Tqe_CachePicDB {
   std::int32_t PictureByName(std::string_view name) const;
   // Information-page number, -1 when neither information archive has the name.
   std::int32_t NewInfoPicture(std::string_view name) const;
-  // Set 0..1 (male and female head frames, as callers use them), style 0..4, part 1..16;
+  // Set 0..1: the male and female head pictures, as callers use them; style 0..4, part 1..16;
   // -1 when that picture was not found. Other arguments raise RangeError.
   std::int32_t BorderPicture(std::int32_t set, std::int32_t style, std::int32_t part) const;
 

@@ -14,6 +14,12 @@ namespace {
 using test::RecordingControl;
 using test::RecordingWindow;
 
+// A control that notes its own destruction.
+struct Noisy : RecordingControl {
+  using RecordingControl::RecordingControl;
+  ~Noisy() override { Note("gone"); }
+};
+
 // The paint pass's handler, as the window manager offers it.
 struct Pass : PaintHandler {
   std::int32_t x = 0, y = 0;
@@ -73,10 +79,6 @@ TEST(GrBasic, VisibilityFollowsTheSubtreeButFocusClearsOneLevel) {
 
 TEST(GrBasic, DestroyingAWindowFreesItsControlsLastFirst) {
   std::vector<std::string> log;
-  struct Noisy : RecordingControl {
-    using RecordingControl::RecordingControl;
-    ~Noisy() override { Note("gone"); }
-  };
   {
     RecordingWindow window("w", nullptr);
     for (const char* name : {"a", "b", "c"}) window.NewChild<Noisy>(name, &log);
@@ -90,10 +92,6 @@ TEST(GrBasic, DestroyingAWindowFreesItsControlsLastFirst) {
 
 TEST(GrBasic, ADetachedChildStaysOwnedAndIsFreedWithItsParent) {
   std::vector<std::string> log;
-  struct Noisy : RecordingControl {
-    using RecordingControl::RecordingControl;
-    ~Noisy() override { Note("gone"); }
-  };
   {
     RecordingWindow window("w", nullptr);
     auto& a = window.NewChild<Noisy>("a", &log);
