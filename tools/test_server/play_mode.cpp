@@ -15,8 +15,8 @@ using namespace play;
 constexpr std::string_view kSampleName = "示例侠客"_gbk;
 constexpr std::string_view kSampleNickname = "无名"_gbk;
 constexpr std::array<std::uint8_t, 7> kStartAttributes = {10, 10, 10, 10, 10, 10, 10};
-// The server kind announced to new accounts: kind 2 gives the new-character window 12 points.
-constexpr std::uint8_t kNewAccountServerKind = 2;
+// The server kind announced at login: kind 2 gives the new-character window 12 points.
+constexpr std::uint8_t kServerKind = 2;
 constexpr std::size_t kFigureBlockBytes = 50;
 constexpr std::size_t kAttributeBlockBytes = 879;  // base block and extension
 constexpr std::size_t kWorldEntryTailBytes = 22;
@@ -101,6 +101,9 @@ Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8
   body += c.name;
   body.append(reinterpret_cast<const char*>(c.attributes.data()), c.attributes.size());
   PutU32(body, c.id);
+  // A new account's reply names the kind in the byte after the id, an existing character's in
+  // the byte after that; each is read only when a byte follows it, so the kind goes in both.
+  body += static_cast<char>(serverKind);
   body += static_cast<char>(serverKind);
   return body;
 }
@@ -249,12 +252,12 @@ std::vector<Bytes> PlayServer::Login(Session& s, std::string_view body, const Re
   Account& a = accounts_[account];
   report(who + "login " + account + " password " + Secret(password) + " version " +
          std::string(version) + (a.character ? " -> world" : " -> new account"));
-  if (a.character) return {Record(kLogin, LoginReplyBody(kPlayMarker, *a.character, 1))};
+  if (a.character) return {Record(kLogin, LoginReplyBody(kPlayMarker, *a.character, kServerKind))};
   PlayCharacter blank;
   blank.id = 0;
   blank.attributes = kStartAttributes;
   s.attributes = kStartAttributes;
-  return {Record(kLogin, LoginReplyBody(kNewAccountMarker, blank, kNewAccountServerKind))};
+  return {Record(kLogin, LoginReplyBody(kNewAccountMarker, blank, kServerKind))};
 }
 
 std::vector<Bytes> PlayServer::NameQuestion(Session& s, std::string_view body, const Report& report,

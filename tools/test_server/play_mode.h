@@ -97,7 +97,8 @@ class PlayServer {
 // Message 30: the game clock, no items, empty equipment, the 50-byte figure block, the
 // attribute block with its extension and the world-entry tail.
 Bytes WorldEntryBody(const PlayCharacter& c);
-// Message 1, success: the entry marker and the character part that follows it.
+// Message 1, success: the entry marker and the character part that follows it (name,
+// attribute bytes, id, server kind).
 Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8_t serverKind);
 
 }  // namespace xv::test_server
