@@ -86,6 +86,13 @@ void EditorText::RebuildShown() {
   TextLength = static_cast<std::int32_t>(Text.size());
 }
 
+// Without links the shown text is Text itself; nothing is converted, so the link state stays.
+void EditorText::SyncPlain() {
+  DisplayText = Text;
+  DisplayLength = static_cast<std::int32_t>(Text.size());
+  TextLength = DisplayLength;
+}
+
 void EditorText::SetText(std::string_view s) {
   Text = Bytes(s);
   RebuildShown();
@@ -244,7 +251,7 @@ void EditorText::DeleteUnitBefore() {
   } else {
     Text.erase(static_cast<std::size_t>(Caret), static_cast<std::size_t>(b));
     RawCaret = Caret;
-    RebuildShown();
+    SyncPlain();
   }
   RaiseLinksAllowedAfterRemoval();
   if (RightAligned()) {
@@ -365,12 +372,13 @@ void EditorText::TypePending() {
     if (MaxLengthOn == 1 && DisplayLength + n > MaxLength) return;
     if (HasLinks == 1) {
       Text.insert(static_cast<std::size_t>(std::clamp(RawCaret, 0, TextLength)), PendingChar);
+      RebuildShown();
     } else {
       Text.insert(static_cast<std::size_t>(Caret), PendingChar);
+      SyncPlain();
     }
     Caret += n;
     RawCaret += n;
-    RebuildShown();
     if (RightAligned()) {
       if (CaretColumn < n) CaretColumn = LeftEdgeColumn();
     } else {

@@ -124,6 +124,7 @@ class EditorText {
   bool RightAligned() const { return Alignment == 2; }
   std::uint8_t ShownByte(int n) const;  // 1-based
   void RebuildShown();
+  void SyncPlain();
   void RaiseLinksAllowedAfterRemoval();
   void ApplyDigitBounds();
   void DeleteUnitBefore();

@@ -2,6 +2,8 @@
 // one unit, caret columns and scrolling, the length limit and digits-only bounds.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/gbk_text.h"
@@ -16,6 +18,9 @@ using namespace xv::literals;
 namespace vk = platform;
 
 constexpr std::uint16_t kSword = 501;
+
+// (A local variable initialised straight from the literal trips this compiler.)
+Bytes Zhong() { return Bytes("中"_gbk); }
 constexpr std::uint16_t kBow = 502;
 
 // 【剑】 is 6 bytes, 【长弓】 8 bytes.
@@ -30,9 +35,20 @@ class Editor : public ::testing::Test {
     ItemCount = 2;
     ItemIndexMap[kSword] = 1;
     ItemIndexMap[kBow] = 2;
+    if (const char* locale = std::getenv("LC_ALL")) savedLocale_ = locale;
+    SetSystemLocale("zh_CN.GBK");
     e.SetGeometry(0, 0, 200, 20, 0);
   }
-  void TearDown() override { ResetItemTables(); }
+  void TearDown() override {
+    ResetItemTables();
+    if (savedLocale_) {
+      setenv("LC_ALL", savedLocale_->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
+  // Typed pairs stay GB on a Chinese (PRC) system; elsewhere they arrive in BIG5.
+  void SetSystemLocale(const char* name) { setenv("LC_ALL", name, 1); }
 
   static Bytes Marker(std::uint16_t id, std::uint16_t extra = 0x0102, std::uint8_t last = 7) {
     Bytes m(1, '\0');
@@ -54,6 +70,9 @@ class Editor : public ::testing::Test {
   }
 
   EditorText e;
+
+ private:
+  std::optional<std::string> savedLocale_;
 };
 
 TEST_F(Editor, LayoutOfA200WideInput) {
@@ -103,7 +122,7 @@ TEST_F(Editor, ScrollingNeverCutsADoubleByteCharacter) {
   EditorText chinese;
   chinese.SetGeometry(0, 0, 200, 20, 0);
   for (int i = 0; i < 13; ++i)
-    for (char c : std::string("中"_gbk)) chinese.CharInput(c);
+    for (char c : Zhong()) chinese.CharInput(c);
   EXPECT_EQ(chinese.DisplayLength, 26);
   EXPECT_EQ(chinese.CaretColumn, 20);
   EXPECT_EQ(chinese.EndColumn(), 24);
@@ -164,6 +183,14 @@ TEST_F(Editor, ControlCharactersAndZeroBytes) {
   e.CharInput('\0');
   e.CharInput('\xD0');
   EXPECT_EQ(e.Text, Bytes("\x01\x1A") + "\xD6\xD0");
+}
+
+TEST_F(Editor, PairsTypedOnAnotherSystemArriveInBig5) {
+  SetSystemLocale("en_US.UTF-8");
+  // BIG5 A4 A4 is the character GB writes D6 D0.
+  e.CharInput('\xA4');
+  e.CharInput('\xA4');
+  EXPECT_EQ(e.Text, "\xD6\xD0");
 }
 
 TEST_F(Editor, MaximumLength) {
@@ -302,24 +329,26 @@ TEST_F(Editor, MarkersThatAreNoLinks) {
   EXPECT_EQ(e.Text, "");
   // A marker that does not fit the maximum length is refused and links are no longer allowed.
   e.SetMaxLength(8);
-  Type("abc");
+  Type("abcd");
   e.InsertLink(Marker(kSword));
-  EXPECT_EQ(e.Text, "abc");
+  EXPECT_EQ(e.Text, "abcd");
   EXPECT_EQ(e.LinksAllowed, 0);
   Key(vk::VK_BACK);
-  EXPECT_EQ(e.LinksAllowed, 0);  // 8 - 6 < 2
+  EXPECT_EQ(e.LinksAllowed, 0);  // 8 - 6 < 3
   Key(vk::VK_BACK);
   EXPECT_EQ(e.LinksAllowed, 1);
 }
 
 TEST_F(Editor, CaretColumnsAtTheLeftEdge) {
   Type(std::string(30, 'a'));
-  Key(vk::VK_LEFT, 21);  // caret 9, column from 20 down to... 20 - 20 = 0 -> edge
-  EXPECT_EQ(e.Caret, 9);
+  EXPECT_EQ(e.CaretColumn, 20);
+  // The column runs down to 1; the next step scrolls back, keeping four cells of context.
+  Key(vk::VK_LEFT, 20);
+  EXPECT_EQ(e.Caret, 10);
   EXPECT_EQ(e.CaretColumn, 4);
-  Key(vk::VK_LEFT, 6);
-  EXPECT_EQ(e.Caret, 3);
-  EXPECT_EQ(e.CaretColumn, 3);  // C <= 4: the column is the caret itself
+  Key(vk::VK_LEFT, 8);
+  EXPECT_EQ(e.Caret, 2);
+  EXPECT_EQ(e.CaretColumn, 2);  // near the start the column is the caret itself
 }
 
 TEST_F(Editor, RightAlignedNumberPrompt) {
