@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "client/data_checksums.h"
 #include "client/qe_game.h"
 #include "client/startup_tables.h"
 #include "core/gb_big5.h"
@@ -237,10 +238,8 @@ TEST_F(SampleData, StartupTablesLoad) {
   EXPECT_EQ(NpcCount, 4);
   ASSERT_NE(FindNpc(201), 0);
   EXPECT_EQ(NpcTable[FindNpc(201)].name.View(), "示例渔夫"_gbk);
-  // The other files the login's checksum report sums.
-  for (const char* path :
-       {"pic\\EvtMrg2.Mrg", "rol\\Tlk.mrg", "Dat\\Cmpnent.Dat", "FightDat\\RandomTab.Dat",
-        "Dat\\PlugIn_MoveMap.dat", "pic\\NpcMrg3.Mrg"})
+  // Every file the login's checksum report sums: one that is missing ends the login.
+  for (std::string_view path : kChecksumDataFiles)
     EXPECT_TRUE(ResourceFiles().FileExists(path)) << path;
   ResetNpcTables();
 }
