@@ -8,7 +8,12 @@
 #include "core/gb_big5.h"
 #include "core/item_link.h"
 #include "platform/virtual_keys.h"
+#include "resources/game_surfaces.h"
+#include "resources/qe_cache_pic_db.h"
+#include "resources/qe_chinese.h"
 #include "resources/script_setting.h"
+#include "ui/game_clock.h"
+#include "ui/qe_label.h"
 
 namespace xv {
 namespace {
@@ -138,18 +143,22 @@ Bytes EditorText::GetLinkBytes() const {
   return out;
 }
 
-void EditorText::SetGeometry(int left, int top, int width, int height, int captionBytes) {
+void EditorText::SetBox(int left, int top, int width, int height, int captionBytes) {
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
   captionBytes_ = captionBytes;
-  UpdateLayout();
+}
+
+void EditorText::SetGeometry(int left, int top, int width, int height, int captionBytes) {
+  SetBox(left, top, width, height, captionBytes);
+  EditorText::UpdateLayout();
 }
 
 void EditorText::UpdateLayout() {
   const int p = captionBytes_ * CharWidth + 4;
-  TextX = left_ + 2;
+  captionX_ = left_ + 2;
   const int room = std::max(0, width_ - p - 2);
   VisibleChars = room / CharWidth;
   const int rest = room % CharWidth;
@@ -163,8 +172,8 @@ void EditorText::UpdateLayout() {
     RawCaret = 0;
     CaretColumn = 0;
   }
-  TextY = top_ + (height_ - CharHeight) / 2;
-  TextTop = TextY;
+  captionY_ = top_ + (height_ - CharHeight) / 2;
+  TextTop = captionY_;
 }
 
 bool EditorText::IsCharEnd(int n) const {
@@ -471,6 +480,94 @@ void EditorText::StepBlink(std::uint32_t now) {
   if (now - BlinkTime > kBlinkMs) {
     BlinkTime = now;
     BlinkPhase = static_cast<std::uint8_t>(1 - BlinkPhase);
+  }
+}
+
+// ---- Tqe_Editor ----
+
+namespace {
+
+constexpr std::uint16_t kTypedTextColour = 0xFFFF;
+constexpr std::uint16_t kCaptionColour = 0x07E0;
+constexpr std::uint16_t kLinkColour = 0xFFE0;
+constexpr std::int32_t kPictureShift = 10;
+
+void DrawGlyphs(std::uint8_t kind, std::int32_t x, std::int32_t y, std::uint16_t font,
+                std::uint16_t back, std::int32_t width, std::int32_t lineHeight,
+                std::string_view text) {
+  if (!ChineseExists() || text.empty()) return;
+  static constexpr GlyphSize kSizes[] = {GlyphSize::Small, GlyphSize::Medium, GlyphSize::Large};
+  const GlyphSize size = kind < 3 ? kSizes[kind] : GlyphSize::Small;
+  Chinese().DrawStringOnSurface(size, x, y, 0, font, back, width, lineHeight, text,
+                                GameBackSurface(), 1);
+}
+
+}  // namespace
+
+Tqe_Editor::Tqe_Editor() {
+  FontColor = kTypedTextColour;
+  BackColor = 0;
+  InputColor = kCaptionColour;
+  Picture = -1;
+  Enabled = true;
+  if (CachePicDBExists()) CaretPicture = CachePicDB().PictureByName("crt003");
+}
+
+void Tqe_Editor::UpdateLayout() {
+  SetBox(Left, Top, Width, Height, static_cast<int>(Caption.size()));
+  EditorText::UpdateLayout();
+  TextX = CaptionX();
+  TextY = CaptionY();
+}
+
+void Tqe_Editor::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                           std::int32_t height) {
+  Tqe_GrBasic::SetBounds(left, top, width, height);
+  UpdateLayout();
+}
+
+void Tqe_Editor::SetLeft(std::int32_t v) {
+  Tqe_GrBasic::SetLeft(v);
+  UpdateLayout();
+}
+
+void Tqe_Editor::SetTop(std::int32_t v) {
+  Tqe_GrBasic::SetTop(v);
+  UpdateLayout();
+}
+
+void Tqe_Editor::Paint() {
+  const EditorSlice slice = VisibleSlice();
+  const WidgetPoint origin = ParentOrigin(*this);
+  if (Picture != -1 && CachePicDBExists())
+    CachePicDB().DrawPicture(Picture, GameBackSurface(), origin.x + Left - kPictureShift,
+                             origin.y + Top, true);
+  if (!Caption.empty())
+    DrawGlyphs(FontSizeKind, origin.x + TextX, origin.y + TextY, InputColor, 0, Width, CharHeight,
+               Caption);
+  DrawGlyphs(FontSizeKind, origin.x + slice.x, origin.y + TextTop, FontColor, BackColor, Width,
+             CharHeight, slice.text);
+  // Links always in the small glyphs, over the text.
+  for (const EditorLinkPiece& link : slice.links)
+    DrawGlyphs(0, origin.x + slice.x + link.cell * CharWidth, origin.y + TextTop, kLinkColour,
+               BackColor, Width, CharHeight, link.text);
+  if (!Focused) return;
+  StepBlink(FrameClock);
+  if (BlinkPhase == 1 && CachePicDBExists())
+    CachePicDB().DrawPictureClipped(CaretPicture, GameBackSurface(), PixelRect{0, 0, 1, CharHeight},
+                                    origin.x + slice.caretX, origin.y + TextTop, false);
+}
+
+void Tqe_Editor::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  const WidgetPoint origin = ParentOrigin(*this);
+  const std::int32_t mx = handler.PaintMouseX() - origin.x - Left;
+  const std::int32_t my = handler.PaintMouseY() - origin.y - Top;
+  if (Picture == -1) {
+    if (mx >= 0 && my >= 0 && mx < Width && my < Height) handler.ClaimHit(this);
+  } else if (CachePicDBExists() && CachePicDB().IsOpaqueAt(Picture, mx + kPictureShift, my)) {
+    handler.ClaimHit(this);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/byte_string.h"
 #include "platform/input.h"
+#include "ui/qe_gr_basic.h"
 
 namespace xv {
 
@@ -47,6 +48,7 @@ using EditorKeyEvent = std::function<void(std::uint16_t& key, platform::ShiftSta
 class EditorText {
  public:
   EditorText() = default;
+  virtual ~EditorText() = default;
 
   void SetText(std::string_view s);
   void Clear();
@@ -65,7 +67,12 @@ class EditorText {
 
   // The box in parent client coordinates and the caption's length in bytes; re-lays out.
   void SetGeometry(int left, int top, int width, int height, int captionBytes);
-  void UpdateLayout();
+  virtual void UpdateLayout();
+  // The box only, laid out by the next UpdateLayout.
+  void SetBox(int left, int top, int width, int height, int captionBytes);
+  // Where the caption is drawn (the widget's TextX and TextY).
+  std::int32_t CaptionX() const { return captionX_; }
+  std::int32_t CaptionY() const { return captionY_; }
 
   Bytes BuildDisplayText(std::string_view t);
   // Byte n (1-based) of the shown text is the last byte of its character.
@@ -92,8 +99,6 @@ class EditorText {
   std::int32_t CaretColumn = 0;
   std::int32_t TextStart = 0;
   std::int32_t TextTop = 0;
-  std::int32_t TextX = 0;
-  std::int32_t TextY = 0;
   std::int32_t MaxLength = 0;
   std::int32_t VisibleChars = 0;
   std::int32_t MinValue = 0;
@@ -138,6 +143,30 @@ class EditorText {
   int width_ = 0;
   int height_ = 0;
   int captionBytes_ = 0;
+  std::int32_t captionX_ = 0;
+  std::int32_t captionY_ = 0;
+};
+
+// Tqe_Editor: the toolkit's single-line text input widget. It draws its caption, the visible
+// slice with the item links in yellow and the blinking caret, and takes keys and characters
+// while it has the focus. The base of the password and plain editors.
+class Tqe_Editor : public Tqe_GrBasic, public EditorText {
+ public:
+  Tqe_Editor();
+
+  void Paint() override;
+  // Nothing when hidden; else Paint, and the hit is the box (or the picture's opaque pixels).
+  void PaintAndHitTest(PaintHandler& handler) override;
+  void KeyDown(std::uint16_t& key, ShiftState shift) override { EditorText::KeyDown(key, shift); }
+  virtual void CharInput(char ch) { EditorText::CharInput(ch); }
+  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                 std::int32_t height) override;
+  void SetLeft(std::int32_t v);
+  void SetTop(std::int32_t v);
+  // Takes the widget's box and caption, lays the text out and sets TextX and TextY.
+  void UpdateLayout() override;
+
+  std::int32_t CaretPicture = -1;
 };
 
 }  // namespace xv

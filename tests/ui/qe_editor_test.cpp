@@ -410,5 +410,47 @@ TEST_F(Editor, CaretBlinksEvery250Ms) {
   EXPECT_EQ(e.BlinkPhase, 0);
 }
 
+class RecordingPaint : public PaintHandler {
+ public:
+  std::int32_t PaintMouseX() const override { return x; }
+  std::int32_t PaintMouseY() const override { return y; }
+  void ClaimHit(HitObject* object) override { hit = object; }
+  std::int32_t x = 0, y = 0;
+  HitObject* hit = nullptr;
+};
+
+TEST_F(Editor, TheWidgetLaysOutFromItsBoxAndTakesInput) {
+  Tqe_Editor editor;
+  editor.SetCaption("ab");
+  editor.SetBounds(10, 20, 200, 19);
+  EXPECT_EQ(editor.VisibleChars, (200 - 20 - 2) / 8);
+  EXPECT_EQ(editor.TextX, 12);
+  EXPECT_EQ(editor.TextY, 22);
+  EXPECT_EQ(editor.TextStart, 30);
+  EXPECT_EQ(editor.FontColor, 0xFFFF);
+  Tqe_GrBasic& widget = editor;
+  editor.CharInput('x');
+  std::uint16_t end = vk::VK_HOME;
+  widget.KeyDown(end, 0);
+  EXPECT_EQ(editor.Caret, 0);
+  EXPECT_EQ(editor.Text, "x");
+  // Esc lays out from the widget's box again.
+  std::uint16_t esc = vk::VK_ESCAPE;
+  widget.KeyDown(esc, 0);
+  EXPECT_EQ(editor.TextStart, 30);
+  RecordingPaint paint;
+  paint.x = 15;
+  paint.y = 25;
+  editor.PaintAndHitTest(paint);
+  EXPECT_EQ(paint.hit, nullptr);  // hidden
+  editor.SetVisible(true);
+  editor.PaintAndHitTest(paint);
+  EXPECT_EQ(paint.hit, &editor);
+  paint.hit = nullptr;
+  paint.x = 210;  // the right edge is outside
+  editor.PaintAndHitTest(paint);
+  EXPECT_EQ(paint.hit, nullptr);
+}
+
 }  // namespace
 }  // namespace xv
