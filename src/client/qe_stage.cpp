@@ -15,8 +15,6 @@ namespace {
 
 using namespace xv::literals;
 
-// The value that, like 0, means no server transfer is under way.
-constexpr std::uint32_t kNoTransferTicket = 384679;
 // How much of a failing message's body the error log shows.
 constexpr std::size_t kLoggedBodyBytes = 64;
 
@@ -73,6 +71,7 @@ void Tqe_StageCtrl::Tick() {
   commute_->FlushSendQueues();
   commute_->FlushOutputBuffers();
   if (hooks_.processWindowQueues) hooks_.processWindowQueues();
+  RunStageTimers();
 }
 
 void Tqe_StageCtrl::DispatchServerMessage(std::uint8_t code, std::string_view body) {
@@ -80,6 +79,7 @@ void Tqe_StageCtrl::DispatchServerMessage(std::uint8_t code, std::string_view bo
 }
 
 void Tqe_StageCtrl::DrawStage(platform::BackSurface& back) {
+  BeginDrawStage();
   if (hooks_.drawStage) hooks_.drawStage(stage_, back);
 }
 
@@ -90,34 +90,7 @@ void Tqe_StageCtrl::FreeBackground() {}
 void Tqe_StageCtrl::CreateItemPictureCache() {}
 void Tqe_StageCtrl::FreeItemPictureCache() {}
 
-void Tqe_StageCtrl::ConnectAndLogin(std::string_view account, const SecretText& password) {
-  Account = Bytes(account);
-  password_ = password;
-  commute_->SetOnConnect([this] { SendLogin(); });
-  commute_->SetOnDisconnect([this] { OnConnectionClosed(); });
-  commute_->Connect(ServerHost, ServerPort);
-  ConnectPending = true;
-  ConnectStartedAt = FrameClock;
-}
-
-void Tqe_StageCtrl::SendLogin() {
-  commute_->ClearSendQueues();
-  ConnectPending = false;
-  commute_->Connected = true;
-  if (msgSender_) msgSender_->SendLoginRecord(Account, password_.Reveal());
-}
-
-void Tqe_StageCtrl::OnConnectionClosed() {
-  const std::uint32_t ticket = hooks_.transferTicket ? hooks_.transferTicket() : 0;
-  if (ticket != 0 && ticket != kNoTransferTicket && !commute_->TransferCompleted) {
-    commute_->TransferPending = true;
-    return;
-  }
-  commute_->Connected = false;
-  if (closing_ || (hooks_.destroying && hooks_.destroying())) return;
-  ShowDisplayMessage("网路传输中断，游戏即将结束"_gbk);
-  CloseSession();
-}
+// ConnectAndLogin, SendLogin and OnConnectionClosed: qe_stage_login.cpp.
 
 void Tqe_StageCtrl::CloseSession() {
   if (closing_ || (hooks_.destroying && hooks_.destroying())) return;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "client/secret_text.h"
 #include "client/server_message_table.h"
@@ -114,6 +115,109 @@ class Tqe_StageCtrl {
   Bytes Account;
   bool ConnectPending = false;
   std::uint32_t ConnectStartedAt = 0;
+
+  // ---- Login, chat and account replies (qe_stage_login.cpp, qe_stage_chat.cpp,
+  // qe_stage_replies.cpp, data_checksums.cpp; what they reach above the client core is in
+  // client/stage_services.h) ----
+  // Frame tick: the stage's timers after the window queues, the walk throttle, and the start
+  // of a drawn frame (hover tracking, ScreenPic cleared).
+  void RunStageTimers();
+  void RemindPlayTime();
+  void RequestWalk(int toX, int toY);
+  void SendPendingWalk();
+  void CancelPendingWalk();
+  void BeginDrawStage();
+  // Connection events; error kinds 0 general, 1 send, 2 receive, 3 connect, 4 disconnect.
+  void ResendLogin(std::string_view account, const SecretText& password);
+  void OnConnectionError(int errorKind);
+  bool ResumingApplies() const;
+  // The server-named host of a hand-over, strictly parsed and checked against the allow-list;
+  // false (nothing changed) when refused.
+  bool AcceptHandOverHost(std::string_view host);
+  // Wipes the remembered reconnection password (logout and exit).
+  void ForgetSavedPassword();
+  // Chat channels and small senders.
+  void SendWorldChat(std::string_view text);
+  void SendImmortalChat(std::string_view text);
+  void SendSectChat(std::string_view text);
+  void SendOrgChat(std::string_view text);
+  void SendTeamChat(std::string_view text);
+  void SendFlowerChat(std::string_view text);
+  void SendLanternChat(std::string_view text);
+  void SendWhisper(std::uint32_t id, std::string_view text);
+  void SendNearbyChat(const std::vector<std::uint32_t>& ids, std::string_view text);
+  void SendServiceChat(std::string_view text);
+  void SendHelpCall(const std::vector<std::uint32_t>& ids);
+  void SendLogout();
+  void SendSetPosition(int x, int y, int direction);
+  void SendSceneChange(int mapId, int x, int kind, int y);
+  void SendNickname(std::string_view text);
+  void SendNewRoleName(std::string_view name);
+  void SendEnterWorld(int slot, std::string_view name);
+  void AnswerMonthFee(bool yes);
+  void SetNewPassword(std::string_view text);
+  void SetNewSecondPassword(std::string_view text);
+  // Checksums and names.
+  static bool HasOnlyNameCharacters(std::string_view name);
+  void HandleChecksumRequest(std::string_view body);
+  // Login and account replies (codes 1, 5, 22, 37, 54, 146, 148).
+  void HandleLoginResult(std::string_view body);
+  void HandleSessionEnd(std::string_view body);
+  void HandlePasswordResult(std::string_view body);
+  void HandleNameCheck(std::string_view body);
+  void HandleRoleDeleted(std::string_view body);
+  void HandleCardRecharge(std::string_view body);
+  void HandleReferralPrompt(std::string_view body);
+  void ReferralAnswer(bool ok, std::string_view text);
+  // Chat lines and system texts (codes 4, 19, 20, 21).
+  void HandleChat(std::string_view body);
+  void HandleEmote(std::string_view body);
+  void HandleSystemText(std::string_view body);
+  void ShowSystemText(int kind, std::string_view text, std::int32_t first, std::int32_t second,
+                      std::int32_t third);
+  void HandleNicknameChange(std::string_view body);
+  // Puts the handlers of this block into the dispatcher's table.
+  static void RegisterLoginAndChatHandlers();
+
+  // Fields of the controller that these Parts use.
+  bool ConnectFailureShown = false;
+  bool ServerEndedSession = false;
+  bool ResumeInProgress = false;
+  bool QuitRequested = false;
+  bool FirstLoginKindA = false;
+  bool FirstLoginKindB = false;
+  bool FreeLoginBackground = false;
+  bool LoggedIn = false;
+  bool WalkPending = false;
+  bool AddressReportSent = false;
+  bool ReferralAnswered = false;
+  bool ServerSaving = false;
+  std::int32_t SocketErrorCount = 0;
+  // The remembered-login block's quit marker; the connect time-out ends silently for 0..19.
+  std::int32_t QuitMarker = -1;
+  std::uint32_t OwnId = 0;
+  std::uint32_t ReferrerId = 0;
+  std::uint32_t CharacterSlot = 0;
+  std::uint32_t CharacterCount = 0;
+  std::uint32_t LastWalkTime = 0;
+  std::uint32_t AddressReportDue = 0;
+  std::int32_t PlayTimeBase = 0;
+  std::int32_t ReminderCount = 0;
+  std::array<std::uint32_t, 4> PendingWalk{0xFFFFFFFFu, 0, 0, 0};  // from x, from y, to x, to y
+  std::array<std::uint8_t, 7> NewRoleAttributes{};
+  std::array<std::uint8_t, 7> RoleAttributes{};
+  Bytes RoleName;
+  Bytes FirstRoleName;
+  Bytes SecondRoleName;
+  Bytes ServerTimeText;
+  SecretText NewPassword;
+  SecretText NewSecondPassword;
+  // Wipes SavedPassword when the controller goes (declared after it, so it runs first).
+  struct SavedPasswordWipe {
+    Tqe_StageCtrl* owner;
+    ~SavedPasswordWipe();
+  } SavedPasswordWipeOnExit{this};
+  // ---- end of login, chat and account replies ----
 
  private:
   StageCtrlHooks hooks_;
