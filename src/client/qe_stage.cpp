@@ -4,6 +4,11 @@
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
+#include "client/qe_gameset.h"
+#include "client/stage_input_world.h"
+#include "client/stage_services.h"
+#include "resources/qe_plain_pic.h"
+#include "ui/qe_button.h"
 #include "core/code_convert.h"
 #include "core/file_version.h"
 #include "core/gbk_text.h"
@@ -28,13 +33,20 @@ std::unique_ptr<Tqe_StageCtrl>& Instance() {
 bool ChatMaySpeak = false;
 bool ChatPublicChannelOn = false;
 
-Tqe_StageCtrl::Tqe_StageCtrl(StageCtrlHooks hooks)
-    : hooks_(std::move(hooks)), commute_(std::make_unique<Tqe_Commute>()) {
+Tqe_StageCtrl::Tqe_StageCtrl(StageCtrlHooks hooks) : hooks_(std::move(hooks)) {
+  BindInputSlots();
+  commute_ = std::make_unique<Tqe_Commute>();
   commute_->SetHooks(CommuteHooks{[] { return FrameClock; }, {}});
-  EnterStage(kStageIntro);
+  QuitRequested = false;
+  CloseRequest = false;
+  // The first stage is always the intro.
+  NextStage = kStageIntro;
+  RememberedAccount.clear();
+  EnterNextStage();
 }
 
 Tqe_StageCtrl::~Tqe_StageCtrl() {
+  ReleaseStageObjects();
   // The builder refers to the connection, so it goes first.
   msgSender_.reset();
   commute_.reset();
@@ -83,21 +95,28 @@ void Tqe_StageCtrl::DrawStage(platform::BackSurface& back) {
   if (hooks_.drawStage) hooks_.drawStage(stage_, back);
 }
 
-// The login backgrounds and the item picture cache come with the login screens and the world
-// stage; until then a stage has no surface-bound objects to build or free.
-void Tqe_StageCtrl::LoadBackground() {}
-void Tqe_StageCtrl::FreeBackground() {}
-void Tqe_StageCtrl::CreateItemPictureCache() {}
-void Tqe_StageCtrl::FreeItemPictureCache() {}
+// LoadBackground, FreeBackground, CreateItemPictureCache, FreeItemPictureCache and the stage
+// machine: qe_stage_machine.cpp.
 
 // ConnectAndLogin, SendLogin and OnConnectionClosed: qe_stage_login.cpp.
 
 void Tqe_StageCtrl::CloseSession() {
-  if (closing_ || (hooks_.destroying && hooks_.destroying())) return;
+  if (closing_) return;
   // Our own close is no lost connection: its disconnect event must not report one.
   closing_ = true;
-  commute_->Disconnect();
-  if (hooks_.closeMainWindow) hooks_.closeMainWindow();
+  commute_->Disconnect();  // also a connect still under way
+  const bool destroying = hooks_.destroying && hooks_.destroying();
+  const Tqe_GameSet* settings = GameSet();
+  const bool keepLogin = ResumeInProgress && settings != nullptr && settings->Options[kOptionAutoReconnect] != 0 &&
+                         !RememberedAccount.empty() && Services().findActivityToResume &&
+                         Services().findActivityToResume() && !CloseRequest && !destroying;
+  if (!keepLogin) {
+    WipeBytes(RememberedAccount.data(), RememberedAccount.size());
+    RememberedAccount.clear();
+    ForgetSavedPassword();
+    WipeCredentials();
+  }
+  if (!destroying && hooks_.closeMainWindow) hooks_.closeMainWindow();
 }
 
 Tqe_StageCtrl* StageCtrl() { return Instance().get(); }

@@ -18,8 +18,11 @@
 
 namespace xv {
 
+class StageInputWorld;
 class Tqe_Commute;
+class Tqe_DragButton;
 class Tqe_MsgSender;
+class Tqe_PlainPic;
 class Tqe_StageCtrl;
 
 enum StageKind : std::uint8_t {
@@ -77,7 +80,9 @@ class Tqe_StageCtrl {
   Tqe_MsgSender* MsgSender() { return msgSender_.get(); }
 
   std::uint8_t Stage() const { return stage_; }
-  // Entering the login stage creates the message builder; leaving the world stage frees it.
+  // Makes the stage current without building it (start-up and tests): entering the login
+  // stage creates the message builder, leaving the world stage frees it. The stage machine
+  // proper is EnterNextStage and LeaveStage.
   void EnterStage(std::uint8_t stage);
 
   // Per frame: sets Ready, hands every received record in arrival order to its handler (a
@@ -101,7 +106,8 @@ class Tqe_StageCtrl {
   // A close during a server transfer only marks the transfer pending; any other close ends the
   // session with the lost-connection box.
   void OnConnectionClosed();
-  // Disconnects and closes the main window; nothing while the main window is being destroyed.
+  // Disconnects, keeps the remembered login only when an activity can be resumed (else wipes
+  // it and the credentials) and closes the main window (not while it is being destroyed).
   void CloseSession();
 
   bool Ready = false;
@@ -115,6 +121,49 @@ class Tqe_StageCtrl {
   Bytes Account;
   bool ConnectPending = false;
   std::uint32_t ConnectStartedAt = 0;
+
+  // ---- Stages: entering and leaving them, their windows and pictures, the session's end
+  // (qe_stage_machine.cpp; the windows of the layers above are their StagePart registrations) ----
+  // stage := next stage, and the stage's next one set and the stage built.
+  void EnterNextStage();
+  // Tears the current stage down (each step guarded), then enters the next stage.
+  void LeaveStage();
+  void RebuildBackground();
+  void QuitWithoutMessage();
+  void QuitFromLogin() { QuitWithoutMessage(); }
+  // Overwrites and empties the password, the new password and the account.
+  void WipeCredentials();
+  // The money buttons' places from, and to, "prlfile\MoneyBtn<id>.prl".
+  void RestoreMoneyButtons();
+  void SaveMoneyButtons();
+  void ToggleVehicleView();
+  void GetOffCart();
+  // The seven input slots, bound to the window manager's input operations.
+  void BindInputSlots();
+  const Tqe_PlainPic* Background() const { return background_.get(); }
+  const Tqe_PlainPic* SecondIntroPicture() const { return secondIntro_.get(); }
+  Tqe_DragButton* MoneyButton(int i) const { return i >= 0 && i < 2 ? moneyButtons_[static_cast<std::size_t>(i)].get() : nullptr; }
+
+  std::uint8_t NextStage = kStageIntro;
+  // Set by Alt+F4: the session's close then wipes the remembered login in every case.
+  bool CloseRequest = false;
+  // While a server hand-over runs, the window manager ignores presses and keys.
+  bool HandOverInProgress = false;
+  bool InContest = false;
+  std::uint32_t WorldEntryTime = 0;
+  // The remembered-login block's account (nothing remembered while empty); its password is
+  // SavedPassword.
+  Bytes RememberedAccount;
+  std::int32_t HunterValue = 0;
+  std::int32_t SelfMadeArtCount = 0;
+  // Session values of the handlers of other subsystems, cleared at creation.
+  std::int32_t SessionValueA = -1;
+  std::array<std::uint8_t, 48> SessionRecord{};
+  std::array<std::uint32_t, 200> SessionTable{};
+  std::int32_t SessionCounter = 0;
+  bool SessionFlagA = false;
+  bool SessionFlagB = false;
+  // ---- end of stages ----
 
   // ---- Login, chat and account replies (qe_stage_login.cpp, qe_stage_chat.cpp,
   // qe_stage_replies.cpp, data_checksums.cpp; what they reach above the client core is in
@@ -226,7 +275,21 @@ class Tqe_StageCtrl {
   SecretText password_;
   std::uint8_t stage_ = kStageIntro;
   bool closing_ = false;
+  void BuildIntroStage();
+  void BuildLoginBackground();
+  void BuildWorldStage();
+  void MakeMoneyButtons();
+  // The money buttons out of the window manager, the pictures freed.
+  void ReleaseStageObjects();
+  std::unique_ptr<Tqe_PlainPic> background_;
+  std::unique_ptr<Tqe_PlainPic> secondIntro_;
+  std::array<std::unique_ptr<Tqe_DragButton>, 2> moneyButtons_;
+  std::unique_ptr<StageInputWorld> inputWorld_;
 };
+
+// Beside the controller: set from the own character's record at world entry; enables the
+// game-master hot keys and the sender ids in chat.
+extern std::uint8_t GameMasterFlag;
 
 // The one controller, created at the first surface initialisation and freed at shutdown.
 Tqe_StageCtrl* StageCtrl();
