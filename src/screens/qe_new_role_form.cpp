@@ -10,6 +10,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 
@@ -148,14 +149,33 @@ Tqe_NewRoleForm::Tqe_NewRoleForm(NewRoleFormHooks hooks) : hooks_(std::move(hook
   ResetAttributes();
 }
 
-// The name inputs come with the text input widget.
-void Tqe_NewRoleForm::CreateInputs() {}
+void Tqe_NewRoleForm::CreateInputs() {
+  const std::int32_t caret = MenuPicture("crt007");
+  auto addInput = [&](std::int32_t top) {
+    Tqe_Editor& input = NewChild<Tqe_Editor>();
+    input.SetMaxLength(16);
+    input.FontColor = 0xFFE0;
+    input.CaretPicture = caret;
+    input.SetBounds(177, top, 150, 20);
+    return &input;
+  };
+  NameInput = addInput(85);
+  NicknameInput = addInput(119);
+  NameInput->OnEnter = NameInput->OnTab = [this](std::uint16_t&, ShiftState) { FocusNickname(); };
+  NicknameInput->OnEnter = NicknameInput->OnTab = [this](std::uint16_t&, ShiftState) { FocusName(); };
+}
 
-Bytes Tqe_NewRoleForm::InputText(const Tqe_Editor*) { return {}; }
+Bytes Tqe_NewRoleForm::InputText(const Tqe_Editor* input) {
+  return input != nullptr ? input->Text : Bytes();
+}
 
-void Tqe_NewRoleForm::FocusName() {}
+void Tqe_NewRoleForm::FocusName() {
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetFocusControl(NameInput);
+}
 
-void Tqe_NewRoleForm::FocusNickname() {}
+void Tqe_NewRoleForm::FocusNickname() {
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetFocusControl(NicknameInput);
+}
 
 void Tqe_NewRoleForm::SetBirthdayPops(Tqe_MonthPop* month, Tqe_DatePop* day) {
   monthPop_ = month;

@@ -14,10 +14,11 @@ namespace {
 
 using namespace xv::literals;
 
+// The tests show simplified characters: pictures with lettering are their "s" variants.
 const std::vector<test::PictureSpec> kNewRolePictures = {
-    {"frm016", 707, 579}, {"map006", 800, 600}, {"map008", 60, 40},  {"map009", 60, 40},
-    {"map007", 120, 90},  {"home18", 120, 60},  {"new005", 45, 15},  {"new006", 45, 15},
-    {"add021", 80, 40},   {"add022", 80, 40},   {"add023", 104, 28}, {"add024", 160, 28},
+    {"frm016", 707, 579},  {"map006s", 800, 600}, {"map008", 60, 40},    {"map009", 60, 40},
+    {"map007", 120, 90},   {"home18", 120, 60},   {"new005", 45, 15},    {"new006", 45, 15},
+    {"new001s", 80, 40},   {"new002s", 80, 40},   {"new003s", 104, 28},  {"new004s", 160, 28},
     {"new007", 40, 18},   {"new008", 40, 18},   {"new009", 24, 20},  {"new010", 36, 20},
     {"new011", 40, 220},  {"new012", 130, 150},
 };
