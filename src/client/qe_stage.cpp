@@ -35,6 +35,7 @@ bool ChatPublicChannelOn = false;
 
 Tqe_StageCtrl::Tqe_StageCtrl(StageCtrlHooks hooks) : hooks_(std::move(hooks)) {
   BindInputSlots();
+  FillStageServiceDefaults();
   commute_ = std::make_unique<Tqe_Commute>();
   commute_->SetHooks(CommuteHooks{[] { return FrameClock; }, {}});
   QuitRequested = false;

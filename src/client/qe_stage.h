@@ -281,6 +281,9 @@ class Tqe_StageCtrl {
   void MakeMoneyButtons();
   // The money buttons out of the window manager, the pictures freed.
   void ReleaseStageObjects();
+  // The stage services that the controller itself answers (leaving a stage, the next stage,
+  // quitting, the music refill), where the layers above have not set their own.
+  void FillStageServiceDefaults();
   std::unique_ptr<Tqe_PlainPic> background_;
   std::unique_ptr<Tqe_PlainPic> secondIntro_;
   std::array<std::unique_ptr<Tqe_DragButton>, 2> moneyButtons_;

@@ -13,6 +13,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_input_world.h"
 #include "client/stage_parts.h"
+#include "client/stage_services.h"
 #include "core/xv_log.h"
 #include "platform/clipboard.h"
 #include "platform/jpeg_decoder.h"
@@ -157,6 +158,19 @@ void Tqe_StageCtrl::BindInputSlots() {
     inputWorld_ = std::make_unique<StageInputWorld>(*this);
     SetInputWorld(inputWorld_.get());
   }
+}
+
+void Tqe_StageCtrl::FillStageServiceDefaults() {
+  StageServices& services = Services();
+  if (!services.leaveStage) services.leaveStage = [](Tqe_StageCtrl& ctrl) { ctrl.LeaveStage(); };
+  if (!services.setNextStage)
+    services.setNextStage = [](Tqe_StageCtrl& ctrl, std::uint8_t stage) { ctrl.NextStage = stage; };
+  if (!services.quitWithoutMessage)
+    services.quitWithoutMessage = [](Tqe_StageCtrl& ctrl) { ctrl.QuitWithoutMessage(); };
+  if (!services.updateMusic)
+    services.updateMusic = [] {
+      if (TsoundForm* sound = SoundForm()) sound->UpdateMusic();
+    };
 }
 
 void Tqe_StageCtrl::ReleaseStageObjects() {

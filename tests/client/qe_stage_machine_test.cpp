@@ -245,5 +245,17 @@ TEST_F(StageMachineTest, ABadLoginBackgroundLeavesTheStageWithoutOne) {
   EXPECT_EQ(log.Errors().size(), 1u);
 }
 
+TEST_F(StageMachineTest, TheRepliesReachTheStageMachineThroughTheirServices) {
+  // The login reply sets the next stage and leaves the login stage.
+  ctrl->LeaveStage();
+  ASSERT_EQ(ctrl->Stage(), kStageLogin);
+  Services().setNextStage(*ctrl, kStageWorld);
+  Services().leaveStage(*ctrl);
+  EXPECT_EQ(ctrl->Stage(), kStageWorld);
+  calls.clear();
+  Services().quitWithoutMessage(*ctrl);
+  EXPECT_EQ(calls, std::vector<std::string>{"close window"});
+}
+
 }  // namespace
 }  // namespace xv
