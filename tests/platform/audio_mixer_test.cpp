@@ -6,6 +6,13 @@
 #include <vector>
 
 #include "platform/audio_null.h"
+#include "platform/audio_sdl.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 namespace xv::platform {
 namespace {
@@ -185,6 +192,24 @@ TEST(NullAudioDevice, RecordsCallsAndMixesOnlyWhenAsked) {
   device.CloseStream();
   EXPECT_FALSE(device.StreamPlaying());
   EXPECT_EQ(device.StreamRoom(), 0u);
+}
+
+// SDL's dummy output pulls sound from its own thread like a sound card: a short sound played
+// there ends by itself while the game goes on calling the device.
+TEST(SdlAudioDevice, PlaysThroughSdlsAudioThread) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto device = SdlAudioDevice::Open();
+  if (!device) GTEST_SKIP() << "no SDL audio driver here";
+  const SoundId id = device->LoadSound("SG01", {SampleType::U8, 1, 11025}, std::vector<std::byte>(110, std::byte{200}));
+  ASSERT_NE(id, kNoSound);
+  device->PlaySound(id, false);
+  EXPECT_TRUE(device->OpenStream({SampleType::S16, 2, 22050}, 2000));
+  device->WriteStream(Constant(5, 100));
+  device->PlayStream();
+  for (int i = 0; i < 200 && device->SoundPlaying(id); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(device->SoundPlaying(id));
+  device.reset();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 }  // namespace
