@@ -100,6 +100,12 @@ void BuildNoteForm() {
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetWindowVisible(&note, true);
 }
 
+void FreeNoteForm() {
+  Tqe_MenuHandler* handler = MenuHandler();
+  if (handler != nullptr && NoteForm() != nullptr) handler->RemoveWindow(NoteForm());
+  DestroyNoteForm();
+}
+
 void ConnectDialogServices(StageServices& s) {
   s.showMessage = [](std::string_view text) {
     if (Tqe_MessageForm* box = MessageForm()) box->ShowMessage(text);
@@ -151,7 +157,7 @@ void RegisterScreens() {
   RegisterStagePart(StagePart::NewRoleWindows, {[](Tqe_StageCtrl&) { BuildNewRoleWindows(); },
                                                 [](Tqe_StageCtrl&) { FreeNewRoleWindows(); }});
   RegisterStagePart(StagePart::WorldShownWindows,
-                    {[](Tqe_StageCtrl&) { BuildNoteForm(); }, [](Tqe_StageCtrl&) { DestroyNoteForm(); }});
+                    {[](Tqe_StageCtrl&) { BuildNoteForm(); }, [](Tqe_StageCtrl&) { FreeNoteForm(); }});
   StageServices& services = Services();
   ConnectDialogServices(services);
   ConnectLoginServices(services);
