@@ -154,6 +154,7 @@ class Tqe_StageCtrl {
   // The remembered-login block's account (nothing remembered while empty); its password is
   // SavedPassword.
   Bytes RememberedAccount;
+  Bytes RememberedHost;
   std::int32_t HunterValue = 0;
   std::int32_t SelfMadeArtCount = 0;
   // Session values of the handlers of other subsystems, cleared at creation.
@@ -277,6 +278,8 @@ class Tqe_StageCtrl {
   bool closing_ = false;
   void BuildIntroStage();
   void BuildLoginBackground();
+  // The automatic login of a remembered account when the login stage is entered.
+  void LoginWithRememberedAccount();
   void BuildWorldStage();
   void MakeMoneyButtons();
   // The money buttons out of the window manager, the pictures freed.

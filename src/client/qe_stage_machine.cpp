@@ -11,6 +11,7 @@
 #include "client/qe_game.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
+#include "client/qe_stage_login.h"
 #include "client/stage_input_world.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
@@ -28,6 +29,7 @@
 #include "ui/game_clock.h"
 #include "ui/input_dispatch.h"
 #include "ui/qe_button.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv {
@@ -36,6 +38,7 @@ namespace {
 constexpr std::size_t kMaxBackgroundFileBytes = 16 * 1024 * 1024;
 constexpr std::int32_t kMaxBackgroundSide = 4096;
 constexpr std::int32_t kMoneyButtonRecordBytes = 8;
+constexpr std::int32_t kLoginCursorKind = 11;
 
 constexpr StagePart kLoginPart = StagePart::LoginWindows;
 constexpr StagePart kNewRolePart = StagePart::NewRoleWindows;
@@ -198,6 +201,7 @@ void Tqe_StageCtrl::EnterNextStage() {
       EnterStage(kStageLogin);  // the message builder
       BuildLoginBackground();
       BuildStagePart(*this, StagePart::LoginWindows);
+      LoginWithRememberedAccount();
       break;
     case kStageNewRole:
       NextStage = kStageWorld;
@@ -264,6 +268,14 @@ void Tqe_StageCtrl::BuildIntroStage() {
 void Tqe_StageCtrl::BuildLoginBackground() {
   // A missing or unreadable picture leaves the stage without a background.
   background_ = PictureFromJpegFile(LanguageType == 2 ? "backpic_gat.jpg" : "backpic.jpg");
+}
+
+void Tqe_StageCtrl::LoginWithRememberedAccount() {
+  // The login window's part has filled its fields from the same block.
+  if (RememberedAccount.empty()) return;
+  if (!RememberedHost.empty()) ServerHost = RememberedHost;
+  ConnectAndLogin(RememberedAccount, SecretText(UnscrambleSavedPassword(SavedPassword)));
+  if (Tqe_Cursor* cursor = GameCursor()) cursor->SetKind(kLoginCursorKind);
 }
 
 void Tqe_StageCtrl::RebuildBackground() {

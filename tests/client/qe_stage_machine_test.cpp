@@ -8,6 +8,7 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
+#include "client/qe_stage_login.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/errors.h"
@@ -225,6 +226,18 @@ TEST_F(CloseSessionTest, WithoutAResumableActivityTheLoginIsWiped) {
   ctrl->CloseSession();
   EXPECT_EQ(ctrl->RememberedAccount, "");
   EXPECT_EQ(ctrl->SavedPassword, "");
+}
+
+TEST_F(StageMachineTest, ARememberedAccountLogsInByItselfWhenTheLoginStageStarts) {
+  ctrl->RememberedAccount = "player";
+  ctrl->RememberedHost = "127.0.0.1";
+  ctrl->ServerPort = 9;  // nothing listens: the connect stays pending
+  ctrl->SavedPassword = UnscrambleSavedPassword("secret");
+  ctrl->LeaveStage();
+  EXPECT_EQ(ctrl->Stage(), kStageLogin);
+  EXPECT_EQ(ctrl->Account, "player");
+  EXPECT_EQ(ctrl->ServerHost, "127.0.0.1");
+  EXPECT_TRUE(ctrl->ConnectPending);
 }
 
 TEST_F(StageMachineTest, QuittingWipesTheCredentialsAndClosesTheWindow) {
