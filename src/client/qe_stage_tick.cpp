@@ -13,6 +13,8 @@
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
 #include "resources/screen_pictures.h"
+#include "ui/qe_gr_basic.h"
+#include "ui/qe_menu_handler.h"
 #include "ui/game_clock.h"
 
 namespace xv {
@@ -132,15 +134,25 @@ void Tqe_StageCtrl::CancelPendingWalk() {
 }
 
 void Tqe_StageCtrl::BeginDrawStage() {
-  try {
-    if (Services().trackHover) Services().trackHover();
-  } catch (...) {
-    // Hover calls never stop the drawing.
+  Tqe_MenuHandler* manager = MenuHandler();
+  // Hover changes are told while no left press is held; their errors never stop the drawing.
+  if (manager != nullptr && manager->Hit != manager->PrevHit &&
+      (manager->MouseFlags & kMouseLeftHeld) == 0) {
+    try {
+      if (auto* left = dynamic_cast<Tqe_GrBasic*>(manager->PrevHit)) left->MouseLeave();
+      if (auto* entered = dynamic_cast<Tqe_GrBasic*>(manager->Hit)) entered->MouseEnter();
+    } catch (...) {
+    }
   }
   if (ScreenPicturesExist()) {
     Tqe_PlainPic& screen = ScreenPic();
     if (screen.Pixels() != nullptr && screen.Width() == kScreenPicWidth)
       FillRows800(screen.Pixels(), 0, std::min<std::int32_t>(screen.Height(), kScreenPicHeight));
+  }
+  // The window manager's paint pass later in the frame finds the new hit.
+  if (manager != nullptr) {
+    manager->PrevHit = manager->Hit;
+    manager->Hit = nullptr;
   }
 }
 

@@ -105,8 +105,6 @@ struct StageServices {
   std::function<std::optional<Bytes>(std::uint32_t id)> heroClassName;
 
   // --- the frame ---
-  // Hover tracking over the window manager's hits, before the frame is drawn.
-  std::function<void()> trackHover;
   std::function<void()> updateMusic;
   std::function<void()> sceneTick;
   std::function<void()> assistantTick;

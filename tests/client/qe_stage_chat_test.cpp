@@ -8,6 +8,8 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
+#include "ui/qe_label.h"
+#include "ui/qe_menu_handler.h"
 #include "stage_test_fixture.h"
 
 namespace xv {
@@ -176,11 +178,32 @@ TEST_F(StageTick, WalkThrottle) {
   EXPECT_EQ(ctrl->PendingWalk[0], 0xFFFFFFFFu);
 }
 
-TEST_F(StageTick, DrawingClearsTheScreenPictureAfterHoverTracking) {
+TEST_F(StageTick, DrawingTellsHoverChangesAndHandsTheHitOn) {
+  SetMenuHandler(std::make_unique<Tqe_MenuHandler>());
+  Tqe_MenuHandler& manager = *MenuHandler();
+  Tqe_Label first, second;
+  std::vector<std::string> told;
+  first.OnMouseLeave = [&] { told.emplace_back("leave first"); };
+  second.OnMouseEnter = [&] { told.emplace_back("enter second"); };
+  manager.PrevHit = &first;
+  manager.Hit = &second;
   ctrl->BeginDrawStage();
-  EXPECT_EQ(services.Log, std::vector<std::string>{"trackHover"});
-  Services().trackHover = [] { throw RangeError("hover"); };
+  EXPECT_EQ(told, (std::vector<std::string>{"leave first", "enter second"}));
+  EXPECT_EQ(manager.PrevHit, &second);
+  EXPECT_EQ(manager.Hit, nullptr);
+  // Nothing is told while a left press is held, and a failing hover call stops nothing.
+  manager.Hit = &first;
+  manager.MouseFlags = kMouseLeftHeld;
+  ctrl->BeginDrawStage();
+  EXPECT_EQ(told.size(), 2u);
+  EXPECT_EQ(manager.PrevHit, &first);
+  manager.MouseFlags = 0;
+  manager.Hit = &second;
+  second.OnMouseEnter = [] { throw RangeError("hover"); };
   EXPECT_NO_THROW(ctrl->BeginDrawStage());
+  EXPECT_EQ(manager.PrevHit, &second);
+  manager.PrevHit = nullptr;
+  SetMenuHandler(nullptr);
 }
 
 using ConnectionEvents = test::StageTest;

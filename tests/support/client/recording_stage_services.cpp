@@ -69,7 +69,6 @@ RecordingStageServices::RecordingStageServices() {
   s.updateMusic = note("updateMusic");
   s.sceneTick = note("sceneTick");
   s.assistantTick = note("assistantTick");
-  s.trackHover = note("trackHover");
 }
 
 RecordingStageServices::~RecordingStageServices() { ResetStageServices(); }
