@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/sdl_message_box.h"
+#include "screens/qe_note_form.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void ShowFatal(const std::string& text) {
 
 // The handlers of server messages that live above the client core.
 void RegisterMessageHandlers() {
+  xv::Tqe_StageCtrl::RegisterLoginAndChatHandlers();
+  xv::ConnectNoteFormServices();
   xv::RegisterServerMessageHandler(kEventMessageCode, [](xv::Tqe_StageCtrl&, std::string_view body) {
     xv::HandleEventMessage(body);
   });

@@ -61,42 +61,21 @@ int StartHeader(Session& s, std::span<const std::uint8_t> jpeg, JpegInfo& info) 
   return kJpegUnsupported;
 }
 
-}  // namespace
-
-std::string JpegStatusText(int status) {
-  switch (status) {
-    case kJpegOk: return "No error";
-    case kJpegBadHeader: return "Not a JPEG picture or a damaged header";
-    case kJpegUnsupported: return "Unsupported JPEG picture (only grey and three-channel colour)";
-    case kJpegDecodeFailed: return "Damaged JPEG picture data";
-    case kJpegBadArguments: return "Rectangle or buffer does not fit";
-    default: return "Unknown JPEG status";
-  }
-}
-
-int ReadJpegHeader(std::span<const std::uint8_t> jpeg, JpegInfo& info, std::string& detail) {
-  Session s;
+// The functions that hold a setjmp keep only trivially destructible locals: a longjmp skips
+// destructors, and values kept in registers across it are not reliable.
+int GuardedHeader(Session& s, std::span<const std::uint8_t> jpeg, JpegInfo& info, bool& failed) {
   if (setjmp(s.err.jump)) {
-    detail = s.err.message;
+    failed = true;
     return kJpegBadHeader;
   }
-  const int status = StartHeader(s, jpeg, info);
-  if (status == kJpegUnsupported) detail = "pictures of " + std::to_string(info.channels) + " channels are refused";
-  return status;
+  return StartHeader(s, jpeg, info);
 }
 
-int DecodeJpegRect(std::span<const std::uint8_t> jpeg, int left, int top, int right, int bottom,
-                   std::span<std::uint8_t> out, std::size_t stride, std::string& detail) {
-  if (right <= left || bottom <= top || left < 0 || top < 0 ||
-      stride < 3 * static_cast<std::size_t>(right - left) ||
-      out.size() / stride < static_cast<std::size_t>(bottom - top)) {
-    detail = "bad rectangle or buffer";
-    return kJpegBadArguments;
-  }
-  Session s;
+int GuardedDecode(Session& s, std::span<const std::uint8_t> jpeg, int left, int top, int right,
+                  int bottom, std::span<std::uint8_t> out, std::size_t stride, bool& failed) {
   JpegInfo info;
   if (setjmp(s.err.jump)) {
-    detail = s.err.message;
+    failed = true;
     return kJpegDecodeFailed;
   }
   if (const int status = StartHeader(s, jpeg, info); status != kJpegOk) return status;
@@ -124,6 +103,44 @@ int DecodeJpegRect(std::span<const std::uint8_t> jpeg, int left, int top, int ri
   }
   jpeg_abort_decompress(&s.cinfo);
   return kJpegOk;
+}
+
+}  // namespace
+
+std::string JpegStatusText(int status) {
+  switch (status) {
+    case kJpegOk: return "No error";
+    case kJpegBadHeader: return "Not a JPEG picture or a damaged header";
+    case kJpegUnsupported: return "Unsupported JPEG picture (only grey and three-channel colour)";
+    case kJpegDecodeFailed: return "Damaged JPEG picture data";
+    case kJpegBadArguments: return "Rectangle or buffer does not fit";
+    default: return "Unknown JPEG status";
+  }
+}
+
+int ReadJpegHeader(std::span<const std::uint8_t> jpeg, JpegInfo& info, std::string& detail) {
+  Session s;
+  bool failed = false;
+  const int status = GuardedHeader(s, jpeg, info, failed);
+  if (failed) detail = s.err.message;
+  else if (status == kJpegUnsupported)
+    detail = "pictures of " + std::to_string(info.channels) + " channels are refused";
+  return status;
+}
+
+int DecodeJpegRect(std::span<const std::uint8_t> jpeg, int left, int top, int right, int bottom,
+                   std::span<std::uint8_t> out, std::size_t stride, std::string& detail) {
+  if (right <= left || bottom <= top || left < 0 || top < 0 ||
+      stride < 3 * static_cast<std::size_t>(right - left) ||
+      out.size() / stride < static_cast<std::size_t>(bottom - top)) {
+    detail = "bad rectangle or buffer";
+    return kJpegBadArguments;
+  }
+  Session s;
+  bool failed = false;
+  const int status = GuardedDecode(s, jpeg, left, top, right, bottom, out, stride, failed);
+  if (failed) detail = s.err.message;
+  return status;
 }
 
 }  // namespace xv::platform

@@ -30,7 +30,9 @@ TEST_F(ProtocolConstants, KeyTablesHaveTheirShape) {
       ASSERT_EQ(a.size(), b.size()) << r << "," << c;
       ASSERT_GE(a.size(), 2u);
       ASSERT_LE(a.size(), 6u);
-      if (c == 0) EXPECT_EQ(a.size(), 2u);
+      if (c == 0) {
+        EXPECT_EQ(a.size(), 2u);
+      }
       if (a.size() == 2) ++twoByteEntries;
     }
   }
