@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_wiring.h"
 #include "app/run_options.h"
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
@@ -75,8 +76,10 @@ int main(int argc, char** argv) {
     }
     xv::platform::Platform platform;
     RegisterMessageHandlers();
-    return xv::RunGame(platform, static_cast<int>(gameArgs.size()), gameArgs.data(),
-                       options.maxFrames);
+    const int exitCode = xv::RunGame(platform, static_cast<int>(gameArgs.size()), gameArgs.data(),
+                                     options.maxFrames, xv::app::MakeGameHooks(platform));
+    xv::app::FreeGameHooks();
+    return exitCode;
   } catch (const xv::platform::PlatformError& error) {
     ShowFatal(error.what());
     return 1;

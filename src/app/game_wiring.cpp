@@ -1,0 +1,49 @@
+#include "app/game_wiring.h"
+
+#include "resources/game_surfaces.h"
+#include "resources/surface_view.h"
+#include "screens/screen_stages.h"
+#include "screens/shared_dialogs.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_cursor.h"
+#include "ui/qe_label.h"
+#include "ui/qe_menu_handler.h"
+
+namespace xv::app {
+
+FormHooks MakeGameHooks(platform::Platform& platform) {
+  FormHooks hooks;
+  platform::Display* display = &platform.display();
+  hooks.createUiSystem = [display] {
+    SetGameBackSurface(ViewOf(display->Back()));
+    CreateIconWorkSurface();
+    RegisterLabelWidgetKind();
+    RegisterSharedDialogs();
+    CreateUiSystem();
+    // The stage controller is made right after this and enters its first stage at once.
+    RegisterScreens();
+  };
+  hooks.stage.processWindowQueues = [] {
+    if (Tqe_MenuHandler* menu = MenuHandler()) menu->ProcessQueues();
+  };
+  hooks.frame.paintWindows = [](platform::BackSurface& back) {
+    if (Tqe_MenuHandler* menu = MenuHandler()) menu->PaintWindows();
+    // The software cursor goes onto this frame's picture; the frame is cleared before the next.
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->DrawOverlay(back);
+  };
+  hooks.frame.drawCursor = [](platform::BackSurface&) {
+    if (Tqe_Cursor* cursor = GameCursor()) {
+      cursor->DrawCarriedIcon();
+      cursor->Update();
+    }
+  };
+  return hooks;
+}
+
+void FreeGameHooks() {
+  DestroyUiSystem();
+  DestroyIconWorkSurface();
+  SetGameBackSurface(SurfaceView{});
+}
+
+}  // namespace xv::app

@@ -1,0 +1,14 @@
+// The hooks through which the main window reaches the layers above the client core: the
+// toolkit, the screens and the cursor. Filled once here, so each layer stays testable alone.
+#pragma once
+
+#include "client/qe_game.h"
+#include "platform/platform.h"
+
+namespace xv::app {
+
+FormHooks MakeGameHooks(platform::Platform& platform);
+// What the hooks made, in reverse order; before the platform itself goes.
+void FreeGameHooks();
+
+}  // namespace xv::app
