@@ -64,6 +64,12 @@ LoginFormHooks DefaultLoginFormHooks() {
   h.loginAgain = [](std::string_view account, const SecretText& password) {
     if (Tqe_StageCtrl* ctrl = StageCtrl()) ctrl->ResendLogin(account, password);
   };
+  h.rememberHost = [] {
+    Tqe_StageCtrl* ctrl = StageCtrl();
+    if (ctrl != nullptr && Form1() != nullptr) {
+      ctrl->RememberedHost = Form1()->Launcher().gatewayAddress.substr(0, 15);
+    }
+  };
   h.quitGame = [] {
     if (Tqe_StageCtrl* ctrl = StageCtrl()) {
       ctrl->Commute().Disconnect();
@@ -135,6 +141,7 @@ void Tqe_LoginForm::SubmitLogin() {
   } else if (hooks_.loginAgain) {
     hooks_.loginAgain(account.text, secret);
   }
+  if (hooks_.rememberHost) hooks_.rememberHost();
   TouchLoginMarker(2);
 }
 

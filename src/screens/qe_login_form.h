@@ -27,6 +27,8 @@ struct LoginFormHooks {
   // attempt, which connects and logs in; later attempts log in again on the open connection.
   std::function<void(std::string_view account, const SecretText& password)> firstLogin;
   std::function<void(std::string_view account, const SecretText& password)> loginAgain;
+  // The gateway's address into the remembered login, for logging in again by itself.
+  std::function<void()> rememberHost;
   std::function<void()> quitGame;
   std::function<void(std::string_view password, std::string_view secondPassword)> setPasswords;
 };

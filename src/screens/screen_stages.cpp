@@ -60,13 +60,11 @@ void BuildLoginWindows() {
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetWindowVisible(w.login.get(), true);
   w.darkCode = std::make_unique<Tqe_DarkCodeForm>();
   AddWindow(w.darkCode.get());
-  // A remembered login (a session resumed after a broken connection) logs in by itself.
+  // A remembered login fills the fields; the stage controller then logs in with it.
   Tqe_StageCtrl* ctrl = StageCtrl();
   if (ctrl == nullptr || ctrl->RememberedAccount.empty()) return;
   const SecretText password(UnscrambleSavedPassword(ctrl->SavedPassword));
   w.login->SetLoginTexts(ctrl->RememberedAccount, password.Reveal());
-  ctrl->ConnectAndLogin(ctrl->RememberedAccount, password);
-  SetCursorKind(11);
 }
 
 void FreeLoginWindows() {
