@@ -330,45 +330,29 @@ void Tqe_NewRoleForm::SyncFigureWidgets() {
   if (!FaceThumb->Dragging) FaceThumb->Left = Figure.Face.ThumbLeft;
 }
 
-void Tqe_NewRoleForm::BodyDown() {
-  Figure.Body.Down();
+void Tqe_NewRoleForm::ChangeFigure(FigureSelector& selector, void (FigureSelector::*change)()) {
+  (selector.*change)();
   SyncFigureWidgets();
 }
 
-void Tqe_NewRoleForm::BodyUp() {
-  Figure.Body.Up();
+void Tqe_NewRoleForm::FollowThumb(FigureSelector& selector, const Tqe_ScrollButton& thumb) {
+  selector.ThumbMoved(thumb.Left);
   SyncFigureWidgets();
 }
 
-void Tqe_NewRoleForm::BodyThumbMoved() {
-  Figure.Body.ThumbMoved(BodyThumb->Left);
-  SyncFigureWidgets();
+void Tqe_NewRoleForm::PlaceThumb(FigureSelector& selector, Tqe_ScrollButton& thumb) {
+  selector.PlaceThumb();
+  thumb.Left = selector.ThumbLeft;
 }
 
-void Tqe_NewRoleForm::PlaceBodyThumb() {
-  Figure.Body.PlaceThumb();
-  BodyThumb->Left = Figure.Body.ThumbLeft;
-}
-
-void Tqe_NewRoleForm::FaceDown() {
-  Figure.Face.Down();
-  SyncFigureWidgets();
-}
-
-void Tqe_NewRoleForm::FaceUp() {
-  Figure.Face.Up();
-  SyncFigureWidgets();
-}
-
-void Tqe_NewRoleForm::FaceThumbMoved() {
-  Figure.Face.ThumbMoved(FaceThumb->Left);
-  SyncFigureWidgets();
-}
-
-void Tqe_NewRoleForm::PlaceFaceThumb() {
-  Figure.Face.PlaceThumb();
-  FaceThumb->Left = Figure.Face.ThumbLeft;
-}
+void Tqe_NewRoleForm::BodyDown() { ChangeFigure(Figure.Body, &FigureSelector::Down); }
+void Tqe_NewRoleForm::BodyUp() { ChangeFigure(Figure.Body, &FigureSelector::Up); }
+void Tqe_NewRoleForm::BodyThumbMoved() { FollowThumb(Figure.Body, *BodyThumb); }
+void Tqe_NewRoleForm::PlaceBodyThumb() { PlaceThumb(Figure.Body, *BodyThumb); }
+void Tqe_NewRoleForm::FaceDown() { ChangeFigure(Figure.Face, &FigureSelector::Down); }
+void Tqe_NewRoleForm::FaceUp() { ChangeFigure(Figure.Face, &FigureSelector::Up); }
+void Tqe_NewRoleForm::FaceThumbMoved() { FollowThumb(Figure.Face, *FaceThumb); }
+void Tqe_NewRoleForm::PlaceFaceThumb() { PlaceThumb(Figure.Face, *FaceThumb); }
 
 void Tqe_NewRoleForm::SelectFirstGroup() {
   Figure.SelectFirstGroup();

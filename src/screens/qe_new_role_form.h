@@ -118,6 +118,9 @@ class Tqe_NewRoleForm : public Tqe_Form {
  private:
   void CreateInputs();
   static Bytes InputText(const Tqe_Editor* input);
+  void ChangeFigure(FigureSelector& selector, void (FigureSelector::*change)());
+  void FollowThumb(FigureSelector& selector, const Tqe_ScrollButton& thumb);
+  void PlaceThumb(FigureSelector& selector, Tqe_ScrollButton& thumb);
   void SyncAttributeButtons();
   void SyncFigureWidgets();
   void StepAnimation();
