@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "client/qe_stage.h"
 #include "core/errors.h"
-#include "core/gb_big5.h"
 #include "core/gbk_text.h"
-#include "core/name_chars.h"
 #include "screens/typed_text_rules.h"
 
 namespace xv {
@@ -181,43 +180,8 @@ FacePictureRef FacePictureOf(std::uint8_t face) {
 
 bool IsValidNameText(std::string_view text) { return IsPrintableGbkText(text); }
 
-namespace {
-
-bool InBarredRange(std::uint8_t lead, std::uint8_t trail) {
-  switch (lead) {
-    case 0xC7: return trail >= 0x89;
-    case 0xC8: return trail >= 0x2B && trail <= 0xD3;
-    case 0xA1:
-    case 0xFA: return trail >= 0x1E;
-    default: return false;
-  }
-}
-
-bool IsBarredSymbol(std::uint8_t b) {
-  static constexpr std::string_view kSymbols = "!#$%&()+/<=?[\\]{}";
-  return kSymbols.find(static_cast<char>(b)) != std::string_view::npos;
-}
-
-}  // namespace
-
-bool IsAllowedName(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<std::uint8_t>(text[i]);
-    if (b >= 0x80) {
-      if (i + 1 >= text.size()) return false;
-      const auto t = static_cast<std::uint8_t>(text[i + 1]);
-      if (IsForbiddenNameChar(2, b, t) || !IsBig5Pair(text.substr(i, 2)) || InBarredRange(b, t)) {
-        return false;
-      }
-      i += 2;
-      continue;
-    }
-    if (IsForbiddenNameChar(1, b) || IsBarredSymbol(b)) return false;
-    ++i;
-  }
-  return true;
-}
+// The same walk as every other name check of the game.
+bool IsAllowedName(std::string_view text) { return Tqe_StageCtrl::HasOnlyNameCharacters(text); }
 
 namespace {
 
