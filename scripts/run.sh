@@ -6,6 +6,7 @@
 #   XV_RESOURCE_ROOT  your own data folder instead of the sample data
 #   XV_ACCOUNT        the account filled in on the login screen (default: sample)
 #   XV_CONSTANTS      a constants file of your own, given to client, server and data tool alike
+#   XV_LAUNCHER_TOKEN the launcher token, when that constants file sets another one
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/release"
@@ -48,6 +49,8 @@ echo "run.sh: local server on 127.0.0.1:$port (log: $server_log), data in $XV_RE
 
 # The launcher's token is the default one unless the constants file says otherwise.
 token=${XV_LAUNCHER_TOKEN:-XVLAUNCH}
+# The client writes its log folder into the current folder: keep it in the build.
+cd "$build"
 status=0
 "$build/src/app/xiaverse" -r "$token" -gwsip 127.0.0.1 -gwsport "$port" \
   -lsname "Local" -gwsname "Local" -account "$account" "$@" || status=$?

@@ -1,6 +1,10 @@
 // xiaverse: separates our own run options from the launcher's, starts the platform and runs the
 // game (unit start-up, the main window's creation, the frame loop, shutdown) on it.
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +12,7 @@
 
 #include "app/game_wiring.h"
 #include "app/run_options.h"
+#include "app/run_script.h"
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "messages/event_message.h"
@@ -45,6 +50,39 @@ void RegisterMessageHandlers() {
   });
 }
 
+// XV_INPUT_SCRIPT and XV_SAVE_FRAME (run_script.h): the steps run after each presented frame,
+// so scripted events reach the game at the next frame's input poll. Hooks untouched without them.
+std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv::FormHooks& hooks) {
+  auto script = std::make_shared<xv::app::InputScript>();
+  std::optional<xv::app::FrameSave> save;
+  if (const char* path = std::getenv("XV_INPUT_SCRIPT"); path != nullptr && *path != '\0') {
+    if (platform.nullInput() == nullptr) return "XV_INPUT_SCRIPT needs the null platform";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::string("cannot read the input script ") + path;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (auto error = xv::app::ParseInputScript(text, *script)) return error;
+  }
+  if (const char* text = std::getenv("XV_SAVE_FRAME"); text != nullptr && *text != '\0') {
+    save = xv::app::ParseFrameSave(text);
+    if (!save) return "XV_SAVE_FRAME is N:path, N a frame number from 1";
+  }
+  if (script->byFrame.empty() && !save) return std::nullopt;
+  // The picture is taken as presented, before the cursor goes onto the back surface.
+  hooks.frame.drawCursor = [&platform, script, save, drawCursor = std::move(hooks.frame.drawCursor)](
+                               xv::platform::BackSurface& back) {
+    const std::uint64_t frame = platform.timer().Ticks();
+    if (save && frame == save->frame && !xv::app::WritePpm(back, save->path))
+      std::fprintf(stderr, "xiaverse: cannot write %s\n", save->path.string().c_str());
+    auto& steps = script->byFrame;
+    while (!steps.empty() && steps.begin()->first <= frame + 1) {
+      for (const auto& event : steps.begin()->second) platform.nullInput()->Push(event);
+      steps.erase(steps.begin());
+    }
+    if (drawCursor) drawCursor(back);
+  };
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,9 +113,15 @@ int main(int argc, char** argv) {
       return 2;
     }
     xv::platform::Platform platform;
+    xv::FormHooks hooks = xv::app::MakeGameHooks(platform);
+    if (auto error = ScriptedRunHooks(platform, hooks)) {
+      xv::app::FreeGameHooks();
+      std::fprintf(stderr, "xiaverse: %s\n", error->c_str());
+      return 2;
+    }
     RegisterMessageHandlers();
     const int exitCode = xv::RunGame(platform, static_cast<int>(gameArgs.size()), gameArgs.data(),
-                                     options.maxFrames, xv::app::MakeGameHooks(platform));
+                                     options.maxFrames, std::move(hooks));
     xv::app::FreeGameHooks();
     return exitCode;
   } catch (const xv::platform::PlatformError& error) {

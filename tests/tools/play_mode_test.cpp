@@ -227,7 +227,9 @@ TEST_F(PlayMode, MessagesOutOfTurnOrCutShortGetNoAnswer) {
     comm.QueueMessage(c.message);
     const auto replies = Exchange(7);
     ASSERT_EQ(replies.size(), c.replies);
-    if (c.replies == 1) EXPECT_EQ(replies[0].body.substr(0, 2), Bytes("\x00\x01", 2));  // refused
+    if (c.replies == 1) {
+      EXPECT_EQ(replies[0].body.substr(0, 2), Bytes("\x00\x01", 2));  // refused
+    }
   }
   sender.SendLoginRecord("late", kSecret);  // the session still works
   EXPECT_EQ(Exchange(7).size(), 1u);

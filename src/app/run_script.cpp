@@ -1,0 +1,100 @@
+#include "app/run_script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace xv::app {
+namespace {
+
+using platform::InputEvent;
+using platform::InputKind;
+using platform::MouseButton;
+
+bool ParseNumber(const std::string& word, std::uint64_t& value) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return !word.empty() && error == std::errc() && end == word.data() + word.size();
+}
+
+// Back-surface coordinates of the 800x600 surface.
+bool ParsePoint(std::istringstream& in, int& x, int& y) {
+  std::string xs, ys;
+  std::uint64_t xv = 0, yv = 0;
+  if (!(in >> xs >> ys) || !ParseNumber(xs, xv) || !ParseNumber(ys, yv) || xv >= 800 || yv >= 600)
+    return false;
+  x = static_cast<int>(xv);
+  y = static_cast<int>(yv);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseInputScript(const std::string& text, InputScript& script) {
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream in(line);
+    std::string frameWord, what;
+    if (!(in >> frameWord)) continue;
+    const std::string where = "input script line " + std::to_string(number);
+    std::uint64_t frame = 0;
+    if (!ParseNumber(frameWord, frame) || frame == 0 || !(in >> what))
+      return where + ": expected FRAME WHAT";
+    std::vector<InputEvent>& events = script.byFrame[frame];
+    int x = 0, y = 0;
+    if (what == "key") {
+      std::string keyWord;
+      std::uint64_t key = 0;
+      if (!(in >> keyWord) || !ParseNumber(keyWord, key) || key == 0 || key > 0xFF)
+        return where + ": expected a virtual-key code 1..255";
+      events.push_back(InputEvent::Key(InputKind::KeyDown, static_cast<std::uint16_t>(key), 0));
+      events.push_back(InputEvent::Key(InputKind::KeyUp, static_cast<std::uint16_t>(key), 0));
+    } else if (what == "text") {
+      std::string chars;
+      if (!(in >> chars)) return where + ": expected characters";
+      for (char c : chars) {
+        if (c < 0x21 || c > 0x7E) return where + ": only printable ASCII characters";
+        events.push_back(InputEvent::Character(c));
+      }
+    } else if (what == "click" && ParsePoint(in, x, y)) {
+      events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbLeft, 0, x, y));
+      events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbLeft, 0, x, y));
+    } else if (what == "move" && ParsePoint(in, x, y)) {
+      events.push_back(InputEvent::Mouse(InputKind::MouseMove, MouseButton::mbLeft, 0, x, y));
+    } else {
+      return where + ": expected key VK, text CHARS, click X Y or move X Y inside the screen";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<FrameSave> ParseFrameSave(const std::string& text) {
+  const auto colon = text.find(':');
+  if (colon == std::string::npos || colon + 1 == text.size()) return std::nullopt;
+  FrameSave save;
+  if (!ParseNumber(text.substr(0, colon), save.frame) || save.frame == 0) return std::nullopt;
+  save.path = text.substr(colon + 1);
+  return save;
+}
+
+bool WritePpm(const platform::BackSurface& surface, const std::filesystem::path& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out << "P6\n" << surface.width() << ' ' << surface.height() << "\n255\n";
+  std::string row(static_cast<std::size_t>(surface.width()) * 3, '\0');
+  for (int y = 0; y < surface.height(); ++y) {
+    const std::uint16_t* pixels = surface.Row(y);
+    for (int x = 0; x < surface.width(); ++x) {
+      const unsigned p = pixels[x];
+      const unsigned r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+      row[3 * x] = static_cast<char>((r << 3) | (r >> 2));
+      row[3 * x + 1] = static_cast<char>((g << 2) | (g >> 4));
+      row[3 * x + 2] = static_cast<char>((b << 3) | (b >> 2));
+    }
+    out.write(row.data(), static_cast<std::streamsize>(row.size()));
+  }
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace xv::app

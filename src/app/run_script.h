@@ -1,0 +1,42 @@
+// Scripted runs for tests on the null platform: timed input events read from a file
+// (XV_INPUT_SCRIPT) and a presented frame saved as a lossless picture (XV_SAVE_FRAME=N:path).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/input.h"
+
+namespace xv::app {
+
+// One line per step, "FRAME WHAT ARGS", '#' starts a comment. The events are handed to the
+// game at the start of frame FRAME (counted from 1):
+//   FRAME key VK          a key pressed and released (Windows virtual-key code, decimal)
+//   FRAME text CHARS      printable ASCII characters typed, one character event each
+//   FRAME click X Y       left button pressed and released at back-surface X Y
+//   FRAME move X Y        the mouse moved to X Y
+struct InputScript {
+  std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
+};
+
+// Reads a script; an error text names the line that makes no sense.
+std::optional<std::string> ParseInputScript(const std::string& text, InputScript& script);
+
+struct FrameSave {
+  std::uint64_t frame = 0;
+  std::filesystem::path path;
+};
+
+// "N:path"; nothing when the text is not of that form.
+std::optional<FrameSave> ParseFrameSave(const std::string& text);
+
+// Writes the surface as a binary PPM, each RGB565 channel widened by repeating its top bits,
+// so that the 16-bit picture can be recovered exactly.
+bool WritePpm(const platform::BackSurface& surface, const std::filesystem::path& path);
+
+}  // namespace xv::app
