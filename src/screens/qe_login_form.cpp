@@ -44,6 +44,13 @@ struct UpperText {
   Bytes text;
 };
 
+void WipeInput(Tqe_Editor* input) {
+  if (input == nullptr) return;
+  WipeBytes(input->Text.data(), input->Text.size());
+  WipeBytes(input->DisplayText.data(), input->DisplayText.size());
+  input->Clear();
+}
+
 }  // namespace
 
 LoginFormHooks DefaultLoginFormHooks() {
@@ -118,6 +125,8 @@ Tqe_LoginForm::Tqe_LoginForm(LoginFormHooks hooks) : hooks_(std::move(hooks)) {
   }
 }
 
+Tqe_LoginForm::~Tqe_LoginForm() { WipeInput(PasswordInput); }
+
 void Tqe_LoginForm::SubmitLogin() {
   if (Busy) return;
   Busy = true;
@@ -147,7 +156,7 @@ void Tqe_LoginForm::SubmitLogin() {
 
 void Tqe_LoginForm::ClearForRetry() {
   if (LastFailureKind == 2) SetAccountText(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes());
-  PasswordInput->Clear();
+  WipeInput(PasswordInput);
   FocusAccount();
 }
 
@@ -195,6 +204,10 @@ Tqe_DarkCodeForm::Tqe_DarkCodeForm(LoginFormHooks hooks) : hooks_(std::move(hook
   OKButton->SetBounds(482, 507, 48, 20);
   OKButton->Picture = LetteredPicture("log011");
   OKButton->OnClick = [this] { Submit(); };
+}
+
+Tqe_DarkCodeForm::~Tqe_DarkCodeForm() {
+  for (Tqe_PasswdEditor* input : Inputs) WipeInput(input);
 }
 
 bool Tqe_DarkCodeForm::IsValidPassword(std::string_view text) { return IsPrintableGbkText(text); }

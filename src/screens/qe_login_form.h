@@ -37,6 +37,8 @@ LoginFormHooks DefaultLoginFormHooks();
 class Tqe_LoginForm : public Tqe_Form {
  public:
   explicit Tqe_LoginForm(LoginFormHooks hooks = DefaultLoginFormHooks());
+  // The typed password does not outlive the window in memory.
+  ~Tqe_LoginForm() override;
 
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
@@ -68,6 +70,7 @@ class Tqe_LoginForm : public Tqe_Form {
 class Tqe_DarkCodeForm : public Tqe_Form {
  public:
   explicit Tqe_DarkCodeForm(LoginFormHooks hooks = DefaultLoginFormHooks());
+  ~Tqe_DarkCodeForm() override;
 
   // Not empty, and no single byte below 0x21 (a double-byte character's second byte unchecked).
   static bool IsValidPassword(std::string_view text);
