@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/common/temp_dir.h"
 #include "tools/child_process.h"
@@ -99,6 +100,39 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   EXPECT_NE(report.find("enter world step"), std::string::npos) << report;
   EXPECT_NE(report.find("CLOSED"), std::string::npos) << report;
   EXPECT_EQ(report.find("secret1"), std::string::npos) << "the password reached the server's log";
+}
+
+// The scripted-run settings are checked before the game starts: a mistake ends the run at once
+// with the line at fault, instead of a test that silently clicks nothing.
+TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
+  struct Case {
+    std::string script;      // empty: no XV_INPUT_SCRIPT
+    std::string saveFrame;   // empty: no XV_SAVE_FRAME
+    std::string complaint;
+  } cases[] = {
+      {"# comment\n\n5 key 13\n0 key 13\n", "", "line 4"},
+      {"5 key 300\n", "", "line 1: expected a virtual-key code"},
+      {"5 click 800 10\n", "", "line 1"},
+      {"5 text a\x80\n", "", "printable ASCII"},
+      {"5 jump\n", "", "line 1"},
+      {"x key 13\n", "", "FRAME WHAT"},
+      {"", "0:out.ppm", "XV_SAVE_FRAME"},
+      {"", "12", "XV_SAVE_FRAME"},
+      {"", "12:", "XV_SAVE_FRAME"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script + c.saveFrame);
+    test::TempDir work, logs;
+    std::vector<std::string> env = {"XV_PLATFORM=null", "XV_FRAMES=5"};
+    if (!c.script.empty()) {
+      std::ofstream(work.path() / "input.txt", std::ios::binary) << c.script;
+      env.push_back("XV_INPUT_SCRIPT=" + (work.path() / "input.txt").string());
+    }
+    if (!c.saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + c.saveFrame);
+    test::ChildProcess client({XV_APP_BINARY, "-r", "XVLAUNCH"}, logs.path(), env, work.path());
+    EXPECT_EQ(client.Wait(), 2);
+    EXPECT_NE(client.Stderr().find(c.complaint), std::string::npos) << client.Stderr();
+  }
 }
 
 }  // namespace
