@@ -13,6 +13,7 @@
 #include "client/qe_stage.h"
 #include "client/qe_stage_login.h"
 #include "client/stage_input_world.h"
+#include "ui/qe_editor.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/xv_log.h"
@@ -129,6 +130,12 @@ std::uint8_t GameMasterFlag = 0;
 // ---- the input dispatch's view of the controller ----
 
 std::uint8_t StageInputWorld::Stage() { return ctrl_.Stage(); }
+bool StageInputWorld::IsTextInput(const Tqe_GrBasic& widget) {
+  return dynamic_cast<const Tqe_Editor*>(&widget) != nullptr;
+}
+void StageInputWorld::TextInputChar(Tqe_GrBasic& widget, std::uint16_t ch) {
+  if (auto* editor = dynamic_cast<Tqe_Editor*>(&widget)) editor->CharInput(static_cast<char>(ch & 0xFF));
+}
 bool StageInputWorld::HandOverInProgress() { return ctrl_.HandOverInProgress; }
 void StageInputWorld::LeaveStage() { ctrl_.LeaveStage(); }
 bool StageInputWorld::ServerSaving() { return ctrl_.ServerSaving; }

@@ -18,6 +18,9 @@ class StageInputWorld : public InputWorld {
   void LeaveStage() override;
   bool ServerSaving() override;
   Bytes ClipboardText() override;
+  // The toolkit's text input takes the low byte of each typed character.
+  bool IsTextInput(const Tqe_GrBasic& widget) override;
+  void TextInputChar(Tqe_GrBasic& widget, std::uint16_t ch) override;
 
  protected:
   Tqe_StageCtrl& ctrl_;
