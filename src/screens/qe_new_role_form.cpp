@@ -126,20 +126,21 @@ Tqe_NewRoleForm::Tqe_NewRoleForm(NewRoleFormHooks hooks) : hooks_(std::move(hook
   BodyMinus->OnClick = [this] { BodyDown(); };
   BodyPlus = &AddControl<Tqe_Button>(*this, 577, 374, 20, 16, upPicture);
   BodyPlus->OnClick = [this] { BodyUp(); };
-  BodyThumb = &AddControl<Tqe_ScrollButton>(*this, 499, 373, 24, 20, thumbPicture);
-  BodyThumb->SetMinPos(Figure.Body.TrackStart);
-  BodyThumb->SetMaxPos(Figure.Body.TrackEnd);
-  BodyThumb->OnMove = [this] { BodyThumbMoved(); };
-  BodyThumb->OnRelease = [this] { PlaceBodyThumb(); };
+  auto addThumb = [&](std::int32_t left, std::int32_t top, const FigureSelector& selector,
+                      std::function<void()> moved, std::function<void()> released) {
+    Tqe_ScrollButton& thumb = AddControl<Tqe_ScrollButton>(*this, left, top, 24, 20, thumbPicture);
+    thumb.SetMinPos(selector.TrackStart);
+    thumb.SetMaxPos(selector.TrackEnd);
+    thumb.OnMove = std::move(moved);
+    thumb.OnRelease = std::move(released);
+    return &thumb;
+  };
+  BodyThumb = addThumb(499, 373, Figure.Body, [this] { BodyThumbMoved(); }, [this] { PlaceBodyThumb(); });
   FaceMinus = &AddControl<Tqe_Button>(*this, 313, 343, 20, 18, downPicture);
   FaceMinus->OnClick = [this] { FaceDown(); };
   FacePlus = &AddControl<Tqe_Button>(*this, 416, 343, 20, 18, upPicture);
   FacePlus->OnClick = [this] { FaceUp(); };
-  FaceThumb = &AddControl<Tqe_ScrollButton>(*this, 338, 342, 24, 20, thumbPicture);
-  FaceThumb->SetMinPos(Figure.Face.TrackStart);
-  FaceThumb->SetMaxPos(Figure.Face.TrackEnd);
-  FaceThumb->OnMove = [this] { FaceThumbMoved(); };
-  FaceThumb->OnRelease = [this] { PlaceFaceThumb(); };
+  FaceThumb = addThumb(338, 342, Figure.Face, [this] { FaceThumbMoved(); }, [this] { PlaceFaceThumb(); });
   const std::int32_t popPicture = MenuPicture("new010");
   MonthButton = &AddControl<Tqe_Button>(*this, 190, 157, 18, 20, popPicture);
   MonthButton->OnClick = [this] { OpenMonthPop(); };
