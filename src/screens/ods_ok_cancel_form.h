@@ -1,5 +1,5 @@
-// The countdown yes/no window: a tagged question that answers "cancel" by itself when its
-// seconds run out. The least form: what its users call; its face comes later.
+// The countdown yes/no window: a question with an integer tag that answers "cancel" by itself
+// when its seconds run out; the askers that want the seconds shown set ShowCountdown.
 #pragma once
 
 #include <cstdint>
@@ -12,23 +12,36 @@ namespace xv {
 
 class TOds_OKCancelForm : public SharedDialog, public CancellableDialog {
  public:
+  TOds_OKCancelForm();
+
+  // Asked with seconds <= 0 it never counts down. ShowCountdown is left as it was.
   void AskTimed(std::int32_t tag, std::string_view question, std::int32_t seconds,
                 TaggedAnswer answer);
-  // The player's choice: hidden, the modal state over, the operation answered.
+  // The OK button: the modal state over, then the answer (refused while a mini-game runs).
+  void Confirm();
+  // The player's choice given directly: hidden, the modal state over, the operation answered.
   void Answer(bool ok);
   // The modal state over and the operation answered with ok = false and the tag.
   void Cancel() override;
-  // While shown, the countdown is checked against the frame tick.
   void Paint() override;
+  // The countdown step, then the usual pass.
+  void PaintAndHitTest(PaintHandler& handler) override;
 
   std::int32_t Tag() const { return tag_; }
 
+  bool ShowCountdown = false;
+  std::int32_t Remaining = 0;
+  std::int32_t Steps = 0;
+  std::int32_t Total = 0;
+  std::uint32_t StartTick = 0;
+  Tqe_Button* OKButton = nullptr;
+  Tqe_Button* CancelButton = nullptr;
+
  private:
+  void StepCountdown();
   void Respond(bool ok);
 
   std::int32_t tag_ = 0;
-  std::uint32_t deadline_ = 0;
-  bool counting_ = false;
   TaggedAnswer answer_;
 };
 

@@ -1,19 +1,139 @@
 #include "screens/qe_text_input_form.h"
 
+#include <charconv>
+
+#include "screens/screen_drawing.h"
+#include "ui/qe_menu_handler.h"
+
 namespace xv {
+namespace {
+
+constexpr std::uint16_t kTypedColour = 0xFFE0;
+
+// The decimal value of the input, or -1 when it does not convert (an empty text too).
+std::int32_t NumberOf(std::string_view text) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return -1;
+  return value;
+}
+
+}  // namespace
+
+Tqe_TextInputForm::Tqe_TextInputForm() {
+  SetBounds(300, 200, 194, 195);
+  SetBorderWidth(8);
+  LoadBorderStyle3();
+  Picture = MenuPicture("add001");
+  OKButton = &AddDialogButton<Tqe_ModalButton>(30, 149, "yes001");
+  OKButton->OnClick = [this] { Confirm(); };
+  const std::int32_t frame = MenuPicture("yes003");
+  const std::int32_t caret = MenuPicture("crt007");
+  PlainEditor = &NewChild<Tqe_Editor>();
+  PlainEditor->SetBounds(20, 107, 140, 32);
+  PlainEditor->Picture = frame;
+  PlainEditor->CaretPicture = caret;
+  PlainEditor->FontColor = kTypedColour;
+  PlainEditor->SetMaxLength(16);
+  MaskedEditor = &NewChild<Tqe_PasswdEditor>();
+  MaskedEditor->SetFontSize(2);
+  MaskedEditor->SetBounds(20, 107, 140, 26);
+  MaskedEditor->Picture = frame;
+  MaskedEditor->CaretPicture = caret;
+  MaskedEditor->FontColor = kTypedColour;
+  MaskedEditor->BackColor = 0;
+  MaskedEditor->SetMaxLength(10);
+  for (Tqe_Editor* input : {PlainEditor, static_cast<Tqe_Editor*>(MaskedEditor)}) {
+    input->OnEnter = [this](std::uint16_t&, ShiftState) { PressOK(); };
+  }
+  CancelButton = &AddDialogButton<Tqe_ModalButton>(112, 149, "yes002");
+  CancelButton->OnClick = [this] { Cancel(); };
+}
+
+void Tqe_TextInputForm::ShowQuestion(std::string_view question) {
+  PlainEditor->Clear();
+  MaskedEditor->Clear();
+  // Focusing the plain input shows the window with all its inputs and buttons, on top.
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetFocusControl(PlainEditor);
+  MaskedEditor->SetVisible(false);
+  SetCaption(question);
+  SetTextOrigin(question);
+  OKButton->State = 0;
+}
+
+void Tqe_TextInputForm::AskNumber(std::string_view question, std::int32_t max,
+                                  NumberPromptAnswer answer) {
+  BeginQuestion();
+  PlainEditor->SetAlignment(2);
+  PlainEditor->SetDigitsOnly(1);
+  PlainEditor->MaxValue = max;
+  NumberAnswer = std::move(answer);
+  TaggedNumber = nullptr;
+  ShowQuestion(question);
+}
 
 void Tqe_TextInputForm::AskText(std::string_view prompt, TextPromptAnswer answer) {
-  BeginModal();
-  SetCaption(prompt);
-  answer_ = std::move(answer);
-  QueueShowing();
+  BeginQuestion();
+  PlainEditor->SetAlignment(0);
+  PlainEditor->SetDigitsOnly(0);
+  TextAnswer = std::move(answer);
+  TaggedText = nullptr;
+  ShowQuestion(prompt);
+}
+
+void Tqe_TextInputForm::PressOK() { OKButton->MouseLeftDown(0, 0, 0); }
+
+void Tqe_TextInputForm::Confirm() {
+  EndModal();
+  const Tqe_Editor* input = PlainEditor->Visible    ? static_cast<Tqe_Editor*>(PlainEditor)
+                            : MaskedEditor->Visible ? MaskedEditor
+                                                    : nullptr;
+  if (input != nullptr) Reply(true, input->Text);
+}
+
+void Tqe_TextInputForm::Reply(bool ok, const Bytes& typed) {
+  // Taken out first: an answer may ask the next question at once.
+  NumberPromptAnswer number = std::move(NumberAnswer);
+  TextPromptAnswer text = std::move(TextAnswer);
+  TaggedNumberAnswer taggedNumber = std::move(TaggedNumber);
+  TaggedTextAnswer taggedText = std::move(TaggedText);
+  NumberAnswer = nullptr;
+  TextAnswer = nullptr;
+  TaggedNumber = nullptr;
+  TaggedText = nullptr;
+  const std::int32_t tag = Tag;
+  if (PlainEditor->DigitsOnly == 0) {
+    if (text) text(ok, typed);
+    if (taggedText) taggedText(ok, typed, tag);
+  } else {
+    const std::int32_t value = NumberOf(typed);
+    if (number) number(ok, value);
+    if (taggedNumber) taggedNumber(ok, value, tag);
+  }
 }
 
 void Tqe_TextInputForm::Answer(bool ok, std::string_view text) {
   Close();
-  TextPromptAnswer answer = std::move(answer_);
-  answer_ = nullptr;
-  if (answer) answer(ok, Bytes(text));
+  if (ok) {
+    Reply(true, Bytes(text));
+  } else {
+    Cancel();
+  }
+}
+
+void Tqe_TextInputForm::Cancel() {
+  EndModal();
+  TaggedNumber = nullptr;
+  TaggedText = nullptr;
+  if (PlainEditor->DigitsOnly == 0) {
+    TextPromptAnswer text = std::move(TextAnswer);
+    TextAnswer = nullptr;
+    if (text) text(false, Bytes());
+  } else {
+    NumberPromptAnswer number = std::move(NumberAnswer);
+    NumberAnswer = nullptr;
+    if (number) number(false, -1);
+  }
 }
 
 }  // namespace xv
