@@ -2,6 +2,7 @@
 
 #include "resources/game_surfaces.h"
 #include "resources/surface_view.h"
+#include "screens/login_marker.h"
 #include "screens/screen_stages.h"
 #include "screens/shared_dialogs.h"
 #include "ui/create_ui_system.h"
@@ -15,6 +16,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   FormHooks hooks;
   platform::Display* display = &platform.display();
   hooks.createUiSystem = [display] {
+    CreateLoginMarker();
     SetGameBackSurface(ViewOf(display->Back()));
     CreateIconWorkSurface();
     RegisterLabelWidgetKind();
@@ -42,6 +44,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
 
 void FreeGameHooks() {
   DestroyUiSystem();
+  DestroyLoginMarker();
   DestroyIconWorkSurface();
   SetGameBackSurface(SurfaceView{});
 }
