@@ -492,17 +492,18 @@ constexpr std::uint16_t kCaptionColour = 0x07E0;
 constexpr std::uint16_t kLinkColour = 0xFFE0;
 constexpr std::int32_t kPictureShift = 10;
 
-void DrawGlyphs(std::uint8_t kind, std::int32_t x, std::int32_t y, std::uint16_t font,
+
+}  // namespace
+
+void DrawEditorGlyphs(std::uint8_t kind, std::int32_t x, std::int32_t y, std::uint16_t font,
                 std::uint16_t back, std::int32_t width, std::int32_t lineHeight,
-                std::string_view text) {
+                      std::string_view text) {
   if (!ChineseExists() || text.empty()) return;
   static constexpr GlyphSize kSizes[] = {GlyphSize::Small, GlyphSize::Medium, GlyphSize::Large};
   const GlyphSize size = kind < 3 ? kSizes[kind] : GlyphSize::Small;
   Chinese().DrawStringOnSurface(size, x, y, 0, font, back, width, lineHeight, text,
                                 GameBackSurface(), 1);
 }
-
-}  // namespace
 
 Tqe_Editor::Tqe_Editor() {
   FontColor = kTypedTextColour;
@@ -543,13 +544,13 @@ void Tqe_Editor::Paint() {
     CachePicDB().DrawPicture(Picture, GameBackSurface(), origin.x + Left - kPictureShift,
                              origin.y + Top, true);
   if (!Caption.empty())
-    DrawGlyphs(FontSizeKind, origin.x + TextX, origin.y + TextY, InputColor, 0, Width, CharHeight,
+    DrawEditorGlyphs(FontSizeKind, origin.x + TextX, origin.y + TextY, InputColor, 0, Width, CharHeight,
                Caption);
-  DrawGlyphs(FontSizeKind, origin.x + slice.x, origin.y + TextTop, FontColor, BackColor, Width,
+  DrawEditorGlyphs(FontSizeKind, origin.x + slice.x, origin.y + TextTop, FontColor, BackColor, Width,
              CharHeight, slice.text);
   // Links always in the small glyphs, over the text.
   for (const EditorLinkPiece& link : slice.links)
-    DrawGlyphs(0, origin.x + slice.x + link.cell * CharWidth, origin.y + TextTop, kLinkColour,
+    DrawEditorGlyphs(0, origin.x + slice.x + link.cell * CharWidth, origin.y + TextTop, kLinkColour,
                BackColor, Width, CharHeight, link.text);
   if (!Focused) return;
   StepBlink(FrameClock);

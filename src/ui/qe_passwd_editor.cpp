@@ -7,21 +7,6 @@
 
 namespace xv {
 
-void DrawEditorGlyphs(std::uint8_t kind, std::int32_t x, std::int32_t y, std::uint16_t font,
-                      std::uint16_t back, std::int32_t width, std::int32_t lineHeight,
-                      std::string_view text) {
-  if (text.empty() || !ChineseExists()) return;
-  Tqe_Chinese& glyphs = Chinese();
-  const SurfaceView& surface = GameBackSurface();
-  if (kind == 2) {
-    glyphs.DrawStringLarge(x, y, 0, font, back, width, lineHeight, text, surface, 1);
-  } else if (kind == 1) {
-    glyphs.DrawStringMedium(x, y, 0, font, back, width, lineHeight, text, surface, 1);
-  } else {
-    glyphs.DrawString(x, y, 0, font, back, width, lineHeight, text, surface, 1);
-  }
-}
-
 void Tqe_PasswdEditor::Paint() {
   Masked.assign(static_cast<std::size_t>(TextLength > 0 ? TextLength : 0), '*');
   const WidgetPoint origin = ParentOrigin(*this);

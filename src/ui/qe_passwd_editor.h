@@ -15,9 +15,5 @@ class Tqe_PasswdEditor : public Tqe_Editor {
   Bytes Masked;
 };
 
-// The glyphs of a font size kind (0 small, 1 medium, 2 large) onto the game's back surface.
-void DrawEditorGlyphs(std::uint8_t kind, std::int32_t x, std::int32_t y, std::uint16_t font,
-                      std::uint16_t back, std::int32_t width, std::int32_t lineHeight,
-                      std::string_view text);
 
 }  // namespace xv
