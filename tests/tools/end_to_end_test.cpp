@@ -1,11 +1,13 @@
 // The real client on the null platform against the local server in play mode, with the sample
 // data: the intro passed with a key, the login screen compared with its golden picture, the
-// sample account logged in with the OK button, the world stage entered, a clean exit.
+// sample account logged in with the OK button, a new account setting its passwords and creating
+// its character, the world stage entered, a clean exit.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -54,52 +56,138 @@ std::string CompareLoginPicture(const fs::path& saved) {
          saved.string();
 }
 
-TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
-  test::TempDir data, work, logs, serverLogs, clientLogs;
-  {
-    test::ChildProcess tool({XV_MAKE_SAMPLE_DATA_PROGRAM, data.path().string()}, logs.path());
-    ASSERT_EQ(tool.Wait(), 0) << tool.Stderr();
+// The sample data, the server in play mode and one run of the client against them; the client
+// logs in with the launcher's account and the password "secret1".
+class PlaySession {
+ public:
+  // Empty when the data is made and the server listens, else what went wrong.
+  std::string Start() {
+    {
+      test::ChildProcess tool({XV_MAKE_SAMPLE_DATA_PROGRAM, data_.path().string()}, logs_.path());
+      if (tool.Wait() != 0) return "the sample data was not made: " + tool.Stderr();
+    }
+    server_.emplace(std::vector<std::string>{XV_TEST_SERVER_PROGRAM, "--port", "0", "--play", "sample"},
+                    serverLogs_.path());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (port_.empty() && std::chrono::steady_clock::now() < deadline) {
+      const std::string out = server_->Stdout();
+      if (const auto at = out.find("LISTEN "); at != std::string::npos && out.find('\n', at) != std::string::npos)
+        port_ = out.substr(at + 7, out.find('\n', at) - at - 7);
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return port_.empty() ? "the server does not listen: " + server_->Stderr() : std::string();
   }
 
-  test::ChildProcess server({XV_TEST_SERVER_PROGRAM, "--port", "0", "--play", "sample"},
-                            serverLogs.path());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  std::string port;
-  while (port.empty() && std::chrono::steady_clock::now() < deadline) {
-    const std::string out = server.Stdout();
-    if (const auto at = out.find("LISTEN "); at != std::string::npos && out.find('\n', at) != std::string::npos)
-      port = out.substr(at + 7, out.find('\n', at) - at - 7);
-    else
+  // Runs the client for `frames` frames with `script` as its input; `saveFrame` ("N:path") is
+  // passed on when given. Returns the exit status; ClientErrors() holds what it wrote.
+  int RunClient(const std::string& account, const std::string& script, int frames,
+                const std::string& saveFrame = {}) {
+    const fs::path scriptPath = work_.path() / "input.txt";
+    std::ofstream(scriptPath, std::ios::trunc) << script;
+    std::vector<std::string> env = {"XV_PLATFORM=null", "XV_FRAMES=" + std::to_string(frames),
+                                    "XV_INPUT_SCRIPT=" + scriptPath.string(),
+                                    "XV_RESOURCE_ROOT=" + (data_.path() / "ZORAZ").string(),
+                                    "XV_PASSWORD=secret1", "LANG=zh_CN.UTF-8"};
+    if (!saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + saveFrame);
+    test::ChildProcess client({XV_APP_BINARY, "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
+                               "-lsname", "local", "-gwsname", "local", "-account", account},
+                              clientLogs_.path(), env, work_.path());
+    const int status = client.Wait();
+    clientErrors_ = client.Stderr();
+    return status;
+  }
+
+  // The server stays up until the test ends; its report, once the client's connection closed,
+  // holds the whole session.
+  std::string Report() const {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server_->Stdout().find("CLOSED") == std::string::npos && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return server_->Stdout();
   }
-  ASSERT_FALSE(port.empty()) << server.Stderr();
 
-  const fs::path script = work.path() / "input.txt";
-  std::ofstream(script) << kIntroKeyFrame << " key 13\n"
-                        << kOkClickFrame << " move " << kOkX << ' ' << kOkY << '\n'
-                        << kOkClickFrame + 10 << " click " << kOkX << ' ' << kOkY << '\n';
-  const fs::path picture = work.path() / "login.ppm";
-  test::ChildProcess client(
-      {XV_APP_BINARY, "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port, "-lsname", "local",
-       "-gwsname", "local", "-account", "sample"},
-      clientLogs.path(),
-      {"XV_PLATFORM=null", "XV_FRAMES=" + std::to_string(kFrames), "XV_INPUT_SCRIPT=" + script.string(),
-       "XV_SAVE_FRAME=" + std::to_string(kLoginPictureFrame) + ":" + picture.string(),
-       "XV_RESOURCE_ROOT=" + (data.path() / "ZORAZ").string(), "XV_PASSWORD=secret1",
-       "LANG=zh_CN.UTF-8"},
-      work.path());
-  EXPECT_EQ(client.Wait(), 0) << client.Stderr();
+  const std::string& ClientErrors() const { return clientErrors_; }
+  fs::path Work() const { return work_.path(); }
+
+ private:
+  test::TempDir data_, work_, logs_, serverLogs_, clientLogs_;
+  std::optional<test::ChildProcess> server_;
+  std::string port_, clientErrors_;
+};
+
+// The start of every run: the intro passed with a key, the launcher's account logged in with
+// the login window's OK button.
+std::string LoginSteps() {
+  std::ostringstream s;
+  s << kIntroKeyFrame << " key 13\n"
+    << kOkClickFrame << " move " << kOkX << ' ' << kOkY << '\n'
+    << kOkClickFrame + 10 << " click " << kOkX << ' ' << kOkY << '\n';
+  return s.str();
+}
+
+// A click where the pointer was first moved to, so the widget under it is the one hit.
+void Click(std::ostream& s, int frame, int x, int y) {
+  s << frame << " move " << x << ' ' << y << '\n' << frame + 5 << " click " << x << ' ' << y << '\n';
+}
+
+TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  const fs::path picture = session.Work() / "login.ppm";
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kFrames,
+                              std::to_string(kLoginPictureFrame) + ":" + picture.string()),
+            0)
+      << session.ClientErrors();
 
   EXPECT_EQ(CompareLoginPicture(picture), "");
-  // The server stays up until the test ends; its report by then holds the whole session.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (server.Stdout().find("CLOSED") == std::string::npos && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  const std::string report = server.Stdout();
+  const std::string report = session.Report();
   EXPECT_NE(report.find("login sample"), std::string::npos) << report;
   EXPECT_NE(report.find("enter world step"), std::string::npos) << report;
   EXPECT_NE(report.find("CLOSED"), std::string::npos) << report;
   EXPECT_EQ(report.find("secret1"), std::string::npos) << "the password reached the server's log";
+}
+
+// An account the server does not know: the set-passwords screen filled in field by field, a
+// start town chosen, the new character named and its points spent, then into the world.
+TEST(EndToEnd, NewAccountSetsItsPasswordsAndCreatesACharacter) {
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  // The set-passwords window's four inputs and OK button, and the new-character window's inputs,
+  // first attribute's plus button and create button, in back-surface coordinates.
+  constexpr int kPasswordX = 430, kPasswordY[] = {113, 173, 233, 293};
+  constexpr int kPasswordsOkX = 606, kPasswordsOkY = 522;
+  constexpr int kFirstTownX = 125, kFirstTownY = 121;
+  constexpr int kNameX = 298, kNameY = 105, kNicknameY = 139;
+  constexpr int kPlusX = 287, kPlusY = 208;
+  constexpr int kCreateX = 608, kCreateY = 481;
+  constexpr int kPointsToSpend = 12;  // the play server announces the kind that gives 12
+  const std::string passwords[] = {"newpass1", "newpass1", "second22", "second22"};
+
+  std::ostringstream s;
+  s << LoginSteps() << "300 text " << passwords[0] << '\n';
+  for (int k = 1; k < 4; ++k) {
+    Click(s, 290 + 20 * k, kPasswordX, kPasswordY[k]);
+    s << 300 + 20 * k << " text " << passwords[k] << '\n';
+  }
+  Click(s, 370, kPasswordsOkX, kPasswordsOkY);
+  Click(s, 520, kFirstTownX, kFirstTownY);
+  Click(s, 600, kNameX, kNameY);
+  s << "610 text Hero\n";
+  Click(s, 615, kNameX, kNicknameY);
+  s << "625 text Kid\n";
+  Click(s, 630, kPlusX, kPlusY);
+  for (int i = 1; i < kPointsToSpend; ++i) s << 635 + 5 * i << " click " << kPlusX << ' ' << kPlusY << '\n';
+  Click(s, 700, kCreateX, kCreateY);
+  EXPECT_EQ(session.RunClient("newbie", s.str(), 900), 0) << session.ClientErrors();
+
+  const std::string report = session.Report();
+  for (const char* step : {"login newbie", "-> new account", "passwords set for newbie",
+                           "name question step 1 Hero -> free", "new character Hero (Kid)",
+                           "enter world step 1 as Hero", "CLOSED"})
+    EXPECT_NE(report.find(step), std::string::npos) << step << '\n' << report;
+  for (const char* secret : {"secret1", "newpass1", "NEWPASS1", "second22", "SECOND22"})
+    EXPECT_EQ(report.find(secret), std::string::npos) << secret << " reached the server's log";
 }
 
 // The scripted-run settings are checked before the game starts: a mistake ends the run at once
