@@ -57,7 +57,9 @@ TEST_F(DispatcherTest, TheTableCoversEveryCodeOnce) {
     if (r.form == HandlerForm::Unlisted) unlisted.insert(c);
     if (r.form == HandlerForm::Ignored) ignored.insert(c);
     if (r.form == HandlerForm::CodeAndBody) withCode.insert(c);
-    if (r.form == HandlerForm::Body || r.form == HandlerForm::CodeAndBody) EXPECT_FALSE(r.handler.empty()) << c;
+    if (r.form == HandlerForm::Body || r.form == HandlerForm::CodeAndBody) {
+      EXPECT_FALSE(r.handler.empty()) << c;
+    }
   }
   EXPECT_EQ(unlisted, (std::set<int>{137}));
   EXPECT_EQ(ignored.size(), 25u);

@@ -214,7 +214,9 @@ TEST_F(HoverTest, KeyedAndUnkeyedHits) {
     EXPECT_EQ(dst_.DrawWithHover(&widget_, c.mouseX, c.mouseY, 2, 3, src_, c.flag), c.hit)
         << c.mouseX << "," << c.mouseY << " flag " << int(c.flag);
     EXPECT_EQ(hovered_.size(), c.hit ? 1u : 0u);
-    if (c.hit) EXPECT_EQ(hovered_[0], &widget_);
+    if (c.hit) {
+      EXPECT_EQ(hovered_[0], &widget_);
+    }
   }
 }
 
