@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "core/byte_string.h"
+
 namespace xv {
 namespace {
 
@@ -13,16 +15,6 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // The name inside "[...]", or nothing for a line that is no section header.
 std::optional<std::string_view> SectionName(std::string_view line) {
@@ -68,7 +60,7 @@ IniText::IniText(std::string_view bytes) {
 
 std::optional<std::size_t> IniText::FindSection(std::string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (auto name = SectionName(lines_[i]); name && SameName(*name, section)) return i;
+    if (auto name = SectionName(lines_[i]); name && EqualsIgnoringAsciiCase(*name, section)) return i;
   }
   return std::nullopt;
 }
@@ -76,7 +68,7 @@ std::optional<std::size_t> IniText::FindSection(std::string_view section) const 
 std::optional<std::size_t> IniText::FindKey(std::size_t sectionLine, std::string_view key) const {
   for (std::size_t i = sectionLine + 1; i < lines_.size() && !SectionName(lines_[i]); ++i) {
     const std::size_t equals = lines_[i].find('=');
-    if (equals != Bytes::npos && SameName(Trim(std::string_view(lines_[i]).substr(0, equals)), key))
+    if (equals != Bytes::npos && EqualsIgnoringAsciiCase(Trim(std::string_view(lines_[i]).substr(0, equals)), key))
       return i;
   }
   return std::nullopt;

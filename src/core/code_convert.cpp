@@ -1,5 +1,7 @@
 #include "core/code_convert.h"
 
+#include "core/byte_string.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,16 +22,6 @@ platform::MessageBox* g_displayMessageBox = nullptr;
 // The system calls these conversions stand for read their input as a C string.
 std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string_view LocaleFromEnvironment() {
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
@@ -46,8 +38,8 @@ bool IsChinesePrcLocale(std::string_view localeName) {
   const std::string_view base = localeName.substr(0, localeName.find_first_of(".@"));
   const std::size_t sep = base.find_first_of("_-");
   if (sep == std::string_view::npos) return false;
-  return EqualsIgnoringCase(base.substr(0, sep), "zh") &&
-         EqualsIgnoringCase(base.substr(sep + 1), "CN");
+  return EqualsIgnoringAsciiCase(base.substr(0, sep), "zh") &&
+         EqualsIgnoringAsciiCase(base.substr(sep + 1), "CN");
 }
 
 bool IsSimplifiedSystem() {
