@@ -104,7 +104,36 @@ struct StageServices {
   // The class name of the hero of the battleground mode's hero table with this id.
   std::function<std::optional<Bytes>(std::uint32_t id)> heroClassName;
 
+  // --- entering a map: the scene controller and the own character ---
+  // Tqe_SceneCtrl.SetClock with the server's 32-bit game time.
+  std::function<void(std::uint32_t value)> setSceneClock;
+  // Tqe_Man.ReadFigureBlock on the own man: the 50-byte map record of the world entry.
+  std::function<void(std::string_view block)> readOwnFigureBlock;
+  // Tqe_Role.ApplyWorldEntryRecord: the own character's full record (it also sets the
+  // game-master flag). A record that cannot be read raises GameError.
+  std::function<void(std::string_view record)> applyWorldEntryRecord;
+  // Tqe_SceneCtrl.ChangeScene: enters the map; sets the loading flag.
+  std::function<void(std::int32_t mapId)> changeScene;
+  // The scene controller's loading flag (set while a map is being entered).
+  std::function<bool()> sceneLoading;
+  std::function<void()> clearSceneLoading;
+  // Regroups the map groups (Tqe_GroupManager.Rebuild).
+  std::function<void()> regroupMapGroups;
+  // After a map entry: the own character's work byte cleared, its carry value capped or cleared
+  // by its mode byte, its derived values recomputed.
+  std::function<void()> settleOwnAfterMapEntry;
+  // The own map group exists and the own entry is not one of its members.
+  std::function<bool()> ownOutsideOwnGroup;
+  // The own man's facing direction (0..7).
+  std::function<std::uint8_t()> ownDirection;
+
   // --- the frame ---
+  // The world stage's picture: the scene draws the map into the work picture, then its
+  // after-drawing step runs once the picture is presented.
+  std::function<void()> drawScene;
+  std::function<void()> afterDrawScene;
+  // The scene's tint colour for presenting the work picture (0 none).
+  std::function<std::uint16_t()> sceneTint;
   std::function<void()> updateMusic;
   std::function<void()> sceneTick;
   std::function<void()> assistantTick;
