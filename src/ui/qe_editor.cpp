@@ -11,6 +11,7 @@
 #include "resources/game_surfaces.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_chinese.h"
+#include "ui/qe_form.h"
 #include "resources/script_setting.h"
 #include "ui/game_clock.h"
 #include "ui/qe_label.h"
@@ -570,6 +571,12 @@ void Tqe_Editor::PaintAndHitTest(PaintHandler& handler) {
   } else if (CachePicDBExists() && CachePicDB().IsOpaqueAt(Picture, mx + kPictureShift, my)) {
     handler.ClaimHit(this);
   }
+}
+
+void RegisterEditorWidgetKind() {
+  RegisterWidgetKind(
+      kStreamKindEditor, [](Tqe_Form& parent) -> Tqe_GrBasic& { return parent.NewChild<Tqe_Editor>(); },
+      [](const Tqe_GrBasic& widget) { return dynamic_cast<const Tqe_Editor*>(&widget) != nullptr; });
 }
 
 }  // namespace xv

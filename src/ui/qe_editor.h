@@ -169,6 +169,9 @@ class Tqe_Editor : public Tqe_GrBasic, public EditorText {
   std::int32_t CaretPicture = -1;
 };
 
+// Lets windows read from a widget stream create their text-input children (child kind 2).
+void RegisterEditorWidgetKind();
+
 // The glyphs of a font size kind (0 small, 1 medium, 2 large) onto the game's back surface.
 void DrawEditorGlyphs(std::uint8_t kind, std::int32_t x, std::int32_t y, std::uint16_t font,
                       std::uint16_t back, std::int32_t width, std::int32_t lineHeight,

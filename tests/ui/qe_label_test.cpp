@@ -9,6 +9,7 @@
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
+#include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv {
@@ -193,6 +194,23 @@ TEST_F(LabelTest, WindowStreamsMakeLabels) {
   const auto* read = dynamic_cast<const Tqe_Label*>(copy.Children.Items(0));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->Caption, "abc");
+}
+
+TEST_F(LabelTest, WindowStreamsKeepLabelsAndTextInputsApart) {
+  RegisterLabelWidgetKind();
+  RegisterEditorWidgetKind();
+  window.NewChild<Tqe_Label>().SetCaption("name");
+  window.NewChild<Tqe_Editor>().SetCaption("typed");
+  WidgetStream stream;
+  window.SaveToStream(stream);
+  stream.Rewind();
+  test::PictureWindow copy;
+  copy.LoadFromStream(stream);
+  ASSERT_EQ(copy.Children.Count(), 2);
+  EXPECT_NE(dynamic_cast<const Tqe_Label*>(copy.Children.Items(0)), nullptr);
+  const auto* input = dynamic_cast<const Tqe_Editor*>(copy.Children.Items(1));
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->Caption, "typed");
 }
 
 }  // namespace
