@@ -44,6 +44,7 @@ void ShowFatal(const std::string& text) {
 // The handlers of server messages that live above the client core.
 void RegisterMessageHandlers() {
   xv::Tqe_StageCtrl::RegisterLoginAndChatHandlers();
+  xv::Tqe_StageCtrl::RegisterWorldEntryHandlers();
   xv::ConnectNoteFormServices();
   xv::RegisterServerMessageHandler(kEventMessageCode, [](xv::Tqe_StageCtrl&, std::string_view body) {
     xv::HandleEventMessage(body);

@@ -128,6 +128,10 @@ class Tqe_MsgSender {
   void SendCmd127Value(int value);
   // 0xC7 sub-code 4: chat on the customer-service channel.
   void SendServiceChatText(std::string_view text);
+  // 0x24 sub-code 5 with one value byte: 1 once a map is loaded.
+  void SendCmd36Sub5(int value);
+  // 0x12 with one value byte: 3 when the own character stands outside its own group.
+  void SendCmd18(int value);
   // The chat input's item-link block that every chat message carries.
   Bytes ChatLinkBlock() const { return LinkBlock(); }
 

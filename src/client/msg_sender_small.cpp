@@ -9,6 +9,9 @@ constexpr int kCmd109 = 0x6D;
 constexpr int kCmd127 = 0x7F;
 constexpr int kServiceChannel = 0xC7;
 constexpr int kServiceChatSubCode = 4;
+constexpr int kCmd36 = 0x24;
+constexpr int kCmd36Sub5 = 5;
+constexpr int kCmd18 = 0x12;
 
 }  // namespace
 
@@ -31,5 +34,9 @@ void Tqe_MsgSender::SendServiceChatText(std::string_view text) {
   message.append(text);
   Queue(message);
 }
+
+void Tqe_MsgSender::SendCmd36Sub5(int value) { Queue(Byte(kCmd36) + Byte(kCmd36Sub5) + Byte(value)); }
+
+void Tqe_MsgSender::SendCmd18(int value) { Queue(Byte(kCmd18) + Byte(value)); }
 
 }  // namespace xv

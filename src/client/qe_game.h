@@ -85,7 +85,7 @@ bool HasExpansionFiles(const std::filesystem::path& executableFolder);
 struct FormHooks {
   FrameHooks frame;
   GameSetHooks gameSet;
-  // drawStage and processWindowQueues; the window's own hooks are added to them.
+  // processWindowQueues and the like; the window's own hooks are added to them.
   StageCtrlHooks stage;
 
   std::function<void()> createBattleObject;                     // TGU

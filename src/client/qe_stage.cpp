@@ -7,7 +7,12 @@
 #include "client/qe_gameset.h"
 #include "client/stage_input_world.h"
 #include "client/stage_services.h"
+#include "resources/display_format.h"
+#include "resources/pixel_routines.h"
+#include "resources/placement.h"
 #include "resources/qe_plain_pic.h"
+#include "resources/screen_pictures.h"
+#include "resources/surface_view.h"
 #include "ui/qe_button.h"
 #include "core/code_convert.h"
 #include "core/file_version.h"
@@ -22,6 +27,39 @@ using namespace xv::literals;
 
 // How much of a failing message's body the error log shows.
 constexpr std::size_t kLoggedBodyBytes = 64;
+constexpr std::int32_t kSecondIntroX = 600;
+constexpr std::int32_t kSecondIntroY = 280;
+
+// A stage picture onto the back surface, its key colour left out, clipped to the surface.
+void DrawStagePicture(platform::BackSurface& back, const Tqe_PlainPic* picture, std::int32_t x, std::int32_t y) {
+  if (picture == nullptr || picture->Pixels() == nullptr) return;
+  const PixelRect whole{0, 0, picture->Width(), picture->Height()};
+  if (!Display555()) {
+    DrawSurfaceRect(ViewOf(back), x, y, *picture, whole, true);
+    return;
+  }
+  const Placement p = PlaceRect(x, y, picture->Width(), picture->Height(), whole, back.width(), back.height());
+  if (p.empty) return;
+  CopyKeyed555(picture->Pixels(), picture->Pitch(), back.pixels(), 2 * back.pitch(), p.r, p.DestLeft(), p.DestTop(),
+               picture->KeyColour());
+}
+
+// The composed world picture, times its light picture plus the tint, as the displayed frame.
+void PresentScreenPicture(platform::BackSurface& back, std::uint16_t tint) {
+  if (!ScreenPicturesExist()) return;
+  const Tqe_PlainPic& screen = ScreenPic();
+  const Tqe_PlainPic& light = ScreenPic2();
+  // The routines walk 800 words a row for 600 rows through all three.
+  const auto fits = [](const Tqe_PlainPic& pic) {
+    return pic.Pixels() != nullptr && pic.Width() == kScreenPicWidth && pic.Height() >= kScreenPicHeight;
+  };
+  if (!fits(screen) || !fits(light) || back.width() < kScreenPicWidth || back.height() < kScreenPicHeight) return;
+  if (Display555()) {
+    PresentLit555(screen.Pixels(), back.pixels(), 2 * back.pitch(), light.Pixels(), kScreenPicHeight, tint);
+  } else {
+    PresentLit(screen.Pixels(), back.pixels(), 2 * back.pitch(), light.Pixels(), kScreenPicHeight, tint);
+  }
+}
 
 std::unique_ptr<Tqe_StageCtrl>& Instance() {
   static std::unique_ptr<Tqe_StageCtrl> instance;
@@ -93,7 +131,25 @@ void Tqe_StageCtrl::DispatchServerMessage(std::uint8_t code, std::string_view bo
 
 void Tqe_StageCtrl::DrawStage(platform::BackSurface& back) {
   BeginDrawStage();
-  if (hooks_.drawStage) hooks_.drawStage(stage_, back);
+  switch (stage_) {
+    case kStageIntro:
+      DrawStagePicture(back, background_.get(), 0, 0);
+      DrawStagePicture(back, secondIntro_.get(), kSecondIntroX, kSecondIntroY);
+      break;
+    case kStageLogin:
+    case kStageNewRole:
+      DrawStagePicture(back, background_.get(), 0, 0);
+      break;
+    case kStageWorld: {
+      StageServices& services = Services();
+      if (services.drawScene) services.drawScene();
+      PresentScreenPicture(back, services.sceneTint ? services.sceneTint() : 0);
+      if (services.afterDrawScene) services.afterDrawScene();
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 // LoadBackground, FreeBackground, CreateItemPictureCache, FreeItemPictureCache and the stage

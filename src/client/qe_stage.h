@@ -58,8 +58,6 @@ struct StageCtrlHooks {
   std::function<Bytes()> launcherAccount;
   // The window manager's show, hide and free queue pass.
   std::function<void()> processWindowQueues;
-  // Draws the current stage's picture (background, scene) onto the back surface.
-  std::function<void(std::uint8_t stage, platform::BackSurface& back)> drawStage;
 };
 
 // The speaking flags of the chat, set at every DirectDraw initialisation (before the
@@ -228,6 +226,14 @@ class Tqe_StageCtrl {
   void HandleNicknameChange(std::string_view body);
   // Puts the handlers of this block into the dispatcher's table.
   static void RegisterLoginAndChatHandlers();
+
+  // Entering the world (qe_stage_world_entry.cpp): the world-entry record (30) leaves for the
+  // world stage and enters the own map; scene ready (49) ends every map entry.
+  void HandleWorldEntry(std::string_view body);
+  void HandleSceneReady(std::string_view body);
+  static void RegisterWorldEntryHandlers();
+  // Set by a map change; the next scene ready regroups the map groups.
+  bool PartyRegroupPending = false;
 
   // Fields of the controller that these Parts use.
   bool ConnectFailureShown = false;

@@ -295,6 +295,8 @@ TEST_F(Builder, SmallCoreMessages) {
       {[&] { sender->SendOptionSwitches("\x05\x01"); }, "24 05 01", ""},
       {[&] { sender->SendChannelSwitches("\x03\x00"); }, "2A 03", ""},
       {[&] { sender->SendTransferDone(); }, "72", ""},
+      {[&] { sender->SendCmd36Sub5(1); }, "24 05 01", ""},
+      {[&] { sender->SendCmd18(3); }, "12 03", ""},
       {[&] { sender->SendRequestByte(3); }, "76 03", ""},
       {[&] { sender->SendReferrer(12345, 100); }, "79 39 30 00 00 69 00 00 00", ""},
       {[&] { sender->SendReferrer(1, 0xFFFFFFFE); }, "79 01 00 00 00 03 00 00 00", ""},

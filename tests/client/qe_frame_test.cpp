@@ -10,6 +10,7 @@
 #include "client/qe_game.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
+#include "client/stage_services.h"
 #include "core/errors.h"
 #include "platform/clock.h"
 #include "platform/null_display.h"
@@ -107,8 +108,9 @@ class FrameTest : public ::testing::Test {
     };
     hooks.frame.ownCharacterId = [] { return std::optional<std::int32_t>(77); };
     hooks.frame.sleepMs = [this](std::uint32_t ms) { slept.push_back(ms); };
-    hooks.stage.drawStage = [this](std::uint8_t stage, platform::BackSurface&) {
-      calls.push_back("stage " + std::to_string(stage));
+    // The world stage's drawing is the one the frame can observe: the scene draws its map.
+    Services().drawScene = [this] {
+      calls.push_back("stage 3");
       clock.now += stageDrawMs;
     };
     hooks.stage.processWindowQueues = [this] { calls.push_back("window queues"); };
@@ -122,6 +124,7 @@ class FrameTest : public ::testing::Test {
     DestroyStageCtrl();
     DestroyGameSet();
     ClearServerMessageHandlers();
+    ResetStageServices();
     ResetGameClockForTests();
   }
 
@@ -139,8 +142,8 @@ class FrameTest : public ::testing::Test {
 TEST_F(FrameTest, OneFrameInOrder) {
   ASSERT_NE(ctrl, nullptr);
   form->DXTimer1Timer();
-  EXPECT_EQ(calls, (std::vector<std::string>{"window queues", "assistant", "stage 0", "windows",
-                                             "panels", "cursor after 1 flips"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"window queues", "assistant", "windows", "panels",
+                                             "cursor after 1 flips"}));
   EXPECT_EQ(FrameClock, 432000u);
   EXPECT_TRUE(slept.empty());
 }

@@ -1,0 +1,228 @@
+// Entering the world: the world-entry record takes the controller from the new-role stage into
+// the world and hands the record's parts to the world in order; scene ready acknowledges a
+// loaded map once and sends the position of a character that stands outside its group.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/msg_sender.h"
+#include "client/qe_comm.h"
+#include "client/qe_gameset.h"
+#include "client/qe_stage.h"
+#include "client/stage_parts.h"
+#include "client/stage_services.h"
+#include "core/errors.h"
+#include "platform/cursor.h"
+#include "resources/resource_root.h"
+#include "support/common/temp_dir.h"
+#include "support/core/log_capture.h"
+#include "ui/game_clock.h"
+#include "ui/hit_object.h"
+#include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
+
+namespace xv {
+namespace {
+
+constexpr std::int32_t kOwnMap = 1305;
+
+Bytes Le16(std::uint16_t v) { return Bytes{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+
+Bytes Le32(std::uint32_t v) {
+  Bytes out;
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return out;
+}
+
+// The parts of a world-entry body, each recognisable by its bytes.
+struct WorldEntryParts {
+  std::uint32_t clock = 0x01020304;
+  std::uint16_t items = 2;
+  Bytes figureBlock = Bytes(50, 'F');
+  Bytes recordTail = "attribute block and tail";
+
+  Bytes ItemsAndEquipment() const {
+    Bytes out = Le16(items);
+    for (std::uint16_t i = 0; i < items; ++i) out += Bytes(5, static_cast<char>('a' + i));
+    out += Bytes(45, 'E');
+    return out;
+  }
+  Bytes Body() const { return Le32(clock) + ItemsAndEquipment() + figureBlock + recordTail; }
+  // What the own character's record receives: the body after the clock, figure block removed.
+  Bytes Record() const { return ItemsAndEquipment() + recordTail; }
+};
+
+class HitTarget : public HitObject {};
+
+class WorldEntryTest : public ::testing::Test {
+ protected:
+  WorldEntryTest() {
+    ResolveResourceRoot(dir.path().string());
+    FrameClock = 600000;
+    ClearServerMessageHandlers();
+    ResetStageServices();
+    SetMenuHandler(std::make_unique<Tqe_MenuHandler>());
+    SetGameCursor(std::make_unique<Tqe_Cursor>(std::make_unique<platform::NullCursorDevice>()));
+    ctrl = std::make_unique<Tqe_StageCtrl>();
+    ctrl->LeaveStage();  // intro -> login
+    ctrl->LeaveStage();  // login -> new role
+    StageServices& s = Services();
+    s.setSceneClock = [this](std::uint32_t v) { calls.push_back("clock " + std::to_string(v)); };
+    s.readOwnFigureBlock = [this](std::string_view b) { calls.push_back("figure " + std::string(b)); };
+    s.applyWorldEntryRecord = [this](std::string_view r) {
+      calls.push_back("record " + std::string(r));
+      if (recordFails) throw RangeError("attribute block cut short");
+    };
+    s.ownMapId = [] { return kOwnMap; };
+    s.changeScene = [this](std::int32_t map) { calls.push_back("change scene " + std::to_string(map)); };
+    s.sceneLoading = [this] { return loading; };
+    s.clearSceneLoading = [this] {
+      calls.push_back("clear loading");
+      loading = false;
+    };
+    s.regroupMapGroups = [this] { calls.push_back("regroup"); };
+    s.settleOwnAfterMapEntry = [this] { calls.push_back("settle own"); };
+    s.ownOutsideOwnGroup = [this] { return outsideGroup; };
+    s.ownPosition = [] { return std::pair<int, int>{1200, 900}; };
+    s.ownDirection = [] { return std::uint8_t{5}; };
+  }
+  ~WorldEntryTest() override {
+    ctrl.reset();
+    SetGameCursor(nullptr);
+    SetMenuHandler(nullptr);
+    ClearStageParts();
+    ResetStageWorldHooks();
+    ResetStageServices();
+    ClearServerMessageHandlers();
+    DestroyGameSet();
+    ResetResourceRootsForTests();
+  }
+
+  std::vector<Bytes> TakeSent() {
+    Tqe_Commute& c = ctrl->Commute();
+    std::vector<Bytes> out(c.PriorityQueue().begin(), c.PriorityQueue().end());
+    out.insert(out.end(), c.NormalQueue().begin(), c.NormalQueue().end());
+    c.ClearSendQueues();
+    return out;
+  }
+
+  test::TempDir dir;
+  std::unique_ptr<Tqe_StageCtrl> ctrl;
+  std::vector<std::string> calls;
+  bool recordFails = false;
+  bool loading = false;
+  bool outsideGroup = false;
+};
+
+TEST_F(WorldEntryTest, TheRecordEntersTheWorldStageAndTheOwnMap) {
+  Tqe_StageCtrl::RegisterWorldEntryHandlers();
+  HitTarget previous;
+  MenuHandler()->PrevHit = &previous;
+  ASSERT_EQ(ctrl->Stage(), kStageNewRole);
+  const WorldEntryParts parts;
+  ctrl->DispatchServerMessage(30, parts.Body());
+  EXPECT_EQ(ctrl->Stage(), kStageWorld);
+  EXPECT_EQ(calls, (std::vector<std::string>{"clock 16909060", "figure " + parts.figureBlock,
+                                             "record " + parts.Record(), "change scene 1305"}));
+  EXPECT_EQ(MenuHandler()->PrevHit, nullptr);
+  EXPECT_NE(ctrl->MsgSender(), nullptr);
+}
+
+TEST_F(WorldEntryTest, ARecordWithoutItemsOrRecordTailStillFindsTheFigureBlock) {
+  WorldEntryParts parts;
+  parts.items = 0;
+  parts.recordTail.clear();
+  ctrl->HandleWorldEntry(parts.Body());
+  EXPECT_EQ(ctrl->Stage(), kStageWorld);
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[1], "figure " + parts.figureBlock);
+  EXPECT_EQ(calls[2], "record " + parts.Record());
+}
+
+TEST_F(WorldEntryTest, ABodyCutBeforeTheEndOfTheFigureBlockIsRefusedWhole) {
+  const WorldEntryParts parts;
+  const Bytes whole = Le32(parts.clock) + parts.ItemsAndEquipment() + parts.figureBlock;
+  Bytes claimsMoreItems = whole;
+  claimsMoreItems[4] = 60;  // 60 items: the figure block would lie past the end
+  const Bytes cuts[] = {Bytes(), Bytes(3, '\0'), Le32(7), Le32(7) + "\x01", whole.substr(0, whole.size() - 1),
+                        claimsMoreItems};
+  for (const Bytes& cut : cuts) {
+    EXPECT_THROW(ctrl->HandleWorldEntry(cut), GameError) << cut.size() << " bytes";
+    EXPECT_EQ(ctrl->Stage(), kStageNewRole);
+    EXPECT_TRUE(calls.empty());
+  }
+  // Through the tick: logged with its code, and the next record is still handled.
+  Tqe_StageCtrl::RegisterWorldEntryHandlers();
+  test::LogCapture log;
+  ctrl->Commute().ReceiveQueue().push_back({30, whole.substr(0, 20)});
+  ctrl->Commute().ReceiveQueue().push_back({30, parts.Body()});
+  ctrl->Tick();
+  EXPECT_TRUE(log.Contains("message 30"));
+  EXPECT_EQ(ctrl->Stage(), kStageWorld);
+}
+
+TEST_F(WorldEntryTest, AnOwnRecordThatCannotBeReadStillLeavesTheWorldStageWithItsMap) {
+  recordFails = true;
+  test::LogCapture log;
+  ctrl->HandleWorldEntry(WorldEntryParts{}.Body());
+  EXPECT_EQ(ctrl->Stage(), kStageWorld);
+  EXPECT_EQ(calls.back(), "change scene 1305");
+  EXPECT_TRUE(log.Contains("attribute block cut short"));
+}
+
+TEST_F(WorldEntryTest, SceneReadyWhileNoMapIsLoadingOnlyCompletesAHandOver) {
+  ctrl->HandleSceneReady("");
+  EXPECT_FALSE(ctrl->Commute().TransferCompleted);
+
+  ctrl->Commute().TransferMode = true;
+  ctrl->HandOverInProgress = true;
+  ctrl->HandleSceneReady("");
+  EXPECT_TRUE(ctrl->Commute().TransferCompleted);
+  EXPECT_FALSE(ctrl->HandOverInProgress);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(WorldEntryTest, SceneReadyAcknowledgesTheLoadedMapOnce) {
+  loading = true;
+  GameCursor()->Kind = 11;
+  ctrl->HandleSceneReady("");
+  EXPECT_EQ(calls, (std::vector<std::string>{"clear loading", "settle own"}));
+  EXPECT_EQ(GameCursor()->Kind, 0);
+  EXPECT_EQ(TakeSent(), (std::vector<Bytes>{Bytes("\x24\x05\x01"), Bytes("\x72")}));
+  EXPECT_FALSE(ctrl->Commute().TransferCompleted);
+
+  // The map is loaded: a second scene ready sends nothing.
+  ctrl->HandleSceneReady("");
+  EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(WorldEntryTest, SceneReadyKeepsAnotherCursorAndRegroupsOnlyWhenPending) {
+  loading = true;
+  GameCursor()->Kind = 5;
+  ctrl->PartyRegroupPending = true;
+  ctrl->HandleSceneReady("");
+  EXPECT_EQ(GameCursor()->Kind, 5);
+  EXPECT_EQ(calls, (std::vector<std::string>{"clear loading", "regroup", "settle own"}));
+  EXPECT_FALSE(ctrl->PartyRegroupPending);
+}
+
+TEST_F(WorldEntryTest, AnOwnCharacterOutsideItsGroupAsksForItAndReportsWhereItStands) {
+  loading = true;
+  outsideGroup = true;
+  ctrl->HandleSceneReady("");
+  const std::vector<Bytes> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[2], Bytes("\x12\x03"));
+  EXPECT_EQ(sent[3], Bytes("\x07\x01") + Le16(1200) + Le16(900) + "\x05");
+
+  // The same point again after the next map entry is still reported.
+  loading = true;
+  ctrl->HandleSceneReady("");
+  EXPECT_EQ(TakeSent().size(), 4u);
+}
+
+}  // namespace
+}  // namespace xv
