@@ -1,0 +1,238 @@
+// Tqe_Role: the own character's full state as the server last reported it (attributes, status
+// values, arts and skills, item lists and equipment), filled by its server records.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "core/byte_string.h"
+
+namespace xv {
+
+class Tqe_Man;
+class Tqe_Player;
+
+// One slot of an item list.
+struct RoleItemEntry {
+  std::uint16_t ItemId = 0;  // 0 = empty
+  std::uint16_t Value = 0;
+  std::uint8_t SubValue = 0;
+  std::uint8_t Amount = 0;
+  std::uint8_t State = 0;  // low 7 bits the state code, bit 7 the shop mark
+  std::int32_t ShopValue = 0;
+};
+
+struct RoleItemList {
+  static constexpr int kRoom = 515;
+  std::array<RoleItemEntry, kRoom> Entries{};
+  std::int32_t Length = 0;  // entries 0..Length-1 are slots in use (holes included)
+  std::int32_t Count = 0;   // non-empty entries
+};
+
+struct RoleEquipmentSlot {
+  std::uint16_t ItemId = 0;
+  std::uint16_t Value = 0;
+  std::uint8_t SubValue = 0;
+  std::uint8_t State = 0;  // 18 while an equipment change waits for the server
+};
+
+struct RoleMartialArt {
+  std::uint8_t First = 0;
+  std::uint16_t Level = 0;
+  std::int32_t Proficiency = 0;
+  std::uint16_t Id = 0;  // 0 = empty
+};
+
+struct RoleSkill {
+  std::uint16_t Level = 0;
+  std::int32_t Proficiency = 0;
+};
+
+struct RoleLifeSkill {
+  std::uint8_t Level = 0;
+  std::int32_t Proficiency = 0;
+};
+
+// Values of the world-entry record that belong to the stage controller, the assistant and the
+// top-up windows; kept here for them.
+struct RoleWorldEntryValues {
+  std::uint32_t BirthWord = 0;  // the first word of the birth record
+  std::uint8_t OrgBattleScheduleFlag = 0;
+  std::uint32_t AssistantSwitch = 0;
+  std::uint32_t QrTopUpValue = 0;
+  std::uint16_t TopUpChannels = 0;
+  std::uint8_t StageByte = 0;
+};
+
+// What the world-entry record asks of subsystems above the own character; unset hooks do
+// nothing.
+struct RoleHooks {
+  // The assistant panel updates its state (it may have been switched on or off).
+  std::function<void()> updateAssistant;
+  // The advanced skills recompute their equipment and ice bonuses.
+  std::function<void()> recalcSkillBonuses;
+  // The QR-code top-up renews its payment pictures (when a top-up channel is switched on).
+  std::function<void()> renewPaymentPictures;
+};
+RoleHooks& RoleHookSet();
+void ResetRoleHooks();
+
+class Tqe_Role {
+ public:
+  static constexpr int kItemLists = 5;
+  static constexpr int kEquipmentSlots = 9;
+  static constexpr int kStatusValues = 28;
+  static constexpr int kMartialArts = 50;
+  static constexpr int kTotalItemRoom = 515;
+  static constexpr float kWalkedDistanceCap = 750.0f;
+
+  Tqe_Role();
+
+  void SetOwnId(std::uint32_t id) { OwnId = id; }
+  Bytes GetName() const;
+  std::uint16_t GetFactionId() const;
+  std::uint16_t GetOrgId() const;
+  std::uint16_t GetPartyId() const;
+  void SetFactionId(std::uint16_t id);
+  void SetOrgId(std::uint16_t id);
+  void SetPartyId(std::uint16_t id);
+
+  // The own character's body of message 30 from the item count on, the name removed: items,
+  // warning letters, equipment, attribute block with extension, world-entry tail, display
+  // refresh. The whole record is checked first; one that is cut short or carries a value out of
+  // its field's range raises RangeError and changes nothing.
+  void ApplyWorldEntryRecord(std::string_view body);
+  // After a map entry: the work step cleared, the walked distance capped at 750 (walk reset
+  // mode 0) or cleared (mode 1), the own man's status display recomputed.
+  void SettleAfterMapEntry();
+  // Recomputes the own man's status marks from the status values.
+  void UpdateStatusFlags();
+  // Appearance, profession, standing, PK value, vitality, look variant, title and status marks
+  // shown on the own man (when he exists).
+  void RefreshOwnMan(bool withVitality);
+
+  // Item lists (list numbers 1..5; 0 = the item belongs to none).
+  static int ListOfItem(std::uint16_t itemId);
+  bool AddItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue, std::uint8_t state);
+  bool RemoveItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue, std::uint8_t state);
+  void CompactItemLists();
+  RoleItemList& ItemList(int list) { return ItemLists[static_cast<std::size_t>(list - 1)]; }
+  const RoleItemList& ItemList(int list) const { return ItemLists[static_cast<std::size_t>(list - 1)]; }
+
+  // 1 for a list-5 item 50060, 2 for 50521 (the first that comes), else 0.
+  std::uint8_t LookVariantOfItems() const;
+  // The title of the best life skill: 0 below level 10, else min(level, 100) div 10 + 10 x index.
+  std::uint8_t LifeSkillRankTitle() const;
+
+  std::uint32_t OwnId = 0;
+
+  // Pools and body attributes (attribute codes in the comments).
+  std::uint16_t MaxJing = 0;       // 21
+  std::uint16_t Jing = 0;          // 22
+  std::int32_t MaxQi = 0;          // 23
+  std::int32_t Qi = 0;             // 24
+  std::uint16_t MaxShen = 0;       // 25
+  std::uint16_t Shen = 0;          // 26
+  std::int32_t InnerForce = 0;     // 27
+  std::int32_t MaxInnerForce = 0;  // 28
+  std::uint8_t Strength = 0;       // 30
+  std::uint8_t Courage = 0;        // 31
+  std::uint8_t Insight = 0;        // 32
+  std::uint8_t Fortune = 0;        // 33
+  std::uint8_t Composure = 0;      // 34
+  std::uint8_t Agility = 0;        // 35
+  std::uint8_t Constitution = 0;   // 36
+  std::uint8_t Castration = 0;     // 37
+  std::uint16_t LearningPoints = 0;    // 40
+  std::int32_t Attack = 0;             // 41
+  std::int32_t Defence = 0;            // 42
+  std::uint32_t Experience = 0;        // 43
+  std::int32_t ArtAttack = 0;          // 44
+  std::int32_t ThrownAttack = 0;       // 45
+  std::int32_t Medicine = 0;           // 46
+  std::int32_t WeaponStrength = 0;     // 47
+  std::int32_t ArmourStrength = 0;     // 48
+  std::uint16_t Load = 0;              // 50
+  std::uint16_t MedicineTaken = 0;     // 51
+  std::uint8_t Fullness = 0;           // 52
+  std::uint8_t Drink = 0;              // 54
+  std::int32_t EvilAura = 0;           // 55
+  std::uint8_t PkValue = 0;            // 56
+  std::int32_t EntryPoint = 0;         // 57
+  std::int32_t Bounty = 0;             // 58
+  std::uint32_t Money = 0;             // 60
+  std::uint32_t Fame = 0;              // 61
+  std::array<std::int16_t, kStatusValues> Status{};  // 0..20 from the block, 21..27 its extension
+  std::array<std::uint8_t, 8> BirthRecord{};
+  std::uint8_t Sex = 0;                // 64
+  std::int32_t MasterLine = 0;         // 66
+  std::int32_t Spouse = 0;             // 67
+  std::uint32_t Seasoning = 0;         // 68
+  std::int16_t Morality = 0;           // 69
+  std::uint8_t SchoolSkillLevel = 0;   // 73
+  std::int32_t SchoolSkillExp = 0;     // 74
+  std::int16_t MartialLeaning = 0;     // 80
+  std::int32_t Partner1 = 0;           // 81
+  std::uint8_t Partner1Affinity = 0;   // 82
+  std::int32_t Partner2 = 0;           // 83
+  std::uint8_t Partner2Affinity = 0;   // 84
+  std::array<std::uint16_t, 15> EquippedArts{};  // 85..99
+  std::array<RoleSkill, 15> BasicSkills{};       // 100..129
+  std::uint16_t ReadingLevel = 0;      // 170
+  std::int32_t ReadingExp = 0;         // 171
+  std::uint16_t TradeLevel = 0;        // 172
+  std::int32_t TradeExp = 0;           // 173
+  std::uint8_t InnerForceShare = 0;    // 175
+  std::uint8_t ArtCount = 0;           // 180
+  std::array<RoleMartialArt, kMartialArts> MartialArts{};
+  std::array<RoleLifeSkill, 11> LifeSkills{};  // 190..211
+  std::uint8_t Appearance = 0;         // 230
+  std::uint8_t Profession = 0;         // 231
+  std::uint8_t Recommendation = 0;     // 250
+  std::uint8_t VotingRight = 0;        // 251
+  std::uint32_t TotalBattles = 0;      // 252
+  std::uint32_t Wins = 0;              // 253
+  std::uint32_t Losses = 0;            // 254
+  std::uint32_t Deaths = 0;            // 255
+  std::uint32_t KnockDowns = 0;        // 247
+  std::uint32_t PlayersKnockedDown = 0;  // 248
+  std::uint32_t NpcsKnockedDown = 0;     // 249
+  std::uint8_t Value238 = 0;
+  std::uint8_t Value239 = 0;
+  std::uint8_t Value245 = 0;
+  std::int32_t MentorRecommendations = 0;  // 246
+  std::int32_t BlockEndValue = 0;
+
+  // The world-entry tail's own values.
+  std::uint8_t WorldEntryByte = 0;
+  double WorldEntryDate = 0.0;
+  RoleWorldEntryValues EntryValues;
+
+  // Travel and work.
+  std::uint16_t CartId = 0;   // scheduled cart or ferry ridden, 0 none
+  std::uint32_t ShipId = 0;   // ship the own character is on, 0 none
+  std::uint8_t WorkStep = 0;  // 5 while a work request runs
+  std::uint8_t WalkResetMode = 0;
+  float WalkedDistance = 0.0f;
+  std::uint8_t StatusFlag = 0;  // shown as bit 0x40 of the own man's marks
+  std::array<double, 2> Reals{100000.0, 100000.0};
+  std::uint8_t CounterByte = 1;
+
+  // Items.
+  std::array<RoleItemList, kItemLists> ItemLists{};
+  std::int32_t TotalItemCount = 0;
+  std::uint8_t LastList = 0;
+  std::array<RoleEquipmentSlot, kEquipmentSlots> Equipment{};
+
+ private:
+  Tqe_Player* OwnPlayer() const;
+};
+
+// The world's own character: made by the scene controller's world creation, freed with it.
+Tqe_Role* Role();
+Tqe_Role& CreateRole();
+void DestroyRole();
+
+}  // namespace xv

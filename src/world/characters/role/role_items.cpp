@@ -1,0 +1,103 @@
+// The own character's item lists: which list an item belongs to, adding, removing, compacting.
+#include <algorithm>
+
+#include "core/item_ids.h"
+#include "core/item_table.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv {
+namespace {
+
+constexpr std::uint8_t kStateCodeMask = 0x7F;
+constexpr std::uint8_t kEquipChangePending = 18;
+constexpr int kChargeWeaponKind = 1;
+constexpr int kFullCharge = 1000;
+
+int ListOfCategory(std::uint8_t c) {
+  if (c <= 9) return 1;
+  if (c <= 17) return 2;
+  if (c == 34 || c == 45) return 4;
+  if (c <= 39 || c == 44 || c == 46 || c == 47) return 3;
+  if (c <= 43 || c == 50) return 5;
+  return 0;
+}
+
+bool ChargeWeapon(std::uint16_t id) { return SpecialItemKind(id) == kChargeWeaponKind; }
+
+bool EquipChangePending(const std::array<RoleEquipmentSlot, Tqe_Role::kEquipmentSlots>& slots) {
+  return std::any_of(slots.begin(), slots.end(),
+                     [](const RoleEquipmentSlot& s) { return s.State == kEquipChangePending; });
+}
+
+}  // namespace
+
+int Tqe_Role::ListOfItem(std::uint16_t itemId) {
+  const std::uint16_t index = ItemIndexOf(itemId);
+  if (index == 0) return 0;
+  return ListOfCategory(ItemTable[index].kind);
+}
+
+bool Tqe_Role::AddItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue,
+                       std::uint8_t state) {
+  if (ChargeWeapon(itemId) && EquipChangePending(Equipment)) return false;
+  if (TotalItemCount >= kTotalItemRoom) return false;
+  const int listNumber = ListOfItem(itemId);
+  if (listNumber == 0) return false;
+  RoleItemList& list = ItemList(listNumber);
+  int at = 0;
+  while (at < list.Length && list.Entries[static_cast<std::size_t>(at)].ItemId != 0) ++at;
+  if (at == list.Length) {
+    if (list.Length >= RoleItemList::kRoom) return false;
+    ++list.Length;
+  }
+  RoleItemEntry& e = list.Entries[static_cast<std::size_t>(at)];
+  e.ItemId = itemId;
+  e.Value = value;
+  e.SubValue = subValue;
+  e.Amount = 1;
+  e.State = state;
+  ++list.Count;
+  ++TotalItemCount;
+  if (listNumber <= 4) LastList = static_cast<std::uint8_t>(listNumber);
+  return true;
+}
+
+bool Tqe_Role::RemoveItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue,
+                          std::uint8_t state) {
+  if (ChargeWeapon(itemId)) {
+    const bool full = (value != 3 && (value & 3) * 256 + subValue == kFullCharge) || value == kFullCharge;
+    if (full && EquipChangePending(Equipment)) state = kEquipChangePending;
+  }
+  const int listNumber = ListOfItem(itemId);
+  if (listNumber == 0) return false;
+  RoleItemList& list = ItemList(listNumber);
+  for (int i = 0; i < list.Length; ++i) {
+    RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
+    if (e.ItemId == itemId && e.Value == value && e.SubValue == subValue &&
+        (e.State & kStateCodeMask) == state) {
+      e.ItemId = 0;
+      --list.Count;
+      --TotalItemCount;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Tqe_Role::CompactItemLists() {
+  for (RoleItemList& list : ItemLists) {
+    int kept = 0;
+    for (int i = 0; i < list.Length; ++i) {
+      RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
+      if (e.ItemId == 0) continue;
+      if (kept != i) {
+        list.Entries[static_cast<std::size_t>(kept)] = e;
+        e = RoleItemEntry{};
+      }
+      ++kept;
+    }
+    list.Length = kept;
+  }
+}
+
+}  // namespace xv

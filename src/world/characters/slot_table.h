@@ -1,0 +1,59 @@
+// The fixed-slot tables of the world (players, men, ...): owned entries in numbered slots with a
+// live count and a high-water mark `Top`, one past the highest slot in use.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace xv {
+
+template <typename T>
+class SlotTable {
+ public:
+  explicit SlotTable(int slots) : slots_(static_cast<std::size_t>(slots)) {}
+
+  int Size() const { return static_cast<int>(slots_.size()); }
+  int Count() const { return count_; }
+  int Top() const { return top_; }
+  bool Full() const { return count_ >= Size(); }
+
+  // None outside 0..Top-1 and for an empty slot.
+  T* At(int slot) const {
+    if (slot < 0 || slot >= top_) return nullptr;
+    return slots_[static_cast<std::size_t>(slot)].get();
+  }
+  // The first empty slot below Top, else Top; -1 when every slot is taken.
+  int FirstFree() const {
+    if (top_ == count_) return top_ < Size() ? top_ : -1;
+    for (int i = 0; i < top_; ++i)
+      if (!slots_[static_cast<std::size_t>(i)]) return i;
+    return -1;
+  }
+  // The slot must be empty and at most Top (Put never leaves a gap above Top).
+  T& Put(int slot, std::unique_ptr<T> entry) {
+    slots_[static_cast<std::size_t>(slot)] = std::move(entry);
+    ++count_;
+    if (slot == top_) ++top_;
+    return *slots_[static_cast<std::size_t>(slot)];
+  }
+  // Frees the entry of the slot; Top drops past every empty slot beneath it.
+  void Free(int slot) {
+    if (!At(slot)) return;
+    slots_[static_cast<std::size_t>(slot)].reset();
+    --count_;
+    while (top_ > 0 && !slots_[static_cast<std::size_t>(top_ - 1)]) --top_;
+  }
+  void Clear() {
+    for (auto& s : slots_) s.reset();
+    count_ = 0;
+    top_ = 0;
+  }
+
+ private:
+  std::vector<std::unique_ptr<T>> slots_;
+  int count_ = 0;
+  int top_ = 0;
+};
+
+}  // namespace xv

@@ -1,0 +1,103 @@
+// Tqe_SceneCtrl: the one controller of the world stage's current scene: it builds and frees the
+// world's objects, changes the map and its scene kind, keeps the game clock, ticks and draws.
+#pragma once
+
+#include <cstdint>
+
+namespace xv {
+
+// Scene kinds.
+enum SceneKind : std::uint8_t {
+  kSceneTileMap = 0,
+  kScenePicture = 1,
+  kSceneBattle = 2,
+  kSceneMiniGame = 3,
+  kSceneDice = 4,
+  kSceneShipInterior = 5,
+  kSceneZoneMap = 6,
+  kSceneZoneEditor = 7,
+  kSceneHouse = 8,
+  kSceneHomeEditor = 9,
+  kSceneLightStage = 10,
+  kSceneLanternBuilder = 11,
+  kSceneSeaZoneEditor = 12,
+};
+
+// The last game time the server sent, its two lowest bits cleared.
+extern std::int32_t GameClockBase;
+
+class Tqe_SceneCtrl {
+ public:
+  static constexpr std::uint32_t kClockUnitMs = 75000;
+  static constexpr std::uint32_t kSceneWaitMs = 20000;
+
+  Tqe_SceneCtrl();
+  ~Tqe_SceneCtrl();
+  Tqe_SceneCtrl(const Tqe_SceneCtrl&) = delete;
+  Tqe_SceneCtrl& operator=(const Tqe_SceneCtrl&) = delete;
+
+  // Creates the world's tables in their fixed order: the player table, the character table
+  // with the own man (added with the own id and held apart), the own character.
+  void CreateWorld(std::uint32_t ownId);
+  // Frees them (the own character, the character table, the player table).
+  void DestroyWorld();
+
+  // Enters the map: its scene kind, the pending walk forgotten, the map id and the waiting for
+  // the server's go-ahead (the loading flag SceChanging).
+  void ChangeScene(std::uint16_t mapId);
+
+  // The server's game time: the low two bits count the quarters of the current clock unit that
+  // have passed. A value whose base does not fit the clock raises RangeError, changing nothing.
+  void SetClock(std::uint32_t value);
+  void SetClockBase(std::int32_t value);
+  // Re-derives the date fields; runs at most 3 units past the server's last value.
+  void UpdateClock();
+  void FindCoordOffsets();
+
+  // Per frame in the world stage.
+  void Tick();
+  void Draw();
+  void DrawAfter();
+
+  // Map tables.
+  static std::uint8_t SceneKindOfMap(std::uint16_t mapId);
+  static std::int32_t RegionGroup(std::int32_t mapId);
+  static bool SameRegion(std::int32_t a, std::int32_t b) { return RegionGroup(a) == RegionGroup(b); }
+  // The background-music kind (1..4) of the own man's current map.
+  std::int32_t MusicKind() const;
+
+  std::uint8_t SendChangeScene = 0;
+  std::uint32_t StepEdgeTick = 0;
+  std::uint32_t ClockBaseTick = 0;
+  std::uint16_t MapId = 0;
+  std::uint8_t SceChanging = 0;
+  std::uint32_t ChangeTime = 0;
+  std::uint32_t SceChangingTick = 0;
+  std::uint8_t SceneKind = kSceneTileMap;
+  std::int32_t PlayedMusicKind = 0;
+  std::int32_t CoordOffsetX = 0;
+  std::int32_t CoordOffsetY = 0;
+  std::uint32_t LightLevel = 0;
+  std::uint32_t LightTint = 0;
+  std::uint16_t GameYear = 0;
+  std::uint8_t GameMonth = 0;
+  std::uint8_t GameDay = 0;
+  std::uint8_t DoubleHour = 0;
+  std::uint8_t DoubleHourStep = 0;
+  std::uint8_t InHomeLot = 0;
+  std::uint8_t InMultiFloorHome = 0;
+  std::uint32_t LastTileMapId = 0;
+  std::uint8_t WeatherEnabled = 0;
+  std::uint8_t BattleWeather = 0;
+
+ private:
+  bool worldBuilt_ = false;
+};
+
+// The one scene controller: exists while the world stage is current.
+Tqe_SceneCtrl* SceneCtrl();
+Tqe_SceneCtrl& CreateSceneCtrl();
+// Frees the world first when it is still built.
+void DestroySceneCtrl();
+
+}  // namespace xv

@@ -1,0 +1,107 @@
+#include "world/world_services.h"
+
+#include <limits>
+
+#include "client/qe_stage.h"
+#include "client/stage_parts.h"
+#include "client/stage_services.h"
+#include "core/errors.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
+
+namespace xv {
+namespace {
+
+Tqe_Man* OwnMan() {
+  Tqe_ManManager* men = ManManager();
+  return men ? men->OwnMan : nullptr;
+}
+
+// The hooks that act on the world raise GameError when it is not built: their message then
+// ends as a bad one instead of acting on nothing.
+Tqe_SceneCtrl& Scene() {
+  if (!SceneCtrl()) throw GameError("no scene controller");
+  return *SceneCtrl();
+}
+
+Tqe_Man& RequireOwnMan() {
+  if (!OwnMan()) throw GameError("no own character on the map");
+  return *OwnMan();
+}
+
+Tqe_Role& RequireRole() {
+  if (!Role()) throw GameError("no own character record");
+  return *Role();
+}
+
+void BuildWorldScene(Tqe_StageCtrl& ctrl) { CreateSceneCtrl().CreateWorld(ctrl.OwnId); }
+
+void LeaveWorldScene(Tqe_StageCtrl&) {
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->DestroyWorld();
+  DestroySceneCtrl();
+}
+
+void FillEnteringHooks(StageServices& s) {
+  s.setSceneClock = [](std::uint32_t value) { Scene().SetClock(value); };
+  s.readOwnFigureBlock = [](std::string_view block) { RequireOwnMan().ReadFigureBlock(block); };
+  s.applyWorldEntryRecord = [](std::string_view record) {
+    RequireRole().ApplyWorldEntryRecord(record);
+  };
+  s.changeScene = [](std::int32_t mapId) {
+    if (mapId < 0 || mapId > std::numeric_limits<std::uint16_t>::max())
+      throw RangeError("map id out of range: " + std::to_string(mapId));
+    Scene().ChangeScene(static_cast<std::uint16_t>(mapId));
+  };
+  s.sceneLoading = [] { return SceneCtrl() && SceneCtrl()->SceChanging != 0; };
+  s.clearSceneLoading = [] {
+    if (SceneCtrl()) SceneCtrl()->SceChanging = 0;
+  };
+  // The map groups are not built yet: nothing to regroup, and no own group to stand outside.
+  s.regroupMapGroups = [] {};
+  s.ownOutsideOwnGroup = [] { return false; };
+  s.settleOwnAfterMapEntry = [] {
+    if (Role()) Role()->SettleAfterMapEntry();
+  };
+  s.ownDirection = [] { return OwnMan() ? OwnMan()->Direction : std::uint8_t{0}; };
+}
+
+void FillFrameHooks(StageServices& s) {
+  s.drawScene = [] {
+    if (SceneCtrl()) SceneCtrl()->Draw();
+  };
+  s.afterDrawScene = [] {
+    if (SceneCtrl()) SceneCtrl()->DrawAfter();
+  };
+  s.sceneTint = [] {
+    return SceneCtrl() ? static_cast<std::uint16_t>(SceneCtrl()->LightTint) : std::uint16_t{0};
+  };
+  s.sceneTick = [] {
+    if (SceneCtrl()) SceneCtrl()->Tick();
+  };
+}
+
+void FillOwnCharacterHooks(StageServices& s) {
+  s.ownMapId = [] { return OwnMan() ? static_cast<std::int32_t>(OwnMan()->MapId) : 0; };
+  s.ownName = [] { return OwnMan() ? OwnMan()->GetName() : Bytes(); };
+  s.ownPosition = [] {
+    const Tqe_Man* man = OwnMan();
+    return man ? std::pair<int, int>(man->GetX(), man->GetY()) : std::pair<int, int>(0, 0);
+  };
+  s.gameMasterFlag = [] { return GameMasterFlag != 0; };
+  s.clearSelectedCharacter = [] {
+    if (ManManager()) ManManager()->SelectedIndex = -1;
+  };
+}
+
+}  // namespace
+
+void RegisterWorldServices() {
+  RegisterStagePart(StagePart::WorldScene, {BuildWorldScene, LeaveWorldScene});
+  StageServices& s = Services();
+  FillEnteringHooks(s);
+  FillFrameHooks(s);
+  FillOwnCharacterHooks(s);
+}
+
+}  // namespace xv

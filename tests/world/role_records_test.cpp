@@ -1,0 +1,331 @@
+#include <cstring>
+
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/qe_util.h"
+#include "support/world/world_entry_writer.h"
+#include "test_server/play_mode.h"
+#include "world/characters/role/role_records.h"
+#include "world_fixture.h"
+
+namespace xv::test {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::uint16_t kSword = 11001;   // category 5: list 1
+constexpr std::uint16_t kHerb = 20001;    // category 20: list 3
+constexpr std::uint16_t kToken = 50060;   // category 40: list 5
+constexpr std::uint16_t kLetterA = 58137;
+constexpr std::uint16_t kLetterB = 58119;
+constexpr std::uint16_t kOddItem = 30001;  // category 48: no list
+
+class RoleRecordTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    DefineItems({{kSword, 5}, {kHerb, 20}, {kToken, 40}, {kLetterA, 22}, {kLetterB, 22},
+                 {kOddItem, 48}});
+  }
+};
+
+TEST_F(RoleRecordTest, WorldEntryRecordFieldsLandWhereTheFormatPutsThem) {
+  WorldEntryWriter w;
+  w.Block16(1, 111).Block16(3, 99).Block32(5, 500).Block32(9, 432).Block16(13, 70).Block16(15, 60);
+  w.Block32(17, 40).Block32(21, 45);
+  for (std::uint8_t i = 0; i < 8; ++i) w.Block8(25 + i, static_cast<std::uint8_t>(30 + i));
+  w.Block16(33, 12).Block32(35, 0xFFFFFFF6u).Block32(43, 123456).Block32(63, 77);
+  w.Block16(67, 8).Block8(71, 90).Block16(72, 999).Block8(74, 80).Block8(79, 3);
+  w.Block32(88, 5000).Block32(92, 6000);
+  w.Block16(96, 1).Block16(136, 20);  // status values 0 and 20
+  w.Block32(138, 0x01020304).Block8(146, 1).Block16(147, 15).Block32(149, 4242);
+  w.Block16(161, 1990).Block16(163, 321).Block16(165, 654).Block16(172, 2010);
+  w.Block16(184, 1001).Block16(212, 1015);  // equipped arts 0 and 14
+  w.Block16(214, 7).Block32(216, 700).Block16(298, 9).Block32(300, 900);  // basic skills 0, 14
+  w.Block16(304, 33).Block8(316, 5).Block8(317, 2);
+  w.Block8(318, 1).Block16(319, 50).Block32(321, 5000).Block16(325, 1234);  // art entry 0
+  w.Block8(462, 120).Block32(463, 1).Block8(512, 120);  // logging and cooking at level 120
+  w.Block8(517, 3).Block8(518, 9).Block32(521, 10).Block32(545, 70);
+  w.Block8(549, 238 % 256).Block8(551, 45).Block32(552, 46).Block32(556, 56);
+  w.Block16(560 + 9 * 33 + 7, 4321);  // id of art entry 49, the extension's last
+  w.Block16(866, 21).Block16(878, 27);  // status values 21 and 27
+  w.Tail8(0, 1).Tail8(1, 1).Tail8(2, 7).TailDouble(3, 46000.5).Tail32(11, 1);
+  w.Tail32(15, 31415).Tail16(19, 0).Tail8(21, 9);
+  OwnRole().ApplyWorldEntryRecord(w.Body());
+
+  const Tqe_Role& r = OwnRole();
+  EXPECT_EQ(r.MaxJing, 111);
+  EXPECT_EQ(r.Jing, 99);
+  EXPECT_EQ(r.MaxQi, 500);
+  EXPECT_EQ(r.Qi, 432);
+  EXPECT_EQ(r.MaxShen, 70);
+  EXPECT_EQ(r.Shen, 60);
+  EXPECT_EQ(r.InnerForce, 40);
+  EXPECT_EQ(r.MaxInnerForce, 45);
+  EXPECT_EQ(r.Strength, 30);
+  EXPECT_EQ(r.Agility, 35);
+  EXPECT_EQ(r.Castration, 37);
+  EXPECT_EQ(r.LearningPoints, 12);
+  EXPECT_EQ(r.Attack, -10);
+  EXPECT_EQ(r.Experience, 123456u);
+  EXPECT_EQ(r.ArmourStrength, 77);
+  EXPECT_EQ(r.Load, 8);
+  EXPECT_EQ(r.Fullness, 90);
+  EXPECT_EQ(r.Drink, 80);
+  EXPECT_EQ(r.PkValue, 3);
+  EXPECT_EQ(r.Money, 5000u);
+  EXPECT_EQ(r.Fame, 6000u);
+  EXPECT_EQ(r.Status[0], 1);
+  EXPECT_EQ(r.Status[20], 20);
+  EXPECT_EQ(r.Status[21], 21);
+  EXPECT_EQ(r.Status[27], 27);
+  EXPECT_EQ(r.EntryValues.BirthWord, 0x01020304u);
+  EXPECT_EQ(r.Sex, 1);
+  EXPECT_EQ(r.MasterLine, 4242);
+  EXPECT_EQ(r.Morality, -10);
+  EXPECT_EQ(r.MartialLeaning, 10);
+  EXPECT_EQ(r.GetFactionId(), 15);
+  EXPECT_EQ(r.GetOrgId(), 321);
+  EXPECT_EQ(r.GetPartyId(), 654);
+  EXPECT_EQ(r.EquippedArts[0], 1001);
+  EXPECT_EQ(r.EquippedArts[14], 1015);
+  EXPECT_EQ(r.BasicSkills[0].Level, 7);
+  EXPECT_EQ(r.BasicSkills[0].Proficiency, 700);
+  EXPECT_EQ(r.BasicSkills[14].Level, 9);
+  EXPECT_EQ(r.BasicSkills[14].Proficiency, 900);
+  EXPECT_EQ(r.ReadingLevel, 33);
+  EXPECT_EQ(r.InnerForceShare, 5);
+  EXPECT_EQ(r.ArtCount, 2);
+  EXPECT_EQ(r.MartialArts[0].First, 1);
+  EXPECT_EQ(r.MartialArts[0].Level, 50);
+  EXPECT_EQ(r.MartialArts[0].Proficiency, 5000);
+  EXPECT_EQ(r.MartialArts[0].Id, 1234);
+  EXPECT_EQ(r.MartialArts[49].Id, 4321);
+  EXPECT_EQ(r.LifeSkills[0].Level, 120);
+  EXPECT_EQ(r.LifeSkills[0].Proficiency, 1);
+  EXPECT_EQ(r.LifeSkills[10].Level, 120);
+  EXPECT_EQ(r.Appearance, 3);
+  EXPECT_EQ(r.Profession, 9);
+  EXPECT_EQ(r.TotalBattles, 10u);
+  EXPECT_EQ(r.NpcsKnockedDown, 70u);
+  EXPECT_EQ(r.Value238, 238 % 256);
+  EXPECT_EQ(r.Value245, 45);
+  EXPECT_EQ(r.MentorRecommendations, 46);
+  EXPECT_EQ(r.BlockEndValue, 56);
+  EXPECT_EQ(r.EntryValues.OrgBattleScheduleFlag, 1);
+  EXPECT_EQ(GameMasterFlag, 1);
+  EXPECT_EQ(r.WorldEntryByte, 7);
+  EXPECT_EQ(r.WorldEntryDate, 46000.5);
+  EXPECT_EQ(r.EntryValues.AssistantSwitch, 1u);
+  EXPECT_EQ(r.EntryValues.QrTopUpValue, 31415u);
+  EXPECT_EQ(r.EntryValues.StageByte, 9);
+
+  // The display refresh on the own man.
+  EXPECT_EQ(Own().GetAppearance(), 3);
+  EXPECT_EQ(Own().GetProfession(), 9);
+  EXPECT_EQ(Own().Morality, -10);
+  EXPECT_EQ(Own().PkValue, 3);
+  EXPECT_EQ(Own().Vitality, 432u);
+  EXPECT_EQ(Own().RankTitle, 10);  // logging wins the tie with cooking
+  EXPECT_EQ(Own().MarkFlags, 0x80);  // status 20 (status 0 shows no mark)
+}
+
+TEST_F(RoleRecordTest, ItemsGoToTheirListsAndWornPiecesLeaveThem) {
+  WorldEntryWriter w;
+  w.items = {{kSword, 10, 1}, {kHerb, 3, 0}, {kSword, 20, 2}, {kToken, 1, 0}, {kOddItem, 1, 0},
+             {kHerb, 4, 0}};
+  w.equipment[0] = {kSword, 10, 1};   // slot 1: the first sword is worn
+  w.equipment[5] = {kSword, 99, 9};   // slot 6: a piece the lists do not hold
+  OwnRole().ApplyWorldEntryRecord(w.Body());
+
+  const Tqe_Role& r = OwnRole();
+  ASSERT_EQ(r.ItemList(1).Length, 1);  // compacted after the worn sword left
+  EXPECT_EQ(r.ItemList(1).Entries[0].ItemId, kSword);
+  EXPECT_EQ(r.ItemList(1).Entries[0].Value, 20);
+  EXPECT_EQ(r.ItemList(1).Entries[0].Amount, 1);
+  EXPECT_EQ(r.ItemList(3).Count, 2);
+  EXPECT_EQ(r.ItemList(5).Count, 1);
+  EXPECT_EQ(r.TotalItemCount, 4);  // the item of no list was skipped
+  EXPECT_EQ(r.Equipment[0].ItemId, kSword);
+  EXPECT_EQ(r.Equipment[0].SubValue, 1);
+  EXPECT_EQ(r.Equipment[5].Value, 99);
+  EXPECT_EQ(Own().Look[0].ItemId, kSword);
+  EXPECT_EQ(Own().Look[0].Value, 10);
+  EXPECT_EQ(Own().Look[0].Flag, 1);
+  EXPECT_EQ(Own().Look[2].ItemId, kSword);
+  EXPECT_EQ(Own().LookVariant, 1);  // the list-5 token 50060
+}
+
+TEST_F(RoleRecordTest, WarningLettersAreCountedOnTheNoteLine) {
+  WorldEntryWriter w;
+  w.items = {{kLetterA, 1, 0}, {kLetterB, 1, 0}, {kLetterA, 1, 0}, {kLetterA, 1, 0}};
+  OwnRole().ApplyWorldEntryRecord(w.Body());
+  ASSERT_EQ(services.Notes.size(), 2u);
+  const Bytes head(GbkString<"目前身上有">());
+  const Bytes tail(GbkString<"封警告函，超过三封就被开除，慎思...">());
+  EXPECT_EQ(services.Notes[0].first, head + "3" + tail);
+  EXPECT_EQ(services.Notes[1].first, head + "1" + tail);
+  EXPECT_EQ(services.Notes[0].second, 0);
+}
+
+TEST_F(RoleRecordTest, CutRecordsAreRefusedWithoutChangingTheRole) {
+  WorldEntryWriter w;
+  w.items = {{kSword, 1, 0}, {kHerb, 2, 0}};
+  w.Block32(88, 777);
+  const Bytes whole = w.Body();
+  const std::size_t lengths[] = {0, 1, 2, 11, 12, 56, 57, 2 + 10 + 45 + 558, whole.size() - 23,
+                                 whole.size() - 1};
+  for (std::size_t n : lengths) {
+    SCOPED_TRACE(n);
+    EXPECT_THROW(OwnRole().ApplyWorldEntryRecord(whole.substr(0, n)), RangeError);
+    EXPECT_EQ(OwnRole().Money, 0u);
+    EXPECT_EQ(OwnRole().TotalItemCount, 0);
+  }
+  // A count that promises more items than the record holds.
+  Bytes lying = whole;
+  lying[0] = static_cast<char>(0xFF);
+  lying[1] = static_cast<char>(0xFF);
+  EXPECT_THROW(OwnRole().ApplyWorldEntryRecord(lying), RangeError);
+  EXPECT_TRUE(services.Notes.empty());
+
+  OwnRole().ApplyWorldEntryRecord(whole);
+  EXPECT_EQ(OwnRole().Money, 777u);
+  EXPECT_EQ(OwnRole().TotalItemCount, 2);
+}
+
+TEST_F(RoleRecordTest, ValuesOutOfTheirFieldsAreRefused) {
+  struct Case {
+    const char* what;
+    std::size_t position;
+    std::uint32_t value;
+    int width;
+  };
+  const Case cases[] = {
+      {"standing above 34767", 161, 34768, 2},
+      {"leaning above 34767", 172, 40000, 2},
+      {"negative final value", 556, 0xFFFFFFFFu, 4},
+      {"more martial arts than entries", 317, 51, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorldEntryWriter w;
+    w.Block32(88, 1);
+    if (c.width == 1) w.Block8(c.position, static_cast<std::uint8_t>(c.value));
+    if (c.width == 2) w.Block16(c.position, static_cast<std::uint16_t>(c.value));
+    if (c.width == 4) w.Block32(c.position, c.value);
+    EXPECT_THROW(OwnRole().ApplyWorldEntryRecord(w.Body()), RangeError);
+    EXPECT_EQ(OwnRole().Money, 0u);
+  }
+  WorldEntryWriter edge;
+  edge.Block16(161, 34767).Block8(317, 50);
+  OwnRole().ApplyWorldEntryRecord(edge.Body());
+  EXPECT_EQ(OwnRole().Morality, 32767);
+}
+
+TEST_F(RoleRecordTest, WorldEntryAsksTheAssistantAndTheTopUpOnlyWhenDue) {
+  int assistant = 0, bonuses = 0, pictures = 0;
+  RoleHookSet().updateAssistant = [&] { ++assistant; };
+  RoleHookSet().recalcSkillBonuses = [&] { ++bonuses; };
+  RoleHookSet().renewPaymentPictures = [&] { ++pictures; };
+  WorldEntryWriter w;
+  OwnRole().ApplyWorldEntryRecord(w.Body());
+  EXPECT_EQ(assistant, 1);
+  EXPECT_EQ(bonuses, 1);
+  EXPECT_EQ(pictures, 0);
+  w.Tail16(19, 0x0004);
+  OwnRole().ApplyWorldEntryRecord(w.Body());
+  EXPECT_EQ(OwnRole().EntryValues.TopUpChannels, 4);
+  EXPECT_EQ(pictures, 1);
+}
+
+TEST_F(RoleRecordTest, TheTestServersWorldEntryIsReadWhole) {
+  // Message 30 of the local server: 4 clock bytes, then n, items and equipment, the 50-byte
+  // figure block, then the attribute block and the tail.
+  test_server::PlayCharacter c;
+  c.id = kOwnId;
+  c.name = "Hero";
+  c.nickname = "Nick";
+  c.face = 4;
+  c.attributes = {11, 12, 13, 14, 15, 16, 17};
+  const Bytes body = test_server::WorldEntryBody(c);
+  const std::size_t n = WordAt(body, 5);
+  const std::size_t figureAt = 4 + 2 + 5 * n + 45;
+  ASSERT_GE(body.size(), figureAt + 50);
+  Own().ReadFigureBlock(body.substr(figureAt, 50));
+  OwnRole().ApplyWorldEntryRecord(body.substr(4, figureAt - 4) + body.substr(figureAt + 50));
+  EXPECT_EQ(Own().GetName(), "Hero");
+  EXPECT_EQ(Own().GetX(), 1200);
+  EXPECT_EQ(Own().GetY(), 900);
+  EXPECT_EQ(OwnRole().Money, 1000u);
+  EXPECT_EQ(OwnRole().MaxQi, 200);
+  EXPECT_EQ(OwnRole().Strength, 11);
+  EXPECT_EQ(OwnRole().Constitution, 17);
+  EXPECT_EQ(OwnRole().Morality, 0);
+  EXPECT_EQ(OwnRole().Appearance, 4);
+  EXPECT_EQ(OwnRole().EntryValues.AssistantSwitch, 1u);
+}
+
+TEST_F(RoleRecordTest, SettlingAfterAMapEntry) {
+  struct Case {
+    std::uint8_t mode;
+    float before;
+    float after;
+  };
+  const Case cases[] = {{0, 900.0f, 750.0f}, {0, 500.0f, 500.0f}, {1, 900.0f, 0.0f}, {2, 900.0f, 900.0f}};
+  for (const Case& c : cases) {
+    OwnRole().WalkResetMode = c.mode;
+    OwnRole().WalkedDistance = c.before;
+    OwnRole().WorkStep = 5;
+    OwnRole().SettleAfterMapEntry();
+    EXPECT_EQ(OwnRole().WalkedDistance, c.after) << int(c.mode) << " " << c.before;
+    EXPECT_EQ(OwnRole().WorkStep, 0);
+  }
+}
+
+TEST_F(RoleRecordTest, StatusFlagsOnTheOwnMan) {
+  Tqe_Role& r = OwnRole();
+  Own().MarkOverride1 = 1;
+  Own().ExtraMarks[0] = 1;
+  Own().ExtraMarks[1] = 1;
+  r.Status[11] = 1;
+  r.Status[15] = 1;
+  r.Status[22] = 1;
+  r.UpdateStatusFlags();
+  EXPECT_EQ(Own().MarkFlags, 0x80);
+  EXPECT_EQ(Own().MarkOverride1, 1);  // status 15 is on: left alone
+  EXPECT_EQ(Own().ExtraMarks[0], 0);  // status 21 off
+  EXPECT_EQ(Own().ExtraMarks[1], 1);  // status 22 on
+
+  r.Status = {};
+  r.Status[15] = r.Status[17] = r.Status[19] = 1;
+  r.Status[2] = r.Status[10] = 1;
+  Own().StatusKind = 0x05;
+  r.UpdateStatusFlags();
+  EXPECT_EQ(Own().MarkFlags, 0);
+  EXPECT_EQ(Own().StatusKind, 0xC5);
+}
+
+TEST_F(RoleRecordTest, ItemListRules) {
+  Tqe_Role& r = OwnRole();
+  for (std::uint16_t v = 1; v <= 5; ++v) ASSERT_TRUE(r.AddItem(kSword, v, 0, 0));
+  ASSERT_TRUE(r.RemoveItem(kSword, 3, 0, 0));
+  EXPECT_FALSE(r.RemoveItem(kSword, 4, 0, 17));  // another state
+  ASSERT_TRUE(r.AddItem(kSword, 9, 0, 0));
+  EXPECT_EQ(r.ItemList(1).Entries[2].Value, 9);  // the hole is reused
+  EXPECT_EQ(r.ItemList(1).Length, 5);
+  EXPECT_FALSE(r.AddItem(kOddItem, 1, 0, 0));
+
+  r.RemoveItem(kSword, 2, 0, 0);
+  r.RemoveItem(kSword, 4, 0, 0);
+  r.CompactItemLists();
+  ASSERT_EQ(r.ItemList(1).Length, 3);
+  EXPECT_EQ(r.ItemList(1).Entries[0].Value, 1);
+  EXPECT_EQ(r.ItemList(1).Entries[1].Value, 9);
+  EXPECT_EQ(r.ItemList(1).Entries[2].Value, 5);
+
+  while (r.TotalItemCount < Tqe_Role::kTotalItemRoom) ASSERT_TRUE(r.AddItem(kHerb, 1, 0, 0));
+  EXPECT_FALSE(r.AddItem(kToken, 1, 0, 0));  // all lists together hold 515 at most
+}
+
+}  // namespace
+}  // namespace xv::test

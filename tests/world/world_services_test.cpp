@@ -1,0 +1,94 @@
+#include <array>
+
+#include "core/errors.h"
+#include "support/world/world_entry_writer.h"
+#include "world/world_services.h"
+#include "world_fixture.h"
+
+namespace xv::test {
+namespace {
+
+class WorldServicesTest : public WorldTest {
+ protected:
+  WorldServicesTest() { buildWorld = false; }
+  void SetUp() override {
+    WorldTest::SetUp();
+    RegisterWorldServices();
+  }
+  void EnterWorld() { BuildStagePart(*StageCtrl(), StagePart::WorldScene); }
+  void LeaveWorld() {
+    const std::array<StagePart, 1> parts = {StagePart::WorldScene};
+    LeaveStageParts(*StageCtrl(), parts);
+  }
+};
+
+TEST_F(WorldServicesTest, TheStagePartBuildsTheWorldAndFreesIt) {
+  EXPECT_EQ(SceneCtrl(), nullptr);
+  EnterWorld();
+  ASSERT_NE(SceneCtrl(), nullptr);
+  ASSERT_NE(ManManager(), nullptr);
+  ASSERT_NE(Role(), nullptr);
+  ASSERT_NE(PlayerManager(), nullptr);
+  EXPECT_EQ(ManManager()->ManAt(0), ManManager()->OwnMan);
+  EXPECT_EQ(ManManager()->OwnMan->Id, static_cast<std::int32_t>(kOwnId));
+  EXPECT_EQ(Role()->OwnId, kOwnId);
+  LeaveWorld();
+  EXPECT_EQ(SceneCtrl(), nullptr);
+  EXPECT_EQ(ManManager(), nullptr);
+  EXPECT_EQ(Role(), nullptr);
+  EXPECT_EQ(PlayerManager(), nullptr);
+}
+
+TEST_F(WorldServicesTest, WorldEntryThroughTheHooks) {
+  EnterWorld();
+  StageServices& s = Services();
+  s.setSceneClock(96 * 3 + 8 * 2);
+  EXPECT_EQ(SceneCtrl()->DoubleHour, 2);
+  s.readOwnFigureBlock(FigureBlock(kOwnId, "Hero", "Nick", 7, 1200, 900));
+  WorldEntryWriter w;
+  w.Tail8(1, 1);  // a game master
+  s.applyWorldEntryRecord(w.Body());
+  EXPECT_TRUE(s.gameMasterFlag());
+  s.changeScene(1305);
+  EXPECT_TRUE(s.sceneLoading());
+  EXPECT_EQ(s.ownMapId(), 1305);
+  EXPECT_EQ(s.ownName(), "Hero");
+  EXPECT_EQ(s.ownPosition(), std::make_pair(1200, 900));
+  EXPECT_EQ(s.ownDirection(), 4);
+  s.clearSceneLoading();
+  EXPECT_FALSE(s.sceneLoading());
+  s.regroupMapGroups();
+  EXPECT_FALSE(s.ownOutsideOwnGroup());
+  Role()->WalkedDistance = 1000.0f;
+  s.settleOwnAfterMapEntry();
+  EXPECT_EQ(Role()->WalkedDistance, 750.0f);
+  ManManager()->SelectedIndex = 3;
+  s.clearSelectedCharacter();
+  EXPECT_EQ(ManManager()->SelectedIndex, -1);
+  s.sceneTick();
+  s.drawScene();
+  s.afterDrawScene();
+  EXPECT_EQ(s.sceneTint(), 0);
+}
+
+TEST_F(WorldServicesTest, BadInputThroughTheHooksEndsAsAnError) {
+  StageServices& s = Services();
+  // Without a world the hooks that act on it refuse; the questions answer "no".
+  EXPECT_THROW(s.readOwnFigureBlock(FigureBlock(1, "a", "", 1, 0, 0)), GameError);
+  EXPECT_THROW(s.applyWorldEntryRecord(WorldEntryWriter().Body()), GameError);
+  EXPECT_THROW(s.setSceneClock(1), GameError);
+  EXPECT_FALSE(s.sceneLoading());
+  EXPECT_EQ(s.ownMapId(), 0);
+  EXPECT_EQ(s.ownName(), "");
+  s.sceneTick();
+  s.clearSelectedCharacter();
+
+  EnterWorld();
+  EXPECT_THROW(s.changeScene(70000), RangeError);
+  EXPECT_THROW(s.changeScene(-1), RangeError);
+  EXPECT_FALSE(s.sceneLoading());
+  EXPECT_THROW(s.applyWorldEntryRecord("\x01"), RangeError);
+}
+
+}  // namespace
+}  // namespace xv::test
