@@ -46,6 +46,7 @@ TEST_F(CharactersTest, ReadFigureBlockFillsTheOwnManAndHisPlayerEntry) {
     EXPECT_EQ(Own().GetX(), 1200);
     EXPECT_EQ(Own().GetY(), 900);
     EXPECT_EQ(Own().FigureNumber, c.figure);
+    EXPECT_EQ(Own().MapId, c.figure);
     EXPECT_EQ(Own().SpecialFigure, c.special);
     EXPECT_EQ(Own().SpecialFigureId, c.special ? 10102 : 0);
     EXPECT_EQ(Own().Direction, 4);

@@ -44,13 +44,15 @@ TEST_F(WorldServicesTest, WorldEntryThroughTheHooks) {
   StageServices& s = Services();
   s.setSceneClock(96 * 3 + 8 * 2);
   EXPECT_EQ(SceneCtrl()->DoubleHour, 2);
-  s.readOwnFigureBlock(FigureBlock(kOwnId, "Hero", "Nick", 7, 1200, 900));
+  s.readOwnFigureBlock(FigureBlock(kOwnId, "Hero", "Nick", 1305, 1200, 900));
+  EXPECT_EQ(s.ownMapId(), 1305);  // the map the world entry then enters
   WorldEntryWriter w;
   w.Tail8(1, 1);  // a game master
   s.applyWorldEntryRecord(w.Body());
   EXPECT_TRUE(s.gameMasterFlag());
-  s.changeScene(1305);
+  s.changeScene(s.ownMapId());
   EXPECT_TRUE(s.sceneLoading());
+  EXPECT_EQ(SceneCtrl()->MapId, 1305);
   EXPECT_EQ(s.ownMapId(), 1305);
   EXPECT_EQ(s.ownName(), "Hero");
   EXPECT_EQ(s.ownPosition(), std::make_pair(1200, 900));

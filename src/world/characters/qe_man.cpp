@@ -115,6 +115,9 @@ void Tqe_Man::ReadFigureBlock(std::string_view block) {
   x_ = WordAt(block, kXAt + 1);
   y_ = WordAt(block, kYAt + 1);
   FigureNumber = WordAt(block, kFigureAt + 1);
+  // The record's own map: the field that makes 3345's figure special is the map the character
+  // stands on, which the world entry then enters.
+  MapId = FigureNumber;
   if (FigureNumber == kSpecialFigureMap) {
     SpecialFigure = 1;
     SpecialFigureId = kSpecialFigureOfMap;

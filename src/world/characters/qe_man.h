@@ -59,7 +59,8 @@ class Tqe_Man {
   void PlaceAt(std::int32_t x, std::int32_t y, std::uint8_t direction);
 
   // The own character's 50-byte map record of the world entry: names into the player entry
-  // (the name cleaned of barred characters), position, figure number, facing down, standing.
+  // (the name cleaned of barred characters), position, figure number (also the man's map id),
+  // facing down, standing.
   // A block shorter than 50 bytes raises RangeError and changes nothing.
   void ReadFigureBlock(std::string_view block);
 
@@ -94,7 +95,7 @@ class Tqe_Man {
   std::uint8_t MarkOverride1 = 0;
   std::uint8_t MarkOverride2 = 0;
   std::array<ManLook, 3> Look{};
-  // The figure number of the own character's map record.
+  // The figure number of the own character's map record (the map he stands on).
   std::uint16_t FigureNumber = 0;
   std::uint8_t SpecialFigure = 0;
   std::uint16_t SpecialFigureId = 0;
