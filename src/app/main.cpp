@@ -55,7 +55,7 @@ void RegisterMessageHandlers() {
 // so scripted events reach the game at the next frame's input poll. Hooks untouched without them.
 std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv::FormHooks& hooks) {
   auto script = std::make_shared<xv::app::InputScript>();
-  std::optional<xv::app::FrameSave> save;
+  std::vector<xv::app::FrameSave> saves;
   if (const char* path = std::getenv("XV_INPUT_SCRIPT"); path != nullptr && *path != '\0') {
     if (platform.nullInput() == nullptr) return "XV_INPUT_SCRIPT needs the null platform";
     std::ifstream in(path, std::ios::binary);
@@ -64,16 +64,18 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     if (auto error = xv::app::ParseInputScript(text, *script)) return error;
   }
   if (const char* text = std::getenv("XV_SAVE_FRAME"); text != nullptr && *text != '\0') {
-    save = xv::app::ParseFrameSave(text);
-    if (!save) return "XV_SAVE_FRAME is N:path, N a frame number from 1";
+    const auto parsed = xv::app::ParseFrameSaves(text);
+    if (!parsed) return "XV_SAVE_FRAME is N:path (or several, comma-separated), N a frame number from 1";
+    saves = *parsed;
   }
-  if (script->byFrame.empty() && !save) return std::nullopt;
+  if (script->byFrame.empty() && saves.empty()) return std::nullopt;
   // The picture is taken as presented, before the cursor goes onto the back surface.
-  hooks.frame.drawCursor = [&platform, script, save, drawCursor = std::move(hooks.frame.drawCursor)](
+  hooks.frame.drawCursor = [&platform, script, saves, drawCursor = std::move(hooks.frame.drawCursor)](
                                xv::platform::BackSurface& back) {
     const std::uint64_t frame = platform.timer().Ticks();
-    if (save && frame == save->frame && !xv::app::WritePpm(back, save->path))
-      std::fprintf(stderr, "xiaverse: cannot write %s\n", save->path.string().c_str());
+    for (const xv::app::FrameSave& save : saves)
+      if (frame == save.frame && !xv::app::WritePpm(back, save.path))
+        std::fprintf(stderr, "xiaverse: cannot write %s\n", save.path.string().c_str());
     auto& steps = script->byFrame;
     while (!steps.empty() && steps.begin()->first <= frame + 1) {
       for (const auto& event : steps.begin()->second) platform.nullInput()->Push(event);

@@ -1,5 +1,6 @@
 #include "app/run_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -69,13 +70,21 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
   return std::nullopt;
 }
 
-std::optional<FrameSave> ParseFrameSave(const std::string& text) {
-  const auto colon = text.find(':');
-  if (colon == std::string::npos || colon + 1 == text.size()) return std::nullopt;
-  FrameSave save;
-  if (!ParseNumber(text.substr(0, colon), save.frame) || save.frame == 0) return std::nullopt;
-  save.path = text.substr(colon + 1);
-  return save;
+std::optional<std::vector<FrameSave>> ParseFrameSaves(const std::string& text) {
+  std::vector<FrameSave> saves;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
+    const std::string one = text.substr(start, end - start);
+    const auto colon = one.find(':');
+    if (colon == std::string::npos || colon + 1 == one.size()) return std::nullopt;
+    FrameSave save;
+    if (!ParseNumber(one.substr(0, colon), save.frame) || save.frame == 0) return std::nullopt;
+    save.path = one.substr(colon + 1);
+    saves.push_back(std::move(save));
+    if (end == text.size()) return saves;
+    start = end + 1;
+  }
 }
 
 bool WritePpm(const platform::BackSurface& surface, const std::filesystem::path& path) {

@@ -1,5 +1,5 @@
 // Scripted runs for tests on the null platform: timed input events read from a file
-// (XV_INPUT_SCRIPT) and a presented frame saved as a lossless picture (XV_SAVE_FRAME=N:path).
+// (XV_INPUT_SCRIPT) and presented frames saved as lossless pictures (XV_SAVE_FRAME=N:path,...).
 #pragma once
 
 #include <cstdint>
@@ -32,8 +32,9 @@ struct FrameSave {
   std::filesystem::path path;
 };
 
-// "N:path"; nothing when the text is not of that form.
-std::optional<FrameSave> ParseFrameSave(const std::string& text);
+// "N:path", or several of them separated by commas ("N:path,M:path"); nothing when the text
+// is not of that form.
+std::optional<std::vector<FrameSave>> ParseFrameSaves(const std::string& text);
 
 // Writes the surface as a binary PPM, each RGB565 channel widened by repeating its top bits,
 // so that the 16-bit picture can be recovered exactly.

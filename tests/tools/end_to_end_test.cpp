@@ -1,7 +1,8 @@
 // The real client on the null platform against the local server in play mode, with the sample
 // data: the intro passed with a key, the login screen compared with its golden picture, the
 // sample account logged in with the OK button, a new account setting its passwords and creating
-// its character, the world stage entered, a clean exit.
+// its character, the world stage entered and its map acknowledged as loaded, the world stage
+// compared with its golden picture, a clean exit.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,15 +32,16 @@ std::string ReadAll(const fs::path& path) {
 // Frames of 20 ms on the null platform's virtual clock.
 constexpr int kIntroKeyFrame = 100;
 constexpr int kLoginPictureFrame = 190;
+constexpr int kWorldPictureFrame = 590;
 constexpr int kOkClickFrame = 200;
 constexpr int kFrames = 600;
 // The OK button of the sample login window, in back-surface coordinates.
 constexpr int kOkX = 288, kOkY = 395;
 
-// The login screen saved by the client, against tests/tools/golden (XV_UPDATE_GOLDEN=1
+// A frame saved by the client, against its picture in tests/tools/golden (XV_UPDATE_GOLDEN=1
 // rewrites it). Both are binary PPM of the 16-bit surface widened without loss.
-std::string CompareLoginPicture(const fs::path& saved) {
-  const fs::path golden = fs::path(XV_TOOLS_GOLDEN_DIR) / "login_screen.ppm";
+std::string ComparePicture(const fs::path& saved, const std::string& goldenName) {
+  const fs::path golden = fs::path(XV_TOOLS_GOLDEN_DIR) / goldenName;
   const std::string picture = ReadAll(saved);
   if (picture.empty()) return "the client saved no picture at " + saved.string();
   if (const char* update = std::getenv("XV_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
@@ -134,13 +136,15 @@ void Click(std::ostream& s, int frame, int x, int y) {
 TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   PlaySession session;
   ASSERT_EQ(session.Start(), "");
-  const fs::path picture = session.Work() / "login.ppm";
+  const fs::path login = session.Work() / "login.ppm";
+  const fs::path world = session.Work() / "world.ppm";
   EXPECT_EQ(session.RunClient("sample", LoginSteps(), kFrames,
-                              std::to_string(kLoginPictureFrame) + ":" + picture.string()),
+                              std::to_string(kLoginPictureFrame) + ":" + login.string() + "," +
+                                  std::to_string(kWorldPictureFrame) + ":" + world.string()),
             0)
       << session.ClientErrors();
 
-  EXPECT_EQ(CompareLoginPicture(picture), "");
+  EXPECT_EQ(ComparePicture(login, "login_screen.ppm"), "");
   const std::string report = session.Report();
   EXPECT_NE(report.find("login sample"), std::string::npos) << report;
   EXPECT_NE(report.find("enter world step"), std::string::npos) << report;
@@ -207,6 +211,7 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"", "0:out.ppm", "XV_SAVE_FRAME"},
       {"", "12", "XV_SAVE_FRAME"},
       {"", "12:", "XV_SAVE_FRAME"},
+      {"", "12:a.ppm,", "XV_SAVE_FRAME"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script + c.saveFrame);

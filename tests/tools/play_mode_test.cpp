@@ -109,10 +109,13 @@ TEST_F(PlayMode, TheSampleAccountEntersTheWorldAtOnce) {
 
   sender.SendEnterStep(1, "");
   replies = Exchange();
-  ASSERT_EQ(replies.size(), 2u);
+  ASSERT_EQ(replies.size(), 3u);
   EXPECT_EQ(replies[0].code, 30);
   EXPECT_EQ(replies[1].code, 49);
   EXPECT_TRUE(replies[1].body.empty());
+  // A system line (kind 3) that the message window shows.
+  EXPECT_EQ(replies[2].code, 20);
+  EXPECT_EQ(replies[2].body, "\x03" + Bytes("欢迎来到本地测试服务器"_gbk));
   // Game clock, item count, equipment, the 50-byte figure block at 5n + 48 of the rest, the
   // attribute block with its extension, the tail.
   const Bytes& entry = replies[0].body;
@@ -164,7 +167,7 @@ TEST_F(PlayMode, ANewAccountSetsPasswordsCreatesACharacterAndEnters) {
                  static_cast<char>(2) + "xx" + values + Bytes("\x02\x03\x05\x09", 4);
   sender.SendEnterStep(1, record);
   replies = Exchange();
-  ASSERT_EQ(replies.size(), 2u);
+  ASSERT_EQ(replies.size(), 3u);
   EXPECT_EQ(replies[0].code, 30);
   EXPECT_EQ(replies[0].body.substr(0, 4), Bytes("\x0A\x0D\x00\x00", 4));  // on the chosen map
   ASSERT_NE(server.CharacterOf("NEWBIE"), nullptr);
@@ -190,9 +193,25 @@ TEST_F(PlayMode, AnEnterRequestAfterTheNameQuestionCreatesThatCharacter) {
   Exchange();
   sender.SendEnterStep(1, "阿甲"_gbk);  // slot and name only: no new-character record
   const auto replies = Exchange();
-  ASSERT_EQ(replies.size(), 2u);
+  ASSERT_EQ(replies.size(), 3u);
   ASSERT_NE(server.CharacterOf("another"), nullptr);
   EXPECT_EQ(server.CharacterOf("another")->name, "阿甲"_gbk);
+}
+
+TEST_F(PlayMode, WhatTheClientSendsAfterAMapEntryIsLoggedAndNotAnswered) {
+  sender.SendCmd36Sub5(1);
+  EXPECT_TRUE(Exchange(3).empty());
+  sender.SendTransferDone();
+  EXPECT_TRUE(Exchange(3).empty());
+  sender.SendCmd18(3);
+  EXPECT_TRUE(Exchange(3).empty());
+  sender.SendPlaceAt(1200, 900, 5);
+  EXPECT_TRUE(Exchange(3).empty());
+  sender.SendOptionSwitches(Bytes("\x07\x01\x06\x02"));
+  EXPECT_TRUE(Exchange(3).empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"SCENE LOADED 3 value 1", "PLAY 3 map entry done",
+                                           "PLAY 3 group command 3", "PLAY 3 placed at 1200,900 kind 5",
+                                           "PLAY 3 option switches 07010602"}));
 }
 
 TEST_F(PlayMode, MessagesOutOfTurnOrCutShortGetNoAnswer) {
@@ -272,7 +291,7 @@ TEST(PlayServerProgram, ServesALoginOverTheNetworkAndLogsWithoutSecrets) {
   comm.Connect("127.0.0.1", port);
   std::vector<int> codes;
   bool entered = false;
-  while (codes.size() < 3 && std::chrono::steady_clock::now() < deadline) {
+  while (codes.size() < 4 && std::chrono::steady_clock::now() < deadline) {
     comm.PollEvents(5);
     while (comm.HasReceivedRecords()) {
       const ReceivedRecord r = comm.TakeReceivedRecord();
@@ -286,7 +305,7 @@ TEST(PlayServerProgram, ServesALoginOverTheNetworkAndLogsWithoutSecrets) {
     comm.FlushSendQueues();
     comm.FlushOutputBuffers();
   }
-  EXPECT_EQ(codes, (std::vector<int>{1, 30, 49}));
+  EXPECT_EQ(codes, (std::vector<int>{1, 30, 49, 20}));
   comm.Disconnect();
   const std::string output = server.Stdout();
   EXPECT_NE(output.find("PLAY 1 login sample password (7 bytes)"), std::string::npos) << output;

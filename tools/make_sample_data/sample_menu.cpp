@@ -163,11 +163,11 @@ class Catalogue {
 void AddLoginPictures(Catalogue& c) {
   FontFace& f = c.font();
   c.Add("log010",
-        Form(f, 591, 284, "Xiaverse sample login", {{274, 92, 130, 26}, {274, 152, 130, 26}},
-             {{120, 92, 146, 26, "Account"}, {120, 152, 146, 26, "Password"}}));
-  c.Add("log011", Buttons(f, 48, 20, 2, "OK"));
-  c.Add("log012", Buttons(f, 48, 20, 2, "Clear"));
-  c.Add("log013", Buttons(f, 48, 20, 2, "Close"));
+        Form(f, 591, 284, "登录", {{274, 92, 130, 26}, {274, 152, 130, 26}},
+             {{120, 92, 146, 26, "账号"}, {120, 152, 146, 26, "密码"}}));
+  c.Add("log011", Buttons(f, 48, 20, 2, "确定"));
+  c.Add("log012", Buttons(f, 48, 20, 2, "清除"));
+  c.Add("log013", Buttons(f, 48, 20, 2, "离开"));
   c.Add("xchgps",
         Form(f, 591, 588, "Set your passwords",
              {{260, 95, 146, 26}, {260, 155, 146, 26}, {260, 215, 146, 26}, {260, 275, 146, 26}},

@@ -14,6 +14,7 @@ using namespace play;
 
 constexpr std::string_view kSampleName = "示例侠客"_gbk;
 constexpr std::string_view kSampleNickname = "无名"_gbk;
+constexpr std::string_view kWelcome = "欢迎来到本地测试服务器"_gbk;
 constexpr std::array<std::uint8_t, 7> kStartAttributes = {10, 10, 10, 10, 10, 10, 10};
 // The server kind announced at login: kind 2 gives the new-character window 12 points.
 constexpr std::uint8_t kServerKind = 2;
@@ -107,6 +108,8 @@ Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8
   body += static_cast<char>(serverKind);
   return body;
 }
+
+Bytes WelcomeLineBody() { return static_cast<char>(kSystemLineKind) + Bytes(kWelcome); }
 
 Bytes WorldEntryBody(const PlayCharacter& c) {
   Bytes body;
@@ -222,6 +225,35 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     case kClientState:
       report(who + "client state " + ToHex(m.body));
       return {};
+    case kSceneCommand: {
+      const std::uint8_t sub = in.U8();
+      const std::uint8_t value = in.U8();
+      if (!in.ok()) break;
+      if (sub == kSceneLoadedSubCode) {
+        report("SCENE LOADED " + std::to_string(connection) + " value " + std::to_string(value));
+      } else {
+        report(who + "option switches " + ToHex(m.body));
+      }
+      return {};
+    }
+    case kMapEntryDone:
+      report(who + "map entry done");
+      return {};
+    case kGroupCommand: {
+      const std::uint8_t value = in.U8();
+      if (!in.ok()) break;
+      report(who + "group command " + std::to_string(value));
+      return {};
+    }
+    case kPlaceAt: {
+      const std::uint8_t sub = in.U8();
+      const std::uint16_t x = in.U16(), y = in.U16();
+      const std::uint8_t kind = in.U8();
+      if (!in.ok() || sub != 1) break;
+      report(who + "placed at " + std::to_string(x) + "," + std::to_string(y) + " kind " +
+             std::to_string(kind));
+      return {};
+    }
     case kChecksumReport: {
       const std::uint8_t mode = in.U8();
       const std::string_view sums = in.Rest();
@@ -318,7 +350,8 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
            std::to_string(c.id) + " on map " + std::to_string(c.map));
   }
   report(who + "enter world step " + std::to_string(step) + " as " + Printable(a.character->name));
-  return {Record(kWorldEntry, WorldEntryBody(*a.character)), Record(kSceneReady, "")};
+  return {Record(kWorldEntry, WorldEntryBody(*a.character)), Record(kSceneReady, ""),
+          Record(kSystemText, WelcomeLineBody())};
 }
 
 }  // namespace xv::test_server

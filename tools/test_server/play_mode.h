@@ -17,10 +17,17 @@ namespace xv::test_server {
 // Codes of the messages the play mode reads and writes.
 namespace play {
 inline constexpr std::uint8_t kLogin = 1;
+inline constexpr std::uint8_t kPlaceAt = 7;
+inline constexpr std::uint8_t kGroupCommand = 18;
+inline constexpr std::uint8_t kSystemText = 20;
 inline constexpr std::uint8_t kChangePasswords = 20;
 inline constexpr std::uint8_t kPasswordResult = 22;
 inline constexpr std::uint8_t kClientState = 24;
 inline constexpr std::uint8_t kEnterStep = 25;
+// Code 36 is a family: sub-code 5 is the scene-loaded acknowledgement, the others the client's
+// option switches.
+inline constexpr std::uint8_t kSceneCommand = 36;
+inline constexpr std::uint8_t kSceneLoadedSubCode = 5;
 inline constexpr std::uint8_t kWorldEntry = 30;
 inline constexpr std::uint8_t kRoleName = 32;
 inline constexpr std::uint8_t kNameCheck = 37;
@@ -28,6 +35,7 @@ inline constexpr std::uint8_t kSceneReady = 49;
 inline constexpr std::uint8_t kSetPasswords = 88;
 inline constexpr std::uint8_t kNewAttributes = 90;
 inline constexpr std::uint8_t kChecksumReport = 116;
+inline constexpr std::uint8_t kMapEntryDone = 114;
 inline constexpr std::uint8_t kRequestByte = 118;
 inline constexpr std::uint8_t kKeepAlive = 0xAA;
 
@@ -36,6 +44,8 @@ inline constexpr char kNewAccountMarker[] = "%&wen!elor*#";
 // Any other marker is the ordinary entry of an account that has a character.
 inline constexpr char kPlayMarker[] = "play";
 inline constexpr std::uint16_t kStartMap = 1305;
+// The system-text kind that the client's message window shows as a system line.
+inline constexpr std::uint8_t kSystemLineKind = 3;
 }  // namespace play
 
 struct PlayOptions {
@@ -97,6 +107,8 @@ class PlayServer {
 // Message 30: the game clock, no items, empty equipment, the 50-byte figure block, the
 // attribute block with its extension and the world-entry tail.
 Bytes WorldEntryBody(const PlayCharacter& c);
+// Message 20: the welcome line that follows every world entry.
+Bytes WelcomeLineBody();
 // Message 1, success: the entry marker and the character part that follows it (name,
 // attribute bytes, id, server kind).
 Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8_t serverKind);
