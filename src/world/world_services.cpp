@@ -1,11 +1,13 @@
 #include "world/world_services.h"
 
 #include <limits>
+#include <string>
 
 #include "client/qe_stage.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/errors.h"
+#include "core/xv_log.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
@@ -43,7 +45,15 @@ void LeaveWorldScene(Tqe_StageCtrl&) {
 }
 
 void FillEnteringHooks(StageServices& s) {
-  s.setSceneClock = [](std::uint32_t value) { Scene().SetClock(value); };
+  // A clock value the clock cannot hold keeps the previous clock; the map is entered all the same.
+  s.setSceneClock = [](std::uint32_t value) {
+    Tqe_SceneCtrl& scene = Scene();
+    try {
+      scene.SetClock(value);
+    } catch (const RangeError& e) {
+      LogError(std::string("Tqe_SceneCtrl.SetClock(") + std::to_string(value) + "): " + e.what());
+    }
+  };
   s.readOwnFigureBlock = [](std::string_view block) { RequireOwnMan().ReadFigureBlock(block); };
   s.applyWorldEntryRecord = [](std::string_view record) {
     RequireRole().ApplyWorldEntryRecord(record);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "core/item_table.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
@@ -12,6 +13,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace xv;
   static Tqe_SceneCtrl& scene = [] () -> Tqe_SceneCtrl& {
+    // A few items of every list, so that records reach the item lists and the worn pieces.
+    const std::uint8_t kinds[] = {5, 12, 20, 34, 40, 48};
+    std::uint16_t index = 0;
+    for (std::uint8_t kind : kinds) {
+      ++index;
+      ItemTable[index].id = index;
+      ItemTable[index].kind = kind;
+    }
+    ItemCount = index;
+    FillItemIndexMap();
     Tqe_SceneCtrl& s = CreateSceneCtrl();
     s.CreateWorld(77);
     return s;

@@ -86,6 +86,9 @@ TEST_F(WorldServicesTest, BadInputThroughTheHooksEndsAsAnError) {
   s.clearSelectedCharacter();
 
   EnterWorld();
+  s.setSceneClock(96 * 4);
+  s.setSceneClock(0x80000000u);  // logged; the clock stays
+  EXPECT_EQ(SceneCtrl()->GameDay, 4);
   EXPECT_THROW(s.changeScene(70000), RangeError);
   EXPECT_THROW(s.changeScene(-1), RangeError);
   EXPECT_FALSE(s.sceneLoading());
