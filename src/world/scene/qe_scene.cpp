@@ -37,9 +37,9 @@ bool HomeLotMap(std::uint16_t m) { return m / 1000 == 21 || m / 1000 == 22; }
 
 Tqe_SceneCtrl::Tqe_SceneCtrl() = default;
 
-Tqe_SceneCtrl::~Tqe_SceneCtrl() {
-  if (worldBuilt_) DestroyWorld();
-}
+// The world is freed by DestroyWorld, never from here: at program exit the world's tables may
+// be gone before the controller.
+Tqe_SceneCtrl::~Tqe_SceneCtrl() = default;
 
 void Tqe_SceneCtrl::CreateWorld(std::uint32_t ownId) {
   CreatePlayerManager();
@@ -107,11 +107,14 @@ void Tqe_SceneCtrl::DrawAfter() {}
 Tqe_SceneCtrl* SceneCtrl() { return Instance().get(); }
 
 Tqe_SceneCtrl& CreateSceneCtrl() {
-  Instance().reset();
+  DestroySceneCtrl();
   Instance() = std::make_unique<Tqe_SceneCtrl>();
   return *Instance();
 }
 
-void DestroySceneCtrl() { Instance().reset(); }
+void DestroySceneCtrl() {
+  if (Instance() && Instance()->WorldBuilt()) Instance()->DestroyWorld();
+  Instance().reset();
+}
 
 }  // namespace xv

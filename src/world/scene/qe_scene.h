@@ -41,6 +41,7 @@ class Tqe_SceneCtrl {
   void CreateWorld(std::uint32_t ownId);
   // Frees them (the own character, the character table, the player table).
   void DestroyWorld();
+  bool WorldBuilt() const { return worldBuilt_; }
 
   // Enters the map: its scene kind, the pending walk forgotten, the map id and the waiting for
   // the server's go-ahead (the loading flag SceChanging).
