@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "platform/sdl_message_box.h"
 #include "screens/qe_note_form.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     RegisterMessageHandlers();
+    xv::RegisterWorldServices();
     const int exitCode = xv::RunGame(platform, static_cast<int>(gameArgs.size()), gameArgs.data(),
                                      options.maxFrames, std::move(hooks));
     xv::app::FreeGameHooks();

@@ -145,9 +145,11 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
       << session.ClientErrors();
 
   EXPECT_EQ(ComparePicture(login, "login_screen.ppm"), "");
+  EXPECT_EQ(ComparePicture(world, "world_stage.ppm"), "");
   const std::string report = session.Report();
   EXPECT_NE(report.find("login sample"), std::string::npos) << report;
   EXPECT_NE(report.find("enter world step"), std::string::npos) << report;
+  EXPECT_NE(report.find("SCENE LOADED"), std::string::npos) << report;
   EXPECT_NE(report.find("CLOSED"), std::string::npos) << report;
   EXPECT_EQ(report.find("secret1"), std::string::npos) << "the password reached the server's log";
 }
@@ -188,7 +190,7 @@ TEST(EndToEnd, NewAccountSetsItsPasswordsAndCreatesACharacter) {
   const std::string report = session.Report();
   for (const char* step : {"login newbie", "-> new account", "passwords set for newbie",
                            "name question step 1 Hero -> free", "new character Hero (Kid)",
-                           "enter world step 1 as Hero", "CLOSED"})
+                           "enter world step 1 as Hero", "SCENE LOADED", "CLOSED"})
     EXPECT_NE(report.find(step), std::string::npos) << step << '\n' << report;
   for (const char* secret : {"secret1", "newpass1", "NEWPASS1", "second22", "SECOND22"})
     EXPECT_EQ(report.find(secret), std::string::npos) << secret << " reached the server's log";
