@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <random>
 #include <string_view>
 
 #include "client/qe_gameset.h"
@@ -97,12 +98,20 @@ void Tqe_SceneCtrl::Tick() {
   }
   if (SceChanging || SendChangeScene) return;
   UpdateClock();
+  UpdateLight();
 }
 
 // The map view, weather and overlays that draw here are not built yet: the scene leaves the
-// work picture as the stage cleared it.
-void Tqe_SceneCtrl::Draw() {}
+// work picture as the stage cleared it and gives only the light.
+void Tqe_SceneCtrl::Draw() { DrawLight(); }
 void Tqe_SceneCtrl::DrawAfter() {}
+
+std::uint32_t Tqe_SceneCtrl::Random(std::uint32_t n) {
+  if (n == 0) return 0;
+  if (random_) return random_(n) % n;
+  static std::mt19937 engine{std::random_device{}()};
+  return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(engine);
+}
 
 Tqe_SceneCtrl* SceneCtrl() { return Instance().get(); }
 

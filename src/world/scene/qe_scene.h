@@ -3,8 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace xv {
+
+class Tqe_PlainPic;
 
 // Scene kinds.
 enum SceneKind : std::uint8_t {
@@ -60,6 +64,21 @@ class Tqe_SceneCtrl {
   void Draw();
   void DrawAfter();
 
+  // The frame's light level and tint from the double-hour, blended across the edges of
+  // double-hours, with the flicker of a thunderstorm. The double-hour must be 0..11 (else
+  // RangeError, nothing changed).
+  void UpdateLight();
+  void SetLightLevel(std::uint32_t level) { LightLevel = level; }
+  // The light buffer of the frame (800 x 600 or taller, else GameError): neutral in the scenes
+  // that are never darkened, otherwise LightLevel, dithered while the own character is fainted.
+  void FillLightBuffer(Tqe_PlainPic& buffer, std::uint16_t faintValue) const;
+
+  // Random numbers of the scene, uniform over 0..n-1 (n >= 1): a seeded engine unless a source
+  // is set; tests set a fixed one.
+  using RandomSource = std::function<std::uint32_t(std::uint32_t n)>;
+  void SetRandomSource(RandomSource source) { random_ = std::move(source); }
+  std::uint32_t Random(std::uint32_t n);
+
   // Map tables.
   static std::uint8_t SceneKindOfMap(std::uint16_t mapId);
   static std::int32_t RegionGroup(std::int32_t mapId);
@@ -79,6 +98,9 @@ class Tqe_SceneCtrl {
   std::int32_t CoordOffsetX = 0;
   std::int32_t CoordOffsetY = 0;
   std::uint32_t LightLevel = 0;
+  std::uint8_t ThunderOn = 0;
+  std::uint32_t ThunderTick = 0;  // 0 = no storm running
+  std::int32_t ThunderSteps = 0;
   std::uint32_t LightTint = 0;
   std::uint16_t GameYear = 0;
   std::uint8_t GameMonth = 0;
@@ -92,7 +114,10 @@ class Tqe_SceneCtrl {
   std::uint8_t BattleWeather = 0;
 
  private:
+  void DrawLight() const;
+
   bool worldBuilt_ = false;
+  RandomSource random_;
 };
 
 // The one scene controller: exists while the world stage is current.
