@@ -152,6 +152,28 @@ TEST_F(SampleData, TextIsDrawnInAllThreeSizes) {
   }
 }
 
+// A letter wider than the half-width cell keeps every stroke: "m" shows three stems on
+// some row, not the two of an "n".
+TEST_F(SampleData, WideLettersKeepAllTheirStrokes) {
+  SetChineseType(0);
+  SetScriptMode(0);
+  Tqe_Chinese chinese(GlyphCacheConfigFor(0));
+  Tqe_PlainPic pic;
+  for (const GlyphSize size : {GlyphSize::Small, GlyphSize::Large}) {
+    pic.SetSize(40, 30);
+    std::fill_n(pic.Pixels(), 40 * 30, 0);
+    chinese.DrawStringOnSurface(size, 0, 0, kStyleBox, 0xFFFF, 0, 40, 30, "m", ViewOf(pic), 1);
+    int most = 0;
+    for (int y = 0; y < 30; ++y) {
+      int runs = 0;
+      for (int x = 0; x < 40; ++x)
+        runs += pic.Pixels()[y * 40 + x] == 0xFFFF && (x == 0 || pic.Pixels()[y * 40 + x - 1] != 0xFFFF);
+      most = std::max(most, runs);
+    }
+    EXPECT_GE(most, 3) << "size " << static_cast<int>(size);
+  }
+}
+
 TEST_F(SampleData, MenuArchiveHoldsTheScreensPictures) {
   Tqe_MrgFile menu("pic\\menu.mrg");
   struct Case {

@@ -74,12 +74,24 @@ GlyphMask FontFace::Cell(char32_t codePoint, int cellWidth, int cellHeight, int 
   SetSize(pixelSize);
   if (FT_Get_Char_Index(ft_->face, codePoint) == 0) return cell;
   if (FT_Load_Char(ft_->face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return cell;
+  // A glyph wider than its cell (m, w, M and W in the half-width cells) is narrowed to fit
+  // instead of losing its right-hand strokes.
+  const int inked = static_cast<int>(ft_->face->glyph->bitmap.width);
+  const bool narrowed = inked > cellWidth;
+  if (narrowed) {
+    FT_Matrix squeeze{static_cast<FT_Fixed>(0x10000L * cellWidth / inked), 0, 0, 0x10000L};
+    FT_Set_Transform(ft_->face, &squeeze, nullptr);
+    const bool loaded = FT_Load_Char(ft_->face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) == 0;
+    FT_Set_Transform(ft_->face, nullptr, nullptr);
+    if (!loaded) return cell;
+  }
   const FT_GlyphSlot g = ft_->face->glyph;
   const FT_Bitmap& b = g->bitmap;
   if (b.pixel_mode != FT_PIXEL_MODE_GRAY) return cell;
   const int advance = static_cast<int>((g->advance.x + 32) >> 6);
   const int originX = (cellWidth - std::min(advance, cellWidth)) / 2;
-  const int left = originX + g->bitmap_left;
+  // A narrowed glyph starts at the cell's left edge so that all of it lands inside.
+  const int left = narrowed ? (cellWidth - static_cast<int>(b.width)) / 2 : originX + g->bitmap_left;
   const int top = baseline - g->bitmap_top;
   for (int row = 0; row < static_cast<int>(b.rows); ++row) {
     for (int col = 0; col < static_cast<int>(b.width); ++col) {
