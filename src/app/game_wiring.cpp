@@ -7,6 +7,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 
@@ -20,6 +21,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     SetGameBackSurface(ViewOf(display->Back()));
     CreateIconWorkSurface();
     RegisterLabelWidgetKind();
+    RegisterEditorWidgetKind();
     RegisterSharedDialogs();
     CreateUiSystem();
     // The stage controller is made right after this and enters its first stage at once.
