@@ -97,6 +97,18 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
   if (stage == kStageLogin && !msgSender_) {
     MsgSenderHooks senderHooks;
     senderHooks.frameClock = [] { return FrameClock; };
+    senderHooks.cancelPendingWalk = [this] { CancelPendingWalk(); };
+    senderHooks.ownPosition = [] {
+      if (!Services().ownPosition) return MapPosition{};
+      const auto [x, y] = Services().ownPosition();
+      return MapPosition{x, y};
+    };
+    senderHooks.ownMapNumber = [] { return Services().ownMapId ? static_cast<int>(Services().ownMapId()) : 0; };
+    senderHooks.addNoteLine = [](std::string_view text, int colour) { AddStageNote(text, colour); };
+    senderHooks.addChatLine = [](std::string_view text, int kind, bool links, std::int32_t senderId) {
+      AddStageChatLine(text, kind, links ? 1 : 0, senderId);
+    };
+    senderHooks.linkBlock = [] { return Services().chatLinkBlock ? Services().chatLinkBlock() : Bytes(1, '\0'); };
     msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
     msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),
                               ProgramFileVersion());

@@ -178,6 +178,22 @@ TEST_F(StageTick, WalkThrottle) {
   EXPECT_EQ(ctrl->PendingWalk[0], 0xFFFFFFFFu);
 }
 
+TEST_F(StageTick, PlacingTheOwnCharacterForgetsAHeldWalk) {
+  ctrl->EnterStage(kStageWorld);
+  services.OwnPosition = {100, 200};
+  ctrl->LastWalkTime = FrameClock;
+  ctrl->RequestWalk(120, 220);  // held back by the throttle
+  ASSERT_TRUE(ctrl->WalkPending);
+  ctrl->SendSetPosition(10, 20, 3);
+  EXPECT_FALSE(ctrl->WalkPending);
+  EXPECT_EQ(ctrl->PendingWalk[0], 0xFFFFFFFFu);
+  FrameClock += 700;
+  ctrl->SendPendingWalk();
+  const std::vector<Bytes> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);  // the position report only
+  EXPECT_EQ(sent[0][0], '\x07');
+}
+
 TEST_F(StageTick, DrawingTellsHoverChangesAndHandsTheHitOn) {
   SetMenuHandler(std::make_unique<Tqe_MenuHandler>());
   Tqe_MenuHandler& manager = *MenuHandler();
