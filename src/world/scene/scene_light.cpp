@@ -54,6 +54,7 @@ bool NeutralLightBattle(const RunningBattle& b) {
       return false;
   }
 }
+
 // The own character's record keeps no faint value yet: it never reads as fainted.
 std::uint16_t OwnFaintValue() { return 0; }
 
