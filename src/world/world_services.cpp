@@ -8,6 +8,7 @@
 #include "client/stage_services.h"
 #include "core/errors.h"
 #include "core/xv_log.h"
+#include "screens/screen_hooks.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
@@ -112,6 +113,8 @@ void RegisterWorldServices() {
   FillEnteringHooks(s);
   FillFrameHooks(s);
   FillOwnCharacterHooks(s);
+  // The screens ask whether a battle or a mini-game holds the scene.
+  ScreensHooks().sceneMode = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };
 }
 
 }  // namespace xv

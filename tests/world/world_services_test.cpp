@@ -1,6 +1,7 @@
 #include <array>
 
 #include "core/errors.h"
+#include "screens/screen_hooks.h"
 #include "support/world/world_entry_writer.h"
 #include "world/world_services.h"
 #include "world_fixture.h"
@@ -53,6 +54,9 @@ TEST_F(WorldServicesTest, WorldEntryThroughTheHooks) {
   s.changeScene(s.ownMapId());
   EXPECT_TRUE(s.sceneLoading());
   EXPECT_EQ(SceneCtrl()->MapId, 1305);
+  SceneCtrl()->SceneKind = 3;
+  EXPECT_EQ(CurrentSceneMode(), 3);
+  SceneCtrl()->SceneKind = kSceneTileMap;
   EXPECT_EQ(s.ownMapId(), 1305);
   EXPECT_EQ(s.ownName(), "Hero");
   EXPECT_EQ(s.ownPosition(), std::make_pair(1200, 900));
@@ -70,7 +74,8 @@ TEST_F(WorldServicesTest, WorldEntryThroughTheHooks) {
   s.sceneTick();
   s.drawScene();
   s.afterDrawScene();
-  EXPECT_EQ(s.sceneTint(), 0);
+  // Double-hour 2 at its first step on a lit map: the tint blended from the previous hour.
+  EXPECT_EQ(s.sceneTint(), 0x0024);
 }
 
 TEST_F(WorldServicesTest, BadInputThroughTheHooksEndsAsAnError) {
