@@ -54,8 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Put("npc4.dat", bytes.substr(bytes.size() / 2));
         xv::LoadNpcTable(0, Root(), {});
         if (xv::NpcCount > xv::kNpcTableRoom - 1) std::abort();
-        for (std::size_t s = 1; s <= xv::NpcCount; ++s)
-          if (xv::FindNpc(xv::NpcTable[s].id) == 0) std::abort();
+        // The search answers a slot holding the id or none; on a table sorted by id (as the
+        // game's files are) it finds every entry.
+        bool sorted = true;
+        for (std::size_t s = 2; s <= xv::NpcCount; ++s)
+          sorted = sorted && xv::NpcTable[s - 1].id <= xv::NpcTable[s].id;
+        for (std::size_t s = 1; s <= xv::NpcCount; ++s) {
+          const std::uint16_t found = xv::FindNpc(xv::NpcTable[s].id);
+          if (found > xv::NpcCount || (found != 0 && xv::NpcTable[found].id != xv::NpcTable[s].id) ||
+              (sorted && found == 0))
+            std::abort();
+        }
         xv::NpcCount = xv::NpcCount2 = 0;  // the next load starts empty
         break;
       }
