@@ -9,7 +9,6 @@
 #include "client/stage_services.h"
 #include "resources/display_format.h"
 #include "resources/pixel_routines.h"
-#include "resources/placement.h"
 #include "resources/qe_plain_pic.h"
 #include "resources/screen_pictures.h"
 #include "resources/surface_view.h"
@@ -33,15 +32,8 @@ constexpr std::int32_t kSecondIntroY = 280;
 // A stage picture onto the back surface, its key colour left out, clipped to the surface.
 void DrawStagePicture(platform::BackSurface& back, const Tqe_PlainPic* picture, std::int32_t x, std::int32_t y) {
   if (picture == nullptr || picture->Pixels() == nullptr) return;
-  const PixelRect whole{0, 0, picture->Width(), picture->Height()};
-  if (!Display555()) {
-    DrawSurfaceRect(ViewOf(back), x, y, *picture, whole, true);
-    return;
-  }
-  const Placement p = PlaceRect(x, y, picture->Width(), picture->Height(), whole, back.width(), back.height());
-  if (p.empty) return;
-  CopyKeyed555(picture->Pixels(), picture->Pitch(), back.pixels(), 2 * back.pitch(), p.r, p.DestLeft(), p.DestTop(),
-               picture->KeyColour());
+  DrawSurfaceRect(ViewOf(back), x, y, *picture, PixelRect{0, 0, picture->Width(), picture->Height()}, true,
+                  Display555());
 }
 
 // The composed world picture, times its light picture plus the tint, as the displayed frame.

@@ -49,8 +49,9 @@ void Tqe_StageCtrl::HandleWorldEntry(std::string_view body) {
   try {
     if (services.applyWorldEntryRecord) services.applyWorldEntryRecord(record);
   } catch (const GameError& e) {
-    // The stage is already the world's: it still gets its map, with what of the record was read.
-    LogError("message " + std::to_string(kWorldEntryCode) + ": own record not applied whole (" + e.what() + ")");
+    // A refused record changes nothing of the own character, but the stage is already the
+    // world's: it still gets its map.
+    LogError("message " + std::to_string(kWorldEntryCode) + ": own record refused (" + e.what() + ")");
   }
   if (services.changeScene) services.changeScene(services.ownMapId ? services.ownMapId() : 0);
   if (Tqe_MenuHandler* manager = MenuHandler()) manager->PrevHit = nullptr;

@@ -21,8 +21,9 @@ SurfaceView ViewOf(Tqe_MemSur& picture);
 SurfaceView ViewOf(platform::BackSurface& surface);
 
 // Copies the source rectangle `s` so that its top-left lands at (x, y), clipped to both. With
-// `keyed`, source pixels of the source's key colour are left out (a source colour key).
+// `keyed`, source pixels of the source's key colour are left out (a source colour key); with
+// `to555` the pixels are converted for a 5-5-5 target on the way.
 void DrawSurfaceRect(const SurfaceView& target, std::int32_t x, std::int32_t y,
-                     const Tqe_MemSur& source, const PixelRect& s, bool keyed);
+                     const Tqe_MemSur& source, const PixelRect& s, bool keyed, bool to555 = false);
 
 }  // namespace xv

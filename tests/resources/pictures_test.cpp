@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <string>
@@ -14,6 +15,7 @@
 #include "resources/qe_plain_pic.h"
 #include "resources/resource_root.h"
 #include "resources/screen_pictures.h"
+#include "resources/surface_view.h"
 #include "resources/script_setting.h"
 #include "support/common/temp_dir.h"
 #include "support/resources/mrg_writer.h"
@@ -42,6 +44,28 @@ TEST(PlainPic, FromRgb24) {
   EXPECT_EQ(pic.Pixel(0, 0), 0xFFFF);
   EXPECT_EQ(pic.Pixel(1, 0), 0x0821);
   EXPECT_THROW(pic.FromRgb24(std::span(rgb).first(5)), RangeError);
+}
+
+// A copy onto a surface, clipped to it, converted for a 5-5-5 surface when asked; keyed copies
+// leave the source's key colour out either way.
+TEST(PlainPic, CopiesOntoASurfaceIn565Or555) {
+  Tqe_PlainPic source;
+  source.SetSize(2, 1);
+  source.Pixel(0, 0) = 0xFFFF;
+  source.Pixel(1, 0) = 0x0821;
+  source.SetKeyColour(0x0821);
+  for (const bool to555 : {false, true}) {
+    for (const bool keyed : {false, true}) {
+      Tqe_PlainPic target;
+      target.SetSize(3, 1);
+      std::fill_n(target.Pixels(), 3, 0x1234);
+      DrawSurfaceRect(ViewOf(target), 1, 0, source, PixelRect{0, 0, 2, 1}, keyed, to555);
+      SCOPED_TRACE(std::string(to555 ? "555" : "565") + (keyed ? " keyed" : ""));
+      EXPECT_EQ(target.Pixel(0, 0), 0x1234);
+      EXPECT_EQ(target.Pixel(1, 0), to555 ? To555(0xFFFF) : 0xFFFF);
+      EXPECT_EQ(target.Pixel(2, 0), keyed ? 0x1234 : (to555 ? To555(0x0821) : 0x0821));
+    }
+  }
 }
 
 TEST(PlainPic, PlacementAndClipping) {
