@@ -169,7 +169,10 @@ TEST_F(PlayMode, ANewAccountSetsPasswordsCreatesACharacterAndEnters) {
   replies = Exchange();
   ASSERT_EQ(replies.size(), 3u);
   EXPECT_EQ(replies[0].code, 30);
-  EXPECT_EQ(replies[0].body.substr(0, 4), Bytes("\x0A\x0D\x00\x00", 4));  // on the chosen map
+  // On the chosen map: the map field of the own figure block, after the clock, the item count
+  // (no items) and the equipment.
+  constexpr std::size_t kOwnMapAt = 4 + 2 + 45 + 38;
+  EXPECT_EQ(replies[0].body.substr(kOwnMapAt, 2), Bytes("\x0A\x0D", 2));
   ASSERT_NE(server.CharacterOf("NEWBIE"), nullptr);
   EXPECT_EQ(server.CharacterOf("newbie")->name, "新人"_gbk);
   EXPECT_EQ(server.CharacterOf("newbie")->face, 2);

@@ -256,6 +256,8 @@ TEST_F(RoleRecordTest, TheTestServersWorldEntryIsReadWhole) {
   EXPECT_EQ(Own().GetName(), "Hero");
   EXPECT_EQ(Own().GetX(), 1200);
   EXPECT_EQ(Own().GetY(), 900);
+  EXPECT_EQ(Own().MapId, test_server::play::kStartMap);
+  EXPECT_GE(DWordOf(body), 0);  // a game clock the scene can hold
   EXPECT_EQ(OwnRole().Money, 1000u);
   EXPECT_EQ(OwnRole().MaxQi, 200);
   EXPECT_EQ(OwnRole().Strength, 11);

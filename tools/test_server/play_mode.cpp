@@ -23,6 +23,8 @@ constexpr std::size_t kAttributeBlockBytes = 879;  // base block and extension
 constexpr std::size_t kWorldEntryTailBytes = 22;
 constexpr std::size_t kEquipmentBytes = 45;
 constexpr std::uint16_t kStartX = 1200, kStartY = 900;
+// The game clock at every world entry: day 100, the middle of double-hour 6 (full daylight).
+constexpr std::uint32_t kGameClock = 96 * 100 + 8 * 6 + 4;
 
 // Reads a client body; every read past the end leaves `ok` false and yields zeros.
 class BodyReader {
@@ -113,16 +115,14 @@ Bytes WelcomeLineBody() { return static_cast<char>(kSystemLineKind) + Bytes(kWel
 
 Bytes WorldEntryBody(const PlayCharacter& c) {
   Bytes body;
-  // Read as the game clock by the stage controller and as the map by the own character's
-  // record: the start map's number serves as both.
-  PutU32(body, c.map);
+  PutU32(body, kGameClock);
   PutU16(body, 0);                     // no items
   body.append(kEquipmentBytes, '\0');  // nothing equipped
   const std::size_t figureAt = body.size();
   PutU32(body, c.id);
   PutFixedName(body, c.name, 16);
   PutFixedName(body, c.nickname, 16);
-  PutU16(body, c.body);
+  PutU16(body, c.map);  // the map the own character stands on, which the client enters
   PutU16(body, 0);
   PutU16(body, kStartX);
   PutU16(body, 0);
