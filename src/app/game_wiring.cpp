@@ -1,5 +1,10 @@
 #include "app/game_wiring.h"
 
+#include "features/housing/housing_world.h"
+#include "features/life_skills/mir_high_level_skill.h"
+#include "features/rooms/vex_work.h"
+#include "features/travel/ods_cart_manager.h"
+#include "messages/child_route.h"
 #include "resources/game_surfaces.h"
 #include "resources/surface_view.h"
 #include "screens/login_marker.h"
@@ -10,6 +15,7 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "world/scene/world_parts.h"
 
 namespace xv::app {
 
@@ -49,6 +55,15 @@ void FreeGameHooks() {
   DestroyLoginMarker();
   DestroyIconWorkSurface();
   SetGameBackSurface(SurfaceView{});
+}
+
+void RegisterWorldPartMakers() {
+  RegisterHousingWorldParts();
+  RegisterTravelWorldParts();
+  RegisterLifeSkillWorldParts();
+  RegisterRoomsWorldParts();
+  SetWorldPartMaker(WorldPart::ChildRoutes,
+                    {[](std::uint32_t) { CreateChildRoutes(); }, [] { DestroyChildRoutes(); }});
 }
 
 }  // namespace xv::app

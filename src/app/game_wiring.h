@@ -11,4 +11,8 @@ FormHooks MakeGameHooks(platform::Platform& platform);
 // What the hooks made, in reverse order; before the platform itself goes.
 void FreeGameHooks();
 
+// The makers of the world's objects that the layers above the world own (homes and halls,
+// carts, children's routes, advanced skills, work areas).
+void RegisterWorldPartMakers();
+
 }  // namespace xv::app

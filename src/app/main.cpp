@@ -13,6 +13,7 @@
 #include "app/game_wiring.h"
 #include "app/run_options.h"
 #include "app/run_script.h"
+#include "app/scene_report.h"
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "messages/event_message.h"
@@ -52,7 +53,7 @@ void RegisterMessageHandlers() {
   });
 }
 
-// XV_INPUT_SCRIPT and XV_SAVE_FRAME (run_script.h): the steps run after each presented frame,
+// XV_INPUT_SCRIPT, XV_SAVE_FRAME (run_script.h) and XV_SAVE_SCENE (scene_report.h): the steps run after each presented frame,
 // so scripted events reach the game at the next frame's input poll. Hooks untouched without them.
 std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv::FormHooks& hooks) {
   auto script = std::make_shared<xv::app::InputScript>();
@@ -69,13 +70,22 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     if (!parsed) return "XV_SAVE_FRAME is N:path (or several, comma-separated), N a frame number from 1";
     saves = *parsed;
   }
-  if (script->byFrame.empty() && saves.empty()) return std::nullopt;
+  std::vector<xv::app::FrameSave> sceneSaves;
+  if (const char* text = std::getenv("XV_SAVE_SCENE"); text != nullptr && *text != '\0') {
+    const auto parsed = xv::app::ParseFrameSaves(text);
+    if (!parsed) return "XV_SAVE_SCENE is N:path (or several, comma-separated), N a frame number from 1";
+    sceneSaves = *parsed;
+  }
+  if (script->byFrame.empty() && saves.empty() && sceneSaves.empty()) return std::nullopt;
   // The picture is taken as presented, before the cursor goes onto the back surface.
-  hooks.frame.drawCursor = [&platform, script, saves, drawCursor = std::move(hooks.frame.drawCursor)](
+  hooks.frame.drawCursor = [&platform, script, saves, sceneSaves, drawCursor = std::move(hooks.frame.drawCursor)](
                                xv::platform::BackSurface& back) {
     const std::uint64_t frame = platform.timer().Ticks();
     for (const xv::app::FrameSave& save : saves)
       if (frame == save.frame && !xv::app::WritePpm(back, save.path))
+        std::fprintf(stderr, "xiaverse: cannot write %s\n", save.path.string().c_str());
+    for (const xv::app::FrameSave& save : sceneSaves)
+      if (frame == save.frame && !(std::ofstream(save.path, std::ios::trunc) << xv::app::SceneReportText()))
         std::fprintf(stderr, "xiaverse: cannot write %s\n", save.path.string().c_str());
     auto& steps = script->byFrame;
     while (!steps.empty() && steps.begin()->first <= frame + 1) {
@@ -125,6 +135,7 @@ int main(int argc, char** argv) {
     }
     RegisterMessageHandlers();
     xv::RegisterWorldServices();
+    xv::app::RegisterWorldPartMakers();
     const int exitCode = xv::RunGame(platform, static_cast<int>(gameArgs.size()), gameArgs.data(),
                                      options.maxFrames, std::move(hooks));
     xv::app::FreeGameHooks();

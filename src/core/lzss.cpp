@@ -2,25 +2,69 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "core/lzss_internal.h"
+#include "core/xv_log.h"
 
 namespace xv {
 
+namespace lzss_detail {
+
+std::int32_t RawHeaderSize(std::span<const std::uint8_t> block) {
+  if (block.size() < kLzssHeaderBytes) return 0;
+  const std::uint8_t* p = block.data();
+  const std::uint32_t tag = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                            std::uint32_t{p[3]} << 24;
+  if (tag != kLzssHeaderTag) return 0;
+  return static_cast<std::int32_t>(std::uint32_t{p[4]} | std::uint32_t{p[5]} << 8 | std::uint32_t{p[6]} << 16 |
+                                   std::uint32_t{p[7]} << 24);
+}
+
+LzssResult Refuse(std::int32_t headerSize) {
+  // A damaged header: unpacking anyway would pass the entry off as a short or empty one.
+  LogError("LZSS block refused: its header announces " + std::to_string(headerSize) + " bytes");
+  LzssResult refused;
+  refused.Refused = true;
+  return refused;
+}
+
+}  // namespace lzss_detail
+
 namespace {
 
-std::uint32_t ReadLe32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-         std::uint32_t{p[3]} << 24;
-}
-
-// The raw size field when the header is there; the format counts a header only when the
-// tag matches and the size is not 0.
-std::int32_t RawHeaderSize(std::span<const std::uint8_t> block) {
-  if (block.size() < kLzssHeaderBytes || ReadLe32(block.data()) != kLzssHeaderTag) return 0;
-  return static_cast<std::int32_t>(ReadLe32(block.data() + 4));
-}
+using lzss_detail::RawHeaderSize;
 
 std::span<const std::uint8_t> AsBytes(std::string_view s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+constexpr std::size_t kMaxMatch = 18;
+constexpr std::size_t kGroupItems = 8;
+
+// The window is not kept: output byte k was written at window position (kStart + k) mod 4096,
+// so a match at window position `pos` reads the output `distance` bytes back, and window bytes
+// never written yet are the blanks the window starts with.
+inline std::size_t DistanceBack(std::size_t out, std::uint32_t pos) {
+  return ((LzssRing::kStart + out - pos - 1) & LzssRing::kMask) + 1;
+}
+
+// Copies `length` bytes of a match to output[out..]; the caller has checked the room.
+inline void CopyMatch(std::uint8_t* output, std::size_t out, std::size_t distance, std::size_t length) {
+  std::uint8_t* dst = output + out;
+  if (distance <= out) {
+    const std::uint8_t* src = dst - distance;
+    if (distance >= length) {
+      std::memcpy(dst, src, length);
+    } else {
+      // The match reads what it has just written: a short pattern repeated.
+      for (std::size_t k = 0; k < length; ++k) dst[k] = src[k];
+    }
+    return;
+  }
+  for (std::size_t k = 0; k < length; ++k)
+    dst[k] = out + k >= distance ? output[out + k - distance] : LzssRing::kFill;
 }
 
 }  // namespace
@@ -33,54 +77,79 @@ std::int32_t LzssHeaderSize(std::span<const std::uint8_t> block) {
 std::int32_t LzssHeaderSize(std::string_view block) { return LzssHeaderSize(AsBytes(block)); }
 
 LzssResult LzssDecode(std::span<const std::uint8_t> block, std::span<std::uint8_t> output) {
-  LzssRing ring;
-  ring.Reset();
-  std::uint32_t r = LzssRing::kStart;
-  std::size_t in = RawHeaderSize(block) != 0 ? kLzssHeaderBytes : 0;
-  const std::size_t inEnd = block.size();
+  const std::int32_t headerSize = RawHeaderSize(block);
+  if (headerSize < 0) return lzss_detail::Refuse(headerSize);
+  const std::uint8_t* in = block.data() + (headerSize != 0 ? kLzssHeaderBytes : 0);
+  const std::uint8_t* const inEnd = block.data() + block.size();
+  std::uint8_t* const dst = output.data();
   std::size_t out = 0;
   // The count is 32-bit; a larger buffer is only ever filled up to what the count can say.
   const std::size_t outEnd = std::min<std::size_t>(output.size(), INT32_MAX);
   LzssResult result;
-  std::uint32_t flags = 0;
+
   for (;;) {
-    flags >>= 1;
-    // The eight 1 bits above a fresh flag byte count down the items of its group.
-    if ((flags & 0x100) == 0) {
-      if (in == inEnd) break;
-      flags = block[in++] | 0xFF00u;
-    }
-    if (flags & 1) {
-      if (in == inEnd) break;
-      if (out == outEnd) {
-        result.Overlong = true;
-        break;
+    if (in == inEnd) break;
+    const std::uint32_t flags = *in++;
+    // A whole group of eight items with room to spare: no checks inside it.
+    if (static_cast<std::size_t>(inEnd - in) >= 2 * kGroupItems && outEnd - out >= kMaxMatch * kGroupItems) {
+      if (flags == 0xFF) {
+        std::memcpy(dst + out, in, kGroupItems);
+        in += kGroupItems;
+        out += kGroupItems;
+        continue;
       }
-      const std::uint8_t c = block[in++];
-      output[out++] = c;
-      ring.Bytes[r] = c;
-      r = (r + 1) & LzssRing::kMask;
+      for (std::size_t item = 0; item < kGroupItems; ++item) {
+        if (flags >> item & 1) {
+          dst[out++] = *in++;
+          continue;
+        }
+        const std::uint32_t b1 = in[0];
+        const std::uint32_t b2 = in[1];
+        in += 2;
+        const std::uint32_t pos = b1 | (b2 & 0xF0) << 4;
+        const std::size_t length = (b2 & 0x0F) + 3;
+        CopyMatch(dst, out, DistanceBack(out, pos), length);
+        out += length;
+      }
       continue;
     }
-    if (in == inEnd) break;
-    const std::uint32_t b1 = block[in++];
-    if (in == inEnd) break;  // a lone first byte at the end adds nothing
-    const std::uint32_t b2 = block[in++];
-    std::uint32_t pos = b1 | (b2 & 0xF0) << 4;
-    std::uint32_t length = (b2 & 0x0F) + 3;
-    if (length > outEnd - out) {
-      length = static_cast<std::uint32_t>(outEnd - out);
-      result.Overlong = true;
+    // Near either end: item by item, as the plain unpacker does.
+    bool stop = false;
+    for (std::size_t item = 0; item < kGroupItems && !stop; ++item) {
+      if (flags >> item & 1) {
+        if (in == inEnd) {
+          stop = true;
+          break;
+        }
+        if (out == outEnd) {
+          result.Overlong = true;
+          stop = true;
+          break;
+        }
+        dst[out++] = *in++;
+        continue;
+      }
+      if (in == inEnd) {
+        stop = true;
+        break;
+      }
+      const std::uint32_t b1 = *in++;
+      if (in == inEnd) {  // a lone first byte at the end adds nothing
+        stop = true;
+        break;
+      }
+      const std::uint32_t b2 = *in++;
+      const std::uint32_t pos = b1 | (b2 & 0xF0) << 4;
+      std::size_t length = (b2 & 0x0F) + 3;
+      if (length > outEnd - out) {
+        length = outEnd - out;
+        result.Overlong = true;
+        stop = true;
+      }
+      CopyMatch(dst, out, DistanceBack(out, pos), length);
+      out += length;
     }
-    // Byte by byte: a copy may read what it has just stored, repeating a short pattern.
-    for (std::uint32_t k = 0; k < length; ++k) {
-      const std::uint8_t c = ring.Bytes[pos];
-      pos = (pos + 1) & LzssRing::kMask;
-      output[out++] = c;
-      ring.Bytes[r] = c;
-      r = (r + 1) & LzssRing::kMask;
-    }
-    if (result.Overlong) break;
+    if (stop) break;
   }
   result.Count = static_cast<std::int32_t>(out);
   return result;
@@ -88,6 +157,10 @@ LzssResult LzssDecode(std::span<const std::uint8_t> block, std::span<std::uint8_
 
 LzssResult LzssDecode(std::string_view block, std::span<std::uint8_t> output) {
   return LzssDecode(AsBytes(block), output);
+}
+
+LzssResult LzssDecodeReference(std::string_view block, std::span<std::uint8_t> output) {
+  return LzssDecodeReference(AsBytes(block), output);
 }
 
 }  // namespace xv

@@ -35,12 +35,18 @@ struct LzssResult {
   std::int32_t Count = 0;  // bytes written to the output
   // The block holds more than the output took: unpacking stopped at the output's end.
   bool Overlong = false;
+  // The header announces a negative size: nothing is unpacked (and the refusal is logged).
+  bool Refused = false;
 };
 
 // Unpacks the whole block (header included when present) into the output, never past its
 // end. A truncated block just ends the output early; callers with a header compare Count
-// with the header's size.
+// with the header's size. A block whose header announces a negative size is refused.
 LzssResult LzssDecode(std::span<const std::uint8_t> block, std::span<std::uint8_t> output);
 LzssResult LzssDecode(std::string_view block, std::span<std::uint8_t> output);
+
+// The plain unpacker, byte by byte through the window: the oracle LzssDecode is held to.
+LzssResult LzssDecodeReference(std::span<const std::uint8_t> block, std::span<std::uint8_t> output);
+LzssResult LzssDecodeReference(std::string_view block, std::span<std::uint8_t> output);
 
 }  // namespace xv

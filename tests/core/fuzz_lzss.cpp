@@ -1,5 +1,6 @@
 // Unpacks arbitrary bytes twice: once with room for anything a block can hold, once into a
-// smaller buffer that must take exactly a prefix of the same output and say it was cut.
+// smaller buffer that must take exactly a prefix of the same output and say it was cut. Both
+// must match the plain unpacker bit for bit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,5 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (static_cast<std::size_t>(some.Count) != room) std::abort();
   if (some.Overlong != (room < static_cast<std::size_t>(all.Count))) std::abort();
   if (room != 0 && std::memcmp(part.data(), full.data(), room) != 0) std::abort();
+
+  for (std::size_t space : {full.size(), room}) {
+    std::vector<std::uint8_t> fast(space, 0x5A);
+    std::vector<std::uint8_t> plain(space, 0x5A);
+    const xv::LzssResult a = xv::LzssDecode(block, fast);
+    const xv::LzssResult b = xv::LzssDecodeReference(block, plain);
+    if (a.Count != b.Count || a.Overlong != b.Overlong || a.Refused != b.Refused || fast != plain) std::abort();
+  }
   return 0;
 }

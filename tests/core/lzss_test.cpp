@@ -88,10 +88,17 @@ TEST(LzssTest, HeaderSize) {
   std::string wrongTag = LzssHeader(1234);
   wrongTag[3] = 0x21;
   EXPECT_EQ(LzssHeaderSize(wrongTag), 0);
-  // Nothing to allocate for a negative size; the header is still skipped when unpacking.
+  // Nothing to allocate for a negative size, and nothing unpacked: the entry is damaged, and
+  // unpacking it anyway would pass it off as a short one.
   const std::string negative = LzssHeader(-5) + LzssEncode("payload");
   EXPECT_EQ(LzssHeaderSize(negative), 0);
-  EXPECT_EQ(Unpack(negative).bytes, "payload");
+  std::vector<std::uint8_t> out(64, 0xAA);
+  const LzssResult refused = LzssDecode(negative, out);
+  EXPECT_TRUE(refused.Refused);
+  EXPECT_EQ(refused.Count, 0);
+  EXPECT_FALSE(refused.Overlong);
+  EXPECT_EQ(out, std::vector<std::uint8_t>(64, 0xAA)) << "a refused block wrote to the output";
+  EXPECT_FALSE(LzssDecode(LzssHeader(7) + LzssEncode("payload"), out).Refused);
 }
 
 TEST(LzssTest, RoundTripsThroughTheTestEncoder) {
@@ -164,6 +171,42 @@ TEST(LzssTest, HostileBlocksNeverWritePastTheRoom) {
     const Unpacked all = Unpack(noise);
     const Unpacked some = Unpack(noise, seed % 40);
     EXPECT_EQ(some.bytes, all.bytes.substr(0, some.bytes.size()));
+  }
+}
+
+// The unpacker is held to the plain one bit for bit: random streams (matches reaching into the
+// blank window, overlapping repeats, streams cut anywhere), real packings, every room size.
+TEST(LzssTest, TheUnpackerMatchesThePlainOneBitForBit) {
+  std::vector<std::string> blocks;
+  for (unsigned seed = 0; seed < 300; ++seed) {
+    std::mt19937 rng(seed);
+    LzssWriter w;
+    const int items = static_cast<int>(rng() % 400);
+    for (int i = 0; i < items; ++i) {
+      if (rng() % 3 == 0)
+        w.Literal(static_cast<std::uint8_t>(rng()));
+      else
+        w.Match(rng() % 4096, 3 + rng() % 16);
+    }
+    blocks.push_back(w.Block());
+    blocks.push_back(w.Block().substr(0, w.Block().size() / 2));
+    blocks.push_back(RandomBytes(seed * 13 % 700, seed + 1000));
+  }
+  blocks.push_back(LzssEncodeWithHeader(RepetitiveText(50000, 9)));
+  blocks.push_back(LzssEncodeWithHeader(RandomBytes(20000, 10)));
+  blocks.push_back(LzssHeader(-1) + LzssEncode("abc"));
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    for (std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{17}, std::size_t{143}, std::size_t{144},
+                             std::size_t{5000}, std::size_t{1 << 17}}) {
+      std::vector<std::uint8_t> fast(room, 0x5A);
+      std::vector<std::uint8_t> plain(room, 0x5A);
+      const LzssResult a = LzssDecode(blocks[b], fast);
+      const LzssResult p = LzssDecodeReference(blocks[b], plain);
+      ASSERT_EQ(a.Count, p.Count) << "block " << b << " room " << room;
+      ASSERT_EQ(a.Overlong, p.Overlong) << "block " << b << " room " << room;
+      ASSERT_EQ(a.Refused, p.Refused) << "block " << b << " room " << room;
+      ASSERT_EQ(fast, plain) << "block " << b << " room " << room;
+    }
   }
 }
 

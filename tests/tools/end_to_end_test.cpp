@@ -1,7 +1,8 @@
 // The real client on the null platform against the local server in play mode, with the sample
 // data: the intro passed with a key, the login screen compared with its golden picture, the
 // sample account logged in with the OK button, a new account setting its passwords and creating
-// its character, the world stage entered and its map acknowledged as loaded, the world stage
+// its character, the world stage entered on the sample tile map and its map acknowledged as
+// loaded, the world stage
 // compared with its golden picture, a clean exit.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/gbk_text.h"
 #include "support/common/temp_dir.h"
 #include "tools/child_process.h"
 
@@ -21,6 +23,7 @@ namespace xv {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace xv::literals;
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -84,7 +87,7 @@ class PlaySession {
   // Runs the client for `frames` frames with `script` as its input; `saveFrame` ("N:path") is
   // passed on when given. Returns the exit status; ClientErrors() holds what it wrote.
   int RunClient(const std::string& account, const std::string& script, int frames,
-                const std::string& saveFrame = {}) {
+                const std::string& saveFrame = {}, const std::string& saveScene = {}) {
     const fs::path scriptPath = work_.path() / "input.txt";
     std::ofstream(scriptPath, std::ios::trunc) << script;
     std::vector<std::string> env = {"XV_PLATFORM=null", "XV_FRAMES=" + std::to_string(frames),
@@ -92,6 +95,7 @@ class PlaySession {
                                     "XV_RESOURCE_ROOT=" + (data_.path() / "ZORAZ").string(),
                                     "XV_PASSWORD=secret1", "LANG=zh_CN.UTF-8"};
     if (!saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + saveFrame);
+    if (!saveScene.empty()) env.push_back("XV_SAVE_SCENE=" + saveScene);
     test::ChildProcess client({XV_APP_BINARY, "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
                                "-lsname", "local", "-gwsname", "local", "-account", account},
                               clientLogs_.path(), env, work_.path());
@@ -138,11 +142,24 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   ASSERT_EQ(session.Start(), "");
   const fs::path login = session.Work() / "login.ppm";
   const fs::path world = session.Work() / "world.ppm";
+  const fs::path scene = session.Work() / "scene.txt";
   EXPECT_EQ(session.RunClient("sample", LoginSteps(), kFrames,
                               std::to_string(kLoginPictureFrame) + ":" + login.string() + "," +
-                                  std::to_string(kWorldPictureFrame) + ":" + world.string()),
+                                  std::to_string(kWorldPictureFrame) + ":" + world.string(),
+                              std::to_string(kWorldPictureFrame) + ":" + scene.string()),
             0)
       << session.ClientErrors();
+
+  // The sample account stands on a free point of the sample tile map 1000 (40 x 30 cells): the
+  // map is entered as a tile map with its name, the view centred on him.
+  std::string nameHex;
+  for (unsigned char c : std::string_view("野外"_gbk)) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    nameHex += kDigits[c >> 4];
+    nameHex += kDigits[c & 15];
+  }
+  EXPECT_EQ(ReadAll(scene), "map 1000\nkind 0\nname " + nameHex +
+                                "\ntile map 40 30\nmap size 1920 1440\nview 800 600\nown 1200 900\n");
 
   EXPECT_EQ(ComparePicture(login, "login_screen.ppm"), "");
   EXPECT_EQ(ComparePicture(world, "world_stage.ppm"), "");

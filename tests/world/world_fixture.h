@@ -16,6 +16,7 @@
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv::test {
 
@@ -40,6 +41,8 @@ class WorldTest : public ::testing::Test {
     ClearStageParts();
     ClearServerMessageHandlers();
     ResetRoleHooks();
+    ResetSceneHooks();
+    ResetMapViewLinks();
     ResetItemTables();
     GameMasterFlag = 0;
     GameClockBase = 0;

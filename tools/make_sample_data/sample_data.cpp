@@ -5,6 +5,7 @@
 #include "make_sample_data/font_face.h"
 #include "make_sample_data/sample_cursors.h"
 #include "make_sample_data/sample_glyphs.h"
+#include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/mrg_writer.h"
@@ -40,6 +41,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   report.items = tables.items;
   report.npcs = tables.npcs;
   WriteExpansionArchives(root);
+  WriteSampleMaps(root);
 
   std::ostringstream stamp;
   stamp << "Xiaverse sample data, made by xv_make_sample_data from " << fontPath << ".\n"

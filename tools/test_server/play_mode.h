@@ -43,7 +43,8 @@ inline constexpr std::uint8_t kKeepAlive = 0xAA;
 inline constexpr char kNewAccountMarker[] = "%&wen!elor*#";
 // Any other marker is the ordinary entry of an account that has a character.
 inline constexpr char kPlayMarker[] = "play";
-inline constexpr std::uint16_t kStartMap = 1305;
+// The sample tile map; its start point is free.
+inline constexpr std::uint16_t kStartMap = 1000;
 // The system-text kind that the client's message window shows as a system line.
 inline constexpr std::uint8_t kSystemLineKind = 3;
 }  // namespace play

@@ -105,6 +105,11 @@ Bytes Tqe_ManManager::CleanName(std::string_view name) {
   return out;
 }
 
+int Tqe_ManManager::OwnWalkDirection() const {
+  if (!OwnMan || OwnMan->MotionState != kMotionWalking) return -1;
+  return OwnMan->Direction;
+}
+
 Tqe_ManManager* ManManager() { return Instance().get(); }
 
 Tqe_ManManager& CreateManManager() {

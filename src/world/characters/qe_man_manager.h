@@ -39,6 +39,16 @@ class Tqe_ManManager {
   // empty when a lead byte stands last.
   static Bytes CleanName(std::string_view name);
 
+  // Per frame: the shared counters, every man's frame update, the own man's next route leg.
+  void FrameUpdate() {}
+  // The characters in view (with their followers), the riders of the own cart or ferry and the
+  // crew of the own ship into the map view's draw list.
+  void AddMenToDrawList(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+  void AddCartRidersToDrawList(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+  void AddShipCrewToDrawList(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+  // The own man's direction code 0..7 while he walks, else -1.
+  int OwnWalkDirection() const;
+
   int Count() const { return men_.Count(); }
   int Top() const { return men_.Top(); }
 

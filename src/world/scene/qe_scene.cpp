@@ -3,11 +3,14 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <string>
 #include <string_view>
 
+#include "client/msg_sender.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/errors.h"
 #include "core/gbk_text.h"
 #include "resources/qe_sound.h"
 #include "ui/game_clock.h"
@@ -15,6 +18,12 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/scene_link.h"
+#include "world/characters/world_population.h"
+#include "world/scene/world_parts.h"
+#include "world/tilemap/vex_draw.h"
+#include "world/view/particle_system.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv {
 namespace {
@@ -31,32 +40,104 @@ constexpr std::uint8_t kSceneReadyCode = 49;
 // The tunes of the music kinds 1..4.
 constexpr std::array<std::string_view, 5> kMusicOfKind = {"", "BAK001", "SCENE1", "sea", "SCENE2"};
 
+constexpr std::int32_t kFallingMap = 9135;
+constexpr std::int32_t kDesertMap = 9000;
+constexpr std::uint8_t kMovedOffBlockedCell = 3;
+// The maps whose NPCs come and go with the units of the double-hour.
+constexpr std::array<std::uint16_t, 4> kClockStepNpcMaps = {3313, 3324, 3501, 9113};
+
 bool GameMasterOnlyMap(std::uint16_t m) { return m == 1800 || m == 1801; }
 bool HomeLotMap(std::uint16_t m) { return m / 1000 == 21 || m / 1000 == 22; }
+bool ShipScene(std::uint16_t m) { return m == 9902 || m == 9903; }
+
+Tqe_Man* OwnMan() {
+  Tqe_ManManager* men = ManManager();
+  return men ? men->OwnMan : nullptr;
+}
+
+// The characters' questions to the scene, answered by the one controller while it exists.
+class SceneCtrlLink final : public SceneLink {
+ public:
+  std::uint8_t SceneKind() const override { return Scene() ? Scene()->SceneKind : 0; }
+  std::uint16_t MapId() const override { return Scene() ? Scene()->MapId : 0; }
+  std::uint8_t GameMonth() const override { return Scene() ? Scene()->GameMonth : 0; }
+  std::uint8_t GameDay() const override { return Scene() ? Scene()->GameDay : 0; }
+  std::uint8_t DoubleHour() const override { return Scene() ? Scene()->DoubleHour : 0; }
+  std::uint8_t DoubleHourStep() const override { return Scene() ? Scene()->DoubleHourStep : 0; }
+  std::int32_t MiniGameId() const override { return Scene() ? Scene()->MiniGameId : 0; }
+  std::uint8_t RoomTable() const override { return Scene() ? Scene()->RoomTable : 0; }
+  std::uint32_t LastTileMapId() const override { return Scene() ? Scene()->LastTileMapId : 0; }
+  void SetLastTileMapId(std::uint32_t id) override {
+    if (Scene()) Scene()->LastTileMapId = id;
+  }
+  Bytes SceneName(std::int32_t mapId) const override { return Tqe_SceneCtrl::SceneName(mapId); }
+  void LeaveBattle() override {
+    if (Scene()) Scene()->LeaveBattle();
+  }
+  void EnterPictureScene(std::uint16_t mapId) override {
+    if (Scene()) Scene()->EnterPictureScene(mapId);
+  }
+
+ private:
+  static Tqe_SceneCtrl* Scene() { return SceneCtrl(); }
+};
+
+SceneCtrlLink& TheLink() {
+  static SceneCtrlLink link;
+  return link;
+}
 
 }  // namespace
 
-Tqe_SceneCtrl::Tqe_SceneCtrl() = default;
+SceneHooks& SceneHookSet() {
+  static SceneHooks hooks;
+  return hooks;
+}
 
-// The world is freed by DestroyWorld, never from here: at program exit the world's tables may
-// be gone before the controller.
+void ResetSceneHooks() { SceneHookSet() = SceneHooks{}; }
+
+Tqe_SceneCtrl::Tqe_SceneCtrl() {
+  CreateWorldPart(WorldPart::WorkAreas, 0);
+  CreateWorldPart(WorldPart::Particles, 0);
+}
+
+// What the constructor made is freed by Destroy, never from here: at program exit those
+// objects may be gone before the controller.
 Tqe_SceneCtrl::~Tqe_SceneCtrl() = default;
 
+void Tqe_SceneCtrl::Destroy() {
+  DestroyWorldPart(WorldPart::Particles);
+  DestroyWorldPart(WorldPart::WorkAreas);
+}
+
 void Tqe_SceneCtrl::CreateWorld(std::uint32_t ownId) {
-  CreatePlayerManager();
-  Tqe_ManManager& men = CreateManManager();
-  men.OwnId = static_cast<std::int32_t>(ownId);
-  men.OwnMan = men.ManAt(men.AddMan(men.OwnId));
-  CreateRole().SetOwnId(ownId);
+  for (WorldPart part : WorldCreationOrder()) {
+    CreateWorldPart(part, ownId);
+    // The map objects' picture cache gets its budget once the overlays are loaded.
+    if (part == WorldPart::FlashPics && TileMap()) TileMap()->SetObjectPictureBudget(TVex_Draw::kObjectPictureBudget);
+  }
   worldBuilt_ = true;
 }
 
 void Tqe_SceneCtrl::DestroyWorld() {
-  DestroyRole();
-  DestroyManManager();
-  DestroyPlayerManager();
+  for (WorldPart part : WorldTeardownOrder()) DestroyWorldPart(part);
   worldBuilt_ = false;
 }
+
+void Tqe_SceneCtrl::DoubleHourChanged() {
+  if (Tqe_NPCManager* npcs = NpcManager()) npcs->OnDoubleHourChanged(DoubleHour);
+}
+
+void Tqe_SceneCtrl::ClockStepChanged() {
+  for (std::uint16_t m : kClockStepNpcMaps)
+    if (MapId == m) {
+      if (Tqe_NPCManager* npcs = NpcManager()) npcs->OnEighthChanged();
+      return;
+    }
+}
+
+void Tqe_SceneCtrl::EnterPictureScene(std::uint16_t) {}
+void Tqe_SceneCtrl::LeaveBattle() {}
 
 void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
   Tqe_ManManager* men = ManManager();
@@ -64,15 +145,17 @@ void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
   Tqe_StageCtrl* stage = StageCtrl();
   if (GameMasterFlag == 0 && GameMasterOnlyMap(m) && stage) stage->CloseSession();
   InHomeLot = HomeLotMap(m) ? 1 : 0;
+  if (TParticleSystem* particles = Particles()) particles->Clear();
   if (stage) stage->CancelPendingWalk();
   SendChangeScene = 0;
   SceneKind = SceneKindOfMap(m);
+  if (const auto& setMapName = SceneHookSet().setMapName) setMapName(SceneName(m));
   // Only a character that rides a route and sails a boat at once does not wait for the server.
   const Tqe_Role* role = Role();
   if (!role || role->CartId == 0 || role->ShipId == 0) SceChanging = 1;
   SceChangingTick = FrameClock;
   if (Tqe_Cursor* cursor = GameCursor()) cursor->SetKind(kWaitingCursor);
-  if (MapId == 9000 && m == 9135) AddStageNote("咻~你哇的一声跌入洞内"_gbk, 0);
+  if (MapId == kDesertMap && m == kFallingMap) AddStageNote("咻~你哇的一声跌入洞内"_gbk, 0);
   MapId = m;
   if (SceneKind == kSceneTileMap) LastTileMapId = m;
   FindCoordOffsets();
@@ -85,10 +168,52 @@ void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
     PlayMusic(kMusicOfKind[static_cast<std::size_t>(kind)]);
   PlayedMusicKind = kind;
 
+  if (TVex_Draw* tiles = TileMap()) tiles->FreeGroundTextures();
+  if (SceneKind == kSceneTileMap) {
+    // The ship's two scenes are picture scenes whatever their kind says; nothing more is loaded.
+    if (ShipScene(m)) {
+      EnterPictureScene(m);
+      return;
+    }
+    EnterTileMap(m);
+  }
+
   if (SceneKind == kSceneHouse)
     InMultiFloorHome = 1;
   else if (HomeLotMap(m))
     InMultiFloorHome = 0;
+}
+
+void Tqe_SceneCtrl::EnterTileMap(std::uint16_t m) {
+  TVex_Draw* tiles = TileMap();
+  if (!tiles) return;
+  tiles->LoadTileMap(std::to_string(m));
+  const Tqe_Man* own = OwnMan();
+  std::int32_t x = own ? own->GetX() : 0;
+  std::int32_t y = own ? own->GetY() : 0;
+  if (tiles->IsBlocked16(x / TVex_Draw::kSubCellPixels, y / TVex_Draw::kSubCellPixels)) {
+    const std::int32_t oldX = x;
+    const std::int32_t oldY = y;
+    tiles->RelocateBlockedArrival(m, x, y);
+    if (x != oldX || y != oldY) ReportMove(x, y);
+  }
+  if (Tqe_MapCtrl* view = MapView()) {
+    view->SetMapSize(tiles->MapWidth * TVex_Draw::kCellPixels, tiles->MapHeight * TVex_Draw::kCellPixels);
+    view->CenterOn(x, y);
+  }
+}
+
+void Tqe_SceneCtrl::ReportMove(std::int32_t x, std::int32_t y) {
+  if (x < 0 || y < 0 || x > 0xFFFF || y > 0xFFFF)
+    throw RangeError("moved position out of range: " + std::to_string(x) + ", " + std::to_string(y));
+  Tqe_Man* own = OwnMan();
+  if (!own) return;
+  own->PlaceAt(x, y, own->Direction);
+  Tqe_StageCtrl* stage = StageCtrl();
+  Tqe_MsgSender* sender = stage ? stage->MsgSender() : nullptr;
+  if (!sender) return;
+  sender->SendCmd18(kMovedOffBlockedCell);
+  sender->SendPlaceAt(x, y, own->Direction);
 }
 
 void Tqe_SceneCtrl::Tick() {
@@ -118,11 +243,15 @@ Tqe_SceneCtrl* SceneCtrl() { return Instance().get(); }
 Tqe_SceneCtrl& CreateSceneCtrl() {
   DestroySceneCtrl();
   Instance() = std::make_unique<Tqe_SceneCtrl>();
+  SetSceneLink(&TheLink());
   return *Instance();
 }
 
 void DestroySceneCtrl() {
-  if (Instance() && Instance()->WorldBuilt()) Instance()->DestroyWorld();
+  if (!Instance()) return;
+  if (Instance()->WorldBuilt()) Instance()->DestroyWorld();
+  Instance()->Destroy();
+  SetSceneLink(nullptr);
   Instance().reset();
 }
 

@@ -2,9 +2,15 @@
 // world's objects, changes the map and its scene kind, keeps the game clock, ticks and draws.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
+
+#include "core/byte_string.h"
 
 namespace xv {
 
@@ -35,21 +41,47 @@ class Tqe_SceneCtrl {
   static constexpr std::uint32_t kClockUnitMs = 75000;
   static constexpr std::uint32_t kSceneWaitMs = 20000;
 
+  struct HeroRolePick {
+    std::int32_t CharacterId = 0;
+    std::int32_t HeroRole = 0;  // 0 = none
+  };
+  struct HeroRoleFighter {
+    std::int32_t CharacterId = 0;  // 0 = free
+    std::int32_t HeroRole = 0;
+    std::uint8_t Value1 = 0;
+    std::uint8_t Value2 = 0;
+  };
+
+  // Makes the work areas and the particles.
   Tqe_SceneCtrl();
   ~Tqe_SceneCtrl();
   Tqe_SceneCtrl(const Tqe_SceneCtrl&) = delete;
   Tqe_SceneCtrl& operator=(const Tqe_SceneCtrl&) = delete;
+  // Frees the particles, then the work areas (DestroySceneCtrl calls it before freeing the
+  // controller).
+  void Destroy();
 
-  // Creates the world's tables in their fixed order: the player table, the character table
-  // with the own man (added with the own id and held apart), the own character.
+  // Makes the world's objects in their fixed order (path finders, renderers, flash pictures
+  // and the tile map's object budget, the population tables with the own man and the own
+  // character, the map view, the scene objects, ...); each is reached through its global.
   void CreateWorld(std::uint32_t ownId);
-  // Frees them (the own character, the character table, the player table).
+  // Frees them in the teardown order; every global then answers none.
   void DestroyWorld();
   bool WorldBuilt() const { return worldBuilt_; }
 
-  // Enters the map: its scene kind, the pending walk forgotten, the map id and the waiting for
-  // the server's go-ahead (the loading flag SceChanging).
+  // Enters the map: its scene kind, the pending walk forgotten, the map's name, the waiting
+  // for the server's go-ahead (SceChanging), its music, and for a tile map the record loaded, a
+  // blocked arrival moved to its region's safe point (and reported), the view sized and
+  // centred.
   void ChangeScene(std::uint16_t mapId);
+  // A map's display name, empty for an id without one; the home suffix of the village and town
+  // homes.
+  static Bytes SceneName(std::int32_t mapId);
+  static Bytes HomeNameSuffix(std::int32_t mapId);
+  // The map scene rebuilt after a battle; the ship's picture scenes entered directly (their
+  // scene builders are not part of the client yet: both leave the scene as it is).
+  void LeaveBattle();
+  void EnterPictureScene(std::uint16_t mapId);
 
   // The server's game time: the low two bits count the quarters of the current clock unit that
   // have passed. A value whose base does not fit the clock raises RangeError, changing nothing.
@@ -57,6 +89,9 @@ class Tqe_SceneCtrl {
   void SetClockBase(std::int32_t value);
   // Re-derives the date fields; runs at most 3 units past the server's last value.
   void UpdateClock();
+  // The clock moved into another double-hour, or another unit of the double-hour.
+  void DoubleHourChanged();
+  void ClockStepChanged();
   void FindCoordOffsets();
 
   // Per frame in the world stage.
@@ -86,14 +121,23 @@ class Tqe_SceneCtrl {
   // The background-music kind (1..4) of the own man's current map.
   std::int32_t MusicKind() const;
 
+  std::uint8_t FightRequested = 0;
   std::uint8_t SendChangeScene = 0;
+  std::uint32_t FightRequestTime = 0;
   std::uint32_t StepEdgeTick = 0;
   std::uint32_t ClockBaseTick = 0;
+  std::int32_t MiniGameId = 0;
   std::uint16_t MapId = 0;
   std::uint8_t SceChanging = 0;
+  std::uint16_t ChangeMap = 0;
+  std::uint16_t ChangeX = 0;
+  std::uint16_t ChangeY = 0;
+  std::uint8_t ChangeDir = 0;
   std::uint32_t ChangeTime = 0;
   std::uint32_t SceChangingTick = 0;
+  std::uint32_t MiniGameStamp = 0;
   std::uint8_t SceneKind = kSceneTileMap;
+  std::int32_t DiceKind = 0;
   std::int32_t PlayedMusicKind = 0;
   std::int32_t CoordOffsetX = 0;
   std::int32_t CoordOffsetY = 0;
@@ -107,14 +151,38 @@ class Tqe_SceneCtrl {
   std::uint8_t GameDay = 0;
   std::uint8_t DoubleHour = 0;
   std::uint8_t DoubleHourStep = 0;
+  std::uint32_t RestTick = 0;
+  std::uint32_t TimedActionTick = 0;
+  std::uint8_t TimedActionOn = 0;
+  Bytes PendingPlayerName;
+  std::uint8_t ExpelListRequested = 0;
+  std::uint8_t ZoneCheckOff = 0;
+  std::uint8_t BattleWeather = 0;
   std::uint8_t InHomeLot = 0;
   std::uint8_t InMultiFloorHome = 0;
+  std::uint32_t PetActionTick = 0;
+  std::int32_t TracedX = 0;
+  std::int32_t TracedY = 0;
+  std::uint16_t TracedMap = 0;
+  std::uint32_t TracedTick = 0;
+  std::uint8_t SavedSceneKind = 0;
   std::uint32_t LastTileMapId = 0;
+  std::array<HeroRolePick, 11> HeroRolePicks{};         // numbered 1..10
+  std::array<HeroRoleFighter, 81> HeroRoleFighters{};   // numbered 1..80
+  std::vector<std::int32_t> RoomPlayers;
+  std::uint8_t RoomTable = 0;
+  std::uint8_t RoomMoveMinutes = 0;
+  std::uint8_t RoomStakeKind = 0;
+  std::uint8_t SharkBetKind = 0;
+  std::int32_t SharkBetAmount = 0;
   std::uint8_t WeatherEnabled = 0;
-  std::uint8_t BattleWeather = 0;
+  std::uint8_t ScriptedBattle = 0;
 
  private:
   void DrawLight() const;
+  void EnterTileMap(std::uint16_t mapId);
+  // The own man moved off a blocked arrival: placed there and the server told.
+  void ReportMove(std::int32_t x, std::int32_t y);
 
   bool worldBuilt_ = false;
   RandomSource random_;
@@ -123,7 +191,14 @@ class Tqe_SceneCtrl {
 // The one scene controller: exists while the world stage is current.
 Tqe_SceneCtrl* SceneCtrl();
 Tqe_SceneCtrl& CreateSceneCtrl();
-// Frees the world first when it is still built.
+// Frees the world first when it is still built, then what the controller made.
 void DestroySceneCtrl();
+
+// What the scene change tells the screens above the world: the control bar's map-name text.
+struct SceneHooks {
+  std::function<void(std::string_view name)> setMapName;
+};
+SceneHooks& SceneHookSet();
+void ResetSceneHooks();
 
 }  // namespace xv

@@ -41,6 +41,8 @@ void Tqe_SceneCtrl::UpdateClock() {
   const std::int64_t t = static_cast<std::int64_t>(GameClockBase) + extra;
   if (t < 0 || t / kUnitsPerYear > std::numeric_limits<std::uint16_t>::max())
     throw RangeError("game clock out of range");
+  const std::uint8_t oldDoubleHour = DoubleHour;
+  const std::uint8_t oldStep = DoubleHourStep;
 
   GameYear = static_cast<std::uint16_t>(t / kUnitsPerYear);
   GameMonth = static_cast<std::uint8_t>(t % kUnitsPerYear / kUnitsPerMonth);
@@ -50,6 +52,8 @@ void Tqe_SceneCtrl::UpdateClock() {
   // Where the light blends two double-hours it needs the edge of the unit it stands in.
   if (DoubleHourStep == 0) StepEdgeTick = ClockBaseTick + extra * kClockUnitMs;
   if (DoubleHourStep == 7) StepEdgeTick = ClockBaseTick + (extra + 1) * kClockUnitMs;
+  if (DoubleHour != oldDoubleHour) DoubleHourChanged();
+  if (DoubleHourStep != oldStep) ClockStepChanged();
 }
 
 }  // namespace xv

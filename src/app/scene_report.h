@@ -1,0 +1,13 @@
+// Scripted runs for tests: the world scene as a few text lines (XV_SAVE_SCENE=N:path, written
+// at frame N like XV_SAVE_FRAME), so an end-to-end test can see which map was entered.
+#pragma once
+
+#include <string>
+
+namespace xv::app {
+
+// "map M", "kind K", "name <GBK bytes in hex>", "map size W H" (pixels), "view X Y" (the view's
+// origin), "own X Y"; "no scene" outside the world stage.
+std::string SceneReportText();
+
+}  // namespace xv::app

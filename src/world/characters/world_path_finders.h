@@ -1,0 +1,41 @@
+// The world's eight path finders: the characters', the children's and the NPCs' finders on tile
+// maps (51 x 39 cells), picture scenes (41 x 31) and the diamond grids of zones and homes
+// (28 x 28). Made by the scene's world creation, freed with the world; none in between.
+#pragma once
+
+#include <cstdint>
+
+#include "core/qe_find_diamond_path.h"
+#include "core/qe_find_path.h"
+
+namespace xv {
+
+enum class WorldPathFinder : std::uint8_t {
+  ManPathTile,
+  ChildPathTile,
+  ManPathScene,
+  ChildPathScene,
+  NpcPathTile,
+  NpcPathScene,
+};
+enum class WorldDiamondFinder : std::uint8_t { ManPathDiamond, ChildPathDiamond };
+
+// Grid sizes and route capacities of the finders.
+inline constexpr std::int32_t kTileFinderWidth = 51;
+inline constexpr std::int32_t kTileFinderHeight = 39;
+inline constexpr std::int32_t kTileFinderCapacity = 360;
+inline constexpr std::int32_t kSceneFinderWidth = 41;
+inline constexpr std::int32_t kSceneFinderHeight = 31;
+inline constexpr std::int32_t kSceneFinderCapacity = 288;
+inline constexpr std::int32_t kDiamondFinderSize = 28;
+inline constexpr std::int32_t kDiamondFinderCapacity = 224;
+
+Tqe_FindPath* PathFinder(WorldPathFinder which);
+Tqe_FindDiamondPath* DiamondFinder(WorldDiamondFinder which);
+// Made and sized for its grid; a second call makes it anew.
+void CreatePathFinder(WorldPathFinder which);
+void CreateDiamondFinder(WorldDiamondFinder which);
+void DestroyPathFinder(WorldPathFinder which);
+void DestroyDiamondFinder(WorldDiamondFinder which);
+
+}  // namespace xv

@@ -1,0 +1,168 @@
+// TVex_Draw: the current tile map (48-pixel cells): the map record read from the map archives,
+// the 16-pixel blocking bits and the sea mask, the arrival points of the big world maps, and the
+// view and animation state that the ground drawing keeps.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "resources/qe_mem8bit.h"
+#include "resources/qe_mrg_file.h"
+
+namespace xv {
+
+// One entry of an object layer: a catalogue id and the cell of the object's anchor.
+struct TVex_LayerEntry {
+  std::int32_t ObjectId = 0;
+  std::int32_t Column = 0;
+  std::int32_t Row = 0;
+};
+
+// A region of a big world map (pixels) and the safe arrival point (cells) for it.
+struct TVex_ArrivalRegion {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Right = 0;
+  std::int32_t Bottom = 0;
+  std::int32_t SafeX = 0;
+  std::int32_t SafeY = 0;
+};
+
+class TVex_Draw {
+ public:
+  static constexpr std::int32_t kCellPixels = 48;
+  static constexpr std::int32_t kSubCellPixels = 16;
+  static constexpr std::int32_t kMaxWidth = 640;   // cells
+  static constexpr std::int32_t kMaxHeight = 480;  // cells
+  static constexpr std::size_t kCellBytes = 5;
+  static constexpr std::size_t kLayers = 4;
+  static constexpr std::int32_t kLayerRoom = 3600;
+  static constexpr std::size_t kLayerEntryBytes = 12;
+  static constexpr std::size_t kReservedBytes = 8;
+  static constexpr std::size_t kBlockingColumns = 241;
+  static constexpr std::size_t kBlockingRows = 1441;
+  static constexpr std::size_t kBlockingBytes = kBlockingColumns * kBlockingRows;
+  static constexpr std::size_t kSeaMaskRows = 480;
+  static constexpr std::size_t kSeaMaskBytes = 80 * kSeaMaskRows;
+  static constexpr std::size_t kArrivalMaps = 6;
+  static constexpr std::size_t kArrivalColumnBands = 6;
+  static constexpr std::size_t kArrivalRowBands = 5;
+  static constexpr std::int32_t kObjectPictureBudget = 3145728;
+
+  // Opens the map and sea archives (a missing one is empty) and resets the view.
+  TVex_Draw();
+  ~TVex_Draw();
+  TVex_Draw(const TVex_Draw&) = delete;
+  TVex_Draw& operator=(const TVex_Draw&) = delete;
+
+  // Replaces the current map by map `id` (decimal text). A record that no archive holds, or one
+  // that is damaged (bad size, cut short, over-long, sizes or layer counts beyond the grid), is
+  // logged and leaves an empty map of 0 x 0 cells, blocked everywhere.
+  void LoadTileMap(std::string_view id);
+  // The map from a packed record as the map archives hold it (LZSS behind the size header);
+  // false, logged with `what`, and an empty blocked map when it is damaged.
+  bool LoadPackedRecord(std::string_view packed, const std::string& what = "tile-map record");
+  // Resets the view and animation state for a new map.
+  void ResetView();
+  // The loaded ground textures are dropped; the ground drawing loads them again when needed.
+  void FreeGroundTextures();
+  void SetObjectPictureBudget(std::int32_t bytes) { ObjectPictureBudget = bytes; }
+
+  // Blocking of 16-pixel sub-cells; outside the map is blocked.
+  bool IsBlocked16(std::int32_t sx, std::int32_t sy) const;
+  // Pixel coordinates (divided toward zero); outside the map nothing happens.
+  void SetBlocked16(std::int32_t x, std::int32_t y, bool blocked);
+  // Pixel coordinates; a negative cell and a cell outside the mask count as sea (closed to
+  // ships).
+  bool IsSeaCell(std::int32_t x, std::int32_t y) const;
+  void OpenSeaArchives();
+  // The sea mask of map 9857 from its own file; a missing file leaves no sea (logged).
+  void LoadSeaMask9857();
+  void InitArrivalRegions();
+  // On the maps 1000 .. 6000: a position inside a region moves to that region's safe point.
+  void RelocateBlockedArrival(std::int32_t mapNumber, std::int32_t& x, std::int32_t& y) const;
+
+  // The five bytes of cell (x, y): ground, transition, no-ground, mountain, coast.
+  std::span<const std::uint8_t, kCellBytes> Cell(std::int32_t x, std::int32_t y) const;
+  std::span<const TVex_LayerEntry> Layer(std::size_t layer) const;
+  const std::vector<std::uint8_t>& BlockingBits() const { return Blocking; }
+  const std::vector<std::uint8_t>& SeaBits() const { return SeaMask; }
+  const TVex_ArrivalRegion& ArrivalRegion(std::size_t map, std::size_t rowBand,
+                                          std::size_t columnBand) const;
+
+  std::int32_t ObjectPictureBudget = 0;
+  bool CoastAlt = false;
+  bool MazeRoad = false;
+  std::vector<std::uint8_t> SeaMask;
+  std::array<std::vector<TVex_LayerEntry>, kLayers> Layers;
+  std::array<std::int32_t, kLayers> LayerCount{};
+  std::int32_t WaterPhase = 0;
+  std::int32_t MapWidth = 0;
+  std::int32_t MapHeight = 0;
+  std::int32_t OffsetX = 18;
+  std::int32_t OffsetY = 12;
+  std::int32_t FirstCol = 0;
+  std::int32_t FirstRow = 0;
+  std::uint16_t BattleBackground = 10000;
+  std::int32_t WorkTargetKind = -1;
+  std::int32_t HoverObjectId = -1;
+  std::int32_t HitEntry = 0;
+  bool WorkTargetTest = false;
+  bool ChildWorkTest = false;
+  std::int32_t ChildWorkKind = -1;
+  bool ChildWorkHit = false;
+  std::uint32_t LastPhaseTick = 0;
+  std::vector<std::uint8_t> Cells;
+  std::vector<std::uint8_t> Blocking;
+  std::array<std::array<TVex_ArrivalRegion, kArrivalRowBands * kArrivalColumnBands>, kArrivalMaps>
+      ArrivalRegions{};
+  std::int32_t LastFirstCol = -1;
+  std::int32_t LastFirstRow = -1;
+  std::int32_t VisibleCols = 0;
+  std::int32_t VisibleRows = 0;
+  std::int32_t ViewWidth = 800;
+  std::int32_t ViewHeight = 512;
+  std::int32_t TextureTilesX = 10;
+  std::int32_t TextureTilesY = 8;
+  std::int32_t FrameCounter = 0;
+  std::int32_t ScrollX = 0;
+  std::int32_t ScrollY = 0;
+  std::int32_t ScrollSpeedX = 1;
+  std::int32_t ScrollSpeedY = 1;
+  std::array<std::uint8_t, 1024> RandomA{};
+  std::array<std::uint8_t, 1024> RandomB{};
+  // Empty when the map's archive lacks the picture.
+  std::unique_ptr<Tqe_Mem8bit> MountainPicture;
+  std::unique_ptr<Tqe_Mem8bit> CoastPicture;
+  // "pic\Vex_Com12.mrg" down to "pic\Vex_Com.mrg" (there is no number 9).
+  std::vector<std::unique_ptr<Tqe_MrgFile>> ObjectArchives;
+  // "pic\MapMrg15.mrg" down to "pic\MapMrg5.mrg": the newest archive holding a map wins.
+  std::vector<std::unique_ptr<Tqe_MrgFile>> MapArchives;
+  std::unique_ptr<Tqe_MrgFile> SeaArchive;     // "dat\SeaBK.mrg"
+  std::unique_ptr<Tqe_MrgFile> SeaArchiveNew;  // "dat\SeaBK1.mrg", searched first
+
+ private:
+  // The record's bytes into the map; false (nothing changed) when they do not form a record.
+  bool ReadRecord(std::span<const std::uint8_t> record);
+  void ClearMap();
+  Tqe_MrgFile* ObjectArchive(std::string_view path) const;
+  void LoadSeaMask(std::string_view id);
+  void LoadOverlayPictures(std::string_view id);
+  // The packed record of the map, empty when no archive holds it.
+  Bytes FindRecord(std::string_view id);
+};
+
+// The record id that a map id is read from (the aliases of shared and farm maps).
+std::string TileMapRecordId(std::string_view id);
+
+// The world's tile map: made by the world creation, none once freed.
+TVex_Draw* TileMap();
+TVex_Draw& CreateTileMap();
+void DestroyTileMap();
+
+}  // namespace xv

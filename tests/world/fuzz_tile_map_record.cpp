@@ -1,0 +1,55 @@
+// Tile-map records from arbitrary bytes: taken as a packed entry, and (to reach the record
+// reader with every size) as the plain record behind a literal-only packing, also with the
+// blocking bits added so that small maps load whole. Whatever comes, the
+// map afterwards is either empty or within the grid, and its questions answer.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/lzss.h"
+#include "world/tilemap/vex_draw.h"
+
+namespace {
+
+// Eight literals behind each flag byte of all ones.
+std::string LiteralPacking(std::string_view plain) {
+  std::string out;
+  const auto size = static_cast<std::uint32_t>(plain.size());
+  for (std::uint32_t v : {xv::kLzssHeaderTag, size})
+    for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+  for (std::size_t i = 0; i < plain.size(); i += 8) {
+    out += '\xFF';
+    out += plain.substr(i, 8);
+  }
+  return out;
+}
+
+void Check(const xv::TVex_Draw& map, bool loaded) {
+  if (map.MapWidth < 0 || map.MapWidth > xv::TVex_Draw::kMaxWidth || map.MapHeight < 0 ||
+      map.MapHeight > xv::TVex_Draw::kMaxHeight)
+    std::abort();
+  if (!loaded && (map.MapWidth != 0 || map.MapHeight != 0 || !map.IsBlocked16(0, 0))) std::abort();
+  for (std::size_t l = 0; l < xv::TVex_Draw::kLayers; ++l)
+    if (map.Layer(l).size() != static_cast<std::size_t>(map.LayerCount[l]) || map.LayerCount[l] > 3600) std::abort();
+  for (std::int32_t p : {-17, -1, 0, 1, 47, 48, 1919, 1920, 30719, 30720})
+    (void)(map.IsBlocked16(p, p / 2) + map.IsSeaCell(p * 3, p) + map.Cell(p, p)[0]);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::unique_ptr<xv::TVex_Draw> map = std::make_unique<xv::TVex_Draw>();
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  Check(*map, map->LoadPackedRecord(bytes));
+  Check(*map, map->LoadPackedRecord(LiteralPacking(bytes)));
+  // With the reserved bytes and the blocking bits added, a short input can be a whole record.
+  if (size > 0 && (data[0] & 1) != 0) {
+    std::string whole(bytes);
+    whole.append(xv::TVex_Draw::kReservedBytes + xv::TVex_Draw::kBlockingBytes, '\0');
+    Check(*map, map->LoadPackedRecord(LiteralPacking(whole)));
+  }
+  return 0;
+}
