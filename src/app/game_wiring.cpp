@@ -6,6 +6,7 @@
 #include "features/travel/ods_cart_manager.h"
 #include "messages/child_route.h"
 #include "resources/game_surfaces.h"
+#include "resources/qe_mainrole.h"
 #include "resources/surface_view.h"
 #include "screens/login_marker.h"
 #include "screens/screen_stages.h"
@@ -22,6 +23,9 @@ namespace xv::app {
 FormHooks MakeGameHooks(platform::Platform& platform) {
   FormHooks hooks;
   platform::Display* display = &platform.display();
+  hooks.createFirstInitObjects = [](const CacheBudgets& budgets) {
+    CreateMainRole().SetBudgets(budgets.figureSets);
+  };
   hooks.createUiSystem = [display] {
     CreateLoginMarker();
     SetGameBackSurface(ViewOf(display->Back()));
@@ -52,6 +56,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
 
 void FreeGameHooks() {
   DestroyUiSystem();
+  DestroyMainRole();
   DestroyLoginMarker();
   DestroyIconWorkSurface();
   SetGameBackSurface(SurfaceView{});

@@ -50,12 +50,7 @@ std::unique_ptr<std::array<Tqe_PlainPic, 8>>& Masks() {
 }
 
 std::unique_ptr<Tqe_MrgFile> OpenArchive(std::string_view path) {
-  try {
-    return std::make_unique<Tqe_MrgFile>(path);
-  } catch (const ArchiveError& e) {
-    LogError(std::string("menu picture archive not usable: ") + e.what());
-    return nullptr;
-  }
+  return OpenUsableArchive(path, "menu picture archive");
 }
 
 std::int32_t CountOf(const std::unique_ptr<Tqe_MrgFile>& archive) {

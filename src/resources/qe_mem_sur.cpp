@@ -32,6 +32,16 @@ void Tqe_MemSur::Allocate(std::int32_t width, std::int32_t height) {
   allocated_ = true;
 }
 
+void Tqe_MemSur::Reshape(std::int32_t width, std::int32_t height) {
+  if (!IsPictureSize(width, height))
+    throw RangeError("picture size " + std::to_string(width) + "x" + std::to_string(height));
+  pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  width_ = width;
+  height_ = height;
+  pitch_ = 2 * width;
+  allocated_ = true;
+}
+
 void Tqe_MemSur::Release() {
   pixels_.clear();
   pixels_.shrink_to_fit();

@@ -2,6 +2,7 @@
 // settings that decide which of its pixels are transparent when it is drawn somewhere.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +52,10 @@ class Tqe_MemSur {
   void Allocate(std::int32_t width, std::int32_t height);
   // Back to an empty picture without pixels; the key settings stay.
   void Release();
+  // A new size over the same storage: no pixel is cleared and, within the room reserved before,
+  // nothing is allocated (for a buffer that holds one frame after another). Sizes as Allocate.
+  void Reshape(std::int32_t width, std::int32_t height);
+  void ReservePixels(std::size_t count) { pixels_.reserve(count); }
 
  private:
   std::size_t Index(std::int32_t x, std::int32_t y) const {

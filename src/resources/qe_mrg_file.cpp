@@ -184,4 +184,13 @@ void Tqe_MrgFile::MrgSeek(std::int32_t entry, std::int32_t offset) {
   if (Entry* e = EntryAt(entry)) e->cursor = e->start + offset;
 }
 
+std::unique_ptr<Tqe_MrgFile> OpenUsableArchive(std::string_view path, std::string_view what) {
+  try {
+    return std::make_unique<Tqe_MrgFile>(path);
+  } catch (const ArchiveError& e) {
+    LogError(std::string(what) + " not usable: " + e.what());
+    return nullptr;
+  }
+}
+
 }  // namespace xv

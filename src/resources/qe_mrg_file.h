@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -121,5 +122,9 @@ class Tqe_MrgFile {
   std::vector<Entry> entries_;
   std::vector<std::string> names_;
 };
+
+// The archive, or null (logged with `what` and the reason) when it exists but cannot be used;
+// a missing archive is an empty one, as the constructor makes it.
+std::unique_ptr<Tqe_MrgFile> OpenUsableArchive(std::string_view path, std::string_view what);
 
 }  // namespace xv

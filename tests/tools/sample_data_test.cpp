@@ -22,10 +22,13 @@
 #include "platform/jpeg_decoder.h"
 #include "resources/glyph_tables.h"
 #include "resources/qe_chinese.h"
+#include "resources/qe_mainrole.h"
+#include "resources/qe_plain_pic.h"
 #include "resources/qe_mrg_file.h"
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
 #include "support/common/temp_dir.h"
+#include "support/ui/golden_image.h"
 #include "tools/child_process.h"
 
 namespace xv {
@@ -295,6 +298,39 @@ bool SameContents(const std::filesystem::path& a, const std::filesystem::path& b
       return false;
   }
   return fa.eof() && fb.eof();
+}
+
+// The sample figures from the sample role archives, drawn where their anchors put them: a dressed
+// player over its shadow, and an NPC and a dressed player each on the sample mount.
+TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
+  LoadItemTable(Share());
+  FillItemIndexMap();
+  Tmainrole& role = CreateMainRole();
+  role.SetBudgets(CacheBudgetsFor(0).figureSets);
+  EXPECT_GE(role.FindBodySlot(1, 1, 0, 0), 0);
+  EXPECT_GE(role.FindBodySlot(1, 1, 0, 1), 0);
+  std::int32_t palette = -1;
+  EXPECT_GE(role.FindEquipSlot(1, 1, 0, 10002, palette), 0);
+  EXPECT_EQ(palette, 2);
+  EXPECT_GE(role.FindSpriteSlot(10100, 1, 0), 0);
+  EXPECT_GE(role.FindSpriteSlot(65005, 4, 0), 0);
+  EXPECT_GE(role.FindSpriteSlot(66002, 4, 0), 0);
+
+  Tqe_PlainPic dressed;
+  dressed.SetSize(64, 96);
+  AppearanceItems items = {10002, 0, 0};
+  role.DrawDressedFigure({32, 84, nullptr, 1, 1, 2, 1}, items, dressed, false, 1, true, 0, 0);
+  EXPECT_NE(dressed.Pixel(32, 50), 0);  // the body stands over its anchor
+  EXPECT_EQ(test::CompareWithGolden(dressed, std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "figure_dressed_shadow.ppm"), "");
+
+  Tqe_PlainPic mounted;
+  mounted.SetSize(160, 120);
+  role.DrawFigure({40, 84, nullptr, 10100, 1, 3, 0}, mounted, 1, true, 1, 0);
+  items = {10002, 0, 0};
+  role.DrawDressedFigure({120, 100, nullptr, 1, 1, 6, 0}, items, mounted, false, 1, true, 4, 0);
+  EXPECT_EQ(test::CompareWithGolden(mounted, std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "figure_npc_mount.ppm"), "");
+  DestroyMainRole();
+  ResetItemTables();
 }
 
 TEST_F(SampleData, EveryRunWritesTheSameFiles) {

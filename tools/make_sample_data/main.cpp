@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
         std::chrono::steady_clock::now() - start);
     std::printf(
         "sample data in %s: %d full-width and %d half-width glyphs, %d menu pictures, "
-        "%d cursor files, %d items, %d NPCs (%lld ms)\n",
+        "%d cursor files, %d items, %d NPCs, %d figure sets (%lld ms)\n",
         folder.c_str(), r.fullWidthGlyphs, r.halfWidthGlyphs, r.menuPictures, r.cursorFiles,
-        r.items, r.npcs, static_cast<long long>(ms.count()));
+        r.items, r.npcs, r.figureSets, static_cast<long long>(ms.count()));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "xv_make_sample_data: %s\n", e.what());
     return 1;

@@ -4,6 +4,7 @@
 
 #include "make_sample_data/font_face.h"
 #include "make_sample_data/sample_cursors.h"
+#include "make_sample_data/sample_figures.h"
 #include "make_sample_data/sample_glyphs.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
@@ -42,6 +43,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   report.npcs = tables.npcs;
   WriteExpansionArchives(root);
   WriteSampleMaps(root);
+  report.figureSets = WriteFigures(root).sets;
 
   std::ostringstream stamp;
   stamp << "Xiaverse sample data, made by xv_make_sample_data from " << fontPath << ".\n"

@@ -20,6 +20,7 @@ struct SampleDataReport {
   int cursorFiles = 0;
   int items = 0;
   int npcs = 0;
+  int figureSets = 0;
 };
 
 // Writes every file under `folder` (created when missing). Raises std::runtime_error with the

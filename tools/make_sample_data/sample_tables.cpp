@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/gbk_text.h"
+#include "make_sample_data/sample_figures.h"
 #include "support/core/counted_file_writer.h"
 #include "support/core/item_file_writer.h"
 #include "support/core/npc_file_writer.h"
@@ -80,6 +81,12 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   // The first record of the item files is a filler that the table keeps as no item.
   std::vector<ItemData> items3 = {test::PlainItem(0, "")};
   for (const ItemData& item : Items(10001, kItems3)) items3.push_back(item);
+  // The cloth dresses the sample figures in the sample equipment set.
+  for (ItemData& item : items3)
+    if (item.id == kSampleClothItem) {
+      item.appearance.Assign(kSampleClothCode);
+      item.appearanceSecond.Assign(kSampleClothCode);
+    }
   const auto items4 = Items(20001, kItems4);
   WriteDataFile(root / "dat" / "Item3.dat", test::ItemFileBytes(items3));
   WriteDataFile(root / "dat" / "Item4.dat", test::ItemFileBytes(items4));

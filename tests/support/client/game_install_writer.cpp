@@ -32,6 +32,9 @@ GameInstall WriteGameInstall(const std::filesystem::path& base) {
   const std::filesystem::path share = install.resourceRoot();
   WriteSparse(share / "role" / "npc31.mrg", 36000000);
   WriteSparse(share / "role" / "npc32.mrg", 30000000);
+  // The figure owner's required palette files: one blank 3079-byte record each.
+  for (const char* palette : {"girl.pal", "boy01.pal", "boy02.pal"})
+    WriteFile(share / "role" / palette, std::string(3079, '\0'));
   WriteFile(share / "dat" / "Item3.dat", ItemFileBytes({PlainItem(1, "first"), PlainItem(7, "seven")}));
   WriteFile(share / "dat" / "NPc3.Dat", NpcFileBytes({PlainNpc(1, "first"), PlainNpc(5, "five")}));
   WriteFile(share / "dat" / "Npc4.Dat", NpcFileBytes({PlainNpc(1, "first"), PlainNpc(6, "six")}));
