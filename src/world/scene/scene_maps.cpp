@@ -1,5 +1,5 @@
-// What the scene controller knows of a map id: its scene kind, its region group, its music
-// kind and where it lies in its continent's world picture.
+// What the scene controller knows of a map id: its scene kind, its region group and its music
+// kind.
 #include <array>
 
 #include "ui/game_clock.h"
@@ -8,25 +8,6 @@
 
 namespace xv {
 namespace {
-
-struct CoordOffsetRow {
-  std::int32_t mapId;
-  std::uint16_t x;
-  std::uint16_t y;
-};
-
-// The rows whose places are fixed; the other maps of the continents are placed when their map
-// data is shipped, until then they lie at the origin. The first row of an id wins.
-constexpr std::array<CoordOffsetRow, 8> kMapCoordOffsets = {{
-    {2640, 4000, 1800},
-    {2640, 0, 3600},
-    {4635, 0, 3600},
-    {4657, 5760, 720},
-    {4661, 5760, 0},
-    {4662, 6720, 0},
-    {4716, 4800, 12600},
-    {5000, 25600, 0},
-}};
 
 struct RegionRow {
   std::int32_t first;
@@ -96,17 +77,6 @@ std::int32_t Tqe_SceneCtrl::MusicKind() const {
   if (m >= 9801 && m <= 9899) return 3;
   // Either of the two general tunes, as the frame tick falls.
   return FrameClock % 2 == 1 ? 1 : 4;
-}
-
-void Tqe_SceneCtrl::FindCoordOffsets() {
-  CoordOffsetX = 0;
-  CoordOffsetY = 0;
-  for (const CoordOffsetRow& row : kMapCoordOffsets) {
-    if (row.mapId != MapId) continue;
-    CoordOffsetX = row.x;
-    CoordOffsetY = row.y;
-    return;
-  }
 }
 
 }  // namespace xv
