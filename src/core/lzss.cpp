@@ -50,16 +50,39 @@ inline std::size_t DistanceBack(std::size_t out, std::uint32_t pos) {
   return ((LzssRing::kStart + out - pos - 1) & LzssRing::kMask) + 1;
 }
 
+// 3..18 bytes between places that do not overlap, as two fixed-size copies that may cover
+// the same bytes twice (never more than `length`).
+inline void CopyShort(std::uint8_t* dst, const std::uint8_t* src, std::size_t length) {
+  if (length >= 16) {
+    std::memcpy(dst, src, 16);
+    std::memcpy(dst + length - 16, src + length - 16, 16);
+  } else if (length >= 8) {
+    std::memcpy(dst, src, 8);
+    std::memcpy(dst + length - 8, src + length - 8, 8);
+  } else if (length >= 4) {
+    std::memcpy(dst, src, 4);
+    std::memcpy(dst + length - 4, src + length - 4, 4);
+  } else {
+    for (std::size_t k = 0; k < length; ++k) dst[k] = src[k];
+  }
+}
+
 // Copies `length` bytes of a match to output[out..]; the caller has checked the room.
 inline void CopyMatch(std::uint8_t* output, std::size_t out, std::size_t distance, std::size_t length) {
   std::uint8_t* dst = output + out;
   if (distance <= out) {
     const std::uint8_t* src = dst - distance;
     if (distance >= length) {
-      std::memcpy(dst, src, length);
+      CopyShort(dst, src, length);
+    } else if (distance == 1) {
+      std::memset(dst, *src, length);
     } else {
-      // The match reads what it has just written: a short pattern repeated.
-      for (std::size_t k = 0; k < length; ++k) dst[k] = src[k];
+      // The match reads what it has just written: a short pattern repeated, in steps no longer
+      // than the pattern.
+      std::size_t k = 0;
+      if (distance >= 8)
+        for (; k + 8 <= length; k += 8) std::memcpy(dst + k, src + k, 8);
+      for (; k < length; ++k) dst[k] = src[k];
     }
     return;
   }

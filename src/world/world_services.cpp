@@ -12,6 +12,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv {
 namespace {
@@ -113,6 +114,8 @@ void RegisterWorldServices() {
   FillEnteringHooks(s);
   FillFrameHooks(s);
   FillOwnCharacterHooks(s);
+  // The camera leads a walking own character.
+  MapViewLinkSet().ownWalkDirection = [] { return ManManager() ? ManManager()->OwnWalkDirection() : -1; };
   // The screens ask whether a battle or a mini-game holds the scene.
   ScreensHooks().sceneMode = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };
 }
