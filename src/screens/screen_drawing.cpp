@@ -9,10 +9,6 @@
 
 namespace xv {
 
-std::int32_t MenuPicture(std::string_view name) {
-  return CachePicDBExists() ? CachePicDB().PictureByName(name) : -1;
-}
-
 std::int32_t LetteredPicture(std::string_view name, std::string_view simplified) {
   if (!IsSimplifiedMode(false)) return MenuPicture(name);
   if (!simplified.empty()) return MenuPicture(simplified);

@@ -6,11 +6,10 @@
 #include <string_view>
 
 #include "resources/pixel_routines.h"
+#include "ui/picture_names.h"
 
 namespace xv {
 
-// -1 when the picture cache does not exist or has no such picture.
-std::int32_t MenuPicture(std::string_view name);
 // The picture of a name with lettering: `simplified` (by default the name with "s" appended)
 // while the display shows simplified characters.
 std::int32_t LetteredPicture(std::string_view name, std::string_view simplified = {});

@@ -4,6 +4,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/shared_windows.h"
+#include "ui/window_registry.h"
 
 namespace xv {
 namespace {
@@ -30,6 +31,7 @@ void CreateUiSystem(std::unique_ptr<platform::CursorDevice> device) {
 }
 
 void DestroyUiSystem() {
+  ClearRegisteredWindows();
   FreeSharedWindows();
   SetMenuHandler(nullptr);
   SetGameCursor(nullptr);

@@ -15,7 +15,8 @@ namespace xv {
 // hidden. A shared window whose maker nobody registered is left out. The cursor shows through
 // `device`, or the chosen backend's device when none is given.
 void CreateUiSystem(std::unique_ptr<platform::CursorDevice> device = nullptr);
-// The shared windows, the window manager and the cursor, in reverse order.
+// The registered feature windows, then the shared windows, the window manager and the cursor, in
+// reverse order.
 void DestroyUiSystem();
 
 }  // namespace xv

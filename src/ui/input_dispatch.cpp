@@ -8,6 +8,8 @@
 #include "ui/qe_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_pop_form.h"
+#include "ui/tb_select_form.h"
 
 namespace xv {
 namespace {
@@ -269,12 +271,14 @@ void MouseDown(Tqe_MenuHandler& m, MouseButton button, ShiftState shift, int x, 
     demo->mouseDown(button, shift, x, y);
   // 3. The open pop-up.
   if (Tqe_GrBasic* popup = m.Popup) {
-    switch (w->KindOfPopup(*popup)) {
+    const PopupKind popupKind =
+        dynamic_cast<const TB_SelectForm*>(popup) != nullptr ? PopupKind::DropDownList : w->KindOfPopup(*popup);
+    switch (popupKind) {
       case PopupKind::LookupList:
         ClickLookupPopList(m, button, shift, x, y);
         break;
       case PopupKind::DropDownList:
-        w->RouteDropDownPress(*popup, button, shift, x, y);
+        m.SelectListPress(button, shift, x, y);
         break;
       case PopupKind::RankPop:
         HidePopup(m, popup);
@@ -301,7 +305,7 @@ void MouseDown(Tqe_MenuHandler& m, MouseButton button, ShiftState shift, int x, 
   // 4. The pop-up list: its scroll parts keep it; any other left press closes it.
   if (Tqe_GrBasic* list = m.PopList) {
     bool isThumb = false;
-    if (left && w->IsPopListPart(*list, m.Hit, isThumb)) {
+    if (left && IsPopListPart(*list, m.Hit, isThumb)) {
       Tqe_GrBasic* part = AsWidget(m.Hit);
       if (isThumb) m.SetFocusControl(part);
       m.MouseFlags |= kMouseLeftHeld | kMouseLeftUnreleased;

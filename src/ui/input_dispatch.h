@@ -102,16 +102,12 @@ class InputWorld {
   virtual Tqe_GrBasic* MessageWindow() { return nullptr; }
   virtual void ClearChatLog() {}
   virtual void Notice(std::string_view) {}
+  // The pop-ups of the layers above with rules of their own (the second kit's drop-down list
+  // is known to the toolkit itself).
   virtual PopupKind KindOfPopup(const Tqe_GrBasic&) { return PopupKind::Plain; }
   virtual Tqe_GrBasic* LookupUpButton(const Tqe_GrBasic&) { return nullptr; }
   virtual Tqe_GrBasic* LookupDownButton(const Tqe_GrBasic&) { return nullptr; }
   virtual Tqe_GrBasic* LookupThumb(const Tqe_GrBasic&) { return nullptr; }
-  virtual void RouteDropDownPress(Tqe_GrBasic&, MouseButton, ShiftState, int, int) {}
-  // The pop-up list's scroll parts.
-  virtual bool IsPopListPart(const Tqe_GrBasic& list, const HitObject* hit, bool& isThumb) {
-    (void)list, (void)hit, (void)isThumb;
-    return false;
-  }
 
   // Mouse steps of the battle, the cursor modes and the feature windows, in the dispatch's
   // order. The battle controls' press answers whether the battle menu holds the modal state.

@@ -44,6 +44,8 @@ std::uint16_t BlinkStep(Label& label) {
   return label.Blinking == 1 && label.BlinkPhase == 1 ? label.BlinkColor : label.FontColor;
 }
 
+}  // namespace
+
 void FillBox(const SurfaceView& target, std::int32_t left, std::int32_t top, std::int32_t right,
              std::int32_t bottom, std::uint16_t colour) {
   left = std::max(left, 0);
@@ -57,8 +59,6 @@ void FillBox(const SurfaceView& target, std::int32_t left, std::int32_t top, std
     std::fill(row + std::max(left, 0), row + std::max(right, left), colour);
   }
 }
-
-}  // namespace
 
 std::uint16_t BlinkColorOf(std::uint16_t f) {
   const std::uint32_t r = f >> 11;

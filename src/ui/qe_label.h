@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "resources/surface_view.h"
 #include "ui/qe_gr_basic.h"
 
 namespace xv {
@@ -18,6 +19,9 @@ std::uint16_t BlinkColorOf(std::uint16_t fontColor);
 
 // The parent window's client origin, or (0, 0) for a widget without one.
 WidgetPoint ParentOrigin(const Tqe_GrBasic& widget);
+// Fills the rectangle (right and bottom outside), clipped to the surface.
+void FillBox(const SurfaceView& target, std::int32_t left, std::int32_t top, std::int32_t right,
+             std::int32_t bottom, std::uint16_t colour);
 
 // Widgets of the game set their colours and captions through these setters; the base class's
 // setters of the same names skip the re-measuring and re-aligning, so callers that hold a

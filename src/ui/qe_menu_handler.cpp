@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "core/request_queue.h"
 #include "resources/hover_pick.h"
 #include "resources/qe_dx_sur_item_db.h"
 #include "ui/game_clock.h"
+#include "ui/qe_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/shared_windows.h"
+#include "ui/tb_image.h"
+#include "ui/window_registry.h"
 
 namespace xv {
 namespace {
@@ -17,6 +23,14 @@ std::unique_ptr<Tqe_MenuHandler>& Instance() {
 }
 
 Tqe_GrBasic* AsWidget(HitObject* object) { return dynamic_cast<Tqe_GrBasic*>(object); }
+
+// The arena rule: on this map in transfer mode the server is asked instead of a window opening.
+constexpr std::int32_t kArenaRequestMap = 15049;
+constexpr std::string_view kArenaRequest = "1a";
+constexpr std::int32_t kArenaBattleNpc = 41246;
+constexpr std::int32_t kArenaOptionNpc = 41247;
+constexpr std::int32_t kArenaOptionKind = 5;
+constexpr std::int32_t kArenaOptionLines = 255;
 
 bool Is(const Tqe_GrBasic* window, SharedWindow which) {
   return window != nullptr && window == SharedWindowOf(which);
@@ -260,6 +274,42 @@ void Tqe_MenuHandler::ForgetHitObject(const HitObject* object) {
     for (Tqe_GrBasic*& entry : *queue) {
       if (entry == object) entry = nullptr;
     }
+  }
+}
+
+void Tqe_MenuHandler::SelectListPress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y) {
+  Tqe_GrBasic* list = Popup;
+  if (list == nullptr) return;
+  Tqe_GrBasic* hit = AsWidget(Hit);
+  const bool left = button == MouseButton::mbLeft;
+  if (hit == list) {
+    if (left) hit->MouseLeftDown(shift, x, y);
+  } else if (dynamic_cast<Tqe_Button*>(hit) != nullptr || dynamic_cast<TB_Image*>(hit) != nullptr) {
+    if (left) hit->MouseLeftDown(shift, x, y);
+    return;
+  }
+  if (Popup != list) return;  // the press closed or replaced the list itself
+  list->SetVisible(false);
+  UnqueueShow(list);
+  Popup = nullptr;
+}
+
+void Tqe_MenuHandler::ArenaNpcClick(std::int32_t npcId) {
+  const WindowManagerHooks& hooks = MenuHandlerHooks();
+  if (hooks.transferMode && hooks.transferMode() && hooks.ownManMapId && hooks.ownManMapId() == kArenaRequestMap) {
+    QueueRequest(std::string(kArenaRequest));
+    return;
+  }
+  if (WindowInstance(RegisteredWindow::CrossServerBattle) != nullptr ||
+      WindowInstance(RegisteredWindow::CrossServerPartySelect) != nullptr ||
+      WindowInstance(RegisteredWindow::CrossServerHistory) != nullptr) {
+    return;
+  }
+  if (npcId == kArenaBattleNpc) {
+    if (EnsureWindow(RegisteredWindow::CrossServerBattle) != nullptr) OpenWindow(RegisteredWindow::CrossServerBattle);
+  } else if (npcId == kArenaOptionNpc) {
+    if (EnsureWindow(RegisteredWindow::OptionPop5) != nullptr)
+      OpenWindow(RegisteredWindow::OptionPop5, kArenaOptionKind, kArenaOptionLines);
   }
 }
 

@@ -9,9 +9,12 @@
 
 #include "core/byte_string.h"
 #include "core/qe_zorder_list.h"
+#include "platform/input.h"
 #include "ui/qe_gr_basic.h"
 
 namespace xv {
+
+using platform::MouseButton;
 
 // MouseFlags bits.
 inline constexpr std::uint8_t kMouseLeftHeld = 1;        // a press the manager accepted
@@ -59,6 +62,13 @@ class Tqe_MenuHandler final : public PaintHandler, public HitObjectHolder {
   // All windows bottom to top onto the game's back surface, the notice line, the hint and the
   // dragged item's icon.
   void PaintWindows();
+  // A press while the second kit's drop-down list is the current pop-up: a left press goes to
+  // the list (which then closes) or to a button or caption picture (the list stays open); any
+  // other press closes the list.
+  void SelectListPress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y);
+  // A left press on an NPC on the cross-server arena maps: opens the NPC's window through the
+  // window registry, or on map 15049 in transfer mode asks the server.
+  void ArenaNpcClick(std::int32_t npcId);
 
   std::int32_t PaintMouseX() const override { return MouseX; }
   std::int32_t PaintMouseY() const override { return MouseY; }

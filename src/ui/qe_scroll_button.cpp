@@ -65,4 +65,17 @@ void Tqe_ScrollButton::DragTo(std::int32_t v) {
   if (OnMove) OnMove();
 }
 
+std::int32_t RowOfThumb(const Tqe_ScrollButton& thumb, std::int32_t rowCount, std::int32_t shown,
+                        std::int32_t current) {
+  if (shown >= rowCount) return current;
+  const std::int32_t travel = thumb.MaxPos - thumb.MinPos;
+  if (travel <= 0) return current;  // no range to map onto the rows
+  return (thumb.Top - thumb.MinPos) * (rowCount - shown) / travel;
+}
+
+void PlaceThumbAtRow(Tqe_ScrollButton& thumb, std::int32_t row, std::int32_t rowCount, std::int32_t shown) {
+  thumb.Top = shown >= rowCount ? thumb.MinPos
+                                : thumb.MinPos + (thumb.MaxPos - thumb.MinPos) * row / (rowCount - shown);
+}
+
 }  // namespace xv

@@ -36,4 +36,11 @@ class Tqe_ScrollButton : public Tqe_GrBasic {
   std::uint8_t Orientation = 0;  // 0 horizontal (Left moves), 1 vertical (Top moves)
 };
 
+// Lists whose first shown row follows a vertical thumb: with `rowCount` rows of which `shown`
+// fit, the first row the thumb's place stands for (`current` when nothing scrolls or the thumb
+// has no travel), and the thumb's place for a first row (MinPos when nothing scrolls).
+std::int32_t RowOfThumb(const Tqe_ScrollButton& thumb, std::int32_t rowCount, std::int32_t shown,
+                        std::int32_t current);
+void PlaceThumbAtRow(Tqe_ScrollButton& thumb, std::int32_t row, std::int32_t rowCount, std::int32_t shown);
+
 }  // namespace xv

@@ -2,8 +2,10 @@
 
 #include "resources/game_surfaces.h"
 #include "resources/qe_chinese.h"
+#include "ui/markup_text.h"
 #include "ui/qe_form.h"
 #include "ui/qe_label.h"
+#include "ui/qe_list_box.h"
 
 namespace xv {
 namespace {
@@ -29,20 +31,12 @@ void TVex_ListBox::Clear() {
 
 void TVex_ListBox::SetFontSize(std::uint8_t kind) {
   FontSizeKind = kind;
-  switch (kind) {
-    case 0: CharWidth = 8; CharHeight = 15; break;
-    case 1: CharWidth = 10; CharHeight = 19; break;
-    case 2: CharWidth = 12; CharHeight = 24; break;
-    default: break;
-  }
+  FontCellSize(kind, CharWidth, CharHeight);
 }
 
 void TVex_ListBox::AddItem(std::string_view text) {
   Items.emplace_back(text);
-  if (!AutoSize) return;
-  Height += CharHeight + 5;
-  const auto wanted = static_cast<std::int32_t>(text.size()) * CharWidth + 16;
-  if (wanted > Width) Width = wanted;
+  if (AutoSize) GrowListBoxFor(*this, text, CharWidth, CharHeight);
 }
 
 void TVex_ListBox::PaintAndHitTest(PaintHandler& handler) {

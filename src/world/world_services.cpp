@@ -3,14 +3,17 @@
 #include <limits>
 #include <string>
 
+#include "client/qe_comm.h"
 #include "client/qe_stage.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/errors.h"
 #include "core/xv_log.h"
 #include "screens/screen_hooks.h"
+#include "ui/shared_windows.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/role/role_grid_items.h"
 #include "world/scene/qe_scene.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -118,6 +121,10 @@ void RegisterWorldServices() {
   MapViewLinkSet().ownWalkDirection = [] { return ManManager() ? ManManager()->OwnWalkDirection() : -1; };
   // The screens ask whether a battle or a mini-game holds the scene.
   ScreensHooks().sceneMode = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };
+  // The item grids read the own character's lists; the arena rule reads the own man's map.
+  SetGridItemSource(&RoleGridItems());
+  MenuHandlerHooks().ownManMapId = [] { return OwnMan() != nullptr ? static_cast<std::int32_t>(OwnMan()->MapId) : 0; };
+  MenuHandlerHooks().transferMode = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().TransferMode; };
 }
 
 }  // namespace xv

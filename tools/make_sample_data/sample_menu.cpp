@@ -277,6 +277,33 @@ void AddWorldStagePictures(Catalogue& c) {
   c.Add("yu030", Buttons(f, 32, 32, 2, "mail"));
 }
 
+// A track strip: a sunken groove the width of the picture.
+Picture Track(int w, int h, Rgb colour) {
+  Picture p = Solid(w, h, colour);
+  p.Bevel(0, 0, w, h, false);
+  return p;
+}
+
+void AddListControlPictures(Catalogue& c) {
+  FontFace& f = c.font();
+  // Scroll bars: arrow strips of two 18-pixel frames, thumbs and tracks.
+  c.Add("scr001", Buttons(f, 18, 20, 2, "^"));
+  c.Add("scr002", Buttons(f, 18, 20, 2, "v"));
+  c.Add("scr003", Buttons(f, 24, 20, 1, "="));
+  c.Add("scr005", Solid(10, 10, {150, 120, 80}));
+  c.Add("npg001", Buttons(f, 15, 15, 2, "^"));
+  c.Add("npg002", Buttons(f, 15, 15, 2, "v"));
+  c.Add("ash011", Track(10, 200, {90, 80, 64}));
+  c.Add("cwugon21", Track(15, 200, {90, 80, 64}));
+  c.Add("cwugon22", Buttons(f, 15, 15, 2, "^"));
+  c.Add("cwugon23", Buttons(f, 15, 15, 2, "v"));
+  c.Add("cwugon24", Solid(13, 13, {150, 120, 80}));
+  c.Add("vscrBG", Track(15, 300, {160, 140, 100}));
+  c.Add("vscrBG1", Track(26, 112, {160, 140, 100}));
+  // The item grid's four tabs, strips of two 56-pixel frames.
+  for (int i = 1; i <= 4; ++i) c.Add("tab00" + std::to_string(i), Buttons(f, 56, 20, 2, "Tab " + std::to_string(i)));
+}
+
 // A dark page with soft bands: the backdrop of the intro page and the login background.
 Picture Backdrop(Rgb top, Rgb bottom) {
   Picture p(800, 600);
@@ -296,6 +323,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   AddDialogPictures(c);
   AddNewCharacterPictures(c);
   AddWorldStagePictures(c);
+  AddListControlPictures(c);
   return c.Take();
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/item_ids.h"
 #include "core/item_table.h"
+#include "world/characters/role/item_list_kinds.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -12,15 +13,6 @@ constexpr std::uint8_t kStateCodeMask = 0x7F;
 constexpr std::uint8_t kEquipChangePending = 18;
 constexpr int kChargeWeaponKind = 1;
 constexpr int kFullCharge = 1000;
-
-int ListOfCategory(std::uint8_t c) {
-  if (c <= 9) return 1;
-  if (c <= 17) return 2;
-  if (c == 34 || c == 45) return 4;
-  if (c <= 39 || c == 44 || c == 46 || c == 47) return 3;
-  if (c <= 43 || c == 50) return 5;
-  return 0;
-}
 
 bool ChargeWeapon(std::uint16_t id) { return SpecialItemKind(id) == kChargeWeaponKind; }
 
@@ -34,7 +26,7 @@ bool EquipChangePending(const std::array<RoleEquipmentSlot, Tqe_Role::kEquipment
 int Tqe_Role::ListOfItem(std::uint16_t itemId) {
   const std::uint16_t index = ItemIndexOf(itemId);
   if (index == 0) return 0;
-  return ListOfCategory(ItemTable[index].kind);
+  return ItemListOfCategory(ItemTable[index].kind);
 }
 
 bool Tqe_Role::AddItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue,

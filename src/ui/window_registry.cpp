@@ -1,0 +1,61 @@
+#include "ui/window_registry.h"
+
+#include <array>
+
+#include "ui/qe_menu_handler.h"
+
+namespace xv {
+namespace {
+
+constexpr std::size_t kKinds = 4;
+
+struct Slot {
+  RegisteredWindowKind kind;
+  std::unique_ptr<Tqe_GrBasic> instance;
+};
+
+std::array<Slot, kKinds>& Slots() {
+  static std::array<Slot, kKinds> slots;
+  return slots;
+}
+
+Slot& SlotOf(RegisteredWindow which) { return Slots()[static_cast<std::size_t>(which)]; }
+
+}  // namespace
+
+void RegisterWindowKind(RegisteredWindow which, RegisteredWindowKind kind) { SlotOf(which).kind = std::move(kind); }
+
+Tqe_GrBasic* WindowInstance(RegisteredWindow which) { return SlotOf(which).instance.get(); }
+
+void SetWindowInstance(RegisteredWindow which, std::unique_ptr<Tqe_GrBasic> window) {
+  Slot& slot = SlotOf(which);
+  if (slot.instance != nullptr)
+    if (Tqe_MenuHandler* manager = MenuHandler()) manager->RemoveWindow(slot.instance.get());
+  slot.instance = std::move(window);
+}
+
+Tqe_GrBasic* EnsureWindow(RegisteredWindow which) {
+  Slot& slot = SlotOf(which);
+  if (slot.instance != nullptr) return slot.instance.get();
+  if (!slot.kind.make) return nullptr;
+  slot.instance = slot.kind.make();
+  if (slot.instance != nullptr)
+    if (Tqe_MenuHandler* manager = MenuHandler()) manager->AddWindow(slot.instance.get());
+  return slot.instance.get();
+}
+
+void OpenWindow(RegisteredWindow which, std::int32_t a, std::int32_t b) {
+  Slot& slot = SlotOf(which);
+  if (slot.instance != nullptr && slot.kind.open) slot.kind.open(*slot.instance, a, b);
+}
+
+void ClearRegisteredWindows() {
+  for (Slot& slot : Slots()) {
+    if (slot.instance != nullptr)
+      if (Tqe_MenuHandler* manager = MenuHandler()) manager->RemoveWindow(slot.instance.get());
+    slot.instance.reset();
+    slot.kind = {};
+  }
+}
+
+}  // namespace xv

@@ -1,0 +1,40 @@
+// Windows of the layers above that the toolkit opens by rule (the arena NPCs' windows): each
+// layer registers how to make and how to open its window; the registry keeps the one instance
+// of each, registered with the window manager while it lives.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "ui/qe_gr_basic.h"
+
+namespace xv {
+
+enum class RegisteredWindow : std::uint8_t {
+  CrossServerBattle,       // TRov_WCGForm
+  CrossServerPartySelect,  // TRov_WCGSelParty
+  CrossServerHistory,      // TRov_WCGHistoryForm
+  OptionPop5,              // Trov_Pop_5
+};
+
+struct RegisteredWindowKind {
+  std::function<std::unique_ptr<Tqe_GrBasic>()> make;
+  // Opens the window with the opener's two arguments.
+  std::function<void(Tqe_GrBasic& window, std::int32_t a, std::int32_t b)> open;
+};
+
+void RegisterWindowKind(RegisteredWindow which, RegisteredWindowKind kind);
+// The instance, or null while none was made (or when another layer made it and set it here).
+Tqe_GrBasic* WindowInstance(RegisteredWindow which);
+// For windows the layers above make themselves: the registry takes the instance over.
+void SetWindowInstance(RegisteredWindow which, std::unique_ptr<Tqe_GrBasic> window);
+// Makes the window when it does not exist and adds it as a top-level window; null without a
+// maker.
+Tqe_GrBasic* EnsureWindow(RegisteredWindow which);
+// The kind's open operation on the existing window (nothing without one).
+void OpenWindow(RegisteredWindow which, std::int32_t a = 0, std::int32_t b = 0);
+// Frees every instance (taken out of the window manager first) and forgets the kinds.
+void ClearRegisteredWindows();
+
+}  // namespace xv
