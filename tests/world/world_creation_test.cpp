@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "world/characters/scene_link.h"
 #include "world/characters/world_path_finders.h"
 #include "world/characters/world_population.h"
 #include "world/events/vex_obj_array.h"
@@ -158,6 +159,33 @@ TEST_F(WorldCreationTest, EveryObjectLivesExactlyWhileTheWorldIsBuilt) {
   EXPECT_NE(Particles(), nullptr) << "the controller's own objects stay until it is freed";
   DestroySceneCtrl();
   EXPECT_EQ(Particles(), nullptr);
+}
+
+}  // namespace
+}  // namespace xv::test
+
+namespace xv::test {
+namespace {
+
+// The characters lie below the scene and ask it through the link it installs while it exists.
+TEST_F(WorldCreationTest, TheCharactersSeeTheSceneThroughItsLinkWhileItExists) {
+  EXPECT_EQ(TheSceneLink().MapId(), 0);
+  EXPECT_TRUE(TheSceneLink().IsBlockedCell(0, 0));
+  CreateSceneCtrl().CreateWorld(kOwnId);
+  Scene().ChangeScene(1305);
+  Scene().DoubleHour = 9;
+  Scene().RoomTable = 4;
+  SceneLink& link = TheSceneLink();
+  EXPECT_EQ(link.MapId(), 1305);
+  EXPECT_EQ(link.SceneKind(), kScenePicture);
+  EXPECT_EQ(link.DoubleHour(), 9);
+  EXPECT_EQ(link.RoomTable(), 4);
+  EXPECT_EQ(link.SceneName(1000), Tqe_SceneCtrl::SceneName(1000));
+  link.SetLastTileMapId(9105);  // the children's region code
+  EXPECT_EQ(Scene().LastTileMapId, 9105u);
+  DestroySceneCtrl();
+  EXPECT_EQ(TheSceneLink().MapId(), 0);
+  EXPECT_EQ(TheSceneLink().LastTileMapId(), 0u);
 }
 
 }  // namespace
