@@ -6,12 +6,16 @@
 
 #include "platform/cursor.h"
 #include "support/ui/golden_image.h"
+#include "support/ui/item_grid_fixture.h"
+#include "support/ui/scripted_input.h"
 #include "support/ui/menu_archive_writer.h"
 #include "support/ui/test_windows.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_bar.h"
+#include "ui/scroll_list_box.h"
 
 namespace xv {
 namespace {
@@ -67,6 +71,46 @@ TEST(GoldenWindows, TwoTestWindowsWithTheirPicturesCaptionsAndAHint) {
   EXPECT_EQ(test::CompareWithGolden(scope.canvas(), GoldenFolder() / "two_windows.ppm"), "");
   // The second picture is drawn keyed: the first window shows through its black hole.
   EXPECT_NE(scope.canvas().Pixel(110, 75), 0);
+}
+
+TEST(GoldenWindows, ItemGridWindowWithTabsScrollBarsAndAList) {
+  test::ToolkitScope scope(test::ListControlPictures(), 600, 320);
+  std::vector<test::FixtureItem> items;
+  for (std::uint16_t i = 0; i < 14; ++i) items.push_back({static_cast<std::uint16_t>(101 + i), 1});
+  test::ItemIconScope icons(scope.resources().dir(), items);
+  test::FakeGridItems source;
+  for (const test::FixtureItem& item : items) source.own[0].push_back({item.id, 1, 0, item.id == 105 ? std::uint8_t{18} : std::uint8_t{0}});
+  CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+  Tqe_MenuHandler& handler = *MenuHandler();
+  test::GridWindow window;
+  window.SetBounds(10, 10, 580, 300);
+  window.SetBorderWidth(4);
+  window.TitleHeight = 12;
+  window.SetCaption("Item grid");
+  window.SetFontColor(0xFFFF);
+  window.SetBackColor(0x0010);
+  TOds_Grid& grid = window.AddGrid(10, 40);
+  grid.SetPicture("grid");
+  grid.Setup(0, 0, 0, 0);
+  TScrollListBox& list = TScrollListBox::Create(window);
+  list.SetBounds(300, 20, 180, 114);
+  for (const char* row : {"Sword", "Shield", "[[[FontColor=Yellow]]]Lantern", "Rope", "Map", "Bell", "Key"})
+    list.AddItem(row);
+  list.ItemIndex = 2;
+  Tqe_ScrollBar& bar = CreateGameScrollBar(window, 500, 20);
+  bar.SetParams(0, 10, 4);
+  handler.AddWindow(&window);
+  handler.QueueShow(&window);
+  handler.ProcessQueues();
+  grid.SwitchPage();
+  handler.SetMousePos(10 + 4 + 10 + 4 + 40 + 18, 10 + 16 + 40 + 4 + 18);  // over the second cell
+  test::ScriptedInput::Frame(handler);
+  bar.MouseLeftDown({}, 10 + 4 + 500 + 10, 10 + 16 + 20 + 160);  // the down arrow flashes this frame
+  test::ScriptedInput::Frame(handler);
+  EXPECT_EQ(handler.Hit, grid.CellAt(1, 0));
+  EXPECT_EQ(bar.ScrollPos, 5);
+  EXPECT_EQ(test::CompareWithGolden(scope.canvas(), GoldenFolder() / "item_grid_window.ppm"), "");
+  handler.RemoveWindow(&window);
 }
 
 TEST(GoldenWindows, ImagesRoundTripWithoutLoss) {

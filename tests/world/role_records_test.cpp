@@ -5,6 +5,8 @@
 #include "core/qe_util.h"
 #include "support/world/world_entry_writer.h"
 #include "test_server/play_mode.h"
+#include "world/characters/role/item_list_kinds.h"
+#include "world/characters/role/role_grid_items.h"
 #include "world/characters/role/role_records.h"
 #include "world_fixture.h"
 
@@ -327,6 +329,33 @@ TEST_F(RoleRecordTest, ItemListRules) {
 
   while (r.TotalItemCount < Tqe_Role::kTotalItemRoom) ASSERT_TRUE(r.AddItem(kHerb, 1, 0, 0));
   EXPECT_FALSE(r.AddItem(kToken, 1, 0, 0));  // all lists together hold 515 at most
+}
+
+TEST_F(RoleRecordTest, CategoriesChooseTheItemListsAndTheGridsSeeListsOneToFour) {
+  struct Case {
+    std::uint8_t category;
+    int list;
+  };
+  const Case cases[] = {{0, 1},  {9, 1},  {10, 2}, {17, 2}, {18, 3}, {33, 3}, {34, 4}, {35, 3}, {39, 3}, {40, 5},
+                        {43, 5}, {44, 3}, {45, 4}, {46, 3}, {47, 3}, {48, 0}, {49, 0}, {50, 5}, {51, 0}, {255, 0}};
+  for (const Case c : cases) {
+    EXPECT_EQ(ItemListOfCategory(c.category), c.list) << int(c.category);
+    EXPECT_EQ(IsItemListKind4(c.category), c.list == 4) << int(c.category);
+    // The grids have four pages: the fifth list is on none of them.
+    EXPECT_EQ(RoleGridItems().ListOfCategory(c.category), c.list == 5 ? 0 : c.list) << int(c.category);
+  }
+  Tqe_Role& r = OwnRole();
+  ASSERT_TRUE(r.AddItem(kSword, 7, 2, 0x80));
+  ASSERT_TRUE(r.AddItem(kHerb, 3, 0, 0));
+  const std::vector<GridSourceEntry> swords = RoleGridItems().OwnItems(1);
+  ASSERT_EQ(swords.size(), 1u);
+  EXPECT_EQ(swords[0].ItemId, kSword);
+  EXPECT_EQ(swords[0].Value, 7);
+  EXPECT_EQ(swords[0].Sub, 2);
+  EXPECT_EQ(swords[0].State, 0x80);
+  EXPECT_EQ(RoleGridItems().OwnItems(3).size(), 1u);
+  EXPECT_TRUE(RoleGridItems().OwnItems(5).empty());
+  EXPECT_TRUE(RoleGridItems().ChildItems(1).empty());
 }
 
 }  // namespace
