@@ -164,6 +164,22 @@ TEST_F(TabAndCaptionTest, DropDownListKeepsItselfForButtonsAndClosesOtherwise) {
   input.Run(*handler);
   EXPECT_EQ(handler->Popup, nullptr);
   EXPECT_FALSE(list.Visible);
+  // A left press on the list itself is the list's, and the list closes after it.
+  struct Recorder : TB_SelectForm {
+    int presses = 0;
+    void MouseLeftDown(ShiftState, std::int32_t, std::int32_t) override { ++presses; }
+  } recorder;
+  recorder.SetBounds(200, 100, 150, 100);
+  handler->AddWindow(&recorder);
+  recorder.PopupAt(200, 100);
+  handler->ProcessQueues();
+  input.Press(250, 150);
+  input.Release(250, 150);
+  input.Run(*handler);
+  EXPECT_EQ(recorder.presses, 2);  // the routing, then the ordinary press, which goes on after it
+  EXPECT_EQ(handler->Popup, nullptr);
+  EXPECT_FALSE(recorder.Visible);
+  handler->RemoveWindow(&recorder);
   handler->RemoveWindow(&list);
 }
 
