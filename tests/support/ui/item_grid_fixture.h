@@ -92,11 +92,11 @@ class FakeGridItems final : public GridItemSource {
 // The named pictures of the scroll bars, tabs and pop-up lists, each a seeded picture of its
 // game size (arrow and tab strips two frames wide), plus "grid" (a 240 x 170 background).
 inline std::vector<MrgEntrySpec> ListControlPictures() {
-  struct Spec {
+  struct Named {
     const char* name;
     std::int32_t w, h;
   };
-  static const Spec kSpecs[] = {
+  static const Named kPictures[] = {
       {"scr001", 36, 20},   {"scr002", 36, 20},   {"scr003", 24, 20},   {"scr005", 10, 10},
       {"npg001", 30, 15},   {"npg002", 30, 15},   {"ash011", 10, 200},  {"cwugon21", 15, 200},
       {"cwugon22", 30, 15}, {"cwugon23", 30, 15}, {"cwugon24", 13, 13}, {"vscrBG", 15, 300},
@@ -106,7 +106,7 @@ inline std::vector<MrgEntrySpec> ListControlPictures() {
   };
   std::vector<MrgEntrySpec> out;
   std::uint16_t seed = 100;
-  for (const Spec& s : kSpecs) {
+  for (const Named& s : kPictures) {
     out.push_back({s.name, SeededMenuPicture(s.w, s.h, seed)});
     seed = static_cast<std::uint16_t>(seed + 997);
   }
