@@ -40,4 +40,15 @@ Bytes MakeJpeg(int width, int height, JpegKind kind, const JpegPixelFn& pixel, i
   return out;
 }
 
+std::array<std::uint8_t, 3> TileColour(int column, int row, std::uint8_t blue) {
+  return {static_cast<std::uint8_t>(8 + 16 * (column % 15)), static_cast<std::uint8_t>(8 + 20 * (row % 12)), blue};
+}
+
+Bytes SceneBackgroundJpeg(int width, int height, std::uint8_t blue) {
+  return MakeJpeg(width, height, JpegKind::Colour, [blue](int x, int y) {
+    const auto c = TileColour(x / 64, y / 64, blue);
+    return std::array<std::uint8_t, 4>{c[0], c[1], c[2], 0};
+  });
+}
+
 }  // namespace xv::test

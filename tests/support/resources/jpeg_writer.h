@@ -17,4 +17,9 @@ using JpegPixelFn = std::function<std::array<std::uint8_t, 4>(int x, int y)>;
 
 Bytes MakeJpeg(int width, int height, JpegKind kind, const JpegPixelFn& pixel, int quality = 95);
 
+// A scene background whose 64 x 64 tiles each have one flat colour that tells the tile apart:
+// TileColour of its column and row. `blue` tells pictures apart.
+Bytes SceneBackgroundJpeg(int width, int height, std::uint8_t blue = 128);
+std::array<std::uint8_t, 3> TileColour(int column, int row, std::uint8_t blue = 128);
+
 }  // namespace xv::test

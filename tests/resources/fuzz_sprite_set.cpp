@@ -1,0 +1,54 @@
+// Sprite-set entries from arbitrary bytes: the head is refused or holds N of 8..201 with rising
+// frame ends inside the entry, and a loaded direction holds exactly its frames' pixels; nothing
+// is read or written out of bounds.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "resources/figure_sets.h"
+#include "resources/qe_mrg_file.h"
+#include "support/resources/fuzz_files.h"
+#include "support/resources/mrg_writer.h"
+
+namespace {
+
+template <std::int32_t kFrames>
+void LoadEveryDirection(xv::Tqe_MrgFile& mrg, const xv::SpriteSetHeader& header) {
+  for (std::int32_t d = 0; d < xv::kSetDirections; ++d) {
+    xv::DirectionFrames<kFrames> frames;
+    if (!xv::LoadSetDirection(mrg, 0, header, d, frames).empty()) continue;
+    std::size_t pixels = 0;
+    for (std::int32_t k = 0; k < frames.frameCount; ++k) {
+      const auto frame = frames.Frame(k);
+      if (frame.size() != static_cast<std::size_t>(frames.info[k].width) * frames.info[k].height) std::abort();
+      pixels += frame.size();
+    }
+    if (pixels != frames.pixels.size() || frames.bytes != static_cast<std::int32_t>(pixels)) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  xv::test::WriteFuzzFile("s.mrg", xv::test::BuildMrgArchive({{"a", xv::Bytes(input)}, {"b", xv::Bytes(64, '\x7F')}}));
+  xv::Tqe_MrgFile mrg("s.mrg");
+  for (const std::int32_t limit : {15, 20}) {
+    xv::SpriteSetHeader header;
+    if (!xv::ReadSpriteSetHeader(mrg, 0, limit, header).empty()) continue;
+    if (header.count < 8 || header.count > xv::kMaxSetFrames || header.count / 8 > limit) std::abort();
+    std::int32_t previous = 0;
+    for (const xv::FrameInfo& f : header.frames) {
+      if (f.end < previous || header.dataStart + static_cast<std::int64_t>(f.end) > static_cast<std::int64_t>(size))
+        std::abort();
+      previous = f.end;
+    }
+    if (limit == 15) {
+      LoadEveryDirection<15>(mrg, header);
+    } else {
+      LoadEveryDirection<20>(mrg, header);
+    }
+  }
+  return 0;
+}
