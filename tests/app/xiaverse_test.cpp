@@ -137,6 +137,16 @@ TEST_F(GameRun, MissingExpansionDataHalts) {
       << run.stderrText;
 }
 
+// The figure owner is made at the first DirectDraw initialisation: without a palette file it
+// needs, start-up ends with the reason.
+TEST_F(GameRun, MissingRequiredPaletteHalts) {
+  std::filesystem::remove(install.resourceRoot() / "role" / "boy02.pal");
+  const RunResult run = RunXiaverse(With({"--frames", "5"}, kLauncher), {"XV_PLATFORM=null", RootEnv()},
+                                    install.currentFolder());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.stderrText.find("role\\boy02.pal"), std::string::npos) << run.stderrText;
+}
+
 // SDL's dummy video driver needs no screen, so the SDL display, input and timer run here too.
 TEST_F(GameRun, RunsOnTheSdlPlatformWithoutAScreen) {
   const RunResult run = RunXiaverse(With({"--frames", "25"}, kLauncher),

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 #include <string_view>
 
 #include "resources/figure_sets.h"
@@ -28,11 +29,39 @@ void LoadEveryDirection(xv::Tqe_MrgFile& mrg, const xv::SpriteSetHeader& header)
   }
 }
 
+// Random bytes seldom make a usable head, so half the inputs are shaped into one: N from the
+// first byte, frame sizes from the input, end offsets made rising, the rest as packed blocks.
+xv::Bytes ShapedEntry(std::string_view input) {
+  const std::int32_t count = 8 * (1 + static_cast<std::uint8_t>(input[1 % input.size()]) % 25);
+  xv::Bytes entry;
+  xv::test::AppendInt32(entry, count);
+  entry.append(xv::kSetPaletteBytes, '\x01');
+  std::size_t at = 2;
+  const auto next = [&] { return static_cast<std::uint8_t>(at < input.size() ? input[at++] : 0); };
+  std::int32_t end = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    entry += static_cast<char>(next());
+    entry += static_cast<char>(next());
+    entry += static_cast<char>(next());
+    entry += static_cast<char>(next());
+    entry += static_cast<char>(next() % 40);  // width
+    entry += '\0';
+    entry += static_cast<char>(next() % 40);  // height
+    entry += '\0';
+    end += next() % 64;
+    xv::test::AppendInt32(entry, end);
+  }
+  entry += input.substr(std::min(at, input.size()));
+  return entry;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  xv::test::WriteFuzzFile("s.mrg", xv::test::BuildMrgArchive({{"a", xv::Bytes(input)}, {"b", xv::Bytes(64, '\x7F')}}));
+  const std::string_view raw(reinterpret_cast<const char*>(data), size);
+  const xv::Bytes input = size > 0 && (data[0] & 1) ? ShapedEntry(raw) : xv::Bytes(raw);
+  size = input.size();
+  xv::test::WriteFuzzFile("s.mrg", xv::test::BuildMrgArchive({{"a", input}, {"b", xv::Bytes(64, '\x7F')}}));
   xv::Tqe_MrgFile mrg("s.mrg");
   for (const std::int32_t limit : {15, 20}) {
     xv::SpriteSetHeader header;
