@@ -133,7 +133,11 @@ TEST_F(FigureDrawingTest, ShadowsMountsAndOverridesOfDrawFigure) {
                              {"role\\65005.cp", TaggedSet(5, 1)},
                              {"role\\66003.cp", TaggedSet(6, 1)},
                              {"role\\41378s.cp", TaggedSet(7, 1)},
-                             {"role\\41380s.cp", TaggedSet(8, 1)}});
+                             {"role\\41380s.cp", TaggedSet(8, 1)},
+                             {"role\\20484w.cp", TaggedSet(9, 1)},
+                             {"role\\65007.cp", TaggedSet(10, 1, 2, 1)},
+                             {"role\\20501s.cp", TaggedSet(11, 1)},
+                             {"role\\20501s-s.cp", TaggedSet(12, 1, 3, 1)}});
   Tmainrole& role = Make();
   struct Case {
     const char* what;
@@ -155,6 +159,10 @@ TEST_F(FigureDrawingTest, ShadowsMountsAndOverridesOfDrawFigure) {
       {"41391 part 1: part 3, direction 0, frame 9, no shadow", 41391, 1, 5, 0, 0,
        {{35, 9, TaggedColour(4, 10, 0, 9)}}},
       {"41380 over its underlay 41378", 41380, 1, 3, 0, 0, {{200, 233, TaggedColour(8, 1, 0, 0)}}},
+      {"20484's shadow of direction 1, dithered", 20484, 1, 1, 0, 0,
+       {{187, 242, TaggedColour(10, 1, 0, 0)}, {200, 229, TaggedColour(9, 1, 1, 0)}}},
+      {"20501 seated 56 lower over its own s-s set", 20501, 2, 3, 0, 0,
+       {{200, 305, TaggedColour(11, 1, 3, 0)}, {202, 305, TaggedColour(12, 1, 3, 0)}}},
   };
   for (const Case& c : cases) {
     role.DrawFigure({200, 301, nullptr, c.code, c.part, c.direction, 0}, test::Blank(picture), 1, true, c.mount,
