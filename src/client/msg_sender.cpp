@@ -28,7 +28,7 @@ constexpr std::size_t kMaxFriendChatIds = 255;
 
 enum Code : std::uint8_t {
   kLogin = 1, kChat = 2, kWhisper = 3, kNearbyChat = 4, kQuit = 5, kWalk = 6, kPosition = 7,
-  kSceneChange = 8, kNickname = 19, kChangePasswords = 20, kEnterStep = 25, kValueEcho = 26,
+  kSceneChange = 8, kUseItem = 11, kNickname = 19, kChangePasswords = 20, kEnterStep = 25, kValueEcho = 26,
   kRoleName = 32, kOptionSwitches = 36, kChannelSwitches = 42, kGroupSceneChange = 47,
   kDeleteRole = 51, kSetPasswords = 88, kSceneChangeInRegion = 93, kTransferDone = 114,
   kRequestByte = 118, kReferrer = 121, kTableGame = 152, kContest = 155,
@@ -262,6 +262,13 @@ void Tqe_MsgSender::SendRaceSteps(int fromX, int fromY, int toX, int toY) {
     Note("请前往下一点"_gbk);
     ++race->checkpoint;
   }
+}
+
+void Tqe_MsgSender::SendUseItem(int itemId, int value, int subValue, int count,
+                                std::uint32_t target) {
+  const Bytes fields = Word(itemId) + Word(value) + Byte(subValue) + Byte(count);
+  Queue(CodeBytes(kUseItem) + fields + DWord(static_cast<std::uint32_t>(NextActionSerial())) +
+        DWord(target));
 }
 
 void Tqe_MsgSender::SendPlaceAt(int x, int y, int kind) {

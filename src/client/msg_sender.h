@@ -97,6 +97,8 @@ class Tqe_MsgSender {
   void SendQuit();
   void SendWalk(int fromX, int fromY, int toX, int toY);
   void SendPlaceAt(int x, int y, int kind);
+  // Uses an item (target 0 when none), with the next action serial.
+  void SendUseItem(int itemId, int value, int subValue, int count, std::uint32_t target);
   // At most 6 members.
   void SendGroupMove(int targetX, int targetY, int kind, const std::vector<GroupMember>& members);
   void SendSceneChange(int mapId, int x, int y, int kind);

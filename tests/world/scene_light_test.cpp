@@ -272,6 +272,17 @@ TEST_F(SceneLightTest, AFaintedOwnCharacterSeesTheDitheredLight) {
   EXPECT_EQ(buffer.Pixel(1, 0), 64);
 }
 
+TEST_F(SceneLightTest, TheDrawnLightDithersWhileTheOwnCharacterIsDazed) {
+  CreateScreenPictures();
+  Scene().LightLevel = 72;
+  Role()->Status[9] = 31;
+  Scene().Draw();
+  EXPECT_NE(ScreenPic2().Pixel(1, 0), 72);
+  Role()->Status[9] = 0;
+  Scene().Draw();
+  EXPECT_EQ(ScreenPic2().Pixel(1, 0), 72);
+}
+
 TEST_F(SceneLightTest, ALightBufferOfAnotherSizeIsRefused) {
   Tqe_PlainPic small;
   small.SetSize(800, 599);

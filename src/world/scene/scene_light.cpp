@@ -10,6 +10,7 @@
 #include "resources/qe_sound.h"
 #include "resources/screen_pictures.h"
 #include "ui/game_clock.h"
+#include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_light_tables.h"
 
@@ -55,8 +56,10 @@ bool NeutralLightBattle(const RunningBattle& b) {
   }
 }
 
-// The own character's record keeps no faint value yet: it never reads as fainted.
-std::uint16_t OwnFaintValue() { return 0; }
+std::uint16_t OwnFaintValue() {
+  const Tqe_Role* role = Role();
+  return role ? role->FaintValue() : 0;
+}
 
 struct Light {
   std::uint32_t level;

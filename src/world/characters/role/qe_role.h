@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/byte_string.h"
 
@@ -75,6 +77,16 @@ struct RoleHooks {
   std::function<void()> recalcSkillBonuses;
   // The QR-code top-up renews its payment pictures (when a top-up channel is switched on).
   std::function<void()> renewPaymentPictures;
+
+  // The battle now running: its kind, nothing outside a battle.
+  std::function<std::optional<int>()> runningBattleKind;
+  // The running battle learns that the own character's values changed.
+  std::function<void()> markOwnCharacterChanged;
+  // The restoring items are used automatically (精 fell below its restore level).
+  std::function<void()> autoUseRestoreItems;
+  // The children table compares a child fighting beside the own character with the new 内力 and
+  // feeds it (code 27, the value).
+  std::function<void(int code, std::int32_t value)> feedFightingChild;
 };
 RoleHooks& RoleHookSet();
 void ResetRoleHooks();
@@ -120,6 +132,41 @@ class Tqe_Role {
   void CompactItemLists();
   RoleItemList& ItemList(int list) { return ItemLists[static_cast<std::size_t>(list - 1)]; }
   const RoleItemList& ItemList(int list) const { return ItemLists[static_cast<std::size_t>(list - 1)]; }
+
+  // Attribute codes: the server's setter (a value outside the attribute's width raises
+  // RangeError, which ends the message that carried it), the condition setter and comparison of
+  // scene events and requirements, and the comparisons they share. Codes outside the table are
+  // ignored by the setters and compare false.
+  void SetAttribute(std::uint16_t code, std::int64_t value);
+  void SetAttributeByCondition(int code, std::int64_t value);
+  bool CompareAttribute(int code, int op, std::int64_t reference) const;
+  static int NormaliseAttrCode(int code);
+  static bool CompareValue(std::int32_t value, int op, std::int64_t reference);
+  static bool CompareUnsignedValue(std::uint32_t value, int op, std::int64_t reference);
+  bool CompareSkillLevel(std::uint16_t artId, int op, int level) const;
+  bool CompareItemCount(std::uint16_t itemId, int op, int count) const;
+  bool CountItemOp(std::uint16_t itemId, int op, bool wholeItems, int count) const;
+  // Click rate limit of the windows: at most five actions from a window's start until more than
+  // 1000 ms later.
+  bool AllowAction();
+  bool JingBelowRestoreLevel() const;
+  // 5 x 臂力 + 3 x 根骨, the load items of list 3, the faction-15 skill bonus and the base.
+  std::uint16_t MaxLoad() const;
+
+  // A tool or consumable of list 3 or 4 by item id (a list-4 entry found is marked in use).
+  struct ToolEntry {
+    std::uint16_t Value = 0;
+    std::uint8_t SubValue = 0;
+    int Index = 0;
+  };
+  std::optional<ToolEntry> FindToolEntry(std::uint16_t itemId);
+
+  // Pools to their maxima and every status value but 17 cleared.
+  void RestoreAll();
+  // The own man's position moved by -10..9 on each axis.
+  std::pair<std::int16_t, std::int16_t> PointNearOwnMan() const;
+  // Status 9: non-zero while the own character is dazed; the scene light dithers then.
+  std::uint16_t FaintValue() const;
 
   // 1 for a list-5 item 50060, 2 for 50521 (the first that comes), else 0.
   std::uint8_t LookVariantOfItems() const;
@@ -220,6 +267,14 @@ class Tqe_Role {
   std::array<double, 2> Reals{100000.0, 100000.0};
   std::uint8_t CounterByte = 1;
 
+  // Counters the client keeps for its own rules.
+  std::uint16_t LoadBase = 0;  // 53 through the condition setter
+  std::uint32_t PointStoreTick = 0;  // last automatic learning-point storing
+  std::uint8_t AutoRestoreMode = 0;  // 1 or 2: restoring items used automatically
+  std::uint8_t RestoreSuppression = 0;
+  std::uint32_t ActionWindowStart = 0;
+  std::int32_t ActionCount = 0;
+
   // Items.
   std::array<RoleItemList, kItemLists> ItemLists{};
   std::int32_t TotalItemCount = 0;
@@ -228,6 +283,7 @@ class Tqe_Role {
 
  private:
   Tqe_Player* OwnPlayer() const;
+  void StoreLearningPoints();
 };
 
 // The world's own character: made by the scene controller's world creation, freed with it.
