@@ -16,7 +16,7 @@
 #include "app/scene_report.h"
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
-#include "messages/event_message.h"
+#include "messages/character_messages.h"
 #include "platform/backend.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -27,8 +27,6 @@
 namespace {
 
 constexpr const char* kTitle = "Xiaverse";
-constexpr std::uint8_t kEventMessageCode = 169;
-
 // Before the platform exists (or when it failed) there is no window to own the box.
 void ShowFatal(const std::string& text) {
   bool sdl = false;
@@ -48,9 +46,8 @@ void RegisterMessageHandlers() {
   xv::Tqe_StageCtrl::RegisterLoginAndChatHandlers();
   xv::Tqe_StageCtrl::RegisterWorldEntryHandlers();
   xv::ConnectNoteFormServices();
-  xv::RegisterServerMessageHandler(kEventMessageCode, [](xv::Tqe_StageCtrl&, std::string_view body) {
-    xv::HandleEventMessage(body);
-  });
+  xv::RegisterCharacterHandlers();
+  xv::RegisterPlayerHandlers();
 }
 
 // XV_INPUT_SCRIPT, XV_SAVE_FRAME (run_script.h) and XV_SAVE_SCENE (scene_report.h): the steps run after each presented frame,

@@ -107,7 +107,7 @@ struct StageServices {
   // --- entering a map: the scene controller and the own character ---
   // Tqe_SceneCtrl.SetClock with the server's 32-bit game time.
   std::function<void(std::uint32_t value)> setSceneClock;
-  // Tqe_Man.ReadFigureBlock on the own man: the 50-byte map record of the world entry.
+  // Tqe_Man.FillFromOwnEntry on the own man: the 50-byte map record of the world entry.
   std::function<void(std::string_view block)> readOwnFigureBlock;
   // Tqe_Role.ApplyWorldEntryRecord: the own character's full record (it also sets the
   // game-master flag). A record that cannot be read raises GameError.

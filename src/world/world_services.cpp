@@ -10,8 +10,10 @@
 #include "core/errors.h"
 #include "core/xv_log.h"
 #include "screens/screen_hooks.h"
+#include "screens/qe_note_form.h"
 #include "ui/shared_windows.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/role/role_grid_items.h"
 #include "world/scene/qe_scene.h"
@@ -59,7 +61,7 @@ void FillEnteringHooks(StageServices& s) {
       LogError(std::string("Tqe_SceneCtrl.SetClock(") + std::to_string(value) + "): " + e.what());
     }
   };
-  s.readOwnFigureBlock = [](std::string_view block) { RequireOwnMan().ReadFigureBlock(block); };
+  s.readOwnFigureBlock = [](std::string_view block) { RequireOwnMan().FillFromOwnEntry(block); };
   s.applyWorldEntryRecord = [](std::string_view record) {
     RequireRole().ApplyWorldEntryRecord(record);
   };
@@ -109,9 +111,47 @@ void FillOwnCharacterHooks(StageServices& s) {
   };
 }
 
+// The player table as the chat and reply handlers see it.
+void FillPlayerHooks(StageServices& s) {
+  s.findPlayer = [](std::uint32_t id) -> std::optional<KnownPlayer> {
+    const Tqe_PlayerManager* players = PlayerManager();
+    const Tqe_Player* p = players ? players->PlayerAt(players->IndexOfId(static_cast<std::int32_t>(id))) : nullptr;
+    if (!p) return std::nullopt;
+    const Tqe_ManManager* men = ManManager();
+    return KnownPlayer{p->GetNoticeName(), p->Name, {}, men && men->IndexOfId(static_cast<std::int32_t>(id)) >= 0};
+  };
+  // A character that went off line: his man leaves the map, then his player entry goes.
+  s.removeCharacter = [](std::uint32_t id) {
+    if (Tqe_ManManager* men = ManManager()) men->RemoveMan(static_cast<std::int32_t>(id));
+    if (Tqe_PlayerManager* players = PlayerManager()) players->RemovePlayer(static_cast<std::int32_t>(id));
+  };
+  s.setNickname = [](std::uint32_t id, std::string_view nickname) {
+    const Tqe_PlayerManager* players = PlayerManager();
+    if (Tqe_Player* p = players ? players->PlayerAt(players->IndexOfId(static_cast<std::int32_t>(id))) : nullptr)
+      p->SetNickname(nickname);
+  };
+}
+
+void FillCharacterHooks() {
+  CharacterHooks& h = TheCharacterHooks();
+  h.notifyFriendOnline = [](std::int32_t id, std::uint8_t state) {
+    if (Tqe_NoteForm* notes = NoteForm()) notes->NotifyFriendOnline(id, state);
+  };
+  h.ownStateOntoMan = [](Tqe_Man& own) {
+    Tqe_Role* role = Role();
+    if (!role) return;
+    role->RefreshOwnMan(true);
+    for (int slot = 1; slot <= Tqe_Role::kEquipmentSlots; ++slot) {
+      const RoleEquipmentSlot& e = role->Equipment[static_cast<std::size_t>(slot - 1)];
+      if (e.ItemId != 0) own.SetLook(slot, e.ItemId, e.SubValue, e.Value);
+    }
+  };
+}
+
 }  // namespace
 
 void RegisterWorldServices() {
+  FillCharacterHooks();
   RegisterStagePart(StagePart::WorldScene, {BuildWorldScene, LeaveWorldScene});
   StageServices& s = Services();
   FillEnteringHooks(s);
@@ -119,6 +159,7 @@ void RegisterWorldServices() {
   FillOwnCharacterHooks(s);
   // The camera leads a walking own character.
   MapViewLinkSet().ownWalkDirection = [] { return ManManager() ? ManManager()->OwnWalkDirection() : -1; };
+  FillPlayerHooks(s);
   // The screens ask whether a battle or a mini-game holds the scene.
   ScreensHooks().sceneMode = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };
   // The item grids read the own character's lists; the arena rule reads the own man's map.

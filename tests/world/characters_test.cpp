@@ -17,7 +17,7 @@ struct FigureCase {
   std::uint8_t special;
 };
 
-TEST_F(CharactersTest, ReadFigureBlockFillsTheOwnManAndHisPlayerEntry) {
+TEST_F(CharactersTest, FillFromOwnEntryFillsTheOwnManAndHisPlayerEntry) {
   const FigureCase cases[] = {
       {"plain name", "Hero", 12, "Hero", 0},
       {"blank inside the name", "A B", 12, "A$B", 0},
@@ -30,7 +30,7 @@ TEST_F(CharactersTest, ReadFigureBlockFillsTheOwnManAndHisPlayerEntry) {
     TearDown();
     SetUp();
     Own().Direction = 2;
-    Own().ReadFigureBlock(FigureBlock(kOwnId, c.name, "Nick", c.figure, 1200, 900));
+    Own().FillFromOwnEntry(FigureBlock(kOwnId, c.name, "Nick", c.figure, 1200, 900));
     const Bytes name = Own().GetName();
     if (c.expectedName.find('?') == Bytes::npos) {
       EXPECT_EQ(name, c.expectedName);
@@ -56,17 +56,17 @@ TEST_F(CharactersTest, ReadFigureBlockFillsTheOwnManAndHisPlayerEntry) {
   }
 }
 
-TEST_F(CharactersTest, ReadFigureBlockTakesAtMostSixteenCharactersWhateverTheLengthByte) {
+TEST_F(CharactersTest, FillFromOwnEntryTakesAtMostSixteenCharactersWhateverTheLengthByte) {
   Bytes block = FigureBlock(kOwnId, "ABCDEFGHIJKLMNOP", "", 1, 0, 0);
   block[4] = static_cast<char>(200);  // a length the field cannot hold
-  Own().ReadFigureBlock(block);
+  Own().FillFromOwnEntry(block);
   EXPECT_EQ(Own().GetName(), "ABCDEFGHIJKLMNOP");
 }
 
 TEST_F(CharactersTest, ShortFigureBlockIsRefusedAndChangesNothing) {
-  Own().ReadFigureBlock(FigureBlock(kOwnId, "Old", "", 1, 10, 20));
+  Own().FillFromOwnEntry(FigureBlock(kOwnId, "Old", "", 1, 10, 20));
   const Bytes cut = FigureBlock(kOwnId, "New", "", 3345, 30, 40).substr(0, 49);
-  EXPECT_THROW(Own().ReadFigureBlock(cut), RangeError);
+  EXPECT_THROW(Own().FillFromOwnEntry(cut), RangeError);
   EXPECT_EQ(Own().GetName(), "Old");
   EXPECT_EQ(Own().GetX(), 10);
   EXPECT_EQ(Own().SpecialFigure, 0);
@@ -164,12 +164,15 @@ TEST_F(CharactersTest, PlayerSlotsAreReusedAndTopFalls) {
   EXPECT_EQ(p->Name, "ABCDEFGHIJKLMNOP");
 }
 
-TEST_F(CharactersTest, ResetOwnEntryMakesTheOwnManAnewKeepingHisSpeed) {
+TEST_F(CharactersTest, MapChangeMakesTheOwnManAnewKeepingHisSpeed) {
   Tqe_ManManager& men = *ManManager();
   men.AddMan(500);
   Own().Speed = 400;
-  Own().ReadFigureBlock(FigureBlock(kOwnId, "Hero", "", 1, 10, 20));
-  men.ResetOwnEntry(300, 400);
+  Own().FillFromOwnEntry(FigureBlock(kOwnId, "Hero", "", 1, 10, 20));
+  men.SaveOwnManAndClear();
+  EXPECT_EQ(men.OwnMan, nullptr);
+  EXPECT_EQ(men.Count(), 0);
+  men.RestoreOwnMan(300, 400);
   ASSERT_NE(men.OwnMan, nullptr);
   EXPECT_EQ(men.Count(), 1);
   EXPECT_EQ(men.IndexOfId(500), -1);

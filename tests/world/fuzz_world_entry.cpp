@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const GameError&) {
   }
   try {
-    ManManager()->OwnMan->ReadFigureBlock(input);
+    ManManager()->OwnMan->FillFromOwnEntry(input);
   } catch (const GameError&) {
   }
   // A record with a small item count and the rest of the input behind it reaches the apply.

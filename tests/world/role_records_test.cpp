@@ -253,7 +253,7 @@ TEST_F(RoleRecordTest, TheTestServersWorldEntryIsReadWhole) {
   const std::size_t n = WordAt(body, 5);
   const std::size_t figureAt = 4 + 2 + 5 * n + 45;
   ASSERT_GE(body.size(), figureAt + 50);
-  Own().ReadFigureBlock(body.substr(figureAt, 50));
+  Own().FillFromOwnEntry(body.substr(figureAt, 50));
   OwnRole().ApplyWorldEntryRecord(body.substr(4, figureAt - 4) + body.substr(figureAt + 50));
   EXPECT_EQ(Own().GetName(), "Hero");
   EXPECT_EQ(Own().GetX(), 1200);
@@ -311,24 +311,24 @@ TEST_F(RoleRecordTest, StatusFlagsOnTheOwnMan) {
 
 TEST_F(RoleRecordTest, ItemListRules) {
   Tqe_Role& r = OwnRole();
-  for (std::uint16_t v = 1; v <= 5; ++v) ASSERT_TRUE(r.AddItem(kSword, v, 0, 0));
-  ASSERT_TRUE(r.RemoveItem(kSword, 3, 0, 0));
-  EXPECT_FALSE(r.RemoveItem(kSword, 4, 0, 17));  // another state
-  ASSERT_TRUE(r.AddItem(kSword, 9, 0, 0));
+  for (std::uint16_t v = 1; v <= 5; ++v) ASSERT_TRUE(r.AddItem({kSword, v, 0}, ItemState::Ready));
+  ASSERT_TRUE(r.RemoveItem({kSword, 3, 0}, ItemState::Ready));
+  EXPECT_FALSE(r.RemoveItem({kSword, 4, 0}, static_cast<ItemState>(17)));  // another state
+  ASSERT_TRUE(r.AddItem({kSword, 9, 0}, ItemState::Ready));
   EXPECT_EQ(r.ItemList(1).Entries[2].Value, 9);  // the hole is reused
   EXPECT_EQ(r.ItemList(1).Length, 5);
-  EXPECT_FALSE(r.AddItem(kOddItem, 1, 0, 0));
+  EXPECT_FALSE(r.AddItem({kOddItem, 1, 0}, ItemState::Ready));
 
-  r.RemoveItem(kSword, 2, 0, 0);
-  r.RemoveItem(kSword, 4, 0, 0);
+  r.RemoveItem({kSword, 2, 0}, ItemState::Ready);
+  r.RemoveItem({kSword, 4, 0}, ItemState::Ready);
   r.CompactItemLists();
   ASSERT_EQ(r.ItemList(1).Length, 3);
   EXPECT_EQ(r.ItemList(1).Entries[0].Value, 1);
   EXPECT_EQ(r.ItemList(1).Entries[1].Value, 9);
   EXPECT_EQ(r.ItemList(1).Entries[2].Value, 5);
 
-  while (r.TotalItemCount < Tqe_Role::kTotalItemRoom) ASSERT_TRUE(r.AddItem(kHerb, 1, 0, 0));
-  EXPECT_FALSE(r.AddItem(kToken, 1, 0, 0));  // all lists together hold 515 at most
+  while (r.TotalItemCount < Tqe_Role::kTotalItemRoom) ASSERT_TRUE(r.AddItem({kHerb, 1, 0}, ItemState::Ready));
+  EXPECT_FALSE(r.AddItem({kToken, 1, 0}, ItemState::Ready));  // all lists together hold 515 at most
 }
 
 TEST_F(RoleRecordTest, CategoriesChooseTheItemListsAndTheGridsSeeListsOneToFour) {

@@ -4,16 +4,49 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/byte_string.h"
+#include "core/item_link.h"
+#include "world/characters/ny_pet.h"
+#include "world/characters/qe_car.h"
+#include "world/characters/qe_horse.h"
 
 namespace xv {
 
 class Tqe_Player;
+class Tqe_Man;
 
 // Motion states of a man.
-enum : std::uint8_t { kMotionStanding = 0, kMotionWalking = 1 };
+enum : std::uint8_t { kMotionStanding = 0, kMotionWalking = 1, kMotionBusyA = 2, kMotionBusyB = 3 };
+
+// Status kinds (the low 6 bits of StatusKind).
+enum : std::uint8_t { kStatusOrdinary = 0, kStatusFighting = 2 };
+
+// What the characters tell the layers above them; unset hooks do nothing.
+struct CharacterHooks {
+  // The own character's state put onto a new own man: codes, values, status marks, the
+  // mercenary that follows (kind, then id and name), the equipment looks.
+  std::function<void(Tqe_Man& own)> ownStateOntoMan;
+  std::function<std::pair<std::int32_t, Bytes>()> currentMercenary;
+  // The battle's equipment effects: an item put on (0) or taken off (1).
+  std::function<void(std::uint16_t itemId, int takenOff)> onTimedEffect;
+  // The children table: the child of this id leaves the map.
+  std::function<void(std::int32_t childId)> removeChild;
+  // The connection's transfer flag (the client is on another server than its home server) and
+  // the stage controller's short-name rule for a server name.
+  std::function<bool()> onOtherServer;
+  std::function<Bytes(std::string_view serverName)> shortServerName;
+  // The message log holds this item link (a chat bubble shows only links the log holds).
+  std::function<bool(const ItemLinkRecord& link)> hasItemLink;
+  // The message window: a friend came on line (state 1) or went off line (state 2).
+  std::function<void(std::int32_t playerId, std::uint8_t state)> notifyFriendOnline;
+};
+CharacterHooks& TheCharacterHooks();
+void ResetCharacterHooks();
 
 // A piece of equipment as the body picture shows it.
 struct ManLook {
@@ -25,10 +58,23 @@ struct ManLook {
 class Tqe_Man {
  public:
   static constexpr std::size_t kFigureBlockSize = 50;
+  static constexpr std::size_t kFullRecordSize = 90;
+  static constexpr std::size_t kShortRecordSize = 48;
+  static constexpr std::int32_t kChildIdOffset = 30000000;
+  // A direction code above 7 is stored as facing down (it is drawn so anyway).
+  static constexpr std::uint8_t kDirectionDown = 4;
   static constexpr std::uint16_t kSpecialFigureMap = 3345;
   static constexpr std::uint16_t kSpecialFigureOfMap = 10102;
 
   Tqe_Man();
+  ~Tqe_Man();
+  Tqe_Man(const Tqe_Man&) = delete;
+  Tqe_Man& operator=(const Tqe_Man&) = delete;
+
+  // The man with the defaults of a new character; its followers, horse and pet are released by
+  // Destroy (also run by the destructor).
+  static std::unique_ptr<Tqe_Man> Create();
+  void Destroy();
 
   // Stores the id and links the man to the player entry of that id, adding an entry with only
   // the id when there is none (no link when the player table is full or absent).
@@ -39,9 +85,17 @@ class Tqe_Man {
   // Read through the player link; an absent link reads as empty and 0.
   Bytes GetName() const;
   Bytes GetNickname() const;
+  // The name prepared for display: a blank or zero first or last byte shows byte 10, a barred
+  // double-byte character there shows "·"; on another server the short home-server name, a
+  // blank and the name.
+  Bytes GetDisplayName() const;
+  std::uint32_t GetMaxQi() const;
+  std::int32_t GetSpeed() const { return Speed; }
+  void SetVisible(std::uint8_t flag) { Visible = flag; }
   std::uint8_t GetAppearance() const;
   std::uint8_t GetProfession() const;
-  // Store into the player entry; without a link they do nothing.
+  // Store into the player entry; without a link they do nothing. The name is cleaned of barred
+  // characters like every stored name.
   void SetName(std::string_view name);
   void SetAppearance(std::uint8_t code);
   void SetProfession(std::uint8_t code);
@@ -58,15 +112,81 @@ class Tqe_Man {
   // Position and destination (x, y), a new segment from there, standing, facing `direction`.
   void PlaceAt(std::int32_t x, std::int32_t y, std::uint8_t direction);
 
+  // A walk ordered by the server: the man stands at the reported point and heads for the
+  // destination.
+  void WalkTo(std::int32_t x, std::int32_t y, std::int32_t destX, std::int32_t destY);
+  // Speed level L gives 14L - 20 pixels per 2000 ms, at least 20.
+  void SetSpeedLevel(std::int32_t level);
+
   // The own character's 50-byte map record of the world entry: names into the player entry
   // (the name cleaned of barred characters), position, figure number (also the man's map id),
   // facing down, standing.
   // A block shorter than 50 bytes raises RangeError and changes nothing.
-  void ReadFigureBlock(std::string_view block);
+  void FillFromOwnEntry(std::string_view block);
+  // A character record taken from the front of `body` (90 or 48 bytes) and removed there. A body
+  // shorter than the record raises RangeError and changes nothing. Without a player link the
+  // names and codes are not stored.
+  void FillFromFull(Bytes& body, bool ownMan = false);
+  void FillFromShort(Bytes& body, bool ownMan = false);
 
-  // Equipment slot 1, 3 or 6 shows as look 1, 2 or 3; other slots are not drawn.
+  // Equipment slot 1, 3 or 6 shows as look 1, 2 or 3; other slots are not drawn. Putting on and
+  // taking off are reported to the battle's equipment effects.
   void SetLook(int slot, std::uint16_t itemId, std::uint8_t flag, std::uint16_t value);
   void ClearLook(int slot);
+  // Looks 1 and 2 cleared without a report; look 3 keeps its item.
+  void ClearLooks();
+
+  // Status tests: an id, or -1 when the man cannot take part. `ownId` and `ownGroupId` are the
+  // own man's.
+  bool CanStartFight() const;
+  std::int32_t NonFightingId() const;
+  std::int32_t SoloTargetId(std::int32_t ownId) const;
+  std::int32_t AttackTargetId(std::int32_t ownId, std::int32_t ownGroupId) const;
+  std::int32_t FightJoinId(std::int32_t ownId, std::int32_t ownGroupId) const;
+
+  // Working ranges of the own man: the screen point (the map point minus the view's origin)
+  // within reach of the tool, crafting tool or item given.
+  bool InWorkRange(std::uint16_t toolItem, std::int32_t x, std::int32_t y, std::int32_t originX,
+                   std::int32_t originY) const;
+  bool InCraftRange(std::uint16_t craftTool, std::int32_t x, std::int32_t y, std::int32_t originX,
+                    std::int32_t originY) const;
+  bool InUseRange(std::uint16_t item, std::int32_t x, std::int32_t y, std::int32_t originX,
+                  std::int32_t originY) const;
+
+  // The facing direction 0..7 from one point to another; the same point gives 4.
+  static std::uint8_t DirectionTo(std::int32_t fromX, std::int32_t fromY, std::int32_t toX,
+                                  std::int32_t toY);
+
+  // Places in the chain of followers (followers 1 and 2, the horse, follower 3, follower 4).
+  int FollowerPlace1() const { return 0; }
+  int FollowerPlace2() const { return Follower1 ? 1 : 0; }
+  int FollowerPlace3() const { return (Follower1 ? 1 : 0) + (Follower2 ? 1 : 0); }
+  int FollowerPlace4() const { return FollowerPlace3() + (Follower3 ? 1 : 0); }
+  int FollowerPlaceHorse() const;
+  void AttachFollower1(std::int32_t kind);
+  void AttachFollower2(std::int32_t kind, std::string_view label);
+  void AttachFollower3(std::int32_t kind);
+  void AttachFollower4(std::int32_t kind);
+  void RemoveFollower1() { Follower1.reset(); }
+  void RemoveFollower2() { Follower2.reset(); }
+  void RemoveFollower3() { Follower3.reset(); }
+  void RemoveFollower4() { Follower4.reset(); }
+  // Profession codes 6..8 and 132..134 ride with the horse picture 6 further on.
+  void AttachHorse(std::uint8_t kind);
+  // A riding man gets off: its walk rebased, speed level 20.
+  void RemoveHorse();
+  // A pet of the kind with its name (made when the man has none).
+  void GivePet(std::uint16_t kind, std::string_view name);
+  void RemovePet() { Pet.reset(); }
+  // The child that follows another man leaves the map with him.
+  void ReleaseChild();
+
+  // Effect codes 1 and 2 show effect kind 1, codes 3, 4, 5 kinds 4, 3, 2, for 1000000 ms; any
+  // code restarts the effect's time.
+  void SetTimedEffect(std::int32_t code);
+  // One frame of the man's animation and walk.
+  void FrameUpdate() {}
+  void ClearTimedEffect();
 
   std::int32_t Id = 0;
   std::uint16_t MapId = 0;
@@ -99,8 +219,39 @@ class Tqe_Man {
   std::uint16_t FigureNumber = 0;
   std::uint8_t SpecialFigure = 0;
   std::uint16_t SpecialFigureId = 0;
+  std::uint8_t Lifted = 0;
+  std::uint8_t IsOwn = 0;
+  std::int32_t GroupId = 0;
+  std::uint8_t InGroup = 0;
+  std::uint8_t IsGroupLeader = 0;
+  std::uint8_t Highlighted = 0;
+  std::uint8_t MarkEffectShown = 0;
+  std::uint8_t HasChild = 0;
+  std::uint8_t Riding = 0;
+  std::uint8_t VehicleArrival = 0;
+  std::uint32_t VehicleArrivalTime = 0;
+  std::uint32_t TimedEffectTime = 0;
+  std::uint32_t TimedEffectPeriod = 0;
+  std::int32_t TimedEffectKind = 0;
+  std::uint8_t AuraShown = 0;
+  std::int32_t AuraDx = 0;
+  std::int32_t AuraDy = 0;
+  std::uint32_t AuraExtra = 0;
+  std::uint8_t AuraKind = 0;
+  std::uint32_t AuraEffectId = 0;
+  std::uint32_t AuraStart = 0;
+  std::uint32_t AuraLength = 0;
+  Bytes HomeServer;
+  std::unique_ptr<Tqe_Car> Follower1;
+  std::unique_ptr<Tqe_Car> Follower2;
+  std::unique_ptr<Tqe_Car> Follower3;
+  std::unique_ptr<Tqe_Car> Follower4;
+  std::unique_ptr<Tqe_Horse> Horse;
+  std::unique_ptr<Tny_Pet> Pet;
 
  private:
+  void FillCommon(std::string_view record, std::size_t tail, bool ownMan);
+
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;
   int playerSlot_ = -1;

@@ -6,6 +6,10 @@
 
 #include "client/data_checksums.h"
 #include "client/qe_stage.h"
+#include "core/errors.h"
+#include "core/xv_log.h"
+#include "world/characters/qe_player.h"
+#include "world/characters/world_population.h"
 
 namespace xv {
 namespace {
@@ -23,11 +27,7 @@ constexpr std::int32_t kGameMasterSpeed = 1000;
 }  // namespace
 
 int Tqe_ManManager::IndexOfId(std::int32_t id) const {
-  for (int i = 0; i < men_.Top(); ++i) {
-    const Tqe_Man* m = men_.At(i);
-    if (m && m->Id == id) return i;
-  }
-  return -1;
+  return men_.FindFirst([id](const Tqe_Man& m) { return m.Id == id; });
 }
 
 bool Tqe_ManManager::FindSlot(std::int32_t id, int& slot) const {
@@ -50,8 +50,13 @@ bool Tqe_ManManager::FindSlot(std::int32_t id, int& slot) const {
 int Tqe_ManManager::AddMan(std::int32_t id) {
   int slot = -1;
   if (!FindSlot(id, slot) || slot < 0) return slot;
-  Tqe_Man& man = men_.Put(slot, std::make_unique<Tqe_Man>());
+  Tqe_Man& man = men_.Put(slot, Tqe_Man::Create());
   man.SetId(id);
+  man.IsOwn = id == OwnId ? 1 : 0;
+  if (Tqe_PlayerManager* players = PlayerManager()) {
+    players->ShowMarkIfMarked(id);
+    if (id == players->HighlightId) man.Highlighted = 1;
+  }
   if (GameMasterFlag != 0 &&
       std::find(kFastWithGameMaster.begin(), kFastWithGameMaster.end(), id) !=
           kFastWithGameMaster.end())
@@ -62,12 +67,32 @@ int Tqe_ManManager::AddMan(std::int32_t id) {
 void Tqe_ManManager::RemoveMan(std::int32_t id) {
   const int slot = IndexOfId(id);
   if (slot < 0) return;
-  if (men_.At(slot) == OwnMan) OwnMan = nullptr;
+  Tqe_Man* man = men_.At(slot);
+  if (man == OwnMan) OwnMan = nullptr;
+  man->ReleaseChild();
   men_.Free(slot);
 }
 
 void Tqe_ManManager::SaveOwnManAndClear() {
-  if (OwnMan) SavedSpeed = OwnMan->Speed;
+  if (const Tqe_Man* own = OwnMan) {
+    SavedSpeed = own->Speed;
+    SavedEffectKind = own->TimedEffectKind;
+    SavedEffectTime = own->TimedEffectTime;
+    SavedEffectPeriod = own->TimedEffectPeriod;
+    SavedAuraExtra = own->AuraExtra;
+    SavedAuraEffectId = own->AuraEffectId;
+    SavedAuraDx = own->AuraDx;
+    SavedAuraDy = own->AuraDy;
+    SavedAuraKind = own->AuraKind;
+    SavedAuraStart = own->AuraStart;
+    SavedAuraLength = own->AuraLength;
+    SavedFollower1Kind = own->Follower1 ? own->Follower1->Kind : 0;
+    SavedFollower2Kind = own->Follower2 ? own->Follower2->Kind : 0;
+    SavedPetId = own->Pet ? own->Pet->Id : 0;
+    SavedPetKind = own->Pet ? own->Pet->Kind : 0;
+    SavedPetName = own->Pet ? own->Pet->Name : Bytes();
+  }
+  men_.ForEach([](Tqe_Man& m) { m.ReleaseChild(); });
   men_.Clear();
   OwnMan = nullptr;
 }
@@ -76,14 +101,90 @@ void Tqe_ManManager::RestoreOwnMan(std::int32_t x, std::int32_t y) {
   OwnMan = ManAt(AddMan(OwnId));
   RouteLeg = -1;
   if (!OwnMan) return;
-  OwnMan->SetX(x);
-  OwnMan->SetY(y);
-  if (SavedSpeed != 0) OwnMan->Speed = SavedSpeed;
+  Tqe_Man& own = *OwnMan;
+  const CharacterHooks& hooks = TheCharacterHooks();
+  own.SetX(x);
+  own.SetY(y);
+  own.DestX = x;
+  own.DestY = y;
+  if (hooks.ownStateOntoMan) hooks.ownStateOntoMan(own);
+  if (SavedSpeed != 0) own.Speed = SavedSpeed;
+  if (SavedEffectKind != 0) {
+    own.TimedEffectKind = SavedEffectKind;
+    own.TimedEffectTime = SavedEffectTime;
+    own.TimedEffectPeriod = SavedEffectPeriod;
+  }
+  if (SavedFollower1Kind != 0) own.AttachFollower1(SavedFollower1Kind);
+  if (SavedFollower2Kind != 0) {
+    // The second follower is the mercenary that follows the own character.
+    const auto [id, name] = hooks.currentMercenary ? hooks.currentMercenary() : std::pair<std::int32_t, Bytes>{};
+    own.AttachFollower2(id, name);
+  }
+  if (SavedPetId > 0) {
+    own.GivePet(SavedPetKind, SavedPetName);
+    own.Pet->Id = SavedPetId;
+  }
+  own.AuraExtra = SavedAuraExtra;
+  own.AuraEffectId = SavedAuraEffectId;
+  own.AuraDx = SavedAuraDx;
+  own.AuraDy = SavedAuraDy;
+  own.AuraKind = SavedAuraKind;
+  own.AuraStart = SavedAuraStart;
+  own.AuraLength = SavedAuraLength;
+  if (HorseCarried) {
+    own.AttachHorse(HorseKind);
+    own.Horse->Name = HorseName;
+    own.Horse->Value1 = HorseValue1;
+    own.Horse->Value2 = HorseValue2;
+    HorseCarried = 0;
+    own.Riding = SavedRiding;
+    if (own.Riding) own.Horse->State = Tqe_Horse::kRidden;
+  }
 }
 
-void Tqe_ManManager::ResetOwnEntry(std::int32_t x, std::int32_t y) {
-  SaveOwnManAndClear();
-  RestoreOwnMan(x, y);
+Bytes Tqe_ManManager::FactionNameOf(std::uint16_t factionId) {
+  const Tqe_FactionManager* factions = FactionManager();
+  const Tqe_Faction* f = factions ? factions->FactionAt(factions->IndexOfId(factionId)) : nullptr;
+  return f ? f->Name : Bytes();
+}
+
+Bytes Tqe_ManManager::OrgNameOf(std::uint16_t orgId) {
+  const Tqe_OrgManager* orgs = OrgManager();
+  const Tqe_Org* o = orgs ? orgs->OrgAt(orgs->IndexOfId(orgId)) : nullptr;
+  return o ? o->Name : Bytes();
+}
+
+void Tqe_ManManager::RefreshFactionNames() const {
+  // The entries of the men on the map are the player table's own entries: one pass serves both.
+  if (const Tqe_PlayerManager* players = PlayerManager())
+    for (int i = 0; i < players->Top(); ++i)
+      if (Tqe_Player* p = players->PlayerAt(i)) p->SetFactionName(FactionNameOf(p->FactionId));
+}
+
+void Tqe_ManManager::RefreshOrgNames() const {
+  if (const Tqe_PlayerManager* players = PlayerManager())
+    for (int i = 0; i < players->Top(); ++i)
+      if (Tqe_Player* p = players->PlayerAt(i)) p->SetOrgName(OrgNameOf(p->OrgId));
+}
+
+void Tqe_ManManager::StartMarkEffect(std::int32_t id) const {
+  if (Tqe_Man* man = ManAt(IndexOfId(id))) man->MarkEffectShown = 1;
+}
+
+void Tqe_ManManager::StopMarkEffect(std::int32_t id) const {
+  if (Tqe_Man* man = ManAt(IndexOfId(id))) man->MarkEffectShown = 0;
+}
+
+void Tqe_ManManager::FrameUpdate() {
+  for (int i = 0; i < men_.Top(); ++i) {
+    Tqe_Man* man = men_.At(i);
+    if (!man) continue;
+    try {
+      man->FrameUpdate();
+    } catch (const GameError& e) {
+      LogError("man " + std::to_string(man->Id) + ": frame step ended (" + e.what() + ")");
+    }
+  }
 }
 
 Bytes Tqe_ManManager::CleanName(std::string_view name) {

@@ -29,18 +29,28 @@ class Tqe_ManManager {
   int AddMan(std::int32_t id);
   void RemoveMan(std::int32_t id);
 
-  // A map change: what the own man carries over is kept, the table emptied; then the own man
-  // is made anew at (x, y) with what was kept. ResetOwnEntry does both.
+  // A map change: what the own man carries over (speed, timed effect, aura, followers, pet) is
+  // kept and the table emptied; then the own man is made anew at (x, y) with what was kept, his
+  // looks and values from the own character, and any route under way dropped.
   void SaveOwnManAndClear();
   void RestoreOwnMan(std::int32_t x, std::int32_t y);
-  void ResetOwnEntry(std::int32_t x, std::int32_t y);
 
   // The name with every barred or unshowable character replaced by plain signs (same length);
   // empty when a lead byte stands last.
   static Bytes CleanName(std::string_view name);
+  // The faction's and the guild's names from their tables, empty for an unknown id.
+  static Bytes FactionNameOf(std::uint16_t factionId);
+  static Bytes OrgNameOf(std::uint16_t orgId);
+  // Every player entry's cached faction or guild name looked up again.
+  void RefreshFactionNames() const;
+  void RefreshOrgNames() const;
+  // The mark effect of the man of this id (when he is on the map).
+  void StartMarkEffect(std::int32_t id) const;
+  void StopMarkEffect(std::int32_t id) const;
 
-  // Per frame: the shared counters, every man's frame update, the own man's next route leg.
-  void FrameUpdate() {}
+  // Per frame: every man's frame update (an error stays with its man), the own man's next
+  // route leg.
+  void FrameUpdate();
   // The characters in view (with their followers), the riders of the own cart or ferry and the
   // crew of the own ship into the map view's draw list.
   void AddMenToDrawList(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
@@ -59,6 +69,28 @@ class Tqe_ManManager {
   std::int32_t SelectedIndex = -1;
   std::int32_t RouteLeg = -1;
   std::int32_t SavedSpeed = 0;
+  std::int32_t SavedEffectKind = 0;
+  std::uint32_t SavedEffectTime = 0;
+  std::uint32_t SavedEffectPeriod = 0;
+  std::int32_t SavedFollower1Kind = 0;
+  std::int32_t SavedFollower2Kind = 0;
+  std::int32_t SavedPetId = 0;
+  std::uint16_t SavedPetKind = 0;
+  Bytes SavedPetName;
+  std::uint32_t SavedAuraExtra = 0;
+  std::uint32_t SavedAuraEffectId = 0;
+  std::int32_t SavedAuraDx = 0;
+  std::int32_t SavedAuraDy = 0;
+  std::uint8_t SavedAuraKind = 0;
+  std::uint32_t SavedAuraStart = 0;
+  std::uint32_t SavedAuraLength = 0;
+  // The horse carried across a change into or out of map 8119 (filled by the map change).
+  std::uint8_t HorseKind = 0;
+  Bytes HorseName;
+  std::int32_t HorseValue1 = 0;
+  std::uint16_t HorseValue2 = 0;
+  std::uint8_t HorseCarried = 0;
+  std::uint8_t SavedRiding = 0;
 
  private:
   SlotTable<Tqe_Man> men_;

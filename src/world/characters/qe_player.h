@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "core/byte_string.h"
@@ -13,43 +14,86 @@ namespace xv {
 class Tqe_Player {
  public:
   static constexpr std::size_t kNameRoom = 16;
+  static constexpr std::size_t kFactionRoom = 8;
+  static constexpr std::size_t kOrgRoom = 20;
 
   explicit Tqe_Player(std::int32_t id = 0) : Id(id) {}
 
   const Bytes& GetName() const { return Name; }
-  // Both keep at most 16 bytes.
+  // The setters keep at most their field's room.
   void SetName(std::string_view name);
   void SetNickname(std::string_view nickname);
+  const Bytes& GetFactionName() const { return FactionName; }
+  void SetFactionName(std::string_view name);
+  const Bytes& GetFactionTitle() const { return FactionTitle; }
+  void SetFactionTitle(std::string_view title);
+  void SetOrgName(std::string_view name);
+  // The name with every double-byte pair A1 40 shown as A1 B7 (broadcast notices).
+  Bytes GetNoticeName() const;
+
+  // One player record cut off the front of `record`: name (cleaned), nickname, appearance,
+  // profession, faction, guild and party ids, and the cached faction and guild names. A record
+  // cut short raises RangeError and changes nothing.
+  void ReadFromServer(Bytes& record);
 
   std::int32_t Id = 0;
   Bytes Name;
   Bytes Nickname;
   std::uint16_t FactionId = 0;
+  Bytes FactionName;
+  Bytes FactionTitle;
   std::uint16_t OrgId = 0;
+  Bytes OrgName;
   std::uint16_t PartyId = 0;
   std::uint8_t Appearance = 0;
   std::uint8_t Profession = 0;
   std::uint32_t MaxQi = 100;
+  std::uint8_t Marked = 0;
+  std::uint8_t HasKid = 0;
+  std::uint8_t TitlePicture = 0;
+  // The title id that the title message sets.
+  std::uint16_t TitleId = 0;
+  Bytes Tag;
+  std::uint8_t EventFlagA = 0;
+  std::uint8_t EventFlagB = 0;
 };
 
 class Tqe_PlayerManager {
  public:
   static constexpr int kSlots = 2800;
+  static constexpr std::size_t kFactionTitleRecord = 13;
 
   Tqe_PlayerManager() : entries_(kSlots) {}
 
   // The lowest slot below Top holding this id, or -1.
   int IndexOfId(std::int32_t id) const;
+  // The lowest slot whose name equals `name` with single-byte letters upper-cased, or -1.
+  int IndexOfName(std::string_view name) const;
   // None for an index outside 0..Top-1 or an empty slot.
   Tqe_Player* PlayerAt(int index) const { return entries_.At(index); }
   // A new entry with only the id, in the first empty slot below Top or at Top; it does not look
   // for an entry of the id already held. -1 when all 2800 slots are taken.
   int AddPlayer(std::int32_t id);
-  // Frees the entry of the id (nothing when none).
+  // The entry of the slot reads its record from the front of `record`; an empty slot leaves it.
+  void ReadPlayerAt(int index, Bytes& record);
+  // Frees the entry of the id (nothing when none); the message window hears that the friend
+  // went off line, and the player's child (id + 30000000) leaves the children and kid tables.
   void RemovePlayer(std::int32_t id);
+
+  void ClearOrg(std::uint16_t orgId);
+  void MoveOrg(std::uint16_t oldId, std::uint16_t newId);
+  void LeaveFaction(std::int32_t playerId, std::uint16_t factionId);
+  // Two bytes skipped, then 13-byte records (id, title length, 8 title bytes); a record cut
+  // short ends the list.
+  void ReadFactionTitles(std::string_view list);
+  void MarkPlayers(std::span<const std::int32_t> ids);
+  void UnmarkPlayers(std::span<const std::int32_t> ids);
+  void ShowMarkIfMarked(std::int32_t id) const;
 
   int Count() const { return entries_.Count(); }
   int Top() const { return entries_.Top(); }
+
+  std::int32_t HighlightId = 0;
 
  private:
   SlotTable<Tqe_Player> entries_;

@@ -23,6 +23,19 @@ class SlotTable {
     if (slot < 0 || slot >= top_) return nullptr;
     return slots_[static_cast<std::size_t>(slot)].get();
   }
+  // The lowest slot below Top whose entry satisfies `pred`, or -1.
+  template <typename Pred>
+  int FindFirst(Pred pred) const {
+    for (int i = 0; i < top_; ++i)
+      if (const T* e = slots_[static_cast<std::size_t>(i)].get(); e && pred(*e)) return i;
+    return -1;
+  }
+  // Every entry below Top.
+  template <typename Fn>
+  void ForEach(Fn fn) const {
+    for (int i = 0; i < top_; ++i)
+      if (T* e = slots_[static_cast<std::size_t>(i)].get()) fn(*e);
+  }
   // The first empty slot below Top, else Top; -1 when every slot is taken.
   int FirstFree() const {
     if (top_ == count_) return top_ < Size() ? top_ : -1;

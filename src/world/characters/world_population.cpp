@@ -1,5 +1,10 @@
 #include "world/characters/world_population.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "core/errors.h"
+#include "core/qe_util.h"
 #include "core/single_instance.h"
 #include "world/characters/scene_link.h"
 
@@ -25,5 +30,106 @@ XV_WORLD_TABLE(Tqe_BodyManager, Bodies)
 XV_WORLD_TABLE(Tny_AirLightManager, SkyLanterns)
 
 #undef XV_WORLD_TABLE
+
+}  // namespace xv
+
+namespace xv {
+namespace {
+
+constexpr std::size_t kFactionNameRoom = 8;
+
+// The first free slot, else a new one at Top (the rule of every table here); -1 when full.
+template <typename T>
+int AddWithId(SlotTable<T>& table, std::uint16_t id) {
+  const int slot = table.FirstFree();
+  if (slot < 0) return -1;
+  table.Put(slot, std::make_unique<T>()).Id = id;
+  return slot;
+}
+
+}  // namespace
+
+int Tqe_Faction::GradeOfMember(std::int32_t playerId) const {
+  for (std::size_t rank = 0; rank < Seats.size(); ++rank)
+    for (const std::int32_t holder : Seats[rank])
+      if (holder != 0 && holder == playerId) return static_cast<int>(rank) + 1;
+  return -1;
+}
+
+int Tqe_FactionManager::IndexOfId(std::uint16_t id) const {
+  return factions_.FindFirst([id](const Tqe_Faction& f) { return f.Id == id; });
+}
+
+int Tqe_FactionManager::AddFaction(std::uint16_t id) { return AddWithId(factions_, id); }
+
+void Tqe_FactionManager::ReadFactionRecords(std::string_view records) {
+  for (; records.size() >= Tqe_Faction::kRecordSize; records.remove_prefix(Tqe_Faction::kRecordSize)) {
+    const std::string_view r = records.substr(0, Tqe_Faction::kRecordSize);
+    const std::uint16_t id = WordAt(r, 5);
+    int slot = IndexOfId(id);
+    if (slot < 0) slot = AddFaction(id);
+    Tqe_Faction* f = FactionAt(slot);
+    if (!f) continue;
+    f->HeadId = DWordOf(r);
+    f->Name = Bytes(r.substr(7, std::min<std::size_t>(ByteAt0(r, 6), kFactionNameRoom)));
+    for (std::size_t k = 0; k < 8; ++k) f->Seats[k / 2][k % 2] = DWordOf(r.substr(15 + 4 * k));
+  }
+}
+
+void Tqe_Org::ReadFromServer(Bytes& text) {
+  constexpr std::size_t kSeatBytes = 4 * kSeats;
+  if (text.size() < kSeatBytes + 1 || text.size() < kSeatBytes + 1 + ByteAt0(text, kSeatBytes))
+    throw RangeError("guild record cut short");
+  const std::string_view t = text;
+  for (std::size_t k = 0; k < Members.size(); ++k) Members[k] = DWordOf(t.substr(4 * k));
+  const std::size_t n = ByteAt0(t, kSeatBytes);
+  Name = Bytes(t.substr(kSeatBytes + 1, std::min(n, kNameRoom)));
+  text.erase(0, kSeatBytes + 1 + n);
+}
+
+int Tqe_OrgManager::IndexOfId(std::uint16_t id) const {
+  return orgs_.FindFirst([id](const Tqe_Org& o) { return o.Id == id; });
+}
+
+int Tqe_OrgManager::AddOrg(std::uint16_t id) { return AddWithId(orgs_, id); }
+
+void Tqe_OrgManager::RemoveOrg(std::uint16_t id) { orgs_.Free(IndexOfId(id)); }
+
+void Tqe_Party::SetLeader(std::int32_t leaderId, std::string_view name) {
+  LeaderId = leaderId;
+  Name = Bytes(name.substr(0, kNameRoom));
+}
+
+int Tqe_PartyManager::IndexOfId(std::uint16_t id) const {
+  return parties_.FindFirst([id](const Tqe_Party& p) { return p.Id == id; });
+}
+
+int Tqe_PartyManager::AddParty(std::uint16_t id) {
+  RemoveParty(id);
+  return AddWithId(parties_, id);
+}
+
+void Tqe_PartyManager::RemoveParty(std::uint16_t id) { parties_.Free(IndexOfId(id)); }
+
+void Tqe_Group::AddMember(std::int32_t id) {
+  if (Members.size() >= kMembers || std::find(Members.begin(), Members.end(), id) != Members.end()) return;
+  Members.push_back(id);
+}
+
+Tqe_Group* Tqe_GroupManager::GroupOfLeader(std::int32_t leaderId) {
+  for (Tqe_Group& g : groups_)
+    if (g.LeaderId == leaderId) return &g;
+  return nullptr;
+}
+
+Tqe_Group& Tqe_GroupManager::AddGroup(std::int32_t leaderId, std::string_view name) {
+  if (Tqe_Group* g = GroupOfLeader(leaderId)) return *g;
+  groups_.push_back(Tqe_Group{leaderId, Bytes(name), {}});
+  return groups_.back();
+}
+
+void Tqe_GroupManager::RemoveGroup(std::int32_t leaderId) {
+  std::erase_if(groups_, [leaderId](const Tqe_Group& g) { return g.LeaderId == leaderId; });
+}
 
 }  // namespace xv

@@ -4,19 +4,132 @@
 // change of the game's double-hour. Each is one instance made by the scene's world creation.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/byte_string.h"
+#include "world/characters/slot_table.h"
 
 namespace xv {
 
-class Tqe_FactionManager {};
-class Tqe_OrgManager {};
-class Tqe_PartyManager {};
-class TOds_KidManager {};
-class Tqe_GroupManager {};
+// A faction (sect): its head, name and the officer seats of ranks 1..4.
+struct Tqe_Faction {
+  static constexpr std::size_t kRecordSize = 47;
+
+  // The rank 1..4 of the first officer seat holding the player, -1 when none does.
+  int GradeOfMember(std::int32_t playerId) const;
+
+  std::uint16_t Id = 0;
+  Bytes Name;
+  std::int32_t HeadId = 0;
+  std::array<std::array<std::int32_t, 2>, 4> Seats{};
+};
+
+class Tqe_FactionManager {
+ public:
+  static constexpr int kSlots = 700;
+  Tqe_FactionManager() : factions_(kSlots) {}
+
+  int IndexOfId(std::uint16_t id) const;
+  Tqe_Faction* FactionAt(int index) const { return factions_.At(index); }
+  int AddFaction(std::uint16_t id);
+  // The 47-byte faction records of `records`, each adding or renewing its faction; a record
+  // without a slot is passed over and a partial trailing record ends the list.
+  void ReadFactionRecords(std::string_view records);
+
+ private:
+  SlotTable<Tqe_Faction> factions_;
+};
+
+// A guild: its fifteen seats and its name.
+struct Tqe_Org {
+  static constexpr int kSeats = 15;
+  static constexpr std::size_t kNameRoom = 20;
+  // Fifteen member ids and the counted name cut off the front of `text`; a record cut short
+  // raises RangeError and changes nothing.
+  void ReadFromServer(Bytes& text);
+
+  std::uint16_t Id = 0;
+  Bytes Name;
+  std::array<std::int32_t, kSeats> Members{};
+};
+
+class Tqe_OrgManager {
+ public:
+  static constexpr int kSlots = 700;
+  Tqe_OrgManager() : orgs_(kSlots) {}
+
+  int IndexOfId(std::uint16_t id) const;
+  Tqe_Org* OrgAt(int index) const { return orgs_.At(index); }
+  int AddOrg(std::uint16_t id);
+  void RemoveOrg(std::uint16_t id);
+
+ private:
+  SlotTable<Tqe_Org> orgs_;
+};
+
+struct Tqe_Party {
+  static constexpr std::size_t kNameRoom = 20;
+  void SetLeader(std::int32_t leaderId, std::string_view name);
+
+  std::uint16_t Id = 0;
+  std::int32_t LeaderId = 0;  // the leader's player id; 0 when he is not in the player table
+  Bytes Name;
+};
+
+class Tqe_PartyManager {
+ public:
+  static constexpr int kSlots = 2000;
+  Tqe_PartyManager() : parties_(kSlots) {}
+
+  int IndexOfId(std::uint16_t id) const;
+  Tqe_Party* PartyAt(int index) const { return parties_.At(index); }
+  // A party of the id replaces any party already holding it; -1 when no slot is free.
+  int AddParty(std::uint16_t id);
+  void RemoveParty(std::uint16_t id);
+
+ private:
+  SlotTable<Tqe_Party> parties_;
+};
+
+class TOds_KidManager {
+ public:
+  void RemoveKid(std::int32_t /*id*/) {}
+};
+
+// The walking groups of the map: a leader's id, the party name and the members' ids.
+struct Tqe_Group {
+  static constexpr std::size_t kMembers = 6;
+  void AddMember(std::int32_t id);
+
+  std::int32_t LeaderId = 0;
+  Bytes Name;
+  std::vector<std::int32_t> Members;
+};
+
+class Tqe_GroupManager {
+ public:
+  Tqe_Group* GroupOfLeader(std::int32_t leaderId);
+  Tqe_Group& AddGroup(std::int32_t leaderId, std::string_view name);
+  void RemoveGroup(std::int32_t leaderId);
+  // The groups made anew from the parties of the men on the map.
+  void Rebuild() {}
+  void Clear() { groups_.clear(); }
+  std::size_t Count() const { return groups_.size(); }
+
+ private:
+  std::vector<Tqe_Group> groups_;
+};
+
 class Tny_AirLightManager {};
 
 class TOds_ChildManager {
  public:
+  // A man entered the map in this slot: his child, when he has one, shows.
+  void ShowKidOfMan(std::int32_t /*manId*/, int /*slot*/) {}
+  void RemoveChild(std::int32_t /*childId*/) {}
   // Per frame: the children of the map.
   void Tick() {}
   // The children in view into the map view's draw list.
@@ -42,6 +155,8 @@ class Tqe_NPCManager {
 
 class Tqe_HunterManager {
  public:
+  // Every hunter updates itself for the scene's hunter value.
+  void UpdateAll(std::int32_t /*hunterValue*/) {}
   void Clear() {}
   void LoadFromScene() {}
   void FrameUpdate() {}

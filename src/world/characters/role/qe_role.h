@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/byte_string.h"
+#include "core/item_key.h"
 
 namespace xv {
 
@@ -127,9 +128,36 @@ class Tqe_Role {
 
   // Item lists (list numbers 1..5; 0 = the item belongs to none).
   static int ListOfItem(std::uint16_t itemId);
-  bool AddItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue, std::uint8_t state);
-  bool RemoveItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue, std::uint8_t state);
+  bool AddItem(const ItemKey& item, ItemState state);
+  bool RemoveItem(const ItemKey& item, ItemState state);
   void CompactItemLists();
+
+  // Equipment changes that the server reports. Kinds and slots 1..9 are the equipment slots.
+  static bool IsSpecialEquipment(std::uint16_t itemId);
+  void PutOn(int kind, std::uint16_t itemId, std::uint8_t state, std::uint16_t value);
+  void PutOnSpecial(std::uint16_t itemId, std::uint16_t value, std::uint8_t state, int kind);
+  void TakeOff(int slot);
+  // Codes 10 and above name groups of slots, settled with the equipment rules.
+  void TakeOffGroup(int /*code*/) {}
+  // The item worn while its change waited for the server goes back into the item lists.
+  void TakeBackEquipped(const ItemKey& item);
+  // The equipment set bonuses after a set item is put on, settled with the equipment rules.
+  void CheckEquipmentSet() {}
+  // A defeat (failed escorts and deliveries, damaged items) and the decay of the two needs,
+  // settled with the own character's rules.
+  void ApplyDefeat() {}
+  void DecayNeeds() {}
+
+  // The teaching table read by the master's teaching window.
+  struct TeachingEntry {
+    std::uint8_t First = 0;
+    std::uint16_t B = 0;
+    std::int32_t C = 0;
+    std::uint16_t A = 0;
+  };
+  static constexpr int kTeachingEntries = 50;
+  std::array<TeachingEntry, kTeachingEntries> Teaching{};
+  std::int32_t TeachingCount = 0;
   RoleItemList& ItemList(int list) { return ItemLists[static_cast<std::size_t>(list - 1)]; }
   const RoleItemList& ItemList(int list) const { return ItemLists[static_cast<std::size_t>(list - 1)]; }
 

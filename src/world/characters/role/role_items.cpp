@@ -1,5 +1,6 @@
 // The own character's item lists: which list an item belongs to, adding, removing, compacting.
 #include <algorithm>
+#include <array>
 
 #include "core/item_ids.h"
 #include "core/item_table.h"
@@ -10,7 +11,7 @@ namespace xv {
 namespace {
 
 constexpr std::uint8_t kStateCodeMask = 0x7F;
-constexpr std::uint8_t kEquipChangePending = 18;
+constexpr auto kEquipChangePending = static_cast<std::uint8_t>(ItemState::EquipChangePending);
 constexpr int kChargeWeaponKind = 1;
 constexpr int kFullCharge = 1000;
 
@@ -29,8 +30,8 @@ int Tqe_Role::ListOfItem(std::uint16_t itemId) {
   return ItemListOfCategory(ItemTable[index].kind);
 }
 
-bool Tqe_Role::AddItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue,
-                       std::uint8_t state) {
+bool Tqe_Role::AddItem(const ItemKey& item, ItemState state) {
+  const std::uint16_t itemId = item.id;
   if (ChargeWeapon(itemId) && EquipChangePending(Equipment)) return false;
   if (TotalItemCount >= kTotalItemRoom) return false;
   const int listNumber = ListOfItem(itemId);
@@ -44,18 +45,20 @@ bool Tqe_Role::AddItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t s
   }
   RoleItemEntry& e = list.Entries[static_cast<std::size_t>(at)];
   e.ItemId = itemId;
-  e.Value = value;
-  e.SubValue = subValue;
+  e.Value = item.value;
+  e.SubValue = item.sub;
   e.Amount = 1;
-  e.State = state;
+  e.State = static_cast<std::uint8_t>(state);
   ++list.Count;
   ++TotalItemCount;
   if (listNumber <= 4) LastList = static_cast<std::uint8_t>(listNumber);
   return true;
 }
 
-bool Tqe_Role::RemoveItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue,
-                          std::uint8_t state) {
+bool Tqe_Role::RemoveItem(const ItemKey& item, ItemState wanted) {
+  const std::uint16_t itemId = item.id, value = item.value;
+  const std::uint8_t subValue = item.sub;
+  auto state = static_cast<std::uint8_t>(wanted);
   if (ChargeWeapon(itemId)) {
     const bool full = (value != 3 && (value & 3) * 256 + subValue == kFullCharge) || value == kFullCharge;
     if (full && EquipChangePending(Equipment)) state = kEquipChangePending;
@@ -89,6 +92,38 @@ void Tqe_Role::CompactItemLists() {
       ++kept;
     }
     list.Length = kept;
+  }
+}
+
+bool Tqe_Role::IsSpecialEquipment(std::uint16_t itemId) {
+  static constexpr std::array<std::uint16_t, 13> kSpecial = {11128, 12122, 13062, 14050, 15073, 18057, 20047,
+                                                             22055, 23032, 24026, 25045, 26062, 27123};
+  return std::find(kSpecial.begin(), kSpecial.end(), itemId) != kSpecial.end();
+}
+
+void Tqe_Role::PutOn(int kind, std::uint16_t itemId, std::uint8_t state, std::uint16_t value) {
+  if (kind < 1 || kind > kEquipmentSlots) return;
+  RoleEquipmentSlot& slot = Equipment[static_cast<std::size_t>(kind - 1)];
+  slot.ItemId = itemId;
+  slot.Value = value;
+  slot.SubValue = state;
+  slot.State = 0;
+}
+
+void Tqe_Role::PutOnSpecial(std::uint16_t itemId, std::uint16_t value, std::uint8_t state, int kind) {
+  PutOn(kind, itemId, state, value);
+}
+
+void Tqe_Role::TakeOff(int slot) {
+  if (slot >= 1 && slot <= kEquipmentSlots) Equipment[static_cast<std::size_t>(slot - 1)] = {};
+}
+
+void Tqe_Role::TakeBackEquipped(const ItemKey& item) {
+  for (RoleEquipmentSlot& slot : Equipment) {
+    if (slot.ItemId != item.id || slot.Value != item.value || slot.State != kEquipChangePending) continue;
+    slot = {};
+    AddItem(item, ItemState::Ready);
+    return;
   }
 }
 

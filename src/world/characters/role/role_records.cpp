@@ -90,7 +90,7 @@ void Tqe_Role::ApplyWorldEntryRecord(std::string_view body) {
   // Items, then the warning letters among them, then the equipment taken out of the lists.
   std::size_t lettersA = 0, lettersB = 0;
   for (const WireItem& item : r.items) {
-    AddItem(item.id, item.value, item.subValue, 0);
+    AddItem({item.id, item.value, item.subValue}, ItemState::Ready);
     if (item.id == kWarningLetterA) ++lettersA;
     if (item.id == kWarningLetterB) ++lettersB;
   }
@@ -100,7 +100,7 @@ void Tqe_Role::ApplyWorldEntryRecord(std::string_view body) {
     const WireItem& item = r.equipment[j];
     Equipment[j] = {item.id, item.value, item.subValue, 0};
     if (item.id == 0) continue;
-    RemoveItem(item.id, item.value, item.subValue, 0);
+    RemoveItem({item.id, item.value, item.subValue}, ItemState::Ready);
     if (man) man->SetLook(static_cast<int>(j + 1), item.id, item.subValue, item.value);
   }
   CompactItemLists();

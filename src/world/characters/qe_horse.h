@@ -1,0 +1,32 @@
+// Tqe_Horse: a man's horse on the map: its kind, name, two values, picture offset and state.
+// Its movement and drawing come with the horses themselves.
+#pragma once
+
+#include <cstdint>
+
+#include "core/byte_string.h"
+
+namespace xv {
+
+class Tqe_Horse {
+ public:
+  static constexpr std::uint8_t kRidden = 3;
+
+  explicit Tqe_Horse(std::uint8_t kind) : Kind(kind) {}
+
+  void PlaceAt(std::int32_t x, std::int32_t y) {
+    X = x;
+    Y = y;
+  }
+
+  std::uint8_t Kind = 0;
+  Bytes Name;
+  std::int32_t Value1 = 0;
+  std::uint16_t Value2 = 0;
+  std::int32_t PictureOffset = 0;
+  std::uint8_t State = 0;
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+};
+
+}  // namespace xv
