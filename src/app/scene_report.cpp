@@ -9,24 +9,49 @@
 
 namespace xv::app {
 
-std::string SceneReportText() {
-  const Tqe_SceneCtrl* scene = SceneCtrl();
-  if (!scene) return "no scene\n";
-  std::string out = "map " + std::to_string(scene->MapId) + "\nkind " + std::to_string(scene->SceneKind) + "\nname ";
-  for (unsigned char c : Tqe_SceneCtrl::SceneName(scene->MapId)) {
+namespace {
+
+std::string Hex(std::string_view bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
     char hex[3];
     std::snprintf(hex, sizeof hex, "%02x", c);
     out += hex;
   }
-  out += '\n';
+  return out;
+}
+
+// The other men on the map, in slot order.
+std::string MenLines(const Tqe_ManManager& men) {
+  std::string out;
+  for (int i = 0; i < men.Top(); ++i) {
+    const Tqe_Man* m = men.ManAt(i);
+    if (!m || m == men.OwnMan) continue;
+    out += "man " + std::to_string(m->Id) + " at " + std::to_string(m->GetX()) + " " + std::to_string(m->GetY()) +
+           " to " + std::to_string(m->DestX) + " " + std::to_string(m->DestY) + " dir " +
+           std::to_string(m->Direction) + " map " + std::to_string(m->MapId) + " status " +
+           std::to_string(m->StatusKind) + " name " + Hex(m->GetName()) + "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SceneReportText() {
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  if (!scene) return "no scene\n";
+  std::string out = "map " + std::to_string(scene->MapId) + "\nkind " + std::to_string(scene->SceneKind) + "\nname ";
+  out += Hex(Tqe_SceneCtrl::SceneName(scene->MapId)) + '\n';
   if (const TVex_Draw* tiles = TileMap())
     out += "tile map " + std::to_string(tiles->MapWidth) + " " + std::to_string(tiles->MapHeight) + "\n";
   if (const Tqe_MapCtrl* view = MapView()) {
     out += "map size " + std::to_string(view->MapWidth) + " " + std::to_string(view->MapHeight) + "\n";
     out += "view " + std::to_string(view->OriginX) + " " + std::to_string(view->OriginY) + "\n";
   }
-  if (const Tqe_ManManager* men = ManManager(); men && men->OwnMan)
+  if (const Tqe_ManManager* men = ManManager(); men && men->OwnMan) {
     out += "own " + std::to_string(men->OwnMan->GetX()) + " " + std::to_string(men->OwnMan->GetY()) + "\n";
+    out += MenLines(*men);
+  }
   return out;
 }
 

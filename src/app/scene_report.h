@@ -1,5 +1,5 @@
 // Scripted runs for tests: the world scene as a few text lines (XV_SAVE_SCENE=N:path, written
-// at frame N like XV_SAVE_FRAME), so an end-to-end test can see which map was entered.
+// at frame N like XV_SAVE_FRAME), so an end-to-end test can see which map was entered and who stands on it.
 #pragma once
 
 #include <string>
@@ -7,7 +7,8 @@
 namespace xv::app {
 
 // "map M", "kind K", "name <GBK bytes in hex>", "map size W H" (pixels), "view X Y" (the view's
-// origin), "own X Y"; "no scene" outside the world stage.
+// origin), "own X Y", then per other man on the map, in slot order, "man ID at X Y to DX DY dir D
+// map M status S name <GBK bytes in hex>"; "no scene" outside the world stage.
 std::string SceneReportText();
 
 }  // namespace xv::app

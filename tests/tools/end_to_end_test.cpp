@@ -2,8 +2,8 @@
 // data: the intro passed with a key, the login screen compared with its golden picture, the
 // sample account logged in with the OK button, a new account setting its passwords and creating
 // its character, the world stage entered on the sample tile map and its map acknowledged as
-// loaded, the world stage
-// compared with its golden picture, a clean exit.
+// loaded, the world stage compared with its golden picture, the server's players coming, walking
+// and leaving, a clean exit.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -65,14 +65,16 @@ std::string ComparePicture(const fs::path& saved, const std::string& goldenName)
 // logs in with the launcher's account and the password "secret1".
 class PlaySession {
  public:
-  // Empty when the data is made and the server listens, else what went wrong.
-  std::string Start() {
+  // Empty when the data is made and the server listens, else what went wrong. `serverOptions`
+  // go to the server after its own (the timed scenes, say).
+  std::string Start(const std::vector<std::string>& serverOptions = {}) {
     {
       test::ChildProcess tool({XV_MAKE_SAMPLE_DATA_PROGRAM, data_.path().string()}, logs_.path());
       if (tool.Wait() != 0) return "the sample data was not made: " + tool.Stderr();
     }
-    server_.emplace(std::vector<std::string>{XV_TEST_SERVER_PROGRAM, "--port", "0", "--play", "sample"},
-                    serverLogs_.path());
+    std::vector<std::string> serverArgs{XV_TEST_SERVER_PROGRAM, "--port", "0", "--play", "sample"};
+    serverArgs.insert(serverArgs.end(), serverOptions.begin(), serverOptions.end());
+    server_.emplace(serverArgs, serverLogs_.path());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (port_.empty() && std::chrono::steady_clock::now() < deadline) {
       const std::string out = server_->Stdout();
@@ -169,6 +171,50 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   EXPECT_NE(report.find("SCENE LOADED"), std::string::npos) << report;
   EXPECT_NE(report.find("CLOSED"), std::string::npos) << report;
   EXPECT_EQ(report.find("secret1"), std::string::npos) << "the password reached the server's log";
+}
+
+std::string HexOf(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  return hex;
+}
+
+// The server's players scene after the world entry: two players come onto the sample map (2,
+// 48), one's record is refreshed (97), both walk (6) while the own character's echo is ignored,
+// and one leaves (98). The client's scene report at its last frame holds the table it built.
+TEST(EndToEnd, ScriptedPlayersComeWalkAndLeave) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "players"}), "");
+  constexpr int kLongRun = 1200;
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kLongRun, {}, std::to_string(kLongRun) + ":" + scene.string()),
+            0)
+      << session.ClientErrors();
+
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"players: 20001 comes onto the map", "players: 20002 comes onto the map",
+                           "players: 20001's record refreshed", "players: 20001 and 20002 walk",
+                           "players: 20002 leaves"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  // The first player walked from where he stood toward (1160, 900): facing right, refreshed to
+  // status 2 by the short record, his name kept from the full one; the second is gone; the own
+  // man stands where he entered.
+  const std::string table = ReadAll(scene);
+  EXPECT_NE(table.find("own 1200 900\n"), std::string::npos) << table;
+  EXPECT_NE(table.find("man 20001 at 1100 900 to 1160 900 dir 6 map 1000 status 2 name " +
+                       HexOf("路人甲"_gbk) + "\n"),
+            std::string::npos)
+      << table;
+  EXPECT_EQ(table.find("man 20002"), std::string::npos) << table;
+  EXPECT_EQ(session.ClientErrors().find("message 6"), std::string::npos) << session.ClientErrors();
 }
 
 // An account the server does not know: the set-passwords screen filled in field by field, a

@@ -92,7 +92,7 @@ class PlayMode : public ::testing::Test {
 
   Tqe_Commute comm;
   Tqe_MsgSender sender{comm};
-  PlayServer server{test_server::PlayOptions{"Sample"}};
+  PlayServer server{test_server::PlayOptions{"Sample", {}}};
   std::vector<std::string> log;
 };
 

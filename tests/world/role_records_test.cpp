@@ -345,8 +345,8 @@ TEST_F(RoleRecordTest, CategoriesChooseTheItemListsAndTheGridsSeeListsOneToFour)
     EXPECT_EQ(RoleGridItems().ListOfCategory(c.category), c.list == 5 ? 0 : c.list) << int(c.category);
   }
   Tqe_Role& r = OwnRole();
-  ASSERT_TRUE(r.AddItem(kSword, 7, 2, 0x80));
-  ASSERT_TRUE(r.AddItem(kHerb, 3, 0, 0));
+  ASSERT_TRUE(r.AddItem({kSword, 7, 2}, static_cast<ItemState>(0x80)));  // the shop mark bit
+  ASSERT_TRUE(r.AddItem({kHerb, 3, 0}, ItemState::Ready));
   const std::vector<GridSourceEntry> swords = RoleGridItems().OwnItems(1);
   ASSERT_EQ(swords.size(), 1u);
   EXPECT_EQ(swords[0].ItemId, kSword);

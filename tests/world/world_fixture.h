@@ -41,6 +41,7 @@ class WorldTest : public ::testing::Test {
     ClearStageParts();
     ClearServerMessageHandlers();
     ResetRoleHooks();
+    ResetCharacterHooks();
     ResetSceneHooks();
     ResetMapViewLinks();
     ResetItemTables();

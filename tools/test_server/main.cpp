@@ -24,7 +24,8 @@
 // "CLOSED id". Options: --port N (0: any free port), --second ADDRESS, --constants FILE,
 // --play ACCOUNT: the play mode (play_mode.h), which answers the client by itself with ACCOUNT
 // as the account that has a character, reports "PLAY id ..." lines and keeps running without
-// standard input.
+// standard input; --scenes NAME[,NAME...]: the timed scenes it plays after each world entry
+// (play_scenes.h), each step reported as "SCENE id note".
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -33,6 +34,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -363,7 +365,16 @@ void Server::Run() {
       fds.push_back(pollfd{c.fd, POLLIN, 0});
       ids.push_back(id);
     }
-    if (::poll(fds.data(), fds.size(), 1000) < 0 && errno != EINTR) return;
+    int timeoutMs = 1000;
+    if (play_) {
+      if (const auto next = play_->NextDue()) {
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next - PlayServer::Clock::now());
+        timeoutMs = static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, timeoutMs));
+      }
+    }
+    if (::poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) return;
+    if (play_)
+      for (const auto& [id, record] : play_->DueRecords(PlayServer::Clock::now(), Report)) Write(id, Packet(record));
     if (fds[0].revents & (POLLIN | POLLHUP)) {
       char chunk[4096];
       const ssize_t n = ::read(0, chunk, sizeof chunk);
@@ -393,13 +404,23 @@ int main(int argc, char** argv) {
   std::uint16_t port = 0;
   std::string second;
   std::optional<xv::test_server::PlayOptions> play;
+  std::vector<std::string> scenes;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--port") port = static_cast<std::uint16_t>(std::atoi(argv[i + 1]));
     else if (option == "--second") second = argv[i + 1];
     else if (option == "--constants") xv::LoadConstantsFile(argv[i + 1]);
-    else if (option == "--play") play = xv::test_server::PlayOptions{argv[i + 1]};
+    else if (option == "--play") play = xv::test_server::PlayOptions{argv[i + 1], {}};
+    else if (option == "--scenes") {
+      // Comma-separated scene names.
+      for (std::string rest = argv[i + 1]; !rest.empty();) {
+        const std::size_t comma = rest.find(',');
+        scenes.push_back(rest.substr(0, comma));
+        rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+      }
+    }
   }
+  if (play) play->scenes = scenes;
   xv::ReloadProtocolConstants();
   if (!second.empty() && second.rfind("127.", 0) != 0) {
     std::fprintf(stderr, "test server: the second address must be a loopback address\n");

@@ -5,6 +5,7 @@
 
 #include "core/gbk_text.h"
 #include "platform/code_page.h"
+#include "test_server/play_scenes.h"
 
 namespace xv::test_server {
 namespace {
@@ -180,7 +181,38 @@ bool PlayServer::NameTaken(std::string_view name) const {
   });
 }
 
-void PlayServer::Closed(int connection) { sessions_.erase(connection); }
+void PlayServer::Closed(int connection) {
+  sessions_.erase(connection);
+  std::erase_if(timed_, [connection](const TimedRecord& t) { return t.connection == connection; });
+}
+
+void PlayServer::StartScenes(int connection, const Session& s) {
+  if (options_.scenes.empty() || s.account.empty() || !accounts_[s.account].character) return;
+  const Clock::time_point start = Clock::now();
+  for (const ServerScene& scene : PlayScenes(accounts_[s.account].character->id)) {
+    if (std::find(options_.scenes.begin(), options_.scenes.end(), scene.name) == options_.scenes.end()) continue;
+    for (const SceneStep& step : scene.steps)
+      timed_.push_back({connection, start + std::chrono::milliseconds(step.afterMs), Record(step.code, step.body),
+                        step.note});
+  }
+  std::stable_sort(timed_.begin(), timed_.end(),
+                   [](const TimedRecord& a, const TimedRecord& b) { return a.due < b.due; });
+}
+
+std::vector<std::pair<int, Bytes>> PlayServer::DueRecords(Clock::time_point now, const Report& report) {
+  std::vector<std::pair<int, Bytes>> due;
+  while (!timed_.empty() && timed_.front().due <= now) {
+    report("SCENE " + std::to_string(timed_.front().connection) + " " + timed_.front().note);
+    due.emplace_back(timed_.front().connection, std::move(timed_.front().record));
+    timed_.erase(timed_.begin());
+  }
+  return due;
+}
+
+std::optional<PlayServer::Clock::time_point> PlayServer::NextDue() const {
+  if (timed_.empty()) return std::nullopt;
+  return timed_.front().due;
+}
 
 std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                                       const Report& report) {
@@ -231,6 +263,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       if (!in.ok()) break;
       if (sub == kSceneLoadedSubCode) {
         report("SCENE LOADED " + std::to_string(connection) + " value " + std::to_string(value));
+        StartScenes(connection, s);
       } else {
         report(who + "option switches " + ToHex(m.body));
       }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -52,6 +53,8 @@ inline constexpr std::uint8_t kSystemLineKind = 3;
 struct PlayOptions {
   // The account that exists with a character from the start (compared blank-stripped, lower case).
   std::string sampleAccount = "sample";
+  // The timed scenes played after each world entry (names from play_scenes.h); none by default.
+  std::vector<std::string> scenes;
 };
 
 struct PlayCharacter {
@@ -76,6 +79,12 @@ class PlayServer {
   std::vector<Bytes> Handle(int connection, const ClientMessage& message, const Report& report);
   void Closed(int connection);
 
+  // The scene records whose time has come, for their connections, each reported; and when the
+  // next one falls due (none when nothing waits).
+  using Clock = std::chrono::steady_clock;
+  std::vector<std::pair<int, Bytes>> DueRecords(Clock::time_point now, const Report& report);
+  std::optional<Clock::time_point> NextDue() const;
+
   const PlayCharacter* CharacterOf(const std::string& account) const;
 
  private:
@@ -96,12 +105,20 @@ class PlayServer {
   std::vector<Bytes> NameQuestion(Session& s, std::string_view body, const Report& report,
                                   const std::string& who);
   bool NameTaken(std::string_view name) const;
+  void StartScenes(int connection, const Session& s);
   std::uint32_t NextId() { return nextId_++; }
 
   PlayOptions options_;
   std::map<std::string, Account> accounts_;
   std::map<int, Session> sessions_;
   std::uint32_t nextId_ = 10001;
+  struct TimedRecord {
+    int connection = 0;
+    Clock::time_point due;
+    Bytes record;
+    std::string note;
+  };
+  std::vector<TimedRecord> timed_;
 };
 
 // The bodies the play mode writes, for its tests.

@@ -24,8 +24,8 @@ bool IsOne(std::uint8_t b);
 int PetMoodOf(std::int32_t value);
 
 // Every item link (a zero byte and five bytes) shown as "【name】"; with `onlyRegistered` a link
-// the message log does not hold disappears. A marker without its five bytes, or an item the
-// table does not know, ends the expansion: the text expanded so far is the result.
+// the message log does not hold disappears. A marker without its five bytes ends the expansion:
+// the text expanded so far is the result. An item the table does not know shows an empty name.
 Bytes ExpandItemLinks(std::string_view text, bool onlyRegistered);
 
 // The facing direction 0..7 from (x1, y1) toward (x2, y2); the same point gives 4.

@@ -26,9 +26,7 @@ constexpr std::int32_t kGameMasterSpeed = 1000;
 
 }  // namespace
 
-int Tqe_ManManager::IndexOfId(std::int32_t id) const {
-  return men_.FindFirst([id](const Tqe_Man& m) { return m.Id == id; });
-}
+int Tqe_ManManager::IndexOfId(std::int32_t id) const { return ids_.Lowest(id); }
 
 bool Tqe_ManManager::FindSlot(std::int32_t id, int& slot) const {
   slot = -1;
@@ -52,6 +50,7 @@ int Tqe_ManManager::AddMan(std::int32_t id) {
   if (!FindSlot(id, slot) || slot < 0) return slot;
   Tqe_Man& man = men_.Put(slot, Tqe_Man::Create());
   man.SetId(id);
+  ids_.Add(id, slot);
   man.IsOwn = id == OwnId ? 1 : 0;
   if (Tqe_PlayerManager* players = PlayerManager()) {
     players->ShowMarkIfMarked(id);
@@ -70,6 +69,7 @@ void Tqe_ManManager::RemoveMan(std::int32_t id) {
   Tqe_Man* man = men_.At(slot);
   if (man == OwnMan) OwnMan = nullptr;
   man->ReleaseChild();
+  ids_.Remove(id, slot);
   men_.Free(slot);
 }
 
@@ -94,6 +94,7 @@ void Tqe_ManManager::SaveOwnManAndClear() {
   }
   men_.ForEach([](Tqe_Man& m) { m.ReleaseChild(); });
   men_.Clear();
+  ids_.Clear();
   OwnMan = nullptr;
 }
 

@@ -94,6 +94,7 @@ class Tqe_ManManager {
 
  private:
   SlotTable<Tqe_Man> men_;
+  IdIndex ids_;
 };
 
 // The world's character table: made by the scene controller's world creation, freed with it.

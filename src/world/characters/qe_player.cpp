@@ -72,13 +72,7 @@ void Tqe_Player::ReadFromServer(Bytes& record) {
   record.erase(0, size);
 }
 
-int Tqe_PlayerManager::IndexOfId(std::int32_t id) const {
-  for (int i = 0; i < entries_.Top(); ++i) {
-    const Tqe_Player* p = entries_.At(i);
-    if (p && p->Id == id) return i;
-  }
-  return -1;
-}
+int Tqe_PlayerManager::IndexOfId(std::int32_t id) const { return ids_.Lowest(id); }
 
 int Tqe_PlayerManager::IndexOfName(std::string_view name) const {
   const Bytes wanted = UpperAscii(name);
@@ -93,6 +87,7 @@ int Tqe_PlayerManager::AddPlayer(std::int32_t id) {
   const int slot = entries_.FirstFree();
   if (slot < 0) return -1;
   entries_.Put(slot, std::make_unique<Tqe_Player>(id));
+  ids_.Add(id, slot);
   return slot;
 }
 
@@ -104,6 +99,7 @@ void Tqe_PlayerManager::RemovePlayer(std::int32_t id) {
   const int slot = IndexOfId(id);
   if (slot < 0) return;
   if (const auto& notify = TheCharacterHooks().notifyFriendOnline) notify(id, 2);
+  ids_.Remove(id, slot);
   entries_.Free(slot);
   const std::int32_t childId = id + Tqe_Man::kChildIdOffset;
   if (TOds_ChildManager* children = ChildManager()) children->RemoveChild(childId);

@@ -97,6 +97,7 @@ class Tqe_PlayerManager {
 
  private:
   SlotTable<Tqe_Player> entries_;
+  IdIndex ids_;
 };
 
 // The world's player table: made by the scene controller's world creation, freed with it.

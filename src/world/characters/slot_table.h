@@ -2,8 +2,11 @@
 // live count and a high-water mark `Top`, one past the highest slot in use.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace xv {
@@ -67,6 +70,32 @@ class SlotTable {
   std::vector<std::unique_ptr<T>> slots_;
   int count_ = 0;
   int top_ = 0;
+};
+
+// The slots of each id of a table, kept beside its array so that the most used lookup does not
+// walk 2800 slots: the lowest slot of an id is the table's answer. The table tells it of every
+// entry put in or freed; an entry's id does not change while it is in the table.
+class IdIndex {
+ public:
+  void Add(std::int32_t id, int slot) {
+    std::vector<int>& slots = slots_[id];
+    slots.insert(std::lower_bound(slots.begin(), slots.end(), slot), slot);
+  }
+  void Remove(std::int32_t id, int slot) {
+    auto it = slots_.find(id);
+    if (it == slots_.end()) return;
+    std::erase(it->second, slot);
+    if (it->second.empty()) slots_.erase(it);
+  }
+  // The lowest slot of the id, or -1.
+  int Lowest(std::int32_t id) const {
+    auto it = slots_.find(id);
+    return it == slots_.end() ? -1 : it->second.front();
+  }
+  void Clear() { slots_.clear(); }
+
+ private:
+  std::unordered_map<std::int32_t, std::vector<int>> slots_;
 };
 
 }  // namespace xv

@@ -1,0 +1,37 @@
+// Timed server scenes of the play mode: after a world entry the server plays the chosen scenes,
+// each a list of messages sent at set times, as the game server would when others come and go.
+// Later features add their scenes to the list in play_scenes.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/byte_string.h"
+
+namespace xv::test_server {
+
+struct SceneStep {
+  int afterMs = 0;  // from the client's scene-loaded acknowledgement
+  std::uint8_t code = 0;
+  Bytes body;
+  std::string note;  // the server's report line for the step
+};
+
+struct ServerScene {
+  std::string name;
+  std::vector<SceneStep> steps;
+};
+
+// Every scene the play mode knows, for a client whose own character has `ownId`.
+std::vector<ServerScene> PlayScenes(std::uint32_t ownId);
+
+// The players scene: two players come in (messages 2, 48), one's record is refreshed (97),
+// both walk (6, with a record for the own character that the client ignores) and one leaves
+// (98).
+namespace players_scene {
+inline constexpr std::uint32_t kFirstId = 20001;
+inline constexpr std::uint32_t kSecondId = 20002;
+}  // namespace players_scene
+
+}  // namespace xv::test_server
