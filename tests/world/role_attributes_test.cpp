@@ -33,7 +33,7 @@ class RoleAttributeTest : public WorldTest {
   }
   void Hold(std::uint16_t id, std::uint8_t state, std::uint8_t subValue = 0,
             std::uint16_t value = 0) {
-    ASSERT_TRUE(OwnRole().AddItem(id, value, subValue, state));
+    ASSERT_TRUE(OwnRole().AddItem({id, value, subValue}, static_cast<ItemState>(state)));
   }
 };
 
