@@ -18,6 +18,7 @@ void RegisterSharedDialogs() {
   Register<Tqe_MessageForm>(SharedWindow::MessageForm);
   Register<Tqe_TextInputForm>(SharedWindow::TextInputForm);
   Register<Tqe_OKCancelForm>(SharedWindow::OKCancelForm);
+  Register<TOds_Form>(SharedWindow::OdsForm);
   Register<TOds_OKCancelForm>(SharedWindow::OdsOKCancelForm);
 }
 
@@ -36,5 +37,7 @@ Tqe_OKCancelForm* OKCancelForm() {
 TOds_OKCancelForm* OdsOKCancelForm() {
   return dynamic_cast<TOds_OKCancelForm*>(SharedWindowOf(SharedWindow::OdsOKCancelForm));
 }
+
+TOds_Form* OdsForm() { return dynamic_cast<TOds_Form*>(SharedWindowOf(SharedWindow::OdsForm)); }
 
 }  // namespace xv

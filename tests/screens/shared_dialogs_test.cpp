@@ -29,12 +29,13 @@ class SharedDialogsTest : public ::testing::Test {
   std::vector<std::string> answers;
 };
 
-TEST_F(SharedDialogsTest, StartUpRegistersTheFourDialogsInOrder) {
-  ASSERT_EQ(handler->WindowCount, 4);
+TEST_F(SharedDialogsTest, StartUpRegistersTheFiveDialogsInOrder) {
+  ASSERT_EQ(handler->WindowCount, 5);
   EXPECT_EQ(handler->Windows.Items(0), MessageForm());
   EXPECT_EQ(handler->Windows.Items(1), TextInputForm());
   EXPECT_EQ(handler->Windows.Items(2), OKCancelForm());
-  EXPECT_EQ(handler->Windows.Items(3), OdsOKCancelForm());
+  EXPECT_EQ(handler->Windows.Items(3), OdsForm());
+  EXPECT_EQ(handler->Windows.Items(4), OdsOKCancelForm());
 }
 
 TEST_F(SharedDialogsTest, AYesNoQuestionIsShownModalAndAnsweredOnce) {

@@ -1,0 +1,231 @@
+// The shared service list: reset, layout of both modes, choices, locks and the delayed tooltip.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "support/ui/shown_window_test.h"
+#include "ui/game_clock.h"
+#include "ui/item_info_port.h"
+#include "ui/ods_form.h"
+#include "ui/qe_menu_handler.h"
+
+namespace xv {
+namespace {
+
+class OdsFormTest : public test::ShownWindowTest {
+ protected:
+  OdsFormTest() { handler->AddWindow(&form); }
+  ~OdsFormTest() override { handler->RemoveWindow(&form); }
+
+  // A list of `rows` rows "row N" at (100, 50), 300 x 400, shown in `mode`.
+  void Fill(int rows, std::uint8_t mode) {
+    form.SetBounds(100, 50, 300, 400);
+    form.OnRowChosen = [this](std::int32_t row) {
+      chosen.push_back(row);
+      shownAtCallback = form.Shown;
+    };
+    form.OnRowRightChosen = [this](std::int32_t row) { rightChosen.push_back(row); };
+    for (int i = 1; i <= rows; ++i) form.AddLine("row " + std::to_string(i));
+    form.ShowList(mode);
+  }
+  // A point inside the drawn row at slot `slot` for the row with index `index`.
+  std::pair<int, int> RowPoint(int index, int slot) const {
+    return {form.Left + form.RowLefts[static_cast<std::size_t>(index)] + 2,
+            form.Top + form.TextTop + form.RowHeight * slot + 2};
+  }
+
+  TOds_Form form;
+  std::vector<std::int32_t> chosen, rightChosen;
+  bool shownAtCallback = true;
+};
+
+TEST_F(OdsFormTest, ResetStartsANewListButKeepsWhatSurvives) {
+  form.SetBounds(10, 20, 300, 400);
+  form.Header1 = "old";
+  form.Context = 7;
+  form.Context2 = 8;
+  form.PictureName = "cwugon1";
+  form.AddLine("x");
+  form.Values1.push_back(1);
+  form.SetBounds(100, 50, 300, 400);
+  EXPECT_TRUE(form.Header1.empty());
+  EXPECT_EQ(form.Context, 0);
+  EXPECT_EQ(form.Context2, 8);
+  EXPECT_EQ(form.PictureName, "cwugon1");
+  EXPECT_TRUE(form.Rows.empty() && form.RowLefts.empty() && form.Values1.empty());
+  EXPECT_EQ(form.CloseButton->Left, 277);
+  EXPECT_EQ(form.ScrollBar->Up()->Left, 277);
+  EXPECT_EQ(form.ScrollBar->Up()->Top, 70);
+  form.ShowList(1);
+  form.SetBounds(0, 0, 10, 10);  // ignored while shown
+  EXPECT_EQ(form.Width, 300);
+  EXPECT_TRUE(handler->ModalWindow == &form);
+  form.CloseList();
+  EXPECT_FALSE(form.Visible);
+  EXPECT_TRUE(handler->ModalWindow == nullptr);
+}
+
+TEST_F(OdsFormTest, EmptyListsOfBothModes) {
+  Fill(0, 1);
+  EXPECT_EQ(form.RowHeight, 0);
+  EXPECT_EQ(form.TextTop, 80);
+  Frame();
+  form.CloseList();
+  Fill(0, 2);
+  EXPECT_EQ(form.ScrollBar->RowCount, 0);
+  EXPECT_EQ(form.TextTop, 90);
+  Frame();
+}
+
+TEST_F(OdsFormTest, ModeOneLayoutAndChoiceClosesBeforeTheCallback) {
+  Fill(5, 1);
+  EXPECT_EQ(form.RowHeight, (400 - 110) / 5);
+  EXPECT_EQ(form.RowLefts[0], (300 - 8 * 5) / 2);
+  const auto [x, y] = RowPoint(2, 2);
+  form.MouseLeftDown({}, x, y);
+  EXPECT_EQ(chosen, std::vector<std::int32_t>{3});
+  EXPECT_FALSE(shownAtCallback);
+  EXPECT_FALSE(form.Shown);
+  EXPECT_EQ(form.ChosenRow, 3);
+}
+
+TEST_F(OdsFormTest, ChoiceKeepsTheListOpenWithoutTheCloseFlag) {
+  form.SetBounds(100, 50, 300, 300);
+  form.CloseOnChoice = false;
+  form.OnRowChosen = [this](std::int32_t row) {
+    chosen.push_back(row);
+    shownAtCallback = form.Shown;
+  };
+  form.AddLine("one");
+  form.ShowList(1);
+  const auto [x, y] = RowPoint(0, 0);
+  form.MouseLeftDown({}, x, y);
+  EXPECT_EQ(chosen, std::vector<std::int32_t>{1});
+  EXPECT_TRUE(shownAtCallback);
+  form.MouseLeftDown({}, 0, 0);  // outside every row
+  EXPECT_EQ(form.ChosenRow, -1);
+}
+
+TEST_F(OdsFormTest, LockedRowsRefuseOnlyTheLeftButton) {
+  Fill(12, 1);
+  form.RowLocks = true;
+  form.RowLocked[1] = 1;
+  auto [x, y] = RowPoint(1, 1);
+  form.MouseLeftDown({}, x, y);
+  EXPECT_TRUE(chosen.empty());
+  EXPECT_TRUE(form.Shown);
+  form.MouseRightDown({}, x, y);
+  EXPECT_EQ(rightChosen, std::vector<std::int32_t>{2});
+  Fill(12, 1);
+  form.RowLocks = true;
+  form.RowLocked.fill(1);
+  std::tie(x, y) = RowPoint(10, 10);  // row 11 cannot be locked
+  form.MouseLeftDown({}, x, y);
+  EXPECT_EQ(chosen, std::vector<std::int32_t>{11});
+  EXPECT_FALSE(form.RowLocks);  // closing clears the locks
+}
+
+TEST_F(OdsFormTest, ScrolledRowsCountFromTheWholeList) {
+  Fill(30, 2);
+  EXPECT_EQ(form.RowHeight, 20);
+  EXPECT_EQ(form.ScrollBar->VisibleRows, (400 - 121) / 20);
+  std::vector<std::int32_t> hovered;
+  form.OnRowHover = [&](std::int32_t i) { hovered.push_back(i); };
+  form.ScrollBar->TopRow = 3;
+  form.ScrollBar->SetCount(30);
+  const auto [x, y] = RowPoint(3, 0);
+  handler->SetMousePos(x, y);
+  Frame();
+  ASSERT_FALSE(hovered.empty());
+  EXPECT_EQ(hovered.back(), 3);
+  EXPECT_EQ(form.HoverIndex, 3);
+  form.MouseLeftDown({}, x, y);
+  EXPECT_EQ(chosen, std::vector<std::int32_t>{4});
+}
+
+TEST_F(OdsFormTest, TextTopAndRowHeightRules) {
+  Fill(3, 2);
+  form.SetTextTop(5);
+  EXPECT_EQ(form.TextTop, 90);
+  form.SetRowHeight(0);
+  EXPECT_EQ(form.RowHeight, 20);
+  form.CloseList();
+  Fill(3, 1);
+  form.SetTextTop(40);
+  EXPECT_EQ(form.TextTop, 40);
+}
+
+TEST_F(OdsFormTest, ShiftedScrollBarMovesTheFirstRow) {
+  form.SetBounds(100, 50, 300, 400);
+  const int upLeft = form.ScrollBar->Up()->Left, upTop = form.ScrollBar->Up()->Top;
+  const int downLeft = form.ScrollBar->Down()->Left, downTop = form.ScrollBar->Down()->Top;
+  form.ShiftScrollBar(-2, -28);
+  form.AddLine("a");
+  form.ShowList(2);
+  EXPECT_EQ(form.TextTop, 62);
+  EXPECT_EQ(form.ScrollBar->Up()->Left, upLeft - 2);
+  EXPECT_EQ(form.ScrollBar->Up()->Top, upTop - 28);
+  EXPECT_EQ(form.ScrollBar->Down()->Left, downLeft - 2);
+  EXPECT_EQ(form.ScrollBar->Down()->Top, downTop);
+  form.CloseList();
+  form.SetBounds(100, 50, 300, 400);
+  form.ShiftScrollBar(-400, 0);  // would leave the window: nothing
+  EXPECT_EQ(form.ScrollBar->Up()->Left, upLeft);
+}
+
+TEST_F(OdsFormTest, FieldsBeyondOneByteAreRangeErrors) {
+  form.SetBounds(100, 50, 600, 400);  // an empty title 600 wide puts it at 300
+  EXPECT_THROW(form.ShowList(1), RangeError);
+  form.CloseList();
+  form.SetBounds(100, 50, 300, 400);
+  form.AddLine("a");  // one row in 290 pixels is fine, in 400 it is not
+  form.Height = 500;
+  EXPECT_THROW(form.ShowList(1), RangeError);
+  form.CloseList();
+  EXPECT_THROW(form.ArmTooltip(300), RangeError);
+  EXPECT_THROW(form.ArmTooltip(-1), RangeError);
+}
+
+TEST_F(OdsFormTest, TooltipShowsAfterTheDelayAndClearsOffTheRows) {
+  std::vector<std::uint16_t> shownItems;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
+    shownItems.push_back(id);
+  });
+  Fill(3, 2);
+  form.ItemTooltips = true;
+  form.TooltipEntries[1] = {77, 2, 3};
+  form.OnRowHover = [&](std::int32_t i) { form.ArmTooltip(i); };
+  const auto [x, y] = RowPoint(1, 1);
+  handler->SetMousePos(x, y);
+  FrameClock = 1000;
+  Frame();
+  EXPECT_TRUE(form.TooltipPending);
+  FrameClock = 1400;
+  Frame();
+  EXPECT_TRUE(shownItems.empty());
+  FrameClock = 1401;
+  Frame();
+  EXPECT_EQ(shownItems, std::vector<std::uint16_t>{77});
+  Frame();  // once per row
+  EXPECT_EQ(shownItems.size(), 1u);
+  handler->SetMousePos(0, 0);
+  Frame();
+  EXPECT_EQ(form.TooltipIndex, -1);
+  SetItemInfoHook(nullptr);
+}
+
+TEST_F(OdsFormTest, TabsChooseAndFilterAtFixedPlaces) {
+  Fill(2, 1);
+  form.Layout = 2;
+  std::vector<int> filtered;
+  form.TabFilter = [&](TOds_Form&, std::uint8_t tab) { filtered.push_back(tab); };
+  form.MouseLeftDown({}, 418 + 60 * 2 + 3, 150);
+  EXPECT_EQ(form.TabIndex, 3);
+  EXPECT_EQ(filtered, std::vector<int>{3});
+  Frame();
+}
+
+}  // namespace
+}  // namespace xv
