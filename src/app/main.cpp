@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "platform/sdl_message_box.h"
 #include "screens/qe_note_form.h"
+#include "windows/server_list.h"
 #include "world/world_services.h"
 
 namespace {
@@ -48,6 +49,8 @@ void RegisterMessageHandlers() {
   xv::ConnectNoteFormServices();
   xv::RegisterCharacterHandlers();
   xv::RegisterPlayerHandlers();
+  xv::RegisterGeneralServerLists();
+  xv::RegisterServerListHandlers();
 }
 
 // XV_INPUT_SCRIPT, XV_SAVE_FRAME (run_script.h) and XV_SAVE_SCENE (scene_report.h): the steps run after each presented frame,

@@ -1,0 +1,333 @@
+#include "windows/server_list.h"
+
+#include <map>
+#include <utility>
+
+#include "client/data_checksums.h"
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
+#include "client/server_message_table.h"
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/qe_util.h"
+#include "screens/shared_dialogs.h"
+#include "ui/weak_handle.h"
+#include "world/characters/qe_player.h"
+
+namespace xv {
+namespace {
+
+constexpr std::uint16_t kCyan = 0x07FF;
+constexpr std::uint16_t kYellow = 0xFFE0;
+constexpr std::uint16_t kWhite = 0xFFFF;
+constexpr std::uint16_t kBlue = 0x001F;
+constexpr std::uint16_t kRed = 0xF800;
+constexpr std::uint16_t kGrey = 0x0841;
+constexpr std::uint16_t kDarkGreen = 0x0540;
+
+// Message codes and sub-codes the menus send.
+constexpr std::uint8_t kCmd127 = 0x7F;
+constexpr std::uint8_t kTimeQuery = 0x31;
+constexpr int kBagSubCode = 0xAF;
+
+std::map<std::pair<std::uint8_t, std::uint8_t>, ServerListBuilder>& Kinds() {
+  static std::map<std::pair<std::uint8_t, std::uint8_t>, ServerListBuilder> kinds;
+  return kinds;
+}
+
+// A server list body read field by field; a field the body does not hold whole is RangeError.
+class ListBody {
+ public:
+  explicit ListBody(std::string_view data) : data_(data) {}
+  bool AtEnd() const { return pos_ >= data_.size(); }
+  std::string_view Take(std::size_t n) {
+    if (n > data_.size() - pos_) throw RangeError("list body ends inside a field");
+    const std::string_view field = data_.substr(pos_, n);
+    pos_ += n;
+    return field;
+  }
+  std::string_view ShortName() { return Take(static_cast<std::uint8_t>(Take(1)[0])); }
+  std::int32_t Int() { return DWordOf(Take(4)); }
+
+ private:
+  std::string_view data_;
+  std::size_t pos_ = 0;
+};
+
+Tqe_MsgSender* Sender() {
+  if (const auto& hook = ServerListHooks().sender) return hook();
+  Tqe_StageCtrl* ctrl = StageCtrl();
+  return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
+}
+
+void SetTalkTargetByName(std::string_view name) {
+  Tqe_PlayerManager* players = PlayerManager();
+  if (players == nullptr) return;
+  const int index = players->IndexOfName(name);
+  if (index < 0) return;
+  const Tqe_Player* player = players->PlayerAt(index);
+  if (player == nullptr) return;
+  if (const auto& hook = ServerListHooks().setTalkTarget) hook(player->Id);
+}
+
+const Bytes* RowText(const TOds_Form& form, std::int32_t row) {
+  if (row < 1 || row > static_cast<std::int32_t>(form.Rows.size())) return nullptr;
+  return &form.Rows[static_cast<std::size_t>(row - 1)].text;
+}
+
+// The common start of a list: bounds (which reset it), picture, title and rows' look.
+struct ListLook {
+  std::int32_t left, top, width, height;
+  std::string_view picture;
+  std::string_view title;
+  std::uint16_t titleColour;
+  bool largeTitle;
+  std::uint16_t rowColour;
+  std::uint8_t rowLeft;
+};
+
+void StartList(TOds_Form& form, const ListLook& look) {
+  form.PictureName = Bytes(look.picture);
+  form.SetBounds(look.left, look.top, look.width, look.height);
+  form.Header1 = Bytes(look.title);
+  form.HeaderColour1 = look.titleColour;
+  form.LargeHeader = look.largeTitle;
+  form.RowColour = look.rowColour;
+  form.RowLeft = look.rowLeft;
+}
+
+void SetHeader2(TOds_Form& form, std::string_view text, std::uint8_t left) {
+  form.Header2 = Bytes(text);
+  form.HeaderColour2 = kYellow;
+  form.HeaderLeft2 = left;
+}
+
+void SetHeader3(TOds_Form& form, std::string_view text, std::uint8_t left) {
+  form.Header3 = Bytes(text);
+  form.HeaderColour3 = kYellow;
+  form.HeaderLeft3 = left;
+}
+
+constexpr ListLook kNameListLook{290, 85, 260, 350, "add010", "", kCyan, true, kWhite, 26};
+constexpr ListLook kMenuLook{290, 115, 274, 184, "cwugon1", "", kDarkGreen, true, kBlue, 89};
+
+void BuildBountyList(TOds_Form& form, std::string_view data) {
+  ListLook look = kNameListLook;
+  look.title = "悬赏名单"_gbk;
+  look.rowLeft = 10;
+  StartList(form, look);
+  SetHeader2(form, "姓名"_gbk, 48);
+  SetHeader3(form, "累积悬赏金额"_gbk, 128);
+  form.HoverHighlight = false;
+  ListBody body(data);
+  while (!body.AtEnd()) {
+    const Bytes name(body.ShortName());
+    const std::int32_t amount = body.Int();
+    form.AddLine(PadRight(name, 16) + "  " + PadLeft(std::to_string(amount), 9));
+  }
+  form.ShowList(2);
+}
+
+// Game masters are the known players whose ids lie in 100..300.
+void BuildGameMasterList(TOds_Form& form, std::string_view data) {
+  ListLook look = kNameListLook;
+  look.title = "GM上线人员"_gbk;
+  StartList(form, look);
+  SetHeader2(form, "姓名"_gbk, 64);
+  form.HoverHighlight = false;
+  ListBody body(data);
+  Tqe_PlayerManager* players = PlayerManager();
+  while (!body.AtEnd()) {
+    const std::string_view name = body.ShortName();
+    if (players == nullptr) continue;
+    const int index = players->IndexOfName(name);
+    const Tqe_Player* player = index >= 0 ? players->PlayerAt(index) : nullptr;
+    if (player != nullptr && player->Id >= 100 && player->Id <= 300) form.AddLine(name);
+  }
+  form.ShowList(2);
+}
+
+void BuildMentorList(TOds_Form& form, std::string_view data) {
+  ListLook look = kNameListLook;
+  look.title = "观看新手导师名单"_gbk;
+  StartList(form, look);
+  SetHeader2(form, "姓名"_gbk, 64);
+  form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) { WhisperToRowName(f, row); });
+  ListBody body(data);
+  while (!body.AtEnd()) form.AddLine(body.ShortName());
+  form.ShowList(2);
+}
+
+void BuildFriendList(TOds_Form& form, std::string_view) {
+  ListLook look = kNameListLook;
+  look.title = "线上好友"_gbk;
+  look.rowLeft = 15;
+  StartList(form, look);
+  SetHeader2(form, "姓名"_gbk, 64);
+  form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) { WhisperToRowMember(f, row); });
+  const auto& names = ServerListHooks().friendNames;
+  Tqe_PlayerManager* players = PlayerManager();
+  for (const Bytes& name : names ? names() : std::vector<Bytes>{}) {
+    Bytes row = PadRight(name, 16);
+    if (players != nullptr && players->IndexOfName(name) >= 0) row += " " + std::string("上线中"_gbk);
+    form.AddLine(row);
+  }
+  form.ShowList(2);
+}
+
+void BuildBagMenu(TOds_Form& form, std::string_view) {
+  ListLook look = kMenuLook;
+  look.title = "百纳袋"_gbk;
+  StartList(form, look);
+  form.AddLine("1.存放物品"_gbk);
+  form.AddLine("2.取出物品"_gbk);
+  form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) {
+    f.Context = row == 1 ? 1 : 2;
+    if (Tqe_MsgSender* sender = Sender()) sender->SendTableGameCommand(kBagSubCode, {});
+  });
+  form.ShowList(1);
+}
+
+void BuildMonthsMenu(TOds_Form& form, std::string_view) {
+  StartList(form, {290, 160, 238, 200, "add003", "请选择要转的月数"_gbk, kGrey, false, kBlue, 0});
+  form.AddLine("1 个月"_gbk);
+  form.AddLine("3 个月"_gbk);
+  form.OnRowChosen = [](std::int32_t row) {
+    if (Tqe_MsgSender* sender = Sender()) sender->SendCoded(kCmd127, row == 1 ? Bytes("\x02") : Bytes("\x02\x03"));
+  };
+  form.ShowList(1);
+}
+
+void BuildTimeQueries(TOds_Form& form, std::string_view) {
+  StartList(form, {302, 228, 196, 144, "add004", "", kBlue, false, kBlue, 0});
+  form.AddLine("查询防沉迷系统累积时间"_gbk);
+  form.AddLine("查询离线自修剩余时间  "_gbk);
+  form.OnRowChosen = [](std::int32_t row) {
+    if (Tqe_MsgSender* sender = Sender()) sender->SendCoded(kTimeQuery, row == 1 ? Bytes("\x85") : Bytes("\xB5"));
+  };
+  form.ShowList(1);
+  form.SetRowHeight(30);
+  form.SetTextTop(50);
+}
+
+// The card number and password ride in ValueTexts until the player answers; the password is
+// wiped once sent (or refused) and neither is logged.
+void WipeCardPassword(TOds_Form& form) {
+  if (form.ValueTexts.size() < 2) return;
+  Bytes& password = form.ValueTexts[1];
+  std::fill(password.begin(), password.end(), '\0');
+  password.clear();
+}
+
+void BuildCardChoice(TOds_Form& form, std::string_view data) {
+  StartList(form, {280, 150, 353, 217, "amuse21", "请选择要储值的方式"_gbk, kBlue, false, kGrey, 30});
+  constexpr std::string_view kSeparator = "@#@";
+  const std::size_t at = data.find(kSeparator);
+  form.ValueTexts.push_back(Bytes(data.substr(0, at)));
+  form.ValueTexts.push_back(at == std::string_view::npos ? Bytes() : Bytes(data.substr(at + kSeparator.size())));
+  form.AddLine("1.『储值点数』"_gbk);
+  form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t) {
+    Tqe_OKCancelForm* ask = OKCancelForm();
+    if (ask == nullptr) {
+      WipeCardPassword(f);
+      return;
+    }
+    ask->AskWithTag("确定选择「储值点数」"_gbk, 0, BoundTo(&f, [](TOds_Form& g, bool ok, std::int32_t) {
+                      if (ok && g.ValueTexts.size() >= 2)
+                        if (Tqe_MsgSender* sender = Sender()) sender->SendCardRecharge(g.ValueTexts[0], g.ValueTexts[1], 0);
+                      WipeCardPassword(g);
+                    }));
+  });
+  form.ShowList(1);
+}
+
+void BuildReconnectWarning(TOds_Form& form, std::string_view) {
+  StartList(form, {285, 85, 295, 326, "cwugon2", "！警告！"_gbk, kRed, true, kBlue, 30});
+  form.HoverHighlight = false;
+  for (std::string_view row : {"1.自动连线将储存您的帐号及密"_gbk, "  码，若因此发生任何问题，本"_gbk,
+                               "  公司概不负责！"_gbk, "2.使用自动连线上线后角色发生"_gbk,
+                               "  任何问题，本公司概不负责！"_gbk, "3.只有系统断线时才会自动连线！"_gbk,
+                               "4.只有开采系技能才会自动连线！"_gbk})
+    form.AddLine(row);
+  form.ShowList(1);
+  form.SetRowHeight(25);
+  form.CloseButton->SetVisible(false);
+  form.OkButton->SetLeft(120);
+  form.OkButton->SetTop(280);
+  form.OkButton->SetVisible(true);
+  form.OkButton->OnClick = BoundTo(&form, [](TOds_Form& f) {
+    f.CloseList();
+    if (const auto& hook = ServerListHooks().reconnectWarningClosed) hook();
+  });
+}
+
+void HandleListOf(std::uint8_t kind, std::string_view body) { BuildServerList(kind, 0, body); }
+
+}  // namespace
+
+ServerListServices& ServerListHooks() {
+  static ServerListServices services;
+  return services;
+}
+
+Bytes PadRight(std::string_view text, std::size_t width) {
+  Bytes out(text);
+  if (out.size() < width) out.append(width - out.size(), ' ');
+  return out;
+}
+
+Bytes PadLeft(std::string_view text, std::size_t width) {
+  Bytes out(text);
+  if (out.size() < width) out.insert(0, width - out.size(), ' ');
+  return out;
+}
+
+void RegisterServerListKind(std::uint8_t kind, std::uint8_t subKind, ServerListBuilder build) {
+  Kinds()[{kind, subKind}] = std::move(build);
+}
+
+bool HasServerListKind(std::uint8_t kind, std::uint8_t subKind) { return Kinds().contains({kind, subKind}); }
+
+void BuildServerList(std::uint8_t kind, std::uint8_t subKind, std::string_view data) {
+  const auto found = Kinds().find({kind, subKind});
+  if (found == Kinds().end()) return;
+  TOds_Form* form = OdsForm();
+  if (form == nullptr) return;
+  if (form->Shown) form->CloseButtonClick();
+  // The builder may re-register kinds; the copy keeps this one alive while it runs.
+  const ServerListBuilder build = found->second;
+  try {
+    build(*form, data);
+  } catch (const RangeError&) {
+    form->ClearLines();
+    throw;
+  }
+}
+
+void WhisperToRowName(TOds_Form& form, std::int32_t row) {
+  if (const Bytes* text = RowText(form, row)) SetTalkTargetByName(*text);
+}
+
+void WhisperToRowMember(TOds_Form& form, std::int32_t row) {
+  if (const Bytes* text = RowText(form, row)) SetTalkTargetByName(SqueezeText(std::string_view(*text).substr(0, 16)));
+}
+
+void RegisterGeneralServerLists() {
+  RegisterServerListKind(115, 0, BuildBountyList);
+  RegisterServerListKind(121, 0, BuildGameMasterList);
+  RegisterServerListKind(144, 0, BuildMentorList);
+  RegisterServerListKind(255, 101, BuildFriendList);
+  RegisterServerListKind(255, 108, BuildReconnectWarning);
+  RegisterServerListKind(255, 114, BuildMonthsMenu);
+  RegisterServerListKind(255, 121, BuildBagMenu);
+  RegisterServerListKind(255, 134, BuildCardChoice);
+  RegisterServerListKind(255, 135, BuildCardChoice);
+  RegisterServerListKind(255, 138, BuildTimeQueries);
+}
+
+void RegisterServerListHandlers() {
+  for (std::uint8_t code : {std::uint8_t{115}, std::uint8_t{121}, std::uint8_t{144}})
+    RegisterServerMessageHandler(code, [code](Tqe_StageCtrl&, std::string_view body) { HandleListOf(code, body); });
+}
+
+}  // namespace xv
