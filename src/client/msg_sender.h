@@ -134,6 +134,11 @@ class Tqe_MsgSender {
   void SendCmd36Sub5(int value);
   // 0x12 with one value byte: 3 when the own character stands outside its own group.
   void SendCmd18(int value);
+  // 0x99 with a body whose first byte is the caller's sub-code.
+  void SendCmd153(std::string_view body);
+  // 0x9C and 0xA1 with a sub-code and a body; sub-codes outside 1..70 and 1..40 send nothing.
+  void SendShipCommand(int subCode, std::string_view body);
+  void SendFactionCommand(int subCode, std::string_view body);
   // The chat input's item-link block that every chat message carries.
   Bytes ChatLinkBlock() const { return LinkBlock(); }
 

@@ -12,6 +12,11 @@ constexpr int kServiceChatSubCode = 4;
 constexpr int kCmd36 = 0x24;
 constexpr int kCmd36Sub5 = 5;
 constexpr int kCmd18 = 0x12;
+constexpr int kCmd153 = 0x99;
+constexpr int kShipCommand = 0x9C;
+constexpr int kShipSubCodeBound = 71;
+constexpr int kFactionCommand = 0xA1;
+constexpr int kFactionSubCodeBound = 41;
 
 }  // namespace
 
@@ -38,5 +43,25 @@ void Tqe_MsgSender::SendServiceChatText(std::string_view text) {
 void Tqe_MsgSender::SendCmd36Sub5(int value) { Queue(Byte(kCmd36) + Byte(kCmd36Sub5) + Byte(value)); }
 
 void Tqe_MsgSender::SendCmd18(int value) { Queue(Byte(kCmd18) + Byte(value)); }
+
+void Tqe_MsgSender::SendCmd153(std::string_view body) {
+  Bytes message = Byte(kCmd153);
+  message.append(body);
+  Queue(message);
+}
+
+void Tqe_MsgSender::SendShipCommand(int subCode, std::string_view body) {
+  if (subCode <= 0 || subCode >= kShipSubCodeBound) return;
+  Bytes message = Byte(kShipCommand) + Byte(subCode);
+  message.append(body);
+  Queue(message);
+}
+
+void Tqe_MsgSender::SendFactionCommand(int subCode, std::string_view body) {
+  if (subCode <= 0 || subCode >= kFactionSubCodeBound) return;
+  Bytes message = Byte(kFactionCommand) + Byte(subCode);
+  message.append(body);
+  Queue(message);
+}
 
 }  // namespace xv

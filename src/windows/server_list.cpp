@@ -12,6 +12,7 @@
 #include "core/qe_util.h"
 #include "screens/shared_dialogs.h"
 #include "ui/weak_handle.h"
+#include "windows/member_lists.h"
 #include "world/characters/qe_player.h"
 
 namespace xv {
@@ -241,6 +242,8 @@ void BuildCardChoice(TOds_Form& form, std::string_view data) {
   form.ShowList(1);
 }
 
+void CloseReconnectWarning(TOds_Form& form);
+
 void BuildReconnectWarning(TOds_Form& form, std::string_view) {
   StartList(form, {285, 85, 295, 326, "cwugon2", "！警告！"_gbk, kRed, true, kBlue, 30});
   form.HoverHighlight = false;
@@ -255,10 +258,21 @@ void BuildReconnectWarning(TOds_Form& form, std::string_view) {
   form.OkButton->SetLeft(120);
   form.OkButton->SetTop(280);
   form.OkButton->SetVisible(true);
-  form.OkButton->OnClick = BoundTo(&form, [](TOds_Form& f) {
-    f.CloseList();
-    if (const auto& hook = ServerListHooks().reconnectWarningClosed) hook();
-  });
+  form.OkButton->OnClick = BoundTo(&form, &CloseReconnectWarning);
+}
+
+void BuildShipyardMenu(TOds_Form& form, std::string_view) {
+  StartList(form, {290, 115, 274, 184, "cwugon1", "", kBlue, false, kBlue, 0});
+  form.AddLine("卖    船"_gbk);
+  form.AddLine("买    船"_gbk);
+  form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) { ChooseShipyardService(f, row); });
+  form.ShowList(1);
+  form.SetTextTop(67);
+}
+
+void CloseReconnectWarning(TOds_Form& form) {
+  form.CloseList();
+  if (const auto& hook = ServerListHooks().reconnectWarningClosed) hook();
 }
 
 void HandleListOf(std::uint8_t kind, std::string_view body) { BuildServerList(kind, 0, body); }
@@ -317,6 +331,7 @@ void RegisterGeneralServerLists() {
   RegisterServerListKind(121, 0, BuildGameMasterList);
   RegisterServerListKind(144, 0, BuildMentorList);
   RegisterServerListKind(255, 101, BuildFriendList);
+  RegisterServerListKind(255, 105, BuildShipyardMenu);
   RegisterServerListKind(255, 108, BuildReconnectWarning);
   RegisterServerListKind(255, 114, BuildMonthsMenu);
   RegisterServerListKind(255, 121, BuildBagMenu);

@@ -338,3 +338,32 @@ TEST_F(Builder, ReferralAddendIsConfigurable) {
 
 }  // namespace
 }  // namespace xv
+
+namespace xv {
+namespace {
+
+TEST_F(Builder, ShipFactionAndCmd153CarryTheirBodiesWithinTheirBounds) {
+  sender->SendCmd153(Bytes("*\x01\x00\x00\x00", 5));
+  EXPECT_EQ(One(), Bytes("\x99*\x01\x00\x00\x00", 6));
+  struct Case {
+    bool ship;
+    int sub;
+    Bytes sent;  // empty: nothing queued
+  };
+  const Case cases[] = {
+      {true, 27, Bytes("\x9C\x1B", 2)}, {true, 70, Bytes("\x9C\x46", 2)}, {true, 0, {}}, {true, 71, {}},
+      {false, 15, Bytes("\xA1\x0F", 2)}, {false, 40, Bytes("\xA1\x28", 2)}, {false, 0, {}}, {false, 41, {}},
+  };
+  for (const Case& c : cases) {
+    if (c.ship)
+      sender->SendShipCommand(c.sub, {});
+    else
+      sender->SendFactionCommand(c.sub, {});
+    EXPECT_EQ(Sent(), c.sent.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{c.sent}) << c.ship << "/" << c.sub;
+  }
+  sender->SendFactionCommand(5, "ab");
+  EXPECT_EQ(One(), "\xA1\x05" "ab");
+}
+
+}  // namespace
+}  // namespace xv

@@ -19,6 +19,7 @@
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/member_lists.h"
 #include "world/characters/qe_player.h"
 
 namespace xv {
@@ -182,6 +183,86 @@ TEST_F(ServerListTest, DispatcherHandsTheThreeMessagesToTheBuilder) {
   RegisterServerListHandlers();
   for (std::uint8_t code : {115, 121, 144}) EXPECT_TRUE(HasServerMessageHandler(code)) << int(code);
   ClearServerMessageHandlers();
+}
+
+// A discipline list as the sect lists leave it: rows with their member ids, kept open.
+void FillDiscipline(TOds_Form& form, std::vector<std::pair<Bytes, std::int32_t>> rows) {
+  form.SetBounds(100, 50, 300, 400);
+  form.CloseOnChoice = false;
+  for (auto& [text, id] : rows) {
+    form.AddLine(text);
+    form.Values1.push_back(id);
+  }
+  form.ShowList(2);
+}
+
+TEST_F(ServerListTest, DisciplineAnswersSendOneMessageAndEditTheList) {
+  Tqe_OKCancelForm& ask = *OKCancelForm();
+  struct Case {
+    void (*askRow)(TOds_Form&, std::int32_t);
+    bool yes;
+    Bytes sent;      // empty: nothing
+    std::size_t rowsLeft;
+  };
+  const Bytes id = Bytes("\x04\x03\x02\x01", 4);
+  const Case cases[] = {
+      {AskPardon, true, Bytes("\xA1\x0F", 2) + id, 1},
+      {AskPardon, false, {}, 2},
+      {AskExpelTrainee, true, Bytes("\x99*", 2) + id, 1},
+      {AskExpelTrainee, false, {}, 2},
+  };
+  for (const Case& c : cases) {
+    FillDiscipline(*form, {{"first", 7}, {"second", 0x01020304}});
+    form->ChosenRow = 2;
+    c.askRow(*form, 2);
+    EXPECT_FALSE(form->HoverHighlight);
+    ask.Answer(c.yes);
+    const std::vector<Bytes> sent = Sent();
+    EXPECT_EQ(sent, c.sent.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{c.sent});
+    EXPECT_EQ(form->Rows.size(), c.rowsLeft);
+    EXPECT_EQ(form->Values1.size(), c.rowsLeft);
+    EXPECT_TRUE(form->HoverHighlight);
+    EXPECT_EQ(MenuHandler()->ModalWindow, form);
+    form->CloseList();
+  }
+}
+
+TEST_F(ServerListTest, RemovingTheLastShownRowOfAScrolledListMovesItUp) {
+  std::vector<std::pair<Bytes, std::int32_t>> rows;
+  for (int i = 0; i < 20; ++i) rows.push_back({"m" + std::to_string(i), i});
+  FillDiscipline(*form, rows);
+  form->ScrollBar->TopRow = 7;
+  RemoveListRow(*form, 20);
+  EXPECT_EQ(form->ScrollBar->TopRow, 6);
+  EXPECT_EQ(form->ScrollBar->RowCount, 19);
+}
+
+TEST_F(ServerListTest, ExpelVoteOnlyOnceAndCountsTheVote) {
+  Bytes row = PadRight("member", 20) + std::string(7, ' ') + PadRight("ABC", 13) + PadLeft("3", 6) + "/9";
+  FillDiscipline(*form, {{row, 0x11}});
+  form->ValueTexts = {"1"};
+  form->ChosenRow = 1;
+  AskExpelVote(*form, 1);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA1\x23\x11\x00\x00\x00", 6)});
+  EXPECT_EQ(form->ValueTexts[0], "0");
+  EXPECT_EQ(form->Rows[0].text, PadRight("member", 20) + std::string(7, ' ') + PadRight("ABC", 13) + PadLeft("4", 6) + "/9");
+  AskExpelVote(*form, 1);  // refused at once: nothing asked, nothing sent
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ServerListTest, PunishListAndShipyardMessages) {
+  FillDiscipline(*form, {{"a", 1}});
+  ConfirmPunishList(*form);
+  EXPECT_FALSE(form->Shown);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA1\x05", 2)});
+  BuildServerList(255, 105, {});
+  EXPECT_EQ(form->TextTop, 67);
+  form->OnRowChosen(1);
+  EXPECT_EQ(form->Values1, std::vector<std::int32_t>{kShipyardErrandMarker});
+  form->OnRowChosen(2);
+  form->OnRowChosen(3);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9C\x1B", 2), Bytes("\x9C\x42", 2)}));
 }
 
 }  // namespace
