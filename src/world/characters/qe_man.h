@@ -111,6 +111,9 @@ class Tqe_Man {
                  std::uint8_t frameCount);
   // Position and destination (x, y), a new segment from there, standing, facing `direction`.
   void PlaceAt(std::int32_t x, std::int32_t y, std::uint8_t direction);
+  // A walking man's segment restarts where he stands, its start time moved on by the time the
+  // walked distance takes at the present speed (before a speed change).
+  void RebaseWalk();
 
   // A walk ordered by the server: the man stands at the reported point and heads for the
   // destination.
