@@ -231,6 +231,8 @@ class Tqe_StageCtrl {
   // world stage and enters the own map; scene ready (49) ends every map entry.
   void HandleWorldEntry(std::string_view body);
   void HandleSceneReady(std::string_view body);
+  // Message 8: the own character moves to another map; everything bound to the old one goes.
+  void HandleOwnMapChange(std::string_view body);
   static void RegisterWorldEntryHandlers();
   // Set by a map change; the next scene ready regroups the map groups.
   bool PartyRegroupPending = false;

@@ -1,5 +1,6 @@
 // The stage controller's handlers that bring the own character into the world: the world-entry
-// record that starts the world stage, and the scene-ready message that ends every map entry.
+// record that starts the world stage, the scene-ready message that ends every map entry (the
+// own map change registered beside them).
 #include <string>
 
 #include "client/msg_sender.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::uint8_t kWorldEntryCode = 30;
 constexpr std::uint8_t kSceneReadyCode = 49;
+constexpr std::uint8_t kOwnMapChangeCode = 8;
 constexpr std::size_t kClockBytes = 4;
 constexpr std::size_t kItemCountBytes = 2;
 constexpr std::size_t kItemEntryBytes = 5;
@@ -88,6 +90,8 @@ void Tqe_StageCtrl::RegisterWorldEntryHandlers() {
                                [](Tqe_StageCtrl& ctrl, std::string_view body) { ctrl.HandleWorldEntry(body); });
   RegisterServerMessageHandler(kSceneReadyCode,
                                [](Tqe_StageCtrl& ctrl, std::string_view body) { ctrl.HandleSceneReady(body); });
+  RegisterServerMessageHandler(kOwnMapChangeCode,
+                               [](Tqe_StageCtrl& ctrl, std::string_view body) { ctrl.HandleOwnMapChange(body); });
 }
 
 }  // namespace xv

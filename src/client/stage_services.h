@@ -127,6 +127,18 @@ struct StageServices {
   // The own man's facing direction (0..7).
   std::function<std::uint8_t()> ownDirection;
 
+  // --- the own map change ---
+  // The scene controller's scene kind (2 while a battle holds the scene) and its LeaveBattle.
+  std::function<std::int32_t()> sceneKind;
+  std::function<void()> leaveBattle;
+  // What belongs to the old map is dropped; the character manager keeps the own entry's values.
+  std::function<void()> clearOldMap;
+  // Tqe_SceneCtrl.ResetInteraction.
+  std::function<void()> resetInteraction;
+  // The own entry made anew on the new map at (x, y) facing the direction, no character
+  // selected, the own map id the new one.
+  std::function<void(std::int32_t mapId, std::int32_t x, std::int32_t y, std::uint8_t direction)> placeOwnOnNewMap;
+
   // --- the frame ---
   // The world stage's picture: the scene draws the map into the work picture, then its
   // after-drawing step runs once the picture is presented.

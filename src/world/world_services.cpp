@@ -83,6 +83,24 @@ void FillEnteringHooks(StageServices& s) {
   s.ownDirection = [] { return OwnMan() ? OwnMan()->Direction : std::uint8_t{0}; };
 }
 
+void FillMapChangeHooks(StageServices& s) {
+  s.sceneKind = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };
+  s.leaveBattle = [] { Scene().LeaveBattle(); };
+  s.clearOldMap = [] {
+    if (ManManager()) ManManager()->SaveOwnManAndClear();
+  };
+  s.resetInteraction = [] { Scene().ResetInteraction(); };
+  s.placeOwnOnNewMap = [](std::int32_t mapId, std::int32_t x, std::int32_t y, std::uint8_t direction) {
+    Tqe_ManManager* men = ManManager();
+    if (!men) throw GameError("no character manager");
+    men->RestoreOwnMan(x, y);
+    Tqe_Man& own = RequireOwnMan();
+    own.PlaceAt(x, y, direction);
+    men->SelectedIndex = -1;
+    own.SetMapId(static_cast<std::uint16_t>(mapId));
+  };
+}
+
 void FillFrameHooks(StageServices& s) {
   s.drawScene = [] {
     if (SceneCtrl()) SceneCtrl()->Draw();
@@ -155,6 +173,7 @@ void RegisterWorldServices() {
   RegisterStagePart(StagePart::WorldScene, {BuildWorldScene, LeaveWorldScene});
   StageServices& s = Services();
   FillEnteringHooks(s);
+  FillMapChangeHooks(s);
   FillFrameHooks(s);
   FillOwnCharacterHooks(s);
   // The camera leads a walking own character.

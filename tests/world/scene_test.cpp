@@ -72,6 +72,12 @@ TEST_F(SceneTest, SceneKindOfMaps) {
                {23105, 8}, {24105, 8}, {9902, 0}, {1000, 0}, {4000, 0}, {6457, 0}, {109, 0},
                {7, 0}, {1305, 1}, {15046, 0}, {100, 1}};
   for (const auto& c : cases) EXPECT_EQ(Tqe_SceneCtrl::SceneKindOfMap(c.map), c.kind) << c.map;
+  // After a battle the ship's scenes are tile maps and the race map and map 109 picture scenes.
+  const struct {
+    std::uint16_t map;
+    std::uint8_t kind;
+  } afterBattle[] = {{9902, 0}, {6457, 1}, {109, 1}, {7, 0}, {9360, 1}, {9650, 6}, {23105, 8}, {1000, 0}};
+  for (const auto& c : afterBattle) EXPECT_EQ(Tqe_SceneCtrl::SceneKindAfterBattle(c.map), c.kind) << c.map;
 }
 
 TEST_F(SceneTest, RegionGroups) {
@@ -145,7 +151,9 @@ TEST_F(SceneTest, SceneChangeNoticesAndGameMasterMaps) {
   GameMasterFlag = 0;
   Scene().ChangeScene(1800);
   EXPECT_EQ(windowCloses, 1);
-  EXPECT_EQ(Scene().MapId, 1800);  // the other steps still run
+  // Nothing of the map is entered: the scene and the own man stay where they were.
+  EXPECT_EQ(Scene().MapId, 1801);
+  EXPECT_EQ(Own().MapId, 1801);
 }
 
 TEST_F(SceneTest, HomeFlagsFollowTheMap) {

@@ -137,13 +137,16 @@ void Tqe_SceneCtrl::ClockStepChanged() {
 }
 
 void Tqe_SceneCtrl::EnterPictureScene(std::uint16_t) {}
-void Tqe_SceneCtrl::LeaveBattle() {}
 
 void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
+  Tqe_StageCtrl* stage = StageCtrl();
+  // The game masters' maps close the session of anyone else, and nothing of the map is entered.
+  if (GameMasterFlag == 0 && GameMasterOnlyMap(m)) {
+    if (stage) stage->CloseSession();
+    return;
+  }
   Tqe_ManManager* men = ManManager();
   if (men && men->OwnMan) men->OwnMan->SetMapId(m);
-  Tqe_StageCtrl* stage = StageCtrl();
-  if (GameMasterFlag == 0 && GameMasterOnlyMap(m) && stage) stage->CloseSession();
   InHomeLot = HomeLotMap(m) ? 1 : 0;
   if (TParticleSystem* particles = Particles()) particles->Clear();
   if (stage) stage->CancelPendingWalk();
@@ -176,6 +179,8 @@ void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
       return;
     }
     EnterTileMap(m);
+  } else if (SceneKind == kScenePicture) {
+    EnterPictureMap(m);
   }
 
   if (SceneKind == kSceneHouse)
@@ -221,6 +226,8 @@ void Tqe_SceneCtrl::Tick() {
     // The go-ahead never came: the arrival is finished as if it had.
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->DispatchServerMessage(kSceneReadyCode, "");
   }
+  // A scene-change request the server left unanswered is sent again.
+  if (SendChangeScene && FrameClock - ChangeTime > kSceneWaitMs) RechangeScene();
   if (SceChanging || SendChangeScene) return;
   UpdateClock();
   UpdateLight();

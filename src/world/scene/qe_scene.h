@@ -78,10 +78,16 @@ class Tqe_SceneCtrl {
   // homes.
   static Bytes SceneName(std::int32_t mapId);
   static Bytes HomeNameSuffix(std::int32_t mapId);
-  // The map scene rebuilt after a battle; the ship's picture scenes entered directly (their
-  // scene builders are not part of the client yet: both leave the scene as it is).
+  // The map scene rebuilt after a battle (its battle closed, the own man standing again); the
+  // ship's picture scenes entered directly (their builder is not part of the client yet).
   void LeaveBattle();
   void EnterPictureScene(std::uint16_t mapId);
+  // The pending scene-change request sent again, to the region or the server, with the party's.
+  void RechangeScene();
+  // The armed action and the effects of the old map dropped before a map change.
+  void ResetInteraction();
+  // The battle-mode controller leaves its battle.
+  void CloseBattle();
 
   // The server's game time: the low two bits count the quarters of the current clock unit that
   // have passed. A value whose base does not fit the clock raises RangeError, changing nothing.
@@ -116,6 +122,9 @@ class Tqe_SceneCtrl {
 
   // Map tables.
   static std::uint8_t SceneKindOfMap(std::uint16_t mapId);
+  // The kind a map is rebuilt as after a battle: the ship's scenes and the race and falling
+  // maps' exceptions do not apply.
+  static std::uint8_t SceneKindAfterBattle(std::uint16_t mapId);
   static std::int32_t RegionGroup(std::int32_t mapId);
   static bool SameRegion(std::int32_t a, std::int32_t b) { return RegionGroup(a) == RegionGroup(b); }
   // The background-music kind (1..4) of the own man's current map.
@@ -181,6 +190,7 @@ class Tqe_SceneCtrl {
  private:
   void DrawLight() const;
   void EnterTileMap(std::uint16_t mapId);
+  void EnterPictureMap(std::uint16_t mapId);
   // The own man moved off a blocked arrival: placed there and the server told.
   void ReportMove(std::int32_t x, std::int32_t y);
 
@@ -197,6 +207,12 @@ void DestroySceneCtrl();
 // What the scene change tells the screens above the world: the control bar's map-name text.
 struct SceneHooks {
   std::function<void(std::string_view name)> setMapName;
+  // The battle-mode controller leaves its battle; the own horse is mounted again after one.
+  std::function<void()> closeBattle;
+  std::function<void()> remountHorse;
+  // The head effects of the old map; the home object-state list of the last home message.
+  std::function<void()> clearEffects;
+  std::function<std::vector<std::int32_t>()> homeObjectStates;
 };
 SceneHooks& SceneHookSet();
 void ResetSceneHooks();

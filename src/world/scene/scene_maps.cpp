@@ -44,18 +44,27 @@ constexpr std::int32_t kFirstRoadGroup = 111;
 
 }  // namespace
 
-std::uint8_t Tqe_SceneCtrl::SceneKindOfMap(std::uint16_t m) {
+namespace {
+
+// The one kind rule; after a battle the ship's scenes are plain tile maps and the race map and
+// map 109 are rebuilt as picture scenes.
+std::uint8_t KindOfMap(std::uint16_t m, bool afterBattle) {
   if (m / 100 == 96 || m / 100 == 97) return kSceneZoneMap;
-  if (m == 9902 || m == 9903) return kSceneTileMap;
+  if (!afterBattle && (m == 9902 || m == 9903)) return kSceneTileMap;
   if (m / 1000 == 23 || m / 1000 == 24) return kSceneHouse;
   if (m == 1000 || m == 2000 || m == 3000 || m == 4000) return kSceneTileMap;
   if (m / 1000 == 9 && (m < 9360 || m > 9363)) return kSceneTileMap;
-  constexpr std::array<std::uint16_t, 10> kTileMaps = {7000, 8000, 6457, 8201, 15046,
-                                                       5000, 6000, 7,    61,   109};
+  constexpr std::array<std::uint16_t, 8> kTileMaps = {7000, 8000, 8201, 15046, 5000, 6000, 7, 61};
   for (std::uint16_t t : kTileMaps)
     if (m == t) return kSceneTileMap;
+  if (!afterBattle && (m == 6457 || m == 109)) return kSceneTileMap;
   return kScenePicture;
 }
+
+}  // namespace
+
+std::uint8_t Tqe_SceneCtrl::SceneKindOfMap(std::uint16_t m) { return KindOfMap(m, false); }
+std::uint8_t Tqe_SceneCtrl::SceneKindAfterBattle(std::uint16_t m) { return KindOfMap(m, true); }
 
 std::int32_t Tqe_SceneCtrl::RegionGroup(std::int32_t m) {
   if (m >= 4311 && m <= 4399) return 46;

@@ -1,0 +1,102 @@
+// The picture-scene branch of the scene change, and its companions: the map scene rebuilt after a
+// battle, the scene-change request sent again, and the interaction reset before a map change.
+#include <string>
+
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
+#include "core/xv_log.h"
+#include "ui/game_clock.h"
+#include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/scene/qe_scene.h"
+#include "world/scenemap/lf_scene_handle.h"
+#include "world/tilemap/vex_draw.h"
+#include "world/view/qe_map_ctrl.h"
+
+namespace xv {
+namespace {
+
+constexpr std::int32_t kWaitingCursor = 11;
+constexpr std::int32_t kOpenedDoorCursor = 20;
+constexpr std::int32_t kTalkCursor = 23;
+constexpr std::int32_t kRetryInRegion = 2;
+
+Tqe_Man* OwnMan() {
+  Tqe_ManManager* men = ManManager();
+  return men ? men->OwnMan : nullptr;
+}
+
+bool HomeLot(std::uint16_t m) { return m / 1000 == 21 || m / 1000 == 22; }
+
+}  // namespace
+
+void Tqe_SceneCtrl::EnterPictureMap(std::uint16_t m) {
+  TLF_SceneHandle* scene = SceneMap();
+  if (!scene) return;
+  scene->LoadScene(std::to_string(m));
+  if (HomeLot(m)) {
+    const auto& states = SceneHookSet().homeObjectStates;
+    const std::vector<std::int32_t> list = states ? states() : std::vector<std::int32_t>{};
+    if (!list.empty()) scene->SetObjectStates(list, static_cast<std::int32_t>(list.size()) - 1);
+  }
+  const Tqe_Man* own = OwnMan();
+  std::int32_t x = own ? own->GetX() : 0;
+  std::int32_t y = own ? own->GetY() : 0;
+  const std::int32_t oldX = x;
+  const std::int32_t oldY = y;
+  scene->FindFreePoint(x, y);
+  if (x != oldX || y != oldY) ReportMove(x, y);
+  if (Tqe_MapCtrl* view = MapView()) {
+    view->SetMapSize(scene->PixelWidth(), scene->PixelHeight());
+    view->CenterOn(x, y);
+  }
+}
+
+void Tqe_SceneCtrl::CloseBattle() {
+  if (const auto& close = SceneHookSet().closeBattle) close();
+}
+
+void Tqe_SceneCtrl::LeaveBattle() {
+  CloseBattle();
+  Tqe_Man* own = OwnMan();
+  if (own) own->SetMotion(0, 0, 100, 8);
+  if (Tqe_ManManager* men = ManManager()) men->SelectedIndex = -1;
+  const std::uint16_t m = own ? own->MapId : MapId;
+  SceneKind = SceneKindAfterBattle(m);
+  if (SceneKind == kSceneTileMap)
+    EnterTileMap(m);
+  else if (SceneKind == kScenePicture)
+    EnterPictureMap(m);
+  if (const auto& remount = SceneHookSet().remountHorse) remount();
+  SceChanging = 0;
+  if (Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind == kWaitingCursor) cursor->SetKind(0);
+}
+
+void Tqe_SceneCtrl::RechangeScene() {
+  Tqe_StageCtrl* stage = StageCtrl();
+  Tqe_MsgSender* sender = stage ? stage->MsgSender() : nullptr;
+  Tqe_Man* own = OwnMan();
+  const bool near = SameRegion(ChangeMap, own ? own->MapId : MapId);
+  LogInfo(std::string("Tqe_SceneCtrl.RechangeScene(") + (near ? "ChangeScene" : "Sd_ChangeScene") +
+          ")! map=" + std::to_string(ChangeMap) + ", account=" + (stage ? stage->Account : std::string()));
+  if (!sender) return;
+  sender->SendCmd36Sub5(kRetryInRegion);
+  ChangeTime = FrameClock;
+  if (near)
+    sender->SendSceneChangeInRegion(ChangeMap, ChangeX, ChangeY, ChangeDir);
+  else
+    sender->SendSceneChange(ChangeMap, ChangeX, ChangeY, ChangeDir);
+}
+
+void Tqe_SceneCtrl::ResetInteraction() {
+  if (Tqe_Cursor* cursor = GameCursor()) {
+    if (cursor->Kind == kOpenedDoorCursor || cursor->Kind == kTalkCursor)
+      cursor->FireArmedAction(0, platform::ShiftState{}, 0, 0);
+    cursor->CancelAction();
+  }
+  if (const auto& clear = SceneHookSet().clearEffects) clear();
+  if (Tqe_MenuHandler* menus = MenuHandler()) menus->ReleaseFocus();
+}
+
+}  // namespace xv
