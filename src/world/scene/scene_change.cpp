@@ -45,7 +45,8 @@ void Tqe_SceneCtrl::EnterPictureMap(std::uint16_t m) {
   std::int32_t y = own ? own->GetY() : 0;
   const std::int32_t oldX = x;
   const std::int32_t oldY = y;
-  scene->FindFreePoint(x, y);
+  // A scene that no archive held has no cells to stand on: the arrival is not moved for it.
+  if (scene->Loaded()) scene->FindFreePoint(x, y);
   if (x != oldX || y != oldY) ReportMove(x, y);
   if (Tqe_MapCtrl* view = MapView()) {
     view->SetMapSize(scene->PixelWidth(), scene->PixelHeight());

@@ -19,16 +19,11 @@ std::function<std::int64_t()>& TickSource() {
   return source;
 }
 
-struct ScenePictureArchives {
-  // Newest first; the base archive last.
-  std::vector<std::unique_ptr<Tqe_MrgFile>> archives;
-  bool open = false;
-};
-
-ScenePictureArchives& PictureArchives() {
-  static ScenePictureArchives archives;
-  return archives;
-}
+// Newest first; the base archive last. A plain pointer, so that a scene freed at program exit
+// never meets archives already destroyed.
+using PictureArchiveList = std::vector<std::unique_ptr<Tqe_MrgFile>>;
+PictureArchiveList* g_pictureArchives = nullptr;
+int g_pictureArchiveUsers = 0;
 
 constexpr std::string_view kBasePictureArchive = "pic\\ScenePic.mrg";
 
@@ -106,17 +101,17 @@ std::unique_ptr<Tqe_MrgFile> OpenSceneArchive(const std::string& path) {
 }
 
 void OpenScenePictureArchives() {
-  ScenePictureArchives& a = PictureArchives();
-  if (a.open) return;
-  a.archives.clear();
-  for (int n = 12; n >= 2; --n) a.archives.push_back(OpenSceneArchive("pic\\Scene" + std::to_string(n) + ".mrg"));
-  a.archives.push_back(OpenSceneArchive(std::string(kBasePictureArchive)));
-  a.open = true;
+  if (g_pictureArchiveUsers++ > 0) return;
+  auto list = std::make_unique<PictureArchiveList>();
+  for (int n = 12; n >= 2; --n) list->push_back(OpenSceneArchive("pic\\Scene" + std::to_string(n) + ".mrg"));
+  list->push_back(OpenSceneArchive(std::string(kBasePictureArchive)));
+  g_pictureArchives = list.release();
 }
 
 void CloseScenePictureArchives() {
-  PictureArchives().archives.clear();
-  PictureArchives().open = false;
+  if (g_pictureArchiveUsers == 0 || --g_pictureArchiveUsers > 0) return;
+  delete g_pictureArchives;
+  g_pictureArchives = nullptr;
 }
 
 TElmHandle::TElmHandle() : picture_(std::make_unique<Tqe_Mem8bit>()) {}
@@ -124,7 +119,8 @@ TElmHandle::TElmHandle() : picture_(std::make_unique<Tqe_Mem8bit>()) {}
 void TElmHandle::ClearPicture() { picture_ = std::make_unique<Tqe_Mem8bit>(); }
 
 void TElmHandle::LoadPicture(std::string_view name) {
-  std::vector<std::unique_ptr<Tqe_MrgFile>>& archives = PictureArchives().archives;
+  if (!g_pictureArchives) return;
+  PictureArchiveList& archives = *g_pictureArchives;
   for (std::size_t i = 0; i < archives.size(); ++i) {
     Tqe_MrgFile* archive = archives[i].get();
     if (!archive) continue;

@@ -81,7 +81,7 @@ class TElmHandle {
 
 // The scene picture archives that elements search: newest ("pic\Scene12.mrg") to oldest
 // ("pic\Scene2.mrg"), then the base archive "pic\ScenePic.mrg". Opened with the scene, freed
-// with it; none while no scene exists.
+// with the last scene; none while no scene exists.
 void OpenScenePictureArchives();
 // An archive of the picture scenes; a broken one is logged and counts as missing (none).
 std::unique_ptr<Tqe_MrgFile> OpenSceneArchive(const std::string& path);
