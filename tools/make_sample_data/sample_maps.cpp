@@ -3,6 +3,8 @@
 #include <string>
 
 #include "make_sample_data/sample_tables.h"
+#include "support/resources/picture_writer.h"
+#include "support/world/picture_scene_builder.h"
 #include "support/world/tile_map_builder.h"
 
 namespace xv::sample {
@@ -12,6 +14,64 @@ namespace {
 constexpr std::uint8_t kGrass = 1;
 constexpr std::uint8_t kDirt = 2;
 constexpr std::uint8_t kWater = 3;
+
+// A palette picture of `frames` frames stacked vertically, each a filled block with a darker
+// frame-numbered band, so that the animation shows.
+Bytes BlockPicture(int width, int height, int frames, std::uint16_t fill, std::uint16_t band) {
+  test::PalettePicture p;
+  p.width = width;
+  p.height = height * frames;
+  p.palette = {0, fill, band};
+  std::vector<std::uint8_t> indices;
+  for (int f = 0; f < frames; ++f)
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+        const bool inBand = y >= height / 4 + f * 2 && y < height / 4 + f * 2 + 3;
+        indices.push_back(static_cast<std::uint8_t>(edge ? 0 : (inBand ? 2 : 1)));
+      }
+  p.packedRows = test::PackPaletteRows(indices, p.width, p.height);
+  return test::PalettePictureEntry(p);
+}
+
+test::PictureSceneElement SceneElement(std::string name, std::uint16_t x, std::uint16_t y, std::uint16_t w,
+                                       std::uint16_t h, std::int16_t depthRow) {
+  test::PictureSceneElement e;
+  e.name = std::move(name);
+  e.x = x;
+  e.y = y;
+  e.frameWidth = w;
+  e.frameHeight = h;
+  e.depthRow = depthRow;
+  return e;
+}
+
+void WriteSamplePictureScene(const std::filesystem::path& root) {
+  test::PictureSceneBuilder scene(std::to_string(kSamplePictureSceneId), kSamplePictureSceneCols * 20,
+                                  kSamplePictureSceneRows * 20, kSamplePictureSceneRows, kSamplePictureSceneCols);
+  for (int c = 0; c < kSamplePictureSceneCols; ++c) scene.Block(0, c).Block(kSamplePictureSceneRows - 1, c);
+  for (int r = 0; r < kSamplePictureSceneRows; ++r) scene.Block(r, 0).Block(r, kSamplePictureSceneCols - 1);
+  // Ground decoration, four posts among the characters, a lamp that flickers, a banner on top.
+  scene.Element(2, SceneElement("yard", 100, 80, 600, 440, 0));
+  for (int i = 0; i < 4; ++i) {
+    const auto x = static_cast<std::uint16_t>(160 + i * 140);
+    scene.Element(3, SceneElement("post", x, 180, 40, 80, 12));
+    scene.Block(12, x / 20).Block(12, x / 20 + 1);
+  }
+  test::PictureSceneElement lamp = SceneElement("lamp", 560, 360, 32, 48, 20);
+  lamp.kind = 1;
+  lamp.frameCount = 3;
+  lamp.interval = 300;
+  scene.Element(3, lamp);
+  scene.Element(5, SceneElement("banner", 300, 20, 200, 40, 0));
+  WriteDataFile(root / "dat" / "WSG.dat",
+                test::BuildMrgArchive({{std::to_string(kSamplePictureSceneId), scene.Record()}}));
+  WriteDataFile(root / "pic" / "ScenePic.mrg",
+                test::BuildMrgArchive({{"banner", BlockPicture(200, 40, 1, 0xA145, 0xF7BE)},
+                                       {"lamp", BlockPicture(32, 48, 3, 0xFE60, 0xF800)},
+                                       {"post", BlockPicture(40, 80, 1, 0x8A22, 0x5140)},
+                                       {"yard", BlockPicture(600, 440, 1, 0x7BCF, 0x6B4D)}}));
+}
 
 }  // namespace
 
@@ -35,6 +95,7 @@ void WriteSampleMaps(const std::filesystem::path& root) {
   map.LayerEntry(1, 1, 30, 22);
   WriteDataFile(root / "pic" / "MapMrg5.mrg",
                 test::BuildMrgArchive({{std::to_string(kSampleMapId), map.Packed()}}));
+  WriteSamplePictureScene(root);
 }
 
 }  // namespace xv::sample

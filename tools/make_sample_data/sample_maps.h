@@ -1,5 +1,7 @@
 // The sample tile map 1000 in "pic\MapMrg5.mrg": a small field with a walled border, a pond and
-// a hut, whose start point (where the play mode puts the sample account) is free.
+// a hut, whose start point (where the play mode puts the sample account) is free. The sample
+// picture scene 1305 in "dat\WSG.dat": a walled yard with generated posts, a lamp and a banner
+// whose pictures are in "pic\ScenePic.mrg".
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,13 @@ namespace xv::sample {
 inline constexpr std::uint16_t kSampleMapId = 1000;
 inline constexpr int kSampleMapWidth = 40;   // cells of 48 pixels
 inline constexpr int kSampleMapHeight = 30;
+
+inline constexpr std::uint16_t kSamplePictureSceneId = 1305;
+inline constexpr int kSamplePictureSceneRows = 30;  // cells of 20 pixels
+inline constexpr int kSamplePictureSceneCols = 40;
+// Where the play mode's map change puts the sample character in the picture scene (a free cell).
+inline constexpr std::uint16_t kSamplePictureSceneX = 400;
+inline constexpr std::uint16_t kSamplePictureSceneY = 300;
 
 void WriteSampleMaps(const std::filesystem::path& root);
 

@@ -105,7 +105,6 @@ struct TLF_SceneHandle::Staged {
     std::string_view cells;
   };
   std::vector<Grid> grids;
-  Bytes record;
 };
 
 SceneMapHooks& SceneMapHookSet() {
@@ -174,16 +173,19 @@ void TLF_SceneHandle::LoadScene(std::string_view requested) {
     if (!archive) continue;
     const std::int32_t entry = archive->MrgIndexOf(name);
     if (entry < 0) continue;
-    Staged staged;
-    ReadRecord(*archive, entry, staged);
-    Commit(staged, name);
+    LoadRecord(archive->MrgReadEntry(entry), name);
     return;
   }
 }
 
-bool TLF_SceneHandle::ReadRecord(Tqe_MrgFile& archive, std::int32_t entry, Staged& s) const {
-  s.record = archive.MrgReadEntry(entry);
-  RecordCursor in(s.record);
+void TLF_SceneHandle::LoadRecord(std::string_view record, const std::string& entryName) {
+  Staged staged;
+  ReadRecord(record, staged);
+  Commit(staged, entryName);
+}
+
+void TLF_SceneHandle::ReadRecord(std::string_view record, Staged& s) {
+  RecordCursor in(record);
   s.groundName = in.ShortString();
   s.pixelWidth = static_cast<std::uint16_t>(in.Unsigned(2));
   s.pixelHeight = static_cast<std::uint16_t>(in.Unsigned(2));
@@ -228,7 +230,6 @@ bool TLF_SceneHandle::ReadRecord(Tqe_MrgFile& archive, std::int32_t entry, Stage
     s.grids.push_back(grid);
   }
   static_assert(kElementFixedBytes == 69 && kGridFixedBytes == 9);
-  return true;
 }
 
 void TLF_SceneHandle::Commit(Staged& s, const std::string& entryName) {

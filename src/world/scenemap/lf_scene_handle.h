@@ -83,6 +83,9 @@ class TLF_SceneHandle {
   // a record cut short or past a limit raises GameError and leaves the scene as it was (but for
   // the element reset). The name is set last. A name that is no number raises ConvertError.
   void LoadScene(std::string_view name);
+  // The scene from a record's bytes, as LoadScene reads an archive entry (same checks, same
+  // commit), named `entryName` once it is in.
+  void LoadRecord(std::string_view record, const std::string& entryName);
   void ResetElements();
   void ResetBattleGrids();
   // The scene number whose record the number shares (itself when none).
@@ -135,7 +138,7 @@ class TLF_SceneHandle {
   static std::size_t Cell(std::int32_t row, std::int32_t col) {
     return static_cast<std::size_t>(row) * kGridSide + static_cast<std::size_t>(col);
   }
-  bool ReadRecord(Tqe_MrgFile& archive, std::int32_t entry, Staged& staged) const;
+  static void ReadRecord(std::string_view record, Staged& staged);
   void Commit(Staged& staged, const std::string& entryName);
   void ApplyCorrections();
   ElementDrawMode Mode() const;
