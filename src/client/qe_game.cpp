@@ -31,6 +31,7 @@
 #include "resources/qe_chinese.h"
 #include "resources/qe_sound.h"
 #include "resources/resource_root.h"
+#include "resources/screen_pictures.h"
 #include "resources/script_setting.h"
 #include "ui/game_clock.h"
 
@@ -167,6 +168,7 @@ void UnitStartup(const GameFolders& folders) {
   BuildTopUpPageAddresses();
   IsSimplifiedSystem();
   CreateNetCommon();
+  CreateScreenPictures();
   GameFightSettings = LoadFightSettings(CurrentFiles(folders));
   SetChineseType(0);
   SetChineseType(ReadChineseTranslate(ProgramFiles()));
@@ -183,6 +185,7 @@ void UnitShutdown() {
   FreeSoundForm();
   FreeGlyphFiles();
   CloseGameLogs();
+  DestroyScreenPictures();
   DestroyDirtyWordFilter();
   SetChineseTypeSaver(nullptr);
 }

@@ -148,6 +148,8 @@ struct StageServices {
   std::function<std::uint16_t()> sceneTint;
   std::function<void()> updateMusic;
   std::function<void()> sceneTick;
+  // The running item effects' step of each drawn world frame (TEffectManager::Tick).
+  std::function<void()> tickItemEffects;
   std::function<void()> assistantTick;
   // The control bar's chat input's item-link block (count byte, then 5 bytes per link).
   std::function<Bytes()> chatLinkBlock;

@@ -164,7 +164,9 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
                                 "\ntile map 40 30\nmap size 1920 1440\nview 800 600\nown 1200 900\n");
 
   EXPECT_EQ(ComparePicture(login, "login_screen.ppm"), "");
-  EXPECT_EQ(ComparePicture(world, "world_stage.ppm"), "");
+  // The sample tile map at noon (the play mode's clock): ground, water, coast, peak and objects
+  // in depth order around the own character.
+  EXPECT_EQ(ComparePicture(world, "tile_map_noon.ppm"), "");
   const std::string report = session.Report();
   EXPECT_NE(report.find("login sample"), std::string::npos) << report;
   EXPECT_NE(report.find("enter world step"), std::string::npos) << report;
@@ -215,6 +217,18 @@ TEST(EndToEnd, ScriptedPlayersComeWalkAndLeave) {
       << table;
   EXPECT_EQ(table.find("man 20002"), std::string::npos) << table;
   EXPECT_EQ(session.ClientErrors().find("message 6"), std::string::npos) << session.ClientErrors();
+}
+
+// The same frame when the server's clock says midnight: the day light darkens and tints it.
+TEST(EndToEnd, SampleTileMapAtMidnight) {
+  PlaySession session;
+  constexpr int kMidnightClock = 96 * 100 + 4;  // day 100, double-hour 0, its middle unit
+  ASSERT_EQ(session.Start({"--clock", std::to_string(kMidnightClock)}), "");
+  const fs::path world = session.Work() / "world.ppm";
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kFrames, std::to_string(kWorldPictureFrame) + ":" + world.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(world, "tile_map_midnight.ppm"), "");
 }
 
 // An account the server does not know: the set-passwords screen filled in field by field, a

@@ -1,7 +1,9 @@
 #include "make_sample_data/sample_maps.h"
 
+#include <array>
 #include <string>
 
+#include "make_sample_data/sample_map_art.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/picture_writer.h"
 #include "support/world/picture_scene_builder.h"
@@ -10,10 +12,18 @@
 namespace xv::sample {
 namespace {
 
-// Ground codes of the sample: grass, with a patch of a second ground and water.
-constexpr std::uint8_t kGrass = 1;
-constexpr std::uint8_t kDirt = 2;
-constexpr std::uint8_t kWater = 3;
+// Ground codes of the sample: grass, a dirt road, a snow field and animated water.
+constexpr std::uint8_t kGrass = 44;
+constexpr std::uint8_t kRoad = 20;
+constexpr std::uint8_t kSnow = 64;
+constexpr std::uint8_t kWater = 80;
+// Transition styles (columns of the masks) of the grounds that spill onto lower ones.
+constexpr std::uint8_t kGrassStyle = 0;
+constexpr std::uint8_t kSnowStyle = 1;
+constexpr std::uint8_t kCoastBay = 4;
+constexpr std::uint8_t kTallPeak = 4;
+
+bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // A palette picture of `frames` frames stacked vertically, each a filled block with a darker
 // frame-numbered band, so that the animation shows.
@@ -79,23 +89,42 @@ void WriteSampleMaps(const std::filesystem::path& root) {
   test::TileMapBuilder map(kSampleMapWidth, kSampleMapHeight);
   for (int x = 0; x < kSampleMapWidth; ++x) {
     for (int y = 0; y < kSampleMapHeight; ++y) {
-      std::uint8_t ground = kGrass;
-      if (x >= 8 && x < 14 && y >= 6 && y < 10) ground = kWater;
-      if (x >= 28 && x < 34 && y >= 20 && y < 25) ground = kDirt;
-      map.Cell(x, y, {ground, 0, 0, 0, 0});
+      std::array<std::uint8_t, 5> cell = {kGrass, kGrassStyle, 0, 0, 0};
+      if ((Within(x, 8, 13) && Within(y, 6, 9)) || (Within(x, 17, 20) && Within(y, 13, 16)))
+        cell = {kWater, 0, 0, 0, 0};
+      else if (Within(x, 27, 30) && Within(y, 13, 15))
+        cell = {kSnow, kSnowStyle, 0, 0, 0};
+      else if (Within(y, 21, 22) && Within(x, 10, 26))
+        cell = {kRoad, 0, 0, 0, 0};
+      map.Cell(x, y, cell);
     }
   }
-  // The border of sub-cells, the pond and the hut are blocked.
+  // A sandy bay at the lake's lower right corner; a peak over the hut's cells.
+  map.Cell(21, 17, {kGrass, kGrassStyle, 0, 0, kCoastBay});
+  map.Cell(31, 21, {kGrass, kGrassStyle, 0, kTallPeak, 0});
+
+  // The border of sub-cells, the two waters and the peak are blocked.
   for (int sx = 0; sx < 3 * kSampleMapWidth; ++sx) map.Block(sx, 0).Block(sx, 3 * kSampleMapHeight - 1);
   for (int sy = 0; sy < 3 * kSampleMapHeight; ++sy) map.Block(0, sy).Block(3 * kSampleMapWidth - 1, sy);
-  for (int sx = 3 * 8; sx < 3 * 14; ++sx)
-    for (int sy = 3 * 6; sy < 3 * 10; ++sy) map.Block(sx, sy);
-  for (int sx = 3 * 30; sx < 3 * 32; ++sx)
-    for (int sy = 3 * 21; sy < 3 * 23; ++sy) map.Block(sx, sy);
-  map.LayerEntry(1, 1, 30, 22);
+  const auto blockCells = [&](int x0, int y0, int x1, int y1) {
+    for (int sx = 3 * x0; sx < 3 * (x1 + 1); ++sx)
+      for (int sy = 3 * y0; sy < 3 * (y1 + 1); ++sy) map.Block(sx, sy);
+  };
+  blockCells(8, 6, 13, 9);
+  blockCells(17, 13, 20, 16);
+  blockCells(30, 21, 31, 22);
+
+  // Objects: flowers flat on the ground, trees and a mill among the characters, a cloud and a
+  // bird above them.
+  map.LayerEntry(0, kSampleFlowers, 23, 19).LayerEntry(0, kSampleFlowers, 26, 20).LayerEntry(0, kSampleFlowers, 22, 23);
+  map.LayerEntry(1, kSampleTree, 19, 19).LayerEntry(1, kSampleTree, 23, 15).LayerEntry(1, kSampleTree, 28, 18);
+  map.LayerEntry(1, kSampleMill, 5, 5);
+  map.LayerEntry(2, kSampleCloud, 24, 13);
+  map.LayerEntry(3, kSampleBird, 29, 16);
   WriteDataFile(root / "pic" / "MapMrg5.mrg",
                 test::BuildMrgArchive({{std::to_string(kSampleMapId), map.Packed()}}));
   WriteSamplePictureScene(root);
+  WriteSampleMapArt(root);
 }
 
 }  // namespace xv::sample

@@ -1,7 +1,7 @@
-// The sample tile map 1000 in "pic\MapMrg5.mrg": a small field with a walled border, a pond and
-// a hut, whose start point (where the play mode puts the sample account) is free. The sample
-// picture scene 1305 in "dat\WSG.dat": a walled yard with generated posts, a lamp and a banner
-// whose pictures are in "pic\ScenePic.mrg".
+// The sample tile map 1000 in "pic\MapMrg5.mrg": a small field with a walled border, ponds, a
+// road, a snow field, a peak and a few objects, whose start point (where the play mode puts the
+// sample account) is free; and its pictures. The sample picture scene 1305 in "dat\WSG.dat": a
+// walled yard with generated posts, a lamp and a banner whose pictures are in "pic\ScenePic.mrg".
 #pragma once
 
 #include <cstdint>

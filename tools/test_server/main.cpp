@@ -25,7 +25,8 @@
 // --play ACCOUNT: the play mode (play_mode.h), which answers the client by itself with ACCOUNT
 // as the account that has a character, reports "PLAY id ..." lines and keeps running without
 // standard input; --scenes NAME[,NAME...]: the timed scenes it plays after each world entry
-// (play_scenes.h), each step reported as "SCENE id note".
+// (play_scenes.h), each step reported as "SCENE id note"; --clock N sets the game time its
+// world entry sends (see play_mode.h).
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -405,12 +406,14 @@ int main(int argc, char** argv) {
   std::string second;
   std::optional<xv::test_server::PlayOptions> play;
   std::vector<std::string> scenes;
+  std::optional<std::uint32_t> clock;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--port") port = static_cast<std::uint16_t>(std::atoi(argv[i + 1]));
     else if (option == "--second") second = argv[i + 1];
     else if (option == "--constants") xv::LoadConstantsFile(argv[i + 1]);
     else if (option == "--play") play = xv::test_server::PlayOptions{argv[i + 1], {}};
+    else if (option == "--clock") clock = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     else if (option == "--scenes") {
       // Comma-separated scene names.
       for (std::string rest = argv[i + 1]; !rest.empty();) {
@@ -421,6 +424,7 @@ int main(int argc, char** argv) {
     }
   }
   if (play) play->scenes = scenes;
+  if (play && clock) play->gameClock = *clock;
   xv::ReloadProtocolConstants();
   if (!second.empty() && second.rfind("127.", 0) != 0) {
     std::fprintf(stderr, "test server: the second address must be a loopback address\n");

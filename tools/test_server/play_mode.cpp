@@ -24,8 +24,6 @@ constexpr std::size_t kAttributeBlockBytes = 879;  // base block and extension
 constexpr std::size_t kWorldEntryTailBytes = 22;
 constexpr std::size_t kEquipmentBytes = 45;
 constexpr std::uint16_t kStartX = 1200, kStartY = 900;
-// The game clock at every world entry: day 100, the middle of double-hour 6 (full daylight).
-constexpr std::uint32_t kGameClock = 96 * 100 + 8 * 6 + 4;
 
 // Reads a client body; every read past the end leaves `ok` false and yields zeros.
 class BodyReader {
@@ -114,9 +112,9 @@ Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8
 
 Bytes WelcomeLineBody() { return static_cast<char>(kSystemLineKind) + Bytes(kWelcome); }
 
-Bytes WorldEntryBody(const PlayCharacter& c) {
+Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock) {
   Bytes body;
-  PutU32(body, kGameClock);
+  PutU32(body, gameClock);
   PutU16(body, 0);                     // no items
   body.append(kEquipmentBytes, '\0');  // nothing equipped
   const std::size_t figureAt = body.size();
@@ -383,7 +381,7 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
            std::to_string(c.id) + " on map " + std::to_string(c.map));
   }
   report(who + "enter world step " + std::to_string(step) + " as " + Printable(a.character->name));
-  return {Record(kWorldEntry, WorldEntryBody(*a.character)), Record(kSceneReady, ""),
+  return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock)), Record(kSceneReady, ""),
           Record(kSystemText, WelcomeLineBody())};
 }
 

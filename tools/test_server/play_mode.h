@@ -50,11 +50,17 @@ inline constexpr std::uint16_t kStartMap = 1000;
 inline constexpr std::uint8_t kSystemLineKind = 3;
 }  // namespace play
 
+// The game clock sent at every world entry unless another is asked for: day 100, the middle of
+// double-hour 6 (full daylight).
+inline constexpr std::uint32_t kNoonGameClock = 96 * 100 + 8 * 6 + 4;
+
 struct PlayOptions {
   // The account that exists with a character from the start (compared blank-stripped, lower case).
   std::string sampleAccount = "sample";
   // The timed scenes played after each world entry (names from play_scenes.h); none by default.
   std::vector<std::string> scenes;
+  // The game time of the world entry (--clock).
+  std::uint32_t gameClock = kNoonGameClock;
 };
 
 struct PlayCharacter {
@@ -124,7 +130,7 @@ class PlayServer {
 // The bodies the play mode writes, for its tests.
 // Message 30: the game clock, no items, empty equipment, the 50-byte figure block, the
 // attribute block with its extension and the world-entry tail.
-Bytes WorldEntryBody(const PlayCharacter& c);
+Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock = kNoonGameClock);
 // Message 20: the welcome line that follows every world entry.
 Bytes WelcomeLineBody();
 // Message 1, success: the entry marker and the character part that follows it (name,

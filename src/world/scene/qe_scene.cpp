@@ -233,11 +233,6 @@ void Tqe_SceneCtrl::Tick() {
   UpdateLight();
 }
 
-// The map view, weather and overlays that draw here are not built yet: the scene leaves the
-// work picture as the stage cleared it and gives only the light.
-void Tqe_SceneCtrl::Draw() { DrawLight(); }
-void Tqe_SceneCtrl::DrawAfter() {}
-
 std::uint32_t Tqe_SceneCtrl::Random(std::uint32_t n) {
   if (n == 0) return 0;
   if (random_) return random_(n) % n;
@@ -251,6 +246,7 @@ Tqe_SceneCtrl& CreateSceneCtrl() {
   DestroySceneCtrl();
   Instance() = std::make_unique<Tqe_SceneCtrl>();
   SetSceneLink(&TheLink());
+  InstallSceneViewLinks(true);
   return *Instance();
 }
 
@@ -259,6 +255,7 @@ void DestroySceneCtrl() {
   if (Instance()->WorldBuilt()) Instance()->DestroyWorld();
   Instance()->Destroy();
   SetSceneLink(nullptr);
+  InstallSceneViewLinks(false);
   Instance().reset();
 }
 

@@ -189,6 +189,8 @@ class Tqe_SceneCtrl {
 
  private:
   void DrawLight() const;
+  // The map view's frame, ended by a fault without ending the frame loop.
+  void DrawMapView();
   void EnterTileMap(std::uint16_t mapId);
   void EnterPictureMap(std::uint16_t mapId);
   // The own man moved off a blocked arrival: placed there and the server told.
@@ -203,6 +205,10 @@ Tqe_SceneCtrl* SceneCtrl();
 Tqe_SceneCtrl& CreateSceneCtrl();
 // Frees the world first when it is still built, then what the controller made.
 void DestroySceneCtrl();
+
+// The map view's links to the scene controller (its kind and map, the managers' drawables);
+// removed again with false.
+void InstallSceneViewLinks(bool on);
 
 // What the scene change tells the screens above the world: the control bar's map-name text.
 struct SceneHooks {

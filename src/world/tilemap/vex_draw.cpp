@@ -109,6 +109,7 @@ TVex_Draw::TVex_Draw()
   for (int n = kNewestMapArchive; n >= kOldestMapArchive; --n)
     MapArchives.push_back(OpenArchive("pic\\MapMrg" + std::to_string(n) + ".mrg"));
   LoadPicture(ObjectArchive("pic\\Vex_Com.mrg"), "Mt1", MountainPicture);
+  InitDrawing();
   ResetView();
   BattleBackground = 10000;
   WorkTargetTest = false;
@@ -151,8 +152,6 @@ void TVex_Draw::ResetView() {
   }
 }
 
-void TVex_Draw::FreeGroundTextures() {}
-
 void TVex_Draw::LoadTileMap(std::string_view requested) {
   LoadSeaMask(requested == "9115" ? std::string_view("9114") : requested);
   const std::string id = TileMapRecordId(requested);
@@ -174,6 +173,7 @@ void TVex_Draw::LoadTileMap(std::string_view requested) {
     SetBlocked16(9624, 2011, false);
     SetBlocked16(9305, 2200, false);
   }
+  LoadGroundTextures();
 }
 
 bool TVex_Draw::LoadPackedRecord(std::string_view packed, const std::string& what) {

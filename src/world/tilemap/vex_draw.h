@@ -13,6 +13,8 @@
 
 #include "resources/qe_mem8bit.h"
 #include "resources/qe_mrg_file.h"
+#include "resources/qe_plain_pic.h"
+#include "world/tilemap/vex_com.h"
 
 namespace xv {
 
@@ -95,6 +97,70 @@ class TVex_Draw {
   const TVex_ArrivalRegion& ArrivalRegion(std::size_t map, std::size_t rowBand,
                                           std::size_t columnBand) const;
 
+  // ---- Drawing of the ground, the overlays and the object layers ----
+  static constexpr std::int32_t kGroundKinds = 35;
+  static constexpr std::int32_t kTextureWidth = 480;
+  static constexpr std::int32_t kTextureHeight = 384;
+  static constexpr std::int32_t kCacheCols = 20;
+  static constexpr std::int32_t kCacheRows = 15;
+  static constexpr std::int32_t kObjectCacheEntries = 50;
+
+  // The ground, coast and mountain overlays and layer 0 of the view whose top-left map pixel
+  // is (x, y), onto the drawing surface; `list` gets the layer-1 entries near the view.
+  void DrawFrame(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& list);
+  // The textures of the grounds the current map uses, from "pic\Vex_J5.mrg", else
+  // "pic\Vex_J4.mrg", and the fallback texture. A texture in neither archive, or a code outside
+  // the table of grounds, draws with the fallback (logged once per load).
+  void LoadGroundTextures();
+  static std::int32_t GroundOrder(std::int32_t code);
+  std::int32_t TextureOfCode(std::int32_t code) const;
+  void TextureOrigin(std::int32_t x, std::int32_t y, std::int32_t code);
+  void RenderVisibleTiles();
+  void DrawTransitions(std::int32_t x, std::int32_t y);
+  void DrawTransition(std::int32_t x, std::int32_t y, std::int32_t style, std::int32_t direction,
+                      std::int32_t code);
+  struct Neighbour {
+    std::int32_t Order = 0;
+    std::int32_t Code = 0;
+    std::int32_t Style = 0;
+    std::int32_t Direction = 0;
+  };
+  static void SortNeighbours(std::array<Neighbour, 8>& neighbours);
+  void DrawCoast();
+  void DrawMountains();
+  // The object catalogue from "pic\Comt2.Pos" and "Pic\S02.pak"; without them the catalogue
+  // stays empty (logged once). Records are read only as far as the files hold them.
+  void LoadObjectCatalogue();
+  static std::int32_t ComSlotOf(std::int32_t id);
+  void DrawLayer0();
+  void DrawLayer2();
+  void DrawLayer3();
+  void CollectLayer1(std::vector<std::int32_t>& list) const;
+  bool DrawLayer1Object(std::int32_t x, std::int32_t y, std::int32_t index, std::int32_t position);
+  void TrimObjectPictures();
+  // WorkTargetKind from HoverObjectId by the work objects' ids.
+  void ClassifyHoveredObject();
+  // The picture the frame is drawn on: the world picture unless a test sets another.
+  Tqe_PlainPic& DrawSurface();
+  // The texture at a position of GroundTextures; the fallback for one that is missing.
+  const Tqe_PlainPic& TextureAt(std::int32_t position) const;
+  TVex_CahPic& TileAt(std::int32_t col, std::int32_t row);
+
+  Tqe_PlainPic* DrawTarget = nullptr;
+  std::vector<std::unique_ptr<Tqe_PlainPic>> GroundTextures;
+  std::array<std::int32_t, kGroundKinds> TextureIndex{};
+  std::int32_t TextureCount = 0;
+  std::int32_t TextureX = 0;
+  std::int32_t TextureY = 0;
+  std::vector<std::unique_ptr<TVex_CahPic>> Tiles;
+  Tqe_CacheArray<TVex_CahPic> TileCache;
+  Tqe_PlainPic ScratchTile;
+  std::unique_ptr<Tqe_Mem8bit> TransitionMasks;
+  std::vector<TVex_Com> Coms;
+  std::array<TVex_ObjectCacheEntry, kObjectCacheEntries> ObjectCache;
+  std::int32_t ObjectCacheNext = 0;
+  std::int32_t CurrentEntry = 0;
+
   std::int32_t ObjectPictureBudget = 0;
   bool CoastAlt = false;
   bool MazeRoad = false;
@@ -147,6 +213,9 @@ class TVex_Draw {
   std::unique_ptr<Tqe_MrgFile> SeaArchiveNew;  // "dat\SeaBK1.mrg", searched first
 
  private:
+  // The drawing's tiles, masks and catalogue (constructor).
+  void InitDrawing();
+  void DrawLayer(std::size_t layer, bool trackEntries);
   // The record's bytes into the map; false (nothing changed) when they do not form a record.
   bool ReadRecord(std::span<const std::uint8_t> record);
   void ClearMap();

@@ -156,16 +156,6 @@ void Tqe_MapCtrl::AddDrawItem(const void* obj, DrawKind kind, std::int32_t tag, 
   ++DrawCount;
 }
 
-void Tqe_MapCtrl::Draw() {
-  DrawCount = 0;
-  LastGroundItem = nullptr;
-  if (const auto& draw = MapViewLinkSet().drawFrame) draw(*this);
-}
-
-void Tqe_MapCtrl::DrawOverlays() {
-  if (const auto& draw = MapViewLinkSet().drawOverlays) draw(*this);
-}
-
 Tqe_MapCtrl* MapView() { return GlobalInstance<Tqe_MapCtrl>::Get(); }
 Tqe_MapCtrl& CreateMapView() { return GlobalInstance<Tqe_MapCtrl>::Create(); }
 void DestroyMapView() { GlobalInstance<Tqe_MapCtrl>::Destroy(); }

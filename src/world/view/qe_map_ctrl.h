@@ -44,8 +44,28 @@ struct TDrawItem {
 // (a standing character).
 struct MapViewLinks {
   std::function<int()> ownWalkDirection;
+  // The drawing of the scene kinds whose renderers lie above the view (picture scene, hall,
+  // home): collects and draws the frame's list.
   std::function<void(Tqe_MapCtrl& view)> drawFrame;
   std::function<void(Tqe_MapCtrl& view)> drawOverlays;
+  // The scene controller's scene kind and map (unset: a tile map, map 0).
+  std::function<std::uint8_t()> sceneKind;
+  std::function<std::uint16_t()> mapId;
+  // The managers' drawables of the frame into the list, in the tile map's order.
+  std::function<void(Tqe_MapCtrl& view)> collectDrawables;
+  // Draws one drawable of the list by its kind (`position` is its place in the list).
+  std::function<void(Tqe_MapCtrl& view, const TDrawItem& item)> drawObject;
+  // The own character's ride and ship views: each draws and answers true when it applies.
+  std::function<bool(Tqe_MapCtrl& view)> drawRideScene;
+  std::function<bool(Tqe_MapCtrl& view)> drawShipDeck;
+  // The control bar's show-names state.
+  std::function<bool()> showNames;
+  // The sea-zone editor of scene kind 12: true when the editor closed and the frame stops;
+  // otherwise draws its placed elements and editor layer after the map.
+  std::function<bool()> closeSeaZoneEditor;
+  std::function<void(Tqe_MapCtrl& view)> drawSeaZoneEditor;
+  // Per character in the list: its timed mark (DrawTimedMarks).
+  std::function<void(Tqe_MapCtrl& view, const TDrawItem& item)> drawTimedMark;
 };
 MapViewLinks& MapViewLinkSet();
 void ResetMapViewLinks();
@@ -73,6 +93,11 @@ class Tqe_MapCtrl {
   // The world of the frame: the list is emptied, then filled and drawn by the frame's pass.
   void Draw();
   void DrawOverlays();
+  void DrawTimedMarks();
+  // The views while the own character rides or is aboard its ship (hooks of the travel and sea
+  // features); true when one applied.
+  bool DrawRideScene();
+  bool DrawShipDeck();
   // Fireworks step (none are built yet).
   void UpdateFireworks() {}
 
@@ -94,6 +119,9 @@ class Tqe_MapCtrl {
   float FocusY = 0;
 
  private:
+  // Scene kinds 0 and 12: the tile map with the drawables sorted among its layer-1 objects.
+  void DrawTileMapScene(bool withDrawables);
+
   std::uint32_t droppedLogTick_ = 0;
   bool droppedLogged_ = false;
 };

@@ -1,0 +1,101 @@
+// The scene's drawing of a world frame: the light buffer, the item effects' step and the scene
+// of the current kind before the light is applied; the overlays, marks, the hovered object's
+// label and the particles after it. Also the map view's links to the scene.
+#include <exception>
+#include <string>
+
+#include "client/stage_services.h"
+#include "core/xv_log.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/world_population.h"
+#include "world/scene/qe_scene.h"
+#include "world/view/particle_system.h"
+#include "world/view/qe_map_ctrl.h"
+
+namespace xv {
+namespace {
+
+bool MapKind(std::uint8_t kind) {
+  return kind == kSceneTileMap || kind == kScenePicture || kind == kSceneZoneMap || kind == kSceneHouse;
+}
+
+// The managers' drawables of a tile-map frame, in their fixed order.
+void CollectDrawables(Tqe_MapCtrl& view) {
+  const std::int32_t x = view.OriginX;
+  const std::int32_t y = view.OriginY;
+  if (Tqe_ManManager* men = ManManager()) men->AddMenToDrawList(x, y);
+  if (TOds_ChildManager* children = ChildManager()) children->CollectVisible(x, y);
+  if (Tqe_NPCManager* npcs = NpcManager()) npcs->CollectVisible(x, y);
+  if (Tqe_HunterManager* hunters = HunterManager()) hunters->CollectVisible(x, y);
+  if (Tqe_GdItemManager* items = GroundItems()) items->CollectVisible(x, y);
+  if (Tqe_BodyManager* bodies = Bodies()) bodies->CollectVisible(x, y);
+}
+
+}  // namespace
+
+void InstallSceneViewLinks(bool on) {
+  MapViewLinks& links = MapViewLinkSet();
+  if (!on) {
+    links.sceneKind = nullptr;
+    links.mapId = nullptr;
+    links.collectDrawables = nullptr;
+    return;
+  }
+  links.sceneKind = [] {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene ? scene->SceneKind : std::uint8_t{kSceneTileMap};
+  };
+  links.mapId = [] {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene ? scene->MapId : std::uint16_t{0};
+  };
+  links.collectDrawables = CollectDrawables;
+}
+
+void Tqe_SceneCtrl::DrawMapView() {
+  Tqe_MapCtrl* view = MapView();
+  if (view == nullptr) return;
+  try {
+    view->Draw();
+  } catch (const std::exception& e) {
+    // The rest of this frame's world is skipped; the next frame builds its list afresh.
+    static std::string lastFault;
+    if (lastFault != e.what()) LogError(std::string("Tqe_MapCtrl.Draw: ") + e.what());
+    lastFault = e.what();
+    view->DrawCount = 0;
+    view->LastGroundItem = nullptr;
+  }
+}
+
+void Tqe_SceneCtrl::Draw() {
+  DrawLight();
+  if (const auto& tick = Services().tickItemEffects) tick();
+  switch (SceneKind) {
+    case kSceneTileMap:
+    case kScenePicture:
+    case kSceneZoneMap:
+    case kSceneHouse:
+    case kSceneSeaZoneEditor:
+      // Weather, the film window, arrows and traps join here once they exist.
+      DrawMapView();
+      break;
+    default:
+      // Battle, mini-game, dice, ship building, the editors and the light and lantern scenes
+      // draw through their own subsystems, none of which is part of the client yet.
+      break;
+  }
+}
+
+void Tqe_SceneCtrl::DrawAfter() {
+  if (!MapKind(SceneKind)) return;
+  Tqe_MapCtrl* view = MapView();
+  if (view != nullptr) {
+    view->DrawOverlays();
+    view->DrawTimedMarks();
+  }
+  // The home marks and the hovered object's label come with the home handler and the
+  // hoverable characters; the ammunition with the sea features.
+  if (TParticleSystem* particles = Particles(); particles && view) particles->Draw(view->OriginX, view->OriginY);
+}
+
+}  // namespace xv

@@ -1,0 +1,122 @@
+// The map view's frame by scene kind: the tile map's ground and lower layers, the drawables of
+// the frame sorted by depth among the tall map objects, the upper layers; the overlay and
+// timed-mark passes over the same list afterwards.
+#include <vector>
+
+#include "client/qe_gameset.h"
+#include "world/tilemap/vex_draw.h"
+#include "world/view/qe_map_ctrl.h"
+
+namespace xv {
+namespace {
+
+constexpr int kOptionBodiesLast = 65;
+constexpr std::uint8_t kSceneKindTileMap = 0;
+constexpr std::uint8_t kSceneKindPicture = 1;
+constexpr std::uint8_t kSceneKindHall = 6;
+constexpr std::uint8_t kSceneKindHome = 8;
+constexpr std::uint8_t kSceneKindSeaZoneEditor = 12;
+
+bool Option(int number) {
+  const Tqe_GameSet* settings = GameSet();
+  return settings && settings->Options[static_cast<std::size_t>(number)] != 0;
+}
+
+void DrawObject(Tqe_MapCtrl& view, const TDrawItem& item) {
+  if (const auto& draw = MapViewLinkSet().drawObject) draw(view, item);
+}
+
+}  // namespace
+
+bool Tqe_MapCtrl::DrawRideScene() {
+  const auto& ride = MapViewLinkSet().drawRideScene;
+  return ride && ride(*this);
+}
+
+bool Tqe_MapCtrl::DrawShipDeck() {
+  const auto& deck = MapViewLinkSet().drawShipDeck;
+  return deck && deck(*this);
+}
+
+void Tqe_MapCtrl::DrawTileMapScene(bool withDrawables) {
+  TVex_Draw* map = TileMap();
+  if (map == nullptr) return;
+  const MapViewLinks& links = MapViewLinkSet();
+  std::vector<std::int32_t> layer1;
+  map->DrawFrame(OriginX, OriginY, layer1);
+  if (withDrawables && links.collectDrawables) links.collectDrawables(*this);
+  const auto entries = map->Layer(1);
+  for (const std::int32_t index : layer1) {
+    const TVex_LayerEntry& e = entries[static_cast<std::size_t>(index)];
+    AddDrawItem(nullptr, DrawKind::MapPiece, index, e.Column * TVex_Draw::kCellPixels,
+                (e.Row + 1) * TVex_Draw::kCellPixels);
+  }
+
+  const bool bodiesLast = Option(kOptionBodiesLast);
+  const bool showNames = links.showNames && links.showNames();
+  std::vector<std::int32_t> deferredShips;
+  for (std::int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawItem& item = DrawItems[static_cast<std::size_t>(i)];
+    if (item.Obj == nullptr) {
+      map->DrawLayer1Object(OriginX, OriginY, item.Tag, i);
+    } else if (!withDrawables) {
+      continue;
+    } else if (item.Kind == DrawKind::Body && bodiesLast) {
+      continue;
+    } else if (item.Kind == DrawKind::Boat && showNames) {
+      deferredShips.push_back(i);
+    } else {
+      DrawObject(*this, item);
+    }
+  }
+  if (!withDrawables) return;
+  for (const std::int32_t i : deferredShips) DrawObject(*this, DrawItems[static_cast<std::size_t>(i)]);
+  const auto drawAll = [&](DrawKind kind) {
+    for (std::int32_t i = 0; i < DrawCount; ++i)
+      if (DrawItems[static_cast<std::size_t>(i)].Kind == kind && DrawItems[static_cast<std::size_t>(i)].Obj)
+        DrawObject(*this, DrawItems[static_cast<std::size_t>(i)]);
+  };
+  if (showNames) drawAll(DrawKind::GroundItem);
+  if (bodiesLast) drawAll(DrawKind::Body);
+  map->DrawLayer2();
+  map->DrawLayer3();
+}
+
+void Tqe_MapCtrl::Draw() {
+  DrawCount = 0;
+  const MapViewLinks& links = MapViewLinkSet();
+  const std::uint8_t kind = links.sceneKind ? links.sceneKind() : kSceneKindTileMap;
+  switch (kind) {
+    case kSceneKindTileMap:
+      if (!DrawRideScene() && !DrawShipDeck()) DrawTileMapScene(true);
+      break;
+    case kSceneKindPicture:
+    case kSceneKindHall:
+    case kSceneKindHome:
+      if (links.drawFrame) links.drawFrame(*this);
+      break;
+    case kSceneKindSeaZoneEditor:
+      if (links.closeSeaZoneEditor && links.closeSeaZoneEditor()) return;
+      DrawTileMapScene(false);
+      if (links.drawSeaZoneEditor) links.drawSeaZoneEditor(*this);
+      break;
+    default:
+      break;
+  }
+  // The highlighted ground item ends on top of the frame.
+  if (LastGroundItem != nullptr) DrawObject(*this, TDrawItem{0, 0, LastGroundItem, 0, DrawKind::GroundItem});
+  LastGroundItem = nullptr;
+}
+
+void Tqe_MapCtrl::DrawOverlays() {
+  if (const auto& draw = MapViewLinkSet().drawOverlays) draw(*this);
+}
+
+void Tqe_MapCtrl::DrawTimedMarks() {
+  const auto& mark = MapViewLinkSet().drawTimedMark;
+  if (!mark) return;
+  for (std::int32_t i = 0; i < DrawCount; ++i)
+    if (DrawItems[static_cast<std::size_t>(i)].Kind == DrawKind::Man) mark(*this, DrawItems[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace xv

@@ -1,0 +1,20 @@
+// The pictures of the sample tile map, all generated: ground textures ("pic\Vex_J5.mrg" and the
+// fallback in "pic\Vex_J.mrg"), the transition masks, the coast and mountain overlays, the map
+// objects and their catalogue ("pic\Comt2.Pos" with "Pic\S02.pak").
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace xv::sample {
+
+// Object kinds of the sample catalogue.
+inline constexpr std::int32_t kSampleTree = 1;
+inline constexpr std::int32_t kSampleMill = 2;
+inline constexpr std::int32_t kSampleFlowers = 10;
+inline constexpr std::int32_t kSampleCloud = 1000;
+inline constexpr std::int32_t kSampleBird = 2000;
+
+void WriteSampleMapArt(const std::filesystem::path& root);
+
+}  // namespace xv::sample
