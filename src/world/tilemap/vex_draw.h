@@ -124,6 +124,7 @@ class TVex_Draw {
     std::int32_t Code = 0;
     std::int32_t Style = 0;
     std::int32_t Direction = 0;
+    bool Inside = false;  // outside the map: order 0 and never drawn
   };
   static void SortNeighbours(std::array<Neighbour, 8>& neighbours);
   void DrawCoast();

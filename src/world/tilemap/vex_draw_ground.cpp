@@ -236,13 +236,14 @@ void TVex_Draw::DrawTransitions(std::int32_t x, std::int32_t y) {
     n.Direction = 7 - static_cast<std::int32_t>(k);
     if (nx < 0 || ny < 0 || nx >= MapWidth || ny >= MapHeight) continue;  // order 0: never drawn
     const auto cell = Cell(nx, ny);
+    n.Inside = true;
     n.Order = GroundOrder(cell[0]);
     n.Code = cell[0];
     n.Style = cell[1];
   }
   SortNeighbours(neighbours);
   for (const Neighbour& n : neighbours)
-    if (n.Order > own) DrawTransition(x, y, n.Style, n.Direction, n.Code);
+    if (n.Inside && n.Order > own) DrawTransition(x, y, n.Style, n.Direction, n.Code);
 }
 
 void TVex_Draw::DrawTransition(std::int32_t x, std::int32_t y, std::int32_t style, std::int32_t direction,
