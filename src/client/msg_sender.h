@@ -126,6 +126,8 @@ class Tqe_MsgSender {
   void SendDataChecksums(int mode, std::string_view checksums);
   // 0x6D: a count byte and the 4-byte ids, as the stage controller built them.
   void SendCmd109(std::string_view countAndIds);
+  // 0x57 sub-code 2 with the action serial: the overnight rest's recovery time is over.
+  void SendCmd87Sub2();
   // 0x7F with one value byte.
   void SendCmd127Value(int value);
   // 0xC7 sub-code 4: chat on the customer-service channel.

@@ -17,6 +17,8 @@ constexpr int kShipCommand = 0x9C;
 constexpr int kShipSubCodeBound = 71;
 constexpr int kFactionCommand = 0xA1;
 constexpr int kFactionSubCodeBound = 41;
+constexpr int kCmd87 = 0x57;
+constexpr int kCmd87RestDone = 2;
 
 }  // namespace
 
@@ -62,6 +64,10 @@ void Tqe_MsgSender::SendFactionCommand(int subCode, std::string_view body) {
   Bytes message = Byte(kFactionCommand) + Byte(subCode);
   message.append(body);
   Queue(message);
+}
+
+void Tqe_MsgSender::SendCmd87Sub2() {
+  Queue(Byte(kCmd87) + Byte(kCmd87RestDone) + DWord(static_cast<std::uint32_t>(NextActionSerial())));
 }
 
 }  // namespace xv

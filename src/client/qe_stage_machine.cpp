@@ -126,6 +126,8 @@ std::int32_t Little32(std::string_view s, std::size_t at) {
 }  // namespace
 
 std::uint8_t GameMasterFlag = 0;
+std::uint8_t RestActive = 0;
+std::uint8_t RestRecovering = 0;
 
 // ---- the input dispatch's view of the controller ----
 

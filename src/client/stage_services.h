@@ -150,6 +150,8 @@ struct StageServices {
   std::function<void()> sceneTick;
   // The running item effects' step of each drawn world frame (TEffectManager::Tick).
   std::function<void()> tickItemEffects;
+  // The shared question window's item-confirmed flag (the player confirmed an item's use).
+  std::function<bool()> itemUseConfirmed;
   std::function<void()> assistantTick;
   // The control bar's chat input's item-link block (count byte, then 5 bytes per link).
   std::function<Bytes()> chatLinkBlock;

@@ -231,6 +231,8 @@ void Tqe_SceneCtrl::Tick() {
   if (SceChanging || SendChangeScene) return;
   UpdateClock();
   UpdateLight();
+  if (RestActive && RestRecovering) RestRecover();
+  if (TimedActionOn) TimedActionStep();
 }
 
 std::uint32_t Tqe_SceneCtrl::Random(std::uint32_t n) {

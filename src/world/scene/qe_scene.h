@@ -110,6 +110,15 @@ class Tqe_SceneCtrl {
   // RangeError, nothing changed).
   void UpdateLight();
   void SetLightLevel(std::uint32_t level) { LightLevel = level; }
+  // The first seconds of an overnight rest refill the own pools; once 15,000 ms have passed the
+  // server is told, once.
+  void RestRecover();
+  // The running timed cursor action: a step, or its end once its duration has passed; the
+  // recovery action (cursor kind 60) refills the pools while it lasts.
+  void TimedActionStep();
+  void MeditationRecover(std::uint32_t startTick, std::uint16_t durationMs);
+  // The duration of the timed action of a cursor kind.
+  static std::uint32_t TimedActionDuration(std::int32_t cursorKind);
   // The light buffer of the frame (800 x 600 or taller, else GameError): neutral in the scenes
   // that are never darkened, otherwise LightLevel, dithered while the own character is fainted.
   void FillLightBuffer(Tqe_PlainPic& buffer, std::uint16_t faintValue) const;
