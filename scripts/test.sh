@@ -11,4 +11,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks the system's GL and D-Bus libraries report at exit under a real window are theirs.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

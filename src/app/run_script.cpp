@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/system_locale.h"
+
 namespace xv::app {
 namespace {
 
@@ -25,6 +27,26 @@ bool ParsePoint(std::istringstream& in, int& x, int& y) {
     return false;
   x = static_cast<int>(xv);
   y = static_cast<int>(yv);
+  return true;
+}
+
+// Printable ASCII and whole UTF-8 characters beyond ASCII; no control characters.
+bool IsPrintableUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      if (lead < 0x21 || lead > 0x7E) return false;
+      ++i;
+      continue;
+    }
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
   return true;
 }
 
@@ -54,10 +76,13 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     } else if (what == "text") {
       std::string chars;
       if (!(in >> chars)) return where + ": expected characters";
-      for (char c : chars) {
-        if (c < 0x21 || c > 0x7E) return where + ": only printable ASCII characters";
-        events.push_back(InputEvent::Character(c));
-      }
+      if (!IsPrintableUtf8(chars)) return where + ": only printable ASCII characters or UTF-8 text";
+      // Typed as the platform types: in the code page of the locale (GBK, or BIG5 under a
+      // traditional Chinese one).
+      const std::string typed = platform::TypedTextBytes(chars);
+      if (std::count(typed.begin(), typed.end(), '?') != std::count(chars.begin(), chars.end(), '?'))
+        return where + ": a character the locale's code page cannot type";
+      for (char c : typed) events.push_back(InputEvent::Character(c));
     } else if (what == "click" && ParsePoint(in, x, y)) {
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbLeft, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbLeft, 0, x, y));

@@ -17,7 +17,8 @@ namespace xv::app {
 // One line per step, "FRAME WHAT ARGS", '#' starts a comment. The events are handed to the
 // game at the start of frame FRAME (counted from 1):
 //   FRAME key VK          a key pressed and released (Windows virtual-key code, decimal)
-//   FRAME text CHARS      printable ASCII characters typed, one character event each
+//   FRAME text CHARS      printable characters typed (UTF-8), one character event per byte
+//                         of the locale's typed-text code page
 //   FRAME click X Y       left button pressed and released at back-surface X Y
 //   FRAME move X Y        the mouse moved to X Y
 struct InputScript {

@@ -2,9 +2,11 @@
 
 #include <sys/sysinfo.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "client/prl_files.h"
 #include "client/qe_comm.h"
@@ -25,6 +27,7 @@
 #include "platform/game_path.h"
 #include "platform/platform.h"
 #include "platform/audio.h"
+#include "platform/code_page.h"
 #include "resources/glyph_tables.h"
 #include "resources/pixel_routines.h"
 #include "resources/qe_cache_pic_db.h"
@@ -33,6 +36,7 @@
 #include "resources/resource_root.h"
 #include "resources/screen_pictures.h"
 #include "resources/script_setting.h"
+#include "ui/frame_input.h"
 #include "ui/game_clock.h"
 
 namespace xv {
@@ -146,17 +150,60 @@ bool HasExpansionFiles(const std::filesystem::path& executableFolder) {
   return npc31 && *npc31 >= kNpc31MinBytes && npc32 && *npc32 >= kNpc32MinBytes;
 }
 
+namespace {
+
+// What start-up found wrong before the logs were open, for the error log once they are.
+std::vector<std::string>& EarlyProblems() {
+  static std::vector<std::string> problems;
+  return problems;
+}
+
+bool& ConstantsFileBroken() {
+  static bool broken = false;
+  return broken;
+}
+
+// A problem of the start-up itself (not one of the game's boxes): on standard error at once,
+// in the error log as soon as it is open. `text` is UTF-8 (paths, our own words).
+void ReportStartupProblem(const std::string& text) {
+  const std::string line = "xiaverse: " + text + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+  // The logs take the game's GBK texts and write them as UTF-8.
+  const std::string gbk = platform::Utf8ToGbk(text);
+  if (ErrorLog() != nullptr) LogError(gbk);
+  else EarlyProblems().push_back(gbk);
+}
+
+// The game's data lives in the folders "font" and "pic" of the resource root; without both,
+// every later step fails file by file, so the likely cause is said once, first.
+void CheckResourceRoot() {
+  if (ResourceFiles().FolderExists("font") || ResourceFiles().FolderExists("pic")) return;
+  ReportStartupProblem("the resource root " + ResourceRoot() +
+                       " holds no game data (no \"font\" and \"pic\" folders); set " +
+                       kResourceRootEnvironmentName + " to the game's folder");
+}
+
+}  // namespace
+
 // Our own format and protocol values (keys, key tables, version text) can be replaced by a
 // "name = value" file: XV_CONSTANTS names it, else "xiaverse-constants.ini" in the program folder.
+// A file that is there but cannot be used wholly is never used silently: its problems are
+// reported by file, line and key, and the start-up stops.
 void LoadOwnConstants(const GameFolders& folders) {
   const char* named = std::getenv(kConstantsFileEnvironmentName);
-  const std::filesystem::path file = named != nullptr && *named != '\0'
-                                         ? std::filesystem::path(named)
-                                         : folders.executableFolder / "xiaverse-constants.ini";
+  const bool chosen = named != nullptr && *named != '\0';
+  const std::filesystem::path file =
+      chosen ? std::filesystem::path(named) : folders.executableFolder / "xiaverse-constants.ini";
   std::error_code error;
-  if (std::filesystem::is_regular_file(file, error)) LoadConstantsFile(file.string());
+  ConstantsFileBroken() = false;
+  if (chosen || std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+    ConstantsFileBroken() = !LoadConstantsFileReporting(file.string(), ReportStartupProblem);
+  }
   ReloadProtocolConstants();
 }
+
+bool OwnConstantsUsable() { return !ConstantsFileBroken(); }
 
 TForm1* Form1() { return Form1Instance(); }
 void SetForm1(TForm1* form) { Form1Instance() = form; }
@@ -175,6 +222,9 @@ void UnitStartup(const GameFolders& folders) {
   SetChineseTypeSaver([](std::int32_t type) { SaveChineseTranslate(ProgramFiles(), type); });
   CreateDirtyWordFilter();
   OpenGameLogs(folders.currentFolder);
+  for (const std::string& problem : EarlyProblems()) LogError(problem);
+  EarlyProblems().clear();
+  CheckResourceRoot();
   CreatePing();
 }
 
@@ -195,7 +245,16 @@ TForm1::TForm1(platform::Display* display, GameFolders folders, FormHooks hooks)
 
 TForm1::~TForm1() = default;
 
+void ReportHalt(std::string_view gbkText, int exitCode) {
+  const std::string prefix = "xiaverse stops with exit code " + std::to_string(exitCode) + ": ";
+  const std::string line = prefix + platform::GbkToUtf8(gbkText) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+  LogError(prefix + std::string(gbkText));
+}
+
 void TForm1::Halt(std::string_view gbkText, int exitCode) {
+  ReportHalt(gbkText, exitCode);
   ShowDisplayMessage(gbkText);
   Halting = true;
   throw GameHalt(exitCode);
@@ -350,7 +409,15 @@ void TForm1::DXDraw1Initialize() {
   MemoryClass = MemoryClassOf(physicalKb);
   settings.Options[kOptionMemoryClass] = static_cast<std::uint8_t>(MemoryClass);
   Budgets = CacheBudgetsFor(MemoryClass);
-  CreateSoundForm(kSoundArchives, platform::OpenAudioDevice(), SoundHooks{[] { return FrameClock; }});
+  std::string noSound;
+  std::unique_ptr<platform::AudioDevice> audio = platform::OpenAudioDevice(&noSound);
+  if (!audio) {
+    // Said once: a machine without a sound card plays silently, which is no error.
+    const std::string line = "the game runs without sound (" + noSound + ")";
+    std::fprintf(stderr, "xiaverse: %s\n", line.c_str());
+    LogInfo(platform::Utf8ToGbk(line));
+  }
+  CreateSoundForm(kSoundArchives, std::move(audio), SoundHooks{[] { return FrameClock; }});
   if (hooks_.createFirstInitObjects) hooks_.createFirstInitObjects(Budgets);
   ChatMaySpeak = true;
   ChatPublicChannelOn = true;
@@ -405,7 +472,7 @@ void TForm1::SaveOwnSettings() {
   if (settings == nullptr || !ownId) return;
   try {
     if (!EnsurePrlFolder()) {
-      LogError("Cannot create " + ResourceRoot() + kPrlFolder);
+      LogError("Cannot create " + platform::DisplayPath(ResourceRoot() + kPrlFolder));
       return;
     }
     if (!settings->SaveSettings(*ownId)) LogError("SaveSettings: " + Tqe_GameSet::SettingsFileName(*ownId));
@@ -483,15 +550,23 @@ int RunGame(platform::Platform& platform, int argc, char** argv,
   SetDisplayMessageBox(&platform.messageBox());
   const GameFolders folders = ChooseGameFolders();
   UnitStartup(folders);
+  if (!OwnConstantsUsable()) {
+    ReportHalt("the constants file cannot be used as it stands (see above)", kHaltExitCode);
+    UnitShutdown();
+    SetDisplayMessageBox(nullptr);
+    return kHaltExitCode;
+  }
   int exitCode = 0;
   {
     TForm1 form(&platform.display(), folders, std::move(hooks));
     SetForm1(&form);
     try {
       form.FormCreate(argc, argv);
+      FrameInput input(platform.input());
       for (std::uint64_t frames = 0; !maxFrames || frames < *maxFrames; ++frames) {
         platform.timer().WaitForTick();
-        while (auto event = platform.input().Poll()) {
+        input.StartFrame();
+        while (auto event = input.Next()) {
           try {
             form.HandleInput(*event);
           } catch (const std::exception& e) {
@@ -512,6 +587,7 @@ int RunGame(platform::Platform& platform, int argc, char** argv,
     } catch (const std::exception& e) {
       // A start-up step that cannot go on (a glyph file missing, say) ends the program like
       // the game's own checks: its reason in the box, then the halt.
+      ReportHalt(e.what(), kHaltExitCode);
       ShowDisplayMessage(e.what());
       form.Halting = true;
       exitCode = kHaltExitCode;

@@ -193,6 +193,15 @@ void SetForm1(TForm1* form);
 // settings, word filter, logs, keep-alive sender (and back, in reverse order).
 void UnitStartup(const GameFolders& folders);
 void UnitShutdown();
+// Reads our constants file (XV_CONSTANTS, else "xiaverse-constants.ini" in the executable's
+// folder when there is one); a step of UnitStartup. Its problems go to standard error and the
+// error log by file, line and key, never with a value.
+void LoadOwnConstants(const GameFolders& folders);
+// False when the constants file that UnitStartup read had any problem: the run must stop.
+bool OwnConstantsUsable();
+// A fatal halt's text (GBK) and exit code on standard error (as UTF-8) and in the error log,
+// whatever the platform's box shows.
+void ReportHalt(std::string_view gbkText, int exitCode);
 
 // The game's start-up values kept beside the window.
 extern std::int32_t LanguageType;

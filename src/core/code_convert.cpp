@@ -10,6 +10,7 @@
 #include "core/date_time.h"
 #include "platform/message_box.h"
 #include "platform/script_convert.h"
+#include "platform/system_locale.h"
 
 namespace xv {
 
@@ -22,28 +23,12 @@ platform::MessageBox* g_displayMessageBox = nullptr;
 // The system calls these conversions stand for read their input as a C string.
 std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-
-std::string_view LocaleFromEnvironment() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return {};
-}
-
 }  // namespace
 
-bool IsChinesePrcLocale(std::string_view localeName) {
-  // language[_territory][.codeset][@modifier]; "zh-CN" is accepted as well.
-  const std::string_view base = localeName.substr(0, localeName.find_first_of(".@"));
-  const std::size_t sep = base.find_first_of("_-");
-  if (sep == std::string_view::npos) return false;
-  return EqualsIgnoringAsciiCase(base.substr(0, sep), "zh") &&
-         EqualsIgnoringAsciiCase(base.substr(sep + 1), "CN");
-}
-
 bool IsSimplifiedSystem() {
-  SimplifiedSystemFlag = IsChinesePrcLocale(LocaleFromEnvironment());
+  // The flag describes the code page typed text and native output are in, which this platform
+  // chooses by locale (GBK unless the locale is traditional Chinese).
+  SimplifiedSystemFlag = platform::TypedTextCodePage() == platform::CodePage::Gbk;
   return SimplifiedSystemFlag;
 }
 

@@ -1,5 +1,5 @@
 // Texts for the platform's own output (message boxes, native windows) and from its date texts:
-// turned into BIG5 (and back) through code pages 936/950 when the system is not Chinese (PRC).
+// turned into BIG5 (and back) through code pages 936/950 when the system is traditional Chinese.
 #pragma once
 
 #include <cstdint>
@@ -15,17 +15,15 @@ namespace platform {
 class MessageBox;
 }
 
-// True when the system locale is Chinese (PRC); false (BIG5 output) for every other locale.
-// Written only by IsSimplifiedSystem (and by tests).
+// True when this platform delivers typed text as GBK, which it does for every locale but a
+// traditional Chinese one (zh_TW, zh_HK, zh_MO: BIG5). Written only by IsSimplifiedSystem
+// (and by tests).
 extern bool SimplifiedSystemFlag;
 
 // The first step of start-up, before NetReader and NetWriter exist: reads the system locale
 // (LC_ALL, else LC_CTYPE, else LANG), stores the answer in SimplifiedSystemFlag and returns it.
 // A change of locale while the client runs is not noticed.
 bool IsSimplifiedSystem();
-// zh_CN with any encoding or modifier ("zh_CN.UTF-8", "zh_CN.GBK@x") is Chinese (PRC);
-// zh_TW, zh_HK, zh_SG, other languages, "C", "POSIX" and an empty name are not.
-bool IsChinesePrcLocale(std::string_view localeName);
 
 // Through the code pages and OpenCC's character mapping. The text ends at its first zero
 // byte; characters the target code page lacks become '?'.
@@ -38,7 +36,7 @@ class TGBBIG5Convert {
 
 // Big5ToSimplifiedGB whatever the flag.
 Bytes SystemBig5ToGb(std::string_view big5);
-// The text for native output: unchanged on a Chinese (PRC) system, else its traditional form
+// The text for native output: unchanged on a simplified system, else its traditional form
 // in BIG5. DisplayCodePage() tells which of the two code pages the result is in.
 Bytes ToDisplayText(std::string_view gbk);
 platform::CodePage DisplayCodePage();
@@ -48,7 +46,7 @@ std::string ToDisplayCString(std::string_view gbk);
 
 // A date-time as the short date "yyyy-M-d", a blank and the long time "H:mm:ss"; the time is
 // left out when hour, minute and second are all zero. Converted to GB like the platform's
-// date texts when the system is not Chinese (PRC). Empty for a value that is no date (NaN,
+// date texts when the system is traditional Chinese. Empty for a value that is no date (NaN,
 // infinite, before the year 1 or after 9999).
 Bytes DateTimeToGbText(double dateTime);
 

@@ -1,11 +1,70 @@
 #include "core/constants_config.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <system_error>
 
 namespace xv {
 namespace {
+
+constexpr ConstantKind kInt = ConstantKind::Integer;
+constexpr ConstantKind kText = ConstantKind::Text;
+
+constexpr KnownConstant kKnown[] = {
+    {"file_version", kText},
+    {"glyph_file_key", kInt},
+    {"launcher.token", kText},
+    {"video.memory_kb", kInt},
+    {"network.handover_hosts", kText},
+    {"word_list.key", kInt},
+    {"map_travel.fixed_value", kInt},
+    {"protocol.key_table_seed", kInt},
+    {"protocol.code_table_seed", kInt},
+    {"protocol.packet_key_1", kInt},
+    {"protocol.packet_key_2", kInt},
+    {"protocol.code_seed_bound", kInt},
+    {"protocol.referral_addend", kInt},
+    {"protocol.saved_password_key", kInt},
+    {"protocol.relogin_password", kText},
+    {"protocol.referral_prefixes", kText},
+    {"checksum.mode0", kText},
+    {"checksum.mode1", kText},
+    {"checksum.mode2", kText},
+    {"topup.bank_transfer_host", kText},
+    {"topup.card_service_host", kText},
+    {"topup.home_host", kText},
+    {"item_key.id", kInt},
+    {"item_key.kind", kInt},
+    {"item_key.effects.", kInt, 6},
+    {"item_key.equip_slot", kInt},
+    {"item_key.battle_base_value", kInt},
+    {"item_key.full_value", kInt},
+    {"item_key.price", kInt},
+    {"item_key.weight", kInt},
+    {"item_key.picture_number", kInt},
+    {"npc_key.id", kInt},
+    {"npc_key.figure", kInt},
+    {"npc_key.attribute27", kInt},
+    {"npc_key.battle_hit_points", kInt},
+    {"npc_key.attribute33", kInt},
+    {"npc_key.attribute35", kInt},
+    {"npc_key.fighter_value37", kInt},
+    {"npc_key.attribute41", kInt},
+    {"npc_key.attribute43", kInt},
+    {"npc_key.byte_attributes47.", kInt, 7},
+    {"npc_key.attribute65", kInt},
+    {"npc_key.attribute69", kInt},
+    {"npc_key.attribute73", kInt},
+    {"npc_key.sect", kInt},
+    {"npc_key.fight_values", kInt},
+    {"npc_key.art_ids", kInt},
+    {"npc_key.art_levels", kInt},
+    {"npc_key.entry_values", kInt},
+};
 
 std::map<std::string, std::string, std::less<>>& Table() {
   static std::map<std::string, std::string, std::less<>> table;
@@ -18,22 +77,98 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-}  // namespace
-
-bool LoadConstantsFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::string_view v = Trim(line);
-    if (v.empty() || v.front() == '#') continue;
-    auto eq = v.find('=');
-    if (eq == std::string_view::npos) continue;
-    std::string_view name = Trim(v.substr(0, eq));
-    if (name.empty()) continue;
-    SetConstant(name, Trim(v.substr(eq + 1)));
+// Control bytes other than tab and the CR of a CR LF line end mark a file that is not text.
+bool IsTextLine(std::string_view line) {
+  for (char c : line) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && c != '\t' && c != '\r') || b == 0x7F) return false;
   }
   return true;
+}
+
+}  // namespace
+
+std::span<const KnownConstant> KnownConstants() { return kKnown; }
+
+std::optional<ConstantKind> KindOfConstant(std::string_view name) {
+  for (const KnownConstant& k : kKnown) {
+    if (k.members == 0) {
+      if (name == k.name) return k.kind;
+      continue;
+    }
+    if (!name.starts_with(k.name)) continue;
+    const std::string_view index = name.substr(k.name.size());
+    if (index.size() == 1 && index[0] >= '0' && index[0] < '0' + k.members) return k.kind;
+  }
+  return std::nullopt;
+}
+
+std::string ConstantsProblem::Text() const {
+  return line > 0 ? file + ":" + std::to_string(line) + ": " + what : file + ": " + what;
+}
+
+ConstantsFileResult LoadConstantsFile(const std::string& path) {
+  ConstantsFileResult result;
+  auto problem = [&](int line, std::string key, std::string what) {
+    result.problems.push_back({path, line, std::move(key), std::move(what)});
+  };
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
+    problem(0, {}, "the constants file does not exist");
+    return result;
+  }
+  if (std::filesystem::is_directory(status)) {
+    problem(0, {}, "the constants file is a folder, not a file");
+    return result;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problem(0, {}, std::string("the constants file cannot be read (") + std::strerror(errno) + ")");
+    return result;
+  }
+  std::vector<std::pair<std::string, std::string>> good;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    if (!IsTextLine(text)) {
+      problem(number, {}, "not a text file (control bytes); nothing in it is used");
+      return result;
+    }
+    const std::string_view v = Trim(text);
+    if (v.empty() || v.front() == '#') continue;
+    const auto eq = v.find('=');
+    const std::string_view name = eq == std::string_view::npos ? std::string_view() : Trim(v.substr(0, eq));
+    if (name.empty()) {
+      problem(number, {}, "not a \"name = value\" line");
+      continue;
+    }
+    const std::string key(name);
+    const std::optional<ConstantKind> kind = KindOfConstant(name);
+    if (!kind) {
+      problem(number, key, "unknown key \"" + key + "\"");
+      continue;
+    }
+    const std::string_view value = Trim(v.substr(eq + 1));
+    if (*kind == ConstantKind::Integer && !ParseConstantInt(value)) {
+      problem(number, key, "the value of \"" + key + "\" is not a whole number (decimal or 0x-hex)");
+      continue;
+    }
+    good.emplace_back(key, std::string(value));
+  }
+  if (in.bad()) {
+    problem(0, {}, std::string("the constants file cannot be read (") + std::strerror(errno) + ")");
+    return result;
+  }
+  result.read = true;
+  for (const auto& [name, value] : good) SetConstant(name, value);
+  return result;
+}
+
+bool LoadConstantsFileReporting(const std::string& path,
+                                const std::function<void(const std::string&)>& report) {
+  const ConstantsFileResult result = LoadConstantsFile(path);
+  for (const ConstantsProblem& p : result.problems) report(p.Text());
+  return result.ok();
 }
 
 void SetConstant(std::string_view name, std::string_view value) {
@@ -42,13 +177,21 @@ void SetConstant(std::string_view name, std::string_view value) {
 
 void ClearConstants() { Table().clear(); }
 
+std::optional<std::int64_t> ParseConstantInt(std::string_view text) {
+  // As C reads an integer of any base: decimal, 0x-hex (and octal after a leading 0).
+  const std::string s(text);
+  if (s.empty() || s.front() == ' ' || s.front() == '\t') return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(s.c_str(), &end, 0);
+  if (end == s.c_str() || *end != '\0' || errno == ERANGE) return std::nullopt;
+  return v;
+}
+
 std::int64_t ConstantInt(std::string_view name, std::int64_t defaultValue) {
   auto it = Table().find(name);
   if (it == Table().end() || it->second.empty()) return defaultValue;
-  char* end = nullptr;
-  long long v = std::strtoll(it->second.c_str(), &end, 0);
-  if (end == it->second.c_str() || *end != '\0') return defaultValue;
-  return v;
+  return ParseConstantInt(it->second).value_or(defaultValue);
 }
 
 std::string ConstantText(std::string_view name, std::string_view defaultValue) {

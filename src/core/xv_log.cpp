@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/gbk_text.h"
+#include "platform/code_page.h"
 
 namespace xv {
 
@@ -26,6 +27,20 @@ std::string LogStamp(const platform::LocalDateTime& at) {
   return "[" + std::to_string(at.year) + "/" + std::to_string(at.month) + "/" +
          std::to_string(at.day) + " " + std::to_string(at.hour) + ":" + std::to_string(at.minute) +
          ":" + std::to_string(at.second) + "." + std::to_string(at.millisecond) + "] ";
+}
+
+std::string LogLineAsUtf8(std::string_view gbk) {
+  try {
+    return platform::GbkToUtf8(gbk);
+  } catch (...) {
+    // No memory to convert with: the ASCII of the line still says something; a log write never
+    // fails for its text.
+    std::string ascii(gbk);
+    for (char& c : ascii) {
+      if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+    }
+    return ascii;
+  }
 }
 
 void TFileLog::FileCloser::operator()(std::FILE* f) const { std::fclose(f); }
@@ -86,7 +101,7 @@ void TFileLog::WriteRaw(std::string_view line) {
     }
   }
   if (!file_) return;
-  std::string bytes(line);
+  std::string bytes = LogLineAsUtf8(line);
   bytes += "\r\n";
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() ||
       std::fflush(file_.get()) != 0) {

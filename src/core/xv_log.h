@@ -19,7 +19,11 @@ std::string DailyLogFileName(std::string_view base, std::string_view extension,
 // "[%d/%d/%d %d:%d:%d.%d] " of the moment, with the trailing blank.
 std::string LogStamp(const platform::LocalDateTime& at);
 
-// One log file. Lines are GBK text written as given; callers never pass passwords, card numbers
+// A log line's GBK text as the UTF-8 the file holds (logs are read by people only); bytes that
+// are no GBK become U+FFFD. Never fails.
+std::string LogLineAsUtf8(std::string_view gbk);
+
+// One log file. Lines are GBK text, written as UTF-8; callers never pass passwords, card numbers
 // or identity numbers. A log never stops the game: a file that cannot be created or written is
 // reported once on standard error and the lines meant for it are dropped.
 class TFileLog {

@@ -20,11 +20,13 @@ bool IsPlayableFormat(const PcmFormat& format) {
          format.rate <= kMaxPcmRate;
 }
 
-std::unique_ptr<AudioDevice> OpenAudioDevice(Backend backend) {
+std::unique_ptr<AudioDevice> OpenAudioDevice(Backend backend, std::string* whyNot) {
   if (backend == Backend::Null) return std::make_unique<NullAudioDevice>();
-  return SdlAudioDevice::Open();
+  return SdlAudioDevice::Open(whyNot);
 }
 
-std::unique_ptr<AudioDevice> OpenAudioDevice() { return OpenAudioDevice(ChosenBackend()); }
+std::unique_ptr<AudioDevice> OpenAudioDevice(std::string* whyNot) {
+  return OpenAudioDevice(ChosenBackend(), whyNot);
+}
 
 }  // namespace xv::platform

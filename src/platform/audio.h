@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/backend.h"
@@ -78,8 +79,8 @@ class AudioDevice {
 };
 
 // The device of the backend: SDL's default output, or the null device. Nothing (no sound for
-// the run) when SDL cannot open an output.
-std::unique_ptr<AudioDevice> OpenAudioDevice(Backend backend);
-std::unique_ptr<AudioDevice> OpenAudioDevice();  // ChosenBackend()
+// the run) when SDL cannot open an output; the reason then goes to `whyNot` when given.
+std::unique_ptr<AudioDevice> OpenAudioDevice(Backend backend, std::string* whyNot = nullptr);
+std::unique_ptr<AudioDevice> OpenAudioDevice(std::string* whyNot = nullptr);  // ChosenBackend()
 
 }  // namespace xv::platform

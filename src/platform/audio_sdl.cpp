@@ -1,20 +1,54 @@
 #include "platform/audio_sdl.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
-#include <cstdio>
 #include <span>
 
 namespace xv::platform {
 
+namespace {
+
+// alsa-lib prints every failed probe of a missing sound card to standard error (about ten lines
+// while SDL looks for an output). Its error handler is silenced for as long as SDL probes; the
+// one reason that matters comes back from Open. The library is reached by name, so nothing
+// depends on ALSA being there.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    library_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library_ == nullptr) return;
+    setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (setHandler_ != nullptr) setHandler_(&Silent);
+  }
+  ~QuietAlsa() {
+    if (setHandler_ != nullptr) setHandler_(nullptr);  // alsa-lib's own handler again
+    if (library_ != nullptr) dlclose(library_);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+};
+
+}  // namespace
+
 SdlAudioDevice::SdlAudioDevice() : MixerAudioDevice(kDefaultOutputRate) {}
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* whyNot) {
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
+  const QuietAlsa quiet;
+  auto fail = [whyNot] {
+    if (whyNot != nullptr) *whyNot = SDL_GetError();
     return nullptr;
-  }
+  };
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail();
   device->subsystem_ = true;
   SDL_AudioSpec want{};
   want.freq = kDefaultOutputRate;
@@ -27,10 +61,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   // No changes allowed: SDL converts to whatever the hardware wants, so the mixer's format
   // stays fixed.
   device->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device->id_ == 0) {
-    std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
-    return nullptr;
-  }
+  if (device->id_ == 0) return fail();
   SDL_PauseAudioDevice(device->id_, 0);
   return device;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/audio_mixer.h"
 
@@ -11,9 +12,9 @@ namespace xv::platform {
 
 class SdlAudioDevice : public MixerAudioDevice {
  public:
-  // Starts SDL's audio for as long as the device lives; nothing when no output can be opened
-  // (SDL's reason goes to standard error).
-  static std::unique_ptr<SdlAudioDevice> Open();
+  // Starts SDL's audio for as long as the device lives; nothing when no output can be opened,
+  // with SDL's reason in `whyNot` when given. The probing prints nothing.
+  static std::unique_ptr<SdlAudioDevice> Open(std::string* whyNot = nullptr);
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

@@ -58,6 +58,23 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+std::string DisplayPath(std::string_view path) {
+  std::string out;
+  out.reserve(path.size());
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const auto b = static_cast<unsigned char>(path[i]);
+    if (b >= 0x81 && b <= 0xFE && i + 1 < path.size()) {
+      out += path.substr(i, 2);  // a double-byte character, whatever its second byte
+      ++i;
+    } else if (path[i] == '\\' || path[i] == '/') {
+      if (out.empty() || out.back() != '/') out += '/';
+    } else {
+      out += path[i];
+    }
+  }
+  return out;
+}
+
 std::optional<std::vector<std::string>> SplitGamePath(std::string_view gamePath) {
   if (gamePath.empty()) return std::nullopt;
   if (gamePath.front() == '\\' || gamePath.front() == '/') return std::nullopt;

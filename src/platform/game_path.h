@@ -20,6 +20,10 @@ namespace xv::platform {
 std::optional<std::vector<std::string>> SplitGamePath(std::string_view gamePath);
 // The name with ASCII letters in lower case; the bytes of GBK characters stay as they are.
 std::string FoldGameName(std::string_view name);
+// A native folder joined with a game path, as people read it in the logs: every separator '/'
+// and none doubled ("/data/share/" + "pic\\x.mrg" -> "/data/share/pic/x.mrg"). The second byte
+// of a GBK character is never taken for a separator.
+std::string DisplayPath(std::string_view path);
 
 // A regular file open for reading.
 class ReadOnlyFile {

@@ -1,5 +1,6 @@
-// Input events as the game's handlers take them: Windows virtual-key codes, GBK character
-// bytes and mouse events in back-surface coordinates, each with Delphi's shift state.
+// Input events as the game's handlers take them: Windows virtual-key codes, character bytes in
+// the typed-text code page (system_locale.h) and mouse events in back-surface coordinates, each
+// with Delphi's shift state.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@ enum class MouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 enum class InputKind : std::uint8_t {
   KeyDown,
   KeyUp,
-  Char,  // one byte of a typed character; a double-byte GBK character comes as two events
+  Char,  // one byte of a typed character; a double-byte character comes as two events
   MouseDown,
   MouseUp,
   MouseMove,
@@ -37,7 +38,7 @@ enum class InputKind : std::uint8_t {
 struct InputEvent {
   InputKind kind = InputKind::Quit;
   std::uint16_t key = 0;  // KeyDown, KeyUp: virtual-key code
-  char ch = 0;            // Char: one GBK byte
+  char ch = 0;            // Char: one byte in the typed-text code page
   MouseButton button = MouseButton::mbLeft;
   ShiftState shift = 0;
   int x = 0, y = 0;  // mouse events: back-surface coordinates

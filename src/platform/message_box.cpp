@@ -8,7 +8,9 @@
 namespace xv::platform {
 
 void StderrMessageBox::Show(std::string_view gbkTitle, std::string_view gbkText) {
-  std::string line = GbkToUtf8(gbkTitle) + ": " + GbkToUtf8(gbkText) + "\n";
+  // A box without a title is its text alone.
+  std::string line = gbkTitle.empty() ? GbkToUtf8(gbkText) + "\n"
+                                      : GbkToUtf8(gbkTitle) + ": " + GbkToUtf8(gbkText) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
 }

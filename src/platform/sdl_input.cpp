@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/code_page.h"
+#include "platform/system_locale.h"
 #include "platform/virtual_keys.h"
 
 namespace xv::platform {
@@ -178,8 +178,7 @@ void SdlInput::Translate(const SDL_Event& event, std::uint16_t keyboardModifiers
       break;
     }
     case SDL_TEXTINPUT: {
-      std::string gbk = Utf8ToGbk(event.text.text);
-      for (char c : gbk) queue_.Push(InputEvent::Character(c, keys | buttons_));
+      for (char c : TypedTextBytes(event.text.text)) queue_.Push(InputEvent::Character(c, keys | buttons_));
       break;
     }
     case SDL_MOUSEBUTTONDOWN:

@@ -1,5 +1,5 @@
-// Input on SDL2: turns SDL's events into the game's (virtual-key codes, GBK character bytes,
-// mouse events on the back surface with Windows' double-click order).
+// Input on SDL2: turns SDL's events into the game's (virtual-key codes, character bytes in the
+// typed-text code page, mouse events on the back surface with Windows' double-click order).
 #pragma once
 
 #include <cstdint>

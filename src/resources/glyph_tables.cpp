@@ -31,7 +31,8 @@ std::vector<std::uint8_t> ReadTable(const std::string& gamePath, std::size_t siz
   std::vector<std::uint8_t> table(size);
   auto file = ResourceFiles().OpenForReading(gamePath);
   if (!file || file->ReadAt(0, table.data(), size) != size)
-    throw GameError("I/O error: glyph file " + ResourceRoot() + gamePath + " is missing or short");
+    throw GameError("I/O error: glyph file " + platform::DisplayPath(ResourceRoot() + gamePath) +
+                    " is missing or short");
   const std::uint8_t key = GlyphFileKey();
   for (std::uint8_t& b : table) b ^= key;
   return table;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/xv_log.h"
+#include "platform/game_path.h"
 #include "resources/archive_name_order.h"
 #include "resources/resource_root.h"
 
@@ -59,7 +60,7 @@ Tqe_MrgFile::Tqe_MrgFile(std::string_view path) {
     path_ = root + std::string(path);
   }
   if (!files->Resolve(relative)) {
-    LogError("resource archive not found, taken as empty: " + path_);
+    LogError("resource archive not found, taken as empty: " + platform::DisplayPath(path_));
     return;
   }
   file_ = files->OpenForReading(relative);
@@ -113,7 +114,7 @@ void Tqe_MrgFile::Load() {
   }
   names_ = std::move(names);
   if (outside > 0)
-    LogError("resource archive " + path_ + ": " + std::to_string(outside) +
+    LogError("resource archive " + platform::DisplayPath(path_) + ": " + std::to_string(outside) +
              " entries lie outside the file and cannot be read");
 }
 

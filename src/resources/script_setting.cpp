@@ -1,8 +1,6 @@
 #include "resources/script_setting.h"
 
-#include <cstdlib>
-
-#include "core/code_convert.h"
+#include "platform/system_locale.h"
 
 namespace xv {
 namespace {
@@ -19,11 +17,9 @@ void SetChineseType(std::int32_t type) { ConfiguredType() = type; }
 
 bool IsSimplifiedMode(bool checkSystem) {
   if (!checkSystem) return ConfiguredType() == 0;
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return IsChinesePrcLocale(value);
-  }
-  return false;
+  // Typed text is converted from BIG5 unless this holds, so it must name the code page the
+  // platform types in, not merely whether the locale is mainland Chinese.
+  return platform::TypedTextCodePage() == platform::CodePage::Gbk;
 }
 
 }  // namespace xv

@@ -10,7 +10,8 @@ std::int32_t ChineseType();
 void SetChineseType(std::int32_t type);
 
 // With false: true when the configured ChineseType is 0 (pictures with lettering then use their
-// "s" variants). With true: true when the system locale is Chinese (PRC), read afresh.
+// "s" variants). With true: true when the platform delivers typed text as GBK (every locale but
+// zh_TW, zh_HK and zh_MO, whose typed text is BIG5), read afresh.
 bool IsSimplifiedMode(bool checkSystem);
 
 }  // namespace xv

@@ -147,6 +147,97 @@ TEST_F(GameRun, MissingRequiredPaletteHalts) {
   EXPECT_NE(run.stderrText.find("role\\boy02.pal"), std::string::npos) << run.stderrText;
 }
 
+// The error logs of a run in `currentFolder`, one after the other.
+std::string ErrorLogs(const std::filesystem::path& currentFolder) {
+  std::string text;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(currentFolder / "log", error)) {
+    if (entry.path().filename().string().rfind("ErrorLog_", 0) != 0) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    text += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return text;
+}
+
+// A fatal halt says why, and with which exit code, on standard error (UTF-8, no stray separator
+// before the text) and in the error log, whatever the platform's box shows.
+TEST_F(GameRun, FatalHaltsAreReportedOnStandardErrorAndInTheErrorLog) {
+  const struct {
+    std::vector<std::string> args;
+    const char* missingFile;  // removed first, when given
+    std::string said;
+  } cases[] = {
+      {{"--frames", "5"}, nullptr, "xiaverse stops with exit code 1: 请从游戏登录器启动游戏！"},
+      {With({"--frames", "5"}, kLauncher), "Effect.dat", "xiaverse stops with exit code 1: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    if (c.missingFile != nullptr) std::filesystem::remove(install.resourceRoot() / "dat" / c.missingFile);
+    std::filesystem::remove_all(install.currentFolder() / "log");
+    const RunResult run = RunXiaverse(c.args, {"XV_PLATFORM=null", RootEnv()}, install.currentFolder());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.stderrText.find(c.said), std::string::npos) << run.stderrText;
+    EXPECT_NE(ErrorLogs(install.currentFolder()).find(c.said), std::string::npos)
+        << ErrorLogs(install.currentFolder());
+    EXPECT_NE(run.stderrText.front(), ':') << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("\n:"), std::string::npos) << run.stderrText;
+  }
+}
+
+// A resource root without the game's data says so, with its path, before anything is missed.
+TEST_F(GameRun, AResourceRootWithoutGameDataIsNamed) {
+  xv::test::TempDir empty;
+  const RunResult run = RunXiaverse(With({"--frames", "5"}, kLauncher),
+                                    {"XV_PLATFORM=null", "XV_RESOURCE_ROOT=" + empty.path().string()},
+                                    install.currentFolder());
+  EXPECT_EQ(run.status, 1);
+  const std::string said = "the resource root " + empty.path().string() + "/ holds no game data";
+  EXPECT_EQ(run.stderrText.find("xiaverse: " + said), 0u) << "not said first: " << run.stderrText;
+  EXPECT_NE(ErrorLogs(install.currentFolder()).find(said), std::string::npos);
+}
+
+// Our constants file holds keys: a file that cannot be used wholly stops the run with its file,
+// line and key on standard error and in the error log, never with a value.
+TEST_F(GameRun, AConstantsFileThatCannotBeUsedStopsTheRun) {
+  dir.Write("constants/folder.ini/x", "");
+  const struct {
+    const char* name;
+    std::string contents;  // not written when empty
+    int status;
+    std::string said;  // after the file's path
+  } cases[] = {
+      {"missing.ini", "", 1, ": the constants file does not exist"},
+      {"folder.ini", "", 1, ": the constants file is a folder"},
+      {"binary.ini", std::string("\x7F" "ELF\x02\x01secretkey", 15), 1, ":1: not a text file"},
+      {"unknown.ini", "word_list.key = 7\nwordlist.key = 0x5eed\n", 1, ":2: unknown key \"wordlist.key\""},
+      {"number.ini", "# keys\nprotocol.packet_key_1 = 0x5eedz\n", 1,
+       ":2: the value of \"protocol.packet_key_1\" is not a whole number"},
+      {"good.ini", "word_list.key = 7\nlauncher.token = xvlaunch\n", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = dir.path() / "constants" / c.name;
+    if (!c.contents.empty()) dir.Write(std::string("constants/") + c.name, c.contents);
+    std::filesystem::remove_all(install.currentFolder() / "log");
+    const RunResult run = RunXiaverse(With({"--frames", "3"}, kLauncher),
+                                      {"XV_PLATFORM=null", RootEnv(), "XV_CONSTANTS=" + file.string()},
+                                      install.currentFolder());
+    EXPECT_EQ(run.status, c.status) << run.stderrText;
+    const std::string logs = ErrorLogs(install.currentFolder());
+    if (c.status == 0) {
+      EXPECT_EQ(run.stderrText, "");
+      continue;
+    }
+    EXPECT_NE(run.stderrText.find(file.string() + c.said), std::string::npos) << run.stderrText;
+    EXPECT_NE(logs.find(file.string() + c.said), std::string::npos) << logs;
+    EXPECT_NE(run.stderrText.find("exit code 1"), std::string::npos) << run.stderrText;
+    for (const char* value : {"5eed", "secretkey"}) {
+      EXPECT_EQ(run.stderrText.find(value), std::string::npos) << run.stderrText;
+      EXPECT_EQ(logs.find(value), std::string::npos) << logs;
+    }
+  }
+}
+
 // SDL's dummy video driver needs no screen, so the SDL display, input and timer run here too.
 TEST_F(GameRun, RunsOnTheSdlPlatformWithoutAScreen) {
   const RunResult run = RunXiaverse(With({"--frames", "25"}, kLauncher),

@@ -10,6 +10,8 @@
 
 #include "core/gbk_text.h"
 #include "platform/message_box.h"
+#include "platform/system_locale.h"
+#include "support/common/locale_environment.h"
 #include "support/common/temp_dir.h"
 
 namespace xv {
@@ -39,54 +41,38 @@ TEST_F(CodeConvertTest, FastRoundHalvesToEven) {
   for (const auto& [value, rounded] : cases) EXPECT_EQ(FastRound(value), rounded) << value;
 }
 
-TEST_F(CodeConvertTest, ChinesePrcLocaleNames) {
+// The flag names the code page typed text arrives in: GBK on every system but a traditional
+// Chinese one, whose typed text is BIG5.
+TEST_F(CodeConvertTest, SimplifiedSystemUnlessTheLocaleIsTraditionalChinese) {
   const std::pair<const char*, bool> cases[] = {
-      {"zh_CN.UTF-8", true}, {"zh_CN", true},        {"zh_CN.GBK", true},
-      {"zh_CN.GB18030@x", true}, {"zh-CN", true},    {"ZH_cn.utf8", true},
-      {"zh_TW.UTF-8", false}, {"zh_HK.BIG5-HKSCS", false}, {"zh_SG.GBK", false},
-      {"en_US.UTF-8", false}, {"C", false},           {"POSIX", false},
-      {"", false},            {"zh", false},          {"zh_CNX", false},
-      {"C.UTF-8", false},
+      {"C", true},           {"C.UTF-8", true},      {"POSIX", true},
+      {"en_US.UTF-8", true}, {"zh_CN.UTF-8", true},  {"zh_CN.GBK", true},
+      {"zh_SG.GBK", true},   {"zh_TW.UTF-8", false}, {"zh_TW.BIG5", false},
+      {"zh_HK.BIG5-HKSCS", false}, {"zh_MO.UTF-8", false}, {"", true},
   };
-  for (const auto& [name, prc] : cases) EXPECT_EQ(IsChinesePrcLocale(name), prc) << name;
+  for (const auto& [name, simplified] : cases) {
+    test::LocaleEnvironment env;
+    env.Set("LANG", name);
+    EXPECT_EQ(IsSimplifiedSystem(), simplified) << name;
+    EXPECT_EQ(SimplifiedSystemFlag, simplified) << name;
+    EXPECT_EQ(platform::TypedTextCodePage(), simplified ? platform::CodePage::Gbk : platform::CodePage::Big5)
+        << name;
+  }
 }
 
-// Sets the locale variables for one test and puts them back afterwards.
-class LocaleEnvironment {
- public:
-  LocaleEnvironment() {
-    for (const char* name : kNames) {
-      const char* value = std::getenv(name);
-      saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-      unsetenv(name);
-    }
-  }
-  ~LocaleEnvironment() {
-    for (std::size_t i = 0; i < saved_.size(); ++i) {
-      if (saved_[i]) setenv(kNames[i], saved_[i]->c_str(), 1);
-      else unsetenv(kNames[i]);
-    }
-  }
-  void Set(const char* name, const char* value) { setenv(name, value, 1); }
-
- private:
-  static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LANG"};
-  std::vector<std::optional<std::string>> saved_;
-};
-
 TEST_F(CodeConvertTest, IsSimplifiedSystemReadsTheLocaleOnce) {
-  LocaleEnvironment env;
-  EXPECT_FALSE(IsSimplifiedSystem());  // no locale at all counts as English
-  env.Set("LANG", "zh_CN.UTF-8");
-  EXPECT_TRUE(IsSimplifiedSystem());
-  EXPECT_TRUE(SimplifiedSystemFlag);
-  env.Set("LC_CTYPE", "zh_TW.BIG5");  // LC_CTYPE wins over LANG
-  EXPECT_FALSE(IsSimplifiedSystem());
-  env.Set("LC_ALL", "zh_CN.GBK");  // LC_ALL wins over both
-  EXPECT_TRUE(IsSimplifiedSystem());
-  env.Set("LC_ALL", "");  // empty counts as unset
+  test::LocaleEnvironment env;
+  EXPECT_TRUE(IsSimplifiedSystem());  // no locale at all types GBK
+  env.Set("LANG", "zh_TW.UTF-8");
   EXPECT_FALSE(IsSimplifiedSystem());
   EXPECT_FALSE(SimplifiedSystemFlag);
+  env.Set("LC_CTYPE", "zh_CN.UTF-8");  // LC_CTYPE wins over LANG
+  EXPECT_TRUE(IsSimplifiedSystem());
+  env.Set("LC_ALL", "zh_HK.BIG5-HKSCS");  // LC_ALL wins over both
+  EXPECT_FALSE(IsSimplifiedSystem());
+  env.Set("LC_ALL", "");  // empty counts as unset
+  EXPECT_TRUE(IsSimplifiedSystem());
+  EXPECT_TRUE(SimplifiedSystemFlag);
 }
 
 TEST_F(CodeConvertTest, GbToTraditionalBig5) {

@@ -54,8 +54,8 @@ TEST_F(LogTest, StartUpCreatesTheThreeStampedFiles) {
   EXPECT_EQ(ReadFile(log / "Log_2024_5_17_13_45_2_123.log"),
             "[2024/5/17 13:45:2.123] hello 100%s %d\r\n");
   EXPECT_EQ(ReadFile(log / "ErrorLog_2024_5_17_13_45_2_123.log"),
-            "[2024/5/17 13:45:2.123] \xA1\xBE" "Error\xA1\xBF" "bad body\r\n"
-            "[2024/5/17 13:45:2.123] \xA1\xBE" "Error\xA1\xBF\r\n");
+            "[2024/5/17 13:45:2.123] 【Error】bad body\r\n"
+            "[2024/5/17 13:45:2.123] 【Error】\r\n");
   EXPECT_EQ(ReadFile(log / "WarningLog_2024_5_17_13_45_2_123.log"), "");
 }
 
@@ -75,6 +75,26 @@ TEST_F(LogTest, LineFormsOfAddLine) {
   log.AddLine("more", false);
   log.Close();
   EXPECT_EQ(ReadFile(dir_.path() / "plain"), "a%sb\r\n\r\n[2024/5/17 13:45:2.123] \r\nmore\r\n");
+}
+
+// The logs are read by people: the game's GBK texts are written as UTF-8, and bytes that are
+// no GBK as U+FFFD without losing the rest of the line.
+TEST_F(LogTest, LinesAreWrittenAsUtf8) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain ASCII", "plain ASCII"},
+      {"\xC0\xEE\xD0\xA1\xC1\xFA", "李小龙"},
+      {"bad \xFF byte", "bad \uFFFD byte"},
+      {"cut \xC0", "cut \uFFFD"},
+      {"\xC0\xEE\xFF\xC1\xFA", "李\uFFFD龙"},
+  };
+  OpenGameLogs(dir_.path());
+  std::string expected;
+  for (const auto& [gbk, utf8] : cases) {
+    EXPECT_EQ(LogLineAsUtf8(gbk), utf8) << gbk;
+    LogInfo(gbk);
+    expected += "[2024/5/17 13:45:2.123] " + utf8 + "\r\n";
+  }
+  EXPECT_EQ(ReadFile(dir_.path() / "log" / "Log_2024_5_17_13_45_2_123.log"), expected);
 }
 
 TEST_F(LogTest, FirstLineOfANewDayStartsANewFile) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/audio_null.h"
 #include "platform/audio_sdl.h"
 
@@ -213,4 +214,18 @@ TEST(SdlAudioDevice, PlaysThroughSdlsAudioThread) {
 }
 
 }  // namespace
+// A machine without the output asked for: no device, and the reason for the one line the game
+// prints about it.
+TEST(SdlAudioDevice, NoOutputGivesNoDeviceAndItsReason) {
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  const std::string keep = saved != nullptr ? saved : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::string whyNot;
+  EXPECT_EQ(OpenAudioDevice(Backend::Sdl, &whyNot), nullptr);
+  EXPECT_NE(whyNot, "");
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  if (saved != nullptr) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace xv::platform

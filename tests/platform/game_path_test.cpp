@@ -14,6 +14,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+TEST(DisplayPath, OneKindOfSeparatorNeverDoubled) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/data/share/pic\\menu.mrg", "/data/share/pic/menu.mrg"},
+      {"/data/share/\\pic\\\\menu.mrg", "/data/share/pic/menu.mrg"},
+      {"/data//share/", "/data/share/"},
+      {"pic\\\xB1\x5C.mrg", "pic/\xB1\x5C.mrg"},  // a GBK character ending in 0x5C stays whole
+      {"", ""},
+  };
+  for (const auto& [path, shown] : cases) EXPECT_EQ(DisplayPath(path), shown) << path;
+}
+
 TEST(GamePath, SplitsAtBothSeparatorsButNeverInsideAGbkCharacter) {
   using Parts = std::vector<std::string>;
   struct Case {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/sdl_input.h"
+#include "platform/system_locale.h"
+#include "support/common/locale_environment.h"
 #include "platform/virtual_keys.h"
 
 namespace xv::platform {
@@ -156,6 +158,8 @@ TEST(SdlInput, KeyEventsCarryTheirShiftStateAndControlKeysTypeCharacters) {
 }
 
 TEST(SdlInput, TypedTextArrivesAsGbkBytesInOrder) {
+  test::LocaleEnvironment env;
+  env.Set("LANG", "C.UTF-8");
   SdlInput input(nullptr);
   input.Translate(TextEvent("a□１誠"), 0);
   input.Translate(TextEvent("\xF0\x9F\x98\x80"), 0);  // no GBK code
@@ -165,6 +169,45 @@ TEST(SdlInput, TypedTextArrivesAsGbkBytesInOrder) {
     bytes += event.ch;
   }
   EXPECT_EQ(bytes, "a\xA1\xF5\xA3\xB1\xD5\x5C?");
+}
+
+TEST(SystemLocale, OnlyTraditionalChineseLocalesTypeBig5) {
+  const std::pair<const char*, bool> cases[] = {
+      {"zh_TW.UTF-8", true}, {"zh_TW", true},        {"zh-HK.BIG5-HKSCS@x", true},
+      {"ZH_mo.utf8", true},  {"zh_CN.UTF-8", false}, {"zh_SG.GBK", false},
+      {"en_US.UTF-8", false}, {"C", false},          {"C.UTF-8", false},
+      {"", false},           {"zh", false},          {"zh_TWX", false},
+      {"en_TW.UTF-8", false},
+  };
+  for (const auto& [name, traditional] : cases) EXPECT_EQ(IsTraditionalChineseLocale(name), traditional) << name;
+}
+
+// The same typed characters reach the game in the code page of the locale; LC_ALL and LC_CTYPE
+// come before LANG.
+TEST(SdlInput, TypedTextFollowsTheLocalesCodePage) {
+  const struct {
+    const char* variable;
+    const char* locale;
+    const char* typed;
+    std::string bytes;
+  } cases[] = {
+      {"LANG", "C.UTF-8", "李小龙", "\xC0\xEE\xD0\xA1\xC1\xFA"},
+      {"LANG", "zh_CN.UTF-8", "李小龙", "\xC0\xEE\xD0\xA1\xC1\xFA"},
+      {"LANG", "zh_TW.UTF-8", "李小龍", "\xA7\xF5\xA4\x70\xC0\x73"},
+      {"LC_ALL", "zh_HK.UTF-8", "李小龍", "\xA7\xF5\xA4\x70\xC0\x73"},
+      {"LC_CTYPE", "en_US.UTF-8", "李小龙a1", "\xC0\xEE\xD0\xA1\xC1\xFA" "a1"},
+  };
+  for (const auto& c : cases) {
+    test::LocaleEnvironment env;
+    env.Set("LANG", "zh_TW.UTF-8");
+    env.Set(c.variable, c.locale);
+    SdlInput input(nullptr);
+    input.Translate(TextEvent(c.typed), 0);
+    std::string bytes;
+    for (const auto& event : Drain(input)) bytes += event.ch;
+    EXPECT_EQ(bytes, c.bytes) << c.locale;
+    EXPECT_EQ(TypedTextBytes(c.typed), c.bytes) << c.locale;
+  }
 }
 
 TEST(SdlInput, ClosingTheWindowQuits) {

@@ -405,6 +405,8 @@ TEST(ScriptSetting, SimplifiedMode) {
   EXPECT_TRUE(IsSimplifiedMode(true));
   setenv("LC_ALL", "zh_TW.UTF-8", 1);
   EXPECT_FALSE(IsSimplifiedMode(true));
+  setenv("LC_ALL", "C.UTF-8", 1);  // typed text arrives as GBK here too
+  EXPECT_TRUE(IsSimplifiedMode(true));
   if (saved) setenv("LC_ALL", keep.c_str(), 1); else unsetenv("LC_ALL");
 }
 

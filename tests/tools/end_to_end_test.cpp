@@ -95,7 +95,7 @@ class PlaySession {
     std::vector<std::string> env = {"XV_PLATFORM=null", "XV_FRAMES=" + std::to_string(frames),
                                     "XV_INPUT_SCRIPT=" + scriptPath.string(),
                                     "XV_RESOURCE_ROOT=" + (data_.path() / "ZORAZ").string(),
-                                    "XV_PASSWORD=secret1", "LANG=zh_CN.UTF-8"};
+                                    "XV_PASSWORD=secret1", "LANG=" + locale_, "LC_ALL=", "LC_CTYPE="};
     if (!saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + saveFrame);
     if (!saveScene.empty()) env.push_back("XV_SAVE_SCENE=" + saveScene);
     test::ChildProcess client({XV_APP_BINARY, "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
@@ -117,11 +117,23 @@ class PlaySession {
 
   const std::string& ClientErrors() const { return clientErrors_; }
   fs::path Work() const { return work_.path(); }
+  // The client's error logs (it runs in Work()), one after the other.
+  std::string ErrorLogs() const {
+    std::string text;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(work_.path() / "log", error)) {
+      if (entry.path().filename().string().rfind("ErrorLog_", 0) == 0) text += ReadAll(entry.path());
+    }
+    return text;
+  }
+  // The client's locale (LANG; LC_ALL and LC_CTYPE are cleared).
+  void SetLocale(std::string locale) { locale_ = std::move(locale); }
 
  private:
   test::TempDir data_, work_, logs_, serverLogs_, clientLogs_;
   std::optional<test::ChildProcess> server_;
   std::string port_, clientErrors_;
+  std::string locale_ = "zh_CN.UTF-8";
 };
 
 // The start of every run: the intro passed with a key, the launcher's account logged in with
@@ -134,9 +146,10 @@ std::string LoginSteps() {
   return s.str();
 }
 
-// A click where the pointer was first moved to, so the widget under it is the one hit.
-void Click(std::ostream& s, int frame, int x, int y) {
-  s << frame << " move " << x << ' ' << y << '\n' << frame + 5 << " click " << x << ' ' << y << '\n';
+// A click where the pointer was first moved to, so the widget under it is the one hit; with
+// no delay the pointer jumps and clicks within one frame, as automation and touch screens do.
+void Click(std::ostream& s, int frame, int x, int y, int delay = 5) {
+  s << frame << " move " << x << ' ' << y << '\n' << frame + delay << " click " << x << ' ' << y << '\n';
 }
 
 TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
@@ -173,6 +186,8 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   EXPECT_NE(report.find("SCENE LOADED"), std::string::npos) << report;
   EXPECT_NE(report.find("CLOSED"), std::string::npos) << report;
   EXPECT_EQ(report.find("secret1"), std::string::npos) << "the password reached the server's log";
+  // The sample data holds every file a clean start looks for.
+  EXPECT_EQ(session.ErrorLogs(), "");
 }
 
 std::string HexOf(std::string_view bytes) {
@@ -232,10 +247,11 @@ TEST(EndToEnd, SampleTileMapAtMidnight) {
 }
 
 // An account the server does not know: the set-passwords screen filled in field by field, a
-// start town chosen, the new character named and its points spent, then into the world.
-TEST(EndToEnd, NewAccountSetsItsPasswordsAndCreatesACharacter) {
-  PlaySession session;
-  ASSERT_EQ(session.Start(), "");
+// start town chosen, the new character named `name` (typed as UTF-8 through the locale's input)
+// and its points spent, then into the world. With `jump` the new-character window's clicks
+// come in the frame of their pointer move.
+std::string NewCharacterSteps(const std::string& name, bool jump = false) {
+  const int delay = jump ? 0 : 5;
   // The set-passwords window's four inputs and OK button, and the new-character window's inputs,
   // first attribute's plus button and create button, in back-surface coordinates.
   constexpr int kPasswordX = 430, kPasswordY[] = {113, 173, 233, 293};
@@ -255,13 +271,21 @@ TEST(EndToEnd, NewAccountSetsItsPasswordsAndCreatesACharacter) {
   }
   Click(s, 370, kPasswordsOkX, kPasswordsOkY);
   Click(s, 520, kFirstTownX, kFirstTownY);
-  Click(s, 600, kNameX, kNameY);
-  s << "610 text Hero\n";
-  Click(s, 615, kNameX, kNicknameY);
+  Click(s, 600, kNameX, kNameY, delay);
+  s << "610 text " << name << '\n';
+  Click(s, 615, kNameX, kNicknameY, delay);
   s << "625 text Kid\n";
-  Click(s, 630, kPlusX, kPlusY);
+  Click(s, 630, kPlusX, kPlusY, delay);
   for (int i = 1; i < kPointsToSpend; ++i) s << 635 + 5 * i << " click " << kPlusX << ' ' << kPlusY << '\n';
-  Click(s, 700, kCreateX, kCreateY);
+  Click(s, 700, kCreateX, kCreateY, delay);
+  return s.str();
+}
+
+TEST(EndToEnd, NewAccountSetsItsPasswordsAndCreatesACharacter) {
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  std::ostringstream s;
+  s << NewCharacterSteps("Hero");
   EXPECT_EQ(session.RunClient("newbie", s.str(), 900), 0) << session.ClientErrors();
 
   const std::string report = session.Report();
@@ -271,6 +295,29 @@ TEST(EndToEnd, NewAccountSetsItsPasswordsAndCreatesACharacter) {
     EXPECT_NE(report.find(step), std::string::npos) << step << '\n' << report;
   for (const char* secret : {"secret1", "newpass1", "NEWPASS1", "second22", "SECOND22"})
     EXPECT_EQ(report.find(secret), std::string::npos) << secret << " reached the server's log";
+}
+
+// A Chinese name typed by the player's input method reaches the server as GBK whatever the
+// system's locale: GBK typed on English and mainland systems is kept, BIG5 typed on a
+// traditional Chinese system is converted to its simplified GB form. The pointer jumps and
+// clicks in one frame: the nickname still goes into the field clicked.
+TEST(EndToEnd, AChineseNameReachesTheServerAsGbkUnderEveryLocale) {
+  const struct {
+    const char* locale;
+    const char* typed;
+  } cases[] = {{"C.UTF-8", "李小龙"}, {"zh_CN.UTF-8", "李小龙"}, {"zh_TW.UTF-8", "李小龍"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    PlaySession session;
+    ASSERT_EQ(session.Start(), "");
+    session.SetLocale(c.locale);
+    EXPECT_EQ(session.RunClient("newbie", NewCharacterSteps(c.typed, true), 900), 0) << session.ClientErrors();
+    const std::string report = session.Report();
+    EXPECT_NE(report.find("name question step 1 李小龙 -> free"), std::string::npos) << report;
+    EXPECT_NE(report.find("new character 李小龙 (Kid)"), std::string::npos) << report;
+    EXPECT_NE(report.find("name bytes C0EED0A1C1FA"), std::string::npos) << report;
+    EXPECT_NE(report.find("enter world step 1 as 李小龙"), std::string::npos) << report;
+  }
 }
 
 // The scripted-run settings are checked before the game starts: a mistake ends the run at once
@@ -285,6 +332,7 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"5 key 300\n", "", "line 1: expected a virtual-key code"},
       {"5 click 800 10\n", "", "line 1"},
       {"5 text a\x80\n", "", "printable ASCII"},
+      {"5 text \xE6\x9D\n", "", "UTF-8"},
       {"5 jump\n", "", "line 1"},
       {"x key 13\n", "", "FRAME WHAT"},
       {"", "0:out.ppm", "XV_SAVE_FRAME"},

@@ -8,6 +8,7 @@
 
 #include "platform/cursor.h"
 #include "support/ui/test_windows.h"
+#include "ui/frame_input.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
@@ -368,6 +369,52 @@ TEST_F(InputTest, TargetModePressesEndTheModeOrStayWithTheButtons) {
   m->Hit = &messages;
   EXPECT_TRUE(menu_input::ClickInCursorMode(*m, kLeft, 0, 1, 1));
   cursor.SetTargetMode(false);
+}
+
+// A pointer that jumps and presses within one frame (remote desktops, touch screens, automation):
+// the press waits for the frame whose drawing found the widget where the pointer now is.
+TEST_F(InputTest, APressRightAfterAJumpGoesToTheWidgetUnderThePointer) {
+  using platform::InputEvent;
+  using platform::InputKind;
+  a.SetBounds(10, 10, 100, 100);
+  b.SetBounds(10, 10, 100, 100);  // at 310..410 on the screen, inside the front window
+  platform::NullInput source;
+  FrameInput input(source);
+  // One frame: its events through the seven operations in order, then the drawing's hit test.
+  auto frame = [&] {
+    input.StartFrame();
+    while (auto e = input.Next()) {
+      switch (e->kind) {
+        case InputKind::MouseMove: menu_input::MouseMove(*m, e->shift, e->x, e->y); break;
+        case InputKind::MouseDown: menu_input::MouseDown(*m, e->button, e->shift, e->x, e->y); break;
+        case InputKind::MouseUp: menu_input::MouseUp(*m, e->button, e->shift, e->x, e->y); break;
+        case InputKind::Char: log.push_back(std::string("typed ") + e->ch); break;
+        default: break;
+      }
+    }
+    m->TrackHover();
+    m->PaintWindows();
+  };
+  source.Push(InputEvent::Mouse(InputKind::MouseMove, kLeft, 0, 50, 50));
+  frame();
+  EXPECT_EQ(m->Hit, &a);
+  // The jump, the click and a typed character, all before the next frame.
+  source.Push(InputEvent::Mouse(InputKind::MouseMove, kLeft, 0, 350, 360));
+  source.Push(InputEvent::Mouse(InputKind::MouseDown, kLeft, platform::ssLeft, 350, 360));
+  source.Push(InputEvent::Mouse(InputKind::MouseUp, kLeft, 0, 350, 360));
+  source.Push(InputEvent::Character('x'));
+  frame();
+  EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);  // the press waited for this frame's hit test
+  EXPECT_EQ(m->Hit, &b);
+  frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"b:leftdown 350,360", "b:leftup", "typed x"}));
+  EXPECT_EQ(m->Focus, &b);
+  // A press without a jump is not held back.
+  log.clear();
+  source.Push(InputEvent::Mouse(InputKind::MouseDown, kLeft, platform::ssLeft, 350, 360));
+  source.Push(InputEvent::Mouse(InputKind::MouseUp, kLeft, 0, 350, 360));
+  frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"b:leftdown 350,360", "b:leftup"}));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class Editor : public ::testing::Test {
       unsetenv("LC_ALL");
     }
   }
-  // Typed pairs stay GB on a Chinese (PRC) system; elsewhere they arrive in BIG5.
+  // Typed pairs arrive in BIG5 on a traditional Chinese system, in GBK everywhere else.
   void SetSystemLocale(const char* name) { setenv("LC_ALL", name, 1); }
 
   static Bytes Marker(std::uint16_t id, std::uint16_t extra = 0x0102, std::uint8_t last = 7) {
@@ -185,12 +185,22 @@ TEST_F(Editor, ControlCharactersAndZeroBytes) {
   EXPECT_EQ(e.Text, Bytes("\x01\x1A") + "\xD6\xD0");
 }
 
-TEST_F(Editor, PairsTypedOnAnotherSystemArriveInBig5) {
-  SetSystemLocale("en_US.UTF-8");
+TEST_F(Editor, PairsTypedOnATraditionalChineseSystemArriveInBig5) {
+  SetSystemLocale("zh_TW.UTF-8");
   // BIG5 A4 A4 is the character GB writes D6 D0.
   e.CharInput('\xA4');
   e.CharInput('\xA4');
   EXPECT_EQ(e.Text, "\xD6\xD0");
+}
+
+// Every other system types GBK: the pairs are kept as typed.
+TEST_F(Editor, PairsTypedOnAnEnglishSystemStayGbk) {
+  for (const char* locale : {"en_US.UTF-8", "C.UTF-8", "C"}) {
+    SetSystemLocale(locale);
+    e.Clear();
+    Type(GbkString<"李小龙">());
+    EXPECT_EQ(e.Text, GbkString<"李小龙">()) << locale;
+  }
 }
 
 TEST_F(Editor, MaximumLength) {

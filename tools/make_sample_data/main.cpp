@@ -21,10 +21,11 @@ int main(int argc, char** argv) {
       const std::string value = argv[++i];
       if (arg == "--font") {
         font = value;
-      } else if (!xv::LoadConstantsFile(value)) {
-        std::fprintf(stderr, "xv_make_sample_data: cannot read the constants file %s\n",
-                     value.c_str());
-        return 2;
+      } else if (!xv::LoadConstantsFileReporting(value, [](const std::string& problem) {
+                   std::fprintf(stderr, "xv_make_sample_data: %s\n", problem.c_str());
+                 })) {
+        // Like the client: a constants file that cannot be used wholly is never used.
+        return 1;
       }
     } else if (folder.empty() && !arg.starts_with("--")) {
       folder = arg;

@@ -12,6 +12,21 @@
 #include "support/resources/mrg_writer.h"
 
 namespace xv::sample {
+namespace {
+
+// Archives a start and the world stage open that the sample has no pictures or sounds for: valid
+// empty archives, so that a clean run reports no missing file.
+constexpr const char* kEmptyArchives[] = {
+    "Sound/Sounds.mrg", "Sound/Lighten.mrg", "Sound/Radar.mrg", "Sound/Sound4.mrg",
+    "Sound/Sound3.mrg", "Sound/Sound2.mrg", "pic/Laba.mrg", "pic/menu2.mrg", "pic/menu3.mrg",
+    "pic/menu4.mrg", "pic/menu5.mrg", "pic/menu6.mrg", "pic/menu7.mrg", "pic/menu8.mrg",
+    "pic/menu9.mrg", "pic/menu10.mrg", "pic/rtmenu1.mrg", "pic/rtmenu2.mrg", "pic/KComMrg.mrg",
+    "pic/KComMrg4.mrg", "pic/smap.mrg", "pic/newinfo2.mrg", "pic/items.mrg", "pic/add.mrg",
+    "pic/add2.mrg", "pic/add3.mrg", "pic/add4.mrg", "pic/add5.mrg", "pic/add6.mrg",
+    "pic/add7.mrg", "pic/add8.mrg", "pic/add9.mrg", "pic/add10.mrg",
+};
+
+}  // namespace
 
 SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::string& fontPath) {
   FontFace font(fontPath);
@@ -44,6 +59,10 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteExpansionArchives(root);
   WriteSampleMaps(root);
   report.figureSets = WriteFigures(root).sets;
+  const Bytes emptyArchive = test::BuildMrgArchive({});
+  for (const char* archive : kEmptyArchives) {
+    if (!std::filesystem::exists(root / archive)) WriteDataFile(root / archive, emptyArchive);
+  }
 
   std::ostringstream stamp;
   stamp << "Xiaverse sample data, made by xv_make_sample_data from " << fontPath << ".\n"

@@ -407,11 +407,15 @@ int main(int argc, char** argv) {
   std::optional<xv::test_server::PlayOptions> play;
   std::vector<std::string> scenes;
   std::optional<std::uint32_t> clock;
+  bool constantsUsable = true;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--port") port = static_cast<std::uint16_t>(std::atoi(argv[i + 1]));
     else if (option == "--second") second = argv[i + 1];
-    else if (option == "--constants") xv::LoadConstantsFile(argv[i + 1]);
+    else if (option == "--constants")
+      constantsUsable = xv::LoadConstantsFileReporting(argv[i + 1], [](const std::string& problem) {
+        std::fprintf(stderr, "test server: %s\n", problem.c_str());
+      }) && constantsUsable;
     else if (option == "--play") play = xv::test_server::PlayOptions{argv[i + 1], {}};
     else if (option == "--clock") clock = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     else if (option == "--scenes") {
@@ -423,6 +427,8 @@ int main(int argc, char** argv) {
       }
     }
   }
+  // Like the client: a constants file that cannot be used wholly is never used.
+  if (!constantsUsable) return 1;
   if (play) play->scenes = scenes;
   if (play && clock) play->gameClock = *clock;
   xv::ReloadProtocolConstants();

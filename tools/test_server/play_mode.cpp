@@ -378,7 +378,7 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
     c.id = NextId();
     a.character = c;
     report(who + "new character " + Printable(c.name) + " (" + Printable(c.nickname) + ") id " +
-           std::to_string(c.id) + " on map " + std::to_string(c.map));
+           std::to_string(c.id) + " on map " + std::to_string(c.map) + ", name bytes " + ToHex(c.name));
   }
   report(who + "enter world step " + std::to_string(step) + " as " + Printable(a.character->name));
   return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock)), Record(kSceneReady, ""),
