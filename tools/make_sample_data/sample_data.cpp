@@ -1,6 +1,8 @@
 #include "make_sample_data/sample_data.h"
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "make_sample_data/font_face.h"
 #include "make_sample_data/sample_cursors.h"
@@ -16,15 +18,33 @@ namespace {
 
 // Archives a start and the world stage open that the sample has no pictures or sounds for: valid
 // empty archives, so that a clean run reports no missing file.
-constexpr const char* kEmptyArchives[] = {
-    "Sound/Sounds.mrg", "Sound/Lighten.mrg", "Sound/Radar.mrg", "Sound/Sound4.mrg",
-    "Sound/Sound3.mrg", "Sound/Sound2.mrg", "pic/Laba.mrg", "pic/menu2.mrg", "pic/menu3.mrg",
-    "pic/menu4.mrg", "pic/menu5.mrg", "pic/menu6.mrg", "pic/menu7.mrg", "pic/menu8.mrg",
-    "pic/menu9.mrg", "pic/menu10.mrg", "pic/rtmenu1.mrg", "pic/rtmenu2.mrg", "pic/KComMrg.mrg",
-    "pic/KComMrg4.mrg", "pic/smap.mrg", "pic/newinfo2.mrg", "pic/items.mrg", "pic/add.mrg",
-    "pic/add2.mrg", "pic/add3.mrg", "pic/add4.mrg", "pic/add5.mrg", "pic/add6.mrg",
-    "pic/add7.mrg", "pic/add8.mrg", "pic/add9.mrg", "pic/add10.mrg",
-};
+std::vector<std::string> EmptyArchives() {
+  std::vector<std::string> names = {
+      "Sound/Sounds.mrg", "Sound/Lighten.mrg", "Sound/Radar.mrg", "Sound/Sound4.mrg",
+      "Sound/Sound3.mrg", "Sound/Sound2.mrg", "pic/Laba.mrg", "pic/rtmenu1.mrg", "pic/rtmenu2.mrg",
+      "pic/KComMrg.mrg", "pic/KComMrg4.mrg", "pic/smap.mrg", "pic/newinfo2.mrg", "pic/items.mrg",
+      "pic/add.mrg", "pic/Vex_Com.mrg", "pic/npc14.mrg", "dat/SeaBK.mrg", "dat/SeaBK1.mrg",
+      "role/girl.mrg", "role/NPC.mrg", "role/Horse.mrg", "role/npc33.mrg", "role/npc101.mrg",
+      "role/npc102.mrg"};
+  auto numbered = [&names](const std::string& stem, int first, int last, bool twoDigits) {
+    for (int n = first; n <= last; ++n) {
+      const std::string number = std::to_string(n);
+      names.push_back(stem + (twoDigits && n < 10 ? "0" : "") + number + ".mrg");
+    }
+  };
+  numbered("pic/menu", 2, 10, false);
+  numbered("pic/add", 2, 10, false);
+  numbered("pic/MapMrg", 6, 15, false);
+  numbered("pic/Vex_Com", 2, 8, false);
+  numbered("pic/Vex_Com", 10, 12, false);
+  numbered("role/boy", 2, 15, true);
+  numbered("role/girl", 2, 14, true);
+  numbered("role/NPC", 2, 6, true);
+  numbered("role/NPC", 8, 8, true);
+  for (int n : {7, 9, 10, 12, 13}) numbered("role/npc", n, n, true);
+  numbered("role/npc", 15, 30, true);
+  return names;
+}
 
 }  // namespace
 
@@ -60,7 +80,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteSampleMaps(root);
   report.figureSets = WriteFigures(root).sets;
   const Bytes emptyArchive = test::BuildMrgArchive({});
-  for (const char* archive : kEmptyArchives) {
+  for (const std::string& archive : EmptyArchives()) {
     if (!std::filesystem::exists(root / archive)) WriteDataFile(root / archive, emptyArchive);
   }
 
