@@ -1,5 +1,6 @@
 #include "core/constants_config.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +65,8 @@ constexpr KnownConstant kKnown[] = {
     {"npc_key.art_ids", kInt},
     {"npc_key.art_levels", kInt},
     {"npc_key.entry_values", kInt},
+    {"MapCoordOffsetX.", kInt, kAnyNumber},
+    {"MapCoordOffsetY.", kInt, kAnyNumber},
 };
 
 std::map<std::string, std::string, std::less<>>& Table() {
@@ -98,6 +101,12 @@ std::optional<ConstantKind> KindOfConstant(std::string_view name) {
     }
     if (!name.starts_with(k.name)) continue;
     const std::string_view index = name.substr(k.name.size());
+    if (k.members == kAnyNumber) {
+      const bool number = !index.empty() && index.size() <= 9 && (index[0] != '0' || index.size() == 1) &&
+                          index.find_first_not_of("0123456789") == std::string_view::npos;
+      if (number) return k.kind;
+      continue;
+    }
     if (index.size() == 1 && index[0] >= '0' && index[0] < '0' + k.members) return k.kind;
   }
   return std::nullopt;
@@ -189,12 +198,15 @@ std::optional<std::int64_t> ParseConstantInt(std::string_view text) {
 }
 
 std::int64_t ConstantInt(std::string_view name, std::int64_t defaultValue) {
+  // A name missing from KnownConstants() would be refused in every constants file.
+  assert(KindOfConstant(name) && "list the constant's name in KnownConstants()");
   auto it = Table().find(name);
   if (it == Table().end() || it->second.empty()) return defaultValue;
   return ParseConstantInt(it->second).value_or(defaultValue);
 }
 
 std::string ConstantText(std::string_view name, std::string_view defaultValue) {
+  assert(KindOfConstant(name) && "list the constant's name in KnownConstants()");
   auto it = Table().find(name);
   return it == Table().end() ? std::string(defaultValue) : it->second;
 }

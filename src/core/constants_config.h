@@ -14,7 +14,9 @@ namespace xv {
 
 enum class ConstantKind : std::uint8_t { Integer, Text };
 // A name some module reads. A family of numbered names ("item_key.effects.0" ..) is written as
-// its prefix with the count of members.
+// its prefix with the count of members, or kAnyNumber for a family numbered by ids
+// ("MapCoordOffsetX.1300").
+inline constexpr int kAnyNumber = -1;
 struct KnownConstant {
   std::string_view name;
   ConstantKind kind = ConstantKind::Integer;

@@ -89,6 +89,10 @@ TEST(ConstantNames, FamiliesAndIntegers) {
   EXPECT_EQ(KindOfConstant("npc_key.byte_attributes47."), std::nullopt);
   EXPECT_EQ(KindOfConstant("item_key.effects.01"), std::nullopt);
   EXPECT_EQ(KindOfConstant("Word_list.key"), std::nullopt);
+  EXPECT_EQ(KindOfConstant("MapCoordOffsetX.1300"), ConstantKind::Integer);
+  EXPECT_EQ(KindOfConstant("MapCoordOffsetY.0"), ConstantKind::Integer);
+  for (const char* bad : {"MapCoordOffsetX.", "MapCoordOffsetX.01", "MapCoordOffsetX.12a", "MapCoordOffsetZ.1"})
+    EXPECT_EQ(KindOfConstant(bad), std::nullopt) << bad;
   const std::pair<const char*, std::optional<std::int64_t>> numbers[] = {
       {"42", 42}, {"-7", -7}, {"0x2a", 42}, {"0X2A", 42}, {"", std::nullopt}, {"4 2", std::nullopt},
       {"0x", std::nullopt}, {"12abc", std::nullopt}, {" 1", std::nullopt},

@@ -275,15 +275,6 @@ void AddWorldStagePictures(Catalogue& c) {
   c.Add("vendor04", Buttons(f, 48, 24, 1, "Stall"));
   c.Add("yu029", Buttons(f, 32, 32, 2, "Mail"));
   c.Add("yu030", Buttons(f, 32, 32, 2, "mail"));
-  // The message window's scroll bar: track, thumb, the two arrows and the mode button.
-  c.Add("scr004", Solid(10, 296, {52, 56, 64}));
-  Picture thumb(10, 10);
-  thumb.FillRect(0, 0, 10, 10, kBoxFill);
-  thumb.Bevel(0, 0, 10, 10, true);
-  c.Add("scr005", thumb);
-  c.Add("scr007", Buttons(f, 12, 12, 2, "^"));
-  c.Add("scr008", Buttons(f, 12, 12, 2, "v"));
-  c.Add("scr009", Buttons(f, 12, 12, 2, "*"));
 }
 
 // A track strip: a sunken groove the width of the picture.
