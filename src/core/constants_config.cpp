@@ -65,6 +65,7 @@ constexpr KnownConstant kKnown[] = {
     {"npc_key.art_ids", kInt},
     {"npc_key.art_levels", kInt},
     {"npc_key.entry_values", kInt},
+    {"gameset.option.auto_learning_points", kInt},
     {"MapCoordOffsetX.", kInt, kAnyNumber},
     {"MapCoordOffsetY.", kInt, kAnyNumber},
 };
