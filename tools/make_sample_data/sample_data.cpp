@@ -43,6 +43,11 @@ std::vector<std::string> EmptyArchives() {
   numbered("role/NPC", 8, 8, true);
   for (int n : {7, 9, 10, 12, 13}) numbered("role/npc", n, n, true);
   numbered("role/npc", 15, 30, true);
+  // The tile map's second ground archive and the picture scenes' records and pictures.
+  names.push_back("pic/Vex_J4.mrg");
+  numbered("pic/Scene", 2, 12, false);
+  names.push_back("dat/WSG99.dat");
+  for (int n = 2; n <= 11; ++n) names.push_back("dat/WSG" + std::to_string(n) + ".dat");
   return names;
 }
 
