@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the client and its tests need (only those missing).
 set -euo pipefail
-packages=(g++ clang libclang-rt-14-dev cmake ninja-build ccache pkg-config
+packages=(g++ clang libclang-rt-14-dev lld cmake ninja-build ccache pkg-config
   libsdl2-dev zlib1g-dev libjpeg62-turbo-dev libqrencode-dev libopencc-dev libopencc-data
   libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-wqy-microhei)
 missing=()

@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (tests, fuzz targets, benchmarks) with
 # AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs every test.
+# Prints the build and test times at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
 build="$root/build/test"
+# The compiler cache keys on paths relative to the checkout and not on the build folder, so a
+# fresh clone anywhere on the machine reuses the objects of an earlier build. The precompiled
+# headers' defines and time stamps do not change what a unit compiles to.
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+started=$SECONDS
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DXV_WERROR=ON -DXV_SANITIZE=ON >/dev/null
 cmake --build "$build"
+built=$SECONDS
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks the system's GL and D-Bus libraries report at exit under a real window are theirs.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
+minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+echo "build $(minutes $((built - started))), tests $(minutes $((SECONDS - built))) on $(nproc) cores"
+exit $status

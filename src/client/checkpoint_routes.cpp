@@ -10,7 +10,7 @@ namespace {
 using Route = std::array<RoutePoint, kCheckpointsPerRoute>;
 
 // Slots after a route's finish point stay empty (kind 255).
-constexpr std::array<Route, kCheckpointRoutes> kRoutes = {{
+constexpr std::array<Route, kCheckpointRoutes> kCheckpointRouteTable = {{
     // Route 1: 75 points.
     {{
       {7392, 2352, 3}, {8688, 2064, 11}, {8208, 1680, 1}, {8304, 1056, 11}, {7392, 576, 8},
@@ -62,7 +62,7 @@ constexpr std::array<Route, kCheckpointRoutes> kRoutes = {{
 const RoutePoint& CheckpointAt(int route, int point) {
   if (route < 1 || route > kCheckpointRoutes || point < 1 || point > kCheckpointsPerRoute)
     throw RangeError("CheckpointAt: route or point out of range");
-  return kRoutes[route - 1][point - 1];
+  return kCheckpointRouteTable[route - 1][point - 1];
 }
 
 }  // namespace xv

@@ -10,6 +10,7 @@
 
 #include "client/prl_files.h"
 #include "client/qe_comm.h"
+#include "client/qe_stage_login.h"
 #include "client/startup_constants.h"
 #include "client/startup_tables.h"
 #include "core/code_convert.h"
@@ -44,7 +45,6 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint32_t kNoTransferTicket = 384679;
 constexpr std::uint32_t kMiB = 1048576;
 constexpr std::uint64_t kNpc31MinBytes = 36000000;
 constexpr std::uint64_t kNpc32MinBytes = 30000000;

@@ -27,7 +27,7 @@ constexpr std::size_t kMaxSideFileBytes = 4 * 1024 * 1024;
 // A friend on line whose id is at most this is a staff character and is not listed.
 constexpr std::int32_t kHighestStaffId = 300;
 
-std::unique_ptr<Tqe_GameSet>& Instance() {
+std::unique_ptr<Tqe_GameSet>& GameSetInstance() {
   static std::unique_ptr<Tqe_GameSet> instance;
   return instance;
 }
@@ -569,13 +569,13 @@ std::uint8_t NoteCycleBeforeRestore(std::uint8_t fileByte, std::uint8_t current)
   return current;
 }
 
-Tqe_GameSet* GameSet() { return Instance().get(); }
+Tqe_GameSet* GameSet() { return GameSetInstance().get(); }
 
 Tqe_GameSet& CreateGameSet(GameSetHooks hooks) {
-  Instance() = std::make_unique<Tqe_GameSet>(std::move(hooks));
-  return *Instance();
+  GameSetInstance() = std::make_unique<Tqe_GameSet>(std::move(hooks));
+  return *GameSetInstance();
 }
 
-void DestroyGameSet() { Instance().reset(); }
+void DestroyGameSet() { GameSetInstance().reset(); }
 
 }  // namespace xv

@@ -53,7 +53,7 @@ void PresentScreenPicture(platform::BackSurface& back, std::uint16_t tint) {
   }
 }
 
-std::unique_ptr<Tqe_StageCtrl>& Instance() {
+std::unique_ptr<Tqe_StageCtrl>& StageCtrlInstance() {
   static std::unique_ptr<Tqe_StageCtrl> instance;
   return instance;
 }
@@ -180,13 +180,13 @@ void Tqe_StageCtrl::CloseSession() {
   if (!destroying && hooks_.closeMainWindow) hooks_.closeMainWindow();
 }
 
-Tqe_StageCtrl* StageCtrl() { return Instance().get(); }
+Tqe_StageCtrl* StageCtrl() { return StageCtrlInstance().get(); }
 
 Tqe_StageCtrl& CreateStageCtrl(StageCtrlHooks hooks) {
-  Instance() = std::make_unique<Tqe_StageCtrl>(std::move(hooks));
-  return *Instance();
+  StageCtrlInstance() = std::make_unique<Tqe_StageCtrl>(std::move(hooks));
+  return *StageCtrlInstance();
 }
 
-void DestroyStageCtrl() { Instance().reset(); }
+void DestroyStageCtrl() { StageCtrlInstance().reset(); }
 
 }  // namespace xv

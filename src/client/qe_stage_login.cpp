@@ -23,7 +23,6 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint32_t kNoTransferTicket = 384679;
 constexpr std::size_t kMaxHostNameLength = 253;
 constexpr std::size_t kMaxLabelLength = 63;
 

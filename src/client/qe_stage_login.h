@@ -31,5 +31,7 @@ std::optional<Bytes> ParseHandOverHost(std::string_view text);
 inline constexpr std::uint32_t kConnectTimeoutMs = 50000;
 // More send and receive errors than this end the session.
 inline constexpr std::int32_t kMaxSocketErrors = 50;
+// The transfer ticket of a start that is no hand-over.
+inline constexpr std::uint32_t kNoTransferTicket = 384679;
 
 }  // namespace xv

@@ -7,20 +7,20 @@
 namespace xv {
 namespace {
 
-StageServices& Instance() {
+StageServices& ServicesInstance() {
   static StageServices services;
   return services;
 }
 
 }  // namespace
 
-StageServices& Services() { return Instance(); }
+StageServices& Services() { return ServicesInstance(); }
 
-void ResetStageServices() { Instance() = StageServices{}; }
+void ResetStageServices() { ServicesInstance() = StageServices{}; }
 
 void ShowStageMessageThen(std::string_view text, std::function<void()> then) {
-  if (Instance().showMessageThen) {
-    Instance().showMessageThen(text, std::move(then));
+  if (ServicesInstance().showMessageThen) {
+    ServicesInstance().showMessageThen(text, std::move(then));
     return;
   }
   ShowDisplayMessage(text);
@@ -28,19 +28,19 @@ void ShowStageMessageThen(std::string_view text, std::function<void()> then) {
 }
 
 void ShowStageMessage(std::string_view text) {
-  if (Instance().showMessage) {
-    Instance().showMessage(text);
+  if (ServicesInstance().showMessage) {
+    ServicesInstance().showMessage(text);
   } else {
     ShowDisplayMessage(text);
   }
 }
 
 void AddStageNote(std::string_view text, int colour) {
-  if (Instance().addNoteLine) Instance().addNoteLine(text, colour);
+  if (ServicesInstance().addNoteLine) ServicesInstance().addNoteLine(text, colour);
 }
 
 void AddStageChatLine(std::string_view text, int kind, int linkFlag, std::int32_t senderId) {
-  if (Instance().addChatLine) Instance().addChatLine(text, kind, linkFlag, senderId);
+  if (ServicesInstance().addChatLine) ServicesInstance().addChatLine(text, kind, linkFlag, senderId);
 }
 
 }  // namespace xv

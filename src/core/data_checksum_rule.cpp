@@ -53,13 +53,13 @@ bool ParseCycle(std::string_view list, Cycle& out) {
   return !out.empty();
 }
 
-std::unique_ptr<std::array<Cycle, 3>>& Slot() {
+std::unique_ptr<std::array<Cycle, 3>>& ChecksumRuleSlot() {
   static std::unique_ptr<std::array<Cycle, 3>> cycles;
   return cycles;
 }
 
 const std::array<Cycle, 3>& Cycles() {
-  auto& slot = Slot();
+  auto& slot = ChecksumRuleSlot();
   if (!slot) {
     slot = std::make_unique<std::array<Cycle, 3>>();
     for (std::size_t m = 0; m < 3; ++m)
@@ -96,6 +96,6 @@ std::uint32_t ChecksumOfBytes(std::string_view data, std::uint8_t mode) {
   return sum.Result();
 }
 
-void ReloadChecksumRule() { Slot().reset(); }
+void ReloadChecksumRule() { ChecksumRuleSlot().reset(); }
 
 }  // namespace xv

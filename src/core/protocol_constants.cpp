@@ -142,13 +142,13 @@ std::unique_ptr<Constants> Build() {
   return c;
 }
 
-std::unique_ptr<Constants>& Slot() {
+std::unique_ptr<Constants>& ConstantsSlot() {
   static std::unique_ptr<Constants> constants;
   return constants;
 }
 
 const Constants& Get() {
-  auto& slot = Slot();
+  auto& slot = ConstantsSlot();
   if (!slot) slot = Build();
   return *slot;
 }
@@ -188,6 +188,6 @@ std::string ReloginPassword() { return Get().reloginPassword; }
 std::uint8_t SavedPasswordKey() { return Get().savedPasswordKey; }
 const std::vector<std::string>& ReferralChannelPrefixes() { return Get().referralPrefixes; }
 
-void ReloadProtocolConstants() { Slot() = Build(); }
+void ReloadProtocolConstants() { ConstantsSlot() = Build(); }
 
 }  // namespace xv

@@ -13,7 +13,7 @@ namespace {
 
 // Up, left, down, right before the diagonals: among routes of equal length this order
 // decides which one the walker takes.
-constexpr std::array<TGridPoint, 8> kNeighbours{{
+constexpr std::array<TGridPoint, 8> kGridNeighbours{{
     {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
 
 std::int64_t Sign(std::int64_t v) { return (v > 0) - (v < 0); }
@@ -121,7 +121,7 @@ bool Tqe_FindPath::Find(std::int32_t fromCol, std::int32_t fromRow, std::int32_t
     bool reached = false;
     for (std::size_t k = currentCount; k-- > 0;) {
       const TGridPoint cell = (*current)[k];
-      for (const TGridPoint& d : kNeighbours) {
+      for (const TGridPoint& d : kGridNeighbours) {
         const std::int32_t c = cell.Col + d.Col;
         const std::int32_t r = cell.Row + d.Row;
         if (!Inside(c, r)) continue;
@@ -149,7 +149,7 @@ bool Tqe_FindPath::TraceBack(TGridPoint from, TGridPoint to, std::int32_t waves)
   TGridPoint current = from;
   for (std::int32_t n = waves - 1; n >= 1; --n) {
     bool stepped = false;
-    for (const TGridPoint& d : kNeighbours) {
+    for (const TGridPoint& d : kGridNeighbours) {
       const TGridPoint cell{current.Col + d.Col, current.Row + d.Row};
       if (Inside(cell.Col, cell.Row) && At(cell.Col, cell.Row) == n) {
         current = cell;

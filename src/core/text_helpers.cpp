@@ -10,7 +10,7 @@
 namespace xv {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -39,7 +39,7 @@ std::int32_t StrToIntOrZero(std::string_view text) {
   const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
   std::uint64_t value = 0;
   for (; i < text.size(); ++i) {
-    const int d = hex ? HexValue(text[i]) : (IsDigit(text[i]) ? text[i] - '0' : -1);
+    const int d = hex ? HexValue(text[i]) : (IsAsciiDigit(text[i]) ? text[i] - '0' : -1);
     if (d < 0) return 0;
     value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(d);
     if (value > limit) return 0;
@@ -63,7 +63,7 @@ bool IsAllDigits(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   for (char c : text)
-    if (!IsDigit(c)) return false;
+    if (!IsAsciiDigit(c)) return false;
   return true;
 }
 
@@ -106,7 +106,7 @@ Bytes NormalizeAccountName(std::string_view text, std::string_view prefix) {
   const Bytes t = StripBlanksLower(text);
   if (t.size() >= 10) return result;
   std::size_t first = 0;
-  while (first < t.size() && !IsDigit(t[first])) ++first;
+  while (first < t.size() && !IsAsciiDigit(t[first])) ++first;
   if (first == t.size()) return result;
   const std::string_view number = std::string_view(t).substr(first);
   if (!IsAllDigits(number)) return result;

@@ -39,7 +39,7 @@ QrPictureSource& QrSource() {
   return source;
 }
 
-std::unique_ptr<Tqe_CachePicDB>& Instance() {
+std::unique_ptr<Tqe_CachePicDB>& CachePicDbInstance() {
   static std::unique_ptr<Tqe_CachePicDB> cache;
   return cache;
 }
@@ -72,8 +72,10 @@ void CopyIntoSurface(Tqe_PlainPic& surface, const std::uint16_t* words) {
   }
 }
 
-bool ValidSize(std::int64_t width, std::int64_t height) {
-  return width > 0 && height > 0 && IsPictureSize(width, height);
+// The bytes of a non-empty picture of that size; nothing for a size we do not make.
+std::optional<std::int64_t> NonEmptyPictureBytes(std::int64_t width, std::int64_t height) {
+  if (width <= 0 || height <= 0) return std::nullopt;
+  return PictureBytes(width, height);
 }
 
 std::int32_t Int32At(std::string_view bytes, std::size_t at) {
@@ -242,7 +244,7 @@ bool Tqe_CachePicDB::LoadPicture(std::int32_t number) {
     }
     header = {Int32At(*qrBytes, 0), Int32At(*qrBytes, 4)};
     const std::int64_t count = Int32At(*qrBytes, 8);
-    if (!ValidSize(header.width, header.height) || count != 2LL * header.width * header.height ||
+    if (NonEmptyPictureBytes(header.width, header.height) != count ||
         static_cast<std::int64_t>(qrBytes->size()) - 12 < count) {
       LogBadNumberOnce(number, "QR picture does not match its header");
       return false;
@@ -253,7 +255,7 @@ bool Tqe_CachePicDB::LoadPicture(std::int32_t number) {
     archive.MrgSeek(entry, 0);
     if (!paletteWork_.LoadFromMrg(archive, entry)) return false;  // logged by the loader
     header = {paletteWork_.Width(), paletteWork_.Height()};
-    if (!ValidSize(header.width, header.height)) {
+    if (!NonEmptyPictureBytes(header.width, header.height)) {
       LogBadEntryOnce(archive, entry, "empty palette picture");
       return false;
     }
@@ -262,14 +264,13 @@ bool Tqe_CachePicDB::LoadPicture(std::int32_t number) {
     const std::int32_t entry = number - bases_[order];
     std::int32_t count = 0;
     if (!archive.ReadValueAt(entry, header.width, 0) || !archive.ReadNextValue(entry, header.height) ||
-        !archive.ReadNextValue(entry, count) || !ValidSize(header.width, header.height) ||
-        count != 2LL * header.width * header.height) {
+        !archive.ReadNextValue(entry, count) || NonEmptyPictureBytes(header.width, header.height) != count) {
       LogBadEntryOnce(archive, entry, "menu picture header does not match its pixels");
       return false;
     }
   }
 
-  const std::int64_t bytes = 2LL * header.width * header.height;
+  const std::int64_t bytes = *NonEmptyPictureBytes(header.width, header.height);
   const std::optional<std::int64_t> at = Reserve(bytes);
   if (!at) {
     LogBadNumberOnce(number, "larger than the free picture block");
@@ -535,17 +536,17 @@ std::int32_t Tqe_CachePicDB::PictureHeight(std::int32_t number) const {
 }
 
 void CreateCachePicDB(std::string_view firstArchivePath, std::int32_t blockBudget) {
-  Instance().reset();
-  Instance() = std::make_unique<Tqe_CachePicDB>(firstArchivePath, blockBudget);
+  CachePicDbInstance().reset();
+  CachePicDbInstance() = std::make_unique<Tqe_CachePicDB>(firstArchivePath, blockBudget);
 }
 
-void DestroyCachePicDB() { Instance().reset(); }
+void DestroyCachePicDB() { CachePicDbInstance().reset(); }
 
-bool CachePicDBExists() { return Instance() != nullptr; }
+bool CachePicDBExists() { return CachePicDbInstance() != nullptr; }
 
 Tqe_CachePicDB& CachePicDB() {
-  if (!Instance()) throw GameError("the menu picture cache does not exist");
-  return *Instance();
+  if (!CachePicDbInstance()) throw GameError("the menu picture cache does not exist");
+  return *CachePicDbInstance();
 }
 
 void LoadLightMasks() {

@@ -19,7 +19,7 @@ CarriedIconPresenter& Presenter() {
   return presenter;
 }
 
-std::unique_ptr<Tqe_DXSurItemDB>& Instance() {
+std::unique_ptr<Tqe_DXSurItemDB>& ItemDbInstance() {
   static std::unique_ptr<Tqe_DXSurItemDB> cache;
   return cache;
 }
@@ -311,16 +311,16 @@ std::int32_t Tqe_DXSurItemDB::RingSlotOf(std::uint16_t itemId) const {
 }
 
 void CreateDXSurItemDB(const ItemRingSizes& sizes) {
-  Instance() = std::make_unique<Tqe_DXSurItemDB>(sizes);
+  ItemDbInstance() = std::make_unique<Tqe_DXSurItemDB>(sizes);
 }
 
-void DestroyDXSurItemDB() { Instance().reset(); }
+void DestroyDXSurItemDB() { ItemDbInstance().reset(); }
 
-bool DXSurItemDBExists() { return Instance() != nullptr; }
+bool DXSurItemDBExists() { return ItemDbInstance() != nullptr; }
 
 Tqe_DXSurItemDB& DXSurItemDB() {
-  if (!Instance()) throw GameError("the item picture cache does not exist");
-  return *Instance();
+  if (!ItemDbInstance()) throw GameError("the item picture cache does not exist");
+  return *ItemDbInstance();
 }
 
 }  // namespace xv

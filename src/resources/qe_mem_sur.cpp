@@ -11,6 +11,11 @@ bool IsPictureSize(std::int64_t width, std::int64_t height) {
          width * height <= kMaxPicturePixels;
 }
 
+std::optional<std::int64_t> PictureBytes(std::int64_t width, std::int64_t height) {
+  if (!IsPictureSize(width, height)) return std::nullopt;
+  return 2 * width * height;
+}
+
 bool Tqe_MemSur::PixelIs(std::int32_t x, std::int32_t y, std::uint16_t colour) const {
   if (!Contains(x, y)) return true;
   return Pixel(x, y) == colour;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace xv {
@@ -73,5 +74,8 @@ class Tqe_MemSur {
 
 // True when the size is one we make: both sides 0..kMaxPictureSide, at most kMaxPicturePixels.
 bool IsPictureSize(std::int64_t width, std::int64_t height);
+// The bytes of a 16-bit picture of a header's size, or nothing when IsPictureSize refuses it.
+// Headers come from outside: their sides are checked before they are multiplied.
+std::optional<std::int64_t> PictureBytes(std::int64_t width, std::int64_t height);
 
 }  // namespace xv

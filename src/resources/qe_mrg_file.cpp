@@ -18,7 +18,7 @@ std::int32_t Int32At(const std::string& bytes, std::size_t at) {
   return static_cast<std::int32_t>(v);
 }
 
-std::int32_t ClampToInt32(std::int64_t v) {
+std::int32_t ClampOffsetToInt32(std::int64_t v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(
       v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
@@ -141,7 +141,7 @@ std::int32_t Tqe_MrgFile::MrgEntrySize(std::int32_t entry) const {
 
 std::int32_t Tqe_MrgFile::MrgCursorOffset(std::int32_t entry) const {
   const Entry* e = EntryAt(entry);
-  return e ? ClampToInt32(e->cursor - e->start) : -1;
+  return e ? ClampOffsetToInt32(e->cursor - e->start) : -1;
 }
 
 std::int32_t Tqe_MrgFile::ReadFrom(Entry& e, std::int64_t position, std::span<std::byte> dest) {

@@ -56,14 +56,14 @@ bool Tqe_PlainPic::LoadFromMrg(Tqe_MrgFile& archive, std::int32_t entry) {
   std::int32_t width = 0, height = 0;
   if (!archive.ReadValueAt(entry, width, 0) || !archive.ReadNextValue(entry, height))
     return bad("picture header missing");
-  const std::int64_t pixelBytes = 2LL * width * height;
-  if (!IsPictureSize(width, height) || 8 + pixelBytes > archive.MrgEntrySize(entry))
+  const std::optional<std::int64_t> pixelBytes = PictureBytes(width, height);
+  if (!pixelBytes || 8 + *pixelBytes > archive.MrgEntrySize(entry))
     return bad("picture of " + std::to_string(width) + "x" + std::to_string(height) +
                " does not fit the entry");
   if (!Allocated() || width != Width() || height != Height()) SetSize(width, height);
   const auto bytes = std::as_writable_bytes(
       std::span<std::uint16_t>(Pixels(), static_cast<std::size_t>(width) * height));
-  if (archive.MrgReadNext(entry, bytes) != pixelBytes) return bad("picture pixels cut short");
+  if (archive.MrgReadNext(entry, bytes) != *pixelBytes) return bad("picture pixels cut short");
   if constexpr (std::endian::native == std::endian::big) {
     for (std::uint16_t& p : std::span<std::uint16_t>(Pixels(), bytes.size() / 2))
       p = static_cast<std::uint16_t>(p >> 8 | p << 8);

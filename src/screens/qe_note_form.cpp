@@ -21,7 +21,7 @@ using namespace xv::literals;
 
 namespace {
 
-std::unique_ptr<Tqe_NoteForm>& Instance() {
+std::unique_ptr<Tqe_NoteForm>& NoteFormInstance() {
   static std::unique_ptr<Tqe_NoteForm> form;
   return form;
 }
@@ -29,7 +29,7 @@ std::unique_ptr<Tqe_NoteForm>& Instance() {
 constexpr std::int32_t kFullHeight = 378;
 constexpr std::int32_t kPictureHeight = 368;
 constexpr std::int32_t kThumbMin = 36;
-constexpr std::int32_t kRowPitch = 16;
+constexpr std::int32_t kNoteRowPitch = 16;
 
 struct Colours {
   std::uint16_t text;
@@ -105,7 +105,7 @@ void DrawRow(std::int32_t x, std::int32_t y, std::int32_t width, std::string_vie
   look.font = font;
   look.back = back;
   look.width = width;
-  look.lineHeight = kRowPitch;
+  look.lineHeight = kNoteRowPitch;
   look.style = style;
   look.transparent = !opaque;
   DrawSmallText(x, y, text, look);
@@ -274,7 +274,7 @@ void Tqe_NoteForm::CycleMode() {
 
 std::int32_t Tqe_NoteForm::RowTop(std::int32_t row) const {
   if (row < 0 || row >= Log.VisibleRows) return -1;
-  return Top + 32 + row * kRowPitch;
+  return Top + 32 + row * kNoteRowPitch;
 }
 
 std::int32_t Tqe_NoteForm::RowAtMouse() const {
@@ -282,8 +282,8 @@ std::int32_t Tqe_NoteForm::RowAtMouse() const {
   if (handler == nullptr) return -1;
   const std::int32_t x = handler->MouseX - (Left + TextLeftMargin);
   const std::int32_t y = handler->MouseY - (Top + 32);
-  if (x < 0 || x >= Log.Columns * CharWidth || y < 0 || y >= Log.VisibleRows * kRowPitch) return -1;
-  return y / kRowPitch;
+  if (x < 0 || x >= Log.Columns * CharWidth || y < 0 || y >= Log.VisibleRows * kNoteRowPitch) return -1;
+  return y / kNoteRowPitch;
 }
 
 void Tqe_NoteForm::DrawRowLinks(int line, std::int32_t x, std::int32_t y, std::uint16_t back,
@@ -329,7 +329,7 @@ void Tqe_NoteForm::DrawLog() {
     if (line < 0 || line >= n) break;
     const Bytes& text = Log.Lines[static_cast<std::size_t>(line)];
     const std::uint8_t kind = Log.Records[static_cast<std::size_t>(line)].kind;
-    const std::int32_t y = Top + 32 + drawn * kRowPitch;
+    const std::int32_t y = Top + 32 + drawn * kNoteRowPitch;
     const bool highlighted = Framed && r == hover;
     if (kind >= 10 && kind <= 12) {
       if (kind == 12 && !systemOn) continue;  // takes no row
@@ -574,18 +574,18 @@ void Tqe_NoteForm::LoadFromStream(WidgetStream& stream) {
 
 void Tqe_NoteForm::SaveToStream(WidgetStream& stream) const { stream.WriteInt32(Height); }
 
-Tqe_NoteForm* NoteForm() { return Instance().get(); }
+Tqe_NoteForm* NoteForm() { return NoteFormInstance().get(); }
 
 Tqe_NoteForm& CreateNoteForm() {
-  Instance() = std::make_unique<Tqe_NoteForm>();
-  return *Instance();
+  NoteFormInstance() = std::make_unique<Tqe_NoteForm>();
+  return *NoteFormInstance();
 }
 
 void DestroyNoteForm() {
-  if (Instance()) {
-    if (Tqe_MenuHandler* handler = MenuHandler()) handler->RemoveWindow(Instance().get());
+  if (NoteFormInstance()) {
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->RemoveWindow(NoteFormInstance().get());
   }
-  Instance().reset();
+  NoteFormInstance().reset();
 }
 
 void ConnectNoteFormServices() {

@@ -41,7 +41,7 @@ void FreeWindow(std::unique_ptr<T>& window) {
   window.reset();
 }
 
-void SetCursorKind(int kind) {
+void SetStageCursorKind(int kind) {
   if (Tqe_Cursor* cursor = GameCursor()) cursor->SetKind(kind);
 }
 
@@ -118,7 +118,7 @@ void ConnectDialogServices(StageServices& s) {
   s.clearModalState = [] {
     if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(false, nullptr);
   };
-  s.setCursorKind = [](int kind) { SetCursorKind(kind); };
+  s.setCursorKind = [](int kind) { SetStageCursorKind(kind); };
 }
 
 void ConnectLoginServices(StageServices& s) {

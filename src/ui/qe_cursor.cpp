@@ -27,7 +27,7 @@ constexpr std::uint32_t kPracticeNoticeMs = 5000;
 constexpr std::uint32_t kTypeArmedMs = 5000;
 constexpr std::int32_t kLastPracticeEntry = 5;
 
-std::unique_ptr<Tqe_Cursor>& Instance() {
+std::unique_ptr<Tqe_Cursor>& CursorInstance() {
   static std::unique_ptr<Tqe_Cursor> cursor;
   return cursor;
 }
@@ -506,8 +506,8 @@ void Tqe_Cursor::ForgetHitObject(const HitObject* object) {
   if (CarriedObject == object) CarriedObject = nullptr;
 }
 
-Tqe_Cursor* GameCursor() { return Instance().get(); }
+Tqe_Cursor* GameCursor() { return CursorInstance().get(); }
 
-void SetGameCursor(std::unique_ptr<Tqe_Cursor> cursor) { Instance() = std::move(cursor); }
+void SetGameCursor(std::unique_ptr<Tqe_Cursor> cursor) { CursorInstance() = std::move(cursor); }
 
 }  // namespace xv

@@ -10,12 +10,12 @@
 namespace xv {
 namespace {
 
-struct CellSize {
+struct LabelCell {
   std::int32_t width, height;
 };
 
 // Half-width advance and line height of the three glyph sizes.
-bool CellOfKind(std::uint8_t kind, CellSize& cell) {
+bool CellOfKind(std::uint8_t kind, LabelCell& cell) {
   switch (kind) {
     case 0: cell = {8, 15}; return true;
     case 1: cell = {10, 19}; return true;
@@ -82,7 +82,7 @@ Tqe_Label::Tqe_Label() {
 }
 
 void Tqe_Label::Measure() {
-  CellSize cell{};
+  LabelCell cell{};
   if (!CellOfKind(FontSizeKind, cell)) return;
   const auto style = static_cast<std::uint8_t>(Outline);
   if (ChineseExists()) {
@@ -225,7 +225,7 @@ void Tqe_FixedLabel::SetCaption(std::string_view text) {
 
 void Tqe_FixedLabel::SetFontSize(std::uint8_t kind) {
   FontSizeKind = kind;
-  CellSize cell{};
+  LabelCell cell{};
   if (CellOfKind(kind, cell)) {
     CharWidth = cell.width;
     CharHeight = cell.height;

@@ -17,12 +17,12 @@
 namespace xv {
 namespace {
 
-std::unique_ptr<Tqe_MenuHandler>& Instance() {
+std::unique_ptr<Tqe_MenuHandler>& MenuHandlerInstance() {
   static std::unique_ptr<Tqe_MenuHandler> handler;
   return handler;
 }
 
-Tqe_GrBasic* AsWidget(HitObject* object) { return dynamic_cast<Tqe_GrBasic*>(object); }
+Tqe_GrBasic* WidgetOfHit(HitObject* object) { return dynamic_cast<Tqe_GrBasic*>(object); }
 
 // The arena rule: on this map in transfer mode the server is asked instead of a window opening.
 constexpr std::int32_t kArenaRequestMap = 15049;
@@ -103,7 +103,7 @@ Tqe_GrBasic* Tqe_MenuHandler::SetFocusControl(Tqe_GrBasic* widget) {
 void Tqe_MenuHandler::FocusHitWidget() {
   if (Focus == Hit) return;
   if (Focus != nullptr) Focus->SetFocused(false);
-  Tqe_GrBasic* hit = AsWidget(Hit);
+  Tqe_GrBasic* hit = WidgetOfHit(Hit);
   if (hit == nullptr) {
     Focus = nullptr;
     return;
@@ -224,8 +224,8 @@ void Tqe_MenuHandler::SetMousePos(std::int32_t x, std::int32_t y) {
 
 void Tqe_MenuHandler::TrackHover() {
   if (Hit != PrevHit && (MouseFlags & kMouseLeftHeld) == 0) {
-    if (Tqe_GrBasic* previous = AsWidget(PrevHit)) previous->MouseLeave();
-    if (Tqe_GrBasic* current = AsWidget(Hit)) current->MouseEnter();
+    if (Tqe_GrBasic* previous = WidgetOfHit(PrevHit)) previous->MouseLeave();
+    if (Tqe_GrBasic* current = WidgetOfHit(Hit)) current->MouseEnter();
     PrevHit = Hit;
   }
   Hit = nullptr;
@@ -238,7 +238,7 @@ void Tqe_MenuHandler::PaintWindows() {
   }
   if (MenuHandlerHooks().drawNoticeLine) MenuHandlerHooks().drawNoticeLine();
   const Tqe_Cursor* cursor = GameCursor();
-  Tqe_GrBasic* hit = AsWidget(Hit);
+  Tqe_GrBasic* hit = WidgetOfHit(Hit);
   if (Popup == nullptr && FrameClock - LastMoveTick > kHintDelayMs &&
       (cursor == nullptr || !cursor->Carrying) && hit != nullptr && hit->ShowHint) {
     hit->DrawHint();
@@ -280,7 +280,7 @@ void Tqe_MenuHandler::ForgetHitObject(const HitObject* object) {
 void Tqe_MenuHandler::SelectListPress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y) {
   Tqe_GrBasic* list = Popup;
   if (list == nullptr) return;
-  Tqe_GrBasic* hit = AsWidget(Hit);
+  Tqe_GrBasic* hit = WidgetOfHit(Hit);
   const bool left = button == MouseButton::mbLeft;
   if (hit == list) {
     if (left) hit->MouseLeftDown(shift, x, y);
@@ -313,8 +313,8 @@ void Tqe_MenuHandler::ArenaNpcClick(std::int32_t npcId) {
   }
 }
 
-Tqe_MenuHandler* MenuHandler() { return Instance().get(); }
+Tqe_MenuHandler* MenuHandler() { return MenuHandlerInstance().get(); }
 
-void SetMenuHandler(std::unique_ptr<Tqe_MenuHandler> handler) { Instance() = std::move(handler); }
+void SetMenuHandler(std::unique_ptr<Tqe_MenuHandler> handler) { MenuHandlerInstance() = std::move(handler); }
 
 }  // namespace xv

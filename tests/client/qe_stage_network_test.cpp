@@ -24,7 +24,7 @@ using namespace xv::literals;
 using test::Le32;
 using test::ParseRecordReport;
 
-std::string Hex(std::string_view bytes) { return test_server::ToHex(bytes); }
+std::string HexOf(std::string_view bytes) { return test_server::ToHex(bytes); }
 
 // The three 16-bit-length texts of a login record after its zero byte.
 std::vector<Bytes> LoginFields(std::string_view body) {
@@ -82,7 +82,7 @@ TEST_F(StageNetwork, LoginIsAcceptedAndTheWorldIsAskedFor) {
   const std::vector<Bytes> fields = LoginFields(Login());
   ASSERT_EQ(fields.size(), 3u);
   EXPECT_EQ(fields[1], "password");
-  ASSERT_TRUE(server.Command("SEND 1 1 " + Hex(CharacterEntry(4321))));
+  ASSERT_TRUE(server.Command("SEND 1 1 " + HexOf(CharacterEntry(4321))));
   const auto mode2 = ParseRecordReport(server.WaitFor("RECORD 1 116 "));
   EXPECT_EQ(mode2.body.substr(0, 1), "\x02");
   EXPECT_EQ(mode2.body.size(), 1 + kChecksumReportSize);
@@ -100,7 +100,7 @@ TEST_F(StageNetwork, EveryRefusalIsShownAndTheConnectionStaysForTheNextTry) {
       {8, "密码错误"_gbk}, {15, "帐号已有人使用"_gbk}, {16, "账号封停,不能登录"_gbk},
       {17, "同一ip登陆帐号数超过阀值"_gbk}, {30, "连接不到服务器"_gbk}};
   for (const auto& [code, text] : refusals) {
-    ASSERT_TRUE(server.Command("SEND 1 1 00" + Hex(Bytes(1, static_cast<char>(code)))));
+    ASSERT_TRUE(server.Command("SEND 1 1 00" + HexOf(Bytes(1, static_cast<char>(code)))));
     ASSERT_TRUE(FrameUntil([&] { return !services.Boxes.empty(); }));
     EXPECT_EQ(services.Boxes.back(), text);
     services.Boxes.clear();
@@ -121,7 +121,7 @@ TEST_F(StageNetwork, EveryRefusalIsShownAndTheConnectionStaysForTheNextTry) {
 
 TEST_F(StageNetwork, AHandOverLogsInOnceOnTheTransferSocket) {
   Login();
-  ASSERT_TRUE(server.Command("SEND 1 1 " + Hex(CharacterEntry(2000))));
+  ASSERT_TRUE(server.Command("SEND 1 1 " + HexOf(CharacterEntry(2000))));
   ASSERT_FALSE(server.WaitFor("RECORD 1 25 ").empty());
   // The message-family handler of message 50 sub-code 67 (a later subsystem) stores the ticket
   // and the host and closes the socket; here it is played by the test.
@@ -187,7 +187,7 @@ TEST_F(StageNetwork, ACutConnectionIsReportedAndEndsTheSession) {
 TEST_F(StageNetwork, TheChecksumRequestIsAnswered) {
   test::TempDir dir;
   Login();
-  ASSERT_TRUE(server.Command("SEND 1 1 " + Hex(CharacterEntry(5))));
+  ASSERT_TRUE(server.Command("SEND 1 1 " + HexOf(CharacterEntry(5))));
   ASSERT_FALSE(server.WaitFor("RECORD 1 25 ").empty());
   ASSERT_TRUE(server.Command("SEND 1 142 00"));
   const auto answer = ParseRecordReport(server.WaitFor("RECORD 1 116 00"));

@@ -28,9 +28,9 @@ namespace {
 
 constexpr std::int32_t kOwnMap = 1305;
 
-Bytes Le16(std::uint16_t v) { return Bytes{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+Bytes EntryLe16(std::uint16_t v) { return Bytes{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
-Bytes Le32(std::uint32_t v) {
+Bytes EntryLe32(std::uint32_t v) {
   Bytes out;
   for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
   return out;
@@ -44,12 +44,12 @@ struct WorldEntryParts {
   Bytes recordTail = "attribute block and tail";
 
   Bytes ItemsAndEquipment() const {
-    Bytes out = Le16(items);
+    Bytes out = EntryLe16(items);
     for (std::uint16_t i = 0; i < items; ++i) out += Bytes(5, static_cast<char>('a' + i));
     out += Bytes(45, 'E');
     return out;
   }
-  Bytes Body() const { return Le32(clock) + ItemsAndEquipment() + figureBlock + recordTail; }
+  Bytes Body() const { return EntryLe32(clock) + ItemsAndEquipment() + figureBlock + recordTail; }
   // What the own character's record receives: the body after the clock, figure block removed.
   Bytes Record() const { return ItemsAndEquipment() + recordTail; }
 };
@@ -143,10 +143,10 @@ TEST_F(WorldEntryTest, ARecordWithoutItemsOrRecordTailStillFindsTheFigureBlock) 
 
 TEST_F(WorldEntryTest, ABodyCutBeforeTheEndOfTheFigureBlockIsRefusedWhole) {
   const WorldEntryParts parts;
-  const Bytes whole = Le32(parts.clock) + parts.ItemsAndEquipment() + parts.figureBlock;
+  const Bytes whole = EntryLe32(parts.clock) + parts.ItemsAndEquipment() + parts.figureBlock;
   Bytes claimsMoreItems = whole;
   claimsMoreItems[4] = 60;  // 60 items: the figure block would lie past the end
-  const Bytes cuts[] = {Bytes(), Bytes(3, '\0'), Le32(7), Le32(7) + "\x01", whole.substr(0, whole.size() - 1),
+  const Bytes cuts[] = {Bytes(), Bytes(3, '\0'), EntryLe32(7), EntryLe32(7) + "\x01", whole.substr(0, whole.size() - 1),
                         claimsMoreItems};
   for (const Bytes& cut : cuts) {
     EXPECT_THROW(ctrl->HandleWorldEntry(cut), GameError) << cut.size() << " bytes";
@@ -216,7 +216,7 @@ TEST_F(WorldEntryTest, AnOwnCharacterOutsideItsGroupAsksForItAndReportsWhereItSt
   const std::vector<Bytes> sent = TakeSent();
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[2], Bytes("\x12\x03"));
-  EXPECT_EQ(sent[3], Bytes("\x07\x01") + Le16(1200) + Le16(900) + "\x05");
+  EXPECT_EQ(sent[3], Bytes("\x07\x01") + EntryLe16(1200) + EntryLe16(900) + "\x05");
 
   // The same point again after the next map entry is still reported.
   loading = true;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -371,6 +373,48 @@ TEST_F(PictureEntryTest, PalettePictures) {
     EXPECT_EQ(pic.Width(), 0) << name;
   }
   EXPECT_EQ(errors_.size(), 5u);
+}
+
+// Header sizes from outside, at the edges of what a 32-bit side can hold: every kind of picture
+// checks the sides before it multiplies them, and refuses what it does not make.
+TEST_F(PictureEntryTest, HeaderSizesAreCheckedBeforeTheyAreMultiplied) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    std::int32_t width, height;
+    std::optional<std::int64_t> bytes;
+  };
+  const Case cases[] = {
+      {kMin, kMin, std::nullopt},  // the product overflows even in 64 bits
+      {kMin, 1, std::nullopt},
+      {1, kMin, std::nullopt},
+      {kMax, kMax, std::nullopt},
+      {kMax, 2, std::nullopt},
+      {-1, -1, std::nullopt},
+      {kMaxPictureSide + 1, 1, std::nullopt},
+      {kMaxPictureSide, kMaxPictureSide, std::nullopt},
+      {kMaxPictureSide, 2048, 2 * kMaxPicturePixels},
+      {3, 2, 12},
+      {0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_EQ(PictureBytes(c.width, c.height), c.bytes);
+    if (c.bytes && *c.bytes > 12) continue;  // the loads below only see small pictures through
+    test::PalettePicture palette;
+    palette.width = c.width;
+    palette.height = c.height;
+    palette.palette = {0, 1};
+    palette.packedRows = Bytes("\x03\x01\x00\x01\x01\x01", 6);
+    Tqe_MrgFile& mrg = Archive({{"plain", test::PlainPictureEntry(c.width, c.height, std::vector<std::uint16_t>(6, 5))},
+                                {"palette", test::PalettePictureEntry(palette)}});
+    Tqe_PlainPic plain;
+    EXPECT_EQ(plain.LoadFromMrg(mrg, mrg.MrgIndexOf("plain")), c.bytes.has_value());
+    EXPECT_EQ(2LL * plain.Width() * plain.Height(), c.bytes.value_or(0));
+    Tqe_Mem8bit indexed;
+    EXPECT_EQ(indexed.LoadFromMrg(mrg, mrg.MrgIndexOf("palette")), c.bytes.has_value());
+    EXPECT_EQ(indexed.Allocated(), c.bytes.has_value());
+  }
 }
 
 TEST(Mem8bit, UnpackRows) {

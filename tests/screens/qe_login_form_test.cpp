@@ -53,7 +53,7 @@ LoginFormHooks Recording(Calls& calls) {
   return h;
 }
 
-void Type(Tqe_Editor& input, std::string_view text) {
+void TypeInto(Tqe_Editor& input, std::string_view text) {
   for (char c : text) input.CharInput(c);
 }
 
@@ -131,7 +131,7 @@ TEST_F(LoginFormTest, EnterAndTabMoveBetweenTheInputs) {
   std::uint16_t key = platform::VK_TAB;
   form.AccountInput->KeyDown(key, 0);
   EXPECT_EQ(MenuHandler()->Focus, form.PasswordInput);
-  Type(*form.PasswordInput, "secret");
+  TypeInto(*form.PasswordInput, "secret");
   key = platform::VK_RETURN;
   form.PasswordInput->KeyDown(key, 0);
   EXPECT_EQ(calls_.logins, (std::vector<std::string>{"first LAUNCHER SECRET"}));

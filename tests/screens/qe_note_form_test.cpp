@@ -15,16 +15,16 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint16_t kSword = 501;
+constexpr std::uint16_t kSwordItem = 501;
 
 class NoteFormTest : public ::testing::Test {
  protected:
   NoteFormTest() {
     ResetItemTables();
     ItemTable[1].name.Assign("AXE");
-    ItemTable[1].id = kSword;
+    ItemTable[1].id = kSwordItem;
     ItemCount = 1;
-    ItemIndexMap[kSword] = 1;
+    ItemIndexMap[kSwordItem] = 1;
     note = &CreateNoteForm();
     handler->AddWindow(note);
     handler->SetWindowVisible(note, true);
@@ -110,7 +110,7 @@ TEST_F(NoteFormTest, SystemLinesTakeNoRowWhileTheSwitchIsOffAndModeThreeDrawsOnl
 TEST_F(NoteFormTest, HoveringALinkShowsItsInformationOnce) {
   std::vector<ItemLinkRecord> shown;
   NoteFormServices().showLinkInfo = [&](const ItemLinkRecord& link, int, int) { shown.push_back(link); };
-  note->AddChatLine(Bytes("see ") + Bytes(1, '\0') + ItemLinkRecordBytes({kSword, 3, 4}), 1, 0, 7);
+  note->AddChatLine(Bytes("see ") + Bytes(1, '\0') + ItemLinkRecordBytes({kSwordItem, 3, 4}), 1, 0, 7);
   EXPECT_EQ(note->Log.Lines[0], Bytes("see ") + Bytes("【AXE】"_gbk));
   note->MouseEnter();
   handler->SetMousePos(20 + 4 * 8 + 10, 64 + 32 + 5);
@@ -118,7 +118,7 @@ TEST_F(NoteFormTest, HoveringALinkShowsItsInformationOnce) {
   handler->PaintWindows();  // shows it
   handler->PaintWindows();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], (ItemLinkRecord{kSword, 3, 4}));
+  EXPECT_EQ(shown[0], (ItemLinkRecord{kSwordItem, 3, 4}));
   EXPECT_EQ(handler->Hit, note);  // a hovered link makes the unframed window a hit
   handler->SetMousePos(250, 300);
   handler->PaintWindows();

@@ -14,7 +14,7 @@
 namespace xv {
 namespace {
 
-std::unique_ptr<Tqe_ManManager>& Instance() {
+std::unique_ptr<Tqe_ManManager>& ManManagerInstance() {
   static std::unique_ptr<Tqe_ManManager> instance;
   return instance;
 }
@@ -212,13 +212,13 @@ int Tqe_ManManager::OwnWalkDirection() const {
   return OwnMan->Direction;
 }
 
-Tqe_ManManager* ManManager() { return Instance().get(); }
+Tqe_ManManager* ManManager() { return ManManagerInstance().get(); }
 
 Tqe_ManManager& CreateManManager() {
-  Instance() = std::make_unique<Tqe_ManManager>();
-  return *Instance();
+  ManManagerInstance() = std::make_unique<Tqe_ManManager>();
+  return *ManManagerInstance();
 }
 
-void DestroyManManager() { Instance().reset(); }
+void DestroyManManager() { ManManagerInstance().reset(); }
 
 }  // namespace xv

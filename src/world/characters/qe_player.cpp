@@ -11,7 +11,7 @@
 namespace xv {
 namespace {
 
-std::unique_ptr<Tqe_PlayerManager>& Instance() {
+std::unique_ptr<Tqe_PlayerManager>& PlayerManagerInstance() {
   static std::unique_ptr<Tqe_PlayerManager> instance;
   return instance;
 }
@@ -161,13 +161,13 @@ void Tqe_PlayerManager::ShowMarkIfMarked(std::int32_t id) const {
   if (const Tqe_ManManager* men = ManManager()) men->StartMarkEffect(id);
 }
 
-Tqe_PlayerManager* PlayerManager() { return Instance().get(); }
+Tqe_PlayerManager* PlayerManager() { return PlayerManagerInstance().get(); }
 
 Tqe_PlayerManager& CreatePlayerManager() {
-  Instance() = std::make_unique<Tqe_PlayerManager>();
-  return *Instance();
+  PlayerManagerInstance() = std::make_unique<Tqe_PlayerManager>();
+  return *PlayerManagerInstance();
 }
 
-void DestroyPlayerManager() { Instance().reset(); }
+void DestroyPlayerManager() { PlayerManagerInstance().reset(); }
 
 }  // namespace xv
