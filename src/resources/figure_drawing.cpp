@@ -11,7 +11,7 @@ namespace {
 constexpr std::int32_t kGroundShadow = 65005;
 constexpr std::int32_t kFirstDirectionalShadow = 65006;
 constexpr std::int32_t kUnderlay = 41378;
-constexpr std::int32_t kFirstMount = 66002;
+constexpr std::int32_t kFirstMountFigure = 66002;
 constexpr std::int32_t kFigureDrop = 52;
 constexpr std::int32_t kSmallFigureDrop = 4;
 constexpr std::int32_t kSmallFrameDrop = 39;
@@ -176,7 +176,7 @@ void Tmainrole::DrawFigure(FigureDraw d, Tqe_PlainPic& picture, std::uint8_t fig
   if (shadowSwitch && !shadowless) {
     const std::int32_t code = d.code;
     if (mountMode >= 1 && mountMode <= 3) {
-      draw(kFirstMount + mountMode - 1, d.x, y + 69 + mountMode, 4, 0, 0, 0);
+      draw(kFirstMountFigure + mountMode - 1, d.x, y + 69 + mountMode, 4, 0, 0, 0);
     } else if (HasGroundShadow(code)) {
       const GroundShadowPlace place = GroundShadowOf(code, d.part, d.direction, false);
       draw(kGroundShadow, d.x - 4 + place.sx, y0 + place.dy + drop, 4, 0, 0, 1);
@@ -195,7 +195,7 @@ void Tmainrole::DrawFigure(FigureDraw d, Tqe_PlainPic& picture, std::uint8_t fig
       y = y0 - kRaised[code - 41192];
     } else if (code == 42021) {
       y = y0 - 288;
-    } else if (In(code, kFirstMount, kFirstMount + 2)) {
+    } else if (In(code, kFirstMountFigure, kFirstMountFigure + 2)) {
       draw(code, d.x, y, 4, 0, 0, 1);
     } else {
       y = y0 - 68;
@@ -225,7 +225,7 @@ void Tmainrole::DrawFigureSmall(FigureDraw d, Tqe_PlainPic& picture, std::uint8_
     const std::int32_t code = d.code;
     if (mountMode >= 1 && mountMode <= 3) {
       // The mounts keep their full size under a reduced figure.
-      DrawNpcFrame({d.x, y + 19 + mountMode, d.hoverTarget, kFirstMount + mountMode - 1, 4, 0, 0, d.effect, 0},
+      DrawNpcFrame({d.x, y + 19 + mountMode, d.hoverTarget, kFirstMountFigure + mountMode - 1, 4, 0, 0, d.effect, 0},
                    picture);
     } else if (HasGroundShadow(code)) {
       const GroundShadowPlace place = GroundShadowOf(code, d.part, d.direction, true);

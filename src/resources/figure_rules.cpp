@@ -100,7 +100,7 @@ const FigureOffsetRow* FindRow(std::span<const FigureOffsetRow> rows, std::int32
   return nullptr;
 }
 
-std::int32_t Scaled(std::int32_t offset, bool fullSize) { return fullSize ? offset : 3 * offset / 4; }
+std::int32_t ScaledRuleOffset(std::int32_t offset, bool fullSize) { return fullSize ? offset : 3 * offset / 4; }
 
 void Override(std::int32_t& part, std::int32_t& direction, std::int32_t& frame, std::int32_t newPart,
               std::int32_t newFrame) {
@@ -175,7 +175,7 @@ bool FigureAdjust(std::int32_t& x, std::int32_t& y, std::int32_t& code, bool ful
                   std::int32_t& frame, std::int32_t& direction, std::int32_t& part) {
   const std::int32_t givenPart = part;
   if (code >= 20500 && code <= 20518) {
-    y += Scaled(kSeatedLifts[static_cast<std::size_t>(code - 20500)], fullSize);
+    y += ScaledRuleOffset(kSeatedLifts[static_cast<std::size_t>(code - 20500)], fullSize);
     return false;
   }
   if (code >= 20601 && code <= 20609) {
@@ -185,8 +185,8 @@ bool FigureAdjust(std::int32_t& x, std::int32_t& y, std::int32_t& code, bool ful
   if (InSpan(code, kStaticCodes)) {
     Override(part, direction, frame, 4, 0);
     if (const FigureOffsetRow* row = FindRow(kAdjustOffsets, code, givenPart, -1)) {
-      x += Scaled(row->dx, fullSize);
-      y += Scaled(row->dy, fullSize);
+      x += ScaledRuleOffset(row->dx, fullSize);
+      y += ScaledRuleOffset(row->dy, fullSize);
     }
     return true;
   }

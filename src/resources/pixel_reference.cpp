@@ -11,7 +11,7 @@ namespace {
 int Red(std::uint16_t p) { return p >> 11; }
 int Green(std::uint16_t p) { return (p >> 5) & 63; }
 int Blue(std::uint16_t p) { return p & 31; }
-std::uint16_t Pack(int r, int g, int b) { return static_cast<std::uint16_t>(r << 11 | g << 5 | b); }
+std::uint16_t PackReference(int r, int g, int b) { return static_cast<std::uint16_t>(r << 11 | g << 5 | b); }
 
 const std::uint16_t* SourceRow(const std::uint16_t* base, std::int32_t pitch, std::int32_t y) {
   return reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const char*>(base) +
@@ -37,7 +37,7 @@ void EachPixel(const std::uint16_t* src, std::int32_t srcPitch, std::uint16_t* d
 }
 
 std::uint16_t Tinted(std::uint16_t s, std::uint16_t t) {
-  return Pack(std::min(31, Red(s) + Red(t)), std::min(63, Green(s) + Green(t)),
+  return PackReference(std::min(31, Red(s) + Red(t)), std::min(63, Green(s) + Green(t)),
               std::min(31, Blue(s) + Blue(t)));
 }
 
@@ -89,7 +89,7 @@ void RefBlendKeyedAlpha(const std::uint16_t* src, std::int32_t sp, std::uint16_t
   const int a = ClampWeight(alpha);
   EachPixel(src, sp, dst, dp, r, dx0, dy0, [&](int, int, std::uint16_t s, std::uint16_t& d) {
     if (s == key) return;
-    d = Pack(AlphaChannel(Red(s), Red(d), a) & 31, AlphaChannel(Green(s), Green(d), a) & 63,
+    d = PackReference(AlphaChannel(Red(s), Red(d), a) & 31, AlphaChannel(Green(s), Green(d), a) & 63,
              AlphaChannel(Blue(s), Blue(d), a) & 31);
   });
 }
@@ -100,7 +100,7 @@ void RefCopyScaledKeyed(const std::uint16_t* src, std::int32_t sp, std::uint16_t
   const int k = ClampWeight(scale);
   EachPixel(src, sp, dst, dp, r, dx0, dy0, [&](int, int, std::uint16_t s, std::uint16_t& d) {
     if (s == key) return;
-    d = Pack(std::min(31, (Red(s) * k) >> 6), std::min(63, (Green(s) * k) >> 6),
+    d = PackReference(std::min(31, (Red(s) * k) >> 6), std::min(63, (Green(s) * k) >> 6),
              std::min(31, (Blue(s) * k) >> 6));
   });
 }
@@ -171,7 +171,7 @@ void RefPresent(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dp,
       const int blue = LitChannel(Blue(s), m, 6, Blue(tint), 31);
       d[x] = to555 ? static_cast<std::uint16_t>(
                          red << 10 | LitChannel(Green(s), m, 7, Green(tint) >> 1, 31) << 5 | blue)
-                   : Pack(red, LitChannel(Green(s), m, 6, Green(tint), 63), blue);
+                   : PackReference(red, LitChannel(Green(s), m, 6, Green(tint), 63), blue);
     }
   }
 }

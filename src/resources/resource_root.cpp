@@ -19,7 +19,7 @@ struct Roots {
   std::unique_ptr<platform::GameFiles> programFiles = std::make_unique<platform::GameFiles>(".");
 };
 
-Roots& State() {
+Roots& RootsState() {
   static Roots roots;
   return roots;
 }
@@ -79,13 +79,13 @@ bool MoveOneFile(const std::filesystem::path& source, const std::filesystem::pat
 
 }  // namespace
 
-const std::string& ResourceRoot() { return State().resourceRoot; }
-const std::string& ProgramFolder() { return State().programFolder; }
-const platform::GameFiles& ResourceFiles() { return *State().resourceFiles; }
-const platform::GameFiles& ProgramFiles() { return *State().programFiles; }
+const std::string& ResourceRoot() { return RootsState().resourceRoot; }
+const std::string& ProgramFolder() { return RootsState().programFolder; }
+const platform::GameFiles& ResourceFiles() { return *RootsState().resourceFiles; }
+const platform::GameFiles& ProgramFiles() { return *RootsState().programFiles; }
 
 void ResolveResourceRoot(std::string_view executableFolder) {
-  Roots& roots = State();
+  Roots& roots = RootsState();
   const std::string folder = WithSlash(std::string(executableFolder));
   const std::size_t p = UpperAscii(folder).find("ZORAZ");
   if (p == std::string::npos) {
@@ -107,7 +107,7 @@ void ResolveResourceRoot() {
                          : exe.parent_path().string());
 }
 
-void ResetResourceRootsForTests() { State() = Roots{}; }
+void ResetResourceRootsForTests() { RootsState() = Roots{}; }
 
 void MigrateResourceFolders() {
   if (UpperAscii(ProgramFolder()).find("ZORAZ") == std::string::npos) return;
