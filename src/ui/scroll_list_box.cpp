@@ -11,8 +11,8 @@
 namespace xv {
 namespace {
 
-constexpr std::int32_t kRowIndent = 20;
-constexpr std::int32_t kFirstRowTop = 10;
+constexpr std::int32_t kListRowIndent = 20;
+constexpr std::int32_t kListFirstRowTop = 10;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void TScrollListBox::ForShownRows(F visit) const {
   for (std::int32_t i = 0; i <= rows; ++i) {
     const std::int32_t n = top + i;
     if (n < 0 || n >= static_cast<std::int32_t>(Items.size())) break;
-    if (visit(i, n, o.x + Left + kRowIndent, o.y + Top + kFirstRowTop + i * RowPitch())) break;
+    if (visit(i, n, o.x + Left + kListRowIndent, o.y + Top + kListFirstRowTop + i * RowPitch())) break;
   }
 }
 
@@ -123,7 +123,7 @@ void TScrollListBox::PaintAndHitTest(PaintHandler& handler) {
   if (ItemIndex >= 0 && ItemIndex < static_cast<std::int32_t>(Items.size()) && shownAt >= 0 &&
       shownAt <= (ScrollBar ? ScrollBar->VisibleRows : 0) && ChineseExists()) {
     const WidgetPoint o = ParentOrigin(*this);
-    Chinese().DrawString(o.x + Left + kRowIndent, o.y + Top + kFirstRowTop + shownAt * RowPitch(), 0, ListColors[3],
+    Chinese().DrawString(o.x + Left + kListRowIndent, o.y + Top + kListFirstRowTop + shownAt * RowPitch(), 0, ListColors[3],
                          ListColors[4], Width, CharHeight, StripMarkup(Items[ItemIndex]), surface, 0);
   }
   const WidgetPoint o = ParentOrigin(*this);
