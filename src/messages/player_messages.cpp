@@ -34,7 +34,7 @@ constexpr std::uint8_t kPlayerValueCode = 150;
 constexpr std::uint8_t kRaceSignUpCode = 169;
 constexpr std::uint8_t kRoleRecordsCode = 170;
 
-constexpr std::size_t kIdBytes = 4;
+constexpr std::size_t kPlayerIdBytes = 4;
 constexpr std::size_t kPlayerValueRecord = 8;
 constexpr std::size_t kTeachingRecord = 8;
 constexpr std::size_t kPartyHeaderBytes = 7;  // party id, leader id, name length
@@ -54,9 +54,9 @@ void ReadPlayerList(std::string_view body, bool announceOnline) {
   Tqe_PlayerManager& players = Players();
   Bytes rest(body);
   while (!rest.empty()) {
-    if (rest.size() < kIdBytes) throw RangeError("player list: an id cut short");
+    if (rest.size() < kPlayerIdBytes) throw RangeError("player list: an id cut short");
     const std::int32_t id = DWordOf(rest);
-    rest.erase(0, kIdBytes);
+    rest.erase(0, kPlayerIdBytes);
     int slot = players.IndexOfId(id);
     if (slot < 0) slot = players.AddPlayer(id);
     if (slot < 0) return;

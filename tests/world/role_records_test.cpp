@@ -15,8 +15,8 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint16_t kSword = 11001;   // category 5: list 1
-constexpr std::uint16_t kHerb = 20001;    // category 20: list 3
+constexpr std::uint16_t kRecordSword = 11001;   // category 5: list 1
+constexpr std::uint16_t kRecordHerb = 20001;    // category 20: list 3
 constexpr std::uint16_t kToken = 50060;   // category 40: list 5
 constexpr std::uint16_t kLetterA = 58137;
 constexpr std::uint16_t kLetterB = 58119;
@@ -26,7 +26,7 @@ class RoleRecordTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    DefineItems({{kSword, 5}, {kHerb, 20}, {kToken, 40}, {kLetterA, 22}, {kLetterB, 22},
+    DefineItems({{kRecordSword, 5}, {kRecordHerb, 20}, {kToken, 40}, {kLetterA, 22}, {kLetterB, 22},
                  {kOddItem, 48}});
   }
 };
@@ -134,27 +134,27 @@ TEST_F(RoleRecordTest, WorldEntryRecordFieldsLandWhereTheFormatPutsThem) {
 
 TEST_F(RoleRecordTest, ItemsGoToTheirListsAndWornPiecesLeaveThem) {
   WorldEntryWriter w;
-  w.items = {{kSword, 10, 1}, {kHerb, 3, 0}, {kSword, 20, 2}, {kToken, 1, 0}, {kOddItem, 1, 0},
-             {kHerb, 4, 0}};
-  w.equipment[0] = {kSword, 10, 1};   // slot 1: the first sword is worn
-  w.equipment[5] = {kSword, 99, 9};   // slot 6: a piece the lists do not hold
+  w.items = {{kRecordSword, 10, 1}, {kRecordHerb, 3, 0}, {kRecordSword, 20, 2}, {kToken, 1, 0}, {kOddItem, 1, 0},
+             {kRecordHerb, 4, 0}};
+  w.equipment[0] = {kRecordSword, 10, 1};   // slot 1: the first sword is worn
+  w.equipment[5] = {kRecordSword, 99, 9};   // slot 6: a piece the lists do not hold
   OwnRole().ApplyWorldEntryRecord(w.Body());
 
   const Tqe_Role& r = OwnRole();
   ASSERT_EQ(r.ItemList(1).Length, 1);  // compacted after the worn sword left
-  EXPECT_EQ(r.ItemList(1).Entries[0].ItemId, kSword);
+  EXPECT_EQ(r.ItemList(1).Entries[0].ItemId, kRecordSword);
   EXPECT_EQ(r.ItemList(1).Entries[0].Value, 20);
   EXPECT_EQ(r.ItemList(1).Entries[0].Amount, 1);
   EXPECT_EQ(r.ItemList(3).Count, 2);
   EXPECT_EQ(r.ItemList(5).Count, 1);
   EXPECT_EQ(r.TotalItemCount, 4);  // the item of no list was skipped
-  EXPECT_EQ(r.Equipment[0].ItemId, kSword);
+  EXPECT_EQ(r.Equipment[0].ItemId, kRecordSword);
   EXPECT_EQ(r.Equipment[0].SubValue, 1);
   EXPECT_EQ(r.Equipment[5].Value, 99);
-  EXPECT_EQ(Own().Look[0].ItemId, kSword);
+  EXPECT_EQ(Own().Look[0].ItemId, kRecordSword);
   EXPECT_EQ(Own().Look[0].Value, 10);
   EXPECT_EQ(Own().Look[0].Flag, 1);
-  EXPECT_EQ(Own().Look[2].ItemId, kSword);
+  EXPECT_EQ(Own().Look[2].ItemId, kRecordSword);
   EXPECT_EQ(Own().LookVariant, 1);  // the list-5 token 50060
 }
 
@@ -172,7 +172,7 @@ TEST_F(RoleRecordTest, WarningLettersAreCountedOnTheNoteLine) {
 
 TEST_F(RoleRecordTest, CutRecordsAreRefusedWithoutChangingTheRole) {
   WorldEntryWriter w;
-  w.items = {{kSword, 1, 0}, {kHerb, 2, 0}};
+  w.items = {{kRecordSword, 1, 0}, {kRecordHerb, 2, 0}};
   w.Block32(88, 777);
   const Bytes whole = w.Body();
   const std::size_t lengths[] = {0, 1, 2, 11, 12, 56, 57, 2 + 10 + 45 + 558, whole.size() - 23,
@@ -311,23 +311,23 @@ TEST_F(RoleRecordTest, StatusFlagsOnTheOwnMan) {
 
 TEST_F(RoleRecordTest, ItemListRules) {
   Tqe_Role& r = OwnRole();
-  for (std::uint16_t v = 1; v <= 5; ++v) ASSERT_TRUE(r.AddItem({kSword, v, 0}, ItemState::Ready));
-  ASSERT_TRUE(r.RemoveItem({kSword, 3, 0}, ItemState::Ready));
-  EXPECT_FALSE(r.RemoveItem({kSword, 4, 0}, static_cast<ItemState>(17)));  // another state
-  ASSERT_TRUE(r.AddItem({kSword, 9, 0}, ItemState::Ready));
+  for (std::uint16_t v = 1; v <= 5; ++v) ASSERT_TRUE(r.AddItem({kRecordSword, v, 0}, ItemState::Ready));
+  ASSERT_TRUE(r.RemoveItem({kRecordSword, 3, 0}, ItemState::Ready));
+  EXPECT_FALSE(r.RemoveItem({kRecordSword, 4, 0}, static_cast<ItemState>(17)));  // another state
+  ASSERT_TRUE(r.AddItem({kRecordSword, 9, 0}, ItemState::Ready));
   EXPECT_EQ(r.ItemList(1).Entries[2].Value, 9);  // the hole is reused
   EXPECT_EQ(r.ItemList(1).Length, 5);
   EXPECT_FALSE(r.AddItem({kOddItem, 1, 0}, ItemState::Ready));
 
-  r.RemoveItem({kSword, 2, 0}, ItemState::Ready);
-  r.RemoveItem({kSword, 4, 0}, ItemState::Ready);
+  r.RemoveItem({kRecordSword, 2, 0}, ItemState::Ready);
+  r.RemoveItem({kRecordSword, 4, 0}, ItemState::Ready);
   r.CompactItemLists();
   ASSERT_EQ(r.ItemList(1).Length, 3);
   EXPECT_EQ(r.ItemList(1).Entries[0].Value, 1);
   EXPECT_EQ(r.ItemList(1).Entries[1].Value, 9);
   EXPECT_EQ(r.ItemList(1).Entries[2].Value, 5);
 
-  while (r.TotalItemCount < Tqe_Role::kTotalItemRoom) ASSERT_TRUE(r.AddItem({kHerb, 1, 0}, ItemState::Ready));
+  while (r.TotalItemCount < Tqe_Role::kTotalItemRoom) ASSERT_TRUE(r.AddItem({kRecordHerb, 1, 0}, ItemState::Ready));
   EXPECT_FALSE(r.AddItem({kToken, 1, 0}, ItemState::Ready));  // all lists together hold 515 at most
 }
 
@@ -345,11 +345,11 @@ TEST_F(RoleRecordTest, CategoriesChooseTheItemListsAndTheGridsSeeListsOneToFour)
     EXPECT_EQ(RoleGridItems().ListOfCategory(c.category), c.list == 5 ? 0 : c.list) << int(c.category);
   }
   Tqe_Role& r = OwnRole();
-  ASSERT_TRUE(r.AddItem({kSword, 7, 2}, static_cast<ItemState>(0x80)));  // the shop mark bit
-  ASSERT_TRUE(r.AddItem({kHerb, 3, 0}, ItemState::Ready));
+  ASSERT_TRUE(r.AddItem({kRecordSword, 7, 2}, static_cast<ItemState>(0x80)));  // the shop mark bit
+  ASSERT_TRUE(r.AddItem({kRecordHerb, 3, 0}, ItemState::Ready));
   const std::vector<GridSourceEntry> swords = RoleGridItems().OwnItems(1);
   ASSERT_EQ(swords.size(), 1u);
-  EXPECT_EQ(swords[0].ItemId, kSword);
+  EXPECT_EQ(swords[0].ItemId, kRecordSword);
   EXPECT_EQ(swords[0].Value, 7);
   EXPECT_EQ(swords[0].Sub, 2);
   EXPECT_EQ(swords[0].State, 0x80);

@@ -36,7 +36,7 @@ XV_WORLD_TABLE(Tny_AirLightManager, SkyLanterns)
 namespace xv {
 namespace {
 
-constexpr std::size_t kFactionNameRoom = 8;
+constexpr std::size_t kPopulationFactionNameRoom = 8;
 
 // The first free slot, else a new one at Top (the rule of every table here); -1 when full.
 template <typename T>
@@ -71,7 +71,7 @@ void Tqe_FactionManager::ReadFactionRecords(std::string_view records) {
     Tqe_Faction* f = FactionAt(slot);
     if (!f) continue;
     f->HeadId = DWordOf(r);
-    f->Name = Bytes(r.substr(7, std::min<std::size_t>(ByteAt0(r, 6), kFactionNameRoom)));
+    f->Name = Bytes(r.substr(7, std::min<std::size_t>(ByteAt0(r, 6), kPopulationFactionNameRoom)));
     for (std::size_t k = 0; k < 8; ++k) f->Seats[k / 2][k % 2] = DWordOf(r.substr(15 + 4 * k));
   }
 }

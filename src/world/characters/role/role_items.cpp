@@ -10,7 +10,7 @@
 namespace xv {
 namespace {
 
-constexpr std::uint8_t kStateCodeMask = 0x7F;
+constexpr std::uint8_t kItemStateCodeMask = 0x7F;
 constexpr auto kEquipChangePending = static_cast<std::uint8_t>(ItemState::EquipChangePending);
 constexpr int kChargeWeaponKind = 1;
 constexpr int kFullCharge = 1000;
@@ -69,7 +69,7 @@ bool Tqe_Role::RemoveItem(const ItemKey& item, ItemState wanted) {
   for (int i = 0; i < list.Length; ++i) {
     RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
     if (e.ItemId == itemId && e.Value == value && e.SubValue == subValue &&
-        (e.State & kStateCodeMask) == state) {
+        (e.State & kItemStateCodeMask) == state) {
       e.ItemId = 0;
       --list.Count;
       --TotalItemCount;
