@@ -10,70 +10,17 @@
 # tools use so that they need no list of their own.
 #
 # Build time: every library, fixture-writer library and test program made here is a unity build
-# (its folder's files compiled together in batches) and uses one shared precompiled header of the
-# heaviest standard headers (plus GoogleTest for the test programs). New files join by
-# themselves. File-local names (anonymous namespaces, statics) must therefore be unique within
-# a folder; a file that cannot join is listed with xv_no_unity(file ...).
+# (its folder's files compiled together in batches). New files join by themselves. File-local
+# names (anonymous namespaces, statics) must therefore be unique within a folder; a file that
+# cannot join is listed with xv_no_unity(file ...).
 
 option(XV_UNITY "Compile each folder in unity batches" ON)
 set(XV_UNITY_BATCH 8 CACHE STRING "Files per unity batch")
-# GCC refuses a shared precompiled header in a target whose defines differ from it (SDL's
-# _REENTRANT), so the shared header is clang's (the sanitizer build's) lever.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  option(XV_PCH "Use the shared precompiled headers" ON)
-else()
-  option(XV_PCH "Use the shared precompiled headers" OFF)
-endif()
 
-# clang stamps a precompiled header with its time, which would make every unit that uses it
-# miss the compiler cache in a fresh build.
-if(XV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-endif()
-
-set(_xv_std_headers <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory>
-    <optional> <span> <string> <string_view> <unordered_map> <unordered_set> <utility> <vector>
-    <filesystem> <ostream>)
-
-# The two shared precompiled headers, made once and reused by every target (they must see the
-# same compile options, which the top-level file sets for all).
-function(_xv_make_pch_targets)
-  if(NOT XV_PCH OR TARGET xv_pch_std)
-    return()
-  endif()
-  set(stub ${PROJECT_BINARY_DIR}/xv_pch_stub.cpp)
-  if(NOT EXISTS ${stub})
-    file(WRITE ${stub} "// The precompiled headers' own unit.\n")
-  endif()
-  add_library(xv_pch_std STATIC ${stub})
-  target_precompile_headers(xv_pch_std PRIVATE ${_xv_std_headers})
-  set_target_properties(xv_pch_std PROPERTIES UNITY_BUILD OFF)
-endfunction()
-
-function(_xv_make_test_pch_target)
-  if(NOT XV_PCH OR TARGET xv_pch_test)
-    return()
-  endif()
-  add_library(xv_pch_test STATIC ${PROJECT_BINARY_DIR}/xv_pch_stub.cpp)
-  target_link_libraries(xv_pch_test PRIVATE GTest::gtest)
-  target_precompile_headers(xv_pch_test PRIVATE ${_xv_std_headers} <gtest/gtest.h>)
-  set_target_properties(xv_pch_test PROPERTIES UNITY_BUILD OFF)
-endfunction()
-
-# Unity batches and the shared precompiled header for one target; `kind` is std or test.
-function(_xv_speed_up target kind)
+function(_xv_speed_up target)
   if(XV_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                                                UNITY_BUILD_BATCH_SIZE ${XV_UNITY_BATCH})
-  endif()
-  if(XV_PCH)
-    if(kind STREQUAL "test")
-      _xv_make_test_pch_target()
-      target_precompile_headers(${target} REUSE_FROM xv_pch_test)
-    else()
-      _xv_make_pch_targets()
-      target_precompile_headers(${target} REUSE_FROM xv_pch_std)
-    endif()
   endif()
 endfunction()
 
@@ -98,7 +45,7 @@ function(xv_library path)
     add_library(xv_${flat} STATIC ${srcs})
     target_include_directories(xv_${flat} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(xv_${flat} PUBLIC ${ARG_DEPS})
-    _xv_speed_up(xv_${flat} std)
+    _xv_speed_up(xv_${flat})
   else()  # a folder whose first unit is still to come
     add_library(xv_${flat} INTERFACE)
     target_include_directories(xv_${flat} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -122,7 +69,7 @@ function(xv_support path)
     target_include_directories(xv_support_${flat} PUBLIC ${PROJECT_SOURCE_DIR}/tests
                                                          ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(xv_support_${flat} PUBLIC ${ARG_DEPS})
-    _xv_speed_up(xv_support_${flat} std)
+    _xv_speed_up(xv_support_${flat})
   else()
     add_library(xv_support_${flat} INTERFACE)
     target_include_directories(xv_support_${flat} INTERFACE ${PROJECT_SOURCE_DIR}/tests
@@ -157,7 +104,7 @@ function(xv_tests path)
     add_executable(${flat}_tests ${srcs})
     target_link_libraries(${flat}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     target_include_directories(${flat}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    _xv_speed_up(${flat}_tests test)
+    _xv_speed_up(${flat}_tests)
     add_test(NAME ${flat} COMMAND ${flat}_tests --gtest_brief=1)
     set_tests_properties(${flat} PROPERTIES
       ENVIRONMENT "XV_PLATFORM=null;XV_TEST_DATA=${PROJECT_BINARY_DIR}/testdata"

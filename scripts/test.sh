@@ -7,11 +7,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
 build="$root/build/test"
 # The compiler cache keys on paths relative to the checkout and not on the build folder, so a
-# fresh clone anywhere on the machine reuses the objects of an earlier build. The precompiled
-# headers' defines and time stamps do not change what a unit compiles to.
+# fresh clone anywhere on the machine reuses the objects of an earlier build; a fresh clone's
+# headers are newer than its first compiles, which must not keep them from the cache.
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime
 started=$SECONDS
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

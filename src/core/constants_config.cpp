@@ -75,7 +75,7 @@ std::map<std::string, std::string, std::less<>>& Table() {
   return table;
 }
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimConfigText(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
@@ -144,10 +144,10 @@ ConstantsFileResult LoadConstantsFile(const std::string& path) {
       problem(number, {}, "not a text file (control bytes); nothing in it is used");
       return result;
     }
-    const std::string_view v = Trim(text);
+    const std::string_view v = TrimConfigText(text);
     if (v.empty() || v.front() == '#') continue;
     const auto eq = v.find('=');
-    const std::string_view name = eq == std::string_view::npos ? std::string_view() : Trim(v.substr(0, eq));
+    const std::string_view name = eq == std::string_view::npos ? std::string_view() : TrimConfigText(v.substr(0, eq));
     if (name.empty()) {
       problem(number, {}, "not a \"name = value\" line");
       continue;
@@ -158,7 +158,7 @@ ConstantsFileResult LoadConstantsFile(const std::string& path) {
       problem(number, key, "unknown key \"" + key + "\"");
       continue;
     }
-    const std::string_view value = Trim(v.substr(eq + 1));
+    const std::string_view value = TrimConfigText(v.substr(eq + 1));
     if (*kind == ConstantKind::Integer && !ParseConstantInt(value)) {
       problem(number, key, "the value of \"" + key + "\" is not a whole number (decimal or 0x-hex)");
       continue;

@@ -55,7 +55,7 @@ class ListBody {
   std::size_t pos_ = 0;
 };
 
-Tqe_MsgSender* Sender() {
+Tqe_MsgSender* ServerListSender() {
   if (const auto& hook = ServerListHooks().sender) return hook();
   Tqe_StageCtrl* ctrl = StageCtrl();
   return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
@@ -184,7 +184,7 @@ void BuildBagMenu(TOds_Form& form, std::string_view) {
   form.AddLine("2.取出物品"_gbk);
   form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) {
     f.Context = row == 1 ? 1 : 2;
-    if (Tqe_MsgSender* sender = Sender()) sender->SendTableGameCommand(kBagSubCode, {});
+    if (Tqe_MsgSender* sender = ServerListSender()) sender->SendTableGameCommand(kBagSubCode, {});
   });
   form.ShowList(1);
 }
@@ -194,7 +194,7 @@ void BuildMonthsMenu(TOds_Form& form, std::string_view) {
   form.AddLine("1 个月"_gbk);
   form.AddLine("3 个月"_gbk);
   form.OnRowChosen = [](std::int32_t row) {
-    if (Tqe_MsgSender* sender = Sender()) sender->SendCoded(kCmd127, row == 1 ? Bytes("\x02") : Bytes("\x02\x03"));
+    if (Tqe_MsgSender* sender = ServerListSender()) sender->SendCoded(kCmd127, row == 1 ? Bytes("\x02") : Bytes("\x02\x03"));
   };
   form.ShowList(1);
 }
@@ -204,7 +204,7 @@ void BuildTimeQueries(TOds_Form& form, std::string_view) {
   form.AddLine("查询防沉迷系统累积时间"_gbk);
   form.AddLine("查询离线自修剩余时间  "_gbk);
   form.OnRowChosen = [](std::int32_t row) {
-    if (Tqe_MsgSender* sender = Sender()) sender->SendCoded(kTimeQuery, row == 1 ? Bytes("\x85") : Bytes("\xB5"));
+    if (Tqe_MsgSender* sender = ServerListSender()) sender->SendCoded(kTimeQuery, row == 1 ? Bytes("\x85") : Bytes("\xB5"));
   };
   form.ShowList(1);
   form.SetRowHeight(30);
@@ -235,7 +235,7 @@ void BuildCardChoice(TOds_Form& form, std::string_view data) {
     }
     ask->AskWithTag("确定选择「储值点数」"_gbk, 0, BoundTo(&f, [](TOds_Form& g, bool ok, std::int32_t) {
                       if (ok && g.ValueTexts.size() >= 2)
-                        if (Tqe_MsgSender* sender = Sender()) sender->SendCardRecharge(g.ValueTexts[0], g.ValueTexts[1], 0);
+                        if (Tqe_MsgSender* sender = ServerListSender()) sender->SendCardRecharge(g.ValueTexts[0], g.ValueTexts[1], 0);
                       WipeCardPassword(g);
                     }));
   });

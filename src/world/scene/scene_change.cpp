@@ -17,12 +17,12 @@
 namespace xv {
 namespace {
 
-constexpr std::int32_t kWaitingCursor = 11;
+constexpr std::int32_t kSceneChangeWaitingCursor = 11;
 constexpr std::int32_t kOpenedDoorCursor = 20;
 constexpr std::int32_t kTalkCursor = 23;
 constexpr std::int32_t kRetryInRegion = 2;
 
-Tqe_Man* OwnMan() {
+Tqe_Man* SceneChangeOwnMan() {
   Tqe_ManManager* men = ManManager();
   return men ? men->OwnMan : nullptr;
 }
@@ -40,7 +40,7 @@ void Tqe_SceneCtrl::EnterPictureMap(std::uint16_t m) {
     const std::vector<std::int32_t> list = states ? states() : std::vector<std::int32_t>{};
     if (!list.empty()) scene->SetObjectStates(list, static_cast<std::int32_t>(list.size()) - 1);
   }
-  const Tqe_Man* own = OwnMan();
+  const Tqe_Man* own = SceneChangeOwnMan();
   std::int32_t x = own ? own->GetX() : 0;
   std::int32_t y = own ? own->GetY() : 0;
   const std::int32_t oldX = x;
@@ -60,7 +60,7 @@ void Tqe_SceneCtrl::CloseBattle() {
 
 void Tqe_SceneCtrl::LeaveBattle() {
   CloseBattle();
-  Tqe_Man* own = OwnMan();
+  Tqe_Man* own = SceneChangeOwnMan();
   if (own) own->SetMotion(0, 0, 100, 8);
   if (Tqe_ManManager* men = ManManager()) men->SelectedIndex = -1;
   const std::uint16_t m = own ? own->MapId : MapId;
@@ -71,13 +71,13 @@ void Tqe_SceneCtrl::LeaveBattle() {
     EnterPictureMap(m);
   if (const auto& remount = SceneHookSet().remountHorse) remount();
   SceChanging = 0;
-  if (Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind == kWaitingCursor) cursor->SetKind(0);
+  if (Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind == kSceneChangeWaitingCursor) cursor->SetKind(0);
 }
 
 void Tqe_SceneCtrl::RechangeScene() {
   Tqe_StageCtrl* stage = StageCtrl();
   Tqe_MsgSender* sender = stage ? stage->MsgSender() : nullptr;
-  Tqe_Man* own = OwnMan();
+  Tqe_Man* own = SceneChangeOwnMan();
   const bool near = SameRegion(ChangeMap, own ? own->MapId : MapId);
   LogInfo(std::string("Tqe_SceneCtrl.RechangeScene(") + (near ? "ChangeScene" : "Sd_ChangeScene") +
           ")! map=" + std::to_string(ChangeMap) + ", account=" + (stage ? stage->Account : std::string()));

@@ -8,7 +8,7 @@
 namespace xv {
 namespace {
 
-constexpr std::int32_t kCell = TVex_Draw::kCellPixels;
+constexpr std::int32_t kOverlayCell = TVex_Draw::kCellPixels;
 constexpr std::int32_t kCoastLowerHalf = 1488;
 
 // A piece: its rectangle in the picture and where its top-left lies from the cell's corner.
@@ -90,11 +90,11 @@ std::optional<Piece> MazeRoadPiece(std::int32_t code) {
   if (code == 0 || code == 46 || code == 92) return std::nullopt;
   const std::int32_t group = (code - 1) / 3;
   const std::int32_t variant = (code - 1) % 3;
-  std::int32_t top = 0, height = kCell;
+  std::int32_t top = 0, height = kOverlayCell;
   if (group >= 1 && group <= 4) {
-    top = (group - 1) * kCell;
+    top = (group - 1) * kOverlayCell;
   } else if (group >= 12 && group <= 15) {
-    top = (group + 1) * kCell;
+    top = (group + 1) * kOverlayCell;
   } else {
     switch (group) {
       case 5: top = 192, height = 96; break;
@@ -105,8 +105,8 @@ std::optional<Piece> MazeRoadPiece(std::int32_t code) {
       default: return std::nullopt;
     }
   }
-  const std::int32_t left = variant * kCell;
-  return Piece{{left, top, left + kCell, top + height}, 0, 0};
+  const std::int32_t left = variant * kOverlayCell;
+  return Piece{{left, top, left + kOverlayCell, top + height}, 0, 0};
 }
 
 }  // namespace
@@ -122,8 +122,8 @@ static void DrawPieces(TVex_Draw& map, Tqe_PlainPic& surface, const Tqe_MemSur* 
       if (x < 0 || y < 0 || x > map.MapWidth || y > map.MapHeight) continue;
       const std::optional<Piece> piece = pieceOf(x, y);
       if (!piece) continue;
-      const std::int32_t sx = (x - map.FirstCol) * kCell - map.OffsetX;
-      const std::int32_t sy = (y - map.FirstRow) * kCell - map.OffsetY;
+      const std::int32_t sx = (x - map.FirstCol) * kOverlayCell - map.OffsetX;
+      const std::int32_t sy = (y - map.FirstRow) * kOverlayCell - map.OffsetY;
       surface.DrawClipped(sx + piece->dx, sy + piece->dy, *picture, piece->source, 1);
     }
   }

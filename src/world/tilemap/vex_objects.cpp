@@ -12,7 +12,7 @@
 namespace xv {
 namespace {
 
-constexpr std::int32_t kCell = TVex_Draw::kCellPixels;
+constexpr std::int32_t kObjectCell = TVex_Draw::kCellPixels;
 constexpr std::int32_t kCatalogueSlots = TVex_Draw::kLayerRoom;
 constexpr std::size_t kIndexRecordBytes = 8;
 constexpr std::size_t kNameFieldBytes = 100;
@@ -63,7 +63,7 @@ void TVex_Draw::InitDrawing() {
       TileCache.SetObject(r, c, Tiles.back().get());
     }
   }
-  ScratchTile.SetSize(kCell, kCell);
+  ScratchTile.SetSize(kObjectCell, kObjectCell);
   ScratchTile.SetKeyMask(1);
   ScratchTile.SetKeyColour(0);
   TransitionMasks = std::make_unique<Tqe_Mem8bit>();
@@ -152,8 +152,8 @@ void TVex_Draw::DrawLayer(std::size_t layer, bool trackEntries) {
     if (slot < 0) continue;
     TVex_Com& com = Coms[static_cast<std::size_t>(slot)];
     if (trackEntries) CurrentEntry = static_cast<std::int32_t>(i) + 1;
-    const bool hit = com.Draw((e.Column - FirstCol) * kCell - com.AnchorX - OffsetX,
-                              (e.Row - FirstRow) * kCell - com.AnchorY - OffsetY, position++);
+    const bool hit = com.Draw((e.Column - FirstCol) * kObjectCell - com.AnchorX - OffsetX,
+                              (e.Row - FirstRow) * kObjectCell - com.AnchorY - OffsetY, position++);
     if (trackEntries && hit) HitEntry = static_cast<std::int32_t>(i) + 1;
   }
 }
@@ -173,17 +173,17 @@ void TVex_Draw::CollectLayer1(std::vector<std::int32_t>& list) const {
 }
 
 bool TVex_Draw::DrawLayer1Object(std::int32_t x, std::int32_t y, std::int32_t index, std::int32_t position) {
-  FirstCol = x / kCell;
-  FirstRow = y / kCell;
-  OffsetX = x % kCell;
-  OffsetY = y % kCell;
+  FirstCol = x / kObjectCell;
+  FirstRow = y / kObjectCell;
+  OffsetX = x % kObjectCell;
+  OffsetY = y % kObjectCell;
   if (index < 0 || static_cast<std::size_t>(index) >= Layers[1].size()) return false;
   const TVex_LayerEntry& e = Layers[1][static_cast<std::size_t>(index)];
   const std::int32_t slot = ComSlotOf(e.ObjectId);
   if (slot < 0) return false;
   TVex_Com& com = Coms[static_cast<std::size_t>(slot)];
-  return com.Draw((e.Column - FirstCol) * kCell - com.AnchorX - OffsetX,
-                  (e.Row - FirstRow) * kCell - com.AnchorY - OffsetY, position);
+  return com.Draw((e.Column - FirstCol) * kObjectCell - com.AnchorX - OffsetX,
+                  (e.Row - FirstRow) * kObjectCell - com.AnchorY - OffsetY, position);
 }
 
 void TVex_Draw::TrimObjectPictures() {
