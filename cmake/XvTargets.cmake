@@ -21,6 +21,11 @@ function(_xv_speed_up target)
   if(XV_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                                                UNITY_BUILD_BATCH_SIZE ${XV_UNITY_BATCH})
+    # GCC takes a batch's included files for headers and warns when a type of one uses a
+    # file-local type, which is sound in a file of its own.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 
