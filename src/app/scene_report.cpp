@@ -4,6 +4,7 @@
 
 #include "world/characters/qe_man_manager.h"
 #include "world/scene/qe_scene.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -44,6 +45,9 @@ std::string SceneReportText() {
   out += Hex(Tqe_SceneCtrl::SceneName(scene->MapId)) + '\n';
   if (const TVex_Draw* tiles = TileMap())
     out += "tile map " + std::to_string(tiles->MapWidth) + " " + std::to_string(tiles->MapHeight) + "\n";
+  if (const TLF_SceneHandle* picture = SceneMap(); picture && scene->SceneKind == kScenePicture)
+    out += "picture scene " + picture->CurrentName() + " " + std::to_string(picture->Cols()) + " " +
+           std::to_string(picture->Rows()) + "\n";
   if (const Tqe_MapCtrl* view = MapView()) {
     out += "map size " + std::to_string(view->MapWidth) + " " + std::to_string(view->MapHeight) + "\n";
     out += "view " + std::to_string(view->OriginX) + " " + std::to_string(view->OriginY) + "\n";

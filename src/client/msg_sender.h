@@ -138,9 +138,11 @@ class Tqe_MsgSender {
   void SendCmd18(int value);
   // 0x99 with a body whose first byte is the caller's sub-code.
   void SendCmd153(std::string_view body);
-  // 0x9C and 0xA1 with a sub-code and a body; sub-codes outside 1..70 and 1..40 send nothing.
+  // 0x9C, 0xA1 and 0xA0 with a sub-code and a body; sub-codes outside 1..70, 1..40 and 1..50
+  // send nothing.
   void SendShipCommand(int subCode, std::string_view body);
   void SendFactionCommand(int subCode, std::string_view body);
+  void SendStallCommand(int subCode, std::string_view body);
   // The chat input's item-link block that every chat message carries.
   Bytes ChatLinkBlock() const { return LinkBlock(); }
 
@@ -155,6 +157,7 @@ class Tqe_MsgSender {
   Bytes Word(int value) const;
   Bytes DWord(std::uint32_t value) const { return IntToChars(static_cast<std::int32_t>(value)); }
   Bytes LinkBlock() const;
+  void SendBoundedCommand(int code, int bound, int subCode, std::string_view body);
   Bytes MemberRecords(const std::vector<GroupMember>& members) const;
   MapPosition OwnPosition() const;
   std::uint32_t FrameClock() const;

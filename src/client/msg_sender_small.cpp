@@ -17,6 +17,8 @@ constexpr int kShipCommand = 0x9C;
 constexpr int kShipSubCodeBound = 71;
 constexpr int kFactionCommand = 0xA1;
 constexpr int kFactionSubCodeBound = 41;
+constexpr int kStallCommand = 0xA0;
+constexpr int kStallSubCodeBound = 51;
 constexpr int kCmd87 = 0x57;
 constexpr int kCmd87RestDone = 2;
 
@@ -52,18 +54,23 @@ void Tqe_MsgSender::SendCmd153(std::string_view body) {
   Queue(message);
 }
 
-void Tqe_MsgSender::SendShipCommand(int subCode, std::string_view body) {
-  if (subCode <= 0 || subCode >= kShipSubCodeBound) return;
-  Bytes message = Byte(kShipCommand) + Byte(subCode);
+void Tqe_MsgSender::SendBoundedCommand(int code, int bound, int subCode, std::string_view body) {
+  if (subCode <= 0 || subCode >= bound) return;
+  Bytes message = Byte(code) + Byte(subCode);
   message.append(body);
   Queue(message);
 }
 
+void Tqe_MsgSender::SendShipCommand(int subCode, std::string_view body) {
+  SendBoundedCommand(kShipCommand, kShipSubCodeBound, subCode, body);
+}
+
 void Tqe_MsgSender::SendFactionCommand(int subCode, std::string_view body) {
-  if (subCode <= 0 || subCode >= kFactionSubCodeBound) return;
-  Bytes message = Byte(kFactionCommand) + Byte(subCode);
-  message.append(body);
-  Queue(message);
+  SendBoundedCommand(kFactionCommand, kFactionSubCodeBound, subCode, body);
+}
+
+void Tqe_MsgSender::SendStallCommand(int subCode, std::string_view body) {
+  SendBoundedCommand(kStallCommand, kStallSubCodeBound, subCode, body);
 }
 
 void Tqe_MsgSender::SendCmd87Sub2() {

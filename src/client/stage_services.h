@@ -28,6 +28,36 @@ struct BattlegroundFighter {
   std::uint8_t side = 0;
 };
 
+// The steps of the own map change whose owners lie above the stage controller; the handler
+// decides which of them run, in its order (Tqe_StageCtrl.HandleOwnMapChange).
+enum class OwnMapChangeStep : std::uint8_t {
+  StopSkillWork,             // the advanced-skill holder's running work stops
+  RememberHorse,             // the character manager keeps the own horse, when there is one
+  StartMap2496Timer,         // the control bar's timer of map 2496 := now
+  ClearMap2496Timer,         // ... := 0
+  ClearOwnMapFlag,           // the own character's flag of map 17347 and the battlegrounds
+  EnterBattleground,         // the battleground screen instead of the control bar
+  HideWindowsForBattleground,  // sheets, menus and inventory hidden; running activities stopped
+  LeaveBattleground,         // the control bar and the message logs back, the screen freed
+  CloseSharkRace,
+  FollowOwnChild,            // the own child, unless parked, placed beside the new arrival
+  ShowSpeedEffect,           // when the own character has a speed bonus
+  FreeBoats,                 // off the sea: the boat control and manager freed
+  BoatsMapStep,              // on the sea: the boat manager's map step
+  KidsMapUpdate,
+  SpecialLook,               // the own entry's special look of map 3345
+  CloseChampionPrize,
+  LeaveStallMarket,          // stall flag, alchemy furnace and the stall windows
+};
+
+struct OwnMapChange {
+  std::int32_t mapId = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::uint8_t direction = 0;
+  std::int32_t oldMapId = 0;  // the scene's map before the change
+};
+
 struct StageServices {
   // --- the stage machine ---
   std::function<void(Tqe_StageCtrl& ctrl)> leaveStage;
@@ -130,6 +160,8 @@ struct StageServices {
   // --- the own map change ---
   // The scene controller's scene kind (2 while a battle holds the scene) and its LeaveBattle.
   std::function<std::int32_t()> sceneKind;
+  std::function<std::int32_t()> sceneMapId;
+  std::function<void(OwnMapChangeStep step, const OwnMapChange& change)> ownMapChangeStep;
   std::function<void()> leaveBattle;
   // What belongs to the old map is dropped; the character manager keeps the own entry's values.
   std::function<void()> clearOldMap;

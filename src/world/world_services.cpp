@@ -9,6 +9,7 @@
 #include "client/stage_services.h"
 #include "core/errors.h"
 #include "core/xv_log.h"
+#include "resources/screen_pictures.h"
 #include "screens/screen_hooks.h"
 #include "screens/qe_note_form.h"
 #include "ui/shared_windows.h"
@@ -17,6 +18,7 @@
 #include "world/characters/role/qe_role.h"
 #include "world/characters/role/role_grid_items.h"
 #include "world/scene/qe_scene.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv {
@@ -83,9 +85,29 @@ void FillEnteringHooks(StageServices& s) {
   s.ownDirection = [] { return OwnMan() ? OwnMan()->Direction : std::uint8_t{0}; };
 }
 
+// The steps of the own map change whose owners exist; the horse, the child, the boats, the
+// control bar, the battleground screen and the other windows named by the steps are not built
+// yet, and their steps do nothing until they are.
+void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange&) {
+  switch (step) {
+    case OwnMapChangeStep::SpecialLook:
+      if (Tqe_Man* own = OwnMan()) {
+        own->SpecialFigure = 1;
+        own->SpecialFigureId = Tqe_Man::kSpecialFigureOfMap;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 void FillMapChangeHooks(StageServices& s) {
   s.sceneKind = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };
+  s.sceneMapId = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->MapId) : 0; };
+  s.ownMapChangeStep = OwnMapChangeStepOfWorld;
   s.leaveBattle = [] { Scene().LeaveBattle(); };
+  // Of the old map's objects only the character tables exist yet: the ammunition, the carts,
+  // the gush items, the cash gifts, the lantern riddles and the item NPCs join here.
   s.clearOldMap = [] {
     if (ManManager()) ManManager()->SaveOwnManAndClear();
   };
@@ -127,6 +149,14 @@ void FillOwnCharacterHooks(StageServices& s) {
   s.clearSelectedCharacter = [] {
     if (ManManager()) ManManager()->SelectedIndex = -1;
   };
+}
+
+// The picture scene draws into the screen picture and reads the own character's map; the
+// weather, the battles, the control bar's event stages and the hall editor are not built yet.
+void FillSceneMapHooks() {
+  SceneMapHooks& h = SceneMapHookSet();
+  h.ownMapId = [] { return OwnMan() ? static_cast<std::int32_t>(OwnMan()->MapId) : 0; };
+  h.screen = [] { return ScreenPicturesExist() ? &ScreenPic() : nullptr; };
 }
 
 // The player table as the chat and reply handlers see it.
@@ -176,6 +206,7 @@ void RegisterWorldServices() {
   FillMapChangeHooks(s);
   FillFrameHooks(s);
   FillOwnCharacterHooks(s);
+  FillSceneMapHooks();
   // The camera leads a walking own character.
   MapViewLinkSet().ownWalkDirection = [] { return ManManager() ? ManManager()->OwnWalkDirection() : -1; };
   FillPlayerHooks(s);

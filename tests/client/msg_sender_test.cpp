@@ -363,6 +363,14 @@ TEST_F(Builder, ShipFactionAndCmd153CarryTheirBodiesWithinTheirBounds) {
   }
   sender->SendFactionCommand(5, "ab");
   EXPECT_EQ(One(), "\xA1\x05" "ab");
+  // The stall command: sub-codes 1..50.
+  sender->SendStallCommand(25, {});
+  EXPECT_EQ(One(), Bytes("\xA0\x19", 2));
+  sender->SendStallCommand(50, "x");
+  EXPECT_EQ(One(), "\xA0\x32" "x");
+  sender->SendStallCommand(51, {});
+  sender->SendStallCommand(0, {});
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

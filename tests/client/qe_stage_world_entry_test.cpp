@@ -224,5 +224,88 @@ TEST_F(WorldEntryTest, AnOwnCharacterOutsideItsGroupAsksForItAndReportsWhereItSt
   EXPECT_EQ(TakeSent().size(), 4u);
 }
 
+const char* StepName(OwnMapChangeStep step) {
+  switch (step) {
+    case OwnMapChangeStep::StopSkillWork: return "stop work";
+    case OwnMapChangeStep::RememberHorse: return "horse";
+    case OwnMapChangeStep::StartMap2496Timer: return "timer on";
+    case OwnMapChangeStep::ClearMap2496Timer: return "timer off";
+    case OwnMapChangeStep::ClearOwnMapFlag: return "map flag";
+    case OwnMapChangeStep::EnterBattleground: return "battleground";
+    case OwnMapChangeStep::HideWindowsForBattleground: return "hide windows";
+    case OwnMapChangeStep::LeaveBattleground: return "no battleground";
+    case OwnMapChangeStep::CloseSharkRace: return "shark race";
+    case OwnMapChangeStep::FollowOwnChild: return "child";
+    case OwnMapChangeStep::ShowSpeedEffect: return "speed";
+    case OwnMapChangeStep::FreeBoats: return "free boats";
+    case OwnMapChangeStep::BoatsMapStep: return "boats step";
+    case OwnMapChangeStep::KidsMapUpdate: return "kids";
+    case OwnMapChangeStep::SpecialLook: return "look";
+    case OwnMapChangeStep::CloseChampionPrize: return "champion";
+    case OwnMapChangeStep::LeaveStallMarket: return "stall";
+  }
+  return "?";
+}
+
+// Message 8 runs its steps in order, each only on the maps it belongs to; the map change proper
+// (battle left, old map cleared, interaction reset, own entry placed, scene changed) in between.
+TEST_F(WorldEntryTest, TheOwnMapChangeRunsTheStepsOfTheOldAndNewMaps) {
+  struct Case {
+    std::int32_t oldMap, newMap, sceneKind;
+    std::string steps;
+  };
+  const std::string middle = "clear old, reset, place, child, speed, change scene, ";
+  const std::string end = "kids, champion";
+  const Case cases[] = {
+      {1000, 1305, 0, "stop work, timer off, no battleground, " + middle + "free boats, " + end},
+      {8119, 1000, 2, "stop work, horse, timer off, no battleground, leave battle, " + middle + "free boats, " + end},
+      {1000, 8119, 0, "stop work, horse, timer off, no battleground, " + middle + "free boats, " + end},
+      {1000, 2496, 0, "stop work, timer on, no battleground, " + middle + "free boats, " + end},
+      {1000, 17347, 0, "stop work, timer off, map flag, no battleground, " + middle + "free boats, " + end},
+      {1000, 17001, 0, "stop work, timer off, battleground, map flag, " + middle + "free boats, " + end},
+      {1000, 17050, 0, "stop work, timer off, battleground, map flag, hide windows, " + middle + "free boats, " + end},
+      {8208, 8206, 0, "stop work, timer off, no battleground, shark race, " + middle + "free boats, " + end},
+      {8207, 8206, 0, "stop work, timer off, no battleground, " + middle + "free boats, " + end},
+      {1000, 9850, 0, "stop work, timer off, no battleground, " + middle + "boats step, " + end},
+      {1000, 9900, 0, "stop work, timer off, no battleground, " + middle + "free boats, " + end},
+      {1000, 3345, 0, "stop work, timer off, no battleground, " + middle + "free boats, kids, look, champion"},
+      {1000, 66, 0, "stop work, timer off, no battleground, " + middle + "free boats, " + end + ", stall"},
+  };
+  StageServices& s = Services();
+  std::int32_t oldMap = 0;
+  std::int32_t kind = 0;
+  std::string steps;
+  const auto add = [&](const std::string& name) { steps += (steps.empty() ? "" : ", ") + name; };
+  s.sceneMapId = [&] { return oldMap; };
+  s.sceneKind = [&] { return kind; };
+  s.leaveBattle = [&] { add("leave battle"); };
+  s.clearOldMap = [&] { add("clear old"); };
+  s.resetInteraction = [&] { add("reset"); };
+  s.placeOwnOnNewMap = [&](std::int32_t, std::int32_t, std::int32_t, std::uint8_t) { add("place"); };
+  s.changeScene = [&](std::int32_t) { add("change scene"); };
+  std::vector<OwnMapChange> seen;
+  s.ownMapChangeStep = [&](OwnMapChangeStep step, const OwnMapChange& change) {
+    add(StepName(step));
+    seen.push_back(change);
+  };
+  for (const Case& c : cases) {
+    oldMap = c.oldMap;
+    kind = c.sceneKind;
+    steps.clear();
+    seen.clear();
+    ctrl->HandleOwnMapChange(Le16(static_cast<std::uint16_t>(c.newMap)) + Le16(410) + Le16(280) + "\x03");
+    EXPECT_EQ(steps, c.steps) << c.oldMap << " -> " << c.newMap;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().mapId, c.newMap);
+    EXPECT_EQ(seen.back().oldMapId, c.oldMap);
+    EXPECT_EQ(seen.back().x, 410);
+    EXPECT_EQ(seen.back().y, 280);
+    EXPECT_EQ(seen.back().direction, 3);
+    // Only the stall market tells the server that the own stall is gone.
+    EXPECT_EQ(TakeSent(), c.newMap == 66 ? std::vector<Bytes>{Bytes("\xA0\x19", 2)} : std::vector<Bytes>{});
+    EXPECT_TRUE(ctrl->PartyRegroupPending);
+  }
+}
+
 }  // namespace
 }  // namespace xv

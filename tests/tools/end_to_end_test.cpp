@@ -234,6 +234,66 @@ TEST(EndToEnd, ScriptedPlayersComeWalkAndLeave) {
   EXPECT_EQ(session.ClientErrors().find("message 6"), std::string::npos) << session.ClientErrors();
 }
 
+// The server's map change (8) takes the own character from the tile map into the sample picture
+// scene 1305, and its go-ahead (49) is acknowledged as after the world entry; the last frame
+// shows the yard: ground, floor, posts and lamp among the characters, the banner on top.
+TEST(EndToEnd, MapChangeIntoTheSamplePictureScene) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "picture"}), "");
+  constexpr int kRun = 900;
+  const fs::path picture = session.Work() / "picture.ppm";
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kRun, std::to_string(kRun) + ":" + picture.string(),
+                              std::to_string(kRun) + ":" + scene.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(ReadAll(scene), "map 1305\nkind 1\nname " + HexOf("西夏市街"_gbk) +
+                                "\ntile map 40 30\npicture scene 1305 40 30\nmap size 800 600\nview 0 0\nown 400 300\n");
+  EXPECT_EQ(ComparePicture(picture, "picture_scene.ppm"), "");
+  const std::string report = session.Report();
+  const std::size_t change = report.find("picture: the own character goes into the picture scene 1305");
+  ASSERT_NE(change, std::string::npos) << report;
+  const std::size_t loaded = report.find("SCENE LOADED", report.find("picture: scene ready", change));
+  ASSERT_NE(loaded, std::string::npos) << report;
+  EXPECT_NE(report.find("value 1", loaded), std::string::npos) << report;
+  EXPECT_NE(report.find("map entry done", loaded), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// A second map change brings him back to the tile map's start point; each entry is
+// acknowledged once, and neither arrival point is blocked, so no position goes to the server.
+TEST(EndToEnd, MapChangeIntoThePictureSceneAndBack) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "picture,back"}), "");
+  constexpr int kRun = 1500;
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kRun, {}, std::to_string(kRun) + ":" + scene.string()), 0)
+      << session.ClientErrors();
+  const std::string table = ReadAll(scene);
+  EXPECT_EQ(table.rfind("map 1000\nkind 0\n", 0), 0u) << table;
+  EXPECT_NE(table.find("own 1200 900\n"), std::string::npos) << table;
+  EXPECT_EQ(table.find("picture scene"), std::string::npos) << table;
+
+  // The server's steps go out by its clock, so a slow client may read them in one frame; it
+  // still acknowledges each map entry once, after the first of the scenes.
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  for (const char* step : {"picture: the own character goes into the picture scene 1305", "picture: scene ready",
+                           "back: the own character goes back to the tile map 1000", "back: scene ready"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const auto count = [&](const std::string& line) {
+    int n = 0;
+    for (std::size_t i = report.find(line); i != std::string::npos; i = report.find(line, i + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("SCENE LOADED 1 value 1\n"), 3) << report;
+  EXPECT_EQ(count("map entry done\n"), 3) << report;
+  EXPECT_EQ(report.find("placed at"), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The same frame when the server's clock says midnight: the day light darkens and tints it.
 TEST(EndToEnd, SampleTileMapAtMidnight) {
   PlaySession session;

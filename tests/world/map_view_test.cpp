@@ -199,9 +199,9 @@ TEST_F(MapViewTest, AFullListDropsTheEntryAndLogsOnceAFrame) {
   EXPECT_EQ(view.DrawItem(Tqe_MapCtrl::kMaxDrawItems - 1).Tag, Tqe_MapCtrl::kMaxDrawItems - 1);
   EXPECT_EQ(log.Errors().size(), 1u);
 
-  // The frame's drawing empties the list and fills it through its pass (the picture scene's).
+  // The frame's drawing empties the list and fills it through its pass (the hall's).
   int passes = 0;
-  MapViewLinkSet().sceneKind = [] { return std::uint8_t{1}; };
+  MapViewLinkSet().sceneKind = [] { return std::uint8_t{6}; };
   MapViewLinkSet().drawFrame = [&](Tqe_MapCtrl& v) {
     ++passes;
     v.AddDrawItem(nullptr, DrawKind::MapPiece, 9, 0, 0);

@@ -8,11 +8,13 @@
 
 #include "core/errors.h"
 #include "resources/qe_plain_pic.h"
+#include "support/resources/jpeg_writer.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
 #include "support/resources/resource_scope.h"
 #include "support/world/picture_scene_builder.h"
 #include "world/scenemap/lf_scene_handle.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv::test {
 namespace {
@@ -343,6 +345,55 @@ TEST_F(PictureSceneTest, VisibleObjectsAreListedWithDepthKeysNearTheView) {
   s.CollectVisible(1000, 1000, list, count);
   EXPECT_EQ(count, 9);
   EXPECT_TRUE(list.empty());
+}
+
+// The map view's frame of a picture scene: the ground from the background archives, layer 2,
+// the objects of layer 3 among the drawables (after those of their own depth row), the top layer.
+TEST_F(PictureSceneTest, TheMapViewDrawsThePictureSceneInDepthOrder) {
+  scope.dir().Write("Pic/SceneBG.mrg", BuildMrgArchive({{"yard", SceneBackgroundJpeg(800, 600)}}));
+  scope.dir().Write("pic/ScenePic.mrg", BuildMrgArchive({{"floor", StripedPicture(8, 8)},
+                                                         {"post", StripedPicture(8, 8)},
+                                                         {"roof", StripedPicture(1, 1)}}));
+  PictureSceneBuilder b("yard", 800, 600, 30, 40);
+  b.Element(2, Still("floor", 100, 100)).Element(3, Still("post", 200, 200, 5)).Element(5, Still("roof", 205, 205));
+  WriteScenes("WSG.dat", {{"0007", b.Record()}});
+  Tqe_PlainPic screen;
+  screen.SetSize(800, 600);
+  SceneMapHookSet().screen = [&] { return &screen; };
+  CreateSceneMap().LoadScene("7");
+
+  // Two drawables: one in the post's depth row (key 120), one a pixel lower; each paints its pixel.
+  const int ahead = 0xAAAA;
+  const int behind = 0xBBBB;
+  MapViewLinks& links = MapViewLinkSet();
+  links.sceneKind = [] { return std::uint8_t{1}; };
+  links.collectDrawables = [&](Tqe_MapCtrl& v) {
+    v.AddDrawItem(&ahead, DrawKind::Man, 0, 300, 120);
+    v.AddDrawItem(&behind, DrawKind::Man, 0, 300, 121);
+  };
+  links.drawObject = [&](Tqe_MapCtrl&, const TDrawItem& item) {
+    const int at = item.Obj == &ahead ? 202 : 203;
+    screen.Pixel(at, at) = static_cast<std::uint16_t>(*static_cast<const int*>(item.Obj));
+    if (item.Obj == &behind) screen.Pixel(205, 205) = 0xBBBB;
+  };
+  Tqe_MapCtrl view;
+  view.SetMapSize(800, 600);
+  view.CenterOn(400, 300);
+  view.Draw();
+  DestroySceneMap();
+  ResetMapViewLinks();
+
+  EXPECT_EQ(view.DrawCount, 3);
+  EXPECT_EQ(view.DrawItem(1).Obj, nullptr);
+  EXPECT_EQ(view.DrawItem(1).X, 65535);
+  EXPECT_EQ(screen.Pixel(100, 100), 0x0800);      // layer 2
+  EXPECT_EQ(screen.Pixel(202, 202), 0x0800 * 3);  // the post over the drawable of its row
+  EXPECT_EQ(screen.Pixel(203, 203), 0xBBBB);      // the lower drawable over the post
+  EXPECT_EQ(screen.Pixel(205, 205), 0x0800);      // the top layer over everything
+  const std::uint16_t ground = screen.Pixel(700, 500);
+  const auto tile = TileColour(700 / 64, 500 / 64);
+  EXPECT_NEAR((ground >> 11) << 3, tile[0], 12);
+  EXPECT_NEAR(((ground >> 5) & 63) << 2, tile[1], 12);
 }
 
 TEST_F(PictureSceneTest, FootprintsAreClippedToTheGridAndObjectStatesCheckTheirList) {

@@ -140,5 +140,100 @@ TEST_F(SceneChangeTest, TheClockTellsTheNpcsOfEachNewDoubleHourAndUnit) {
   EXPECT_EQ(npcs.ShownStep, 2);
 }
 
+// Halls (kind 6) and house interiors (kind 8) through their renderers' hooks: an arrival on a
+// blocked floor cell moves to its nearest free neighbour and is reported; the house's category
+// picks its object set; a house interior gets no weather.
+TEST_F(SceneChangeTest, HallsAndHousesEnterThroughTheirRenderersAndLeaveABlockedCell) {
+  Build();
+  std::vector<std::string> calls;
+  SceneHooks& hooks = SceneHookSet();
+  hooks.setupFloorScene = [&](std::uint8_t kind, std::uint16_t m) {
+    calls.push_back("setup " + std::to_string(kind) + " " + std::to_string(m));
+  };
+  hooks.floorSceneBlocked = [](std::uint8_t, std::int32_t x, std::int32_t) { return x < 100; };
+  hooks.floorSceneSize = [](std::uint8_t kind) { return std::pair<std::int32_t, std::int32_t>{kind * 200, 1000}; };
+  hooks.selectHouseOfScene = [&] {
+    calls.push_back("select house");
+    return std::uint8_t{3};
+  };
+  hooks.placeFloorFurniture = [&](std::int32_t floor) { calls.push_back("furniture " + std::to_string(floor)); };
+  hooks.finishHouseInterior = [&](std::uint8_t state) { calls.push_back("finish " + std::to_string(state)); };
+  hooks.updateSceneWeather = [&](std::uint16_t m) { calls.push_back("weather " + std::to_string(m)); };
+  // Floor cells of 50 pixels, blocked left of x = 100.
+  MapViewLinks& links = MapViewLinkSet();
+  links.floorCellOf = [](std::int32_t x, std::int32_t y) { return std::pair<std::int32_t, std::int32_t>{x / 50, y / 50}; };
+  links.floorCellPoint = [](std::int32_t u, std::int32_t v) { return std::pair<std::int32_t, std::int32_t>{u * 50 + 25, v * 50 + 25}; };
+  links.floorCellBlocked = [](std::int32_t u, std::int32_t) { return u < 2; };
+
+  Own().PlaceAt(60, 430, 2);
+  StageCtrl()->Commute().ClearSendQueues();
+  Scene().ChangeScene(9650);
+  EXPECT_EQ(Scene().SceneKind, kSceneZoneMap);
+  EXPECT_EQ(calls, (std::vector<std::string>{"setup 6 9650", "weather 9650"}));
+  EXPECT_EQ(Own().GetX(), 125);  // (2, 8): 65 + 5 beats (2, 9) and (2, 7) at 65 + 45
+  EXPECT_EQ(Own().GetY(), 425);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("12 03"), FromHex("07 01 7d 00 a9 01 02")}));
+  EXPECT_EQ(MapView()->MapWidth, 1200);
+
+  calls.clear();
+  Scene().ChangeScene(23105);
+  EXPECT_EQ(Scene().SceneKind, kSceneHouse);
+  EXPECT_EQ(Scene().InMultiFloorHome, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"select house", "furniture 10", "setup 8 23105", "finish 4"}));
+  EXPECT_EQ(MapView()->MapWidth, 1600);
+}
+
+TEST_F(SceneChangeTest, AHousesObjectSetFollowsItsCategoryAndTheMapsParity) {
+  struct Case {
+    std::uint8_t category;
+    std::uint16_t map;
+    std::uint8_t state;
+    std::int32_t set;
+  };
+  const Case cases[] = {
+      {1, 23105, 1, 23001},  {3, 23105, 4, 23004},  {1, 23104, 1, 23002},  {8, 23101, 1, 23037},
+      {9, 23101, 4, 23006},  {10, 23100, 4, 23038}, {12, 24105, 5, 24001}, {14, 24105, 7, 24003},
+      {13, 24104, 5, 24002}, {18, 24101, 5, 24025}, {19, 24101, 7, 24007}, {20, 24100, 7, 24026},
+      {2, 24105, 1, 23001},  {12, 23105, 5, 24001}, {0, 23105, 0, 0},      {21, 23104, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HouseStateOfCategory(c.category), c.state) << int{c.category};
+    EXPECT_EQ(HouseObjectSet(c.category, c.map), c.set) << int{c.category} << " on " << c.map;
+  }
+  EXPECT_EQ(HouseFloorIndex(23105), 10);
+  EXPECT_EQ(HouseFloorIndex(24105), 11);
+  EXPECT_EQ(HouseFloorIndex(23000), 0);
+}
+
+// The per-map flags of every change: the home lot, the event flag of four maps, the race flags
+// of the race map (its pictures asked for), the disguise shown again on the new map.
+TEST_F(SceneChangeTest, EveryChangeSetsTheHomeLotEventAndRaceFlagsAndTheDisguise) {
+  Build();
+  std::vector<std::string> calls;
+  SceneHooks& hooks = SceneHookSet();
+  hooks.setHomeLot = [&](bool in) { calls.push_back(in ? "in lot" : "off lot"); };
+  hooks.loadRacePictures = [&] { calls.push_back("race pictures"); };
+  hooks.disguiseLook = [] { return 4711; };
+  Tqe_Role& role = OwnRole();
+  role.EventMapFlag = 1;
+  role.RaceStarted = 1;
+  role.RaceSprint = 1;
+  Scene().ChangeScene(2800);
+  EXPECT_EQ(role.EventMapFlag, 1) << "kept on its own maps";
+  EXPECT_EQ(role.RaceStarted, 0);
+  Scene().ChangeScene(6457);
+  EXPECT_EQ(role.EventMapFlag, 0);
+  EXPECT_EQ(role.RaceJoined, 1);
+  EXPECT_EQ(role.RaceSprint, 0);
+  role.RaceStarted = 1;
+  Scene().ChangeScene(21003);
+  EXPECT_EQ(Scene().InHomeLot, 1);
+  EXPECT_EQ(role.RaceJoined, 0);
+  EXPECT_EQ(role.RaceStarted, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"off lot", "off lot", "race pictures", "in lot"}));
+  EXPECT_EQ(Own().Disguised, 1);
+  EXPECT_EQ(Own().DisguiseLook, 4711);
+}
+
 }  // namespace
 }  // namespace xv::test

@@ -46,6 +46,7 @@ std::vector<std::string> EmptyArchives() {
   // The tile map's second ground archive and the picture scenes' records and pictures.
   names.push_back("pic/Vex_J4.mrg");
   numbered("pic/Scene", 2, 12, false);
+  numbered("pic/SceneBG", 2, 14, false);
   names.push_back("dat/WSG99.dat");
   for (int n = 2; n <= 11; ++n) names.push_back("dat/WSG" + std::to_string(n) + ".dat");
   return names;

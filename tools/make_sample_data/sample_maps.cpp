@@ -5,6 +5,7 @@
 
 #include "make_sample_data/sample_map_art.h"
 #include "make_sample_data/sample_tables.h"
+#include "support/resources/jpeg_writer.h"
 #include "support/resources/picture_writer.h"
 #include "support/world/picture_scene_builder.h"
 #include "support/world/tile_map_builder.h"
@@ -56,6 +57,17 @@ test::PictureSceneElement SceneElement(std::string name, std::uint16_t x, std::u
   return e;
 }
 
+// The yard's ground: flagstones of 40 pixels in two shades, lighter towards the top.
+Bytes YardGround(int width, int height) {
+  return test::MakeJpeg(width, height, test::JpegKind::Colour, [height](int x, int y) {
+    const bool dark = ((x / 40) + (y / 40)) % 2 == 1;
+    const bool joint = x % 40 == 0 || y % 40 == 0;
+    const int shade = 150 - 60 * y / height - (dark ? 25 : 0) - (joint ? 50 : 0);
+    return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(shade + 20), static_cast<std::uint8_t>(shade + 10),
+                                       static_cast<std::uint8_t>(shade), 0};
+  });
+}
+
 void WriteSamplePictureScene(const std::filesystem::path& root) {
   test::PictureSceneBuilder scene(std::to_string(kSamplePictureSceneId), kSamplePictureSceneCols * 20,
                                   kSamplePictureSceneRows * 20, kSamplePictureSceneRows, kSamplePictureSceneCols);
@@ -71,7 +83,8 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
   test::PictureSceneElement lamp = SceneElement("lamp", 560, 360, 32, 48, 20);
   lamp.kind = 1;
   lamp.frameCount = 3;
-  lamp.interval = 300;
+  // Slow enough that a scripted run's frame always shows the first flame.
+  lamp.interval = 60000;
   scene.Element(3, lamp);
   scene.Element(5, SceneElement("banner", 300, 20, 200, 40, 0));
   WriteDataFile(root / "dat" / "WSG.dat",
@@ -81,6 +94,9 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
                                        {"lamp", BlockPicture(32, 48, 3, 0xFE60, 0xF800)},
                                        {"post", BlockPicture(40, 80, 1, 0x8A22, 0x5140)},
                                        {"yard", BlockPicture(600, 440, 1, 0x7BCF, 0x6B4D)}}));
+  WriteDataFile(root / "pic" / "SceneBG.mrg",
+                test::BuildMrgArchive({{std::to_string(kSamplePictureSceneId),
+                                        YardGround(kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20)}}));
 }
 
 }  // namespace

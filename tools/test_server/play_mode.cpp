@@ -23,7 +23,6 @@ constexpr std::size_t kFigureBlockBytes = 50;
 constexpr std::size_t kAttributeBlockBytes = 879;  // base block and extension
 constexpr std::size_t kWorldEntryTailBytes = 22;
 constexpr std::size_t kEquipmentBytes = 45;
-constexpr std::uint16_t kStartX = 1200, kStartY = 900;
 
 // Reads a client body; every read past the end leaves `ok` false and yields zeros.
 class BodyReader {
@@ -184,8 +183,10 @@ void PlayServer::Closed(int connection) {
   std::erase_if(timed_, [connection](const TimedRecord& t) { return t.connection == connection; });
 }
 
-void PlayServer::StartScenes(int connection, const Session& s) {
-  if (options_.scenes.empty() || s.account.empty() || !accounts_[s.account].character) return;
+void PlayServer::StartScenes(int connection, Session& s) {
+  // Once a session: the scenes' own map changes are acknowledged as loaded too.
+  if (s.scenesStarted || options_.scenes.empty() || s.account.empty() || !accounts_[s.account].character) return;
+  s.scenesStarted = true;
   const Clock::time_point start = Clock::now();
   for (const ServerScene& scene : PlayScenes(accounts_[s.account].character->id)) {
     if (std::find(options_.scenes.begin(), options_.scenes.end(), scene.name) == options_.scenes.end()) continue;

@@ -46,6 +46,8 @@ inline constexpr char kNewAccountMarker[] = "%&wen!elor*#";
 inline constexpr char kPlayMarker[] = "play";
 // The sample tile map; its start point is free.
 inline constexpr std::uint16_t kStartMap = 1000;
+inline constexpr std::uint16_t kStartX = 1200, kStartY = 900;
+inline constexpr std::uint8_t kOwnMapChange = 8;
 // The system-text kind that the client's message window shows as a system line.
 inline constexpr std::uint8_t kSystemLineKind = 3;
 }  // namespace play
@@ -102,6 +104,7 @@ class PlayServer {
     Bytes pendingName;    // the name the last name question asked about
     std::array<std::uint8_t, 7> attributes{};
     int rerolls = 0;
+    bool scenesStarted = false;
   };
 
   std::vector<Bytes> Login(Session& s, std::string_view body, const Report& report,
@@ -111,7 +114,7 @@ class PlayServer {
   std::vector<Bytes> NameQuestion(Session& s, std::string_view body, const Report& report,
                                   const std::string& who);
   bool NameTaken(std::string_view name) const;
-  void StartScenes(int connection, const Session& s);
+  void StartScenes(int connection, Session& s);
   std::uint32_t NextId() { return nextId_++; }
 
   PlayOptions options_;

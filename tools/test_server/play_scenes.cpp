@@ -2,6 +2,7 @@
 
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
+#include "make_sample_data/sample_maps.h"
 #include "test_server/play_mode.h"
 
 namespace xv::test_server {
@@ -52,8 +53,30 @@ ServerScene PlayersScene(std::uint32_t ownId) {
   return scene;
 }
 
+Bytes MapChange(std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction) {
+  return BodyWriter().U16(map).U16(x).U16(y).U8(direction).Body();
+}
+
+// Each map change is followed by the server's go-ahead (49), as the game server gives it.
+ServerScene PictureScene() {
+  using namespace map_change_scenes;
+  return {"picture",
+          {{kIntoPictureMs, play::kOwnMapChange,
+            MapChange(sample::kSamplePictureSceneId, sample::kSamplePictureSceneX, sample::kSamplePictureSceneY, 4),
+            "picture: the own character goes into the picture scene 1305"},
+           {kIntoPictureMs + kReadyAfterMs, play::kSceneReady, {}, "picture: scene ready"}}};
+}
+
+ServerScene BackScene() {
+  using namespace map_change_scenes;
+  return {"back",
+          {{kBackMs, play::kOwnMapChange, MapChange(play::kStartMap, play::kStartX, play::kStartY, 4),
+            "back: the own character goes back to the tile map 1000"},
+           {kBackMs + kReadyAfterMs, play::kSceneReady, {}, "back: scene ready"}}};
+}
+
 }  // namespace
 
-std::vector<ServerScene> PlayScenes(std::uint32_t ownId) { return {PlayersScene(ownId)}; }
+std::vector<ServerScene> PlayScenes(std::uint32_t ownId) { return {PlayersScene(ownId), PictureScene(), BackScene()}; }
 
 }  // namespace xv::test_server

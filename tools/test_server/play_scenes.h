@@ -34,4 +34,12 @@ inline constexpr std::uint32_t kFirstId = 20001;
 inline constexpr std::uint32_t kSecondId = 20002;
 }  // namespace players_scene
 
+// The map-change scenes: "picture" takes the own character into the sample picture scene (8,
+// then 49); "back" brings him to the start point of the tile map (8, then 49), later.
+namespace map_change_scenes {
+inline constexpr int kIntoPictureMs = 100;
+inline constexpr int kBackMs = 600;
+inline constexpr int kReadyAfterMs = 50;
+}  // namespace map_change_scenes
+
 }  // namespace xv::test_server

@@ -222,6 +222,9 @@ class Tqe_Man {
   std::uint16_t FigureNumber = 0;
   std::uint8_t SpecialFigure = 0;
   std::uint16_t SpecialFigureId = 0;
+  // The disguise the command bar keeps for the own character, shown again on every new map.
+  std::uint8_t Disguised = 0;
+  std::int32_t DisguiseLook = 0;
   std::uint8_t Lifted = 0;
   std::uint8_t IsOwn = 0;
   std::int32_t GroupId = 0;

@@ -12,7 +12,10 @@
 #include "client/stage_services.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "resources/pixel_routines.h"
+#include "resources/qe_plain_pic.h"
 #include "resources/qe_sound.h"
+#include "resources/screen_pictures.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "world/characters/qe_man_manager.h"
@@ -20,6 +23,7 @@
 #include "world/characters/role/qe_role.h"
 #include "world/characters/scene_link.h"
 #include "world/characters/world_population.h"
+#include "world/events/vex_obj_array.h"
 #include "world/scene/world_parts.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/particle_system.h"
@@ -49,6 +53,8 @@ constexpr std::array<std::uint16_t, 4> kClockStepNpcMaps = {3313, 3324, 3501, 91
 bool GameMasterOnlyMap(std::uint16_t m) { return m == 1800 || m == 1801; }
 bool HomeLotMap(std::uint16_t m) { return m / 1000 == 21 || m / 1000 == 22; }
 bool ShipScene(std::uint16_t m) { return m == 9902 || m == 9903; }
+constexpr std::uint16_t kRaceMap = 6457;
+bool EventFlagMap(std::uint16_t m) { return m == 1300 || m == 2800 || m == 3300 || m == 8100; }
 
 Tqe_Man* OwnMan() {
   Tqe_ManManager* men = ManManager();
@@ -147,10 +153,25 @@ void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
   }
   Tqe_ManManager* men = ManManager();
   if (men && men->OwnMan) men->OwnMan->SetMapId(m);
+  const SceneHooks& hooks = SceneHookSet();
   InHomeLot = HomeLotMap(m) ? 1 : 0;
+  if (hooks.setHomeLot) hooks.setHomeLot(InHomeLot != 0);
+  if (Tqe_Role* role = Role()) {
+    if (!EventFlagMap(m)) role->EventMapFlag = 0;
+    role->RaceJoined = m == kRaceMap ? 1 : 0;
+    role->RaceSprint = 0;
+    if (m != kRaceMap) role->RaceStarted = 0;
+  }
+  if (m == kRaceMap && hooks.loadRacePictures) hooks.loadRacePictures();
   if (TParticleSystem* particles = Particles()) particles->Clear();
   if (stage) stage->CancelPendingWalk();
   SendChangeScene = 0;
+  // Nothing of the old map shows through where the new one leaves the window uncovered.
+  if (ScreenPicturesExist()) {
+    Tqe_PlainPic& screen = ScreenPic();
+    if (screen.Pixels() != nullptr && screen.Width() == kScreenPicWidth && screen.Height() >= kScreenPicHeight)
+      FillRows800(screen.Pixels(), 0, kScreenPicHeight);
+  }
   SceneKind = SceneKindOfMap(m);
   if (const auto& setMapName = SceneHookSet().setMapName) setMapName(SceneName(m));
   // Only a character that rides a route and sails a boat at once does not wait for the server.
@@ -181,12 +202,32 @@ void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
     EnterTileMap(m);
   } else if (SceneKind == kScenePicture) {
     EnterPictureMap(m);
+  } else if (SceneKind == kSceneZoneMap) {
+    EnterFloorScene(kSceneZoneMap, m);
+  } else if (SceneKind == kSceneHouse) {
+    EnterHouseInterior(m);
+    return;
   }
 
-  if (SceneKind == kSceneHouse)
-    InMultiFloorHome = 1;
-  else if (HomeLotMap(m))
-    InMultiFloorHome = 0;
+  if (HomeLotMap(m)) InMultiFloorHome = 0;
+  if (TVex_objArray* objects = SceneObjects()) objects->LoadSceneObjects(m);
+  if (SceneKind != kSceneZoneMap) {
+    if (Tqe_NPCManager* npcs = NpcManager()) {
+      npcs->Clear();
+      npcs->LoadFromScene();
+    }
+    if (Tqe_HunterManager* hunters = HunterManager()) {
+      hunters->Clear();
+      hunters->LoadFromScene();
+    }
+  }
+  // The disguise the command bar keeps shows again on the new map.
+  const std::int32_t disguise = hooks.disguiseLook ? hooks.disguiseLook() : 0;
+  if (Tqe_Man* own = OwnMan(); disguise != 0 && own && men && men->IndexOfId(own->Id) >= 0) {
+    own->Disguised = 1;
+    own->DisguiseLook = disguise;
+  }
+  if (BattleWeather == 0 && hooks.updateSceneWeather) hooks.updateSceneWeather(m);
 }
 
 void Tqe_SceneCtrl::EnterTileMap(std::uint16_t m) {

@@ -202,6 +202,11 @@ class Tqe_SceneCtrl {
   void DrawMapView();
   void EnterTileMap(std::uint16_t mapId);
   void EnterPictureMap(std::uint16_t mapId);
+  // Scene kinds 6 and 8 through their renderers: set up, the own man moved off a blocked cell,
+  // the view sized and centred; the house interior with its floor's furniture and objects first.
+  void EnterFloorScene(std::uint8_t kind, std::uint16_t mapId);
+  void PlaceOnFloorScene(std::uint8_t kind);
+  void EnterHouseInterior(std::uint16_t mapId);
   // The own man moved off a blocked arrival: placed there and the server told.
   void ReportMove(std::int32_t x, std::int32_t y);
 
@@ -228,7 +233,35 @@ struct SceneHooks {
   // The head effects of the old map; the home object-state list of the last home message.
   std::function<void()> clearEffects;
   std::function<std::vector<std::int32_t>()> homeObjectStates;
+  // The home handle's in-lot flag (entering a lot closes its attribute window).
+  std::function<void(bool inLot)> setHomeLot;
+  // The own character's 13 race pictures, loaded when not loaded yet.
+  std::function<void()> loadRacePictures;
+  // The organisation-hall (kind 6) and home (kind 8) renderers: set up for the map, a blocked
+  // pixel point, the scene's pixel size.
+  std::function<void(std::uint8_t kind, std::uint16_t mapId)> setupFloorScene;
+  std::function<bool(std::uint8_t kind, std::int32_t x, std::int32_t y)> floorSceneBlocked;
+  std::function<std::pair<std::int32_t, std::int32_t>(std::uint8_t kind)> floorSceneSize;
+  // A house interior: the category of the lot's house (SelectHouseOfScene); the floor's furniture
+  // selected, cleared and placed; after the set-up, the floor count and house state stored and
+  // the blocking rebuilt.
+  std::function<std::uint8_t()> selectHouseOfScene;
+  std::function<void(std::int32_t floorIndex)> placeFloorFurniture;
+  std::function<void(std::uint8_t houseState)> finishHouseInterior;
+  // The command bar's disguise appearance for the own character, 0 for none.
+  std::function<std::int32_t()> disguiseLook;
+  // The new map's weather, unless a battle set it (the weather manager's steps).
+  std::function<void(std::uint16_t mapId)> updateSceneWeather;
+  // A party led by the own man follows its leader's repeated scene-change request.
+  std::function<void(bool inRegion, std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction)>
+      partySceneChange;
 };
+
+// The house interior's object set and state by the lot's house category and the map id; the
+// floor of a house-interior map.
+std::uint8_t HouseStateOfCategory(std::uint8_t category);
+std::int32_t HouseObjectSet(std::uint8_t category, std::uint16_t mapId);
+std::int32_t HouseFloorIndex(std::uint16_t mapId);
 SceneHooks& SceneHookSet();
 void ResetSceneHooks();
 

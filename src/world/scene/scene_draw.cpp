@@ -3,6 +3,8 @@
 // label and the particles after it. Also the map view's links to the scene.
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/stage_services.h"
 #include "core/xv_log.h"
@@ -39,8 +41,24 @@ void InstallSceneViewLinks(bool on) {
     links.sceneKind = nullptr;
     links.mapId = nullptr;
     links.collectDrawables = nullptr;
+    links.ownPosition = nullptr;
+    links.otherMenOnOwnMap = nullptr;
     return;
   }
+  links.ownPosition = [] {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Man* own = men ? men->OwnMan : nullptr;
+    return own ? std::pair<std::int32_t, std::int32_t>{own->GetX(), own->GetY()} : std::pair<std::int32_t, std::int32_t>{0, 0};
+  };
+  links.otherMenOnOwnMap = [] {
+    std::vector<std::pair<std::int32_t, std::int32_t>> points;
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Man* own = men ? men->OwnMan : nullptr;
+    if (!own) return points;
+    for (int i = 0; i < men->Top(); ++i)
+      if (const Tqe_Man* m = men->ManAt(i); m && m != own && m->MapId == own->MapId) points.emplace_back(m->GetX(), m->GetY());
+    return points;
+  };
   links.sceneKind = [] {
     const Tqe_SceneCtrl* scene = SceneCtrl();
     return scene ? scene->SceneKind : std::uint8_t{kSceneTileMap};

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/single_instance.h"
 #include "core/xv_log.h"
+#include "resources/ground_handle.h"
 #include "resources/qe_mrg_file.h"
 #include "resources/qe_plain_pic.h"
 
@@ -86,6 +87,16 @@ bool BattleExists() {
   return battle && battle(kind, id);
 }
 
+// The scene's background from the scene background archives, drawn as tiles around the view.
+class SceneBackgroundGround final : public SceneGround {
+ public:
+  void FindScenePicture(std::string_view name) override { handle_.FindScenePicture(name); }
+  void DrawView(Tqe_PlainPic& screen, std::int32_t vx, std::int32_t vy) override { handle_.DrawGround(vx, vy, &screen); }
+
+ private:
+  TGroundHandle handle_;
+};
+
 std::int32_t OwnMapId() {
   const auto& own = SceneMapHookSet().ownMapId;
   return own ? own() : 0;
@@ -114,7 +125,7 @@ SceneMapHooks& SceneMapHookSet() {
 
 TLF_SceneHandle::TLF_SceneHandle() : cells_(static_cast<std::size_t>(kGridSide) * kGridSide, 0) {
   OpenScenePictureArchives();
-  ground_ = std::make_unique<SceneGround>();
+  ground_ = std::make_unique<SceneBackgroundGround>();
   dataArchives_.push_back(OpenSceneArchive("dat\\WSG99.dat"));
   for (int n = 11; n >= 2; --n) dataArchives_.push_back(OpenSceneArchive("dat\\WSG" + std::to_string(n) + ".dat"));
   dataArchives_.push_back(OpenSceneArchive("dat\\WSG.dat"));

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
+
+#include "world/scenemap/lf_scene_handle.h"
 
 namespace xv {
 
@@ -44,8 +48,8 @@ struct TDrawItem {
 // (a standing character).
 struct MapViewLinks {
   std::function<int()> ownWalkDirection;
-  // The drawing of the scene kinds whose renderers lie above the view (picture scene, hall,
-  // home): collects and draws the frame's list.
+  // The drawing of the scene kinds whose renderers lie above the view (hall, home): collects
+  // and draws the frame's list.
   std::function<void(Tqe_MapCtrl& view)> drawFrame;
   std::function<void(Tqe_MapCtrl& view)> drawOverlays;
   // The scene controller's scene kind and map (unset: a tile map, map 0).
@@ -66,6 +70,14 @@ struct MapViewLinks {
   std::function<void(Tqe_MapCtrl& view)> drawSeaZoneEditor;
   // Per character in the list: its timed mark (DrawTimedMarks).
   std::function<void(Tqe_MapCtrl& view, const TDrawItem& item)> drawTimedMark;
+  // The placement searches: the own man's position and the positions of the other men on his map.
+  std::function<std::pair<std::int32_t, std::int32_t>()> ownPosition;
+  std::function<std::vector<std::pair<std::int32_t, std::int32_t>>()> otherMenOnOwnMap;
+  // The hall and home renderers' cells (scene kinds 6 and 8): a pixel point's cell, a cell's
+  // blocking and its pixel point.
+  std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t x, std::int32_t y)> floorCellOf;
+  std::function<bool(std::int32_t u, std::int32_t v)> floorCellBlocked;
+  std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t u, std::int32_t v)> floorCellPoint;
 };
 MapViewLinks& MapViewLinkSet();
 void ResetMapViewLinks();
@@ -98,13 +110,51 @@ class Tqe_MapCtrl {
   // features); true when one applied.
   bool DrawRideScene();
   bool DrawShipDeck();
+  // The placement grid of 101 x 101 cells (16 pixels on tile maps, 20 on picture scenes) from
+  // the corner cell: 0 free, -1 blocked ground, -2 another man of the own map, -3 given out.
+  void BuildPlacementGrid(std::int32_t cornerX, std::int32_t cornerY);
+  void BuildPlacementGridAtOwn();
+  // The first cell of the ring of radius r around the grid cell (x, y) that is not negative:
+  // FoundCount 1 and FoundX, FoundY (grid cells); FoundCount 0 when none.
+  void FindRingCell(std::int32_t x, std::int32_t y, std::int32_t r);
+  // The point moved into the nearest free cell within `rings` rings (its offset in the cell
+  // kept); false and unchanged when none is free; true unchanged outside tile maps and picture
+  // scenes. The point's own cell is not tested.
+  bool FindFreeSpot(std::uint16_t& x, std::uint16_t& y, std::int32_t rings);
+  bool FindFreeSpotNear(std::uint16_t& x, std::uint16_t& y, std::int32_t rings);
+  // A cell of the grid built beforehand given out: the point's own when free, else the nearest
+  // free one within `rings`; either is marked given out. Outside tile maps and picture scenes
+  // the point stays.
+  bool ClaimFreeSpot(std::uint16_t& x, std::uint16_t& y, std::int32_t rings);
+  // A point on a blocked cell moved off it: tile maps to the centre of the nearest free 16-pixel
+  // cell of 28 tried; halls and homes to the nearest free neighbour cell's point. Unchanged when
+  // its cell is free or no candidate is.
+  void NudgeOffBlocked16(std::int32_t& x, std::int32_t& y) const;
+  void NudgeOffBlockedCell(std::int32_t& x, std::int32_t& y) const;
+  // Halls and homes: free cells join the two cells within a 28 x 28 window.
+  bool IsReachable(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const;
+  // Halls and homes: the target moved to the cell nearest it that the source reaches within six
+  // steps; false when the two lie more than 5 cells apart.
+  bool FindReachableCell(std::uint16_t& x, std::uint16_t& y, std::int32_t sourceX, std::int32_t sourceY) const;
+  std::int16_t PlaceCell(std::int32_t x, std::int32_t y) const {
+    return PlaceGrid[static_cast<std::size_t>(x * kPlaceGridSide + y)];
+  }
+
   // Fireworks step (none are built yet).
   void UpdateFireworks() {}
 
   const TDrawItem& DrawItem(std::int32_t i) const { return DrawItems[static_cast<std::size_t>(i)]; }
 
+  static constexpr std::int32_t kPlaceGridSide = 101;
+
   std::int32_t MinOriginX = 0;
   std::int32_t MinOriginY = 0;
+  std::int32_t FoundX = 0;
+  std::int32_t FoundY = 0;
+  std::int32_t FoundCount = 0;
+  std::int32_t GridX = 0;
+  std::int32_t GridY = 0;
+  std::vector<std::int16_t> PlaceGrid = std::vector<std::int16_t>(kPlaceGridSide * kPlaceGridSide, 0);  // x-major
   std::int32_t OriginX = 0;
   std::int32_t OriginY = 0;
   std::int32_t MapWidth = 0;
@@ -121,7 +171,16 @@ class Tqe_MapCtrl {
  private:
   // Scene kinds 0 and 12: the tile map with the drawables sorted among its layer-1 objects.
   void DrawTileMapScene(bool withDrawables);
+  // Scene kind 1: the picture scene's ground and elements with the drawables among its objects.
+  void DrawPictureScene();
+  // The list's drawables of one kind once more, in list order, when `when` holds.
+  void DrawAgain(bool when, DrawKind kind);
+  // Cell size of the placement searches by scene kind: 16, 20, or 0 outside tile maps and
+  // picture scenes.
+  std::int32_t PlacementCell() const;
+  bool MoveIntoFoundCell(std::uint16_t& x, std::uint16_t& y, std::int32_t c);
 
+  std::vector<TPTarray> sceneVisible_;  // kept across frames: the scene grows it only
   std::uint32_t droppedLogTick_ = 0;
   bool droppedLogged_ = false;
 };

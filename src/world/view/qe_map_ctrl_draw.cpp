@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/qe_gameset.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -16,6 +17,7 @@ constexpr std::uint8_t kSceneKindPicture = 1;
 constexpr std::uint8_t kSceneKindHall = 6;
 constexpr std::uint8_t kSceneKindHome = 8;
 constexpr std::uint8_t kSceneKindSeaZoneEditor = 12;
+constexpr std::int32_t kPictureElementKeyX = 65535;
 
 bool Option(int number) {
   const Tqe_GameSet* settings = GameSet();
@@ -71,15 +73,44 @@ void Tqe_MapCtrl::DrawTileMapScene(bool withDrawables) {
   }
   if (!withDrawables) return;
   for (const std::int32_t i : deferredShips) DrawObject(*this, DrawItems[static_cast<std::size_t>(i)]);
-  const auto drawAll = [&](DrawKind kind) {
-    for (std::int32_t i = 0; i < DrawCount; ++i)
-      if (DrawItems[static_cast<std::size_t>(i)].Kind == kind && DrawItems[static_cast<std::size_t>(i)].Obj)
-        DrawObject(*this, DrawItems[static_cast<std::size_t>(i)]);
-  };
-  if (showNames) drawAll(DrawKind::GroundItem);
-  if (bodiesLast) drawAll(DrawKind::Body);
+  DrawAgain(showNames, DrawKind::GroundItem);
+  DrawAgain(bodiesLast, DrawKind::Body);
   map->DrawLayer2();
   map->DrawLayer3();
+}
+
+void Tqe_MapCtrl::DrawPictureScene() {
+  TLF_SceneHandle* scene = SceneMap();
+  if (scene == nullptr) return;
+  const MapViewLinks& links = MapViewLinkSet();
+  std::int32_t count = 0;
+  scene->CollectVisible(OriginX, OriginY, sceneVisible_, count);
+  if (links.collectDrawables) links.collectDrawables(*this);
+  // The element's x key sorts it after every drawable of its depth row.
+  for (std::int32_t i = 0; i < count; ++i) {
+    const TPTarray& e = sceneVisible_[static_cast<std::size_t>(i)];
+    AddDrawItem(nullptr, DrawKind::MapPiece, e.Index, kPictureElementKeyX, e.Depth);
+  }
+
+  const bool bodiesLast = Option(kOptionBodiesLast);
+  for (std::int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawItem& item = DrawItems[static_cast<std::size_t>(i)];
+    if (item.Obj == nullptr)
+      scene->DrawElement(OriginX, OriginY, item.Tag, 0, 0);
+    else if (item.Kind != DrawKind::Body || !bodiesLast)
+      DrawObject(*this, item);
+  }
+  DrawAgain(links.showNames && links.showNames(), DrawKind::GroundItem);
+  DrawAgain(bodiesLast, DrawKind::Body);
+  scene->DrawTopLayer(OriginX, OriginY);
+}
+
+void Tqe_MapCtrl::DrawAgain(bool when, DrawKind kind) {
+  if (!when) return;
+  for (std::int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawItem& item = DrawItems[static_cast<std::size_t>(i)];
+    if (item.Kind == kind && item.Obj) DrawObject(*this, item);
+  }
 }
 
 void Tqe_MapCtrl::Draw() {
@@ -91,6 +122,8 @@ void Tqe_MapCtrl::Draw() {
       if (!DrawRideScene() && !DrawShipDeck()) DrawTileMapScene(true);
       break;
     case kSceneKindPicture:
+      DrawPictureScene();
+      break;
     case kSceneKindHall:
     case kSceneKindHome:
       if (links.drawFrame) links.drawFrame(*this);

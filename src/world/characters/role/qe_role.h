@@ -288,6 +288,12 @@ class Tqe_Role {
   // Travel and work.
   std::uint16_t CartId = 0;   // scheduled cart or ferry ridden, 0 none
   std::uint32_t ShipId = 0;   // ship the own character is on, 0 none
+  // The race map 6457: joined, started and sprinting; the event flag of maps 1300, 2800, 3300
+  // and 8100.
+  std::uint8_t RaceJoined = 0;
+  std::uint8_t RaceStarted = 0;
+  std::uint8_t RaceSprint = 0;
+  std::uint8_t EventMapFlag = 0;
   std::uint8_t WorkStep = 0;  // 5 while a work request runs
   std::uint8_t WalkResetMode = 0;
   float WalkedDistance = 0.0f;
