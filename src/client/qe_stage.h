@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/resume_activity.h"
 #include "client/secret_text.h"
 #include "client/server_message_table.h"
 #include "core/byte_string.h"
@@ -237,10 +238,29 @@ class Tqe_StageCtrl {
   // Set by a map change; the next scene ready regroups the map groups.
   bool PartyRegroupPending = false;
 
+  // Resuming an activity after the automatic re-login (qe_stage_resume.cpp): the record of the
+  // remembered-login block, emptied but for its hot-key pages; the automatic work and the
+  // remembered hot keys given back to the own character; the whole resume of a map entry.
+  ResumeActivityRecord ResumeActivity;
+  void ClearResumeActivity();
+  void RestoreAutoWork();
+  void RestoreHotKeyPages();
+  void PutRememberedOnHotKeys(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue);
+  void PrepareResume();
+  // The study, NPC shop or recipe window is open.
+  bool IsBusyWindowOpen() const;
+  // The name test of ship, child and sect names: printable, not "系统", no barred character, no
+  // dirty word.
+  bool IsNameAllowed(std::string_view name) const;
+  bool PassesNameTest(std::string_view name) const;
+  bool ContainsDirtyWord(std::string_view text) const;
+
   // Fields of the controller that these Parts use.
   bool ConnectFailureShown = false;
   bool ServerEndedSession = false;
   bool ResumeInProgress = false;
+  // The group value whose band 3 or 4 (201..400) switches the dirty-word test off.
+  std::int32_t GroupValue = 0;
   bool QuitRequested = false;
   bool FirstLoginKindA = false;
   bool FirstLoginKindB = false;

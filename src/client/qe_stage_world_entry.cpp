@@ -74,15 +74,18 @@ void Tqe_StageCtrl::HandleSceneReady(std::string_view) {
     PartyRegroupPending = false;
   }
   if (services.settleOwnAfterMapEntry) services.settleOwnAfterMapEntry();
-  if (!msgSender_) return;
-  // A fresh walk target, so that the position report below is never taken for a repeat.
-  msgSender_->ResetWalkTarget();
-  msgSender_->SendTransferDone();
-  if (services.ownOutsideOwnGroup && services.ownOutsideOwnGroup()) {
-    msgSender_->SendCmd18(kRejoinGroupValue);
-    const auto [x, y] = services.ownPosition ? services.ownPosition() : std::pair<int, int>{0, 0};
-    msgSender_->SendPlaceAt(x, y, services.ownDirection ? services.ownDirection() : 0);
+  if (msgSender_) {
+    // A fresh walk target, so that the position report below is never taken for a repeat.
+    msgSender_->ResetWalkTarget();
+    msgSender_->SendTransferDone();
+    if (services.ownOutsideOwnGroup && services.ownOutsideOwnGroup()) {
+      msgSender_->SendCmd18(kRejoinGroupValue);
+      const auto [x, y] = services.ownPosition ? services.ownPosition() : std::pair<int, int>{0, 0};
+      msgSender_->SendPlaceAt(x, y, services.ownDirection ? services.ownDirection() : 0);
+    }
   }
+  // After an automatic re-login the broken-off activity is taken up again, once.
+  if (ResumeInProgress && (ResumeActivity.Type != 0 || ResumeActivity.Flags != 0)) PrepareResume();
 }
 
 void Tqe_StageCtrl::RegisterWorldEntryHandlers() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "client/resume_activity.h"
 #include "core/byte_string.h"
 
 namespace xv {
@@ -103,7 +104,16 @@ struct StageServices {
   std::function<void(std::string_view cardNumber, int result)> batchTopUpResult;
   std::function<bool()> pokeBoardOpen;
   std::function<void()> closePokeBoard;
+  // Fills the stage controller's resume record from what runs; true when there is an activity.
   std::function<bool()> findActivityToResume;
+  // The resume after a re-login: the automatic-work values back to the own character; an own
+  // item of the id, value and sub-value in state 0 onto the first free hot key (false when the
+  // own character has none); the activity of the record taken up again with its flags' steps.
+  std::function<void(const AutoWorkBlock& block)> restoreAutoWork;
+  std::function<bool(std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue)> putItemOnHotKeys;
+  std::function<void(const ResumeActivityRecord& record)> resumeActivity;
+  // The martial-arts study, NPC shop or recipe crafting window exists.
+  std::function<bool()> busyWindowOpen;
 
   // --- the world ---
   std::function<std::optional<KnownPlayer>(std::uint32_t id)> findPlayer;

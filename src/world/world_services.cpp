@@ -12,6 +12,7 @@
 #include "resources/screen_pictures.h"
 #include "screens/screen_hooks.h"
 #include "screens/qe_note_form.h"
+#include "ui/qe_cursor.h"
 #include "ui/shared_windows.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
@@ -159,6 +160,26 @@ void FillSceneMapHooks() {
   h.screen = [] { return ScreenPicturesExist() ? &ScreenPic() : nullptr; };
 }
 
+// What runs in the world, for the resume decision when the connection breaks: the own work and
+// the cursor's carried item. The self-practice window, the own action states, the advanced life
+// skills and the second activity are not built yet and never run.
+RunningActivities WorldActivities() {
+  RunningActivities now;
+  if (const Tqe_Role* role = Role()) now.workKind = role->WorkStep;
+  if (const Tqe_Man* own = OwnMan(); own && PlayerManager()) now.ownPlayerListed = PlayerManager()->IndexOfId(own->Id) >= 0;
+  if (const Tqe_Cursor* cursor = GameCursor()) now.cursorCarries = cursor->Carrying;
+  return now;
+}
+
+void FillResumeHooks(StageServices& s) {
+  s.findActivityToResume = [] {
+    Tqe_StageCtrl* stage = StageCtrl();
+    if (!stage) return false;
+    bool switchDrillAutoOn = false;
+    return FindActivityToResume(WorldActivities(), stage->ResumeActivity, switchDrillAutoOn);
+  };
+}
+
 // The player table as the chat and reply handlers see it.
 void FillPlayerHooks(StageServices& s) {
   s.findPlayer = [](std::uint32_t id) -> std::optional<KnownPlayer> {
@@ -207,6 +228,7 @@ void RegisterWorldServices() {
   FillFrameHooks(s);
   FillOwnCharacterHooks(s);
   FillSceneMapHooks();
+  FillResumeHooks(s);
   // The camera leads a walking own character.
   MapViewLinkSet().ownWalkDirection = [] { return ManManager() ? ManManager()->OwnWalkDirection() : -1; };
   FillPlayerHooks(s);

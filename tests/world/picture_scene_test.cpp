@@ -3,6 +3,7 @@
 // injected tick, the visible objects with their depth keys, and the scene-change branch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ class PictureSceneTest : public ::testing::Test {
   ~PictureSceneTest() override {
     SceneMapHookSet() = SceneMapHooks{};
     SetElementTickSource(nullptr);
+    ResetSceneAliases();
   }
   void WriteScenes(const std::string& archive, const std::vector<MrgEntrySpec>& entries) {
     scope.dir().Write("dat/" + archive, BuildMrgArchive(entries));
@@ -97,6 +99,48 @@ TEST_F(PictureSceneTest, ScenesLoadByPaddedAliasedNameFromTheNewestArchive) {
   n = 21005;
   TLF_SceneHandle::SceneAlias(n);
   EXPECT_EQ(n, 21000);
+}
+
+// The alias table is our data file when there is one: its pairs replace the built-in rows.
+TEST_F(PictureSceneTest, AnAliasFileReplacesTheBuiltInTable) {
+  std::vector<SceneAliasPair> pairs;
+  const std::vector<std::string> faults = ParseSceneAliases(
+      "# scene number, the scene whose record it loads\n"
+      "70 15\r\n"
+      "\n"
+      "  17400\t17152  # a race instance\n"
+      "70 99\n"
+      "71\n"
+      "72 15 3\n"
+      "73 -1\n"
+      "74 65536\n"
+      "x 15\n"
+      "16 15",
+      pairs);
+  ASSERT_EQ(pairs.size(), 3u);
+  EXPECT_EQ(pairs[0].number, 16);
+  EXPECT_EQ(pairs[1].number, 70);
+  EXPECT_EQ(pairs[1].target, 15) << "a number listed twice keeps its first target";
+  EXPECT_EQ(pairs[2].target, 17152);
+  EXPECT_EQ(faults, (std::vector<std::string>{"line 6: not a scene number and its target",
+                                              "line 7: not a scene number and its target",
+                                              "line 8: not a scene number and its target",
+                                              "line 9: not a scene number and its target",
+                                              "line 10: not a scene number and its target"}));
+
+  WriteScenes("WSG.dat", {{"0015", PictureSceneBuilder("15", 40, 40, 2, 2).Record()},
+                          {"0068", PictureSceneBuilder("68", 40, 40, 2, 2).Record()}});
+  scope.dir().Write("dat/SceneAlias.txt", Bytes("70 15\n"));
+  TLF_SceneHandle& s = Make();
+  s.LoadScene("70");
+  EXPECT_EQ(s.CurrentName(), "0015");
+  s.LoadScene("68");
+  EXPECT_EQ(s.CurrentName(), "0068") << "the built-in rows are replaced";
+  // Without the file the built-in rows hold again.
+  std::filesystem::remove(scope.dir().path() / "dat" / "SceneAlias.txt");
+  TLF_SceneHandle& again = Make();
+  again.LoadScene("68");
+  EXPECT_EQ(again.CurrentName(), "0015");
 }
 
 TEST_F(PictureSceneTest, BlockingRowsTakeColsDiv8PlusOneBytesLowestBitFirst) {

@@ -94,6 +94,10 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
                                        {"lamp", BlockPicture(32, 48, 3, 0xFE60, 0xF800)},
                                        {"post", BlockPicture(40, 80, 1, 0x8A22, 0x5140)},
                                        {"yard", BlockPicture(600, 440, 1, 0x7BCF, 0x6B4D)}}));
+  // Our alias table: the sample's second yard number loads the yard's record.
+  WriteDataFile(root / "dat" / "SceneAlias.txt",
+                Bytes("# scene number, the scene whose record it loads\n" + std::to_string(kSamplePictureSceneId + 1) +
+                      " " + std::to_string(kSamplePictureSceneId) + "\n"));
   WriteDataFile(root / "pic" / "SceneBG.mrg",
                 test::BuildMrgArchive({{std::to_string(kSamplePictureSceneId),
                                         YardGround(kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20)}}));

@@ -125,6 +125,8 @@ SceneMapHooks& SceneMapHookSet() {
 
 TLF_SceneHandle::TLF_SceneHandle() : cells_(static_cast<std::size_t>(kGridSide) * kGridSide, 0) {
   OpenScenePictureArchives();
+  ResetSceneAliases();
+  LoadSceneAliasFile();
   ground_ = std::make_unique<SceneBackgroundGround>();
   dataArchives_.push_back(OpenSceneArchive("dat\\WSG99.dat"));
   for (int n = 11; n >= 2; --n) dataArchives_.push_back(OpenSceneArchive("dat\\WSG" + std::to_string(n) + ".dat"));

@@ -160,6 +160,20 @@ class TLF_SceneHandle {
   std::array<std::int32_t, kLayers> layerCounts_{};
 };
 
+// The scene alias table is our data: the file replaces the built-in rows when present.
+inline constexpr char kSceneAliasFile[] = "dat\\SceneAlias.txt";
+struct SceneAliasPair {
+  std::int32_t number = 0;
+  std::int32_t target = 0;
+};
+// The pairs of an alias file's text ("number target" a line, '#' comments, blank lines), sorted,
+// a repeated number keeping its first target; a line that is no pair of scene numbers is
+// skipped and named in the faults returned.
+std::vector<std::string> ParseSceneAliases(std::string_view text, std::vector<SceneAliasPair>& pairs);
+// The built-in rows, replaced by the file's pairs when the file exists (its faults logged).
+void ResetSceneAliases();
+void LoadSceneAliasFile();
+
 // The world's picture scene: made by the world creation, none once freed.
 TLF_SceneHandle* SceneMap();
 TLF_SceneHandle& CreateSceneMap();
