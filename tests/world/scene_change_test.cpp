@@ -10,6 +10,7 @@
 #include "core/gbk_text.h"
 #include "world/characters/world_population.h"
 #include "world/tilemap/vex_draw.h"
+#include "ui/game_clock.h"
 #include "world/view/qe_map_ctrl.h"
 #include "world_fixture.h"
 
@@ -233,6 +234,47 @@ TEST_F(SceneChangeTest, EveryChangeSetsTheHomeLotEventAndRaceFlagsAndTheDisguise
   EXPECT_EQ(calls, (std::vector<std::string>{"off lot", "off lot", "race pictures", "in lot"}));
   EXPECT_EQ(Own().Disguised, 1);
   EXPECT_EQ(Own().DisguiseLook, 4711);
+}
+
+// An unanswered scene-change request goes again: to the region when the target lies in the own
+// man's region, else to the server; the party the own man leads follows it.
+TEST_F(SceneChangeTest, AnUnansweredRequestGoesAgainToTheRegionOrTheServerWithTheParty) {
+  Build();
+  std::vector<std::string> party;
+  SceneHookSet().partySceneChange = [&](bool near, std::uint16_t map, std::uint16_t, std::uint16_t, std::uint8_t) {
+    party.push_back((near ? "near " : "far ") + std::to_string(map));
+  };
+  struct Case {
+    std::uint16_t ownMap, changeMap;
+    bool leads;
+    bool near;
+  };
+  const Case cases[] = {{9701, 9606, false, true}, {9613, 9612, true, false}, {9701, 9606, true, true}};
+  for (const Case& c : cases) {
+    Own().SetMapId(c.ownMap);
+    Own().GroupId = c.leads ? 5 : 0;
+    Own().IsGroupLeader = c.leads ? 1 : 0;
+    Scene().ChangeMap = c.changeMap;
+    Scene().ChangeX = 0x0102;
+    Scene().ChangeY = 0x0304;
+    Scene().ChangeDir = 6;
+    Scene().SendChangeScene = 1;
+    party.clear();
+    StageCtrl()->Commute().ClearSendQueues();
+    FrameClock = 777000;
+    Scene().RechangeScene();
+    const std::vector<Bytes> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u) << c.changeMap;
+    EXPECT_EQ(sent[0], FromHex("24 05 02"));
+    const Bytes fields = Bytes{static_cast<char>(c.changeMap & 0xFF), static_cast<char>(c.changeMap >> 8)} +
+                         FromHex("02 01 04 03 06");
+    // The region's request carries the fields right after its code, the server's after the serial.
+    EXPECT_EQ(sent[1].find(fields), c.near ? 1u : 5u) << c.changeMap;
+    EXPECT_EQ(Scene().ChangeTime, 777000u);
+    EXPECT_EQ(Scene().SendChangeScene, 1) << "kept until the answer moves the character";
+    EXPECT_EQ(party, c.leads ? std::vector<std::string>{(c.near ? "near " : "far ") + std::to_string(c.changeMap)}
+                             : std::vector<std::string>{});
+  }
 }
 
 }  // namespace

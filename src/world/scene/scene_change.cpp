@@ -172,6 +172,9 @@ void Tqe_SceneCtrl::RechangeScene() {
     sender->SendSceneChangeInRegion(ChangeMap, ChangeX, ChangeY, ChangeDir);
   else
     sender->SendSceneChange(ChangeMap, ChangeX, ChangeY, ChangeDir);
+  // The party the own man leads follows his request.
+  const auto& party = SceneHookSet().partySceneChange;
+  if (party && own && own->GroupId != 0 && own->IsGroupLeader) party(near, ChangeMap, ChangeX, ChangeY, ChangeDir);
 }
 
 void Tqe_SceneCtrl::ResetInteraction() {
