@@ -20,6 +20,21 @@ std::uint8_t TypeOfActionState(std::uint8_t state) {
 
 }  // namespace
 
+std::string_view ResumeCursorFile(std::uint8_t type, std::uint16_t toolItem) {
+  switch (type) {
+    case 2: return "cursor\\cur08_03.ani";
+    case 3: return "cursor\\cur01_03.ani";
+    case 4:
+      return toolItem == 45002 || toolItem == 45405 || toolItem == 45425 ? "cursor\\cur14_02.ani" : "cursor\\cur43_01.ani";
+    case 5: return "cursor\\cur12_02.ani";
+    default: return {};
+  }
+}
+
+bool ResumeShowsCursorAtOnce(const ResumeActivityRecord& r) {
+  return r.Type == 2 || r.Type == 3 || r.Type == 5 || (r.Type == 4 && r.TimedMode == 0);
+}
+
 bool FindActivityToResume(const RunningActivities& now, ResumeActivityRecord& record, bool& switchDrillAutoOn) {
   bool result = false;
   switchDrillAutoOn = false;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace xv {
 
@@ -96,5 +97,11 @@ struct RunningActivities {
 // left alone) and tells whether there is an activity to take up again. `switchDrillAutoOn` is
 // set when the self-practice window's automatic practice must be switched on.
 bool FindActivityToResume(const RunningActivities& now, ResumeActivityRecord& record, bool& switchDrillAutoOn);
+
+// The cursor file of a resumed map action (types 2..5), by type and, for type 4, the tool; empty
+// for the other types.
+std::string_view ResumeCursorFile(std::uint8_t type, std::uint16_t toolItem);
+// Types 2, 3 and 5, and type 4 outside its timed mode, show that cursor at once.
+bool ResumeShowsCursorAtOnce(const ResumeActivityRecord& record);
 
 }  // namespace xv

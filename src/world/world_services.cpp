@@ -171,7 +171,24 @@ RunningActivities WorldActivities() {
   return now;
 }
 
+// The resumed activity as far as its owners exist: the own work state of a map action or life
+// skill, and a map action's cursor. The work areas, the automatic work, the advanced-skill holder,
+// the furnace and their messages come with their subsystems.
+void ResumeActivityInWorld(const ResumeActivityRecord& r) {
+  constexpr std::uint8_t kResumedWorkState = 2;
+  constexpr std::int32_t kWorkCursorSlot = 22;
+  if ((r.Type >= 2 && r.Type <= 6) || r.Type == 8) {
+    if (Tqe_Role* role = Role()) role->WorkStep = kResumedWorkState;
+  }
+  const std::string_view file = ResumeCursorFile(r.Type, r.AutoWork.ToolItem);
+  Tqe_Cursor* cursor = GameCursor();
+  if (file.empty() || !cursor || !ResumeShowsCursorAtOnce(r)) return;
+  cursor->LoadCursorFile(kWorkCursorSlot, file);
+  cursor->ApplyCursor(kWorkCursorSlot);
+}
+
 void FillResumeHooks(StageServices& s) {
+  s.resumeActivity = ResumeActivityInWorld;
   s.findActivityToResume = [] {
     Tqe_StageCtrl* stage = StageCtrl();
     if (!stage) return false;

@@ -118,6 +118,30 @@ TEST(ResumeDecision, TheFirstRunningActivityWinsAndTheFlagsAddUp) {
   EXPECT_EQ(record.Flags, 0x02 | 0x04 | 0x08);
 }
 
+TEST(ResumeDecision, AResumedMapActionTakesTheCursorOfItsType) {
+  struct Case {
+    std::uint8_t type;
+    std::uint16_t tool;
+    std::uint8_t timed;
+    std::string_view file;
+    bool atOnce;
+  };
+  const Case cases[] = {
+      {2, 0, 0, "cursor\\cur08_03.ani", true},     {3, 0, 1, "cursor\\cur01_03.ani", true},
+      {4, 45001, 0, "cursor\\cur43_01.ani", true}, {4, 45405, 1, "cursor\\cur14_02.ani", false},
+      {4, 45002, 0, "cursor\\cur14_02.ani", true}, {4, 45425, 0, "cursor\\cur14_02.ani", true},
+      {5, 0, 0, "cursor\\cur12_02.ani", true},     {6, 0, 0, "", false},
+      {1, 0, 0, "", false},
+  };
+  for (const Case& c : cases) {
+    ResumeActivityRecord r;
+    r.Type = c.type;
+    r.TimedMode = c.timed;
+    EXPECT_EQ(ResumeCursorFile(c.type, c.tool), c.file) << int{c.type} << "/" << c.tool;
+    EXPECT_EQ(ResumeShowsCursorAtOnce(r), c.atOnce) << int{c.type};
+  }
+}
+
 class ResumeTest : public ::testing::Test {
  protected:
   ResumeTest() {

@@ -102,3 +102,29 @@ TEST_F(WorldServicesTest, BadInputThroughTheHooksEndsAsAnError) {
 
 }  // namespace
 }  // namespace xv::test
+
+namespace xv::test {
+namespace {
+
+// The resume hooks of the world: nothing it knows of runs, so there is nothing to resume; a
+// resumed map action or life skill puts the own character back to work, another activity not.
+TEST_F(WorldServicesTest, TheResumeHooksReadAndSetTheOwnWork) {
+  EnterWorld();
+  ASSERT_NE(Role(), nullptr);
+  OwnRole().WorkStep = 5;
+  EXPECT_FALSE(Services().findActivityToResume()) << "working, but in no action state the world knows";
+  struct Case {
+    std::uint8_t type;
+    std::uint8_t workStep;
+  };
+  for (const Case& c : {Case{3, 2}, Case{6, 2}, Case{8, 2}, Case{7, 9}, Case{1, 9}}) {
+    OwnRole().WorkStep = 9;
+    ResumeActivityRecord r;
+    r.Type = c.type;
+    Services().resumeActivity(r);
+    EXPECT_EQ(OwnRole().WorkStep, c.workStep) << int{c.type};
+  }
+}
+
+}  // namespace
+}  // namespace xv::test
