@@ -29,7 +29,7 @@ constexpr std::size_t kMaxFriendChatIds = 255;
 enum Code : std::uint8_t {
   kLogin = 1, kChat = 2, kWhisper = 3, kNearbyChat = 4, kQuit = 5, kWalk = 6, kPosition = 7,
   kSceneChange = 8, kUseItem = 11, kNickname = 19, kChangePasswords = 20, kEnterStep = 25, kValueEcho = 26,
-  kRoleName = 32, kOptionSwitches = 36, kChannelSwitches = 42, kGroupSceneChange = 47,
+  kRoleName = 32, kOptionSwitches = 36, kChannelSwitches = 42, kGroupPositions = 46, kGroupSceneChange = 47,
   kDeleteRole = 51, kSetPasswords = 88, kSceneChangeInRegion = 93, kTransferDone = 114,
   kRequestByte = 118, kReferrer = 121, kTableGame = 152, kContest = 155,
 };
@@ -286,6 +286,11 @@ Bytes Tqe_MsgSender::MemberRecords(const std::vector<GroupMember>& members) cons
   Bytes out;
   for (const GroupMember& m : members) out += DWord(m.id) + Word(m.x) + Word(m.y);
   return out;
+}
+
+void Tqe_MsgSender::SendGroupPositions(const std::vector<GroupMember>& members) {
+  if (members.size() > kMaxGroupMoveMembers) throw RangeError("SendGroupPositions: more than 6 members");
+  Queue(CodeBytes(kGroupPositions) + MemberRecords(members));
 }
 
 void Tqe_MsgSender::SendGroupMove(int targetX, int targetY, int kind,

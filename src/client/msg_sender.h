@@ -99,6 +99,8 @@ class Tqe_MsgSender {
   void SendPlaceAt(int x, int y, int kind);
   // Uses an item (target 0 when none), with the next action serial.
   void SendUseItem(int itemId, int value, int subValue, int count, std::uint32_t target);
+  // 0x2E: the members' walk points of the own leader's group, no count field. At most 6 members.
+  void SendGroupPositions(const std::vector<GroupMember>& members);
   // At most 6 members.
   void SendGroupMove(int targetX, int targetY, int kind, const std::vector<GroupMember>& members);
   void SendSceneChange(int mapId, int x, int y, int kind);

@@ -135,9 +135,9 @@ void HandleMenRecords2(Tqe_StageCtrl& ctrl, std::string_view body) {
         GroupManager()) {
       if (const Tqe_Party* party = PartyManager()->PartyAt(PartyManager()->IndexOfId(player->PartyId))) {
         const std::int32_t leader = party->LeaderId;
-        Tqe_Group* group = GroupManager()->GroupOfLeader(leader);
-        if (!group) group = &GroupManager()->AddGroup(leader, party->Name);
-        if (man->Id != leader) group->AddMember(man->Id);
+        Tqe_GroupManager& groups = *GroupManager();
+        if (!groups.GroupOfLeader(leader)) groups.AddGroup(leader, party->Name);
+        if (Tqe_Group* group = groups.GroupOfLeader(leader); group && man->Id != leader) group->AddMember(man->Id);
       }
     }
     ApplySpecialFigure(*man, mapId);

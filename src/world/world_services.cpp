@@ -17,6 +17,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
 #include "world/characters/role/role_grid_items.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
@@ -77,9 +78,10 @@ void FillEnteringHooks(StageServices& s) {
   s.clearSceneLoading = [] {
     if (SceneCtrl()) SceneCtrl()->SceChanging = 0;
   };
-  // The map groups are not built yet: nothing to regroup, and no own group to stand outside.
-  s.regroupMapGroups = [] {};
-  s.ownOutsideOwnGroup = [] { return false; };
+  s.regroupMapGroups = [] {
+    if (GroupManager()) GroupManager()->Rebuild();
+  };
+  s.ownOutsideOwnGroup = [] { return GroupManager() && GroupManager()->OwnOutsideOwnGroup(); };
   s.settleOwnAfterMapEntry = [] {
     if (Role()) Role()->SettleAfterMapEntry();
   };
@@ -110,6 +112,8 @@ void FillMapChangeHooks(StageServices& s) {
   // Of the old map's objects only the character tables exist yet: the ammunition, the carts,
   // the gush items, the cash gifts, the lantern riddles and the item NPCs join here.
   s.clearOldMap = [] {
+    // The groups go first: they name men that the table is about to free.
+    if (GroupManager()) GroupManager()->Clear();
     if (ManManager()) ManManager()->SaveOwnManAndClear();
   };
   s.resetInteraction = [] { Scene().ResetInteraction(); };

@@ -242,6 +242,11 @@ TEST_F(Builder, PlaceAtAndGroupMove) {
   EXPECT_THROW(sender->SendGroupMove(1, 2, 3, std::vector<GroupMember>(7)), RangeError);
   EXPECT_THROW(sender->SendGroupMove(1, 2, 3, {{9, 70000, 5}}), RangeError);
   EXPECT_TRUE(Sent().empty());
+  // The group's walk points: the records alone, no count and no target.
+  sender->SendGroupPositions({{9, 4, 5}, {10, 6, 7}});
+  EXPECT_EQ(One(), FromHex("2E 09 00 00 00 04 00 05 00 0A 00 00 00 06 00 07 00"));
+  EXPECT_THROW(sender->SendGroupPositions(std::vector<GroupMember>(7)), RangeError);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(Builder, SceneChangesCarryTheActionSerial) {

@@ -104,7 +104,8 @@ TEST_F(CharacterMessagesTest, ShortRecordsMarkVehicleArrivalsGroupsAndSpecialFig
   Tqe_Group* group = GroupManager()->GroupOfLeader(20030);
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->Name, "Band");
-  EXPECT_EQ(group->Members, std::vector<std::int32_t>{20031});
+  EXPECT_EQ(group->MemberCount, 1);
+  EXPECT_EQ(group->Members[0], 20031);
   EXPECT_EQ(Man(20031)->SpecialFigure, 1);
 }
 

@@ -53,11 +53,13 @@ class SlotTable {
     if (slot == top_) ++top_;
     return *slots_[static_cast<std::size_t>(slot)];
   }
-  // Frees the entry of the slot; Top drops past every empty slot beneath it.
-  void Free(int slot) {
+  // Frees the entry of the slot; Top drops past every empty slot beneath it unless the table
+  // keeps its high-water mark (a hole below Top is then filled first).
+  void Free(int slot, bool keepTop = false) {
     if (!At(slot)) return;
     slots_[static_cast<std::size_t>(slot)].reset();
     --count_;
+    if (keepTop) return;
     while (top_ > 0 && !slots_[static_cast<std::size_t>(top_ - 1)]) --top_;
   }
   void Clear() {

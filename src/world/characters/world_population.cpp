@@ -95,41 +95,4 @@ int Tqe_OrgManager::AddOrg(std::uint16_t id) { return AddWithId(orgs_, id); }
 
 void Tqe_OrgManager::RemoveOrg(std::uint16_t id) { orgs_.Free(IndexOfId(id)); }
 
-void Tqe_Party::SetLeader(std::int32_t leaderId, std::string_view name) {
-  LeaderId = leaderId;
-  Name = Bytes(name.substr(0, kNameRoom));
-}
-
-int Tqe_PartyManager::IndexOfId(std::uint16_t id) const {
-  return parties_.FindFirst([id](const Tqe_Party& p) { return p.Id == id; });
-}
-
-int Tqe_PartyManager::AddParty(std::uint16_t id) {
-  RemoveParty(id);
-  return AddWithId(parties_, id);
-}
-
-void Tqe_PartyManager::RemoveParty(std::uint16_t id) { parties_.Free(IndexOfId(id)); }
-
-void Tqe_Group::AddMember(std::int32_t id) {
-  if (Members.size() >= kMembers || std::find(Members.begin(), Members.end(), id) != Members.end()) return;
-  Members.push_back(id);
-}
-
-Tqe_Group* Tqe_GroupManager::GroupOfLeader(std::int32_t leaderId) {
-  for (Tqe_Group& g : groups_)
-    if (g.LeaderId == leaderId) return &g;
-  return nullptr;
-}
-
-Tqe_Group& Tqe_GroupManager::AddGroup(std::int32_t leaderId, std::string_view name) {
-  if (Tqe_Group* g = GroupOfLeader(leaderId)) return *g;
-  groups_.push_back(Tqe_Group{leaderId, Bytes(name), {}});
-  return groups_.back();
-}
-
-void Tqe_GroupManager::RemoveGroup(std::int32_t leaderId) {
-  std::erase_if(groups_, [leaderId](const Tqe_Group& g) { return g.LeaderId == leaderId; });
-}
-
 }  // namespace xv

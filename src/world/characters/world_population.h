@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "world/characters/qe_group.h"
 #include "world/characters/slot_table.h"
 
 namespace xv {
@@ -70,57 +71,9 @@ class Tqe_OrgManager {
   SlotTable<Tqe_Org> orgs_;
 };
 
-struct Tqe_Party {
-  static constexpr std::size_t kNameRoom = 20;
-  void SetLeader(std::int32_t leaderId, std::string_view name);
-
-  std::uint16_t Id = 0;
-  std::int32_t LeaderId = 0;  // the leader's player id; 0 when he is not in the player table
-  Bytes Name;
-};
-
-class Tqe_PartyManager {
- public:
-  static constexpr int kSlots = 2000;
-  Tqe_PartyManager() : parties_(kSlots) {}
-
-  int IndexOfId(std::uint16_t id) const;
-  Tqe_Party* PartyAt(int index) const { return parties_.At(index); }
-  // A party of the id replaces any party already holding it; -1 when no slot is free.
-  int AddParty(std::uint16_t id);
-  void RemoveParty(std::uint16_t id);
-
- private:
-  SlotTable<Tqe_Party> parties_;
-};
-
 class TOds_KidManager {
  public:
   void RemoveKid(std::int32_t /*id*/) {}
-};
-
-// The walking groups of the map: a leader's id, the party name and the members' ids.
-struct Tqe_Group {
-  static constexpr std::size_t kMembers = 6;
-  void AddMember(std::int32_t id);
-
-  std::int32_t LeaderId = 0;
-  Bytes Name;
-  std::vector<std::int32_t> Members;
-};
-
-class Tqe_GroupManager {
- public:
-  Tqe_Group* GroupOfLeader(std::int32_t leaderId);
-  Tqe_Group& AddGroup(std::int32_t leaderId, std::string_view name);
-  void RemoveGroup(std::int32_t leaderId);
-  // The groups made anew from the parties of the men on the map.
-  void Rebuild() {}
-  void Clear() { groups_.clear(); }
-  std::size_t Count() const { return groups_.size(); }
-
- private:
-  std::vector<Tqe_Group> groups_;
 };
 
 class Tny_AirLightManager {};
