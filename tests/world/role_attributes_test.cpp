@@ -328,6 +328,38 @@ TEST_F(RoleAttributeTest, RestoreAllFillsThePoolsAndKeepsOnlyStatus17) {
   for (std::size_t i = 0; i < r.Status.size(); ++i) EXPECT_EQ(r.Status[i], i == 17 ? 5 : 0) << i;
 }
 
+TEST_F(RoleAttributeTest, TheRideRecordPutsItsHorseUnderTheOwnManOrTakesItAway) {
+  Tqe_Role& r = OwnRole();
+  // Lead byte, kind byte 3 (horse kind 2), name "Bolt", growth 5000, values 7 and 9, strength 4.
+  const Bytes record = FromHex("01 03 04") + "Bolt" + Bytes(6, '\0') + FromHex("88 13 00 00 07 00 09 00 04");
+  ASSERT_EQ(record.size(), RoleRideRecord::kSize);
+  EXPECT_THROW(r.RideRecord.Read(record.substr(0, 21)), RangeError);
+  EXPECT_EQ(r.RideRecord.KindByte, 0) << "a short record changes nothing";
+  r.RideRecord.Read(record);
+  EXPECT_FALSE(r.HorseMustBeStabled(9500)) << "no horse yet";
+  r.ApplyRideRecord();
+  ASSERT_NE(Own().Horse, nullptr);
+  EXPECT_EQ(Own().Horse->Kind, 2);
+  EXPECT_EQ(Own().Horse->Name, "Bolt");
+  EXPECT_EQ(Own().Horse->Growth, 5000u);
+  EXPECT_EQ(Own().Horse->ValueA, 7);
+  EXPECT_EQ(Own().Horse->ValueB, 9);
+  EXPECT_EQ(r.RideRecord.Strength, 4);
+
+  struct Case {
+    std::uint16_t map;
+    bool stabled;
+  };
+  const Case cases[] = {{3000, false}, {9000, false}, {9500, true},  {10000, true}, {9352, false},
+                        {9825, false}, {9151, false}, {9349, true},  {9826, true},  {9850, true},
+                        {9854, false}, {1001, true}};
+  for (const Case& c : cases) EXPECT_EQ(r.HorseMustBeStabled(c.map), c.stabled) << c.map;
+
+  r.RideRecord.KindByte = 0;
+  r.ApplyRideRecord();
+  EXPECT_EQ(Own().Horse, nullptr);
+}
+
 TEST_F(RoleAttributeTest, APointNearTheOwnManLiesWithinTenPixelsOfHim) {
   Own().PlaceAt(500, 400, 0);
   bool lowX = false, highX = false;

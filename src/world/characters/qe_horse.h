@@ -23,6 +23,10 @@ class Tqe_Horse {
   Bytes Name;
   std::int32_t Value1 = 0;
   std::uint16_t Value2 = 0;
+  // The own character's ride record: its growth value and its two 16-bit values.
+  std::uint32_t Growth = 0;
+  std::uint16_t ValueA = 0;
+  std::uint16_t ValueB = 0;
   std::int32_t PictureOffset = 0;
   std::uint8_t State = 0;
   std::int32_t X = 0;

@@ -11,6 +11,7 @@
 
 #include "core/byte_string.h"
 #include "core/item_key.h"
+#include "world/characters/role/role_features.h"
 
 namespace xv {
 
@@ -195,6 +196,13 @@ class Tqe_Role {
   std::pair<std::int16_t, std::int16_t> PointNearOwnMan() const;
   // Status 9: non-zero while the own character is dazed; the scene light dithers then.
   std::uint16_t FaintValue() const;
+  // The stored ride record shown on the own man: a horse of its kind with its name and values,
+  // or no horse for kind byte 0.
+  void ApplyRideRecord();
+  // Whether a scene change to the map sends the own man's horse to the stable: never without a
+  // horse, nor for the maps that keep horses (multiples of 1000 up to 9000, 9151, 9350..9352,
+  // 9801..9825, 9851..9854).
+  bool HorseMustBeStabled(std::uint16_t mapId) const;
 
   // 1 for a list-5 item 50060, 2 for 50521 (the first that comes), else 0.
   std::uint8_t LookVariantOfItems() const;
@@ -308,6 +316,18 @@ class Tqe_Role {
   std::uint8_t RestoreSuppression = 0;
   std::uint32_t ActionWindowStart = 0;
   std::int32_t ActionCount = 0;
+
+  // The blocks other features write, each named by its writer.
+  RoleRideRecord RideRecord;
+  RoleToolState Tool;
+  RoleRaceState Race;
+  RolePillState Pills;
+  RoleRecoveryState Recovery;
+  RoleMessageState Messages;
+  RoleGroundItemState GroundItems;
+  RoleHelperState Helpers;
+  RoleStallState Stall;
+  RoleWindowState Windows;
 
   // Items.
   std::array<RoleItemList, kItemLists> ItemLists{};

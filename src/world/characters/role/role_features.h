@@ -1,0 +1,134 @@
+// The parts of the own character's state that other features write and read: one block per
+// writing feature, its fields named as that feature uses them. The own character keeps them from
+// creation (all zero) to the end of the stay in the world and reads none of them itself.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "core/byte_string.h"
+
+namespace xv {
+
+// The 22-byte ride record as the ride message sends it.
+struct RoleRideRecord {
+  static constexpr std::size_t kSize = 22;
+  static constexpr std::size_t kNameRoom = 10;
+
+  // The record read from the front of `record`; one shorter than 22 bytes raises RangeError and
+  // changes nothing.
+  void Read(std::string_view record);
+
+  std::uint8_t Lead = 0;
+  std::uint8_t KindByte = 0;  // the horse kind + 1 (1..6); 0 = no horse
+  Bytes Name;                 // at most 10 bytes
+  std::uint32_t Growth = 0;   // drawn as the horse's Lf bar, lowered while riding
+  std::uint16_t ValueA = 0;
+  std::uint16_t ValueB = 0;
+  std::uint8_t Strength = 0;
+};
+
+// The tool cursor: the tool in hand and the item held on the cursor.
+struct RoleToolState {
+  std::uint32_t ToolId = 0;  // compared as 16 bits
+  std::uint16_t ToolValue = 0;
+  std::uint8_t ToolSubValue = 0;
+  std::uint32_t CursorItemId = 0;
+  std::int16_t CursorItemValue = 0;
+};
+
+// The race on map 6457 and its checkpoint run.
+struct RoleRaceState {
+  struct Entry {
+    std::int32_t CharacterId = 0;
+    std::uint8_t Value = 0;
+    std::uint8_t HorseKind = 0;  // 0..5
+  };
+  std::uint8_t Speed = 0;       // drawn as a bar of 10 px per point
+  std::uint8_t Route = 0;       // 1..4
+  std::uint8_t Checkpoint = 0;  // 1..75
+  std::uint8_t InRace = 0;      // the map view follows the own man, the race drawing is used
+  std::uint8_t Running = 0;     // clicks on map 6457 are ignored while clear
+  std::uint8_t Sprint = 0;
+  std::array<Entry, 7> Entries{};
+};
+
+// A stopwatch of a pill's effect: started at a date-time (in days) for a limit in seconds.
+struct RolePillTimer {
+  double StartDays = 0.0;
+  std::uint32_t LimitSeconds = 0;
+  std::uint8_t Running = 0;
+};
+
+// The own man's drawing runs the pill timers and the automatic pill use.
+struct RolePillState {
+  RolePillTimer AntiEvil;       // item 28202
+  RolePillTimer Practice;       // item 28203
+  RolePillTimer InnerPractice;  // item 28204
+  std::uint8_t AutoPractice = 0;
+  std::uint8_t AutoInnerPractice = 0;
+};
+
+// The recovery tick's needs.
+struct RoleRecoveryState {
+  std::uint8_t Drink = 0;
+  std::uint8_t FoodAndDrink = 0;
+};
+
+// The server messages of the master, estate, event and activity families.
+struct RoleMessageState {
+  struct KnownCharacter {
+    std::int32_t Id = 0;  // 0 ends the list
+    Bytes Name;           // at most 16 bytes
+  };
+  static constexpr std::size_t kEventGridSide = 151;
+
+  std::int32_t PlayerMasterId = 0;  // 0 = none
+  Bytes PlayerMasterName;           // at most 16 bytes
+  std::uint8_t WaitingForAnswer = 0;
+  std::array<KnownCharacter, 100> Characters{};
+  // The 300-second boost of the activity messages.
+  RolePillTimer Boost;
+  // 151 x 151 two-byte cells, row by row; made on first use.
+  std::unique_ptr<std::array<std::uint16_t, kEventGridSide * kEventGridSide>> EventGrid;
+};
+
+// The ground-item table's last owner offer.
+struct RoleGroundItemState {
+  std::uint32_t OwnerKey = 0;
+  std::uint8_t OwnerKind = 0;
+};
+
+// The own character's helpers: the practice-skill table (an entry is in use when its second
+// byte is non-zero) and the NPC selection's dungeon-message block.
+struct RoleHelperState {
+  std::array<std::array<std::uint8_t, 8>, 16> PracticeSkills{};
+  std::uint8_t DungeonMessageBlock = 0;
+};
+
+// The personal stall list: 50 slots, each empty or a 15-byte entry made on first use.
+struct RoleStallState {
+  static constexpr std::size_t kSlots = 50;
+  static constexpr std::size_t kEntrySize = 15;
+  std::array<std::unique_ptr<std::array<std::uint8_t, kEntrySize>>, kSlots> Entries{};
+};
+
+// What the fame and jewel windows show.
+struct RoleWindowState {
+  struct FameRecord {
+    Bytes Text;
+    std::uint16_t Value = 0;
+  };
+  struct JewelBoxItem {
+    std::array<std::uint8_t, 3> Head{};
+    Bytes Text;
+    std::array<std::uint8_t, 4> Tail{};
+  };
+  std::array<FameRecord, 5> AltarFame{};
+  std::array<FameRecord, 5> SchoolPowerFame{};
+  std::array<JewelBoxItem, 30> JewelBox{};
+};
+
+}  // namespace xv
