@@ -17,6 +17,7 @@
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "messages/character_messages.h"
+#include "messages/own_state_messages.h"
 #include "platform/backend.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -49,6 +50,8 @@ void RegisterMessageHandlers() {
   xv::ConnectNoteFormServices();
   xv::RegisterCharacterHandlers();
   xv::RegisterPlayerHandlers();
+  xv::RegisterOwnStateHandlers();
+  xv::RegisterMapStateHandlers();
   xv::RegisterGeneralServerLists();
   xv::RegisterServerListHandlers();
 }

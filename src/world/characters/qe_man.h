@@ -202,6 +202,7 @@ class Tqe_Man {
   std::uint32_t WalkFrameInterval = 100;
   std::uint8_t Visible = 1;
   std::uint8_t MotionState = kMotionStanding;
+  std::uint8_t MotionSubState = 0;
   std::uint8_t Direction = 0;
   std::uint8_t AnimFrame = 0;
   std::uint8_t AnimFrameCount = 8;
@@ -214,6 +215,9 @@ class Tqe_Man {
   std::uint8_t MarkFlags = 0;
   std::uint8_t LookVariant = 0;
   std::uint8_t RankTitle = 0;
+  // The server's mark byte and title number of the man (shown over him as a composed title).
+  std::uint8_t MarkByte = 0;
+  std::uint8_t TitleNumber = 0;
   std::array<std::uint8_t, 7> ExtraMarks{};
   std::uint8_t MarkOverride1 = 0;
   std::uint8_t MarkOverride2 = 0;

@@ -40,6 +40,9 @@ class Tqe_FactionManager {
   // without a slot is passed over and a partial trailing record ends the list.
   void ReadFactionRecords(std::string_view records);
 
+  // Set while the own player belongs to a sect; cleared when he leaves it.
+  std::uint8_t OwnSectFlag = 0;
+
  private:
   SlotTable<Tqe_Faction> factions_;
 };
@@ -113,6 +116,9 @@ class Tqe_HunterManager {
   void Clear() {}
   void LoadFromScene() {}
   void FrameUpdate() {}
+  // The server's behaviour for a hunter: 0 idle, 1 chase the man, 2..4 the other states; a
+  // hunter not on the map is passed over (none are kept before the hunters come).
+  void SetHunterState(std::uint16_t /*hunterId*/, std::uint8_t /*kind*/, std::int32_t /*manId*/) {}
   void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
 };
 
@@ -123,6 +129,10 @@ class Tqe_GdItemManager {
 
 class Tqe_BodyManager {
  public:
+  // Remains of a fallen man with the server's kind and three values (kept once the remains
+  // themselves come).
+  void AddBody(std::int32_t /*ownerId*/, std::uint16_t /*kind*/, std::uint16_t /*value*/, std::uint16_t /*x*/,
+               std::uint16_t /*y*/) {}
   void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
 };
 

@@ -118,6 +118,15 @@ class Tqe_Role {
   // refresh. The whole record is checked first; one that is cut short or carries a value out of
   // its field's range raises RangeError and changes nothing.
   void ApplyWorldEntryRecord(std::string_view body);
+  // The item lists and equipment emptied (the own character fell, message 29).
+  void ClearItemLists();
+  // Message 29's own part from the item count on, its name block removed: the items, empty
+  // equipment and looks, the attribute block and, when the body holds it, its extension with the
+  // display refresh. Message 159's body: the own man's figure block, then the same state
+  // record. A body too short for the attribute block, or a block with a value out of its field's
+  // range, raises RangeError and changes nothing.
+  void ApplyFullRecord(std::string_view body);
+  void ApplyNamedRecord(std::string_view body);
   // After a map entry: the work step cleared, the walked distance capped at 750 (walk reset
   // mode 0) or cleared (mode 1), the own man's status display recomputed.
   void SettleAfterMapEntry();
@@ -189,6 +198,29 @@ class Tqe_Role {
     int Index = 0;
   };
   std::optional<ToolEntry> FindToolEntry(std::uint16_t itemId);
+
+  // Single values by server order. An index or value outside its field ends the message
+  // (RangeError); kinds and groups not listed change nothing. Each marks a running battle.
+  // Kind '>' status value index (0..27), then the status display; kind 'U' equipped art (0..14).
+  void SetStatusOrEquippedArt(int kind, int index, std::int64_t value);
+  // Group 100 basic skills (kind 1 level, 2 proficiency, 3 a fixed request), 181 martial-art
+  // entries (1 first byte, 2 level, 3 proficiency, 4 id, 5 a fixed request), 190 life skills
+  // (1 level, 2 proficiency, 3 a fixed request).
+  void SetSkillEntry(int group, int index, int kind, std::int64_t value);
+  // Used entries moved over empty ones; the art count stays.
+  void CompactMartialArts();
+  // Every entry of the art cleared (the count lowered for each), the list compacted and every
+  // equipped slot holding it emptied.
+  void DeleteMartialArt(std::uint16_t artId);
+  // The life skill (0..10) at the level with no proficiency; another index raises RangeError.
+  void ResetLifeSkill(int skill, std::uint8_t level);
+  // Every basic skill level times numerator / denominator, proficiency cleared.
+  void ScalePracticeSkills(int numerator, int denominator);
+  // Up to `count` items of the id in the state removed; the number removed.
+  int RemoveItemsOfId(std::uint16_t itemId, ItemState state, int count);
+  // Worn equipment (or a checked entry of lists 1 and 2) of the id, value and old sub-value takes
+  // the new sub-value; 0 wears it out, with its notices and its look taken off the own man.
+  void ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t oldSub, std::uint8_t newSub);
 
   // Pools to their maxima and every status value but 17 cleared.
   void RestoreAll();

@@ -1,0 +1,137 @@
+// The map's population and state replies: a fallen character, the answer to a scene event's
+// check, a man's motion state, the map window's markers, the hunters and a man's marks.
+#include <string>
+#include <utility>
+
+#include "client/qe_stage.h"
+#include "client/server_message_table.h"
+#include "core/errors.h"
+#include "core/qe_util.h"
+#include "messages/own_state_messages.h"
+#include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
+#include "world/scene/qe_scene.h"
+
+namespace xv {
+namespace {
+
+constexpr std::uint8_t kCharacterFellCode = 29;
+constexpr std::uint8_t kEventCheckAnswerCode = 129;
+constexpr std::uint8_t kManStateCode = 130;
+constexpr std::uint8_t kMapMarkersCode = 149;
+constexpr std::uint8_t kHunterStatesCode = 161;
+constexpr std::uint8_t kHuntersChaseOwnCode = 162;
+constexpr std::uint8_t kManMarksCode = 167;
+
+constexpr std::size_t kFellHeaderBytes = 14;  // id, remains kind, three values, item count
+constexpr std::size_t kFellItemBytes = 5;
+constexpr std::size_t kFigureBlockBytes = 50;
+constexpr std::size_t kHunterEntryBytes = 7;
+constexpr std::uint8_t kChaseKind = 1;
+constexpr std::uint8_t kAutoWorkStarted = 1;
+constexpr std::uint8_t kAutoWorkRepeating = 2;
+
+void RequireMapBytes(std::string_view rest, std::size_t size, std::uint8_t code) {
+  if (rest.size() < size)
+    throw RangeError("message " + std::to_string(code) + ": " + std::to_string(rest.size()) + " bytes where " +
+                     std::to_string(size) + " are read");
+}
+
+Tqe_Man* MapManOfId(std::int32_t id) {
+  Tqe_ManManager* men = ManManager();
+  return men ? men->ManAt(men->IndexOfId(id)) : nullptr;
+}
+
+}  // namespace
+
+void HandleCharacterFell(Tqe_StageCtrl& ctrl, std::string_view body) {
+  RequireMapBytes(body, kFellHeaderBytes, kCharacterFellCode);
+  const std::int32_t id = DWordOf(body);
+  const std::uint16_t kind = WordAt(body, 5);
+  const std::uint16_t a = WordAt(body, 7), b = WordAt(body, 9), c = WordAt(body, 11);
+  const std::size_t n = WordAt(body, 13);
+  const std::size_t figureAt = kFellHeaderBytes + kFellItemBytes * n;
+  RequireMapBytes(body, figureAt + kFigureBlockBytes, kCharacterFellCode);
+  if (kind != 0)
+    if (Tqe_BodyManager* bodies = Bodies()) bodies->AddBody(id, kind, c, b, a);
+  if (id != static_cast<std::int32_t>(ctrl.OwnId)) {
+    if (Tqe_ManManager* men = ManManager()) men->RemoveMan(id);
+    return;
+  }
+  // The own character: the item count and entries, then the state record, its name block cut.
+  Tqe_Role* role = Role();
+  if (!role) throw GameError("no own character record");
+  const std::string items(body.substr(kFellHeaderBytes - 2, 2 + kFellItemBytes * n));
+  const std::string record = items + std::string(body.substr(figureAt + kFigureBlockBytes));
+  role->ClearItemLists();
+  role->ApplyFullRecord(record);
+  if (Tqe_MenuHandler* manager = MenuHandler()) manager->PrevHit = nullptr;
+}
+
+void HandleEventCheckAnswer(Tqe_StageCtrl&, std::string_view body) {
+  RequireMapBytes(body, 1, kEventCheckAnswerCode);
+  const std::uint8_t answer = ByteAt0(body, 0);
+  if (answer < 1 || answer > 3) return;
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->ApplyEventBattleOutcome(answer == 1);
+}
+
+void HandleManState(Tqe_StageCtrl& ctrl, std::string_view body) {
+  RequireMapBytes(body, 6, kManStateCode);
+  const std::int32_t id = DWordOf(body);
+  const std::uint8_t state = ByteAt0(body, 4);
+  Tqe_Man* man = MapManOfId(id);
+  if (man) {
+    man->MotionState = state;
+    man->MotionSubState = ByteAt0(body, 5);
+  }
+  if (!man || id != static_cast<std::int32_t>(ctrl.OwnId)) return;
+  // The own man's gathering: a busy state marks the cursor's repeat, standing again repeats it.
+  Tqe_Cursor* cursor = GameCursor();
+  if (!cursor) return;
+  if (state >= 3 && state <= 6 && cursor->WorkStep == kAutoWorkStarted) cursor->WorkStep = kAutoWorkRepeating;
+  else if (state == 0 && cursor->WorkStep == kAutoWorkRepeating) cursor->BeginWork(true);
+}
+
+// The whole entries, at most ten, are the map window's markers; until that window exists there
+// is nothing to show them in, and the message ends here.
+void HandleMapMarkers(Tqe_StageCtrl&, std::string_view) {}
+
+void HandleHunterStates(Tqe_StageCtrl&, std::string_view body) {
+  for (; !body.empty(); body.remove_prefix(kHunterEntryBytes)) {
+    RequireMapBytes(body, kHunterEntryBytes, kHunterStatesCode);
+    if (Tqe_HunterManager* hunters = HunterManager())
+      hunters->SetHunterState(WordAt(body, 1), ByteAt0(body, 2), DWordOf(body.substr(3)));
+  }
+}
+
+void HandleHuntersChaseOwn(Tqe_StageCtrl& ctrl, std::string_view body) {
+  for (; !body.empty(); body.remove_prefix(2)) {
+    RequireMapBytes(body, 2, kHuntersChaseOwnCode);
+    if (Tqe_HunterManager* hunters = HunterManager())
+      hunters->SetHunterState(WordAt(body, 1), kChaseKind, static_cast<std::int32_t>(ctrl.OwnId));
+  }
+}
+
+void HandleManMarks(Tqe_StageCtrl&, std::string_view body) {
+  RequireMapBytes(body, 6, kManMarksCode);
+  Tqe_Man* man = MapManOfId(DWordOf(body));
+  if (!man) return;
+  const std::uint8_t which = ByteAt0(body, 4), value = ByteAt0(body, 5);
+  if (which == 1) man->MarkByte = value;
+  else if (which == 2) man->TitleNumber = value;
+}
+
+void RegisterMapStateHandlers() {
+  const std::pair<std::uint8_t, void (*)(Tqe_StageCtrl&, std::string_view)> handlers[] = {
+      {kCharacterFellCode, HandleCharacterFell},   {kEventCheckAnswerCode, HandleEventCheckAnswer},
+      {kManStateCode, HandleManState},             {kMapMarkersCode, HandleMapMarkers},
+      {kHunterStatesCode, HandleHunterStates},     {kHuntersChaseOwnCode, HandleHuntersChaseOwn},
+      {kManMarksCode, HandleManMarks},
+  };
+  for (const auto& [code, handler] : handlers) RegisterServerMessageHandler(code, handler);
+}
+
+}  // namespace xv

@@ -1,0 +1,38 @@
+// The stage controller's handlers of the own character's state updates and of the map's
+// population and state replies: they read the server's bodies with checked readers (a body cut
+// short ends its message, the entries before it applied) and call the own character, the
+// character table, the groups and the monsters.
+#pragma once
+
+#include <string_view>
+
+namespace xv {
+
+class Tqe_StageCtrl;
+
+// The own character's state.
+void HandleArtSlot(Tqe_StageCtrl& ctrl, std::string_view body);         // 110
+void HandleSlotValues(Tqe_StageCtrl& ctrl, std::string_view body);      // 114
+void HandleSkillValues(Tqe_StageCtrl& ctrl, std::string_view body);     // 118
+void HandleItemsGranted(Tqe_StageCtrl& ctrl, std::string_view body);    // 119
+void HandleSkillsDeleted(Tqe_StageCtrl& ctrl, std::string_view body);   // 122
+void HandleAttributes(Tqe_StageCtrl& ctrl, std::string_view body);      // 123
+void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body);       // 124
+void HandleEquipmentWear(Tqe_StageCtrl& ctrl, std::string_view body);   // 147
+void HandleItemUseStates(Tqe_StageCtrl& ctrl, std::string_view body);   // 153
+void HandleRoleRecord(Tqe_StageCtrl& ctrl, std::string_view body);      // 159
+// One of each sect item (53818..53842) taken from the own character.
+void RemoveSectItems(Tqe_StageCtrl& ctrl);
+void RegisterOwnStateHandlers();
+
+// The map's population and state.
+void HandleCharacterFell(Tqe_StageCtrl& ctrl, std::string_view body);     // 29
+void HandleEventCheckAnswer(Tqe_StageCtrl& ctrl, std::string_view body);  // 129
+void HandleManState(Tqe_StageCtrl& ctrl, std::string_view body);          // 130
+void HandleMapMarkers(Tqe_StageCtrl& ctrl, std::string_view body);        // 149
+void HandleHunterStates(Tqe_StageCtrl& ctrl, std::string_view body);      // 161
+void HandleHuntersChaseOwn(Tqe_StageCtrl& ctrl, std::string_view body);   // 162
+void HandleManMarks(Tqe_StageCtrl& ctrl, std::string_view body);          // 167
+void RegisterMapStateHandlers();
+
+}  // namespace xv

@@ -1,0 +1,206 @@
+// The own character's values that single server messages set: status values and equipped arts,
+// skill entries, deleted arts and life skills, practice-skill scaling, removed items and the
+// wear of equipment.
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "client/stage_services.h"
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/item_table.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+constexpr int kStatusKind = '>';
+constexpr int kEquippedArtKind = 'U';
+constexpr int kBasicSkillGroup = 100;
+constexpr int kArtEntryGroup = 181;
+constexpr int kLifeSkillGroup = 190;
+constexpr std::uint8_t kStateCodeMask = 0x7F;
+constexpr std::uint8_t kWornOutCheckedState = 2;
+constexpr std::uint8_t kEquipmentPending = 18;
+
+// The fixed requests some skill entries ask for, queued as they stand.
+constexpr std::string_view kBasicSkillRequest = "\x2D\x03";
+constexpr std::string_view kArtEntryRequest = "\x96\xCA";
+constexpr std::string_view kLifeSkillRequest = "\x31\x0C\x06";
+
+// A value outside [low, high] ends the message that carried it.
+template <typename T>
+T Checked(std::int64_t value, const char* what) {
+  if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+    throw RangeError(std::string(what) + " out of range: " + std::to_string(value));
+  return static_cast<T>(value);
+}
+
+std::size_t CheckedIndex(int index, std::size_t size, const char* what) {
+  if (index < 0 || static_cast<std::size_t>(index) >= size)
+    throw RangeError(std::string(what) + " index out of range: " + std::to_string(index));
+  return static_cast<std::size_t>(index);
+}
+
+void QueueFixedRequest(std::string_view request) {
+  if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(std::string(request));
+}
+
+void MarkBattleOfOwnCharacter() {
+  const RoleHooks& hooks = RoleHookSet();
+  const std::optional<int> battle = hooks.runningBattleKind ? hooks.runningBattleKind() : std::nullopt;
+  if (battle && hooks.markOwnCharacterChanged) hooks.markOwnCharacterChanged();
+}
+
+Bytes ItemNameOf(std::uint16_t id) { return ItemRecord(id).name.Text(); }
+
+constexpr std::string_view kWearingText = " 快要损坏"_gbk;
+constexpr std::string_view kWornMark = "!$*!"_gbk;
+constexpr std::string_view kWornText = "损坏"_gbk;
+constexpr std::string_view kWornInBattleText = " 在战斗中损坏"_gbk;
+
+}  // namespace
+
+void Tqe_Role::SetStatusOrEquippedArt(int kind, int index, std::int64_t value) {
+  if (kind == kStatusKind) {
+    Status[CheckedIndex(index, Status.size(), "status")] = Checked<std::int16_t>(value, "status value");
+    UpdateStatusFlags();
+  } else if (kind == kEquippedArtKind) {
+    EquippedArts[CheckedIndex(index, EquippedArts.size(), "equipped art")] =
+        Checked<std::uint16_t>(value, "equipped art");
+  }
+  MarkBattleOfOwnCharacter();
+}
+
+void Tqe_Role::SetSkillEntry(int group, int index, int kind, std::int64_t value) {
+  if (group == kBasicSkillGroup) {
+    RoleSkill& s = BasicSkills[CheckedIndex(index, BasicSkills.size(), "basic skill")];
+    if (kind == 1) s.Level = Checked<std::uint16_t>(value, "skill level");
+    else if (kind == 2) s.Proficiency = Checked<std::int32_t>(value, "skill proficiency");
+    else if (kind == 3) QueueFixedRequest(kBasicSkillRequest);
+  } else if (group == kArtEntryGroup) {
+    RoleMartialArt& a = MartialArts[CheckedIndex(index, MartialArts.size(), "martial art")];
+    if (kind == 1) a.First = Checked<std::uint8_t>(value, "art byte");
+    else if (kind == 2) a.Level = Checked<std::uint16_t>(value, "art level");
+    else if (kind == 3) a.Proficiency = Checked<std::int32_t>(value, "art proficiency");
+    else if (kind == 4) a.Id = Checked<std::uint16_t>(value, "art id");
+    else if (kind == 5) QueueFixedRequest(kArtEntryRequest);
+  } else if (group == kLifeSkillGroup) {
+    RoleLifeSkill& s = LifeSkills[CheckedIndex(index, LifeSkills.size(), "life skill")];
+    if (kind == 1) s.Level = Checked<std::uint8_t>(value, "life skill level");
+    else if (kind == 2) s.Proficiency = Checked<std::int32_t>(value, "life skill proficiency");
+    else if (kind == 3) QueueFixedRequest(kLifeSkillRequest);
+  }
+  MarkBattleOfOwnCharacter();
+}
+
+void Tqe_Role::CompactMartialArts() {
+  for (std::size_t i = 0; i + 1 < MartialArts.size(); ++i) {
+    if (MartialArts[i].Id != 0) continue;
+    for (std::size_t j = i + 1; j < MartialArts.size(); ++j) {
+      if (MartialArts[j].Id == 0) continue;
+      MartialArts[i] = MartialArts[j];
+      MartialArts[j] = RoleMartialArt{};
+      break;
+    }
+  }
+}
+
+void Tqe_Role::DeleteMartialArt(std::uint16_t artId) {
+  for (RoleMartialArt& a : MartialArts) {
+    if (a.Id != artId) continue;
+    a = RoleMartialArt{};
+    if (ArtCount > 0) --ArtCount;
+  }
+  CompactMartialArts();
+  for (std::uint16_t& slot : EquippedArts)
+    if (slot == artId) slot = 0;
+}
+
+void Tqe_Role::ResetLifeSkill(int skill, std::uint8_t level) {
+  RoleLifeSkill& s = LifeSkills[CheckedIndex(skill, LifeSkills.size(), "life skill")];
+  s.Level = level;
+  s.Proficiency = 0;
+}
+
+void Tqe_Role::ScalePracticeSkills(int numerator, int denominator) {
+  if (denominator == 0) return;
+  for (RoleSkill& s : BasicSkills) {
+    s.Level = static_cast<std::uint16_t>(s.Level * numerator / denominator);
+    s.Proficiency = 0;
+  }
+}
+
+int Tqe_Role::RemoveItemsOfId(std::uint16_t itemId, ItemState state, int count) {
+  const int listNumber = ListOfItem(itemId);
+  if (listNumber == 0) return 0;
+  RoleItemList& list = ItemList(listNumber);
+  int removed = 0;
+  for (int i = 0; i < list.Length && removed < count; ++i) {
+    RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
+    if (e.ItemId != itemId || (e.State & kStateCodeMask) != static_cast<std::uint8_t>(state)) continue;
+    e = RoleItemEntry{};
+    --list.Count;
+    --TotalItemCount;
+    ++removed;
+  }
+  return removed;
+}
+
+void Tqe_Role::ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t oldSub,
+                                  std::uint8_t newSub) {
+  const Bytes name = ItemNameOf(itemId);
+  if (newSub >= 1 && newSub <= 5) {
+    const Bytes warning = name + Bytes(kWearingText);
+    AddStageNote(warning, 1);
+    AddStageChatLine(warning, 0, 0, -1);
+  }
+  bool matched = false;
+  int wornSlot = 0;
+  for (std::size_t j = 0; j < Equipment.size(); ++j) {
+    RoleEquipmentSlot& slot = Equipment[j];
+    if (slot.State == kEquipmentPending) continue;
+    if (slot.ItemId != itemId || slot.Value != value || slot.SubValue != oldSub) continue;
+    if (newSub == 0) slot.ItemId = 0;
+    else slot.SubValue = newSub;
+    matched = true;
+    wornSlot = static_cast<int>(j) + 1;
+    break;
+  }
+  const int listNumber = ListOfItem(itemId);
+  if (!matched && (listNumber == 1 || listNumber == 2)) {
+    RoleItemList& list = ItemList(listNumber);
+    for (int i = 0; i < list.Length; ++i) {
+      RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
+      if (e.ItemId != itemId || e.Value != value || e.SubValue != oldSub ||
+          (e.State & kStateCodeMask) != kWornOutCheckedState)
+        continue;
+      if (newSub == 0) {
+        e = RoleItemEntry{};
+        --list.Count;
+        --TotalItemCount;
+      } else {
+        e.SubValue = newSub;
+      }
+      matched = true;
+      break;
+    }
+  }
+  if (!matched || newSub != 0) return;
+  AddStageNote(Bytes(kWornMark) + name + Bytes(kWornText), 2);
+  const RoleHooks& hooks = RoleHookSet();
+  const bool inBattle = hooks.runningBattleKind && hooks.runningBattleKind();
+  AddStageChatLine(name + Bytes(inBattle ? kWornInBattleText : kWornText), 0, 0, -1);
+  Tqe_ManManager* men = ManManager();
+  const int lookSlot = wornSlot != 0 ? wornSlot : ItemRecord(itemId).equipSlot;
+  if (men && men->OwnMan && lookSlot != 0) men->OwnMan->ClearLook(lookSlot);
+}
+
+}  // namespace xv

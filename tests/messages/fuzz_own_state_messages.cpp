@@ -1,0 +1,22 @@
+// Arbitrary bodies for the messages that change the own character's state and the map's
+// population, one world kept across inputs: a body is handled or refused with the game's error,
+// and nothing may read past it.
+#include <array>
+
+#include "messages/handler_fuzz_world.h"
+#include "messages/own_state_messages.h"
+
+namespace {
+
+constexpr std::array<xv::fuzz::Handler, 17> kHandlers = {
+    xv::HandleArtSlot,       xv::HandleSlotValues,   xv::HandleSkillValues,   xv::HandleItemsGranted,
+    xv::HandleSkillsDeleted, xv::HandleAttributes,   xv::HandleSectLeave,     xv::HandleEquipmentWear,
+    xv::HandleItemUseStates, xv::HandleRoleRecord,   xv::HandleCharacterFell, xv::HandleEventCheckAnswer,
+    xv::HandleManState,      xv::HandleMapMarkers,   xv::HandleHunterStates,  xv::HandleHuntersChaseOwn,
+    xv::HandleManMarks};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return xv::fuzz::RunHandlerInput(kHandlers, data, size);
+}
