@@ -14,17 +14,17 @@
 namespace xv {
 namespace {
 
-constexpr int kGroupRows = Tqe_Group::kMembers;
-constexpr int kDirections = 8;
+constexpr int kFormationRows = Tqe_Group::kMembers;
+constexpr int kGroupDirections = 8;
 // How far the free-cell search reaches around a member's formation point.
-constexpr int kFreeCellRings = 50;
-constexpr std::uint8_t kTileMapKind = 0;
-constexpr std::uint8_t kPictureSceneKind = 1;
-constexpr std::uint8_t kZoneKind = 6;
-constexpr std::uint8_t kHomeKind = 8;
+constexpr int kGroupFreeCellRings = 50;
+constexpr std::uint8_t kGroupTileMapKind = 0;
+constexpr std::uint8_t kGroupPictureSceneKind = 1;
+constexpr std::uint8_t kGroupZoneKind = 6;
+constexpr std::uint8_t kGroupHomeKind = 8;
 
 // Row n - 1 holds the formation of n members, by the leader's direction, member by member.
-constexpr FormationOffset kTileFormations[kGroupRows][8][Tqe_Group::kMembers] = {
+constexpr FormationOffset kGroupTileFormations[kFormationRows][8][Tqe_Group::kMembers] = {
     {{{0, 45}},
      {{34, 34}},
      {{45, 0}},
@@ -74,7 +74,7 @@ constexpr FormationOffset kTileFormations[kGroupRows][8][Tqe_Group::kMembers] = 
      {{-33, -23}, {-38, -3}, {-41, 25}, {-74, -22}, {-74, -6}, {-76, 22}},
      {{-45, 7}, {-30, 30}, {-7, 45}, {-75, 38}, {-60, 60}, {-38, 75}}},
 };
-constexpr FormationOffset kSceneFormations[kGroupRows][8][Tqe_Group::kMembers] = {
+constexpr FormationOffset kGroupSceneFormations[kFormationRows][8][Tqe_Group::kMembers] = {
     {{{0, 60}},
      {{45, 45}},
      {{60, 0}},
@@ -126,7 +126,7 @@ constexpr FormationOffset kSceneFormations[kGroupRows][8][Tqe_Group::kMembers] =
 };
 
 // Where the members stand when the whole group is put at one point.
-constexpr FormationOffset kPlacementOffsets[Tqe_Group::kMembers] = {{8, 0},  {-8, 0}, {4, 6},
+constexpr FormationOffset kGroupPlacementOffsets[Tqe_Group::kMembers] = {{8, 0},  {-8, 0}, {4, 6},
                                                                     {-4, -6}, {-4, 6}, {4, -6}};
 
 Tqe_Man* GroupManOfId(std::int32_t id) {
@@ -146,7 +146,7 @@ Tqe_MsgSender* GroupSender() {
   return stage ? stage->MsgSender() : nullptr;
 }
 
-std::int32_t ClampAtZero(std::int32_t v) { return std::max(v, 0); }
+std::int32_t GroupClampAtZero(std::int32_t v) { return std::max(v, 0); }
 
 }  // namespace
 
@@ -254,25 +254,25 @@ void Tqe_Group::RemoveMember(std::int32_t manId) {
 }
 
 FormationOffset Tqe_Group::FormationFor(bool tileMap, int memberCount, int direction, int k) {
-  if (memberCount < 1 || memberCount > kGroupRows || direction < 0 || direction >= kDirections || k < 0 ||
+  if (memberCount < 1 || memberCount > kFormationRows || direction < 0 || direction >= kGroupDirections || k < 0 ||
       k >= memberCount)
     return {};
-  const auto& table = tileMap ? kTileFormations : kSceneFormations;
+  const auto& table = tileMap ? kGroupTileFormations : kGroupSceneFormations;
   return table[memberCount - 1][direction][k];
 }
 
 std::vector<GroupMember> Tqe_Group::FormationPoints(std::uint8_t sceneKind, std::int32_t x, std::int32_t y,
                                                     std::uint8_t direction) const {
-  const bool tileMap = sceneKind == kTileMapKind;
+  const bool tileMap = sceneKind == kGroupTileMapKind;
   const bool formed =
-      tileMap || sceneKind == kPictureSceneKind || sceneKind == kZoneKind || sceneKind == kHomeKind;
+      tileMap || sceneKind == kGroupPictureSceneKind || sceneKind == kGroupZoneKind || sceneKind == kGroupHomeKind;
   std::vector<GroupMember> points;
   for (int k = 0; k < MemberCount; ++k) {
     GroupMember m{static_cast<std::uint32_t>(Members[static_cast<std::size_t>(k)]), 0, 0};
     if (formed) {
       const FormationOffset o = FormationFor(tileMap, MemberCount, direction, k);
-      m.x = ClampAtZero(x + o.dx);
-      m.y = ClampAtZero(y + o.dy);
+      m.x = GroupClampAtZero(x + o.dx);
+      m.y = GroupClampAtZero(y + o.dy);
     }
     points.push_back(m);
   }
@@ -308,10 +308,10 @@ void Tqe_Group::MoveGroupZone(std::int32_t x, std::int32_t y) { Walk(x, y, true)
 std::vector<GroupMember> Tqe_Group::PlacementPoints(std::int32_t x, std::int32_t y) const {
   std::vector<GroupMember> points;
   for (int k = 0; k < MemberCount; ++k) {
-    const FormationOffset o = kPlacementOffsets[k];
+    const FormationOffset o = kGroupPlacementOffsets[k];
     // A point at the map's edge must not go below 0: the message carries unsigned words.
-    points.push_back({static_cast<std::uint32_t>(Members[static_cast<std::size_t>(k)]), ClampAtZero(x + o.dx),
-                      ClampAtZero(y + o.dy)});
+    points.push_back({static_cast<std::uint32_t>(Members[static_cast<std::size_t>(k)]), GroupClampAtZero(x + o.dx),
+                      GroupClampAtZero(y + o.dy)});
   }
   return points;
 }

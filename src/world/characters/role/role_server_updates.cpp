@@ -21,84 +21,84 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr int kStatusKind = '>';
-constexpr int kEquippedArtKind = 'U';
-constexpr int kBasicSkillGroup = 100;
-constexpr int kArtEntryGroup = 181;
-constexpr int kLifeSkillGroup = 190;
-constexpr std::uint8_t kStateCodeMask = 0x7F;
-constexpr std::uint8_t kWornOutCheckedState = 2;
-constexpr std::uint8_t kEquipmentPending = 18;
+constexpr int kUpdateStatusKind = '>';
+constexpr int kUpdateEquippedArtKind = 'U';
+constexpr int kUpdateBasicSkillGroup = 100;
+constexpr int kUpdateArtEntryGroup = 181;
+constexpr int kUpdateLifeSkillGroup = 190;
+constexpr std::uint8_t kUpdateStateCodeMask = 0x7F;
+constexpr std::uint8_t kUpdateWornOutCheckedState = 2;
+constexpr std::uint8_t kUpdateEquipmentPending = 18;
 
 // The fixed requests some skill entries ask for, queued as they stand.
-constexpr std::string_view kBasicSkillRequest = "\x2D\x03";
-constexpr std::string_view kArtEntryRequest = "\x96\xCA";
-constexpr std::string_view kLifeSkillRequest = "\x31\x0C\x06";
+constexpr std::string_view kUpdateBasicSkillRequest = "\x2D\x03";
+constexpr std::string_view kUpdateArtEntryRequest = "\x96\xCA";
+constexpr std::string_view kUpdateLifeSkillRequest = "\x31\x0C\x06";
 
 // A value outside [low, high] ends the message that carried it.
 template <typename T>
-T Checked(std::int64_t value, const char* what) {
+T UpdateChecked(std::int64_t value, const char* what) {
   if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
     throw RangeError(std::string(what) + " out of range: " + std::to_string(value));
   return static_cast<T>(value);
 }
 
-std::size_t CheckedIndex(int index, std::size_t size, const char* what) {
+std::size_t UpdateCheckedIndex(int index, std::size_t size, const char* what) {
   if (index < 0 || static_cast<std::size_t>(index) >= size)
     throw RangeError(std::string(what) + " index out of range: " + std::to_string(index));
   return static_cast<std::size_t>(index);
 }
 
-void QueueFixedRequest(std::string_view request) {
+void UpdateQueueFixedRequest(std::string_view request) {
   if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(std::string(request));
 }
 
-void MarkBattleOfOwnCharacter() {
+void UpdateMarkBattleOfOwnCharacter() {
   const RoleHooks& hooks = RoleHookSet();
   const std::optional<int> battle = hooks.runningBattleKind ? hooks.runningBattleKind() : std::nullopt;
   if (battle && hooks.markOwnCharacterChanged) hooks.markOwnCharacterChanged();
 }
 
-Bytes ItemNameOf(std::uint16_t id) { return ItemRecord(id).name.Text(); }
+Bytes UpdateItemNameOf(std::uint16_t id) { return ItemRecord(id).name.Text(); }
 
-constexpr std::string_view kWearingText = " 快要损坏"_gbk;
-constexpr std::string_view kWornMark = "!$*!"_gbk;
-constexpr std::string_view kWornText = "损坏"_gbk;
-constexpr std::string_view kWornInBattleText = " 在战斗中损坏"_gbk;
+constexpr std::string_view kUpdateWearingText = " 快要损坏"_gbk;
+constexpr std::string_view kUpdateWornMark = "!$*!"_gbk;
+constexpr std::string_view kUpdateWornText = "损坏"_gbk;
+constexpr std::string_view kUpdateWornInBattleText = " 在战斗中损坏"_gbk;
 
 }  // namespace
 
 void Tqe_Role::SetStatusOrEquippedArt(int kind, int index, std::int64_t value) {
-  if (kind == kStatusKind) {
-    Status[CheckedIndex(index, Status.size(), "status")] = Checked<std::int16_t>(value, "status value");
+  if (kind == kUpdateStatusKind) {
+    Status[UpdateCheckedIndex(index, Status.size(), "status")] = UpdateChecked<std::int16_t>(value, "status value");
     UpdateStatusFlags();
-  } else if (kind == kEquippedArtKind) {
-    EquippedArts[CheckedIndex(index, EquippedArts.size(), "equipped art")] =
-        Checked<std::uint16_t>(value, "equipped art");
+  } else if (kind == kUpdateEquippedArtKind) {
+    EquippedArts[UpdateCheckedIndex(index, EquippedArts.size(), "equipped art")] =
+        UpdateChecked<std::uint16_t>(value, "equipped art");
   }
-  MarkBattleOfOwnCharacter();
+  UpdateMarkBattleOfOwnCharacter();
 }
 
 void Tqe_Role::SetSkillEntry(int group, int index, int kind, std::int64_t value) {
-  if (group == kBasicSkillGroup) {
-    RoleSkill& s = BasicSkills[CheckedIndex(index, BasicSkills.size(), "basic skill")];
-    if (kind == 1) s.Level = Checked<std::uint16_t>(value, "skill level");
-    else if (kind == 2) s.Proficiency = Checked<std::int32_t>(value, "skill proficiency");
-    else if (kind == 3) QueueFixedRequest(kBasicSkillRequest);
-  } else if (group == kArtEntryGroup) {
-    RoleMartialArt& a = MartialArts[CheckedIndex(index, MartialArts.size(), "martial art")];
-    if (kind == 1) a.First = Checked<std::uint8_t>(value, "art byte");
-    else if (kind == 2) a.Level = Checked<std::uint16_t>(value, "art level");
-    else if (kind == 3) a.Proficiency = Checked<std::int32_t>(value, "art proficiency");
-    else if (kind == 4) a.Id = Checked<std::uint16_t>(value, "art id");
-    else if (kind == 5) QueueFixedRequest(kArtEntryRequest);
-  } else if (group == kLifeSkillGroup) {
-    RoleLifeSkill& s = LifeSkills[CheckedIndex(index, LifeSkills.size(), "life skill")];
-    if (kind == 1) s.Level = Checked<std::uint8_t>(value, "life skill level");
-    else if (kind == 2) s.Proficiency = Checked<std::int32_t>(value, "life skill proficiency");
-    else if (kind == 3) QueueFixedRequest(kLifeSkillRequest);
+  if (group == kUpdateBasicSkillGroup) {
+    RoleSkill& s = BasicSkills[UpdateCheckedIndex(index, BasicSkills.size(), "basic skill")];
+    if (kind == 1) s.Level = UpdateChecked<std::uint16_t>(value, "skill level");
+    else if (kind == 2) s.Proficiency = UpdateChecked<std::int32_t>(value, "skill proficiency");
+    else if (kind == 3) UpdateQueueFixedRequest(kUpdateBasicSkillRequest);
+  } else if (group == kUpdateArtEntryGroup) {
+    RoleMartialArt& a = MartialArts[UpdateCheckedIndex(index, MartialArts.size(), "martial art")];
+    if (kind == 1) a.First = UpdateChecked<std::uint8_t>(value, "art byte");
+    else if (kind == 2) a.Level = UpdateChecked<std::uint16_t>(value, "art level");
+    else if (kind == 3) a.Proficiency = UpdateChecked<std::int32_t>(value, "art proficiency");
+    else if (kind == 4) a.Id = UpdateChecked<std::uint16_t>(value, "art id");
+    else if (kind == 5) UpdateQueueFixedRequest(kUpdateArtEntryRequest);
+  } else if (group == kUpdateLifeSkillGroup) {
+    RoleLifeSkill& s = LifeSkills[UpdateCheckedIndex(index, LifeSkills.size(), "life skill")];
+    if (kind == 1) s.Level = UpdateChecked<std::uint8_t>(value, "life skill level");
+    else if (kind == 2) s.Proficiency = UpdateChecked<std::int32_t>(value, "life skill proficiency");
+    else if (kind == 3) UpdateQueueFixedRequest(kUpdateLifeSkillRequest);
   }
-  MarkBattleOfOwnCharacter();
+  UpdateMarkBattleOfOwnCharacter();
 }
 
 void Tqe_Role::CompactMartialArts() {
@@ -125,7 +125,7 @@ void Tqe_Role::DeleteMartialArt(std::uint16_t artId) {
 }
 
 void Tqe_Role::ResetLifeSkill(int skill, std::uint8_t level) {
-  RoleLifeSkill& s = LifeSkills[CheckedIndex(skill, LifeSkills.size(), "life skill")];
+  RoleLifeSkill& s = LifeSkills[UpdateCheckedIndex(skill, LifeSkills.size(), "life skill")];
   s.Level = level;
   s.Proficiency = 0;
 }
@@ -145,7 +145,7 @@ int Tqe_Role::RemoveItemsOfId(std::uint16_t itemId, ItemState state, int count) 
   int removed = 0;
   for (int i = 0; i < list.Length && removed < count; ++i) {
     RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
-    if (e.ItemId != itemId || (e.State & kStateCodeMask) != static_cast<std::uint8_t>(state)) continue;
+    if (e.ItemId != itemId || (e.State & kUpdateStateCodeMask) != static_cast<std::uint8_t>(state)) continue;
     e = RoleItemEntry{};
     --list.Count;
     --TotalItemCount;
@@ -156,9 +156,9 @@ int Tqe_Role::RemoveItemsOfId(std::uint16_t itemId, ItemState state, int count) 
 
 void Tqe_Role::ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t oldSub,
                                   std::uint8_t newSub) {
-  const Bytes name = ItemNameOf(itemId);
+  const Bytes name = UpdateItemNameOf(itemId);
   if (newSub >= 1 && newSub <= 5) {
-    const Bytes warning = name + Bytes(kWearingText);
+    const Bytes warning = name + Bytes(kUpdateWearingText);
     AddStageNote(warning, 1);
     AddStageChatLine(warning, 0, 0, -1);
   }
@@ -166,7 +166,7 @@ void Tqe_Role::ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std
   int wornSlot = 0;
   for (std::size_t j = 0; j < Equipment.size(); ++j) {
     RoleEquipmentSlot& slot = Equipment[j];
-    if (slot.State == kEquipmentPending) continue;
+    if (slot.State == kUpdateEquipmentPending) continue;
     if (slot.ItemId != itemId || slot.Value != value || slot.SubValue != oldSub) continue;
     if (newSub == 0) slot.ItemId = 0;
     else slot.SubValue = newSub;
@@ -180,7 +180,7 @@ void Tqe_Role::ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std
     for (int i = 0; i < list.Length; ++i) {
       RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
       if (e.ItemId != itemId || e.Value != value || e.SubValue != oldSub ||
-          (e.State & kStateCodeMask) != kWornOutCheckedState)
+          (e.State & kUpdateStateCodeMask) != kUpdateWornOutCheckedState)
         continue;
       if (newSub == 0) {
         e = RoleItemEntry{};
@@ -194,10 +194,10 @@ void Tqe_Role::ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std
     }
   }
   if (!matched || newSub != 0) return;
-  AddStageNote(Bytes(kWornMark) + name + Bytes(kWornText), 2);
+  AddStageNote(Bytes(kUpdateWornMark) + name + Bytes(kUpdateWornText), 2);
   const RoleHooks& hooks = RoleHookSet();
   const bool inBattle = hooks.runningBattleKind && hooks.runningBattleKind();
-  AddStageChatLine(name + Bytes(inBattle ? kWornInBattleText : kWornText), 0, 0, -1);
+  AddStageChatLine(name + Bytes(inBattle ? kUpdateWornInBattleText : kUpdateWornText), 0, 0, -1);
   Tqe_ManManager* men = ManManager();
   const int lookSlot = wornSlot != 0 ? wornSlot : ItemRecord(itemId).equipSlot;
   if (men && men->OwnMan && lookSlot != 0) men->OwnMan->ClearLook(lookSlot);
