@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
@@ -54,6 +56,11 @@ std::string SceneReportText() {
   }
   if (const Tqe_ManManager* men = ManManager(); men && men->OwnMan) {
     out += "own " + std::to_string(men->OwnMan->GetX()) + " " + std::to_string(men->OwnMan->GetY()) + "\n";
+    if (const Tqe_Role* role = Role()) {
+      const Tqe_GroupManager* groups = GroupManager();
+      out += "role money " + std::to_string(role->Money) + " party " + std::to_string(role->GetPartyId()) +
+             " group " + std::to_string(groups ? groups->OwnGroup : 0) + "\n";
+    }
     out += MenLines(*men);
   }
   return out;

@@ -174,7 +174,8 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
     nameHex += kDigits[c & 15];
   }
   EXPECT_EQ(ReadAll(scene), "map 1000\nkind 0\nname " + nameHex +
-                                "\ntile map 40 30\nmap size 1920 1440\nview 800 600\nown 1200 900\n");
+                                "\ntile map 40 30\nmap size 1920 1440\nview 800 600\nown 1200 900\n"
+                                "role money 1000 party 0 group 0\n");
 
   EXPECT_EQ(ComparePicture(login, "login_screen.ppm"), "");
   // The sample tile map at noon (the play mode's clock): ground, water, coast, peak and objects
@@ -248,7 +249,8 @@ TEST(EndToEnd, MapChangeIntoTheSamplePictureScene) {
             0)
       << session.ClientErrors();
   EXPECT_EQ(ReadAll(scene), "map 1305\nkind 1\nname " + HexOf("西夏市街"_gbk) +
-                                "\ntile map 40 30\npicture scene 1305 40 30\nmap size 800 600\nview 0 0\nown 400 300\n");
+                                "\ntile map 40 30\npicture scene 1305 40 30\nmap size 800 600\nview 0 0\nown 400 300\n"
+                                "role money 1000 party 0 group 0\n");
   EXPECT_EQ(ComparePicture(picture, "picture_scene.ppm"), "");
   const std::string report = session.Report();
   const std::size_t change = report.find("picture: the own character goes into the picture scene 1305");
@@ -292,6 +294,33 @@ TEST(EndToEnd, MapChangeIntoThePictureSceneAndBack) {
   EXPECT_EQ(count("map entry done\n"), 3) << report;
   EXPECT_EQ(report.find("placed at"), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The server's group scene: a party leader comes onto the map, the attribute message sets the
+// own money and party, the party's announcement puts the own character into the leader's walking
+// group, and the own character's state messages follow; the scene report holds the result.
+TEST(EndToEnd, AttributeMessagesReachTheOwnCharacterAndHisGroupFormsAroundTheLeader) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "group"}), "");
+  constexpr int kLongRun = 1200;
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kLongRun, {}, std::to_string(kLongRun) + ":" + scene.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"group: the own money and party set", "group: the party announced",
+                           "group: the leader's follow order"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const std::string table = ReadAll(scene);
+  EXPECT_NE(table.find("role money 123456 party 5 group 20011\n"), std::string::npos) << table;
+  EXPECT_NE(table.find("man 20011 at 1100 900"), std::string::npos) << table;
+  for (const char* code : {"message 28", "message 69", "message 123", "message 130", "message 153", "message 161",
+                           "message 167"})
+    EXPECT_EQ(session.ClientErrors().find(code), std::string::npos) << session.ClientErrors();
 }
 
 // The same frame when the server's clock says midnight: the day light darkens and tints it.

@@ -217,6 +217,22 @@ TEST_F(GroupsTest, PlacementAndHaltReportTheMembersAroundOnePoint) {
   EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("07 02 04 00 02 00 06 2C 01 00 00 0C 00 02 00 2D 01 00 00 00 00 02 00")});
 }
 
+TEST_F(GroupsTest, AGroupWalksAtItsSlowestMansSpeed) {
+  Tqe_GroupManager& groups = *GroupManager();
+  Tqe_Group& g = *groups.GroupAt(groups.AddGroup(400, ""));
+  g.AddMember(kOwnId);
+  g.AddMember(401);
+  ManOf(400).Speed = 300;
+  ManOf(401).Speed = 120;
+  Own().Speed = 260;
+  EXPECT_EQ(groups.GroupWalkSpeed(Own()), 120);
+  ManManager()->RemoveMan(401);  // a member off the map is not read
+  EXPECT_EQ(groups.GroupWalkSpeed(Own()), 260);
+  Tqe_Man& loner = ManOf(500);
+  loner.Speed = 999;
+  EXPECT_EQ(groups.GroupWalkSpeed(loner), 999);
+}
+
 TEST_F(GroupsTest, RebuildWalksEveryManBelowTopAndFindsTheOwnGroup) {
   Tqe_PartyManager& parties = *PartyManager();
   parties.PartyAt(parties.AddParty(7))->SetLeader(400, "Seven");

@@ -75,8 +75,41 @@ ServerScene BackScene() {
            {kBackMs + kReadyAfterMs, play::kSceneReady, {}, "back: scene ready"}}};
 }
 
+ServerScene GroupScene(std::uint32_t ownId) {
+  using namespace group_scene;
+  ManFields leader;
+  leader.x = 1100;
+  leader.y = 900;
+  leader.direction = 6;
+  leader.name = Gbk("领队");
+  fixture::PlayerFields leaderPlayer;
+  leaderPlayer.name = Gbk("领队");
+  leaderPlayer.party = kPartyId;
+  const std::uint16_t map = play::kStartMap;
+  constexpr std::uint8_t kMoneyCode = 60, kPartyCode = 75;
+
+  ServerScene scene{"group", {}};
+  scene.steps.push_back({200, 64, BodyWriter().U32(kLeaderId).Raw(fixture::PlayerRecord(leaderPlayer)).Body(),
+                         "group: the leader's player record"});
+  scene.steps.push_back({250, 2, ManEntry(kLeaderId, map, fixture::ManRecordFull(leader)),
+                         "group: the leader comes onto the map"});
+  scene.steps.push_back({300, 123,
+                         BodyWriter().U8(kMoneyCode).Flagged(kMoney).U8(kPartyCode).Flagged(kPartyId).Body(),
+                         "group: the own money and party set"});
+  scene.steps.push_back({350, 69, BodyWriter().U16(kPartyId).U32(kLeaderId).Text8("同行").Body(),
+                         "group: the party announced"});
+  scene.steps.push_back({400, 153, BodyWriter().U8(5).U32(ownId).U8(25).Body(), "group: the own speed raised"});
+  scene.steps.push_back({450, 167, BodyWriter().U32(kLeaderId).U8(2).U8(3).Body(), "group: the leader's title"});
+  scene.steps.push_back({500, 130, BodyWriter().U32(kLeaderId).U8(0).U8(0).Body(), "group: the leader stands"});
+  scene.steps.push_back({550, 161, BodyWriter().U16(1).U8(1).U32(ownId).Body(), "group: a hunter chases"});
+  scene.steps.push_back({600, 28, BodyWriter().U16(kFollowX).U16(kFollowY).Body(), "group: the leader's follow order"});
+  return scene;
+}
+
 }  // namespace
 
-std::vector<ServerScene> PlayScenes(std::uint32_t ownId) { return {PlayersScene(ownId), PictureScene(), BackScene()}; }
+std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
+  return {PlayersScene(ownId), PictureScene(), BackScene(), GroupScene(ownId)};
+}
 
 }  // namespace xv::test_server

@@ -42,4 +42,16 @@ inline constexpr int kBackMs = 600;
 inline constexpr int kReadyAfterMs = 50;
 }  // namespace map_change_scenes
 
+// The group scene: a party leader comes onto the map (64, 2), the own character's money and
+// party are set (123), the party is announced (69), so the own character walks in the leader's
+// group; its speed (153), the leader's title (167) and stance (130), a hunter (161), and the
+// leader's follow order (28) that the own character walks.
+namespace group_scene {
+inline constexpr std::uint32_t kLeaderId = 20011;
+inline constexpr std::uint16_t kPartyId = 5;
+inline constexpr std::uint32_t kMoney = 123456;
+inline constexpr std::uint16_t kFollowX = 1301;  // an odd sum: the own man walks to x + 1
+inline constexpr std::uint16_t kFollowY = 1000;
+}  // namespace group_scene
+
 }  // namespace xv::test_server

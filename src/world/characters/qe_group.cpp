@@ -388,6 +388,16 @@ void Tqe_GroupManager::Clear() {
   OwnGroup = 0;
 }
 
+std::int32_t Tqe_GroupManager::GroupWalkSpeed(const Tqe_Man& man) const {
+  std::int32_t speed = man.Speed;
+  const Tqe_Group* group = man.InGroup ? GroupOfLeader(man.GroupId) : nullptr;
+  if (!group) return speed;
+  if (const Tqe_Man* leader = GroupManOfId(group->LeaderId)) speed = std::min(speed, leader->Speed);
+  for (int k = 0; k < group->MemberCount; ++k)
+    if (const Tqe_Man* m = GroupManOfId(group->Members[static_cast<std::size_t>(k)])) speed = std::min(speed, m->Speed);
+  return speed;
+}
+
 bool Tqe_GroupManager::OwnOutsideOwnGroup() const {
   const Tqe_Group* group = OwnGroupOf();
   const std::int32_t own = GroupOwnId();

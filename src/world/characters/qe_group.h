@@ -15,6 +15,7 @@
 namespace xv {
 
 struct GroupMember;
+class Tqe_Man;
 
 struct Tqe_Party {
   static constexpr std::size_t kNameRoom = 20;
@@ -132,6 +133,10 @@ class Tqe_GroupManager {
   void Rebuild();
   // Every group freed (their men's links cleared); run before the men go at a map change.
   void Clear();
+
+  // The speed a man walks at in his group: the lowest of his own, his leader's and his fellow
+  // members' (those on the map); his own outside a group or when the group cannot be read.
+  std::int32_t GroupWalkSpeed(const Tqe_Man& man) const;
 
   // The group the own man leads or belongs to: its leader's id, 0 for none.
   Tqe_Group* OwnGroupOf() const { return OwnGroup != 0 ? GroupOfLeader(OwnGroup) : nullptr; }
