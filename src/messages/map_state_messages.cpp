@@ -18,6 +18,7 @@
 namespace xv {
 namespace {
 
+constexpr std::uint8_t kFollowWalkCode = 28;
 constexpr std::uint8_t kCharacterFellCode = 29;
 constexpr std::uint8_t kEventCheckAnswerCode = 129;
 constexpr std::uint8_t kManStateCode = 130;
@@ -46,6 +47,37 @@ Tqe_Man* MapManOfId(std::int32_t id) {
 }
 
 }  // namespace
+
+FollowRoutes& FollowRouteSet() {
+  static FollowRoutes routes;
+  return routes;
+}
+
+void HandleFollowWalk(Tqe_StageCtrl&, std::string_view body) {
+  RequireMapBytes(body, 4, kFollowWalkCode);
+  std::int32_t x = WordAt(body, 1);
+  const std::int32_t y = WordAt(body, 3);
+  if ((x + y) % 2 != 0) ++x;  // walk targets lie on even sums
+  // Only a member of a walking group who does not lead it follows its leader.
+  const Tqe_Man* own = ManManager() ? ManManager()->OwnMan : nullptr;
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  if (!own || !own->InGroup || own->IsGroupLeader || !scene) return;
+  const FollowRoutes& routes = FollowRouteSet();
+  switch (scene->SceneKind) {
+    case 0:
+      if (routes.tileMap) routes.tileMap(x, y);
+      return;
+    case 1:
+      if (routes.scene) routes.scene(x, y);
+      return;
+    case 6:
+    case 8:
+      if (routes.gridMap) routes.gridMap(x, y);
+      return;
+    default:
+      return;
+  }
+}
 
 void HandleCharacterFell(Tqe_StageCtrl& ctrl, std::string_view body) {
   RequireMapBytes(body, kFellHeaderBytes, kCharacterFellCode);
@@ -126,7 +158,8 @@ void HandleManMarks(Tqe_StageCtrl&, std::string_view body) {
 
 void RegisterMapStateHandlers() {
   const std::pair<std::uint8_t, void (*)(Tqe_StageCtrl&, std::string_view)> handlers[] = {
-      {kCharacterFellCode, HandleCharacterFell},   {kEventCheckAnswerCode, HandleEventCheckAnswer},
+      {kFollowWalkCode, HandleFollowWalk},         {kCharacterFellCode, HandleCharacterFell},
+      {kEventCheckAnswerCode, HandleEventCheckAnswer},
       {kManStateCode, HandleManState},             {kMapMarkersCode, HandleMapMarkers},
       {kHunterStatesCode, HandleHunterStates},     {kHuntersChaseOwnCode, HandleHuntersChaseOwn},
       {kManMarksCode, HandleManMarks},

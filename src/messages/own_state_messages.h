@@ -4,6 +4,8 @@
 // character table, the groups and the monsters.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace xv {
@@ -26,6 +28,13 @@ void RemoveSectItems(Tqe_StageCtrl& ctrl);
 void RegisterOwnStateHandlers();
 
 // The map's population and state.
+// The own man's route to a follow order by the scene kind (tile maps, picture scenes, zone and
+// home maps), filled by the character table's route planning; an unset one follows nothing.
+struct FollowRoutes {
+  std::function<void(std::int32_t x, std::int32_t y)> tileMap, scene, gridMap;
+};
+FollowRoutes& FollowRouteSet();
+void HandleFollowWalk(Tqe_StageCtrl& ctrl, std::string_view body);        // 28
 void HandleCharacterFell(Tqe_StageCtrl& ctrl, std::string_view body);     // 29
 void HandleEventCheckAnswer(Tqe_StageCtrl& ctrl, std::string_view body);  // 129
 void HandleManState(Tqe_StageCtrl& ctrl, std::string_view body);          // 130

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr std::array<xv::fuzz::Handler, 17> kHandlers = {
+constexpr std::array<xv::fuzz::Handler, 18> kHandlers = {
     xv::HandleArtSlot,       xv::HandleSlotValues,   xv::HandleSkillValues,   xv::HandleItemsGranted,
     xv::HandleSkillsDeleted, xv::HandleAttributes,   xv::HandleSectLeave,     xv::HandleEquipmentWear,
     xv::HandleItemUseStates, xv::HandleRoleRecord,   xv::HandleCharacterFell, xv::HandleEventCheckAnswer,
     xv::HandleManState,      xv::HandleMapMarkers,   xv::HandleHunterStates,  xv::HandleHuntersChaseOwn,
-    xv::HandleManMarks};
+    xv::HandleManMarks,      xv::HandleFollowWalk};
 
 }  // namespace
 

@@ -87,6 +87,7 @@ TEST_F(OwnStateMessagesTest, BodiesCutShortEndTheirMessageAfterTheWholeEntries) 
       {"153 empty", HandleItemUseStates, Bytes()},
       {"153 speed without its level", HandleItemUseStates, FromHex("05 4D 00 00 00")},
       {"159 a figure block only", HandleRoleRecord, Bytes(50, '\0')},
+      {"28 without its y", HandleFollowWalk, FromHex("65 00 32")},
       {"29 without its item count", HandleCharacterFell, FromHex("4D 00 00 00 00 00 00 00 00 00 00 00")},
       {"29 items without the name block", HandleCharacterFell, Bytes(12, '\0') + FromHex("01 00") + Bytes(5, '\0')},
       {"129 empty", HandleEventCheckAnswer, Bytes()},
@@ -304,6 +305,37 @@ TEST_F(OwnStateMessagesTest, AFallenCharacterLeavesOrTheOwnItemsAreReadAgain) {
   EXPECT_EQ(r.Equipment[0].ItemId, 0);
   EXPECT_EQ(r.Money, 999u);
   ASSERT_NE(ManManager()->OwnMan, nullptr);
+}
+
+TEST_F(OwnStateMessagesTest, AFollowOrderWalksAGroupMemberButNotItsLeader) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> tile, scene, grid;
+  FollowRouteSet().tileMap = [&tile](std::int32_t x, std::int32_t y) { tile.emplace_back(x, y); };
+  FollowRouteSet().scene = [&scene](std::int32_t x, std::int32_t y) { scene.emplace_back(x, y); };
+  FollowRouteSet().gridMap = [&grid](std::int32_t x, std::int32_t y) { grid.emplace_back(x, y); };
+  const Bytes order = BodyWriter().U16(101).U16(50).Body();
+  HandleFollowWalk(Ctrl(), order);  // no group: ignored
+  Tqe_GroupManager& groups = *GroupManager();
+  groups.AddGroup(20001, "");
+  groups.AddMemberTo(20001, kOwnId);
+  HandleFollowWalk(Ctrl(), order);
+  Scene().SceneKind = 1;
+  HandleFollowWalk(Ctrl(), BodyWriter().U16(100).U16(50).Body());
+  Scene().SceneKind = 8;
+  HandleFollowWalk(Ctrl(), order);
+  Scene().SceneKind = 3;
+  HandleFollowWalk(Ctrl(), order);  // other kinds: nothing
+  using Points = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  EXPECT_EQ(tile, (Points{{102, 50}})) << "an odd sum moves x one on";
+  EXPECT_EQ(scene, (Points{{100, 50}}));
+  EXPECT_EQ(grid, (Points{{102, 50}}));
+  // The leader of his own group does not follow.
+  Scene().SceneKind = 0;
+  groups.Clear();
+  groups.AddGroup(kOwnId, "");
+  groups.AddMemberTo(kOwnId, 20001);
+  HandleFollowWalk(Ctrl(), order);
+  EXPECT_EQ(tile.size(), 1u);
+  FollowRouteSet() = {};
 }
 
 TEST_F(OwnStateMessagesTest, ManStatesMarksAndHunters) {
