@@ -253,6 +253,14 @@ void RegisterWorldServices() {
   // The camera leads a walking own character.
   MapViewLinkSet().ownWalkDirection = [] { return ManManager() ? ManManager()->OwnWalkDirection() : -1; };
   FillPlayerHooks(s);
+  // The group the own man leads follows his repeated scene-change request.
+  SceneHookSet().partySceneChange = [](bool, std::uint16_t map, std::uint16_t x, std::uint16_t y,
+                                       std::uint8_t direction) {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_GroupManager* groups = GroupManager();
+    if (Tqe_Group* group = men && groups ? groups->GroupOfLeader(men->OwnId) : nullptr)
+      group->PlaceGroup(map, x, direction, y);
+  };
   // The screens ask whether a battle or a mini-game holds the scene.
   ScreensHooks().sceneMode = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };
   // The item grids read the own character's lists; the arena rule reads the own man's map.

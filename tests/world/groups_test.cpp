@@ -213,6 +213,11 @@ TEST_F(GroupsTest, PlacementAndHaltReportTheMembersAroundOnePoint) {
   EXPECT_EQ(placed[0][0], '\x2F');
   // After the action serial: map, byte, then (id, 508, 300) and (id, 492, 300).
   EXPECT_EQ(placed[0].substr(5), FromHex("19 05 02 2C 01 00 00 FC 01 2C 01 2D 01 00 00 EC 01 2C 01"));
+  // The own leader's repeated scene change takes his group along.
+  SceneHookSet().partySceneChange(false, 1305, 500, 300, 2);
+  const std::vector<Bytes> again = Sent();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].substr(5), placed[0].substr(5)) << "the same placement with the next action serial";
   g.ReportHalt(4, 2, 6);  // a point at the map's corner: the members' words never go below 0
   EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("07 02 04 00 02 00 06 2C 01 00 00 0C 00 02 00 2D 01 00 00 00 00 02 00")});
 }
