@@ -263,6 +263,13 @@ TEST_F(GroupsTest, RebuildWalksEveryManBelowTopAndFindsTheOwnGroup) {
   EXPECT_TRUE(g->HasMember(402));
   EXPECT_EQ(GroupManager()->OwnGroup, 400);
 
+  // A party without a known leader makes no group (and no man of id 0).
+  parties.PartyAt(parties.AddParty(8))->SetLeader(0, "Nobody");
+  PlayerOf(401).PartyId = 8;
+  GroupManager()->Rebuild();
+  EXPECT_EQ(ManManager()->IndexOfId(0), -1);
+  EXPECT_EQ(GroupManager()->GroupOfLeader(0), nullptr);
+
   // The map change clears the groups before the men go; the next scene entry rebuilds them.
   Services().clearOldMap();
   EXPECT_EQ(GroupManager()->Count(), 0);

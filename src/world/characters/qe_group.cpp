@@ -369,7 +369,8 @@ void Tqe_GroupManager::Rebuild() {
     if (!player || player->PartyId == 0) continue;
     const int p = parties->IndexOfId(player->PartyId);
     const Tqe_Party* party = parties->PartyAt(p);
-    if (!party) continue;
+    // A party whose leader the player table does not know has no man to lead a group.
+    if (!party || party->LeaderId == 0) continue;
     if (!marked[static_cast<std::size_t>(p)]) {
       marked[static_cast<std::size_t>(p)] = true;
       const int slot = AddGroup(party->LeaderId, party->Name);
