@@ -21,6 +21,7 @@
 #include "platform/backend.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "screens/qe_control_form.h"
 #include "platform/sdl_message_box.h"
 #include "screens/qe_note_form.h"
 #include "windows/server_list.h"
@@ -80,6 +81,13 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     sceneSaves = *parsed;
   }
   if (script->byFrame.empty() && saves.empty() && sceneSaves.empty()) return std::nullopt;
+  // Saved frames show the control bar's clock: it reads the frame count from a fixed noon, so
+  // the same run draws the same pictures.
+  xv::ControlFormServices().localTime = [&platform] {
+    const std::uint64_t seconds = platform.timer().Ticks() / 50;
+    xv::platform::LocalDateTime t{2026, 6, 1, 12, static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
+    return t;
+  };
   // The picture is taken as presented, before the cursor goes onto the back surface.
   hooks.frame.drawCursor = [&platform, script, saves, sceneSaves, drawCursor = std::move(hooks.frame.drawCursor)](
                                xv::platform::BackSurface& back) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "screens/qe_control_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -62,6 +63,11 @@ std::string SceneReportText() {
              " group " + std::to_string(groups ? groups->OwnGroup : 0) + "\n";
     }
     out += MenLines(*men);
+  }
+  if (const Tqe_ControlForm* bar = ControlForm()) {
+    out += "bar place " + Hex(bar->PlaceName) + "\n";
+    if (const auto& own = ControlFormServices().own; own && own())
+      out += "bar position " + ControlPositionText(own()->x, own()->y) + "\n";
   }
   return out;
 }

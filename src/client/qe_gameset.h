@@ -126,6 +126,10 @@ class Tqe_GameSet {
   std::array<std::uint8_t, kKeepBlockBSize> KeepBlockB{};
   std::vector<std::uint16_t> DroppedResourceIds;
 
+  // The world channel's last text and how often it was repeated since.
+  Bytes LastWorldChat;
+  std::uint8_t WorldChatRepeats = 0;
+
   // The control bar's chat channel and caption as last set by the settings.
   std::uint8_t ChatChannel = 2;
   Bytes ChatChannelCaption;

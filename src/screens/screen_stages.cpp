@@ -7,6 +7,7 @@
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "screens/qe_birthday_pops.h"
+#include "screens/qe_control_form.h"
 #include "screens/qe_login_form.h"
 #include "screens/qe_new_role_form.h"
 #include "screens/qe_note_form.h"
@@ -160,6 +161,7 @@ void RegisterScreens() {
   ConnectDialogServices(services);
   ConnectLoginServices(services);
   ConnectNoteFormServices();
+  ConnectControlForm();
 }
 
 }  // namespace xv

@@ -15,6 +15,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/shared_windows.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/control_bar_links.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -261,6 +262,7 @@ void RegisterWorldServices() {
     if (Tqe_Group* group = men && groups ? groups->GroupOfLeader(men->OwnId) : nullptr)
       group->PlaceGroup(map, x, direction, y);
   };
+  ConnectControlBarToWorld();
   // The screens ask whether a battle or a mini-game holds the scene.
   ScreensHooks().sceneMode = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };
   // The item grids read the own character's lists; the arena rule reads the own man's map.

@@ -175,11 +175,12 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   }
   EXPECT_EQ(ReadAll(scene), "map 1000\nkind 0\nname " + nameHex +
                                 "\ntile map 40 30\nmap size 1920 1440\nview 800 600\nown 1200 900\n"
-                                "role money 1000 party 0 group 0\n");
+                                "role money 1000 party 0 group 0\n" +
+                                "bar place " + nameHex + "\nbar position  1200,  900\n");
 
   EXPECT_EQ(ComparePicture(login, "login_screen.ppm"), "");
   // The sample tile map at noon (the play mode's clock): ground, water, coast, peak and objects
-  // in depth order around the own character.
+  // in depth order around the own character, the control bar with the place name and position.
   EXPECT_EQ(ComparePicture(world, "tile_map_noon.ppm"), "");
   const std::string report = session.Report();
   EXPECT_NE(report.find("login sample"), std::string::npos) << report;

@@ -277,6 +277,95 @@ void AddWorldStagePictures(Catalogue& c) {
   c.Add("yu030", Buttons(f, 32, 32, 2, "mail"));
 }
 
+// A gauge: a horizontal blend from a dark to a bright shade of its colour.
+Picture Gauge(int w, int h, Rgb colour) {
+  Picture p(w, h);
+  for (int x = 0; x < w; ++x) {
+    const int k = 120 + 135 * x / std::max(1, w - 1);
+    const Rgb shade{static_cast<std::uint8_t>(colour.r * k / 255), static_cast<std::uint8_t>(colour.g * k / 255),
+                    static_cast<std::uint8_t>(colour.b * k / 255)};
+    for (int y = 0; y < h; ++y) p.Set(x, y, ToRgb565(y == 0 || y == h - 1 ? colour : shade));
+  }
+  return p;
+}
+
+// A sunken frame for a gauge or an input line.
+Picture Sunken(int w, int h, Rgb fill) {
+  Picture p = Solid(w, h, fill);
+  p.Bevel(0, 0, w, h, false);
+  return p;
+}
+
+// A status icon: a coloured disc with a letter.
+Picture Icon(FontFace& f, Rgb colour, std::string_view letter) {
+  Picture p(17, 17);
+  p.Ellipse(0, 0, 17, 17, ToRgb565(colour));
+  p.TextCentred(f, 0, 0, 17, 17, letter, 11, kLight);
+  return p;
+}
+
+// The control bar: status panels, row panels, chat line, clock plate, gauges, toggles and page
+// buttons, and the channel and whisper-target windows.
+void AddControlBarPictures(Catalogue& c) {
+  FontFace& f = c.font();
+  constexpr Rgb kBarDark{58, 48, 40}, kBarLight{120, 98, 72};
+  Picture chatLine(638, 22);
+  chatLine.Gradient(0, 0, 638, 22, kBarLight, kBarDark);
+  chatLine.FillRect(97, 2, 277, 18, kBoxFill);
+  c.Add("yu001", chatLine);
+
+  Picture rows(384, 86);
+  rows.Gradient(0, 0, 384, 86, kBarDark, kBarLight);
+  for (int i = 0; i < 8; ++i) {
+    rows.Bevel(28 + 42 * i - 1, 5, 38, 38, false);
+    rows.Bevel(28 + 42 * i - 1, 45, 38, 38, false);
+  }
+  c.Add("yu003", rows);
+  const auto plate = [&](int w, int h) {
+    Picture p(w, h);
+    p.Gradient(0, 0, w, h, kBarLight, kBarDark);
+    p.Bevel(0, 0, w, h, true);
+    return p;
+  };
+  c.Add("yu009", plate(162, 108));
+  c.Add("yu010", plate(162, 66));
+  c.Add("yu002", plate(384, 31));
+  c.Add("yu022", Sunken(146, 21, {30, 26, 22}));
+  c.Add("yu023", Sunken(37, 24, {30, 26, 22}));
+  const Rgb kJing{60, 170, 60}, kQi{200, 40, 30}, kShen{200, 170, 40}, kInner{50, 80, 210};
+  c.Add("yu016", Gauge(136, 15, kJing));
+  c.Add("yu017", Gauge(136, 15, kQi));
+  c.Add("yu014", Gauge(136, 15, kShen));
+  c.Add("yu015", Gauge(136, 15, kInner));
+  c.Add("yu020", Gauge(31, 18, kJing));
+  c.Add("yu021", Gauge(31, 18, kQi));
+  c.Add("yu018", Gauge(31, 18, kShen));
+  c.Add("yu019", Gauge(31, 18, kInner));
+  for (int n = 48; n <= 57; ++n) c.Add("yu0" + std::to_string(n), Gauge(136, 15, {150, 40, 160}));
+  const char* const kIconLetters[] = {"F", "W", "$", "S", "G", "L", "X"};
+  for (int i = 0; i < 7; ++i)
+    c.Add("yu04" + std::to_string(1 + i), Icon(f, {static_cast<std::uint8_t>(60 + 25 * i), 90, 140}, kIconLetters[i]));
+  Picture clock = plate(252, 66);
+  clock.FillRect(138, 22, 48, 19, kBoxFill);
+  c.Add("yu008", clock);
+  c.Add("yu011", Buttons(f, 19, 19, 2, "+"));
+  c.Add("yu004", Buttons(f, 21, 31, 2, "="));
+  c.Add("yu007", Buttons(f, 19, 19, 2, "L"));
+  c.Add("yu006", Buttons(f, 19, 18, 2, "B"));
+  c.Add("yu026", Buttons(f, 18, 18, 2, "^"));
+  c.Add("yu024", Buttons(f, 17, 18, 2, "^"));
+  c.Add("yu025", Buttons(f, 17, 18, 2, "v"));
+  c.Add("yu027", Buttons(f, 13, 11, 2, "<"));
+  c.Add("yu028", Buttons(f, 13, 11, 2, ">"));
+  c.Add("pagenum", Sunken(26, 20, {30, 26, 22}));
+  c.Add("add016", Panel(f, 90, 170, ""));
+  c.Add("ivt002", Form(f, 205, 142, "", {{43, 50, 100, 20, true}}, {}));
+  c.Add("ivt003", Buttons(f, 48, 20, 2, "OK"));
+  c.Add("ivt004", Buttons(f, 48, 20, 2, "Cancel"));
+  c.Add("ivt005", Buttons(f, 17, 20, 2, "v"));
+  c.Add("ivt006", Panel(f, 106, 200, ""));
+}
+
 // A track strip: a sunken groove the width of the picture.
 Picture Track(int w, int h, Rgb colour) {
   Picture p = Solid(w, h, colour);
@@ -323,6 +412,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   AddDialogPictures(c);
   AddNewCharacterPictures(c);
   AddWorldStagePictures(c);
+  AddControlBarPictures(c);
   AddListControlPictures(c);
   return c.Take();
 }

@@ -293,6 +293,19 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
              std::to_string(sums.size()) + " bytes)");
       return {};
     }
+    case kChannelChat: {
+      const std::uint8_t channel = in.U8();
+      const std::uint8_t links = in.U8();
+      if (!in.ok() || channel == 0xFF || m.body.size() < 2u + links * 5u) break;
+      const std::string_view text = std::string_view(m.body).substr(2u + links * 5u);
+      report(who + "chat channel " + std::to_string(channel) + " " + std::string(text));
+      // The line comes back from a staff id, without links, on the channel it went out on.
+      Bytes line(1, static_cast<char>(channel));
+      for (int i = 0; i < 4; ++i) line += static_cast<char>((kChatEchoSender >> (8 * i)) & 0xFF);
+      line += '\0';
+      line += text;
+      return {Record(kChatLine, line)};
+    }
     default:
       break;
   }

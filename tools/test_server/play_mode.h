@@ -39,6 +39,11 @@ inline constexpr std::uint8_t kChecksumReport = 116;
 inline constexpr std::uint8_t kMapEntryDone = 114;
 inline constexpr std::uint8_t kRequestByte = 118;
 inline constexpr std::uint8_t kKeepAlive = 0xAA;
+// Channel chat from the client (code, channel byte, link block, text) and the chat line the
+// server sends (code, channel, sender id, link block, text); the echo comes from a staff id.
+inline constexpr std::uint8_t kChannelChat = 2;
+inline constexpr std::uint8_t kChatLine = 4;
+inline constexpr std::uint32_t kChatEchoSender = 351;
 
 // The entry marker of a new account whose passwords are not set yet.
 inline constexpr char kNewAccountMarker[] = "%&wen!elor*#";

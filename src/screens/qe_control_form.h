@@ -1,0 +1,184 @@
+// Tqe_ControlForm: the bar along the bottom of the world screen: the own character's gauges and
+// status icons, the clock, position, game date and place name, the chat input with its channels
+// and history, the quick buttons and hot-key cells with their pages, and the bar's toggles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/byte_string.h"
+#include "platform/clock.h"
+#include "screens/control_bar_widgets.h"
+#include "ui/qe_button.h"
+#include "ui/qe_editor.h"
+#include "ui/qe_form.h"
+
+namespace xv {
+
+inline constexpr int kControlStates = 27;  // the own character's numbered states 1..27
+inline constexpr int kChatHistorySize = 20;
+inline constexpr std::uint32_t kChatThrottleMs = 2000;
+inline constexpr int kChatInputLimit = 84;
+
+// What the bar shows and the chat rules read of the own character, taken once per use.
+struct ControlBarOwn {
+  std::uint16_t jing = 0, maxJing = 0;
+  std::int32_t qi = 0, maxQi = 0;
+  std::uint16_t shen = 0, maxShen = 0;
+  std::int32_t innerForce = 0, maxInnerForce = 0;
+  std::array<std::int16_t, kControlStates + 1> states{};  // 1..27; 0 unused
+  std::int32_t x = 0, y = 0;
+  std::int32_t mapId = 0;
+  std::int32_t food = 0, water = 0;
+  std::int64_t money = 0;
+  std::int32_t goodEvil = 0, learningPoints = 0;
+  std::int64_t combatExp = 0;
+  bool pregnant = false;
+  Bytes name;
+  std::uint32_t experience = 0;
+  bool waterExempt = false;  // either of the two exemption flags
+  bool noThirst = false;     // the advanced skills' flag or an active item effect
+  std::int32_t sectId = 0, orgId = 0, teamValue = 0;
+  bool inCart = false;
+};
+
+// The scene controller's game clock: year, month and day (0-based), double-hour 0..11, quarter.
+struct ControlBarDate {
+  std::int32_t year = 0, month = 0, day = 0, hour = 0, quarter = 0;
+};
+
+// What the bar asks of the world and the windows above the screens; an empty hook answers
+// with the default beside it.
+struct ControlFormHooks {
+  std::function<std::optional<ControlBarOwn>()> own;             // none: nothing drawn of him
+  std::function<std::pair<int, int>()> displayOffset;            // (0, 0)
+  std::function<std::optional<ControlBarDate>()> gameDate;       // none: no date drawn
+  std::function<std::optional<std::int32_t>()> secondLogTop;     // none: no second log
+  std::function<Bytes(int state)> stateName;                     // empty
+  // The local time of the clock and of the date hover (the wall clock).
+  std::function<platform::LocalDateTime()> localTime;
+  // Chat: the connection's modes, the jail rule, the player table, the nearby ids.
+  std::function<bool()> transferMode;                            // false
+  std::function<bool()> crossServer;                             // false
+  std::function<bool(std::int32_t mapId)> isJailMap;             // false
+  std::function<std::optional<std::int32_t>(std::string_view name)> playerIdByName;
+  std::function<std::optional<Bytes>(std::int32_t id)> onlinePlayerName;
+  std::function<std::vector<std::uint32_t>()> visibleManIds;     // none
+  std::function<void(std::string_view text)> ownChatBubble;
+  std::function<void(int water)> setWater;
+  // The ship control window takes whisper targets while it is shown (true: taken).
+  std::function<bool(std::int32_t id)> shipTakesTarget;
+  std::function<bool(std::string_view name)> shipTakesTargetByName;
+};
+ControlFormHooks& ControlFormServices();
+
+// Texts of the bar, kept apart so they can be checked alone.
+std::string ControlPositionText(std::int32_t x, std::int32_t y);
+Bytes ControlDateText(const ControlBarDate& date);
+// The filled width of a gauge W wide.
+std::int32_t GaugeFill(std::int64_t value, std::int64_t maximum, std::int32_t width);
+
+class Tqe_ControlForm : public Tqe_Form {
+ public:
+  Tqe_ControlForm();
+
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+
+  void OpenChannelPop();
+  void ToggleExpand();
+  void ToggleShortcutRows();
+  void CycleNoteForm2();
+  void ToggleBirdPicture();
+  Bytes StatusText() const;
+  bool HasStatus() const;
+  bool IsEventFourMap() const;
+  void DrawEventTexts();
+
+  // Chat.
+  void SendChat();
+  void HistoryBack();
+  void HistoryForward();
+  Bytes CensorText(std::string_view text, std::string_view upper) const;
+  void SelectChannel(std::uint8_t index);
+  void SetChannel(std::uint8_t index);
+  void SetTalkTargetByName(bool accepted, std::string_view name);
+  void SetTalkTarget(std::int32_t playerId);
+  std::uint8_t Channel() const { return ChannelButton->ChannelIndex; }
+
+  // Quick pages.
+  void PreviousQuickPage();
+  void NextQuickPage();
+  void AddQuickCommand(std::int16_t menuNumber);
+  void QuickButtonClicked(std::int32_t menuNumber);
+  void DropQuickButton(Tqe_TagButton& dragged, Tqe_GrBasic* target);
+  // The buttons of the current quick page from the settings.
+  void LoadQuickButtons();
+
+  Tqe_Button* ChannelPopButton = nullptr;
+  Tqe_Button* QuickUpButton = nullptr;
+  Tqe_Button* QuickDownButton = nullptr;
+  Tqe_Button* ShortcutPrevButton = nullptr;
+  Tqe_Button* ShortcutNextButton = nullptr;
+  Tqe_Button* ExpandButton = nullptr;
+  Tqe_Button* RowsButton = nullptr;
+  Tqe_Button* NoteForm2Button = nullptr;
+  Tqe_Button* BirdToggleButton = nullptr;
+  Tqe_Editor* ChatInput = nullptr;
+  Tqe_BirdButton* Bird = nullptr;
+  Tqe_DlgButton* ChannelButton = nullptr;
+  std::array<Tqe_TagButton*, 8> QuickButtons{};
+  std::array<Tqe_GrBasic*, 8> HotKeyCells{};
+
+  std::uint32_t LastChatTick = 0;
+  std::int32_t HistoryIndex = 0;
+  std::array<Bytes, kChatHistorySize> History{};
+  std::uint8_t SmallPanel = 0;
+  std::uint8_t RowsHidden = 0;
+  std::uint8_t SecondLogState = 0;
+  std::int32_t WhisperTarget = 0;
+  bool NumbersShown = false;
+  Bytes PlaceName;
+  // Event counter of message 169.
+  std::uint8_t EventShown = 0;
+  std::uint8_t EventKind = 0;
+  std::uint16_t EventRemaining = 0;
+
+ private:
+  void DrawStatusPanel();
+  void DrawGauge(int gauge, std::int32_t x, std::int32_t y, bool small) const;
+  void DrawGaugeLabel(int gauge, std::int32_t x, std::int32_t y) const;
+  void DrawHoverTexts(std::int32_t mx, std::int32_t my);
+  void PlaceRows();
+  // The channel step of SendChat; false for a stop.
+  bool ChannelStep(const Bytes& text, const Bytes& upper);
+  bool NormalChannel(std::uint8_t channel, const Bytes& text, const Bytes& censored);
+  bool CrossServerChannel(std::uint8_t channel, const Bytes& text, const Bytes& censored);
+  bool RoomChannel(std::uint8_t channel, const Bytes& text, const Bytes& censored);
+  void SendNearby(const Bytes& censored, const Bytes& text, const Bytes& line);
+  bool WhisperChannel(const Bytes& text, const Bytes& censored, bool room);
+  bool RepeatRuleAllows(const Bytes& text);
+  void Echo(std::string_view tag, const Bytes& text, int kind, int linkFlag);
+  std::optional<ControlBarOwn> own_;
+};
+
+// The one control bar of the world stage.
+Tqe_ControlForm* ControlForm();
+Tqe_ControlForm& CreateControlForm();
+void DestroyControlForm();
+
+// The world stage's channel pop-up, whisper-partner pop-up and whisper-target window.
+Tqe_ChannelPop* ChannelPopWindow();
+Tqe_TalkerPop* TalkerPopWindow();
+Tqe_SelectTalkerForm* SelectTalkerForm();
+
+// Registers the bar with the world stage's shown windows and fills the hooks of the stage
+// controller and the settings that name the bar.
+void ConnectControlForm();
+
+}  // namespace xv

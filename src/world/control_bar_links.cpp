@@ -1,0 +1,87 @@
+#include "world/control_bar_links.h"
+
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "screens/qe_control_form.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
+
+namespace xv {
+namespace {
+
+const Tqe_Player* OwnPlayerEntry(std::int32_t ownId) {
+  const Tqe_PlayerManager* players = PlayerManager();
+  return players ? players->PlayerAt(players->IndexOfId(ownId)) : nullptr;
+}
+
+std::optional<ControlBarOwn> OwnForControlBar() {
+  const Tqe_ManManager* men = ManManager();
+  const Tqe_Man* man = men ? men->OwnMan : nullptr;
+  const Tqe_Role* role = Role();
+  if (man == nullptr || role == nullptr) return std::nullopt;
+  ControlBarOwn o;
+  o.jing = role->Jing, o.maxJing = role->MaxJing;
+  o.qi = role->Qi, o.maxQi = role->MaxQi;
+  o.shen = role->Shen, o.maxShen = role->MaxShen;
+  o.innerForce = role->InnerForce, o.maxInnerForce = role->MaxInnerForce;
+  for (int s = 1; s <= kControlStates && s < Tqe_Role::kStatusValues; ++s)
+    o.states[static_cast<std::size_t>(s)] = role->Status[static_cast<std::size_t>(s)];
+  o.x = man->GetX();
+  o.y = man->GetY();
+  o.mapId = man->MapId;
+  o.food = role->Fullness;
+  o.water = role->Drink;
+  o.money = role->Money;
+  o.goodEvil = role->Morality;
+  o.learningPoints = role->LearningPoints;
+  o.combatExp = role->Experience;
+  o.name = man->GetName();
+  o.experience = role->Experience;
+  o.orgId = role->GetOrgId();
+  if (const Tqe_Player* own = OwnPlayerEntry(man->Id)) {
+    o.sectId = own->FactionId;
+    o.teamValue = own->PartyId;
+  }
+  o.inCart = role->CartId != 0;
+  return o;
+}
+
+}  // namespace
+
+void ConnectControlBarToWorld() {
+  ControlFormHooks& h = ControlFormServices();
+  h.own = OwnForControlBar;
+  h.displayOffset = [] {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene ? std::pair<int, int>(scene->CoordOffsetX, scene->CoordOffsetY) : std::pair<int, int>(0, 0);
+  };
+  h.gameDate = []() -> std::optional<ControlBarDate> {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (scene == nullptr) return std::nullopt;
+    return ControlBarDate{scene->GameYear, scene->GameMonth, scene->GameDay, scene->DoubleHour, scene->DoubleHourStep};
+  };
+  h.transferMode = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().TransferMode; };
+  h.crossServer = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().CrossServerMode; };
+  h.playerIdByName = [](std::string_view name) -> std::optional<std::int32_t> {
+    const Tqe_PlayerManager* players = PlayerManager();
+    const Tqe_Player* p = players ? players->PlayerAt(players->IndexOfName(name)) : nullptr;
+    if (p == nullptr) return std::nullopt;
+    return p->Id;
+  };
+  h.onlinePlayerName = [](std::int32_t id) -> std::optional<Bytes> {
+    const Tqe_PlayerManager* players = PlayerManager();
+    const Tqe_Player* p = players ? players->PlayerAt(players->IndexOfId(id)) : nullptr;
+    if (p == nullptr) return std::nullopt;
+    return p->Name;
+  };
+  h.setWater = [](int water) {
+    if (Tqe_Role* role = Role()) role->Drink = static_cast<std::uint8_t>(water < 0 ? 0 : water);
+  };
+  SceneHookSet().setMapName = [](std::string_view name) {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->PlaceName = Bytes(name);
+  };
+}
+
+}  // namespace xv
