@@ -238,7 +238,8 @@ TEST(EndToEnd, ScriptedPlayersComeWalkAndLeave) {
 
 // The server's map change (8) takes the own character from the tile map into the sample picture
 // scene 1305, and its go-ahead (49) is acknowledged as after the world entry; the last frame
-// shows the yard: ground, floor, posts and lamp among the characters, the banner on top.
+// shows the yard: ground, floor, posts and lamp among the characters, the banner on top, the
+// control bar with the scene's name.
 TEST(EndToEnd, MapChangeIntoTheSamplePictureScene) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "picture"}), "");
@@ -251,7 +252,8 @@ TEST(EndToEnd, MapChangeIntoTheSamplePictureScene) {
       << session.ClientErrors();
   EXPECT_EQ(ReadAll(scene), "map 1305\nkind 1\nname " + HexOf("西夏市街"_gbk) +
                                 "\ntile map 40 30\npicture scene 1305 40 30\nmap size 800 600\nview 0 0\nown 400 300\n"
-                                "role money 1000 party 0 group 0\n");
+                                "role money 1000 party 0 group 0\n" +
+                                "bar place " + HexOf("西夏市街"_gbk) + "\nbar position   400,  300\n");
   EXPECT_EQ(ComparePicture(picture, "picture_scene.ppm"), "");
   const std::string report = session.Report();
   const std::size_t change = report.find("picture: the own character goes into the picture scene 1305");
