@@ -14,6 +14,7 @@
 #include "resources/surface_view.h"
 #include "ui/qe_button.h"
 #include "core/code_convert.h"
+#include "core/errors.h"
 #include "core/file_version.h"
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
@@ -111,22 +112,31 @@ void Tqe_StageCtrl::Tick() {
   Ready = true;
   while (commute_->HasReceivedRecords()) {
     const ReceivedRecord record = commute_->TakeReceivedRecord();
-    try {
-      DispatchServerMessage(record.code, record.body);
-    } catch (const std::exception& e) {
-      LogError("message " + std::to_string(record.code) + " dropped (" + e.what() + "), " +
-               std::to_string(record.body.size()) +
-               " bytes: " + HexDump(record.body, kLoggedBodyBytes));
-    } catch (...) {
-      LogError("message " + std::to_string(record.code) + " dropped, " +
-               std::to_string(record.body.size()) +
-               " bytes: " + HexDump(record.body, kLoggedBodyBytes));
-    }
+    HandleReceivedRecord(record.code, record.body);
   }
   commute_->FlushSendQueues();
   commute_->FlushOutputBuffers();
   if (hooks_.processWindowQueues) hooks_.processWindowQueues();
   RunStageTimers();
+}
+
+Tqe_StageCtrl::RecordOutcome Tqe_StageCtrl::HandleReceivedRecord(std::uint8_t code, std::string_view body) {
+  const auto dropped = [&](const std::string& why) {
+    LogError("message " + std::to_string(code) + " dropped" + why + ", " + std::to_string(body.size()) +
+             " bytes: " + HexDump(body, kLoggedBodyBytes));
+  };
+  try {
+    DispatchServerMessage(code, body);
+    return RecordOutcome::Handled;
+  } catch (const GameError& e) {
+    dropped(std::string(" (") + e.what() + ")");
+    return RecordOutcome::Refused;
+  } catch (const std::exception& e) {
+    dropped(std::string(" (") + e.what() + ")");
+  } catch (...) {
+    dropped("");
+  }
+  return RecordOutcome::Faulted;
 }
 
 void Tqe_StageCtrl::DispatchServerMessage(std::uint8_t code, std::string_view body) {

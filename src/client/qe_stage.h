@@ -89,6 +89,13 @@ class Tqe_StageCtrl {
   // follows), flushes the send queues and output buffer, runs the window queues.
   void Tick();
   void DispatchServerMessage(std::uint8_t code, std::string_view body);
+  // How one received record ended: handled (or dropped by the dispatch table), refused by its
+  // handler with one of the game's errors, or failed with anything else, which is a fault of
+  // the handler rather than of the record.
+  enum class RecordOutcome : std::uint8_t { Handled, Refused, Faulted };
+  // One received record as the frame tick hands it over: a failure is logged with the code and
+  // a hex dump of the body, and ends only this record.
+  RecordOutcome HandleReceivedRecord(std::uint8_t code, std::string_view body);
   void DrawStage(platform::BackSurface& back);
 
   // The stage's surface-bound objects, rebuilt at every surface initialisation.
