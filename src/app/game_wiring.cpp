@@ -4,11 +4,15 @@
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/rooms/vex_work.h"
 #include "features/travel/ods_cart_manager.h"
+#include "client/qe_stage.h"
+#include "messages/character_messages.h"
 #include "messages/child_route.h"
+#include "messages/own_state_messages.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"
 #include "resources/surface_view.h"
 #include "screens/login_marker.h"
+#include "screens/qe_note_form.h"
 #include "screens/screen_stages.h"
 #include "screens/shared_dialogs.h"
 #include "ui/create_ui_system.h"
@@ -16,6 +20,7 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/server_list.h"
 #include "world/scene/world_parts.h"
 
 namespace xv::app {
@@ -69,6 +74,18 @@ void RegisterWorldPartMakers() {
   RegisterRoomsWorldParts();
   SetWorldPartMaker(WorldPart::ChildRoutes,
                     {[](std::uint32_t) { CreateChildRoutes(); }, [] { DestroyChildRoutes(); }});
+}
+
+void RegisterGameHandlers() {
+  Tqe_StageCtrl::RegisterLoginAndChatHandlers();
+  Tqe_StageCtrl::RegisterWorldEntryHandlers();
+  ConnectNoteFormServices();
+  RegisterCharacterHandlers();
+  RegisterPlayerHandlers();
+  RegisterOwnStateHandlers();
+  RegisterMapStateHandlers();
+  RegisterGeneralServerLists();
+  RegisterServerListHandlers();
 }
 
 }  // namespace xv::app

@@ -15,4 +15,7 @@ void FreeGameHooks();
 // carts, children's routes, advanced skills, work areas).
 void RegisterWorldPartMakers();
 
+// Every handler of server messages the game registers at start-up, above the client core's own.
+void RegisterGameHandlers();
+
 }  // namespace xv::app

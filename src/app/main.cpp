@@ -16,15 +16,11 @@
 #include "app/scene_report.h"
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
-#include "messages/character_messages.h"
-#include "messages/own_state_messages.h"
 #include "platform/backend.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "screens/qe_control_form.h"
 #include "platform/sdl_message_box.h"
-#include "screens/qe_note_form.h"
-#include "windows/server_list.h"
 #include "world/world_services.h"
 
 namespace {
@@ -42,19 +38,6 @@ void ShowFatal(const std::string& text) {
   } else {
     xv::platform::StderrMessageBox().Show(kTitle, text);
   }
-}
-
-// The handlers of server messages that live above the client core.
-void RegisterMessageHandlers() {
-  xv::Tqe_StageCtrl::RegisterLoginAndChatHandlers();
-  xv::Tqe_StageCtrl::RegisterWorldEntryHandlers();
-  xv::ConnectNoteFormServices();
-  xv::RegisterCharacterHandlers();
-  xv::RegisterPlayerHandlers();
-  xv::RegisterOwnStateHandlers();
-  xv::RegisterMapStateHandlers();
-  xv::RegisterGeneralServerLists();
-  xv::RegisterServerListHandlers();
 }
 
 // XV_INPUT_SCRIPT, XV_SAVE_FRAME (run_script.h) and XV_SAVE_SCENE (scene_report.h): the steps run after each presented frame,
@@ -144,7 +127,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "xiaverse: %s\n", error->c_str());
       return 2;
     }
-    RegisterMessageHandlers();
+    xv::app::RegisterGameHandlers();
     xv::RegisterWorldServices();
     xv::app::RegisterWorldPartMakers();
     const int exitCode = xv::RunGame(platform, static_cast<int>(gameArgs.size()), gameArgs.data(),

@@ -26,7 +26,9 @@
 // as the account that has a character, reports "PLAY id ..." lines and keeps running without
 // standard input; --scenes NAME[,NAME...]: the timed scenes it plays after each world entry
 // (play_scenes.h), each step reported as "SCENE id note"; --clock N sets the game time its
-// world entry sends (see play_mode.h).
+// world entry sends (see play_mode.h); --seeds FOLDER writes every record of the scenes into
+// FOLDER as seeds of the server-message fuzz target (fixture_writers/record_sequence.h) and
+// exits.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -40,6 +42,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,7 +54,9 @@
 
 #include "core/constants_config.h"
 #include "core/protocol_constants.h"
+#include "fixture_writers/record_sequence.h"
 #include "test_server/play_mode.h"
+#include "test_server/play_scenes.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server {
@@ -398,6 +404,33 @@ void Server::Run() {
   }
 }
 
+// Every record the scenes send, as seeds of the server-message fuzz target: one file per record
+// and one per scene, each for the world stage of the sample character. No password is in them.
+bool WriteSeeds(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const PlayOptions options;
+  const PlayServer server(options);
+  const PlayCharacter* own = server.CharacterOf(options.sampleAccount);
+  if (error || own == nullptr) return false;
+  const auto write = [&](const std::string& name, const fixture::RecordSequence& sequence) {
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    out << fixture::WriteRecordSequence(sequence);
+    return static_cast<bool>(out);
+  };
+  bool ok = true;
+  for (const ServerScene& scene : PlayScenes(own->id)) {
+    fixture::RecordSequence whole{fixture::RecordStage::World, {}};
+    for (std::size_t i = 0; i < scene.steps.size(); ++i) {
+      const fixture::ServerRecord record{scene.steps[i].code, scene.steps[i].body};
+      whole.records.push_back(record);
+      ok = write(scene.name + "-" + std::to_string(i + 1), {fixture::RecordStage::World, {record}}) && ok;
+    }
+    ok = write(scene.name, whole) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 }  // namespace xv::test_server
 
@@ -417,6 +450,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "test server: %s\n", problem.c_str());
       }) && constantsUsable;
     else if (option == "--play") play = xv::test_server::PlayOptions{argv[i + 1], {}};
+    else if (option == "--seeds") return xv::test_server::WriteSeeds(argv[i + 1]) ? 0 : 1;
     else if (option == "--clock") clock = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     else if (option == "--scenes") {
       // Comma-separated scene names.

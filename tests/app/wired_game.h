@@ -1,0 +1,86 @@
+// The game wired in process as the xiaverse program wires it (the hooks app/game_wiring fills,
+// every server-message handler, the world's services and parts) on the null platform with an
+// installation of the figure palettes alone: the stage controller in the login stage, or in the world stage after the
+// test server's sample character entered it. One at a time.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/game_wiring.h"
+#include "client/qe_gameset.h"
+#include "client/qe_stage.h"
+#include "client/server_message_table.h"
+#include "client/stage_parts.h"
+#include "client/stage_services.h"
+#include "fixture_writers/record_sequence.h"
+#include "platform/platform.h"
+#include "resources/resource_root.h"
+#include "support/common/temp_dir.h"
+#include "support/resources/figure_writer.h"
+#include "test_server/play_mode.h"
+#include "ui/game_clock.h"
+#include "world/world_services.h"
+
+namespace xv::test {
+
+// The sample account's character, as the test server enters it into the world.
+inline test_server::PlayCharacter WiredSampleCharacter() {
+  const test_server::PlayOptions options;
+  return *test_server::PlayServer(options).CharacterOf(options.sampleAccount);
+}
+
+class WiredGame {
+ public:
+  explicit WiredGame(fixture::RecordStage stage) {
+    WriteRequiredPalettes(folder_);
+    ResolveResourceRoot(folder_.path().string());
+    FrameClock = 1000000;
+    hooks_ = app::MakeGameHooks(platform_);
+    hooks_.createFirstInitObjects(CacheBudgets{});
+    hooks_.createUiSystem();
+    app::RegisterGameHandlers();
+    RegisterWorldServices();
+    app::RegisterWorldPartMakers();
+    Tqe_StageCtrl& ctrl = CreateStageCtrl(hooks_.stage);
+    ctrl.LeaveStage();  // the intro, into the login stage
+    if (stage == fixture::RecordStage::World) {
+      ctrl.LeaveStage();  // the login, into the new-role stage the world entry leaves
+      const test_server::PlayCharacter own = WiredSampleCharacter();
+      ctrl.OwnId = own.id;
+      ctrl.HandleReceivedRecord(test_server::play::kWorldEntry, test_server::WorldEntryBody(own));
+    }
+  }
+  ~WiredGame() {
+    DestroyStageCtrl();
+    app::FreeGameHooks();
+    ClearStageParts();
+    ResetStageWorldHooks();
+    ResetStageServices();
+    ClearServerMessageHandlers();
+    DestroyGameSet();
+    ResetResourceRootsForTests();
+  }
+  WiredGame(const WiredGame&) = delete;
+  WiredGame& operator=(const WiredGame&) = delete;
+
+  Tqe_StageCtrl& Ctrl() { return *StageCtrl(); }
+
+ private:
+  TempDir folder_;
+  platform::Platform platform_{platform::Backend::Null};
+  FormHooks hooks_;
+};
+
+// The codes the dispatch table hands to a handler while a wired game exists; 151 is always
+// among them, its handler being chosen by the body.
+inline std::vector<std::uint8_t> WiredHandlerCodes() {
+  std::vector<std::uint8_t> codes;
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<std::uint8_t>(code);
+    if (HasServerMessageHandler(c) || RouteOf(c).form == HandlerForm::ByFirstByte) codes.push_back(c);
+  }
+  return codes;
+}
+
+}  // namespace xv::test
