@@ -38,7 +38,10 @@ const std::string& Folder() {
 }  // namespace
 
 void WriteFuzzFile(std::string_view name, std::string_view bytes) {
-  std::ofstream out(Folder() + "/" + std::string(name), std::ios::binary | std::ios::trunc);
+  const std::filesystem::path path = Folder() + "/" + std::string(name);
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 

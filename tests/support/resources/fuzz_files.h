@@ -7,7 +7,8 @@
 
 namespace xv::test {
 
-// Writes the bytes to `name` inside the scratch folder, replacing what was there.
+// Writes the bytes to `name` (a path with / inside the scratch folder, its folders made),
+// replacing what was there.
 void WriteFuzzFile(std::string_view name, std::string_view bytes);
 
 }  // namespace xv::test

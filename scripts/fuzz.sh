@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Longer fuzzing on demand: builds the clang sanitizer build (as scripts/test.sh does), then runs
+# every fuzz target for SECONDS each (default 60), XV_FUZZ_JOBS at a time (default 2). Corpora
+# are kept in build/test/fuzz/corpus/<target> and grow from run to run; the server-message
+# target's corpus starts from the records of the test server's scenes. Prints one line per
+# target: its runs, coverage and this run's findings (crash, leak or timeout inputs, kept in
+# build/test/fuzz/findings/<target>). Exits non-zero when any target found something.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+jobs=${XV_FUZZ_JOBS:-2}
+build="$root/build/test"
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DXV_WERROR=ON -DXV_SANITIZE=ON >/dev/null
+cmake --build "$build"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
+fuzz="$build/fuzz"
+mkdir -p "$fuzz/corpus" "$fuzz/findings" "$fuzz/logs"
+mkdir -p "$fuzz/corpus/fuzz_server_messages"
+"$build/tools/test_server/xv_test_server" --seeds "$fuzz/corpus/fuzz_server_messages"
+
+run_one() {
+  local bin=$1 seconds=$2 fuzz=$3
+  local name
+  name=$(basename "$bin")
+  mkdir -p "$fuzz/corpus/$name" "$fuzz/findings/$name"
+  local status=0
+  touch "$fuzz/logs/$name.started"
+  "$bin" -max_total_time="$seconds" -max_len=8192 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 \
+    -artifact_prefix="$fuzz/findings/$name/" "$fuzz/corpus/$name" >"$fuzz/logs/$name.log" 2>&1 || status=$?
+  local runs cov findings
+  runs=$(grep -o '^stat::number_of_executed_units: *[0-9]*' "$fuzz/logs/$name.log" | grep -o '[0-9]*$' || true)
+  cov=$(grep -o 'cov: [0-9]*' "$fuzz/logs/$name.log" | tail -1 | grep -o '[0-9]*' || true)
+  findings=$(find "$fuzz/findings/$name" -type f -newer "$fuzz/logs/$name.started" | wc -l)
+  if [ "$status" -ne 0 ] && [ "$findings" -eq 0 ]; then findings="exit $status, see $fuzz/logs/$name.log"; fi
+  printf '%-28s runs %-9s coverage %-7s findings %s\n' "$name" "${runs:-?}" "${cov:-?}" "$findings"
+}
+export -f run_one
+
+find "$build/tests" -type f -name 'fuzz_*' -perm -u+x | sort |
+  xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$fuzz" | tee "$fuzz/summary.txt"
+! grep -qv 'findings 0$' "$fuzz/summary.txt"

@@ -1,0 +1,77 @@
+// Arbitrary bytes as the files read beside the settings: a character's settings record and its
+// stop, friend and kept-record side files (binary and text forms), "Other.dat" and our
+// constants file, each cut from the input by a 16-bit length (a missing one is no file). Every
+// read either takes the file within its ranges or leaves the defaults; nothing may crash or
+// read past a file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "client/game_config_files.h"
+#include "client/prl_files.h"
+#include "client/qe_gameset.h"
+#include "core/constants_config.h"
+#include "core/protocol_constants.h"
+#include "resources/resource_root.h"
+#include "support/resources/fuzz_files.h"
+
+namespace {
+
+constexpr std::int64_t kSideOwnId = 77;
+
+void SideCheck(bool ok) {
+  if (!ok) std::abort();
+}
+
+std::string SlashPath(std::string path) {
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string files[] = {
+      SlashPath(xv::Tqe_GameSet::SettingsFileName(kSideOwnId)),
+      SlashPath(xv::PrlFileName("xv", kSideOwnId, 10, ".stp")),
+      SlashPath(xv::PrlFileName("xv", kSideOwnId, 10, ".txt")),
+      SlashPath(xv::PrlFileName("xv", kSideOwnId, 11, ".frd")),
+      SlashPath(xv::PrlFileName("xv", kSideOwnId, 11, ".txt")),
+      SlashPath(xv::PrlFileName("bk", kSideOwnId, 10, ".txt")),
+      "Other.dat",
+      "constants.ini",
+  };
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  for (const std::string& name : files) {
+    xv::test::WriteFuzzFile(name, {});
+    const std::filesystem::path path = xv::ResourceRoot() + name;
+    if (rest.size() < 2) {
+      std::filesystem::remove(path);
+      continue;
+    }
+    const std::size_t length = std::min<std::size_t>(
+        static_cast<std::uint8_t>(rest[0]) | static_cast<std::size_t>(static_cast<std::uint8_t>(rest[1])) << 8,
+        rest.size() - 2);
+    xv::test::WriteFuzzFile(name, rest.substr(2, length));
+    rest.remove_prefix(2 + length);
+  }
+
+  xv::Tqe_GameSet settings;
+  settings.LoadSettings(kSideOwnId);
+  SideCheck(settings.QuickBarPageNumber >= 1 && settings.QuickBarPageNumber <= xv::kQuickBarPageCount);
+
+  xv::OtherDatBytes other;
+  other.fullScreenMode = 1;
+  xv::ReadOtherDat(xv::ResourceFiles(), other);
+  SideCheck(other.fullScreenMode <= 1);
+
+  xv::LoadConstantsFile(xv::ResourceRoot() + "constants.ini");
+  xv::ReloadProtocolConstants();
+  xv::ClearConstants();
+  xv::ReloadProtocolConstants();
+  return 0;
+}
