@@ -130,6 +130,11 @@ class Tqe_MsgSender {
   void SendCmd109(std::string_view countAndIds);
   // 0x57 sub-code 2 with the action serial: the overnight rest's recovery time is over.
   void SendCmd87Sub2();
+  // 0x70 with the sub-code and the action serial: 1 when the own man's timed effect ends
+  // without its item.
+  void SendCmd112(int subCode);
+  // 0xA3 with the sub-code and a body: 11 when the own man's circling flight has landed.
+  void SendCmd163(int subCode, std::string_view body);
   // 0x7F with one value byte.
   void SendCmd127Value(int value);
   // 0xC7 sub-code 4: chat on the customer-service channel.

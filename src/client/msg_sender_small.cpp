@@ -21,6 +21,8 @@ constexpr int kStallCommand = 0xA0;
 constexpr int kStallSubCodeBound = 51;
 constexpr int kCmd87 = 0x57;
 constexpr int kCmd87RestDone = 2;
+constexpr int kCmd112 = 0x70;
+constexpr int kCmd163 = 0xA3;
 
 }  // namespace
 
@@ -71,6 +73,16 @@ void Tqe_MsgSender::SendFactionCommand(int subCode, std::string_view body) {
 
 void Tqe_MsgSender::SendStallCommand(int subCode, std::string_view body) {
   SendBoundedCommand(kStallCommand, kStallSubCodeBound, subCode, body);
+}
+
+void Tqe_MsgSender::SendCmd112(int subCode) {
+  Queue(Byte(kCmd112) + Byte(subCode) + DWord(static_cast<std::uint32_t>(NextActionSerial())));
+}
+
+void Tqe_MsgSender::SendCmd163(int subCode, std::string_view body) {
+  Bytes message = Byte(kCmd163) + Byte(subCode);
+  message.append(body);
+  Queue(message);
 }
 
 void Tqe_MsgSender::SendCmd87Sub2() {

@@ -331,6 +331,8 @@ class Tqe_StageCtrl {
 // Beside the controller: set from the own character's record at world entry; enables the
 // game-master hot keys and the sender ids in chat.
 extern std::uint8_t GameMasterFlag;
+// The client-wide debug switch: other men then walk through blocked cells.
+extern std::uint8_t DebugFlag;
 // Set with the scene's RestTick by the rest reply: the own character rests overnight, and its
 // pools are still being refilled (the scene tick clears the second after 15,000 ms).
 extern std::uint8_t RestActive;

@@ -126,6 +126,7 @@ std::int32_t Little32(std::string_view s, std::size_t at) {
 }  // namespace
 
 std::uint8_t GameMasterFlag = 0;
+std::uint8_t DebugFlag = 0;
 std::uint8_t RestActive = 0;
 std::uint8_t RestRecovering = 0;
 
@@ -167,7 +168,9 @@ void Tqe_StageCtrl::BindInputSlots() {
   };
   // The world layer may have put a fuller answer in place already; it then keeps it.
   if (GetInputWorld() == nullptr) {
-    inputWorld_ = std::make_unique<StageInputWorld>(*this);
+    const auto& make = Services().makeInputWorld;
+    inputWorld_ = make ? make(*this) : nullptr;
+    if (!inputWorld_) inputWorld_ = std::make_unique<StageInputWorld>(*this);
     SetInputWorld(inputWorld_.get());
   }
 }

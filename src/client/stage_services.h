@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 namespace xv {
 
 class Tqe_StageCtrl;
+class StageInputWorld;
 
 // A player of the player table as the chat handler sees him.
 struct KnownPlayer {
@@ -60,6 +62,9 @@ struct OwnMapChange {
 };
 
 struct StageServices {
+  // The input dispatch's view of the stage, made with the controller (the world's fuller one
+  // when the world layer gives its maker; else the controller's own).
+  std::function<std::unique_ptr<StageInputWorld>(Tqe_StageCtrl& ctrl)> makeInputWorld;
   // --- the stage machine ---
   std::function<void(Tqe_StageCtrl& ctrl)> leaveStage;
   std::function<void(Tqe_StageCtrl& ctrl, std::uint8_t stage)> setNextStage;

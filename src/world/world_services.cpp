@@ -23,6 +23,7 @@
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/view/qe_map_ctrl.h"
+#include "world/world_input.h"
 
 namespace xv {
 namespace {
@@ -241,6 +242,11 @@ void FillCharacterHooks() {
 
 }  // namespace
 
+std::optional<int> WorldSceneKind() {
+  if (const Tqe_SceneCtrl* scene = SceneCtrl()) return scene->SceneKind;
+  return std::nullopt;
+}
+
 void RegisterWorldServices() {
   FillCharacterHooks();
   RegisterStagePart(StagePart::WorldScene, {BuildWorldScene, LeaveWorldScene});
@@ -263,6 +269,7 @@ void RegisterWorldServices() {
       group->PlaceGroup(map, x, direction, y);
   };
   ConnectControlBarToWorld();
+  RegisterWorldInput(s);
   // The screens ask whether a battle or a mini-game holds the scene.
   ScreensHooks().sceneMode = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };
   // The item grids read the own character's lists; the arena rule reads the own man's map.

@@ -6,7 +6,10 @@
 // and leaving, a clean exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -223,12 +226,12 @@ TEST(EndToEnd, ScriptedPlayersComeWalkAndLeave) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
-  // The first player walked from where he stood toward (1160, 900): facing right, refreshed to
+  // The first player walked from where he stood to (1160, 900): facing right, refreshed to
   // status 2 by the short record, his name kept from the full one; the second is gone; the own
   // man stands where he entered.
   const std::string table = ReadAll(scene);
   EXPECT_NE(table.find("own 1200 900\n"), std::string::npos) << table;
-  EXPECT_NE(table.find("man 20001 at 1100 900 to 1160 900 dir 6 map 1000 status 2 name " +
+  EXPECT_NE(table.find("man 20001 at 1160 900 to 1160 900 dir 6 map 1000 status 2 name " +
                        HexOf("路人甲"_gbk) + "\n"),
             std::string::npos)
       << table;
@@ -324,6 +327,102 @@ TEST(EndToEnd, AttributeMessagesReachTheOwnCharacterAndHisGroupFormsAroundTheLea
   for (const char* code : {"message 28", "message 69", "message 123", "message 130", "message 153", "message 161",
                            "message 167"})
     EXPECT_EQ(session.ClientErrors().find(code), std::string::npos) << session.ClientErrors();
+}
+
+// The walk requests the server logged, in order: from, to, and the body's length.
+struct LoggedWalk {
+  int fromX, fromY, toX, toY;
+  std::size_t bytes;
+};
+
+std::vector<LoggedWalk> WalksIn(const std::string& report) {
+  std::vector<LoggedWalk> walks;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    const auto at = line.find(" walk from ");
+    if (at == std::string::npos) continue;
+    LoggedWalk w{};
+    int distance = 0;
+    if (std::sscanf(line.c_str() + at, " walk from %d,%d to %d,%d distance %d (%zu bytes)", &w.fromX, &w.fromY, &w.toX,
+                    &w.toY, &distance, &w.bytes) == 6)
+      walks.push_back(w);
+  }
+  return walks;
+}
+
+// How far along the walked route (from its start through each request's target) a point lies:
+// the distance walked up to the nearest point of the route, searching from segment `from` on.
+double AlongRoute(const std::vector<std::pair<double, double>>& route, double x, double y, std::size_t& segment) {
+  double walked = 0, best = 1e18, bestAlong = 0;
+  std::size_t bestSegment = segment;
+  for (std::size_t i = 0; i + 1 < route.size(); ++i) {
+    const auto [ax, ay] = route[i];
+    const auto [bx, by] = route[i + 1];
+    const double length = std::hypot(bx - ax, by - ay);
+    if (i >= segment && length > 0) {
+      const double t = std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / (length * length), 0.0, 1.0);
+      const double off = std::hypot(ax + t * (bx - ax) - x, ay + t * (by - ay) - y);
+      if (off < best - 1e-9) {
+        best = off;
+        bestAlong = walked + t * length;
+        bestSegment = i;
+      }
+    }
+    walked += length;
+  }
+  segment = bestSegment;
+  return bestAlong;
+}
+
+// Milestone "click-to-walk": the own man stands at (1200, 900) with the sample map's lake between
+// him and the clicked point (900, 610) above its upper left corner. He walks around the lake in
+// several legs, each asked of the server; the camera follows him; the walk messages come at least
+// 600 ms apart (78 px of walking at the default 260 px per 2000 ms) with every fourth one byte
+// longer. A second click, back toward the start, adds the fourth message.
+TEST(EndToEnd, AGroundClickBehindTheLakeWalksAroundItInLegs) {
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kClickFrame = 650, kMiddleFrame = 700, kArrivedFrame = 1000, kSecondClickFrame = 1010;
+  constexpr int kRun = 1400;
+  std::ostringstream script;
+  script << LoginSteps();
+  Click(script, kClickFrame, 100, 10);  // map point (900, 610) under the view at (800, 600)
+  Click(script, kSecondClickFrame, 520, 390);  // (1020, 700) under the view at (500, 310): right of the lake
+  const fs::path middle = session.Work() / "middle.txt", arrived = session.Work() / "arrived.txt";
+  const std::string scenes = std::to_string(kMiddleFrame) + ":" + middle.string() + "," +
+                             std::to_string(kArrivedFrame) + ":" + arrived.string();
+  EXPECT_EQ(session.RunClient("sample", script.str(), kRun, {}, scenes), 0) << session.ClientErrors();
+
+  const std::string there = ReadAll(arrived);
+  EXPECT_NE(there.find("own 900 610\n"), std::string::npos) << there;
+  EXPECT_NE(there.find("view 500 310\n"), std::string::npos) << there;  // centred on him, as at the start
+  const std::string between = ReadAll(middle);
+  EXPECT_EQ(between.find("own 1200 900\n"), std::string::npos) << between;
+  EXPECT_EQ(between.find("view 800 600\n"), std::string::npos) << between;
+
+  const std::string report = session.Report();
+  const std::vector<LoggedWalk> walks = WalksIn(report);
+  ASSERT_GE(walks.size(), 4u) << report;
+  EXPECT_EQ(walks.front().fromX, 1200);
+  EXPECT_EQ(walks.front().fromY, 900);
+  // The first click's route ends at its point after two legs or more around the lake.
+  std::size_t lastOfFirst = 0;
+  while (lastOfFirst < walks.size() && !(walks[lastOfFirst].toX == 900 && walks[lastOfFirst].toY == 610)) ++lastOfFirst;
+  ASSERT_LT(lastOfFirst, walks.size()) << report;
+  EXPECT_GE(lastOfFirst, 2u) << report;
+  EXPECT_EQ(walks.back().toX, 1020);
+  EXPECT_EQ(walks.back().toY, 700);
+  for (std::size_t i = 0; i < walks.size(); ++i) EXPECT_EQ(walks[i].bytes, (i + 1) % 4 == 0 ? 11u : 10u) << i;
+  // Pacing, measured along the first route: the man was at each request's from-point when it left.
+  std::vector<std::pair<double, double>> route{{1200, 900}};
+  for (std::size_t i = 0; i <= lastOfFirst; ++i) route.emplace_back(walks[i].toX, walks[i].toY);
+  std::size_t segment = 0;
+  double previous = AlongRoute(route, walks[0].fromX, walks[0].fromY, segment);
+  for (std::size_t i = 1; i <= lastOfFirst; ++i) {
+    const double along = AlongRoute(route, walks[i].fromX, walks[i].fromY, segment);
+    EXPECT_GE(along - previous, 78.0 - 3.0) << "walk " << i << " left too soon after the one before\n" << report;
+    previous = along;
+  }
 }
 
 // The same frame when the server's clock says midnight: the day light darkens and tints it.

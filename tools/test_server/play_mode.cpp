@@ -277,6 +277,16 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       report(who + "group command " + std::to_string(value));
       return {};
     }
+    case kWalk: {
+      // From, to, the distance walked since the last one; every fourth carries one byte more.
+      const std::uint16_t fromX = in.U16(), fromY = in.U16(), toX = in.U16(), toY = in.U16();
+      const std::uint16_t distance = in.U16();
+      if (!in.ok()) break;
+      report(who + "walk from " + std::to_string(fromX) + "," + std::to_string(fromY) + " to " +
+             std::to_string(toX) + "," + std::to_string(toY) + " distance " + std::to_string(distance) + " (" +
+             std::to_string(m.body.size()) + " bytes)");
+      return {};
+    }
     case kPlaceAt: {
       const std::uint8_t sub = in.U8();
       const std::uint16_t x = in.U16(), y = in.U16();

@@ -18,6 +18,7 @@ namespace xv::test_server {
 // Codes of the messages the play mode reads and writes.
 namespace play {
 inline constexpr std::uint8_t kLogin = 1;
+inline constexpr std::uint8_t kWalk = 6;
 inline constexpr std::uint8_t kPlaceAt = 7;
 inline constexpr std::uint8_t kGroupCommand = 18;
 inline constexpr std::uint8_t kSystemText = 20;

@@ -16,6 +16,11 @@ class Tqe_Car {
     X = x;
     Y = y;
   }
+  // Sent after its man, stopped with him, one frame of its trailing (the chain-following comes
+  // with the followers themselves).
+  void FollowTo(std::int32_t /*x*/, std::int32_t /*y*/) {}
+  void Halt() {}
+  void FrameUpdate() {}
 
   std::int32_t Kind = 0;
   Bytes Label;

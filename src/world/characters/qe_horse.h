@@ -18,6 +18,11 @@ class Tqe_Horse {
     X = x;
     Y = y;
   }
+  // Ridden by its man; standing idle; sent after its man; one frame of its own.
+  void SetRidden() { State = kRidden; }
+  void ResetToIdle() { State = 0; }
+  void Follow(std::int32_t /*x*/, std::int32_t /*y*/) {}
+  void FrameUpdate() {}
 
   std::uint8_t Kind = 0;
   Bytes Name;

@@ -223,30 +223,9 @@ void Tqe_Man::PlaceAt(std::int32_t x, std::int32_t y, std::uint8_t direction) {
   DestY = y;
   x_ = x;
   y_ = y;
-  SegmentStartX = x;
-  SegmentStartY = y;
-  SegmentStartTime = FrameClock;
+  RestartSegment();
   SetMotion(kMotionStanding, 0, 100, 8);
   Direction = direction;
-}
-
-void Tqe_Man::WalkTo(std::int32_t x, std::int32_t y, std::int32_t destX, std::int32_t destY) {
-  // Halfway between where the man is drawn and where the server says he is: no visible jump.
-  x_ = (x + x_) / 2;
-  y_ = (y + y_) / 2;
-  DestX = destX;
-  DestY = destY;
-  SegmentStartX = x_;
-  SegmentStartY = y_;
-  SegmentStartTime = FrameClock;
-  SetMotion(kMotionWalking, 0, 100, 8);
-  Direction = DirectionTo(x_, y_, destX, destY);
-}
-
-void Tqe_Man::SetSpeedLevel(std::int32_t level) {
-  constexpr std::int32_t kSlowest = 20;
-  Speed = std::max(14 * level - 20, kSlowest);
-  WalkFrameInterval = std::min<std::uint32_t>(26000 / static_cast<std::uint32_t>(Speed), 100);
 }
 
 void Tqe_Man::FillFromOwnEntry(std::string_view block) {
@@ -450,9 +429,7 @@ void Tqe_Man::RemoveHorse() {
   Horse.reset();
   if (Riding) {
     // Walk rebased where the man stands: the new speed starts a new segment.
-    SegmentStartX = x_;
-    SegmentStartY = y_;
-    SegmentStartTime = FrameClock;
+    RestartSegment();
     constexpr std::int32_t kOnFootLevel = 20;
     SetSpeedLevel(kOnFootLevel);
   }

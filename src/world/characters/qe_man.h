@@ -11,6 +11,7 @@
 
 #include "core/byte_string.h"
 #include "core/item_link.h"
+#include "ui/game_clock.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
@@ -21,7 +22,15 @@ class Tqe_Player;
 class Tqe_Man;
 
 // Motion states of a man.
-enum : std::uint8_t { kMotionStanding = 0, kMotionWalking = 1, kMotionBusyA = 2, kMotionBusyB = 3 };
+enum : std::uint8_t {
+  kMotionStanding = 0,
+  kMotionWalking = 1,
+  kMotionBusyA = 2,
+  kMotionBusyB = 3,
+  kMotionJumping = 4,
+  kMotionSkill = 5,
+  kMotionFlying = 6
+};
 
 // Status kinds (the low 6 bits of StatusKind).
 enum : std::uint8_t { kStatusOrdinary = 0, kStatusFighting = 2 };
@@ -44,6 +53,30 @@ struct CharacterHooks {
   std::function<bool(const ItemLinkRecord& link)> hasItemLink;
   // The message window: a friend came on line (state 1) or went off line (state 2).
   std::function<void(std::int32_t playerId, std::uint8_t state)> notifyFriendOnline;
+  // The own character's walked-distance counter grows; its race flag (the camera then stays on
+  // the own man) and the running flag of the checkpoint run (clicks on the race map walk only
+  // while it is set).
+  std::function<void(float distance)> addOwnWalkedDistance;
+  std::function<bool()> ownRacing;
+  std::function<bool()> ownRaceRunning;
+  // The own character still holds the item of its timed effect (the effect is then renewed).
+  std::function<bool()> ownHoldsTimedEffectItem;
+  // A flight of the own man ended on the ground: its flight attribute is cleared.
+  std::function<void()> ownFlightLanded;
+  // Walking groups: the lowest speed of the man's group (his own when the group cannot be read),
+  // the leading own man's group walking to a point (zone: the diamond maps' formation), and its
+  // halt reported.
+  std::function<std::int32_t(const Tqe_Man& man)> groupWalkSpeed;
+  std::function<void(std::int32_t x, std::int32_t y, bool zone)> moveOwnGroup;
+  std::function<void(std::int32_t x, std::int32_t y, std::uint8_t direction)> reportOwnGroupHalt;
+  // The boat table of the sea-travel view: it exists and is active (the men then move in the sea
+  // view), it is in sea mode with the own character aboard (ground clicks sail), and the own
+  // ship's sailing target is sent.
+  std::function<bool()> seaViewActive;
+  std::function<bool()> ownSailing;
+  std::function<void(std::int32_t x, std::int32_t y)> sendSailTo;
+  // The table of player-placed objects (shown): one of its objects covers the 16-pixel cell.
+  std::function<bool(std::int32_t column, std::int32_t row)> placedObjectCovers;
 };
 CharacterHooks& TheCharacterHooks();
 void ResetCharacterHooks();
@@ -57,6 +90,7 @@ struct ManLook {
 
 class Tqe_Man {
  public:
+  static constexpr std::int32_t kWalkPlaceAtOnce = 3000;
   static constexpr std::size_t kFigureBlockSize = 50;
   static constexpr std::size_t kFullRecordSize = 90;
   static constexpr std::size_t kShortRecordSize = 48;
@@ -120,6 +154,28 @@ class Tqe_Man {
   void WalkTo(std::int32_t x, std::int32_t y, std::int32_t destX, std::int32_t destY);
   // Speed level L gives 14L - 20 pixels per 2000 ms, at least 20.
   void SetSpeedLevel(std::int32_t level);
+  // The speed the man walks at: his own, or the slowest of his walking group.
+  std::int32_t WalkSpeed();
+  // A walk the client planned, from where the man stands; the sea view's walk from (SeaX, SeaY).
+  void WalkFromHere(std::int32_t toX, std::int32_t toY);
+  void WalkFromSea(std::int32_t toX, std::int32_t toY);
+  // Stops the man where he stands. The own man is moved off a blocked cell, his route dropped
+  // and his stop reported; his followers, pet and horse stop too.
+  void Halt();
+  // Placed at (x, y) facing the way from the present position (scene changes); the sea view's
+  // placement.
+  void PlaceFacing(std::int32_t x, std::int32_t y);
+  void PlaceAtSea(std::int32_t x, std::int32_t y);
+  // A jump along a ballistic arc; a jump to the present position places the man at once.
+  void JumpTo(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY);
+  // Getting on the horse (only with one) and off it.
+  void Mount();
+  void Dismount();
+  // One frame of the man on a land map and in the sea-travel view; one frame of a circling
+  // flight `elapsed` ms into its segment.
+  void FrameUpdate();
+  void FrameUpdateSea();
+  void FlightStep(std::uint32_t elapsed);
 
   // The own character's 50-byte map record of the world entry: names into the player entry
   // (the name cleaned of barred characters), position, figure number (also the man's map id),
@@ -187,8 +243,6 @@ class Tqe_Man {
   // Effect codes 1 and 2 show effect kind 1, codes 3, 4, 5 kinds 4, 3, 2, for 1000000 ms; any
   // code restarts the effect's time.
   void SetTimedEffect(std::int32_t code);
-  // One frame of the man's animation and walk.
-  void FrameUpdate() {}
   void ClearTimedEffect();
 
   std::int32_t Id = 0;
@@ -199,6 +253,8 @@ class Tqe_Man {
   std::int32_t SegmentStartY = 0;
   std::uint32_t SegmentStartTime = 0;
   std::int32_t Speed = 260;
+  // The speed the children table was last told (a man with a child).
+  std::int32_t ReportedSpeed = 0;
   std::uint32_t WalkFrameInterval = 100;
   std::uint8_t Visible = 1;
   std::uint8_t MotionState = kMotionStanding;
@@ -252,6 +308,32 @@ class Tqe_Man {
   std::uint32_t AuraStart = 0;
   std::uint32_t AuraLength = 0;
   Bytes HomeServer;
+  // The position in the sea-travel view.
+  std::int32_t SeaX = 0;
+  std::int32_t SeaY = 0;
+  std::int32_t BoatId = 0;
+  // A jump: ground-plane start and velocities (pixels per 5 ms), its length in ms.
+  float JumpStartX = 0, JumpStartY = 0, JumpStartZ = 0;
+  float JumpVelX = 0, JumpVelY = 0, JumpVelZ = 0;
+  std::int32_t JumpDuration = 0;
+  // A circling flight: eight points around its centre, the point flown to, the height and the
+  // speed factor (pixels per 2000 ms).
+  static constexpr std::uint32_t kFlightPictureBit = 2;
+  std::uint8_t Flying = 0;
+  std::uint8_t Landing = 0;
+  std::array<std::pair<std::int32_t, std::int32_t>, 8> FlightPoints{};
+  std::uint8_t FlightPoint = 0;
+  std::int32_t FlightHeight = 0;
+  std::int32_t FlightSpeedPercent = 0;
+  std::int32_t CentreX = 0;
+  std::int32_t CentreY = 0;
+  std::uint32_t FlightStart = 0;
+  std::int32_t FlightSeconds = 0;
+  std::uint32_t EffectBits = 0;
+  // The chat bubble over the man.
+  std::uint8_t BubbleShown = 0;
+  std::uint32_t BubbleTime = 0;
+  Bytes BubbleText;
   std::unique_ptr<Tqe_Car> Follower1;
   std::unique_ptr<Tqe_Car> Follower2;
   std::unique_ptr<Tqe_Car> Follower3;
@@ -261,6 +343,21 @@ class Tqe_Man {
 
  private:
   void FillCommon(std::string_view record, std::size_t tail, bool ownMan);
+  // The walk fields set toward the destination, the man's child, followers, pet and horse sent
+  // after him (a roaming pet does not follow a planned walk).
+  void StartWalk(std::int32_t destX, std::int32_t destY, bool planned);
+  void StepAnimation(bool seaView);
+  // The walk segment starts again where the man stands, now.
+  void RestartSegment() {
+    SegmentStartX = x_;
+    SegmentStartY = y_;
+    SegmentStartTime = FrameClock;
+  }
+  // The walk toward the destination `elapsed` ms into the segment, stored in (x, y); true when
+  // the segment was empty or far (the man then stands, and the frame's update ends).
+  bool StepWalk(std::int32_t& x, std::int32_t& y, std::int32_t speed, std::uint32_t elapsed);
+  void NextFlightPoint(std::uint8_t sceneKind);
+  void AimAtFlightPoint();
 
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;

@@ -177,15 +177,21 @@ void Tqe_ManManager::StopMarkEffect(std::int32_t id) const {
 }
 
 void Tqe_ManManager::FrameUpdate() {
+  const auto& seaView = TheCharacterHooks().seaViewActive;
+  const bool atSea = seaView && seaView();
   for (int i = 0; i < men_.Top(); ++i) {
     Tqe_Man* man = men_.At(i);
     if (!man) continue;
     try {
-      man->FrameUpdate();
+      if (atSea)
+        man->FrameUpdateSea();
+      else
+        man->FrameUpdate();
     } catch (const GameError& e) {
       LogError("man " + std::to_string(man->Id) + ": frame step ended (" + e.what() + ")");
     }
   }
+  if (OwnMan && OwnMan->MotionState == kMotionStanding && RouteLeg >= 1) NextRouteLeg();
 }
 
 Bytes Tqe_ManManager::CleanName(std::string_view name) {

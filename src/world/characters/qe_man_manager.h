@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/byte_string.h"
 #include "world/characters/qe_man.h"
@@ -59,6 +61,25 @@ class Tqe_ManManager {
   // The own man's direction code 0..7 while he walks, else -1.
   int OwnWalkDirection() const;
 
+  // Ground clicks by scene kind (map points, x + y made even by the caller): straight to the
+  // point when the line is free, else along a planned path whose turns become the legs of a
+  // route; each leg walked at once and asked of the server. SailTo plans the same in the sea
+  // view and sails the own ship instead.
+  void WalkToOnTileMap(std::int32_t x, std::int32_t y);
+  void WalkToOnScene(std::int32_t x, std::int32_t y);
+  void WalkToOnGridMap(std::int32_t x, std::int32_t y);
+  void SailTo(std::int32_t x, std::int32_t y);
+  // A follow order of the group's leader: the same planning in a window laid around both points
+  // (the tile map's placed objects left out); the own man walks himself, never his group.
+  void RouteToOnTileMap(std::int32_t x, std::int32_t y);
+  void RouteToOnScene(std::int32_t x, std::int32_t y);
+  void RouteToOnGridMap(std::int32_t x, std::int32_t y) { WalkToOnGridMap(x, y); }
+  // True when a placed object of kinds 21 or 23 covers the 16-pixel cell (only while the
+  // placed-object table is shown).
+  bool IsObjectCell(std::int32_t column, std::int32_t row) const;
+  // A man's circling flight ends.
+  void StopFlight(Tqe_Man& man);
+
   int Count() const { return men_.Count(); }
   int Top() const { return men_.Top(); }
 
@@ -67,7 +88,16 @@ class Tqe_ManManager {
   std::int32_t OwnId = 0;
   // The selected entry, -1 for none.
   std::int32_t SelectedIndex = -1;
+  // The own man's route: the leg under way (-1 none), its final target and the map cell at
+  // the top-left of its planning window. The legs' points are copied here when planned (the
+  // shared finders are refilled by other walkers meanwhile).
   std::int32_t RouteLeg = -1;
+  std::int32_t RouteTargetX = 0;
+  std::int32_t RouteTargetY = 0;
+  std::int32_t RouteOriginX = 0;
+  std::int32_t RouteOriginY = 0;
+  std::vector<std::pair<std::int32_t, std::int32_t>> RouteLegs;
+  std::uint8_t RouteAtSea = 0;
   std::int32_t SavedSpeed = 0;
   std::int32_t SavedEffectKind = 0;
   std::uint32_t SavedEffectTime = 0;
@@ -93,6 +123,20 @@ class Tqe_ManManager {
   std::uint8_t SavedRiding = 0;
 
  private:
+  enum class RouteGrid : std::uint8_t { Tile, Scene };
+  struct RouteWindow {
+    RouteGrid grid;
+    std::int32_t originCol, originRow;
+    bool withObjects;
+    bool atSea;
+    bool ownWalk;  // the own man walks himself even when he leads his group
+  };
+  // The own man walks (or his group moves) to the point; the walk is asked of the server.
+  void WalkOwn(std::int32_t x, std::int32_t y, bool zone, bool ownWalk);
+  void GoTo(const RouteWindow& w, std::int32_t x, std::int32_t y);
+  void PlanRoute(const RouteWindow& w, std::int32_t fromX, std::int32_t fromY, std::int32_t x, std::int32_t y);
+  void NextRouteLeg();
+
   SlotTable<Tqe_Man> men_;
   IdIndex ids_;
 };

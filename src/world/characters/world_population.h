@@ -90,6 +90,13 @@ class TOds_ChildManager {
   void Tick() {}
   // The children in view into the map view's draw list.
   void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+  // A child follows its man: his new speed, his walks (the own man's, in the sea view too, or
+  // another man's, whose child has his id + 30000000) and his jumps.
+  void SetChildSpeed(std::int32_t /*manId*/, std::int32_t /*speed*/) {}
+  void FollowOwnMan(std::int32_t /*x*/, std::int32_t /*y*/, std::uint8_t /*direction*/) {}
+  void FollowOwnInScene(std::int32_t /*x*/, std::int32_t /*y*/, std::uint8_t /*direction*/) {}
+  void FollowMan(std::int32_t /*childId*/, std::int32_t /*x*/, std::int32_t /*y*/, std::uint8_t /*direction*/) {}
+  void JumpWithMan(std::int32_t /*manId*/, std::int32_t /*x*/, std::int32_t /*y*/) {}
 };
 
 class Tqe_NPCManager {

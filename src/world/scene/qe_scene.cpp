@@ -274,6 +274,13 @@ void Tqe_SceneCtrl::Tick() {
   UpdateLight();
   if (RestActive && RestRecovering) RestRecover();
   if (TimedActionOn) TimedActionStep();
+  if (SceneKind == kSceneTileMap || SceneKind == kScenePicture || SceneKind == kSceneZoneMap ||
+      SceneKind == kSceneHouse) {
+    // The characters move, then the camera follows the own man.
+    if (Tqe_ManManager* men = ManManager()) men->FrameUpdate();
+    const Tqe_Man* own = OwnMan();
+    if (Tqe_MapCtrl* view = MapView(); view && own) view->Follow(own->GetX(), own->GetY());
+  }
 }
 
 std::uint32_t Tqe_SceneCtrl::Random(std::uint32_t n) {

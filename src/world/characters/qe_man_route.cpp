@@ -1,0 +1,345 @@
+// The own man's walks planned by the character table: ground clicks and follow orders by map
+// kind, the straight line first, else a path whose turns become the legs of a route, and the next
+// leg begun whenever the own man stands again.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "client/qe_stage.h"
+#include "core/small_utils.h"
+#include "world/characters/diamond_map.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/scene_link.h"
+#include "world/characters/world_path_finders.h"
+#include "world/tilemap/vex_draw.h"
+#include "world/view/qe_map_ctrl.h"
+
+namespace xv {
+namespace {
+
+constexpr std::int32_t kRouteTileCell = 16;
+constexpr std::int32_t kRouteSceneCell = 20;
+constexpr std::uint16_t kRouteRaceMap = 6457;
+constexpr std::uint8_t kRouteSceneZone = 6;
+constexpr std::uint8_t kRouteSceneHome = 8;
+// The diamond maps' straight-line test steps this far along the longer axis.
+constexpr std::int32_t kRouteLineStep = 6;
+// The diamond window's origin lies this many cells above the view's top-left cell.
+constexpr std::int32_t kRouteDiamondLift = 9;
+
+std::array<DiamondGridMap*, 2>& DiamondMaps() {
+  static std::array<DiamondGridMap*, 2> maps{};
+  return maps;
+}
+
+int DiamondSlot(std::uint8_t sceneKind) {
+  if (sceneKind == kRouteSceneZone) return 0;
+  if (sceneKind == kRouteSceneHome) return 1;
+  return -1;
+}
+
+bool FitsWord(std::int32_t v) { return v >= 0 && v <= 0xFFFF; }
+
+// The free points of the line from (x1, y1) toward (x2, y2), every 6 pixels along the longer
+// axis, visited in order until `visit` answers false; false when a point was refused.
+template <typename Visit>
+bool RouteLinePoints(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Visit visit) {
+  const std::int32_t dx = x2 - x1, dy = y2 - y1;
+  if (dx == 0 && dy == 0) return true;
+  const bool alongX = std::abs(dx) >= std::abs(dy);
+  const std::int32_t n = (alongX ? std::abs(dx) : std::abs(dy)) / kRouteLineStep;
+  const std::int32_t sx = alongX ? (dx > 0 ? kRouteLineStep : -kRouteLineStep) : 0;
+  const std::int32_t sy = alongX ? 0 : (dy > 0 ? kRouteLineStep : -kRouteLineStep);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const ScreenPoint p = PointOnLine(x1, y1, x2, y2, sx, sy, i);
+    if (!visit(p.x, p.y)) return false;
+  }
+  return true;
+}
+
+bool StraightStepsClear(const DiamondGridMap& map, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                        std::int32_t y2) {
+  return RouteLinePoints(x1, y1, x2, y2, [&map](std::int32_t x, std::int32_t y) { return !map.IsBlockedAt(x, y); });
+}
+
+}  // namespace
+
+DiamondGridMap* DiamondMapOfKind(std::uint8_t sceneKind) {
+  const int slot = DiamondSlot(sceneKind);
+  return slot < 0 ? nullptr : DiamondMaps()[static_cast<std::size_t>(slot)];
+}
+
+void SetDiamondMap(std::uint8_t sceneKind, DiamondGridMap* map) {
+  const int slot = DiamondSlot(sceneKind);
+  if (slot >= 0) DiamondMaps()[static_cast<std::size_t>(slot)] = map;
+}
+
+void Tqe_ManManager::WalkOwn(std::int32_t x, std::int32_t y, bool zone, bool ownWalk) {
+  Tqe_Man* own = OwnMan;
+  if (!own) return;
+  const auto& moveGroup = TheCharacterHooks().moveOwnGroup;
+  if (!ownWalk && own->IsGroupLeader && moveGroup)
+    moveGroup(x, y, zone);
+  else
+    own->WalkFromHere(x, y);
+  if (FitsWord(x) && FitsWord(y))
+    if (Tqe_StageCtrl* stage = StageCtrl()) stage->RequestWalk(x, y);
+}
+
+void Tqe_ManManager::GoTo(const RouteWindow& w, std::int32_t x, std::int32_t y) {
+  if (!w.atSea) {
+    WalkOwn(x, y, false, w.ownWalk);
+    return;
+  }
+  if (!OwnMan) return;
+  OwnMan->WalkFromSea(x, y);
+  if (const auto& sail = TheCharacterHooks().sendSailTo) sail(x, y);
+}
+
+void Tqe_ManManager::PlanRoute(const RouteWindow& w, std::int32_t fromX, std::int32_t fromY, std::int32_t x,
+                               std::int32_t y) {
+  const bool tile = w.grid == RouteGrid::Tile;
+  const std::int32_t cell = tile ? kRouteTileCell : kRouteSceneCell;
+  Tqe_FindPath* finder = PathFinder(tile ? WorldPathFinder::ManPathTile : WorldPathFinder::ManPathScene);
+  if (!finder) return;
+  const TVex_Draw* tiles = TileMap();
+  const SceneLink& scene = TheSceneLink();
+  for (std::int32_t i = 0; i < finder->Height(); ++i) {
+    for (std::int32_t j = 0; j < finder->Width(); ++j) {
+      const std::int32_t col = w.originCol + j, row = w.originRow + i;
+      const bool blocked = tile ? (!tiles || tiles->IsBlocked16(col, row) || (w.withObjects && IsObjectCell(col, row)))
+                                : scene.IsBlockedCell(row, col);
+      finder->SetCell(j, i, blocked ? Tqe_FindPath::kBlocked : std::int16_t{0});
+    }
+  }
+  const TGridPoint from{fromX / cell - w.originCol, fromY / cell - w.originRow};
+  const TGridPoint to{x / cell - w.originCol, y / cell - w.originRow};
+  const auto centre = [&](TGridPoint p) {
+    return std::pair<std::int32_t, std::int32_t>{(p.Col + w.originCol) * cell + cell / 2,
+                                                 (p.Row + w.originRow) * cell + cell / 2};
+  };
+  const auto straight = [&] {
+    GoTo(w, x, y);
+    RouteLeg = -1;
+  };
+
+  finder->TraceLine(from.Col, from.Row, to.Col, to.Row);
+  const std::int32_t lineCount = finder->Count();
+  const TGridPoint lineEnd = lineCount > 0 ? finder->Points().back() : from;
+  if (lineCount >= 2 && lineEnd == to) {
+    straight();
+    return;
+  }
+  // Toward a point that cannot be reached: as far as the line goes free.
+  const auto toLineEnd = [&] {
+    if (lineCount < 2) return;
+    const auto [cx, cy] = centre(lineEnd);
+    GoTo(w, cx, cy);
+    RouteLeg = -1;
+  };
+  const bool targetInside = to.Col >= 0 && to.Row >= 0 && to.Col < finder->Width() && to.Row < finder->Height();
+  if (!targetInside || finder->GetCell(to.Col, to.Row) == Tqe_FindPath::kBlocked ||
+      !finder->Find(from.Col, from.Row, to.Col, to.Row)) {
+    toLineEnd();
+    return;
+  }
+  finder->MakeCorners();
+  if (finder->CornerCount() < 2) {
+    straight();
+    return;
+  }
+  RouteLegs.clear();
+  for (const std::int32_t k : finder->Corners()) RouteLegs.push_back(centre(finder->Points()[static_cast<std::size_t>(k)]));
+  RouteTargetX = x;
+  RouteTargetY = y;
+  RouteOriginX = w.originCol;
+  RouteOriginY = w.originRow;
+  RouteAtSea = w.atSea ? 1 : 0;
+  RouteLeg = 1;
+  GoTo(w, RouteLegs[1].first, RouteLegs[1].second);
+}
+
+void Tqe_ManManager::WalkToOnTileMap(std::int32_t x, std::int32_t y) {
+  const Tqe_MapCtrl* view = MapView();
+  if (!OwnMan || !view) return;
+  const Tqe_Man& own = *OwnMan;
+  if (own.MapId == kRouteRaceMap) {
+    const auto& running = TheCharacterHooks().ownRaceRunning;
+    if (!running || !running()) return;
+  }
+  if (own.GetX() / kRouteTileCell == x / kRouteTileCell && own.GetY() / kRouteTileCell == y / kRouteTileCell) {
+    WalkOwn(x, y, false, false);
+    RouteLeg = -1;
+    return;
+  }
+  PlanRoute({RouteGrid::Tile, view->OriginX / kRouteTileCell, view->OriginY / kRouteTileCell, true, false, false},
+            own.GetX(), own.GetY(), x, y);
+}
+
+void Tqe_ManManager::WalkToOnScene(std::int32_t x, std::int32_t y) {
+  const Tqe_MapCtrl* view = MapView();
+  if (!OwnMan || !view) return;
+  const Tqe_Man& own = *OwnMan;
+  if (own.GetX() / kRouteSceneCell == x / kRouteSceneCell && own.GetY() / kRouteSceneCell == y / kRouteSceneCell) {
+    WalkOwn(x, y, false, false);
+    RouteLeg = -1;
+    return;
+  }
+  PlanRoute({RouteGrid::Scene, view->OriginX / kRouteSceneCell, view->OriginY / kRouteSceneCell, false, false, false},
+            own.GetX(), own.GetY(), x, y);
+}
+
+void Tqe_ManManager::SailTo(std::int32_t x, std::int32_t y) {
+  const Tqe_MapCtrl* view = MapView();
+  if (!OwnMan || !view) return;
+  const Tqe_Man& own = *OwnMan;
+  const RouteWindow w{RouteGrid::Scene, view->OriginX / kRouteSceneCell, view->OriginY / kRouteSceneCell, false, true,
+                      false};
+  if (own.SeaX / kRouteSceneCell == x / kRouteSceneCell && own.SeaY / kRouteSceneCell == y / kRouteSceneCell) {
+    GoTo(w, x, y);
+    RouteLeg = -1;
+    return;
+  }
+  PlanRoute(w, own.SeaX, own.SeaY, x, y);
+}
+
+namespace {
+
+// The planning window of a follow order: laid around both cells, or none when they lie too far
+// apart for one window (the man then walks straight).
+struct FollowWindow {
+  bool straight;
+  std::int32_t originCol, originRow;
+};
+
+FollowWindow FollowWindowOf(std::int32_t ownCol, std::int32_t ownRow, std::int32_t col, std::int32_t row,
+                            std::int32_t width, std::int32_t height) {
+  const std::int32_t dx = std::abs(ownCol - col), dy = std::abs(ownRow - row);
+  if (dx > width - 1 || dy > height - 1 || (dx == 0 && dy == 0)) return {true, 0, 0};
+  return {false, std::min(ownCol, col) - (width - dx) / 2, std::min(ownRow, row) - (height - dy) / 2};
+}
+
+}  // namespace
+
+void Tqe_ManManager::RouteToOnTileMap(std::int32_t x, std::int32_t y) {
+  if (!OwnMan) return;
+  const Tqe_Man& own = *OwnMan;
+  const FollowWindow f = FollowWindowOf(own.GetX() / kRouteTileCell, own.GetY() / kRouteTileCell, x / kRouteTileCell,
+                                        y / kRouteTileCell, kTileFinderWidth, kTileFinderHeight);
+  if (f.straight) {
+    WalkOwn(x, y, false, true);
+    RouteLeg = -1;
+    return;
+  }
+  PlanRoute({RouteGrid::Tile, f.originCol, f.originRow, false, false, true}, own.GetX(), own.GetY(), x, y);
+}
+
+void Tqe_ManManager::RouteToOnScene(std::int32_t x, std::int32_t y) {
+  if (!OwnMan) return;
+  const Tqe_Man& own = *OwnMan;
+  const FollowWindow f = FollowWindowOf(own.GetX() / kRouteSceneCell, own.GetY() / kRouteSceneCell,
+                                        x / kRouteSceneCell, y / kRouteSceneCell, kSceneFinderWidth, kSceneFinderHeight);
+  if (f.straight) {
+    WalkOwn(x, y, false, true);
+    RouteLeg = -1;
+    return;
+  }
+  PlanRoute({RouteGrid::Scene, f.originCol, f.originRow, false, false, true}, own.GetX(), own.GetY(), x, y);
+}
+
+void Tqe_ManManager::WalkToOnGridMap(std::int32_t x, std::int32_t y) {
+  const DiamondGridMap* map = DiamondMapOfKind(TheSceneLink().SceneKind());
+  Tqe_FindDiamondPath* finder = DiamondFinder(WorldDiamondFinder::ManPathDiamond);
+  const Tqe_MapCtrl* view = MapView();
+  if (!OwnMan || !map || !finder || !view) return;
+  const std::int32_t ownX = OwnMan->GetX(), ownY = OwnMan->GetY();
+  const DiamondCell from = map->PointToCell(ownX, ownY);
+  const DiamondCell to = map->PointToCell(x, y);
+  if (from == to) {
+    WalkOwn(x, y, true, false);
+    RouteLeg = -1;
+    return;
+  }
+  const DiamondCell corner = map->PointToCell(view->OriginX, view->OriginY);
+  const std::int32_t ou = corner.U, ov = corner.V - kRouteDiamondLift;
+  finder->Reset();
+  for (std::int32_t i = 0; i < finder->ICount(); ++i)
+    for (std::int32_t j = 0; j < finder->JCount(); ++j)
+      finder->SetBlocked(i, j, map->IsCellBlocked(ov + i, ou + j) ? 1 : 0);
+
+  RouteLegs.clear();
+  const auto add = [this, finder](std::int32_t px, std::int32_t py) {
+    if (static_cast<std::int32_t>(RouteLegs.size()) < finder->Capacity()) RouteLegs.emplace_back(px, py);
+  };
+  if (finder->Find(from.V - ov, from.U - ou, to.V - ov, to.U - ou)) {
+    // String pulling over the turning cells from the start's end: a corner is kept only where
+    // the straight line from the last kept corner would cross a blocked point.
+    std::int32_t cornerX = ownX, cornerY = ownY;
+    auto [clearX, clearY] = map->SnapToCell(ownX, ownY);
+    const auto corners = finder->Corners();
+    for (std::int32_t k = static_cast<std::int32_t>(corners.size()) - 1; k >= 1; --k) {
+      const Tqe_FindDiamondPath::Cell c = corners[static_cast<std::size_t>(k)];
+      const auto [px, py] = map->CellToPoint({c.J + ou, c.I + ov});
+      if (!StraightStepsClear(*map, cornerX, cornerY, px, py)) {
+        add(clearX, clearY);
+        cornerX = clearX;
+        cornerY = clearY;
+      }
+      clearX = px;
+      clearY = py;
+    }
+    if (!StraightStepsClear(*map, cornerX, cornerY, x, y)) add(clearX, clearY);
+    add(x, y);
+  } else {
+    // No path: as far along the straight line as it stays free.
+    RouteLinePoints(ownX, ownY, x, y, [&](std::int32_t px, std::int32_t py) {
+      if (map->IsBlockedAt(px, py)) return false;
+      RouteLegs.assign(1, {px, py});
+      return true;
+    });
+  }
+  const auto waypoints = finder->Waypoints();
+  for (std::size_t i = 0; i < RouteLegs.size() && i < waypoints.size(); ++i)
+    waypoints[i] = {RouteLegs[i].first, RouteLegs[i].second};
+  finder->SetWaypointCount(static_cast<std::int32_t>(std::min(RouteLegs.size(), waypoints.size())));
+  if (RouteLegs.empty()) return;
+  WalkOwn(RouteLegs[0].first, RouteLegs[0].second, true, false);
+  RouteLeg = RouteLegs.size() >= 2 ? 1 : -1;
+}
+
+void Tqe_ManManager::NextRouteLeg() {
+  const std::uint8_t kind = TheSceneLink().SceneKind();
+  const auto size = static_cast<std::int32_t>(RouteLegs.size());
+  if (kind == kRouteSceneZone || kind == kRouteSceneHome) {
+    if (RouteLeg >= size) {
+      RouteLeg = -1;
+      return;
+    }
+    const auto [x, y] = RouteLegs[static_cast<std::size_t>(RouteLeg)];
+    ++RouteLeg;
+    WalkOwn(x, y, true, false);
+    return;
+  }
+  const RouteWindow w{RouteGrid::Tile, RouteOriginX, RouteOriginY, false, RouteAtSea != 0, false};
+  ++RouteLeg;
+  if (RouteLeg < size) {
+    const auto [x, y] = RouteLegs[static_cast<std::size_t>(RouteLeg)];
+    GoTo(w, x, y);
+    return;
+  }
+  RouteLeg = -1;
+  GoTo(w, RouteTargetX, RouteTargetY);
+}
+
+bool Tqe_ManManager::IsObjectCell(std::int32_t column, std::int32_t row) const {
+  const auto& covers = TheCharacterHooks().placedObjectCovers;
+  return covers && covers(column, row);
+}
+
+void Tqe_ManManager::StopFlight(Tqe_Man& man) {
+  man.Flying = 0;
+  man.Landing = 0;
+  man.SetMotion(kMotionStanding, 0, 100, 8);
+}
+
+}  // namespace xv

@@ -1,0 +1,60 @@
+#include "world/world_input.h"
+
+#include "client/stage_input_world.h"
+#include "client/stage_services.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+#include "world/view/qe_map_ctrl.h"
+
+namespace xv {
+namespace {
+
+class WorldInputWorld : public StageInputWorld {
+ public:
+  using StageInputWorld::StageInputWorld;
+
+  std::optional<int> SceneKind() override { return WorldSceneKind(); }
+  int MapOriginX() override { return MapView() ? MapView()->OriginX : 0; }
+  int MapOriginY() override { return MapView() ? MapView()->OriginY : 0; }
+};
+
+// The own character's work request is under way.
+constexpr std::uint8_t kWorkRequestStep = 5;
+
+Tqe_ManManager* MenWithOwnMan() {
+  Tqe_ManManager* men = ManManager();
+  return men && men->OwnMan ? men : nullptr;
+}
+
+}  // namespace
+
+void RegisterWorldInput(StageServices& services) {
+  services.makeInputWorld = [](Tqe_StageCtrl& ctrl) -> std::unique_ptr<StageInputWorld> {
+    return std::make_unique<WorldInputWorld>(ctrl);
+  };
+  SceneInput tileMap;
+  tileMap.groundClick = [](MouseButton, ShiftState, int x, int y) {
+    Tqe_ManManager* men = MenWithOwnMan();
+    if (!men || (Role() && Role()->WorkStep == kWorkRequestStep)) return;
+    const auto& sailing = TheCharacterHooks().ownSailing;
+    if (sailing && sailing())
+      men->SailTo(x, y);
+    else
+      men->WalkToOnTileMap(x, y);
+  };
+  RegisterSceneInput(kSceneTileMap, std::move(tileMap));
+  SceneInput picture;
+  picture.groundClick = [](MouseButton, ShiftState, int x, int y) {
+    if (Tqe_ManManager* men = MenWithOwnMan()) men->WalkToOnScene(x, y);
+  };
+  RegisterSceneInput(kScenePicture, std::move(picture));
+  for (const int kind : {kSceneHallMap, kSceneHome}) {
+    SceneInput grid;
+    grid.groundClick = [](MouseButton, ShiftState, int x, int y) {
+      if (Tqe_ManManager* men = MenWithOwnMan()) men->WalkToOnGridMap(x, y);
+    };
+    RegisterSceneInput(kind, std::move(grid));
+  }
+}
+
+}  // namespace xv

@@ -1,0 +1,18 @@
+// The world's answers to the input dispatch (the scene, the own character, the map view) and the
+// ground clicks of the map scene kinds, which walk the own man.
+#pragma once
+
+#include <optional>
+
+namespace xv {
+
+struct StageServices;
+
+// Gives the stage controller the maker of the world's input answers (derived from the
+// controller's own) and registers the ground clicks of scene kinds 0 (tile maps; aboard, the
+// ship sails), 1 (picture scenes), 6 and 8 (zone and home maps).
+void RegisterWorldInput(StageServices& services);
+// The scene controller's kind, none without one.
+std::optional<int> WorldSceneKind();
+
+}  // namespace xv

@@ -1,0 +1,178 @@
+// The own man's walks planned from ground clicks and follow orders on small tile maps drawn as
+// text ('#' a blocked 16-pixel cell), each leg requested of the server, the next leg begun when
+// he stands.
+#include <string>
+#include <vector>
+
+#include "core/protocol_constants.h"
+#include "client/qe_comm.h"
+#include "core/qe_util.h"
+#include "world/characters/world_path_finders.h"
+#include "support/world/tile_map_builder.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/tilemap/vex_draw.h"
+#include "world_fixture.h"
+
+namespace xv::test {
+namespace {
+
+class ManRouteTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    StageCtrl()->EnterStage(kStageLogin);  // the message builder comes with the login stage
+    MapView()->OriginX = 0;
+    MapView()->OriginY = 0;
+  }
+  // Rows of 16-pixel cells; the map is as wide as the longest row (rounded up to whole 48-pixel
+  // cells, the rest free).
+  void LoadMap(const std::vector<std::string>& rows) {
+    std::size_t width = 0;
+    for (const auto& r : rows) width = std::max(width, r.size());
+    TileMapBuilder map(static_cast<int>((width + 2) / 3), static_cast<int>((rows.size() + 2) / 3));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+      for (std::size_t x = 0; x < rows[y].size(); ++x)
+        if (rows[y][x] == '#') map.Block(static_cast<int>(x), static_cast<int>(y));
+    ASSERT_TRUE(TileMap()->LoadPackedRecord(map.Packed()));
+  }
+  // The own man stands at the centre of cell (c, r).
+  void StandAt(int c, int r) { Own().PlaceAt(c * 16 + 8, r * 16 + 8, 0); }
+  // The targets of the walk messages sent since the last call.
+  std::vector<std::pair<int, int>> WalkTargets() {
+    std::vector<std::pair<int, int>> out;
+    for (const Bytes& m : StageCtrl()->Commute().NormalQueue())
+      if (!m.empty() && m[0] == '\x06') out.emplace_back(WordAt(m, 6), WordAt(m, 8));
+    StageCtrl()->Commute().ClearSendQueues();
+    return out;
+  }
+  // Time enough for the walk request throttle to let the next one through.
+  void NextRequestDue() { FrameClock += 700; }
+  Tqe_ManManager& Men() { return *ManManager(); }
+  std::pair<int, int> Dest() { return {Own().DestX, Own().DestY}; }
+};
+
+const std::vector<std::string> kWall = {
+    "..........",
+    "..........",
+    "....#.....",
+    "....#.....",
+    "....#.....",
+    "....#.....",
+    "..........",
+};
+
+TEST_F(ManRouteTest, ClicksThatNeedNoPlanning) {
+  LoadMap(kWall);
+  const struct {
+    const char* what;
+    int fromC, fromR, x, y;
+    std::pair<int, int> dest;
+  } cases[] = {
+      {"inside the own cell", 1, 1, 20, 22, {20, 22}},
+      {"free straight line", 1, 1, 120, 30, {120, 30}},
+      {"blocked target: the last free cell of the line", 1, 3, 72, 56, {56, 56}},
+  };
+  for (const auto& c : cases) {
+    StandAt(c.fromC, c.fromR);
+    NextRequestDue();
+    Men().WalkToOnTileMap(c.x, c.y);
+    EXPECT_EQ(Dest(), c.dest) << c.what;
+    EXPECT_EQ(Own().MotionState, kMotionWalking) << c.what;
+    EXPECT_EQ(Men().RouteLeg, -1) << c.what;
+    EXPECT_EQ(WalkTargets(), (std::vector<std::pair<int, int>>{c.dest})) << c.what;
+  }
+}
+
+TEST_F(ManRouteTest, ABlockedTargetNextToTheOwnCellDoesNothing) {
+  LoadMap(kWall);
+  StandAt(3, 3);
+  Men().WalkToOnTileMap(4 * 16 + 8, 3 * 16 + 8);
+  EXPECT_EQ(Own().MotionState, kMotionStanding);
+  EXPECT_TRUE(WalkTargets().empty());
+}
+
+TEST_F(ManRouteTest, ARouteAroundTheWallIsWalkedLegByLeg) {
+  LoadMap(kWall);
+  StandAt(2, 4);
+  NextRequestDue();
+  Men().WalkToOnTileMap(7 * 16 + 8, 4 * 16 + 8);
+  ASSERT_EQ(Men().RouteLeg, 1);
+  EXPECT_EQ(Men().RouteTargetX, 120);
+  EXPECT_EQ(Men().RouteTargetY, 72);
+  const auto legs = Men().RouteLegs;
+  ASSERT_GE(legs.size(), 2u);
+  EXPECT_EQ(Dest(), legs[1]);
+  std::vector<std::pair<int, int>> walked{legs[1]};
+  EXPECT_EQ(WalkTargets(), walked);
+  // Each time he stands at a leg's end the next begins, the last one at the clicked point.
+  for (int guard = 0; guard < 10 && Men().RouteLeg != -1; ++guard) {
+    Own().PlaceAt(Own().DestX, Own().DestY, 0);
+    NextRequestDue();
+    Men().FrameUpdate();
+    walked.push_back(Dest());
+    EXPECT_EQ(WalkTargets(), (std::vector<std::pair<int, int>>{Dest()}));
+  }
+  EXPECT_EQ(Men().RouteLeg, -1);
+  EXPECT_EQ(walked.back(), (std::pair<int, int>{120, 72}));
+  EXPECT_GE(walked.size(), 3u);
+  // Every leg runs along free cells: the wall's column is passed above or below it.
+  for (const auto& [x, y] : walked) EXPECT_FALSE(TileMap()->IsBlocked16(x / 16, y / 16)) << x << "," << y;
+}
+
+TEST_F(ManRouteTest, AWalkRequestedTooSoonIsKeptAndSentByALaterTick) {
+  LoadMap(kWall);
+  StandAt(1, 1);
+  NextRequestDue();
+  Men().WalkToOnTileMap(120, 24);
+  FrameClock += 300;
+  Men().WalkToOnTileMap(24, 88);
+  EXPECT_EQ(WalkTargets(), (std::vector<std::pair<int, int>>{{120, 24}}));
+  EXPECT_EQ(Dest(), (std::pair<int, int>{24, 88}));  // the man himself turns at once
+  FrameClock += 400;
+  StageCtrl()->SendPendingWalk();
+  EXPECT_EQ(WalkTargets(), (std::vector<std::pair<int, int>>{{24, 88}}));
+}
+
+TEST_F(ManRouteTest, TheRouteKeepsItsOwnCopyOfTheTurns) {
+  LoadMap(kWall);
+  StandAt(2, 4);
+  Men().WalkToOnTileMap(7 * 16 + 8, 4 * 16 + 8);
+  const auto legs = Men().RouteLegs;
+  // Another walker plans on the shared finder meanwhile.
+  Tqe_FindPath& shared = *PathFinder(WorldPathFinder::ManPathTile);
+  shared.Find(0, 0, 9, 0);
+  shared.MakeCorners();
+  Own().PlaceAt(Own().DestX, Own().DestY, 0);
+  NextRequestDue();
+  Men().FrameUpdate();
+  EXPECT_EQ(Dest(), (legs.size() > 2 ? legs[2] : std::pair<int, int>{120, 72}));
+}
+
+TEST_F(ManRouteTest, FollowOrdersPlanAroundBothPointsOrWalkStraightWhenFar) {
+  LoadMap(kWall);
+  StandAt(2, 4);
+  NextRequestDue();
+  Men().RouteToOnTileMap(7 * 16 + 8, 4 * 16 + 8);
+  EXPECT_EQ(Men().RouteLeg, 1);
+  EXPECT_EQ(Men().RouteOriginX, 2 - (51 - 5) / 2);
+  EXPECT_EQ(Men().RouteOriginY, 4 - 39 / 2);
+  Own().PlaceAt(100, 100, 0);
+  NextRequestDue();
+  Men().RouteToOnTileMap(100 + 60 * 16, 100);  // 60 cells away: beyond any window
+  EXPECT_EQ(Men().RouteLeg, -1);
+  EXPECT_EQ(Dest(), (std::pair<int, int>{1060, 100}));
+}
+
+TEST_F(ManRouteTest, TheRaceMapTakesClicksOnlyWhileTheRunIsOn) {
+  LoadMap(kWall);
+  StandAt(1, 1);
+  Own().SetMapId(6457);
+  Men().WalkToOnTileMap(120, 24);
+  EXPECT_EQ(Own().MotionState, kMotionStanding);
+  TheCharacterHooks().ownRaceRunning = [] { return true; };
+  Men().WalkToOnTileMap(120, 24);
+  EXPECT_EQ(Dest(), (std::pair<int, int>{120, 24}));
+}
+
+}  // namespace
+}  // namespace xv::test
