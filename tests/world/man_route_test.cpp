@@ -176,3 +176,91 @@ TEST_F(ManRouteTest, TheRaceMapTakesClicksOnlyWhileTheRunIsOn) {
 
 }  // namespace
 }  // namespace xv::test
+
+namespace xv::test {
+namespace {
+
+// A hall map of 32-pixel square cells drawn as text, given to the planner through the map view's
+// floor links; the view's origin puts the planning window's corner on cell (0, 0).
+class GridMapRouteTest : public ManRouteTest {
+ protected:
+  void UseFloor(std::vector<std::string> rows) {
+    floor_ = std::move(rows);
+    MapViewLinks& links = MapViewLinkSet();
+    links.floorCellOf = [](std::int32_t x, std::int32_t y) { return std::pair<std::int32_t, std::int32_t>{x / 32, y / 32}; };
+    links.floorCellPoint = [](std::int32_t u, std::int32_t v) {
+      return std::pair<std::int32_t, std::int32_t>{u * 32 + 16, v * 32 + 16};
+    };
+    links.floorCellBlocked = [this](std::int32_t u, std::int32_t v) { return Blocked(u, v); };
+    links.floorPointBlocked = [this](std::int32_t x, std::int32_t y) { return Blocked(x / 32, y / 32); };
+    MapView()->OriginY = 9 * 32;
+    Scene().SceneKind = kSceneZoneMap;
+  }
+  bool Blocked(std::int32_t u, std::int32_t v) const {
+    if (v < 0 || u < 0 || v >= static_cast<std::int32_t>(floor_.size())) return true;
+    const std::string& row = floor_[static_cast<std::size_t>(v)];
+    return u >= static_cast<std::int32_t>(row.size()) || row[static_cast<std::size_t>(u)] == '#';
+  }
+
+  std::vector<std::string> floor_;
+};
+
+TEST_F(GridMapRouteTest, StraightWalksAreOnePointAndRoutesAroundWallsAreSeveral) {
+  UseFloor({
+      "........",
+      "...#....",
+      "...#....",
+      "...#....",
+      "........",
+  });
+  Own().PlaceAt(16, 80, 0);  // cell (0, 2)
+  NextRequestDue();
+  Men().WalkToOnGridMap(48, 16);  // (1, 0): free line
+  EXPECT_EQ(Men().RouteLeg, -1);
+  EXPECT_EQ(Dest(), (std::pair<int, int>{48, 16}));
+  EXPECT_EQ(WalkTargets(), (std::vector<std::pair<int, int>>{{48, 16}}));
+
+  Own().PlaceAt(16, 80, 0);
+  NextRequestDue();
+  Men().WalkToOnGridMap(208, 80);  // (6, 2): behind the wall
+  ASSERT_EQ(Men().RouteLeg, 1);
+  const auto legs = Men().RouteLegs;
+  ASSERT_GE(legs.size(), 2u);
+  EXPECT_EQ(legs.back(), (std::pair<int, int>{208, 80}));
+  EXPECT_EQ(Dest(), legs[0]);
+  std::vector<std::pair<int, int>> walked{legs[0]};
+  for (int guard = 0; guard < 10 && Men().RouteLeg != -1; ++guard) {
+    Own().PlaceAt(Own().DestX, Own().DestY, 0);
+    NextRequestDue();
+    Men().FrameUpdate();
+    if (Own().MotionState == kMotionWalking) walked.push_back(Dest());
+  }
+  EXPECT_EQ(walked, legs);
+  // No straight step of the walk crosses the wall.
+  std::pair<int, int> from{16, 80};
+  for (const auto& to : walked) {
+    for (int i = 0; i <= 32; ++i) {
+      const int x = from.first + (to.first - from.first) * i / 32, y = from.second + (to.second - from.second) * i / 32;
+      EXPECT_FALSE(Blocked(x / 32, y / 32)) << x << "," << y;
+    }
+    from = to;
+  }
+}
+
+TEST_F(GridMapRouteTest, WithoutAPathTheManGoesAsFarAsTheLineIsFree) {
+  UseFloor({
+      "....#...",
+      "....#...",
+      "....#...",
+  });
+  Own().PlaceAt(16, 48, 0);  // cell (0, 1)
+  NextRequestDue();
+  Men().WalkToOnGridMap(208, 48);  // (6, 1): walled off
+  EXPECT_EQ(Men().RouteLeg, -1);
+  EXPECT_EQ(Own().DestY, 48);
+  EXPECT_LT(Own().DestX, 128);
+  EXPECT_GE(Own().DestX, 120);
+}
+
+}  // namespace
+}  // namespace xv::test

@@ -7,7 +7,6 @@
 
 #include "client/qe_stage.h"
 #include "core/small_utils.h"
-#include "world/characters/diamond_map.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/scene_link.h"
 #include "world/characters/world_path_finders.h"
@@ -26,17 +25,6 @@ constexpr std::uint8_t kRouteSceneHome = 8;
 constexpr std::int32_t kRouteLineStep = 6;
 // The diamond window's origin lies this many cells above the view's top-left cell.
 constexpr std::int32_t kRouteDiamondLift = 9;
-
-std::array<DiamondGridMap*, 2>& DiamondMaps() {
-  static std::array<DiamondGridMap*, 2> maps{};
-  return maps;
-}
-
-int DiamondSlot(std::uint8_t sceneKind) {
-  if (sceneKind == kRouteSceneZone) return 0;
-  if (sceneKind == kRouteSceneHome) return 1;
-  return -1;
-}
 
 bool FitsWord(std::int32_t v) { return v >= 0 && v <= 0xFFFF; }
 
@@ -57,22 +45,24 @@ bool RouteLinePoints(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
   return true;
 }
 
-bool StraightStepsClear(const DiamondGridMap& map, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                        std::int32_t y2) {
-  return RouteLinePoints(x1, y1, x2, y2, [&map](std::int32_t x, std::int32_t y) { return !map.IsBlockedAt(x, y); });
-}
+// The hall and home renderers as the map view's links give them.
+struct FloorGrid {
+  const MapViewLinks& links;
+  bool Usable() const {
+    return links.floorCellOf && links.floorCellBlocked && links.floorCellPoint && links.floorPointBlocked;
+  }
+  std::pair<std::int32_t, std::int32_t> CellOf(std::int32_t x, std::int32_t y) const { return links.floorCellOf(x, y); }
+  std::pair<std::int32_t, std::int32_t> PointOf(std::int32_t u, std::int32_t v) const {
+    return links.floorCellPoint(u, v);
+  }
+  bool PointBlocked(std::int32_t x, std::int32_t y) const { return links.floorPointBlocked(x, y); }
+  // Every 6 pixels of the straight line free.
+  bool StraightStepsClear(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const {
+    return RouteLinePoints(x1, y1, x2, y2, [this](std::int32_t x, std::int32_t y) { return !PointBlocked(x, y); });
+  }
+};
 
 }  // namespace
-
-DiamondGridMap* DiamondMapOfKind(std::uint8_t sceneKind) {
-  const int slot = DiamondSlot(sceneKind);
-  return slot < 0 ? nullptr : DiamondMaps()[static_cast<std::size_t>(slot)];
-}
-
-void SetDiamondMap(std::uint8_t sceneKind, DiamondGridMap* map) {
-  const int slot = DiamondSlot(sceneKind);
-  if (slot >= 0) DiamondMaps()[static_cast<std::size_t>(slot)] = map;
-}
 
 void Tqe_ManManager::WalkOwn(std::int32_t x, std::int32_t y, bool zone, bool ownWalk) {
   Tqe_Man* own = OwnMan;
@@ -248,39 +238,39 @@ void Tqe_ManManager::RouteToOnScene(std::int32_t x, std::int32_t y) {
 }
 
 void Tqe_ManManager::WalkToOnGridMap(std::int32_t x, std::int32_t y) {
-  const DiamondGridMap* map = DiamondMapOfKind(TheSceneLink().SceneKind());
+  const FloorGrid map{MapViewLinkSet()};
   Tqe_FindDiamondPath* finder = DiamondFinder(WorldDiamondFinder::ManPathDiamond);
   const Tqe_MapCtrl* view = MapView();
-  if (!OwnMan || !map || !finder || !view) return;
+  if (!OwnMan || !map.Usable() || !finder || !view) return;
   const std::int32_t ownX = OwnMan->GetX(), ownY = OwnMan->GetY();
-  const DiamondCell from = map->PointToCell(ownX, ownY);
-  const DiamondCell to = map->PointToCell(x, y);
-  if (from == to) {
+  const auto [fromU, fromV] = map.CellOf(ownX, ownY);
+  const auto [toU, toV] = map.CellOf(x, y);
+  if (fromU == toU && fromV == toV) {
     WalkOwn(x, y, true, false);
     RouteLeg = -1;
     return;
   }
-  const DiamondCell corner = map->PointToCell(view->OriginX, view->OriginY);
-  const std::int32_t ou = corner.U, ov = corner.V - kRouteDiamondLift;
+  const auto [cornerU, cornerV] = map.CellOf(view->OriginX, view->OriginY);
+  const std::int32_t ou = cornerU, ov = cornerV - kRouteDiamondLift;
   finder->Reset();
   for (std::int32_t i = 0; i < finder->ICount(); ++i)
     for (std::int32_t j = 0; j < finder->JCount(); ++j)
-      finder->SetBlocked(i, j, map->IsCellBlocked(ov + i, ou + j) ? 1 : 0);
+      finder->SetBlocked(i, j, map.links.floorCellBlocked(ou + j, ov + i) ? 1 : 0);
 
   RouteLegs.clear();
   const auto add = [this, finder](std::int32_t px, std::int32_t py) {
     if (static_cast<std::int32_t>(RouteLegs.size()) < finder->Capacity()) RouteLegs.emplace_back(px, py);
   };
-  if (finder->Find(from.V - ov, from.U - ou, to.V - ov, to.U - ou)) {
+  if (finder->Find(fromV - ov, fromU - ou, toV - ov, toU - ou)) {
     // String pulling over the turning cells from the start's end: a corner is kept only where
     // the straight line from the last kept corner would cross a blocked point.
     std::int32_t cornerX = ownX, cornerY = ownY;
-    auto [clearX, clearY] = map->SnapToCell(ownX, ownY);
+    auto [clearX, clearY] = map.PointOf(fromU, fromV);
     const auto corners = finder->Corners();
     for (std::int32_t k = static_cast<std::int32_t>(corners.size()) - 1; k >= 1; --k) {
       const Tqe_FindDiamondPath::Cell c = corners[static_cast<std::size_t>(k)];
-      const auto [px, py] = map->CellToPoint({c.J + ou, c.I + ov});
-      if (!StraightStepsClear(*map, cornerX, cornerY, px, py)) {
+      const auto [px, py] = map.PointOf(c.J + ou, c.I + ov);
+      if (!map.StraightStepsClear(cornerX, cornerY, px, py)) {
         add(clearX, clearY);
         cornerX = clearX;
         cornerY = clearY;
@@ -288,12 +278,12 @@ void Tqe_ManManager::WalkToOnGridMap(std::int32_t x, std::int32_t y) {
       clearX = px;
       clearY = py;
     }
-    if (!StraightStepsClear(*map, cornerX, cornerY, x, y)) add(clearX, clearY);
+    if (!map.StraightStepsClear(cornerX, cornerY, x, y)) add(clearX, clearY);
     add(x, y);
   } else {
     // No path: as far along the straight line as it stays free.
     RouteLinePoints(ownX, ownY, x, y, [&](std::int32_t px, std::int32_t py) {
-      if (map->IsBlockedAt(px, py)) return false;
+      if (map.PointBlocked(px, py)) return false;
       RouteLegs.assign(1, {px, py});
       return true;
     });

@@ -199,11 +199,11 @@ void Tqe_Man::Halt() {
     std::int32_t x = x_, y = y_;
     const std::uint8_t kind = TheSceneLink().SceneKind();
     if (kind == kWalkSceneTile) {
-      if (Tqe_MapCtrl* view = MapView()) view->UnblockTilePoint(x, y);
+      if (Tqe_MapCtrl* view = MapView()) view->NudgeOffBlocked16(x, y);
     } else if (kind == kWalkScenePicture) {
       TheSceneLink().UnblockPoint(x, y);
     } else if (kind == kWalkSceneZone || kind == kWalkSceneHome) {
-      if (Tqe_MapCtrl* view = MapView()) view->UnblockZonePoint(x, y);
+      if (Tqe_MapCtrl* view = MapView()) view->NudgeOffBlockedCell(x, y);
     }
     x_ = x;
     y_ = y;

@@ -78,6 +78,8 @@ struct MapViewLinks {
   std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t x, std::int32_t y)> floorCellOf;
   std::function<bool(std::int32_t u, std::int32_t v)> floorCellBlocked;
   std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t u, std::int32_t v)> floorCellPoint;
+  // The renderers' walk mask at a pixel point (outside counts as blocked).
+  std::function<bool(std::int32_t x, std::int32_t y)> floorPointBlocked;
 };
 MapViewLinks& MapViewLinkSet();
 void ResetMapViewLinks();
@@ -97,11 +99,6 @@ class Tqe_MapCtrl {
   void CenterOn(std::int32_t x, std::int32_t y);
   // One camera step a frame towards the own character at (x, y).
   void Follow(std::int32_t x, std::int32_t y);
-  // A point on a blocked cell of the tile map (16-px cells) moved to the centre of the nearest
-  // free cell around it (28 cells tried); unchanged when none is free or the cell is free. The
-  // zone and home maps' twin leaves the point as it is until their renderers come below the view.
-  void UnblockTilePoint(std::int32_t& x, std::int32_t& y) const;
-  void UnblockZonePoint(std::int32_t& /*x*/, std::int32_t& /*y*/) const {}
   void SetFocus(std::int32_t x, std::int32_t y);
   // Inserts by (y, then x); among equal keys the new entry goes before the equal ones, except
   // that a run of equal keys at the head keeps its first entry first. A full list drops the
