@@ -165,6 +165,20 @@ void RegisterMapStateHandlers() {
       {kManMarksCode, HandleManMarks},
   };
   for (const auto& [code, handler] : handlers) RegisterServerMessageHandler(code, handler);
+  // The character table plans the own man's route; routes already set (a test's) stay.
+  FollowRoutes& routes = FollowRouteSet();
+  if (!routes.tileMap)
+    routes.tileMap = [](std::int32_t x, std::int32_t y) {
+      if (Tqe_ManManager* men = ManManager()) men->RouteToOnTileMap(x, y);
+    };
+  if (!routes.scene)
+    routes.scene = [](std::int32_t x, std::int32_t y) {
+      if (Tqe_ManManager* men = ManManager()) men->RouteToOnScene(x, y);
+    };
+  if (!routes.gridMap)
+    routes.gridMap = [](std::int32_t x, std::int32_t y) {
+      if (Tqe_ManManager* men = ManManager()) men->RouteToOnGridMap(x, y);
+    };
 }
 
 }  // namespace xv

@@ -29,7 +29,8 @@ void RegisterOwnStateHandlers();
 
 // The map's population and state.
 // The own man's route to a follow order by the scene kind (tile maps, picture scenes, zone and
-// home maps), filled by the character table's route planning; an unset one follows nothing.
+// home maps): the character table's route planning, put in place by RegisterMapStateHandlers
+// unless already set; an unset one follows nothing.
 struct FollowRoutes {
   std::function<void(std::int32_t x, std::int32_t y)> tileMap, scene, gridMap;
 };

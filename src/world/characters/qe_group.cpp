@@ -282,7 +282,7 @@ std::vector<GroupMember> Tqe_Group::FormationPoints(std::uint8_t sceneKind, std:
 void Tqe_Group::Walk(std::int32_t x, std::int32_t y, bool zone) {
   Tqe_Man* leader = GroupManOfId(LeaderId);
   if (!leader) return;
-  leader->WalkTo(leader->GetX(), leader->GetY(), x, y);
+  leader->WalkFromHere(x, y);
   Tqe_MapCtrl* view = MapView();
   if (!zone && view) view->BuildPlacementGridAtOwn();
   if (MemberCount == 0) return;

@@ -63,12 +63,6 @@ struct CharacterHooks {
   std::function<bool()> ownHoldsTimedEffectItem;
   // A flight of the own man ended on the ground: its flight attribute is cleared.
   std::function<void()> ownFlightLanded;
-  // Walking groups: the lowest speed of the man's group (his own when the group cannot be read),
-  // the leading own man's group walking to a point (zone: the diamond maps' formation), and its
-  // halt reported.
-  std::function<std::int32_t(const Tqe_Man& man)> groupWalkSpeed;
-  std::function<void(std::int32_t x, std::int32_t y, bool zone)> moveOwnGroup;
-  std::function<void(std::int32_t x, std::int32_t y, std::uint8_t direction)> reportOwnGroupHalt;
   // The boat table of the sea-travel view: it exists and is active (the men then move in the sea
   // view), it is in sea mode with the own character aboard (ground clicks sail), and the own
   // ship's sailing target is sent.

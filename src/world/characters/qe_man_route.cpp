@@ -7,6 +7,7 @@
 
 #include "client/qe_stage.h"
 #include "core/small_utils.h"
+#include "world/characters/qe_group.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/scene_link.h"
 #include "world/characters/world_path_finders.h"
@@ -67,11 +68,14 @@ struct FloorGrid {
 void Tqe_ManManager::WalkOwn(std::int32_t x, std::int32_t y, bool zone, bool ownWalk) {
   Tqe_Man* own = OwnMan;
   if (!own) return;
-  const auto& moveGroup = TheCharacterHooks().moveOwnGroup;
-  if (!ownWalk && own->IsGroupLeader && moveGroup)
-    moveGroup(x, y, zone);
-  else
+  const Tqe_GroupManager* groups = GroupManager();
+  Tqe_Group* group = !ownWalk && own->IsGroupLeader && groups ? groups->OwnGroupOf() : nullptr;
+  if (!group)
     own->WalkFromHere(x, y);
+  else if (zone)
+    group->MoveGroupZone(x, y);
+  else
+    group->MoveGroup(x, y);
   if (FitsWord(x) && FitsWord(y))
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->RequestWalk(x, y);
 }

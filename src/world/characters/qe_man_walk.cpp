@@ -10,6 +10,7 @@
 #include "core/ground_projection.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
+#include "world/characters/qe_group.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/scene_link.h"
@@ -106,9 +107,9 @@ Tqe_MsgSender* WalkSender() {
 std::int32_t Tqe_Man::WalkSpeed() {
   std::int32_t speed = Speed;
   if (InGroup) {
-    if (const auto& group = TheCharacterHooks().groupWalkSpeed) {
+    if (const Tqe_GroupManager* groups = GroupManager()) {
       try {
-        speed = group(*this);
+        speed = groups->GroupWalkSpeed(*this);
       } catch (const std::exception&) {
         speed = Speed;
       }
@@ -211,7 +212,9 @@ void Tqe_Man::Halt() {
     const CharacterHooks& hooks = TheCharacterHooks();
     if (!(hooks.seaViewActive && hooks.seaViewActive()))
       if (Tqe_StageCtrl* stage = StageCtrl()) stage->SendSetPosition(x_, y_, Direction);
-    if (IsGroupLeader && hooks.reportOwnGroupHalt) hooks.reportOwnGroupHalt(x_, y_, Direction);
+    if (IsGroupLeader)
+      if (const Tqe_GroupManager* groups = GroupManager())
+        if (Tqe_Group* group = groups->OwnGroupOf()) group->ReportHalt(x_, y_, Direction);
   }
   if (Follower1) Follower1->Halt();
   if (Follower2) Follower2->Halt();
