@@ -63,7 +63,8 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     if (!parsed) return "XV_SAVE_SCENE is N:path (or several, comma-separated), N a frame number from 1";
     sceneSaves = *parsed;
   }
-  if (script->byFrame.empty() && saves.empty() && sceneSaves.empty()) return std::nullopt;
+  if (script->byFrame.empty() && script->listsByFrame.empty() && saves.empty() && sceneSaves.empty())
+    return std::nullopt;
   // Saved frames show the control bar's clock: it reads the frame count from a fixed noon, so
   // the same run draws the same pictures.
   xv::ControlFormServices().localTime = [&platform] {
@@ -81,6 +82,8 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     for (const xv::app::FrameSave& save : sceneSaves)
       if (frame == save.frame && !(std::ofstream(save.path, std::ios::trunc) << xv::app::SceneReportText()))
         std::fprintf(stderr, "xiaverse: cannot write %s\n", save.path.string().c_str());
+    if (const auto lists = script->listsByFrame.find(frame); lists != script->listsByFrame.end())
+      for (const auto& [kind, subKind] : lists->second) xv::BuildServerList(kind, subKind, {});
     auto& steps = script->byFrame;
     while (!steps.empty() && steps.begin()->first <= frame + 1) {
       for (const auto& event : steps.begin()->second) platform.nullInput()->Push(event);

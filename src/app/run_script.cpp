@@ -64,8 +64,17 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     std::uint64_t frame = 0;
     if (!ParseNumber(frameWord, frame) || frame == 0 || !(in >> what))
       return where + ": expected FRAME WHAT";
-    std::vector<InputEvent>& events = script.byFrame[frame];
     int x = 0, y = 0;
+    if (what == "list") {
+      std::string kindWord, subWord;
+      std::uint64_t kind = 0, subKind = 0;
+      if (!(in >> kindWord >> subWord) || !ParseNumber(kindWord, kind) || !ParseNumber(subWord, subKind) ||
+          kind > 0xFF || subKind > 0xFF)
+        return where + ": expected a list kind and sub-kind 0..255";
+      script.listsByFrame[frame].emplace_back(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(subKind));
+      continue;
+    }
+    std::vector<InputEvent>& events = script.byFrame[frame];
     if (what == "key") {
       std::string keyWord;
       std::uint64_t key = 0;
@@ -89,7 +98,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     } else if (what == "move" && ParsePoint(in, x, y)) {
       events.push_back(InputEvent::Mouse(InputKind::MouseMove, MouseButton::mbLeft, 0, x, y));
     } else {
-      return where + ": expected key VK, text CHARS, click X Y or move X Y inside the screen";
+      return where + ": expected key VK, text CHARS, click X Y, move X Y inside the screen or list K S";
     }
   }
   return std::nullopt;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -21,8 +22,11 @@ namespace xv::app {
 //                         of the locale's typed-text code page
 //   FRAME click X Y       left button pressed and released at back-surface X Y
 //   FRAME move X Y        the mouse moved to X Y
+//   FRAME list K S        the shared service list of kind K, sub-kind S opened without data,
+//                         as the menus and item uses that open it do (at the end of FRAME)
 struct InputScript {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
+  std::map<std::uint64_t, std::vector<std::pair<std::uint8_t, std::uint8_t>>> listsByFrame;
 };
 
 // Reads a script; an error text names the line that makes no sense.

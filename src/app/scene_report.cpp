@@ -69,6 +69,8 @@ std::string SceneReportText() {
     if (const auto& own = ControlFormServices().own; own && own())
       out += "bar position " + ControlPositionText(own()->x, own()->y) + "\n";
   }
+  if (const Tqe_ControlForm* bar = ControlForm(); bar && bar->WhisperTarget != 0)
+    out += "talk target " + std::to_string(bar->WhisperTarget) + "\n";
   return out;
 }
 

@@ -8,7 +8,8 @@ namespace xv::app {
 
 // "map M", "kind K", "name <GBK bytes in hex>", "map size W H" (pixels), "view X Y" (the view's
 // origin), "own X Y", then per other man on the map, in slot order, "man ID at X Y to DX DY dir D
-// map M status S name <GBK bytes in hex>"; "no scene" outside the world stage.
+// map M status S name <GBK bytes in hex>", then "talk target ID" once the control bar has one;
+// "no scene" outside the world stage.
 std::string SceneReportText();
 
 }  // namespace xv::app

@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/weak_handle.h"
 #include "windows/member_lists.h"
@@ -68,7 +69,11 @@ void SetTalkTargetByName(std::string_view name) {
   if (index < 0) return;
   const Tqe_Player* player = players->PlayerAt(index);
   if (player == nullptr) return;
-  if (const auto& hook = ServerListHooks().setTalkTarget) hook(player->Id);
+  if (const auto& hook = ServerListHooks().setTalkTarget) {
+    hook(player->Id);
+  } else if (Tqe_ControlForm* bar = ControlForm()) {
+    bar->SetTalkTarget(player->Id);
+  }
 }
 
 const Bytes* RowText(const TOds_Form& form, std::int32_t row) {

@@ -32,7 +32,7 @@ void RegisterServerListHandlers();
 // What the lists' handlers reach outside the window; unset hooks do nothing.
 struct ServerListServices {
   std::function<Tqe_MsgSender*()> sender;
-  // The chat's whisper target (the control bar's talk target).
+  // The chat's whisper target; unset, the control bar's talk target.
   std::function<void(std::int32_t playerId)> setTalkTarget;
   // The per-character friend list, in its order.
   std::function<std::vector<Bytes>()> friendNames;

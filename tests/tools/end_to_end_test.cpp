@@ -423,6 +423,44 @@ TEST(EndToEnd, AGroundClickBehindTheLakeWalksAroundItInLegs) {
     EXPECT_GE(along - previous, 78.0 - 3.0) << "walk " << i << " left too soon after the one before\n" << report;
     previous = along;
   }
+
+// The server's bounty list (115) fills the shared service list over the world stage: title,
+// headers and the rows' columns.
+TEST(EndToEnd, TheBountyListFillsTheSharedServiceList) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "bounty"}), "");
+  constexpr int kListFrame = 1000;
+  const fs::path list = session.Work() / "list.ppm";
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kListFrame + 10, std::to_string(kListFrame) + ":" + list.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_NE(session.Report().find("bounty: the bounty list"), std::string::npos);
+  EXPECT_EQ(ComparePicture(list, "service_list_bounty.ppm"), "");
+}
+
+// A chosen row goes back: the mentor chosen from the server's list (144) becomes the control
+// bar's whisper target, and the bag menu's first row sends 0x98 0xAF (152, 175) to the server.
+TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "mentors"}), "");
+  // The mentor list's second row (mode 2 at 290, 85: rows from 90 below its top, 20 high) and
+  // the bag menu's first row (mode 1 at 290, 115: rows from 80 below its top).
+  constexpr int kMentorRowX = 330, kMentorRowY = 200;
+  constexpr int kBagRowX = 400, kBagRowY = 200;
+  constexpr int kChooseFrame = 1000, kBagFrame = 1030, kFrames = 1100;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kChooseFrame, kMentorRowX, kMentorRowY);
+  s << kBagFrame << " list 255 121\n";
+  Click(s, kBagFrame + 10, kBagRowX, kBagRowY);
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kFrames, {}, std::to_string(kFrames) + ":" + scene.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("mentors: the mentor list"), std::string::npos) << report;
+  EXPECT_NE(report.find("message 152 AF"), std::string::npos) << report;
+  const std::string table = ReadAll(scene);
+  EXPECT_NE(table.find("talk target 20001\n"), std::string::npos) << table;
 }
 
 // The same frame when the server's clock says midnight: the day light darkens and tints it.
@@ -525,6 +563,8 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"5 text a\x80\n", "", "printable ASCII"},
       {"5 text \xE6\x9D\n", "", "UTF-8"},
       {"5 jump\n", "", "line 1"},
+      {"5 list 255\n", "", "list kind and sub-kind"},
+      {"5 list 256 121\n", "", "list kind and sub-kind"},
       {"x key 13\n", "", "FRAME WHAT"},
       {"", "0:out.ppm", "XV_SAVE_FRAME"},
       {"", "12", "XV_SAVE_FRAME"},

@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "fixture_writers/server_lists.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
@@ -25,10 +26,9 @@
 namespace xv {
 namespace {
 
-Bytes Name(std::string_view name) { return Bytes(1, static_cast<char>(name.size())) + Bytes(name); }
-Bytes BountyEntry(std::string_view name, std::int32_t amount) {
-  return Name(name) + PackDWord(static_cast<std::uint32_t>(amount));
-}
+// Bodies as the test server writes them (names in UTF-8, sent as GBK).
+Bytes Name(std::string_view name) { return fixture::NameListBody({name}); }
+Bytes BountyEntry(std::string_view name, std::int32_t amount) { return fixture::BountyListBody({{name, amount}}); }
 
 class ServerListTest : public ::testing::Test {
  protected:

@@ -393,6 +393,31 @@ void AddListControlPictures(Catalogue& c) {
   for (int i = 1; i <= 4; ++i) c.Add("tab00" + std::to_string(i), Buttons(f, 56, 20, 2, "Tab " + std::to_string(i)));
 }
 
+// A list panel: a light frame round a dark field where the list draws its light rows.
+Picture DarkListPanel(FontFace& font, int w, int h, int fieldTop) {
+  Picture p = Panel(font, w, h, "");
+  p.FillRect(8, fieldTop, w - 16, h - fieldTop - 8, kBoxFill);
+  p.Bevel(7, fieldTop - 1, w - 14, h - fieldTop - 6, false);
+  return p;
+}
+
+// The shared service list's backgrounds, by the lists that use them, and the look-up dialog's.
+void AddServiceListPictures(Catalogue& c) {
+  FontFace& f = c.font();
+  c.Add("add010", DarkListPanel(f, 260, 350, 58));
+  c.Add("get003", DarkListPanel(f, 411, 368, 44));
+  c.Add("seaf06", DarkListPanel(f, 335, 436, 70));
+  c.Add("cwugon1", Panel(f, 274, 184, ""));
+  c.Add("cwugon2", Panel(f, 295, 326, ""));
+  c.Add("add003", Panel(f, 238, 200, ""));
+  c.Add("amuse21", Panel(f, 353, 217, ""));
+  c.Add("ash005", Panel(f, 500, 400, ""));
+  c.Add("ash002", Panel(f, 254, 240, ""));
+  c.Add("mir001", Panel(f, 140, 199, ""));
+  c.Add("cls002", Buttons(f, 16, 16, 2, "x"));
+  c.Add("ivt005", Buttons(f, 17, 20, 2, "v"));
+}
+
 // A dark page with soft bands: the backdrop of the intro page and the login background.
 Picture Backdrop(Rgb top, Rgb bottom) {
   Picture p(800, 600);
@@ -414,6 +439,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   AddWorldStagePictures(c);
   AddControlBarPictures(c);
   AddListControlPictures(c);
+  AddServiceListPictures(c);
   return c.Take();
 }
 

@@ -1,8 +1,13 @@
 #include "test_server/play_scenes.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "make_sample_data/sample_maps.h"
+#include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
 
 namespace xv::test_server {
@@ -75,6 +80,44 @@ ServerScene BackScene() {
            {kBackMs + kReadyAfterMs, play::kSceneReady, {}, "back: scene ready"}}};
 }
 
+// Players known to the client's player table (message 64), by id and name.
+Bytes KnownPlayers(const std::vector<std::pair<std::uint32_t, std::string_view>>& players) {
+  BodyWriter w;
+  for (const auto& [id, name] : players) {
+    fixture::PlayerFields fields;
+    fields.name = Gbk(name);
+    w.U32(id).Raw(fixture::PlayerRecord(fields));
+  }
+  return w.Body();
+}
+
+ServerScene BountyScene() {
+  using namespace list_scenes;
+  ServerScene scene{"bounty", {}};
+  scene.steps.push_back({100, 115,
+                         fixture::BountyListBody({{"路人甲", 1234}, {"独行大盗", 250000}, {"Li", -5}}),
+                         "bounty: the bounty list"});
+  return scene;
+}
+
+// Only the known players of ids 100..300 are listed.
+ServerScene GameMastersScene() {
+  using namespace list_scenes;
+  ServerScene scene{"masters", {}};
+  scene.steps.push_back({100, 64, KnownPlayers({{kMasterId, "巡查使"}, {kNotMasterId, "路人丙"}}),
+                         "masters: two players known"});
+  scene.steps.push_back({150, 121, fixture::NameListBody({"路人丙", "巡查使"}), "masters: the game-master list"});
+  return scene;
+}
+
+ServerScene MentorsScene() {
+  using namespace list_scenes;
+  ServerScene scene{"mentors", {}};
+  scene.steps.push_back({100, 64, KnownPlayers({{kMentorId, "路人甲"}}), "mentors: the mentor is known"});
+  scene.steps.push_back({150, 144, fixture::NameListBody({"无名氏", "路人甲"}), "mentors: the mentor list"});
+  return scene;
+}
+
 ServerScene GroupScene(std::uint32_t ownId) {
   using namespace group_scene;
   ManFields leader;
@@ -109,7 +152,8 @@ ServerScene GroupScene(std::uint32_t ownId) {
 }  // namespace
 
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
-  return {PlayersScene(ownId), PictureScene(), BackScene(), GroupScene(ownId)};
+  return {PlayersScene(ownId), PictureScene(), BackScene(), GroupScene(ownId), BountyScene(), GameMastersScene(),
+          MentorsScene()};
 }
 
 }  // namespace xv::test_server

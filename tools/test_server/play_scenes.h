@@ -41,6 +41,14 @@ inline constexpr int kIntoPictureMs = 100;
 inline constexpr int kBackMs = 600;
 inline constexpr int kReadyAfterMs = 50;
 }  // namespace map_change_scenes
+// The list scenes, each opening the shared service list once: "bounty" (115), "masters" (64,
+// then 121 naming a game master and an ordinary player) and "mentors" (64, then 144 whose
+// second row is a known player).
+namespace list_scenes {
+inline constexpr std::uint32_t kMasterId = 150;
+inline constexpr std::uint32_t kNotMasterId = 20003;
+inline constexpr std::uint32_t kMentorId = 20001;
+}  // namespace list_scenes
 
 // The group scene: a party leader comes onto the map (64, 2), the own character's money and
 // party are set (123), the party is announced (69), so the own character walks in the leader's
