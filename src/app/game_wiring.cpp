@@ -21,6 +21,7 @@
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/server_list.h"
+#include "windows/storage_lists.h"
 #include "world/scene/world_parts.h"
 
 namespace xv::app {
@@ -86,6 +87,7 @@ void RegisterGameHandlers() {
   RegisterMapStateHandlers();
   RegisterGeneralServerLists();
   RegisterServerListHandlers();
+  RegisterStorageLists();
 }
 
 }  // namespace xv::app

@@ -20,6 +20,11 @@ ItemInfoHook& Hook() {
   return hook;
 }
 
+std::function<bool()>& ItemInfoVisibleSlot() {
+  static std::function<bool()> hook;
+  return hook;
+}
+
 }  // namespace
 
 void SetGridItemSource(GridItemSource* source) { g_source = source; }
@@ -39,6 +44,10 @@ int GridPageOfItem(std::uint16_t itemId) {
 }
 
 void SetItemInfoHook(ItemInfoHook hook) { Hook() = std::move(hook); }
+
+void SetItemInfoVisibleHook(std::function<bool()> hook) { ItemInfoVisibleSlot() = std::move(hook); }
+
+bool ItemInfoVisible() { return ItemInfoVisibleSlot() && ItemInfoVisibleSlot()(); }
 
 void ShowItemInfo(std::uint16_t itemId, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y,
                   std::int32_t price) {

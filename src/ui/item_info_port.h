@@ -11,6 +11,9 @@ using ItemInfoHook = std::function<void(std::uint16_t itemId, std::uint16_t valu
                                         std::int32_t x, std::int32_t y, std::int32_t price)>;
 void SetItemInfoHook(ItemInfoHook hook);
 // Builds and shows the tooltip of the item near (x, y); price -1 shows none.
+// Whether the tooltip window is on show; false until the tooltip registers its answer.
+void SetItemInfoVisibleHook(std::function<bool()> hook);
+bool ItemInfoVisible();
 void ShowItemInfo(std::uint16_t itemId, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y,
                   std::int32_t price);
 

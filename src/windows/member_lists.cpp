@@ -1,5 +1,6 @@
 #include "windows/member_lists.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -9,10 +10,14 @@
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "resources/game_surfaces.h"
+#include "resources/qe_chinese.h"
 #include "screens/qe_note_form.h"
+#include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/weak_handle.h"
+#include "windows/ods_main_sel_form.h"
 #include "windows/server_list.h"
 
 namespace xv {
@@ -42,12 +47,6 @@ const std::int32_t* IdOfRow(const TOds_Form& form, std::int32_t row) {
   return &form.Values1[static_cast<std::size_t>(row - 1)];
 }
 
-Tqe_MsgSender* Sender() {
-  if (const auto& hook = ServerListHooks().sender) return hook();
-  Tqe_StageCtrl* ctrl = StageCtrl();
-  return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
-}
-
 void Ask(TOds_Form& form, std::string_view question, std::string_view name, void (*confirm)(TOds_Form&, bool)) {
   Tqe_OKCancelForm* dialog = OKCancelForm();
   if (dialog == nullptr) return;
@@ -61,6 +60,14 @@ void ModalAgain(TOds_Form& form) {
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(true, &form);
 }
 
+// The first 16 bytes of a shipyard entry's row, without blanks at either end.
+std::string_view ShipNameOfEntry(std::string_view row) {
+  std::string_view name = row.substr(0, 16);
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
 }  // namespace
 
 void RemoveListRow(TOds_Form& form, std::int32_t row) {
@@ -69,6 +76,7 @@ void RemoveListRow(TOds_Form& form, std::int32_t row) {
   form.Rows.erase(form.Rows.begin() + static_cast<std::ptrdiff_t>(at));
   if (at < form.RowLefts.size()) form.RowLefts.erase(form.RowLefts.begin() + static_cast<std::ptrdiff_t>(at));
   if (at < form.Values1.size()) form.Values1.erase(form.Values1.begin() + static_cast<std::ptrdiff_t>(at));
+  if (at < form.ValueTexts.size()) form.ValueTexts.erase(form.ValueTexts.begin() + static_cast<std::ptrdiff_t>(at));
   if (form.ScrollBar->TopRow > 0) --form.ScrollBar->TopRow;
   form.ScrollBar->SetCount(static_cast<std::int32_t>(form.Rows.size()));
 }
@@ -84,7 +92,7 @@ void ConfirmPardon(TOds_Form& form, bool ok) {
   const std::int32_t row = form.HoverIndex;
   if (ok) {
     if (const std::int32_t* id = IdOfRow(form, row)) {
-      if (Tqe_MsgSender* sender = Sender())
+      if (Tqe_MsgSender* sender = ListSender())
         sender->SendFactionCommand(kPardonSubCode, PackDWord(static_cast<std::uint32_t>(*id)));
       RemoveListRow(form, row);
     }
@@ -106,7 +114,7 @@ void ConfirmExpelVote(TOds_Form& form, bool ok) {
   const std::int32_t row = form.ChosenRow;
   const std::int32_t* id = IdOfRow(form, row);
   if (ok && id != nullptr && HasRow(form, row)) {
-    if (Tqe_MsgSender* sender = Sender())
+    if (Tqe_MsgSender* sender = ListSender())
       sender->SendFactionCommand(kExpelVoteSubCode, PackDWord(static_cast<std::uint32_t>(*id)));
     const auto at = static_cast<std::size_t>(row - 1);
     if (at < form.ValueTexts.size()) form.ValueTexts[at] = "0";
@@ -132,7 +140,7 @@ void ConfirmExpelTrainee(TOds_Form& form, bool ok) {
   const std::int32_t row = form.ChosenRow;
   if (ok) {
     if (const std::int32_t* id = IdOfRow(form, row)) {
-      if (Tqe_MsgSender* sender = Sender())
+      if (Tqe_MsgSender* sender = ListSender())
         sender->SendCmd153(Bytes(1, kExpelTraineeSubCode) + PackDWord(static_cast<std::uint32_t>(*id)));
       RemoveListRow(form, row);
     }
@@ -142,17 +150,47 @@ void ConfirmExpelTrainee(TOds_Form& form, bool ok) {
 
 void ConfirmPunishList(TOds_Form& form) {
   form.CloseList();
-  if (Tqe_MsgSender* sender = Sender()) sender->SendFactionCommand(kPunishListSubCode, {});
+  if (Tqe_MsgSender* sender = ListSender()) sender->SendFactionCommand(kPunishListSubCode, {});
 }
 
 void ChooseShipyardService(TOds_Form& form, std::int32_t row) {
-  Tqe_MsgSender* sender = Sender();
+  Tqe_MsgSender* sender = ListSender();
   if (row == 1) {
     form.Values1.push_back(kShipyardErrandMarker);
     if (sender != nullptr) sender->SendShipCommand(kShipErrand, {});
   } else if (row == 2) {
     if (sender != nullptr) sender->SendShipCommand(kShipBuy, {});
   }
+}
+
+void ConfirmShipPurchase(TOds_Form& form) {
+  TOds_MainSelForm* menu = MainSelForm();
+  const std::int32_t entry = menu != nullptr ? menu->SelectedEntry : -1;
+  const bool forSale = entry >= 0 && entry < static_cast<std::int32_t>(menu->EntryKinds.size()) &&
+                       entry < static_cast<std::int32_t>(menu->EntryTexts.size()) &&
+                       menu->EntryKinds[static_cast<std::size_t>(entry)] == menu->AskedKind &&
+                       ShipNameOfEntry(menu->EntryTexts[static_cast<std::size_t>(entry)]) == menu->AskedName;
+  if (forSale) {
+    if (Tqe_TextInputForm* prompt = TextInputForm())
+      prompt->AskText("请为你买下的船取名"_gbk, BoundTo(menu, &TOds_MainSelForm::NameBoughtShip));
+    return;
+  }
+  if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine("船已售出"_gbk, 0);
+  CancelShipPurchase(form);
+}
+
+void CancelShipPurchase(TOds_Form& form) {
+  form.CloseList();
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(true, MainSelForm());
+}
+
+void DrawMemberOnline(TOds_Form& form, std::int32_t index) {
+  if (std::find(form.Values1.begin(), form.Values1.end(), index + 1) == form.Values1.end() || !ChineseExists()) return;
+  const std::int32_t slot = form.Mode == 2 ? index - form.ScrollBar->TopRow : index;
+  constexpr std::uint16_t kOnlineFont = 0xFFFF, kOnlineBack = 0x0841;
+  constexpr std::int32_t kOnlineWrap = 150, kOnlineLineStep = 18;
+  Chinese().DrawString(form.Left - 23, form.Top + form.TextTop + form.RowHeight * slot, 0, kOnlineFont, kOnlineBack,
+                       kOnlineWrap, kOnlineLineStep, "上线中"_gbk, GameBackSurface(), 0);
 }
 
 }  // namespace xv

@@ -21,6 +21,15 @@ void ConfirmPunishList(TOds_Form& form);
 void ChooseShipyardService(TOds_Form& form, std::int32_t row);
 inline constexpr std::int32_t kShipyardErrandMarker = 156;
 
+// The ship equipment list's buttons: the ship still for sale as the menu window shows it is
+// named through a prompt, else "船已售出"; either way back to the shipyard menu, modal again.
+void ConfirmShipPurchase(TOds_Form& form);
+void CancelShipPurchase(TOds_Form& form);
+
+// The sect roster's hover: "上线中" beside the hovered row of a member on line (Values1 holds
+// the 1-based rows of those members), drawn every frame it is hovered.
+void DrawMemberOnline(TOds_Form& form, std::int32_t index);
+
 // Removes the row with its values, keeping the scrolled list's place.
 void RemoveListRow(TOds_Form& form, std::int32_t row);
 

@@ -1,10 +1,12 @@
 #include "windows/server_list.h"
 
+#include <array>
 #include <map>
 #include <utility>
 
 #include "client/data_checksums.h"
 #include "client/msg_sender.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/server_message_table.h"
 #include "core/errors.h"
@@ -14,6 +16,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/weak_handle.h"
 #include "windows/member_lists.h"
+#include "windows/ods_main_sel_form.h"
 #include "world/characters/qe_player.h"
 
 namespace xv {
@@ -56,12 +59,6 @@ class ListBody {
   std::size_t pos_ = 0;
 };
 
-Tqe_MsgSender* ServerListSender() {
-  if (const auto& hook = ServerListHooks().sender) return hook();
-  Tqe_StageCtrl* ctrl = StageCtrl();
-  return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
-}
-
 void SetTalkTargetByName(std::string_view name) {
   Tqe_PlayerManager* players = PlayerManager();
   if (players == nullptr) return;
@@ -81,27 +78,6 @@ const Bytes* RowText(const TOds_Form& form, std::int32_t row) {
   return &form.Rows[static_cast<std::size_t>(row - 1)].text;
 }
 
-// The common start of a list: bounds (which reset it), picture, title and rows' look.
-struct ListLook {
-  std::int32_t left, top, width, height;
-  std::string_view picture;
-  std::string_view title;
-  std::uint16_t titleColour;
-  bool largeTitle;
-  std::uint16_t rowColour;
-  std::uint8_t rowLeft;
-};
-
-void StartList(TOds_Form& form, const ListLook& look) {
-  form.PictureName = Bytes(look.picture);
-  form.SetBounds(look.left, look.top, look.width, look.height);
-  form.Header1 = Bytes(look.title);
-  form.HeaderColour1 = look.titleColour;
-  form.LargeHeader = look.largeTitle;
-  form.RowColour = look.rowColour;
-  form.RowLeft = look.rowLeft;
-}
-
 void SetHeader2(TOds_Form& form, std::string_view text, std::uint8_t left) {
   form.Header2 = Bytes(text);
   form.HeaderColour2 = kYellow;
@@ -114,14 +90,14 @@ void SetHeader3(TOds_Form& form, std::string_view text, std::uint8_t left) {
   form.HeaderLeft3 = left;
 }
 
-constexpr ListLook kNameListLook{290, 85, 260, 350, "add010", "", kCyan, true, kWhite, 26};
-constexpr ListLook kMenuLook{290, 115, 274, 184, "cwugon1", "", kDarkGreen, true, kBlue, 89};
+constexpr ServerListLook kNameListLook{290, 85, 260, 350, "add010", "", kCyan, true, kWhite, 26};
+constexpr ServerListLook kMenuLook{290, 115, 274, 184, "cwugon1", "", kDarkGreen, true, kBlue, 89};
 
 void BuildBountyList(TOds_Form& form, std::string_view data) {
-  ListLook look = kNameListLook;
+  ServerListLook look = kNameListLook;
   look.title = "悬赏名单"_gbk;
   look.rowLeft = 10;
-  StartList(form, look);
+  StartServerList(form, look);
   SetHeader2(form, "姓名"_gbk, 48);
   SetHeader3(form, "累积悬赏金额"_gbk, 128);
   form.HoverHighlight = false;
@@ -136,9 +112,9 @@ void BuildBountyList(TOds_Form& form, std::string_view data) {
 
 // Game masters are the known players whose ids lie in 100..300.
 void BuildGameMasterList(TOds_Form& form, std::string_view data) {
-  ListLook look = kNameListLook;
+  ServerListLook look = kNameListLook;
   look.title = "GM上线人员"_gbk;
-  StartList(form, look);
+  StartServerList(form, look);
   SetHeader2(form, "姓名"_gbk, 64);
   form.HoverHighlight = false;
   ListBody body(data);
@@ -154,9 +130,9 @@ void BuildGameMasterList(TOds_Form& form, std::string_view data) {
 }
 
 void BuildMentorList(TOds_Form& form, std::string_view data) {
-  ListLook look = kNameListLook;
+  ServerListLook look = kNameListLook;
   look.title = "观看新手导师名单"_gbk;
-  StartList(form, look);
+  StartServerList(form, look);
   SetHeader2(form, "姓名"_gbk, 64);
   form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) { WhisperToRowName(f, row); });
   ListBody body(data);
@@ -165,10 +141,10 @@ void BuildMentorList(TOds_Form& form, std::string_view data) {
 }
 
 void BuildFriendList(TOds_Form& form, std::string_view) {
-  ListLook look = kNameListLook;
+  ServerListLook look = kNameListLook;
   look.title = "线上好友"_gbk;
   look.rowLeft = 15;
-  StartList(form, look);
+  StartServerList(form, look);
   SetHeader2(form, "姓名"_gbk, 64);
   form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) { WhisperToRowMember(f, row); });
   const auto& names = ServerListHooks().friendNames;
@@ -182,34 +158,34 @@ void BuildFriendList(TOds_Form& form, std::string_view) {
 }
 
 void BuildBagMenu(TOds_Form& form, std::string_view) {
-  ListLook look = kMenuLook;
+  ServerListLook look = kMenuLook;
   look.title = "百纳袋"_gbk;
-  StartList(form, look);
+  StartServerList(form, look);
   form.AddLine("1.存放物品"_gbk);
   form.AddLine("2.取出物品"_gbk);
   form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) {
     f.Context = row == 1 ? 1 : 2;
-    if (Tqe_MsgSender* sender = ServerListSender()) sender->SendTableGameCommand(kBagSubCode, {});
+    if (Tqe_MsgSender* sender = ListSender()) sender->SendTableGameCommand(kBagSubCode, {});
   });
   form.ShowList(1);
 }
 
 void BuildMonthsMenu(TOds_Form& form, std::string_view) {
-  StartList(form, {290, 160, 238, 200, "add003", "请选择要转的月数"_gbk, kGrey, false, kBlue, 0});
+  StartServerList(form, {290, 160, 238, 200, "add003", "请选择要转的月数"_gbk, kGrey, false, kBlue, 0});
   form.AddLine("1 个月"_gbk);
   form.AddLine("3 个月"_gbk);
   form.OnRowChosen = [](std::int32_t row) {
-    if (Tqe_MsgSender* sender = ServerListSender()) sender->SendCoded(kCmd127, row == 1 ? Bytes("\x02") : Bytes("\x02\x03"));
+    if (Tqe_MsgSender* sender = ListSender()) sender->SendCoded(kCmd127, row == 1 ? Bytes("\x02") : Bytes("\x02\x03"));
   };
   form.ShowList(1);
 }
 
 void BuildTimeQueries(TOds_Form& form, std::string_view) {
-  StartList(form, {302, 228, 196, 144, "add004", "", kBlue, false, kBlue, 0});
+  StartServerList(form, {302, 228, 196, 144, "add004", "", kBlue, false, kBlue, 0});
   form.AddLine("查询防沉迷系统累积时间"_gbk);
   form.AddLine("查询离线自修剩余时间  "_gbk);
   form.OnRowChosen = [](std::int32_t row) {
-    if (Tqe_MsgSender* sender = ServerListSender()) sender->SendCoded(kTimeQuery, row == 1 ? Bytes("\x85") : Bytes("\xB5"));
+    if (Tqe_MsgSender* sender = ListSender()) sender->SendCoded(kTimeQuery, row == 1 ? Bytes("\x85") : Bytes("\xB5"));
   };
   form.ShowList(1);
   form.SetRowHeight(30);
@@ -226,7 +202,7 @@ void WipeCardPassword(TOds_Form& form) {
 }
 
 void BuildCardChoice(TOds_Form& form, std::string_view data) {
-  StartList(form, {280, 150, 353, 217, "amuse21", "请选择要储值的方式"_gbk, kBlue, false, kGrey, 30});
+  StartServerList(form, {280, 150, 353, 217, "amuse21", "请选择要储值的方式"_gbk, kBlue, false, kGrey, 30});
   constexpr std::string_view kSeparator = "@#@";
   const std::size_t at = data.find(kSeparator);
   form.ValueTexts.push_back(Bytes(data.substr(0, at)));
@@ -240,17 +216,80 @@ void BuildCardChoice(TOds_Form& form, std::string_view data) {
     }
     ask->AskWithTag("确定选择「储值点数」"_gbk, 0, BoundTo(&f, [](TOds_Form& g, bool ok, std::int32_t) {
                       if (ok && g.ValueTexts.size() >= 2)
-                        if (Tqe_MsgSender* sender = ServerListSender()) sender->SendCardRecharge(g.ValueTexts[0], g.ValueTexts[1], 0);
+                        if (Tqe_MsgSender* sender = ListSender()) sender->SendCardRecharge(g.ValueTexts[0], g.ValueTexts[1], 0);
                       WipeCardPassword(g);
                     }));
   });
   form.ShowList(1);
 }
 
+constexpr std::array<std::string_view, 8> kShipKindNames = {"小艇"_gbk,   "快艇"_gbk,       "虎级战船"_gbk, "龙级战船"_gbk,
+                                                            "加差"_gbk,   "铁甲大战船"_gbk, "幽灵快艇"_gbk, "爆炸船"_gbk};
+
+// The ship kind (1-based) and name, then per piece of equipment an unused byte, its kind and
+// its durability.
+void BuildShipEquipmentList(TOds_Form& form, std::string_view data) {
+  StartServerList(form, {350, 45, 335, 436, "seaf06", "", kCyan, false, kWhite, 46});
+  ListBody body(data);
+  const auto kind = static_cast<std::uint8_t>(body.Take(1)[0]);
+  const std::string_view shipName = body.ShortName();
+  const std::string_view kindName = kind >= 1 && kind <= kShipKindNames.size() ? kShipKindNames[kind - 1] : "";
+  form.Header1 = PadRight(kindName, 14) + Bytes(shipName);
+  form.HeaderTop1 = 46;
+  SetHeader2(form, "船上装备"_gbk, 48);
+  SetHeader3(form, "耐久度"_gbk, 232);
+  form.HoverHighlight = false;
+  const TOds_MainSelForm* menu = MainSelForm();
+  while (!body.AtEnd()) {
+    const std::string_view entry = body.Take(3);
+    const Bytes name = menu != nullptr ? menu->EquipmentName(static_cast<std::uint8_t>(entry[1])) : Bytes();
+    form.AddLine(PadRight(name, 25) + PadLeft(std::to_string(static_cast<std::uint8_t>(entry[2])), 4));
+  }
+  TOds_ScrollBar& bar = *form.ScrollBar;
+  bar.SetBounds(form.Left - 53, form.Top + bar.Top + 25, bar.Width, bar.Height - 40);
+  form.ShowList(2);
+  form.CloseButton->SetVisible(false);
+  form.OkButton->SetLeft(80);
+  form.OkButton->SetTop(385);
+  form.OkButton->SetVisible(true);
+  form.OkButton->OnClick = BoundTo(&form, &ConfirmShipPurchase);
+  form.CancelButton->SetLeft(200);
+  form.CancelButton->SetTop(385);
+  form.CancelButton->SetVisible(true);
+  form.CancelButton->OnClick = BoundTo(&form, &CancelShipPurchase);
+}
+
+// Row 1 the notices of the own character's deaths, row 2 of his kills, as a second list.
+void ShowDeathNotices(std::int32_t row) {
+  TOds_Form* form = OdsForm();
+  if (form == nullptr || (row != 1 && row != 2)) return;
+  const Bytes chosen = row == 1 ? Bytes("被杀公告"_gbk) : Bytes("杀人公告"_gbk);
+  StartServerList(*form, {150, 120, 500, 400, "ash005", "", kRed, true, kBlue, 15});
+  form->Header1 = Bytes("死亡公告查询-"_gbk) + chosen;
+  form->Header2 = Bytes("注:此公告只纪录最近期死亡资讯"_gbk);
+  form->HeaderColour2 = kRed;
+  form->HeaderLeft2 = 15;
+  form->HoverHighlight = false;
+  form->ShiftScrollBar(0, 10);
+  if (const Tqe_GameSet* settings = GameSet())
+    for (const Bytes& line : row == 1 ? settings->DeathRecords : settings->KillRecords) form->AddLine(line);
+  form->ShowList(2);
+}
+
+void BuildDeathNoticeMenu(TOds_Form& form, std::string_view) {
+  StartServerList(form, {302, 228, 196, 144, "add004", "", kBlue, false, kBlue, 0});
+  form.AddLine("被杀公告"_gbk);
+  form.AddLine("杀人公告"_gbk);
+  form.OnRowChosen = ShowDeathNotices;
+  form.ShowList(1);
+  form.SetRowHeight(30);
+  form.SetTextTop(50);
+}
+
 void CloseReconnectWarning(TOds_Form& form);
 
 void BuildReconnectWarning(TOds_Form& form, std::string_view) {
-  StartList(form, {285, 85, 295, 326, "cwugon2", "！警告！"_gbk, kRed, true, kBlue, 30});
+  StartServerList(form, {285, 85, 295, 326, "cwugon2", "！警告！"_gbk, kRed, true, kBlue, 30});
   form.HoverHighlight = false;
   for (std::string_view row : {"1.自动连线将储存您的帐号及密"_gbk, "  码，若因此发生任何问题，本"_gbk,
                                "  公司概不负责！"_gbk, "2.使用自动连线上线后角色发生"_gbk,
@@ -267,7 +306,7 @@ void BuildReconnectWarning(TOds_Form& form, std::string_view) {
 }
 
 void BuildShipyardMenu(TOds_Form& form, std::string_view) {
-  StartList(form, {290, 115, 274, 184, "cwugon1", "", kBlue, false, kBlue, 0});
+  StartServerList(form, {290, 115, 274, 184, "cwugon1", "", kBlue, false, kBlue, 0});
   form.AddLine("卖    船"_gbk);
   form.AddLine("买    船"_gbk);
   form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) { ChooseShipyardService(f, row); });
@@ -287,6 +326,22 @@ void HandleListOf(std::uint8_t kind, std::string_view body) { BuildServerList(ki
 ServerListServices& ServerListHooks() {
   static ServerListServices services;
   return services;
+}
+
+void StartServerList(TOds_Form& form, const ServerListLook& look) {
+  form.PictureName = Bytes(look.picture);
+  form.SetBounds(look.left, look.top, look.width, look.height);
+  form.Header1 = Bytes(look.title);
+  form.HeaderColour1 = look.titleColour;
+  form.LargeHeader = look.largeTitle;
+  form.RowColour = look.rowColour;
+  form.RowLeft = look.rowLeft;
+}
+
+Tqe_MsgSender* ListSender() {
+  if (const auto& hook = ServerListHooks().sender) return hook();
+  Tqe_StageCtrl* ctrl = StageCtrl();
+  return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
 }
 
 Bytes PadRight(std::string_view text, std::size_t width) {
@@ -335,6 +390,8 @@ void RegisterGeneralServerLists() {
   RegisterServerListKind(115, 0, BuildBountyList);
   RegisterServerListKind(121, 0, BuildGameMasterList);
   RegisterServerListKind(144, 0, BuildMentorList);
+  RegisterServerListKind(181, 107, BuildShipEquipmentList);
+  RegisterServerListKind(255, 100, BuildDeathNoticeMenu);
   RegisterServerListKind(255, 101, BuildFriendList);
   RegisterServerListKind(255, 105, BuildShipyardMenu);
   RegisterServerListKind(255, 108, BuildReconnectWarning);

@@ -17,6 +17,18 @@ class Tqe_MsgSender;
 
 using ServerListBuilder = std::function<void(TOds_Form& form, std::string_view data)>;
 
+// The common start of a list: bounds (which reset it), picture, title and the rows' look.
+struct ServerListLook {
+  std::int32_t left, top, width, height;
+  std::string_view picture;
+  std::string_view title;
+  std::uint16_t titleColour;
+  bool largeTitle;
+  std::uint16_t rowColour;
+  std::uint8_t rowLeft;
+};
+void StartServerList(TOds_Form& form, const ServerListLook& look);
+
 // A later registration for the same kind replaces the earlier one.
 void RegisterServerListKind(std::uint8_t kind, std::uint8_t subKind, ServerListBuilder build);
 bool HasServerListKind(std::uint8_t kind, std::uint8_t subKind);
@@ -40,6 +52,8 @@ struct ServerListServices {
   std::function<void()> reconnectWarningClosed;
 };
 ServerListServices& ServerListHooks();
+// The hook's sender, else the stage controller's; none outside a session.
+Tqe_MsgSender* ListSender();
 
 // The chosen row's name (the whole row, or its first 16 bytes without blanks) becomes the
 // whisper target when the player is known; otherwise nothing.

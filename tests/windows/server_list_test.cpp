@@ -14,7 +14,16 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "core/item_table.h"
+#include "fixture_writers/body_writer.h"
 #include "fixture_writers/server_lists.h"
+#include "screens/qe_text_input_form.h"
+#include "ui/item_info_port.h"
+#include "windows/ods_item_form.h"
+#include "windows/ods_main_sel_form.h"
+#include "client/qe_gameset.h"
+#include "windows/storage_lists.h"
+#include "world/characters/role/qe_role.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
@@ -263,6 +272,232 @@ TEST_F(ServerListTest, PunishListAndShipyardMessages) {
   form->OnRowChosen(2);
   form->OnRowChosen(3);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9C\x1B", 2), Bytes("\x9C\x42", 2)}));
+}
+
+
+// The storages: items named through the item table, the medicine box on the own character.
+class StorageListTest : public ServerListTest {
+ protected:
+  StorageListTest() {
+    RegisterStorageLists();
+    CreateRole();
+    NameItem(1, 120, "金疮药");
+    NameItem(2, 500, "止血草");
+  }
+  ~StorageListTest() override {
+    for (const auto& [index, id] : named) {
+      ItemTable[index] = {};
+      ItemIndexMap[id] = 0;
+    }
+    DestroyRole();
+    SetItemInfoHook(nullptr);
+    SetItemInfoVisibleHook(nullptr);
+  }
+  void NameItem(std::uint16_t index, std::uint16_t id, std::string_view utf8) {
+    ItemTable[index].name.Assign(fixture::Gbk(utf8));
+    ItemTable[index].fullValue = static_cast<std::uint8_t>(index * 10);
+    ItemIndexMap[id] = index;
+    named.emplace_back(index, id);
+  }
+  static Bytes Row(std::string_view utf8, std::string_view rest) { return PadRight(fixture::Gbk(utf8), 12) + Bytes(rest); }
+
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> named;
+};
+
+TEST_F(StorageListTest, MedicineContentListsByItemIdAndTakesOneAtATime) {
+  Role()->MedicineBox[3] = {500, 3};
+  Role()->MedicineBox[9] = {120, 1};
+  BuildServerList(255, 103, {});
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(RowTexts(), (std::vector<Bytes>{Row("金疮药", "x 1"), Row("止血草", "x 3")}));
+  EXPECT_EQ(form->Values1, (std::vector<std::int32_t>{120, 500}));
+  EXPECT_FALSE(form->CloseOnChoice || form->CloseOnRightChoice);
+  EXPECT_EQ(form->TextTop, 62);
+  EXPECT_EQ(form->ScrollBar->Up()->Left, 360);
+  // The single item 120 leaves at once; one of three leaves "x 2".
+  form->OnRowChosen(1);
+  EXPECT_EQ(RowTexts(), std::vector<Bytes>{Row("止血草", "x 3")});
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x98\x99\x78\x00\x01\x00", 6)});
+  form->OnRowChosen(1);
+  EXPECT_EQ(RowTexts(), std::vector<Bytes>{Row("止血草", "x 2")});
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x98\x99\xF4\x01\x01\x00", 6)});
+  // An item that left the box meanwhile is not taken.
+  Role()->MedicineBox[3] = {};
+  form->OnRowChosen(1);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(StorageListTest, MedicineAmountsAreAskedCappedAndCancelled) {
+  Role()->MedicineBox[0] = {500, 3};
+  Role()->MedicineBox[1] = {120, 5};
+  BuildServerList(255, 103, {});
+  form->ChosenRow = 2;
+  AskMedicineAmount(*form, 2);
+  EXPECT_EQ(TextInputForm()->Prompt(), Bytes("请输入要提领「止血草」的数量(1..3)"_gbk));
+  EXPECT_FALSE(form->HoverHighlight);
+  struct Case {
+    bool ok;
+    std::int32_t number;
+    std::vector<Bytes> rows;
+    std::vector<Bytes> sent;
+  };
+  const Case cases[] = {
+      {false, -1, {Row("金疮药", "x 5"), Row("止血草", "x 3")}, {}},
+      {true, 0, {Row("金疮药", "x 5"), Row("止血草", "x 3")}, {}},
+      {true, 2, {Row("金疮药", "x 5"), Row("止血草", "X1")}, {Bytes("\x98\x99\xF4\x01\x02\x00", 6)}},
+      {true, 9, {Row("金疮药", "x 5")}, {Bytes("\x98\x99\xF4\x01\x03\x00", 6)}},
+  };
+  for (const Case& c : cases) {
+    form->HoverHighlight = false;
+    WithdrawMedicineAmount(*form, c.ok, c.number);
+    EXPECT_EQ(RowTexts(), c.rows) << c.number;
+    EXPECT_EQ(Sent(), c.sent) << c.number;
+    EXPECT_TRUE(form->HoverHighlight);
+    EXPECT_EQ(MenuHandler()->ModalWindow, form);
+  }
+}
+
+TEST_F(StorageListTest, MedicineBoxMenuOpensTheDepositWindowOrTheContent) {
+  BuildServerList(255, 102, {});
+  EXPECT_EQ(RowTexts(), (std::vector<Bytes>{Bytes("1.存放药材"_gbk), Bytes("2.提领药材"_gbk)}));
+  ChooseMedicineBox(*form, 2);  // an empty box opens nothing
+  EXPECT_EQ(form->Header1, "使用药箱"_gbk);
+  Role()->MedicineBox[64] = {120, 2};
+  ChooseMedicineBox(*form, 2);
+  EXPECT_EQ(form->Header1, "按右键可输入数量"_gbk);
+  ChooseMedicineBox(*form, 1);
+  ASSERT_NE(ItemForm(), nullptr);
+  EXPECT_EQ(ItemForm()->Layout, kMedicineDepositLayout);
+  DestroyItemForm();
+}
+
+TEST_F(StorageListTest, SectItemsAreTakenByTheirValueTexts) {
+  form->SetBounds(340, 85, 411, 368);
+  form->AddLine(PadRight(fixture::Gbk("金疮药"), 20) + "X 2");
+  form->ValueTexts.push_back("120@7@3");
+  form->Values1.push_back(2);
+  form->AddLine("bad");
+  form->ValueTexts.push_back("120@70000@3");
+  form->Values1.push_back(1);
+  form->ShowList(2);
+  WithdrawOneSectItem(*form, 2);  // a value past 16 bits takes nothing
+  EXPECT_TRUE(Sent().empty());
+  WithdrawOneSectItem(*form, 1);
+  EXPECT_EQ(form->Rows[0].text, PadRight(fixture::Gbk("金疮药"), 20) + "x 1");
+  EXPECT_EQ(form->Values1[0], 1);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA1\x12\x78\x00\x07\x00\x03\x01\x00", 9)});
+  form->ChosenRow = 1;
+  WithdrawSectItemAmount(*form, true, 5);
+  EXPECT_EQ(RowTexts(), std::vector<Bytes>{"bad"});
+  EXPECT_EQ(form->ValueTexts, std::vector<Bytes>{"120@70000@3"});
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA1\x12\x78\x00\x07\x00\x03\x01\x00", 9)});
+  ChooseSectStorage(*form, 2);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA1\x13", 2)});
+}
+
+TEST_F(StorageListTest, TooltipsShowOncePerRowAtTheirPlaces) {
+  std::vector<std::vector<std::int32_t>> shown;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y, std::int32_t) {
+    shown.push_back({id, value, sub, x, y});
+  });
+  bool visible = false;
+  SetItemInfoVisibleHook([&] { return visible; });
+  form->SetBounds(280, 85, 411, 368);
+  form->Values1 = {120};
+  form->ValueTexts = {"500@9@4"};
+  form->HoverIndex = 0;
+  ShowMedicineTooltip(*form, 0);
+  ShowValueTextTooltip(*form, 0);
+  ShowStoredItemTooltip(*form, 0);
+  visible = true;
+  ShowMedicineTooltip(*form, 0);  // already up for this row
+  ShowMedicineTooltip(*form, 1);  // no such row
+  EXPECT_EQ(shown, (std::vector<std::vector<std::int32_t>>{{120, 0, 10, 720, 285}, {500, 9, 4, 210, 80}, {120, 0, 10, 180, 85}}));
+}
+
+// The shipyard's equipment list and its buttons, against the shipyard menu window's entries.
+class ShipListTest : public ServerListTest {
+ protected:
+  ShipListTest() {
+    TOds_MainSelForm& menu = CreateMainSelForm();
+    menu.EquipmentNames = {{4, "cannon"}, {9, "sail"}};
+    menu.EntryKinds = {3, 5};
+    menu.EntryTexts = {"  Swift         x", "Other"};
+    menu.SelectedEntry = 0;
+    menu.AskedKind = 3;
+    menu.AskedName = "Swift";
+  }
+  ~ShipListTest() override { DestroyMainSelForm(); }
+};
+
+TEST_F(ShipListTest, EquipmentRowsTitleAndButtons) {
+  BuildServerList(181, 107, fixture::BodyWriter().U8(3).Text8("Swift").U8(0).U8(4).U8(80).U8(0).U8(7).U8(5).Body());
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Header1, PadRight("虎级战船"_gbk, 14) + "Swift");
+  EXPECT_EQ(RowTexts(), (std::vector<Bytes>{PadRight("cannon", 25) + "  80", std::string(25, ' ') + "   5"}));
+  EXPECT_EQ(form->ScrollBar->Left, 297);
+  EXPECT_EQ(form->ScrollBar->Top, 140);
+  EXPECT_EQ(form->ScrollBar->Height, 309);
+  EXPECT_FALSE(form->CloseButton->Visible);
+  EXPECT_TRUE(form->OkButton->Visible && form->CancelButton->Visible);
+  EXPECT_EQ(form->OkButton->Left, 80);
+  EXPECT_EQ(form->CancelButton->Left, 200);
+  // An entry cut short abandons the list.
+  form->CloseList();
+  EXPECT_THROW(BuildServerList(181, 107, fixture::BodyWriter().U8(3).Text8("Swift").U8(0).U8(4).Body()), RangeError);
+  EXPECT_FALSE(form->Shown);
+}
+
+TEST_F(ShipListTest, APurchaseAsksTheNameOnlyWhileTheShipIsForSale) {
+  BuildServerList(181, 107, fixture::BodyWriter().U8(3).Text8("Swift").Body());
+  form->OkButton->OnClick();
+  EXPECT_EQ(TextInputForm()->Prompt(), Bytes("请为你买下的船取名"_gbk));
+  TextInputForm()->Answer(true, "Sea Hawk");
+  EXPECT_EQ(MainSelForm()->BoughtShipName, "Sea Hawk");
+  // Sold meanwhile: the entry now holds another ship; back to the shipyard menu.
+  MainSelForm()->EntryTexts[0] = "Nimble";
+  form->OkButton->OnClick();
+  EXPECT_FALSE(form->Shown);
+  EXPECT_EQ(MenuHandler()->ModalWindow, MainSelForm());
+}
+
+TEST_F(ServerListTest, DeathNoticesListTheChosenRecords) {
+  Tqe_GameSet& settings = CreateGameSet();
+  settings.DeathRecords = {"died 1", "died 2"};
+  settings.KillRecords = {"killed 1"};
+  BuildServerList(255, 100, {});
+  EXPECT_EQ(RowTexts(), (std::vector<Bytes>{Bytes("被杀公告"_gbk), Bytes("杀人公告"_gbk)}));
+  for (std::int32_t row : {1, 2}) {
+    const auto callback = form->OnRowChosen;
+    form->CloseList();  // a choice closes the menu before its callback
+    callback(row);
+    EXPECT_EQ(form->Header1, Bytes("死亡公告查询-"_gbk) + (row == 1 ? Bytes("被杀公告"_gbk) : Bytes("杀人公告"_gbk)));
+    EXPECT_EQ(RowTexts(), (row == 1 ? std::vector<Bytes>{"died 1", "died 2"} : std::vector<Bytes>{"killed 1"}));
+    EXPECT_EQ(form->TextTop, 100);
+    if (row == 1) {
+      form->CloseList();
+      BuildServerList(255, 100, {});
+    }
+  }
+  DestroyGameSet();
+}
+
+TEST_F(ServerListTest, OnLineMembersAreMarkedBesideTheirHoveredRow) {
+  form->SetBounds(285, 85, 295, 326);
+  for (const char* name : {"one", "two", "three"}) form->AddLine(name);
+  form->Values1 = {2};
+  form->ShowList(2);
+  const std::int32_t x = form->Left - 23, rowTop = form->Top + form->TextTop;
+  const auto markDrawn = [&](std::int32_t slot) {
+    for (std::int32_t dy = 0; dy < 16; ++dy)
+      for (std::int32_t dx = 0; dx < 48; ++dx)
+        if (scope.canvas().Pixel(x + dx, rowTop + form->RowHeight * slot + dy) != 0) return true;
+    return false;
+  };
+  DrawMemberOnline(*form, 0);
+  EXPECT_FALSE(markDrawn(0));
+  DrawMemberOnline(*form, 1);
+  EXPECT_TRUE(markDrawn(1));
 }
 
 }  // namespace

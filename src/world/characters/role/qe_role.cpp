@@ -142,6 +142,17 @@ std::uint8_t Tqe_Role::LifeSkillRankTitle() const {
   return static_cast<std::uint8_t>(std::min(level, kTitleLevelCap) / 10 + 10 * static_cast<int>(best));
 }
 
+int Tqe_Role::MedicineSlotOf(std::uint16_t itemId) const {
+  if (itemId == 0) return -1;
+  const auto found = std::find_if(MedicineBox.begin(), MedicineBox.end(),
+                                  [itemId](const RoleMedicineSlot& slot) { return slot.ItemId == itemId; });
+  return found == MedicineBox.end() ? -1 : static_cast<int>(found - MedicineBox.begin());
+}
+
+bool Tqe_Role::MedicineBoxEmpty() const {
+  return std::all_of(MedicineBox.begin(), MedicineBox.end(), [](const RoleMedicineSlot& slot) { return slot.ItemId == 0; });
+}
+
 Tqe_Role* Role() { return Instance().get(); }
 
 Tqe_Role& CreateRole() {

@@ -42,6 +42,12 @@ struct RoleEquipmentSlot {
   std::uint8_t State = 0;  // 18 while an equipment change waits for the server
 };
 
+// One slot of the medicine box.
+struct RoleMedicineSlot {
+  std::uint16_t ItemId = 0;  // 0 = empty
+  std::uint16_t Count = 0;
+};
+
 struct RoleMartialArt {
   std::uint8_t First = 0;
   std::uint16_t Level = 0;
@@ -366,6 +372,11 @@ class Tqe_Role {
   std::int32_t TotalItemCount = 0;
   std::uint8_t LastList = 0;
   std::array<RoleEquipmentSlot, kEquipmentSlots> Equipment{};
+  static constexpr int kMedicineBoxSlots = 65;
+  std::array<RoleMedicineSlot, kMedicineBoxSlots> MedicineBox{};
+  // The slot holding `itemId`, or -1 (also for id 0).
+  int MedicineSlotOf(std::uint16_t itemId) const;
+  bool MedicineBoxEmpty() const;
 
  private:
   Tqe_Player* OwnPlayer() const;
