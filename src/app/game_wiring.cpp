@@ -20,6 +20,7 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "windows/storage_lists.h"
 #include "world/scene/world_parts.h"
@@ -88,6 +89,7 @@ void RegisterGameHandlers() {
   RegisterGeneralServerLists();
   RegisterServerListHandlers();
   RegisterStorageLists();
+  RegisterTextInputDialog();
 }
 
 }  // namespace xv::app
