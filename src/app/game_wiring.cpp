@@ -1,16 +1,19 @@
 #include "app/game_wiring.h"
 
+#include "client/stage_services.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/rooms/vex_work.h"
 #include "features/travel/ods_cart_manager.h"
 #include "client/qe_stage.h"
 #include "messages/character_messages.h"
+#include "messages/family_wiring.h"
 #include "messages/child_route.h"
 #include "messages/own_state_messages.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"
 #include "resources/surface_view.h"
+#include "screens/effect_manager.h"
 #include "screens/login_marker.h"
 #include "screens/qe_note_form.h"
 #include "screens/screen_stages.h"
@@ -44,6 +47,12 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
   };
+  hooks.createEffectManager = [] {
+    CreateEffectManager();
+    Services().tickItemEffects = [] {
+      if (TEffectManager* effects = EffectManager()) effects->Tick();
+    };
+  };
   hooks.stage.processWindowQueues = [] {
     if (Tqe_MenuHandler* menu = MenuHandler()) menu->ProcessQueues();
   };
@@ -63,6 +72,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
 
 void FreeGameHooks() {
   DestroyUiSystem();
+  DestroyEffectManager();
   DestroyMainRole();
   DestroyLoginMarker();
   DestroyIconWorkSurface();
@@ -90,6 +100,8 @@ void RegisterGameHandlers() {
   RegisterServerListHandlers();
   RegisterStorageLists();
   RegisterTextInputDialog();
+  ConnectFamilyPorts();
+  RegisterFamilyHandlers();
 }
 
 }  // namespace xv::app

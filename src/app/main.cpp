@@ -62,6 +62,11 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     const auto parsed = xv::app::ParseFrameSaves(text);
     if (!parsed) return "XV_SAVE_SCENE is N:path (or several, comma-separated), N a frame number from 1";
     sceneSaves = *parsed;
+    // The screens connect the notice line when the toolkit starts; the report listens after them.
+    hooks.createUiSystem = [createUiSystem = std::move(hooks.createUiSystem)] {
+      if (createUiSystem) createUiSystem();
+      xv::app::KeepNoticeLines();
+    };
   }
   if (script->byFrame.empty() && script->listsByFrame.empty() && saves.empty() && sceneSaves.empty())
     return std::nullopt;

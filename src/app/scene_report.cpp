@@ -1,6 +1,10 @@
 #include "app/scene_report.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "client/stage_services.h"
 
 #include "screens/qe_control_form.h"
 #include "world/characters/qe_man_manager.h"
@@ -39,7 +43,20 @@ std::string MenLines(const Tqe_ManManager& men) {
   return out;
 }
 
+std::vector<std::string>& KeptNotices() {
+  static std::vector<std::string> notices;
+  return notices;
+}
+
 }  // namespace
+
+void KeepNoticeLines() {
+  StageServices& services = Services();
+  services.addNoteLine = [show = std::move(services.addNoteLine)](std::string_view text, int colour) {
+    KeptNotices().emplace_back(text);
+    if (show) show(text, colour);
+  };
+}
 
 std::string SceneReportText() {
   const Tqe_SceneCtrl* scene = SceneCtrl();
@@ -71,6 +88,7 @@ std::string SceneReportText() {
   }
   if (const Tqe_ControlForm* bar = ControlForm(); bar && bar->WhisperTarget != 0)
     out += "talk target " + std::to_string(bar->WhisperTarget) + "\n";
+  for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
   return out;
 }
 

@@ -150,6 +150,15 @@ class Tqe_MsgSender {
   void SendShipCommand(int subCode, std::string_view body);
   void SendFactionCommand(int subCode, std::string_view body);
   void SendStallCommand(int subCode, std::string_view body);
+  // --- answers and commands of the message families (msg_sender_replies.cpp) ---
+  // 0x2D: the answer to a team invitation (0 refuses) and the inviter's id.
+  void SendTeamAnswer(int answer, std::uint32_t inviterId);
+  // 0x31: the answer to a duel challenge (1 yes, 2 no) and the challenger's id.
+  void SendDuelAnswer(int answer, std::uint32_t challengerId);
+  // 0x9B: contests and duels, a sub-code and a body.
+  void SendContestCommand(int subCode, std::string_view body);
+  // 0xC1 sub-codes 7, 2: the answer to a single-duel invitation (1 accepts, 2 refuses).
+  void SendDuelReply(std::uint32_t inviterId, int answer);
   // The chat input's item-link block that every chat message carries.
   Bytes ChatLinkBlock() const { return LinkBlock(); }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/family_state.h"
 #include "client/resume_activity.h"
 #include "client/secret_text.h"
 #include "client/server_message_table.h"
@@ -161,7 +162,10 @@ class Tqe_StageCtrl {
   // SavedPassword.
   Bytes RememberedAccount;
   Bytes RememberedHost;
+  // Message 51's second value: the own online time in 1/48 hours (the effects' play-time checks).
   std::int32_t HunterValue = 0;
+  // What the server's message families keep (client/family_state.h).
+  MessageFamilyState Families;
   std::int32_t SelfMadeArtCount = 0;
   // Session values of the handlers of other subsystems, cleared at creation.
   std::int32_t SessionValueA = -1;

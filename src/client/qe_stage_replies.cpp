@@ -15,6 +15,7 @@
 #include "client/qe_stage.h"
 #include "client/qe_stage_login.h"
 #include "client/stage_services.h"
+#include "core/body_cursor.h"
 #include "core/code_convert.h"
 #include "core/date_time.h"
 #include "core/dgl_dirty_word.h"
@@ -28,35 +29,6 @@ namespace xv {
 namespace {
 
 using namespace xv::literals;
-
-// Reads fields in order from a message body; every read checks the length first.
-class BodyCursor {
- public:
-  explicit BodyCursor(std::string_view body) : body_(body) {}
-
-  std::uint8_t Byte() { return ByteAt0(Take(1, "byte"), 0); }
-  std::uint16_t Word() { return WordOf(Take(2, "word")); }
-  std::uint32_t DWord() { return static_cast<std::uint32_t>(DWordOf(Take(4, "dword"))); }
-  std::string_view Bytes(std::size_t n) { return Take(n, "bytes"); }
-  std::string_view String16() { return Take(Word(), "string"); }
-  std::string_view Rest() {
-    std::string_view rest = body_.substr(at_);
-    at_ = body_.size();
-    return rest;
-  }
-  std::size_t Remaining() const { return body_.size() - at_; }
-
- private:
-  std::string_view Take(std::size_t n, const char* what) {
-    if (Remaining() < n) throw RangeError(std::string("message body too short for its ") + what);
-    std::string_view field = body_.substr(at_, n);
-    at_ += n;
-    return field;
-  }
-
-  std::string_view body_;
-  std::size_t at_ = 0;
-};
 
 // The login-failure boxes: what to show for body byte 2 and what follows the box.
 enum class AfterBox { ReenableLogin, CloseSession, RealNameWindow, CloseAndDisconnect };
@@ -105,14 +77,6 @@ void SetServerKind(std::size_t flag) {
 }
 
 Bytes Decimal(std::int64_t value) { return std::to_string(value); }
-
-// A card number shown to the player keeps only its last four characters in the clear.
-Bytes MaskedCardNumber(std::string_view card) {
-  constexpr std::size_t kShown = 4;
-  Bytes out(card);
-  if (out.size() > kShown) std::fill(out.begin(), out.end() - kShown, '*');
-  return out;
-}
 
 Bytes AsciiUpper(std::string_view text) {
   Bytes out(text);
@@ -214,6 +178,7 @@ void Tqe_StageCtrl::HandleLoginResult(std::string_view body) {
   if (body.size() == 3) return;
   if (services.closeRealNameWindow) services.closeRealNameWindow();
   if (services.clearGameStateArrays) services.clearGameStateArrays(*this);
+  Families.resetOnLogin();
   ConnectPending = false;
   in.DWord();
   const std::string_view marker = in.Bytes(in.Byte());
@@ -393,12 +358,7 @@ void Tqe_StageCtrl::HandleCardRecharge(std::string_view body) {
     if (services.batchTopUpResult) services.batchTopUpResult(card, result);
     return;
   }
-  if (result == 0) {
-    ShowStageMessage(Bytes("卡片<"_gbk) + MaskedCardNumber(card) + Bytes(">充值完成！共充值了"_gbk) +
-                     Decimal(points) + Bytes("点"_gbk));
-  } else if (result < kRechargeTexts.size()) {
-    ShowStageMessage(kRechargeTexts[result]);
-  }
+  ShowCardRechargeResult(result, points, card);
 }
 
 void Tqe_StageCtrl::HandleReferralPrompt(std::string_view body) {
@@ -688,6 +648,15 @@ void Tqe_StageCtrl::RegisterLoginAndChatHandlers() {
     const Member member = entry.second;
     RegisterServerMessageHandler(
         entry.first, [member](Tqe_StageCtrl& ctrl, std::string_view body) { (ctrl.*member)(body); });
+  }
+}
+
+void ShowCardRechargeResult(std::uint8_t result, std::int32_t points, std::string_view card) {
+  if (result == 0) {
+    ShowStageMessage(Bytes("卡片<"_gbk) + MaskedCardNumber(card) + Bytes(">充值完成！共充值了"_gbk) +
+                     Decimal(points) + Bytes("点"_gbk));
+  } else if (result < kRechargeTexts.size()) {
+    ShowStageMessage(kRechargeTexts[result]);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "client/secret_text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace xv {
@@ -33,6 +34,17 @@ void SecretText::Wipe() {
   value_.resize(value_.capacity());
   WipeBytes(value_.data(), value_.size());
   value_.clear();
+}
+
+}  // namespace xv
+
+namespace xv {
+
+Bytes MaskedCardNumber(std::string_view card) {
+  constexpr std::size_t kShown = 4;
+  Bytes out(card);
+  if (out.size() > kShown) std::fill(out.begin(), out.end() - kShown, '*');
+  return out;
 }
 
 }  // namespace xv

@@ -28,6 +28,9 @@ class SecretText {
   Bytes value_;
 };
 
+// A card number shown to the player keeps only its last four characters in the clear.
+Bytes MaskedCardNumber(std::string_view card);
+
 // Overwrites `size` bytes in a way the compiler keeps.
 void WipeBytes(char* data, std::size_t size);
 

@@ -212,6 +212,9 @@ void ResetStageServices();
 // follows at once.
 void ShowStageMessageThen(std::string_view text, std::function<void()> then);
 void ShowStageMessage(std::string_view text);
+// The result of a game-card top-up in the shared message window (only the card number's last
+// four characters shown).
+void ShowCardRechargeResult(std::uint8_t result, std::int32_t points, std::string_view card);
 // A notice line (colour code 0..4) and a chat-log line of the message window.
 void AddStageNote(std::string_view text, int colour = 0);
 void AddStageChatLine(std::string_view text, int kind, int linkFlag, std::int32_t senderId);

@@ -1,5 +1,8 @@
 #include "screens/qe_command_form.h"
 
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
+#include "core/single_instance.h"
 #include "core/text_tables_chat.h"
 #include "ui/picture_names.h"
 
@@ -48,5 +51,32 @@ std::function<void(std::int32_t)>& Tqe_CommandForm::RunCommandHook() {
 void Tqe_CommandForm::RunCommand(std::int32_t number) {
   if (const auto& hook = RunCommandHook()) hook(number);
 }
+
+namespace {
+
+constexpr int kTeamJoin = 1;
+constexpr int kTeamRefuse = 0;
+constexpr int kDuelTake = 1;
+constexpr int kDuelDecline = 2;
+
+Tqe_MsgSender* CommandSender() { return StageCtrl() != nullptr ? StageCtrl()->MsgSender() : nullptr; }
+
+}  // namespace
+
+void Tqe_CommandForm::AnswerTeamRequest(bool ok, std::int32_t inviterId) {
+  if (Tqe_MsgSender* sender = CommandSender())
+    sender->SendTeamAnswer(ok ? kTeamJoin : kTeamRefuse, static_cast<std::uint32_t>(inviterId));
+}
+
+void Tqe_CommandForm::AnswerDuelRequest(bool ok, std::int32_t challengerId) {
+  if (Tqe_MsgSender* sender = CommandSender())
+    sender->SendDuelAnswer(ok ? kDuelTake : kDuelDecline, static_cast<std::uint32_t>(challengerId));
+}
+
+Tqe_CommandForm& CommandForm() {
+  if (Tqe_CommandForm* form = GlobalInstance<Tqe_CommandForm>::Get()) return *form;
+  return GlobalInstance<Tqe_CommandForm>::Create();
+}
+void DestroyCommandForm() { GlobalInstance<Tqe_CommandForm>::Destroy(); }
 
 }  // namespace xv

@@ -1,5 +1,6 @@
-// Tqe_CommandForm: the command menu's services that the control bar's quick buttons need: a
-// command's picture and name by tab and cell, and running a command by its menu number.
+// Tqe_CommandForm: the command menu. So far what others need of it: the quick buttons' command
+// pictures, names and runs by menu number, and the server questions' answers (the kind of duel
+// being offered, the answers to the team invitation and the duel challenge).
 #pragma once
 
 #include <cstdint>
@@ -18,9 +19,21 @@ class Tqe_CommandForm {
   // Runs a command by its menu number through the command menu's hook (nothing without one).
   static void RunCommand(std::int32_t number);
   static std::function<void(std::int32_t number)>& RunCommandHook();
+
+  // Yes joins the inviter's party (answer 1), no refuses (answer 0).
+  void AnswerTeamRequest(bool ok, std::int32_t inviterId);
+  // Yes takes the challenge (1), no declines (2).
+  void AnswerDuelRequest(bool ok, std::int32_t challengerId);
+
+  // 0 single duel, 1 team duel, 2 a challenge with a duel card.
+  std::uint8_t DuelKind = 0;
 };
 
 inline std::int32_t CommandPicture(int tab, int index) { return Tqe_CommandForm::CommandPicture(tab, index); }
 inline Bytes CommandName(int tab, int index) { return Tqe_CommandForm::CommandName(tab, index); }
+
+// The one command menu, made on first use.
+Tqe_CommandForm& CommandForm();
+void DestroyCommandForm();
 
 }  // namespace xv

@@ -299,6 +299,30 @@ TEST(EndToEnd, MapChangeIntoThePictureSceneAndBack) {
   EXPECT_EQ(count("SCENE LOADED 1 value 1\n"), 3) << report;
   EXPECT_EQ(count("map entry done\n"), 3) << report;
   EXPECT_EQ(report.find("placed at"), std::string::npos) << report;
+}
+
+// The server's notices scene after the world entry: a numbered notice (93/5) and a result notice
+// (26) reach the notice line with their texts.
+TEST(EndToEnd, ServerNoticesReachTheNoticeLine) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "notices"}), "");
+  constexpr int kRun = 1000;
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kRun, {}, std::to_string(kRun) + ":" + scene.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"notices: numbered notice 24", "notices: result notice 3"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const std::string table = ReadAll(scene);
+  const std::size_t numbered = table.find("note " + HexOf("血洗雁门关战役即将开始,请玩家速至雁门关助拳!"_gbk) + "\n");
+  const std::size_t result = table.find("note " + HexOf("信件已成功寄给：路人甲"_gbk) + "\n");
+  EXPECT_NE(numbered, std::string::npos) << table;
+  EXPECT_NE(result, std::string::npos) << table;
+  EXPECT_LT(numbered, result) << table;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

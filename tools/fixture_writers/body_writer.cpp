@@ -19,6 +19,17 @@ BodyWriter& BodyWriter::U32(std::uint32_t v) {
   return U16(static_cast<std::uint16_t>(v & 0xFFFF)).U16(static_cast<std::uint16_t>(v >> 16));
 }
 
+BodyWriter& BodyWriter::U64(std::uint64_t v) {
+  return U32(static_cast<std::uint32_t>(v & 0xFFFFFFFFu)).U32(static_cast<std::uint32_t>(v >> 32));
+}
+
+BodyWriter& BodyWriter::Text16(std::string_view utf8) {
+  const Bytes text = Gbk(utf8);
+  const std::size_t n = std::min<std::size_t>(text.size(), 0xFFFF);
+  U16(static_cast<std::uint16_t>(n));
+  return Raw(std::string_view(text).substr(0, n));
+}
+
 BodyWriter& BodyWriter::Flagged(std::int64_t v) {
   return U8(v < 0 ? 0 : 1).U32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v) & 0xFFFFFFFFu));
 }

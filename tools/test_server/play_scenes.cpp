@@ -149,11 +149,19 @@ ServerScene GroupScene(std::uint32_t ownId) {
   return scene;
 }
 
+ServerScene NoticesScene() {
+  using namespace notices_scene;
+  ServerScene scene{"notices", {}};
+  scene.steps.push_back({200, 93, BodyWriter().U8(5).U16(kNumberedNotice).U8(0).Body(), "notices: numbered notice 24"});
+  scene.steps.push_back({300, 26, BodyWriter().U8(3).Raw(Gbk(kMailedTo)).Body(), "notices: result notice 3"});
+  return scene;
+}
+
 }  // namespace
 
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   return {PlayersScene(ownId), PictureScene(), BackScene(), GroupScene(ownId), BountyScene(), GameMastersScene(),
-          MentorsScene()};
+          MentorsScene(), NoticesScene()};
 }
 
 }  // namespace xv::test_server

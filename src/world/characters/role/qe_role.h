@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/byte_string.h"
+#include "core/common_operator.h"
 #include "core/item_key.h"
 #include "world/characters/role/role_features.h"
 
@@ -146,6 +147,10 @@ class Tqe_Role {
   static int ListOfItem(std::uint16_t itemId);
   bool AddItem(const ItemKey& item, ItemState state);
   bool RemoveItem(const ItemKey& item, ItemState state);
+  // Up to `count` entries of the item in the state, each as RemoveItem; the number removed.
+  int RemoveItems(const ItemKey& item, int count, ItemState state);
+  // Empties entry `index` (0-based) of list 1..5; nothing outside the list's used range.
+  void DeleteItemAt(int list, int index);
   void CompactItemLists();
 
   // Equipment changes that the server reports. Kinds and slots 1..9 are the equipment slots.
@@ -341,6 +346,8 @@ class Tqe_Role {
   std::uint8_t RaceSprint = 0;
   std::uint8_t EventMapFlag = 0;
   std::uint8_t WorkStep = 0;  // 5 while a work request runs
+  // The automatic work (1 gathering tool after tool); activities that interrupt it clear it.
+  std::uint8_t AutoWorkMode = 0;
   std::uint8_t WalkResetMode = 0;
   float WalkedDistance = 0.0f;
   std::uint8_t StatusFlag = 0;  // shown as bit 0x40 of the own man's marks
@@ -368,6 +375,8 @@ class Tqe_Role {
   RoleWindowState Windows;
 
   // Items.
+  // Which of the point-exchange and mall lists have arrived.
+  TRole_SyncInfo SyncInfo;
   std::array<RoleItemList, kItemLists> ItemLists{};
   std::int32_t TotalItemCount = 0;
   std::uint8_t LastList = 0;

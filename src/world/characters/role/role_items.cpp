@@ -79,6 +79,23 @@ bool Tqe_Role::RemoveItem(const ItemKey& item, ItemState wanted) {
   return false;
 }
 
+int Tqe_Role::RemoveItems(const ItemKey& item, int count, ItemState state) {
+  int removed = 0;
+  while (removed < count && RemoveItem(item, state)) ++removed;
+  return removed;
+}
+
+void Tqe_Role::DeleteItemAt(int list, int index) {
+  if (list < 1 || list > kItemLists) return;
+  RoleItemList& items = ItemList(list);
+  if (index < 0 || index >= items.Length) return;
+  RoleItemEntry& e = items.Entries[static_cast<std::size_t>(index)];
+  if (e.ItemId == 0) return;
+  e.ItemId = 0;
+  --items.Count;
+  --TotalItemCount;
+}
+
 void Tqe_Role::CompactItemLists() {
   for (RoleItemList& list : ItemLists) {
     int kept = 0;

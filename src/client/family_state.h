@@ -1,0 +1,76 @@
+// What the server's message families keep between messages: the stage controller embeds one
+// block. A new login clears the own character's part; the run's flags stay until the program
+// ends (the free-PK warning is asked at most once a run).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/byte_string.h"
+
+namespace xv {
+
+// The consecutive-login gift: the gift word (low byte the day of the series, high byte non-zero
+// once today's gift was taken), the day number of the last claim, and whether the gift window
+// was offered since the login.
+struct DailyGiftState {
+  std::uint16_t GiftWord = 0;
+  std::uint32_t ClaimDate = 0;
+  bool WindowOffered = false;
+};
+
+// The kill board of one battle kind: the own score and five player and five school slots.
+struct KillBoard {
+  struct PlayerEntry {
+    Bytes Name;
+    std::uint16_t Score = 0;
+  };
+  struct SchoolEntry {
+    std::uint8_t School = 0;
+    std::uint16_t Score = 0;
+  };
+  static constexpr int kSlots = 5;
+  std::uint16_t OwnScore = 0;
+  std::array<PlayerEntry, kSlots> Players{};
+  std::array<SchoolEntry, kSlots> Schools{};
+};
+
+// The own character's five-minute timed state, and the own fighter's step value it saved.
+struct TimedState {
+  std::uint32_t StartMs = 0;
+  std::uint32_t DurationMs = 0;
+  bool Running = false;
+  bool Active = false;
+  std::int32_t SavedStep = 1;
+};
+
+struct MessageFamilyState {
+  // ---- kept for the whole run ----
+  bool PkWarningShown = false;
+  // Set while a duel question waits for its answer (the duel's later messages clear it).
+  bool DuelWaiting = false;
+  // The main window's rule flag, read by the character-creation, study and furnace windows.
+  std::uint8_t RuleFlag = 0;
+  // Set when an interruption closed the auction window.
+  bool AuctionClosing = false;
+
+  // ---- the own character's, cleared by a new login ----
+  DailyGiftState DailyGift;
+  std::uint32_t EffectFlags = 0;
+  KillBoard Kills;
+  TimedState Timed;
+  // The automatic battle, and its lock against the battle start's choice by battle kind.
+  std::uint8_t AutoBattle = 0;
+  std::uint8_t AutoBattleLock = 0;
+
+  void resetOnLogin() {
+    DailyGift = {};
+    EffectFlags = 0;
+    Kills = {};
+    Timed = {};
+    AutoBattle = 0;
+    AutoBattleLock = 0;
+  }
+};
+
+}  // namespace xv

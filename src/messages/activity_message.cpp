@@ -1,0 +1,84 @@
+#include "messages/activity_message.h"
+
+#include <string>
+#include <vector>
+
+#include "client/msg_sender.h"
+#include "client/qe_game.h"
+#include "client/qe_stage.h"
+#include "core/errors.h"
+#include "messages/battle_activity.h"
+#include "messages/family_common.h"
+#include "messages/family_ports.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv {
+namespace {
+
+constexpr std::uint8_t kLastActivity = 130;
+constexpr std::size_t kRegionalNameBytes = 5;
+constexpr std::size_t kNameBytes = 6;
+constexpr int kMiniGameStop = 6;
+constexpr int kStallStop = 25;
+
+SubCodeRouter& ActivityTable() {
+  static SubCodeRouter router;
+  return router;
+}
+
+}  // namespace
+
+SubCodeRouter& ActivityRouter() { return ActivityTable(); }
+
+void RecvActivityMessage(std::string_view body) {
+  if (body.empty()) throw RangeError("message 50 without a sub-code");
+  Tqe_StageCtrl* ctrl = StageCtrl();
+  if (ctrl == nullptr) return;
+  const auto subCode = static_cast<std::uint8_t>(body[0]);
+  if (subCode > kLastActivity) return;
+  ActivityTable().Route(*ctrl, subCode, body.substr(1));
+}
+
+void RegisterActivitySubCodes() { RegisterBattleActivitySubCodes(ActivityTable()); }
+
+Bytes ShortRoleName(std::string_view name) {
+  const TForm1* form = Form1();
+  const bool regional = form != nullptr && (form->VariantSwitch[0] != 0 || form->VariantSwitch[1] != 0);
+  const std::size_t room = regional ? kRegionalNameBytes : kNameBytes;
+  return Bytes(name.substr(0, std::min(name.size(), room)));
+}
+
+Bytes ShuffledNumbers(std::uint8_t n, int mode) {
+  if (mode != 0 && mode != 1) return {};
+  std::vector<Bytes> pool;
+  for (int i = 1; i <= n; ++i) pool.push_back(std::to_string(i));
+  Bytes out;
+  while (!pool.empty()) {
+    const int bound = static_cast<int>(pool.size());
+    int pick = Ports().random ? Ports().random(bound) : 0;
+    if (pick < 0 || pick >= bound) pick = 0;
+    const Bytes number = pool[static_cast<std::size_t>(pick)];
+    pool.erase(pool.begin() + pick);
+    out += (mode == 1 && number.size() < 2) ? Bytes(" ") + number : number;
+  }
+  return out;
+}
+
+void InterruptActivities() {
+  FamilyPorts& ports = Ports();
+  CallPort(ports.lowerRaisedOwnMan);
+  CallPort(ports.closeSelfPractice);
+  CallPort(ports.stopLifeSkillLoop);
+  Tqe_MsgSender* sender = StageCtrl() != nullptr ? StageCtrl()->MsgSender() : nullptr;
+  if (ports.dropCursorMiniGame && ports.dropCursorMiniGame() && sender != nullptr)
+    sender->SendTableGameCommand(kMiniGameStop, {});
+  CallPort(ports.endCommandCursorMode);
+  if (Tqe_Role* role = Role()) role->AutoWorkMode = 0;
+  if (ports.closeFurnace) ports.closeFurnace();
+  if (sender != nullptr) sender->SendStallCommand(kStallStop, {});
+  CallPort(ports.closeStallWindows);
+  CallPort(ports.hideSocialWindows);
+  if (ports.closeAuction && ports.closeAuction() && StageCtrl() != nullptr) StageCtrl()->Families.AuctionClosing = true;
+}
+
+}  // namespace xv

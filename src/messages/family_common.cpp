@@ -1,0 +1,37 @@
+#include "messages/family_common.h"
+
+#include "client/stage_services.h"
+#include "core/item_table.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
+
+namespace xv {
+
+bool IsMerchantProfession(std::uint8_t profession) {
+  return (profession >= 11 && profession <= 18) || (profession >= 138 && profession <= 145);
+}
+
+Tqe_Man* OwnMan() { return ManManager() != nullptr ? ManManager()->OwnMan : nullptr; }
+
+std::uint8_t OwnProfession() {
+  const Tqe_Man* man = OwnMan();
+  return man != nullptr ? man->GetProfession() : 0;
+}
+
+Bytes ItemName(std::uint16_t itemId) {
+  const std::uint16_t index = ItemIndexOf(itemId);
+  if (index == 0 || index >= kItemTableRoom) return {};
+  return ItemRecord(itemId).name.Text();
+}
+
+std::optional<Bytes> KnownPlayerName(std::int32_t id) {
+  if (PlayerManager() == nullptr) return std::nullopt;
+  const Tqe_Player* player = PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(id));
+  if (player == nullptr) return std::nullopt;
+  return player->GetName();
+}
+
+void Notice(std::string_view text, int colour) { AddStageNote(text, colour); }
+
+}  // namespace xv

@@ -1,0 +1,19 @@
+#include "messages/family_ports.h"
+
+namespace xv {
+namespace {
+
+FamilyPorts& PortsSlot() {
+  static FamilyPorts ports;
+  return ports;
+}
+
+}  // namespace
+
+FamilyPorts& Ports() { return PortsSlot(); }
+void ResetFamilyPorts() { PortsSlot() = FamilyPorts{}; }
+
+BattleActivityView* RunningBattle() { return Ports().battle ? Ports().battle() : nullptr; }
+std::uint32_t FamilyNowMs() { return Ports().nowMs ? Ports().nowMs() : 0; }
+
+}  // namespace xv

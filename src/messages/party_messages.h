@@ -1,0 +1,16 @@
+// The party, duel and title replies (messages 42..47 and 50): parties and map groups kept in
+// step, the team invitation and the duel challenge put to the player, the world-wide lists of
+// marked players; message 50's other sub-codes handed on to the activities.
+#pragma once
+
+#include <string_view>
+
+namespace xv {
+
+class Tqe_StageCtrl;
+
+void HandleTeamInvitation(Tqe_StageCtrl& ctrl, std::string_view body);   // 46
+void HandleDuelAndActivity(Tqe_StageCtrl& ctrl, std::string_view body);  // 50
+void RegisterPartyHandlers();
+
+}  // namespace xv
