@@ -25,9 +25,13 @@ Bytes ItemName(std::uint16_t itemId) {
   return ItemRecord(itemId).name.Text();
 }
 
+Tqe_Player* PlayerOfId(std::int32_t id) {
+  Tqe_PlayerManager* players = PlayerManager();
+  return players != nullptr ? players->PlayerAt(players->IndexOfId(id)) : nullptr;
+}
+
 std::optional<Bytes> KnownPlayerName(std::int32_t id) {
-  if (PlayerManager() == nullptr) return std::nullopt;
-  const Tqe_Player* player = PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(id));
+  const Tqe_Player* player = PlayerOfId(id);
   if (player == nullptr) return std::nullopt;
   return player->GetName();
 }

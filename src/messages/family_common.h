@@ -41,6 +41,9 @@ Tqe_Man* OwnMan();
 std::uint8_t OwnProfession();
 // The name of an item id from the item table (empty for an id without a record).
 Bytes ItemName(std::uint16_t itemId);
+class Tqe_Player;
+// The entry of a player the player table holds; none for an unknown id.
+Tqe_Player* PlayerOfId(std::int32_t id);
 // The name of a player the player table holds; none for an unknown id.
 std::optional<Bytes> KnownPlayerName(std::int32_t id);
 // A notice line of the message window, colour code 0 (ordinary) or 2 (highlighted).

@@ -1,11 +1,15 @@
 #include "messages/party_messages.h"
 
+#include <array>
+#include <vector>
+
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "client/server_message_table.h"
 #include "core/body_cursor.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "core/net_common.h"
 #include "messages/activity_message.h"
 #include "messages/battle_activity.h"
 #include "messages/family_common.h"
@@ -13,6 +17,7 @@
 #include "screens/qe_command_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
 
 namespace xv {
@@ -35,12 +40,135 @@ Tqe_Man* ManOnMap(std::int32_t id) {
   return men != nullptr ? men->ManAt(men->IndexOfId(id)) : nullptr;
 }
 
-int Random(int bound) { return Ports().random ? Ports().random(bound) : 0; }
+int RandomBelow(int bound) { return Ports().random ? Ports().random(bound) : 0; }
 
 void AnswerTeam(bool ok, std::int32_t tag) { CommandForm().AnswerTeamRequest(ok, tag); }
 void AnswerDuel(bool ok, std::int32_t tag) { CommandForm().AnswerDuelRequest(ok, tag); }
 
+constexpr std::uint8_t kPartyAndListsCode = 47;
+constexpr std::size_t kListIdBytes = 4;
+constexpr std::int32_t kEmptyFirstId = 1;
+constexpr std::uint8_t kSelfMadeMasterSect = 100;  // sect ids above it carry the master
+
+// Whole 4-byte ids of `rest` into `list` from its front, at most its length; the places after
+// them keep their ids, and a first id of 0 becomes 1.
+template <std::size_t N>
+void StoreIds(std::array<std::int32_t, N>& list, std::string_view rest) {
+  BodyCursor in(rest);
+  for (std::size_t i = 0; i < N && in.Remaining() >= kListIdBytes; ++i) list[i] = static_cast<std::int32_t>(in.DWord());
+  if (list[0] == 0) list[0] = kEmptyFirstId;
+}
+
+std::vector<std::int32_t> IdsOf(std::string_view rest) {
+  std::vector<std::int32_t> ids;
+  BodyCursor in(rest);
+  while (in.Remaining() >= kListIdBytes && ids.size() < Tqe_PlayerManager::kMarkedRoom)
+    ids.push_back(static_cast<std::int32_t>(in.DWord()));
+  return ids;
+}
+
+// Each entry's ids fill its sect's seats from the first (seven at most); a sect id above 100
+// carries the self-made arts' first master instead and ends the record, as does a sect that is
+// not one of the flagged ones.
+void LoadTitleHolders(std::string_view rest) {
+  Tqe_FactionManager* factions = FactionManager();
+  Tqe_PlayerManager* players = PlayerManager();
+  TNetCommon_Read in;
+  in.SetBuffer(rest);
+  const std::uint8_t entries = in.ReadByte();
+  for (int e = 0; e < entries; ++e) {
+    const std::uint8_t sect = in.ReadByte();
+    if (sect > kSelfMadeMasterSect) {
+      const auto master = static_cast<std::int32_t>(in.ReadDWord());
+      if (players != nullptr) players->SelfMadeMaster = master;
+      return;
+    }
+    const int index = Tqe_FactionManager::FlaggedSectIndex(sect);
+    if (index < 0) return;
+    const std::uint8_t seats = in.ReadByte();
+    for (int k = 0; k < seats; ++k) {
+      const auto holder = static_cast<std::int32_t>(in.ReadDWord());
+      if (factions != nullptr && k < Tqe_FactionManager::kSeatsPerSect)
+        factions->SectSeats[static_cast<std::size_t>(index)][static_cast<std::size_t>(k)] = holder;
+    }
+  }
+}
+
+void ShowDisguise(Tqe_PlayerManager& players, std::uint8_t state) {
+  Tqe_Player* holder = PlayerOfId(players.TitleHolders[0]);
+  if (state == 1) {
+    if (holder != nullptr && players.DisguisedProfession == 0) players.DisguisedProfession = holder->Profession;
+    players.DisguisedHolder = players.TitleHolders[0];
+  } else if (state == 0) {
+    if (holder != nullptr && players.DisguisedProfession != 0) holder->Profession = players.DisguisedProfession;
+    players.DisguisedHolder = 0;
+    players.DisguisedProfession = 0;
+  }
+}
+
+// List C: for each id of A in order, once for each equal id in B; no longer than A.
+void RebuildMarkedC(Tqe_PlayerManager& players) {
+  players.MarkedC.assign(players.MarkedA.size(), 0);
+  std::size_t at = 0;
+  for (std::int32_t a : players.MarkedA)
+    for (std::int32_t b : players.MarkedB)
+      if (a == b && at < players.MarkedC.size()) players.MarkedC[at++] = a;
+}
+
 }  // namespace
+
+void HandlePartyAndLists(Tqe_StageCtrl& ctrl, std::string_view body) {
+  if (body.empty()) throw RangeError("message 47 without a sub-code");
+  const auto subCode = static_cast<std::uint8_t>(body[0]);
+  const std::string_view rest = body.substr(1);
+  Tqe_PlayerManager* players = PlayerManager();
+  switch (subCode) {
+    case 2: {
+      BodyCursor in(rest);
+      const auto joining = static_cast<std::int32_t>(in.DWord());
+      const auto inviter = in.DWord();
+      const Tqe_Player* player = PlayerOfId(joining);
+      if (player != nullptr && inviter == ctrl.OwnId) Notice(player->GetName() + Bytes(" 拒绝加入你的队伍"_gbk));
+      break;
+    }
+    case 3: {
+      const std::uint16_t org = BodyCursor(rest).Word();
+      if (Tqe_OrgManager* orgs = OrgManager()) orgs->FirstOrgId = org;
+      break;
+    }
+    case 4: if (players != nullptr) StoreIds(players->TitleHolders, rest); break;
+    case 5: LoadTitleHolders(rest); break;
+    case 6: {
+      const std::uint8_t state = BodyCursor(rest).Byte();
+      if (Tqe_FactionManager* factions = FactionManager(); factions != nullptr && (state == 1 || state == 2))
+        factions->GlobalSectFlag = state == 1;
+      break;
+    }
+    case 7: {
+      BodyCursor in(rest);
+      const std::uint8_t state = in.Byte();
+      const int index = Tqe_FactionManager::FlaggedSectIndex(in.Word());
+      if (Tqe_FactionManager* factions = FactionManager(); factions != nullptr && index >= 0 && (state == 1 || state == 2))
+        factions->SectFlags[static_cast<std::size_t>(index)] = state == 1;
+      break;
+    }
+    case 8: {
+      const std::uint8_t state = BodyCursor(rest).Byte();
+      if (players != nullptr) ShowDisguise(*players, state);
+      break;
+    }
+    case 9: if (players != nullptr) StoreIds(players->ExemptList, rest); break;
+    case 10: if (players != nullptr) StoreIds(players->FigureList, rest); break;
+    case 11: if (players != nullptr) players->MarkedA = IdsOf(rest); break;
+    case 12:
+      if (players != nullptr) {
+        players->MarkedB = IdsOf(rest);
+        RebuildMarkedC(*players);
+      }
+      break;
+    default: break;
+  }
+}
 
 void HandleTeamInvitation(Tqe_StageCtrl& ctrl, std::string_view body) {
   BodyCursor in(body);
@@ -65,8 +193,8 @@ void HandleTeamInvitation(Tqe_StageCtrl& ctrl, std::string_view body) {
   question += "小队队长"_gbk;
   question += name;
   question += " 想邀你加入队伍，接受吗？"_gbk;
-  const int left = kQuestionLeft + Random(kQuestionLeftSpread);
-  const int top = kQuestionTop + Random(kQuestionTopSpread);
+  const int left = kQuestionLeft + RandomBelow(kQuestionLeftSpread);
+  const int top = kQuestionTop + RandomBelow(kQuestionTopSpread);
   ports.askYesNo(question, inviter, left, top, AnswerTeam);
 }
 
@@ -96,6 +224,7 @@ void HandleDuelAndActivity(Tqe_StageCtrl& ctrl, std::string_view body) {
 void RegisterPartyHandlers() {
   RegisterServerMessageHandler(kTeamInvitationCode, HandleTeamInvitation);
   RegisterServerMessageHandler(kDuelAndActivityCode, HandleDuelAndActivity);
+  RegisterServerMessageHandler(kPartyAndListsCode, HandlePartyAndLists);
 }
 
 }  // namespace xv

@@ -10,6 +10,9 @@ namespace xv {
 class Tqe_StageCtrl;
 
 void HandleTeamInvitation(Tqe_StageCtrl& ctrl, std::string_view body);   // 46
+// The world-wide lists and the refused-join notice (sub-codes 2..12); sub-code 1 (a member
+// joined) waits for the party tables' members.
+void HandlePartyAndLists(Tqe_StageCtrl& ctrl, std::string_view body);    // 47
 void HandleDuelAndActivity(Tqe_StageCtrl& ctrl, std::string_view body);  // 50
 void RegisterPartyHandlers();
 

@@ -9,6 +9,7 @@
 #include "core/qe_util.h"
 #include "resources/script_setting.h"
 #include "messages/character_messages.h"
+#include "messages/family_common.h"
 #include "messages/event_message.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -45,8 +46,6 @@ Tqe_PlayerManager& Players() {
   if (!PlayerManager()) throw GameError("no player table");
   return *PlayerManager();
 }
-
-Tqe_Player* PlayerOfId(std::int32_t id) { return PlayerManager() ? PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(id)) : nullptr; }
 
 // Player records (id, record) until the body is used up. An id already held refreshes its
 // entry instead of adding a second one; a full table or a record cut short ends the message.

@@ -2,6 +2,8 @@
 // the answers' bytes; message 50's other sub-codes handed on.
 #include "messages/party_messages.h"
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "family_test_support.h"
 #include "fixture_writers/character_records.h"
@@ -104,6 +106,64 @@ TEST_F(PartyMessagesTest, OtherSubCodesGoToTheActivitiesOrTheBattle) {
   EXPECT_EQ(ports.Battle->OwnGauge, 9);
   EXPECT_TRUE(ports.Questions.empty());
   ActivityRouter().Clear();
+}
+
+TEST_F(PartyMessagesTest, TheWorldWideListsOfMarkedPlayers) {
+  const auto lists = [this](std::uint8_t sub, const BodyWriter& rest) {
+    HandlePartyAndLists(Ctrl(), Bytes(1, static_cast<char>(sub)) + rest.Body());
+  };
+  Tqe_PlayerManager& players = *PlayerManager();
+  lists(4, BodyWriter());  // nothing stored, but the first id is never 0
+  EXPECT_EQ(players.TitleHolders, (std::array<std::int32_t, 3>{1, 0, 0}));
+  players.TitleHolders = {0, 8, 9};
+  lists(4, BodyWriter().I32(20002).I32(0).I32(3).I32(4).U8(1));
+  EXPECT_EQ(players.TitleHolders, (std::array<std::int32_t, 3>{20002, 0, 3}));
+  lists(10, BodyWriter().I32(0).I32(6));
+  EXPECT_EQ(players.FigureList, (std::array<std::int32_t, 4>{1, 6, 0, 0}));
+
+  lists(11, BodyWriter().I32(5).I32(7).I32(9));
+  lists(12, BodyWriter().I32(9).I32(5).I32(5).U16(1));
+  EXPECT_EQ(players.MarkedC, (std::vector<std::int32_t>{5, 5, 9}));
+  lists(12, BodyWriter().I32(5).I32(5).I32(5).I32(5));  // never longer than A
+  EXPECT_EQ(players.MarkedC, (std::vector<std::int32_t>{5, 5, 5}));
+
+  // The disguise of the first title holder, who is the known player 20002.
+  Tqe_Player& holder = *PlayerOfId(20002);
+  holder.Profession = 33;
+  lists(8, BodyWriter().U8(1));
+  holder.Profession = 70;
+  lists(8, BodyWriter().U8(1));
+  EXPECT_EQ(players.DisguisedHolder, 20002);
+  EXPECT_EQ(players.DisguisedProfession, 33);
+  lists(8, BodyWriter().U8(0));
+  EXPECT_EQ(holder.Profession, 33);
+  EXPECT_EQ(players.DisguisedHolder, 0);
+
+  lists(3, BodyWriter().U16(404));
+  EXPECT_EQ(OrgManager()->FirstOrgId, 404);
+  lists(6, BodyWriter().U8(1));
+  lists(7, BodyWriter().U8(1).U16(32));
+  lists(7, BodyWriter().U8(1).U16(13));  // no flagged sect
+  Tqe_FactionManager& factions = *FactionManager();
+  EXPECT_TRUE(factions.GlobalSectFlag);
+  EXPECT_TRUE(factions.SectFlags[8]);
+  EXPECT_EQ(std::count(factions.SectFlags.begin(), factions.SectFlags.end(), true), 1);
+  lists(6, BodyWriter().U8(3));
+  EXPECT_TRUE(factions.GlobalSectFlag);
+
+  BodyWriter seats = BodyWriter().U8(3).U8(10).U8(8);
+  for (int i = 1; i <= 8; ++i) seats.I32(i);
+  seats.U8(150).I32(20002).U8(11).U8(1).I32(99);  // the master ends the record
+  lists(5, seats);
+  EXPECT_EQ(factions.SectSeats[0], (std::array<std::int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(players.SelfMadeMaster, 20002);
+  EXPECT_EQ(factions.SectSeats[1][0], 0);
+
+  lists(2, BodyWriter().I32(20002).I32(static_cast<std::int32_t>(kOwnId)));
+  lists(2, BodyWriter().I32(20002).I32(5));
+  EXPECT_EQ(Notes(), std::vector<std::string>{"挑战者 拒绝加入你的队伍"});
+  EXPECT_THROW(lists(2, BodyWriter().I32(20002)), RangeError);
+  EXPECT_THROW(HandlePartyAndLists(Ctrl(), ""), RangeError);
 }
 
 }  // namespace

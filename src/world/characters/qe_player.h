@@ -2,9 +2,11 @@
 // id. Every man on the map reads its name, nickname and codes from the entry of its id.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/byte_string.h"
 #include "world/characters/slot_table.h"
@@ -94,6 +96,19 @@ class Tqe_PlayerManager {
   int Top() const { return entries_.Top(); }
 
   std::int32_t HighlightId = 0;
+
+  // The world-wide lists of marked players that the figure drawing reads (player ids): the
+  // holders of the three titles, the men exempt from title marks, the four special figures,
+  // marked lists A and B and C (the ids of A that are also in B), the first title holder while
+  // he shows his disguise with his remembered profession, and the self-made arts' first master.
+  static constexpr std::size_t kMarkedRoom = 256;
+  std::array<std::int32_t, 3> TitleHolders{};
+  std::array<std::int32_t, 3> ExemptList{};
+  std::array<std::int32_t, 4> FigureList{};
+  std::vector<std::int32_t> MarkedA, MarkedB, MarkedC;
+  std::int32_t DisguisedHolder = 0;
+  std::uint8_t DisguisedProfession = 0;
+  std::int32_t SelfMadeMaster = 0;
 
  private:
   SlotTable<Tqe_Player> entries_;

@@ -56,6 +56,12 @@ int Tqe_Faction::GradeOfMember(std::int32_t playerId) const {
   return -1;
 }
 
+int Tqe_FactionManager::FlaggedSectIndex(std::uint16_t sectId) {
+  for (std::size_t i = 0; i < kFlaggedSects.size(); ++i)
+    if (kFlaggedSects[i] == sectId) return static_cast<int>(i);
+  return -1;
+}
+
 int Tqe_FactionManager::IndexOfId(std::uint16_t id) const {
   return factions_.FindFirst([id](const Tqe_Faction& f) { return f.Id == id; });
 }

@@ -42,6 +42,14 @@ class Tqe_FactionManager {
 
   // Set while the own player belongs to a sect; cleared when he leaves it.
   std::uint8_t OwnSectFlag = 0;
+  // The sects whose equipment flags the server sets, in the order of SectFlags and SectSeats.
+  static constexpr std::array<std::uint16_t, 12> kFlaggedSects = {10, 11, 12, 15, 19, 23, 25, 26, 32, 33, 36, 101};
+  static constexpr int kSeatsPerSect = 7;
+  // The index of the sect among kFlaggedSects, -1 for another.
+  static int FlaggedSectIndex(std::uint16_t sectId);
+  bool GlobalSectFlag = false;
+  std::array<bool, kFlaggedSects.size()> SectFlags{};
+  std::array<std::array<std::int32_t, kSeatsPerSect>, kFlaggedSects.size()> SectSeats{};
 
  private:
   SlotTable<Tqe_Faction> factions_;
@@ -69,6 +77,9 @@ class Tqe_OrgManager {
   Tqe_Org* OrgAt(int index) const { return orgs_.At(index); }
   int AddOrg(std::uint16_t id);
   void RemoveOrg(std::uint16_t id);
+
+  // The organisation that bears the title of the first guild under heaven.
+  std::uint16_t FirstOrgId = 0;
 
  private:
   SlotTable<Tqe_Org> orgs_;
