@@ -23,6 +23,8 @@
 namespace xv {
 namespace {
 
+constexpr std::uint8_t kPartyFormedCode = 42;
+constexpr std::uint8_t kPartyDissolvedCode = 43;
 constexpr std::uint8_t kTeamInvitationCode = 46;
 constexpr std::uint8_t kDuelAndActivityCode = 50;
 constexpr std::uint8_t kFirstBattleActivity = 3;
@@ -35,7 +37,7 @@ constexpr int kQuestionLeftSpread = 350;
 constexpr int kQuestionTop = 100;
 constexpr int kQuestionTopSpread = 200;
 
-Tqe_Man* ManOnMap(std::int32_t id) {
+Tqe_Man* PartyManOnMap(std::int32_t id) {
   Tqe_ManManager* men = ManManager();
   return men != nullptr ? men->ManAt(men->IndexOfId(id)) : nullptr;
 }
@@ -117,6 +119,27 @@ void RebuildMarkedC(Tqe_PlayerManager& players) {
 
 }  // namespace
 
+void HandlePartyFormed(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const auto leader = static_cast<std::int32_t>(in.DWord());
+  const std::uint16_t partyId = in.Word();
+  const std::string_view name = in.Rest();
+  Tqe_Player* leaderEntry = PlayerOfId(leader);
+  if (Tqe_PartyManager* parties = PartyManager()) {
+    const int slot = parties->AddParty(partyId);
+    if (slot >= 0) parties->PartyAt(slot)->SetLeader(leaderEntry != nullptr ? leader : 0, name);
+  }
+  if (leaderEntry != nullptr) leaderEntry->PartyId = partyId;
+  if (PartyManOnMap(leader) != nullptr && GroupManager() != nullptr) GroupManager()->AddGroup(leader, name);
+}
+
+void HandlePartyDissolved(Tqe_StageCtrl&, std::string_view body) {
+  const auto leader = static_cast<std::int32_t>(BodyCursor(body).DWord());
+  if (const Tqe_Player* entry = PlayerOfId(leader); entry != nullptr && PartyManager() != nullptr)
+    PartyManager()->RemoveParty(entry->PartyId);
+  if (PartyManOnMap(leader) != nullptr && GroupManager() != nullptr) GroupManager()->RemoveGroup(leader);
+}
+
 void HandlePartyAndLists(Tqe_StageCtrl& ctrl, std::string_view body) {
   if (body.empty()) throw RangeError("message 47 without a sub-code");
   const auto subCode = static_cast<std::uint8_t>(body[0]);
@@ -179,7 +202,7 @@ void HandleTeamInvitation(Tqe_StageCtrl& ctrl, std::string_view body) {
     return;
   }
   if (IsMerchantProfession(OwnProfession())) return;
-  Tqe_Man* man = ManOnMap(inviter);
+  Tqe_Man* man = PartyManOnMap(inviter);
   if (man == nullptr) return;
   const Bytes name = man->GetName();
   if ((ports.sceneEffectRunning && ports.sceneEffectRunning()) || (ports.busyWindowOpen && ports.busyWindowOpen())) {
@@ -222,6 +245,8 @@ void HandleDuelAndActivity(Tqe_StageCtrl& ctrl, std::string_view body) {
 }
 
 void RegisterPartyHandlers() {
+  RegisterServerMessageHandler(kPartyFormedCode, HandlePartyFormed);
+  RegisterServerMessageHandler(kPartyDissolvedCode, HandlePartyDissolved);
   RegisterServerMessageHandler(kTeamInvitationCode, HandleTeamInvitation);
   RegisterServerMessageHandler(kDuelAndActivityCode, HandleDuelAndActivity);
   RegisterServerMessageHandler(kPartyAndListsCode, HandlePartyAndLists);

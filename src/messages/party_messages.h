@@ -9,6 +9,9 @@ namespace xv {
 
 class Tqe_StageCtrl;
 
+// A party formed (its name cut to 20 bytes; a map group for a leader on the map) and dissolved.
+void HandlePartyFormed(Tqe_StageCtrl& ctrl, std::string_view body);      // 42
+void HandlePartyDissolved(Tqe_StageCtrl& ctrl, std::string_view body);   // 43
 void HandleTeamInvitation(Tqe_StageCtrl& ctrl, std::string_view body);   // 46
 // The world-wide lists and the refused-join notice (sub-codes 2..12); sub-code 1 (a member
 // joined) waits for the party tables' members.

@@ -108,6 +108,30 @@ TEST_F(PartyMessagesTest, OtherSubCodesGoToTheActivitiesOrTheBattle) {
   ActivityRouter().Clear();
 }
 
+TEST_F(PartyMessagesTest, APartyFormedAndDissolved) {
+  AddPlayer(20001, "队长");
+  const Bytes longName = fixture::Gbk("一二三四五六七八九十甲乙");  // 24 bytes
+  HandlePartyFormed(Ctrl(), BodyWriter().I32(20001).U16(31).Raw(longName).Body());
+  Tqe_PartyManager& parties = *PartyManager();
+  const Tqe_Party* party = parties.PartyAt(parties.IndexOfId(31));
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(party->Name, longName.substr(0, 20));
+  EXPECT_EQ(party->LeaderId, 20001);
+  EXPECT_EQ(PlayerOfId(20001)->PartyId, 31);
+  ASSERT_NE(GroupManager()->GroupOfLeader(20001), nullptr);
+  // An unknown leader off the map: a party without a leader and no group.
+  HandlePartyFormed(Ctrl(), BodyWriter().I32(20077).U16(32).Raw("x").Body());
+  EXPECT_EQ(parties.PartyAt(parties.IndexOfId(32))->LeaderId, 0);
+  EXPECT_EQ(GroupManager()->GroupOfLeader(20077), nullptr);
+
+  HandlePartyDissolved(Ctrl(), BodyWriter().I32(20001).Body());
+  EXPECT_LT(parties.IndexOfId(31), 0);
+  EXPECT_EQ(GroupManager()->GroupOfLeader(20001), nullptr);
+  EXPECT_GE(parties.IndexOfId(32), 0);
+  EXPECT_THROW(HandlePartyFormed(Ctrl(), BodyWriter().I32(20001).U8(1).Body()), RangeError);
+  EXPECT_THROW(HandlePartyDissolved(Ctrl(), "\x01"), RangeError);
+}
+
 TEST_F(PartyMessagesTest, TheWorldWideListsOfMarkedPlayers) {
   const auto lists = [this](std::uint8_t sub, const BodyWriter& rest) {
     HandlePartyAndLists(Ctrl(), Bytes(1, static_cast<char>(sub)) + rest.Body());
