@@ -50,7 +50,6 @@ inline constexpr std::uint32_t kNotMasterId = 20003;
 inline constexpr std::uint32_t kMentorId = 20001;
 }  // namespace list_scenes
 
-<<<<<<< HEAD
 // The group scene: a party leader comes onto the map (64, 2), the own character's money and
 // party are set (123), the party is announced (69), so the own character walks in the leader's
 // group; its speed (153), the leader's title (167) and stance (130), a hunter (161), and the
@@ -62,13 +61,12 @@ inline constexpr std::uint32_t kMoney = 123456;
 inline constexpr std::uint16_t kFollowX = 1301;  // an odd sum: the own man walks to x + 1
 inline constexpr std::uint16_t kFollowY = 1000;
 }  // namespace group_scene
-=======
+
 // The notices scene: a numbered notice (93 sub-code 5) and a result notice (26 sub-code 3, the
 // mail sent to a named player).
 namespace notices_scene {
 inline constexpr std::uint16_t kNumberedNotice = 24;
 inline constexpr const char* kMailedTo = "路人甲";
 }  // namespace notices_scene
->>>>>>> 8aec35c (Message families: notices and result notices (93, 26) with the numbered notice texts, item effects and their play-time checks, the activity and duel routing of message 50 with its battle-time values, the team invitation, the reroll answer (90/3); family state kept by the stage controller, ports to the windows above; the play mode's notices scene reaches the notice line)
 
 }  // namespace xv::test_server
