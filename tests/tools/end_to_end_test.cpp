@@ -447,6 +447,7 @@ TEST(EndToEnd, AGroundClickBehindTheLakeWalksAroundItInLegs) {
     EXPECT_GE(along - previous, 78.0 - 3.0) << "walk " << i << " left too soon after the one before\n" << report;
     previous = along;
   }
+}
 
 // The server's bounty list (115) fills the shared service list over the world stage: title,
 // headers and the rows' columns.
