@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "screens/qe_control_form.h"
 #include "platform/sdl_message_box.h"
+#include "windows/server_list.h"
 #include "world/world_services.h"
 
 namespace {
