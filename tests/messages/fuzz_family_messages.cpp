@@ -12,6 +12,7 @@
 #include "client/server_message_table.h"
 #include "core/constants_config.h"
 #include "core/errors.h"
+#include "core/net_common.h"
 #include "core/protocol_constants.h"
 #include "messages/activity_message.h"
 #include "messages/battle_activity.h"
@@ -46,6 +47,7 @@ xv::test::RecordingFamilyPorts* Ports() {
     xv::ReloadProtocolConstants();
     xv::ClearServerMessageHandlers();
     xv::FrameClock = 1000000;
+    xv::CreateNetCommon();
     xv::CreateStageCtrl({}).OwnId = kOwnId;
     xv::StageCtrl()->EnterStage(xv::kStageLogin);
     xv::CreateSceneCtrl().CreateWorld(kOwnId);
