@@ -264,12 +264,14 @@ TEST_F(SceneChangeTest, AnUnansweredRequestGoesAgainToTheRegionOrTheServerWithTh
     FrameClock = 777000;
     Scene().RechangeScene();
     const std::vector<Bytes> sent = Sent();
-    ASSERT_EQ(sent.size(), 2u) << c.changeMap;
+    // The retry notice, the own man's halt (reported when it moved him), then the request again.
+    ASSERT_GE(sent.size(), 2u) << c.changeMap;
+    ASSERT_LE(sent.size(), 3u) << c.changeMap;
     EXPECT_EQ(sent[0], FromHex("24 05 02"));
     const Bytes fields = Bytes{static_cast<char>(c.changeMap & 0xFF), static_cast<char>(c.changeMap >> 8)} +
                          FromHex("02 01 04 03 06");
     // The region's request carries the fields right after its code, the server's after the serial.
-    EXPECT_EQ(sent[1].find(fields), c.near ? 1u : 5u) << c.changeMap;
+    EXPECT_EQ(sent.back().find(fields), c.near ? 1u : 5u) << c.changeMap;
     EXPECT_EQ(Scene().ChangeTime, 777000u);
     EXPECT_EQ(Scene().SendChangeScene, 1) << "kept until the answer moves the character";
     EXPECT_EQ(party, c.leads ? std::vector<std::string>{(c.near ? "near " : "far ") + std::to_string(c.changeMap)}

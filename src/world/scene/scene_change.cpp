@@ -168,6 +168,7 @@ void Tqe_SceneCtrl::RechangeScene() {
   if (!sender) return;
   sender->SendCmd36Sub5(kRetryInRegion);
   ChangeTime = FrameClock;
+  if (own) own->Halt();
   if (near)
     sender->SendSceneChangeInRegion(ChangeMap, ChangeX, ChangeY, ChangeDir);
   else
