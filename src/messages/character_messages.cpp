@@ -47,7 +47,6 @@ Tqe_ManManager& Men() {
   return *ManManager();
 }
 
-Tqe_Man* ManOfId(std::int32_t id) { return ManManager() ? ManManager()->ManAt(ManManager()->IndexOfId(id)) : nullptr; }
 
 // A record of `size` bytes must be whole; what came before it stays applied.
 void RequireRecord(std::string_view rest, std::size_t size, std::uint8_t code) {
@@ -150,7 +149,7 @@ void HandleMenWalk(Tqe_StageCtrl& ctrl, std::string_view body) {
     const std::int32_t id = DWordOf(body);
     // The own man walks by the client's own plan; the server's echo of it is not followed.
     if (id == static_cast<std::int32_t>(ctrl.OwnId)) continue;
-    if (Tqe_Man* man = ManOfId(id))
+    if (Tqe_Man* man = WorldManOfId(id))
       man->WalkTo(WordAt(body, 5), WordAt(body, 7), WordAt(body, 9), WordAt(body, 11));
   }
 }
@@ -161,7 +160,7 @@ void HandleManPlaced(Tqe_StageCtrl& ctrl, std::string_view body) {
   const std::uint16_t x = WordAt(body, 5), y = WordAt(body, 7);
   const std::uint8_t direction = ByteAt0(body, 8);
   // The boats of map 9857 come with the sea travel.
-  Tqe_Man* man = ManOfId(id);
+  Tqe_Man* man = WorldManOfId(id);
   if (man) man->PlaceAt(x, y, direction > 7 ? Tqe_Man::kDirectionDown : direction);
   if (id == static_cast<std::int32_t>(ctrl.OwnId)) {
     if (ManManager()) ManManager()->SelectedIndex = -1;
@@ -177,7 +176,7 @@ void HandleManMoved(Tqe_StageCtrl& ctrl, std::string_view body) {
   const bool own = id == static_cast<std::int32_t>(ctrl.OwnId);
   Tqe_SceneCtrl* scene = SceneCtrl();
   if (own && scene && scene->SceneKind == kBattleScene) scene->LeaveBattle();
-  Tqe_Man* man = ManOfId(id);
+  Tqe_Man* man = WorldManOfId(id);
   if (!man) return;
   man->PlaceAt(x, y, direction > 7 ? Tqe_Man::kDirectionDown : direction);
   man->SetMapId(mapId);
@@ -192,7 +191,7 @@ void HandleManMoved(Tqe_StageCtrl& ctrl, std::string_view body) {
 
 void HandleManLeaves(Tqe_StageCtrl&, std::string_view body) {
   const std::int32_t id = DWordOf(body);
-  if (!ManOfId(id)) return;
+  if (!WorldManOfId(id)) return;
   if (Tqe_GroupManager* groups = GroupManager(); groups && groups->GroupOfLeader(id)) groups->RemoveGroup(id);
   Men().RemoveMan(id);
 }
@@ -205,7 +204,7 @@ void HandleEquip(Tqe_StageCtrl& ctrl, std::string_view body) {
     const std::uint8_t kind = ByteAt0(body, 0);
     const std::uint16_t item = WordAt(body, 2), value = WordAt(body, 4);
     const std::uint8_t state = ByteAt0(body, 5);
-    Tqe_Man* man = ManOfId(id);
+    Tqe_Man* man = WorldManOfId(id);
     if (kind == kTakeBackKind) {
       if (own && Role()) Role()->TakeBackEquipped({item, value, state});
       continue;
@@ -241,7 +240,7 @@ void HandleUnequip(Tqe_StageCtrl& ctrl, std::string_view body) {
       }
       continue;
     }
-    Tqe_Man* man = ManOfId(id);
+    Tqe_Man* man = WorldManOfId(id);
     if (!man) continue;
     if (b == kBothFirstLooks) man->ClearLooks();
     else if (b <= kOtherSlotBias) man->ClearLook(b);
@@ -251,7 +250,7 @@ void HandleUnequip(Tqe_StageCtrl& ctrl, std::string_view body) {
 
 void HandleManVehicle(Tqe_StageCtrl&, std::string_view body) {
   if (body.size() < 6) throw RangeError("message 134 shorter than 6 bytes");
-  Tqe_Man* man = ManOfId(DWordOf(body));
+  Tqe_Man* man = WorldManOfId(DWordOf(body));
   if (!man) return;
   if (const std::uint16_t kind = WordAt(body, 5); kind != 0) man->AttachFollower1(kind);
   else man->RemoveFollower1();
@@ -259,7 +258,7 @@ void HandleManVehicle(Tqe_StageCtrl&, std::string_view body) {
 
 void HandleManMark(Tqe_StageCtrl&, std::string_view body) {
   if (body.size() < 5) throw RangeError("message 135 shorter than 5 bytes");
-  Tqe_Man* man = ManOfId(DWordOf(body));
+  Tqe_Man* man = WorldManOfId(DWordOf(body));
   if (!man) return;
   if (const std::uint8_t mark = ByteAt0(body, 4); mark != 0) man->SetTimedEffect(mark);
   else man->ClearTimedEffect();

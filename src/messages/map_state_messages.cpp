@@ -41,11 +41,6 @@ void RequireMapBytes(std::string_view rest, std::size_t size, std::uint8_t code)
                      std::to_string(size) + " are read");
 }
 
-Tqe_Man* MapManOfId(std::int32_t id) {
-  Tqe_ManManager* men = ManManager();
-  return men ? men->ManAt(men->IndexOfId(id)) : nullptr;
-}
-
 }  // namespace
 
 FollowRoutes& FollowRouteSet() {
@@ -114,7 +109,7 @@ void HandleManState(Tqe_StageCtrl& ctrl, std::string_view body) {
   RequireMapBytes(body, 6, kManStateCode);
   const std::int32_t id = DWordOf(body);
   const std::uint8_t state = ByteAt0(body, 4);
-  Tqe_Man* man = MapManOfId(id);
+  Tqe_Man* man = WorldManOfId(id);
   if (man) {
     man->MotionState = state;
     man->MotionSubState = ByteAt0(body, 5);
@@ -149,7 +144,7 @@ void HandleHuntersChaseOwn(Tqe_StageCtrl& ctrl, std::string_view body) {
 
 void HandleManMarks(Tqe_StageCtrl&, std::string_view body) {
   RequireMapBytes(body, 6, kManMarksCode);
-  Tqe_Man* man = MapManOfId(DWordOf(body));
+  Tqe_Man* man = WorldManOfId(DWordOf(body));
   if (!man) return;
   const std::uint8_t which = ByteAt0(body, 4), value = ByteAt0(body, 5);
   if (which == 1) man->MarkByte = value;

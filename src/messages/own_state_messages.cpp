@@ -77,11 +77,6 @@ Tqe_Role& OwnRole() {
 
 Tqe_Man* OwnManOnMap() { return ManManager() ? ManManager()->OwnMan : nullptr; }
 
-Tqe_Man* ManOnMap(std::int32_t id) {
-  Tqe_ManManager* men = ManManager();
-  return men ? men->ManAt(men->IndexOfId(id)) : nullptr;
-}
-
 std::int64_t Value5At(std::string_view entry, std::size_t at) { return FlaggedIntOf(entry.substr(at, kValue5Bytes)); }
 
 // The own player's sect given up: the player entry's sect, the own character's and the sect
@@ -210,7 +205,7 @@ void HandleItemUseStates(Tqe_StageCtrl& ctrl, std::string_view body) {
       if (level > kLightBodyLevel) AddStageNote(kLightBodyOn, 1);
       else if (level == kLightBodyLevel) AddStageNote(kLightBodyOff, 1);
     }
-    if (Tqe_Man* man = ManOnMap(id)) {
+    if (Tqe_Man* man = WorldManOfId(id)) {
       man->RebaseWalk();
       man->SetSpeedLevel(level);
     }

@@ -37,11 +37,6 @@ constexpr int kQuestionLeftSpread = 350;
 constexpr int kQuestionTop = 100;
 constexpr int kQuestionTopSpread = 200;
 
-Tqe_Man* PartyManOnMap(std::int32_t id) {
-  Tqe_ManManager* men = ManManager();
-  return men != nullptr ? men->ManAt(men->IndexOfId(id)) : nullptr;
-}
-
 int RandomBelow(int bound) { return Ports().random ? Ports().random(bound) : 0; }
 
 void AnswerTeam(bool ok, std::int32_t tag) { CommandForm().AnswerTeamRequest(ok, tag); }
@@ -130,14 +125,14 @@ void HandlePartyFormed(Tqe_StageCtrl&, std::string_view body) {
     if (slot >= 0) parties->PartyAt(slot)->SetLeader(leaderEntry != nullptr ? leader : 0, name);
   }
   if (leaderEntry != nullptr) leaderEntry->PartyId = partyId;
-  if (PartyManOnMap(leader) != nullptr && GroupManager() != nullptr) GroupManager()->AddGroup(leader, name);
+  if (WorldManOfId(leader) != nullptr && GroupManager() != nullptr) GroupManager()->AddGroup(leader, name);
 }
 
 void HandlePartyDissolved(Tqe_StageCtrl&, std::string_view body) {
   const auto leader = static_cast<std::int32_t>(BodyCursor(body).DWord());
   if (const Tqe_Player* entry = PlayerOfId(leader); entry != nullptr && PartyManager() != nullptr)
     PartyManager()->RemoveParty(entry->PartyId);
-  if (PartyManOnMap(leader) != nullptr && GroupManager() != nullptr) GroupManager()->RemoveGroup(leader);
+  if (WorldManOfId(leader) != nullptr && GroupManager() != nullptr) GroupManager()->RemoveGroup(leader);
 }
 
 void HandlePartyAndLists(Tqe_StageCtrl& ctrl, std::string_view body) {
@@ -202,7 +197,7 @@ void HandleTeamInvitation(Tqe_StageCtrl& ctrl, std::string_view body) {
     return;
   }
   if (IsMerchantProfession(OwnProfession())) return;
-  Tqe_Man* man = PartyManOnMap(inviter);
+  Tqe_Man* man = WorldManOfId(inviter);
   if (man == nullptr) return;
   const Bytes name = man->GetName();
   if ((ports.sceneEffectRunning && ports.sceneEffectRunning()) || (ports.busyWindowOpen && ports.busyWindowOpen())) {

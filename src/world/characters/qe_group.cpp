@@ -129,11 +129,6 @@ constexpr FormationOffset kGroupSceneFormations[kFormationRows][8][Tqe_Group::kM
 constexpr FormationOffset kGroupPlacementOffsets[Tqe_Group::kMembers] = {{8, 0},  {-8, 0}, {4, 6},
                                                                     {-4, -6}, {-4, 6}, {4, -6}};
 
-Tqe_Man* GroupManOfId(std::int32_t id) {
-  Tqe_ManManager* men = ManManager();
-  return men ? men->ManAt(men->IndexOfId(id)) : nullptr;
-}
-
 Tqe_Player* PartyPlayerOfId(std::int32_t id) {
   Tqe_PlayerManager* players = PlayerManager();
   return players ? players->PlayerAt(players->IndexOfId(id)) : nullptr;
@@ -212,13 +207,13 @@ Tqe_Group::Tqe_Group(Tqe_GroupManager& owner, std::int32_t leaderId, std::string
 }
 
 void Tqe_Group::Destroy() {
-  if (Tqe_Man* leader = GroupManOfId(LeaderId)) {
+  if (Tqe_Man* leader = WorldManOfId(LeaderId)) {
     leader->GroupId = 0;
     leader->IsGroupLeader = 0;
     leader->InGroup = 0;
   }
   for (int k = 0; k < MemberCount; ++k)
-    if (Tqe_Man* m = GroupManOfId(Members[static_cast<std::size_t>(k)])) m->InGroup = 0;
+    if (Tqe_Man* m = WorldManOfId(Members[static_cast<std::size_t>(k)])) m->InGroup = 0;
   MemberCount = 0;
 }
 
@@ -229,7 +224,7 @@ bool Tqe_Group::HasMember(std::int32_t manId) const {
 void Tqe_Group::AddMember(std::int32_t manId) {
   if (MemberCount >= kMembers || HasMember(manId)) return;
   Members[static_cast<std::size_t>(MemberCount++)] = manId;
-  if (Tqe_Man* m = GroupManOfId(manId)) {
+  if (Tqe_Man* m = WorldManOfId(manId)) {
     m->InGroup = 1;
     m->GroupId = LeaderId;
   }
@@ -243,7 +238,7 @@ void Tqe_Group::RemoveMember(std::int32_t manId) {
   }
   auto* const end = Members.begin() + MemberCount;
   if (auto* const it = std::find(Members.begin(), end, manId); it != end) {
-    if (Tqe_Man* m = GroupManOfId(manId)) {
+    if (Tqe_Man* m = WorldManOfId(manId)) {
       m->InGroup = 0;
       m->GroupId = 0;
     }
@@ -280,7 +275,7 @@ std::vector<GroupMember> Tqe_Group::FormationPoints(std::uint8_t sceneKind, std:
 }
 
 void Tqe_Group::Walk(std::int32_t x, std::int32_t y, bool zone) {
-  Tqe_Man* leader = GroupManOfId(LeaderId);
+  Tqe_Man* leader = WorldManOfId(LeaderId);
   if (!leader) return;
   leader->WalkFromHere(x, y);
   Tqe_MapCtrl* view = MapView();
@@ -393,9 +388,9 @@ std::int32_t Tqe_GroupManager::GroupWalkSpeed(const Tqe_Man& man) const {
   std::int32_t speed = man.Speed;
   const Tqe_Group* group = man.InGroup ? GroupOfLeader(man.GroupId) : nullptr;
   if (!group) return speed;
-  if (const Tqe_Man* leader = GroupManOfId(group->LeaderId)) speed = std::min(speed, leader->Speed);
+  if (const Tqe_Man* leader = WorldManOfId(group->LeaderId)) speed = std::min(speed, leader->Speed);
   for (int k = 0; k < group->MemberCount; ++k)
-    if (const Tqe_Man* m = GroupManOfId(group->Members[static_cast<std::size_t>(k)])) speed = std::min(speed, m->Speed);
+    if (const Tqe_Man* m = WorldManOfId(group->Members[static_cast<std::size_t>(k)])) speed = std::min(speed, m->Speed);
   return speed;
 }
 

@@ -227,4 +227,9 @@ Tqe_ManManager& CreateManManager() {
 
 void DestroyManManager() { ManManagerInstance().reset(); }
 
+Tqe_Man* WorldManOfId(std::int32_t id) {
+  Tqe_ManManager* men = ManManager();
+  return men ? men->ManAt(men->IndexOfId(id)) : nullptr;
+}
+
 }  // namespace xv

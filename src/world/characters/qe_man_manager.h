@@ -143,6 +143,8 @@ class Tqe_ManManager {
 
 // The world's character table: made by the scene controller's world creation, freed with it.
 Tqe_ManManager* ManManager();
+// The man of this id in the world's table; none without a table or such a man.
+Tqe_Man* WorldManOfId(std::int32_t id);
 Tqe_ManManager& CreateManManager();
 void DestroyManManager();
 
