@@ -25,6 +25,8 @@ namespace {
 
 constexpr std::uint8_t kPartyFormedCode = 42;
 constexpr std::uint8_t kPartyDissolvedCode = 43;
+constexpr std::uint8_t kMemberExpelledCode = 44;
+constexpr std::uint8_t kMemberLeftCode = 45;
 constexpr std::uint8_t kTeamInvitationCode = 46;
 constexpr std::uint8_t kDuelAndActivityCode = 50;
 constexpr std::uint8_t kFirstBattleActivity = 3;
@@ -112,6 +114,44 @@ void RebuildMarkedC(Tqe_PlayerManager& players) {
       if (a == b && at < players.MarkedC.size()) players.MarkedC[at++] = a;
 }
 
+// A member expelled or gone by himself; a leader gone by himself ends the whole party.
+void PartyMemberLeaves(Tqe_StageCtrl& ctrl, std::string_view body, bool byHimself) {
+  const auto member = static_cast<std::int32_t>(BodyCursor(body).DWord());
+  Tqe_PartyManager* parties = PartyManager();
+  if (const Tqe_Player* entry = PlayerOfId(member); entry != nullptr && parties != nullptr) {
+    if (Tqe_Party* party = parties->PartyAt(parties->IndexOfId(entry->PartyId))) {
+      if (byHimself && party->LeaderId == member) parties->RemoveParty(party->Id);
+      else party->RemoveMember(member);
+    }
+  }
+  if (const Tqe_Man* man = WorldManOfId(member); man != nullptr && man->InGroup != 0 && GroupManager() != nullptr) {
+    if (Tqe_Group* group = GroupManager()->GroupOfLeader(man->GroupId)) group->RemoveMember(member);
+  }
+  if (static_cast<std::uint32_t>(member) == ctrl.OwnId) Notice(byHimself ? "你已经离开队伍"_gbk : "你已被踢出队伍"_gbk);
+}
+
+// The joining player takes the inviter's party and, on the map, the inviter's group.
+void PartyMemberJoins(Tqe_StageCtrl& ctrl, std::string_view rest) {
+  BodyCursor in(rest);
+  const auto joining = static_cast<std::int32_t>(in.DWord());
+  const auto inviter = static_cast<std::int32_t>(in.DWord());
+  const Tqe_Player* inviterEntry = PlayerOfId(inviter);
+  const std::uint16_t partyId = inviterEntry != nullptr ? inviterEntry->PartyId : 0;
+  if (Tqe_Player* entry = PlayerOfId(joining)) {
+    entry->PartyId = partyId;
+    Tqe_PartyManager* parties = PartyManager();
+    if (Tqe_Party* party = parties != nullptr ? parties->PartyAt(parties->IndexOfId(partyId)) : nullptr)
+      party->AddMember(joining);
+  }
+  Tqe_GroupManager* groups = GroupManager();
+  const Tqe_Man* man = WorldManOfId(joining);
+  Tqe_Group* group = groups != nullptr ? groups->GroupOfLeader(inviter) : nullptr;
+  if (man == nullptr || group == nullptr) return;
+  group->AddMember(joining);
+  if (static_cast<std::uint32_t>(joining) == ctrl.OwnId) Notice("你已经加入队伍"_gbk);
+  else if (groups->OwnGroup == inviter) Notice(man->GetName() + Bytes(" 加入你方队伍"_gbk));
+}
+
 }  // namespace
 
 void HandlePartyFormed(Tqe_StageCtrl&, std::string_view body) {
@@ -135,12 +175,16 @@ void HandlePartyDissolved(Tqe_StageCtrl&, std::string_view body) {
   if (WorldManOfId(leader) != nullptr && GroupManager() != nullptr) GroupManager()->RemoveGroup(leader);
 }
 
+void HandleMemberExpelled(Tqe_StageCtrl& ctrl, std::string_view body) { PartyMemberLeaves(ctrl, body, false); }
+void HandleMemberLeft(Tqe_StageCtrl& ctrl, std::string_view body) { PartyMemberLeaves(ctrl, body, true); }
+
 void HandlePartyAndLists(Tqe_StageCtrl& ctrl, std::string_view body) {
   if (body.empty()) throw RangeError("message 47 without a sub-code");
   const auto subCode = static_cast<std::uint8_t>(body[0]);
   const std::string_view rest = body.substr(1);
   Tqe_PlayerManager* players = PlayerManager();
   switch (subCode) {
+    case 1: PartyMemberJoins(ctrl, rest); break;
     case 2: {
       BodyCursor in(rest);
       const auto joining = static_cast<std::int32_t>(in.DWord());
@@ -242,6 +286,8 @@ void HandleDuelAndActivity(Tqe_StageCtrl& ctrl, std::string_view body) {
 void RegisterPartyHandlers() {
   RegisterServerMessageHandler(kPartyFormedCode, HandlePartyFormed);
   RegisterServerMessageHandler(kPartyDissolvedCode, HandlePartyDissolved);
+  RegisterServerMessageHandler(kMemberExpelledCode, HandleMemberExpelled);
+  RegisterServerMessageHandler(kMemberLeftCode, HandleMemberLeft);
   RegisterServerMessageHandler(kTeamInvitationCode, HandleTeamInvitation);
   RegisterServerMessageHandler(kDuelAndActivityCode, HandleDuelAndActivity);
   RegisterServerMessageHandler(kPartyAndListsCode, HandlePartyAndLists);

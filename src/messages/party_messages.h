@@ -12,9 +12,11 @@ class Tqe_StageCtrl;
 // A party formed (its name cut to 20 bytes; a map group for a leader on the map) and dissolved.
 void HandlePartyFormed(Tqe_StageCtrl& ctrl, std::string_view body);      // 42
 void HandlePartyDissolved(Tqe_StageCtrl& ctrl, std::string_view body);   // 43
+// A member expelled (44) or gone by himself (45; for the leader the whole party ends).
+void HandleMemberExpelled(Tqe_StageCtrl& ctrl, std::string_view body);  // 44
+void HandleMemberLeft(Tqe_StageCtrl& ctrl, std::string_view body);      // 45
 void HandleTeamInvitation(Tqe_StageCtrl& ctrl, std::string_view body);   // 46
-// The world-wide lists and the refused-join notice (sub-codes 2..12); sub-code 1 (a member
-// joined) waits for the party tables' members.
+// A member joined (sub-code 1), the refused-join notice and the world-wide lists (2..12).
 void HandlePartyAndLists(Tqe_StageCtrl& ctrl, std::string_view body);    // 47
 void HandleDuelAndActivity(Tqe_StageCtrl& ctrl, std::string_view body);  // 50
 void RegisterPartyHandlers();

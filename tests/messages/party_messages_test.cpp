@@ -1,5 +1,6 @@
-// Messages 46 and 50: the team invitation and the duel challenge asked, refused or dropped, and
-// the answers' bytes; message 50's other sub-codes handed on.
+// Messages 42..47 and 50: parties and map groups formed, joined, left and dissolved; the team
+// invitation and the duel challenge asked, refused or dropped, and the answers' bytes; message
+// 50's other sub-codes handed on.
 #include "messages/party_messages.h"
 
 #include <algorithm>
@@ -130,6 +131,62 @@ TEST_F(PartyMessagesTest, APartyFormedAndDissolved) {
   EXPECT_GE(parties.IndexOfId(32), 0);
   EXPECT_THROW(HandlePartyFormed(Ctrl(), BodyWriter().I32(20001).U8(1).Body()), RangeError);
   EXPECT_THROW(HandlePartyDissolved(Ctrl(), "\x01"), RangeError);
+}
+
+// A party of the leader 20001 (on the map, with his group) joined by the own character and the
+// man 20003, and by the player 20004 who is not on the map.
+TEST_F(PartyMessagesTest, MembersJoinExpelledAndLeave) {
+  fixture::ManFields f;
+  f.name = fixture::Gbk("甲");
+  HandleMenEnter(Ctrl(), BodyWriter().I32(20003).U16(1000).Raw(fixture::ManRecordFull(f)).Body());
+  AddPlayer(20001, "队长");
+  AddPlayer(20003, "甲");
+  AddPlayer(20004, "乙");
+  AddPlayer(static_cast<std::int32_t>(kOwnId), "我");
+  const auto joined = [this](std::int32_t joining, std::int32_t inviter) {
+    HandlePartyAndLists(Ctrl(), BodyWriter().U8(1).I32(joining).I32(inviter).Body());
+  };
+  HandlePartyFormed(Ctrl(), BodyWriter().I32(20001).U16(31).Raw("x").Body());
+  Tqe_PartyManager& parties = *PartyManager();
+  Tqe_Party& party = *parties.PartyAt(parties.IndexOfId(31));
+  Tqe_Group& group = *GroupManager()->GroupOfLeader(20001);
+  joined(20003, 20001);  // before the own man joins: no notice
+  joined(static_cast<std::int32_t>(kOwnId), 20001);
+  joined(20003, 20001);  // already a member of the group: the own group is still told
+  joined(20004, 20001);  // off the map: the party only
+  joined(20005, 20001);  // unknown and off the map: nothing
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"你已经加入队伍", "甲 加入你方队伍"}));
+  EXPECT_EQ(party.MemberCount, 4);  // the party counts every join it is told of
+  EXPECT_EQ(PlayerOfId(20004)->PartyId, 31);
+  EXPECT_EQ(group.MemberCount, 2);
+  EXPECT_EQ(GroupManager()->OwnGroup, 20001);
+  EXPECT_EQ(WorldManOfId(20003)->GroupId, 20001);
+
+  HandleMemberExpelled(Ctrl(), BodyWriter().I32(20003).Body());
+  EXPECT_EQ(PlayerOfId(20003)->PartyId, 0);
+  EXPECT_EQ(WorldManOfId(20003)->InGroup, 0);
+  EXPECT_EQ(group.MemberCount, 1);
+  joined(20003, 20001);  // back again
+  EXPECT_EQ(group.MemberCount, 2);
+  HandleMemberLeft(Ctrl(), BodyWriter().I32(static_cast<std::int32_t>(kOwnId)).Body());
+  EXPECT_EQ(GroupManager()->OwnGroup, 0);
+  EXPECT_EQ(Own().Player()->PartyId, 0);
+  HandleMemberExpelled(Ctrl(), BodyWriter().I32(static_cast<std::int32_t>(kOwnId)).Body());
+  HandleMemberExpelled(Ctrl(), BodyWriter().I32(20009).Body());  // nobody
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"你已经加入队伍", "甲 加入你方队伍", "甲 加入你方队伍", "你已经离开队伍", "你已被踢出队伍"}));
+
+  // Expelling the leader keeps the party but ends his group; the leader leaving ends the party.
+  HandleMemberExpelled(Ctrl(), BodyWriter().I32(20001).Body());
+  EXPECT_GE(parties.IndexOfId(31), 0);
+  EXPECT_EQ(GroupManager()->GroupOfLeader(20001), nullptr);
+  EXPECT_EQ(WorldManOfId(20003)->InGroup, 0);
+  HandleMemberLeft(Ctrl(), BodyWriter().I32(20001).Body());
+  EXPECT_LT(parties.IndexOfId(31), 0);
+  EXPECT_EQ(PlayerOfId(20001)->PartyId, 0);
+  EXPECT_EQ(PlayerOfId(20003)->PartyId, 0);
+  EXPECT_EQ(PlayerOfId(20004)->PartyId, 0);
+  EXPECT_THROW(HandleMemberLeft(Ctrl(), "\x21\x4e"), RangeError);
+  EXPECT_THROW(HandlePartyAndLists(Ctrl(), BodyWriter().U8(1).I32(20003).U16(1).Body()), RangeError);
 }
 
 TEST_F(PartyMessagesTest, TheWorldWideListsOfMarkedPlayers) {
