@@ -9,6 +9,7 @@
 #include "messages/character_messages.h"
 #include "messages/family_wiring.h"
 #include "messages/child_route.h"
+#include "messages/item_messages.h"
 #include "messages/own_state_messages.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"
@@ -96,6 +97,7 @@ void RegisterGameHandlers() {
   RegisterPlayerHandlers();
   RegisterOwnStateHandlers();
   RegisterMapStateHandlers();
+  RegisterItemHandlers();
   RegisterGeneralServerLists();
   RegisterServerListHandlers();
   RegisterStorageLists();

@@ -58,6 +58,8 @@ struct MsgSenderHooks {
   std::function<std::int64_t()> remainingPoints;
   // A uniform number 0..n-1.
   std::function<int(int n)> random;
+  // The own character's work-tool kind from an item id.
+  std::function<void(std::uint16_t itemId)> setToolKind;
 };
 
 class Tqe_MsgSender {
@@ -98,7 +100,25 @@ class Tqe_MsgSender {
   void SendWalk(int fromX, int fromY, int toX, int toY);
   void SendPlaceAt(int x, int y, int kind);
   // Uses an item (target 0 when none), with the next action serial.
-  void SendUseItem(int itemId, int value, int subValue, int count, std::uint32_t target);
+  // The target field is always written (0 for none).
+  void SendUseItem(int itemId, int value, int subValue, int count, std::uint32_t target = 0);
+  // Items and equipment (0x0D, 0x0F, 0x11, 0x15, 0x16, 0x1B, 0x5F, 0x60).
+  void SendDropItem(int itemId, int value, int slot, int x, int y);
+  // Drop records the caller built, each 9 bytes.
+  void SendDropItems(std::string_view records);
+  void SendPickUp(int itemId, int value, int subValue, int x, int y);
+  // The first (count mod 256) ids of `ids` follow the action; no count is sent.
+  void SendCharacterAction(std::uint32_t targetId, int action, const std::vector<std::uint32_t>& ids, int count);
+  void SendEquip(int slot, int itemId, int value, int subValue);
+  void SendUnequip(int slot);
+  void SendCmd27(int recipe, int itemId, int value, int subValue);
+  // The own character's work-tool kind is set from the id first.
+  void SendItemCmd95(int itemId, int value, int subValue);
+  void SendReadBook(int bookId, int value, int subValue);
+  // 0x9E/0x27: a needed work item is missing (1..4).
+  void SendHomeCmd39(int value);
+  // 0xA0: the work of the tool in hand; sub-code 0 means 4.
+  void SendWorkAction(int mode, int kind, int valueA, int valueB, int valueC, int valueD, int subCode);
   // 0x2E: the members' walk points of the own leader's group, no count field. At most 6 members.
   void SendGroupPositions(const std::vector<GroupMember>& members);
   // At most 6 members.

@@ -36,6 +36,23 @@ inline constexpr int kOptionNeverKept = 87;
 
 using QuickBarPage = std::array<std::int16_t, kQuickBarSlots>;
 
+// One hot key: the item placed there and the list entry it refers to. Ten bytes, the layout of
+// the settings' page area.
+struct HotKeyRecord {
+  std::uint16_t ItemId = 0;  // 0 = empty
+  std::uint16_t Value = 0;
+  std::uint8_t SubValue = 0;
+  std::uint8_t Amount = 0;
+  std::uint16_t EntryIndex = 0;
+  std::uint8_t Bound = 0;  // 1: refers to one list-3 entry by its index
+  std::uint8_t Page = 0;   // 1..50
+};
+static_assert(sizeof(HotKeyRecord) == 10);
+inline constexpr int kHotKeyPageCount = 50;
+inline constexpr int kHotKeysPerPage = 8;
+using HotKeyPage = std::array<HotKeyRecord, kHotKeysPerPage>;
+static_assert(sizeof(std::array<HotKeyPage, kHotKeyPageCount>) == 4000);
+
 // The four bytes of the control bar kept in the Menu file: raised panel, quick row, system
 // buttons, second message log's cycle counter.
 using ControlBarBytes = std::array<std::uint8_t, 4>;
@@ -116,10 +133,11 @@ class Tqe_GameSet {
   std::vector<Bytes> FriendMarks;
   std::vector<Bytes> FriendIds;
   std::array<QuickBarPage, kQuickBarPageCount> QuickBarPages{};  // pages 1..9 at 0..8
-  std::array<std::uint8_t, 4000> Reserved{};
+  // The 50 hot-key pages of the own character (page p at p - 1); the row shows page CurrentHotKeyPage.
+  std::array<HotKeyPage, kHotKeyPageCount> HotKeyPages{};
   std::array<std::uint16_t, kChatColourCount> ChatColours{};
   std::uint16_t QuickBarPageNumber = 1;
-  std::uint16_t SecondValue = 1;
+  std::uint16_t CurrentHotKeyPage = 1;  // 1..50
   std::vector<Bytes> DeathRecords;  // oldest first
   std::vector<Bytes> KillRecords;
   std::array<std::uint8_t, kKeepBlockASize> KeepBlockA{};

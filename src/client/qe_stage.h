@@ -157,6 +157,8 @@ class Tqe_StageCtrl {
   // While a server hand-over runs, the window manager ignores presses and keys.
   bool HandOverInProgress = false;
   bool InContest = false;
+  // Set by the server while items may not be dropped (item drops stop silently).
+  bool NoDrop = false;
   std::uint32_t WorldEntryTime = 0;
   // The remembered-login block's account (nothing remembered while empty); its password is
   // SavedPassword.

@@ -203,7 +203,7 @@ void HandleEquip(Tqe_StageCtrl& ctrl, std::string_view body) {
     RequireRecord(body, kEquipRecordBytes, kEquipCode);
     const std::uint8_t kind = ByteAt0(body, 0);
     const std::uint16_t item = WordAt(body, 2), value = WordAt(body, 4);
-    const std::uint8_t state = ByteAt0(body, 5);
+    const std::uint8_t state = ByteAt0(body, 5);  // the sub-value
     Tqe_Man* man = WorldManOfId(id);
     if (kind == kTakeBackKind) {
       if (own && Role()) Role()->TakeBackEquipped({item, value, state});
@@ -214,8 +214,8 @@ void HandleEquip(Tqe_StageCtrl& ctrl, std::string_view body) {
       continue;
     }
     if (Tqe_Role* role = Role()) {
-      if (Tqe_Role::IsSpecialEquipment(item)) role->PutOnSpecial(item, value, state, kind);
-      else role->PutOn(kind, item, state, value);
+      if (Tqe_Role::IsFactionWeapon(item)) role->PutOnFactionWeapon({item, value, state}, kind);
+      else role->ConfirmEquip(kind, {item, value, state});
     }
     if (Tqe_Man* ownMan = Men().OwnMan) ownMan->SetLook(kind, item, state, value);
     const bool setItem = (item >= 11180 && item <= 11184) || (item >= 12181 && item <= 12185) ||
@@ -233,10 +233,10 @@ void HandleUnequip(Tqe_StageCtrl& ctrl, std::string_view body) {
     if (own) {
       Tqe_Role* role = Role();
       if (b < kFirstGroupCode) {
-        if (role) role->TakeOff(b);
+        if (role) role->ConfirmUnequip(b);
         if (Tqe_Man* ownMan = Men().OwnMan) ownMan->ClearLook(b);
       } else if (role) {
-        role->TakeOffGroup(b);
+        role->ApplyEquipmentCode(b);
       }
       continue;
     }

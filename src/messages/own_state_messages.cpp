@@ -150,7 +150,7 @@ void HandleAttributes(Tqe_StageCtrl&, std::string_view body) {
 
 void RemoveSectItems(Tqe_StageCtrl&) {
   Tqe_Role& role = OwnRole();
-  for (std::uint16_t id = kFirstSectItem; id <= kLastSectItem; ++id) role.RemoveItemsOfId(id, ItemState::Ready, 1);
+  for (std::uint16_t id = kFirstSectItem; id <= kLastSectItem; ++id) role.RemoveItemsByIdState(id, ItemState::Ready, 1);
 }
 
 void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body) {
@@ -158,7 +158,7 @@ void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body) {
   Tqe_Role& role = OwnRole();
   switch (ByteAt0(body, 0)) {
     case 1:
-      role.RemoveItemsOfId(kSectLetter, ItemState::Ready, kSectLetterCount);
+      role.RemoveItemsByIdState(kSectLetter, ItemState::Ready, kSectLetterCount);
       AddStageNote(kLeftSect);
       RemoveSectItems(ctrl);
       role.ScalePracticeSkills(1, 2);
@@ -178,7 +178,7 @@ void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body) {
       AddStageNote(kLeftSect);
       return;
     case 5:
-      role.RemoveItemsOfId(kSectLetter, ItemState::Ready, kSectLetterCount);
+      role.RemoveItemsByIdState(kSectLetter, ItemState::Ready, kSectLetterCount);
       AddStageNote(kLeftSect);
       RemoveSectItems(ctrl);
       ClearOwnSect();

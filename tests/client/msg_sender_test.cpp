@@ -380,3 +380,53 @@ TEST_F(Builder, ShipFactionAndCmd153CarryTheirBodiesWithinTheirBounds) {
 
 }  // namespace
 }  // namespace xv
+
+namespace xv {
+namespace {
+
+TEST_F(Builder, ItemMessagesLayTheirFieldsOutInOrder) {
+  struct Case {
+    std::function<void()> send;
+    const char* hex;
+  };
+  const std::vector<std::uint32_t> ids = {0x11, 0x22, 0x33};
+  const Case cases[] = {
+      // The target is written when the caller passes none; the serial (1) sits before it.
+      {[&] { sender->SendUseItem(0x1234, 0x0506, 7, 1); }, "0B 34 12 06 05 07 01 01 00 00 00 00 00 00 00"},
+      {[&] { sender->SendUseItem(0x1234, 1, 2, 3, 0xAABBCCDD); }, "0B 34 12 01 00 02 03 02 00 00 00 DD CC BB AA"},
+      {[&] { sender->SendDropItem(0x1234, 5, 6, 0x0102, 0x0304); }, "0D 34 12 05 00 06 02 01 04 03"},
+      {[&] { sender->SendDropItem(0, 0, 0, 0, 0); }, "0D 00 00 00 00 00 00 00 00 00"},
+      {[&] { sender->SendDropItems("\x01\x02"); }, "0D 01 02"},
+      {[&] { sender->SendPickUp(0x1234, 5, 0, 9, 10); }, "0F 34 12 05 00 00 09 00 0A 00"},
+      {[&] { sender->SendCharacterAction(0x44, 3, ids, 2); }, "11 44 00 00 00 03 11 00 00 00 22 00 00 00"},
+      {[&] { sender->SendCharacterAction(0x44, 3, ids, 256); }, "11 44 00 00 00 03"},
+      {[&] { sender->SendEquip(6, 0x2AF9, 1, 2); }, "15 06 F9 2A 01 00 02"},
+      {[&] { sender->SendUnequip(6); }, "16 06"},
+      {[&] { sender->SendCmd27(7, 0x1234, 5, 6); }, "1B 07 00 03 00 00 00 34 12 05 00 06"},
+      {[&] { sender->SendItemCmd95(0x1234, 5, 6); }, "5F 34 12 05 00 06"},
+      {[&] { sender->SendReadBook(35041, 2, 3); }, "60 E1 88 02 00 03"},
+      {[&] { sender->SendCmd112(1); }, "70 01 04 00 00 00"},
+      {[&] { sender->SendHomeCmd39(4); }, "9E 27 04"},
+      {[&] { sender->SendWorkAction(3, 4, 9, 0, 0, 0, 32); }, "A0 20 05 00 00 00 03 04 09 00 00 00 00 00 00"},
+  };
+  for (const Case& c : cases) {
+    c.send();
+    EXPECT_EQ(One(), FromHex(c.hex)) << c.hex;
+  }
+}
+
+TEST_F(Builder, SpecialItemUseSetsTheToolKindBeforeBuilding) {
+  std::vector<std::uint16_t> kinds;
+  MsgSenderHooks h;
+  h.setToolKind = [&](std::uint16_t id) {
+    kinds.push_back(id);
+    EXPECT_TRUE(comm.NormalQueue().empty());
+  };
+  Tqe_MsgSender own(comm, std::move(h));
+  own.SendItemCmd95(45001, 1, 2);
+  EXPECT_EQ(kinds, std::vector<std::uint16_t>{45001});
+  EXPECT_EQ(One(), FromHex("5F C9 AF 01 00 02"));
+}
+
+}  // namespace
+}  // namespace xv

@@ -172,9 +172,12 @@ TEST_F(CharacterMessagesTest, LooksOfOthersAndEquipmentOfTheOwnCharacter) {
   EXPECT_EQ(Man(20001)->Look[0].ItemId, 0);
 
   const std::int32_t own = static_cast<std::int32_t>(kOwnId);
+  OwnRole().Equipment[2] = {12005, 7, 1, 18};  // the own change waits for the server
   HandleEquip(Ctrl(), BodyWriter().I32(own).U8(3).U16(12005).U16(7).U8(1).Body());
   EXPECT_EQ(OwnRole().Equipment[2].ItemId, 12005);
+  EXPECT_EQ(OwnRole().Equipment[2].State, 0);
   EXPECT_EQ(Own().Look[1].ItemId, 12005);
+  OwnRole().Equipment[2].ItemId = 0;  // taken off by the own request
   HandleUnequip(Ctrl(), BodyWriter().I32(own).U8(3).Body());
   EXPECT_EQ(OwnRole().Equipment[2].ItemId, 0);
   EXPECT_EQ(Own().Look[1].ItemId, 0);

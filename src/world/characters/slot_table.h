@@ -62,6 +62,10 @@ class SlotTable {
     if (keepTop) return;
     while (top_ > 0 && !slots_[static_cast<std::size_t>(top_ - 1)]) --top_;
   }
+  // Top drops past every empty slot beneath it (after frees that kept it).
+  void LowerTop() {
+    while (top_ > 0 && !slots_[static_cast<std::size_t>(top_ - 1)]) --top_;
+  }
   void Clear() {
     for (auto& s : slots_) s.reset();
     count_ = 0;

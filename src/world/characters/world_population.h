@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "world/characters/ground_items.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/slot_table.h"
 
@@ -137,20 +138,6 @@ class Tqe_HunterManager {
   // The server's behaviour for a hunter: 0 idle, 1 chase the man, 2..4 the other states; a
   // hunter not on the map is passed over (none are kept before the hunters come).
   void SetHunterState(std::uint16_t /*hunterId*/, std::uint8_t /*kind*/, std::int32_t /*manId*/) {}
-  void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
-};
-
-class Tqe_GdItemManager {
- public:
-  void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
-};
-
-class Tqe_BodyManager {
- public:
-  // Remains of a fallen man with the server's kind and three values (kept once the remains
-  // themselves come).
-  void AddBody(std::int32_t /*ownerId*/, std::uint16_t /*kind*/, std::uint16_t /*value*/, std::uint16_t /*x*/,
-               std::uint16_t /*y*/) {}
   void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
 };
 

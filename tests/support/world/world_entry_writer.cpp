@@ -109,4 +109,27 @@ void DefineItems(std::initializer_list<std::pair<std::uint16_t, std::uint8_t>> i
   FillItemIndexMap();
 }
 
+void DefineItemRows(std::initializer_list<ItemRow> rows) {
+  ResetItemTables();
+  std::uint16_t index = 0;
+  for (const ItemRow& row : rows) {
+    ItemData& d = ItemTable[++index];
+    d.id = row.id;
+    d.kind = row.kind;
+    d.equipSlot = row.slot;
+    d.weight = row.weight;
+    d.fullValue = row.full;
+    d.handlingClass = row.handlingClass;
+    d.effects[0] = {row.effect1, row.amount1};
+    d.effects[1] = {row.effect2, row.amount2};
+    d.requiredSex = row.sex;
+    d.requiredArt = row.art;
+    d.requiredArtLevel = row.artLevel;
+    d.secondRequirement = row.requirement;
+    d.secondRequirementMin = row.requirementMin;
+  }
+  ItemCount = index;
+  FillItemIndexMap();
+}
+
 }  // namespace xv::test

@@ -56,4 +56,21 @@ class WorldEntryWriter {
 // Empties the item table and defines these items (id, category byte).
 void DefineItems(std::initializer_list<std::pair<std::uint16_t, std::uint8_t>> items);
 
+// One item-table row with the fields the own character's item rules read.
+struct ItemRow {
+  std::uint16_t id = 0;
+  std::uint8_t kind = 0;  // the category: chooses the item list
+  std::uint8_t slot = 0;  // equipment slot, 0 = not equipment
+  std::uint8_t weight = 0;
+  std::uint8_t full = 0;  // full durability
+  std::uint8_t handlingClass = 0;
+  std::int32_t effect1 = 0, amount1 = 0, effect2 = 0, amount2 = 0;
+  std::uint8_t sex = 0;
+  std::uint16_t art = 0, artLevel = 0;
+  std::int32_t requirement = 0;
+  std::uint16_t requirementMin = 0;
+};
+// Empties the item table and defines these rows.
+void DefineItemRows(std::initializer_list<ItemRow> rows);
+
 }  // namespace xv::test

@@ -11,6 +11,7 @@
 
 #include "core/byte_string.h"
 #include "core/common_operator.h"
+#include "client/qe_gameset.h"
 #include "core/item_key.h"
 #include "world/characters/role/role_features.h"
 
@@ -34,6 +35,14 @@ struct RoleItemList {
   std::array<RoleItemEntry, kRoom> Entries{};
   std::int32_t Length = 0;  // entries 0..Length-1 are slots in use (holes included)
   std::int32_t Count = 0;   // non-empty entries
+};
+
+struct RolePouchSlot {
+  std::uint16_t ItemId = 0;
+  std::uint16_t Value = 0;
+  std::uint8_t SubValue = 0;
+  std::uint8_t State = 0;  // 22 while a pouch move waits for the server
+  std::uint8_t SourceList = 0;
 };
 
 struct RoleEquipmentSlot {
@@ -96,6 +105,35 @@ struct RoleHooks {
   // The children table compares a child fighting beside the own character with the new 内力 and
   // feeds it (code 27, the value).
   std::function<void(int code, std::int32_t value)> feedFightingChild;
+
+  // The running battle's equipment rules: any attribute-weapon effect running, the clay-figure
+  // value, and the usable martial arts rebuilt after a weapon change.
+  std::function<bool()> attributeWeaponEffectRunning;
+  std::function<std::int32_t()> clayFigureValue;
+  std::function<void()> rebuildSkillTables;
+  // The weapon class of the self-made martial art being created (command window).
+  std::function<int()> selfMadeArtWeaponClass;
+  // The activated-item rule refuses the item (showing its own text).
+  std::function<bool(const ItemKey& item)> refuseActivatedItem;
+  // The inventory window: its selected item, and its equipment layout (1 or 2, picture).
+  std::function<std::optional<ItemKey>()> inventorySelectedItem;
+  std::function<void(int layout, std::string_view picture)> setInventoryLayout;
+  // The kind of the own character's current pet, none without one.
+  std::function<std::optional<std::uint16_t>()> currentPetKind;
+  // The art's name for the study notice (the martial-arts catalogue).
+  std::function<Bytes(std::uint16_t artId)> skillName;
+  // The art learned at `level` or more (mode 1 answers false when it is).
+  std::function<bool(std::uint16_t artId, int level, int mode)> testSkillLevel;
+  // Inner force of `kind` used on the character `targetId`.
+  std::function<void(int kind, std::int32_t targetId)> sendUseForce;
+  // The character under the mouse: its id for actions, none when there is no character.
+  std::function<std::optional<std::int32_t>()> characterUnderMouse;
+  // The cursor's work action: its kind and target.
+  std::function<std::pair<int, std::int32_t>()> workAction;
+  std::function<void()> clearWorkAction;
+  // The group byte and faction of an item's record, which the item files' layout does not place
+  // yet; unset, no item belongs to a group.
+  std::function<std::pair<std::uint8_t, std::int32_t>(std::uint16_t itemId)> itemGroupAndFaction;
 };
 RoleHooks& RoleHookSet();
 void ResetRoleHooks();
@@ -143,31 +181,149 @@ class Tqe_Role {
   // shown on the own man (when he exists).
   void RefreshOwnMan(bool withVitality);
 
-  // Item lists (list numbers 1..5; 0 = the item belongs to none).
+  // Item lists (list numbers 1..5; 0 = the item belongs to none). Every call names the item by
+  // its key and the entry's state by its code; an id without an item record belongs to no list.
   static int ListOfItem(std::uint16_t itemId);
+  // Adds an entry (the list's first hole, else appended); false for an item of no list, with
+  // 515 entries held, or for a charge weapon while an equipment change waits.
   bool AddItem(const ItemKey& item, ItemState state);
+  // Empties the first entry of the key in the state; a hot-key item leaves its hot key too.
   bool RemoveItem(const ItemKey& item, ItemState state);
-  // Up to `count` entries of the item in the state, each as RemoveItem; the number removed.
+  // Up to `count` entries of the key in the state, in index order; the number removed.
   int RemoveItems(const ItemKey& item, int count, ItemState state);
-  // Empties entry `index` (0-based) of list 1..5; nothing outside the list's used range.
+  // Up to `count` entries of the id in the state, whatever their value; no hot key released.
+  int RemoveItemsByIdState(std::uint16_t itemId, ItemState state, int count);
+  // Every item of the item group from the places of the mask (1, 2, 4, 8 lists 1..4, 32 list
+  // 5, 16 the pouch, 128 the hot-key row, 64 the equipment); option bit 0: own faction only.
+  void RemoveItemsByGroup(std::uint8_t placeMask, std::uint8_t group, std::uint8_t options);
+  // The first entry of the key in the state goes back to state 0 (the shop mark stays).
+  bool ClearItemState(const ItemKey& item, ItemState state);
+  struct FoundEntry {
+    int list = 0;  // 1..4
+    int index = 0;
+  };
+  // The entry of the key that lies on the hot keys (lists 1..4).
+  std::optional<FoundEntry> FindItem(const ItemKey& item) const;
+  // Empties a present entry in state 0 of list 1..4 (index 0-based); anything else untouched.
   void DeleteItemAt(int list, int index);
-  void CompactItemLists();
+  // Writes an entry in place: id 0 empties it (counted once), any other id waits in state 5.
+  void SetEntry(int list, const ItemKey& item, int index);
+  // The NPC shop's mark and value on every entry of the key.
+  void MarkItem(const ItemKey& item, std::int32_t shopValue);
+  bool IsItemUsable(int list, int index) const;
+  bool IsItemMarked(int list, int index) const;
+  bool HasEscortGoods() const;
+  // The equipment slot of the item's record; -1 without a record.
+  static int EquipSlotOfItem(std::uint16_t itemId);
+  void ClearTakenOffState(int slot, ItemState state);
+  void SettleTakenEntry(const ItemKey& item);
+  void SettlePickUp(const ItemKey& item, bool confirmed);
+  void SettleDrop(const ItemKey& item, bool confirmed);
+  bool RemovePendingPickUp(const ItemKey& item);
+  // A pouch slot 0..6 as the server tells it; another slot number ends the message (RangeError).
+  void SetPouchSlot(const ItemKey& item, std::uint8_t state, int slot);
+  void SettlePouchSlot(const ItemKey& item);
+  bool HasPouchItems() const;
+  // Set 1 or 2: more than six of the nine slots hold its pieces.
+  bool IsWearingSet(int set) const;
+  // Escort goods, charge weapons (and their full charge), hot-key releasing ids.
+  static bool IsEscortGoods(std::uint16_t itemId);
+  static bool IsChargeWeapon(std::uint16_t itemId);
+  static bool IsFullyCharged(const ItemKey& item);
+  bool EquipChangeWaiting() const;
 
-  // Equipment changes that the server reports. Kinds and slots 1..9 are the equipment slots.
-  static bool IsSpecialEquipment(std::uint16_t itemId);
-  void PutOn(int kind, std::uint16_t itemId, std::uint8_t state, std::uint16_t value);
-  void PutOnSpecial(std::uint16_t itemId, std::uint16_t value, std::uint8_t state, int kind);
-  void TakeOff(int slot);
-  // Codes 10 and above name groups of slots, settled with the equipment rules.
-  void TakeOffGroup(int /*code*/) {}
-  // The item worn while its change waited for the server goes back into the item lists.
+  // Item use and equipment rules; each refusal is a notice line, nothing sent.
+  void UseItem(int mode, int index, std::int32_t target);
+  void DropItem(int list, int index);
+  void Equip(int slot, int list, int index);
+  void Unequip(int slot);
+  bool UnequipIfWorn(const ItemKey& item);
+  // The server's answers about equipment (messages 23 and 24).
+  void ConfirmEquip(int slot, const ItemKey& item);
   void TakeBackEquipped(const ItemKey& item);
+  void PutOnFactionWeapon(const ItemKey& item, int slot);
+  void ConfirmUnequip(int slot);
+  void ApplyEquipmentCode(int code);
+  void RemoveAllFactionWeapons();
+  void RemoveFactionWeaponsFromList1();
+  void PutInPouch(int pouchSlot, int list, int index);
+  void TakeFromPouch(int pouchSlot);
+  static bool IsContestBannedItem(std::uint16_t itemId);
+  static bool IsFactionWeapon(std::uint16_t itemId);
+  bool IsForbiddenForFaction(std::uint16_t itemId) const;
+  static bool IsPouchItem(std::uint16_t itemId);
   // The equipment set bonuses after a set item is put on, settled with the equipment rules.
   void CheckEquipmentSet() {}
   // A defeat (failed escorts and deliveries, damaged items) and the decay of the two needs,
   // settled with the own character's rules.
   void ApplyDefeat() {}
   void DecayNeeds() {}
+
+  // Item queries.
+  int ItemCount() const;
+  int ItemCountWithoutList5() const;
+  int HeldItemCount(bool withoutList5) const;
+  int CountItem(std::uint16_t itemId) const;
+  int CountFreeItem(std::uint16_t itemId) const;
+  int CountItemExact(const ItemKey& item) const;
+  int CountFreeItemWithSub(std::uint16_t itemId, std::uint8_t sub) const;
+  std::uint8_t List5ItemSub(std::uint16_t itemId) const;
+  // 2 worn down to a third or less, 1 to two thirds, else 0; -1 when not held.
+  int ItemWearLevel(std::uint16_t itemId) const;
+  int CurrentLoad() const;
+  bool HoldsItem40333() const;
+  // Item changes.
+  void ChangeItemCount(std::uint16_t itemId, int count, std::uint16_t value);
+  bool AddPickedUpItem(const ItemKey& item);
+  void CompactItemLists();
+  void MoveHotKeyReference(const ItemKey& item, int oldIndex, int newIndex);
+  void ClearItemMarks();
+  void ApplyToolWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t newSub, std::uint8_t oldSub);
+  void ApplyHotKeyWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t newSub, std::uint8_t oldSub);
+  void SetItemValue(const ItemKey& item, std::uint16_t newValue);
+  void DecrementHotKeyItem(const ItemKey& item);
+  void RefreshHotKeySlot(int slot);
+  void SendToolAction(int code);
+
+  // Hot keys: the row of eight and the 50 pages of the settings.
+  static constexpr int kHotKeySlots = 8;
+  void PutOnHotKeys(int list, int index);
+  void SetHotKeySlot(int slot, int list, int index);
+  void ClearHotKeySlot(int slot);
+  void ClearHotKeySlotRecord(int slot);
+  void SwapHotKeySlots(int a, int b);
+  bool HotKeysEmpty() const;
+  void ReleaseHotKeyRef(const ItemKey& item, int entryIndex);
+  int RemoveRefFromPages(const ItemKey& item, int entryIndex);
+  struct PageSlot {
+    int page = 0;  // 1..50
+    int slot = 0;  // 0..7
+  };
+  std::optional<PageSlot> FindFreePageSlot() const;
+  void RemoveFromHotKeyPages(std::uint16_t itemId, int count);
+  void RemovePageSlot(int page, int slot);
+  bool JingBelowRestoreLevel(int jing) const;
+  bool AutoUseRestoreItems();
+  bool AutoUseShenItems();
+  // The control bar's page turning over the row and the settings' pages: the row into the
+  // current page, the current page into the row (records that point outside their list read as
+  // empty), and the next page (after 50 the first).
+  void SaveHotKeyPage();
+  void LoadHotKeyPage();
+  void NextHotKeyPage();
+
+  // Martial arts, skills and books.
+  int SkillLevel(std::uint16_t artId) const;
+  void SetMartialArt(std::uint16_t artId, std::uint16_t level, std::int32_t proficiency);
+  void ForgetMartialArt(std::uint16_t artId);
+  void AdjustMartialArt(std::uint16_t artId, int levelChange, std::int32_t proficiencyChange);
+  bool MeetsItemRequirements(std::uint16_t itemId) const;
+  void ReadBook(const ItemKey& book);
+  void ApplyStudyResult(std::string_view text, bool quiet);
+  void BeginHealingForce();
+  void OnHealingForceTarget();
+  static void AddClampedWord(std::uint16_t& field, int change);
+  static void AddClampedInt(std::int32_t& field, std::int64_t change);
 
   // The teaching table read by the master's teaching window.
   struct TeachingEntry {
@@ -198,7 +354,7 @@ class Tqe_Role {
   // Click rate limit of the windows: at most five actions from a window's start until more than
   // 1000 ms later.
   bool AllowAction();
-  bool JingBelowRestoreLevel() const;
+  bool JingBelowRestoreLevel() const { return JingBelowRestoreLevel(Jing); }
   // 5 x 臂力 + 3 x 根骨, the load items of list 3, the faction-15 skill bonus and the base.
   std::uint16_t MaxLoad() const;
 
@@ -227,8 +383,6 @@ class Tqe_Role {
   void ResetLifeSkill(int skill, std::uint8_t level);
   // Every basic skill level times numerator / denominator, proficiency cleared.
   void ScalePracticeSkills(int numerator, int denominator);
-  // Up to `count` items of the id in the state removed; the number removed.
-  int RemoveItemsOfId(std::uint16_t itemId, ItemState state, int count);
   // Worn equipment (or a checked entry of lists 1 and 2) of the id, value and old sub-value takes
   // the new sub-value; 0 wears it out, with its notices and its look taken off the own man.
   void ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t oldSub, std::uint8_t newSub);
@@ -381,6 +535,15 @@ class Tqe_Role {
   std::int32_t TotalItemCount = 0;
   std::uint8_t LastList = 0;
   std::array<RoleEquipmentSlot, kEquipmentSlots> Equipment{};
+  static constexpr int kPouchSlots = 7;
+  std::array<RolePouchSlot, kPouchSlots> Pouch{};
+  std::array<HotKeyRecord, kHotKeySlots> HotKeys{};
+  std::uint8_t LastPageTouched = 0;
+  // The list-3 index that the last add of item 48012 or 48015 wrote, -1 before any.
+  std::int32_t ItemInUseIndex = -1;
+  // Equipment changes and pouch moves share one wait of 500 ms on the frame clock.
+  std::uint32_t LastEquipTime = 0;
+  bool EquipTimeTaken = false;
   static constexpr int kMedicineBoxSlots = 65;
   std::array<RoleMedicineSlot, kMedicineBoxSlots> MedicineBox{};
   // The slot holding `itemId`, or -1 (also for id 0).

@@ -332,10 +332,10 @@ bool Tqe_Role::AllowAction() {
   return true;
 }
 
-bool Tqe_Role::JingBelowRestoreLevel() const {
-  if (MaxJing >= 1 && MaxJing <= 600) return Jing < 80;
-  if (MaxJing >= 601 && MaxJing <= 1200) return Jing < 300;
-  return Jing < 600;
+bool Tqe_Role::JingBelowRestoreLevel(int jing) const {
+  if (MaxJing >= 1 && MaxJing <= 600) return jing < 80;
+  if (MaxJing >= 601 && MaxJing <= 1200) return jing < 300;
+  return jing < 600;
 }
 
 std::uint16_t Tqe_Role::MaxLoad() const {
@@ -359,6 +359,10 @@ std::uint16_t Tqe_Role::MaxLoad() const {
   }
   if (GetFactionId() == kLoadFaction && SchoolSkillLevel >= 13)
     capacity += (SchoolSkillLevel - 13) / 12 * 2 + 2;
+  constexpr std::uint16_t kStrongPet = 52008;
+  if (const auto& pet = RoleHookSet().currentPetKind) {
+    if (const std::optional<std::uint16_t> kind = pet()) capacity += *kind == kStrongPet ? 20 : 10;
+  }
   capacity += LoadBase;
   return static_cast<std::uint16_t>(capacity);
 }

@@ -251,6 +251,7 @@ void Tqe_Role::ApplyWorldEntryRecord(std::string_view body) {
 void Tqe_Role::ClearItemLists() {
   ItemLists = {};
   TotalItemCount = 0;
+  HotKeys = {};
   Equipment = {};
 }
 

@@ -138,22 +138,6 @@ void Tqe_Role::ScalePracticeSkills(int numerator, int denominator) {
   }
 }
 
-int Tqe_Role::RemoveItemsOfId(std::uint16_t itemId, ItemState state, int count) {
-  const int listNumber = ListOfItem(itemId);
-  if (listNumber == 0) return 0;
-  RoleItemList& list = ItemList(listNumber);
-  int removed = 0;
-  for (int i = 0; i < list.Length && removed < count; ++i) {
-    RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
-    if (e.ItemId != itemId || (e.State & kUpdateStateCodeMask) != static_cast<std::uint8_t>(state)) continue;
-    e = RoleItemEntry{};
-    --list.Count;
-    --TotalItemCount;
-    ++removed;
-  }
-  return removed;
-}
-
 void Tqe_Role::ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t oldSub,
                                   std::uint8_t newSub) {
   const Bytes name = UpdateItemNameOf(itemId);

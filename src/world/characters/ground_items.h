@@ -1,0 +1,119 @@
+// The items lying on the ground of the map and the remains fallen players leave: two fixed-slot
+// tables filled and emptied by the server's ground messages, found by their place (keys and
+// position). Drawing and carrying them on the cursor come with the item cursor.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/byte_string.h"
+#include "core/item_key.h"
+#include "world/characters/slot_table.h"
+
+namespace xv {
+
+struct Tqe_GroundItem {
+  static constexpr std::uint8_t kLying = 0;
+  static constexpr std::uint8_t kPickUpAsked = 1;
+  static constexpr std::uint8_t kOwnDropWaiting = 16;
+  static constexpr std::uint8_t kPlacedBase = 20;  // + the placed object's kind
+
+  std::uint16_t X = 0;
+  std::uint16_t Y = 0;
+  std::uint8_t Sub = 0;
+  std::uint8_t State = 0;
+  std::uint8_t OnCursor = 0;
+  std::uint32_t OwnerKey = 0;
+  std::uint16_t ItemId = 0;
+  std::uint16_t Value = 0;
+
+  ItemKey Key() const { return {ItemId, Value, Sub}; }
+};
+
+// A place on the ground: the item's keys and its position.
+struct GroundPlace {
+  ItemKey item;
+  std::uint16_t x = 0;
+  std::uint16_t y = 0;
+};
+
+class Tqe_GdItemManager {
+ public:
+  static constexpr int kSlots = 10000;
+  // What a removal by place found.
+  enum class Removed { None, Lying, OwnPickUp };
+
+  Tqe_GdItemManager() : items_(kSlots) {}
+
+  // Frees every item but the placed objects' (above state 20) while `keepPlacedItems` answers
+  // true; the own pick-ups and drops freed are returned for the own lists to settle.
+  std::vector<Tqe_GroundItem> ClearForArea();
+  Tqe_GroundItem* AddItem(const GroundPlace& place);
+  // An item dropped by `ownerId`: the own drop waiting at that place lies from now on.
+  Tqe_GroundItem* AddDropped(std::int32_t ownerId, const GroundPlace& place);
+  // Owner key -1 is the own drop waiting for the server (state 16).
+  Tqe_GroundItem* AddPlacedItem(const GroundPlace& place, std::uint8_t state, std::int64_t ownerKey);
+  Removed RemovePickedUp(const GroundPlace& place);
+  Removed RemoveTaken(const GroundPlace& place) { return RemovePickedUp(place); }
+  void PickUpDone(const GroundPlace& place);
+  bool PickUpRefused(const GroundPlace& place);
+  // The first own drop waiting with these keys is freed.
+  void RemoveOwnDrop(const ItemKey& item);
+  // Only an item of the table lying on the ground: it waits for the pick-up's answer.
+  bool RequestPickUp(Tqe_GroundItem& item);
+  void RemoveAt(int slot);
+  int FindAt(const GroundPlace& place, std::uint8_t state) const;
+  int IndexOf(const Tqe_GroundItem& item) const;
+  Tqe_GroundItem* At(int slot) const { return items_.At(slot); }
+  int Count() const { return items_.Count(); }
+  int Top() const { return items_.Top(); }
+  void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+
+  // The placed-objects table shows its items (kept over an area reload); none keeps nothing.
+  std::function<bool()> keepPlacedItems;
+
+ private:
+  SlotTable<Tqe_GroundItem> items_;
+};
+
+struct Tqe_Body {
+  std::int32_t OwnerId = 0;
+  Bytes Label;
+  std::uint16_t X = 0;
+  std::uint16_t Y = 0;
+  std::uint16_t ItemId = 0;
+  std::uint16_t Value = 0;
+  std::uint8_t State = 0;  // 0 lying, 1 asked for by the own character
+  std::uint8_t OnCursor = 0;
+
+  // Stores the fields and builds the label from the player table.
+  void Setup(std::int32_t ownerId, std::uint16_t itemId, std::uint16_t value, std::uint16_t x, std::uint16_t y);
+};
+
+class Tqe_BodyManager {
+ public:
+  static constexpr int kSlots = 2800;
+  Tqe_BodyManager() : bodies_(kSlots) {}
+
+  void Clear() { bodies_.Clear(); }
+  void AddBody(std::int32_t ownerId, std::uint16_t itemId, std::uint16_t value, std::uint16_t x, std::uint16_t y);
+  void RemovePickedUp(std::uint16_t itemId, std::uint16_t value, std::uint16_t x, std::uint16_t y);
+  void RemoveTaken(std::uint16_t itemId, std::uint16_t value, std::uint16_t x, std::uint16_t y) {
+    RemovePickedUp(itemId, value, x, y);
+  }
+  // The first remains of the keys asked for go back to the ground; the refusal's notice names
+  // whether they were the own man's.
+  void PickUpRefused(std::uint16_t itemId, std::uint16_t value, std::int32_t ownId);
+  bool RequestPickUp(Tqe_Body& body);
+  void RemoveAt(int slot) { bodies_.Free(slot); }
+  int FindAt(std::uint16_t itemId, std::uint16_t value, std::uint8_t state, std::uint16_t x, std::uint16_t y) const;
+  Tqe_Body* At(int slot) const { return bodies_.At(slot); }
+  int Count() const { return bodies_.Count(); }
+  void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+
+ private:
+  SlotTable<Tqe_Body> bodies_;
+};
+
+}  // namespace xv
