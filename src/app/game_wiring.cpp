@@ -1,5 +1,7 @@
 #include "app/game_wiring.h"
 
+#include "battle/battle_wiring.h"
+#include "battle/gu.h"
 #include "client/stage_services.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
@@ -48,6 +50,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
   };
+  hooks.createBattleObject = [] { CreateBattleCtrl(); };
   hooks.createEffectManager = [] {
     CreateEffectManager();
     Services().tickItemEffects = [] {
@@ -72,6 +75,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
 }
 
 void FreeGameHooks() {
+  ResetBattleCtrl();
   DestroyUiSystem();
   DestroyEffectManager();
   DestroyMainRole();
@@ -104,6 +108,7 @@ void RegisterGameHandlers() {
   RegisterTextInputDialog();
   ConnectFamilyPorts();
   RegisterFamilyHandlers();
+  ConnectBattleLayer();
 }
 
 }  // namespace xv::app

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,25 @@ struct MsgSenderHooks {
   std::function<int(int n)> random;
   // The own character's work-tool kind from an item id.
   std::function<void(std::uint16_t itemId)> setToolKind;
+
+  // --- battles, martial arts and inner force ---
+  std::function<std::uint32_t()> ownCharacterId;
+  // The self-practice window: none, or its mode byte (1 offline) and practice value; it is
+  // removed from the window manager and freed.
+  std::function<std::optional<std::pair<std::uint8_t, std::uint16_t>>()> selfPractice;
+  std::function<void()> closeSelfPractice;
+  // The stage controller marked as quitting.
+  std::function<void()> markQuitting;
+  std::function<bool()> studyWindowExists;
+  // The fixed slot of a special martial art; none for the others.
+  std::function<std::optional<int>(int artId)> specialArtSlot;
+  // The scene controller's scene mode.
+  std::function<int()> sceneMode;
+  // The window manager's debug scene number and seconds, and the scene's debug-scene flag.
+  std::function<std::pair<int, int>&()> debugScene;
+  std::function<void()> setDebugSceneFlag;
+  // The battle scene's stored value of a sub-code of message 150 cleared.
+  std::function<void(int subCode)> clearBattleSceneValue;
 };
 
 class Tqe_MsgSender {
@@ -170,6 +190,26 @@ class Tqe_MsgSender {
   void SendShipCommand(int subCode, std::string_view body);
   void SendFactionCommand(int subCode, std::string_view body);
   void SendStallCommand(int subCode, std::string_view body);
+  // --- battles, martial arts and inner force (msg_sender_battle.cpp) ---
+  // 0x30. Silent (no serial taken) for own ids 71..400 outside kind 6; extra value 1 not 0
+  // writes opponent 0.
+  void SendStartBattle(std::uint32_t opponentId, int value1, int value2, int value3, int value4, int value5,
+                       int kind, std::uint32_t battleNumber, std::uint32_t targetId, int extra1, int extra2);
+  // 0x31 0x83 and a quit in offline practice (the connection closed after both are written), else 0x63.
+  void SendDrillArt(int artId, int value);
+  void SendForceLevel(int percent);
+  void SendStudyArt(int first, int second, int third);
+  void SendChooseMartialArt(int slot, int artId);
+  void SendUseForce(int kind, std::uint32_t target);
+  // 0x67 and 0x6A carry passwords: their bytes are wiped once queued and never logged.
+  void SendLeaveSchool(int unused, std::string_view password, std::string_view secondPassword);
+  void SendForgetLifeSkills(int kind, std::string_view password, std::string_view secondPassword,
+                            std::string_view skills);
+  void SendMiniGameResult(int first, int second);
+  void SendDebugSceneRequest();
+  void SendCmd150Value(int subCode, std::uint32_t value);
+  void SendCmd150(int subCode, std::string_view body);
+
   // --- answers and commands of the message families (msg_sender_replies.cpp) ---
   // 0x2D: the answer to a team invitation (0 refuses) and the inviter's id.
   void SendTeamAnswer(int answer, std::uint32_t inviterId);

@@ -13,6 +13,7 @@
 #include "resources/screen_pictures.h"
 #include "resources/surface_view.h"
 #include "ui/qe_button.h"
+#include "core/battle_presence.h"
 #include "core/code_convert.h"
 #include "core/errors.h"
 #include "core/file_version.h"
@@ -68,7 +69,7 @@ Tqe_StageCtrl::Tqe_StageCtrl(StageCtrlHooks hooks) : hooks_(std::move(hooks)) {
   BindInputSlots();
   FillStageServiceDefaults();
   commute_ = std::make_unique<Tqe_Commute>();
-  commute_->SetHooks(CommuteHooks{[] { return FrameClock; }, {}});
+  commute_->SetHooks(CommuteHooks{[] { return FrameClock; }, [] { return BattleExists(); }});
   QuitRequested = false;
   CloseRequest = false;
   // The first stage is always the intro.

@@ -91,6 +91,23 @@ class Tqe_SceneCtrl {
   void ResetInteraction();
   // The battle-mode controller leaves its battle.
   void CloseBattle();
+  // The battle the server started, prepared from the scene: an ordinary battle, or one that a
+  // scene object (the effect) started. Until the battle's field set-up is built they keep the
+  // values the start message gave them.
+  struct BattleSetUp {
+    bool effect = false;
+    std::int32_t battleId = 0;
+    std::uint8_t option = 0, fieldA = 0, fieldB = 0, kind = 0, fieldC = 0, fieldD = 0;
+    std::int32_t groundId = 0, fieldE = 0;
+    std::uint16_t fieldF = 0, objectIndex = 0;
+  };
+  void PrepareBattle(std::int32_t battleId, bool option, std::uint8_t fieldA, std::uint8_t fieldB,
+                     std::uint8_t kind, std::uint8_t fieldC, std::uint8_t fieldD, std::int32_t groundId,
+                     std::int32_t fieldE, std::uint16_t fieldF);
+  void PrepareEffectBattle(std::int32_t battleId, std::uint8_t zero, std::uint8_t fieldB, std::uint8_t fieldD,
+                           std::uint8_t fieldC, std::uint8_t kind, std::int32_t groundId, std::uint8_t rawOption,
+                           std::uint8_t fieldA, std::int32_t fieldE, std::uint16_t objectIndex);
+  BattleSetUp PendingBattleSetUp;
 
   // The server's game time: the low two bits count the quarters of the current clock unit that
   // have passed. A value whose base does not fit the clock raises RangeError, changing nothing.

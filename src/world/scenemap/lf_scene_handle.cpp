@@ -80,7 +80,7 @@ bool SwapsBattleScenes() {
   return !(kind == 3 && id >= 5609 && id <= 5708);
 }
 
-bool BattleExists() {
+bool SceneBattleRuns() {
   std::int32_t kind = 0;
   std::int32_t id = 0;
   const auto& battle = SceneMapHookSet().battleState;
@@ -175,7 +175,7 @@ void TLF_SceneHandle::LoadScene(std::string_view requested) {
     SceneAlias(number);
     name = std::to_string(number);
   }
-  if (!BattleExists())
+  if (!SceneBattleRuns())
     if (const auto& weather = SceneMapHookSet().loadWeather) weather();
   if (const auto& clear = SceneMapHookSet().clearEventStages) clear();
   if (name.size() < 4) name.insert(0, 4 - name.size(), '0');

@@ -1,0 +1,24 @@
+#include "battle/battle_clock.h"
+
+#include <utility>
+
+#include "platform/clock.h"
+
+namespace xv {
+namespace {
+
+std::function<std::uint64_t()>& BattleClockSource() {
+  static std::function<std::uint64_t()> source;
+  return source;
+}
+
+}  // namespace
+
+std::uint64_t BattleNowMs() {
+  const auto& source = BattleClockSource();
+  return source ? source() : platform::MonotonicMs();
+}
+
+void SetBattleClock(std::function<std::uint64_t()> clock) { BattleClockSource() = std::move(clock); }
+
+}  // namespace xv

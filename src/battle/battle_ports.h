@@ -1,0 +1,125 @@
+// What the battle layer reaches outside itself while it enters and leaves a battle: windows,
+// subsystems not built yet, the scene, the own character, music. The program fills these at
+// start-up (ConnectBattleLayer); a port left empty does nothing or answers "no"; tests fill
+// them with recording fakes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/byte_string.h"
+
+namespace xv {
+
+// The windows TGU::CloseWindowsForBattle closes, in its order.
+enum class BattleWindowStep : std::uint8_t {
+  NoteFormMode2,      // the message window's mode-2 flag, when in mode 2
+  TournamentWindows,  // the four tournament windows, queued to hide
+  Bank,
+  BankStorage,
+  NpcShop,            // shop freed, its window freed and the modal state released, scene effect finished
+  Crafting,           // crafting state and both choice windows, the cursor's hot-key slot refreshed
+  BattlegroundStore,  // only on maps 17011..17090
+};
+
+struct BattlePorts {
+  // --- music, map, control bar ---
+  std::function<void(std::string_view name)> playMusic;
+  std::function<std::string()> currentMusic;
+  // The map the own character stands on.
+  std::function<std::int32_t()> ownMapId;
+  std::function<void(std::string_view text)> setControlBarText;
+  // The scene's pending battle-music byte settled into its sea-music flag, the weather updated
+  // for the own man's map, the byte cleared.
+  std::function<void()> settleSceneMusicAndWeather;
+  // The plain skill-picture show stopped and the running martial-art effects cleared.
+  std::function<void()> stopArtEffects;
+  // The local option that shows the battle's debug view.
+  std::function<bool()> debugViewOption;
+
+  // --- the own character ---
+  // Its 16-bit value of attribute code 130 and how many of an item it holds.
+  std::function<std::uint16_t()> ownValue130;
+  std::function<int(std::uint16_t itemId)> ownItemCount;
+  std::function<std::uint16_t()> ownLearnPoints;
+  std::function<std::int64_t()> ownCombatExp;
+  // Its two battle values (a byte and a 32-bit value) cleared.
+  std::function<void()> clearOwnBattleValues;
+  // The martial arts of other sects taken off its hot-key slots (sect contests).
+  std::function<void()> clearOtherSectArts;
+
+  // --- entering ---
+  // A duel challenge waits for its yes/no answer; pressing the window's button answers and
+  // closes it.
+  std::function<bool()> challengeWaiting;
+  std::function<void()> answerWaitingChallenge;
+  // The own man's martial-art movement effect ended.
+  std::function<void()> endOwnArtEffect;
+  // Every window step runs guarded: what it raises is logged and the next step runs.
+  std::function<void(BattleWindowStep step)> closeWindow;
+  // The own ship sails; the ship controls shown (true) or the control bar (false).
+  std::function<bool()> shipSailing;
+  std::function<void(bool shipControls)> showShipControls;
+  // The own man rides: the mount state message with value 2.
+  std::function<void()> dismountForBattle;
+  std::function<void()> refreshArtsWindow;
+  std::function<void()> loadThirteenPictures;
+  std::function<void()> freeThirteenPictures;
+
+  // --- leaving ---
+  std::function<void()> showSystemButtons;
+  // The scene controller's battle byte cleared and the window manager's activity time now.
+  std::function<void()> clearSceneBattleByte;
+  // The scene controller's two battle tables cleared.
+  std::function<void()> clearSceneBattleTables;
+  std::function<bool()> fogExists;
+  std::function<void()> createFog;
+  std::function<void()> freeFog;
+  std::function<void()> clearEffectSlots;
+  std::function<void()> finishSceneEffect;
+  // --- the battle start (message 209) ---
+  // The own character's per-battle scratch block and battle flag word cleared.
+  std::function<void()> clearOwnBattleScratch;
+  std::function<std::int32_t()> cursorKind;
+  std::function<void(std::int32_t kind)> setCursorKind;
+  // The item held for use on a target, remembered by the command window, released from its state.
+  std::function<void()> releaseHeldTargetItem;
+  // The own man has no map group or leads his; his halt.
+  std::function<bool()> ownManFreeOrLeading;
+  std::function<void()> haltOwnMan;
+  // The own character's special-battle lock flag, and its special-battle flag.
+  std::function<bool()> specialBattleLocked;
+  std::function<void(bool on)> setSpecialBattle;
+  // The control bar's event marks: the fourth block and its counter, or the first three blocks
+  // and the other eight counters.
+  std::function<void()> clearFourthEventBlock;
+  std::function<void()> clearFirstEventBlocks;
+  // The control bar hidden and the battleground screen made (when missing), registered and shown.
+  std::function<void()> showBattlegroundScreen;
+  // The weather kind set (mode 1 indoors, else 2; the weather manager made when missing).
+  std::function<void(std::uint8_t kind)> setBattleWeather;
+  // The cursor in command mode.
+  std::function<bool()> cursorInCommandMode;
+  // Ship battles: the cart or boat inside view left, the boat control's steering cleared.
+  std::function<void()> leaveVehicleView;
+  std::function<void()> clearBoatSteering;
+  std::function<void()> closeSelfMadeArtBuilder;
+  std::function<void()> closeEffectChooser;
+  // The own character's 151 x 151 grid of event cells cleared.
+  std::function<void()> clearOwnEventCells;
+
+  // Free physical memory in bytes (the platform's answer).
+  std::function<std::uint64_t()> availableMemory;
+  std::function<void(std::string_view text)> addNoteLine;
+};
+
+BattlePorts& BattlePortSet();
+void ResetBattlePorts();
+
+inline void RunBattlePort(const std::function<void()>& port) {
+  if (port) port();
+}
+
+}  // namespace xv

@@ -1,0 +1,532 @@
+// The whole state of one grid battle: the fighters of both sides, the grid with its per-cell
+// working data, the command buttons with their arts, the command being chosen, the battle's
+// timers and its per-battle flags. One instance exists while the client is in a battle
+// (BattleState()); the battle-mode controller TGU makes and frees it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "battle/battle_clock.h"
+#include "battle/k_time.h"
+
+namespace xv {
+
+class TGU;
+
+inline constexpr int kSideSlots = 250;
+inline constexpr int kAllFighterSlots = 500;
+inline constexpr int kCommandCodes = 35;
+inline constexpr int kArtEntries = 17;
+inline constexpr int kStatusCounters = 28;
+inline constexpr int kTerrainSize = 251;
+inline constexpr int kCellLowest = -1;
+inline constexpr int kCellHighest = 250;
+inline constexpr int kCampWeights = 255;
+inline constexpr int kFieldObjectSlots = 1501;
+inline constexpr int kStructureSlots = 256;
+inline constexpr int kListCapacity = 100;
+inline constexpr int kLimitRecordSize = 26;
+inline constexpr int kTacticsRecordSize = 32;
+inline constexpr int kPartnerRecordSize = 84;
+inline constexpr int kCorpseSlots = 31;
+// Ids of side-2 fighters and of field objects (slot and kind live in their lower digits).
+inline constexpr std::int32_t kSide2IdBase = 100000000;
+inline constexpr std::int32_t kFieldObjectIdBase = 200000000;
+inline constexpr std::int32_t kIdSlotStep = 100000;
+
+// A short name held inside a fighter record, so the record stays a plain value.
+template <std::size_t N>
+struct FixedText {
+  std::array<char, N> bytes{};
+  std::uint8_t length = 0;
+
+  void Assign(std::string_view text) {
+    length = static_cast<std::uint8_t>(text.size() < N ? text.size() : N);
+    std::memcpy(bytes.data(), text.data(), length);
+  }
+  std::string_view View() const { return {bytes.data(), length}; }
+};
+
+// A restartable battle timer on the battle clock.
+class TGTime {
+ public:
+  static constexpr std::int32_t kWrap = 3000;
+  static constexpr std::uint32_t kClockBehindMs = 1000000;
+
+  TGTime() { Reset(); }
+
+  void Reset();
+  // Milliseconds since StartTime; kClockBehindMs when the clock stands before it.
+  std::uint32_t ElapsedMs() const;
+  void Tick();
+
+  std::int32_t Counter = 0;
+  std::int32_t Step = 1;
+  std::uint64_t StartTime = 0;
+  std::string Text;
+};
+
+struct WugonRd {
+  FixedText<20> Name;
+  std::int32_t ArtId = 0;
+  std::uint16_t Level = 0;
+};
+
+// One command button, and the command being chosen (Current): each use fills its own fields.
+// The button's timer lives in the state's ButtonTimers beside it.
+struct TableStructure {
+  std::uint8_t Open = 0;
+  std::uint8_t ListDepth = 0;
+  std::int32_t X = 0, Y = 0;
+  std::int32_t ListX = 0, ListY = 0;
+  std::uint8_t SelectedCommand = 0;
+  std::uint8_t SelectedEntry = 0;
+  std::uint8_t ActionCode = 0, ActionSub = 0;
+  std::uint8_t RepeatDepth = 0, RepeatCode = 0, RepeatChoice = 0;
+  std::uint8_t RepeatArmed = 0, RepeatBlocked = 0;
+  std::uint8_t Count = 0;
+  std::array<WugonRd, kArtEntries> Arts{};
+
+  // Entries 1..Count are used; index 0..16 is checked.
+  WugonRd& Art(int index) { return Arts[BattleIndex(index, 0, kArtEntries - 1, "art list")]; }
+};
+
+// Command codes: the index of CommandButtons and the value of ActionCode.
+enum BattleCommand : std::uint8_t {
+  kCommandNone = 0,
+  kCommandWalk = 1,
+  kCommandAttack = 2,
+  kCommandArtAttack = 3,
+  kCommandHiddenWeapon = 4,
+  kCommandPoison = 5,
+  kCommandMedicine = 6,
+  kCommandStance = 7,
+  kCommandDodge = 8,
+  kCommandRest = 9,
+  kCommandFlee = 10,
+  kCommandAutomatic = 11,
+  kCommandSystemButton2 = 12,
+  kCommandSystemButton0 = 13,
+  kCommandSystemButton4 = 14,
+  kCommandSystemButton1 = 15,
+  kCommandFormation = 16,
+  kCommandInnerForce = 17,
+  kCommandLightness = 18,
+  kCommandSealing = 19,
+  kCommandArt3899 = 20,
+  kCommandMercenary = 21,
+  kCommandSectSkillFirst = 22,
+  kCommandSectSkillLast = 26,
+  kCommandUltimate = 27,
+  kCommandDisplay1750 = 28,
+  kCommandDisplay1751 = 29,
+  kCommandItemFirst = 30,
+  kCommandItemLast = 33,
+  kCommandModeSwitch = 34,
+};
+
+// Status counters numbered as the battle messages number them.
+enum FighterStatus : std::uint8_t {
+  kStatusInternalInjury = 2,
+  kStatusParalysis = 3,
+  kStatusQiDeviation = 4,
+  kStatusSealedPoints = 6,
+  kStatusBleeding = 8,
+  kStatusComa = 9,
+  kStatusConfusion = 10,
+  kStatusFracture = 23,
+};
+
+struct AddNpcRd {
+  std::int32_t Value1 = 0;
+  std::int32_t Value2 = 0;
+  std::string Text;
+};
+
+class TNpcCtrl {
+ public:
+  std::uint8_t Controlled = 0;
+  std::uint8_t ControlledIndex = 0;
+};
+
+struct GroupFormationCell {
+  std::uint8_t Row = 0, Col = 0;
+  std::int32_t Value = 0;
+};
+
+// One fighter: a plain value (the merged array holds copies). What a fighter owns lives in the
+// state's per-slot tables, reached by (Side, SideIndex).
+struct Human {
+  std::uint8_t ActionsAllowed = 0;
+  std::uint8_t InUse = 0;
+  std::int32_t Kind = 0;
+  std::int32_t Id = 0;
+  std::int32_t Hp = 0, MaxHp = 0;
+  std::int32_t OwnerId = 0;
+  std::int32_t ObjectIndex = -1;
+  FixedText<20> ShortName;
+  std::uint8_t Camp = 0;
+  std::int32_t BoundIndex = -1;
+  std::int32_t LinkIndex = -1;
+  std::int32_t ReceivedValue = 0;
+  std::uint8_t ListFlag = 0;
+  std::uint8_t Fallen = 0;
+  std::uint8_t Performing = 0;
+  std::uint8_t Stance = 0;
+  std::int32_t FormationArt = 0;
+  std::uint8_t SideIndex = 0, Side = 0;
+  std::int32_t PixelX = 0, PixelY = 0;
+  std::uint8_t ShownFrame = 0;
+  std::uint8_t Facing = 0;
+  std::uint8_t ActionCellX = 0, ActionCellY = 0;
+  std::uint8_t ClickCellX = 0, ClickCellY = 0;
+  std::uint8_t AimCellX = 0, AimCellY = 0;
+  std::int32_t NpcIndex = 0;
+  std::uint8_t CellX = 0, CellY = 0;
+  std::int32_t WalkDX = 0, WalkDY = 0;
+  std::uint8_t DestCellX = 0, DestCellY = 0;
+  std::int32_t WalkFromX = 0, WalkFromY = 0;
+  std::uint8_t PrevCellY = 0, PrevCellX = 0;
+  std::uint8_t LightnessOn = 0;
+  std::int32_t JumpHeight = 0, WalkDistance = 0, JumpTravelled = 0;
+  std::uint8_t AtRest = 0;
+  std::uint8_t Readiness = 0;
+  std::uint8_t OnCursor = 0, InArea = 0;
+  std::int32_t ActionFrame = 0;
+  std::int32_t TargetIndex = -1;
+  std::uint8_t TargetMode = 0;
+  std::uint8_t MovePoints = 0;
+  std::uint8_t LightnessRange = 0;
+  std::uint8_t ActionStage = 0;
+  std::int32_t ArtId = 0;
+  std::uint16_t ArtLevel = 0;
+  std::uint8_t ArtSlot = 0;
+  std::uint8_t AiMode = 0;
+  std::array<std::int32_t, 8> TacticsCopy{};
+  std::uint8_t GunReady = 0;
+  std::uint8_t Hidden = 0;
+  std::uint16_t WeaponItem = 0;
+  FixedText<32> ComboArtName;
+  std::uint8_t SectPoints = 0;
+  std::uint8_t SectCharging = 0;
+  std::uint8_t ArtClass = 0, ArtGroup = 0;
+  std::int32_t AttackShape = 0;
+  std::uint8_t Reach = 0;
+  std::uint8_t Spread = 0;
+  std::int32_t Mp = 0;
+  std::array<std::int16_t, kStatusCounters> Status{};
+  std::int32_t Speed = 0, SpeedCarry = 0;
+  std::int32_t Score = 0;
+  std::uint8_t Kind5Role = 0;
+  std::int32_t GroupFormation = 0;
+  std::uint8_t SizeY = 0, SizeX = 0;
+  std::uint8_t Size = 0, SizeRaw = 0, SizeSub = 0;
+  std::uint16_t NameIndex = 0;
+  std::uint8_t ActFlagOn = 0, ActFlag = 0;
+  std::int32_t FormationSkillArt = 0;
+  std::array<std::int16_t, 12> FormationSkills{};
+  std::array<GroupFormationCell, 5> GroupFormationCells{};
+  std::uint8_t Fleeing = 0, Fled = 0;
+  std::int32_t FleeCellX = 0, FleeCellY = 0;
+  std::uint16_t TroopGrade = 0;
+  std::uint8_t TallyMark = 0;
+  std::uint8_t EscortOff = 0;
+  std::uint8_t GuardHits = 0;
+  std::uint8_t FacingCopied = 0;
+  std::int16_t NpcPicture = 0;
+  std::uint16_t LastUseItem = 0;
+  std::uint16_t UseItem = 0;
+  std::uint8_t UseItemClass = 0;
+  std::uint16_t UseItemIndex = 0;
+  std::uint16_t UseItemValue = 0;
+  std::uint8_t UseItemSlot = 0;
+  std::uint8_t UseItemCount = 0;
+  std::int32_t WaypointX = 0, WaypointY = 0;
+  std::uint8_t HoldsTally = 0;
+  std::uint8_t SwingStep = 0;
+  std::uint8_t UnderOrders = 0;
+  std::uint8_t TroopType = 0;
+
+  std::int16_t& StatusCounter(int number) {
+    return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];
+  }
+};
+static_assert(std::is_trivially_copyable_v<Human>);
+
+struct TerrainCell {
+  std::uint8_t OnField = 0;
+  std::uint8_t Blocked = 0;
+  std::uint8_t ExitCell = 0;
+  std::uint8_t StepCost = 0;
+};
+
+inline constexpr std::uint8_t kImpassableStep = 99;
+inline constexpr std::uint16_t kOutOfReach = 99;
+
+struct GridCell {
+  std::uint8_t WalkMark = 0;
+  std::uint8_t TargetMark = 0;
+  std::uint8_t AreaMark = 0;
+  std::uint8_t EffectOn = 0;
+  std::int32_t EffectArt = 0;
+  std::uint8_t EffectCamp = 0;
+  std::uint8_t EffectMembers = 0;
+  std::uint16_t EffectFamily = 0;
+  std::uint8_t EffectClassA = 0;
+  std::uint8_t EffectClassB = 0;
+  std::array<std::uint16_t, kCampWeights> CampWeight{};
+  std::uint16_t WeightSum = 0;
+  std::uint16_t ForeignWeight = 0;
+  std::uint16_t WalkSteps = 0;
+  std::uint16_t ReachSteps = 0;
+  std::int32_t ScreenX = 0, ScreenY = 0;
+  std::uint8_t Visible = 0;
+  std::int32_t BaseX = 0, BaseY = 0;
+  std::array<std::uint8_t, 2> AreaType{};
+  std::uint16_t NpcMarker = 0;
+  std::uint8_t NpcCamp = 0;
+  std::uint16_t ObjectKind = 0;
+  std::uint16_t ObjectExtra = 0;
+  std::array<std::uint8_t, 2> ObjectSpare{};
+  std::uint8_t ObjectClass = 0;
+  std::array<std::int32_t, 5> CampOccupancy{};  // entries 1..4
+};
+
+struct FieldObject {
+  std::uint8_t InUse = 0;
+  std::uint16_t Kind = 0;
+  std::int32_t NpcIndex = 0;
+  std::int32_t Id = 0;
+  std::uint16_t Number = 0;
+  std::uint16_t AnchorRow = 0;
+  std::uint16_t AnchorCol = 0;
+  std::uint8_t Depth = 0, Variant = 0, Spare = 0;
+  std::uint8_t State = 0;
+  std::int32_t Hp = 0;
+  std::int32_t Rows = 0;
+  std::int32_t Cols = 0;
+  std::uint8_t UnderCursor = 0, SeeThrough = 0, NearCore = 0;
+  std::uint8_t TargetMarked = 0;
+  std::uint8_t AreaMarked = 0;
+  std::uint8_t Tag = 0;
+  std::array<std::uint8_t, 3> Flags{};
+  std::uint8_t ShakeFrames = 0;
+};
+
+// A siege structure of the field (the fields the battle messages use).
+struct BattleStructure {
+  std::uint8_t InUse = 0;
+  std::int32_t Id = 0;
+  std::int32_t NpcIndex = 0;
+  std::uint8_t Type = 0;
+  std::uint8_t CellY = 0, CellX = 0;
+  std::uint8_t Width = 0, Height = 0;
+  std::uint8_t State = 0;
+  std::int32_t Hp = 0;
+  std::uint8_t Camp = 0;
+};
+
+// A record of the three keyed lists: a byte, a 16-bit value widened to 32 bits and two keys.
+struct ListRecord {
+  std::uint8_t Byte = 0;
+  std::int32_t Value = 0;
+  std::int32_t Key1 = 0;
+  std::int32_t Key2 = 0;
+};
+
+struct KeyedList {
+  std::array<ListRecord, kListCapacity> Records{};
+  std::int32_t Count = 0;
+};
+
+// A fallen fighter left on the field (the corpse ring).
+struct CorpseRecord {
+  std::uint8_t InUse = 0;
+  std::int32_t Id = 0;
+  std::uint8_t CellX = 0, CellY = 0;
+  std::int32_t PixelX = 0, PixelY = 0;
+  std::uint8_t Facing = 0;
+  std::int32_t Kind = 0;
+  std::uint8_t Camp = 0;
+};
+
+using LimitRecord = std::array<std::uint8_t, kLimitRecordSize>;
+inline constexpr int kOutcomeRuleOffset = 16;
+
+// A 6-byte entry of ItemEntries.
+struct BattleItemEntry {
+  std::uint16_t ItemId = 0;
+  std::uint16_t Value = 0;
+  std::uint8_t Byte = 0;
+  std::uint8_t Count = 0;
+};
+
+class TGU_Fight {
+ public:
+  TGU_Fight();
+  // Frees memory only: the side effects of leaving run in Destroy(), called by TGU::LeaveBattle.
+  ~TGU_Fight();
+  TGU_Fight(const TGU_Fight&) = delete;
+  TGU_Fight& operator=(const TGU_Fight&) = delete;
+
+  // The steps of building and tearing down, in their order.
+  void Create();
+  void Destroy();
+  void ClearState();
+  // 2 on entering (the battle music), 1 on leaving (the world's music back).
+  void SwitchMusic(int mode);
+  std::uint8_t RandomByte(std::int32_t index, std::int32_t modulus) const;
+  // AllFighters rebuilt: the used slots of Side1, then those of Side2, each with its Side and
+  // SideIndex; entries beyond them stay as they are.
+  void MergeSides();
+
+  // --- checked access ---
+  Human& Fighter1(int slot) { return Side1[BattleIndex(slot, 0, kSideSlots - 1, "side 1")]; }
+  Human& Fighter2(int slot) { return Side2[BattleIndex(slot, 0, kSideSlots - 1, "side 2")]; }
+  Human& Merged(int index) { return AllFighters[BattleIndex(index, 0, kAllFighterSlots - 1, "fighters")]; }
+  TableStructure& Button(int code) { return CommandButtons[BattleIndex(code, 0, kCommandCodes - 1, "command")]; }
+  TerrainCell& Ground(int y, int x) {
+    return Terrain[BattleIndex(y, 0, kTerrainSize - 1, "terrain row")][BattleIndex(x, 0, kTerrainSize - 1, "terrain column")];
+  }
+  GridCell& Cell(int y, int x) {
+    return Cells[BattleIndex(y, kCellLowest, kCellHighest, "cell row")][BattleIndex(x, kCellLowest, kCellHighest, "cell column")];
+  }
+  const GridCell& Cell(int y, int x) const { return const_cast<TGU_Fight*>(this)->Cell(y, x); }
+
+  // --- what the fighters own, by side and slot ---
+  TGTime* FighterTimer(int side, int slot);
+  std::unique_ptr<TGTime>& Side1Timer() { return side1Timer_; }
+  std::array<std::unique_ptr<TGTime>, kSideSlots>& Side2Timers() { return side2Timers_; }
+  std::array<std::unique_ptr<TKImage>, kSideSlots> EffectImages1;
+  std::array<std::unique_ptr<KTime>, kSideSlots> GunStates1;
+  std::array<std::unique_ptr<KTime>, kSideSlots> ActionClocks1;
+
+  // --- fields ---
+  std::int32_t ViewX = 0, ViewY = 0;
+  std::int32_t CellOriginX = 0, CellOriginY = 0, FieldWidth = 0, FieldHeight = 0;
+  std::unique_ptr<TGTime> ClockTimer;
+  std::unique_ptr<TGTime> ActionTimer;
+  std::int32_t MouseX = 0, MouseY = 0;
+  std::array<std::unique_ptr<TGTime>, 4> StepTimers;
+  std::array<std::unique_ptr<TGTime>, 4> ExtraTimers;
+  std::unique_ptr<TJumpTimeText> JumpTexts;
+  std::int32_t MapOffsetX = 0, MapOffsetY = 0;
+  std::string ExitText;
+  std::unique_ptr<KTime> IntervalTimer;
+  std::uint8_t Paused = 0;
+  std::uint8_t OutcomeCheckNow = 0;
+  std::uint16_t OutcomeCode = 0;
+  std::uint8_t OutcomeSeen = 0;
+  std::uint8_t OutcomeCheck = 0;
+  std::array<Human, kSideSlots> Side1{};
+  std::vector<BattleItemEntry> ItemEntries;
+  std::int32_t PendingItemId = 0;
+  std::uint8_t SpecialItemSent = 0;
+  std::array<Human, kSideSlots> Side2{};
+  std::array<BattleStructure, kStructureSlots> Structures{};
+  std::array<Human, kAllFighterSlots> AllFighters{};
+  std::array<FieldObject, kFieldObjectSlots> FieldObjects{};
+  std::int32_t GuardObject = 0;
+  std::uint16_t GuardKind = 0;
+  std::uint8_t BlowReportOff = 0;
+  std::uint8_t ClickButton = 0;
+  std::uint8_t CloseClicked = 0;
+  std::uint8_t ScrollUp = 0, ScrollDown = 0, ScrollRight = 0, ScrollLeft = 0;
+  std::uint8_t CursorCellX = 0, CursorCellY = 0;
+  std::uint8_t MoveSent = 0;
+  std::uint8_t GridMax = 0;
+  std::uint8_t ActionEnded = 0;
+  std::uint8_t ClickDown = 0;
+  std::uint8_t ItemTargeting = 0;
+  std::uint8_t ButtonDragging = 0, DraggedButton = 0;
+  std::int32_t StructureCount = 0;
+  std::int32_t FieldObjectCount = 0;
+  AddNpcRd AddNpc;
+  std::array<std::uint8_t, 3> CampCounts{};
+  std::uint8_t Side1Changed = 0, CommandsChanged = 0, Side2Changed = 0;
+  std::uint8_t StartPhase = 0, SpectatorCentred = 0;
+  std::uint8_t FighterCount = 0;
+  std::uint8_t Side1Count = 0, Side2Count = 0;
+  std::array<TableStructure, kCommandCodes> CommandButtons{};
+  std::array<std::unique_ptr<TGTime>, kCommandCodes> ButtonTimers;
+  std::uint8_t DrivesNpcs = 0;
+  std::array<std::array<std::uint8_t, kTacticsRecordSize>, kSideSlots> Tactics{};
+  std::array<LimitRecord, 2> BattleLimits{};
+  std::array<std::array<TerrainCell, kTerrainSize>, kTerrainSize> Terrain{};
+  std::array<std::array<GridCell, kCellHighest - kCellLowest + 1>, kCellHighest - kCellLowest + 1> Cells{};
+  KeyedList List1, List2, List3;
+  std::array<CorpseRecord, kCorpseSlots> Corpses{};
+  std::int32_t CorpseCursor = 0;
+  std::array<std::array<std::uint8_t, kPartnerRecordSize>, 4> PartnerTable{};
+  std::array<std::uint8_t, kCommandCodes> EffectActive{};
+  std::int32_t PuppetItem = 0;
+  std::array<std::int32_t, 5> Scratch{};
+  std::int32_t FollowDX = 0, FollowDY = 0, CentreDX = 0, CentreDY = 0;
+  std::uint8_t ContinuousArmed = 0, ContinuousDepth = 0, ContinuousMode = 0;
+  std::uint8_t ContinuousCellX = 0, ContinuousCellY = 0;
+  std::array<std::uint8_t, 8> ContinuousTrail{};
+  std::uint8_t AutoMode = 0;
+  std::uint8_t MergePending = 0;
+  std::uint8_t MarksDirty = 0;
+  std::uint8_t BattleKind = 0;
+  std::int32_t BattleArg = 0;
+  std::uint8_t SelfRole = 0;
+  std::int32_t RandomCursor = 0;
+  std::int32_t LastActionMs = 0;
+  std::uint8_t DebugView = 0;
+  std::uint8_t ShowToggle = 0;
+  std::uint8_t FormationRule = 0;
+  std::int32_t PickCellY = 0, PickCellX = 0, PickX = 0, PickY = 0;
+  std::uint8_t SafeZoneNoticeA = 0, SafeZoneNoticeB = 0;
+  std::uint8_t TargetAvailable = 0;
+  std::uint8_t HqBattleOver = 0;
+  std::uint8_t EscortRobbery = 0;
+  std::uint8_t ItemCountdown = 0, BodyguardSummoned = 0;
+  std::uint8_t CampCount = 0;
+  std::uint8_t ShakeView = 0;
+  std::uint8_t CtrlHeld = 0;
+  std::uint8_t FormationTouched = 0, CellEffectsOn = 0;
+  std::uint8_t ZoneHit = 0;
+  std::unique_ptr<TNpcCtrl> NpcCtrl;
+  std::array<std::uint8_t, 3> ActionPressed{}, MoveRequested{}, ActionStarted{};
+  TableStructure Current;
+  // Entering a battle: the walk rule's entry byte and phase, the fighter overlays' value, the
+  // battle messages' two once-per-battle bytes, the hot-key art selection, the preparation byte,
+  // the end countdown and the gains' base values.
+  std::uint8_t WalkEntry = 0, WalkPhase = 0;
+  std::int32_t OverlayValue = 0;
+  std::uint8_t OnceFlagA = 0, OnceFlagB = 0;
+  std::array<std::uint8_t, 2> HotKeyArtChoice{};
+  std::uint8_t Preparing = 0;
+  std::uint8_t EndCountdown = 0, BeastDestroyed = 0;
+  std::uint16_t StartLearnPoints = 0;
+  std::int64_t StartCombatExp = 0;
+  std::uint8_t GroundDirty = 0;
+  // The music that played before the battle.
+  std::string WorldMusic;
+
+ private:
+  std::unique_ptr<TGTime> side1Timer_;
+  std::array<std::unique_ptr<TGTime>, kSideSlots> side2Timers_;
+};
+
+// The battle-state pointer: empty outside a battle.
+TGU_Fight* BattleState();
+// Only TGU::EnterBattle and TGU::LeaveBattle set it.
+void SetBattleState(std::unique_ptr<TGU_Fight> state);
+std::unique_ptr<TGU_Fight> TakeBattleState();
+
+// --- battle-kind rules ---
+// The fighter limit on entry by battle kind and, for kind 3, the battle id.
+std::uint8_t FighterLimitFor(std::uint8_t kind, std::int32_t battleId);
+// "Fight3" or "Fight" by battle kind.
+std::string_view BattleMusicFor(std::uint8_t kind);
+
+}  // namespace xv

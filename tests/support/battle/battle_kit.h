@@ -1,0 +1,122 @@
+// The battle tests' kit: a fake battle clock, a scripted battle generator, recording ports, a
+// battle state built from ASCII terrain with fighters by side and slot, and a message builder
+// whose sent messages (and raw requests) are captured.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/battle_ports.h"
+#include "battle/gu_fight.h"
+#include "client/msg_sender.h"
+#include "client/qe_comm.h"
+#include "core/byte_string.h"
+
+namespace xv::test {
+
+// The battle clock stands where the test puts it; the platform clock comes back afterwards.
+class FakeClock {
+ public:
+  explicit FakeClock(std::uint64_t startMs = 1000000);
+  ~FakeClock();
+  FakeClock(const FakeClock&) = delete;
+  FakeClock& operator=(const FakeClock&) = delete;
+
+  void Set(std::uint64_t ms) { now_ = ms; }
+  void Advance(std::uint64_t ms) { now_ += ms; }
+  void Back(std::uint64_t ms) { now_ -= ms; }
+  std::uint64_t Now() const { return now_; }
+
+ private:
+  std::uint64_t now_;
+};
+
+// The battle generator answers from a script and records each bound it was asked for.
+class ScriptedRng {
+ public:
+  explicit ScriptedRng(std::vector<std::int32_t> answers);
+  ~ScriptedRng();
+  const std::vector<std::int32_t>& Bounds() const { return bounds_; }
+
+ private:
+  std::deque<std::int32_t> answers_;
+  std::vector<std::int32_t> bounds_;
+};
+
+// Every battle port filled with a recorder: the calls in order, by name with their argument.
+class RecordingBattlePorts {
+ public:
+  RecordingBattlePorts();
+  ~RecordingBattlePorts();
+  RecordingBattlePorts(const RecordingBattlePorts&) = delete;
+  RecordingBattlePorts& operator=(const RecordingBattlePorts&) = delete;
+
+  std::vector<std::string> calls;
+  std::string music = "town";
+  std::int32_t mapId = 1000;
+  std::uint16_t value130 = 0;
+  int itemCount = 0;
+  std::uint64_t memory = 1ull << 32;
+  bool challengeWaiting = false;
+  bool shipSailing = false;
+  bool fog = false;
+  bool debugOption = false;
+  // The window step that raises (none when outside the steps).
+  int failingWindowStep = -1;
+  std::int32_t cursorKind = 0;
+  bool ownFreeOrLeading = true;
+  bool specialLocked = false;
+  bool commandMode = false;
+};
+
+// Raw requests queued through the core request hook, captured while it lives.
+class CapturedRequests {
+ public:
+  CapturedRequests();
+  ~CapturedRequests();
+  std::vector<Bytes> requests;
+};
+
+// A message builder on a connection that is never opened; Sent() returns what was queued.
+class CaptureSender {
+ public:
+  explicit CaptureSender(std::int32_t serialStart = 0);
+  Tqe_MsgSender& sender() { return *sender_; }
+  Tqe_Commute& connection() { return comm_; }
+  std::vector<Bytes> Sent();
+
+  int randomStep = 0;  // the serial advances by randomStep + 1
+
+ private:
+  Tqe_Commute comm_;
+  std::unique_ptr<Tqe_MsgSender> sender_;
+};
+
+// A battle state from rows of terrain: '.' open, '#' impassable (step cost 99), '1' and '2' the
+// start areas of camps 1 and 2, 'E' an exit cell, ' ' off the field. Row y is line y.
+class BattleStateBuilder {
+ public:
+  explicit BattleStateBuilder(std::vector<std::string_view> rows);
+  BattleStateBuilder& Fighter(int side, int slot, std::int32_t id, std::uint8_t camp, int x, int y);
+  BattleStateBuilder& Kind(std::uint8_t kind, std::int32_t arg = 0);
+  // A state without timers (never Create()d): enough for the grid and list routines.
+  std::unique_ptr<TGU_Fight> Build() const;
+
+ private:
+  std::vector<std::string_view> rows_;
+  struct Placed {
+    int side, slot;
+    std::int32_t id;
+    std::uint8_t camp;
+    int x, y;
+  };
+  std::vector<Placed> fighters_;
+  std::uint8_t kind_ = 0;
+  std::int32_t arg_ = 0;
+};
+
+}  // namespace xv::test
