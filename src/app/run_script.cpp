@@ -74,6 +74,13 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.listsByFrame[frame].emplace_back(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(subKind));
       continue;
     }
+    if (what == "fight") {
+      std::string idWord;
+      std::uint64_t id = 0;
+      if (!(in >> idWord) || !ParseNumber(idWord, id) || id > 0xFFFFFFFFull) return where + ": expected an NPC id";
+      script.fightsByFrame[frame].push_back(static_cast<std::uint32_t>(id));
+      continue;
+    }
     std::vector<InputEvent>& events = script.byFrame[frame];
     if (what == "key") {
       std::string keyWord;
@@ -98,7 +105,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     } else if (what == "move" && ParsePoint(in, x, y)) {
       events.push_back(InputEvent::Mouse(InputKind::MouseMove, MouseButton::mbLeft, 0, x, y));
     } else {
-      return where + ": expected key VK, text CHARS, click X Y, move X Y inside the screen or list K S";
+      return where + ": expected key VK, text CHARS, click X Y, move X Y inside the screen, list K S or fight ID";
     }
   }
   return std::nullopt;

@@ -24,9 +24,12 @@ namespace xv::app {
 //   FRAME move X Y        the mouse moved to X Y
 //   FRAME list K S        the shared service list of kind K, sub-kind S opened without data,
 //                         as the menus and item uses that open it do (at the end of FRAME)
+//   FRAME fight ID        a battle with the NPC of id ID asked for on the own map, as the NPC
+//                         battles of map effects ask for it (at the end of FRAME)
 struct InputScript {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
   std::map<std::uint64_t, std::vector<std::pair<std::uint8_t, std::uint8_t>>> listsByFrame;
+  std::map<std::uint64_t, std::vector<std::uint32_t>> fightsByFrame;
 };
 
 // Reads a script; an error text names the line that makes no sense.

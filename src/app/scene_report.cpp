@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "battle/gu.h"
+#include "battle/gu_fight.h"
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
 #include "client/stage_services.h"
 
 #include "screens/qe_control_form.h"
@@ -88,8 +92,19 @@ std::string SceneReportText() {
   }
   if (const Tqe_ControlForm* bar = ControlForm(); bar && bar->WhisperTarget != 0)
     out += "talk target " + std::to_string(bar->WhisperTarget) + "\n";
+  if (const TGU_Fight* battle = BattleState())
+    out += "battle kind " + std::to_string(BattleCtrl().BattleKind) + " serial " + std::to_string(BattleCtrl().BattleSerial) +
+           " limit " + std::to_string(battle->FighterCount) + " music " + std::string(BattleMusicFor(BattleCtrl().BattleKind)) +
+           " running " + std::to_string(BattleCtrl().StartReceived) + "\n";
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
   return out;
+}
+
+void RequestNpcBattle(std::uint32_t npcId) {
+  Tqe_StageCtrl* stage = StageCtrl();
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  if (!stage || !scene || !stage->MsgSender()) return;
+  stage->MsgSender()->SendStartBattle(0, 1, 1, 0, 9, 1, 3, scene->MapId, npcId, 0, 0);
 }
 
 }  // namespace xv::app

@@ -2,6 +2,8 @@
 // at frame N like XV_SAVE_FRAME), so an end-to-end test can see which map was entered and who stands on it.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 namespace xv::app {
@@ -9,10 +11,16 @@ namespace xv::app {
 // "map M", "kind K", "name <GBK bytes in hex>", "map size W H" (pixels), "view X Y" (the view's
 // origin), "own X Y", then per other man on the map, in slot order, "man ID at X Y to DX DY dir D
 // map M status S name <GBK bytes in hex>", then "talk target ID" once the control bar has one,
-// then "note <GBK bytes in hex>" per notice line of the run when KeepNoticeLines was called;
+// then, while a battle runs, "battle kind K serial S limit L music NAME running R" (the music the
+// battle asked for), then "note <GBK bytes in hex>" per notice line of the run when
+// KeepNoticeLines was called;
 // "no scene" outside the world stage.
 std::string SceneReportText();
 // From now on every notice line is also kept for the report.
 void KeepNoticeLines();
+
+// A battle with the NPC asked for on the own map, with the values the NPC battles of map effects
+// send (the scripted runs' "fight" step, until clicks on NPCs start battles).
+void RequestNpcBattle(std::uint32_t npcId);
 
 }  // namespace xv::app

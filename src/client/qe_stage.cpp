@@ -103,6 +103,8 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
       AddStageChatLine(text, kind, links ? 1 : 0, senderId);
     };
     senderHooks.linkBlock = [] { return Services().chatLinkBlock ? Services().chatLinkBlock() : Bytes(1, '\0'); };
+    senderHooks.ownCharacterId = [this] { return OwnId; };
+    senderHooks.sceneMode = [] { return Services().sceneKind ? static_cast<int>(Services().sceneKind()) : 0; };
     msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
     msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),
                               ProgramFileVersion());

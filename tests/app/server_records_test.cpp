@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "app/wired_game.h"
 #include "client/qe_stage.h"
@@ -21,7 +22,9 @@ using Outcome = Tqe_StageCtrl::RecordOutcome;
 
 TEST(ServerRecords, EveryCutOfEverySceneRecordIsHandledOrRefusedAndTheSceneGoesOn) {
   const std::uint32_t ownId = WiredSampleCharacter().id;
-  for (const test_server::ServerScene& scene : test_server::PlayScenes(ownId)) {
+  std::vector<test_server::ServerScene> scenes = test_server::PlayScenes(ownId);
+  for (test_server::ServerScene& answer : test_server::AnswerScenes()) scenes.push_back(std::move(answer));
+  for (const test_server::ServerScene& scene : scenes) {
     for (std::size_t step = 0; step < scene.steps.size(); ++step) {
       // One game per record: every cut meets what the earlier cuts and the later records left.
       WiredGame game(fixture::RecordStage::World);

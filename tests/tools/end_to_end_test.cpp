@@ -488,6 +488,40 @@ TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
   EXPECT_NE(table.find("talk target 20001\n"), std::string::npos) << table;
 }
 
+// A battle and the way back: the scripted fight step asks for a battle with an NPC as the map
+// effects' NPC battles do (clicks on NPCs do not start battles yet), the server answers the 48
+// with the battle start (209) and, a second later, the map change back (8).
+TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle"}), "");
+  constexpr int kFightFrame = 700, kInBattleFrame = 720, kRun = 4000;
+  std::ostringstream s;
+  s << LoginSteps() << kFightFrame << " fight 700123\n";
+  const fs::path inBattle = session.Work() / "battle.txt";
+  const fs::path after = session.Work() / "after.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kInBattleFrame) + ":" + inBattle.string() + "," + std::to_string(kRun) +
+                                  ":" + after.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  // Opponent 0, values 1 1 0 9 1, kind 3, battle number 1000 (the own map), NPC 700123, no extras,
+  // and the builder's first serial.
+  const std::size_t request = report.find(std::string("battle request ") + "00000000" + "0101000901" + "03" + "E8030000" + "DBAE0A00" + "0000" + "0000");
+  ASSERT_NE(request, std::string::npos) << report;
+  const std::size_t start = report.find("battle: the battle starts (209)", request);
+  ASSERT_NE(start, std::string::npos) << report;
+  ASSERT_NE(report.find("battle: the own character goes back to the tile map 1000", start), std::string::npos) << report;
+  const std::string battle = ReadAll(inBattle);
+  EXPECT_NE(battle.find("kind 2\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("battle kind 3 serial 7 limit 50 music Fight3 running 1\n"), std::string::npos) << battle;
+  const std::string world = ReadAll(after);
+  EXPECT_EQ(world.rfind("map 1000\nkind 0\n", 0), 0u) << world;
+  EXPECT_NE(world.find("tile map"), std::string::npos) << world;
+  EXPECT_EQ(world.find("battle kind"), std::string::npos) << world;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The same frame when the server's clock says midnight: the day light darkens and tints it.
 TEST(EndToEnd, SampleTileMapAtMidnight) {
   PlaySession session;

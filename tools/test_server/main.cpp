@@ -419,7 +419,9 @@ bool WriteSeeds(const std::filesystem::path& folder) {
     return static_cast<bool>(out);
   };
   bool ok = true;
-  for (const ServerScene& scene : PlayScenes(own->id)) {
+  std::vector<ServerScene> scenes = PlayScenes(own->id);
+  for (ServerScene& answer : AnswerScenes()) scenes.push_back(std::move(answer));
+  for (const ServerScene& scene : scenes) {
     fixture::RecordSequence whole{fixture::RecordStage::World, {}};
     for (std::size_t i = 0; i < scene.steps.size(); ++i) {
       const fixture::ServerRecord record{scene.steps[i].code, scene.steps[i].body};

@@ -198,6 +198,18 @@ void PlayServer::StartScenes(int connection, Session& s) {
                    [](const TimedRecord& a, const TimedRecord& b) { return a.due < b.due; });
 }
 
+void PlayServer::PlayFromNow(int connection, const std::vector<SceneStep>& steps) {
+  const Clock::time_point start = Clock::now();
+  for (const SceneStep& step : steps)
+    timed_.push_back({connection, start + std::chrono::milliseconds(step.afterMs), Record(step.code, step.body), step.note});
+  std::stable_sort(timed_.begin(), timed_.end(),
+                   [](const TimedRecord& a, const TimedRecord& b) { return a.due < b.due; });
+}
+
+bool PlayServer::SceneChosen(std::string_view name) const {
+  return std::find(options_.scenes.begin(), options_.scenes.end(), name) != options_.scenes.end();
+}
+
 std::vector<std::pair<int, Bytes>> PlayServer::DueRecords(Clock::time_point now, const Report& report) {
   std::vector<std::pair<int, Bytes>> due;
   while (!timed_.empty() && timed_.front().due <= now) {
@@ -301,6 +313,11 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       const std::string_view sums = in.Rest();
       report(who + "checksum report mode " + std::to_string(mode) + " (" +
              std::to_string(sums.size()) + " bytes)");
+      return {};
+    }
+    case kStartBattle: {
+      report(who + "battle request " + ToHex(m.body));
+      if (SceneChosen("battle") && !s.account.empty()) PlayFromNow(connection, BattleAnswer(m.body));
       return {};
     }
     case kChannelChat: {

@@ -9,8 +9,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "test_server/play_scenes.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server {
@@ -54,6 +56,8 @@ inline constexpr char kPlayMarker[] = "play";
 inline constexpr std::uint16_t kStartMap = 1000;
 inline constexpr std::uint16_t kStartX = 1200, kStartY = 900;
 inline constexpr std::uint8_t kOwnMapChange = 8;
+// The client's battle request, answered when the "battle" scene is chosen.
+inline constexpr std::uint8_t kStartBattle = 48;
 // The system-text kind that the client's message window shows as a system line.
 inline constexpr std::uint8_t kSystemLineKind = 3;
 }  // namespace play
@@ -121,6 +125,9 @@ class PlayServer {
                                   const std::string& who);
   bool NameTaken(std::string_view name) const;
   void StartScenes(int connection, Session& s);
+  // The steps timed from now for the connection.
+  void PlayFromNow(int connection, const std::vector<SceneStep>& steps);
+  bool SceneChosen(std::string_view name) const;
   std::uint32_t NextId() { return nextId_++; }
 
   PlayOptions options_;

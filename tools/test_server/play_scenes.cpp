@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixture_writers/battle_records.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "make_sample_data/sample_maps.h"
@@ -159,9 +160,35 @@ ServerScene NoticesScene() {
 
 }  // namespace
 
+std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody) {
+  using namespace battle_scene;
+  // Opponent, five values, kind, battle number, target, two extra values, serial.
+  constexpr std::size_t kRequestBytes = 4 + 5 + 1 + 4 + 4 + 2 + 2 + 4;
+  constexpr std::size_t kNumberAt = 10;
+  if (startBattleBody.size() != kRequestBytes) return {};
+  std::int32_t number = 0;
+  for (int i = 3; i >= 0; --i)
+    number = (number << 8) | static_cast<std::uint8_t>(startBattleBody[kNumberAt + static_cast<std::size_t>(i)]);
+  fixture::BattleEntryFields start;
+  start.serial = kSerial;
+  start.battleId = number;
+  start.kind = kKind;
+  start.groundId = number;
+  return {{0, kBattleEntry, fixture::BattleEntryBody(start), "battle: the battle starts (209)"},
+          {kReturnMs, play::kOwnMapChange, MapChange(play::kStartMap, play::kStartX, play::kStartY, 4),
+           "battle: the own character goes back to the tile map 1000"},
+          {kReturnMs + map_change_scenes::kReadyAfterMs, play::kSceneReady, {}, "battle: scene ready"}};
+}
+
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   return {PlayersScene(ownId), PictureScene(), BackScene(), GroupScene(ownId), BountyScene(), GameMastersScene(),
           MentorsScene(), NoticesScene()};
+}
+
+std::vector<ServerScene> AnswerScenes() {
+  // A battle against NPC 700123 on battle number 1000, as the NPC battles ask for it.
+  const Bytes request = BodyWriter().U32(0).U8(1).U8(1).U8(0).U8(9).U8(1).U8(3).U32(1000).U32(700123).U16(0).U16(0).U32(1).Body();
+  return {{"battle", BattleAnswer(request)}};
 }
 
 }  // namespace xv::test_server

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/byte_string.h"
@@ -68,5 +69,21 @@ namespace notices_scene {
 inline constexpr std::uint16_t kNumberedNotice = 24;
 inline constexpr const char* kMailedTo = "路人甲";
 }  // namespace notices_scene
+
+// The battle answer (scene "battle"): the client's battle request (48) is answered at once with
+// the battle start (209: kind 3 on the requested battle number), then, after kReturnMs, the map
+// change back to the tile map's start point (8) and the go-ahead (49).
+namespace battle_scene {
+inline constexpr std::uint8_t kStartBattle = 48;
+inline constexpr std::uint8_t kBattleEntry = 209;
+inline constexpr std::uint16_t kSerial = 7;
+inline constexpr std::uint8_t kKind = 3;
+inline constexpr int kReturnMs = 1000;
+}  // namespace battle_scene
+// The steps that answer one battle request, timed from its arrival; none for a cut request.
+std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody);
+// The answers the play mode gives to requests of the client, each for a sample request (for the
+// seeds and the record tests).
+std::vector<ServerScene> AnswerScenes();
 
 }  // namespace xv::test_server
