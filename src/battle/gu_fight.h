@@ -387,6 +387,32 @@ class TGU_Fight {
   // SideIndex; entries beyond them stay as they are.
   void MergeSides();
 
+  // --- camp weights, marks under the cursor, small cell operations ---
+  // A unit of the size class and camp standing on (X, Y): 99 on its cells, 1 on an ordinary
+  // unit's four neighbours. Mode 1 any cell, mode 0 only unblocked cells, other modes nothing.
+  void AddCellWeights(std::uint8_t mode, std::int32_t y, std::uint8_t size, std::uint8_t camp, std::int32_t x);
+  void RemoveCellWeights(std::uint8_t mode, std::int32_t y, std::uint8_t size, std::uint8_t camp, std::int32_t x);
+  // One counter: negative cells skipped; adding saturates at 65,535; subtracting skips cells off
+  // the field and stops at 0.
+  void AddCellWeight(std::uint8_t mode, std::uint8_t counter, std::uint16_t w, int x, int y);
+  void SubCellWeight(std::uint8_t mode, std::uint8_t counter, std::uint16_t w, int x, int y);
+  // The current command helps friends (command 6, or inner force 1..3).
+  bool TargetsFriends() const;
+  bool ValidTarget(const Human& h) const;
+  void UpdateCellMarks();
+  bool UnitInArea(int side2Index) const;
+  static int CellDistance(int y1, int x1, int x2, int y2);
+  bool UpdateCellVisible(int y, int x);
+  static bool IsNearScreen(int x, int y);
+  void NoteCamp(std::uint8_t camp);
+  bool IsEscortRobbery() const;
+  // The siege engines' coverage (every other fighter covers its cells) and the occluding field
+  // objects, until the siege battles and the field's objects are built.
+  bool SiegeEngineCovers(int side2Index, int row, int col) const;
+  bool SiegeCoversMarkedCell(int side2Index, int row, int col) const;
+  bool OnSiegeEngine(int side2Index, int row, int col) const;
+  void MarkOccludingObjects();
+
   // --- checked access ---
   Human& Fighter1(int slot) { return Side1[BattleIndex(slot, 0, kSideSlots - 1, "side 1")]; }
   Human& Fighter2(int slot) { return Side2[BattleIndex(slot, 0, kSideSlots - 1, "side 2")]; }

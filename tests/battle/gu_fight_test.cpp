@@ -130,7 +130,7 @@ TEST_F(BattleStateLifecycle, DestroyRunsItsStepsInOrderAndBringsTheWorldMusicBac
   };
   for (const Case& c : cases) {
     ports.value130 = c.value130;
-    ports.itemCount = c.items;
+    ports.heldItems[58494] = c.items;
     ports.music = "town";
     ports.mapId = c.map;
     auto state = std::make_unique<TGU_Fight>();
@@ -156,7 +156,7 @@ TEST_F(BattleStateLifecycle, DestroyRunsItsStepsInOrderAndBringsTheWorldMusicBac
 
 TEST_F(BattleStateLifecycle, DroppingAStateSendsAndPlaysNothing) {
   ports.value130 = 20000;
-  ports.itemCount = 1;
+  ports.heldItems[58494] = 1;
   {
     auto state = std::make_unique<TGU_Fight>();
     state->Create();

@@ -59,7 +59,10 @@ RecordingBattlePorts::RecordingBattlePorts() {
   p.stopArtEffects = note("art effects stopped");
   p.debugViewOption = [this] { return debugOption; };
   p.ownValue130 = [this] { return value130; };
-  p.ownItemCount = [this](std::uint16_t item) { return item == 58494 ? itemCount : 0; };
+  p.ownItemCount = [this](std::uint16_t item) {
+    const auto it = heldItems.find(item);
+    return it == heldItems.end() ? 0 : it->second;
+  };
   p.ownLearnPoints = [] { return std::uint16_t{321}; };
   p.ownCombatExp = [] { return std::int64_t{5000000000}; };
   p.clearOwnBattleValues = note("own battle values cleared");

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,7 +60,8 @@ class RecordingBattlePorts {
   std::string music = "town";
   std::int32_t mapId = 1000;
   std::uint16_t value130 = 0;
-  int itemCount = 0;
+  // How many of each item the own character holds.
+  std::map<std::uint16_t, int> heldItems;
   std::uint64_t memory = 1ull << 32;
   bool challengeWaiting = false;
   bool shipSailing = false;
