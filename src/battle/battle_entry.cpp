@@ -27,7 +27,6 @@ constexpr std::uint8_t kShipKind = 8;
 constexpr std::uint8_t kSelfMadeArtKind = 9;
 constexpr std::uint8_t kEventKind = 14;
 constexpr std::uint8_t kCampaignKind = 15;
-constexpr std::uint8_t kBattlegroundKind = 19;
 constexpr std::int32_t kFourthBlockGround = 17133;
 constexpr std::int32_t kFirstBlocksGround = 211200;
 constexpr std::int32_t kFogGround = 645600;

@@ -24,6 +24,17 @@ enum class BattleWindowStep : std::uint8_t {
   BattlegroundStore,  // only on maps 17011..17090
 };
 
+// The battleground form's chosen skill (battle kind 19).
+struct BattlegroundSkill {
+  std::uint8_t state = 0;             // 2 while its cooldown may run
+  std::uint32_t cooldownSeconds = 0;
+  std::uint32_t stampMs = 0;          // frame clock of its last use
+  std::uint8_t slotMode = 0;
+  std::uint8_t kind = 0;
+  std::uint8_t pendingSlot = 0;       // 0 none, else the slot's character
+  std::uint16_t slotValue = 0;
+};
+
 struct BattlePorts {
   // --- music, map, control bar ---
   std::function<void(std::string_view name)> playMusic;
@@ -109,6 +120,17 @@ struct BattlePorts {
   std::function<void()> closeEffectChooser;
   // The own character's 151 x 151 grid of event cells cleared.
   std::function<void()> clearOwnEventCells;
+
+  // --- small rules of the running battle ---
+  std::function<std::int32_t()> ownCharacterId;
+  std::function<std::uint32_t()> frameClockMs;
+  // The command form's mode (0 peace, 1 service, 2 all).
+  std::function<int()> commandFormMode;
+  // The control bar's text, and the current event's text shown there instead.
+  std::function<std::string()> controlBarText;
+  std::function<void()> showEventText;
+  std::function<BattlegroundSkill()> battlegroundSkill;
+  std::function<void()> clearPendingBattlegroundSlot;
 
   // Free physical memory in bytes (the platform's answer).
   std::function<std::uint64_t()> availableMemory;

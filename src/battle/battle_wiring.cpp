@@ -6,12 +6,14 @@
 #include "battle/battle_entry.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
+#include "client/qe_gameset.h"
 #include "core/battle_presence.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/family_common.h"
 #include "resources/qe_sound.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
@@ -65,6 +67,28 @@ void ConnectBattleLayer() {
   CleanupPorts().addChatLine = [](std::string_view text, std::uint8_t channel, std::uint8_t flag, std::int32_t sender) {
     if (Tqe_NoteForm* notes = NoteForm()) notes->AddChatLine(text, channel, flag, sender);
   };
+
+  CleanupPorts().putOnHotKeys = [](int list, int index) {
+    if (Tqe_Role* role = Role()) role->PutOnHotKeys(list, index);
+  };
+  CleanupPorts().hotKeyPage = []() -> std::uint16_t {
+    const Tqe_GameSet* settings = GameSet();
+    return settings ? settings->CurrentHotKeyPage : 1;
+  };
+  CleanupPorts().setHotKeyPage = [](std::uint16_t page) {
+    if (Tqe_GameSet* settings = GameSet()) settings->CurrentHotKeyPage = page;
+  };
+  CleanupPorts().saveShortcutPage = [] {
+    if (Tqe_Role* role = Role()) role->SaveHotKeyPage();
+  };
+  CleanupPorts().loadShortcutPage = [] {
+    if (Tqe_Role* role = Role()) role->LoadHotKeyPage();
+  };
+  ports.ownCharacterId = []() -> std::int32_t {
+    const Tqe_Man* own = OwnMan();
+    return own ? own->Id : 0;
+  };
+  ports.frameClockMs = [] { return FrameClock; };
 
   RegisterBattleHandlers();
   RegisterServiceChatHandler();

@@ -23,10 +23,6 @@ constexpr std::array<CellStep, 3> kSize2x2Cells = {{{0, -1}, {-1, 0}, {-1, -1}}}
 constexpr std::array<CellStep, 5> kSize2x3Cells = {{{0, -1}, {-1, 0}, {-1, -1}, {-1, -2}, {0, -2}}};
 constexpr std::array<CellStep, 4> kNeighbourCells = {{{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
 
-bool BigBattle(std::uint8_t kind, std::int32_t arg) {
-  return kind == 5 || kind == 11 || kind == 13 || kind == 15 || (arg >= 9601 && arg <= 9603);
-}
-
 // The counter a weight change reaches; none for a cell off the grid's indices or a mode that
 // changes nothing.
 std::uint16_t* WeightCounter(TGU_Fight& f, std::uint8_t mode, std::uint8_t camp, int x, int y) {
@@ -42,7 +38,7 @@ std::uint16_t* WeightCounter(TGU_Fight& f, std::uint8_t mode, std::uint8_t camp,
 template <typename Visit>
 void VisitUnitCells(const TGU_Fight& f, std::uint8_t size, int x, int y, Visit visit) {
   visit(x, y, kUnitWeight);
-  if (size == kSize2x3 && !BigBattle(f.BattleKind, f.BattleArg)) size = 0;
+  if (size == kSize2x3 && !f.IsBigBattle()) size = 0;
   const auto each = [&](const auto& cells, std::uint16_t weight) {
     for (const auto& [dx, dy] : cells) visit(x + dx, y + dy, weight);
   };
@@ -118,7 +114,7 @@ bool TGU_Fight::UnitInArea(int i) const {
 void TGU_Fight::UpdateCellMarks() {
   const std::uint8_t before = TargetAvailable;
   TargetAvailable = 0;
-  const bool big = BigBattle(BattleKind, BattleArg);
+  const bool big = IsBigBattle();
   for (int i = 0; i < Side1Count && i < kSideSlots; ++i) {
     Human& h = Side1[static_cast<std::size_t>(i)];
     if (h.InUse == 0 || h.Fallen != 0 || (i == 0 && h.AtRest == 0)) continue;

@@ -132,6 +132,9 @@ enum BattleCommand : std::uint8_t {
   kCommandModeSwitch = 34,
 };
 
+// The battle kinds that several battle rules name.
+inline constexpr std::uint8_t kBattlegroundKind = 19;
+
 // Status counters numbered as the battle messages number them.
 enum FighterStatus : std::uint8_t {
   kStatusInternalInjury = 2,
@@ -333,9 +336,9 @@ struct BattleStructure {
   std::uint8_t Camp = 0;
 };
 
-// A record of the three keyed lists: a byte, a 16-bit value widened to 32 bits and two keys.
+// A record of the three keyed lists: in use, a 16-bit value widened to 32 bits and two keys.
 struct ListRecord {
-  std::uint8_t Byte = 0;
+  std::uint8_t InUse = 0;
   std::int32_t Value = 0;
   std::int32_t Key1 = 0;
   std::int32_t Key2 = 0;
@@ -346,15 +349,12 @@ struct KeyedList {
   std::int32_t Count = 0;
 };
 
-// A fallen fighter left on the field (the corpse ring).
+// A fallen fighter left on the field (the corpse ring): its cell, its body state (the size
+// byte's units digit) and the byte cell x + cell y + facing.
 struct CorpseRecord {
-  std::uint8_t InUse = 0;
-  std::int32_t Id = 0;
   std::uint8_t CellX = 0, CellY = 0;
-  std::int32_t PixelX = 0, PixelY = 0;
-  std::uint8_t Facing = 0;
-  std::int32_t Kind = 0;
-  std::uint8_t Camp = 0;
+  std::uint8_t BodyState = 0;
+  std::uint8_t Mark = 0;
 };
 
 using LimitRecord = std::array<std::uint8_t, kLimitRecordSize>;
@@ -412,6 +412,33 @@ class TGU_Fight {
   bool SiegeCoversMarkedCell(int side2Index, int row, int col) const;
   bool OnSiegeEngine(int side2Index, int row, int col) const;
   void MarkOccludingObjects();
+
+  // --- look-ups, lists and small rules ---
+  // Indices or -1: a living, shown fighter of the kind and a fighter of the id among the first
+  // FighterCount merged entries (id 0 finds none), a side-1 fighter of the id.
+  int FindLivingByKind(std::int32_t kind) const;
+  int AllFightersIndexOf(std::int32_t id) const;
+  int FindSide1ById(std::int32_t id) const;
+  bool IsNameShown(const Human& merged) const;
+  bool IsBigBattle() const;
+  static bool FlagBit(int index, std::uint8_t flags);
+  void CancelContinuous();
+  KeyedList& List(int list);
+  // The first of the 100 records whose keys match; -1 when none or for a list outside 1..3.
+  int FindListEntry(int list, std::int32_t key1, std::int32_t key2);
+  // Adds a record at the list's end (a full list refuses it), or moves the last record into
+  // the place of the removed one.
+  void ListAddOrRemove(std::uint8_t key1, std::uint8_t key2, int list, std::uint16_t value, bool remove);
+  void AddCorpse(int side, int index);
+  void HorseCapture(std::uint8_t state, int side2Index);
+  void SetKind14ExitText();
+  void SetPeaceLabel();
+  bool NearPlayer(int y, int x) const;
+  bool FindObjectAt(int y, int x);
+  bool BattlegroundTargetAllowed(int y, int x);
+  // The minimap's band of the y offset (0..23, one more above x offset 30).
+  static int MinimapBand(int xOffset, int yOffset);
+  void ReportMinimapClick(int xOffset, int yOffset, std::int32_t artGroup);
 
   // --- checked access ---
   Human& Fighter1(int slot) { return Side1[BattleIndex(slot, 0, kSideSlots - 1, "side 1")]; }
@@ -489,7 +516,10 @@ class TGU_Fight {
   std::array<std::array<GridCell, kCellHighest - kCellLowest + 1>, kCellHighest - kCellLowest + 1> Cells{};
   KeyedList List1, List2, List3;
   std::array<CorpseRecord, kCorpseSlots> Corpses{};
-  std::int32_t CorpseCursor = 0;
+  std::uint8_t CorpsePos = 0;
+  // The art whose casting waits, and the label of command 34.
+  std::int32_t PendingArtId = 0;
+  std::string ModeSwitchLabel;
   std::array<std::array<std::uint8_t, kPartnerRecordSize>, 4> PartnerTable{};
   std::array<std::uint8_t, kCommandCodes> EffectActive{};
   std::int32_t PuppetItem = 0;
