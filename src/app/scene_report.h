@@ -2,7 +2,9 @@
 // at frame N like XV_SAVE_FRAME), so an end-to-end test can see which map was entered and who stands on it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace xv::app {
 
@@ -12,6 +14,9 @@ namespace xv::app {
 // then "note <GBK bytes in hex>" per notice line of the run when KeepNoticeLines was called;
 // "no scene" outside the world stage.
 std::string SceneReportText();
+// The scene shown, as its map and scene kind, to tell when another one is entered; nothing
+// outside the world stage.
+std::optional<std::pair<int, int>> ShownScene();
 // From now on every notice line is also kept for the report.
 void KeepNoticeLines();
 
