@@ -48,6 +48,11 @@ std::vector<std::string>& KeptNotices() {
   return notices;
 }
 
+std::vector<std::string>& KeptChatLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 }  // namespace
 
 void KeepNoticeLines() {
@@ -55,6 +60,11 @@ void KeepNoticeLines() {
   services.addNoteLine = [show = std::move(services.addNoteLine)](std::string_view text, int colour) {
     KeptNotices().emplace_back(text);
     if (show) show(text, colour);
+  };
+  services.addChatLine = [show = std::move(services.addChatLine)](std::string_view text, int kind, int linkFlag,
+                                                                   std::int32_t sender) {
+    KeptChatLines().emplace_back(text);
+    if (show) show(text, kind, linkFlag, sender);
   };
 }
 
@@ -89,6 +99,7 @@ std::string SceneReportText() {
   if (const Tqe_ControlForm* bar = ControlForm(); bar && bar->WhisperTarget != 0)
     out += "talk target " + std::to_string(bar->WhisperTarget) + "\n";
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
+  for (const std::string& line : KeptChatLines()) out += "chat " + Hex(line) + "\n";
   return out;
 }
 

@@ -9,10 +9,10 @@ namespace xv::app {
 // "map M", "kind K", "name <GBK bytes in hex>", "map size W H" (pixels), "view X Y" (the view's
 // origin), "own X Y", then per other man on the map, in slot order, "man ID at X Y to DX DY dir D
 // map M status S name <GBK bytes in hex>", then "talk target ID" once the control bar has one,
-// then "note <GBK bytes in hex>" per notice line of the run when KeepNoticeLines was called;
-// "no scene" outside the world stage.
+// then "note <GBK bytes in hex>" per notice line and "chat <GBK bytes in hex>" per chat-log line
+// of the run when KeepNoticeLines was called; "no scene" outside the world stage.
 std::string SceneReportText();
-// From now on every notice line is also kept for the report.
+// From now on every notice line and chat-log line is also kept for the report.
 void KeepNoticeLines();
 
 }  // namespace xv::app
