@@ -69,7 +69,8 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
       xv::app::KeepNoticeLines();
     };
   }
-  if (script->byFrame.empty() && script->listsByFrame.empty() && saves.empty() && sceneSaves.empty())
+  if (script->byFrame.empty() && script->listsByFrame.empty() && script->itemsByFrame.empty() && saves.empty() &&
+      sceneSaves.empty())
     return std::nullopt;
   // Saved frames show the control bar's clock: it reads the frame count from a fixed noon, so
   // the same run draws the same pictures.
@@ -90,6 +91,8 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
         std::fprintf(stderr, "xiaverse: cannot write %s\n", save.path.string().c_str());
     if (const auto lists = script->listsByFrame.find(frame); lists != script->listsByFrame.end())
       for (const auto& [kind, subKind] : lists->second) xv::BuildServerList(kind, subKind, {});
+    if (const auto items = script->itemsByFrame.find(frame); items != script->itemsByFrame.end())
+      for (const xv::app::ItemStep& step : items->second) xv::app::RunItemStep(step);
     auto& steps = script->byFrame;
     while (!steps.empty() && steps.begin()->first <= frame + 1) {
       for (const auto& event : steps.begin()->second) platform.nullInput()->Push(event);
