@@ -15,6 +15,7 @@
 #include "app/run_script.h"
 #include "app/scene_report.h"
 #include "client/qe_game.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "platform/backend.h"
 #include "platform/message_box.h"
@@ -69,7 +70,8 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
       xv::app::KeepNoticeLines();
     };
   }
-  if (script->byFrame.empty() && script->listsByFrame.empty() && saves.empty() && sceneSaves.empty())
+  if (script->byFrame.empty() && script->listsByFrame.empty() && script->optionsByFrame.empty() && saves.empty() &&
+      sceneSaves.empty())
     return std::nullopt;
   // Saved frames show the control bar's clock: it reads the frame count from a fixed noon, so
   // the same run draws the same pictures.
@@ -90,6 +92,9 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
         std::fprintf(stderr, "xiaverse: cannot write %s\n", save.path.string().c_str());
     if (const auto lists = script->listsByFrame.find(frame); lists != script->listsByFrame.end())
       for (const auto& [kind, subKind] : lists->second) xv::BuildServerList(kind, subKind, {});
+    if (const auto options = script->optionsByFrame.find(frame); options != script->optionsByFrame.end())
+      if (xv::Tqe_GameSet* settings = xv::GameSet())
+        for (const auto& [option, value] : options->second) settings->Options[option] = value;
     auto& steps = script->byFrame;
     while (!steps.empty() && steps.begin()->first <= frame + 1) {
       for (const auto& event : steps.begin()->second) platform.nullInput()->Push(event);

@@ -24,9 +24,12 @@ namespace xv::app {
 //   FRAME move X Y        the mouse moved to X Y
 //   FRAME list K S        the shared service list of kind K, sub-kind S opened without data,
 //                         as the menus and item uses that open it do (at the end of FRAME)
+//   FRAME option N V      settings option byte N (0..255) set to V (0..255) at the end of
+//                         FRAME, as the settings window sets it
 struct InputScript {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
   std::map<std::uint64_t, std::vector<std::pair<std::uint8_t, std::uint8_t>>> listsByFrame;
+  std::map<std::uint64_t, std::vector<std::pair<std::uint8_t, std::uint8_t>>> optionsByFrame;
 };
 
 // Reads a script; an error text names the line that makes no sense.
