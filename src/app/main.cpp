@@ -26,7 +26,6 @@
 #include "platform/platform.h"
 #include "screens/qe_control_form.h"
 #include "platform/sdl_message_box.h"
-#include "windows/server_list.h"
 #include "world/world_services.h"
 
 namespace {
@@ -78,8 +77,7 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
       xv::app::KeepNoticeLines();
     };
   }
-  if (script->byFrame.empty() && script->listsByFrame.empty() && script->fightsByFrame.empty() &&
-      script->itemsByFrame.empty() && saves.empty() &&
+  if (script->byFrame.empty() && script->stepsByFrame.empty() && saves.empty() &&
       sceneSaves.empty())
     return std::nullopt;
   // Saved frames show the control bar's clock: it reads the frame count from a fixed noon, so
@@ -110,12 +108,8 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     for (const xv::app::FrameSave& save : sceneSaves)
       if (due(save) && !(std::ofstream(save.path, std::ios::trunc) << xv::app::SceneReportText()))
         std::fprintf(stderr, "xiaverse: cannot write %s\n", save.path.string().c_str());
-    if (const auto lists = script->listsByFrame.find(frame); lists != script->listsByFrame.end())
-      for (const auto& [kind, subKind] : lists->second) xv::BuildServerList(kind, subKind, {});
-    if (const auto fights = script->fightsByFrame.find(frame); fights != script->fightsByFrame.end())
-      for (std::uint32_t npc : fights->second) xv::app::RequestNpcBattle(npc);
-    if (const auto items = script->itemsByFrame.find(frame); items != script->itemsByFrame.end())
-      for (const xv::app::ItemStep& step : items->second) xv::app::RunItemStep(step);
+    if (const auto steps = script->stepsByFrame.find(frame); steps != script->stepsByFrame.end())
+      for (const auto& step : steps->second) step();
     auto& steps = script->byFrame;
     while (!steps.empty() && steps.begin()->first <= frame + 1) {
       for (const auto& event : steps.begin()->second) platform.nullInput()->Push(event);

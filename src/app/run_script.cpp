@@ -6,7 +6,10 @@
 #include <map>
 #include <sstream>
 
+#include "app/scene_report.h"
+#include "client/qe_gameset.h"
 #include "platform/system_locale.h"
+#include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::app {
@@ -73,14 +76,15 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       if (!(in >> kindWord >> subWord) || !ParseNumber(kindWord, kind) || !ParseNumber(subWord, subKind) ||
           kind > 0xFF || subKind > 0xFF)
         return where + ": expected a list kind and sub-kind 0..255";
-      script.listsByFrame[frame].emplace_back(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(subKind));
+      script.stepsByFrame[frame].push_back(
+          [kind, subKind] { BuildServerList(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(subKind), {}); });
       continue;
     }
     if (what == "fight") {
       std::string idWord;
       std::uint64_t id = 0;
       if (!(in >> idWord) || !ParseNumber(idWord, id) || id > 0xFFFFFFFFull) return where + ": expected an NPC id";
-      script.fightsByFrame[frame].push_back(static_cast<std::uint32_t>(id));
+      script.stepsByFrame[frame].push_back([id] { RequestNpcBattle(static_cast<std::uint32_t>(id)); });
       continue;
     }
     if (what == "item") {
@@ -96,7 +100,18 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
           return where + ": expected " + std::to_string(op->second) + " numbers 0..514 after item " + step.op;
         step.args.push_back(static_cast<int>(value));
       }
-      script.itemsByFrame[frame].push_back(std::move(step));
+      script.stepsByFrame[frame].push_back([step = std::move(step)] { RunItemStep(step); });
+      continue;
+    }
+    if (what == "option") {
+      std::string numberWord, valueWord;
+      std::uint64_t option = 0, value = 0;
+      if (!(in >> numberWord >> valueWord) || !ParseNumber(numberWord, option) || !ParseNumber(valueWord, value) ||
+          option > 0xFF || value > 0xFF)
+        return where + ": expected an option number and value 0..255";
+      script.stepsByFrame[frame].push_back([option, value] {
+        if (Tqe_GameSet* settings = GameSet()) settings->Options[option] = static_cast<std::uint8_t>(value);
+      });
       continue;
     }
     std::vector<InputEvent>& events = script.byFrame[frame];
@@ -123,7 +138,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     } else if (what == "move" && ParsePoint(in, x, y)) {
       events.push_back(InputEvent::Mouse(InputKind::MouseMove, MouseButton::mbLeft, 0, x, y));
     } else {
-      return where + ": expected key VK, text CHARS, click X Y, move X Y inside the screen, list K S, fight ID or item OP";
+      return where + ": expected key VK, text CHARS, click X Y, move X Y inside the screen, list K S, fight ID, item OP or option N V";
     }
   }
   return std::nullopt;
