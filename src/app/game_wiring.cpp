@@ -27,6 +27,7 @@
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "windows/storage_lists.h"
+#include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
 
 namespace xv::app {
@@ -104,6 +105,7 @@ void RegisterGameHandlers() {
   RegisterTextInputDialog();
   ConnectFamilyPorts();
   RegisterFamilyHandlers();
+  RegisterSceneEventHandlers();
 }
 
 }  // namespace xv::app

@@ -6,6 +6,7 @@
 
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
+#include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
@@ -162,6 +163,11 @@ ServerScene NoticesScene() {
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   return {PlayersScene(ownId), PictureScene(), BackScene(), GroupScene(ownId), BountyScene(), GameMastersScene(),
           MentorsScene(), NoticesScene()};
+}
+
+std::vector<EventReply> EventReplies() {
+  return {{static_cast<std::uint16_t>(sample::kSamplePortalEvent), {static_cast<std::uint16_t>(sample::kSamplePortalEffect)}},
+          {static_cast<std::uint16_t>(sample::kSampleNpcEvent), {static_cast<std::uint16_t>(sample::kSampleQuestionEffect)}}};
 }
 
 }  // namespace xv::test_server

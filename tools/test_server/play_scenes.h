@@ -69,4 +69,12 @@ inline constexpr std::uint16_t kNumberedNotice = 24;
 inline constexpr const char* kMailedTo = "路人甲";
 }  // namespace notices_scene
 
+// The play mode's answers to the sample map's fired events (message 125): the portal's event is
+// granted its portal effect, the NPC's its question.
+struct EventReply {
+  std::uint16_t event = 0;
+  std::vector<std::uint16_t> granted;
+};
+std::vector<EventReply> EventReplies();
+
 }  // namespace xv::test_server
