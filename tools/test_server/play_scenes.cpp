@@ -8,6 +8,7 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/item_records.h"
+#include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
@@ -282,5 +283,10 @@ std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::st
 }
 
 }  // namespace items_scene
+
+std::vector<EventReply> EventReplies() {
+  return {{static_cast<std::uint16_t>(sample::kSamplePortalEvent), {static_cast<std::uint16_t>(sample::kSamplePortalEffect)}},
+          {static_cast<std::uint16_t>(sample::kSampleNpcEvent), {static_cast<std::uint16_t>(sample::kSampleQuestionEffect)}}};
+}
 
 }  // namespace xv::test_server

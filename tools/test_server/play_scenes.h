@@ -130,5 +130,12 @@ struct ItemAnswer {
 // counts the equipment changes of the session.
 std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered);
 }  // namespace items_scene
+// The play mode's answers to the sample map's fired events (message 125): the portal's event is
+// granted its portal effect, the NPC's its question.
+struct EventReply {
+  std::uint16_t event = 0;
+  std::vector<std::uint16_t> granted;
+};
+std::vector<EventReply> EventReplies();
 
 }  // namespace xv::test_server
