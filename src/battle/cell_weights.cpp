@@ -118,7 +118,7 @@ void TGU_Fight::UpdateCellMarks() {
   for (int i = 0; i < Side1Count && i < kSideSlots; ++i) {
     Human& h = Side1[static_cast<std::size_t>(i)];
     if (h.InUse == 0 || h.Fallen != 0 || (i == 0 && h.AtRest == 0)) continue;
-    const GridCell& cell = Cell(h.CellY, h.CellX);
+    const FightCell& cell = Cell(h.CellY, h.CellX);
     if (big && i != 0 && TargetAvailable == 0 && cell.TargetMark != 0 && ValidTarget(h)) TargetAvailable = 1;
     h.OnCursor = h.CellX == CursorCellX && h.CellY == CursorCellY ? 1 : 0;
     h.InArea = cell.AreaMark != 0 && ValidTarget(h) ? 1 : 0;
@@ -150,7 +150,7 @@ void TGU_Fight::UpdateCellMarks() {
 int TGU_Fight::CellDistance(int y1, int x1, int x2, int y2) { return std::abs(x1 - x2) + std::abs(y1 - y2); }
 
 bool TGU_Fight::UpdateCellVisible(int y, int x) {
-  GridCell& cell = Cell(y, x);
+  FightCell& cell = Cell(y, x);
   const bool shown = cell.ScreenX >= -96 && cell.ScreenX <= 899 && cell.ScreenY >= -32 && cell.ScreenY <= 699;
   cell.Visible = shown ? 1 : 0;
   return shown;

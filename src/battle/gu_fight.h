@@ -273,7 +273,7 @@ struct TerrainCell {
 inline constexpr std::uint8_t kImpassableStep = 99;
 inline constexpr std::uint16_t kOutOfReach = 99;
 
-struct GridCell {
+struct FightCell {
   std::uint8_t WalkMark = 0;
   std::uint8_t TargetMark = 0;
   std::uint8_t AreaMark = 0;
@@ -448,10 +448,10 @@ class TGU_Fight {
   TerrainCell& Ground(int y, int x) {
     return Terrain[BattleIndex(y, 0, kTerrainSize - 1, "terrain row")][BattleIndex(x, 0, kTerrainSize - 1, "terrain column")];
   }
-  GridCell& Cell(int y, int x) {
+  FightCell& Cell(int y, int x) {
     return Cells[BattleIndex(y, kCellLowest, kCellHighest, "cell row")][BattleIndex(x, kCellLowest, kCellHighest, "cell column")];
   }
-  const GridCell& Cell(int y, int x) const { return const_cast<TGU_Fight*>(this)->Cell(y, x); }
+  const FightCell& Cell(int y, int x) const { return const_cast<TGU_Fight*>(this)->Cell(y, x); }
 
   // --- what the fighters own, by side and slot ---
   TGTime* FighterTimer(int side, int slot);
@@ -513,7 +513,7 @@ class TGU_Fight {
   std::array<std::array<std::uint8_t, kTacticsRecordSize>, kSideSlots> Tactics{};
   std::array<LimitRecord, 2> BattleLimits{};
   std::array<std::array<TerrainCell, kTerrainSize>, kTerrainSize> Terrain{};
-  std::array<std::array<GridCell, kCellHighest - kCellLowest + 1>, kCellHighest - kCellLowest + 1> Cells{};
+  std::array<std::array<FightCell, kCellHighest - kCellLowest + 1>, kCellHighest - kCellLowest + 1> Cells{};
   KeyedList List1, List2, List3;
   std::array<CorpseRecord, kCorpseSlots> Corpses{};
   std::uint8_t CorpsePos = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/qe_comm.h"
+#include "core/errors.h"
 #include "core/event_text_key.h"
 #include "core/gbk_text.h"
 #include "support/core/lzss_writer.h"
