@@ -238,7 +238,19 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
 std::vector<ServerScene> AnswerScenes() {
   // A battle against NPC 700123 on battle number 1000, as the NPC battles ask for it.
   const Bytes request = BodyWriter().U32(0).U8(1).U8(1).U8(0).U8(9).U8(1).U8(3).U32(1000).U32(700123).U16(0).U16(0).U32(1).Body();
-  return {{"battle", BattleAnswer(request)}};
+  // A use, an equipment change (refused, the first), a take-off and a drop of the items scene.
+  ServerScene items{"items-answers", {}};
+  int equips = 0;
+  const Bytes itemRequests[][2] = {
+      {"\x0b", BodyWriter().U16(items_scene::kMedicine).U16(1).U8(1).U8(1).U32(1).U32(0).Body()},
+      {"\x15", BodyWriter().U8(6).U16(items_scene::kSword).U16(50).U8(100).Body()},
+      {"\x15", BodyWriter().U8(6).U16(items_scene::kSword).U16(50).U8(100).Body()},
+      {"\x16", BodyWriter().U8(6).Body()},
+      {"\x0d", BodyWriter().U16(items_scene::kLamp).U16(5).U8(9).U16(1190).U16(905).Body()}};
+  for (const auto& [code, body] : itemRequests)
+    if (auto answer = items_scene::Answer(1, static_cast<std::uint8_t>(code[0]), body, equips))
+      items.steps.push_back({0, answer->code, answer->body, answer->note});
+  return {{"battle", BattleAnswer(request)}, items};
 }
 
 namespace items_scene {
