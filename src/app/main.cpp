@@ -69,7 +69,8 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
       xv::app::KeepNoticeLines();
     };
   }
-  if (script->byFrame.empty() && script->listsByFrame.empty() && script->fightsByFrame.empty() && saves.empty() &&
+  if (script->byFrame.empty() && script->listsByFrame.empty() && script->fightsByFrame.empty() &&
+      script->itemsByFrame.empty() && saves.empty() &&
       sceneSaves.empty())
     return std::nullopt;
   // Saved frames show the control bar's clock: it reads the frame count from a fixed noon, so
@@ -93,6 +94,8 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
       for (const auto& [kind, subKind] : lists->second) xv::BuildServerList(kind, subKind, {});
     if (const auto fights = script->fightsByFrame.find(frame); fights != script->fightsByFrame.end())
       for (std::uint32_t npc : fights->second) xv::app::RequestNpcBattle(npc);
+    if (const auto items = script->itemsByFrame.find(frame); items != script->itemsByFrame.end())
+      for (const xv::app::ItemStep& step : items->second) xv::app::RunItemStep(step);
     auto& steps = script->byFrame;
     while (!steps.empty() && steps.begin()->first <= frame + 1) {
       for (const auto& event : steps.begin()->second) platform.nullInput()->Push(event);

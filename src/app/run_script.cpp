@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/system_locale.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv::app {
 namespace {
@@ -81,6 +83,22 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.fightsByFrame[frame].push_back(static_cast<std::uint32_t>(id));
       continue;
     }
+    if (what == "item") {
+      // The operation and how many numbers it takes.
+      static const std::map<std::string, std::size_t> kItemOps = {{"use", 2}, {"equip", 3}, {"unequip", 1}, {"drop", 2}};
+      ItemStep step;
+      const auto op = (in >> step.op) ? kItemOps.find(step.op) : kItemOps.end();
+      if (op == kItemOps.end()) return where + ": expected item use, equip, unequip or drop";
+      for (std::size_t k = 0; k < op->second; ++k) {
+        std::string word;
+        std::uint64_t value = 0;
+        if (!(in >> word) || !ParseNumber(word, value) || value > 514)
+          return where + ": expected " + std::to_string(op->second) + " numbers 0..514 after item " + step.op;
+        step.args.push_back(static_cast<int>(value));
+      }
+      script.itemsByFrame[frame].push_back(std::move(step));
+      continue;
+    }
     std::vector<InputEvent>& events = script.byFrame[frame];
     if (what == "key") {
       std::string keyWord;
@@ -105,7 +123,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     } else if (what == "move" && ParsePoint(in, x, y)) {
       events.push_back(InputEvent::Mouse(InputKind::MouseMove, MouseButton::mbLeft, 0, x, y));
     } else {
-      return where + ": expected key VK, text CHARS, click X Y, move X Y inside the screen, list K S or fight ID";
+      return where + ": expected key VK, text CHARS, click X Y, move X Y inside the screen, list K S, fight ID or item OP";
     }
   }
   return std::nullopt;
@@ -145,6 +163,16 @@ bool WritePpm(const platform::BackSurface& surface, const std::filesystem::path&
     out.write(row.data(), static_cast<std::streamsize>(row.size()));
   }
   return static_cast<bool>(out.flush());
+}
+
+void RunItemStep(const ItemStep& step) {
+  Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  const std::vector<int>& a = step.args;
+  if (step.op == "use") role->UseItem(a[0], a[1], 0);
+  else if (step.op == "equip") role->Equip(a[0], a[1], a[2]);
+  else if (step.op == "unequip") role->Unequip(a[0]);
+  else if (step.op == "drop") role->DropItem(a[0], a[1]);
 }
 
 }  // namespace xv::app

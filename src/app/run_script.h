@@ -26,11 +26,22 @@ namespace xv::app {
 //                         as the menus and item uses that open it do (at the end of FRAME)
 //   FRAME fight ID        a battle with the NPC of id ID asked for on the own map, as the NPC
 //                         battles of map effects ask for it (at the end of FRAME)
+//   FRAME item OP ARGS    the own character's item request as the inventory window makes it
+//                         (at the end of FRAME): use MODE INDEX, equip SLOT LIST INDEX,
+//                         unequip SLOT, drop LIST INDEX
+struct ItemStep {
+  std::string op;
+  std::vector<int> args;
+};
 struct InputScript {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
   std::map<std::uint64_t, std::vector<std::pair<std::uint8_t, std::uint8_t>>> listsByFrame;
   std::map<std::uint64_t, std::vector<std::uint32_t>> fightsByFrame;
+  std::map<std::uint64_t, std::vector<ItemStep>> itemsByFrame;
 };
+
+// Runs one item step on the own character; nothing without one.
+void RunItemStep(const ItemStep& step);
 
 // Reads a script; an error text names the line that makes no sense.
 std::optional<std::string> ParseInputScript(const std::string& text, InputScript& script);

@@ -47,6 +47,33 @@ std::string MenLines(const Tqe_ManManager& men) {
   return out;
 }
 
+// The own items, worn equipment and the ground items, once there are any.
+std::string ItemLines(const Tqe_Role& role) {
+  std::string out;
+  for (int l = 1; l <= Tqe_Role::kItemLists; ++l) {
+    const RoleItemList& list = role.ItemList(l);
+    for (int i = 0; i < list.Length && i < RoleItemList::kRoom; ++i) {
+      const RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
+      if (e.ItemId == 0) continue;
+      out += "item list " + std::to_string(l) + " index " + std::to_string(i) + " id " + std::to_string(e.ItemId) +
+             " value " + std::to_string(e.Value) + " sub " + std::to_string(e.SubValue) + " state " +
+             std::to_string(e.State) + "\n";
+    }
+  }
+  for (int slot = 1; slot <= Tqe_Role::kEquipmentSlots; ++slot) {
+    const RoleEquipmentSlot& s = role.Equipment[static_cast<std::size_t>(slot - 1)];
+    if (s.ItemId != 0)
+      out += "equipment " + std::to_string(slot) + " id " + std::to_string(s.ItemId) + " state " +
+             std::to_string(s.State) + "\n";
+  }
+  if (const Tqe_GdItemManager* ground = GroundItems())
+    for (int i = 0; i < ground->Top(); ++i)
+      if (const Tqe_GroundItem* g = ground->At(i))
+        out += "ground id " + std::to_string(g->ItemId) + " at " + std::to_string(g->X) + " " + std::to_string(g->Y) +
+               " state " + std::to_string(g->State) + "\n";
+  return out;
+}
+
 std::vector<std::string>& KeptNotices() {
   static std::vector<std::string> notices;
   return notices;
@@ -84,6 +111,7 @@ std::string SceneReportText() {
              " group " + std::to_string(groups ? groups->OwnGroup : 0) + "\n";
     }
     out += MenLines(*men);
+    if (const Tqe_Role* role = Role()) out += ItemLines(*role);
   }
   if (const Tqe_ControlForm* bar = ControlForm()) {
     out += "bar place " + Hex(bar->PlaceName) + "\n";

@@ -326,6 +326,54 @@ TEST(EndToEnd, ServerNoticesReachTheNoticeLine) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The items scene: the world entry fills the item lists; a medicine use, a refused equip (its
+// requirements), an equip the server refuses (slot 255) and the same equip accepted, a take-off
+// and a drop each send their request, and the server's answers (11, 23, 24, 13) settle the lists,
+// the slots and the ground table; the area's ground items come and one is taken by another.
+TEST(EndToEnd, ItemRequestsAndTheirAnswersSettleListsSlotsAndGround) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "items"}), "");
+  // Equipment changes wait 500 ms of the frame clock between them: the steps lie well apart.
+  constexpr int kUse = 700, kShoes = 800, kSword = 1100, kSwordAgain = 1400, kTakeOff = 1700, kDrop = 1800;
+  constexpr int kRun = 2000;
+  std::ostringstream s;
+  s << LoginSteps() << kUse << " item use 1 3\n"
+    << kShoes << " item equip 9 1 2\n"
+    << kSword << " item equip 6 1 0\n"
+    << kSwordAgain << " item equip 6 1 0\n"
+    << kTakeOff << " item unequip 6\n"
+    << kDrop << " item drop 3 0\n";
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + scene.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"message 11 142701000101", "items: used 10004", "message 21 061127320064",
+                           "items: equipment change of slot 6 refused", "message 21 061127320064",
+                           "items: equipment change of slot 6 confirmed", "message 22 06", "items: take-off of slot 6",
+                           "message 13 224E0500", "items: dropped 20002"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_EQ(report.find("message 21 09"), std::string::npos) << report;  // the shoes were refused at home
+  const std::string table = ReadAll(scene);
+  // The medicine used once, the sword back in the list after its take-off, the lamp on the
+  // ground where it was dropped, the other ground item taken.
+  EXPECT_EQ(table.find("item list 1 index 3 id 10004"), std::string::npos) << table;
+  EXPECT_NE(table.find("item list 1 index 4 id 10004"), std::string::npos) << table;
+  EXPECT_NE(table.find("item list 1 index 0 id 10001 value 50 sub 100 state 0\n"), std::string::npos) << table;
+  EXPECT_EQ(table.find("equipment "), std::string::npos) << table;
+  EXPECT_EQ(table.find("item list 3 "), std::string::npos) << table;
+  EXPECT_NE(table.find("ground id 20002 at 1100 900 state 0\n"), std::string::npos) << table;
+  EXPECT_EQ(table.find("ground id 10004"), std::string::npos) << table;
+  const std::size_t dropped = table.find("ground id 20002", table.find("ground id 20002 at 1100 900") + 1);
+  EXPECT_NE(dropped, std::string::npos) << table;
+  EXPECT_NE(table.find("note " + HexOf("条件不足，无法装备"_gbk) + "\n"), std::string::npos) << table;
+  for (const char* code : {"message 11", "message 13", "message 23", "message 24", "message 53", "message 61"})
+    EXPECT_EQ(session.ClientErrors().find(code), std::string::npos) << session.ClientErrors();
+}
+
 // The server's group scene: a party leader comes onto the map, the attribute message sets the
 // own money and party, the party's announcement puts the own character into the leader's walking
 // group, and the own character's state messages follow; the scene report holds the result.
@@ -624,6 +672,9 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"5 jump\n", "", "line 1"},
       {"5 list 255\n", "", "list kind and sub-kind"},
       {"5 list 256 121\n", "", "list kind and sub-kind"},
+      {"5 item wear 1\n", "", "item use, equip, unequip or drop"},
+      {"5 item equip 6 1\n", "", "3 numbers 0..514 after item equip"},
+      {"5 item drop 3 515\n", "", "2 numbers 0..514 after item drop"},
       {"x key 13\n", "", "FRAME WHAT"},
       {"", "0:out.ppm", "XV_SAVE_FRAME"},
       {"", "12", "XV_SAVE_FRAME"},

@@ -87,7 +87,26 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
       item.appearance.Assign(kSampleClothCode);
       item.appearanceSecond.Assign(kSampleClothCode);
     }
-  const auto items4 = Items(20001, kItems4);
+  // The items the item rules and the items scene use: a sword (slot 6), the cloth (slot 3),
+  // shoes (slot 9) asking basic skill 1 at level 99, a medicine that restores 精; the lamp of
+  // the second file lies in the third list.
+  for (ItemData& item : items3) {
+    if (item.id == 0) continue;
+    item.kind = 5;
+    if (item.id == 10001) item.equipSlot = 6;
+    if (item.id == 10002) item.equipSlot = 3;
+    if (item.id == 10003) {
+      item.equipSlot = 9;
+      item.secondRequirement = 11;
+      item.secondRequirementMin = 99;
+    }
+    if (item.id == 10004) {
+      item.kind = 1;
+      item.effects[0] = {22, 30};
+    }
+  }
+  auto items4 = Items(20001, kItems4);
+  for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   WriteDataFile(root / "dat" / "Item3.dat", test::ItemFileBytes(items3));
   WriteDataFile(root / "dat" / "Item4.dat", test::ItemFileBytes(items4));
   counts.items = static_cast<int>(items3.size() - 1 + items4.size());

@@ -111,10 +111,17 @@ Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8
 
 Bytes WelcomeLineBody() { return static_cast<char>(kSystemLineKind) + Bytes(kWelcome); }
 
-Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock) {
+Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withItems) {
   Bytes body;
   PutU32(body, gameClock);
-  PutU16(body, 0);                     // no items
+  const std::vector<items_scene::WorldItem> items =
+      withItems ? items_scene::WorldEntryItems() : std::vector<items_scene::WorldItem>{};
+  PutU16(body, static_cast<std::uint16_t>(items.size()));
+  for (const items_scene::WorldItem& item : items) {
+    PutU16(body, item.id);
+    PutU16(body, item.value);
+    body += static_cast<char>(item.sub);
+  }
   body.append(kEquipmentBytes, '\0');  // nothing equipped
   const std::size_t figureAt = body.size();
   PutU32(body, c.id);
@@ -336,6 +343,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     default:
       break;
   }
+  if (std::find(options_.scenes.begin(), options_.scenes.end(), items_scene::kName) != options_.scenes.end() &&
+      !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = items_scene::Answer(accounts_[s.account].character->id, m.code, m.body, s.equipsAnswered)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      return {Record(answer->code, answer->body)};
+    }
+  }
   report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body.substr(0, 64)) +
          (m.body.size() > 64 ? "..." : ""));
   return {};
@@ -422,7 +436,9 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
            std::to_string(c.id) + " on map " + std::to_string(c.map) + ", name bytes " + ToHex(c.name));
   }
   report(who + "enter world step " + std::to_string(step) + " as " + Printable(a.character->name));
-  return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock)), Record(kSceneReady, ""),
+  const bool withItems = std::find(options_.scenes.begin(), options_.scenes.end(), items_scene::kName) !=
+                         options_.scenes.end();
+  return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock, withItems)), Record(kSceneReady, ""),
           Record(kSystemText, WelcomeLineBody())};
 }
 

@@ -115,6 +115,7 @@ class PlayServer {
     std::array<std::uint8_t, 7> attributes{};
     int rerolls = 0;
     bool scenesStarted = false;
+    int equipsAnswered = 0;  // the items scene refuses the first
   };
 
   std::vector<Bytes> Login(Session& s, std::string_view body, const Report& report,
@@ -144,9 +145,9 @@ class PlayServer {
 };
 
 // The bodies the play mode writes, for its tests.
-// Message 30: the game clock, no items, empty equipment, the 50-byte figure block, the
+// Message 30: the game clock, the items scene's items (none without it), empty equipment, the 50-byte figure block, the
 // attribute block with its extension and the world-entry tail.
-Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock = kNoonGameClock);
+Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock = kNoonGameClock, bool withItems = false);
 // Message 20: the welcome line that follows every world entry.
 Bytes WelcomeLineBody();
 // Message 1, success: the entry marker and the character part that follows it (name,

@@ -7,6 +7,7 @@
 #include "fixture_writers/battle_records.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
+#include "fixture_writers/item_records.h"
 #include "make_sample_data/sample_maps.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
@@ -158,6 +159,20 @@ ServerScene NoticesScene() {
   return scene;
 }
 
+// The area's ground items (61) near the start point, and another's pick-up of one (53); the
+// item requests are answered as they come (items_scene::Answer).
+ServerScene ItemsScene() {
+  using namespace items_scene;
+  ServerScene scene{std::string(kName), {}};
+  scene.steps.push_back({100, 61,
+                         fixture::GroundRecord({kLamp, 7, 1}, kGroundX, kGroundY) +
+                             fixture::GroundRecord({kMedicine, 2, 1}, kGroundX + 30, kGroundY),
+                         "items: the area's ground items"});
+  scene.steps.push_back({200, 53, fixture::GroundRecord({kMedicine, 2, 1}, kGroundX + 30, kGroundY),
+                         "items: a ground item picked up by another"});
+  return scene;
+}
+
 }  // namespace
 
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody) {
@@ -182,13 +197,68 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody) {
 
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   return {PlayersScene(ownId), PictureScene(), BackScene(), GroupScene(ownId), BountyScene(), GameMastersScene(),
-          MentorsScene(), NoticesScene()};
+          MentorsScene(), NoticesScene(), ItemsScene()};
 }
 
 std::vector<ServerScene> AnswerScenes() {
   // A battle against NPC 700123 on battle number 1000, as the NPC battles ask for it.
   const Bytes request = BodyWriter().U32(0).U8(1).U8(1).U8(0).U8(9).U8(1).U8(3).U32(1000).U32(700123).U16(0).U16(0).U32(1).Body();
-  return {{"battle", BattleAnswer(request)}};
+  // A use, an equipment change (refused, the first), a take-off and a drop of the items scene.
+  ServerScene items{"items-answers", {}};
+  int equips = 0;
+  const Bytes itemRequests[][2] = {
+      {"\x0b", BodyWriter().U16(items_scene::kMedicine).U16(1).U8(1).U8(1).U32(1).U32(0).Body()},
+      {"\x15", BodyWriter().U8(6).U16(items_scene::kSword).U16(50).U8(100).Body()},
+      {"\x15", BodyWriter().U8(6).U16(items_scene::kSword).U16(50).U8(100).Body()},
+      {"\x16", BodyWriter().U8(6).Body()},
+      {"\x0d", BodyWriter().U16(items_scene::kLamp).U16(5).U8(9).U16(1190).U16(905).Body()}};
+  for (const auto& [code, body] : itemRequests)
+    if (auto answer = items_scene::Answer(1, static_cast<std::uint8_t>(code[0]), body, equips))
+      items.steps.push_back({0, answer->code, answer->body, answer->note});
+  return {{"battle", BattleAnswer(request)}, items};
 }
+
+namespace items_scene {
+
+std::vector<WorldItem> WorldEntryItems() {
+  return {{kSword, 50, 100}, {10002, 30, 80}, {kShoes, 20, 60}, {kMedicine, 1, 1}, {kMedicine, 1, 1}, {kLamp, 5, 9}};
+}
+
+std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered) {
+  constexpr std::uint8_t kUse = 0x0B, kDrop = 0x0D, kEquip = 0x15, kUnequip = 0x16;
+  constexpr std::uint8_t kUsed = 11, kDropped = 13, kEquipped = 23, kUnequipped = 24;
+  constexpr std::uint8_t kRefusedSlot = 255;
+  auto word = [&](std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(body[at]) | static_cast<std::uint8_t>(body[at + 1]) << 8);
+  };
+  auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(body[at]); };
+  const fixture::BodyWriter own = fixture::BodyWriter().U32(ownId);
+  switch (code) {
+    case kUse:
+      if (body.size() < 14) return std::nullopt;
+      return ItemAnswer{kUsed, fixture::BodyWriter().U16(word(0)).U16(word(2)).U8(byte(4)).U8(byte(5)).Body(),
+                        "items: used " + std::to_string(word(0))};
+    case kEquip: {
+      if (body.size() < 6) return std::nullopt;
+      const std::uint8_t slot = equipsAnswered++ == 0 ? kRefusedSlot : byte(0);
+      return ItemAnswer{kEquipped, fixture::BodyWriter(own).Body() + fixture::EquipRecord(slot, {word(1), word(3), byte(5)}),
+                        "items: equipment change of slot " + std::to_string(byte(0)) +
+                            (slot == kRefusedSlot ? " refused" : " confirmed")};
+    }
+    case kUnequip:
+      if (body.empty()) return std::nullopt;
+      return ItemAnswer{kUnequipped, fixture::BodyWriter(own).U8(byte(0)).Body(),
+                        "items: take-off of slot " + std::to_string(byte(0))};
+    case kDrop:
+      if (body.size() < 9) return std::nullopt;
+      return ItemAnswer{kDropped,
+                        fixture::DropRecord(static_cast<std::int32_t>(ownId), {word(0), word(2), byte(4)}, word(5), word(7)),
+                        "items: dropped " + std::to_string(word(0))};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace items_scene
 
 }  // namespace xv::test_server

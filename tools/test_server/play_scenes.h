@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,5 +86,33 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody);
 // The answers the play mode gives to requests of the client, each for a sample request (for the
 // seeds and the record tests).
 std::vector<ServerScene> AnswerScenes();
+// The items scene: the world entry carries the sample items and the server answers the own
+// item requests as the game server would: a use (0x0B) with 11, an equipment change (0x15) with
+// 23, refusing the first one (slot 255), a take-off (0x16) with 24 and a drop (0x0D) with 13.
+namespace items_scene {
+inline constexpr std::string_view kName = "items";
+inline constexpr std::uint16_t kSword = 10001;     // list 1, slot 6
+inline constexpr std::uint16_t kShoes = 10003;     // list 1, slot 9, needs more than the sample has
+inline constexpr std::uint16_t kMedicine = 10004;  // list 1, restores 精
+inline constexpr std::uint16_t kLamp = 20002;      // list 3
+// The area's ground items lie here (message 61 at 100 ms); the second is taken at 200 ms (53).
+inline constexpr std::uint16_t kGroundX = 1100, kGroundY = 900;
+struct WorldItem {
+  std::uint16_t id = 0;
+  std::uint16_t value = 0;
+  std::uint8_t sub = 0;
+};
+// In the order of the world-entry record: list 1 holds sword, cloth, shoes and two medicines at
+// 0..4, list 3 the lamp at 0.
+std::vector<WorldItem> WorldEntryItems();
+struct ItemAnswer {
+  std::uint8_t code = 0;
+  Bytes body;
+  std::string note;
+};
+// The answer to one client message, none for other codes or a body cut short; `equipsAnswered`
+// counts the equipment changes of the session.
+std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered);
+}  // namespace items_scene
 
 }  // namespace xv::test_server
