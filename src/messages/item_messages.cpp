@@ -10,6 +10,7 @@
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "messages/battle_entry_cleanup.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -97,7 +98,7 @@ void AddRemainsRecords(BodyCursor& in) {
 }
 
 // The work tool that ran out asks the home for another, by the own work kind.
-void AfterWorkItemUsed(std::uint16_t id, const Tqe_Role& role) {
+void AfterWorkItemUsed(Tqe_StageCtrl& ctrl, std::uint16_t id, const Tqe_Role& role) {
   const ItemMessagePorts& ports = ItemMessagePortSet();
   const int work = ports.ownWorkKind ? ports.ownWorkKind() : 0;
   if (work < 3 || work > 5 || !ports.advancedSkillWorking || !ports.advancedSkillWorking()) return;
@@ -106,7 +107,7 @@ void AfterWorkItemUsed(std::uint16_t id, const Tqe_Role& role) {
                                        [](const HotKeyRecord& r) { return r.ItemId == kWorkHotKeyItem; });
     if (onHotKeys) return;
     if (role.CompareItemCount(kWorkHotKeyItem, 2, 0)) SendHomeRequest(4);
-    else PutItemsOnHotKeys(kWorkHotKeyItem, kWorkHotKeyLimit);
+    else PutItemsOnHotKeys(ctrl, kWorkHotKeyItem, kWorkHotKeyLimit);
     return;
   }
   if (std::find(std::begin(kWorkTools), std::end(kWorkTools), id) == std::end(kWorkTools)) return;
@@ -125,22 +126,7 @@ ItemMessagePorts& ItemMessagePortSet() {
 
 void ResetItemMessagePorts() { ItemMessagePortSet() = {}; }
 
-void PutItemsOnHotKeys(std::uint16_t itemId, int limit) {
-  Tqe_Role* role = ItemRole();
-  const int list = Tqe_Role::ListOfItem(itemId);
-  if (role == nullptr || list < 1 || list > 4) return;
-  const RoleItemList& items = role->ItemList(list);
-  int placed = 0;
-  for (int i = 0; i < std::clamp(items.Length, 0, RoleItemList::kRoom) && placed < limit; ++i) {
-    const RoleItemEntry& e = items.Entries[static_cast<std::size_t>(i)];
-    if (e.ItemId != itemId || StateCodeOf(e.State) != 0) continue;
-    role->PutOnHotKeys(list, i);
-    if (StateCodeOf(e.State) != StateByte(ItemState::OnHotKeys)) return;  // no free hot key left
-    ++placed;
-  }
-}
-
-void HandleItemsRemoved(Tqe_StageCtrl&, std::string_view body) {
+void HandleItemsRemoved(Tqe_StageCtrl& ctrl, std::string_view body) {
   BodyCursor in(body);
   ItemKey item;
   item.id = in.Word();
@@ -156,7 +142,7 @@ void HandleItemsRemoved(Tqe_StageCtrl&, std::string_view body) {
     if (!role->RemoveItem(item, ItemState::UsePending)) role->RemoveItem(item, ItemState::Ready);
   if (known && kind == kTimedEffectKind)
     if (const auto& start = ItemMessagePortSet().startTimedEffect) start(item.id);
-  AfterWorkItemUsed(item.id, *role);
+  AfterWorkItemUsed(ctrl, item.id, *role);
 }
 
 void HandleItemsDropped(Tqe_StageCtrl& ctrl, std::string_view body) {

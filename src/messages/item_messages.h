@@ -44,7 +44,4 @@ void HandleRemainsRefused(Tqe_StageCtrl& ctrl, std::string_view body);        //
 void HandlePickUpFailed(Tqe_StageCtrl& ctrl, std::string_view body);          // 168
 void RegisterItemHandlers();
 
-// Up to `limit` free entries of the item placed on the hot keys, in list order.
-void PutItemsOnHotKeys(std::uint16_t itemId, int limit);
-
 }  // namespace xv
