@@ -16,6 +16,7 @@
 #include "app/scene_report.h"
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
+#include "messages/family_ports.h"
 #include "platform/backend.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -140,6 +141,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     xv::app::RegisterGameHandlers();
+    // A scripted run places the question windows that stand at a random place at their first
+    // place, so its script can answer them.
+    if (const char* path = std::getenv("XV_INPUT_SCRIPT"); path != nullptr && *path != '\0')
+      xv::Ports().random = [](int) { return 0; };
     xv::RegisterWorldServices();
     xv::app::RegisterWorldPartMakers();
     const int exitCode = xv::RunGame(platform, static_cast<int>(gameArgs.size()), gameArgs.data(),

@@ -69,6 +69,12 @@ TOds_Form::TOds_Form() {
   CancelButton->OnClick = CancelHandler;
   ScrollBar = &TOds_ScrollBar::Create(*this);
   SetVisible(false);
+  NotePop = std::make_unique<TValentNotePop>();
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(NotePop.get());
+}
+
+TOds_Form::~TOds_Form() {
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->RemoveWindow(NotePop.get());
 }
 
 void TOds_Form::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
@@ -344,7 +350,7 @@ void TOds_Form::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
     for (std::size_t t = 0; t < kTabNames.size(); ++t) {
       if (!TabRect(t).Contains(x, y)) continue;
       TabIndex = static_cast<std::uint8_t>(t + 1);
-      if (TabFilter) TabFilter(*this, TabIndex);
+      FillExchangeTab(TabIndex);
       break;
     }
   }

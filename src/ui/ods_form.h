@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "ui/ods_scroll_bar.h"
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
+#include "ui/valent_note_pop.h"
 
 namespace xv {
 
@@ -36,8 +38,12 @@ inline constexpr std::uint32_t kOdsTooltipDelayMs = 400;
 
 class TOds_Form : public Tqe_Form {
  public:
-  // Hidden, background "cwugon2", the close, OK and cancel buttons and the scroll bar.
+  // Hidden, background "cwugon2", the close, OK and cancel buttons and the scroll bar; the
+  // confession-letter pop-up made hidden and given to the window manager.
   TOds_Form();
+  ~TOds_Form() override;
+  TOds_Form(const TOds_Form&) = delete;
+  TOds_Form& operator=(const TOds_Form&) = delete;
 
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
@@ -73,6 +79,10 @@ class TOds_Form : public Tqe_Form {
   // The hover callback of item lists: arms the delayed tooltip of entry `index`. RangeError
   // outside 0..299.
   void ArmTooltip(std::int32_t index);
+  // The exchange list's tab 1..4 (a click on a tab, or the opener for the first): the rows of
+  // TabData's offers whose item category the tab lists, numbered from 1, with the item's name,
+  // id and full quality as the row's values.
+  void FillExchangeTab(std::uint8_t tab);
 
   std::uint8_t Mode = 0;
   std::uint8_t RowHeight = 0;
@@ -112,6 +122,7 @@ class TOds_Form : public Tqe_Form {
   // A plain button: the list closes itself from its click, so nothing hides it later.
   Tqe_Button* CloseButton = nullptr;
   TOds_ScrollBar* ScrollBar = nullptr;
+  std::unique_ptr<TValentNotePop> NotePop;
   std::int32_t Context = 0;
   std::int32_t Context2 = 0;
   std::int32_t PendingItem = 0;
@@ -125,8 +136,6 @@ class TOds_Form : public Tqe_Form {
   std::uint8_t Layout = 0;
   std::uint8_t TabIndex = 0;
   Bytes TabData;
-  // The tab filter of the exchange list: rebuilds the rows from TabData for tab 1..4.
-  std::function<void(TOds_Form& form, std::uint8_t tab)> TabFilter;
   bool TooltipPending = false;
   std::uint32_t TooltipTick = 0;
   std::int32_t TooltipIndex = -1;

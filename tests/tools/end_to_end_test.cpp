@@ -326,6 +326,57 @@ TEST(EndToEnd, ServerNoticesReachTheNoticeLine) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The server's party scene: a leader on the map forms a party and invites the own character; the
+// question stands at its first place in a scripted run and its OK button answers yes (45 with 1
+// and the leader's id). The server's replies put the own man into the leader's group and out
+// again, each with its notice, and dissolve the party.
+TEST(EndToEnd, ATeamInvitationIsAnsweredAndThePartyJoinedAndLeft) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "party"}), "");
+  // The yes/no window at (150, 100) with its OK button at (30, 89), 48 x 20.
+  constexpr int kOkFrame = 1000, kRun = 1100;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kOkFrame, 150 + 30 + 24, 100 + 89 + 10);
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + scene.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"party: the party formed", "party: the own character invited",
+                           "team answer 01354E0000 (1 to 20021)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const std::string table = ReadAll(scene);
+  const std::size_t joined = table.find("note " + HexOf("你已经加入队伍"_gbk) + "\n");
+  const std::size_t left = table.find("note " + HexOf("你已经离开队伍"_gbk) + "\n");
+  EXPECT_NE(joined, std::string::npos) << table;
+  EXPECT_NE(left, std::string::npos) << table;
+  EXPECT_LT(joined, left) << table;
+  EXPECT_NE(table.find(" group 0\n"), std::string::npos) << table;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The server's duel scene: a known player's challenge is asked in the yes/no window at its own
+// place, and its OK button sends the acceptance (49 with 1 and the challenger's id).
+TEST(EndToEnd, ADuelChallengeIsAskedAndAccepted) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "duel"}), "");
+  // The yes/no window at (300, 200) with its OK button at (30, 89), 48 x 20.
+  constexpr int kOkFrame = 1000, kRun = 1100;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kOkFrame, 300 + 30 + 24, 200 + 89 + 10);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t challenge = report.find("duel: the challenge");
+  ASSERT_NE(challenge, std::string::npos) << report;
+  EXPECT_NE(report.find("message 49 013F4E0000", challenge), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The server's group scene: a party leader comes onto the map, the attribute message sets the
 // own money and party, the party's announcement puts the own character into the leader's walking
 // group, and the own character's state messages follow; the scene report holds the result.

@@ -1,10 +1,15 @@
 // The shared service list: reset, layout of both modes, choices, locks and the delayed tooltip.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/item_table.h"
+#include "core/qe_util.h"
 #include "support/ui/shown_window_test.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
@@ -13,6 +18,8 @@
 
 namespace xv {
 namespace {
+
+using namespace xv::literals;
 
 class OdsFormTest : public test::ShownWindowTest {
  protected:
@@ -216,15 +223,81 @@ TEST_F(OdsFormTest, TooltipShowsAfterTheDelayAndClearsOffTheRows) {
   SetItemInfoHook(nullptr);
 }
 
-TEST_F(OdsFormTest, TabsChooseAndFilterAtFixedPlaces) {
-  Fill(2, 1);
+// The exchange offers (item id, batch, price, stock) of items of the categories 12, 5, 45, 34,
+// 40 and 20, an unknown item and a cut-off last offer.
+class OdsExchangeTabTest : public OdsFormTest {
+ protected:
+  OdsExchangeTabTest() {
+    const std::array<std::pair<std::uint8_t, std::string_view>, 6> items = {
+        {{12, "铁甲"_gbk}, {5, "长剑"_gbk}, {45, "精铁"_gbk}, {34, "木材"_gbk}, {40, "令牌"_gbk}, {20, "药丸"_gbk}}};
+    for (std::uint16_t i = 0; i < items.size(); ++i) {
+      ItemData& record = ItemTable[i + 1u];
+      record.id = static_cast<std::uint16_t>(101 + i);
+      record.kind = items[i].first;
+      record.fullValue = static_cast<std::uint8_t>(50 + i);
+      record.name.Assign(items[i].second);
+      ItemIndexMap[record.id] = static_cast<std::uint16_t>(i + 1);
+    }
+    ItemCount = items.size();
+    const auto offer = [this](std::uint16_t id, std::uint8_t batch, std::uint16_t price, std::uint16_t stock) {
+      form.TabData += PackWord(id) + Bytes(1, static_cast<char>(batch)) + PackWord(price) + PackWord(stock);
+    };
+    offer(101, 1, 30, 7);
+    offer(102, 2, 5, 100);
+    offer(103, 0, 1200, 3);
+    offer(104, 1, 8, 65535);
+    offer(105, 1, 1, 1);
+    offer(106, 3, 2, 2);
+    offer(999, 1, 1, 1);
+    form.TabData += "\x66\x00\x01";
+  }
+  ~OdsExchangeTabTest() override { ResetItemTables(); }
+};
+
+TEST_F(OdsExchangeTabTest, TabsFillTheirCategoriesAtFixedPlaces) {
+  Fill(2, 2);
   form.Layout = 2;
-  std::vector<int> filtered;
-  form.TabFilter = [&](TOds_Form&, std::uint8_t tab) { filtered.push_back(tab); };
-  form.MouseLeftDown({}, 418 + 60 * 2 + 3, 150);
-  EXPECT_EQ(form.TabIndex, 3);
-  EXPECT_EQ(filtered, std::vector<int>{3});
+  form.ScrollBar->TopRow = 1;
+  // An expected row: number and name in 20, price and "点" in 8, "/" batch "个", the stock in 13
+  // (12 for a batch above 1).
+  const auto row = [](int k, std::string_view name, int price, int batch, int stock) {
+    std::string left = std::to_string(k) + "." + std::string(name);
+    left += std::string(20 - left.size(), ' ');
+    std::string cost = std::to_string(price);
+    cost += "点"_gbk;
+    const std::string count = std::to_string(stock);
+    return left + std::string(8 - cost.size(), ' ') + cost + "/" + std::to_string(batch) + std::string("个"_gbk) +
+           std::string((batch <= 1 ? 13 : 12) - count.size(), ' ') + count;
+  };
+  struct Case {
+    int tab;
+    std::vector<std::string> rows;
+    std::vector<std::int32_t> ids, qualities;
+  };
+  std::vector<Case> cases;
+  cases.push_back({1, {row(1, "长剑"_gbk, 5, 2, 100)}, {102}, {51}});
+  cases.push_back({2, {row(1, "铁甲"_gbk, 30, 1, 7)}, {101}, {50}});
+  cases.push_back({3, {row(1, "药丸"_gbk, 2, 3, 2)}, {106}, {55}});
+  cases.push_back({4, {row(1, "精铁"_gbk, 1200, 0, 3), row(2, "木材"_gbk, 8, 1, 65535)}, {103, 104}, {52, 53}});
+  for (const Case& c : cases) {
+    form.MouseLeftDown({}, 418 + 60 * (c.tab - 1) + 3, 150);
+    EXPECT_EQ(form.TabIndex, c.tab);
+    std::vector<std::string> rows;
+    for (const OdsRow& row : form.Rows) rows.push_back(row.text);
+    EXPECT_EQ(rows, c.rows) << "tab " << c.tab;
+    EXPECT_EQ(form.Values1, c.ids) << "tab " << c.tab;
+    EXPECT_EQ(form.Values2, std::vector<std::int32_t>(c.ids.size(), 0));
+    EXPECT_EQ(form.Values3, c.qualities) << "tab " << c.tab;
+    EXPECT_EQ(form.ValueTexts.size(), c.ids.size());
+    EXPECT_EQ(form.ScrollBar->RowCount, static_cast<std::int32_t>(c.ids.size()));
+    EXPECT_EQ(form.ScrollBar->TopRow, 0);
+  }
+  EXPECT_EQ(form.ValueTexts, (std::vector<Bytes>{Bytes("精铁"_gbk), Bytes("木材"_gbk)}));
   Frame();
+  form.TabData.clear();
+  form.FillExchangeTab(1);
+  EXPECT_TRUE(form.Rows.empty());
+  EXPECT_EQ(form.ScrollBar->RowCount, 0);
 }
 
 }  // namespace

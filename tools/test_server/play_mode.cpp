@@ -283,6 +283,20 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     case kMapEntryDone:
       report(who + "map entry done");
       return {};
+    case party_scene::kTeamAnswer: {
+      const std::uint8_t answer = in.U8();
+      const std::uint16_t low = in.U16(), high = in.U16();
+      if (!in.ok() || s.account.empty() || !accounts_[s.account].character) break;
+      const std::uint32_t inviter = low | static_cast<std::uint32_t>(high) << 16;
+      report(who + "team answer " + ToHex(m.body) + " (" + std::to_string(answer) + " to " + std::to_string(inviter) +
+             ")");
+      std::vector<Bytes> replies;
+      if (answer == 1 && inviter == party_scene::kLeaderId &&
+          std::find(options_.scenes.begin(), options_.scenes.end(), "party") != options_.scenes.end())
+        for (const auto& [code, body] : party_scene::JoinedAndLeft(accounts_[s.account].character->id))
+          replies.push_back(Record(code, body));
+      return replies;
+    }
     case kGroupCommand: {
       const std::uint8_t value = in.U8();
       if (!in.ok()) break;

@@ -158,6 +158,30 @@ ServerScene NoticesScene() {
   return scene;
 }
 
+ServerScene PartyScene() {
+  using namespace party_scene;
+  ManFields leader;
+  leader.x = 1100;
+  leader.y = 900;
+  leader.name = Gbk("掌门");
+  ServerScene scene{"party", {}};
+  scene.steps.push_back({100, 64, KnownPlayers({{kLeaderId, "掌门"}}), "party: the leader is known"});
+  scene.steps.push_back({150, 2, ManEntry(kLeaderId, play::kStartMap, fixture::ManRecordFull(leader)),
+                         "party: the leader comes onto the map"});
+  scene.steps.push_back({200, 42, BodyWriter().U32(kLeaderId).U16(kPartyId).Raw(Gbk("同心")).Body(),
+                         "party: the party formed"});
+  scene.steps.push_back({250, 46, BodyWriter().U32(kLeaderId).Body(), "party: the own character invited"});
+  return scene;
+}
+
+ServerScene DuelScene() {
+  using namespace duel_scene;
+  ServerScene scene{"duel", {}};
+  scene.steps.push_back({100, 64, KnownPlayers({{kChallengerId, "拦路人"}}), "duel: the challenger is known"});
+  scene.steps.push_back({150, 50, BodyWriter().U8(0).U32(kChallengerId).Body(), "duel: the challenge"});
+  return scene;
+}
+
 }  // namespace
 
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody) {
@@ -178,17 +202,28 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody) {
           {kReturnMs, play::kOwnMapChange, MapChange(play::kStartMap, play::kStartX, play::kStartY, 4),
            "battle: the own character goes back to the tile map 1000"},
           {kReturnMs + map_change_scenes::kReadyAfterMs, play::kSceneReady, {}, "battle: scene ready"}};
+std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint32_t ownId) {
+  constexpr std::uint8_t kPartyAndLists = 47, kJoined = 1, kMemberLeft = 45, kPartyDissolved = 43;
+  return {{kPartyAndLists, BodyWriter().U8(kJoined).U32(ownId).U32(kLeaderId).Body()},
+          {kMemberLeft, BodyWriter().U32(ownId).Body()},
+          {kPartyDissolved, BodyWriter().U32(kLeaderId).Body()}};
 }
 
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
-  return {PlayersScene(ownId), PictureScene(), BackScene(), GroupScene(ownId), BountyScene(), GameMastersScene(),
-          MentorsScene(), NoticesScene()};
+  return {PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
+          MentorsScene(),      NoticesScene(), PartyScene(), DuelScene()};
 }
 
 std::vector<ServerScene> AnswerScenes() {
   // A battle against NPC 700123 on battle number 1000, as the NPC battles ask for it.
   const Bytes request = BodyWriter().U32(0).U8(1).U8(1).U8(0).U8(9).U8(1).U8(3).U32(1000).U32(700123).U16(0).U16(0).U32(1).Body();
-  return {{"battle", BattleAnswer(request)}};
+  // The party scene followed by the replies to a yes, for the play server's first character.
+  constexpr std::uint32_t kFirstCharacterId = 10001;
+  ServerScene party = PartyScene();
+  party.name = "party answer";
+  for (auto& [code, body] : party_scene::JoinedAndLeft(kFirstCharacterId))
+    party.steps.push_back({0, code, std::move(body), "party: a reply to the yes"});
+  return {{"battle", BattleAnswer(request)}, std::move(party)};
 }
 
 }  // namespace xv::test_server

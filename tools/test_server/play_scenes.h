@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/byte_string.h"
@@ -85,5 +86,20 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody);
 // The answers the play mode gives to requests of the client, each for a sample request (for the
 // seeds and the record tests).
 std::vector<ServerScene> AnswerScenes();
+// The party scene: a leader known and on the map (64, 2) forms a party (42) and invites the own
+// character (46). His answer (45) with yes is replied at once: he joined (47/1), left by himself
+// (45) and the party is dissolved (43).
+namespace party_scene {
+inline constexpr std::uint32_t kLeaderId = 20021;
+inline constexpr std::uint16_t kPartyId = 7;
+inline constexpr std::uint8_t kTeamAnswer = 45;
+// The replies to the own character's yes.
+std::vector<std::pair<std::uint8_t, Bytes>> JoinedAndLeft(std::uint32_t ownId);
+}  // namespace party_scene
+
+// The duel scene: a known player (64) challenges the own character (50/0).
+namespace duel_scene {
+inline constexpr std::uint32_t kChallengerId = 20031;
+}  // namespace duel_scene
 
 }  // namespace xv::test_server
