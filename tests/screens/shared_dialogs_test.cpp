@@ -29,13 +29,15 @@ class SharedDialogsTest : public ::testing::Test {
   std::vector<std::string> answers;
 };
 
+// The service list brings its confession-letter pop-up, which it registers as it is made.
 TEST_F(SharedDialogsTest, StartUpRegistersTheFiveDialogsInOrder) {
-  ASSERT_EQ(handler->WindowCount, 5);
+  ASSERT_EQ(handler->WindowCount, 6);
   EXPECT_EQ(handler->Windows.Items(0), MessageForm());
   EXPECT_EQ(handler->Windows.Items(1), TextInputForm());
   EXPECT_EQ(handler->Windows.Items(2), OKCancelForm());
-  EXPECT_EQ(handler->Windows.Items(3), OdsForm());
-  EXPECT_EQ(handler->Windows.Items(4), OdsOKCancelForm());
+  EXPECT_EQ(handler->Windows.Items(3), OdsForm()->NotePop.get());
+  EXPECT_EQ(handler->Windows.Items(4), OdsForm());
+  EXPECT_EQ(handler->Windows.Items(5), OdsOKCancelForm());
 }
 
 TEST_F(SharedDialogsTest, AYesNoQuestionIsShownModalAndAnsweredOnce) {

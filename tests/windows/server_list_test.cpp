@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@
 #include "world/characters/role/qe_role.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/golden_image.h"
+#include "support/ui/item_grid_fixture.h"
+#include "support/ui/menu_archive_writer.h"
+#include "support/ui/scripted_input.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
@@ -34,6 +39,19 @@
 
 namespace xv {
 namespace {
+
+// The list controls' pictures with the withdraw lists' frame, a plain panel so that the rows
+// show on it.
+std::vector<test::MrgEntrySpec> ServerListPictures() {
+  constexpr std::int32_t kFrameWidth = 411, kFrameHeight = 368;
+  constexpr std::uint16_t kPanelColour = 0x2104;
+  std::vector<test::MrgEntrySpec> pictures = test::ListControlPictures();
+  pictures.push_back({"get003", test::MenuPictureEntry(kFrameWidth, kFrameHeight,
+                                                       std::vector<std::uint16_t>(kFrameWidth * kFrameHeight, kPanelColour))});
+  return pictures;
+}
+
+std::filesystem::path ServerListGoldenFolder() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
 
 // Bodies as the test server writes them (names in UTF-8, sent as GBK).
 Bytes Name(std::string_view name) { return fixture::NameListBody({name}); }
@@ -70,7 +88,7 @@ class ServerListTest : public ::testing::Test {
     return rows;
   }
 
-  test::ToolkitScope scope;
+  test::ToolkitScope scope{ServerListPictures()};
   TOds_Form* form = nullptr;
   Tqe_Commute comm;
   Tqe_MsgSender sender{comm};
@@ -325,6 +343,17 @@ TEST_F(StorageListTest, MedicineContentListsByItemIdAndTakesOneAtATime) {
   Role()->MedicineBox[3] = {};
   form->OnRowChosen(1);
   EXPECT_TRUE(Sent().empty());
+}
+
+// The medicine list as drawn: its frame, orange title, the rows of both medicines and the scroll
+// bar moved into the frame.
+TEST_F(StorageListTest, GoldenMedicineList) {
+  Role()->MedicineBox[3] = {500, 3};
+  Role()->MedicineBox[9] = {120, 1};
+  BuildServerList(255, 103, {});
+  MenuHandler()->ProcessQueues();
+  test::ScriptedInput::Frame(*MenuHandler());
+  EXPECT_EQ(test::CompareWithGolden(scope.canvas(), ServerListGoldenFolder() / "medicine_list.ppm"), "");
 }
 
 TEST_F(StorageListTest, MedicineAmountsAreAskedCappedAndCancelled) {
