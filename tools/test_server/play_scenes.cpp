@@ -202,6 +202,8 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody) {
           {kReturnMs, play::kOwnMapChange, MapChange(play::kStartMap, play::kStartX, play::kStartY, 4),
            "battle: the own character goes back to the tile map 1000"},
           {kReturnMs + map_change_scenes::kReadyAfterMs, play::kSceneReady, {}, "battle: scene ready"}};
+}
+
 std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint32_t ownId) {
   constexpr std::uint8_t kPartyAndLists = 47, kJoined = 1, kMemberLeft = 45, kPartyDissolved = 43;
   return {{kPartyAndLists, BodyWriter().U8(kJoined).U32(ownId).U32(kLeaderId).Body()},
