@@ -250,7 +250,13 @@ std::vector<ServerScene> AnswerScenes() {
   for (const auto& [code, body] : itemRequests)
     if (auto answer = items_scene::Answer(1, static_cast<std::uint8_t>(code[0]), body, equips))
       items.steps.push_back({0, answer->code, answer->body, answer->note});
-  return {{"battle", BattleAnswer(request)}, items};
+  // The party scene followed by the replies to a yes, for the play server's first character.
+  constexpr std::uint32_t kFirstCharacterId = 10001;
+  ServerScene party = PartyScene();
+  party.name = "party answer";
+  for (auto& [code, body] : party_scene::JoinedAndLeft(kFirstCharacterId))
+    party.steps.push_back({0, code, std::move(body), "party: a reply to the yes"});
+  return {{"battle", BattleAnswer(request)}, items, std::move(party)};
 }
 
 namespace items_scene {
