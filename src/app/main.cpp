@@ -1,5 +1,6 @@
 // xiaverse: separates our own run options from the launcher's, starts the platform and runs the
 // game (unit start-up, the main window's creation, the frame loop, shutdown) on it.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/game_wiring.h"
@@ -17,6 +19,8 @@
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/frame_timer.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "screens/qe_control_form.h"
@@ -27,6 +31,8 @@
 namespace {
 
 constexpr const char* kTitle = "Xiaverse";
+// Where the null platform's virtual clock starts: any fixed value.
+constexpr std::uint64_t kNullRunClockStartMs = 1'000'000;
 // Before the platform exists (or when it failed) there is no window to own the box.
 void ShowFatal(const std::string& text) {
   bool sdl = false;
@@ -55,13 +61,15 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
   }
   if (const char* text = std::getenv("XV_SAVE_FRAME"); text != nullptr && *text != '\0') {
     const auto parsed = xv::app::ParseFrameSaves(text);
-    if (!parsed) return "XV_SAVE_FRAME is N:path (or several, comma-separated), N a frame number from 1";
+    if (!parsed) return "XV_SAVE_FRAME is N:path or scene+N:path (or several, comma-separated), N a frame number from 1, "
+             "or from 0 after the scene's entry";
     saves = *parsed;
   }
   std::vector<xv::app::FrameSave> sceneSaves;
   if (const char* text = std::getenv("XV_SAVE_SCENE"); text != nullptr && *text != '\0') {
     const auto parsed = xv::app::ParseFrameSaves(text);
-    if (!parsed) return "XV_SAVE_SCENE is N:path (or several, comma-separated), N a frame number from 1";
+    if (!parsed) return "XV_SAVE_SCENE is N:path or scene+N:path (or several, comma-separated), N a frame number from 1, "
+             "or from 0 after the scene's entry";
     sceneSaves = *parsed;
     // The screens connect the notice line when the toolkit starts; the report listens after them.
     hooks.createUiSystem = [createUiSystem = std::move(hooks.createUiSystem)] {
@@ -80,15 +88,26 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     xv::platform::LocalDateTime t{2026, 6, 1, 12, static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
     return t;
   };
+  // The frame in which the scene shown was entered, for the saves counted from it.
+  struct SceneEntry {
+    std::optional<std::pair<int, int>> scene;
+    std::uint64_t frame = 0;
+  };
+  auto entry = std::make_shared<SceneEntry>();
   // The picture is taken as presented, before the cursor goes onto the back surface.
-  hooks.frame.drawCursor = [&platform, script, saves, sceneSaves, drawCursor = std::move(hooks.frame.drawCursor)](
+  hooks.frame.drawCursor = [&platform, script, saves, sceneSaves, entry, drawCursor = std::move(hooks.frame.drawCursor)](
                                xv::platform::BackSurface& back) {
     const std::uint64_t frame = platform.timer().Ticks();
+    if (auto shown = xv::app::ShownScene(); shown != entry->scene) *entry = {shown, frame};
+    const auto due = [&](const xv::app::FrameSave& save) {
+      if (!save.afterSceneEntry) return frame == save.frame;
+      return entry->scene.has_value() && frame == entry->frame + save.frame;
+    };
     for (const xv::app::FrameSave& save : saves)
-      if (frame == save.frame && !xv::app::WritePpm(back, save.path))
+      if (due(save) && !xv::app::WritePpm(back, save.path))
         std::fprintf(stderr, "xiaverse: cannot write %s\n", save.path.string().c_str());
     for (const xv::app::FrameSave& save : sceneSaves)
-      if (frame == save.frame && !(std::ofstream(save.path, std::ios::trunc) << xv::app::SceneReportText()))
+      if (due(save) && !(std::ofstream(save.path, std::ios::trunc) << xv::app::SceneReportText()))
         std::fprintf(stderr, "xiaverse: cannot write %s\n", save.path.string().c_str());
     if (const auto lists = script->listsByFrame.find(frame); lists != script->listsByFrame.end())
       for (const auto& [kind, subKind] : lists->second) xv::BuildServerList(kind, subKind, {});
@@ -136,6 +155,20 @@ int main(int argc, char** argv) {
       return 2;
     }
     xv::platform::Platform platform;
+    // A run on the null platform is reproducible: every clock of the game reads the frame
+    // timer's virtual time, so what a frame shows depends on the frames before it, not on how
+    // busy the machine is (timers, animations, the game clock's units).
+    struct VirtualClock {
+      explicit VirtualClock(xv::platform::NullFrameTimer* timer) : on(timer != nullptr) {
+        if (on) xv::platform::SetMonotonicClockForTests([timer] { return kNullRunClockStartMs + timer->VirtualMs(); });
+      }
+      ~VirtualClock() {
+        if (on) xv::platform::SetMonotonicClockForTests(nullptr);
+      }
+      VirtualClock(const VirtualClock&) = delete;
+      VirtualClock& operator=(const VirtualClock&) = delete;
+      bool on;
+    } virtualClock(platform.nullTimer());
     xv::FormHooks hooks = xv::app::MakeGameHooks(platform);
     if (auto error = ScriptedRunHooks(platform, hooks)) {
       xv::app::FreeGameHooks();

@@ -138,7 +138,11 @@ std::optional<std::vector<FrameSave>> ParseFrameSaves(const std::string& text) {
     const auto colon = one.find(':');
     if (colon == std::string::npos || colon + 1 == one.size()) return std::nullopt;
     FrameSave save;
-    if (!ParseNumber(one.substr(0, colon), save.frame) || save.frame == 0) return std::nullopt;
+    std::string frame = one.substr(0, colon);
+    constexpr std::string_view kSceneAnchor = "scene+";
+    save.afterSceneEntry = frame.starts_with(kSceneAnchor);
+    if (save.afterSceneEntry) frame.erase(0, kSceneAnchor.size());
+    if (!ParseNumber(frame, save.frame) || (save.frame == 0 && !save.afterSceneEntry)) return std::nullopt;
     save.path = one.substr(colon + 1);
     saves.push_back(std::move(save));
     if (end == text.size()) return saves;

@@ -48,11 +48,16 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
 
 struct FrameSave {
   std::uint64_t frame = 0;
+  // Counted from the frame in which the scene shown was entered, rather than from the start:
+  // when the server's messages arrive depends on how busy the machine is, so a picture of the
+  // world is taken a fixed number of frames after its map was entered.
+  bool afterSceneEntry = false;
   std::filesystem::path path;
 };
 
-// "N:path", or several of them separated by commas ("N:path,M:path"); nothing when the text
-// is not of that form.
+// "N:path" (frame N from 1) or "scene+N:path" (N frames after the scene shown was entered,
+// from 0), or several of them separated by commas ("N:path,scene+M:path"); nothing when the
+// text is not of that form.
 std::optional<std::vector<FrameSave>> ParseFrameSaves(const std::string& text);
 
 // Writes the surface as a binary PPM, each RGB565 channel widened by repeating its top bits,

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace xv::app {
 
@@ -16,6 +17,9 @@ namespace xv::app {
 // KeepNoticeLines was called;
 // "no scene" outside the world stage.
 std::string SceneReportText();
+// The scene shown, as its map and scene kind, to tell when another one is entered; nothing
+// outside the world stage.
+std::optional<std::pair<int, int>> ShownScene();
 // From now on every notice line is also kept for the report.
 void KeepNoticeLines();
 

@@ -38,9 +38,12 @@ std::string ReadAll(const fs::path& path) {
 // Frames of 20 ms on the null platform's virtual clock.
 constexpr int kIntroKeyFrame = 100;
 constexpr int kLoginPictureFrame = 190;
-constexpr int kWorldPictureFrame = 590;
 constexpr int kOkClickFrame = 200;
 constexpr int kFrames = 600;
+// The world is pictured a fixed number of frames after its map was entered ("scene+N" saves):
+// the frame in which the server's answer to the login arrives depends on the machine's load,
+// and the water's phase on the frames drawn since.
+const std::string kWorldPictureFrame = "scene+176";
 // The OK button of the sample login window, in back-surface coordinates.
 constexpr int kOkX = 288, kOkY = 395;
 
@@ -163,8 +166,8 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   const fs::path scene = session.Work() / "scene.txt";
   EXPECT_EQ(session.RunClient("sample", LoginSteps(), kFrames,
                               std::to_string(kLoginPictureFrame) + ":" + login.string() + "," +
-                                  std::to_string(kWorldPictureFrame) + ":" + world.string(),
-                              std::to_string(kWorldPictureFrame) + ":" + scene.string()),
+                                  kWorldPictureFrame + ":" + world.string(),
+                              kWorldPictureFrame + ":" + scene.string()),
             0)
       << session.ClientErrors();
 
@@ -502,10 +505,8 @@ TEST(EndToEnd, AGroundClickBehindTheLakeWalksAroundItInLegs) {
 TEST(EndToEnd, TheBountyListFillsTheSharedServiceList) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "bounty"}), "");
-  constexpr int kListFrame = 1000;
   const fs::path list = session.Work() / "list.ppm";
-  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kListFrame + 10, std::to_string(kListFrame) + ":" + list.string()),
-            0)
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kFrames, "scene+183:" + list.string()), 0)
       << session.ClientErrors();
   EXPECT_NE(session.Report().find("bounty: the bounty list"), std::string::npos);
   EXPECT_EQ(ComparePicture(list, "service_list_bounty.ppm"), "");
@@ -576,7 +577,7 @@ TEST(EndToEnd, SampleTileMapAtMidnight) {
   constexpr int kMidnightClock = 96 * 100 + 4;  // day 100, double-hour 0, its middle unit
   ASSERT_EQ(session.Start({"--clock", std::to_string(kMidnightClock)}), "");
   const fs::path world = session.Work() / "world.ppm";
-  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kFrames, std::to_string(kWorldPictureFrame) + ":" + world.string()),
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kFrames, kWorldPictureFrame + ":" + world.string()),
             0)
       << session.ClientErrors();
   EXPECT_EQ(ComparePicture(world, "tile_map_midnight.ppm"), "");
@@ -680,6 +681,9 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"", "12", "XV_SAVE_FRAME"},
       {"", "12:", "XV_SAVE_FRAME"},
       {"", "12:a.ppm,", "XV_SAVE_FRAME"},
+      {"", "scene+:a.ppm", "XV_SAVE_FRAME"},
+      {"", "scene-3:a.ppm", "XV_SAVE_FRAME"},
+      {"", "world+3:a.ppm", "XV_SAVE_FRAME"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script + c.saveFrame);

@@ -1,13 +1,13 @@
 #include "world/scenemap/elm_handle.h"
 
 #include <array>
-#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/xv_log.h"
+#include "platform/clock.h"
 #include "resources/qe_mrg_file.h"
 #include "resources/qe_plain_pic.h"
 
@@ -69,8 +69,8 @@ constexpr std::uint8_t kHidden = 5;
 
 std::int64_t ElementTick() {
   if (const auto& source = TickSource()) return source();
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  // The platform's clock, which a run on the null platform makes its frames' virtual time.
+  return static_cast<std::int64_t>(platform::MonotonicMs());
 }
 
 void SetElementTickSource(std::function<std::int64_t()> source) { TickSource() = std::move(source); }
