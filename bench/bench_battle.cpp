@@ -1,5 +1,6 @@
 // The battle's big steps: entering and leaving a battle (the state made, prepared and freed)
-// beside a plain clearing of a block of the state's size.
+// beside a plain clearing of a block of the state's size; the camp weights of 500 fighters
+// added and removed on a full field.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -34,5 +35,25 @@ void BM_ClearBlockOfStateSize(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClearBlockOfStateSize)->Unit(benchmark::kMillisecond);
+
+void BM_CampWeightsOf500Fighters(benchmark::State& state) {
+  auto field = std::make_unique<xv::TGU_Fight>();
+  field->GridMax = 250;
+  for (int y = 0; y <= 250; ++y)
+    for (int x = 0; x <= 250; ++x) field->Ground(y, x).OnField = 1;
+  field->BattleKind = 11;
+  for (auto _ : state) {
+    for (int i = 0; i < 500; ++i) {
+      const int x = (i * 37) % 251, y = (i * 91) % 251;
+      field->AddCellWeights(1, y, static_cast<std::uint8_t>(i % 6), static_cast<std::uint8_t>(i % 4), x);
+    }
+    for (int i = 0; i < 500; ++i) {
+      const int x = (i * 37) % 251, y = (i * 91) % 251;
+      field->RemoveCellWeights(1, y, static_cast<std::uint8_t>(i % 6), static_cast<std::uint8_t>(i % 4), x);
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CampWeightsOf500Fighters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

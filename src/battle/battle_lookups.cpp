@@ -3,11 +3,13 @@
 // minimap report, and a few labels.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "core/gbk_text.h"
+#include "core/protocol_constants.h"
 #include "core/request_queue.h"
 #include "core/xv_log.h"
 
@@ -19,6 +21,10 @@ constexpr std::uint8_t kHorseLimitState = 14, kHorseFleeState = 13;
 constexpr int kFarthestFlee = 98;
 constexpr std::uint8_t kMinimapCode = 0xD1;
 constexpr std::uint8_t kMinimapSlotSub = 0x06, kMinimapArtSub = 0x07, kMinimapBandSub = 0x0E;
+constexpr std::uint8_t kAttackedState = 11;
+constexpr std::uint8_t kReportFacingCode = 231;
+constexpr std::size_t kAttackerIdAt = 5;  // body bytes 6..9
+constexpr std::int32_t kRandomTagBound = 128;
 
 void BattleNote(std::string_view text) {
   if (const auto& note = BattlePortSet().addNoteLine) note(text);
@@ -253,6 +259,78 @@ void TGU_Fight::ReportMinimapClick(int xOffset, int yOffset, std::int32_t artGro
   QueueRequest(art);
   const int value = 4 * band - BattleCtrl().Random(4);
   QueueRequest(std::string{static_cast<char>(kMinimapCode), static_cast<char>(kMinimapBandSub), static_cast<char>(value & 0xFF)});
+}
+
+void TGU_Fight::BuildRosterReport(std::uint8_t code) {
+  std::vector<const Human*> roster;
+  for (int i = 0; i < Side2Count && i < kSideSlots; ++i)
+    if (Side2[static_cast<std::size_t>(i)].InUse != 0) roster.push_back(&Side2[static_cast<std::size_t>(i)]);
+  BattlePorts& ports = BattlePortSet();
+  const auto ownId = static_cast<std::uint32_t>(ports.ownCharacterId ? ports.ownCharacterId() : 0);
+  // The first entry and one more chosen at random carry check values; the others random tags.
+  const int checked = roster.size() >= 2 ? 1 + BattleCtrl().Random(static_cast<std::int32_t>(roster.size()) - 1) : 0;
+  std::string body(1, static_cast<char>(roster.size()));
+  for (std::size_t k = 0; k < roster.size(); ++k) {
+    const Human& h = *roster[k];
+    AppendI32(body, h.Id);
+    body += static_cast<char>(h.Camp);
+    body += static_cast<char>(h.DestCellY);
+    body += static_cast<char>(h.DestCellX);
+    const bool check = k == 0 || static_cast<int>(k) == checked;
+    const std::uint8_t tag = check ? RosterCheckTag(h.DestCellY, h.DestCellX, ownId)
+                                   : static_cast<std::uint8_t>(BattleCtrl().Random(kRandomTagBound));
+    body += static_cast<char>(tag);
+    AppendU16(body, h.NameIndex);
+  }
+  std::uint32_t sum = 0;
+  for (char c : body) sum += static_cast<std::uint8_t>(c);
+  std::string message;
+  AppendI32(message, static_cast<std::int32_t>(sum));
+  message += body;
+  if (ports.sendCoded) ports.sendCoded(code, message);
+}
+
+std::uint8_t TGU_Fight::FacingBetween(int fromX, int fromY, int toX, int toY, std::uint8_t current) {
+  const double dx = std::abs(toX - fromX), dy = std::abs(toY - fromY);
+  const double r = dy / (dx + 0.001);
+  const bool diagonal = r > 0.25 && r < 2;
+  if (toX > fromX && toY < fromY && diagonal) return 7;
+  if (toX > fromX && toY > fromY && diagonal) return 5;
+  if (toX < fromX && toY < fromY && diagonal) return 1;
+  if (toX < fromX && toY > fromY && diagonal) return 3;
+  if (toX < fromX && r <= 0.25) return 2;
+  if (toX > fromX && r <= 0.25) return 6;
+  if (toY < fromY) return 0;
+  if (toY > fromY) return 4;
+  return current;
+}
+
+void TGU_Fight::ReportFacing(int mode, int value) {
+  const Human& h = mode == 0 ? Side1[0] : Fighter2(value);
+  std::string body;
+  AppendI32(body, h.Id);
+  body += static_cast<char>(h.Facing);
+  if (const auto& send = BattlePortSet().sendCoded) send(kReportFacingCode, body);
+}
+
+void TGU_Fight::FaceAttacker(int side, std::uint8_t state, int index, std::string_view body) {
+  if (state != kAttackedState) return;
+  if (body.size() < kAttackerIdAt + 4) throw RangeError("FaceAttacker: body of " + std::to_string(body.size()) + " bytes");
+  std::uint32_t raw = 0;
+  for (std::size_t i = 0; i < 4; ++i) raw |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(body[kAttackerIdAt + i])) << (8 * i);
+  const auto attacker = static_cast<std::int32_t>(raw);
+  const bool first = side == 0;
+  Human& fighter = first ? Fighter1(index) : Fighter2(index);
+  const auto& others = first ? Side1 : Side2;
+  const int count = first ? Side1Count : Side2Count;
+  for (int i = 0; i < count && i < kSideSlots; ++i) {
+    const Human& other = others[static_cast<std::size_t>(i)];
+    if (other.Id != attacker) continue;
+    fighter.Facing = FacingBetween(fighter.PixelX, fighter.PixelY, other.PixelX, other.PixelY, fighter.Facing);
+    break;
+  }
+  if (first && index == 0) ReportFacing(0, 0);
+  if (!first && DrivesNpcs != 0) ReportFacing(0, 1);
 }
 
 }  // namespace xv

@@ -122,6 +122,8 @@ struct BattlePorts {
   std::function<void()> clearOwnEventCells;
 
   // --- small rules of the running battle ---
+  // A battle command's code and body to the message builder (SendCoded).
+  std::function<void(std::uint8_t code, std::string_view body)> sendCoded;
   std::function<std::int32_t()> ownCharacterId;
   std::function<std::uint32_t()> frameClockMs;
   // The command form's mode (0 peace, 1 service, 2 all).

@@ -6,7 +6,9 @@
 #include "battle/battle_entry.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
+#include "client/msg_sender.h"
 #include "client/qe_gameset.h"
+#include "client/qe_stage.h"
 #include "core/battle_presence.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/family_common.h"
@@ -89,6 +91,9 @@ void ConnectBattleLayer() {
     return own ? own->Id : 0;
   };
   ports.frameClockMs = [] { return FrameClock; };
+  ports.sendCoded = [](std::uint8_t code, std::string_view body) {
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendCoded(code, body);
+  };
 
   RegisterBattleHandlers();
   RegisterServiceChatHandler();

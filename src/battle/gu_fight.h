@@ -439,6 +439,16 @@ class TGU_Fight {
   // The minimap's band of the y offset (0..23, one more above x offset 30).
   static int MinimapBand(int xOffset, int yOffset);
   void ReportMinimapClick(int xOffset, int yOffset, std::int32_t artGroup);
+  // The body of battle command 218 (the side-2 roster with its byte sum) sent with the code.
+  void BuildRosterReport(std::uint8_t code);
+  // State 11 of a fighter message: the fighter turns toward the attacker named at body bytes
+  // 6..9 (a body too short for them: RangeError).
+  void FaceAttacker(int side, std::uint8_t state, int index, std::string_view body);
+  // Battle command 231: the facing of the player's fighter (mode 0) or of Side2[value].
+  void ReportFacing(int mode, int value);
+  // The eight-way facing from one point toward another (screen y downward); the same point
+  // keeps `current`.
+  static std::uint8_t FacingBetween(int fromX, int fromY, int toX, int toY, std::uint8_t current);
 
   // --- checked access ---
   Human& Fighter1(int slot) { return Side1[BattleIndex(slot, 0, kSideSlots - 1, "side 1")]; }

@@ -19,6 +19,7 @@ constexpr std::uint8_t kDefaultPacketKey1 = 0x6B;
 constexpr std::uint8_t kDefaultPacketKey2 = 0xD2;
 constexpr std::uint32_t kDefaultCodeSeedBound = 52817;
 constexpr std::uint32_t kDefaultReferralAddend = 5;
+constexpr std::uint8_t kDefaultRosterCheckKey = 0x35;
 constexpr std::string_view kDefaultReloginPassword = "583127";
 constexpr std::uint8_t kDefaultSavedPasswordKey = 0x5A;
 constexpr std::string_view kDefaultReferralPrefixes = "XA,XB,XC,XD,XE,XF,XG";
@@ -52,6 +53,7 @@ struct Constants {
   std::string reloginPassword{kDefaultReloginPassword};
   std::uint8_t savedPasswordKey = kDefaultSavedPasswordKey;
   std::vector<std::string> referralPrefixes;
+  std::uint8_t rosterCheckKey = kDefaultRosterCheckKey;
 };
 
 bool IsSixDigits(std::string_view text) {
@@ -136,6 +138,8 @@ std::unique_ptr<Constants> Build() {
   if (IsSixDigits(relogin)) c->reloginPassword = relogin;
   c->savedPasswordKey = static_cast<std::uint8_t>(
       ConfiguredInRange("protocol.saved_password_key", kDefaultSavedPasswordKey, 0, 255));
+  c->rosterCheckKey = static_cast<std::uint8_t>(
+      ConfiguredInRange("protocol.roster_check_key", kDefaultRosterCheckKey, 0, 255));
   if (!ParsePrefixes(ConstantText("protocol.referral_prefixes", kDefaultReferralPrefixes),
                      c->referralPrefixes))
     ParsePrefixes(kDefaultReferralPrefixes, c->referralPrefixes);
@@ -184,6 +188,12 @@ std::uint8_t PacketKeyByte1() { return Get().key1; }
 std::uint8_t PacketKeyByte2() { return Get().key2; }
 std::uint32_t CodeSeedBound() { return Get().seedBound; }
 std::uint32_t ReferralAddend() { return Get().referralAddend; }
+
+std::uint8_t RosterCheckTag(std::uint8_t cellY, std::uint8_t cellX, std::uint32_t ownId) {
+  std::uint32_t sum = cellY * 7u + cellX * 3u;
+  for (int i = 0; i < 4; ++i) sum += (ownId >> (8 * i)) & 0xFF;
+  return static_cast<std::uint8_t>((sum ^ Get().rosterCheckKey) & 0x7F);
+}
 std::string ReloginPassword() { return Get().reloginPassword; }
 std::uint8_t SavedPasswordKey() { return Get().savedPasswordKey; }
 const std::vector<std::string>& ReferralChannelPrefixes() { return Get().referralPrefixes; }

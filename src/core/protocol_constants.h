@@ -44,11 +44,16 @@ std::uint8_t SavedPasswordKey();
 // The two-letter distribution-channel prefixes that a referral answer may start with (upper case).
 const std::vector<std::string>& ReferralChannelPrefixes();
 
+// The check value of a battle roster entry (message 218): derived from the entry's cell and the
+// own character's id with our key, 0..127 like the random tags around it.
+std::uint8_t RosterCheckTag(std::uint8_t cellY, std::uint8_t cellX, std::uint32_t ownId);
+
 // The values come from the constants configuration (core/constants_config.h) when they are
 // first used: "protocol.key_table_seed" and "protocol.code_table_seed" regenerate the tables,
 // "protocol.packet_key_1", "protocol.packet_key_2", "protocol.code_seed_bound" and
 // "protocol.referral_addend", "protocol.relogin_password" (six digits), "protocol.saved_password_key"
-// and "protocol.referral_prefixes" (comma-separated two-letter codes) replace the single values;
+// and "protocol.referral_prefixes" (comma-separated two-letter codes) and "protocol.roster_check_key"
+// replace the single values;
 // values out of range keep the defaults.
 // Call this after the configuration changed (start-up, tests).
 void ReloadProtocolConstants();

@@ -9,6 +9,7 @@
 #include "battle/gu_fight.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "core/protocol_constants.h"
 #include "support/battle/battle_kit.h"
 #include "support/common/temp_dir.h"
 
@@ -256,6 +257,80 @@ TEST_F(BattleLookups, MinimapBandsAndReports) {
   EXPECT_EQ(raw.requests.size(), 2u) << "the slot was sent once";
   EXPECT_EQ(raw.requests.back(), FromHex("D1 0E FD")) << "band 0 less the draw";
   EXPECT_EQ(rng.Bounds(), (std::vector<std::int32_t>{4, 4}));
+}
+
+TEST_F(BattleLookups, FacingBetweenTwoPoints) {
+  struct Case {
+    int toX, toY;
+    std::uint8_t facing;
+  };
+  // From (100, 100); the current facing is 3.
+  const Case cases[] = {{100, 50, 0}, {100, 150, 4}, {50, 100, 2}, {150, 100, 6}, {100, 100, 3},
+                        {150, 50, 7}, {150, 150, 5}, {50, 50, 1},  {50, 150, 3},  {110, 79, 0},
+                        {110, 121, 4}, {140, 90, 6}, {60, 110, 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(TGU_Fight::FacingBetween(100, 100, c.toX, c.toY, 3), c.facing) << c.toX << "," << c.toY;
+}
+
+TEST_F(BattleLookups, FacingTheAttackerTurnsAndReportsIt) {
+  auto f = Field();
+  std::vector<Bytes> sent;
+  BattlePortSet().sendCoded = [&sent](std::uint8_t code, std::string_view body) {
+    sent.push_back(Bytes(1, static_cast<char>(code)) + Bytes(body));
+  };
+  f->Side1[0].PixelX = 100;
+  f->Side1[0].PixelY = 100;
+  f->Side1[1].PixelX = 100;
+  f->Side1[1].PixelY = 300;
+  const Bytes body = FromHex("00 00 00 00 00 F5010000 00");  // attacker 501 at bytes 6..9
+  f->FaceAttacker(0, 10, 0, body);
+  EXPECT_TRUE(sent.empty()) << "only state 11";
+  f->FaceAttacker(0, 11, 0, body);
+  EXPECT_EQ(f->Side1[0].Facing, 4);
+  EXPECT_EQ(sent, std::vector<Bytes>{FromHex("E7 F4010000 04")});
+  sent.clear();
+  f->FaceAttacker(1, 11, 0, FromHex("00 00 00 00 00 2AE1F505"));
+  EXPECT_TRUE(sent.empty()) << "side 2 reports only when this client drives the NPCs";
+  f->DrivesNpcs = 1;
+  f->FaceAttacker(1, 11, 0, FromHex("00 00 00 00 00 2AE1F505"));
+  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_THROW(f->FaceAttacker(0, 11, 0, FromHex("00 00 00 00 00 F501")), RangeError);
+}
+
+TEST_F(BattleLookups, RosterReportCarriesItsByteSumAndCheckTags) {
+  test::CaptureSender capture;
+  BattlePortSet().sendCoded = [&capture](std::uint8_t code, std::string_view body) { capture.sender().SendCoded(code, body); };
+  BattlePortSet().ownCharacterId = [] { return 500; };
+  auto empty = test::BattleStateBuilder({"..."}).Fighter(1, 0, 500, 1, 0, 0).Build();
+  empty->BuildRosterReport(218);
+  EXPECT_EQ(capture.Sent(), std::vector<Bytes>{FromHex("DA 00000000 00")});
+  auto f = test::BattleStateBuilder({"....", "...."})
+               .Fighter(2, 0, 100000001, 2, 1, 1)
+               .Fighter(2, 2, 100200001, 2, 2, 1)
+               .Fighter(2, 3, 100300001, 3, 3, 0)
+               .Build();
+  f->Side2[0].DestCellX = 1;
+  f->Side2[0].DestCellY = 1;
+  f->Side2[2].NameIndex = 0x0102;
+  f->Side2[3].DestCellX = 3;
+  test::ScriptedRng rng({0, 0x55});  // the second entry checked, the third tagged 0x55
+  f->BuildRosterReport(218);
+  const std::vector<Bytes> sent = capture.Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  const Bytes& m = sent[0];
+  ASSERT_EQ(m.size(), 1u + 4 + 1 + 3 * 10);
+  EXPECT_EQ(static_cast<std::uint8_t>(m[5]), 3);
+  std::uint32_t sum = 0;
+  for (std::size_t i = 5; i < m.size(); ++i) sum += static_cast<std::uint8_t>(m[i]);
+  const Bytes sumBytes{static_cast<char>(sum & 0xFF), static_cast<char>((sum >> 8) & 0xFF),
+                       static_cast<char>((sum >> 16) & 0xFF), static_cast<char>(sum >> 24)};
+  EXPECT_EQ(m.substr(1, 4), sumBytes);
+  EXPECT_EQ(static_cast<std::uint8_t>(m[6 + 7]), RosterCheckTag(1, 1, 500));
+  EXPECT_EQ(static_cast<std::uint8_t>(m[6 + 10 + 7]), RosterCheckTag(0, 0, 500));
+  EXPECT_EQ(static_cast<std::uint8_t>(m[6 + 20 + 7]), 0x55);
+  EXPECT_EQ(m.substr(6 + 10, 4), FromHex("41EEF805")) << "ids in slot order";
+  EXPECT_EQ(m.substr(6 + 10 + 8, 2), FromHex("0201"));
+  EXPECT_EQ(rng.Bounds(), (std::vector<std::int32_t>{2, 128}));
 }
 
 }  // namespace
