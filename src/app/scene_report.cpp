@@ -79,6 +79,11 @@ std::vector<std::string>& KeptNotices() {
   return notices;
 }
 
+std::vector<std::string>& KeptChatLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 }  // namespace
 
 void KeepNoticeLines() {
@@ -86,6 +91,11 @@ void KeepNoticeLines() {
   services.addNoteLine = [show = std::move(services.addNoteLine)](std::string_view text, int colour) {
     KeptNotices().emplace_back(text);
     if (show) show(text, colour);
+  };
+  services.addChatLine = [show = std::move(services.addChatLine)](std::string_view text, int kind, int linkFlag,
+                                                                   std::int32_t sender) {
+    KeptChatLines().emplace_back(text);
+    if (show) show(text, kind, linkFlag, sender);
   };
 }
 
@@ -125,6 +135,7 @@ std::string SceneReportText() {
            " limit " + std::to_string(battle->FighterCount) + " music " + std::string(BattleMusicFor(BattleCtrl().BattleKind)) +
            " running " + std::to_string(BattleCtrl().StartReceived) + "\n";
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
+  for (const std::string& line : KeptChatLines()) out += "chat " + Hex(line) + "\n";
   return out;
 }
 

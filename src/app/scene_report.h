@@ -12,11 +12,11 @@ namespace xv::app {
 // origin), "own X Y", then per other man on the map, in slot order, "man ID at X Y to DX DY dir D
 // map M status S name <GBK bytes in hex>", then "talk target ID" once the control bar has one,
 // then, while a battle runs, "battle kind K serial S limit L music NAME running R" (the music the
-// battle asked for), then "note <GBK bytes in hex>" per notice line of the run when
-// KeepNoticeLines was called;
+// battle asked for), then "note <GBK bytes in hex>" per notice line and "chat <GBK bytes in hex>"
+// per chat-log line of the run when KeepNoticeLines was called;
 // "no scene" outside the world stage.
 std::string SceneReportText();
-// From now on every notice line is also kept for the report.
+// From now on every notice line and chat-log line is also kept for the report.
 void KeepNoticeLines();
 
 // A battle with the NPC asked for on the own map, with the values the NPC battles of map effects

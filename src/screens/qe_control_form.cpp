@@ -101,7 +101,9 @@ Bytes GbkUpper(std::string_view text) {
   return out;
 }
 
+// The controller's test, which lets everything pass on the servers of some groups.
 bool HasDirty(std::string_view text) {
+  if (const Tqe_StageCtrl* ctrl = StageCtrl()) return ctrl->ContainsDirtyWord(text);
   const DGL_DirtyWord* filter = DirtyWordFilter();
   return filter != nullptr && filter->HasDirtyWord(text);
 }
@@ -168,7 +170,6 @@ Tqe_ControlForm::Tqe_ControlForm() {
   SetBorderWidth(0);
   Picture = MenuPicture("yu003");
   Enabled = true;
-  LastChatTick = FrameClock;
 
   auto button = [this](std::string_view picture, std::int32_t left, std::int32_t top, std::int32_t w,
                        std::int32_t h, std::function<void()> click) {
@@ -619,7 +620,8 @@ void Tqe_ControlForm::SetTalkTarget(std::int32_t playerId) {
   WhisperTarget = playerId;
   AddStageChatLine(GbkBytes("交谈对象设为 "_gbk) + *name, 3, 1, -1);
   const bool transfer = Hooks().transferMode && Hooks().transferMode();
-  const std::int32_t map = own_ ? own_->mapId : (Hooks().own && Hooks().own() ? Hooks().own()->mapId : 0);
+  const std::optional<ControlBarOwn> o = Hooks().own ? Hooks().own() : std::nullopt;
+  const std::int32_t map = o ? o->mapId : 0;
   if (transfer && (map < 17334 || map > 17336)) {
     SetChannel(3);
     ChannelButton->SetCaption("点人密频"_gbk);
@@ -687,8 +689,16 @@ bool FriendChatMarked() {
 }  // namespace
 
 void Tqe_ControlForm::SendNearby(const Bytes& censored, const Bytes& text, const Bytes& line) {
-  const std::vector<std::uint32_t> ids = Hooks().visibleManIds ? Hooks().visibleManIds() : std::vector<std::uint32_t>{};
-  if (Tqe_StageCtrl* ctrl = StageCtrl()) ctrl->SendNearbyChat(ids, censored);
+  Tqe_StageCtrl* ctrl = StageCtrl();
+  const std::optional<std::vector<std::uint32_t>> passengers =
+      own_ && own_->inCart && Hooks().cartPassengers ? Hooks().cartPassengers() : std::nullopt;
+  if (passengers) {
+    if (ctrl && ctrl->MsgSender()) ctrl->MsgSender()->SendCartChat(*passengers, censored);
+  } else {
+    const std::vector<std::uint32_t> ids =
+        Hooks().visibleManIds ? Hooks().visibleManIds() : std::vector<std::uint32_t>{};
+    if (ctrl) ctrl->SendNearbyChat(ids, censored);
+  }
   AddStageChatLine(line, 7, 0, -1);
   if (Hooks().ownChatBubble) Hooks().ownChatBubble(text);
 }

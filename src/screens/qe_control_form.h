@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/byte_string.h"
 #include "platform/clock.h"
@@ -69,6 +70,8 @@ struct ControlFormHooks {
   std::function<std::optional<std::int32_t>(std::string_view name)> playerIdByName;
   std::function<std::optional<Bytes>(std::int32_t id)> onlinePlayerName;
   std::function<std::vector<std::uint32_t>()> visibleManIds;     // none
+  // The fellow passengers while the own character's cart runs (none: not riding).
+  std::function<std::optional<std::vector<std::uint32_t>>()> cartPassengers;
   std::function<void(std::string_view text)> ownChatBubble;
   std::function<void(int water)> setWater;
   // The ship control window takes whisper targets while it is shown (true: taken).

@@ -155,6 +155,19 @@ void Click(std::ostream& s, int frame, int x, int y, int delay = 5) {
   s << frame << " move " << x << ' ' << y << '\n' << frame + delay << " click " << x << ' ' << y << '\n';
 }
 
+std::string HexOf(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  return hex;
+}
+
+// The scene report's line of the play mode's greeting in the chat log.
+std::string WelcomeChatLine() { return "chat " + HexOf("系统讯息: 欢迎来到本地测试服务器"_gbk) + "\n"; }
+
 TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   PlaySession session;
   ASSERT_EQ(session.Start(), "");
@@ -179,7 +192,7 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   EXPECT_EQ(ReadAll(scene), "map 1000\nkind 0\nname " + nameHex +
                                 "\ntile map 40 30\nmap size 1920 1440\nview 800 600\nown 1200 900\n"
                                 "role money 1000 party 0 group 0\n" +
-                                "bar place " + nameHex + "\nbar position  1200,  900\n");
+                                "bar place " + nameHex + "\nbar position  1200,  900\n" + WelcomeChatLine());
 
   EXPECT_EQ(ComparePicture(login, "login_screen.ppm"), "");
   // The sample tile map at noon (the play mode's clock): ground, water, coast, peak and objects
@@ -193,16 +206,6 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   EXPECT_EQ(report.find("secret1"), std::string::npos) << "the password reached the server's log";
   // The sample data holds every file a clean start looks for.
   EXPECT_EQ(session.ErrorLogs(), "");
-}
-
-std::string HexOf(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += kDigits[c >> 4];
-    hex += kDigits[c & 15];
-  }
-  return hex;
 }
 
 // The server's players scene after the world entry: two players come onto the sample map (2,
@@ -256,7 +259,8 @@ TEST(EndToEnd, MapChangeIntoTheSamplePictureScene) {
   EXPECT_EQ(ReadAll(scene), "map 1305\nkind 1\nname " + HexOf("西夏市街"_gbk) +
                                 "\ntile map 40 30\npicture scene 1305 40 30\nmap size 800 600\nview 0 0\nown 400 300\n"
                                 "role money 1000 party 0 group 0\n" +
-                                "bar place " + HexOf("西夏市街"_gbk) + "\nbar position   400,  300\n");
+                                "bar place " + HexOf("西夏市街"_gbk) + "\nbar position   400,  300\n" +
+                                WelcomeChatLine());
   EXPECT_EQ(ComparePicture(picture, "picture_scene.ppm"), "");
   const std::string report = session.Report();
   const std::size_t change = report.find("picture: the own character goes into the picture scene 1305");
@@ -372,6 +376,34 @@ TEST(EndToEnd, ItemRequestsAndTheirAnswersSettleListsSlotsAndGround) {
   EXPECT_NE(table.find("note " + HexOf("条件不足，无法装备"_gbk) + "\n"), std::string::npos) << table;
   for (const char* code : {"message 11", "message 13", "message 23", "message 24", "message 53", "message 61"})
     EXPECT_EQ(session.ClientErrors().find(code), std::string::npos) << session.ClientErrors();
+}
+
+// World chat both ways: a text typed into the control bar's chat input goes out on the world
+// channel with Enter and is echoed into the chat log; a second Enter 400 ms later sends nothing
+// (the text waits in the input); the server's chat line (4) that answers reaches the log.
+TEST(EndToEnd, WorldChatGoesOutOnEnterOnceEveryTwoSecondsAndTheServersLineReachesTheLog) {
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kChatFrame = 700, kRun = 900;
+  constexpr int kChatInputX = 400, kChatInputY = 590;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kChatFrame, kChatInputX, kChatInputY);
+  s << kChatFrame + 10 << " text hello\n" << kChatFrame + 15 << " key 13\n";
+  s << kChatFrame + 20 << " text again\n" << kChatFrame + 35 << " key 13\n";
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + scene.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("chat channel 1 hello\n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("again"), std::string::npos) << report;
+  const std::string table = ReadAll(scene);
+  const std::size_t own = table.find("chat " + HexOf("<全>"_gbk));
+  const std::size_t server = table.find("chat " + HexOf("<全>GM351: hello"_gbk));
+  EXPECT_NE(own, std::string::npos) << table;
+  EXPECT_NE(server, std::string::npos) << table;
+  EXPECT_LT(own, server) << table;
+  EXPECT_EQ(session.ErrorLogs(), "");
 }
 
 // The server's group scene: a party leader comes onto the map, the attribute message sets the
