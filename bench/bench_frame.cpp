@@ -2,7 +2,9 @@
 // picture cache and its caption, about 2,000 glyphs in all, painted by the window manager onto
 // the 800 x 600 back surface and followed by the cache's ageing, as the frame loop does it.
 // Once with picture surface copies (the largest video memory class) and once drawing straight
-// from the cache's block (the smallest).
+// from the cache's block (the smallest). Beside it the control bar's paint of a frame (four
+// gauges, eight quick buttons, eight hot-key cells with item icons, the clock, position, date
+// and place texts) over the 800 x 600 clear that every frame pays anyway.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,6 +21,10 @@
 #include "resources/qe_chinese.h"
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
+#include "client/qe_gameset.h"
+#include "screens/qe_control_form.h"
+#include "support/common/temp_dir.h"
+#include "support/ui/item_grid_fixture.h"
 #include "support/resources/mrg_writer.h"
 #include "support/ui/menu_archive_writer.h"
 #include "support/ui/test_glyphs.h"
@@ -115,5 +121,114 @@ void BM_PaintThirtyWindows(benchmark::State& state) {
   state.counters["glyphs_per_frame"] = kWindows * kCaptionBytes;
 }
 BENCHMARK(BM_PaintThirtyWindows)->Arg(2)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The pictures the bar draws, in sizes of the sample data's.
+struct BarPictureSize {
+  const char* name;
+  std::int32_t w, h;
+};
+constexpr BarPictureSize kBarPictures[] = {
+    {"yu001", 638, 22}, {"yu002", 384, 31}, {"yu003", 384, 86}, {"yu008", 252, 66}, {"yu009", 162, 108},
+    {"yu010", 162, 66}, {"yu022", 146, 21}, {"yu023", 37, 24},  {"yu014", 136, 15}, {"yu015", 136, 15},
+    {"yu016", 136, 15}, {"yu017", 136, 15}, {"yu041", 17, 17},  {"yu042", 17, 17},  {"yu043", 17, 17},
+    {"yu044", 17, 17},  {"yu045", 17, 17},  {"yu046", 17, 17},  {"yu047", 17, 17},  {"yu011", 38, 19},
+    {"yu004", 42, 31},  {"yu007", 38, 19},  {"yu006", 38, 18},  {"yu026", 36, 18},  {"yu024", 34, 18},
+    {"yu025", 34, 18},  {"yu027", 26, 11},  {"yu028", 26, 11},  {"qbtn", 72, 36}};
+
+class ControlBarWorld {
+ public:
+  ControlBarWorld() : back_(800, 600) {
+    std::vector<test::MrgEntrySpec> pictures;
+    std::uint16_t seed = 3;
+    for (const BarPictureSize& p : kBarPictures)
+      pictures.push_back({p.name, test::SeededMenuPicture(p.w, p.h, seed += 41)});
+    root_.Write("pic/menu.mrg", test::BuildMrgArchive(pictures));
+    test::WritePatternGlyphs(root_.path());
+    ResolveResourceRoot(root_.path().string() + "/");
+    SetChineseType(0);
+    SetScriptMode(0);
+    CreateChinese(GlyphCacheConfigFor(2));
+    CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(2));
+    SetGameBackSurface(ViewOf(back_));
+    std::vector<test::FixtureItem> items;
+    for (std::uint16_t i = 0; i < 8; ++i) items.push_back({static_cast<std::uint16_t>(40001 + i), 20});
+    icons_ = std::make_unique<test::ItemIconScope>(root_, items);
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    CreateGameSet();
+    ControlFormHooks& h = ControlFormServices();
+    h.own = [] {
+      ControlBarOwn o;
+      o.jing = 80, o.maxJing = 100, o.qi = 150, o.maxQi = 200, o.shen = 30, o.maxShen = 90;
+      o.innerForce = 1000, o.maxInnerForce = 3000;
+      o.x = 1200, o.y = 900, o.mapId = 1000, o.name = "Hero";
+      return std::optional<ControlBarOwn>(o);
+    };
+    h.gameDate = [] { return std::optional<ControlBarDate>(ControlBarDate{3, 5, 17, 6, 2}); };
+    h.localTime = [] { return platform::LocalDateTime{2026, 6, 1, 12, 30}; };
+    Tqe_ControlForm& bar = CreateControlForm();
+    bar.PlaceName = "Sample field";
+    bar.NumbersShown = true;  // Ctrl held: all four gauge labels
+    const std::int32_t button = CachePicDB().PictureByName("qbtn");
+    for (int i = 0; i < 8; ++i) {
+      bar.QuickButtons[static_cast<std::size_t>(i)]->Picture = button;
+      bar.QuickButtons[static_cast<std::size_t>(i)]->Empty = 0;
+      bar.HotKeyCells[static_cast<std::size_t>(i)]->Picture = 40001 + i;
+      bar.HotKeyCells[static_cast<std::size_t>(i)]->Inactive = false;
+    }
+    MenuHandler()->AddWindow(&bar);
+    MenuHandler()->SetWindowVisible(&bar, true);
+    MenuHandler()->SetMousePos(400, 300);
+  }
+
+  ~ControlBarWorld() {
+    if (Tqe_ControlForm* bar = ControlForm()) MenuHandler()->RemoveWindow(bar);
+    DestroyControlForm();
+    ControlFormServices() = {};
+    DestroyGameSet();
+    DestroyUiSystem();
+    icons_.reset();
+    SetGameBackSurface({});
+    DestroyCachePicDB();
+    DestroyChinese();
+    FreeGlyphFiles();
+    ResetResourceRootsForTests();
+  }
+
+  void Clear() {
+    ++FrameClock;
+    back_.Fill(0);
+  }
+  void Frame() {
+    Clear();
+    MenuHandler()->PaintWindows();
+    CachePicDB().AgeCache();
+  }
+  platform::BackSurface& back() { return back_; }
+
+ private:
+  test::TempDir root_;
+  platform::BackSurface back_;
+  std::unique_ptr<test::ItemIconScope> icons_;
+};
+
+// The floor: what the frame loop spends on the surface before anything is drawn.
+void BM_ClearFrame(benchmark::State& state) {
+  platform::BackSurface back(800, 600);
+  for (auto _ : state) {
+    back.Fill(0);
+    benchmark::DoNotOptimize(back.pixels());
+  }
+}
+BENCHMARK(BM_ClearFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintControlBar(benchmark::State& state) {
+  ControlBarWorld world;
+  world.Frame();  // pictures, icons and glyphs cached, as after the first frames of a game
+  for (auto _ : state) {
+    world.Frame();
+    benchmark::DoNotOptimize(world.back().pixels());
+  }
+}
+BENCHMARK(BM_PaintControlBar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/qe_control_form.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/picture_names.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv {
@@ -205,8 +207,8 @@ Tqe_ControlForm::Tqe_ControlForm() {
   };
   QuickUpButton = button("yu024", 528, -105, 17, 18, [this] { PreviousQuickPage(); });
   QuickDownButton = button("yu025", 528, -85, 17, 18, [this] { NextQuickPage(); });
-  ShortcutPrevButton = button("yu027", 530, -60, 13, 11, [] {});
-  ShortcutNextButton = button("yu028", 530, -38, 13, 11, [] {});
+  ShortcutPrevButton = button("yu027", 530, -60, 13, 11, [this] { PreviousShortcutPage(); });
+  ShortcutNextButton = button("yu028", 530, -38, 13, 11, [this] { NextShortcutPage(); });
   for (int i = 0; i < 8; ++i) {
     Tqe_TagButton& q = NewChild<Tqe_TagButton>();
     q.Id = i;
@@ -216,11 +218,13 @@ Tqe_ControlForm::Tqe_ControlForm() {
     QuickButtons[static_cast<std::size_t>(i)] = &q;
   }
   for (int i = 0; i < 8; ++i) {
-    // The hot-key cells are the item-use subsystem's; until it lands they hold the cells' place.
-    Tqe_Button& cell = NewChild<Tqe_Button>();
+    // Using and filling the cells is the item use's; the bar places them and takes their drops.
+    Tqe_Image& cell = NewChild<Tqe_Image>();
     cell.Picture = -1;
     cell.Id = i;
+    cell.Inactive = true;
     cell.SetBounds(190 + 42 * i, -62, 36, 36);
+    cell.OnDrop = [this](Tqe_Image& dragged, Tqe_GrBasic* target) { DropHotKeyCell(dragged, target); };
     HotKeyCells[static_cast<std::size_t>(i)] = &cell;
   }
   Bird = &NewChild<Tqe_BirdButton>();
@@ -353,8 +357,9 @@ void Tqe_ControlForm::PaintAndHitTest(PaintHandler& handler) {
 void Tqe_ControlForm::DrawHoverTexts(std::int32_t mx, std::int32_t my) {
   const std::int32_t rx = mx, ry = my - kBarTop;  // the mouse relative to the bar
   if (RowsHidden == 0) {
-    // The hot-key page number stays 1 until the hot-key pages land with the item-use cells.
-    DrawSmallText(166, kBarTop - 50, "01", Look(0xFFFF, 0x0841, true));
+    char page[8];
+    std::snprintf(page, sizeof page, "%02u", static_cast<unsigned>(ShortcutPage() % 100));
+    DrawSmallText(166, kBarTop - 50, page, Look(0xFFFF, 0x0841, true));
     struct Hover {
       std::int32_t x0, x1, y0, y1, textY;
       std::string_view text;
@@ -487,6 +492,100 @@ void Tqe_ControlForm::ToggleBirdPicture() {
   }
 }
 
+// ---- hot-key pages ----
+
+std::uint16_t Tqe_ControlForm::ShortcutPage() const {
+  const std::uint16_t page = Hooks().hotKeyPage ? Hooks().hotKeyPage() : 1;
+  return page >= 1 && page <= kHotKeyPages ? page : 1;
+}
+
+void Tqe_ControlForm::SaveShortcutPage() {
+  if (Hooks().saveHotKeyPage) Hooks().saveHotKeyPage();
+}
+
+void Tqe_ControlForm::LoadShortcutPage() {
+  if (Hooks().loadHotKeyPage) Hooks().loadHotKeyPage();
+}
+
+std::uint16_t Tqe_ControlForm::FindFilledShortcutPage(int mode) const {
+  const auto& filled = Hooks().hotKeyPageFilled;
+  if (!filled) return 1;
+  for (int k = 0; k < kHotKeyPages; ++k) {
+    const int page = mode == 2 ? kHotKeyPages - k : 1 + k;
+    if (filled(page)) return static_cast<std::uint16_t>(page);
+  }
+  return 1;
+}
+
+// Every turn writes the row back to its page first and forgets the slot of an item in use.
+void Tqe_ControlForm::TurnShortcutPage(std::uint16_t page) {
+  if (Hooks().setHotKeyPage) Hooks().setHotKeyPage(page);
+  LoadShortcutPage();
+  if (Tqe_Cursor* cursor = GameCursor()) cursor->HotKeySlot = kNoHotKeySlot;
+}
+
+void Tqe_ControlForm::PreviousShortcutPage() {
+  SaveShortcutPage();
+  const std::uint16_t page = ShortcutPage();
+  TurnShortcutPage(page == 1 ? kHotKeyPages : static_cast<std::uint16_t>(page - 1));
+}
+
+void Tqe_ControlForm::NextShortcutPage() {
+  SaveShortcutPage();
+  const std::uint16_t page = ShortcutPage();
+  TurnShortcutPage(page == kHotKeyPages ? 1 : static_cast<std::uint16_t>(page + 1));
+}
+
+void Tqe_ControlForm::FirstShortcutPage() {
+  SaveShortcutPage();
+  TurnShortcutPage(ShortcutPage() == 1 ? FindFilledShortcutPage(1) : 1);
+}
+
+void Tqe_ControlForm::LastShortcutPage() {
+  SaveShortcutPage();
+  TurnShortcutPage(ShortcutPage() == kHotKeyPages ? FindFilledShortcutPage(2) : kHotKeyPages);
+}
+
+bool Tqe_ControlForm::PageKey(std::uint16_t key, ShiftState shift) {
+  if ((shift & platform::ssCtrl) == 0 || !Visible) return false;
+  switch (key) {
+    case 33: FirstShortcutPage(); return true;
+    case 34: LastShortcutPage(); return true;
+    case 37: PreviousShortcutPage(); return true;
+    case 38: PreviousQuickPage(); return true;
+    case 39: NextShortcutPage(); return true;
+    case 40: NextQuickPage(); return true;
+    default: return false;
+  }
+}
+
+void Tqe_ControlForm::DropHotKeyCell(Tqe_Image& dragged, Tqe_GrBasic* target) {
+  if (Hooks().sharkRaceMenuShown && Hooks().sharkRaceMenuShown()) return;
+  const int slot = dragged.Id;
+  if (target != nullptr) {
+    const auto cell = std::find(HotKeyCells.begin(), HotKeyCells.end(), target);
+    if (cell != HotKeyCells.end()) {
+      if (*cell == &dragged) return;
+      if (Hooks().swapHotKeySlots) Hooks().swapHotKeySlots(slot, (*cell)->Id);
+      std::swap(dragged.Inactive, (*cell)->Inactive);
+      std::swap(dragged.Picture, (*cell)->Picture);
+      return;
+    }
+    if (const std::optional<std::int32_t> npc = Hooks().itemNpcOf ? Hooks().itemNpcOf(*target) : std::nullopt) {
+      dragged.Inactive = true;
+      const std::optional<ControlHotKeyEntry> entry = Hooks().hotKeyEntry ? Hooks().hotKeyEntry(slot) : std::nullopt;
+      if (entry && Hooks().isItemListKind4 && Hooks().isItemListKind4(entry->category)) {
+        if (Hooks().roastItem) Hooks().roastItem(*npc, entry->itemId, entry->firstByte, entry->value);
+        if (Hooks().clearHotKeySlot) Hooks().clearHotKeySlot(slot);
+      }
+      return;
+    }
+    if (!(Hooks().isInventoryCell && Hooks().isInventoryCell(*target))) return;
+  }
+  dragged.Inactive = true;
+  if (Hooks().clearHotKeySlot) Hooks().clearHotKeySlot(slot);
+}
+
 // ---- quick pages ----
 
 void Tqe_ControlForm::LoadQuickButtons() {
@@ -530,7 +629,10 @@ void Tqe_ControlForm::AddQuickCommand(std::int16_t menuNumber) {
   }
 }
 
-void Tqe_ControlForm::QuickButtonClicked(std::int32_t menuNumber) { Tqe_CommandForm::RunCommand(menuNumber); }
+void Tqe_ControlForm::QuickButtonClicked(std::int32_t menuNumber) {
+  if (Hooks().sharkRaceMenuShown && Hooks().sharkRaceMenuShown()) return;
+  Tqe_CommandForm::RunCommand(menuNumber);
+}
 
 void Tqe_ControlForm::DropQuickButton(Tqe_TagButton& dragged, Tqe_GrBasic* target) {
   Tqe_GameSet* set = GameSet();

@@ -18,6 +18,7 @@
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_form.h"
+#include "ui/qe_image.h"
 
 namespace xv {
 
@@ -53,6 +54,16 @@ struct ControlBarDate {
   std::int32_t year = 0, month = 0, day = 0, hour = 0, quarter = 0;
 };
 
+// What a hot-key drop reads of the entry on a slot.
+struct ControlHotKeyEntry {
+  std::uint16_t itemId = 0;
+  std::uint16_t value = 0;      // the second value
+  std::uint8_t firstByte = 0;   // the first byte field
+  std::uint8_t category = 0;    // the item table's category byte
+};
+
+inline constexpr std::uint16_t kHotKeyPages = 50;
+
 // What the bar asks of the world and the windows above the screens; an empty hook answers
 // with the default beside it.
 struct ControlFormHooks {
@@ -77,6 +88,26 @@ struct ControlFormHooks {
   // The ship control window takes whisper targets while it is shown (true: taken).
   std::function<bool(std::int32_t id)> shipTakesTarget;
   std::function<bool(std::string_view name)> shipTakesTargetByName;
+
+  // The hot-key row: the own character's eight entries and the settings' 50 pages of them,
+  // kept by the character state; the bar only turns the pages. Without hooks page 1 stays.
+  std::function<std::uint16_t()> hotKeyPage;                    // 1
+  std::function<void(std::uint16_t page)> setHotKeyPage;
+  std::function<bool(int page)> hotKeyPageFilled;               // false: no entry with an id
+  std::function<void()> saveHotKeyPage;                         // the row into the current page
+  std::function<void()> loadHotKeyPage;                         // the current page into the row
+  std::function<void(int a, int b)> swapHotKeySlots;
+  std::function<void(int slot)> clearHotKeySlot;
+  std::function<std::optional<ControlHotKeyEntry>(int slot)> hotKeyEntry;
+  // The fish-fight arena menu or its small menu is shown (false).
+  std::function<bool()> sharkRaceMenuShown;
+  // Drop targets of other windows: the id of a placed item-NPC, an inventory cell.
+  std::function<std::optional<std::int32_t>(const Tqe_GrBasic& widget)> itemNpcOf;
+  std::function<bool(const Tqe_GrBasic& widget)> isInventoryCell;
+  // The item's category belongs to the own character's fourth item list.
+  std::function<bool(std::uint8_t category)> isItemListKind4;
+  std::function<void(std::int32_t npcId, std::uint16_t itemId, std::uint8_t firstByte, std::uint16_t value)>
+      roastItem;
 };
 ControlFormHooks& ControlFormServices();
 
@@ -114,6 +145,20 @@ class Tqe_ControlForm : public Tqe_Form {
   void SetTalkTarget(std::int32_t playerId);
   std::uint8_t Channel() const { return ChannelButton->ChannelIndex; }
 
+  // Hot-key pages 1..50.
+  void SaveShortcutPage();
+  void LoadShortcutPage();
+  void PreviousShortcutPage();
+  void NextShortcutPage();
+  void FirstShortcutPage();
+  void LastShortcutPage();
+  std::uint16_t ShortcutPage() const;
+  // The first (mode 1) or last (mode 2) page holding an entry with an id; 1 when none.
+  std::uint16_t FindFilledShortcutPage(int mode) const;
+  void DropHotKeyCell(Tqe_Image& dragged, Tqe_GrBasic* target);
+  // Ctrl with PageUp, PageDown and the arrows turn the pages; true when the key was one of them.
+  bool PageKey(std::uint16_t key, ShiftState shift);
+
   // Quick pages.
   void PreviousQuickPage();
   void NextQuickPage();
@@ -136,7 +181,7 @@ class Tqe_ControlForm : public Tqe_Form {
   Tqe_BirdButton* Bird = nullptr;
   Tqe_DlgButton* ChannelButton = nullptr;
   std::array<Tqe_TagButton*, 8> QuickButtons{};
-  std::array<Tqe_GrBasic*, 8> HotKeyCells{};
+  std::array<Tqe_Image*, 8> HotKeyCells{};
 
   std::uint32_t LastChatTick = 0;
   std::int32_t HistoryIndex = 0;
@@ -158,6 +203,7 @@ class Tqe_ControlForm : public Tqe_Form {
   void DrawGaugeLabel(int gauge, std::int32_t x, std::int32_t y) const;
   void DrawHoverTexts(std::int32_t mx, std::int32_t my);
   void PlaceRows();
+  void TurnShortcutPage(std::uint16_t page);
   // The channel step of SendChat; false for a stop.
   bool ChannelStep(const Bytes& text, const Bytes& upper);
   bool NormalChannel(std::uint8_t channel, const Bytes& text, const Bytes& censored);

@@ -124,7 +124,11 @@ void KeyDown(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift) {
     return;
   }
   if (w->LateKeys(key, shift)) return;
-  if (m.Focus != nullptr && w->IsTextInput(*m.Focus)) m.Focus->KeyDown(key, shift);
+  if (m.Focus != nullptr && w->IsTextInput(*m.Focus)) {
+    m.Focus->KeyDown(key, shift);
+    return;
+  }
+  w->KeysAfterTextInput(key, shift);
 }
 
 void KeyUp(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift) {

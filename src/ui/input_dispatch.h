@@ -86,6 +86,8 @@ class InputWorld {
   virtual bool GameHotKeys(std::uint16_t&, ShiftState) { return false; }
   virtual void BattleControlsKeyDown(std::uint16_t&) {}
   virtual bool LateKeys(std::uint16_t&, ShiftState) { return false; }
+  // The keys of the last step, when no text input has the focus: the control bar's page keys.
+  virtual void KeysAfterTextInput(std::uint16_t, ShiftState) {}
   virtual void CtrlReleased() {}
   virtual void StopMapScroll() {}
   // The text inputs (the toolkit's editor and the memos above it) and their typed characters:

@@ -2,6 +2,7 @@
 
 #include "client/stage_input_world.h"
 #include "client/stage_services.h"
+#include "screens/qe_control_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/view/qe_map_ctrl.h"
@@ -16,6 +17,9 @@ class WorldInputWorld : public StageInputWorld {
   std::optional<int> SceneKind() override { return WorldSceneKind(); }
   int MapOriginX() override { return MapView() ? MapView()->OriginX : 0; }
   int MapOriginY() override { return MapView() ? MapView()->OriginY : 0; }
+  void KeysAfterTextInput(std::uint16_t key, ShiftState shift) override {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->PageKey(key, shift);
+  }
 };
 
 // The own character's work request is under way.

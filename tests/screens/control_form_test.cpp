@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "client/qe_gameset.h"
 #include "core/gbk_text.h"
 #include "screen_fixtures.h"
 #include "screens/qe_command_form.h"
+#include "support/client/recording_stage_services.h"
 #include "support/ui/golden_image.h"
+#include "client/qe_stage.h"
+#include "ui/qe_cursor.h"
+#include "ui/qe_editor.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
 
@@ -72,6 +79,7 @@ class ControlFormTest : public ::testing::Test {
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 800; ++x) scope.canvas().Pixel(x, y) = 0;
     handler->SetMousePos(mx, my);
+    handler->Hit = nullptr;
     handler->PaintWindows();
   }
 
@@ -171,6 +179,343 @@ TEST_F(ControlFormTest, TogglesMoveTheirButtons) {
   EXPECT_EQ(bar->Bird->Frame, 0);
   bar->ToggleBirdPicture();
   EXPECT_EQ(bar->Bird->AnimState, 1);
+}
+
+
+// The settings' hot-key pages as the character state keeps them: the current page, the pages
+// holding an entry, and every save and load in order.
+struct FakeHotKeyPages {
+  std::uint16_t page = 1;
+  std::set<int> filled;
+  std::vector<std::string> log;
+  void Install() {
+    ControlFormHooks& h = ControlFormServices();
+    h.hotKeyPage = [this] { return page; };
+    h.setHotKeyPage = [this](std::uint16_t p) { page = p; };
+    h.hotKeyPageFilled = [this](int p) { return filled.count(p) > 0; };
+    h.saveHotKeyPage = [this] { log.push_back("save " + std::to_string(page)); };
+    h.loadHotKeyPage = [this] { log.push_back("load " + std::to_string(page)); };
+  }
+};
+
+TEST_F(ControlFormTest, HotKeyPagesWrapAndSearchForFilledPages) {
+  FakeHotKeyPages pages;
+  pages.Install();
+  enum Turn { kPrev, kNext, kFirst, kLast };
+  const struct {
+    std::uint16_t from;
+    Turn turn;
+    std::set<int> filled;
+    std::uint16_t to;
+  } cases[] = {{50, kNext, {}, 1},      {1, kPrev, {}, 50},      {7, kNext, {}, 8},         {7, kPrev, {}, 6},
+               {1, kFirst, {4, 9}, 4},  {1, kFirst, {}, 1},      {7, kFirst, {4, 9}, 1},    {50, kLast, {4, 9}, 9},
+               {50, kLast, {}, 1},      {7, kLast, {4}, 50},     {1, kFirst, {1, 3}, 1},    {50, kLast, {50}, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " turn " + std::to_string(c.turn));
+    pages.page = c.from;
+    pages.filled = c.filled;
+    pages.log.clear();
+    GameCursor()->HotKeySlot = 3;
+    switch (c.turn) {
+      case kPrev: bar->PreviousShortcutPage(); break;
+      case kNext: bar->NextShortcutPage(); break;
+      case kFirst: bar->FirstShortcutPage(); break;
+      case kLast: bar->LastShortcutPage(); break;
+    }
+    EXPECT_EQ(pages.page, c.to);
+    // The row goes back to the page it came from before the new page is loaded.
+    EXPECT_EQ(pages.log, (std::vector<std::string>{"save " + std::to_string(c.from), "load " + std::to_string(c.to)}));
+    EXPECT_EQ(GameCursor()->HotKeySlot, kNoHotKeySlot);
+  }
+}
+
+TEST_F(ControlFormTest, CtrlKeysTurnTheHotKeyAndQuickPages) {
+  FakeHotKeyPages pages;
+  pages.Install();
+  pages.page = 5;
+  GameSet()->QuickBarPageNumber = 5;
+  constexpr ShiftState kCtrl = platform::ssCtrl;
+  const struct {
+    std::uint16_t key;
+    ShiftState shift;
+    bool taken;
+    std::uint16_t hotKeyPage, quickPage;
+  } keys[] = {{37, kCtrl, true, 4, 5}, {39, kCtrl, true, 5, 5},  {38, kCtrl, true, 5, 4}, {40, kCtrl, true, 5, 5},
+              {33, kCtrl, true, 1, 5}, {34, kCtrl, true, 50, 5}, {37, 0, false, 50, 5},   {65, kCtrl, false, 50, 5}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.key);
+    EXPECT_EQ(bar->PageKey(k.key, k.shift), k.taken);
+    EXPECT_EQ(pages.page, k.hotKeyPage);
+    EXPECT_EQ(GameSet()->QuickBarPageNumber, k.quickPage);
+  }
+  bar->Visible = false;
+  EXPECT_FALSE(bar->PageKey(37, kCtrl));
+  bar->Visible = true;
+  // The row shows the current page in two digits.
+  pages.page = 7;
+  Paint();
+  const std::int32_t shownSeven = Count(166, 550, 182, 565, 0xFFFF);
+  pages.page = 1;
+  Paint();
+  EXPECT_NE(Count(166, 550, 182, 565, 0xFFFF), shownSeven);
+}
+
+TEST_F(ControlFormTest, QuickPagesStopAtTheirEndsAndCommandsFillTheFirstFreeSlot) {
+  Tqe_GameSet& set = *GameSet();
+  set.QuickBarPageNumber = 1;
+  bar->PreviousQuickPage();
+  EXPECT_EQ(set.QuickBarPageNumber, 1);
+  set.QuickBarPageNumber = 9;
+  bar->NextQuickPage();
+  EXPECT_EQ(set.QuickBarPageNumber, 9);
+  // Pages 1 and 2 full, one free slot on page 3: the bar moves on to it.
+  for (auto& page : set.QuickBarPages) page.fill(1000);
+  set.QuickBarPages[2][5] = -1;
+  set.QuickBarPageNumber = 1;
+  bar->LoadQuickButtons();
+  bar->AddQuickCommand(2008);
+  EXPECT_EQ(set.QuickBarPageNumber, 3);
+  EXPECT_EQ(set.QuickBarPages[2][5], 2008);
+  EXPECT_EQ(bar->QuickButtons[5]->Command, 2008);
+  // All full: nothing stored, the bar ends on page 9.
+  bar->AddQuickCommand(2009);
+  EXPECT_EQ(set.QuickBarPageNumber, 9);
+  for (const auto& page : set.QuickBarPages)
+    EXPECT_EQ(std::count(page.begin(), page.end(), std::int16_t{2009}), 0);
+}
+
+TEST_F(ControlFormTest, QuickButtonsDraggedOntoEachOtherSwapOrMove) {
+  Tqe_GameSet& set = *GameSet();
+  set.QuickBarPageNumber = 2;
+  set.QuickBarPages[1] = {1000, 2008, -1, -1, -1, -1, -1, -1};
+  bar->LoadQuickButtons();
+  auto& q = bar->QuickButtons;
+  const auto slots = [&] { return set.QuickBarPages[1]; };
+  // Onto an empty button: the command moves.
+  q[0]->Empty = 0;
+  q[1]->Empty = 0;
+  bar->DropQuickButton(*q[0], q[2]);
+  EXPECT_EQ(q[2]->Command, 1000);
+  EXPECT_EQ(q[0]->Command, -1);
+  EXPECT_EQ(q[0]->Empty, 1);
+  EXPECT_EQ(slots()[2], 1000);
+  EXPECT_EQ(slots()[0], -1);
+  // Onto a filled one: both exchange, on the buttons and in the page.
+  bar->DropQuickButton(*q[1], q[2]);
+  EXPECT_EQ(q[1]->Command, 1000);
+  EXPECT_EQ(q[2]->Command, 2008);
+  EXPECT_EQ(slots()[1], 1000);
+  EXPECT_EQ(slots()[2], 2008);
+  // Onto another widget nothing; onto nothing the button empties.
+  bar->DropQuickButton(*q[1], bar->ChatInput);
+  EXPECT_EQ(q[1]->Command, 1000);
+  bar->DropQuickButton(*q[1], nullptr);
+  EXPECT_EQ(q[1]->Command, -1);
+  EXPECT_EQ(q[1]->Picture, -1);
+  EXPECT_EQ(slots()[1], -1);
+
+  // A whole drag with the right button: press on button 2, release over button 4.
+  Paint(190 + 42 * 2 + 5, 600 - 102 + 5);
+  q[2]->MouseRightDown(0, 5, 5);
+  EXPECT_EQ(handler->DragWidget, q[2]);
+  Paint(190 + 42 * 4 + 5, 600 - 102 + 5);
+  q[2]->MouseRightUp(0, 5, 5);
+  EXPECT_EQ(handler->DragWidget, nullptr);
+  EXPECT_EQ(q[4]->Command, 2008);
+  EXPECT_EQ(slots()[4], 2008);
+  // An empty button cannot be dragged.
+  q[2]->MouseRightDown(0, 5, 5);
+  EXPECT_EQ(q[2]->Dragging, 0);
+}
+
+TEST_F(ControlFormTest, HotKeyCellDrops) {
+  ControlFormHooks& h = ControlFormServices();
+  std::vector<std::string> calls;
+  ControlHotKeyEntry entry{40001, 7, 2, 0};
+  bool sharkMenu = false;
+  Tqe_Button inventoryCell, npcWidget;
+  h.sharkRaceMenuShown = [&] { return sharkMenu; };
+  h.swapHotKeySlots = [&](int a, int b) { calls.push_back("swap " + std::to_string(a) + " " + std::to_string(b)); };
+  h.clearHotKeySlot = [&](int s) { calls.push_back("clear " + std::to_string(s)); };
+  h.hotKeyEntry = [&](int) { return std::optional<ControlHotKeyEntry>(entry); };
+  h.itemNpcOf = [&](const Tqe_GrBasic& w) { return &w == &npcWidget ? std::optional<std::int32_t>(77) : std::nullopt; };
+  h.isInventoryCell = [&](const Tqe_GrBasic& w) { return &w == &inventoryCell; };
+  h.isItemListKind4 = [](std::uint8_t category) { return category == 4; };
+  h.roastItem = [&](std::int32_t npc, std::uint16_t item, std::uint8_t first, std::uint16_t value) {
+    calls.push_back("roast " + std::to_string(npc) + " " + std::to_string(item) + " " + std::to_string(first) + " " +
+                    std::to_string(value));
+  };
+  Tqe_GrBasic* other = bar->ChatInput;
+  const struct {
+    const char* what;
+    Tqe_GrBasic* target;
+    std::uint8_t category;
+    bool shark;
+    std::vector<std::string> calls;
+    bool inactive;
+  } cases[] = {
+      {"onto another cell", bar->HotKeyCells[3], 0, false, {"swap 1 3"}, true},
+      {"outside every window", nullptr, 0, false, {"clear 1"}, true},
+      {"onto an inventory cell", &inventoryCell, 0, false, {"clear 1"}, true},
+      {"onto an item-NPC, fourth list", &npcWidget, 4, false, {"roast 77 40001 2 7", "clear 1"}, true},
+      {"onto an item-NPC, other list", &npcWidget, 3, false, {}, true},
+      {"onto another widget", other, 0, false, {}, false},
+      {"while the arena menu is shown", nullptr, 0, true, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    calls.clear();
+    entry.category = c.category;
+    sharkMenu = c.shark;
+    Tqe_Image& cell = *bar->HotKeyCells[1];
+    cell.Inactive = false;
+    cell.Picture = 40001;
+    bar->HotKeyCells[3]->Inactive = true;
+    bar->HotKeyCells[3]->Picture = -1;
+    bar->DropHotKeyCell(cell, c.target);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(cell.Inactive, c.inactive);
+  }
+  // The swap also exchanged the cells' pictures and inactive flags.
+  calls.clear();
+  sharkMenu = false;
+  bar->HotKeyCells[1]->Inactive = false;
+  bar->HotKeyCells[1]->Picture = 40001;
+  bar->DropHotKeyCell(*bar->HotKeyCells[1], bar->HotKeyCells[3]);
+  EXPECT_EQ(bar->HotKeyCells[3]->Picture, 40001);
+  EXPECT_FALSE(bar->HotKeyCells[3]->Inactive);
+  EXPECT_TRUE(bar->HotKeyCells[1]->Inactive);
+}
+
+// The bird on an injected clock: a frame every 120 ms (more than 120 passed), landed at 12 and
+// clickable only then; departure stops at 7; the mail list loops 6..9.
+TEST_F(ControlFormTest, BirdFramesAndClicks) {
+  test::RecordingStageServices services;
+  Tqe_BirdButton& bird = *bar->Bird;
+  int mailRequests = 0, editors = 0;
+  bird.requestMail = [&] { ++mailRequests; };
+  bird.openMailEditor = [&] { ++editors; };
+  const std::int32_t hitX = 690, hitY = 525 + 5;
+  FrameClock = 100000;
+  bird.LastStep = FrameClock;
+  bird.SetMailWaiting(true);
+  EXPECT_EQ(bird.AnimState, 1);
+  for (int f = 1; f <= 14; ++f) {
+    FrameClock += 120;
+    Paint(hitX, hitY);
+    EXPECT_EQ(bird.Frame, std::min(f - 1, 12)) << "120 ms is not yet a step";
+    FrameClock += 1;
+    Paint(hitX, hitY);
+    EXPECT_EQ(bird.Frame, std::min(f, 12));
+    EXPECT_EQ(handler->Hit == &bird, f >= 12) << f;
+  }
+  // Landed: a click fetches the waiting mail; without mail it opens the editor once.
+  ChatMaySpeak = ChatPublicChannelOn = true;
+  bird.MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(mailRequests, 1);
+  bird.MailWaiting = 0;
+  bird.MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(editors, 1);
+  EXPECT_EQ(bird.MailWindowState, 3);
+  bird.MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(editors, 1);
+  // A muted player is told so, mail or not.
+  bird.MailWindowState = 0;
+  bird.MailWaiting = 1;
+  ChatPublicChannelOn = false;
+  bird.MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(mailRequests, 1);
+  ASSERT_EQ(services.Notes.size(), 1u);
+  EXPECT_EQ(services.Notes[0].first, Bytes("您已经被禁言了"_gbk));
+  ChatMaySpeak = ChatPublicChannelOn = false;
+  // The mail list loops the frames 6..9.
+  bird.MailWindowState = 1;
+  bird.Frame = 9;
+  FrameClock += 121;
+  Paint();
+  EXPECT_EQ(bird.Frame, 6);
+  // Departure ends at frame 7 and is never hit.
+  bird.MailWindowState = 0;
+  bar->ToggleBirdPicture();
+  EXPECT_EQ(bird.AnimState, 2);
+  for (int f = 0; f < 10; ++f) {
+    FrameClock += 121;
+    Paint(hitX, hitY);
+    EXPECT_NE(handler->Hit, &bird);
+  }
+  EXPECT_EQ(bird.Frame, 7);
+}
+
+TEST_F(ControlFormTest, ChannelPopRowsAndHits) {
+  Tqe_ChannelPop pop;
+  bool transfer = false;
+  std::int32_t map = 1000;
+  pop.roomList = [&] { return transfer && (map < 17334 || map > 17336); };
+  std::vector<std::int32_t> chosen;
+  pop.onChoose = [&](std::int32_t row) { chosen.push_back(row); };
+  const std::int32_t l = pop.Left, t = pop.Top;
+  const struct {
+    bool transfer;
+    std::int32_t map, x, y, row;
+  } clicks[] = {
+      {false, 1000, l + 12, t + 14, 0},       {false, 1000, l + 11, t + 14, -1},     {false, 1000, l + 75, t + 14, 0},
+      {false, 1000, l + 76, t + 14, -1},      {false, 1000, l + 12, t + 14 + 17, 0}, {false, 1000, l + 12, t + 32, 1},
+      {false, 1000, l + 12, t + 14 + 18 * 7, 7}, {false, 1000, l + 12, t + 14 + 18 * 8, -1},
+      {true, 1000, l + 12, t + 114, 0},       {true, 1000, l + 12, t + 114 + 36, 2}, {true, 1000, l + 12, t + 14, -1},
+      {true, 17335, l + 12, t + 14 + 18 * 7, 7}, {true, 17337, l + 12, t + 14, -1},
+  };
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(std::to_string(c.x - l) + "," + std::to_string(c.y - t) + " map " + std::to_string(c.map));
+    transfer = c.transfer;
+    map = c.map;
+    chosen.clear();
+    handler->SetMousePos(c.x, c.y);
+    pop.MouseLeftDown(0, 0, 0);
+    EXPECT_EQ(chosen, c.row < 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{c.row});
+  }
+  // A row is highlighted only in its 16 pixels, though a click 17 pixels down still takes it.
+  transfer = false;
+  EXPECT_EQ(pop.RowAt(l + 12, t + 14 + 16, 16), -1);
+  EXPECT_EQ(pop.RowAt(l + 12, t + 14 + 15, 16), 0);
+}
+
+TEST(ControlBarTalkers, TenPartnersFirstNameKeptOldestDropped) {
+  Tqe_TalkerPop pop;
+  for (int id = 1; id <= 10; ++id) pop.AddTalker(id, "p" + std::to_string(id));
+  pop.AddTalker(3, "renamed");
+  EXPECT_EQ(pop.Count, 10u);
+  EXPECT_EQ(pop.Names[2], "p3");
+  pop.AddTalker(11, "p11");
+  EXPECT_EQ(pop.Count, 10u);
+  EXPECT_EQ(pop.Ids.front(), 2);
+  EXPECT_EQ(pop.Names.back(), "p11");
+  // Shown names keep whole double-byte characters.
+  const struct {
+    std::string_view name;
+    std::size_t limit;
+    std::string_view shown;
+  } cuts[] = {{"abcdefghij甲"_gbk, 11, "abcdefghij"},
+              {"abcdefghijk甲"_gbk, 11, "abcdefghijk"},
+              {"甲乙丙丁戊己"_gbk, 11, "甲乙丙丁戊"_gbk},
+              {"abc", 11, "abc"}};
+  for (const auto& c : cuts) EXPECT_EQ(CutNameOnCharacter(c.name, c.limit), Bytes(c.shown));
+}
+
+TEST_F(ControlFormTest, WhisperTargetWindowHandsTheNameToTheFirstTaker) {
+  Tqe_SelectTalkerForm form;
+  std::vector<std::string> taken;
+  form.NameInput->SetText("Bob");
+  form.Confirm();  // no window takes it: nothing happens
+  form.takers.emplace_back([&](std::string_view) { return false; });
+  form.takers.emplace_back([&](std::string_view name) { taken.push_back("second " + Bytes(name)); return true; });
+  form.takers.emplace_back([&](std::string_view name) { taken.push_back("third " + Bytes(name)); return true; });
+  form.Confirm();
+  EXPECT_EQ(taken, std::vector<std::string>{"second Bob"});
+  form.TakeName("Ann");
+  EXPECT_EQ(form.NameInput->Text, "Ann");
+  form.ResetInput();
+  EXPECT_TRUE(form.NameInput->Text.empty());
+  EXPECT_EQ(handler->Focus, form.NameInput);
 }
 
 }  // namespace
