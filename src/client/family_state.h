@@ -49,6 +49,8 @@ struct MessageFamilyState {
   bool PkWarningShown = false;
   // Set while a duel question waits for its answer (the duel's later messages clear it).
   bool DuelWaiting = false;
+  // Set when the chat-line pop-up sent a duel invitation.
+  bool DuelInvitationSent = false;
   // The main window's rule flag, read by the character-creation, study and furnace windows.
   std::uint8_t RuleFlag = 0;
   // Set when an interruption closed the auction window.

@@ -1,11 +1,13 @@
 #include "client/qe_gameset.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
 #include "client/msg_sender.h"
 #include "client/prl_files.h"
+#include "core/qe_util.h"
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
@@ -399,6 +401,78 @@ void Tqe_GameSet::LoadStopList(std::int64_t ownId) {
     const std::size_t star = line.find('*');
     if (star != std::string_view::npos) IgnoreIds.emplace_back(line.substr(0, star));
   }
+}
+
+std::vector<IgnoreListEntry> Tqe_GameSet::ReadIgnoreList(std::int64_t ownId, bool& damaged) const {
+  std::vector<IgnoreListEntry> list;
+  damaged = false;
+  if (const auto bytes = ReadPrlFile(PrlFileName("xv", ownId, 10, ".stp"), kMaxSideFileBytes)) {
+    const std::size_t count =
+        bytes->size() < 2 ? 0 : std::min<std::size_t>(U16At(*bytes, 0), (bytes->size() - 2) / kIgnoreRecordSize);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t at = 2 + i * kIgnoreRecordSize;
+      list.push_back({std::to_string(I32At(*bytes, at)), ShortStringAt(*bytes, at + 4, 16)});
+    }
+    return list;
+  }
+  const auto text = ReadPrlFile(PrlFileName("xv", ownId, 10, ".txt"), kMaxSideFileBytes);
+  if (!text) return list;
+  for (std::string_view line : TextLines(*text)) {
+    if (TrimBlanks(line).empty()) continue;
+    const std::size_t star = line.find('*');
+    if (star == std::string_view::npos) {
+      damaged = true;  // what was read before the fault is kept
+      break;
+    }
+    list.push_back({Bytes(line.substr(0, star)), Bytes(line.substr(star + 1))});
+  }
+  return list;
+}
+
+PlayerListChange Tqe_GameSet::AddIgnoredPlayer(std::int64_t ownId, std::int32_t id, std::string_view name,
+                                               bool& damaged) {
+  std::vector<IgnoreListEntry> list = ReadIgnoreList(ownId, damaged);
+  const Bytes idText = std::to_string(id);
+  for (const IgnoreListEntry& entry : list)
+    if (entry.id == idText) return PlayerListChange::AlreadyListed;
+  list.push_back({idText, Bytes(name)});
+  Bytes file(2, '\0');
+  PutU16(file, 0, static_cast<std::uint16_t>(std::min<std::size_t>(list.size(), 0xFFFF)));
+  for (std::size_t i = 0; i < list.size() && i < 0xFFFF; ++i) {
+    Bytes record(4, '\0');
+    PutI32(record, 0, static_cast<std::int32_t>(std::strtol(list[i].id.c_str(), nullptr, 10)));
+    file += record + ShortString(CutOnCharacter(list[i].name, 16), 16);
+  }
+  // The new file first: a failed write leaves the old files and the settings as they were.
+  if (!WritePrlFile(PrlFileName("xv", ownId, 10, ".stp"), file)) return PlayerListChange::WriteFailed;
+  RemovePrlFile(PrlFileName("xv", ownId, 10, ".txt"));
+  IgnoreIds.clear();
+  for (const IgnoreListEntry& entry : list) IgnoreIds.push_back(entry.id);
+  return PlayerListChange::Added;
+}
+
+PlayerListChange Tqe_GameSet::AddFriend(std::int64_t ownId, std::int32_t id, std::string_view name) {
+  if (std::find(FriendNames.begin(), FriendNames.end(), name) != FriendNames.end())
+    return PlayerListChange::AlreadyListed;
+  std::vector<Bytes> names = FriendNames, marks = FriendMarks, ids = FriendIds;
+  names.emplace_back(name);
+  marks.emplace_back("__");
+  ids.push_back(std::to_string(id));
+  const std::size_t count = std::min({names.size(), marks.size(), ids.size(), std::size_t{0xFFFF}});
+  Bytes file(2, '\0');
+  PutU16(file, 0, static_cast<std::uint16_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    Bytes record = ShortString(CutOnCharacter(marks[i], 2), 2) + ShortString(CutOnCharacter(names[i], 16), 16);
+    Bytes tail(4 + 21, '\0');
+    PutI32(tail, 0, static_cast<std::int32_t>(std::strtol(ids[i].c_str(), nullptr, 10)));
+    file += record + tail;
+  }
+  if (!WritePrlFile(PrlFileName("xv", ownId, 11, ".frd"), file)) return PlayerListChange::WriteFailed;
+  RemovePrlFile(PrlFileName("xv", ownId, 11, ".txt"));
+  FriendNames = std::move(names);
+  FriendMarks = std::move(marks);
+  FriendIds = std::move(ids);
+  return PlayerListChange::Added;
 }
 
 void Tqe_GameSet::LoadFriendList(std::int64_t ownId) {

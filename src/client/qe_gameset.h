@@ -57,6 +57,15 @@ static_assert(sizeof(std::array<HotKeyPage, kHotKeyPageCount>) == 4000);
 // buttons, second message log's cycle counter.
 using ControlBarBytes = std::array<std::uint8_t, 4>;
 
+// One player of the ignore list as its file holds him.
+struct IgnoreListEntry {
+  Bytes id;  // decimal
+  Bytes name;
+};
+
+// What adding a player to the ignore or friend list came to.
+enum class PlayerListChange { Added, AlreadyListed, WriteFailed };
+
 // What the settings ask of the sound player, the scene, the control bar, the server and the
 // character managers. Hooks left empty do nothing (the stage controller's own values are used
 // where the controller exists).
@@ -115,6 +124,13 @@ class Tqe_GameSet {
   void SendOptionSwitches();
   void LoadStopList(std::int64_t ownId);
   void LoadFriendList(std::int64_t ownId);
+  // The ignore list with names: the ".stp" records, else the old ".txt" list up to its first
+  // malformed line (then `damaged`).
+  std::vector<IgnoreListEntry> ReadIgnoreList(std::int64_t ownId, bool& damaged) const;
+  // Appends the player and writes the list's file; the old ".txt" list is deleted and the
+  // settings' lists change only once the new file is in place.
+  PlayerListChange AddIgnoredPlayer(std::int64_t ownId, std::int32_t id, std::string_view name, bool& damaged);
+  PlayerListChange AddFriend(std::int64_t ownId, std::int32_t id, std::string_view name);
   void BuildHiddenIdList();
   void SetMusicOn(std::uint8_t value);
   void SetSoundOn(std::uint8_t value);

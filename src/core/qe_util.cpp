@@ -46,6 +46,16 @@ Bytes PackFlaggedInt(std::int64_t value) {
   return out;
 }
 
+Bytes CutOnCharacter(std::string_view text, std::size_t limit) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t step = static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
+    if (at + step > limit) break;
+    at += step;
+  }
+  return Bytes(text.substr(0, at));
+}
+
 Bytes BytesToStr(const void* block, int count) {
   if (count <= 0 || block == nullptr) return {};
   return Bytes(static_cast<const char*>(block), static_cast<std::size_t>(count));

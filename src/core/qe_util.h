@@ -13,6 +13,10 @@
 
 namespace xv {
 
+// The longest start of a GBK text that fits in `limit` bytes without splitting a double-byte
+// character.
+Bytes CutOnCharacter(std::string_view text, std::size_t limit);
+
 // Packing.
 Bytes PackWord(std::uint16_t value);
 Bytes PackDWord(std::uint32_t value);  // signed values pack as their two's complement

@@ -5,6 +5,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "core/qe_util.h"
 #include "resources/game_surfaces.h"
 #include "screens/qe_command_form.h"
 #include "screens/screen_drawing.h"
@@ -40,16 +41,6 @@ void DrawRowText(std::int32_t x, std::int32_t y, std::string_view text, bool hov
 }
 
 }  // namespace
-
-Bytes CutNameOnCharacter(std::string_view name, std::size_t limit) {
-  std::size_t at = 0;
-  while (at < name.size()) {
-    const std::size_t step = static_cast<unsigned char>(name[at]) >= 0x80 && at + 1 < name.size() ? 2 : 1;
-    if (at + step > limit) break;
-    at += step;
-  }
-  return Bytes(name.substr(0, at));
-}
 
 // ---- Tqe_TagButton ----
 
@@ -375,7 +366,7 @@ void Tqe_TalkerPop::PaintAndHitTest(PaintHandler& handler) {
   DrawMenuPicture(Picture, Left, Top, true);
   const std::int32_t hovered = RowAt(handler.PaintMouseX(), handler.PaintMouseY());
   for (std::uint32_t i = 0; i < Count; ++i) {
-    const Bytes shown = Names[i].size() >= 12 ? CutNameOnCharacter(Names[i], 11) : Names[i];
+    const Bytes shown = Names[i].size() >= 12 ? CutOnCharacter(Names[i], 11) : Names[i];
     DrawRowText(Left + 8, static_cast<std::int32_t>(Top + 12 + kTalkerRowPitch * i), shown,
                 static_cast<std::int32_t>(i) == hovered, 2016);
   }

@@ -119,8 +119,6 @@ class Tqe_TalkerPop : public Tqe_PopForm {
   std::function<void(std::string_view name)> onChoose;
 };
 
-// A name cut to fit `limit` bytes without splitting a double-byte character.
-Bytes CutNameOnCharacter(std::string_view name, std::size_t limit);
 
 }  // namespace xv
 

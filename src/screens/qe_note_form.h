@@ -23,6 +23,12 @@ struct WorkStatus {
   Bytes value;
 };
 
+// The own party as the duel invitation reads it.
+struct NotePopParty {
+  std::int64_t leaderId = 0;
+  std::int32_t memberCount = 0;
+};
+
 // What the message window asks of the settings, the world, the connection and the windows of
 // other subsystems; an empty hook answers with the default noted beside it.
 struct NoteFormHooks {
@@ -45,6 +51,18 @@ struct NoteFormHooks {
   // The command menu's quick point-spending flag and the double-proficiency state.
   std::function<bool()> quickPointSpending;
   std::function<std::uint8_t()> doubleProficiency;
+  // The chat-line pop-up: the own character's id, map and party (none: not in one), the
+  // clipboard (the platform's when empty), the chat colour window, and the duel rules' world.
+  std::function<std::int64_t()> ownId;
+  std::function<std::int32_t()> ownMapId;
+  std::function<std::optional<NotePopParty>()> ownParty;
+  std::function<void(std::string_view gbk)> setClipboardText;
+  std::function<void()> openNoteColours;
+  // Action 2 banned on the map, the casino window or a fish-fight arena menu (true: no duel).
+  std::function<bool()> duelBlocked;
+  // The player stands on the map with a merchant's figure.
+  std::function<bool(std::int32_t id)> isMerchantOnMap;
+  std::function<void(std::string_view name)> inviteToDuelByName;
 };
 NoteFormHooks& NoteFormServices();
 
@@ -62,6 +80,11 @@ class Tqe_NoteForm : public Tqe_Form {
   void RegisterLinks(std::uint8_t count, std::string_view records);
   bool HasItemLink(const ItemLinkRecord& link) const { return Log.HasItemLink(link); }
   void ClearLog();
+  // The chat-line pop-up's rows on the right-pressed line and its sender: the ignore and friend
+  // lists with their files, and the line's text to the clipboard.
+  void IgnoreSender();
+  void BefriendSender();
+  void CopyLineToClipboard();
   void ClearLogAndAnnounce();
   void NotifyFriendOnline(std::int32_t playerId, std::uint8_t state);
   // Once a frame after all windows are painted: the notice line over them, unless framed.

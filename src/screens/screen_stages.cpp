@@ -10,6 +10,7 @@
 #include "screens/qe_control_form.h"
 #include "screens/qe_login_form.h"
 #include "screens/qe_new_role_form.h"
+#include "screens/ods_note_pop.h"
 #include "screens/qe_note_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_cursor.h"
@@ -161,6 +162,7 @@ void RegisterScreens() {
   ConnectDialogServices(services);
   ConnectLoginServices(services);
   ConnectNoteFormServices();
+  ConnectNotePop();
   ConnectControlForm();
 }
 

@@ -3,6 +3,7 @@
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_note_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -78,6 +79,13 @@ void ConnectControlBarToWorld() {
   };
   h.setWater = [](int water) {
     if (Tqe_Role* role = Role()) role->Drink = static_cast<std::uint8_t>(water < 0 ? 0 : water);
+  };
+  NoteFormHooks& note = NoteFormServices();
+  note.onlinePlayerName = h.onlinePlayerName;
+  note.ownId = []() -> std::int64_t { return Role() ? Role()->OwnId : 0; };
+  note.ownMapId = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men && men->OwnMan ? men->OwnMan->MapId : 0;
   };
   SceneHookSet().setMapName = [](std::string_view name) {
     if (Tqe_ControlForm* bar = ControlForm()) bar->PlaceName = Bytes(name);

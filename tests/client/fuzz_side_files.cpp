@@ -1,5 +1,5 @@
 // Arbitrary bytes as the files read beside the settings: a character's settings record and its
-// stop, friend and kept-record side files (binary and text forms), "Other.dat" and our
+// stop (also read with its names), friend and kept-record side files (binary and text forms), "Other.dat" and our
 // constants file, each cut from the input by a 16-bit length (a missing one is no file). Every
 // read either takes the file within its ranges or leaves the defaults; nothing may crash or
 // read past a file.
@@ -63,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   xv::Tqe_GameSet settings;
   settings.LoadSettings(kSideOwnId);
   SideCheck(settings.QuickBarPageNumber >= 1 && settings.QuickBarPageNumber <= xv::kQuickBarPageCount);
+  // The ignore list with its names, as the chat-line pop-up reads it before adding a player.
+  bool damaged = false;
+  static_cast<void>(settings.ReadIgnoreList(kSideOwnId, damaged));
 
   xv::OtherDatBytes other;
   other.fullScreenMode = 1;

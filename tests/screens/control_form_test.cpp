@@ -9,6 +9,7 @@
 
 #include "client/qe_gameset.h"
 #include "core/gbk_text.h"
+#include "core/qe_util.h"
 #include "screen_fixtures.h"
 #include "screens/qe_command_form.h"
 #include "support/client/recording_stage_services.h"
@@ -498,7 +499,7 @@ TEST(ControlBarTalkers, TenPartnersFirstNameKeptOldestDropped) {
               {"abcdefghijk甲"_gbk, 11, "abcdefghijk"},
               {"甲乙丙丁戊己"_gbk, 11, "甲乙丙丁戊"_gbk},
               {"abc", 11, "abc"}};
-  for (const auto& c : cuts) EXPECT_EQ(CutNameOnCharacter(c.name, c.limit), Bytes(c.shown));
+  for (const auto& c : cuts) EXPECT_EQ(CutOnCharacter(c.name, c.limit), Bytes(c.shown));
 }
 
 TEST_F(ControlFormTest, WhisperTargetWindowHandsTheNameToTheFirstTaker) {
