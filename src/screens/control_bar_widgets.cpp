@@ -9,6 +9,7 @@
 #include "resources/game_surfaces.h"
 #include "screens/qe_command_form.h"
 #include "screens/screen_drawing.h"
+#include "screens/small_buttons.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_label.h"
@@ -109,12 +110,7 @@ void Tqe_TagButton::DrawHint() {
   const Bytes name = CommandName(Command / 1000 == 8 ? 6 : Command / 1000, Command % 1000);
   if (name.empty()) return;
   const WidgetRect r = ScreenRect();
-  const auto width = static_cast<std::int32_t>(8 * name.size() + 4);
-  FillBox(GameBackSurface(), r.left, r.top, r.left + width, r.top + 19, 0xFFE0);
-  TextLook look;
-  look.lineHeight = 19;
-  look.width = width;
-  DrawSmallText(r.left + 2, r.top + 2, name, look);
+  DrawHintBox(r.left, r.top, name);
 }
 
 void Tqe_TagButton::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {

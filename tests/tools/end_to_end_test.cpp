@@ -406,6 +406,27 @@ TEST(EndToEnd, WorldChatGoesOutOnEnterOnceEveryTwoSecondsAndTheServersLineReache
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// A whisper target chosen by name: the control bar's channel pop-up, its whisper row, the
+// whisper-target window that it opens, the name of a player the server brought in, Enter.
+TEST(EndToEnd, AWhisperTargetIsChosenByNameFromTheChannelPopUp) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "players"}), "");
+  constexpr int kChooseFrame = 1100, kRun = 1300;
+  constexpr int kChannelPopX = 173, kChannelPopY = 589;  // the bar's pop-up button
+  constexpr int kWhisperRowX = 180, kWhisperRowY = 448;   // row 1 of the pop-up at 160, 412
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kChooseFrame, kChannelPopX, kChannelPopY);
+  Click(s, kChooseFrame + 20, kWhisperRowX, kWhisperRowY);
+  s << kChooseFrame + 40 << " text 路人甲\n" << kChooseFrame + 50 << " key 13\n";
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + scene.string()), 0)
+      << session.ClientErrors();
+  const std::string table = ReadAll(scene);
+  EXPECT_NE(table.find("talk target 20001\n"), std::string::npos) << table;
+  EXPECT_NE(table.find("chat " + HexOf("交谈对象设为 路人甲"_gbk) + "\n"), std::string::npos) << table;
+}
+
 // The server's group scene: a party leader comes onto the map, the attribute message sets the
 // own money and party, the party's announcement puts the own character into the leader's walking
 // group, and the own character's state messages follow; the scene report holds the result.
