@@ -494,9 +494,15 @@ void Tqe_ControlForm::ToggleBirdPicture() {
 
 // ---- hot-key pages ----
 
+namespace {
+
+constexpr auto kControlHotKeyPages = static_cast<std::uint16_t>(kHotKeyPageCount);
+
+}  // namespace
+
 std::uint16_t Tqe_ControlForm::ShortcutPage() const {
   const std::uint16_t page = Hooks().hotKeyPage ? Hooks().hotKeyPage() : 1;
-  return page >= 1 && page <= kHotKeyPages ? page : 1;
+  return page >= 1 && page <= kControlHotKeyPages ? page : 1;
 }
 
 void Tqe_ControlForm::SaveShortcutPage() {
@@ -510,8 +516,8 @@ void Tqe_ControlForm::LoadShortcutPage() {
 std::uint16_t Tqe_ControlForm::FindFilledShortcutPage(int mode) const {
   const auto& filled = Hooks().hotKeyPageFilled;
   if (!filled) return 1;
-  for (int k = 0; k < kHotKeyPages; ++k) {
-    const int page = mode == 2 ? kHotKeyPages - k : 1 + k;
+  for (int k = 0; k < kControlHotKeyPages; ++k) {
+    const int page = mode == 2 ? kControlHotKeyPages - k : 1 + k;
     if (filled(page)) return static_cast<std::uint16_t>(page);
   }
   return 1;
@@ -527,13 +533,13 @@ void Tqe_ControlForm::TurnShortcutPage(std::uint16_t page) {
 void Tqe_ControlForm::PreviousShortcutPage() {
   SaveShortcutPage();
   const std::uint16_t page = ShortcutPage();
-  TurnShortcutPage(page == 1 ? kHotKeyPages : static_cast<std::uint16_t>(page - 1));
+  TurnShortcutPage(page == 1 ? kControlHotKeyPages : static_cast<std::uint16_t>(page - 1));
 }
 
 void Tqe_ControlForm::NextShortcutPage() {
   SaveShortcutPage();
   const std::uint16_t page = ShortcutPage();
-  TurnShortcutPage(page == kHotKeyPages ? 1 : static_cast<std::uint16_t>(page + 1));
+  TurnShortcutPage(page == kControlHotKeyPages ? 1 : static_cast<std::uint16_t>(page + 1));
 }
 
 void Tqe_ControlForm::FirstShortcutPage() {
@@ -543,7 +549,7 @@ void Tqe_ControlForm::FirstShortcutPage() {
 
 void Tqe_ControlForm::LastShortcutPage() {
   SaveShortcutPage();
-  TurnShortcutPage(ShortcutPage() == kHotKeyPages ? FindFilledShortcutPage(2) : kHotKeyPages);
+  TurnShortcutPage(ShortcutPage() == kControlHotKeyPages ? FindFilledShortcutPage(2) : kControlHotKeyPages);
 }
 
 bool Tqe_ControlForm::PageKey(std::uint16_t key, ShiftState shift) {

@@ -62,8 +62,6 @@ struct ControlHotKeyEntry {
   std::uint8_t category = 0;    // the item table's category byte
 };
 
-inline constexpr std::uint16_t kHotKeyPages = 50;
-
 // What the bar asks of the world and the windows above the screens; an empty hook answers
 // with the default beside it.
 struct ControlFormHooks {

@@ -1,11 +1,16 @@
 #include "world/control_bar_links.h"
 
+#include <algorithm>
+
 #include "client/qe_comm.h"
+#include "client/qe_gameset.h"
+#include "core/item_table.h"
 #include "client/qe_stage.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
+#include "world/characters/role/item_list_kinds.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
@@ -80,6 +85,36 @@ void ConnectControlBarToWorld() {
   h.setWater = [](int water) {
     if (Tqe_Role* role = Role()) role->Drink = static_cast<std::uint8_t>(water < 0 ? 0 : water);
   };
+  // The hot-key row is the own character's, its pages the settings'.
+  h.hotKeyPage = []() -> std::uint16_t { return GameSet() ? GameSet()->CurrentHotKeyPage : 1; };
+  h.setHotKeyPage = [](std::uint16_t page) {
+    if (Tqe_GameSet* set = GameSet()) set->CurrentHotKeyPage = page;
+  };
+  h.hotKeyPageFilled = [](int page) {
+    const Tqe_GameSet* set = GameSet();
+    if (set == nullptr || page < 1 || page > kHotKeyPageCount) return false;
+    const HotKeyPage& keys = set->HotKeyPages[static_cast<std::size_t>(page - 1)];
+    return std::any_of(keys.begin(), keys.end(), [](const HotKeyRecord& r) { return r.ItemId != 0; });
+  };
+  h.saveHotKeyPage = [] {
+    if (Tqe_Role* role = Role()) role->SaveHotKeyPage();
+  };
+  h.loadHotKeyPage = [] {
+    if (Tqe_Role* role = Role()) role->LoadHotKeyPage();
+  };
+  h.swapHotKeySlots = [](int a, int b) {
+    if (Tqe_Role* role = Role()) role->SwapHotKeySlots(a, b);
+  };
+  h.clearHotKeySlot = [](int slot) {
+    if (Tqe_Role* role = Role()) role->ClearHotKeySlot(slot);
+  };
+  h.hotKeyEntry = [](int slot) -> std::optional<ControlHotKeyEntry> {
+    const Tqe_Role* role = Role();
+    if (role == nullptr || slot < 0 || slot >= Tqe_Role::kHotKeySlots) return std::nullopt;
+    const HotKeyRecord& r = role->HotKeys[static_cast<std::size_t>(slot)];
+    return ControlHotKeyEntry{r.ItemId, r.Value, r.SubValue, ItemRecord(r.ItemId).kind};
+  };
+  h.isItemListKind4 = IsItemListKind4;
   NoteFormHooks& note = NoteFormServices();
   note.onlinePlayerName = h.onlinePlayerName;
   note.ownId = []() -> std::int64_t { return Role() ? Role()->OwnId : 0; };

@@ -53,6 +53,7 @@ TEST_F(SmallButtonsTest, CommandCellsEmptyPressedAndDragged) {
   Tqe_CommandButton& button = window.NewChild<Tqe_CommandButton>();
   button.SetBounds(10, 10, 36, 36);
   button.Enabled = true;
+  button.Visible = true;
   button.Column = 2;
   button.Row = 1;
   std::optional<CommandCell> held;
@@ -87,6 +88,7 @@ TEST_F(SmallButtonsTest, CommandCellsEmptyPressedAndDragged) {
   // A right-button drag drops on the widget under the mouse.
   Tqe_Button& target = window.NewChild<Tqe_Button>();
   target.SetBounds(100, 10, 36, 36);
+  target.Visible = true;
   target.Picture = MenuPicture("cell");
   Tqe_GrBasic* dropped = nullptr;
   button.OnDrop = [&](Tqe_CommandButton&, Tqe_GrBasic* t) { dropped = t; };
@@ -114,6 +116,7 @@ TEST_F(SmallButtonsTest, CardAndCartButtonsReportTheirClicks) {
   cart.Id = 3;
   cart.Enabled = true;
   cart.SetBounds(200, 20, 36, 36);
+  cart.Visible = true;
   cart.Picture = MenuPicture("cart");
   cart.SetCaption("下车"_gbk);
   std::vector<std::string> calls;
@@ -137,6 +140,7 @@ TEST_F(SmallButtonsTest, CardAndCartButtonsReportTheirClicks) {
 TEST_F(SmallButtonsTest, MartialArtsLabelColoursAndRectangle) {
   Tqe_WugonLabel& label = window.NewChild<Tqe_WugonLabel>();
   label.SetBounds(10, 50, 128, 15);
+  label.Visible = true;
   label.SetCaption("short");
   std::vector<std::pair<int, int>> clicks;
   label.Id = 4;
