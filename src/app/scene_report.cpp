@@ -105,12 +105,6 @@ std::optional<std::pair<int, int>> ShownScene() {
   return std::pair<int, int>(scene->MapId, scene->SceneKind);
 }
 
-std::optional<std::pair<int, int>> ShownScene() {
-  const Tqe_SceneCtrl* scene = SceneCtrl();
-  if (!scene) return std::nullopt;
-  return std::pair<int, int>(scene->MapId, scene->SceneKind);
-}
-
 std::string SceneReportText() {
   const Tqe_SceneCtrl* scene = SceneCtrl();
   if (!scene) return "no scene\n";

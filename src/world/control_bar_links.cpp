@@ -6,6 +6,7 @@
 #include "client/qe_gameset.h"
 #include "core/item_table.h"
 #include "client/qe_stage.h"
+#include "client/stage_services.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "world/characters/qe_man_manager.h"
@@ -84,6 +85,11 @@ void ConnectControlBarToWorld() {
   };
   h.setWater = [](int water) {
     if (Tqe_Role* role = Role()) role->Drink = static_cast<std::uint8_t>(water < 0 ? 0 : water);
+  };
+  h.ownChatBubble = [](std::string_view text) {
+    const Tqe_ManManager* men = ManManager();
+    const auto& bubble = Services().showChatBubble;
+    if (men != nullptr && men->OwnMan != nullptr && bubble) bubble(static_cast<std::uint32_t>(men->OwnMan->Id), text);
   };
   // The hot-key row is the own character's, its pages the settings'.
   h.hotKeyPage = []() -> std::uint16_t { return GameSet() ? GameSet()->CurrentHotKeyPage : 1; };
