@@ -17,6 +17,7 @@
 #include "app/run_script.h"
 #include "app/scene_report.h"
 #include "client/qe_game.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "messages/family_ports.h"
 #include "platform/backend.h"

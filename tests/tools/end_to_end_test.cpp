@@ -879,6 +879,8 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"5 item wear 1\n", "", "item use, equip, unequip or drop"},
       {"5 item equip 6 1\n", "", "3 numbers 0..514 after item equip"},
       {"5 item drop 3 515\n", "", "2 numbers 0..514 after item drop"},
+      {"5 option 64\n", "", "option number and value"},
+      {"5 option 300 1\n", "", "option number and value"},
       {"x key 13\n", "", "FRAME WHAT"},
       {"", "0:out.ppm", "XV_SAVE_FRAME"},
       {"", "12", "XV_SAVE_FRAME"},
