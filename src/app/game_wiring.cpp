@@ -29,6 +29,7 @@
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "windows/storage_lists.h"
+#include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
 
 namespace xv::app {
@@ -109,6 +110,7 @@ void RegisterGameHandlers() {
   ConnectFamilyPorts();
   RegisterFamilyHandlers();
   ConnectBattleLayer();
+  RegisterSceneEventHandlers();
 }
 
 }  // namespace xv::app

@@ -210,6 +210,57 @@ class Tqe_MsgSender {
   void SendCmd150Value(int subCode, std::uint32_t value);
   void SendCmd150(int subCode, std::string_view body);
 
+  // 0x24 with the option and one value: 1 ends a busy state (SendCmd36Flag), 2 begins one
+  // (SendCmd36Clear); the scene events use option 5.
+  void SendCmd36Flag(int option);
+  void SendCmd36Clear(int option);
+  // --- work areas, scene events and the sub-code families 147 and 148 (msg_sender_scene.cpp) ---
+  void SendOpenPostOffice();
+  void SendCmd86Sub1();
+  void SendBillboardRequest(int board);
+  void SendCmd87Sub1();
+  // 0x5A: work kind 1 start, 2 step, 3 stop; then the values as the work areas fill them.
+  void SendWorkCommand(int kind, int value1, int value2, int value3, int value4, int value5);
+  void SendWorkCmd91(int value);
+  void SendWorkStep(int value1, int value2, int value3, int value4, int value5);
+  // 0x93: the fields follow the sub-code's row; sub-codes 0 and 16..255 send the code alone.
+  // `hallBuilding` is the hall-building editor's flag, which picks the byte of 11 and 12.
+  void SendCmd147(int subCode, int value, std::string_view text, bool hallBuilding = false);
+  // 0x94: sub-codes 0 and 24..255 are defined by no row and send nothing.
+  void SendCmd148(int subCode, std::uint32_t id, std::string_view text, int value);
+  // --- scene events, jail, organisation and small codes (msg_sender_scene.cpp) ---
+  void SendMailListRequest(int kind);
+  void SendMailArchiveNotice(int value);
+  void SendOrgCommand2(std::string_view text);
+  // Sub-codes 4 (name), 5 (id and password) and 6 (id); any other sends nothing.
+  void SendOrgCommand(int subCode, std::uint32_t orgId, std::string_view text);
+  void SendOrgCommand7();
+  void SendCmd87Sub3();
+  void SendCmd87Sub4();
+  void SendCmd87Sub5();
+  void SendCmd87Sub6();
+  // 0x6B: byte sum, map, serial, event, signed event value, the counted condition list and the
+  // effect list. A first list longer than 255 entries is not sent; an event or id beyond 16 bits
+  // raises RangeError.
+  void SendEventFired(int eventNumber, std::int32_t eventValue, const std::vector<std::int32_t>& firstIds,
+                      const std::vector<std::int32_t>& secondIds);
+  void SendEventEffect(int eventNumber, int effectNumber);
+  void SendMapWindowRequest();
+  void SendCmd127(std::string_view body);
+  // 0x80 to the on-line player of that name; an unknown name is told instead.
+  void SendFlowers(int giftValue, std::string_view receiverName);
+  // 0x82 and 0x83: the roaming monsters' ids; 0x82 is not sent for a merchant.
+  void SendCmd130(const std::vector<int>& ids, int ownProfession);
+  void SendCmd131(const std::vector<int>& ids);
+  // 0x8B: 1 asks for the jail list (the entry number rescues), 2 the chosen list entry, 3 the
+  // arrest of a sect's public enemy (target id 0: no character under the cursor).
+  void SendRescuePrisoner(int entryNumber);
+  void SendJailListChoice(int listNumber, std::uint32_t value);
+  void SendArrestEnemy(std::uint32_t targetId, bool inSect);
+  // 0x91: the kind byte only for kinds 1..3.
+  void SendAppearanceChange(int appearance, int secondChoice, int kind);
+  void SendServiceMail(std::string_view text);
+  void SendRaw(std::string_view message);
   // --- answers and commands of the message families (msg_sender_replies.cpp) ---
   // 0x2D: the answer to a team invitation (0 refuses) and the inviter's id.
   void SendTeamAnswer(int answer, std::uint32_t inviterId);

@@ -48,6 +48,10 @@ void Tqe_MsgSender::SendServiceChatText(std::string_view text) {
 
 void Tqe_MsgSender::SendCmd36Sub5(int value) { Queue(Byte(kCmd36) + Byte(kCmd36Sub5) + Byte(value)); }
 
+void Tqe_MsgSender::SendCmd36Flag(int option) { Queue(Byte(kCmd36) + Byte(option) + Byte(1)); }
+
+void Tqe_MsgSender::SendCmd36Clear(int option) { Queue(Byte(kCmd36) + Byte(option) + Byte(2)); }
+
 void Tqe_MsgSender::SendCmd18(int value) { Queue(Byte(kCmd18) + Byte(value)); }
 
 void Tqe_MsgSender::SendCmd153(std::string_view body) {

@@ -138,7 +138,7 @@ constexpr NamedCode kBodyHandlers[] = {
     {122, "HandleSkillsDeleted"},
     {123, "HandleAttributes"},
     {124, "HandleSectLeave"},
-    {125, "HandleSceneTrigger"},
+    {125, "HandleSceneEffects"},
     {126, "HandleManEffect"},
     {127, "HandleIntimidation"},
     {128, "HandleRoleValue128"},

@@ -22,6 +22,7 @@ constexpr KnownConstant kKnown[] = {
     {"video.memory_kb", kInt},
     {"network.handover_hosts", kText},
     {"word_list.key", kInt},
+    {"event_text.key", kInt},
     {"map_travel.fixed_value", kInt},
     {"protocol.key_table_seed", kInt},
     {"protocol.code_table_seed", kInt},

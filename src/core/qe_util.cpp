@@ -31,6 +31,10 @@ Bytes PackDWord(std::uint32_t value) {
   return out;
 }
 
+Bytes SignedIntToChars(std::int32_t value) {
+  return Bytes(1, value < 0 ? '\0' : '\1') + PackDWord(static_cast<std::uint32_t>(value));
+}
+
 Bytes PackInt64(std::int64_t value) {
   Bytes out(8, '\0');
   const auto u = static_cast<std::uint64_t>(value);

@@ -16,6 +16,8 @@ namespace xv {
 // Packing.
 Bytes PackWord(std::uint16_t value);
 Bytes PackDWord(std::uint32_t value);  // signed values pack as their two's complement
+// A sign byte (1 for zero or more, 0 below zero), then the value's two's complement, low first.
+Bytes SignedIntToChars(std::int32_t value);
 Bytes PackInt64(std::int64_t value);
 // Any 8-byte value in memory order (a 64-bit integer or an 8-byte record).
 template <typename T>

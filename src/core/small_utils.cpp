@@ -112,4 +112,8 @@ GridCell IndexToCell(std::uint32_t columns, std::uint32_t index) {
   return {(index - 1) % columns, (index - 1) / columns};
 }
 
+bool IsMerchantProfession(std::uint8_t profession) {
+  return (profession >= 11 && profession <= 18) || (profession >= 138 && profession <= 145);
+}
+
 }  // namespace xv

@@ -31,6 +31,10 @@ void WrapText(Bytes& text, std::uint8_t width);
 // True for a non-empty text of ASCII digits only.
 bool IsDigitString(std::string_view text);
 
+// The professions of the merchants (11..18 and 138..145), whom duels, parties, roaming monsters
+// and encounters leave alone.
+bool IsMerchantProfession(std::uint8_t profession);
+
 // Ascending, in place.
 void SortBytes(std::span<std::uint8_t> bytes);
 

@@ -8,10 +8,6 @@
 
 namespace xv {
 
-bool IsMerchantProfession(std::uint8_t profession) {
-  return (profession >= 11 && profession <= 18) || (profession >= 138 && profession <= 145);
-}
-
 Tqe_Man* OwnMan() { return ManManager() != nullptr ? ManManager()->OwnMan : nullptr; }
 
 std::uint8_t OwnProfession() {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/byte_string.h"
+#include "core/small_utils.h"
 
 namespace xv {
 
@@ -35,8 +36,6 @@ class SubCodeRouter {
   std::array<FamilyHandler, 256> handlers_{};
 };
 
-// The professions of the merchants, whom duels and parties leave alone.
-bool IsMerchantProfession(std::uint8_t profession);
 Tqe_Man* OwnMan();
 std::uint8_t OwnProfession();
 // The name of an item id from the item table (empty for an id without a record).

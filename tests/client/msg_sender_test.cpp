@@ -378,6 +378,119 @@ TEST_F(Builder, ShipFactionAndCmd153CarryTheirBodiesWithinTheirBounds) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// Every row of the work-area, scene-event, jail, organisation and small-code messages, byte for
+// byte; the action serial is set so that the next one taken is 0x11.
+TEST_F(Builder, SceneEventAndSmallCodeRows) {
+  struct Case {
+    std::function<void()> send;
+    const char* hex;
+    const char* text;
+  };
+  online = {{"Li", 0x0A0B0C0D}};
+  const Case cases[] = {
+      {[&] { sender->SendCmd36Flag(5); }, "24 05 01", ""},
+      {[&] { sender->SendCmd36Clear(5); }, "24 05 02", ""},
+      {[&] { sender->SendOpenPostOffice(); }, "3B", ""},
+      {[&] { sender->SendCmd86Sub1(); }, "56 01", ""},
+      {[&] { sender->SendBillboardRequest(9); }, "56 09", ""},
+      {[&] { sender->SendCmd87Sub1(); }, "57 01 11 00 00 00", ""},
+      {[&] { sender->SendCmd87Sub2(); }, "57 02 11 00 00 00", ""},
+      {[&] { sender->SendCmd87Sub3(); }, "57 03 11 00 00 00", ""},
+      {[&] { sender->SendCmd87Sub4(); }, "57 04 11 00 00 00", ""},
+      {[&] { sender->SendCmd87Sub5(); }, "57 05 11 00 00 00", ""},
+      {[&] { sender->SendCmd87Sub6(); }, "57 06 11 00 00 00", ""},
+      {[&] { sender->SendWorkCommand(1, 2, 3, 0x0405, 0xFFFF, 6); }, "5A 11 00 00 00 01 02 03 05 04 FF FF 06", ""},
+      {[&] { sender->SendWorkCommand(3, 0, 0, 0, 0, 0); }, "5A 11 00 00 00 03 00 00 00 00 00 00 00", ""},
+      {[&] { sender->SendWorkCmd91(0x1234); }, "5B 34 12", ""},
+      {[&] { sender->SendWorkStep(1, 255, 0, 0xFFFF, 9); }, "5C 11 00 00 00 01 FF 00 00 FF FF 09", ""},
+      {[&] { sender->SendCmd147(0, 7, "x"); }, "93", ""},
+      {[&] { sender->SendCmd147(16, 7, "x"); }, "93", ""},
+      {[&] { sender->SendCmd147(255, 7, "x"); }, "93", ""},
+      {[&] { sender->SendCmd147(1, 7, "x"); }, "93 01", ""},
+      {[&] { sender->SendCmd147(7, 7, "x"); }, "93 07", ""},
+      {[&] { sender->SendCmd147(2, 7, "ab"); }, "93 02", "ab"},
+      {[&] { sender->SendCmd147(15, 7, "ab"); }, "93 0F", "ab"},
+      {[&] { sender->SendCmd147(3, 0x0102, "x"); }, "93 03 02 01 11 00 00 00", ""},
+      {[&] { sender->SendCmd147(6, 1305, "x"); }, "93 06 19 05", ""},
+      {[&] { sender->SendCmd147(8, 2, "ab"); }, "93 08 02 00", "ab"},
+      {[&] { sender->SendCmd147(11, 0, "ab", true); }, "93 0B 00", "ab"},
+      {[&] { sender->SendCmd147(12, 0, "ab", false); }, "93 0C 01", "ab"},
+      {[&] { sender->SendCmd148(1, 0x01020304, "x", 9); }, "94 01 04 03 02 01", ""},
+      {[&] { sender->SendCmd148(23, 5, "x", 9); }, "94 17 05 00 00 00", ""},
+      {[&] { sender->SendCmd148(2, 5, "x", 9); }, "94 02 05 00 00 00 09", ""},
+      {[&] { sender->SendCmd148(15, 5, "x", 9); }, "94 0F 09", ""},
+      {[&] { sender->SendCmd148(14, 5, "ab", 9); }, "94 0E", "ab"},
+      {[&] { sender->SendCmd148(16, 5, "ab", 9); }, "94 10 09", "ab"},
+      {[&] { sender->SendCmd148(4, 5, "ab", 9); }, "94 04", ""},
+      {[&] { sender->SendCmd148(22, 5, "ab", 9); }, "94 16", ""},
+      {[&] { sender->SendCmd153("\x02z"); }, "99 02", "z"},
+      {[&] { sender->SendMailListRequest(3); }, "31 AA 03", ""},
+      {[&] { sender->SendMailArchiveNotice(2); }, "31 AA 02 02", ""},
+      {[&] { sender->SendOrgCommand2("ab"); }, "4F 02", "ab"},
+      {[&] { sender->SendOrgCommand(4, 9, "nm"); }, "4F 04", "nm"},
+      {[&] { sender->SendOrgCommand(5, 0x0102, "pw"); }, "4F 05 02 01 00 00", "pw"},
+      {[&] { sender->SendOrgCommand(6, 0x0102, "pw"); }, "4F 06 02 01 00 00", ""},
+      {[&] { sender->SendOrgCommand7(); }, "4F 07", ""},
+      // Byte sums over everything after the sum field: map 100, serial 0x11, event 5.
+      {[&] { sender->SendEventFired(5, -5, {1, 2}, {3}); },
+       "6B 7A 04 00 00 64 00 11 00 00 00 05 00 00 FB FF FF FF 02 01 00 02 00 03 00", ""},
+      {[&] { sender->SendEventFired(5, 7, {}, {}); }, "6B 82 00 00 00 64 00 11 00 00 00 05 00 01 07 00 00 00 00", ""},
+      {[&] { sender->SendEventFired(5, 0, {}, {0xFFFF}); },
+       "6B 79 02 00 00 64 00 11 00 00 00 05 00 01 00 00 00 00 00 FF FF", ""},
+      {[&] { sender->SendEventEffect(5, 0x0102); }, "6F 7D 00 00 00 64 00 11 00 00 00 05 00 02 01", ""},
+      {[&] { sender->SendDataChecksums(2, "ck"); }, "74 02", "ck"},
+      {[&] { sender->SendMapWindowRequest(); }, "7A", ""},
+      {[&] { sender->SendCmd127Value(2); }, "7F 02", ""},
+      {[&] { sender->SendCmd127("\x02\x03"); }, "7F 02 03", ""},
+      {[&] { sender->SendFlowers(0x0203, "Li"); }, "80 03 02 00 00 C8 0D 0C 0B 0A", ""},
+      {[&] { sender->SendCmd130({0x0102}, 0); }, "82 02 01", ""},
+      {[&] { sender->SendCmd130({1, 2}, 19); }, "82 01 00 02 00", ""},
+      {[&] { sender->SendCmd131({0x0102}); }, "83 02 01", ""},
+      {[&] { sender->SendRescuePrisoner(0x0102); }, "8B 01 02 01", ""},
+      {[&] { sender->SendJailListChoice(1, 0x0A0B0C0D); }, "8B 02 01 00 0D 0C 0B 0A", ""},
+      {[&] { sender->SendArrestEnemy(0x0102, true); }, "8B 03 02 01 00 00", ""},
+      {[&] { sender->SendAppearanceChange(4, 5, 1); }, "91 04 05 11 00 00 00 01", ""},
+      {[&] { sender->SendAppearanceChange(4, 5, 3); }, "91 04 05 11 00 00 00 03", ""},
+      {[&] { sender->SendAppearanceChange(4, 5, 0); }, "91 04 05 11 00 00 00", ""},
+      {[&] { sender->SendAppearanceChange(4, 5, 4); }, "91 04 05 11 00 00 00", ""},
+      {[&] { sender->SendServiceMail("m"); }, "C7 03", "m"},
+      {[&] { sender->SendServiceChatText("t"); }, "C7 04", "t"},
+      {[&] { sender->SendRaw("\x31\x72"); }, "31 72", ""},
+  };
+  for (const Case& c : cases) {
+    sender->SetActionSerial(0x10);
+    c.send();
+    EXPECT_EQ(One(), FromHex(c.hex) + c.text) << c.hex;
+  }
+}
+
+// Rows that send nothing for values outside their lists, and the refusals told instead.
+TEST_F(Builder, SceneEventRowsRefuseWhatTheirRowsDoNotList) {
+  online = {};
+  sender->SendCmd148(0, 1, "x", 1);
+  sender->SendCmd148(24, 1, "x", 1);
+  sender->SendOrgCommand(3, 1, "x");
+  sender->SendOrgCommand(7, 1, "x");
+  sender->SendCmd130({5}, 11);
+  sender->SendCmd130({5}, 145);
+  sender->SendEventFired(1, 0, std::vector<std::int32_t>(256, 1), {});
+  sender->SendFlowers(1, "nobody");
+  sender->SendArrestEnemy(5, false);
+  sender->SendArrestEnemy(0, true);
+  map = 3321;
+  sender->SendArrestEnemy(5, true);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(notes, (std::vector<std::string>{GbkString<"无此玩家或玩家未上线，所以无法送花">(),
+                                             GbkString<"你目前未加入任何门派，不可使用抓拿公敌指令">(),
+                                             GbkString<"欲抓拿门派公敌请点选玩家">(), GbkString<"客栈内无法攻击">()}));
+  sender->SendEventFired(1, 0, std::vector<std::int32_t>(255, 1), {});
+  EXPECT_EQ(One().size(), 1u + 4 + 2 + 4 + 2 + 5 + 1 + 255 * 2);
+  EXPECT_THROW(sender->SendEventFired(0x10000, 0, {}, {}), RangeError);
+  EXPECT_THROW(sender->SendEventFired(1, 0, {0x10000}, {}), RangeError);
+  EXPECT_THROW(sender->SendEventEffect(1, -1), RangeError);
+  EXPECT_TRUE(Sent().empty());
+}
+
 }  // namespace
 }  // namespace xv
 

@@ -129,6 +129,13 @@ class PlaySession {
     }
     return text;
   }
+  // Every log the client wrote (its daily logs included), one after the other.
+  std::string AllLogs() const {
+    std::string text;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(work_.path() / "log", error)) text += ReadAll(entry.path());
+    return text;
+  }
   // The client's locale (LANG; LC_ALL and LC_CTYPE are cleared).
   void SetLocale(std::string locale) { locale_ = std::move(locale); }
 
@@ -447,6 +454,32 @@ TEST(EndToEnd, AGroundClickBehindTheLakeWalksAroundItInLegs) {
     EXPECT_GE(along - previous, 78.0 - 3.0) << "walk " << i << " left too soon after the one before\n" << report;
     previous = along;
   }
+}
+
+// Milestone "portal", its first half: the own man walks onto the sample portal, a trigger zone
+// right of his start; its event goes to the server (busy begin, then 0x6B, whose byte sum the
+// server checks); the server grants the portal effect (125), which the scene queues and starts
+// (the effect interpreter notes it while it cannot run it).
+TEST(EndToEnd, WalkingOntoThePortalSendsItsEventAndTheGrantIsQueued) {
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kClickFrame = 650, kRun = 1000;
+  std::ostringstream script;
+  script << LoginSteps();
+  Click(script, kClickFrame, 568, 384);  // map point (1368, 984) under the view at (800, 600)
+  EXPECT_EQ(session.RunClient("sample", script.str(), kRun), 0) << session.ClientErrors();
+
+  const std::string report = session.Report();
+  const auto fired = report.find("event fired map 1000 event 0 value 0 conditions [0] effects [0] sum ok");
+  ASSERT_NE(fired, std::string::npos) << report;
+  // Busy begin (0x24 5 2) went just before; busy end (0x24 5 1) follows the grant.
+  EXPECT_NE(report.rfind("SCENE LOADED 1 value 2", fired), std::string::npos) << report;
+  const auto granted = report.find("event 0 granted effects [0]", fired);
+  ASSERT_NE(granted, std::string::npos) << report;
+  EXPECT_NE(report.find("SCENE LOADED 1 value 1", granted), std::string::npos) << report;
+  const std::string logs = session.AllLogs();
+  EXPECT_NE(logs.find("Tqe_SceneCtrl.RunEffect(Kind=3, EffectIndex=0, EventIndex=0)"), std::string::npos) << logs;
+  EXPECT_EQ(session.ErrorLogs(), "");
 }
 
 // The server's bounty list (115) fills the shared service list over the world stage: title,

@@ -25,10 +25,14 @@
 #include "resources/qe_mainrole.h"
 #include "resources/qe_plain_pic.h"
 #include "resources/qe_mrg_file.h"
+#include "world/events/vex_event_pack.h"
+#include "world/events/vex_obj_array.h"
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
 #include "support/common/temp_dir.h"
 #include "support/ui/golden_image.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_maps.h"
 #include "tools/child_process.h"
 
 namespace xv {
@@ -331,6 +335,29 @@ TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
   EXPECT_EQ(test::CompareWithGolden(mounted, std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "figure_npc_mount.ppm"), "");
   DestroyMainRole();
   ResetItemTables();
+}
+
+// The sample map's scripted layer loads as a scene change loads it: the portal and the NPC with
+// their events, the question's three choices and its text.
+TEST_F(SampleData, TheSampleMapsEventPackLoads) {
+  TVex_objArray objects;
+  objects.LoadSceneObjects(sample::kSampleMapId);
+  const TVex_EventPack& pack = objects.Pack();
+  EXPECT_EQ(objects.Count, 2);
+  EXPECT_FALSE(pack.PictureScene);
+  EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
+  EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
+  EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
+  ASSERT_EQ(pack.NpcCount, 1);
+  EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
+  EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
+  const TVex_Effect& question = pack.Effects[sample::kSampleQuestionEffect];
+  ASSERT_EQ(question.ChoiceList.size(), 3u);
+  Bytes text;
+  pack.EventText(question.Param, text);
+  EXPECT_EQ(text, GbkString<"砍了一天柴，累了。你要问什么？">());
+  pack.EventText(question.ChoiceList[1].TextId, text);
+  EXPECT_EQ(text, GbkString<"附近可有客栈？">());
 }
 
 TEST_F(SampleData, EveryRunWritesTheSameFiles) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_map_art.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/jpeg_writer.h"
@@ -145,6 +146,7 @@ void WriteSampleMaps(const std::filesystem::path& root) {
                 test::BuildMrgArchive({{std::to_string(kSampleMapId), map.Packed()}}));
   WriteSamplePictureScene(root);
   WriteSampleMapArt(root);
+  WriteSampleEvents(root);
 }
 
 }  // namespace xv::sample

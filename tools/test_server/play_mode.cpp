@@ -320,6 +320,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       if (SceneChosen("battle") && !s.account.empty()) PlayFromNow(connection, BattleAnswer(m.body));
       return {};
     }
+    case kEventFired:
+      return EventFired(s, m.body, report, who);
     case kChannelChat: {
       const std::uint8_t channel = in.U8();
       const std::uint8_t links = in.U8();
@@ -338,6 +340,57 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body.substr(0, 64)) +
          (m.body.size() > 64 ? "..." : ""));
+  return {};
+}
+
+// The fired event checked byte for byte; the scripted reply of its event, once a session. A
+// repeated event goes unanswered, as a server that has settled it would leave it.
+std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, const Report& report,
+                                          const std::string& who) {
+  BodyReader in(body);
+  const std::uint16_t sumLow = in.U16(), sumHigh = in.U16();
+  const std::uint32_t sum = sumLow | static_cast<std::uint32_t>(sumHigh) << 16;
+  const std::string_view rest = body.size() >= 4 ? body.substr(4) : std::string_view{};
+  std::uint32_t actual = 0;
+  for (const char c : rest) actual += static_cast<std::uint8_t>(c);
+  const std::uint16_t map = in.U16();
+  in.U16();
+  in.U16();  // the action serial
+  const std::uint16_t event = in.U16();
+  const std::uint8_t sign = in.U8();
+  const std::uint16_t valueLow = in.U16(), valueHigh = in.U16();
+  const auto value = static_cast<std::int32_t>(valueLow | static_cast<std::uint32_t>(valueHigh) << 16);
+  const std::uint8_t count = in.U8();
+  std::string conditions, effects;
+  for (std::uint8_t i = 0; i < count; ++i) conditions += (i ? "," : "") + std::to_string(in.U16());
+  const std::string_view tail = in.Rest();
+  if (!in.ok() || tail.size() % 2 != 0) {
+    report(who + "bad event message " + ToHex(body));
+    return {};
+  }
+  for (std::size_t i = 0; i < tail.size(); i += 2)
+    effects += (i ? "," : "") + std::to_string(static_cast<std::uint8_t>(tail[i]) |
+                                               static_cast<std::uint8_t>(tail[i + 1]) << 8);
+  const bool sumOk = sum == actual && (sign == 1) == (value >= 0);
+  report(who + "event fired map " + std::to_string(map) + " event " + std::to_string(event) + " value " +
+         std::to_string(value) + " conditions [" + conditions + "] effects [" + effects + "] sum " +
+         (sumOk ? "ok" : "BAD"));
+  if (!sumOk) return {};
+  for (const EventReply& reply : EventReplies()) {
+    if (reply.event != event) continue;
+    if (std::find(s.answeredEvents.begin(), s.answeredEvents.end(), event) != s.answeredEvents.end()) break;
+    s.answeredEvents.push_back(event);
+    Bytes granted;
+    PutU32(granted, event);
+    std::string list;
+    for (const std::uint16_t e : reply.granted) {
+      PutU16(granted, e);
+      list += (list.empty() ? "" : ",") + std::to_string(e);
+    }
+    report(who + "event " + std::to_string(event) + " granted effects [" + list + "]");
+    return {Record(kSceneEffects, granted)};
+  }
+  report(who + "event " + std::to_string(event) + " not answered");
   return {};
 }
 

@@ -47,6 +47,10 @@ inline constexpr std::uint8_t kKeepAlive = 0xAA;
 inline constexpr std::uint8_t kChannelChat = 2;
 inline constexpr std::uint8_t kChatLine = 4;
 inline constexpr std::uint32_t kChatEchoSender = 351;
+// A scene event the client fired for the server to decide (byte sum, map, serial, event, signed
+// value, counted conditions, effects) and the server's grant of its effects.
+inline constexpr std::uint8_t kEventFired = 0x6B;
+inline constexpr std::uint8_t kSceneEffects = 125;
 
 // The entry marker of a new account whose passwords are not set yet.
 inline constexpr char kNewAccountMarker[] = "%&wen!elor*#";
@@ -115,6 +119,7 @@ class PlayServer {
     std::array<std::uint8_t, 7> attributes{};
     int rerolls = 0;
     bool scenesStarted = false;
+    std::vector<std::uint16_t> answeredEvents;  // each scripted reply is given once a session
   };
 
   std::vector<Bytes> Login(Session& s, std::string_view body, const Report& report,
@@ -123,6 +128,7 @@ class PlayServer {
                                 const std::string& who);
   std::vector<Bytes> NameQuestion(Session& s, std::string_view body, const Report& report,
                                   const std::string& who);
+  std::vector<Bytes> EventFired(Session& s, std::string_view body, const Report& report, const std::string& who);
   bool NameTaken(std::string_view name) const;
   void StartScenes(int connection, Session& s);
   // The steps timed from now for the connection.

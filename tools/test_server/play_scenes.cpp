@@ -7,6 +7,7 @@
 #include "fixture_writers/battle_records.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
+#include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
@@ -189,6 +190,11 @@ std::vector<ServerScene> AnswerScenes() {
   // A battle against NPC 700123 on battle number 1000, as the NPC battles ask for it.
   const Bytes request = BodyWriter().U32(0).U8(1).U8(1).U8(0).U8(9).U8(1).U8(3).U32(1000).U32(700123).U16(0).U16(0).U32(1).Body();
   return {{"battle", BattleAnswer(request)}};
+}
+
+std::vector<EventReply> EventReplies() {
+  return {{static_cast<std::uint16_t>(sample::kSamplePortalEvent), {static_cast<std::uint16_t>(sample::kSamplePortalEffect)}},
+          {static_cast<std::uint16_t>(sample::kSampleNpcEvent), {static_cast<std::uint16_t>(sample::kSampleQuestionEffect)}}};
 }
 
 }  // namespace xv::test_server

@@ -85,5 +85,12 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody);
 // The answers the play mode gives to requests of the client, each for a sample request (for the
 // seeds and the record tests).
 std::vector<ServerScene> AnswerScenes();
+// The play mode's answers to the sample map's fired events (message 125): the portal's event is
+// granted its portal effect, the NPC's its question.
+struct EventReply {
+  std::uint16_t event = 0;
+  std::vector<std::uint16_t> granted;
+};
+std::vector<EventReply> EventReplies();
 
 }  // namespace xv::test_server

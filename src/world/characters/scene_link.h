@@ -18,6 +18,7 @@ class SceneLink {
   // game-room table.
   virtual std::uint8_t SceneKind() const { return 0; }
   virtual std::uint16_t MapId() const { return 0; }
+  virtual std::uint16_t GameYear() const { return 0; }
   virtual std::uint8_t GameMonth() const { return 0; }
   virtual std::uint8_t GameDay() const { return 0; }
   virtual std::uint8_t DoubleHour() const { return 0; }

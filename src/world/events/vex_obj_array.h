@@ -1,20 +1,68 @@
-// TVex_objArray: the scene objects of the current map with the event pack they fire. Until the
-// scene events are built a map has no objects.
+// TVex_objArray: the scene objects of the current map (trigger and encounter zones, placed NPCs,
+// roaming monsters) in 3200 slots, with the event pack they fire.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "world/events/vex_event_records.h"
 
 namespace xv {
 
+class Tqe_MrgFile;
+class TVex_EventPack;
+
+// Whether a map pixel lies on the object: a trigger zone's box starts at its cell, the others'
+// are centred on it; none while the own character wears the hiding items or flies an art.
+bool HitTest(const TVex_Object& object, std::int32_t x, std::int32_t y, bool pictureScene);
+// A roaming monster may chase the own character.
+bool RequirementsMet(const TVex_Object& object);
+
 class TVex_objArray {
  public:
-  // The objects (and the events, conditions and effects) of the map or object set.
-  void LoadSceneObjects(std::int32_t /*mapOrSet*/) {}
+  TVex_objArray();
+  ~TVex_objArray();
+  TVex_objArray(const TVex_objArray&) = delete;
+  TVex_objArray& operator=(const TVex_objArray&) = delete;
+
+  // Every slot and table cleared, then the objects of the scene number's entry and its events.
+  void LoadSceneObjects(std::int32_t sceneNumber);
+  // The objects entry's bytes (unpacked) into the slots; false (all cleared) when damaged.
+  bool ReadObjectsBlock(std::string_view block);
+  void ClearAll();
+  void ClearSlot(std::int32_t slot);
+  // The first free slot, -1 when there is none.
+  std::int32_t FreeSlot() const;
+
+  TVex_Object& At(std::int32_t slot) { return items_.at(static_cast<std::size_t>(slot)); }
+  const TVex_Object& At(std::int32_t slot) const { return items_.at(static_cast<std::size_t>(slot)); }
+  // The number of objects in use.
+  std::int32_t Count = 0;
+  TVex_EventPack& Pack() { return *pack_; }
+  const TVex_EventPack& Pack() const { return *pack_; }
+
+ private:
+  std::vector<TVex_Object> items_;
+  std::unique_ptr<Tqe_MrgFile> objects3_;
+  std::unique_ptr<Tqe_MrgFile> objects2_;
+  std::unique_ptr<TVex_EventPack> pack_;
 };
 
 // The world's scene objects: made by the world creation, none once freed.
 TVex_objArray* SceneObjects();
 TVex_objArray& CreateSceneObjects();
 void DestroySceneObjects();
+
+// Unpacks an LZSS entry with its size header, capped at the size and a sane maximum; nullopt
+// for an entry whose header is missing or whose size is out of bounds. `complete` tells whether
+// the output reached the announced size.
+struct UnpackedEntry {
+  Bytes Data;
+  bool Complete = false;
+};
+std::optional<UnpackedEntry> UnpackSceneEntry(std::string_view entry);
 
 }  // namespace xv

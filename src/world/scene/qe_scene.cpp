@@ -23,7 +23,10 @@
 #include "world/characters/role/qe_role.h"
 #include "world/characters/scene_link.h"
 #include "world/characters/world_population.h"
+#include "ui/qe_menu_handler.h"
+#include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
+#include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/particle_system.h"
@@ -40,6 +43,7 @@ std::unique_ptr<Tqe_SceneCtrl>& Instance() {
 }
 
 constexpr std::int32_t kWaitingCursor = 11;
+constexpr std::int32_t kEventCursor = 4;
 constexpr std::uint8_t kSceneReadyCode = 49;
 // The tunes of the music kinds 1..4.
 constexpr std::array<std::string_view, 5> kMusicOfKind = {"", "BAK001", "SCENE1", "sea", "SCENE2"};
@@ -66,6 +70,7 @@ class SceneCtrlLink final : public SceneLink {
  public:
   std::uint8_t SceneKind() const override { return Scene() ? Scene()->SceneKind : 0; }
   std::uint16_t MapId() const override { return Scene() ? Scene()->MapId : 0; }
+  std::uint16_t GameYear() const override { return Scene() ? Scene()->GameYear : 0; }
   std::uint8_t GameMonth() const override { return Scene() ? Scene()->GameMonth : 0; }
   std::uint8_t GameDay() const override { return Scene() ? Scene()->GameDay : 0; }
   std::uint8_t DoubleHour() const override { return Scene() ? Scene()->DoubleHour : 0; }
@@ -263,6 +268,7 @@ void Tqe_SceneCtrl::ReportMove(std::int32_t x, std::int32_t y) {
 }
 
 void Tqe_SceneCtrl::Tick() {
+  if (TParticleSystem* particles = Particles()) particles->Update();
   if (SceChanging && FrameClock - SceChangingTick > kSceneWaitMs) {
     // The go-ahead never came: the arrival is finished as if it had.
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->DispatchServerMessage(kSceneReadyCode, "");
@@ -270,16 +276,89 @@ void Tqe_SceneCtrl::Tick() {
   // A scene-change request the server left unanswered is sent again.
   if (SendChangeScene && FrameClock - ChangeTime > kSceneWaitMs) RechangeScene();
   if (SceChanging || SendChangeScene) return;
+  const SceneHooks& hooks = SceneHookSet();
+  if (FightRequested && !(hooks.battleRunning && hooks.battleRunning()) &&
+      FrameClock - FightRequestTime > kSceneWaitMs)
+    FightRequested = 0;
+  TVex_EventPack* pack = EventPack();
+  if (pack) pack->ExpireReply(FrameClock);
+  if (!DebugFlag) CheckZoneOwner();
   UpdateClock();
   UpdateLight();
   if (RestActive && RestRecovering) RestRecover();
   if (TimedActionOn) TimedActionStep();
-  if (SceneKind == kSceneTileMap || SceneKind == kScenePicture || SceneKind == kSceneZoneMap ||
-      SceneKind == kSceneHouse) {
-    // The characters move, then the camera follows the own man.
-    if (Tqe_ManManager* men = ManManager()) men->FrameUpdate();
-    const Tqe_Man* own = OwnMan();
-    if (Tqe_MapCtrl* view = MapView(); view && own) view->Follow(own->GetX(), own->GetY());
+  if (hooks.drillRepeat) hooks.drillRepeat();
+  if (!EffectRunning && EffCount >= 1) RunEffect();
+  switch (SceneKind) {
+    case kSceneTileMap:
+    case kScenePicture:
+    case kSceneZoneMap:
+    case kSceneHouse:
+      MapSceneStep();
+      break;
+    case kSceneBattle:
+      if (hooks.battleUpdate && hooks.battleUpdate()) LeaveBattle();
+      break;
+    case kSceneMiniGame:
+      if (hooks.miniGameTick) hooks.miniGameTick();
+      break;
+    case kSceneShipInterior:
+    case kSceneZoneEditor:
+    case kSceneHomeEditor:
+    case kSceneLanternBuilder:
+      if (hooks.editorStep) hooks.editorStep(SceneKind);
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqe_SceneCtrl::MapSceneStep() {
+  const SceneHooks& hooks = SceneHookSet();
+  // The characters move, then the camera follows the own man.
+  if (Tqe_ManManager* men = ManManager()) men->FrameUpdate();
+  if (hooks.updateManagers) hooks.updateManagers();
+  const Tqe_Man* own = OwnMan();
+  Tqe_MapCtrl* view = MapView();
+  if (view && own) view->Follow(own->GetX(), own->GetY());
+  // A party follower's touches are his leader's.
+  if (own && own->InGroup && !own->IsGroupLeader) return;
+  TVex_EventPack* pack = EventPack();
+  Tqe_MenuHandler* menus = MenuHandler();
+  if (pack && own) {
+    const std::int32_t mx = (menus ? menus->MouseX : 0) + (view ? view->OriginX : 0);
+    const std::int32_t my = (menus ? menus->MouseY : 0) + (view ? view->OriginY : 0);
+    std::vector<std::int32_t> underOwn;
+    const std::int32_t probe = pack->ProbeObjects(own->GetX(), own->GetY(), mx, my, underOwn);
+    if (Tqe_Cursor* cursor = GameCursor()) {
+      const bool overSomething = menus && menus->Hit != nullptr;
+      if (probe == -1 || overSomething) {
+        if (cursor->Kind == kEventCursor) cursor->SetKind(0);
+      } else if (cursor->Kind == 0) {
+        cursor->SetKind(kEventCursor);
+      }
+    }
+    const Tqe_Role* role = Role();
+    if (!EffectRunning && !(role && role->CartId != 0)) {
+      for (const std::int32_t slot : underOwn)
+        if (pack->Happen(slot, EventActor{slot, 0})) break;
+    }
+  }
+  if (hooks.workSteps) hooks.workSteps();
+}
+
+void Tqe_SceneCtrl::CheckZoneOwner() {
+  if (ZoneCheckOff) return;
+  const std::int32_t m = MapId;
+  if (!((m >= 9601 && m <= 9613) || (m >= 9701 && m <= 9705) || (m >= 9711 && m <= 9713))) return;
+  const std::int32_t slot = m % 100 - ((m >= 9606 && m <= 9613) ? 5 : 0);
+  // Maps 9711..9713 name slots beyond the holder table: no holder is known, so no check.
+  if (slot < 1 || slot > 8) return;
+  const SceneHooks& hooks = SceneHookSet();
+  const std::uint16_t holder = hooks.zoneHolder ? hooks.zoneHolder(slot) : 0;
+  const std::uint16_t own = hooks.ownOrganisation ? hooks.ownOrganisation() : 0;
+  if (holder == 0 || holder != own) {
+    if (Tqe_StageCtrl* stage = StageCtrl()) stage->CloseSession();
   }
 }
 
@@ -297,6 +376,7 @@ Tqe_SceneCtrl& CreateSceneCtrl() {
   Instance() = std::make_unique<Tqe_SceneCtrl>();
   SetSceneLink(&TheLink());
   InstallSceneViewLinks(true);
+  InstallSceneEventLink(true);
   return *Instance();
 }
 
@@ -306,6 +386,7 @@ void DestroySceneCtrl() {
   Instance()->Destroy();
   SetSceneLink(nullptr);
   InstallSceneViewLinks(false);
+  InstallSceneEventLink(false);
   Instance().reset();
 }
 

@@ -5,12 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/byte_string.h"
+#include "world/events/vex_event_records.h"
 
 namespace xv {
 
@@ -120,8 +122,33 @@ class Tqe_SceneCtrl {
   void ClockStepChanged();
   void FindCoordOffsets();
 
+  // --- the effect queue: the effects of fired events, run one after another ---
+  // A new, empty effect at the tail for the NPC or object; the head's running state is kept.
+  TVex_Effect& AddEffect(const EventActor& npc);
+  // Ends the head effect (a call on an empty queue only clears the flags).
+  void FinishEffect();
+  // Ends the head effect only when it is the run that `serial` names: a late answer after the
+  // queue was refilled must not end the new head.
+  void FinishEffect(std::uint32_t serial);
+  void ClearEffects();
+  // The talk window's choice: the event of the head effect's choice line, for the head NPC.
+  // An index outside the list, or an empty queue, raises RangeError.
+  bool OnChoice(std::uint32_t index);
+  // The event pack's pending effects queued for its actor and the event id.
+  void QueueChainedEffects(std::int32_t eventId);
+  // Starts the head effect; its interpreter ends it with FinishEffect.
+  void RunEffect();
+  std::vector<std::unique_ptr<TVex_Effect>> EffectQueue;
+  std::vector<EventActor> EffectNpcs;
+  std::int32_t EffCount = 0;
+  std::uint8_t EffectRunning = 0;
+  // The serial of the head effect's run, for FinishEffect(serial).
+  std::uint32_t EffectSerial = 0;
+
   // Per frame in the world stage.
   void Tick();
+  // The organisation zone maps disconnect a character whose organisation does not hold them.
+  void CheckZoneOwner();
   void Draw();
   void DrawAfter();
 
@@ -218,6 +245,8 @@ class Tqe_SceneCtrl {
 
  private:
   void DrawLight() const;
+  // The tick's step of the map kinds: managers, camera, hot-spot cursor and touch events.
+  void MapSceneStep();
   // The map view's frame, ended by a fault without ending the frame loop.
   void DrawMapView();
   void EnterTileMap(std::uint16_t mapId);
@@ -250,8 +279,7 @@ struct SceneHooks {
   // The battle-mode controller leaves its battle; the own horse is mounted again after one.
   std::function<void()> closeBattle;
   std::function<void()> remountHorse;
-  // The head effects of the old map; the home object-state list of the last home message.
-  std::function<void()> clearEffects;
+  // The home object-state list of the last home message.
   std::function<std::vector<std::int32_t>()> homeObjectStates;
   // The home handle's in-lot flag (entering a lot closes its attribute window).
   std::function<void(bool inLot)> setHomeLot;
@@ -272,6 +300,20 @@ struct SceneHooks {
   std::function<std::int32_t()> disguiseLook;
   // The new map's weather, unless a battle set it (the weather manager's steps).
   std::function<void(std::uint16_t mapId)> updateSceneWeather;
+  // The effect interpreter: starts the head effect (its run serial given), which it ends with
+  // FinishEffect. Without one an effect ends at once.
+  std::function<void(TVex_Effect& effect, const EventActor& npc, std::uint32_t serial)> runEffect;
+  // The steps of the scene tick whose owners lie above or are not built yet. Each may be empty.
+  std::function<void()> updateManagers;     // the population and feature managers of the map kinds
+  std::function<void()> drillRepeat;        // the drill window's press while the drill runs
+  std::function<void()> workSteps;          // work area, farm crops and tool cursor of the map kinds
+  std::function<bool()> battleRunning;      // the battle engine has a current battle
+  std::function<bool()> battleUpdate;       // the battle scene's step; true when the battle is over
+  std::function<void()> miniGameTick;       // scene kind 3
+  std::function<void(std::uint8_t kind)> editorStep;  // scene kinds 5, 7, 9 and 11
+  // The organisation zone holders (slots 1..8) and the own player's organisation id.
+  std::function<std::uint16_t(std::int32_t slot)> zoneHolder;
+  std::function<std::uint16_t()> ownOrganisation;
   // A party led by the own man follows its leader's repeated scene-change request.
   std::function<void(bool inRegion, std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction)>
       partySceneChange;

@@ -10,6 +10,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
@@ -184,7 +185,9 @@ void Tqe_SceneCtrl::ResetInteraction() {
       cursor->FireArmedAction(0, platform::ShiftState{}, 0, 0);
     cursor->CancelAction();
   }
-  if (const auto& clear = SceneHookSet().clearEffects) clear();
+  ClearEffects();
+  // An event request in flight belongs to the old map; its reply would hold the new one.
+  if (TVex_EventPack* pack = EventPack()) pack->ForgetRequest();
   if (Tqe_MenuHandler* menus = MenuHandler()) menus->ReleaseFocus();
 }
 

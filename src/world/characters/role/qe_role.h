@@ -525,6 +525,7 @@ class Tqe_Role {
   RoleMessageState Messages;
   RoleGroundItemState GroundItems;
   RoleHelperState Helpers;
+  RoleEncounterState Encounter;
   RoleStallState Stall;
   RoleWindowState Windows;
 

@@ -77,6 +77,16 @@ struct RoleRecoveryState {
   std::uint8_t FoodAndDrink = 0;
 };
 
+// The random encounters of the scene's encounter zones: the mark set when an encounter was
+// avoided, the guard byte (1..3) and the extra-encounter flag that items give, and the item whose
+// encounter value sets the odds.
+struct RoleEncounterState {
+  std::uint8_t Mark = 0;
+  std::uint8_t Guard = 0;
+  std::uint8_t Extra = 0;
+  std::uint16_t ActiveItem = 0;  // 0 = none
+};
+
 // The server messages of the master, estate, event and activity families.
 struct RoleMessageState {
   struct KnownCharacter {

@@ -1,0 +1,162 @@
+// The scene's effect queue, the hand-over of fired events to it, and the server's event
+// messages: the granted effects (125) and the NPC objects it places (185, sub-code 41).
+#include <string>
+
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
+#include "client/server_message_table.h"
+#include "core/body_cursor.h"
+#include "core/errors.h"
+#include "core/xv_log.h"
+#include "world/events/vex_event_pack.h"
+#include "world/events/vex_obj_array.h"
+#include "world/scene/qe_scene.h"
+#include "world/scene/scene_events.h"
+
+namespace xv {
+namespace {
+
+constexpr std::uint8_t kSceneEffectsCode = 125;
+constexpr std::uint8_t kServiceMessageCode = 185;
+constexpr std::uint32_t kLargestEventId = 65535;
+constexpr int kSceneBusyOption = 5;
+
+Tqe_MsgSender* SceneEventSender() {
+  Tqe_StageCtrl* stage = StageCtrl();
+  return stage ? stage->MsgSender() : nullptr;
+}
+
+// The pack's questions to the scene controller, answered while it exists.
+class SceneEventLinkImpl final : public EventSceneLink {
+ public:
+  bool SceneChanging() const override {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene && (scene->SceChanging || scene->SendChangeScene);
+  }
+  std::int32_t EffectCount() const override { return SceneCtrl() ? SceneCtrl()->EffCount : 0; }
+  TVex_Effect& AddEffect(const EventActor& actor) override {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) return scene->AddEffect(actor);
+    throw GameError("Tqe_SceneCtrl.AddEffect without a scene");
+  }
+};
+
+}  // namespace
+
+void InstallSceneEventLink(bool on) {
+  static SceneEventLinkImpl link;
+  SetEventSceneLink(on ? &link : nullptr);
+}
+
+TVex_Effect& Tqe_SceneCtrl::AddEffect(const EventActor& npc) {
+  EffectQueue.push_back(std::make_unique<TVex_Effect>());
+  EffectNpcs.push_back(npc);
+  EffCount = static_cast<std::int32_t>(EffectQueue.size());
+  return *EffectQueue.back();
+}
+
+void Tqe_SceneCtrl::FinishEffect() {
+  EffectRunning = 0;
+  if (TVex_EventPack* pack = EventPack()) pack->Waiting = false;
+  if (!EffectQueue.empty()) {
+    EffectQueue.erase(EffectQueue.begin());
+    EffectNpcs.erase(EffectNpcs.begin());
+  }
+  EffCount = static_cast<std::int32_t>(EffectQueue.size());
+}
+
+void Tqe_SceneCtrl::FinishEffect(std::uint32_t serial) {
+  if (!EffectRunning || serial != EffectSerial) {
+    LogInfo("Tqe_SceneCtrl.FinishEffect(stale run " + std::to_string(serial) + ")");
+    return;
+  }
+  FinishEffect();
+}
+
+void Tqe_SceneCtrl::ClearEffects() {
+  EffectQueue.clear();
+  EffectNpcs.clear();
+  EffectRunning = 0;
+  EffCount = 0;
+}
+
+bool Tqe_SceneCtrl::OnChoice(std::uint32_t index) {
+  if (EffectQueue.empty()) throw RangeError("Tqe_SceneCtrl.OnChoice: no effect queued");
+  const TVex_Effect& head = *EffectQueue.front();
+  if (index >= head.ChoiceList.size()) throw RangeError("Tqe_SceneCtrl.OnChoice: no choice " + std::to_string(index));
+  TVex_EventPack* pack = EventPack();
+  return pack && pack->RunEvent(head.ChoiceList[index].EventId, EffectNpcs.front());
+}
+
+void Tqe_SceneCtrl::QueueChainedEffects(std::int32_t eventId) {
+  TVex_EventPack* pack = EventPack();
+  if (!pack) return;
+  const EventActor actor = pack->Actor;
+  for (const std::int32_t index : pack->PendingEffects)
+    if (const TVex_Effect* effect = pack->EffectAt(index)) AddEffect(actor).AssignQueued(*effect, eventId);
+}
+
+void Tqe_SceneCtrl::RunEffect() {
+  if (EffectQueue.empty()) return;
+  EffectRunning = 1;
+  ++EffectSerial;
+  TVex_Effect& head = *EffectQueue.front();
+  if (const auto& run = SceneHookSet().runEffect) {
+    run(head, EffectNpcs.front(), EffectSerial);
+    return;
+  }
+  // No interpreter yet: the effect is noted and ends at once, so the queue keeps moving.
+  Tqe_StageCtrl* stage = StageCtrl();
+  LogInfo("Tqe_SceneCtrl.RunEffect(Kind=" + std::to_string(head.Kind) + ", EffectIndex=" +
+          std::to_string(head.EffectIndex) + ", EventIndex=" + std::to_string(head.EventIndex) +
+          ")! account=" + (stage ? stage->Account : std::string()));
+  FinishEffect();
+}
+
+void HandleSceneEffects(Tqe_StageCtrl& /*ctrl*/, std::string_view body) {
+  TVex_EventPack* pack = EventPack();
+  if (!pack) return;
+  std::uint32_t id = 0;
+  std::string_view words;
+  if (!body.empty()) {
+    BodyCursor in(body);
+    id = in.DWord();
+    if (id > kLargestEventId) {
+      pack->Waiting = false;
+      return;
+    }
+    words = in.Rest();
+    words = words.substr(0, words.size() / 2 * 2);
+    // Every granted index must name a loaded effect before anything changes.
+    for (std::size_t i = 0; i < words.size(); i += 2) {
+      const std::int32_t index = static_cast<std::uint8_t>(words[i]) | (static_cast<std::uint8_t>(words[i + 1]) << 8);
+      if (index >= pack->EffectCount)
+        throw RangeError("HandleSceneEffects: effect " + std::to_string(index) + " is not loaded");
+    }
+  }
+  pack->ReplyPending = false;
+  const auto n = static_cast<std::int32_t>(words.size() / 2);
+  Tqe_MsgSender* sender = SceneEventSender();
+  if (n == 0) {
+    // Refused: the object's next events are tried; one that runs or is sent ends the handling.
+    pack->Waiting = false;
+    if (sender) sender->SendCmd36Flag(kSceneBusyOption);
+    if (pack->TryRemainingObjectEvents()) return;
+  }
+  pack->SetGrantedEffects(n, words);
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->QueueChainedEffects(static_cast<std::int32_t>(id));
+  pack->Waiting = false;
+  if (sender) sender->SendCmd36Flag(kSceneBusyOption);
+}
+
+void HandleServiceMessage185(Tqe_StageCtrl& /*ctrl*/, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint8_t subCode = in.Byte();
+  if (TVex_EventPack* pack = EventPack()) pack->HandleServerObject(subCode, in.Rest());
+}
+
+void RegisterSceneEventHandlers() {
+  RegisterServerMessageHandler(kSceneEffectsCode, HandleSceneEffects);
+  RegisterServerMessageHandler(kServiceMessageCode, HandleServiceMessage185);
+}
+
+}  // namespace xv

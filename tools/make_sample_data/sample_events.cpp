@@ -1,0 +1,91 @@
+#include "make_sample_data/sample_events.h"
+
+#include <string>
+#include <vector>
+
+#include "core/gbk_text.h"
+#include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_tables.h"
+#include "support/resources/mrg_writer.h"
+#include "support/world/event_pack_builder.h"
+
+namespace xv::sample {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::uint8_t kServerDecides = 7;  // a condition kind that always holds on the client
+constexpr std::uint8_t kPortalKind = 3;
+constexpr std::uint8_t kQuestionKind = 9;
+constexpr std::uint8_t kTextKind = 1;
+constexpr std::int32_t kChoices = 3;
+// The choices' events and their text effects follow the portal's and the NPC's.
+constexpr std::int32_t kFirstAnswerEvent = 2;
+
+TVex_Object SampleObject(std::uint8_t type, int cellX, int cellY, std::int32_t event) {
+  TVex_Object o;
+  o.ObjType = type;
+  o.CellX = cellX;
+  o.CellY = cellY;
+  o.Width = 48;
+  o.Height = 48;
+  o.EventIds = {event};
+  return o;
+}
+
+}  // namespace
+
+void WriteSampleEvents(const std::filesystem::path& root) {
+  test::EventPackBuilder pack("SampleMap");
+  TVex_Condition serverDecides;
+  serverDecides.Kind = kServerDecides;
+  const std::int32_t condition = pack.AddCondition(serverDecides);
+
+  TVex_Effect portal;
+  portal.Kind = kPortalKind;
+  portal.TargetMap = kSamplePictureSceneId;
+  portal.TargetX = kSamplePictureSceneX;
+  portal.TargetY = kSamplePictureSceneY;
+  portal.TargetDir = 4;
+  TVex_Effect question;
+  question.Kind = kQuestionKind;
+  question.Param = kSampleQuestionText;
+  for (std::int32_t i = 0; i < kChoices; ++i)
+    question.ChoiceList.push_back({kSampleQuestionText + 1 + i, kFirstAnswerEvent + i});
+  pack.AddEffect(portal);
+  pack.AddEffect(question);
+  pack.AddEvent({condition}, {kSamplePortalEffect});
+  pack.AddEvent({condition}, {kSampleQuestionEffect});
+  for (std::int32_t i = 0; i < kChoices; ++i) {
+    TVex_Effect line;
+    line.Kind = kTextKind;
+    line.TextList = {kSampleQuestionText + 1 + kChoices + i};
+    pack.AddEvent({}, {pack.AddEffect(line)});
+  }
+
+  pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
+                                                  kSamplePortalEvent));
+  TVex_Object npc = SampleObject(kObjectNpc, kSampleNpcCellX, kSampleNpcCellY, kSampleNpcEvent);
+  npc.Figure = kSampleNpcFigure;
+  npc.FigureDir = 4;
+  npc.Name = GbkString<"老樵夫">();
+  pack.AddObject(kSampleNpcSlot, npc);
+
+  const std::string entry = std::to_string(kSampleMapId);
+  WriteDataFile(root / "pic" / "NpcMrg3.mrg", test::BuildMrgArchive({{entry, pack.ObjectsEntry()}}));
+  WriteDataFile(root / "pic" / "EvtMrg3.mrg", test::BuildMrgArchive({{entry, pack.EventsEntry()}}));
+  const std::vector<std::pair<std::int32_t, Bytes>> texts = {
+      {kSampleQuestionText, GbkString<"砍了一天柴，累了。你要问什么？">()},
+      {kSampleQuestionText + 1, GbkString<"这是哪里？">()},
+      {kSampleQuestionText + 2, GbkString<"附近可有客栈？">()},
+      {kSampleQuestionText + 3, GbkString<"告辞。">()},
+      {kSampleQuestionText + 4, GbkString<"这里是野外。">()},
+      {kSampleQuestionText + 5, GbkString<"往东走就有。">()},
+      {kSampleQuestionText + 6, GbkString<"慢走。">()},
+  };
+  WriteDataFile(root / "pic" / "TextMrg2.mrg", test::BuildMrgArchive({{"Text2", test::EventTextEntry(texts)}}));
+  const Bytes empty = test::BuildMrgArchive({});
+  for (const char* archive : {"NpcMrg2.mrg", "EvtMrg2.mrg", "TextMrg.mrg"}) WriteDataFile(root / "pic" / archive, empty);
+}
+
+}  // namespace xv::sample

@@ -1,0 +1,29 @@
+// The scripted layer of the sample tile map 1000: a portal trigger zone and an NPC with their
+// events, conditions and effects ("pic\NpcMrg3.mrg", "pic\EvtMrg3.mrg") and the event texts
+// ("pic\TextMrg2.mrg"); the older archives are written empty.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace xv::sample {
+
+// The portal: a trigger zone of one cell whose event the server decides (a condition that holds
+// on the client) and whose one effect leads into the sample picture scene.
+inline constexpr int kSampleTriggerCellX = 28;
+inline constexpr int kSampleTriggerCellY = 20;
+inline constexpr std::uint16_t kSampleTriggerSlot = 0;
+inline constexpr std::int32_t kSamplePortalEvent = 0;
+inline constexpr std::int32_t kSamplePortalEffect = 0;
+// The NPC: its event, decided by the server, asks a question with three numbered choices.
+inline constexpr int kSampleNpcCellX = 31;
+inline constexpr int kSampleNpcCellY = 17;
+inline constexpr std::uint16_t kSampleNpcSlot = 1;
+inline constexpr std::uint16_t kSampleNpcFigure = 1;
+inline constexpr std::int32_t kSampleNpcEvent = 1;
+inline constexpr std::int32_t kSampleQuestionEffect = 1;
+inline constexpr std::int32_t kSampleQuestionText = 100;
+
+void WriteSampleEvents(const std::filesystem::path& root);
+
+}  // namespace xv::sample
