@@ -71,9 +71,11 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   npc.Name = GbkString<"老樵夫">();
   pack.AddObject(kSampleNpcSlot, npc);
 
+  // Spelled as the checksum report's file list spells them (the tables write them empty first,
+  // with the older archives, which stay empty).
   const std::string entry = std::to_string(kSampleMapId);
-  WriteDataFile(root / "pic" / "NpcMrg3.mrg", test::BuildMrgArchive({{entry, pack.ObjectsEntry()}}));
-  WriteDataFile(root / "pic" / "EvtMrg3.mrg", test::BuildMrgArchive({{entry, pack.EventsEntry()}}));
+  WriteDataFile(root / "pic" / "NpcMrg3.Mrg", test::BuildMrgArchive({{entry, pack.ObjectsEntry()}}));
+  WriteDataFile(root / "pic" / "EvtMrg3.Mrg", test::BuildMrgArchive({{entry, pack.EventsEntry()}}));
   const std::vector<std::pair<std::int32_t, Bytes>> texts = {
       {kSampleQuestionText, GbkString<"砍了一天柴，累了。你要问什么？">()},
       {kSampleQuestionText + 1, GbkString<"这是哪里？">()},
@@ -84,8 +86,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
       {kSampleQuestionText + 6, GbkString<"慢走。">()},
   };
   WriteDataFile(root / "pic" / "TextMrg2.mrg", test::BuildMrgArchive({{"Text2", test::EventTextEntry(texts)}}));
-  const Bytes empty = test::BuildMrgArchive({});
-  for (const char* archive : {"NpcMrg2.mrg", "EvtMrg2.mrg", "TextMrg.mrg"}) WriteDataFile(root / "pic" / archive, empty);
+  WriteDataFile(root / "pic" / "TextMrg.mrg", test::BuildMrgArchive({}));
 }
 
 }  // namespace xv::sample
