@@ -29,7 +29,7 @@ bool IsPrintableName(std::string_view name) {
   return true;
 }
 
-std::string_view TrimSpaces(std::string_view text) {
+std::string_view TrimResumeSpaces(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
@@ -91,7 +91,7 @@ bool Tqe_StageCtrl::ContainsDirtyWord(std::string_view text) const {
 bool Tqe_StageCtrl::IsNameAllowed(std::string_view name) const {
   const Bytes tested = IsSimplifiedMode(false) ? Big5ToGb(name) : Bytes(name);
   static constexpr std::string_view kSystem = "系统"_gbk;
-  return IsPrintableName(name) && TrimSpaces(tested) != kSystem && PassesNameTest(name) && !ContainsDirtyWord(tested);
+  return IsPrintableName(name) && TrimResumeSpaces(tested) != kSystem && PassesNameTest(name) && !ContainsDirtyWord(tested);
 }
 
 }  // namespace xv

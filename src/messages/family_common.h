@@ -36,6 +36,8 @@ class SubCodeRouter {
   std::array<FamilyHandler, 256> handlers_{};
 };
 
+// The professions of the merchants, whom duels and parties leave alone (core/small_utils.cpp).
+bool IsMerchantProfession(std::uint8_t profession);
 Tqe_Man* OwnMan();
 std::uint8_t OwnProfession();
 // The name of an item id from the item table (empty for an id without a record).

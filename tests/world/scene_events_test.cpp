@@ -838,6 +838,26 @@ TEST_F(FiringTest, BattlesAndTheirFollowUps) {
   EXPECT_EQ(Scene().EffCount, 2);
 }
 
+// The outcome of an event battle runs its win or lose event once, its effects applied by the
+// server (one 0x6F each); without an outcome awaited it only ends the wait.
+TEST_F(FiringTest, AnEventBattlesOutcomeRunsItsFollowUp) {
+  Load(b);
+  Pack().BattleWinEvent = eLocal;
+  Pack().BattleLoseEvent = eEmpty;
+  Pack().FWaitResult = true;
+  Scene().ApplyEventBattleOutcome(true);
+  EXPECT_FALSE(Pack().FWaitResult);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].substr(11), FromHex("00 00 00 00"));  // event 0, effect 0
+  EXPECT_EQ(sent[1].substr(11), FromHex("00 00 01 00"));
+  EXPECT_TRUE(QueuedKinds().empty());
+  Pack().Waiting = true;
+  Scene().ApplyEventBattleOutcome(true);
+  EXPECT_FALSE(Pack().Waiting);
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(FiringTest, RunEventRefusesTheTradeServiceToNonMerchants) {
   const std::int32_t fTrade = b.AddEffect(EffectOf(27, 35));
   const std::int32_t eTrade = b.AddEvent({}, {fLocalA, fTrade});

@@ -83,9 +83,9 @@ class Tqe_SceneCtrl {
   // The map scene rebuilt after a battle (its battle closed, the own man standing again); the
   // ship's picture scenes entered directly (their builder is not part of the client yet).
   void LeaveBattle();
-  // The server's answer to a scene event's check: the waiting event goes on with its pass or its
-  // fail event (no scene event waits for a check until the scene events keep one).
-  void ApplyEventBattleOutcome(bool /*passed*/) {}
+  // The outcome of an event battle: while the event pack awaits it, the battle's win or lose
+  // event runs for the pack's actor; otherwise only the pack's wait ends.
+  void ApplyEventBattleOutcome(bool won);
   void EnterPictureScene(std::uint16_t mapId);
   // The pending scene-change request sent again, to the region or the server, with the party's.
   void RechangeScene();

@@ -112,6 +112,17 @@ void Tqe_SceneCtrl::RunEffect() {
   FinishEffect();
 }
 
+void Tqe_SceneCtrl::ApplyEventBattleOutcome(bool won) {
+  TVex_EventPack* pack = EventPack();
+  if (!pack) return;
+  if (!pack->FWaitResult) {
+    pack->Waiting = false;
+    return;
+  }
+  pack->RunEvent(won ? pack->BattleWinEvent : pack->BattleLoseEvent, pack->Actor);
+  pack->FWaitResult = false;
+}
+
 void HandleSceneEffects(Tqe_StageCtrl& /*ctrl*/, std::string_view body) {
   TVex_EventPack* pack = EventPack();
   if (!pack) return;
