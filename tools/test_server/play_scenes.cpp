@@ -307,9 +307,4 @@ std::vector<EventReply> EventReplies() {
           {static_cast<std::uint16_t>(sample::kSampleNpcEvent), {static_cast<std::uint16_t>(sample::kSampleQuestionEffect)}}};
 }
 
-std::vector<EventReply> EventReplies() {
-  return {{static_cast<std::uint16_t>(sample::kSamplePortalEvent), {static_cast<std::uint16_t>(sample::kSamplePortalEffect)}},
-          {static_cast<std::uint16_t>(sample::kSampleNpcEvent), {static_cast<std::uint16_t>(sample::kSampleQuestionEffect)}}};
-}
-
 }  // namespace xv::test_server
