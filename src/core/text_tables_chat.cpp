@@ -353,7 +353,7 @@ constinit const TextTable<0, 24> SystemCommandPictures{{
     "btn167"_gbk,
 }};
 
-std::string_view SectNameOfCode(int code) {
+std::string_view SectName(int code) {
   if (code >= 10 && code <= 41) return SectNames[code - 10];
   if (code >= 52 && code <= 54) return SectNames[code - 24];
   throw RangeError("sect code " + std::to_string(code) + " has no sect name");

@@ -75,6 +75,6 @@ extern const TextTable<0, 24> SystemCommandPictures;
 
 // The name of a sect by sect code: codes 10..41 read entry code - 10 of SectNames and codes
 // 52..54 entry code - 24 (the entries of codes 38..40). Any other code raises RangeError.
-std::string_view SectNameOfCode(int code);
+std::string_view SectName(int code);
 
 }  // namespace xv

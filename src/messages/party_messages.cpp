@@ -47,7 +47,6 @@ void AnswerDuel(bool ok, std::int32_t tag) { CommandForm().AnswerDuelRequest(ok,
 constexpr std::uint8_t kPartyAndListsCode = 47;
 constexpr std::size_t kListIdBytes = 4;
 constexpr std::int32_t kEmptyFirstId = 1;
-constexpr std::uint8_t kSelfMadeMasterSect = 100;  // sect ids above it carry the master
 
 // Whole 4-byte ids of `rest` into `list` from its front, at most its length; the places after
 // them keep their ids, and a first id of 0 becomes 1.
@@ -64,33 +63,6 @@ std::vector<std::int32_t> IdsOf(std::string_view rest) {
   while (in.Remaining() >= kListIdBytes && ids.size() < Tqe_PlayerManager::kMarkedRoom)
     ids.push_back(static_cast<std::int32_t>(in.DWord()));
   return ids;
-}
-
-// Each entry's ids fill its sect's seats from the first (seven at most); a sect id above 100
-// carries the self-made arts' first master instead and ends the record, as does a sect that is
-// not one of the flagged ones.
-void LoadTitleHolders(std::string_view rest) {
-  Tqe_FactionManager* factions = FactionManager();
-  Tqe_PlayerManager* players = PlayerManager();
-  TNetCommon_Read in;
-  in.SetBuffer(rest);
-  const std::uint8_t entries = in.ReadByte();
-  for (int e = 0; e < entries; ++e) {
-    const std::uint8_t sect = in.ReadByte();
-    if (sect > kSelfMadeMasterSect) {
-      const auto master = static_cast<std::int32_t>(in.ReadDWord());
-      if (players != nullptr) players->SelfMadeMaster = master;
-      return;
-    }
-    const int index = Tqe_FactionManager::FlaggedSectIndex(sect);
-    if (index < 0) return;
-    const std::uint8_t seats = in.ReadByte();
-    for (int k = 0; k < seats; ++k) {
-      const auto holder = static_cast<std::int32_t>(in.ReadDWord());
-      if (factions != nullptr && k < Tqe_FactionManager::kSeatsPerSect)
-        factions->SectSeats[static_cast<std::size_t>(index)][static_cast<std::size_t>(k)] = holder;
-    }
-  }
 }
 
 void ShowDisguise(Tqe_PlayerManager& players, std::uint8_t state) {
@@ -199,7 +171,9 @@ void HandlePartyAndLists(Tqe_StageCtrl& ctrl, std::string_view body) {
       break;
     }
     case 4: if (players != nullptr) StoreIds(players->TitleHolders, rest); break;
-    case 5: LoadTitleHolders(rest); break;
+    case 5:
+      if (Tqe_FactionManager* factions = FactionManager()) factions->LoadTitleHolders(rest);
+      break;
     case 6: {
       const std::uint8_t state = BodyCursor(rest).Byte();
       if (Tqe_FactionManager* factions = FactionManager(); factions != nullptr && (state == 1 || state == 2))

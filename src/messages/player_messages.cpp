@@ -82,7 +82,7 @@ void HandleFriendOnline(Tqe_StageCtrl&, std::string_view body) { ReadPlayerList(
 void HandleFactionRecord(Tqe_StageCtrl&, std::string_view body) {
   const std::uint16_t factionId = WordOf(body);
   if (factionId == 0) return;
-  if (Tqe_FactionManager* factions = FactionManager()) factions->ReadFactionRecords(body.substr(2));
+  if (Tqe_FactionManager* factions = FactionManager()) factions->LoadFactions(static_cast<int>((body.size() - 2) / Tqe_Faction::kRecordSize), body.substr(2));
 }
 
 void HandleOrgRecords(Tqe_StageCtrl&, std::string_view body) {
@@ -92,10 +92,10 @@ void HandleOrgRecords(Tqe_StageCtrl&, std::string_view body) {
   while (!rest.empty()) {
     const std::uint16_t id = WordOf(rest);
     rest.erase(0, 2);
-    Tqe_Org* org = orgs->OrgAt(orgs->AddOrg(id));
+    Tqe_Organization* org = orgs->OrgAt(orgs->AddOrg(id));
     // A guild without a slot still takes its record off the body.
-    Tqe_Org spare;
-    (org ? *org : spare).ReadFromServer(rest);
+    Tqe_Organization spare;
+    (org ? *org : spare).LoadFromText(rest);
     if (org && IsSimplifiedMode(false)) {
       static constexpr std::string_view kTraditional = "扛"_gbk, kSimplified = "百"_gbk;
       Bytes& name = org->Name;
@@ -103,7 +103,7 @@ void HandleOrgRecords(Tqe_StageCtrl&, std::string_view body) {
         if (name.compare(i, 2, kTraditional) == 0) name.replace(i, 2, kSimplified);
         i += static_cast<std::uint8_t>(name[i]) > 0x7F ? 2 : 1;
       }
-      name.resize(std::min(name.size(), Tqe_Org::kNameRoom));
+      name.resize(std::min(name.size(), Tqe_Organization::kNameRoom));
     }
   }
   if (Tqe_ManManager* men = ManManager()) men->RefreshOrgNames();

@@ -66,7 +66,7 @@ std::vector<Bytes> GuildNamesOfTable() {
   std::vector<Bytes> names;
   if (const Tqe_OrgManager* orgs = OrgManager())
     for (int i = 0; i < Tqe_OrgManager::kSlots; ++i)
-      if (const Tqe_Org* org = orgs->OrgAt(i)) names.push_back(org->Name);
+      if (const Tqe_Organization* org = orgs->OrgAt(i)) names.push_back(org->Name);
   return names;
 }
 

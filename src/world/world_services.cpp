@@ -276,6 +276,13 @@ void RegisterWorldServices() {
   SetGridItemSource(&RoleGridItems());
   MenuHandlerHooks().ownManMapId = [] { return OwnMan() != nullptr ? static_cast<std::int32_t>(OwnMan()->MapId) : 0; };
   MenuHandlerHooks().transferMode = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().TransferMode; };
+  // A man's chat line shows as his bubble; a social action starts on him.
+  s.showChatBubble = [](std::uint32_t id, std::string_view text) {
+    if (Tqe_Man* man = WorldManOfId(static_cast<std::int32_t>(id))) man->ShowChatBubble(text);
+  };
+  s.playEmote = [](std::uint32_t id, std::int32_t value, std::uint8_t action) {
+    if (Tqe_Man* man = WorldManOfId(static_cast<std::int32_t>(id))) man->PlayEmote(action, value);
+  };
 }
 
 }  // namespace xv

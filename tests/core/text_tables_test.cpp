@@ -917,12 +917,12 @@ TEST(TextTablesPlaces, VillageNamesMatchThePlotNames) {
 // Chat, command menus, options and character.
 
 TEST(TextTablesChat, SectNamesAreReadBySectCode) {
-  EXPECT_EQ(SectNameOfCode(10), SectNames[0]);
-  EXPECT_EQ(SectNameOfCode(41), SectNames[31]);
-  EXPECT_EQ(SectNameOfCode(52), SectNames[28]);
-  EXPECT_EQ(SectNameOfCode(52), SectNameOfCode(38));
-  EXPECT_EQ(SectNameOfCode(54), SectNameOfCode(40));
-  for (int code : {0, 9, 42, 51, 55, -1}) EXPECT_THROW(SectNameOfCode(code), RangeError) << code;
+  EXPECT_EQ(SectName(10), SectNames[0]);
+  EXPECT_EQ(SectName(41), SectNames[31]);
+  EXPECT_EQ(SectName(52), SectNames[28]);
+  EXPECT_EQ(SectName(52), SectName(38));
+  EXPECT_EQ(SectName(54), SectName(40));
+  for (int code : {0, 9, 42, 51, 55, -1}) EXPECT_THROW(SectName(code), RangeError) << code;
 }
 
 TEST(TextTablesChat, LookAlikeChannelTablesStaySeparate) {

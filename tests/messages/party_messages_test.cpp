@@ -236,9 +236,9 @@ TEST_F(PartyMessagesTest, TheWorldWideListsOfMarkedPlayers) {
   for (int i = 1; i <= 8; ++i) seats.I32(i);
   seats.U8(150).I32(20002).U8(11).U8(1).I32(99);  // the master ends the record
   lists(5, seats);
-  EXPECT_EQ(factions.SectSeats[0], (std::array<std::int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(factions.TitleHolders[static_cast<std::size_t>(Tqe_FactionManager::TitleRowOf(10))], (std::array<std::int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(players.SelfMadeMaster, 20002);
-  EXPECT_EQ(factions.SectSeats[1][0], 0);
+  EXPECT_EQ(factions.TitleHolders[static_cast<std::size_t>(Tqe_FactionManager::TitleRowOf(11))][0], 0);
 
   lists(2, BodyWriter().I32(20002).I32(static_cast<std::int32_t>(kOwnId)));
   lists(2, BodyWriter().I32(20002).I32(5));

@@ -459,16 +459,16 @@ TEST_F(ManRecordTest, MarkedPlayersShowTheirMarkAndHighlightedOnesTheirFlag) {
   const std::int32_t ids[] = {700};
   players.MarkPlayers(ids);
   players.HighlightId = 701;
-  EXPECT_EQ(Other(700).MarkEffectShown, 1);
+  EXPECT_EQ(Other(700).EffectBits & kEffectMarkRing, kEffectMarkRing);
   EXPECT_EQ(Other(701).Highlighted, 1);
   players.UnmarkPlayers(ids);
-  EXPECT_EQ(Other(700).MarkEffectShown, 0);
+  EXPECT_EQ(Other(700).EffectBits & kEffectMarkRing, 0u);
 }
 
 TEST_F(ManRecordTest, FactionAndGuildNamesComeFromTheirTables) {
   Tqe_OrgManager& orgs = *OrgManager();
   Bytes org = fixture::BodyWriter().Raw(Bytes(60, '\0')).U8(5).Raw("Blade").Body();
-  orgs.OrgAt(orgs.AddOrg(9))->ReadFromServer(org);
+  orgs.OrgAt(orgs.AddOrg(9))->LoadFromText(org);
   EXPECT_TRUE(org.empty());
   Tqe_PlayerManager& players = *PlayerManager();
   Tqe_Player& p = *players.PlayerAt(players.AddPlayer(800));
@@ -479,7 +479,7 @@ TEST_F(ManRecordTest, FactionAndGuildNamesComeFromTheirTables) {
 
   Bytes faction = fixture::BodyWriter().I32(800).U16(4).FixedName("LongSectName", 8).Body();
   faction += Bytes(32, '\0');
-  FactionManager()->ReadFactionRecords(faction);
+  FactionManager()->LoadFactions(1, faction);
   EXPECT_EQ(Tqe_ManManager::FactionNameOf(4), "LongSect");
   p.FactionId = 4;
   ManManager()->RefreshFactionNames();

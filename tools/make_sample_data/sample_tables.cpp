@@ -47,11 +47,21 @@ std::vector<ItemData> Items(std::uint16_t firstId, std::span<const std::string_v
   return items;
 }
 
-// Slot 0 of an NPC file is a filler record that the table skips.
+// Slot 0 of an NPC file is a filler record that the table skips. Every sample NPC wears the
+// sample NPC figure; they take turns in the sect codes and good-and-evil values of the list.
 std::vector<NpcRecord> Npcs(std::uint16_t firstId, std::span<const std::string_view> names) {
+  constexpr std::uint16_t kSampleNpcFigure = 10100;
+  static constexpr std::uint8_t kSects[] = {0, 23, 10};
+  static constexpr std::int16_t kGoodAndEvil[] = {0, 400, -400};
   std::vector<NpcRecord> npcs = {test::PlainNpc(0, "")};
   std::uint16_t id = firstId;
-  for (std::string_view name : names) npcs.push_back(test::PlainNpc(id++, name));
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    NpcRecord r = test::PlainNpc(id++, names[k]);
+    r.figure = kSampleNpcFigure;
+    r.sect = kSects[k % std::size(kSects)];
+    r.nameColourValue = kGoodAndEvil[k % std::size(kGoodAndEvil)];
+    npcs.push_back(r);
+  }
   return npcs;
 }
 

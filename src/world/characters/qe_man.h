@@ -8,10 +8,13 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/byte_string.h"
 #include "core/item_link.h"
+#include "resources/qe_mainrole.h"
 #include "ui/game_clock.h"
+#include "ui/hit_object.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
@@ -31,6 +34,12 @@ enum : std::uint8_t {
   kMotionSkill = 5,
   kMotionFlying = 6
 };
+
+// Bits of EffectBits: effect A, the circling flight's picture, the mark effect's ground ring,
+// effect B.
+inline constexpr std::uint32_t kEffectA = 1;
+inline constexpr std::uint32_t kEffectMarkRing = 4;
+inline constexpr std::uint32_t kEffectB = 16;
 
 // Status kinds (the low 6 bits of StatusKind).
 enum : std::uint8_t { kStatusOrdinary = 0, kStatusFighting = 2 };
@@ -71,6 +80,8 @@ struct CharacterHooks {
   std::function<void(std::int32_t x, std::int32_t y)> sendSailTo;
   // The table of player-placed objects (shown): one of its objects covers the 16-pixel cell.
   std::function<bool(std::int32_t column, std::int32_t row)> placedObjectCovers;
+  // The union-rank record's union position (above 0 steps the union leader's picture frames).
+  std::function<std::int32_t()> unionPosition;
 };
 CharacterHooks& TheCharacterHooks();
 void ResetCharacterHooks();
@@ -82,7 +93,8 @@ struct ManLook {
   std::uint8_t Flag = 0;
 };
 
-class Tqe_Man {
+// A man is a hit object: the window manager may hold him as the object under the mouse.
+class Tqe_Man : public HitObject {
  public:
   static constexpr std::int32_t kWalkPlaceAtOnce = 3000;
   static constexpr std::size_t kFigureBlockSize = 50;
@@ -95,7 +107,7 @@ class Tqe_Man {
   static constexpr std::uint16_t kSpecialFigureOfMap = 10102;
 
   Tqe_Man();
-  ~Tqe_Man();
+  ~Tqe_Man() override;
   Tqe_Man(const Tqe_Man&) = delete;
   Tqe_Man& operator=(const Tqe_Man&) = delete;
 
@@ -234,6 +246,44 @@ class Tqe_Man {
   // The child that follows another man leaves the map with him.
   void ReleaseChild();
 
+  // Drawing, called by the map view: the body (on land or on a ship) from the draw list, then
+  // the overlay passes (status icon, chat bubble, effects, names, crossed swords); (vx, vy) is
+  // the view's origin.
+  void Draw(std::int32_t vx, std::int32_t vy);
+  void DrawBody(std::int32_t vx, std::int32_t vy);
+  void DrawOnShip(std::int32_t vx, std::int32_t vy);
+  void DrawStatusIcon(std::int32_t vx, std::int32_t vy);
+  void DrawBubble(std::int32_t vx, std::int32_t vy);
+  void DrawEffects(std::int32_t vx, std::int32_t vy);
+  void DrawNames(std::int32_t vx, std::int32_t vy);
+  void DrawNamesInCart(std::int32_t vx, std::int32_t vy);
+  void DrawFightIcon(std::int32_t vx, std::int32_t vy);
+  void DrawFlightPicture(std::int32_t vx, std::int32_t vy);
+  void DrawGroundRing(std::int32_t vx, std::int32_t vy);
+  void DrawEffectA(std::int32_t vx, std::int32_t vy);
+  void DrawEffectB(std::int32_t vx, std::int32_t vy);
+  void DrawFlightName(std::int32_t vx, std::int32_t vy);
+  // The map view draws the name lines only when this holds (the show-names option, no cart, no
+  // boat, a status kind other than 14).
+  bool NamesShown() const;
+  // Red for a PK value above 0, else white above 350 morality, 0x07FF below -350, else yellow.
+  std::int32_t NameColour() const;
+  // The status-mark codes the man qualifies for, in the order they take turns.
+  std::vector<std::uint8_t> MarkCandidates(bool withExtraMarks) const;
+  // The mark shown this frame: each candidate for about 2 s in turn.
+  std::uint8_t ChooseStatusMark(bool withExtraMarks);
+  // Ids 100..400 are drawn with the game staff's figure.
+  std::uint8_t DrawnProfession() const;
+  AppearanceItems DrawnLooks() const;
+  // The trade and level of a life-skill title 1..110 (higher reads as 110).
+  static Bytes LifeSkillTitle(std::uint8_t title);
+  // The names drawn lower (a hot key of the window manager switches it).
+  static bool& LoweredNames();
+  // The chat bubble (2000 ms), the social action (4000 ms) and the crossed swords (8000 ms).
+  void ShowChatBubble(std::string_view text);
+  void PlayEmote(std::uint8_t action, std::int32_t targetId);
+  void StartFightIcon();
+
   // Effect codes 1 and 2 show effect kind 1, codes 3, 4, 5 kinds 4, 3, 2, for 1000000 ms; any
   // code restarts the effect's time.
   void SetTimedEffect(std::int32_t code);
@@ -285,7 +335,6 @@ class Tqe_Man {
   std::uint8_t InGroup = 0;
   std::uint8_t IsGroupLeader = 0;
   std::uint8_t Highlighted = 0;
-  std::uint8_t MarkEffectShown = 0;
   std::uint8_t HasChild = 0;
   std::uint8_t Riding = 0;
   std::uint8_t VehicleArrival = 0;
@@ -324,7 +373,42 @@ class Tqe_Man {
   std::uint32_t FlightStart = 0;
   std::int32_t FlightSeconds = 0;
   std::uint32_t EffectBits = 0;
-  // The chat bubble over the man.
+  // The timed effect under way (effect A, effect B or the ground ring): frame, length, start,
+  // frames counted since the start, kind, an extra value and the frame interval (ms).
+  std::int32_t EffectFrame = 0;
+  std::int32_t EffectLength = 0;
+  std::uint32_t EffectTime = 0;
+  std::int32_t EffectFrameCounter = 0;
+  std::int32_t EffectKind = 0;
+  std::int32_t EffectExtra = 0;
+  std::int32_t EffectFrameInterval = 0;
+  // The ground ring's own frame and the time of its last step.
+  std::int32_t RingFrame = 0;
+  std::uint32_t RingFrameTime = 0;
+  // The drawing: the status mark shown and since when, the status icon's frame and its last
+  // step, a man first seen after a scene change (hidden for 2000 ms), a one-shot action shown,
+  // a hidden body and the scheduled cart ridden.
+  std::uint8_t StatusMark = 0;
+  std::uint32_t StatusMarkTime = 0;
+  std::uint8_t StatusIconFrame = 0;
+  std::uint32_t StatusIconTime = 0;
+  std::uint8_t HiddenAfterRemap = 0;
+  std::uint32_t HiddenSince = 0;
+  std::uint8_t ActionShown = 0;
+  std::uint8_t HideBody = 0;
+  std::int32_t CartId = 0;
+  // The chat bubble over the man, the social action and the crossed swords.
+  std::int32_t BubbleOffsetX = 0;
+  std::int32_t BubbleOffsetY = 0;
+  std::uint8_t EmoteAction = 0;
+  std::uint8_t EmoteShown = 0;
+  std::uint32_t EmoteTime = 0;
+  std::uint8_t FightIconShown = 0;
+  std::uint32_t FightIconTime = 0;
+  // The flight picture's frame, its last step and its interval.
+  std::int32_t FlightPicFrame = 0;
+  std::uint32_t FlightPicTime = 0;
+  std::uint32_t FlightPicInterval = 100;
   std::uint8_t BubbleShown = 0;
   std::uint32_t BubbleTime = 0;
   Bytes BubbleText;
@@ -341,6 +425,8 @@ class Tqe_Man {
   // after him (a roaming pet does not follow a planned walk).
   void StartWalk(std::int32_t destX, std::int32_t destY, bool planned);
   void StepAnimation(bool seaView);
+  // Effect A and B frames: one step per frame interval since the effect started.
+  void StepEffectFrames(int frames);
   // The walk segment starts again where the man stands, now.
   void RestartSegment() {
     SegmentStartX = x_;

@@ -151,7 +151,7 @@ Bytes Tqe_ManManager::FactionNameOf(std::uint16_t factionId) {
 
 Bytes Tqe_ManManager::OrgNameOf(std::uint16_t orgId) {
   const Tqe_OrgManager* orgs = OrgManager();
-  const Tqe_Org* o = orgs ? orgs->OrgAt(orgs->IndexOfId(orgId)) : nullptr;
+  const Tqe_Organization* o = orgs ? orgs->OrgAt(orgs->IndexOfId(orgId)) : nullptr;
   return o ? o->Name : Bytes();
 }
 
@@ -168,15 +168,8 @@ void Tqe_ManManager::RefreshOrgNames() const {
       if (Tqe_Player* p = players->PlayerAt(i)) p->SetOrgName(OrgNameOf(p->OrgId));
 }
 
-void Tqe_ManManager::StartMarkEffect(std::int32_t id) const {
-  if (Tqe_Man* man = ManAt(IndexOfId(id))) man->MarkEffectShown = 1;
-}
-
-void Tqe_ManManager::StopMarkEffect(std::int32_t id) const {
-  if (Tqe_Man* man = ManAt(IndexOfId(id))) man->MarkEffectShown = 0;
-}
-
 void Tqe_ManManager::FrameUpdate() {
+  StepSharedCounters(FrameClock);
   const auto& seaView = TheCharacterHooks().seaViewActive;
   const bool atSea = seaView && seaView();
   for (int i = 0; i < men_.Top(); ++i) {

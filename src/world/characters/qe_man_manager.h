@@ -2,12 +2,15 @@
 // held apart, found by id; with the own man's carry-over across a map change and name cleaning.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/byte_string.h"
+#include "resources/qe_mem8bit.h"
+#include "resources/qe_plain_pic.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/slot_table.h"
 
@@ -17,7 +20,11 @@ class Tqe_ManManager {
  public:
   static constexpr int kSlots = 2800;
 
-  Tqe_ManManager() : men_(kSlots) {}
+  // Loads the shared pictures (an archive or entry that is missing leaves its picture empty).
+  Tqe_ManManager();
+  ~Tqe_ManManager();
+  Tqe_ManManager(const Tqe_ManManager&) = delete;
+  Tqe_ManManager& operator=(const Tqe_ManManager&) = delete;
 
   // The lowest slot below Top holding a man with this id, or -1.
   int IndexOfId(std::int32_t id) const;
@@ -46,16 +53,22 @@ class Tqe_ManManager {
   // Every player entry's cached faction or guild name looked up again.
   void RefreshFactionNames() const;
   void RefreshOrgNames() const;
-  // The mark effect of the man of this id (when he is on the map).
+  // The timed effects a man shows, started on the man of the slot (or of the id): effect A
+  // (15000 ms), effect B (10000 ms) and the mark effect's ground ring (15000 ms); each loads its
+  // pictures on first use and takes its kind from EffectVariant.
+  void StartYearEffect(int slot);
+  void StartArtEffect(int slot);
   void StartMarkEffect(std::int32_t id) const;
   void StopMarkEffect(std::int32_t id) const;
+  // The shared counters, stepped by FrameUpdate.
+  void StepSharedCounters(std::uint32_t now);
 
   // Per frame: every man's frame update (an error stays with its man), the own man's next
   // route leg.
   void FrameUpdate();
   // The characters in view (with their followers), the riders of the own cart or ferry and the
   // crew of the own ship into the map view's draw list.
-  void AddMenToDrawList(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+  void AddMenToDrawList(std::int32_t originX, std::int32_t originY);
   void AddCartRidersToDrawList(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
   void AddShipCrewToDrawList(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
   // The own man's direction code 0..7 while he walks, else -1.
@@ -82,6 +95,45 @@ class Tqe_ManManager {
 
   int Count() const { return men_.Count(); }
   int Top() const { return men_.Top(); }
+
+  // The pictures every man may show, loaded once with the table. Picture-cache numbers are -1
+  // when the cache lacks the name.
+  std::int32_t FightIconPicNo = -1;
+  std::array<std::int32_t, 6> AnimPicNo{-1, -1, -1, -1, -1, -1};  // AnimPicNo1..6
+  std::int32_t SeaMarkPicNo = -1;
+  std::int32_t OrgFirstPicNo = -1;
+  Tqe_Mem8bit KingPic, KingsPic;
+  std::array<Tqe_Mem8bit, 6> TenthPics;  // TenthPic1..6
+  std::array<Tqe_Mem8bit, 6> GodPics;
+  std::array<Tqe_Mem8bit, 24> FlashPics;  // places 1..24
+  Tqe_Mem8bit KongFuPic076, KongFuPic217, KongFuPic238, KongFuPic217b, KongFuPic218, KongFuPic184;
+  Tqe_PlainPic LeapCellPicture;
+  struct GenFlashRecord {
+    Tqe_Mem8bit Picture;
+    std::uint8_t FrameCount = 0;
+    std::uint8_t Mode = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::int32_t FrameInterval = 0;
+  };
+  std::array<GenFlashRecord, 7> GenFlash;
+  // The pictures the drawing of a man uses beyond those: status icons by kind, the title
+  // pictures, the flight and shadow pictures and the ground ring (the entries named in
+  // ManPictureEntries()).
+  std::array<std::int32_t, 16> StatusIconPicNo{};
+  Tqe_Mem8bit FlightPic, ShadowPic;
+  // Loaded on first use.
+  mutable std::array<Tqe_Mem8bit, 2> EffectAPics;
+  mutable std::array<Tqe_Mem8bit, 4> EffectBPics;
+  mutable Tqe_Mem8bit MarkPic;
+  mutable bool EffectAPicsLoaded = false, EffectBPicsLoaded = false, MarkPicLoaded = false;
+  // The kind of effect A and B a thrown object starts (set by the ammunition's owner).
+  std::int32_t EffectVariant = 0;
+  // Shared frame counters and the times of their last steps.
+  std::int32_t Phase6 = 0, Phase4 = 0, Phase16 = 1;
+  std::array<std::int32_t, 3> RankedFrame{};
+  std::uint32_t Phase6Time = 0, Phase4Time = 0, Phase16Time = 0;
+  std::array<std::uint32_t, 3> RankedFrameTime{};
 
   // The own man (not owned here: it lives in its slot); none between a save and a restore.
   Tqe_Man* OwnMan = nullptr;

@@ -11,6 +11,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/scene_link.h"
 #include "world/characters/world_path_finders.h"
+#include "world/characters/world_population.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
 

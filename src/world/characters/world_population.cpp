@@ -4,13 +4,17 @@
 #include <memory>
 
 #include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/net_common.h"
+#include "core/text_tables_chat.h"
+#include "resources/qe_cache_pic_db.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "core/qe_util.h"
 #include "core/single_instance.h"
 #include "world/characters/scene_link.h"
 
 namespace xv {
-
-void Tqe_NPCManager::OnEighthChanged() { ShownStep = TheSceneLink().DoubleHourStep(); }
 
 #define XV_WORLD_TABLE(Type, Name)                                      \
   Type* Name() { return GlobalInstance<Type>::Get(); }                 \
@@ -56,9 +60,22 @@ int Tqe_Faction::GradeOfMember(std::int32_t playerId) const {
   return -1;
 }
 
+Tqe_FactionManager::Tqe_FactionManager() : factions_(kSlots) {
+  for (std::uint16_t id = 1; id <= kFixedSects; ++id) {
+    Tqe_Faction& f = *FactionAt(AddFaction(id));
+    if (id >= kFirstNamedSect && id <= kLastNamedSect) f.Name = Bytes(SectName(id));
+  }
+}
+
 int Tqe_FactionManager::FlaggedSectIndex(std::uint16_t sectId) {
   for (std::size_t i = 0; i < kFlaggedSects.size(); ++i)
     if (kFlaggedSects[i] == sectId) return static_cast<int>(i);
+  return -1;
+}
+
+int Tqe_FactionManager::TitleRowOf(std::uint16_t sectCode) {
+  for (std::size_t i = 0; i < kTitleSects.size(); ++i)
+    if (kTitleSects[i] == sectCode) return static_cast<int>(i);
   return -1;
 }
 
@@ -68,10 +85,29 @@ int Tqe_FactionManager::IndexOfId(std::uint16_t id) const {
 
 int Tqe_FactionManager::AddFaction(std::uint16_t id) { return AddWithId(factions_, id); }
 
-void Tqe_FactionManager::ReadFactionRecords(std::string_view records) {
-  for (; records.size() >= Tqe_Faction::kRecordSize; records.remove_prefix(Tqe_Faction::kRecordSize)) {
+void Tqe_FactionManager::SetFaction(std::int32_t headId, std::uint16_t id, std::string_view name) {
+  Tqe_Faction* f = FactionAt(AddFaction(id));
+  if (!f) return;
+  f->Name = Bytes(name.substr(0, Tqe_Faction::kNameRoom));
+  f->HeadId = headId;
+}
+
+std::int32_t Tqe_FactionManager::HeadOf(std::uint16_t id) const {
+  const Tqe_Faction* f = FactionAt(IndexOfId(id));
+  return f ? f->HeadId : -1;
+}
+
+void Tqe_FactionManager::RemoveFaction(std::uint16_t id) {
+  factions_.Free(IndexOfId(id));
+  if (Tqe_PlayerManager* players = PlayerManager()) players->LeaveFaction(0, id);
+}
+
+void Tqe_FactionManager::LoadFactions(int count, std::string_view records) {
+  for (int n = 0; n < count && records.size() >= Tqe_Faction::kRecordSize; ++n) {
     const std::string_view r = records.substr(0, Tqe_Faction::kRecordSize);
+    records.remove_prefix(Tqe_Faction::kRecordSize);
     const std::uint16_t id = WordAt(r, 5);
+    // A faction the table holds is renewed: a second entry of the id would never be found.
     int slot = IndexOfId(id);
     if (slot < 0) slot = AddFaction(id);
     Tqe_Faction* f = FactionAt(slot);
@@ -80,9 +116,113 @@ void Tqe_FactionManager::ReadFactionRecords(std::string_view records) {
     f->Name = Bytes(r.substr(7, std::min<std::size_t>(ByteAt0(r, 6), kPopulationFactionNameRoom)));
     for (std::size_t k = 0; k < 8; ++k) f->Seats[k / 2][k % 2] = DWordOf(r.substr(15 + 4 * k));
   }
+  if (const Tqe_ManManager* men = ManManager()) men->RefreshFactionNames();
 }
 
-void Tqe_Org::ReadFromServer(Bytes& text) {
+bool Tqe_FactionManager::IsFactionHead(std::uint16_t factionId, std::int32_t manId) const {
+  const Tqe_Faction* f = FactionAt(IndexOfId(factionId));
+  return f && f->HeadId == manId;
+}
+
+bool Tqe_FactionManager::IsFactionOfficer(std::uint16_t factionId, std::int32_t manId, int rank) const {
+  const Tqe_Faction* f = FactionAt(IndexOfId(factionId));
+  if (!f || rank < 1 || rank > 4) return false;
+  const auto& seats = f->Seats[static_cast<std::size_t>(rank - 1)];
+  return seats[0] == manId || seats[1] == manId;
+}
+
+void Tqe_FactionManager::SetSeat(int seat, std::int32_t manId) {
+  if (seat < 1 || seat > 8) return;
+  const Tqe_PlayerManager* players = PlayerManager();
+  const Tqe_Player* p = players ? players->PlayerAt(players->IndexOfId(manId)) : nullptr;
+  if (Tqe_Faction* f = FactionAt(IndexOfId(p ? p->FactionId : 0)))
+    f->Seats[static_cast<std::size_t>((seat - 1) / 2)][static_cast<std::size_t>((seat - 1) % 2)] = manId;
+}
+
+void Tqe_FactionManager::ClearHead(std::uint16_t id) {
+  if (Tqe_Faction* f = FactionAt(IndexOfId(id))) f->HeadId = 0;
+}
+
+void Tqe_FactionManager::LoadTitleHolders(std::string_view body) {
+  constexpr std::uint16_t kCrownCode = 100;
+  TNetCommon_Read in;
+  in.SetBuffer(body);
+  const std::uint8_t groups = in.ReadByte();
+  for (int g = 0; g < groups; ++g) {
+    const std::uint8_t code = in.ReadByte();
+    if (code > kCrownCode) {
+      const auto crown = static_cast<std::int32_t>(in.ReadDWord());
+      if (Tqe_PlayerManager* players = PlayerManager()) players->SelfMadeMaster = crown;
+      return;
+    }
+    const int row = TitleRowOf(code);
+    if (row < 0) return;
+    const std::uint8_t ids = in.ReadByte();
+    for (int k = 0; k < ids; ++k) {
+      const auto holder = static_cast<std::int32_t>(in.ReadDWord());
+      if (k < kTitleRanks) TitleHolders[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)] = holder;
+    }
+  }
+}
+
+namespace {
+
+using namespace xv::literals;
+
+// Honour titles by sect code, rank 1 first; the second line serves professions above 127.
+struct FactionTitleLine {
+  std::uint16_t code;
+  std::array<std::string_view, 7> first;
+  std::array<std::string_view, 7> second;
+};
+
+constexpr std::array<FactionTitleLine, 13> kFactionTitleLines = {{
+    {10, {"掌门师兄"_gbk, "达摩师兄"_gbk, "罗汉师兄"_gbk}, {}},
+    {11, {"代理掌门"_gbk, "代理副掌门"_gbk, "少侠"_gbk}, {}},
+    {12, {"豪情侠士"_gbk, "金顶侠士"_gbk, "佛光侠士"_gbk}, {}},
+    {14, {"剑圣"_gbk, "琴圣"_gbk, "棋圣"_gbk}, {}},
+    {15, {"武圣"_gbk, "武尊"_gbk, "武神"_gbk}, {}},
+    {19, {"掌门师兄"_gbk, "首席弟子"_gbk, "次席弟子"_gbk}, {"掌门师姐"_gbk, "首席弟子"_gbk, "次席弟子"_gbk}},
+    {21, {"传人"_gbk, "隐士"_gbk, "居士"_gbk}, {}},
+    {22, {"教主"_gbk, "光明使"_gbk, "护法"_gbk}, {}},
+    {23, {"天枢真人"_gbk, "天璇真人"_gbk, "天玑真人"_gbk, "天权真人"_gbk, "玉衡真人"_gbk, "开阳真人"_gbk, "摇光真人"_gbk}, {}},
+    {25, {"传人"_gbk, "白衣弟子"_gbk, "黄衫弟子"_gbk}, {}},
+    {26, {"帮主"_gbk, "副帮主"_gbk, "护法长老"_gbk}, {}},
+    {27, {"皇族"_gbk, "家臣"_gbk, "护卫"_gbk}, {}},
+    {32, {"少祖"_gbk, "血魔师兄"_gbk, "血海师兄"_gbk}, {"少祖"_gbk, "血魔师姐"_gbk, "血海师姐"_gbk}},
+}};
+constexpr FactionTitleLine kFactionTitleLine33 = {33, {"大师兄"_gbk, "二师兄"_gbk, "三师兄"_gbk},
+                                                  {"大师姐"_gbk, "二师姐"_gbk, "三师姐"_gbk}};
+
+std::string_view FactionTitleText(std::uint16_t code, int rank, std::uint8_t profession) {
+  constexpr std::uint8_t kSecondLineFrom = 128;
+  const FactionTitleLine* line = code == kFactionTitleLine33.code ? &kFactionTitleLine33 : nullptr;
+  for (const FactionTitleLine& l : kFactionTitleLines)
+    if (l.code == code) line = &l;
+  if (!line || rank < 1 || rank > 7) return {};
+  const auto k = static_cast<std::size_t>(rank - 1);
+  if (profession >= kSecondLineFrom && !line->second[0].empty()) return line->second[k];
+  return line->first[k];
+}
+
+}  // namespace
+
+Bytes Tqe_FactionManager::TitleOf(std::int32_t manId, std::uint8_t profession) const {
+  if (manId == 0) return {};
+  for (std::size_t row = 0; row < TitleHolders.size(); ++row)
+    for (std::size_t k = 0; k < TitleHolders[row].size(); ++k)
+      if (TitleHolders[row][k] != 0 && TitleHolders[row][k] == manId)
+        return Bytes(FactionTitleText(kTitleSects[row], static_cast<int>(k) + 1, profession));
+  return {};
+}
+
+bool Tqe_FactionManager::IsFirstTitleHolder(std::uint16_t sectCode, std::int32_t manId) const {
+  for (std::size_t row = 0; row < TitleHolders.size(); ++row)
+    if (kTitleSects[row] == sectCode && TitleHolders[row][0] != 0 && TitleHolders[row][0] == manId) return true;
+  return false;
+}
+
+void Tqe_Organization::LoadFromText(Bytes& text) {
   constexpr std::size_t kSeatBytes = 4 * kSeats;
   if (text.size() < kSeatBytes + 1 || text.size() < kSeatBytes + 1 + ByteAt0(text, kSeatBytes))
     throw RangeError("guild record cut short");
@@ -93,12 +233,46 @@ void Tqe_Org::ReadFromServer(Bytes& text) {
   text.erase(0, kSeatBytes + 1 + n);
 }
 
+std::int32_t Tqe_Organization::MemberRank(std::int32_t memberId) const {
+  for (std::size_t k = 0; k < Members.size(); ++k)
+    if (Members[k] == memberId) return kSeatRanks[k];
+  return -1;
+}
+
+Tqe_OrgManager::Tqe_OrgManager() : orgs_(kSlots) {
+  static constexpr std::array<std::string_view, kPlaces> kBadges = {"god004", "god003", "god002", "god005", "god001",
+                                                                   "xztg001", "xztd001", "xztw001", "god006"};
+  PlaceBadges.fill(-1);
+  if (!CachePicDBExists()) return;
+  for (std::size_t k = 0; k < kBadges.size(); ++k) PlaceBadges[k] = CachePicDB().PictureByName(kBadges[k]);
+}
+
 int Tqe_OrgManager::IndexOfId(std::uint16_t id) const {
-  return orgs_.FindFirst([id](const Tqe_Org& o) { return o.Id == id; });
+  return orgs_.FindFirst([id](const Tqe_Organization& o) { return o.Id == id; });
 }
 
 int Tqe_OrgManager::AddOrg(std::uint16_t id) { return AddWithId(orgs_, id); }
 
 void Tqe_OrgManager::RemoveOrg(std::uint16_t id) { orgs_.Free(IndexOfId(id)); }
+
+std::int32_t Tqe_OrgManager::OwnMemberRank() const {
+  const Tqe_ManManager* men = ManManager();
+  const Tqe_Man* own = men ? men->OwnMan : nullptr;
+  const Tqe_Player* p = own ? own->Player() : nullptr;
+  const Tqe_Organization* org = p ? OrgAt(IndexOfId(p->OrgId)) : nullptr;
+  return org ? org->MemberRank(own->Id) : -1;
+}
+
+void Tqe_OrgManager::LoadZoneOwners(std::string_view body) {
+  if (body.size() < 2) return;
+  const std::size_t n = ByteAt0(body, 1);
+  for (std::size_t k = 0; k < n && k < PlaceOwners.size() && 2 + 2 * k + 2 <= body.size(); ++k)
+    PlaceOwners[k] = WordAt(body, static_cast<int>(3 + 2 * k));
+}
+
+int Tqe_OrgManager::PlacesHeldBy(std::uint16_t orgId) const {
+  if (orgId == 0) return 0;
+  return static_cast<int>(std::count(PlaceOwners.begin(), PlaceOwners.end(), orgId));
+}
 
 }  // namespace xv

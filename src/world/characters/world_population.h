@@ -12,6 +12,7 @@
 #include "core/byte_string.h"
 #include "world/characters/ground_items.h"
 #include "world/characters/qe_group.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/slot_table.h"
 
 namespace xv {
@@ -19,6 +20,7 @@ namespace xv {
 // A faction (sect): its head, name and the officer seats of ranks 1..4.
 struct Tqe_Faction {
   static constexpr std::size_t kRecordSize = 47;
+  static constexpr std::size_t kNameRoom = 20;
 
   // The rank 1..4 of the first officer seat holding the player, -1 when none does.
   int GradeOfMember(std::int32_t playerId) const;
@@ -32,37 +34,75 @@ struct Tqe_Faction {
 class Tqe_FactionManager {
  public:
   static constexpr int kSlots = 700;
-  Tqe_FactionManager() : factions_(kSlots) {}
+  // The fixed sects made with the table; those from kFirstNamedSect to kLastNamedSect are named
+  // from the sect-name table.
+  static constexpr std::uint16_t kFixedSects = 42;
+  static constexpr std::uint16_t kFirstNamedSect = 10;
+  static constexpr std::uint16_t kLastNamedSect = 37;
+  Tqe_FactionManager();
 
   int IndexOfId(std::uint16_t id) const;
   Tqe_Faction* FactionAt(int index) const { return factions_.At(index); }
+  int Count() const { return factions_.Count(); }
+  int Top() const { return factions_.Top(); }
+  // The first empty slot below the used ones, else a new one at the top; -1 when full.
   int AddFaction(std::uint16_t id);
-  // The 47-byte faction records of `records`, each adding or renewing its faction; a record
-  // without a slot is passed over and a partial trailing record ends the list.
-  void ReadFactionRecords(std::string_view records);
+  // Adds the faction and sets its id, name (20 bytes at most) and head; nothing when full.
+  void SetFaction(std::int32_t headId, std::uint16_t id, std::string_view name);
+  // The head's id, -1 for an unknown faction.
+  std::int32_t HeadOf(std::uint16_t id) const;
+  // The faction freed, its members' entries cleared of it.
+  void RemoveFaction(std::uint16_t id);
+  // `count` 47-byte records from the front of `records`, each renewing its faction (added when
+  // unknown; passed over when the table is full); a record cut short ends the list. The players'
+  // cached faction names are renewed afterwards.
+  void LoadFactions(int count, std::string_view records);
+  bool IsFactionHead(std::uint16_t factionId, std::int32_t manId) const;
+  bool IsFactionOfficer(std::uint16_t factionId, std::int32_t manId, int rank) const;
+  // Seat 1..8 (two a rank) of the man's own faction given to him; other seats do nothing.
+  void SetSeat(int seat, std::int32_t manId);
+  void ClearHead(std::uint16_t id);
+  // Groups of (sect code, id count, ids) into the title rows; a code above 100 carries the
+  // player table's crown value and ends the body, as does a code without a row. A row keeps 7
+  // ids; the rest of a longer group is read over.
+  void LoadTitleHolders(std::string_view body);
+  // The honour title of the man (the first row holding him, its rank the column); empty when
+  // none. Professions above 127 take the second line of the sects that have one.
+  Bytes TitleOf(std::int32_t manId, std::uint8_t profession) const;
+  bool IsFirstTitleHolder(std::uint16_t sectCode, std::int32_t manId) const;
 
   // Set while the own player belongs to a sect; cleared when he leaves it.
   std::uint8_t OwnSectFlag = 0;
-  // The sects whose equipment flags the server sets, in the order of SectFlags and SectSeats.
+  // The sects of the tournament entries, in the order of SectFlags.
   static constexpr std::array<std::uint16_t, 12> kFlaggedSects = {10, 11, 12, 15, 19, 23, 25, 26, 32, 33, 36, 101};
-  static constexpr int kSeatsPerSect = 7;
   // The index of the sect among kFlaggedSects, -1 for another.
   static int FlaggedSectIndex(std::uint16_t sectId);
   bool GlobalSectFlag = false;
   std::array<bool, kFlaggedSects.size()> SectFlags{};
-  std::array<std::array<std::int32_t, kSeatsPerSect>, kFlaggedSects.size()> SectSeats{};
+  // The honour-title holders: row r belongs to sect code kTitleSects[r], column k to rank k + 1.
+  static constexpr int kTitleRanks = 7;
+  static constexpr std::array<std::uint16_t, 17> kTitleSects = {25, 36, 32, 26, 33, 21, 22, 10, 11,
+                                                                12, 15, 19, 23, 27, 14, 13, 101};
+  static int TitleRowOf(std::uint16_t sectCode);
+  std::array<std::array<std::int32_t, kTitleRanks>, kTitleSects.size()> TitleHolders{};
 
  private:
   SlotTable<Tqe_Faction> factions_;
 };
 
-// A guild: its fifteen seats and its name.
-struct Tqe_Org {
+// A guild: its fifteen seats with their fixed ranks and its name.
+struct Tqe_Organization {
   static constexpr int kSeats = 15;
   static constexpr std::size_t kNameRoom = 20;
+  // Rank of seat k (0-based): seat 1 rank 1, seats 2..3 rank 2, 4..7 rank 3, 8..15 rank 4.
+  static constexpr std::array<std::int32_t, kSeats> kSeatRanks = {1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
   // Fifteen member ids and the counted name cut off the front of `text`; a record cut short
   // raises RangeError and changes nothing.
-  void ReadFromServer(Bytes& text);
+  void LoadFromText(Bytes& text);
+  // The rank of the first seat holding the member, -1 when none does.
+  std::int32_t MemberRank(std::int32_t memberId) const;
+  // Guilds give their members no title text.
+  Bytes MemberTitle(std::int32_t /*memberId*/) const { return {}; }
 
   std::uint16_t Id = 0;
   Bytes Name;
@@ -72,18 +112,33 @@ struct Tqe_Org {
 class Tqe_OrgManager {
  public:
   static constexpr int kSlots = 700;
-  Tqe_OrgManager() : orgs_(kSlots) {}
+  static constexpr int kPlaces = 9;
+  // Loads the nine place badges from the picture cache (none without a cache).
+  Tqe_OrgManager();
 
   int IndexOfId(std::uint16_t id) const;
-  Tqe_Org* OrgAt(int index) const { return orgs_.At(index); }
+  Tqe_Organization* OrgAt(int index) const { return orgs_.At(index); }
+  int Count() const { return orgs_.Count(); }
+  int Top() const { return orgs_.Top(); }
   int AddOrg(std::uint16_t id);
   void RemoveOrg(std::uint16_t id);
+  // The rank of the own character's seat in his guild; -1 for an unknown guild or no seat.
+  std::int32_t OwnMemberRank() const;
+  // Body byte 2 is the count n, then the owners of places 1..n (16 bits each); places beyond
+  // nine, and beyond the body, are read over.
+  void LoadZoneOwners(std::string_view body);
+  // How many of the nine places the guild holds.
+  int PlacesHeldBy(std::uint16_t orgId) const;
 
   // The organisation that bears the title of the first guild under heaven.
   std::uint16_t FirstOrgId = 0;
+  std::uint16_t SelectedPlace = 0;
+  std::array<std::uint16_t, kPlaces> PlaceOwners{};
+  // Picture-cache numbers of the places' badges, -1 when missing.
+  std::array<std::int32_t, kPlaces> PlaceBadges{};
 
  private:
-  SlotTable<Tqe_Org> orgs_;
+  SlotTable<Tqe_Organization> orgs_;
 };
 
 class TOds_KidManager {
@@ -109,23 +164,6 @@ class TOds_ChildManager {
   void FollowOwnInScene(std::int32_t /*x*/, std::int32_t /*y*/, std::uint8_t /*direction*/) {}
   void FollowMan(std::int32_t /*childId*/, std::int32_t /*x*/, std::int32_t /*y*/, std::uint8_t /*direction*/) {}
   void JumpWithMan(std::int32_t /*manId*/, std::int32_t /*x*/, std::int32_t /*y*/) {}
-};
-
-class Tqe_NPCManager {
- public:
-  void Clear() {}
-  // The NPCs of the current scene from its event pack.
-  void LoadFromScene() {}
-  void Tick() {}
-  // The NPCs that keep hours shown or hidden for the new double-hour (0..11).
-  void OnDoubleHourChanged(std::uint8_t doubleHour) { ShownDoubleHour = doubleHour; }
-  // The NPCs that appear at certain eighths of the double-hour, by the scene's clock.
-  void OnEighthChanged();
-  void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
-
-  // The clock the NPCs are shown for; 0xFF until the clock has told them.
-  std::uint8_t ShownDoubleHour = 0xFF;
-  std::uint8_t ShownStep = 0xFF;
 };
 
 class Tqe_HunterManager {

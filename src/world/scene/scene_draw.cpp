@@ -8,6 +8,7 @@
 
 #include "client/stage_services.h"
 #include "core/xv_log.h"
+#include "world/characters/population_drawing.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
@@ -41,6 +42,8 @@ void InstallSceneViewLinks(bool on) {
     links.sceneKind = nullptr;
     links.mapId = nullptr;
     links.collectDrawables = nullptr;
+    links.drawObject = nullptr;
+    links.drawOverlays = nullptr;
     links.ownPosition = nullptr;
     links.otherMenOnOwnMap = nullptr;
     return;
@@ -68,6 +71,8 @@ void InstallSceneViewLinks(bool on) {
     return scene ? scene->MapId : std::uint16_t{0};
   };
   links.collectDrawables = CollectDrawables;
+  links.drawObject = DrawPopulationObject;
+  links.drawOverlays = DrawPopulationOverlays;
 }
 
 void Tqe_SceneCtrl::DrawMapView() {

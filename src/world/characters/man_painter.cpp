@@ -1,0 +1,88 @@
+#include "world/characters/man_painter.h"
+
+#include <algorithm>
+
+#include "resources/game_surfaces.h"
+#include "resources/qe_cache_pic_db.h"
+#include "resources/qe_chinese.h"
+#include "resources/screen_pictures.h"
+#include "resources/surface_view.h"
+
+namespace xv {
+namespace {
+
+// Adds the clipped rectangle onto a surface view with saturation.
+void AddOntoView(const SurfaceView& view, const Tqe_MemSur& picture, std::int32_t x, std::int32_t y,
+                 PixelRect s, const PixelRect& clip) {
+  if (view.pixels == nullptr || picture.Width() <= 0 || picture.Height() <= 0) return;
+  s.left = std::max(s.left, 0);
+  s.top = std::max(s.top, 0);
+  s.right = std::min(s.right, picture.Width());
+  s.bottom = std::min(s.bottom, picture.Height());
+  const std::int32_t left = std::max({clip.left, 0, x}), top = std::max({clip.top, 0, y});
+  const std::int32_t right = std::min({clip.right, view.width, x + (s.right - s.left)});
+  const std::int32_t bottom = std::min({clip.bottom, view.height, y + (s.bottom - s.top)});
+  if (left >= right || top >= bottom) return;
+  const PixelRect r{s.left + (left - x), s.top + (top - y), s.left + (right - x), s.top + (bottom - y)};
+  BlendAddKeyed(picture.Pixels(), picture.Width() * 2, view.pixels, view.pitch, r, left, top, picture.KeyColour());
+}
+
+class ScreenManPainter final : public ManPainter {
+ public:
+  void DressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t profession, std::int32_t pictureSet,
+                     std::int32_t direction, std::int32_t frame, std::int32_t mark,
+                     const AppearanceItems& looks) override {
+    if (!MainRoleExists() || !ScreenPicturesExist()) return;
+    AppearanceItems items = looks;
+    MainRole().DrawDressedFigure({x, y, owner, profession, pictureSet, direction, frame, mark}, items, ScreenPic(),
+                                 false, 1, true, 0, 0);
+  }
+  void Figure(void* owner, std::int32_t x, std::int32_t y, std::int32_t code, std::int32_t part, std::int32_t direction,
+              std::int32_t frame, bool small) override {
+    if (!MainRoleExists() || !ScreenPicturesExist()) return;
+    const FigureDraw d{x, y, owner, code, part, direction, frame, 0};
+    if (small)
+      MainRole().DrawFigureSmall(d, ScreenPic(), 1, true, 0, 0);
+    else
+      MainRole().DrawFigure(d, ScreenPic(), 1, true, 0, 0);
+  }
+  void Additive(const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& source,
+                const PixelRect& clip) override {
+    if (Overlay) {
+      AddOntoView(GameBackSurface(), picture, x, y, source, clip);
+    } else if (ScreenPicturesExist()) {
+      AddOntoView(ViewOf(ScreenPic()), picture, x, y, source, clip);
+    }
+  }
+  void CacheStretched(std::int32_t number, const PixelRect& source, const PixelRect& target) override {
+    if (CachePicDBExists()) CachePicDB().DrawPictureStretched(number, Target(), source, target, true);
+  }
+  void CachePicture(std::int32_t number, std::int32_t x, std::int32_t y) override {
+    if (CachePicDBExists()) CachePicDB().DrawPicture(number, Target(), x, y, true);
+  }
+  void Text(std::int32_t x, std::int32_t y, std::uint8_t style, std::int32_t colour, std::int32_t back,
+            std::int32_t width, std::int32_t lineHeight, std::string_view text) override {
+    if (text.empty() || !ChineseExists()) return;
+    Chinese().DrawString(x, y, style, colour, back, width, lineHeight, text, GameBackSurface(), 1);
+  }
+
+ private:
+  SurfaceView Target() { return Overlay || !ScreenPicturesExist() ? GameBackSurface() : ViewOf(ScreenPic()); }
+};
+
+ManPainter*& InstalledManPainter() {
+  static ManPainter* painter = nullptr;
+  return painter;
+}
+
+}  // namespace
+
+ManPainter& TheManPainter() {
+  static ScreenManPainter screen;
+  ManPainter* installed = InstalledManPainter();
+  return installed ? *installed : screen;
+}
+
+void SetManPainter(ManPainter* painter) { InstalledManPainter() = painter; }
+
+}  // namespace xv

@@ -1,0 +1,46 @@
+// What the drawing of men and NPCs puts on the screen, behind one small interface: the screen's
+// painter draws figures and effects into the scene picture (or, in the overlay passes, onto the
+// back surface) and texts onto the back surface; tests put a recording painter in its place.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "resources/pixel_routines.h"
+#include "resources/qe_mainrole.h"
+
+namespace xv {
+
+class Tqe_MemSur;
+
+class ManPainter {
+ public:
+  virtual ~ManPainter() = default;
+  // A dressed figure (a player's body and looks) with its feet at screen (x, y).
+  virtual void DressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t profession,
+                             std::int32_t pictureSet, std::int32_t direction, std::int32_t frame, std::int32_t mark,
+                             const AppearanceItems& looks) = 0;
+  // A figure by code (NPCs) with its feet at (x, y), full or three-quarter size.
+  virtual void Figure(void* owner, std::int32_t x, std::int32_t y, std::int32_t code, std::int32_t part,
+                      std::int32_t direction, std::int32_t frame, bool small) = 0;
+  // The rectangle `source` of a palette picture added with saturation (key colour left out),
+  // its top-left at (x, y), clipped to `clip`.
+  virtual void Additive(const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& source,
+                        const PixelRect& clip) = 0;
+  // The rectangle `source` of a picture-cache picture scaled into `target`.
+  virtual void CacheStretched(std::int32_t number, const PixelRect& source, const PixelRect& target) = 0;
+  // A picture-cache picture with its top-left at (x, y).
+  virtual void CachePicture(std::int32_t number, std::int32_t x, std::int32_t y) = 0;
+  // Small glyphs with the top-left at (x, y); style 1 outlines in `back`.
+  virtual void Text(std::int32_t x, std::int32_t y, std::uint8_t style, std::int32_t colour, std::int32_t back,
+                    std::int32_t width, std::int32_t lineHeight, std::string_view text) = 0;
+  // Set by the map view while it draws the overlay passes (drawn after the scene is presented).
+  bool Overlay = false;
+};
+
+// The installed painter, else the screen's.
+ManPainter& TheManPainter();
+// A painter in place of the screen's (not owned); none restores the screen's.
+void SetManPainter(ManPainter* painter);
+
+}  // namespace xv

@@ -1,0 +1,71 @@
+#include "world/characters/population_drawing.h"
+
+#include "world/characters/man_painter.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/scene_link.h"
+#include "world/view/qe_map_ctrl.h"
+
+namespace xv {
+namespace {
+
+Tqe_Man* ListedMan(const TDrawItem& item) {
+  return item.Kind == DrawKind::Man && item.Obj ? const_cast<Tqe_Man*>(static_cast<const Tqe_Man*>(item.Obj)) : nullptr;
+}
+
+Tqe_NPC* ListedNpc(const TDrawItem& item) {
+  return item.Kind == DrawKind::Npc && item.Obj ? const_cast<Tqe_NPC*>(static_cast<const Tqe_NPC*>(item.Obj)) : nullptr;
+}
+
+}  // namespace
+
+void DrawPopulationObject(Tqe_MapCtrl& view, const TDrawItem& item) {
+  if (Tqe_Man* man = ListedMan(item))
+    man->Draw(view.OriginX, view.OriginY);
+  else if (Tqe_NPC* npc = ListedNpc(item))
+    npc->DrawAt(view.OriginX, view.OriginY);
+}
+
+void DrawPopulationOverlays(Tqe_MapCtrl& view) {
+  ManPainter& painter = TheManPainter();
+  painter.Overlay = true;
+  const std::int32_t vx = view.OriginX, vy = view.OriginY;
+  const auto men = [&](auto pass) {
+    for (std::int32_t i = 0; i < view.DrawCount; ++i)
+      if (Tqe_Man* man = ListedMan(view.DrawItem(i))) pass(*man);
+  };
+  men([&](Tqe_Man& m) { m.DrawStatusIcon(vx, vy); });
+  men([&](Tqe_Man& m) { m.DrawBubble(vx, vy); });
+  men([&](Tqe_Man& m) { m.DrawEffects(vx, vy); });
+  men([&](Tqe_Man& m) {
+    if (m.NamesShown()) m.DrawNames(vx, vy);
+  });
+  men([&](Tqe_Man& m) { m.DrawFightIcon(vx, vy); });
+  for (std::int32_t i = 0; i < view.DrawCount; ++i)
+    if (Tqe_NPC* npc = ListedNpc(view.DrawItem(i))) {
+      npc->DrawName(vx, vy);
+      npc->DrawBubble(vx, vy);
+      npc->DrawShout(vx, vy);
+    }
+  painter.Overlay = false;
+}
+
+void Tqe_ManManager::AddMenToDrawList(std::int32_t ox, std::int32_t oy) {
+  Tqe_MapCtrl* view = MapView();
+  if (!view || !OwnMan) return;
+  const bool tileMap = TheSceneLink().SceneKind() == 0;
+  const std::int32_t left = ox - (tileMap ? 45 : 60), right = ox + (tileMap ? 845 : 860);
+  const std::int32_t top = oy, bottom = oy + (tileMap ? 630 : 660);
+  for (int i = 0; i < men_.Top(); ++i) {
+    Tqe_Man* man = men_.At(i);
+    if (!man || !man->Visible || man->MapId != OwnMan->MapId) continue;
+    const std::int32_t x = man->GetX(), y = man->GetY();
+    if (x < left || x >= right || y < top || y >= bottom) continue;
+    if (man->BoatId != 0 && man->BoatId != man->Id) continue;
+    std::int32_t depth = y;
+    if (man->EffectBits & Tqe_Man::kFlightPictureBit) depth = man->FlightHeight < 10 ? y - 30 : y + man->FlightHeight;
+    view->AddDrawItem(man, DrawKind::Man, 0, x, depth);
+  }
+}
+
+}  // namespace xv

@@ -1,0 +1,440 @@
+// Drawing a man: the body with its status mark, the ground ring and the timed effects, and the
+// map view's overlay passes (status icon, chat bubble, effects, names and titles, the crossed
+// swords). Everything goes through the installed painter.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "client/qe_gameset.h"
+#include "client/qe_stage.h"
+#include "core/gbk_text.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/man_painter.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
+#include "world/characters/scene_link.h"
+#include "world/characters/world_population.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::uint8_t kStatusHidden = 10;
+constexpr std::uint8_t kStatusNoNames = 14;
+constexpr int kOptionShowNamesByte = 64;
+constexpr int kOptionLifeTitlesByte = 68;
+constexpr std::uint32_t kMarkTurnMs = 2001;
+constexpr std::uint32_t kRemapHiddenMs = 2000;
+constexpr std::int32_t kStaffIdFirst = 100, kStaffIdLast = 400;
+constexpr std::uint8_t kStaffProfession = 250;
+constexpr std::int32_t kNameLineStep = 18;
+constexpr std::int32_t kNameWidth = 200, kNameLineHeight = 15;
+constexpr std::int32_t kTitleColour = 0xFE04;
+constexpr std::int32_t kRed = 0xF800, kYellow = 0xFFE0, kWhite = 0xFFFF, kCyan = 0x07FF, kGreen = 0x07E0;
+
+bool ManOption(int number) {
+  const Tqe_GameSet* settings = GameSet();
+  return settings && settings->Options[static_cast<std::size_t>(number)] != 0;
+}
+
+bool ManSeaView() {
+  const auto& sea = TheCharacterHooks().seaViewActive;
+  return sea && sea();
+}
+
+// The screen point the name lines and icons hang from: the sea position in the sea view.
+std::pair<std::int32_t, std::int32_t> ManAnchor(const Tqe_Man& man, std::int32_t vx, std::int32_t vy) {
+  if (ManSeaView()) return {man.SeaX - vx, man.SeaY - vy};
+  return {man.GetX() - vx, man.GetY() - vy};
+}
+
+}  // namespace
+
+std::int32_t Tqe_Man::NameColour() const {
+  if (PkValue > 0) return kRed;
+  if (Morality > 350) return kWhite;
+  if (Morality < -350) return kCyan;
+  return kYellow;
+}
+
+std::vector<std::uint8_t> Tqe_Man::MarkCandidates(bool withExtraMarks) const {
+  std::vector<std::uint8_t> codes;
+  // Candidate order 2, 7, 3, 5, 1, 10, 4, 6, 9, then the seven extra marks.
+  struct Bit {
+    bool fromStatus;
+    std::uint8_t bit, code;
+  };
+  static constexpr std::array<Bit, 9> kOrder = {{{false, 0, 2}, {false, 1, 7}, {false, 2, 3}, {false, 3, 5},
+                                                 {false, 5, 1}, {false, 6, 10}, {false, 7, 4}, {true, 6, 6},
+                                                 {true, 7, 9}}};
+  for (const Bit& b : kOrder) {
+    const std::uint8_t flags = b.fromStatus ? StatusKind : MarkFlags;
+    if ((flags >> b.bit) & 1) codes.push_back(b.code);
+  }
+  if (withExtraMarks) {
+    static constexpr std::array<std::uint8_t, 7> kExtraCodes = {28, 24, 7, 1, 26, 27, 25};
+    for (std::size_t k = 0; k < ExtraMarks.size(); ++k)
+      if (ExtraMarks[k] != 0) codes.push_back(kExtraCodes[k]);
+  }
+  return codes;
+}
+
+std::uint8_t Tqe_Man::ChooseStatusMark(bool withExtraMarks) {
+  if (MarkOverride1) return 21;
+  if (MarkOverride2) return 22;
+  const std::vector<std::uint8_t> codes = MarkCandidates(withExtraMarks);
+  if (codes.empty()) return 0;
+  if (codes.size() == 1) return codes.front();
+  const auto at = std::find(codes.begin(), codes.end(), StatusMark);
+  if (StatusMark != 0 && at != codes.end() && FrameClock - StatusMarkTime < kMarkTurnMs) return StatusMark;
+  const std::uint8_t next = (at == codes.end() || at + 1 == codes.end()) ? codes.front() : *(at + 1);
+  StatusMark = next;
+  StatusMarkTime = FrameClock;
+  return next;
+}
+
+std::uint8_t Tqe_Man::DrawnProfession() const {
+  if (Id >= kStaffIdFirst && Id <= kStaffIdLast) return kStaffProfession;
+  return GetProfession();
+}
+
+AppearanceItems Tqe_Man::DrawnLooks() const {
+  AppearanceItems looks{static_cast<std::uint16_t>(Look[0].ItemId), static_cast<std::uint16_t>(Look[1].ItemId),
+                        static_cast<std::uint16_t>(Look[2].ItemId)};
+  const Tqe_Player* p = Player();
+  const std::uint16_t faction = p ? p->FactionId : 0;
+  // Two sects wear their robe unless the man shows his own look.
+  if ((faction == 10 && LookVariant != 1) || (faction == 19 && LookVariant != 2)) looks[0] = static_cast<std::uint16_t>(-2);
+  return looks;
+}
+
+void Tqe_Man::Draw(std::int32_t vx, std::int32_t vy) {
+  if (CartId == 0 && BoatId == 0)
+    DrawBody(vx, vy);
+  else if (ManSeaView())
+    DrawOnShip(vx, vy);
+  // The aura comes with the martial-arts catalogue's effect drawing.
+  AuraShown = AuraShown && FrameClock - AuraStart < AuraLength;
+}
+
+void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
+  if (HiddenAfterRemap && !IsOwn) {
+    if (FrameClock - HiddenSince <= kRemapHiddenMs) return;
+    HiddenAfterRemap = 0;
+    HiddenSince = 0;
+  }
+  const std::uint8_t profession = DrawnProfession();
+  if (StatusKind == kStatusHidden) return;
+  std::int32_t pictureSet = 7;
+  if (MotionState == kMotionJumping)
+    pictureSet = FrameClock - SegmentStartTime > static_cast<std::uint32_t>(JumpDuration) ? 7 : 1;
+  else if (MotionState == kMotionWalking)
+    pictureSet = 1;
+  if (Riding) {
+    pictureSet = pictureSet == 1 ? 8 : 9;
+  } else if (ActionShown) {
+    pictureSet = 4;
+    if (AnimFrame == 7) ActionShown = 0;
+  }
+  const std::int32_t x = GetX() - vx, y = GetY() - vy;
+  ManPainter& painter = TheManPainter();
+  if (!HideBody) {
+    const bool lifted = (EffectBits & kFlightPictureBit) != 0;
+    if (lifted) DrawFlightPicture(vx, vy);
+    const std::uint8_t mark = ChooseStatusMark(true);
+    painter.DressedFigure(this, x, y - (lifted ? FlightHeight : 0), profession, pictureSet, Direction, AnimFrame, mark,
+                          DrawnLooks());
+  }
+  if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
+}
+
+void Tqe_Man::DrawOnShip(std::int32_t vx, std::int32_t vy) {
+  if (StatusKind == kStatusHidden) return;
+  const std::uint8_t mark = ChooseStatusMark(false);
+  if (TheSceneLink().SceneKind() != 0) return;
+  const std::int32_t pictureSet = MotionState == kMotionWalking ? 1 : 7;
+  if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
+  const bool lifted = (EffectBits & kFlightPictureBit) != 0;
+  if (lifted) DrawFlightPicture(vx, vy);
+  TheManPainter().DressedFigure(this, SeaX - vx, SeaY - vy - (lifted ? FlightHeight : 0), DrawnProfession(),
+                                pictureSet, Direction, AnimFrame, mark, DrawnLooks());
+}
+
+void Tqe_Man::DrawStatusIcon(std::int32_t vx, std::int32_t vy) {
+  const std::uint8_t kind = StatusKind & 0x3F;
+  int frames = 0;
+  switch (kind) {
+    case 2: frames = 6; break;
+    case 3: case 4: case 5: case 6: case 11: case 15: frames = 3; break;
+    case 13: frames = 2; break;
+    default: return;
+  }
+  if (BoatId != 0 && !((kind == 2 && BoatId == Id) || (kind != 2 && kind == 4))) return;
+  if (FrameClock - StatusIconTime > 240) {
+    StatusIconTime = FrameClock;
+    StatusIconFrame = static_cast<std::uint8_t>(StatusIconFrame + 1 >= frames ? 0 : StatusIconFrame + 1);
+  }
+  if (StatusIconFrame >= frames) StatusIconFrame = 0;
+  const Tqe_ManManager* men = ManManager();
+  const std::int32_t picture = men ? men->StatusIconPicNo[kind] : -1;
+  const std::int32_t fw = kind == 2 ? 80 : 64, fh = kind == 2 ? 60 : 64;
+  const PixelRect source{StatusIconFrame * fw, 0, StatusIconFrame * fw + fw, fh};
+  const std::int32_t x = GetX() - vx, y = GetY() - vy;
+  PixelRect target;
+  if (TheSceneLink().SceneKind() == 0) {
+    const std::int32_t w = kind == 2 ? 40 : 32, h = kind == 2 ? 30 : 32;
+    const auto [ax, ay] = ManSeaView() ? std::pair{SeaX - 16, SeaY - 140} : std::pair{x - 16, y - 120};
+    target = {ax, ay, ax + w, ay + h};
+  } else if (kind == 11) {
+    target = {x - 16, y - 150, x + 16, y - 118};
+  } else if (kind == 2) {
+    target = {x - 24, y - 150, x + 36, y - 105};
+  } else {
+    target = {x - 24, y - 150, x + 24, y - 102};
+  }
+  TheManPainter().CacheStretched(picture, source, target);
+}
+
+void Tqe_Man::ShowChatBubble(std::string_view text) {
+  BubbleOffsetX = -83;
+  BubbleOffsetY = -118;
+  BubbleShown = 1;
+  BubbleTime = FrameClock;
+  BubbleText = Bytes(text);
+}
+
+void Tqe_Man::DrawBubble(std::int32_t vx, std::int32_t vy) {
+  if (StatusKind == kStatusHidden || BubbleText.empty() || !BubbleShown) return;
+  const auto [x, y] = ManAnchor(*this, vx, vy);
+  const std::int32_t ax = x + BubbleOffsetX, ay = y + BubbleOffsetY;
+  const std::int32_t nameColour = PkValue > 0 ? kRed : Morality > 0 ? kWhite : Morality == 0 ? kYellow : kCyan;
+  ManPainter& painter = TheManPainter();
+  painter.Text(ax + 10, ay + 8, 0, nameColour, 0, 128, 18, GetName());
+  painter.Text(ax + 6, ay + 26, 0, kWhite, 0, 168, 18, BubbleText);
+}
+
+void Tqe_Man::PlayEmote(std::uint8_t action, std::int32_t /*targetId*/) {
+  EmoteAction = action;
+  EmoteShown = 1;
+  EmoteTime = FrameClock;
+}
+
+void Tqe_Man::StartFightIcon() {
+  FightIconShown = 1;
+  FightIconTime = FrameClock;
+}
+
+void Tqe_Man::DrawFightIcon(std::int32_t vx, std::int32_t vy) {
+  if (!FightIconShown) return;
+  if (FrameClock - FightIconTime >= 8001) {
+    FightIconShown = 0;
+    return;
+  }
+  if (StatusKind == kStatusHidden) return;
+  const Tqe_ManManager* men = ManManager();
+  const std::int32_t frame = static_cast<std::int32_t>((FrameClock - FightIconTime) / 120 % 6);
+  const std::int32_t x = GetX() - vx - 40, y = GetY() - vy - 140;
+  TheManPainter().CacheStretched(men ? men->FightIconPicNo : -1, {frame * 80, 0, frame * 80 + 80, 40},
+                                 {x, y, x + 80, y + 40});
+}
+
+void Tqe_Man::StepEffectFrames(int frames) {
+  while (EffectFrameInterval > 0 &&
+         FrameClock - EffectTime > static_cast<std::uint32_t>(EffectFrameInterval) * static_cast<std::uint32_t>(EffectFrameCounter)) {
+    ++EffectFrameCounter;
+    EffectFrame = EffectFrame + 1 >= frames ? 0 : EffectFrame + 1;
+  }
+}
+
+void Tqe_Man::DrawEffectA(std::int32_t vx, std::int32_t vy) {
+  constexpr std::uint32_t kEffectAMs = 15000;
+  StepEffectFrames(15);
+  if (FrameClock - EffectTime > kEffectAMs) {
+    EffectBits &= ~kEffectA;
+    return;
+  }
+  const Tqe_ManManager* men = ManManager();
+  if (!men || (EffectKind != 1 && EffectKind != 2)) return;
+  const Tqe_Mem8bit& picture = men->EffectAPics[static_cast<std::size_t>(EffectKind - 1)];
+  TheManPainter().Additive(picture, GetX() - vx - 50, GetY() - vy - 100,
+                           {0, EffectFrame * 110, 100, EffectFrame * 110 + 110}, {0, 0, 800, 490});
+}
+
+void Tqe_Man::DrawEffectB(std::int32_t vx, std::int32_t vy) {
+  constexpr std::uint32_t kEffectBMs = 10000;
+  const int frames = EffectKind == 3 ? 16 : EffectKind == 4 ? 14 : 10;
+  StepEffectFrames(frames);
+  if (FrameClock - EffectTime > kEffectBMs) {
+    EffectBits &= ~kEffectB;
+    return;
+  }
+  const Tqe_ManManager* men = ManManager();
+  if (!men || EffectKind < 1 || EffectKind > 4) return;
+  const std::int32_t size = EffectKind == 3 ? 230 : EffectKind == 4 ? 200 : 150;
+  const std::int32_t dx = EffectKind == 3 ? -130 : EffectKind == 4 ? -100 : -75;
+  const std::int32_t dy = EffectKind == 3 ? -140 : EffectKind == 4 ? -120 : -110;
+  const Tqe_Mem8bit& picture = men->EffectBPics[static_cast<std::size_t>(EffectKind - 1)];
+  TheManPainter().Additive(picture, GetX() - vx + dx, GetY() - vy + dy,
+                           {0, EffectFrame * size, size, EffectFrame * size + size}, {0, 0, 800, 600});
+}
+
+void Tqe_Man::DrawFlightName(std::int32_t vx, std::int32_t vy) {
+  if (!Flying) return;
+  const auto [x, y] = ManAnchor(*this, vx, vy);
+  TheManPainter().Text(x - 50, y, 0, NameColour(), 0, kNameWidth, kNameLineHeight, GetDisplayName());
+}
+
+void Tqe_Man::DrawFlightPicture(std::int32_t vx, std::int32_t vy) {
+  const Tqe_ManManager* men = ManManager();
+  if (!men || !Flying) return;
+  if (FrameClock - FlightPicTime > FlightPicInterval) {
+    FlightPicTime = FrameClock;
+    FlightPicFrame = FlightPicFrame >= 14 ? 0 : FlightPicFrame + 1;
+  }
+  const PixelRect frame{FlightPicFrame * 180, 0, FlightPicFrame * 180 + 180, 180};
+  ManPainter& painter = TheManPainter();
+  painter.Additive(men->FlightPic, CentreX - vx - 120, GetY() - vy - 145, frame, {0, 0, 800, 600});
+  painter.Additive(men->ShadowPic, CentreX - vx - 120, CentreY - vy - 100, frame, {0, 0, 800, 600});
+}
+
+void Tqe_Man::DrawGroundRing(std::int32_t vx, std::int32_t vy) {
+  const Tqe_ManManager* men = ManManager();
+  if (!men) return;
+  if (EffectFrameInterval > 0 && FrameClock - RingFrameTime > static_cast<std::uint32_t>(EffectFrameInterval)) {
+    RingFrameTime = FrameClock;
+    RingFrame = RingFrame >= 13 ? 0 : RingFrame + 1;
+  }
+  const std::uint8_t kind = TheSceneLink().SceneKind();
+  std::int32_t dy = 0;
+  if (kind == 0 || kind == 8)
+    dy = -105;
+  else if (kind == 1 || kind == 6)
+    dy = -120;
+  else
+    return;
+  TheManPainter().Additive(men->MarkPic, GetX() - vx - 75, GetY() - vy + dy, {0, RingFrame * 150, 150, RingFrame * 150 + 150},
+                           {0, 0, 800, 600});
+}
+
+void Tqe_Man::DrawEffects(std::int32_t vx, std::int32_t vy) {
+  if (EffectBits & kEffectA) DrawEffectA(vx, vy);
+  if (EffectBits & kFlightPictureBit) DrawFlightName(vx, vy);
+  if (EffectBits & kEffectB) DrawEffectB(vx, vy);
+  // The social action: its pictures come with the social actions themselves.
+  constexpr std::uint32_t kEmoteMs = 4000;
+  if (EmoteShown && FrameClock - EmoteTime > kEmoteMs) EmoteShown = 0;
+}
+
+void Tqe_Man::DrawNames(std::int32_t vx, std::int32_t vy) {
+  if (HideBody || StatusKind == kStatusHidden) return;
+  const auto [px, py] = ManAnchor(*this, vx, vy);
+  const std::int32_t xl = px - 40;
+  std::int32_t line = py - (LoweredNames() ? 20 : 118);
+  ManPainter& painter = TheManPainter();
+  const Tqe_Player* player = Player();
+  const Tqe_PlayerManager* players = PlayerManager();
+  const Tqe_OrgManager* orgs = OrgManager();
+  const std::uint16_t orgId = player ? player->OrgId : 0;
+  const auto put = [&](std::int32_t colour, std::string_view text, bool outlined = false) {
+    painter.Text(xl, line, outlined ? 1 : 0, colour, 0, kNameWidth, kNameLineHeight, text);
+    line += kNameLineStep;
+  };
+
+  // The badges of the guild places the man's guild holds, from place 8 down, then place 9.
+  if (orgs) {
+    const int held = orgs->PlacesHeldBy(orgId);
+    if (held > 0) {
+      static constexpr std::array<std::int32_t, 9> kBase = {0, -74, -92, -92, -110, -110, -128, -128, -146};
+      static constexpr std::array<std::pair<std::int32_t, std::int32_t>, 9> kOffsets = {
+          {{0, 0}, {-28, -78}, {-5, -78}, {14, -60}, {-50, -60}, {30, -42}, {-71, -42}, {49, -24}, {-90, -24}}};
+      const std::int32_t h = py + kBase[static_cast<std::size_t>(std::min(held, 8))];
+      int left = held;
+      for (const int place : {7, 6, 5, 4, 3, 2, 1, 0, 8}) {
+        if (orgs->PlaceOwners[static_cast<std::size_t>(place)] != orgId || left <= 0 || left > 8) continue;
+        const auto [dx, dy] = kOffsets[static_cast<std::size_t>(left)];
+        painter.CachePicture(orgs->PlaceBadges[static_cast<std::size_t>(place)], px + dx, h + dy);
+        --left;
+      }
+    }
+  }
+  if (players && players->SelfMadeMaster != 0 && players->SelfMadeMaster == Id) put(kTitleColour, "自创第一人"_gbk, true);
+  if (players) {
+    static constexpr std::array<std::string_view, 3> kRanked = {"武林盟主"_gbk, "武林霸主"_gbk, "武林少主"_gbk};
+    for (std::size_t k = 0; k < kRanked.size(); ++k)
+      if (players->TitleHolders[k] != 0 && players->TitleHolders[k] == Id) put(kTitleColour, kRanked[k], true);
+  }
+  const bool topGuild = orgs && orgId != 0 && orgs->FirstOrgId == orgId;
+  if (topGuild) {
+    const Tqe_ManManager* men = ManManager();
+    if (men && men->OrgFirstPicNo >= 0) {
+      painter.CachePicture(men->OrgFirstPicNo, xl, line);
+      line += 20;
+    } else {
+      put(kTitleColour, "天下第一帮"_gbk);
+    }
+    put(kRed, Tqe_ManManager::OrgNameOf(orgId), true);
+  }
+  if (player && player->FactionId != 0) {
+    Bytes text;
+    if (player->FactionId >= 10 && player->FactionId <= 41)
+      text = Tqe_ManManager::FactionNameOf(player->FactionId);
+    else if (player->FactionId > 99)
+      text = player->FactionName + " " + player->FactionTitle;
+    if (const Tqe_FactionManager* factions = FactionManager()) text += factions->TitleOf(Id, GetProfession());
+    put(kGreen, text);
+  }
+  if (!topGuild && orgId != 0) put(kRed, Tqe_ManManager::OrgNameOf(orgId), true);
+  if (RankTitle != 0 && ManOption(kOptionLifeTitlesByte)) put(kTitleColour, LifeSkillTitle(RankTitle));
+  const Bytes nickname = GetNickname();
+  if (!nickname.empty()) put(NameColour(), nickname);
+  const std::int32_t outline = player && player->EventFlagB ? 0xA815 : player && player->EventFlagA ? 0x001F : 0;
+  painter.Text(xl, line, 1, NameColour(), outline, kNameWidth, kNameLineHeight, GetDisplayName());
+}
+
+void Tqe_Man::DrawNamesInCart(std::int32_t vx, std::int32_t vy) {
+  if (StatusKind == kStatusHidden) return;
+  const bool unshifted = CartId <= 500;
+  const std::int32_t x = unshifted ? GetX() : GetX() - vx, y = unshifted ? GetY() : GetY() - vy;
+  std::int32_t line = y - 118;
+  ManPainter& painter = TheManPainter();
+  const Tqe_Player* player = Player();
+  const auto put = [&](std::int32_t colour, std::string_view text, bool outlined = false) {
+    painter.Text(x - 40, line, outlined ? 1 : 0, colour, 0, kNameWidth, kNameLineHeight, text);
+    line += kNameLineStep;
+  };
+  if (player && player->FactionId != 0) {
+    Bytes text = Tqe_ManManager::FactionNameOf(player->FactionId);
+    if (const Tqe_FactionManager* factions = FactionManager()) text += factions->TitleOf(Id, GetProfession());
+    put(kGreen, text);
+  }
+  if (player && player->OrgId != 0) put(kRed, Tqe_ManManager::OrgNameOf(player->OrgId), true);
+  if (RankTitle != 0 && ManOption(kOptionLifeTitlesByte)) put(kTitleColour, LifeSkillTitle(RankTitle));
+  const Bytes nickname = GetNickname();
+  if (!nickname.empty()) put(NameColour(), nickname);
+  put(NameColour(), GetName());
+}
+
+Bytes Tqe_Man::LifeSkillTitle(std::uint8_t title) {
+  static constexpr std::array<std::string_view, 11> kTrades = {"伐木"_gbk, "工匠"_gbk, "织布"_gbk, "裁缝"_gbk,
+                                                               "猎人"_gbk, "采矿"_gbk, "打铁"_gbk, "铸剑"_gbk,
+                                                               "农夫"_gbk, "捕鱼"_gbk, "厨师"_gbk};
+  static constexpr std::array<std::string_view, 10> kLevels = {"新手"_gbk, "初学者"_gbk, "见习生"_gbk, "学徒"_gbk,
+                                                               "好手"_gbk, "高手"_gbk, "专家"_gbk, "名人"_gbk,
+                                                               "大师"_gbk, "宗师"_gbk};
+  // Titles above 110 have no trade: they read as the last one.
+  const int n = std::min<int>(title, 110) - 1;
+  if (n < 0) return {};
+  return Bytes(kTrades[static_cast<std::size_t>(n / 10)]) + Bytes(kLevels[static_cast<std::size_t>(n % 10)]);
+}
+
+bool Tqe_Man::NamesShown() const {
+  return ManOption(kOptionShowNamesByte) && CartId == 0 && BoatId == 0 && StatusKind != kStatusNoNames;
+}
+
+bool& Tqe_Man::LoweredNames() {
+  static bool lowered = false;
+  return lowered;
+}
+
+}  // namespace xv

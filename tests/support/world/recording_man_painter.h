@@ -1,0 +1,99 @@
+// A painter that records what the drawing of men and NPCs asks for, installed while it lives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "world/characters/man_painter.h"
+
+namespace xv::test {
+
+struct PaintedCall {
+  std::string what;  // "dressed", "figure", "additive", "stretched", "picture", "text"
+  std::int32_t x = 0, y = 0;
+  std::int32_t code = 0;    // profession, figure code or picture number
+  std::int32_t part = 0;    // picture set or animation kind
+  std::int32_t mark = 0;    // the status mark of a dressed figure
+  std::int32_t colour = 0;  // text colour
+  std::int32_t back = 0;    // text outline or back colour
+  std::uint8_t style = 0;
+  std::string text;
+  PixelRect source, target;
+  const void* owner = nullptr;
+};
+
+inline PaintedCall MakePaintedCall(std::string what, std::int32_t x, std::int32_t y, std::int32_t code = 0,
+                                   std::int32_t part = 0, std::int32_t mark = 0) {
+  PaintedCall c;
+  c.what = std::move(what);
+  c.x = x;
+  c.y = y;
+  c.code = code;
+  c.part = part;
+  c.mark = mark;
+  return c;
+}
+
+class RecordingManPainter final : public ManPainter {
+ public:
+  RecordingManPainter() { SetManPainter(this); }
+  ~RecordingManPainter() override { SetManPainter(nullptr); }
+
+  void DressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t profession, std::int32_t pictureSet,
+                     std::int32_t /*direction*/, std::int32_t /*frame*/, std::int32_t mark,
+                     const AppearanceItems& /*looks*/) override {
+    PaintedCall c = MakePaintedCall("dressed", x, y, profession, pictureSet, mark);
+    c.owner = owner;
+    calls.push_back(c);
+  }
+  void Figure(void* owner, std::int32_t x, std::int32_t y, std::int32_t code, std::int32_t part,
+              std::int32_t /*direction*/, std::int32_t /*frame*/, bool small) override {
+    PaintedCall c = MakePaintedCall(small ? "figure-small" : "figure", x, y, code, part);
+    c.owner = owner;
+    calls.push_back(c);
+  }
+  void Additive(const Tqe_MemSur& /*picture*/, std::int32_t x, std::int32_t y, const PixelRect& source,
+                const PixelRect& clip) override {
+    PaintedCall c = MakePaintedCall("additive", x, y);
+    c.source = source;
+    c.target = clip;
+    calls.push_back(c);
+  }
+  void CacheStretched(std::int32_t number, const PixelRect& source, const PixelRect& target) override {
+    PaintedCall c = MakePaintedCall("stretched", target.left, target.top, number);
+    c.source = source;
+    c.target = target;
+    calls.push_back(c);
+  }
+  void CachePicture(std::int32_t number, std::int32_t x, std::int32_t y) override {
+    calls.push_back(MakePaintedCall("picture", x, y, number));
+  }
+  void Text(std::int32_t x, std::int32_t y, std::uint8_t style, std::int32_t colour, std::int32_t back,
+            std::int32_t /*width*/, std::int32_t /*lineHeight*/, std::string_view text) override {
+    PaintedCall c = MakePaintedCall("text", x, y);
+    c.colour = colour;
+    c.back = back;
+    c.style = style;
+    c.text = std::string(text);
+    calls.push_back(c);
+  }
+
+  std::vector<PaintedCall> Of(const std::string& what) const {
+    std::vector<PaintedCall> out;
+    for (const PaintedCall& c : calls)
+      if (c.what == what) out.push_back(c);
+    return out;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const PaintedCall& c : calls)
+      if (c.what == "text") out.push_back(c.text);
+    return out;
+  }
+
+  std::vector<PaintedCall> calls;
+};
+
+}  // namespace xv::test

@@ -1,0 +1,292 @@
+// Drawing the men of the map through a recording painter: status marks taking turns, name
+// colours, the staff figure, hidden men, effects that end, name and title lines; the shared
+// pictures and counters of the character table.
+#include <string>
+#include <vector>
+
+#include "client/qe_gameset.h"
+#include "core/gbk_text.h"
+#include "core/text_tables_chat.h"
+#include "resources/resource_root.h"
+#include "support/common/temp_dir.h"
+#include "support/resources/mrg_writer.h"
+#include "support/resources/picture_writer.h"
+#include "support/world/recording_man_painter.h"
+#include "world/characters/population_drawing.h"
+#include "world/characters/world_population.h"
+#include "world_fixture.h"
+
+namespace xv::test {
+namespace {
+
+using namespace xv::literals;
+
+class ManDrawingTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    if (!GameSet()) CreateGameSet();
+  }
+  void TearDown() override {
+    DestroyGameSet();
+    WorldTest::TearDown();
+  }
+  Tqe_Man& Other(std::int32_t id) {
+    Tqe_Man& m = *ManManager()->ManAt(ManManager()->AddMan(id));
+    m.MapId = Own().MapId;
+    return m;
+  }
+  RecordingManPainter painter;
+};
+
+TEST_F(ManDrawingTest, SeveralStatusMarksTakeTurnsEveryTwoSeconds) {
+  Tqe_Man& m = Other(500);
+  // Bits 0, 2 and 5 of the mark flags: codes 2, 3 and 1, in that candidate order.
+  m.MarkFlags = 0b100101;
+  struct Step {
+    std::uint32_t at;
+    std::uint8_t mark;
+  } steps[] = {{0, 2}, {1000, 2}, {2000, 2}, {2001, 3}, {4001, 3}, {4002, 1}, {6003, 2}, {8004, 3}};
+  const std::uint32_t start = FrameClock;
+  for (const Step& s : steps) {
+    FrameClock = start + s.at;
+    EXPECT_EQ(m.ChooseStatusMark(true), s.mark) << s.at;
+  }
+  // A mark that stops applying hands over at once to the first candidate.
+  m.MarkFlags = 0b000101;
+  FrameClock += 10;
+  m.StatusMark = 1;
+  EXPECT_EQ(m.ChooseStatusMark(true), 2);
+  m.MarkFlags = 0b000001;
+  EXPECT_EQ(m.ChooseStatusMark(true), 2) << "a single candidate is shown as it is";
+  m.MarkFlags = 0;
+  m.ExtraMarks[1] = 1;
+  EXPECT_EQ(m.ChooseStatusMark(true), 24);
+  EXPECT_EQ(m.ChooseStatusMark(false), 0) << "the ship view shows no extra marks";
+}
+
+TEST_F(ManDrawingTest, NameColourFollowsPkValueThenMorality) {
+  struct Case {
+    std::int32_t pk, morality, colour;
+  } cases[] = {{1, 500, 0xF800}, {0, 351, 0xFFFF}, {0, 350, 0xFFE0}, {0, -350, 0xFFE0},
+               {0, -351, 0x07FF}, {0, 0, 0xFFE0}, {-1, 1000, 0xFFFF}};
+  Tqe_Man& m = Other(500);
+  for (const Case& c : cases) {
+    m.PkValue = c.pk;
+    m.Morality = c.morality;
+    EXPECT_EQ(m.NameColour(), c.colour) << c.pk << " " << c.morality;
+  }
+}
+
+TEST_F(ManDrawingTest, BodyDrawingByIdStatusAndTimeOfFirstSight) {
+  Tqe_Man& staff = Other(150);
+  staff.SetProfession(3);
+  staff.SetX(300);
+  staff.SetY(400);
+  staff.DrawBody(100, 100);
+  ASSERT_EQ(painter.Of("dressed").size(), 1u);
+  EXPECT_EQ(painter.Of("dressed")[0].code, 250) << "ids 100..400 wear the staff figure";
+  EXPECT_EQ(painter.Of("dressed")[0].x, 200);
+  EXPECT_EQ(painter.Of("dressed")[0].y, 300);
+  EXPECT_EQ(painter.Of("dressed")[0].part, 7) << "a standing man";
+
+  painter.calls.clear();
+  Tqe_Man& hidden = Other(501);
+  hidden.StatusKind = 10;
+  hidden.BubbleText = "hi";
+  hidden.BubbleShown = 1;
+  hidden.Look[0].ItemId = 1;
+  GameSet()->Options[64] = 1;
+  hidden.DrawBody(0, 0);
+  hidden.DrawNames(0, 0);
+  hidden.DrawBubble(0, 0);
+  hidden.DrawStatusIcon(0, 0);
+  EXPECT_TRUE(painter.calls.empty()) << "status kind 10 draws no body, names, bubble or icon";
+
+  Tqe_Man& fresh = Other(502);
+  fresh.HiddenAfterRemap = 1;
+  fresh.HiddenSince = FrameClock;
+  FrameClock += 2000;
+  fresh.DrawBody(0, 0);
+  EXPECT_TRUE(painter.Of("dressed").empty()) << "still hidden 2000 ms after the scene change";
+  FrameClock += 1;
+  fresh.DrawBody(0, 0);
+  EXPECT_EQ(painter.Of("dressed").size(), 1u);
+  EXPECT_EQ(fresh.HiddenAfterRemap, 0);
+
+  painter.calls.clear();
+  fresh.MotionState = kMotionWalking;
+  fresh.Riding = 1;
+  fresh.DrawBody(0, 0);
+  EXPECT_EQ(painter.Of("dressed").at(0).part, 8) << "riding while walking";
+}
+
+TEST_F(ManDrawingTest, EffectsEndAfterTheirTimeAndClearTheirBits) {
+  Tqe_ManManager& men = *ManManager();
+  const int slot = men.AddMan(600);
+  Tqe_Man& m = *men.ManAt(slot);
+  men.EffectVariant = 1;
+  men.StartYearEffect(slot);
+  EXPECT_EQ(m.EffectBits & kEffectA, kEffectA);
+  EXPECT_EQ(m.EffectFrameInterval, 250);
+  FrameClock += 5000;
+  men.StartYearEffect(slot);
+  EXPECT_EQ(m.EffectTime, FrameClock) << "a second start restarts the time";
+  FrameClock += 15000;
+  m.DrawEffects(0, 0);
+  EXPECT_EQ(m.EffectBits & kEffectA, kEffectA);
+  EXPECT_EQ(painter.Of("additive").size(), 1u);
+  FrameClock += 1;
+  m.DrawEffects(0, 0);
+  EXPECT_EQ(m.EffectBits & kEffectA, 0u);
+  EXPECT_EQ(painter.Of("additive").size(), 1u);
+
+  men.EffectVariant = 3;
+  men.StartArtEffect(slot);
+  EXPECT_EQ(m.EffectFrameInterval, 80);
+  FrameClock += 10001;
+  m.DrawEffects(0, 0);
+  EXPECT_EQ(m.EffectBits & kEffectB, 0u);
+
+  men.StartMarkEffect(600);
+  EXPECT_EQ(m.EffectBits & kEffectMarkRing, kEffectMarkRing);
+  men.StopMarkEffect(600);
+  EXPECT_EQ(m.EffectBits & kEffectMarkRing, 0u);
+}
+
+TEST_F(ManDrawingTest, NameLinesShowTitlesFactionGuildNicknameAndName) {
+  Tqe_Man& m = Other(700);
+  m.SetX(400);
+  m.SetY(500);
+  Tqe_Player& p = *m.Player();
+  p.Name = "Wang";
+  p.Nickname = "Blade";
+  p.FactionId = 23;
+  p.OrgId = 9;
+  Tqe_OrgManager& orgs = *OrgManager();
+  orgs.OrgAt(orgs.AddOrg(9))->Name = "Pines";
+  Tqe_FactionManager& factions = *FactionManager();
+  factions.TitleHolders[static_cast<std::size_t>(Tqe_FactionManager::TitleRowOf(23))][3] = 700;
+  PlayerManager()->TitleHolders[1] = 700;
+  m.RankTitle = 12;
+  GameSet()->Options[68] = 1;
+
+  EXPECT_FALSE(m.NamesShown()) << "names only with the show-names option";
+  GameSet()->Options[64] = 1;
+  EXPECT_TRUE(m.NamesShown());
+  m.DrawNames(100, 100);
+  const std::vector<std::string> expected = {
+      GbkString<"武林霸主">(), std::string(SectName(23)) + GbkString<"天权真人">(),
+      "Pines", GbkString<"工匠初学者">(), "Blade", "Wang"};
+  EXPECT_EQ(painter.Texts(), expected);
+  const auto texts = painter.Of("text");
+  EXPECT_EQ(texts.front().x, 400 - 100 - 40);
+  EXPECT_EQ(texts.front().y, 500 - 100 - 118);
+  EXPECT_EQ(texts.back().y, texts.front().y + 5 * 18) << "each line 18 px below the one before";
+  EXPECT_EQ(texts[2].colour, 0xF800);
+  EXPECT_EQ(texts[1].colour, 0x07E0);
+
+  painter.calls.clear();
+  orgs.FirstOrgId = 9;
+  orgs.PlaceOwners = {9, 0, 9, 0, 0, 0, 0, 0, 0};
+  m.DrawNames(100, 100);
+  EXPECT_EQ(painter.Texts().at(1), GbkString<"天下第一帮">()) << "the top guild without its picture";
+  EXPECT_EQ(painter.Texts().at(2), "Pines");
+  // Two places held: place 3 drawn first at offset 2, then place 1 at offset 1, from y - 92.
+  const auto badges = painter.Of("picture");
+  ASSERT_EQ(badges.size(), 2u);
+  EXPECT_EQ(badges[0].x, 300 - 5);
+  EXPECT_EQ(badges[0].y, 400 - 92 - 78);
+  EXPECT_EQ(badges[1].x, 300 - 28);
+}
+
+TEST_F(ManDrawingTest, LifeSkillTitlesReadTradeThenLevel) {
+  EXPECT_EQ(Tqe_Man::LifeSkillTitle(1), Bytes("伐木新手"_gbk));
+  EXPECT_EQ(Tqe_Man::LifeSkillTitle(110), Bytes("厨师宗师"_gbk));
+  EXPECT_EQ(Tqe_Man::LifeSkillTitle(200), Bytes("厨师宗师"_gbk)) << "above 110 reads as 110";
+  EXPECT_EQ(Tqe_Man::LifeSkillTitle(0), Bytes());
+}
+
+TEST_F(ManDrawingTest, StatusIconFramesAdvanceEvery240MsAndWrap) {
+  Tqe_Man& m = Other(800);
+  m.StatusKind = 13;
+  m.SetX(100);
+  m.SetY(200);
+  std::vector<std::int32_t> lefts;
+  for (int k = 0; k < 4; ++k) {
+    FrameClock += 241;
+    m.DrawStatusIcon(0, 0);
+    lefts.push_back(painter.calls.back().source.left);
+  }
+  EXPECT_EQ(lefts, (std::vector<std::int32_t>{64, 0, 64, 0}));
+  EXPECT_EQ(painter.calls.back().target, (PixelRect{84, 80, 116, 112}));
+  painter.calls.clear();
+  m.StatusKind = 7;
+  m.DrawStatusIcon(0, 0);
+  EXPECT_TRUE(painter.calls.empty()) << "kind 7 has no icon";
+}
+
+TEST_F(ManDrawingTest, OverlayPassesFollowTheDrawListAndTheBubbleFades) {
+  Tqe_Man& m = Other(900);
+  m.SetX(300);
+  m.SetY(300);
+  m.ShowChatBubble("hello");
+  GameSet()->Options[64] = 1;
+  Tqe_MapCtrl& view = *MapView();
+  view.OriginX = 0;
+  view.OriginY = 0;
+  view.DrawCount = 0;
+  ManManager()->AddMenToDrawList(0, 0);
+  bool listed = false;
+  for (int i = 0; i < view.DrawCount; ++i) listed = listed || view.DrawItem(i).Obj == &m;
+  ASSERT_TRUE(listed);
+  DrawPopulationOverlays(view);
+  const auto texts = painter.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "hello"), texts.end());
+  m.SetX(5000);
+  view.DrawCount = 0;
+  ManManager()->AddMenToDrawList(0, 0);
+  for (int i = 0; i < view.DrawCount; ++i) EXPECT_NE(view.DrawItem(i).Obj, &m) << "outside the view";
+}
+
+TEST_F(ManDrawingTest, SharedCountersStepOnTheirOwnClocks) {
+  Tqe_ManManager& men = *ManManager();
+  PlayerManager()->TitleHolders[0] = 5;
+  std::vector<std::int32_t> ranked;
+  for (int k = 0; k < 15; ++k) {
+    FrameClock += 201;
+    men.StepSharedCounters(FrameClock);
+    ranked.push_back(men.RankedFrame[0]);
+  }
+  EXPECT_EQ(ranked, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 5, 6, 7}));
+  EXPECT_EQ(men.RankedFrame[1], 0) << "stopped while the second ranked id is 0";
+  EXPECT_EQ(men.Phase6, 15 % 6);
+  EXPECT_EQ(men.Phase4, 15 % 4);
+}
+
+// Archives with some of the shared pictures: a missing entry leaves its picture empty, the flash
+// places fall back to the second archive.
+TEST(ManSharedPictures, MissingEntriesStayEmptyAndFlashesFallBack) {
+  TempDir dir;
+  PalettePicture pic{2, 2, 0, 0, {0, 0xFFFF}, PackPaletteRows({1, 1, 1, 1}, 2, 2)};
+  const Bytes entry = PalettePictureEntry(pic);
+  dir.Write("pic/king.mrg", BuildMrgArchive({{"king", entry}}));
+  dir.Write("pic/FlashPic01.mrg", BuildMrgArchive({{"610", entry}}));
+  dir.Write("pic/FlashPic02.mrg", BuildMrgArchive({{"610", entry}, {"614", entry}}));
+  ResolveResourceRoot(dir.path().string() + "/");
+  {
+    Tqe_ManManager men;
+    EXPECT_EQ(men.KingPic.Width(), 2);
+    EXPECT_EQ(men.KingsPic.Width(), 0);
+    EXPECT_EQ(men.FlashPics[0].Width(), 2);
+    EXPECT_EQ(men.FlashPics[4].Width(), 2) << "place 5 from the second archive";
+    EXPECT_EQ(men.FlashPics[1].Width(), 0);
+    EXPECT_EQ(men.GenFlash[0].FrameCount, 0) << "a missing record keeps no values";
+    EXPECT_EQ(men.LeapCellPicture.Pixel(15, 15), 520);
+    EXPECT_EQ(men.KingPic.KeyMask(), 1);
+  }
+  ResetResourceRootsForTests();
+}
+
+}  // namespace
+}  // namespace xv::test

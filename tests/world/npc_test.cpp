@@ -1,0 +1,369 @@
+// The NPCs of the map: loading from placement records, slots, walking and wandering, facing,
+// shout lines, visibility windows and the clock's changes, clones and flag figures, the name's
+// hit rectangle and the hovered NPC's removal.
+#include <string>
+#include <vector>
+
+#include "core/gbk_text.h"
+#include "core/npc_table.h"
+#include "support/world/recording_man_painter.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/world_population.h"
+#include "world_fixture.h"
+
+namespace xv::test {
+namespace {
+
+using namespace xv::literals;
+
+class NpcTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    ResetNpcTables();
+    TheNpcHooks().placements = [this]() -> const std::vector<NpcPlacement>& { return records; };
+    TheNpcHooks().eventText = [](std::int32_t id) { return Bytes("line" + std::to_string(id)); };
+    TheNpcHooks().random = [this](std::int32_t n) { return std::min(nextRandom, n - 1); };
+    Scene().SceneKind = kSceneTileMap;
+    SetMenuHandler(std::make_unique<Tqe_MenuHandler>());
+  }
+  void TearDown() override {
+    SetMenuHandler(nullptr);
+    ResetNpcHooks();
+    ResetNpcTables();
+    WorldTest::TearDown();
+  }
+  Tqe_NPCManager& Npcs() { return *NpcManager(); }
+  Tqe_NPC& Add(std::uint16_t number, std::uint16_t id) { return *Npcs().NpcAt(Npcs().AddNPC(number, id, "npc")); }
+  void OnMap(std::uint16_t map) { Own().MapId = map; }
+
+  std::vector<NpcPlacement> records;
+  std::int32_t nextRandom = 0;
+};
+
+TEST_F(NpcTest, LoadingPlacesNpcsByCellAndGivesShoutLines) {
+  NpcPlacement walker;
+  walker.Number = 3;
+  walker.Id = 101;
+  walker.Name = "Guard";
+  walker.CellX = 10;
+  walker.CellY = 5;
+  walker.PatrolCellX = 12;
+  walker.PatrolCellY = 5;
+  walker.MotionKind = 1;
+  walker.ShoutTextId = 400;
+  records = {walker};
+  NpcPlacement skipped = walker;
+  skipped.Id = 60441;
+  records.push_back(skipped);
+  Scene().MapId = 8206;
+  Npcs().LoadFromScene();
+  EXPECT_EQ(Npcs().Count(), 1) << "NPC 60441 is never made on scene map 8206";
+  const Tqe_NPC& npc = *Npcs().NpcAt(0);
+  EXPECT_EQ(npc.X, 480);
+  EXPECT_EQ(npc.Y, 240);
+  EXPECT_EQ(npc.PatrolX, 576);
+  EXPECT_EQ(npc.ShoutText, "line400");
+  EXPECT_EQ(npc.ShoutLines[9], "line409");
+  EXPECT_EQ(Npcs().IdOfNumber(3), 101);
+  EXPECT_EQ(Npcs().IdOfNumber(4), -1);
+
+  Npcs().Clear();
+  Scene().SceneKind = kSceneZoneMap;
+  Npcs().LoadFromScene();
+  EXPECT_EQ(Npcs().Count(), 0) << "nothing is kept on zone maps";
+}
+
+TEST_F(NpcTest, PatrolAndWanderDestinations) {
+  Tqe_NPC& npc = Add(1, 101);
+  npc.HomeX = npc.X = 100;
+  npc.HomeY = npc.Y = 100;
+  npc.PatrolX = 300;
+  npc.PatrolY = 100;
+  npc.MotionKind = 1;
+  npc.ChooseDestination();
+  EXPECT_EQ(npc.DestX, 300) << "at home: toward the patrol point";
+  npc.X = 150;
+  npc.ChooseDestination();
+  EXPECT_EQ(npc.DestX, 100) << "elsewhere: home";
+
+  npc.HomeY = 101;
+  struct Case {
+    std::uint8_t motion, sceneKind;
+    std::int32_t random, x, y;
+  } cases[] = {
+      {2, kSceneTileMap, 0, 26, 26},      // (25, 26): an odd sum moves x right
+      {5, kSceneTileMap, 379, 290, 290},  // radius 190: (289, 290)
+      {3, kScenePicture, 0, 0, 0},        // radius 150: below 1 becomes 0
+      {2, 9, 10, 36, 36},                 // other scene kinds: radius 75
+  };
+  for (const Case& c : cases) {
+    Scene().SceneKind = c.sceneKind;
+    npc.MotionKind = c.motion;
+    nextRandom = c.random;
+    npc.ChooseDestination();
+    EXPECT_EQ(npc.DestX, c.x) << int(c.motion) << " " << int(c.sceneKind);
+    EXPECT_EQ(npc.DestY, c.y) << int(c.motion) << " " << int(c.sceneKind);
+    EXPECT_GE(npc.DestX, 0);
+  }
+}
+
+TEST_F(NpcTest, FacingCoversTheEightSectorsAndTheSamePoint) {
+  struct Case {
+    std::int32_t tx, ty;
+    std::uint8_t facing;
+  } cases[] = {{100, 0, 0}, {0, 0, 1}, {0, 100, 2}, {0, 200, 3}, {100, 200, 4}, {200, 200, 5}, {200, 100, 6}, {200, 0, 7}, {100, 100, 4}};
+  for (const Case& c : cases) EXPECT_EQ(Tqe_NPC::FacingToward(100, 100, c.tx, c.ty), c.facing) << c.tx << "," << c.ty;
+}
+
+TEST_F(NpcTest, WalkMovesByTimeAndStopsAtTheDestinationOrAFarTarget) {
+  Scene().SceneKind = 9;  // no blocking cells
+  Tqe_NPC& npc = Add(1, 101);
+  npc.X = npc.StartX = 100;
+  npc.Y = npc.StartY = 100;
+  npc.MotionState = 1;
+  npc.DestX = 250;
+  npc.DestY = 100;
+  npc.SegmentTime = FrameClock;
+  std::int32_t shout = 0;
+  FrameClock += 1000;  // 75 px at 150 px per 2000 ms
+  npc.Update(shout);
+  EXPECT_EQ(npc.X, 176) << "x + y made even";
+  FrameClock += 2000;
+  npc.Update(shout);
+  EXPECT_EQ(npc.X, 250) << "never past the destination";
+  EXPECT_EQ(npc.MotionState, 0);
+
+  npc.MotionState = 1;
+  npc.StartX = npc.X;
+  npc.DestX = npc.X + 3000;
+  npc.Update(shout);
+  EXPECT_EQ(npc.MotionState, 0) << "walks of 3000 px or more are dropped";
+  EXPECT_EQ(npc.X, 250);
+}
+
+TEST_F(NpcTest, FramesWrapInBothStatesAndAZeroIntervalFreezesTheWalk) {
+  Scene().SceneKind = 9;
+  Tqe_NPC& npc = Add(1, 101);
+  std::int32_t shout = 0;
+  npc.Frame = 7;
+  FrameClock += 121;
+  npc.Update(shout);
+  EXPECT_EQ(npc.Frame, 0);
+  npc.FrameInterval = 0;
+  FrameClock += 1;
+  npc.Update(shout);
+  EXPECT_EQ(npc.Frame, 1) << "a standing NPC with interval 0 steps on every frame";
+  npc.MotionState = 1;
+  npc.StartX = npc.X;
+  npc.DestX = npc.X + 100;
+  npc.SegmentTime = FrameClock;
+  FrameClock += 500;
+  npc.Update(shout);
+  EXPECT_EQ(npc.Frame, 1) << "the walk animation stays";
+}
+
+TEST_F(NpcTest, ShoutLinesCycleThroughOneSharedIndex) {
+  Tqe_NPC& a = Add(1, 101);
+  Tqe_NPC& b = Add(2, 102);
+  for (int k = 0; k < 10; ++k) {
+    a.ShoutLines[static_cast<std::size_t>(k)] = "a" + std::to_string(k);
+    b.ShoutLines[static_cast<std::size_t>(k)] = "b" + std::to_string(k);
+  }
+  a.ShoutTime = b.ShoutTime = FrameClock;
+  std::vector<std::string> shown;
+  for (int round = 0; round < 6; ++round) {
+    FrameClock += 4001;
+    Npcs().Tick();
+    shown.push_back(a.ShoutText + "/" + b.ShoutText);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"a0/b1", "a2/b3", "a4/b5", "a6/b7", "a8/b9", "a0/b1"}));
+  FrameClock += 3000;
+  Npcs().Tick();
+  EXPECT_EQ(a.ShoutText, "a0") << "not before 4 s";
+}
+
+TEST_F(NpcTest, RemovingMovesTheLastNpcAndTheHoveredOneIsForgotten) {
+  for (std::uint16_t n = 1; n <= 3; ++n) Add(n, 101);
+  Tqe_MenuHandler* menu = MenuHandler();
+  menu->ClaimHit(Npcs().NpcAt(0));
+  Npcs().RemoveAt(0);
+  EXPECT_EQ(menu->Hit, nullptr) << "the freed NPC no longer is the hit object";
+  EXPECT_EQ(Npcs().NpcAt(0)->Number, 3);
+  EXPECT_EQ(Npcs().UsedSlots(), 2);
+  Npcs().RemoveAt(-1);
+  EXPECT_EQ(Npcs().Count(), 2);
+  EXPECT_EQ(Npcs().AddNPC(9, 101, "x"), 2) << "new NPCs still append";
+}
+
+TEST_F(NpcTest, HoveringTheNameMakesTheNpcTheHitObject) {
+  RecordingManPainter painter;
+  Tqe_MenuHandler& menu = *MenuHandler();
+  Tqe_NPC& npc = Add(1, 101);
+  npc.Name = "Keeper";  // 6 bytes: 48 px
+  npc.X = 400;
+  npc.Y = 300;
+  Tqe_NPC& gate = Add(38, 41288);
+  gate.Name = "Gate";
+  gate.X = 600;
+  gate.Y = 300;
+  struct Case {
+    Tqe_NPC* npc;
+    std::int32_t mx, my;
+    bool hit;
+  } cases[] = {
+      {&npc, 360, 218, true},  {&npc, 407, 232, true},  {&npc, 408, 218, false}, {&npc, 360, 233, false},
+      {&npc, 359, 220, false}, {&gate, 560, 218, false}, {&gate, 560, 254, true}, // 36 px lower
+  };
+  for (const Case& c : cases) {
+    menu.Hit = nullptr;
+    menu.MouseX = c.mx;
+    menu.MouseY = c.my;
+    c.npc->DrawName(0, 0);
+    EXPECT_EQ(menu.Hit == c.npc, c.hit) << c.mx << "," << c.my;
+  }
+  menu.Hit = nullptr;
+}
+
+TEST_F(NpcTest, NameColourBySectAndGoodAndEvil) {
+  struct Case {
+    std::int16_t value;
+    std::int32_t colour;
+  } cases[] = {{350, 0xFFE0}, {351, 0xFFFF}, {-351, 0x07FF}, {-350, 0xFFE0}};
+  Tqe_NPC& npc = Add(1, 101);
+  for (const Case& c : cases) {
+    npc.Kind.nameColourValue = c.value;
+    EXPECT_EQ(npc.NameColour(), c.colour) << c.value;
+  }
+}
+
+TEST_F(NpcTest, TimeWindowsShowTheNpcOnlyInTheirHours) {
+  OnMap(1000);
+  Tqe_NPC& npc = Add(1, 13009);
+  npc.WindowStart[3] = 10;
+  npc.WindowEnd[3] = 2;
+  std::vector<int> shownAt;
+  for (std::uint8_t h = 0; h < 12; ++h) {
+    Scene().DoubleHour = h;
+    npc.ApplyVisibilityRules();
+    if (npc.Visible) shownAt.push_back(h);
+  }
+  EXPECT_EQ(shownAt, (std::vector<int>{0, 1, 2, 10, 11}));
+  npc.WindowStart[3] = npc.WindowEnd[3] = 3;
+  for (std::uint8_t h = 0; h < 12; ++h) {
+    Scene().DoubleHour = h;
+    npc.ApplyVisibilityRules();
+    EXPECT_EQ(npc.Visible, 1) << "start equal to end: all day, " << int(h);
+  }
+}
+
+TEST_F(NpcTest, DoubleHourChangesOpenAndCloseWindows) {
+  OnMap(1000);
+  Tqe_NPC& early = Add(1, 15013);
+  early.WindowStart[3] = 0;
+  early.WindowEnd[3] = 2;
+  Tqe_NPC& late = Add(2, 22026);
+  late.WindowStart[3] = 5;
+  late.WindowEnd[3] = 11;
+  Tqe_NPC& trader = Add(3, 39001);
+  struct Step {
+    std::uint8_t h;
+    std::uint8_t early, late, trader;
+  } steps[] = {{5, 1, 1, 1}, {3, 0, 1, 1}, {0, 1, 0, 0}, {1, 1, 0, 1}};
+  for (const Step& s : steps) {
+    Npcs().OnDoubleHourChanged(s.h);
+    EXPECT_EQ(early.Visible, s.early) << int(s.h);
+    EXPECT_EQ(late.Visible, s.late) << int(s.h);
+    EXPECT_EQ(trader.Visible, s.trader) << int(s.h);
+  }
+  EXPECT_EQ(Npcs().ShownDoubleHour, 1);
+}
+
+TEST_F(NpcTest, RulesByMapIdAndServerFlags) {
+  struct Case {
+    std::uint16_t map, id, number;
+    std::uint8_t h, q;
+    std::uint8_t visible;
+  } cases[] = {
+      {3000, 56483, 1, 1, 0, 1},  {3000, 56483, 1, 2, 0, 0},  {8000, 39003, 1, 5, 0, 0},  {2801, 39003, 1, 5, 0, 0},
+      {3313, 38536, 1, 0, 2, 1},  {3313, 38536, 1, 0, 4, 0},  {9113, 22085, 1, 0, 0, 1},  {3324, 23005, 1, 8, 3, 1},
+      {2822, 500, 5, 10, 0, 1},   {2822, 500, 5, 9, 0, 0},    {5000, 500, 145, 1, 0, 1},  {5000, 500, 145, 5, 0, 0},
+      {1000, 55001, 1, 5, 0, 0},  {1000, 39001, 1, 0, 0, 0},  {1000, 39001, 1, 1, 0, 1},  {1000, 500, 1, 5, 0, 1},
+  };
+  for (const Case& c : cases) {
+    OnMap(c.map);
+    Scene().DoubleHour = c.h;
+    Scene().DoubleHourStep = c.q;
+    Tqe_NPC& npc = Add(c.number, c.id);
+    npc.ApplyVisibilityRules();
+    EXPECT_EQ(npc.Visible, c.visible) << c.map << " " << c.id << " h" << int(c.h);
+  }
+  Npcs().HideGmNpcs = 1;
+  Tqe_NPC& gm = Add(1, 41500);
+  gm.ApplyVisibilityRules();
+  EXPECT_EQ(gm.Visible, 0);
+}
+
+TEST_F(NpcTest, RoamingAndCounterNpcsFollowTheServer) {
+  OnMap(1000);
+  TheNpcHooks().roamingRecord = [](int record) {
+    return record == 5 ? NpcRoamingRecord{59011, 1000, 640, 480} : NpcRoamingRecord{};
+  };
+  Tqe_NPC& roamer = Add(1, 59011);
+  roamer.ApplyVisibilityRules();
+  EXPECT_EQ(roamer.Visible, 1);
+  EXPECT_EQ(roamer.X, 640);
+  EXPECT_EQ(roamer.HomeY, 480);
+  OnMap(2000);
+  roamer.ApplyVisibilityRules();
+  EXPECT_EQ(roamer.Visible, 0) << "the record names another map";
+
+  OnMap(2885);
+  std::int32_t count = 0;
+  TheNpcHooks().counter = [&count](int slot) { return slot == 2 ? count : 0; };
+  Tqe_NPC& counter = Add(1, 56662);
+  counter.FindCounterSlot(300, 1700, 56662);
+  EXPECT_EQ(counter.CounterSlot, 2);
+  counter.ApplyVisibilityRules();
+  EXPECT_EQ(counter.Visible, 0);
+  count = 3;
+  RecordingManPainter painter;
+  counter.DrawShout(0, 0);
+  EXPECT_EQ(counter.Visible, 1) << "shown again by its shout layer";
+  EXPECT_EQ(painter.Texts().back(), "3");
+}
+
+TEST_F(NpcTest, ClonesAndFlagFigures) {
+  Tqe_NPC& source = Add(7, 101);
+  source.MotionKind = 2;
+  Npcs().CloneOrRemove(999, 10, 10, 1);
+  EXPECT_EQ(Npcs().Count(), 1);
+  EXPECT_EQ(Npcs().CloneCount, 0) << "an id not on the map: nothing, not even the count";
+  Npcs().CloneOrRemove(101, 200, 220, 1);
+  EXPECT_EQ(Npcs().CloneCount, 1);
+  const int clone = Npcs().NthOfId(101, 2);
+  ASSERT_GE(clone, 0);
+  EXPECT_EQ(Npcs().NpcAt(clone)->HomeX, 200);
+  EXPECT_EQ(Npcs().NpcAt(clone)->MotionKind, 2);
+  EXPECT_EQ(Npcs().NthOfId(101, 3), -1);
+  Npcs().CloneOrRemove(101, 201, 220, 2);
+  EXPECT_EQ(Npcs().Count(), 2) << "no NPC of the id is at home there";
+  Npcs().CloneOrRemove(101, 200, 220, 2);
+  EXPECT_EQ(Npcs().Count(), 1);
+  EXPECT_EQ(Npcs().CloneCount, 0);
+
+  Tqe_NPC& flag = Add(37, 41288);
+  Tqe_NPC& zone1 = Add(38, 41288);
+  std::uint16_t stored = 0;
+  Npcs().ApplyUnionFlagFigure(2, stored);
+  EXPECT_EQ(flag.AlternativeFigure, 41390);
+  Npcs().ApplyUnionFlagFigure(0, stored);
+  EXPECT_EQ(flag.AlternativeFigure, 41378);
+  EXPECT_EQ(stored, 0);
+  Npcs().ApplyZoneFlagFigures({1, 0, 0});
+  EXPECT_EQ(zone1.AlternativeFigure, 41385);
+  EXPECT_EQ(Npcs().IndexOfIdNumber(41288, 38), Npcs().NthOfId(41288, 2));
+}
+
+}  // namespace
+}  // namespace xv::test
