@@ -15,6 +15,7 @@
 #include "app/run_script.h"
 #include "app/scene_report.h"
 #include "client/qe_game.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "platform/backend.h"
 #include "platform/message_box.h"
@@ -70,7 +71,8 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     };
   }
   if (script->byFrame.empty() && script->listsByFrame.empty() && script->fightsByFrame.empty() &&
-      script->itemsByFrame.empty() && saves.empty() &&
+      script->itemsByFrame.empty() &&
+      script->optionsByFrame.empty() && saves.empty() &&
       sceneSaves.empty())
     return std::nullopt;
   // Saved frames show the control bar's clock: it reads the frame count from a fixed noon, so
@@ -96,6 +98,9 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
       for (std::uint32_t npc : fights->second) xv::app::RequestNpcBattle(npc);
     if (const auto items = script->itemsByFrame.find(frame); items != script->itemsByFrame.end())
       for (const xv::app::ItemStep& step : items->second) xv::app::RunItemStep(step);
+    if (const auto options = script->optionsByFrame.find(frame); options != script->optionsByFrame.end())
+      if (xv::Tqe_GameSet* settings = xv::GameSet())
+        for (const auto& [option, value] : options->second) settings->Options[option] = value;
     auto& steps = script->byFrame;
     while (!steps.empty() && steps.begin()->first <= frame + 1) {
       for (const auto& event : steps.begin()->second) platform.nullInput()->Push(event);

@@ -29,6 +29,8 @@ namespace xv::app {
 //   FRAME item OP ARGS    the own character's item request as the inventory window makes it
 //                         (at the end of FRAME): use MODE INDEX, equip SLOT LIST INDEX,
 //                         unequip SLOT, drop LIST INDEX
+//   FRAME option N V      settings option byte N (0..255) set to V (0..255) at the end of
+//                         FRAME, as the settings window sets it
 struct ItemStep {
   std::string op;
   std::vector<int> args;
@@ -38,6 +40,7 @@ struct InputScript {
   std::map<std::uint64_t, std::vector<std::pair<std::uint8_t, std::uint8_t>>> listsByFrame;
   std::map<std::uint64_t, std::vector<std::uint32_t>> fightsByFrame;
   std::map<std::uint64_t, std::vector<ItemStep>> itemsByFrame;
+  std::map<std::uint64_t, std::vector<std::pair<std::uint8_t, std::uint8_t>>> optionsByFrame;
 };
 
 // Runs one item step on the own character; nothing without one.

@@ -239,6 +239,21 @@ TEST(EndToEnd, ScriptedPlayersComeWalkAndLeave) {
   EXPECT_EQ(session.ClientErrors().find("message 6"), std::string::npos) << session.ClientErrors();
 }
 
+// The players scene with the names shown (settings option 64): the player who stayed stands by
+// the own character with his sect and its title, his life-skill title, nickname and name.
+TEST(EndToEnd, ScriptedPlayersAreDrawnWithNamesAndTitles) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "players"}), "");
+  constexpr int kLongRun = 1200;
+  const fs::path picture = session.Work() / "players.ppm";
+  EXPECT_EQ(session.RunClient("sample", LoginSteps() + "300 option 64 1\n", kLongRun,
+                              std::to_string(kLongRun) + ":" + picture.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(picture, "players_named.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The server's map change (8) takes the own character from the tile map into the sample picture
 // scene 1305, and its go-ahead (49) is acknowledged as after the world entry; the last frame
 // shows the yard: ground, floor, posts and lamp among the characters, the banner on top, the
@@ -675,6 +690,8 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"5 item wear 1\n", "", "item use, equip, unequip or drop"},
       {"5 item equip 6 1\n", "", "3 numbers 0..514 after item equip"},
       {"5 item drop 3 515\n", "", "2 numbers 0..514 after item drop"},
+      {"5 option 64\n", "", "option number and value"},
+      {"5 option 300 1\n", "", "option number and value"},
       {"x key 13\n", "", "FRAME WHAT"},
       {"", "0:out.ppm", "XV_SAVE_FRAME"},
       {"", "12", "XV_SAVE_FRAME"},

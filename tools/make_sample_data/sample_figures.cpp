@@ -145,10 +145,13 @@ Bytes MountSet() {
 
 FigureCounts WriteFigures(const std::filesystem::path& root) {
   FigureCounts counts;
+  // Walking (1) and standing (7) sets of the body, its shadow and its equipment.
   const std::vector<test::MrgEntrySpec> bodies = {
-      {"role\\m10000.cp1", BodySet()}, {"role\\b10s.cp1", ShadowSet()}, {"role\\m1SA01.cp1", EquipmentSet()}};
+      {"role\\m10000.cp1", BodySet()}, {"role\\b10s.cp1", ShadowSet()}, {"role\\m1SA01.cp1", EquipmentSet()},
+      {"role\\m10000.cp7", BodySet()}, {"role\\b10s.cp7", ShadowSet()}, {"role\\m1SA01.cp7", EquipmentSet()}};
   WriteDataFile(root / "role" / "boy01.mrg", test::BuildMrgArchive(bodies));
   const std::vector<test::MrgEntrySpec> figures = {{"role\\10100w.cp", NpcSet()},
+                                                   {"role\\10100s.cp", NpcSet()},
                                                    {"role\\65005.cp", GroundShadowSet()},
                                                    {"role\\66002.cp", MountSet()}};
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));

@@ -35,6 +35,9 @@ ServerScene PlayersScene(std::uint32_t ownId) {
   first.direction = 2;
   first.name = Gbk("路人甲");
   first.nickname = Gbk("过客");
+  first.faction = 23;
+  first.rankTitle = 12;
+  first.morality = 500;
   ManFields second;
   second.x = 1300;
   second.y = 950;

@@ -55,10 +55,10 @@ class ScreenManPainter final : public ManPainter {
     }
   }
   void CacheStretched(std::int32_t number, const PixelRect& source, const PixelRect& target) override {
-    if (CachePicDBExists()) CachePicDB().DrawPictureStretched(number, Target(), source, target, true);
+    if (number >= 0 && CachePicDBExists()) CachePicDB().DrawPictureStretched(number, Target(), source, target, true);
   }
   void CachePicture(std::int32_t number, std::int32_t x, std::int32_t y) override {
-    if (CachePicDBExists()) CachePicDB().DrawPicture(number, Target(), x, y, true);
+    if (number >= 0 && CachePicDBExists()) CachePicDB().DrawPicture(number, Target(), x, y, true);
   }
   void Text(std::int32_t x, std::int32_t y, std::uint8_t style, std::int32_t colour, std::int32_t back,
             std::int32_t width, std::int32_t lineHeight, std::string_view text) override {
