@@ -43,7 +43,8 @@ class IndexFrame {
   std::string indices_;
 };
 
-constexpr int kFramesPerDirection = 2;
+// As many frames a direction as a man or an NPC steps through; the pictures alternate in pairs.
+constexpr int kFramesPerDirection = 8;
 constexpr int kBodyWidth = 32;
 constexpr int kBodyHeight = 64;
 
@@ -60,13 +61,15 @@ test::TestPalette Colours(std::initializer_list<Rgb> colours) {
 }
 
 // A person: head (1), torso (2), legs (3) stepping by frame, a facing mark (4).
-Bytes BodySet() {
+// The standing set keeps its legs still, so a standing man looks the same whatever his frame.
+Bytes BodySet(bool stepping = true) {
   std::vector<test::TestFrame> frames;
   for (int d = 0; d < 8; ++d)
     for (int f = 0; f < kFramesPerDirection; ++f) {
       IndexFrame frame(kBodyWidth, kBodyHeight);
-      frame.Rect(9 + 2 * f, 40, 6, 24, 3);
-      frame.Rect(17 - 2 * f, 40, 6, 24, 3);
+      const int step = stepping ? f % 2 : 0;
+      frame.Rect(9 + 2 * step, 40, 6, 24, 3);
+      frame.Rect(17 - 2 * step, 40, 6, 24, 3);
       frame.Ellipse(6, 16, 20, 28, 2);
       frame.Ellipse(9, 0, 14, 16, 1);
       frame.Rect(FacingX(d) - 1, 6, 2, 2, 4);
@@ -106,14 +109,14 @@ test::TestPaletteRecord EquipmentPalettes() {
 }
 
 // A robed figure with a wide hat.
-Bytes NpcSet() {
+Bytes NpcSet(bool stepping = true) {
   std::vector<test::TestFrame> frames;
   for (int d = 0; d < 8; ++d)
     for (int f = 0; f < kFramesPerDirection; ++f) {
       IndexFrame frame(kBodyWidth, kBodyHeight);
       for (int r = 0; r < 44; ++r) frame.Rect(10 - r / 5, 20 + r, 12 + 2 * (r / 5), 1, 2);
       frame.Ellipse(10, 6, 12, 14, 1);
-      frame.Rect(3 + f, 4, 26, 4, 3);
+      frame.Rect(3 + (stepping ? f % 2 : 0), 4, 26, 4, 3);
       frame.Rect(FacingX(d) - 1, 12, 2, 2, 4);
       frames.push_back(frame.Frame(-kBodyWidth / 2, 52 - kBodyHeight));
     }
@@ -148,10 +151,10 @@ FigureCounts WriteFigures(const std::filesystem::path& root) {
   // Walking (1) and standing (7) sets of the body, its shadow and its equipment.
   const std::vector<test::MrgEntrySpec> bodies = {
       {"role\\m10000.cp1", BodySet()}, {"role\\b10s.cp1", ShadowSet()}, {"role\\m1SA01.cp1", EquipmentSet()},
-      {"role\\m10000.cp7", BodySet()}, {"role\\b10s.cp7", ShadowSet()}, {"role\\m1SA01.cp7", EquipmentSet()}};
+      {"role\\m10000.cp7", BodySet(false)}, {"role\\b10s.cp7", ShadowSet()}, {"role\\m1SA01.cp7", EquipmentSet()}};
   WriteDataFile(root / "role" / "boy01.mrg", test::BuildMrgArchive(bodies));
   const std::vector<test::MrgEntrySpec> figures = {{"role\\10100w.cp", NpcSet()},
-                                                   {"role\\10100s.cp", NpcSet()},
+                                                   {"role\\10100s.cp", NpcSet(false)},
                                                    {"role\\65005.cp", GroundShadowSet()},
                                                    {"role\\66002.cp", MountSet()}};
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));

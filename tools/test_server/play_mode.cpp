@@ -157,6 +157,7 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   at16(161, 2000);  // neutral standing and leaning, sent with 2000 added
   at16(172, 2000);
   block[516] = static_cast<char>(c.face);  // appearance
+  block[517] = static_cast<char>(c.body);  // profession: the figure kind the body is drawn with
   body += block;
 
   Bytes tail(kWorldEntryTailBytes, '\0');

@@ -30,11 +30,13 @@ void AddOntoView(const SurfaceView& view, const Tqe_MemSur& picture, std::int32_
 class ScreenManPainter final : public ManPainter {
  public:
   void DressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t profession, std::int32_t pictureSet,
-                     std::int32_t direction, std::int32_t frame, std::int32_t mark,
+                     std::int32_t direction, std::int32_t frame, std::int32_t /*mark*/,
                      const AppearanceItems& looks) override {
     if (!MainRoleExists() || !ScreenPicturesExist()) return;
     AppearanceItems items = looks;
-    MainRole().DrawDressedFigure({x, y, owner, profession, pictureSet, direction, frame, mark}, items, ScreenPic(),
+    // The status mark's pictures come with the figure drawing's mark layer; the colour effect
+    // stays plain.
+    MainRole().DrawDressedFigure({x, y, owner, profession, pictureSet, direction, frame, 0}, items, ScreenPic(),
                                  false, 1, true, 0, 0);
   }
   void Figure(void* owner, std::int32_t x, std::int32_t y, std::int32_t code, std::int32_t part, std::int32_t direction,
