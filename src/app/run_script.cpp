@@ -114,24 +114,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       });
       continue;
     }
-    if (what == "option") {
-      std::string numberWord, valueWord;
-      std::uint64_t option = 0, value = 0;
-      if (!(in >> numberWord >> valueWord) || !ParseNumber(numberWord, option) || !ParseNumber(valueWord, value) ||
-          option > 0xFF || value > 0xFF)
-        return where + ": expected an option number and value 0..255";
-      script.optionsByFrame[frame].emplace_back(static_cast<std::uint8_t>(option), static_cast<std::uint8_t>(value));
-      continue;
-    }
-    if (what == "option") {
-      std::string numberWord, valueWord;
-      std::uint64_t option = 0, value = 0;
-      if (!(in >> numberWord >> valueWord) || !ParseNumber(numberWord, option) || !ParseNumber(valueWord, value) ||
-          option > 0xFF || value > 0xFF)
-        return where + ": expected an option number and value 0..255";
-      script.optionsByFrame[frame].emplace_back(static_cast<std::uint8_t>(option), static_cast<std::uint8_t>(value));
-      continue;
-    }
     std::vector<InputEvent>& events = script.byFrame[frame];
     if (what == "key") {
       std::string keyWord;

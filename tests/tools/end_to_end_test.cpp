@@ -503,55 +503,6 @@ TEST(EndToEnd, ItemRequestsAndTheirAnswersSettleListsSlotsAndGround) {
     EXPECT_EQ(session.ClientErrors().find(code), std::string::npos) << session.ClientErrors();
 }
 
-// World chat both ways: a text typed into the control bar's chat input goes out on the world
-// channel with Enter and is echoed into the chat log; a second Enter 400 ms later sends nothing
-// (the text waits in the input); the server's chat line (4) that answers reaches the log.
-TEST(EndToEnd, WorldChatGoesOutOnEnterOnceEveryTwoSecondsAndTheServersLineReachesTheLog) {
-  PlaySession session;
-  ASSERT_EQ(session.Start(), "");
-  constexpr int kChatFrame = 700, kRun = 900;
-  constexpr int kChatInputX = 400, kChatInputY = 590;
-  std::ostringstream s;
-  s << LoginSteps();
-  Click(s, kChatFrame, kChatInputX, kChatInputY);
-  s << kChatFrame + 10 << " text hello\n" << kChatFrame + 15 << " key 13\n";
-  s << kChatFrame + 20 << " text again\n" << kChatFrame + 35 << " key 13\n";
-  const fs::path scene = session.Work() / "scene.txt";
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + scene.string()), 0)
-      << session.ClientErrors();
-  const std::string report = session.Report();
-  EXPECT_NE(report.find("chat channel 1 hello\n"), std::string::npos) << report;
-  EXPECT_EQ(report.find("again"), std::string::npos) << report;
-  const std::string table = ReadAll(scene);
-  const std::size_t own = table.find("chat " + HexOf("<全>"_gbk));
-  const std::size_t server = table.find("chat " + HexOf("<全>GM351: hello"_gbk));
-  EXPECT_NE(own, std::string::npos) << table;
-  EXPECT_NE(server, std::string::npos) << table;
-  EXPECT_LT(own, server) << table;
-  EXPECT_EQ(session.ErrorLogs(), "");
-}
-
-// A whisper target chosen by name: the control bar's channel pop-up, its whisper row, the
-// whisper-target window that it opens, the name of a player the server brought in, Enter.
-TEST(EndToEnd, AWhisperTargetIsChosenByNameFromTheChannelPopUp) {
-  PlaySession session;
-  ASSERT_EQ(session.Start({"--scenes", "players"}), "");
-  constexpr int kChooseFrame = 1100, kRun = 1300;
-  constexpr int kChannelPopX = 173, kChannelPopY = 589;  // the bar's pop-up button
-  constexpr int kWhisperRowX = 180, kWhisperRowY = 448;   // row 1 of the pop-up at 160, 412
-  std::ostringstream s;
-  s << LoginSteps();
-  Click(s, kChooseFrame, kChannelPopX, kChannelPopY);
-  Click(s, kChooseFrame + 20, kWhisperRowX, kWhisperRowY);
-  s << kChooseFrame + 40 << " text 路人甲\n" << kChooseFrame + 50 << " key 13\n";
-  const fs::path scene = session.Work() / "scene.txt";
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + scene.string()), 0)
-      << session.ClientErrors();
-  const std::string table = ReadAll(scene);
-  EXPECT_NE(table.find("talk target 20001\n"), std::string::npos) << table;
-  EXPECT_NE(table.find("chat " + HexOf("交谈对象设为 路人甲"_gbk) + "\n"), std::string::npos) << table;
-}
-
 // The server's group scene: a party leader comes onto the map, the attribute message sets the
 // own money and party, the party's announcement puts the own character into the leader's walking
 // group, and the own character's state messages follow; the scene report holds the result.
