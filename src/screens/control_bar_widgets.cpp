@@ -8,6 +8,7 @@
 #include "core/qe_util.h"
 #include "resources/game_surfaces.h"
 #include "screens/qe_command_form.h"
+#include "screens/right_drag.h"
 #include "screens/screen_drawing.h"
 #include "screens/small_buttons.h"
 #include "ui/game_clock.h"
@@ -121,23 +122,10 @@ void Tqe_TagButton::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t
 
 void Tqe_TagButton::MouseRightDown(ShiftState, std::int32_t, std::int32_t) {
   if (!Enabled || Empty != 0) return;
-  Dragging = 1;
-  if (Tqe_MenuHandler* m = MenuHandler()) m->DragWidget = this;
-  if (Tqe_Cursor* cursor = GameCursor()) cursor->SetCarrying(true);
-  if (OnDragStart) OnDragStart();
+  BeginRightDrag(*this);
 }
 
-void Tqe_TagButton::MouseRightUp(ShiftState, std::int32_t, std::int32_t) {
-  if (Dragging == 0) return;
-  Dragging = 0;
-  Tqe_GrBasic* target = nullptr;
-  if (Tqe_MenuHandler* m = MenuHandler()) {
-    m->DragWidget = nullptr;
-    target = dynamic_cast<Tqe_GrBasic*>(m->Hit);
-  }
-  if (Tqe_Cursor* cursor = GameCursor()) cursor->SetCarrying(false);
-  if (OnDrop) OnDrop(*this, target);
-}
+void Tqe_TagButton::MouseRightUp(ShiftState, std::int32_t, std::int32_t) { EndRightDrag(*this); }
 
 // ---- Tqe_BirdButton ----
 

@@ -1,6 +1,7 @@
 #include "screens/small_buttons.h"
 
 #include "resources/game_surfaces.h"
+#include "screens/right_drag.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
@@ -63,23 +64,10 @@ void Tqe_CommandButton::MouseLeftDown(ShiftState, std::int32_t, std::int32_t) {
 
 void Tqe_CommandButton::MouseRightDown(ShiftState, std::int32_t, std::int32_t) {
   if (!Enabled) return;
-  Dragging = 1;
-  if (Tqe_MenuHandler* m = MenuHandler()) m->DragWidget = this;
-  if (Tqe_Cursor* cursor = GameCursor()) cursor->SetCarrying(true);
-  if (OnDragStart) OnDragStart();
+  BeginRightDrag(*this);
 }
 
-void Tqe_CommandButton::MouseRightUp(ShiftState, std::int32_t, std::int32_t) {
-  if (Dragging == 0) return;
-  Dragging = 0;
-  Tqe_GrBasic* target = nullptr;
-  if (Tqe_MenuHandler* m = MenuHandler()) {
-    m->DragWidget = nullptr;
-    target = dynamic_cast<Tqe_GrBasic*>(m->Hit);
-  }
-  if (Tqe_Cursor* cursor = GameCursor()) cursor->SetCarrying(false);
-  if (OnDrop) OnDrop(*this, target);
-}
+void Tqe_CommandButton::MouseRightUp(ShiftState, std::int32_t, std::int32_t) { EndRightDrag(*this); }
 
 // ---- Tqe_CardButton ----
 
