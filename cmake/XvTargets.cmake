@@ -43,7 +43,9 @@ function(_xv_target_name out path)
 endfunction()
 
 function(xv_library path)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  # SHARDS N splits a slow program into N ctest entries (gtest's own sharding), so its tests run
+  # side by side rather than one after another.
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
   _xv_target_name(flat "${path}")
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
@@ -66,7 +68,9 @@ function(xv_finish_libraries)
 endfunction()
 
 function(xv_support path)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  # SHARDS N splits a slow program into N ctest entries (gtest's own sharding), so its tests run
+  # side by side rather than one after another.
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
   _xv_target_name(flat "${path}")
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
@@ -102,7 +106,9 @@ function(_xv_fuzzer file deps)
 endfunction()
 
 function(xv_tests path)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  # SHARDS N splits a slow program into N ctest entries (gtest's own sharding), so its tests run
+  # side by side rather than one after another.
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
   _xv_target_name(flat "${path}")
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(srcs)
@@ -110,10 +116,19 @@ function(xv_tests path)
     target_link_libraries(${flat}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     target_include_directories(${flat}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     _xv_speed_up(${flat}_tests)
-    add_test(NAME ${flat} COMMAND ${flat}_tests --gtest_brief=1)
-    set_tests_properties(${flat} PROPERTIES
-      ENVIRONMENT "XV_PLATFORM=null;XV_TEST_DATA=${PROJECT_BINARY_DIR}/testdata"
-      WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set(env "XV_PLATFORM=null;XV_TEST_DATA=${PROJECT_BINARY_DIR}/testdata")
+    if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
+      math(EXPR last "${ARG_SHARDS} - 1")
+      foreach(i RANGE ${last})
+        add_test(NAME ${flat}_${i} COMMAND ${flat}_tests --gtest_brief=1)
+        set_tests_properties(${flat}_${i} PROPERTIES
+          ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}"
+          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+      endforeach()
+    else()
+      add_test(NAME ${flat} COMMAND ${flat}_tests --gtest_brief=1)
+      set_tests_properties(${flat} PROPERTIES ENVIRONMENT "${env}" WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    endif()
   endif()
   file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_*.cpp)
   foreach(f ${fuzzers})
