@@ -3,7 +3,8 @@
 #   xv_library(core DEPS xv_platform)        -> static library xv_core from src/core/*.cpp
 #   xv_library(features/mall DEPS xv_windows) -> xv_features_mall
 #   xv_support(resources DEPS xv_resources)   -> fixture writers xv_support_resources
-#   xv_tests(core DEPS xv_core xv_support)    -> test program core_tests, one CTest entry,
+#   xv_tests(core DEPS xv_core xv_support)    -> test program core_tests, one CTest entry (or
+#                                                SHARDS N entries, named in core_TEST_NAMES),
 #                                                plus every fuzz_*.cpp in the folder as a fuzz target
 #
 # Every library is also linked into the interface target xv_all, which benchmarks and
@@ -90,6 +91,14 @@ endfunction()
 # Fuzz targets define LLVMFuzzerTestOneInput. Under clang with the sanitizers they are
 # real libFuzzer programs; otherwise they link a small driver that feeds them seeded
 # random inputs, so every build still exercises them.
+#
+# The test run gives each libFuzzer program a bounded run: its seeds (testdata/seeds/<target>,
+# written by a setup entry that xv_fuzz_seeds adds), then XV_FUZZ_CI_RUNS inputs, cut short after
+# XV_FUZZ_CI_SECONDS on a busy machine; what it finds new goes to a folder emptied every run.
+# scripts/fuzz.sh runs them for longer. The count is per target, so the run's fuzzing grows with
+# the number of targets only.
+set(XV_FUZZ_CI_RUNS 4000 CACHE STRING "Inputs per fuzz target in the test run")
+set(XV_FUZZ_CI_SECONDS 8 CACHE STRING "Longest fuzz run of one target in the test run, in seconds")
 function(_xv_fuzzer file deps)
   get_filename_component(name ${file} NAME_WE)
   add_executable(${name} ${file})
@@ -97,12 +106,38 @@ function(_xv_fuzzer file deps)
   if(XV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    add_test(NAME ${name} COMMAND ${name} -runs=20000 -max_total_time=15 -max_len=8192 -seed=1)
+    set(found ${PROJECT_BINARY_DIR}/testdata/fuzz/${name})
+    set(seeds ${PROJECT_BINARY_DIR}/testdata/seeds/${name})
+    add_test(NAME ${name}
+             COMMAND sh -c "rm -rf \"$0\" && mkdir -p \"$0\" \"$1\" && shift && exec \"$@\""
+                     ${found} ${seeds} $<TARGET_FILE:${name}> -runs=${XV_FUZZ_CI_RUNS}
+                     -max_total_time=${XV_FUZZ_CI_SECONDS} -max_len=8192 -seed=1 ${found} ${seeds})
   else()
     target_link_libraries(${name} PRIVATE xv_fuzz_driver)
     add_test(NAME ${name} COMMAND ${name} 20000)
   endif()
   set_tests_properties(${name} PROPERTIES LABELS fuzz)
+endfunction()
+
+# A ctest entry NAME that makes FOLDER afresh with COMMAND (followed by the folder) before the
+# entries listed in FOR run; ENV names the environment variable that tells them where it is.
+function(xv_test_folder name)
+  cmake_parse_arguments(ARG "" "FOLDER;ENV" "COMMAND;FOR" ${ARGN})
+  add_test(NAME ${name} COMMAND sh -c "rm -rf \"$0\" && exec \"$@\" \"$0\"" ${ARG_FOLDER} ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${name})
+  set_tests_properties(${ARG_FOR} PROPERTIES FIXTURES_REQUIRED ${name})
+  if(ARG_ENV)
+    set_property(TEST ${ARG_FOR} APPEND PROPERTY ENVIRONMENT ${ARG_ENV}=${ARG_FOLDER})
+  endif()
+endfunction()
+
+# Seeds of a fuzz target for the test run: COMMAND FOLDER writes them (see _xv_fuzzer).
+function(xv_fuzz_seeds target)
+  cmake_parse_arguments(ARG "" "" "COMMAND" ${ARGN})
+  if(XV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    xv_test_folder(${target}_seeds FOLDER ${PROJECT_BINARY_DIR}/testdata/seeds/${target}
+                   COMMAND ${ARG_COMMAND} FOR ${target})
+  endif()
 endfunction()
 
 function(xv_tests path)
@@ -119,16 +154,21 @@ function(xv_tests path)
     set(env "XV_PLATFORM=null;XV_TEST_DATA=${PROJECT_BINARY_DIR}/testdata")
     if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
       math(EXPR last "${ARG_SHARDS} - 1")
+      set(names)
       foreach(i RANGE ${last})
         add_test(NAME ${flat}_${i} COMMAND ${flat}_tests --gtest_brief=1)
         set_tests_properties(${flat}_${i} PROPERTIES
           ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}"
           WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+        list(APPEND names ${flat}_${i})
       endforeach()
     else()
       add_test(NAME ${flat} COMMAND ${flat}_tests --gtest_brief=1)
       set_tests_properties(${flat} PROPERTIES ENVIRONMENT "${env}" WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+      set(names ${flat})
     endif()
+    # The program's ctest entries, for a folder that adds properties to them (a setup entry).
+    set(${flat}_TEST_NAMES ${names} PARENT_SCOPE)
   endif()
   file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_*.cpp)
   foreach(f ${fuzzers})

@@ -21,6 +21,7 @@
 #include "core/gbk_text.h"
 #include "support/common/temp_dir.h"
 #include "tools/child_process.h"
+#include "tools/sample_data_once.h"
 
 namespace xv {
 namespace {
@@ -74,10 +75,7 @@ class PlaySession {
   // Empty when the data is made and the server listens, else what went wrong. `serverOptions`
   // go to the server after its own (the timed scenes, say).
   std::string Start(const std::vector<std::string>& serverOptions = {}) {
-    {
-      test::ChildProcess tool({XV_MAKE_SAMPLE_DATA_PROGRAM, data_.path().string()}, logs_.path());
-      if (tool.Wait() != 0) return "the sample data was not made: " + tool.Stderr();
-    }
+    if (std::string problem = test::CopySampleData(data_.path()); !problem.empty()) return problem;
     std::vector<std::string> serverArgs{XV_TEST_SERVER_PROGRAM, "--port", "0", "--play", "sample"};
     serverArgs.insert(serverArgs.end(), serverOptions.begin(), serverOptions.end());
     server_.emplace(serverArgs, serverLogs_.path());
@@ -143,7 +141,7 @@ class PlaySession {
   void SetLocale(std::string locale) { locale_ = std::move(locale); }
 
  private:
-  test::TempDir data_, work_, logs_, serverLogs_, clientLogs_;
+  test::TempDir data_, work_, serverLogs_, clientLogs_;
   std::optional<test::ChildProcess> server_;
   std::string port_, clientErrors_;
   std::string locale_ = "zh_CN.UTF-8";

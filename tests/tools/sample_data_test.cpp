@@ -34,6 +34,7 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "tools/child_process.h"
+#include "tools/sample_data_once.h"
 
 namespace xv {
 namespace {
@@ -67,20 +68,13 @@ bool HasInk(std::span<const std::uint8_t> bytes) {
   return std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; });
 }
 
-// One run of the tool serves every test of the suite.
+// The test run's one folder of sample data (the end-to-end sessions copy it) serves every test
+// of the suite; they only read it.
 class SampleData : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = std::make_unique<test::TempDir>();
-    logs_ = std::make_unique<test::TempDir>();
-    status_ = RunTool({(folder_->path() / "data").string()}, logs_->path());
-  }
-  static void TearDownTestSuite() {
-    folder_.reset();
-    logs_.reset();
-  }
   void SetUp() override {
-    ASSERT_EQ(status_, 0);
+    std::string problem;
+    ASSERT_FALSE(test::SharedSampleData(&problem).empty()) << problem;
     ResolveResourceRoot(Zoraz().string());
   }
   void TearDown() override {
@@ -88,18 +82,10 @@ class SampleData : public ::testing::Test {
     ResetResourceRootsForTests();
   }
 
-  static std::filesystem::path Data() { return folder_->path() / "data"; }
+  static std::filesystem::path Data() { return test::SharedSampleData(nullptr); }
   static std::filesystem::path Zoraz() { return Data() / "ZORAZ"; }
   static std::filesystem::path Share() { return Data() / "share"; }
-
-  static std::unique_ptr<test::TempDir> folder_;
-  static std::unique_ptr<test::TempDir> logs_;
-  static int status_;
 };
-
-std::unique_ptr<test::TempDir> SampleData::folder_;
-std::unique_ptr<test::TempDir> SampleData::logs_;
-int SampleData::status_ = -1;
 
 TEST_F(SampleData, FoldersResolveAsAnInstallation) {
   EXPECT_EQ(std::filesystem::path(ResourceRoot()), Share().string() + "/");

@@ -405,7 +405,8 @@ void Server::Run() {
 }
 
 // Every record the scenes send, as seeds of the server-message fuzz target: one file per record
-// and one per scene, each for the world stage of the sample character. No password is in them.
+// and one per scene, each for the world stage of the sample character; and the same for the
+// logins' answers, in the login stage. No password is in them.
 bool WriteSeeds(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -421,15 +422,17 @@ bool WriteSeeds(const std::filesystem::path& folder) {
   bool ok = true;
   std::vector<ServerScene> scenes = PlayScenes(own->id);
   for (ServerScene& answer : AnswerScenes()) scenes.push_back(std::move(answer));
-  for (const ServerScene& scene : scenes) {
-    fixture::RecordSequence whole{fixture::RecordStage::World, {}};
+  const auto writeScene = [&](const ServerScene& scene, fixture::RecordStage stage) {
+    fixture::RecordSequence whole{stage, {}};
     for (std::size_t i = 0; i < scene.steps.size(); ++i) {
       const fixture::ServerRecord record{scene.steps[i].code, scene.steps[i].body};
       whole.records.push_back(record);
-      ok = write(scene.name + "-" + std::to_string(i + 1), {fixture::RecordStage::World, {record}}) && ok;
+      ok = write(scene.name + "-" + std::to_string(i + 1), {stage, {record}}) && ok;
     }
     ok = write(scene.name, whole) && ok;
-  }
+  };
+  for (const ServerScene& scene : scenes) writeScene(scene, fixture::RecordStage::World);
+  for (const ServerScene& login : LoginExchanges()) writeScene(login, fixture::RecordStage::Login);
   return ok;
 }
 

@@ -510,4 +510,59 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
           Record(kSystemText, WelcomeLineBody())};
 }
 
+namespace {
+
+// A client body field: 16-bit length (little-endian), then the bytes.
+Bytes LoginField(std::string_view text) {
+  Bytes b;
+  b += static_cast<char>(text.size() & 0xFF);
+  b += static_cast<char>(text.size() >> 8);
+  b.append(text);
+  return b;
+}
+
+// The records in the server's short and long forms, back as code and body.
+std::vector<SceneStep> StepsOfRecords(const std::vector<Bytes>& records, const std::string& note) {
+  std::vector<SceneStep> steps;
+  for (const Bytes& r : records) {
+    const bool isLong = r.size() >= 5 && static_cast<std::uint8_t>(r[0]) == 0xFB;
+    const std::size_t head = isLong ? 5 : 4;
+    if (r.size() < head) continue;
+    steps.push_back({0, static_cast<std::uint8_t>(r[head - 1]), r.substr(head), note});
+  }
+  return steps;
+}
+
+}  // namespace
+
+std::vector<ServerScene> LoginExchanges() {
+  const PlayOptions options;
+  const Bytes version = LoginField("1.0.0.1");
+  const Bytes password = LoginField("x");  // the play mode takes any password and never repeats it
+  const std::vector<std::pair<std::string, std::vector<ClientMessage>>> logins = {
+      {"login-sample",
+       {{kLogin, '\0' + LoginField(options.sampleAccount) + password + version}, {kEnterStep, "\x01"}}},
+      {"login-new-account",
+       {{kLogin, '\0' + LoginField("newcomer") + password + version},
+        {kSetPasswords, password + password},
+        {kRequestByte, "\x03"},
+        {kRoleName, "\x01" + Bytes(kSampleName)},
+        {kRoleName, "\x01" + Bytes("新侠客"_gbk)},
+        {kEnterStep, "\x01"}}},
+      {"login-refused", {{kLogin, Bytes(1, '\0')}}},
+  };
+  std::vector<ServerScene> scenes;
+  for (const auto& [name, messages] : logins) {
+    PlayServer server(options);
+    ServerScene scene{name, {}};
+    for (const ClientMessage& m : messages) {
+      const std::vector<SceneStep> steps =
+          StepsOfRecords(server.Handle(1, m, [](const std::string&) {}), "answer to message " + std::to_string(m.code));
+      scene.steps.insert(scene.steps.end(), steps.begin(), steps.end());
+    }
+    scenes.push_back(std::move(scene));
+  }
+  return scenes;
+}
+
 }  // namespace xv::test_server

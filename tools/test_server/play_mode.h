@@ -160,4 +160,10 @@ Bytes WelcomeLineBody();
 // attribute bytes, id, server kind).
 Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8_t serverKind);
 
+// What the play mode answers through whole logins, in the login stage (before the world entry):
+// the sample account's, a new account's (passwords, new starting values, name questions, the
+// new character), a login record cut short and a name that is taken. One scene per login, its
+// steps the records in the order sent (`afterMs` unused). The client's passwords are in none.
+std::vector<ServerScene> LoginExchanges();
+
 }  // namespace xv::test_server
