@@ -124,7 +124,7 @@ endfunction()
 function(xv_test_folder name)
   cmake_parse_arguments(ARG "" "FOLDER;ENV" "COMMAND;FOR" ${ARGN})
   add_test(NAME ${name} COMMAND sh -c "rm -rf \"$0\" && exec \"$@\" \"$0\"" ${ARG_FOLDER} ${ARG_COMMAND})
-  set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${name})
+  set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${name} COST 2000)
   set_tests_properties(${ARG_FOR} PROPERTIES FIXTURES_REQUIRED ${name})
   if(ARG_ENV)
     set_property(TEST ${ARG_FOR} APPEND PROPERTY ENVIRONMENT ${ARG_ENV}=${ARG_FOLDER})
@@ -157,9 +157,11 @@ function(xv_tests path)
       set(names)
       foreach(i RANGE ${last})
         add_test(NAME ${flat}_${i} COMMAND ${flat}_tests --gtest_brief=1)
+        # A sharded program is a slow one: a fresh build folder has no timings of earlier runs,
+        # and without a cost ctest would start its entries last and wait for them at the end.
         set_tests_properties(${flat}_${i} PROPERTIES
           ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}"
-          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+          WORKING_DIRECTORY ${PROJECT_BINARY_DIR} COST 1000)
         list(APPEND names ${flat}_${i})
       endforeach()
     else()
