@@ -206,6 +206,32 @@ std::unique_ptr<TGU_Fight> BattleStateBuilder::Build() const {
   return state;
 }
 
+void LayOutTestCells(TGU_Fight& f, int w, int h) {
+  f.FieldWidth = w;
+  f.FieldHeight = h;
+  for (int row = 0; row <= f.GridMax; ++row) {
+    for (int col = 0; col <= f.GridMax; ++col) {
+      FightCell& cell = f.Cell(row, col);
+      cell.BaseX = 48 * (col - row) + w / 2 - 96;
+      cell.BaseY = 16 * (col + row) - h / 2;
+      cell.ScreenX = cell.BaseX + f.ViewX;
+      cell.ScreenY = cell.BaseY + f.ViewY;
+    }
+  }
+}
+
+std::string FieldPicture(const TGU_Fight& f, std::uint16_t FightCell::*field) {
+  std::string picture;
+  for (int row = 0; row <= f.GridMax; ++row) {
+    for (int col = 0; col <= f.GridMax; ++col) {
+      const std::string value = std::to_string(f.Cell(row, col).*field);
+      picture += (col == 0 ? "" : " ") + std::string(value.size() < 2 ? 2 - value.size() : 0, ' ') + value;
+    }
+    picture += '\n';
+  }
+  return picture;
+}
+
 std::string CellPicture(int rows, int cols, const std::function<bool(int row, int col)>& marked) {
   std::string picture;
   for (int row = 0; row < rows; ++row) {

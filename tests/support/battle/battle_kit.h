@@ -133,6 +133,12 @@ class BattleStateBuilder {
   std::int32_t arg_ = 0;
 };
 
+// Every cell's base and screen position for a field of w x h pixels seen at view (0, 0), the
+// way the cell under a screen point finds them back.
+void LayOutTestCells(TGU_Fight& f, int w = 8032, int h = 4016);
+// The 16-bit field of rows and columns 0..GridMax as rows of numbers, each two wide.
+std::string FieldPicture(const TGU_Fight& f, std::uint16_t FightCell::*field);
+
 // Rows 0..rows-1 of '*' where `marked` holds and '.' elsewhere, each row ending in '\n'.
 std::string CellPicture(int rows, int cols, const std::function<bool(int row, int col)>& marked);
 // The same picture of one mark byte of the state's cells (rows and columns 0..GridMax).
