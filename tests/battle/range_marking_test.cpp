@@ -13,6 +13,17 @@ namespace {
 
 // The player's fighter (camp 1, steered, 2 move points, reach 2) at (row, col) on the grid,
 // with the move-cost and reach fields filled from its cell.
+const std::vector<std::string_view> kOpenSeven(7, ".......");
+// The cells within distance 2 of (3, 3).
+constexpr const char* kDiamondOfTwo =
+    ".......\n"
+    "...*...\n"
+    "..***..\n"
+    ".*****.\n"
+    "..***..\n"
+    "...*...\n"
+    ".......\n";
+
 std::unique_ptr<TGU_Fight> MarkField(std::vector<std::string_view> rows, int row, int col, std::uint8_t command) {
   auto f = test::BattleStateBuilder(std::move(rows)).Fighter(1, 0, 7, 1, col, row).Build();
   Human& self = f->Side1[0];
@@ -28,7 +39,7 @@ std::unique_ptr<TGU_Fight> MarkField(std::vector<std::string_view> rows, int row
 }
 
 TEST(RangeMarking, MoveMarksSkipOwnCellsObstacleTypesAndTheCentre) {
-  auto f = MarkField({".......", ".......", ".......", ".......", ".......", ".......", "......."}, 3, 3, kCommandWalk);
+  auto f = MarkField(kOpenSeven, 3, 3, kCommandWalk);
   f->Cell(2, 3).CampWeight[1] = 99;  // an own fighter stands there
   f->Cell(4, 3).AreaType[1] = 2;     // an obstacle type with a low cost
   f->Cell(3, 4).AreaType[1] = 5;
@@ -88,32 +99,20 @@ TEST(RangeMarking, KindsSixAndTenMarkNoMovesAtAll) {
 }
 
 TEST(RangeMarking, PlainAttackAndTheAreaAroundTheCursor) {
-  auto f = MarkField({".......", ".......", ".......", ".......", ".......", ".......", "......."}, 3, 3, kCommandArtAttack);
+  auto f = MarkField(kOpenSeven, 3, 3, kCommandArtAttack);
   Human& self = f->Side1[0];
   self.AttackShape = 0;
   self.Spread = 1;
   MarkCommandRange(*f, 2, 0);
   EXPECT_EQ(test::MarkPicture(*f, &FightCell::TargetMark),
-            ".......\n"
-            "...*...\n"
-            "..***..\n"
-            ".*****.\n"
-            "..***..\n"
-            "...*...\n"
-            ".......\n");
+            kDiamondOfTwo);
   EXPECT_EQ(f->AttackMarksShown[0], 1);
   EXPECT_EQ(f->AttackMarksShown[1], 1);
   f->CursorCellY = 1;
   f->CursorCellX = 3;
   MarkCommandRange(*f, 5, 0);
   EXPECT_EQ(test::MarkPicture(*f, &FightCell::AreaMark),
-            ".......\n"
-            "...*...\n"
-            "..***..\n"
-            ".*****.\n"
-            "..***..\n"
-            "...*...\n"
-            ".......\n")
+            kDiamondOfTwo)
       << "shape 0 covers the reach around the cursor";
   self.Performing = 3;
   f->Current.ActionCode = kCommandNone;
@@ -124,7 +123,7 @@ TEST(RangeMarking, PlainAttackAndTheAreaAroundTheCursor) {
 }
 
 TEST(RangeMarking, AnArtLineRunsFromTheFighterTowardTheCursor) {
-  auto f = MarkField({".......", ".......", ".......", ".......", ".......", ".......", "......."}, 3, 3, kCommandArtAttack);
+  auto f = MarkField(kOpenSeven, 3, 3, kCommandArtAttack);
   f->Side1[0].AttackShape = 1;
   MarkCommandRange(*f, 2, 0);
   f->CursorCellY = 3;
