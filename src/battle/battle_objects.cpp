@@ -15,8 +15,6 @@ namespace xv {
 namespace {
 
 constexpr std::int32_t kObjectFullHp = 35;
-constexpr std::int32_t kObjectIdBase = 200000000;
-constexpr std::int32_t kObjectIdStep = 100000;
 constexpr std::uint8_t kObjectDestroyed = 2;
 constexpr std::uint8_t kObjectReported = 2;
 constexpr std::uint8_t kObjectTargetType = 3;
@@ -146,7 +144,7 @@ void SetUpBattleObjects(TGU_Fight& f) {
       o.Number = h.Code;
       o.State = h.State;
       o.NpcIndex = FindNpc(h.Kind);
-      o.Id = h.Code + index * kObjectIdStep + kObjectIdBase;
+      o.Id = h.Code + index * kIdSlotStep + kFieldObjectIdBase;
       o.Hp = kObjectFullHp;
       o.Tag = 1;
       const int unit = IsCoreObjectKind(o.Kind) ? CoreUnitFor(f, o.Kind) : -1;
@@ -154,7 +152,7 @@ void SetUpBattleObjects(TGU_Fight& f) {
       if (unit >= 0 && f.GuardObject >= 0 && f.GuardObject < kFieldObjectSlots) {
         Human& bound = f.Side2[static_cast<std::size_t>(unit)];
         f.GuardKind = static_cast<std::uint16_t>(bound.Kind);
-        o.Id = h.Code + f.GuardObject * kObjectIdStep + kObjectIdBase;
+        o.Id = h.Code + f.GuardObject * kIdSlotStep + kFieldObjectIdBase;
         bound.OwnerId = o.Id;
         bound.ObjectIndex = f.GuardObject;
       }
