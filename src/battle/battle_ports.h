@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/byte_string.h"
 
@@ -33,6 +34,16 @@ struct BattlegroundSkill {
   std::uint8_t kind = 0;
   std::uint8_t pendingSlot = 0;       // 0 none, else the slot's character
   std::uint16_t slotValue = 0;
+};
+
+// One placed object of the organisation hall, as the hall keeps it.
+struct HallObjectRecord {
+  std::uint16_t Kind = 0;
+  std::uint16_t Code = 0;  // 0: an empty record
+  std::uint16_t Row = 0, Col = 0;
+  std::uint8_t Depth = 0;
+  std::uint8_t State = 0;  // 2 destroyed
+  std::int32_t Rows = 0, Cols = 0;
 };
 
 struct BattlePorts {
@@ -133,6 +144,16 @@ struct BattlePorts {
   std::function<void()> showEventText;
   std::function<BattlegroundSkill()> battlegroundSkill;
   std::function<void()> clearPendingBattlegroundSlot;
+
+  // --- the organisation hall of the fortress battles ---
+  std::function<std::vector<HallObjectRecord>()> hallObjects;
+  // The hall objects whose footprint holds the cell (the battle object has the same index).
+  std::function<std::vector<int>(int row, int col)> listObjectsAt;
+  std::function<void(int index, std::uint8_t state)> setObjectState;
+  // The hall drawer's copy of the last fired trap's byte cleared.
+  std::function<void()> clearDrawnTrapByte;
+  // The stage controller's two hall enlargement values.
+  std::function<std::int32_t(int which)> hallEnlargement;
 
   // Free physical memory in bytes (the platform's answer).
   std::function<std::uint64_t()> availableMemory;

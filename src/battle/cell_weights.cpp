@@ -96,7 +96,6 @@ bool TGU_Fight::SiegeCoversMarkedCell(int i, int row, int col) const {
 
 bool TGU_Fight::OnSiegeEngine(int /*i*/, int /*row*/, int /*col*/) const { return false; }
 
-void TGU_Fight::MarkOccludingObjects() {}
 
 bool TGU_Fight::UnitInArea(int i) const {
   const Human& h = Side2[BattleIndex(i, 0, kSideSlots - 1, "side 2")];

@@ -77,6 +77,10 @@ class TGU {
   Human SelfCopy{};
   std::array<std::int32_t, 7> MessageValues{};  // entries 1..6
   std::uint8_t ActivitySwitch = 0;
+  // The fortress battle's core object nearest the field's corner (column, row), how many cores
+  // were taken as it (at most 2) and whether the core area is shown.
+  std::uint16_t CoreAnchorCol = 0, CoreAnchorRow = 0;
+  std::uint8_t CoreAnchorCount = 0, CoreAreaShown = 0;
   // Set when the battle state could not be made; entering stopped in world mode.
   std::uint8_t CreateFailed = 0;
 

@@ -164,6 +164,20 @@ struct GroupFormationCell {
   std::int32_t Value = 0;
 };
 
+// A walk's waypoints: entry 0 is the destination, the highest entry the cell the walk starts
+// from; the fighter walks from the walk index down to entry 0 toward (TargetX, TargetY), the
+// spot its picture is to stand on (field pixels).
+struct WalkPathRecord {
+  struct Waypoint {
+    std::uint8_t Col = 0, Row = 0;
+  };
+  static constexpr int kEntries = 8;
+  std::array<Waypoint, kEntries> Entries{};
+  std::uint8_t Count = 0;
+  std::uint8_t WalkIndex = 0;
+  std::int32_t TargetX = 0, TargetY = 0;
+};
+
 // One fighter: a plain value (the merged array holds copies). What a fighter owns lives in the
 // state's per-slot tables, reached by (Side, SideIndex).
 struct Human {
@@ -256,6 +270,12 @@ struct Human {
   std::uint8_t SwingStep = 0;
   std::uint8_t UnderOrders = 0;
   std::uint8_t TroopType = 0;
+  // The player steers this fighter: its move, attack and area marks are made.
+  std::uint8_t ControlOn = 0;
+  // The field object the automatic fighting attacks (-1 none) while TargetType is 3.
+  std::int32_t TargetObject = -1;
+  std::uint8_t TargetType = 0;
+  WalkPathRecord WalkPath;
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];
@@ -575,6 +595,26 @@ class TGU_Fight {
   std::uint16_t StartLearnPoints = 0;
   std::int64_t StartCombatExp = 0;
   std::uint8_t GroundDirty = 0;
+  // --- range marks, camp fields and placed objects ---
+  // Set while the command panel waits for the player's choice: no cell is marked.
+  std::uint8_t CommandChoosing = 0;
+  // Marks of the current command exist: move marks, and the two attack-mark flags.
+  std::uint8_t MoveMarksShown = 0;
+  std::array<std::uint8_t, 2> AttackMarksShown{};
+  // An area-marked cell holds the flag item.
+  std::uint8_t FlagItemInArea = 0;
+  // The camp battle's side digit (the battle number's thousands digit) and mode digit (its
+  // hundreds digit), set by the battle map load in kinds 4 and 9.
+  std::uint8_t SideDigit = 0;
+  std::int32_t ModeDigit = 0;
+  // Towers standing when the objects were set up; the last tower target (-1 none).
+  std::int32_t LiveTowers = 0;
+  std::int32_t LastTowerTarget = -1;
+  std::uint8_t ObjectDestroyed = 0;
+  // Where the special ground items lie (0, 0 none): the tiger tally, and the two flag items.
+  std::uint8_t TallyCellX = 0, TallyCellY = 0;
+  std::uint8_t ItemCell1X = 0, ItemCell1Y = 0;
+  std::uint8_t ItemCell2X = 0, ItemCell2Y = 0;
   // The music that played before the battle.
   std::string WorldMusic;
 

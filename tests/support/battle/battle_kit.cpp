@@ -1,6 +1,8 @@
 #include "support/battle/battle_kit.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "battle/battle_clock.h"
@@ -151,6 +153,12 @@ BattleStateBuilder& BattleStateBuilder::Kind(std::uint8_t kind, std::int32_t arg
   return *this;
 }
 
+BattleStateBuilder& BattleStateBuilder::Object(int index, std::uint16_t kind, std::uint16_t code, int row, int col,
+                                               int rows, int cols, std::uint8_t camp) {
+  objects_.push_back({index, kind, code, row, col, rows, cols, camp});
+  return *this;
+}
+
 std::unique_ptr<TGU_Fight> BattleStateBuilder::Build() const {
   auto state = std::make_unique<TGU_Fight>();
   std::size_t widest = 0;
@@ -160,7 +168,7 @@ std::unique_ptr<TGU_Fight> BattleStateBuilder::Build() const {
       TerrainCell& cell = state->Ground(static_cast<int>(y), static_cast<int>(x));
       const char c = rows_[y][x];
       cell.OnField = c == ' ' ? 0 : 1;
-      cell.StepCost = c == '#' ? kImpassableStep : 1;
+      cell.StepCost = c == '#' ? kImpassableStep : c == '~' ? 2 : c == 'S' ? 30 : 1;
       cell.Blocked = c == '1' ? 1 : c == '2' ? 2 : 0;
       cell.ExitCell = c == 'E' ? 1 : 0;
     }
@@ -180,9 +188,73 @@ std::unique_ptr<TGU_Fight> BattleStateBuilder::Build() const {
     std::uint8_t& count = p.side == 1 ? state->Side1Count : state->Side2Count;
     if (p.slot + 1 > count) count = static_cast<std::uint8_t>(p.slot + 1);
   }
+  for (const PlacedObject& o : objects_) {
+    FieldObject& object = state->FieldObjects.at(static_cast<std::size_t>(o.index));
+    object.InUse = 1;
+    object.Kind = o.kind;
+    object.Number = o.code;
+    object.AnchorRow = static_cast<std::uint16_t>(o.row);
+    object.AnchorCol = static_cast<std::uint16_t>(o.col);
+    object.Rows = o.rows;
+    object.Cols = o.cols;
+    object.Tag = o.camp;
+    object.Hp = 35;
+    state->FieldObjectCount = std::max(state->FieldObjectCount, o.index + 1);
+  }
   state->MergeSides();
   state->FighterCount = static_cast<std::uint8_t>(state->Side1Count + state->Side2Count);
   return state;
+}
+
+void LayOutTestCells(TGU_Fight& f, int w, int h) {
+  f.FieldWidth = w;
+  f.FieldHeight = h;
+  for (int row = 0; row <= f.GridMax; ++row) {
+    for (int col = 0; col <= f.GridMax; ++col) {
+      FightCell& cell = f.Cell(row, col);
+      cell.BaseX = 48 * (col - row) + w / 2 - 96;
+      cell.BaseY = 16 * (col + row) - h / 2;
+      cell.ScreenX = cell.BaseX + f.ViewX;
+      cell.ScreenY = cell.BaseY + f.ViewY;
+    }
+  }
+}
+
+std::string FieldPicture(const TGU_Fight& f, std::uint16_t FightCell::*field) {
+  std::string picture;
+  for (int row = 0; row <= f.GridMax; ++row) {
+    for (int col = 0; col <= f.GridMax; ++col) {
+      const std::string value = std::to_string(f.Cell(row, col).*field);
+      picture += (col == 0 ? "" : " ") + std::string(value.size() < 2 ? 2 - value.size() : 0, ' ') + value;
+    }
+    picture += '\n';
+  }
+  return picture;
+}
+
+std::string CellPicture(int rows, int cols, const std::function<bool(int row, int col)>& marked) {
+  std::string picture;
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col) picture += marked(row, col) ? '*' : '.';
+    picture += '\n';
+  }
+  return picture;
+}
+
+std::string MarkPicture(const TGU_Fight& f, std::uint8_t FightCell::*mark) {
+  return CellPicture(f.GridMax + 1, f.GridMax + 1, [&](int row, int col) { return f.Cell(row, col).*mark != 0; });
+}
+
+std::string CellList(const TGU_Fight& f, std::uint8_t FightCell::*mark) {
+  std::string list;
+  for (int row = 0; row <= f.GridMax; ++row) {
+    for (int col = 0; col <= f.GridMax; ++col) {
+      if (f.Cell(row, col).*mark == 0) continue;
+      if (!list.empty()) list += ' ';
+      list += std::to_string(row) + ',' + std::to_string(col);
+    }
+  }
+  return list;
 }
 
 }  // namespace xv::test

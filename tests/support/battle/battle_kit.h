@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,13 +99,17 @@ class CaptureSender {
   std::unique_ptr<Tqe_MsgSender> sender_;
 };
 
-// A battle state from rows of terrain: '.' open, '#' impassable (step cost 99), '1' and '2' the
-// start areas of camps 1 and 2, 'E' an exit cell, ' ' off the field. Row y is line y.
+// A battle state from rows of terrain: '.' open, '~' rough (step cost 2), 'S' a structure (30),
+// '#' impassable (step cost 99), '1' and '2' the start areas of camps 1 and 2, 'E' an exit cell,
+// ' ' off the field. Row y is line y.
 class BattleStateBuilder {
  public:
   explicit BattleStateBuilder(std::vector<std::string_view> rows);
   BattleStateBuilder& Fighter(int side, int slot, std::int32_t id, std::uint8_t camp, int x, int y);
   BattleStateBuilder& Kind(std::uint8_t kind, std::int32_t arg = 0);
+  // A field object in slot `index` (the object count grows to cover it): standing, in use.
+  BattleStateBuilder& Object(int index, std::uint16_t kind, std::uint16_t code, int row, int col, int rows, int cols,
+                             std::uint8_t camp);
   // A state without timers (never Create()d): enough for the grid and list routines.
   std::unique_ptr<TGU_Fight> Build() const;
 
@@ -117,8 +122,29 @@ class BattleStateBuilder {
     int x, y;
   };
   std::vector<Placed> fighters_;
+  struct PlacedObject {
+    int index;
+    std::uint16_t kind, code;
+    int row, col, rows, cols;
+    std::uint8_t camp;
+  };
+  std::vector<PlacedObject> objects_;
   std::uint8_t kind_ = 0;
   std::int32_t arg_ = 0;
 };
+
+// Every cell's base and screen position for a field of w x h pixels seen at view (0, 0), the
+// way the cell under a screen point finds them back.
+void LayOutTestCells(TGU_Fight& f, int w = 8032, int h = 4016);
+// The 16-bit field of rows and columns 0..GridMax as rows of numbers, each two wide.
+std::string FieldPicture(const TGU_Fight& f, std::uint16_t FightCell::*field);
+
+// Rows 0..rows-1 of '*' where `marked` holds and '.' elsewhere, each row ending in '\n'.
+std::string CellPicture(int rows, int cols, const std::function<bool(int row, int col)>& marked);
+// The same picture of one mark byte of the state's cells (rows and columns 0..GridMax).
+std::string MarkPicture(const TGU_Fight& f, std::uint8_t FightCell::*mark);
+// The cells of rows and columns 0..GridMax whose byte is non-zero, as "row,col" words in
+// row-major order separated by spaces (golden text lists).
+std::string CellList(const TGU_Fight& f, std::uint8_t FightCell::*mark);
 
 }  // namespace xv::test
