@@ -113,6 +113,9 @@ void ConnectBattleLayer() {
     }
     return c;
   };
+  ports.sendContestCommand = [](std::uint8_t subCode) {
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendContestCommand(subCode, {});
+  };
   ports.ownMoney = []() -> std::uint32_t {
     const Tqe_Role* role = Role();
     return role ? role->Money : 0;

@@ -15,6 +15,7 @@
 #include "core/npc_table.h"
 #include "core/xv_log.h"
 #include "fixture_writers/battle_bodies.h"
+#include "fixture_writers/body_writer.h"
 #include "support/battle/battle_kit.h"
 
 namespace xv {
@@ -395,6 +396,82 @@ TEST_F(BattleMessages, FleeResults) {
   Send(249, BattleBodyWriter::OneByte(1));
   EXPECT_EQ(S().OutcomeCode, 6 + 1000) << "reported at once";
   EXPECT_EQ(RecordedBattleCommands().back().code, 229);
+}
+
+}  // namespace
+}  // namespace xv
+
+namespace xv {
+namespace {
+
+TEST_F(BattleMessages, CharactersJoinAndRosterUpdate) {
+  // 219 with byte status (L = 12): the first free slot, hidden 2, an unknown character at 0.
+  Send(219, BattleBodyWriter::CharactersJoin(12, {{kOtherId, 2, 250, 4, 16}, {kUnknownId, 2, 90, 0, 0},
+                                                  {Side2Id(1, kNpcKind), 2, 1, 0, 0}}));
+  const Human& man = S().Side1[1];
+  EXPECT_EQ(man.Id, kOtherId);
+  EXPECT_EQ(man.Hidden, 2);
+  EXPECT_EQ(man.Hp, 250);
+  EXPECT_EQ(man.MaxHp, 300);
+  EXPECT_EQ(man.Status[1], 1);
+  EXPECT_EQ(man.NameIndex, 4);
+  EXPECT_EQ(S().Side1[2].Hp, 0);
+  EXPECT_EQ(S().Side1[2].Fallen, 1);
+  EXPECT_EQ(S().Side2[1].InUse, 0) << "side-2 ids are not taken";
+  EXPECT_EQ(S().Side1Count, 3);
+  EXPECT_EQ(S().MarksDirty, 1);
+  EXPECT_THROW(
+      {
+        BattleBody zero(std::string_view("\0\1\2", 3));
+        battle_messages::CharactersJoin(S(), zero);
+      },
+      RangeError);
+  // 221 refreshes the slot holding the id, takes a free side-2 slot, sets no cells and no Kind.
+  S().Side1[1].CellX = 3;
+  Send(221, BattleBodyWriter::RosterUpdate(4, {{kOtherId, 0, 70, 0, 1024}, {Side2Id(2, kNpcKind), 0, 33, 0, 0}}, true));
+  EXPECT_EQ(man.Hp, 70);
+  EXPECT_EQ(man.Camp, 4);
+  EXPECT_EQ(man.CellX, 3);
+  EXPECT_EQ(man.Status[10], 1);
+  EXPECT_EQ(man.Fallen, 0) << "no knock-out rule here";
+  EXPECT_EQ(S().Side2[2].Hp, 33);
+  EXPECT_EQ(S().Side2[2].Kind, kNpcKind);
+  EXPECT_EQ(S().Side2[2].Camp, 4);
+  EXPECT_EQ(BattleCtrl().FightersReceived, 1);
+  EXPECT_EQ(S().CampCount, 4);
+}
+
+TEST_F(BattleMessages, SmallFighterMessages) {
+  const std::int32_t npc = Side2Id(0, kNpcKind);
+  Send(224, fixture::BodyWriter().I32(kOwnId).I32(-7).I32(npc).I32(9).Body());
+  EXPECT_EQ(S().Side1[0].Score, -7);
+  EXPECT_EQ(S().Side2[0].Score, 9);
+  Send(231, fixture::BodyWriter().I32(npc).U8(5).Body());
+  EXPECT_EQ(S().Side2[0].Facing, 5);
+  Send(222, fixture::BodyWriter().I32(kOwnId).U8(9).Body());
+  EXPECT_EQ(S().Side1[0].Stance, 9);
+  S().Side2[0].TargetIndex = 3;
+  S().Side2[0].Performing = 2;
+  Send(235, BattleBodyWriter::OneByte(1));
+  EXPECT_EQ(S().DrivesNpcs, 1);
+  EXPECT_EQ(S().Side2[0].TargetIndex, -1);
+  EXPECT_EQ(S().Side2[0].Performing, 0);
+  Send(245, fixture::BodyWriter().I32(kOwnId).Body());
+  EXPECT_EQ(S().Side1[0].HoldsTally, 1);
+  Send(244, BattleBodyWriter::OneByte(3));
+  EXPECT_EQ(S().EndCountdown, 1);
+  EXPECT_EQ(S().EndCountdownKind, 3);
+  EXPECT_EQ(S().MergePending, 0);
+  Send(246, BattleBodyWriter::OneByte(4));
+  Send(246, BattleBodyWriter::OneByte(6));
+  EXPECT_EQ(notes, std::vector<std::string>{"0 " + std::string("内力不足,无法使用"_gbk)});
+  Send(248, fixture::BodyWriter().I32(npc).U16(10).U8(2).Body());
+  EXPECT_EQ(S().Side2[0].MaxHp, 600);
+  EXPECT_EQ(S().Side2[0].AiMode, 2);
+  Send(247, fixture::BodyWriter().I32(npc).U8(5).Body());
+  EXPECT_EQ(S().Side2[0].AiMode, 5);
+  Send(198, "");
+  EXPECT_EQ(S().Side1[0].Speed, 1);
 }
 
 }  // namespace
