@@ -691,7 +691,7 @@ TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
 
 // A battle and the way back: the scripted fight step asks for a battle with an NPC as the map
 // effects' NPC battles do (clicks on NPCs do not start battles yet), the server answers the 48
-// with the battle start (209) and, a second later, the map change back (8).
+// with the battle start (209) and, three seconds later, the map change back (8).
 TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle"}), "");
