@@ -140,6 +140,16 @@ std::string SceneReportText() {
     out += "battle kind " + std::to_string(BattleCtrl().BattleKind) + " serial " + std::to_string(BattleCtrl().BattleSerial) +
            " limit " + std::to_string(battle->FighterCount) + " music " + std::string(BattleMusicFor(BattleCtrl().BattleKind)) +
            " running " + std::to_string(BattleCtrl().StartReceived) + "\n";
+  if (const TGU_Fight* battle = BattleState(); battle && BattleCtrl().FightersReceived) {
+    for (int side = 1; side <= 2; ++side) {
+      const auto& fighters = side == 1 ? battle->Side1 : battle->Side2;
+      for (const Human& h : fighters)
+        if (h.InUse)
+          out += "fighter " + std::to_string(h.Id) + " side " + std::to_string(side) + " camp " + std::to_string(h.Camp) +
+                 " hp " + std::to_string(h.Hp) + " fallen " + std::to_string(h.Fallen) + " speed " +
+                 std::to_string(h.Speed) + " readiness " + std::to_string(h.Readiness) + "\n";
+    }
+  }
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
   for (const std::string& line : KeptChatLines()) out += "chat " + Hex(line) + "\n";
   return out;

@@ -4,14 +4,17 @@
 
 namespace xv {
 
-std::vector<BattleCommandRecord>& SentBattleCommands() {
-  static std::vector<BattleCommandRecord> sent;
-  return sent;
+std::vector<BattleCommandCall>& RecordedBattleCommands() {
+  static std::vector<BattleCommandCall> calls;
+  return calls;
 }
 
 void SendBattleCommand(std::uint8_t code, std::uint8_t mode, std::int32_t value) {
-  if (BattleState() == nullptr) return;
-  SentBattleCommands().push_back({code, mode, value});
+  if (!BattleState()) return;
+  auto& calls = RecordedBattleCommands();
+  constexpr std::size_t kKept = 256;
+  if (calls.size() >= kKept) calls.erase(calls.begin());
+  calls.push_back({code, mode, value});
 }
 
 }  // namespace xv

@@ -132,11 +132,6 @@ void HandleBattleEntry(Tqe_StageCtrl& ctrl, std::string_view body) {
   }
 }
 
-void HandleBattleMessage(std::uint8_t /*code*/, std::string_view /*body*/) {
-  // The battle's messages are applied once their reception is built; until then none changes
-  // the battle state.
-}
-
 void ForwardBattleMessage(Tqe_StageCtrl& /*ctrl*/, std::uint8_t code, std::string_view body) {
   HandleBattleMessage(code, body);
 }

@@ -14,7 +14,7 @@ inline constexpr std::size_t kBattleEntryBodySize = 24;
 // Message 209. A body shorter than 24 bytes is logged and changes nothing.
 void HandleBattleEntry(Tqe_StageCtrl& ctrl, std::string_view body);
 void ForwardBattleMessage(Tqe_StageCtrl& ctrl, std::uint8_t code, std::string_view body);
-// The battle's message handler: until the battle messages are received, it keeps nothing.
+// The battle's message handler (nothing without a battle state).
 void HandleBattleMessage(std::uint8_t code, std::string_view body);
 bool IsNonZero(std::uint8_t value);
 

@@ -4,7 +4,9 @@
 // them with recording fakes.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,30 @@ struct HallObjectRecord {
   std::uint8_t Depth = 0;
   std::uint8_t State = 0;  // 2 destroyed
   std::int32_t Rows = 0, Cols = 0;
+};
+
+// A character of the map as the battle's roster messages see it. Not found: the look and name
+// of the character manager's first entry, with `found` false.
+struct BattleCharacter {
+  bool found = false;
+  int index = -1;  // among the characters of the map
+  std::uint8_t profession = 0, appearance = 0;
+  std::string name;    // GBK
+  std::string prefix;  // GBK, shown before the name while the connection's prefix flag is set
+  std::int32_t maxHp = 0;
+  std::uint16_t entryCode = 0;
+  std::array<std::uint8_t, 7> battleFlags{};  // status entries 21..27
+  bool hasHorse = false;
+  std::string horseName;
+  std::int32_t horseHp = 0;
+  bool hasFollower = false;
+  std::string followerName;  // the escort cart or mercenary
+};
+
+// A troop entry of the contest battles (kind 11: type; kind 13: type and grade).
+struct BattleTroopEntry {
+  std::uint8_t type = 0;
+  std::uint8_t grade = 0;
 };
 
 struct BattlePorts {
@@ -158,6 +184,40 @@ struct BattlePorts {
   // Free physical memory in bytes (the platform's answer).
   std::function<std::uint64_t()> availableMemory;
   std::function<void(std::string_view text)> addNoteLine;
+  // A note in the message log in one of its colour codes.
+  std::function<void(std::string_view text, std::uint8_t colour)> addColouredNoteLine;
+
+  // --- the received battle messages ---
+  std::function<BattleCharacter(std::int32_t id)> characterById;
+  std::function<bool()> namePrefixOn;
+  // The shortened form of a prefix text (5 or 6 characters by language mode).
+  std::function<std::string(std::string_view text)> shortRoleName;
+  // The first three character ids of the stage controller's kind-28 list.
+  std::function<std::array<std::int32_t, 3>()> kind28Ids;
+  // The scene controller's troop entry of a character in battle kind 11 or 13.
+  std::function<std::optional<BattleTroopEntry>(std::uint8_t kind, std::int32_t id)> troopEntry;
+  // The control form's ten (owner id, value) mount entries.
+  std::function<std::array<std::pair<std::int32_t, std::int32_t>, 10>()> mountTable;
+  // The name of an object of the scene's object array (empty beyond it).
+  std::function<std::string(std::uint16_t index)> sceneObjectName;
+  // The own character: money, the hit points it shows, the mirrored status counters, the fast
+  // action and its saved speed, its timed effect, lightness level and rank.
+  std::function<std::uint32_t()> ownMoney;
+  std::function<void(std::int32_t hp)> setOwnHp;
+  std::function<void(int counter, std::int16_t value)> mirrorOwnStatus;
+  std::function<bool()> ownFastAction;
+  std::function<void(std::int32_t speed)> setOwnSavedSpeed;
+  std::function<std::uint16_t()> ownEffectCode;
+  std::function<std::uint16_t()> ownLightnessLevel;
+  std::function<std::int32_t()> ownRankValue;
+  // The stage controller's range-halving flag, and the range it keeps.
+  std::function<bool()> rangeHalved;
+  std::function<void(std::uint8_t range)> setSavedRange;
+  std::function<bool()> specialBattleOn;
+  // The contest command with its sub-code and an empty body.
+  std::function<void(std::uint8_t subCode)> sendContestCommand;
+  // The local option that writes the received messages' debug lines to the log.
+  std::function<bool()> battleDebugLogOption;
 };
 
 BattlePorts& BattlePortSet();

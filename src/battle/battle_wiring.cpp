@@ -18,6 +18,7 @@
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
@@ -93,6 +94,31 @@ void ConnectBattleLayer() {
   ports.frameClockMs = [] { return FrameClock; };
   ports.sendCoded = [](std::uint8_t code, std::string_view body) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendCoded(code, body);
+  };
+
+  ports.addColouredNoteLine = [](std::string_view text, std::uint8_t colour) {
+    if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(text, colour);
+  };
+  ports.characterById = [](std::int32_t id) {
+    BattleCharacter c;
+    const Tqe_ManManager* men = ManManager();
+    if (!men) return c;
+    const int index = men->IndexOfId(id);
+    c.found = index >= 0;
+    c.index = index;
+    if (const Tqe_Man* man = men->ManAt(index < 0 ? 0 : index)) {
+      c.name = man->GetName();
+      c.profession = man->GetProfession();
+      c.appearance = man->GetAppearance();
+    }
+    return c;
+  };
+  ports.sendContestCommand = [](std::uint8_t subCode) {
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendContestCommand(subCode, {});
+  };
+  ports.ownMoney = []() -> std::uint32_t {
+    const Tqe_Role* role = Role();
+    return role ? role->Money : 0;
   };
 
   RegisterBattleHandlers();

@@ -276,6 +276,32 @@ struct Human {
   std::int32_t TargetObject = -1;
   std::uint8_t TargetType = 0;
   WalkPathRecord WalkPath;
+  // What the received battle messages write: the roster's look and order, speeds, the damage
+  // shown and its shields, the state marks, the floating texts and the money note's base.
+  std::uint8_t JoinOrder = 0;
+  std::uint16_t EntryCode = 0;
+  std::int16_t NpcValue1 = 0, NpcValue2 = 0;
+  std::uint8_t TallyListed = 0;
+  std::int32_t NormalSpeed = 0, FixedSpeed = 0;
+  std::int32_t AttackCount = 0;
+  std::uint8_t DamageStep = 0;
+  std::int32_t DamageValue = 0;
+  std::uint8_t HurtMark = 0, HealMark = 0;
+  std::array<std::int32_t, 5> ShieldOn{};      // entries 1..4
+  std::array<std::int32_t, 5> ShieldAmount{};  // entries 1..4
+  std::array<std::uint8_t, 21> StateMarks{};   // entries 17..20
+  std::uint8_t ArtMark = 0;
+  std::uint8_t HomeCamp = 0;
+  std::uint32_t MoneyShown = 0;
+  std::int32_t FollowerIndex = -1;
+  std::uint16_t Level = 0;
+  std::int32_t TimedCounter1 = 0, TimedValue1 = 0, TimedCounter2 = 0, TimedValue2 = 0;
+  struct FloatingText {
+    FixedText<30> Text;
+    std::int32_t X = 0, Y = 0;
+    std::int32_t Step = 0;
+  };
+  FloatingText ResultText, StateText, ArtText, EffectText, ExtraText;
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];
@@ -470,6 +496,31 @@ class TGU_Fight {
   // keeps `current`.
   static std::uint8_t FacingBetween(int fromX, int fromY, int toX, int toY, std::uint8_t current);
 
+  // --- knock-out and outcome ---
+  // A fighter in use with no hit points left falls, once.
+  void KnockOutFighter(int index, int side);
+  struct LivingCounts {
+    std::uint8_t A = 0, B = 0, O = 0, P = 0;
+  };
+  LivingCounts CountLiving(int ruleMode);
+  bool SoloOnSide() const;
+  // Evaluates the win rules and, after the delay, reports the code; returns the code.
+  std::uint16_t CheckOutcome();
+  void CancelOutcome(std::uint8_t camp);
+  void CountSides();
+  void UpdateFighterCounts();
+
+  // --- the units, tactics and formations the received messages touch ---
+  void SetUnitSize(int side2Index);
+  void CenterViewOnSelf(int x, int y);
+  void InitFighterTactics(int side2Index);
+  void LinkUnitToOwner(int side2Index);
+  void AdoptOwnedUnit(int side2Index);
+  void RemoveFieldFormation(int side1Index);
+  void RemoveGroupFormation(int side1Index);
+  // A fighter standing still on its cell: the cell's screen point less the figure's offset.
+  void PlaceOnCell(Human& h) const;
+
   // --- checked access ---
   Human& Fighter1(int slot) { return Side1[BattleIndex(slot, 0, kSideSlots - 1, "side 1")]; }
   Human& Fighter2(int slot) { return Side2[BattleIndex(slot, 0, kSideSlots - 1, "side 2")]; }
@@ -615,6 +666,15 @@ class TGU_Fight {
   std::uint8_t TallyCellX = 0, TallyCellY = 0;
   std::uint8_t ItemCell1X = 0, ItemCell1Y = 0;
   std::uint8_t ItemCell2X = 0, ItemCell2Y = 0;
+  // The received messages' state: the name every placed side-2 fighter shows, the status change
+  // for the walking step, the flight's result, the closing countdown's event, the outcome's
+  // variant and the gate runners of the siege contest.
+  FixedText<20> Side2Name;
+  std::uint8_t StatusDirty = 0;
+  std::uint8_t FleeOk = 0;
+  std::uint8_t EndCountdownKind = 0;
+  std::uint8_t ResultVariant = 0;
+  std::int32_t GateRunnerId = 0, GateRunnerId2 = 0;
   // The music that played before the battle.
   std::string WorldMusic;
 

@@ -28,6 +28,8 @@ class KTime {
   std::uint64_t StartTime = 0;
   std::uint64_t Mark = 0;
   bool Idle = true;
+  // A gun's reload time, for the interval timers that time one.
+  std::uint32_t ReloadSeconds = 0;
 };
 
 class TKImage {

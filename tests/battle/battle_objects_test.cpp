@@ -56,12 +56,12 @@ class BattleObjects : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetBattleCtrl();
-    SentBattleCommands().clear();
+    RecordedBattleCommands().clear();
   }
   void TearDown() override {
     SetBattleState(nullptr);
     ResetNpcTables();
-    SentBattleCommands().clear();
+    RecordedBattleCommands().clear();
   }
   test::RecordingBattlePorts ports;
 };
@@ -190,10 +190,10 @@ TEST_F(BattleObjects, TowersFireByChanceAtFightersOutsideTheBufferZone) {
   EXPECT_EQ(tower.Flags[0], 2);
   EXPECT_EQ(tower.Flags[1], 80);
   EXPECT_EQ(tower.Flags[2], 5);
-  ASSERT_EQ(SentBattleCommands().size(), 1u);
-  EXPECT_EQ(SentBattleCommands()[0].code, 243);
-  EXPECT_EQ(SentBattleCommands()[0].mode, 3);
-  EXPECT_EQ(SentBattleCommands()[0].value, 0);
+  ASSERT_EQ(RecordedBattleCommands().size(), 1u);
+  EXPECT_EQ(RecordedBattleCommands()[0].code, 243);
+  EXPECT_EQ(RecordedBattleCommands()[0].mode, 3);
+  EXPECT_EQ(RecordedBattleCommands()[0].value, 0);
   test::ScriptedRng none({});
   TowersChooseShots(*f);
   EXPECT_TRUE(none.Bounds().empty()) << "a tower that reported waits";
@@ -227,17 +227,17 @@ TEST_F(BattleObjects, TrapsFireForOtherCampsOnEveryStep) {
   f->DrivesNpcs = 1;
   f->FieldObjects[1].ShakeFrames = 9;
   TriggerTraps(*f, 2, 2, 1);
-  EXPECT_TRUE(SentBattleCommands().empty()) << "the trap's own camp";
+  EXPECT_TRUE(RecordedBattleCommands().empty()) << "the trap's own camp";
   TriggerTraps(*f, 2, 2, 2);
   TriggerTraps(*f, 2, 2, 2);
-  ASSERT_EQ(SentBattleCommands().size(), 2u) << "again on the next step";
-  EXPECT_EQ(SentBattleCommands()[0].code, 241);
-  EXPECT_EQ(SentBattleCommands()[0].value, 1);
+  ASSERT_EQ(RecordedBattleCommands().size(), 2u) << "again on the next step";
+  EXPECT_EQ(RecordedBattleCommands()[0].code, 241);
+  EXPECT_EQ(RecordedBattleCommands()[0].value, 1);
   EXPECT_EQ(f->FieldObjects[1].ShakeFrames, 0);
   EXPECT_EQ(f->FieldObjects[1].Flags[0], 2);
   f->DrivesNpcs = 0;
   TriggerTraps(*f, 2, 2, 2);
-  EXPECT_EQ(SentBattleCommands().size(), 2u) << "only while this client drives the computer side";
+  EXPECT_EQ(RecordedBattleCommands().size(), 2u) << "only while this client drives the computer side";
 }
 
 TEST_F(BattleObjects, UnitsChooseTheNearestStandingForeignObject) {

@@ -689,7 +689,7 @@ TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
 
 // A battle and the way back: the scripted fight step asks for a battle with an NPC as the map
 // effects' NPC battles do (clicks on NPCs do not start battles yet), the server answers the 48
-// with the battle start (209) and, a second later, the map change back (8).
+// with the battle start (209) and, three seconds later, the map change back (8).
 TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle"}), "");
@@ -713,7 +713,11 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   ASSERT_NE(report.find("battle: the own character goes back to the tile map 1000", start), std::string::npos) << report;
   const std::string battle = ReadAll(inBattle);
   EXPECT_NE(battle.find("kind 2\n"), std::string::npos) << battle;
-  EXPECT_NE(battle.find("battle kind 3 serial 7 limit 50 music Fight3 running 1\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("battle kind 3 serial 7 limit 2 music Fight3 running 1\n"), std::string::npos) << battle;
+  // The roster (220), the speeds (213), the readiness (223) and the NPC's hit points at 0 (216).
+  EXPECT_NE(battle.find("fighter 10001 side 1 camp 1 hp 100 fallen 0 speed 30 readiness 43\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1 speed 40 readiness 0\n"), std::string::npos) << battle;
+  EXPECT_NE(report.find("battle: the NPC leaves (230)", start), std::string::npos) << report;
   const std::string world = ReadAll(after);
   EXPECT_EQ(world.rfind("map 1000\nkind 0\n", 0), 0u) << world;
   EXPECT_NE(world.find("tile map"), std::string::npos) << world;

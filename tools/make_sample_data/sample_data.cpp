@@ -48,6 +48,9 @@ std::vector<std::string> EmptyArchives() {
   names.push_back("pic/Vex_J4.mrg");
   numbered("pic/Scene", 2, 12, false);
   numbered("pic/SceneBG", 2, 14, false);
+  // The battle's martial-art pictures (the fighters' effect pictures look them up).
+  names.push_back("pic/KongFu.mrg");
+  numbered("pic/KongFu", 2, 7, false);
   names.push_back("dat/WSG99.dat");
   for (int n = 2; n <= 11; ++n) names.push_back("dat/WSG" + std::to_string(n) + ".dat");
   return names;

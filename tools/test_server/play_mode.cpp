@@ -339,7 +339,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case kStartBattle: {
       report(who + "battle request " + ToHex(m.body));
-      if (SceneChosen("battle") && !s.account.empty()) PlayFromNow(connection, BattleAnswer(m.body));
+      if (SceneChosen("battle") && !s.account.empty()) PlayFromNow(connection, BattleAnswer(m.body, accounts_[s.account].character->id));
       return {};
     }
     case kEventFired:

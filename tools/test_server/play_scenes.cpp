@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixture_writers/battle_bodies.h"
 #include "fixture_writers/battle_records.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
@@ -203,7 +204,7 @@ ServerScene ItemsScene() {
 
 }  // namespace
 
-std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody) {
+std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
   using namespace battle_scene;
   // Opponent, five values, kind, battle number, target, two extra values, serial.
   constexpr std::size_t kRequestBytes = 4 + 5 + 1 + 4 + 4 + 2 + 2 + 4;
@@ -217,7 +218,16 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody) {
   start.battleId = number;
   start.kind = kKind;
   start.groundId = number;
+  using fixture::BattleBodyWriter;
+  fixture::RosterEntry self{static_cast<std::int32_t>(ownId), 1, 2, 2, 0, 100, 0, 0, 0, 0};
+  fixture::RosterEntry npc{kNpcFighterId, 2, 5, 5, 4, 80, 0, 0, 0, 0};
   return {{0, kBattleEntry, fixture::BattleEntryBody(start), "battle: the battle starts (209)"},
+          {kRosterMs, 220, BattleBodyWriter::Roster({self, npc}, false), "battle: the roster (220)"},
+          {kSpeedsMs, 213, BattleBodyWriter::FighterSpeeds({{static_cast<std::int32_t>(ownId), 30, 4}, {kNpcFighterId, 40, 3}}),
+           "battle: the speeds (213)"},
+          {kReadyMs, 223, {}, "battle: the own fighter may act (223)"},
+          {kHitMs, 216, BattleBodyWriter::HitPoints({{kNpcFighterId, 0}}), "battle: the NPC's hit points to 0 (216)"},
+          {kLeaveMs, 230, BattleBodyWriter::FighterLeave(kNpcFighterId, false), "battle: the NPC leaves (230)"},
           {kReturnMs, play::kOwnMapChange, MapChange(play::kStartMap, play::kStartX, play::kStartY, 4),
            "battle: the own character goes back to the tile map 1000"},
           {kReturnMs + map_change_scenes::kReadyAfterMs, play::kSceneReady, {}, "battle: scene ready"}};
@@ -256,7 +266,7 @@ std::vector<ServerScene> AnswerScenes() {
   party.name = "party answer";
   for (auto& [code, body] : party_scene::JoinedAndLeft(kFirstCharacterId))
     party.steps.push_back({0, code, std::move(body), "party: a reply to the yes"});
-  return {{"battle", BattleAnswer(request)}, items, std::move(party)};
+  return {{"battle", BattleAnswer(request, kFirstCharacterId)}, items, std::move(party)};
 }
 
 namespace items_scene {

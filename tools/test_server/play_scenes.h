@@ -73,17 +73,22 @@ inline constexpr const char* kMailedTo = "路人甲";
 }  // namespace notices_scene
 
 // The battle answer (scene "battle"): the client's battle request (48) is answered at once with
-// the battle start (209: kind 3 on the requested battle number), then, after kReturnMs, the map
+// the battle start (209: kind 3 on the requested battle number), then, after kReturnMs (room for a slow client), the map
 // change back to the tile map's start point (8) and the go-ahead (49).
 namespace battle_scene {
 inline constexpr std::uint8_t kStartBattle = 48;
 inline constexpr std::uint8_t kBattleEntry = 209;
 inline constexpr std::uint16_t kSerial = 7;
 inline constexpr std::uint8_t kKind = 3;
-inline constexpr int kReturnMs = 1000;
+inline constexpr int kReturnMs = 3000;
+inline constexpr std::int32_t kNpcFighterId = 100000123;
+inline constexpr int kRosterMs = 40, kSpeedsMs = 80, kReadyMs = 120, kHitMs = 160, kLeaveMs = kReturnMs;
 }  // namespace battle_scene
 // The steps that answer one battle request, timed from its arrival; none for a cut request.
-std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody);
+// Inside the battle: the roster (220) with the own character and the NPC, their speeds (213),
+// the own fighter's readiness (223), the NPC's hit points down to 0 (216) and, after the
+// scene's dump, the NPC leaving (230) just before the map change.
+std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId);
 // The answers the play mode gives to requests of the client, each for a sample request (for the
 // seeds and the record tests).
 std::vector<ServerScene> AnswerScenes();

@@ -1,0 +1,34 @@
+// Arbitrary battle bodies through the stage controller's forwarder into a running battle: the
+// first byte picks the code (198..253) or, now and then, leaves the battle; a battle is entered
+// with a fixed start message whenever none runs, so every body meets a battle state.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "battle/battle_entry.h"
+#include "battle/gu.h"
+#include "battle/gu_fight.h"
+#include "fixture_writers/battle_records.h"
+#include "messages/handler_fuzz_world.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  xv::Tqe_StageCtrl& ctrl = xv::fuzz::HandlerWorld();
+  if (data[0] == 0xFF) {
+    xv::BattleCtrl().LeaveBattle();
+    return 0;
+  }
+  if (!xv::BattleState()) {
+    xv::fixture::BattleEntryFields start;
+    start.kind = static_cast<std::uint8_t>(data[0] % 33);
+    try {
+      xv::HandleBattleEntry(ctrl, xv::fixture::BattleEntryBody(start));
+    } catch (const xv::GameError&) {
+      return 0;
+    }
+  }
+  const auto code = static_cast<std::uint8_t>(198 + data[0] % 56);
+  const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
+  xv::ForwardBattleMessage(ctrl, code, body);
+  return 0;
+}
