@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "battle/grid_geometry.h"
 #include "battle/gu_fight.h"
 
 namespace xv {
 
-class TGU {
+class TGU : public TGUGridGeometry {
  public:
   static constexpr std::uint64_t kLowMemoryBytes = 4000000;
 
