@@ -2,6 +2,7 @@
 
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
+#include "resources/resource_root.h"
 #include "client/stage_services.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
@@ -52,6 +53,14 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     RegisterScreens();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
+  // The battle pictures and random table live with the surfaces.
+  hooks.createSurfaceObjects = [](const SurfaceBudgets&) {
+    TGU& gu = BattleCtrl();
+    gu.BaseFolder = ResourceRoot();
+    gu.LoadRandomTable();
+    gu.LoadBattlePictures();
+  };
+  hooks.freeSurfaceObjects = [] { BattleCtrl().FreeBattlePictures(); };
   hooks.createEffectManager = [] {
     CreateEffectManager();
     Services().tickItemEffects = [] {

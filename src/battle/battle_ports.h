@@ -137,6 +137,24 @@ struct BattlePorts {
   // Free physical memory in bytes (the platform's answer).
   std::function<std::uint64_t()> availableMemory;
   std::function<void(std::string_view text)> addNoteLine;
+  // --- the field set-up's steps owned by the battle rules ---
+  std::function<void()> placeCampObstacles;    // kind 4
+  std::function<void()> setUpBattleObjects;    // hall kinds
+  std::function<void()> placeSceneObjects;     // kind 8
+  std::function<void()> setUpBattle;           // every kind, after the map
+  std::function<void()> blockFixedObstacles;   // kinds 13, 14, 20
+  // The battle kind's own area test of cell (x, y).
+  std::function<bool(int y, int x)> isDeployCell;
+  // A battle command with its two arguments.
+  std::function<void(std::uint8_t code, std::int32_t a, std::int32_t b)> sendBattleCommand;
+  std::function<void()> cancelCursorAction;
+  // Sects: of the character with the id on the map (0 when none), of the own character.
+  std::function<std::uint8_t(std::int32_t id)> characterSect;
+  std::function<std::uint8_t()> ownSect;
+  // The tactics record of side-2 fighter `slot` rebuilt from its tactic byte.
+  std::function<void(int slot)> initFighterTactics;
+  // The platform's message box with the text.
+  std::function<void(std::string_view text)> messageBox;
 };
 
 BattlePorts& BattlePortSet();
