@@ -75,6 +75,12 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     // The software cursor goes onto this frame's picture; the frame is cleared before the next.
     if (Tqe_Cursor* cursor = GameCursor()) cursor->DrawOverlay(back);
   };
+  // The battle's layers, then its talk box over the windows.
+  hooks.frame.drawBattleView = [](platform::BackSurface&) {
+    TGU& gu = BattleCtrl();
+    gu.DrawBattleFrame();
+    gu.DrawTalkBoxLayer();
+  };
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {
       cursor->DrawCarriedIcon();

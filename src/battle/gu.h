@@ -9,10 +9,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/battle_pictures.h"
+#include "battle/battle_request.h"
 #include "battle/grid_geometry.h"
 #include "battle/gu_fight.h"
+#include "world/scenemap/lf_scene_handle.h"
 
 namespace xv {
 
@@ -75,6 +78,34 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // The sect of a fighter kind: an NPC record's, the own character's or a character's on the map.
   static std::uint8_t FighterSect(std::int32_t kind);
 
+  // --- the frame ---
+  // The eighteen layers in order (BattleFrameLayers).
+  void DrawBattleFrame();
+  // The battle's logic step: the set-up, the state's step, the first step's field set-up; true
+  // when the battle has ended.
+  bool BattleUpdate();
+  void RunPendingFieldSetup();
+  void DrawTalkBoxLayer();
+  void BattleDblClick();
+  // Presses on the field, unless a function key chose a martial art this step.
+  void BattleMouseDown(int x, int y, int button);
+  void BattleMouseUp(int x, int y, int button);
+  void BattleMouseMove(int x, int y);
+  void BattleCharInput();
+  // The player's unit: the first side-2 fighter in use owned by the player; -1 for none.
+  static int OwnUnitSlot();
+
+  // --- keys ---
+  void BattleKeyDown(std::uint16_t key);
+  void BattleKeyUp(std::uint16_t key);
+  // Ctrl + letter: the command of the letter carried out, unless refused; then TargetIdInput.
+  void CommandByLetterKey(std::uint16_t key);
+  void TargetIdInput(std::uint16_t key);
+  void SelectSkillByHotKey(std::uint16_t key, int kind);
+  void SelectSkillFromBar(std::uint16_t key);
+  // The command of a letter key (0 for other keys).
+  static std::uint8_t LetterCommand(std::uint16_t key);
+
   // The entry name of a battle file path: between its last "\" and its last ".".
   static std::string LimitEntryName(std::string_view battleFilePath);
 
@@ -86,6 +117,8 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   std::uint8_t RequestMode = 0, RequestSubMode = 0;
   std::int32_t BattleId = 0;
   std::uint32_t RequestArg = 0;
+  // The start-battle request being built.
+  BattleRequest Request;
 
   std::array<std::int32_t, 132> AnimCounters{};
   std::array<std::int32_t, 8> SceneEffectIndex{};  // entries 1..7
@@ -114,6 +147,9 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   Human SelfCopy{};
   std::array<std::int32_t, 7> MessageValues{};  // entries 1..6
   std::uint8_t ActivitySwitch = 0;
+  // The scene objects near the view, refilled by the frame's first layer.
+  std::vector<TPTarray> VisibleObjects;
+  std::int32_t VisibleCount = 0;
   // Which of the scene's battle grids (0..9) the battle uses.
   std::uint8_t BattleGridNumber = 0;
   // Set when the battle state could not be made; entering stopped in world mode.
@@ -123,6 +159,9 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   std::function<std::int32_t(std::int32_t n)> random_;
 };
 
+// The two 26-byte records of the battle file's entry in "rol\Lim.mrg"; false (records kept) for a
+// missing or short entry.
+bool ReadLimitEntry(std::string_view battleFilePath, std::array<LimitRecord, 2>& into);
 // The scene number a battle scene name stands for ("g1234" and "1234" both 1234); -1 for none.
 std::int32_t SceneNumberOfName(std::string_view name);
 // Battle cells 0..extent from the scene grid, transposed.

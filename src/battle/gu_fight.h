@@ -606,6 +606,11 @@ class TGU_Fight {
   std::int32_t OpponentIndex = -1;
   std::int32_t OpponentKind = 0, OwnKind = 0;
   std::uint8_t OpponentSect = 0, OwnSect = 0;
+  // Keys: the range mark held while Ctrl is down, the staff's fighter filter (0 none, 1 the
+  // prompt is open, else the one fighter id whose labels show) and the staff pause.
+  std::uint8_t MarkLock = 0;
+  std::int32_t TargetIdFilter = 0;
+  std::uint8_t StaffPause = 0;
 
  private:
   std::unique_ptr<TGTime> side1Timer_;
