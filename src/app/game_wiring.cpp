@@ -2,6 +2,7 @@
 
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
+#include "resources/resource_root.h"
 #include "client/stage_services.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
@@ -52,6 +53,14 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     RegisterScreens();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
+  // The battle pictures and random table live with the surfaces.
+  hooks.createSurfaceObjects = [](const SurfaceBudgets&) {
+    TGU& gu = BattleCtrl();
+    gu.BaseFolder = ResourceRoot();
+    gu.LoadRandomTable();
+    gu.LoadBattlePictures();
+  };
+  hooks.freeSurfaceObjects = [] { BattleCtrl().FreeBattlePictures(); };
   hooks.createEffectManager = [] {
     CreateEffectManager();
     Services().tickItemEffects = [] {
@@ -65,6 +74,12 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     if (Tqe_MenuHandler* menu = MenuHandler()) menu->PaintWindows();
     // The software cursor goes onto this frame's picture; the frame is cleared before the next.
     if (Tqe_Cursor* cursor = GameCursor()) cursor->DrawOverlay(back);
+  };
+  // The battle's layers, then its talk box over the windows.
+  hooks.frame.drawBattleView = [](platform::BackSurface&) {
+    TGU& gu = BattleCtrl();
+    gu.DrawBattleFrame();
+    gu.DrawTalkBoxLayer();
   };
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_request.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "client/msg_sender.h"
@@ -159,7 +160,11 @@ void RequestNpcBattle(std::uint32_t npcId) {
   Tqe_StageCtrl* stage = StageCtrl();
   const Tqe_SceneCtrl* scene = SceneCtrl();
   if (!stage || !scene || !stage->MsgSender()) return;
-  stage->MsgSender()->SendStartBattle(0, 1, 1, 0, 9, 1, 3, scene->MapId, npcId, 0, 0);
+  // The battle field of the own position (on a tile map its background number) goes with it.
+  std::int32_t opponent = static_cast<std::int32_t>(npcId);
+  SetBattleGround(opponent, 1, 1, 2, 1, 3);
+  stage->MsgSender()->SendStartBattle(0, 1, 1, 0, 9, 1, 3, static_cast<std::uint32_t>(BattleCtrl().Request.FieldNumber),
+                                      npcId, 0, 0);
 }
 
 }  // namespace xv::app

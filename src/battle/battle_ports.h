@@ -218,6 +218,63 @@ struct BattlePorts {
   std::function<void(std::uint8_t subCode)> sendContestCommand;
   // The local option that writes the received messages' debug lines to the log.
   std::function<bool()> battleDebugLogOption;
+  // --- the field set-up's steps owned by the battle rules ---
+  std::function<void()> placeCampObstacles;    // kind 4
+  std::function<void()> setUpBattleObjects;    // hall kinds
+  std::function<void()> placeSceneObjects;     // kind 8
+  std::function<void()> setUpBattle;           // every kind, after the map
+  std::function<void()> blockFixedObstacles;   // kinds 13, 14, 20
+  // The battle kind's own area test of cell (x, y).
+  std::function<bool(int y, int x)> isDeployCell;
+  // A battle command with its two arguments.
+  std::function<void(std::uint8_t code, std::int32_t a, std::int32_t b)> sendBattleCommand;
+  std::function<void()> cancelCursorAction;
+  // Sects: of the character with the id on the map (0 when none), of the own character.
+  std::function<std::uint8_t(std::int32_t id)> characterSect;
+  std::function<std::uint8_t()> ownSect;
+  // --- the frame and the keys: steps of the battle rules and the windows ---
+  // The per-frame upkeep of the battle state; true when the battle has ended.
+  std::function<bool()> battleStep;
+  std::function<void()> loadEventPictures;
+  std::function<bool()> eventPicturesLoaded;
+  std::function<void(std::int32_t x, std::int32_t y)> centerViewOnSelf;
+  std::function<void(int x, int y, int button)> handleClick;
+  std::function<void(int x, int y, int button)> handleMouseUp;
+  std::function<void(int x, int y)> handleMouseMove;
+  std::function<void()> drawTalkBox;
+  // The fog exists and is drawn at the view offset.
+  std::function<void(std::int32_t ox, std::int32_t oy)> drawFog;
+  // The mercenary window's list opened (when it exists) and the mercenary list asked for.
+  std::function<bool()> openMercenaryList;
+  std::function<bool()> selfReady;
+  std::function<bool()> ownActionLocked;
+  std::function<bool()> hasSpecialArt;
+  std::function<bool(int move)> hasBattleItem;
+  std::function<bool()> hotKeysForbidden;
+  std::function<void(int mode)> markCommandRange;
+  std::function<void()> doAction;
+  std::function<void()> checkOutcome;
+  std::function<void(std::uint16_t key)> battlegroundKey;
+  // The firearm in hand: its record exists (and whether it is loaded).
+  std::function<bool(bool& loaded)> ownFirearm;
+  // The shared text-input window: opened with a prompt, its text read and replaced.
+  std::function<void(std::string_view prompt)> openTextPrompt;
+  std::function<std::string()> promptText;
+  std::function<void(std::string_view text)> setPromptText;
+  // The sect skill of a slot (0 empty, -1 not for the weapon in hand), an art's name, the weapon
+  // class slot of the wielded weapon, the martial-arts window's hot-key entry of a row.
+  std::function<std::int32_t(int slot)> usableListArt;
+  std::function<std::string(std::int32_t art)> artName;
+  std::function<int()> weaponCode;
+  std::function<std::int32_t(int row, int index)> wugonHotKey;
+  std::function<void(int slot, std::int32_t art)> chooseMartialArt;
+  // The ship manager exists; the own ship's class byte (0 when there is none).
+  std::function<bool()> shipManagerExists;
+  std::function<int()> ownShipClass;
+  // The tactics record of side-2 fighter `slot` rebuilt from its tactic byte.
+  std::function<void(int slot)> initFighterTactics;
+  // The platform's message box with the text.
+  std::function<void(std::string_view text)> messageBox;
 };
 
 BattlePorts& BattlePortSet();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/battle_entry.h"
+#include "battle/battle_frame.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "client/msg_sender.h"
@@ -120,6 +121,15 @@ void ConnectBattleLayer() {
     const Tqe_Role* role = Role();
     return role ? role->Money : 0;
   };
+  ports.cancelCursorAction = [] {
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
+  };
+  ports.chooseMartialArt = [](int slot, std::int32_t art) {
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendChooseMartialArt(slot, art);
+  };
+  SceneHookSet().battleUpdate = [] { return BattleCtrl().BattleUpdate(); };
+  ResetBattleFrameLayers();
+  RegisterBattleInput();
 
   RegisterBattleHandlers();
   RegisterServiceChatHandler();

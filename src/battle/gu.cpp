@@ -73,20 +73,26 @@ std::string TGU::LimitEntryName(std::string_view path) {
   return std::string(path.substr(begin, dot - begin));
 }
 
-void TGU::LoadBattleLimits(std::string_view battleFilePath) {
-  TGU_Fight* state = BattleState();
+bool ReadLimitEntry(std::string_view battleFilePath, std::array<LimitRecord, 2>& into) {
   Tqe_MrgFile archive(kLimitArchive);
-  const std::int32_t entry = archive.MrgIndexOf(LimitEntryName(battleFilePath));
-  if (entry < 0 || !state) return;
+  const std::int32_t entry = archive.MrgIndexOf(TGU::LimitEntryName(battleFilePath));
+  if (entry < 0) return false;
   std::array<std::array<std::byte, kLimitRecordSize>, 2> records{};
   std::int32_t read = 0;
   for (auto& record : records) read += archive.MrgReadNext(entry, record);
   if (read != 2 * kLimitRecordSize) {
     LogError("TGU.LoadBattleLimits: entry of " + std::string(battleFilePath) + " is shorter than its two records");
-    return;
+    return false;
   }
   for (std::size_t r = 0; r < 2; ++r)
-    for (std::size_t i = 0; i < kLimitRecordSize; ++i) state->BattleLimits[r][i] = static_cast<std::uint8_t>(records[r][i]);
+    for (std::size_t i = 0; i < kLimitRecordSize; ++i) into[r][i] = static_cast<std::uint8_t>(records[r][i]);
+  return true;
+}
+
+void TGU::LoadBattleLimits(std::string_view battleFilePath) {
+  TGU_Fight* state = BattleState();
+  if (!state) return;
+  ReadLimitEntry(battleFilePath, state->BattleLimits);
 }
 
 bool TGU::MemoryNotEnough(std::uint8_t report) {

@@ -9,12 +9,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "battle/battle_pictures.h"
+#include "battle/battle_request.h"
+#include "battle/grid_geometry.h"
 #include "battle/gu_fight.h"
+#include "world/scenemap/lf_scene_handle.h"
 
 namespace xv {
 
-class TGU {
+struct SceneBattleGrid;
+
+class TGU : public TGUGridGeometry, public TGUBattlePictures {
  public:
   static constexpr std::uint64_t kLowMemoryBytes = 4000000;
 
@@ -38,6 +45,67 @@ class TGU {
   std::int32_t Random(std::int32_t n);
   void SetRandomSource(std::function<std::int32_t(std::int32_t n)> source);
 
+  // "FightDat\RandomTab.Dat" into RandomTable: whole 256-byte rows, the first 256 of a longer
+  // file; a missing file keeps the table; a read error shows "RandomTab.Dat Error".
+  void LoadRandomTable();
+
+  // A scripted battle's map files, each entry named by the battle file path's entry name; a
+  // missing archive or entry leaves the state as it is. LoadBattleFiles reads placement, talk,
+  // scene and grid, tactics, then the limit records.
+  void LoadBattleFiles(std::string_view battleFilePath);
+  // Up to 250 records, the one of role kind 0 the last; cells of row or column 151 and above
+  // are not marked.
+  void LoadPlacementTable(std::string_view battleFilePath);
+  void LoadDialogueTable(std::string_view battleFilePath);
+  // The scene named by the entry loaded and its battle grid copied transposed into the terrain.
+  // A grid number outside 0..9, a name that is no scene number or a scene that does not load
+  // refuses the map (logged, false); an extent above 250 is clamped.
+  bool LoadSceneGrid(std::string_view battleFilePath);
+  void LoadTacticsTable(std::string_view battleFilePath);
+  // The first side-2 fighter in use owned by the player takes the tactic and its rebuilt record.
+  void SetOwnUnitTactic(std::uint8_t tactic);
+
+  // Once per battle, after both start messages (StartReceived and FightersReceived): the map by
+  // battle kind, the kind's own set-up, the opening battle commands.
+  void RunBattleSetup();
+  // The battle map of event n loaded by kind, its geometry, cell corners and cells with the kind's edits.
+  void BuildBattleGrid(std::int32_t n);
+  // The opening talk of kinds 6 (by the sects of the two sides) and 9.
+  void BuildKindSixDialogue();
+  // The sect talk tables: the speaker shown and the greeting text (to another or the same sect).
+  static std::uint16_t SectSpeaker(std::uint8_t sect);
+  static std::int32_t SectGreetingText(std::uint8_t sect, bool sameSect);
+  // The sect of a fighter kind: an NPC record's, the own character's or a character's on the map.
+  static std::uint8_t FighterSect(std::int32_t kind);
+
+  // --- the frame ---
+  // The eighteen layers in order (BattleFrameLayers).
+  void DrawBattleFrame();
+  // The battle's logic step: the set-up, the state's step, the first step's field set-up; true
+  // when the battle has ended.
+  bool BattleUpdate();
+  void RunPendingFieldSetup();
+  void DrawTalkBoxLayer();
+  void BattleDblClick();
+  // Presses on the field, unless a function key chose a martial art this step.
+  void BattleMouseDown(int x, int y, int button);
+  void BattleMouseUp(int x, int y, int button);
+  void BattleMouseMove(int x, int y);
+  void BattleCharInput();
+  // The player's unit: the first side-2 fighter in use owned by the player; -1 for none.
+  static int OwnUnitSlot();
+
+  // --- keys ---
+  void BattleKeyDown(std::uint16_t key);
+  void BattleKeyUp(std::uint16_t key);
+  // Ctrl + letter: the command of the letter carried out, unless refused; then TargetIdInput.
+  void CommandByLetterKey(std::uint16_t key);
+  void TargetIdInput(std::uint16_t key);
+  void SelectSkillByHotKey(std::uint16_t key, int kind);
+  void SelectSkillFromBar(std::uint16_t key);
+  // The command of a letter key (0 for other keys).
+  static std::uint8_t LetterCommand(std::uint16_t key);
+
   // The entry name of a battle file path: between its last "\" and its last ".".
   static std::string LimitEntryName(std::string_view battleFilePath);
 
@@ -49,6 +117,8 @@ class TGU {
   std::uint8_t RequestMode = 0, RequestSubMode = 0;
   std::int32_t BattleId = 0;
   std::uint32_t RequestArg = 0;
+  // The start-battle request being built.
+  BattleRequest Request;
 
   std::array<std::int32_t, 132> AnimCounters{};
   std::array<std::int32_t, 8> SceneEffectIndex{};  // entries 1..7
@@ -81,12 +151,25 @@ class TGU {
   // were taken as it (at most 2) and whether the core area is shown.
   std::uint16_t CoreAnchorCol = 0, CoreAnchorRow = 0;
   std::uint8_t CoreAnchorCount = 0, CoreAreaShown = 0;
+  // The scene objects near the view, refilled by the frame's first layer.
+  std::vector<TPTarray> VisibleObjects;
+  std::int32_t VisibleCount = 0;
+  // Which of the scene's battle grids (0..9) the battle uses.
+  std::uint8_t BattleGridNumber = 0;
   // Set when the battle state could not be made; entering stopped in world mode.
   std::uint8_t CreateFailed = 0;
 
  private:
   std::function<std::int32_t(std::int32_t n)> random_;
 };
+
+// The two 26-byte records of the battle file's entry in "rol\Lim.mrg"; false (records kept) for a
+// missing or short entry.
+bool ReadLimitEntry(std::string_view battleFilePath, std::array<LimitRecord, 2>& into);
+// The scene number a battle scene name stands for ("g1234" and "1234" both 1234); -1 for none.
+std::int32_t SceneNumberOfName(std::string_view name);
+// Battle cells 0..extent from the scene grid, transposed.
+void CopySceneGridCells(TGU_Fight& state, SceneBattleGrid& grid, std::int32_t extent);
 
 // The one controller, made by the main window's creation hook.
 TGU& BattleCtrl();

@@ -406,6 +406,21 @@ struct CorpseRecord {
 using LimitRecord = std::array<std::uint8_t, kLimitRecordSize>;
 inline constexpr int kOutcomeRuleOffset = 16;
 
+// A record of a scripted battle's placement table: a role placed on a cell.
+struct PlacementRecord {
+  std::uint8_t Row = 0, Col = 0;
+  std::uint16_t Kind = 0;  // 0 ends the table
+  std::uint8_t Byte = 0;
+};
+inline constexpr int kPlacementSlots = 250;
+
+// A line of the battle talk: speaker 0 ends it, 65535 is a line without speaker.
+struct TalkLine {
+  std::uint16_t Speaker = 0;
+  std::int32_t Text = 0;
+};
+inline constexpr int kTalkLineSlots = 64;
+
 // A 6-byte entry of ItemEntries.
 struct BattleItemEntry {
   std::uint16_t ItemId = 0;
@@ -677,6 +692,25 @@ class TGU_Fight {
   std::int32_t GateRunnerId = 0, GateRunnerId2 = 0;
   // The music that played before the battle.
   std::string WorldMusic;
+  // A scripted battle's map files: its placement table, its talk, and the number of its scene.
+  std::array<PlacementRecord, kPlacementSlots> Placements{};
+  std::array<TalkLine, kTalkLineSlots> TalkLines{};
+  std::int32_t SceneNumber = 0;
+  // The battle grid set-up's kind-4/9 values: variant byte, event remainder, sub-type; the arena.
+  std::uint8_t FieldVariant = 0;
+  std::int32_t EventRemainder = 0, FieldSubType = 0;
+  std::int32_t ArenaNumber = 0;
+  std::uint8_t RandomMode = 0;
+  // The opening dialogue of kind 6: the opponent's index among the merged fighters, and the two
+  // sides' kinds and sects.
+  std::int32_t OpponentIndex = -1;
+  std::int32_t OpponentKind = 0, OwnKind = 0;
+  std::uint8_t OpponentSect = 0, OwnSect = 0;
+  // Keys: the range mark held while Ctrl is down, the staff's fighter filter (0 none, 1 the
+  // prompt is open, else the one fighter id whose labels show) and the staff pause.
+  std::uint8_t MarkLock = 0;
+  std::int32_t TargetIdFilter = 0;
+  std::uint8_t StaffPause = 0;
 
  private:
   std::unique_ptr<TGTime> side1Timer_;

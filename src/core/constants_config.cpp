@@ -68,6 +68,8 @@ constexpr KnownConstant kKnown[] = {
     {"npc_key.art_levels", kInt},
     {"npc_key.entry_values", kInt},
     {"gameset.option.auto_learning_points", kInt},
+    {"battle.staff_ids", kText},
+    {"battle.debug_viewer_ids", kText},
     {"MapCoordOffsetX.", kInt, kAnyNumber},
     {"MapCoordOffsetY.", kInt, kAnyNumber},
 };

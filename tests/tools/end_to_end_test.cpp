@@ -704,9 +704,10 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
             0)
       << session.ClientErrors();
   const std::string report = session.Report();
-  // Opponent 0, values 1 1 0 9 1, kind 3, battle number 1000 (the own map), NPC 700123, no extras,
+  // Opponent 0, values 1 1 0 9 1, kind 3, battle number 10002 (the battle background of the own
+  // position on the sample tile map: base 10000 and ground category 2), NPC 700123, no extras,
   // and the builder's first serial.
-  const std::size_t request = report.find(std::string("battle request ") + "00000000" + "0101000901" + "03" + "E8030000" + "DBAE0A00" + "0000" + "0000");
+  const std::size_t request = report.find(std::string("battle request ") + "00000000" + "0101000901" + "03" + "12270000" + "DBAE0A00" + "0000" + "0000");
   ASSERT_NE(request, std::string::npos) << report;
   const std::size_t start = report.find("battle: the battle starts (209)", request);
   ASSERT_NE(start, std::string::npos) << report;

@@ -8,6 +8,7 @@
 #include "make_sample_data/sample_cursors.h"
 #include "make_sample_data/sample_figures.h"
 #include "make_sample_data/sample_glyphs.h"
+#include "make_sample_data/sample_battle.h"
 #include "make_sample_data/sample_man_pictures.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
@@ -90,6 +91,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteSampleMaps(root);
   report.figureSets = WriteFigures(root).sets;
   WriteManPictures(root);
+  WriteBattleFiles(root);
   const Bytes emptyArchive = test::BuildMrgArchive({});
   for (const std::string& archive : EmptyArchives()) {
     if (!std::filesystem::exists(root / archive)) WriteDataFile(root / archive, emptyArchive);

@@ -16,6 +16,10 @@ inline constexpr int kSampleMapHeight = 30;
 inline constexpr std::uint16_t kSamplePictureSceneId = 1305;
 inline constexpr int kSamplePictureSceneRows = 30;  // cells of 20 pixels
 inline constexpr int kSamplePictureSceneCols = 40;
+// The battle background of the own character's start on the sample tile map, and the side of
+// the sample picture scene's battle grid.
+inline constexpr int kSampleBattleBackground = 10002;
+inline constexpr int kSampleBattleGridCells = 24;
 // Where the play mode's map change puts the sample character in the picture scene (a free cell).
 inline constexpr std::uint16_t kSamplePictureSceneX = 400;
 inline constexpr std::uint16_t kSamplePictureSceneY = 300;

@@ -89,6 +89,13 @@ class TVex_Draw {
   // On the maps 1000 .. 6000: a position inside a region moves to that region's safe point.
   void RelocateBlockedArrival(std::int32_t mapNumber, std::int32_t& x, std::int32_t& y) const;
 
+  // The battle background of the own character's map pixel (x, y) into BattleBackground: base
+  // 10000 (11000 for a state outside 1..4), then a special object next to the position, or the
+  // relief of mountain and water nearby and the dominant ground category.
+  void ChooseBattleBackground(std::uint16_t x, std::uint16_t y, std::uint8_t state);
+  // A layer-0 special object within one cell of (column, row) adds its value; true when found.
+  bool SpecialObjectNear(std::int32_t column, std::int32_t row);
+
   // The five bytes of cell (x, y): ground, transition, no-ground, mountain, coast.
   std::span<const std::uint8_t, kCellBytes> Cell(std::int32_t x, std::int32_t y) const;
   std::span<const TVex_LayerEntry> Layer(std::size_t layer) const;

@@ -1,0 +1,193 @@
+#include "battle/battle_frame.h"
+
+#include <charconv>
+#include <string>
+
+#include "battle/battle_ports.h"
+#include "battle/gu.h"
+#include "battle/gu_fight.h"
+#include "core/constants_config.h"
+#include "world/scenemap/lf_scene_handle.h"
+
+namespace xv {
+namespace {
+
+constexpr std::array<std::string_view, kBattleFrameLayerCount> kFrameLayerNames = {
+    "DrawSceneGround",   "DrawWallPicture", "DrawCellHighlights", "DrawFieldDecorations", "DrawCellPictures",
+    "BuildDrawList",     "DrawGateMarks",   "DrawAreaMarks",      "DrawDepthSorted",      "DrawCellMarks",
+    "DrawFighterOverlays", "DrawHallObjects", "DrawSceneCanopy",  "DrawBossEffect",       "DrawCursorCell",
+    "DrawStatusTexts",   "DrawSkillEffects", "DrawFog"};
+constexpr int kFrameSceneGroundLayer = 0;
+constexpr int kFrameCanopyLayer = 12;
+constexpr int kFrameFogLayer = 17;
+
+// The view origin handed to the scene: the battle view offset less the map's place in the scene.
+void FrameSceneOrigin(const TGU_Fight& f, std::int32_t& vx, std::int32_t& vy) {
+  vx = -f.ViewX - f.MapOffsetX;
+  vy = -f.ViewY - f.MapOffsetY;
+}
+
+void FrameDrawSceneGround() {
+  TGU_Fight* f = BattleState();
+  TLF_SceneHandle* scene = SceneMap();
+  if (!f || !scene) return;
+  std::int32_t vx = 0, vy = 0;
+  FrameSceneOrigin(*f, vx, vy);
+  TGU& gu = BattleCtrl();
+  scene->CollectVisible(vx, vy, gu.VisibleObjects, gu.VisibleCount);
+}
+
+void FrameDrawSceneCanopy() {
+  TGU_Fight* f = BattleState();
+  TLF_SceneHandle* scene = SceneMap();
+  if (!f || !scene) return;
+  const std::uint8_t k = f->BattleKind;
+  if (k == 5 || k == 11 || k == 13 || k == 15) return;
+  const auto& own = BattlePortSet().ownCharacterId;
+  if (f->CtrlHeld && own && IsBattleStaff(own())) return;  // staff look under the roofs
+  std::int32_t vx = 0, vy = 0;
+  FrameSceneOrigin(*f, vx, vy);
+  scene->DrawTopLayer(vx, vy);
+}
+
+void FrameDrawFog() {
+  TGU_Fight* f = BattleState();
+  const auto& fog = BattlePortSet().drawFog;
+  if (f && fog && BattleCtrl().FogShown) fog(f->ViewX, f->ViewY);
+}
+
+}  // namespace
+
+std::array<BattleFrameLayer, kBattleFrameLayerCount>& BattleFrameLayers() {
+  static std::array<BattleFrameLayer, kBattleFrameLayerCount> layers = [] {
+    std::array<BattleFrameLayer, kBattleFrameLayerCount> l;
+    for (std::size_t i = 0; i < l.size(); ++i) l[i].name = kFrameLayerNames[i];
+    return l;
+  }();
+  return layers;
+}
+
+void ResetBattleFrameLayers() {
+  auto& layers = BattleFrameLayers();
+  for (BattleFrameLayer& layer : layers) layer.draw = nullptr;
+  layers[kFrameSceneGroundLayer].draw = FrameDrawSceneGround;
+  layers[kFrameCanopyLayer].draw = FrameDrawSceneCanopy;
+  layers[kFrameFogLayer].draw = FrameDrawFog;
+}
+
+void TGU::DrawBattleFrame() {
+  if (!BattleState()) return;
+  for (const BattleFrameLayer& layer : BattleFrameLayers())
+    if (layer.draw) layer.draw();
+}
+
+bool TGU::BattleUpdate() {
+  RunBattleSetup();
+  const auto& step = BattlePortSet().battleStep;
+  const bool ended = step && BattleState() && step();
+  RunPendingFieldSetup();
+  return ended;
+}
+
+void TGU::RunPendingFieldSetup() {
+  if (!FirstStepPending) return;
+  FirstStepPending = 0;
+  TGU_Fight* f = BattleState();
+  if (!f) return;
+  const BattlePorts& ports = BattlePortSet();
+  const std::uint8_t kind = f->BattleKind;
+  if (kind == 14 && f->BattleArg == 1739900) {
+    KeyedList& list = f->List1;
+    for (std::int32_t row = 37; row <= 42; ++row)
+      for (std::int32_t col = 40; col <= 45; ++col) {
+        if (list.Count >= kListCapacity) break;
+        ListRecord& r = list.Records[static_cast<std::size_t>(list.Count)];
+        r.InUse = 1;
+        r.Key1 = col;
+        r.Key2 = row;
+        r.Value = Random(42);
+        ++list.Count;
+      }
+    if (!(ports.eventPicturesLoaded && ports.eventPicturesLoaded())) RunBattlePort(ports.loadEventPictures);
+  } else if (kind == 14 && f->BattleArg == 1739700) {
+    KeyedList& list = f->List2;
+    for (const auto& [col, row] : {std::pair{35, 32}, {52, 53}, {51, 37}, {38, 51}}) {
+      if (list.Count >= kListCapacity) break;
+      ListRecord& r = list.Records[static_cast<std::size_t>(list.Count)];
+      r.InUse = 1;
+      r.Value = 1;
+      r.Key1 = col;
+      r.Key2 = row;
+      ++list.Count;
+    }
+  } else if (kind == 27 || kind == 28 || kind == 29 || kind == 31) {
+    if (ports.centerViewOnSelf) ports.centerViewOnSelf(f->Side1[0].PixelX, f->Side1[0].PixelY);
+  }
+}
+
+void TGU::DrawTalkBoxLayer() {
+  if (BattleState()) RunBattlePort(BattlePortSet().drawTalkBox);
+}
+
+int TGU::OwnUnitSlot() {
+  const TGU_Fight* f = BattleState();
+  if (!f) return -1;
+  for (int slot = 0; slot < kSideSlots; ++slot) {
+    const Human& h = f->Side2[static_cast<std::size_t>(slot)];
+    if (h.InUse && h.OwnerId == f->Side1[0].Id) return slot;
+  }
+  return -1;
+}
+
+void TGU::BattleDblClick() {
+  TGU_Fight* f = BattleState();
+  const int slot = OwnUnitSlot();
+  if (!f || slot < 0) return;
+  const Human& unit = f->Side2[static_cast<std::size_t>(slot)];
+  if (unit.CellX != f->CursorCellX || unit.CellY != f->CursorCellY) return;
+  if (const auto& open = BattlePortSet().openMercenaryList) open();
+}
+
+void TGU::BattleMouseDown(int x, int y, int button) {
+  TGU_Fight* f = BattleState();
+  // A martial art chosen with a function key this step takes the press.
+  if (!f || f->HotKeyArtChoice[0] || f->HotKeyArtChoice[1]) return;
+  if (const auto& click = BattlePortSet().handleClick) click(x, y, button);
+}
+
+void TGU::BattleMouseUp(int x, int y, int button) {
+  if (!BattleState()) return;
+  if (const auto& up = BattlePortSet().handleMouseUp) up(x, y, button);
+}
+
+void TGU::BattleMouseMove(int x, int y) {
+  if (!BattleState()) return;
+  if (const auto& move = BattlePortSet().handleMouseMove) move(x, y);
+}
+
+void TGU::BattleCharInput() {}
+
+namespace {
+// An id in a configured comma-separated list (empty by default: nobody).
+bool FrameIdListed(std::string_view key, std::int32_t id) {
+  const std::string list = ConstantText(key, "");
+  std::string_view rest = list;
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    std::string_view item = rest.substr(0, comma);
+    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
+    if (ec == std::errc() && end == item.data() + item.size() && value == id) return true;
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return false;
+}
+}  // namespace
+
+bool IsBattleStaff(std::int32_t id) { return FrameIdListed("battle.staff_ids", id); }
+bool IsDebugViewer(std::int32_t id) { return FrameIdListed("battle.debug_viewer_ids", id); }
+
+}  // namespace xv

@@ -1,0 +1,31 @@
+// The battle frame: its eighteen drawing layers in their fixed order, each a slot that the unit
+// owning the layer fills (a slot left empty draws nothing), and the battle input's entry points
+// for the scene input of kind 2.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace xv {
+
+inline constexpr int kBattleFrameLayerCount = 18;
+
+struct BattleFrameLayer {
+  std::string_view name;
+  std::function<void()> draw;
+};
+
+// The layers, in drawing order, named by their operations.
+std::array<BattleFrameLayer, kBattleFrameLayerCount>& BattleFrameLayers();
+// Fills the layers this unit owns (the scene ground, the scene canopy, the fog) and empties the
+// others; called once at start-up and by tests.
+void ResetBattleFrameLayers();
+// The battle's scene input (kind 2), active while a battle state exists.
+void RegisterBattleInput();
+// Staff characters: the configured ids, and the debug viewers.
+bool IsBattleStaff(std::int32_t id);
+bool IsDebugViewer(std::int32_t id);
+
+}  // namespace xv

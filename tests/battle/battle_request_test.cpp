@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle_ports.h"
+#include "battle/battle_request.h"
+#include "battle/gu.h"
+#include "fixture_writers/battle_records.h"
+#include "support/battle/battle_kit.h"
+#include "support/resources/mrg_writer.h"
+#include "support/resources/resource_scope.h"
+#include "world/scene/qe_scene.h"
+#include "world/world_fixture.h"
+
+namespace xv {
+namespace {
+
+class BattleRequestTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    buildWorld = false;
+    WorldTest::SetUp();
+    CreateSceneCtrl();
+    ResetBattleCtrl();
+  }
+  void TearDown() override {
+    ResetBattleCtrl();
+    ResetBattlePorts();
+    WorldTest::TearDown();
+  }
+  static BattleRequest& R() { return BattleCtrl().Request; }
+};
+
+TEST_F(BattleRequestTest, TheFieldComesFromTheSceneAndMap1801IsTheSpecialField) {
+  test::ScriptedRng rng({7, 8, 9});
+  SceneCtrl()->SceneKind = kSceneZoneMap;
+  SceneCtrl()->MapId = 6005;
+  std::int32_t id = 1234;
+  SetBattleGround(id, 2, 3, 0, 4, 5);
+  EXPECT_EQ(id, 100001234) << "target kind 0: an NPC id";
+  EXPECT_EQ(R().WarKind, 5);
+  EXPECT_EQ(R().FieldNumber, 6005);
+  EXPECT_EQ(R().RequestKind, 2);
+  EXPECT_EQ(R().RequestOption, 3);
+  EXPECT_EQ(R().SideMode, 4);
+  EXPECT_EQ(R().SideOption, 5);
+  EXPECT_EQ(R().Seed, 7);
+  EXPECT_EQ(rng.Bounds(), std::vector<std::int32_t>{113465536});
+
+  id = 1234;
+  SceneCtrl()->MapId = 1801;
+  SetBattleGround(id, 1, 1, 2, 0, 0);
+  EXPECT_EQ(id, 1234) << "a roaming monster keeps its id";
+  EXPECT_EQ(R().WarKind, 8);
+  EXPECT_EQ(R().FieldNumber, 990200);
+}
+
+TEST_F(BattleRequestTest, ScriptedRequestsOnSeaMapsByTheShip) {
+  struct Case {
+    std::uint16_t map;
+    bool manager;
+    int shipClass;
+    std::uint8_t warKind;
+    std::int32_t field;
+  };
+  const std::vector<Case> cases = {
+      {9810, true, 2, 8, 990300}, {9810, true, 3, 8, 990200}, {9810, false, 1, 8, 990200},
+      {9851, true, 2, 5, 9851},   {9852, false, 2, 5, 9852},  {9852, true, 1, 8, 990300},
+      {1801, true, 1, 8, 990200}};
+  for (const Case& c : cases) {
+    test::ScriptedRng rng({1});
+    SceneCtrl()->SceneKind = kSceneZoneMap;
+    SceneCtrl()->MapId = c.map;
+    BattlePortSet().shipManagerExists = [&c] { return c.manager; };
+    BattlePortSet().ownShipClass = [&c] { return c.shipClass; };
+    SetScriptedBattleGround(1, 1, 0, 0, 0);
+    EXPECT_EQ(R().WarKind, c.warKind) << c.map << " class " << c.shipClass;
+    EXPECT_EQ(R().FieldNumber, c.field) << c.map << " class " << c.shipClass;
+  }
+}
+
+TEST_F(BattleRequestTest, AScriptedWarTakesItsSideModeFromItsRoleRecords) {
+  test::ResourceScope res;
+  fixture::LimitRecordBytes first{};
+  first[16] = 1;
+  res.dir().Write("rol/Lim.mrg", test::BuildMrgArchive({{"555", fixture::LimitEntry(first, {})}}));
+  SceneCtrl()->SceneKind = kSceneZoneMap;
+  SceneCtrl()->MapId = 6005;
+  struct Case {
+    ScriptedWar war;
+    bool monster;
+    std::uint8_t warKind, target, sideMode, sideOption, scripted;
+    std::int32_t field;
+  };
+  const std::vector<Case> cases = {
+      {{555, false}, false, 3, 0, 1, 3, 1, 555},
+      {{0, true}, true, 5, 2, 1, 3, 0, 6005},
+      {{0, false}, false, 5, 0, 0, 0, 0, 6005},
+      {{556, false}, false, 3, 0, 1, 3, 1, 556},  // no entry: the records kept from war 555
+  };
+  for (const Case& c : cases) {
+    test::ScriptedRng rng({1});
+    StartScriptedBattle(9, 4, c.war, c.monster, 77);
+    EXPECT_EQ(R().WarKind, c.warKind) << c.war.Param;
+    EXPECT_EQ(R().TargetKind, c.target) << c.war.Param;
+    EXPECT_EQ(R().SideMode, c.sideMode) << c.war.Param;
+    EXPECT_EQ(R().SideOption, c.sideOption) << c.war.Param;
+    EXPECT_EQ(R().ScriptedBattle, c.scripted) << c.war.Param;
+    EXPECT_EQ(R().FieldNumber, c.field) << c.war.Param;
+    EXPECT_EQ(R().RequestKind, 1);
+  }
+}
+
+}  // namespace
+}  // namespace xv

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_ports.h"
+#include "battle/gu.h"
+#include "battle/gu_fight.h"
+#include "support/battle/battle_kit.h"
+#include "support/resources/mrg_writer.h"
+#include "support/resources/resource_scope.h"
+#include "support/world/picture_scene_builder.h"
+#include "world/scenemap/lf_scene_handle.h"
+
+namespace xv {
+namespace {
+
+// An n x n scene grid whose cells are on the field with the side mark of `side(r, c)`.
+template <typename SideFn>
+test::PictureSceneGrid SetupGrid(std::uint8_t n, std::uint16_t right, std::uint16_t bottom, SideFn side,
+                                 std::uint8_t escape = 0) {
+  test::PictureSceneGrid g{0, 0, right, bottom, n, {}};
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      g.cells += '\1';
+      g.cells += static_cast<char>(side(r, c));
+      g.cells += static_cast<char>(escape);
+      g.cells += '\0';
+    }
+  return g;
+}
+
+class BattleSetupTest : public ::testing::Test {
+ protected:
+  BattleSetupTest() {
+    BattlePorts& p = BattlePortSet();
+    auto note = [this](const char* what) { return [this, what] { calls.emplace_back(what); }; };
+    p.placeCampObstacles = note("camp obstacles");
+    p.setUpBattleObjects = note("battle objects");
+    p.placeSceneObjects = note("scene objects");
+    p.setUpBattle = note("set up");
+    p.blockFixedObstacles = note("fixed obstacles");
+    p.cancelCursorAction = note("cancel");
+    p.sendBattleCommand = [this](std::uint8_t code, std::int32_t, std::int32_t) {
+      calls.push_back("send " + std::to_string(code));
+    };
+    p.isDeployCell = [](int, int) { return true; };
+    p.ownCharacterId = [] { return 500; };
+  }
+  ~BattleSetupTest() override {
+    DestroySceneMap();
+    TakeBattleState().reset();
+    ResetBattlePorts();
+  }
+  void Scenes(std::vector<test::MrgEntrySpec> entries) {
+    res.dir().Write("dat/WSG.dat", test::BuildMrgArchive(entries));
+    CreateSceneMap();
+  }
+  TGU_Fight& Start(std::uint8_t kind, std::int32_t event) {
+    SetBattleState(test::BattleStateBuilder({"."}).Kind(kind, event).Build());
+    return *BattleState();
+  }
+  static Bytes SceneWith(test::PictureSceneGrid g) {
+    return test::PictureSceneBuilder("ground", 800, 600, 2, 2).Grid(std::move(g)).Record();
+  }
+
+  test::ResourceScope res;
+  TGU gu;
+  std::vector<std::string> calls;
+};
+
+TEST_F(BattleSetupTest, RunsOnlyWithBothFlagsAndThenInItsOrder) {
+  Scenes({});
+  TGU_Fight& f = Start(11, 5000);
+  gu.StartReceived = 1;
+  gu.RunBattleSetup();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(gu.StartReceived, 1) << "flag A alone is kept";
+  gu.FightersReceived = 1;
+  f.DrivesNpcs = 1;
+  gu.RunBattleSetup();
+  EXPECT_EQ(calls, (std::vector<std::string>{"battle objects", "set up", "send 217", "send 210", "send 218",
+                                             "send 219", "cancel", "send 227"}));
+  EXPECT_EQ(gu.StartReceived, 0);
+  EXPECT_EQ(gu.FightersReceived, 0);
+  calls.clear();
+  gu.RunBattleSetup();
+  EXPECT_TRUE(calls.empty()) << "once per battle";
+
+  struct Case {
+    std::uint8_t kind;
+    std::int32_t event;
+    std::uint8_t role;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {4, 0, 0, {"camp obstacles", "set up", "cancel"}},
+      {8, 0, 5, {"scene objects", "set up", "send 238", "cancel"}},
+      {14, 0, 14, {"set up", "fixed obstacles", "cancel"}},
+      {12, 9602, 0, {"battle objects", "set up", "cancel"}},
+      {12, 9604, 0, {"set up", "cancel"}},
+      {0, 0, 20, {"set up", "cancel"}},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    TGU_Fight& s = Start(c.kind, c.event);
+    s.DrivesNpcs = 1;
+    s.SelfRole = c.role;
+    gu.StartReceived = gu.FightersReceived = 1;
+    gu.RunBattleSetup();
+    std::vector<std::string> expected = c.expected;
+    if (c.role == 0) {
+      // Driving the NPCs without an own opening sends the four roster commands before the cancel.
+      expected.insert(expected.end() - 1, {"send 217", "send 210", "send 218", "send 219"});
+    }
+    EXPECT_EQ(calls, expected) << "kind " << int(c.kind) << " event " << c.event;
+  }
+}
+
+TEST_F(BattleSetupTest, KindFourAndNineNameTheirScenesFromTheEvent) {
+  Scenes({{"g1234567", SceneWith(SetupGrid(4, 284, 60, [](int, int) { return 0; }))},
+          {"g11367", SceneWith(SetupGrid(4, 284, 60, [](int, int) { return 0; }))},
+          {"g12067", SceneWith(SetupGrid(4, 284, 60, [](int, int) { return 0; }))}});
+  struct Case {
+    std::int32_t event;
+    const char* scene;
+    std::uint8_t variant;
+    std::int32_t remainder, subType;
+  };
+  const std::vector<Case> cases = {
+      {1234567, "g1234567", 4, 67, 5}, {10367, "g11367", 0, 67, 3}, {12267, "g12067", 2, 67, 2}};
+  for (const Case& c : cases) {
+    TGU_Fight& f = Start(4, c.event);
+    gu.BuildBattleGrid(c.event);
+    EXPECT_EQ(SceneMap()->CurrentName(), c.scene);
+    EXPECT_EQ(f.FieldVariant, c.variant);
+    EXPECT_EQ(f.EventRemainder, c.remainder);
+    EXPECT_EQ(f.FieldSubType, c.subType);
+    EXPECT_EQ(gu.BattleGridNumber, 0);
+  }
+}
+
+TEST_F(BattleSetupTest, GeometryAndTheCellCornerTable) {
+  Scenes({{"8191", SceneWith(SetupGrid(20, 284, 156, [](int, int) { return 0; }))},
+          {"0015", SceneWith(SetupGrid(20, 284, 156, [](int, int) { return 0; }))}});
+  struct Case {
+    std::uint8_t kind;
+    std::int32_t event;
+    std::int32_t w, h;
+  };
+  for (const Case& c : {Case{14, 819100, 414, 286}, Case{1, 1500, 384, 256}}) {
+    TGU_Fight& g = Start(c.kind, c.event);
+    gu.BuildBattleGrid(c.event);
+    EXPECT_EQ(g.FieldWidth, c.w);
+    EXPECT_EQ(g.FieldHeight, c.h);
+    EXPECT_EQ(g.CellOriginX, c.w / 2 - 96);
+    EXPECT_EQ(g.CellOriginY, -(c.h / 2));
+    EXPECT_EQ(g.GridMax, c.h / 16);
+    // The table's corners are those of the geometry routines without a view offset.
+    for (const auto& [x, y] : {std::pair{0, 0}, {3, 5}, {15, 2}})
+      EXPECT_EQ(g.Cell(y, x).BaseX, TGU::CornerX(y, x, 0, c.w)) << x << "," << y;
+    EXPECT_EQ(g.Cell(5, 3).BaseY, TGU::CornerY(5, 3, 0, c.h));
+  }
+}
+
+TEST_F(BattleSetupTest, FewEscapePointsMakeEverySideCellOne) {
+  // Side marks 1 in the first two rows, 2 in the last two; escape marks nowhere.
+  auto side = [](int r, int) { return r < 2 ? 1 : (r >= 8 ? 2 : 0); };
+  Scenes({{"0015", SceneWith(SetupGrid(10, 184, 60, side))}});
+  TGU_Fight& f = Start(1, 1500);
+  gu.BuildBattleGrid(1500);
+  // Battle cell (x, y) is scene row x: the side cells are the columns x < 2 and x >= 8.
+  int escapes = 0;
+  for (int y = 0; y <= f.GridMax; ++y)
+    for (int x = 0; x <= f.GridMax; ++x) escapes += f.Ground(y, x).ExitCell;
+  EXPECT_EQ(f.Ground(3, 1).ExitCell, 1);
+  EXPECT_EQ(f.Ground(3, 8).ExitCell, 1);
+  EXPECT_EQ(f.Ground(3, 5).ExitCell, 0);
+  EXPECT_EQ(escapes, 4 * 10 - 0) << "rows 0..9 of columns 0, 1, 8, 9 (the extent " << int(f.GridMax) << ")";
+}
+
+TEST_F(BattleSetupTest, KindSixTalkBySects) {
+  Scenes({});
+  struct Case {
+    std::uint8_t theirs, ours;
+    std::vector<TalkLine> lines;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, {{65535, 42234}, {0, 0}}},
+      {10, 0, {{10002, 42211}, {65535, 42222}, {0, 0}}},
+      {0, 11, {{11001, 42212}, {65535, 42222}, {0, 0}}},
+      {12, 12, {{12002, 42225}, {12002, 42225}, {65535, 42234}, {0, 0}}},
+      {13, 36, {{13001, 42224}, {36001, 42221}, {65535, 42222}, {0, 0}}},
+      {99, 0, {{0, 0}, {65535, 42222}, {0, 0}}},
+  };
+  for (const Case& c : cases) {
+    TGU_Fight& f = Start(6, 0);
+    f.Side1[0] = Human{};
+    f.Side1[0].InUse = 1;
+    f.Side1[0].Kind = 500;
+    f.Side1[0].Camp = 1;
+    f.Side2[0].InUse = 1;
+    f.Side2[0].Kind = 777;
+    f.Side2[0].Camp = 2;
+    f.Side1Count = 1;
+    f.Side2Count = 1;
+    BattlePortSet().characterSect = [&c](std::int32_t id) -> std::uint8_t { return id == 777 ? c.theirs : 0; };
+    BattlePortSet().ownSect = [&c] { return c.ours; };
+    gu.BuildKindSixDialogue();
+    EXPECT_EQ(f.OpponentKind, 777);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_EQ(f.TalkLines[i].Speaker, c.lines[i].Speaker) << int(c.theirs) << "/" << int(c.ours) << " line " << i;
+      EXPECT_EQ(f.TalkLines[i].Text, c.lines[i].Text) << int(c.theirs) << "/" << int(c.ours) << " line " << i;
+    }
+  }
+  EXPECT_EQ(TGU::FighterSect(kSide2IdBase + 5), 0) << "no NPC record for a kind beyond the kind index";
+  TGU_Fight& nine = Start(9, 0);
+  gu.BuildKindSixDialogue();
+  EXPECT_EQ(nine.TalkLines[1].Speaker, 38520);
+  EXPECT_EQ(nine.TalkLines[1].Text, 50476);
+}
+
+}  // namespace
+}  // namespace xv

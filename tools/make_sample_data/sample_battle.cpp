@@ -1,0 +1,54 @@
+#include "make_sample_data/sample_battle.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/battle_pictures.h"
+#include "fixture_writers/battle_records.h"
+#include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_tables.h"
+#include "support/resources/mrg_writer.h"
+#include "support/resources/picture_writer.h"
+
+namespace xv::sample {
+namespace {
+
+// A framed panel of one colour.
+Bytes BattlePanelPicture(std::int32_t w, std::int32_t h, std::uint16_t colour) {
+  test::PalettePicture p;
+  p.width = w;
+  p.height = h;
+  p.palette = {0, colour, 0xFFFF};
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(w * h), 1);
+  for (std::int32_t y = 0; y < h; ++y)
+    for (std::int32_t x = 0; x < w; ++x)
+      if (x == 0 || y == 0 || x == w - 1 || y == h - 1) indices[static_cast<std::size_t>(y * w + x)] = 2;
+  p.packedRows = test::PackPaletteRows(indices, w, h);
+  return test::PalettePictureEntry(p);
+}
+
+}  // namespace
+
+void WriteBattleFiles(const std::filesystem::path& root) {
+  std::vector<test::MrgEntrySpec> pictures;
+  int k = 0;
+  for (const std::string_view name : TGUBattlePictures::BattlePictureNames())
+    pictures.push_back({std::string(name), BattlePanelPicture(48, 32, static_cast<std::uint16_t>(0x2104 * (1 + k++ % 7)))});
+  WriteDataFile(root / "FightPic" / "FightPic.mrg", test::BuildMrgArchive(pictures));
+  std::vector<test::MrgEntrySpec> giants;
+  for (const std::string_view name : TGUBattlePictures::GiantMonsterNames())
+    giants.push_back({std::string(name), BattlePanelPicture(64, 64, 0x7BEF)});
+  WriteDataFile(root / "FightPic" / "FightM.mrg", test::BuildMrgArchive(giants));
+  // The archives searched before them hold nothing of their own in the sample. The "Pic\" ones
+  // go into the one "pic" folder: a second folder differing only in case would hide the first.
+  for (const char* empty : {"FightPic/FightP2.mrg", "FightPic/Chip2g.mrg", "FightPic/Fight3t.mrg", "FightPic/FightP3.mrg",
+                            "pic/FightN.mrg", "pic/Twelve.mrg", "pic/FightO.mrg"})
+    WriteDataFile(root / empty, test::BuildMrgArchive({}));
+  // The battle the sample NPC's fight asks for on the sample tile map (background 10002) is
+  // fought on the sample picture scene's battle grid 0.
+  WriteDataFile(root / "rol" / "Sce.mrg",
+                test::BuildMrgArchive({{std::to_string(kSampleBattleBackground),
+                                        fixture::BattleFilesWriter::SceneEntry(std::to_string(kSamplePictureSceneId), 0)}}));
+}
+
+}  // namespace xv::sample
