@@ -6,6 +6,7 @@
 #include "battle/battle_codecs.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_ports.h"
+#include "battle/fighter_tactics.h"
 #include "battle/gu.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_martial.h"
@@ -124,7 +125,7 @@ void FighterMsgSide2Speed(TGU_Fight& state, int j, std::uint8_t speed, std::uint
     }
   }
   if (kind == 3 && BattleCtrl().ActivitySwitch == 0 && (state.BattleArg == 19002 || state.BattleArg == 19003)) {
-    state.InitFighterTactics(j);
+    InitFighterTactics(state, j);
     CopyTactics(state, j);
   }
   if (auto& timer = state.Side2Timers()[static_cast<std::size_t>(j)]) timer->Reset();

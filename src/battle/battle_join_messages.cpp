@@ -3,6 +3,7 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_ports.h"
+#include "battle/fighter_tactics.h"
 #include "battle/gu.h"
 
 namespace xv {
@@ -141,7 +142,7 @@ void FighterAiMode(TGU_Fight& state, const BattleBody& body) {
   const int j = Side2SlotOf(id);
   Human& h = state.Side2[static_cast<std::size_t>(j)];
   if (h.InUse && h.Id == id) h.AiMode = body.Byte(5);
-  state.InitFighterTactics(j);
+  InitFighterTactics(state, j);
   CopyTactics(state, j);
 }
 
@@ -156,7 +157,7 @@ void FollowerUpdate(TGU_Fight& state, const BattleBody& body) {
     h.AiMode = body.Byte(at + 6);
     JoinFollowerName(h);
     h.MaxHp = h.Level * kJoinFollowerHpPerLevel + kJoinFollowerBaseHp;
-    state.InitFighterTactics(j);
+    InitFighterTactics(state, j);
     CopyTactics(state, j);
   }
 }

@@ -5,6 +5,7 @@
 #include "battle/battle_codecs.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_ports.h"
+#include "battle/fighter_tactics.h"
 #include "battle/gu.h"
 #include "core/npc_table.h"
 #include "core/text_tables_martial.h"
@@ -297,7 +298,7 @@ void Roster(TGU_Fight& state, const BattleBody& body) {
       state.KnockOutFighter(j, 2);
       if (state.Side2Name.length) h.ShortName = state.Side2Name;
       if (h.Hp > 0) state.AddCellWeights(1, h.CellY, h.Size, h.Camp, h.CellX);
-      state.InitFighterTactics(j);
+      InitFighterTactics(state, j);
       CopyTactics(state, j);
     }
   }

@@ -22,8 +22,6 @@ void TGU_Fight::SetUnitSize(int side2Index) { (void)Fighter2(side2Index); }
 
 void TGU_Fight::CenterViewOnSelf(int /*x*/, int /*y*/) {}
 
-void TGU_Fight::InitFighterTactics(int side2Index) { (void)Fighter2(side2Index); }
-
 void TGU_Fight::LinkUnitToOwner(int side2Index) { (void)Fighter2(side2Index); }
 
 void TGU_Fight::AdoptOwnedUnit(int side2Index) { (void)Fighter2(side2Index); }

@@ -3,10 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "battle/battle_commands.h"
 #include "battle/battle_entry.h"
 #include "battle/battle_frame.h"
+#include "battle/battle_objects.h"
 #include "battle/battle_ports.h"
+#include "battle/distance_fields.h"
+#include "battle/fighter_tactics.h"
 #include "battle/gu.h"
+#include "battle/special_cells.h"
 #include "client/msg_sender.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
@@ -120,6 +125,26 @@ void ConnectBattleLayer() {
   ports.ownMoney = []() -> std::uint32_t {
     const Tqe_Role* role = Role();
     return role ? role->Money : 0;
+  };
+  // The field set-up's steps that the grid routines and the message reception carry out.
+  ports.placeCampObstacles = [] {
+    if (TGU_Fight* f = BattleState()) PlaceCampObstacles(*f);
+  };
+  ports.setUpBattleObjects = [] {
+    if (TGU_Fight* f = BattleState()) SetUpBattleObjects(*f);
+  };
+  ports.blockFixedObstacles = [] {
+    if (TGU_Fight* f = BattleState()) BlockFixedObstacles(*f);
+  };
+  ports.isDeployCell = [](int y, int x) {
+    const TGU_Fight* f = BattleState();
+    return f != nullptr && IsDeployCell(*f, y, x);
+  };
+  ports.initFighterTactics = [](int slot) {
+    if (TGU_Fight* f = BattleState()) InitFighterTactics(*f, slot);
+  };
+  ports.sendBattleCommand = [](std::uint8_t code, std::int32_t mode, std::int32_t value) {
+    SendBattleCommand(code, static_cast<std::uint8_t>(mode), value);
   };
   ports.cancelCursorAction = [] {
     if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();

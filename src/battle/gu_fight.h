@@ -528,7 +528,6 @@ class TGU_Fight {
   // --- the units, tactics and formations the received messages touch ---
   void SetUnitSize(int side2Index);
   void CenterViewOnSelf(int x, int y);
-  void InitFighterTactics(int side2Index);
   void LinkUnitToOwner(int side2Index);
   void AdoptOwnedUnit(int side2Index);
   void RemoveFieldFormation(int side1Index);

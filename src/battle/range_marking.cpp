@@ -45,7 +45,7 @@ void MarkCommandRange(TGU_Fight& f, std::uint8_t mode, int fighter) {
     f.PickCellY = f.CursorCellY;
     f.PickCellX = f.CursorCellX;
     int y = 0, x = 0;
-    ScreenToCell(y, x, f.MouseX, f.MouseY, f.ViewX, f.ViewY, f.FieldWidth, f.FieldHeight);
+    TGUGridGeometry::ScreenToCell(y, x, f.MouseX, f.MouseY, f.ViewX, f.ViewY, f.FieldWidth, f.FieldHeight);
     f.CursorCellY = static_cast<std::uint8_t>(std::min(y, kCellHighest));
     f.CursorCellX = static_cast<std::uint8_t>(std::min(x, kCellHighest));
     return;

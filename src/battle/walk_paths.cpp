@@ -87,7 +87,7 @@ bool IsLineClear(TGU_Fight& f, int row1, int col1, int row0, int col0, int, int&
       outRow = lastRow;
       outCol = lastCol;
       int row = 0, col = 0;
-      ScreenToCell(row, col, x + 48 + 8 * (k - 1), y + 16 + 8 * (k - 1), f.ViewX, f.ViewY, f.FieldWidth, f.FieldHeight);
+      TGUGridGeometry::ScreenToCell(row, col, x + 48 + 8 * (k - 1), y + 16 + 8 * (k - 1), f.ViewX, f.ViewY, f.FieldWidth, f.FieldHeight);
       if ((row == row1 && col == col1) || (row == row0 && col == col0)) continue;
       // A probe beyond the grid meets no open cell.
       if (!WalkOnGrid(f, row, col) || WalkCost(f, row, col) > kWalkLineCost) return false;
