@@ -7,7 +7,9 @@
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/rooms/vex_work.h"
 #include "features/travel/ods_cart_manager.h"
+#include "client/msg_sender.h"
 #include "client/qe_stage.h"
+#include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
 #include "messages/family_wiring.h"
 #include "messages/child_route.h"
@@ -31,6 +33,7 @@
 #include "windows/storage_lists.h"
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv::app {
 
@@ -111,6 +114,20 @@ void RegisterGameHandlers() {
   RegisterFamilyHandlers();
   ConnectBattleLayer();
   RegisterSceneEventHandlers();
+  ConnectRoleToBuiltParts();
+}
+
+void ConnectRoleToBuiltParts() {
+  RoleHookSet().autoUseRestoreItems = [] {
+    if (Tqe_Role* role = Role()) role->AutoUseRestoreItems();
+  };
+  RoleHookSet().sendUseForce = [](int kind, std::int32_t targetId) {
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender())
+      stage->MsgSender()->SendUseForce(kind, static_cast<std::uint32_t>(targetId));
+  };
+  CleanupPorts().closeTextInputForm = [] {
+    if (TOds_TextInputForm* dialog = TextInputDialog()) dialog->CloseDialog();
+  };
 }
 
 }  // namespace xv::app

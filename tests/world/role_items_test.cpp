@@ -147,6 +147,58 @@ TEST_F(RoleItemsTest, RemovalsMatchTheStateAndSettleWaitingEntries) {
   EXPECT_EQ(r.TotalItemCount, 0);
 }
 
+// A group removal takes the group's items from the places its mask names; with option bit 0
+// only those whose faction is the own one. Whole fifth-list entries go, counts follow.
+TEST_F(RoleItemsTest, GroupRemovalTakesTheGroupFromTheMaskedPlaces) {
+  DefineItemRows({{.id = kItemsSword, .kind = 5, .slot = 6, .group = 3, .faction = 7},
+                  {.id = kItemsHerb, .kind = 20, .group = 3, .faction = 8},
+                  {.id = kItemsQuest, .kind = 40, .group = 3, .faction = 7},
+                  {.id = kItemsCoat, .kind = 12, .slot = 3, .group = 4, .faction = 7}});
+  Tqe_Role& r = R();
+  Tqe_Player* own = PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(static_cast<std::int32_t>(r.OwnId)));
+  ASSERT_NE(own, nullptr);
+  own->FactionId = 7;
+  // Left after the removal: swords, herbs, quest items and coats in the lists; the sword worn,
+  // the herb in the pouch, the sword on the hot keys (1 = still there).
+  const struct {
+    std::uint8_t mask, group, options;
+    int swords, herbs, quests, coats, worn, pouch, hotKey;
+  } cases[] = {
+      {0xFF, 3, 0, 0, 0, 0, 1, 0, 0, 0},
+      {0xFF, 3, 1, 0, 1, 0, 1, 0, 1, 0},  // the herb is of another faction
+      {1 | 4, 3, 0, 0, 0, 1, 1, 1, 1, 1},
+      {32 | 16, 3, 0, 2, 1, 0, 1, 1, 0, 1},
+      {64 | 128, 3, 0, 2, 1, 1, 1, 0, 1, 0},
+      {0xFF, 4, 0, 2, 1, 1, 0, 1, 1, 1},
+      {0xFF, 5, 0, 2, 1, 1, 1, 1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    r.ClearItemLists();
+    Hold(kItemsSword, ItemState::Ready, 1);
+    Hold(kItemsSword, ItemState::Ready, 2);
+    Hold(kItemsHerb);
+    Hold(kItemsQuest, ItemState::Ready, 0, 5);
+    Hold(kItemsCoat);
+    r.Equipment[5] = {kItemsSword, 3, 0, 0};
+    r.Pouch[2] = {kItemsHerb, 0, 0, 0, 3};
+    r.HotKeys[4] = {};
+    r.HotKeys[4].ItemId = kItemsSword;
+    r.RemoveItemsByGroup(c.mask, c.group, c.options);
+    const std::string at = "mask " + std::to_string(c.mask) + " group " + std::to_string(c.group) +
+                           " options " + std::to_string(c.options);
+    EXPECT_EQ(r.ItemList(1).Count, c.swords) << at;
+    EXPECT_EQ(r.ItemList(3).Count, c.herbs) << at;
+    EXPECT_EQ(r.ItemList(5).Count, c.quests) << at;
+    EXPECT_EQ(r.ItemList(2).Count, c.coats) << at;
+    EXPECT_EQ(r.TotalItemCount, c.swords + c.herbs + c.quests + c.coats) << at;
+    if (c.quests == 0) EXPECT_EQ(Entry(5, 0).SubValue, 0) << at;  // the whole entry zeroed
+    EXPECT_EQ(r.Equipment[5].ItemId != 0, c.worn == 1) << at;
+    EXPECT_EQ(r.Pouch[2].ItemId != 0, c.pouch == 1) << at;
+    EXPECT_EQ(r.Pouch[2].SourceList, c.pouch == 1 ? 3 : 0) << at;
+    EXPECT_EQ(r.HotKeys[4].ItemId != 0, c.hotKey == 1) << at;
+  }
+}
+
 TEST_F(RoleItemsTest, FindItemSeesOnlyHotKeyEntriesOfTheFirstFourLists) {
   Tqe_Role& r = R();
   Hold(kItemsQuest, ItemState::OnHotKeys, 1);
