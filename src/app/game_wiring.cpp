@@ -1,5 +1,7 @@
 #include "app/game_wiring.h"
 
+#include <optional>
+
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
 #include "client/stage_services.h"
@@ -31,8 +33,10 @@
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "windows/storage_lists.h"
+#include "world/scene/qe_scene.h"
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
+#include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::app {
@@ -55,6 +59,13 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     RegisterScreens();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
+  // Switching the music on starts the tune of the map's music kind, which the scene keeps.
+  hooks.gameSet.sceneMusicKind = []() -> std::optional<int> {
+    Tqe_SceneCtrl* scene = SceneCtrl();
+    if (!scene) return std::nullopt;
+    scene->PlayedMusicKind = scene->MusicKind();
+    return scene->PlayedMusicKind;
+  };
   hooks.createEffectManager = [] {
     CreateEffectManager();
     Services().tickItemEffects = [] {
@@ -124,6 +135,12 @@ void ConnectRoleToBuiltParts() {
   RoleHookSet().sendUseForce = [](int kind, std::int32_t targetId) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender())
       stage->MsgSender()->SendUseForce(kind, static_cast<std::uint32_t>(targetId));
+  };
+  RoleHookSet().characterUnderMouse = []() -> std::optional<std::int32_t> {
+    const Tqe_MenuHandler* menu = MenuHandler();
+    const auto* man = menu ? dynamic_cast<const Tqe_Man*>(menu->Hit) : nullptr;
+    if (!man) return std::nullopt;
+    return man->Id;
   };
   CleanupPorts().closeTextInputForm = [] {
     if (TOds_TextInputForm* dialog = TextInputDialog()) dialog->CloseDialog();

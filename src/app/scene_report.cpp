@@ -10,7 +10,9 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 
+#include "resources/qe_sound.h"
 #include "screens/qe_control_form.h"
+#include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -140,6 +142,8 @@ std::string SceneReportText() {
     out += "battle kind " + std::to_string(BattleCtrl().BattleKind) + " serial " + std::to_string(BattleCtrl().BattleSerial) +
            " limit " + std::to_string(battle->FighterCount) + " music " + std::string(BattleMusicFor(BattleCtrl().BattleKind)) +
            " running " + std::to_string(BattleCtrl().StartReceived) + "\n";
+  if (!CurrentMusicName().empty()) out += "music " + CurrentMusicName() + "\n";
+  if (TextInputDialog()) out += "text dialog open\n";
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
   for (const std::string& line : KeptChatLines()) out += "chat " + Hex(line) + "\n";
   return out;

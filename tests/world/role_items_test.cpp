@@ -199,6 +199,58 @@ TEST_F(RoleItemsTest, GroupRemovalTakesTheGroupFromTheMaskedPlaces) {
   }
 }
 
+// A lying ground item goes on the cursor (one of a placed object asks its owner's offer); let
+// go over the own man it is asked for when the load takes its weight, else "负重不足".
+TEST_F(RoleItemsTest, AGroundItemDroppedOnTheOwnManIsAskedForWhenTheLoadAllows) {
+  Tqe_Role& r = R();
+  ASSERT_NE(GroundItems(), nullptr);
+  Tqe_GdItemManager& ground = *GroundItems();
+  std::vector<std::pair<std::uint32_t, int>> offers;
+  ground.openOwnerOffer = [&](std::uint32_t key, int kind) { offers.emplace_back(key, kind); };
+  std::vector<std::pair<int, std::string>> layouts;
+  RoleHookSet().setInventoryLayout = [&](int layout, std::string_view picture) { layouts.emplace_back(layout, picture); };
+  Tqe_GroundItem* placed = ground.AddPlacedItem({{kItemsHerb, 0, 0}, 10, 10}, 22, 777);
+  placed->TakeOnCursor();
+  EXPECT_EQ(offers, (std::vector<std::pair<std::uint32_t, int>>{{777, 2}}));
+  EXPECT_EQ(placed->OnCursor, 0);
+  // A load of 99 against the capacity of strength 20.
+  r.Strength = 20;
+  r.Constitution = 0;
+  Hold(kItemsStone);
+  for (int k = 0; k < 4; ++k) Hold(kItemsSword);
+  Hold(kItemsHelmet);
+  for (int k = 0; k < 5; ++k) Hold(kItemsHerb);
+  ASSERT_EQ(r.CurrentLoad() + 1, r.MaxLoad());
+  Tqe_GroundItem* herb = ground.AddItem({{kItemsHerb, 3, 1}, 40, 50});
+  Tqe_GroundItem* tool = ground.AddItem({{kItemsBoundTool, 0, 0}, 60, 70});
+  Tqe_GroundItem* pouch = ground.AddItem({{kItemsPouch, 0, 0}, 80, 90});
+  Sent();
+  NoteTexts();
+  herb->TakeOnCursor();
+  EXPECT_EQ(herb->OnCursor, 1);
+  EXPECT_EQ(ground.CarriedSlot, ground.IndexOf(*herb));
+  herb->DropFromCursor(nullptr);  // over nothing: not asked for
+  EXPECT_EQ(herb->OnCursor, 0);
+  EXPECT_EQ(ground.CarriedSlot, -1);
+  EXPECT_EQ(herb->State, 0);
+  tool->DropFromCursor(&Own());  // weight 2
+  EXPECT_EQ(NoteTexts(), std::vector<Bytes>{Bytes("负重不足"_gbk)});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(r.Load, 99);
+  EXPECT_EQ(tool->State, 0);
+  herb->TakeOnCursor();
+  herb->DropFromCursor(&Own());  // weight 1
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("0f 21 4e 03 00 01 28 00 32 00")});
+  EXPECT_EQ(herb->State, 1);
+  int waiting = 0;
+  for (const RoleItemEntry& e : r.ItemList(3).Entries) waiting += e.ItemId == kItemsHerb && e.Value == 3 && e.State == 3;
+  EXPECT_EQ(waiting, 1);
+  EXPECT_TRUE(layouts.empty());
+  pouch->DropFromCursor(&Own());
+  EXPECT_EQ(layouts, (std::vector<std::pair<int, std::string>>{{1, "Nfrm004"}}));
+  EXPECT_EQ(pouch->State, 1);
+}
+
 TEST_F(RoleItemsTest, FindItemSeesOnlyHotKeyEntriesOfTheFirstFourLists) {
   Tqe_Role& r = R();
   Hold(kItemsQuest, ItemState::OnHotKeys, 1);
