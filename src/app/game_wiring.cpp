@@ -1,5 +1,7 @@
 #include "app/game_wiring.h"
 
+#include <optional>
+
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
 #include "resources/resource_root.h"
@@ -8,7 +10,9 @@
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/rooms/vex_work.h"
 #include "features/travel/ods_cart_manager.h"
+#include "client/msg_sender.h"
 #include "client/qe_stage.h"
+#include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
 #include "messages/family_wiring.h"
 #include "messages/child_route.h"
@@ -30,8 +34,11 @@
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "windows/storage_lists.h"
+#include "world/scene/qe_scene.h"
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv::app {
 
@@ -61,6 +68,13 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     gu.LoadBattlePictures();
   };
   hooks.freeSurfaceObjects = [] { BattleCtrl().FreeBattlePictures(); };
+  // Switching the music on starts the tune of the map's music kind, which the scene keeps.
+  hooks.gameSet.sceneMusicKind = []() -> std::optional<int> {
+    Tqe_SceneCtrl* scene = SceneCtrl();
+    if (!scene) return std::nullopt;
+    scene->PlayedMusicKind = scene->MusicKind();
+    return scene->PlayedMusicKind;
+  };
   hooks.createEffectManager = [] {
     CreateEffectManager();
     Services().tickItemEffects = [] {
@@ -126,6 +140,26 @@ void RegisterGameHandlers() {
   RegisterFamilyHandlers();
   ConnectBattleLayer();
   RegisterSceneEventHandlers();
+  ConnectRoleToBuiltParts();
+}
+
+void ConnectRoleToBuiltParts() {
+  RoleHookSet().autoUseRestoreItems = [] {
+    if (Tqe_Role* role = Role()) role->AutoUseRestoreItems();
+  };
+  RoleHookSet().sendUseForce = [](int kind, std::int32_t targetId) {
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender())
+      stage->MsgSender()->SendUseForce(kind, static_cast<std::uint32_t>(targetId));
+  };
+  RoleHookSet().characterUnderMouse = []() -> std::optional<std::int32_t> {
+    const Tqe_MenuHandler* menu = MenuHandler();
+    const auto* man = menu ? dynamic_cast<const Tqe_Man*>(menu->Hit) : nullptr;
+    if (!man) return std::nullopt;
+    return man->Id;
+  };
+  CleanupPorts().closeTextInputForm = [] {
+    if (TOds_TextInputForm* dialog = TextInputDialog()) dialog->CloseDialog();
+  };
 }
 
 }  // namespace xv::app

@@ -17,5 +17,8 @@ void RegisterWorldPartMakers();
 
 // Every handler of server messages the game registers at start-up, above the client core's own.
 void RegisterGameHandlers();
+// The own character's ports whose parts are built (the restoring items, the healing force's
+// request and target), and the battle entry's closing of the shared text dialog; RegisterGameHandlers calls it.
+void ConnectRoleToBuiltParts();
 
 }  // namespace xv::app

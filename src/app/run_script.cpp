@@ -9,6 +9,7 @@
 #include "app/scene_report.h"
 #include "client/qe_gameset.h"
 #include "platform/system_locale.h"
+#include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 
@@ -18,6 +19,8 @@ namespace {
 using platform::InputEvent;
 using platform::InputKind;
 using platform::MouseButton;
+
+constexpr std::uint64_t kLastTextDialogKind = 6;
 
 bool ParseNumber(const std::string& word, std::uint64_t& value) {
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -114,6 +117,24 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       });
       continue;
     }
+    if (what == "music" || what == "dialog") {
+      // The settings' music switch, or the shared text dialog of a kind opened as a feature
+      // window opens it.
+      const bool music = what == "music";
+      std::string word;
+      std::uint64_t value = 0;
+      if (!(in >> word) || !ParseNumber(word, value) || value > (music ? 1u : kLastTextDialogKind))
+        return where + (music ? ": expected music 0 or 1" : ": expected a dialog kind 0..6");
+      const auto v = static_cast<std::uint8_t>(value);
+      if (music) {
+        script.stepsByFrame[frame].push_back([v] {
+          if (Tqe_GameSet* settings = GameSet()) settings->SetMusicOn(v);
+        });
+      } else {
+        script.stepsByFrame[frame].push_back([v] { OpenTextInputDialog(v); });
+      }
+      continue;
+    }
     std::vector<InputEvent>& events = script.byFrame[frame];
     if (what == "key") {
       std::string keyWord;
@@ -138,7 +159,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     } else if (what == "move" && ParsePoint(in, x, y)) {
       events.push_back(InputEvent::Mouse(InputKind::MouseMove, MouseButton::mbLeft, 0, x, y));
     } else {
-      return where + ": expected key VK, text CHARS, click X Y, move X Y inside the screen, list K S, fight ID, item OP or option N V";
+      return where + ": expected key VK, text CHARS, click X Y, move X Y inside the screen, list K S, fight ID, item OP, option N V, music 0|1 or dialog K";
     }
   }
   return std::nullopt;

@@ -32,13 +32,15 @@ namespace xv::app {
 //                         unequip SLOT, drop LIST INDEX
 //   FRAME option N V      settings option byte N (0..255) set to V (0..255) at the end of
 //                         FRAME, as the settings window sets it
+//   FRAME music V         the settings' music switched off (0) or on (1) at the end of FRAME
+//   FRAME dialog K        the shared text dialog of kind K (0..6) opened at the end of FRAME
 struct ItemStep {
   std::string op;
   std::vector<int> args;
 };
 struct InputScript {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
-  // The game's own steps (list, fight, item, option), run in order at the end of their frame.
+  // The game's own steps (list, fight, item, option, music, dialog), run in order at the end of their frame.
   std::map<std::uint64_t, std::vector<std::function<void()>>> stepsByFrame;
 };
 

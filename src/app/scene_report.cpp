@@ -11,7 +11,9 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 
+#include "resources/qe_sound.h"
 #include "screens/qe_control_form.h"
+#include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -151,6 +153,8 @@ std::string SceneReportText() {
                  std::to_string(h.Speed) + " readiness " + std::to_string(h.Readiness) + "\n";
     }
   }
+  if (!CurrentMusicName().empty()) out += "music " + CurrentMusicName() + "\n";
+  if (TextInputDialog()) out += "text dialog open\n";
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
   for (const std::string& line : KeptChatLines()) out += "chat " + Hex(line) + "\n";
   return out;

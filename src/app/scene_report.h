@@ -13,7 +13,8 @@ namespace xv::app {
 // origin), "own X Y", then per other man on the map, in slot order, "man ID at X Y to DX DY dir D
 // map M status S name <GBK bytes in hex>", then "talk target ID" once the control bar has one,
 // then, while a battle runs, "battle kind K serial S limit L music NAME running R" (the music the
-// battle asked for), then "note <GBK bytes in hex>" per notice line and "chat <GBK bytes in hex>"
+// battle asked for), then "music NAME" while the sound player plays music (the last music
+// asked for), "text dialog open" while the shared text dialog is open, then "note <GBK bytes in hex>" per notice line and "chat <GBK bytes in hex>"
 // per chat-log line of the run when KeepNoticeLines was called; "no scene" outside the world stage.
 std::string SceneReportText();
 // The scene shown, as its map and scene kind, to tell when another one is entered; nothing

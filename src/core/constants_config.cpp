@@ -49,6 +49,8 @@ constexpr KnownConstant kKnown[] = {
     {"item_key.price", kInt},
     {"item_key.weight", kInt},
     {"item_key.picture_number", kInt},
+    {"item_field.faction", kInt},
+    {"item_field.group", kInt},
     {"npc_key.id", kInt},
     {"npc_key.figure", kInt},
     {"npc_key.attribute27", kInt},

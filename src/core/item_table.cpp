@@ -82,6 +82,24 @@ bool AppendItemFile(const platform::GameFiles& files, std::string_view gamePath)
 
 }  // namespace
 
+std::int32_t ItemFactionOf(const ItemData& record) {
+  const std::uint8_t* p = record.notRead517 + (CurrentItemGroupFieldOffsets().faction - kItemTailOffset);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                   static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+std::uint8_t ItemGroupOf(const ItemData& record) {
+  return record.notRead517[CurrentItemGroupFieldOffsets().group - kItemTailOffset];
+}
+
+void SetItemFactionAndGroup(ItemData& record, std::int32_t faction, std::uint8_t group) {
+  const ItemGroupFieldOffsets at = CurrentItemGroupFieldOffsets();
+  const auto bits = static_cast<std::uint32_t>(faction);
+  for (std::size_t i = 0; i < 4; ++i)
+    record.notRead517[at.faction - kItemTailOffset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  record.notRead517[at.group - kItemTailOffset] = group;
+}
+
 void ToggleItemScrambling(ItemData& r, const ItemFileKeys& keys) {
   std::reverse(r.name.chars, r.name.chars + 20);
   std::reverse(r.description.chars, r.description.chars + 254);

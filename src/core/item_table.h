@@ -103,6 +103,7 @@ inline constexpr std::size_t kInlayRecordSize = 47;
 static_assert(RecordFileSize<ItemData>() == kItemRecordSize);
 static_assert(RecordFileSize<SuitStoneData>() == kSuitStoneRecordSize);
 static_assert(RecordFileSize<InlayRecord>() == kInlayRecordSize);
+static_assert(sizeof(ItemData::notRead517) == kItemTailSize);
 inline constexpr int kItemTableRoom = 30001;  // indexes 0..30000
 inline constexpr int kBuiltInItemCount = 3;
 inline constexpr int kMaxItemFileRecords = kItemTableRoom - kBuiltInItemCount;
@@ -143,6 +144,13 @@ std::int32_t FindInlayEntry(std::int32_t id);
 // any other becomes a new entry. Records that would take the table past 500 are dropped;
 // returns how many were.
 int StoreInlayRecords(std::string_view records);
+
+// The faction and the group byte of a record, which the removal of an item group compares;
+// they lie plain in the record's unread tail, where CurrentItemGroupFieldOffsets says.
+std::int32_t ItemFactionOf(const ItemData& record);
+std::uint8_t ItemGroupOf(const ItemData& record);
+// Writes both there (fixture writers).
+void SetItemFactionAndGroup(ItemData& record, std::int32_t faction, std::uint8_t group);
 
 // Flips the scrambling of one record in place (the same step encodes and decodes), with the
 // handling class rule of decoding left out. The fixture writers scramble through it.

@@ -34,6 +34,16 @@ ItemFileKeys CurrentItemFileKeys() {
   return k;
 }
 
+ItemGroupFieldOffsets CurrentItemGroupFieldOffsets() {
+  auto offset = [](const char* name, std::size_t builtIn, std::size_t width) {
+    const std::int64_t v = ConstantInt(name, static_cast<std::int64_t>(builtIn));
+    const auto lastStart = static_cast<std::int64_t>(kItemTailOffset + kItemTailSize - width);
+    if (v < static_cast<std::int64_t>(kItemTailOffset) || v > lastStart) return builtIn;
+    return static_cast<std::size_t>(v);
+  };
+  return {offset("item_field.faction", 517, 4), offset("item_field.group", 521, 1)};
+}
+
 NpcFileKeys CurrentNpcFileKeys() {
   NpcFileKeys k{};
   k.id = Key<std::uint16_t>("npc_key.id", 0x4E2B);

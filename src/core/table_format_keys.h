@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace xv {
@@ -41,6 +42,17 @@ struct NpcFileKeys {
   std::uint16_t artLevels;    // second halves of the first 15 art pairs
   std::uint16_t entryValues;  // low 16 bits of the ten entries at 187
 };
+
+// Where the group removal's two fields lie in an item record: byte offsets in the record's
+// unread tail (517..565), stored plain. The places are ours; "item_field.faction" and
+// "item_field.group" replace them, and an offset whose field would leave the tail is ignored.
+struct ItemGroupFieldOffsets {
+  std::size_t faction;  // signed 32-bit, little-endian
+  std::size_t group;    // byte
+};
+inline constexpr std::size_t kItemTailOffset = 517;
+inline constexpr std::size_t kItemTailSize = 49;
+ItemGroupFieldOffsets CurrentItemGroupFieldOffsets();
 
 // The built-in values, replaced field by field by constants named "item_key.<field>" and
 // "npc_key.<field>" (for example item_key.price, npc_key.byte_attributes47.3). A configured

@@ -6,6 +6,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
+#include "core/body_cursor.h"
 #include "core/errors.h"
 #include "messages/battle_activity.h"
 #include "messages/family_common.h"
@@ -20,10 +21,21 @@ constexpr std::size_t kRegionalNameBytes = 5;
 constexpr std::size_t kNameBytes = 6;
 constexpr int kMiniGameStop = 6;
 constexpr int kStallStop = 25;
+constexpr std::uint8_t kNoDropSwitch = 71;
+constexpr std::uint8_t kNoDropOn = 1;
+constexpr std::uint8_t kNoDropOff = 2;
 
 SubCodeRouter& ActivityTable() {
   static SubCodeRouter router;
   return router;
+}
+
+// While the flag is set the own character's drops stop silently; values other than on and off
+// leave it as it is.
+void HandleNoDropSwitch(Tqe_StageCtrl& ctrl, std::string_view body) {
+  const std::uint8_t value = BodyCursor(body).Byte();
+  if (value == kNoDropOn) ctrl.NoDrop = true;
+  if (value == kNoDropOff) ctrl.NoDrop = false;
 }
 
 }  // namespace
@@ -39,7 +51,10 @@ void RecvActivityMessage(std::string_view body) {
   ActivityTable().Route(*ctrl, subCode, body.substr(1));
 }
 
-void RegisterActivitySubCodes() { RegisterBattleActivitySubCodes(ActivityTable()); }
+void RegisterActivitySubCodes() {
+  RegisterBattleActivitySubCodes(ActivityTable());
+  ActivityTable().Register(kNoDropSwitch, HandleNoDropSwitch);
+}
 
 Bytes ShortRoleName(std::string_view name) {
   const TForm1* form = Form1();

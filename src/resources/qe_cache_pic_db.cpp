@@ -39,6 +39,11 @@ QrPictureSource& QrSource() {
   return source;
 }
 
+std::uint32_t& CacheGenerationCounter() {
+  static std::uint32_t generation = 0;
+  return generation;
+}
+
 std::unique_ptr<Tqe_CachePicDB>& CachePicDbInstance() {
   static std::unique_ptr<Tqe_CachePicDB> cache;
   return cache;
@@ -537,10 +542,16 @@ std::int32_t Tqe_CachePicDB::PictureHeight(std::int32_t number) const {
 
 void CreateCachePicDB(std::string_view firstArchivePath, std::int32_t blockBudget) {
   CachePicDbInstance().reset();
+  ++CacheGenerationCounter();
   CachePicDbInstance() = std::make_unique<Tqe_CachePicDB>(firstArchivePath, blockBudget);
 }
 
-void DestroyCachePicDB() { CachePicDbInstance().reset(); }
+void DestroyCachePicDB() {
+  CachePicDbInstance().reset();
+  ++CacheGenerationCounter();
+}
+
+std::uint32_t CachePicDBGeneration() { return CacheGenerationCounter(); }
 
 bool CachePicDBExists() { return CachePicDbInstance() != nullptr; }
 

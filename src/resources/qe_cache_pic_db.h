@@ -195,6 +195,9 @@ class Tqe_CachePicDB {
 void CreateCachePicDB(std::string_view firstArchivePath, std::int32_t blockBudget);
 void DestroyCachePicDB();
 bool CachePicDBExists();
+// Changes whenever the cache is made or freed: picture numbers resolved by name stay good while
+// it stands still.
+std::uint32_t CachePicDBGeneration();
 // Raises GameError when there is no cache.
 Tqe_CachePicDB& CachePicDB();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
@@ -13,6 +14,7 @@
 #include "core/dgl_dirty_word.h"
 #include "core/gbk_text.h"
 #include "platform/clock.h"
+#include "resources/qe_cache_pic_db.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_note_form.h"
 #include "screens/screen_drawing.h"
@@ -50,8 +52,12 @@ struct ControlPictures {
   std::int32_t qiState48, qiState55;
 };
 
+// Resolved once per picture cache: the bar paints three times a frame.
 const ControlPictures& Pictures() {
   static ControlPictures p;
+  static std::optional<std::uint32_t> resolvedFor;
+  if (resolvedFor == CachePicDBGeneration()) return p;
+  resolvedFor = CachePicDBGeneration();
   p.panelSmall = MenuPicture("yu010");
   p.panelLarge = MenuPicture("yu009");
   p.gaugeFrame = MenuPicture("yu022");

@@ -190,6 +190,36 @@ TEST_F(ItemTableTest, ConfiguredKeysServeWriterAndLoader) {
   EXPECT_EQ(ItemIndexOf(0x0F0F), 1);
 }
 
+// The faction and group lie plain in the record's tail, where the configuration puts them; a
+// configured place whose field would leave the tail keeps the built-in one.
+TEST_F(ItemTableTest, FactionAndGroupLiePlainInTheTailWhereConfigured) {
+  const struct {
+    const char* faction;  // configured offsets, nullptr = built in
+    const char* group;
+    std::size_t factionAt, groupAt;
+  } cases[] = {{nullptr, nullptr, 517, 521},
+               {"540", "565", 540, 565},
+               {"562", "517", 562, 517},
+               {"563", "566", 517, 521},   // past the end of the record
+               {"516", "100", 517, 521}};  // before the tail: bytes other readers own
+  for (const auto& c : cases) {
+    ClearConstants();
+    ResetItemTables();
+    if (c.faction) SetConstant("item_field.faction", c.faction);
+    if (c.group) SetConstant("item_field.group", c.group);
+    ItemData item = PlainItem(2001, "g");
+    SetItemFactionAndGroup(item, -2, 9);
+    const Bytes raw = test::ScrambledItemBytes(item);
+    EXPECT_EQ(Bytes(raw.substr(c.factionAt, 4)), Bytes("\xFE\xFF\xFF\xFF", 4)) << c.factionAt;
+    EXPECT_EQ(raw[c.groupAt], 9) << c.groupAt;
+    WriteItem3(ItemFileBytes({PlainItem(1, ""), item}));
+    Load();
+    EXPECT_EQ(ItemFactionOf(ItemRecord(2001)), -2) << c.factionAt;
+    EXPECT_EQ(ItemGroupOf(ItemRecord(2001)), 9) << c.groupAt;
+    EXPECT_EQ(ItemGroupOf(ItemRecord(1)), 0);
+  }
+}
+
 TEST_F(ItemTableTest, IdIndexRules) {
   std::vector<ItemData> r = {PlainItem(1, "zero"),   PlainItem(100, "first"),
                              PlainItem(100, ""),     PlainItem(100, "third"),

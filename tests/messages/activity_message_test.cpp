@@ -97,6 +97,23 @@ TEST_F(ActivityTest, UnlistedSubCodesChangeNothing) {
   EXPECT_THROW(RecvActivityMessage(""), RangeError);
 }
 
+// Sub-code 71 switches the no-drop flag: 1 on, 2 off, any other value leaves it.
+TEST_F(ActivityTest, NoDropSwitchOnOffAndOtherValues) {
+  const struct {
+    bool before;
+    std::uint8_t value;
+    bool after;
+  } cases[] = {{false, 1, true}, {true, 2, false}, {true, 3, true}, {false, 3, false}, {true, 0, true}, {false, 2, false}};
+  for (const auto& c : cases) {
+    Ctrl().NoDrop = c.before;
+    Activity(BodyWriter().U8(71).U8(c.value));
+    EXPECT_EQ(Ctrl().NoDrop, c.after) << int(c.value);
+  }
+  Ctrl().NoDrop = true;
+  EXPECT_THROW(Activity(BodyWriter().U8(71)), RangeError);  // no value: nothing changes
+  EXPECT_TRUE(Ctrl().NoDrop);
+}
+
 TEST_F(ActivityTest, FighterMarksStatesAndSleepInBattleOnly) {
   Activity(BodyWriter().U8(88).U8(1));  // no battle
   BattleActivityView& b = Battle(4, 3, 3);

@@ -10,6 +10,7 @@
 #include "client/qe_gameset.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "resources/qe_cache_pic_db.h"
 #include "screen_fixtures.h"
 #include "screens/qe_command_form.h"
 #include "support/client/recording_stage_services.h"
@@ -19,6 +20,7 @@
 #include "ui/qe_editor.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/picture_names.h"
 
 namespace xv {
 namespace {
@@ -117,6 +119,34 @@ TEST_F(ControlFormTest, GoldenBarWithRowsShownAndHidden) {
   bar->ToggleShortcutRows();
   EXPECT_TRUE(bar->QuickButtons[0]->Visible);
   EXPECT_EQ(bar->RowsButton->Top, -139);
+}
+
+// The bar's pictures are looked up once per picture cache; a new cache that numbers the same
+// pictures otherwise is asked again, so the bar still paints the pictures of its names.
+TEST_F(ControlFormTest, ANewPictureCacheIsAskedForThePicturesAgain) {
+  bar->PlaceName = "野外"_gbk;
+  Paint();
+  ASSERT_EQ(test::CompareWithGolden(scope.canvas(), test::ScreensGoldenFolder() / "control_bar.ppm"), "");
+  const std::int32_t firstNumber = MenuPicture("yu010");
+  // The status panel, drawn from these pictures alone (the buttons made with the bar keep the
+  // numbers they were given).
+  constexpr std::int32_t kPanelTop = 460, kPanelRight = 160;
+  // Three more pictures ahead of the bar's move every number.
+  std::vector<test::MrgEntrySpec> shifted = test::BandPictures(BarPictures());
+  for (const char* name : {"aa003", "aa002", "aa001"})
+    shifted.insert(shifted.begin(), test::MrgEntrySpec{name, test::BandPicture(4, 4, 99)});
+  scope.toolkit().resources().dir().Write("pic/menu.mrg", test::BuildMrgArchive(shifted));
+  CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
+  CachePicDB().SetSurfaceBudget(MenuSurfaceBudgetFor(2).bytes, false);
+  ASSERT_NE(MenuPicture("yu010"), firstNumber);
+  std::vector<std::uint16_t> before;
+  for (std::int32_t y = kPanelTop; y < 600; ++y)
+    for (std::int32_t x = 0; x < kPanelRight; ++x) before.push_back(scope.canvas().Pixel(x, y));
+  Paint();
+  int changed = 0;
+  for (std::int32_t y = kPanelTop, i = 0; y < 600; ++y)
+    for (std::int32_t x = 0; x < kPanelRight; ++x) changed += before[static_cast<std::size_t>(i++)] != scope.canvas().Pixel(x, y);
+  EXPECT_EQ(changed, 0);
 }
 
 // Ctrl shows every label at once; without it only the hovered gauge's label shows.

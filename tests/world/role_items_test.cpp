@@ -147,6 +147,110 @@ TEST_F(RoleItemsTest, RemovalsMatchTheStateAndSettleWaitingEntries) {
   EXPECT_EQ(r.TotalItemCount, 0);
 }
 
+// A group removal takes the group's items from the places its mask names; with option bit 0
+// only those whose faction is the own one. Whole fifth-list entries go, counts follow.
+TEST_F(RoleItemsTest, GroupRemovalTakesTheGroupFromTheMaskedPlaces) {
+  DefineItemRows({{.id = kItemsSword, .kind = 5, .slot = 6, .group = 3, .faction = 7},
+                  {.id = kItemsHerb, .kind = 20, .group = 3, .faction = 8},
+                  {.id = kItemsQuest, .kind = 40, .group = 3, .faction = 7},
+                  {.id = kItemsCoat, .kind = 12, .slot = 3, .group = 4, .faction = 7}});
+  Tqe_Role& r = R();
+  Tqe_Player* own = PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(static_cast<std::int32_t>(r.OwnId)));
+  ASSERT_NE(own, nullptr);
+  own->FactionId = 7;
+  // Left after the removal: swords, herbs, quest items and coats in the lists; the sword worn,
+  // the herb in the pouch, the sword on the hot keys (1 = still there).
+  const struct {
+    std::uint8_t mask, group, options;
+    int swords, herbs, quests, coats, worn, pouch, hotKey;
+  } cases[] = {
+      {0xFF, 3, 0, 0, 0, 0, 1, 0, 0, 0},
+      {0xFF, 3, 1, 0, 1, 0, 1, 0, 1, 0},  // the herb is of another faction
+      {1 | 4, 3, 0, 0, 0, 1, 1, 1, 1, 1},
+      {32 | 16, 3, 0, 2, 1, 0, 1, 1, 0, 1},
+      {64 | 128, 3, 0, 2, 1, 1, 1, 0, 1, 0},
+      {0xFF, 4, 0, 2, 1, 1, 0, 1, 1, 1},
+      {0xFF, 5, 0, 2, 1, 1, 1, 1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    r.ClearItemLists();
+    Hold(kItemsSword, ItemState::Ready, 1);
+    Hold(kItemsSword, ItemState::Ready, 2);
+    Hold(kItemsHerb);
+    Hold(kItemsQuest, ItemState::Ready, 0, 5);
+    Hold(kItemsCoat);
+    r.Equipment[5] = {kItemsSword, 3, 0, 0};
+    r.Pouch[2] = {kItemsHerb, 0, 0, 0, 3};
+    r.HotKeys[4] = {};
+    r.HotKeys[4].ItemId = kItemsSword;
+    r.RemoveItemsByGroup(c.mask, c.group, c.options);
+    const std::string at = "mask " + std::to_string(c.mask) + " group " + std::to_string(c.group) +
+                           " options " + std::to_string(c.options);
+    EXPECT_EQ(r.ItemList(1).Count, c.swords) << at;
+    EXPECT_EQ(r.ItemList(3).Count, c.herbs) << at;
+    EXPECT_EQ(r.ItemList(5).Count, c.quests) << at;
+    EXPECT_EQ(r.ItemList(2).Count, c.coats) << at;
+    EXPECT_EQ(r.TotalItemCount, c.swords + c.herbs + c.quests + c.coats) << at;
+    if (c.quests == 0) EXPECT_EQ(Entry(5, 0).SubValue, 0) << at;  // the whole entry zeroed
+    EXPECT_EQ(r.Equipment[5].ItemId != 0, c.worn == 1) << at;
+    EXPECT_EQ(r.Pouch[2].ItemId != 0, c.pouch == 1) << at;
+    EXPECT_EQ(r.Pouch[2].SourceList, c.pouch == 1 ? 3 : 0) << at;
+    EXPECT_EQ(r.HotKeys[4].ItemId != 0, c.hotKey == 1) << at;
+  }
+}
+
+// A lying ground item goes on the cursor (one of a placed object asks its owner's offer); let
+// go over the own man it is asked for when the load takes its weight, else "负重不足".
+TEST_F(RoleItemsTest, AGroundItemDroppedOnTheOwnManIsAskedForWhenTheLoadAllows) {
+  Tqe_Role& r = R();
+  ASSERT_NE(GroundItems(), nullptr);
+  Tqe_GdItemManager& ground = *GroundItems();
+  std::vector<std::pair<std::uint32_t, int>> offers;
+  ground.openOwnerOffer = [&](std::uint32_t key, int kind) { offers.emplace_back(key, kind); };
+  std::vector<std::pair<int, std::string>> layouts;
+  RoleHookSet().setInventoryLayout = [&](int layout, std::string_view picture) { layouts.emplace_back(layout, picture); };
+  Tqe_GroundItem* placed = ground.AddPlacedItem({{kItemsHerb, 0, 0}, 10, 10}, 22, 777);
+  placed->TakeOnCursor();
+  EXPECT_EQ(offers, (std::vector<std::pair<std::uint32_t, int>>{{777, 2}}));
+  EXPECT_EQ(placed->OnCursor, 0);
+  // A load of 99 against the capacity of strength 20.
+  r.Strength = 20;
+  r.Constitution = 0;
+  Hold(kItemsStone);
+  for (int k = 0; k < 4; ++k) Hold(kItemsSword);
+  Hold(kItemsHelmet);
+  for (int k = 0; k < 5; ++k) Hold(kItemsHerb);
+  ASSERT_EQ(r.CurrentLoad() + 1, r.MaxLoad());
+  Tqe_GroundItem* herb = ground.AddItem({{kItemsHerb, 3, 1}, 40, 50});
+  Tqe_GroundItem* tool = ground.AddItem({{kItemsBoundTool, 0, 0}, 60, 70});
+  Tqe_GroundItem* pouch = ground.AddItem({{kItemsPouch, 0, 0}, 80, 90});
+  Sent();
+  NoteTexts();
+  herb->TakeOnCursor();
+  EXPECT_EQ(herb->OnCursor, 1);
+  EXPECT_EQ(ground.CarriedSlot, ground.IndexOf(*herb));
+  herb->DropFromCursor(nullptr);  // over nothing: not asked for
+  EXPECT_EQ(herb->OnCursor, 0);
+  EXPECT_EQ(ground.CarriedSlot, -1);
+  EXPECT_EQ(herb->State, 0);
+  tool->DropFromCursor(&Own());  // weight 2
+  EXPECT_EQ(NoteTexts(), std::vector<Bytes>{Bytes("负重不足"_gbk)});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(r.Load, 99);
+  EXPECT_EQ(tool->State, 0);
+  herb->TakeOnCursor();
+  herb->DropFromCursor(&Own());  // weight 1
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("0f 21 4e 03 00 01 28 00 32 00")});
+  EXPECT_EQ(herb->State, 1);
+  int waiting = 0;
+  for (const RoleItemEntry& e : r.ItemList(3).Entries) waiting += e.ItemId == kItemsHerb && e.Value == 3 && e.State == 3;
+  EXPECT_EQ(waiting, 1);
+  EXPECT_TRUE(layouts.empty());
+  pouch->DropFromCursor(&Own());
+  EXPECT_EQ(layouts, (std::vector<std::pair<int, std::string>>{{1, "Nfrm004"}}));
+  EXPECT_EQ(pouch->State, 1);
+}
+
 TEST_F(RoleItemsTest, FindItemSeesOnlyHotKeyEntriesOfTheFirstFourLists) {
   Tqe_Role& r = R();
   Hold(kItemsQuest, ItemState::OnHotKeys, 1);

@@ -9,6 +9,7 @@
 
 #include "core/byte_string.h"
 #include "core/item_key.h"
+#include "ui/hit_object.h"
 #include "world/characters/slot_table.h"
 
 namespace xv {
@@ -29,6 +30,15 @@ struct Tqe_GroundItem {
   std::uint16_t Value = 0;
 
   ItemKey Key() const { return {ItemId, Value, Sub}; }
+
+  // The item on the cursor and let go of it; these belong to the own character's item rules and
+  // are defined with them. An item of a placed object asks its owner's offer instead; only a
+  // lying item is carried.
+  void TakeOnCursor();
+  // The cursor lets go of it over `object` (what is under the mouse).
+  void DropFromCursor(const HitObject* object);
+  // Asked for only when `object` is the own man and the load allows the item's weight.
+  void RequestPickUp(const HitObject* object);
 };
 
 // A place on the ground: the item's keys and its position.
@@ -72,6 +82,14 @@ class Tqe_GdItemManager {
 
   // The placed-objects table shows its items (kept over an area reload); none keeps nothing.
   std::function<bool()> keepPlacedItems;
+  // The placed world object of `ownerKey` offers what it shows (kind = the item's state - 20);
+  // none while the placed objects are not there.
+  std::function<void(std::uint32_t ownerKey, int kind)> openOwnerOffer;
+  void OpenOwnerOffer(std::uint32_t ownerKey, int kind) {
+    if (openOwnerOffer) openOwnerOffer(ownerKey, kind);
+  }
+  // The slot of the item the cursor carries, or -1.
+  int CarriedSlot = -1;
 
  private:
   SlotTable<Tqe_GroundItem> items_;

@@ -127,6 +127,7 @@ void DefineItemRows(std::initializer_list<ItemRow> rows) {
     d.requiredArtLevel = row.artLevel;
     d.secondRequirement = row.requirement;
     d.secondRequirementMin = row.requirementMin;
+    SetItemFactionAndGroup(d, row.faction, row.group);
   }
   ItemCount = index;
   FillItemIndexMap();

@@ -69,6 +69,8 @@ struct ItemRow {
   std::uint16_t art = 0, artLevel = 0;
   std::int32_t requirement = 0;
   std::uint16_t requirementMin = 0;
+  std::uint8_t group = 0;  // the group a group removal takes
+  std::int32_t faction = 0;
 };
 // Empties the item table and defines these rows.
 void DefineItemRows(std::initializer_list<ItemRow> rows);

@@ -131,9 +131,6 @@ struct RoleHooks {
   // The cursor's work action: its kind and target.
   std::function<std::pair<int, std::int32_t>()> workAction;
   std::function<void()> clearWorkAction;
-  // The group byte and faction of an item's record, which the item files' layout does not place
-  // yet; unset, no item belongs to a group.
-  std::function<std::pair<std::uint8_t, std::int32_t>(std::uint16_t itemId)> itemGroupAndFaction;
 };
 RoleHooks& RoleHookSet();
 void ResetRoleHooks();

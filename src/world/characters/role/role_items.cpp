@@ -154,11 +154,10 @@ int Tqe_Role::RemoveItemsByIdState(std::uint16_t itemId, ItemState state, int co
 
 void Tqe_Role::RemoveItemsByGroup(std::uint8_t placeMask, std::uint8_t group, std::uint8_t options) {
   const std::uint16_t faction = GetFactionId();
-  const auto& groupOf = RoleHookSet().itemGroupAndFaction;
   auto inGroup = [&](std::uint16_t id) {
-    if (id == 0 || ItemIndexOf(id) == 0 || !groupOf) return false;
-    const auto [itemGroup, itemFaction] = groupOf(id);
-    return itemGroup == group && ((options & 1) == 0 || itemFaction == faction);
+    if (id == 0 || ItemIndexOf(id) == 0) return false;
+    const ItemData& record = ItemRecord(id);
+    return ItemGroupOf(record) == group && ((options & 1) == 0 || ItemFactionOf(record) == faction);
   };
   constexpr std::uint8_t kListBits[] = {1, 2, 4, 8, 32};
   for (int l = 1; l <= kItemLists; ++l) {
