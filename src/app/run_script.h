@@ -56,11 +56,14 @@ struct FrameSave {
   // when the server's messages arrive depends on how busy the machine is, so a picture of the
   // world is taken a fixed number of frames after its map was entered.
   bool afterSceneEntry = false;
+  // Counted instead from the first frame that shows a scene of this kind (a battle is kind 2),
+  // so that a short scene between two others is caught however late its message came.
+  std::optional<int> afterKindEntry;
   std::filesystem::path path;
 };
 
-// "N:path" (frame N from 1) or "scene+N:path" (N frames after the scene shown was entered,
-// from 0), or several of them separated by commas ("N:path,scene+M:path"); nothing when the
+// "N:path" (frame N from 1), "scene+N:path" (N frames after the scene shown was entered, from 0)
+// or "kindK+N:path" (N frames after a scene of kind K was first shown), or several of them separated by commas ("N:path,scene+M:path"); nothing when the
 // text is not of that form.
 std::optional<std::vector<FrameSave>> ParseFrameSaves(const std::string& text);
 

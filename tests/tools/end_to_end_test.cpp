@@ -693,13 +693,15 @@ TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
 TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle"}), "");
-  constexpr int kFightFrame = 700, kInBattleFrame = 720, kRun = 4000;
+  // The battle is looked at a fixed number of frames after it was entered, whenever the server's
+  // answer came.
+  constexpr int kFightFrame = 700, kFramesIntoBattle = 20, kRun = 4000;
   std::ostringstream s;
   s << LoginSteps() << kFightFrame << " fight 700123\n";
   const fs::path inBattle = session.Work() / "battle.txt";
   const fs::path after = session.Work() / "after.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
-                              std::to_string(kInBattleFrame) + ":" + inBattle.string() + "," + std::to_string(kRun) +
+                              "kind2+" + std::to_string(kFramesIntoBattle) + ":" + inBattle.string() + "," + std::to_string(kRun) +
                                   ":" + after.string()),
             0)
       << session.ClientErrors();
