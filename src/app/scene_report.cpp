@@ -18,6 +18,7 @@
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
+#include "world/world_services.h"
 
 namespace xv::app {
 
@@ -145,11 +146,6 @@ std::string SceneReportText() {
   return out;
 }
 
-void RequestNpcBattle(std::uint32_t npcId) {
-  Tqe_StageCtrl* stage = StageCtrl();
-  const Tqe_SceneCtrl* scene = SceneCtrl();
-  if (!stage || !scene || !stage->MsgSender()) return;
-  stage->MsgSender()->SendStartBattle(0, 1, 1, 0, 9, 1, 3, scene->MapId, npcId, 0, 0);
-}
+void RequestNpcBattle(std::uint32_t npcId) { StartNpcBattle(npcId); }
 
 }  // namespace xv::app

@@ -626,10 +626,10 @@ TEST(EndToEnd, AGroundClickBehindTheLakeWalksAroundItInLegs) {
   }
 }
 
-// Milestone "portal", its first half: the own man walks onto the sample portal, a trigger zone
-// right of his start; its event goes to the server (busy begin, then 0x6B, whose byte sum the
-// server checks); the server grants the portal effect (125), which the scene queues and starts
-// (the effect interpreter notes it while it cannot run it).
+// Milestone "portal": the own man walks onto the sample portal, a trigger zone right of his
+// start; its event goes to the server (busy begin, then 0x6B, whose byte sum the server checks);
+// the server grants the portal effect (125), whose scene-change request the server answers by
+// moving the own character into the sample picture scene.
 TEST(EndToEnd, WalkingOntoThePortalSendsItsEventAndTheGrantIsQueued) {
   PlaySession session;
   ASSERT_EQ(session.Start(), "");
@@ -647,8 +647,10 @@ TEST(EndToEnd, WalkingOntoThePortalSendsItsEventAndTheGrantIsQueued) {
   const auto granted = report.find("event 0 granted effects [0]", fired);
   ASSERT_NE(granted, std::string::npos) << report;
   EXPECT_NE(report.find("SCENE LOADED 1 value 1", granted), std::string::npos) << report;
-  const std::string logs = session.AllLogs();
-  EXPECT_NE(logs.find("Tqe_SceneCtrl.RunEffect(Kind=3, EffectIndex=0, EventIndex=0)"), std::string::npos) << logs;
+  const auto request = report.find("scene change request", granted);
+  ASSERT_NE(request, std::string::npos) << report;
+  EXPECT_NE(report.find("map 1305", request), std::string::npos) << report;
+  EXPECT_NE(report.find("scene change: the own character goes to map 1305", request), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

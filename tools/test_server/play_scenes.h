@@ -84,6 +84,9 @@ inline constexpr int kReturnMs = 1000;
 }  // namespace battle_scene
 // The steps that answer one battle request, timed from its arrival; none for a cut request.
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody);
+// The answer to a scene-change request (a portal's): the own character moved to the asked place
+// and the go-ahead, for the maps the sample data has; none for any other map.
+std::vector<SceneStep> SceneChangeAnswer(std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction);
 // The answers the play mode gives to requests of the client, each for a sample request (for the
 // seeds and the record tests).
 std::vector<ServerScene> AnswerScenes();

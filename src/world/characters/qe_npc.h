@@ -43,6 +43,8 @@ struct NpcRoamingRecord {
   std::int32_t Y = 0;
 };
 
+class Tqe_NPC;
+
 // What the NPCs ask of the layers around them; unset hooks answer none, 0 or false.
 struct NpcHooks {
   // The scene's placement records and its event texts (the shout lines).
@@ -66,6 +68,16 @@ struct NpcHooks {
   std::function<bool()> debugView;
   // A random value 0..n-1 (wander targets and pauses).
   std::function<std::int32_t(std::int32_t n)> random;
+  // What a click on an NPC reaches above the characters: the own role's cart (0 none) and its
+  // dungeon-message block; the special actions of NPCs whose windows lie above (true ends the
+  // click); the NPC's scene events fired with it as the source (its talk); the battle against it
+  // (the field settings and the start request); the recipe window for a crafting station.
+  std::function<std::uint16_t()> ownCartId;
+  std::function<bool()> dungeonMessagesBlocked;
+  std::function<bool(Tqe_NPC& npc)> specialAction;
+  std::function<void(Tqe_NPC& npc)> talk;
+  std::function<void(Tqe_NPC& npc)> startBattle;
+  std::function<void(Tqe_NPC& npc)> openRecipes;
 };
 NpcHooks& TheNpcHooks();
 void ResetNpcHooks();
@@ -77,6 +89,11 @@ class Tqe_NPC : public HitObject {
 
   Tqe_NPC();
   ~Tqe_NPC() override = default;
+
+  // A left click on the NPC: throttled, the special actions of some NPCs, then by the cursor:
+  // its talk, a battle against it, or its recipes.
+  void DoSelect();
+  static constexpr std::uint32_t qe_NPCGap = 800;
 
   // The NPC table's row of the id copied as the NPC's kind data (none: an empty row).
   void LoadKind(std::uint16_t id);

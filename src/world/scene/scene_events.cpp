@@ -95,23 +95,6 @@ void Tqe_SceneCtrl::QueueChainedEffects(std::int32_t eventId) {
     if (const TVex_Effect* effect = pack->EffectAt(index)) AddEffect(actor).AssignQueued(*effect, eventId);
 }
 
-void Tqe_SceneCtrl::RunEffect() {
-  if (EffectQueue.empty()) return;
-  EffectRunning = 1;
-  ++EffectSerial;
-  TVex_Effect& head = *EffectQueue.front();
-  if (const auto& run = SceneHookSet().runEffect) {
-    run(head, EffectNpcs.front(), EffectSerial);
-    return;
-  }
-  // No interpreter yet: the effect is noted and ends at once, so the queue keeps moving.
-  Tqe_StageCtrl* stage = StageCtrl();
-  LogInfo("Tqe_SceneCtrl.RunEffect(Kind=" + std::to_string(head.Kind) + ", EffectIndex=" +
-          std::to_string(head.EffectIndex) + ", EventIndex=" + std::to_string(head.EventIndex) +
-          ")! account=" + (stage ? stage->Account : std::string()));
-  FinishEffect();
-}
-
 void Tqe_SceneCtrl::ApplyEventBattleOutcome(bool won) {
   TVex_EventPack* pack = EventPack();
   if (!pack) return;
