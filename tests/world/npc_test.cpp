@@ -6,6 +6,10 @@
 
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
+#include "client/qe_comm.h"
+#include "platform/cursor.h"
+#include "support/core/log_capture.h"
+#include "ui/qe_cursor.h"
 #include "support/world/recording_man_painter.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/world_population.h"
@@ -363,6 +367,108 @@ TEST_F(NpcTest, ClonesAndFlagFigures) {
   Npcs().ApplyZoneFlagFigures({1, 0, 0});
   EXPECT_EQ(zone1.AlternativeFigure, 41385);
   EXPECT_EQ(Npcs().IndexOfIdNumber(41288, 38), Npcs().NthOfId(41288, 2));
+}
+
+
+// A click on an NPC: the cart and gap guards, the group follower's refused talk, the fight
+// cursor's sect and id rules.
+class NpcSelectTest : public NpcTest {
+ protected:
+  void SetUp() override {
+    NpcTest::SetUp();
+    SetGameCursor(std::make_unique<Tqe_Cursor>(std::make_unique<platform::NullCursorDevice>()));
+    TheNpcHooks().talk = [this](Tqe_NPC& npc) { talks.push_back(npc.Number); };
+    TheNpcHooks().startBattle = [this](Tqe_NPC& npc) { battles.push_back(npc.Id); };
+    TheNpcHooks().ownCartId = [this] { return cart; };
+    npc = &Add(7, 20001);
+  }
+  void TearDown() override {
+    SetGameCursor(nullptr);
+    NpcTest::TearDown();
+  }
+  // A click a second after the last, so every refusal is logged.
+  void ClickLater(std::uint32_t ms = 1000) {
+    FrameClock += ms;
+    npc->DoSelect();
+  }
+
+  Tqe_NPC* npc = nullptr;
+  std::uint16_t cart = 0;
+  std::vector<std::uint16_t> talks;
+  std::vector<std::uint16_t> battles;
+};
+
+TEST_F(NpcSelectTest, ClicksCloserThanTheGapAreRefused) {
+  LogCapture log;
+  ClickLater();
+  EXPECT_EQ(talks.size(), 1u);
+  const std::pair<std::uint32_t, std::size_t> gaps[] = {{799, 1}, {1, 2}};  // 800 after the accepted one
+  for (const auto& [gap, count] : gaps) {
+    FrameClock += gap;
+    npc->DoSelect();
+    EXPECT_EQ(talks.size(), count) << gap;
+  }
+  EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(qe_NowTime=")) << "the refused click is logged";
+  EXPECT_TRUE(log.Contains("qe_NPCGap=800)! account="));
+}
+
+TEST_F(NpcSelectTest, ACartRiderIsRefusedBeforeTheClickTimeChanges) {
+  LogCapture log;
+  cart = 12;
+  ClickLater();
+  EXPECT_TRUE(talks.empty());
+  EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(qe_Role1.FGetOnCartID=12)! account="));
+  cart = 0;
+  FrameClock += 1;  // off the cart: accepted at once
+  npc->DoSelect();
+  EXPECT_EQ(talks, (std::vector<std::uint16_t>{7}));
+}
+
+TEST_F(NpcSelectTest, AGroupFollowerOnlyLogsHisTalk) {
+  LogCapture log;
+  Own().GroupId = 5;
+  Own().IsGroupLeader = 0;
+  ClickLater();
+  EXPECT_TRUE(talks.empty());
+  EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(qe_Cursor.Kind = 0)! account="));
+  Own().IsGroupLeader = 1;
+  ClickLater();
+  EXPECT_EQ(talks.size(), 1u);
+}
+
+TEST_F(NpcSelectTest, TheFightCursorStartsABattleWithSectNpcsOfLargeIds) {
+  LogCapture log;
+  GameCursor()->SetKind(1);
+  const std::pair<std::uint8_t, bool> sects[] = {{9, false}, {41, false}, {10, true}, {40, true}};
+  for (const auto& [sect, fights] : sects) {
+    battles.clear();
+    npc->Kind.sect = sect;
+    GameCursor()->SetKind(1);
+    ClickLater();
+    EXPECT_EQ(battles.size(), fights ? 1u : 0u) << int(sect);
+  }
+  EXPECT_TRUE(talks.empty());
+  battles.clear();
+  npc->Id = 9999;
+  GameCursor()->SetKind(2);
+  ClickLater();
+  EXPECT_TRUE(battles.empty());
+  EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(aid = 9999)! account="));
+}
+
+TEST_F(NpcSelectTest, DungeonSwitchesAreQueuedUnlessBlocked) {
+  StageCtrl()->EnterStage(kStageLogin);
+  StageCtrl()->Commute().ClearSendQueues();
+  npc->Id = 60253;
+  OnMap(17004);
+  ClickLater();
+  const auto& queue = StageCtrl()->Commute().NormalQueue();
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue.front(), Bytes("\xD1\x02\x01\x06", 4));
+  StageCtrl()->Commute().ClearSendQueues();
+  TheNpcHooks().dungeonMessagesBlocked = [] { return true; };
+  ClickLater();
+  EXPECT_TRUE(StageCtrl()->Commute().NormalQueue().empty());
 }
 
 }  // namespace

@@ -222,6 +222,9 @@ class Tqe_NPCManager {
   std::array<std::int32_t, 8> EventNpcIds{};
   // The clock the NPCs were last shown for; 0xFF until the clock has told them.
   std::uint8_t ShownDoubleHour = 0xFF;
+  // The last refused click that was logged (refusals are logged at most once a second).
+  std::uint8_t RefusalLogged = 0;
+  std::uint32_t RefusalLogTick = 0;
   std::uint8_t ShownStep = 0xFF;
 
  private:

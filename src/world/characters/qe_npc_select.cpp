@@ -12,6 +12,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/scene_link.h"
+#include "world/characters/world_population.h"
 
 namespace xv {
 namespace {
@@ -31,11 +32,11 @@ std::string NpcSelectAccount() {
 
 // Refused clicks are logged at most once a second, so a clicking player cannot flood the log.
 void LogRefusedClick(bool error, const std::string& line) {
-  static std::uint32_t lastLogged = 0;
-  static bool loggedOnce = false;
-  if (loggedOnce && FrameClock - lastLogged < kGuardLogGapMs) return;
-  loggedOnce = true;
-  lastLogged = FrameClock;
+  if (Tqe_NPCManager* npcs = NpcManager()) {
+    if (npcs->RefusalLogged && FrameClock - npcs->RefusalLogTick < kGuardLogGapMs) return;
+    npcs->RefusalLogged = 1;
+    npcs->RefusalLogTick = FrameClock;
+  }
   const std::string text = line + "! account=" + NpcSelectAccount();
   if (error) LogError(text);
   else LogInfo(text);
