@@ -72,6 +72,8 @@ std::int32_t OwnPortraitPicture() {
   else if (look >= 13 && look <= 18) index = look - 8;
   else if (look >= 140 && look <= 145) index = look - 135;
   else style = 0;
+  // A head number outside the table gives no picture.
+  if (index < 1 || index > kBorderParts) return -1;
   return CachePicDB().BorderPicture(sex - 1, style, index);
 }
 
