@@ -1,6 +1,8 @@
 // The NPCs of the map: loading from placement records, slots, walking and wandering, facing,
 // shout lines, visibility windows and the clock's changes, clones and flag figures, the name's
 // hit rectangle and the hovered NPC's removal.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,11 @@ class NpcTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     ResetNpcTables();
-    TheNpcHooks().placements = [this]() -> const std::vector<NpcPlacement>& { return records; };
+    TheNpcHooks().placementCount = [this] { return static_cast<std::int32_t>(records.size()); };
+    TheNpcHooks().placement = [this](std::int32_t entry) -> std::optional<NpcPlacement> {
+      if (entry < 0 || static_cast<std::size_t>(entry) >= records.size()) return std::nullopt;
+      return records[static_cast<std::size_t>(entry)];
+    };
     TheNpcHooks().eventText = [](std::int32_t id) { return Bytes("line" + std::to_string(id)); };
     TheNpcHooks().random = [this](std::int32_t n) { return std::min(nextRandom, n - 1); };
     Scene().SceneKind = kSceneTileMap;
@@ -469,6 +475,88 @@ TEST_F(NpcSelectTest, DungeonSwitchesAreQueuedUnlessBlocked) {
   TheNpcHooks().dungeonMessagesBlocked = [] { return true; };
   ClickLater();
   EXPECT_TRUE(StageCtrl()->Commute().NormalQueue().empty());
+}
+
+// The special changes loading makes on some maps: edition names, event slots and flags, flag
+// figures told to the picture scene and the union record, the city event's disguises and the
+// control bar's search for event NPCs.
+TEST_F(NpcTest, LoadingAppliesTheMapsSpecialChanges) {
+  const auto place = [](std::uint16_t number, std::uint16_t id) {
+    NpcPlacement p;
+    p.Number = number;
+    p.Id = id;
+    p.Name = "npc";
+    p.CellX = 2;
+    p.CellY = 3;
+    return p;
+  };
+  const auto load = [&](std::uint16_t map, std::vector<NpcPlacement> list) {
+    Npcs().Clear();
+    OnMap(map);
+    records = std::move(list);
+    Npcs().LoadFromScene();
+  };
+  bool fourth = true;
+  TheNpcHooks().fourthEdition = [&] { return fourth; };
+  struct NameCase {
+    bool fourth;
+    std::uint16_t map, number, id;
+    std::string_view name;
+  } names[] = {
+      {true, 8000, 200, 39003, "对对碰特使"_gbk}, {true, 8000, 199, 39007, "兑换商人"_gbk},
+      {true, 8000, 5, 39003, "npc"},              {true, 8206, 200, 39003, "npc"},
+      {false, 8206, 5, 39003, "对对碰特使"_gbk},  {false, 8206, 7, 39007, "兑换商人"_gbk},
+      {false, 8000, 200, 39003, "npc"},
+  };
+  for (const NameCase& c : names) {
+    fourth = c.fourth;
+    load(c.map, {place(c.number, c.id)});
+    ASSERT_EQ(Npcs().Count(), 1);
+    EXPECT_EQ(Npcs().NpcAt(0)->Name, c.name) << c.fourth << " " << c.map << " " << c.number;
+  }
+
+  std::vector<int> flagsAsked;
+  TheNpcHooks().eventFlag = [&](int slot) {
+    flagsAsked.push_back(slot);
+    return slot == 1;
+  };
+  load(17220, {place(1, 60777), place(2, 60777), place(3, 60780), place(4, 60779)});
+  EXPECT_EQ(flagsAsked, (std::vector<int>{1, 2, 6, 4})) << "60777 and 60780 move on once the first slot is taken";
+  EXPECT_EQ(Npcs().EventNpcIds, (std::array<std::int32_t, 8>{60777, 60777, 0, 60779, 0, 60780, 0, 0}));
+  EXPECT_EQ(Npcs().NpcAt(0)->Visible, 1);
+  EXPECT_EQ(Npcs().NpcAt(1)->Visible, 0) << "its event flag is clear";
+
+  std::vector<std::array<std::int32_t, 3>> shown, kept;
+  TheNpcHooks().gateState = [](int gate) -> std::uint8_t { return gate == 1 ? 2 : gate == 2 ? 1 : 0; };
+  TheNpcHooks().unionRank = []() -> std::uint8_t { return 1; };
+  TheNpcHooks().showSceneFigure = [&](std::uint16_t figure, std::int32_t x, std::int32_t y) {
+    shown.push_back({figure, x, y});
+  };
+  TheNpcHooks().keepUnionFlag = [&](std::int32_t x, std::int32_t y, std::uint16_t figure) {
+    kept.push_back({figure, x, y});
+  };
+  load(2800, {place(38, 41288), place(39, 41288), place(13, 41288), place(38, 101)});
+  EXPECT_EQ(Npcs().NpcAt(0)->AlternativeFigure, 41388);
+  EXPECT_EQ(Npcs().NpcAt(1)->AlternativeFigure, 41386);
+  EXPECT_EQ(Npcs().NpcAt(2)->AlternativeFigure, 41387) << "the union rank 1";
+  EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 3>>{{41388, 96, 144}, {41386, 96, 144}, {41387, 96, 144}}));
+  EXPECT_EQ(kept, (std::vector<std::array<std::int32_t, 3>>{{41387, 96, 144}}));
+  shown.clear();
+  load(1300, {place(38, 41288), place(37, 41288)});
+  EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 3>>{{41387, 96, 144}})) << "gates only on map 2800";
+
+  TheNpcHooks().isEventFourMap = [] { return true; };
+  nextRandom = 2;
+  load(3300, {place(1, 101), place(2, 55001), place(37, 41288)});
+  EXPECT_EQ(Npcs().NpcAt(0)->AlternativeFigure, 10666);
+  EXPECT_EQ(Npcs().NpcAt(1)->AlternativeFigure, Npcs().NpcAt(1)->Kind.figure);
+  EXPECT_EQ(Npcs().NpcAt(2)->AlternativeFigure, 41387) << "flag figures keep theirs";
+  TheNpcHooks().isEventFourMap = nullptr;
+
+  std::vector<int> located;
+  TheNpcHooks().locateEventNpcs = [&](int kind) { located.push_back(kind); };
+  for (const std::uint16_t map : {15195, 15462, 15468, 15469}) load(map, {});
+  EXPECT_EQ(located, (std::vector<int>{2, 1, 1}));
 }
 
 }  // namespace

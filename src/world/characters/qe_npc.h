@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,8 +48,11 @@ class Tqe_NPC;
 
 // What the NPCs ask of the layers around them; unset hooks answer none, 0 or false.
 struct NpcHooks {
-  // The scene's placement records and its event texts (the shout lines).
-  std::function<const std::vector<NpcPlacement>&()> placements;
+  // The scene's placement records: how many the map has, and the record of an entry of the
+  // scene's table (none outside it; server-placed NPCs take entries beyond the map's count);
+  // and the scene's event texts (the shout lines).
+  std::function<std::int32_t()> placementCount;
+  std::function<std::optional<NpcPlacement>(std::int32_t entry)> placement;
   std::function<Bytes(std::int32_t textId)> eventText;
   // The control bar: the event running flag, the event city (1..4), the event map, the gate
   // statue byte of map 2806 (1..7), the counters 1..24 of the counter NPCs and its event display
@@ -64,6 +68,21 @@ struct NpcHooks {
   // The player table's NPC flags 1..6 and its 21 roaming records.
   std::function<bool(int flag)> playerNpcFlag;
   std::function<NpcRoamingRecord(int record)> roamingRecord;
+  // The main window's edition flag of the fourth edition (where the match-game NPCs take
+  // their names).
+  std::function<bool()> fourthEdition;
+  // The control bar's event flags 1..8 of the event NPCs of maps 17216..17235, its test of the
+  // city event of kind four, and its search for the event NPCs of a kind (1 or 2).
+  std::function<bool(int slot)> eventFlag;
+  std::function<bool()> isEventFourMap;
+  std::function<void(int kind)> locateEventNpcs;
+  // The stage controller's state byte (1 or 2, else none) of the gates 1..3 of map 2800.
+  std::function<std::uint8_t(int gate)> gateState;
+  // The union rank record: its rank, and where it keeps the union flag's place and figure.
+  std::function<std::uint8_t()> unionRank;
+  std::function<void(std::int32_t x, std::int32_t y, std::uint16_t figure)> keepUnionFlag;
+  // The picture scene told a flag NPC's figure and position.
+  std::function<void(std::uint16_t figure, std::int32_t x, std::int32_t y)> showSceneFigure;
   // The debug display (ids beside the names).
   std::function<bool()> debugView;
   // A random value 0..n-1 (wander targets and pauses).
@@ -229,6 +248,9 @@ class Tqe_NPCManager {
 
  private:
   void PlaceFromRecord(Tqe_NPC& npc, const NpcPlacement& record, std::int32_t cell);
+  // The map's special changes of a loaded NPC: edition names, event slots, flag figures and
+  // the city event's disguises.
+  void ApplyLoadRules(Tqe_NPC& npc, std::int32_t ownMap);
 
   std::vector<std::unique_ptr<Tqe_NPC>> slots_;
   int count_ = 0;
