@@ -768,6 +768,29 @@ TEST(EndToEnd, TheSampleNpcsStandWalkShoutAndTakeTheHover) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// Milestone "talk": a click on the woodcutter's name fires his event (0x6B); the server grants
+// its question (125), which the talk window asks with three choices; the second choice runs its
+// answer event.
+TEST(EndToEnd, ClickingTheNpcAsksItsQuestionAndAChoiceRunsItsAnswer) {
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kNameX = 660, kNameY = 236;
+  // The second choice: the first takes one 15-pixel line from (305, 330), 2 pixels apart.
+  constexpr int kSecondChoiceX = 320, kSecondChoiceY = 352;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, 600, kNameX, kNameY);
+  Click(s, 700, kSecondChoiceX, kSecondChoiceY);
+  EXPECT_EQ(session.RunClient("sample", s.str(), 800), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  const auto fired = report.find("event fired map 1000 event 1 ");
+  ASSERT_NE(fired, std::string::npos) << report;
+  ASSERT_NE(report.find("event 1 granted effects [1]", fired), std::string::npos) << report;
+  const std::string logs = session.AllLogs();
+  EXPECT_NE(logs.find("TVex_EventPack.Happen(objType = 2, ObjID=1)"), std::string::npos) << logs;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The same frame when the server's clock says midnight: the day light darkens and tints it.
 TEST(EndToEnd, SampleTileMapAtMidnight) {
   PlaySession session;
