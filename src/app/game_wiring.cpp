@@ -31,6 +31,7 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/qe_talk_form.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "windows/storage_lists.h"
@@ -58,6 +59,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     CreateUiSystem();
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
+    ConnectTalkForm();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
   // The battle pictures and random table live with the surfaces.

@@ -10,17 +10,19 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
-
 #include "resources/qe_sound.h"
 #include "screens/qe_control_form.h"
+#include "ui/qe_menu_handler.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
+#include "world/world_services.h"
 
 namespace xv::app {
 
@@ -46,6 +48,19 @@ std::string MenLines(const Tqe_ManManager& men) {
            " to " + std::to_string(m->DestX) + " " + std::to_string(m->DestY) + " dir " +
            std::to_string(m->Direction) + " map " + std::to_string(m->MapId) + " status " +
            std::to_string(m->StatusKind) + " name " + Hex(m->GetName()) + "\n";
+  }
+  return out;
+}
+
+// The map's NPCs, in slot order, with what they show.
+std::string NpcLines(const Tqe_NPCManager& npcs) {
+  std::string out;
+  for (int i = 0; i < npcs.UsedSlots(); ++i) {
+    const Tqe_NPC* n = npcs.NpcAt(i);
+    if (!n) continue;
+    out += "npc " + std::to_string(n->Number) + " id " + std::to_string(n->Id) + " at " + std::to_string(n->X) + " " +
+           std::to_string(n->Y) + " dir " + std::to_string(n->Facing) + " visible " + std::to_string(n->Visible) +
+           " name " + Hex(n->Name) + " shout " + Hex(n->ShoutText) + "\n";
   }
   return out;
 }
@@ -130,6 +145,9 @@ std::string SceneReportText() {
              " group " + std::to_string(groups ? groups->OwnGroup : 0) + "\n";
     }
     out += MenLines(*men);
+    if (const Tqe_NPCManager* npcs = NpcManager()) out += NpcLines(*npcs);
+    if (const Tqe_MenuHandler* menu = MenuHandler())
+      if (const auto* npc = dynamic_cast<const Tqe_NPC*>(menu->Hit)) out += "hit npc " + std::to_string(npc->Number) + "\n";
     if (const Tqe_Role* role = Role()) out += ItemLines(*role);
   }
   if (const Tqe_ControlForm* bar = ControlForm()) {
@@ -160,15 +178,6 @@ std::string SceneReportText() {
   return out;
 }
 
-void RequestNpcBattle(std::uint32_t npcId) {
-  Tqe_StageCtrl* stage = StageCtrl();
-  const Tqe_SceneCtrl* scene = SceneCtrl();
-  if (!stage || !scene || !stage->MsgSender()) return;
-  // The battle field of the own position (on a tile map its background number) goes with it.
-  std::int32_t opponent = static_cast<std::int32_t>(npcId);
-  SetBattleGround(opponent, 1, 1, 2, 1, 3);
-  stage->MsgSender()->SendStartBattle(0, 1, 1, 0, 9, 1, 3, static_cast<std::uint32_t>(BattleCtrl().Request.FieldNumber),
-                                      npcId, 0, 0);
-}
+void RequestNpcBattle(std::uint32_t npcId) { StartNpcBattle(npcId); }
 
 }  // namespace xv::app

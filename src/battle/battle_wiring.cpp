@@ -8,6 +8,7 @@
 #include "battle/battle_frame.h"
 #include "battle/battle_objects.h"
 #include "battle/battle_ports.h"
+#include "battle/battle_request.h"
 #include "battle/distance_fields.h"
 #include "battle/fighter_tactics.h"
 #include "battle/gu.h"
@@ -153,6 +154,12 @@ void ConnectBattleLayer() {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendChooseMartialArt(slot, art);
   };
   SceneHookSet().battleUpdate = [] { return BattleCtrl().BattleUpdate(); };
+  // A fight asked for on the map carries the battle field of the own position.
+  SceneHookSet().setBattleGround = [](std::uint32_t npcId) {
+    std::int32_t opponent = static_cast<std::int32_t>(npcId);
+    SetBattleGround(opponent, 1, 1, 2, 1, 3);
+    return BattleCtrl().Request.FieldNumber;
+  };
   ResetBattleFrameLayers();
   RegisterBattleInput();
 

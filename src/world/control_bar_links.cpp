@@ -10,6 +10,7 @@
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/item_list_kinds.h"
 #include "world/characters/role/qe_role.h"
@@ -127,6 +128,10 @@ void ConnectControlBarToWorld() {
   note.ownMapId = [] {
     const Tqe_ManManager* men = ManManager();
     return men && men->OwnMan ? men->OwnMan->MapId : 0;
+  };
+  TheNpcHooks().isEventFourMap = [] {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar && bar->IsEventFourMap();
   };
   SceneHookSet().setMapName = [](std::string_view name) {
     if (Tqe_ControlForm* bar = ControlForm()) bar->PlaceName = Bytes(name);

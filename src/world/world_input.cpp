@@ -4,6 +4,7 @@
 #include "client/stage_services.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -19,6 +20,13 @@ class WorldInputWorld : public StageInputWorld {
   int MapOriginY() override { return MapView() ? MapView()->OriginY : 0; }
   void KeysAfterTextInput(std::uint16_t key, ShiftState shift) override {
     if (Tqe_ControlForm* bar = ControlForm()) bar->PageKey(key, shift);
+  }
+  // An NPC under the mouse takes the press unless a modal window holds the screen.
+  bool WorldLeftPress(HitObject* hit, ShiftState, int, int, bool modal) override {
+    auto* npc = dynamic_cast<Tqe_NPC*>(hit);
+    if (!npc) return false;
+    if (!modal) npc->DoSelect();
+    return true;
   }
 };
 

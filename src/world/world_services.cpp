@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
 #include "client/stage_parts.h"
@@ -18,7 +19,9 @@
 #include "world/control_bar_links.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
+#include "world/events/vex_event_pack.h"
 #include "world/characters/role/role_grid_items.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
@@ -247,8 +250,32 @@ std::optional<int> WorldSceneKind() {
   return std::nullopt;
 }
 
+namespace {
+
+// A click on an NPC: its scene events fired with it as the source, a battle against it.
+void FillNpcSelectHooks() {
+  NpcHooks& hooks = TheNpcHooks();
+  hooks.ownCartId = [] { return Role() ? Role()->CartId : std::uint16_t{0}; };
+  hooks.talk = [](Tqe_NPC& npc) {
+    if (TVex_EventPack* pack = EventPack()) pack->Happen(npc.Number, EventActor{npc.Number, 0});
+  };
+  hooks.startBattle = [](Tqe_NPC& npc) { StartNpcBattle(npc.Id); };
+}
+
+}  // namespace
+
+void StartNpcBattle(std::uint32_t npcId) {
+  Tqe_StageCtrl* stage = StageCtrl();
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  if (!stage || !scene || !stage->MsgSender()) return;
+  std::int32_t number = scene->MapId;
+  if (const auto& ground = SceneHookSet().setBattleGround) number = ground(npcId);
+  stage->MsgSender()->SendStartBattle(0, 1, 1, 0, 9, 1, 3, static_cast<std::uint32_t>(number), npcId, 0, 0);
+}
+
 void RegisterWorldServices() {
   FillCharacterHooks();
+  FillNpcSelectHooks();
   RegisterStagePart(StagePart::WorldScene, {BuildWorldScene, LeaveWorldScene});
   StageServices& s = Services();
   FillEnteringHooks(s);

@@ -190,7 +190,9 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
       << session.ClientErrors();
 
   // The sample account stands on a free point of the sample tile map 1000 (40 x 30 cells): the
-  // map is entered as a tile map with its name, the view centred on him.
+  // map is entered as a tile map with its name, the view centred on him; the map's NPC stands on
+  // its placement cell (31, 19) with its name and its first shout line, the guide has walked to
+  // his patrol point and waits there.
   std::string nameHex;
   for (unsigned char c : std::string_view("野外"_gbk)) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -199,7 +201,10 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   }
   EXPECT_EQ(ReadAll(scene), "map 1000\nkind 0\nname " + nameHex +
                                 "\ntile map 40 30\nmap size 1920 1440\nview 800 600\nown 1200 900\n"
-                                "role money 1000 party 0 group 0\n" +
+                                "role money 1000 party 0 group 0\n"
+                                "npc 1 id 102 at 1488 912 dir 4 visible 1 name " + HexOf("老樵夫"_gbk) + " shout " +
+                                HexOf("卖柴喽！"_gbk) + "\nnpc 2 id 103 at 1200 1008 dir 6 visible 1 name " +
+                                HexOf("巡路人"_gbk) + " shout \n" +
                                 "bar place " + nameHex + "\nbar position  1200,  900\n" + WelcomeChatLine());
 
   EXPECT_EQ(ComparePicture(login, "login_screen.ppm"), "");
@@ -624,10 +629,10 @@ TEST(EndToEnd, AGroundClickBehindTheLakeWalksAroundItInLegs) {
   }
 }
 
-// Milestone "portal", its first half: the own man walks onto the sample portal, a trigger zone
-// right of his start; its event goes to the server (busy begin, then 0x6B, whose byte sum the
-// server checks); the server grants the portal effect (125), which the scene queues and starts
-// (the effect interpreter notes it while it cannot run it).
+// Milestone "portal": the own man walks onto the sample portal, a trigger zone right of his
+// start; its event goes to the server (busy begin, then 0x6B, whose byte sum the server checks);
+// the server grants the portal effect (125), whose scene-change request the server answers by
+// moving the own character into the sample picture scene.
 TEST(EndToEnd, WalkingOntoThePortalSendsItsEventAndTheGrantIsQueued) {
   PlaySession session;
   ASSERT_EQ(session.Start(), "");
@@ -645,8 +650,10 @@ TEST(EndToEnd, WalkingOntoThePortalSendsItsEventAndTheGrantIsQueued) {
   const auto granted = report.find("event 0 granted effects [0]", fired);
   ASSERT_NE(granted, std::string::npos) << report;
   EXPECT_NE(report.find("SCENE LOADED 1 value 1", granted), std::string::npos) << report;
-  const std::string logs = session.AllLogs();
-  EXPECT_NE(logs.find("Tqe_SceneCtrl.RunEffect(Kind=3, EffectIndex=0, EventIndex=0)"), std::string::npos) << logs;
+  const auto request = report.find("scene change request", granted);
+  ASSERT_NE(request, std::string::npos) << report;
+  EXPECT_NE(report.find("map 1305", request), std::string::npos) << report;
+  EXPECT_NE(report.find("scene change: the own character goes to map 1305", request), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
@@ -725,6 +732,67 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   EXPECT_EQ(world.rfind("map 1000\nkind 0\n", 0), 0u) << world;
   EXPECT_NE(world.find("tile map"), std::string::npos) << world;
   EXPECT_EQ(world.find("battle kind"), std::string::npos) << world;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The sample map's NPCs after the world entry: the woodcutter stands on his cell and turns to
+// his second shout line after 8 s (one line every 4 s); the guide walks from his cell toward
+// his patrol point, facing right, and stands there; the pointer on the woodcutter's name makes
+// him the hit object. The last report's frame shows both with their names and the shout line.
+TEST(EndToEnd, TheSampleNpcsStandWalkShoutAndTakeTheHover) {
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kRun = 900;
+  // The woodcutter's name line: his feet at (1488, 912) less the view origin (800, 600), the
+  // name 40 px left and 82 px up (below his sect's line), six bytes of 8 px.
+  constexpr int kNameX = 660, kNameY = 236;
+  const fs::path walking = session.Work() / "walking.txt", standing = session.Work() / "standing.txt";
+  const fs::path shouting = session.Work() / "shouting.txt", picture = session.Work() / "npcs.ppm";
+  std::ostringstream s;
+  s << LoginSteps() << "400 move " << kNameX << ' ' << kNameY << '\n';
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "scene+420:" + picture.string(),
+                              "scene+80:" + walking.string() + ",scene+180:" + standing.string() +
+                                  ",scene+420:" + shouting.string()),
+            0)
+      << session.ClientErrors();
+  const std::string woodcutter = "npc 1 id 102 at 1488 912 dir 4 visible 1 name " + HexOf("老樵夫"_gbk) + " shout ";
+  const std::string guide = "npc 2 id 103 at ";
+  const std::string first = ReadAll(walking);
+  EXPECT_NE(first.find(woodcutter + HexOf("卖柴喽！"_gbk) + "\n"), std::string::npos) << first;
+  const std::size_t at = first.find(guide);
+  ASSERT_NE(at, std::string::npos) << first;
+  const int x = std::stoi(first.substr(at + guide.size()));
+  EXPECT_GT(x, 1056) << first;
+  EXPECT_LT(x, 1200) << first;
+  EXPECT_NE(first.find(" 1008 dir 6 visible 1 name " + HexOf("巡路人"_gbk), at), std::string::npos) << first;
+  EXPECT_NE(ReadAll(standing).find(guide + "1200 1008 dir 6"), std::string::npos) << ReadAll(standing);
+  const std::string last = ReadAll(shouting);
+  EXPECT_NE(last.find(woodcutter + HexOf("上好的干柴！"_gbk) + "\n"), std::string::npos) << last;
+  EXPECT_NE(last.find("hit npc 1\n"), std::string::npos) << last;
+  EXPECT_EQ(ComparePicture(picture, "tile_map_npcs.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// Milestone "talk": a click on the woodcutter's name fires his event (0x6B); the server grants
+// its question (125), which the talk window asks with three choices; the second choice runs its
+// answer event.
+TEST(EndToEnd, ClickingTheNpcAsksItsQuestionAndAChoiceRunsItsAnswer) {
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kNameX = 660, kNameY = 236;
+  // The second choice: the first takes one 15-pixel line from (305, 330), 2 pixels apart.
+  constexpr int kSecondChoiceX = 320, kSecondChoiceY = 352;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, 600, kNameX, kNameY);
+  Click(s, 700, kSecondChoiceX, kSecondChoiceY);
+  EXPECT_EQ(session.RunClient("sample", s.str(), 800), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  const auto fired = report.find("event fired map 1000 event 1 ");
+  ASSERT_NE(fired, std::string::npos) << report;
+  ASSERT_NE(report.find("event 1 granted effects [1]", fired), std::string::npos) << report;
+  const std::string logs = session.AllLogs();
+  EXPECT_NE(logs.find("TVex_EventPack.Happen(objType = 2, ObjID=1)"), std::string::npos) << logs;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

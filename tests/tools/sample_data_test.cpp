@@ -324,19 +324,27 @@ TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
 }
 
 // The sample map's scripted layer loads as a scene change loads it: the portal and the NPC with
-// their events, the question's three choices and its text.
+// their events, the question's three choices and its text, the NPC's shout lines and the
+// patrolling walker.
 TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 2);
+  EXPECT_EQ(objects.Count, 3);
   EXPECT_FALSE(pack.PictureScene);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
-  ASSERT_EQ(pack.NpcCount, 1);
+  ASSERT_EQ(pack.NpcCount, 2);
   EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
   EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
+  EXPECT_EQ(pack.NpcTable[0].Figure, sample::kSampleNpcId);
+  EXPECT_EQ(pack.NpcTable[0].ShoutTextId, sample::kSampleShoutText);
+  // The walker patrols along its row.
+  EXPECT_EQ(pack.NpcTable[1].Slot, sample::kSampleWalkerSlot);
+  EXPECT_EQ(pack.NpcTable[1].MoveKind, 1);
+  EXPECT_EQ(pack.NpcTable[1].PatrolX, sample::kSampleWalkerPatrolCellX);
+  EXPECT_EQ(pack.NpcTable[1].PatrolY, sample::kSampleWalkerCellY);
   const TVex_Effect& question = pack.Effects[sample::kSampleQuestionEffect];
   ASSERT_EQ(question.ChoiceList.size(), 3u);
   Bytes text;

@@ -103,6 +103,8 @@ TEST_F(FactionsTest, HonourTitlesByRowRankAndProfession) {
   Hold(25, 2, 504);  // row 0
   Hold(10, 1, 504);  // a later row
   Hold(13, 1, 505);
+  Hold(36, 2, 506);
+  Hold(14, 3, 507);
   struct Case {
     std::int32_t id;
     std::uint8_t profession;
@@ -112,8 +114,10 @@ TEST_F(FactionsTest, HonourTitlesByRowRankAndProfession) {
       {503, 1, GbkString<"大师兄">()},     {503, 128, GbkString<"大师姐">()},
       {504, 1, GbkString<"白衣弟子">()},   {0, 1, ""},
       {999, 1, ""},
+      {505, 1, GbkString<"传人">()},       {506, 1, GbkString<"飘渺师兄">()},
+      {506, 200, GbkString<"飘渺师姐">()}, {507, 1, GbkString<"棋圣">()},
   };
-  for (const Case& c : cases) EXPECT_EQ(Factions().TitleOf(c.id, c.profession), c.title) << c.id;
+  for (const Case& c : cases) EXPECT_EQ(Factions().TitleOf(c.id, c.profession), c.title) << c.id << " " << int(c.profession);
   EXPECT_TRUE(Factions().IsFirstTitleHolder(33, 503));
   EXPECT_FALSE(Factions().IsFirstTitleHolder(23, 501));
 }

@@ -1,11 +1,17 @@
 // The NPCs of the map: loading from placement records, slots, walking and wandering, facing,
 // shout lines, visibility windows and the clock's changes, clones and flag figures, the name's
 // hit rectangle and the hovered NPC's removal.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
+#include "client/qe_comm.h"
+#include "platform/cursor.h"
+#include "support/core/log_capture.h"
+#include "ui/qe_cursor.h"
 #include "support/world/recording_man_painter.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/world_population.h"
@@ -21,7 +27,11 @@ class NpcTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     ResetNpcTables();
-    TheNpcHooks().placements = [this]() -> const std::vector<NpcPlacement>& { return records; };
+    TheNpcHooks().placementCount = [this] { return static_cast<std::int32_t>(records.size()); };
+    TheNpcHooks().placement = [this](std::int32_t entry) -> std::optional<NpcPlacement> {
+      if (entry < 0 || static_cast<std::size_t>(entry) >= records.size()) return std::nullopt;
+      return records[static_cast<std::size_t>(entry)];
+    };
     TheNpcHooks().eventText = [](std::int32_t id) { return Bytes("line" + std::to_string(id)); };
     TheNpcHooks().random = [this](std::int32_t n) { return std::min(nextRandom, n - 1); };
     Scene().SceneKind = kSceneTileMap;
@@ -363,6 +373,190 @@ TEST_F(NpcTest, ClonesAndFlagFigures) {
   Npcs().ApplyZoneFlagFigures({1, 0, 0});
   EXPECT_EQ(zone1.AlternativeFigure, 41385);
   EXPECT_EQ(Npcs().IndexOfIdNumber(41288, 38), Npcs().NthOfId(41288, 2));
+}
+
+
+// A click on an NPC: the cart and gap guards, the group follower's refused talk, the fight
+// cursor's sect and id rules.
+class NpcSelectTest : public NpcTest {
+ protected:
+  void SetUp() override {
+    NpcTest::SetUp();
+    SetGameCursor(std::make_unique<Tqe_Cursor>(std::make_unique<platform::NullCursorDevice>()));
+    TheNpcHooks().talk = [this](Tqe_NPC& npc) { talks.push_back(npc.Number); };
+    TheNpcHooks().startBattle = [this](Tqe_NPC& npc) { battles.push_back(npc.Id); };
+    TheNpcHooks().ownCartId = [this] { return cart; };
+    npc = &Add(7, 20001);
+  }
+  void TearDown() override {
+    SetGameCursor(nullptr);
+    NpcTest::TearDown();
+  }
+  // A click a second after the last, so every refusal is logged.
+  void ClickLater(std::uint32_t ms = 1000) {
+    FrameClock += ms;
+    npc->DoSelect();
+  }
+
+  Tqe_NPC* npc = nullptr;
+  std::uint16_t cart = 0;
+  std::vector<std::uint16_t> talks;
+  std::vector<std::uint16_t> battles;
+};
+
+TEST_F(NpcSelectTest, ClicksCloserThanTheGapAreRefused) {
+  LogCapture log;
+  ClickLater();
+  EXPECT_EQ(talks.size(), 1u);
+  const std::pair<std::uint32_t, std::size_t> gaps[] = {{799, 1}, {1, 2}};  // 800 after the accepted one
+  for (const auto& [gap, count] : gaps) {
+    FrameClock += gap;
+    npc->DoSelect();
+    EXPECT_EQ(talks.size(), count) << gap;
+  }
+  EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(qe_NowTime=")) << "the refused click is logged";
+  EXPECT_TRUE(log.Contains("qe_NPCGap=800)! account="));
+}
+
+TEST_F(NpcSelectTest, ACartRiderIsRefusedBeforeTheClickTimeChanges) {
+  LogCapture log;
+  cart = 12;
+  ClickLater();
+  EXPECT_TRUE(talks.empty());
+  EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(qe_Role1.FGetOnCartID=12)! account="));
+  cart = 0;
+  FrameClock += 1;  // off the cart: accepted at once
+  npc->DoSelect();
+  EXPECT_EQ(talks, (std::vector<std::uint16_t>{7}));
+}
+
+TEST_F(NpcSelectTest, AGroupFollowerOnlyLogsHisTalk) {
+  LogCapture log;
+  Own().GroupId = 5;
+  Own().IsGroupLeader = 0;
+  ClickLater();
+  EXPECT_TRUE(talks.empty());
+  EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(qe_Cursor.Kind = 0)! account="));
+  Own().IsGroupLeader = 1;
+  ClickLater();
+  EXPECT_EQ(talks.size(), 1u);
+}
+
+TEST_F(NpcSelectTest, TheFightCursorStartsABattleWithSectNpcsOfLargeIds) {
+  LogCapture log;
+  GameCursor()->SetKind(1);
+  const std::pair<std::uint8_t, bool> sects[] = {{9, false}, {41, false}, {10, true}, {40, true}};
+  for (const auto& [sect, fights] : sects) {
+    battles.clear();
+    npc->Kind.sect = sect;
+    GameCursor()->SetKind(1);
+    ClickLater();
+    EXPECT_EQ(battles.size(), fights ? 1u : 0u) << int(sect);
+  }
+  EXPECT_TRUE(talks.empty());
+  battles.clear();
+  npc->Id = 9999;
+  GameCursor()->SetKind(2);
+  ClickLater();
+  EXPECT_TRUE(battles.empty());
+  EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(aid = 9999)! account="));
+}
+
+TEST_F(NpcSelectTest, DungeonSwitchesAreQueuedUnlessBlocked) {
+  StageCtrl()->EnterStage(kStageLogin);
+  StageCtrl()->Commute().ClearSendQueues();
+  npc->Id = 60253;
+  OnMap(17004);
+  ClickLater();
+  const auto& queue = StageCtrl()->Commute().NormalQueue();
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue.front(), Bytes("\xD1\x02\x01\x06", 4));
+  StageCtrl()->Commute().ClearSendQueues();
+  TheNpcHooks().dungeonMessagesBlocked = [] { return true; };
+  ClickLater();
+  EXPECT_TRUE(StageCtrl()->Commute().NormalQueue().empty());
+}
+
+// The special changes loading makes on some maps: edition names, event slots and flags, flag
+// figures told to the picture scene and the union record, the city event's disguises and the
+// control bar's search for event NPCs.
+TEST_F(NpcTest, LoadingAppliesTheMapsSpecialChanges) {
+  const auto place = [](std::uint16_t number, std::uint16_t id) {
+    NpcPlacement p;
+    p.Number = number;
+    p.Id = id;
+    p.Name = "npc";
+    p.CellX = 2;
+    p.CellY = 3;
+    return p;
+  };
+  const auto load = [&](std::uint16_t map, std::vector<NpcPlacement> list) {
+    Npcs().Clear();
+    OnMap(map);
+    records = std::move(list);
+    Npcs().LoadFromScene();
+  };
+  bool fourth = true;
+  TheNpcHooks().fourthEdition = [&] { return fourth; };
+  struct NameCase {
+    bool fourth;
+    std::uint16_t map, number, id;
+    std::string_view name;
+  } names[] = {
+      {true, 8000, 200, 39003, "对对碰特使"_gbk}, {true, 8000, 199, 39007, "兑换商人"_gbk},
+      {true, 8000, 5, 39003, "npc"},              {true, 8206, 200, 39003, "npc"},
+      {false, 8206, 5, 39003, "对对碰特使"_gbk},  {false, 8206, 7, 39007, "兑换商人"_gbk},
+      {false, 8000, 200, 39003, "npc"},
+  };
+  for (const NameCase& c : names) {
+    fourth = c.fourth;
+    load(c.map, {place(c.number, c.id)});
+    ASSERT_EQ(Npcs().Count(), 1);
+    EXPECT_EQ(Npcs().NpcAt(0)->Name, c.name) << c.fourth << " " << c.map << " " << c.number;
+  }
+
+  std::vector<int> flagsAsked;
+  TheNpcHooks().eventFlag = [&](int slot) {
+    flagsAsked.push_back(slot);
+    return slot == 1;
+  };
+  load(17220, {place(1, 60777), place(2, 60777), place(3, 60780), place(4, 60779)});
+  EXPECT_EQ(flagsAsked, (std::vector<int>{1, 2, 6, 4})) << "60777 and 60780 move on once the first slot is taken";
+  EXPECT_EQ(Npcs().EventNpcIds, (std::array<std::int32_t, 8>{60777, 60777, 0, 60779, 0, 60780, 0, 0}));
+  EXPECT_EQ(Npcs().NpcAt(0)->Visible, 1);
+  EXPECT_EQ(Npcs().NpcAt(1)->Visible, 0) << "its event flag is clear";
+
+  std::vector<std::array<std::int32_t, 3>> shown, kept;
+  TheNpcHooks().gateState = [](int gate) -> std::uint8_t { return gate == 1 ? 2 : gate == 2 ? 1 : 0; };
+  TheNpcHooks().unionRank = []() -> std::uint8_t { return 1; };
+  TheNpcHooks().showSceneFigure = [&](std::uint16_t figure, std::int32_t x, std::int32_t y) {
+    shown.push_back({figure, x, y});
+  };
+  TheNpcHooks().keepUnionFlag = [&](std::int32_t x, std::int32_t y, std::uint16_t figure) {
+    kept.push_back({figure, x, y});
+  };
+  load(2800, {place(38, 41288), place(39, 41288), place(13, 41288), place(38, 101)});
+  EXPECT_EQ(Npcs().NpcAt(0)->AlternativeFigure, 41388);
+  EXPECT_EQ(Npcs().NpcAt(1)->AlternativeFigure, 41386);
+  EXPECT_EQ(Npcs().NpcAt(2)->AlternativeFigure, 41387) << "the union rank 1";
+  EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 3>>{{41388, 96, 144}, {41386, 96, 144}, {41387, 96, 144}}));
+  EXPECT_EQ(kept, (std::vector<std::array<std::int32_t, 3>>{{41387, 96, 144}}));
+  shown.clear();
+  load(1300, {place(38, 41288), place(37, 41288)});
+  EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 3>>{{41387, 96, 144}})) << "gates only on map 2800";
+
+  TheNpcHooks().isEventFourMap = [] { return true; };
+  nextRandom = 2;
+  load(3300, {place(1, 101), place(2, 55001), place(37, 41288)});
+  EXPECT_EQ(Npcs().NpcAt(0)->AlternativeFigure, 10666);
+  EXPECT_EQ(Npcs().NpcAt(1)->AlternativeFigure, Npcs().NpcAt(1)->Kind.figure);
+  EXPECT_EQ(Npcs().NpcAt(2)->AlternativeFigure, 41387) << "flag figures keep theirs";
+  TheNpcHooks().isEventFourMap = nullptr;
+
+  std::vector<int> located;
+  TheNpcHooks().locateEventNpcs = [&](int kind) { located.push_back(kind); };
+  for (const std::uint16_t map : {15195, 15462, 15468, 15469}) load(map, {});
+  EXPECT_EQ(located, (std::vector<int>{2, 1, 1}));
 }
 
 }  // namespace

@@ -935,16 +935,17 @@ TEST_F(FiringTest, EncounterRolls) {
 TEST_F(SceneEventsTest, TheEffectQueueRunsOneEffectAtATime) {
   Build();
   std::vector<std::pair<std::uint8_t, std::uint32_t>> started;
-  SceneHookSet().runEffect = [&](TVex_Effect& e, const EventActor&, std::uint32_t serial) {
-    started.emplace_back(e.Kind, serial);
-  };
+  for (const std::uint8_t kind : {10, 15, 18, 19})
+    RegisterEffectKind(kind, [&](TVex_Effect& e, const EventActor&, std::uint32_t serial) {
+      started.emplace_back(e.Kind, serial);
+    });
   Tqe_SceneCtrl& s = Scene();
   s.AddEffect({1, 0}).Kind = 10;
-  s.AddEffect({2, 0}).Kind = 11;
-  s.AddEffect({3, 0}).Kind = 12;
+  s.AddEffect({2, 0}).Kind = 15;
+  s.AddEffect({3, 0}).Kind = 18;
   s.RunEffect();
   EXPECT_EQ(s.EffectRunning, 1);
-  s.AddEffect({4, 0}).Kind = 13;  // appended while the head runs
+  s.AddEffect({4, 0}).Kind = 19;  // appended while the head runs
   EXPECT_EQ(s.EffectRunning, 1);
   const std::uint32_t first = started.back().second;
   Pack().Waiting = true;
@@ -952,7 +953,7 @@ TEST_F(SceneEventsTest, TheEffectQueueRunsOneEffectAtATime) {
   EXPECT_EQ(s.EffCount, 3);
   EXPECT_EQ(s.EffectRunning, 0);
   EXPECT_FALSE(Pack().Waiting);
-  EXPECT_EQ(s.EffectQueue[0]->Kind, 11);
+  EXPECT_EQ(s.EffectQueue[0]->Kind, 15);
   EXPECT_EQ(s.EffectNpcs[0], (EventActor{2, 0}));
   s.RunEffect();
   s.FinishEffect(first);  // a late answer of the first run ends nothing
@@ -969,9 +970,9 @@ TEST_F(SceneEventsTest, TheEffectQueueRunsOneEffectAtATime) {
   EXPECT_EQ(s.EffCount, 0);
   EXPECT_FALSE(Pack().Waiting);
 
-  // Without an interpreter an effect ends at once.
-  SceneHookSet().runEffect = nullptr;
-  s.AddEffect({}).Kind = 8;
+  // A kind whose subsystem registered nothing ends at once.
+  ClearEffectKinds();
+  s.AddEffect({}).Kind = 10;
   s.AddEffect({}).Kind = 9;
   s.RunEffect();
   EXPECT_EQ(s.EffCount, 1);
@@ -1003,7 +1004,7 @@ TEST_F(SceneEventsTest, TheTickTimesOutTheReplyAndFiresTouchedObjects) {
   b.AddObject(0, Placed(kTriggerZone, 1, 1, 48, 48, {b.AddEvent({}, {f})}));
   Load(b);
   std::vector<std::uint8_t> ran;
-  SceneHookSet().runEffect = [&](TVex_Effect& e, const EventActor&, std::uint32_t) { ran.push_back(e.Kind); };
+  RegisterEffectKind(10, [&](TVex_Effect& e, const EventActor&, std::uint32_t) { ran.push_back(e.Kind); });
   Own().PlaceAt(500, 500, 4);
   Pack().Waiting = Pack().ReplyPending = true;
   Pack().ReplyTick = FrameClock;

@@ -16,6 +16,7 @@
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv::test {
@@ -43,6 +44,8 @@ class WorldTest : public ::testing::Test {
     ResetRoleHooks();
     ResetCharacterHooks();
     ResetSceneHooks();
+    ResetSceneEffectPorts();
+    ClearEffectKinds();
     ResetMapViewLinks();
     ResetItemTables();
     GameMasterFlag = 0;

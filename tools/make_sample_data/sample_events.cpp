@@ -66,10 +66,21 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));
   TVex_Object npc = SampleObject(kObjectNpc, kSampleNpcCellX, kSampleNpcCellY, kSampleNpcEvent);
-  npc.Figure = kSampleNpcFigure;
+  npc.Figure = kSampleNpcId;
   npc.FigureDir = 4;
+  npc.SpareInt = kSampleShoutText;
   npc.Name = GbkString<"老樵夫">();
   pack.AddObject(kSampleNpcSlot, npc);
+  TVex_Object walker = SampleObject(kObjectNpc, kSampleWalkerCellX, kSampleWalkerCellY, 0);
+  walker.EventIds.clear();
+  walker.Figure = kSampleWalkerId;
+  walker.FigureDir = 6;
+  walker.Name = GbkString<"巡路人">();
+  walker.MoveKind = 1;
+  walker.PatrolX = kSampleWalkerPatrolCellX;
+  walker.PatrolY = kSampleWalkerCellY;
+  walker.SpareInt = 0;
+  pack.AddObject(kSampleWalkerSlot, walker);
 
   // Spelled as the checksum report's file list spells them (the tables write them empty first,
   // with the older archives, which stay empty).
@@ -84,6 +95,8 @@ void WriteSampleEvents(const std::filesystem::path& root) {
       {kSampleQuestionText + 4, GbkString<"这里是野外。">()},
       {kSampleQuestionText + 5, GbkString<"往东走就有。">()},
       {kSampleQuestionText + 6, GbkString<"慢走。">()},
+      {kSampleShoutText, GbkString<"卖柴喽！">()},
+      {kSampleShoutText + 1, GbkString<"上好的干柴！">()},
   };
   WriteDataFile(root / "pic" / "TextMrg2.mrg", test::BuildMrgArchive({{"Text2", test::EventTextEntry(texts)}}));
   WriteDataFile(root / "pic" / "TextMrg.mrg", test::BuildMrgArchive({}));

@@ -15,11 +15,19 @@ inline constexpr int kSampleTriggerCellY = 20;
 inline constexpr std::uint16_t kSampleTriggerSlot = 0;
 inline constexpr std::int32_t kSamplePortalEvent = 0;
 inline constexpr std::int32_t kSamplePortalEffect = 0;
-// The NPC: its event, decided by the server, asks a question with three numbered choices.
+// The NPC: its event, decided by the server, asks a question with three numbered choices. It
+// stands still and shouts its lines in turn; its id names a row of the sample NPC table.
 inline constexpr int kSampleNpcCellX = 31;
-inline constexpr int kSampleNpcCellY = 17;
+inline constexpr int kSampleNpcCellY = 19;
 inline constexpr std::uint16_t kSampleNpcSlot = 1;
-inline constexpr std::uint16_t kSampleNpcFigure = 1;
+inline constexpr std::uint16_t kSampleNpcId = 102;
+inline constexpr std::int32_t kSampleShoutText = 200;
+// A second NPC without events patrols between two cells south-west of the own start point.
+inline constexpr std::uint16_t kSampleWalkerSlot = 2;
+inline constexpr std::uint16_t kSampleWalkerId = 103;
+inline constexpr int kSampleWalkerCellX = 22;
+inline constexpr int kSampleWalkerCellY = 21;
+inline constexpr int kSampleWalkerPatrolCellX = 25;
 inline constexpr std::int32_t kSampleNpcEvent = 1;
 inline constexpr std::int32_t kSampleQuestionEffect = 1;
 inline constexpr std::int32_t kSampleQuestionText = 100;

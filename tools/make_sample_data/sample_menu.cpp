@@ -418,6 +418,15 @@ void AddServiceListPictures(Catalogue& c) {
   c.Add("ivt005", Buttons(f, 17, 20, 2, "v"));
 }
 
+// The talk window: its page, the next-page arrow, and the portraits "s1".."s4" that the sample
+// NPC table's records name.
+void AddTalkWindowPictures(Catalogue& c) {
+  FontFace& f = c.font();
+  c.Add("tlk002", DarkListPanel(f, 591, 339, 8));
+  c.Add("arr202", Buttons(f, 36, 20, 2, "v"));
+  for (int i = 1; i <= 4; ++i) c.Add("s" + std::to_string(i), Face(f, i, i % 2 == 0));
+}
+
 // A dark page with soft bands: the backdrop of the intro page and the login background.
 Picture Backdrop(Rgb top, Rgb bottom) {
   Picture p(800, 600);
@@ -440,6 +449,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   AddControlBarPictures(c);
   AddListControlPictures(c);
   AddServiceListPictures(c);
+  AddTalkWindowPictures(c);
   return c.Take();
 }
 

@@ -60,6 +60,8 @@ std::vector<NpcRecord> Npcs(std::uint16_t firstId, std::span<const std::string_v
     r.figure = kSampleNpcFigure;
     r.sect = kSects[k % std::size(kSects)];
     r.nameColourValue = kGoodAndEvil[k % std::size(kGoodAndEvil)];
+    // The talk window's portraits "s1".."s4", one per NPC of the file.
+    r.portrait = static_cast<std::uint16_t>(k + 1 + (firstId > 200 ? 3 : 0));
     npcs.push_back(r);
   }
   return npcs;

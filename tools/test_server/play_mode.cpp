@@ -344,6 +344,21 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case kEventFired:
       return EventFired(s, m.body, report, who);
+    case kSceneChangeRequest:
+    case kSceneChangeInRegion: {
+      if (m.code == kSceneChangeRequest) {
+        in.U16();
+        in.U16();  // the action serial
+      }
+      const std::uint16_t map = in.U16(), x = in.U16(), y = in.U16();
+      const std::uint8_t direction = in.U8();
+      if (!in.ok() || s.account.empty()) break;
+      report(who + "scene change request " + (m.code == kSceneChangeRequest ? "8" : "0x5D") + " map " +
+             std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y) + " facing " +
+             std::to_string(direction));
+      PlayFromNow(connection, SceneChangeAnswer(map, x, y, direction));
+      return {};
+    }
     case kChannelChat: {
       const std::uint8_t channel = in.U8();
       const std::uint8_t links = in.U8();

@@ -60,6 +60,10 @@ inline constexpr char kPlayMarker[] = "play";
 inline constexpr std::uint16_t kStartMap = 1000;
 inline constexpr std::uint16_t kStartX = 1200, kStartY = 900;
 inline constexpr std::uint8_t kOwnMapChange = 8;
+// The client's scene-change requests: to another region (8: serial, map, x, y, direction, an
+// optional marker byte) and within the region (0x5D: map, x, y, direction, serial).
+inline constexpr std::uint8_t kSceneChangeRequest = 8;
+inline constexpr std::uint8_t kSceneChangeInRegion = 0x5D;
 // The client's battle request, answered when the "battle" scene is chosen.
 inline constexpr std::uint8_t kStartBattle = 48;
 // The system-text kind that the client's message window shows as a system line.

@@ -312,6 +312,14 @@ std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::st
 
 }  // namespace items_scene
 
+std::vector<SceneStep> SceneChangeAnswer(std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction) {
+  using namespace map_change_scenes;
+  if (map != sample::kSamplePictureSceneId && map != play::kStartMap) return {};
+  const std::string what = "scene change: the own character goes to map " + std::to_string(map);
+  return {{0, play::kOwnMapChange, MapChange(map, x, y, direction), what},
+          {kReadyAfterMs, play::kSceneReady, {}, "scene change: scene ready"}};
+}
+
 std::vector<EventReply> EventReplies() {
   return {{static_cast<std::uint16_t>(sample::kSamplePortalEvent), {static_cast<std::uint16_t>(sample::kSamplePortalEffect)}},
           {static_cast<std::uint16_t>(sample::kSampleNpcEvent), {static_cast<std::uint16_t>(sample::kSampleQuestionEffect)}}};

@@ -89,6 +89,9 @@ inline constexpr int kRosterMs = 40, kSpeedsMs = 80, kReadyMs = 120, kHitMs = 16
 // the own fighter's readiness (223), the NPC's hit points down to 0 (216) and, after the
 // scene's dump, the NPC leaving (230) just before the map change.
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId);
+// The answer to a scene-change request (a portal's): the own character moved to the asked place
+// and the go-ahead, for the maps the sample data has; none for any other map.
+std::vector<SceneStep> SceneChangeAnswer(std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction);
 // The answers the play mode gives to requests of the client, each for a sample request (for the
 // seeds and the record tests).
 std::vector<ServerScene> AnswerScenes();

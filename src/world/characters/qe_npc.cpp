@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "core/gbk_text.h"
 #include "core/xv_log.h"
 #include "ui/game_clock.h"
 #include "world/characters/qe_man_manager.h"
@@ -14,6 +15,8 @@
 
 namespace xv {
 namespace {
+
+using namespace xv::literals;
 
 constexpr std::uint8_t kNpcSceneTile = 0, kNpcScenePicture = 1, kNpcSceneZone = 6, kNpcSceneHome = 8;
 constexpr std::int32_t kNpcWalkLimit = 3000;
@@ -310,9 +313,9 @@ std::int32_t NpcCellSize() {
   }
 }
 
-const std::vector<NpcPlacement>* NpcPlacements() {
-  const auto& hook = TheNpcHooks().placements;
-  return hook ? &hook() : nullptr;
+std::optional<NpcPlacement> NpcPlacementAt(std::int32_t entry) {
+  const auto& hook = TheNpcHooks().placement;
+  return hook ? hook(entry) : std::nullopt;
 }
 
 }  // namespace
@@ -320,13 +323,16 @@ const std::vector<NpcPlacement>* NpcPlacements() {
 void Tqe_NPCManager::LoadFromScene() {
   const std::uint8_t kind = NpcSceneKind();
   if (kind == kNpcSceneZone || kind == kNpcSceneHome) return;
-  const std::vector<NpcPlacement>* records = NpcPlacements();
-  if (!records) return;
+  const auto& countHook = TheNpcHooks().placementCount;
+  const std::int32_t records = countHook ? countHook() : 0;
   const std::int32_t cell = NpcCellSize();
   const std::int32_t m = NpcOwnMap();
   if (m >= 17216 && m <= 17235) EventNpcIds.fill(0);
   const auto& eventText = TheNpcHooks().eventText;
-  for (const NpcPlacement& record : *records) {
+  for (std::int32_t entry = 0; entry < records; ++entry) {
+    const std::optional<NpcPlacement> found = NpcPlacementAt(entry);
+    if (!found) continue;
+    const NpcPlacement& record = *found;
     Tqe_NPC* npc = NpcAt(AddNPC(record.Number, record.Id, record.Name));
     if (!npc) continue;
     PlaceFromRecord(*npc, record, cell);
@@ -340,13 +346,65 @@ void Tqe_NPCManager::LoadFromScene() {
       for (int k = 0; k < Tqe_NPC::kShoutLines; ++k)
         npc->ShoutLines[static_cast<std::size_t>(k)] = eventText(record.ShoutTextId + k);
     }
+    ApplyLoadRules(*npc, m);
+  }
+  if (const auto& locate = TheNpcHooks().locateEventNpcs) {
+    if (m == 15195) locate(2);
+    else if (m >= 15462 && m <= 15468) locate(1);
   }
 }
 
+void Tqe_NPCManager::ApplyLoadRules(Tqe_NPC& npc, std::int32_t m) {
+  const NpcHooks& hooks = TheNpcHooks();
+  constexpr std::uint16_t kMatchEnvoy = 39003, kExchanger = 39007;
+  const bool fourth = hooks.fourthEdition && hooks.fourthEdition();
+  const bool namesHere = fourth ? m == 8000 : m == 8206;
+  if (namesHere && npc.Id == kMatchEnvoy && (!fourth || npc.Number == 200)) npc.Name = Bytes("对对碰特使"_gbk);
+  if (namesHere && npc.Id == kExchanger && (!fourth || npc.Number == 199)) npc.Name = Bytes("兑换商人"_gbk);
+
+  if (m >= 17216 && m <= 17235 && npc.Id >= 60777 && npc.Id <= 60781) {
+    const bool firstSet = EventNpcIds[0] != 0;
+    static constexpr std::array<int, 5> kSlot = {1, 3, 4, 5, 7};
+    int slot = kSlot[static_cast<std::size_t>(npc.Id - 60777)];
+    if (firstSet && (npc.Id == 60777 || npc.Id == 60780 || npc.Id == 60781)) ++slot;
+    EventNpcIds[static_cast<std::size_t>(slot - 1)] = npc.Id;
+    if (!(hooks.eventFlag && hooks.eventFlag(slot))) npc.SetActive(0);
+  }
+
+  constexpr std::uint16_t kFlagNpc = 41288;
+  if (npc.Id == kFlagNpc && m == 2800) {
+    struct Gate {
+      std::uint16_t number;
+      int gate;
+      std::uint16_t held, contested;
+    };
+    static constexpr std::array<Gate, 3> kGates = {{{36, 3, 41390, 41387}, {38, 1, 41388, 41385}, {39, 2, 41389, 41386}}};
+    for (const Gate& g : kGates) {
+      if (npc.Number != g.number) continue;
+      const std::uint8_t state = hooks.gateState ? hooks.gateState(g.gate) : 0;
+      if (state == 2) npc.AlternativeFigure = g.held;
+      else if (state == 1) npc.AlternativeFigure = g.contested;
+      if (hooks.showSceneFigure) hooks.showSceneFigure(npc.AlternativeFigure, npc.X, npc.Y);
+    }
+  }
+  if (npc.Id == kFlagNpc && (m == 2800 || m == 1300 || m == 3300 || m == 8100) &&
+      (npc.Number == 13 || npc.Number == 14 || npc.Number == 37)) {
+    const std::uint8_t rank = hooks.unionRank ? hooks.unionRank() : 0;
+    if (rank == 2) npc.AlternativeFigure = 41390;
+    else if (rank == 1) npc.AlternativeFigure = 41387;
+    if (hooks.keepUnionFlag) hooks.keepUnionFlag(npc.X, npc.Y, npc.AlternativeFigure);
+    if (npc.AlternativeFigure != 0 && hooks.showSceneFigure) hooks.showSceneFigure(npc.AlternativeFigure, npc.X, npc.Y);
+  }
+
+  if (hooks.isEventFourMap && hooks.isEventFourMap() && !(npc.Id >= 55001 && npc.Id <= 55004) &&
+      !(npc.AlternativeFigure >= 41000 && npc.AlternativeFigure <= 41999))
+    npc.AlternativeFigure = static_cast<std::uint16_t>(10664 + NpcRandom(4));
+}
+
 void Tqe_NPCManager::AddFromSceneObject(int recordIndex) {
-  const std::vector<NpcPlacement>* records = NpcPlacements();
-  if (!records || recordIndex < 0 || static_cast<std::size_t>(recordIndex) >= records->size()) return;
-  const NpcPlacement& record = (*records)[static_cast<std::size_t>(recordIndex)];
+  const std::optional<NpcPlacement> found = NpcPlacementAt(recordIndex);
+  if (!found) return;
+  const NpcPlacement& record = *found;
   Tqe_NPC* npc = NpcAt(AddNPC(record.Number, record.Id, record.Name));
   if (!npc) return;
   PlaceFromRecord(*npc, record, NpcCellSize());

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,10 +44,15 @@ struct NpcRoamingRecord {
   std::int32_t Y = 0;
 };
 
+class Tqe_NPC;
+
 // What the NPCs ask of the layers around them; unset hooks answer none, 0 or false.
 struct NpcHooks {
-  // The scene's placement records and its event texts (the shout lines).
-  std::function<const std::vector<NpcPlacement>&()> placements;
+  // The scene's placement records: how many the map has, and the record of an entry of the
+  // scene's table (none outside it; server-placed NPCs take entries beyond the map's count);
+  // and the scene's event texts (the shout lines).
+  std::function<std::int32_t()> placementCount;
+  std::function<std::optional<NpcPlacement>(std::int32_t entry)> placement;
   std::function<Bytes(std::int32_t textId)> eventText;
   // The control bar: the event running flag, the event city (1..4), the event map, the gate
   // statue byte of map 2806 (1..7), the counters 1..24 of the counter NPCs and its event display
@@ -62,10 +68,35 @@ struct NpcHooks {
   // The player table's NPC flags 1..6 and its 21 roaming records.
   std::function<bool(int flag)> playerNpcFlag;
   std::function<NpcRoamingRecord(int record)> roamingRecord;
+  // The main window's edition flag of the fourth edition (where the match-game NPCs take
+  // their names).
+  std::function<bool()> fourthEdition;
+  // The control bar's event flags 1..8 of the event NPCs of maps 17216..17235, its test of the
+  // city event of kind four, and its search for the event NPCs of a kind (1 or 2).
+  std::function<bool(int slot)> eventFlag;
+  std::function<bool()> isEventFourMap;
+  std::function<void(int kind)> locateEventNpcs;
+  // The stage controller's state byte (1 or 2, else none) of the gates 1..3 of map 2800.
+  std::function<std::uint8_t(int gate)> gateState;
+  // The union rank record: its rank, and where it keeps the union flag's place and figure.
+  std::function<std::uint8_t()> unionRank;
+  std::function<void(std::int32_t x, std::int32_t y, std::uint16_t figure)> keepUnionFlag;
+  // The picture scene told a flag NPC's figure and position.
+  std::function<void(std::uint16_t figure, std::int32_t x, std::int32_t y)> showSceneFigure;
   // The debug display (ids beside the names).
   std::function<bool()> debugView;
   // A random value 0..n-1 (wander targets and pauses).
   std::function<std::int32_t(std::int32_t n)> random;
+  // What a click on an NPC reaches above the characters: the own role's cart (0 none) and its
+  // dungeon-message block; the special actions of NPCs whose windows lie above (true ends the
+  // click); the NPC's scene events fired with it as the source (its talk); the battle against it
+  // (the field settings and the start request); the recipe window for a crafting station.
+  std::function<std::uint16_t()> ownCartId;
+  std::function<bool()> dungeonMessagesBlocked;
+  std::function<bool(Tqe_NPC& npc)> specialAction;
+  std::function<void(Tqe_NPC& npc)> talk;
+  std::function<void(Tqe_NPC& npc)> startBattle;
+  std::function<void(Tqe_NPC& npc)> openRecipes;
 };
 NpcHooks& TheNpcHooks();
 void ResetNpcHooks();
@@ -77,6 +108,11 @@ class Tqe_NPC : public HitObject {
 
   Tqe_NPC();
   ~Tqe_NPC() override = default;
+
+  // A left click on the NPC: throttled, the special actions of some NPCs, then by the cursor:
+  // its talk, a battle against it, or its recipes.
+  void DoSelect();
+  static constexpr std::uint32_t qe_NPCGap = 800;
 
   // The NPC table's row of the id copied as the NPC's kind data (none: an empty row).
   void LoadKind(std::uint16_t id);
@@ -205,10 +241,16 @@ class Tqe_NPCManager {
   std::array<std::int32_t, 8> EventNpcIds{};
   // The clock the NPCs were last shown for; 0xFF until the clock has told them.
   std::uint8_t ShownDoubleHour = 0xFF;
+  // The last refused click that was logged (refusals are logged at most once a second).
+  std::uint8_t RefusalLogged = 0;
+  std::uint32_t RefusalLogTick = 0;
   std::uint8_t ShownStep = 0xFF;
 
  private:
   void PlaceFromRecord(Tqe_NPC& npc, const NpcPlacement& record, std::int32_t cell);
+  // The map's special changes of a loaded NPC: edition names, event slots, flag figures and
+  // the city event's disguises.
+  void ApplyLoadRules(Tqe_NPC& npc, std::int32_t ownMap);
 
   std::vector<std::unique_ptr<Tqe_NPC>> slots_;
   int count_ = 0;

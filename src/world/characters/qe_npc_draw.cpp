@@ -27,9 +27,12 @@ bool NpcDebugView() {
   return debug && debug();
 }
 
-// The figure drawn: the kind's figure code, or the one the flag NPCs were given.
-std::int32_t NpcFigure(const Tqe_NPC& npc) {
-  return npc.Id == 41288 && npc.AlternativeFigure != 0 ? npc.AlternativeFigure : npc.Kind.figure;
+// The figure drawn: the kind's figure code, or the one the flag NPCs were given, or the
+// disguise of the city event of kind four (on scenes, not tile maps).
+std::int32_t NpcFigure(const Tqe_NPC& npc, bool scene) {
+  if (npc.Id == 41288 && npc.AlternativeFigure != 0) return npc.AlternativeFigure;
+  const auto& eventFour = TheNpcHooks().isEventFourMap;
+  return scene && eventFour && eventFour() ? npc.AlternativeFigure : npc.Kind.figure;
 }
 
 }  // namespace
@@ -47,9 +50,9 @@ void Tqe_NPC::DrawAt(std::int32_t cameraX, std::int32_t cameraY) {
   ManPainter& painter = TheManPainter();
   const std::int32_t x = X - cameraX, y = Y - cameraY;
   if (kind == 0) {
-    painter.Figure(this, x, y, NpcFigure(*this), part, Facing, Frame, true);
+    painter.Figure(this, x, y, NpcFigure(*this, false), part, Facing, Frame, true);
   } else if (kind == 1 || kind == 6 || kind == 8) {
-    if (!NpcEventHides()) painter.Figure(this, x, y, NpcFigure(*this), part, Facing, Frame, false);
+    if (!NpcEventHides()) painter.Figure(this, x, y, NpcFigure(*this, true), part, Facing, Frame, false);
     if (BattleFlag == 1) painter.Text(x - 40, y - 60, 0, 0xF800, 0, 300, 15, "战役进行中"_gbk);
   }
 }

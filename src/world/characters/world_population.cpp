@@ -169,40 +169,42 @@ namespace {
 
 using namespace xv::literals;
 
-// Honour titles by sect code, rank 1 first; the second line serves professions above 127.
-struct FactionTitleLine {
-  std::uint16_t code;
-  std::array<std::string_view, 7> first;
-  std::array<std::string_view, 7> second;
-};
-
-constexpr std::array<FactionTitleLine, 13> kFactionTitleLines = {{
-    {10, {"掌门师兄"_gbk, "达摩师兄"_gbk, "罗汉师兄"_gbk}, {}},
-    {11, {"代理掌门"_gbk, "代理副掌门"_gbk, "少侠"_gbk}, {}},
-    {12, {"豪情侠士"_gbk, "金顶侠士"_gbk, "佛光侠士"_gbk}, {}},
-    {14, {"剑圣"_gbk, "琴圣"_gbk, "棋圣"_gbk}, {}},
-    {15, {"武圣"_gbk, "武尊"_gbk, "武神"_gbk}, {}},
-    {19, {"掌门师兄"_gbk, "首席弟子"_gbk, "次席弟子"_gbk}, {"掌门师姐"_gbk, "首席弟子"_gbk, "次席弟子"_gbk}},
-    {21, {"传人"_gbk, "隐士"_gbk, "居士"_gbk}, {}},
-    {22, {"教主"_gbk, "光明使"_gbk, "护法"_gbk}, {}},
-    {23, {"天枢真人"_gbk, "天璇真人"_gbk, "天玑真人"_gbk, "天权真人"_gbk, "玉衡真人"_gbk, "开阳真人"_gbk, "摇光真人"_gbk}, {}},
-    {25, {"传人"_gbk, "白衣弟子"_gbk, "黄衫弟子"_gbk}, {}},
-    {26, {"帮主"_gbk, "副帮主"_gbk, "护法长老"_gbk}, {}},
-    {27, {"皇族"_gbk, "家臣"_gbk, "护卫"_gbk}, {}},
-    {32, {"少祖"_gbk, "血魔师兄"_gbk, "血海师兄"_gbk}, {"少祖"_gbk, "血魔师姐"_gbk, "血海师姐"_gbk}},
-}};
-constexpr FactionTitleLine kFactionTitleLine33 = {33, {"大师兄"_gbk, "二师兄"_gbk, "三师兄"_gbk},
-                                                  {"大师姐"_gbk, "二师姐"_gbk, "三师姐"_gbk}};
+// Honour titles of a rank 1..7 by sect code. The core tables hold most sects' titles; those of
+// 14 entries keep the second line (professions above 127) from entry 8 on. Sects 27 and 14 have
+// no core table, and sect 13's three titles are ours.
+constexpr std::array<std::string_view, 3> kFactionTitles27 = {"皇族"_gbk, "家臣"_gbk, "护卫"_gbk};
+constexpr std::array<std::string_view, 3> kFactionTitles14 = {"剑圣"_gbk, "琴圣"_gbk, "棋圣"_gbk};
+constexpr std::array<std::string_view, 3> kFactionTitles13 = {"传人"_gbk, "东院弟子"_gbk, "西院弟子"_gbk};
 
 std::string_view FactionTitleText(std::uint16_t code, int rank, std::uint8_t profession) {
   constexpr std::uint8_t kSecondLineFrom = 128;
-  const FactionTitleLine* line = code == kFactionTitleLine33.code ? &kFactionTitleLine33 : nullptr;
-  for (const FactionTitleLine& l : kFactionTitleLines)
-    if (l.code == code) line = &l;
-  if (!line || rank < 1 || rank > 7) return {};
-  const auto k = static_cast<std::size_t>(rank - 1);
-  if (profession >= kSecondLineFrom && !line->second[0].empty()) return line->second[k];
-  return line->first[k];
+  if (rank < 1 || rank > 7) return {};
+  const auto one = [rank](const TextTable<1, 7>& table) { return table[rank]; };
+  const auto two = [rank, profession](const TextTable<1, 14>& table) {
+    return table[profession >= kSecondLineFrom ? rank + 7 : rank];
+  };
+  const auto own = [rank](const std::array<std::string_view, 3>& titles) {
+    return rank <= 3 ? titles[static_cast<std::size_t>(rank - 1)] : std::string_view();
+  };
+  switch (code) {
+    case 25: return one(SectTitles1);
+    case 36: return two(SectTitles2);
+    case 32: return two(SectTitles3);
+    case 26: return one(SectTitles4);
+    case 33: return two(SectTitles5);
+    case 21: return one(SectTitles6);
+    case 22: return one(SectTitles7);
+    case 10: return one(SectTitles8);
+    case 11: return one(SectTitles9);
+    case 12: return one(SectTitles10);
+    case 15: return one(SectTitles11);
+    case 19: return two(SectTitles12);
+    case 23: return one(SectTitles13);
+    case 27: return own(kFactionTitles27);
+    case 14: return own(kFactionTitles14);
+    case 13: return own(kFactionTitles13);
+    default: return {};
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 namespace xv {
 
 class Tqe_PlainPic;
+class Tqe_NPC;
 
 // Scene kinds.
 enum SceneKind : std::uint8_t {
@@ -136,8 +137,34 @@ class Tqe_SceneCtrl {
   bool OnChoice(std::uint32_t index);
   // The event pack's pending effects queued for its actor and the event id.
   void QueueChainedEffects(std::int32_t eventId);
-  // Starts the head effect; its interpreter ends it with FinishEffect.
+  // Starts the head effect by its kind: it ends at once (FinishEffect) or waits with
+  // EffectRunning set until its window, answer or battle ends it.
   void RunEffect();
+  // The scene's services of the talk effects: the head effect's question shown (none without
+  // the NPC queued with it: the effect ends); a talk window of a server message closed.
+  void ShowEffectTalk();
+  void OnTalkClosed(bool answer, std::int32_t value);
+  // The sect contest's closed sign-up: the own faction's contest battle, the sign-up NPCs.
+  bool SectContestBattleClosed(std::int32_t battleId) const;
+  bool SectContestNpcClosed(std::uint16_t faction, std::string_view npcName) const;
+  // Action 0..7 refused on this map: the notice is shown and true returned.
+  bool IsActionBanned(std::int32_t action) const;
+  std::int32_t GameMinuteOfDay() const;
+  // Answers of the prompts and cursor actions that effects and the staff keys open.
+  void SendAnswerText(bool ok, std::string_view text);
+  void OnJumpAnswer(bool ok, std::string_view text);
+  void OnHallTestAnswer(bool ok, std::string_view text);
+  void OnPlayerTargetPicked();
+  // A text firework at a screen point; none when ten are flying.
+  void LaunchTextFirework(std::int32_t x, std::int32_t y, std::string_view text);
+  void FreeTextFirework(std::int32_t slot);
+  // The text fireworks' slots 1..10 (index 0 unused): in use, and the length of their texts.
+  struct TextFireworkSlot {
+    bool InUse = false;
+    std::int32_t Length = 0;
+  };
+  std::array<TextFireworkSlot, 11> TextFireworks{};
+  std::uint8_t TextFireworkShown = 0;
   std::vector<std::unique_ptr<TVex_Effect>> EffectQueue;
   std::vector<EventActor> EffectNpcs;
   std::int32_t EffCount = 0;
@@ -244,6 +271,11 @@ class Tqe_SceneCtrl {
   std::uint8_t ScriptedBattle = 0;
 
  private:
+  // The kinds the scene carries out itself; true while the effect waits.
+  bool RunBuiltInEffect(TVex_Effect& effect, const EventActor& actor);
+  void ShowQuestion(const TVex_Effect& effect, const Tqe_NPC& npc);
+  void RunPortal(const TVex_Effect& effect);
+  bool RunScriptedBattle(const TVex_Effect& effect, const EventActor& actor);
   void DrawLight() const;
   // The tick's step of the map kinds: managers, camera, hot-spot cursor and touch events.
   void MapSceneStep();
@@ -300,9 +332,6 @@ struct SceneHooks {
   std::function<std::int32_t()> disguiseLook;
   // The new map's weather, unless a battle set it (the weather manager's steps).
   std::function<void(std::uint16_t mapId)> updateSceneWeather;
-  // The effect interpreter: starts the head effect (its run serial given), which it ends with
-  // FinishEffect. Without one an effect ends at once.
-  std::function<void(TVex_Effect& effect, const EventActor& npc, std::uint32_t serial)> runEffect;
   // The steps of the scene tick whose owners lie above or are not built yet. Each may be empty.
   std::function<void()> updateManagers;     // the population and feature managers of the map kinds
   std::function<void()> drillRepeat;        // the drill window's press while the drill runs
@@ -314,6 +343,9 @@ struct SceneHooks {
   // The organisation zone holders (slots 1..8) and the own player's organisation id.
   std::function<std::uint16_t(std::int32_t slot)> zoneHolder;
   std::function<std::uint16_t()> ownOrganisation;
+  // The battle engine's field settings for a battle against the NPC of the id; the battle
+  // number the request carries (on a tile map the background of the own position).
+  std::function<std::int32_t(std::uint32_t npcId)> setBattleGround;
   // A party led by the own man follows its leader's repeated scene-change request.
   std::function<void(bool inRegion, std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction)>
       partySceneChange;

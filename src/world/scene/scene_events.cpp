@@ -1,5 +1,6 @@
 // The scene's effect queue, the hand-over of fired events to it, and the server's event
 // messages: the granted effects (125) and the NPC objects it places (185, sub-code 41).
+#include <optional>
 #include <string>
 
 #include "client/msg_sender.h"
@@ -8,6 +9,8 @@
 #include "core/body_cursor.h"
 #include "core/errors.h"
 #include "core/xv_log.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 #include "world/scene/qe_scene.h"
@@ -40,11 +43,60 @@ class SceneEventLinkImpl final : public EventSceneLink {
   }
 };
 
+// A placement record of the pack's NPC table as the NPC table reads it.
+NpcPlacement PlacementOfEntry(const TVex_FigureEntry& e) {
+  NpcPlacement p;
+  p.Number = e.Slot;
+  p.Id = e.Figure;
+  p.Name = e.Name;
+  p.CellX = e.CellX;
+  p.CellY = e.CellY;
+  p.Facing = e.FigureDir;
+  p.MotionKind = e.MoveKind;
+  p.PatrolCellX = e.PatrolX;
+  p.PatrolCellY = e.PatrolY;
+  p.WindowStart = e.LooksA;
+  p.WindowEnd = e.LooksB;
+  p.ShoutTextId = e.ShoutTextId;
+  return p;
+}
+
+// The NPC table reads the map's placement records and shout lines from the event pack, and
+// makes the NPCs the server places.
+void InstallScenePlacements(bool on) {
+  NpcHooks& hooks = TheNpcHooks();
+  if (!on) {
+    hooks.placementCount = nullptr;
+    hooks.placement = nullptr;
+    hooks.eventText = nullptr;
+    EventPackPortSet().npcAdded = nullptr;
+    return;
+  }
+  hooks.placementCount = [] {
+    const TVex_EventPack* pack = EventPack();
+    return pack ? pack->NpcCount : 0;
+  };
+  hooks.placement = [](std::int32_t entry) -> std::optional<NpcPlacement> {
+    const TVex_EventPack* pack = EventPack();
+    if (!pack || entry < 0 || static_cast<std::size_t>(entry) >= pack->NpcTable.size()) return std::nullopt;
+    return PlacementOfEntry(pack->NpcTable[static_cast<std::size_t>(entry)]);
+  };
+  hooks.eventText = [](std::int32_t id) {
+    Bytes text;
+    if (const TVex_EventPack* pack = EventPack()) pack->EventText(id, text);
+    return text;
+  };
+  EventPackPortSet().npcAdded = [](std::int32_t entry) {
+    if (Tqe_NPCManager* npcs = NpcManager()) npcs->AddFromSceneObject(entry);
+  };
+}
+
 }  // namespace
 
 void InstallSceneEventLink(bool on) {
   static SceneEventLinkImpl link;
   SetEventSceneLink(on ? &link : nullptr);
+  InstallScenePlacements(on);
 }
 
 TVex_Effect& Tqe_SceneCtrl::AddEffect(const EventActor& npc) {
@@ -93,23 +145,6 @@ void Tqe_SceneCtrl::QueueChainedEffects(std::int32_t eventId) {
   const EventActor actor = pack->Actor;
   for (const std::int32_t index : pack->PendingEffects)
     if (const TVex_Effect* effect = pack->EffectAt(index)) AddEffect(actor).AssignQueued(*effect, eventId);
-}
-
-void Tqe_SceneCtrl::RunEffect() {
-  if (EffectQueue.empty()) return;
-  EffectRunning = 1;
-  ++EffectSerial;
-  TVex_Effect& head = *EffectQueue.front();
-  if (const auto& run = SceneHookSet().runEffect) {
-    run(head, EffectNpcs.front(), EffectSerial);
-    return;
-  }
-  // No interpreter yet: the effect is noted and ends at once, so the queue keeps moving.
-  Tqe_StageCtrl* stage = StageCtrl();
-  LogInfo("Tqe_SceneCtrl.RunEffect(Kind=" + std::to_string(head.Kind) + ", EffectIndex=" +
-          std::to_string(head.EffectIndex) + ", EventIndex=" + std::to_string(head.EventIndex) +
-          ")! account=" + (stage ? stage->Account : std::string()));
-  FinishEffect();
 }
 
 void Tqe_SceneCtrl::ApplyEventBattleOutcome(bool won) {

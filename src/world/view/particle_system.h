@@ -11,6 +11,8 @@ class TParticleSystem {
   void Clear() {}
   void Update() {}
   void Draw(std::int32_t /*originX*/, std::int32_t /*originY*/) const {}
+  // A burst of `count` particles at a point over an area.
+  void Burst(std::int32_t /*x*/, std::int32_t /*y*/, std::int32_t /*area*/, std::int32_t /*count*/) {}
 };
 
 // Made by the scene controller's constructor, freed by its destructor.

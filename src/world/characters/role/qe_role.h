@@ -444,6 +444,7 @@ class Tqe_Role {
   std::array<std::int16_t, kStatusValues> Status{};  // 0..20 from the block, 21..27 its extension
   std::array<std::uint8_t, 8> BirthRecord{};
   std::uint8_t Sex = 0;                // 64
+  std::uint8_t HeadNumber = 0;         // the head picture's number of the portraits
   std::int32_t MasterLine = 0;         // 66
   std::int32_t Spouse = 0;             // 67
   std::uint32_t Seasoning = 0;         // 68

@@ -1,0 +1,123 @@
+// A left click on an NPC: refused while riding a scheduled cart or closer than 800 ms to the last
+// one, the dungeon switches some NPCs work, then the cursor decides: talk, fight or recipes.
+#include <array>
+#include <string>
+
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "core/xv_log.h"
+#include "ui/game_clock.h"
+#include "ui/qe_cursor.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/scene_link.h"
+#include "world/characters/world_population.h"
+
+namespace xv {
+namespace {
+
+constexpr std::int32_t kOrdinaryCursor = 0;
+constexpr std::int32_t kFightCursorA = 1;
+constexpr std::int32_t kFightCursorB = 2;
+constexpr std::int32_t kCraftingCursor = 25;
+constexpr std::uint32_t kGuardLogGapMs = 1000;
+constexpr std::uint16_t kSwitchNpc = 60265;
+constexpr std::array<std::uint8_t, 7> kSwitchTableA = {5, 4, 6, 3, 2, 7, 1};  // NPCs 60251..60257
+
+std::string NpcSelectAccount() {
+  const Tqe_StageCtrl* stage = StageCtrl();
+  return stage ? std::string(stage->Account) : std::string();
+}
+
+// Refused clicks are logged at most once a second, so a clicking player cannot flood the log.
+void LogRefusedClick(bool error, const std::string& line) {
+  if (Tqe_NPCManager* npcs = NpcManager()) {
+    if (npcs->RefusalLogged && FrameClock - npcs->RefusalLogTick < kGuardLogGapMs) return;
+    npcs->RefusalLogged = 1;
+    npcs->RefusalLogTick = FrameClock;
+  }
+  const std::string text = line + "! account=" + NpcSelectAccount();
+  if (error) LogError(text);
+  else LogInfo(text);
+}
+
+void QueueSwitch(std::uint8_t kind, std::uint8_t value) {
+  if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(Bytes{'\xD1', '\x02', static_cast<char>(kind), static_cast<char>(value)});
+}
+
+bool DungeonSwitchMapB(std::uint16_t m) { return m == 17174 || m == 17175 || (m >= 17316 && m <= 17333); }
+
+// The byte of switch C for the NPCs that work it, 0 for none.
+std::uint8_t SwitchCByte(std::uint16_t id) {
+  switch (id) {
+    case 60797: return 0x29;
+    case 60799: return 0x2A;
+    case 60802: return 0x2B;
+    case 60803: return 0x2C;
+    case 60804: return 0x2D;
+    case 60806: return 0x2E;
+    case 60820: return 0x32;
+    default: return 0;
+  }
+}
+
+void WorkDungeonSwitches(const Tqe_NPC& npc, std::uint16_t m, bool blocked) {
+  if (blocked || !npc.Visible) return;
+  const std::uint16_t id = npc.Id;
+  if (DungeonSwitchMapB(m) && id == kSwitchNpc) QueueSwitch(3, 0);
+  if ((id >= 60251 && id <= 60257) || id == kSwitchNpc) {
+    if (m == 17004) QueueSwitch(1, id == kSwitchNpc ? 0 : kSwitchTableA[static_cast<std::size_t>(id - 60251)]);
+    if (m == 17347 && id == kSwitchNpc) QueueSwitch(4, 0);
+  }
+  if (const std::uint8_t c = SwitchCByte(id); c != 0) {
+    if (DungeonSwitchMapB(m)) QueueSwitch(3, static_cast<std::uint8_t>(id - 60781));
+    if (m == 17347) QueueSwitch(4, c);
+  }
+}
+
+}  // namespace
+
+void Tqe_NPC::DoSelect() {
+  const NpcHooks& hooks = TheNpcHooks();
+  const std::uint16_t cart = hooks.ownCartId ? hooks.ownCartId() : 0;
+  if (cart != 0) {
+    LogRefusedClick(true, "Tqe_NPC.DoSelect(qe_Role1.FGetOnCartID=" + std::to_string(cart) + ")");
+    return;
+  }
+  const std::uint32_t now = FrameClock;
+  if (now - FSelectTime < qe_NPCGap) {
+    LogRefusedClick(true, "Tqe_NPC.DoSelect(qe_NowTime=" + std::to_string(now) + ", FSelectTime=" +
+                              std::to_string(FSelectTime) + ", qe_NPCGap=" + std::to_string(qe_NPCGap) + ")");
+    return;
+  }
+  FSelectTime = now;
+  Tqe_ManManager* men = ManManager();
+  Tqe_Man* own = men ? men->OwnMan : nullptr;
+  const std::uint16_t m = own ? static_cast<std::uint16_t>(own->MapId) : TheSceneLink().MapId();
+  if (hooks.specialAction && hooks.specialAction(*this)) return;
+  WorkDungeonSwitches(*this, m, hooks.dungeonMessagesBlocked && hooks.dungeonMessagesBlocked());
+
+  Tqe_Cursor* cursor = GameCursor();
+  const std::int32_t kind = cursor ? cursor->Kind : kOrdinaryCursor;
+  if (kind == kOrdinaryCursor) {
+    if (!own || own->GroupId == 0 || own->IsGroupLeader) {
+      if (hooks.talk) hooks.talk(*this);
+    } else {
+      LogRefusedClick(false, "Tqe_NPC.DoSelect(qe_Cursor.Kind = " + std::to_string(kind) + ")");
+    }
+  } else if (kind == kFightCursorA || kind == kFightCursorB) {
+    if (Kind.sect < 10 || Kind.sect > 40) return;
+    cursor->CancelAction();
+    if (Id < 10000) {
+      LogRefusedClick(true, "Tqe_NPC.DoSelect(aid = " + std::to_string(Id) + ")");
+      return;
+    }
+    if (own) own->Halt();
+    if (hooks.startBattle) hooks.startBattle(*this);
+  } else if (kind == kCraftingCursor) {
+    if (hooks.openRecipes) hooks.openRecipes(*this);
+  }
+}
+
+}  // namespace xv
