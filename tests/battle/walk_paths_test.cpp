@@ -55,7 +55,7 @@ TEST(WalkPaths, ABlockedLineTurnsAtTheCorner) {
                      },
                      0, 0);
   BuildWalkPath(*f, 0, 4, 4, 0, 0, 1, 0);
-  EXPECT_EQ(PathText(f->Side1[0]), "4,4 1,4 1,2") << "the line's last clear probe fell on row 2, column 1";
+  EXPECT_EQ(PathText(f->Side1[0]), "4,4 1,4 1,1") << "the line's last clear probe fell on row 1, column 1";
   EXPECT_EQ(f->Side1[0].WalkPath.WalkIndex, 2);
 }
 
