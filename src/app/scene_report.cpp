@@ -160,8 +160,8 @@ std::string SceneReportText() {
   if (const TGU_Fight* battle = BattleState())
     out += "battle kind " + std::to_string(BattleCtrl().BattleKind) + " serial " + std::to_string(BattleCtrl().BattleSerial) +
            " limit " + std::to_string(battle->FighterCount) + " music " + std::string(BattleMusicFor(BattleCtrl().BattleKind)) +
-           " running " + std::to_string(BattleCtrl().StartReceived) + "\n";
-  if (const TGU_Fight* battle = BattleState(); battle && BattleCtrl().FightersReceived) {
+           " start pending " + std::to_string(BattleCtrl().StartReceived) + "\n";
+  if (const TGU_Fight* battle = BattleState()) {
     for (int side = 1; side <= 2; ++side) {
       const auto& fighters = side == 1 ? battle->Side1 : battle->Side2;
       for (const Human& h : fighters)
