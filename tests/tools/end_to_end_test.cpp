@@ -203,7 +203,7 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
                                 "\ntile map 40 30\nmap size 1920 1440\nview 800 600\nown 1200 900\n"
                                 "role money 1000 party 0 group 0\n"
                                 "npc 1 id 102 at 1488 912 dir 4 visible 1 name " + HexOf("老樵夫"_gbk) + " shout " +
-                                HexOf("卖柴喽！"_gbk) + "\nnpc 2 id 103 at 1200 1008 dir 6 visible 1 name " +
+                                HexOf("卖柴喽！"_gbk) + "\nnpc 2 id 103 at 1872 480 dir 6 visible 1 name " +
                                 HexOf("巡路人"_gbk) + " shout \n" +
                                 "bar place " + nameHex + "\nbar position  1200,  900\n" + WelcomeChatLine());
 
@@ -737,9 +737,10 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
 }
 
 // The sample map's NPCs after the world entry: the woodcutter stands on his cell and turns to
-// his second shout line after 8 s (one line every 4 s); the guide walks from his cell toward
-// his patrol point, facing right, and stands there; the pointer on the woodcutter's name makes
-// him the hit object. The last report's frame shows both with their names and the shout line.
+// his second shout line after 8 s (one line every 4 s); the guide, outside the view, walks from
+// his cell toward his patrol point, facing right, and stands there; the pointer on the
+// woodcutter's name makes him the hit object. The last report's frame shows him with his name
+// and the shout line.
 TEST(EndToEnd, TheSampleNpcsStandWalkShoutAndTakeTheHover) {
   PlaySession session;
   ASSERT_EQ(session.Start(), "");
@@ -763,10 +764,10 @@ TEST(EndToEnd, TheSampleNpcsStandWalkShoutAndTakeTheHover) {
   const std::size_t at = first.find(guide);
   ASSERT_NE(at, std::string::npos) << first;
   const int x = std::stoi(first.substr(at + guide.size()));
-  EXPECT_GT(x, 1056) << first;
-  EXPECT_LT(x, 1200) << first;
-  EXPECT_NE(first.find(" 1008 dir 6 visible 1 name " + HexOf("巡路人"_gbk), at), std::string::npos) << first;
-  EXPECT_NE(ReadAll(standing).find(guide + "1200 1008 dir 6"), std::string::npos) << ReadAll(standing);
+  EXPECT_GT(x, 1728) << first;
+  EXPECT_LT(x, 1872) << first;
+  EXPECT_NE(first.find(" 480 dir 6 visible 1 name " + HexOf("巡路人"_gbk), at), std::string::npos) << first;
+  EXPECT_NE(ReadAll(standing).find(guide + "1872 480 dir 6"), std::string::npos) << ReadAll(standing);
   const std::string last = ReadAll(shouting);
   EXPECT_NE(last.find(woodcutter + HexOf("上好的干柴！"_gbk) + "\n"), std::string::npos) << last;
   EXPECT_NE(last.find("hit npc 1\n"), std::string::npos) << last;

@@ -22,12 +22,13 @@ inline constexpr int kSampleNpcCellY = 19;
 inline constexpr std::uint16_t kSampleNpcSlot = 1;
 inline constexpr std::uint16_t kSampleNpcId = 102;
 inline constexpr std::int32_t kSampleShoutText = 200;
-// A second NPC without events patrols between two cells south-west of the own start point.
+// A second NPC without events patrols between two cells north-east of the own start point,
+// outside the first view, so that pictures taken at a fixed frame do not depend on its walk.
 inline constexpr std::uint16_t kSampleWalkerSlot = 2;
 inline constexpr std::uint16_t kSampleWalkerId = 103;
-inline constexpr int kSampleWalkerCellX = 22;
-inline constexpr int kSampleWalkerCellY = 21;
-inline constexpr int kSampleWalkerPatrolCellX = 25;
+inline constexpr int kSampleWalkerCellX = 36;
+inline constexpr int kSampleWalkerCellY = 10;
+inline constexpr int kSampleWalkerPatrolCellX = 39;
 inline constexpr std::int32_t kSampleNpcEvent = 1;
 inline constexpr std::int32_t kSampleQuestionEffect = 1;
 inline constexpr std::int32_t kSampleQuestionText = 100;
