@@ -31,6 +31,8 @@
 #include "windows/storage_lists.h"
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
+#include "world/martial/lf_kf_manager.h"
+#include "world/martial/skill_move_timing.h"
 
 namespace xv::app {
 
@@ -39,6 +41,8 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   platform::Display* display = &platform.display();
   hooks.createFirstInitObjects = [](const CacheBudgets& budgets) {
     CreateMainRole().SetBudgets(budgets.figureSets);
+    CreateKFManager();
+    LoadSkillMoveTimings();
   };
   hooks.createUiSystem = [display] {
     CreateLoginMarker();
@@ -79,6 +83,7 @@ void FreeGameHooks() {
   ResetBattleCtrl();
   DestroyUiSystem();
   DestroyEffectManager();
+  DestroyKFManager();
   DestroyMainRole();
   DestroyLoginMarker();
   DestroyIconWorkSurface();

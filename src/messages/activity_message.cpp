@@ -7,6 +7,7 @@
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "core/errors.h"
+#include "messages/attribute_weapons.h"
 #include "messages/battle_activity.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
@@ -39,7 +40,10 @@ void RecvActivityMessage(std::string_view body) {
   ActivityTable().Route(*ctrl, subCode, body.substr(1));
 }
 
-void RegisterActivitySubCodes() { RegisterBattleActivitySubCodes(ActivityTable()); }
+void RegisterActivitySubCodes() {
+  RegisterBattleActivitySubCodes(ActivityTable());
+  RegisterAttributeWeaponSubCodes(ActivityTable());
+}
 
 Bytes ShortRoleName(std::string_view name) {
   const TForm1* form = Form1();

@@ -11,6 +11,7 @@
 #include "make_sample_data/sample_figures.h"
 #include "support/core/counted_file_writer.h"
 #include "support/core/item_file_writer.h"
+#include "support/core/kf_file_writer.h"
 #include "support/core/npc_file_writer.h"
 #include "support/core/word_list_writer.h"
 #include "support/resources/mrg_writer.h"
@@ -120,6 +121,19 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   WriteDataFile(root / "dat" / "Item3.dat", test::ItemFileBytes(items3));
   WriteDataFile(root / "dat" / "Item4.dat", test::ItemFileBytes(items4));
   counts.items = static_cast<int>(items3.size() - 1 + items4.size());
+
+  // The martial-arts tables: two sample arts, a rule that asks the first of the second, and our
+  // move timings.
+  WriteDataFile(root / "dat" / "KFName.dat",
+                test::KFNameFileBytes({{1027, std::string("太祖长拳"_gbk)}, {1206, std::string("落英剑法"_gbk)}}));
+  test::KFLearnRow sampleRule{.art = 1206};
+  sampleRule.prerequisites = {1027, 0, 0};
+  sampleRule.prerequisiteLevels = {20, 0, 0};
+  WriteDataFile(root / "dat" / "KFLearn.dat", test::KFLearnFileBytes({sampleRule}));
+  WriteDataFile(root / "dat" / "KFAtr.dat",
+                test::KFAttrFileBytes({{.art = 1027, .categories = {12, 0, 0}, .a = 1.0f, .b = 1.02f, .c = 5.0f, .kind = 2},
+                                       {.art = 1206, .categories = {3, 0, 0}, .a = 1.5f, .b = 1.02f, .c = 8.0f, .kind = 2}}));
+  WriteDataFile(root / "dat" / "SkillMoveTiming.txt", test::SkillMoveTimingText());
 
   const auto npcs3 = Npcs(101, kNpcs3);
   const auto npcs4 = Npcs(201, kNpcs4);
