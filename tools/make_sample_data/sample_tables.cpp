@@ -172,6 +172,13 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
        {"pic/EvtMrg2.Mrg", "pic/NpcMrg2.Mrg", "pic/EvtMrg3.Mrg", "pic/NpcMrg3.Mrg", "rol/beh.mrg",
         "rol/Lim.mrg", "rol/Rol.mrg", "rol/Sce.mrg", "rol/Tlk.mrg"})
     WriteDataFile(root / archive, emptyArchive);
+  // The martial-arts catalogue's effect and picture archives, empty where the sample has none.
+  for (int i = 1; i <= 10; ++i) {
+    const std::string suffix = i == 1 ? "" : std::to_string(i);
+    WriteDataFile(root / "dat" / ("KKF" + suffix + ".dat"), emptyArchive);
+    if (i <= 9)  // the man pictures write their own KongFu archives over these later
+      WriteDataFile(root / "pic" / ("KongFu" + suffix + ".mrg"), emptyArchive);
+  }
   WriteDataFile(root / "dat" / "Cmpnent.Dat", "");
   WriteDataFile(program / "dat" / "cmpnent.dat", "");
   WriteDataFile(root / "FightDat" / "RandomTab.Dat", RandomTable());
