@@ -40,6 +40,8 @@
 #include "world/scene/world_parts.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
+#include "world/martial/lf_kf_manager.h"
+#include "world/martial/skill_move_timing.h"
 
 namespace xv::app {
 
@@ -48,6 +50,8 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   platform::Display* display = &platform.display();
   hooks.createFirstInitObjects = [](const CacheBudgets& budgets) {
     CreateMainRole().SetBudgets(budgets.figureSets);
+    CreateKFManager();
+    LoadSkillMoveTimings();
   };
   hooks.createUiSystem = [display] {
     CreateLoginMarker();
@@ -110,6 +114,7 @@ void FreeGameHooks() {
   ResetBattleCtrl();
   DestroyUiSystem();
   DestroyEffectManager();
+  DestroyKFManager();
   DestroyMainRole();
   DestroyLoginMarker();
   DestroyIconWorkSurface();

@@ -12,6 +12,7 @@
 #include "core/protocol_constants.h"
 #include "core/request_queue.h"
 #include "core/xv_log.h"
+#include "world/martial/skill_move_timing.h"
 
 namespace xv {
 namespace {
@@ -193,6 +194,16 @@ bool TGU_Fight::FindObjectAt(int y, int x) {
     return true;
   }
   return false;
+}
+
+std::int32_t TGU_Fight::CastDelay() const {
+  const Human& player = Side1[0];
+  if (PendingArtId != player.ArtId) return 0;
+  const bool knows3004 = KnowsArt3004();
+  int slowdown = knows3004 ? SlowdownOfValue(player.ArtLevel) : 10;
+  if (IsSpecialMoveId(player.ArtId)) slowdown = 0;
+  const std::int32_t duration = SkillMoveDuration(player.ArtId, slowdown);
+  return duration + (knows3004 || slowdown == 0 ? 500 / (11 - slowdown) : 500);
 }
 
 bool TGU_Fight::BattlegroundTargetAllowed(int y, int x) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/attribute_weapon_effects.h"
 #include "battle/battle_commands.h"
 #include "battle/battle_entry.h"
 #include "battle/battle_frame.h"
@@ -17,6 +18,7 @@
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "core/battle_presence.h"
+#include "messages/activity_message.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/family_common.h"
 #include "resources/qe_sound.h"
@@ -29,6 +31,7 @@
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
+#include "world/martial/skill_move_timing.h"
 
 namespace xv {
 
@@ -45,6 +48,18 @@ void ConnectBattleLayer() {
     return BattleCtrl().BattleKind;
   };
   SceneHookSet().closeBattle = [] { BattleCtrl().LeaveBattle(); };
+  RegisterAttributeEffectSubCodes(ActivityRouter());
+  MartialBattleLinks().battleRunning = [] { return BattleState() != nullptr; };
+  MartialBattleLinks().battleKind = [] { return static_cast<int>(BattleCtrl().BattleKind); };
+  MartialBattleLinks().battleEventId = []() -> std::int32_t { return BattleCtrl().BattleId; };
+  MartialBattleLinks().ownFighterCellY = []() -> int {
+    const TGU_Fight* fight = BattleState();
+    return fight ? fight->Side1[0].CellY : 0;
+  };
+  MartialBattleLinks().ownFighterInnerForce = []() -> std::int32_t {
+    const TGU_Fight* fight = BattleState();
+    return fight ? fight->Side1[0].Mp : 0;
+  };
 
   BattlePorts& ports = BattlePortSet();
   ports.playMusic = [](std::string_view name) { PlayMusic(name); };

@@ -252,6 +252,14 @@ struct Human {
   std::array<GroupFormationCell, 5> GroupFormationCells{};
   std::uint8_t Fleeing = 0, Fled = 0;
   std::int32_t FleeCellX = 0, FleeCellY = 0;
+  // The attribute-weapon effects on the fighter: a flag per attribute kind 1..4, and the guard
+  // of kinds 3 and 4 with its last decrease, shown while its counter is below 30.
+  std::array<std::uint8_t, 4> AttributeEffects{};
+  std::uint16_t GuardKind = 0;
+  std::int32_t GuardAmount = 0;
+  std::uint16_t GuardThird = 0;
+  std::int32_t GuardDecrease = 0;
+  std::uint8_t GuardCounter = 0;
   std::uint16_t TroopGrade = 0;
   std::uint8_t TallyMark = 0;
   std::uint8_t EscortOff = 0;
@@ -497,6 +505,8 @@ class TGU_Fight {
   bool NearPlayer(int y, int x) const;
   bool FindObjectAt(int y, int x);
   bool BattlegroundTargetAllowed(int y, int x);
+  // Milliseconds the player's waiting art takes to cast; 0 unless it is the art being cast.
+  std::int32_t CastDelay() const;
   // The minimap's band of the y offset (0..23, one more above x offset 30).
   static int MinimapBand(int xOffset, int yOffset);
   void ReportMinimapClick(int xOffset, int yOffset, std::int32_t artGroup);

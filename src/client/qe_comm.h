@@ -82,6 +82,8 @@ class Tqe_Commute {
   // --- state read and written by the stage controller and the frame loop ---
   bool Connected = false;
   bool TransferMode = false;
+  // The connection's mode flag set by the server's event messages; the discard rules read it.
+  std::uint8_t ModeFlag = 0;
   bool TransferPending = false;
   bool TransferCompleted = false;
   bool CrossServerMode = false;

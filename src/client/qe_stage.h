@@ -169,6 +169,12 @@ class Tqe_StageCtrl {
   // What the server's message families keep (client/family_state.h).
   MessageFamilyState Families;
   std::int32_t SelfMadeArtCount = 0;
+  // The two event flags that cut the special martial arts' costs.
+  std::array<std::uint8_t, 2> CostCutFlags{};
+  // The attribute-weapon records (4 of 24 bytes) and the ancient-weapon records (40 of 25
+  // bytes) the server sends; a record whose serial is 0 is free.
+  std::array<std::array<std::uint8_t, 24>, 4> AttributeWeapons{};
+  std::array<std::array<std::uint8_t, 25>, 40> AncientWeapons{};
   // Session values of the handlers of other subsystems, cleared at creation.
   std::int32_t SessionValueA = -1;
   std::array<std::uint8_t, 48> SessionRecord{};

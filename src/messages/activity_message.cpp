@@ -8,6 +8,7 @@
 #include "client/qe_stage.h"
 #include "core/body_cursor.h"
 #include "core/errors.h"
+#include "messages/attribute_weapons.h"
 #include "messages/battle_activity.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
@@ -54,6 +55,7 @@ void RecvActivityMessage(std::string_view body) {
 void RegisterActivitySubCodes() {
   RegisterBattleActivitySubCodes(ActivityTable());
   ActivityTable().Register(kNoDropSwitch, HandleNoDropSwitch);
+  RegisterAttributeWeaponSubCodes(ActivityTable());
 }
 
 Bytes ShortRoleName(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "screens/qe_command_form.h"
 
+#include <algorithm>
+
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "core/single_instance.h"
@@ -71,6 +73,12 @@ void Tqe_CommandForm::AnswerTeamRequest(bool ok, std::int32_t inviterId) {
 void Tqe_CommandForm::AnswerDuelRequest(bool ok, std::int32_t challengerId) {
   if (Tqe_MsgSender* sender = CommandSender())
     sender->SendDuelAnswer(ok ? kDuelTake : kDuelDecline, static_cast<std::uint32_t>(challengerId));
+}
+
+bool Tqe_CommandForm::IsJailMap(std::int32_t mapId) {
+  static constexpr std::int32_t kJailMaps[] = {98,   1206, 1802, 2106, 2206, 2446, 2505, 3102, 3207,
+                                               3406, 3504, 4103, 4306, 4385, 4505, 5102, 5202};
+  return std::find(std::begin(kJailMaps), std::end(kJailMaps), mapId) != std::end(kJailMaps);
 }
 
 Tqe_CommandForm& CommandForm() {

@@ -27,6 +27,12 @@ class Tqe_CommandForm {
 
   // 0 single duel, 1 team duel, 2 a challenge with a duel card.
   std::uint8_t DuelKind = 0;
+  // Set while the own character learns from another player: the catalogue's learning rules
+  // are then the teacher's business.
+  bool LearnFromMasterMode = false;
+
+  // The maps of the jails (state-free).
+  static bool IsJailMap(std::int32_t mapId);
 };
 
 inline std::int32_t CommandPicture(int tab, int index) { return Tqe_CommandForm::CommandPicture(tab, index); }

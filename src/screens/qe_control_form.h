@@ -189,6 +189,8 @@ class Tqe_ControlForm : public Tqe_Form {
   std::uint8_t SecondLogState = 0;
   std::int32_t WhisperTarget = 0;
   bool NumbersShown = false;
+  // How many martial arts the own character may hold (message 50 sub-code 70 sets it).
+  std::uint16_t ArtCapacity = 16;
   Bytes PlaceName;
   // Event counter of message 169.
   std::uint8_t EventShown = 0;

@@ -1,6 +1,6 @@
 // The game wired in process as the xiaverse program wires it (the hooks app/game_wiring fills,
 // every server-message handler, the world's services and parts) on the null platform with an
-// installation of the figure palettes alone: the stage controller in the login stage, or in the world stage after the
+// installation of the figure palettes and the martial-arts tables alone: the stage controller in the login stage, or in the world stage after the
 // test server's sample character entered it. One at a time.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "resources/resource_root.h"
 #include "support/common/temp_dir.h"
+#include "support/core/kf_file_writer.h"
 #include "support/resources/figure_writer.h"
 #include "test_server/play_mode.h"
 #include "ui/game_clock.h"
@@ -34,6 +35,8 @@ class WiredGame {
  public:
   explicit WiredGame(fixture::RecordStage stage) {
     WriteRequiredPalettes(folder_);
+    folder_.Write("dat/KFLearn.dat", KFLearnFileBytes({}));
+    folder_.Write("dat/KFAtr.dat", KFAttrFileBytes({{.art = 1027}}));
     ResolveResourceRoot(folder_.path().string());
     FrameClock = 1000000;
     hooks_ = app::MakeGameHooks(platform_);

@@ -12,6 +12,8 @@
 #include "core/protocol_constants.h"
 #include "support/battle/battle_kit.h"
 #include "support/common/temp_dir.h"
+#include "world/characters/role/qe_role.h"
+#include "world/martial/skill_move_timing.h"
 
 namespace xv {
 namespace {
@@ -331,6 +333,32 @@ TEST_F(BattleLookups, RosterReportCarriesItsByteSumAndCheckTags) {
   EXPECT_EQ(m.substr(6 + 10, 4), FromHex("41EEF805")) << "ids in slot order";
   EXPECT_EQ(m.substr(6 + 10 + 8, 2), FromHex("0201"));
   EXPECT_EQ(rng.Bounds(), (std::vector<std::int32_t>{2, 128}));
+}
+
+}  // namespace
+}  // namespace xv
+
+namespace xv {
+namespace {
+
+TEST_F(BattleLookups, CastDelayAddsTheMoveTimeToThePlayersWait) {
+  auto f = Field();
+  SetSkillMoveTimings({{100601, {19, 25, 9}}, {550001, {20, 15, 10}}});
+  MartialBattleLinks().frameRate = [] { return 49; };  // 20 ms frames
+  Human& player = f->Side1[0];
+  player.ArtId = 100601;
+  player.ArtLevel = 50;
+  f->PendingArtId = 100602;
+  EXPECT_EQ(f->CastDelay(), 0) << "another art waits";
+  f->PendingArtId = 100601;
+  EXPECT_EQ(f->CastDelay(), 10 * 25 + 9 * 50 + 500) << "slowdown 10 without art 3004";
+  CreateRole().MartialArts[0].Id = 3004;
+  EXPECT_EQ(f->CastDelay(), 10 * 24 + 9 * 44 + 500 / 3) << "slowdown 8 of level 50";
+  player.ArtId = f->PendingArtId = 550001;
+  EXPECT_EQ(f->CastDelay(), 20 * 20 + 500 / 11) << "special moves never slow down";
+  DestroyRole();
+  MartialBattleLinks() = {};
+  SetSkillMoveTimings({});
 }
 
 }  // namespace

@@ -24,4 +24,26 @@ Bytes HotKeyPageRecord(const ItemFields& item, std::uint16_t entryIndex, std::ui
   return ItemRecord(item) + BodyWriter().U8(1).U16(entryIndex).U8(bound).U8(page).Body();
 }
 
+Bytes WeaponRecord(const WeaponRecordFields& w, bool ancient) {
+  const std::size_t shift = ancient ? 1 : 0;
+  Bytes out(24 + shift, '\0');
+  const auto put16 = [&](std::size_t at, std::uint16_t v) {
+    out[at] = static_cast<char>(v & 0xFF);
+    out[at + 1] = static_cast<char>(v >> 8);
+  };
+  put16(0, w.serial);
+  put16(2, static_cast<std::uint16_t>(static_cast<std::uint32_t>(w.owner) & 0xFFFF));
+  put16(4, static_cast<std::uint16_t>(static_cast<std::uint32_t>(w.owner) >> 16));
+  out[8 + shift] = static_cast<char>(w.kind1);
+  out[9 + shift] = static_cast<char>(w.level1);
+  out[10 + shift] = static_cast<char>(w.kind2);
+  out[11 + shift] = static_cast<char>(w.level2);
+  out[13 + shift] = static_cast<char>(w.freePoints);
+  put16(14 + shift, w.durability);
+  put16(16 + shift, w.maxDurability);
+  put16(18 + shift, w.proficiency);
+  put16(22 + shift, w.artId);
+  return out;
+}
+
 }  // namespace xv::fixture

@@ -27,4 +27,16 @@ Bytes EquipRecord(std::uint8_t slot, const ItemFields& item);
 // 10 bytes: a hot-key record of the settings' pages.
 Bytes HotKeyPageRecord(const ItemFields& item, std::uint16_t entryIndex, std::uint8_t bound, std::uint8_t page);
 
+struct WeaponRecordFields {
+  std::uint16_t serial = 0;
+  std::int32_t owner = 0;
+  std::uint8_t kind1 = 0, level1 = 0, kind2 = 0, level2 = 0;
+  std::uint8_t freePoints = 0;
+  std::uint16_t durability = 0, maxDurability = 0, proficiency = 0;
+  std::uint16_t artId = 0;
+};
+// 24 bytes: an attribute-weapon record (message 50, sub-codes 74 and 75); with `ancient` the
+// 25-byte ancient-weapon record (105, 106), its fields from the kinds on one byte later.
+Bytes WeaponRecord(const WeaponRecordFields& weapon, bool ancient = false);
+
 }  // namespace xv::fixture

@@ -11,6 +11,7 @@
 #include "make_sample_data/sample_figures.h"
 #include "support/core/counted_file_writer.h"
 #include "support/core/item_file_writer.h"
+#include "support/core/kf_file_writer.h"
 #include "support/core/npc_file_writer.h"
 #include "support/core/word_list_writer.h"
 #include "support/resources/mrg_writer.h"
@@ -123,6 +124,19 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   WriteDataFile(root / "dat" / "Item4.dat", test::ItemFileBytes(items4));
   counts.items = static_cast<int>(items3.size() - 1 + items4.size());
 
+  // The martial-arts tables: two sample arts, a rule that asks the first of the second, and our
+  // move timings.
+  WriteDataFile(root / "dat" / "KFName.dat",
+                test::KFNameFileBytes({{1027, std::string("太祖长拳"_gbk)}, {1206, std::string("落英剑法"_gbk)}}));
+  test::KFLearnRow sampleRule{.art = 1206};
+  sampleRule.prerequisites = {1027, 0, 0};
+  sampleRule.prerequisiteLevels = {20, 0, 0};
+  WriteDataFile(root / "dat" / "KFLearn.dat", test::KFLearnFileBytes({sampleRule}));
+  WriteDataFile(root / "dat" / "KFAtr.dat",
+                test::KFAttrFileBytes({{.art = 1027, .categories = {12, 0, 0}, .a = 1.0f, .b = 1.02f, .c = 5.0f, .kind = 2},
+                                       {.art = 1206, .categories = {3, 0, 0}, .a = 1.5f, .b = 1.02f, .c = 8.0f, .kind = 2}}));
+  WriteDataFile(root / "dat" / "SkillMoveTiming.txt", test::SkillMoveTimingText());
+
   const auto npcs3 = Npcs(101, kNpcs3);
   const auto npcs4 = Npcs(201, kNpcs4);
   WriteDataFile(root / "dat" / "NPc3.Dat", test::NpcFileBytes(npcs3));
@@ -160,6 +174,13 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
        {"pic/EvtMrg2.Mrg", "pic/NpcMrg2.Mrg", "pic/EvtMrg3.Mrg", "pic/NpcMrg3.Mrg", "rol/beh.mrg",
         "rol/Lim.mrg", "rol/Rol.mrg", "rol/Sce.mrg", "rol/Tlk.mrg"})
     WriteDataFile(root / archive, emptyArchive);
+  // The martial-arts catalogue's effect and picture archives, empty where the sample has none.
+  for (int i = 1; i <= 10; ++i) {
+    const std::string suffix = i == 1 ? "" : std::to_string(i);
+    WriteDataFile(root / "dat" / ("KKF" + suffix + ".dat"), emptyArchive);
+    if (i <= 9)  // the man pictures write their own KongFu archives over these later
+      WriteDataFile(root / "pic" / ("KongFu" + suffix + ".mrg"), emptyArchive);
+  }
   WriteDataFile(root / "dat" / "Cmpnent.Dat", "");
   WriteDataFile(program / "dat" / "cmpnent.dat", "");
   WriteDataFile(root / "FightDat" / "RandomTab.Dat", RandomTable());

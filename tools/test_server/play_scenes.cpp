@@ -199,6 +199,16 @@ ServerScene ItemsScene() {
                          "items: the area's ground items"});
   scene.steps.push_back({200, 53, fixture::GroundRecord({kMedicine, 2, 1}, kGroundX + 30, kGroundY),
                          "items: a ground item picked up by another"});
+  // The sword's attribute record (its serial is the sword's value), then the list of another's.
+  scene.steps.push_back({250, 50,
+                         BodyWriter().U8(74).Raw(fixture::WeaponRecord({.serial = 50, .kind1 = 1, .level1 = 3, .kind2 = 15,
+                                                                        .level2 = 2, .durability = 90, .maxDurability = 100}))
+                             .Body(),
+                         "items: the sword's attribute record"});
+  scene.steps.push_back({300, 50,
+                         BodyWriter().U8(75).U16(0).Raw(fixture::WeaponRecord({.serial = 77, .owner = 30001, .kind1 = 4, .level1 = 1}))
+                             .Body(),
+                         "items: another's attribute weapons"});
   return scene;
 }
 

@@ -4,6 +4,7 @@
 
 #include "support/core/counted_file_writer.h"
 #include "support/core/item_file_writer.h"
+#include "support/core/kf_file_writer.h"
 #include "support/core/npc_file_writer.h"
 #include "support/core/word_list_writer.h"
 #include "support/resources/glyph_file_writer.h"
@@ -43,6 +44,8 @@ GameInstall WriteGameInstall(const std::filesystem::path& base) {
   WriteFile(share / "dat" / "DayLoginItem.dat",
             CountedFileBytes<DayLoginItemRecord>({DayGifts(1, 100, 1)}));
   WriteFile(share / "dat" / "DirtyWord.Dat", WordListFileBytes({"bad"}));
+  WriteFile(share / "dat" / "KFLearn.dat", KFLearnFileBytes({}));
+  WriteFile(share / "dat" / "KFAtr.dat", KFAttrFileBytes({{.art = 1027}}));
   const GlyphFileWriter glyphs;  // blank glyphs of both scripts
   glyphs.WriteTo(share, ".jpc");
   glyphs.WriteTo(share, ".twn");

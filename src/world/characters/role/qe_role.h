@@ -526,6 +526,7 @@ class Tqe_Role {
   RoleEncounterState Encounter;
   RoleStallState Stall;
   RoleWindowState Windows;
+  RoleArtRuleState ArtRules;
 
   // Items.
   // Which of the point-exchange and mall lists have arrived.

@@ -105,6 +105,16 @@ struct RoleMessageState {
   std::unique_ptr<std::array<std::uint16_t, kEventGridSide * kEventGridSide>> EventGrid;
 };
 
+// What the martial-art and battle rules read, set by the server's messages: the meridian flag
+// and the 16-bit cost surcharge counter of the special arts' prices, the special-battle flag set
+// at the start of some battles, and the flag of a completed third transformation.
+struct RoleArtRuleState {
+  std::uint8_t MeridianFlag = 0;
+  std::uint16_t CostSurcharge = 0;
+  std::uint8_t SpecialBattleFlag = 0;
+  std::uint8_t ThirdTransformation = 0;
+};
+
 // The ground-item table's last owner offer.
 struct RoleGroundItemState {
   std::uint32_t OwnerKey = 0;

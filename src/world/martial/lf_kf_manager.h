@@ -1,0 +1,155 @@
+// TLF_KFManager: the martial-arts catalogue. Names, attributes, power and move forms of every
+// art, the learning rules, and the own character's self-made arts that the server sends.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/byte_string.h"
+
+namespace xv {
+
+class Tqe_MrgFile;
+
+inline constexpr std::size_t kKFNameRecordSize = 35;
+inline constexpr std::size_t kKFLearnRecordSize = 86;
+inline constexpr std::size_t kKFAttrRecordSize = 77;
+inline constexpr std::size_t kSelfMadeArtRecordSize = 24;
+
+struct KFNameRecord {
+  std::int32_t ArtId = 0;
+  Bytes Name;  // at most 30 bytes
+};
+
+struct KFLearnRecord {
+  std::uint16_t ArtId = 0;
+  std::uint16_t Sect = 0;  // 0 any
+  std::uint8_t GenderRule = 0;
+  std::int16_t LowestMorality = 0;
+  std::int16_t HighestMorality = 0;
+  std::uint8_t ForbiddenSkill = 0;
+  std::array<std::uint8_t, 3> LifeSkillCodes{};
+  std::array<std::uint8_t, 3> LifeSkillLevels{};
+  std::array<std::uint8_t, 2> BasicSkillCodes{};
+  std::array<std::uint16_t, 2> BasicSkillLevels{};
+  std::array<std::uint16_t, 3> PrerequisiteArts{};
+  std::array<std::uint16_t, 3> PrerequisiteLevels{};
+  std::array<std::uint8_t, 8> AttributeCodes{};
+  std::array<std::int32_t, 8> AttributeValues{};
+  std::int32_t LowestItem = 0;  // 0 no item required
+  std::int32_t HighestItem = 0;
+};
+
+// One attribute record; the whole record stays for the parts that read its other bytes.
+struct KFAttrRecord {
+  std::array<std::uint8_t, kKFAttrRecordSize> Raw{};
+  std::int32_t ArtId() const;
+  std::uint8_t Category(int slot) const;  // slot 0..2
+  float PowerFactor() const;              // a
+  float PowerBase() const;                // b
+  float PowerOffset() const;              // c
+  std::int16_t BattleValue() const;       // offset 64
+  std::uint8_t SubKind() const { return Raw[72]; }
+  std::uint8_t Class() const { return Raw[73]; }
+  std::uint8_t Kind() const { return Raw[76]; }
+};
+
+// One of the own character's self-made arts, as the server sends it (24 bytes).
+struct SelfMadeArtRecord {
+  std::array<std::uint8_t, kSelfMadeArtRecordSize> Raw{};
+  std::uint16_t ArtId() const;
+  std::uint8_t Group() const { return Raw[2]; }
+  std::uint8_t MoveStrength(int i) const { return Raw[4 + static_cast<std::size_t>(i)]; }  // 0..3
+  std::uint8_t SoundIndex() const { return Raw[8]; }
+  Bytes Name() const;  // at most 14 bytes
+};
+
+// The readers of the three table files: a u16 count, then records. Length bytes above their
+// field are cut to the field; a count beyond the file's end takes the whole records present.
+std::vector<KFNameRecord> ParseKFNames(std::string_view file);
+std::vector<KFLearnRecord> ParseKFLearn(std::string_view file);
+// Nothing when the file is shorter than its count says: the attribute table is required whole.
+std::optional<std::vector<KFAttrRecord>> ParseKFAttributes(std::string_view file);
+
+// The decimal length class of an art id: 4 an art, 6 a form of an art, 5 a self-made art, 7 a
+// form of one; 0 for any other length (a minus sign counts).
+int ArtIdLength(std::int64_t id);
+
+struct SkillForm {
+  int Form = 1;
+  int Level = 1;
+};
+
+class TLF_KFManager {
+ public:
+  // The tables read from bytes (tests and the file loader share this).
+  TLF_KFManager(std::vector<KFNameRecord> names, std::vector<KFLearnRecord> learn,
+                std::vector<KFAttrRecord> attributes);
+  ~TLF_KFManager();
+  TLF_KFManager(const TLF_KFManager&) = delete;
+  TLF_KFManager& operator=(const TLF_KFManager&) = delete;
+
+  // Reads the three tables under the resource root and opens the effect and picture archives.
+  // A missing or short "dat\KFAtr.dat" raises TableFileError.
+  static std::unique_ptr<TLF_KFManager> Create();
+
+  Bytes SkillName(std::int64_t id) const;
+  Bytes SpecialMoveName(std::int64_t id) const;
+  bool IsSkillNameUsed(std::string_view name) const;
+  int SkillIndex(std::int64_t id) const;
+  int SkillKind(std::int64_t id) const;
+  int SkillClass(std::int64_t id) const;
+  int SkillSubKind(std::int64_t id) const;
+  long double SkillPower(std::int64_t id, int level) const;
+  int ExtraSkillGroup(std::int64_t id) const;
+  int OwnSkillLevel(std::int64_t art) const;
+  int OwnSkillForm(std::int64_t art) const;
+  SkillForm SkillFormAtLevel(std::int64_t art, int level) const;
+  // Empty when the own character may learn the art, else the first unmet rule's text.
+  void CheckCanLearn(std::int64_t artId, Bytes& reason) const;
+
+  const std::vector<KFNameRecord>& Names() const { return names_; }
+  const std::vector<KFLearnRecord>& LearnRules() const { return learn_; }
+  const std::vector<KFAttrRecord>& Attributes() const { return attributes_; }
+
+  // The own self-made arts; the server's self-made-art message replaces the list.
+  std::vector<SelfMadeArtRecord> SelfMadeArts;
+  // 16 entries of (self-made art id, power grade) filled by a server message.
+  std::array<std::pair<std::uint16_t, std::uint8_t>, 16> SelfMadePowers{};
+  // Blocks other parts keep here; the catalogue only clears them.
+  bool TrainingFlag = false;
+  std::int32_t TrainingCounter = 0;
+  std::vector<std::uint16_t> TrainingList;
+  std::array<std::uint8_t, 1696> LearnRestrictions{};
+  std::int32_t NextEffectNumber = 1;
+
+ private:
+  const KFAttrRecord* AttributeOf(std::int64_t id) const;
+  const SelfMadeArtRecord* SelfMadeOf(std::int64_t art) const;
+  int FirstAttributeIndex(std::int64_t art) const;
+
+  std::vector<KFNameRecord> names_;
+  // Art id -> the first name record with it (the scan's answer, without the scan).
+  std::unordered_map<std::int32_t, std::size_t> nameIndex_;
+  std::vector<KFLearnRecord> learn_;
+  std::vector<KFAttrRecord> attributes_;
+  std::vector<std::unique_ptr<Tqe_MrgFile>> archives_;
+};
+
+// The one catalogue, made by the main window's first initialisation.
+TLF_KFManager* KFManager();
+TLF_KFManager& CreateKFManager();
+// Installs a catalogue built elsewhere (tests).
+void SetKFManager(std::unique_ptr<TLF_KFManager> manager);
+void DestroyKFManager();
+
+// The 1-based position of the last `c` in the first 255 bytes of `t`, or 0.
+int LastCharIndex(std::string_view c, std::string_view t);
+
+}  // namespace xv
