@@ -703,12 +703,17 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   // The battle is looked at a fixed number of frames after it was entered, whenever the server's
   // answer came.
   constexpr int kFightFrame = 700, kFramesIntoBattle = 20, kRun = 4000;
+  // With the music on and a text dialog open, the fight is asked for.
   std::ostringstream s;
-  s << LoginSteps() << kFightFrame << " fight 700123\n";
+  s << LoginSteps() << kFightFrame - 20 << " music 1\n"
+    << kFightFrame - 10 << " dialog 0\n"
+    << kFightFrame << " fight 700123\n";
+  const fs::path before = session.Work() / "before.txt";
   const fs::path inBattle = session.Work() / "battle.txt";
   const fs::path after = session.Work() / "after.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
-                              "kind2+" + std::to_string(kFramesIntoBattle) + ":" + inBattle.string() + "," + std::to_string(kRun) +
+                              std::to_string(kFightFrame - 1) + ":" + before.string() + ",kind2+" +
+                                  std::to_string(kFramesIntoBattle) + ":" + inBattle.string() + "," + std::to_string(kRun) +
                                   ":" + after.string()),
             0)
       << session.ClientErrors();
@@ -721,18 +726,30 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   const std::size_t start = report.find("battle: the battle starts (209)", request);
   ASSERT_NE(start, std::string::npos) << report;
   ASSERT_NE(report.find("battle: the own character goes back to the tile map 1000", start), std::string::npos) << report;
+  const std::string world = ReadAll(before);
+  EXPECT_NE(world.find("text dialog open\n"), std::string::npos) << world;
   const std::string battle = ReadAll(inBattle);
   EXPECT_NE(battle.find("kind 2\n"), std::string::npos) << battle;
+  // Entering the battle closed the windows and started its music.
+  EXPECT_EQ(battle.find("text dialog open"), std::string::npos) << battle;
   // Both start messages came and the field's set-up took them.
   EXPECT_NE(battle.find("battle kind 3 serial 7 limit 2 music Fight3 start pending 0\n"), std::string::npos) << battle;
   // The roster (220), the speeds (213), the readiness (223) and the NPC's hit points at 0 (216).
   EXPECT_NE(battle.find("fighter 10001 side 1 camp 1 hp 100 fallen 0 speed 30 readiness 43\n"), std::string::npos) << battle;
   EXPECT_NE(battle.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1 speed 40 readiness 0\n"), std::string::npos) << battle;
   EXPECT_NE(report.find("battle: the NPC leaves (230)", start), std::string::npos) << report;
-  const std::string world = ReadAll(after);
-  EXPECT_EQ(world.rfind("map 1000\nkind 0\n", 0), 0u) << world;
-  EXPECT_NE(world.find("tile map"), std::string::npos) << world;
-  EXPECT_EQ(world.find("battle kind"), std::string::npos) << world;
+  const std::string back = ReadAll(after);
+  EXPECT_EQ(back.rfind("map 1000\nkind 0\n", 0), 0u) << back;
+  EXPECT_NE(back.find("tile map"), std::string::npos) << back;
+  EXPECT_EQ(back.find("battle kind"), std::string::npos) << back;
+  // The map's tune before, the battle's during, the map's again after.
+  const auto musicLine = [](const std::string& report) {
+    const std::size_t at = report.find("\nmusic ");
+    return at == std::string::npos ? std::string() : report.substr(at + 1, report.find('\n', at + 1) - at - 1);
+  };
+  EXPECT_NE(musicLine(world), "") << world;
+  EXPECT_NE(musicLine(battle), musicLine(world)) << battle;
+  EXPECT_EQ(musicLine(back), musicLine(world)) << back;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
