@@ -268,7 +268,8 @@ bool Tqe_TalkForm::OwnSpeaks() const {
 void Tqe_TalkForm::DrawPortrait() const {
   const std::int32_t x = Left + kPortraitDx, y = Top + kPortraitDy;
   if (OwnSpeaks()) {
-    DrawMenuPicture(OwnPortraitPicture(), x, y, false);
+    // Without a head picture for the own character the place stays empty.
+    if (const std::int32_t own = OwnPortraitPicture(); own >= 0) DrawMenuPicture(own, x, y, false);
     return;
   }
   if (portrait_ >= 0) {

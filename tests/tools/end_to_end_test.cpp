@@ -793,23 +793,32 @@ TEST(EndToEnd, TheSampleNpcsStandWalkShoutAndTakeTheHover) {
 }
 
 // Milestone "talk": a click on the woodcutter's name fires his event (0x6B); the server grants
-// its question (125), which the talk window asks with three choices; the second choice runs its
-// answer event.
+// its question (125), which the talk window asks with three numbered choices (the picture taken
+// before the choice); the second choice sends its answer event (0x6B), whose granted first
+// effect reports itself to the server (0x6F) before the answer's line.
 TEST(EndToEnd, ClickingTheNpcAsksItsQuestionAndAChoiceRunsItsAnswer) {
   PlaySession session;
   ASSERT_EQ(session.Start(), "");
   constexpr int kNameX = 660, kNameY = 236;
   // The second choice: the first takes one 15-pixel line from (305, 330), 2 pixels apart.
   constexpr int kSecondChoiceX = 320, kSecondChoiceY = 352;
+  const fs::path question = session.Work() / "question.ppm";
   std::ostringstream s;
   s << LoginSteps();
   Click(s, 600, kNameX, kNameY);
   Click(s, 700, kSecondChoiceX, kSecondChoiceY);
-  EXPECT_EQ(session.RunClient("sample", s.str(), 800), 0) << session.ClientErrors();
+  EXPECT_EQ(session.RunClient("sample", s.str(), 800, "690:" + question.string()), 0) << session.ClientErrors();
   const std::string report = session.Report();
   const auto fired = report.find("event fired map 1000 event 1 ");
   ASSERT_NE(fired, std::string::npos) << report;
-  ASSERT_NE(report.find("event 1 granted effects [1]", fired), std::string::npos) << report;
+  const auto granted = report.find("event 1 granted effects [1]", fired);
+  ASSERT_NE(granted, std::string::npos) << report;
+  const auto followUp = report.find("event fired map 1000 event 3 value 0 conditions [] effects [2,4] sum ok", granted);
+  ASSERT_NE(followUp, std::string::npos) << report;
+  const auto reported = report.find("event 3 granted effects [2,4]", followUp);
+  ASSERT_NE(reported, std::string::npos) << report;
+  EXPECT_NE(report.find("event effect map 1000 event 3 effect 2 sum ok", reported), std::string::npos) << report;
+  EXPECT_EQ(ComparePicture(question, "talk_question.ppm"), "");
   const std::string logs = session.AllLogs();
   EXPECT_NE(logs.find("TVex_EventPack.Happen(objType = 2, ObjID=1)"), std::string::npos) << logs;
   EXPECT_EQ(session.ErrorLogs(), "");

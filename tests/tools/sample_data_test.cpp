@@ -352,6 +352,14 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(text, GbkString<"砍了一天柴，累了。你要问什么？">());
   pack.EventText(question.ChoiceList[1].TextId, text);
   EXPECT_EQ(text, GbkString<"附近可有客栈？">());
+  // The second choice reports to the server before its answer line.
+  EXPECT_EQ(question.ChoiceList[1].EventId, sample::kSampleFollowUpEvent);
+  const std::vector<std::int32_t>& followUp = pack.Events[sample::kSampleFollowUpEvent].Effects;
+  ASSERT_EQ(followUp.size(), 2u);
+  EXPECT_EQ(followUp[0], sample::kSampleFollowUpEffect);
+  EXPECT_EQ(pack.Effects[sample::kSampleFollowUpEffect].Kind, 22);
+  EXPECT_EQ(followUp[1], sample::kSampleFollowUpAnswerEffect);
+  EXPECT_EQ(pack.Effects[sample::kSampleFollowUpAnswerEffect].Kind, 1);
 }
 
 TEST_F(SampleData, EveryRunWritesTheSameFiles) {

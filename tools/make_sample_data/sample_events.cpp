@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_events.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@ constexpr std::uint8_t kServerDecides = 7;  // a condition kind that always hold
 constexpr std::uint8_t kPortalKind = 3;
 constexpr std::uint8_t kQuestionKind = 9;
 constexpr std::uint8_t kTextKind = 1;
+constexpr std::uint8_t kReportKind = 22;
 constexpr std::int32_t kChoices = 3;
 // The choices' events and their text effects follow the portal's and the NPC's.
 constexpr std::int32_t kFirstAnswerEvent = 2;
+static_assert(kSampleFollowUpEvent == kFirstAnswerEvent + 1, "the second choice reports to the server");
 
 TVex_Object SampleObject(std::uint8_t type, int cellX, int cellY, std::int32_t event) {
   TVex_Object o;
@@ -54,13 +57,23 @@ void WriteSampleEvents(const std::filesystem::path& root) {
     question.ChoiceList.push_back({kSampleQuestionText + 1 + i, kFirstAnswerEvent + i});
   pack.AddEffect(portal);
   pack.AddEffect(question);
+  TVex_Effect report;
+  report.Kind = kReportKind;
+  if (pack.AddEffect(report) != kSampleFollowUpEffect) throw std::logic_error("sample follow-up effect misplaced");
   pack.AddEvent({condition}, {kSamplePortalEffect});
   pack.AddEvent({condition}, {kSampleQuestionEffect});
   for (std::int32_t i = 0; i < kChoices; ++i) {
     TVex_Effect line;
     line.Kind = kTextKind;
     line.TextList = {kSampleQuestionText + 1 + kChoices + i};
-    pack.AddEvent({}, {pack.AddEffect(line)});
+    const std::int32_t text = pack.AddEffect(line);
+    // The report goes first: it ends at once, while the answer's line waits for the player.
+    if (kFirstAnswerEvent + i == kSampleFollowUpEvent) {
+      if (text != kSampleFollowUpAnswerEffect) throw std::logic_error("sample follow-up answer misplaced");
+      pack.AddEvent({}, {kSampleFollowUpEffect, text});
+    } else {
+      pack.AddEvent({}, {text});
+    }
   }
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

@@ -32,6 +32,11 @@ inline constexpr int kSampleWalkerPatrolCellX = 39;
 inline constexpr std::int32_t kSampleNpcEvent = 1;
 inline constexpr std::int32_t kSampleQuestionEffect = 1;
 inline constexpr std::int32_t kSampleQuestionText = 100;
+// The second choice's event, which the server decides (0x6B) and grants: its first effect
+// reports to the server (0x6F), then its answer line shows.
+inline constexpr std::int32_t kSampleFollowUpEvent = 3;
+inline constexpr std::int32_t kSampleFollowUpEffect = 2;
+inline constexpr std::int32_t kSampleFollowUpAnswerEffect = 4;
 
 void WriteSampleEvents(const std::filesystem::path& root);
 

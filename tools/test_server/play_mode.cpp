@@ -24,6 +24,15 @@ constexpr std::size_t kAttributeBlockBytes = 879;  // base block and extension
 constexpr std::size_t kWorldEntryTailBytes = 22;
 constexpr std::size_t kEquipmentBytes = 45;
 
+// A scene message's leading 32-bit little-endian sum of the bytes after it.
+bool ByteSumOk(std::string_view body) {
+  if (body.size() < 4) return false;
+  std::uint32_t sum = 0, actual = 0;
+  for (int i = 0; i < 4; ++i) sum |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(body[i])) << (8 * i);
+  for (const char c : body.substr(4)) actual += static_cast<std::uint8_t>(c);
+  return sum == actual;
+}
+
 // Reads a client body; every read past the end leaves `ok` false and yields zeros.
 class BodyReader {
  public:
@@ -344,6 +353,21 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case kEventFired:
       return EventFired(s, m.body, report, who);
+    case kEventEffect: {
+      in.U16();
+      in.U16();  // the byte sum, checked over the whole rest below
+      const std::uint16_t map = in.U16();
+      in.U16();
+      in.U16();  // the action serial
+      const std::uint16_t event = in.U16(), effect = in.U16();
+      if (!in.ok() || !in.Rest().empty()) {
+        report(who + "bad event effect " + ToHex(m.body));
+        return {};
+      }
+      report(who + "event effect map " + std::to_string(map) + " event " + std::to_string(event) + " effect " +
+             std::to_string(effect) + " sum " + (ByteSumOk(m.body) ? "ok" : "BAD"));
+      return {};
+    }
     case kSceneChangeRequest:
     case kSceneChangeInRegion: {
       if (m.code == kSceneChangeRequest) {
@@ -392,11 +416,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
 std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, const Report& report,
                                           const std::string& who) {
   BodyReader in(body);
-  const std::uint16_t sumLow = in.U16(), sumHigh = in.U16();
-  const std::uint32_t sum = sumLow | static_cast<std::uint32_t>(sumHigh) << 16;
-  const std::string_view rest = body.size() >= 4 ? body.substr(4) : std::string_view{};
-  std::uint32_t actual = 0;
-  for (const char c : rest) actual += static_cast<std::uint8_t>(c);
+  in.U16();
+  in.U16();  // the byte sum
   const std::uint16_t map = in.U16();
   in.U16();
   in.U16();  // the action serial
@@ -415,7 +436,7 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   for (std::size_t i = 0; i < tail.size(); i += 2)
     effects += (i ? "," : "") + std::to_string(static_cast<std::uint8_t>(tail[i]) |
                                                static_cast<std::uint8_t>(tail[i + 1]) << 8);
-  const bool sumOk = sum == actual && (sign == 1) == (value >= 0);
+  const bool sumOk = ByteSumOk(body) && (sign == 1) == (value >= 0);
   report(who + "event fired map " + std::to_string(map) + " event " + std::to_string(event) + " value " +
          std::to_string(value) + " conditions [" + conditions + "] effects [" + effects + "] sum " +
          (sumOk ? "ok" : "BAD"));

@@ -51,6 +51,8 @@ inline constexpr std::uint32_t kChatEchoSender = 351;
 // value, counted conditions, effects) and the server's grant of its effects.
 inline constexpr std::uint8_t kEventFired = 0x6B;
 inline constexpr std::uint8_t kSceneEffects = 125;
+// An effect the client reports to the server (byte sum, map, serial, event, effect).
+inline constexpr std::uint8_t kEventEffect = 0x6F;
 
 // The entry marker of a new account whose passwords are not set yet.
 inline constexpr char kNewAccountMarker[] = "%&wen!elor*#";

@@ -332,7 +332,10 @@ std::vector<SceneStep> SceneChangeAnswer(std::uint16_t map, std::uint16_t x, std
 
 std::vector<EventReply> EventReplies() {
   return {{static_cast<std::uint16_t>(sample::kSamplePortalEvent), {static_cast<std::uint16_t>(sample::kSamplePortalEffect)}},
-          {static_cast<std::uint16_t>(sample::kSampleNpcEvent), {static_cast<std::uint16_t>(sample::kSampleQuestionEffect)}}};
+          {static_cast<std::uint16_t>(sample::kSampleNpcEvent), {static_cast<std::uint16_t>(sample::kSampleQuestionEffect)}},
+          {static_cast<std::uint16_t>(sample::kSampleFollowUpEvent),
+           {static_cast<std::uint16_t>(sample::kSampleFollowUpEffect),
+            static_cast<std::uint16_t>(sample::kSampleFollowUpAnswerEffect)}}};
 }
 
 }  // namespace xv::test_server
