@@ -2,6 +2,8 @@
 // every faster version to) and the vectorised builds, one of which is picked for this processor.
 #pragma once
 
+#include <cstddef>
+
 #include "resources/pixel_routines.h"
 
 namespace xv {
@@ -32,5 +34,18 @@ const PixelKernels& BaselinePixelKernels();
 const PixelKernels* Avx2PixelKernels();
 // What the public routines use: the best of the above for this processor.
 const PixelKernels& ActivePixelKernels();
+
+// Under AddressSanitizer the vectorised loops run without per-pixel checks (checked pixel by
+// pixel they take some twenty times longer, most of a headless frame). Instead they hand each
+// row's source and destination range to CheckPixelRow, which reports a range that leaves its
+// block at the caller's stack, as a per-pixel check would have.
+#if defined(__clang__) && defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define XV_PIXEL_ROW_CHECKS 1
+#endif
+#endif
+#if XV_PIXEL_ROW_CHECKS
+void CheckPixelRow(const void* first, std::size_t bytes);
+#endif
 
 }  // namespace xv

@@ -5,8 +5,20 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
 #endif
+#if XV_PIXEL_ROW_CHECKS
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace xv {
+
+#if XV_PIXEL_ROW_CHECKS
+void CheckPixelRow(const void* first, std::size_t bytes) {
+  if (void* bad = __asan_region_is_poisoned(const_cast<void*>(first), bytes)) {
+    // A checked read of the first byte outside the block makes the sanitizer report it here.
+    static_cast<void>(*static_cast<volatile const char*>(bad));
+  }
+}
+#endif
 
 const PixelKernels& ActivePixelKernels() {
   static const PixelKernels& active = [&]() -> const PixelKernels& {

@@ -241,6 +241,25 @@ TEST_P(KernelsMatchReference, FillsAndPresentation) {
   }
 }
 
+#if XV_PIXEL_ROW_CHECKS
+// The fast loops are not checked pixel by pixel under the sanitizer; a rectangle that runs past
+// its picture must still be reported, for a read, a write and a presented frame. Both builds
+// share the loops' source, so the active one stands for both.
+TEST(PixelRoutines, RowsPastTheirBlockAreStillReported) {
+  const PixelKernels& fast = ActivePixelKernels();
+  const auto overrun = [&](int which) {
+    std::vector<std::uint16_t> small(40 * 4), big(800 * 4);
+    switch (which) {
+      case 0: fast.copyKeyed(small.data(), 80, big.data(), 1600, PixelRect{0, 0, 40, 5}, 0, 0, 0); break;
+      case 1: fast.copyKeyed(big.data(), 1600, small.data(), 80, PixelRect{0, 0, 41, 1}, 0, 3, 0); break;
+      case 2: fast.fillRows800(big.data(), 7, 5); break;
+      default: fast.presentLit(big.data(), big.data(), 1600, small.data(), 1, 0); break;
+    }
+  };
+  for (int which = 0; which < 4; ++which) EXPECT_DEATH(overrun(which), "heap-buffer-overflow") << which;
+}
+#endif
+
 std::vector<const PixelKernels*> FastKernels() {
   // The active build is one of these two.
   std::vector<const PixelKernels*> all{&BaselinePixelKernels()};
