@@ -1,10 +1,13 @@
 // Art names over 2,000 name records: the catalogue's id index beside the plain first-match scan
-// it stands for.
+// it stands for; and one build of the item tooltip, whose requirement line names an art.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
+#include "core/item_table.h"
+#include "windows/qe_item_info_form.h"
+#include "world/characters/role/qe_role.h"
 #include "world/martial/lf_kf_manager.h"
 
 namespace {
@@ -46,5 +49,37 @@ void BM_SkillNameScan(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SkillNameScan);
+
+// A weapon with three attribute lines, an art and a basic-skill requirement, shown with a
+// condition; the catalogue holds the 2,000 names.
+void BM_ShowItemInfo(benchmark::State& state) {
+  xv::SetKFManager(std::make_unique<xv::TLF_KFManager>(BenchNames(), std::vector<xv::KFLearnRecord>{},
+                                                       std::vector<xv::KFAttrRecord>{}));
+  xv::CreateRole();
+  xv::ItemData& weapon = xv::ItemTable[1];
+  weapon.id = 10005;
+  weapon.name.Assign("weapon");
+  weapon.kind = 2;
+  weapon.effects[0] = {30, 4};
+  weapon.effects[1] = {35, -2};
+  weapon.effects[2] = {41, 12};
+  weapon.requiredArt = 1007;
+  weapon.requiredArtLevel = 20;
+  weapon.secondRequirement = 11;
+  weapon.secondRequirementMin = 30;
+  weapon.fullValue = 200;
+  weapon.description.Assign("a plain weapon for the benchmark");
+  xv::ItemIndexMap[10005] = 1;
+  xv::ItemCount = 1;
+  xv::Tqe_ItemInfoForm form;
+  for (auto _ : state) {
+    form.ShowItemInfo(10005, 0, 150, 400, 300, -1);
+    benchmark::DoNotOptimize(form.WarningLabel->Caption);
+  }
+  xv::ResetItemTables();
+  xv::DestroyRole();
+  xv::DestroyKFManager();
+}
+BENCHMARK(BM_ShowItemInfo);
 
 }  // namespace

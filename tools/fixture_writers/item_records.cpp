@@ -42,7 +42,10 @@ Bytes WeaponRecord(const WeaponRecordFields& w, bool ancient) {
   put16(14 + shift, w.durability);
   put16(16 + shift, w.maxDurability);
   put16(18 + shift, w.proficiency);
+  put16(20 + shift, w.baseStrength);
   put16(22 + shift, w.artId);
+  out[6] = static_cast<char>(w.weaponKind);
+  out[7 + shift] = static_cast<char>(w.flags);
   return out;
 }
 

@@ -34,6 +34,9 @@ struct WeaponRecordFields {
   std::uint8_t freePoints = 0;
   std::uint16_t durability = 0, maxDurability = 0, proficiency = 0;
   std::uint16_t artId = 0;
+  std::uint8_t weaponKind = 0;  // byte 6 (attribute weapons: the weapon's name 1..6)
+  std::uint8_t flags = 0;       // byte 7 (+1)
+  std::uint16_t baseStrength = 0;
 };
 // 24 bytes: an attribute-weapon record (message 50, sub-codes 74 and 75); with `ancient` the
 // 25-byte ancient-weapon record (105, 106), its fields from the kinds on one byte later.

@@ -427,6 +427,9 @@ void AddTalkWindowPictures(Catalogue& c) {
   for (int i = 1; i <= 4; ++i) c.Add("s" + std::to_string(i), Face(f, i, i % 2 == 0));
 }
 
+// The item tooltip's background: a dark field under its light lines.
+void AddItemTooltipPictures(Catalogue& c) { c.Add("add014", DarkListPanel(c.font(), 316, 288, 8)); }
+
 // A dark page with soft bands: the backdrop of the intro page and the login background.
 Picture Backdrop(Rgb top, Rgb bottom) {
   Picture p(800, 600);
@@ -450,6 +453,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   AddListControlPictures(c);
   AddServiceListPictures(c);
   AddTalkWindowPictures(c);
+  AddItemTooltipPictures(c);
   return c.Take();
 }
 

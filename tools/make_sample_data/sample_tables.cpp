@@ -118,6 +118,8 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
       item.effects[0] = {22, 30};
     }
   }
+  // The item tooltip's sample weapon and attribute weapon.
+  for (const ItemData& item : test::TooltipSampleItems()) items3.push_back(item);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   WriteDataFile(root / "dat" / "Item3.dat", test::ItemFileBytes(items3));

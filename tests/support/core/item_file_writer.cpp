@@ -1,8 +1,33 @@
 #include "support/core/item_file_writer.h"
 
+#include "core/gbk_text.h"
 #include "core/table_format_keys.h"
 
 namespace xv::test {
+
+std::vector<ItemData> TooltipSampleItems() {
+  using namespace xv::literals;
+  ItemData weapon = PlainItem(10005, "示例铁刀"_gbk);
+  weapon.kind = 2;
+  weapon.equipSlot = 6;
+  weapon.effects[0] = {41, 12};
+  weapon.effects[1] = {35, -2};
+  weapon.requiredArt = 1206;
+  weapon.requiredArtLevel = 20;
+  weapon.secondRequirement = 11;
+  weapon.secondRequirementMin = 30;
+  weapon.fullValue = 200;
+  weapon.price = 300;
+  weapon.weight = 8;
+  weapon.description.Assign("示例数据的兵器"_gbk);
+  ItemData clawWeapon = PlainItem(15901, "示例属性爪"_gbk);
+  clawWeapon.kind = 1;
+  clawWeapon.equipSlot = 6;
+  clawWeapon.fullValue = 200;
+  clawWeapon.weight = 6;
+  clawWeapon.description.Assign("示例数据的属性武器"_gbk);
+  return {weapon, clawWeapon};
+}
 
 ItemData PlainItem(std::uint16_t id, std::string_view name) {
   ItemData r{};

@@ -13,6 +13,11 @@ namespace xv::test {
 
 // A record with the id and name (GBK) set and every other field zero.
 ItemData PlainItem(std::uint16_t id, std::string_view name);
+// The sample data's items that show the item tooltip's requirement and weapon-record lines: a
+// weapon (10005) asking martial art 1206 at level 20 and basic skill 1 at level 30, with a bonus
+// and a malus line, and the attribute weapon 15901, whose values come from the server's record.
+std::vector<ItemData> TooltipSampleItems();
+
 // The records one after another, each scrambled (the first one too).
 Bytes ItemFileBytes(const std::vector<ItemData>& records);
 // A record as it lies in a file: the bytes of one scrambled record.
