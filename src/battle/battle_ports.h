@@ -48,6 +48,22 @@ struct HallObjectRecord {
   std::int32_t Rows = 0, Cols = 0;
 };
 
+// A character's appearance: its kind and variant, its figure number and two further values.
+struct BattleOwnerLook {
+  std::uint8_t kind = 0, variant = 0;
+  std::int32_t figure = 0, look2 = 0, look3 = 0;
+};
+
+// One dressed figure: picture, the three dress values, where, which frame and facing, the
+// style and the status-effect code; `shadow` draws only its shadow.
+struct BattleFigureDraw {
+  std::int32_t picture = 0;
+  std::array<std::int32_t, 3> dress{};
+  std::int32_t x = 0, y = 0, frame = 0, facing = 0;
+  std::uint8_t style = 0, effect = 0;
+  bool shadow = false;
+};
+
 // A character of the map as the battle's roster messages see it. Not found: the look and name
 // of the character manager's first entry, with `found` false.
 struct BattleCharacter {
@@ -275,6 +291,14 @@ struct BattlePorts {
   std::function<void(int slot)> initFighterTactics;
   // The platform's message box with the text.
   std::function<void(std::string_view text)> messageBox;
+  // --- the figures and panels ---
+  // The two fighter ids the player table keeps.
+  std::function<std::array<std::int32_t, 2>()> playerTableIds;
+  // The appearance of a character (the own character's for its id), none when it is not known.
+  std::function<std::optional<BattleOwnerLook>(std::int32_t id)> ownerLook;
+  std::function<void(const BattleFigureDraw& draw)> drawDressedFigure;
+  // The art in the own character's light-skill slot.
+  std::function<std::int32_t()> ownLightSkillArt;
 };
 
 BattlePorts& BattlePortSet();

@@ -106,6 +106,23 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // The command of a letter key (0 for other keys).
   static std::uint8_t LetterCommand(std::uint16_t key);
 
+  // --- figure styles and field animations ---
+  // The style a fighter's figure is drawn in, from the style proposed for its action.
+  std::uint8_t FigureStyle(std::uint8_t style, std::int32_t fighter);
+  // The status-effect code drawn with a figure: mode 1 the cursor and area marks only, mode 0
+  // the fighter's own state, mode 2 the state of the fighter it stands for (its ObjectIndex).
+  std::uint8_t StatusEffectCode(std::uint8_t mode, std::int32_t fighter);
+  // A fighter that belongs to a character, drawn in its owner's dress.
+  void DrawOwnedFighter(std::uint16_t entry, std::uint16_t fighter, std::int32_t x, std::int32_t y, std::int32_t frame,
+                        std::int32_t facing);
+  // One-shot field animations: trigger 3 starts an idle one, each call draws a running one's
+  // frame; fire and smoke do not start while the wood collapses.
+  void PlayFire(std::uint8_t trigger, std::int32_t x, std::int32_t y);
+  void PlaySmoke(std::uint8_t alphaFlag, std::uint8_t trigger, std::int32_t x, std::int32_t y);
+  void PlayWood(std::uint8_t trigger, std::int32_t x, std::int32_t y);
+  // Smoke and collapsing wood at the event point of battle kind 8's guarded fighter.
+  void DrawEventFire();
+
   // The entry name of a battle file path: between its last "\" and its last ".".
   static std::string LimitEntryName(std::string_view battleFilePath);
 
