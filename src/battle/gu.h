@@ -123,6 +123,14 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // Smoke and collapsing wood at the event point of battle kind 8's guarded fighter.
   void DrawEventFire();
 
+  // --- scene layers ---
+  // The scene's background and foreground at the battle view; the shaking and collapsing
+  // buildings of battle kinds 5 and 15 with the zone-map cells of one building object.
+  void DrawSceneBack();
+  void DrawSceneFront();
+  void DrawShakingBuildings();
+  void DrawObjectCells(std::int32_t object);
+
   // The entry name of a battle file path: between its last "\" and its last ".".
   static std::string LimitEntryName(std::string_view battleFilePath);
 
@@ -146,6 +154,13 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // Filled by the event-picture loaders; an empty slot draws nothing.
   static constexpr std::int32_t kEventPictureSlots = 132;
   std::array<std::unique_ptr<TMyImage>, kEventPictureSlots> EventPictures;
+  // The field's five effect slots: kind, two further values, cell x, cell y, radius.
+  struct EffectSlot {
+    std::int32_t Kind = 0, Value1 = 0, Value2 = 0, CellX = 0, CellY = 0, Radius = 0;
+  };
+  std::array<EffectSlot, 5> EffectSlots{};
+  // The frame counter of the event markers.
+  std::int32_t EventFrame = 0;
   std::array<std::int32_t, 8> SceneEffectIndex{};  // entries 1..7
   std::array<LimitRecord, 2> LimitRecords{};
   std::string BaseFolder;

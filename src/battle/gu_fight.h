@@ -381,6 +381,7 @@ struct FieldObject {
   std::uint8_t AreaMarked = 0;
   std::uint8_t Tag = 0;
   std::array<std::uint8_t, 3> Flags{};
+  std::uint8_t Shake = 0;  // 2: shaking after a hit
   std::uint8_t ShakeFrames = 0;
 };
 
@@ -732,6 +733,8 @@ class TGU_Fight {
   std::uint8_t EventTrigger = 0;
   std::uint8_t KillListOpen = 0;
   std::uint8_t TalkIndex = 0;
+  // The two camp-point lists of the contest maps: eight (x, y) cells each.
+  std::array<std::array<std::array<std::uint8_t, 2>, 8>, 2> CampPoints{};
   std::int32_t TargetIdFilter = 0;
   std::uint8_t StaffPause = 0;
 
