@@ -276,8 +276,9 @@ void TMyImage::DrawStatusTexts() {
       std::string suffix;
       std::string lead = "   ";
       if (code % 100 == 11 || code % 100 == 22) {
+        // The recount starts as soon as the 15 seconds are over, not only a second later.
         std::int64_t d = (15000 - t) / 1000;
-        if (d < 0) {
+        if (15000 - t < 0) {
           f->OutcomeCheckNow = 1;
           RunBattlePort(ports.checkOutcome);
           d = 0;
