@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
 #include "support/resources/resource_scope.h"
+#include "support/ui/golden_image.h"
 
 namespace xv {
 namespace {
@@ -101,6 +104,18 @@ TEST_F(BattlePanelsTest, CellMarksShowTheRangesOfTheCommandAndTheCampMarkers) {
     Gu().ChipPicture->DrawCellMarks();
     EXPECT_EQ(Middle(c.x, c.y), c.expected);
   }
+}
+
+// The golden frame of the cell layer: the walking range of two steps around the middle cell,
+// an attack's target cell and camp markers in one corner, the grid held with Ctrl.
+TEST_F(BattlePanelsTest, GoldenCellMarksWithAWalkingRange) {
+  for (int y = 0; y <= 4; ++y)
+    for (int x = 0; x <= 4; ++x) F().Cell(y, x).WalkMark = std::abs(x - 2) + std::abs(y - 2) <= 2 ? 1 : 0;
+  F().Cell(0, 4).TargetMark = 1;
+  F().Cell(4, 4).CampOccupancy = {0, 1, 0, 0, 0};
+  F().CtrlHeld = 1;
+  Gu().ChipPicture->DrawCellMarks();
+  EXPECT_EQ(test::CompareWithGolden(target, std::filesystem::path(__FILE__).parent_path() / "golden" / "battle_cell_marks.ppm"), "");
 }
 
 TEST_F(BattlePanelsTest, EveryFieldCellGetsItsScreenPointAndAFieldOfOneCellIsVisited) {
