@@ -180,10 +180,12 @@ void TGU::RunPendingFieldSetup() {
 
 void TGU::DrawTalkBoxLayer() {
   if (!BattleState()) return;
-  // The command panels and the talk line lie over the windows.
-  if (TablePicture) TablePicture->DrawCommandPanels();
   if (TalkPicture) TalkPicture->DrawTalk();
   RunBattlePort(BattlePortSet().drawTalkBox);
+}
+
+void TGU::DrawBattlePanels() {
+  if (BattleState() && TablePicture) TablePicture->DrawCommandPanels();
 }
 
 int TGU::OwnUnitSlot() {

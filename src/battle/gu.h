@@ -86,6 +86,8 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   bool BattleUpdate();
   void RunPendingFieldSetup();
   void DrawTalkBoxLayer();
+  // The command bar and list, over the windows and the battle view.
+  void DrawBattlePanels();
   void BattleDblClick();
   // Presses on the field, unless a function key chose a martial art this step.
   void BattleMouseDown(int x, int y, int button);
