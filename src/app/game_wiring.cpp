@@ -104,6 +104,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     gu.DrawBattleFrame();
     gu.DrawTalkBoxLayer();
   };
+  hooks.frame.drawBattlePanels = [](platform::BackSurface&) { BattleCtrl().DrawBattlePanels(); };
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {
       cursor->DrawCarriedIcon();

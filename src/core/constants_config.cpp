@@ -72,6 +72,9 @@ constexpr KnownConstant kKnown[] = {
     {"gameset.option.auto_learning_points", kInt},
     {"battle.staff_ids", kText},
     {"battle.debug_viewer_ids", kText},
+    {"battle.cell_coordinate_ids", kText},
+    {"battle.debug_block_ids", kText},
+    {"battle.inner_force_extra_ids", kText},
     {"MapCoordOffsetX.", kInt, kAnyNumber},
     {"MapCoordOffsetY.", kInt, kAnyNumber},
 };
