@@ -161,6 +161,10 @@ struct BattlePorts {
   // --- small rules of the running battle ---
   // A battle command's code and body to the message builder (SendCoded).
   std::function<void(std::uint8_t code, std::string_view body)> sendCoded;
+  // The connection's next action serial (advances it).
+  std::function<std::int32_t()> nextActionSerial;
+  // The scene event pack's waiting result cleared.
+  std::function<void()> clearWaitResult;
   std::function<std::int32_t()> ownCharacterId;
   std::function<std::uint32_t()> frameClockMs;
   // The command form's mode (0 peace, 1 service, 2 all).

@@ -29,6 +29,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/events/vex_event_pack.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/martial/skill_move_timing.h"
@@ -116,6 +117,13 @@ void ConnectBattleLayer() {
   ports.frameClockMs = [] { return FrameClock; };
   ports.sendCoded = [](std::uint8_t code, std::string_view body) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendCoded(code, body);
+  };
+  ports.nextActionSerial = []() -> std::int32_t {
+    Tqe_StageCtrl* stage = StageCtrl();
+    return stage && stage->MsgSender() ? stage->MsgSender()->NextActionSerial() : 0;
+  };
+  ports.clearWaitResult = [] {
+    if (TVex_EventPack* pack = EventPack()) pack->ClearWaitResult();
   };
 
   ports.addColouredNoteLine = [](std::string_view text, std::uint8_t colour) {

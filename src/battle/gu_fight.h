@@ -720,6 +720,12 @@ class TGU_Fight {
   std::uint8_t MarkLock = 0;
   std::int32_t TargetIdFilter = 0;
   std::uint8_t StaffPause = 0;
+  // The command sender's state: the scene's terrain code (219), the walk mode 211 carries when
+  // non-zero, the frame lag (237, saturating) and whether the outcome was already decided.
+  std::uint8_t TerrainCode = 0;
+  std::uint8_t WalkMode = 0;
+  std::uint8_t FrameLag = 0;
+  std::uint8_t OutcomeDecided = 0;
 
  private:
   std::unique_ptr<TGTime> side1Timer_;
