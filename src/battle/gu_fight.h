@@ -584,6 +584,8 @@ class TGU_Fight {
   void PlayBattleTalk();
   // Ends the player's command; counting the turn also resets readiness and arms the repeat.
   void EndAction(bool count);
+  // The art lists of the commands that take a martial art (skill_tables.cpp).
+  void RebuildSkillTables();
   void LinkUnitToOwner(int side2Index);
   void AdoptOwnedUnit(int side2Index);
   void RemoveFieldFormation(int side1Index);
