@@ -28,6 +28,8 @@ constexpr std::array<BattleMessageHandler, kLastHandledCode - kFirstHandledCode 
   auto put = [&t](int code, BattleMessageHandler h) { t[static_cast<std::size_t>(code - kFirstHandledCode)] = h; };
   put(198, battle_messages::SelfFullSpeed);
   put(210, battle_messages::FieldMarks);
+  put(211, battle_messages::Side1Walk);
+  put(212, battle_messages::Side2Walk);
   put(213, battle_messages::FighterSpeeds);
   put(214, battle_messages::CampChange);
   put(215, battle_messages::ActionStart);

@@ -42,6 +42,8 @@ using BattleMessageHandler = void (*)(TGU_Fight& state, const BattleBody& body);
 namespace battle_messages {
 void SelfFullSpeed(TGU_Fight& state, const BattleBody& body);   // 198
 void FieldMarks(TGU_Fight& state, const BattleBody& body);      // 210
+void Side1Walk(TGU_Fight& state, const BattleBody& body);       // 211
+void Side2Walk(TGU_Fight& state, const BattleBody& body);       // 212
 void FighterSpeeds(TGU_Fight& state, const BattleBody& body);   // 213
 void CampChange(TGU_Fight& state, const BattleBody& body);      // 214
 void ActionStart(TGU_Fight& state, const BattleBody& body);     // 215

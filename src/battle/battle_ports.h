@@ -184,6 +184,37 @@ struct BattlePorts {
   // --- small rules of the running battle ---
   // A battle command's code and body to the message builder (SendCoded).
   std::function<void(std::uint8_t code, std::string_view body)> sendCoded;
+  // The connection's next action serial (advances it).
+  std::function<std::int32_t()> nextActionSerial;
+  // The scene event pack's waiting result cleared.
+  std::function<void()> clearWaitResult;
+  // --- the battle step and walking ---
+  // The connection is up; the stage controller is busy.
+  std::function<bool()> connectionUp;
+  std::function<bool()> stageBusy;
+  // The own role: held items, whether it can carry one more of an item, its hit points,
+  // internal force and status words, its repeat-command option, and the kind-15 slow state
+  // that has run out (its bytes are cleared by the answer).
+  std::function<int()> ownHeldItemCount;
+  std::function<bool(std::uint16_t item)> ownCanCarry;
+  std::function<std::int32_t()> ownRoleHp;
+  std::function<std::int32_t()> ownRoleMp;
+  std::function<std::int16_t(int status)> ownRoleStatus;
+  std::function<bool()> repeatLastCommand;
+  std::function<bool()> ownSlowStateExpired;
+  // The kind-13 troop type's move value back on the player's fighter.
+  std::function<void()> restoreOwnMovePoints;
+  // The battleground roster has a free item place for the player.
+  std::function<bool()> battlegroundPlaceFree;
+  // The command panel's list choice carried out, the target confirmed on a cell, the command
+  // in progress cancelled.
+  std::function<void()> chooseListEntry;
+  std::function<void(int row, int col)> confirmTarget;
+  std::function<void()> cancelAction;
+  // The control bar hidden and shown around the battle talk; an event text by its id.
+  std::function<void()> hideControlBar;
+  std::function<void()> showControlBar;
+  std::function<std::string(std::int32_t id)> eventText;
   std::function<std::int32_t()> ownCharacterId;
   std::function<std::uint32_t()> frameClockMs;
   // The command form's mode (0 peace, 1 service, 2 all).

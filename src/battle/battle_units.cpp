@@ -20,8 +20,6 @@ void TGU_Fight::PlaceOnCell(Human& h) const {
 
 void TGU_Fight::SetUnitSize(int side2Index) { (void)Fighter2(side2Index); }
 
-void TGU_Fight::CenterViewOnSelf(int /*x*/, int /*y*/) {}
-
 void TGU_Fight::LinkUnitToOwner(int side2Index) { (void)Fighter2(side2Index); }
 
 void TGU_Fight::AdoptOwnedUnit(int side2Index) { (void)Fighter2(side2Index); }
@@ -29,5 +27,12 @@ void TGU_Fight::AdoptOwnedUnit(int side2Index) { (void)Fighter2(side2Index); }
 void TGU_Fight::RemoveFieldFormation(int side1Index) { (void)Fighter1(side1Index); }
 
 void TGU_Fight::RemoveGroupFormation(int side1Index) { (void)Fighter1(side1Index); }
+
+void TGU_Fight::SyncBoundUnit(int side1Index) { (void)Fighter1(side1Index); }
+
+void TGU_Fight::AddGroupFormation(int side1Index, int k) {
+  (void)Fighter1(side1Index);
+  (void)k;
+}
 
 }  // namespace xv

@@ -10,11 +10,13 @@
 #include "battle/battle_objects.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_request.h"
+#include "battle/battle_step.h"
 #include "battle/distance_fields.h"
 #include "battle/fighter_tactics.h"
 #include "battle/gu.h"
 #include "battle/special_cells.h"
 #include "client/msg_sender.h"
+#include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "core/battle_presence.h"
@@ -29,11 +31,17 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/events/vex_event_pack.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/martial/skill_move_timing.h"
 
 namespace xv {
+
+namespace {
+// The settings' option byte that repeats the last battle command.
+constexpr int kRepeatCommandOption = 69;
+}  // namespace
 
 void ConnectBattleLayer() {
   SetBattleExistsHook([] { return BattleState() != nullptr; });
@@ -116,6 +124,38 @@ void ConnectBattleLayer() {
   ports.frameClockMs = [] { return FrameClock; };
   ports.sendCoded = [](std::uint8_t code, std::string_view body) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendCoded(code, body);
+  };
+  ports.nextActionSerial = []() -> std::int32_t {
+    Tqe_StageCtrl* stage = StageCtrl();
+    return stage && stage->MsgSender() ? stage->MsgSender()->NextActionSerial() : 0;
+  };
+  ports.clearWaitResult = [] {
+    if (TVex_EventPack* pack = EventPack()) pack->ClearWaitResult();
+  };
+  // The frame's battle upkeep is the battle step; leaving the battle is the messages' business.
+  ports.battleStep = [] {
+    if (TGU_Fight* f = BattleState()) BattleStep(*f);
+    return false;
+  };
+  ports.selfReady = [] {
+    const TGU_Fight* f = BattleState();
+    return f != nullptr && f->SelfReady();
+  };
+  ports.connectionUp = [] {
+    Tqe_StageCtrl* stage = StageCtrl();
+    return stage != nullptr && stage->Commute().Connected;
+  };
+  ports.repeatLastCommand = [] {
+    const Tqe_GameSet* settings = GameSet();
+    return settings != nullptr && settings->Options[kRepeatCommandOption] != 0;
+  };
+  ports.ownHeldItemCount = [] {
+    const Tqe_Role* role = Role();
+    return role ? role->HeldItemCount(false) : 0;
+  };
+  ports.ownRoleMp = []() -> std::int32_t {
+    const Tqe_Role* role = Role();
+    return role ? role->InnerForce : 0;
   };
 
   ports.addColouredNoteLine = [](std::string_view text, std::uint8_t colour) {

@@ -49,7 +49,7 @@ struct FixedText {
 
   void Assign(std::string_view text) {
     length = static_cast<std::uint8_t>(text.size() < N ? text.size() : N);
-    std::memcpy(bytes.data(), text.data(), length);
+    if (length != 0) std::memcpy(bytes.data(), text.data(), length);
   }
   std::string_view View() const { return {bytes.data(), length}; }
 };
@@ -317,6 +317,23 @@ struct Human {
   std::array<std::uint8_t, 6> GroundRuleMarks{};
   std::int32_t SpecialArt = 0;
   std::uint8_t SpecialCount = 0, SpecialMode = 0, SpecialPicture = 0;
+  // The per-step display counters: the damage trail, four effect counters, a long counter with
+  // its mode, the gate of the first timed counter, the cast text with its art and position, and
+  // the contest battles' arena value (copied into status 5).
+  std::array<std::int32_t, 31> DamageTrail{};
+  std::uint8_t EffectCounterA = 0, EffectCounterB = 0, EffectCounterC = 0, EffectCounterD = 0;
+  std::int32_t LongCounter = 0;
+  std::uint8_t LongCounterMode = 0;
+  std::uint16_t TimedGate = 0;
+  std::int32_t TimedGateValue = 0;
+  std::uint8_t CastTextStep = 0;
+  FixedText<30> CastText;
+  std::int32_t CastArtId = 0;
+  std::int32_t CastTextX = 0, CastTextY = 0;
+  std::int32_t ArenaValue = 0;
+  // The byte that follows the action row among the action's cells; the planned walk's state.
+  std::uint8_t ActionCellByte = 0;
+  std::uint8_t PathState = 0;
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];
@@ -421,6 +438,8 @@ struct CorpseRecord {
 
 using LimitRecord = std::array<std::uint8_t, kLimitRecordSize>;
 inline constexpr int kOutcomeRuleOffset = 16;
+// A limit record's goal cell (both non-zero: the battle has a goal).
+inline constexpr int kLimitGoalX = 7, kLimitGoalY = 8;
 
 // A record of a scripted battle's placement table: a role placed on a cell.
 struct PlacementRecord {
@@ -545,11 +564,44 @@ class TGU_Fight {
 
   // --- the units, tactics and formations the received messages touch ---
   void SetUnitSize(int side2Index);
+  // Asks the view to bring the fighter position (x, y) to the screen centre (the next scroll).
   void CenterViewOnSelf(int x, int y);
+
+  // --- the battle step ---
+  // One step for every fighter, in its fixed order.
+  void UpdateAllFighters();
+  // Readiness of the player's fighter and of side 2 from their timers and speeds.
+  void GrowReadiness();
+  // The player's fighter may act (readiness 43 or more).
+  bool SelfReady() const;
+  // Every frame: a requested snap waits two frames, then puts the fighters on their cells on four.
+  void SnapFightersToCells();
+  // --- walking and facing ---
+  void WalkStep(int side, int index);
+  void ArcStep(int side, int index);
+  void WalkPlayerFighters();
+  void UpdateComputerFighters();
+  void SyncRoleValues();
+  void SyncRoleStatus();
+  void FaceNearestEnemy(int side2Index);
+  // --- action frames, view and talk ---
+  void AdvanceActionFrames(bool force);
+  void ScrollView();
+  int LayOutCells();
+  void ResetBattleView();
+  void PlayBattleTalk();
+  // Ends the player's command; counting the turn also resets readiness and arms the repeat.
+  void EndAction(bool count);
+  // The art lists of the commands that take a martial art (skill_tables.cpp).
+  void RebuildSkillTables();
   void LinkUnitToOwner(int side2Index);
   void AdoptOwnedUnit(int side2Index);
   void RemoveFieldFormation(int side1Index);
   void RemoveGroupFormation(int side1Index);
+  // A side-1 fighter's bound unit follows its walk; group formation k (1..4) counted again
+  // around the fighter's cell.
+  void SyncBoundUnit(int side1Index);
+  void AddGroupFormation(int side1Index, int k);
   // A fighter standing still on its cell: the cell's screen point less the figure's offset.
   void PlaceOnCell(Human& h) const;
 
@@ -727,16 +779,34 @@ class TGU_Fight {
   // prompt is open, else the one fighter id whose labels show) and the staff pause.
   std::uint8_t MarkLock = 0;
   // The field animations and panels: the wood animation runs, the event point and its trigger,
-  // the kill list shown, the talk line shown.
+  // the kill list shown (the talk line shown is TalkIndex below).
   std::uint8_t WoodPlaying = 0;
   std::int32_t EventX = 0, EventY = 0;
   std::uint8_t EventTrigger = 0;
   std::uint8_t KillListOpen = 0;
-  std::uint8_t TalkIndex = 0;
   // The two camp-point lists of the contest maps: eight (x, y) cells each.
   std::array<std::array<std::array<std::uint8_t, 2>, 8>, 2> CampPoints{};
   std::int32_t TargetIdFilter = 0;
   std::uint8_t StaffPause = 0;
+  // The command sender's state: the scene's terrain code (219), the walk mode 211 carries when
+  // non-zero, the frame lag (237, saturating) and whether the outcome was already decided.
+  std::uint8_t TerrainCode = 0;
+  std::uint8_t WalkMode = 0;
+  std::uint8_t FrameLag = 0;
+  std::uint8_t OutcomeDecided = 0;
+  // The snap pass's frames (0 idle, the drawing requests with 1); the kind-5 result is locked.
+  std::uint8_t SnapCounter = 0;
+  std::uint8_t OutcomeLocked = 0;
+  // The action clock's frames (apart from the program's frame clock), the spectator's watched
+  // fighter, the talk's base, step, shown line and duration, and the cursor cell the shaking
+  // view last placed the cursor point for.
+  std::int32_t FrameClock = 0;
+  std::int32_t WatchedId = 0;
+  std::uint8_t TalkBase = 0, TalkStep = 0, TalkIndex = 0;
+  std::int32_t TalkDuration = 0;
+  std::uint8_t ShakeCursorX = 0, ShakeCursorY = 0;
+  // The gate cells of camps 1 and 2 in the siege contest.
+  std::uint8_t GateCell1X = 0, GateCell1Y = 0, GateCell2X = 0, GateCell2Y = 0;
 
  private:
   std::unique_ptr<TGTime> side1Timer_;

@@ -20,6 +20,7 @@ constexpr std::uint8_t kDefaultPacketKey2 = 0xD2;
 constexpr std::uint32_t kDefaultCodeSeedBound = 52817;
 constexpr std::uint32_t kDefaultReferralAddend = 5;
 constexpr std::uint8_t kDefaultRosterCheckKey = 0x35;
+constexpr std::uint32_t kDefaultBattleMaskKey = 0x5D3A91C7;
 constexpr std::string_view kDefaultReloginPassword = "583127";
 constexpr std::uint8_t kDefaultSavedPasswordKey = 0x5A;
 constexpr std::string_view kDefaultReferralPrefixes = "XA,XB,XC,XD,XE,XF,XG";
@@ -54,6 +55,7 @@ struct Constants {
   std::uint8_t savedPasswordKey = kDefaultSavedPasswordKey;
   std::vector<std::string> referralPrefixes;
   std::uint8_t rosterCheckKey = kDefaultRosterCheckKey;
+  std::uint32_t battleMaskKey = kDefaultBattleMaskKey;
 };
 
 bool IsSixDigits(std::string_view text) {
@@ -140,6 +142,8 @@ std::unique_ptr<Constants> Build() {
       ConfiguredInRange("protocol.saved_password_key", kDefaultSavedPasswordKey, 0, 255));
   c->rosterCheckKey = static_cast<std::uint8_t>(
       ConfiguredInRange("protocol.roster_check_key", kDefaultRosterCheckKey, 0, 255));
+  c->battleMaskKey = static_cast<std::uint32_t>(
+      ConfiguredInRange("protocol.battle_mask_key", kDefaultBattleMaskKey, 0, 0xFFFFFFFFLL));
   if (!ParsePrefixes(ConstantText("protocol.referral_prefixes", kDefaultReferralPrefixes),
                      c->referralPrefixes))
     ParsePrefixes(kDefaultReferralPrefixes, c->referralPrefixes);
@@ -194,6 +198,20 @@ std::uint8_t RosterCheckTag(std::uint8_t cellY, std::uint8_t cellX, std::uint32_
   for (int i = 0; i < 4; ++i) sum += (ownId >> (8 * i)) & 0xFF;
   return static_cast<std::uint8_t>((sum ^ Get().rosterCheckKey) & 0x7F);
 }
+BattleFieldMasks BattleScrambleMasks(std::uint32_t ownId, std::int32_t randomCursor) {
+  // One splitmix step over id, cursor and key: every field gets bytes of its own.
+  SeedSequence mix((static_cast<std::uint64_t>(ownId) << 32) ^ static_cast<std::uint32_t>(randomCursor) ^
+                   (static_cast<std::uint64_t>(Get().battleMaskKey) << 16));
+  const std::uint64_t a = mix.Next(), b = mix.Next();
+  BattleFieldMasks m;
+  m.clickY = static_cast<std::uint8_t>(a);
+  m.clickX = static_cast<std::uint8_t>(a >> 8);
+  m.id = static_cast<std::uint32_t>(a >> 32);
+  m.count = static_cast<std::uint8_t>(b);
+  m.result = static_cast<std::uint8_t>(b >> 8);
+  return m;
+}
+
 std::string ReloginPassword() { return Get().reloginPassword; }
 std::uint8_t SavedPasswordKey() { return Get().savedPasswordKey; }
 const std::vector<std::string>& ReferralChannelPrefixes() { return Get().referralPrefixes; }

@@ -48,12 +48,24 @@ const std::vector<std::string>& ReferralChannelPrefixes();
 // own character's id with our key, 0..127 like the random tags around it.
 std::uint8_t RosterCheckTag(std::uint8_t cellY, std::uint8_t cellX, std::uint32_t ownId);
 
+// The masks of the battle messages' scrambled fields: the two click-cell bytes of 215, the 32-bit
+// mask of the actor and target ids of 216 and 223, their count byte, and the result byte of 229
+// and 230. Derived from the own character's id and the battle's random cursor with our key; the
+// value on the wire is the field XOR its mask. No protection: both ends only agree on it.
+struct BattleFieldMasks {
+  std::uint8_t clickY = 0, clickX = 0;
+  std::uint32_t id = 0;
+  std::uint8_t count = 0;
+  std::uint8_t result = 0;
+};
+BattleFieldMasks BattleScrambleMasks(std::uint32_t ownId, std::int32_t randomCursor);
+
 // The values come from the constants configuration (core/constants_config.h) when they are
 // first used: "protocol.key_table_seed" and "protocol.code_table_seed" regenerate the tables,
 // "protocol.packet_key_1", "protocol.packet_key_2", "protocol.code_seed_bound" and
 // "protocol.referral_addend", "protocol.relogin_password" (six digits), "protocol.saved_password_key"
 // and "protocol.referral_prefixes" (comma-separated two-letter codes) and "protocol.roster_check_key"
-// replace the single values;
+// and "protocol.battle_mask_key" replace the single values;
 // values out of range keep the defaults.
 // Call this after the configuration changed (start-up, tests).
 void ReloadProtocolConstants();

@@ -1,6 +1,7 @@
 // The test server's play mode: fed with the messages the client's own message builder makes and
 // read back through the client's own record parsing; then once over a socket as a program.
 #include "test_server/play_mode.h"
+#include "test_server/play_scenes.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -315,6 +316,42 @@ TEST(PlayServerProgram, ServesALoginOverTheNetworkAndLogsWithoutSecrets) {
   EXPECT_NE(output.find("KEEPALIVE 1"), std::string::npos) << output;
   EXPECT_EQ(output.find(kSecret), std::string::npos);
   EXPECT_EQ(output.find(test_server::ToHex(kSecret)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace xv
+
+namespace xv {
+namespace {
+
+// The battle reports the server checks: masked fields decoded with the own id, wrong lengths
+// refused, codes it does not check left alone.
+TEST(PlayModeBattleReports, DecodesTheCheckedCodesByteForByte) {
+  constexpr std::uint32_t kOwn = 10001;
+  const BattleFieldMasks m = BattleScrambleMasks(kOwn, 0);
+  const auto d = [](std::uint32_t v) {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  const auto b = [](std::uint32_t v) { return std::string(1, static_cast<char>(v & 0xFF)); };
+  struct Case {
+    std::uint8_t code;
+    std::string body;
+    std::string line;
+  };
+  const Case cases[] = {
+      {229, b(1 ^ m.result) + d(9), "battle report 229 solo outcome result 1"},
+      {229, b(1), "battle report 229 malformed (1 bytes)"},
+      {227, d(kOwn) + b(3) + b(4) + b(6), "battle report 227 position of 10001 at 3,4 facing 6"},
+      {211, b(3) + b(4) + d(77), "battle report 211 move to 3,4"},
+      {211, b(3) + b(4) + d(77) + b(2), "battle report 211 move to 3,4 walk mode 2"},
+      {223, d(kOwn ^ m.id) + b(1 ^ m.count) + d(100000123 ^ m.id) + d(5), "battle report 223 hits by 10001 on 100000123"},
+      {216, d(kOwn ^ m.id) + b(2 ^ m.count) + d(5), "battle report 216 malformed (9 bytes)"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(test_server::battle_scene::DecodeReport(c.code, c.body, kOwn).value_or("none"), c.line) << int(c.code);
+  EXPECT_FALSE(test_server::battle_scene::DecodeReport(213, "", kOwn).has_value());
 }
 
 }  // namespace

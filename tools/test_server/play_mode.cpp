@@ -397,6 +397,11 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {Record(kChatLine, line)};
     }
     default:
+      if (SceneChosen("battle") && !s.account.empty() && accounts_[s.account].character)
+        if (auto line = battle_scene::DecodeReport(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {
+          report(who + *line);
+          return {};
+        }
       break;
   }
   if (std::find(options_.scenes.begin(), options_.scenes.end(), items_scene::kName) != options_.scenes.end() &&

@@ -1,9 +1,12 @@
 #include "test_server/play_scenes.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/protocol_constants.h"
 #include "fixture_writers/battle_bodies.h"
 #include "fixture_writers/battle_records.h"
 #include "fixture_writers/body_writer.h"
@@ -278,6 +281,55 @@ std::vector<ServerScene> AnswerScenes() {
     party.steps.push_back({0, code, std::move(body), "party: a reply to the yes"});
   return {{"battle", BattleAnswer(request, kFirstCharacterId)}, items, std::move(party)};
 }
+
+namespace battle_scene {
+namespace {
+
+std::uint32_t ReportDWord(std::string_view b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + i])) << (8 * i);
+  return v;
+}
+
+std::uint8_t ReportByte(std::string_view b, std::size_t at) { return static_cast<std::uint8_t>(b[at]); }
+
+}  // namespace
+
+std::optional<std::string> DecodeReport(std::uint8_t code, std::string_view body, std::uint32_t ownId) {
+  const BattleFieldMasks m = BattleScrambleMasks(ownId, 0);
+  const std::string head = "battle report " + std::to_string(code) + " ";
+  const auto malformed = [&] { return head + "malformed (" + std::to_string(body.size()) + " bytes)"; };
+  switch (code) {
+    case 211:
+      if (body.size() != 6 && body.size() != 7) return malformed();
+      return head + "move to " + std::to_string(ReportByte(body, 0)) + "," + std::to_string(ReportByte(body, 1)) +
+             (body.size() == 7 ? " walk mode " + std::to_string(ReportByte(body, 6)) : std::string());
+    case 215:
+      if (body.size() != 27) return malformed();
+      return head + "attack by " + std::to_string(ReportDWord(body, 0)) + " art " + std::to_string(ReportDWord(body, 6)) +
+             " at " + std::to_string(ReportByte(body, 11) ^ m.clickY) + "," + std::to_string(ReportByte(body, 12) ^ m.clickX);
+    case 216:
+    case 223: {
+      if (body.size() < 9) return malformed();
+      const std::size_t count = ReportByte(body, 4) ^ m.count;
+      if (body.size() != 9 + 4 * count) return malformed();
+      std::string line = head + "hits by " + std::to_string(ReportDWord(body, 0) ^ m.id) + " on";
+      for (std::size_t i = 0; i < count; ++i) line += " " + std::to_string(ReportDWord(body, 5 + 4 * i) ^ m.id);
+      return line;
+    }
+    case 227:
+      if (body.size() != 7) return malformed();
+      return head + "position of " + std::to_string(ReportDWord(body, 0)) + " at " + std::to_string(ReportByte(body, 4)) +
+             "," + std::to_string(ReportByte(body, 5)) + " facing " + std::to_string(ReportByte(body, 6));
+    case 229:
+      if (body.size() != 5) return malformed();
+      return head + "solo outcome result " + std::to_string(ReportByte(body, 0) ^ m.result);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace battle_scene
 
 namespace items_scene {
 

@@ -89,6 +89,12 @@ inline constexpr int kRosterMs = 40, kSpeedsMs = 80, kReadyMs = 120, kHitMs = 16
 // the own fighter's readiness (223), the NPC's hit points down to 0 (216) and, after the
 // scene's dump, the NPC leaving (230) just before the map change.
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId);
+namespace battle_scene {
+// The client's battle reports this server checks byte for byte (211, 215, 216, 223, 227, 229),
+// decoded with the scramble masks of the own character (the battle's random cursor is 0): a
+// report line, a "malformed" line for a body of the wrong length, none for other codes.
+std::optional<std::string> DecodeReport(std::uint8_t code, std::string_view body, std::uint32_t ownId);
+}  // namespace battle_scene
 // The answer to a scene-change request (a portal's): the own character moved to the asked place
 // and the go-ahead, for the maps the sample data has; none for any other map.
 std::vector<SceneStep> SceneChangeAnswer(std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction);

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/battle_commands.h"
+#include "battle/battle_ports.h"
+#include "battle/gu.h"
+#include "battle/gu_fight.h"
+#include "core/gbk_text.h"
+#include "core/protocol_constants.h"
+#include "support/battle/battle_kit.h"
+#include "support/common/temp_dir.h"
+
+namespace xv {
+namespace {
+
+constexpr std::int32_t kCmdOwnId = 500;
+constexpr std::int32_t kCmdNpcId = 100000000 + 40001;
+constexpr std::int32_t kCmdCursor = 7;
+constexpr std::int32_t kCmdSerialStart = 0x10;
+constexpr std::uint64_t kCmdClockMs = 0x000F4240;
+
+std::string B(std::uint32_t v) { return std::string(1, static_cast<char>(v & 0xFF)); }
+std::string W(std::uint32_t v) { return B(v) + B(v >> 8); }
+std::string D(std::uint32_t v) { return W(v) + W(v >> 16); }
+const std::string kTick = D(kCmdClockMs);
+// The serial the next body carries (the capture steps it by one).
+const std::string kSerial = D(kCmdSerialStart + 1);
+
+BattleFieldMasks Masks() { return BattleScrambleMasks(kCmdOwnId, kCmdCursor); }
+
+// A 6 x 6 field of kind 3: the player (id 500, camp 1) on row 2, column 1 facing 4; the NPC of
+// camp 2 in side-2 slot 0 on row 3, column 4.
+class BattleCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetBattleCtrl();
+    ResetBattleSender();
+    RecordedBattleCommands().clear();
+    BattlePorts& p = BattlePortSet();
+    p.ownCharacterId = [] { return kCmdOwnId; };
+    p.sendCoded = [this](std::uint8_t code, std::string_view body) { capture.sender().SendCoded(code, body); };
+    p.nextActionSerial = [this] { return capture.sender().NextActionSerial(); };
+    p.specialBattleOn = [this] { return special; };
+    p.clearWaitResult = [this] { ++waitCleared; };
+    p.addNoteLine = [this](std::string_view text) { notes.emplace_back(text); };
+    p.ownMapId = [this] { return mapId; };
+    capture.sender().SetActionSerial(kCmdSerialStart);
+    waitCleared = 0;
+    requests.requests.clear();
+    BattleCtrl().BattleSerial = 0x1234;
+    SetBattleState(test::BattleStateBuilder({"......", "......", "......", "......", "......", "......"})
+                       .Kind(3)
+                       .Fighter(1, 0, kCmdOwnId, 1, 1, 2)
+                       .Fighter(2, 0, kCmdNpcId, 2, 4, 3)
+                       .Build());
+    S().Side1[0].Facing = 4;
+    S().Side1[0].Kind = kCmdOwnId;
+    S().Side1[0].ActionsAllowed = 1;
+    S().Side2[0].DestCellY = 3;
+    S().Side2[0].DestCellX = 4;
+    S().Side2[0].Facing = 2;
+    S().RandomCursor = kCmdCursor;
+  }
+  void TearDown() override {
+    TakeBattleState();
+    ResetBattleCtrl();
+    ResetBattleSender();
+  }
+  TGU_Fight& S() { return *BattleState(); }
+
+  test::RecordingBattlePorts ports;
+  test::FakeClock clock{kCmdClockMs};
+  test::CaptureSender capture;
+  test::CapturedRequests requests;
+  bool special = false;
+  int waitCleared = 0;
+  std::int32_t mapId = 1000;
+  std::vector<std::string> notes;
+};
+
+struct CommandRow {
+  const char* what;
+  std::function<void(TGU_Fight&)> setUp;
+  std::uint8_t code, mode;
+  std::int32_t value;
+  std::function<std::vector<std::string>()> expected;  // whole messages, code byte first
+  bool special = false;
+  std::vector<std::string> forms = {};                 // ready-made messages queued
+};
+
+TEST_F(BattleCommands, EveryRowIsLaidOutByteForByte) {
+  const auto none = [](TGU_Fight&) {};
+  const auto nothing = [] { return std::vector<std::string>{}; };
+  const std::string npc = D(kCmdNpcId), own = D(kCmdOwnId);
+  const std::vector<CommandRow> rows = {
+      {"210 the serial widened, then the grid size", none, 210, 0, 0, [] { return std::vector<std::string>{B(210) + D(0x1234) + B(6)}; }},
+      {"211 without walk mode: 6 bytes", none, 211, 3, 4, [] { return std::vector<std::string>{B(211) + B(3) + B(4) + kTick}; }},
+      {"211 with walk mode 2: 7 bytes", [](TGU_Fight& f) { f.WalkMode = 2; }, 211, 3, 4,
+       [] { return std::vector<std::string>{B(211) + B(3) + B(4) + kTick + B(2)}; }},
+      {"211 while confused: the own cell", [](TGU_Fight& f) { f.Side1[0].Status[kStatusConfusion] = 3; }, 211, 3, 4,
+       [] { return std::vector<std::string>{B(211) + B(2) + B(1) + kTick}; }},
+      {"211 in kind 6", [](TGU_Fight& f) { f.BattleKind = 6; }, 211, 3, 4, nothing},
+      {"211 in kind 19 without the special battle", [](TGU_Fight& f) { f.BattleKind = 19; }, 211, 3, 4, nothing},
+      {"211 in kind 19 armed: the 209/9 form with the current cell", [](TGU_Fight& f) { f.BattleKind = 19; }, 211, 3, 4,
+       nothing, true, {B(209) + B(9) + D(kCmdOwnId) + W(2) + W(1) + B(4)}},
+      {"212 without lightness: 10 bytes", none, 212, 0, 0, [npc] { return std::vector<std::string>{B(212) + npc + B(3) + B(4) + kTick}; }},
+      {"212 with lightness: 11 bytes", [](TGU_Fight& f) { f.Side2[0].LightnessOn = 1; }, 212, 0, 0,
+       [npc] { return std::vector<std::string>{B(212) + npc + B(3) + B(4) + kTick + B(1)}; }},
+      {"214 of the NPC", none, 214, 1, 0, [npc] { return std::vector<std::string>{B(214) + npc + B(2)}; }},
+      {"215 of the player: the click cell scrambled", [](TGU_Fight& f) {
+         Human& h = f.Side1[0];
+         h.Performing = 3, h.ActionStage = 1, h.ArtId = 120301, h.AttackShape = 0x105, h.ActionCellY = 2, h.ActionCellX = 3;
+         h.ClickCellY = 4, h.ClickCellX = 5, h.UseItem = 0x1234, h.UseItemValue = 9, h.UseItemSlot = 2, h.ArtLevel = 3;
+       },
+       215, 0, 0,
+       [own] {
+         const BattleFieldMasks m = Masks();
+         return std::vector<std::string>{B(215) + own + B(3) + B(1) + D(120301) + B(5) + B(2) + B(3) + B(4 ^ m.clickY) +
+                                         B(5 ^ m.clickX) + B(4) + W(0x1234) + W(9) + B(2) + kSerial + W(3)};
+       }},
+      {"215 of a computer fighter: plain", [](TGU_Fight& f) { f.Side2[0].ClickCellY = 4, f.Side2[0].ClickCellX = 5; }, 215, 1, 0,
+       [npc] { return std::vector<std::string>{B(215) + npc + std::string(9, '\0') + B(4) + B(5) + B(2) + std::string(5, '\0') + kSerial + W(0)}; }},
+      {"216 of the player with no target: actor and count scrambled", none, 216, 0, 0,
+       [] {
+         const BattleFieldMasks m = Masks();
+         return std::vector<std::string>{B(216) + D(kCmdOwnId ^ m.id) + B(m.count) + kSerial};
+       }},
+      {"216 while the attack came too soon", [](TGU_Fight&) { BattleSender().AttackTooSoon = true; }, 216, 0, 0, nothing},
+      {"223 of a computer fighter with no target", none, 223, 1, 0, nothing},
+      {"217 without exit cells: the serial only", none, 217, 0, 0, [] { return std::vector<std::string>{B(217) + W(0x1234)}; }},
+      {"217 column by column", [](TGU_Fight& f) { f.Ground(1, 3).ExitCell = 1, f.Ground(4, 2).ExitCell = 1; }, 217, 0, 0,
+       [] { return std::vector<std::string>{B(217) + W(0x1234) + B(4) + B(2) + B(1) + B(3)}; }},
+      {"217 on the kind-14 ground 1739700", [](TGU_Fight& f) { f.BattleKind = 14, f.BattleArg = 1739700; }, 217, 0, 0, nothing},
+      {"218 with no side-2 fighter in use", [](TGU_Fight& f) { f.Side2[0].InUse = 0; }, 218, 0, 0,
+       [] { return std::vector<std::string>{B(218) + D(0) + B(0)}; }},
+      {"219 the terrain code", [](TGU_Fight& f) { f.TerrainCode = 7; }, 219, 0, 0, [] { return std::vector<std::string>{B(219) + B(7)}; }},
+      {"219 in kind 19", [](TGU_Fight& f) { f.BattleKind = 19; }, 219, 0, 0, nothing},
+      {"222 of the player", [](TGU_Fight& f) { f.Side1[0].Stance = 11; }, 222, 0, 0,
+       [own] { return std::vector<std::string>{B(222) + own + B(11) + kSerial}; }},
+      {"222 in a special battle without the armed flag", [](TGU_Fight& f) { f.Side1[0].ActionsAllowed = 0; }, 222, 0, 0, nothing, true},
+      {"222 of the fighters 60882..60891", [](TGU_Fight& f) { f.Side2[0].Id = 100060885; }, 222, 1, 0, nothing},
+      {"226 empty", none, 226, 0, 0, [] { return std::vector<std::string>{B(226)}; }},
+      {"227 of the player", none, 227, 0, 0, [own] { return std::vector<std::string>{B(227) + own + B(2) + B(1) + B(4)}; }},
+      {"227 of the NPC's destination", none, 227, 1, 0, [npc] { return std::vector<std::string>{B(227) + npc + B(3) + B(4) + B(2)}; }},
+      {"227 by a spectator", [](TGU_Fight& f) { f.SelfRole = 6; }, 227, 0, 0, nothing},
+      {"228 the own cell", none, 228, 0, 0, [] { return std::vector<std::string>{B(228) + B(2) + B(1)}; }},
+      {"229 outcome 22: result 1, scrambled", [](TGU_Fight& f) { f.OutcomeCode = 22; }, 229, 0, 0,
+       [] { return std::vector<std::string>{B(229) + B(1 ^ Masks().result) + kSerial}; }},
+      {"230 outcome 33: result 0, scrambled", [](TGU_Fight& f) { f.OutcomeCode = 33; }, 230, 0, 0,
+       [] { return std::vector<std::string>{B(230) + B(Masks().result) + kSerial}; }},
+      {"230 outcome 1 already decided: 0 instead of 2", [](TGU_Fight& f) { f.OutcomeCode = 1, f.OutcomeDecided = 1; }, 230, 0, 0,
+       [] { return std::vector<std::string>{B(230) + B(Masks().result) + kSerial}; }},
+      {"231 the player's facing", none, 231, 0, 0, [own] { return std::vector<std::string>{B(231) + own + B(4)}; }},
+      {"232 mode 0: the single byte 0", none, 232, 0, 0, [] { return std::vector<std::string>{B(232) + B(0)}; }},
+      {"236 the formation", [](TGU_Fight& f) { f.Side1[0].FormationArt = 0x01020304; }, 236, 0, 0,
+       [] { return std::vector<std::string>{B(236) + D(0x01020304)}; }},
+      {"237 the frame lag", [](TGU_Fight& f) { f.FrameLag = 255; }, 237, 0, 0, [] { return std::vector<std::string>{B(237) + B(255)}; }},
+      {"238 empty", none, 238, 0, 0, [] { return std::vector<std::string>{B(238)}; }},
+      {"245 the mode byte", none, 245, 1, 0, [] { return std::vector<std::string>{B(245) + B(1)}; }},
+      {"249 flees", none, 249, 0, 0, [] { return std::vector<std::string>{B(249)}; }},
+      {"249 in kind 15 on row 93", [](TGU_Fight& f) { f.BattleKind = 15, f.Side1[0].CellY = 93; }, 249, 0, 0,
+       [] { return std::vector<std::string>{B(249)}; }},
+      {"249 in a special battle without the armed flag", [](TGU_Fight& f) { f.Side1[0].ActionsAllowed = 0; }, 249, 0, 0, nothing, true},
+  };
+  for (const CommandRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    SetUp();
+    special = row.special;
+    row.setUp(S());
+    SendBattleCommand(row.code, row.mode, row.value);
+    const std::vector<std::string> want = row.expected();
+    EXPECT_EQ(capture.Sent(), want);
+    std::vector<std::string> forms(requests.requests.begin(), requests.requests.end());
+    EXPECT_EQ(forms, row.forms);
+    requests.requests.clear();
+    // A body with a serial advanced it once; every other body left it alone.
+    const bool withSerial = !want.empty() && want[0].size() >= 4 && want[0].find(kSerial) != std::string::npos;
+    EXPECT_EQ(capture.sender().GetActionSerial(), kCmdSerialStart + (withSerial ? 1 : 0));
+    TearDown();
+  }
+}
+
+TEST_F(BattleCommands, CodesWithoutALayoutAndCallsOutsideABattleSendNothing) {
+  for (std::uint8_t code : {213, 221, 224, 225, 239, 240, 244, 247, 248, 200, 255}) SendBattleCommand(code, 0, 0);
+  EXPECT_TRUE(capture.Sent().empty());
+  TakeBattleState();
+  for (int code = 210; code <= 249; ++code) SendBattleCommand(static_cast<std::uint8_t>(code), 0, 0);
+  EXPECT_TRUE(capture.Sent().empty());
+  EXPECT_TRUE(requests.requests.empty());
+  EXPECT_EQ(capture.sender().GetActionSerial(), kCmdSerialStart);
+}
+
+TEST_F(BattleCommands, ArmedCommandsClearTheFlagAndRestoreTheSpeedInSpecialBattles) {
+  special = true;
+  S().Side1[0].Speed = 1;
+  S().Side1[0].NormalSpeed = 40;
+  SendBattleCommand(211, 1, 1);
+  EXPECT_EQ(capture.Sent().size(), 1u);
+  EXPECT_EQ(S().Side1[0].ActionsAllowed, 0);
+  EXPECT_EQ(S().Side1[0].Speed, 40);
+  SendBattleCommand(211, 1, 1);
+  EXPECT_TRUE(capture.Sent().empty()) << "the flag is set again only by the server";
+  special = false;
+  SendBattleCommand(211, 1, 1);
+  EXPECT_EQ(capture.Sent().size(), 1u) << "outside a special battle every move goes";
+}
+
+TEST_F(BattleCommands, OutcomeResultsByTheOutcomeDigit) {
+  struct Case {
+    std::uint16_t outcome;
+    std::uint8_t decided;
+    std::uint8_t code;
+    int result;
+    int cleared;
+  };
+  // 229: 0 on 1 and 6, 1 on 2, else 4 + draw; 230: 2 on 1, 0 on 2 and 3, 1 on 6, else 3 + draw.
+  // The event pack's wait is cleared for 229's 0 and 230's 1 unless the outcome was decided.
+  const Case cases[] = {{11, 0, 229, 0, 1}, {16, 1, 229, 0, 0}, {12, 0, 229, 1, 0}, {13, 0, 229, 6, 0}, {19, 0, 229, 6, 0},
+                        {11, 0, 230, 2, 0}, {12, 0, 230, 0, 0}, {16, 0, 230, 1, 1}, {16, 1, 230, 1, 0}, {15, 0, 230, 5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " outcome " + std::to_string(c.outcome));
+    SetUp();
+    S().OutcomeCode = c.outcome;
+    S().OutcomeDecided = c.decided;
+    test::ScriptedRng rng({2});
+    SendBattleCommand(c.code, 0, 0);
+    const std::vector<std::string> sent = capture.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(static_cast<std::uint8_t>(sent[0][1]) ^ Masks().result, c.result);
+    EXPECT_EQ(waitCleared, c.cleared);
+    TearDown();
+  }
+}
+
+TEST_F(BattleCommands, FleeingIsRefusedOnTheSupplyMapsAndOffTheEscapeRow) {
+  S().FleeOk = 1;
+  mapId = 1751;
+  SendBattleCommand(249, 0, 0);
+  EXPECT_TRUE(capture.Sent().empty());
+  EXPECT_EQ(S().FleeOk, 0);
+  mapId = 1000;
+  S().BattleKind = 15;
+  S().FleeOk = 1;
+  SendBattleCommand(249, 0, 0);
+  EXPECT_TRUE(capture.Sent().empty());
+  EXPECT_EQ(S().FleeOk, 0);
+  EXPECT_EQ(notes, std::vector<std::string>{std::string("此处非逃离点"_gbk)});
+}
+
+TEST_F(BattleCommands, MasksFollowTheCharacterAndTheCursor) {
+  const BattleFieldMasks a = BattleScrambleMasks(500, 7), b = BattleScrambleMasks(500, 8), c = BattleScrambleMasks(501, 7);
+  const auto same = [](const BattleFieldMasks& x, const BattleFieldMasks& y) {
+    return x.id == y.id && x.clickY == y.clickY && x.clickX == y.clickX && x.count == y.count && x.result == y.result;
+  };
+  EXPECT_TRUE(same(a, BattleScrambleMasks(500, 7)));
+  EXPECT_FALSE(same(a, b));
+  EXPECT_FALSE(same(a, c));
+  EXPECT_NE(a.id, 0u);
+}
+
+}  // namespace
+}  // namespace xv

@@ -1,0 +1,438 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_commands.h"
+#include "battle/battle_entry.h"
+#include "battle/battle_messages.h"
+#include "battle/battle_ports.h"
+#include "battle/battle_step.h"
+#include "battle/gu.h"
+#include "battle/gu_fight.h"
+#include "core/gbk_text.h"
+#include "support/battle/battle_kit.h"
+
+namespace xv {
+namespace {
+
+constexpr std::int32_t kStepOwnId = 500;
+constexpr std::int32_t kStepNpcId = 100000000 + 40001;
+
+// A 6 x 6 field laid out on the screen: the player (camp 1) on row 2, column 1; an NPC of camp 2
+// on row 3, column 4; each with its readiness timer, the step timers and the action clock.
+class BattleStepping : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetBattleCtrl();
+    RecordedBattleCommands().clear();
+    BattlePorts& p = BattlePortSet();
+    p.ownCharacterId = [] { return kStepOwnId; };
+    p.connectionUp = [] { return true; };
+    p.addNoteLine = [this](std::string_view text) { notes.emplace_back(text); };
+    SetBattleState(test::BattleStateBuilder({"......", "......", "......", "......", "......", "......"})
+                       .Kind(3)
+                       .Fighter(1, 0, kStepOwnId, 1, 1, 2)
+                       .Fighter(2, 0, kStepNpcId, 2, 4, 3)
+                       .Build());
+    TGU_Fight& f = S();
+    f.FieldWidth = 1200;
+    f.FieldHeight = 800;
+    f.LayOutCells();
+    f.Side1Timer() = std::make_unique<TGTime>();
+    f.Side2Timers()[0] = std::make_unique<TGTime>();
+    f.ActionTimer = std::make_unique<TGTime>();
+    f.ClockTimer = std::make_unique<TGTime>();
+    for (auto& t : f.StepTimers) t = std::make_unique<TGTime>();
+    f.Side1Count = 1;
+    f.Side2Count = 1;
+    for (Human* h : {&f.Side1[0], &f.Side2[0]}) {
+      h->AtRest = 1;
+      h->MovePoints = 4;
+      f.PlaceOnCell(*h);
+      h->WalkFromX = h->PixelX;
+      h->WalkFromY = h->PixelY;
+    }
+    f.StartPhase = 2;
+  }
+  void TearDown() override {
+    TakeBattleState();
+    ResetBattleCtrl();
+  }
+  TGU_Fight& S() { return *BattleState(); }
+
+  test::RecordingBattlePorts ports;
+  test::FakeClock clock;
+  std::vector<std::string> notes;
+};
+
+TEST_F(BattleStepping, ReadinessGrowsByTheTimersWithDelaysCarryAndCaps) {
+  struct Case {
+    const char* what;
+    int side;
+    std::int32_t speed;
+    std::uint8_t readiness;
+    std::uint64_t elapsed;
+    std::function<void(Human&)> prepare;
+    std::uint8_t want;
+    std::int32_t carry;
+  };
+  const auto plain = [](Human&) {};
+  const Case cases[] = {
+      {"speed 0 never grows", 1, 0, 0, 5000, plain, 0, 0},
+      {"player: 250 ms at speed 100 with delay 10", 1, 100, 0, 250, plain, 2, 50},
+      {"side 2: 250 ms at speed 100 without delay", 2, 100, 0, 250, plain, 2, 0},
+      {"player resting (delay 40): 150 ms give 1", 1, 100, 0, 150, [](Human& h) { h.Stance = 9; }, 1, 50},
+      {"not yet past speed plus delay", 1, 100, 5, 110, plain, 5, 0},
+      {"a walker is held at 42", 1, 100, 40, 1000, [](Human& h) { h.Performing = 1; }, 42, 0},
+      {"saturates at 255 and keeps the carry", 1, 10, 250, 5000, [](Human& h) { h.SpeedCarry = 7; }, 255, 7},
+      {"a fallen fighter stays", 2, 100, 0, 5000, [](Human& h) { h.Fallen = 1; }, 0, 0},
+      {"paralysis (status 6) on side 2 waits 1000 more", 2, 100, 0, 1050, [](Human& h) { h.Status[6] = 1; }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Human& h = c.side == 1 ? S().Side1[0] : S().Side2[0];
+    h.Speed = c.speed;
+    h.Readiness = c.readiness;
+    c.prepare(h);
+    const std::int32_t carryBefore = h.SpeedCarry;
+    clock.Advance(c.elapsed);
+    S().GrowReadiness();
+    EXPECT_EQ(h.Readiness, c.want);
+    EXPECT_EQ(h.SpeedCarry, c.side == 1 && c.want != c.readiness && c.want != 255 ? c.carry : carryBefore);
+    TearDown();
+  }
+}
+
+TEST_F(BattleStepping, FastActionAndABoundUnitWithoutOwner) {
+  S().Side1[0].Speed = 100;
+  S().Side1[0].Status[6] = 1;  // 1400 ms more, unless the role acts fast
+  BattlePortSet().ownFastAction = [] { return true; };
+  Human& unit = S().Side2[0];
+  unit.Kind = 38179;
+  unit.ObjectIndex = -1;
+  unit.Speed = 100;
+  clock.Advance(205);
+  S().GrowReadiness();
+  EXPECT_EQ(S().Side1[0].Readiness, 2);
+  EXPECT_EQ(unit.Readiness, 2) << "an owner that does not exist adds no delay";
+  BattlePortSet().connectionUp = [] { return false; };
+  clock.Advance(5000);
+  S().GrowReadiness();
+  EXPECT_EQ(S().Side1[0].Readiness, 2) << "nothing grows while the connection is down";
+}
+
+TEST_F(BattleStepping, SelfReadyAtFortyThreeAndMergeCopiesTheSides) {
+  S().Side1[0].Readiness = 42;
+  EXPECT_FALSE(S().SelfReady());
+  S().Side1[0].Readiness = 43;
+  EXPECT_TRUE(S().SelfReady());
+  S().Side2[0].Hp = 77;
+  S().MergeSides();
+  EXPECT_EQ(S().AllFighters[1].Id, kStepNpcId);
+  EXPECT_EQ(S().AllFighters[1].Side, 2);
+  EXPECT_EQ(S().AllFighters[1].Hp, 77);
+}
+
+TEST_F(BattleStepping, APausedBattleStepChangesNothing) {
+  S().Paused = 3;
+  S().Side1[0].Speed = 10;
+  S().Side1[0].ResultText.Step = 5;
+  clock.Advance(1000);
+  EXPECT_EQ(BattleStep(S()), 3);
+  EXPECT_EQ(S().Side1[0].Readiness, 0);
+  EXPECT_EQ(S().Side1[0].ResultText.Step, 5);
+  S().Paused = 0;
+  EXPECT_EQ(BattleStep(S()), 0);
+  EXPECT_EQ(S().Side1[0].Readiness, 1000 / (10 + 10)) << "the timer kept measuring through the pause";
+  EXPECT_EQ(S().Side1[0].ResultText.Step, 6);
+}
+
+TEST_F(BattleStepping, DisplayCountersExpireAndFloatingTextsBounce) {
+  // Rise-and-bounce by step: quick rise, drop, smaller hop, one pixel back down.
+  const std::pair<std::int32_t, std::int32_t> bounce[] = {{1, -4}, {12, 0}, {13, 1}, {22, 3}, {23, -2}, {30, 0}, {31, 1}, {35, 1}, {36, 0}};
+  for (auto [c, dy] : bounce) EXPECT_EQ(BounceOffset(100, c) - 100, dy) << "step " << c;
+  Human& h = S().Side1[0];
+  h.ResultText.Step = 35;
+  h.ResultText.Text.Assign("hit");
+  h.StateText.Step = 35;
+  h.EffectCounterA = 29;
+  h.CastTextStep = 29;
+  h.CastText.Assign("art");
+  h.DamageStep = 29;
+  h.DamageValue = 12;
+  h.StateMarks[20] = 1;
+  S().UpdateAllFighters();
+  EXPECT_EQ(h.ResultText.Step, 0);
+  EXPECT_TRUE(h.ResultText.Text.View().empty());
+  EXPECT_EQ(h.StateText.Step, 36) << "the state text lasts to 54";
+  EXPECT_EQ(h.EffectCounterA, 0);
+  EXPECT_EQ(h.CastTextStep, 0);
+  EXPECT_TRUE(h.CastText.View().empty());
+  EXPECT_EQ(h.DamageStep, 0);
+  EXPECT_EQ(h.DamageTrail[0], 12);
+  EXPECT_EQ(h.StateMarks[20], 0);
+}
+
+TEST_F(BattleStepping, SnapWaitsTwoFramesThenSnapsOnFour) {
+  Human& h = S().Side2[0];
+  const std::int32_t home = h.PixelX;
+  std::vector<std::int32_t> seen;
+  S().SnapCounter = 1;
+  for (int frame = 0; frame < 7; ++frame) {
+    h.PixelX = home + 50;
+    S().SnapFightersToCells();
+    seen.push_back(h.PixelX - home);
+  }
+  EXPECT_EQ(seen, (std::vector<std::int32_t>{50, 50, 0, 0, 0, 0, 50}));
+  EXPECT_EQ(S().SnapCounter, 0);
+}
+
+TEST_F(BattleStepping, FacingTable) {
+  struct Case {
+    int dx, dy;
+    std::uint8_t want;
+  };
+  const Case cases[] = {{0, -10, 0}, {0, 10, 4}, {-10, 0, 2}, {10, 0, 6}, {10, -10, 7}, {10, 10, 5},
+                        {-10, -10, 1}, {-10, 10, 3}, {10, 21, 4}, {10, -21, 0}, {10, 20, 5}, {0, 0, 3}};
+  // r = dy / (dx + 0.001): an exact 2:1 slope stays just below 2 and is still diagonal.
+  for (const Case& c : cases) EXPECT_EQ(TGU_Fight::FacingBetween(100, 100, 100 + c.dx, 100 + c.dy, 3), c.want) << c.dx << "," << c.dy;
+}
+
+TEST_F(BattleStepping, AComputerFighterWalksNinePixelsAStepAndArrivesWithinTen) {
+  Human& h = S().Side2[0];
+  const std::int32_t spotX = h.PixelX;
+  h.PixelX = spotX - 30;
+  h.AtRest = 0;
+  h.Performing = 1;
+  h.WalkDX = spotX;
+  h.WalkDY = h.PixelY;
+  std::vector<std::int32_t> left;
+  for (int step = 0; step < 3; ++step) {
+    S().UpdateComputerFighters();
+    left.push_back(spotX - h.PixelX);
+  }
+  EXPECT_EQ(left, (std::vector<std::int32_t>{21, 12, 0}));
+  EXPECT_EQ(h.AtRest, 1);
+  EXPECT_EQ(h.Performing, 0);
+  EXPECT_EQ(S().Side2Changed, 1);
+}
+
+TEST_F(BattleStepping, ArcHeightOfARidingWalk) {
+  Human& h = S().Side2[0];
+  h.LightnessOn = 1;
+  h.WalkDistance = 100;
+  h.WalkDX = h.PixelX + 50;
+  h.WalkDY = h.PixelY;
+  S().ArcStep(2, 0);
+  // Half-way: h = 0.5 x 100 x 1.7 = 85; 85 - round(85^1.8 x 0.007) + 130.
+  EXPECT_EQ(h.JumpTravelled, 50);
+  EXPECT_EQ(h.JumpHeight, 85 - 21 + 130);
+  h.LightnessOn = 2;
+  S().ArcStep(2, 0);
+  EXPECT_EQ(h.JumpHeight, 85 - 82 + 150);
+}
+
+TEST_F(BattleStepping, ArrivalPicksUpByKindAndLoad) {
+  struct Case {
+    const char* what;
+    std::uint8_t kind;
+    std::uint16_t item;
+    bool canCarry;
+    std::uint8_t locked;
+    bool sends;
+    std::string note;
+  };
+  const Case cases[] = {
+      {"an ordinary item that fits", 3, 1234, true, 0, true, ""},
+      {"too heavy", 3, 1234, false, 0, false, std::string("负重不足,无法捡拾"_gbk)},
+      {"the sealed items are never picked up", 3, 58028, true, 0, false, ""},
+      {"a tally after the outcome was locked", 5, 40422, true, 1, false, std::string("胜败已定,无法捡拾虎符"_gbk)},
+      {"a tally in a contest battle", 11, 33731, false, 0, true, ""},
+      {"any item in kind 23", 23, 1, false, 0, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    RecordedBattleCommands().clear();
+    notes.clear();
+    S().BattleKind = c.kind;
+    S().OutcomeLocked = c.locked;
+    BattlePortSet().ownCanCarry = [&c](std::uint16_t) { return c.canCarry; };
+    Human& self = S().Side1[0];
+    S().Cell(self.CellY, self.CellX).ObjectKind = c.item;
+    self.WalkDX = self.PixelX;
+    self.WalkDY = self.PixelY;
+    self.PixelX -= 5;
+    self.AtRest = 0;
+    S().WalkPlayerFighters();
+    EXPECT_EQ(self.AtRest, 1);
+    const bool sent = !RecordedBattleCommands().empty() && RecordedBattleCommands().back().code == 228;
+    EXPECT_EQ(sent, c.sends);
+    EXPECT_EQ(notes, c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+    TearDown();
+  }
+}
+
+TEST_F(BattleStepping, EightyComputerFightersDecideHalfTheTime) {
+  S().Side2Count = 80;
+  S().DrivesNpcs = 1;
+  for (int j = 0; j < 80; ++j) {
+    Human& h = S().Side2[static_cast<std::size_t>(j)];
+    h.InUse = 1;
+    h.AtRest = 1;
+    h.Camp = 2;
+    h.TargetIndex = 0;
+    h.TargetMode = 1;
+    h.Facing = 2;
+  }
+  S().MergeSides();
+  std::vector<std::int32_t> answers;
+  for (int j = 0; j < 80; ++j) answers.push_back(j % 2 == 0 ? 39 : 40);
+  test::ScriptedRng rng(answers);
+  S().UpdateComputerFighters();
+  int turned = 0;
+  for (int j = 0; j < 80; ++j) turned += S().Side2[static_cast<std::size_t>(j)].Facing != 2;
+  EXPECT_EQ(turned, 40) << "only the fighters whose draw was below 40 faced their target";
+  EXPECT_EQ(rng.Bounds(), std::vector<std::int32_t>(80, 80));
+}
+
+TEST_F(BattleStepping, ActionFramesAdvanceBySeventyFiveMsAndReportTheBlow) {
+  Human& self = S().Side1[0];
+  self.Performing = 3;
+  self.ActionStage = 1;
+  self.ActionFrame = 6;
+  clock.Advance(160);
+  S().AdvanceActionFrames(false);
+  EXPECT_EQ(S().FrameLag, 2);
+  EXPECT_EQ(S().FrameClock, 2);
+  EXPECT_EQ(self.ActionFrame, 0);
+  EXPECT_EQ(self.ActionStage, 2);
+  EXPECT_EQ(self.CastTextStep, 1);
+  ASSERT_FALSE(RecordedBattleCommands().empty());
+  EXPECT_EQ(RecordedBattleCommands().back().code, 223);
+  // A clock set back reads as a huge gap: the lag saturates instead of wrapping.
+  clock.Back(10000);
+  S().AdvanceActionFrames(false);
+  EXPECT_EQ(S().FrameLag, 255);
+}
+
+TEST_F(BattleStepping, ViewScrollsWithinTheFieldAndCellsLieOnTheDiamondGrid) {
+  TGU_Fight& f = S();
+  f.FieldWidth = 1000;
+  f.FieldHeight = 800;
+  f.LayOutCells();
+  EXPECT_EQ(f.Cell(0, 0).BaseX, 1000 / 2 - 96);
+  EXPECT_EQ(f.Cell(0, 0).BaseY, -400);
+  EXPECT_EQ(f.Cell(0, 1).BaseX - f.Cell(0, 0).BaseX, 48) << "cell (1, 0): right and down";
+  EXPECT_EQ(f.Cell(0, 1).BaseY - f.Cell(0, 0).BaseY, 16);
+  EXPECT_EQ(f.Cell(1, 0).BaseX - f.Cell(0, 0).BaseX, -48) << "cell (0, 1): left and down";
+  f.MouseX = 400;
+  f.MouseY = 300;
+  f.ScrollRight = 1;
+  for (int i = 0; i < 10; ++i) f.ScrollView();
+  EXPECT_EQ(f.ViewX, -200);
+  f.ScrollRight = 0;
+  f.ScrollLeft = 1;
+  for (int i = 0; i < 10; ++i) f.ScrollView();
+  EXPECT_EQ(f.ViewX, 0);
+  f.BattleKind = 4;
+  for (int i = 0; i < 10; ++i) f.ScrollView();
+  EXPECT_EQ(f.ViewX, 200) << "the camp battles keep a margin of 200";
+}
+
+TEST_F(BattleStepping, TalkLinesLastByTheirLength) {
+  TGU_Fight& f = S();
+  f.TalkLines[1] = {65535, 7};
+  f.TalkLines[2] = {0, 0};
+  int hidden = 0, shown = 0;
+  BattlePortSet().eventText = [](std::int32_t) { return std::string(10, 'x'); };
+  BattlePortSet().hideControlBar = [&hidden] { ++hidden; };
+  BattlePortSet().showControlBar = [&shown] { ++shown; };
+  f.FighterCount = 2;
+  f.MergeSides();
+  f.StepTimers[1]->Counter = 1;
+  clock.Advance(2001);
+  f.PlayBattleTalk();
+  EXPECT_EQ(BattleCtrl().TalkActive, 1);
+  EXPECT_EQ(f.TalkDuration, 1180);
+  EXPECT_EQ(hidden, 1);
+  clock.Advance(1180);
+  f.PlayBattleTalk();
+  EXPECT_EQ(BattleCtrl().TalkActive, 1) << "not before its 1180 ms have passed";
+  clock.Advance(1);
+  f.PlayBattleTalk();
+  EXPECT_EQ(BattleCtrl().TalkActive, 0);
+  EXPECT_EQ(shown, 1);
+}
+
+std::string WalkBody(std::int32_t id, int row, int col, int lightness = -1) {
+  std::string b;
+  for (int i = 0; i < 4; ++i) b += static_cast<char>((static_cast<std::uint32_t>(id) >> (8 * i)) & 0xFF);
+  b += static_cast<char>(row);
+  b += static_cast<char>(col);
+  if (lightness >= 0) b += static_cast<char>(lightness);
+  return b;
+}
+
+TEST_F(BattleStepping, AServerWalkMovesTheFighterWhichThenWalksThere) {
+  Human& npc = S().Side2[0];
+  npc.Readiness = 30;
+  npc.Facing = 7;
+  HandleBattleMessage(212, WalkBody(kStepNpcId, 3, 4));
+  EXPECT_EQ(npc.Readiness, 30) << "a walk to its own cell keeps readiness";
+  HandleBattleMessage(212, WalkBody(kStepNpcId, 3, 2, 2));
+  EXPECT_EQ(npc.CellX, 2);
+  EXPECT_EQ(npc.Readiness, 0);
+  EXPECT_EQ(npc.Performing, 1);
+  EXPECT_EQ(npc.AtRest, 0);
+  EXPECT_EQ(npc.LightnessOn, 2);
+  EXPECT_EQ(npc.WalkDistance, 101) << "two cells: 96 across, 32 up";
+  EXPECT_EQ(npc.Facing, 1) << "toward the upper left";
+  EXPECT_EQ(S().Side2Changed, 1);
+  for (int step = 0; step < 40 && npc.AtRest == 0; ++step) S().UpdateComputerFighters();
+  EXPECT_EQ(npc.AtRest, 1);
+  EXPECT_EQ(npc.PixelX, npc.WalkDX);
+  EXPECT_EQ(npc.PixelY, npc.WalkDY);
+  HandleBattleMessage(212, WalkBody(kStepNpcId, 3, 1).substr(0, 5));  // too short: dropped by the guard
+  EXPECT_EQ(npc.CellX, 2);
+}
+
+TEST_F(BattleStepping, OwnFighterWalksAreNotMovedButTheSupplyCellStillSends) {
+  test::CapturedRequests requests;
+  BattlePortSet().ownMapId = [] { return 1750; };
+  Human& self = S().Side1[0];
+  self.Kind = kStepOwnId;
+  self.CellY = 117;
+  self.CellX = 113;
+  HandleBattleMessage(211, WalkBody(kStepOwnId, 3, 3));
+  EXPECT_EQ(self.CellY, 117) << "slot 0 is never moved by the message";
+  const std::vector<std::string> supply = {std::string{49, 28, 5}};
+  EXPECT_EQ(requests.requests, supply);
+}
+
+TEST_F(BattleStepping, AFormationNumberOutsideOneToFourSkipsTheFollowUp) {
+  TGU_Fight& f = S();
+  f.Side1Count = 2;
+  f.FighterCount = 2;
+  Human& mate = f.Side1[1];
+  mate.InUse = 1;
+  mate.Id = 501;
+  mate.Camp = 1;
+  mate.CellY = 1;
+  mate.CellX = 1;
+  mate.GroupFormation = (4126 + 5) * 100 + 1;
+  mate.GroupFormationCells[0] = {1, 1, 0};
+  f.Cell(1, 1).CampOccupancy[4] = 1;
+  HandleBattleMessage(211, WalkBody(501, 2, 2));
+  EXPECT_EQ(mate.CellY, 2) << "the move is done";
+  EXPECT_EQ(f.Cell(1, 1).CampOccupancy[4], 1);
+  mate.GroupFormation = (4126 + 4) * 100 + 1;
+  HandleBattleMessage(211, WalkBody(501, 1, 1));
+  EXPECT_EQ(f.Cell(1, 1).CampOccupancy[4], 0) << "formation 4 leaves its old cells";
+}
+
+}  // namespace
+}  // namespace xv
