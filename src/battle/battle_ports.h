@@ -232,6 +232,16 @@ struct BattlePorts {
   // Sects: of the character with the id on the map (0 when none), of the own character.
   std::function<std::uint8_t(std::int32_t id)> characterSect;
   std::function<std::uint8_t()> ownSect;
+  // The own man's contest type (the sect contests' art rules).
+  std::function<int()> ownContestType;
+  // The own character's quiet flag (status refusals without a notice) and the mercenaries it
+  // carries; the control bar's battle flag.
+  std::function<bool()> ownQuietFlag;
+  std::function<int()> ownMercenaryCount;
+  std::function<std::uint8_t()> controlBarBattleFlag;
+  // The catalogue prepares an art's effect animation (owner tag 0 for the player, 1000 + index
+  // for a side-2 fighter) and answers its effect kind, the attack's shape.
+  std::function<int(std::int32_t artCode, std::int32_t ownerTag)> startArtEffect;
   // --- the frame and the keys: steps of the battle rules and the windows ---
   // The per-frame upkeep of the battle state; true when the battle has ended.
   std::function<bool()> battleStep;

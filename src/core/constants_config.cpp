@@ -72,6 +72,8 @@ constexpr KnownConstant kKnown[] = {
     {"gameset.option.auto_learning_points", kInt},
     {"battle.staff_ids", kText},
     {"battle.debug_viewer_ids", kText},
+    {"battle.nine_force_character_id", kInt},
+    {"martial.contest_mask.", kInt, kAnyNumber},
     {"MapCoordOffsetX.", kInt, kAnyNumber},
     {"MapCoordOffsetY.", kInt, kAnyNumber},
 };
