@@ -49,7 +49,7 @@ struct FixedText {
 
   void Assign(std::string_view text) {
     length = static_cast<std::uint8_t>(text.size() < N ? text.size() : N);
-    std::memcpy(bytes.data(), text.data(), length);
+    if (length != 0) std::memcpy(bytes.data(), text.data(), length);
   }
   std::string_view View() const { return {bytes.data(), length}; }
 };
