@@ -33,4 +33,40 @@ ListArt UsableListArt(int slot);
 // A clay-puppet item fits the weapon in hand.
 bool PuppetFitsWeapon(std::int32_t item);
 
+// Carries out Current.SelectedCommand for the player's fighter; showRefusal false (the in-game
+// assistant) keeps the arena's rest refusal quiet.
+void DoAction(TGU_Fight& f, bool showRefusal);
+// Continues the command in ActionCode with the list entry Current.SelectedEntry.
+void ChooseListEntry(TGU_Fight& f);
+// The walking range (command 1) or the leaping range (18).
+void ShowMoveRange(TGU_Fight& f);
+// Abandons the command being chosen.
+void CancelAction(TGU_Fight& f);
+// The art of a command prepared for the player's fighter and its reachable cells marked.
+void PrepareArtAttack(TGU_Fight& f, std::int32_t art);
+
+// The hidden weapon an art throws: 0 found, 1 the art and the weapon kind do not match, 2 not
+// enough; the item, its count, slot byte and value in `found`.
+struct HiddenWeapon {
+  std::uint16_t item = 0;
+  std::uint8_t count = 0;
+  std::uint8_t slot = 0;
+  std::uint16_t value = 0;
+};
+int FindHiddenWeapon(TGU_Fight& f, std::int32_t art, HiddenWeapon& found);
+// The found weapon becomes the item in use; false (with a notice for the plain arts) when none.
+bool PrepareHiddenWeapon(TGU_Fight& f, std::int32_t art);
+// The item window or a hot key chose a battle item: it waits for a target cell.
+void BeginItemUse(TGU_Fight& f, std::uint16_t item, std::uint16_t value, std::uint8_t slot);
+// An item chosen but not used goes back where it came from; a command under way is cancelled.
+void ReleaseUsedItem(TGU_Fight& f);
+// LightnessRange of the player's fighter from the equipped lightness art.
+void ComputeLightnessRange(TGU_Fight& f);
+// The lightness range of a class (0..5) at a level; 0 outside the table.
+std::uint8_t LightnessRangeFor(int lightnessClass, int level);
+// Items 48007 (the countdown) and 48005 (the bodyguard, once per battle).
+void NoteOncePerBattleItem(TGU_Fight& f, std::int32_t item);
+// The countdown's end decides the battle.
+void ItemCountdownStep(TGU_Fight& f);
+
 }  // namespace xv

@@ -242,6 +242,24 @@ struct BattlePorts {
   // The catalogue prepares an art's effect animation (owner tag 0 for the player, 1000 + index
   // for a side-2 fighter) and answers its effect kind, the attack's shape.
   std::function<int(std::int32_t artCode, std::int32_t ownerTag)> startArtEffect;
+  // The player's command ends (counting the turn: readiness 0 and the repeat memory).
+  std::function<void(bool count)> endAction;
+  // The formation routines: the formation on the player's cell adjusts the prepared art; the
+  // player's formation is placed.
+  std::function<void()> useFormationArt;
+  std::function<void()> placeFormation;
+  // A left click at the mouse position passed to the HUD system button of the id (0..4).
+  std::function<void(int id)> clickSystemButton;
+  // The own character's firearm ammunition word (low byte div 4: rounds loaded).
+  std::function<std::uint16_t()> ownGunAmmo;
+  // The own character has item 26029 equipped (it may flee from any cell).
+  std::function<bool()> ownFleeItemWorn;
+  // The mercenary order of the own character's last carried mercenary.
+  std::function<void(int order)> setMercenaryOrder;
+  // The own character's battle-target flag cleared.
+  std::function<void()> clearBattleTarget;
+  // The inner-force action mask of an art's attribute record (bit n - 1 allows action n).
+  std::function<std::uint16_t(std::int32_t art)> innerActionMask;
   // --- the frame and the keys: steps of the battle rules and the windows ---
   // The per-frame upkeep of the battle state; true when the battle has ended.
   std::function<bool()> battleStep;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "battle/battle_actions.h"
 #include "battle/battle_ports.h"
 #include "battle/gu_fight.h"
+#include "battle/range_marking.h"
 #include "client/qe_stage.h"
 #include "core/constants_config.h"
 #include "core/item_table.h"
@@ -130,6 +132,20 @@ bool SkillItemCommandIn(std::uint16_t value, int slot, int records,
   return false;
 }
 
+// A special or unique attack asked for before the lists were ready starts now.
+void SkillStartPending(TGU_Fight& f, std::uint8_t& pending, std::uint8_t command) {
+  if (!pending) return;
+  f.MoveMarksShown = 0;
+  f.AttackMarksShown = {};
+  f.Current.ActionCode = 0;
+  f.Current.ListDepth = 0;
+  MarkCommandRange(f, 3, 0);
+  f.Current.ListDepth = 1;
+  f.Current.ActionCode = f.Current.SelectedCommand = command;
+  DoAction(f, true);
+  pending = 0;
+}
+
 }  // namespace
 
 bool IsAttributeWeaponItem(std::uint16_t w) { return w >= 15901 && w <= 15906; }
@@ -225,6 +241,8 @@ void RebuildSkillTables(TGU_Fight& f) {
       entry.Level = kTroopEntryLevel;
     }
   }
+  SkillStartPending(f, f.PendingSpecialAttack, kCommandArtAttack);
+  SkillStartPending(f, f.PendingUniqueArt, kCommandUltimate);
 }
 
 }  // namespace xv
