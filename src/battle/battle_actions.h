@@ -69,4 +69,14 @@ void NoteOncePerBattleItem(TGU_Fight& f, std::int32_t item);
 // The countdown's end decides the battle.
 void ItemCountdownStep(TGU_Fight& f);
 
+// The mouse on the battle screen (MouseX, MouseY): the command button hit tests, the top bar,
+// moves that repick the cursor cell and drag a button, and the release.
+bool IsOverButton(const TGU_Fight& f, int code);
+int ButtonUnderMouse(const TGU_Fight& f);
+int ListEntryUnderMouse(TGU_Fight& f);
+void TopBarClick(TGU_Fight& f, int x, int y);
+void MouseMove(TGU_Fight& f, int x, int y);
+void MouseUp(TGU_Fight& f);
+void StartButtonDrag(TGU_Fight& f, int x, int y);
+
 }  // namespace xv

@@ -258,6 +258,11 @@ struct BattlePorts {
   std::function<void(int order)> setMercenaryOrder;
   // The own character's battle-target flag cleared.
   std::function<void()> clearBattleTarget;
+  // The mouse on the field: the zone marks and the structure under the cursor refreshed after
+  // the pick moved; the command buttons' layout saved after a drag.
+  std::function<void()> updateZoneMarks;
+  std::function<void()> updateStructureCursor;
+  std::function<void()> saveButtonLayout;
   // The inner-force action mask of an art's attribute record (bit n - 1 allows action n).
   std::function<std::uint16_t(std::int32_t art)> innerActionMask;
   // --- the frame and the keys: steps of the battle rules and the windows ---
