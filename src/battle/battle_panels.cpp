@@ -7,6 +7,7 @@
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "battle/skill_tables.h"
 #include "core/gbk_text.h"
 #include "resources/game_surfaces.h"
 #include "resources/glyph_tables.h"
@@ -144,8 +145,8 @@ void TMyImage::DrawCommandList() {
   PanelsDrawCached(gu.TalkPicture.get(), 0, 0, 178, 227, lx, ly);
   const Human& self = f->Side1[0];
   int count = b.Count;
-  const bool extraRows = d == 17 && (IsListedBattleId("battle.inner_force_extra_ids", self.Id) ||
-                                     (ports.ownCharacterId && IsListedBattleId("battle.inner_force_extra_ids", ports.ownCharacterId())));
+  const bool extraRows = d == 17 && (IsNineForceCharacter(self.Id) ||
+                                     (ports.ownCharacterId && IsNineForceCharacter(ports.ownCharacterId())));
   if (d == 17) count = extraRows ? 9 : 7;
   if (d == 21) count = 10;
   std::int32_t cost = 0;

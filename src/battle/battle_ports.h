@@ -286,6 +286,39 @@ struct BattlePorts {
   // Sects: of the character with the id on the map (0 when none), of the own character.
   std::function<std::uint8_t(std::int32_t id)> characterSect;
   std::function<std::uint8_t()> ownSect;
+  // The own man's contest type (the sect contests' art rules).
+  std::function<int()> ownContestType;
+  // The own character's quiet flag (status refusals without a notice) and the mercenaries it
+  // carries; the control bar's battle flag.
+  std::function<bool()> ownQuietFlag;
+  std::function<int()> ownMercenaryCount;
+  std::function<std::uint8_t()> controlBarBattleFlag;
+  // The catalogue prepares an art's effect animation (owner tag 0 for the player, 1000 + index
+  // for a side-2 fighter) and answers its effect kind, the attack's shape.
+  std::function<int(std::int32_t artCode, std::int32_t ownerTag)> startArtEffect;
+  // The player's command ends (counting the turn: readiness 0 and the repeat memory).
+  std::function<void(bool count)> endAction;
+  // The formation routines: the formation on the player's cell adjusts the prepared art; the
+  // player's formation is placed.
+  std::function<void()> useFormationArt;
+  std::function<void()> placeFormation;
+  // A left click at the mouse position passed to the HUD system button of the id (0..4).
+  std::function<void(int id)> clickSystemButton;
+  // The own character's firearm ammunition word (low byte div 4: rounds loaded).
+  std::function<std::uint16_t()> ownGunAmmo;
+  // The own character has item 26029 equipped (it may flee from any cell).
+  std::function<bool()> ownFleeItemWorn;
+  // The mercenary order of the own character's last carried mercenary.
+  std::function<void(int order)> setMercenaryOrder;
+  // The own character's battle-target flag cleared.
+  std::function<void()> clearBattleTarget;
+  // The mouse on the field: the zone marks and the structure under the cursor refreshed after
+  // the pick moved; the command buttons' layout saved after a drag.
+  std::function<void()> updateZoneMarks;
+  std::function<void()> updateStructureCursor;
+  std::function<void()> saveButtonLayout;
+  // The inner-force action mask of an art's attribute record (bit n - 1 allows action n).
+  std::function<std::uint16_t(std::int32_t art)> innerActionMask;
   // --- the frame and the keys: steps of the battle rules and the windows ---
   // The per-frame upkeep of the battle state; true when the battle has ended.
   std::function<bool()> battleStep;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/attribute_weapon_effects.h"
+#include "battle/battle_actions.h"
 #include "battle/battle_commands.h"
 #include "battle/battle_entry.h"
 #include "battle/battle_frame.h"
@@ -14,6 +15,7 @@
 #include "battle/distance_fields.h"
 #include "battle/fighter_tactics.h"
 #include "battle/gu.h"
+#include "battle/skill_tables.h"
 #include "battle/special_cells.h"
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
@@ -204,6 +206,27 @@ void ConnectBattleLayer() {
   };
   ports.cancelCursorAction = [] {
     if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
+  };
+  // The art lists of the commands and the predicates that open commands.
+  RoleHookSet().rebuildSkillTables = [] {
+    if (TGU_Fight* f = BattleState()) RebuildSkillTables(*f);
+  };
+  ports.hasSpecialArt = [] {
+    const TGU_Fight* f = BattleState();
+    return f != nullptr && HasSpecialArt(*f);
+  };
+  ports.hasBattleItem = [](int slot) {
+    const TGU_Fight* f = BattleState();
+    return f != nullptr && HasBattleItem(*f, slot);
+  };
+  ports.usableListArt = [](int slot) -> std::int32_t {
+    if (slot < 0 || slot >= Tqe_Role::kMartialArts) return 0;
+    const ListArt a = UsableListArt(slot);
+    return a.art == 0 ? 0 : (a.usable ? a.art : -1);
+  };
+  ports.weaponCode = [] {
+    const Tqe_Role* role = Role();
+    return static_cast<int>(WeaponCode(role ? role->Equipment[5].ItemId : 0));
   };
   ports.chooseMartialArt = [](int slot, std::int32_t art) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendChooseMartialArt(slot, art);

@@ -592,8 +592,6 @@ class TGU_Fight {
   void PlayBattleTalk();
   // Ends the player's command; counting the turn also resets readiness and arms the repeat.
   void EndAction(bool count);
-  // The art lists of the commands that take a martial art (skill_tables.cpp).
-  void RebuildSkillTables();
   void LinkUnitToOwner(int side2Index);
   void AdoptOwnedUnit(int side2Index);
   void RemoveFieldFormation(int side1Index);
@@ -688,12 +686,18 @@ class TGU_Fight {
   std::array<std::array<std::uint8_t, kPartnerRecordSize>, 4> PartnerTable{};
   std::array<std::uint8_t, kCommandCodes> EffectActive{};
   std::int32_t PuppetItem = 0;
+  // The art the clay puppet replaced, kept to be restored: its id, level and shape.
+  std::int32_t PuppetSavedArt = 0;
+  std::uint16_t PuppetSavedLevel = 0;
+  std::int32_t PuppetSavedShape = 0;
   std::array<std::int32_t, 5> Scratch{};
   std::int32_t FollowDX = 0, FollowDY = 0, CentreDX = 0, CentreDY = 0;
   std::uint8_t ContinuousArmed = 0, ContinuousDepth = 0, ContinuousMode = 0;
   std::uint8_t ContinuousCellX = 0, ContinuousCellY = 0;
   std::array<std::uint8_t, 8> ContinuousTrail{};
   std::uint8_t AutoMode = 0;
+  // A special attack (command 3) or unique art (27) waits to start once the art lists are rebuilt.
+  std::uint8_t PendingSpecialAttack = 0, PendingUniqueArt = 0;
   std::uint8_t MergePending = 0;
   std::uint8_t MarksDirty = 0;
   std::uint8_t BattleKind = 0;

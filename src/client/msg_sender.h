@@ -268,6 +268,9 @@ class Tqe_MsgSender {
   void SendDuelAnswer(int answer, std::uint32_t challengerId);
   // 0x9B: contests and duels, a sub-code and a body.
   void SendContestCommand(int subCode, std::string_view body);
+  // 0x97 sub-codes 44, 45 and 46 only (others send nothing): 45 carries the battle item's five
+  // bytes and then the two battle bytes (the target row and column); 44 and 46 carry nothing.
+  void SendCmd151(int subCode, std::string_view body, std::uint8_t a, std::uint8_t b);
   // 0xC1 sub-codes 7, 2: the answer to a single-duel invitation (1 accepts, 2 refuses).
   void SendDuelReply(std::uint32_t inviterId, int answer);
   // The chat input's item-link block that every chat message carries.

@@ -7,6 +7,7 @@ namespace {
 constexpr int kTeamAnswer = 0x2D;
 constexpr int kDuelAnswer = 0x31;
 constexpr int kContestCommand = 0x9B;
+constexpr int kPetCommand = 0x97;
 constexpr int kDuelReply = 0xC1;
 constexpr int kDuelReplyGroup = 7;
 constexpr int kDuelReplyKind = 2;
@@ -24,6 +25,13 @@ void Tqe_MsgSender::SendDuelAnswer(int answer, std::uint32_t challengerId) {
 void Tqe_MsgSender::SendContestCommand(int subCode, std::string_view body) {
   Bytes message = Byte(kContestCommand) + Byte(subCode);
   message.append(body);
+  Queue(message);
+}
+
+void Tqe_MsgSender::SendCmd151(int subCode, std::string_view body, std::uint8_t a, std::uint8_t b) {
+  if (subCode != 44 && subCode != 45 && subCode != 46) return;
+  Bytes message = Byte(kPetCommand) + Byte(subCode);
+  if (subCode == 45) message += Bytes(body) + Byte(a) + Byte(b);
   Queue(message);
 }
 

@@ -75,7 +75,8 @@ constexpr KnownConstant kKnown[] = {
     {"battle.debug_viewer_ids", kText},
     {"battle.cell_coordinate_ids", kText},
     {"battle.debug_block_ids", kText},
-    {"battle.inner_force_extra_ids", kText},
+    {"battle.nine_force_character_id", kInt},
+    {"martial.contest_mask.", kInt, kAnyNumber},
     {"MapCoordOffsetX.", kInt, kAnyNumber},
     {"MapCoordOffsetY.", kInt, kAnyNumber},
 };

@@ -186,5 +186,12 @@ TEST_F(BattleRows, Message150ClearsTheBattleSceneValueFirst) {
   EXPECT_EQ(events, std::vector<std::string>{"battle value 2 cleared"});
 }
 
+TEST_F(BattleRows, BattleItemRowOf151PutsTheTargetCellAfterTheItem) {
+  sender->SendCmd151(45, Bytes("\x33\xE3\x07\x00\x02", 5), 27, 32);
+  sender->SendCmd151(44, "ignored", 1, 2);
+  sender->SendCmd151(47, "", 1, 2);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("97 2D 33 E3 07 00 02 1B 20"), FromHex("97 2C")}));
+}
+
 }  // namespace
 }  // namespace xv

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/code_convert.h"
+#include "core/constants_config.h"
 #include "core/gbk_text.h"
 #include "core/table_file.h"
 #include "core/text_tables_martial.h"
@@ -386,6 +387,12 @@ TLF_KFManager& CreateKFManager() {
 void SetKFManager(std::unique_ptr<TLF_KFManager> manager) { KFManagerSlot() = std::move(manager); }
 
 void DestroyKFManager() { KFManagerSlot().reset(); }
+
+std::uint32_t ContestArtMask(int contestType) {
+  if (contestType != 12 && contestType != 15 && contestType != 26 && contestType != 32) return 0;
+  const std::string name = "martial.contest_mask." + std::to_string(contestType);
+  return static_cast<std::uint32_t>(ConstantInt(name, 0));
+}
 
 int LastCharIndex(std::string_view c, std::string_view t) {
   if (c.size() != 1) return 0;

@@ -149,6 +149,10 @@ TLF_KFManager& CreateKFManager();
 void SetKFManager(std::unique_ptr<TLF_KFManager> manager);
 void DestroyKFManager();
 
+// The sect contests' table of forbidden arts for contest type 12, 15, 26 or 32 (0 for any
+// other): bit b forbids the arts whose id div 100 - 8 is b. Configured per type.
+std::uint32_t ContestArtMask(int contestType);
+
 // The 1-based position of the last `c` in the first 255 bytes of `t`, or 0.
 int LastCharIndex(std::string_view c, std::string_view t);
 

@@ -7,6 +7,7 @@
 
 #include "battle/battle_clock.h"
 #include "battle/gu.h"
+#include "core/item_table.h"
 #include "core/request_queue.h"
 
 namespace xv::test {
@@ -255,6 +256,28 @@ std::string CellList(const TGU_Fight& f, std::uint8_t FightCell::*mark) {
     }
   }
   return list;
+}
+
+ItemCategoryScope::ItemCategoryScope(const std::vector<std::pair<std::uint16_t, std::uint8_t>>& items) {
+  std::uint16_t index = 0;
+  for (const auto& [id, category] : items) {
+    ++index;
+    ItemTable[index] = ItemData{};
+    ItemTable[index].id = id;
+    ItemTable[index].kind = category;
+    ItemIndexMap[id] = index;
+    ids_.push_back(id);
+  }
+  ItemCount = index;
+}
+
+// Only the entries it wrote: emptying the whole table takes long.
+ItemCategoryScope::~ItemCategoryScope() {
+  for (std::size_t i = 0; i < ids_.size(); ++i) {
+    ItemTable[i + 1] = ItemData{};
+    ItemIndexMap[ids_[i]] = 0;
+  }
+  ItemCount = 0;
 }
 
 }  // namespace xv::test

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_ports.h"
@@ -146,5 +147,18 @@ std::string MarkPicture(const TGU_Fight& f, std::uint8_t FightCell::*mark);
 // The cells of rows and columns 0..GridMax whose byte is non-zero, as "row,col" words in
 // row-major order separated by spaces (golden text lists).
 std::string CellList(const TGU_Fight& f, std::uint8_t FightCell::*mark);
+
+// Items 1..n of the item table get these (id, category) pairs (the table is taken to be empty);
+// they are emptied again when the scope ends.
+class ItemCategoryScope {
+ public:
+  explicit ItemCategoryScope(const std::vector<std::pair<std::uint16_t, std::uint8_t>>& items);
+  ~ItemCategoryScope();
+  ItemCategoryScope(const ItemCategoryScope&) = delete;
+  ItemCategoryScope& operator=(const ItemCategoryScope&) = delete;
+
+ private:
+  std::vector<std::uint16_t> ids_;
+};
 
 }  // namespace xv::test
