@@ -31,6 +31,7 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/qe_item_form.h"
 #include "windows/qe_talk_form.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
@@ -64,6 +65,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
     ConnectTalkForm();
+    ConnectInventoryForm();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
   // The battle pictures and random table live with the surfaces.
