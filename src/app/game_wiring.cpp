@@ -33,6 +33,8 @@
 #include "ui/qe_menu_handler.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
+#include "screens/qe_control_form.h"
+#include "world/characters/world_population.h"
 #include "windows/qe_talk_form.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
@@ -67,6 +69,14 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     RegisterScreens();
     // The world stage makes the inventory window, then the item tooltip, then the talk window.
     ConnectInventoryForm();
+    InventoryPortSet().groundItemCount = [] {
+      const Tqe_GdItemManager* ground = GroundItems();
+      return ground != nullptr ? ground->Count() : 0;
+    };
+    InventoryPortSet().controlBarVisible = [] {
+      const Tqe_ControlForm* bar = ControlForm();
+      return bar != nullptr && bar->Visible;
+    };
     ConnectItemInfoForm();
     ConnectTalkForm();
   };
