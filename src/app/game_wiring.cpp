@@ -31,7 +31,10 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
+#include "screens/qe_control_form.h"
+#include "world/characters/world_population.h"
 #include "windows/qe_talk_form.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
@@ -64,7 +67,16 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     CreateUiSystem();
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
-    // The world stage makes the item tooltip before the talk window.
+    // The world stage makes the inventory window, then the item tooltip, then the talk window.
+    ConnectInventoryForm();
+    InventoryPortSet().groundItemCount = [] {
+      const Tqe_GdItemManager* ground = GroundItems();
+      return ground != nullptr ? ground->Count() : 0;
+    };
+    InventoryPortSet().controlBarVisible = [] {
+      const Tqe_ControlForm* bar = ControlForm();
+      return bar != nullptr && bar->Visible;
+    };
     ConnectItemInfoForm();
     ConnectTalkForm();
   };

@@ -10,6 +10,7 @@
 #include "client/qe_gameset.h"
 #include "platform/system_locale.h"
 #include "windows/ods_text_input_form.h"
+#include "windows/qe_item_form.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 
@@ -106,6 +107,12 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.stepsByFrame[frame].push_back([step = std::move(step)] { RunItemStep(step); });
       continue;
     }
+    if (what == "inventory") {
+      script.stepsByFrame[frame].push_back([] {
+        if (Tqe_ItemForm* form = InventoryForm()) form->Open();
+      });
+      continue;
+    }
     if (what == "option") {
       std::string numberWord, valueWord;
       std::uint64_t option = 0, value = 0;
@@ -158,8 +165,13 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbLeft, 0, x, y));
     } else if (what == "move" && ParsePoint(in, x, y)) {
       events.push_back(InputEvent::Mouse(InputKind::MouseMove, MouseButton::mbLeft, 0, x, y));
+    } else if ((what == "down" || what == "up") && ParsePoint(in, x, y)) {
+      events.push_back(InputEvent::Mouse(what == "down" ? InputKind::MouseDown : InputKind::MouseUp, MouseButton::mbLeft, 0, x, y));
+    } else if (what == "rclick" && ParsePoint(in, x, y)) {
+      events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
+      events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK, text CHARS, click X Y, move X Y inside the screen, list K S, fight ID, item OP, option N V, music 0|1 or dialog K";
+      return where + ": expected key VK, text CHARS, click X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, music 0|1, dialog K or inventory";
     }
   }
   return std::nullopt;

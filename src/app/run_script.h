@@ -23,6 +23,11 @@ namespace xv::app {
 //                         of the locale's typed-text code page
 //   FRAME click X Y       left button pressed and released at back-surface X Y
 //   FRAME move X Y        the mouse moved to X Y
+//   FRAME down X Y        left button pressed at X Y (a drag starts; "up" ends it)
+//   FRAME up X Y          left button released at X Y
+//   FRAME rclick X Y      right button pressed and released at X Y
+//   FRAME inventory       the inventory window opened as its system button opens it (at the
+//                         end of FRAME)
 //   FRAME list K S        the shared service list of kind K, sub-kind S opened without data,
 //                         as the menus and item uses that open it do (at the end of FRAME)
 //   FRAME fight ID        a battle with the NPC of id ID asked for on the own map, as the NPC
@@ -40,7 +45,7 @@ struct ItemStep {
 };
 struct InputScript {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
-  // The game's own steps (list, fight, item, option, music, dialog), run in order at the end of their frame.
+  // The game's own steps (list, fight, item, option, music, dialog, inventory), run in order at the end of their frame.
   std::map<std::uint64_t, std::vector<std::function<void()>>> stepsByFrame;
 };
 

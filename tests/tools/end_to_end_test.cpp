@@ -506,6 +506,56 @@ TEST(EndToEnd, ItemRequestsAndTheirAnswersSettleListsSlotsAndGround) {
     EXPECT_EQ(session.ClientErrors().find(code), std::string::npos) << session.ClientErrors();
 }
 
+// The same requests made through the inventory window: it opens with the world entry's items
+// (picture), resting on the sword's cell shows its tooltip after 401 ms (picture), the sword is dragged onto its equipment cell twice (the server refuses the first
+// change), back from the equipment cell onto an empty item cell, a medicine of the first tab is
+// dragged out onto the ground, and a right press on the lamp of the third tab uses it.
+TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "items"}), "");
+  // Layout 2 (no pouch): item cell c is 36 pixels square at (231 + 40 (c mod 5), 193 + 40 (c div 5));
+  // equipment slot 6 at (477, 218); tab 3 at (328, 169).
+  constexpr int kCell0X = 249, kCell0Y = 211, kCell3X = 369, kCell19X = 409, kCell19Y = 331;
+  constexpr int kSlot6X = 495, kSlot6Y = 236, kTab3X = 356, kTab3Y = 179, kGroundX = 100, kGroundY = 300;
+  constexpr int kOpen = 700, kShown = 704, kRest = 705, kTooltip = 735, kRun = 1900;
+  std::ostringstream s;
+  s << LoginSteps() << kOpen << " inventory\n" << kRest << " move " << kCell0X << ' ' << kCell0Y << "\n"
+    << kTooltip + 5 << " move 700 20\n";
+  const auto drag = [&s](int frame, int fromX, int fromY, int toX, int toY) {
+    s << frame << " move " << fromX << ' ' << fromY << "\n" << frame + 2 << " down " << fromX << ' ' << fromY << "\n"
+      << frame + 5 << " move " << toX << ' ' << toY << "\n" << frame + 10 << " up " << toX << ' ' << toY << "\n";
+  };
+  // Equipment changes wait 500 ms of the frame clock between them: the drags lie well apart.
+  drag(760, kCell0X, kCell0Y, kSlot6X, kSlot6Y);
+  drag(1100, kCell0X, kCell0Y, kSlot6X, kSlot6Y);
+  drag(1400, kSlot6X, kSlot6Y, kCell19X, kCell19Y);
+  drag(1600, kCell3X, kCell0Y, kGroundX, kGroundY);
+  Click(s, 1700, kTab3X, kTab3Y);
+  s << 1715 << " move " << kCell0X << ' ' << kCell0Y << "\n" << 1720 << " rclick " << kCell0X << ' ' << kCell0Y << "\n";
+  const fs::path shown = session.Work() / "inventory.ppm";
+  const fs::path tooltip = session.Work() / "tooltip.ppm";
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
+                              std::to_string(kShown) + ":" + shown.string() + "," + std::to_string(kTooltip) + ":" +
+                                  tooltip.string(),
+                              std::to_string(kRun) + ":" + scene.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"message 21 061127320064", "items: equipment change of slot 6 refused", "message 21 061127320064",
+                           "items: equipment change of slot 6 confirmed", "message 22 06", "items: take-off of slot 6",
+                           "message 13 1427", "items: dropped 10004", "message 11 224E", "items: used 20002"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_EQ(ComparePicture(shown, "inventory_world_entry.ppm"), "");
+  EXPECT_EQ(ComparePicture(tooltip, "inventory_tooltip.ppm"), "");
+  const std::string table = ReadAll(scene);
+  EXPECT_EQ(table.find("equipment "), std::string::npos) << table;
+}
+
 // The server's group scene: a party leader comes onto the map, the attribute message sets the
 // own money and party, the party's announcement puts the own character into the leader's walking
 // group, and the own character's state messages follow; the scene report holds the result.
@@ -925,6 +975,8 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"# comment\n\n5 key 13\n0 key 13\n", "", "line 4"},
       {"5 key 300\n", "", "line 1: expected a virtual-key code"},
       {"5 click 800 10\n", "", "line 1"},
+      {"5 rclick 10 600\n", "", "rclick X Y inside the screen"},
+      {"5 down 10\n", "", "down X Y"},
       {"5 text a\x80\n", "", "printable ASCII"},
       {"5 text \xE6\x9D\n", "", "UTF-8"},
       {"5 jump\n", "", "line 1"},

@@ -429,6 +429,29 @@ void AddTalkWindowPictures(Catalogue& c) {
 
 // The item tooltip's background: a dark field under its light lines.
 void AddItemTooltipPictures(Catalogue& c) { c.Add("add014", DarkListPanel(c.font(), 316, 288, 8)); }
+// The inventory window's two frames: the twenty cells, the eight equipment slots of the body
+// and, in the pouch frame "Nfrm004", the seven pouch slots; its sort and bag buttons; the
+// inventory system button.
+Picture InventoryFrame(FontFace& font, bool pouch) {
+  const int shift = pouch ? 0 : 13, bodyShift = pouch ? 0 : 35;
+  std::vector<Box> boxes;
+  for (int c = 0; c < 20; ++c) boxes.push_back({81 + 40 * (c % 5), 150 + shift + 40 * (c / 5), 36, 36});
+  static constexpr int kSlots[8][2] = {{322, 94}, {371, 97}, {379, 185}, {325, 214},
+                                       {327, 153}, {399, 142}, {398, 225}, {392, 265}};
+  for (const auto& slot : kSlots) boxes.push_back({slot[0], slot[1] + bodyShift, 36, 36});
+  if (pouch)
+    for (int i = 0; i < 7; ++i) boxes.push_back({119 + 40 * i, 335, 36, 36});
+  return Form(font, 523, 458, "物品", boxes, {});
+}
+
+void AddInventoryPictures(Catalogue& c) {
+  FontFace& f = c.font();
+  c.Add("frm004", InventoryFrame(f, false));
+  c.Add("Nfrm004", InventoryFrame(f, true));
+  c.Add("scr009", Buttons(f, 12, 12, 2, ""));
+  c.Add("btn176", Buttons(f, 36, 36, 2, "袋"));
+  c.Add("yu033", Buttons(f, 44, 61, 2, "物品"));
+}
 
 // A dark page with soft bands: the backdrop of the intro page and the login background.
 Picture Backdrop(Rgb top, Rgb bottom) {
@@ -454,6 +477,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   AddServiceListPictures(c);
   AddTalkWindowPictures(c);
   AddItemTooltipPictures(c);
+  AddInventoryPictures(c);
   return c.Take();
 }
 
