@@ -15,6 +15,7 @@
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
 #include "messages/family_wiring.h"
+#include "messages/rank_union.h"
 #include "messages/child_route.h"
 #include "messages/item_messages.h"
 #include "messages/own_state_messages.h"
@@ -66,6 +67,8 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     ConnectTalkForm();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
+  // The QR-code manager is not built yet.
+  hooks.createRankUnionAndQrManager = [] { CreateRankUnion(); };
   // The battle pictures and random table live with the surfaces.
   hooks.createSurfaceObjects = [](const SurfaceBudgets&) {
     TGU& gu = BattleCtrl();

@@ -310,6 +310,15 @@ struct Human {
     std::int32_t Step = 0;
   };
   FloatingText ResultText, StateText, ArtText, EffectText, ExtraText;
+  // What the event message's fighter updates write: the poison counters, the automatic control
+  // of side-2 units and the two effect animations (animation 2 counts in two counters).
+  std::int32_t PoisonCounter = 0;
+  std::int16_t PoisonSteps = 0;
+  std::uint8_t AutoControl = 0;
+  std::uint8_t Animation1On = 0;
+  std::uint16_t Animation1Frame = 0;
+  std::uint8_t Animation2On = 0;
+  std::array<std::uint16_t, 2> Animation2Frames{};
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];

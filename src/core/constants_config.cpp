@@ -31,6 +31,7 @@ constexpr KnownConstant kKnown[] = {
     {"protocol.code_seed_bound", kInt},
     {"protocol.referral_addend", kInt},
     {"protocol.roster_check_key", kInt},
+    {"protocol.estate_probe_reply", kInt},
     {"protocol.saved_password_key", kInt},
     {"protocol.relogin_password", kText},
     {"protocol.referral_prefixes", kText},

@@ -22,6 +22,7 @@ constexpr std::uint32_t kDefaultReferralAddend = 5;
 constexpr std::uint8_t kDefaultRosterCheckKey = 0x35;
 constexpr std::string_view kDefaultReloginPassword = "583127";
 constexpr std::uint8_t kDefaultSavedPasswordKey = 0x5A;
+constexpr std::uint32_t kDefaultEstateProbeReply = 0x3C5A1E97;
 constexpr std::string_view kDefaultReferralPrefixes = "XA,XB,XC,XD,XE,XF,XG";
 
 constexpr int kEntries = kKeyTableRows * kKeyTableColumns;
@@ -54,6 +55,7 @@ struct Constants {
   std::uint8_t savedPasswordKey = kDefaultSavedPasswordKey;
   std::vector<std::string> referralPrefixes;
   std::uint8_t rosterCheckKey = kDefaultRosterCheckKey;
+  std::uint32_t estateProbeReply = kDefaultEstateProbeReply;
 };
 
 bool IsSixDigits(std::string_view text) {
@@ -140,6 +142,8 @@ std::unique_ptr<Constants> Build() {
       ConfiguredInRange("protocol.saved_password_key", kDefaultSavedPasswordKey, 0, 255));
   c->rosterCheckKey = static_cast<std::uint8_t>(
       ConfiguredInRange("protocol.roster_check_key", kDefaultRosterCheckKey, 0, 255));
+  c->estateProbeReply = static_cast<std::uint32_t>(
+      ConfiguredInRange("protocol.estate_probe_reply", kDefaultEstateProbeReply, 0, 0xFFFFFFFFLL));
   if (!ParsePrefixes(ConstantText("protocol.referral_prefixes", kDefaultReferralPrefixes),
                      c->referralPrefixes))
     ParsePrefixes(kDefaultReferralPrefixes, c->referralPrefixes);
@@ -188,6 +192,7 @@ std::uint8_t PacketKeyByte1() { return Get().key1; }
 std::uint8_t PacketKeyByte2() { return Get().key2; }
 std::uint32_t CodeSeedBound() { return Get().seedBound; }
 std::uint32_t ReferralAddend() { return Get().referralAddend; }
+std::uint32_t EstateProbeReply() { return Get().estateProbeReply; }
 
 std::uint8_t RosterCheckTag(std::uint8_t cellY, std::uint8_t cellX, std::uint32_t ownId) {
   std::uint32_t sum = cellY * 7u + cellX * 3u;
