@@ -32,6 +32,8 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/qe_item_form.h"
+#include "windows/qe_item_info_form.h"
 #include "windows/qe_talk_form.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
@@ -64,6 +66,9 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     CreateUiSystem();
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
+    // The world stage makes the inventory window, then the item tooltip, then the talk window.
+    ConnectInventoryForm();
+    ConnectItemInfoForm();
     ConnectTalkForm();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };

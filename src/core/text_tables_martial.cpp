@@ -350,6 +350,10 @@ constinit const TextTable<1, 8> PoisonNames =
         {1, "物品毒"_gbk},
     });
 
+constinit const TextTable<1, 5> AttributePoisonNames{{
+    "断肠散"_gbk, "腐骨毒"_gbk, "噬心蛊"_gbk, "化血毒"_gbk, "迷魂香"_gbk,
+}};
+
 constinit const TextTable<0, 137> ArtMoveNames =
     WithPlaceholders<0, 137, text_placeholders::kArtMoveNames>({});
 

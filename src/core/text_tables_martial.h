@@ -87,6 +87,9 @@ extern const TextTable<0, 18> UltimateArtNames19;
 extern const TextTable<0, 27> ConditionNames;
 extern const TextTable<1, 120> MoveFlourishNames;
 extern const TextTable<1, 8> PoisonNames;
+// The five named poisons of the item attribute codes 6211, 6212, 6216, 6218 and 6220, in that
+// order; the names are ours.
+extern const TextTable<1, 5> AttributePoisonNames;
 extern const TextTable<0, 137> ArtMoveNames;
 extern const TextTable<0, 20> SpecialArtNames;
 extern const TextTable<1, 19> TrapAndSpellNames;

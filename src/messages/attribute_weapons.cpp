@@ -117,6 +117,9 @@ std::uint16_t WeaponRecordView::Durability() const { return WeaponWord(bytes, st
 std::uint16_t WeaponRecordView::MaxDurability() const { return WeaponWord(bytes, static_cast<std::size_t>(16 + shift)); }
 std::uint16_t WeaponRecordView::Proficiency() const { return WeaponWord(bytes, static_cast<std::size_t>(18 + shift)); }
 std::uint16_t WeaponRecordView::ArtId() const { return WeaponWord(bytes, static_cast<std::size_t>(22 + shift)); }
+std::uint8_t WeaponRecordView::WeaponKind() const { return WeaponByte(bytes, 6); }
+std::uint8_t WeaponRecordView::Flags() const { return WeaponByte(bytes, static_cast<std::size_t>(7 + shift)); }
+std::uint16_t WeaponRecordView::BaseStrength() const { return WeaponWord(bytes, static_cast<std::size_t>(20 + shift)); }
 
 WeaponRecordView AttributeWeaponRecord(const Tqe_StageCtrl& ctrl, int record) {
   if (record < 1 || record > 4) return {};

@@ -27,6 +27,11 @@ struct WeaponRecordView {
   std::uint16_t MaxDurability() const;
   std::uint16_t Proficiency() const;
   std::uint16_t ArtId() const;
+  // Byte 6 of the attribute-weapon records: the weapon kind 1..6 naming the weapon.
+  std::uint8_t WeaponKind() const;
+  // Byte 7 (8): the record's flags.
+  std::uint8_t Flags() const;
+  std::uint16_t BaseStrength() const;
 };
 // Record 1..4 / 1..40; an empty view outside.
 WeaponRecordView AttributeWeaponRecord(const Tqe_StageCtrl& ctrl, int record);

@@ -196,6 +196,21 @@ class Tqe_ControlForm : public Tqe_Form {
   std::uint8_t EventShown = 0;
   std::uint8_t EventKind = 0;
   std::uint16_t EventRemaining = 0;
+  // The two countdowns of the timer item: start tick, seconds, frozen.
+  struct ItemCountdown {
+    std::uint32_t start = 0;
+    std::int32_t seconds = 0;
+    bool frozen = false;
+  };
+  std::array<ItemCountdown, 2> Countdowns{};
+  // The wound record of the wound items: wound, its maximum, attribute value, status index.
+  struct WoundRecord {
+    std::int32_t wound = 0;
+    std::int32_t maximum = 0;
+    std::int32_t attribute = 0;
+    std::int32_t status = 0;
+  };
+  WoundRecord Wound;
 
  private:
   void DrawStatusPanel();

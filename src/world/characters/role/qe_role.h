@@ -249,6 +249,9 @@ class Tqe_Role {
   static bool IsFactionWeapon(std::uint16_t itemId);
   bool IsForbiddenForFaction(std::uint16_t itemId) const;
   static bool IsPouchItem(std::uint16_t itemId);
+  // Whether the summon items may be used now (a refusal shows its own notice). The summon
+  // rules come with the summoning feature; until then nothing refuses.
+  bool CanUseSummonItem() const { return true; }
   // The equipment set bonuses after a set item is put on, settled with the equipment rules.
   void CheckEquipmentSet() {}
   // A defeat (failed escorts and deliveries, damaged items) and the decay of the two needs,
@@ -273,6 +276,9 @@ class Tqe_Role {
   void ChangeItemCount(std::uint16_t itemId, int count, std::uint16_t value);
   bool AddPickedUpItem(const ItemKey& item);
   void CompactItemLists();
+  // The inventory's sort button. Until the sort order of the lists is settled it only closes
+  // their holes.
+  void SortItemLists() { CompactItemLists(); }
   void MoveHotKeyReference(const ItemKey& item, int oldIndex, int newIndex);
   void ClearItemMarks();
   void ApplyToolWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t newSub, std::uint8_t oldSub);
@@ -461,6 +467,7 @@ class Tqe_Role {
   std::uint16_t ReadingLevel = 0;      // 170
   std::int32_t ReadingExp = 0;         // 171
   std::uint16_t TradeLevel = 0;        // 172
+  std::int32_t WordLotteryIssue = 0;   // the word lottery's current issue number
   std::int32_t TradeExp = 0;           // 173
   std::uint8_t InnerForceShare = 0;    // 175
   std::uint8_t ArtCount = 0;           // 180

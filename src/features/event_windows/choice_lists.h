@@ -1,0 +1,30 @@
+// OpenChoiceList: the shared service list filled for one numbered choice kind (a reward, a
+// prize, a weapon attribute, a memory point...) from a data string, then shown. The kinds form
+// a table that the event windows extend kind by kind; a kind without a row opens nothing, and
+// kinds 0, 30, 31 and those above 46 never open a list.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "ui/ods_form.h"
+
+namespace xv {
+
+// Fills the reset list for its kind from the data and shows it; a body it cannot read raises
+// RangeError before the list is shown.
+using ChoiceListBuilder = std::function<void(TOds_Form& form, std::string_view data)>;
+
+// A later registration for the same kind replaces the earlier one; kinds that never open a
+// list are not taken.
+void RegisterChoiceListKind(std::uint8_t kind, ChoiceListBuilder build);
+bool HasChoiceListKind(std::uint8_t kind);
+void ClearChoiceListKinds();
+bool ChoiceKindOpensList(std::uint8_t kind);
+
+// An open list is closed first, as its close button would; a builder's RangeError leaves the
+// list empty and hidden and is passed on.
+void OpenChoiceList(std::uint8_t kind, std::string_view data);
+
+}  // namespace xv

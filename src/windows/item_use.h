@@ -1,0 +1,81 @@
+// Item use from the inventory: a right press on an item cell runs the general guards in order
+// (the first that applies ends the use, most with one notice line), puts equipment on through
+// the own character, and dispatches any other item by its id through one ordered table of rows
+// (an id or an id range and its case), then by its category and its service code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/item_key.h"
+
+namespace xv {
+
+class Tqe_ItemImage;
+class Tqe_ItemForm;
+
+// One use, read from the cell.
+struct ItemUse {
+  int tab = 0;  // 1..4
+  int row = 0;  // below 515
+  std::uint16_t id = 0;
+  std::uint16_t value = 0;
+  std::uint8_t sub = 0;
+  std::uint8_t state = 0;  // low 7 bits
+  Tqe_ItemForm* form = nullptr;
+  std::uint16_t lastPaintedId = 0;
+};
+
+// What a case answers: the use ends, or it goes on with the category step.
+enum class UseOutcome : std::uint8_t { Done, Category };
+using ItemUseCase = UseOutcome (*)(const ItemUse& use);
+
+// One row of the dispatch: ids first..last (inclusive) run the case; the family names the group
+// of cases the row belongs to.
+struct ItemUseRow {
+  std::uint16_t first;
+  std::uint16_t last;
+  ItemUseCase run;
+  const char* family;
+};
+
+// The ordered table: the first row whose range holds the id wins. Later families append rows.
+std::span<const ItemUseRow> ItemUseRows();
+void AddItemUseRows(std::span<const ItemUseRow> rows);
+// The first matching row, none for ids that reach the category step.
+const ItemUseRow* FindItemUseRow(std::uint16_t id);
+// An index over the whole id space built from the table (row number + 1, 0 for none), for the
+// same answer as FindItemUseRow in one step.
+std::vector<std::uint16_t> BuildItemUseIndex(std::span<const ItemUseRow> rows);
+
+// What item use reads of subsystems above the windows or not built yet; unset hooks answer
+// "no" (allowed for canUseItem).
+struct ItemUsePorts {
+  std::function<bool()> quizFlag;           // the own character's quiz flag is 1
+  std::function<bool()> restrictedMode;     // the connection's restricted server mode
+  std::function<bool()> transferredServer;  // the client was handed to another server
+  std::function<bool(std::uint16_t itemId)> canUseItem;  // the item's own use conditions
+  std::function<bool()> itemSealed;         // the item-seal status value is non-zero
+  std::function<bool(std::uint16_t itemId)> forbiddenInUniformScene;
+  std::function<bool()> boatMoving;         // the own boat exists and moves
+  std::function<bool()> eventPermission1;
+  std::function<bool()> eventPermission2;
+  std::function<int()> eventCounter;        // the control bar's event counter
+  std::function<void(std::uint16_t id, std::uint16_t value, std::uint8_t sub)> beginBattleItemUse;
+  std::function<void()> readBook;           // the book time stamp allowing, the book is read
+};
+ItemUsePorts& ItemUsePortSet();
+
+// The right press of an item cell.
+void UseItemOfCell(Tqe_ItemImage& cell);
+// The item a pending question asks about, checked again when it is answered.
+std::optional<ItemKey> PendingQuestionItem();
+void SetPendingQuestionItem(std::optional<ItemKey> item);
+
+// The category step and the service-code step after it.
+void RunCategoryStep(const ItemUse& use);
+
+}  // namespace xv

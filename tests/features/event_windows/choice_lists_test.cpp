@@ -1,0 +1,71 @@
+// The choice-list table: which kinds may open, how a kind's builder meets the shared list.
+#include "features/event_windows/choice_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/errors.h"
+#include "platform/cursor.h"
+#include "screens/shared_dialogs.h"
+#include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
+
+namespace xv {
+namespace {
+
+class ChoiceListTest : public ::testing::Test {
+ protected:
+  ChoiceListTest() {
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    form = OdsForm();
+  }
+  ~ChoiceListTest() override { ClearChoiceListKinds(); }
+
+  // A builder that lists the data's bytes as rows and shows them.
+  static void ListBytes(TOds_Form& form, std::string_view data) {
+    form.SetBounds(100, 100, 300, 200);
+    for (char c : data) {
+      if (c == '!') throw RangeError("unreadable choice data");
+      form.AddLine(std::string(1, c));
+    }
+    form.ShowList(1);
+  }
+
+  test::ToolkitScope scope;
+  TOds_Form* form = nullptr;
+};
+
+TEST_F(ChoiceListTest, OnlyKindsThatOpenAListTakeABuilder) {
+  struct Case {
+    std::uint8_t kind;
+    bool opens;
+  } const cases[] = {{0, false}, {1, true}, {29, true}, {30, false}, {31, false}, {32, true}, {46, true}, {47, false}, {255, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    RegisterChoiceListKind(c.kind, ListBytes);
+    EXPECT_EQ(HasChoiceListKind(c.kind), c.opens);
+    OpenChoiceList(c.kind, "ab");
+    EXPECT_EQ(form->Shown, c.opens);
+    if (form->Shown) form->CloseList();
+  }
+}
+
+TEST_F(ChoiceListTest, AnOpenListMakesRoomAndUnreadableDataLeavesNothingShown) {
+  RegisterChoiceListKind(3, ListBytes);
+  OpenChoiceList(3, "abc");
+  ASSERT_TRUE(form->Shown);
+  OpenChoiceList(3, "xy");
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Rows.size(), 2u);
+  form->CloseList();
+  EXPECT_THROW(OpenChoiceList(3, "a!"), RangeError);
+  EXPECT_FALSE(form->Shown);
+  EXPECT_TRUE(form->Rows.empty());
+  OpenChoiceList(4, "abc");  // no builder: nothing opens
+  EXPECT_FALSE(form->Shown);
+}
+
+}  // namespace
+}  // namespace xv

@@ -1,0 +1,78 @@
+// The inventory window drawn in both layouts, with items on the third tab, a worn sword and, in
+// the first layout, the waist pouch with one item in it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/cursor.h"
+#include "support/ui/golden_image.h"
+#include "support/ui/item_grid_fixture.h"
+#include "support/ui/scripted_input.h"
+#include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_menu_handler.h"
+#include "windows/qe_item_form.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv::test {
+namespace {
+
+// The window's frames and buttons beside the list controls: plain panels with a white edge, so
+// that the cells and icons stand out.
+std::vector<MrgEntrySpec> InventoryPictures() {
+  std::vector<MrgEntrySpec> pictures = ListControlPictures();
+  const auto panel = [](std::int32_t w, std::int32_t h, std::uint16_t colour) {
+    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(w * h), colour);
+    for (std::int32_t x = 0; x < w; ++x)
+      pixels[static_cast<std::size_t>(x)] = pixels[static_cast<std::size_t>((h - 1) * w + x)] = 0xFFFF;
+    for (std::int32_t y = 0; y < h; ++y)
+      pixels[static_cast<std::size_t>(y * w)] = pixels[static_cast<std::size_t>(y * w + w - 1)] = 0xFFFF;
+    return MenuPictureEntry(w, h, pixels);
+  };
+  pictures.push_back({"frm004", panel(523, 458, 0x2945)});
+  pictures.push_back({"Nfrm004", panel(523, 458, 0x3186)});
+  pictures.push_back({"scr009", panel(12, 12, 0x07E0)});
+  pictures.push_back({"cls002", panel(32, 16, 0xF800)});
+  pictures.push_back({"btn176", panel(72, 36, 0xFFE0)});
+  return pictures;
+}
+
+TEST(InventoryGolden, BothLayoutsWithTheirItems) {
+  constexpr std::uint16_t kSword = 11001, kMedicine = 28001, kHerb = 28002, kBag = 58276, kPouch = 40943;
+  ToolkitScope scope{InventoryPictures()};
+  ItemIconScope icons(scope.resources().dir(), {{kSword, 5}, {kMedicine, 20}, {kHerb, 21}, {kBag, 20}, {kPouch, 20}});
+  ItemTable[ItemIndexOf(kSword)].equipSlot = 6;
+  CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+  Tqe_Role& role = CreateRole();
+  for (std::uint16_t id : {kMedicine, kMedicine, kHerb, kBag}) ASSERT_TRUE(role.AddItem({id, 0, 0}, ItemState::Ready));
+  role.Equipment[5] = {kSword, 40, 0, 0};
+  Tqe_MenuHandler& menus = *MenuHandler();
+  auto form = std::make_unique<Tqe_ItemForm>();
+  menus.AddWindow(form.get());
+  const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden";
+
+  form->Id = 3;
+  form->Open();
+  menus.ProcessQueues();
+  ScriptedInput::Frame(menus);
+  EXPECT_EQ(form->Layout, 2);
+  EXPECT_TRUE(form->BagButton->Visible);
+  EXPECT_EQ(CompareWithGolden(scope.canvas(), golden / "inventory_layout2.ppm"), "");
+
+  ASSERT_TRUE(role.AddItem({kPouch, 0, 0}, ItemState::Ready));
+  role.Pouch[0] = {kHerb, 0, 0, 0, 3};
+  form->Open();
+  menus.ProcessQueues();
+  ScriptedInput::Frame(menus);
+  EXPECT_EQ(form->Layout, 1);
+  EXPECT_EQ(CompareWithGolden(scope.canvas(), golden / "inventory_layout1.ppm"), "");
+
+  menus.RemoveWindow(form.get());
+  form.reset();
+  DestroyRole();
+}
+
+}  // namespace
+}  // namespace xv::test

@@ -1,0 +1,412 @@
+// The inventory window and its cells: paging, drops and their refusals, block reasons, the
+// hot-key quantity, the hover tooltip, and item use's guards and dispatch rows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "client/qe_comm.h"
+#include "client/qe_gameset.h"
+#include "core/battle_presence.h"
+#include "core/gbk_text.h"
+#include "platform/cursor.h"
+#include "screens/shared_dialogs.h"
+#include "support/ui/toolkit_scope.h"
+#include "support/world/world_entry_writer.h"
+#include "ui/create_ui_system.h"
+#include "ui/game_clock.h"
+#include "ui/item_info_port.h"
+#include "ui/qe_menu_handler.h"
+#include "windows/item_use.h"
+#include "windows/qe_item_form.h"
+#include "world/world_fixture.h"
+
+namespace xv::test {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::uint16_t kInvSword = 11001;     // list 1, slot 6
+constexpr std::uint16_t kInvNoSlot = 11002;    // list 1, not wearable
+constexpr std::uint16_t kInvMedicine = 28001;  // list 3, category 20
+constexpr std::uint16_t kInvPractice = 28285;  // list 3, barred to merchants
+constexpr std::uint16_t kInvFreePractice = 28280;
+constexpr std::uint16_t kInvArenaPill = 48016;
+constexpr std::uint16_t kInvPracticePill = 28203;
+constexpr std::uint16_t kInvBattleOnly = 28270;
+constexpr std::uint16_t kInvSummon = 23045;    // list 2
+constexpr std::uint16_t kInvToken = 37186;     // list 3, never linked
+
+
+class InventoryTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    DefineItemRows({{.id = kInvSword, .kind = 5, .slot = 6},
+                    {.id = kInvNoSlot, .kind = 5},
+                    {.id = kInvMedicine, .kind = 20},
+                    {.id = kInvPractice, .kind = 20},
+                    {.id = kInvFreePractice, .kind = 20},
+                    {.id = kInvArenaPill, .kind = 20},
+                    {.id = kInvPracticePill, .kind = 20},
+                    {.id = kInvBattleOnly, .kind = 20},
+                    {.id = kInvSummon, .kind = 12},
+                    {.id = kInvToken, .kind = 20}});
+    StageCtrl()->EnterStage(kStageLogin);
+    CreateGameSet();
+    StageCtrl()->Commute().ClearSendQueues();
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    menus = MenuHandler();
+    form = std::make_unique<Tqe_ItemForm>();
+    menus->AddWindow(form.get());
+    Scene().MapId = 1000;
+    Scene().SceneKind = 0;
+    Own().SetMapId(1000);
+    SetItemInfoHook([this](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t price) {
+      tooltips.push_back(id);
+      EXPECT_EQ(price, -1);
+    });
+  }
+  void TearDown() override {
+    SetItemInfoHook(nullptr);
+    SetBattleExistsHook(nullptr);
+    InventoryPortSet() = {};
+    ItemUsePortSet() = {};
+    menus->RemoveWindow(form.get());
+    form.reset();
+    DestroyGameSet();
+    WorldTest::TearDown();
+  }
+  // Puts the item in its list and returns the row.
+  int Hold(std::uint16_t id, ItemState state = ItemState::Ready, std::uint16_t value = 0, std::uint8_t sub = 0) {
+    EXPECT_TRUE(OwnRole().AddItem({id, value, sub}, state));
+    const RoleItemList& list = OwnRole().ItemList(Tqe_Role::ListOfItem(id));
+    for (int i = list.Length - 1; i >= 0; --i)
+      if (list.Entries[static_cast<std::size_t>(i)].ItemId == id) return i;
+    return -1;
+  }
+  void ShowTab(int tab) {
+    form->Id = tab;
+    form->RefreshPaging();
+  }
+  std::vector<Bytes> Sent() {
+    const auto& queue = StageCtrl()->Commute().NormalQueue();
+    std::vector<Bytes> sent(queue.begin(), queue.end());
+    StageCtrl()->Commute().ClearSendQueues();
+    return sent;
+  }
+  std::vector<Bytes> Notes() {
+    std::vector<Bytes> texts;
+    for (const auto& [text, colour] : services.Notes) texts.push_back(text);
+    services.Notes.clear();
+    return texts;
+  }
+  // A right press on the cell that shows `row` of the active tab (the first row is scrolled
+  // there).
+  void RightPress(int row) {
+    form->FirstRow[static_cast<std::size_t>(form->ActiveTab() - 1)] = row / 5;
+    form->ItemCells[static_cast<std::size_t>(row % 5)]->MouseRightDown(0, 0, 0);
+  }
+  // A right press on the row: the one notice it shows (none for an empty text) and whether it
+  // sent one use request.
+  void ExpectUse(int row, std::string_view note, bool used) {
+    RightPress(row);
+    const std::vector<Bytes> notes = Notes();
+    if (note.empty())
+      EXPECT_TRUE(notes.empty());
+    else
+      EXPECT_EQ(notes, std::vector<Bytes>{Bytes(note)});
+    const std::vector<Bytes> sent = Sent();
+    EXPECT_EQ(sent.size() == 1 && static_cast<std::uint8_t>(sent[0][0]) == 0x0B, used);
+  }
+  void InBattle(std::optional<int> kind) {
+    SetBattleExistsHook([kind] { return kind.has_value(); });
+    RoleHookSet().runningBattleKind = [kind] { return kind; };
+  }
+
+  ToolkitScope scope;
+  Tqe_MenuHandler* menus = nullptr;
+  std::unique_ptr<Tqe_ItemForm> form;
+  std::vector<std::uint16_t> tooltips;
+};
+
+TEST_F(InventoryTest, PagingKeepsEveryFirstRowWithinTheList) {
+  struct Case {
+    int entries;
+    int lastFirstRow;
+  } const cases[] = {{0, 0}, {5, 0}, {6, 1}, {20, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entries);
+    OwnRole().ItemList(3).Length = c.entries;
+    form->FirstRow[2] = 9;
+    ShowTab(3);
+    EXPECT_EQ(form->LastFirstRow[2], c.lastFirstRow);
+    EXPECT_EQ(form->FirstRow[2], c.lastFirstRow);
+    EXPECT_EQ(form->ScrollBar->RangeMax, c.lastFirstRow);
+  }
+  // On maps 1750 and 1751 the third and fourth tabs fall back to the first.
+  Scene().MapId = 1750;
+  ShowTab(4);
+  EXPECT_EQ(form->Id, 1);
+}
+
+TEST_F(InventoryTest, GroundLimitsFollowTheSceneKindAndMap) {
+  struct Case {
+    std::uint8_t sceneKind;
+    std::uint16_t map;
+    int lying;
+    bool allowed;
+  } const cases[] = {{0, 1000, 698, true},   {0, 1000, 699, false}, {1, 12300, 358, true}, {1, 12300, 359, false},
+                     {1, 12301, 78, true},   {1, 12301, 79, false}, {2, 1000, 5000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lying);
+    Scene().SceneKind = c.sceneKind;
+    Scene().MapId = c.map;
+    InventoryPortSet().groundItemCount = [&c] { return c.lying; };
+    EXPECT_EQ(form->CanDropOnGround(1), c.allowed);
+  }
+}
+
+TEST_F(InventoryTest, GroundDropsRefuseInOrderAndKeepSummonItems) {
+  ShowTab(3);
+  const int row = Hold(kInvMedicine);
+  Tqe_ItemImage& cell = *form->ItemCells[static_cast<std::size_t>(row)];
+  InventoryPortSet().groundItemCount = [] { return 699; };
+  OwnRole().CartId = 5;
+  Own().SetMapId(1802);
+  form->OnCellDropped(cell, nullptr);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作"_gbk)});
+  Own().SetMapId(1000);
+  form->OnCellDropped(cell, nullptr);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("为维护公共卫生，请勿乱丢东西"_gbk)});
+  OwnRole().CartId = 0;
+  form->OnCellDropped(cell, nullptr);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("地上物太多，暂时无法丢弃"_gbk)});
+  InventoryPortSet().groundItemCount = [] { return 698; };
+  form->OnCellDropped(cell, nullptr);
+  EXPECT_TRUE(Notes().empty());
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0D);
+
+  // A summon item of the second tab is not dropped, and nothing says so.
+  ShowTab(2);
+  const int summonRow = Hold(kInvSummon, ItemState::Ready, 1, 1);
+  form->ItemCells[static_cast<std::size_t>(summonRow)]->Picture = kInvSummon;
+  form->OnCellDropped(*form->ItemCells[static_cast<std::size_t>(summonRow)], nullptr);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notes().empty());
+  // During a battle a drop on the ground does nothing.
+  InBattle(1);
+  ShowTab(3);
+  form->OnCellDropped(cell, nullptr);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(InventoryTest, DropsOnCellsEquipAndPouchOnlyWithThePouch) {
+  ShowTab(1);
+  const int row = Hold(kInvSword);
+  Tqe_ItemImage& cell = *form->ItemCells[static_cast<std::size_t>(row)];
+  form->OnCellDropped(cell, form->PouchCells[0]);
+  EXPECT_TRUE(Sent().empty());
+  form->OnCellDropped(cell, form->EquipCells[4]);  // slot 6, without a pouch
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x15);
+}
+
+TEST_F(InventoryTest, BlockReasonsGiveTheFirstStateThatHolds) {
+  InventoryPortSet().riding = [] { return true; };
+  OwnRole().ShipId = 3;
+  EXPECT_EQ(form->BlockReason(1), 1);
+  InventoryPortSet().riding = nullptr;
+  EXPECT_EQ(form->BlockReason(1), 3);
+  OwnRole().ShipId = 0;
+  Scene().SceneKind = 2;
+  EXPECT_EQ(form->BlockReason(1), 4);
+  EXPECT_EQ(form->BlockReason(3), 0);
+  EXPECT_EQ(form->BlockReason(2), 0);
+  InventoryPortSet().mercenaryOut = [] { return true; };
+  OwnRole().SetPartyId(9);
+  EXPECT_EQ(form->BlockReason(2), 4);
+}
+
+TEST_F(InventoryTest, QuantityOfFiveOverThreeFreeEntriesPlacesThree) {
+  for (int i = 0; i < 3; ++i) Hold(kInvMedicine);
+  Hold(kInvMedicine, ItemState::UsePending);
+  form->ItemId = kInvMedicine;
+  form->ItemCount = 3;
+  GameSet()->CurrentHotKeyPage = 7;
+  form->PutItemsOnHotKeys(true, 5);
+  int onKeys = 0;
+  for (const HotKeyRecord& r : OwnRole().HotKeys) onKeys += r.ItemId == kInvMedicine ? 1 : 0;
+  EXPECT_EQ(onKeys, 3);
+  EXPECT_EQ(GameSet()->CurrentHotKeyPage, 7);
+}
+
+TEST_F(InventoryTest, TooltipShowsOnceAfterMoreThan400MsOfRestOnAUsableEntry) {
+  ShowTab(3);
+  const int row = Hold(kInvMedicine);
+  Hold(kInvMedicine, ItemState::OfferedForSale);  // present but not usable
+  Tqe_ItemImage& cell = *form->ItemCells[static_cast<std::size_t>(row)];
+  Tqe_ItemImage& unusable = *form->ItemCells[static_cast<std::size_t>(row + 1)];
+  cell.MouseEnter();
+  unusable.MouseEnter();
+  FrameClock += 400;
+  cell.Paint();
+  unusable.Paint();
+  EXPECT_TRUE(tooltips.empty());
+  EXPECT_TRUE(unusable.Inactive);
+  EXPECT_EQ(unusable.Picture, 0);
+  FrameClock += 1;
+  cell.Paint();
+  unusable.Paint();
+  EXPECT_EQ(tooltips, std::vector<std::uint16_t>{kInvMedicine});
+  cell.Paint();
+  EXPECT_EQ(tooltips.size(), 1u);
+  // A press ends the rest.
+  cell.MouseLeave();
+  cell.MouseEnter();
+  cell.MouseLeftDown(0, 0, 0);
+  FrameClock += 500;
+  cell.Paint();
+  EXPECT_EQ(tooltips.size(), 1u);
+}
+
+TEST_F(InventoryTest, ItemLinksAreRefusedForUnlinkableIds) {
+  std::vector<Bytes> links;
+  InventoryPortSet().chatTakesItemLink = [] { return true; };
+  InventoryPortSet().insertChatLink = [&links](std::string_view link) { links.emplace_back(link); };
+  ShowTab(3);
+  const int row = Hold(kInvMedicine, ItemState::Ready, 0x0102, 3);
+  form->ItemCells[static_cast<std::size_t>(row)]->MouseLeftDown(platform::ssCtrl, 0, 0);
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0], Bytes("\x00\x61\x6d\x02\x01\x03", 6));
+  EXPECT_TRUE(Notes().empty());
+  const int token = Hold(kInvToken);
+  Tqe_ItemImage& tokenCell = *form->ItemCells[static_cast<std::size_t>(token)];
+  tokenCell.Paint();
+  tokenCell.MouseLeftDown(platform::ssCtrl, 0, 0);
+  EXPECT_EQ(links.size(), 1u);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("此类物品无法使用此功能"_gbk)});
+  EXPECT_TRUE(tokenCell.Dragging);  // the drag still starts
+  tokenCell.MouseLeftUp(0, 0, 0);
+}
+
+TEST_F(InventoryTest, GeneralGuardsRefuseInOrder) {
+  struct Case {
+    const char* what;
+    std::uint16_t id;
+    ItemState state;
+    std::function<void()> set;
+    std::string_view note;  // empty: nothing said
+    bool used;
+  };
+  const Case cases[] = {
+      {"quiz map", kInvMedicine, ItemState::Ready,
+       [this] {
+         Scene().MapId = 1300;
+         ItemUsePortSet().quizFlag = [] { return true; };
+       },
+       "「智力大挑战活动尚未结束」"_gbk, false},
+      {"tool in use", kInvMedicine, ItemState::OnCursor, [] {}, "", true},
+      {"bound", kInvMedicine, ItemState::EquipChangePending, [] {}, "", false},
+      {"on the hot keys", kInvMedicine, ItemState::OnHotKeys, [] {}, "", false},
+      {"merchant practice", kInvPractice, ItemState::Ready, [this] { Own().SetAppearance(12); },
+       "商人,不能使用此指令"_gbk, false},
+      {"merchant other", kInvFreePractice, ItemState::Ready, [this] { Own().SetAppearance(12); }, "", true},
+      {"arena pill", kInvArenaPill, ItemState::Ready, [this] { InBattle(25); },
+       "战斗中不能使用此物品"_gbk, false},
+      {"jail", kInvMedicine, ItemState::Ready, [this] { Own().SetMapId(1802); },
+       "狱中不能使用任何物品"_gbk, false},
+      {"fainted", kInvMedicine, ItemState::Ready, [this] { OwnRole().Status[9] = 31; },
+       "昏迷状态下无法使用"_gbk, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OwnRole().ClearItemLists();
+    ShowTab(3);
+    const int row = Hold(c.id, c.state);
+    c.set();
+    ExpectUse(row, c.note, c.used);
+    Scene().MapId = 1000;
+    Own().SetMapId(1000);
+    Own().SetAppearance(0);
+    OwnRole().Status[9] = 0;
+    ItemUsePortSet() = {};
+    InBattle(std::nullopt);
+  }
+}
+
+TEST_F(InventoryTest, EquipmentPathNeedsASlotAndUniformPiecesOnUniformMaps) {
+  ShowTab(1);
+  const int noSlot = Hold(kInvNoSlot);
+  RightPress(noSlot);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notes().empty());
+  const int sword = Hold(kInvSword);
+  Scene().MapId = 1744;
+  RightPress(sword);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("特殊场景,请装备统一装备"_gbk)});
+  Scene().MapId = 1000;
+  RightPress(sword);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x15);
+}
+
+TEST_F(InventoryTest, MedicineRowsCheckThenContinueIntoTheCategoryStep) {
+  struct Case {
+    std::uint16_t id;
+    std::uint16_t ownMap;
+    std::optional<int> battle;
+    std::string_view note;
+    bool used;
+  } const cases[] = {{kInvPracticePill, 1000, std::nullopt, "此场景不能使用「练功丹」"_gbk, false},
+                     {kInvPracticePill, 13000, std::nullopt, "", true},
+                     {kInvBattleOnly, 1000, std::nullopt, "非战斗中,无法使用"_gbk, false},
+                     {kInvMedicine, 1000, std::nullopt, "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    OwnRole().ClearItemLists();
+    ShowTab(3);
+    const int row = Hold(c.id);
+    Own().SetMapId(c.ownMap);
+    InBattle(c.battle);
+    ExpectUse(row, c.note, c.used);
+  }
+}
+
+TEST_F(InventoryTest, TheDispatchIndexAgreesWithTheOrderedTable) {
+  const auto rows = ItemUseRows();
+  const std::vector<std::uint16_t> index = BuildItemUseIndex(rows);
+  for (std::uint32_t id = 0; id <= 0xFFFF; ++id) {
+    const ItemUseRow* found = FindItemUseRow(static_cast<std::uint16_t>(id));
+    const std::uint16_t at = index[id];
+    ASSERT_EQ(found == nullptr, at == 0) << id;
+    if (found != nullptr) ASSERT_EQ(found, &rows[at - 1]) << id;
+  }
+}
+
+TEST_F(InventoryTest, AnswersUseOnlyTheEntryTheQuestionAskedAbout) {
+  const int row = Hold(kInvMedicine, ItemState::Ready, 4, 0);
+  OwnRole().LearningPoints = 12000;
+  SetPendingQuestionItem(ItemKey{kInvMedicine, 5, 0});  // the entry changed meanwhile
+  form->OnAnswerStore10000(true, row);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(OwnRole().LearningPoints, 12000);
+  SetPendingQuestionItem(ItemKey{kInvMedicine, 4, 0});
+  form->OnAnswerStore10000(false, row);
+  EXPECT_TRUE(Sent().empty());
+  form->OnAnswerStore10000(true, row);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(OwnRole().LearningPoints, 2000);
+  form->OnAnswerUseItem(true, 514);  // past the list's used length
+  EXPECT_TRUE(Sent().empty());
+  SetPendingQuestionItem(std::nullopt);
+}
+
+}  // namespace
+}  // namespace xv::test
