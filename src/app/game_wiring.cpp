@@ -6,6 +6,7 @@
 #include "battle/gu.h"
 #include "resources/resource_root.h"
 #include "client/stage_services.h"
+#include "features/event_windows/choice_lists.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/rooms/vex_work.h"
@@ -14,6 +15,7 @@
 #include "client/qe_stage.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
+#include "messages/event_ports.h"
 #include "messages/family_wiring.h"
 #include "messages/rank_union.h"
 #include "messages/child_route.h"
@@ -152,6 +154,8 @@ void RegisterGameHandlers() {
   RegisterStorageLists();
   RegisterTextInputDialog();
   ConnectFamilyPorts();
+  // The event message's lists open the shared choice list.
+  EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
   RegisterFamilyHandlers();
   ConnectBattleLayer();
   RegisterSceneEventHandlers();

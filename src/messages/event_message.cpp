@@ -12,6 +12,7 @@
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
 #include "messages/flag_sets.h"
+#include "messages/map_event_npcs.h"
 #include "messages/stage_operations.h"
 
 namespace xv {
@@ -134,6 +135,7 @@ void RegisterEventSubCodes() {
   table.Register(kFactionHistory, HandleFactionHistory);
   RegisterFlagSubCodes(table);
   RegisterStageOperationSubCodes(table);
+  RegisterMapEventSubCodes(table);
 }
 
 void HandleEventMessage(std::string_view body) {

@@ -9,6 +9,7 @@
 #include "messages/event_message.h"
 #include "messages/flag_sets.h"
 #include "messages/family_ports.h"
+#include "messages/mini_game_message.h"
 #include "messages/notice_message.h"
 #include "messages/org_messages.h"
 #include "messages/party_messages.h"
@@ -63,6 +64,7 @@ void RegisterFamilyHandlers() {
   RegisterEventSubCodes();
   RegisterEstateHandlers();
   RegisterRankUnionHandler();
+  RegisterMiniGameHandlers();
 }
 
 }  // namespace xv
