@@ -6,6 +6,7 @@
 #include "battle/gu.h"
 #include "resources/resource_root.h"
 #include "client/stage_services.h"
+#include "features/event_windows/choice_lists.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/rooms/vex_work.h"
@@ -14,7 +15,9 @@
 #include "client/qe_stage.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
+#include "messages/event_ports.h"
 #include "messages/family_wiring.h"
+#include "messages/rank_union.h"
 #include "messages/child_route.h"
 #include "messages/item_messages.h"
 #include "messages/own_state_messages.h"
@@ -81,6 +84,8 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     ConnectTalkForm();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
+  // The QR-code manager is not built yet.
+  hooks.createRankUnionAndQrManager = [] { CreateRankUnion(); };
   // The battle pictures and random table live with the surfaces.
   hooks.createSurfaceObjects = [](const SurfaceBudgets&) {
     TGU& gu = BattleCtrl();
@@ -160,6 +165,8 @@ void RegisterGameHandlers() {
   RegisterStorageLists();
   RegisterTextInputDialog();
   ConnectFamilyPorts();
+  // The event message's lists open the shared choice list.
+  EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
   RegisterFamilyHandlers();
   ConnectBattleLayer();
   RegisterSceneEventHandlers();

@@ -8,6 +8,7 @@
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "client/msg_sender.h"
+#include "client/qe_frame.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "resources/qe_sound.h"
@@ -170,7 +171,11 @@ std::string SceneReportText() {
                  " hp " + std::to_string(h.Hp) + " fallen " + std::to_string(h.Fallen) + " speed " +
                  std::to_string(h.Speed) + " readiness " + std::to_string(h.Readiness) + "\n";
     }
+    for (const Human& h : battle->Side2)
+      if (h.InUse) out += "fighter " + std::to_string(h.Id) + " last change " + std::to_string(h.DamageValue) + "\n";
   }
+  if (ServerClock.dateTime != 0)
+    out += "server clock day " + std::to_string(static_cast<long long>(ServerClock.dateTime)) + "\n";
   if (!CurrentMusicName().empty()) out += "music " + CurrentMusicName() + "\n";
   if (TextInputDialog()) out += "text dialog open\n";
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";

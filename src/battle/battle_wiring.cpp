@@ -8,11 +8,13 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_entry.h"
 #include "battle/battle_frame.h"
+#include "battle/battle_messages.h"
 #include "battle/battle_objects.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_request.h"
 #include "battle/battle_step.h"
 #include "battle/distance_fields.h"
+#include "battle/event_fighter_updates.h"
 #include "battle/fighter_tactics.h"
 #include "battle/gu.h"
 #include "battle/skill_tables.h"
@@ -24,6 +26,8 @@
 #include "core/battle_presence.h"
 #include "messages/activity_message.h"
 #include "messages/battle_entry_cleanup.h"
+#include "messages/event_message.h"
+#include "messages/event_ports.h"
 #include "messages/family_common.h"
 #include "resources/qe_sound.h"
 #include "screens/qe_control_form.h"
@@ -59,6 +63,7 @@ void ConnectBattleLayer() {
   };
   SceneHookSet().closeBattle = [] { BattleCtrl().LeaveBattle(); };
   RegisterAttributeEffectSubCodes(ActivityRouter());
+  RegisterEventFighterSubCodes(EventRouter());
   MartialBattleLinks().battleRunning = [] { return BattleState() != nullptr; };
   MartialBattleLinks().battleKind = [] { return static_cast<int>(BattleCtrl().BattleKind); };
   MartialBattleLinks().battleEventId = []() -> std::int32_t { return BattleCtrl().BattleId; };
@@ -72,6 +77,23 @@ void ConnectBattleLayer() {
   };
 
   BattlePorts& ports = BattlePortSet();
+  ports.rangeHalved = [] { return StageCtrl() != nullptr && StageCtrl()->RangeHalved != 0; };
+  ports.setSavedRange = [](std::uint8_t range) {
+    if (Tqe_StageCtrl* ctrl = StageCtrl()) ctrl->SavedRange = range;
+  };
+  // The own timed effects' hook reaches the player fighter's move range.
+  EventPortSet().playerMoveRange = []() -> std::optional<std::uint8_t> {
+    TGU_Fight* fight = BattleState();
+    if (!fight) return std::nullopt;
+    const FoundFighter player = FindFighterById(*fight, OwnMan() ? OwnMan()->Id : 0, fight->FighterCount);
+    return player ? std::optional<std::uint8_t>(player.fighter->MovePoints) : std::nullopt;
+  };
+  EventPortSet().setPlayerMoveRange = [](std::uint8_t range) {
+    TGU_Fight* fight = BattleState();
+    if (!fight) return;
+    const FoundFighter player = FindFighterById(*fight, OwnMan() ? OwnMan()->Id : 0, fight->FighterCount);
+    if (player) player.fighter->MovePoints = range;
+  };
   ports.playMusic = [](std::string_view name) { PlayMusic(name); };
   ports.currentMusic = [] { return CurrentMusicName(); };
   ports.ownMapId = []() -> std::int32_t {

@@ -334,6 +334,15 @@ struct Human {
   // The byte that follows the action row among the action's cells; the planned walk's state.
   std::uint8_t ActionCellByte = 0;
   std::uint8_t PathState = 0;
+  // What the event message's fighter updates write: the poison counters, the automatic control
+  // of side-2 units and the two effect animations (animation 2 counts in two counters).
+  std::int32_t PoisonCounter = 0;
+  std::int16_t PoisonSteps = 0;
+  std::uint8_t AutoControl = 0;
+  std::uint8_t Animation1On = 0;
+  std::uint16_t Animation1Frame = 0;
+  std::uint8_t Animation2On = 0;
+  std::array<std::uint16_t, 2> Animation2Frames{};
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];

@@ -44,6 +44,27 @@ struct TimedState {
   std::int32_t SavedStep = 1;
 };
 
+// The server's flag sets (numbered from 1; flag n in byte (n - 1) div 8 at bit n mod 8), the
+// 7-byte block and the five kind counters of 3 bytes (kind, then a little-endian count), all as
+// the event message sends them.
+struct EventFlagState {
+  static constexpr int kTinyFlags = 40;
+  static constexpr int kCardFlags = 6400;
+  static constexpr int kRewardFlags = 400;
+  static constexpr int kKindCounters = 5;
+  std::array<std::uint8_t, kTinyFlags / 8> Tiny{};
+  std::array<std::uint8_t, kCardFlags / 8> Card{};
+  std::array<std::uint8_t, kRewardFlags / 8> Reward{};
+  std::array<std::uint8_t, 7> Block{};
+  std::array<std::uint8_t, 3 * kKindCounters> KindCounters{};
+};
+
+// The ids whose titles are hidden (event sub-code 208); the list only grows.
+struct TitleHiddenIds {
+  std::array<std::uint32_t, 200> Ids{};
+  std::size_t Count = 0;
+};
+
 struct MessageFamilyState {
   // ---- kept for the whole run ----
   bool PkWarningShown = false;
@@ -55,6 +76,8 @@ struct MessageFamilyState {
   std::uint8_t RuleFlag = 0;
   // Set when an interruption closed the auction window.
   bool AuctionClosing = false;
+  EventFlagState Flags;
+  TitleHiddenIds TitleHidden;
 
   // ---- the own character's, cleared by a new login ----
   DailyGiftState DailyGift;

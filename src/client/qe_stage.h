@@ -168,6 +168,10 @@ class Tqe_StageCtrl {
   std::int32_t HunterValue = 0;
   // What the server's message families keep (client/family_state.h).
   MessageFamilyState Families;
+  // Set while the own character's range-halving effect runs, and the player fighter's move
+  // range before it was halved.
+  std::uint8_t RangeHalved = 0;
+  std::uint8_t SavedRange = 0;
   std::int32_t SelfMadeArtCount = 0;
   // The two event flags that cut the special martial arts' costs.
   std::array<std::uint8_t, 2> CostCutFlags{};

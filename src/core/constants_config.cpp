@@ -32,6 +32,7 @@ constexpr KnownConstant kKnown[] = {
     {"protocol.referral_addend", kInt},
     {"protocol.roster_check_key", kInt},
     {"protocol.battle_mask_key", kInt},
+    {"protocol.estate_probe_reply", kInt},
     {"protocol.saved_password_key", kInt},
     {"protocol.relogin_password", kText},
     {"protocol.referral_prefixes", kText},

@@ -23,6 +23,7 @@ constexpr std::uint8_t kDefaultRosterCheckKey = 0x35;
 constexpr std::uint32_t kDefaultBattleMaskKey = 0x5D3A91C7;
 constexpr std::string_view kDefaultReloginPassword = "583127";
 constexpr std::uint8_t kDefaultSavedPasswordKey = 0x5A;
+constexpr std::uint32_t kDefaultEstateProbeReply = 0x3C5A1E97;
 constexpr std::string_view kDefaultReferralPrefixes = "XA,XB,XC,XD,XE,XF,XG";
 
 constexpr int kEntries = kKeyTableRows * kKeyTableColumns;
@@ -56,6 +57,7 @@ struct Constants {
   std::vector<std::string> referralPrefixes;
   std::uint8_t rosterCheckKey = kDefaultRosterCheckKey;
   std::uint32_t battleMaskKey = kDefaultBattleMaskKey;
+  std::uint32_t estateProbeReply = kDefaultEstateProbeReply;
 };
 
 bool IsSixDigits(std::string_view text) {
@@ -144,6 +146,8 @@ std::unique_ptr<Constants> Build() {
       ConfiguredInRange("protocol.roster_check_key", kDefaultRosterCheckKey, 0, 255));
   c->battleMaskKey = static_cast<std::uint32_t>(
       ConfiguredInRange("protocol.battle_mask_key", kDefaultBattleMaskKey, 0, 0xFFFFFFFFLL));
+  c->estateProbeReply = static_cast<std::uint32_t>(
+      ConfiguredInRange("protocol.estate_probe_reply", kDefaultEstateProbeReply, 0, 0xFFFFFFFFLL));
   if (!ParsePrefixes(ConstantText("protocol.referral_prefixes", kDefaultReferralPrefixes),
                      c->referralPrefixes))
     ParsePrefixes(kDefaultReferralPrefixes, c->referralPrefixes);
@@ -192,6 +196,7 @@ std::uint8_t PacketKeyByte1() { return Get().key1; }
 std::uint8_t PacketKeyByte2() { return Get().key2; }
 std::uint32_t CodeSeedBound() { return Get().seedBound; }
 std::uint32_t ReferralAddend() { return Get().referralAddend; }
+std::uint32_t EstateProbeReply() { return Get().estateProbeReply; }
 
 std::uint8_t RosterCheckTag(std::uint8_t cellY, std::uint8_t cellX, std::uint32_t ownId) {
   std::uint32_t sum = cellY * 7u + cellX * 3u;

@@ -60,12 +60,16 @@ struct BattleFieldMasks {
 };
 BattleFieldMasks BattleScrambleMasks(std::uint32_t ownId, std::int32_t randomCursor);
 
+// The fixed value that answers the server's estate probe (message 188, sub-code 97) after
+// the reply code 0x25. Shared with the server; callers keep it out of logs.
+std::uint32_t EstateProbeReply();
+
 // The values come from the constants configuration (core/constants_config.h) when they are
 // first used: "protocol.key_table_seed" and "protocol.code_table_seed" regenerate the tables,
 // "protocol.packet_key_1", "protocol.packet_key_2", "protocol.code_seed_bound" and
 // "protocol.referral_addend", "protocol.relogin_password" (six digits), "protocol.saved_password_key"
-// and "protocol.referral_prefixes" (comma-separated two-letter codes) and "protocol.roster_check_key"
-// and "protocol.battle_mask_key" replace the single values;
+// and "protocol.referral_prefixes" (comma-separated two-letter codes), "protocol.roster_check_key",
+// "protocol.battle_mask_key" and "protocol.estate_probe_reply" replace the single values;
 // values out of range keep the defaults.
 // Call this after the configuration changed (start-up, tests).
 void ReloadProtocolConstants();

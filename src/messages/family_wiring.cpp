@@ -2,13 +2,22 @@
 
 #include <random>
 
+#include "client/qe_stage.h"
+#include "client/stage_services.h"
 #include "messages/activity_message.h"
+#include "messages/estate_message.h"
+#include "messages/event_message.h"
+#include "messages/flag_sets.h"
 #include "messages/family_ports.h"
+#include "messages/mini_game_message.h"
 #include "messages/notice_message.h"
 #include "messages/org_messages.h"
 #include "messages/party_messages.h"
+#include "messages/rank_union.h"
+#include "messages/stage_operations.h"
 #include "messages/result_notice.h"
 #include "screens/shared_dialogs.h"
+#include "world/characters/qe_man.h"
 #include "ui/game_clock.h"
 
 namespace xv {
@@ -38,6 +47,12 @@ void ConnectFamilyPorts() {
   ports.closeServiceList = [] {
     if (TOds_Form* list = OdsForm()) list->CloseList();
   };
+  // The daily-login gift waits while tiny flag 10 is set and comes while kind 5 has a count.
+  Services().dailyGiftSuppressed = [] { return StageCtrl() != nullptr && TestTinyFlag(*StageCtrl(), 10); };
+  Services().dailyGiftDue = [] { return StageCtrl() != nullptr && FindKindCounter(*StageCtrl(), 5).Count > 0; };
+  TheCharacterHooks().onTimedEffect = [](std::uint16_t effectId, int phase) {
+    if (Tqe_StageCtrl* ctrl = StageCtrl()) OnTimedEffect(*ctrl, effectId, phase);
+  };
 }
 
 void RegisterFamilyHandlers() {
@@ -46,6 +61,10 @@ void RegisterFamilyHandlers() {
   RegisterPartyHandlers();
   RegisterOrgHandlers();
   RegisterActivitySubCodes();
+  RegisterEventSubCodes();
+  RegisterEstateHandlers();
+  RegisterRankUnionHandler();
+  RegisterMiniGameHandlers();
 }
 
 }  // namespace xv

@@ -3,6 +3,7 @@
 // being offered, the answers to the team invitation and the duel challenge).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -27,6 +28,8 @@ class Tqe_CommandForm {
 
   // 0 single duel, 1 team duel, 2 a challenge with a duel card.
   std::uint8_t DuelKind = 0;
+  // The six single event NPCs' switches that the event message sets.
+  std::array<std::uint8_t, 6> EventSwitches{};
   // Set while the own character learns from another player: the catalogue's learning rules
   // are then the teacher's business.
   bool LearnFromMasterMode = false;

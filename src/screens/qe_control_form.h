@@ -196,6 +196,10 @@ class Tqe_ControlForm : public Tqe_Form {
   std::uint8_t EventShown = 0;
   std::uint8_t EventKind = 0;
   std::uint16_t EventRemaining = 0;
+  std::uint8_t EventActive = 0;
+  std::uint8_t EventPhase = 0;
+  // The seven-stage event's stage (1..7).
+  std::uint8_t StageKind = 0;
   // The two countdowns of the timer item: start tick, seconds, frozen.
   struct ItemCountdown {
     std::uint32_t start = 0;

@@ -14,6 +14,9 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "fixture_writers/body_writer.h"
+#include "messages/event_message.h"
+#include "messages/event_ports.h"
+#include "messages/family_common.h"
 #include "platform/code_page.h"
 #include "screens/effect_manager.h"
 #include "screens/qe_command_form.h"
@@ -87,6 +90,22 @@ class FamilyTest : public WorldTest {
   RecordingFamilyPorts ports;
   TempDir effectDir;
   int giftWindows = 0;
+};
+
+// The event message's tests: its table holds this layer's sub-codes, its ports are empty.
+class EventFamilyTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    ResetEventPorts();
+    EventRouter().Clear();
+    RegisterEventSubCodes();
+  }
+  void TearDown() override {
+    EventRouter().Clear();
+    ResetEventPorts();
+    FamilyTest::TearDown();
+  }
 };
 
 }  // namespace xv::test

@@ -807,6 +807,46 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// Inside the same battle the event message lowers the NPC's hit points (169/42: 80 to 35, so the
+// battle's own 216 then takes the last 35) and sets the server clock (169/151/60).
+TEST(EndToEnd, TheEventMessageChangesTheBattleNpcAndTheServerClock) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle"}), "");
+  constexpr int kFightFrame = 700, kFramesIntoBattle = 20, kRun = 1400;
+  std::ostringstream s;
+  s << LoginSteps() << kFightFrame << " fight 700123\n";
+  const fs::path inBattle = session.Work() / "battle.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              "kind2+" + std::to_string(kFramesIntoBattle) + ":" + inBattle.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t hp = report.find("battle: the NPC's hit points by the event message (169/42)");
+  ASSERT_NE(hp, std::string::npos) << report;
+  ASSERT_NE(report.find("battle: the server clock (169/151/60)", hp), std::string::npos) << report;
+  const std::string battle = ReadAll(inBattle);
+  EXPECT_NE(battle.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("fighter 100000123 last change 35\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("server clock day 40000\n"), std::string::npos) << battle;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The server's estate probe (188/97) is answered at once with one 0x25 carrying our fixed value.
+TEST(EndToEnd, TheEstateProbeIsAnsweredOnce) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "estates"}), "");
+  constexpr int kRun = 800;
+  EXPECT_EQ(session.RunClient("sample", LoginSteps(), kRun, {}, ""), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t probe = report.find("estates: the probe (188/97)");
+  ASSERT_NE(probe, std::string::npos) << report;
+  const std::size_t answer = report.find("estate probe answer right\n", probe);
+  EXPECT_NE(answer, std::string::npos) << report;
+  EXPECT_EQ(report.find("estate probe answer", answer + 1), std::string::npos) << report;
+  EXPECT_EQ(report.find("estate probe answer wrong"), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The sample map's NPCs after the world entry: the woodcutter stands on his cell and turns to
 // his second shout line after 8 s (one line every 4 s); the guide, outside the view, walks from
 // his cell toward his patrol point, facing right, and stands there; the pointer on the

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/gbk_text.h"
+#include "core/protocol_constants.h"
 #include "platform/code_page.h"
 #include "test_server/play_scenes.h"
 
@@ -344,6 +345,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       const std::string_view sums = in.Rest();
       report(who + "checksum report mode " + std::to_string(mode) + " (" +
              std::to_string(sums.size()) + " bytes)");
+      return {};
+    }
+    case kEstateProbeAnswer: {
+      const std::uint32_t value = in.U16() | static_cast<std::uint32_t>(in.U16()) << 16;
+      const bool right = m.body.size() == 4 && value == EstateProbeReply();
+      report(who + "estate probe answer " + (right ? "right" : "wrong"));
       return {};
     }
     case kStartBattle: {

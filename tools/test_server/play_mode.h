@@ -68,6 +68,9 @@ inline constexpr std::uint8_t kSceneChangeRequest = 8;
 inline constexpr std::uint8_t kSceneChangeInRegion = 0x5D;
 // The client's battle request, answered when the "battle" scene is chosen.
 inline constexpr std::uint8_t kStartBattle = 48;
+// The client's answer to the estate probe (188/97): the code and our fixed 32-bit value, which
+// the report only says is right or wrong.
+inline constexpr std::uint8_t kEstateProbeAnswer = 0x25;
 // The system-text kind that the client's message window shows as a system line.
 inline constexpr std::uint8_t kSystemLineKind = 3;
 }  // namespace play

@@ -1,5 +1,6 @@
 #include "test_server/play_scenes.h"
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -167,6 +168,20 @@ ServerScene NoticesScene() {
   return scene;
 }
 
+ServerScene EstatesScene() {
+  using namespace estates_scene;
+  ServerScene scene{"estates", {}};
+  scene.steps.push_back({200, kEstateMessage, BodyWriter().U8(kProbe).U8(1).Body(), "estates: the probe (188/97)"});
+  return scene;
+}
+
+// A date-time as the wire carries it: the 8 bytes of the double, low byte first.
+Bytes DateTimeBytes(double days) {
+  Bytes out(sizeof days, '\0');
+  std::memcpy(out.data(), &days, sizeof days);
+  return out;
+}
+
 ServerScene PartyScene() {
   using namespace party_scene;
   ManFields leader;
@@ -239,6 +254,10 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint3
           {kSpeedsMs, 213, BattleBodyWriter::FighterSpeeds({{static_cast<std::int32_t>(ownId), 30, 4}, {kNpcFighterId, 40, 3}}),
            "battle: the speeds (213)"},
           {kReadyMs, 223, {}, "battle: the own fighter may act (223)"},
+          {kEventHpMs, 169, BodyWriter().U8(42).I32(kNpcFighterId).I32(kNpcEventHp).Body(),
+           "battle: the NPC's hit points by the event message (169/42)"},
+          {kEventClockMs, 169, BodyWriter().U8(151).U8(60).Raw(DateTimeBytes(kEventClockDays)).Body(),
+           "battle: the server clock (169/151/60)"},
           {kHitMs, 216, BattleBodyWriter::HitPoints({{kNpcFighterId, 0}}), "battle: the NPC's hit points to 0 (216)"},
           {kLeaveMs, 230, BattleBodyWriter::FighterLeave(kNpcFighterId, false), "battle: the NPC leaves (230)"},
           {kReturnMs, play::kOwnMapChange, MapChange(play::kStartMap, play::kStartX, play::kStartY, 4),
@@ -255,7 +274,7 @@ std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint
 
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   return {PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
-          MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene()};
+          MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene()};
 }
 
 std::vector<ServerScene> AnswerScenes() {

@@ -83,7 +83,18 @@ inline constexpr std::uint8_t kKind = 3;
 inline constexpr int kReturnMs = 3000;
 inline constexpr std::int32_t kNpcFighterId = 100000123;
 inline constexpr int kRosterMs = 40, kSpeedsMs = 80, kReadyMs = 120, kHitMs = 160, kLeaveMs = kReturnMs;
+// The event message's steps inside the battle: the NPC's hit points lowered (169/42) before the
+// battle's own hit-point message takes them to 0, and the server clock (169/151/60).
+inline constexpr int kEventHpMs = 140, kEventClockMs = 150;
+inline constexpr std::int32_t kNpcEventHp = 35;
+inline constexpr double kEventClockDays = 40000.5;
 }  // namespace battle_scene
+
+// The estates scene: the server's probe (188/97, with a spare byte) that the client answers.
+namespace estates_scene {
+inline constexpr std::uint8_t kEstateMessage = 188;
+inline constexpr std::uint8_t kProbe = 97;
+}  // namespace estates_scene
 // The steps that answer one battle request, timed from its arrival; none for a cut request.
 // Inside the battle: the roster (220) with the own character and the NPC, their speeds (213),
 // the own fighter's readiness (223), the NPC's hit points down to 0 (216) and, after the

@@ -4,12 +4,18 @@
 // cell, no size, no house.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
+
+#include "core/byte_string.h"
 
 namespace xv {
 
 class TROV_KDraw {
  public:
+  // The door state the house interior draws (1 open, 2 closed).
+  std::uint8_t DoorState = 0;
   bool IsBlockedAt(std::int32_t /*x*/, std::int32_t /*y*/) const { return false; }
   std::int32_t PixelWidth() const { return 0; }
   std::int32_t PixelHeight() const { return 0; }
@@ -22,9 +28,29 @@ class TVex_KDraw {
   std::int32_t PixelHeight() const { return 0; }
 };
 
+// One plot of a village or town map, as the estate messages report it.
+struct Rmir_EmptySpace {
+  std::uint16_t MapId = 0;
+  std::uint32_t OwnerId = 0, TenantId = 0;
+  std::uint8_t Plot = 0;
+  std::uint8_t Style = 0;  // 0 = no house
+  std::array<std::uint16_t, 2> FloorMaps{};
+  std::uint8_t Door1 = 0, Door2 = 0;  // 1 open, 2 closed
+  std::uint8_t Sign = 0;
+  Bytes Label;  // at most 16 bytes
+};
+
 class Tmir_homeHandle {
  public:
+  static constexpr int kOwnPlots = 6;
+  // What the own-plot list is asked for: 4 = choose one of the own houses.
+  static constexpr std::uint8_t kPickOwnHouse = 4;
   std::uint8_t InLot = 0;
+  std::vector<Rmir_EmptySpace> Plots;
+  std::array<Rmir_EmptySpace, kOwnPlots> OwnPlots{};
+  std::uint8_t PickUpPurpose = 0;
+  // Set by the command menu and an item when they ask the server for the own plots.
+  bool OwnPlotRequest = false;
 };
 
 TROV_KDraw* HomeMap();

@@ -533,6 +533,7 @@ class Tqe_Role {
   RoleEncounterState Encounter;
   RoleStallState Stall;
   RoleWindowState Windows;
+  RoleEventState Events;
   RoleArtRuleState ArtRules;
 
   // Items.

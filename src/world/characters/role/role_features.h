@@ -151,4 +151,9 @@ struct RoleWindowState {
   std::array<JewelBoxItem, 30> JewelBox{};
 };
 
+// The event message's values of the own character: the seven true-martial values (1..7).
+struct RoleEventState {
+  std::array<std::uint16_t, 7> TrueMartial{};
+};
+
 }  // namespace xv

@@ -1,0 +1,129 @@
+// The union rank record of message 181/35 and the estate family's router with its probe answer.
+#include <gtest/gtest.h>
+
+#include "client/server_message_table.h"
+#include "core/constants_config.h"
+#include "core/errors.h"
+#include "core/protocol_constants.h"
+#include "family_test_support.h"
+#include "messages/estate_message.h"
+#include "messages/event_ports.h"
+#include "messages/family_common.h"
+#include "messages/rank_union.h"
+#include "world/characters/world_population.h"
+
+namespace xv::test {
+namespace {
+
+using fixture::BodyWriter;
+
+class RankUnionTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    ResetEventPorts();
+    EventPortSet().applyUnionStatue = [this] { ++statues; };
+    CreateRankUnion();
+    if (OrgManager() == nullptr) CreateOrgManager();
+    Tqe_OrgManager& orgs = *OrgManager();
+    orgs.OrgAt(orgs.AddOrg(300))->Name = "Org300";
+  }
+  void TearDown() override {
+    DestroyRankUnion();
+    ResetEventPorts();
+    FamilyTest::TearDown();
+  }
+  Tqe_RankUnion& R() { return *RankUnion(); }
+  int statues = 0;
+};
+
+TEST_F(RankUnionTest, HolderNameCutAndOrganisationLookedUp) {
+  ReadRankUnion(BodyWriter().I32(300).I32(4001).U8(2).U16(20).Raw("ABCDEFGHIJKLMNOPQRST").Body());
+  EXPECT_EQ(R().OrgId, 300);
+  EXPECT_EQ(R().HolderId, 4001);
+  EXPECT_EQ(R().Side, 2);
+  EXPECT_EQ(R().HolderName, "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(R().OrgName, "Org300");
+  EXPECT_EQ(statues, 1);
+
+  // A holder of 0 leaves the organisation name empty; an unknown organisation too.
+  ReadRankUnion(BodyWriter().I32(300).I32(0).U8(1).U16(1).Raw("x").Body());
+  EXPECT_EQ(R().OrgName, "");
+  ReadRankUnion(BodyWriter().I32(301).I32(5).U8(1).Body());
+  EXPECT_EQ(R().OrgName, "");
+  EXPECT_EQ(R().HolderName, "") << "a missing name reads as empty";
+
+  // Four zero bytes clear the record and still re-apply the statue.
+  ReadRankUnion(BodyWriter().I32(300).I32(4001).U8(2).U16(1).Raw("A").Body());
+  statues = 0;
+  ReadRankUnion(BodyWriter().I32(0).Body());
+  EXPECT_EQ(R().HolderId, 0);
+  EXPECT_EQ(R().Side, 0);
+  EXPECT_EQ(R().HolderName, "");
+  EXPECT_EQ(R().OrgName, "");
+  EXPECT_EQ(statues, 1);
+}
+
+TEST_F(RankUnionTest, AnOrganisationIdBeyondSixteenBitsEndsAfterTheName) {
+  ReadRankUnion(BodyWriter().I32(300).I32(4001).U8(2).U16(1).Raw("A").Body());
+  statues = 0;
+  EXPECT_THROW(ReadRankUnion(BodyWriter().I32(70000).I32(9).U8(1).U16(1).Raw("B").Body()), RangeError);
+  EXPECT_EQ(R().HolderName, "B");
+  EXPECT_EQ(R().OrgName, "Org300") << "the organisation name keeps its text";
+  EXPECT_EQ(statues, 0);
+}
+
+TEST_F(RankUnionTest, MessageOneEightyOneRoutesSubCodeThirtyFive) {
+  Activity181Router().Clear();
+  RegisterRankUnionHandler();
+  HandleActivityMessage181(Ctrl(), BodyWriter().U8(35).I32(300).I32(7).U8(1).U16(0).Body());
+  EXPECT_EQ(R().HolderId, 7);
+  HandleActivityMessage181(Ctrl(), BodyWriter().U8(34).I32(0).Body());
+  EXPECT_EQ(R().HolderId, 7);
+  EXPECT_THROW(HandleActivityMessage181(Ctrl(), ""), RangeError);
+  Activity181Router().Clear();
+}
+
+class EstateTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    EstateRouter().Clear();
+    RegisterEstateHandlers();
+  }
+  void TearDown() override {
+    EstateRouter().Clear();
+    FamilyTest::TearDown();
+  }
+  static std::string HexValue(std::uint32_t v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, v >> 24);
+    return text;
+  }
+};
+
+TEST_F(EstateTest, TheProbeIsAnsweredWithTheConfiguredValueOnce) {
+  HandleEstateMessage(Ctrl(), BodyWriter().U8(97).U8(1).U32(2).Body());
+  EXPECT_EQ(Sent(), std::vector<std::string>{"25" + HexValue(EstateProbeReply())});
+
+  SetConstant("protocol.estate_probe_reply", "305419896");  // 0x12345678
+  ReloadProtocolConstants();
+  HandleEstateMessage(Ctrl(), BodyWriter().U8(97).Body());
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1], "2578563412");
+  ClearConstants();
+  ReloadProtocolConstants();
+}
+
+TEST_F(EstateTest, IgnoredSubCodesAndTheEmptyBody) {
+  int seen = 0;
+  for (std::uint8_t sub : {99, 100, 255}) EstateRouter().Register(sub, [&](Tqe_StageCtrl&, std::string_view) { ++seen; });
+  for (std::uint8_t sub : {0, 33, 69, 99, 100, 255}) HandleEstateMessage(Ctrl(), Bytes(1, static_cast<char>(sub)));
+  EXPECT_EQ(seen, 1) << "sub-codes above 99 reach no handler";
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_THROW(HandleEstateMessage(Ctrl(), ""), RangeError);
+  EXPECT_TRUE(HasServerMessageHandler(kEstateMessageCode));
+}
+
+}  // namespace
+}  // namespace xv::test
