@@ -399,10 +399,9 @@ struct BattlePorts {
   // An item's name (empty when unknown), the client's debug switch.
   std::function<std::string(std::uint16_t item)> itemName;
   std::function<bool()> debugSwitch;
-  // The talk window: the speaker's NPC record (none when not in the table), an event text, and
-  // the menu-cache and figure pictures it draws.
+  // The talk window: the speaker's NPC record (none when not in the table), and the menu-cache
+  // and figure pictures it draws (its texts come through eventText above).
   std::function<std::optional<BattleTalker>(std::uint16_t speaker)> talker;
-  std::function<std::string(std::int32_t id)> eventText;
   std::function<void(std::string_view name, std::int32_t x, std::int32_t y)> drawMenuPicture;
   std::function<void(std::int32_t x, std::int32_t y)> drawOwnFace;
   // A figure preview centred at (x, y) and clipped to the talk portrait's box; dress empty for a
