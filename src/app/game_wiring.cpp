@@ -40,6 +40,7 @@
 #include "world/scene/world_parts.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
+#include "world/martial/cache_pictures.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/martial/skill_move_timing.h"
 
@@ -51,6 +52,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   hooks.createFirstInitObjects = [](const CacheBudgets& budgets) {
     CreateMainRole().SetBudgets(budgets.figureSets);
     CreateKFManager();
+    CreateCachePictures().SetBudget(budgets.pictures);
     LoadSkillMoveTimings();
   };
   hooks.createUiSystem = [display] {
@@ -114,6 +116,7 @@ void FreeGameHooks() {
   ResetBattleCtrl();
   DestroyUiSystem();
   DestroyEffectManager();
+  DestroyCachePictures();
   DestroyKFManager();
   DestroyMainRole();
   DestroyLoginMarker();
