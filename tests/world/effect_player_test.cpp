@@ -378,6 +378,8 @@ TEST_F(EffectPlayerTest, FlightPathsFollowTheirClass) {
       {2, 450, 100, 9},   // n + 4
       {2, 200, 100, 1},
       {9, 150, 100, 1},   // too close for side points
+      {3, 450, 100, 24},  // four mirror points a step: n = 20, n + 4
+      {5, 450, 100, 22},  // 20 points and two side points
   };
   std::vector<MrgEntrySpec> entries{{"0", EffectDefinitionWriter::Entry(EffectDefinitionWriter::Strip(0, 0, 1, "1", 1))}};
   int id = 300000;
@@ -395,6 +397,12 @@ TEST_F(EffectPlayerTest, FlightPathsFollowTheirClass) {
     kf->DrawEffect(100, 100, c.tx, c.ty, n);
     EXPECT_EQ(e.PathX.size(), c.points) << c.motionClass << " " << c.tx;
   }
+  // Side points s = (350 + 150) div (20 div 2) above and below the start, in slots 4 and 5.
+  const TLF_KFHandle& spread = *kf->Effect(6);
+  EXPECT_EQ(spread.PathX[4], 0);
+  EXPECT_EQ(spread.PathY[4], -50);
+  EXPECT_EQ(spread.PathY[5], 50);
+  EXPECT_EQ(spread.PathY[10], -100);
   TLF_KFHandle& straight = *kf->Effect(Start(300001));
   straight.Page = 1;
   straight.InPlace = false;
