@@ -539,6 +539,11 @@ TEST_F(EffectPlayerTest, StatusShowFlashesListedStatusesAndClearsThem) {
 
   for (std::int32_t id = 1; id <= kPureShowEntries; ++id) EXPECT_TRUE(show->AddFighter(id));
   EXPECT_FALSE(show->AddFighter(501));
+  // The list is the catalogue's: a new battle's show finds it as it was.
+  FreePureShow();
+  Start(300001);
+  ASSERT_NE(PureShow(), nullptr);
+  EXPECT_TRUE(PureShow()->IsListed(500));
 }
 
 }  // namespace

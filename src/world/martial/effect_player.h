@@ -29,6 +29,13 @@ inline constexpr int kEffectNameRingSize = 100;
 // The archive number that marks a self-made effect.
 inline constexpr int kSelfMadeEffectArchive = 99;
 
+inline constexpr int kPureShowEntries = 500;
+// A fighter whose status flash is showing (the status show of the battle).
+struct PureShowEntry {
+  std::int32_t Id = 0;  // 0 free
+  std::int32_t Counter = 0;
+};
+
 struct EffectRegistryEntry {
   std::int64_t EffectId = -1;
   std::int32_t Owner = 0;

@@ -166,6 +166,8 @@ class TLF_KFManager {
   std::uint8_t EffectSpeed = 10;
   std::vector<EffectSpeedEntry> EffectSpeeds;  // at most 255 (a count byte)
   std::int32_t DrawingFighterId = 0;
+  // The status show's fighters (TROV_PureShow).
+  std::array<PureShowEntry, kPureShowEntries> PureShowList{};
 
  private:
   int BuildSelfMadeEffect(std::int64_t id);

@@ -116,7 +116,7 @@ void DrawCooperateLight() {
 
 void FreeCooperateLight() { CooperateLightSlot().reset(); }
 
-TROV_PureShow::TROV_PureShow(const TLF_KFManager& catalogue) : Image(catalogue, "048") {}
+TROV_PureShow::TROV_PureShow(TLF_KFManager& catalogue) : Image(catalogue, "048"), List(catalogue.PureShowList) {}
 
 Bytes TROV_PureShow::StatusText(std::uint8_t s) {
   int entry = -1;
@@ -206,7 +206,7 @@ void TROV_PureShow::DrawFighter(int mode, int x, int y, ShowFighter f) {
 
 TROV_PureShow* PureShow() { return PureShowSlot().get(); }
 void FreePureShow() { PureShowSlot().reset(); }
-void EnsurePureShow(const TLF_KFManager& catalogue) {
+void EnsurePureShow(TLF_KFManager& catalogue) {
   if (!PureShowSlot()) PureShowSlot() = std::make_unique<TROV_PureShow>(catalogue);
 }
 

@@ -61,15 +61,9 @@ struct ShowFighter {
   std::uint8_t* InnerStatus = nullptr;
 };
 
-inline constexpr int kPureShowEntries = 500;
-struct PureShowEntry {
-  std::int32_t Id = 0;  // 0 free
-  std::int32_t Counter = 0;
-};
-
 class TROV_PureShow {
  public:
-  explicit TROV_PureShow(const TLF_KFManager& catalogue);
+  explicit TROV_PureShow(TLF_KFManager& catalogue);
   static Bytes StatusText(std::uint8_t status);
   bool IsListed(std::int32_t id) const;
   // False when every entry is taken.
@@ -79,13 +73,15 @@ class TROV_PureShow {
 
   TMyImage1 Image;
   TlfTime Clock;
-  // Kept by the catalogue's show, one per fighter flashing.
-  std::array<PureShowEntry, kPureShowEntries> List{};
+
+ private:
+  // The catalogue keeps the list, one entry per fighter flashing, past the show's end.
+  std::array<PureShowEntry, kPureShowEntries>& List;
 };
 
 TROV_PureShow* PureShow();
 // Frees the show (a new battle state); the next effect start makes a new one.
 void FreePureShow();
-void EnsurePureShow(const TLF_KFManager& catalogue);
+void EnsurePureShow(TLF_KFManager& catalogue);
 
 }  // namespace xv
