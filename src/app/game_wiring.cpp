@@ -47,6 +47,7 @@
 #include "world/scene/world_parts.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
+#include "world/martial/cache_pictures.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/martial/skill_move_timing.h"
 
@@ -58,6 +59,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   hooks.createFirstInitObjects = [](const CacheBudgets& budgets) {
     CreateMainRole().SetBudgets(budgets.figureSets);
     CreateKFManager();
+    CreateCachePictures().SetBudget(budgets.pictures);
     LoadSkillMoveTimings();
   };
   hooks.createUiSystem = [display] {
@@ -135,6 +137,7 @@ void FreeGameHooks() {
   ResetBattleCtrl();
   DestroyUiSystem();
   DestroyEffectManager();
+  DestroyCachePictures();
   DestroyKFManager();
   DestroyMainRole();
   DestroyLoginMarker();

@@ -40,7 +40,9 @@
 #include "world/events/vex_event_pack.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
+#include "world/martial/lf_kf_manager.h"
 #include "world/martial/skill_move_timing.h"
+#include "world/martial/status_show.h"
 
 namespace xv {
 
@@ -71,12 +73,24 @@ void ConnectBattleLayer() {
     const TGU_Fight* fight = BattleState();
     return fight ? fight->Side1[0].CellY : 0;
   };
+  MartialBattleLinks().ownFighterArt = []() -> std::int32_t {
+    const TGU_Fight* fight = BattleState();
+    return fight ? fight->Side1[0].ArtId : 0;
+  };
+  MartialBattleLinks().ownFighterArtLevel = []() -> int {
+    const TGU_Fight* fight = BattleState();
+    return fight ? fight->Side1[0].ArtLevel : 0;
+  };
   MartialBattleLinks().ownFighterInnerForce = []() -> std::int32_t {
     const TGU_Fight* fight = BattleState();
     return fight ? fight->Side1[0].Mp : 0;
   };
 
   BattlePorts& ports = BattlePortSet();
+  ports.stopArtEffects = [] {
+    FreePureShow();
+    if (TLF_KFManager* kf = KFManager()) kf->ClearEffects();
+  };
   ports.rangeHalved = [] { return StageCtrl() != nullptr && StageCtrl()->RangeHalved != 0; };
   ports.setSavedRange = [](std::uint8_t range) {
     if (Tqe_StageCtrl* ctrl = StageCtrl()) ctrl->SavedRange = range;

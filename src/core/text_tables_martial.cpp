@@ -197,6 +197,9 @@ constinit const TextTable<0, 3> BombNames{{
 constinit const TextTable<1, 12> InnerArtNames =
     WithPlaceholders<1, 12, text_placeholders::kInnerArtNames>({});
 
+constinit const TextTable<138, 158> ShowStatusNames =
+    WithPlaceholders<138, 158, text_placeholders::kConditionNames>({});
+
 // Stand-in names with the given effect words; entry 3 is empty.
 constinit const TextTable<0, 14> InnerArtEffectNames =
     WithPlaceholders<0, 14, text_placeholders::kInnerArtNames, kInnerArtEffectWords>({{3, ""}});

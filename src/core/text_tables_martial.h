@@ -62,6 +62,8 @@ extern const TextTable<1, 6> MercenaryKindNames;
 extern const TextTable<0, 11> BattleItemNames;
 extern const TextTable<0, 3> BombNames;
 extern const TextTable<1, 12> InnerArtNames;
+// The names the battle's status show gives statuses 17..33 and 59..62.
+extern const TextTable<138, 158> ShowStatusNames;
 extern const TextTable<0, 14> InnerArtEffectNames;
 extern const TextTable<0, 2> WoundNames;
 extern const TextTable<1, 11> SkillCharNames;

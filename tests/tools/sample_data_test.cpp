@@ -27,10 +27,12 @@
 #include "resources/qe_mrg_file.h"
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
+#include "world/martial/lf_kf_manager.h"
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
 #include "support/common/temp_dir.h"
 #include "support/ui/golden_image.h"
+#include "make_sample_data/sample_effects.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "tools/child_process.h"
@@ -257,6 +259,20 @@ TEST_F(SampleData, StartupTablesLoad) {
   for (std::string_view path : kChecksumDataFiles)
     EXPECT_TRUE(ResourceFiles().FileExists(path)) << path;
   ResetNpcTables();
+}
+
+TEST_F(SampleData, TheSampleArtsEffectFliesWithItsPicture) {
+  TLF_KFManager kf({}, {}, {});
+  kf.OpenEffectArchives();
+  int kind = -1;
+  const int n = kf.StartEffect(sample::kSampleEffectId, kind, 0, 0);
+  EXPECT_EQ(kind, 1);
+  const TLF_KFHandle& effect = *kf.Effect(n);
+  EXPECT_EQ(effect.Definition.MotionClass, 1);
+  EXPECT_EQ(effect.Definition.Pages.size(), 4u);
+  ASSERT_EQ(effect.PictureList.size(), 1u);
+  EXPECT_EQ(effect.PictureList[0].Number, 600);
+  EXPECT_EQ(effect.PictureList[0].Width, 64);
 }
 
 TEST_F(SampleData, ExpansionArchivesPassTheStartCheckWithoutTakingTheRoom) {

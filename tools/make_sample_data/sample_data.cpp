@@ -9,6 +9,7 @@
 #include "make_sample_data/sample_figures.h"
 #include "make_sample_data/sample_glyphs.h"
 #include "make_sample_data/sample_battle.h"
+#include "make_sample_data/sample_effects.h"
 #include "make_sample_data/sample_man_pictures.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
@@ -91,6 +92,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteSampleMaps(root);
   report.figureSets = WriteFigures(root).sets;
   WriteManPictures(root);
+  WriteSampleEffects(root);
   WriteBattleFiles(root);
   const Bytes emptyArchive = test::BuildMrgArchive({});
   for (const std::string& archive : EmptyArchives()) {

@@ -235,15 +235,37 @@ std::unique_ptr<TLF_KFManager> TLF_KFManager::Create() {
       attrBytes ? ParseKFAttributes(*attrBytes) : std::nullopt;
   if (!attributes) throw TableFileError("dat\\KFAtr.dat is missing or shorter than its count");
   auto manager = std::make_unique<TLF_KFManager>(std::move(names), std::move(learn), std::move(*attributes));
+  manager->OpenEffectArchives();
+  return manager;
+}
+
+void TLF_KFManager::OpenEffectArchives() {
   // The missing-archive boxes depend on the own character's extension flag, which is off until
   // the server's data arrives: at creation a missing archive is simply empty.
-  manager->archives_.push_back(std::make_unique<Tqe_MrgFile>("dat\\KKF.dat"));
+  archives_.clear();
+  archives_.push_back(std::make_unique<Tqe_MrgFile>("dat\\KKF.dat"));
   for (int i = 2; i <= 10; ++i)
-    manager->archives_.push_back(std::make_unique<Tqe_MrgFile>("dat\\KKF" + std::to_string(i) + ".dat"));
-  manager->archives_.push_back(std::make_unique<Tqe_MrgFile>("pic\\KongFu.mrg"));
+    archives_.push_back(std::make_unique<Tqe_MrgFile>("dat\\KKF" + std::to_string(i) + ".dat"));
+  archives_.push_back(std::make_unique<Tqe_MrgFile>("pic\\KongFu.mrg"));
   for (int i = 2; i <= 9; ++i)
-    manager->archives_.push_back(std::make_unique<Tqe_MrgFile>("pic\\KongFu" + std::to_string(i) + ".mrg"));
-  return manager;
+    archives_.push_back(std::make_unique<Tqe_MrgFile>("pic\\KongFu" + std::to_string(i) + ".mrg"));
+}
+
+Tqe_MrgFile* TLF_KFManager::EffectArchive(int number) const {
+  if (number < 1 || number > 10 || archives_.size() < 19) return nullptr;
+  return archives_[static_cast<std::size_t>(number - 1)].get();
+}
+
+Tqe_MrgFile* TLF_KFManager::PictureArchive(int number) const {
+  if (number < 1 || number > 9 || archives_.size() < 19) return nullptr;
+  return archives_[static_cast<std::size_t>(9 + number)].get();
+}
+
+std::vector<Tqe_MrgFile*> TLF_KFManager::PictureSearchOrder() const {
+  std::vector<Tqe_MrgFile*> order;
+  for (int number : {2, 9, 8, 7, 6, 5, 4, 3, 1})
+    if (Tqe_MrgFile* archive = PictureArchive(number)) order.push_back(archive);
+  return order;
 }
 
 const KFAttrRecord* TLF_KFManager::AttributeOf(std::int64_t id) const {

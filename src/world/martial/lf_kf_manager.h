@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "world/martial/effect_player.h"
 
 namespace xv {
 
@@ -129,7 +130,51 @@ class TLF_KFManager {
   std::array<std::uint8_t, 1696> LearnRestrictions{};
   std::int32_t NextEffectNumber = 1;
 
+  // The effect player: a running effect's number is its place in the list and its registry
+  // index alike.
+  int StartEffect(std::int64_t id, int& kind, std::int32_t owner, std::int32_t table);
+  int FindOrRegisterEffect(std::int64_t id, std::int32_t owner, std::int32_t table);
+  static std::int64_t EffectArchiveId(std::int64_t id);
+  int EffectKindOverride(std::int64_t id, int kind) const;
+  // "1" and each effect picture byte as three digits; empty names when the art is not own.
+  std::array<Bytes, 4> SelfMadeArtPictures(std::int64_t art) const;
+  void ClearEffects();
+  bool DrawEffect(int x, int y, int tx, int ty, int n);
+  bool DrawEffectKeyed(int x, int y, int tx, int ty, int n, std::uint8_t flag);
+  void SetEffectSpeed(std::int32_t fighterId);
+  static bool IsOnScreen(int x, int y);
+  // Opens the ten effect and nine picture archives under the resource root (Create does).
+  void OpenEffectArchives();
+  // Effect archive 1..10 ("dat\KKF.dat", "dat\KKF2.dat" ..), picture archive 1..9
+  // ("pic\KongFu.mrg", "pic\KongFu2.mrg" ..); null when not open.
+  Tqe_MrgFile* EffectArchive(int number) const;
+  Tqe_MrgFile* PictureArchive(int number) const;
+  // The picture archives in their search order.
+  std::vector<Tqe_MrgFile*> PictureSearchOrder() const;
+
+  TLF_KFHandle* Effect(int n) const;
+  int EffectCount() const { return static_cast<int>(effects_.size()); }
+  const std::array<EffectRegistryEntry, kEffectRegistrySize>& Registry() const { return registry_; }
+  int RegistryCount() const { return registryCount_; }
+
+  struct EffectSpeedEntry {
+    std::uint32_t Id = 0;
+    std::uint16_t Status = 0;
+    std::uint16_t Value = 0;
+  };
+  // 10 normal; smaller is faster, 0 one page per frame.
+  std::uint8_t EffectSpeed = 10;
+  std::vector<EffectSpeedEntry> EffectSpeeds;  // at most 255 (a count byte)
+  std::int32_t DrawingFighterId = 0;
+  // The status show's fighters (TROV_PureShow).
+  std::array<PureShowEntry, kPureShowEntries> PureShowList{};
+
  private:
+  int BuildSelfMadeEffect(std::int64_t id);
+  int KindOfEntry(int n, std::int64_t id, int kind) const;
+  // The status show exists from the first effect start on.
+  void EnsureStatusShow();
+
   const KFAttrRecord* AttributeOf(std::int64_t id) const;
   const SelfMadeArtRecord* SelfMadeOf(std::int64_t art) const;
   int FirstAttributeIndex(std::int64_t art) const;
@@ -140,6 +185,10 @@ class TLF_KFManager {
   std::vector<KFLearnRecord> learn_;
   std::vector<KFAttrRecord> attributes_;
   std::vector<std::unique_ptr<Tqe_MrgFile>> archives_;
+  std::array<EffectRegistryEntry, kEffectRegistrySize> registry_{};
+  int registryCount_ = 0;
+  int lastRegistered_ = 0;
+  std::vector<std::unique_ptr<TLF_KFHandle>> effects_;
 };
 
 // The one catalogue, made by the main window's first initialisation.

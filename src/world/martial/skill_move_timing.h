@@ -40,6 +40,9 @@ struct MartialBattleLink {
   std::function<int()> battleKind;
   std::function<std::int32_t()> battleEventId;
   std::function<int()> ownFighterCellY;
+  // The form the own fighter is using (its six-digit id) and that art's level.
+  std::function<std::int32_t()> ownFighterArt;
+  std::function<int()> ownFighterArtLevel;
   // The weapon in the own character's hand fits the combat skill item (unset: it fits).
   std::function<bool(std::uint16_t skillItem)> weaponFitsSkill;
 };
