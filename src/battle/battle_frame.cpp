@@ -18,6 +18,8 @@ constexpr std::array<std::string_view, kBattleFrameLayerCount> kFrameLayerNames 
     "DrawFighterOverlays", "DrawHallObjects", "DrawSceneCanopy",  "DrawBossEffect",       "DrawCursorCell",
     "DrawStatusTexts",   "DrawSkillEffects", "DrawFog"};
 constexpr int kFrameSceneGroundLayer = 0;
+constexpr int kFrameDrawListLayer = 5;
+constexpr int kFrameDepthSortedLayer = 8;
 constexpr int kFrameCanopyLayer = 12;
 constexpr int kFrameFogLayer = 17;
 
@@ -72,6 +74,8 @@ void ResetBattleFrameLayers() {
   for (BattleFrameLayer& layer : layers) layer.draw = nullptr;
   layers[kFrameSceneGroundLayer].draw = FrameDrawSceneGround;
   layers[kFrameCanopyLayer].draw = FrameDrawSceneCanopy;
+  layers[kFrameDrawListLayer].draw = [] { BattleCtrl().BuildDrawList(); };
+  layers[kFrameDepthSortedLayer].draw = [] { BattleCtrl().DrawDepthSorted(); };
   layers[kFrameFogLayer].draw = FrameDrawFog;
 }
 

@@ -106,6 +106,40 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // The command of a letter key (0 for other keys).
   static std::uint8_t LetterCommand(std::uint16_t key);
 
+  // --- fighters and objects in depth order ---
+  // Layer 6: objects by battle kind, then every fighter at its foot line; an append beyond the
+  // 2,751 entries ends the list for the frame (logged once).
+  void BuildDrawList();
+  // Layer 9: the entries back to front (stable by y: equal y keep their list order).
+  void DrawDepthSorted();
+  void DrawListedObject(std::int32_t entry);
+  // One fighter entry of the depth list: picture timers, body, effect and status pictures, and
+  // for the own character its timed items.
+  void DrawFighter(std::int32_t entry);
+  // Mode 0 a character, 1 a computer fighter, 2 a giant monster; a hidden fighter is not drawn.
+  void DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, std::uint8_t frame, std::uint8_t direction);
+  // --- fighter labels (x, y the label centre of the fighter at merged index `index`) ---
+  // The sect name of a computer fighter's NPC record, or of a character (its faction's name
+  // when the sect has none); empty otherwise.
+  static std::string FighterSectName(std::int32_t id, std::int32_t npcIndex);
+  void DrawFighterTitle(int index, std::int32_t x, std::int32_t y);
+  void DrawFighterOrg(int index, std::int32_t x, std::int32_t y);
+  // Conditions 1..27 with a counter, at most five texts.
+  void DrawFighterConditions(int index, std::int32_t x, std::int32_t y);
+  // The shown states, at most nine texts.
+  void DrawFighterWarConditions(int index, std::int32_t x, std::int32_t y);
+  void DrawFighterLife(int index, std::int32_t x, std::int32_t y);
+  void DrawUnitOwnerLife(int a, int b, std::int32_t x, std::int32_t y);
+  // The text of condition n for a fighter with counter `counter` (empty: no text).
+  static std::string ConditionText(int n, std::int32_t counter);
+  // Battle kind 19 only: the fighter's equipment set holds the item in a worn slot.
+  static bool FighterHasEquipment(const Human& h, std::uint16_t itemId);
+  // Texts are drawn when the fighter is not stealthed, is the own character, or stealth is seen.
+  static bool LabelsVisible(const Human& h);
+
+  // The kinds whose objects are the organisation hall's components.
+  static bool IsHallKind(std::uint8_t kind, std::int32_t event);
+
   // The entry name of a battle file path: between its last "\" and its last ".".
   static std::string LimitEntryName(std::string_view battleFilePath);
 
