@@ -154,7 +154,15 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // The start-battle request being built.
   BattleRequest Request;
 
-  std::array<std::int32_t, 132> AnimCounters{};
+  // Frame counters and state of the field animations, by their fixed numbers (0..131): among them
+  // 0, 5, 6, 68..73 and 83 are frame counters; 69 and 73 step the two area effects of the marks.
+  static constexpr std::int32_t kAnimCounterCount = 132;
+  std::array<std::int32_t, kAnimCounterCount> AnimCounters{};
+  // The event and field-animation pictures by their fixed slot numbers (1..131): "Snake" 1..4,
+  // "twelve"/"twelve_"/"marulio" 7..51 (43..45 the area-effect frames), "Thirteen" 125..131.
+  // Filled by the event-picture loaders; an empty slot draws nothing.
+  static constexpr std::int32_t kEventPictureSlots = 132;
+  std::array<std::unique_ptr<TMyImage>, kEventPictureSlots> EventPictures;
   std::array<std::int32_t, 8> SceneEffectIndex{};  // entries 1..7
   std::array<LimitRecord, 2> LimitRecords{};
   std::string BaseFolder;
