@@ -20,6 +20,7 @@ constexpr std::array<std::string_view, kBattleFrameLayerCount> kFrameLayerNames 
 constexpr int kFrameSceneGroundLayer = 0;
 constexpr int kFrameDrawListLayer = 5;
 constexpr int kFrameDepthSortedLayer = 8;
+constexpr int kFrameOverlaysLayer = 10;
 constexpr int kFrameCanopyLayer = 12;
 constexpr int kFrameFogLayer = 17;
 
@@ -76,6 +77,7 @@ void ResetBattleFrameLayers() {
   layers[kFrameCanopyLayer].draw = FrameDrawSceneCanopy;
   layers[kFrameDrawListLayer].draw = [] { BattleCtrl().BuildDrawList(); };
   layers[kFrameDepthSortedLayer].draw = [] { BattleCtrl().DrawDepthSorted(); };
+  layers[kFrameOverlaysLayer].draw = [] { BattleCtrl().DrawFighterOverlays(); };
   layers[kFrameFogLayer].draw = FrameDrawFog;
 }
 

@@ -310,6 +310,9 @@ struct BattlePorts {
   std::function<std::int32_t(int which)> ownPoisonValue;
   // The items worn in a battleground equipment set (0 for a slot not worn).
   std::function<std::array<std::uint16_t, 12>(int set)> equipmentSetItems;
+  // The game settings: flying numbers shown, and drawn from the number pictures.
+  std::function<bool()> floatingNumbersOn;
+  std::function<bool()> pictureNumbersOn;
 };
 
 BattlePorts& BattlePortSet();

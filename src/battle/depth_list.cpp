@@ -162,11 +162,18 @@ void DepthDrawHallComponent(TGU& gu, TGU_Fight& f, std::int32_t component) {
   canvas.Gauge(35, 2, x + 48, y - 16 * o.Depth, o.Hp);
 }
 
-// Frame f of the animated event cells: 0..11, 12..21 and 22..41 from three event pictures.
-void DepthDrawEventCellFrame(std::int32_t frame, std::int32_t x, std::int32_t y) {
-  (void)frame;
-  (void)x;
-  (void)y;
+// Frame f of the animated event cells: 0..11, 12..21 and 22..41 from "twelve_" 5, 6 and 7.
+void DepthDrawEventCellFrame(TGU& gu, std::int32_t frame, std::int32_t x, std::int32_t y) {
+  std::size_t slot = 43;
+  if (frame >= 22) {
+    slot = 45;
+    frame -= 22;
+  } else if (frame >= 12) {
+    slot = 44;
+    frame -= 12;
+  }
+  if (frame < 0) return;
+  TheFighterCanvas().Cell(gu.EventPictures[slot].get(), 0, frame, 0, 0, 194, 410, x, y, 0);
 }
 
 }  // namespace
@@ -295,7 +302,7 @@ void TGU::DrawDepthSorted() {
       continue;
     }
     if (frameStep && ++r.Value > 41) r.Value = 0;
-    DepthDrawEventCellFrame(r.Value, e.X - 50, e.Y - 380);
+    DepthDrawEventCellFrame(*this, r.Value, e.X - 50, e.Y - 380);
   }
 }
 

@@ -137,6 +137,27 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // Texts are drawn when the fighter is not stealthed, is the own character, or stealth is seen.
   static bool LabelsVisible(const Human& h);
 
+  // --- fighter overlays ---
+  // Layer 11: names, bars, information lines and flying numbers of every fighter on screen.
+  void DrawFighterOverlays();
+  // Kind 0 a number (its magnitude), 1 a sign (no text "+", any text "-"), 2 the miss text,
+  // 100 a number text as it stands; colour by the colour code.
+  void DrawFloatingNumber(std::int32_t x, std::int32_t y, int kind, std::string_view text, int colourCode);
+  static std::int32_t ReloadBarWidth(std::int32_t seconds);
+  static std::uint16_t FloatingNumberColour(int colourCode);
+
+  // --- event pictures (pictures stay loaded; only empty slots are filled) ---
+  // Kind 19 and events 1736603, 1739900: "twelve" 31..62, "twelve_" 1..9, "marulio" 1..4.
+  void LoadEventPictures();
+  // "twelve_9" into WallFramePicture, once.
+  void LoadWallFramePicture();
+  // The snake flag set and "Snake" 1..4 made anew in slots 1..4 (empty where missing); step 0.
+  void LoadSnakePictures();
+  // "Thirteen" 1..7 + "s" into slots 125..131; a failure is logged and the battle goes on.
+  void LoadStatusPictures();
+  // The five six-number records of slots 91..120 cleared.
+  void ClearSlotRecords();
+
   // The kinds whose objects are the organisation hall's components.
   static bool IsHallKind(std::uint8_t kind, std::int32_t event);
 
@@ -163,6 +184,9 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // Filled by the event-picture loaders; an empty slot draws nothing.
   static constexpr std::int32_t kEventPictureSlots = 132;
   std::array<std::unique_ptr<TMyImage>, kEventPictureSlots> EventPictures;
+  // The wall frame picture "twelve_9" kept apart from the slots, and whether it was loaded.
+  std::unique_ptr<TMyImage> WallFramePicture;
+  std::uint8_t WallFrameLoaded = 0;
   std::array<std::int32_t, 8> SceneEffectIndex{};  // entries 1..7
   std::array<LimitRecord, 2> LimitRecords{};
   std::string BaseFolder;

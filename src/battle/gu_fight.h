@@ -763,6 +763,8 @@ class TGU_Fight {
   std::uint8_t StateView = 0;
   // The opening mark over the player's fighter (cell 1..8 of "003"; 0 none).
   std::uint8_t OpeningMarkCounter = 0;
+  // The snake animation runs.
+  std::uint8_t SnakeFlag = 0;
   // The picture timers of the fighters drawn, by merged index below 250: the last step and
   // counters A, B, C with their flags A and B.
   struct FighterPictureTimer {
