@@ -1,6 +1,8 @@
 #include "battle/battle_frame.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 #include <string>
 
 #include "battle/battle_ports.h"
@@ -21,7 +23,12 @@ constexpr int kFrameSceneGroundLayer = 0;
 constexpr int kFrameDrawListLayer = 5;
 constexpr int kFrameDepthSortedLayer = 8;
 constexpr int kFrameOverlaysLayer = 10;
+constexpr int kFrameCellMarksLayer = 2;
+constexpr int kFrameBuildingsLayer = 11;
 constexpr int kFrameCanopyLayer = 12;
+constexpr int kFrameEventFireLayer = 13;
+constexpr int kFrameCursorLayer = 14;
+constexpr int kFrameStatusLayer = 15;
 constexpr int kFrameFogLayer = 17;
 
 // The view origin handed to the scene: the battle view offset less the map's place in the scene.
@@ -30,17 +37,24 @@ void FrameSceneOrigin(const TGU_Fight& f, std::int32_t& vx, std::int32_t& vy) {
   vy = -f.ViewY - f.MapOffsetY;
 }
 
-void FrameDrawSceneGround() {
+void FrameDrawFog() {
+  TGU_Fight* f = BattleState();
+  const auto& fog = BattlePortSet().drawFog;
+  if (f && fog && BattleCtrl().FogShown) fog(f->ViewX, f->ViewY);
+}
+
+}  // namespace
+
+void TGU::DrawSceneBack() {
   TGU_Fight* f = BattleState();
   TLF_SceneHandle* scene = SceneMap();
   if (!f || !scene) return;
   std::int32_t vx = 0, vy = 0;
   FrameSceneOrigin(*f, vx, vy);
-  TGU& gu = BattleCtrl();
-  scene->CollectVisible(vx, vy, gu.VisibleObjects, gu.VisibleCount);
+  scene->CollectVisible(vx, vy, VisibleObjects, VisibleCount);
 }
 
-void FrameDrawSceneCanopy() {
+void TGU::DrawSceneFront() {
   TGU_Fight* f = BattleState();
   TLF_SceneHandle* scene = SceneMap();
   if (!f || !scene) return;
@@ -53,13 +67,41 @@ void FrameDrawSceneCanopy() {
   scene->DrawTopLayer(vx, vy);
 }
 
-void FrameDrawFog() {
+void TGU::DrawShakingBuildings() {
   TGU_Fight* f = BattleState();
-  const auto& fog = BattlePortSet().drawFog;
-  if (f && fog && BattleCtrl().FogShown) fog(f->ViewX, f->ViewY);
+  const BattlePorts& ports = BattlePortSet();
+  if (!f || (f->BattleKind != 5 && f->BattleKind != 15) || !ports.zoneBuildings) return;
+  const std::vector<std::int32_t> buildings = ports.zoneBuildings();
+  for (std::size_t i = 0; i < buildings.size(); ++i) {
+    const std::int32_t b = buildings[i];
+    if (b < 0 || b >= kFieldObjectSlots) continue;
+    FieldObject& o = f->FieldObjects[static_cast<std::size_t>(b)];
+    if (o.Shake != 2 || o.State != 0) continue;
+    if (ports.drawZoneBuilding) ports.drawZoneBuilding(static_cast<int>(i), -f->ViewX, -f->ViewY);
+    DrawObjectCells(b);
+    ++o.ShakeFrames;
+    if (ports.setZoneShakeFrame) ports.setZoneShakeFrame(static_cast<int>(i), o.ShakeFrames);
+    if (o.ShakeFrames > 20) {
+      if (o.Hp <= 0) {
+        o.State = 2;
+        if (ports.setBuildingState) ports.setBuildingState(b, 2);
+      }
+      o.Shake = 0;
+    }
+  }
 }
 
-}  // namespace
+void TGU::DrawObjectCells(std::int32_t object) {
+  TGU_Fight* f = BattleState();
+  const BattlePorts& ports = BattlePortSet();
+  if (!f || object < 0 || object > 1500 || !ports.isBuildingCell || !ports.drawZoneCell) return;
+  const FieldObject& o = f->FieldObjects[static_cast<std::size_t>(object)];
+  const int x = o.AnchorCol, y = o.AnchorRow;
+  const int last = f->GridMax;
+  for (int row = std::max(y - 3, 0); row <= std::min(y + 3, last); ++row)
+    for (int col = std::max(x - 3, 0); col <= std::min(x + 3, last); ++col)
+      if (ports.isBuildingCell(object, row, col)) ports.drawZoneCell(row, col, -f->ViewX, -f->ViewY);
+}
 
 std::array<BattleFrameLayer, kBattleFrameLayerCount>& BattleFrameLayers() {
   static std::array<BattleFrameLayer, kBattleFrameLayerCount> layers = [] {
@@ -73,8 +115,19 @@ std::array<BattleFrameLayer, kBattleFrameLayerCount>& BattleFrameLayers() {
 void ResetBattleFrameLayers() {
   auto& layers = BattleFrameLayers();
   for (BattleFrameLayer& layer : layers) layer.draw = nullptr;
-  layers[kFrameSceneGroundLayer].draw = FrameDrawSceneGround;
-  layers[kFrameCanopyLayer].draw = FrameDrawSceneCanopy;
+  layers[kFrameSceneGroundLayer].draw = [] { BattleCtrl().DrawSceneBack(); };
+  layers[kFrameCellMarksLayer].draw = [] {
+    if (TMyImage* chip = BattleCtrl().ChipPicture.get()) chip->DrawCellMarks();
+  };
+  layers[kFrameBuildingsLayer].draw = [] { BattleCtrl().DrawShakingBuildings(); };
+  layers[kFrameCanopyLayer].draw = [] { BattleCtrl().DrawSceneFront(); };
+  layers[kFrameEventFireLayer].draw = [] { BattleCtrl().DrawEventFire(); };
+  layers[kFrameCursorLayer].draw = [] {
+    if (TMyImage* chip = BattleCtrl().ChipPicture.get()) chip->DrawCursorCell();
+  };
+  layers[kFrameStatusLayer].draw = [] {
+    if (TMyImage* chip = BattleCtrl().ChipPicture.get()) chip->DrawStatusTexts();
+  };
   layers[kFrameDrawListLayer].draw = [] { BattleCtrl().BuildDrawList(); };
   layers[kFrameDepthSortedLayer].draw = [] { BattleCtrl().DrawDepthSorted(); };
   layers[kFrameOverlaysLayer].draw = [] { BattleCtrl().DrawFighterOverlays(); };
@@ -132,7 +185,11 @@ void TGU::RunPendingFieldSetup() {
 }
 
 void TGU::DrawTalkBoxLayer() {
-  if (BattleState()) RunBattlePort(BattlePortSet().drawTalkBox);
+  if (!BattleState()) return;
+  // The command panels and the talk line lie over the windows.
+  if (TablePicture) TablePicture->DrawCommandPanels();
+  if (TalkPicture) TalkPicture->DrawTalk();
+  RunBattlePort(BattlePortSet().drawTalkBox);
 }
 
 int TGU::OwnUnitSlot() {
@@ -193,6 +250,7 @@ bool FrameIdListed(std::string_view key, std::int32_t id) {
 }
 }  // namespace
 
+bool IsListedBattleId(std::string_view key, std::int32_t id) { return FrameIdListed(key, id); }
 bool IsBattleStaff(std::int32_t id) { return FrameIdListed("battle.staff_ids", id); }
 bool IsDebugViewer(std::int32_t id) { return FrameIdListed("battle.debug_viewer_ids", id); }
 

@@ -26,6 +26,8 @@ void ResetBattleFrameLayers();
 void RegisterBattleInput();
 // Staff characters: the configured ids, and the debug viewers.
 bool IsBattleStaff(std::int32_t id);
+// An id in the configured comma-separated id list under `key` (empty by default: nobody).
+bool IsListedBattleId(std::string_view key, std::int32_t id);
 bool IsDebugViewer(std::int32_t id);
 
 }  // namespace xv

@@ -48,6 +48,29 @@ struct HallObjectRecord {
   std::int32_t Rows = 0, Cols = 0;
 };
 
+// A character's appearance: its kind and variant, its figure number and two further values.
+struct BattleOwnerLook {
+  std::uint8_t kind = 0, variant = 0;
+  std::int32_t figure = 0, look2 = 0, look3 = 0;
+};
+
+// One dressed figure: picture, the three dress values, where, which frame and facing, the
+// style and the status-effect code; `shadow` draws only its shadow.
+struct BattleFigureDraw {
+  std::int32_t picture = 0;
+  std::array<std::int32_t, 3> dress{};
+  std::int32_t x = 0, y = 0, frame = 0, facing = 0;
+  std::uint8_t style = 0, effect = 0;
+  bool shadow = false;
+};
+
+// A talk line's speaker from the NPC table.
+struct BattleTalker {
+  std::uint16_t id = 0;
+  std::string name;
+  std::uint16_t portrait = 0, figure = 0;
+};
+
 // A character of the map as the battle's roster messages see it. Not found: the look and name
 // of the character manager's first entry, with `found` false.
 struct BattleCharacter {
@@ -313,6 +336,53 @@ struct BattlePorts {
   // The game settings: flying numbers shown, and drawn from the number pictures.
   std::function<bool()> floatingNumbersOn;
   std::function<bool()> pictureNumbersOn;
+  // --- the figures and panels ---
+  // The two fighter ids the player table keeps.
+  std::function<std::array<std::int32_t, 2>()> playerTableIds;
+  // The appearance of a character (the own character's for its id), none when it is not known.
+  std::function<std::optional<BattleOwnerLook>(std::int32_t id)> ownerLook;
+  std::function<void(const BattleFigureDraw& draw)> drawDressedFigure;
+  // The art in the own character's light-skill slot.
+  std::function<std::int32_t()> ownLightSkillArt;
+  // A figure (its number) and an item's icon at a screen point.
+  std::function<void(std::int32_t figure, std::int32_t x, std::int32_t y)> drawFigure;
+  std::function<void(std::uint16_t item, std::int32_t x, std::int32_t y)> drawItemIcon;
+  // The battleground window's hold flag (battle kind 19); the control bar's event state and its
+  // event-cell test (battle kind 14).
+  std::function<bool()> battlegroundHold;
+  std::function<std::uint8_t()> controlBarEventState;
+  std::function<bool(int y, int x)> isEventCell;
+  // The command bar: the four special commands' availability test, the inner-force option test
+  // with its cost, an art's 16-bit cost value, the own character's kill records and booty money.
+  std::function<bool(int command)> specialCommandAvailable;
+  // The zone map of the large battles: its building list (field object numbers), building i
+  // drawn at an offset with its shake frame, a building's cell test, one cell drawn, and the
+  // building NPC told an object's new state.
+  std::function<std::vector<std::int32_t>()> zoneBuildings;
+  std::function<void(int index, std::int32_t x, std::int32_t y)> drawZoneBuilding;
+  std::function<void(int index, std::uint8_t frame)> setZoneShakeFrame;
+  std::function<bool(std::int32_t object, int y, int x)> isBuildingCell;
+  std::function<void(int y, int x, std::int32_t ox, std::int32_t oy)> drawZoneCell;
+  std::function<void(std::int32_t object, std::uint8_t state)> setBuildingState;
+  // The entry of the open command list under the mouse (0 none), the battle input's hit test.
+  std::function<std::uint8_t()> listEntryUnderMouse;
+  std::function<bool(int option, std::int32_t cost)> innerForceOptionAllowed;
+  std::function<std::int32_t(std::int32_t art)> artCost;
+  std::function<std::vector<std::pair<std::uint16_t, std::string>>()> ownKillRecords;
+  std::function<std::int64_t()> ownBootyMoney;
+  // An item's name (empty when unknown), the client's debug switch.
+  std::function<std::string(std::uint16_t item)> itemName;
+  std::function<bool()> debugSwitch;
+  // The talk window: the speaker's NPC record (none when not in the table), an event text, and
+  // the menu-cache and figure pictures it draws.
+  std::function<std::optional<BattleTalker>(std::uint16_t speaker)> talker;
+  std::function<std::string(std::int32_t id)> eventText;
+  std::function<void(std::string_view name, std::int32_t x, std::int32_t y)> drawMenuPicture;
+  std::function<void(std::int32_t x, std::int32_t y)> drawOwnFace;
+  // A figure preview centred at (x, y) and clipped to the talk portrait's box; dress empty for a
+  // plain NPC figure.
+  std::function<void(std::int32_t figure, const std::array<std::int32_t, 3>* dress, std::int32_t x, std::int32_t y)>
+      drawFigurePreview;
 };
 
 BattlePorts& BattlePortSet();

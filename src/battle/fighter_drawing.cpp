@@ -48,6 +48,13 @@ std::int32_t DrawBasePose(const Human& h, std::int32_t& frame) {
   }
 }
 
+// Plain figures have three sets (walk 1, stand 2, act 3): the battle poses fall onto them.
+std::int32_t DrawFigureSet(std::int32_t pose) {
+  if (pose == 1) return 1;
+  if (pose == 3 || pose == 4 || pose == 5) return 3;
+  return 2;
+}
+
 std::int32_t DrawNpcFigure(const Human& h) {
   if (h.NpcIndex < 0 || h.NpcIndex >= kNpcTableRoom) return 0;
   return NpcTable[static_cast<std::size_t>(h.NpcIndex)].figure;
@@ -155,7 +162,8 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
   if (h.Hidden) return;
   FighterCanvas& canvas = TheFighterCanvas();
   std::int32_t shownFrame = frame;
-  const std::int32_t pose = DrawBasePose(h, shownFrame);
+  const std::int32_t pose = FigureStyle(static_cast<std::uint8_t>(DrawBasePose(h, shownFrame)), index);
+  const std::int32_t effect = StatusEffectCode(0, index);
   const std::int32_t own = DrawOwnId();
   if (mode == 0) {
     const auto& lookOf = BattlePortSet().fighterLook;
@@ -174,29 +182,30 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
       canvas.DressedFigure(look->profession, {}, pose, direction, shownFrame, x, y, 0);
       return;
     }
-    canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y, 0);
+    canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y, effect);
     return;
   }
   if (mode == 1) {
     const std::int32_t k = h.Kind;
     const std::int32_t figure = DrawNpcFigure(h);
     if (k >= 40035 && k <= 40037) {
-      canvas.Figure(20452, pose, direction, shownFrame, x, y + 50, 0, false);
-      canvas.Figure(20452, pose, direction, shownFrame, x - 2, y + 52, 0, false);
-      canvas.Figure(20452, pose, direction, shownFrame, x + 2, y + 52, 0, false);
+      canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x, y + 50, 0, false);
+      canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x - 2, y + 52, 0, false);
+      canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x + 2, y + 52, 0, false);
       return;
     }
     if (k == 42102) {
-      canvas.Figure(figure, pose, direction, shownFrame, x, y + 25, 0, true);
+      canvas.Figure(figure, DrawFigureSet(pose), direction, shownFrame, x, y + 25, effect, true);
       return;
     }
     if (h.Stealth[0] || h.Stealth[1]) {
       if (!f.SeeStealth || (k >= 63029 && k <= 63032)) return;
-      canvas.Figure(figure, pose, direction, shownFrame, x, y, 10, false);
+      canvas.Figure(figure, DrawFigureSet(pose), direction, shownFrame, x, y, 10, false);
       canvas.Label(1, x - 20, y - 35, kDrawStealthLabel, 31);
       return;
     }
-    canvas.Figure(figure, pose, direction, shownFrame, x, y, (k == 56471 || k == 56472) ? 10 : 0, false);
+    canvas.Figure(figure, DrawFigureSet(pose), direction, shownFrame, x, y, (k == 56471 || k == 56472) ? 10 : effect,
+                  false);
     return;
   }
   if (mode == 2) DrawGiantMonster(*this, h, x, y);

@@ -160,6 +160,30 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
 
   // The kinds whose objects are the organisation hall's components.
   static bool IsHallKind(std::uint8_t kind, std::int32_t event);
+  // --- figure styles and field animations ---
+  // The style a fighter's figure is drawn in, from the style proposed for its action.
+  std::uint8_t FigureStyle(std::uint8_t style, std::int32_t fighter);
+  // The status-effect code drawn with a figure: mode 1 the cursor and area marks only, mode 0
+  // the fighter's own state, mode 2 the state of the fighter it stands for (its ObjectIndex).
+  std::uint8_t StatusEffectCode(std::uint8_t mode, std::int32_t fighter);
+  // A fighter that belongs to a character, drawn in its owner's dress.
+  void DrawOwnedFighter(std::uint16_t entry, std::uint16_t fighter, std::int32_t x, std::int32_t y, std::int32_t frame,
+                        std::int32_t facing);
+  // One-shot field animations: trigger 3 starts an idle one, each call draws a running one's
+  // frame; fire and smoke do not start while the wood collapses.
+  void PlayFire(std::uint8_t trigger, std::int32_t x, std::int32_t y);
+  void PlaySmoke(std::uint8_t alphaFlag, std::uint8_t trigger, std::int32_t x, std::int32_t y);
+  void PlayWood(std::uint8_t trigger, std::int32_t x, std::int32_t y);
+  // Smoke and collapsing wood at the event point of battle kind 8's guarded fighter.
+  void DrawEventFire();
+
+  // --- scene layers ---
+  // The scene's background and foreground at the battle view; the shaking and collapsing
+  // buildings of battle kinds 5 and 15 with the zone-map cells of one building object.
+  void DrawSceneBack();
+  void DrawSceneFront();
+  void DrawShakingBuildings();
+  void DrawObjectCells(std::int32_t object);
 
   // The entry name of a battle file path: between its last "\" and its last ".".
   static std::string LimitEntryName(std::string_view battleFilePath);
@@ -187,6 +211,13 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // The wall frame picture "twelve_9" kept apart from the slots, and whether it was loaded.
   std::unique_ptr<TMyImage> WallFramePicture;
   std::uint8_t WallFrameLoaded = 0;
+  // The field's five effect slots: kind, two further values, cell x, cell y, radius.
+  struct EffectSlot {
+    std::int32_t Kind = 0, Value1 = 0, Value2 = 0, CellX = 0, CellY = 0, Radius = 0;
+  };
+  std::array<EffectSlot, 5> EffectSlots{};
+  // The frame counter of the event markers.
+  std::int32_t EventFrame = 0;
   std::array<std::int32_t, 8> SceneEffectIndex{};  // entries 1..7
   std::array<LimitRecord, 2> LimitRecords{};
   std::string BaseFolder;

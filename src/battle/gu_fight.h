@@ -318,6 +318,13 @@ struct Human {
   std::uint8_t StateView = 0;
   // The battleground equipment set the fighter wears (0 none).
   std::uint8_t EquipmentSet = 0;
+  // The figure's look: its pose, the walk's step count, the battleground rules' six state bytes
+  // (battle kind 19), and the special state the battle messages set.
+  std::uint8_t Pose = 0;
+  std::int32_t StepCount = 0;
+  std::array<std::uint8_t, 6> GroundRuleMarks{};
+  std::int32_t SpecialArt = 0;
+  std::uint8_t SpecialCount = 0, SpecialMode = 0, SpecialPicture = 0;
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];
@@ -382,6 +389,7 @@ struct FieldObject {
   std::uint8_t AreaMarked = 0;
   std::uint8_t Tag = 0;
   std::array<std::uint8_t, 3> Flags{};
+  std::uint8_t Shake = 0;  // 2: shaking after a hit
   std::uint8_t ShakeFrames = 0;
 };
 
@@ -742,6 +750,15 @@ class TGU_Fight {
   // Keys: the range mark held while Ctrl is down, the staff's fighter filter (0 none, 1 the
   // prompt is open, else the one fighter id whose labels show) and the staff pause.
   std::uint8_t MarkLock = 0;
+  // The field animations and panels: the wood animation runs, the event point and its trigger,
+  // the kill list shown, the talk line shown.
+  std::uint8_t WoodPlaying = 0;
+  std::int32_t EventX = 0, EventY = 0;
+  std::uint8_t EventTrigger = 0;
+  std::uint8_t KillListOpen = 0;
+  std::uint8_t TalkIndex = 0;
+  // The two camp-point lists of the contest maps: eight (x, y) cells each.
+  std::array<std::array<std::array<std::uint8_t, 2>, 8>, 2> CampPoints{};
   std::int32_t TargetIdFilter = 0;
   std::uint8_t StaffPause = 0;
   // The depth list of the frame: object entries first (ListedObjectCount of them), the fighters

@@ -37,6 +37,21 @@ class TMyImage {
                  std::int32_t width, std::int32_t height, std::int32_t x, std::int32_t y, std::int32_t alpha);
   void DrawAdditive(std::int32_t row, std::int32_t column, std::int32_t originX, std::int32_t originY,
                     std::int32_t width, std::int32_t height, std::int32_t x, std::int32_t y);
+  // --- the battle panels, drawn with this picture ---
+  // Chip2: every field cell's screen point refreshed; the visible cells' marks, special places,
+  // camp markers and area effects.
+  void DrawCellMarks();
+  // Chip2: the cell under the mouse with the item lying on it.
+  void DrawCursorCell();
+  // Chip2: the special-state pictures and the texts of the top line.
+  void DrawStatusTexts();
+  // Table2: the command bar (reopened when the player may act again) and the command list.
+  void DrawCommandPanels();
+  void DrawCommandBar();
+  void DrawCommandList();
+  // TalkWin2: the current talk line of a scripted battle.
+  void DrawTalk();
+
   // The tint of a tinted mode; 0 for the modes that are no tinted copy.
   static std::uint16_t ModeTint(std::uint8_t mode);
 
