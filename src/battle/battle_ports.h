@@ -113,6 +113,17 @@ struct BattleLook {
   std::array<std::uint16_t, 3> looks{};
 };
 
+// The control bar's guarded cells: lists A..D of 15 (p, q, flag) triples, and for event 211400
+// its mode, armed flag and start tick.
+struct GuardedCellLists {
+  struct Triple {
+    std::uint8_t p = 0, q = 0, flag = 0;
+  };
+  std::array<std::array<Triple, 15>, 4> lists{};
+  std::uint8_t mode = 0, armed = 0;
+  std::uint32_t startMs = 0;
+};
+
 struct BattlePorts {
   // --- music, map, control bar ---
   std::function<void(std::string_view name)> playMusic;
@@ -336,6 +347,11 @@ struct BattlePorts {
   // The game settings: flying numbers shown, and drawn from the number pictures.
   std::function<bool()> floatingNumbersOn;
   std::function<bool()> pictureNumbersOn;
+  // The client's listed-items table (3 rows of 30 ids), the control bar's guarded cells and the
+  // stage controller's level byte of an object kind.
+  std::function<std::array<std::uint16_t, 90>()> listedItems;
+  std::function<GuardedCellLists()> guardedCells;
+  std::function<std::uint8_t(std::int32_t kind)> objectKindLevel;
   // --- the figures and panels ---
   // The two fighter ids the player table keeps.
   std::function<std::array<std::int32_t, 2>()> playerTableIds;

@@ -182,6 +182,10 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
       canvas.DressedFigure(look->profession, {}, pose, direction, shownFrame, x, y, 0);
       return;
     }
+    if (f.BattleKind == kBattlegroundKind && !ownCharacter) {
+      DrawFighterFigure(x, y, direction, shownFrame, static_cast<std::uint8_t>(pose), index);
+      return;
+    }
     canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y, effect);
     return;
   }

@@ -137,6 +137,16 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // Texts are drawn when the fighter is not stealthed, is the own character, or stealth is seen.
   static bool LabelsVisible(const Human& h);
 
+  // --- figure and drawing queries ---
+  // A fighter's figure with the effects of the battleground items it wears, and the full-screen
+  // effect frames.
+  void DrawFighterFigure(std::int32_t x, std::int32_t y, std::int32_t direction, std::int32_t frame, std::uint8_t pose,
+                         int fighter);
+  static bool IsListedItem(std::uint16_t id1, std::uint16_t id2, std::uint16_t id3);
+  // The control bar's cell lists by battle event (apart from the grid routines' IsGuardedCell).
+  static bool IsGuardedCell(int u, int v);
+  static void ObjectPictureOffset(std::int32_t kind, std::int32_t& x, std::int32_t& y);
+
   // --- fighter overlays ---
   // Layer 11: names, bars, information lines and flying numbers of every fighter on screen.
   void DrawFighterOverlays();
