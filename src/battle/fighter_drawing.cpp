@@ -94,7 +94,8 @@ void DrawGiantMonster(TGU& gu, const Human& h, std::int32_t x, std::int32_t y) {
     return;
   }
   // Without the giant pictures (made by the sea-travel controller) nothing is drawn.
-  TheFighterCanvas().Cell(gu.GiantMonsterPictures[picture].get(), 0, frame, 0, 0, w, ht, px, py, 0);
+  TheFighterCanvas().Cell(gu.GiantMonsterPictures[picture].get(), 0, frame, 0, 0, w, ht, px, py,
+                          h.GiantFlag ? 100 + h.FadeLevel : 0);
 }
 
 }  // namespace
@@ -140,13 +141,40 @@ void TGU::DrawFighter(std::int32_t entry) {
   const bool computer = F.Id >= kDrawFirstNpcId;
   const std::int32_t X = x0 + 130;
   std::int32_t Y = y0 + ((computer && F.Kind / 1000 == 40 && F.Kind != 40022) ? 120 : 100);
-  if (F.Id != 0 && !F.Hidden) {
+  if (F.GiantFlag) {
+    const int side2 = c - f.Side1Count;
+    if (computer && DrawIsGiantKind(F.Kind) && side2 >= 0 && side2 < kSideSlots) {
+      Human& record = f.Side2[static_cast<std::size_t>(side2)];
+      if (record.FadeLevel == 0) record.FadeLevel = 250;
+      if (F.FadeLevel > 10) {
+        DrawFighterBody(2, c, X, Y, F.ShownFrame, F.Facing);
+        // The monster fades out by 5 a drawn frame.
+        if (record.FadeLevel > 5) record.FadeLevel = static_cast<std::uint8_t>(record.FadeLevel - 5);
+      }
+    }
+  } else if (F.Id != 0 && !F.Hidden) {
     if (computer && DrawIsGiantKind(F.Kind))
       DrawFighterBody(2, c, X, Y, F.ShownFrame, F.Facing);
     else
       DrawFighterBody(computer ? 1 : 0, c, X, Y, F.ShownFrame, F.Facing);
   }
   if (F.LightnessOn) Y -= F.JumpHeight;
+  if (F.MarkFlags[0] && F.MarkFlags[1] && F.StatusMode != 1)
+    canvas.Cell(Picture217.get(), 0, F.MarkCell, 0, 0, 200, 200, X - 100, Y - 150, 0);
+  // The status pictures: a bound unit shows those of the fighter it stands for.
+  const Human* shown = &F;
+  if (computer && F.Kind == 38179 && F.ObjectIndex >= 0 && F.ObjectIndex < kAllFighterSlots)
+    shown = &f.AllFighters[static_cast<std::size_t>(F.ObjectIndex)];
+  if (!F.Hidden) {
+    if (shown->StatusShown[0] != 0) {
+      if (shown->StatusMode == 7)
+        canvas.Cell(Picture048.get(), 0, shown->StatusShown[0], 0, 0, 150, 150, X - 80, Y - 130, 11);
+      if (shown->StatusMode != 8)
+        canvas.Cell(Picture092.get(), 0, shown->StatusShown[0], 0, 0, 150, 150, X - 75, Y - 110, 11);
+    }
+    if (!shown->GiantFlag && shown->StatusShown[1] != 0)
+      canvas.Cell(Picture110.get(), 0, shown->StatusShown[1], 0, 0, 160, 160, X - 80, Y - 120, 11);
+  }
   if (c == 0 && f.OpeningMarkCounter != 0) {
     canvas.Cell(Picture003.get(), 0, f.OpeningMarkCounter, 0, 0, 150, 150, X - 70, Y - 70, 0);
     if (f.OpeningMarkCounter < 8) ++f.OpeningMarkCounter;

@@ -318,6 +318,14 @@ struct Human {
   std::uint8_t StateView = 0;
   // The battleground equipment set the fighter wears (0 none).
   std::uint8_t EquipmentSet = 0;
+  // What is drawn over the body: the mark ("217", both flags set, its cell), the status cells of
+  // "048"/"092" (status 1) and "110" (status 2) with the status mode, and a giant monster's
+  // leaving (giant flag) with its fade level.
+  std::array<std::uint8_t, 2> MarkFlags{};
+  std::int32_t MarkCell = 0;
+  std::array<std::uint8_t, 2> StatusShown{};
+  std::uint8_t StatusMode = 0;
+  std::uint8_t GiantFlag = 0, FadeLevel = 0;
   // The figure's look: its pose, the walk's step count, the battleground rules' six state bytes
   // (battle kind 19), and the special state the battle messages set.
   std::uint8_t Pose = 0;

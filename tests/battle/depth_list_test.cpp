@@ -179,5 +179,59 @@ TEST_F(DepthListTest, StaffHoldingCtrlSeeNoObjects) {
   ClearConstants();
 }
 
+TEST_F(DepthListTest, GiantMonstersAreDrawnOffScreenAndFadeUntilTen) {
+  test::RecordingFighterCanvas canvas;
+  Human& giant = F().Side2[0];
+  giant.InUse = 1;
+  giant.Id = 100000000 + 50001;
+  giant.Kind = 50001;
+  giant.Side = 2;
+  giant.PixelX = 5000;  // far off screen
+  F().Side2Count = 1;
+  F().AllFighters[0] = giant;
+  F().FighterCount = 1;
+  F().DrawList[0] = {0, 0, 0};
+  Gu().DrawFighter(0);
+  ASSERT_EQ(canvas.Of("cell").size(), 1u) << "a giant off screen is still drawn";
+  EXPECT_EQ(canvas.Of("cell")[0].b, 0) << "in its colour while it stays";
+  struct Case {
+    std::uint8_t fade;
+    bool drawn;
+  };
+  for (const Case c : {Case{11, true}, Case{10, false}, Case{0, false}}) {
+    canvas.calls.clear();
+    F().AllFighters[0].GiantFlag = 1;
+    F().AllFighters[0].FadeLevel = c.fade;
+    F().Side2[0].FadeLevel = 40;
+    Gu().DrawFighter(0);
+    EXPECT_EQ(canvas.Of("cell").size(), c.drawn ? 1u : 0u) << int(c.fade);
+    if (c.drawn) EXPECT_EQ(canvas.Of("cell")[0].b, 100 + c.fade) << "drawn with its fade as alpha";
+    EXPECT_EQ(F().Side2[0].FadeLevel, c.drawn ? 35 : 40);
+  }
+}
+
+TEST_F(DepthListTest, StatusPicturesAndTheMarkOverAFighter) {
+  test::RecordingFighterCanvas canvas;
+  PutFighter(0, 100, 100);
+  Human& h = F().AllFighters[0];
+  struct Case {
+    std::uint8_t status1, status2, mode, giant;
+    std::vector<std::int32_t> columns;  // the cells drawn, in order
+  };
+  const std::vector<Case> cases = {{3, 0, 7, 0, {3, 3}}, {3, 0, 8, 0, {}}, {3, 0, 0, 0, {3}},
+                                   {0, 5, 0, 0, {5}},    {0, 5, 0, 1, {}}};
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    h.StatusShown = {c.status1, c.status2};
+    h.StatusMode = c.mode;
+    h.GiantFlag = c.giant;
+    F().DrawList[0] = {0, 0, 0};
+    Gu().DrawFighter(0);
+    std::vector<std::int32_t> columns;
+    for (const test::CanvasCall& call : canvas.Of("cell")) columns.push_back(call.a);
+    EXPECT_EQ(columns, c.columns) << int(c.status1) << " " << int(c.status2) << " mode " << int(c.mode);
+  }
+}
+
 }  // namespace
 }  // namespace xv
