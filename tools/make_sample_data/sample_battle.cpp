@@ -60,7 +60,7 @@ void WriteBattleFiles(const std::filesystem::path& root) {
   // The archives searched before them hold nothing of their own in the sample. The "Pic\" ones
   // go into the one "pic" folder: a second folder differing only in case would hide the first.
   for (const char* empty : {"FightPic/FightP2.mrg", "FightPic/Chip2g.mrg", "FightPic/Fight3t.mrg", "FightPic/FightP3.mrg",
-                            "pic/FightN.mrg", "pic/Twelve.mrg", "pic/FightO.mrg"})
+                            "pic/FightN.mrg", "pic/Twelve.mrg", "pic/FightO.mrg", "pic/Thirteen.mrg"})
     WriteDataFile(root / empty, test::BuildMrgArchive({}));
   // The battle the sample NPC's fight asks for on the sample tile map (background 10002) is
   // fought on the sample picture scene's battle grid 0.
