@@ -20,6 +20,9 @@ constexpr std::array<std::string_view, kBattleFrameLayerCount> kFrameLayerNames 
     "DrawFighterOverlays", "DrawHallObjects", "DrawSceneCanopy",  "DrawBossEffect",       "DrawCursorCell",
     "DrawStatusTexts",   "DrawSkillEffects", "DrawFog"};
 constexpr int kFrameSceneGroundLayer = 0;
+constexpr int kFrameDrawListLayer = 5;
+constexpr int kFrameDepthSortedLayer = 8;
+constexpr int kFrameOverlaysLayer = 10;
 constexpr int kFrameCellMarksLayer = 2;
 constexpr int kFrameBuildingsLayer = 11;
 constexpr int kFrameCanopyLayer = 12;
@@ -125,6 +128,9 @@ void ResetBattleFrameLayers() {
   layers[kFrameStatusLayer].draw = [] {
     if (TMyImage* chip = BattleCtrl().ChipPicture.get()) chip->DrawStatusTexts();
   };
+  layers[kFrameDrawListLayer].draw = [] { BattleCtrl().BuildDrawList(); };
+  layers[kFrameDepthSortedLayer].draw = [] { BattleCtrl().DrawDepthSorted(); };
+  layers[kFrameOverlaysLayer].draw = [] { BattleCtrl().DrawFighterOverlays(); };
   layers[kFrameFogLayer].draw = FrameDrawFog;
 }
 

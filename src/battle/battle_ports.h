@@ -95,6 +95,35 @@ struct BattleTroopEntry {
   std::uint8_t grade = 0;
 };
 
+// A component of the organisation hall's drawing: its point and the index of its object record.
+struct HallComponent {
+  std::int32_t X = 0, Y = 0;
+  std::int32_t Record = 0;
+};
+
+// A scene object's state record of battle kind 8: the frame state and its two colour flags.
+struct SceneObjectState {
+  std::uint8_t State = 0;
+  std::uint8_t Flag6 = 0, Flag8 = 0;
+};
+
+// How a character of the battle looks: its body kind and three looks.
+struct BattleLook {
+  std::uint8_t profession = 0;
+  std::array<std::uint16_t, 3> looks{};
+};
+
+// The control bar's guarded cells: lists A..D of 15 (p, q, flag) triples, and for event 211400
+// its mode, armed flag and start tick.
+struct GuardedCellLists {
+  struct Triple {
+    std::uint8_t p = 0, q = 0, flag = 0;
+  };
+  std::array<std::array<Triple, 15>, 4> lists{};
+  std::uint8_t mode = 0, armed = 0;
+  std::uint32_t startMs = 0;
+};
+
 struct BattlePorts {
   // --- music, map, control bar ---
   std::function<void(std::string_view name)> playMusic;
@@ -362,6 +391,31 @@ struct BattlePorts {
   std::function<void(int slot)> initFighterTactics;
   // The platform's message box with the text.
   std::function<void(std::string_view text)> messageBox;
+  // --- fighters in depth order, their bodies, labels and overlays ---
+  // The hall drawing's components, one of them drawn at a point in a colour frame and colour.
+  std::function<std::vector<HallComponent>()> hallComponents;
+  std::function<void(int component, std::int32_t x, std::int32_t y, std::uint8_t colourFrame, std::uint8_t colour)>
+      drawHallComponent;
+  std::function<SceneObjectState(int index)> sceneObjectState;
+  std::function<bool(int col, int row)> isSafeZone;
+  // The look of the character with the id (the own character or one on the map).
+  std::function<std::optional<BattleLook>(std::int32_t id)> fighterLook;
+  // Names of a character (the own one or one on the map): faction and organisation, empty when
+  // it has none.
+  std::function<std::string(std::int32_t id)> characterFactionName;
+  std::function<std::string(std::int32_t id)> characterOrgName;
+  // The own character's item-poison value (1) and poison value (2).
+  std::function<std::int32_t(int which)> ownPoisonValue;
+  // The items worn in a battleground equipment set (0 for a slot not worn).
+  std::function<std::array<std::uint16_t, 12>(int set)> equipmentSetItems;
+  // The game settings: flying numbers shown, and drawn from the number pictures.
+  std::function<bool()> floatingNumbersOn;
+  std::function<bool()> pictureNumbersOn;
+  // The client's listed-items table (3 rows of 30 ids), the control bar's guarded cells and the
+  // stage controller's level byte of an object kind.
+  std::function<std::array<std::uint16_t, 90>()> listedItems;
+  std::function<GuardedCellLists()> guardedCells;
+  std::function<std::uint8_t(std::int32_t kind)> objectKindLevel;
   // --- the figures and panels ---
   // The two fighter ids the player table keeps.
   std::function<std::array<std::int32_t, 2>()> playerTableIds;

@@ -274,6 +274,17 @@ void ConnectBattleLayer() {
     SetBattleGround(opponent, 1, 1, 2, 1, 3);
     return BattleCtrl().Request.FieldNumber;
   };
+  // The fighters' looks and the event and status pictures.
+  ports.fighterLook = [](std::int32_t id) -> std::optional<BattleLook> {
+    const Tqe_Man* man = WorldManOfId(id);
+    if (!man) return std::nullopt;
+    return BattleLook{man->DrawnProfession(), man->DrawnLooks()};
+  };
+  ports.loadEventPictures = [] { BattleCtrl().LoadEventPictures(); };
+  ports.loadThirteenPictures = [] { BattleCtrl().LoadStatusPictures(); };
+  // Flying numbers are shown; the number pictures are not made yet, so glyphs draw them.
+  ports.floatingNumbersOn = [] { return true; };
+  ports.pictureNumbersOn = [] { return false; };
   ResetBattleFrameLayers();
   RegisterBattleInput();
 

@@ -217,6 +217,7 @@ void TGU::LeaveBattle() {
   FogShown = 0;
   if (ports.fogExists && ports.fogExists()) RunBattlePort(ports.freeFog);
   RunBattlePort(ports.freeThirteenPictures);
+  ClearSlotRecords();
   if (BattleState()) {
     RunBattlePort(ports.stopArtEffects);
     BattleState()->Destroy();

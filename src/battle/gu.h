@@ -108,6 +108,70 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // The command of a letter key (0 for other keys).
   static std::uint8_t LetterCommand(std::uint16_t key);
 
+  // --- fighters and objects in depth order ---
+  // Layer 6: objects by battle kind, then every fighter at its foot line; an append beyond the
+  // 2,751 entries ends the list for the frame (logged once).
+  void BuildDrawList();
+  // Layer 9: the entries back to front (stable by y: equal y keep their list order).
+  void DrawDepthSorted();
+  void DrawListedObject(std::int32_t entry);
+  // One fighter entry of the depth list: picture timers, body, effect and status pictures, and
+  // for the own character its timed items.
+  void DrawFighter(std::int32_t entry);
+  // Mode 0 a character, 1 a computer fighter, 2 a giant monster; a hidden fighter is not drawn.
+  void DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, std::uint8_t frame, std::uint8_t direction);
+  // --- fighter labels (x, y the label centre of the fighter at merged index `index`) ---
+  // The sect name of a computer fighter's NPC record, or of a character (its faction's name
+  // when the sect has none); empty otherwise.
+  static std::string FighterSectName(std::int32_t id, std::int32_t npcIndex);
+  void DrawFighterTitle(int index, std::int32_t x, std::int32_t y);
+  void DrawFighterOrg(int index, std::int32_t x, std::int32_t y);
+  // Conditions 1..27 with a counter, at most five texts.
+  void DrawFighterConditions(int index, std::int32_t x, std::int32_t y);
+  // The shown states, at most nine texts.
+  void DrawFighterWarConditions(int index, std::int32_t x, std::int32_t y);
+  void DrawFighterLife(int index, std::int32_t x, std::int32_t y);
+  void DrawUnitOwnerLife(int a, int b, std::int32_t x, std::int32_t y);
+  // The text of condition n for a fighter with counter `counter` (empty: no text).
+  static std::string ConditionText(int n, std::int32_t counter);
+  // Battle kind 19 only: the fighter's equipment set holds the item in a worn slot.
+  static bool FighterHasEquipment(const Human& h, std::uint16_t itemId);
+  // Texts are drawn when the fighter is not stealthed, is the own character, or stealth is seen.
+  static bool LabelsVisible(const Human& h);
+
+  // --- figure and drawing queries ---
+  // A fighter's figure with the effects of the battleground items it wears, and the full-screen
+  // effect frames.
+  void DrawFighterFigure(std::int32_t x, std::int32_t y, std::int32_t direction, std::int32_t frame, std::uint8_t pose,
+                         int fighter);
+  static bool IsListedItem(std::uint16_t id1, std::uint16_t id2, std::uint16_t id3);
+  // The control bar's cell lists by battle event (apart from the grid routines' IsGuardedCell).
+  static bool IsGuardedCell(int u, int v);
+  static void ObjectPictureOffset(std::int32_t kind, std::int32_t& x, std::int32_t& y);
+
+  // --- fighter overlays ---
+  // Layer 11: names, bars, information lines and flying numbers of every fighter on screen.
+  void DrawFighterOverlays();
+  // Kind 0 a number (its magnitude), 1 a sign (no text "+", any text "-"), 2 the miss text,
+  // 100 a number text as it stands; colour by the colour code.
+  void DrawFloatingNumber(std::int32_t x, std::int32_t y, int kind, std::string_view text, int colourCode);
+  static std::int32_t ReloadBarWidth(std::int32_t seconds);
+  static std::uint16_t FloatingNumberColour(int colourCode);
+
+  // --- event pictures (pictures stay loaded; only empty slots are filled) ---
+  // Kind 19 and events 1736603, 1739900: "twelve" 31..62, "twelve_" 1..9, "marulio" 1..4.
+  void LoadEventPictures();
+  // "twelve_9" into WallFramePicture, once.
+  void LoadWallFramePicture();
+  // The snake flag set and "Snake" 1..4 made anew in slots 1..4 (empty where missing); step 0.
+  void LoadSnakePictures();
+  // "Thirteen" 1..7 + "s" into slots 125..131; a failure is logged and the battle goes on.
+  void LoadStatusPictures();
+  // The five six-number records of slots 91..120 cleared.
+  void ClearSlotRecords();
+
+  // The kinds whose objects are the organisation hall's components.
+  static bool IsHallKind(std::uint8_t kind, std::int32_t event);
   // --- figure styles and field animations ---
   // The style a fighter's figure is drawn in, from the style proposed for its action.
   std::uint8_t FigureStyle(std::uint8_t style, std::int32_t fighter);
@@ -156,6 +220,9 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // Filled by the event-picture loaders; an empty slot draws nothing.
   static constexpr std::int32_t kEventPictureSlots = 132;
   std::array<std::unique_ptr<TMyImage>, kEventPictureSlots> EventPictures;
+  // The wall frame picture "twelve_9" kept apart from the slots, and whether it was loaded.
+  std::unique_ptr<TMyImage> WallFramePicture;
+  std::uint8_t WallFrameLoaded = 0;
   // The field's five effect slots: kind, two further values, cell x, cell y, radius.
   struct EffectSlot {
     std::int32_t Kind = 0, Value1 = 0, Value2 = 0, CellX = 0, CellY = 0, Radius = 0;

@@ -310,6 +310,22 @@ struct Human {
     std::int32_t Step = 0;
   };
   FloatingText ResultText, StateText, ArtText, EffectText, ExtraText;
+  // Stealth bytes 1 and 2 (either one hides the fighter from others).
+  std::array<std::uint8_t, 2> Stealth{};
+  // The war states 1..74 set on the fighter, and its state-view byte (1: its hit points and
+  // states are shown only where the battle shows states).
+  std::array<std::uint8_t, 75> StateFlags{};
+  std::uint8_t StateView = 0;
+  // The battleground equipment set the fighter wears (0 none).
+  std::uint8_t EquipmentSet = 0;
+  // What is drawn over the body: the mark ("217", both flags set, its cell), the status cells of
+  // "048"/"092" (status 1) and "110" (status 2) with the status mode, and a giant monster's
+  // leaving (giant flag) with its fade level.
+  std::array<std::uint8_t, 2> MarkFlags{};
+  std::int32_t MarkCell = 0;
+  std::array<std::uint8_t, 2> StatusShown{};
+  std::uint8_t StatusMode = 0;
+  std::uint8_t GiantFlag = 0, FadeLevel = 0;
   // The figure's look: its pose, the walk's step count, the battleground rules' six state bytes
   // (battle kind 19), and the special state the battle messages set.
   std::uint8_t Pose = 0;
@@ -464,6 +480,22 @@ struct TalkLine {
   std::int32_t Text = 0;
 };
 inline constexpr int kTalkLineSlots = 64;
+
+// An entry of the frame's depth list: fighter ids below 1000 are merged fighter indexes, ids from
+// 1000 are object entries (id - 1000), -1 an empty entry.
+struct DrawListEntry {
+  std::int32_t X = 0, Y = 0;
+  std::int32_t Id = -1;
+};
+inline constexpr int kDrawListSlots = 2751;
+inline constexpr std::int32_t kDrawListObjectBase = 1000;
+
+// A tall decoration (or event cell) of the depth list: its screen point and two bytes (frame and
+// kind of a decoration cell; column and row of an event cell).
+struct DecorationEntry {
+  std::int32_t X = 0, Y = 0;
+  std::uint8_t A = 0, B = 0;
+};
 
 // A 6-byte entry of ItemEntries.
 struct BattleItemEntry {
@@ -820,6 +852,35 @@ class TGU_Fight {
   std::uint8_t ShakeCursorX = 0, ShakeCursorY = 0;
   // The gate cells of camps 1 and 2 in the siege contest.
   std::uint8_t GateCell1X = 0, GateCell1Y = 0, GateCell2X = 0, GateCell2Y = 0;
+  // The depth list of the frame: object entries first (ListedObjectCount of them), the fighters
+  // after them; DrawListLength entries were built this frame.
+  std::array<DrawListEntry, kDrawListSlots> DrawList{};
+  std::array<DecorationEntry, kDrawListSlots> DecorationList{};
+  std::int32_t ListedObjectCount = 0;
+  std::int32_t DrawListLength = 0;
+  // The decoration set of kinds 4 and 9 (0..4), the boat flag and level of sea battles of kind 8.
+  std::int32_t DecorationSet = 0;
+  std::uint8_t BoatFlag = 0;
+  std::uint8_t BoatLevel = 0;
+  // Set when the program window is activated again during the battle: from then on neither
+  // fighters nor their overlays are drawn in this battle.
+  std::uint8_t FightersHidden = 0;
+  // The player's fighter sees stealthed fighters (their labels and bodies are shown).
+  std::uint8_t SeeStealth = 0;
+  // The battle shows the states and hit points of fighters whose state view is set.
+  std::uint8_t StateView = 0;
+  // The opening mark over the player's fighter (cell 1..8 of "003"; 0 none).
+  std::uint8_t OpeningMarkCounter = 0;
+  // The snake animation runs.
+  std::uint8_t SnakeFlag = 0;
+  // The picture timers of the fighters drawn, by merged index below 250: the last step and
+  // counters A, B, C with their flags A and B.
+  struct FighterPictureTimer {
+    std::uint32_t LastStepMs = 0;
+    std::uint16_t A = 0, B = 0, C = 0;
+    std::uint8_t FlagA = 0, FlagB = 0;
+  };
+  std::array<FighterPictureTimer, kSideSlots> PictureTimers{};
 
  private:
   std::unique_ptr<TGTime> side1Timer_;

@@ -27,13 +27,31 @@ Bytes BattlePanelPicture(std::int32_t w, std::int32_t h, std::uint16_t colour) {
   return test::PalettePictureEntry(p);
 }
 
+// The gauge strips: rows 11..13 the readiness bar, 15..17 the hit-point bar, read from x 799.
+Bytes BattleGaugePicture() {
+  constexpr std::int32_t w = 840, h = 20;
+  test::PalettePicture p;
+  p.width = w;
+  p.height = h;
+  p.palette = {0, 0xFFE0, 0xF800, 0x2104};
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(w * h), 3);
+  for (std::int32_t y = 0; y < h; ++y)
+    for (std::int32_t x = 0; x < w; ++x)
+      if (y >= 11 && y <= 13) indices[static_cast<std::size_t>(y * w + x)] = 1;
+      else if (y >= 15 && y <= 17) indices[static_cast<std::size_t>(y * w + x)] = 2;
+  p.packedRows = test::PackPaletteRows(indices, w, h);
+  return test::PalettePictureEntry(p);
+}
+
 }  // namespace
 
 void WriteBattleFiles(const std::filesystem::path& root) {
   std::vector<test::MrgEntrySpec> pictures;
   int k = 0;
-  for (const std::string_view name : TGUBattlePictures::BattlePictureNames())
-    pictures.push_back({std::string(name), BattlePanelPicture(48, 32, static_cast<std::uint16_t>(0x2104 * (1 + k++ % 7)))});
+  for (const std::string_view name : TGUBattlePictures::BattlePictureNames()) {
+    const auto colour = static_cast<std::uint16_t>(0x2104 * (1 + k++ % 7));
+    pictures.push_back({std::string(name), name == "Chip2" ? BattleGaugePicture() : BattlePanelPicture(48, 32, colour)});
+  }
   WriteDataFile(root / "FightPic" / "FightPic.mrg", test::BuildMrgArchive(pictures));
   std::vector<test::MrgEntrySpec> giants;
   for (const std::string_view name : TGUBattlePictures::GiantMonsterNames())
@@ -42,7 +60,7 @@ void WriteBattleFiles(const std::filesystem::path& root) {
   // The archives searched before them hold nothing of their own in the sample. The "Pic\" ones
   // go into the one "pic" folder: a second folder differing only in case would hide the first.
   for (const char* empty : {"FightPic/FightP2.mrg", "FightPic/Chip2g.mrg", "FightPic/Fight3t.mrg", "FightPic/FightP3.mrg",
-                            "pic/FightN.mrg", "pic/Twelve.mrg", "pic/FightO.mrg"})
+                            "pic/FightN.mrg", "pic/Twelve.mrg", "pic/FightO.mrg", "pic/Thirteen.mrg"})
     WriteDataFile(root / empty, test::BuildMrgArchive({}));
   // The battle the sample NPC's fight asks for on the sample tile map (background 10002) is
   // fought on the sample picture scene's battle grid 0.

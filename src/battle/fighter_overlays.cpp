@@ -1,0 +1,231 @@
+#include <string>
+
+#include "battle/battle_frame.h"
+#include "battle/battle_ports.h"
+#include "battle/fighter_canvas.h"
+#include "battle/gu.h"
+#include "core/gbk_text.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::string_view kOverlayMiss = "未命中"_gbk;
+constexpr std::string_view kOverlayStealth = "隐身中"_gbk;
+constexpr std::string_view kOverlayOf = "的"_gbk;
+constexpr std::string_view kOverlayImp = "小鬼"_gbk;
+constexpr std::int32_t kOverlayFirstNpcId = 100000000;
+constexpr std::uint16_t kOverlayGreen = 2016;
+
+bool OverlayKindIn(std::int32_t kind, std::int32_t low, std::int32_t high) { return kind >= low && kind <= high; }
+
+bool OverlayBoundUnit(const Human& h) {
+  return h.Id > kOverlayFirstNpcId && (h.Kind == 38179 || h.Kind == 38520) && !h.Hidden;
+}
+
+const Human* OverlayOwner(const TGU_Fight& f, const Human& h) {
+  if (h.BoundIndex < 0 || h.BoundIndex >= kAllFighterSlots) return nullptr;
+  return &f.AllFighters[static_cast<std::size_t>(h.BoundIndex)];
+}
+
+void OverlayCentred(std::string_view text, std::int32_t x, std::int32_t y, std::int32_t colour) {
+  TheFighterCanvas().Label(1, x - 4 * static_cast<std::int32_t>(text.size()), y, text, colour);
+}
+
+// The name lines of one fighter (step 1.3).
+void OverlayNameLine(const TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY, std::int32_t own) {
+  const Human* owner = OverlayOwner(f, h);
+  if (OverlayBoundUnit(h)) {
+    if (owner) OverlayCentred(owner->ShortName.View(), X, LY - 131, TGU::CampColour(owner->Camp));
+    return;
+  }
+  if (h.Id > kOverlayFirstNpcId && owner) {
+    const std::int32_t k = owner->Kind;
+    if (k == 44001 || k == 44002 || k == 44008 || k == 40027 || k == 40035 || k == 38286 || k == 45030) {
+      std::string text(owner->ShortName.View());
+      text += kOverlayOf;
+      if (k == 45030) {
+        text += kOverlayImp;
+        OverlayCentred(text, X, LY - 131, TGU::CampColour(f.Side1[0].Camp));
+      } else {
+        text += h.ShortName.View();
+        OverlayCentred(text, X, LY - 131, TGU::CampColour(h.Camp));
+      }
+      return;
+    }
+  }
+  if (!TGU::LabelsVisible(h) || h.Hidden) return;
+  const std::uint16_t colour = TGU::CampColour(h.Camp);
+  const std::string_view name = h.ShortName.View();
+  if (f.BattleKind == 19 && h.Id > kOverlayFirstNpcId) {
+    if (OverlayKindIn(h.Kind, 60328, 60332))
+      TheFighterCanvas().Label(1, X - 4 * static_cast<std::int32_t>(name.size()) - 48, LY - 151, name, colour);
+    else
+      OverlayCentred(name, X, LY - 131, colour);
+    return;
+  }
+  if (f.BattleKind == 19) {
+    const bool veiled = TGU::FighterHasEquipment(h, 4167) || TGU::FighterHasEquipment(h, 4222);
+    if (!veiled || (own != 0 && h.Kind == own)) OverlayCentred(name, X, LY - 131, colour);
+    return;
+  }
+  OverlayCentred(name, X, LY - 131, colour);
+}
+
+// The readiness and hit-point bars (step 5).
+void OverlayBars(TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY, std::int32_t own) {
+  FighterCanvas& canvas = TheFighterCanvas();
+  const bool npc = h.Id > kOverlayFirstNpcId;
+  const bool seen = TGU::LabelsVisible(h) && !h.Hidden;
+  const bool wide = npc && OverlayKindIn(h.Kind, 60328, 60332);
+  const std::int32_t bx = wide ? X - 48 : X, by = wide ? LY - 20 : LY;
+  const bool veiled = f.BattleKind == 19 && !npc &&
+                      (TGU::FighterHasEquipment(h, 4167) || TGU::FighterHasEquipment(h, 4222)) &&
+                      !(own != 0 && h.Kind == own);
+  if (seen && !veiled && (!npc || (h.Kind != 42102 && !OverlayKindIn(h.Kind, 60028, 60043))))
+    canvas.Gauge(43, 0, bx, by, h.Readiness);
+  const Human* owner = OverlayOwner(f, h);
+  if (OverlayBoundUnit(h) && owner) {
+    if (h.Kind == 38179)
+      canvas.Gauge(owner->MaxHp, 1, X, LY, owner->Hp);
+    else
+      canvas.Gauge(owner->MaxHp, 1, X, LY, h.Hp);
+  } else if (npc || seen) {
+    canvas.Gauge(h.MaxHp, 1, bx, by, h.Hp);
+  }
+}
+
+}  // namespace
+
+std::int32_t TGU::ReloadBarWidth(std::int32_t seconds) {
+  const std::int64_t w = 7 * static_cast<std::int64_t>(seconds) + 5;
+  return w < 40 ? static_cast<std::int32_t>(w) : 40;
+}
+
+std::uint16_t TGU::FloatingNumberColour(int code) {
+  switch (code) {
+    case 3: case 9: return 2016;
+    case 4: case 7: case 14: return 0xF800;
+    case 5: case 8: return 0xFFE0;
+    case 6: case 10: return 31;
+    case 11: case 12: case 13: return 0xFFFF;
+    default: return 0;
+  }
+}
+
+void TGU::DrawFloatingNumber(std::int32_t x, std::int32_t y, int kind, std::string_view text, int code) {
+  const BattlePorts& ports = BattlePortSet();
+  if (!ports.floatingNumbersOn || !ports.floatingNumbersOn()) return;
+  const bool pictures = ports.pictureNumbersOn && ports.pictureNumbersOn();
+  const std::uint16_t colour = FloatingNumberColour(code);
+  FighterCanvas& canvas = TheFighterCanvas();
+  if (!pictures) {
+    if (kind == 0 || kind == 100) {
+      const std::int32_t rest = text.empty() ? 0 : static_cast<std::int32_t>(text.size()) - 1;
+      x += 17 - 4 * rest + ((code == 3 || code == 9) ? 4 : -4);
+    } else if (kind == 1 && text.empty()) {
+      x += 26;
+    } else if (kind == 2) {
+      x = x + 20 - 4 * static_cast<std::int32_t>(kOverlayMiss.size());
+    }
+  }
+  if (kind == 0 && !text.empty() && text.front() == '-') text.remove_prefix(1);
+  if (kind == 0 || kind == 100) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      const std::int32_t step = static_cast<std::int32_t>(i + 1);
+      if (pictures) {
+        if (c == '@') canvas.NumberCell(code, 1, x + 15 * step, y);
+        else if (c >= '0' && c <= '9') canvas.NumberCell(code, 2 + (c - '0'), x + 15 * step, y);
+      } else {
+        canvas.Label(1, x + 10 * step, y, c == '@' ? std::string_view("-") : text.substr(i, 1), colour);
+      }
+    }
+  } else if (kind == 1) {
+    if (pictures)
+      canvas.NumberCell(code, text.empty() ? 0 : 1, x, y);
+    else
+      canvas.Label(1, x, y, text.empty() ? "+" : "-", colour);
+  } else if (kind == 2) {
+    canvas.Label(1, x, y, kOverlayMiss, colour);
+  }
+}
+
+void TGU::DrawFighterOverlays() {
+  TGU_Fight* fp = BattleState();
+  if (!fp || fp->FightersHidden) return;
+  TGU_Fight& f = *fp;
+  const BattlePorts& ports = BattlePortSet();
+  const std::int32_t own = ports.ownCharacterId ? ports.ownCharacterId() : 0;
+  const bool staff = own != 0 && IsBattleStaff(own);
+  FighterCanvas& canvas = TheFighterCanvas();
+  const std::uint8_t k = f.BattleKind;
+  const bool hallEvent = k == 12 && f.BattleArg >= 9601 && f.BattleArg <= 9603;
+  for (int i = 0; i < f.FighterCount && i < kAllFighterSlots; ++i) {
+    Human& h = f.AllFighters[static_cast<std::size_t>(i)];
+    if (!h.InUse) continue;
+    const std::int32_t X = h.PixelX + f.ViewX + 130;
+    const std::int32_t foot = h.PixelY + f.ViewY - (h.LightnessOn ? h.JumpHeight : 0);
+    const bool large = h.Id > kOverlayFirstNpcId && OverlayKindIn(h.Kind, 40000, 40999) && h.Kind != 40022;
+    const std::int32_t Y = foot + (large ? 120 : 100);
+    const std::int32_t LY = large ? Y + 30 : Y;
+    if (!TGU_Fight::IsNearScreen(X - 130, foot)) continue;
+    const bool filteredIn = f.TargetIdFilter == 0 || f.TargetIdFilter == 1 || f.TargetIdFilter == h.Id;
+    const Human* owner = OverlayOwner(f, h);
+    // 1. Labels.
+    if (!h.Fallen && h.Id != 0 && !h.Hidden) {
+      if (staff && filteredIn) {
+        const std::int32_t shownId = OverlayBoundUnit(h) && owner ? owner->Id : h.Id;
+        OverlayCentred("ID:" + std::to_string(shownId), X, LY - 73, kOverlayGreen);
+      }
+      if (filteredIn && (h.Stealth[0] || h.Stealth[1]) && own != 0 && h.Kind == own)
+        canvas.Label(1, X - 20, LY - 35, kOverlayStealth, 31);
+      OverlayNameLine(f, h, X, LY, own);
+    }
+    // 4. Information lines.
+    if (!h.Fallen) {
+      if (f.CtrlHeld) {
+        const int subject = OverlayBoundUnit(h) && owner ? h.BoundIndex : i;
+        if (!h.Hidden || OverlayBoundUnit(h)) {
+          DrawFighterTitle(subject, X, LY);
+          DrawFighterOrg(subject, X, LY);
+          if (k == 19)
+            DrawFighterWarConditions(subject, X, LY);
+          else
+            DrawFighterConditions(subject, X, LY);
+          if (OverlayBoundUnit(h) && h.Kind == 38520)
+            DrawUnitOwnerLife(i, subject, X, LY);
+          else if (f.SelfRole != 6 || staff)
+            DrawFighterLife(subject, X, LY);
+        }
+      } else if (k == 5 || k == 11 || k == 13 || k == 15 || hallEvent) {
+        DrawFighterOrg(i, X, LY);
+      } else if (k == 6 || k == 18 || k == 32) {
+        DrawFighterTitle(i, X, LY);
+      }
+    }
+    // 5. Bars.
+    if (filteredIn) OverlayBars(f, h, X, LY, own);
+    // 8. Flying values.
+    if (h.Hidden || h.Fallen) continue;
+    const Human::FloatingText& hit = h.ResultText;
+    if (hit.Text.length != 0) {
+      if (hit.Text.View() == kOverlayMiss)
+        DrawFloatingNumber(hit.X + f.ViewX, hit.Y + f.ViewY - 20, 2, {}, 13);
+      else
+        canvas.Label(1, hit.X + f.ViewX, hit.Y + f.ViewY, hit.Text.View(), 0xFFFF);
+    }
+    if (h.DamageStep != 0) {
+      DrawFloatingNumber(X - 30, LY - 3 * h.DamageStep - 45, 0, std::to_string(h.DamageValue), 5);
+      if (h.DamageStep >= 28) {
+        for (Human& other : f.Side1)
+          if (other.InUse) other.DamageStep = 0, other.DamageValue = 0;
+        h.DamageStep = 0;
+        h.DamageValue = 0;
+      }
+    }
+  }
+}
+
+}  // namespace xv

@@ -1,0 +1,237 @@
+#include "battle/depth_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "battle/battle_ports.h"
+#include "battle/gu.h"
+#include "core/constants_config.h"
+#include "support/battle/battle_kit.h"
+#include "support/battle/recording_fighter_canvas.h"
+
+namespace xv {
+namespace {
+
+TEST(DepthOrder, EqualsStableSortOverRandomLists) {
+  std::mt19937 rng(44);
+  std::vector<std::int32_t> order, scratch;
+  struct Case {
+    std::size_t size;
+    std::int32_t ySpread;  // small spreads make many equal y
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 5}, Case{2, 1}, Case{7, 3}, Case{300, 4}, Case{1000, 50000},
+                       Case{kDrawListSlots, 20}, Case{kDrawListSlots, 1 << 20}}) {
+    for (int round = 0; round < 5; ++round) {
+      std::vector<DrawListEntry> entries(c.size);
+      std::uniform_int_distribution<std::int32_t> y(-c.ySpread, c.ySpread);
+      for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = {0, y(rng), static_cast<std::int32_t>(i)};
+      DepthOrder(entries, order, scratch);
+      std::vector<std::int32_t> expected(c.size);
+      for (std::size_t i = 0; i < c.size; ++i) expected[i] = static_cast<std::int32_t>(i);
+      std::stable_sort(expected.begin(), expected.end(), [&entries](std::int32_t a, std::int32_t b) {
+        return entries[static_cast<std::size_t>(a)].Y < entries[static_cast<std::size_t>(b)].Y;
+      });
+      ASSERT_EQ(order, expected) << c.size << " entries, spread " << c.ySpread;
+    }
+  }
+}
+
+class DepthListTest : public ::testing::Test {
+ protected:
+  DepthListTest() {
+    ResetBattleCtrl();
+    SetBattleState(test::BattleStateBuilder({"....", "....", "....", "...."}).Build());
+    BattlePortSet().frameClockMs = [this] { return clock; };
+  }
+  ~DepthListTest() override {
+    ResetBattlePorts();
+    ResetBattleCtrl();
+  }
+  static TGU_Fight& F() { return *BattleState(); }
+  static TGU& Gu() { return BattleCtrl(); }
+  // Merged fighter i at field pixel (x, y); the state's fighter count covers it.
+  static void PutFighter(int i, std::int32_t x, std::int32_t y) {
+    Human& h = F().Side1[static_cast<std::size_t>(i)];
+    h.InUse = 1;
+    h.Id = 0;  // no body: the entries alone are checked
+    h.PixelX = x;
+    h.PixelY = y;
+    h.Side = 1;
+    F().AllFighters[static_cast<std::size_t>(i)] = h;
+    F().FighterCount = static_cast<std::uint8_t>(std::max<int>(F().FighterCount, i + 1));
+    F().Side1Count = F().FighterCount;
+  }
+  std::vector<std::int32_t> ListedIds() const {
+    std::vector<std::int32_t> ids;
+    for (std::int32_t i = 0; i < F().DrawListLength; ++i) ids.push_back(F().DrawList[static_cast<std::size_t>(i)].Id);
+    return ids;
+  }
+
+  std::uint32_t clock = 1000;
+};
+
+TEST_F(DepthListTest, ObjectsComeFirstAndFightersStandOnTheirFootLineByKind) {
+  struct Case {
+    std::uint8_t kind;
+    std::int32_t event;
+    std::size_t halls;
+    std::int32_t objects;     // object entries before the fighters
+    std::int32_t footOffset;  // added to the fighter's y
+  };
+  const std::vector<Case> cases = {
+      {1, 0, 0, 2, 143},    {14, 0, 0, 2, 143}, {2, 0, 0, 0, 143},  {5, 0, 3, 3, 90},
+      {11, 0, 1, 1, 90},    {12, 9602, 2, 2, 90}, {13, 136, 3, 0, 143}, {4, 0, 0, 0, 100},
+  };
+  for (const Case& c : cases) {
+    F().BattleKind = c.kind;
+    F().BattleArg = c.event;
+    F().ViewX = 5;
+    F().ViewY = 7;
+    Gu().VisibleObjects = {{11, 300}, {12, 50}};
+    Gu().VisibleCount = 2;
+    BattlePortSet().hallComponents = [&c] { return std::vector<HallComponent>(c.halls, HallComponent{10, 20, 0}); };
+    PutFighter(0, 100, 200);
+    PutFighter(1, 40, 60);
+    Gu().BuildDrawList();
+    EXPECT_EQ(F().ListedObjectCount, c.objects) << int(c.kind);
+    ASSERT_EQ(F().DrawListLength, c.objects + 2) << int(c.kind);
+    for (std::int32_t i = 0; i < c.objects; ++i)
+      EXPECT_EQ(F().DrawList[static_cast<std::size_t>(i)].Id, kDrawListObjectBase + i) << int(c.kind);
+    const DrawListEntry first = F().DrawList[static_cast<std::size_t>(c.objects)];
+    EXPECT_EQ(first.Id, 0);
+    EXPECT_EQ(first.X, 105);
+    EXPECT_EQ(first.Y, 207 + c.footOffset) << int(c.kind);
+    EXPECT_EQ(F().DrawList[static_cast<std::size_t>(c.objects + 1)].Id, 1);
+  }
+}
+
+TEST_F(DepthListTest, SceneObjectsTakeTheirDepthKeyAndAnOverlongListEnds) {
+  F().BattleKind = 1;
+  F().ViewY = 7;
+  F().MapOffsetY = 3;
+  Gu().VisibleObjects = {{11, 300}, {12, 50}};
+  Gu().VisibleCount = 2;
+  PutFighter(0, 0, 0);
+  Gu().BuildDrawList();
+  EXPECT_EQ(F().DrawList[0].Y, 310);
+  EXPECT_EQ(F().DrawList[1].Y, 60);
+
+  Gu().VisibleObjects.assign(kDrawListSlots + 40, TPTarray{1, 5});
+  Gu().VisibleCount = kDrawListSlots + 40;
+  Gu().BuildDrawList();
+  EXPECT_EQ(F().DrawListLength, kDrawListSlots);
+  EXPECT_EQ(F().DrawList[kDrawListSlots - 1].Id, kDrawListObjectBase + kDrawListSlots - 1)
+      << "the fighter entry that no longer fits is not written";
+}
+
+TEST_F(DepthListTest, FightersAreDrawnBackToFrontWithEqualYInListOrder) {
+  test::RecordingFighterCanvas canvas;
+  F().BattleKind = 2;
+  BattlePortSet().fighterLook = [](std::int32_t id) { return BattleLook{static_cast<std::uint8_t>(id), {}}; };
+  const std::vector<std::pair<std::int32_t, std::int32_t>> feet = {{0, 300}, {200, 100}, {400, 300}, {600, 50}};
+  for (std::size_t i = 0; i < feet.size(); ++i) {
+    PutFighter(static_cast<int>(i), feet[i].first, feet[i].second);
+    F().AllFighters[i].Id = static_cast<std::int32_t>(i + 1);  // characters: drawn dressed, body kind = id
+    F().Side1[i].Id = F().AllFighters[i].Id;
+  }
+  Gu().BuildDrawList();
+  Gu().DrawDepthSorted();
+  std::vector<std::int32_t> drawn;
+  for (const test::CanvasCall& c : canvas.Of("dressed")) drawn.push_back(c.a);
+  EXPECT_EQ(drawn, (std::vector<std::int32_t>{4, 2, 1, 3}));
+}
+
+TEST_F(DepthListTest, EventCellFramesStepOnEveryThirdTickAndWrapAfter41) {
+  F().BattleKind = 14;
+  F().BattleArg = 1739900;
+  FightCell& cell = F().Cell(2, 1);
+  cell.Visible = 1;
+  cell.ScreenX = 300;
+  cell.ScreenY = 200;
+  F().List1.Records[0] = {1, 40, 1, 2};
+  F().List1.Count = 1;
+  Gu().BuildDrawList();
+  ASSERT_EQ(F().ListedObjectCount, 1);
+  EXPECT_EQ(F().DrawList[0].Y, 224);
+  std::vector<std::int32_t> frames;
+  for (std::uint32_t tick : {3000u, 3001u, 3003u, 3004u, 3006u}) {
+    clock = tick;
+    Gu().DrawDepthSorted();
+    frames.push_back(F().List1.Records[0].Value);
+  }
+  EXPECT_EQ(frames, (std::vector<std::int32_t>{41, 41, 0, 0, 1}));
+}
+
+TEST_F(DepthListTest, StaffHoldingCtrlSeeNoObjects) {
+  F().BattleKind = 4;
+  F().CtrlHeld = 1;
+  F().DrawList[0] = {10, 10, kDrawListObjectBase};
+  test::RecordingFighterCanvas canvas;
+  Gu().DrawListedObject(0);
+  EXPECT_EQ(canvas.calls.size(), 1u) << "a decoration of set 0 draws the tall picture";
+  canvas.calls.clear();
+  SetConstant("battle.staff_ids", "120");
+  BattlePortSet().ownCharacterId = [] { return 120; };
+  Gu().DrawListedObject(0);
+  EXPECT_TRUE(canvas.calls.empty());
+  ClearConstants();
+}
+
+TEST_F(DepthListTest, GiantMonstersAreDrawnOffScreenAndFadeUntilTen) {
+  test::RecordingFighterCanvas canvas;
+  Human& giant = F().Side2[0];
+  giant.InUse = 1;
+  giant.Id = 100000000 + 50001;
+  giant.Kind = 50001;
+  giant.Side = 2;
+  giant.PixelX = 5000;  // far off screen
+  F().Side2Count = 1;
+  F().AllFighters[0] = giant;
+  F().FighterCount = 1;
+  F().DrawList[0] = {0, 0, 0};
+  Gu().DrawFighter(0);
+  ASSERT_EQ(canvas.Of("cell").size(), 1u) << "a giant off screen is still drawn";
+  EXPECT_EQ(canvas.Of("cell")[0].b, 0) << "in its colour while it stays";
+  struct Case {
+    std::uint8_t fade;
+    bool drawn;
+  };
+  for (const Case c : {Case{11, true}, Case{10, false}, Case{0, false}}) {
+    canvas.calls.clear();
+    F().AllFighters[0].GiantFlag = 1;
+    F().AllFighters[0].FadeLevel = c.fade;
+    F().Side2[0].FadeLevel = 40;
+    Gu().DrawFighter(0);
+    EXPECT_EQ(canvas.Of("cell").size(), c.drawn ? 1u : 0u) << int(c.fade);
+    if (c.drawn) EXPECT_EQ(canvas.Of("cell")[0].b, 100 + c.fade) << "drawn with its fade as alpha";
+    EXPECT_EQ(F().Side2[0].FadeLevel, c.drawn ? 35 : 40);
+  }
+}
+
+TEST_F(DepthListTest, StatusPicturesAndTheMarkOverAFighter) {
+  test::RecordingFighterCanvas canvas;
+  PutFighter(0, 100, 100);
+  Human& h = F().AllFighters[0];
+  struct Case {
+    std::uint8_t status1, status2, mode, giant;
+    std::vector<std::int32_t> columns;  // the cells drawn, in order
+  };
+  const std::vector<Case> cases = {{3, 0, 7, 0, {3, 3}}, {3, 0, 8, 0, {}}, {3, 0, 0, 0, {3}},
+                                   {0, 5, 0, 0, {5}},    {0, 5, 0, 1, {}}};
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    h.StatusShown = {c.status1, c.status2};
+    h.StatusMode = c.mode;
+    h.GiantFlag = c.giant;
+    F().DrawList[0] = {0, 0, 0};
+    Gu().DrawFighter(0);
+    std::vector<std::int32_t> columns;
+    for (const test::CanvasCall& call : canvas.Of("cell")) columns.push_back(call.a);
+    EXPECT_EQ(columns, c.columns) << int(c.status1) << " " << int(c.status2) << " mode " << int(c.mode);
+  }
+}
+
+}  // namespace
+}  // namespace xv

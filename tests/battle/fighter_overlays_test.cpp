@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "battle/battle_ports.h"
+#include "battle/gu.h"
+#include "core/constants_config.h"
+#include "core/gbk_text.h"
+#include "support/battle/battle_kit.h"
+#include "support/battle/recording_fighter_canvas.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::int32_t kOverlaysOwnId = 120;
+constexpr std::string_view kOverlaysMiss = "未命中"_gbk;
+
+class FighterOverlaysTest : public ::testing::Test {
+ protected:
+  FighterOverlaysTest() {
+    ResetBattleCtrl();
+    SetBattleState(test::BattleStateBuilder({"..."}).Kind(2).Build());
+    BattlePortSet().ownCharacterId = [] { return kOverlaysOwnId; };
+    BattlePortSet().floatingNumbersOn = [this] { return numbersOn; };
+    BattlePortSet().pictureNumbersOn = [this] { return pictureNumbers; };
+    Put(0, kOverlaysOwnId, "Me", 1, 100, 200);
+    Put(1, 100000777, "Npc", 2, 300, 200);
+  }
+  ~FighterOverlaysTest() override {
+    ResetBattlePorts();
+    ClearConstants();
+    ResetBattleCtrl();
+  }
+  static TGU_Fight& F() { return *BattleState(); }
+  static TGU& Gu() { return BattleCtrl(); }
+  static void Put(int i, std::int32_t id, std::string_view name, std::uint8_t camp, std::int32_t x, std::int32_t y) {
+    Human& h = F().AllFighters[static_cast<std::size_t>(i)];
+    h.InUse = 1;
+    h.Id = h.Kind = id;
+    h.ShortName.Assign(name);
+    h.Camp = camp;
+    h.PixelX = x;
+    h.PixelY = y;
+    h.Hp = 60;
+    h.MaxHp = 100;
+    h.Readiness = 43;
+    F().FighterCount = static_cast<std::uint8_t>(std::max<int>(F().FighterCount, i + 1));
+  }
+
+  bool numbersOn = true;
+  bool pictureNumbers = false;
+  test::RecordingFighterCanvas canvas;
+};
+
+TEST_F(FighterOverlaysTest, NamesAndBothBarsOverEachFighterAndNothingOnceHidden) {
+  Gu().DrawFighterOverlays();
+  const auto labels = canvas.Of("label");
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0].text, "Me");
+  EXPECT_EQ(labels[0].x, 100 + 130 - 8);
+  EXPECT_EQ(labels[0].y, 200 + 100 - 131);
+  EXPECT_EQ(labels[0].b, TGU::CampColour(1));
+  EXPECT_EQ(labels[1].text, "Npc");
+  const auto gauges = canvas.Of("gauge");
+  ASSERT_EQ(gauges.size(), 4u);
+  EXPECT_EQ(gauges[0].a, 0) << "readiness first";
+  EXPECT_EQ(gauges[0].effect, 43);
+  EXPECT_EQ(gauges[1].a, 1);
+  EXPECT_EQ(gauges[1].b, 60);
+  EXPECT_EQ(gauges[1].x, 230);
+  EXPECT_EQ(gauges[1].y, 300);
+
+  canvas.calls.clear();
+  F().FightersHidden = 1;
+  Gu().DrawFighterOverlays();
+  EXPECT_TRUE(canvas.calls.empty()) << "after the window came back no overlay is drawn";
+}
+
+TEST_F(FighterOverlaysTest, TheStaffFilterLimitsIdsAndBarsButNotNames) {
+  SetConstant("battle.staff_ids", "120");
+  F().TargetIdFilter = 100000777;
+  Gu().DrawFighterOverlays();
+  EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"Me", "ID:100000777", "Npc"}));
+  for (const test::CanvasCall& g : canvas.Of("gauge")) EXPECT_EQ(g.x, 300 + 130) << "only the filtered fighter's bars";
+  EXPECT_EQ(canvas.Of("gauge").size(), 2u);
+}
+
+TEST_F(FighterOverlaysTest, TheHitNumberRisesThreePixelsAStepAndEndsAt28) {
+  Human& npc = F().AllFighters[1];
+  std::vector<std::int32_t> heights;
+  for (std::uint8_t step : {1, 2, 10}) {
+    canvas.calls.clear();
+    npc.DamageStep = step;
+    npc.DamageValue = -25;
+    Gu().DrawFighterOverlays();
+    const auto numbers = canvas.Of("label");
+    ASSERT_EQ(numbers.size(), 4u) << "two names and two digits";
+    EXPECT_EQ(numbers[2].text, "2");
+    EXPECT_EQ(numbers[3].text, "5");
+    EXPECT_EQ(numbers[2].b, 0xFFE0);
+    heights.push_back(numbers[2].y);
+  }
+  EXPECT_EQ(heights, (std::vector<std::int32_t>{300 - 48, 300 - 51, 300 - 75}));
+  npc.DamageStep = 28;
+  F().Side1[0].InUse = 1;
+  F().Side1[0].DamageStep = 5;
+  Gu().DrawFighterOverlays();
+  EXPECT_EQ(npc.DamageStep, 0);
+  EXPECT_EQ(npc.DamageValue, 0);
+  EXPECT_EQ(F().Side1[0].DamageStep, 0) << "the slot is cleared in every side-1 fighter";
+}
+
+TEST_F(FighterOverlaysTest, FloatingNumbersByKindColourCodeAndSetting) {
+  struct Case {
+    int kind;
+    std::string_view text;
+    int code;
+    bool pictures;
+    std::vector<std::string> drawn;  // labels, or "cell r" for number cells
+    std::int32_t firstX;
+    std::uint16_t colour;
+  };
+  const std::vector<Case> cases = {
+      {0, "-25", 4, false, {"2", "5"}, 100 + 17 - 8 - 4 + 10, 0xF800},
+      {0, "7", 3, false, {"7"}, 100 + 17 + 4 + 10, 2016},
+      {100, "1@2", 6, false, {"1", "-", "2"}, 100 + 17 - 8 - 4 + 10, 31},
+      {100, "1@2", 6, true, {"cell 3", "cell 1", "cell 4"}, 115, 0},
+      {1, "", 3, false, {"+"}, 126, 2016},
+      {1, "x", 3, true, {"cell 1"}, 100, 0},
+      {2, "", 13, false, {std::string(kOverlaysMiss)}, 100 + 20 - 24, 0xFFFF},
+      {0, "9", 99, false, {"9"}, 100 + 17 - 4 + 10, 0},
+  };
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    pictureNumbers = c.pictures;
+    Gu().DrawFloatingNumber(100, 50, c.kind, c.text, c.code);
+    std::vector<std::string> drawn;
+    for (const test::CanvasCall& call : canvas.calls)
+      drawn.push_back(call.what == "number" ? "cell " + std::to_string(call.a) : call.text);
+    EXPECT_EQ(drawn, c.drawn) << c.kind << " " << c.text;
+    ASSERT_FALSE(canvas.calls.empty());
+    EXPECT_EQ(canvas.calls[0].x, c.firstX) << c.kind << " " << c.text;
+    if (!c.pictures) EXPECT_EQ(canvas.calls[0].b, c.colour) << c.kind << " " << c.text;
+  }
+  canvas.calls.clear();
+  numbersOn = false;
+  Gu().DrawFloatingNumber(100, 50, 0, "5", 4);
+  EXPECT_TRUE(canvas.calls.empty()) << "the numbers setting off";
+}
+
+TEST_F(FighterOverlaysTest, ReloadBarGrowsSevenASecondUpTo40) {
+  for (auto [seconds, width] : std::vector<std::pair<int, int>>{{0, 5}, {1, 12}, {4, 33}, {5, 40}, {100, 40}})
+    EXPECT_EQ(TGU::ReloadBarWidth(seconds), width) << seconds;
+}
+
+TEST_F(FighterOverlaysTest, AMissShowsTheMissTextAboveTheHitPoint) {
+  Human& npc = F().AllFighters[1];
+  npc.ResultText.Text.Assign(kOverlaysMiss);
+  npc.ResultText.X = 410;
+  npc.ResultText.Y = 188;
+  F().ViewX = 5;
+  Gu().DrawFighterOverlays();
+  const auto labels = canvas.Of("label");
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_EQ(labels[2].text, kOverlaysMiss);
+  EXPECT_EQ(labels[2].x, 415 + 20 - 24);
+  EXPECT_EQ(labels[2].y, 188 - 20);
+}
+
+}  // namespace
+}  // namespace xv

@@ -1,0 +1,100 @@
+// The battle field's fighters drawn headless from the sample data: the player and an NPC in
+// depth order with their names, readiness and hit-point bars, and the NPC's rising hit number.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "battle/battle_ports.h"
+#include "battle/gu.h"
+#include "client/qe_game.h"
+#include "core/item_table.h"
+#include "core/npc_table.h"
+#include "resources/glyph_tables.h"
+#include "resources/qe_chinese.h"
+#include "resources/qe_mainrole.h"
+#include "resources/resource_root.h"
+#include "resources/screen_pictures.h"
+#include "resources/script_setting.h"
+#include "support/ui/golden_image.h"
+#include "tools/sample_data_once.h"
+
+namespace xv {
+namespace {
+
+constexpr std::int32_t kGoldenOwnId = 10001;
+constexpr std::int32_t kGoldenNpcRecord = 7;
+
+void GoldenFighter(Human& h, std::int32_t id, std::string_view name, std::uint8_t camp, std::int32_t x, std::int32_t y) {
+  h.InUse = 1;
+  h.Id = h.Kind = id;
+  h.ShortName.Assign(name);
+  h.Camp = camp;
+  h.PixelX = x;
+  h.PixelY = y;
+  h.Hp = 70;
+  h.MaxHp = 100;
+  h.Readiness = 43;
+  h.Facing = 2;
+}
+
+TEST(BattleFrameGolden, ThePlayerAndTheNpcInDepthOrderWithNamesBarsAndAHitNumber) {
+  std::string problem;
+  const std::filesystem::path data = test::SharedSampleData(&problem);
+  ASSERT_FALSE(data.empty()) << problem;
+  ResolveResourceRoot((data / "ZORAZ").string());
+  LoadItemTable(data / "share");
+  FillItemIndexMap();
+  Tmainrole& role = CreateMainRole();
+  role.SetBudgets(CacheBudgetsFor(0).figureSets);
+  SetChineseType(0);
+  SetScriptMode(0);
+  CreateChinese(GlyphCacheConfigFor(0));
+  CreateScreenPictures();
+  std::fill_n(ScreenPic().Pixels(), kScreenPicWidth * kScreenPicHeight, 0x0841);
+  const NpcRecord keptRecord = NpcTable[kGoldenNpcRecord];
+  NpcTable[kGoldenNpcRecord].figure = 10100;
+
+  ResetBattleCtrl();
+  TGU& gu = BattleCtrl();
+  gu.LoadBattlePictures();
+  auto state = std::make_unique<TGU_Fight>();
+  state->BattleKind = 3;
+  // The NPC stands behind the player (its foot line is higher up), so the player is drawn over it.
+  GoldenFighter(state->Side1[0], kGoldenOwnId, "Hero", 1, 260, 260);
+  GoldenFighter(state->Side2[0], 100000123, "Bandit", 2, 330, 200);
+  state->Side2[0].NpcIndex = kGoldenNpcRecord;
+  state->Side2[0].Hp = 45;
+  state->Side2[0].DamageStep = 6;
+  state->Side2[0].DamageValue = 25;
+  state->Side1Count = state->Side2Count = 1;
+  state->MergeSides();
+  state->FighterCount = 2;
+  SetBattleState(std::move(state));
+  BattlePorts& ports = BattlePortSet();
+  ports.ownCharacterId = [] { return kGoldenOwnId; };
+  ports.fighterLook = [](std::int32_t id) -> std::optional<BattleLook> {
+    if (id != kGoldenOwnId) return std::nullopt;
+    return BattleLook{1, {10002, 0, 0}};
+  };
+  ports.floatingNumbersOn = [] { return true; };
+
+  gu.BuildDrawList();
+  gu.DrawDepthSorted();
+  gu.DrawFighterOverlays();
+  EXPECT_EQ(test::CompareWithGolden(ScreenPic(), std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "battle_fighters.ppm"), "");
+
+  ResetBattlePorts();
+  gu.FreeBattlePictures();
+  ResetBattleCtrl();
+  NpcTable[kGoldenNpcRecord] = keptRecord;
+  DestroyScreenPictures();
+  DestroyChinese();
+  DestroyMainRole();
+  FreeGlyphFiles();
+  ResetItemTables();
+  ResetResourceRootsForTests();
+}
+
+}  // namespace
+}  // namespace xv
