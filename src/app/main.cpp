@@ -176,6 +176,14 @@ int main(int argc, char** argv) {
       VirtualClock& operator=(const VirtualClock&) = delete;
       bool on;
     } virtualClock(platform.nullTimer());
+    // Scripted runs against a server that answers in real time keep its answers on the same
+    // frames by pacing the frames (XV_FRAME_PACE_MS real milliseconds per frame at least).
+    if (xv::platform::NullFrameTimer* timer = platform.nullTimer()) {
+      if (const char* pace = std::getenv("XV_FRAME_PACE_MS"); pace != nullptr && *pace != '\0') {
+        const long ms = std::strtol(pace, nullptr, 10);
+        if (ms > 0 && ms <= 1000) timer->SetRealTimePace(static_cast<std::uint32_t>(ms));
+      }
+    }
     xv::FormHooks hooks = xv::app::MakeGameHooks(platform);
     if (auto error = ScriptedRunHooks(platform, hooks)) {
       xv::app::FreeGameHooks();

@@ -171,8 +171,6 @@ std::string SceneReportText() {
                  " hp " + std::to_string(h.Hp) + " fallen " + std::to_string(h.Fallen) + " speed " +
                  std::to_string(h.Speed) + " readiness " + std::to_string(h.Readiness) + "\n";
     }
-    for (const Human& h : battle->Side2)
-      if (h.InUse) out += "fighter " + std::to_string(h.Id) + " last change " + std::to_string(h.DamageValue) + "\n";
   }
   if (ServerClock.dateTime != 0)
     out += "server clock day " + std::to_string(static_cast<long long>(ServerClock.dateTime)) + "\n";

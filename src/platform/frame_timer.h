@@ -21,6 +21,9 @@ class FrameTimer {
 };
 
 // Ticks at once and counts virtual time, so runs without a screen go as fast as they can.
+// With a pace, a tick also waits until that many real milliseconds per tick have passed since
+// the first one: a peer that answers in real time (a scripted server) then answers after the
+// same number of frames on every run, however fast the frames themselves are.
 class NullFrameTimer : public FrameTimer {
  public:
   void WaitForTick() override;
@@ -29,11 +32,15 @@ class NullFrameTimer : public FrameTimer {
   std::uint64_t Ticks() const override { return ticks_; }
   // Milliseconds of virtual time: the ticks so far times the interval.
   std::uint64_t VirtualMs() const { return virtualMs_; }
+  // Real milliseconds per tick at least (0: none).
+  void SetRealTimePace(std::uint32_t ms) { paceMs_ = ms; }
 
  private:
   std::uint32_t interval_ = kFrameIntervalMs;
   std::uint64_t ticks_ = 0;
   std::uint64_t virtualMs_ = 0;
+  std::uint32_t paceMs_ = 0;
+  std::int64_t paceStartNs_ = 0;
 };
 
 }  // namespace xv::platform

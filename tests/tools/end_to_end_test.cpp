@@ -96,8 +96,10 @@ class PlaySession {
                 const std::string& saveFrame = {}, const std::string& saveScene = {}) {
     const fs::path scriptPath = work_.path() / "input.txt";
     std::ofstream(scriptPath, std::ios::trunc) << script;
+    // The server answers in real time: at the game's own frame rate its answers fall on the
+    // same frames on every run.
     std::vector<std::string> env = {"XV_PLATFORM=null", "XV_FRAMES=" + std::to_string(frames),
-                                    "XV_INPUT_SCRIPT=" + scriptPath.string(),
+                                    "XV_FRAME_PACE_MS=20", "XV_INPUT_SCRIPT=" + scriptPath.string(),
                                     "XV_RESOURCE_ROOT=" + (data_.path() / "ZORAZ").string(),
                                     "XV_PASSWORD=secret1", "LANG=" + locale_, "LC_ALL=", "LC_CTYPE="};
     if (!saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + saveFrame);
@@ -784,7 +786,7 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   EXPECT_EQ(battle.find("text dialog open"), std::string::npos) << battle;
   // Both start messages came and the field's set-up took them.
   EXPECT_NE(battle.find("battle kind 3 serial 7 limit 2 music Fight3 start pending 0\n"), std::string::npos) << battle;
-  // The roster (220), the speeds (213), the readiness (223) and the NPC's hit points at 0 (216).
+  // The roster (220), the speeds (213), the readiness (223) and the NPC knocked out (216, 169/42).
   // The server made the own fighter ready (43); the battle step keeps its readiness growing.
   const std::string ownFighter = "fighter 10001 side 1 camp 1 hp 100 fallen 0 speed 30 readiness ";
   const std::size_t own = battle.find(ownFighter);
@@ -807,8 +809,8 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// Inside the same battle the event message lowers the NPC's hit points (169/42: 80 to 35, so the
-// battle's own 216 then takes the last 35) and sets the server clock (169/151/60).
+// Inside the same battle the battle's own 216 lowers the NPC's hit points to 35, then the event
+// message takes them to 0 and knocks him out (169/42), and sets the server clock (169/151/60).
 TEST(EndToEnd, TheEventMessageChangesTheBattleNpcAndTheServerClock) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle"}), "");
@@ -821,12 +823,14 @@ TEST(EndToEnd, TheEventMessageChangesTheBattleNpcAndTheServerClock) {
             0)
       << session.ClientErrors();
   const std::string report = session.Report();
-  const std::size_t hp = report.find("battle: the NPC's hit points by the event message (169/42)");
+  const std::size_t lowered = report.find("battle: the NPC's hit points lowered (216)");
+  ASSERT_NE(lowered, std::string::npos) << report;
+  const std::size_t hp = report.find("battle: the NPC's hit points to 0 by the event message (169/42)", lowered);
   ASSERT_NE(hp, std::string::npos) << report;
   ASSERT_NE(report.find("battle: the server clock (169/151/60)", hp), std::string::npos) << report;
+  // Without the event message the NPC would still stand with 35.
   const std::string battle = ReadAll(inBattle);
   EXPECT_NE(battle.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1"), std::string::npos) << battle;
-  EXPECT_NE(battle.find("fighter 100000123 last change 35\n"), std::string::npos) << battle;
   EXPECT_NE(battle.find("server clock day 40000\n"), std::string::npos) << battle;
   EXPECT_EQ(session.ErrorLogs(), "");
 }

@@ -82,11 +82,11 @@ inline constexpr std::uint16_t kSerial = 7;
 inline constexpr std::uint8_t kKind = 3;
 inline constexpr int kReturnMs = 3000;
 inline constexpr std::int32_t kNpcFighterId = 100000123;
-inline constexpr int kRosterMs = 40, kSpeedsMs = 80, kReadyMs = 120, kHitMs = 160, kLeaveMs = kReturnMs;
-// The event message's steps inside the battle: the NPC's hit points lowered (169/42) before the
-// battle's own hit-point message takes them to 0, and the server clock (169/151/60).
-inline constexpr int kEventHpMs = 140, kEventClockMs = 150;
-inline constexpr std::int32_t kNpcEventHp = 35;
+inline constexpr int kRosterMs = 40, kSpeedsMs = 80, kReadyMs = 120, kHitMs = 140, kLeaveMs = kReturnMs;
+// The battle's own hit-point message lowers the NPC to kNpcHitHp; then the event message's steps:
+// the NPC's hit points to 0 (169/42), which knocks him out, and the server clock (169/151/60).
+inline constexpr int kEventHpMs = 160, kEventClockMs = 170;
+inline constexpr std::int32_t kNpcHitHp = 35;
 inline constexpr double kEventClockDays = 40000.5;
 }  // namespace battle_scene
 
@@ -97,8 +97,9 @@ inline constexpr std::uint8_t kProbe = 97;
 }  // namespace estates_scene
 // The steps that answer one battle request, timed from its arrival; none for a cut request.
 // Inside the battle: the roster (220) with the own character and the NPC, their speeds (213),
-// the own fighter's readiness (223), the NPC's hit points down to 0 (216) and, after the
-// scene's dump, the NPC leaving (230) just before the map change.
+// the own fighter's readiness (223), the NPC's hit points lowered (216) and then taken to 0 by
+// the event message (169/42) and, after the scene's dump, the NPC leaving (230) just before the
+// map change.
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId);
 namespace battle_scene {
 // The client's battle reports this server checks byte for byte (211, 215, 216, 223, 227, 229),
