@@ -33,8 +33,8 @@ xv::Bytes BenchStrip() {
 
 struct BenchEffectWorld {
   BenchEffectWorld() {
-    const auto spec = xv::fixture::EffectDefinitionWriter::Strip(0, 0, kBenchPages, "700", kBenchFrame);
-    scope.dir().Write("dat/KKF.dat", xv::test::BuildMrgArchive({{"300001", xv::fixture::EffectDefinitionWriter::Entry(spec)}}));
+    const auto strip = xv::fixture::EffectDefinitionWriter::Strip(0, 0, kBenchPages, "700", kBenchFrame);
+    scope.dir().Write("dat/KKF.dat", xv::test::BuildMrgArchive({{"300001", xv::fixture::EffectDefinitionWriter::Entry(strip)}}));
     scope.dir().Write("pic/KongFu.mrg", xv::test::BuildMrgArchive({{"700", BenchStrip()}}));
     frame.SetSize(800, 600);
     xv::EffectPlayerLinkSet().target = [this] { return &frame; };
