@@ -509,7 +509,9 @@ TEST(EndToEnd, ItemRequestsAndTheirAnswersSettleListsSlotsAndGround) {
 }
 
 // The same requests made through the inventory window: it opens with the world entry's items
-// (picture), resting on the sword's cell shows its tooltip after 401 ms (picture), the sword is dragged onto its equipment cell twice (the server refuses the first
+// (picture), resting on the sword's cell shows its tooltip after 401 ms (picture), and on the
+// attribute weapon's cell the tooltip with the server's record (picture); the sword is dragged
+// onto its equipment cell twice (the server refuses the first
 // change), back from the equipment cell onto an empty item cell, a medicine of the first tab is
 // dragged out onto the ground, and a right press on the lamp of the third tab uses it.
 TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
@@ -519,16 +521,20 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   // equipment slot 6 at (477, 218); tab 3 at (328, 169).
   constexpr int kCell0X = 249, kCell0Y = 211, kCell3X = 369, kCell19X = 409, kCell19Y = 331;
   constexpr int kSlot6X = 495, kSlot6Y = 236, kTab3X = 356, kTab3Y = 179, kGroundX = 100, kGroundY = 300;
-  constexpr int kOpen = 700, kShown = 704, kRest = 705, kTooltip = 735, kRun = 1900;
+  // The claw, the attribute weapon, lies in cell 5 below the sword.
+  constexpr int kCell5Y = 251;
+  constexpr int kOpen = 700, kShown = 704, kRest = 705, kTooltip = 735, kClawRest = 741, kClawTooltip = 771, kRun = 1900;
   std::ostringstream s;
   s << LoginSteps() << kOpen << " inventory\n" << kRest << " move " << kCell0X << ' ' << kCell0Y << "\n"
-    << kTooltip + 5 << " move 700 20\n";
+    << kTooltip + 5 << " move 700 20\n"
+    << kClawRest << " move " << kCell0X << ' ' << kCell5Y << "\n"
+    << kClawTooltip + 5 << " move 700 20\n";
   const auto drag = [&s](int frame, int fromX, int fromY, int toX, int toY) {
     s << frame << " move " << fromX << ' ' << fromY << "\n" << frame + 2 << " down " << fromX << ' ' << fromY << "\n"
       << frame + 5 << " move " << toX << ' ' << toY << "\n" << frame + 10 << " up " << toX << ' ' << toY << "\n";
   };
   // Equipment changes wait 500 ms of the frame clock between them: the drags lie well apart.
-  drag(760, kCell0X, kCell0Y, kSlot6X, kSlot6Y);
+  drag(800, kCell0X, kCell0Y, kSlot6X, kSlot6Y);
   drag(1100, kCell0X, kCell0Y, kSlot6X, kSlot6Y);
   drag(1400, kSlot6X, kSlot6Y, kCell19X, kCell19Y);
   drag(1600, kCell3X, kCell0Y, kGroundX, kGroundY);
@@ -536,10 +542,11 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   s << 1715 << " move " << kCell0X << ' ' << kCell0Y << "\n" << 1720 << " rclick " << kCell0X << ' ' << kCell0Y << "\n";
   const fs::path shown = session.Work() / "inventory.ppm";
   const fs::path tooltip = session.Work() / "tooltip.ppm";
+  const fs::path clawTooltip = session.Work() / "claw.ppm";
   const fs::path scene = session.Work() / "scene.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
                               std::to_string(kShown) + ":" + shown.string() + "," + std::to_string(kTooltip) + ":" +
-                                  tooltip.string(),
+                                  tooltip.string() + "," + std::to_string(kClawTooltip) + ":" + clawTooltip.string(),
                               std::to_string(kRun) + ":" + scene.string()),
             0)
       << session.ClientErrors();
@@ -554,6 +561,9 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   }
   EXPECT_EQ(ComparePicture(shown, "inventory_world_entry.ppm"), "");
   EXPECT_EQ(ComparePicture(tooltip, "inventory_tooltip.ppm"), "");
+  // The claw's tooltip shows the values of the record the server sent for it.
+  EXPECT_NE(report.find("items: the claw's attribute record"), std::string::npos) << report;
+  EXPECT_EQ(ComparePicture(clawTooltip, "inventory_claw_tooltip.ppm"), "");
   const std::string table = ReadAll(scene);
   EXPECT_EQ(table.find("equipment "), std::string::npos) << table;
 }

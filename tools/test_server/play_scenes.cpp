@@ -223,6 +223,12 @@ ServerScene ItemsScene() {
                                                                         .level2 = 2, .durability = 90, .maxDurability = 100}))
                              .Body(),
                          "items: the sword's attribute record"});
+  scene.steps.push_back({260, 50,
+                         BodyWriter().U8(74).Raw(fixture::WeaponRecord({.serial = kClawSerial, .kind1 = 15, .level1 = 2, .kind2 = 16,
+                                                                        .level2 = 1, .durability = 900, .maxDurability = 1000,
+                                                                        .weaponKind = 1, .flags = 2, .baseStrength = 40}))
+                             .Body(),
+                         "items: the claw's attribute record"});
   scene.steps.push_back({300, 50,
                          BodyWriter().U8(75).U16(0).Raw(fixture::WeaponRecord({.serial = 77, .owner = 30001, .kind1 = 4, .level1 = 1}))
                              .Body(),
@@ -353,7 +359,8 @@ std::optional<std::string> DecodeReport(std::uint8_t code, std::string_view body
 namespace items_scene {
 
 std::vector<WorldItem> WorldEntryItems() {
-  return {{kSword, 50, 100}, {10002, 30, 80}, {kShoes, 20, 60}, {kMedicine, 1, 1}, {kMedicine, 1, 1}, {kLamp, 5, 9}};
+  return {{kSword, 50, 100}, {10002, 30, 80}, {kShoes, 20, 60}, {kMedicine, 1, 1}, {kMedicine, 1, 1}, {kLamp, 5, 9},
+          {kClaw, kClawSerial, 0}};
 }
 
 std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered) {

@@ -137,6 +137,8 @@ inline constexpr std::uint16_t kSword = 10001;     // list 1, slot 6
 inline constexpr std::uint16_t kShoes = 10003;     // list 1, slot 9, needs more than the sample has
 inline constexpr std::uint16_t kMedicine = 10004;  // list 1, restores 精
 inline constexpr std::uint16_t kLamp = 20002;      // list 3
+// The attribute weapon: its value is the serial of the record the server sends for it.
+inline constexpr std::uint16_t kClaw = 15901, kClawSerial = 119;  // list 1
 // The area's ground items lie here (message 61 at 100 ms); the second is taken at 200 ms (53).
 inline constexpr std::uint16_t kGroundX = 1100, kGroundY = 900;
 struct WorldItem {
