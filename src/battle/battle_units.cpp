@@ -18,8 +18,6 @@ void TGU_Fight::PlaceOnCell(Human& h) const {
   h.WalkDY = h.PixelY;
 }
 
-void TGU_Fight::SetUnitSize(int side2Index) { (void)Fighter2(side2Index); }
-
 void TGU_Fight::LinkUnitToOwner(int side2Index) { (void)Fighter2(side2Index); }
 
 void TGU_Fight::AdoptOwnedUnit(int side2Index) { (void)Fighter2(side2Index); }

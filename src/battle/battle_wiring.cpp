@@ -227,6 +227,9 @@ void ConnectBattleLayer() {
   ports.setUpBattleObjects = [] {
     if (TGU_Fight* f = BattleState()) SetUpBattleObjects(*f);
   };
+  ports.setUpBattle = [] {
+    if (TGU_Fight* f = BattleState()) f->SetUpBattle();
+  };
   ports.blockFixedObstacles = [] {
     if (TGU_Fight* f = BattleState()) BlockFixedObstacles(*f);
   };

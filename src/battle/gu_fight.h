@@ -93,6 +93,9 @@ struct TableStructure {
   std::uint8_t RepeatArmed = 0, RepeatBlocked = 0;
   std::uint8_t Count = 0;
   std::array<WugonRd, kArtEntries> Arts{};
+  // The button's text and its pressed look.
+  FixedText<20> Label;
+  std::uint8_t Pressed = 0;
 
   // Entries 1..Count are used; index 0..16 is checked.
   WugonRd& Art(int index) { return Arts[BattleIndex(index, 0, kArtEntries - 1, "art list")]; }
@@ -350,6 +353,8 @@ struct Human {
   // The byte that follows the action row among the action's cells; the planned walk's state.
   std::uint8_t ActionCellByte = 0;
   std::uint8_t PathState = 0;
+  // Set once the fighter stands on its start cell.
+  std::uint8_t Placed = 0;
   // What the event message's fighter updates write: the poison counters, the automatic control
   // of side-2 units and the two effect animations (animation 2 counts in two counters).
   std::int32_t PoisonCounter = 0;
@@ -633,6 +638,15 @@ class TGU_Fight {
   void PlayBattleTalk();
   // Ends the player's command; counting the turn also resets readiness and arms the repeat.
   void EndAction(bool count);
+  // --- the battle's set-up, once the map and the start data are present ---
+  void SetUpBattle();
+  void SetCommandAvailability();
+  void LoadButtonLayout();
+  void InitPlayerFighter();
+  void InitSide2Fighters();
+  void PlaceFighters();
+  // The player's fighter on its kind's fixed start cell, facing from one camp centre to the other.
+  void PlacePlayerAtStart(int camp1X, int camp1Y, int camp2X, int camp2Y);
   void LinkUnitToOwner(int side2Index);
   void AdoptOwnedUnit(int side2Index);
   void RemoveFieldFormation(int side1Index);
@@ -815,6 +829,19 @@ class TGU_Fight {
   std::int32_t EventRemainder = 0, FieldSubType = 0;
   std::int32_t ArenaNumber = 0;
   std::uint8_t RandomMode = 0;
+  // The start data's side-2 fighters by kind, the number they announce and the placement mode
+  // (0 or 2: the start cells limit them, 1: unplaced fighters stay); the set-up's own bytes.
+  struct SpawnRecord {
+    std::uint16_t Kind = 0;
+    std::uint16_t NameIndex = 0;
+    FixedText<20> Name;
+    std::uint8_t Count = 0;
+  };
+  std::vector<SpawnRecord> SpawnList;
+  std::uint8_t Side2Planned = 0;
+  std::uint8_t AutoFightPlan = 0;
+  std::uint8_t Side2Placed = 0;
+  std::uint8_t SetUpDone = 0;
   // The opening dialogue of kind 6: the opponent's index among the merged fighters, and the two
   // sides' kinds and sects.
   std::int32_t OpponentIndex = -1;

@@ -193,7 +193,7 @@ TEST_F(BattleMessages, RosterPlacesBothSides) {
   EXPECT_EQ(wolf.Kind, kNpcKind);
   EXPECT_EQ(wolf.ShortName.View(), "wolf");
   EXPECT_EQ(wolf.MaxHp, 90);
-  EXPECT_EQ(wolf.Size, 1);
+  EXPECT_EQ(wolf.Size, 0) << "size class 1 covers no extra cells and counts as an ordinary unit";
   EXPECT_EQ(wolf.SizeSub, 2);
   EXPECT_EQ(wolf.NpcValue1, 11);
   EXPECT_EQ(S().Cell(4, 4).CampWeight[2], 99) << "weights for the living side-2 fighter";

@@ -797,11 +797,12 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   // Both start messages came and the field's set-up took them.
   EXPECT_NE(battle.find("battle kind 3 serial 7 limit 2 music Fight3 start pending 0\n"), std::string::npos) << battle;
   // The roster (220), the speeds (213), the readiness (223) and the NPC knocked out (216, 169/42).
-  // The server made the own fighter ready (43); the battle step keeps its readiness growing.
+  // The battle's set-up, run once both start messages are in, starts the own fighter from zero
+  // readiness whatever the server's 223 said before it; the battle step makes it grow again.
   const std::string ownFighter = "fighter 10001 side 1 camp 1 hp 100 fallen 0 speed 30 readiness ";
   const std::size_t own = battle.find(ownFighter);
   ASSERT_NE(own, std::string::npos) << battle;
-  EXPECT_GE(std::stoi(battle.substr(own + ownFighter.size())), 43) << battle;
+  EXPECT_GE(std::stoi(battle.substr(own + ownFighter.size())), 1) << battle;
   EXPECT_NE(battle.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1 speed 40 readiness 0\n"), std::string::npos) << battle;
   EXPECT_NE(report.find("battle: the NPC leaves (230)", start), std::string::npos) << report;
   const std::string back = ReadAll(after);
