@@ -1,11 +1,14 @@
 #include "app/game_wiring.h"
 
 #include <optional>
+#include <string>
 
+#include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
 #include "resources/resource_root.h"
 #include "client/stage_services.h"
+#include "core/item_table.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
@@ -172,6 +175,10 @@ void RegisterGameHandlers() {
   EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
   RegisterFamilyHandlers();
   ConnectBattleLayer();
+  // The command bar's item list names its items from the item table; an unknown item is blank.
+  BattlePortSet().itemName = [](std::uint16_t item) {
+    return ItemIndexOf(item) == 0 ? std::string() : std::string(ItemRecord(item).name.View());
+  };
   RegisterSceneEventHandlers();
   ConnectRoleToBuiltParts();
 }
