@@ -1,11 +1,14 @@
 #include "app/game_wiring.h"
 
 #include <optional>
+#include <string>
 
+#include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
 #include "resources/resource_root.h"
 #include "client/stage_services.h"
+#include "core/item_table.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
@@ -27,6 +30,7 @@
 #include "screens/effect_manager.h"
 #include "screens/login_marker.h"
 #include "screens/qe_note_form.h"
+#include "screens/screen_drawing.h"
 #include "screens/screen_stages.h"
 #include "screens/shared_dialogs.h"
 #include "ui/create_ui_system.h"
@@ -36,6 +40,7 @@
 #include "ui/qe_menu_handler.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
+#include "windows/qe_talk_form.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/world_population.h"
 #include "windows/qe_talk_form.h"
@@ -172,6 +177,14 @@ void RegisterGameHandlers() {
   EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
   RegisterFamilyHandlers();
   ConnectBattleLayer();
+  // The command bar's item list names its items from the item table; an unknown item is blank.
+  BattlePortSet().itemName = [](std::uint16_t item) {
+    return ItemIndexOf(item) == 0 ? std::string() : std::string(ItemRecord(item).name.View());
+  };
+  // The battle talk's own speaker shows the head picture the talk window shows.
+  BattlePortSet().drawOwnFace = [](std::int32_t x, std::int32_t y) {
+    if (const std::int32_t face = OwnPortraitPicture(); face >= 0) DrawMenuPicture(face, x, y, false);
+  };
   RegisterSceneEventHandlers();
   ConnectRoleToBuiltParts();
 }

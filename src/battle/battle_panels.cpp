@@ -351,10 +351,9 @@ void TMyImage::DrawTalk() {
   if (!npc || line.Text == 50475) {
     if (ports.drawOwnFace) ports.drawOwnFace(0, 400);
   } else if (line.Speaker == kOwnFigure) {
-    if (ports.drawFigurePreview && ports.ownerLook && ports.ownCharacterId)
-      if (const std::optional<BattleOwnerLook> look = ports.ownerLook(ports.ownCharacterId())) {
-        const bool plainLook = (look->kind == 10 && look->variant != 1) || (look->kind == 19 && look->variant != 2);
-        const std::array<std::int32_t, 3> dress = {plainLook ? -2 : look->figure, look->look2, look->look3};
+    if (ports.drawFigurePreview && ports.fighterLook && ports.ownCharacterId)
+      if (const std::optional<BattleLook> look = ports.fighterLook(ports.ownCharacterId())) {
+        const std::array<std::int32_t, 3> dress = DressOf(*look);
         ports.drawFigurePreview(f->Side1[0].NpcPicture, &dress, 60, 570);
       }
   } else if (npc->portrait != 0) {

@@ -48,12 +48,6 @@ struct HallObjectRecord {
   std::int32_t Rows = 0, Cols = 0;
 };
 
-// A character's appearance: its kind and variant, its figure number and two further values.
-struct BattleOwnerLook {
-  std::uint8_t kind = 0, variant = 0;
-  std::int32_t figure = 0, look2 = 0, look3 = 0;
-};
-
 // One dressed figure: picture, the three dress values, where, which frame and facing, the
 // style and the status-effect code; `shadow` draws only its shadow.
 struct BattleFigureDraw {
@@ -107,11 +101,18 @@ struct SceneObjectState {
   std::uint8_t Flag6 = 0, Flag8 = 0;
 };
 
-// How a character of the battle looks: its body kind and three looks.
+// How a character of the battle looks: its body kind and three looks as the map draws them (a
+// robe worn over the own look reads 0xFFFE in the first).
 struct BattleLook {
   std::uint8_t profession = 0;
   std::array<std::uint16_t, 3> looks{};
 };
+
+// The looks as a dressed figure's dress values: the robe mark becomes -2.
+inline std::array<std::int32_t, 3> DressOf(const BattleLook& look) {
+  constexpr std::uint16_t kRobeMark = 0xFFFE;
+  return {look.looks[0] == kRobeMark ? -2 : look.looks[0], look.looks[1], look.looks[2]};
+}
 
 // The control bar's guarded cells: lists A..D of 15 (p, q, flag) triples, and for event 211400
 // its mode, armed flag and start tick.
@@ -419,8 +420,6 @@ struct BattlePorts {
   // --- the figures and panels ---
   // The two fighter ids the player table keeps.
   std::function<std::array<std::int32_t, 2>()> playerTableIds;
-  // The appearance of a character (the own character's for its id), none when it is not known.
-  std::function<std::optional<BattleOwnerLook>(std::int32_t id)> ownerLook;
   std::function<void(const BattleFigureDraw& draw)> drawDressedFigure;
   // The art in the own character's light-skill slot.
   std::function<std::int32_t()> ownLightSkillArt;

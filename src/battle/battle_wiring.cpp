@@ -1,5 +1,6 @@
 #include "battle/battle_wiring.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "battle/battle_step.h"
 #include "battle/distance_fields.h"
 #include "battle/event_fighter_updates.h"
+#include "battle/fighter_canvas.h"
 #include "battle/fighter_tactics.h"
 #include "battle/gu.h"
 #include "battle/skill_tables.h"
@@ -24,6 +26,7 @@
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "core/battle_presence.h"
+#include "core/npc_table.h"
 #include "messages/activity_message.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/event_message.h"
@@ -32,7 +35,9 @@
 #include "resources/qe_sound.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
+#include "ui/picture_names.h"
 #include "ui/qe_cursor.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -288,6 +293,37 @@ void ConnectBattleLayer() {
   // Flying numbers are shown; the number pictures are not made yet, so glyphs draw them.
   ports.floatingNumbersOn = [] { return true; };
   ports.pictureNumbersOn = [] { return false; };
+  // The panels' and figures' drawing reach the menu picture cache, the figure owner and the
+  // tables the program loaded at start-up.
+  ports.drawMenuPicture = [](std::string_view name, std::int32_t x, std::int32_t y) {
+    if (const std::int32_t number = MenuPicture(name); number >= 0) DrawMenuPicture(number, x, y, true);
+  };
+  ports.drawFigure = [](std::int32_t figure, std::int32_t x, std::int32_t y) {
+    TheFighterCanvas().Figure(figure, 1, 0, 0, x, y, 0, false);
+  };
+  // The dress's robe mark (-2) goes back into the looks as the map keeps it; the shadow pass is
+  // colour effect 4, as the fighters' own jumps draw it.
+  ports.drawDressedFigure = [](const BattleFigureDraw& d) {
+    const std::array<std::uint16_t, 3> looks{static_cast<std::uint16_t>(d.dress[0]),
+                                             static_cast<std::uint16_t>(d.dress[1]),
+                                             static_cast<std::uint16_t>(d.dress[2])};
+    TheFighterCanvas().DressedFigure(d.picture, looks, d.style, d.facing, d.frame, d.x, d.y, d.shadow ? 4 : d.effect);
+  };
+  ports.eventText = [](std::int32_t id) {
+    Bytes text;
+    if (const TVex_EventPack* pack = EventPack()) pack->EventText(id, text);
+    return std::string(text);
+  };
+  ports.talker = [](std::uint16_t speaker) -> std::optional<BattleTalker> {
+    const std::uint16_t slot = FindNpc(speaker);
+    if (slot == 0) return std::nullopt;
+    const NpcRecord& npc = NpcTable[slot];
+    return BattleTalker{npc.id, std::string(npc.name.View()), npc.portrait, npc.figure};
+  };
+  ports.artName = [](std::int32_t art) {
+    const TLF_KFManager* kf = KFManager();
+    return kf ? std::string(kf->SkillName(art)) : std::string();
+  };
   ResetBattleFrameLayers();
   RegisterBattleInput();
 

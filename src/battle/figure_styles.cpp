@@ -145,14 +145,13 @@ void TGU::DrawOwnedFighter(std::uint16_t entry, std::uint16_t fighter, std::int3
       }
   }
   const BattlePorts& ports = BattlePortSet();
-  if (!ports.ownerLook || !ports.drawDressedFigure) return;
-  const std::optional<BattleOwnerLook> look = ports.ownerLook(h->OwnerId);
+  if (!ports.fighterLook || !ports.drawDressedFigure) return;
+  const std::optional<BattleLook> look = ports.fighterLook(h->OwnerId);
   if (!look) return;
   BattleFigureDraw draw;
   draw.picture = pictureOf->NpcPicture;
   if (draw.picture == 0) return;
-  const bool plainLook = (look->kind == 10 && look->variant != 1) || (look->kind == 19 && look->variant != 2);
-  draw.dress = {plainLook ? -2 : look->figure, look->look2, look->look3};
+  draw.dress = DressOf(*look);
   draw.frame = frame;
   draw.facing = facing;
   draw.style = FigureStyle(proposed, fighter);

@@ -57,7 +57,15 @@ std::int32_t PortraitPicture(std::uint16_t number) {
   return number > 0 ? MenuPicture("s" + std::to_string(number)) : Tqe_TalkForm::kNoPortrait;
 }
 
-// The own character's head picture by sex, head number and appearance.
+
+// The talk's end: the scene's objects may fire again and the waiting effect ends.
+void FinishTalkEffect() {
+  if (TVex_EventPack* pack = EventPack()) pack->CloseFight = false;
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FinishEffect();
+}
+
+}  // namespace
+
 std::int32_t OwnPortraitPicture() {
   const Tqe_Role* role = Role();
   const Tqe_ManManager* men = ManManager();
@@ -76,14 +84,6 @@ std::int32_t OwnPortraitPicture() {
   if (index < 1 || index > kBorderParts) return -1;
   return CachePicDB().BorderPicture(sex - 1, style, index);
 }
-
-// The talk's end: the scene's objects may fire again and the waiting effect ends.
-void FinishTalkEffect() {
-  if (TVex_EventPack* pack = EventPack()) pack->CloseFight = false;
-  if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FinishEffect();
-}
-
-}  // namespace
 
 Tqe_TalkForm::Tqe_TalkForm() {
   SetBounds(kTalkLeft, kTalkTop, kTalkWidth, kTalkHeight);

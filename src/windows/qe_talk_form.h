@@ -16,6 +16,9 @@
 
 namespace xv {
 
+// The own character's head picture by sex, head number and appearance; -1 when there is none.
+std::int32_t OwnPortraitPicture();
+
 class Tqe_TalkForm final : public Tqe_Form, public EffectTalkWindow {
  public:
   static constexpr int kEntries = 64;

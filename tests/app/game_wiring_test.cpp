@@ -2,8 +2,15 @@
 // parts already built.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
+#include "battle/battle_ports.h"
+#include "battle/fighter_canvas.h"
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
+#include "core/item_table.h"
+#include "core/npc_table.h"
 #include "messages/battle_entry_cleanup.h"
 #include "ui/qe_menu_handler.h"
 #include "wired_game.h"
@@ -40,6 +47,95 @@ TEST(GameWiring, TheHealingForceIsSentAndTheBattleEntryClosesTheTextDialog) {
   CleanupPorts().closeTextInputForm();
   EXPECT_EQ(TextInputDialog(), nullptr);
   CleanupPorts().closeTextInputForm();  // none open: nothing to do
+}
+
+// Records the dressed figures and figures the battle's ports put on the frame.
+class FigureRecorder final : public FighterCanvas {
+ public:
+  struct Dressed {
+    std::int32_t profession;
+    std::array<std::uint16_t, 3> looks;
+    std::int32_t pose, direction, frame, x, y, effect;
+  };
+  void Label(std::int32_t, std::int32_t, std::int32_t, std::string_view, std::int32_t) override {}
+  void Gauge(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void Cell(TMyImage*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+            std::int32_t, std::int32_t) override {}
+  void Figure(std::int32_t code, std::int32_t, std::int32_t, std::int32_t, std::int32_t x, std::int32_t y, std::int32_t,
+              bool) override {
+    figures.push_back({code, x, y});
+  }
+  void DressedFigure(std::int32_t profession, const std::array<std::uint16_t, 3>& looks, std::int32_t pose,
+                     std::int32_t direction, std::int32_t frame, std::int32_t x, std::int32_t y,
+                     std::int32_t effect) override {
+    dressed.push_back({profession, looks, pose, direction, frame, x, y, effect});
+  }
+  void NumberCell(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+
+  std::vector<std::array<std::int32_t, 3>> figures;
+  std::vector<Dressed> dressed;
+};
+
+TEST(GameWiring, TheBattlePanelsReachTheTablesAndTheFigureDrawing) {
+  WiredGame game(fixture::RecordStage::World);
+  const BattlePorts& ports = BattlePortSet();
+  ASSERT_TRUE(ports.talker && ports.itemName && ports.drawFigure && ports.drawDressedFigure && ports.eventText &&
+              ports.drawMenuPicture && ports.artName);
+
+  // The talk's speaker comes from the NPC table; a speaker not in it has no record.
+  ResetNpcTables();
+  NpcRecord& npc = NpcTable[1];
+  npc.id = 4100;
+  npc.name.Assign("Old Li");
+  npc.portrait = 12;
+  npc.figure = 830;
+  NpcCount = 1;
+  const std::optional<BattleTalker> talker = ports.talker(4100);
+  ASSERT_TRUE(talker);
+  EXPECT_EQ(talker->name, "Old Li");
+  EXPECT_EQ(talker->portrait, 12);
+  EXPECT_EQ(talker->figure, 830);
+  EXPECT_FALSE(ports.talker(4101));
+  ResetNpcTables();
+
+  // The command bar's items are named from the item table; an unknown item stays blank.
+  ResetItemTables();
+  ItemTable[1].name.Assign("Iron Sword");
+  ItemCount = 1;
+  ItemIndexMap[2301] = 1;
+  EXPECT_EQ(ports.itemName(2301), "Iron Sword");
+  EXPECT_EQ(ports.itemName(2302), "");
+  ResetItemTables();
+
+  // Figures reach the frame's fighter canvas: the robe mark goes back as the map keeps it, and
+  // the shadow pass is the shadow effect.
+  FigureRecorder canvas;
+  SetFighterCanvas(&canvas);
+  ports.drawFigure(830, 40, 50);
+  BattleFigureDraw draw;
+  draw.picture = 3;
+  draw.dress = {-2, 17, 18};
+  draw.x = 100;
+  draw.y = 210;
+  draw.frame = 5;
+  draw.facing = 6;
+  draw.style = 4;
+  draw.effect = 7;
+  ports.drawDressedFigure(draw);
+  draw.shadow = true;
+  ports.drawDressedFigure(draw);
+  SetFighterCanvas(nullptr);
+  ASSERT_EQ(canvas.figures.size(), 1u);
+  EXPECT_EQ(canvas.figures[0], (std::array<std::int32_t, 3>{830, 40, 50}));
+  ASSERT_EQ(canvas.dressed.size(), 2u);
+  const FigureRecorder::Dressed& body = canvas.dressed[0];
+  EXPECT_EQ(body.profession, 3);
+  EXPECT_EQ(body.looks, (std::array<std::uint16_t, 3>{0xFFFE, 17, 18}));
+  EXPECT_EQ(DressOf(BattleLook{3, body.looks}), draw.dress) << "the dress comes back from the looks unchanged";
+  const std::array<std::int32_t, 5> placed{body.pose, body.direction, body.frame, body.x, body.y};
+  EXPECT_EQ(placed, (std::array<std::int32_t, 5>{4, 6, 5, 100, 210}));
+  EXPECT_EQ(body.effect, 7);
+  EXPECT_EQ(canvas.dressed[1].effect, 4);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ class FigureStylesTest : public ::testing::Test {
     BattlePorts& p = BattlePortSet();
     p.ownCharacterId = [] { return 120; };
     p.drawDressedFigure = [this](const BattleFigureDraw& d) { drawn.push_back(d); };
-    p.ownerLook = [this](std::int32_t id) -> std::optional<BattleOwnerLook> {
+    p.fighterLook = [this](std::int32_t id) -> std::optional<BattleLook> {
       if (id == 120) return own;
-      if (id == 300) return BattleOwnerLook{19, 1, 4400, 5, 6};
+      if (id == 300) return BattleLook{2, {0xFFFE, 5, 6}};
       return std::nullopt;
     };
   }
@@ -35,7 +35,7 @@ class FigureStylesTest : public ::testing::Test {
   static Human& H(int i) { return F().AllFighters[static_cast<std::size_t>(i)]; }
 
   std::vector<BattleFigureDraw> drawn;
-  BattleOwnerLook own{10, 1, 3300, 7, 8};
+  BattleLook own{1, {3300, 7, 8}};
 };
 
 TEST_F(FigureStylesTest, StatusEffectCodesFollowTheListOrderAndTheOverrides) {
@@ -146,7 +146,7 @@ TEST_F(FigureStylesTest, OwnedFightersWearTheirOwnersDress) {
   EXPECT_EQ(drawn[0].effect, 1) << "the own unit shows the state of the fighter it stands for";
   EXPECT_EQ(drawn[0].facing, 6);
 
-  // Another owner: effect 7, the plain look of kind 19 with variant 1; the own look kind too.
+  // Another owner: effect 7, wearing the sect's robe over the own look.
   drawn.clear();
   unit.OwnerId = 300;
   unit.Performing = 9;
