@@ -24,8 +24,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
 status=0
 # The end-to-end runs spend most of their time waiting for their paced frames, so the run keeps
-# more tests going than there are cores.
-ctest --test-dir "$build" --output-on-failure -j "$(($(nproc) * 2 + 2))" || status=$?
+# two more tests going than there are cores (more would slow the scripted server's answers past
+# a frame).
+ctest --test-dir "$build" --output-on-failure -j "$(($(nproc) + 2))" || status=$?
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 echo "build $(minutes $((built - started))), tests $(minutes $((SECONDS - built))) on $(nproc) cores"
 exit $status
