@@ -23,10 +23,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks the system's GL and D-Bus libraries report at exit under a real window are theirs.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
 status=0
-# The end-to-end runs spend most of their time waiting for their paced frames, so the run keeps
-# two more tests going than there are cores (more would slow the scripted server's answers past
-# a frame).
-ctest --test-dir "$build" --output-on-failure -j "$(($(nproc) + 2))" || status=$?
+# One test per core: the end-to-end runs wait for their paced frames, but on a crowded machine
+# the scripted server's answers come late by a frame.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 echo "build $(minutes $((built - started))), tests $(minutes $((SECONDS - built))) on $(nproc) cores"
 exit $status

@@ -7,12 +7,13 @@ namespace xv::platform {
 
 void NullFrameTimer::WaitForTick() {
   if (paceMs_ != 0) {
+    // Measured from the previous tick, not from the first: after a slow frame (a map loading)
+    // the frames go on at the pace instead of hurrying to catch up, so a peer's answer that
+    // comes some milliseconds after a message still falls the same number of frames later.
     using Clock = std::chrono::steady_clock;
-    const std::int64_t now = Clock::now().time_since_epoch().count();
-    if (ticks_ == 0) paceStartNs_ = now;
-    const auto due = Clock::time_point(Clock::duration(paceStartNs_)) +
-                     std::chrono::milliseconds(static_cast<std::int64_t>(ticks_) * paceMs_);
-    std::this_thread::sleep_until(due);
+    if (ticks_ != 0)
+      std::this_thread::sleep_until(Clock::time_point(Clock::duration(lastTickNs_)) + std::chrono::milliseconds(paceMs_));
+    lastTickNs_ = Clock::now().time_since_epoch().count();
   }
   ++ticks_;
   virtualMs_ += interval_;

@@ -21,8 +21,8 @@ class FrameTimer {
 };
 
 // Ticks at once and counts virtual time, so runs without a screen go as fast as they can.
-// With a pace, a tick also waits until that many real milliseconds per tick have passed since
-// the first one: a peer that answers in real time (a scripted server) then answers after the
+// With a pace, a tick also waits until that many real milliseconds have passed since the
+// previous one: a peer that answers in real time (a scripted server) then answers after the
 // same number of frames on every run, however fast the frames themselves are.
 class NullFrameTimer : public FrameTimer {
  public:
@@ -40,7 +40,7 @@ class NullFrameTimer : public FrameTimer {
   std::uint64_t ticks_ = 0;
   std::uint64_t virtualMs_ = 0;
   std::uint32_t paceMs_ = 0;
-  std::int64_t paceStartNs_ = 0;
+  std::int64_t lastTickNs_ = 0;
 };
 
 }  // namespace xv::platform
