@@ -23,6 +23,7 @@
 #include "world/events/vex_obj_array.h"
 #include "world/scene/scene_events.h"
 #include "world/staff_keys.h"
+#include "world/tilemap/work_objects.h"
 #include "world/view/qe_map_ctrl.h"
 #include "world_fixture.h"
 
@@ -1103,7 +1104,38 @@ TEST_F(SceneEventsTest, TheMapStepsGuardsAndCamera) {
   SceneHookSet().shipCamera = nullptr;
   Scene().Tick();
   EXPECT_NE(MapView()->OriginX, shipX);
+
+  // The held tool's cursor over a work place it fits, and off it again.
+  ASSERT_NE(TileMap(), nullptr);
+  Role()->Tool.ToolId = 45010;
+  GameCursor()->SetKind(20);
+  TileMap()->WorkTargetKind = 2;
+  Scene().Tick();
+  EXPECT_EQ(GameCursor()->Kind, 20);
+  TileMap()->WorkTargetKind = 1;
+  Scene().Tick();
+  EXPECT_EQ(GameCursor()->Kind, 21);
+  TileMap()->WorkTargetKind = -1;
+  Scene().Tick();
+  EXPECT_EQ(GameCursor()->Kind, 20);
   SetGameCursor(nullptr);
+}
+
+// The work-object set's edges, and which tools each work-place marker kind takes.
+TEST(WorkObjects, TheSetsEdgesAndTheToolsOfEachMarker) {
+  for (const std::uint16_t id : {16121, 16125, 44211, 44231, 55001, 55048, 59601, 59630, 59634, 59696})
+    EXPECT_TRUE(IsWorkObjectId(id)) << id;
+  for (const std::uint16_t id : {0, 16120, 16126, 44210, 44212, 44223, 44230, 59631, 59633, 59664, 59666, 65535})
+    EXPECT_FALSE(IsWorkObjectId(id)) << id;
+  struct Case {
+    std::int32_t kind;
+    std::uint16_t tool;
+    bool fits;
+  };
+  for (const Case c : {Case{1, 45010, true}, Case{1, 45001, false}, Case{2, 45425, true}, Case{3, 45401, true},
+                       Case{3, 45010, false}, Case{4, 45428, true}, Case{4, 44211, true}, Case{4, 45010, false},
+                       Case{0, 45010, false}, Case{5, 45428, false}, Case{-1, 45010, false}})
+    EXPECT_EQ(ToolFitsWorkPlace(c.kind, c.tool), c.fits) << c.kind << " " << c.tool;
 }
 
 TEST_F(SceneEventsTest, ZoneMapsCheckTheirHolder) {

@@ -29,6 +29,7 @@
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
 #include "world/tilemap/vex_draw.h"
+#include "world/tilemap/work_objects.h"
 #include "world/view/particle_system.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -352,6 +353,21 @@ void Tqe_SceneCtrl::MapSceneStep() {
     }
   }
   if (hooks.workSteps) hooks.workSteps();
+  ToolCursorStep();
+}
+
+void Tqe_SceneCtrl::ToolCursorStep() {
+  constexpr std::int32_t kToolCursor = 20, kToolCursorOverWork = 21, kNoMarker = -1;
+  Tqe_Cursor* cursor = GameCursor();
+  const TVex_Draw* tiles = TileMap();
+  const Tqe_Role* role = Role();
+  if (!cursor || !tiles || !role) return;
+  if (tiles->WorkTargetKind == kNoMarker) {
+    if (cursor->Kind == kToolCursorOverWork) cursor->SetKind(kToolCursor);
+  } else if (cursor->Kind == kToolCursor &&
+             ToolFitsWorkPlace(tiles->WorkTargetKind, static_cast<std::uint16_t>(role->Tool.ToolId))) {
+    cursor->SetKind(kToolCursorOverWork);
+  }
 }
 
 void Tqe_SceneCtrl::CheckZoneOwner() {

@@ -279,6 +279,8 @@ class Tqe_SceneCtrl {
   void DrawLight() const;
   // The tick's step of the map kinds: managers, camera, hot-spot cursor and touch events.
   void MapSceneStep();
+  // The held tool's cursor (kind 20) lights up (kind 21) over a work place the tool fits.
+  void ToolCursorStep();
   // The map view's frame, ended by a fault without ending the frame loop.
   void DrawMapView();
   void EnterTileMap(std::uint16_t mapId);
