@@ -148,7 +148,6 @@ void Tqe_SceneCtrl::ClockStepChanged() {
     }
 }
 
-void Tqe_SceneCtrl::EnterPictureScene(std::uint16_t) {}
 
 void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
   Tqe_StageCtrl* stage = StageCtrl();
