@@ -42,9 +42,9 @@ constexpr int kIntroKeyFrame = 100;
 constexpr int kLoginPictureFrame = 190;
 constexpr int kOkClickFrame = 200;
 constexpr int kFrames = 600;
-// The world is pictured a fixed number of frames after its map was entered ("scene+N" saves):
-// the frame in which the server's answer to the login arrives depends on the machine's load,
-// and the water's phase on the frames drawn since.
+// The world is pictured a fixed number of frames after its map was entered ("scene+N" saves),
+// so the picture (the water's phase is the frames drawn since) stays as it is when the login's
+// steps change.
 const std::string kWorldPictureFrame = "scene+176";
 // The OK button of the sample login window, in back-surface coordinates.
 constexpr int kOkX = 288, kOkY = 395;
@@ -322,8 +322,7 @@ TEST(EndToEnd, MapChangeIntoThePictureSceneAndBack) {
   EXPECT_NE(table.find("own 1200 900\n"), std::string::npos) << table;
   EXPECT_EQ(table.find("picture scene"), std::string::npos) << table;
 
-  // The server's steps go out by its clock, so a slow client may read them in one frame; it
-  // still acknowledges each map entry once, after the first of the scenes.
+  // Each map entry is acknowledged once, after the first of the scenes.
   const std::string report = session.Report();
   std::size_t at = report.find("SCENE LOADED");
   for (const char* step : {"picture: the own character goes into the picture scene 1305", "picture: scene ready",
