@@ -140,6 +140,17 @@ function(xv_fuzz_seeds target)
   endif()
 endfunction()
 
+# Seeds of a fuzz target copied from the sample data (made by the tools tests' setup entry):
+# FILES are paths under its share folder, shell patterns allowed.
+function(xv_fuzz_sample_seeds target)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  xv_fuzz_seeds(${target} COMMAND sh ${PROJECT_SOURCE_DIR}/scripts/sample_seeds.sh
+                ${PROJECT_BINARY_DIR}/testdata/sample-data ${ARG_FILES})
+  if(TEST ${target}_seeds)
+    set_tests_properties(${target}_seeds PROPERTIES FIXTURES_REQUIRED tools_sample_data)
+  endif()
+endfunction()
+
 function(xv_tests path)
   # SHARDS N splits a slow program into N ctest entries (gtest's own sharding), so its tests run
   # side by side rather than one after another.

@@ -23,8 +23,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks the system's GL and D-Bus libraries report at exit under a real window are theirs.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
 status=0
-# One test per core: the end-to-end runs wait for their paced frames, but on a crowded machine
-# the scripted server's answers come late by a frame.
+# One test per core: the end-to-end runs keep the scripted server in lockstep with the client's
+# frames, so they run as fast as the cores allow and their answers land on fixed frames.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 echo "build $(minutes $((built - started))), tests $(minutes $((SECONDS - built))) on $(nproc) cores"

@@ -176,12 +176,18 @@ int main(int argc, char** argv) {
       VirtualClock& operator=(const VirtualClock&) = delete;
       bool on;
     } virtualClock(platform.nullTimer());
-    // Scripted runs against a server that answers in real time keep its answers on the same
-    // frames by pacing the frames (XV_FRAME_PACE_MS real milliseconds per frame at least).
+    // Scripted runs keep the local server's answers on the same frames by letting it follow
+    // the frames (XV_LOCKSTEP=FRAMES:ACKS, two FIFOs shared with its --lockstep).
     if (xv::platform::NullFrameTimer* timer = platform.nullTimer()) {
-      if (const char* pace = std::getenv("XV_FRAME_PACE_MS"); pace != nullptr && *pace != '\0') {
-        const long ms = std::strtol(pace, nullptr, 10);
-        if (ms > 0 && ms <= 1000) timer->SetRealTimePace(static_cast<std::uint32_t>(ms));
+      if (const char* lockstep = std::getenv("XV_LOCKSTEP"); lockstep != nullptr && *lockstep != '\0') {
+        const auto paths = xv::platform::ParseLockstepPaths(lockstep);
+        auto channel = std::make_unique<xv::platform::FrameChannel>();
+        const std::string problem = paths ? channel->Open(paths->first, paths->second) : "not FRAMES:ACKS";
+        if (!problem.empty()) {
+          std::fprintf(stderr, "xiaverse: XV_LOCKSTEP cannot be used: %s\n", problem.c_str());
+          return 2;
+        }
+        timer->SetLockstep(std::move(channel));
       }
     }
     xv::FormHooks hooks = xv::app::MakeGameHooks(platform);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "platform/frame_lockstep.h"
 
 namespace xv::platform {
 
@@ -20,10 +23,10 @@ class FrameTimer {
   virtual std::uint64_t Ticks() const = 0;
 };
 
-// Ticks at once and counts virtual time, so runs without a screen go as fast as they can.
-// With a pace, a tick also waits until that many real milliseconds have passed since the
-// previous one: a peer that answers in real time (a scripted server) then answers after the
-// same number of frames on every run, however fast the frames themselves are.
+// Ticks at once and counts virtual time, so runs without a screen go as fast as they can. In
+// lockstep with a peer (a scripted server), a tick first publishes the number of frames done and
+// waits for the peer's acknowledgement, so the peer's answers fall on the same frames on every
+// run, however fast or slow the frames themselves are.
 class NullFrameTimer : public FrameTimer {
  public:
   void WaitForTick() override;
@@ -32,15 +35,21 @@ class NullFrameTimer : public FrameTimer {
   std::uint64_t Ticks() const override { return ticks_; }
   // Milliseconds of virtual time: the ticks so far times the interval.
   std::uint64_t VirtualMs() const { return virtualMs_; }
-  // Real milliseconds per tick at least (0: none).
-  void SetRealTimePace(std::uint32_t ms) { paceMs_ = ms; }
+  // A peer that has not acknowledged a frame within `timeoutMs` is given up once, with one line
+  // on standard error, and the frames go on without it: a dead peer never hangs the run.
+  static constexpr int kLockstepTimeoutMs = 5000;
+  void SetLockstep(std::unique_ptr<FrameChannel> channel, int timeoutMs = kLockstepTimeoutMs) {
+    lockstep_ = std::move(channel);
+    lockstepTimeoutMs_ = timeoutMs;
+  }
+  bool InLockstep() const { return lockstep_ != nullptr; }
 
  private:
   std::uint32_t interval_ = kFrameIntervalMs;
   std::uint64_t ticks_ = 0;
   std::uint64_t virtualMs_ = 0;
-  std::uint32_t paceMs_ = 0;
-  std::int64_t lastTickNs_ = 0;
+  std::unique_ptr<FrameChannel> lockstep_;
+  int lockstepTimeoutMs_ = kLockstepTimeoutMs;
 };
 
 }  // namespace xv::platform

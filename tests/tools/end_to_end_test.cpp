@@ -5,6 +5,7 @@
 // loaded, the world stage compared with its golden picture, the server's players coming, walking
 // and leaving, a clean exit.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,9 +42,9 @@ constexpr int kIntroKeyFrame = 100;
 constexpr int kLoginPictureFrame = 190;
 constexpr int kOkClickFrame = 200;
 constexpr int kFrames = 600;
-// The world is pictured a fixed number of frames after its map was entered ("scene+N" saves):
-// the frame in which the server's answer to the login arrives depends on the machine's load,
-// and the water's phase on the frames drawn since.
+// The world is pictured a fixed number of frames after its map was entered ("scene+N" saves),
+// so the picture (the water's phase is the frames drawn since) stays as it is when the login's
+// steps change.
 const std::string kWorldPictureFrame = "scene+176";
 // The OK button of the sample login window, in back-surface coordinates.
 constexpr int kOkX = 288, kOkY = 395;
@@ -76,7 +77,14 @@ class PlaySession {
   // go to the server after its own (the timed scenes, say).
   std::string Start(const std::vector<std::string>& serverOptions = {}) {
     if (std::string problem = test::CopySampleData(data_.path()); !problem.empty()) return problem;
-    std::vector<std::string> serverArgs{XV_TEST_SERVER_PROGRAM, "--port", "0", "--play", "sample"};
+    // The server follows the client's frames through two FIFOs: it answers what a frame sent
+    // and sends its timed steps before the next frame starts, so they land on the same frames
+    // on every run however busy the machine is.
+    lockstep_ = (serverLogs_.path() / "frames").string() + ":" + (serverLogs_.path() / "acks").string();
+    for (const char* fifo : {"frames", "acks"})
+      if (::mkfifo((serverLogs_.path() / fifo).c_str(), 0600) != 0) return std::string("mkfifo ") + fifo + " failed";
+    std::vector<std::string> serverArgs{XV_TEST_SERVER_PROGRAM, "--port", "0", "--play", "sample",
+                                        "--lockstep", lockstep_};
     serverArgs.insert(serverArgs.end(), serverOptions.begin(), serverOptions.end());
     server_.emplace(serverArgs, serverLogs_.path());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -96,10 +104,8 @@ class PlaySession {
                 const std::string& saveFrame = {}, const std::string& saveScene = {}) {
     const fs::path scriptPath = work_.path() / "input.txt";
     std::ofstream(scriptPath, std::ios::trunc) << script;
-    // The server answers in real time: at the game's own frame rate its answers fall on the
-    // same frames on every run.
     std::vector<std::string> env = {"XV_PLATFORM=null", "XV_FRAMES=" + std::to_string(frames),
-                                    "XV_FRAME_PACE_MS=20", "XV_INPUT_SCRIPT=" + scriptPath.string(),
+                                    "XV_LOCKSTEP=" + lockstep_, "XV_INPUT_SCRIPT=" + scriptPath.string(),
                                     "XV_RESOURCE_ROOT=" + (data_.path() / "ZORAZ").string(),
                                     "XV_PASSWORD=secret1", "LANG=" + locale_, "LC_ALL=", "LC_CTYPE="};
     if (!saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + saveFrame);
@@ -145,7 +151,7 @@ class PlaySession {
  private:
   test::TempDir data_, work_, serverLogs_, clientLogs_;
   std::optional<test::ChildProcess> server_;
-  std::string port_, clientErrors_;
+  std::string port_, clientErrors_, lockstep_;
   std::string locale_ = "zh_CN.UTF-8";
 };
 
@@ -316,8 +322,7 @@ TEST(EndToEnd, MapChangeIntoThePictureSceneAndBack) {
   EXPECT_NE(table.find("own 1200 900\n"), std::string::npos) << table;
   EXPECT_EQ(table.find("picture scene"), std::string::npos) << table;
 
-  // The server's steps go out by its clock, so a slow client may read them in one frame; it
-  // still acknowledges each map entry once, after the first of the scenes.
+  // Each map entry is acknowledged once, after the first of the scenes.
   const std::string report = session.Report();
   std::size_t at = report.find("SCENE LOADED");
   for (const char* step : {"picture: the own character goes into the picture scene 1305", "picture: scene ready",

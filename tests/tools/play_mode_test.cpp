@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "client/msg_sender.h"
@@ -17,6 +20,7 @@
 #include "core/constants_config.h"
 #include "core/gbk_text.h"
 #include "core/protocol_constants.h"
+#include "platform/frame_lockstep.h"
 #include "support/common/temp_dir.h"
 #include "tools/child_process.h"
 
@@ -352,6 +356,82 @@ TEST(PlayModeBattleReports, DecodesTheCheckedCodesByteForByte) {
   for (const Case& c : cases)
     EXPECT_EQ(test_server::battle_scene::DecodeReport(c.code, c.body, kOwn).value_or("none"), c.line) << int(c.code);
   EXPECT_FALSE(test_server::battle_scene::DecodeReport(213, "", kOwn).has_value());
+}
+
+}  // namespace
+}  // namespace xv
+
+namespace xv {
+namespace {
+
+// The play mode's clock in lockstep: the client's frames times 20 ms, carried on across a new
+// client run whose frame count starts again.
+TEST(PlayModeLockstep, TheClockFollowsTheFramesDone) {
+  PlayServer server(test_server::PlayOptions{"sample", {}});
+  const struct {
+    std::uint64_t framesDone;
+    std::int64_t nowMs;
+  } steps[] = {{0, 0}, {1, 20}, {5, 100}, {5, 100}, {600, 12000}, {0, 12000}, {3, 12060}};
+  for (const auto& step : steps) {
+    server.FramesDone(step.framesDone);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(server.Now().time_since_epoch()).count(),
+              step.nowMs)
+        << step.framesDone;
+  }
+}
+
+// The server program in lockstep with a stand-in client that publishes its frames itself: what
+// a frame sent is answered before that frame is acknowledged, and a timed step goes out before
+// the acknowledgement of the first frame at or after its time and not earlier. Each record is
+// read once the frame's acknowledgement came, without waiting: the server has sent it by then.
+TEST(PlayServerProgram, InLockstepAnswersAndStepsComeBeforeTheirFramesAcknowledgement) {
+  ClearConstants();
+  ReloadProtocolConstants();
+  test::TempDir logs;
+  const std::string frames = (logs.path() / "frames").string(), acks = (logs.path() / "acks").string();
+  ASSERT_EQ(::mkfifo(frames.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(acks.c_str(), 0600), 0);
+  const std::uint16_t port = FreePort();
+  test::ChildProcess server({XV_TEST_SERVER_PROGRAM, "--port", std::to_string(port), "--play", "sample", "--scenes",
+                             "picture", "--lockstep", frames + ":" + acks},
+                            logs.path());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (server.Stdout().find("LISTEN") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_NE(server.Stdout().find("LISTEN " + std::to_string(port)), std::string::npos) << server.Stderr();
+  platform::FrameChannel lockstep;
+  ASSERT_EQ(lockstep.Open(frames, acks), "");
+
+  Tqe_Commute comm;
+  Tqe_MsgSender sender(comm);
+  sender.SetLoginTexts("", "1.0.0.1");
+  comm.SetOnConnect([&] { comm.Connected = true; });
+  comm.Connect("127.0.0.1", port);
+  while (!comm.Connected && std::chrono::steady_clock::now() < deadline) comm.PollEvents(5);
+  ASSERT_TRUE(comm.Connected);
+
+  // Frame by frame: the client's sends, its published frame count, the acknowledgement, then
+  // the codes it can read at once.
+  std::map<std::uint64_t, std::vector<int>> readAfter;
+  const auto frame = [&](std::uint64_t done, const std::function<void()>& sends) {
+    if (sends) sends();
+    comm.FlushSendQueues();
+    comm.FlushOutputBuffers();
+    ASSERT_TRUE(lockstep.Send(done));
+    ASSERT_TRUE(lockstep.WaitFor(done, 10000)) << "frame " << done << " not acknowledged";
+    comm.PollEvents(0);
+    while (comm.HasReceivedRecords()) readAfter[done].push_back(comm.TakeReceivedRecord().code);
+  };
+  frame(0, [&] { sender.SendLoginRecord("sample", kSecret); });
+  frame(1, [&] { sender.SendEnterStep(1, ""); });
+  // The scene starts at the client's time of 2 frames (40 ms): the map change is due at 140 ms
+  // (frame 7), the go-ahead at 190 ms (frame 10, the first at or after it).
+  frame(2, [&] { sender.SendCmd36Sub5(1); });
+  for (std::uint64_t done = 3; done <= 12; ++done) frame(done, nullptr);
+  static_assert(test_server::map_change_scenes::kIntoPictureMs == 100 && test_server::map_change_scenes::kReadyAfterMs == 50);
+  EXPECT_EQ(readAfter, (std::map<std::uint64_t, std::vector<int>>{{0, {1}}, {1, {30, 49, 20}}, {7, {8}}, {10, {49}}}))
+      << server.Stdout();
+  comm.Disconnect();
 }
 
 }  // namespace

@@ -26,7 +26,10 @@
 // as the account that has a character, reports "PLAY id ..." lines and keeps running without
 // standard input; --scenes NAME[,NAME...]: the timed scenes it plays after each world entry
 // (play_scenes.h), each step reported as "SCENE id note"; --clock N sets the game time its
-// world entry sends (see play_mode.h); --seeds FOLDER writes every record of the scenes into
+// world entry sends (see play_mode.h); --lockstep FRAMES:ACKS follows a headless client's
+// frames (the client's XV_LOCKSTEP, the same two FIFOs): the play mode reads what the client
+// sent, answers it and sends its steps due by then (timed by the client's frames, not the wall
+// clock) at each frame number before it acknowledges the number; --seeds FOLDER writes every record of the scenes into
 // FOLDER as seeds of the server-message fuzz target (fixture_writers/record_sequence.h) and
 // exits.
 
@@ -55,6 +58,7 @@
 #include "core/constants_config.h"
 #include "core/protocol_constants.h"
 #include "fixture_writers/record_sequence.h"
+#include "platform/frame_lockstep.h"
 #include "test_server/play_mode.h"
 #include "test_server/play_scenes.h"
 #include "test_server/server_wire.h"
@@ -92,11 +96,16 @@ class Server {
   bool Listen(const std::string& first, const std::string& second, std::uint16_t port);
   void Run();
   void EnablePlay(PlayOptions options) { play_ = std::make_unique<PlayServer>(std::move(options)); }
+  // Empty when the play mode now follows the client's frames through the two FIFOs.
+  std::string EnableLockstep(const std::string& framesPath, const std::string& acksPath);
 
  private:
   int OpenListener(const std::string& address, std::uint16_t port);
   void Accept(int listener);
   void ReadFrom(int id);
+  bool Receive(Connection& c);
+  void HandleInput(int id);
+  void FrameDone(std::uint64_t frames);
   void HandleMessage(int id, const ClientMessage& m);
   void Drop(int id, bool reset);
   void Command(const std::string& line);
@@ -112,7 +121,17 @@ class Server {
   bool stdinOpen_ = true;
   bool quit_ = false;
   std::unique_ptr<PlayServer> play_;
+  std::unique_ptr<platform::FrameChannel> lockstep_;
 };
+
+std::string Server::EnableLockstep(const std::string& framesPath, const std::string& acksPath) {
+  if (!play_) return "lockstep needs the play mode";
+  auto channel = std::make_unique<platform::FrameChannel>();
+  // The client sends on the frames FIFO and this side answers on the other.
+  if (std::string problem = channel->Open(acksPath, framesPath); !problem.empty()) return problem;
+  lockstep_ = std::move(channel);
+  return {};
+}
 
 int Server::OpenListener(const std::string& address, std::uint16_t port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -175,15 +194,32 @@ void Server::Drop(int id, bool reset) {
   Report("CLOSED " + std::to_string(id));
 }
 
-void Server::ReadFrom(int id) {
-  Connection& c = connections_[id];
+// Everything the connection holds, without waiting; false once the peer has closed or reset it.
+bool Server::Receive(Connection& c) {
   char chunk[65536];
-  const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, 0);
-  if (n <= 0) {
-    Drop(id, false);
-    return;
+  for (;;) {
+    const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (n > 0) {
+      c.input.append(chunk, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
   }
-  c.input.append(chunk, static_cast<std::size_t>(n));
+}
+
+void Server::ReadFrom(int id) {
+  const bool open = Receive(connections_[id]);
+  // In lockstep the messages wait for the client's next frame number, so that what they start
+  // is timed from that frame whenever this server comes to read them; a closed connection's
+  // last messages are read at once (no frame follows them).
+  if (!lockstep_ || !open) HandleInput(id);
+  if (!open && connections_.count(id)) Drop(id, false);
+}
+
+void Server::HandleInput(int id) {
+  if (!connections_.count(id)) return;
+  Connection& c = connections_[id];
   while (c.input.size() >= 2) {
     const std::size_t length = static_cast<std::uint8_t>(c.input[0]) |
                                static_cast<std::size_t>(static_cast<std::uint8_t>(c.input[1])) << 8;
@@ -198,6 +234,27 @@ void Server::ReadFrom(int id) {
     HandleMessage(id, *m);
     if (!connections_.count(id)) return;
   }
+}
+
+// The client has done `frames` frames and waits: every byte it sent before is in the sockets
+// (loopback), so it is all read and answered, and the steps due by the client's time are sent,
+// before the acknowledgement lets the client read the answers in its next frame.
+void Server::FrameDone(std::uint64_t frames) {
+  play_->FramesDone(frames);
+  for (int listener : listeners_) {
+    pollfd p{listener, POLLIN, 0};
+    while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) Accept(listener);
+  }
+  std::vector<int> ids;
+  for (const auto& [id, c] : connections_) ids.push_back(id);
+  for (const int id : ids) {
+    if (!connections_.count(id)) continue;
+    const bool open = Receive(connections_[id]);
+    HandleInput(id);
+    if (!open && connections_.count(id)) Drop(id, false);
+  }
+  for (const auto& [id, record] : play_->DueRecords(play_->Now(), Report)) Write(id, Packet(record));
+  if (!lockstep_->Send(frames)) Report("LOCKSTEP cannot acknowledge frame " + std::to_string(frames));
 }
 
 void Server::HandleMessage(int id, const ClientMessage& m) {
@@ -372,15 +429,18 @@ void Server::Run() {
       fds.push_back(pollfd{c.fd, POLLIN, 0});
       ids.push_back(id);
     }
+    // Last, so the indexes above stay as they are.
+    fds.push_back(pollfd{lockstep_ ? lockstep_->ReceivingFd() : -1, POLLIN, 0});
     int timeoutMs = 1000;
-    if (play_) {
+    if (play_ && !lockstep_) {
       if (const auto next = play_->NextDue()) {
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next - PlayServer::Clock::now());
         timeoutMs = static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, timeoutMs));
       }
     }
     if (::poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) return;
-    if (play_)
+    // In lockstep the steps go out only at the client's frame numbers.
+    if (play_ && !lockstep_)
       for (const auto& [id, record] : play_->DueRecords(PlayServer::Clock::now(), Report)) Write(id, Packet(record));
     if (fds[0].revents & (POLLIN | POLLHUP)) {
       char chunk[4096];
@@ -401,6 +461,8 @@ void Server::Run() {
     for (std::size_t i = 0; i < ids.size(); ++i)
       if (fds[1 + listeners_.size() + i].revents & (POLLIN | POLLHUP | POLLERR) && connections_.count(ids[i]))
         ReadFrom(ids[i]);
+    if (lockstep_ && (fds.back().revents & POLLIN))
+      for (const std::uint64_t frames : lockstep_->TakeArrived()) FrameDone(frames);
   }
 }
 
@@ -445,6 +507,7 @@ int main(int argc, char** argv) {
   std::optional<xv::test_server::PlayOptions> play;
   std::vector<std::string> scenes;
   std::optional<std::uint32_t> clock;
+  std::optional<std::pair<std::string, std::string>> lockstep;
   bool constantsUsable = true;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
@@ -456,7 +519,13 @@ int main(int argc, char** argv) {
       }) && constantsUsable;
     else if (option == "--play") play = xv::test_server::PlayOptions{argv[i + 1], {}};
     else if (option == "--seeds") return xv::test_server::WriteSeeds(argv[i + 1]) ? 0 : 1;
-    else if (option == "--clock") clock = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+    else if (option == "--lockstep") {
+      lockstep = xv::platform::ParseLockstepPaths(argv[i + 1]);
+      if (!lockstep) {
+        std::fprintf(stderr, "test server: --lockstep takes FRAMES:ACKS\n");
+        return 1;
+      }
+    } else if (option == "--clock") clock = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     else if (option == "--scenes") {
       // Comma-separated scene names.
       for (std::string rest = argv[i + 1]; !rest.empty();) {
@@ -477,6 +546,12 @@ int main(int argc, char** argv) {
   }
   xv::test_server::Server server;
   if (play) server.EnablePlay(*play);
+  if (lockstep) {
+    if (const std::string problem = server.EnableLockstep(lockstep->first, lockstep->second); !problem.empty()) {
+      std::fprintf(stderr, "test server: --lockstep: %s\n", problem.c_str());
+      return 1;
+    }
+  }
   // Loopback only: the server never answers anything but this machine.
   if (!server.Listen("127.0.0.1", second, port)) {
     std::fprintf(stderr, "test server: cannot listen\n");

@@ -6,6 +6,7 @@
 #include "core/gbk_text.h"
 #include "core/protocol_constants.h"
 #include "platform/code_page.h"
+#include "platform/frame_timer.h"
 #include "test_server/play_scenes.h"
 
 namespace xv::test_server {
@@ -205,7 +206,7 @@ void PlayServer::StartScenes(int connection, Session& s) {
   // Once a session: the scenes' own map changes are acknowledged as loaded too.
   if (s.scenesStarted || options_.scenes.empty() || s.account.empty() || !accounts_[s.account].character) return;
   s.scenesStarted = true;
-  const Clock::time_point start = Clock::now();
+  const Clock::time_point start = Now();
   for (const ServerScene& scene : PlayScenes(accounts_[s.account].character->id)) {
     if (std::find(options_.scenes.begin(), options_.scenes.end(), scene.name) == options_.scenes.end()) continue;
     for (const SceneStep& step : scene.steps)
@@ -217,7 +218,7 @@ void PlayServer::StartScenes(int connection, Session& s) {
 }
 
 void PlayServer::PlayFromNow(int connection, const std::vector<SceneStep>& steps) {
-  const Clock::time_point start = Clock::now();
+  const Clock::time_point start = Now();
   for (const SceneStep& step : steps)
     timed_.push_back({connection, start + std::chrono::milliseconds(step.afterMs), Record(step.code, step.body), step.note});
   std::stable_sort(timed_.begin(), timed_.end(),
@@ -236,6 +237,15 @@ std::vector<std::pair<int, Bytes>> PlayServer::DueRecords(Clock::time_point now,
     timed_.erase(timed_.begin());
   }
   return due;
+}
+
+PlayServer::Clock::time_point PlayServer::Now() const { return frameTime_ ? *frameTime_ : Clock::now(); }
+
+void PlayServer::FramesDone(std::uint64_t framesDone) {
+  constexpr std::chrono::milliseconds kFrame{platform::kFrameIntervalMs};
+  const std::uint64_t advance = framesDone >= lastFrames_ ? framesDone - lastFrames_ : framesDone;
+  frameTime_ = frameTime_.value_or(Clock::time_point{}) + kFrame * static_cast<std::int64_t>(advance);
+  lastFrames_ = framesDone;
 }
 
 std::optional<PlayServer::Clock::time_point> PlayServer::NextDue() const {

@@ -116,6 +116,13 @@ class PlayServer {
   std::vector<std::pair<int, Bytes>> DueRecords(Clock::time_point now, const Report& report);
   std::optional<Clock::time_point> NextDue() const;
 
+  // The play mode's "now", which times every scene step: the wall clock, or, once the client's
+  // frames are followed, the client's own time (its frames times the frame's 20 ms).
+  Clock::time_point Now() const;
+  // In lockstep with a client: `framesDone` frames of it are over. A count below the last one is
+  // a new client run, whose frames carry the time on from there.
+  void FramesDone(std::uint64_t framesDone);
+
   const PlayCharacter* CharacterOf(const std::string& account) const;
 
  private:
@@ -157,6 +164,8 @@ class PlayServer {
     std::string note;
   };
   std::vector<TimedRecord> timed_;
+  std::optional<Clock::time_point> frameTime_;
+  std::uint64_t lastFrames_ = 0;
 };
 
 // The bodies the play mode writes, for its tests.
