@@ -662,6 +662,24 @@ void Tqe_ItemForm::OnAnswerTake25000(bool yes, std::int32_t tag) {
   if (UseAnsweredEntry(yes, tag)) Tqe_Role::AddClampedWord(Role()->LearningPoints, 25000);
 }
 void Tqe_ItemForm::OnAnswerUseItem(bool yes, std::int32_t tag) { UseAnsweredEntry(yes, tag); }
+void Tqe_ItemForm::OnAnswerUseCommandItem(bool yes, std::int32_t) {
+  const Tqe_CommandForm& menu = CommandForm();
+  // The row must still hold the item the menu asked about.
+  SetPendingQuestionItem(ItemKey{menu.ItemId, menu.ItemValue, menu.ItemSubValue});
+  UseAnsweredEntry(yes, menu.ItemRow);
+  SetPendingQuestionItem(std::nullopt);
+}
+void Tqe_ItemForm::OnAnswerClassicKey(bool yes, std::int32_t tag) {
+  if (yes && InventoryPortSet().showTreasureBox) InventoryPortSet().showTreasureBox(tag == 1 ? 2 : 0);
+}
+void Tqe_ItemForm::OnAnswerUltimateKey(bool yes, std::int32_t) {
+  if (yes && InventoryPortSet().showTreasureBox) InventoryPortSet().showTreasureBox(1);
+}
+void Tqe_ItemForm::OnAnswerGoldenKey(bool yes, std::int32_t) {
+  if (!yes) return;
+  if (InventoryPortSet().showTreasureBox) InventoryPortSet().showTreasureBox(3);
+  if (Tqe_Role* role = Role()) role->BoxKey = 37333;
+}
 
 Tqe_ItemForm* InventoryForm() { return InventoryFormInstance().get(); }
 
