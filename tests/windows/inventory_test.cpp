@@ -2,6 +2,8 @@
 // hot-key quantity, the hover tooltip, and item use's guards and dispatch rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,21 +13,23 @@
 #include "core/battle_presence.h"
 #include "core/effect_table.h"
 #include "core/gbk_text.h"
+#include "core/item_table.h"
 #include "core/single_instance.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "platform/clock.h"
+#include "platform/cursor.h"
 #include "screens/effect_manager.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
 #include "support/common/temp_dir.h"
 #include "support/core/counted_file_writer.h"
-#include "platform/cursor.h"
-#include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
+#include "ui/ods_form.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
@@ -654,6 +658,130 @@ TEST_F(ItemUseStepsTest, HiddenWeaponsStartTheBattleItemUseOutsideTheSafeZone) {
     EXPECT_EQ(Notes(), c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)});
     EXPECT_EQ(begun.size(), c.battleItem ? 1u : 0u);
   }
+}
+
+// ---- boxes and keys, guardian gods, the exchange list ----
+
+class ItemChoiceTest : public ItemUseStepsTest {
+ protected:
+  void SetUp() override {
+    ItemUseStepsTest::SetUp();
+    DefineItemRows({{.id = 37158, .kind = 20},
+                    {.id = 37257, .kind = 20},
+                    {.id = 37333, .kind = 20},
+                    {.id = 37254, .kind = 20},
+                    {.id = 37156, .kind = 20},
+                    {.id = 37197, .kind = 20},
+                    {.id = 37255, .kind = 20},
+                    {.id = 37162, .kind = 20},
+                    {.id = 37186, .kind = 20},
+                    {.id = kInvMedicine, .kind = 20},
+                    {.id = 28185, .kind = 20},
+                    {.id = kExchangeItem, .kind = 26, .useAction = 1, .useParameter = 4}});
+    InventoryPortSet().showTreasureBox = [this](int mode) { boxModes.push_back(mode); };
+    InventoryPortSet().openGuardianWindow = [this](int slot) { guardianSlots.push_back(slot); };
+  }
+  void TearDown() override {
+    StageCtrl()->Hosting = {};
+    OwnRole().BoxKey = 0;
+    ItemUseStepsTest::TearDown();
+  }
+  bool HideQueued() {
+    const bool queued = std::find(menus->HideQueue.begin(), menus->HideQueue.end(), form.get()) != menus->HideQueue.end();
+    menus->HideQueue.clear();
+    return queued;
+  }
+
+  static constexpr std::uint16_t kExchangeItem = 48100;
+  std::vector<int> boxModes;
+  std::vector<int> guardianSlots;
+};
+
+TEST_F(ItemChoiceTest, KeysNeedTheirBoxAndOpenItsPictureOnlyWhenTheAnswerIsYes) {
+  struct Case {
+    std::uint16_t key;
+    std::uint16_t box;  // 0: not held
+    std::string_view refusal;
+    std::string_view question;
+    int mode;  // the picture's mode after a yes; -1 none
+  } const cases[] = {
+      {37158, 0, "需有「经典秘宝」才能开启"_gbk, "", -1},
+      {37158, 37156, "", "确定使用「经典秘钥」开启宝箱吗？"_gbk, 0},
+      {37257, 37156, "", "确定使用「经典金钥」开启宝箱吗？"_gbk, 2},
+      {37333, 0, "需有「究极宝盒」才能开启"_gbk, "", -1},
+      {37333, 37197, "", "确定使用「黄金钥匙」开启宝箱吗？"_gbk, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    OwnRole().ClearItemLists();
+    if (c.box != 0) Hold(c.box);
+    const int row = Hold(c.key);
+    boxModes.clear();
+    ExpectUse(row, c.refusal, false);
+    EXPECT_TRUE(HideQueued());  // the inventory closes, refused or asked
+    if (c.question.empty()) continue;
+    EXPECT_EQ(OKCancelForm()->Caption, Bytes(c.question));
+    OKCancelForm()->Answer(false);
+    EXPECT_TRUE(boxModes.empty());
+    RightPress(row);
+    OKCancelForm()->Answer(true);
+    EXPECT_EQ(boxModes, std::vector<int>{c.mode});
+    EXPECT_TRUE(Sent().empty());  // the picture window asks the server, not the key
+  }
+  EXPECT_EQ(OwnRole().BoxKey, 37333);
+  OwnRole().ClearItemLists();
+  Hold(37255);
+  const int row = Hold(37254);
+  ExpectUse(row, "", true);  // the martial box's key is used at once
+}
+
+TEST_F(ItemChoiceTest, GuardianItemsWithoutTheirGodGoOnToTheCategoryStep) {
+  struct Case {
+    const char* what;
+    std::uint16_t id;
+    std::array<Tqe_StageCtrl::HostingEntry, 2> hosting;
+    std::string_view note;
+    bool used;
+    std::vector<int> windows;
+  } const cases[] = {
+      {"no god of the item", 37186, {{{2, 0.0}, {0, 0.0}}}, "", true, {}},
+      {"its god in slot 2", 37186, {{{2, 0.0}, {1, 0.0}}}, "", false, {2}},
+      {"its god at an offering", 37186, {{{1, 45000.5}, {0, 0.0}}}, "守护神寄祀中..."_gbk, false, {}},
+      {"both slots taken", 37162, {{{1, 0.0}, {2, 0.0}}}, "守护神数量已达上限"_gbk, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StageCtrl()->Hosting = c.hosting;
+    guardianSlots.clear();
+    const int row = Only(c.id);
+    ExpectUse(row, c.note, c.used);
+    EXPECT_EQ(guardianSlots, c.windows);
+  }
+  StageCtrl()->Hosting = {};
+  RightPress(Only(37162));
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);  // the use, then the new god's request
+  EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
+  EXPECT_EQ(sent[1], Bytes("\x31\x8C", 2));
+}
+
+TEST_F(ItemChoiceTest, TheExchangeListShowsThePrizesAndSendsTheChosenRow) {
+  ItemData& record = ItemTable[ItemIndexOf(kExchangeItem)];
+  record.contentIds[0] = kInvMedicine;
+  record.contentCounts[0] = 2;
+  record.contentIds[1] = 28185;
+  record.contentCounts[1] = 1;
+  ItemTable[ItemIndexOf(kInvMedicine)].name.Assign("丹"_gbk);
+  RightPress(Only(kExchangeItem));
+  EXPECT_TRUE(Sent().empty());
+  TOds_Form* list = OdsForm();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Rows.size(), 2u);
+  EXPECT_EQ(list->Rows[0].text, Bytes("丹"_gbk) + "x2");
+  EXPECT_EQ(list->Rows[1].text, "x1");
+  ASSERT_TRUE(list->OnRowChosen);
+  list->OnRowChosen(1);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA2\x33\xE4\xBB\x01", 5)});
 }
 
 }  // namespace
