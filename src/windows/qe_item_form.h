@@ -108,10 +108,6 @@ struct InventoryPorts {
   std::function<bool()> controlBarVisible;
   // The item-action window (page 4 with its text), made and opened when none exists.
   std::function<void(std::string_view text)> openItemActionWindow;
-  // The bag list of the bag button.
-  std::function<void()> openBagList;
-  // The summon items' target choice: the cursor armed with its world-click action.
-  std::function<void(std::uint16_t itemId)> armSummonTarget;
   // The map window takes the focus (item 41004).
   std::function<void()> openMapWindow;
   // The treasure-box picture window, made and registered when missing, shown in mode 0..3.

@@ -30,6 +30,7 @@
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
 #include "ui/ods_form.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
@@ -782,6 +783,21 @@ TEST_F(ItemChoiceTest, TheExchangeListShowsThePrizesAndSendsTheChosenRow) {
   ASSERT_TRUE(list->OnRowChosen);
   list->OnRowChosen(1);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA2\x33\xE4\xBB\x01", 5)});
+}
+
+TEST_F(InventoryTest, ASummonItemWithoutATargetArmsTheTargetCursorAndOneWithATargetAsks) {
+  ShowTab(2);
+  const int unset = Hold(kInvSummon, ItemState::Ready, 0, 200);
+  form->ItemCells[static_cast<std::size_t>(unset)]->MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(GameCursor()->Kind, 101);
+  EXPECT_TRUE(GameCursor()->Armed);
+  EXPECT_EQ(GameCursor()->ItemIndex, kInvSummon);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("请选择要赠与的对象"_gbk)});
+  EXPECT_TRUE(Sent().empty());
+  OwnRole().ClearItemLists();
+  const int set = Hold(kInvSummon, ItemState::Ready, 7, 4);
+  form->ItemCells[static_cast<std::size_t>(set)]->MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9B\x35\x05\x5A\x07\x00\x04", 7)});
 }
 
 }  // namespace
