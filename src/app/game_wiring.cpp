@@ -5,7 +5,9 @@
 
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
+#include "battle/battle_actions.h"
 #include "battle/gu.h"
+#include "battle/gu_fight.h"
 #include "resources/resource_root.h"
 #include "client/stage_services.h"
 #include "core/item_table.h"
@@ -38,6 +40,7 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/item_use.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
 #include "windows/qe_talk_form.h"
@@ -57,6 +60,33 @@
 #include "world/martial/skill_move_timing.h"
 
 namespace xv::app {
+
+namespace {
+
+// Item use from the inventory reaches the running battle: an item chosen for a target, the
+// command being chosen abandoned, the once-per-battle items, the own fighter's readiness.
+void ConnectInventoryBattle() {
+  ItemUsePorts& use = ItemUsePortSet();
+  use.beginBattleItemUse = [](std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
+    if (TGU_Fight* fight = BattleState()) BeginItemUse(*fight, id, value, sub);
+  };
+  use.noteOncePerBattleItem = [](std::uint16_t id) {
+    if (TGU_Fight* fight = BattleState()) NoteOncePerBattleItem(*fight, id);
+  };
+  use.battleSelfReady = [] {
+    const TGU_Fight* fight = BattleState();
+    return fight != nullptr && fight->SelfReady();
+  };
+  use.battleActionLocked = [] {
+    const auto& locked = BattlePortSet().ownActionLocked;
+    return locked && locked();
+  };
+  InventoryPortSet().cancelBattleAction = [] {
+    if (TGU_Fight* fight = BattleState()) CancelAction(*fight);
+  };
+}
+
+}  // namespace
 
 FormHooks MakeGameHooks(platform::Platform& platform) {
   FormHooks hooks;
@@ -87,6 +117,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
       const Tqe_ControlForm* bar = ControlForm();
       return bar != nullptr && bar->Visible;
     };
+    ConnectInventoryBattle();
     ConnectItemInfoForm();
     ConnectTalkForm();
   };

@@ -135,6 +135,9 @@ class Tqe_MsgSender {
   // The own character's work-tool kind is set from the id first.
   void SendItemCmd95(int itemId, int value, int subValue);
   void SendReadBook(int bookId, int value, int subValue);
+  // 0x9E + sub-code + body (the buff slots use 0x4A and 0x50); 0xA6 + sub-code + body.
+  void SendHomeCommand(int subCode, std::string_view body);
+  void SendSeaZoneCommand(int subCode, std::string_view body);
   // 0x9E/0x27: a needed work item is missing (1..4).
   void SendHomeCmd39(int value);
   // 0xA0: the work of the tool in hand; sub-code 0 means 4.

@@ -16,6 +16,7 @@ constexpr int kCmd27 = 0x1B;
 constexpr int kItemCmd95 = 0x5F;
 constexpr int kReadBook = 0x60;
 constexpr int kHomeCommand = 0x9E;
+constexpr int kSeaZoneCommand = 0xA6;
 constexpr int kHomeCmd39 = 0x27;
 constexpr int kWorkAction = 0xA0;
 constexpr int kWorkActionDefaultSubCode = 4;
@@ -64,6 +65,14 @@ void Tqe_MsgSender::SendItemCmd95(int itemId, int value, int subValue) {
 
 void Tqe_MsgSender::SendReadBook(int bookId, int value, int subValue) {
   Queue(Byte(kReadBook) + Word(bookId) + Word(value) + Byte(subValue));
+}
+
+void Tqe_MsgSender::SendHomeCommand(int subCode, std::string_view body) {
+  Queue(Byte(kHomeCommand) + Byte(subCode) + Bytes(body));
+}
+
+void Tqe_MsgSender::SendSeaZoneCommand(int subCode, std::string_view body) {
+  Queue(Byte(kSeaZoneCommand) + Byte(subCode) + Bytes(body));
 }
 
 void Tqe_MsgSender::SendHomeCmd39(int value) { Queue(Byte(kHomeCommand) + Byte(kHomeCmd39) + Byte(value)); }

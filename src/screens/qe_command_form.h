@@ -33,6 +33,17 @@ class Tqe_CommandForm {
   // Set while the own character learns from another player: the catalogue's learning rules
   // are then the teacher's business.
   bool LearnFromMasterMode = false;
+  // Fast point clearing and proficiency doubling time their pill on the menu's stopwatch (a
+  // frame tick); clearing also keeps its mode, its item and its step.
+  std::uint32_t PillStopwatch = 0;
+  bool PointClearingMode = false;
+  std::uint16_t PointClearingItem = 0;
+  std::int32_t PointClearingStep = 0;
+  // The item a command-menu question is about (id, value, sub-value) and its remembered row.
+  std::uint16_t ItemId = 0;
+  std::uint16_t ItemValue = 0;
+  std::uint8_t ItemSubValue = 0;
+  std::int32_t ItemRow = -1;
 
   // The maps of the jails (state-free).
   static bool IsJailMap(std::int32_t mapId);

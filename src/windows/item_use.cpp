@@ -7,10 +7,14 @@
 #include "core/battle_presence.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "features/life_skills/mir_high_level_skill.h"
 #include "messages/rule_checks.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/item_use_steps.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -33,17 +37,11 @@ bool InRanges(std::uint16_t id, const std::array<IdRange, N>& ranges) {
 
 bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
 
-void UseNote(std::string_view text) { AddStageNote(text, 0); }
+using item_use_steps::Hide;
+using item_use_steps::OwnMap;
+using item_use_steps::UseThird;
 
-void HideInventory(const ItemUse& use) {
-  if (Tqe_MenuHandler* m = MenuHandler(); m != nullptr && use.form != nullptr) m->QueueHide(use.form);
-}
-
-std::optional<int> BattleKind() {
-  if (!BattleExists()) return std::nullopt;
-  const auto& hook = RoleHookSet().runningBattleKind;
-  return hook ? hook() : std::optional<int>(0);
-}
+void UseNote(std::string_view text) { item_use_steps::Note(text); }
 
 std::uint16_t CurrentMap() {
   const Tqe_SceneCtrl* scene = SceneCtrl();
@@ -53,17 +51,6 @@ std::uint16_t CurrentMap() {
 const Tqe_Man* OwnManOf() {
   const Tqe_ManManager* men = ManManager();
   return men != nullptr ? men->OwnMan : nullptr;
-}
-
-std::uint16_t OwnMap() {
-  const Tqe_Man* own = OwnManOf();
-  return own != nullptr ? own->MapId : CurrentMap();
-}
-
-bool IsMerchantCode(int code) { return (code >= 11 && code <= 18) || (code >= 138 && code <= 145); }
-
-void UseThird(const ItemUse& use) {
-  if (Tqe_Role* role = Role()) role->UseItem(3, use.row, 0);
 }
 
 std::vector<ItemUseRow>& Rows() {
@@ -117,17 +104,45 @@ void PutOnEquipment(const ItemUse& use) {
 
 // ---- the shared checks before the case of the id ----
 
+// The feeding items ask how many to feed; the feeding handler sends them.
+void AskFeedingCount(const ItemUse& use) {
+  Tqe_Role* role = Role();
+  Tqe_TextInputForm* prompt = TextInputForm();
+  if (role == nullptr || prompt == nullptr) return;
+  const ItemKey item{use.id, use.value, use.sub};
+  const int most = std::min(role->CountItemExact(item), 250);
+  Bytes question;
+  question += "请输入『"_gbk;
+  question += ItemRecord(use.id).name.View();
+  question += "』的喂养数量"_gbk;
+  question += " 1.." + std::to_string(most);
+  prompt->AskNumber(question, 0, [item, most](bool ok, std::int32_t count) {
+    // The prompt has no upper bound of its own: a count past what is held is not sent.
+    if (!ok || count < 1 || count > most) return;
+    if (const auto& feed = ItemUsePortSet().feedItems) feed(item, count);
+  });
+}
+
 // True when a check ended the use.
 bool SharedChecksEnd(const ItemUse& use) {
   const ItemUsePorts& ports = ItemUsePortSet();
   const std::uint16_t id = use.id;
   if (id == 33780) return true;  // only on map 2807, through the command menu's map action
+  if (ItemIndexOf(id) != 0 && ItemRecord(id).useAction == 6) {
+    item_use_steps::UseEffectItem(use);
+    return true;
+  }
   if ((id >= 31701 && id <= 31705 && !Ask(ports.eventPermission1)) ||
       (id >= 31706 && id <= 31708 && !Ask(ports.eventPermission2))) {
     UseNote("使用条件不符"_gbk);
     return true;
   }
   if (id == 29017 && (!ports.eventCounter || ports.eventCounter() < 1)) return true;
+  if (id >= 40788 && id <= 40797) {
+    if (ports.eventCounter && ports.eventCounter() != 0 && !BattleExists()) AskFeedingCount(use);
+    return true;
+  }
+  if ((id == 63026 || id == 63027) && ports.openActionStateConfirmation) ports.openActionStateConfirmation();
   static constexpr std::array<std::uint16_t, 9> kSceneLimited{28055, 28056, 28168, 28173, 28205,
                                                               28267, 28268, 28331, 48016};
   if (std::find(kSceneLimited.begin(), kSceneLimited.end(), id) != kSceneLimited.end()) {
@@ -146,13 +161,27 @@ bool SharedChecksEnd(const ItemUse& use) {
     UseNote("船必须停泊"_gbk);
     return true;
   }
+  const bool advancedTool = (id >= 45201 && id <= 45306) || (id >= 45308 && id <= 45358);
+  const bool lifeTool = id >= 45401 && id <= 45440;
+  if (advancedTool || lifeTool) {
+    if (Ask(ports.partyWorkBlocked)) {
+      UseNote("组队中 不能工作"_gbk);
+      return true;
+    }
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    const bool has = skills != nullptr && (advancedTool ? skills->HasSkillForTool(id) : skills->HasLifeSkillForTool(id));
+    if (!has) {
+      UseNote("无此进阶技能 无法使用此工具"_gbk);
+      return true;
+    }
+  }
   return false;
 }
 
 // ---- the rows of the medicines that continue into the category step ----
 
 UseOutcome HideThenCategory(const ItemUse& use) {
-  HideInventory(use);
+  Hide(use);
   return UseOutcome::Category;
 }
 
@@ -191,47 +220,56 @@ const std::array<ItemUseRow, 8> kMedicineRows{{
 void RegisterOwnRows() {
   static const bool done = [] {
     Rows().insert(Rows().end(), kMedicineRows.begin(), kMedicineRows.end());
+    for (const std::span<const ItemUseRow> more : {item_use_steps::MedicineRows(), item_use_steps::BoxRows()})
+      Rows().insert(Rows().end(), more.begin(), more.end());
     return true;
   }();
   (void)done;
 }
 
-// ---- the category step ----
-
-void ServiceCodeStep(const ItemUse& use) {
-  const ItemData& record = ItemRecord(use.id);
-  if (record.useAction != 1) return;
-  // Codes 3 (the slot machine) and 4 (the exchange list) open windows of their own.
-  if (record.useParameter == 3 || record.useParameter == 4) return;
-  UseThird(use);
-}
-
-bool IsMedicineCategory(std::uint8_t c) {
-  return (c >= 18 && c <= 24) || c == 27 || c == 32 || c == 33 || c == 38;
-}
-
-void MedicineStep(const ItemUse& use, std::uint8_t category) {
-  const bool battle = BattleExists();
-  if (battle && (category == 18 || category == 19 || category == 20 || category == 32)) {
-    if (ItemUsePortSet().beginBattleItemUse) ItemUsePortSet().beginBattleItemUse(use.id, use.value, use.sub);
-    if (Tqe_Role* role = Role()) role->DeleteItemAt(use.tab, use.row);
-    HideInventory(use);
-    return ServiceCodeStep(use);
-  }
-  if (category == 38) {
-    if (!battle) return ServiceCodeStep(use);
-    const std::optional<int> kind = BattleKind();
-    if (kind == 6 || kind == 9 || kind == 18 || kind == 32) return;
-    UseThird(use);
-    HideInventory(use);
-    return;
-  }
-  if (use.id == 28252 || use.id == 28253 || use.id == 28331) return UseNote("此物品只能在战斗中使用..."_gbk);
-  UseThird(use);
-  ServiceCodeStep(use);
-}
-
 }  // namespace
+
+namespace item_use_steps {
+
+void Note(std::string_view text) { AddStageNote(text, 0); }
+
+void Hide(const ItemUse& use) {
+  if (Tqe_MenuHandler* m = MenuHandler(); m != nullptr && use.form != nullptr) m->QueueHide(use.form);
+}
+
+void UseThird(const ItemUse& use) {
+  if (Tqe_Role* role = Role()) role->UseItem(3, use.row, 0);
+}
+
+void AskToUse(const ItemUse& use, std::string_view question) {
+  Tqe_OKCancelForm* ask = OKCancelForm();
+  Tqe_ItemForm* form = use.form;
+  if (ask == nullptr || form == nullptr) return;
+  SetPendingQuestionItem(ItemKey{use.id, use.value, use.sub});
+  ask->AskWithTag(question, use.row, [form](bool ok, std::int32_t tag) { form->OnAnswerUseItem(ok, tag); });
+}
+
+std::optional<int> BattleKind() {
+  if (!BattleExists()) return std::nullopt;
+  const auto& hook = RoleHookSet().runningBattleKind;
+  return hook ? hook() : std::optional<int>(0);
+}
+
+std::uint16_t OwnMap() {
+  const Tqe_Man* own = OwnManOf();
+  return own != nullptr ? own->MapId : CurrentMap();
+}
+
+bool IsMerchantCode(int code) { return (code >= 11 && code <= 18) || (code >= 138 && code <= 145); }
+
+int OwnProfession() {
+  const Tqe_Man* own = OwnManOf();
+  return own != nullptr ? own->GetProfession() : 0;
+}
+
+bool IdIn(std::uint16_t id, std::uint16_t first, std::uint16_t last) { return id >= first && id <= last; }
+
+}  // namespace item_use_steps
 
 ItemUsePorts& ItemUsePortSet() {
   static ItemUsePorts ports;
@@ -266,29 +304,47 @@ std::optional<ItemKey> PendingQuestionItem() { return PendingItem(); }
 void SetPendingQuestionItem(std::optional<ItemKey> item) { PendingItem() = item; }
 
 void RunCategoryStep(const ItemUse& use) {
+  namespace steps = item_use_steps;
   const std::uint16_t index = ItemIndexOf(use.id);
   if (index == 0) return;
   const std::uint8_t category = ItemRecord(use.id).kind;
-  if (IsMedicineCategory(category)) return MedicineStep(use, category);
+  if ((category >= 18 && category <= 24) || category == 27 || category == 32 || category == 33 || category == 38)
+    return steps::MedicineStep(use, category);
+  const ItemUsePorts& ports = ItemUsePortSet();
   switch (category) {
-    case 6:
+    case 6: {
       if (!BattleExists()) return;
-      if (use.id != 16013 && use.id != 16016 && use.id != 16017 && use.id != 16020 && use.id != 16050 && use.id != 16051) {
-        if (ItemUsePortSet().beginBattleItemUse) ItemUsePortSet().beginBattleItemUse(use.id, use.value, use.sub);
-        HideInventory(use);
+      const std::optional<int> kind = steps::BattleKind();
+      const int field = ports.battleField ? ports.battleField() : 0;
+      const bool safeZoneTested = kind == 5 || (kind == 12 && field >= 9601 && field <= 9603);
+      if (safeZoneTested && ports.battleSafeZone && ports.battleSafeZone() > 89)
+        return UseNote("安全区内无法使用暗器"_gbk);
+      static constexpr std::array<std::uint16_t, 6> kInert{16013, 16016, 16017, 16020, 16050, 16051};
+      if (std::find(kInert.begin(), kInert.end(), use.id) == kInert.end()) {
+        if (ports.beginBattleItemUse) ports.beginBattleItemUse(use.id, use.value, use.sub);
+        Hide(use);
       }
       break;
+    }
     case 25:
-      if (ItemUsePortSet().readBook) {
-        ItemUsePortSet().readBook();
+      if (ports.readBook) {
+        ports.readBook();
       } else if (Tqe_Role* role = Role()) {
         role->ReadBook({use.lastPaintedId, use.value, use.sub});
       }
       break;
+    case 30:
+      return steps::TalismanStep(use);
+    case 34:
+      return steps::FourthListToolStep(use);
+    case 35:
+      return steps::SummonedImpStep(use);
+    case 44:
+      return steps::CardStep(use);
     default:
       break;
   }
-  ServiceCodeStep(use);
+  steps::ServiceCodeStep(use);
 }
 
 void UseItemOfCell(Tqe_ItemImage& cell) {
@@ -321,12 +377,12 @@ void UseItemOfCell(Tqe_ItemImage& cell) {
                                                             {37185, 37191}, {40787, 40787}, {44001, 44400}, {45001, 45360},
                                                             {56001, 57999}, {0, 0}}};
   const Tqe_Man* own = OwnManOf();
-  if (id != 0 && InRanges(id, kMerchantBarred) && own != nullptr && IsMerchantCode(own->GetAppearance()))
+  if (id != 0 && InRanges(id, kMerchantBarred) && own != nullptr && item_use_steps::IsMerchantCode(own->GetAppearance()))
     return UseNote("商人,不能使用此指令"_gbk);
   if (battle && RoleHookSet().clayFigureValue && RoleHookSet().clayFigureValue() != 0)
     return UseNote("绝学泥偶效用仍在,不得使用此指令"_gbk);
   if (role->FaintValue() > 30) return UseNote("昏迷状态下无法使用"_gbk);
-  const std::optional<int> kind = BattleKind();
+  const std::optional<int> kind = item_use_steps::BattleKind();
   if (kind == 25 && (id == 48016 || id == 63026 || id == 63027)) return UseNote("战斗中不能使用此物品"_gbk);
   static constexpr std::array<std::uint16_t, 7> kSealed{28046, 28094, 28095, 28143, 28172, 58084, 58085};
   if (battle && Ask(ports.itemSealed) && std::find(kSealed.begin(), kSealed.end(), id) != kSealed.end()) return;

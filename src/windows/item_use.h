@@ -66,6 +66,35 @@ struct ItemUsePorts {
   std::function<int()> eventCounter;        // the control bar's event counter
   std::function<void(std::uint16_t id, std::uint16_t value, std::uint8_t sub)> beginBattleItemUse;
   std::function<void()> readBook;           // the book time stamp allowing, the book is read
+  // Working in a party is blocked (the group manager's party flag).
+  std::function<bool()> partyWorkBlocked;
+  // The battle: the own fighter may act, the battle's action lock is 1, its safe-zone value and
+  // its field (map) id, the once-per-battle items noted.
+  std::function<bool()> battleSelfReady;
+  std::function<bool()> battleActionLocked;
+  std::function<int()> battleSafeZone;
+  std::function<int()> battleField;
+  std::function<void(std::uint16_t id)> noteOncePerBattleItem;
+  // The category-30 item's own conditions and the ice talisman's; unset answers allow.
+  std::function<bool(std::uint16_t id, std::uint16_t value, std::uint8_t sub)> canUseKind30Item;
+  std::function<bool()> canUseIceTalisman;
+  // A firework of kind 2 at the pointer; the map view's flash (counter 70 and its flag).
+  std::function<void()> fireworkAtPointer;
+  std::function<void()> flashMapView;
+  // The target cursor of a tool (Tqe_Role's tool cursor).
+  std::function<void(std::uint16_t id, std::uint16_t value, std::uint8_t sub)> beginToolCursor;
+  // The own character's life skill for the tools 16121..16125.
+  std::function<int(std::uint16_t id)> lifeSkillForTool;
+  // Windows that other subsystems own: the self-practice window of an effect item, the slot
+  // machine and the card collection.
+  std::function<void(std::uint16_t id)> openSelfPractice;
+  std::function<void(std::uint16_t id)> openSlotMachine;
+  std::function<void()> openCardCollection;
+  // The feeding handler's answer (count 1..250) and the action-state confirmation of 63026/63027.
+  std::function<void(const ItemKey& item, std::int32_t count)> feedItems;
+  std::function<void()> openActionStateConfirmation;
+  // The own character's event flag that lets an event item (28343) be used.
+  std::function<bool(std::uint16_t id)> eventItemFlag;
 };
 ItemUsePorts& ItemUsePortSet();
 

@@ -19,6 +19,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/screen_drawing.h"
+#include "ui/cursor_world.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
 #include "ui/picture_names.h"
@@ -111,6 +112,21 @@ int HotKeySlotOf(const Tqe_GrBasic* target) {
 }
 
 bool IsSummonItem(std::uint16_t id) { return id == 23045 || id == 23046; }
+
+// The bag's list is a general server list.
+constexpr std::uint8_t kBagListKind = 255, kBagListSubKind = 121;
+
+// A summon item without a target: the next click in the world chooses the character, through
+// the command menu's summon-target action.
+void ArmSummonTarget(std::uint16_t id) {
+  constexpr std::int32_t kSummonCursor = 101;
+  Tqe_Cursor* cursor = GameCursor();
+  if (cursor == nullptr) return;
+  cursor->LoadCursorFile(kSummonCursor, "cursor\\cur24_02.ani");
+  cursor->SetKind(kSummonCursor);
+  cursor->ItemIndex = id;
+  cursor->ArmAction(CursorWorldOf().CommandMenuAction(kSummonCursor));
+}
 
 bool CanUseSummon() {
   const Tqe_Role* role = Role();
@@ -225,7 +241,7 @@ void Tqe_ItemImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t
   if (IsSummonItem(id)) {
     if (CanUseSummon()) {
       if (entry->Value == 0 && entry->SubValue == 200) {
-        if (InventoryPortSet().armSummonTarget) InventoryPortSet().armSummonTarget(id);
+        ArmSummonTarget(id);
         Note("请选择要赠与的对象"_gbk, 2);
       } else {
         SendSummonRequest(id, entry->Value, entry->SubValue);
@@ -400,7 +416,7 @@ Tqe_ItemForm::Tqe_ItemForm() {
       Note("特殊场景不能使用此物品"_gbk);
       return;
     }
-    if (InventoryPortSet().openBagList) InventoryPortSet().openBagList();
+    BuildServerList(kBagListKind, kBagListSubKind, {});
     QueueFormHide(this);
   };
   BagButton->OnMouseEnter = [this] { BagCaptionShown = -1; };
@@ -662,6 +678,24 @@ void Tqe_ItemForm::OnAnswerTake25000(bool yes, std::int32_t tag) {
   if (UseAnsweredEntry(yes, tag)) Tqe_Role::AddClampedWord(Role()->LearningPoints, 25000);
 }
 void Tqe_ItemForm::OnAnswerUseItem(bool yes, std::int32_t tag) { UseAnsweredEntry(yes, tag); }
+void Tqe_ItemForm::OnAnswerUseCommandItem(bool yes, std::int32_t) {
+  const Tqe_CommandForm& menu = CommandForm();
+  // The row must still hold the item the menu asked about.
+  SetPendingQuestionItem(ItemKey{menu.ItemId, menu.ItemValue, menu.ItemSubValue});
+  UseAnsweredEntry(yes, menu.ItemRow);
+  SetPendingQuestionItem(std::nullopt);
+}
+void Tqe_ItemForm::OnAnswerClassicKey(bool yes, std::int32_t tag) {
+  if (yes && InventoryPortSet().showTreasureBox) InventoryPortSet().showTreasureBox(tag == 1 ? 2 : 0);
+}
+void Tqe_ItemForm::OnAnswerUltimateKey(bool yes, std::int32_t) {
+  if (yes && InventoryPortSet().showTreasureBox) InventoryPortSet().showTreasureBox(1);
+}
+void Tqe_ItemForm::OnAnswerGoldenKey(bool yes, std::int32_t) {
+  if (!yes) return;
+  if (InventoryPortSet().showTreasureBox) InventoryPortSet().showTreasureBox(3);
+  if (Tqe_Role* role = Role()) role->BoxKey = 37333;
+}
 
 Tqe_ItemForm* InventoryForm() { return InventoryFormInstance().get(); }
 

@@ -108,12 +108,14 @@ struct InventoryPorts {
   std::function<bool()> controlBarVisible;
   // The item-action window (page 4 with its text), made and opened when none exists.
   std::function<void(std::string_view text)> openItemActionWindow;
-  // The bag list of the bag button.
-  std::function<void()> openBagList;
-  // The summon items' target choice: the cursor armed with its world-click action.
-  std::function<void(std::uint16_t itemId)> armSummonTarget;
   // The map window takes the focus (item 41004).
   std::function<void()> openMapWindow;
+  // The treasure-box picture window, made and registered when missing, shown in mode 0..3.
+  std::function<void(int mode)> showTreasureBox;
+  // The bonus window opened on page 5, 6 or 7 when it does not exist yet.
+  std::function<void(int page)> openBonusPage;
+  // The guardian window shown for hosting slot 1 or 2 (made on first use).
+  std::function<void(int slot)> openGuardianWindow;
   // What keeps the inventory button from opening the window: a blocking byte of the own
   // figure, an escort job (the command menu's free flag clear), the advanced skills' work.
   std::function<bool()> ownFigureBlocked;
@@ -167,6 +169,13 @@ class Tqe_ItemForm : public Tqe_Form {
   void OnAnswerStore25000(bool yes, std::int32_t tag);
   void OnAnswerTake25000(bool yes, std::int32_t tag);
   void OnAnswerUseItem(bool yes, std::int32_t tag);
+  // Uses the row the command menu remembered, not the tag.
+  void OnAnswerUseCommandItem(bool yes, std::int32_t tag);
+  // The key questions use nothing: the treasure-box picture opens in its mode (classic: 0 for
+  // tag 0, 2 for tag 1; ultimate 1; golden 3, which also remembers the golden key).
+  void OnAnswerClassicKey(bool yes, std::int32_t tag);
+  void OnAnswerUltimateKey(bool yes, std::int32_t tag);
+  void OnAnswerGoldenKey(bool yes, std::int32_t tag);
 
   // The active tab 1..4 (the window's own Id, which the tab buttons set).
   int ActiveTab() const { return Id >= 1 && Id <= kTabs ? Id : 1; }

@@ -545,6 +545,9 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   drag(1600, kCell3X, kCell0Y, kGroundX, kGroundY);
   Click(s, 1700, kTab3X, kTab3Y);
   s << 1715 << " move " << kCell0X << ' ' << kCell0Y << "\n" << 1720 << " rclick " << kCell0X << ' ' << kCell0Y << "\n";
+  // A second right press in the same frame uses the lamp again before the first use is
+  // answered: the server refuses it with a numbered notice.
+  s << 1720 << " rclick " << kCell0X << ' ' << kCell0Y << "\n";
   const fs::path shown = session.Work() / "inventory.ppm";
   const fs::path tooltip = session.Work() / "tooltip.ppm";
   const fs::path clawTooltip = session.Work() / "claw.ppm";
@@ -560,7 +563,8 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   ASSERT_NE(at, std::string::npos) << report;
   for (const char* step : {"message 21 061127320064", "items: equipment change of slot 6 refused", "message 21 061127320064",
                            "items: equipment change of slot 6 confirmed", "message 22 06", "items: take-off of slot 6",
-                           "message 13 1427", "items: dropped 10004", "message 11 224E", "items: used 20002"}) {
+                           "message 13 1427", "items: dropped 10004", "message 11 224E", "items: used 20002",
+                           "message 11 224E", "items: use of 20002 refused with notice 115"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
@@ -571,6 +575,8 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   EXPECT_EQ(ComparePicture(clawTooltip, "inventory_claw_tooltip.ppm"), "");
   const std::string table = ReadAll(scene);
   EXPECT_EQ(table.find("equipment "), std::string::npos) << table;
+  // The refusal's numbered notice is a notice line of the message window.
+  EXPECT_NE(table.find("note " + HexOf("已经使用过该物品,无法再次使用"_gbk) + "\n"), std::string::npos) << table;
 }
 
 // The server's group scene: a party leader comes onto the map, the attribute message sets the

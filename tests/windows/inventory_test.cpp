@@ -2,6 +2,8 @@
 // hot-key quantity, the hover tooltip, and item use's guards and dispatch rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,14 +11,26 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "core/battle_presence.h"
+#include "core/effect_table.h"
 #include "core/gbk_text.h"
+#include "core/item_table.h"
+#include "core/single_instance.h"
+#include "features/life_skills/mir_high_level_skill.h"
+#include "platform/clock.h"
 #include "platform/cursor.h"
+#include "screens/effect_manager.h"
+#include "screens/qe_command_form.h"
+#include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
+#include "support/common/temp_dir.h"
+#include "support/core/counted_file_writer.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
+#include "ui/ods_form.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
@@ -365,7 +379,7 @@ TEST_F(InventoryTest, MedicineRowsCheckThenContinueIntoTheCategoryStep) {
     std::string_view note;
     bool used;
   } const cases[] = {{kInvPracticePill, 1000, std::nullopt, "此场景不能使用「练功丹」"_gbk, false},
-                     {kInvPracticePill, 13000, std::nullopt, "", true},
+                     {kInvPracticePill, 13000, std::nullopt, "「练功丹」药效开始"_gbk, true},
                      {kInvBattleOnly, 1000, std::nullopt, "非战斗中,无法使用"_gbk, false},
                      {kInvMedicine, 1000, std::nullopt, "", true}};
   for (const Case& c : cases) {
@@ -406,6 +420,384 @@ TEST_F(InventoryTest, AnswersUseOnlyTheEntryTheQuestionAskedAbout) {
   form->OnAnswerUseItem(true, 514);  // past the list's used length
   EXPECT_TRUE(Sent().empty());
   SetPendingQuestionItem(std::nullopt);
+}
+
+// ---- item use by category: effect items, pills, buff slots, medicines ----
+
+constexpr std::uint16_t kUseEffectItem = 60001;  // effect 501, kind 13
+constexpr std::uint16_t kUseCoverItem = 28425;   // effect 501: asks to cover the running time
+constexpr std::uint16_t kUseQuietItem = 28419;   // effect 501: replaces without asking
+constexpr std::uint16_t kUseBrokenEffect = 60002;  // effect 999, not in the table
+constexpr std::uint16_t kUseFeeding = 40788;
+constexpr std::uint16_t kUseAdvancedTool = 45201;
+constexpr std::uint16_t kUseWoundItem = 63026;
+
+class ItemUseStepsTest : public InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    DefineItemRows({{.id = kUseEffectItem, .kind = 20, .useAction = 6, .useParameter = 501},
+                    {.id = kUseCoverItem, .kind = 20, .useAction = 6, .useParameter = 501},
+                    {.id = kUseQuietItem, .kind = 20, .useAction = 6, .useParameter = 501},
+                    {.id = kUseBrokenEffect, .kind = 20, .useAction = 6, .useParameter = 999},
+                    {.id = kUseFeeding, .kind = 20},
+                    {.id = kUseAdvancedTool, .kind = 20},
+                    {.id = kUseWoundItem, .kind = 20},
+                    {.id = kInvMedicine, .kind = 20},
+                    {.id = kInvPracticePill, .kind = 20},
+                    {.id = 28185, .kind = 20},
+                    {.id = 28252, .kind = 20},
+                    {.id = 28165, .kind = 20},
+                    {.id = 28324, .kind = 20},
+                    {.id = 28216, .kind = 20},
+                    {.id = 28219, .kind = 20},
+                    {.id = 28250, .kind = 20},
+                    {.id = 28256, .kind = 20},
+                    {.id = 28311, .kind = 20},
+                    {.id = 58524, .kind = 20},
+                    {.id = 16050, .kind = 6},
+                    {.id = 16001, .kind = 6},
+                    {.id = 48007, .kind = 38},
+                    {.id = 48009, .kind = 38, .useAction = 1, .useParameter = 7},
+                    {.id = 18001, .kind = 18}});
+    CreateEffectTBManager();
+    dir.Write("dat/Effect.dat", CountedFileBytes(std::vector{EffectWithLists(501, 13, "护体"_gbk, {}),
+                                                             EffectWithLists(90, 13, "", {})}));
+    ASSERT_TRUE(EffectTBManager->LoadFromFile(dir.path(), "dat\\Effect.dat"));
+    CreateEffectManager();
+    GlobalInstance<Tmir_HighLevelSkill>::Create();
+    platform::SetWallClockForTests([this] { return wall; });
+    ShowTab(3);
+    ItemUsePortSet().beginBattleItemUse = [this](std::uint16_t id, std::uint16_t, std::uint8_t) { begun.push_back(id); };
+  }
+  void TearDown() override {
+    platform::SetWallClockForTests(nullptr);
+    GlobalInstance<Tmir_HighLevelSkill>::Destroy();
+    DestroyEffectManager();
+    CreateEffectTBManager();
+    CommandForm() = Tqe_CommandForm();
+    InventoryTest::TearDown();
+  }
+  Tmir_HighLevelSkill& Skills() { return *HighLevelSkill(); }
+  // A fresh list holding only the item; its row.
+  int Only(std::uint16_t id, std::uint16_t value = 0, std::uint8_t sub = 0) {
+    OwnRole().ClearItemLists();
+    return Hold(id, ItemState::Ready, value, sub);
+  }
+
+  TempDir dir;
+  platform::LocalDateTime wall{2026, 5, 1, 12, 0, 0, 0, 5};
+  std::vector<std::uint16_t> begun;
+};
+
+TEST_F(ItemUseStepsTest, SharedChecksEndEffectFeedingAndToolItemsAndLetTheWoundItemOn) {
+  bool confirmation = false;
+  ItemUsePortSet().openActionStateConfirmation = [&confirmation] { confirmation = true; };
+  struct Case {
+    const char* what;
+    std::uint16_t id;
+    std::function<void()> set;
+    std::string_view note;
+    bool used;
+  } const cases[] = {
+      {"no effect record", kUseBrokenEffect, [] {}, "效果添加失败"_gbk, false},
+      {"feeding without the event", kUseFeeding, [] { ItemUsePortSet().eventCounter = [] { return 0; }; }, "", false},
+      {"tool in a blocked party", kUseAdvancedTool, [] { ItemUsePortSet().partyWorkBlocked = [] { return true; }; },
+       "组队中 不能工作"_gbk, false},
+      {"tool alone", kUseAdvancedTool, [] {}, "", true},
+      {"wound item goes on", kUseWoundItem, [] {}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int row = Only(c.id);
+    c.set();
+    ExpectUse(row, c.note, c.used);
+    ItemUsePortSet().partyWorkBlocked = nullptr;
+  }
+  EXPECT_TRUE(confirmation);
+}
+
+TEST_F(ItemUseStepsTest, EffectItemsOfARunningKindAskBeforeTheyReplaceIt) {
+  int row = Only(kUseEffectItem);
+  ExpectUse(row, "", true);  // nothing of kind 13 runs
+  EffectManager()->Add(501, 0, EffectTBManager->FindEffect(501), {}, {}, 60000);
+  struct Case {
+    std::uint16_t id;
+    std::string_view question;  // empty: used at once
+  } const cases[] = {{kUseEffectItem, "护体 使用中确定要使用吗?"_gbk},
+                     {kUseCoverItem, "护体现在使用覆盖原有时间"_gbk},
+                     {kUseQuietItem, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    row = Only(c.id);
+    ExpectUse(row, "", c.question.empty());
+    if (c.question.empty()) continue;
+    EXPECT_EQ(OKCancelForm()->Caption, Bytes(c.question));
+    OKCancelForm()->Answer(true);
+    const std::vector<Bytes> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
+  }
+  EffectManager()->Remove(501);
+  EffectManager()->Add(90, 0, EffectTBManager->FindEffect(90), {}, {}, 60000);
+  row = Only(kUseEffectItem);
+  ExpectUse(row, "", true);  // effect 90 is replaced without a question
+}
+
+TEST_F(ItemUseStepsTest, APillTimerRefusesASecondUseUntilItsTimeIsOver) {
+  Own().SetMapId(13000);
+  int row = Only(kInvPracticePill);
+  ExpectUse(row, "「练功丹」药效开始"_gbk, true);
+  EXPECT_EQ(OwnRole().Pills.Practice.LimitSeconds, 7200u);
+  row = Only(kInvPracticePill);
+  ExpectUse(row, "「练功丹」药效时间未过，不能使用此物品"_gbk, false);
+  wall.hour = 14;
+  wall.minute = 0;
+  wall.second = 1;  // two hours and a second later
+  ExpectUse(row, "「练功丹」药效开始"_gbk, true);
+}
+
+TEST_F(ItemUseStepsTest, BuffSlotItemsRefuseWhileTheirSlotsRunAndOtherwiseAskTheServer) {
+  struct Case {
+    const char* what;
+    std::uint16_t id;
+    std::function<void()> set;
+    std::string_view note;
+    std::string_view sent;  // empty: nothing sent
+  } const cases[] = {
+      {"sun pill beside a running one", 28250, [this] { Skills().Buff(8)->Running = 1; }, "丹药药效中..."_gbk, ""},
+      {"sun pill on its own slot", 28250, [this] { Skills().Buff(9)->Running = 1; }, "烈阳乾坤丹药效中..."_gbk, ""},
+      {"sun pill", 28250, [] {}, "", std::string_view("\x9E\x50\x09\x01\x5A\x6E\x07\x00\x03", 9)},
+      {"small pill while the large runs", 28256, [this] { Skills().Buff(13)->Running = 1; },
+       "自修加倍丹(大)药效中..."_gbk, ""},
+      {"large pill while the small runs", 28311, [this] { Skills().Buff(1)->Running = 1; }, "自修加倍丹药效中..."_gbk, ""},
+      {"defence pill", 28216, [this] { Skills().DefencePills[0] = 5; }, "烈日丹药效中..."_gbk, ""},
+      {"defence pill free", 28216, [] {}, "", std::string_view("\x9E\x4A\x01\x01", 4)},
+      {"third sea pill", 28219, [this] { Skills().SeaPillCounts[0] = 2; }, "只能吃两颗唷"_gbk, ""},
+      {"sea pill", 28219, [] {}, "", std::string_view("\xA6\x09\x01", 3)},
+      {"war smoke in a party", 58524, [this] { OwnRole().SetPartyId(3); }, "组队状态下不可使用此物品"_gbk, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Skills() = Tmir_HighLevelSkill();
+    OwnRole().SetPartyId(0);
+    const int row = Only(c.id, 7, 3);
+    c.set();
+    RightPress(row);
+    const std::vector<Bytes> notes = Notes();
+    EXPECT_EQ(notes, c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)});
+    const std::vector<Bytes> sent = Sent();
+    EXPECT_EQ(sent, c.sent.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.sent)});
+  }
+  Skills() = Tmir_HighLevelSkill();
+  const int row = Only(28311, 7, 3);
+  ExpectUse(row, "", true);  // the large pill fills slot 13 and goes on with the category step
+  EXPECT_EQ(Skills().Buff(13)->ItemId, 28311);
+}
+
+TEST_F(ItemUseStepsTest, MedicinesFollowTheBattleAndThePeacefulSteps) {
+  struct Case {
+    const char* what;
+    std::uint16_t id;
+    std::optional<int> battle;
+    std::function<void()> set;
+    std::string_view note;
+    bool used;
+    bool battleItem;
+  } const cases[] = {
+      {"battle medicine", kInvMedicine, 1, [] {}, "", false, true},
+      {"no battle for doubling", 28185, 1, [] {}, "战斗中不能使用此物品"_gbk, false, false},
+      {"too little blood", 28252, 1, [this] { OwnRole().Qi = 9999; }, "你的血量太低了, 先治疗一下吧!"_gbk, false, false},
+      {"strong pill in a sect contest", 28252, 10, [this] { OwnRole().Qi = 10000; }, "门派比武,无法食用此丹药"_gbk, false, false},
+      {"team sparring", 18001, 12, [] { ItemUsePortSet().battleField = [] { return 9602; }; }, "团体切磋模式不可使用"_gbk,
+       false, false},
+      {"strong pill outside", 28252, std::nullopt, [] {}, "此物品只能在战斗中使用..."_gbk, false, false},
+      {"clearing without points", 28165, std::nullopt, [this] { OwnRole().LearningPoints = 999; },
+       "学点不够 至少要1000点"_gbk, false, false},
+      {"clearing", 28165, std::nullopt, [this] { OwnRole().LearningPoints = 1000; },
+       "你现在是快速消点状态 快去消点吧!"_gbk, true, false},
+      {"clearing twice", 28165, std::nullopt, [] {}, "药效尚未消除 无法使用此物品"_gbk, false, false},
+      {"insight at 100", 28324, std::nullopt, [this] { OwnRole().Insight = 100; }, "悟性已达上限"_gbk, false, false},
+      {"insight at 99", 28324, std::nullopt, [this] { OwnRole().Insight = 99; }, "", true, false},
+      {"once-per-battle item outside", 48007, std::nullopt, [] {}, "", false, false},
+      {"once-per-battle service item outside", 48009, std::nullopt, [] {}, "", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int row = Only(c.id);
+    InBattle(c.battle);
+    c.set();
+    begun.clear();
+    ExpectUse(row, c.note, c.used);
+    EXPECT_EQ(begun.size(), c.battleItem ? 1u : 0u);
+    if (c.battleItem && c.id == kInvMedicine) EXPECT_EQ(OwnRole().CountItem(kInvMedicine), 0);
+    ItemUsePortSet().battleField = nullptr;
+    ItemUsePortSet().battleSafeZone = nullptr;
+  }
+  EXPECT_EQ(CommandForm().PointClearingStep, 250);
+}
+
+TEST_F(ItemUseStepsTest, HiddenWeaponsStartTheBattleItemUseOutsideTheSafeZone) {
+  struct Case {
+    const char* what;
+    std::uint16_t id;
+    int kind;
+    int safeZone;
+    std::string_view note;
+    bool battleItem;
+  } const cases[] = {{"inert", 16050, 1, 0, "", false},
+                     {"inert in the safe zone", 16050, 5, 90, "安全区内无法使用暗器"_gbk, false},
+                     {"in the safe zone", 16001, 5, 90, "安全区内无法使用暗器"_gbk, false},
+                     {"at the safe zone's edge", 16001, 5, 89, "", true},
+                     {"safe zone of another kind", 16001, 1, 90, "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InBattle(c.kind);
+    ItemUsePortSet().battleSafeZone = [&c] { return c.safeZone; };
+    begun.clear();
+    RunCategoryStep(ItemUse{.tab = 2, .row = 0, .id = c.id, .form = form.get()});
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)});
+    EXPECT_EQ(begun.size(), c.battleItem ? 1u : 0u);
+  }
+}
+
+// ---- boxes and keys, guardian gods, the exchange list ----
+
+class ItemChoiceTest : public ItemUseStepsTest {
+ protected:
+  void SetUp() override {
+    ItemUseStepsTest::SetUp();
+    DefineItemRows({{.id = 37158, .kind = 20},
+                    {.id = 37257, .kind = 20},
+                    {.id = 37333, .kind = 20},
+                    {.id = 37254, .kind = 20},
+                    {.id = 37156, .kind = 20},
+                    {.id = 37197, .kind = 20},
+                    {.id = 37255, .kind = 20},
+                    {.id = 37162, .kind = 20},
+                    {.id = 37186, .kind = 20},
+                    {.id = kInvMedicine, .kind = 20},
+                    {.id = 28185, .kind = 20},
+                    {.id = kExchangeItem, .kind = 26, .useAction = 1, .useParameter = 4}});
+    InventoryPortSet().showTreasureBox = [this](int mode) { boxModes.push_back(mode); };
+    InventoryPortSet().openGuardianWindow = [this](int slot) { guardianSlots.push_back(slot); };
+  }
+  void TearDown() override {
+    StageCtrl()->Hosting = {};
+    OwnRole().BoxKey = 0;
+    ItemUseStepsTest::TearDown();
+  }
+  bool HideQueued() {
+    const bool queued = std::find(menus->HideQueue.begin(), menus->HideQueue.end(), form.get()) != menus->HideQueue.end();
+    menus->HideQueue.clear();
+    return queued;
+  }
+
+  static constexpr std::uint16_t kExchangeItem = 48100;
+  std::vector<int> boxModes;
+  std::vector<int> guardianSlots;
+};
+
+TEST_F(ItemChoiceTest, KeysNeedTheirBoxAndOpenItsPictureOnlyWhenTheAnswerIsYes) {
+  struct Case {
+    std::uint16_t key;
+    std::uint16_t box;  // 0: not held
+    std::string_view refusal;
+    std::string_view question;
+    int mode;  // the picture's mode after a yes; -1 none
+  } const cases[] = {
+      {37158, 0, "需有「经典秘宝」才能开启"_gbk, "", -1},
+      {37158, 37156, "", "确定使用「经典秘钥」开启宝箱吗？"_gbk, 0},
+      {37257, 37156, "", "确定使用「经典金钥」开启宝箱吗？"_gbk, 2},
+      {37333, 0, "需有「究极宝盒」才能开启"_gbk, "", -1},
+      {37333, 37197, "", "确定使用「黄金钥匙」开启宝箱吗？"_gbk, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    OwnRole().ClearItemLists();
+    if (c.box != 0) Hold(c.box);
+    const int row = Hold(c.key);
+    boxModes.clear();
+    ExpectUse(row, c.refusal, false);
+    EXPECT_TRUE(HideQueued());  // the inventory closes, refused or asked
+    if (c.question.empty()) continue;
+    EXPECT_EQ(OKCancelForm()->Caption, Bytes(c.question));
+    OKCancelForm()->Answer(false);
+    EXPECT_TRUE(boxModes.empty());
+    RightPress(row);
+    OKCancelForm()->Answer(true);
+    EXPECT_EQ(boxModes, std::vector<int>{c.mode});
+    EXPECT_TRUE(Sent().empty());  // the picture window asks the server, not the key
+  }
+  EXPECT_EQ(OwnRole().BoxKey, 37333);
+  OwnRole().ClearItemLists();
+  Hold(37255);
+  const int row = Hold(37254);
+  ExpectUse(row, "", true);  // the martial box's key is used at once
+}
+
+TEST_F(ItemChoiceTest, GuardianItemsWithoutTheirGodGoOnToTheCategoryStep) {
+  struct Case {
+    const char* what;
+    std::uint16_t id;
+    std::array<Tqe_StageCtrl::HostingEntry, 2> hosting;
+    std::string_view note;
+    bool used;
+    std::vector<int> windows;
+  } const cases[] = {
+      {"no god of the item", 37186, {{{2, 0.0}, {0, 0.0}}}, "", true, {}},
+      {"its god in slot 2", 37186, {{{2, 0.0}, {1, 0.0}}}, "", false, {2}},
+      {"its god at an offering", 37186, {{{1, 45000.5}, {0, 0.0}}}, "守护神寄祀中..."_gbk, false, {}},
+      {"both slots taken", 37162, {{{1, 0.0}, {2, 0.0}}}, "守护神数量已达上限"_gbk, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StageCtrl()->Hosting = c.hosting;
+    guardianSlots.clear();
+    const int row = Only(c.id);
+    ExpectUse(row, c.note, c.used);
+    EXPECT_EQ(guardianSlots, c.windows);
+  }
+  StageCtrl()->Hosting = {};
+  RightPress(Only(37162));
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);  // the use, then the new god's request
+  EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
+  EXPECT_EQ(sent[1], Bytes("\x31\x8C", 2));
+}
+
+TEST_F(ItemChoiceTest, TheExchangeListShowsThePrizesAndSendsTheChosenRow) {
+  ItemData& record = ItemTable[ItemIndexOf(kExchangeItem)];
+  record.contentIds[0] = kInvMedicine;
+  record.contentCounts[0] = 2;
+  record.contentIds[1] = 28185;
+  record.contentCounts[1] = 1;
+  ItemTable[ItemIndexOf(kInvMedicine)].name.Assign("丹"_gbk);
+  RightPress(Only(kExchangeItem));
+  EXPECT_TRUE(Sent().empty());
+  TOds_Form* list = OdsForm();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Rows.size(), 2u);
+  EXPECT_EQ(list->Rows[0].text, Bytes("丹"_gbk) + "x2");
+  EXPECT_EQ(list->Rows[1].text, "x1");
+  ASSERT_TRUE(list->OnRowChosen);
+  list->OnRowChosen(1);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA2\x33\xE4\xBB\x01", 5)});
+}
+
+TEST_F(InventoryTest, ASummonItemWithoutATargetArmsTheTargetCursorAndOneWithATargetAsks) {
+  ShowTab(2);
+  const int unset = Hold(kInvSummon, ItemState::Ready, 0, 200);
+  form->ItemCells[static_cast<std::size_t>(unset)]->MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(GameCursor()->Kind, 101);
+  EXPECT_TRUE(GameCursor()->Armed);
+  EXPECT_EQ(GameCursor()->ItemIndex, kInvSummon);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("请选择要赠与的对象"_gbk)});
+  EXPECT_TRUE(Sent().empty());
+  OwnRole().ClearItemLists();
+  const int set = Hold(kInvSummon, ItemState::Ready, 7, 4);
+  form->ItemCells[static_cast<std::size_t>(set)]->MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9B\x35\x05\x5A\x07\x00\x04", 7)});
 }
 
 }  // namespace

@@ -423,7 +423,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (std::find(options_.scenes.begin(), options_.scenes.end(), items_scene::kName) != options_.scenes.end() &&
       !s.account.empty() && accounts_[s.account].character) {
-    if (auto answer = items_scene::Answer(accounts_[s.account].character->id, m.code, m.body, s.equipsAnswered)) {
+    if (auto answer = items_scene::Answer(accounts_[s.account].character->id, m.code, m.body, s.equipsAnswered,
+                                            s.usesAnswered)) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
       return {Record(answer->code, answer->body)};
     }

@@ -136,6 +136,7 @@ class PlayServer {
     int rerolls = 0;
     bool scenesStarted = false;
     int equipsAnswered = 0;  // the items scene refuses the first
+    int usesAnswered = 0;    // and every item use after the first
     std::vector<std::uint16_t> answeredEvents;  // each scripted reply is given once a session
   };
 

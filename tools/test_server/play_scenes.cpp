@@ -285,7 +285,7 @@ std::vector<ServerScene> AnswerScenes() {
   const Bytes request = BodyWriter().U32(0).U8(1).U8(1).U8(0).U8(9).U8(1).U8(3).U32(1000).U32(700123).U16(0).U16(0).U32(1).Body();
   // A use, an equipment change (refused, the first), a take-off and a drop of the items scene.
   ServerScene items{"items-answers", {}};
-  int equips = 0;
+  int equips = 0, uses = 0;
   const Bytes itemRequests[][2] = {
       {"\x0b", BodyWriter().U16(items_scene::kMedicine).U16(1).U8(1).U8(1).U32(1).U32(0).Body()},
       {"\x15", BodyWriter().U8(6).U16(items_scene::kSword).U16(50).U8(100).Body()},
@@ -293,7 +293,7 @@ std::vector<ServerScene> AnswerScenes() {
       {"\x16", BodyWriter().U8(6).Body()},
       {"\x0d", BodyWriter().U16(items_scene::kLamp).U16(5).U8(9).U16(1190).U16(905).Body()}};
   for (const auto& [code, body] : itemRequests)
-    if (auto answer = items_scene::Answer(1, static_cast<std::uint8_t>(code[0]), body, equips))
+    if (auto answer = items_scene::Answer(1, static_cast<std::uint8_t>(code[0]), body, equips, uses))
       items.steps.push_back({0, answer->code, answer->body, answer->note});
   // The party scene followed by the replies to a yes, for the play server's first character.
   constexpr std::uint32_t kFirstCharacterId = 10001;
@@ -360,10 +360,12 @@ std::vector<WorldItem> WorldEntryItems() {
           {kClaw, kClawSerial, 0}};
 }
 
-std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered) {
+std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered,
+                                 int& usesAnswered) {
   constexpr std::uint8_t kUse = 0x0B, kDrop = 0x0D, kEquip = 0x15, kUnequip = 0x16;
   constexpr std::uint8_t kUsed = 11, kDropped = 13, kEquipped = 23, kUnequipped = 24;
   constexpr std::uint8_t kRefusedSlot = 255;
+  constexpr std::uint8_t kNotice = 93, kNumberedNoticeKind = 5;
   auto word = [&](std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<std::uint8_t>(body[at]) | static_cast<std::uint8_t>(body[at + 1]) << 8);
   };
@@ -372,6 +374,10 @@ std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::st
   switch (code) {
     case kUse:
       if (body.size() < 14) return std::nullopt;
+      if (usesAnswered++ > 0)
+        return ItemAnswer{kNotice, fixture::BodyWriter().U8(kNumberedNoticeKind).U16(kRefusedUseNotice).U8(0).Body(),
+                          "items: use of " + std::to_string(word(0)) + " refused with notice " +
+                              std::to_string(kRefusedUseNotice)};
       return ItemAnswer{kUsed, fixture::BodyWriter().U16(word(0)).U16(word(2)).U8(byte(4)).U8(byte(5)).Body(),
                         "items: used " + std::to_string(word(0))};
     case kEquip: {

@@ -155,8 +155,11 @@ struct ItemAnswer {
   std::string note;
 };
 // The answer to one client message, none for other codes or a body cut short; `equipsAnswered`
-// counts the equipment changes of the session.
-std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered);
+// and `usesAnswered` count the equipment changes and the item uses of the session. A use after
+// the first is refused with the numbered notice kRefusedUseNotice.
+inline constexpr std::uint16_t kRefusedUseNotice = 115;
+std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered,
+                                 int& usesAnswered);
 }  // namespace items_scene
 // The play mode's answers to the sample map's fired events (message 125): the portal's event is
 // granted its portal effect, the NPC's its question.

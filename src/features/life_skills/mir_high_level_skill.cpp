@@ -5,6 +5,19 @@
 
 namespace xv {
 
+Tmir_HighLevelSkill::BuffSlot* Tmir_HighLevelSkill::Buff(int slot) {
+  if (slot < 1 || slot > kBuffSlots) return nullptr;
+  return &BuffSlots[static_cast<std::size_t>(slot - 1)];
+}
+
+bool Tmir_HighLevelSkill::BuffBusy(int slot) const {
+  return slot >= 1 && slot <= kBuffSlots && BuffSlots[static_cast<std::size_t>(slot - 1)].Running != 0;
+}
+
+bool Tmir_HighLevelSkill::DefencePillBusy(int slot) const {
+  return slot >= 1 && slot <= kDefencePillSlots && DefencePills[static_cast<std::size_t>(slot - 1)] != 0;
+}
+
 Tmir_HighLevelSkill* HighLevelSkill() { return GlobalInstance<Tmir_HighLevelSkill>::Get(); }
 
 void RegisterLifeSkillWorldParts() {

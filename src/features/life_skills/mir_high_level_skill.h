@@ -2,6 +2,7 @@
 // requests. Until the advanced skills are built no work runs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace xv {
@@ -11,6 +12,35 @@ class Tmir_HighLevelSkill {
   void Update() {}
 
   std::int32_t ActiveItem = 0;  // non-zero while a skill's item is in use
+
+  // A buff slot holds the item used for it; its running value is non-zero while the buff runs.
+  struct BuffSlot {
+    std::uint16_t ItemId = 0;
+    std::uint16_t Value = 0;
+    std::uint8_t SubValue = 0;
+    std::int32_t Running = 0;
+  };
+  static constexpr int kBuffSlots = 17;
+  static constexpr int kDefencePillSlots = 4;
+  // Slot 1..kBuffSlots; nullptr outside.
+  BuffSlot* Buff(int slot);
+  bool BuffBusy(int slot) const;
+  bool DefencePillBusy(int slot) const;  // 1..4
+
+  // Until the advanced skills are built every tool is allowed.
+  bool HasSkillForTool(std::uint16_t) const { return true; }
+  bool HasLifeSkillForTool(std::uint16_t) const { return true; }
+  // 1 idle, 2 and 3 while a tool or seed waits for its target.
+  void SetWorkState(std::uint8_t state) { WorkState = state; }
+
+  std::array<BuffSlot, kBuffSlots> BuffSlots{};
+  std::array<std::int32_t, kDefencePillSlots> DefencePills{};
+  // How many of the three sea pills (kinds 1..3) were taken.
+  std::array<std::uint8_t, 3> SeaPillCounts{};
+  std::uint8_t DoublingKind = 0;  // proficiency doubling: 0 none, 1..4 the pill's kind
+  std::uint8_t BreadFlag = 0;
+  std::uint8_t WaterFlag = 0;
+  std::uint8_t WorkState = 1;
 };
 
 Tmir_HighLevelSkill* HighLevelSkill();

@@ -128,6 +128,8 @@ void DefineItemRows(std::initializer_list<ItemRow> rows) {
     d.secondRequirement = row.requirement;
     d.secondRequirementMin = row.requirementMin;
     SetItemFactionAndGroup(d, row.faction, row.group);
+    d.useAction = row.useAction;
+    d.useParameter = row.useParameter;
   }
   ItemCount = index;
   FillItemIndexMap();

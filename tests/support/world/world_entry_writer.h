@@ -71,6 +71,8 @@ struct ItemRow {
   std::uint16_t requirementMin = 0;
   std::uint8_t group = 0;  // the group a group removal takes
   std::int32_t faction = 0;
+  std::uint8_t useAction = 0;  // 6 effect item, 1 service item
+  std::int32_t useParameter = 0;  // the effect id or the service code
 };
 // Empties the item table and defines these rows.
 void DefineItemRows(std::initializer_list<ItemRow> rows);

@@ -548,6 +548,8 @@ class Tqe_Role {
   std::array<RolePouchSlot, kPouchSlots> Pouch{};
   std::array<HotKeyRecord, kHotKeySlots> HotKeys{};
   std::uint8_t LastPageTouched = 0;
+  // The key item a treasure box is being opened with (37333, 37509), 0 none.
+  std::uint16_t BoxKey = 0;
   // The list-3 index that the last add of item 48012 or 48015 wrote, -1 before any.
   std::int32_t ItemInUseIndex = -1;
   // Equipment changes and pouch moves share one wait of 500 ms on the frame clock.

@@ -1,0 +1,52 @@
+// The pieces of item use that its step files share: the small actions every case is made of
+// (a notice, hiding the inventory, the plain use of the third list, a tagged question) and the
+// state the cases read.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "windows/item_use.h"
+
+namespace xv {
+
+class Tmir_HighLevelSkill;
+
+namespace item_use_steps {
+
+void Note(std::string_view text);
+void Hide(const ItemUse& use);
+// The third list's entry of the use goes to the server (target value 0).
+void UseThird(const ItemUse& use);
+// A yes/no question about the entry: the answer uses it only if the row still holds it.
+void AskToUse(const ItemUse& use, std::string_view question);
+// The running battle's kind byte; none without a battle.
+std::optional<int> BattleKind();
+std::uint16_t OwnMap();
+bool IsMerchantCode(int code);
+// The own character's profession code (0 without the own man).
+int OwnProfession();
+bool IdIn(std::uint16_t id, std::uint16_t first, std::uint16_t last);
+
+// Usage kind 6: the effect items.
+void UseEffectItem(const ItemUse& use);
+// The medicines of categories 18..24, 27, 32, 33 and 38, then (for most) the service-code step.
+void MedicineStep(const ItemUse& use, std::uint8_t category);
+// Categories 30, 34, 35 and 44, each followed by the service-code step.
+void TalismanStep(const ItemUse& use);
+void FourthListToolStep(const ItemUse& use);
+void SummonedImpStep(const ItemUse& use);
+void CardStep(const ItemUse& use);
+void ServiceCodeStep(const ItemUse& use);
+
+// The rows of the buff-slot items and of the medicines that are used or refused directly.
+std::span<const ItemUseRow> MedicineRows();
+// The rows of the boxes and keys, the choice lists, the bonus pages and the guardian gods.
+std::span<const ItemUseRow> BoxRows();
+// Service code 4: the exchange list of the item's prizes; the chosen row is sent (0xA2 0x33).
+void ListExchangePrizes(const ItemUse& use);
+
+}  // namespace item_use_steps
+}  // namespace xv
