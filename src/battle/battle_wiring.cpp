@@ -43,7 +43,6 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/events/vex_event_pack.h"
-#include "world/events/vex_obj_array.h"
 #include "world/scene/scene_effects.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
@@ -285,18 +284,7 @@ void ConnectBattleLayer() {
     SetBattleGround(opponent, 1, 1, 2, 1, 3);
     return BattleCtrl().Request.FieldNumber;
   };
-  // A scripted-battle effect asks with its war description from the event pack; the object it
-  // fired on is a roaming monster or not. The hunters keep no engaged monster yet: monster 0.
-  SceneEffectPortSet().startScriptedBattle = [](std::int32_t effectIndex, std::int32_t slot) {
-    ScriptedWar war;
-    bool monster = false;
-    if (const TVex_objArray* objects = SceneObjects()) {
-      if (const TVex_Effect* effect = objects->Pack().EffectAt(effectIndex))
-        war = ScriptedWar{effect->War.Param, effect->War.HasExtra != 0};
-      monster = slot >= 0 && slot < kMaxSceneObjects && objects->At(slot).ObjType == kRoamingMonster;
-    }
-    StartScriptedBattle(effectIndex, static_cast<std::uint16_t>(slot), war, monster, 0);
-  };
+  SceneEffectPortSet().startScriptedBattle = StartScriptedBattleOfEffect;
   // The fighters' looks and the event and status pictures.
   ports.fighterLook = [](std::int32_t id) -> std::optional<BattleLook> {
     const Tqe_Man* man = WorldManOfId(id);
