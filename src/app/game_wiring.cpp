@@ -153,12 +153,8 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     // The software cursor goes onto this frame's picture; the frame is cleared before the next.
     if (Tqe_Cursor* cursor = GameCursor()) cursor->DrawOverlay(back);
   };
-  // The battle's layers, then its talk box over the windows.
-  hooks.frame.drawBattleView = [](platform::BackSurface&) {
-    TGU& gu = BattleCtrl();
-    gu.DrawBattleFrame();
-    gu.DrawTalkBoxLayer();
-  };
+  // The battle's layers are the scene's drawing, under the windows; its talk box goes over them.
+  hooks.frame.drawBattleView = [](platform::BackSurface&) { BattleCtrl().DrawTalkBoxLayer(); };
   hooks.frame.drawBattlePanels = [](platform::BackSurface&) { BattleCtrl().DrawBattlePanels(); };
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {

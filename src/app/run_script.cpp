@@ -9,6 +9,7 @@
 #include "app/scene_report.h"
 #include "client/qe_gameset.h"
 #include "platform/system_locale.h"
+#include "ui/qe_cursor.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/qe_item_form.h"
 #include "windows/server_list.h"
@@ -172,14 +173,25 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       }
       continue;
     }
+    if (what == "cursor") {
+      // The cursor kind a pick of the command menu leaves (the fight cursor's 10, say).
+      std::string word;
+      std::uint64_t kind = 0;
+      if (!(in >> word) || !ParseNumber(word, kind) || kind > 0xFF) return where + ": expected a cursor kind 0..255";
+      script.stepsByFrame[frame].push_back([kind] {
+        if (Tqe_Cursor* cursor = GameCursor()) cursor->SetKind(static_cast<std::int32_t>(kind));
+      });
+      continue;
+    }
     std::vector<InputEvent>& events = script.byFrame[frame];
-    if (what == "key") {
+    if (what == "key" || what == "keydown" || what == "keyup") {
+      // A key pressed and released in one frame, or held from its keydown to its keyup.
       std::string keyWord;
       std::uint64_t key = 0;
       if (!(in >> keyWord) || !ParseNumber(keyWord, key) || key == 0 || key > 0xFF)
         return where + ": expected a virtual-key code 1..255";
-      events.push_back(InputEvent::Key(InputKind::KeyDown, static_cast<std::uint16_t>(key), 0));
-      events.push_back(InputEvent::Key(InputKind::KeyUp, static_cast<std::uint16_t>(key), 0));
+      if (what != "keyup") events.push_back(InputEvent::Key(InputKind::KeyDown, static_cast<std::uint16_t>(key), 0));
+      if (what != "keydown") events.push_back(InputEvent::Key(InputKind::KeyUp, static_cast<std::uint16_t>(key), 0));
     } else if (what == "text") {
       std::string chars;
       if (!(in >> chars)) return where + ": expected characters";
@@ -201,7 +213,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK, text CHARS, click X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, music 0|1, dialog K or inventory";
+      return where + ": expected key VK, keydown VK, keyup VK, text CHARS, click X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, music 0|1, dialog K, cursor K or inventory";
     }
   }
   return std::nullopt;

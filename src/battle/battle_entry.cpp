@@ -57,6 +57,22 @@ BattleEntryBody ReadBattleEntry(std::string_view body) {
                          WordOf(body.substr(22))};
 }
 
+// The state's side records, its side-2 start list and totals, from the scene's set-up record.
+void TakeStartData(TGU_Fight& f, const Tqe_SceneCtrl::BattleSetUp& b) {
+  for (std::size_t r = 0; r < f.BattleLimits.size(); ++r) f.BattleLimits[r] = b.SideRecords[r];
+  f.SpawnList.clear();
+  for (const Tqe_SceneCtrl::BattleEnemy& e : b.Enemies) {
+    TGU_Fight::SpawnRecord r;
+    r.Kind = e.NpcNumber;
+    r.NameIndex = e.ObjectIndex;
+    r.Name.Assign(e.Name);
+    r.Count = e.Count;
+    f.SpawnList.push_back(r);
+  }
+  f.Side2Planned = b.EnemyTotal;
+  f.AutoFightPlan = b.SideSelect;
+}
+
 bool KeepsMovingOnBattleStart(std::int32_t map) { return map == 64 || map == 1744 || map == 1755; }
 
 }  // namespace
@@ -116,12 +132,20 @@ void HandleBattleEntry(Tqe_StageCtrl& ctrl, std::string_view body) {
   RunBattlePort(ports.clearOwnEventCells);
   scene = SceneCtrl();
   if (scene) {
-    if (m.objectIndex == 0)
-      scene->PrepareBattle(m.battleId, IsNonZero(m.option), m.fieldA, m.fieldB, m.kind, m.fieldC, m.fieldD, m.groundId,
-                           m.fieldE, m.fieldF);
-    else
-      scene->PrepareEffectBattle(m.battleId, 0, m.fieldB, m.fieldD, m.fieldC, m.kind, m.groundId, m.option, m.fieldA,
-                                 m.fieldE, m.objectIndex);
+    // The preparations take the body's bytes by their meaning: option 6, start flag 7 (a), side
+    // select 8 (b), war kind 9, side mode 10 (c), field kind 11 (d), field id 12, set-up value 16.
+    // A value that does not fit its field ends the preparation half-way; the battle still starts.
+    try {
+      if (m.objectIndex == 0)
+        scene->PrepareBattle(m.battleId, IsNonZero(m.option) ? 1 : 0, m.objectIndex, m.fieldE, m.groundId, m.fieldD,
+                             m.fieldC, m.kind, m.fieldB, m.fieldA);
+      else
+        scene->PrepareEffectBattle(m.battleId, m.fieldB, m.fieldD, m.fieldC, m.kind, m.groundId, m.option, m.fieldA,
+                                   m.fieldE, m.objectIndex);
+    } catch (const std::exception& e) {
+      LogError(std::string("message 209: preparing the battle: ") + e.what());
+    }
+    TakeStartData(*BattleState(), scene->PendingBattleSetUp);
   }
   if (scene) scene->SceneKind = kSceneBattle;
   gu.StartReceived = 1;

@@ -9,6 +9,8 @@
 #include "messages/family_common.h"
 #include "resources/resource_root.h"
 #include "world/characters/qe_man.h"
+#include "world/events/vex_event_pack.h"
+#include "world/events/vex_obj_array.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
@@ -126,6 +128,17 @@ void StartScriptedBattle(std::int32_t effectIndex, std::uint16_t /*objectIndex*/
     stage->MsgSender()->SendStartBattle(0, r.RequestKind, r.RequestOption, r.TargetKind, r.WarKind, r.SideMode,
                                         r.SideOption, static_cast<std::uint32_t>(r.FieldNumber),
                                         static_cast<std::uint32_t>(r.Seed), effectIndex, monster);
+}
+
+void StartScriptedBattleOfEffect(std::int32_t effectIndex, std::int32_t slot) {
+  ScriptedWar war;
+  bool monster = false;
+  if (const TVex_objArray* objects = SceneObjects()) {
+    if (const TVex_Effect* effect = objects->Pack().EffectAt(effectIndex))
+      war = ScriptedWar{effect->War.Param, effect->War.HasExtra != 0};
+    monster = slot >= 0 && slot < kMaxSceneObjects && objects->At(slot).ObjType == kRoamingMonster;
+  }
+  StartScriptedBattle(effectIndex, static_cast<std::uint16_t>(slot), war, monster, 0);
 }
 
 }  // namespace xv

@@ -36,6 +36,10 @@ struct ScriptedWar {
 };
 void StartScriptedBattle(std::int32_t effectIndex, std::uint16_t objectIndex, const ScriptedWar& war,
                          bool objectIsRoamingMonster, std::uint16_t monsterId);
+// The request of the scripted-battle effect of that index, fired on the scene object in `slot`:
+// the war description from the event pack's effect (none for an effect it does not have), the
+// object a roaming monster or not. The hunters keep no engaged monster yet: monster 0.
+void StartScriptedBattleOfEffect(std::int32_t effectIndex, std::int32_t slot);
 // The two role records of a war from "rol\Lim.mrg", named by the path's entry name.
 void LoadBattleRoleInfo(std::string_view path);
 

@@ -43,6 +43,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/events/vex_event_pack.h"
+#include "world/scene/scene_effects.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/martial/lf_kf_manager.h"
@@ -276,12 +277,14 @@ void ConnectBattleLayer() {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendChooseMartialArt(slot, art);
   };
   SceneHookSet().battleUpdate = [] { return BattleCtrl().BattleUpdate(); };
+  SceneHookSet().drawBattleFrame = [] { BattleCtrl().DrawBattleFrame(); };
   // A fight asked for on the map carries the battle field of the own position.
   SceneHookSet().setBattleGround = [](std::uint32_t npcId) {
     std::int32_t opponent = static_cast<std::int32_t>(npcId);
     SetBattleGround(opponent, 1, 1, 2, 1, 3);
     return BattleCtrl().Request.FieldNumber;
   };
+  SceneEffectPortSet().startScriptedBattle = StartScriptedBattleOfEffect;
   // The fighters' looks and the event and status pictures.
   ports.fighterLook = [](std::int32_t id) -> std::optional<BattleLook> {
     const Tqe_Man* man = WorldManOfId(id);

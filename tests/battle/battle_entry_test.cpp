@@ -192,19 +192,36 @@ TEST_F(BattleEntryTest, ObjectIndexChoosesTheEffectBattleSetUp) {
   f.fieldE = 6;
   f.fieldF = 8;
   Enter(f);
-  const Tqe_SceneCtrl::BattleSetUp plain = Scene().PendingBattleSetUp;
-  EXPECT_FALSE(plain.effect);
-  EXPECT_EQ(plain.option, 1) << "the option flag, not the raw byte";
-  EXPECT_EQ(plain.fieldF, 8);
+  // The body's bytes by their meaning, and the state takes the side records and the one enemy.
+  const Tqe_SceneCtrl::BattleSetUp& plain = Scene().PendingBattleSetUp;
+  EXPECT_EQ(plain.StartOption, 1) << "the option flag, not the raw byte";
+  EXPECT_EQ(plain.StartFlag, 1);
+  EXPECT_EQ(plain.SideSelect, 2);
+  EXPECT_EQ(plain.WarKindByte, 3);
+  EXPECT_EQ(plain.FieldKind, 4);
+  EXPECT_EQ(plain.FieldId, 5);
+  EXPECT_EQ(plain.SetupId, 42);
+  EXPECT_EQ(plain.SetupValue, 6);
+  EXPECT_EQ(plain.EffectIndex, 0);
+  ASSERT_NE(BattleState(), nullptr);
+  const TGU_Fight& f1 = *BattleState();
+  EXPECT_EQ(f1.BattleLimits[0][kOutcomeRuleOffset], 3) << "the side mode";
+  EXPECT_EQ(f1.BattleLimits[1][0], 1);
+  ASSERT_EQ(f1.SpawnList.size(), 1u);
+  EXPECT_EQ(f1.SpawnList[0].Kind, 42);
+  EXPECT_EQ(f1.SpawnList[0].Count, 1);
+  EXPECT_EQ(f1.Side2Planned, 1);
+  EXPECT_EQ(f1.AutoFightPlan, 2);
   ResetBattleCtrl();
+  test::LogCapture log;  // the scene has no event pack: no war description
   BattleEntryFields g;
   g.objectIndex = 1;
   g.option = 7;
   Enter(g);
-  const Tqe_SceneCtrl::BattleSetUp effect = Scene().PendingBattleSetUp;
-  EXPECT_TRUE(effect.effect);
-  EXPECT_EQ(effect.option, 7) << "the raw option byte";
-  EXPECT_EQ(effect.objectIndex, 1);
+  const Tqe_SceneCtrl::BattleSetUp& effect = Scene().PendingBattleSetUp;
+  EXPECT_EQ(effect.StartOption, 0) << "only a raw 1 sets it";
+  EXPECT_EQ(effect.EffectIndex, 1);
+  EXPECT_EQ(Scene().SceneKind, kSceneBattle);
 }
 
 TEST_F(BattleEntryTest, AShortBodyChangesNothing) {

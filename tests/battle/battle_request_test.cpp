@@ -10,6 +10,8 @@
 #include "support/battle/battle_kit.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/resource_scope.h"
+#include "world/events/vex_event_pack.h"
+#include "world/events/vex_obj_array.h"
 #include "world/scene/qe_scene.h"
 #include "world/world_fixture.h"
 
@@ -110,6 +112,35 @@ TEST_F(BattleRequestTest, AScriptedWarTakesItsSideModeFromItsRoleRecords) {
     EXPECT_EQ(R().FieldNumber, c.field) << c.war.Param;
     EXPECT_EQ(R().RequestKind, 1);
   }
+}
+
+// The effect's port reads the war description of the pack's effect and the kind of the object it
+// fired on.
+class ScriptedEffectRequestTest : public test::WorldTest {
+ protected:
+  void TearDown() override {
+    ResetBattleCtrl();
+    ResetBattlePorts();
+    WorldTest::TearDown();
+  }
+};
+
+TEST_F(ScriptedEffectRequestTest, TheEffectsWarAndTheObjectsKindMakeTheRequest) {
+  TVex_objArray& objects = *SceneObjects();
+  TVex_War& war = objects.Pack().Effects.at(9).War;
+  war.HasExtra = 1;
+  objects.At(4).ObjType = kRoamingMonster;
+  objects.At(5).ObjType = kObjectNpc;
+  for (const auto& [slot, target] : {std::pair{4, 2}, {5, 0}, {3200, 0}}) {
+    StartScriptedBattleOfEffect(9, slot);
+    EXPECT_EQ(BattleCtrl().Request.TargetKind, target) << slot;
+    EXPECT_EQ(BattleCtrl().Request.SideMode, 1) << slot;
+    EXPECT_EQ(BattleCtrl().Request.SideOption, 3) << slot;
+  }
+  // An effect beyond the pack's has no war description.
+  StartScriptedBattleOfEffect(3200, 5);
+  EXPECT_EQ(BattleCtrl().Request.SideMode, 0);
+  EXPECT_EQ(BattleCtrl().Request.SideOption, 0);
 }
 
 }  // namespace

@@ -768,7 +768,7 @@ TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
 }
 
 // A battle and the way back: the scripted fight step asks for a battle with an NPC as the map
-// effects' NPC battles do (clicks on NPCs do not start battles yet), the server answers the 48
+// effects' NPC battles do (the click's own test follows), the server answers the 48
 // with the battle start (209) and, three seconds later, the map change back (8).
 TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   PlaySession session;
@@ -828,6 +828,70 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   EXPECT_NE(musicLine(world), "") << world;
   EXPECT_NE(musicLine(battle), musicLine(world)) << battle;
   EXPECT_EQ(musicLine(back), musicLine(world)) << back;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The milestone's battle start from a real click: with the attack cursor (kind 10, as the
+// command menu's fight pick leaves it) and Ctrl held, the cursor is the fight cursor, and a click
+// on the name of the fightable NPC that the battle scene placed asks for a battle with him (48,
+// with the builder's first serial and the background number of the own position). The server's
+// 209 enters battle mode; its map change (8) leaves it and brings the world back.
+TEST(EndToEnd, AFightCursorClickOnTheFightableNpcEntersTheBattleAndTheMapChangeLeavesIt) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle"}), "");
+  // The fighter's name line: his feet at (1488, 1056) less the view origin (800, 600), as the
+  // woodcutter's (a name of six bytes, 76 px above the feet).
+  constexpr int kNameX = 660, kNameY = 380;
+  constexpr int kHoverFrame = 680, kAttackFrame = 685, kCtrlFrame = 690, kClickFrame = 700, kFramesIntoBattle = 20,
+                kRun = 4000;
+  // With the music on, the pointer on the fighter's name: the cursor keeps its kind over an NPC
+  // (elsewhere it falls back to the arrow).
+  std::ostringstream s;
+  s << LoginSteps() << kHoverFrame - 10 << " music 1\n"
+    << kHoverFrame << " move " << kNameX << ' ' << kNameY << '\n'
+    << kAttackFrame << " cursor 10\n"
+    << kCtrlFrame << " keydown 17\n";
+  Click(s, kClickFrame, kNameX, kNameY);
+  s << kClickFrame + 10 << " keyup 17\n";
+  const fs::path before = session.Work() / "before.txt";
+  const fs::path inBattle = session.Work() / "battle.txt";
+  const fs::path after = session.Work() / "after.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kClickFrame + 4) + ":" + before.string() + ",kind2+" +
+                                  std::to_string(kFramesIntoBattle) + ":" + inBattle.string() + "," +
+                                  std::to_string(kRun) + ":" + after.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::string world = ReadAll(before);
+  // The fighter stands on his cell under the pointer.
+  EXPECT_NE(world.find("id 10101 at 1488 1056 dir 4 visible 1 name " + HexOf("山贼头"_gbk)), std::string::npos) << world;
+  EXPECT_NE(world.find("hit npc "), std::string::npos) << world;
+  // Opponent 0, values 1 1 0 9 1, kind 3, battle number 10002, the fighter 10101, no extras...
+  const std::size_t request = report.find(std::string("battle request ") + "00000000" + "0101000901" + "03" + "12270000" +
+                                          "75270000" + "0000" + "0000");
+  ASSERT_NE(request, std::string::npos) << report << session.AllLogs();
+  // ... and the serial, the request's last four bytes.
+  EXPECT_EQ(report.find('\n', request) - request, std::string("battle request ").size() + 2 * 26) << report;
+  const std::size_t start = report.find("battle: the battle starts (209)", request);
+  ASSERT_NE(start, std::string::npos) << report;
+  ASSERT_NE(report.find("battle: the own character goes back to the tile map 1000", start), std::string::npos) << report;
+  const std::string battle = ReadAll(inBattle);
+  EXPECT_NE(battle.find("kind 2\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("battle kind 3 serial 7 limit 2 music Fight3 "), std::string::npos) << battle;
+  const std::string back = ReadAll(after);
+  EXPECT_EQ(back.rfind("map 1000\nkind 0\n", 0), 0u) << back;
+  EXPECT_NE(back.find("tile map"), std::string::npos) << back;
+  EXPECT_EQ(back.find("battle kind"), std::string::npos) << back;
+  // The map's tune and the control bar's place are those of before the battle.
+  const auto line = [](const std::string& report, const std::string& head) {
+    const std::size_t at = report.find("\n" + head);
+    return at == std::string::npos ? std::string() : report.substr(at + 1, report.find('\n', at + 1) - at - 1);
+  };
+  EXPECT_NE(line(world, "music "), "") << world;
+  EXPECT_EQ(line(back, "music "), line(world, "music ")) << back;
+  EXPECT_NE(line(world, "bar place "), "") << world;
+  EXPECT_EQ(line(back, "bar place "), line(world, "bar place ")) << back;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

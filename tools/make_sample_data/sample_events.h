@@ -29,6 +29,13 @@ inline constexpr std::uint16_t kSampleWalkerId = 103;
 inline constexpr int kSampleWalkerCellX = 36;
 inline constexpr int kSampleWalkerCellY = 10;
 inline constexpr int kSampleWalkerPatrolCellX = 39;
+// A fightable NPC (an id of 10000 or more and a fighting sect): a row of the sample NPC table,
+// not on the map's own layer. The play server's battle scene places it (185/41) south of the
+// woodcutter, so the pictures of the other scenes stay as they are.
+inline constexpr std::uint16_t kSampleFighterId = 10101;
+inline constexpr std::uint8_t kSampleFighterSect = 12;
+inline constexpr int kSampleFighterCellX = 31;
+inline constexpr int kSampleFighterCellY = 22;
 inline constexpr std::int32_t kSampleNpcEvent = 1;
 inline constexpr std::int32_t kSampleQuestionEffect = 1;
 inline constexpr std::int32_t kSampleQuestionText = 100;

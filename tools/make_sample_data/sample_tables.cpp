@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/gbk_text.h"
+#include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_figures.h"
 #include "support/core/counted_file_writer.h"
 #include "support/core/item_file_writer.h"
@@ -139,7 +140,12 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
                                        {.art = 1206, .categories = {3, 0, 0}, .a = 1.5f, .b = 1.02f, .c = 8.0f, .kind = 2}}));
   WriteDataFile(root / "dat" / "SkillMoveTiming.txt", test::SkillMoveTimingText());
 
-  const auto npcs3 = Npcs(101, kNpcs3);
+  auto npcs3 = Npcs(101, kNpcs3);
+  // The fightable NPC closes the first file, whose ids rise.
+  NpcRecord fighter = test::PlainNpc(kSampleFighterId, "示例山贼"_gbk);
+  fighter.figure = static_cast<std::uint16_t>(kSampleNpcCode);
+  fighter.sect = kSampleFighterSect;
+  npcs3.push_back(fighter);
   const auto npcs4 = Npcs(201, kNpcs4);
   WriteDataFile(root / "dat" / "NPc3.Dat", test::NpcFileBytes(npcs3));
   WriteDataFile(root / "dat" / "NPc4.Dat", test::NpcFileBytes(npcs4));

@@ -233,6 +233,27 @@ ServerScene ItemsScene() {
   return scene;
 }
 
+// The battle scene's opponent: the sample's fightable NPC placed by the server (185/41) on the
+// sample map, for the fight cursor to click.
+ServerScene BattleScene() {
+  using namespace battle_scene;
+  const Bytes name = Gbk("山贼头");
+  const Bytes placed = BodyWriter()
+                           .U8(kPlaceNpc)
+                           .U8(0)
+                           .U16(0)
+                           .U16(sample::kSampleFighterId)
+                           .U16(sample::kSampleFighterCellX)
+                           .U16(sample::kSampleFighterCellY)
+                           .U8(kFighterFacing)
+                           .U16(0)
+                           .U8(static_cast<std::uint8_t>(name.size()))
+                           .Raw(name)
+                           .U8(0)
+                           .Body();
+  return {"battle", {{kFighterPlacedMs, kServerObjects, placed, "battle: the fightable NPC is placed (185/41)"}}};
+}
+
 }  // namespace
 
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
@@ -277,7 +298,8 @@ std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint
 
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   return {PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
-          MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene()};
+          MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
+          BattleScene()};
 }
 
 std::vector<ServerScene> AnswerScenes() {

@@ -88,6 +88,9 @@ inline constexpr int kRosterMs = 40, kSpeedsMs = 80, kReadyMs = 120, kHitMs = 14
 inline constexpr int kEventHpMs = 160, kEventClockMs = 170;
 inline constexpr std::int32_t kNpcHitHp = 35;
 inline constexpr double kEventClockDays = 40000.5;
+// Before any fight the scene places the sample's fightable NPC on the map (185/41).
+inline constexpr std::uint8_t kServerObjects = 185, kPlaceNpc = 41, kFighterFacing = 4;
+inline constexpr int kFighterPlacedMs = 100;
 }  // namespace battle_scene
 
 // The estates scene: the server's probe (188/97, with a spare byte) that the client answers.

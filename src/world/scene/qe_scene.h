@@ -94,22 +94,40 @@ class Tqe_SceneCtrl {
   void ResetInteraction();
   // The battle-mode controller leaves its battle.
   void CloseBattle();
-  // The battle the server started, prepared from the scene: an ordinary battle, or one that a
-  // scene object (the effect) started. Until the battle's field set-up is built they keep the
-  // values the start message gave them.
-  struct BattleSetUp {
-    bool effect = false;
-    std::int32_t battleId = 0;
-    std::uint8_t option = 0, fieldA = 0, fieldB = 0, kind = 0, fieldC = 0, fieldD = 0;
-    std::int32_t groundId = 0, fieldE = 0;
-    std::uint16_t fieldF = 0, objectIndex = 0;
+  // The battle the server started, prepared from the scene: the set-up record of an ordinary
+  // battle or of one that a scene effect started. The battle takes the side records, the enemy
+  // list and its totals into its state as soon as they are made.
+  struct BattleEnemy {
+    std::int32_t FighterId = 0;
+    std::uint16_t NpcNumber = 0;
+    std::uint16_t ObjectIndex = 0;
+    Bytes Name;  // at most 20 bytes
+    std::uint8_t Extra = 0;
+    std::uint8_t Count = 0;
   };
-  void PrepareBattle(std::int32_t battleId, bool option, std::uint8_t fieldA, std::uint8_t fieldB,
-                     std::uint8_t kind, std::uint8_t fieldC, std::uint8_t fieldD, std::int32_t groundId,
-                     std::int32_t fieldE, std::uint16_t fieldF);
-  void PrepareEffectBattle(std::int32_t battleId, std::uint8_t zero, std::uint8_t fieldB, std::uint8_t fieldD,
-                           std::uint8_t fieldC, std::uint8_t kind, std::int32_t groundId, std::uint8_t rawOption,
-                           std::uint8_t fieldA, std::int32_t fieldE, std::uint16_t objectIndex);
+  static constexpr std::size_t kSideRecordBytes = 26;
+  static constexpr std::size_t kMaxBattleEnemies = 255;
+  using SideRecord = std::array<std::uint8_t, kSideRecordBytes>;
+  struct BattleSetUp {
+    std::uint8_t StartOption = 0, StartFlag = 0;
+    std::array<SideRecord, 2> SideRecords{};
+    std::int32_t SetupId = 0;
+    std::uint8_t WarKindByte = 0;
+    std::int32_t FieldId = 0;
+    std::uint8_t SideSelect = 0, FieldKind = 0;
+    std::uint16_t EffectIndex = 0;
+    std::uint8_t EnemyCount = 0, EnemyTotal = 0;
+    std::vector<BattleEnemy> Enemies;
+    std::uint8_t WarOption = 0, WarExtra = 0;
+    std::int32_t SetupValue = 0;
+    std::uint8_t ExtraFighters = 0;
+  };
+  void PrepareBattle(std::int32_t setupId, std::uint8_t startOption, std::uint16_t objectIndex, std::int32_t setupValue,
+                     std::int32_t fieldId, std::uint8_t fieldKind, std::uint8_t sideMode, std::uint8_t warKind,
+                     std::uint8_t sideSelect, std::uint8_t startFlag);
+  void PrepareEffectBattle(std::int32_t setupId, std::uint8_t sideSelect, std::uint8_t fieldKind, std::uint8_t sideMode,
+                           std::uint8_t warKind, std::int32_t fieldId, std::uint8_t optionByte, std::uint8_t startFlag,
+                           std::int32_t setupValue, std::uint16_t effectIndex);
   BattleSetUp PendingBattleSetUp;
 
   // The server's game time: the low two bits count the quarters of the current clock unit that
@@ -344,6 +362,7 @@ struct SceneHooks {
   std::function<bool(std::int32_t& x, std::int32_t& y)> shipCamera;
   std::function<bool()> battleRunning;      // the battle engine has a current battle
   std::function<bool()> battleUpdate;       // the battle scene's step; true when the battle is over
+  std::function<void()> drawBattleFrame;    // the battle scene's layers, under the windows
   std::function<void()> miniGameTick;       // scene kind 3
   std::function<void(std::uint8_t kind)> editorStep;  // scene kinds 5, 7, 9 and 11
   // The organisation zone holders (slots 1..8) and the own player's organisation id.

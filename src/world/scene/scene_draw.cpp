@@ -102,6 +102,9 @@ void Tqe_SceneCtrl::Draw() {
       // Weather, the film window, arrows and traps join here once they exist.
       DrawMapView();
       break;
+    case kSceneBattle:
+      if (const auto& battle = SceneHookSet().drawBattleFrame) battle();
+      break;
     default:
       // Battle, mini-game, dice, ship building, the editors and the light and lantern scenes
       // draw through their own subsystems, none of which is part of the client yet.
