@@ -9,6 +9,8 @@
 #include "app/scene_report.h"
 #include "client/qe_gameset.h"
 #include "platform/system_locale.h"
+#include "screens/qe_command_form.h"
+#include "ui/qe_menu_handler.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/qe_item_form.h"
 #include "windows/server_list.h"
@@ -110,6 +112,14 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     if (what == "inventory") {
       script.stepsByFrame[frame].push_back([] {
         if (Tqe_ItemForm* form = InventoryForm()) form->Open();
+      });
+      continue;
+    }
+    if (what == "menu") {
+      // The command menu shown, as the control bar shows it.
+      script.stepsByFrame[frame].push_back([] {
+        Tqe_CommandForm* form = CommandFormIfMade();
+        if (Tqe_MenuHandler* menu = MenuHandler(); form != nullptr && menu != nullptr) menu->SetWindowVisible(form, true);
       });
       continue;
     }

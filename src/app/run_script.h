@@ -28,6 +28,8 @@ namespace xv::app {
 //   FRAME rclick X Y      right button pressed and released at X Y
 //   FRAME inventory       the inventory window opened as its system button opens it (at the
 //                         end of FRAME)
+//   FRAME menu            the command menu shown as the control bar shows it (at the end of
+//                         FRAME)
 //   FRAME list K S        the shared service list of kind K, sub-kind S opened without data,
 //                         as the menus and item uses that open it do (at the end of FRAME)
 //   FRAME fight ID        a battle with the NPC of id ID asked for on the own map, as the NPC
@@ -45,7 +47,7 @@ struct ItemStep {
 };
 struct InputScript {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
-  // The game's own steps (list, fight, item, option, music, dialog, inventory), run in order at the end of their frame.
+  // The game's own steps (list, fight, item, option, music, dialog, inventory, menu), run in order at the end of their frame.
   std::map<std::uint64_t, std::vector<std::function<void()>>> stepsByFrame;
 };
 
