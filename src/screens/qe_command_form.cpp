@@ -10,6 +10,7 @@
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "core/item_table.h"
 #include "core/single_instance.h"
 #include "core/xv_log.h"
 #include "screens/command_menu_tables.h"
@@ -412,6 +413,23 @@ bool Tqe_CommandForm::IsJailMap(std::int32_t mapId) {
   static constexpr std::int32_t kJailMaps[] = {98,   1206, 1802, 2106, 2206, 2446, 2505, 3102, 3207,
                                                3406, 3504, 4103, 4306, 4385, 4505, 5102, 5202};
   return std::find(std::begin(kJailMaps), std::end(kJailMaps), mapId) != std::end(kJailMaps);
+}
+
+std::uint16_t Tqe_CommandForm::WeaponClass(std::uint16_t itemId) {
+  const std::uint8_t kind = ItemRecord(itemId).kind;
+  return kind >= 1 && kind <= 5 ? static_cast<std::uint16_t>(10 + kind) : 0;
+}
+
+bool Tqe_CommandForm::HasWeddingInvitation() {
+  constexpr std::uint16_t kWeddingInvitation = 40386;
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  return p.ownMainListCount && p.ownMainListCount(kWeddingInvitation) > 0;
+}
+
+std::int32_t Tqe_CommandForm::FindItemByName(std::string_view name) {
+  for (std::size_t i = 0; i <= ItemCount && i < ItemTable.size(); ++i)
+    if (ItemTable[i].name.View() == name) return static_cast<std::int32_t>(i);
+  return -1;
 }
 
 Tqe_CommandForm& CommandForm() {

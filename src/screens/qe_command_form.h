@@ -57,6 +57,8 @@ struct CommandMenuPorts {
   // The team answer: the own man rides, the inviter is flagged unavailable in the character
   // table, and the learn-martial-arts window is closed with the scene's current effect.
   std::function<bool()> ownRiding;
+  // How many of an item the own character's main item list holds (0).
+  std::function<int(std::uint16_t itemId)> ownMainListCount;
   std::function<bool(std::int64_t id)> characterUnavailable;
   std::function<void()> closeStudyWindow;
 };
@@ -108,6 +110,12 @@ class Tqe_CommandForm : public Tqe_Form {
 
   // The maps of the jails (state-free).
   static bool IsJailMap(std::int32_t mapId);
+  // 11..15 for the item table's weapon kinds 1..5, else 0.
+  static std::uint16_t WeaponClass(std::uint16_t itemId);
+  // The own character's main item list holds a wedding invitation.
+  static bool HasWeddingInvitation();
+  // The first item-table index from 0 whose name is exactly `name`; -1 when none.
+  static std::int32_t FindItemByName(std::string_view name);
 
   // The pending values through their one setter; a reader of another feature's value gets none.
   void SetPendingValue(PendingFeature feature, std::int32_t value);

@@ -75,6 +75,15 @@ void ConnectCommandMenuToWorld() {
     if (men != nullptr && men->OwnMan != nullptr)
       men->OwnMan->PlayEmote(static_cast<std::uint8_t>(action), static_cast<std::int32_t>(target));
   };
+  p.ownMainListCount = [](std::uint16_t itemId) {
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return 0;
+    const RoleItemList& list = role->ItemList(1);
+    int n = 0;
+    for (std::int32_t i = 0; i < list.Length && i < RoleItemList::kRoom; ++i)
+      if (list.Entries[static_cast<std::size_t>(i)].ItemId == itemId) ++n;
+    return n;
+  };
   p.ownRiding = [] {
     const Tqe_Man* own = CommandOwnMan();
     return own != nullptr && own->Riding != 0;

@@ -10,6 +10,7 @@
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
+#include "core/item_table.h"
 #include "screen_fixtures.h"
 #include "screens/command_menu_tables.h"
 #include "screens/command_restrictions.h"
@@ -435,6 +436,29 @@ TEST_F(CommandFormTest, PendingValuesBelongToTheirWriter) {
   EXPECT_EQ(form->PendingValue2Of(PendingFeature::Threaten), 3);
   EXPECT_EQ(form->PendingValueOf(PendingFeature::ListKind), std::nullopt);
   EXPECT_EQ(form->PendingValue, 40001);
+}
+
+TEST(CommandMenuRules, WeaponClassInvitationAndItemNames) {
+  ResetItemTables();
+  const std::pair<std::uint8_t, std::uint16_t> kinds[] = {{1, 11}, {5, 15}, {6, 0}, {0, 0}};
+  std::uint16_t index = 4;
+  for (const auto& [kind, weaponClass] : kinds) {
+    ItemTable[index].kind = kind;
+    ItemIndexMap[static_cast<std::size_t>(700 + index)] = index;
+    EXPECT_EQ(Tqe_CommandForm::WeaponClass(static_cast<std::uint16_t>(700 + index)), weaponClass) << int(kind);
+    ++index;
+  }
+  ItemCount = 8;
+  ItemTable[5].name.Assign("剑"_gbk);
+  ItemTable[7].name.Assign("剑"_gbk);
+  EXPECT_EQ(Tqe_CommandForm::FindItemByName("剑"_gbk), 5);
+  EXPECT_EQ(Tqe_CommandForm::FindItemByName(Bytes("剑"_gbk) + " "), -1);
+  ResetItemTables();
+  CommandMenuPortSet() = {};
+  EXPECT_FALSE(Tqe_CommandForm::HasWeddingInvitation());
+  CommandMenuPortSet().ownMainListCount = [](std::uint16_t id) { return id == 40386 ? 1 : 0; };
+  EXPECT_TRUE(Tqe_CommandForm::HasWeddingInvitation());
+  CommandMenuPortSet() = {};
 }
 
 TEST(CommandMenuText, PrintableText) {
