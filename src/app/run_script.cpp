@@ -9,7 +9,9 @@
 #include "app/scene_report.h"
 #include "client/qe_gameset.h"
 #include "platform/system_locale.h"
+#include "screens/qe_command_form.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/qe_item_form.h"
 #include "windows/server_list.h"
@@ -144,6 +146,14 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       });
       continue;
     }
+    if (what == "menu") {
+      // The command menu shown, as the control bar shows it.
+      script.stepsByFrame[frame].push_back([] {
+        Tqe_CommandForm* form = CommandFormIfMade();
+        if (Tqe_MenuHandler* menu = MenuHandler(); form != nullptr && menu != nullptr) menu->SetWindowVisible(form, true);
+      });
+      continue;
+    }
     if (what == "option") {
       std::string numberWord, valueWord;
       std::uint64_t option = 0, value = 0;
@@ -213,7 +223,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK, keydown VK, keyup VK, text CHARS, click X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, music 0|1, dialog K, cursor K or inventory";
+      return where + ": expected key VK, keydown VK, keyup VK, text CHARS, click X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, music 0|1, dialog K, cursor K, menu or inventory";
     }
   }
   return std::nullopt;

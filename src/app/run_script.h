@@ -19,6 +19,7 @@ namespace xv::app {
 // One line per step, "FRAME WHAT ARGS", '#' starts a comment. The events are handed to the
 // game at the start of frame FRAME (counted from 1):
 //   FRAME key VK          a key pressed and released (Windows virtual-key code, decimal)
+//   FRAME keydown VK      a key pressed and held ("keyup VK" releases it)
 //   FRAME text CHARS      printable characters typed (UTF-8), one character event per byte
 //                         of the locale's typed-text code page
 //   FRAME click X Y       left button pressed and released at back-surface X Y
@@ -28,6 +29,8 @@ namespace xv::app {
 //   FRAME rclick X Y      right button pressed and released at X Y
 //   FRAME inventory       the inventory window opened as its system button opens it (at the
 //                         end of FRAME)
+//   FRAME menu            the command menu shown as the control bar shows it (at the end of
+//                         FRAME)
 //   FRAME list K S        the shared service list of kind K, sub-kind S opened without data,
 //                         as the menus and item uses that open it do (at the end of FRAME)
 //   FRAME fight ID        a battle with the NPC of id ID asked for on the own map, as the NPC
@@ -39,6 +42,8 @@ namespace xv::app {
 //                         FRAME, as the settings window sets it
 //   FRAME music V         the settings' music switched off (0) or on (1) at the end of FRAME
 //   FRAME dialog K        the shared text dialog of kind K (0..6) opened at the end of FRAME
+//   FRAME cursor K        the game cursor set to kind K at the end of FRAME, as the command
+//                         menu's picks arm it
 // FRAME is a frame number from 1, or "kindK+N": N frames (from 1) after the first frame that
 // shows a scene of kind K (a battle is kind 2). When the server's answers arrive depends on the
 // machine, so steps meant for a scene count from its entry rather than from the start.
@@ -48,7 +53,7 @@ struct ItemStep {
 };
 struct ScriptTimeline {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
-  // The game's own steps (list, fight, item, option, music, dialog, inventory), run in order at the end of their frame.
+  // The game's own steps (list, fight, item, option, music, dialog, inventory, menu), run in order at the end of their frame.
   std::map<std::uint64_t, std::vector<std::function<void()>>> stepsByFrame;
 };
 struct InputScript : ScriptTimeline {

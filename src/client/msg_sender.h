@@ -80,7 +80,22 @@ struct MsgSenderHooks {
   std::function<void()> setDebugSceneFlag;
   // The battle scene's stored value of a sub-code of message 150 cleared.
   std::function<void(int subCode)> clearBattleSceneValue;
+
+  // --- economy and organisations ---
+  std::function<bool()> moneyLocked;                          // false
+  std::function<bool(std::string_view name)> passesNameTest;  // true
+  std::function<void(std::string_view text)> showMessage;     // the message box
 };
+
+// An organisation dialog's entry: the name's length in decimal, "@#@", the name, then the value
+// (trimmed). None when the marker is missing or the length is no number or runs past the text.
+struct OrgEntry {
+  Bytes name;
+  Bytes value;
+};
+std::optional<OrgEntry> SplitOrgEntry(std::string_view entry);
+// The refusal of a level entry (name, level 2..5); empty when it may be sent.
+Bytes OrgLevelEntryRefusal(const OrgEntry& entry);
 
 class Tqe_MsgSender {
  public:
@@ -279,6 +294,77 @@ class Tqe_MsgSender {
   // The chat input's item-link block that every chat message carries.
   Bytes ChatLinkBlock() const { return LinkBlock(); }
 
+  // --- trade, bank, auction, stores, mail and couriers ---
+  void SendOpenNpcService(int serviceId);
+  void SendStoreBuy(std::string_view records);
+  void SendTradeInvite(std::uint32_t playerId);
+  void SendTradeAction(int action);
+  void SendTradeItem(int direction, int itemId, int itemValue, int itemByte);
+  void SendTradeMoney(std::uint32_t amount);
+  void SendBankMoney(int subCode, std::uint32_t amount);
+  void SendBankRemit(std::uint32_t amount, std::string_view receiver);
+  void SendDepositItem(int kind, int itemId, int itemValue, int itemByte, int count);
+  void SendOpenBank();
+  void SendAuctionClose();
+  void SendCmd36(int first, int second);
+  void SendCmd43();
+  void SendStoreSell(std::string_view records);
+  void SendAuctionOpen();
+  void SendAuctionSell(int channel, int itemId, int itemValue, int itemByte, int count, std::uint32_t price);
+  void SendAuctionBid(int offer, std::uint32_t bid);
+  void SendMailArchive(std::string_view first, std::string_view second);
+  void SendCmd58Bytes(const std::vector<std::uint8_t>& bytes, int highest);
+  void SendPostJob(int itemId, int itemValue, int itemByte);
+  void SendEscortConsign(std::string_view receiver, int itemId, int itemValue, int itemByte, int count);
+  void SendCmd62();
+  void SendEscortReceive(std::string_view text);
+  void SendEscortCommand(int command);
+  void SendEscortJob(int itemId, int itemValue, int itemByte);
+  void SendCmd66Bytes(const std::vector<std::uint8_t>& bytes, int highest);
+  void SendCmd67(int command, std::uint32_t value);
+  void SendCmd85(std::string_view text);
+  void SendBounty(std::string_view name, std::uint32_t bounty);
+  void SendBuyHunterLicence();
+  void SendBankStoreRecord(int itemId, int itemValue, int itemByte);
+
+  // --- organisations, teams and social requests ---
+  void SendRemainsPermission(std::uint32_t playerId);
+  void SendTeamName(std::string_view name);
+  void SendCmd39();
+  void SendTeamExpel(std::uint32_t characterId);
+  void SendCmd41();
+  void SendCmd44(std::uint32_t characterId);
+  void SendBirdMessage();
+  void SendOrgRecommend(std::uint32_t playerId);
+  // False when refused (with its message box).
+  bool SendOrgCreate(std::string_view name);
+  void SendOrgRules(std::string_view rules);
+  void SendOrgAbdicate(std::uint32_t playerId);
+  void SendOrgSetLevel(std::uint32_t memberId, int level, std::string_view name);
+  void SendOrgWithdraw(std::uint32_t amount);
+  void SendOrgDonate(std::uint32_t amount);
+  void SendOrgTitle(std::uint32_t memberId, std::string_view title);
+  void SendOrgRecruit(std::uint32_t playerId);
+  void SendOrgJoinAnswer(int answer, std::uint32_t inviterId);
+  void SendCmd80(std::uint32_t memberId, std::string_view name);
+  void SendOrgInfoRequest(int kind);
+  void SendCmd82(int kind);
+  void SendOrgMailAll();
+  void SendCmd102(std::uint32_t characterId);
+  void SendCmd104(std::uint32_t npcNumber);
+  void SendCmd119();
+  void SendOrgAlliance(int kind, std::string_view orgName);
+  void SendCmd137(int kind, int answer, std::string_view name);
+  void SendCmd140();
+  void SendCmd143(std::uint32_t npcNumber);
+  void SendCmd144(std::uint32_t characterId);
+  void SendPairAnswer(int kind, std::uint32_t playerId, int answer);
+  void SendCmd144Byte(int kind);
+  // Sub-code 1 sends the value alone; sub-code 2 a bid, only for prices above 0 and entry
+  // values 0..9.
+  void SendOrgCommand146(int subCode, int value, std::int32_t price = 0);
+  void SendCmd154(std::uint32_t npcNumber);
+
   // State, for the frame loop's reset and for tests.
   std::uint32_t LastWalkDestinationX() const { return lastDestX_; }
   std::uint32_t LastWalkDestinationY() const { return lastDestY_; }
@@ -290,6 +376,10 @@ class Tqe_MsgSender {
   Bytes Word(int value) const;
   Bytes DWord(std::uint32_t value) const { return IntToChars(static_cast<std::int32_t>(value)); }
   Bytes LinkBlock() const;
+  Bytes ItemFields(int itemId, int itemValue, int itemByte) const;
+  Bytes Str8(std::string_view text) const;
+  Bytes Str16(std::string_view text) const;
+  Bytes ByteRun(const std::vector<std::uint8_t>& bytes, int highest) const;
   void SendBoundedCommand(int code, int bound, int subCode, std::string_view body);
   Bytes MemberRecords(const std::vector<GroupMember>& members) const;
   MapPosition OwnPosition() const;

@@ -104,6 +104,11 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
     };
     senderHooks.linkBlock = [] { return Services().chatLinkBlock ? Services().chatLinkBlock() : Bytes(1, '\0'); };
     senderHooks.ownCharacterId = [this] { return OwnId; };
+    senderHooks.moneyLocked = [] { return Services().ownMoneyLocked && Services().ownMoneyLocked(); };
+    senderHooks.passesNameTest = [this](std::string_view name) { return PassesNameTest(name); };
+    senderHooks.showMessage = [](std::string_view text) {
+      if (Services().showMessage) Services().showMessage(text);
+    };
     senderHooks.sceneMode = [] { return Services().sceneKind ? static_cast<int>(Services().sceneKind()) : 0; };
     msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
     msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),

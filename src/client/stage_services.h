@@ -132,6 +132,8 @@ struct StageServices {
   std::function<Bytes(std::string_view text, std::string_view upper)> censorText;
   std::function<bool()> gameMasterFlag;
   std::function<std::int32_t()> ownMapId;
+  // The own character's money lock (set while the owner's money is locked).
+  std::function<bool()> ownMoneyLocked;
   std::function<Bytes()> ownName;
   std::function<std::pair<int, int>()> ownPosition;
   // The own character takes the third and the second value of system text kind 4.

@@ -1,35 +1,186 @@
-// Tqe_CommandForm: the command menu. So far what others need of it: the quick buttons' command
-// pictures, names and runs by menu number, and the server questions' answers (the kind of duel
-// being offered, the answers to the team invitation and the duel challenge).
+// Tqe_CommandForm: the command menu: six tabs of command cells, the one entry that runs a command
+// by its menu number after the general checks, the target picks and prompt answers of the
+// commands, and the state that handlers, item rules and other windows keep on it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "core/byte_string.h"
+#include "screens/command_restrictions.h"
+#include "ui/qe_form.h"
 
 namespace xv {
 
-class Tqe_CommandForm {
+class Tqe_TabButton;
+class Tqe_ScrollBar;
+class Tqe_CloseButton;
+class Tqe_CommandButton;
+class Tqe_CommandForm;
+
+// The features that leave a value in the pending values; a reader names its own and gets
+// nothing when another feature wrote last.
+enum class PendingFeature : std::uint8_t {
+  None, ListKind, PendingPartner, ItemId, Threaten, OrgBid, SceneEffect, Windows, Other
+};
+
+// What the menu reads of the world and the windows above it; an empty port answers with the
+// default beside it.
+struct CommandMenuPorts {
+  std::function<CommandCheckState()> checkState;                  // default state
+  std::function<bool()> debugSwitch;                              // false
+  std::function<bool()> simplified;                               // false
+  std::function<std::int64_t()> ownCharacterId;                   // 0
+  // Chat channel selectors above the screens: the ship control window while visible, the
+  // stock window while it exists.
+  std::function<bool()> shipWindowVisible;
+  std::function<std::uint8_t()> shipChannel;
+  std::function<void(std::uint8_t)> shipSelectChannel;
+  std::function<void(std::uint8_t)> shipSetChannel;
+  std::function<bool()> stockWindowExists;
+  std::function<void(std::uint8_t)> stockSelectChannel;
+  std::function<bool(int channel)> channelCycles;                 // false
+  // The lists of tab 1: the stop-listen window on a page, the channel-key window, a service list.
+  std::function<void(int page)> openStopListen;
+  std::function<void()> openChannelHotKey;
+  std::function<void(int kind, int code)> buildServerList;
+  // The emote pick: the character id under the mouse (0: none), the ids on the screen, the
+  // own man's emote.
+  std::function<std::int64_t()> characterUnderMouse;
+  std::function<std::vector<std::uint32_t>()> visibleManIds;
+  std::function<void(int action, std::int64_t target)> playEmote;
+  // The team answer: the own man rides, the inviter is flagged unavailable in the character
+  // table, and the learn-martial-arts window is closed with the scene's current effect.
+  std::function<bool()> ownRiding;
+  // How many of an item the own character's main item list holds (0).
+  std::function<int(std::uint16_t itemId)> ownMainListCount;
+  std::function<bool(std::int64_t id)> characterUnavailable;
+  std::function<void()> closeStudyWindow;
+};
+CommandMenuPorts& CommandMenuPortSet();
+
+// The actions of commands by command number; a later feature registers its rows.
+using CommandAction = std::function<void(Tqe_CommandForm& form)>;
+void RegisterCommandAction(std::int32_t command, CommandAction action);
+const CommandAction* FindCommandAction(std::int32_t command);
+
+// A cursor kind the commands arm and the animated cursor file some of them load first.
+struct CommandCursorKind {
+  std::int32_t kind;
+  std::string_view cursorFile;  // empty: the standard shape
+};
+std::optional<CommandCursorKind> CommandCursorOf(std::int32_t kind);
+
+class Tqe_CommandForm : public Tqe_Form {
  public:
+  Tqe_CommandForm();
+  ~Tqe_CommandForm() override;
+
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+
   // The picture of cell `index` of tab 1..6; -1 outside the tab's cells or without a picture.
   static std::int32_t CommandPicture(int tab, int index);
   // The cell's name (its hint); empty outside the tab's cells.
   static Bytes CommandName(int tab, int index);
-  // Runs a command by its menu number through the command menu's hook (nothing without one).
-  static void RunCommand(std::int32_t number);
-  static std::function<void(std::int32_t number)>& RunCommandHook();
+  static std::int32_t DragNumber(int tab, int index);
+  static bool IsPrintableText(std::string_view text);
 
-  // Yes joins the inviter's party (answer 1), no refuses (answer 0).
+  // Runs one command by its menu number.
+  void RunCommand(std::int32_t number);
+  void CommandClicked(std::int32_t column, std::int32_t row);
+  void TabClicked();
+  void ScrollChanged();
+  void CommandDropped(Tqe_CommandButton& cell, Tqe_GrBasic* target);
+  // The cell's menu number, picture and name at a column and row of the selected tab.
+  std::int32_t CellIndex(std::int32_t column, std::int32_t row) const;
+
+  // Tab 4's pick: the emote towards the clicked character.
+  void OnEmoteTarget();
+
+  // Yes joins the inviter's party (answer 1), no refuses (answer 0); riding refuses.
   void AnswerTeamRequest(bool ok, std::int32_t inviterId);
   // Yes takes the challenge (1), no declines (2).
   void AnswerDuelRequest(bool ok, std::int32_t challengerId);
 
+  // The maps of the jails (state-free).
+  static bool IsJailMap(std::int32_t mapId);
+  // 11..15 for the item table's weapon kinds 1..5, else 0.
+  static std::uint16_t WeaponClass(std::uint16_t itemId);
+  // The own character's main item list holds a wedding invitation.
+  static bool HasWeddingInvitation();
+  // The first item-table index from 0 whose name is exactly `name`; -1 when none.
+  static std::int32_t FindItemByName(std::string_view name);
+
+  // The pending values through their one setter; a reader of another feature's value gets none.
+  void SetPendingValue(PendingFeature feature, std::int32_t value);
+  void SetPendingValue2(PendingFeature feature, std::int32_t value);
+  std::optional<std::int32_t> PendingValueOf(PendingFeature feature) const;
+  std::optional<std::int32_t> PendingValue2Of(PendingFeature feature) const;
+
+  // --- state, in its declared order ---
+  std::int32_t SelectedTab() const { return Id; }
+  std::uint8_t EmoteAction = 0;
+  std::int32_t ClickCountdown = 0;
+  std::uint32_t HelpTime = 0;
+  std::uint32_t OrgRequestTime = 0;
+  std::int32_t PendingCommand = 0;
+  std::int32_t ManIndex = 0;
+  std::int32_t SectMemberId = 0;
+  std::uint8_t GuardFlag = 1;
+  Bytes FireworkText;
+  std::vector<Bytes> TipRecords;
+  std::uint8_t OrgRequestFlag = 0;
+  std::uint8_t AlreadyBooked = 0;
+  std::uint8_t RememberedSubValue = 0;
+  std::uint8_t ArtCreationKind = 0;
   // 0 single duel, 1 team duel, 2 a challenge with a duel card.
   std::uint8_t DuelKind = 0;
+  std::uint8_t ServiceListByte = 0;
+  std::uint8_t SectManagementFlag = 1;
+  std::uint8_t MentorMode = 0;
+  std::uint8_t BattleDisplay = 0;
+  std::uint16_t RememberedItemId = 0;
+  std::int16_t RememberedItemValue = 0;
+  std::uint16_t BuildingValue = 0;
+  std::int16_t SceneValue188 = 0;
+  std::uint16_t StepInterval = 250;
+  std::array<std::uint16_t, 3> ThreeTurnValues{};
+  std::uint32_t StudyTime = 0;
+  std::uint32_t PointSpendingStart = 0;
+  std::int32_t ThreeTurnValue = 0;
+  std::int32_t PendingValue = 0;
+  std::int32_t PendingValue2 = 0;
+  std::int32_t ItemWindowValue = 0;
+  std::int32_t HallValue = 0;
+  std::int32_t WatchedCharacterId = 0;
+  std::int32_t StudyValue = 0;
+  std::int32_t CurrentGun = 0;
+  double DeletionDate = 0;
+  std::uint8_t HallRequestSent = 0;
+  std::uint8_t SceneValue188Set = 0;
+  std::uint8_t MentorListFlag1 = 0;
+  std::uint8_t QuickSpending = 0;
+  std::uint8_t MentorListFlag2 = 0;
+  std::uint8_t StudyFlag = 0;
+  std::uint8_t ApprenticeRequest = 0;
+  std::uint8_t ServiceFlag = 0;
+  std::uint8_t CustomerService = 0;
+  std::uint8_t ItemWindowFlag = 0;
+  std::uint8_t SceneFlag = 0;
+  std::uint8_t SeaFlag = 0;
+  std::uint8_t FortWarBlock = 0;
+  std::uint8_t SecondWork = 0;
   // The six single event NPCs' switches that the event message sets.
   std::array<std::uint8_t, 6> EventSwitches{};
+  Bytes EvaluationTarget;
+  Bytes OrgRequestText;
+  Bytes SeaZoneData;
   // Set while the own character learns from another player: the catalogue's learning rules
   // are then the teacher's business.
   bool LearnFromMasterMode = false;
@@ -45,8 +196,17 @@ class Tqe_CommandForm {
   std::uint8_t ItemSubValue = 0;
   std::int32_t ItemRow = -1;
 
-  // The maps of the jails (state-free).
-  static bool IsJailMap(std::int32_t mapId);
+  // Per tab 1..6 (index 0 unused): first visible row and highest first row.
+  std::array<std::int32_t, 7> FirstRow{};
+  std::array<std::int32_t, 7> HighestFirstRow{};
+  std::array<Tqe_TabButton*, 6> TabButtons{};
+  std::array<Tqe_CommandButton*, 32> Cells{};
+  Tqe_ScrollBar* ScrollBar = nullptr;
+  Tqe_CloseButton* CloseButton = nullptr;
+
+ private:
+  PendingFeature pendingOwner_ = PendingFeature::None;
+  PendingFeature pendingOwner2_ = PendingFeature::None;
 };
 
 inline std::int32_t CommandPicture(int tab, int index) { return Tqe_CommandForm::CommandPicture(tab, index); }
@@ -54,6 +214,9 @@ inline Bytes CommandName(int tab, int index) { return Tqe_CommandForm::CommandNa
 
 // The one command menu, made on first use.
 Tqe_CommandForm& CommandForm();
+Tqe_CommandForm* CommandFormIfMade();
 void DestroyCommandForm();
+// The world stage makes the menu with its hidden windows (start-up).
+void ConnectCommandForm();
 
 }  // namespace xv

@@ -643,7 +643,7 @@ void Tqe_ControlForm::AddQuickCommand(std::int16_t menuNumber) {
 
 void Tqe_ControlForm::QuickButtonClicked(std::int32_t menuNumber) {
   if (Hooks().sharkRaceMenuShown && Hooks().sharkRaceMenuShown()) return;
-  Tqe_CommandForm::RunCommand(menuNumber);
+  CommandForm().RunCommand(menuNumber);
 }
 
 void Tqe_ControlForm::DropQuickButton(Tqe_TagButton& dragged, Tqe_GrBasic* target) {

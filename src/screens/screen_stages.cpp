@@ -7,6 +7,7 @@
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "screens/qe_birthday_pops.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_login_form.h"
 #include "screens/qe_new_role_form.h"
@@ -164,6 +165,7 @@ void RegisterScreens() {
   ConnectNoteFormServices();
   ConnectNotePop();
   ConnectControlForm();
+  ConnectCommandForm();
 }
 
 }  // namespace xv

@@ -16,6 +16,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/shared_windows.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/command_menu_links.h"
 #include "world/control_bar_links.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -296,6 +297,7 @@ void RegisterWorldServices() {
       group->PlaceGroup(map, x, direction, y);
   };
   ConnectControlBarToWorld();
+  ConnectCommandMenuToWorld();
   RegisterWorldInput(s);
   // The screens ask whether a battle or a mini-game holds the scene.
   ScreensHooks().sceneMode = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };

@@ -10,6 +10,7 @@
 #include "ui/game_clock.h"
 #include "ui/qe_form.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/picture_names.h"
 
 namespace xv {
 namespace {

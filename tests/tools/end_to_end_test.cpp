@@ -416,6 +416,43 @@ TEST(EndToEnd, ADuelChallengeIsAskedAndAccepted) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The command menu shown as the control bar shows it (golden picture with the emote tab
+// chosen), an emote cell clicked and then a click beside the own man: the emote goes out as 0x11
+// with the ids on the screen; the server's team invitation before it is answered through the
+// menu's team answer with message 45.
+TEST(EndToEnd, TheCommandMenusEmoteGoesOutAndTheTeamAnswerBeforeIt) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "players,party"}), "");
+  // The yes/no window at (150, 100) with its OK button at (30, 89); the menu at (150, 30) with
+  // tab 4 at (233, 153) and its first cell at (85, 177).
+  constexpr int kOkFrame = 1000, kMenuFrame = 1010, kTabFrame = 1020, kPictureFrame = 1040, kEmoteFrame = 1050,
+                kPlayerFrame = 1080, kRun = 1150;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kOkFrame, 150 + 30 + 24, 100 + 89 + 10);
+  s << kMenuFrame << " menu\n";
+  Click(s, kTabFrame, 150 + 233 + 20, 30 + 153 + 10);
+  Click(s, kEmoteFrame, 150 + 85 + 18, 30 + 177 + 18);
+  Click(s, kPlayerFrame, 300, 262);
+  const fs::path picture = session.Work() / "command_menu.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kPictureFrame) + ":" + picture.string()), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(picture, "command_menu_emotes.ppm"), "");
+  const std::string report = session.Report();
+  std::size_t at = report.find("party: the own character invited");
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("team answer 01354E0000 (1 to 20021)", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  // Emote 0 with the ids on the screen, the leader's among them. The men of the world claim no
+  // hit of the window manager yet, so the pick's target is still 0 (no character under it).
+  at = report.find("message 17 ", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  const std::string emote = report.substr(at, report.find('\n', at) - at);
+  EXPECT_EQ(emote.rfind("message 17 0000000000", 0), 0u) << emote;
+  EXPECT_NE(emote.find("354E0000", 21), std::string::npos) << emote;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // World chat both ways: a text typed into the control bar's chat input goes out on the world
 // channel with Enter and is echoed into the chat log; a second Enter 400 ms later sends nothing
 // (the text waits in the input); the server's chat line (4) that answers reaches the log.

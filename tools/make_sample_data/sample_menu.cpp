@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "screens/command_menu_tables.h"
+
 namespace xv::sample {
 namespace {
 
@@ -453,6 +455,25 @@ void AddInventoryPictures(Catalogue& c) {
   c.Add("yu033", Buttons(f, 44, 61, 2, "物品"));
 }
 
+// The command menu: its frame with the 32 cells, the six tab strips and every cell's picture,
+// labelled with the cell's menu number.
+void AddCommandMenuPictures(Catalogue& c) {
+  FontFace& f = c.font();
+  std::vector<Box> boxes;
+  for (int col = 0; col < 8; ++col)
+    for (int row = 0; row < 4; ++row) boxes.push_back({40 * col + 85, row == 3 ? 298 : 40 * row + 177, 36, 36});
+  c.Add("frm001", Form(f, 523, 458, "指令", boxes, {}));
+  static constexpr const char* kTabLabels[] = {"聊天", "动作", "内功", "表情", "组织", "个人"};
+  for (int tab = 1; tab <= kCommandTabs; ++tab) {
+    const CommandTab& row = CommandTabOf(tab);
+    c.Add(std::string(row.tabPicture), Buttons(f, 56, 20, 2, kTabLabels[tab - 1]));
+    for (int index = 0; index < row.debugCells; ++index) {
+      const std::string_view name = CommandPictureNameOf(tab, index, true);
+      if (!name.empty()) c.Add(std::string(name), Buttons(f, 36, 36, 2, std::to_string(row.base + index)));
+    }
+  }
+}
+
 // A dark page with soft bands: the backdrop of the intro page and the login background.
 Picture Backdrop(Rgb top, Rgb bottom) {
   Picture p(800, 600);
@@ -478,6 +499,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   AddTalkWindowPictures(c);
   AddItemTooltipPictures(c);
   AddInventoryPictures(c);
+  AddCommandMenuPictures(c);
   return c.Take();
 }
 

@@ -1,0 +1,93 @@
+#include "world/command_menu_links.h"
+
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "resources/script_setting.h"
+#include "screens/qe_command_form.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
+#include "world/view/qe_map_ctrl.h"
+
+namespace xv {
+namespace {
+
+constexpr std::int32_t kCommandScreenWidth = 800, kCommandScreenHeight = 600;
+
+const Tqe_Man* CommandOwnMan() {
+  const Tqe_ManManager* men = ManManager();
+  return men != nullptr ? men->OwnMan : nullptr;
+}
+
+CommandCheckState CommandStateOfWorld() {
+  CommandCheckState s;
+  if (const Tqe_SceneCtrl* scene = SceneCtrl()) {
+    s.sceneNumber = scene->MapId;
+    s.sceneMode = scene->SceneKind;
+  }
+  if (const Tqe_Man* own = CommandOwnMan()) {
+    s.motion = own->MotionState;
+    s.mapNumber = own->MapId;
+    s.appearance = own->GetAppearance();
+  }
+  s.jailMap = Tqe_CommandForm::IsJailMap(s.mapNumber);
+  if (const Tqe_MenuHandler* menu = MenuHandler()) s.modalMask = menu->ModalFlag != 0;
+  s.allowAction = [] {
+    Tqe_Role* role = Role();
+    return role == nullptr || role->AllowAction();
+  };
+  if (Tqe_StageCtrl* stage = StageCtrl()) {
+    s.transferMode = stage->Commute().TransferMode;
+    s.transferCompleted = stage->Commute().TransferCompleted;
+  }
+  return s;
+}
+
+}  // namespace
+
+void ConnectCommandMenuToWorld() {
+  CommandMenuPorts& p = CommandMenuPortSet();
+  p.checkState = CommandStateOfWorld;
+  p.simplified = [] { return IsSimplifiedMode(false); };
+  p.ownCharacterId = []() -> std::int64_t { return Role() != nullptr ? Role()->OwnId : 0; };
+  p.characterUnderMouse = []() -> std::int64_t {
+    const Tqe_MenuHandler* menu = MenuHandler();
+    const auto* man = menu != nullptr ? dynamic_cast<const Tqe_Man*>(menu->Hit) : nullptr;
+    return man != nullptr ? man->Id : 0;
+  };
+  p.visibleManIds = [] {
+    std::vector<std::uint32_t> ids;
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_MapCtrl* view = MapView();
+    if (men == nullptr || view == nullptr) return ids;
+    for (int i = 0; i < men->Count(); ++i) {
+      const Tqe_Man* man = men->ManAt(i);
+      if (man == nullptr) continue;
+      const std::int32_t x = man->GetX() - view->OriginX, y = man->GetY() - view->OriginY;
+      if (x >= 0 && x < kCommandScreenWidth && y >= 0 && y < kCommandScreenHeight) ids.push_back(static_cast<std::uint32_t>(man->Id));
+    }
+    return ids;
+  };
+  p.playEmote = [](int action, std::int64_t target) {
+    const Tqe_ManManager* men = ManManager();
+    if (men != nullptr && men->OwnMan != nullptr)
+      men->OwnMan->PlayEmote(static_cast<std::uint8_t>(action), static_cast<std::int32_t>(target));
+  };
+  p.ownMainListCount = [](std::uint16_t itemId) {
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return 0;
+    const RoleItemList& list = role->ItemList(1);
+    int n = 0;
+    for (std::int32_t i = 0; i < list.Length && i < RoleItemList::kRoom; ++i)
+      if (list.Entries[static_cast<std::size_t>(i)].ItemId == itemId) ++n;
+    return n;
+  };
+  p.ownRiding = [] {
+    const Tqe_Man* own = CommandOwnMan();
+    return own != nullptr && own->Riding != 0;
+  };
+}
+
+}  // namespace xv
