@@ -130,6 +130,7 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint32_t HelpTime = 0;
   std::uint32_t OrgRequestTime = 0;
   std::int32_t PendingCommand = 0;
+  // Also the item row the item windows remember for a question's answer.
   std::int32_t ManIndex = 0;
   std::int32_t SectMemberId = 0;
   std::uint8_t GuardFlag = 1;
@@ -184,17 +185,9 @@ class Tqe_CommandForm : public Tqe_Form {
   // Set while the own character learns from another player: the catalogue's learning rules
   // are then the teacher's business.
   bool LearnFromMasterMode = false;
-  // Fast point clearing and proficiency doubling time their pill on the menu's stopwatch (a
-  // frame tick); clearing also keeps its mode, its item and its step.
-  std::uint32_t PillStopwatch = 0;
-  bool PointClearingMode = false;
-  std::uint16_t PointClearingItem = 0;
-  std::int32_t PointClearingStep = 0;
-  // The item a command-menu question is about (id, value, sub-value) and its remembered row.
-  std::uint16_t ItemId = 0;
-  std::uint16_t ItemValue = 0;
-  std::uint8_t ItemSubValue = 0;
-  std::int32_t ItemRow = -1;
+  // The stopwatch of quick point-spending and of the proficiency pills: the frame tick their pill
+  // was taken.
+  std::uint32_t SpendingStopwatch = 0;
 
   // Per tab 1..6 (index 0 unused): first visible row and highest first row.
   std::array<std::int32_t, 7> FirstRow{};

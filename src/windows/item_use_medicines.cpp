@@ -386,17 +386,17 @@ bool PeacefulMedicineEnds(const ItemUse& use) {
   }
   if (id == 28252 || id == 28253 || id == 28331) return Note("此物品只能在战斗中使用..."_gbk), true;
   if (id == 28165 || id == 28201 || id == 63555) {
-    if (menu.PointClearingMode) return Note("药效尚未消除 无法使用此物品"_gbk), true;
+    if (menu.QuickSpending) return Note("药效尚未消除 无法使用此物品"_gbk), true;
     if (role == nullptr || role->LearningPoints < 1000) return Note("学点不够 至少要1000点"_gbk), true;
-    menu.PillStopwatch = FrameClock;
-    menu.PointClearingMode = true;
-    menu.PointClearingItem = id;
-    menu.PointClearingStep = id == 63555 ? 2500 : 250;
+    menu.SpendingStopwatch = FrameClock;
+    menu.QuickSpending = 1;
+    menu.RememberedItemId = id;
+    menu.StepInterval = id == 63555 ? 2500 : 250;
     Note("你现在是快速消点状态 快去消点吧!"_gbk);
   }
   if (id == 28176 || id == 48025 || IdIn(id, 28185, 28196) || id == 28275) {
     if (skills != nullptr && skills->DoublingKind != 0) return Note("药效尚未消除 无法使用此物品"_gbk), true;
-    menu.PillStopwatch = FrameClock;
+    menu.SpendingStopwatch = FrameClock;
     if (skills != nullptr)
       skills->DoublingKind = id == 28176 ? 1 : id == 48025 ? 2 : (id == 28196 || id == 28275) ? 4 : 3;
     Note("你现在是熟练度加倍加成状态!"_gbk);

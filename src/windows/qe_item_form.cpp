@@ -681,8 +681,9 @@ void Tqe_ItemForm::OnAnswerUseItem(bool yes, std::int32_t tag) { UseAnsweredEntr
 void Tqe_ItemForm::OnAnswerUseCommandItem(bool yes, std::int32_t) {
   const Tqe_CommandForm& menu = CommandForm();
   // The row must still hold the item the menu asked about.
-  SetPendingQuestionItem(ItemKey{menu.ItemId, menu.ItemValue, menu.ItemSubValue});
-  UseAnsweredEntry(yes, menu.ItemRow);
+  SetPendingQuestionItem(
+      ItemKey{menu.RememberedItemId, static_cast<std::uint16_t>(menu.RememberedItemValue), menu.RememberedSubValue});
+  UseAnsweredEntry(yes, menu.ManIndex);
   SetPendingQuestionItem(std::nullopt);
 }
 void Tqe_ItemForm::OnAnswerClassicKey(bool yes, std::int32_t tag) {

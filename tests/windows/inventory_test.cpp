@@ -475,7 +475,7 @@ class ItemUseStepsTest : public InventoryTest {
     GlobalInstance<Tmir_HighLevelSkill>::Destroy();
     DestroyEffectManager();
     CreateEffectTBManager();
-    CommandForm() = Tqe_CommandForm();
+    DestroyCommandForm();
     InventoryTest::TearDown();
   }
   Tmir_HighLevelSkill& Skills() { return *HighLevelSkill(); }
@@ -634,7 +634,7 @@ TEST_F(ItemUseStepsTest, MedicinesFollowTheBattleAndThePeacefulSteps) {
     ItemUsePortSet().battleField = nullptr;
     ItemUsePortSet().battleSafeZone = nullptr;
   }
-  EXPECT_EQ(CommandForm().PointClearingStep, 250);
+  EXPECT_EQ(CommandForm().StepInterval, 250);
 }
 
 TEST_F(ItemUseStepsTest, HiddenWeaponsStartTheBattleItemUseOutsideTheSafeZone) {
