@@ -30,6 +30,14 @@ class Tqe_CommandForm {
   std::uint8_t DuelKind = 0;
   // The six single event NPCs' switches that the event message sets.
   std::array<std::uint8_t, 6> EventSwitches{};
+  // The item the player used last (the server's answers about it name no item).
+  std::uint16_t LastItemId = 0;
+  // The own character's figure change as the server last told it, and its flag.
+  std::uint16_t OwnFigureCode = 0;
+  std::uint8_t OwnFigureFlag = 0;
+  // The quick point removal: running, and since when (frame clock).
+  std::uint8_t PointRemovalFlag = 0;
+  std::uint32_t PointRemovalStart = 0;
   // Set while the own character learns from another player: the catalogue's learning rules
   // are then the teacher's business.
   bool LearnFromMasterMode = false;
