@@ -235,6 +235,33 @@ TEST_F(MiniGameFeaturesTest, WindowsOpenedByTheirRules) {
   EXPECT_EQ(windows.back(), "gain42:3");
 }
 
+TEST_F(MiniGameFeaturesTest, StorageBagPutsAndTakesItems) {
+  NameItem(58276, 5, "袋");
+  NameItem(58277, 6, "珠");
+  const Bytes pearl = [] {
+    BodyWriter w;
+    return Item(w, 58277, 3, 0).Body();
+  }();
+  ASSERT_TRUE(OwnRole().AddItem({58277, 3, 0}, ItemState::Ready));
+  services.Notes.clear();
+  Mini(178, pearl);
+  EXPECT_TRUE(Notes().empty()) << "without the bag nothing is put in";
+  EXPECT_EQ(OwnRole().CountItemExact({58277, 3, 0}), 1);
+
+  ASSERT_TRUE(OwnRole().AddItem({58276, 1, 0}, ItemState::Ready));
+  Mini(178, pearl);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"放置物品成功"});
+  EXPECT_EQ(OwnRole().CountItemExact({58277, 3, 0}), 0);
+  EXPECT_EQ(OwnRole().BagFlag, 1);
+
+  services.Notes.clear();
+  Mini(179, pearl + pearl);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"取出物品成功"});
+  EXPECT_EQ(OwnRole().CountItemExact({58277, 3, 0}), 2);
+  Mini(179, "");
+  EXPECT_EQ(Notes().size(), 1u) << "an empty body shows nothing";
+}
+
 TEST_F(MiniGameFeaturesTest, CursorStatesAndSmallFlags) {
   Tqe_Cursor& cursor = *GameCursor();
   NoticeWorld world;
