@@ -92,11 +92,12 @@ void AnswerConfession(bool answer, std::int32_t tag) {
 }
 
 void CheckServerIni(const platform::GameFiles& programFiles) {
-  // The entry goes on without the file; the log says it once.
+  // The entry goes on without the file (the server list then offers none); the general log says
+  // it once.
   static bool logged = false;
   if (ReadServerIni(programFiles) || logged) return;
   logged = true;
-  LogError("server.ini cannot be read");
+  LogInfo("server.ini cannot be read");
 }
 
 }  // namespace xv

@@ -34,7 +34,7 @@ void OnTimedEffect(Tqe_StageCtrl& ctrl, std::uint16_t effectId, int phase);
 // of -1 sends nothing.
 void AnswerConfession(bool answer, std::int32_t tag);
 
-// The world stage's check that "server.ini" can be read: without it, one log line.
+// The world stage's check that "server.ini" can be read: without it, one line in the general log.
 void CheckServerIni(const platform::GameFiles& programFiles);
 
 }  // namespace xv

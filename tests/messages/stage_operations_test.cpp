@@ -100,7 +100,8 @@ TEST_F(StageOperationsTest, AMissingServerListIsLoggedOnce) {
   LogCapture log;
   CheckServerIni(files);
   CheckServerIni(files);
-  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_TRUE(log.Errors().empty());
+  ASSERT_EQ(log.Infos().size(), 1u);
   EXPECT_TRUE(log.Contains("server.ini cannot be read"));
 }
 
