@@ -26,6 +26,9 @@
 #include "messages/child_route.h"
 #include "messages/item_messages.h"
 #include "messages/own_state_messages.h"
+#include "messages/estate_plots.h"
+#include "messages/stage_operations.h"
+#include "client/stage_parts.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"
 #include "resources/surface_view.h"
@@ -202,6 +205,11 @@ void RegisterGameHandlers() {
   ConnectFamilyPorts();
   // The event message's lists open the shared choice list.
   EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
+  StageWorld().moneyButtonClick = [](std::int32_t id, std::int32_t) { OpenMoneyButtonWindow(id); };
+  ConnectEstateScene();
+  // The world entry checks "server.ini" unless a server hand-over brought it (the system buttons
+  // are made on the same condition).
+  RegisterStagePart(StagePart::WorldSystemButtons, {[](Tqe_StageCtrl&) { CheckServerIni(ProgramFiles()); }, nullptr});
   RegisterFamilyHandlers();
   ConnectBattleLayer();
   // The command bar's item list names its items from the item table; an unknown item is blank.

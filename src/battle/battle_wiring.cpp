@@ -32,6 +32,7 @@
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
+#include "messages/mini_game_ports.h"
 #include "resources/qe_sound.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
@@ -100,6 +101,14 @@ void ConnectBattleLayer() {
   ports.rangeHalved = [] { return StageCtrl() != nullptr && StageCtrl()->RangeHalved != 0; };
   ports.setSavedRange = [](std::uint8_t range) {
     if (Tqe_StageCtrl* ctrl = StageCtrl()) ctrl->SavedRange = range;
+  };
+  // The mini-game message's gain text rises over a fighter of the battle scene.
+  MiniGamePortSet().showBattleGain = [](std::int32_t fighterId, std::string_view amount, std::uint32_t startTick) {
+    TGU& gu = BattleCtrl();
+    gu.GainFighterId = fighterId;
+    gu.GainText = std::string(amount);
+    gu.GainStart = startTick;
+    gu.GainNoticeOn = 1;
   };
   // The own timed effects' hook reaches the player fighter's move range.
   EventPortSet().playerMoveRange = []() -> std::optional<std::uint8_t> {

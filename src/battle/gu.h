@@ -200,6 +200,12 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // The entry name of a battle file path: between its last "\" and its last ".".
   static std::string LimitEntryName(std::string_view battleFilePath);
 
+  // The gain that rises over a fighter from its start (frame clock) while shown.
+  std::int32_t GainFighterId = 0;
+  std::string GainText;
+  std::uint32_t GainStart = 0;
+  std::uint8_t GainNoticeOn = 0;
+
   // --- battle parameters ---
   std::uint16_t BattleSerial = 0;
   std::uint8_t RequestOption1 = 0;

@@ -166,6 +166,8 @@ class Tqe_StageCtrl {
   Bytes RememberedHost;
   // Message 51's second value: the own online time in 1/48 hours (the effects' play-time checks).
   std::int32_t HunterValue = 0;
+  // The figure the own man takes when the guessing countdown ends.
+  std::uint16_t PendingFigure = 0;
   // What the server's message families keep (client/family_state.h).
   MessageFamilyState Families;
   // Set while the own character's range-halving effect runs, and the player fighter's move

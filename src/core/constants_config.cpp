@@ -81,6 +81,7 @@ constexpr KnownConstant kKnown[] = {
     {"martial.contest_mask.", kInt, kAnyNumber},
     {"MapCoordOffsetX.", kInt, kAnyNumber},
     {"MapCoordOffsetY.", kInt, kAnyNumber},
+    {"roaming_npc.spot.", kText, kAnyNumber},
 };
 
 std::map<std::string, std::string, std::less<>>& Table() {

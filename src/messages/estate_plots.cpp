@@ -11,9 +11,14 @@
 #include "messages/family_common.h"
 #include "world/characters/qe_man.h"
 #include "world/scene/qe_scene.h"
+#include "world/scenemap/elm_handle.h"
+#include "world/scenemap/lf_scene_handle.h"
 
 namespace xv {
 namespace {
+
+// The scene element's state byte: shown or hidden.
+constexpr std::uint8_t kElementShownState = 1, kElementHiddenState = 5;
 
 constexpr std::uint8_t kPlotList = 16, kOwnPlots = 31, kPlotUpdate = 34;
 constexpr std::size_t kPlotRecord = 30;
@@ -263,6 +268,27 @@ void RegisterEstatePlotSubCodes(SubCodeRouter& router) {
   router.Register(kPlotList, HandlePlotList);
   router.Register(kOwnPlots, HandleOwnPlots);
   router.Register(kPlotUpdate, HandlePlotUpdate);
+}
+
+void ConnectEstateScene() {
+  EstatePorts& ports = EstatePortSet();
+  ports.applyElementList = [](const std::vector<std::uint32_t>& elements) {
+    TLF_SceneHandle* scene = SceneMap();
+    if (scene == nullptr || elements.empty()) return;
+    const std::vector<std::int32_t> values(elements.begin(), elements.end());
+    scene->SetObjectStates(values, static_cast<std::int32_t>(values.size()) - 1);
+  };
+  ports.showElement = [](int slot, std::string_view picture) {
+    TLF_SceneHandle* scene = SceneMap();
+    if (scene == nullptr) return;
+    TElmHandle& element = scene->Element(TLF_SceneHandle::kObjectLayer, slot);
+    element.Name = std::string(picture.substr(0, TElmHandle::kMaxNameLength));
+    element.State = kElementShownState;
+    element.LoadPicture(element.Name);
+  };
+  ports.hideElement = [](int slot) {
+    if (TLF_SceneHandle* scene = SceneMap()) scene->Element(TLF_SceneHandle::kObjectLayer, slot).State = kElementHiddenState;
+  };
 }
 
 }  // namespace xv

@@ -43,6 +43,8 @@ struct EstatePorts {
 };
 EstatePorts& EstatePortSet();
 void ResetEstatePorts();
+// The scene's ports filled with the scene map's elements of the object layer (none: nothing).
+void ConnectEstateScene();
 
 // Sub-codes 16, 31 and 34 into the estate table.
 void RegisterEstatePlotSubCodes(SubCodeRouter& router);

@@ -31,8 +31,6 @@ struct EventPorts {
   std::function<void(std::uint8_t place, const std::vector<std::uint16_t>& itemIds)> showPrizeChoice;
   // The shared choice list (flag, list kind, the body's rest).
   std::function<void(int flag, std::uint8_t kind, std::string_view rest)> openChoiceList;
-  // Tqe_NPCManager.ApplyUnionStatue: the union statue looked and labelled anew from the record.
-  std::function<void()> applyUnionStatue;
   // The money buttons: the item mall (TOrb_store, created and registered on first use, then
   // OpenMall) and the top-up dialog (Tqe_MonthCardForm, created on first use; focused while hidden).
   std::function<void()> openMall;

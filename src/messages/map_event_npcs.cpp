@@ -4,17 +4,21 @@
 #include <string_view>
 
 #include "core/body_cursor.h"
+#include "core/errors.h"
+#include "core/roaming_spots.h"
 #include "messages/family_common.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_npc.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
 
 namespace xv {
 namespace {
 
-constexpr std::uint8_t kFourMapEvent = 100, kEventRemaining = 102, kEventPhase = 103, kSevenStages = 174;
+constexpr std::uint8_t kFourMapEvent = 100, kEventNpcPlacement = 101, kEventRemaining = 102, kEventPhase = 103,
+                       kEventNpcUse = 104, kRoamingNpcs = 112, kEventMarkSub = 173, kSevenStages = 174;
 
 // The four-map event's gates: NPCs of kind 60007 switched on at one place and off at another.
 struct GatePair {
@@ -81,8 +85,18 @@ void SwitchGates(const GatePair& gates) {
   }
 }
 
-// The event NPC looks that change while the event runs on its four maps are not switched here
-// yet (the hunters and figures they change come later).
+// While the event runs on its four maps every NPC and hunter of the map wears an event look.
+void DisguiseEventMap() {
+  if (const Tqe_NPCManager* npcs = NpcManager())
+    for (int i = 0; i < npcs->UsedSlots(); ++i)
+      if (Tqe_NPC* npc = npcs->NpcAt(i); npc != nullptr && TakesEventDisguise(npc->Id, npc->AlternativeFigure))
+        npc->AlternativeFigure = NewEventDisguise();
+  if (Tqe_HunterManager* hunters = HunterManager())
+    for (int i = 0; i < hunters->Count(); ++i)
+      if (Tqe_Hunter* hunter = hunters->HunterAt(i); hunter != nullptr && TakesEventDisguise(hunter->Kind, hunter->Look))
+        hunter->Look = NewEventDisguise();
+}
+
 void HandleFourMapEvent(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint8_t phase = in.Byte();
@@ -117,9 +131,131 @@ void HandleFourMapEvent(Tqe_StageCtrl&, std::string_view body) {
       if (Tqe_NPC* npc = FirstNpc([](const Tqe_NPC& n) { return n.Id == kEventMarkKind; })) npc->SetActive(1);
     return;
   }
-  if (bar != nullptr && bar->IsEventFourMap()) return;
+  if (bar != nullptr && bar->IsEventFourMap()) return DisguiseEventMap();
   for (const MapGates& m : kClosedGates)
     if (m.map == map) SwitchGates(kPhaseGates[phase - 1]);
+}
+
+bool EventOnFourMaps() {
+  const Tqe_ControlForm* bar = ControlForm();
+  return bar != nullptr && bar->IsEventFourMap();
+}
+
+// An NPC moved to stand (and belong) at a place; a walk it was on ends there.
+void PlaceNpcAt(Tqe_NPC& npc, std::int32_t x, std::int32_t y) {
+  npc.HomeX = npc.X = npc.StartX = npc.DestX = x;
+  npc.HomeY = npc.Y = npc.StartY = npc.DestY = y;
+}
+
+// The records of 101 and 104: a count, then records of kind, x, y and one byte. A count beyond
+// the records present ends at the first missing one; a record cut short is malformed.
+template <typename Apply>
+void ForEachCountedRecord(std::string_view body, Apply&& apply) {
+  BodyCursor in(body);
+  const std::uint16_t count = in.Word();
+  for (std::uint16_t k = 0; k < count && in.Remaining() > 0; ++k) {
+    const std::uint16_t kind = in.Word();
+    const std::uint16_t x = in.Word();
+    const std::uint16_t y = in.Word();
+    apply(kind, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), in.Byte());
+  }
+}
+
+void HandleEventNpcPlacement(Tqe_StageCtrl&, std::string_view body) {
+  ForEachCountedRecord(body, [](std::uint16_t kind, std::int32_t x, std::int32_t y, std::uint8_t op) {
+    if (EventOnFourMaps()) {
+      if (Tqe_NPCManager* npcs = NpcManager()) npcs->CloneOrRemove(kind, x, y, op);
+      return;
+    }
+    if (op == 1) {
+      if (Tqe_NPC* npc = FirstNpc([&](const Tqe_NPC& n) { return n.Id == kind && n.Visible == 0; })) {
+        PlaceNpcAt(*npc, x, y);
+        npc->SetActive(1);
+      }
+    } else if (op == 2) {
+      if (Tqe_NPC* npc = FirstNpc([&](const Tqe_NPC& n) { return n.Id == kind && n.Visible != 0 && n.X == x && n.Y == y; })) {
+        npc->BattleFlag = 0;
+        npc->SetActive(0);
+      }
+    }
+  });
+}
+
+void HandleEventNpcUse(Tqe_StageCtrl&, std::string_view body) {
+  ForEachCountedRecord(body, [](std::uint16_t kind, std::int32_t x, std::int32_t y, std::uint8_t state) {
+    if (Tqe_NPC* npc = FirstNpc([&](const Tqe_NPC& n) { return n.Id == kind && n.X == x && n.Y == y; }))
+      npc->BattleFlag = state;
+  });
+}
+
+// The two roaming event NPCs: the player table keeps where each stands, and the NPC itself is
+// moved when the spot lies on the own character's map.
+constexpr std::int32_t kFirstRoamingKind = 60234, kLastRoamingKind = 60235;
+
+void HandleRoamingNpcs(Tqe_StageCtrl&, std::string_view body) {
+  const std::array<RoamingSpot, kRoamingSpotCount> spots = RoamingSpots();
+  BodyCursor in(body);
+  while (in.Remaining() > 0) {
+    const auto kind = static_cast<std::int32_t>(in.DWord());
+    const std::int32_t x = in.Word();
+    const std::int32_t y = in.Word();
+    const std::uint8_t op = in.Byte();
+    if (kind < 0) throw RangeError("message 169/112: roaming NPC kind out of range");
+    Tqe_PlayerManager* players = PlayerManager();
+    if (op == 2 && players != nullptr)
+      for (auto& slot : players->RoamingNpcs)
+        if (slot.Kind == kind && slot.X == x && slot.Y == y) {
+          slot = {};
+          break;
+        }
+    const RoamingSpot* spot = nullptr;
+    for (const RoamingSpot& s : spots)
+      if (s.x == x && s.y == y) {
+        spot = &s;
+        break;
+      }
+    if (spot == nullptr) continue;
+    if (op == 1) {
+      if (kind < kFirstRoamingKind || kind > kLastRoamingKind) throw RangeError("message 169/112: no roaming slot for the kind");
+      if (players != nullptr)
+        players->RoamingNpcs[static_cast<std::size_t>(kind - kFirstRoamingKind)] = {static_cast<std::uint16_t>(kind), spot->map, x, y};
+    }
+    const Tqe_Man* own = OwnMan();
+    if (own == nullptr || spot->map != own->MapId) continue;
+    if (Tqe_NPC* npc = FirstNpc([&](const Tqe_NPC& n) { return n.Id == kind; })) {
+      PlaceNpcAt(*npc, x, y);
+      if (op == 1) npc->SetActive(1);
+      if (op == 2) npc->SetActive(0);
+    }
+  }
+}
+
+// Marks 13..20 each show one NPC: its kind and which of that kind (1: the first).
+struct MarkNpc {
+  std::uint16_t kind;
+  int nth;
+};
+constexpr MarkNpc kMarkNpcs[] = {{60777, 1}, {60777, 2}, {60778, 1}, {60779, 1},
+                                 {60780, 1}, {60780, 2}, {60781, 1}, {60781, 2}};
+constexpr std::uint8_t kFirstNpcMark = 13, kEventMarkCount = 22, kMarkedStage = 5, kLastStageFiveMark = 20;
+
+void HandleEventMark(Tqe_StageCtrl&, std::string_view body) {
+  const std::uint8_t mark = BodyCursor(body).Byte();
+  Tqe_ControlForm* bar = ControlForm();
+  if (bar == nullptr) return;
+  const std::uint8_t stage = bar->StageKind;
+  if (((stage >= 1 && stage <= 4) || stage == 6 || stage == 7) && mark >= 1 && mark <= kEventMarkCount)
+    bar->EventMarks[mark - 1u] = 1;
+  if (mark >= kFirstNpcMark && mark < kFirstNpcMark + std::size(kMarkNpcs))
+    if (const Tqe_NPCManager* npcs = NpcManager()) {
+      const MarkNpc& shown = kMarkNpcs[mark - kFirstNpcMark];
+      if (Tqe_NPC* npc = npcs->NpcAt(npcs->NthOfId(shown.kind, shown.nth))) npc->SetActive(1);
+    }
+  if (stage != kMarkedStage) return;
+  bar->EventMarks[0] = 1;
+  bar->EventMarks[1] = 1;
+  if (mark > kLastStageFiveMark) throw RangeError("message 169/173: event mark out of range");
+  bar->EventMarks[mark + 1u] = 1;
 }
 
 void HandleEventRemaining(Tqe_StageCtrl&, std::string_view body) {
@@ -162,6 +298,10 @@ void RegisterMapEventSubCodes(SubCodeRouter& router) {
   router.Register(kFourMapEvent, HandleFourMapEvent);
   router.Register(kEventRemaining, HandleEventRemaining);
   router.Register(kEventPhase, HandleEventPhase);
+  router.Register(kEventNpcPlacement, HandleEventNpcPlacement);
+  router.Register(kEventNpcUse, HandleEventNpcUse);
+  router.Register(kRoamingNpcs, HandleRoamingNpcs);
+  router.Register(kEventMarkSub, HandleEventMark);
   router.Register(kSevenStages, HandleSevenStages);
   for (const SingleEventNpc& entry : kSingleNpcs)
     router.Register(entry.subCode, [&entry](Tqe_StageCtrl&, std::string_view body) { HandleSingleEventNpc(entry, body); });

@@ -1,6 +1,8 @@
-// The event message's (169) switches of map-event NPCs: the four-map event's gates (100), the
-// event counters of the control bar (102, 103), the seven-stage event of map 2806 (174) and the
-// six single event NPCs whose state the command menu keeps (183, 185, 198, 203, 205, 213).
+// The event message's (169) switches of map-event NPCs: the four-map event's gates and looks
+// (100), NPCs placed, removed and marked in use by the server (101, 104), the two roaming NPCs
+// (112), the event counters and marks of the control bar (102, 103, 173), the seven-stage event
+// of map 2806 (174) and the six single event NPCs whose state the command menu keeps (183, 185,
+// 198, 203, 205, 213).
 #pragma once
 
 namespace xv {

@@ -9,6 +9,7 @@
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
 #include "messages/family_common.h"
+#include "messages/mini_game_features.h"
 
 namespace xv {
 namespace {
@@ -76,6 +77,7 @@ void RegisterMiniGameHandlers() {
   for (const ResultTexts& entry : kResultNotices)
     MiniGameTable().Register(entry.subCode, [&entry](Tqe_StageCtrl&, std::string_view body) { ShowResultNotice(entry, body); });
   MiniGameTable().Register(98, HandleSandCastleCount);
+  RegisterMiniGameFeatureSubCodes(MiniGameTable());
   RegisterServerMessageHandler(kMiniGameMessageCode, HandleMiniGameMessage);
 }
 

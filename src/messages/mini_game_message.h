@@ -1,6 +1,6 @@
 // Server message 184, the mini-games and small features: the first body byte is the sub-code,
-// removed before its handler runs; sub-codes without a handler are ignored. So far the table
-// holds the one-line result notices; the games and windows fill it as they come.
+// removed before its handler runs; sub-codes without a handler are ignored. The table holds the
+// result notices and the features of no game group; the game groups fill it as they come.
 #pragma once
 
 #include <cstdint>

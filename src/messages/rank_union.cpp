@@ -6,7 +6,6 @@
 #include "client/server_message_table.h"
 #include "core/errors.h"
 #include "core/net_common.h"
-#include "messages/event_ports.h"
 #include "messages/family_common.h"
 #include "world/characters/world_population.h"
 
@@ -37,6 +36,14 @@ Tqe_RankUnion& CreateRankUnion() {
 }
 void DestroyRankUnion() { RankUnionSlot().reset(); }
 
+void ApplyUnionStatue(Tqe_RankUnion& record) {
+  Tqe_NPCManager* npcs = NpcManager();
+  if (npcs == nullptr) return;
+  auto stored = static_cast<std::uint16_t>(record.StatueLooks[0]);
+  npcs->ApplyUnionFlagFigure(static_cast<std::uint8_t>(record.Side), stored);
+  record.StatueLooks[0] = stored;
+}
+
 void ReadRankUnion(std::string_view body) {
   Tqe_RankUnion* record = RankUnion();
   if (record == nullptr) return;
@@ -53,7 +60,7 @@ void ReadRankUnion(std::string_view body) {
     record->HolderName = in.ReadString16().substr(0, Tqe_RankUnion::kNameRoom);
     record->OrgName = record->HolderId == 0 ? Bytes() : KnownOrgName(record->OrgId);
   }
-  if (const auto& apply = EventPortSet().applyUnionStatue) apply();
+  ApplyUnionStatue(*record);
 }
 
 SubCodeRouter& Activity181Router() {

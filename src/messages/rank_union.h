@@ -35,6 +35,9 @@ void DestroyRankUnion();
 // and the name as empty. Then the statue is re-applied. An organisation id above 65,535 with a
 // holder raises RangeError after the name was stored (the statue is then not re-applied).
 void ReadRankUnion(std::string_view body);
+// The union statue (NPC 41288 number 37) takes the look of the record's side; the look is kept in
+// the record's first statue look, so a side lost later shows the empty pedestal once.
+void ApplyUnionStatue(Tqe_RankUnion& record);
 
 class SubCodeRouter;
 class Tqe_StageCtrl;

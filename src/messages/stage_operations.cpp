@@ -60,21 +60,6 @@ void OpenMoneyButtonWindow(int buttonId) {
   if (buttonId == 1 && ports.openTopUp) ports.openTopUp();
 }
 
-std::string MoneyButtonFileName(std::int32_t characterId) {
-  return PrlFileName("MoneyBtn", characterId, 0, ".prl");
-}
-
-bool SaveMoneyButtons(std::int32_t characterId, const std::array<MoneyButtonPlace, 2>& places) {
-  TNetCommon_Write bytes;
-  for (const MoneyButtonPlace& p : places) {
-    bytes.WriteInteger(p.Left);
-    bytes.WriteInteger(p.Top);
-  }
-  if (WritePrlFile(MoneyButtonFileName(characterId), bytes.GetBuffer())) return true;
-  LogError("the money buttons' places could not be saved");
-  return false;
-}
-
 void OnTimedEffect(Tqe_StageCtrl& ctrl, std::uint16_t effectId, int phase) {
   const EventPorts& ports = EventPortSet();
   const bool inBattle = ports.playerMoveRange && ports.playerMoveRange().has_value();
@@ -107,11 +92,12 @@ void AnswerConfession(bool answer, std::int32_t tag) {
 }
 
 void CheckServerIni(const platform::GameFiles& programFiles) {
-  // The entry goes on without the file; the log says it once.
+  // The entry goes on without the file (the server list then offers none); the general log says
+  // it once.
   static bool logged = false;
   if (ReadServerIni(programFiles) || logged) return;
   logged = true;
-  LogError("server.ini cannot be read");
+  LogInfo("server.ini cannot be read");
 }
 
 }  // namespace xv

@@ -26,13 +26,6 @@ void RegisterStageOperationSubCodes(SubCodeRouter& router);
 
 // The click of money button 0 (the mall) or 1 (the top-up dialog); other ids do nothing.
 void OpenMoneyButtonWindow(int buttonId);
-struct MoneyButtonPlace {
-  std::int32_t Left = 0, Top = 0;
-};
-// "prlfile\MoneyBtn" + character id + ".prl": the mall button's and the top-up button's place,
-// 8 bytes each; written through a temporary file. False when it could not be written.
-std::string MoneyButtonFileName(std::int32_t characterId);
-bool SaveMoneyButtons(std::int32_t characterId, const std::array<MoneyButtonPlace, 2>& places);
 
 // The own character's timed effect `effectId` begins (phase 0) or ends (phase 1).
 void OnTimedEffect(Tqe_StageCtrl& ctrl, std::uint16_t effectId, int phase);
@@ -41,7 +34,7 @@ void OnTimedEffect(Tqe_StageCtrl& ctrl, std::uint16_t effectId, int phase);
 // of -1 sends nothing.
 void AnswerConfession(bool answer, std::int32_t tag);
 
-// The world stage's check that "server.ini" can be read: without it, one log line.
+// The world stage's check that "server.ini" can be read: without it, one line in the general log.
 void CheckServerIni(const platform::GameFiles& programFiles);
 
 }  // namespace xv

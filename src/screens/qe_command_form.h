@@ -149,7 +149,8 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint16_t RememberedItemId = 0;
   std::int16_t RememberedItemValue = 0;
   std::uint16_t BuildingValue = 0;
-  std::int16_t SceneValue188 = 0;
+  // The own character's figure change as the server last told it, and (below) its flag.
+  std::uint16_t OwnFigureCode = 0;
   std::uint16_t StepInterval = 250;
   std::array<std::uint16_t, 3> ThreeTurnValues{};
   std::uint32_t StudyTime = 0;
@@ -164,7 +165,7 @@ class Tqe_CommandForm : public Tqe_Form {
   std::int32_t CurrentGun = 0;
   double DeletionDate = 0;
   std::uint8_t HallRequestSent = 0;
-  std::uint8_t SceneValue188Set = 0;
+  std::uint8_t OwnFigureFlag = 0;
   std::uint8_t MentorListFlag1 = 0;
   std::uint8_t QuickSpending = 0;
   std::uint8_t MentorListFlag2 = 0;

@@ -198,8 +198,9 @@ class Tqe_ControlForm : public Tqe_Form {
   std::uint16_t EventRemaining = 0;
   std::uint8_t EventActive = 0;
   std::uint8_t EventPhase = 0;
-  // The seven-stage event's stage (1..7).
+  // The seven-stage event's stage (1..7) and its marks 1..22 (mark n at n - 1).
   std::uint8_t StageKind = 0;
+  std::array<std::uint8_t, 22> EventMarks{};
   // The two countdowns of the timer item: start tick, seconds, frozen.
   struct ItemCountdown {
     std::uint32_t start = 0;

@@ -193,6 +193,24 @@ void Tqe_Cursor::StartTimedMode(std::int32_t durationMs,
   World().FocusChatInput();
 }
 
+void Tqe_Cursor::RefuseTargetUse(std::uint8_t reason) {
+  const bool goldenPkKind = Kind == 47 || Kind == 65 || Kind == 67;
+  if (reason == 1 && goldenPkKind) {
+    World().Notice("黄金PK时间不能使用"_gbk);
+    Armed = false;
+    OnArmedAction = nullptr;
+    ActionStage = 0;
+  }
+  if (reason == 2) World().Notice("条件不符，使用失败"_gbk);
+  if (ActionStage == 2) {
+    ActionStage = 0;
+    return;
+  }
+  if (ActionStage == 1 || Kind == 48) return;
+  World().SetSceneWorkPending(false, FrameClock);
+  SetTargetMode(false);
+}
+
 void Tqe_Cursor::CancelAction() {
   if (QuestionPending) return;
   if (Carrying) {

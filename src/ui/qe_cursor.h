@@ -51,6 +51,9 @@ class Tqe_Cursor final : public HitObjectHolder {
   void LoadTargetCursor(std::int32_t mode, std::int32_t slot, std::string_view gamePath);
   void StartTimedMode(std::int32_t durationMs, std::function<void(std::int32_t elapsedMs)> onEnd);
   void CancelAction();
+  // The server refused a targeted use: reason 1 (the golden PK time) drops an armed action of
+  // kinds 47, 65 and 67, reason 2 names unmet conditions; then the target use ends.
+  void RefuseTargetUse(std::uint8_t reason);
 
   // Once a frame after the page flip: the timed mode, the kind by the object under the mouse,
   // the shape's animation.
@@ -103,6 +106,9 @@ class Tqe_Cursor final : public HitObjectHolder {
   std::uint8_t WorkSub = 0;
   std::uint16_t ItemIndex = 0;
   bool TimedMode = false;
+  // The armed targeted action's stage and since when (frame clock).
+  std::uint8_t ActionStage = 0;
+  std::uint32_t ActionTime = 0;
 
  private:
   void ClosingStep(std::int32_t kind);

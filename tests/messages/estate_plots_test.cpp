@@ -1,6 +1,8 @@
 // The estate plots: the plot list and the village and town scenes' plot elements (16), a plot
 // added, replaced or removed (34) and the own plots with the pick-up window (31).
 #include "messages/estate_plots.h"
+#include "world/scenemap/elm_handle.h"
+#include "world/scenemap/lf_scene_handle.h"
 
 #include <map>
 
@@ -167,6 +169,26 @@ TEST_F(EstatePlotsTest, UpdatesAddReplaceAndRemove) {
   // A record cut short ends the message before anything changes.
   EXPECT_THROW(Estate(34, BodyWriter().U16(kTown).U32(6).U32(0).U8(3).Body()), RangeError);
   EXPECT_EQ(Home().Plots.size(), 1u);
+}
+
+TEST_F(EstatePlotsTest, TheSceneMapsElementsFollowThePlots) {
+  const bool made = SceneMap() == nullptr;
+  if (made) CreateSceneMap();
+  ConnectEstateScene();
+  TLF_SceneHandle& scene = *SceneMap();
+  const auto element = [&](int slot) -> TElmHandle& { return scene.Element(TLF_SceneHandle::kObjectLayer, slot); };
+  List(kTown, {{.owner = 5, .plot = 2, .style = 14, .door1 = 2}});
+  EXPECT_EQ(element(7).Name, "2200003");
+  EXPECT_EQ(element(7).State, 1);
+  EXPECT_EQ(element(13).State, 5);
+  // A plot update refreshes the elements in place.
+  element(7).State = 0;
+  element(13).State = 0;
+  Update(kTown, {.owner = 5, .plot = 2, .style = 14, .door1 = 2});
+  EXPECT_EQ(element(7).State, 1);
+  EXPECT_EQ(element(10).Name, "2200603");
+  EXPECT_EQ(element(13).State, 5);
+  if (made) DestroySceneMap();
 }
 
 TEST_F(EstatePlotsTest, TheHouseDoorInsideAHouse) {

@@ -22,8 +22,8 @@ class RankUnionTest : public FamilyTest {
   void SetUp() override {
     FamilyTest::SetUp();
     ResetEventPorts();
-    EventPortSet().applyUnionStatue = [this] { ++statues; };
     CreateRankUnion();
+    statue = NpcManager()->NpcAt(NpcManager()->AddNPC(37, 41288, "statue"));
     if (OrgManager() == nullptr) CreateOrgManager();
     Tqe_OrgManager& orgs = *OrgManager();
     orgs.OrgAt(orgs.AddOrg(300))->Name = "Org300";
@@ -34,7 +34,9 @@ class RankUnionTest : public FamilyTest {
     FamilyTest::TearDown();
   }
   Tqe_RankUnion& R() { return *RankUnion(); }
-  int statues = 0;
+  // The union statue's look, which every read record re-applies.
+  std::uint16_t StatueLook() const { return statue->AlternativeFigure; }
+  Tqe_NPC* statue = nullptr;
 };
 
 TEST_F(RankUnionTest, HolderNameCutAndOrganisationLookedUp) {
@@ -44,7 +46,8 @@ TEST_F(RankUnionTest, HolderNameCutAndOrganisationLookedUp) {
   EXPECT_EQ(R().Side, 2);
   EXPECT_EQ(R().HolderName, "ABCDEFGHIJKLMNOP");
   EXPECT_EQ(R().OrgName, "Org300");
-  EXPECT_EQ(statues, 1);
+  EXPECT_EQ(StatueLook(), 41390);
+  EXPECT_EQ(R().StatueLooks[0], 41390);
 
   // A holder of 0 leaves the organisation name empty; an unknown organisation too.
   ReadRankUnion(BodyWriter().I32(300).I32(0).U8(1).U16(1).Raw("x").Body());
@@ -55,22 +58,22 @@ TEST_F(RankUnionTest, HolderNameCutAndOrganisationLookedUp) {
 
   // Four zero bytes clear the record and still re-apply the statue.
   ReadRankUnion(BodyWriter().I32(300).I32(4001).U8(2).U16(1).Raw("A").Body());
-  statues = 0;
+  EXPECT_EQ(StatueLook(), 41390);
   ReadRankUnion(BodyWriter().I32(0).Body());
   EXPECT_EQ(R().HolderId, 0);
   EXPECT_EQ(R().Side, 0);
   EXPECT_EQ(R().HolderName, "");
   EXPECT_EQ(R().OrgName, "");
-  EXPECT_EQ(statues, 1);
+  EXPECT_EQ(StatueLook(), 41378) << "the lost rank shows the empty pedestal";
+  EXPECT_EQ(R().StatueLooks[0], 0);
 }
 
 TEST_F(RankUnionTest, AnOrganisationIdBeyondSixteenBitsEndsAfterTheName) {
   ReadRankUnion(BodyWriter().I32(300).I32(4001).U8(2).U16(1).Raw("A").Body());
-  statues = 0;
   EXPECT_THROW(ReadRankUnion(BodyWriter().I32(70000).I32(9).U8(1).U16(1).Raw("B").Body()), RangeError);
   EXPECT_EQ(R().HolderName, "B");
   EXPECT_EQ(R().OrgName, "Org300") << "the organisation name keeps its text";
-  EXPECT_EQ(statues, 0);
+  EXPECT_EQ(StatueLook(), 41390) << "the statue keeps the side-2 look (side 1 was not applied)";
 }
 
 TEST_F(RankUnionTest, MessageOneEightyOneRoutesSubCodeThirtyFive) {

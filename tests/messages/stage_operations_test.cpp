@@ -85,19 +85,7 @@ TEST_F(StageOperationsTest, ConfessionAnswers) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{"31b3020205000000", "31b3020104030201"}));
 }
 
-TEST_F(StageOperationsTest, MoneyButtonsFileRoundTrip) {
-  TempDir dir;
-  const platform::GameFiles files(dir.path());
-  SetPrlRootForTests(&files);
-  EXPECT_EQ(MoneyButtonFileName(42), "prlfile\\MoneyBtn42.prl");
-  ASSERT_TRUE(SaveMoneyButtons(42, {MoneyButtonPlace{660, 5}, MoneyButtonPlace{-3, 600}}));
-  const auto bytes = ReadPrlFile(MoneyButtonFileName(42), 64);
-  ASSERT_TRUE(bytes.has_value());
-  EXPECT_EQ(*bytes, BodyWriter().I32(660).I32(5).I32(-3).I32(600).Body());
-  ASSERT_TRUE(SaveMoneyButtons(42, {MoneyButtonPlace{1, 2}, MoneyButtonPlace{3, 4}}));
-  EXPECT_EQ(*ReadPrlFile(MoneyButtonFileName(42), 64), BodyWriter().I32(1).I32(2).I32(3).I32(4).Body());
-  SetPrlRootForTests(nullptr);
-
+TEST_F(StageOperationsTest, MoneyButtonsOpenTheMallAndTheTopUp) {
   int mall = 0, topUp = 0;
   EventPortSet().openMall = [&] { ++mall; };
   EventPortSet().openTopUp = [&] { ++topUp; };
@@ -112,7 +100,8 @@ TEST_F(StageOperationsTest, AMissingServerListIsLoggedOnce) {
   LogCapture log;
   CheckServerIni(files);
   CheckServerIni(files);
-  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_TRUE(log.Errors().empty());
+  ASSERT_EQ(log.Infos().size(), 1u);
   EXPECT_TRUE(log.Contains("server.ini cannot be read"));
 }
 

@@ -328,6 +328,8 @@ class Tqe_Man : public HitObject {
   std::uint16_t FigureNumber = 0;
   std::uint8_t SpecialFigure = 0;
   std::uint16_t SpecialFigureId = 0;
+  // When a timed figure (41107, 41109, 41111) began, on the frame clock.
+  std::uint32_t FigureStartTick = 0;
   // The disguise the command bar keeps for the own character, shown again on every new map.
   std::uint8_t Disguised = 0;
   std::int32_t DisguiseLook = 0;

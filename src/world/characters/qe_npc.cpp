@@ -396,10 +396,15 @@ void Tqe_NPCManager::ApplyLoadRules(Tqe_NPC& npc, std::int32_t m) {
     if (npc.AlternativeFigure != 0 && hooks.showSceneFigure) hooks.showSceneFigure(npc.AlternativeFigure, npc.X, npc.Y);
   }
 
-  if (hooks.isEventFourMap && hooks.isEventFourMap() && !(npc.Id >= 55001 && npc.Id <= 55004) &&
-      !(npc.AlternativeFigure >= 41000 && npc.AlternativeFigure <= 41999))
-    npc.AlternativeFigure = static_cast<std::uint16_t>(10664 + NpcRandom(4));
+  if (hooks.isEventFourMap && hooks.isEventFourMap() && TakesEventDisguise(npc.Id, npc.AlternativeFigure))
+    npc.AlternativeFigure = NewEventDisguise();
 }
+
+bool TakesEventDisguise(std::uint16_t kind, std::int32_t look) {
+  return look / 1000 != 41 && !(kind >= 55001 && kind <= 55004);
+}
+
+std::uint16_t NewEventDisguise() { return static_cast<std::uint16_t>(10664 + NpcRandom(4)); }
 
 void Tqe_NPCManager::AddFromSceneObject(int recordIndex) {
   const std::optional<NpcPlacement> found = NpcPlacementAt(recordIndex);

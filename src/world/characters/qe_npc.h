@@ -101,6 +101,12 @@ struct NpcHooks {
 NpcHooks& TheNpcHooks();
 void ResetNpcHooks();
 
+// While the city event of kind four runs on its maps, NPCs and hunters wear one of four event
+// looks, except the four guards (55001..55004) and those showing a flag figure (41xxx).
+bool TakesEventDisguise(std::uint16_t kind, std::int32_t look);
+// One of the four event looks, 10664..10667, by the NPCs' random source.
+std::uint16_t NewEventDisguise();
+
 class Tqe_NPC : public HitObject {
  public:
   static constexpr std::size_t kNameRoom = 20;

@@ -96,6 +96,13 @@ class Tqe_PlayerManager {
   int Top() const { return entries_.Top(); }
 
   std::int32_t HighlightId = 0;
+  // The two roaming event NPCs (kinds 60234 and 60235) where the server last placed them; all
+  // zero while a slot is empty.
+  struct RoamingNpcSlot {
+    std::uint16_t Kind = 0;
+    std::int32_t Map = 0, X = 0, Y = 0;
+  };
+  std::array<RoamingNpcSlot, 2> RoamingNpcs{};
 
   // The world-wide lists of marked players that the figure drawing reads (player ids): the
   // holders of the three titles, the men exempt from title marks, the four special figures,

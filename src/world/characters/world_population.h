@@ -146,13 +146,62 @@ class TOds_KidManager {
   void RemoveKid(std::int32_t /*id*/) {}
 };
 
-class Tny_AirLightManager {};
+// One sky lantern rising over a map: who sent it, the lantern item and its picture, the wish,
+// where and since when (frame clock), and the colours of the name and the wish.
+struct Tny_AirLight {
+  bool InUse = false;
+  Bytes Name;
+  std::uint16_t ItemId = 0;
+  std::int32_t Picture = 0;
+  Bytes Wish;
+  std::int32_t X = 0, Y = 0;
+  std::uint32_t StartTick = 0;
+  std::uint16_t MapId = 0;
+  std::uint16_t NameColour = 0, WishColour = 0;
+};
+
+class Tny_AirLightManager {
+ public:
+  static constexpr int kSlots = 2000;
+  Tny_AirLightManager() : lanterns_(kSlots) {}
+  // The first free slot among the used ones and the next, else slot 0; the slot it took.
+  int AddLantern(std::string_view name, std::uint16_t itemId, std::string_view wish, std::int32_t y, std::int32_t x,
+                 std::uint32_t tick, std::uint16_t mapId);
+  const Tny_AirLight& LanternAt(int slot) const { return lanterns_[static_cast<std::size_t>(slot)]; }
+  int UsedSlots() const { return used_; }
+
+ private:
+  std::vector<Tny_AirLight> lanterns_;
+  int used_ = 0;
+};
+
+// A child on the map (id: its man's id + 30000000) and the figure a change gives it.
+struct TOds_Child {
+  std::int32_t Id = 0;
+  std::uint8_t FigureFlag = 0;
+  std::uint16_t FigureCode = 0;
+};
 
 class TOds_ChildManager {
  public:
+  int IndexOfId(std::int32_t id) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+      if (children_[i].Id == id) return static_cast<int>(i);
+    return -1;
+  }
+  // None for an index outside the children.
+  TOds_Child* ChildAt(int index) {
+    return index >= 0 && index < static_cast<int>(children_.size()) ? &children_[static_cast<std::size_t>(index)] : nullptr;
+  }
+  int AddChild(std::int32_t id) {
+    children_.push_back({id, 0, 0});
+    return static_cast<int>(children_.size()) - 1;
+  }
   // A man entered the map in this slot: his child, when he has one, shows.
   void ShowKidOfMan(std::int32_t /*manId*/, int /*slot*/) {}
-  void RemoveChild(std::int32_t /*childId*/) {}
+  void RemoveChild(std::int32_t childId) {
+    if (const int i = IndexOfId(childId); i >= 0) children_.erase(children_.begin() + i);
+  }
   // Per frame: the children of the map.
   void Tick() {}
   // The children in view into the map view's draw list.
@@ -164,19 +213,40 @@ class TOds_ChildManager {
   void FollowOwnInScene(std::int32_t /*x*/, std::int32_t /*y*/, std::uint8_t /*direction*/) {}
   void FollowMan(std::int32_t /*childId*/, std::int32_t /*x*/, std::int32_t /*y*/, std::uint8_t /*direction*/) {}
   void JumpWithMan(std::int32_t /*manId*/, std::int32_t /*x*/, std::int32_t /*y*/) {}
+
+ private:
+  std::vector<TOds_Child> children_;
+};
+
+// A roaming monster of the map: its kind (the NPC table's number) and the look it is drawn with.
+struct Tqe_Hunter {
+  std::uint16_t Kind = 0;
+  std::int32_t Look = 0;
 };
 
 class Tqe_HunterManager {
  public:
+  int Count() const { return static_cast<int>(hunters_.size()); }
+  // None for an index outside 0..Count-1.
+  Tqe_Hunter* HunterAt(int index) {
+    return index >= 0 && index < Count() ? &hunters_[static_cast<std::size_t>(index)] : nullptr;
+  }
+  int AddHunter(const Tqe_Hunter& hunter) {
+    hunters_.push_back(hunter);
+    return Count() - 1;
+  }
   // Every hunter updates itself for the scene's hunter value.
   void UpdateAll(std::int32_t /*hunterValue*/) {}
-  void Clear() {}
+  void Clear() { hunters_.clear(); }
   void LoadFromScene() {}
   void FrameUpdate() {}
   // The server's behaviour for a hunter: 0 idle, 1 chase the man, 2..4 the other states; a
   // hunter not on the map is passed over (none are kept before the hunters come).
   void SetHunterState(std::uint16_t /*hunterId*/, std::uint8_t /*kind*/, std::int32_t /*manId*/) {}
   void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+
+ private:
+  std::vector<Tqe_Hunter> hunters_;
 };
 
 // The world's instances: none until the world creation makes them and after it frees them.

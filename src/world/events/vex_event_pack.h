@@ -190,6 +190,8 @@ class TVex_EventPack {
   bool ReplyPending = false;
   std::uint32_t ReplyTick = 0;
   bool FWaitResult = false;
+  // While set, the scene objects' events do not fire (a random draw is awaited).
+  bool FWaitRandom = false;
   std::int32_t BattleWinEvent = -1;
   std::int32_t BattleLoseEvent = -1;
   bool CloseFight = false;

@@ -150,6 +150,35 @@ int Tqe_Role::MedicineSlotOf(std::uint16_t itemId) const {
   return found == MedicineBox.end() ? -1 : static_cast<int>(found - MedicineBox.begin());
 }
 
+void Tqe_Role::AddChestHerb(std::uint16_t herbId, std::uint16_t count) {
+  int slot = MedicineSlotOf(herbId);
+  if (slot < 0) {
+    const auto free = std::find_if(MedicineBox.begin(), MedicineBox.end(), [](const RoleMedicineSlot& m) { return m.ItemId == 0; });
+    if (free == MedicineBox.end()) return;
+    slot = static_cast<int>(free - MedicineBox.begin());
+  }
+  RoleMedicineSlot& s = MedicineBox[static_cast<std::size_t>(slot)];
+  s.ItemId = herbId;
+  s.Count = static_cast<std::uint16_t>(std::min<int>(s.Count + count, 0xFFFF));
+}
+
+void Tqe_Role::TakeChestHerb(std::uint16_t herbId, std::uint16_t count) {
+  const int slot = MedicineSlotOf(herbId);
+  if (slot < 0) return;
+  RoleMedicineSlot& s = MedicineBox[static_cast<std::size_t>(slot)];
+  if (count >= s.Count) s = {};
+  else s.Count = static_cast<std::uint16_t>(s.Count - count);
+}
+
+void Tqe_Role::SetSkillProgress(std::uint16_t artId, std::uint16_t level, std::uint32_t proficiency) {
+  for (RoleMartialArt& art : MartialArts)
+    if (art.Id == artId && artId != 0) {
+      art.Level = level;
+      art.Proficiency = static_cast<std::int32_t>(proficiency);
+      return;
+    }
+}
+
 bool Tqe_Role::MedicineBoxEmpty() const {
   return std::all_of(MedicineBox.begin(), MedicineBox.end(), [](const RoleMedicineSlot& slot) { return slot.ItemId == 0; });
 }

@@ -559,6 +559,19 @@ class Tqe_Role {
   std::array<RoleMedicineSlot, kMedicineBoxSlots> MedicineBox{};
   // The slot holding `itemId`, or -1 (also for id 0).
   int MedicineSlotOf(std::uint16_t itemId) const;
+  // Herbs put into the medicine box (the herb's slot, else the first free one; a full box takes
+  // nothing) and taken out (a count at least the slot's empties it; an absent herb nothing).
+  // A slot's count stops at 65535.
+  void AddChestHerb(std::uint16_t herbId, std::uint16_t count);
+  void TakeChestHerb(std::uint16_t herbId, std::uint16_t count);
+  // Set once the server has sent the medicine box's contents.
+  std::uint8_t ChestReceived = 0;
+  // Set while the storage bag holds items the server keeps for the own character.
+  std::uint8_t BagFlag = 0;
+  // The game-room lobby's value, written by the server only.
+  std::int32_t LobbyValue = 0;
+  // The learned martial art of the id takes the level and proficiency (none held: nothing).
+  void SetSkillProgress(std::uint16_t artId, std::uint16_t level, std::uint32_t proficiency);
   bool MedicineBoxEmpty() const;
 
  private:
