@@ -79,7 +79,7 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
       xv::app::KeepNoticeLines();
     };
   }
-  if (script->byFrame.empty() && script->stepsByFrame.empty() && saves.empty() &&
+  if (script->byFrame.empty() && script->stepsByFrame.empty() && script->afterKind.empty() && saves.empty() &&
       sceneSaves.empty())
     return std::nullopt;
   // Saved frames show the control bar's clock: it reads the frame count from a fixed noon, so
@@ -104,7 +104,7 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     if (auto shown = xv::app::ShownScene(); shown != entry->scene) {
       entry->scene = shown;
       entry->frame = frame;
-      if (shown) entry->firstOfKind.try_emplace(shown->second, frame);
+      if (shown && entry->firstOfKind.try_emplace(shown->second, frame).second) script->AnchorKind(shown->second, frame);
     }
     const auto due = [&](const xv::app::FrameSave& save) {
       if (save.afterKindEntry) {

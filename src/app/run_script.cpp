@@ -59,9 +59,36 @@ bool IsPrintableUtf8(std::string_view text) {
   return true;
 }
 
+// "kindK+N": the timeline of scene kind K, and N within it.
+bool ParseKindAnchor(const std::string& word, int& kind, std::uint64_t& frame) {
+  constexpr std::string_view kKindAnchor = "kind";
+  const auto plus = word.find('+');
+  std::uint64_t k = 0;
+  if (!word.starts_with(kKindAnchor) || plus == std::string::npos ||
+      !ParseNumber(word.substr(kKindAnchor.size(), plus - kKindAnchor.size()), k) || k > 255 ||
+      !ParseNumber(word.substr(plus + 1), frame))
+    return false;
+  kind = static_cast<int>(k);
+  return true;
+}
+
 }  // namespace
 
-std::optional<std::string> ParseInputScript(const std::string& text, InputScript& script) {
+void InputScript::AnchorKind(int kind, std::uint64_t frame) {
+  const auto anchored = afterKind.find(kind);
+  if (anchored == afterKind.end()) return;
+  for (auto& [n, events] : anchored->second.byFrame) {
+    auto& into = byFrame[frame + n];
+    into.insert(into.end(), events.begin(), events.end());
+  }
+  for (auto& [n, steps] : anchored->second.stepsByFrame) {
+    auto& into = stepsByFrame[frame + n];
+    into.insert(into.end(), steps.begin(), steps.end());
+  }
+  afterKind.erase(anchored);
+}
+
+std::optional<std::string> ParseInputScript(const std::string& text, InputScript& whole) {
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
@@ -71,8 +98,11 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     if (!(in >> frameWord)) continue;
     const std::string where = "input script line " + std::to_string(number);
     std::uint64_t frame = 0;
-    if (!ParseNumber(frameWord, frame) || frame == 0 || !(in >> what))
+    int kind = 0;
+    const bool anchored = ParseKindAnchor(frameWord, kind, frame);
+    if ((!anchored && !ParseNumber(frameWord, frame)) || frame == 0 || !(in >> what))
       return where + ": expected FRAME WHAT";
+    ScriptTimeline& script = anchored ? whole.afterKind[kind] : whole;
     int x = 0, y = 0;
     if (what == "list") {
       std::string kindWord, subWord;

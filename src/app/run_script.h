@@ -39,14 +39,24 @@ namespace xv::app {
 //                         FRAME, as the settings window sets it
 //   FRAME music V         the settings' music switched off (0) or on (1) at the end of FRAME
 //   FRAME dialog K        the shared text dialog of kind K (0..6) opened at the end of FRAME
+// FRAME is a frame number from 1, or "kindK+N": N frames (from 1) after the first frame that
+// shows a scene of kind K (a battle is kind 2). When the server's answers arrive depends on the
+// machine, so steps meant for a scene count from its entry rather than from the start.
 struct ItemStep {
   std::string op;
   std::vector<int> args;
 };
-struct InputScript {
+struct ScriptTimeline {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
   // The game's own steps (list, fight, item, option, music, dialog, inventory), run in order at the end of their frame.
   std::map<std::uint64_t, std::vector<std::function<void()>>> stepsByFrame;
+};
+struct InputScript : ScriptTimeline {
+  // Steps counted from the first frame showing a scene kind, keyed by the kind; they join the
+  // timeline above once that frame is known.
+  std::map<int, ScriptTimeline> afterKind;
+  // The first frame showing a scene of KIND is FRAME: its steps move to FRAME + N.
+  void AnchorKind(int kind, std::uint64_t frame);
 };
 
 // Runs one item step on the own character; nothing without one.

@@ -1,7 +1,6 @@
 #include "battle/battle_frame.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 #include <string>
 
@@ -234,22 +233,7 @@ void TGU::BattleCharInput() {}
 
 namespace {
 // An id in a configured comma-separated list (empty by default: nobody).
-bool FrameIdListed(std::string_view key, std::int32_t id) {
-  const std::string list = ConstantText(key, "");
-  std::string_view rest = list;
-  while (!rest.empty()) {
-    const std::size_t comma = rest.find(',');
-    std::string_view item = rest.substr(0, comma);
-    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
-    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
-    if (ec == std::errc() && end == item.data() + item.size() && value == id) return true;
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
-  return false;
-}
+bool FrameIdListed(std::string_view key, std::int32_t id) { return ConstantListHas(key, id); }
 }  // namespace
 
 bool IsListedBattleId(std::string_view key, std::int32_t id) { return FrameIdListed(key, id); }

@@ -72,6 +72,7 @@ constexpr KnownConstant kKnown[] = {
     {"npc_key.art_levels", kInt},
     {"npc_key.entry_values", kInt},
     {"gameset.option.auto_learning_points", kInt},
+    {"scene.staff_ids", kText},
     {"battle.staff_ids", kText},
     {"battle.debug_viewer_ids", kText},
     {"battle.cell_coordinate_ids", kText},
@@ -222,6 +223,19 @@ std::string ConstantText(std::string_view name, std::string_view defaultValue) {
   assert(KindOfConstant(name) && "list the constant's name in KnownConstants()");
   auto it = Table().find(name);
   return it == Table().end() ? std::string(defaultValue) : it->second;
+}
+
+bool ConstantListHas(std::string_view name, std::int64_t id) {
+  const std::string list = ConstantText(name, "");
+  std::string_view rest = list;
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    const std::optional<std::int64_t> value = ParseConstantInt(TrimConfigText(rest.substr(0, comma)));
+    if (value && *value == id) return true;
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return false;
 }
 
 }  // namespace xv

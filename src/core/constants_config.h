@@ -60,6 +60,8 @@ void ClearConstants();
 // The configured value of `name`, or the caller's default.
 std::int64_t ConstantInt(std::string_view name, std::int64_t defaultValue);
 std::string ConstantText(std::string_view name, std::string_view defaultValue);
+// Whether `id` is one of a text constant's comma-separated ids (an unset list holds none).
+bool ConstantListHas(std::string_view name, std::int64_t id);
 // An integer as the file writes it: decimal, or hexadecimal after 0x.
 std::optional<std::int64_t> ParseConstantInt(std::string_view text);
 

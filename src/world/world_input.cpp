@@ -6,6 +6,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
+#include "world/staff_keys.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv {
@@ -16,6 +17,10 @@ class WorldInputWorld : public StageInputWorld {
   using StageInputWorld::StageInputWorld;
 
   std::optional<int> SceneKind() override { return WorldSceneKind(); }
+  // The staff's test prompts exist in debug builds only.
+#ifndef NDEBUG
+  bool GameHotKeys(std::uint16_t& key, ShiftState) override { return StaffTestKey(key); }
+#endif
   int MapOriginX() override { return MapView() ? MapView()->OriginX : 0; }
   int MapOriginY() override { return MapView() ? MapView()->OriginY : 0; }
   void KeysAfterTextInput(std::uint16_t key, ShiftState shift) override {

@@ -26,5 +26,27 @@ TEST(FrameSaves, FormsAndRefusals) {
     EXPECT_FALSE(ParseFrameSaves(bad).has_value()) << bad;
 }
 
+
+// Steps counted from a scene kind's first frame wait for it, then join the plain timeline at that
+// frame plus their number, after what was already there; a kind never shown keeps its steps.
+TEST(InputScriptSteps, KindAnchoredStepsJoinAtTheSceneEntry) {
+  InputScript script;
+  ASSERT_EQ(ParseInputScript("5 key 13\nkind2+3 click 10 20\nkind2+3 key 27\nkind0+1 move 1 1\n", script), std::nullopt);
+  EXPECT_EQ(script.byFrame.size(), 1u);
+  ASSERT_EQ(script.afterKind.count(2), 1u);
+  script.AnchorKind(2, 40);
+  script.AnchorKind(2, 90);  // only the first entry counts: the steps have moved
+  ASSERT_EQ(script.byFrame.count(43), 1u);
+  const auto& events = script.byFrame.at(43);
+  ASSERT_EQ(events.size(), 4u);  // press and release, then the key's down and up
+  EXPECT_EQ(events[0].kind, platform::InputKind::MouseDown);
+  EXPECT_EQ(events[2].kind, platform::InputKind::KeyDown);
+  EXPECT_EQ(script.afterKind.count(0), 1u);
+  InputScript bad;
+  for (const std::string text : {"kind2+0 key 13\n", "kind+3 key 13\n", "kind256+1 key 13\n", "kind2 key 13\n",
+                                 "kind2+x key 13\n", "kind2+1\n"})
+    EXPECT_TRUE(ParseInputScript(text, bad).has_value()) << text;
+}
+
 }  // namespace
 }  // namespace xv::app

@@ -100,5 +100,16 @@ TEST(ConstantNames, FamiliesAndIntegers) {
   for (const auto& [text, value] : numbers) EXPECT_EQ(ParseConstantInt(text), value) << text;
 }
 
+// Id lists: comma-separated whole numbers with spaces allowed; an unset list and unreadable
+// entries hold nobody.
+TEST(ConstantNames, IdLists) {
+  ClearConstants();
+  EXPECT_FALSE(ConstantListHas("scene.staff_ids", 0));
+  SetConstant("scene.staff_ids", " 7, 0x10 ,abc,,-3");
+  for (const std::int64_t id : {7, 16, -3}) EXPECT_TRUE(ConstantListHas("scene.staff_ids", id)) << id;
+  for (const std::int64_t id : {0, 8, 10}) EXPECT_FALSE(ConstantListHas("scene.staff_ids", id)) << id;
+  ClearConstants();
+}
+
 }  // namespace
 }  // namespace xv

@@ -356,17 +356,10 @@ TEST_F(ItemInfoFormTest, ServerKeptWeaponRecords) {
   for (const ItemData& item : test::TooltipSampleItems()) Put(item);
   ItemData& ancient = Put(11180, 1);
   ancient.weight = 9;
-  fixture::WeaponRecordFields claw;
-  claw.serial = 119;
-  claw.weaponKind = 1;
-  claw.kind1 = 15;
-  claw.level1 = 2;
-  claw.kind2 = 16;
+  fixture::WeaponRecordFields claw = fixture::SampleClawRecord();
   claw.level2 = 3;
   claw.durability = 1200;
   claw.maxDurability = 1500;
-  claw.baseStrength = 40;
-  claw.flags = 2;
   const Bytes bytes = fixture::WeaponRecord(claw);
   std::copy(bytes.begin(), bytes.end(), StageCtrl()->AttributeWeapons[2].begin());
   Show(15901, 119);
@@ -440,17 +433,7 @@ TEST_F(ItemInfoFormTest, GoldenSampleTooltips) {
   medicine.description.Assign(Text("示例数据的物品"));
   Put(medicine);
   for (const ItemData& item : test::TooltipSampleItems()) Put(item);
-  fixture::WeaponRecordFields claw;
-  claw.serial = 119;
-  claw.weaponKind = 1;
-  claw.kind1 = 15;
-  claw.level1 = 2;
-  claw.kind2 = 16;
-  claw.level2 = 1;
-  claw.durability = 900;
-  claw.maxDurability = 1000;
-  claw.baseStrength = 40;
-  claw.flags = 2;
+  const fixture::WeaponRecordFields claw = fixture::SampleClawRecord();
   const Bytes bytes = fixture::WeaponRecord(claw);
   std::copy(bytes.begin(), bytes.end(), StageCtrl()->AttributeWeapons[0].begin());
   struct Case {

@@ -6,6 +6,7 @@
 
 #include "client/qe_comm.h"
 #include "support/resources/resource_scope.h"
+#include "support/world/picture_scene_builder.h"
 #include "support/world/tile_map_builder.h"
 #include "core/gbk_text.h"
 #include "world/characters/world_population.h"
@@ -111,6 +112,26 @@ TEST_F(SceneChangeTest, PictureScenesAndUnnamedMapsLeaveTheTileMapAlone) {
   EXPECT_EQ(TileMap()->MapWidth, 270);
   Scene().ChangeScene(7);
   EXPECT_EQ(names, (std::vector<Bytes>{Bytes("野外"_gbk), Bytes("西夏市街"_gbk), Bytes(), Bytes()}));
+}
+
+// The ship's scene is entered by number: the own man, heading for a blocked cell, walks on to the
+// nearest free one, and the view takes the scene's size around it; a free destination stays.
+TEST_F(SceneChangeTest, TheShipsSceneMovesABlockedDestinationToAFreeCell) {
+  scope.dir().Write("dat/WSG.dat",
+                    BuildMrgArchive({{"9902", PictureSceneBuilder("deck", 1000, 800, 40, 50).Block(10, 10).Record()}}));
+  Build();
+  Own().PlaceAt(100, 100, 4);
+  Own().WalkTo(100, 100, 210, 210);
+  Scene().ChangeScene(9902);
+  EXPECT_EQ(Own().DestX, 190);
+  EXPECT_EQ(Own().DestY, 210);
+  EXPECT_EQ(Own().GetX(), 100);
+  EXPECT_EQ(MapView()->MapWidth, 1000);
+  EXPECT_EQ(MapView()->MapHeight, 800);
+  Own().WalkTo(100, 100, 300, 300);
+  Scene().ChangeScene(9902);
+  EXPECT_EQ(Own().DestX, 300);
+  EXPECT_EQ(Own().DestY, 300);
 }
 
 TEST_F(SceneChangeTest, TheClockTellsTheNpcsOfEachNewDoubleHourAndUnit) {

@@ -11,15 +11,20 @@
 #include "core/errors.h"
 #include "core/event_text_key.h"
 #include "core/gbk_text.h"
+#include "platform/cursor.h"
 #include "support/core/lzss_writer.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/resource_scope.h"
 #include "support/world/event_pack_builder.h"
 #include "support/world/tile_map_builder.h"
+#include "ui/qe_cursor.h"
 #include "world/events/vex_check.h"
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 #include "world/scene/scene_events.h"
+#include "world/staff_keys.h"
+#include "world/tilemap/work_objects.h"
+#include "world/view/qe_map_ctrl.h"
 #include "world_fixture.h"
 
 namespace xv::test {
@@ -874,6 +879,33 @@ TEST_F(FiringTest, RunEventRefusesTheTradeServiceToNonMerchants) {
   EXPECT_FALSE(Pack().Ran);
 }
 
+// The staff's test firing runs an event whose conditions fail, leaves `Ran` alone, and takes its
+// number from the prompt's text; anything but a number of the pack does nothing.
+TEST_F(FiringTest, TheStaffsTestFiringSkipsTheConditions) {
+  Load(b);
+  EXPECT_FALSE(Pack().Happen1(eUnmet, EventActor{}));
+  Pack().Ran = false;
+  // The last firing's decision holds: a local one queues the effects here.
+  Pack().HasConditions = false;
+  EXPECT_TRUE(Pack().DebugFireEvent(eUnmet, EventActor{}));
+  EXPECT_FALSE(Pack().Ran);
+  EXPECT_EQ(QueuedKinds(), (std::vector<std::uint8_t>{10}));
+  for (const std::string& text : {std::string("-1"), std::string("x"), std::string(), std::to_string(eLocal) + " ", std::string("99999")})
+    FireTestEvent(true, text);
+  FireTestEvent(false, std::to_string(eLocal));
+  EXPECT_EQ(QueuedKinds(), (std::vector<std::uint8_t>{10}));
+  FireTestEvent(true, std::to_string(eLocal));
+  EXPECT_EQ(QueuedKinds(), (std::vector<std::uint8_t>{10, 10, 14}));
+  // One the server decided asks the server again, conditions or not.
+  Pack().HasConditions = true;
+  Sent();
+  EXPECT_TRUE(Pack().DebugFireEvent(eLocal, EventActor{}));
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1][0], '\x6B');
+  EXPECT_TRUE(Pack().Waiting);
+}
+
 // The NPC of a full bag says so once and fires nothing.
 TEST_F(FiringTest, AFullBagKeepsNpcsFromFiring) {
   Load(b);
@@ -1027,6 +1059,83 @@ TEST_F(SceneEventsTest, TheTickTimesOutTheReplyAndFiresTouchedObjects) {
   Scene().Tick();  // the next frame starts the head
   EXPECT_EQ(ran, (std::vector<std::uint8_t>{10}));
   EXPECT_EQ(Scene().EffCount, 1);  // running: the zone does not fire again
+}
+
+// The map step's guards: a question pending on the cursor keeps the touched zone from firing; the
+// home highlight request is cleared each frame for a leader only; the ships' camera point
+// replaces the own man's, or holds the camera still.
+TEST_F(SceneEventsTest, TheMapStepsGuardsAndCamera) {
+  Build();
+  EventPackBuilder b;
+  b.AddObject(0, Placed(kTriggerZone, 1, 1, 48, 48, {b.AddEvent({}, {b.AddEffect(EffectOf(10))})}));
+  Load(b);
+  SetGameCursor(std::make_unique<Tqe_Cursor>(std::make_unique<platform::NullCursorDevice>()));
+  int highlightCleared = 0;
+  SceneHookSet().clearHomeHighlight = [&] { ++highlightCleared; };
+  Own().PlaceAt(60, 60, 4);
+  GameCursor()->QuestionPending = true;
+  Scene().Tick();
+  EXPECT_EQ(Scene().EffCount, 0);
+  EXPECT_EQ(highlightCleared, 1);
+  GameCursor()->QuestionPending = false;
+  Scene().Tick();
+  EXPECT_EQ(Scene().EffCount, 1);
+  Own().InGroup = 1;
+  Scene().Tick();
+  EXPECT_EQ(highlightCleared, 2);
+  Own().InGroup = 0;
+
+  MapView()->SetMapSize(6400, 4800);
+  MapView()->CenterOn(400, 300);
+  bool held = false;
+  SceneHookSet().shipCamera = [&](std::int32_t& x, std::int32_t& y) {
+    x = 3000;
+    y = 2000;
+    return !held;
+  };
+  Scene().Tick();
+  const std::int32_t shipX = MapView()->OriginX, shipY = MapView()->OriginY;
+  EXPECT_GT(shipX, 2000);
+  held = true;
+  Own().PlaceAt(900, 900, 4);
+  Scene().Tick();
+  EXPECT_EQ(MapView()->OriginX, shipX);
+  EXPECT_EQ(MapView()->OriginY, shipY);
+  SceneHookSet().shipCamera = nullptr;
+  Scene().Tick();
+  EXPECT_NE(MapView()->OriginX, shipX);
+
+  // The held tool's cursor over a work place it fits, and off it again.
+  ASSERT_NE(TileMap(), nullptr);
+  Role()->Tool.ToolId = 45010;
+  GameCursor()->SetKind(20);
+  TileMap()->WorkTargetKind = 2;
+  Scene().Tick();
+  EXPECT_EQ(GameCursor()->Kind, 20);
+  TileMap()->WorkTargetKind = 1;
+  Scene().Tick();
+  EXPECT_EQ(GameCursor()->Kind, 21);
+  TileMap()->WorkTargetKind = -1;
+  Scene().Tick();
+  EXPECT_EQ(GameCursor()->Kind, 20);
+  SetGameCursor(nullptr);
+}
+
+// The work-object set's edges, and which tools each work-place marker kind takes.
+TEST(WorkObjects, TheSetsEdgesAndTheToolsOfEachMarker) {
+  for (const std::uint16_t id : {16121, 16125, 44211, 44231, 55001, 55048, 59601, 59630, 59634, 59696})
+    EXPECT_TRUE(IsWorkObjectId(id)) << id;
+  for (const std::uint16_t id : {0, 16120, 16126, 44210, 44212, 44223, 44230, 59631, 59633, 59664, 59666, 65535})
+    EXPECT_FALSE(IsWorkObjectId(id)) << id;
+  struct Case {
+    std::int32_t kind;
+    std::uint16_t tool;
+    bool fits;
+  };
+  for (const Case c : {Case{1, 45010, true}, Case{1, 45001, false}, Case{2, 45425, true}, Case{3, 45401, true},
+                       Case{3, 45010, false}, Case{4, 45428, true}, Case{4, 44211, true}, Case{4, 45010, false},
+                       Case{0, 45010, false}, Case{5, 45428, false}, Case{-1, 45010, false}})
+    EXPECT_EQ(ToolFitsWorkPlace(c.kind, c.tool), c.fits) << c.kind << " " << c.tool;
 }
 
 TEST_F(SceneEventsTest, ZoneMapsCheckTheirHolder) {

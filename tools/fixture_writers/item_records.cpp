@@ -49,4 +49,9 @@ Bytes WeaponRecord(const WeaponRecordFields& w, bool ancient) {
   return out;
 }
 
+WeaponRecordFields SampleClawRecord() {
+  return {.serial = 119, .kind1 = 15, .level1 = 2, .kind2 = 16, .level2 = 1, .durability = 900, .maxDurability = 1000,
+          .weaponKind = 1, .flags = 2, .baseStrength = 40};
+}
+
 }  // namespace xv::fixture

@@ -42,4 +42,8 @@ struct WeaponRecordFields {
 // 25-byte ancient-weapon record (105, 106), its fields from the kinds on one byte later.
 Bytes WeaponRecord(const WeaponRecordFields& weapon, bool ancient = false);
 
+// The sample attribute weapon (a claw, serial 119) as the test server's items scene describes it
+// at world entry: two attributes, 900 of 1000 durability, base strength 40.
+WeaponRecordFields SampleClawRecord();
+
 }  // namespace xv::fixture

@@ -224,10 +224,7 @@ ServerScene ItemsScene() {
                              .Body(),
                          "items: the sword's attribute record"});
   scene.steps.push_back({260, 50,
-                         BodyWriter().U8(74).Raw(fixture::WeaponRecord({.serial = kClawSerial, .kind1 = 15, .level1 = 2, .kind2 = 16,
-                                                                        .level2 = 1, .durability = 900, .maxDurability = 1000,
-                                                                        .weaponKind = 1, .flags = 2, .baseStrength = 40}))
-                             .Body(),
+                         BodyWriter().U8(74).Raw(fixture::WeaponRecord(fixture::SampleClawRecord())).Body(),
                          "items: the claw's attribute record"});
   scene.steps.push_back({300, 50,
                          BodyWriter().U8(75).U16(0).Raw(fixture::WeaponRecord({.serial = 77, .owner = 30001, .kind1 = 4, .level1 = 1}))

@@ -1,6 +1,7 @@
 #include "features/housing/housing_world.h"
 
 #include "core/single_instance.h"
+#include "world/scene/qe_scene.h"
 #include "world/scene/world_parts.h"
 
 namespace xv {
@@ -21,6 +22,9 @@ void RegisterHousingWorldParts() {
   SetWorldPartMaker(WorldPart::HomeMap, MakerOf<TROV_KDraw>());
   SetWorldPartMaker(WorldPart::HallMap, MakerOf<TVex_KDraw>());
   SetWorldPartMaker(WorldPart::HomeHandle, MakerOf<Tmir_homeHandle>());
+  SceneHookSet().clearHomeHighlight = [] {
+    if (Tmir_homeHandle* home = HomeHandle()) home->HighlightRequest = 0;
+  };
 }
 
 }  // namespace xv

@@ -51,6 +51,8 @@ class Tmir_homeHandle {
   std::uint8_t PickUpPurpose = 0;
   // Set by the command menu and an item when they ask the server for the own plots.
   bool OwnPlotRequest = false;
+  // Set while drawing by whoever wants the highlighted entry drawn; every scene tick clears it.
+  std::uint8_t HighlightRequest = 0;
 };
 
 TROV_KDraw* HomeMap();

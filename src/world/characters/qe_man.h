@@ -158,6 +158,8 @@ class Tqe_Man : public HitObject {
   // A walk ordered by the server: the man stands at the reported point and heads for the
   // destination.
   void WalkTo(std::int32_t x, std::int32_t y, std::int32_t destX, std::int32_t destY);
+  // A walk from where the man stands to (x, y), starting now.
+  void MoveTo(std::int32_t x, std::int32_t y) { WalkTo(GetX(), GetY(), x, y); }
   // Speed level L gives 14L - 20 pixels per 2000 ms, at least 20.
   void SetSpeedLevel(std::int32_t level);
   // The speed the man walks at: his own, or the slowest of his walking group.

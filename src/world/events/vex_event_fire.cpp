@@ -222,6 +222,14 @@ bool TVex_EventPack::Happen1(std::int32_t eventIndex, const EventActor& actor) {
   return FireEvent(eventIndex, actor, false);
 }
 
+bool TVex_EventPack::DebugFireEvent(std::int32_t eventIndex, const EventActor& actor) {
+  if (eventIndex < 0 || eventIndex >= EventCount) return false;
+  const bool ran = Ran;
+  const bool fired = FireEvent(eventIndex, actor, false);
+  Ran = ran;
+  return fired;
+}
+
 bool TVex_EventPack::RunEvent(std::int32_t eventIndex, const EventActor& actor) {
   if (eventIndex < 0 || eventIndex >= EventCount) return false;
   const TVex_Event& event = Events[static_cast<std::size_t>(eventIndex)];

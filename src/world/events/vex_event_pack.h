@@ -169,6 +169,9 @@ class TVex_EventPack {
   bool Happen(std::int32_t slot, const EventActor& obj);
   bool Happen1(std::int32_t eventIndex, const EventActor& actor);
   bool RunEvent(std::int32_t eventIndex, const EventActor& actor);
+  // The staff's test firing: the event fires as Happen1 fires it but without its conditions,
+  // keeping the last firing's server decision and leaving `Ran` alone; a bad index does nothing.
+  bool DebugFireEvent(std::int32_t eventIndex, const EventActor& actor);
   void RunWarResult(std::int32_t won, std::int32_t effectIndex);
   // The indices the server granted: `count` words, low byte first.
   void SetGrantedEffects(std::int32_t count, std::string_view words);

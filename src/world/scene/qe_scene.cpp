@@ -29,6 +29,7 @@
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
 #include "world/tilemap/vex_draw.h"
+#include "world/tilemap/work_objects.h"
 #include "world/view/particle_system.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -147,7 +148,6 @@ void Tqe_SceneCtrl::ClockStepChanged() {
     }
 }
 
-void Tqe_SceneCtrl::EnterPictureScene(std::uint16_t) {}
 
 void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
   Tqe_StageCtrl* stage = StageCtrl();
@@ -321,9 +321,13 @@ void Tqe_SceneCtrl::MapSceneStep() {
   if (hooks.updateManagers) hooks.updateManagers();
   const Tqe_Man* own = OwnMan();
   Tqe_MapCtrl* view = MapView();
-  if (view && own) view->Follow(own->GetX(), own->GetY());
+  if (view && own) {
+    std::int32_t x = own->GetX(), y = own->GetY();
+    if (!hooks.shipCamera || hooks.shipCamera(x, y)) view->Follow(x, y);
+  }
   // A party follower's touches are his leader's.
   if (own && own->InGroup && !own->IsGroupLeader) return;
+  if (hooks.clearHomeHighlight) hooks.clearHomeHighlight();
   TVex_EventPack* pack = EventPack();
   Tqe_MenuHandler* menus = MenuHandler();
   if (pack && own) {
@@ -331,21 +335,38 @@ void Tqe_SceneCtrl::MapSceneStep() {
     const std::int32_t my = (menus ? menus->MouseY : 0) + (view ? view->OriginY : 0);
     std::vector<std::int32_t> underOwn;
     const std::int32_t probe = pack->ProbeObjects(own->GetX(), own->GetY(), mx, my, underOwn);
-    if (Tqe_Cursor* cursor = GameCursor()) {
+    const Tqe_Role* role = Role();
+    Tqe_Cursor* cursor = GameCursor();
+    if (cursor) {
       const bool overSomething = menus && menus->Hit != nullptr;
-      if (probe == -1 || overSomething) {
+      if (probe == -1 || overSomething || (role && role->ArrivalBlock)) {
         if (cursor->Kind == kEventCursor) cursor->SetKind(0);
       } else if (cursor->Kind == 0) {
         cursor->SetKind(kEventCursor);
       }
     }
-    const Tqe_Role* role = Role();
-    if (!EffectRunning && !(role && role->CartId != 0)) {
+    // No touches while riding a scheduled cart or ferry, or while the cursor waits on a question.
+    if (!EffectRunning && !(role && role->CartId != 0) && !(cursor && cursor->QuestionPending)) {
       for (const std::int32_t slot : underOwn)
         if (pack->Happen(slot, EventActor{slot, 0})) break;
     }
   }
   if (hooks.workSteps) hooks.workSteps();
+  ToolCursorStep();
+}
+
+void Tqe_SceneCtrl::ToolCursorStep() {
+  constexpr std::int32_t kToolCursor = 20, kToolCursorOverWork = 21, kNoMarker = -1;
+  Tqe_Cursor* cursor = GameCursor();
+  const TVex_Draw* tiles = TileMap();
+  const Tqe_Role* role = Role();
+  if (!cursor || !tiles || !role) return;
+  if (tiles->WorkTargetKind == kNoMarker) {
+    if (cursor->Kind == kToolCursorOverWork) cursor->SetKind(kToolCursor);
+  } else if (cursor->Kind == kToolCursor &&
+             ToolFitsWorkPlace(tiles->WorkTargetKind, static_cast<std::uint16_t>(role->Tool.ToolId))) {
+    cursor->SetKind(kToolCursorOverWork);
+  }
 }
 
 void Tqe_SceneCtrl::CheckZoneOwner() {

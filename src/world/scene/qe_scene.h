@@ -279,6 +279,8 @@ class Tqe_SceneCtrl {
   void DrawLight() const;
   // The tick's step of the map kinds: managers, camera, hot-spot cursor and touch events.
   void MapSceneStep();
+  // The held tool's cursor (kind 20) lights up (kind 21) over a work place the tool fits.
+  void ToolCursorStep();
   // The map view's frame, ended by a fault without ending the frame loop.
   void DrawMapView();
   void EnterTileMap(std::uint16_t mapId);
@@ -336,6 +338,10 @@ struct SceneHooks {
   std::function<void()> updateManagers;     // the population and feature managers of the map kinds
   std::function<void()> drillRepeat;        // the drill window's press while the drill runs
   std::function<void()> workSteps;          // work area, farm crops and tool cursor of the map kinds
+  std::function<void()> clearHomeHighlight; // the home handler's highlight request, set again while drawing
+  // The ships' camera point instead of the own man's (x, y in, the point out); false while the
+  // ship-control window holds the camera still.
+  std::function<bool(std::int32_t& x, std::int32_t& y)> shipCamera;
   std::function<bool()> battleRunning;      // the battle engine has a current battle
   std::function<bool()> battleUpdate;       // the battle scene's step; true when the battle is over
   std::function<void()> miniGameTick;       // scene kind 3

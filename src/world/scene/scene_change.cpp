@@ -57,6 +57,26 @@ void Tqe_SceneCtrl::EnterPictureMap(std::uint16_t m) {
   }
 }
 
+// The ship's scenes, entered by number: the own man heads for a free cell near where he was going,
+// and the view takes the scene's size around that point.
+void Tqe_SceneCtrl::EnterPictureScene(std::uint16_t number) {
+  TLF_SceneHandle* scene = SceneMap();
+  if (!scene) return;
+  scene->LoadScene(std::to_string(number));
+  Tqe_Man* own = SceneChangeOwnMan();
+  std::int32_t x = own ? own->DestX : 0;
+  std::int32_t y = own ? own->DestY : 0;
+  if (own && scene->Loaded()) {
+    const std::int32_t oldX = x, oldY = y;
+    scene->FindFreePoint(x, y);
+    if (x != oldX || y != oldY) own->MoveTo(x, y);
+  }
+  if (Tqe_MapCtrl* view = MapView()) {
+    view->SetMapSize(scene->PixelWidth(), scene->PixelHeight());
+    view->CenterOn(x, y);
+  }
+}
+
 std::uint8_t HouseStateOfCategory(std::uint8_t c) {
   switch (c) {
     case 1: case 2: case 7: case 8: return 1;

@@ -116,6 +116,7 @@ void Tqe_Role::RefreshOwnMan(bool withVitality) {
 
 void Tqe_Role::SettleAfterMapEntry() {
   WorkStep = 0;
+  ArrivalBlock = 0;
   if (WalkResetMode == 0)
     WalkedDistance = std::min(WalkedDistance, kWalkedDistanceCap);
   else if (WalkResetMode == 1)

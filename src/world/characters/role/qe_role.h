@@ -497,6 +497,7 @@ class Tqe_Role {
 
   // Travel and work.
   std::uint16_t CartId = 0;   // scheduled cart or ferry ridden, 0 none
+  std::uint8_t ArrivalBlock = 0;  // no event hot spot until the arrival on a map is finished
   std::uint32_t ShipId = 0;   // ship the own character is on, 0 none
   // The race map 6457: joined, started and sprinting; the event flag of maps 1300, 2800, 3300
   // and 8100.
