@@ -253,7 +253,7 @@ void CmdDeclareOwnAttack(TGU_Fight& f) {
       a.AttackShape = 0;
       a.ArtLevel = 0;
     }
-    for (std::uint16_t item : {28267, 28268, 28271, 28272, 28331, 30004})
+    for (const std::int32_t item : {28267, 28268, 28271, 28272, 28331, 30004})
       if (a.UseItem == item) {
         a.ArtId = 801001;
         a.Performing = 6;
