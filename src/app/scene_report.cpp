@@ -6,6 +6,7 @@
 
 #include "battle/battle_request.h"
 #include "battle/gu.h"
+#include "battle/grid_geometry.h"
 #include "battle/gu_fight.h"
 #include "client/msg_sender.h"
 #include "client/qe_frame.h"
@@ -171,6 +172,31 @@ std::string SceneReportText() {
                  " hp " + std::to_string(h.Hp) + " fallen " + std::to_string(h.Fallen) + " speed " +
                  std::to_string(h.Speed) + " readiness " + std::to_string(h.Readiness) + "\n";
     }
+    // Where the fighters stand and where a press picks their cells, the open command buttons
+    // and the marks of the command being prepared.
+    for (int side = 1; side <= 2; ++side) {
+      const auto& fighters = side == 1 ? battle->Side1 : battle->Side2;
+      for (const Human& h : fighters) {
+        if (!h.InUse) continue;
+        std::int32_t x = 0, y = 0;
+        TGUGridGeometry::CellToPoint(x, y, h.CellY, h.CellX, battle->ViewX, battle->ViewY, battle->FieldWidth, battle->FieldHeight);
+        out += "fighter " + std::to_string(h.Id) + " cell " + std::to_string(h.CellY) + "," + std::to_string(h.CellX) +
+               " point " + std::to_string(x) + "," + std::to_string(y) + " performing " + std::to_string(h.Performing) + "\n";
+      }
+    }
+    for (int code = 1; code < kCommandCodes; ++code) {
+      const TableStructure& b = battle->CommandButtons[static_cast<std::size_t>(code)];
+      if (b.Open) out += "command " + std::to_string(code) + " at " + std::to_string(b.X) + "," + std::to_string(b.Y) + "\n";
+    }
+    int walkMarks = 0, targetMarks = 0;
+    for (int r = 0; r <= battle->GridMax; ++r)
+      for (int c = 0; c <= battle->GridMax; ++c) {
+        walkMarks += battle->Cell(r, c).WalkMark != 0;
+        targetMarks += battle->Cell(r, c).TargetMark != 0;
+      }
+    out += "command " + std::to_string(battle->Current.ActionCode) + " list " + std::to_string(battle->Current.Open) +
+           " depth " + std::to_string(battle->Current.ListDepth) + " walk marks " + std::to_string(walkMarks) +
+           " target marks " + std::to_string(targetMarks) + "\n";
   }
   if (ServerClock.dateTime != 0)
     out += "server clock day " + std::to_string(static_cast<long long>(ServerClock.dateTime)) + "\n";

@@ -78,5 +78,18 @@ void TopBarClick(TGU_Fight& f, int x, int y);
 void MouseMove(TGU_Fight& f, int x, int y);
 void MouseUp(TGU_Fight& f);
 void StartButtonDrag(TGU_Fight& f, int x, int y);
+// A press at (x, y): button 0 picks a command, a list entry or a target, button 1 cancels and
+// starts dragging a button.
+void HandleClick(TGU_Fight& f, int x, int y, int button);
+// The left press on the cursor cell: the prepared command goes to its target, or the player's
+// fighter walks to a marked cell.
+void ConfirmTarget(TGU_Fight& f);
+// The player's fighter walks to (y, x) and the server is told.
+void MoveTo(TGU_Fight& f, std::uint8_t y, std::uint8_t x);
+// 0 walking; 1 or 2 leaping (2 with the lightness art 1005).
+std::uint8_t WalkMode(const TGU_Fight& f);
+void StartWalk(TGU_Fight& f, std::uint8_t y, std::uint8_t x, std::uint8_t mode);
+// The player's fighter takes (y, x) as its cell when a walk begins from rest.
+void EnterCell(TGU_Fight& f, std::uint8_t y, std::uint8_t x);
 
 }  // namespace xv

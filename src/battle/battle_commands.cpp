@@ -1,17 +1,26 @@
 #include "battle/battle_commands.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "battle/battle_actions.h"
 #include "battle/battle_clock.h"
 #include "battle/battle_codecs.h"
 #include "battle/battle_ports.h"
+#include "battle/battle_zones.h"
 #include "battle/distance_fields.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "battle/k_time.h"
+#include "battle/range_marking.h"
+#include "battle/reach_area.h"
+#include "battle/skill_tables.h"
 #include "core/gbk_text.h"
 #include "core/protocol_constants.h"
 #include "core/request_queue.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv {
 
@@ -88,9 +97,183 @@ void CmdMove(TGU_Fight& f, std::uint8_t row, std::uint8_t col) {
   SendArmedBattleCommand(f, 211, [&body] { return body; });
 }
 
+void CmdNote(std::string_view text) {
+  if (const auto& note = BattlePortSet().addNoteLine) note(text);
+}
+
+bool CmdBetween(std::int32_t low, std::int32_t v, std::int32_t high) { return v >= low && v <= high; }
+
+// The player's own character holding a firearm, with its shot timer.
+bool CmdArmedGunner(const TGU_Fight& f, const Human& h) {
+  const auto& own = BattlePortSet().ownCharacterId;
+  return &h == &f.Side1[0] && own && h.Id == own() && h.Id < kSide2IdBase && CmdBetween(14901, h.WeaponItem, 14911) &&
+         f.GunStates1[0] != nullptr;
+}
+
+void CmdSkillMode(std::uint8_t mode) {
+  if (const auto& set = BattlePortSet().setBattlegroundSkillMode) set(mode);
+}
+
+// The arts that go out as attack kind 16.
+bool CmdKindSixteenArt(std::int32_t art) {
+  for (std::int32_t a : {101901, 111301, 230601, 261501, 190701, 121201, 361101, 212301, 223301})
+    if (a == art) return true;
+  return false;
+}
+
+void CmdShotDone(TGU_Fight& f) {
+  KTime& gun = *f.GunStates1[0];
+  gun.Idle = true;
+  gun.StartTime = BattleNowMs();
+  BattleSender().GunShotCount = 0;
+}
+
+// The fired shot ends the firearm's turn; a nearly spent charge closes the command.
+void CmdFirearmShot(TGU_Fight& f, Human& a) {
+  BattlePorts& ports = BattlePortSet();
+  f.EndAction(true);
+  if (a.WeaponItem <= 14908) {
+    const int rounds = ((ports.ownGunAmmo ? ports.ownGunAmmo() : 0) & 0xFF) / 4;
+    const int charge = ports.ownGunCharge ? ports.ownGunCharge() : 0;
+    if (rounds == 0) CmdNote("已无弹药,请装填.."_gbk);
+    CmdShotDone(f);
+    if ((a.WeaponItem == 14905 && rounds >= 2 && charge <= 2) || charge <= 1) {
+      f.Current.ActionCode = 0;
+      RebuildSkillTables(f);
+      MarkCommandRange(f, 3, 0);
+      BattleSender().GunShotCount = 1;
+    }
+  } else {
+    CmdShotDone(f);
+  }
+  if (a.ArtId == 398001) {
+    a.AttackShape = 4;
+    a.ArtLevel = 1;
+  }
+}
+
+// The three pills start their timers with the first attack that uses them.
+void CmdPill(std::uint16_t item) {
+  if (item < 28202 || item > 28204) return;
+  BattlePorts& ports = BattlePortSet();
+  const int pill = item - 28202;
+  static constexpr std::string_view kStarted[3] = {"「煞气不减丹」药效开始"_gbk, "「练功丹」药效开始"_gbk,
+                                                   "「内力练功丹」药效开始"_gbk};
+  if (!ports.startOwnPill || !ports.startOwnPill(pill, pill == 0 ? 1200u : 7200u)) return;
+  CmdNote(kStarted[pill]);
+  if (pill == 1 && ports.armOwnAutoPill && ports.armOwnAutoPill(pill)) CmdNote("开始,自动使用「练功丹」"_gbk);
+  if (pill == 2 && ports.armOwnAutoPill && ports.armOwnAutoPill(pill)) CmdNote("开始,自动使用「内力练功丹」"_gbk);
+}
+
+// Battle kind 19 declares through the battleground's own forms.
+void CmdDeclareInBattleground(TGU_Fight& f, Human& a) {
+  if (a.ArtId == 0) {
+    a.ArtId = kCmdBattlegroundArt;
+    a.AttackShape = 8;
+    if (f.ContinuousMode == 0) {
+      HandleClick(f, 0, 0, 1);
+      CmdSkillMode(0);
+      return;
+    }
+    CmdSkillMode(1);
+  }
+  if (a.Performing == 3 && a.ArtId == kCmdBattlegroundArt) {
+    if (CmdSpecialOn() && a.ActionsAllowed == 1) QueueBattleForm(AttackFormTen(a.Id, a));
+    return;
+  }
+  if (a.ArtId == kCmdBattlegroundArt || a.ArtId == 0) {
+    HandleClick(f, 0, 0, 1);
+    CmdSkillMode(0);
+    return;
+  }
+  QueueBattleForm(ArtFormSeven(a));
+}
+
+void CmdDeclareOwnAttack(TGU_Fight& f) {
+  Human& a = f.Side1[0];
+  BattlePorts& ports = BattlePortSet();
+  if (f.BattleKind == kBattlegroundKind) {
+    CmdDeclareInBattleground(f, a);
+    return;
+  }
+  if (a.UseItem != 0) {
+    if (!(f.ActionStarted[0] && f.ActionStarted[1] && f.ActionStarted[2])) return;
+    f.ActionStarted = {};
+  }
+  // The hit list of a strike waits for its declaration: all three flags are set here, since no
+  // other step of the turn sets the first two and the list would never go out otherwise.
+  if (a.Performing == 2 || a.Performing == 3 || a.Performing == 26) f.ActionPressed = {1, 1, 1};
+  const std::uint8_t kind = a.Performing;
+  if (CmdKindSixteenArt(a.ArtId)) a.Performing = 16;
+  if (kind == kCommandUltimate) a.Performing = 3;
+  if (a.ArtId % 100 == 0) {
+    const Tqe_Role* role = Role();
+    a.ArtId = NormalAttackArt(false, role ? role->Equipment[5].ItemId : 0);
+  }
+  if (a.ArtId == 1) {
+    a.ArtId = 390201;
+    return;
+  }
+  if (CmdArmedGunner(f, a) && !f.GunStates1[0]->Idle) CmdFirearmShot(f, a);
+  BattleSenderState& sender = BattleSender();
+  const std::uint64_t now = BattleNowMs();
+  if (sender.LastAttackTime == 0) {
+    sender.LastAttackTime = now;
+  } else {
+    const auto interval = static_cast<std::uint64_t>(std::max<std::int32_t>(0, f.CastDelay()));
+    if (now - sender.LastAttackTime < interval) {
+      sender.AttackTooSoon = true;
+      return;
+    }
+    sender.LastAttackTime = now;
+  }
+  sender.AttackTooSoon = false;
+  RestoreOwnSpeed(f);
+  const bool shieldItem = a.UseItem == 58179 || a.UseItem == 58031;
+  const std::int32_t group = a.ArtId / 100;
+  if ((shieldItem && a.ArtId != kCmdSiegeBombArt) || (a.UseItem == 16020 && group != 3607 && group != 3613 && group != 3616)) {
+    a.UseItem = 0;
+    a.UseItemIndex = 0;
+    a.UseItemValue = 0;
+    a.UseItemSlot = 0;
+    a.UseItemClass = 0;
+    a.UseItemCount = 0;
+    f.UseItemArg = 0;
+  }
+  CmdPill(a.UseItem);
+  if (f.BattleKind == 14) {
+    const std::int32_t ground = f.BattleArg / 100;
+    if (ground == 3802 || ground == 3803 || ground == 3809) ++a.AttackCount;
+  }
+  SendArmedBattleCommand(f, 215, [&f, &a, &ports] {
+    if (a.UseItem == 28172 && a.ActionCellY == a.CellY && a.ActionCellX == a.CellX) RunBattlePort(ports.clearOwnBattleStatus);
+    if (f.BattleKind == 5 && (a.Kind5Role == 1 || a.Kind5Role == 2) && a.Performing == 3) {
+      a.Performing = 2;
+      a.ArtId = kCmdBattlegroundArt;
+      a.AttackShape = 0;
+      a.ArtLevel = 0;
+    }
+    for (const std::int32_t item : {28267, 28268, 28271, 28272, 28331, 30004})
+      if (a.UseItem == item) {
+        a.ArtId = 801001;
+        a.Performing = 6;
+        f.Current.ActionCode = 12;
+      }
+    if (ports.debugSwitch && ports.debugSwitch())
+      CmdNote(" ID: " + std::to_string(a.ArtId) + " Style: " + std::to_string(a.AttackShape));
+    return DeclareAttackBody(f, a, a.Id, true);
+  });
+  a.ActionsAllowed = 0;
+  a.Performing = kind;
+}
+
 void CmdDeclareAttack(TGU_Fight& f, std::uint8_t mode, std::int32_t value) {
   Human& self = f.Side1[0];
   if (f.BattleKind == kCmdSiegeKind) {
+    if (InSafeZone(f, self.CellY)) {
+      CmdNote("安全区域范围攻击无效"_gbk);
+      return;
+    }
     if (self.ArtId == kCmdSiegeBombArt && self.ActionsAllowed == 1) {
       QueueBattleForm(BombFormThirtyEight(self));
       self.ActionsAllowed = 0;
@@ -98,24 +281,19 @@ void CmdDeclareAttack(TGU_Fight& f, std::uint8_t mode, std::int32_t value) {
     return;
   }
   if (mode == 0) {
-    if (f.BattleKind == kBattlegroundKind) {
-      if (self.Performing == 3 && self.ArtId == kCmdBattlegroundArt) {
-        if (CmdSpecialOn() && self.ActionsAllowed == 1) QueueBattleForm(AttackFormTen(self.Id, self));
-      } else if (self.ArtId != kCmdBattlegroundArt && self.ArtId != 0) {
-        QueueBattleForm(ArtFormSeven(self));
-      }
-      return;
-    }
-    RestoreOwnSpeed(f);
-    SendArmedBattleCommand(f, 215, [&f, &self] { return DeclareAttackBody(f, self, self.Id, true); });
+    CmdDeclareOwnAttack(f);
     return;
   }
   Human& a = f.Fighter2(value);
+  const std::int32_t first = CmdActorId(f, a);
+  if (a.ArtId % 100 == 0) ++a.ArtId;
+  if (a.ArtId == 1) a.ArtId = 390201;
+  if (a.Kind == 10014408) a.Performing = 3;
+  if (CmdBetween(44003, a.Kind, 44007) || CmdBetween(44016, a.Kind, 44018) || CmdBetween(41391, a.Kind, 41399)) return;
   if (f.BattleKind == kBattlegroundKind) {
     QueueBattleForm(AttackFormTen(a.Id, a));
     return;
   }
-  const std::int32_t first = CmdActorId(f, a);
   if (a.Kind != kCmdBoundUnitKind) {
     CmdSend(215, DeclareAttackBody(f, a, first, false));
     return;
@@ -129,10 +307,36 @@ void CmdDeclareAttack(TGU_Fight& f, std::uint8_t mode, std::int32_t value) {
 
 void CmdHitList(TGU_Fight& f, std::uint8_t code, std::uint8_t mode, std::int32_t value) {
   if (f.BattleKind == kCmdSiegeKind || f.BattleKind == kBattlegroundKind) return;
-  if (mode == 0 && BattleSender().AttackTooSoon) return;
-  const std::int32_t actor = mode == 0 ? f.Side1[0].Id : CmdActorId(f, f.Fighter2(value));
+  Human& self = f.Side1[0];
+  if (mode == 0) {
+    if (BattleSender().AttackTooSoon) return;
+    if (self.Performing == 2 || self.Performing == 3 || self.Performing == 26) {
+      if (!(f.ActionPressed[0] && f.ActionPressed[1] && f.ActionPressed[2])) return;
+      if (code == 216) f.ActionPressed = {};
+    }
+    if (CmdArmedGunner(f, self) && self.WeaponItem == 14907) {
+      self.Reach = 2;
+      self.Performing = 6;
+    }
+  }
+  Human& a = mode == 0 ? self : f.Fighter2(value);
+  const std::int32_t actor = mode == 0 ? self.Id : CmdActorId(f, a);
   const std::vector<std::int32_t> targets = CollectHitTargets(f, mode, value);
+  if (code == 216 && f.PuppetItem != 0 && CmdBetween(550001, a.ArtId, 552210)) {
+    f.PuppetItem = 0;
+    a.ArtId = f.PuppetSavedArt;
+    a.ArtLevel = f.PuppetSavedLevel;
+    a.AttackShape = f.PuppetSavedShape;
+  }
+  BattleSenderState& sender = BattleSender();
+  if (CmdArmedGunner(f, self) && sender.GunShotCount != 0 && ++sender.GunShotCount == 3) {
+    ClearAttackMarks(f);
+    sender.GunShotCount = 0;
+  }
   if (mode != 0 && targets.empty()) return;
+  // With the single-target item the list keeps at most its last id; the count byte is always the
+  // number of ids that follow it.
+  if (mode == 0 && self.Performing == 6 && self.ArtItem == 28055) self.ArtItem = 0;
   CmdSend(code, HitListBody(f, actor, targets));
 }
 
@@ -338,7 +542,125 @@ std::string HitListBody(const TGU_Fight& f, std::int32_t actorId, const std::vec
   return body + CmdSerial();
 }
 
-std::vector<std::int32_t> CollectHitTargets(TGU_Fight& /*f*/, int /*mode*/, std::int32_t /*value*/) { return {}; }
+namespace {
+
+// Fighters that are no player characters and never take hits of a strike (mode 0), or of a
+// computer fighter (mode 1, which also spares 44008..44013).
+bool CollectExcluded(const Human& t, std::uint8_t performing, bool computer) {
+  if (t.Id <= kSide2IdBase) return false;
+  const std::int32_t k = t.Kind;
+  if ((k == 44001 || k == 44002) && performing == 5) return true;
+  if (CmdBetween(44003, k, 44007) || CmdBetween(41391, k, 41399)) return true;
+  return computer ? CmdBetween(44009, k, 44999) : CmdBetween(44014, k, 44999);
+}
+
+bool CollectCountsInSafeZones(std::uint8_t kind) { return kind == 5 || kind == 11 || kind == 13 || kind == 15; }
+
+bool CollectNonCharacterUnit(const Human& t) { return t.Id > kSide2IdBase && t.Kind == kCmdBoundUnitKind; }
+
+// The id a hit on the fighter is reported under: a bound unit's owner, else the fighter.
+std::int32_t CollectReportedId(const Human& t) { return CollectNonCharacterUnit(t) ? t.OwnerId : t.Id; }
+
+bool CollectAvailable(const Human& t) { return t.InUse != 0 && t.Fallen == 0 && t.Hidden == 0; }
+
+// The gunner's reach follows the weapon in hand.
+std::uint8_t CollectGunReach(std::uint16_t weapon) {
+  static constexpr std::uint8_t kReach[11] = {2, 5, 8, 11, 5, 12, 2, 12, 11, 11, 11};
+  return kReach[weapon - 14901];
+}
+
+// A computer fighter's reach in cells, byte 2 of its tactics record.
+std::uint8_t CollectTacticsReach(const Human& a) {
+  std::uint8_t record[sizeof a.TacticsCopy];
+  std::memcpy(record, a.TacticsCopy.data(), sizeof record);
+  return record[2];
+}
+
+bool CollectPlayerKind(std::uint8_t p) {
+  return (p >= 2 && p <= 6) || p == 19 || p == 20 || p == 27 || (p >= 171 && p <= 176);
+}
+
+bool CollectHostileKind(std::uint8_t p) {
+  return (p >= 2 && p <= 5) || p == 19 || p == 20 || p == 27 || (p >= 174 && p <= 176);
+}
+
+bool CollectFriendlyKind(std::uint8_t p) { return p == 6 || (p >= 171 && p <= 173); }
+
+std::vector<std::int32_t> CollectOwnTargets(TGU_Fight& f) {
+  std::vector<std::int32_t> ids;
+  Human& a = f.Side1[0];
+  const std::uint8_t p = a.Performing;
+  if (a.InUse == 0 || a.Fallen != 0 || !CollectPlayerKind(p)) return ids;
+  const Cell centre{a.ActionCellX, a.ActionCellY}, aim{a.AimCellX, a.AimCellY};
+  const auto inPlace = [&](const Human& t) {
+    if (t.Size != 0) return t.InArea != 0;
+    return f.Cell(t.CellY, t.CellX).TargetMark != 0 && CellInArea(f, Cell{t.CellX, t.CellY}, centre, aim, p, 1, 0);
+  };
+  const bool gunner = CmdArmedGunner(f, a);
+  const bool zones = CollectCountsInSafeZones(f.BattleKind);
+  for (int i = 0; i < f.FighterCount && i < kAllFighterSlots; ++i) {
+    const Human& t = f.AllFighters[static_cast<std::size_t>(i)];
+    if (CollectHostileKind(p)) {
+      if (gunner) a.Reach = CollectGunReach(a.WeaponItem);
+      if (i == 0 || !CollectAvailable(t) || !inPlace(t) || CollectExcluded(t, p, false)) continue;
+      if (f.BattleKind == 26) {
+        if (CollectNonCharacterUnit(t) && t.Camp == a.Camp) continue;
+        ids.push_back(CollectReportedId(t));
+        continue;
+      }
+      const bool tally = f.BattleKind == 5 && (a.HoldsTally != 0 || t.HoldsTally != 0);
+      const bool hostile = tally ? t.TallyTeam != a.TallyTeam : t.Camp != a.Camp;
+      if (t.Kind == a.Id || !hostile) continue;
+      if (zones && (InSafeZone(f, t.CellY) || InSafeZone(f, a.CellY))) continue;
+      ids.push_back(CollectReportedId(t));
+    } else if (CollectFriendlyKind(p)) {
+      if (!CollectAvailable(t) || t.Camp != a.Camp || !inPlace(t)) continue;
+      if (t.Id > kSide2IdBase && (CmdBetween(44001, t.Kind, 44999) || CmdBetween(41391, t.Kind, 41399))) continue;
+      if (CollectNonCharacterUnit(t)) {
+        ids.push_back(t.OwnerId);
+      } else if (a.ArtItem == 28055) {
+        ids.assign(1, t.Id);
+        if (t.Id == a.Id) break;
+      } else {
+        ids.push_back(t.Id);
+      }
+    }
+  }
+  return ids;
+}
+
+std::vector<std::int32_t> CollectComputerTargets(TGU_Fight& f, int index) {
+  std::vector<std::int32_t> ids;
+  const Human& a = f.Fighter2(index);
+  const std::uint8_t p = a.Performing;
+  if (a.InUse == 0 || a.Fallen != 0 || p < 2 || p > 6) return ids;
+  const Cell centre{a.ActionCellX, a.ActionCellY}, aim{a.AimCellX, a.AimCellY};
+  const std::uint8_t reach = CollectTacticsReach(a);
+  const bool zones = CollectCountsInSafeZones(f.BattleKind);
+  for (int i = 0; i < f.FighterCount && i < kAllFighterSlots; ++i) {
+    const Human& t = f.AllFighters[static_cast<std::size_t>(i)];
+    if (!CollectAvailable(t)) continue;
+    const bool inArea = CellInArea(f, Cell{t.CellX, t.CellY}, centre, aim, p, 2, index);
+    if (p == 6) {
+      if (t.Camp != a.Camp || !inArea) continue;
+      if (t.Id > kSide2IdBase && (CmdBetween(44001, t.Kind, 44999) || CmdBetween(41391, t.Kind, 41399))) continue;
+      ids.push_back(CollectReportedId(t));
+      continue;
+    }
+    if (t.Id == a.Id || t.Camp == a.Camp || CollectExcluded(t, p, true)) continue;
+    const bool inReach = reach > 2 ? TGU_Fight::CellDistance(t.CellY, t.CellX, a.CellX, a.CellY) <= reach : inArea;
+    if (!inReach) continue;
+    if (zones && (InSafeZone(f, t.CellY) || InSafeZone(f, a.CellY))) continue;
+    ids.push_back(CollectReportedId(t));
+  }
+  return ids;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> CollectHitTargets(TGU_Fight& f, int mode, std::int32_t value) {
+  return mode == 0 ? CollectOwnTargets(f) : CollectComputerTargets(f, value);
+}
 
 std::string MoveFormNine(std::int32_t number, const Human& h) {
   return CmdByte(kCmdFormCode) + CmdByte(9) + I32ToStr(number) + CmdU16Cell(h.CellY) + CmdU16Cell(h.CellX) + CmdByte(h.Facing);

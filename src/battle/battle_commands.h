@@ -44,7 +44,7 @@ std::string DeclareAttackBody(const TGU_Fight& f, const Human& a, std::int32_t f
 // The 216/223 body: actor id, count byte, the ids, then a serial; actor, count and ids scrambled.
 std::string HitListBody(const TGU_Fight& f, std::int32_t actorId, const std::vector<std::int32_t>& targets);
 // The fighters an attack of the player's fighter (mode 0) or of Side2[value] (mode 1) reaches,
-// as the ids that 216 and 223 list. Until the attack rules collect them, the list is empty.
+// as the ids that 216 and 223 list, in the order of the merged fighters.
 std::vector<std::int32_t> CollectHitTargets(TGU_Fight& f, int mode, std::int32_t value);
 // The ready-made forms, queued as whole messages: 209/9 (a move in battle kind 19: the fighter
 // number, its current cell and facing), 209/10 (an attack there with the fighter's click cell),

@@ -126,11 +126,7 @@ void BeginItemUse(TGU_Fight& f, std::uint16_t item, std::uint16_t value, std::ui
   BattlePorts& ports = BattlePortSet();
   if (!(ports.selfReady && ports.selfReady())) return;
   f.ContinuousArmed = 0;
-  for (int y = 0; y <= f.GridMax; ++y)
-    for (int x = 0; x <= f.GridMax; ++x) {
-      f.Cell(y, x).TargetMark = 0;
-      f.Cell(y, x).AreaMark = 0;
-    }
+  ClearAttackMarks(f);
   f.ItemTargeting = 1;
   f.ActionStarted[0] = 1;
   Human& h = f.Side1[0];

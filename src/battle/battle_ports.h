@@ -336,6 +336,16 @@ struct BattlePorts {
   std::function<void(int id)> clickSystemButton;
   // The own character's firearm ammunition word (low byte div 4: rounds loaded).
   std::function<std::uint16_t()> ownGunAmmo;
+  // Its charge byte.
+  std::function<std::uint8_t()> ownGunCharge;
+  // The own pill timers 0..2 (items 28202..28204): started for the seconds unless running (true
+  // when it started); the automatic use switched on when the player asked for it (true then).
+  std::function<bool(int pill, std::uint32_t seconds)> startOwnPill;
+  std::function<bool(int pill)> armOwnAutoPill;
+  // The own character's battle status words 0..27 cleared, all but word 17.
+  std::function<void()> clearOwnBattleStatus;
+  // The battleground form's skill mode byte.
+  std::function<void(std::uint8_t mode)> setBattlegroundSkillMode;
   // The own character has item 26029 equipped (it may flee from any cell).
   std::function<bool()> ownFleeItemWorn;
   // The mercenary order of the own character's last carried mercenary.
@@ -347,6 +357,18 @@ struct BattlePorts {
   std::function<void()> updateZoneMarks;
   std::function<void()> updateStructureCursor;
   std::function<void()> saveButtonLayout;
+  // The field press: automatic fighting of the bound unit switched off, the player's formation
+  // lifted for a walk, the field objects' marks refreshed; the own character's event cell of
+  // battle kind 15 (151 x 151) set.
+  std::function<void()> cancelAutoForBoundUnit;
+  std::function<void()> liftPlayerFormation;
+  std::function<void()> updateFieldObjects;
+  std::function<bool(int row, int col)> ownEventCellSet;
+  // The sealed items' use (151/45 with the body and the two cell bytes), the hot-key slot the
+  // cursor carries cleared after the item left it, one item taken from the own character.
+  std::function<void(int subCode, std::string_view body, std::uint8_t a, std::uint8_t b)> sendCmd151;
+  std::function<void(std::uint16_t item)> clearCursorHotKey;
+  std::function<void(std::uint16_t item)> removeOwnBattleItem;
   // The inner-force action mask of an art's attribute record (bit n - 1 allows action n).
   std::function<std::uint16_t(std::int32_t art)> innerActionMask;
   // --- the frame and the keys: steps of the battle rules and the windows ---

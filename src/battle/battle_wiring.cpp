@@ -336,6 +336,31 @@ void ConnectBattleLayer() {
     const TLF_KFManager* kf = KFManager();
     return kf ? std::string(kf->SkillName(art)) : std::string();
   };
+  // The player's commands: the mouse on the field, the panel's choices and the end of a command.
+  ports.handleClick = [](int x, int y, int button) {
+    if (TGU_Fight* f = BattleState()) HandleClick(*f, x, y, button);
+  };
+  ports.handleMouseUp = [](int, int, int) {
+    if (TGU_Fight* f = BattleState()) MouseUp(*f);
+  };
+  ports.handleMouseMove = [](int x, int y) {
+    if (TGU_Fight* f = BattleState()) MouseMove(*f, x, y);
+  };
+  ports.confirmTarget = [](int, int) {
+    if (TGU_Fight* f = BattleState()) ConfirmTarget(*f);
+  };
+  ports.doAction = [] {
+    if (TGU_Fight* f = BattleState()) DoAction(*f, true);
+  };
+  ports.chooseListEntry = [] {
+    if (TGU_Fight* f = BattleState()) ChooseListEntry(*f);
+  };
+  ports.endAction = [](bool count) {
+    if (TGU_Fight* f = BattleState()) f->EndAction(count);
+  };
+  ports.sendCmd151 = [](int subCode, std::string_view body, std::uint8_t a, std::uint8_t b) {
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendCmd151(subCode, body, a, b);
+  };
   ResetBattleFrameLayers();
   RegisterBattleInput();
 

@@ -278,6 +278,10 @@ struct Human {
   std::uint8_t UseItemCount = 0;
   std::int32_t WaypointX = 0, WaypointY = 0;
   std::uint8_t HoldsTally = 0;
+  // The tally's team (kind 5: holders of different teams are enemies), and the item whose effect
+  // rides on the prepared art (28055: one target only).
+  std::uint8_t TallyTeam = 0;
+  std::uint16_t ArtItem = 0;
   std::uint8_t SwingStep = 0;
   std::uint8_t UnderOrders = 0;
   std::uint8_t TroopType = 0;
@@ -745,6 +749,8 @@ class TGU_Fight {
   std::int32_t PuppetSavedArt = 0;
   std::uint16_t PuppetSavedLevel = 0;
   std::int32_t PuppetSavedShape = 0;
+  // The argument of the item used with the prepared art.
+  std::int32_t UseItemArg = 0;
   std::array<std::int32_t, 5> Scratch{};
   std::int32_t FollowDX = 0, FollowDY = 0, CentreDX = 0, CentreDY = 0;
   std::uint8_t ContinuousArmed = 0, ContinuousDepth = 0, ContinuousMode = 0;

@@ -137,6 +137,15 @@ void MarkAttackCell(TGU_Fight& f, int row, int col) {
   if (f.BattleKind == 8) MarkTargetStructure(f, row, col);
 }
 
+void ClearAttackMarks(TGU_Fight& f) {
+  for (int r = 0; r <= f.GridMax; ++r)
+    for (int c = 0; c <= f.GridMax; ++c) {
+      FightCell& cell = f.Cell(r, c);
+      cell.TargetMark = 0;
+      cell.AreaMark = 0;
+    }
+}
+
 void MarkAreaCell(TGU_Fight& f, int row, int col) {
   const Human& self = f.Side1[0];
   FightCell& cell = f.Cell(row, col);

@@ -16,6 +16,8 @@ void MarkMoveCell(TGU_Fight& f, int row, int col);
 void MarkLeapCell(TGU_Fight& f, int row, int col);
 void MarkAttackCell(TGU_Fight& f, int row, int col);
 void MarkAreaCell(TGU_Fight& f, int row, int col);
+// The attack and area marks of every cell 0..GridMax cleared.
+void ClearAttackMarks(TGU_Fight& f);
 // FormationTouched is set when the player's formation needs more cells than its camp holds.
 void CountFormationCells(TGU_Fight& f);
 

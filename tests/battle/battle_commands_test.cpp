@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +115,7 @@ TEST_F(BattleCommands, EveryRowIsLaidOutByteForByte) {
          Human& h = f.Side1[0];
          h.Performing = 3, h.ActionStage = 1, h.ArtId = 120301, h.AttackShape = 0x105, h.ActionCellY = 2, h.ActionCellX = 3;
          h.ClickCellY = 4, h.ClickCellX = 5, h.UseItem = 0x1234, h.UseItemValue = 9, h.UseItemSlot = 2, h.ArtLevel = 3;
+         f.ActionStarted = {1, 1, 1};  // an item goes with the attack only once its use has started
        },
        215, 0, 0,
        [own] {
@@ -121,8 +123,8 @@ TEST_F(BattleCommands, EveryRowIsLaidOutByteForByte) {
          return std::vector<std::string>{B(215) + own + B(3) + B(1) + D(120301) + B(5) + B(2) + B(3) + B(4 ^ m.clickY) +
                                          B(5 ^ m.clickX) + B(4) + W(0x1234) + W(9) + B(2) + kSerial + W(3)};
        }},
-      {"215 of a computer fighter: plain", [](TGU_Fight& f) { f.Side2[0].ClickCellY = 4, f.Side2[0].ClickCellX = 5; }, 215, 1, 0,
-       [npc] { return std::vector<std::string>{B(215) + npc + std::string(9, '\0') + B(4) + B(5) + B(2) + std::string(5, '\0') + kSerial + W(0)}; }},
+      {"215 of a computer fighter: plain", [](TGU_Fight& f) { f.Side2[0].ClickCellY = 4, f.Side2[0].ClickCellX = 5, f.Side2[0].ArtId = 120301; }, 215, 1, 0,
+       [npc] { return std::vector<std::string>{B(215) + npc + std::string(2, '\0') + D(120301) + std::string(3, '\0') + B(4) + B(5) + B(2) + std::string(5, '\0') + kSerial + W(0)}; }},
       {"216 of the player with no target: actor and count scrambled", none, 216, 0, 0,
        [] {
          const BattleFieldMasks m = Masks();
@@ -259,6 +261,163 @@ TEST_F(BattleCommands, MasksFollowTheCharacterAndTheCursor) {
   EXPECT_FALSE(same(a, b));
   EXPECT_FALSE(same(a, c));
   EXPECT_NE(a.id, 0u);
+}
+
+// An attack of the player's fighter prepared on the cursor cell: art 120301 of shape 0 reaching
+// `reach` cells around the player's own cell, every cell target-marked.
+void PrepareOwnStrike(TGU_Fight& f, std::uint8_t performing, std::uint8_t reach) {
+  Human& h = f.Side1[0];
+  h.Performing = performing;
+  h.ActionStage = 1;
+  h.ArtId = 120301;
+  h.AttackShape = 0;
+  h.Reach = reach;
+  h.ActionCellY = h.CellY;
+  h.ActionCellX = h.CellX;
+  h.AimCellY = 3;
+  h.AimCellX = 4;
+  for (int r = 0; r <= f.GridMax; ++r)
+    for (int c = 0; c <= f.GridMax; ++c) f.Cell(r, c).TargetMark = 1;
+}
+
+TEST_F(BattleCommands, TheStrikeCollectsTheFightersItReachesInFighterOrder) {
+  // Rows as the field is drawn: P the player, letters the side-2 fighters a..h in slot order.
+  //   ......
+  //   .bc...
+  //   Pa..d.
+  //   .e..N.   (N the fixture's NPC in slot 0, distance 4: beyond reach 3)
+  //   fg....
+  //   .....h
+  struct Placed {
+    char name;
+    int x, y;
+    std::int32_t id, kind;
+    std::uint8_t camp;
+    std::function<void(Human&)> extra;
+  };
+  const std::vector<Placed> placed = {
+      {'a', 1 + 1, 2, 100000000 + 1, 40001, 2, nullptr},
+      {'b', 1, 1, 100000000 + 2, 40001, 2, [](Human& h) { h.Hidden = 1; }},
+      {'c', 2, 1, 100000000 + 3, 44005, 2, nullptr},
+      {'d', 4, 2, 100000000 + 4, 40001, 2, [](Human& h) { h.Size = 1, h.InArea = 1; }},
+      {'e', 1, 3, 100000000 + 5, 38179, 2, [](Human& h) { h.OwnerId = 777; }},
+      {'f', 0, 4, 100000000 + 6, 40001, 1, nullptr},
+      {'g', 1, 4, 100000000 + 7, 40001, 2, [](Human& h) { h.Fallen = 1; }},
+      {'h', 5, 5, 100000000 + 8, 40001, 2, nullptr},
+  };
+  TGU_Fight& f = S();
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    Human& h = f.Side2[i + 1];
+    h = f.Side2[0];
+    h.CellX = static_cast<std::uint8_t>(placed[i].x);
+    h.CellY = static_cast<std::uint8_t>(placed[i].y);
+    h.Id = placed[i].id;
+    h.Kind = placed[i].kind;
+    h.Camp = placed[i].camp;
+    if (placed[i].extra) placed[i].extra(h);
+  }
+  f.Side2Count = static_cast<std::uint8_t>(placed.size() + 1);
+  f.MergeSides();
+  f.FighterCount = static_cast<std::uint8_t>(1 + f.Side2Count);
+  PrepareOwnStrike(f, 3, 3);
+  f.Cell(5, 5).TargetMark = 0;
+  EXPECT_EQ(CollectHitTargets(f, 0, 0), (std::vector<std::int32_t>{100000001, 100000004, 777}))
+      << "a in reach, d sized and area-marked though far, e's owner; b hidden, c spared, f a friend, g fallen, N and h far";
+
+  f.Side1[0].Performing = 6;
+  f.Side1[0].ArtItem = 28055;
+  f.MergeSides();
+  EXPECT_EQ(CollectHitTargets(f, 0, 0), (std::vector<std::int32_t>{kCmdOwnId})) << "a single friend: the own fighter ends the scan";
+}
+
+TEST_F(BattleCommands, HitListsGoOutOnlyAfterADeclarationInTime) {
+  TGU_Fight& f = S();
+  f.FighterCount = 2;
+  f.MergeSides();
+  PrepareOwnStrike(f, 3, 4);
+  f.PendingArtId = f.Side1[0].ArtId;  // the art being cast: the attack interval applies
+  SendBattleCommand(216, 0, 0);
+  EXPECT_TRUE(capture.Sent().empty()) << "no strike declared yet";
+
+  SendBattleCommand(215, 0, 0);
+  SendBattleCommand(216, 0, 0);
+  SendBattleCommand(216, 0, 0);
+  std::vector<std::string> sent = capture.Sent();
+  ASSERT_EQ(sent.size(), 2u) << "one hit list per declaration";
+  const BattleFieldMasks m = Masks();
+  EXPECT_EQ(sent[1], B(216) + D(kCmdOwnId ^ m.id) + B(1 ^ m.count) + D(static_cast<std::uint32_t>(kCmdNpcId) ^ m.id) + D(kCmdSerialStart + 2));
+  EXPECT_EQ(f.Side1[0].Performing, 3) << "the attack kind is back after the send";
+
+  clock.Advance(100);
+  f.Side1[0].ActionsAllowed = 1;
+  SendBattleCommand(215, 0, 0);
+  SendBattleCommand(223, 0, 0);
+  EXPECT_TRUE(capture.Sent().empty()) << "too soon: neither the declaration nor its hits";
+  EXPECT_TRUE(BattleSender().AttackTooSoon);
+}
+
+TEST_F(BattleCommands, DeclarationsChangeTheArtAndKindBeforeSending) {
+  struct Case {
+    const char* what;
+    std::function<void(TGU_Fight&)> setUp;
+    std::int32_t art;     // sent (0: nothing sent)
+    std::uint8_t kind;    // sent attack kind
+    std::uint8_t after;   // the attack kind afterwards
+  };
+  const std::vector<Case> cases = {
+      {"kind 27 goes as 3", [](TGU_Fight& f) { f.Side1[0].Performing = 27; }, 120301, 3, 27},
+      {"the kind-16 arts", [](TGU_Fight& f) { f.Side1[0].ArtId = 230601; }, 230601, 16, 3},
+      {"no level: the bare hand's art", [](TGU_Fight& f) { f.Side1[0].ArtId = 120300; }, 801201, 3, 3},
+      {"the recovery items", [](TGU_Fight& f) { f.Side1[0].UseItem = 28331, f.ActionStarted = {1, 1, 1}; }, 801001, 6, 3},
+      {"an item whose use has not started", [](TGU_Fight& f) { f.Side1[0].UseItem = 28331; }, 0, 0, 3},
+      {"kind 5's tally roles strike plainly", [](TGU_Fight& f) { f.BattleKind = 5, f.Side1[0].Kind5Role = 2; }, 801201, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    PrepareOwnStrike(S(), 3, 2);
+    c.setUp(S());
+    SendBattleCommand(215, 0, 0);
+    const std::vector<std::string> sent = capture.Sent();
+    if (c.art == 0) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].substr(5, 1), B(c.kind));
+      EXPECT_EQ(sent[0].substr(7, 4), D(static_cast<std::uint32_t>(c.art)));
+    }
+    EXPECT_EQ(S().Side1[0].Performing, c.after);
+    TearDown();
+  }
+  SetUp();
+}
+
+TEST_F(BattleCommands, SiegeSafeRowsRefuseAndComputerFightersReachByTactics) {
+  S().BattleKind = 15;
+  S().Side1[0].CellY = 120;
+  S().Side1[0].ArtId = 800901;
+  SendBattleCommand(215, 0, 0);
+  EXPECT_TRUE(requests.requests.empty());
+  EXPECT_EQ(notes, (std::vector<std::string>{std::string("安全区域范围攻击无效"_gbk)}));
+
+  // A computer fighter with reach 3 in its tactics: every enemy within 3 steps, no area test.
+  TGU_Fight& f = S();
+  f.BattleKind = 3;
+  Human& npc = f.Side2[0];
+  npc.Performing = 3;
+  npc.CellY = 2, npc.CellX = 4;
+  std::uint8_t record[sizeof npc.TacticsCopy] = {};
+  record[2] = 3;
+  std::memcpy(npc.TacticsCopy.data(), record, sizeof record);
+  f.Side1[0].CellY = 2;
+  f.FighterCount = 2;
+  for (int x : {1, 0}) {
+    f.Side1[0].CellX = static_cast<std::uint8_t>(x);
+    f.MergeSides();
+    EXPECT_EQ(CollectHitTargets(f, 1, 0).size(), x == 1 ? 1u : 0u) << "the player at column " << x;
+  }
+  SendBattleCommand(223, 1, 0);
+  EXPECT_TRUE(capture.Sent().empty()) << "an empty list of a computer fighter is not sent";
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/battle_actions.h"
+#include "battle/battle_commands.h"
+#include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "core/gbk_text.h"
 #include "support/battle/battle_kit.h"
 
 namespace xv {
@@ -133,6 +138,195 @@ TEST_F(BattleMouse, DraggingAButtonStopsAtRow500AndSavesOnRelease) {
   MouseUp(*f);
   EXPECT_EQ(saved, 1);
   EXPECT_EQ(f->OutcomeCheck, 0);
+}
+
+// A 6 x 6 field of kind 3 in the battle state: the player (id 500, camp 1, ready) at row 2,
+// column 1, the NPC of camp 2 at row 3, column 4; the cursor on the NPC's cell.
+class BattleClicks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetBattleCtrl();
+    ResetBattleSender();
+    RecordedBattleCommands().clear();
+    BattlePortSet().ownCharacterId = [] { return 500; };
+    BattlePortSet().addNoteLine = [this](std::string_view text) { notes.emplace_back(text); };
+    BattlePortSet().ownMapId = [this] { return map; };
+    SetBattleState(test::BattleStateBuilder({"......", "......", "......", "......", "......", "......"})
+                       .Kind(3)
+                       .Fighter(1, 0, 500, 1, 1, 2)
+                       .Fighter(2, 0, 100040001, 2, 4, 3)
+                       .Build());
+    test::LayOutTestCells(S());
+    Human& self = S().Side1[0];
+    self.Readiness = 43;
+    self.AtRest = 1;
+    S().AddCellWeights(1, 2, 0, 1, 1);
+    Cursor(3, 4);
+  }
+  void TearDown() override {
+    TakeBattleState();
+    ResetBattleCtrl();
+    ResetBattleSender();
+  }
+  TGU_Fight& S() { return *BattleState(); }
+  void Cursor(int y, int x) {
+    S().CursorCellY = static_cast<std::uint8_t>(y);
+    S().CursorCellX = static_cast<std::uint8_t>(x);
+  }
+  // A left press on the cursor cell as the mouse would give it.
+  void Press() {
+    S().ClickDown = 1;
+    S().ClickButton = 0;
+    ConfirmTarget(S());
+  }
+  std::vector<BattleCommandCall> Sent() { return RecordedBattleCommands(); }
+
+  test::RecordingBattlePorts ports;
+  test::FakeClock clock;
+  test::CapturedRequests requests;
+  std::vector<std::string> notes;
+  std::int32_t map = 1000;
+};
+
+TEST_F(BattleClicks, APressOnAWalkMarkWalksThereAndTellsTheServer) {
+  S().Cell(3, 3).WalkMark = 1;
+  Cursor(3, 3);
+  Press();
+  const Human& self = S().Side1[0];
+  EXPECT_EQ(Sent(), (std::vector<BattleCommandCall>{{211, 3, 3}}));
+  EXPECT_EQ(self.CellY, 3);
+  EXPECT_EQ(self.CellX, 3);
+  EXPECT_EQ(self.PrevCellY, 2);
+  EXPECT_EQ(self.PrevCellX, 1);
+  EXPECT_EQ(self.Performing, 1);
+  EXPECT_EQ(self.AtRest, 0) << "the walking step sets it again on arrival";
+  EXPECT_EQ(self.Readiness, 0) << "the walk spends the turn";
+  EXPECT_EQ(S().MoveSent, 1);
+  EXPECT_EQ(S().Cell(2, 1).CampWeight[1], 0) << "the weights left the old cell";
+  EXPECT_EQ(S().Cell(3, 3).CampWeight[1], 99);
+  EXPECT_EQ(self.WalkDX, S().Cell(3, 3).ScreenX - 81);
+  EXPECT_EQ(self.WalkDY, S().Cell(3, 3).ScreenY - 91);
+  EXPECT_EQ(self.WalkPath.Entries[0].Row, 3) << "the path ends on the pressed cell";
+  EXPECT_EQ(self.WalkPath.Entries[0].Col, 3);
+}
+
+TEST_F(BattleClicks, PressesThatNeitherWalkNorSend) {
+  struct Case {
+    const char* what;
+    std::function<void(TGU_Fight&)> setUp;
+  };
+  const std::vector<Case> cases = {
+      {"the own marked cell", [](TGU_Fight& f) { f.Cell(2, 1).WalkMark = 1, f.CursorCellY = 2, f.CursorCellX = 1; }},
+      {"an unmarked cell", [](TGU_Fight&) {}},
+      {"confused", [](TGU_Fight& f) { f.Cell(3, 4).WalkMark = 1, f.Side1[0].Status[kStatusConfusion] = 2; }},
+      {"the button is up", [](TGU_Fight& f) { f.Cell(3, 4).WalkMark = 1, f.ClickButton = 1; }},
+      {"the hero battle's fixed row", [](TGU_Fight& f) {
+         f.BattleKind = 19, f.CursorCellY = 27, f.CursorCellX = 60, f.Cell(27, 60).WalkMark = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    map = 17128;
+    c.setUp(S());
+    S().ClickDown = 1;
+    ConfirmTarget(S());
+    EXPECT_TRUE(Sent().empty()) << c.what;
+    EXPECT_EQ(S().Side1[0].CellX, 1) << c.what;
+    EXPECT_EQ(S().Side1[0].Readiness, 43) << c.what;
+    TearDown();
+  }
+  SetUp();
+}
+
+TEST_F(BattleClicks, AMarkedTargetDeclaresTheAttackByCommand) {
+  struct Case {
+    std::uint8_t command, sub;
+    std::uint8_t performing, stage, actionY, actionX;
+  };
+  for (const Case& c : {Case{3, 0, 3, 1, 2, 1}, Case{27, 0, 3, 1, 2, 1}, Case{2, 0, 2, 2, 3, 4}, Case{4, 0, 4, 1, 3, 4},
+                        Case{17, 2, 172, 1, 3, 4}}) {
+    SetUp();
+    S().Current.ActionCode = c.command;
+    S().Current.ActionSub = c.sub;
+    S().Cell(3, 4).TargetMark = 1;
+    S().Cell(3, 4).WalkMark = 1;
+    Press();
+    const Human& self = S().Side1[0];
+    EXPECT_EQ(Sent(), (std::vector<BattleCommandCall>{{215, 0, 0}})) << int{c.command} << ": the target, not a walk";
+    EXPECT_EQ(self.Performing, c.performing) << int{c.command};
+    EXPECT_EQ(self.ActionStage, c.stage) << int{c.command};
+    EXPECT_EQ(self.ActionCellY, c.actionY) << int{c.command};
+    EXPECT_EQ(self.ActionCellX, c.actionX) << int{c.command};
+    EXPECT_EQ(self.ClickCellY, 3);
+    EXPECT_EQ(self.ClickCellX, 4);
+    EXPECT_EQ(self.AimCellX, 4);
+    EXPECT_EQ(self.Readiness, 0);
+    EXPECT_EQ(S().Current.ActionCode, 0);
+    EXPECT_EQ(self.CellX, 1) << "no walk";
+    EXPECT_NE(self.Facing, 0) << "turned toward the target";
+    TearDown();
+  }
+  SetUp();
+}
+
+TEST_F(BattleClicks, ContinuousActionStartsOnTheFirstTarget) {
+  S().ContinuousArmed = 1;
+  S().Current.ActionCode = 3;
+  S().Current.ActionSub = 5;
+  S().Current.ListDepth = 2;
+  S().Cell(3, 4).TargetMark = 1;
+  Press();
+  EXPECT_EQ(S().ContinuousMode, 1);
+  EXPECT_EQ(S().ContinuousDepth, 2);
+  EXPECT_EQ(S().ContinuousTrail[0], 3);
+  EXPECT_EQ(S().ContinuousTrail[1], 5);
+  EXPECT_EQ(S().ContinuousCellY, 3);
+  EXPECT_EQ(S().ContinuousCellX, 4);
+  EXPECT_EQ(notes, (std::vector<std::string>{std::string("连续动作开启"_gbk)}));
+}
+
+TEST_F(BattleClicks, KindTwentySixRowsAskForTheWayOut) {
+  S().BattleKind = 26;
+  map = 17334;
+  S().Cell(81, 40).WalkMark = 1;
+  Cursor(81, 40);
+  Press();
+  ASSERT_EQ(requests.requests.size(), 1u);
+  EXPECT_EQ(std::string(requests.requests[0]), (std::string{0x31, static_cast<char>(0x98)}));
+  Cursor(80, 87);
+  S().Cell(80, 87).WalkMark = 1;
+  Press();
+  EXPECT_EQ(requests.requests.size(), 1u);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BattleClicks, LeapingWalksCarryTheirMode) {
+  S().Current.ActionCode = 18;
+  EXPECT_EQ(WalkMode(S()), 1);
+  S().Current.ActionCode = 1;
+  EXPECT_EQ(WalkMode(S()), 0);
+  S().Cell(3, 3).WalkMark = 1;
+  S().Current.ActionCode = 18;
+  Cursor(3, 3);
+  Press();
+  EXPECT_EQ(S().WalkMode, 1) << "the 211 body's byte";
+  EXPECT_EQ(S().Side1[0].LightnessOn, 1);
+  EXPECT_GT(S().Side1[0].WalkDistance, 0);
+}
+
+TEST_F(BattleClicks, ALeftPressGoesToTheTargetOnlyWhenReady) {
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 6; ++c) S().Cell(r, c).WalkMark = 1;
+  const FightCell& npc = S().Cell(3, 4);
+  S().MouseX = npc.BaseX + 48;
+  S().MouseY = npc.BaseY + 16;
+  S().Side1[0].Readiness = 10;
+  HandleClick(S(), S().MouseX, S().MouseY, 0);
+  EXPECT_TRUE(Sent().empty());
+  S().Side1[0].Readiness = 43;
+  HandleClick(S(), S().MouseX, S().MouseY, 0);
+  ASSERT_EQ(Sent().size(), 1u) << "the pick is refreshed from the mouse, the marked cell taken";
+  EXPECT_EQ(Sent()[0].code, 211);
 }
 
 }  // namespace

@@ -358,6 +358,35 @@ TEST(PlayModeBattleReports, DecodesTheCheckedCodesByteForByte) {
   EXPECT_FALSE(test_server::battle_scene::DecodeReport(213, "", kOwn).has_value());
 }
 
+// An attack declaration comes back as the action's start with the click cell in the clear; an
+// art's hit list as the hit points of every fighter on it.
+TEST(PlayModeBattleReports, AttacksAndArtHitsAreAnswered) {
+  constexpr std::uint32_t kOwn = 10001;
+  const BattleFieldMasks m = BattleScrambleMasks(kOwn, 0);
+  const auto d = [](std::uint32_t v) {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  const auto b = [](std::uint32_t v) { return std::string(1, static_cast<char>(v & 0xFF)); };
+  const std::string declared = d(kOwn) + b(3) + b(1) + d(102701) + b(0) + b(2) + b(1) + b(5 ^ m.clickY) + b(4 ^ m.clickX) +
+                               b(3) + std::string(5, '\0') + d(9) + b(1) + b(0);
+  EXPECT_EQ(test_server::battle_scene::DecodeReport(215, declared, kOwn).value_or("none"),
+            "battle report 215 attack by 10001 kind 3 art 102701 from 2,1 at 5,4");
+  const auto started = test_server::battle_scene::AnswerReport(215, declared, kOwn);
+  ASSERT_TRUE(started.has_value());
+  EXPECT_EQ(started->first, 215);
+  EXPECT_EQ(started->second, d(kOwn) + b(3) + b(1) + d(102701) + b(0) + b(2) + b(1) + b(5) + b(4) + b(3));
+
+  const auto hit = test_server::battle_scene::AnswerReport(216, d(kOwn ^ m.id) + b(1 ^ m.count) + d(100000123 ^ m.id) + d(5), kOwn);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->second, b(0) + d(100000123) + d(test_server::battle_scene::kNpcHitHp));
+  EXPECT_FALSE(test_server::battle_scene::AnswerReport(216, d(kOwn ^ m.id) + b(m.count) + d(5), kOwn).has_value())
+      << "no fighter hit: nothing to answer";
+  EXPECT_FALSE(test_server::battle_scene::AnswerReport(223, d(kOwn ^ m.id) + b(m.count) + d(5), kOwn).has_value());
+  EXPECT_FALSE(test_server::battle_scene::AnswerReport(215, declared.substr(1), kOwn).has_value());
+}
+
 }  // namespace
 }  // namespace xv
 

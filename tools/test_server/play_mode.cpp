@@ -366,6 +366,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     case kStartBattle: {
       report(who + "battle request " + ToHex(m.body));
       if (SceneChosen("battle") && !s.account.empty()) PlayFromNow(connection, BattleAnswer(m.body, accounts_[s.account].character->id));
+      if (SceneChosen("battle-commands") && !s.account.empty())
+        PlayFromNow(connection, CommandsBattleAnswer(m.body, accounts_[s.account].character->id));
       return {};
     }
     case kEventFired:
@@ -414,11 +416,15 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {Record(kChatLine, line)};
     }
     default:
-      if (SceneChosen("battle") && !s.account.empty() && accounts_[s.account].character)
-        if (auto line = battle_scene::DecodeReport(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {
+      if ((SceneChosen("battle") || SceneChosen("battle-commands")) && !s.account.empty() && accounts_[s.account].character) {
+        const std::uint32_t own = accounts_[s.account].character->id;
+        if (auto line = battle_scene::DecodeReport(static_cast<std::uint8_t>(m.code), m.body, own)) {
           report(who + *line);
+          if (auto answer = battle_scene::AnswerReport(static_cast<std::uint8_t>(m.code), m.body, own))
+            return {Record(answer->first, answer->second)};
           return {};
         }
+      }
       break;
   }
   if (std::find(options_.scenes.begin(), options_.scenes.end(), items_scene::kName) != options_.scenes.end() &&

@@ -289,6 +289,22 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint3
           {kReturnMs + map_change_scenes::kReadyAfterMs, play::kSceneReady, {}, "battle: scene ready"}};
 }
 
+std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
+  using namespace battle_scene;
+  std::vector<SceneStep> steps = BattleAnswer(startBattleBody, ownId);
+  // The start, the roster, the speeds and the readiness stay; the map change comes much later.
+  std::vector<SceneStep> kept;
+  for (SceneStep& step : steps) {
+    if (step.afterMs <= kReadyMs) {
+      kept.push_back(std::move(step));
+    } else if (step.afterMs >= kReturnMs && step.code != 230) {
+      step.afterMs += kCommandsReturnMs - kReturnMs;
+      kept.push_back(std::move(step));
+    }
+  }
+  return kept;
+}
+
 std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint32_t ownId) {
   constexpr std::uint8_t kPartyAndLists = 47, kJoined = 1, kMemberLeft = 45, kPartyDissolved = 43;
   return {{kPartyAndLists, BodyWriter().U8(kJoined).U32(ownId).U32(kLeaderId).Body()},
@@ -350,8 +366,10 @@ std::optional<std::string> DecodeReport(std::uint8_t code, std::string_view body
              (body.size() == 7 ? " walk mode " + std::to_string(ReportByte(body, 6)) : std::string());
     case 215:
       if (body.size() != 27) return malformed();
-      return head + "attack by " + std::to_string(ReportDWord(body, 0)) + " art " + std::to_string(ReportDWord(body, 6)) +
-             " at " + std::to_string(ReportByte(body, 11) ^ m.clickY) + "," + std::to_string(ReportByte(body, 12) ^ m.clickX);
+      return head + "attack by " + std::to_string(ReportDWord(body, 0)) + " kind " + std::to_string(ReportByte(body, 4)) +
+             " art " + std::to_string(ReportDWord(body, 6)) + " from " + std::to_string(ReportByte(body, 11)) + "," +
+             std::to_string(ReportByte(body, 12)) + " at " + std::to_string(ReportByte(body, 13) ^ m.clickY) + "," +
+             std::to_string(ReportByte(body, 14) ^ m.clickX);
     case 216:
     case 223: {
       if (body.size() < 9) return malformed();
@@ -371,6 +389,33 @@ std::optional<std::string> DecodeReport(std::uint8_t code, std::string_view body
     default:
       return std::nullopt;
   }
+}
+
+std::optional<std::pair<std::uint8_t, Bytes>> AnswerReport(std::uint8_t code, std::string_view body, std::uint32_t ownId) {
+  const BattleFieldMasks m = BattleScrambleMasks(ownId, 0);
+  if (code == 215 && body.size() == 27) {
+    fixture::ActionStartFields a;
+    a.id = static_cast<std::int32_t>(ReportDWord(body, 0));
+    a.performing = ReportByte(body, 4);
+    a.stage = ReportByte(body, 5);
+    a.artId = static_cast<std::int32_t>(ReportDWord(body, 6));
+    a.shape = ReportByte(body, 10);
+    a.actionRow = ReportByte(body, 11);
+    a.actionCol = ReportByte(body, 12);
+    a.clickRow = static_cast<std::uint8_t>(ReportByte(body, 13) ^ m.clickY);
+    a.clickCol = static_cast<std::uint8_t>(ReportByte(body, 14) ^ m.clickX);
+    a.facing = ReportByte(body, 15);
+    return std::pair{code, fixture::BattleBodyWriter::ActionStart(a)};
+  }
+  if (code == 216 && body.size() >= 9) {
+    const std::size_t count = ReportByte(body, 4) ^ m.count;
+    if (count == 0 || body.size() != 9 + 4 * count) return std::nullopt;
+    std::vector<fixture::IdValue> hit;
+    for (std::size_t i = 0; i < count; ++i)
+      hit.push_back({static_cast<std::int32_t>(ReportDWord(body, 5 + 4 * i) ^ m.id), kNpcHitHp});
+    return std::pair{code, fixture::BattleBodyWriter::HitPoints(hit)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace battle_scene

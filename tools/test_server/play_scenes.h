@@ -104,7 +104,16 @@ inline constexpr std::uint8_t kProbe = 97;
 // the event message (169/42) and, after the scene's dump, the NPC leaving (230) just before the
 // map change.
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId);
+// The same battle for the player's commands (scene "battle-commands"): the roster, speeds and
+// readiness, then nothing until the map change after kCommandsReturnMs, so the NPC stands while
+// the player walks and attacks.
+std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId);
 namespace battle_scene {
+inline constexpr int kCommandsReturnMs = 60000;
+// What the server answers to a player's command: an attack declaration (215) starts the action
+// (215 with the declared art, cells and facing, the click cell unscrambled); an art's hit list
+// (216) lowers every fighter on it to kNpcHitHp (216). Nothing for other codes or bad bodies.
+std::optional<std::pair<std::uint8_t, Bytes>> AnswerReport(std::uint8_t code, std::string_view body, std::uint32_t ownId);
 // The client's battle reports this server checks byte for byte (211, 215, 216, 223, 227, 229),
 // decoded with the scramble masks of the own character (the battle's random cursor is 0): a
 // report line, a "malformed" line for a body of the wrong length, none for other codes.
