@@ -238,6 +238,9 @@ ServerScene ItemsScene() {
 
 }  // namespace
 
+static_assert(battle_scene::kNpcFighterId % 100000 == sample::kSampleBattleWinKind,
+              "the sample battle is won by the fall of the test server's NPC");
+
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
   using namespace battle_scene;
   // Opponent, five values, kind, battle number, target, two extra values, serial.

@@ -73,14 +73,16 @@ inline constexpr const char* kMailedTo = "路人甲";
 }  // namespace notices_scene
 
 // The battle answer (scene "battle"): the client's battle request (48) is answered at once with
-// the battle start (209: kind 3 on the requested battle number), then, after kReturnMs (room for a slow client), the map
-// change back to the tile map's start point (8) and the go-ahead (49).
+// the battle start (209: kind 3 on the requested battle number), then, after kReturnMs, the map
+// change back to the tile map's start point (8) and the go-ahead (49). The NPC's fall decides
+// the battle; the client reports it (229) 15 s later, so the return leaves room for that and for
+// a slow client.
 namespace battle_scene {
 inline constexpr std::uint8_t kStartBattle = 48;
 inline constexpr std::uint8_t kBattleEntry = 209;
 inline constexpr std::uint16_t kSerial = 7;
 inline constexpr std::uint8_t kKind = 3;
-inline constexpr int kReturnMs = 3000;
+inline constexpr int kReturnMs = 18000;
 inline constexpr std::int32_t kNpcFighterId = 100000123;
 inline constexpr int kRosterMs = 40, kSpeedsMs = 80, kReadyMs = 120, kHitMs = 140, kLeaveMs = kReturnMs;
 // The battle's own hit-point message lowers the NPC to kNpcHitHp; then the event message's steps:
