@@ -758,7 +758,8 @@ TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
 
 // A battle and the way back: the scripted fight step asks for a battle with an NPC as the map
 // effects' NPC battles do (clicks on NPCs do not start battles yet), the server answers the 48
-// with the battle start (209) and, three seconds later, the map change back (8).
+// with the battle start (209); the NPC's fall decides the battle, and the client's report of the
+// outcome (229) brings the map change back (8).
 TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle"}), "");
@@ -807,7 +808,7 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   EXPECT_NE(battle.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1 speed 40 readiness 0\n"), std::string::npos) << battle;
   EXPECT_NE(report.find("battle: the NPC leaves (230)", start), std::string::npos) << report;
   // The sample battle's first limit record is won by the NPC kind's fall (11); the player alone
-  // on its side reports it 15 s later with 229, result 0, before the battle is left.
+  // on its side reports it 15 s later with 229, result 0, which the server answers.
   EXPECT_NE(battle.find("battle outcome 11\n"), std::string::npos) << battle;
   const std::size_t outcome = report.find("battle report 229 solo outcome result 0\n", start);
   EXPECT_NE(outcome, std::string::npos) << report;

@@ -407,6 +407,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       if (SceneChosen("battle") && !s.account.empty() && accounts_[s.account].character)
         if (auto line = battle_scene::DecodeReport(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {
           report(who + *line);
+          PlayFromNow(connection, battle_scene::OutcomeAnswer(static_cast<std::uint8_t>(m.code)));
           return {};
         }
       break;
