@@ -163,6 +163,8 @@ std::string SceneReportText() {
     out += "battle kind " + std::to_string(BattleCtrl().BattleKind) + " serial " + std::to_string(BattleCtrl().BattleSerial) +
            " limit " + std::to_string(battle->FighterCount) + " music " + std::string(BattleMusicFor(BattleCtrl().BattleKind)) +
            " start pending " + std::to_string(BattleCtrl().StartReceived) + "\n";
+  if (const TGU_Fight* battle = BattleState(); battle && battle->OutcomeCode != 0)
+    out += "battle outcome " + std::to_string(battle->OutcomeCode) + "\n";
   if (const TGU_Fight* battle = BattleState()) {
     for (int side = 1; side <= 2; ++side) {
       const auto& fighters = side == 1 ? battle->Side1 : battle->Side2;

@@ -6,6 +6,7 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_ports.h"
+#include "battle/special_cells.h"
 #include "battle/gu.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_martial.h"
@@ -170,7 +171,7 @@ void FleeResult(TGU_Fight& state, const BattleBody& body) {
   }
   const Human& self = state.Side1[0];
   const auto& lightness = BattlePortSet().ownLightnessLevel;
-  if (state.Ground(self.CellY, self.CellX).ExitCell == 1)
+  if (state.Ground(self.CellY, self.CellX).ExitCell == 1 || IsTeleportOrEscapeCell(self.CellY, self.CellX, 28, 2))
     BattleNoteLine("逃离失败"_gbk, 0);
   else if (!lightness || lightness() < kConditionFleeLightness)
     BattleNoteLine("此处非逃离点"_gbk, 0);

@@ -5,6 +5,7 @@
 
 #include "battle/battle_codecs.h"
 #include "battle/battle_messages.h"
+#include "battle/battle_objects.h"
 #include "battle/battle_ports.h"
 #include "battle/fighter_tactics.h"
 #include "battle/gu.h"
@@ -265,6 +266,8 @@ void HitPoints(TGU_Fight& state, const BattleBody& body) {
       h.Hp = v;
       h.DamageStep = 1;
       FighterMsgGuardParity(state, h);
+      ApplyObjectDamage(state, j, v);
+      CheckUnitRetreat(state, j);
       state.KnockOutFighter(j, 2);
       continue;
     }

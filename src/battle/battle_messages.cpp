@@ -45,6 +45,8 @@ constexpr std::array<BattleMessageHandler, kLastHandledCode - kFirstHandledCode 
   put(227, battle_messages::FighterPlace);
   put(230, battle_messages::FighterLeave);
   put(231, battle_messages::FighterFacing);
+  put(233, battle_messages::NpcJoin);
+  put(234, battle_messages::FollowerJoin);
   put(235, battle_messages::NpcHandover);
   put(237, battle_messages::LagProbe);
   put(239, battle_messages::FighterState);

@@ -59,6 +59,8 @@ void FighterStatus(TGU_Fight& state, const BattleBody& body);   // 225
 void FighterPlace(TGU_Fight& state, const BattleBody& body);    // 227
 void FighterLeave(TGU_Fight& state, const BattleBody& body);    // 230
 void FighterFacing(TGU_Fight& state, const BattleBody& body);   // 231
+void NpcJoin(TGU_Fight& state, const BattleBody& body);         // 233
+void FollowerJoin(TGU_Fight& state, const BattleBody& body);    // 234
 void NpcHandover(TGU_Fight& state, const BattleBody& body);     // 235
 void LagProbe(TGU_Fight& state, const BattleBody& body);        // 237
 void FighterState(TGU_Fight& state, const BattleBody& body);    // 239

@@ -44,6 +44,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/events/vex_event_pack.h"
+#include "world/events/vex_obj_array.h"
 #include "world/scene/scene_effects.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
@@ -225,8 +226,27 @@ void ConnectBattleLayer() {
       c.name = man->GetName();
       c.profession = man->GetProfession();
       c.appearance = man->GetAppearance();
+      // The own man's maximum is the own character's; another's comes from its player entry.
+      const Tqe_Role* role = Role();
+      c.maxHp = index <= 0 && role ? role->MaxQi : static_cast<std::int32_t>(man->GetMaxQi());
+      if (man->Horse) {
+        c.hasHorse = true;
+        c.horseName = man->Horse->Name;
+      }
     }
     return c;
+  };
+  ports.ownRoleHp = []() -> std::int32_t {
+    const Tqe_Role* role = Role();
+    return role ? role->Qi : 0;
+  };
+  ports.setOwnHp = [](std::int32_t hp) {
+    if (Tqe_Role* role = Role()) role->Qi = hp;
+  };
+  ports.sceneObjectName = [](std::uint16_t index) {
+    const TVex_objArray* objects = SceneObjects();
+    if (!objects || index >= kMaxSceneObjects) return std::string();
+    return std::string(objects->At(index).Name);
   };
   ports.sendContestCommand = [](std::uint8_t subCode) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendContestCommand(subCode, {});

@@ -65,6 +65,9 @@ TEST_F(BattleEntryTest, EntersBattleModeInItsOrder) {
   EXPECT_EQ(BattleCtrl().BattleKind, 3);
   EXPECT_EQ(BattleCtrl().StartReceived, 1);
   EXPECT_EQ(BattleState()->FighterCount, 50);
+  // The state's rules read the set-up's kind and battle number (the field id).
+  EXPECT_EQ(BattleState()->BattleKind, 3);
+  EXPECT_EQ(BattleState()->BattleArg, 1000);
   EXPECT_EQ(Scene().SceneKind, kSceneBattle);
   const std::vector<std::string> head(ports.calls.begin(), ports.calls.begin() + 6);
   EXPECT_EQ(head, (std::vector<std::string>{"life skill work stopped", "own battle scratch cleared", "held item released",

@@ -22,6 +22,8 @@ namespace xv {
 namespace {
 
 using fixture::BattleBodyWriter;
+using fixture::FollowerJoinFields;
+using fixture::NpcJoinFields;
 using fixture::IdValue;
 using fixture::RosterEntry;
 
@@ -368,6 +370,203 @@ TEST_F(BattleMessages, JoinsLeavesAndPlacing) {
   EXPECT_EQ(S().Paused, 1) << "a spectator of kind 10 leaves through the frame";
   Send(237, "");
   EXPECT_EQ(RecordedBattleCommands(), (std::vector<BattleCommandCall>{{237, 0, 0}}));
+}
+
+TEST_F(BattleMessages, NpcJoinFillsItsSlotAndSearchesAStartCell) {
+  S().BattleKind = 3;
+  S().Ground(2, 4).Blocked = 2;
+  S().Ground(1, 5).Blocked = 2;
+  S().Ground(0, 3).Blocked = 1;
+  S().OutcomeCode = 11;
+  Send(233, BattleBodyWriter::NpcJoin({.id = Side2Id(3, kNpcKind), .camp = 2, .facing = 5, .speed = 9, .movePoints = 4}));
+  const Human& npc = S().Side2[3];
+  EXPECT_EQ(npc.InUse, 1);
+  EXPECT_EQ(npc.Kind, kNpcKind);
+  EXPECT_EQ(npc.ShortName.View(), "wolf");
+  EXPECT_EQ(npc.Hp, 80);
+  EXPECT_EQ(npc.MaxHp, 90);
+  EXPECT_EQ(npc.SizeRaw, 12);
+  EXPECT_EQ(npc.SizeSub, 2);
+  EXPECT_EQ(npc.Facing, 5);
+  EXPECT_EQ(npc.Speed, 9);
+  EXPECT_EQ(npc.MovePoints, 4);
+  // The cell (0, 0) asks for the first camp-2 start cell, row by row; its report carries it.
+  EXPECT_EQ(npc.CellY, 1);
+  EXPECT_EQ(npc.CellX, 5);
+  EXPECT_EQ(npc.DestCellY, 1);
+  EXPECT_EQ(npc.DestCellX, 5);
+  EXPECT_EQ(npc.PixelX, S().Cell(1, 5).ScreenX - 81 - S().ViewX);
+  EXPECT_EQ(npc.ObjectIndex, -1);
+  EXPECT_EQ(RecordedBattleCommands(), (std::vector<BattleCommandCall>{{227, 1, 3}}));
+  EXPECT_EQ(S().Side2Count, 4);
+  EXPECT_EQ(S().Side1Changed, 1);
+  EXPECT_EQ(S().OutcomeCode, 0) << "a fighter of another camp cancels the pending outcome";
+  // A given cell is kept; the slot in use is overwritten.
+  RecordedBattleCommands().clear();
+  Send(233, BattleBodyWriter::NpcJoin({.id = Side2Id(0, kNpcKind), .camp = 2, .row = 3, .col = 2, .ownerId = kOtherId}));
+  EXPECT_EQ(S().Side2[0].CellY, 3);
+  EXPECT_EQ(S().Side2[0].CellX, 2);
+  EXPECT_EQ(S().Side2[0].OwnerId, kOtherId);
+  EXPECT_EQ(S().Side2[0].ObjectIndex, -1) << "the owner is not a side-1 fighter";
+  EXPECT_TRUE(RecordedBattleCommands().empty());
+  // Without a start cell of its camp the fighter keeps its cell and nothing is reported.
+  Send(233, BattleBodyWriter::NpcJoin({.id = Side2Id(4, kNpcKind), .camp = 5}));
+  EXPECT_EQ(S().Side2[4].CellY, 0);
+  EXPECT_TRUE(RecordedBattleCommands().empty());
+}
+
+TEST_F(BattleMessages, NpcJoinKindRules) {
+  constexpr std::int32_t kHorse = 40117;
+  characters[kOwnId].hasHorse = true;
+  characters[kOwnId].horseName = "swift";
+  characters[kOwnId].horseHp = 444;
+  struct Case {
+    std::uint8_t battleKind;
+    std::int32_t kind;
+    NpcJoinFields extra;
+    std::int32_t hp, maxHp;
+    std::uint8_t movePoints, reach;
+    std::string name;
+  };
+  const Case cases[] = {
+      // Horses take the body's hit points, also 0 from a 14-byte body; the rider's horse name.
+      {0, kHorse, {.ownerId = kOwnId, .withHp = true, .hp = 321}, 321, 0, 0, 0, "swift"},
+      {0, kHorse, {.ownerId = kOwnId}, 0, 0, 0, 0, "swift"},
+      {0, kHorse, {.ownerId = kUnknownId, .withHp = true, .hp = 5}, 5, 0, 0, 0, ""},
+      {13, 58088, {.movePoints = 2}, 15000, 15000, 5, 5, ""},
+      {13, 58128, {}, 90000, 90000, 6, 7, ""},
+      {13, 58130, {}, 70000, 70000, 6, 7, ""},
+      {13, 58131, {}, 50000, 50000, 6, 7, ""},
+      {12, 58131, {.movePoints = 2}, 0, 0, 2, 0, ""},
+  };
+  for (const Case& c : cases) {
+    S().BattleKind = c.battleKind;
+    NpcJoinFields f = c.extra;
+    f.id = Side2Id(2, c.kind);
+    f.row = f.col = 1;
+    Send(233, BattleBodyWriter::NpcJoin(f));
+    const Human& h = S().Side2[2];
+    EXPECT_EQ(h.Hp, c.hp) << c.kind << " in " << int(c.battleKind);
+    if (c.maxHp) EXPECT_EQ(h.MaxHp, c.maxHp) << c.kind;
+    EXPECT_EQ(h.MovePoints, c.movePoints) << c.kind;
+    EXPECT_EQ(h.Reach, c.reach) << c.kind;
+    if (!c.name.empty()) EXPECT_EQ(h.ShortName.View(), c.name) << c.kind;
+    S().Side2[2] = Human{};
+  }
+  // The last fallen enemy's name is taken by its kind; the snake shows a note and its pictures.
+  S().BattleKind = 0;
+  S().AddNpc.Value1 = kNpcKind;
+  S().AddNpc.Text = "old wolf";
+  Send(233, BattleBodyWriter::NpcJoin({.id = Side2Id(2, kNpcKind), .row = 1, .col = 1}));
+  EXPECT_EQ(S().Side2[2].ShortName.View(), "old wolf");
+  Send(233, BattleBodyWriter::NpcJoin({.id = Side2Id(5, 40243), .row = 1, .col = 1}));
+  EXPECT_EQ(S().SnakeFlag, 1);
+  EXPECT_EQ(notes, std::vector<std::string>{"0 " + std::string("「万毒蛇王现身！」"_gbk)});
+}
+
+TEST_F(BattleMessages, JoinsRefusedWholeWithoutTheirOwnerOrSlot) {
+  constexpr std::int32_t kSharedHpKind = 38520;
+  const Human before = S().Side2[1];
+  const Bytes refused[] = {
+      BattleBodyWriter::NpcJoin({.id = Side2Id(1, kSharedHpKind), .row = 1, .col = 1, .ownerId = kUnknownId}),
+      BattleBodyWriter::NpcJoin({.id = Side2Id(1, kSharedHpKind), .row = 1, .col = 1}),
+      BattleBodyWriter::FollowerJoin({.id = Side2Id(1, kNpcKind), .ownerId = kUnknownId, .level = 3}),
+      BattleBodyWriter::FollowerJoin({.id = Side2Id(1, kNpcKind), .level = 3}),
+      BattleBodyWriter::NpcJoin({.id = kSide2IdBase + 250 * kIdSlotStep + kNpcKind, .row = 1, .col = 1})};
+  for (const Bytes& body : refused) {
+    clock.Advance(60000);  // a fresh window of the fault log's rate limit
+    errors.clear();
+    const int code = body.size() == 17 ? 234 : 233;
+    Send(static_cast<std::uint8_t>(code), body);
+    EXPECT_EQ(S().Side2[1].InUse, before.InUse) << HexDump(body, 32);
+    EXPECT_EQ(S().Side2[1].Id, before.Id) << HexDump(body, 32);
+    ASSERT_FALSE(errors.empty()) << HexDump(body, 32);
+    EXPECT_NE(errors.back().find("battle message " + std::to_string(code)), std::string::npos) << errors.back();
+  }
+  EXPECT_EQ(S().Side2Count, 1);
+  // With its owner the unit shares the owner's hit points.
+  S().Side1[0].MaxHp = 640;
+  Send(233, BattleBodyWriter::NpcJoin({.id = Side2Id(1, kSharedHpKind), .row = 1, .col = 1, .ownerId = kOwnId}));
+  EXPECT_EQ(S().Side2[1].Hp, 640);
+  EXPECT_EQ(S().Side2[1].MaxHp, 640);
+  EXPECT_EQ(S().Side2[1].ObjectIndex, 0);
+}
+
+TEST_F(BattleMessages, FollowerJoinTakesItsOwnersCampAndFacesAway) {
+  S().BattleKind = 3;
+  test::LayOutTestCells(S());
+  S().Ground(4, 1).Blocked = 1;
+  S().Ground(5, 0).Blocked = 2;
+  characters[kOwnId].hasFollower = true;
+  characters[kOwnId].followerName = "cart";
+  Send(234, BattleBodyWriter::FollowerJoin(
+                {.id = Side2Id(2, kNpcKind), .speed = 6, .movePoints = 3, .ownerId = kOwnId, .level = 4, .hp = 70, .aiMode = 2}));
+  const Human& cart = S().Side2[2];
+  EXPECT_EQ(cart.InUse, 1);
+  EXPECT_EQ(cart.Camp, 1);
+  EXPECT_EQ(cart.CellY, 4);
+  EXPECT_EQ(cart.CellX, 1);
+  EXPECT_EQ(cart.MaxHp, 4 * 50 + 100);
+  EXPECT_EQ(cart.Hp, 70);
+  EXPECT_EQ(cart.AiMode, 2);
+  EXPECT_EQ(cart.ShortName.View(), "cart");
+  EXPECT_EQ(cart.ObjectIndex, 0);
+  EXPECT_EQ(S().Side1[0].FollowerIndex, 2);
+  const Human& owner = S().Side1[0];
+  EXPECT_EQ(cart.Facing, TGU_Fight::FacingBetween(S().Cell(owner.CellY, owner.CellX).ScreenX,
+                                                  S().Cell(owner.CellY, owner.CellX).ScreenY, S().Cell(4, 1).ScreenX,
+                                                  S().Cell(4, 1).ScreenY, owner.Facing));
+  EXPECT_EQ(RecordedBattleCommands(), (std::vector<BattleCommandCall>{{227, 1, 2}}));
+  // Another's follower of camp 3 searches the cells of camp 2, keeps camp 3 and is not reported.
+  RecordedBattleCommands().clear();
+  S().Side1[1] = S().Side1[0];
+  S().Side1[1].Id = kOtherId;
+  S().Side1[1].Camp = 3;
+  S().UpdateFighterCounts();
+  Send(234, BattleBodyWriter::FollowerJoin({.id = Side2Id(4, kNpcKind), .ownerId = kOtherId, .level = 1}));
+  EXPECT_EQ(S().Side2[4].Camp, 3);
+  EXPECT_EQ(S().Side2[4].CellY, 5);
+  EXPECT_EQ(S().Side2[4].CellX, 0);
+  EXPECT_EQ(S().Side2[4].ShortName.View(), "wolf");
+  EXPECT_EQ(S().Side1[0].FollowerIndex, 2);
+  EXPECT_TRUE(RecordedBattleCommands().empty());
+}
+
+TEST_F(BattleMessages, HitPointsReachFieldObjectsAndRetreats) {
+  constexpr std::int32_t kRetreatingKind = 60393, kCoreKind = 41391;
+  Human& unit = S().Side2[0];
+  unit.Kind = kRetreatingKind;
+  unit.Id = Side2Id(0, kRetreatingKind);
+  unit.Hp = unit.MaxHp = 100;
+  Send(216, BattleBodyWriter::HitPoints({{unit.Id, 30}}));
+  EXPECT_EQ(unit.AiMode, 0) << "above a fifth";
+  Send(216, BattleBodyWriter::HitPoints({{unit.Id, 20}}));
+  EXPECT_EQ(unit.AiMode, 7) << "a fifth or less retreats";
+  // A piece of a field object carries its loss to the object's damage state, scaled to 35.
+  Human& piece = S().Side2[1];
+  piece.InUse = 1;
+  piece.Kind = kCoreKind;
+  piece.Id = Side2Id(1, kCoreKind);
+  piece.Hp = piece.MaxHp = 350;
+  piece.ObjectIndex = 0;
+  S().FieldObjects[0].InUse = 1;
+  S().FieldObjects[0].Hp = 35;
+  S().UpdateFighterCounts();
+  Send(216, BattleBodyWriter::HitPoints({{piece.Id, 100}}));
+  EXPECT_EQ(S().FieldObjects[0].Hp, 10);
+}
+
+TEST_F(BattleMessages, FleeFailsOnTheMapsEscapeCell) {
+  S().BattleKind = 28;
+  S().BattleArg = 1595100;
+  S().Side1[0].CellY = 90;
+  S().Side1[0].CellX = 74;
+  BattlePortSet().ownLightnessLevel = [] { return 50; };
+  Send(249, BattleBodyWriter::OneByte(0));
+  EXPECT_EQ(notes, std::vector<std::string>{"0 " + std::string("逃离失败"_gbk)});
+  S().Side1[0].CellX = 73;
+  Send(249, BattleBodyWriter::OneByte(0));
+  EXPECT_EQ(notes.back(), "0 " + std::string("使用轻功逃离失败"_gbk));
 }
 
 TEST_F(BattleMessages, StatusAndStates) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "battle/battle_clock.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "client/qe_game.h"
@@ -38,26 +39,47 @@ void GoldenFighter(Human& h, std::int32_t id, std::string_view name, std::uint8_
   h.Facing = 2;
 }
 
-TEST(BattleFrameGolden, ThePlayerAndTheNpcInDepthOrderWithNamesBarsAndAHitNumber) {
+// The sample data's battle pictures, glyphs and screen pictures, set up for one drawing and
+// taken down again after it.
+class BattleFrameGolden : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path data = test::SharedSampleData(&problem);
+    if (data.empty()) return;
+    ResolveResourceRoot((data / "ZORAZ").string());
+    LoadItemTable(data / "share");
+    FillItemIndexMap();
+    Tmainrole& role = CreateMainRole();
+    role.SetBudgets(CacheBudgetsFor(0).figureSets);
+    SetChineseType(0);
+    SetScriptMode(0);
+    CreateChinese(GlyphCacheConfigFor(0));
+    CreateScreenPictures();
+    std::fill_n(ScreenPic().Pixels(), kScreenPicWidth * kScreenPicHeight, 0x0841);
+    ResetBattleCtrl();
+    BattleCtrl().LoadBattlePictures();
+  }
+  void TearDown() override {
+    ResetBattlePorts();
+    BattleCtrl().FreeBattlePictures();
+    ResetBattleCtrl();
+    DestroyScreenPictures();
+    DestroyChinese();
+    DestroyMainRole();
+    FreeGlyphFiles();
+    ResetItemTables();
+    ResetResourceRootsForTests();
+  }
+
   std::string problem;
-  const std::filesystem::path data = test::SharedSampleData(&problem);
-  ASSERT_FALSE(data.empty()) << problem;
-  ResolveResourceRoot((data / "ZORAZ").string());
-  LoadItemTable(data / "share");
-  FillItemIndexMap();
-  Tmainrole& role = CreateMainRole();
-  role.SetBudgets(CacheBudgetsFor(0).figureSets);
-  SetChineseType(0);
-  SetScriptMode(0);
-  CreateChinese(GlyphCacheConfigFor(0));
-  CreateScreenPictures();
-  std::fill_n(ScreenPic().Pixels(), kScreenPicWidth * kScreenPicHeight, 0x0841);
+};
+
+TEST_F(BattleFrameGolden, ThePlayerAndTheNpcInDepthOrderWithNamesBarsAndAHitNumber) {
+  ASSERT_EQ(problem, "");
   const NpcRecord keptRecord = NpcTable[kGoldenNpcRecord];
   NpcTable[kGoldenNpcRecord].figure = 10100;
 
-  ResetBattleCtrl();
   TGU& gu = BattleCtrl();
-  gu.LoadBattlePictures();
   auto state = std::make_unique<TGU_Fight>();
   state->BattleKind = 3;
   // The NPC stands behind the player (its foot line is higher up), so the player is drawn over it.
@@ -83,17 +105,32 @@ TEST(BattleFrameGolden, ThePlayerAndTheNpcInDepthOrderWithNamesBarsAndAHitNumber
   gu.DrawDepthSorted();
   gu.DrawFighterOverlays();
   EXPECT_EQ(test::CompareWithGolden(ScreenPic(), std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "battle_fighters.ppm"), "");
-
-  ResetBattlePorts();
-  gu.FreeBattlePictures();
-  ResetBattleCtrl();
   NpcTable[kGoldenNpcRecord] = keptRecord;
-  DestroyScreenPictures();
-  DestroyChinese();
-  DestroyMainRole();
-  FreeGlyphFiles();
-  ResetItemTables();
-  ResetResourceRootsForTests();
+}
+
+// A battle won (11) 2.8 s ago: the top line asks for any key to leave and counts the seconds
+// left before the result goes to the server.
+TEST_F(BattleFrameGolden, TheOutcomePromptCountsDownOnTheTopLine) {
+  ASSERT_EQ(problem, "");
+  std::uint64_t now = 1000000;
+  SetBattleClock([&now] { return now; });
+  auto state = std::make_unique<TGU_Fight>();
+  state->BattleKind = 3;
+  GoldenFighter(state->Side1[0], kGoldenOwnId, "Hero", 1, 260, 260);
+  state->Side1Count = 1;
+  state->FighterCount = 1;
+  state->OutcomeCode = 11;
+  state->StepTimers[0] = std::make_unique<TGTime>();
+  now += 2800;
+  SetBattleState(std::move(state));
+  TMyImage* chip = BattleCtrl().ChipPicture.get();
+  ASSERT_NE(chip, nullptr);
+  chip->Counter = 0;  // the blinking line is shown
+  chip->DrawStatusTexts();
+  EXPECT_EQ(test::CompareWithGolden(ScreenPic(), std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "battle_outcome_prompt.ppm"),
+            "");
+  TakeBattleState();
+  SetBattleClock({});
 }
 
 }  // namespace

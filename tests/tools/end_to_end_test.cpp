@@ -806,7 +806,8 @@ TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
 
 // A battle and the way back: the scripted fight step asks for a battle with an NPC as the map
 // effects' NPC battles do (the click's own test follows), the server answers the 48
-// with the battle start (209) and, three seconds later, the map change back (8).
+// with the battle start (209); the NPC's fall decides the battle, and the client's report of the
+// outcome (229) brings the map change back (8).
 TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle"}), "");
@@ -847,12 +848,19 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   // The roster (220), the speeds (213), the readiness (223) and the NPC knocked out (216, 169/42).
   // The battle's set-up, run once both start messages are in, starts the own fighter from zero
   // readiness whatever the server's 223 said before it; the battle step makes it grow again.
-  const std::string ownFighter = "fighter 10001 side 1 camp 1 hp 100 fallen 0 speed 30 readiness ";
+  // Its hit points are the own character's (200 in the sample), not the roster's 100.
+  const std::string ownFighter = "fighter 10001 side 1 camp 1 hp 200 fallen 0 speed 30 readiness ";
   const std::size_t own = battle.find(ownFighter);
   ASSERT_NE(own, std::string::npos) << battle;
   EXPECT_GE(std::stoi(battle.substr(own + ownFighter.size())), 1) << battle;
   EXPECT_NE(battle.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1 speed 40 readiness 0\n"), std::string::npos) << battle;
   EXPECT_NE(report.find("battle: the NPC leaves (230)", start), std::string::npos) << report;
+  // The sample battle's first limit record is won by the NPC kind's fall (11); the player alone
+  // on its side reports it 15 s later with 229, result 0, which the server answers.
+  EXPECT_NE(battle.find("battle outcome 11\n"), std::string::npos) << battle;
+  const std::size_t outcome = report.find("battle report 229 solo outcome result 0\n", start);
+  EXPECT_NE(outcome, std::string::npos) << report;
+  EXPECT_LT(outcome, report.find("battle: the NPC leaves (230)", start)) << report;
   const std::string back = ReadAll(after);
   EXPECT_EQ(back.rfind("map 1000\nkind 0\n", 0), 0u) << back;
   EXPECT_NE(back.find("tile map"), std::string::npos) << back;

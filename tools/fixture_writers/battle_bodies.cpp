@@ -85,6 +85,19 @@ Bytes BattleBodyWriter::FighterLeave(std::int32_t id, bool spectator) {
   return w.Body();
 }
 
+Bytes BattleBodyWriter::NpcJoin(const NpcJoinFields& f) {
+  BodyWriter w;
+  w.I32(f.id).U8(f.camp).U8(f.row).U8(f.col).U8(f.facing).U8(f.speed).U8(f.movePoints).I32(f.ownerId);
+  if (f.withHp) w.I32(f.hp);
+  return w.Body();
+}
+
+Bytes BattleBodyWriter::FollowerJoin(const FollowerJoinFields& f) {
+  BodyWriter w;
+  w.I32(f.id).U8(f.speed).U8(f.movePoints).I32(f.ownerId).U16(f.level).I32(f.hp).U8(f.aiMode);
+  return w.Body();
+}
+
 Bytes BattleBodyWriter::FighterStatus(const std::vector<IdValue>& idValue, const std::vector<std::uint8_t>& counters) {
   BodyWriter w;
   for (std::size_t i = 0; i < idValue.size() && i < counters.size(); ++i)

@@ -48,6 +48,23 @@ struct ActionStartFields {
   std::uint8_t actionRow = 0, actionCol = 0, clickRow = 0, clickCol = 0, facing = 0;
 };
 
+struct NpcJoinFields {
+  std::int32_t id = 0;
+  std::uint8_t camp = 2, row = 0, col = 0, facing = 0, speed = 0, movePoints = 0;
+  std::int32_t ownerId = 0;
+  bool withHp = false;  // the horses' hit-point field at 15..18
+  std::int32_t hp = 0;
+};
+
+struct FollowerJoinFields {
+  std::int32_t id = 0;
+  std::uint8_t speed = 0, movePoints = 0;
+  std::int32_t ownerId = 0;
+  std::uint16_t level = 0;
+  std::int32_t hp = 0;
+  std::uint8_t aiMode = 0;
+};
+
 class BattleBodyWriter {
  public:
   // 219: the record length (12 reads the status as a byte, else a word), then the records.
@@ -62,6 +79,8 @@ class BattleBodyWriter {
   static Bytes HitPoints(const std::vector<IdValue>& idHp);                    // 216
   static Bytes FighterPlace(std::int32_t id, std::uint8_t row, std::uint8_t col, std::uint8_t facing);  // 227
   static Bytes FighterLeave(std::int32_t id, bool spectator);                  // 230
+  static Bytes NpcJoin(const NpcJoinFields& f);                                // 233: 14 or 18 bytes
+  static Bytes FollowerJoin(const FollowerJoinFields& f);                      // 234: 17 bytes
   // 225: (id, counter, value) with the value carried as value + 30000.
   static Bytes FighterStatus(const std::vector<IdValue>& idValue, const std::vector<std::uint8_t>& counters);
   static Bytes FighterState(const std::vector<IdValue>& idState);              // 239

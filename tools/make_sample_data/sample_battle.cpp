@@ -67,6 +67,12 @@ void WriteBattleFiles(const std::filesystem::path& root) {
   WriteDataFile(root / "rol" / "Sce.mrg",
                 test::BuildMrgArchive({{std::to_string(kSampleBattleBackground),
                                         fixture::BattleFilesWriter::SceneEntry(std::to_string(kSamplePictureSceneId), 0)}}));
+  // Its limits: the fall of the NPC kind wins (the kill rule of record 0); nothing else is set.
+  fixture::LimitRecordBytes win{};
+  win[2] = static_cast<std::uint8_t>(kSampleBattleWinKind & 0xFF);
+  win[3] = static_cast<std::uint8_t>(kSampleBattleWinKind >> 8);
+  WriteDataFile(root / "rol" / "Lim.mrg",
+                test::BuildMrgArchive({{std::to_string(kSampleBattleBackground), fixture::LimitEntry(win, {})}}));
 }
 
 }  // namespace xv::sample

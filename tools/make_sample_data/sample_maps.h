@@ -20,6 +20,9 @@ inline constexpr int kSamplePictureSceneCols = 40;
 // the sample picture scene's battle grid.
 inline constexpr int kSampleBattleBackground = 10002;
 inline constexpr int kSampleBattleGridCells = 24;
+// The NPC kind whose fall wins that battle (its first limit record's kill rule): the kind of the
+// NPC the test server's battle puts on side 2.
+inline constexpr std::uint16_t kSampleBattleWinKind = 123;
 // Where the play mode's map change puts the sample character in the picture scene (a free cell).
 inline constexpr std::uint16_t kSamplePictureSceneX = 400;
 inline constexpr std::uint16_t kSamplePictureSceneY = 300;

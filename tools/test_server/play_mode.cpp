@@ -420,6 +420,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         const std::uint32_t own = accounts_[s.account].character->id;
         if (auto line = battle_scene::DecodeReport(static_cast<std::uint8_t>(m.code), m.body, own)) {
           report(who + *line);
+          PlayFromNow(connection, battle_scene::OutcomeAnswer(static_cast<std::uint8_t>(m.code)));
           if (auto answer = battle_scene::AnswerReport(static_cast<std::uint8_t>(m.code), m.body, own))
             return {Record(answer->first, answer->second)};
           return {};

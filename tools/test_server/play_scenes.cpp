@@ -256,6 +256,9 @@ ServerScene BattleScene() {
 
 }  // namespace
 
+static_assert(battle_scene::kNpcFighterId % 100000 == sample::kSampleBattleWinKind,
+              "the sample battle is won by the fall of the test server's NPC");
+
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
   using namespace battle_scene;
   // Opponent, five values, kind, battle number, target, two extra values, serial.
@@ -283,7 +286,13 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint3
            "battle: the NPC's hit points to 0 by the event message (169/42)"},
           {kEventClockMs, 169, BodyWriter().U8(151).U8(60).Raw(DateTimeBytes(kEventClockDays)).Body(),
            "battle: the server clock (169/151/60)"},
-          {kLeaveMs, 230, BattleBodyWriter::FighterLeave(kNpcFighterId, false), "battle: the NPC leaves (230)"},
+};
+}
+
+std::vector<SceneStep> battle_scene::OutcomeAnswer(std::uint8_t code) {
+  using fixture::BattleBodyWriter;
+  if (code != 229 && code != 230) return {};
+  return {{0, 230, BattleBodyWriter::FighterLeave(kNpcFighterId, false), "battle: the NPC leaves (230)"},
           {kReturnMs, play::kOwnMapChange, MapChange(play::kStartMap, play::kStartX, play::kStartY, 4),
            "battle: the own character goes back to the tile map 1000"},
           {kReturnMs + map_change_scenes::kReadyAfterMs, play::kSceneReady, {}, "battle: scene ready"}};
@@ -339,7 +348,10 @@ std::vector<ServerScene> AnswerScenes() {
   party.name = "party answer";
   for (auto& [code, body] : party_scene::JoinedAndLeft(kFirstCharacterId))
     party.steps.push_back({0, code, std::move(body), "party: a reply to the yes"});
-  return {{"battle", BattleAnswer(request, kFirstCharacterId)}, items, std::move(party)};
+  // The battle and the answer to its outcome report.
+  std::vector<SceneStep> battle = BattleAnswer(request, kFirstCharacterId);
+  for (SceneStep& step : battle_scene::OutcomeAnswer(229)) battle.push_back(std::move(step));
+  return {{"battle", std::move(battle)}, items, std::move(party)};
 }
 
 namespace battle_scene {

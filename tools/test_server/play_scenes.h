@@ -73,16 +73,18 @@ inline constexpr const char* kMailedTo = "路人甲";
 }  // namespace notices_scene
 
 // The battle answer (scene "battle"): the client's battle request (48) is answered at once with
-// the battle start (209: kind 3 on the requested battle number), then, after kReturnMs (room for a slow client), the map
-// change back to the tile map's start point (8) and the go-ahead (49).
+// the battle start (209: kind 3 on the requested battle number). The NPC's fall decides the
+// battle; the client reports it (229) 15 s later and the server answers the report: the NPC
+// leaves (230), then, after kReturnMs, the map change back to the tile map's start point (8)
+// and the go-ahead (49). Without a report the battle goes on.
 namespace battle_scene {
 inline constexpr std::uint8_t kStartBattle = 48;
 inline constexpr std::uint8_t kBattleEntry = 209;
 inline constexpr std::uint16_t kSerial = 7;
 inline constexpr std::uint8_t kKind = 3;
-inline constexpr int kReturnMs = 3000;
+inline constexpr int kReturnMs = 100;
 inline constexpr std::int32_t kNpcFighterId = 100000123;
-inline constexpr int kRosterMs = 40, kSpeedsMs = 80, kReadyMs = 120, kHitMs = 140, kLeaveMs = kReturnMs;
+inline constexpr int kRosterMs = 40, kSpeedsMs = 80, kReadyMs = 120, kHitMs = 140;
 // The battle's own hit-point message lowers the NPC to kNpcHitHp; then the event message's steps:
 // the NPC's hit points to 0 (169/42), which knocks him out, and the server clock (169/151/60).
 inline constexpr int kEventHpMs = 160, kEventClockMs = 170;
@@ -101,8 +103,7 @@ inline constexpr std::uint8_t kProbe = 97;
 // The steps that answer one battle request, timed from its arrival; none for a cut request.
 // Inside the battle: the roster (220) with the own character and the NPC, their speeds (213),
 // the own fighter's readiness (223), the NPC's hit points lowered (216) and then taken to 0 by
-// the event message (169/42) and, after the scene's dump, the NPC leaving (230) just before the
-// map change.
+// the event message (169/42), which decides the battle.
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId);
 // The same battle for the player's commands (scene "battle-commands"): the roster, speeds and
 // readiness, then nothing until the map change after kCommandsReturnMs, so the NPC stands while
@@ -118,6 +119,8 @@ std::optional<std::pair<std::uint8_t, Bytes>> AnswerReport(std::uint8_t code, st
 // decoded with the scramble masks of the own character (the battle's random cursor is 0): a
 // report line, a "malformed" line for a body of the wrong length, none for other codes.
 std::optional<std::string> DecodeReport(std::uint8_t code, std::string_view body, std::uint32_t ownId);
+// The answer to an outcome report (229, 230): the way back to the tile map.
+std::vector<SceneStep> OutcomeAnswer(std::uint8_t code);
 }  // namespace battle_scene
 // The answer to a scene-change request (a portal's): the own character moved to the asked place
 // and the go-ahead, for the maps the sample data has; none for any other map.
