@@ -129,6 +129,8 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     gu.DrawTalkBoxLayer();
   };
   hooks.frame.drawBattlePanels = [](platform::BackSurface&) { BattleCtrl().DrawBattlePanels(); };
+  // Without a picture the battle still plays its effects out, so attacks end and are reported.
+  hooks.frame.stepBattleHidden = [] { BattleCtrl().DrawSkillEffects(); };
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {
       cursor->DrawCarriedIcon();
