@@ -6,6 +6,7 @@
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
+#include "world/martial/status_show.h"
 #include "resources/resource_root.h"
 #include "client/stage_services.h"
 #include "core/item_table.h"
@@ -126,6 +127,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   hooks.frame.drawBattleView = [](platform::BackSurface&) {
     TGU& gu = BattleCtrl();
     gu.DrawBattleFrame();
+    DrawCooperateLight();
     gu.DrawTalkBoxLayer();
   };
   hooks.frame.drawBattlePanels = [](platform::BackSurface&) { BattleCtrl().DrawBattlePanels(); };

@@ -5,6 +5,7 @@
 #include "battle/gu.h"
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
+#include "world/martial/status_show.h"
 
 namespace xv {
 namespace {
@@ -98,6 +99,20 @@ void DrawGiantMonster(TGU& gu, const Human& h, std::int32_t x, std::int32_t y) {
                           h.GiantFlag ? 100 + h.FadeLevel : 0);
 }
 
+// A character's status flashes over its body: the show reads and clears the bytes of its side
+// record (the merged copy follows).
+void DrawFighterShows(TGU_Fight& f, Human& merged, std::int32_t x, std::int32_t y) {
+  TROV_PureShow* show = PureShow();
+  if (!show || (merged.Side != 1 && merged.Side != 2)) return;
+  Human& h = merged.Side == 1 ? f.Fighter1(merged.SideIndex) : f.Fighter2(merged.SideIndex);
+  const ShowFighter fighter{h.Id, &h.ShowStatus[0], &h.ShowStatus[1], &h.InnerShowStatus};
+  const std::uint8_t s1 = h.ShowStatus[0], s3 = h.InnerShowStatus;
+  if ((s1 >= 17 && s1 <= 19) || (s1 >= 21 && s1 <= 33) || (s1 >= 59 && s1 <= 62)) show->DrawFighter(2, x, y, fighter);
+  if ((s3 >= 34 && s3 <= 43) || s3 == 73) show->DrawFighter(3, x, y, fighter);
+  merged.ShowStatus = h.ShowStatus;
+  merged.InnerShowStatus = h.InnerShowStatus;
+}
+
 }  // namespace
 
 void TGU::DrawFighter(std::int32_t entry) {
@@ -158,6 +173,7 @@ void TGU::DrawFighter(std::int32_t entry) {
     else
       DrawFighterBody(computer ? 1 : 0, c, X, Y, F.ShownFrame, F.Facing);
   }
+  if (!computer) DrawFighterShows(f, F, X, Y);
   if (F.LightnessOn) Y -= F.JumpHeight;
   if (F.MarkFlags[0] && F.MarkFlags[1] && F.StatusMode != 1)
     canvas.Cell(Picture217.get(), 0, F.MarkCell, 0, 0, 200, 200, X - 100, Y - 150, 0);

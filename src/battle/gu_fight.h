@@ -367,6 +367,9 @@ struct Human {
   // A skill announced over a side-1 fighter: its art, its text and two bytes, cleared together
   // when the announcement's effect has played once.
   std::int32_t AnnouncedArt = 0;
+  // The status show's bytes: the first status list's two bytes and the inner-power status.
+  std::array<std::uint8_t, 2> ShowStatus{};
+  std::uint8_t InnerShowStatus = 0;
   FixedText<30> AnnouncedText;
   std::array<std::uint8_t, 2> AnnounceBytes{};
 

@@ -10,6 +10,8 @@
 #include "core/constants_config.h"
 #include "support/battle/battle_kit.h"
 #include "support/battle/recording_fighter_canvas.h"
+#include "world/martial/lf_kf_manager.h"
+#include "world/martial/status_show.h"
 
 namespace xv {
 namespace {
@@ -231,6 +233,36 @@ TEST_F(DepthListTest, StatusPicturesAndTheMarkOverAFighter) {
     for (const test::CanvasCall& call : canvas.Of("cell")) columns.push_back(call.a);
     EXPECT_EQ(columns, c.columns) << int(c.status1) << " " << int(c.status2) << " mode " << int(c.mode);
   }
+}
+
+
+TEST_F(DepthListTest, StatusFlashesOverACharacterReadAndClearItsSideRecord) {
+  TLF_KFManager catalogue({}, {}, {});
+  EnsurePureShow(catalogue);
+  struct Case {
+    std::uint8_t s1, s3;
+    bool shown;
+  };
+  for (const Case c : {Case{18, 0, true}, Case{20, 0, false}, Case{62, 0, true}, Case{0, 73, true}, Case{0, 44, false}}) {
+    catalogue.PureShowList = {};
+    PutFighter(0, 100, 100);
+    F().Side1[0].Id = F().AllFighters[0].Id = 500;
+    F().Side1[0].ShowStatus = {c.s1, 5};
+    F().Side1[0].InnerShowStatus = c.s3;
+    F().DrawList[0] = {0, 0, 0};
+    Gu().DrawFighter(0);
+    EXPECT_EQ(PureShow()->IsListed(500), c.shown) << int(c.s1) << " " << int(c.s3);
+  }
+  // At its last step the flash ends: the entry is freed and the side record's bytes cleared.
+  catalogue.PureShowList = {};
+  F().Side1[0].ShowStatus = {18, 5};
+  Gu().DrawFighter(0);
+  catalogue.PureShowList[0].Counter = 17;
+  Gu().DrawFighter(0);
+  EXPECT_FALSE(PureShow()->IsListed(500));
+  EXPECT_EQ(F().Side1[0].ShowStatus, (std::array<std::uint8_t, 2>{0, 0}));
+  EXPECT_EQ(F().AllFighters[0].ShowStatus, F().Side1[0].ShowStatus);
+  FreePureShow();
 }
 
 }  // namespace
