@@ -17,6 +17,7 @@ constexpr std::string_view kDrawOwnScore = "我方分数:"_gbk;
 constexpr std::string_view kDrawOtherScore = "敌方分数:"_gbk;
 constexpr std::string_view kDrawJumpLabel = "轻功跳跃"_gbk;
 constexpr std::string_view kDrawStealthLabel = "隐身中"_gbk;
+constexpr std::string_view kDrawSleepLabel = "『ZZZzzz…』"_gbk;
 
 std::int32_t DrawOwnId() {
   const auto& own = BattlePortSet().ownCharacterId;
@@ -244,6 +245,14 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     }
     if (k == 42102) {
       canvas.Figure(figure, DrawFigureSet(pose), direction, shownFrame, x, y + 25, effect, true);
+      return;
+    }
+    if (((k >= 44009 && k <= 44013) || (k >= 44019 && k <= 44021)) && f.SleepFlag)
+      canvas.Label(4, x - 80, y - 250, kDrawSleepLabel, 0xFFFF);
+    // The third picture flag hides these kinds while it is set.
+    if (k >= 40238 && k <= 44242 && f.PictureFlag3) return;
+    if (k == 38779 && f.BattleKind == 14 && f.BattleArg == 1739900) {
+      canvas.Figure(figure, DrawFigureSet(pose), direction, 0, x, y, effect, false);
       return;
     }
     if (h.Stealth[0] || h.Stealth[1]) {

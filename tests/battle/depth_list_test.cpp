@@ -8,6 +8,7 @@
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "core/constants_config.h"
+#include "core/gbk_text.h"
 #include "support/battle/battle_kit.h"
 #include "support/battle/recording_fighter_canvas.h"
 #include "world/martial/lf_kf_manager.h"
@@ -15,6 +16,11 @@
 
 namespace xv {
 namespace {
+
+using namespace xv::literals;
+
+constexpr std::string_view kDepthSleepText = "『ZZZzzz…』"_gbk;
+constexpr std::string_view kDepthStealthText = "隐身中"_gbk;
 
 TEST(DepthOrder, EqualsStableSortOverRandomLists) {
   std::mt19937 rng(44);
@@ -263,6 +269,53 @@ TEST_F(DepthListTest, StatusFlashesOverACharacterReadAndClearItsSideRecord) {
   EXPECT_EQ(F().Side1[0].ShowStatus, (std::array<std::uint8_t, 2>{0, 0}));
   EXPECT_EQ(F().AllFighters[0].ShowStatus, F().Side1[0].ShowStatus);
   FreePureShow();
+}
+
+
+TEST_F(DepthListTest, ComputerFighterBodiesByKindSleepStealthAndTheHidingFlag) {
+  test::RecordingFighterCanvas canvas;
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t battleKind;
+    std::int32_t event;
+    std::uint8_t sleep, hideFlag, stealth, seeStealth, hidden;
+    std::vector<std::string> drawn;  // what was drawn, in order
+  };
+  const std::string sleepText(kDepthSleepText), stealthText(kDepthStealthText);
+  const std::vector<Case> cases = {
+      {44010, 3, 0, 1, 0, 0, 0, 0, {"label " + sleepText, "figure"}},
+      {44010, 3, 0, 0, 0, 0, 0, 0, {"figure"}},
+      {44010, 3, 0, 1, 1, 0, 0, 0, {"label " + sleepText}},
+      {41000, 3, 0, 0, 1, 0, 0, 0, {}},
+      {42102, 3, 0, 0, 1, 0, 0, 0, {"figure-small"}},
+      {40100, 3, 0, 0, 1, 0, 0, 0, {"figure"}},
+      {38779, 14, 1739900, 0, 0, 1, 0, 0, {"figure"}},
+      {38779, 3, 0, 0, 0, 1, 0, 0, {}},
+      {40100, 3, 0, 0, 0, 1, 1, 0, {"figure", "label " + stealthText}},
+      {63030, 3, 0, 0, 0, 1, 1, 0, {}},
+      {40100, 3, 0, 0, 0, 0, 0, 1, {}},
+  };
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    Human& h = F().AllFighters[0];
+    h = Human{};
+    h.InUse = 1;
+    h.Id = 100000000 + c.kind;
+    h.Kind = c.kind;
+    h.Stealth = {c.stealth, 0};
+    h.Hidden = c.hidden;
+    F().BattleKind = c.battleKind;
+    F().BattleArg = c.event;
+    F().SleepFlag = c.sleep;
+    F().PictureFlag3 = c.hideFlag;
+    F().SeeStealth = c.seeStealth;
+    Gu().DrawFighterBody(1, 0, 300, 400, 5, 2);
+    std::vector<std::string> drawn;
+    for (const test::CanvasCall& call : canvas.calls) drawn.push_back(call.what == "label" ? "label " + call.text : call.what);
+    EXPECT_EQ(drawn, c.drawn) << c.kind << " kind " << int(c.battleKind);
+    if (!c.drawn.empty() && c.drawn[0] != "figure" && c.sleep)
+      EXPECT_EQ(canvas.calls[0].x, 220) << "the sleep text stands 80 left and 250 up";
+  }
 }
 
 }  // namespace
