@@ -925,6 +925,8 @@ class TGU_Fight {
   std::uint64_t LastAttackMs = 0;
   std::int32_t LastAttackArt = 0;
   std::uint8_t PictureFlag1 = 0, PictureFlag2 = 0, PictureFlag3 = 0;
+  // The results show: the win and lose marks blink over the fighters.
+  std::uint8_t ShowResults = 0;
   // The sleep flag: the sleeping kinds show their sleep text.
   std::uint8_t SleepFlag = 0;
 
