@@ -159,6 +159,8 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   // The battle's layers are the scene's drawing, under the windows; its talk box goes over them.
   hooks.frame.drawBattleView = [](platform::BackSurface&) { BattleCtrl().DrawTalkBoxLayer(); };
   hooks.frame.drawBattlePanels = [](platform::BackSurface&) { BattleCtrl().DrawBattlePanels(); };
+  // Without a picture the battle still plays its effects out, so attacks end and are reported.
+  hooks.frame.stepBattleHidden = [] { BattleCtrl().DrawSkillEffects(); };
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {
       cursor->DrawCarriedIcon();

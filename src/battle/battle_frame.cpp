@@ -28,6 +28,7 @@ constexpr int kFrameCanopyLayer = 12;
 constexpr int kFrameEventFireLayer = 13;
 constexpr int kFrameCursorLayer = 14;
 constexpr int kFrameStatusLayer = 15;
+constexpr int kFrameSkillEffectsLayer = 16;
 constexpr int kFrameFogLayer = 17;
 
 // The view origin handed to the scene: the battle view offset less the map's place in the scene.
@@ -130,6 +131,7 @@ void ResetBattleFrameLayers() {
   layers[kFrameDrawListLayer].draw = [] { BattleCtrl().BuildDrawList(); };
   layers[kFrameDepthSortedLayer].draw = [] { BattleCtrl().DrawDepthSorted(); };
   layers[kFrameOverlaysLayer].draw = [] { BattleCtrl().DrawFighterOverlays(); };
+  layers[kFrameSkillEffectsLayer].draw = [] { BattleCtrl().DrawSkillEffects(); };
   layers[kFrameFogLayer].draw = FrameDrawFog;
 }
 

@@ -383,6 +383,9 @@ struct BattlePorts {
   std::function<void()> drawTalkBox;
   // The fog exists and is drawn at the view offset.
   std::function<void(std::int32_t ox, std::int32_t oy)> drawFog;
+  // The scene's weather kind (set with TGU::WeatherStartMs by the battleground messages)
+  // cleared when it is set.
+  std::function<void()> clearWeatherKind;
   // The mercenary window's list opened (when it exists) and the mercenary list asked for.
   std::function<bool()> openMercenaryList;
   std::function<bool()> selfReady;

@@ -33,6 +33,9 @@
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
 #include "messages/mini_game_ports.h"
+#include "resources/game_surfaces.h"
+#include "resources/qe_dx_sur_item_db.h"
+#include "resources/qe_mainrole.h"
 #include "resources/qe_sound.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
@@ -306,7 +309,11 @@ void ConnectBattleLayer() {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendChooseMartialArt(slot, art);
   };
   SceneHookSet().battleUpdate = [] { return BattleCtrl().BattleUpdate(); };
-  SceneHookSet().drawBattleFrame = [] { BattleCtrl().DrawBattleFrame(); };
+  // The combined attacks' light goes over the battle's layers.
+  SceneHookSet().drawBattleFrame = [] {
+    BattleCtrl().DrawBattleFrame();
+    DrawCooperateLight();
+  };
   // A fight asked for on the map carries the battle field of the own position.
   SceneHookSet().setBattleGround = [](std::uint32_t npcId) {
     std::int32_t opponent = static_cast<std::int32_t>(npcId);
@@ -340,6 +347,28 @@ void ConnectBattleLayer() {
                                              static_cast<std::uint16_t>(d.dress[1]),
                                              static_cast<std::uint16_t>(d.dress[2])};
     TheFighterCanvas().DressedFigure(d.picture, looks, d.style, d.facing, d.frame, d.x, d.y, d.shadow ? 4 : d.effect);
+  };
+  // The item in use over its marked cells, and the talk box's figure preview in the portrait's box.
+  ports.drawItemIcon = [](std::uint16_t item, std::int32_t x, std::int32_t y) {
+    if (DXSurItemDBExists()) DXSurItemDB().DrawItemIcon(x, y, true, item);
+  };
+  ports.drawFigurePreview = [](std::int32_t figure, const std::array<std::int32_t, 3>* dress, std::int32_t x,
+                               std::int32_t y) {
+    if (!MainRoleExists()) return;
+    FigureDraw d;
+    d.x = x;
+    d.y = y;
+    d.code = figure;
+    d.part = 5;
+    d.direction = 2;
+    const PixelRect clip{0, 470, 120, 590};
+    if (!dress) {
+      MainRole().DrawFigurePreview(d, GameBackSurface(), clip);
+      return;
+    }
+    AppearanceItems items{static_cast<std::uint16_t>((*dress)[0]), static_cast<std::uint16_t>((*dress)[1]),
+                          static_cast<std::uint16_t>((*dress)[2])};
+    MainRole().DrawDressedPreview(d, items, GameBackSurface(), clip, false);
   };
   ports.eventText = [](std::int32_t id) {
     Bytes text;

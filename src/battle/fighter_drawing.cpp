@@ -5,6 +5,7 @@
 #include "battle/gu.h"
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
+#include "world/martial/status_show.h"
 
 namespace xv {
 namespace {
@@ -16,6 +17,7 @@ constexpr std::string_view kDrawOwnScore = "我方分数:"_gbk;
 constexpr std::string_view kDrawOtherScore = "敌方分数:"_gbk;
 constexpr std::string_view kDrawJumpLabel = "轻功跳跃"_gbk;
 constexpr std::string_view kDrawStealthLabel = "隐身中"_gbk;
+constexpr std::string_view kDrawSleepLabel = "『ZZZzzz…』"_gbk;
 
 std::int32_t DrawOwnId() {
   const auto& own = BattlePortSet().ownCharacterId;
@@ -98,6 +100,20 @@ void DrawGiantMonster(TGU& gu, const Human& h, std::int32_t x, std::int32_t y) {
                           h.GiantFlag ? 100 + h.FadeLevel : 0);
 }
 
+// A character's status flashes over its body: the show reads and clears the bytes of its side
+// record (the merged copy follows).
+void DrawFighterShows(TGU_Fight& f, Human& merged, std::int32_t x, std::int32_t y) {
+  TROV_PureShow* show = PureShow();
+  if (!show || (merged.Side != 1 && merged.Side != 2)) return;
+  Human& h = merged.Side == 1 ? f.Fighter1(merged.SideIndex) : f.Fighter2(merged.SideIndex);
+  const ShowFighter fighter{h.Id, &h.ShowStatus[0], &h.ShowStatus[1], &h.InnerShowStatus};
+  const std::uint8_t s1 = h.ShowStatus[0], s3 = h.InnerShowStatus;
+  if ((s1 >= 17 && s1 <= 19) || (s1 >= 21 && s1 <= 33) || (s1 >= 59 && s1 <= 62)) show->DrawFighter(2, x, y, fighter);
+  if ((s3 >= 34 && s3 <= 43) || s3 == 73) show->DrawFighter(3, x, y, fighter);
+  merged.ShowStatus = h.ShowStatus;
+  merged.InnerShowStatus = h.InnerShowStatus;
+}
+
 }  // namespace
 
 void TGU::DrawFighter(std::int32_t entry) {
@@ -158,6 +174,7 @@ void TGU::DrawFighter(std::int32_t entry) {
     else
       DrawFighterBody(computer ? 1 : 0, c, X, Y, F.ShownFrame, F.Facing);
   }
+  if (!computer) DrawFighterShows(f, F, X, Y);
   if (F.LightnessOn) Y -= F.JumpHeight;
   if (F.MarkFlags[0] && F.MarkFlags[1] && F.StatusMode != 1)
     canvas.Cell(Picture217.get(), 0, F.MarkCell, 0, 0, 200, 200, X - 100, Y - 150, 0);
@@ -228,6 +245,14 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     }
     if (k == 42102) {
       canvas.Figure(figure, DrawFigureSet(pose), direction, shownFrame, x, y + 25, effect, true);
+      return;
+    }
+    if (((k >= 44009 && k <= 44013) || (k >= 44019 && k <= 44021)) && f.SleepFlag)
+      canvas.Label(4, x - 80, y - 250, kDrawSleepLabel, 0xFFFF);
+    // The third picture flag hides these kinds while it is set.
+    if (k >= 40238 && k <= 44242 && f.PictureFlag3) return;
+    if (k == 38779 && f.BattleKind == 14 && f.BattleArg == 1739900) {
+      canvas.Figure(figure, DrawFigureSet(pose), direction, 0, x, y, effect, false);
       return;
     }
     if (h.Stealth[0] || h.Stealth[1]) {

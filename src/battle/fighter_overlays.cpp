@@ -15,6 +15,9 @@ constexpr std::string_view kOverlayMiss = "未命中"_gbk;
 constexpr std::string_view kOverlayStealth = "隐身中"_gbk;
 constexpr std::string_view kOverlayOf = "的"_gbk;
 constexpr std::string_view kOverlayImp = "小鬼"_gbk;
+constexpr std::string_view kOverlayLost = "负"_gbk;
+constexpr std::string_view kOverlayWon = "胜"_gbk;
+constexpr std::string_view kOverlayPoints = "分"_gbk;
 constexpr std::int32_t kOverlayFirstNpcId = 100000000;
 constexpr std::uint16_t kOverlayGreen = 2016;
 
@@ -152,6 +155,50 @@ void TGU::DrawFloatingNumber(std::int32_t x, std::int32_t y, int kind, std::stri
   }
 }
 
+namespace {
+
+// Step 8: the hit text and the rising damage number.
+void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY) {
+  TGU& gu = BattleCtrl();
+  const Human::FloatingText& hit = h.ResultText;
+  if (hit.Text.length != 0) {
+    if (hit.Text.View() == kOverlayMiss)
+      gu.DrawFloatingNumber(hit.X + f.ViewX, hit.Y + f.ViewY - 20, 2, {}, 13);
+    else
+      TheFighterCanvas().Label(1, hit.X + f.ViewX, hit.Y + f.ViewY, hit.Text.View(), 0xFFFF);
+  }
+  if (h.DamageStep != 0) {
+    gu.DrawFloatingNumber(X - 30, LY - 3 * h.DamageStep - 45, 0, std::to_string(h.DamageValue), 5);
+    if (h.DamageStep >= 28) {
+      for (Human& other : f.Side1)
+        if (other.InUse) other.DamageStep = 0, other.DamageValue = 0;
+      h.DamageStep = 0;
+      h.DamageValue = 0;
+    }
+  }
+}
+
+// Step 10: while the results show, "负" or "胜" blinks over a fighter by the end code and its camp.
+void OverlayResultMark(const TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY) {
+  const std::uint16_t code = f.OutcomeCode;
+  const bool beaten = h.Hp <= 1;
+  const bool campCode = code == 11 || code == 111 || code == 22 || code == 222;
+  if (!beaten && code != 1 && code != 101 && !campCode) return;
+  const std::int32_t phase = f.StepTimers[2] ? f.StepTimers[2]->Counter : 0;
+  if (phase % 7 > 4) return;
+  const bool ownCamp = h.Camp == f.Side1[0].Camp;
+  const bool player = h.Side == 1 && h.SideIndex == 0;
+  const bool ownCampLoses = code == 11 || code == 111;
+  std::string_view mark;
+  if (beaten || (code == 1 && player) || (campCode && ownCampLoses == ownCamp))
+    mark = kOverlayLost;
+  else if (campCode)
+    mark = kOverlayWon;
+  if (!mark.empty()) TheFighterCanvas().Label(1, X - 8, LY - 115, mark, 0xFFFF);
+}
+
+}  // namespace
+
 void TGU::DrawFighterOverlays() {
   TGU_Fight* fp = BattleState();
   if (!fp || fp->FightersHidden) return;
@@ -183,6 +230,17 @@ void TGU::DrawFighterOverlays() {
         canvas.Label(1, X - 20, LY - 35, kOverlayStealth, 31);
       OverlayNameLine(f, h, X, LY, own);
     }
+    // 3. The score panel: camp 1 on the right, camp 2 on the left.
+    if (k == 6 || k == 10 || k == 18 || k == 32) {
+      const std::string score = std::to_string(h.Score) + " " + std::string(kOverlayPoints);
+      if (h.Camp == 1) {
+        canvas.Label(1, 650, 10, h.ShortName.View(), 0xFFE0);
+        canvas.Label(1, 650, 22, score, 0xFFFF);
+      } else if (h.Camp == 2) {
+        canvas.Label(1, 30, 10, h.ShortName.View(), 0xFC00);
+        canvas.Label(1, 30, 22, score, 0xFFFF);
+      }
+    }
     // 4. Information lines.
     if (!h.Fallen) {
       if (f.CtrlHeld) {
@@ -208,23 +266,9 @@ void TGU::DrawFighterOverlays() {
     // 5. Bars.
     if (filteredIn) OverlayBars(f, h, X, LY, own);
     // 8. Flying values.
-    if (h.Hidden || h.Fallen) continue;
-    const Human::FloatingText& hit = h.ResultText;
-    if (hit.Text.length != 0) {
-      if (hit.Text.View() == kOverlayMiss)
-        DrawFloatingNumber(hit.X + f.ViewX, hit.Y + f.ViewY - 20, 2, {}, 13);
-      else
-        canvas.Label(1, hit.X + f.ViewX, hit.Y + f.ViewY, hit.Text.View(), 0xFFFF);
-    }
-    if (h.DamageStep != 0) {
-      DrawFloatingNumber(X - 30, LY - 3 * h.DamageStep - 45, 0, std::to_string(h.DamageValue), 5);
-      if (h.DamageStep >= 28) {
-        for (Human& other : f.Side1)
-          if (other.InUse) other.DamageStep = 0, other.DamageValue = 0;
-        h.DamageStep = 0;
-        h.DamageValue = 0;
-      }
-    }
+    if (!h.Hidden && !h.Fallen) OverlayFlyingValues(f, h, X, LY);
+    // 10. Win and lose marks.
+    if (f.ShowResults == 1) OverlayResultMark(f, h, X, LY);
   }
 }
 

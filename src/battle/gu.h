@@ -149,6 +149,17 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   static bool IsGuardedCell(int u, int v);
   static void ObjectPictureOffset(std::int32_t kind, std::int32_t& x, std::int32_t& y);
 
+  // --- skill effects (layer 18; also stepped while the frame cannot be drawn) ---
+  // Every attack effect, announcement and cell object's shot for one frame, each entry guarded
+  // alone; then the animation counters.
+  void DrawSkillEffects();
+  // Kind 1 a side-1 fighter, 2 a side-2 fighter, 5..8 a cell object: one frame of its effect from
+  // source to target; its end advances the attack and reports it.
+  void StartFighterSkillEffect(int kind, int index, std::int32_t sx, std::int32_t sy, std::int32_t tx,
+                               std::int32_t ty);
+  // The 300, 80 and 200 ms steps of the counters at frame tick t.
+  void StepAnimationCounters(std::uint32_t t);
+
   // --- fighter overlays ---
   // Layer 11: names, bars, information lines and flying numbers of every fighter on screen.
   void DrawFighterOverlays();
@@ -226,6 +237,16 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // Filled by the event-picture loaders; an empty slot draws nothing.
   static constexpr std::int32_t kEventPictureSlots = 132;
   std::array<std::unique_ptr<TMyImage>, kEventPictureSlots> EventPictures;
+  // The animation counters beside AnimCounters: the slow one (300 ms), the two fast ones (80 ms),
+  // the kind-14 counters E and F, the last 300 and 80 ms steps (the 200 ms step's time is
+  // AnimCounters[121]), when the weather was set, and the twenty-second flag with its start.
+  std::int32_t SlowCounter = 0;
+  std::uint16_t FastCounterA = 0, FastCounterB = 0;
+  std::int32_t Kind14CounterE = 5, Kind14CounterF = 0;
+  std::uint32_t SlowStepMs = 0, FastStepMs = 0;
+  std::uint32_t WeatherStartMs = 0;
+  std::uint8_t TwentySecondFlag = 0;
+  std::uint32_t TwentySecondStartMs = 0;
   // The wall frame picture "twelve_9" kept apart from the slots, and whether it was loaded.
   std::unique_ptr<TMyImage> WallFramePicture;
   std::uint8_t WallFrameLoaded = 0;

@@ -368,6 +368,14 @@ struct Human {
   std::uint16_t Animation1Frame = 0;
   std::uint8_t Animation2On = 0;
   std::array<std::uint16_t, 2> Animation2Frames{};
+  // A skill announced over a side-1 fighter: its art, its text and two bytes, cleared together
+  // when the announcement's effect has played once.
+  std::int32_t AnnouncedArt = 0;
+  // The status show's bytes: the first status list's two bytes and the inner-power status.
+  std::array<std::uint8_t, 2> ShowStatus{};
+  std::uint8_t InnerShowStatus = 0;
+  FixedText<30> AnnouncedText;
+  std::array<std::uint8_t, 2> AnnounceBytes{};
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];
@@ -914,6 +922,19 @@ class TGU_Fight {
     std::uint8_t FlagA = 0, FlagB = 0;
   };
   std::array<FighterPictureTimer, kSideSlots> PictureTimers{};
+  // Skill effects: the first-strike byte (the player's first attack ends without its effect),
+  // the hall attack flag of kinds 11 and 15, when the last attack effect ended (battle clock)
+  // and its art, and the three picture flags that run the "Twelve" 3 and 4 frames and counters
+  // 5 and 6 (the first two are the player's fighter's).
+  std::uint8_t FirstStrike = 0;
+  std::uint8_t HallAttack = 0;
+  std::uint64_t LastAttackMs = 0;
+  std::int32_t LastAttackArt = 0;
+  std::uint8_t PictureFlag1 = 0, PictureFlag2 = 0, PictureFlag3 = 0;
+  // The results show: the win and lose marks blink over the fighters.
+  std::uint8_t ShowResults = 0;
+  // The sleep flag: the sleeping kinds show their sleep text.
+  std::uint8_t SleepFlag = 0;
 
  private:
   std::unique_ptr<TGTime> side1Timer_;

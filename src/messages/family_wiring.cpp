@@ -6,6 +6,7 @@
 #include "client/stage_services.h"
 #include "messages/activity_message.h"
 #include "messages/estate_message.h"
+#include "messages/self_made_arts_message.h"
 #include "messages/event_message.h"
 #include "messages/flag_sets.h"
 #include "messages/family_ports.h"
@@ -65,6 +66,7 @@ void RegisterFamilyHandlers() {
   RegisterEstateHandlers();
   RegisterRankUnionHandler();
   RegisterMiniGameHandlers();
+  RegisterSelfMadeArtsHandlers();
 }
 
 }  // namespace xv

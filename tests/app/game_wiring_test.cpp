@@ -80,7 +80,12 @@ TEST(GameWiring, TheBattlePanelsReachTheTablesAndTheFigureDrawing) {
   WiredGame game(fixture::RecordStage::World);
   const BattlePorts& ports = BattlePortSet();
   ASSERT_TRUE(ports.talker && ports.itemName && ports.drawFigure && ports.drawDressedFigure && ports.eventText &&
-              ports.drawMenuPicture && ports.artName);
+              ports.drawMenuPicture && ports.artName && ports.drawItemIcon && ports.drawFigurePreview);
+  // The item icon and the figure preview draw nothing for an item or a figure no set has.
+  ports.drawItemIcon(65000, 10, 10);
+  const std::array<std::int32_t, 3> dress{1, 2, 3};
+  ports.drawFigurePreview(65000, nullptr, 60, 570);
+  ports.drawFigurePreview(65000, &dress, 60, 570);
 
   // The talk's speaker comes from the NPC table; a speaker not in it has no record.
   ResetNpcTables();

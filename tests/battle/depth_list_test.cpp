@@ -8,11 +8,19 @@
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "core/constants_config.h"
+#include "core/gbk_text.h"
 #include "support/battle/battle_kit.h"
 #include "support/battle/recording_fighter_canvas.h"
+#include "world/martial/lf_kf_manager.h"
+#include "world/martial/status_show.h"
 
 namespace xv {
 namespace {
+
+using namespace xv::literals;
+
+constexpr std::string_view kDepthSleepText = "『ZZZzzz…』"_gbk;
+constexpr std::string_view kDepthStealthText = "隐身中"_gbk;
 
 TEST(DepthOrder, EqualsStableSortOverRandomLists) {
   std::mt19937 rng(44);
@@ -230,6 +238,83 @@ TEST_F(DepthListTest, StatusPicturesAndTheMarkOverAFighter) {
     std::vector<std::int32_t> columns;
     for (const test::CanvasCall& call : canvas.Of("cell")) columns.push_back(call.a);
     EXPECT_EQ(columns, c.columns) << int(c.status1) << " " << int(c.status2) << " mode " << int(c.mode);
+  }
+}
+
+
+TEST_F(DepthListTest, StatusFlashesOverACharacterReadAndClearItsSideRecord) {
+  TLF_KFManager catalogue({}, {}, {});
+  EnsurePureShow(catalogue);
+  struct Case {
+    std::uint8_t s1, s3;
+    bool shown;
+  };
+  for (const Case c : {Case{18, 0, true}, Case{20, 0, false}, Case{62, 0, true}, Case{0, 73, true}, Case{0, 44, false}}) {
+    catalogue.PureShowList = {};
+    PutFighter(0, 100, 100);
+    F().Side1[0].Id = F().AllFighters[0].Id = 500;
+    F().Side1[0].ShowStatus = {c.s1, 5};
+    F().Side1[0].InnerShowStatus = c.s3;
+    F().DrawList[0] = {0, 0, 0};
+    Gu().DrawFighter(0);
+    EXPECT_EQ(PureShow()->IsListed(500), c.shown) << int(c.s1) << " " << int(c.s3);
+  }
+  // At its last step the flash ends: the entry is freed and the side record's bytes cleared.
+  catalogue.PureShowList = {};
+  F().Side1[0].ShowStatus = {18, 5};
+  Gu().DrawFighter(0);
+  catalogue.PureShowList[0].Counter = 17;
+  Gu().DrawFighter(0);
+  EXPECT_FALSE(PureShow()->IsListed(500));
+  EXPECT_EQ(F().Side1[0].ShowStatus, (std::array<std::uint8_t, 2>{0, 0}));
+  EXPECT_EQ(F().AllFighters[0].ShowStatus, F().Side1[0].ShowStatus);
+  FreePureShow();
+}
+
+
+TEST_F(DepthListTest, ComputerFighterBodiesByKindSleepStealthAndTheHidingFlag) {
+  test::RecordingFighterCanvas canvas;
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t battleKind;
+    std::int32_t event;
+    std::uint8_t sleep, hideFlag, stealth, seeStealth, hidden;
+    std::vector<std::string> drawn;  // what was drawn, in order
+  };
+  const std::string sleepText(kDepthSleepText), stealthText(kDepthStealthText);
+  const std::vector<Case> cases = {
+      {44010, 3, 0, 1, 0, 0, 0, 0, {"label " + sleepText, "figure"}},
+      {44010, 3, 0, 0, 0, 0, 0, 0, {"figure"}},
+      {44010, 3, 0, 1, 1, 0, 0, 0, {"label " + sleepText}},
+      {41000, 3, 0, 0, 1, 0, 0, 0, {}},
+      {42102, 3, 0, 0, 1, 0, 0, 0, {"figure-small"}},
+      {40100, 3, 0, 0, 1, 0, 0, 0, {"figure"}},
+      {38779, 14, 1739900, 0, 0, 1, 0, 0, {"figure"}},
+      {38779, 3, 0, 0, 0, 1, 0, 0, {}},
+      {40100, 3, 0, 0, 0, 1, 1, 0, {"figure", "label " + stealthText}},
+      {63030, 3, 0, 0, 0, 1, 1, 0, {}},
+      {40100, 3, 0, 0, 0, 0, 0, 1, {}},
+  };
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    Human& h = F().AllFighters[0];
+    h = Human{};
+    h.InUse = 1;
+    h.Id = 100000000 + c.kind;
+    h.Kind = c.kind;
+    h.Stealth = {c.stealth, 0};
+    h.Hidden = c.hidden;
+    F().BattleKind = c.battleKind;
+    F().BattleArg = c.event;
+    F().SleepFlag = c.sleep;
+    F().PictureFlag3 = c.hideFlag;
+    F().SeeStealth = c.seeStealth;
+    Gu().DrawFighterBody(1, 0, 300, 400, 5, 2);
+    std::vector<std::string> drawn;
+    for (const test::CanvasCall& call : canvas.calls) drawn.push_back(call.what == "label" ? "label " + call.text : call.what);
+    EXPECT_EQ(drawn, c.drawn) << c.kind << " kind " << int(c.battleKind);
+    if (!c.drawn.empty() && c.drawn[0] != "figure" && c.sleep)
+      EXPECT_EQ(canvas.calls[0].x, 220) << "the sleep text stands 80 left and 250 up";
   }
 }
 

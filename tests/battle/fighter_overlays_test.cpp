@@ -14,6 +14,9 @@ using namespace xv::literals;
 
 constexpr std::int32_t kOverlaysOwnId = 120;
 constexpr std::string_view kOverlaysMiss = "未命中"_gbk;
+constexpr std::string_view kOverlaysLost = "负"_gbk;
+constexpr std::string_view kOverlaysWon = "胜"_gbk;
+constexpr std::string_view kOverlaysPoints = "分"_gbk;
 
 class FighterOverlaysTest : public ::testing::Test {
  protected:
@@ -165,6 +168,46 @@ TEST_F(FighterOverlaysTest, AMissShowsTheMissTextAboveTheHitPoint) {
   EXPECT_EQ(labels[2].text, kOverlaysMiss);
   EXPECT_EQ(labels[2].x, 415 + 20 - 24);
   EXPECT_EQ(labels[2].y, 188 - 20);
+}
+
+
+TEST_F(FighterOverlaysTest, WinAndLoseMarksByEndCodeCampAndHitPoints) {
+  F().ShowResults = 1;
+  F().Side1[0].Camp = 1;
+  F().AllFighters[0].Side = 1;  // the player
+  struct Case {
+    std::uint16_t code;
+    std::int32_t npcHp;
+    std::string mine, npcs;  // the marks over the player and over the camp-2 NPC
+  };
+  const std::string lost(kOverlaysLost), won(kOverlaysWon);
+  const Case cases[] = {{11, 60, lost, won}, {111, 60, lost, won}, {22, 60, won, lost}, {222, 1, won, lost},
+                        {1, 60, lost, ""},   {101, 60, "", ""},      {5, 60, "", ""},      {5, 1, "", lost}};
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    F().OutcomeCode = c.code;
+    F().AllFighters[1].Hp = c.npcHp;
+    Gu().DrawFighterOverlays();
+    std::string mine, npcs;
+    for (const test::CanvasCall& l : canvas.Of("label")) {
+      if (l.y != 300 - 115) continue;
+      (l.x == 230 - 8 ? mine : npcs) = l.text;
+      EXPECT_EQ(l.b, 0xFFFF);
+    }
+    EXPECT_EQ(mine, c.mine) << c.code;
+    EXPECT_EQ(npcs, c.npcs) << c.code << " hp " << c.npcHp;
+  }
+}
+
+TEST_F(FighterOverlaysTest, TheScorePanelOfTheScoreKindsPutsEachCampOnItsSide) {
+  F().BattleKind = 6;
+  F().AllFighters[0].Score = 7;
+  Gu().DrawFighterOverlays();
+  std::vector<std::string> panel;
+  for (const test::CanvasCall& l : canvas.Of("label"))
+    if (l.y == 10 || l.y == 22) panel.push_back(std::to_string(l.x) + " " + l.text);
+  const std::string points = " " + std::string(kOverlaysPoints);
+  EXPECT_EQ(panel, (std::vector<std::string>{"650 Me", "650 7" + points, "30 Npc", "30 0" + points}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/byte_string.h"
 #include "core/lf_time.h"
 #include "resources/pixel_routines.h"
+#include "world/martial/effect_player.h"
 
 namespace xv {
 
