@@ -150,8 +150,8 @@ void HandleBattleEntry(Tqe_StageCtrl& ctrl, std::string_view body) {
   // The battle state's kind and battle number are the set-up's, as the preparation left them
   // (the zone battles map their field number there); every rule of the battle reads them.
   TGU_Fight& state = *BattleState();
-  state.BattleKind = scene ? scene->PendingBattleSetUp.kind : m.kind;
-  state.BattleArg = scene ? scene->PendingBattleSetUp.groundId : m.groundId;
+  state.BattleKind = scene ? scene->PendingBattleSetUp.WarKindByte : m.kind;
+  state.BattleArg = scene ? scene->PendingBattleSetUp.FieldId : m.groundId;
   if (scene) scene->SceneKind = kSceneBattle;
   gu.StartReceived = 1;
   gu.FogShown = 0;
