@@ -17,10 +17,15 @@ class WorldInputWorld : public StageInputWorld {
   using StageInputWorld::StageInputWorld;
 
   std::optional<int> SceneKind() override { return WorldSceneKind(); }
-  // The staff's test prompts exist in debug builds only.
+  // The stage's rows first; the staff's test prompts after them, in debug builds only.
+  bool GameHotKeys(std::uint16_t& key, ShiftState shift) override {
+    if (StageInputWorld::GameHotKeys(key, shift)) return true;
 #ifndef NDEBUG
-  bool GameHotKeys(std::uint16_t& key, ShiftState) override { return StaffTestKey(key); }
+    return StaffTestKey(key);
+#else
+    return false;
 #endif
+  }
   int MapOriginX() override { return MapView() ? MapView()->OriginX : 0; }
   int MapOriginY() override { return MapView() ? MapView()->OriginY : 0; }
   void KeysAfterTextInput(std::uint16_t key, ShiftState shift) override {
