@@ -10,6 +10,7 @@
 #include "client/qe_comm.h"
 #include "core/battle_presence.h"
 #include "core/errors.h"
+#include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
 
 namespace xv {
@@ -42,10 +43,7 @@ class BattleRows : public ::testing::Test {
   void TearDown() override { SetBattleExistsHook({}); }
 
   std::vector<Bytes> Sent() {
-    std::vector<Bytes> out(comm.PriorityQueue().begin(), comm.PriorityQueue().end());
-    out.insert(out.end(), comm.NormalQueue().begin(), comm.NormalQueue().end());
-    comm.ClearSendQueues();
-    return out;
+    return test::TakeSent(comm);
   }
 
   Tqe_Commute comm;

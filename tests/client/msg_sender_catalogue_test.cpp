@@ -10,6 +10,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
+#include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
 
 namespace xv {
@@ -31,10 +32,7 @@ class CatalogueRows : public ::testing::Test {
   }
 
   std::vector<Bytes> Sent() {
-    std::vector<Bytes> out(comm.PriorityQueue().begin(), comm.PriorityQueue().end());
-    out.insert(out.end(), comm.NormalQueue().begin(), comm.NormalQueue().end());
-    comm.ClearSendQueues();
-    return out;
+    return test::TakeSent(comm);
   }
 
   Tqe_Commute comm;

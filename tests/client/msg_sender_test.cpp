@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/protocol_constants.h"
+#include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
 
 namespace xv {
@@ -59,10 +60,7 @@ class Builder : public ::testing::Test {
 
   // Every queued message in order of queuing within each queue: priority first.
   std::vector<Bytes> Sent() {
-    std::vector<Bytes> out(comm.PriorityQueue().begin(), comm.PriorityQueue().end());
-    out.insert(out.end(), comm.NormalQueue().begin(), comm.NormalQueue().end());
-    comm.ClearSendQueues();
-    return out;
+    return test::TakeSent(comm);
   }
   Bytes One() {
     const auto all = Sent();

@@ -16,6 +16,7 @@
 #include "core/errors.h"
 #include "platform/cursor.h"
 #include "resources/resource_root.h"
+#include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
 #include "support/core/log_capture.h"
 #include "ui/game_clock.h"
@@ -102,10 +103,7 @@ class WorldEntryTest : public ::testing::Test {
 
   std::vector<Bytes> TakeSent() {
     Tqe_Commute& c = ctrl->Commute();
-    std::vector<Bytes> out(c.PriorityQueue().begin(), c.PriorityQueue().end());
-    out.insert(out.end(), c.NormalQueue().begin(), c.NormalQueue().end());
-    c.ClearSendQueues();
-    return out;
+    return test::TakeSent(c);
   }
 
   test::TempDir dir;

@@ -14,6 +14,7 @@
 #include "core/constants_config.h"
 #include "core/protocol_constants.h"
 #include "support/client/recording_stage_services.h"
+#include "support/client/sent_records.h"
 #include "ui/game_clock.h"
 
 namespace xv::test {
@@ -40,11 +41,7 @@ class StageTest : public ::testing::Test {
   // Every message queued so far, priority queue first, each queue in order; the queues are
   // emptied.
   std::vector<Bytes> TakeSent() {
-    std::vector<Bytes> out(ctrl->Commute().PriorityQueue().begin(),
-                           ctrl->Commute().PriorityQueue().end());
-    out.insert(out.end(), ctrl->Commute().NormalQueue().begin(), ctrl->Commute().NormalQueue().end());
-    ctrl->Commute().ClearSendQueues();
-    return out;
+    return test::TakeSent(ctrl->Commute());
   }
   Tqe_GameSet& Settings() {
     if (GameSet() == nullptr) CreateGameSet();

@@ -19,6 +19,7 @@
 #include "screens/qe_control_form.h"
 #include "screens/small_buttons.h"
 #include "support/client/recording_stage_services.h"
+#include "support/client/sent_records.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_scroll_bar.h"
 #include "ui/qe_tab_button.h"
@@ -64,10 +65,7 @@ class CommandFormTest : public ::testing::Test {
   }
 
   std::vector<Bytes> TakeSent() {
-    std::vector<Bytes> out(ctrl->Commute().PriorityQueue().begin(), ctrl->Commute().PriorityQueue().end());
-    out.insert(out.end(), ctrl->Commute().NormalQueue().begin(), ctrl->Commute().NormalQueue().end());
-    ctrl->Commute().ClearSendQueues();
-    return out;
+    return test::TakeSent(ctrl->Commute());
   }
   std::vector<Bytes> Notes() const {
     std::vector<Bytes> out;

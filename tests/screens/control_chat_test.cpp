@@ -15,6 +15,7 @@
 #include "screen_fixtures.h"
 #include "screens/qe_control_form.h"
 #include "support/client/recording_stage_services.h"
+#include "support/client/sent_records.h"
 #include "ui/game_clock.h"
 #include "ui/qe_editor.h"
 
@@ -87,10 +88,7 @@ class ControlChatTest : public ::testing::Test {
   }
 
   std::vector<Bytes> TakeSent() {
-    std::vector<Bytes> out(ctrl->Commute().PriorityQueue().begin(), ctrl->Commute().PriorityQueue().end());
-    out.insert(out.end(), ctrl->Commute().NormalQueue().begin(), ctrl->Commute().NormalQueue().end());
-    ctrl->Commute().ClearSendQueues();
-    return out;
+    return test::TakeSent(ctrl->Commute());
   }
   std::vector<Bytes> Notes() const {
     std::vector<Bytes> out;

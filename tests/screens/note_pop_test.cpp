@@ -22,6 +22,7 @@
 #include "screens/shared_dialogs.h"
 #include "screens/qe_note_form.h"
 #include "support/client/recording_stage_services.h"
+#include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
@@ -91,10 +92,7 @@ class NotePopTest : public ::testing::Test {
     return out;
   }
   std::vector<Bytes> TakeSent() {
-    std::vector<Bytes> out(ctrl->Commute().PriorityQueue().begin(), ctrl->Commute().PriorityQueue().end());
-    out.insert(out.end(), ctrl->Commute().NormalQueue().begin(), ctrl->Commute().NormalQueue().end());
-    ctrl->Commute().ClearSendQueues();
-    return out;
+    return test::TakeSent(ctrl->Commute());
   }
   void Choose(std::int32_t row, std::int32_t sender) {
     note->PopupSenderId = sender;

@@ -1,4 +1,5 @@
 // The server-fed lists: bodies to rows, the handlers' messages byte for byte, bad bodies.
+#include "support/client/sent_records.h"
 #include "windows/server_list.h"
 
 #include <gtest/gtest.h>
@@ -77,10 +78,7 @@ class ServerListTest : public ::testing::Test {
     players.PlayerAt(players.AddPlayer(id))->SetName(name);
   }
   std::vector<Bytes> Sent() {
-    std::vector<Bytes> out(comm.PriorityQueue().begin(), comm.PriorityQueue().end());
-    out.insert(out.end(), comm.NormalQueue().begin(), comm.NormalQueue().end());
-    comm.ClearSendQueues();
-    return out;
+    return test::TakeSent(comm);
   }
   std::vector<Bytes> RowTexts() const {
     std::vector<Bytes> rows;

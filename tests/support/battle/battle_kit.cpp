@@ -9,6 +9,7 @@
 #include "battle/gu.h"
 #include "core/item_table.h"
 #include "core/request_queue.h"
+#include "support/client/sent_records.h"
 
 namespace xv::test {
 
@@ -135,10 +136,7 @@ CaptureSender::CaptureSender(std::int32_t serialStart) {
 }
 
 std::vector<Bytes> CaptureSender::Sent() {
-  std::vector<Bytes> out(comm_.PriorityQueue().begin(), comm_.PriorityQueue().end());
-  out.insert(out.end(), comm_.NormalQueue().begin(), comm_.NormalQueue().end());
-  comm_.ClearSendQueues();
-  return out;
+  return test::TakeSent(comm_);
 }
 
 BattleStateBuilder::BattleStateBuilder(std::vector<std::string_view> rows) : rows_(std::move(rows)) {}
