@@ -163,6 +163,10 @@ std::string SceneReportText() {
     out += "battle kind " + std::to_string(BattleCtrl().BattleKind) + " serial " + std::to_string(BattleCtrl().BattleSerial) +
            " limit " + std::to_string(battle->FighterCount) + " music " + std::string(BattleMusicFor(BattleCtrl().BattleKind)) +
            " start pending " + std::to_string(BattleCtrl().StartReceived) + "\n";
+  // The field's extent shows whether the scene's grid was loaded at all.
+  if (const TGU_Fight* battle = BattleState())
+    out += "battle grid " + std::to_string(battle->GridMax) + " field " + std::to_string(battle->FieldWidth) + "x" +
+           std::to_string(battle->FieldHeight) + "\n";
   if (const TGU_Fight* battle = BattleState(); battle && battle->OutcomeCode != 0)
     out += "battle outcome " + std::to_string(battle->OutcomeCode) + "\n";
   if (const TGU_Fight* battle = BattleState()) {

@@ -165,6 +165,14 @@ std::string LoginSteps() {
   return s.str();
 }
 
+// The login and then the scripted fight with the battle scenes' NPC (48 sent at frame 700).
+std::string FightSteps() { return LoginSteps() + "700 fight 700123\n"; }
+
+// A report or picture saved `frames` frames after the battle began ("kind2+N").
+std::string IntoBattle(int frames, const fs::path& path) {
+  return "kind2+" + std::to_string(frames) + ":" + path.string();
+}
+
 // A click where the pointer was first moved to, so the widget under it is the one hit; with
 // no delay the pointer jumps and clicks within one frame, as automation and touch screens do.
 void Click(std::ostream& s, int frame, int x, int y, int delay = 5) {
@@ -937,6 +945,27 @@ TEST(EndToEnd, AFightCursorClickOnTheFightableNpcEntersTheBattleAndTheMapChangeL
   EXPECT_EQ(line(back, "music "), line(world, "music ")) << back;
   EXPECT_NE(line(world, "bar place "), "") << world;
   EXPECT_EQ(line(back, "bar place "), line(world, "bar place ")) << back;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The battle of the commands scene is fought on the sample picture scene's grid: the field takes
+// the grid's extent, the own fighter stands on the first cell of its camp's start rows and says
+// so (227, after the roster that placed him), the NPC on the roster's cell.
+TEST(EndToEnd, TheBattleFieldIsBuiltFromTheSceneGridWithBothFightersPlaced) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
+  constexpr int kRun = 1000;
+  const fs::path inBattle = session.Work() / "battle.txt";
+  EXPECT_EQ(session.RunClient("sample", FightSteps(), kRun, {}, IntoBattle(20, inBattle)), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t roster = report.find("battle: the roster (220)");
+  ASSERT_NE(roster, std::string::npos) << report;
+  EXPECT_NE(report.find("battle report 227 position of 10001 at 0,0 facing 4\n", roster), std::string::npos) << report;
+  EXPECT_EQ(report.find("malformed"), std::string::npos) << report;
+  const std::string battle = ReadAll(inBattle);
+  EXPECT_NE(battle.find("battle grid 22 field 484x356\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("fighter 10001 cell 0,0 point 510,47 performing 0\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("fighter 100000123 cell 5,5 point 510,207 performing 0\n"), std::string::npos) << battle;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
