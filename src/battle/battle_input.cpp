@@ -24,7 +24,9 @@ void RegisterBattleInput() {
     }
   };
   input.keyUp = [](std::uint16_t& key, ShiftState) { BattleCtrl().BattleKeyUp(key); };
-  input.mouseDown = [](MouseButton button, ShiftState, int x, int y) {
+  // The field is no window: a press that hits no window is the battle's (its command buttons,
+  // lists and cells).
+  input.pressOnNothing = [](MouseButton button, ShiftState, int x, int y) {
     BattleCtrl().BattleMouseDown(x, y, static_cast<int>(button));
   };
   input.mouseUp = [](MouseButton button, ShiftState, int x, int y) {

@@ -969,6 +969,26 @@ TEST(EndToEnd, TheBattleFieldIsBuiltFromTheSceneGridWithBothFightersPlaced) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// A press on no window in a battle reaches the battle: with the command buttons all at (0, 0)
+// (no saved layout), a press inside the first button's circle chooses the walk command and
+// closes the command list.
+TEST(EndToEnd, APressOnTheWalkButtonChoosesTheWalkCommand) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
+  constexpr int kRun = 1000;
+  std::ostringstream s;
+  s << FightSteps() << "kind2+245 move 24 24\n" << "kind2+250 click 24 24\n";
+  const fs::path before = session.Work() / "before.txt", after = session.Work() / "after.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              IntoBattle(240, before) + "," + IntoBattle(260, after)),
+            0)
+      << session.ClientErrors();
+  const std::string open = ReadAll(before), chosen = ReadAll(after);
+  EXPECT_NE(open.find("command 0 list 1 depth 1 "), std::string::npos) << open;
+  EXPECT_NE(chosen.find("command 1 list 0 depth 1 "), std::string::npos) << chosen;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // Inside the same battle the battle's own 216 lowers the NPC's hit points to 35, then the event
 // message takes them to 0 and knocks him out (169/42), and sets the server clock (169/151/60).
 TEST(EndToEnd, TheEventMessageChangesTheBattleNpcAndTheServerClock) {
