@@ -12,6 +12,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "fixture_writers/body_writer.h"
+#include "messages/family_wiring.h"
 #include "messages/own_state_messages.h"
 #include "support/common/temp_dir.h"
 #include "support/world/world_entry_writer.h"
@@ -43,6 +44,7 @@ class OwnStateMessagesTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    ConnectPromptAnswerPorts();
     DefineItems({{kSword, 5}, {kHerb, 20}, {kLetter, 22}, {kMasterLetter, 22}, {kSectItem, 22}, {53818, 22}});
     StageCtrl()->EnterStage(kStageLogin);  // the message builder comes with the login stage
     StageCtrl()->Commute().ClearSendQueues();
