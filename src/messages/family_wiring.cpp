@@ -22,6 +22,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/qe_editor.h"
 #include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
 #include "world/characters/qe_man.h"
 #include "ui/game_clock.h"
 
@@ -36,6 +37,9 @@ void ConnectPromptAnswerPorts() {
   services.setPromptMaxLength = [](int bytes) {
     if (Tqe_TextInputForm* prompt = TextInputForm(); prompt != nullptr && prompt->PlainEditor != nullptr)
       prompt->PlainEditor->SetMaxLength(bytes);
+  };
+  services.setJointArtFlag = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->JointArtBattle = 1;
   };
   services.clearPendingPartner = [] { CommandForm().SetPendingValue(PendingFeature::PendingPartner, 0); };
   services.ownItemCount = [](std::uint16_t itemId) { return Role() != nullptr ? Role()->CountItem(itemId) : 0; };
