@@ -216,6 +216,18 @@ TEST_F(OwnStateMessagesTest, LeavingTheSectBySubCode) {
   }
 }
 
+TEST_F(OwnStateMessagesTest, EventItemsLeaveTheOwnCharacterWholly) {
+  DefineItems({{kSword, 5}, {58184, 22}, {58194, 22}, {33727, 22}, {58195, 22}});
+  Tqe_Role& r = OwnRole();
+  r.ClearItemLists();
+  const std::pair<std::uint16_t, int> held[] = {{kSword, 1}, {58184, 2}, {58194, 1}, {33727, 3}, {58195, 1}};
+  for (const auto& [id, n] : held)
+    for (int i = 0; i < n; ++i) r.AddItem({id, 0, 0}, ItemState::Ready);
+  Ctrl().DropEventItems();
+  const std::pair<std::uint16_t, int> left[] = {{kSword, 1}, {58184, 0}, {58194, 0}, {33727, 0}, {58195, 1}};
+  for (const auto& [id, n] : left) EXPECT_EQ(CountOf(id), n) << id;
+}
+
 TEST_F(OwnStateMessagesTest, EquipmentWearAndItemUseStates) {
   Tqe_Role& r = OwnRole();
   r.Equipment[5] = {kSword, 3, 9, 0};
