@@ -193,6 +193,8 @@ class Tqe_MsgSender {
   void SendCmd112(int subCode);
   // 0xA3 with the sub-code and a body: 11 when the own man's circling flight has landed.
   void SendCmd163(int subCode, std::string_view body);
+  // 0xA4 with the sub-code (any byte, 0 included) and a body: the child windows' commands.
+  void SendChildCommand(int subCode, std::string_view body);
   // 0x7F with one value byte.
   void SendCmd127Value(int value);
   // 0xC7 sub-code 4: chat on the customer-service channel.
@@ -381,6 +383,8 @@ class Tqe_MsgSender {
   Bytes Str16(std::string_view text) const;
   Bytes ByteRun(const std::vector<std::uint8_t>& bytes, int highest) const;
   void SendBoundedCommand(int code, int bound, int subCode, std::string_view body);
+  // The code, the sub-code byte and the body as they stand.
+  void SendSubCodeBody(int code, int subCode, std::string_view body);
   Bytes MemberRecords(const std::vector<GroupMember>& members) const;
   MapPosition OwnPosition() const;
   std::uint32_t FrameClock() const;

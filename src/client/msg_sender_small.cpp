@@ -23,6 +23,7 @@ constexpr int kCmd87 = 0x57;
 constexpr int kCmd87RestDone = 2;
 constexpr int kCmd112 = 0x70;
 constexpr int kCmd163 = 0xA3;
+constexpr int kChildCommand = 0xA4;
 
 }  // namespace
 
@@ -62,9 +63,7 @@ void Tqe_MsgSender::SendCmd153(std::string_view body) {
 
 void Tqe_MsgSender::SendBoundedCommand(int code, int bound, int subCode, std::string_view body) {
   if (subCode <= 0 || subCode >= bound) return;
-  Bytes message = Byte(code) + Byte(subCode);
-  message.append(body);
-  Queue(message);
+  SendSubCodeBody(code, subCode, body);
 }
 
 void Tqe_MsgSender::SendShipCommand(int subCode, std::string_view body) {
@@ -83,10 +82,16 @@ void Tqe_MsgSender::SendCmd112(int subCode) {
   Queue(Byte(kCmd112) + Byte(subCode) + DWord(static_cast<std::uint32_t>(NextActionSerial())));
 }
 
-void Tqe_MsgSender::SendCmd163(int subCode, std::string_view body) {
-  Bytes message = Byte(kCmd163) + Byte(subCode);
+void Tqe_MsgSender::SendSubCodeBody(int code, int subCode, std::string_view body) {
+  Bytes message = Byte(code) + Byte(subCode);
   message.append(body);
   Queue(message);
+}
+
+void Tqe_MsgSender::SendCmd163(int subCode, std::string_view body) { SendSubCodeBody(kCmd163, subCode, body); }
+
+void Tqe_MsgSender::SendChildCommand(int subCode, std::string_view body) {
+  SendSubCodeBody(kChildCommand, subCode, body);
 }
 
 void Tqe_MsgSender::SendCmd87Sub2() {

@@ -287,6 +287,28 @@ class Tqe_StageCtrl {
   bool PassesNameTest(std::string_view name) const;
   bool ContainsDirtyWord(std::string_view text) const;
 
+  // ---- Prompt answers and small routines of the server-message handlers (qe_stage_prompts.cpp) ----
+  // A ship invitation (tag: the inviter's id): ship command 14, the id and 1 yes / 2 no.
+  void OnShipInviteAnswer(bool ok, std::uint32_t inviterId);
+  // A joint-art invitation (also its time-out): yes starts the joint-art battle and accepts,
+  // no declines, ends the invitation and forgets the command menu's partner.
+  void OnJointArtInviteAnswer(bool ok, std::uint32_t inviterId);
+  // The forced rename: a refused name asks again with no way to cancel.
+  void OnRenameEntered(bool ok, std::string_view text);
+  // Support for a sect founding (tag: the founder's id): faction command 32, the id and 1 / 0.
+  void OnSupportFoundingAnswer(bool ok, std::uint32_t founderId);
+  void OnSectNameEntered(bool ok, std::string_view text);
+  void OnChildNameEntered(bool ok, std::string_view text);
+  // One ready item of each sect id (53818..53842) taken; the last removal's count.
+  int DropItemRange53818();
+  // The event items of the ranges, the kind-3 items of the faction and the art list's gaps.
+  void DropEventItems();
+  // The id of the child the server asks a name for.
+  std::uint16_t ChildId = 0;
+  // The joint-art battle's random target: 0 .. bound - 1. Tests set a fixed generator.
+  std::function<std::uint32_t(std::uint32_t bound)> RandomBelow;
+  // ---- end of prompt answers ----
+
   // Fields of the controller that these Parts use.
   bool ConnectFailureShown = false;
   bool ServerEndedSession = false;
@@ -362,6 +384,10 @@ extern std::uint8_t DebugFlag;
 // pools are still being refilled (the scene tick clears the second after 15,000 ms).
 extern std::uint8_t RestActive;
 extern std::uint8_t RestRecovering;
+
+// The landing point and scene map of a harbour map; other map numbers leave the outputs as
+// they were.
+void HarbourPointOf(std::int32_t& x, std::int32_t& y, std::int32_t& sceneMap, std::int32_t mapNumber);
 
 // The one controller, created at the first surface initialisation and freed at shutdown.
 Tqe_StageCtrl* StageCtrl();

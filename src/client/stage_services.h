@@ -120,6 +120,23 @@ struct StageServices {
   // The martial-arts study, NPC shop or recipe crafting window exists.
   std::function<bool()> busyWindowOpen;
 
+  // --- prompt answers ---
+  // The shared text prompt's cancel button shown or hidden, and its editor's length limit.
+  std::function<void(bool visible)> showPromptCancel;
+  std::function<void(int bytes)> setPromptMaxLength;
+  // The scene controller's joint-art flag set; the command menu's pending partner set to 0.
+  std::function<void()> setJointArtFlag;
+  std::function<void()> clearPendingPartner;
+  // The own character: how many of an item it holds; up to `count` entries of the id in state 0
+  // removed (the number removed); the art list's gaps closed; every item of the item kind in the
+  // places of the mask removed (flag bit 0: of the own faction only); the art list's derived
+  // values recomputed.
+  std::function<int(std::uint16_t itemId)> ownItemCount;
+  std::function<int(std::uint16_t itemId, int count)> removeOwnReadyItems;
+  std::function<void()> compactOwnArtList;
+  std::function<void(std::uint8_t placeMask, std::uint8_t kind, std::uint8_t flag)> removeOwnItemsOfKind;
+  std::function<void()> recomputeOwnListValues;
+
   // --- the world ---
   std::function<std::optional<KnownPlayer>(std::uint32_t id)> findPlayer;
   std::function<std::optional<Bytes>()> ownServerGroup;

@@ -19,6 +19,7 @@ constexpr KnownConstant kKnown[] = {
     {"file_version", kText},
     {"glyph_file_key", kInt},
     {"launcher.token", kText},
+    {"sect.reserved_names", kText},
     {"video.memory_kb", kInt},
     {"network.handover_hosts", kText},
     {"word_list.key", kInt},

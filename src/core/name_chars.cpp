@@ -25,4 +25,14 @@ bool IsForbiddenNameChar(int kind, std::uint8_t a, std::uint8_t b) {
   return std::find(kBarredPairs.begin(), kBarredPairs.end(), pair) != kBarredPairs.end();
 }
 
+bool IsPrintableText(std::string_view text) {
+  if (text.empty()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b <= 32) return false;
+    if (b >= 0x80) ++i;  // the second byte of a two-byte character goes unchecked
+  }
+  return true;
+}
+
 }  // namespace xv

@@ -17,11 +17,39 @@
 #include "messages/rank_union.h"
 #include "messages/stage_operations.h"
 #include "messages/result_notice.h"
+#include "screens/qe_command_form.h"
+#include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
+#include "ui/qe_editor.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
 #include "world/characters/qe_man.h"
 #include "ui/game_clock.h"
 
 namespace xv {
+
+void ConnectPromptAnswerPorts() {
+  StageServices& services = Services();
+  services.showPromptCancel = [](bool visible) {
+    if (Tqe_TextInputForm* prompt = TextInputForm(); prompt != nullptr && prompt->CancelButton != nullptr)
+      prompt->CancelButton->Visible = visible;
+  };
+  services.setPromptMaxLength = [](int bytes) {
+    if (Tqe_TextInputForm* prompt = TextInputForm(); prompt != nullptr && prompt->PlainEditor != nullptr)
+      prompt->PlainEditor->SetMaxLength(bytes);
+  };
+  services.setJointArtFlag = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->JointArtBattle = 1;
+  };
+  services.clearPendingPartner = [] { CommandForm().SetPendingValue(PendingFeature::PendingPartner, 0); };
+  services.ownItemCount = [](std::uint16_t itemId) { return Role() != nullptr ? Role()->CountItem(itemId) : 0; };
+  services.removeOwnReadyItems = [](std::uint16_t itemId, int count) {
+    return Role() != nullptr ? Role()->RemoveItemsByIdState(itemId, ItemState::Ready, count) : 0;
+  };
+  services.compactOwnArtList = [] {
+    if (Tqe_Role* role = Role()) role->CompactMartialArts();
+  };
+}
 
 void ConnectFamilyPorts() {
   FamilyPorts& ports = Ports();
@@ -51,6 +79,7 @@ void ConnectFamilyPorts() {
   // The daily-login gift waits while tiny flag 10 is set and comes while kind 5 has a count.
   Services().dailyGiftSuppressed = [] { return StageCtrl() != nullptr && TestTinyFlag(*StageCtrl(), 10); };
   Services().dailyGiftDue = [] { return StageCtrl() != nullptr && FindKindCounter(*StageCtrl(), 5).Count > 0; };
+  ConnectPromptAnswerPorts();
   TheCharacterHooks().onTimedEffect = [](std::uint16_t effectId, int phase) {
     if (Tqe_StageCtrl* ctrl = StageCtrl()) OnTimedEffect(*ctrl, effectId, phase);
   };

@@ -5,6 +5,9 @@
 namespace xv {
 
 void ConnectFamilyPorts();
+// What the stage controller's prompt answers reach: the shared text prompt, the command menu and
+// the own character's items (part of ConnectFamilyPorts).
+void ConnectPromptAnswerPorts();
 void RegisterFamilyHandlers();
 
 }  // namespace xv

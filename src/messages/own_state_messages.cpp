@@ -38,8 +38,6 @@ constexpr std::size_t kAttributeEntryBytes = 6;
 constexpr std::uint16_t kWarningLetterFromMaster = 58119;
 constexpr std::uint16_t kSectLetter = 58137;
 constexpr int kSectLetterCount = 4;
-constexpr std::uint16_t kFirstSectItem = 53818;
-constexpr std::uint16_t kLastSectItem = 53842;
 constexpr std::uint8_t kMartialArtsKind = 2;
 constexpr std::uint8_t kLifeSkillsKind = 3;
 constexpr std::int32_t kLightBodyLevel = 20;
@@ -148,11 +146,6 @@ void HandleAttributes(Tqe_StageCtrl&, std::string_view body) {
                [&role](std::string_view e) { role.SetAttribute(ByteAt0(e, 0), Value5At(e, 1)); });
 }
 
-void RemoveSectItems(Tqe_StageCtrl&) {
-  Tqe_Role& role = OwnRole();
-  for (std::uint16_t id = kFirstSectItem; id <= kLastSectItem; ++id) role.RemoveItemsByIdState(id, ItemState::Ready, 1);
-}
-
 void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body) {
   RequireBytes(body, 1, kSectLeaveCode);
   Tqe_Role& role = OwnRole();
@@ -160,7 +153,7 @@ void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body) {
     case 1:
       role.RemoveItemsByIdState(kSectLetter, ItemState::Ready, kSectLetterCount);
       AddStageNote(kLeftSect);
-      RemoveSectItems(ctrl);
+      ctrl.DropItemRange53818();
       role.ScalePracticeSkills(1, 2);
       ClearOwnSect();
       return;
@@ -174,13 +167,13 @@ void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body) {
     case 4:
       role.ScalePracticeSkills(1, 2);
       ClearOwnSectFlag();
-      RemoveSectItems(ctrl);
+      ctrl.DropItemRange53818();
       AddStageNote(kLeftSect);
       return;
     case 5:
       role.RemoveItemsByIdState(kSectLetter, ItemState::Ready, kSectLetterCount);
       AddStageNote(kLeftSect);
-      RemoveSectItems(ctrl);
+      ctrl.DropItemRange53818();
       ClearOwnSect();
       return;
     default:

@@ -23,8 +23,6 @@ void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body);       // 124
 void HandleEquipmentWear(Tqe_StageCtrl& ctrl, std::string_view body);   // 147
 void HandleItemUseStates(Tqe_StageCtrl& ctrl, std::string_view body);   // 153
 void HandleRoleRecord(Tqe_StageCtrl& ctrl, std::string_view body);      // 159
-// One of each sect item (53818..53842) taken from the own character.
-void RemoveSectItems(Tqe_StageCtrl& ctrl);
 void RegisterOwnStateHandlers();
 
 // The map's population and state.

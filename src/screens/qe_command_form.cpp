@@ -11,6 +11,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "core/name_chars.h"
 #include "core/single_instance.h"
 #include "core/xv_log.h"
 #include "screens/command_menu_tables.h"
@@ -285,15 +286,7 @@ Bytes Tqe_CommandForm::CommandName(int tab, int index) { return Bytes(CommandNam
 
 std::int32_t Tqe_CommandForm::DragNumber(int tab, int index) { return CommandDragNumberOf(tab, index, CommandDebugSwitch()); }
 
-bool Tqe_CommandForm::IsPrintableText(std::string_view text) {
-  if (text.empty()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b <= 32) return false;
-    if (b >= 0x80) ++i;  // the second byte of a two-byte character goes unchecked
-  }
-  return true;
-}
+bool Tqe_CommandForm::IsPrintableText(std::string_view text) { return xv::IsPrintableText(text); }
 
 std::int32_t Tqe_CommandForm::CellIndex(std::int32_t column, std::int32_t row) const {
   const int tab = SelectedTab() >= 1 && SelectedTab() <= kCommandTabs ? SelectedTab() : 0;

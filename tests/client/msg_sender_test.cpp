@@ -374,6 +374,11 @@ TEST_F(Builder, ShipFactionAndCmd153CarryTheirBodiesWithinTheirBounds) {
   sender->SendStallCommand(51, {});
   sender->SendStallCommand(0, {});
   EXPECT_TRUE(Sent().empty());
+  // The child command has no bound: sub-code 0 and 255 are sent as well.
+  sender->SendChildCommand(0, "k");
+  EXPECT_EQ(One(), Bytes("\xA4\x00k", 3));
+  sender->SendChildCommand(255, {});
+  EXPECT_EQ(One(), Bytes("\xA4\xFF", 2));
 }
 
 // Every row of the work-area, scene-event, jail, organisation and small-code messages, byte for

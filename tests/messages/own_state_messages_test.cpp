@@ -12,6 +12,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "fixture_writers/body_writer.h"
+#include "messages/family_wiring.h"
 #include "messages/own_state_messages.h"
 #include "support/common/temp_dir.h"
 #include "support/world/world_entry_writer.h"
@@ -43,6 +44,7 @@ class OwnStateMessagesTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    ConnectPromptAnswerPorts();
     DefineItems({{kSword, 5}, {kHerb, 20}, {kLetter, 22}, {kMasterLetter, 22}, {kSectItem, 22}, {53818, 22}});
     StageCtrl()->EnterStage(kStageLogin);  // the message builder comes with the login stage
     StageCtrl()->Commute().ClearSendQueues();
@@ -212,6 +214,18 @@ TEST_F(OwnStateMessagesTest, LeavingTheSectBySubCode) {
     EXPECT_EQ(FactionManager()->OwnSectFlag, c.sub == 2 ? 1 : 0) << int(c.sub);
     EXPECT_EQ(Notes(), c.notes) << int(c.sub);
   }
+}
+
+TEST_F(OwnStateMessagesTest, EventItemsLeaveTheOwnCharacterWholly) {
+  DefineItems({{kSword, 5}, {58184, 22}, {58194, 22}, {33727, 22}, {58195, 22}});
+  Tqe_Role& r = OwnRole();
+  r.ClearItemLists();
+  const std::pair<std::uint16_t, int> held[] = {{kSword, 1}, {58184, 2}, {58194, 1}, {33727, 3}, {58195, 1}};
+  for (const auto& [id, n] : held)
+    for (int i = 0; i < n; ++i) r.AddItem({id, 0, 0}, ItemState::Ready);
+  Ctrl().DropEventItems();
+  const std::pair<std::uint16_t, int> left[] = {{kSword, 1}, {58184, 0}, {58194, 0}, {33727, 0}, {58195, 1}};
+  for (const auto& [id, n] : left) EXPECT_EQ(CountOf(id), n) << id;
 }
 
 TEST_F(OwnStateMessagesTest, EquipmentWearAndItemUseStates) {

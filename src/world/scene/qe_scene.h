@@ -233,6 +233,8 @@ class Tqe_SceneCtrl {
 
   std::uint8_t FightRequested = 0;
   std::uint8_t SendChangeScene = 0;
+  // Set when the own character accepts a joint-art invitation and its battle is requested.
+  std::uint8_t JointArtBattle = 0;
   std::uint32_t FightRequestTime = 0;
   std::uint32_t StepEdgeTick = 0;
   std::uint32_t ClockBaseTick = 0;
