@@ -11,6 +11,7 @@
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "fixture_writers/body_writer.h"
 #include "screen_fixtures.h"
 #include "screens/command_menu_tables.h"
 #include "screens/command_restrictions.h"
@@ -28,12 +29,6 @@ namespace xv {
 namespace {
 
 using namespace xv::literals;
-
-Bytes CmdLe32(std::uint32_t v) {
-  Bytes out;
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-  return out;
-}
 
 struct NoPaint final : PaintHandler {
   std::int32_t PaintMouseX() const override { return -1; }
@@ -399,9 +394,9 @@ TEST_F(CommandFormTest, EmotePickSendsTheActionInEveryCase) {
   under = 0;
   form->OnEmoteTarget();
   EXPECT_EQ(played, (std::vector<std::pair<int, std::int64_t>>{{5, 0}}));
-  const Bytes ids = CmdLe32(7) + CmdLe32(9);
-  EXPECT_EQ(TakeSent(), (std::vector<Bytes>{Bytes("\x11", 1) + CmdLe32(5000) + '\x05' + ids,
-                                            Bytes("\x11", 1) + CmdLe32(0) + '\x05' + ids}));
+  const Bytes ids = fixture::Le32(7) + fixture::Le32(9);
+  EXPECT_EQ(TakeSent(), (std::vector<Bytes>{Bytes("\x11", 1) + fixture::Le32(5000) + '\x05' + ids,
+                                            Bytes("\x11", 1) + fixture::Le32(0) + '\x05' + ids}));
   // 4023 has no action: the cursor stays as it was.
   GameCursor()->SetKind(0);
   form->RunCommand(4023);
@@ -421,8 +416,8 @@ TEST_F(CommandFormTest, TeamAnswer) {
   riding = false;
   unavailable = true;
   form->AnswerTeamRequest(true, 77);
-  EXPECT_EQ(TakeSent(), (std::vector<Bytes>{Bytes("\x2D\x01", 2) + CmdLe32(77), Bytes("\x2D\x00", 2) + CmdLe32(77),
-                                            Bytes("\x2D\x00", 2) + CmdLe32(77)}));
+  EXPECT_EQ(TakeSent(), (std::vector<Bytes>{Bytes("\x2D\x01", 2) + fixture::Le32(77), Bytes("\x2D\x00", 2) + fixture::Le32(77),
+                                            Bytes("\x2D\x00", 2) + fixture::Le32(77)}));
   EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("骑马不可组队"_gbk)});
   EXPECT_EQ(studyClosed, 1);
 }

@@ -12,6 +12,7 @@
 #include "client/qe_stage.h"
 #include "core/dgl_dirty_word.h"
 #include "core/gbk_text.h"
+#include "fixture_writers/body_writer.h"
 #include "screen_fixtures.h"
 #include "screens/qe_control_form.h"
 #include "support/client/recording_stage_services.h"
@@ -23,12 +24,6 @@ namespace xv {
 namespace {
 
 using namespace xv::literals;
-
-Bytes ChatLe32(std::uint32_t v) {
-  Bytes out;
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-  return out;
-}
 
 Bytes G(std::string_view gbk) { return Bytes(gbk); }
 
@@ -128,8 +123,8 @@ const auto kNone = [](ChatWorld&) {};
 Bytes RoomChat(std::uint8_t room, std::string_view text) { return Bytes("\x31\x2E", 2) + char(room) + Bytes(text); }
 
 TEST_F(ControlChatTest, EnterOnEachChannelAndServerMode) {
-  const Bytes whisper = Bytes("\x03", 1) + ChatLe32(kBob) + Bytes(1, '\0') + "hi";
-  const Bytes nearby = Bytes("\x04\x02", 2) + ChatLe32(5) + ChatLe32(6) + Bytes(1, '\0') + "hi";
+  const Bytes whisper = Bytes("\x03", 1) + fixture::Le32(kBob) + Bytes(1, '\0') + "hi";
+  const Bytes nearby = Bytes("\x04\x02", 2) + fixture::Le32(5) + fixture::Le32(6) + Bytes(1, '\0') + "hi";
   const auto cross = [](ChatWorld& w) { w.cross = true; };
   const auto room = [](ChatWorld& w) { w.transfer = true; };
   const auto target = [this] { bar->WhisperTarget = kBob; };
@@ -191,7 +186,7 @@ TEST_F(ControlChatTest, EnterOnEachChannelAndServerMode) {
       {"room table", room, 1, {RoomChat(2, "hi")}, {}, {{G("<桌>Hero: hi"_gbk), 7, 1, -1}}, true},
       {"room team", room, 2, {RoomChat(3, "hi")}, {}, {{G("<队>Hero: hi"_gbk), 5, 1, -1}}, true},
       {"room whisper", [&](ChatWorld& w) { room(w); target(); GameSet()->Options[17] = 1; }, 3,
-       {Bytes("\x31\x2F", 2) + ChatLe32(kBob) + "hi"}, {}, {{G("<密>Hero->Bob: hi"_gbk), 3, 1, -1}}, true},
+       {Bytes("\x31\x2F", 2) + fixture::Le32(kBob) + "hi"}, {}, {{G("<密>Hero->Bob: hi"_gbk), 3, 1, -1}}, true},
       {"room has no fifth channel", room, 4, {}, {}, {}, true},
   };
   for (const ChatCase& c : cases) {
@@ -257,7 +252,7 @@ TEST_F(ControlChatTest, NearbyChatShowsTheBubbleAndGoesToCartPassengersWhileRidi
   Enter(2, "go");
   const std::vector<Bytes> sent = TakeSent();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[1], Bytes("\x04\x00\x02", 3) + ChatLe32(7) + ChatLe32(8) + "go");
+  EXPECT_EQ(sent[1], Bytes("\x04\x00\x02", 3) + fixture::Le32(7) + fixture::Le32(8) + "go");
 }
 
 // Two Enters 1999 ms apart send the first text only; the second waits in the input.

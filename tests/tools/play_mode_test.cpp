@@ -20,6 +20,7 @@
 #include "core/constants_config.h"
 #include "core/gbk_text.h"
 #include "core/protocol_constants.h"
+#include "fixture_writers/body_writer.h"
 #include "platform/frame_lockstep.h"
 #include "support/common/temp_dir.h"
 #include "tools/child_process.h"
@@ -333,11 +334,7 @@ namespace {
 TEST(PlayModeBattleReports, DecodesTheCheckedCodesByteForByte) {
   constexpr std::uint32_t kOwn = 10001;
   const BattleFieldMasks m = BattleScrambleMasks(kOwn, 0);
-  const auto d = [](std::uint32_t v) {
-    std::string s;
-    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-  };
+  const auto d = [](std::uint32_t v) { return fixture::Le32(v); };
   const auto b = [](std::uint32_t v) { return std::string(1, static_cast<char>(v & 0xFF)); };
   struct Case {
     std::uint8_t code;
@@ -363,11 +360,7 @@ TEST(PlayModeBattleReports, DecodesTheCheckedCodesByteForByte) {
 TEST(PlayModeBattleReports, AttacksAndArtHitsAreAnswered) {
   constexpr std::uint32_t kOwn = 10001;
   const BattleFieldMasks m = BattleScrambleMasks(kOwn, 0);
-  const auto d = [](std::uint32_t v) {
-    std::string s;
-    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-  };
+  const auto d = [](std::uint32_t v) { return fixture::Le32(v); };
   const auto b = [](std::uint32_t v) { return std::string(1, static_cast<char>(v & 0xFF)); };
   const std::string declared = d(kOwn) + b(3) + b(1) + d(102701) + b(0) + b(2) + b(1) + b(5 ^ m.clickY) + b(4 ^ m.clickX) +
                                b(3) + std::string(5, '\0') + d(9) + b(1) + b(0);

@@ -12,6 +12,12 @@ namespace xv::fixture {
 
 // UTF-8 text as the GBK bytes the game sends.
 Bytes Gbk(std::string_view utf8);
+// Four bytes, low byte first.
+inline Bytes Le32(std::uint32_t v) {
+  Bytes out;
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return out;
+}
 
 class BodyWriter {
  public:
