@@ -32,11 +32,7 @@ class StagePrompts : public StageTest {
     DestroyDirtyWordFilter();
     StageTest::TearDown();
   }
-  std::vector<Bytes> Notes() const {
-    std::vector<Bytes> out;
-    for (const auto& [text, colour] : services.Notes) out.push_back(text);
-    return out;
-  }
+  std::vector<Bytes> Notes() const { return services.NoteTexts(); }
 
   std::vector<std::string> Hooks;
 };

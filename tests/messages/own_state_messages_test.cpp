@@ -51,11 +51,7 @@ class OwnStateMessagesTest : public WorldTest {
   }
   Tqe_StageCtrl& Ctrl() { return *StageCtrl(); }
   Tqe_Man* Man(std::int32_t id) { return ManManager()->ManAt(ManManager()->IndexOfId(id)); }
-  std::vector<Bytes> Notes() const {
-    std::vector<Bytes> out;
-    for (const auto& [text, colour] : services.Notes) out.push_back(text);
-    return out;
-  }
+  std::vector<Bytes> Notes() const { return services.NoteTexts(); }
   int CountOf(std::uint16_t id) {
     int n = 0;
     for (int list = 1; list <= Tqe_Role::kItemLists; ++list)

@@ -62,11 +62,7 @@ class CommandFormTest : public ::testing::Test {
   std::vector<Bytes> TakeSent() {
     return test::TakeSent(ctrl->Commute());
   }
-  std::vector<Bytes> Notes() const {
-    std::vector<Bytes> out;
-    for (const auto& [text, colour] : services.Notes) out.push_back(text);
-    return out;
-  }
+  std::vector<Bytes> Notes() const { return services.NoteTexts(); }
   void ChooseTab(int tab) {
     form->Id = tab;
     form->TabClicked();

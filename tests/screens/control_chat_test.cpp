@@ -85,11 +85,7 @@ class ControlChatTest : public ::testing::Test {
   std::vector<Bytes> TakeSent() {
     return test::TakeSent(ctrl->Commute());
   }
-  std::vector<Bytes> Notes() const {
-    std::vector<Bytes> out;
-    for (const auto& [text, colour] : services.Notes) out.push_back(text);
-    return out;
-  }
+  std::vector<Bytes> Notes() const { return services.NoteTexts(); }
   // Types `text` on `channel` and presses Enter a frame long after the last one.
   void Enter(std::uint8_t channel, std::string_view text) {
     bar->ChannelButton->SetChannelIndex(channel);

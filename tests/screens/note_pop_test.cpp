@@ -86,11 +86,7 @@ class NotePopTest : public ::testing::Test {
     return s.str();
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir.path() / "prlfile" / name); }
-  std::vector<Bytes> Notes() const {
-    std::vector<Bytes> out;
-    for (const auto& [text, colour] : services.Notes) out.push_back(text);
-    return out;
-  }
+  std::vector<Bytes> Notes() const { return services.NoteTexts(); }
   std::vector<Bytes> TakeSent() {
     return test::TakeSent(ctrl->Commute());
   }

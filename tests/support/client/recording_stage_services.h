@@ -39,6 +39,12 @@ class RecordingStageServices {
   std::vector<Bytes> Boxes;
   std::vector<std::function<void()>> PendingBoxes;
   std::vector<std::pair<Bytes, int>> Notes;
+  // The notices' texts without their colours.
+  std::vector<Bytes> NoteTexts() const {
+    std::vector<Bytes> out;
+    for (const auto& [text, colour] : Notes) out.push_back(text);
+    return out;
+  }
   std::vector<RecordedChatLine> ChatLines;
   std::vector<std::pair<Bytes, int>> SecondLog;
   std::vector<std::pair<std::uint8_t, Bytes>> RegisteredLinks;
