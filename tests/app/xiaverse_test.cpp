@@ -169,10 +169,14 @@ TEST_F(GameRun, FatalHaltsAreReportedOnStandardErrorAndInTheErrorLog) {
   } cases[] = {
       {{"--frames", "5"}, nullptr, "xiaverse stops with exit code 1: 请从游戏登录器启动游戏！"},
       {With({"--frames", "5"}, kLauncher), "Effect.dat", "xiaverse stops with exit code 1: "},
+      // The martial-arts catalogue cannot be made without its attribute table.
+      {With({"--frames", "5"}, kLauncher), "KFAtr.dat", "KFAtr.dat is missing"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.said);
-    if (c.missingFile != nullptr) std::filesystem::remove(install.resourceRoot() / "dat" / c.missingFile);
+    const std::filesystem::path missing = install.resourceRoot() / "dat" / (c.missingFile ? c.missingFile : "");
+    const std::filesystem::path away = missing.string() + ".away";
+    if (c.missingFile != nullptr) std::filesystem::rename(missing, away);
     std::filesystem::remove_all(install.currentFolder() / "log");
     const RunResult run = RunXiaverse(c.args, {"XV_PLATFORM=null", RootEnv()}, install.currentFolder());
     EXPECT_EQ(run.status, 1);
@@ -181,6 +185,7 @@ TEST_F(GameRun, FatalHaltsAreReportedOnStandardErrorAndInTheErrorLog) {
         << ErrorLogs(install.currentFolder());
     EXPECT_NE(run.stderrText.front(), ':') << run.stderrText;
     EXPECT_EQ(run.stderrText.find("\n:"), std::string::npos) << run.stderrText;
+    if (c.missingFile != nullptr) std::filesystem::rename(away, missing);
   }
 }
 

@@ -559,9 +559,8 @@ TEST(EndToEnd, ItemRequestsAndTheirAnswersSettleListsSlotsAndGround) {
 }
 
 // The same requests made through the inventory window: it opens with the world entry's items
-// (picture), resting on the sword's cell shows its tooltip after 401 ms (picture), and on the
-// attribute weapon's cell the tooltip with the server's record (picture); the sword is dragged
-// onto its equipment cell twice (the server refuses the first
+// (picture), resting on the sword's cell shows its tooltip after 401 ms (picture); the sword is
+// dragged onto its equipment cell twice (the server refuses the first
 // change), back from the equipment cell onto an empty item cell, a medicine of the first tab is
 // dragged out onto the ground, and a right press on the lamp of the third tab uses it.
 TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
@@ -571,14 +570,10 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   // equipment slot 6 at (477, 218); tab 3 at (328, 169).
   constexpr int kCell0X = 249, kCell0Y = 211, kCell3X = 369, kCell19X = 409, kCell19Y = 331;
   constexpr int kSlot6X = 495, kSlot6Y = 236, kTab3X = 356, kTab3Y = 179, kGroundX = 100, kGroundY = 300;
-  // The claw, the attribute weapon, lies in cell 5 below the sword.
-  constexpr int kCell5Y = 251;
-  constexpr int kOpen = 700, kShown = 704, kRest = 705, kTooltip = 735, kClawRest = 741, kClawTooltip = 771, kRun = 1900;
+  constexpr int kOpen = 700, kShown = 704, kRest = 705, kTooltip = 735, kRun = 1900;
   std::ostringstream s;
   s << LoginSteps() << kOpen << " inventory\n" << kRest << " move " << kCell0X << ' ' << kCell0Y << "\n"
-    << kTooltip + 5 << " move 700 20\n"
-    << kClawRest << " move " << kCell0X << ' ' << kCell5Y << "\n"
-    << kClawTooltip + 5 << " move 700 20\n";
+    << kTooltip + 5 << " move 700 20\n";
   const auto drag = [&s](int frame, int fromX, int fromY, int toX, int toY) {
     s << frame << " move " << fromX << ' ' << fromY << "\n" << frame + 2 << " down " << fromX << ' ' << fromY << "\n"
       << frame + 5 << " move " << toX << ' ' << toY << "\n" << frame + 10 << " up " << toX << ' ' << toY << "\n";
@@ -595,11 +590,10 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   s << 1720 << " rclick " << kCell0X << ' ' << kCell0Y << "\n";
   const fs::path shown = session.Work() / "inventory.ppm";
   const fs::path tooltip = session.Work() / "tooltip.ppm";
-  const fs::path clawTooltip = session.Work() / "claw.ppm";
   const fs::path scene = session.Work() / "scene.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
                               std::to_string(kShown) + ":" + shown.string() + "," + std::to_string(kTooltip) + ":" +
-                                  tooltip.string() + "," + std::to_string(kClawTooltip) + ":" + clawTooltip.string(),
+                                  tooltip.string(),
                               std::to_string(kRun) + ":" + scene.string()),
             0)
       << session.ClientErrors();
@@ -615,13 +609,51 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   }
   EXPECT_EQ(ComparePicture(shown, "inventory_world_entry.ppm"), "");
   EXPECT_EQ(ComparePicture(tooltip, "inventory_tooltip.ppm"), "");
-  // The claw's tooltip shows the values of the record the server sent for it.
-  EXPECT_NE(report.find("items: the claw's attribute record"), std::string::npos) << report;
-  EXPECT_EQ(ComparePicture(clawTooltip, "inventory_claw_tooltip.ppm"), "");
   const std::string table = ReadAll(scene);
   EXPECT_EQ(table.find("equipment "), std::string::npos) << table;
   // The refusal's numbered notice is a notice line of the message window.
   EXPECT_NE(table.find("note " + HexOf("已经使用过该物品,无法再次使用"_gbk) + "\n"), std::string::npos) << table;
+}
+
+// The sample items' tooltips in the inventory, each against its picture: the medicine (its
+// restoring line, and the applied-poison lines that its value gives an item of its category),
+// the blade (its bonus lines, its condition and
+// the two use requirements the own character lacks: an art named by the catalogue's sample table
+// and a basic skill, so the "cannot use" line) and the attribute weapon, whose weapon name,
+// strength, armour, durability, attribute lines and restoring-powder line come from the record
+// the server sent for it (message 50, sub-code 74); another's records (75) are taken in silence.
+TEST(EndToEnd, TheSampleItemsTooltipsShowTheirLinesAndTheServersWeaponRecord) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "items"}), "");
+  // Item cell c of the first tab is 36 pixels square at (231 + 40 (c mod 5), 193 + 40 (c div 5)).
+  const auto cellX = [](int c) { return 249 + 40 * (c % 5); };
+  const auto cellY = [](int c) { return 211 + 40 * (c / 5); };
+  constexpr int kOpen = 700, kFirstRest = 705, kRestEvery = 40, kShownAfter = 30;
+  const struct {
+    int cell;
+    const char* file;
+  } tips[] = {{3, "inventory_medicine_tooltip.ppm"}, {6, "inventory_blade_tooltip.ppm"}, {5, "inventory_claw_tooltip.ppm"}};
+  std::ostringstream s;
+  s << LoginSteps() << kOpen << " inventory\n";
+  std::string saves;
+  int rest = kFirstRest;
+  for (const auto& tip : tips) {
+    s << rest << " move " << cellX(tip.cell) << ' ' << cellY(tip.cell) << "\n"
+      << rest + kShownAfter + 5 << " move 700 20\n";
+    saves += (saves.empty() ? "" : ",") + std::to_string(rest + kShownAfter) + ":" + (session.Work() / tip.file).string();
+    rest += kRestEvery;
+  }
+  EXPECT_EQ(session.RunClient("sample", s.str(), rest, saves, {}), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"items: the sword's attribute record", "items: the claw's attribute record",
+                           "items: another's attribute weapons"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_EQ(session.ClientErrors().find("message 50"), std::string::npos) << session.ClientErrors();
+  for (const auto& tip : tips) EXPECT_EQ(ComparePicture(session.Work() / tip.file, tip.file), "") << tip.file;
 }
 
 // The server's group scene: a party leader comes onto the map, the attribute message sets the

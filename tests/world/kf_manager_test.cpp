@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "core/gbk_text.h"
+#include "core/table_file.h"
 #include "core/text_tables_martial.h"
 #include "screens/qe_command_form.h"
 #include "support/core/kf_file_writer.h"
+#include "support/core/recording_message_box.h"
+#include "support/resources/resource_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world_fixture.h"
@@ -143,6 +146,30 @@ TEST(KFTableReaders, LengthBytesAreCutAndShortFilesReadTheWholeRecordsPresent) {
   const Bytes bytes = SelfMadeArtBytes(12345, 0, {}, std::string(14, 'n'), 99);
   std::memcpy(record.Raw.data(), bytes.data(), record.Raw.size());
   EXPECT_EQ(record.Name(), std::string(14, 'n'));
+}
+
+// Made from the installed tables: without the learning rules every art may be learned and the
+// player is told; without a whole attribute table nothing is made (start-up stops).
+TEST(KFTableReaders, CreationNeedsTheAttributeTableAndSaysWhenTheRulesAreMissing) {
+  ResourceScope scope;
+  RecordingMessageBox box;
+  scope.dir().Write("dat/KFName.dat", KFNameFileBytes({{1027, "kf1027"}}));
+  const Bytes attributes = KFAttrFileBytes({{.art = 1027, .kind = 2}, {.art = 1206, .kind = 1}});
+  scope.dir().Write("dat/KFAtr.dat", attributes);
+  std::unique_ptr<TLF_KFManager> made = TLF_KFManager::Create();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(box.texts, std::vector<std::string>{"no KFLearn.dat"});
+  EXPECT_EQ(made->SkillName(102701), "kf1027");
+  EXPECT_EQ(made->SkillKind(1206), 1);
+  Bytes reason = "stale";
+  made->CheckCanLearn(1027, reason);
+  EXPECT_EQ(reason, "");
+  DestroyCommandForm();  // the check consults the command menu's learn-from-master mode
+
+  scope.dir().Write("dat/KFAtr.dat", attributes.substr(0, attributes.size() - 1));
+  EXPECT_THROW(TLF_KFManager::Create(), TableFileError);
+  std::filesystem::remove(scope.dir().path() / "dat" / "KFAtr.dat");
+  EXPECT_THROW(TLF_KFManager::Create(), TableFileError);
 }
 
 TEST(KFTableReaders, LastCharIndexCutsFileNames) {

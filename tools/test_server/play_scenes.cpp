@@ -436,7 +436,7 @@ namespace items_scene {
 
 std::vector<WorldItem> WorldEntryItems() {
   return {{kSword, 50, 100}, {10002, 30, 80}, {kShoes, 20, 60}, {kMedicine, 1, 1}, {kMedicine, 1, 1}, {kLamp, 5, 9},
-          {kClaw, kClawSerial, 0}};
+          {kClaw, kClawSerial, 0}, {kBlade, 0, 150}};
 }
 
 std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered,

@@ -154,6 +154,8 @@ inline constexpr std::uint16_t kMedicine = 10004;  // list 1, restores 精
 inline constexpr std::uint16_t kLamp = 20002;      // list 3
 // The attribute weapon: its value is the serial of the record the server sends for it.
 inline constexpr std::uint16_t kClaw = 15901, kClawSerial = 119;  // list 1
+// A blade whose use asks for an art of the catalogue and a basic skill the sample lacks.
+inline constexpr std::uint16_t kBlade = 10005;  // list 1
 // The area's ground items lie here (message 61 at 100 ms); the second is taken at 200 ms (53).
 inline constexpr std::uint16_t kGroundX = 1100, kGroundY = 900;
 struct WorldItem {
@@ -162,7 +164,7 @@ struct WorldItem {
   std::uint8_t sub = 0;
 };
 // In the order of the world-entry record: list 1 holds sword, cloth, shoes and two medicines at
-// 0..4, list 3 the lamp at 0.
+// 0..4, the claw at 5 and the blade at 6, list 3 the lamp at 0.
 std::vector<WorldItem> WorldEntryItems();
 struct ItemAnswer {
   std::uint8_t code = 0;
