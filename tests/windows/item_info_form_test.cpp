@@ -19,6 +19,7 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/item_records.h"
 #include "platform/cursor.h"
+#include "screens/qe_control_form.h"
 #include "support/core/item_file_writer.h"
 #include "support/ui/golden_image.h"
 #include "support/ui/menu_archive_writer.h"
@@ -350,6 +351,51 @@ TEST_F(ItemInfoFormTest, SlotLinesByKind) {
   EXPECT_EQ(form->PoisonLabel2->Caption, Text("剩余毒 4 次"));
   EXPECT_EQ(form->PoisonLabel3->Caption, Text("毒等级 6"));
   EXPECT_EQ(form->PoisonLabel1->Top, 166);
+}
+
+// The wound lines from the control bar's record; server and file values past their tables
+// (status, poison kind, gem code, ticket route, weapon kind) name nothing.
+TEST_F(ItemInfoFormTest, WoundLinesAndValuesPastTheirTables) {
+  Tqe_ControlForm& bar = CreateControlForm();
+  bar.Wound = {35, 120, 7, 3};
+  Put(63026);
+  Show(63026);
+  EXPECT_EQ(form->RecordLabels[4]->Caption, Text("受创值:    35/120"));
+  EXPECT_EQ(form->RecordLabels[5]->Caption, Text("属性值:    7"));
+  EXPECT_EQ(form->RecordLabels[6]->Caption, Text("附加状态:  内伤"));
+  EXPECT_EQ(form->RecordLabels[6]->Top, 220);
+  for (const std::int32_t status : {7, -1}) {
+    bar.Wound.status = status;
+    Show(63026);
+    EXPECT_EQ(form->RecordLabels[6]->Caption, Text("附加状态:  ")) << status;
+  }
+  DestroyControlForm();
+
+  Put(700, 2);
+  Role()->BasicSkills[9].Level = 30;
+  Show(700, static_cast<std::uint16_t>((15 << 12) | (4 << 8)), 200);
+  EXPECT_EQ(form->PoisonLabel1->Caption, Text("抹了"));
+  EXPECT_EQ(form->PoisonLabel2->Caption, Text("剩余毒 4 次"));
+
+  Put(600).handlingClass = 11;
+  Show(600, static_cast<std::uint16_t>((14 << 12) | (9 << 8) | (3 << 2)));
+  EXPECT_EQ(form->SlotLabel1->Caption, Text("人: "));
+  EXPECT_EQ(form->SlotLabel2->Caption, Text("地: 混乱减50%"));
+  EXPECT_EQ(form->SlotLabel3->Caption, Text("天: "));
+
+  Put(38050, 28);
+  Show(38050, static_cast<std::uint16_t>((2 << 11) | (1 << 3)));
+  EXPECT_EQ(form->BonusLabel1->Caption, Text("起站： "));
+  EXPECT_EQ(form->BonusLabel2->Caption, Text("讫站： "));
+
+  for (const ItemData& item : test::TooltipSampleItems()) Put(item);
+  fixture::WeaponRecordFields claw = fixture::SampleClawRecord();
+  claw.weaponKind = 9;
+  const Bytes bytes = fixture::WeaponRecord(claw);
+  std::copy(bytes.begin(), bytes.end(), StageCtrl()->AttributeWeapons[0].begin());
+  Show(15901, claw.serial);
+  EXPECT_EQ(form->NameLabel->Caption, "");
+  EXPECT_EQ(form->RecordLabels[4]->Caption, Text("武器强度   +140"));
 }
 
 TEST_F(ItemInfoFormTest, ServerKeptWeaponRecords) {

@@ -201,7 +201,7 @@ TEST_F(KFManagerTest, LearningRulesAnswerWithTheFirstUnmetRule) {
   life.lifeCodes = {172, 0, 0};
   life.lifeLevels = {5, 0, 0};
   Build({{.art = 1001, .sect = 12}, {.art = 1002, .gender = 0}, {.art = 1008, .gender = 2},
-         {.art = 1009, .gender = 3}, pk, experience, twoArts, item, basic, morality, life});
+         {.art = 1009, .gender = 3}, {.art = 1010, .gender = 4}, pk, experience, twoArts, item, basic, morality, life});
   Tqe_Role& role = OwnRole();
   role.Sex = 2;
   role.PkValue = 11;
@@ -210,6 +210,7 @@ TEST_F(KFManagerTest, LearningRulesAnswerWithTheFirstUnmetRule) {
   EXPECT_EQ(Reason(1001), "门派不符,无法学习"_gbk);
   EXPECT_EQ(Reason(1002), "性别不符,无法学习"_gbk);
   EXPECT_EQ(Reason(1009), "自宫者才可学习"_gbk);
+  EXPECT_EQ(Reason(1010), "");  // gender rules above 3 impose nothing
   EXPECT_EQ(Reason(2001), "pk值不可高于10"_gbk);
   role.PkValue = 10;
   EXPECT_EQ(Reason(2001), "");
