@@ -51,6 +51,7 @@ constexpr std::uint16_t kInvPracticePill = 28203;
 constexpr std::uint16_t kInvBattleOnly = 28270;
 constexpr std::uint16_t kInvSummon = 23045;    // list 2
 constexpr std::uint16_t kInvToken = 37186;     // list 3, never linked
+constexpr std::uint16_t kInvTalismanCure = 28169;
 
 
 class InventoryTest : public WorldTest {
@@ -66,7 +67,8 @@ class InventoryTest : public WorldTest {
                     {.id = kInvPracticePill, .kind = 20},
                     {.id = kInvBattleOnly, .kind = 20},
                     {.id = kInvSummon, .kind = 12},
-                    {.id = kInvToken, .kind = 20}});
+                    {.id = kInvToken, .kind = 20},
+                    {.id = kInvTalismanCure, .kind = 20}});
     StageCtrl()->EnterStage(kStageLogin);
     CreateGameSet();
     StageCtrl()->Commute().ClearSendQueues();
@@ -378,7 +380,10 @@ TEST_F(InventoryTest, MedicineRowsCheckThenContinueIntoTheCategoryStep) {
     std::optional<int> battle;
     std::string_view note;
     bool used;
+    std::int16_t affliction = 0;
   } const cases[] = {{kInvPracticePill, 1000, std::nullopt, "此场景不能使用「练功丹」"_gbk, false},
+                     {kInvTalismanCure, 1000, std::nullopt, "你并未中符咒"_gbk, false},
+                     {kInvTalismanCure, 1000, std::nullopt, "", true, 1},
                      {kInvPracticePill, 13000, std::nullopt, "「练功丹」药效开始"_gbk, true},
                      {kInvBattleOnly, 1000, std::nullopt, "非战斗中,无法使用"_gbk, false},
                      {kInvMedicine, 1000, std::nullopt, "", true}};
@@ -389,6 +394,7 @@ TEST_F(InventoryTest, MedicineRowsCheckThenContinueIntoTheCategoryStep) {
     const int row = Hold(c.id);
     Own().SetMapId(c.ownMap);
     InBattle(c.battle);
+    OwnRole().Status[12] = c.affliction;
     ExpectUse(row, c.note, c.used);
   }
 }
