@@ -232,7 +232,8 @@ const std::array<ItemUseRow, 9> kMedicineRows{{
 void RegisterOwnRows() {
   static const bool done = [] {
     Rows().insert(Rows().end(), kMedicineRows.begin(), kMedicineRows.end());
-    for (const std::span<const ItemUseRow> more : {item_use_steps::MedicineRows(), item_use_steps::BoxRows()})
+    for (const std::span<const ItemUseRow> more : {item_use_steps::MedicineRows(), item_use_steps::BoxRows(),
+                                                       item_use_steps::PickerRows()})
       Rows().insert(Rows().end(), more.begin(), more.end());
     return true;
   }();
