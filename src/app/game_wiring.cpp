@@ -34,6 +34,7 @@
 #include "resources/surface_view.h"
 #include "screens/effect_manager.h"
 #include "screens/login_marker.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_note_form.h"
 #include "screens/screen_drawing.h"
 #include "screens/screen_stages.h"
@@ -57,6 +58,7 @@
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/cache_pictures.h"
 #include "world/martial/lf_kf_manager.h"
@@ -86,6 +88,28 @@ void ConnectInventoryBattle() {
   };
   InventoryPortSet().cancelBattleAction = [] {
     if (TGU_Fight* fight = BattleState()) CancelAction(*fight);
+  };
+  use.battleField = [] {
+    const TGU_Fight* fight = BattleState();
+    return fight != nullptr ? static_cast<int>(fight->BattleArg) : 0;
+  };
+}
+
+// The inventory's open action reads the advanced skills' busy item and hides the own windows
+// that exist (the command menu so far); its block reasons read the own man's ride.
+void ConnectInventoryOpening() {
+  InventoryPorts& ports = InventoryPortSet();
+  ports.riding = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Riding != 0;
+  };
+  ports.lifeSkillBusy = [] {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    return skills != nullptr && skills->ActiveItem != 0;
+  };
+  ports.hideOtherOwnWindows = [] {
+    Tqe_MenuHandler* menus = MenuHandler();
+    if (Tqe_CommandForm* menu = CommandFormIfMade(); menu != nullptr && menus != nullptr) menus->QueueHide(menu);
   };
 }
 
@@ -121,6 +145,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
       return bar != nullptr && bar->Visible;
     };
     ConnectInventoryBattle();
+    ConnectInventoryOpening();
     ConnectItemInfoForm();
     ConnectTalkForm();
   };

@@ -181,11 +181,13 @@ class Tqe_StageCtrl {
   // bytes) the server sends; a record whose serial is 0 is free.
   std::array<std::array<std::uint8_t, 24>, 4> AttributeWeapons{};
   std::array<std::array<std::uint8_t, 25>, 40> AncientWeapons{};
-  // The two hosting entries: the hosting item's id minus 37185 and the end time (a date-time,
-  // above 0 while set).
+  // The two guardian slots (hosting entries): the god's item id minus 37185 (0 empty), the
+  // offering's end time (a date-time, above 0 while set), the god's level and devotion.
   struct HostingEntry {
     std::uint8_t kind = 0;
     double endTime = 0.0;
+    std::uint8_t level = 0;
+    std::uint8_t devotion = 0;
   };
   std::array<HostingEntry, 2> Hosting{};
   // Session values of the handlers of other subsystems, cleared at creation.

@@ -120,6 +120,7 @@ std::uint16_t WeaponRecordView::ArtId() const { return WeaponWord(bytes, static_
 std::uint8_t WeaponRecordView::WeaponKind() const { return WeaponByte(bytes, 6); }
 std::uint8_t WeaponRecordView::Flags() const { return WeaponByte(bytes, static_cast<std::size_t>(7 + shift)); }
 std::uint16_t WeaponRecordView::BaseStrength() const { return WeaponWord(bytes, static_cast<std::size_t>(20 + shift)); }
+std::uint16_t WeaponRecordView::ItemId() const { return shift == 0 ? 0 : WeaponWord(bytes, 6); }
 
 WeaponRecordView AttributeWeaponRecord(const Tqe_StageCtrl& ctrl, int record) {
   if (record < 1 || record > 4) return {};
@@ -134,6 +135,14 @@ WeaponRecordView AncientWeaponRecord(const Tqe_StageCtrl& ctrl, int record) {
 int AttributeWeaponBySerial(const Tqe_StageCtrl& ctrl, std::uint16_t serial) {
   for (int r = 1; r <= 4; ++r)
     if (AttributeWeaponRecord(ctrl, r).Serial() == serial) return r;
+  return 0;
+}
+
+int AncientWeaponOfItem(const Tqe_StageCtrl& ctrl, std::uint16_t itemId, std::optional<std::uint16_t> value, int last) {
+  for (int r = 1; r <= std::min(last, 40); ++r) {
+    const WeaponRecordView view = AncientWeaponRecord(ctrl, r);
+    if (view.ItemId() == itemId && (!value || view.Serial() == *value)) return r;
+  }
   return 0;
 }
 

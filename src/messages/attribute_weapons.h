@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -32,6 +33,9 @@ struct WeaponRecordView {
   // Byte 7 (8): the record's flags.
   std::uint8_t Flags() const;
   std::uint16_t BaseStrength() const;
+  // The item id of an ancient-weapon record (bytes 6..7, before its flags); 0 for the
+  // attribute-weapon records, which name their weapon by kind.
+  std::uint16_t ItemId() const;
 };
 // Record 1..4 / 1..40; an empty view outside.
 WeaponRecordView AttributeWeaponRecord(const Tqe_StageCtrl& ctrl, int record);
@@ -39,6 +43,9 @@ WeaponRecordView AncientWeaponRecord(const Tqe_StageCtrl& ctrl, int record);
 // The first record (1-based) of 1..4 / 1..40 with that serial, 0 when none.
 int AttributeWeaponBySerial(const Tqe_StageCtrl& ctrl, std::uint16_t serial);
 int AncientWeaponBySerial(const Tqe_StageCtrl& ctrl, std::uint16_t serial);
+// The first ancient-weapon record of 1..last holding the weapon id (and, when given, its value),
+// 0 when none.
+int AncientWeaponOfItem(const Tqe_StageCtrl& ctrl, std::uint16_t itemId, std::optional<std::uint16_t> value, int last);
 
 // Sub-codes 74, 75, 77, 78, 83 and 105..108 (the body after the sub-code).
 void RegisterAttributeWeaponSubCodes(SubCodeRouter& router);

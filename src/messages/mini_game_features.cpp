@@ -401,7 +401,9 @@ void RegisterMiniGameFeatureSubCodes(SubCodeRouter& router) {
   router.Register(8, HandlePracticeBroken);
   router.Register(9, HandlePracticeProgress);
   router.Register(10, HandleResumeEventTalk);
-  router.Register(11, [](Tqe_StageCtrl&, std::string_view body) { OpenUnlessOpen(MiniPorts().treasureExists, MiniPorts().openTreasure, body); });
+  router.Register(11, [](Tqe_StageCtrl&, std::string_view body) {
+    if (!PortExists(MiniPorts().treasureExists) && MiniPorts().openTreasure) MiniPorts().openTreasure(body, 0);
+  });
   router.Register(13, [](Tqe_StageCtrl&, std::string_view body) { OpenUnlessOpen(MiniPorts().bonusExists, MiniPorts().openBonus, body); });
   router.Register(16, HandleCastrationResult);
   router.Register(17, HandlePouchFill);

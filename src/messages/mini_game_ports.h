@@ -25,9 +25,10 @@ struct MiniGamePorts {
   // records; it sends the ids the own character does not know).
   std::function<bool()> recordWugonExists;
   std::function<void(std::string_view records)> openRecordWugon;
-  // TOds_Treasure: exists, and a new one made, registered and showing the spot (body, 0).
+  // TOds_Treasure: exists, and a new one made, registered and showing the spot in a mode (the
+  // message's body in mode 0; the treasure map's fixed spot in mode 1).
   std::function<bool()> treasureExists;
-  std::function<void(std::string_view body)> openTreasure;
+  std::function<void(std::string_view spot, int mode)> openTreasure;
   // TOds_Bonus: exists, and a new one made, registered and showing page 3 with the body.
   std::function<bool()> bonusExists;
   std::function<void(std::string_view body)> openBonus;

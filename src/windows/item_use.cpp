@@ -204,14 +204,26 @@ UseOutcome PracticeMapOnly(const ItemUse&) {
   return UseOutcome::Done;
 }
 
+// The talisman affliction is the own character's status 12; the notice is our wording, as the
+// game names the affliction by its own word that we do not have.
+constexpr std::size_t kTalismanAfflictionStatus = 12;
+
+UseOutcome TalismanCure(const ItemUse&) {
+  const Tqe_Role* role = Role();
+  if (role != nullptr && role->Status[kTalismanAfflictionStatus] != 0) return UseOutcome::Category;
+  UseNote("你并未中符咒"_gbk);
+  return UseOutcome::Done;
+}
+
 constexpr const char* kMedicineFamily = "medicines";
 
-const std::array<ItemUseRow, 8> kMedicineRows{{
+const std::array<ItemUseRow, 9> kMedicineRows{{
     {28054, 28054, HideThenCategory, kMedicineFamily},
     {28164, 28164, HideThenCategory, kMedicineFamily},
     {28390, 28390, HideThenCategory, kMedicineFamily},
     {28166, 28166, NotInBattle, kMedicineFamily},
     {28178, 28184, NotInBattle, kMedicineFamily},
+    {28169, 28169, TalismanCure, kMedicineFamily},
     {28203, 28203, PracticeMapOnly, kMedicineFamily},
     {28270, 28270, OnlyInBattle, kMedicineFamily},
     {30004, 30004, OnlyInBattle, kMedicineFamily},
@@ -220,7 +232,8 @@ const std::array<ItemUseRow, 8> kMedicineRows{{
 void RegisterOwnRows() {
   static const bool done = [] {
     Rows().insert(Rows().end(), kMedicineRows.begin(), kMedicineRows.end());
-    for (const std::span<const ItemUseRow> more : {item_use_steps::MedicineRows(), item_use_steps::BoxRows()})
+    for (const std::span<const ItemUseRow> more : {item_use_steps::MedicineRows(), item_use_steps::BoxRows(),
+                                                       item_use_steps::PickerRows()})
       Rows().insert(Rows().end(), more.begin(), more.end());
     return true;
   }();

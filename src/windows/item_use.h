@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/item_key.h"
@@ -95,6 +96,20 @@ struct ItemUsePorts {
   std::function<void()> openActionStateConfirmation;
   // The own character's event flag that lets an event item (28343) be used.
   std::function<bool(std::uint16_t id)> eventItemFlag;
+  // The service list's own handlers of the lists that item uses fill (gems, sockets, drills,
+  // the special items, the ancient weapon's attributes, the owl, the guardian lists), told
+  // apart by the item whose use filled the list: a chosen row (1-based), a hovered index.
+  std::function<void(std::uint16_t itemId, std::int32_t row)> itemListChosen;
+  std::function<void(std::uint16_t itemId, std::int32_t index)> itemListHovered;
+  // The service list's equipment picker for the action of a tool item.
+  std::function<void(std::uint16_t itemId)> showEquipmentPicker;
+  // The key-box window, when it exists, remembers the row of the key box.
+  std::function<void(int row)> keyBoxRememberRow;
+  // The disguise window, made on first use, showing the page of a kind.
+  std::function<void(int kind, int page)> showDisguise;
+  // The repair box: whether it exists; made, given the item and its uses, and shown.
+  std::function<bool()> repairBoxExists;
+  std::function<void(std::uint16_t id, int uses)> openRepairBox;
 };
 ItemUsePorts& ItemUsePortSet();
 

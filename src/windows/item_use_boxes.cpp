@@ -12,6 +12,8 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "features/event_windows/choice_lists.h"
+#include "messages/attribute_weapons.h"
+#include "messages/mini_game_ports.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
@@ -105,6 +107,16 @@ UseOutcome ChoiceOfItem(const ItemUse& use) {
   } else if (id == 37509) {
     if (Tqe_Role* role = Role()) role->BoxKey = 37509;
     OpenChoice(use, 44, {});
+    if (const auto& remember = ItemUsePortSet().keyBoxRememberRow) remember(use.row);
+  } else if (id == 37116) {
+    if (BattleExists()) return UseOutcome::Done;
+    const Tqe_Role* role = Role();
+    const Tqe_StageCtrl* ctrl = StageCtrl();
+    const RoleEquipmentSlot* weapon = role != nullptr ? &role->Equipment[5] : nullptr;
+    if (weapon == nullptr || ctrl == nullptr || weapon->ItemId == 0 ||
+        AncientWeaponOfItem(*ctrl, weapon->ItemId, weapon->Value, 20) == 0)
+      return Note("请先装备上古武器"_gbk), UseOutcome::Done;
+    OpenChoice(use, 24, {}, false);
   }
   return UseOutcome::Done;
 }
@@ -113,7 +125,8 @@ UseOutcome ChoiceOfItem(const ItemUse& use) {
 
 UseOutcome BonusPage(const ItemUse& use) {
   const int page = use.id == 58006 ? 5 : use.id == 58116 ? 6 : 7;
-  if (const auto& open = InventoryPortSet().openBonusPage) open(page);
+  const auto& exists = MiniGamePortSet().bonusExists;
+  if (const auto& open = InventoryPortSet().openBonusPage; open && !(exists && exists())) open(page);
   Hide(use);
   return UseOutcome::Done;
 }
@@ -172,7 +185,8 @@ const ItemUseRow kBoxRows[] = {
     {37136, 37137, ChoiceOfItem, kChoiceFamily}, {37122, 37124, ChoiceOfItem, kChoiceFamily},
     {58521, 58521, ChoiceOfItem, kChoiceFamily}, {63011, 63011, ChoiceOfItem, kChoiceFamily},
     {63036, 63036, ChoiceOfItem, kChoiceFamily}, {63534, 63534, ChoiceOfItem, kChoiceFamily},
-    {37509, 37509, ChoiceOfItem, kChoiceFamily}, {58006, 58006, BonusPage, kChoiceFamily},
+    {37509, 37509, ChoiceOfItem, kChoiceFamily}, {37116, 37116, ChoiceOfItem, kChoiceFamily},
+    {58006, 58006, BonusPage, kChoiceFamily},
     {58116, 58116, BonusPage, kChoiceFamily},    {58136, 58136, BonusPage, kChoiceFamily},
     {37162, 37162, NewGuardian, kGodFamily},     {37186, 37191, GuardianOfItem, kGodFamily},
     {37163, 37163, GuardianChoice, kGodFamily},
@@ -188,7 +202,7 @@ void ListExchangePrizes(const ItemUse& use) {
   TOds_Form* list = OdsForm();
   if (list == nullptr) return;
   list->ResetList();
-  StartServerList(*list, {250, 80, 312, 263, "lote02", "请选择兑换物品"_gbk, 31, true, 2113, 0});
+  StartServerList(*list, {250, 80, 263, 312, "lote02", "请选择兑换物品"_gbk, 31, true, 2113, 0});
   const ItemData& record = ItemRecord(use.id);
   for (std::size_t i = 0; i < kMostPrizes && record.contentIds[i] != 0; ++i) {
     Bytes row = ItemRecord(record.contentIds[i]).name.Text();

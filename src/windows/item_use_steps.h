@@ -45,6 +45,9 @@ void ServiceCodeStep(const ItemUse& use);
 std::span<const ItemUseRow> MedicineRows();
 // The rows of the boxes and keys, the choice lists, the bonus pages and the guardian gods.
 std::span<const ItemUseRow> BoxRows();
+// The rows of the ancient weapons' lists, the guardian lists, the equipment pickers, the owl,
+// the treasure map, the disguises and the repair boxes.
+std::span<const ItemUseRow> PickerRows();
 // Service code 4: the exchange list of the item's prizes; the chosen row is sent (0xA2 0x33).
 void ListExchangePrizes(const ItemUse& use);
 

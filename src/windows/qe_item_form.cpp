@@ -201,8 +201,9 @@ void Tqe_ItemImage::MouseLeave() {
 }
 
 void Tqe_ItemImage::DblClick() {
-  Tqe_Image::DblClick();
   Tqe_ItemForm* form = FormOf(*this);
+  if (form != nullptr) form->NoteClickedItem(Id);
+  Tqe_Image::DblClick();
   Tqe_Role* role = Role();
   if (Inactive || form == nullptr || role == nullptr) return;
   const std::optional<CellEntry> entry = ReadEntry();
@@ -502,11 +503,32 @@ void Tqe_ItemForm::PlaceLayoutCells() {
 
 void Tqe_ItemForm::Paint() {
   DrawMenuPicture(Picture, Left, Top, true);
-  if (BagCaptionShown != 0) {
-    const std::int32_t x = Left + BagButton->Left, y = Top + BagButton->Top + BagButton->Height;
-    DrawSmallText(x, y, "百纳袋"_gbk, {.font = 0x0841, .back = 0xFFE0, .width = 60, .transparent = false});
-  }
+  if (BagCaptionShown != 0) DrawBagLabel();
   PlaceLayoutCells();
+}
+
+void Tqe_ItemForm::DrawBagLabel() {
+  constexpr std::string_view kLabel = "百纳袋"_gbk;
+  const std::int32_t x = Left + BagButton->Left, y = Top + BagButton->Top + 38;
+  DrawSmallText(x, y, kLabel,
+                {.font = 0x0841,
+                 .back = 0xFFE0,
+                 .width = static_cast<std::int32_t>(8 * kLabel.size() + 4),
+                 .lineHeight = 19,
+                 .transparent = false});
+}
+
+std::uint16_t Tqe_ItemForm::NoteClickedItem(int cell) {
+  DblClickItemId = 0;
+  if (cell >= 0 && cell < kCells && ItemCells[static_cast<std::size_t>(cell)] != nullptr)
+    if (const std::optional<CellEntry> entry = ItemCells[static_cast<std::size_t>(cell)]->ReadEntry())
+      DblClickItemId = entry->ItemId;
+  return DblClickItemId;
+}
+
+bool Tqe_ItemForm::ClickedItemFitsHotKeys() const {
+  const auto& fits = InventoryPortSet().canPutOnShortcutBar;
+  return fits && fits(DblClickItemId);
 }
 
 void Tqe_ItemForm::PaintAndHitTest(PaintHandler& handler) {

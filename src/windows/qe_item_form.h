@@ -112,7 +112,7 @@ struct InventoryPorts {
   std::function<void()> openMapWindow;
   // The treasure-box picture window, made and registered when missing, shown in mode 0..3.
   std::function<void(int mode)> showTreasureBox;
-  // The bonus window opened on page 5, 6 or 7 when it does not exist yet.
+  // The bonus window made and opened on page 5, 6 or 7 (item use asks first whether it exists).
   std::function<void(int page)> openBonusPage;
   // The guardian window shown for hosting slot 1 or 2 (made on first use).
   std::function<void(int slot)> openGuardianWindow;
@@ -156,6 +156,13 @@ class Tqe_ItemForm : public Tqe_Form {
   int BlockReason(int kind) const;
   void PutItemsOnHotKeys(bool yes, std::int32_t number);
   void OnCloseClick();
+  // The cells' double click, before their own: the cell's item id is remembered and returned.
+  std::uint16_t NoteClickedItem(int cell);
+  // The item-action window's hot-key action: whether the double-clicked item may go there (the
+  // rule shows its own refusal).
+  bool ClickedItemFitsHotKeys() const;
+  // "百纳袋" on a yellow box under the bag button while the mouse rests on it.
+  void DrawBagLabel();
   // The inventory system button's open action: lists compacted, paging, the window to the
   // front with the focus and the other own windows hidden, layout, flag, bonus panel.
   void Open();

@@ -15,6 +15,8 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/single_instance.h"
+#include "features/event_windows/choice_lists.h"
+#include "messages/mini_game_ports.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -51,6 +53,7 @@ constexpr std::uint16_t kInvPracticePill = 28203;
 constexpr std::uint16_t kInvBattleOnly = 28270;
 constexpr std::uint16_t kInvSummon = 23045;    // list 2
 constexpr std::uint16_t kInvToken = 37186;     // list 3, never linked
+constexpr std::uint16_t kInvTalismanCure = 28169;
 
 
 class InventoryTest : public WorldTest {
@@ -66,7 +69,8 @@ class InventoryTest : public WorldTest {
                     {.id = kInvPracticePill, .kind = 20},
                     {.id = kInvBattleOnly, .kind = 20},
                     {.id = kInvSummon, .kind = 12},
-                    {.id = kInvToken, .kind = 20}});
+                    {.id = kInvToken, .kind = 20},
+                    {.id = kInvTalismanCure, .kind = 20}});
     StageCtrl()->EnterStage(kStageLogin);
     CreateGameSet();
     StageCtrl()->Commute().ClearSendQueues();
@@ -129,7 +133,7 @@ class InventoryTest : public WorldTest {
     RightPress(row);
     const std::vector<Bytes> notes = Notes();
     if (note.empty())
-      EXPECT_TRUE(notes.empty());
+      EXPECT_EQ(notes, std::vector<Bytes>{});
     else
       EXPECT_EQ(notes, std::vector<Bytes>{Bytes(note)});
     const std::vector<Bytes> sent = Sent();
@@ -378,7 +382,10 @@ TEST_F(InventoryTest, MedicineRowsCheckThenContinueIntoTheCategoryStep) {
     std::optional<int> battle;
     std::string_view note;
     bool used;
+    std::int16_t affliction = 0;
   } const cases[] = {{kInvPracticePill, 1000, std::nullopt, "此场景不能使用「练功丹」"_gbk, false},
+                     {kInvTalismanCure, 1000, std::nullopt, "你并未中符咒"_gbk, false},
+                     {kInvTalismanCure, 1000, std::nullopt, "", true, 1},
                      {kInvPracticePill, 13000, std::nullopt, "「练功丹」药效开始"_gbk, true},
                      {kInvBattleOnly, 1000, std::nullopt, "非战斗中,无法使用"_gbk, false},
                      {kInvMedicine, 1000, std::nullopt, "", true}};
@@ -389,6 +396,7 @@ TEST_F(InventoryTest, MedicineRowsCheckThenContinueIntoTheCategoryStep) {
     const int row = Hold(c.id);
     Own().SetMapId(c.ownMap);
     InBattle(c.battle);
+    OwnRole().Status[12] = c.affliction;
     ExpectUse(row, c.note, c.used);
   }
 }
@@ -783,6 +791,249 @@ TEST_F(ItemChoiceTest, TheExchangeListShowsThePrizesAndSendsTheChosenRow) {
   ASSERT_TRUE(list->OnRowChosen);
   list->OnRowChosen(1);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA2\x33\xE4\xBB\x01", 5)});
+}
+
+// ---- ancient weapons, guardian lists, equipment pickers and the item windows ----
+
+class ItemPickerTest : public ItemChoiceTest {
+ protected:
+  void SetUp() override {
+    ItemChoiceTest::SetUp();
+    DefineItemRows({{.id = 37116, .kind = 20}, {.id = 44097, .kind = 20}, {.id = 37159, .kind = 20},
+                    {.id = 37160, .kind = 20}, {.id = 37395, .kind = 20}, {.id = 37402, .kind = 20},
+                    {.id = 58513, .kind = 20}, {.id = 37284, .kind = 20}, {.id = 37338, .kind = 20},
+                    {.id = 37407, .kind = 20}, {.id = 58100, .kind = 20}, {.id = 48018, .kind = 20},
+                    {.id = 58013, .kind = 20}, {.id = 48030, .kind = 20}, {.id = 58536, .kind = 20},
+                    {.id = 37509, .kind = 20}, {.id = 58384, .kind = 20}, {.id = 58116, .kind = 20}, {.id = 37300, .kind = 20},
+                    {.id = kAncient, .kind = 5, .slot = 6}, {.id = kGemWeapon, .kind = 5}, {.id = kGemWeapon2, .kind = 5},
+                    {.id = kSocketable, .kind = 5, .handlingClass = 11}, {.id = kGradeOne, .kind = 5},
+                    {.id = kSpecial, .kind = 5}, {.id = kInvSword, .kind = 5, .slot = 6}, {.id = 37186, .kind = 20}, {.id = 37187, .kind = 20}});
+    ItemTable[ItemIndexOf(kSocketable)].grade = 3;
+    ItemTable[ItemIndexOf(37186)].name.Assign("二郎神"_gbk);
+    ItemTable[ItemIndexOf(37187)].name.Assign("水神"_gbk);
+    ItemUsePorts& ports = ItemUsePortSet();
+    ports.itemListChosen = [this](std::uint16_t id, std::int32_t row) { chosen.emplace_back(id, row); };
+    ports.showEquipmentPicker = [this](std::uint16_t id) { calls.push_back("picker " + std::to_string(id)); };
+    ports.keyBoxRememberRow = [this](int row) { calls.push_back("key box " + std::to_string(row)); };
+    MiniGamePortSet().openTreasure = [this](std::string_view spot, int mode) {
+      calls.push_back("treasure " + std::to_string(spot.size()) + " " + std::to_string(mode));
+      EXPECT_EQ(spot, std::string_view("\x4E\x26\x20\x22\x00\x09", 6));
+    };
+    ports.showDisguise = [this](int kind, int page) {
+      calls.push_back("disguise " + std::to_string(kind) + " " + std::to_string(page));
+    };
+    ports.openRepairBox = [this](std::uint16_t id, int uses) {
+      calls.push_back("repair " + std::to_string(id) + " " + std::to_string(uses));
+    };
+  }
+  void TearDown() override {
+    StageCtrl()->AncientWeapons = {};
+    OwnRole().Equipment = {};
+    ClearChoiceListKinds();
+    ResetMiniGamePorts();
+    if (TOds_Form* list = OdsForm()) list->CloseList();
+    ItemChoiceTest::TearDown();
+  }
+  // Ancient-weapon record 1 names the weapon and its value.
+  void AncientRecord(std::uint16_t itemId, std::uint16_t value) {
+    auto& record = StageCtrl()->AncientWeapons[0];
+    record = {};
+    record[0] = static_cast<std::uint8_t>(value);
+    record[1] = static_cast<std::uint8_t>(value >> 8);
+    record[6] = static_cast<std::uint8_t>(itemId);
+    record[7] = static_cast<std::uint8_t>(itemId >> 8);
+  }
+  std::vector<Bytes> ListRows() {
+    std::vector<Bytes> rows;
+    for (const OdsRow& row : OdsForm()->Rows) rows.push_back(row.text);
+    return rows;
+  }
+
+  static constexpr std::uint16_t kAncient = 11180;
+  static constexpr std::uint16_t kGemWeapon = 34361;
+  static constexpr std::uint16_t kGemWeapon2 = 34362;
+  static constexpr std::uint16_t kSocketable = 11010;
+  static constexpr std::uint16_t kGradeOne = 34481;
+  static constexpr std::uint16_t kSpecial = 11186;
+  std::vector<std::pair<std::uint16_t, std::int32_t>> chosen;
+  std::vector<std::string> calls;
+};
+
+TEST_F(ItemPickerTest, AncientWeaponItemsNeedTheWeaponInHandAndItsRecord) {
+  std::vector<std::uint8_t> opened;
+  RegisterChoiceListKind(24, [&opened](TOds_Form&, std::string_view) { opened.push_back(24); });
+  struct Case {
+    const char* what;
+    std::uint16_t id;
+    std::uint16_t weapon, value;
+    std::uint16_t recordValue;
+    std::string_view note;
+    bool opens;
+  } const cases[] = {
+      {"no weapon", 37116, 0, 0, 5, "请先装备上古武器"_gbk, false},
+      {"another value", 37116, kAncient, 5, 6, "请先装备上古武器"_gbk, false},
+      {"its record", 37116, kAncient, 5, 5, "", true},
+      {"no ancient weapon", 44097, kInvSword, 5, 5, "尚未装备上古武器"_gbk, false},
+      {"the record of its id", 44097, kAncient, 5, 6, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int row = Only(c.id);
+    OwnRole().Equipment[5] = {c.weapon, c.value, 0, 0};
+    AncientRecord(kAncient, c.recordValue);
+    opened.clear();
+    if (OdsForm() != nullptr) OdsForm()->CloseList();
+    ExpectUse(row, c.note, false);
+    EXPECT_FALSE(HideQueued());  // the inventory stays open
+    if (c.id == 37116) {
+      EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+      continue;
+    }
+    ASSERT_EQ(OdsForm()->Shown, c.opens);
+    if (!c.opens) continue;
+    EXPECT_EQ(OdsForm()->Rows.size(), 2u);
+    EXPECT_EQ(OdsForm()->Mode, 1);
+    EXPECT_FALSE(OdsForm()->CloseOnChoice);
+    OdsForm()->OnRowChosen(2);
+    EXPECT_EQ(chosen, (std::vector<std::pair<std::uint16_t, std::int32_t>>{{44097, 2}}));
+  }
+}
+
+TEST_F(ItemPickerTest, GemsAndSocketsListOnlyTheEquipmentThatTakesThem) {
+  OwnRole().ClearItemLists();
+  Hold(kGemWeapon, ItemState::Ready, 0x0010);
+  Hold(kGemWeapon2, ItemState::Ready, 0x0100);
+  Hold(kSocketable, ItemState::Ready, 0x0120, 4);
+  Hold(kGradeOne);
+  Hold(kInvSword, ItemState::Ready, 0x0FF0);  // neither a gem weapon nor socketable
+  struct Case {
+    std::uint16_t id;
+    std::vector<std::uint16_t> rows;
+    std::uint8_t mode;
+  } const cases[] = {{37159, {kGemWeapon, kSocketable}, 2},
+                     {37160, {kGemWeapon2, kSocketable}, 2},
+                     {37395, {kGradeOne}, 2},
+                     {37402, {kGemWeapon, kGemWeapon2, kGradeOne}, 2},
+                     {58513, {kSocketable}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    OdsForm()->CloseList();
+    ShowTab(3);
+    RightPress(Hold(c.id));
+    EXPECT_TRUE(HideQueued());
+    TOds_Form& list = *OdsForm();
+    ASSERT_TRUE(list.Shown);
+    EXPECT_EQ(list.Mode, c.mode);
+    ASSERT_EQ(list.Rows.size(), c.rows.size());
+    for (std::size_t n = 0; n < c.rows.size(); ++n) EXPECT_EQ(list.EntryTable[n].itemId, c.rows[n]);
+    if (c.id == 37159) EXPECT_EQ(list.ContextWord, 37159);
+    if (c.id == 58513) {
+      EXPECT_EQ(list.Values2, std::vector<std::int32_t>{0x0120});
+      EXPECT_EQ(list.Values3, std::vector<std::int32_t>{4});
+    }
+    list.OnRowChosen(1);
+    EXPECT_EQ(chosen.back(), std::make_pair(c.id, 1));
+    OwnRole().ItemList(3).Length = 0;
+  }
+}
+
+TEST_F(ItemPickerTest, GuardianListsShowEachOccupiedSlotsDevotionOrLevel) {
+  StageCtrl()->Hosting = {{{1, 0.0, 3, 45}, {0, 0.0, 0, 0}}};
+  RightPress(Only(37284));
+  EXPECT_EQ(ListRows(), std::vector<Bytes>{Bytes("二郎神"_gbk) + "    45/100"});
+  EXPECT_EQ(OdsForm()->Header2, Bytes(" 守护神    虔诚度"_gbk));
+  EXPECT_TRUE(HideQueued());
+  OdsForm()->CloseList();
+  StageCtrl()->Hosting = {{{2, 0.0, 7, 45}, {1, 0.0, 10, 0}}};
+  RightPress(Only(37338));
+  EXPECT_EQ(ListRows(), (std::vector<Bytes>{Bytes("水神"_gbk) + "    7/10", Bytes("二郎神"_gbk) + "    10/10"}));
+  EXPECT_EQ(OdsForm()->Values1, (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_F(ItemPickerTest, ItemsOfOtherWindowsReachThemWithTheirArgumentsAndCloseTheInventory) {
+  bool treasureOpen = false, repairOpen = false;
+  InventoryPortSet().openBonusPage = [this](int page) { calls.push_back("bonus " + std::to_string(page)); };
+  MiniGamePortSet().treasureExists = [&treasureOpen] { return treasureOpen; };
+  ItemUsePortSet().repairBoxExists = [&repairOpen] { return repairOpen; };
+  struct Case {
+    const char* what;
+    std::uint16_t id;
+    std::uint8_t sub;
+    std::function<void()> set;
+    std::vector<std::string> calls;
+  } const cases[] = {
+      {"socket punch", 37407, 0, [] {}, {"picker 37407"}},
+      {"treasure map", 58100, 0, [] {}, {"treasure 6 1"}},
+      {"treasure map again", 58100, 0, [&treasureOpen] { treasureOpen = true; }, {}},
+      {"disguise of a man", 48018, 9, [this] { OwnRole().Sex = 1; }, {"disguise 200 0"}},
+      {"disguise of a woman", 48018, 9, [this] { OwnRole().Sex = 2; }, {"disguise 100 0"}},
+      {"disguise of a kind", 58013, 6, [] {}, {"disguise 2 0"}},
+      {"repair box", 48030, 7, [] {}, {"repair 48030 7"}},
+      {"repair box of one use", 58536, 7, [] {}, {"repair 58536 1"}},
+      {"repair box in a battle", 58536, 7, [this] { InBattle(1); }, {}},
+      {"repair box open", 48030, 7, [&repairOpen] { repairOpen = true; }, {}},
+      {"key box", 37509, 0, [] {}, {"key box 0"}},
+      {"bonus page", 58116, 0, [] {}, {"bonus 6"}},
+      {"bonus page again", 58116, 0, [] { MiniGamePortSet().bonusExists = [] { return true; }; }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InBattle(std::nullopt);
+    c.set();
+    calls.clear();
+    ExpectUse(Only(c.id, 0, c.sub), "", false);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_TRUE(HideQueued());
+  }
+  EXPECT_EQ(CommandForm().RememberedSubValue, 6);  // the last disguise's
+}
+
+TEST_F(ItemPickerTest, TheOwlAndTheSpecialItemsListInTheirOwnLooks) {
+  RightPress(Only(58384));
+  EXPECT_FALSE(HideQueued());
+  EXPECT_EQ(ListRows().size(), 4u);
+  EXPECT_EQ(OdsForm()->Header1, Bytes("寻找资源"_gbk));
+  OdsForm()->OnRowChosen(4);
+  EXPECT_EQ(chosen.back(), std::make_pair(std::uint16_t{58384}, 4));
+  OdsForm()->CloseList();
+  Hold(kSpecial, ItemState::Ready, 3, 1);
+  Hold(kInvSword);
+  ShowTab(3);
+  RightPress(Hold(37300));
+  ASSERT_EQ(ListRows().size(), 1u);
+  EXPECT_TRUE(OdsForm()->ItemTooltips);
+  EXPECT_EQ(OdsForm()->TooltipEntries[0].itemId, kSpecial);
+  OdsForm()->CloseList();
+  InBattle(1);
+  RightPress(Only(37300));
+  EXPECT_FALSE(OdsForm()->Shown);  // nothing in a battle
+}
+
+TEST_F(InventoryTest, ADoubleClickRemembersTheCellsItemForTheHotKeyRule) {
+  std::vector<std::uint16_t> asked;
+  InventoryPortSet().canPutOnShortcutBar = [&asked](std::uint16_t id) {
+    asked.push_back(id);
+    return id == kInvMedicine;
+  };
+  ShowTab(3);
+  const int row = Hold(kInvMedicine);
+  EXPECT_EQ(form->NoteClickedItem(row), kInvMedicine);
+  EXPECT_TRUE(form->ClickedItemFitsHotKeys());
+  form->ItemCells[static_cast<std::size_t>(row + 1)]->DblClick();  // an empty cell forgets it
+  EXPECT_EQ(form->DblClickItemId, 0);
+  EXPECT_FALSE(form->ClickedItemFitsHotKeys());
+  EXPECT_EQ(asked, (std::vector<std::uint16_t>{kInvMedicine, 0}));
+  EXPECT_EQ(form->NoteClickedItem(-1), 0);
+  std::vector<Bytes> opened;
+  InventoryPortSet().controlBarVisible = [] { return true; };
+  InventoryPortSet().openItemActionWindow = [&opened](std::string_view text) { opened.emplace_back(text); };
+  for (const std::uint16_t cart : {0, 5}) {  // on a cart the item-action window stays shut
+    OwnRole().CartId = cart;
+    form->ItemCells[static_cast<std::size_t>(row)]->DblClick();
+    EXPECT_EQ(form->DblClickItemId, kInvMedicine);
+  }
+  OwnRole().CartId = 0;
+  EXPECT_EQ(opened, std::vector<Bytes>{"#@#(1..1)"});
 }
 
 TEST_F(InventoryTest, ASummonItemWithoutATargetArmsTheTargetCursorAndOneWithATargetAsks) {

@@ -195,6 +195,11 @@ void AddDialogPictures(Catalogue& c) {
   c.Add("add009", Panel(f, 194, 133, ""));
   c.Add("add002", Panel(f, 200, 240, ""));
   c.Add("add004", Panel(f, 196, 144, ""));
+  // The item uses' list windows.
+  c.Add("add005", Panel(f, 238, 210, ""));
+  c.Add("add007", Panel(f, 254, 300, ""));
+  c.Add("child02", Panel(f, 290, 340, ""));
+  c.Add("lote02", Panel(f, 263, 312, ""));
   c.Add("yes001", Buttons(f, 48, 20, 2, "OK"));
   c.Add("yes002", Buttons(f, 48, 20, 2, "Cancel"));
   Picture field(140, 32);
