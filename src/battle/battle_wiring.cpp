@@ -108,11 +108,7 @@ void ConnectBattleLayer() {
   };
   // The mini-game message's gain text rises over a fighter of the battle scene.
   MiniGamePortSet().showBattleGain = [](std::int32_t fighterId, std::string_view amount, std::uint32_t startTick) {
-    TGU& gu = BattleCtrl();
-    gu.GainFighterId = fighterId;
-    gu.GainText = std::string(amount);
-    gu.GainStart = startTick;
-    gu.GainNoticeOn = 1;
+    BattleCtrl().ShowGainNotice(fighterId, amount, startTick);
   };
   // The own timed effects' hook reaches the player fighter's move range.
   EventPortSet().playerMoveRange = []() -> std::optional<std::uint8_t> {

@@ -20,6 +20,8 @@ constexpr std::string_view kOverlayWon = "胜"_gbk;
 constexpr std::string_view kOverlayPoints = "分"_gbk;
 constexpr std::int32_t kOverlayFirstNpcId = 100000000;
 constexpr std::uint16_t kOverlayGreen = 2016;
+constexpr std::uint32_t kOverlayGainStillMs = 200;
+constexpr std::uint8_t kOverlayGainSteps = 25;
 
 bool OverlayKindIn(std::int32_t kind, std::int32_t low, std::int32_t high) { return kind >= low && kind <= high; }
 
@@ -36,12 +38,13 @@ void OverlayCentred(std::string_view text, std::int32_t x, std::int32_t y, std::
   TheFighterCanvas().Label(1, x - 4 * static_cast<std::int32_t>(text.size()), y, text, colour);
 }
 
-// The name lines of one fighter (step 1.3).
-void OverlayNameLine(const TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY, std::int32_t own) {
+// The name lines of one fighter (step 1.3); true for a fighter of its own, seen and present,
+// over whom the lines after the name follow.
+bool OverlayNameLine(const TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY, std::int32_t own) {
   const Human* owner = OverlayOwner(f, h);
   if (OverlayBoundUnit(h)) {
     if (owner) OverlayCentred(owner->ShortName.View(), X, LY - 131, TGU::CampColour(owner->Camp));
-    return;
+    return false;
   }
   if (h.Id > kOverlayFirstNpcId && owner) {
     const std::int32_t k = owner->Kind;
@@ -55,10 +58,10 @@ void OverlayNameLine(const TGU_Fight& f, const Human& h, std::int32_t X, std::in
         text += h.ShortName.View();
         OverlayCentred(text, X, LY - 131, TGU::CampColour(h.Camp));
       }
-      return;
+      return false;
     }
   }
-  if (!TGU::LabelsVisible(h) || h.Hidden) return;
+  if (!TGU::LabelsVisible(h) || h.Hidden) return false;
   const std::uint16_t colour = TGU::CampColour(h.Camp);
   const std::string_view name = h.ShortName.View();
   if (f.BattleKind == 19 && h.Id > kOverlayFirstNpcId) {
@@ -66,14 +69,31 @@ void OverlayNameLine(const TGU_Fight& f, const Human& h, std::int32_t X, std::in
       TheFighterCanvas().Label(1, X - 4 * static_cast<std::int32_t>(name.size()) - 48, LY - 151, name, colour);
     else
       OverlayCentred(name, X, LY - 131, colour);
-    return;
+    return true;
   }
   if (f.BattleKind == 19) {
     const bool veiled = TGU::FighterHasEquipment(h, 4167) || TGU::FighterHasEquipment(h, 4222);
     if (!veiled || (own != 0 && h.Kind == own)) OverlayCentred(name, X, LY - 131, colour);
-    return;
+    return true;
   }
   OverlayCentred(name, X, LY - 131, colour);
+  return true;
+}
+
+// "+" and the gain over the character it names: still for 200 ms, then five pixels higher each
+// frame until step 25 ends it.
+void OverlayGainNotice(const Human& h, std::int32_t X, std::int32_t LY) {
+  TGU& gu = BattleCtrl();
+  if (gu.GainNoticeOn == 0 || h.Id > kOverlayFirstNpcId || h.Kind != gu.GainFighterId) return;
+  const std::int32_t length = static_cast<std::int32_t>(gu.GainText.size());
+  TheFighterCanvas().Label(4, X - 4 * length - 10, LY - 50 - 5 * gu.GainStep, "+" + gu.GainText, 0xFFFF);
+  const auto& clock = BattlePortSet().frameClockMs;
+  const std::uint32_t now = clock ? clock() : 0;
+  if (now - gu.GainStart > kOverlayGainStillMs) ++gu.GainStep;
+  if (gu.GainStep >= kOverlayGainSteps) {
+    gu.GainNoticeOn = 0;
+    gu.GainStep = 0;
+  }
 }
 
 // The readiness and hit-point bars (step 5).
@@ -100,6 +120,14 @@ void OverlayBars(TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY, 
 }
 
 }  // namespace
+
+void TGU::ShowGainNotice(std::int32_t fighterId, std::string_view text, std::uint32_t startTick) {
+  GainFighterId = fighterId;
+  GainText = std::string(text);
+  GainStart = startTick;
+  GainNoticeOn = 1;
+  GainStep = 0;
+}
 
 std::int32_t TGU::ReloadBarWidth(std::int32_t seconds) {
   const std::int64_t w = 7 * static_cast<std::int64_t>(seconds) + 5;
@@ -228,7 +256,7 @@ void TGU::DrawFighterOverlays() {
       }
       if (filteredIn && (h.Stealth[0] || h.Stealth[1]) && own != 0 && h.Kind == own)
         canvas.Label(1, X - 20, LY - 35, kOverlayStealth, 31);
-      OverlayNameLine(f, h, X, LY, own);
+      if (OverlayNameLine(f, h, X, LY, own)) OverlayGainNotice(h, X, LY);
     }
     // 3. The score panel: camp 1 on the right, camp 2 on the left.
     if (k == 6 || k == 10 || k == 18 || k == 32) {

@@ -211,11 +211,15 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // The entry name of a battle file path: between its last "\" and its last ".".
   static std::string LimitEntryName(std::string_view battleFilePath);
 
-  // The gain that rises over a fighter from its start (frame clock) while shown.
+  // The gain that rises over a fighter from its start (frame clock) while shown: a character
+  // fighter whose kind is GainFighterId, five pixels higher each GainStep.
   std::int32_t GainFighterId = 0;
   std::string GainText;
   std::uint32_t GainStart = 0;
   std::uint8_t GainNoticeOn = 0;
+  std::uint8_t GainStep = 0;
+  // A new gain starts low again over its fighter.
+  void ShowGainNotice(std::int32_t fighterId, std::string_view text, std::uint32_t startTick);
 
   // --- battle parameters ---
   std::uint16_t BattleSerial = 0;

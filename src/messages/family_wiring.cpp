@@ -16,6 +16,7 @@
 #include "messages/party_messages.h"
 #include "messages/rank_union.h"
 #include "messages/stage_operations.h"
+#include "messages/resource_zone_message.h"
 #include "messages/result_notice.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_text_input_form.h"
@@ -96,6 +97,7 @@ void RegisterFamilyHandlers() {
   RegisterRankUnionHandler();
   RegisterMiniGameHandlers();
   RegisterSelfMadeArtsHandlers();
+  RegisterResourceZoneHandlers();
 }
 
 }  // namespace xv

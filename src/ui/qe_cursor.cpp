@@ -206,8 +206,13 @@ void Tqe_Cursor::RefuseTargetUse(std::uint8_t reason) {
     ActionStage = 0;
     return;
   }
-  if (ActionStage == 1 || Kind == 48) return;
-  World().SetSceneWorkPending(false, FrameClock);
+  if (ActionStage == 1 || Kind == kKindCrafting) return;
+  EndSceneTargetUse();
+}
+
+void Tqe_Cursor::EndSceneTargetUse() {
+  // The scene's timed action stops and the effect that waited for the click is over.
+  World().EndSceneAction();
   SetTargetMode(false);
 }
 
@@ -444,8 +449,7 @@ void Tqe_Cursor::EndOrRepeatWork() {
   if (WorkStep == 2) {
     BeginWork(false);
   } else if (WorkStep != 1 && Kind != kKindCrafting) {
-    World().EndSceneAction();
-    SetTargetMode(false);
+    EndSceneTargetUse();
   }
 }
 

@@ -52,7 +52,8 @@ class Tqe_Cursor final : public HitObjectHolder {
   void StartTimedMode(std::int32_t durationMs, std::function<void(std::int32_t elapsedMs)> onEnd);
   void CancelAction();
   // The server refused a targeted use: reason 1 (the golden PK time) drops an armed action of
-  // kinds 47, 65 and 67, reason 2 names unmet conditions; then the target use ends.
+  // kinds 47, 65 and 67, reason 2 names unmet conditions; then the target use ends (its stage 2
+  // only goes back, stage 1 and kind 48 stay) with the scene's action and pending click.
   void RefuseTargetUse(std::uint8_t reason);
 
   // Once a frame after the page flip: the timed mode, the kind by the object under the mouse,
@@ -113,6 +114,7 @@ class Tqe_Cursor final : public HitObjectHolder {
  private:
   void ClosingStep(std::int32_t kind);
   void EndOrRepeatWork();
+  void EndSceneTargetUse();
   void ClearLastKindWhenServicePending();
   std::int32_t MouseX() const;
   std::int32_t MouseY() const;

@@ -199,6 +199,51 @@ TEST_F(FighterOverlaysTest, WinAndLoseMarksByEndCodeCampAndHitPoints) {
   }
 }
 
+TEST_F(FighterOverlaysTest, TheGainStaysOverItsCharacterFor200msThenRisesAndEndsAtStep25) {
+  std::uint32_t now = 1000;
+  BattlePortSet().frameClockMs = [&now] { return now; };
+  const auto gainLabels = [this] {
+    std::vector<test::CanvasCall> gains;
+    for (const test::CanvasCall& l : canvas.Of("label"))
+      if (!l.text.empty() && l.text.front() == '+') gains.push_back(l);
+    canvas.calls.clear();
+    return gains;
+  };
+  Gu().ShowGainNotice(kOverlaysOwnId, "150", 1000);
+  now = 1200;
+  Gu().DrawFighterOverlays();
+  auto gains = gainLabels();
+  ASSERT_EQ(gains.size(), 1u);
+  EXPECT_EQ(gains[0].text, "+150");
+  EXPECT_EQ(gains[0].a, 4) << "outlined";
+  EXPECT_EQ(gains[0].b, 0xFFFF);
+  EXPECT_EQ(gains[0].x, 230 - 12 - 10);
+  EXPECT_EQ(gains[0].y, 300 - 50) << "still within 200 ms";
+  std::vector<std::int32_t> heights;
+  for (now = 1201; Gu().GainNoticeOn != 0 && heights.size() < 40; ++now) {
+    Gu().DrawFighterOverlays();
+    for (const test::CanvasCall& g : gainLabels()) heights.push_back(g.y);
+  }
+  ASSERT_EQ(heights.size(), 25u) << "steps 0..24, then the notice is off";
+  EXPECT_EQ(heights.front(), 250);
+  EXPECT_EQ(heights[1], 245);
+  EXPECT_EQ(heights.back(), 250 - 5 * 24);
+  Gu().DrawFighterOverlays();
+  EXPECT_TRUE(gainLabels().empty());
+
+  // A new gain starts low again; an NPC or another character never shows it.
+  Gu().ShowGainNotice(kOverlaysOwnId, "7", now);
+  Gu().DrawFighterOverlays();
+  gains = gainLabels();
+  ASSERT_EQ(gains.size(), 1u);
+  EXPECT_EQ(gains[0].y, 250);
+  for (std::int32_t other : {100000777, kOverlaysOwnId + 1}) {
+    Gu().ShowGainNotice(other, "7", now);
+    Gu().DrawFighterOverlays();
+    EXPECT_TRUE(gainLabels().empty()) << other;
+  }
+}
+
 TEST_F(FighterOverlaysTest, TheScorePanelOfTheScoreKindsPutsEachCampOnItsSide) {
   F().BattleKind = 6;
   F().AllFighters[0].Score = 7;

@@ -419,6 +419,38 @@ TEST_F(CursorTest, WorkResultsRefusePracticeInGoldenTimeAndEndTheSceneAction) {
   EXPECT_EQ(world.calls, (std::vector<std::string>{NoticeOf("条件不符，使用失败"_gbk)}));
 }
 
+TEST_F(CursorTest, ARefusedTargetUseEndsTheSceneActionUnlessItsStageOrKindKeepsIt) {
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t stage, reason;
+    std::vector<std::string> calls;
+    bool targetAfter, armedAfter;
+    std::uint8_t stageAfter;
+  };
+  const std::string golden = NoticeOf("黄金PK时间不能使用"_gbk), unmet = NoticeOf("条件不符，使用失败"_gbk);
+  const Case cases[] = {
+      {47, 0, 1, {golden, "end scene action"}, false, false, 0},
+      {65, 2, 1, {golden, "end scene action"}, false, false, 0},  // the refusal drops the stage first
+      {12, 0, 1, {"end scene action"}, false, true, 0},
+      {65, 2, 2, {unmet}, true, true, 0},
+      {12, 1, 2, {unmet}, true, true, 1},
+      {48, 0, 3, {}, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " stage " + std::to_string(c.stage) + " reason " + std::to_string(c.reason));
+    world.calls.clear();
+    cursor->SetTargetMode(true);
+    cursor->SetKind(c.kind);
+    cursor->ArmAction([](std::int32_t, platform::ShiftState) {});
+    cursor->ActionStage = c.stage;
+    cursor->RefuseTargetUse(c.reason);
+    EXPECT_EQ(world.calls, c.calls);
+    EXPECT_EQ(cursor->TargetMode, c.targetAfter);
+    EXPECT_EQ(cursor->Armed, c.armedAfter);
+    EXPECT_EQ(cursor->ActionStage, c.stageAfter);
+  }
+}
+
 TEST_F(CursorTest, PracticeNoticesEveryFiveSeconds) {
   const std::string practising = NoticeOf("修练中........"_gbk);
   cursor->SetKind(65);

@@ -172,6 +172,23 @@ TEST_F(RoleAttributeTest, SkillLevelOfAnArtNotLearnedAnswersOnlyLessAndNotEqual)
   }
 }
 
+TEST_F(RoleAttributeTest, SkillProgressReachesOnlyALearnedArtAndRefreshesTheArtsWindow) {
+  Tqe_Role& r = OwnRole();
+  r.MartialArts[2] = {0, 10, 5, 1005};
+  int refreshes = 0;
+  RoleHookSet().refreshMartialArtsWindow = [&refreshes] { ++refreshes; };
+  r.SetSkillProgress(1005, 12, 3000000000u);
+  EXPECT_EQ(r.MartialArts[2].Level, 12);
+  EXPECT_EQ(static_cast<std::uint32_t>(r.MartialArts[2].Proficiency), 3000000000u);
+  EXPECT_EQ(refreshes, 1);
+  for (std::uint16_t unknown : {1009, 0}) {
+    r.SetSkillProgress(unknown, 99, 1);
+    EXPECT_EQ(r.MartialArts[2].Level, 12) << unknown;
+    EXPECT_EQ(r.MartialArts[0].Level, 0) << "an empty entry is no art " << unknown;
+  }
+  EXPECT_EQ(refreshes, 1) << "no entry, no change";
+}
+
 TEST_F(RoleAttributeTest, ItemCountsHeldStatesAndWornSlots) {
   ItemTable[ItemIndexOf(kSword)].fullValue = 50;
   Tqe_Role& r = OwnRole();

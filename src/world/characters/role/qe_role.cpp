@@ -175,6 +175,7 @@ void Tqe_Role::SetSkillProgress(std::uint16_t artId, std::uint16_t level, std::u
     if (art.Id == artId && artId != 0) {
       art.Level = level;
       art.Proficiency = static_cast<std::int32_t>(proficiency);
+      if (const auto& refresh = RoleHookSet().refreshMartialArtsWindow) refresh();
       return;
     }
 }

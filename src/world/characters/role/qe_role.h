@@ -111,6 +111,8 @@ struct RoleHooks {
   std::function<bool()> attributeWeaponEffectRunning;
   std::function<std::int32_t()> clayFigureValue;
   std::function<void()> rebuildSkillTables;
+  // The martial-arts window rebuilds its lists from the learned arts (Tqe_WugonForm.RefreshList).
+  std::function<void()> refreshMartialArtsWindow;
   // The weapon class of the self-made martial art being created (command window).
   std::function<int()> selfMadeArtWeaponClass;
   // The activated-item rule refuses the item (showing its own text).
