@@ -425,9 +425,9 @@ TEST(EndToEnd, ADuelChallengeIsAskedAndAccepted) {
 }
 
 // The command menu shown as the control bar shows it (golden picture with the emote tab
-// chosen), an emote cell clicked and then a click beside the own man: the emote goes out as 0x11
-// with the ids on the screen; the server's team invitation before it is answered through the
-// menu's team answer with message 45.
+// chosen), an emote cell clicked and then a click on the party leader, who stands beside the own
+// man: the emote goes out as 0x11 with his id and the ids on the screen; the server's team
+// invitation before it is answered through the menu's team answer with message 45.
 TEST(EndToEnd, TheCommandMenusEmoteGoesOutAndTheTeamAnswerBeforeIt) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "players,party"}), "");
@@ -451,12 +451,12 @@ TEST(EndToEnd, TheCommandMenusEmoteGoesOutAndTheTeamAnswerBeforeIt) {
   ASSERT_NE(at, std::string::npos) << report;
   at = report.find("team answer 01354E0000 (1 to 20021)", at);
   ASSERT_NE(at, std::string::npos) << report;
-  // Emote 0 with the ids on the screen, the leader's among them. The men of the world claim no
-  // hit of the window manager yet, so the pick's target is still 0 (no character under it).
+  // Emote 0 towards the leader (20021, the man drawn under the click), with the ids on the
+  // screen, his among them.
   at = report.find("message 17 ", at);
   ASSERT_NE(at, std::string::npos) << report;
   const std::string emote = report.substr(at, report.find('\n', at) - at);
-  EXPECT_EQ(emote.rfind("message 17 0000000000", 0), 0u) << emote;
+  EXPECT_EQ(emote.rfind("message 17 354E000000", 0), 0u) << emote;
   EXPECT_NE(emote.find("354E0000", 21), std::string::npos) << emote;
   EXPECT_EQ(session.ErrorLogs(), "");
 }

@@ -7,11 +7,16 @@
 #include "client/qe_gameset.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_chat.h"
+#include "resources/fenmem8bit.h"
+#include "resources/hover_pick.h"
 #include "resources/resource_root.h"
+#include "screens/qe_command_form.h"
 #include "support/common/temp_dir.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
 #include "support/world/recording_man_painter.h"
+#include "ui/qe_menu_handler.h"
+#include "world/command_menu_links.h"
 #include "world/characters/population_drawing.h"
 #include "world/characters/world_population.h"
 #include "world_fixture.h"
@@ -119,6 +124,30 @@ TEST_F(ManDrawingTest, BodyDrawingByIdStatusAndTimeOfFirstSight) {
   fresh.Riding = 1;
   fresh.DrawBody(0, 0);
   EXPECT_EQ(painter.Of("dressed").at(0).part, 8) << "riding while walking";
+}
+
+// The figure drawing picks by the window manager's mouse point; the man it names is the hit
+// object, which is what a target pick (the command menu's emote) reads as the man clicked.
+TEST_F(ManDrawingTest, TheDrawnManUnderTheMouseBecomesTheHitObjectThePicksRead) {
+  SetMenuHandler(std::make_unique<Tqe_MenuHandler>());
+  Tqe_MenuHandler& menu = *MenuHandler();
+  Tqe_Man& man = Other(20021);
+  man.SetX(1100);
+  man.SetY(900);
+  menu.MouseX = 300;
+  menu.MouseY = 262;
+  man.Draw(800, 600);
+  EXPECT_EQ(FigureMouseX, 300);
+  EXPECT_EQ(FigureMouseY, 262);
+  ASSERT_EQ(painter.Of("dressed").size(), 1u);
+  // A drawn pixel under the mouse names the drawing's owner.
+  ReportHover(const_cast<void*>(painter.Of("dressed")[0].owner));
+  EXPECT_EQ(menu.Hit, static_cast<HitObject*>(&man));
+  ConnectCommandMenuToWorld();
+  EXPECT_EQ(CommandMenuPortSet().characterUnderMouse(), 20021);
+  menu.Hit = nullptr;
+  EXPECT_EQ(CommandMenuPortSet().characterUnderMouse(), 0);
+  SetMenuHandler(nullptr);
 }
 
 TEST_F(ManDrawingTest, EffectsEndAfterTheirTimeAndClearTheirBits) {

@@ -8,6 +8,7 @@
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
+#include "resources/fenmem8bit.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/man_painter.h"
 #include "world/characters/qe_man_manager.h"
@@ -110,6 +111,12 @@ AppearanceItems Tqe_Man::DrawnLooks() const {
 }
 
 void Tqe_Man::Draw(std::int32_t vx, std::int32_t vy) {
+  // The scene picture lies on the screen at (0, 0), so the figure drawing's mouse point is the
+  // window manager's: a man whose drawn pixel lies under it becomes the hit object.
+  if (const Tqe_MenuHandler* menu = MenuHandler()) {
+    FigureMouseX = menu->MouseX;
+    FigureMouseY = menu->MouseY;
+  }
   if (CartId == 0 && BoatId == 0)
     DrawBody(vx, vy);
   else if (ManSeaView())
@@ -143,8 +150,8 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
     const bool lifted = (EffectBits & kFlightPictureBit) != 0;
     if (lifted) DrawFlightPicture(vx, vy);
     const std::uint8_t mark = ChooseStatusMark(true);
-    painter.DressedFigure(this, x, y - (lifted ? FlightHeight : 0), profession, pictureSet, Direction, AnimFrame, mark,
-                          DrawnLooks());
+    painter.DressedFigure(static_cast<HitObject*>(this), x, y - (lifted ? FlightHeight : 0), profession, pictureSet,
+                          Direction, AnimFrame, mark, DrawnLooks());
   }
   if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
 }
@@ -157,8 +164,8 @@ void Tqe_Man::DrawOnShip(std::int32_t vx, std::int32_t vy) {
   if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
   const bool lifted = (EffectBits & kFlightPictureBit) != 0;
   if (lifted) DrawFlightPicture(vx, vy);
-  TheManPainter().DressedFigure(this, SeaX - vx, SeaY - vy - (lifted ? FlightHeight : 0), DrawnProfession(),
-                                pictureSet, Direction, AnimFrame, mark, DrawnLooks());
+  TheManPainter().DressedFigure(static_cast<HitObject*>(this), SeaX - vx, SeaY - vy - (lifted ? FlightHeight : 0),
+                                DrawnProfession(), pictureSet, Direction, AnimFrame, mark, DrawnLooks());
 }
 
 void Tqe_Man::DrawStatusIcon(std::int32_t vx, std::int32_t vy) {

@@ -50,9 +50,10 @@ void Tqe_NPC::DrawAt(std::int32_t cameraX, std::int32_t cameraY) {
   ManPainter& painter = TheManPainter();
   const std::int32_t x = X - cameraX, y = Y - cameraY;
   if (kind == 0) {
-    painter.Figure(this, x, y, NpcFigure(*this, false), part, Facing, Frame, true);
+    painter.Figure(static_cast<HitObject*>(this), x, y, NpcFigure(*this, false), part, Facing, Frame, true);
   } else if (kind == 1 || kind == 6 || kind == 8) {
-    if (!NpcEventHides()) painter.Figure(this, x, y, NpcFigure(*this, true), part, Facing, Frame, false);
+    if (!NpcEventHides())
+      painter.Figure(static_cast<HitObject*>(this), x, y, NpcFigure(*this, true), part, Facing, Frame, false);
     if (BattleFlag == 1) painter.Text(x - 40, y - 60, 0, 0xF800, 0, 300, 15, "战役进行中"_gbk);
   }
 }
