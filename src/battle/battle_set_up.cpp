@@ -13,6 +13,7 @@
 #include "battle/skill_tables.h"
 #include "battle/battle_actions.h"
 #include "battle/battle_messages.h"
+#include "battle/siege_structures.h"
 #include "core/text_tables_martial.h"
 
 namespace xv {
@@ -357,7 +358,9 @@ void TGU_Fight::PlaceFighters() {
           int tx = 0, ty = 0;
           otherCentre(h.Camp, tx, ty);
           SetUpStand(*this, h, px, py, tx, ty);
-          if (h.Hp > 0) AddCellWeights(0, py, h.Size, h.Camp, px);
+          // A siege engine keeps its fixed cell of the siege map whatever cell it was given.
+          if (BattleKind == 8) PlaceSiegeEngine(*this, j);
+          if (h.Hp > 0) AddCellWeights(0, h.CellY, h.Size, h.Camp, h.CellX);
           break;
         }
         if (t.Blocked >= 1 && t.Blocked <= 2) {

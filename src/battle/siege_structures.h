@@ -10,4 +10,9 @@ void MarkTargetStructure(TGU_Fight& f, int row, int col);
 void MarkAreaStructure(TGU_Fight& f, int row, int col);
 void ClearAreaMarks(TGU_Fight& f);
 
+// Puts the siege engine in side-2 slot `side2Index` on its fixed cell of the siege maps 990200
+// and 990300 and makes that cell its home; other maps, other kinds and the engines past slot 8
+// keep the cell they were given.
+void PlaceSiegeEngine(TGU_Fight& f, int side2Index);
+
 }  // namespace xv

@@ -113,6 +113,24 @@ TEST_F(BattleSetUpTest, FightersTakeTheirCampsStartCellsAndTheUnplacedLeave) {
   }
 }
 
+TEST_F(BattleSetUpTest, ASiegeEngineStandsOnItsFixedCellWithItsWeights) {
+  auto f = Field(test::BattleStateBuilder({"....", ".1..", "....", "..2."}).Kind(8, 990200).Fighter(1, 0, 1, 1, 0, 0), 4);
+  f->Side2Planned = 1;
+  TGU_Fight::SpawnRecord r;
+  r.Kind = 50001;
+  r.Count = 1;
+  f->SpawnList = {r};
+  f->Side2[0].Hp = 100;
+  f->SetUpBattle();
+  const Human& engine = f->Side2[0];
+  ASSERT_EQ(engine.Placed, 1);
+  EXPECT_EQ(SetUpCells(*f, 1), (std::vector<std::string>{"1,1", "49,68"}));
+  EXPECT_EQ(engine.DestCellX, 49);
+  EXPECT_EQ(engine.DestCellY, 68);
+  EXPECT_EQ(f->Cell(3, 2).CampWeight[2], 0) << "no weight where the start cell was";
+  EXPECT_GT(f->Cell(68, 49).CampWeight[2], 0) << "the weight stands with the engine";
+}
+
 TEST_F(BattleSetUpTest, MapMarkersMakeTheSideTwoFightersOfAKindThreeBattle) {
   auto f = Field(test::BattleStateBuilder({"......", ".1....", "......", "......", "......", "......"}).Kind(3).Fighter(
                      1, 0, 1, 1, 0, 0),

@@ -413,6 +413,43 @@ TEST_F(BattleStepping, OwnFighterWalksAreNotMovedButTheSupplyCellStillSends) {
   EXPECT_EQ(requests.requests, supply);
 }
 
+TEST_F(BattleStepping, TheRunnerOnItsCampsGateWinsTheContest) {
+  struct Case {
+    const char* name;
+    std::uint8_t kind, camp;
+    int row, col;
+    std::int32_t runner1, runner2;
+    bool wins;
+  };
+  // The gates stand at (row 7, col 8) for camp 1 and (row 9, col 10) for camp 2.
+  const std::vector<Case> cases = {
+      {"camp 1 at its gate", 11, 1, 7, 8, kStepOwnId, 0, true},
+      {"camp 2 at its gate", 11, 2, 9, 10, 0, kStepOwnId, true},
+      {"camp 2 is judged by the second runner", 11, 2, 9, 10, kStepOwnId, 0, false},
+      {"camp 1 at the other camp's gate", 11, 1, 9, 10, kStepOwnId, kStepOwnId, false},
+      {"not a contest battle", 12, 1, 7, 8, kStepOwnId, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> contest;
+    BattlePortSet().sendContestCommand = [&](std::uint8_t sub) { contest.push_back(sub); };
+    TGU_Fight& f = S();
+    f.BattleKind = c.kind;
+    f.OutcomeCode = 0;
+    f.GateCell1Y = 7, f.GateCell1X = 8, f.GateCell2Y = 9, f.GateCell2X = 10;
+    f.GateRunnerId = c.runner1;
+    f.GateRunnerId2 = c.runner2;
+    Human& self = f.Side1[0];
+    self.Kind = kStepOwnId;
+    self.Camp = c.camp;
+    self.CellY = static_cast<std::uint8_t>(c.row);
+    self.CellX = static_cast<std::uint8_t>(c.col);
+    HandleBattleMessage(211, WalkBody(kStepNpcId, 3, 3));
+    EXPECT_EQ(contest, c.wins ? std::vector<std::uint8_t>{17} : std::vector<std::uint8_t>{});
+    EXPECT_EQ(f.OutcomeCode, c.wins ? 11 : 0);
+  }
+}
+
 TEST_F(BattleStepping, AFormationNumberOutsideOneToFourSkipsTheFollowUp) {
   TGU_Fight& f = S();
   f.Side1Count = 2;
