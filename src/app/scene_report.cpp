@@ -12,6 +12,7 @@
 #include "client/qe_frame.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "messages/attribute_weapons.h"
 #include "resources/qe_sound.h"
 #include "screens/qe_control_form.h"
 #include "ui/qe_menu_handler.h"
@@ -94,6 +95,16 @@ std::string ItemLines(const Tqe_Role& role) {
   return out;
 }
 
+// The attribute-weapon records the server sent, by record, with their serial and owner.
+std::string WeaponRecordLines(const Tqe_StageCtrl& ctrl) {
+  std::string out;
+  for (int r = 1; r <= static_cast<int>(ctrl.AttributeWeapons.size()); ++r)
+    if (const WeaponRecordView view = AttributeWeaponRecord(ctrl, r); view.Serial() != 0)
+      out += "attribute weapon " + std::to_string(r) + " serial " + std::to_string(view.Serial()) + " owner " +
+             std::to_string(view.Owner()) + "\n";
+  return out;
+}
+
 std::vector<std::string>& KeptNotices() {
   static std::vector<std::string> notices;
   return notices;
@@ -151,6 +162,7 @@ std::string SceneReportText() {
     if (const Tqe_MenuHandler* menu = MenuHandler())
       if (const auto* npc = dynamic_cast<const Tqe_NPC*>(menu->Hit)) out += "hit npc " + std::to_string(npc->Number) + "\n";
     if (const Tqe_Role* role = Role()) out += ItemLines(*role);
+    if (const Tqe_StageCtrl* ctrl = StageCtrl()) out += WeaponRecordLines(*ctrl);
   }
   if (const Tqe_ControlForm* bar = ControlForm()) {
     out += "bar place " + Hex(bar->PlaceName) + "\n";

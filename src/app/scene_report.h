@@ -11,7 +11,9 @@ namespace xv::app {
 
 // "map M", "kind K", "name <GBK bytes in hex>", "map size W H" (pixels), "view X Y" (the view's
 // origin), "own X Y", then per other man on the map, in slot order, "man ID at X Y to DX DY dir D
-// map M status S name <GBK bytes in hex>", then "talk target ID" once the control bar has one,
+// map M status S name <GBK bytes in hex>", then the own items, equipment and ground items and
+// "attribute weapon R serial S owner O" per record the server sent, then "talk target ID" once
+// the control bar has one,
 // then, while a battle runs, "battle kind K serial S limit L music NAME running R" (the music the
 // battle asked for), then "music NAME" while the sound player plays music (the last music
 // asked for), "text dialog open" while the shared text dialog is open, then "note <GBK bytes in hex>" per notice line and "chat <GBK bytes in hex>"

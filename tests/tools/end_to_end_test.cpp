@@ -643,7 +643,9 @@ TEST(EndToEnd, TheSampleItemsTooltipsShowTheirLinesAndTheServersWeaponRecord) {
     saves += (saves.empty() ? "" : ",") + std::to_string(rest + kShownAfter) + ":" + (session.Work() / tip.file).string();
     rest += kRestEvery;
   }
-  EXPECT_EQ(session.RunClient("sample", s.str(), rest, saves, {}), 0) << session.ClientErrors();
+  const fs::path scene = session.Work() / "scene.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), rest, saves, std::to_string(rest) + ":" + scene.string()), 0)
+      << session.ClientErrors();
   const std::string report = session.Report();
   std::size_t at = report.find("SCENE LOADED");
   ASSERT_NE(at, std::string::npos) << report;
@@ -653,6 +655,12 @@ TEST(EndToEnd, TheSampleItemsTooltipsShowTheirLinesAndTheServersWeaponRecord) {
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
   EXPECT_EQ(session.ClientErrors().find("message 50"), std::string::npos) << session.ClientErrors();
+  // The own records fill the own places in their order, another's goes past them.
+  const std::string table = ReadAll(scene);
+  EXPECT_NE(table.find("attribute weapon 1 serial 50 owner 0\nattribute weapon 2 serial 119 owner 0\n"
+                       "attribute weapon 3 serial 77 owner 30001\n"),
+            std::string::npos)
+      << table;
   for (const auto& tip : tips) EXPECT_EQ(ComparePicture(session.Work() / tip.file, tip.file), "") << tip.file;
 }
 
