@@ -96,9 +96,22 @@ void ConnectInventoryBattle() {
 }
 
 // The inventory's open action reads the advanced skills' busy item and hides the own windows
-// that exist (the command menu so far); its block reasons read the own man's ride.
-void ConnectInventoryOpening() {
+// that exist (the command menu so far); its block reasons read the own man's ride; its cells'
+// item links go into the control bar's chat input, and the event items read the bar's event
+// counter (the remaining count).
+void ConnectInventoryNeighbours() {
+  ItemUsePortSet().eventCounter = [] {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar != nullptr ? static_cast<int>(bar->EventRemaining) : 0;
+  };
   InventoryPorts& ports = InventoryPortSet();
+  ports.chatTakesItemLink = [] {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar != nullptr && bar->ChatInput != nullptr && bar->ChatInput->LinksAllowed != 0;
+  };
+  ports.insertChatLink = [](std::string_view link) {
+    if (Tqe_ControlForm* bar = ControlForm(); bar != nullptr && bar->ChatInput != nullptr) bar->ChatInput->InsertLink(link);
+  };
   ports.riding = [] {
     const Tqe_ManManager* men = ManManager();
     return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Riding != 0;
@@ -145,7 +158,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
       return bar != nullptr && bar->Visible;
     };
     ConnectInventoryBattle();
-    ConnectInventoryOpening();
+    ConnectInventoryNeighbours();
     ConnectItemInfoForm();
     ConnectTalkForm();
   };

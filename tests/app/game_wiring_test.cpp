@@ -12,7 +12,11 @@
 #include "core/item_table.h"
 #include "core/npc_table.h"
 #include "messages/battle_entry_cleanup.h"
+#include "screens/qe_command_form.h"
+#include "screens/qe_control_form.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/item_use.h"
+#include "windows/qe_item_form.h"
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
@@ -47,6 +51,32 @@ TEST(GameWiring, TheHealingForceIsSentAndTheBattleEntryClosesTheTextDialog) {
   CleanupPorts().closeTextInputForm();
   EXPECT_EQ(TextInputDialog(), nullptr);
   CleanupPorts().closeTextInputForm();  // none open: nothing to do
+}
+
+TEST(GameWiring, TheInventoryReachesTheChatInputTheOwnRideAndTheCommandMenu) {
+  WiredGame game(fixture::RecordStage::World);
+  const InventoryPorts& ports = InventoryPortSet();
+  ASSERT_TRUE(ports.chatTakesItemLink && ports.insertChatLink && ports.riding && ports.hideOtherOwnWindows);
+  Tqe_ControlForm* bar = ControlForm();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->ChatInput, nullptr);
+  EXPECT_TRUE(ports.chatTakesItemLink());
+  ports.insertChatLink(std::string_view("\0\x11\x2B\x05\x00\x03", 6));
+  EXPECT_EQ(bar->ChatInput->LinkCount, 1);
+  bar->EventRemaining = 3;
+  ASSERT_TRUE(ItemUsePortSet().eventCounter);
+  EXPECT_EQ(ItemUsePortSet().eventCounter(), 3);
+  bar->EventRemaining = 0;
+  ASSERT_NE(ManManager()->OwnMan, nullptr);
+  ManManager()->OwnMan->Riding = 1;
+  EXPECT_TRUE(ports.riding());
+  ManManager()->OwnMan->Riding = 0;
+  EXPECT_FALSE(ports.riding());
+  Tqe_CommandForm& menu = CommandForm();
+  MenuHandler()->HideQueue.clear();
+  ports.hideOtherOwnWindows();
+  EXPECT_EQ(MenuHandler()->HideQueue, std::vector<Tqe_GrBasic*>{&menu});
+  MenuHandler()->HideQueue.clear();
 }
 
 // Records the dressed figures and figures the battle's ports put on the frame.
