@@ -1,6 +1,8 @@
 #include "app/game_wiring.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "battle/battle_ports.h"
@@ -260,8 +262,40 @@ void RegisterGameHandlers() {
   BattlePortSet().drawOwnFace = [](std::int32_t x, std::int32_t y) {
     if (const std::int32_t face = OwnPortraitPicture(); face >= 0) DrawMenuPicture(face, x, y, false);
   };
+  ConnectHallToBattle();
   RegisterSceneEventHandlers();
   ConnectRoleToBuiltParts();
+}
+
+void ConnectHallToBattle() {
+  BattlePorts& ports = BattlePortSet();
+  // The fortress battles take the hall's current table: its counted records, by index.
+  ports.hallObjects = [] {
+    std::vector<HallObjectRecord> out;
+    const TVex_KDraw* hall = HallMap();
+    if (!hall) return out;
+    const int count = std::min(hall->Buildings.Count(0), TVex_KBuildingNPC::kRecords);
+    for (int i = 0; i < count; ++i) {
+      const TVex_KBuildingNPC::Record& r = hall->Buildings.At(0, i);
+      HallObjectRecord o;
+      o.Kind = r.TypeCode;
+      o.Code = r.Part;
+      o.Row = r.Y;
+      o.Col = r.X;
+      o.State = r.State;
+      o.Rows = r.Depth;
+      o.Cols = r.Width;
+      out.push_back(o);
+    }
+    return out;
+  };
+  ports.listObjectsAt = [](int row, int col) {
+    const TVex_KDraw* hall = HallMap();
+    return hall ? hall->ListObjectsAt(row, col) : std::vector<int>{};
+  };
+  ports.setObjectState = [](int index, std::uint8_t state) {
+    if (TVex_KDraw* hall = HallMap()) hall->Buildings.SetObjectState(index, state);
+  };
 }
 
 void ConnectRoleToBuiltParts() {

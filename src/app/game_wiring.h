@@ -20,5 +20,7 @@ void RegisterGameHandlers();
 // The own character's ports whose parts are built (the restoring items, the healing force's
 // request and target), and the battle entry's closing of the shared text dialog; RegisterGameHandlers calls it.
 void ConnectRoleToBuiltParts();
+// The fortress battles' reading and marking of the organisation hall's objects.
+void ConnectHallToBattle();
 
 }  // namespace xv::app

@@ -157,6 +157,14 @@ class Tqe_StageCtrl {
   // While a server hand-over runs, the window manager ignores presses and keys.
   bool HandOverInProgress = false;
   bool InContest = false;
+  // The fighters the server places on a zone battle's grid before it starts (an id of 0 is an
+  // empty entry); the zone battle's preparation copies them onto its grid.
+  struct ZoneFighterPlacement {
+    std::int32_t Id = 0;
+    std::uint16_t Col = 0, Row = 0;
+  };
+  static constexpr std::size_t kZoneFighterPlacements = 12;
+  std::array<ZoneFighterPlacement, kZoneFighterPlacements> ZoneFighterPlacements{};
   // Set by the server while items may not be dropped (item drops stop silently).
   bool NoDrop = false;
   std::uint32_t WorldEntryTime = 0;

@@ -7,6 +7,8 @@
 #include "core/errors.h"
 #include "core/net_common.h"
 #include "messages/family_common.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 
 namespace xv {
@@ -75,6 +77,16 @@ void HandleActivityMessage181(Tqe_StageCtrl& ctrl, std::string_view body) {
 
 void RegisterRankUnionHandler() {
   Activity181Router().Register(kRankUnionSubCode, [](Tqe_StageCtrl&, std::string_view body) { ReadRankUnion(body); });
+  // The characters and the NPCs read the record: the rank held, its holder, the union's side;
+  // the statue keeps its figure and place in the record's three looks.
+  CharacterHooks& men = TheCharacterHooks();
+  men.unionPosition = [] { return RankUnion() ? RankUnion()->OrgId : 0; };
+  men.unionLeaderId = [] { return RankUnion() ? RankUnion()->HolderId : 0; };
+  NpcHooks& npcs = TheNpcHooks();
+  npcs.unionRank = [] { return RankUnion() ? static_cast<std::uint8_t>(RankUnion()->Side) : std::uint8_t{0}; };
+  npcs.keepUnionFlag = [](std::int32_t x, std::int32_t y, std::uint16_t figure) {
+    if (Tqe_RankUnion* record = RankUnion()) record->StatueLooks = {figure, x, y};
+  };
   RegisterServerMessageHandler(kMessage181, HandleActivityMessage181);
 }
 

@@ -21,7 +21,8 @@ struct Tqe_RankUnion {
   std::int32_t Side = 0;
   Bytes HolderName;  // at most 16 bytes
   Bytes OrgName;     // empty when the organisation is unknown
-  // The statue's looks, written by the NPC manager when it places the statue.
+  // The statue's figure and its place (x, y), written by the NPC manager when it places the
+  // statue; the figure is also the one the union flag keeps between two records.
   std::array<std::int32_t, 3> StatueLooks{};
 };
 

@@ -261,6 +261,8 @@ void FillNpcSelectHooks() {
     if (TVex_EventPack* pack = EventPack()) pack->Happen(npc.Number, EventActor{npc.Number, 0});
   };
   hooks.startBattle = [](Tqe_NPC& npc) { StartNpcBattle(npc.Id); };
+  // The client's debug flag puts the NPCs' ids beside their names, as it does for the men.
+  hooks.debugView = [] { return DebugFlag != 0; };
 }
 
 }  // namespace

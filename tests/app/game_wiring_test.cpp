@@ -11,6 +11,7 @@
 #include "client/qe_comm.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
+#include "features/housing/housing_world.h"
 #include "messages/battle_entry_cleanup.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
@@ -21,6 +22,7 @@
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
 
 namespace xv::test {
 namespace {
@@ -105,6 +107,30 @@ class FigureRecorder final : public FighterCanvas {
   std::vector<std::array<std::int32_t, 3>> figures;
   std::vector<Dressed> dressed;
 };
+
+// A zone battle's layout goes onto the hall, whose objects the fortress battles then read and
+// damage.
+TEST(GameWiring, TheFortressBattlesReadTheZoneHallsLayout) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_NE(HallMap(), nullptr);
+  ASSERT_TRUE(SceneHookSet().layOutHallFloor);
+  SceneHookSet().layOutHallFloor(9603, {{1, 10, 20}});
+  const BattlePorts& ports = BattlePortSet();
+  const std::vector<HallObjectRecord> objects = ports.hallObjects();
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[0].Kind, 45001);
+  EXPECT_EQ(objects[0].Code, 1);
+  EXPECT_EQ(objects[0].Row, 20);
+  EXPECT_EQ(objects[0].Col, 10);
+  const HallObjectRecord& guardian = objects[1];
+  EXPECT_EQ(guardian.Kind, 44005);
+  EXPECT_EQ(guardian.Rows, 2);
+  EXPECT_EQ(guardian.Cols, 3);
+  EXPECT_EQ(ports.listObjectsAt(63, 31), std::vector<int>{1});
+  ports.setObjectState(1, 2);
+  EXPECT_EQ(ports.hallObjects()[1].State, 2);
+  EXPECT_EQ(HallMap()->Buildings.CurrentFloor(), 6);
+}
 
 TEST(GameWiring, TheBattlePanelsReachTheTablesAndTheFigureDrawing) {
   WiredGame game(fixture::RecordStage::World);

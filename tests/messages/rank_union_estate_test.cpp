@@ -1,6 +1,8 @@
 // The union rank record of message 181/35 and the estate family's router with its probe answer.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "client/server_message_table.h"
 #include "core/constants_config.h"
 #include "core/errors.h"
@@ -10,6 +12,8 @@
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
 #include "messages/rank_union.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 
 namespace xv::test {
@@ -66,6 +70,27 @@ TEST_F(RankUnionTest, HolderNameCutAndOrganisationLookedUp) {
   EXPECT_EQ(R().OrgName, "");
   EXPECT_EQ(StatueLook(), 41378) << "the lost rank shows the empty pedestal";
   EXPECT_EQ(R().StatueLooks[0], 0);
+}
+
+TEST_F(RankUnionTest, TheCharactersAndTheStatueReadTheRecord) {
+  Activity181Router().Clear();
+  RegisterRankUnionHandler();
+  ReadRankUnion(BodyWriter().I32(300).I32(4001).U8(2).U16(1).Raw("A").Body());
+  EXPECT_EQ(TheCharacterHooks().unionPosition(), 300);
+  EXPECT_EQ(TheCharacterHooks().unionLeaderId(), 4001);
+  EXPECT_EQ(TheNpcHooks().unionRank(), 2);
+  TheNpcHooks().keepUnionFlag(120, 340, 41390);
+  EXPECT_EQ(R().StatueLooks, (std::array<std::int32_t, 3>{41390, 120, 340}));
+  ReadRankUnion(BodyWriter().I32(0).Body());
+  EXPECT_EQ(TheCharacterHooks().unionPosition(), 0);
+  EXPECT_EQ(TheCharacterHooks().unionLeaderId(), 0);
+  EXPECT_EQ(TheNpcHooks().unionRank(), 0);
+  DestroyRankUnion();
+  EXPECT_EQ(TheNpcHooks().unionRank(), 0) << "no record, no rank";
+  CreateRankUnion();
+  Activity181Router().Clear();
+  ResetCharacterHooks();
+  ResetNpcHooks();
 }
 
 TEST_F(RankUnionTest, AnOrganisationIdBeyondSixteenBitsEndsAfterTheName) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/qe_gameset.h"
+#include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_chat.h"
 #include "resources/fenmem8bit.h"
@@ -227,6 +228,38 @@ TEST_F(ManDrawingTest, NameLinesShowTitlesFactionGuildNicknameAndName) {
   EXPECT_EQ(badges[0].x, 300 - 5);
   EXPECT_EQ(badges[0].y, 400 - 92 - 78);
   EXPECT_EQ(badges[1].x, 300 - 28);
+}
+
+// The war god's and the union leader's lines, and the id line of debug mode, in their places
+// among the titles.
+TEST_F(ManDrawingTest, WarGodUnionLeaderAndDebugIdLines) {
+  Tqe_Man& m = Other(710);
+  Tqe_Player& p = *m.Player();
+  p.Name = "Zhao";
+  p.FactionId = 23;
+  GameSet()->Options[64] = 1;
+  PlayerManager()->TitleHolders[0] = 710;
+  PlayerManager()->WarGod = 710;
+  std::int32_t leader = 710;
+  TheCharacterHooks().unionLeaderId = [&] { return leader; };
+  DebugFlag = 1;
+  m.DrawNames(0, 0);
+  DebugFlag = 0;
+  const std::vector<std::string> all = {"710", GbkString<"武林盟主">(), GbkString<"战神">(), GbkString<"群雄之首">(),
+                                        std::string(SectName(23)), "Zhao"};
+  EXPECT_EQ(painter.Texts(), all);
+  const auto texts = painter.Of("text");
+  EXPECT_EQ(texts[0].colour, 0xFFE0);
+  EXPECT_EQ(texts[2].colour, 0xFE04);
+  EXPECT_EQ(texts[3].colour, 0xFFE0);
+
+  painter.calls.clear();
+  PlayerManager()->WarGod = 0;
+  leader = 711;
+  m.DrawNames(0, 0);
+  EXPECT_EQ(painter.Texts(), (std::vector<std::string>{GbkString<"武林盟主">(), std::string(SectName(23)), "Zhao"}));
+  TheCharacterHooks().unionLeaderId = nullptr;
+  PlayerManager()->TitleHolders[0] = 0;
 }
 
 TEST_F(ManDrawingTest, LifeSkillTitlesReadTradeThenLevel) {

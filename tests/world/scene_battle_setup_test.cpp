@@ -10,6 +10,7 @@
 #include "client/qe_stage.h"
 #include "core/errors.h"
 #include "support/core/log_capture.h"
+#include "support/resources/resource_scope.h"
 #include "world/characters/role/qe_role.h"
 #include "world/events/vex_event_pack.h"
 #include "world/scene/qe_scene.h"
@@ -141,6 +142,78 @@ TEST_F(SceneBattleSetUpTest, AnEffectThePackDoesNotHaveGivesAnEmptyWar) {
   EXPECT_TRUE(Record().Enemies.empty());
   EXPECT_EQ(Record().EffectIndex, 3200);
   EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+// An obstacle file of the zone battles: 4-byte records of part, column, row and a spare byte,
+// padded with empty records to `size` bytes.
+std::string ObstacleFile(const std::vector<Tqe_SceneCtrl::HallPart>& parts, std::size_t size = 12000) {
+  std::string bytes;
+  for (const Tqe_SceneCtrl::HallPart& p : parts)
+    bytes += std::string{static_cast<char>(p.Part), static_cast<char>(p.Col), static_cast<char>(p.Row), 7};
+  bytes.resize(size, '\0');
+  return bytes;
+}
+
+TEST_F(SceneBattleSetUpTest, ZoneBattlesLayTheirObstacleFileOnTheZoneHall) {
+  test::ResourceScope scope;
+  scope.dir().Write("dat/Bomb4.dat", ObstacleFile({{5, 10, 20}, {0, 1, 1}, {93, 32, 64}}));
+  // A cut file gives what it holds, zeros after: its record cut in half lies on row 0.
+  scope.dir().Write("dat/NpcRace3.dat", ObstacleFile({{7, 3, 4}, {8, 5, 6}}, 6));
+  struct Case {
+    std::uint8_t warKind;
+    std::int32_t fieldId;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {15, 999914, {"scene 6 9604", "layout 9604: 5@10,20 93@32,64"}},
+      {11, 999903, {"scene 6 9603", "layout 9603: 7@3,4 8@5,0"}},
+      {11, 999901, {}},  // no obstacle file: the zone map stays
+      {13, 999902, {"scene 6 9602", "layout 9602:"}},
+      {13, 13600, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.warKind) + " " + std::to_string(c.fieldId));
+    std::vector<std::string> calls;
+    SceneHookSet().setupFloorScene = [&](std::uint8_t kind, std::uint16_t map) {
+      calls.push_back("scene " + std::to_string(kind) + " " + std::to_string(map));
+    };
+    SceneHookSet().layOutHallFloor = [&](std::uint16_t map, const std::vector<Tqe_SceneCtrl::HallPart>& parts) {
+      std::string line = "layout " + std::to_string(map) + ":";
+      for (const auto& p : parts)
+        line += " " + std::to_string(p.Part) + "@" + std::to_string(p.Col) + "," + std::to_string(p.Row);
+      calls.push_back(line);
+    };
+    Scene().PrepareBattle(1234, 0, 0, 0, c.fieldId, 0, 0, c.warKind, 0, 0);
+    EXPECT_EQ(calls, c.calls);
+  }
+  EXPECT_EQ(scope.errors().size(), 1u) << "the cut file is logged";
+  SceneHookSet().setupFloorScene = nullptr;
+  SceneHookSet().layOutHallFloor = nullptr;
+}
+
+TEST_F(SceneBattleSetUpTest, ZoneBattlesTakeTheServersExtraFightersOnTheirCells) {
+  auto& placements = StageCtrl()->ZoneFighterPlacements;
+  placements[0] = {700, 10, 20};
+  placements[2] = {701, 251, 3};    // beyond the grid: skipped
+  placements[3] = {70000, 5, 6};    // wider than a cell's 16 bits: skipped
+  placements[4] = {702, 250, 250};
+  test::LogCapture log;
+  Scene().PrepareBattle(1234, 0, 0, 0, 999901, 0, 0, 11, 0, 0);
+  const auto& cells = Record().ExtraFighterCells;
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(std::tie(cells[0].Row, cells[0].Col, cells[0].Id), std::make_tuple(std::uint8_t{20}, std::uint8_t{10}, std::uint16_t{700}));
+  EXPECT_EQ(std::tie(cells[1].Row, cells[1].Col, cells[1].Id), std::make_tuple(std::uint8_t{250}, std::uint8_t{250}, std::uint16_t{702}));
+  EXPECT_EQ(Record().ExtraFighters, 1);
+  EXPECT_EQ(log.Errors().size(), 2u);
+  // One fighter in the first entry alone is no extra fighter; other battles take none.
+  placements = {};
+  placements[0] = {700, 10, 20};
+  Scene().PrepareBattle(1234, 0, 0, 0, 999901, 0, 0, 15, 0, 0);
+  EXPECT_EQ(Record().ExtraFighters, 0);
+  EXPECT_EQ(Record().ExtraFighterCells.size(), 1u);
+  Scene().PrepareBattle(1234, 0, 0, 0, 999901, 0, 0, 3, 0, 0);
+  EXPECT_TRUE(Record().ExtraFighterCells.empty());
+  placements = {};
 }
 
 }  // namespace

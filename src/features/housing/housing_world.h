@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "features/housing/hall_objects.h"
 
 namespace xv {
 
@@ -26,6 +27,16 @@ class TVex_KDraw {
   bool IsBlockedAt(std::int32_t /*x*/, std::int32_t /*y*/) const { return false; }
   std::int32_t PixelWidth() const { return 0; }
   std::int32_t PixelHeight() const { return 0; }
+  // A part of a server or battle layout placed on the current floor at its anchor cell; a part
+  // outside 1..162 or a full floor places nothing (logged). Until the part files are read a
+  // part other than a guardian covers no cell.
+  void PlacePart(int part, int col, int row);
+  // The current table's objects whose footprint holds the cell, by index.
+  std::vector<int> ListObjectsAt(int row, int col) const;
+  // The walk mask follows the drawing, which the hall does not have yet.
+  void RebuildBlockMap() {}
+
+  TVex_KBuildingNPC Buildings;
 };
 
 // One plot of a village or town map, as the estate messages report it.

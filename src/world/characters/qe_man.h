@@ -82,6 +82,8 @@ struct CharacterHooks {
   std::function<bool(std::int32_t column, std::int32_t row)> placedObjectCovers;
   // The union-rank record's union position (above 0 steps the union leader's picture frames).
   std::function<std::int32_t()> unionPosition;
+  // The union-rank record's holder, the union's leader (0 none).
+  std::function<std::int32_t()> unionLeaderId;
 };
 CharacterHooks& TheCharacterHooks();
 void ResetCharacterHooks();

@@ -365,11 +365,14 @@ void Tqe_Man::DrawNames(std::int32_t vx, std::int32_t vy) {
       }
     }
   }
+  // In debug mode every name carries the man's id.
+  if (DebugFlag != 0) put(kYellow, std::to_string(Id));
   if (players && players->SelfMadeMaster != 0 && players->SelfMadeMaster == Id) put(kTitleColour, "自创第一人"_gbk, true);
   if (players) {
     static constexpr std::array<std::string_view, 3> kRanked = {"武林盟主"_gbk, "武林霸主"_gbk, "武林少主"_gbk};
     for (std::size_t k = 0; k < kRanked.size(); ++k)
       if (players->TitleHolders[k] != 0 && players->TitleHolders[k] == Id) put(kTitleColour, kRanked[k], true);
+    if (players->WarGod != 0 && players->WarGod == Id) put(kTitleColour, "战神"_gbk);
   }
   const bool topGuild = orgs && orgId != 0 && orgs->FirstOrgId == orgId;
   if (topGuild) {
@@ -381,6 +384,10 @@ void Tqe_Man::DrawNames(std::int32_t vx, std::int32_t vy) {
       put(kTitleColour, "天下第一帮"_gbk);
     }
     put(kRed, Tqe_ManManager::OrgNameOf(orgId), true);
+  }
+  if (const auto& leader = TheCharacterHooks().unionLeaderId; leader && player) {
+    const std::int32_t leaderId = leader();
+    if (leaderId != 0 && leaderId == player->Id) put(kYellow, "群雄之首"_gbk);
   }
   if (player && player->FactionId != 0) {
     Bytes text;

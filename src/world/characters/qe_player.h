@@ -116,6 +116,8 @@ class Tqe_PlayerManager {
   std::int32_t DisguisedHolder = 0;
   std::uint8_t DisguisedProfession = 0;
   std::int32_t SelfMadeMaster = 0;
+  // The war god's player id (0 none): its name line carries the war god's title.
+  std::int32_t WarGod = 0;
 
  private:
   SlotTable<Tqe_Player> entries_;

@@ -105,6 +105,11 @@ class Tqe_SceneCtrl {
     std::uint8_t Extra = 0;
     std::uint8_t Count = 0;
   };
+  // A fighter the server placed on a cell of a zone battle's grid before the battle began.
+  struct ExtraFighterCell {
+    std::uint8_t Row = 0, Col = 0;
+    std::uint16_t Id = 0;
+  };
   static constexpr std::size_t kSideRecordBytes = 26;
   static constexpr std::size_t kMaxBattleEnemies = 255;
   using SideRecord = std::array<std::uint8_t, kSideRecordBytes>;
@@ -121,6 +126,7 @@ class Tqe_SceneCtrl {
     std::uint8_t WarOption = 0, WarExtra = 0;
     std::int32_t SetupValue = 0;
     std::uint8_t ExtraFighters = 0;
+    std::vector<ExtraFighterCell> ExtraFighterCells;
   };
   void PrepareBattle(std::int32_t setupId, std::uint8_t startOption, std::uint16_t objectIndex, std::int32_t setupValue,
                      std::int32_t fieldId, std::uint8_t fieldKind, std::uint8_t sideMode, std::uint8_t warKind,
@@ -129,6 +135,12 @@ class Tqe_SceneCtrl {
                            std::uint8_t warKind, std::int32_t fieldId, std::uint8_t optionByte, std::uint8_t startFlag,
                            std::int32_t setupValue, std::uint16_t effectIndex);
   BattleSetUp PendingBattleSetUp;
+  // A zone battle's hall: the zone's map set up as an organisation hall, the parts of its
+  // obstacle file (part, column, row) laid out on it.
+  struct HallPart {
+    std::uint8_t Part = 0, Col = 0, Row = 0;
+  };
+  void SetUpZoneHall(std::uint16_t mapId, const std::vector<HallPart>& parts);
 
   // The server's game time: the low two bits count the quarters of the current clock unit that
   // have passed. A value whose base does not fit the clock raises RangeError, changing nothing.
@@ -317,6 +329,10 @@ class Tqe_SceneCtrl {
   RandomSource random_;
 };
 
+// The parts of a zone battle's obstacle file (records of part, column, row and a spare byte; a
+// part of 0 is an empty record), in file order; bytes past the file's 12,000 are not read.
+std::vector<Tqe_SceneCtrl::HallPart> ReadObstacleParts(std::string_view bytes);
+
 // The one scene controller: exists while the world stage is current.
 Tqe_SceneCtrl* SceneCtrl();
 Tqe_SceneCtrl& CreateSceneCtrl();
@@ -344,6 +360,9 @@ struct SceneHooks {
   std::function<void(std::uint8_t kind, std::uint16_t mapId)> setupFloorScene;
   std::function<bool(std::uint8_t kind, std::int32_t x, std::int32_t y)> floorSceneBlocked;
   std::function<std::pair<std::int32_t, std::int32_t>(std::uint8_t kind)> floorSceneSize;
+  // The organisation hall's objects laid out for a battle on the zone map: the floor cleared,
+  // each part placed at its cell, the fixed structures added and the blocking rebuilt.
+  std::function<void(std::uint16_t mapId, const std::vector<Tqe_SceneCtrl::HallPart>& parts)> layOutHallFloor;
   // A house interior: the category of the lot's house (SelectHouseOfScene); the floor's furniture
   // selected, cleared and placed; after the set-up, the floor count and house state stored and
   // the blocking rebuilt.

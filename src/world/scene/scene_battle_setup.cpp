@@ -1,13 +1,17 @@
 // The scene's side of a battle the server started: the set-up record that the battle takes into
 // its state (side records, enemy list and totals) and the event pack's follow-up events.
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "core/errors.h"
 #include "core/npc_table.h"
 #include "core/xv_log.h"
+#include "platform/game_path.h"
+#include "resources/resource_root.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -81,7 +85,65 @@ Bytes CutName(std::string_view name) { return Bytes(name.substr(0, kEnemyNameRoo
 
 Tqe_MsgSender* SetUpSender() { return StageCtrl() ? StageCtrl()->MsgSender() : nullptr; }
 
+constexpr std::size_t kObstacleFileBytes = 12000;
+constexpr std::size_t kObstacleRecordBytes = 4;
+constexpr std::int32_t kObstacleFileBase = 9600;
+constexpr std::uint8_t kBombWarKind = 15;
+constexpr std::int32_t kMostExtraFighterCell = 250;
+
+bool SiegeZoneField(std::int32_t fieldId) { return fieldId >= 999901 && fieldId <= 999903; }
+
+// The zone's obstacle file, "dat\Bomb<n>.dat" for the bomb battles, "dat\NpcRace<n>.dat" for
+// the others: its parts in file order, nothing when the file does not exist. A file shorter
+// than its 3,000 records is read as far as it goes.
+std::optional<std::vector<Tqe_SceneCtrl::HallPart>> ReadObstacleFile(std::uint8_t warKind, std::int32_t fieldId) {
+  const std::string name = std::string(warKind == kBombWarKind ? "dat\\Bomb" : "dat\\NpcRace") +
+                           std::to_string(fieldId % kObstacleFileBase) + ".dat";
+  std::optional<platform::ReadOnlyFile> file = ResourceFiles().OpenForReading(name);
+  if (!file) return std::nullopt;
+  std::string bytes(kObstacleFileBytes, '\0');
+  const std::size_t got = file->Read(bytes.data(), bytes.size());
+  if (got < bytes.size())
+    LogError("battle set-up: " + name + " holds " + std::to_string(got) + " of its " +
+             std::to_string(kObstacleFileBytes) + " bytes; the rest is taken as empty");
+  return ReadObstacleParts(bytes);
+}
+
+// The stage controller's fighters placed on the zone grid; a cell beyond the grid or an id
+// wider than the cell's 16 bits places nothing.
+void TakeExtraFighters(Tqe_SceneCtrl::BattleSetUp& b) {
+  const Tqe_StageCtrl* stage = StageCtrl();
+  if (!stage) return;
+  for (std::size_t i = 0; i < stage->ZoneFighterPlacements.size(); ++i) {
+    const Tqe_StageCtrl::ZoneFighterPlacement& p = stage->ZoneFighterPlacements[i];
+    if (p.Id == 0) continue;
+    if (p.Col > kMostExtraFighterCell || p.Row > kMostExtraFighterCell || p.Id < 0 || p.Id > 0xFFFF) {
+      LogError("battle set-up: extra fighter " + std::to_string(p.Id) + " at " + std::to_string(p.Col) + "," +
+               std::to_string(p.Row) + " skipped");
+      continue;
+    }
+    b.ExtraFighterCells.push_back({static_cast<std::uint8_t>(p.Row), static_cast<std::uint8_t>(p.Col), static_cast<std::uint16_t>(p.Id)});
+    if (i > 0) b.ExtraFighters = 1;
+  }
+}
+
 }  // namespace
+
+std::vector<Tqe_SceneCtrl::HallPart> ReadObstacleParts(std::string_view bytes) {
+  std::vector<Tqe_SceneCtrl::HallPart> parts;
+  const std::size_t size = std::min(bytes.size(), kObstacleFileBytes);
+  for (std::size_t at = 0; at + kObstacleRecordBytes <= size; at += kObstacleRecordBytes) {
+    const auto part = static_cast<std::uint8_t>(bytes[at]);
+    if (part == 0) continue;
+    parts.push_back({part, static_cast<std::uint8_t>(bytes[at + 1]), static_cast<std::uint8_t>(bytes[at + 2])});
+  }
+  return parts;
+}
+
+void Tqe_SceneCtrl::SetUpZoneHall(std::uint16_t mapId, const std::vector<HallPart>& parts) {
+  EnterFloorScene(kSceneZoneMap, mapId);
+  if (const auto& layOut = SceneHookSet().layOutHallFloor) layOut(mapId, parts);
+}
 
 void Tqe_SceneCtrl::PrepareBattle(std::int32_t setupId, std::uint8_t startOption, std::uint16_t objectIndex,
                                   std::int32_t setupValue, std::int32_t fieldId, std::uint8_t fieldKind,
@@ -96,16 +158,23 @@ void Tqe_SceneCtrl::PrepareBattle(std::int32_t setupId, std::uint8_t startOption
   b.FieldId = fieldId;
   b.FieldKind = fieldKind;
   b.SetupId = setupId;
-  // A zone's siege and the zone battles play on the zone's own map; its hall scene and
-  // obstacles belong to the hall builder, which the client does not have yet.
-  if (warKind == 13 && fieldId >= 999901 && fieldId <= 999903) {
+  // A zone's siege and the zone battles play on the zone's own map, laid out as its hall.
+  if (warKind == 13 && SiegeZoneField(fieldId)) {
     b.FieldId = ZoneFieldMap(fieldId);
     b.SetupId = OwnManId();
+    SetUpZoneHall(static_cast<std::uint16_t>(b.FieldId), {});
   }
   if (warKind == 13 && fieldId == 13600) b.FieldId = 136;
-  if (warKind == 11 || warKind == 15 || (warKind == 12 && fieldId >= 999901 && fieldId <= 999903)) {
+  if (warKind == 11 || warKind == 15 || (warKind == 12 && SiegeZoneField(fieldId))) {
     b.FieldId = ZoneFieldMap(b.FieldId);
     b.SetupId = OwnManId();
+    // Without its obstacle file the zone map stays as it is.
+    const auto parts = ReadObstacleFile(warKind, b.FieldId);
+    if (parts && (b.FieldId < 0 || b.FieldId > 0xFFFF))
+      LogError("battle set-up: field " + std::to_string(b.FieldId) + " is no zone map; its hall is not set up");
+    else if (parts)
+      SetUpZoneHall(static_cast<std::uint16_t>(b.FieldId), *parts);
+    TakeExtraFighters(b);
   }
   for (SideRecord& r : b.SideRecords) std::fill(r.begin(), r.begin() + kClearedBytes, std::uint8_t{0});
   b.SideRecords[1][kSideAt] = 1;
