@@ -1,6 +1,8 @@
 // The command menu as the answer object of other parts' questions: the server's requests, the
 // NPC dialogs' and the item uses' questions, the target picks other parts arm, the sect lists'
 // sends, the end of the cursor's action modes and the deleted character's notice.
+#include <optional>
+
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
@@ -8,6 +10,7 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_cursor.h"
@@ -22,7 +25,9 @@ constexpr int kAnswerYes = 1, kAnswerNo = 2;
 constexpr int kDiplomacyFirstKind = 1, kDiplomacyLastKind = 4;
 constexpr int kPairPracticeSubCode = 2;
 constexpr int kDivorceAloneSubCode = 18;
-constexpr int kFactionHandOver = 6, kFactionTitle = 13, kFactionExpel = 30, kFactionQuestion = 33;
+constexpr int kFactionHandOver = 6, kFactionTitle = 13, kFactionWarn = 26, kFactionExpel = 30, kFactionQuestion = 33;
+// The title a sect member is given is at most this long.
+constexpr std::int32_t kSectTitleBytes = 8;
 constexpr int kEndPoseSubCode = 11;
 // A sect list's typed name goes out at most this long.
 constexpr std::size_t kSectNameBytes = 16;
@@ -44,6 +49,16 @@ std::int64_t PickedOtherCharacter() {
 bool AnswerKnownPlayer(std::int64_t id) {
   const CommandMenuPorts& p = CommandMenuPortSet();
   return p.isKnownPlayer && p.isKnownPlayer(id);
+}
+
+std::optional<SectMember> AnswerPlayerNamed(std::string_view name) {
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  return p.knownPlayerNamed ? p.knownPlayerNamed(name) : std::nullopt;
+}
+
+int AnswerOwnSect() {
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  return p.ownSect ? p.ownSect() : 0;
 }
 
 bool IsMerchantProfession(int code) { return (code >= 11 && code <= 18) || (code >= 138 && code <= 145); }
@@ -107,6 +122,65 @@ void Tqe_CommandForm::OnPartnerTarget() {
   const std::int64_t target = PickedOtherCharacter();
   if (target == 0 || !AnswerKnownPlayer(target)) return;
   if (Tqe_MsgSender* sender = AnswerSender()) sender->SendPartnerRequest(static_cast<std::uint32_t>(target));
+}
+
+void Tqe_CommandForm::OnSectTitleMember(bool ok, std::string_view name) {
+  if (!ok || name.empty()) return;
+  const std::optional<SectMember> member = AnswerPlayerNamed(name);
+  if (!member) {
+    AddStageNote("此人不在线上"_gbk, 0);
+    return;
+  }
+  if (member->sect != AnswerOwnSect()) {
+    AddStageNote("此人非本门派"_gbk, 0);
+    return;
+  }
+  SectMemberId = static_cast<std::int32_t>(member->id);
+  Tqe_TextInputForm* prompt = TextInputForm();
+  if (prompt == nullptr) return;
+  if (prompt->PlainEditor != nullptr) prompt->PlainEditor->SetMaxLength(kSectTitleBytes);
+  prompt->AskText("请输入要给门派弟子的封号"_gbk,
+                  [this](bool answered, const Bytes& text) { OnSectTitleText(answered, text); });
+}
+
+void Tqe_CommandForm::OnSectWarnMember(bool ok, std::string_view typed) {
+  if (!ok || typed.empty()) return;
+  const Bytes name = CutOnCharacter(typed, kSectNameBytes);
+  // A name not on line is still sent; the server decides.
+  if (const std::optional<SectMember> member = AnswerPlayerNamed(name)) {
+    const CommandMenuPorts& p = CommandMenuPortSet();
+    if (member->sect != AnswerOwnSect()) {
+      AddStageNote("此人非本门派"_gbk, 0);
+      return;
+    }
+    if (member->id == AnswerOwnId()) {
+      AddStageNote("掌门不能警告自己"_gbk, 0);
+      return;
+    }
+    if (p.ownMasterId && member->id == p.ownMasterId()) {
+      AddStageNote("不能警告自己的师父"_gbk, 0);
+      return;
+    }
+  }
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendFactionCommand(kFactionWarn, name);
+}
+
+void Tqe_CommandForm::OnSectHandOverMember(bool ok, std::string_view typed) {
+  if (!ok || typed.empty()) return;
+  const Bytes name = CutOnCharacter(typed, kSectNameBytes);
+  const std::optional<SectMember> member = AnswerPlayerNamed(name);
+  if (!member) {
+    AddStageNote("此人不在线上"_gbk, 0);
+    return;
+  }
+  if (member->sect != AnswerOwnSect()) {
+    AddStageNote("此人非本门派"_gbk, 0);
+    return;
+  }
+  SectMemberId = static_cast<std::int32_t>(member->id);
+  if (Tqe_OKCancelForm* ask = OKCancelForm())
+    ask->AskWithTag(Bytes("确定要把掌门的位置让给"_gbk) + name + Bytes("(会扣名声喔)"_gbk), 0,
+                    [this](bool answered, std::int32_t) { OnSectHandOverConfirmed(answered); });
 }
 
 void Tqe_CommandForm::OnSectTitleText(bool ok, std::string_view text) {

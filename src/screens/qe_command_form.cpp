@@ -166,9 +166,9 @@ void RegisterEmoteActions() {
     if (n == kEmoteWithoutAction) continue;
     RegisterCommandAction(n, [n](Tqe_CommandForm& form) {
       form.EmoteAction = static_cast<std::uint8_t>(n - kFirstEmote);
+      ArmCommandCursor(kEmoteCursorKind);
       Tqe_Cursor* cursor = GameCursor();
       if (cursor == nullptr) return;
-      cursor->SetKind(kEmoteCursorKind);
       cursor->ArmAction([&form](std::int32_t, platform::ShiftState) { form.OnEmoteTarget(); });
     });
   }
@@ -206,6 +206,14 @@ std::optional<CommandCursorKind> CommandCursorOf(std::int32_t kind) {
   for (const CommandCursorKind& k : kKinds)
     if (k.kind == kind) return k;
   return std::nullopt;
+}
+
+void ArmCommandCursor(std::int32_t kind) {
+  Tqe_Cursor* cursor = GameCursor();
+  if (cursor == nullptr) return;
+  if (const auto found = CommandCursorOf(kind); found && !found->cursorFile.empty())
+    cursor->LoadCursorFile(kind, found->cursorFile);
+  cursor->SetKind(kind);
 }
 
 // ---- the window ----

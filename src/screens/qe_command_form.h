@@ -39,6 +39,12 @@ struct SelfMadeArtStanding {
   std::int64_t learningPoints = 0;
 };
 
+// A known (on-line) player as the sect lists need him.
+struct SectMember {
+  std::int64_t id = 0;
+  int sect = 0;
+};
+
 // What the menu reads of the world and the windows above it; an empty port answers with the
 // default beside it.
 struct CommandMenuPorts {
@@ -77,6 +83,10 @@ struct CommandMenuPorts {
   std::function<int(std::int64_t id)> characterProfession;
   std::function<void()> clearOwnPose;
   std::function<SelfMadeArtStanding()> ownStanding;               // all 0
+  // The sect lists: a known player by exact name, the own sect and master.
+  std::function<std::optional<SectMember>(std::string_view name)> knownPlayerNamed;
+  std::function<int()> ownSect;                                   // 0
+  std::function<std::int64_t()> ownMasterId;                      // none
 };
 CommandMenuPorts& CommandMenuPortSet();
 
@@ -91,6 +101,9 @@ struct CommandCursorKind {
   std::string_view cursorFile;  // empty: the standard shape
 };
 std::optional<CommandCursorKind> CommandCursorOf(std::int32_t kind);
+// A command's target pick takes its cursor kind: the kind's animated cursor file, when it has
+// one, is loaded into the cursor's slot of that number first.
+void ArmCommandCursor(std::int32_t kind);
 
 class Tqe_CommandForm : public Tqe_Form {
  public:
@@ -137,6 +150,12 @@ class Tqe_CommandForm : public Tqe_Form {
   // Picks on another character who is a known player; a merchant cannot be proposed to.
   void OnProposalTarget();
   void OnPartnerTarget();
+  // The sect lists: a member of the own sect on line is kept and asked for his title (at most 8)
+  // or for the hand-over's confirmation; a warning goes out for a name not on line too, not to
+  // oneself or the own master. Names are cut to 16 bytes.
+  void OnSectTitleMember(bool ok, std::string_view name);
+  void OnSectWarnMember(bool ok, std::string_view name);
+  void OnSectHandOverMember(bool ok, std::string_view name);
   // The sect lists' sends: the title for the kept member (the prompt's limit back to 16 first),
   // the expelled name cut to 16 bytes, the hand-over to the kept member.
   void OnSectTitleText(bool ok, std::string_view text);

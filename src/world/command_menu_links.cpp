@@ -109,6 +109,19 @@ void ConnectCommandMenuToWorld() {
     s.learningPoints = role->LearningPoints;
     return s;
   };
+  p.knownPlayerNamed = [](std::string_view name) -> std::optional<SectMember> {
+    const Tqe_PlayerManager* players = PlayerManager();
+    const int index = players != nullptr ? players->IndexOfName(name) : -1;
+    const Tqe_Player* player = index >= 0 ? players->PlayerAt(index) : nullptr;
+    if (player == nullptr) return std::nullopt;
+    return SectMember{player->Id, player->FactionId};
+  };
+  p.ownSect = [] {
+    const Tqe_Man* own = CommandOwnMan();
+    const Tqe_Player* player = own != nullptr ? own->Player() : nullptr;
+    return player != nullptr ? static_cast<int>(player->FactionId) : 0;
+  };
+  p.ownMasterId = []() -> std::int64_t { return Role() != nullptr ? Role()->Messages.PlayerMasterId : 0; };
   p.ownRiding = [] {
     const Tqe_Man* own = CommandOwnMan();
     return own != nullptr && own->Riding != 0;

@@ -18,9 +18,14 @@
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/qe_editor.h"
 #include "screens/small_buttons.h"
 #include "support/client/recording_stage_services.h"
 #include "support/client/sent_records.h"
+#include "support/ui/cursor_file_writer.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_scroll_bar.h"
 #include "ui/qe_tab_button.h"
@@ -502,6 +507,78 @@ TEST_F(CommandFormTest, ProposalAndPartnerPicks) {
   under = 78;
   form->OnPartnerTarget();
   EXPECT_EQ(TakeSent(), std::vector<Bytes>{Bytes("\x8A\x0E", 2) + fixture::Le32(77)});
+}
+
+// Kinds 40, 41, 45 and 65 load their animated file into the slot of their number before the
+// kind is taken; a missing file leaves the arrow, the other kinds load nothing.
+TEST_F(CommandFormTest, TargetCursorKindsLoadTheirFilesFirst) {
+  test::AniSpec spec;
+  spec.frames = {test::CurFileBytes()};
+  const std::string ani = test::AniFileBytes(spec);
+  scope.toolkit().resources().dir().Write("cursor/cur31_02.ani", ani);
+  scope.toolkit().resources().dir().Write("cursor/cur40_02.ani", ani);
+  Tqe_Cursor& cursor = *GameCursor();
+  const std::pair<std::int32_t, bool> kinds[] = {{40, true}, {41, true}, {45, false}, {65, true}, {12, false}};
+  for (const auto& [kind, loaded] : kinds) {
+    cursor.SetKind(0);
+    ArmCommandCursor(kind);
+    EXPECT_EQ(cursor.Kind, kind);
+    EXPECT_EQ(cursor.HasShape(kind), loaded) << kind;
+  }
+}
+
+// The sect lists: members of the own sect on line are kept for the title prompt (8 bytes, then
+// 16 again) and the hand-over question; a warning goes out for a name not on line, never to
+// oneself or the own master.
+TEST_F(CommandFormTest, SectListsCheckTheMemberBeforeAskingOrSending) {
+  CommandMenuPortSet().knownPlayerNamed = [this](std::string_view name) -> std::optional<SectMember> {
+    if (name == "Ann") return SectMember{77, 12};
+    if (name == "Bob") return SectMember{88, 13};
+    if (name == "Me") return SectMember{ownId, 12};
+    if (name == "Master") return SectMember{99, 12};
+    return std::nullopt;
+  };
+  CommandMenuPortSet().ownSect = [] { return 12; };
+  CommandMenuPortSet().ownMasterId = []() -> std::int64_t { return 99; };
+  const std::string_view away = "此人不在线上"_gbk, other = "此人非本门派"_gbk;
+  struct Case {
+    const char* name;
+    std::function<void(Tqe_CommandForm&)> answer;
+    std::vector<Bytes> sent;
+    std::string_view note;
+  };
+  const Case cases[] = {
+      {"title, not on line", [](Tqe_CommandForm& f) { f.OnSectTitleMember(true, "Zed"); }, {}, away},
+      {"title, another sect", [](Tqe_CommandForm& f) { f.OnSectTitleMember(true, "Bob"); }, {}, other},
+      {"warn, not on line", [](Tqe_CommandForm& f) { f.OnSectWarnMember(true, "Zed"); }, {Bytes("\xA1\x1A" "Zed", 5)}, {}},
+      {"warn, another sect", [](Tqe_CommandForm& f) { f.OnSectWarnMember(true, "Bob"); }, {}, other},
+      {"warn, oneself", [](Tqe_CommandForm& f) { f.OnSectWarnMember(true, "Me"); }, {}, "掌门不能警告自己"_gbk},
+      {"warn, the master", [](Tqe_CommandForm& f) { f.OnSectWarnMember(true, "Master"); }, {}, "不能警告自己的师父"_gbk},
+      {"warn, a member", [](Tqe_CommandForm& f) { f.OnSectWarnMember(true, "Ann"); }, {Bytes("\xA1\x1A" "Ann", 5)}, {}},
+      {"hand-over, not on line", [](Tqe_CommandForm& f) { f.OnSectHandOverMember(true, "Zed"); }, {}, away},
+      {"hand-over, another sect", [](Tqe_CommandForm& f) { f.OnSectHandOverMember(true, "Bob"); }, {}, other},
+  };
+  for (const Case& c : cases) {
+    services.Notes.clear();
+    c.answer(*form);
+    EXPECT_EQ(TakeSent(), c.sent) << c.name;
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)}) << c.name;
+  }
+
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  form->OnSectTitleMember(true, "Ann");
+  EXPECT_EQ(form->SectMemberId, 77);
+  EXPECT_EQ(prompt.Prompt(), Bytes("请输入要给门派弟子的封号"_gbk));
+  EXPECT_EQ(prompt.PlainEditor->MaxLength, 8);
+  prompt.Answer(true, "T");
+  EXPECT_EQ(prompt.PlainEditor->MaxLength, 16);
+  EXPECT_EQ(TakeSent(), std::vector<Bytes>{Bytes("\xA1\x0D", 2) + fixture::Le32(77) + 'T'});
+
+  form->SectMemberId = 0;
+  form->OnSectHandOverMember(true, "Ann");
+  EXPECT_EQ(form->SectMemberId, 77);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(TakeSent(), std::vector<Bytes>{Bytes("\xA1\x06", 2) + fixture::Le32(77)});
 }
 
 TEST_F(CommandFormTest, PendingValuesBelongToTheirWriter) {
