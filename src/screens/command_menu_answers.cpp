@@ -124,18 +124,23 @@ void Tqe_CommandForm::OnPartnerTarget() {
   if (Tqe_MsgSender* sender = AnswerSender()) sender->SendPartnerRequest(static_cast<std::uint32_t>(target));
 }
 
-void Tqe_CommandForm::OnSectTitleMember(bool ok, std::string_view name) {
-  if (!ok || name.empty()) return;
+bool Tqe_CommandForm::KeepSectMember(std::string_view name) {
   const std::optional<SectMember> member = AnswerPlayerNamed(name);
   if (!member) {
     AddStageNote("此人不在线上"_gbk, 0);
-    return;
+    return false;
   }
   if (member->sect != AnswerOwnSect()) {
     AddStageNote("此人非本门派"_gbk, 0);
-    return;
+    return false;
   }
   SectMemberId = static_cast<std::int32_t>(member->id);
+  return true;
+}
+
+void Tqe_CommandForm::OnSectTitleMember(bool ok, std::string_view name) {
+  if (!ok || name.empty()) return;
+  if (!KeepSectMember(name)) return;
   Tqe_TextInputForm* prompt = TextInputForm();
   if (prompt == nullptr) return;
   if (prompt->PlainEditor != nullptr) prompt->PlainEditor->SetMaxLength(kSectTitleBytes);
@@ -168,16 +173,7 @@ void Tqe_CommandForm::OnSectWarnMember(bool ok, std::string_view typed) {
 void Tqe_CommandForm::OnSectHandOverMember(bool ok, std::string_view typed) {
   if (!ok || typed.empty()) return;
   const Bytes name = CutOnCharacter(typed, kSectNameBytes);
-  const std::optional<SectMember> member = AnswerPlayerNamed(name);
-  if (!member) {
-    AddStageNote("此人不在线上"_gbk, 0);
-    return;
-  }
-  if (member->sect != AnswerOwnSect()) {
-    AddStageNote("此人非本门派"_gbk, 0);
-    return;
-  }
-  SectMemberId = static_cast<std::int32_t>(member->id);
+  if (!KeepSectMember(name)) return;
   if (Tqe_OKCancelForm* ask = OKCancelForm())
     ask->AskWithTag(Bytes("确定要把掌门的位置让给"_gbk) + name + Bytes("(会扣名声喔)"_gbk), 0,
                     [this](bool answered, std::int32_t) { OnSectHandOverConfirmed(answered); });

@@ -264,6 +264,9 @@ class Tqe_CommandForm : public Tqe_Form {
   Tqe_CloseButton* CloseButton = nullptr;
 
  private:
+  // The named player on line and of the own sect becomes the kept sect member; else a notice.
+  bool KeepSectMember(std::string_view name);
+
   PendingFeature pendingOwner_ = PendingFeature::None;
   PendingFeature pendingOwner2_ = PendingFeature::None;
 };
