@@ -82,6 +82,15 @@ void Tqe_CommandForm::OnDivorceAnswer(bool ok, std::int32_t requesterId) {
     sender->SendDivorceAnswer(static_cast<std::uint32_t>(requesterId), ok ? kAnswerYes : kAnswerNo);
 }
 
+void Tqe_CommandForm::OnDieForLoveAnswer(bool ok) {
+  constexpr std::int32_t kDieForLoveMap = 4345;
+  constexpr int kDieForLoveEvent = 17;
+  if (!ok) return;
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  const CommandCheckState state = p.checkState ? p.checkState() : CommandCheckState{};
+  if (state.mapNumber == kDieForLoveMap && p.runSceneEvent) p.runSceneEvent(kDieForLoveEvent);
+}
+
 void Tqe_CommandForm::AnswerPairPracticeRequest(bool ok, std::int32_t requesterId) {
   if (Tqe_MsgSender* sender = AnswerSender())
     sender->SendCmd148(kPairPracticeSubCode, static_cast<std::uint32_t>(requesterId), {}, ok ? kAnswerYes : kAnswerNo);

@@ -87,6 +87,8 @@ struct CommandMenuPorts {
   std::function<std::optional<SectMember>(std::string_view name)> knownPlayerNamed;
   std::function<int()> ownSect;                                   // 0
   std::function<std::int64_t()> ownMasterId;                      // none
+  // Runs an event of the scene's event pack with the scene's first effect NPC.
+  std::function<void(int event)> runSceneEvent;
 };
 CommandMenuPorts& CommandMenuPortSet();
 
@@ -142,6 +144,8 @@ class Tqe_CommandForm : public Tqe_Form {
   // The free-PK warning: no leaves the game.
   void OnMustAccept(bool ok);
   void OnDivorceAnswer(bool ok, std::int32_t requesterId);
+  // Yes on map 4345 runs the scene's event 17.
+  void OnDieForLoveAnswer(bool ok);
   void AnswerPairPracticeRequest(bool ok, std::int32_t requesterId);
   void OnDivorceConfirmedAlone(bool ok);
   void OnBuyBlastShipConfirmed(bool ok);

@@ -9,6 +9,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
+#include "world/events/vex_event_pack.h"
 #include "world/scene/qe_scene.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -122,6 +123,12 @@ void ConnectCommandMenuToWorld() {
     return player != nullptr ? static_cast<int>(player->FactionId) : 0;
   };
   p.ownMasterId = []() -> std::int64_t { return Role() != nullptr ? Role()->Messages.PlayerMasterId : 0; };
+  p.runSceneEvent = [](int event) {
+    TVex_EventPack* pack = EventPack();
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (pack == nullptr || scene == nullptr) return;
+    pack->RunEvent(event, scene->EffectNpcs.empty() ? EventActor{} : scene->EffectNpcs.front());
+  };
   p.ownRiding = [] {
     const Tqe_Man* own = CommandOwnMan();
     return own != nullptr && own->Riding != 0;

@@ -473,6 +473,18 @@ TEST_F(CommandFormTest, AnswersSendTheirRows) {
   EXPECT_EQ(poseCleared, 1);
 }
 
+TEST_F(CommandFormTest, DyingForLoveRunsTheEventOnlyOnItsMap) {
+  std::vector<int> events;
+  CommandMenuPortSet().runSceneEvent = [&events](int event) { events.push_back(event); };
+  state.mapNumber = 4345;
+  form->OnDieForLoveAnswer(false);
+  form->OnDieForLoveAnswer(true);
+  state.mapNumber = 4344;
+  form->OnDieForLoveAnswer(true);
+  EXPECT_EQ(events, std::vector<int>{17});
+  EXPECT_TRUE(TakeSent().empty());
+}
+
 // Proposal and partner picks: another character who is a known player; merchants refused.
 TEST_F(CommandFormTest, ProposalAndPartnerPicks) {
   std::int64_t under = 0;
