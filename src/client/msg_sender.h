@@ -97,6 +97,19 @@ std::optional<OrgEntry> SplitOrgEntry(std::string_view entry);
 // The refusal of a level entry (name, level 2..5); empty when it may be sent.
 Bytes OrgLevelEntryRefusal(const OrgEntry& entry);
 
+// A firework's launch: kind 5 sky, 2 character (with its text), 1 ground.
+struct FireworkLaunch {
+  int kind = 0;
+  std::uint16_t itemId = 0;
+  std::uint16_t itemValue = 0;
+  int itemByte = 0;
+  std::int32_t x = 0, y = 0;
+  int random = 0;
+  int effect = 0;
+  std::vector<std::uint32_t> ids;
+  Bytes text;
+};
+
 class Tqe_MsgSender {
  public:
   Tqe_MsgSender(Tqe_Commute& connection, MsgSenderHooks hooks = {});
@@ -155,6 +168,9 @@ class Tqe_MsgSender {
   void SendSeaZoneCommand(int subCode, std::string_view body);
   // 0x9E/0x27: a needed work item is missing (1..4).
   void SendHomeCmd39(int value);
+  // 0x9E/0x48: the command menu's confirmed purchase; 0x9E/0x52: a body its caller packed.
+  void SendHomeCmd72();
+  void SendHomeCmd82(std::string_view body);
   // 0xA0: the work of the tool in hand; sub-code 0 means 4.
   void SendWorkAction(int mode, int kind, int valueA, int valueB, int valueC, int valueD, int subCode);
   // 0x2E: the members' walk points of the own leader's group, no count field. At most 6 members.
@@ -366,6 +382,18 @@ class Tqe_MsgSender {
   // values 0..9.
   void SendOrgCommand146(int subCode, int value, std::int32_t price = 0);
   void SendCmd154(std::uint32_t npcNumber);
+
+  // Marriage (0x8A): the caller's body whose first byte is the sub-code, a sub-code with a body,
+  // and the single requests and answers.
+  void SendWeddingCommand(std::string_view body);
+  void SendWeddingCmd(int subCode, std::string_view body);
+  void SendProposal(std::uint32_t playerId);
+  void SendDivorce(std::uint32_t spouseId);
+  // 1 yes, 2 no.
+  void SendDivorceAnswer(std::uint32_t playerId, int answer);
+  void SendPartnerRequest(std::uint32_t playerId);
+  // 0x8E: a firework item's launch; at most 255 of the ids follow their count.
+  void SendFirework(const FireworkLaunch& launch);
 
   // State, for the frame loop's reset and for tests.
   std::uint32_t LastWalkDestinationX() const { return lastDestX_; }

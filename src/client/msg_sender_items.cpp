@@ -18,6 +18,8 @@ constexpr int kReadBook = 0x60;
 constexpr int kHomeCommand = 0x9E;
 constexpr int kSeaZoneCommand = 0xA6;
 constexpr int kHomeCmd39 = 0x27;
+constexpr int kHomeCmd72 = 0x48;
+constexpr int kHomeCmd82 = 0x52;
 constexpr int kWorkAction = 0xA0;
 constexpr int kWorkActionDefaultSubCode = 4;
 constexpr std::size_t kCharacterActionIdRoom = 256;
@@ -76,6 +78,12 @@ void Tqe_MsgSender::SendSeaZoneCommand(int subCode, std::string_view body) {
 }
 
 void Tqe_MsgSender::SendHomeCmd39(int value) { Queue(Byte(kHomeCommand) + Byte(kHomeCmd39) + Byte(value)); }
+
+void Tqe_MsgSender::SendHomeCmd72() { Queue(Byte(kHomeCommand) + Byte(kHomeCmd72)); }
+
+void Tqe_MsgSender::SendHomeCmd82(std::string_view body) {
+  Queue(Byte(kHomeCommand) + Byte(kHomeCmd82) + Bytes(body));
+}
 
 void Tqe_MsgSender::SendWorkAction(int mode, int kind, int valueA, int valueB, int valueC, int valueD,
                                    int subCode) {

@@ -166,9 +166,9 @@ void RegisterEmoteActions() {
     if (n == kEmoteWithoutAction) continue;
     RegisterCommandAction(n, [n](Tqe_CommandForm& form) {
       form.EmoteAction = static_cast<std::uint8_t>(n - kFirstEmote);
+      ArmCommandCursor(kEmoteCursorKind);
       Tqe_Cursor* cursor = GameCursor();
       if (cursor == nullptr) return;
-      cursor->SetKind(kEmoteCursorKind);
       cursor->ArmAction([&form](std::int32_t, platform::ShiftState) { form.OnEmoteTarget(); });
     });
   }
@@ -206,6 +206,14 @@ std::optional<CommandCursorKind> CommandCursorOf(std::int32_t kind) {
   for (const CommandCursorKind& k : kKinds)
     if (k.kind == kind) return k;
   return std::nullopt;
+}
+
+void ArmCommandCursor(std::int32_t kind) {
+  Tqe_Cursor* cursor = GameCursor();
+  if (cursor == nullptr) return;
+  if (const auto found = CommandCursorOf(kind); found && !found->cursorFile.empty())
+    cursor->LoadCursorFile(kind, found->cursorFile);
+  cursor->SetKind(kind);
 }
 
 // ---- the window ----
@@ -411,6 +419,25 @@ bool Tqe_CommandForm::IsJailMap(std::int32_t mapId) {
 std::uint16_t Tqe_CommandForm::WeaponClass(std::uint16_t itemId) {
   const std::uint8_t kind = ItemRecord(itemId).kind;
   return kind >= 1 && kind <= 5 ? static_cast<std::uint16_t>(10 + kind) : 0;
+}
+
+int Tqe_CommandForm::SelfMadeArtShortfall(int set) {
+  // Per set: combat experience, basic inner force, fame, jianghu experience, comprehension,
+  // learning points.
+  static constexpr std::array<std::array<std::int64_t, 6>, 3> kNeeds = {{
+      {5'000'000, 60, 2000, 2000, 45, 65200},
+      {10'000'000, 80, 5000, 5000, 50, 65200},
+      {20'000'000, 100, 10000, 10000, 55, 65200},
+  }};
+  if (set < 1 || set > 3) return 0;
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  const SelfMadeArtStanding own = p.ownStanding ? p.ownStanding() : SelfMadeArtStanding{};
+  const std::array<std::int64_t, 6> has = {own.combatExperience, own.innerForceLevel, own.fame,
+                                           own.jianghuExperience, own.comprehension, own.learningPoints};
+  const auto& needs = kNeeds[static_cast<std::size_t>(set - 1)];
+  for (std::size_t i = 0; i < needs.size(); ++i)
+    if (has[i] < needs[i]) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 bool Tqe_CommandForm::HasWeddingInvitation() {

@@ -29,6 +29,22 @@ enum class PendingFeature : std::uint8_t {
   None, ListKind, PendingPartner, ItemId, Threaten, OrgBid, SceneEffect, Windows, Other
 };
 
+// The own character's values that the self-made art sets require.
+struct SelfMadeArtStanding {
+  std::int64_t combatExperience = 0;
+  std::int64_t innerForceLevel = 0;
+  std::int64_t fame = 0;
+  std::int64_t jianghuExperience = 0;
+  std::int64_t comprehension = 0;
+  std::int64_t learningPoints = 0;
+};
+
+// A known (on-line) player as the sect lists need him.
+struct SectMember {
+  std::int64_t id = 0;
+  int sect = 0;
+};
+
 // What the menu reads of the world and the windows above it; an empty port answers with the
 // default beside it.
 struct CommandMenuPorts {
@@ -61,6 +77,18 @@ struct CommandMenuPorts {
   std::function<int(std::uint16_t itemId)> ownMainListCount;
   std::function<bool(std::int64_t id)> characterUnavailable;
   std::function<void()> closeStudyWindow;
+  // The answers' reads and steps: a known player by id, a character's profession code in the
+  // character table (-1: none), the own man's pose cleared.
+  std::function<bool(std::int64_t id)> isKnownPlayer;
+  std::function<int(std::int64_t id)> characterProfession;
+  std::function<void()> clearOwnPose;
+  std::function<SelfMadeArtStanding()> ownStanding;               // all 0
+  // The sect lists: a known player by exact name, the own sect and master.
+  std::function<std::optional<SectMember>(std::string_view name)> knownPlayerNamed;
+  std::function<int()> ownSect;                                   // 0
+  std::function<std::int64_t()> ownMasterId;                      // none
+  // Runs an event of the scene's event pack with the scene's first effect NPC.
+  std::function<void(int event)> runSceneEvent;
 };
 CommandMenuPorts& CommandMenuPortSet();
 
@@ -75,6 +103,9 @@ struct CommandCursorKind {
   std::string_view cursorFile;  // empty: the standard shape
 };
 std::optional<CommandCursorKind> CommandCursorOf(std::int32_t kind);
+// A command's target pick takes its cursor kind: the kind's animated cursor file, when it has
+// one, is loaded into the cursor's slot of that number first.
+void ArmCommandCursor(std::int32_t kind);
 
 class Tqe_CommandForm : public Tqe_Form {
  public:
@@ -107,6 +138,40 @@ class Tqe_CommandForm : public Tqe_Form {
   void AnswerTeamRequest(bool ok, std::int32_t inviterId);
   // Yes takes the challenge (1), no declines (2).
   void AnswerDuelRequest(bool ok, std::int32_t challengerId);
+  // The other answers to the server's requests, the NPC dialogs' and the item uses' questions.
+  // Organisation requests of kinds 1..4: yes 1, no 2, with the remembered request text.
+  void OnDiplomacyAnswer(bool ok, int kind);
+  // The free-PK warning: no leaves the game.
+  void OnMustAccept(bool ok);
+  void OnDivorceAnswer(bool ok, std::int32_t requesterId);
+  // Yes on map 4345 runs the scene's event 17.
+  void OnDieForLoveAnswer(bool ok);
+  void AnswerPairPracticeRequest(bool ok, std::int32_t requesterId);
+  void OnDivorceConfirmedAlone(bool ok);
+  void OnBuyBlastShipConfirmed(bool ok);
+  // The remembered item's id, value and sub-value.
+  void OnDollCartConfirmed(bool ok);
+  // Picks on another character who is a known player; a merchant cannot be proposed to.
+  void OnProposalTarget();
+  void OnPartnerTarget();
+  // The sect lists: a member of the own sect on line is kept and asked for his title (at most 8)
+  // or for the hand-over's confirmation; a warning goes out for a name not on line too, not to
+  // oneself or the own master. Names are cut to 16 bytes.
+  void OnSectTitleMember(bool ok, std::string_view name);
+  void OnSectWarnMember(bool ok, std::string_view name);
+  void OnSectHandOverMember(bool ok, std::string_view name);
+  // The sect lists' sends: the title for the kept member (the prompt's limit back to 16 first),
+  // the expelled name cut to 16 bytes, the hand-over to the kept member.
+  void OnSectTitleText(bool ok, std::string_view text);
+  void OnSectExpelName(bool ok, std::string_view name);
+  void OnSectHandOverConfirmed(bool ok);
+  void OnFactionQuestionAnswered();
+  // The own man's pose cleared, the server told, the cursor's action ended.
+  void EndCursorMode();
+  void EndAffectionMode();
+  void ResetCursorAction();
+  // The server confirmed the character's deletion: the connection and the client close.
+  void OnRoleDeletedClosed();
 
   // The maps of the jails (state-free).
   static bool IsJailMap(std::int32_t mapId);
@@ -114,6 +179,10 @@ class Tqe_CommandForm : public Tqe_Form {
   static std::uint16_t WeaponClass(std::uint16_t itemId);
   // The own character's main item list holds a wedding invitation.
   static bool HasWeddingInvitation();
+  // The first requirement of self-made art set 1..3 the own character misses (1 combat
+  // experience, 2 basic inner force, 3 fame, 4 jianghu experience, 5 comprehension, 6 learning
+  // points); 0 when all are met or the set is not 1..3.
+  static int SelfMadeArtShortfall(int set);
   // The first item-table index from 0 whose name is exactly `name`; -1 when none.
   static std::int32_t FindItemByName(std::string_view name);
 
@@ -199,6 +268,9 @@ class Tqe_CommandForm : public Tqe_Form {
   Tqe_CloseButton* CloseButton = nullptr;
 
  private:
+  // The named player on line and of the own sect becomes the kept sect member; else a notice.
+  bool KeepSectMember(std::string_view name);
+
   PendingFeature pendingOwner_ = PendingFeature::None;
   PendingFeature pendingOwner2_ = PendingFeature::None;
 };

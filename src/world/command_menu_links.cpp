@@ -7,7 +7,9 @@
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
+#include "world/events/vex_event_pack.h"
 #include "world/scene/qe_scene.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -83,6 +85,49 @@ void ConnectCommandMenuToWorld() {
     for (std::int32_t i = 0; i < list.Length && i < RoleItemList::kRoom; ++i)
       if (list.Entries[static_cast<std::size_t>(i)].ItemId == itemId) ++n;
     return n;
+  };
+  p.isKnownPlayer = [](std::int64_t id) {
+    const Tqe_PlayerManager* players = PlayerManager();
+    return players != nullptr && players->IndexOfId(static_cast<std::int32_t>(id)) >= 0;
+  };
+  p.characterProfession = [](std::int64_t id) -> int {
+    const Tqe_ManManager* men = ManManager();
+    const int index = men != nullptr ? men->IndexOfId(static_cast<std::int32_t>(id)) : -1;
+    const Tqe_Man* man = index >= 0 ? men->ManAt(index) : nullptr;
+    return man != nullptr ? man->GetProfession() : -1;
+  };
+  p.ownStanding = [] {
+    SelfMadeArtStanding s;
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return s;
+    // Basic skill 6 is the inner force.
+    constexpr std::size_t kInnerForceSkill = 5;
+    s.combatExperience = role->Experience;
+    s.innerForceLevel = role->BasicSkills[kInnerForceSkill].Level;
+    s.fame = role->Fame;
+    s.jianghuExperience = role->Seasoning;
+    s.comprehension = role->Insight;
+    s.learningPoints = role->LearningPoints;
+    return s;
+  };
+  p.knownPlayerNamed = [](std::string_view name) -> std::optional<SectMember> {
+    const Tqe_PlayerManager* players = PlayerManager();
+    const int index = players != nullptr ? players->IndexOfName(name) : -1;
+    const Tqe_Player* player = index >= 0 ? players->PlayerAt(index) : nullptr;
+    if (player == nullptr) return std::nullopt;
+    return SectMember{player->Id, player->FactionId};
+  };
+  p.ownSect = [] {
+    const Tqe_Man* own = CommandOwnMan();
+    const Tqe_Player* player = own != nullptr ? own->Player() : nullptr;
+    return player != nullptr ? static_cast<int>(player->FactionId) : 0;
+  };
+  p.ownMasterId = []() -> std::int64_t { return Role() != nullptr ? Role()->Messages.PlayerMasterId : 0; };
+  p.runSceneEvent = [](int event) {
+    TVex_EventPack* pack = EventPack();
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (pack == nullptr || scene == nullptr) return;
+    pack->RunEvent(event, scene->EffectNpcs.empty() ? EventActor{} : scene->EffectNpcs.front());
   };
   p.ownRiding = [] {
     const Tqe_Man* own = CommandOwnMan();

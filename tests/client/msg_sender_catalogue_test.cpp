@@ -10,6 +10,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
+#include "core/qe_util.h"
 #include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
 
@@ -121,6 +122,21 @@ TEST_F(CatalogueRows, EveryRowByteExact) {
       {"146/2 entry 10", [](Tqe_MsgSender& s) { s.SendOrgCommand146(2, 10, 5); }, {}},
       {"146/3", [](Tqe_MsgSender& s) { s.SendOrgCommand146(3, 1, 5); }, {}},
       {"154 alms", [](Tqe_MsgSender& s) { s.SendCmd154(40001); }, {"9A 419C0000"}},
+      {"138 caller's body", [](Tqe_MsgSender& s) { s.SendWeddingCommand("\x0F" "A"); }, {"8A 0F 41"}},
+      {"138/6 proposal", [](Tqe_MsgSender& s) { s.SendProposal(0x01020304); }, {"8A 06 04030201"}},
+      {"138/11 divorce", [](Tqe_MsgSender& s) { s.SendDivorce(7); }, {"8A 0B 07000000"}},
+      {"138/12 divorce refused", [](Tqe_MsgSender& s) { s.SendDivorceAnswer(7, 2); }, {"8A 0C 07000000 02"}},
+      {"138/14 partner", [](Tqe_MsgSender& s) { s.SendPartnerRequest(8); }, {"8A 0E 08000000"}},
+      {"138/18 without body", [](Tqe_MsgSender& s) { s.SendWeddingCmd(18, ""); }, {"8A 12"}},
+      {"142/5 sky with two around",
+       [](Tqe_MsgSender& s) { s.SendFirework({5, 37013, 4, 3, 1200, 900, 5, 1, {1, 2}, {}}); },
+       {"8E 05 9590 0400 03 B0040000 84030000 05 01 02 01000000 02000000"}},
+      {"142/2 character with its text",
+       [](Tqe_MsgSender& s) { s.SendFirework({2, 37012, 0, 200, 10, 20, 6, 6, {}, "Hi"}); },
+       {"8E 02 9490 0000 C8 0A000000 14000000 06 06 00 4869"}},
+      {"158/72", [](Tqe_MsgSender& s) { s.SendHomeCmd72(); }, {"9E 48"}},
+      {"158/82 packed body", [](Tqe_MsgSender& s) { s.SendHomeCmd82(PackWord(23000) + PackWord(5) + "\x03"); },
+       {"9E 52 D859 0500 03"}},
   };
   for (const CatalogueCase& c : cases) {
     sender->SetActionSerial(0x10);
@@ -129,6 +145,17 @@ TEST_F(CatalogueRows, EveryRowByteExact) {
     for (const char* hex : c.hex) expected.push_back(FromHex(hex));
     EXPECT_EQ(Sent(), expected) << c.name;
   }
+}
+
+// The count of the ids around a firework is one byte: the 256th id and beyond stay out.
+TEST_F(CatalogueRows, FireworkCarriesAtMost255Ids) {
+  FireworkLaunch launch{1, 37006, 0, 0, 1, 1, 1, 0, std::vector<std::uint32_t>(300, 9), {}};
+  sender->SendFirework(launch);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  constexpr std::size_t kFixed = 2 + 2 + 2 + 1 + 4 + 4 + 1 + 1;
+  EXPECT_EQ(static_cast<std::uint8_t>(sent[0][kFixed]), 255);
+  EXPECT_EQ(sent[0].size(), kFixed + 1 + 255 * 4);
 }
 
 TEST_F(CatalogueRows, TradeInviteBarsStaffButNotGameMasters) {

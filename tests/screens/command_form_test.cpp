@@ -18,9 +18,14 @@
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/qe_editor.h"
 #include "screens/small_buttons.h"
 #include "support/client/recording_stage_services.h"
 #include "support/client/sent_records.h"
+#include "support/ui/cursor_file_writer.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_scroll_bar.h"
 #include "ui/qe_tab_button.h"
@@ -418,6 +423,176 @@ TEST_F(CommandFormTest, TeamAnswer) {
   EXPECT_EQ(studyClosed, 1);
 }
 
+// The answers that only send: each question's yes and no, the sect lists' sends with their kept
+// member and cut names, the end of the cursor mode.
+TEST_F(CommandFormTest, AnswersSendTheirRows) {
+  int poseCleared = 0;
+  CommandMenuPortSet().clearOwnPose = [&poseCleared] { ++poseCleared; };
+  form->OrgRequestText = "O";
+  form->RememberedItemId = 23000;
+  form->RememberedItemValue = 5;
+  form->RememberedSubValue = 3;
+  form->SectMemberId = 0x0102;
+  Bytes sixteen = "ABCDEFGHIJKLMNOP";
+  struct Case {
+    const char* name;
+    std::function<void(Tqe_CommandForm&)> answer;
+    std::vector<Bytes> sent;
+  };
+  const Case cases[] = {
+      {"diplomacy yes", [](Tqe_CommandForm& f) { f.OnDiplomacyAnswer(true, 2); }, {Bytes("\x89\x02\x01O", 4)}},
+      {"diplomacy no", [](Tqe_CommandForm& f) { f.OnDiplomacyAnswer(false, 4); }, {Bytes("\x89\x04\x02O", 4)}},
+      {"diplomacy kind 5", [](Tqe_CommandForm& f) { f.OnDiplomacyAnswer(true, 5); }, {}},
+      {"divorce asked, yes", [](Tqe_CommandForm& f) { f.OnDivorceAnswer(true, 7); },
+       {Bytes("\x8A\x0C", 2) + fixture::Le32(7) + '\x01'}},
+      {"divorce asked, no", [](Tqe_CommandForm& f) { f.OnDivorceAnswer(false, 7); },
+       {Bytes("\x8A\x0C", 2) + fixture::Le32(7) + '\x02'}},
+      {"joint practice, no", [](Tqe_CommandForm& f) { f.AnswerPairPracticeRequest(false, 9); },
+       {Bytes("\x94\x02", 2) + fixture::Le32(9) + '\x02'}},
+      {"divorce alone", [](Tqe_CommandForm& f) { f.OnDivorceConfirmedAlone(true); }, {Bytes("\x8A\x12", 2)}},
+      {"divorce alone, cancel", [](Tqe_CommandForm& f) { f.OnDivorceConfirmedAlone(false); }, {}},
+      {"blast ship", [](Tqe_CommandForm& f) { f.OnBuyBlastShipConfirmed(true); }, {Bytes("\x9E\x48", 2)}},
+      {"doll cart", [](Tqe_CommandForm& f) { f.OnDollCartConfirmed(true); }, {Bytes("\x9E\x52\xD8\x59\x05\x00\x03", 7)}},
+      {"sect title", [](Tqe_CommandForm& f) { f.OnSectTitleText(true, "T"); },
+       {Bytes("\xA1\x0D", 2) + fixture::Le32(0x0102) + 'T'}},
+      {"sect title, cancel", [](Tqe_CommandForm& f) { f.OnSectTitleText(false, "T"); }, {}},
+      {"sect expel, 17 bytes cut to 16", [&sixteen](Tqe_CommandForm& f) { f.OnSectExpelName(true, sixteen + "Q"); },
+       {Bytes("\xA1\x1E", 2) + sixteen}},
+      {"sect expel, a character not split",
+       [](Tqe_CommandForm& f) { f.OnSectExpelName(true, Bytes("ABCDEFGHIJKLMNO") + Bytes("剑"_gbk)); },
+       {Bytes("\xA1\x1E", 2) + "ABCDEFGHIJKLMNO"}},
+      {"sect hand-over", [](Tqe_CommandForm& f) { f.OnSectHandOverConfirmed(true); },
+       {Bytes("\xA1\x06", 2) + fixture::Le32(0x0102)}},
+      {"faction question", [](Tqe_CommandForm& f) { f.OnFactionQuestionAnswered(); }, {Bytes("\xA1\x21", 2)}},
+      {"end of the cursor mode", [](Tqe_CommandForm& f) { f.EndCursorMode(); }, {Bytes("\xA3\x0B", 2)}},
+  };
+  for (const Case& c : cases) {
+    c.answer(*form);
+    EXPECT_EQ(TakeSent(), c.sent) << c.name;
+  }
+  EXPECT_EQ(poseCleared, 1);
+}
+
+TEST_F(CommandFormTest, DyingForLoveRunsTheEventOnlyOnItsMap) {
+  std::vector<int> events;
+  CommandMenuPortSet().runSceneEvent = [&events](int event) { events.push_back(event); };
+  state.mapNumber = 4345;
+  form->OnDieForLoveAnswer(false);
+  form->OnDieForLoveAnswer(true);
+  state.mapNumber = 4344;
+  form->OnDieForLoveAnswer(true);
+  EXPECT_EQ(events, std::vector<int>{17});
+  EXPECT_TRUE(TakeSent().empty());
+}
+
+// Proposal and partner picks: another character who is a known player; merchants refused.
+TEST_F(CommandFormTest, ProposalAndPartnerPicks) {
+  std::int64_t under = 0;
+  int profession = 3;
+  CommandMenuPortSet().characterUnderMouse = [&under] { return under; };
+  CommandMenuPortSet().isKnownPlayer = [](std::int64_t id) { return id == 77; };
+  CommandMenuPortSet().characterProfession = [&profession](std::int64_t) { return profession; };
+  struct Case {
+    std::int64_t under;
+    int profession;
+    bool sent;
+    std::string_view note;
+  };
+  const std::string_view sent = "讯息已送出等待回应"_gbk;
+  const std::string_view refused = "选择的对象无法联姻"_gbk;
+  const Case cases[] = {{0, 3, false, {}},     {5000, 3, false, {}},      {78, 3, false, {}},
+                        {77, 3, true, sent},   {77, 11, false, refused},  {77, 145, false, refused},
+                        {77, 146, true, sent}};
+  for (const Case& c : cases) {
+    under = c.under;
+    profession = c.profession;
+    services.Notes.clear();
+    form->OnProposalTarget();
+    const std::vector<Bytes> expected =
+        c.sent ? std::vector<Bytes>{Bytes("\x8A\x06", 2) + fixture::Le32(77)} : std::vector<Bytes>{};
+    EXPECT_EQ(TakeSent(), expected) << c.under << " " << c.profession;
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)}) << c.under;
+  }
+  profession = 11;
+  under = 77;
+  form->OnPartnerTarget();
+  under = 78;
+  form->OnPartnerTarget();
+  EXPECT_EQ(TakeSent(), std::vector<Bytes>{Bytes("\x8A\x0E", 2) + fixture::Le32(77)});
+}
+
+// Kinds 40, 41, 45 and 65 load their animated file into the slot of their number before the
+// kind is taken; a missing file leaves the arrow, the other kinds load nothing.
+TEST_F(CommandFormTest, TargetCursorKindsLoadTheirFilesFirst) {
+  test::AniSpec spec;
+  spec.frames = {test::CurFileBytes()};
+  const std::string ani = test::AniFileBytes(spec);
+  scope.toolkit().resources().dir().Write("cursor/cur31_02.ani", ani);
+  scope.toolkit().resources().dir().Write("cursor/cur40_02.ani", ani);
+  Tqe_Cursor& cursor = *GameCursor();
+  const std::pair<std::int32_t, bool> kinds[] = {{40, true}, {41, true}, {45, false}, {65, true}, {12, false}};
+  for (const auto& [kind, loaded] : kinds) {
+    cursor.SetKind(0);
+    ArmCommandCursor(kind);
+    EXPECT_EQ(cursor.Kind, kind);
+    EXPECT_EQ(cursor.HasShape(kind), loaded) << kind;
+  }
+}
+
+// The sect lists: members of the own sect on line are kept for the title prompt (8 bytes, then
+// 16 again) and the hand-over question; a warning goes out for a name not on line, never to
+// oneself or the own master.
+TEST_F(CommandFormTest, SectListsCheckTheMemberBeforeAskingOrSending) {
+  CommandMenuPortSet().knownPlayerNamed = [this](std::string_view name) -> std::optional<SectMember> {
+    if (name == "Ann") return SectMember{77, 12};
+    if (name == "Bob") return SectMember{88, 13};
+    if (name == "Me") return SectMember{ownId, 12};
+    if (name == "Master") return SectMember{99, 12};
+    return std::nullopt;
+  };
+  CommandMenuPortSet().ownSect = [] { return 12; };
+  CommandMenuPortSet().ownMasterId = []() -> std::int64_t { return 99; };
+  const std::string_view away = "此人不在线上"_gbk, other = "此人非本门派"_gbk;
+  struct Case {
+    const char* name;
+    std::function<void(Tqe_CommandForm&)> answer;
+    std::vector<Bytes> sent;
+    std::string_view note;
+  };
+  const Case cases[] = {
+      {"title, not on line", [](Tqe_CommandForm& f) { f.OnSectTitleMember(true, "Zed"); }, {}, away},
+      {"title, another sect", [](Tqe_CommandForm& f) { f.OnSectTitleMember(true, "Bob"); }, {}, other},
+      {"warn, not on line", [](Tqe_CommandForm& f) { f.OnSectWarnMember(true, "Zed"); }, {Bytes("\xA1\x1A" "Zed", 5)}, {}},
+      {"warn, another sect", [](Tqe_CommandForm& f) { f.OnSectWarnMember(true, "Bob"); }, {}, other},
+      {"warn, oneself", [](Tqe_CommandForm& f) { f.OnSectWarnMember(true, "Me"); }, {}, "掌门不能警告自己"_gbk},
+      {"warn, the master", [](Tqe_CommandForm& f) { f.OnSectWarnMember(true, "Master"); }, {}, "不能警告自己的师父"_gbk},
+      {"warn, a member", [](Tqe_CommandForm& f) { f.OnSectWarnMember(true, "Ann"); }, {Bytes("\xA1\x1A" "Ann", 5)}, {}},
+      {"hand-over, not on line", [](Tqe_CommandForm& f) { f.OnSectHandOverMember(true, "Zed"); }, {}, away},
+      {"hand-over, another sect", [](Tqe_CommandForm& f) { f.OnSectHandOverMember(true, "Bob"); }, {}, other},
+  };
+  for (const Case& c : cases) {
+    services.Notes.clear();
+    c.answer(*form);
+    EXPECT_EQ(TakeSent(), c.sent) << c.name;
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)}) << c.name;
+  }
+
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  form->OnSectTitleMember(true, "Ann");
+  EXPECT_EQ(form->SectMemberId, 77);
+  EXPECT_EQ(prompt.Prompt(), Bytes("请输入要给门派弟子的封号"_gbk));
+  EXPECT_EQ(prompt.PlainEditor->MaxLength, 8);
+  prompt.Answer(true, "T");
+  EXPECT_EQ(prompt.PlainEditor->MaxLength, 16);
+  EXPECT_EQ(TakeSent(), std::vector<Bytes>{Bytes("\xA1\x0D", 2) + fixture::Le32(77) + 'T'});
+
+  form->SectMemberId = 0;
+  form->OnSectHandOverMember(true, "Ann");
+  EXPECT_EQ(form->SectMemberId, 77);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(TakeSent(), std::vector<Bytes>{Bytes("\xA1\x06", 2) + fixture::Le32(77)});
+}
+
 TEST_F(CommandFormTest, PendingValuesBelongToTheirWriter) {
   form->SetPendingValue(PendingFeature::Threaten, 40001);
   form->SetPendingValue2(PendingFeature::Threaten, 3);
@@ -447,6 +622,35 @@ TEST(CommandMenuRules, WeaponClassInvitationAndItemNames) {
   EXPECT_FALSE(Tqe_CommandForm::HasWeddingInvitation());
   CommandMenuPortSet().ownMainListCount = [](std::uint16_t id) { return id == 40386 ? 1 : 0; };
   EXPECT_TRUE(Tqe_CommandForm::HasWeddingInvitation());
+  CommandMenuPortSet() = {};
+}
+
+TEST(CommandMenuRules, SelfMadeArtShortfallNamesTheFirstMissingRequirement) {
+  const SelfMadeArtStanding setOne{5'000'000, 60, 2000, 2000, 45, 65200};
+  const SelfMadeArtStanding setThree{20'000'000, 100, 10000, 10000, 55, 65200};
+  auto with = [](SelfMadeArtStanding s, std::int64_t SelfMadeArtStanding::*field, std::int64_t value) {
+    s.*field = value;
+    return s;
+  };
+  struct Case {
+    int set;
+    SelfMadeArtStanding own;
+    int shortfall;
+  } cases[] = {
+      {1, setOne, 0},
+      {1, with(setOne, &SelfMadeArtStanding::comprehension, 44), 5},
+      {1, with(setOne, &SelfMadeArtStanding::innerForceLevel, 59), 2},
+      {1, with(with(setOne, &SelfMadeArtStanding::fame, 0), &SelfMadeArtStanding::learningPoints, 0), 3},
+      {1, with(setOne, &SelfMadeArtStanding::learningPoints, 65199), 6},
+      {2, setOne, 1},
+      {2, with(setThree, &SelfMadeArtStanding::jianghuExperience, 4999), 4},
+      {3, setThree, 0},
+      {4, SelfMadeArtStanding{}, 0},
+  };
+  for (const Case& c : cases) {
+    CommandMenuPortSet().ownStanding = [&c] { return c.own; };
+    EXPECT_EQ(Tqe_CommandForm::SelfMadeArtShortfall(c.set), c.shortfall) << c.set;
+  }
   CommandMenuPortSet() = {};
 }
 

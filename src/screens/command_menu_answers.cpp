@@ -1,0 +1,234 @@
+// The command menu as the answer object of other parts' questions: the server's requests, the
+// NPC dialogs' and the item uses' questions, the target picks other parts arm, the sect lists'
+// sends, the end of the cursor's action modes and the deleted character's notice.
+#include <optional>
+
+#include "client/msg_sender.h"
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "client/stage_services.h"
+#include "core/gbk_text.h"
+#include "core/qe_util.h"
+#include "screens/qe_command_form.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/qe_cursor.h"
+#include "ui/qe_editor.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+constexpr int kAnswerYes = 1, kAnswerNo = 2;
+constexpr int kDiplomacyFirstKind = 1, kDiplomacyLastKind = 4;
+constexpr int kPairPracticeSubCode = 2;
+constexpr int kDivorceAloneSubCode = 18;
+constexpr int kFactionHandOver = 6, kFactionTitle = 13, kFactionWarn = 26, kFactionExpel = 30, kFactionQuestion = 33;
+// The title a sect member is given is at most this long.
+constexpr std::int32_t kSectTitleBytes = 8;
+constexpr int kEndPoseSubCode = 11;
+// A sect list's typed name goes out at most this long.
+constexpr std::size_t kSectNameBytes = 16;
+
+Tqe_MsgSender* AnswerSender() { return StageCtrl() != nullptr ? StageCtrl()->MsgSender() : nullptr; }
+
+std::int64_t AnswerOwnId() {
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  return p.ownCharacterId ? p.ownCharacterId() : 0;
+}
+
+// The character the pick was made on: none (0) and the own man do not count.
+std::int64_t PickedOtherCharacter() {
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  const std::int64_t id = p.characterUnderMouse ? p.characterUnderMouse() : 0;
+  return id != 0 && id != AnswerOwnId() ? id : 0;
+}
+
+bool AnswerKnownPlayer(std::int64_t id) {
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  return p.isKnownPlayer && p.isKnownPlayer(id);
+}
+
+std::optional<SectMember> AnswerPlayerNamed(std::string_view name) {
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  return p.knownPlayerNamed ? p.knownPlayerNamed(name) : std::nullopt;
+}
+
+int AnswerOwnSect() {
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  return p.ownSect ? p.ownSect() : 0;
+}
+
+bool IsMerchantProfession(int code) { return (code >= 11 && code <= 18) || (code >= 138 && code <= 145); }
+
+}  // namespace
+
+void Tqe_CommandForm::OnDiplomacyAnswer(bool ok, int kind) {
+  if (kind < kDiplomacyFirstKind || kind > kDiplomacyLastKind) return;
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendCmd137(kind, ok ? kAnswerYes : kAnswerNo, OrgRequestText);
+}
+
+void Tqe_CommandForm::OnMustAccept(bool ok) {
+  if (ok) return;
+  // Declining leaves the game; through the orderly quit, so the connection is closed and the
+  // main window's close writes the settings.
+  if (Tqe_StageCtrl* stage = StageCtrl()) stage->QuitWithoutMessage();
+}
+
+void Tqe_CommandForm::OnDivorceAnswer(bool ok, std::int32_t requesterId) {
+  if (Tqe_MsgSender* sender = AnswerSender())
+    sender->SendDivorceAnswer(static_cast<std::uint32_t>(requesterId), ok ? kAnswerYes : kAnswerNo);
+}
+
+void Tqe_CommandForm::OnDieForLoveAnswer(bool ok) {
+  constexpr std::int32_t kDieForLoveMap = 4345;
+  constexpr int kDieForLoveEvent = 17;
+  if (!ok) return;
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  const CommandCheckState state = p.checkState ? p.checkState() : CommandCheckState{};
+  if (state.mapNumber == kDieForLoveMap && p.runSceneEvent) p.runSceneEvent(kDieForLoveEvent);
+}
+
+void Tqe_CommandForm::AnswerPairPracticeRequest(bool ok, std::int32_t requesterId) {
+  if (Tqe_MsgSender* sender = AnswerSender())
+    sender->SendCmd148(kPairPracticeSubCode, static_cast<std::uint32_t>(requesterId), {}, ok ? kAnswerYes : kAnswerNo);
+}
+
+void Tqe_CommandForm::OnDivorceConfirmedAlone(bool ok) {
+  if (!ok) return;
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendWeddingCmd(kDivorceAloneSubCode, {});
+}
+
+void Tqe_CommandForm::OnBuyBlastShipConfirmed(bool ok) {
+  if (!ok) return;
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendHomeCmd72();
+}
+
+void Tqe_CommandForm::OnDollCartConfirmed(bool ok) {
+  if (!ok) return;
+  const Bytes body = PackWord(RememberedItemId) + PackWord(static_cast<std::uint16_t>(RememberedItemValue)) +
+                     Bytes(1, static_cast<char>(RememberedSubValue));
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendHomeCmd82(body);
+}
+
+void Tqe_CommandForm::OnProposalTarget() {
+  const std::int64_t target = PickedOtherCharacter();
+  if (target == 0) return;
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  if (const int profession = p.characterProfession ? p.characterProfession(target) : -1;
+      IsMerchantProfession(profession)) {
+    AddStageNote("选择的对象无法联姻"_gbk, 0);
+    return;
+  }
+  if (!AnswerKnownPlayer(target)) return;
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendProposal(static_cast<std::uint32_t>(target));
+  AddStageNote("讯息已送出等待回应"_gbk, 0);
+}
+
+void Tqe_CommandForm::OnPartnerTarget() {
+  const std::int64_t target = PickedOtherCharacter();
+  if (target == 0 || !AnswerKnownPlayer(target)) return;
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendPartnerRequest(static_cast<std::uint32_t>(target));
+}
+
+bool Tqe_CommandForm::KeepSectMember(std::string_view name) {
+  const std::optional<SectMember> member = AnswerPlayerNamed(name);
+  if (!member) {
+    AddStageNote("此人不在线上"_gbk, 0);
+    return false;
+  }
+  if (member->sect != AnswerOwnSect()) {
+    AddStageNote("此人非本门派"_gbk, 0);
+    return false;
+  }
+  SectMemberId = static_cast<std::int32_t>(member->id);
+  return true;
+}
+
+void Tqe_CommandForm::OnSectTitleMember(bool ok, std::string_view name) {
+  if (!ok || name.empty()) return;
+  if (!KeepSectMember(name)) return;
+  Tqe_TextInputForm* prompt = TextInputForm();
+  if (prompt == nullptr) return;
+  if (prompt->PlainEditor != nullptr) prompt->PlainEditor->SetMaxLength(kSectTitleBytes);
+  prompt->AskText("请输入要给门派弟子的封号"_gbk,
+                  [this](bool answered, const Bytes& text) { OnSectTitleText(answered, text); });
+}
+
+void Tqe_CommandForm::OnSectWarnMember(bool ok, std::string_view typed) {
+  if (!ok || typed.empty()) return;
+  const Bytes name = CutOnCharacter(typed, kSectNameBytes);
+  // A name not on line is still sent; the server decides.
+  if (const std::optional<SectMember> member = AnswerPlayerNamed(name)) {
+    const CommandMenuPorts& p = CommandMenuPortSet();
+    if (member->sect != AnswerOwnSect()) {
+      AddStageNote("此人非本门派"_gbk, 0);
+      return;
+    }
+    if (member->id == AnswerOwnId()) {
+      AddStageNote("掌门不能警告自己"_gbk, 0);
+      return;
+    }
+    if (p.ownMasterId && member->id == p.ownMasterId()) {
+      AddStageNote("不能警告自己的师父"_gbk, 0);
+      return;
+    }
+  }
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendFactionCommand(kFactionWarn, name);
+}
+
+void Tqe_CommandForm::OnSectHandOverMember(bool ok, std::string_view typed) {
+  if (!ok || typed.empty()) return;
+  const Bytes name = CutOnCharacter(typed, kSectNameBytes);
+  if (!KeepSectMember(name)) return;
+  if (Tqe_OKCancelForm* ask = OKCancelForm())
+    ask->AskWithTag(Bytes("确定要把掌门的位置让给"_gbk) + name + Bytes("(会扣名声喔)"_gbk), 0,
+                    [this](bool answered, std::int32_t) { OnSectHandOverConfirmed(answered); });
+}
+
+void Tqe_CommandForm::OnSectTitleText(bool ok, std::string_view text) {
+  if (Tqe_TextInputForm* prompt = TextInputForm(); prompt != nullptr && prompt->PlainEditor != nullptr)
+    prompt->PlainEditor->SetMaxLength(static_cast<std::int32_t>(kSectNameBytes));
+  if (!ok || text.empty()) return;
+  if (Tqe_MsgSender* sender = AnswerSender())
+    sender->SendFactionCommand(kFactionTitle, PackDWord(static_cast<std::uint32_t>(SectMemberId)) + Bytes(text));
+}
+
+void Tqe_CommandForm::OnSectExpelName(bool ok, std::string_view name) {
+  if (!ok || name.empty()) return;
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendFactionCommand(kFactionExpel, CutOnCharacter(name, kSectNameBytes));
+}
+
+void Tqe_CommandForm::OnSectHandOverConfirmed(bool ok) {
+  if (!ok) return;
+  if (Tqe_MsgSender* sender = AnswerSender())
+    sender->SendFactionCommand(kFactionHandOver, PackDWord(static_cast<std::uint32_t>(SectMemberId)));
+}
+
+void Tqe_CommandForm::OnFactionQuestionAnswered() {
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendFactionCommand(kFactionQuestion, {});
+  if (TOds_OKCancelForm* timed = OdsOKCancelForm(); timed != nullptr && timed->Visible) timed->SetVisible(false);
+}
+
+void Tqe_CommandForm::EndCursorMode() {
+  if (const CommandMenuPorts& p = CommandMenuPortSet(); p.clearOwnPose) p.clearOwnPose();
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendCmd163(kEndPoseSubCode, {});
+  ResetCursorAction();
+}
+
+void Tqe_CommandForm::EndAffectionMode() { EndCursorMode(); }
+
+void Tqe_CommandForm::ResetCursorAction() {
+  if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
+}
+
+void Tqe_CommandForm::OnRoleDeletedClosed() {
+  Tqe_StageCtrl* stage = StageCtrl();
+  if (stage == nullptr) return;
+  stage->Commute().Disconnect();
+  stage->CloseSession();
+}
+
+}  // namespace xv
