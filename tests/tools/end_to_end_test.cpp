@@ -969,15 +969,15 @@ TEST(EndToEnd, TheBattleFieldIsBuiltFromTheSceneGridWithBothFightersPlaced) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// A press on no window in a battle reaches the battle: with the command buttons all at (0, 0)
-// (no saved layout), a press inside the first button's circle chooses the walk command and
-// closes the command list.
+// A press on no window in a battle reaches the battle: the command bar stands where the sample's
+// shared default layout puts it (walk at (60, 30)), and a press inside the walk button's circle
+// chooses the walk command and closes the command list.
 TEST(EndToEnd, APressOnTheWalkButtonChoosesTheWalkCommand) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
   constexpr int kRun = 1000;
   std::ostringstream s;
-  s << FightSteps() << "kind2+245 move 24 24\n" << "kind2+250 click 24 24\n";
+  s << FightSteps() << "kind2+245 move 84 54\n" << "kind2+250 click 84 54\n";
   const fs::path before = session.Work() / "before.txt", after = session.Work() / "after.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
                               IntoBattle(240, before) + "," + IntoBattle(260, after)),
@@ -985,6 +985,8 @@ TEST(EndToEnd, APressOnTheWalkButtonChoosesTheWalkCommand) {
       << session.ClientErrors();
   const std::string open = ReadAll(before), chosen = ReadAll(after);
   EXPECT_NE(open.find("command 0 list 1 depth 1 "), std::string::npos) << open;
+  for (const char* place : {"command 1 at 60,30\n", "command 14 at 736,30\n", "command 20 at 320,82\n"})
+    EXPECT_NE(open.find(place), std::string::npos) << place << open;
   EXPECT_NE(chosen.find("command 1 list 0 depth 1 "), std::string::npos) << chosen;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
@@ -1239,3 +1241,4 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
 
 }  // namespace
 }  // namespace xv
+
