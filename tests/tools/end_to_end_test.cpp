@@ -966,6 +966,8 @@ TEST(EndToEnd, TheBattleFieldIsBuiltFromTheSceneGridWithBothFightersPlaced) {
   EXPECT_NE(battle.find("battle grid 22 field 484x356\n"), std::string::npos) << battle;
   EXPECT_NE(battle.find("fighter 10001 cell 0,0 point 510,47 performing 0\n"), std::string::npos) << battle;
   EXPECT_NE(battle.find("fighter 100000123 cell 5,5 point 510,207 performing 0\n"), std::string::npos) << battle;
+  // The NPC takes his name and figure from the NPC table's record of his kind.
+  EXPECT_NE(battle.find("fighter 100000123 name " + HexOf("山贼头"_gbk) + " look 10100\n"), std::string::npos) << battle;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
