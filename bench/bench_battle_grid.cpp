@@ -31,7 +31,7 @@ std::unique_ptr<xv::TGU_Fight> LargestField() {
     }
   }
   xv::Human& self = f->Side1[0];
-  self.InUse = self.ControlOn = 1;
+  self.InUse = self.AtRest = 1;
   self.CellY = self.CellX = kCentre;
   self.MovePoints = self.Reach = kRadius;
   self.AttackShape = 9;

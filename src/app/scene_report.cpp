@@ -188,6 +188,9 @@ std::string SceneReportText() {
         TGUGridGeometry::CellToPoint(x, y, h.CellY, h.CellX, battle->ViewX, battle->ViewY, battle->FieldWidth, battle->FieldHeight);
         out += "fighter " + std::to_string(h.Id) + " cell " + std::to_string(h.CellY) + "," + std::to_string(h.CellX) +
                " point " + std::to_string(x) + "," + std::to_string(y) + " performing " + std::to_string(h.Performing) + "\n";
+        // The figure's own position: a walking figure is between its cells, at rest on the new one.
+        out += "fighter " + std::to_string(h.Id) + " figure " + std::to_string(h.PixelX) + "," + std::to_string(h.PixelY) +
+               " at rest " + std::to_string(h.AtRest) + "\n";
         out += "fighter " + std::to_string(h.Id) + " name " + Hex(h.ShortName.View()) + " look " + std::to_string(h.NpcValue2) +
                "\n";
       }

@@ -285,8 +285,6 @@ struct Human {
   std::uint8_t SwingStep = 0;
   std::uint8_t UnderOrders = 0;
   std::uint8_t TroopType = 0;
-  // The player steers this fighter: its move, attack and area marks are made.
-  std::uint8_t ControlOn = 0;
   // The field object the automatic fighting attacks (-1 none) while TargetType is 3.
   std::int32_t TargetObject = -1;
   std::uint8_t TargetType = 0;

@@ -35,7 +35,7 @@ bool MarkOnField(const TGU_Fight& f, int row, int col) {
 // The player's fighter can be steered now (its control flag, not fallen) and no command list waits.
 bool MarkSelfFree(const TGU_Fight& f) {
   const Human& self = f.Side1[0];
-  return f.CommandChoosing == 0 && self.ControlOn != 0 && self.Fallen == 0;
+  return f.CommandChoosing == 0 && self.AtRest != 0 && self.Fallen == 0;
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void MarkAttackCell(TGU_Fight& f, int row, int col) {
   FightCell& cell = f.Cell(row, col);
   const std::uint8_t command = f.Current.ActionCode;
   if (self.Performing == 0) {
-    const bool marked = self.ControlOn != 0 && MarkOnField(f, row, col) && f.CommandChoosing == 0 && MarkTargetCommand(command) &&
+    const bool marked = self.AtRest != 0 && MarkOnField(f, row, col) && f.CommandChoosing == 0 && MarkTargetCommand(command) &&
                         cell.ReachSteps <= kMarkReachLimit &&
                         CellInReach(f, Cell{col, row}, Cell{self.CellX, self.CellY}, command, 1, 0);
     cell.TargetMark = marked ? 1 : 0;
@@ -152,7 +152,7 @@ void MarkAreaCell(TGU_Fight& f, int row, int col) {
   const std::uint8_t command = f.Current.ActionCode;
   cell.AreaMark = 0;
   const Cell cursor{f.CursorCellX, f.CursorCellY};
-  const bool open = self.Performing == 0 && self.ControlOn != 0 && MarkOnField(f, row, col) && f.CommandChoosing == 0 &&
+  const bool open = self.Performing == 0 && self.AtRest != 0 && MarkOnField(f, row, col) && f.CommandChoosing == 0 &&
                     cell.TargetMark != 0 && f.Cell(cursor.row, cursor.col).TargetMark != 0 && MarkTargetCommand(command);
   if (open) {
     const Cell here{col, row};

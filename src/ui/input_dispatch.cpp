@@ -123,6 +123,9 @@ void KeyDown(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift) {
     }
     return;
   }
+  // The running battle has every key that got this far (its letters, arrows and Ctrl) before
+  // the late keys and the text input see it.
+  if (const SceneInput* battle = SceneFor(kind, kSceneBattle); battle && battle->keyDown) battle->keyDown(key, shift);
   if (w->LateKeys(key, shift)) return;
   if (m.Focus != nullptr && w->IsTextInput(*m.Focus)) {
     m.Focus->KeyDown(key, shift);

@@ -343,6 +343,36 @@ TEST_F(BattleStepping, ViewScrollsWithinTheFieldAndCellsLieOnTheDiamondGrid) {
   EXPECT_EQ(f.ViewX, 200) << "the camp battles keep a margin of 200";
 }
 
+// At the battle's start the view is brought onto the player's figure (the screen's centre, 400,
+// 300) as far as the field reaches; a field smaller than the screen stays pinned to the screen's
+// right and bottom edges wherever the fighter stands.
+TEST_F(BattleStepping, TheStartCentresTheViewOnThePlayerWithinTheField) {
+  struct Case {
+    std::int32_t width, height;
+    std::uint8_t cell;
+    std::int32_t viewX, viewY;
+  };
+  for (const Case& c : {Case{2000, 1600, 50, 400 - (1000 - 96), 300 - 800}, Case{484, 356, 0, 800 - 484, 565 - 356}}) {
+    TGU_Fight& f = S();
+    f.FieldWidth = c.width;
+    f.FieldHeight = c.height;
+    f.LayOutCells();
+    Human& self = f.Side1[0];
+    self.CellX = self.CellY = c.cell;
+    f.PlaceOnCell(self);
+    f.StartPhase = 0;
+    f.WalkPlayerFighters();
+    f.ScrollView();
+    EXPECT_EQ(f.StartPhase, 1);
+    EXPECT_EQ(f.ViewX, c.viewX) << c.width;
+    EXPECT_EQ(f.ViewY, c.viewY) << c.width;
+    if (c.width == 2000) {
+      EXPECT_EQ(self.PixelX + 81 + f.ViewX, 400);
+      EXPECT_EQ(self.PixelY + 91 + f.ViewY, 300);
+    }
+  }
+}
+
 TEST_F(BattleStepping, TalkLinesLastByTheirLength) {
   TGU_Fight& f = S();
   f.TalkLines[1] = {65535, 7};

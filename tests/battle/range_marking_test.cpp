@@ -11,7 +11,7 @@
 namespace xv {
 namespace {
 
-// The player's fighter (camp 1, steered, 2 move points, reach 2) at (row, col) on the grid,
+// The player's fighter (camp 1, standing on its cell, 2 move points, reach 2) at (row, col) on the grid,
 // with the move-cost and reach fields filled from its cell.
 const std::vector<std::string_view> kOpenSeven(7, ".......");
 // The cells within distance 2 of (3, 3).
@@ -27,7 +27,7 @@ constexpr const char* kDiamondOfTwo =
 std::unique_ptr<TGU_Fight> MarkField(std::vector<std::string_view> rows, int row, int col, std::uint8_t command) {
   auto f = test::BattleStateBuilder(std::move(rows)).Fighter(1, 0, 7, 1, col, row).Build();
   Human& self = f->Side1[0];
-  self.ControlOn = 1;
+  self.AtRest = 1;
   self.MovePoints = 2;
   self.Reach = 2;
   f->CampCount = 2;
@@ -54,6 +54,23 @@ TEST(RangeMarking, MoveMarksSkipOwnCellsObstacleTypesAndTheCentre) {
             ".......\n")
       << "the own fighter's cell is refused, not the cell behind it";
   EXPECT_EQ(f->MoveMarksShown, 1);
+  EXPECT_EQ(test::CellList(*f, &FightCell::TargetMark), "");
+}
+
+// Only a fighter standing on its cell and on its feet is steered: while it walks or after its
+// fall the window's move and attack marks go (the marks come back on arrival).
+TEST(RangeMarking, AWalkingOrFallenFighterGetsNoMarks) {
+  for (const bool walking : {true, false}) {
+    auto f = MarkField(kOpenSeven, 3, 3, kCommandWalk);
+    (walking ? f->Side1[0].AtRest : f->Side1[0].Fallen) = walking ? 0 : 1;
+    f->Cell(3, 4).WalkMark = 1;
+    MarkCommandRange(*f, 1, 0);
+    EXPECT_EQ(test::CellList(*f, &FightCell::WalkMark), "") << walking;
+    EXPECT_EQ(f->MoveMarksShown, 0) << walking;
+  }
+  auto f = MarkField(kOpenSeven, 3, 3, kCommandArtAttack);
+  f->Side1[0].AtRest = 0;
+  MarkCommandRange(*f, 2, 0);
   EXPECT_EQ(test::CellList(*f, &FightCell::TargetMark), "");
 }
 

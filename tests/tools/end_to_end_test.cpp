@@ -960,7 +960,10 @@ TEST(EndToEnd, TheBattleFieldIsBuiltFromTheSceneGridWithBothFightersPlaced) {
   const std::string report = session.Report();
   const std::size_t roster = report.find("battle: the roster (220)");
   ASSERT_NE(roster, std::string::npos) << report;
-  EXPECT_NE(report.find("battle report 227 position of 10001 at 0,0 facing 4\n", roster), std::string::npos) << report;
+  const std::size_t placed = report.find("battle report 227 position of 10001 at 0,0 facing 4\n", roster);
+  EXPECT_NE(placed, std::string::npos) << report;
+  // The field is set up once: one placement report in the whole battle.
+  EXPECT_EQ(report.find("battle report 227", placed + 1), std::string::npos) << report;
   EXPECT_EQ(report.find("malformed"), std::string::npos) << report;
   const std::string battle = ReadAll(inBattle);
   EXPECT_NE(battle.find("battle grid 22 field 484x356\n"), std::string::npos) << battle;
@@ -990,6 +993,68 @@ TEST(EndToEnd, APressOnTheWalkButtonChoosesTheWalkCommand) {
   for (const char* place : {"command 1 at 60,30\n", "command 14 at 736,30\n", "command 20 at 320,82\n"})
     EXPECT_NE(open.find(place), std::string::npos) << place << open;
   EXPECT_NE(chosen.find("command 1 list 0 depth 1 "), std::string::npos) << chosen;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// When the fighter is ready and walk is chosen, the cells within its four steps are marked; a
+// click on the marked cell below it reports the walk (211: row, column and the tick, byte for
+// byte in the server's check, no walk mode) and the figure walks there between two frames and
+// stands on the new cell.
+TEST(EndToEnd, TheReadyFighterWalksToAMarkedCell) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
+  constexpr int kRun = 1000;
+  // Cell (1, 1) lies 32 pixels below the fighter's cell (0, 0) at (510, 47).
+  std::ostringstream s;
+  s << FightSteps() << "kind2+245 move 84 54\n"
+    << "kind2+250 click 84 54\n"
+    << "kind2+265 move 510 79\n"
+    << "kind2+270 click 510 79\n";
+  const fs::path chosen = session.Work() / "chosen.txt", walking = session.Work() / "walking.txt",
+                 arrived = session.Work() / "arrived.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              IntoBattle(260, chosen) + "," + IntoBattle(271, walking) + "," + IntoBattle(280, arrived)),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t placed = report.find("battle report 227 position of 10001 at 0,0 facing 4\n");
+  ASSERT_NE(placed, std::string::npos) << report;
+  EXPECT_NE(report.find("battle report 211 move to 1,1 tick 1019440\n", placed), std::string::npos) << report;
+  const std::string before = ReadAll(chosen), during = ReadAll(walking), after = ReadAll(arrived);
+  // Ready (43 or more) before walk is offered; the marks of a plain field within four steps.
+  const std::string readiness = "fighter 10001 side 1 camp 1 hp 200 fallen 0 speed 30 readiness ";
+  const std::size_t ready = before.find(readiness);
+  ASSERT_NE(ready, std::string::npos) << before;
+  EXPECT_GE(std::stoi(before.substr(ready + readiness.size())), 43) << before;
+  EXPECT_NE(before.find("command 1 list 0 depth 1 walk marks 14 target marks 0\n"), std::string::npos) << before;
+  EXPECT_NE(during.find("fighter 10001 cell 1,1 point 510,79 performing 1\nfighter 10001 figure 65,-251 at rest 0\n"),
+            std::string::npos)
+      << during;
+  EXPECT_NE(after.find("fighter 10001 cell 1,1 point 510,79 performing 0\nfighter 10001 figure 65,-237 at rest 1\n"),
+            std::string::npos)
+      << after;
+  // The walk used the turn: readiness starts again from zero, the command is done.
+  EXPECT_NE(after.find("command 0 list 0 depth 1 walk marks 0 target marks 0\n"), std::string::npos) << after;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// With Ctrl held, a letter chooses its command as the command list would: W is walk, and the
+// walk's cells are marked at once. A letter without Ctrl chooses nothing.
+TEST(EndToEnd, CtrlWithALetterChoosesTheCommand) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
+  constexpr int kRun = 1000;
+  std::ostringstream s;
+  s << FightSteps() << "kind2+240 key 87\n"
+    << "kind2+245 keydown 17\n"
+    << "kind2+247 key 87\n"
+    << "kind2+249 keyup 17\n";
+  const fs::path plain = session.Work() / "plain.txt", chosen = session.Work() / "chosen.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, IntoBattle(243, plain) + "," + IntoBattle(255, chosen)), 0)
+      << session.ClientErrors();
+  const std::string before = ReadAll(plain), after = ReadAll(chosen);
+  EXPECT_NE(before.find("command 0 list 1 depth 1 walk marks 0 "), std::string::npos) << before;
+  EXPECT_NE(after.find("command 1 list 0 depth 1 walk marks 14 target marks 0\n"), std::string::npos) << after;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

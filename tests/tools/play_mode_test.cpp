@@ -345,8 +345,8 @@ TEST(PlayModeBattleReports, DecodesTheCheckedCodesByteForByte) {
       {229, b(1 ^ m.result) + d(9), "battle report 229 solo outcome result 1"},
       {229, b(1), "battle report 229 malformed (1 bytes)"},
       {227, d(kOwn) + b(3) + b(4) + b(6), "battle report 227 position of 10001 at 3,4 facing 6"},
-      {211, b(3) + b(4) + d(77), "battle report 211 move to 3,4"},
-      {211, b(3) + b(4) + d(77) + b(2), "battle report 211 move to 3,4 walk mode 2"},
+      {211, b(3) + b(4) + d(77), "battle report 211 move to 3,4 tick 77"},
+      {211, b(3) + b(4) + d(77) + b(2), "battle report 211 move to 3,4 tick 77 walk mode 2"},
       {223, d(kOwn ^ m.id) + b(1 ^ m.count) + d(100000123 ^ m.id) + d(5), "battle report 223 hits by 10001 on 100000123"},
       {216, d(kOwn ^ m.id) + b(2 ^ m.count) + d(5), "battle report 216 malformed (9 bytes)"},
   };

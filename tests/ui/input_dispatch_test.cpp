@@ -337,18 +337,24 @@ TEST_F(InputTest, MiniGameScenesTakeTheirInputFirst) {
   EXPECT_EQ(log[2], "notice \xD3\xAB\xC4\xBB\xB6\xD4\xBB\xB0\xC7\xE5\xB3\xFD");  // 荧幕对话清除
 }
 
-TEST_F(InputTest, APressOnNothingGoesToTheBattle) {
+TEST_F(InputTest, APressOnNothingAndAKeyNoWindowTookGoToTheBattle) {
   world.sceneKind = kSceneBattle;
   bool running = false;
   SceneInput battle;
   battle.active = [&running] { return running; };
   battle.pressOnNothing = [this](MouseButton, ShiftState, int, int) { log.push_back("battle press"); };
   battle.mouseUp = [this](MouseButton, ShiftState, int, int) { log.push_back("battle release"); };
+  battle.keyDown = [this](std::uint16_t& key, ShiftState) { log.push_back("battle key " + std::to_string(key)); };
   RegisterSceneInput(kSceneBattle, battle);
   Press(nullptr, kRight);
   Release(nullptr, kRight);
+  std::uint16_t letter = 'W';
+  menu_input::KeyDown(*m, letter, 0);
   EXPECT_TRUE(log.empty());
   running = true;
+  menu_input::KeyDown(*m, letter, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"battle key 87"})) << "a key no window took is the battle's";
+  log.clear();
   Press(nullptr, kRight);
   Release(nullptr, kRight);
   Press(&a, kRight);

@@ -88,15 +88,15 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
   lamp.interval = 60000;
   scene.Element(3, lamp);
   scene.Element(5, SceneElement("banner", 300, 20, 200, 40, 0));
-  // A battle grid over the yard: every cell on the field, the first three rows the start area of
-  // side 1 and the last three that of side 2.
+  // A battle grid over the yard: every cell on the field and plain (step cost 1), the first three
+  // rows the start area of side 1 and the last three that of side 2.
   test::PictureSceneGrid grid{100, 80, 484, 336, kSampleBattleGridCells, {}};
   for (int r = 0; r < kSampleBattleGridCells; ++r)
     for (int c = 0; c < kSampleBattleGridCells; ++c) {
       grid.cells += '\1';
       grid.cells += static_cast<char>(r < 3 ? 1 : (r >= kSampleBattleGridCells - 3 ? 2 : 0));
       grid.cells += '\0';
-      grid.cells += '\0';
+      grid.cells += '\1';
     }
   scene.Grid(grid);
   WriteDataFile(root / "dat" / "WSG.dat",

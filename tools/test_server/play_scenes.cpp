@@ -375,7 +375,7 @@ std::optional<std::string> DecodeReport(std::uint8_t code, std::string_view body
     case 211:
       if (body.size() != 6 && body.size() != 7) return malformed();
       return head + "move to " + std::to_string(ReportByte(body, 0)) + "," + std::to_string(ReportByte(body, 1)) +
-             (body.size() == 7 ? " walk mode " + std::to_string(ReportByte(body, 6)) : std::string());
+             " tick " + std::to_string(ReportDWord(body, 2)) + (body.size() == 7 ? " walk mode " + std::to_string(ReportByte(body, 6)) : std::string());
     case 215:
       if (body.size() != 27) return malformed();
       return head + "attack by " + std::to_string(ReportDWord(body, 0)) + " kind " + std::to_string(ReportByte(body, 4)) +
