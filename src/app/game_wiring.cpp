@@ -52,6 +52,8 @@
 #include "windows/qe_talk_form.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/world_population.h"
+#include "world/world_input.h"
+#include "messages/rule_checks.h"
 #include "windows/qe_talk_form.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
@@ -196,6 +198,9 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     // The software cursor goes onto this frame's picture; the frame is cleared before the next.
     if (Tqe_Cursor* cursor = GameCursor()) cursor->DrawOverlay(back);
   };
+  // The frame knows a battle by the scene's kind; special battles pace their frames.
+  hooks.frame.sceneKind = [] { return WorldSceneKind(); };
+  hooks.frame.isSpecialBattleOn = [] { return IsSpecialBattleOn(); };
   // The battle's layers are the scene's drawing, under the windows; its talk box goes over them.
   hooks.frame.drawBattleView = [](platform::BackSurface&) { BattleCtrl().DrawTalkBoxLayer(); };
   hooks.frame.drawBattlePanels = [](platform::BackSurface&) { BattleCtrl().DrawBattlePanels(); };

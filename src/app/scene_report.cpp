@@ -203,6 +203,8 @@ std::string SceneReportText() {
         // The figure's own position: a walking figure is between its cells, at rest on the new one.
         out += "fighter " + std::to_string(h.Id) + " figure " + std::to_string(h.PixelX) + "," + std::to_string(h.PixelY) +
                " at rest " + std::to_string(h.AtRest) + "\n";
+        out += "fighter " + std::to_string(h.Id) + " name " + Hex(h.ShortName.View()) + " look " + std::to_string(h.NpcValue2) +
+               "\n";
       }
     }
     for (int code = 1; code < kCommandCodes; ++code) {
@@ -210,11 +212,14 @@ std::string SceneReportText() {
       if (b.Open) out += "command " + std::to_string(code) + " at " + std::to_string(b.X) + "," + std::to_string(b.Y) + "\n";
     }
     int walkMarks = 0, targetMarks = 0;
+    std::string targets;
     for (int r = 0; r <= battle->GridMax; ++r)
       for (int c = 0; c <= battle->GridMax; ++c) {
         walkMarks += battle->Cell(r, c).WalkMark != 0;
         targetMarks += battle->Cell(r, c).TargetMark != 0;
+        if (battle->Cell(r, c).TargetMark != 0) targets += " " + std::to_string(r) + "," + std::to_string(c);
       }
+    if (!targets.empty()) out += "target cells" + targets + "\n";
     out += "command " + std::to_string(battle->Current.ActionCode) + " list " + std::to_string(battle->Current.Open) +
            " depth " + std::to_string(battle->Current.ListDepth) + " walk marks " + std::to_string(walkMarks) +
            " target marks " + std::to_string(targetMarks) + "\n";

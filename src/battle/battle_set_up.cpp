@@ -126,9 +126,6 @@ void TGU_Fight::SetCommandAvailability() {
   LoadButtonLayout();
 }
 
-// The buttons keep the positions the state holds until the layout files are read.
-void TGU_Fight::LoadButtonLayout() {}
-
 void TGU_Fight::InitPlayerFighter() {
   const BattlePorts& ports = BattlePortSet();
   Human& self = Side1[0];

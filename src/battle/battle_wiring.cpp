@@ -190,6 +190,9 @@ void ConnectBattleLayer() {
     if (TGU_Fight* f = BattleState()) BattleStep(*f);
     return false;
   };
+  ports.saveButtonLayout = [] {
+    if (TGU_Fight* f = BattleState()) f->SaveButtonLayout();
+  };
   ports.selfReady = [] {
     const TGU_Fight* f = BattleState();
     return f != nullptr && f->SelfReady();

@@ -651,7 +651,10 @@ class TGU_Fight {
   // --- the battle's set-up, once the map and the start data are present ---
   void SetUpBattle();
   void SetCommandAvailability();
+  // The command buttons' places: the character's own layout file, else the shared ones; the
+  // character's file is written when it is missing, and again after a button was dragged.
   void LoadButtonLayout();
+  void SaveButtonLayout();
   void InitPlayerFighter();
   void InitSide2Fighters();
   void PlaceFighters();

@@ -88,8 +88,11 @@ void TForm1::DXTimer1Timer() {
     ctrl->DrawStage(back);
     if (frame.paintWindows) frame.paintWindows(back);
     if (CachePicDBExists()) CachePicDB().AgeCache();
-    if (ctrl->Stage() == kStageWorld && battle && frame.drawBattleView) frame.drawBattleView(back);
-    if (frame.drawBattlePanels) frame.drawBattlePanels(back);
+    // Over the windows: the battle's command panels, then its talk box.
+    if (ctrl->Stage() == kStageWorld && battle) {
+      if (frame.drawBattlePanels) frame.drawBattlePanels(back);
+      if (frame.drawBattleView) frame.drawBattleView(back);
+    }
     display_->Flip();
     if (frame.drawCursor) frame.drawCursor(back);
     if (battle && frame.isSpecialBattleOn && frame.isSpecialBattleOn()) {

@@ -58,9 +58,9 @@ struct FrameHooks {
   std::function<void()> assistantTick;
   // Tqe_MenuHandler.PaintWindows.
   std::function<void(platform::BackSurface& back)> paintWindows;
-  // TGU.AnimateBattleView and TGU.DrawBattleView.
+  // In a battle on the world stage, over the windows: the battle's talk box, drawn after
+  // its command panels.
   std::function<void(platform::BackSurface& back)> drawBattleView;
-  // TGU_Menu.DrawPanels.
   std::function<void(platform::BackSurface& back)> drawBattlePanels;
   // TGU.StepBattleHidden.
   std::function<void()> stepBattleHidden;

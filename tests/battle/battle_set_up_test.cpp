@@ -10,6 +10,7 @@
 #include "core/text_tables_martial.h"
 #include "platform/code_page.h"
 #include "support/battle/battle_kit.h"
+#include "support/resources/resource_scope.h"
 
 namespace xv {
 namespace {
@@ -41,6 +42,8 @@ class BattleSetUpTest : public ::testing::Test {
     return f;
   }
 
+  // The set-up reads and writes the command button layout files under its own root.
+  test::ResourceScope resources;
   std::vector<std::uint8_t> sent;
   std::int32_t map = 1000;
 };

@@ -142,8 +142,7 @@ class FrameTest : public ::testing::Test {
 TEST_F(FrameTest, OneFrameInOrder) {
   ASSERT_NE(ctrl, nullptr);
   form->DXTimer1Timer();
-  EXPECT_EQ(calls, (std::vector<std::string>{"window queues", "assistant", "windows", "panels",
-                                             "cursor after 1 flips"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"window queues", "assistant", "windows", "cursor after 1 flips"}));
   EXPECT_EQ(FrameClock, 432000u);
   EXPECT_TRUE(slept.empty());
 }
@@ -154,8 +153,7 @@ TEST_F(FrameTest, BattleInTheWorldDrawsTheBattleAndPacesOnlySpecialBattles) {
   sceneKind = kSceneKindBattle;
   form->DXTimer1Timer();
   EXPECT_EQ(calls, (std::vector<std::string>{"window queues", "assistant", "stage 3", "windows",
-                                             "battle view", "panels",
-                                             "cursor after 1 flips"}));
+                                             "panels", "battle view", "cursor after 1 flips"}));
   EXPECT_TRUE(slept.empty());
 
   specialBattle = true;

@@ -1008,19 +1008,21 @@ TEST(EndToEnd, TheBattleFieldIsBuiltFromTheSceneGridWithBothFightersPlaced) {
   const std::string battle = ReadAll(inBattle);
   EXPECT_NE(battle.find("battle grid 22 field 484x356\n"), std::string::npos) << battle;
   EXPECT_NE(battle.find("fighter 10001 cell 0,0 point 510,47 performing 0\n"), std::string::npos) << battle;
-  EXPECT_NE(battle.find("fighter 100000123 cell 5,5 point 510,207 performing 0\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("fighter 100000123 cell 3,2 point 462,127 performing 0\n"), std::string::npos) << battle;
+  // The NPC takes his name and figure from the NPC table's record of his kind.
+  EXPECT_NE(battle.find("fighter 100000123 name " + HexOf("山贼头"_gbk) + " look 10100\n"), std::string::npos) << battle;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// A press on no window in a battle reaches the battle: with the command buttons all at (0, 0)
-// (no saved layout), a press inside the first button's circle chooses the walk command and
-// closes the command list.
+// A press on no window in a battle reaches the battle: the command bar stands where the sample's
+// shared default layout puts it (walk at (60, 30)), and a press inside the walk button's circle
+// chooses the walk command and closes the command list.
 TEST(EndToEnd, APressOnTheWalkButtonChoosesTheWalkCommand) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
   constexpr int kRun = 1000;
   std::ostringstream s;
-  s << FightSteps() << "kind2+245 move 24 24\n" << "kind2+250 click 24 24\n";
+  s << FightSteps() << "kind2+245 move 84 54\n" << "kind2+250 click 84 54\n";
   const fs::path before = session.Work() / "before.txt", after = session.Work() / "after.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
                               IntoBattle(240, before) + "," + IntoBattle(260, after)),
@@ -1028,6 +1030,8 @@ TEST(EndToEnd, APressOnTheWalkButtonChoosesTheWalkCommand) {
       << session.ClientErrors();
   const std::string open = ReadAll(before), chosen = ReadAll(after);
   EXPECT_NE(open.find("command 0 list 1 depth 1 "), std::string::npos) << open;
+  for (const char* place : {"command 1 at 60,30\n", "command 14 at 736,30\n", "command 20 at 320,82\n"})
+    EXPECT_NE(open.find(place), std::string::npos) << place << open;
   EXPECT_NE(chosen.find("command 1 list 0 depth 1 "), std::string::npos) << chosen;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
@@ -1042,8 +1046,8 @@ TEST(EndToEnd, TheReadyFighterWalksToAMarkedCell) {
   constexpr int kRun = 1000;
   // Cell (1, 1) lies 32 pixels below the fighter's cell (0, 0) at (510, 47).
   std::ostringstream s;
-  s << FightSteps() << "kind2+245 move 24 24\n"
-    << "kind2+250 click 24 24\n"
+  s << FightSteps() << "kind2+245 move 84 54\n"
+    << "kind2+250 click 84 54\n"
     << "kind2+265 move 510 79\n"
     << "kind2+270 click 510 79\n";
   const fs::path chosen = session.Work() / "chosen.txt", walking = session.Work() / "walking.txt",
@@ -1062,7 +1066,8 @@ TEST(EndToEnd, TheReadyFighterWalksToAMarkedCell) {
   const std::size_t ready = before.find(readiness);
   ASSERT_NE(ready, std::string::npos) << before;
   EXPECT_GE(std::stoi(before.substr(ready + readiness.size())), 43) << before;
-  EXPECT_NE(before.find("command 1 list 0 depth 1 walk marks 14 target marks 0\n"), std::string::npos) << before;
+  // Two of the fifteen are closed by the NPC standing next to them at (3, 2).
+  EXPECT_NE(before.find("command 1 list 0 depth 1 walk marks 12 target marks 0\n"), std::string::npos) << before;
   EXPECT_NE(during.find("fighter 10001 cell 1,1 point 510,79 performing 1\nfighter 10001 figure 65,-251 at rest 0\n"),
             std::string::npos)
       << during;
@@ -1090,7 +1095,8 @@ TEST(EndToEnd, CtrlWithALetterChoosesTheCommand) {
       << session.ClientErrors();
   const std::string before = ReadAll(plain), after = ReadAll(chosen);
   EXPECT_NE(before.find("command 0 list 1 depth 1 walk marks 0 "), std::string::npos) << before;
-  EXPECT_NE(after.find("command 1 list 0 depth 1 walk marks 14 target marks 0\n"), std::string::npos) << after;
+  // The NPC at (3, 2) closes two of the fifteen cells.
+  EXPECT_NE(after.find("command 1 list 0 depth 1 walk marks 12 target marks 0\n"), std::string::npos) << after;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
@@ -1342,5 +1348,43 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
   }
 }
 
+// The art attack: with the fighter ready, the art attack's button (command 3 at (164, 30)) takes
+// the one art of the bare hands, the sample fist art at level 20, whose reach of five steps marks
+// the cells up to the NPC; a click on the NPC's cell declares the attack (215, the clicked cell
+// scrambled with our masks, byte for byte in the server's log); the effect plays from the player
+// to the NPC and its end reports the hit on the NPC (216 with his id).
+TEST(EndToEnd, TheArtAttackMarksItsReachAndItsEffectReportsTheHitOnTheNpc) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
+  constexpr int kRun = 1200;
+  std::ostringstream s;
+  s << FightSteps() << "kind2+245 move 188 54\n"
+    << "kind2+250 click 188 54\n"
+    << "kind2+265 move 462 127\n"
+    << "kind2+270 click 462 127\n";
+  const fs::path chosen = session.Work() / "chosen.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, IntoBattle(260, chosen)), 0) << session.ClientErrors();
+  const std::string marked = ReadAll(chosen);
+  EXPECT_NE(marked.find("fighter 100000123 cell 3,2 point 462,127 "), std::string::npos) << marked;
+  EXPECT_NE(marked.find("target cells 0,0 0,1 0,2 0,3 0,4 0,5 1,0 1,1 1,2 1,3 1,4 2,0 2,1 2,2 2,3 3,0 3,1 3,2 4,0 4,1 5,0\n"),
+            std::string::npos)
+      << marked;
+  EXPECT_NE(marked.find("command 3 list 0 depth 1 walk marks 0 target marks 21\n"), std::string::npos) << marked;
+  const std::string report = session.Report();
+  const std::size_t attack = report.find("battle report 215 attack by 10001 kind 3 art 102701 from 0,0 at 3,2\n");
+  ASSERT_NE(attack, std::string::npos) << report;
+  // Byte for byte but the action serial (bytes 21..24), which the client counts on its own.
+  const std::string bytes = "battle report 215 bytes ";
+  const std::size_t declared = report.find(bytes, attack);
+  ASSERT_NE(declared, std::string::npos) << report;
+  const std::string hex = report.substr(declared + bytes.size(), report.find('\n', declared) - declared - bytes.size());
+  ASSERT_EQ(hex.size(), 2u * 27) << hex;
+  EXPECT_EQ(hex.substr(0, 2 * 21), "1127000003012D9101000000002186030000000000") << hex;
+  EXPECT_EQ(hex.substr(2 * 25), "1400") << hex;
+  EXPECT_NE(report.find("battle report 216 hits by 10001 on 100000123\n", attack), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv
+

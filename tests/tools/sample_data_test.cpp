@@ -252,12 +252,16 @@ TEST_F(SampleData, StartupTablesLoad) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ItemRecord(10001).name.View(), "示例木剑"_gbk);
   EXPECT_EQ(ItemRecord(20002).name.View(), "示例灯笼"_gbk);
-  EXPECT_EQ(NpcCount, 5);
+  EXPECT_EQ(NpcCount, 6);
   ASSERT_NE(FindNpc(201), 0);
   EXPECT_EQ(NpcTable[FindNpc(201)].name.View(), "示例渔夫"_gbk);
   // The fightable NPC: an id of 10000 or more and a fighting sect.
   ASSERT_NE(FindNpc(10101), 0);
   EXPECT_EQ(NpcTable[FindNpc(10101)].sect, 12);
+  // The sample battle's NPC kind, with the name and figure its fighter is drawn with.
+  ASSERT_NE(FindNpc(123), 0);
+  EXPECT_EQ(NpcTable[FindNpc(123)].name.View(), "山贼头"_gbk);
+  EXPECT_EQ(NpcTable[FindNpc(123)].figure, 10100);
   // Every file the login's checksum report sums: one that is missing ends the login.
   for (std::string_view path : kChecksumDataFiles)
     EXPECT_TRUE(ResourceFiles().FileExists(path)) << path;

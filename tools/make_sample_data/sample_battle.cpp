@@ -1,6 +1,8 @@
 #include "make_sample_data/sample_battle.h"
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_pictures.h"
@@ -43,6 +45,21 @@ Bytes BattleGaugePicture() {
   return test::PalettePictureEntry(p);
 }
 
+// The shared default command bar: commands 1..14 in a row under the top line, the others in a
+// second row below it; the buff buttons (22..26) are left to their built-in row.
+Bytes BattleButtonLayout() {
+  std::array<std::pair<std::int32_t, std::int32_t>, 35> at{};
+  for (int k = 1; k <= 14; ++k) at[static_cast<std::size_t>(k)] = {60 + 52 * (k - 1), 30};
+  int column = 0;
+  for (int k : {15, 16, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 32, 33, 34})
+    at[static_cast<std::size_t>(k)] = {60 + 52 * column++, 82};
+  Bytes out;
+  for (const auto& [x, y] : at)
+    for (const std::int32_t v : {x, y})
+      for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((static_cast<std::uint32_t>(v) >> shift) & 0xFF);
+  return out;
+}
+
 }  // namespace
 
 void WriteBattleFiles(const std::filesystem::path& root) {
@@ -62,6 +79,7 @@ void WriteBattleFiles(const std::filesystem::path& root) {
   for (const char* empty : {"FightPic/FightP2.mrg", "FightPic/Chip2g.mrg", "FightPic/Fight3t.mrg", "FightPic/FightP3.mrg",
                             "pic/FightN.mrg", "pic/Twelve.mrg", "pic/FightO.mrg", "pic/Thirteen.mrg"})
     WriteDataFile(root / empty, test::BuildMrgArchive({}));
+  WriteDataFile(root / "FightDat" / "BtDefine.dat", BattleButtonLayout());
   // The battle the sample NPC's fight asks for on the sample tile map (background 10002) is
   // fought on the sample picture scene's battle grid 0.
   WriteDataFile(root / "rol" / "Sce.mrg",

@@ -479,6 +479,48 @@ void AddCommandMenuPictures(Catalogue& c) {
   }
 }
 
+// A battle command strip: one round button per cell, normal in the row at 48 and chosen in the
+// row at `chosenTop`, each cell `cellW` wide and 48 high starting at the cell's left; the labels
+// are the command numbers. Cells listed twice (both glyph sets) look the same.
+Picture BattleCommandStrip(FontFace& font, int w, int chosenTop, int cellW, const std::vector<std::pair<int, int>>& cells) {
+  Picture p(w, chosenTop + 48);
+  for (const auto& [left, command] : cells)
+    for (const bool chosen : {false, true}) {
+      const int top = chosen ? chosenTop : 48;
+      p.Ellipse(left + 1, top + 1, cellW - 4, 46, ToRgb565(chosen ? Rgb{236, 196, 96} : Rgb{150, 112, 60}));
+      p.Ellipse(left + 1, top + 1, cellW - 4, 46, kInk, 2);
+      p.TextCentred(font, left, top, cellW - 2, 48, std::to_string(command), 16, chosen ? kInk : kLight);
+    }
+  return p;
+}
+
+// The battle's command bar strips and the art list's page.
+void AddBattlePanelPictures(Catalogue& c) {
+  FontFace& f = c.font();
+  std::vector<std::pair<int, int>> main;
+  for (int k = 1; k <= 14; ++k) main.push_back({k * 48 - 48, k});
+  main.push_back({672, 8});
+  main.push_back({720, 6});
+  c.Add("Table2", BattleCommandStrip(f, 770, 96, 50, main));
+  auto pairs = [](std::initializer_list<int> commands) {
+    std::vector<std::pair<int, int>> cells;
+    int left = 0;
+    for (int k : commands) {
+      cells.push_back({left, k});
+      cells.push_back({left + 48, k});
+      left += 96;
+    }
+    return cells;
+  };
+  c.Add("Table4", BattleCommandStrip(f, 194, 97, 50, pairs({15, 16})));
+  c.Add("Table7", BattleCommandStrip(f, 290, 97, 50, pairs({17, 18, 19})));
+  c.Add("Table8", BattleCommandStrip(f, 98, 97, 50, pairs({20})));
+  c.Add("Table9", BattleCommandStrip(f, 98, 97, 50, pairs({21})));
+  c.Add("Table10", BattleCommandStrip(f, 98, 97, 50, pairs({27})));
+  c.Add("Table30s", BattleCommandStrip(f, 176, 96, 44, {{0, 30}, {44, 31}, {88, 32}, {132, 33}}));
+  c.Add("TalkWin2", DarkListPanel(f, 178, 227, 8));
+}
+
 // A dark page with soft bands: the backdrop of the intro page and the login background.
 Picture Backdrop(Rgb top, Rgb bottom) {
   Picture p(800, 600);
@@ -505,6 +547,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   AddItemTooltipPictures(c);
   AddInventoryPictures(c);
   AddCommandMenuPictures(c);
+  AddBattlePanelPictures(c);
   return c.Take();
 }
 

@@ -10,6 +10,7 @@
 #include "core/gbk_text.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_figures.h"
+#include "make_sample_data/sample_maps.h"
 #include "support/core/counted_file_writer.h"
 #include "support/core/item_file_writer.h"
 #include "support/core/kf_file_writer.h"
@@ -141,6 +142,13 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   WriteDataFile(root / "dat" / "SkillMoveTiming.txt", test::SkillMoveTimingText());
 
   auto npcs3 = Npcs(101, kNpcs3);
+  // A battle's NPC fighter is a record of the table by its kind (the fighter id's last five
+  // digits): the sample battle's NPC kind gives the roster his name, figure and full hit points.
+  NpcRecord bandit = test::PlainNpc(kSampleBattleWinKind, "山贼头"_gbk);
+  bandit.figure = static_cast<std::uint16_t>(kSampleNpcCode);
+  bandit.battleHitPoints = 100;
+  bandit.fighterValue37 = 100;
+  npcs3.push_back(bandit);
   // The fightable NPC closes the first file, whose ids rise.
   NpcRecord fighter = test::PlainNpc(kSampleFighterId, "示例山贼"_gbk);
   fighter.figure = static_cast<std::uint16_t>(kSampleNpcCode);

@@ -122,6 +122,8 @@ Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8
 
 Bytes WelcomeLineBody() { return static_cast<char>(kSystemLineKind) + Bytes(kWelcome); }
 
+constexpr std::uint16_t kSampleFistArt = 1027;
+
 Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withItems) {
   Bytes body;
   PutU32(body, gameClock);
@@ -167,6 +169,14 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   at32(88, 1000);   // money
   at16(161, 2000);  // neutral standing and leaning, sent with 2000 added
   at16(172, 2000);
+  // The sample fist art, learnt to level 20 and set as the bare hands' attack art (slot 11): the
+  // battle's art attack uses it. One learnt art (count at 317), as (first, level, proficiency,
+  // id) from 318.
+  at16(184 + 2 * 11, kSampleFistArt);
+  block[316] = 1;
+  block[317] = 1;
+  at16(319, 20);
+  at16(325, kSampleFistArt);
   block[516] = static_cast<char>(c.face);  // appearance
   block[517] = static_cast<char>(c.body);  // profession: the figure kind the body is drawn with
   body += block;
@@ -420,6 +430,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         const std::uint32_t own = accounts_[s.account].character->id;
         if (auto line = battle_scene::DecodeReport(static_cast<std::uint8_t>(m.code), m.body, own)) {
           report(who + *line);
+          // The attack declaration byte for byte, for the tests that check the whole message.
+          if (m.code == 215) report(who + "battle report 215 bytes " + ToHex(m.body));
           PlayFromNow(connection, battle_scene::OutcomeAnswer(static_cast<std::uint8_t>(m.code)));
           if (auto answer = battle_scene::AnswerReport(static_cast<std::uint8_t>(m.code), m.body, own))
             return {Record(answer->first, answer->second)};
