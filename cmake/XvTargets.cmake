@@ -14,9 +14,20 @@
 # (its folder's files compiled together in batches). New files join by themselves. File-local
 # names (anonymous namespaces, statics) must therefore be unique within a folder; a file that
 # cannot join is listed with xv_no_unity(file ...).
+#
+# A batch pays for its headers once and each file for its own code: the
+# battle library's first 32 files took 64 s of compiler time in four batches of 8 and 38 s as
+# one. Batches of 32 still leave dozens of units for the cores, and keep the time a file adds
+# close to its own share as the folders grow.
 
+# Build folders configured while the default was 8 move to 32 once, so that every build meets
+# the same batches (and their name clashes) as a fresh one and shares its cached objects.
+if(DEFINED CACHE{XV_UNITY} AND NOT XV_UNITY_BATCH_MOVED AND XV_UNITY_BATCH EQUAL 8)
+  set_property(CACHE XV_UNITY_BATCH PROPERTY VALUE 32)
+endif()
+set(XV_UNITY_BATCH_MOVED ON CACHE INTERNAL "")
 option(XV_UNITY "Compile each folder in unity batches" ON)
-set(XV_UNITY_BATCH 8 CACHE STRING "Files per unity batch")
+set(XV_UNITY_BATCH 32 CACHE STRING "Files per unity batch")
 
 function(_xv_speed_up target)
   if(XV_UNITY)

@@ -74,7 +74,7 @@ void UpdateMergedHp(TGU_Fight& state, std::int32_t id, std::int32_t hp) {
     }
 }
 
-void ItemEffect(std::string_view body, bool shoesBonus) {
+void FighterItemEffect(std::string_view body, bool shoesBonus) {
   TGU_Fight* state = BattleState();
   if (state == nullptr) return;
   BodyCursor in(body);
@@ -234,8 +234,8 @@ void Animation(Tqe_StageCtrl&, std::string_view body) {
 }  // namespace
 
 void RegisterEventFighterSubCodes(SubCodeRouter& router) {
-  router.Register(kItemEffect, [](Tqe_StageCtrl&, std::string_view body) { ItemEffect(body, false); });
-  router.Register(kItemEffectShoes, [](Tqe_StageCtrl&, std::string_view body) { ItemEffect(body, true); });
+  router.Register(kItemEffect, [](Tqe_StageCtrl&, std::string_view body) { FighterItemEffect(body, false); });
+  router.Register(kItemEffectShoes, [](Tqe_StageCtrl&, std::string_view body) { FighterItemEffect(body, true); });
   router.Register(kInnerForceCapped, [](Tqe_StageCtrl&, std::string_view body) { InnerForce(body, true); });
   router.Register(kInnerForce, [](Tqe_StageCtrl&, std::string_view body) { InnerForce(body, false); });
   router.Register(kSide1HitPoints, Side1HitPoints);

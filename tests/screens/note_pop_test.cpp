@@ -33,7 +33,7 @@ namespace {
 using namespace xv::literals;
 
 constexpr std::int64_t kOwnId = 1234;
-constexpr std::int32_t kBob = 20001, kAnn = 20002, kStaff = 300;
+constexpr std::int32_t kNoteBob = 20001, kNoteAnn = 20002, kNoteStaff = 300;
 
 Bytes NotePopLe32(std::uint32_t v) {
   Bytes out;
@@ -102,7 +102,7 @@ class NotePopTest : public ::testing::Test {
   Tqe_StageCtrl* ctrl = nullptr;
   Tqe_NoteForm* note = nullptr;
   TOds_NotePop pop;
-  std::map<std::int32_t, Bytes> online{{kBob, "Bob"}, {kAnn, Bytes("安妮"_gbk)}, {kStaff, "Staff"}};
+  std::map<std::int32_t, Bytes> online{{kNoteBob, "Bob"}, {kNoteAnn, Bytes("安妮"_gbk)}, {kNoteStaff, "Staff"}};
   std::int32_t map = 1000;
   std::optional<NotePopParty> party;
   bool merchant = false;
@@ -122,14 +122,14 @@ TEST_F(NotePopTest, RowsByTheirClickRectangles) {
 // Ignoring: the record file written (id, name cut on a character), the settings' list after it;
 // a second time "already set"; a player gone or a line without a sender does nothing.
 TEST_F(NotePopTest, IgnoreListFileRoundTrip) {
-  online[kAnn] = Bytes("安妮安妮安妮安妮乙"_gbk);  // 18 bytes: cut to 16
-  Choose(1, kBob);
-  Choose(1, kAnn);
-  const Bytes expected = Bytes("\x02\x00", 2) + NotePopLe32(kBob) + ShortField("Bob", 16) + NotePopLe32(kAnn) +
+  online[kNoteAnn] = Bytes("安妮安妮安妮安妮乙"_gbk);  // 18 bytes: cut to 16
+  Choose(1, kNoteBob);
+  Choose(1, kNoteAnn);
+  const Bytes expected = Bytes("\x02\x00", 2) + NotePopLe32(kNoteBob) + ShortField("Bob", 16) + NotePopLe32(kNoteAnn) +
                          ShortField("安妮安妮安妮安妮"_gbk, 16);
   EXPECT_EQ(File("xv0000001234.stp"), expected);
   EXPECT_EQ(GameSet()->IgnoreIds, (std::vector<Bytes>{"20001", "20002"}));
-  Choose(1, kBob);
+  Choose(1, kNoteBob);
   EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("已经设定过"_gbk)});
   EXPECT_EQ(File("xv0000001234.stp"), expected);
   Choose(1, 20009);  // no longer on line
@@ -147,11 +147,11 @@ TEST_F(NotePopTest, IgnoreListFileRoundTrip) {
 
 TEST_F(NotePopTest, OldTextIgnoreListIsConvertedAndDeletedAfterTheWrite) {
   dir.Write("prlfile/xv0000001234.txt", "7*Old\r\n\r\n8*Older\r\nbroken line\r\n9*Lost\r\n");
-  Choose(1, kBob);
+  Choose(1, kNoteBob);
   EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("读档不完整"_gbk)});
   EXPECT_FALSE(Exists("xv0000001234.txt"));
   EXPECT_EQ(File("xv0000001234.stp"), Bytes("\x03\x00", 2) + NotePopLe32(7) + ShortField("Old", 16) +
-                                          NotePopLe32(8) + ShortField("Older", 16) + NotePopLe32(kBob) +
+                                          NotePopLe32(8) + ShortField("Older", 16) + NotePopLe32(kNoteBob) +
                                           ShortField("Bob", 16));
   EXPECT_EQ(GameSet()->IgnoreIds, (std::vector<Bytes>{"7", "8", "20001"}));
 }
@@ -175,18 +175,18 @@ TEST_F(NotePopTest, FriendListFileRoundTrip) {
   GameSet()->FriendNames = {"Cid"};
   GameSet()->FriendMarks = {Bytes("“"_gbk)};
   GameSet()->FriendIds = {"30001"};
-  Choose(2, kStaff);  // staff: silently nothing
+  Choose(2, kNoteStaff);  // staff: silently nothing
   EXPECT_FALSE(Exists("xv00000001234.frd"));
-  Choose(2, kBob);
+  Choose(2, kNoteBob);
   const Bytes zeros(21, '\0');
   EXPECT_EQ(File("xv00000001234.frd"), Bytes("\x02\x00", 2) + ShortField("“"_gbk, 2) + ShortField("Cid", 16) +
                                            NotePopLe32(30001) + zeros + ShortField("__", 2) +
-                                           ShortField("Bob", 16) + NotePopLe32(kBob) + zeros);
+                                           ShortField("Bob", 16) + NotePopLe32(kNoteBob) + zeros);
   EXPECT_FALSE(Exists("xv00000001234.txt"));
   EXPECT_EQ(GameSet()->FriendNames, (std::vector<Bytes>{"Cid", "Bob"}));
   EXPECT_EQ(GameSet()->FriendMarks.back(), "__");
   EXPECT_EQ(GameSet()->FriendIds.back(), "20001");
-  Choose(2, kBob);
+  Choose(2, kNoteBob);
   EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("已经设定过"_gbk)});
   // Loaded again, the friends come back from the record file.
   GameSet()->LoadFriendList(kOwnId);
@@ -196,28 +196,28 @@ TEST_F(NotePopTest, FriendListFileRoundTrip) {
 // A write that fails (the folder is a file) leaves the settings' lists as they were.
 TEST_F(NotePopTest, FailedWritesChangeNoList) {
   dir.Write("prlfile", "not a folder");
-  Choose(1, kBob);
-  Choose(2, kBob);
+  Choose(1, kNoteBob);
+  Choose(2, kNoteBob);
   EXPECT_TRUE(GameSet()->IgnoreIds.empty());
   EXPECT_TRUE(GameSet()->FriendNames.empty());
 }
 
 TEST_F(NotePopTest, CopyTakesTheLinesHistoryEntry) {
-  note->AddChatLine("first line", 1, 0, kBob);
-  note->AddChatLine("second line", 1, 0, kAnn);
+  note->AddChatLine("first line", 1, 0, kNoteBob);
+  note->AddChatLine("second line", 1, 0, kNoteAnn);
   note->PopupLine = 1;
-  Choose(5, kAnn);
+  Choose(5, kNoteAnn);
   EXPECT_EQ(clipboard, "second line");
   // Rows 3..5 wait while the cursor is busy.
   clipboard.clear();
   GameCursor()->Kind = 4;
-  Choose(5, kAnn);
+  Choose(5, kNoteAnn);
   EXPECT_TRUE(clipboard.empty());
   GameCursor()->Kind = 0;
 }
 
 TEST_F(NotePopTest, DuelInvitationRules) {
-  const Bytes invite = Bytes("\x9B\x14", 2) + NotePopLe32(kBob);
+  const Bytes invite = Bytes("\x9B\x14", 2) + NotePopLe32(kNoteBob);
   // Each case: its notice (empty: none), whether the invitation goes out, whether the party's
   // duel is asked by name.
   const struct {
@@ -246,7 +246,7 @@ TEST_F(NotePopTest, DuelInvitationRules) {
     services.Notes.clear();
     invited.clear();
     ctrl->Families.DuelInvitationSent = false;
-    Choose(4, kBob);
+    Choose(4, kNoteBob);
     const bool sent = !c.question.empty();
     if (TOds_OKCancelForm* ask = OdsOKCancelForm(); sent) {
       ASSERT_NE(ask, nullptr);
