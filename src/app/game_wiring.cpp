@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "app/cursor_world_link.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/battle_actions.h"
@@ -270,6 +271,7 @@ void RegisterGameHandlers() {
   ConnectHallToBattle();
   RegisterSceneEventHandlers();
   ConnectRoleToBuiltParts();
+  ConnectCursorToWorld();
 }
 
 void ConnectHallToBattle() {

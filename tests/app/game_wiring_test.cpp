@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "battle/battle_ports.h"
 #include "battle/fighter_canvas.h"
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
+#include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
 #include "features/housing/housing_world.h"
 #include "messages/battle_entry_cleanup.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_note_form.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
@@ -23,6 +27,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv::test {
 namespace {
@@ -79,6 +84,79 @@ TEST(GameWiring, TheInventoryReachesTheChatInputTheOwnRideAndTheCommandMenu) {
   ports.hideOtherOwnWindows();
   EXPECT_EQ(MenuHandler()->HideQueue, std::vector<Tqe_GrBasic*>{&menu});
   MenuHandler()->HideQueue.clear();
+}
+
+// The game cursor reaches the world through the wiring: its notices on the notice line, the
+// scene's timed action and the effect that waited for the click, the map view's origin and the
+// own man, the messages and the item window of its timed actions, the chat input.
+TEST(GameWiring, TheCursorReachesTheNoticeLineTheSceneTheOwnManAndTheMessages) {
+  using namespace xv::literals;
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Cursor* cursor = GameCursor();
+  Tqe_SceneCtrl* scene = SceneCtrl();
+  Tqe_NoteForm* notes = NoteForm();
+  ASSERT_TRUE(cursor != nullptr && scene != nullptr && notes != nullptr && MapView() != nullptr);
+  ASSERT_NE(ManManager()->OwnMan, nullptr);
+  auto notices = [&] {
+    std::vector<Bytes> out;
+    for (const auto& n : notes->Notice.Queue) out.push_back(n.text);
+    notes->Notice.Queue.clear();
+    return out;
+  };
+  notices();
+
+  // A refused target use: its notice, the scene's timed action over and its waiting effect done.
+  cursor->LoadTargetCursor(2, 30, "cursor\\cur50_02.ani");
+  EXPECT_EQ(scene->TimedActionOn, 1);
+  EXPECT_EQ(scene->TimedActionTick, FrameClock);
+  scene->AddEffect(EventActor{.ObjectSlot = 3});
+  scene->EffectRunning = 1;
+  cursor->RefuseTargetUse(2);
+  EXPECT_EQ(notices(), std::vector<Bytes>{Bytes("条件不符，使用失败"_gbk)});
+  EXPECT_EQ(scene->TimedActionOn, 0);
+  EXPECT_EQ(scene->EffectRunning, 0);
+  EXPECT_TRUE(scene->EffectQueue.empty());
+  EXPECT_FALSE(cursor->TargetMode);
+
+  // The campfire (kind 52) is tended within 100 pixels of the own man, measured on the map.
+  MapView()->OriginX = 1000;
+  MapView()->OriginY = 2000;
+  ManManager()->OwnMan->SetX(1100);
+  ManManager()->OwnMan->SetY(2100);
+  struct Press {
+    std::int32_t x, y;
+    bool tooFar;
+  };
+  for (const Press p : {Press{160, 180, false}, Press{161, 181, true}}) {
+    cursor->SetKind(52);
+    cursor->FireArmedAction(0, platform::ShiftState{}, p.x, p.y);
+    EXPECT_EQ(notices().size(), p.tooFar ? 1u : 0u) << p.x;
+  }
+
+  // The timed actions' ends: their messages through the builder, the item window hidden.
+  struct TimeUp {
+    std::int32_t kind;
+    Bytes message;
+  };
+  for (const TimeUp& t : {TimeUp{40, Bytes("\x94\x0B")}, TimeUp{66, Bytes("\x94\x05")}, TimeUp{47, Bytes("\x98\x06")}}) {
+    game.Ctrl().Commute().ClearSendQueues();
+    cursor->SetKind(t.kind);
+    cursor->ActionTimeUp();
+    EXPECT_EQ(game.Ctrl().Commute().NormalQueue(), std::deque<Bytes>{t.message}) << t.kind;
+  }
+  MenuHandler()->HideQueue.clear();
+  cursor->SetKind(15);
+  cursor->ActionTimeUp();
+  EXPECT_EQ(MenuHandler()->HideQueue, std::vector<Tqe_GrBasic*>{InventoryForm()});
+  MenuHandler()->HideQueue.clear();
+
+  // A timed mode gives the shown control bar's chat input the keys.
+  Tqe_ControlForm* bar = ControlForm();
+  ASSERT_NE(bar, nullptr);
+  bar->Visible = true;
+  MenuHandler()->ReleaseFocus();
+  cursor->StartTimedMode(1000, nullptr);
+  EXPECT_EQ(MenuHandler()->Focus, bar->ChatInput);
 }
 
 // Records the dressed figures and figures the battle's ports put on the frame.

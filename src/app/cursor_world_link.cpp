@@ -1,0 +1,138 @@
+#include "app/cursor_world_link.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "client/msg_sender.h"
+#include "client/qe_gameset.h"
+#include "client/qe_stage.h"
+#include "client/stage_services.h"
+#include "features/life_skills/mir_high_level_skill.h"
+#include "screens/control_bar_widgets.h"
+#include "screens/qe_control_form.h"
+#include "screens/shared_dialogs.h"
+#include "screens/small_buttons.h"
+#include "ui/cursor_world.h"
+#include "ui/ods_form.h"
+#include "ui/qe_image.h"
+#include "ui/qe_menu_handler.h"
+#include "windows/qe_item_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
+#include "world/view/qe_map_ctrl.h"
+
+namespace xv::app {
+namespace {
+
+Tqe_MsgSender* CursorSender() {
+  Tqe_StageCtrl* stage = StageCtrl();
+  return stage != nullptr ? stage->MsgSender() : nullptr;
+}
+
+class GameCursorWorld final : public CursorWorld {
+ public:
+  void Notice(std::string_view text) override { AddStageNote(text, 0); }
+
+  std::optional<std::int32_t> NpcKindOf(const HitObject* object) override {
+    const auto* npc = dynamic_cast<const Tqe_NPC*>(object);
+    if (npc == nullptr) return std::nullopt;
+    return npc->Id;
+  }
+  // Item pictures are let go like a left release, the bar's tag and command buttons like a
+  // right one.
+  std::int32_t DragReleaseOf(const Tqe_GrBasic& widget) override {
+    if (dynamic_cast<const Tqe_Image*>(&widget) != nullptr) return 1;
+    if (dynamic_cast<const Tqe_TagButton*>(&widget) != nullptr) return 2;
+    if (dynamic_cast<const Tqe_CommandButton*>(&widget) != nullptr) return 2;
+    return 0;
+  }
+  std::int32_t MapOriginX() override { return MapView() != nullptr ? MapView()->OriginX : 0; }
+  std::int32_t MapOriginY() override { return MapView() != nullptr ? MapView()->OriginY : 0; }
+
+  void RefreshHotKeySlot(std::uint8_t slot) override {
+    if (Tqe_Role* role = Role()) role->RefreshHotKeySlot(slot);
+  }
+  void RefreshHotKeySlotIfPlaced(std::uint8_t slot) override {
+    Tqe_Role* role = Role();
+    if (role == nullptr || slot >= Tqe_Role::kHotKeySlots) return;
+    if (role->HotKeys[slot].ItemId != 0) role->RefreshHotKeySlot(slot);
+  }
+  void EmptyHotKeySlotOnCurrentPage(std::uint8_t slot) override {
+    Tqe_Role* role = Role();
+    const Tqe_GameSet* settings = GameSet();
+    if (role == nullptr || settings == nullptr || slot >= Tqe_Role::kHotKeySlots) return;
+    const int page = std::clamp<int>(settings->CurrentHotKeyPage, 1, kHotKeyPageCount);
+    if (role->HotKeys[slot].Page == page) role->ClearHotKeySlot(slot);
+  }
+  std::optional<std::int32_t> OwnManDistance(std::int32_t x, std::int32_t y) override {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
+    if (own == nullptr) return std::nullopt;
+    const double dx = static_cast<double>(own->GetX()) - x;
+    const double dy = static_cast<double>(own->GetY()) - y;
+    return static_cast<std::int32_t>(std::sqrt(dx * dx + dy * dy));
+  }
+  // The role's work message carries the cursor's work kind; the end also clears it.
+  void SendWorkAction(std::uint8_t action) override {
+    if (Tqe_Role* role = Role()) role->SendToolAction(action);
+  }
+
+  void SetSceneWorkPending(bool on, std::uint32_t tick) override {
+    Tqe_SceneCtrl* scene = SceneCtrl();
+    if (scene == nullptr) return;
+    scene->TimedActionOn = on ? 1 : 0;
+    if (on) scene->TimedActionTick = tick;
+  }
+  void SetSceneStartTick(std::uint32_t tick) override {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->TimedActionTick = tick;
+  }
+  // The effect that waited for the cursor's click is over with the action.
+  void EndSceneAction() override {
+    Tqe_SceneCtrl* scene = SceneCtrl();
+    if (scene == nullptr) return;
+    scene->TimedActionOn = 0;
+    scene->FinishEffect();
+  }
+
+  void SendCmd163(std::uint8_t subCode) override {
+    if (Tqe_MsgSender* sender = CursorSender()) sender->SendCmd163(subCode, {});
+  }
+  void SendCmd148(std::uint8_t subCode) override {
+    if (Tqe_MsgSender* sender = CursorSender()) sender->SendCmd148(subCode, 0, {}, 0);
+  }
+  void SendTableGameCommand(std::uint8_t subCode) override {
+    if (Tqe_MsgSender* sender = CursorSender()) sender->SendTableGameCommand(subCode, {});
+  }
+  bool ServiceListPending() override {
+    const TOds_Form* list = OdsForm();
+    return list != nullptr && list->PendingItem != 0;
+  }
+  void HideItemWindow() override {
+    Tqe_MenuHandler* menu = MenuHandler();
+    if (Tqe_ItemForm* items = InventoryForm(); menu != nullptr && items != nullptr) menu->QueueHide(items);
+  }
+  // The advanced work's end leaves its work state idle.
+  void EndAdvancedWork() override {
+    if (Tmir_HighLevelSkill* skill = HighLevelSkill()) skill->SetWorkState(1);
+  }
+  void FocusChatInput() override {
+    const Tqe_ControlForm* bar = ControlForm();
+    Tqe_MenuHandler* menu = MenuHandler();
+    if (bar != nullptr && bar->Visible && bar->ChatInput != nullptr && menu != nullptr) menu->SetFocusControl(bar->ChatInput);
+  }
+};
+
+}  // namespace
+
+void ConnectCursorToWorld() {
+  static GameCursorWorld world;
+  SetCursorWorld(&world);
+}
+
+}  // namespace xv::app
