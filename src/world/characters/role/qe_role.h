@@ -75,6 +75,13 @@ struct RoleLifeSkill {
   std::int32_t Proficiency = 0;
 };
 
+// One entry of the clan battle's kill list (id 0: empty); the name is at most 30 bytes.
+struct RoleKillEntry {
+  std::int32_t CharacterId = 0;
+  std::uint16_t Kills = 0;
+  Bytes Name;
+};
+
 // Values of the world-entry record that belong to the stage controller, the assistant and the
 // top-up windows; kept here for them.
 struct RoleWorldEntryValues {
@@ -572,6 +579,10 @@ class Tqe_Role {
   std::uint8_t BagFlag = 0;
   // The game-room lobby's value, written by the server only.
   std::int32_t LobbyValue = 0;
+  // The clan battle's kill list and spoils money, kept by its server messages for the battle panel.
+  static constexpr std::size_t kKillListEntries = 8;
+  std::array<RoleKillEntry, kKillListEntries> KillList{};
+  std::int32_t SpoilsMoney = 0;
   // The learned martial art of the id takes the level and proficiency (none held: nothing).
   void SetSkillProgress(std::uint16_t artId, std::uint16_t level, std::uint32_t proficiency);
   bool MedicineBoxEmpty() const;
