@@ -342,6 +342,8 @@ struct BattlePorts {
   // when it started); the automatic use switched on when the player asked for it (true then).
   std::function<bool(int pill, std::uint32_t seconds)> startOwnPill;
   std::function<bool(int pill)> armOwnAutoPill;
+  // The own character's timed items, checked once a frame while its fighter is drawn.
+  std::function<void()> checkOwnTimedItems;
   // The own character's battle status words 0..27 cleared, all but word 17.
   std::function<void()> clearOwnBattleStatus;
   // The battleground form's skill mode byte.

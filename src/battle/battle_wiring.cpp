@@ -27,9 +27,11 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
+#include "core/date_time.h"
 #include "core/battle_presence.h"
 #include "core/npc_table.h"
 #include "messages/activity_message.h"
+#include "platform/clock.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
@@ -225,6 +227,14 @@ void ConnectBattleLayer() {
     const int index = kf->SkillIndex(art);
     if (index < 0 || static_cast<std::size_t>(index) >= kf->Attributes().size()) return 0;
     return kf->Attributes()[static_cast<std::size_t>(index)].BattleValue();
+  };
+  ports.checkOwnTimedItems = [] {
+    Tqe_Role* role = Role();
+    if (!role) return;
+    const auto& mapOf = BattlePortSet().ownMapId;
+    const std::int32_t map = mapOf ? mapOf() : 0;
+    for (const Bytes& notice : role->CheckPillTimers(map, ToDateTime(platform::NowLocal())))
+      if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(notice, 0);
   };
   ports.ownRoleMp = []() -> std::int32_t {
     const Tqe_Role* role = Role();

@@ -175,6 +175,7 @@ void TGU::DrawFighter(std::int32_t entry) {
       DrawFighterBody(computer ? 1 : 0, c, X, Y, F.ShownFrame, F.Facing);
   }
   if (!computer) DrawFighterShows(f, F, X, Y);
+  if (own != 0 && F.Id == own) RunBattlePort(BattlePortSet().checkOwnTimedItems);
   if (F.LightnessOn) Y -= F.JumpHeight;
   if (F.MarkFlags[0] && F.MarkFlags[1] && F.StatusMode != 1)
     canvas.Cell(Picture217.get(), 0, F.MarkCell, 0, 0, 200, 200, X - 100, Y - 150, 0);

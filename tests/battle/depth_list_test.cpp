@@ -272,6 +272,26 @@ TEST_F(DepthListTest, StatusFlashesOverACharacterReadAndClearItsSideRecord) {
 }
 
 
+TEST_F(DepthListTest, TheOwnTimedItemsAreCheckedOnlyWhileTheOwnFighterIsDrawn) {
+  int checks = 0;
+  BattlePortSet().checkOwnTimedItems = [&checks] { ++checks; };
+  BattlePortSet().ownCharacterId = [] { return 500; };
+  struct Case {
+    std::int32_t id, x;
+    int checks;
+  };
+  for (const Case c : {Case{500, 100, 1}, Case{501, 100, 0}, Case{500, 5000, 0}}) {
+    checks = 0;
+    PutFighter(0, c.x, 100);
+    F().Side1[0].Id = F().AllFighters[0].Id = c.id;
+    F().DrawList[0] = {0, 0, 0};
+    Gu().DrawFighter(0);
+    EXPECT_EQ(checks, c.checks) << c.id << " at x " << c.x;
+  }
+  BattlePortSet().checkOwnTimedItems = nullptr;
+  BattlePortSet().ownCharacterId = nullptr;
+}
+
 TEST_F(DepthListTest, ComputerFighterBodiesByKindSleepStealthAndTheHidingFlag) {
   test::RecordingFighterCanvas canvas;
   struct Case {
