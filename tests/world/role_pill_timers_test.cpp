@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "client/qe_comm.h"
 #include "core/gbk_text.h"
 #include "world/characters/role/qe_role.h"
+#include "world_fixture.h"
 
 namespace xv::test {
 namespace {
@@ -53,6 +55,21 @@ TEST(RolePillTimers, TimersEndWithTheirNoticesInsideAndOutsideTheCaves) {
     // A second check in the same frame says nothing more.
     EXPECT_TRUE(role.CheckPillTimers(c.map, kNow).empty());
   }
+}
+
+class RolePillTimersWorld : public WorldTest {};
+
+TEST_F(RolePillTimersWorld, TheBoostsEndIsToldToTheServerOnce) {
+  OwnRole().Messages.Boost = StartedAgo(299, 300);
+  OwnRole().CheckPillTimers(13000, kNow);
+  EXPECT_TRUE(StageCtrl()->Commute().NormalQueue().empty()) << "still running";
+  OwnRole().Messages.Boost = StartedAgo(301, 300);
+  OwnRole().CheckPillTimers(13000, kNow);
+  OwnRole().CheckPillTimers(13000, kNow);
+  const auto& queue = StageCtrl()->Commute().NormalQueue();
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue[0], std::string("\x31\x07", 2));
+  EXPECT_EQ(OwnRole().Messages.Boost.Running, 0);
 }
 
 }  // namespace

@@ -537,8 +537,9 @@ class Tqe_Role {
   RoleToolState Tool;
   RoleRaceState Race;
   RolePillState Pills;
-  // The pill timers' frame check while the own character is drawn on `mapId` at `nowDays` (a
-  // date-time in days): an expired timer stops, the training pills stop outside the training
+  // The timers' frame check while the own character is drawn on `mapId` at `nowDays` (a
+  // date-time in days): an expired timer stops (the activity boost's end is sent to the
+  // server), the training pills stop outside the training
   // caves (maps 13000..13185) and their automatic use is switched off there. Gives the notices
   // for the notice line, in order.
   std::vector<Bytes> CheckPillTimers(std::int32_t mapId, double nowDays);

@@ -1,8 +1,12 @@
-// The training caves' pills and the anger pill: their timers end with a notice, and the two
+// The own character's timers checked each frame it is drawn: the activity boost's end is told to
+// the server, the training caves' pills and the anger pill end with a notice, and the two
 // training pills work only inside the caves.
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "world/characters/role/qe_role.h"
 
@@ -12,6 +16,7 @@ namespace {
 constexpr std::int32_t kFirstCaveMap = 13000;
 constexpr std::int32_t kLastCaveMap = 13185;
 constexpr double kSecondsADay = 86400.0;
+constexpr std::string_view kBoostEnded{"\x31\x07", 2};
 
 bool PillTimerExpired(const RolePillTimer& timer, double nowDays) {
   return (nowDays - timer.StartDays) * kSecondsADay > static_cast<double>(timer.LimitSeconds);
@@ -36,6 +41,10 @@ constexpr CavePillRow kCavePills[] = {
 
 std::vector<Bytes> Tqe_Role::CheckPillTimers(std::int32_t mapId, double nowDays) {
   std::vector<Bytes> notices;
+  if (Messages.Boost.Running != 0 && PillTimerExpired(Messages.Boost, nowDays)) {
+    if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(std::string(kBoostEnded));
+    Messages.Boost.Running = 0;
+  }
   if (Pills.AntiEvil.Running != 0 && PillTimerExpired(Pills.AntiEvil, nowDays)) {
     notices.emplace_back("「煞气不减丹」药效已过"_gbk);
     Pills.AntiEvil.Running = 0;
