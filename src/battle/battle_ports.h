@@ -497,4 +497,11 @@ inline void RunBattlePort(const std::function<void()>& port) {
   if (port) port();
 }
 
+// The name of the art in the own character's light-body slot, the own jump's label (empty
+// without the ports).
+inline std::string OwnLightSkillName() {
+  const BattlePorts& ports = BattlePortSet();
+  return ports.artName && ports.ownLightSkillArt ? ports.artName(ports.ownLightSkillArt()) : std::string();
+}
+
 }  // namespace xv

@@ -228,6 +228,11 @@ void ConnectBattleLayer() {
     if (index < 0 || static_cast<std::size_t>(index) >= kf->Attributes().size()) return 0;
     return kf->Attributes()[static_cast<std::size_t>(index)].BattleValue();
   };
+  // The light-body art is the eighth of the fifteen equipped arts.
+  ports.ownLightSkillArt = []() -> std::int32_t {
+    const Tqe_Role* role = Role();
+    return role ? role->EquippedArts[7] : 0;
+  };
   ports.checkOwnTimedItems = [] {
     Tqe_Role* role = Role();
     if (!role) return;
