@@ -342,6 +342,8 @@ struct BattlePorts {
   // when it started); the automatic use switched on when the player asked for it (true then).
   std::function<bool(int pill, std::uint32_t seconds)> startOwnPill;
   std::function<bool(int pill)> armOwnAutoPill;
+  // The own character's timed items, checked once a frame while its fighter is drawn.
+  std::function<void()> checkOwnTimedItems;
   // The own character's battle status words 0..27 cleared, all but word 17.
   std::function<void()> clearOwnBattleStatus;
   // The battleground form's skill mode byte.
@@ -493,6 +495,13 @@ void ResetBattlePorts();
 
 inline void RunBattlePort(const std::function<void()>& port) {
   if (port) port();
+}
+
+// The name of the art in the own character's light-body slot, the own jump's label (empty
+// without the ports).
+inline std::string OwnLightSkillName() {
+  const BattlePorts& ports = BattlePortSet();
+  return ports.artName && ports.ownLightSkillArt ? ports.artName(ports.ownLightSkillArt()) : std::string();
 }
 
 }  // namespace xv

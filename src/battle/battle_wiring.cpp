@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/attribute_weapon_effects.h"
 #include "battle/battle_actions.h"
@@ -25,9 +27,11 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
+#include "core/date_time.h"
 #include "core/battle_presence.h"
 #include "core/npc_table.h"
 #include "messages/activity_message.h"
+#include "platform/clock.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
@@ -208,6 +212,37 @@ void ConnectBattleLayer() {
   ports.ownHeldItemCount = [] {
     const Tqe_Role* role = Role();
     return role ? role->HeldItemCount(false) : 0;
+  };
+  ports.ownKillRecords = [] {
+    std::vector<std::pair<std::uint16_t, std::string>> records;
+    if (const Tqe_Role* role = Role())
+      for (const RoleKillEntry& entry : role->KillList) records.emplace_back(entry.Kills, entry.Name);
+    return records;
+  };
+  ports.ownBootyMoney = []() -> std::int64_t {
+    const Tqe_Role* role = Role();
+    return role ? role->SpoilsMoney : 0;
+  };
+  // The cost of an inner art is the 16-bit value at offset 64 of its attribute record.
+  ports.artCost = [](std::int32_t art) -> std::int32_t {
+    const TLF_KFManager* kf = KFManager();
+    if (!kf) return 0;
+    const int index = kf->SkillIndex(art);
+    if (index < 0 || static_cast<std::size_t>(index) >= kf->Attributes().size()) return 0;
+    return kf->Attributes()[static_cast<std::size_t>(index)].BattleValue();
+  };
+  // The light-body art is the eighth of the fifteen equipped arts.
+  ports.ownLightSkillArt = []() -> std::int32_t {
+    const Tqe_Role* role = Role();
+    return role ? role->EquippedArts[7] : 0;
+  };
+  ports.checkOwnTimedItems = [] {
+    Tqe_Role* role = Role();
+    if (!role) return;
+    const auto& mapOf = BattlePortSet().ownMapId;
+    const std::int32_t map = mapOf ? mapOf() : 0;
+    for (const Bytes& notice : role->CheckPillTimers(map, ToDateTime(platform::NowLocal())))
+      if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(notice, 0);
   };
   ports.ownRoleMp = []() -> std::int32_t {
     const Tqe_Role* role = Role();

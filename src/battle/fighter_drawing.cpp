@@ -175,6 +175,7 @@ void TGU::DrawFighter(std::int32_t entry) {
       DrawFighterBody(computer ? 1 : 0, c, X, Y, F.ShownFrame, F.Facing);
   }
   if (!computer) DrawFighterShows(f, F, X, Y);
+  if (own != 0 && F.Id == own) RunBattlePort(BattlePortSet().checkOwnTimedItems);
   if (F.LightnessOn) Y -= F.JumpHeight;
   if (F.MarkFlags[0] && F.MarkFlags[1] && F.StatusMode != 1)
     canvas.Cell(Picture217.get(), 0, F.MarkCell, 0, 0, 200, 200, X - 100, Y - 150, 0);
@@ -214,13 +215,15 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     const auto& lookOf = BattlePortSet().fighterLook;
     const std::optional<BattleLook> look = lookOf ? lookOf(h.Id) : std::nullopt;
     if (!look) return;
+    const bool ownCharacter = own != 0 && h.Kind == own;
     if (h.LightnessOn) {
       canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y + 10, 4);
       canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y - h.JumpHeight, 0);
-      canvas.Label(1, x - 30, y - h.JumpHeight - 60, kDrawJumpLabel, BlinkColour());
+      // The own character's label names its light-body art.
+      const std::string label = ownCharacter ? OwnLightSkillName() : std::string(kDrawJumpLabel);
+      canvas.Label(1, x - 30, y - h.JumpHeight - 60, label, BlinkColour());
       return;
     }
-    const bool ownCharacter = own != 0 && h.Kind == own;
     const bool unseen = !(h.Stealth[0] == 0 && h.Stealth[1] != 1);
     if (!ownCharacter && unseen && !f.SeeStealth) {
       if (h.Stealth[0] != 2) return;

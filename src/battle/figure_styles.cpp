@@ -165,12 +165,7 @@ void TGU::DrawOwnedFighter(std::uint16_t entry, std::uint16_t fighter, std::int3
     draw.y = y - h->JumpHeight;
     draw.shadow = false;
     ports.drawDressedFigure(draw);
-    std::string caption;
-    if (!ownUnit) {
-      caption = std::string("轻功跳跃"_gbk);
-    } else if (ports.artName && ports.ownLightSkillArt) {
-      caption = ports.artName(ports.ownLightSkillArt());
-    }
+    const std::string caption = ownUnit ? OwnLightSkillName() : std::string("轻功跳跃"_gbk);
     DrawText(1, x - 30, y - h->JumpHeight - 60, caption, 15, BlinkColour());
     return;
   }

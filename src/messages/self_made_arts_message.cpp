@@ -1,5 +1,7 @@
 #include "messages/self_made_arts_message.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "client/server_message_table.h"
@@ -7,6 +9,7 @@
 #include "core/net_common.h"
 #include "core/xv_log.h"
 #include "messages/family_common.h"
+#include "client/qe_stage.h"
 #include "world/martial/lf_kf_manager.h"
 
 namespace xv {
@@ -41,6 +44,60 @@ void AddEffectSpeedEntries(Tqe_StageCtrl&, std::string_view body) {
   }
 }
 
+constexpr std::uint8_t kFirstCataloguePage = 3;
+constexpr std::uint8_t kLaterCataloguePageFirst = 21;
+constexpr std::uint8_t kLaterCataloguePageLast = 27;
+constexpr std::uint8_t kOneCatalogueRecord = 16;
+// Later pages start at (sub-code - 20) x 2700 records.
+constexpr std::size_t kCataloguePageRecords = 2700;
+// The single record's fields before its name: id (2), group, second byte, four attributes, further.
+constexpr std::size_t kOneRecordFixedBytes = 9;
+constexpr std::size_t kRecordNameRoom = 14;
+
+// The whole 24-byte records of a page written from index start on; the catalogue ends after them
+// (whatever lay beyond is cut) and the stage controller keeps its count.
+void WriteCataloguePage(Tqe_StageCtrl& ctrl, std::size_t start, std::string_view body) {
+  TLF_KFManager* kf = KFManager();
+  if (!kf) return;
+  const std::size_t n = body.size() / kSelfMadeArtRecordSize;
+  kf->SelfMadeArts.resize(start + n);
+  for (std::size_t i = 0; i < n; ++i)
+    std::memcpy(kf->SelfMadeArts[start + i].Raw.data(), body.data() + i * kSelfMadeArtRecordSize, kSelfMadeArtRecordSize);
+  ctrl.SelfMadeArtCount = static_cast<std::int32_t>(kf->SelfMadeArts.size());
+}
+
+void ReadFirstCataloguePage(Tqe_StageCtrl& ctrl, std::string_view body) { WriteCataloguePage(ctrl, 0, body); }
+
+SelfMadeArtRecord RecordOfFields(std::string_view body) {
+  SelfMadeArtRecord record;
+  std::memcpy(record.Raw.data(), body.data(), kOneRecordFixedBytes);
+  const std::size_t nameLength = std::min(body.size() - kOneRecordFixedBytes, kRecordNameRoom);
+  record.Raw[kOneRecordFixedBytes] = static_cast<std::uint8_t>(nameLength);
+  std::memcpy(record.Raw.data() + kOneRecordFixedBytes + 1, body.data() + kOneRecordFixedBytes, nameLength);
+  return record;
+}
+
+// One record by its fields: it overwrites the record of its art id, else it is appended. A body
+// too short for the fields is dropped.
+void ReadOneCatalogueRecord(Tqe_StageCtrl& ctrl, std::string_view body) {
+  TLF_KFManager* kf = KFManager();
+  if (!kf) return;
+  if (body.size() < kOneRecordFixedBytes) {
+    LogError("message 182/16: a record of " + std::to_string(body.size()) + " bytes dropped");
+    return;
+  }
+  const SelfMadeArtRecord record = RecordOfFields(body);
+  std::vector<SelfMadeArtRecord>& arts = kf->SelfMadeArts;
+  const auto known = std::find_if(arts.begin(), arts.end(),
+                                  [&](const SelfMadeArtRecord& r) { return r.ArtId() == record.ArtId(); });
+  if (known != arts.end()) {
+    *known = record;
+    return;
+  }
+  arts.push_back(record);
+  ctrl.SelfMadeArtCount = static_cast<std::int32_t>(arts.size());
+}
+
 }  // namespace
 
 SubCodeRouter& SelfMadeArtsRouter() { return SelfMadeArtsTable(); }
@@ -51,7 +108,14 @@ void HandleSelfMadeArts(Tqe_StageCtrl& ctrl, std::string_view body) {
 }
 
 void RegisterSelfMadeArtsHandlers() {
-  SelfMadeArtsTable().Register(kEffectSpeedEntries, AddEffectSpeedEntries);
+  SubCodeRouter& table = SelfMadeArtsTable();
+  table.Register(kEffectSpeedEntries, AddEffectSpeedEntries);
+  table.Register(kFirstCataloguePage, ReadFirstCataloguePage);
+  for (std::uint8_t page = kLaterCataloguePageFirst; page <= kLaterCataloguePageLast; ++page)
+    table.Register(page, [page](Tqe_StageCtrl& ctrl, std::string_view body) {
+      WriteCataloguePage(ctrl, static_cast<std::size_t>(page - 20) * kCataloguePageRecords, body);
+    });
+  table.Register(kOneCatalogueRecord, ReadOneCatalogueRecord);
   RegisterServerMessageHandler(kSelfMadeArtsMessageCode, HandleSelfMadeArts);
 }
 

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <deque>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_ports.h"
@@ -26,6 +29,7 @@
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/martial/lf_kf_manager.h"
 #include "world/scene/qe_scene.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -275,6 +279,36 @@ TEST(GameWiring, TheBattlePanelsReachTheTablesAndTheFigureDrawing) {
   EXPECT_EQ(placed, (std::array<std::int32_t, 5>{4, 6, 5, 100, 210}));
   EXPECT_EQ(body.effect, 7);
   EXPECT_EQ(canvas.dressed[1].effect, 4);
+}
+
+TEST(GameWiring, TheCommandBarReadsArtCostsAndTheOwnKillListAndSpoils) {
+  WiredGame game(fixture::RecordStage::World);
+  const BattlePorts& ports = BattlePortSet();
+  ASSERT_TRUE(ports.artCost && ports.ownKillRecords && ports.ownBootyMoney);
+  // An art's cost is the 16-bit value at offset 64 of its attribute record; an art without a
+  // record costs nothing.
+  KFAttrRecord inner;
+  inner.Raw[0] = 0x23;  // 1059
+  inner.Raw[1] = 0x04;
+  inner.Raw[64] = 0x2C;  // 300
+  inner.Raw[65] = 0x01;
+  SetKFManager(std::make_unique<TLF_KFManager>(std::vector<KFNameRecord>{}, std::vector<KFLearnRecord>{},
+                                               std::vector<KFAttrRecord>{KFAttrRecord{}, inner}));
+  EXPECT_EQ(ports.artCost(1059), 300);
+  EXPECT_EQ(ports.artCost(1060), 0);
+  SetKFManager(nullptr);
+  EXPECT_EQ(ports.artCost(1059), 0);
+
+  Tqe_Role& role = *Role();
+  role.KillList[0] = {501, 3, "Wang"};
+  role.KillList[2] = {502, 7, "Zhao"};
+  role.SpoilsMoney = 1200;
+  const auto records = ports.ownKillRecords();
+  ASSERT_EQ(records.size(), Tqe_Role::kKillListEntries);
+  EXPECT_EQ(records[0], (std::pair<std::uint16_t, std::string>{3, "Wang"}));
+  EXPECT_EQ(records[1].second, "");  // an empty entry, which the panel leaves out
+  EXPECT_EQ(records[2], (std::pair<std::uint16_t, std::string>{7, "Zhao"}));
+  EXPECT_EQ(ports.ownBootyMoney(), 1200);
 }
 
 }  // namespace

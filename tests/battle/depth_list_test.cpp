@@ -272,6 +272,47 @@ TEST_F(DepthListTest, StatusFlashesOverACharacterReadAndClearItsSideRecord) {
 }
 
 
+TEST_F(DepthListTest, TheOwnTimedItemsAreCheckedOnlyWhileTheOwnFighterIsDrawn) {
+  int checks = 0;
+  BattlePortSet().checkOwnTimedItems = [&checks] { ++checks; };
+  BattlePortSet().ownCharacterId = [] { return 500; };
+  struct Case {
+    std::int32_t id, x;
+    int checks;
+  };
+  for (const Case c : {Case{500, 100, 1}, Case{501, 100, 0}, Case{500, 5000, 0}}) {
+    checks = 0;
+    PutFighter(0, c.x, 100);
+    F().Side1[0].Id = F().AllFighters[0].Id = c.id;
+    F().DrawList[0] = {0, 0, 0};
+    Gu().DrawFighter(0);
+    EXPECT_EQ(checks, c.checks) << c.id << " at x " << c.x;
+  }
+  BattlePortSet().checkOwnTimedItems = nullptr;
+  BattlePortSet().ownCharacterId = nullptr;
+}
+
+TEST_F(DepthListTest, AJumpingCharacterIsLabelledTheOwnWithItsLightBodyArt) {
+  test::RecordingFighterCanvas canvas;
+  BattlePortSet().fighterLook = [](std::int32_t id) { return BattleLook{static_cast<std::uint8_t>(id), {}}; };
+  BattlePortSet().ownCharacterId = [] { return 500; };
+  BattlePortSet().ownLightSkillArt = [] { return 1005; };
+  BattlePortSet().artName = [](std::int32_t art) { return art == 1005 ? std::string("Cloud Step") : std::string(); };
+  PutFighter(0, 100, 100);
+  Human& h = F().AllFighters[0];
+  h.LightnessOn = 1;
+  h.JumpHeight = 30;
+  for (const std::int32_t id : {500, 501}) {
+    canvas.calls.clear();
+    h.Id = h.Kind = id;
+    Gu().DrawFighterBody(0, 0, 200, 300, 0, 0);
+    ASSERT_EQ(canvas.Of("dressed").size(), 2u);
+    ASSERT_EQ(canvas.Of("label").size(), 1u);
+    EXPECT_EQ(canvas.Of("label")[0].y, 300 - 30 - 60);
+    EXPECT_EQ(canvas.Of("label")[0].text, id == 500 ? std::string("Cloud Step") : std::string("轻功跳跃"_gbk)) << id;
+  }
+}
+
 TEST_F(DepthListTest, ComputerFighterBodiesByKindSleepStealthAndTheHidingFlag) {
   test::RecordingFighterCanvas canvas;
   struct Case {

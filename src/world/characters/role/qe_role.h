@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/byte_string.h"
 #include "core/common_operator.h"
@@ -73,6 +74,13 @@ struct RoleSkill {
 struct RoleLifeSkill {
   std::uint8_t Level = 0;
   std::int32_t Proficiency = 0;
+};
+
+// One entry of the clan battle's kill list (id 0: empty); the name is at most 30 bytes.
+struct RoleKillEntry {
+  std::int32_t CharacterId = 0;
+  std::uint16_t Kills = 0;
+  Bytes Name;
 };
 
 // Values of the world-entry record that belong to the stage controller, the assistant and the
@@ -529,6 +537,12 @@ class Tqe_Role {
   RoleToolState Tool;
   RoleRaceState Race;
   RolePillState Pills;
+  // The timers' frame check while the own character is drawn on `mapId` at `nowDays` (a
+  // date-time in days): an expired timer stops (the activity boost's end is sent to the
+  // server), the training pills stop outside the training
+  // caves (maps 13000..13185) and their automatic use is switched off there. Gives the notices
+  // for the notice line, in order.
+  std::vector<Bytes> CheckPillTimers(std::int32_t mapId, double nowDays);
   RoleRecoveryState Recovery;
   RoleMessageState Messages;
   RoleGroundItemState GroundItems;
@@ -572,6 +586,10 @@ class Tqe_Role {
   std::uint8_t BagFlag = 0;
   // The game-room lobby's value, written by the server only.
   std::int32_t LobbyValue = 0;
+  // The clan battle's kill list and spoils money, kept by its server messages for the battle panel.
+  static constexpr std::size_t kKillListEntries = 8;
+  std::array<RoleKillEntry, kKillListEntries> KillList{};
+  std::int32_t SpoilsMoney = 0;
   // The learned martial art of the id takes the level and proficiency (none held: nothing).
   void SetSkillProgress(std::uint16_t artId, std::uint16_t level, std::uint32_t proficiency);
   bool MedicineBoxEmpty() const;
