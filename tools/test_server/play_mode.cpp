@@ -124,8 +124,8 @@ Bytes WelcomeLineBody() { return static_cast<char>(kSystemLineKind) + Bytes(kWel
 
 constexpr std::uint16_t kSampleFistArt = 1027, kSampleSwordArt = 1206;
 
-// `armed`: the claw in hand, whose own slot is the bare hands' and whose class fits slot 0, so
-// the art attack offers the arts of both slots.
+// The claw's own slot is the bare hands' and its class fits slot 0: armed, the art attack offers
+// the arts of both slots.
 Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withItems, bool armed) {
   Bytes body;
   PutU32(body, gameClock);
