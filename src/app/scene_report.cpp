@@ -205,11 +205,24 @@ std::string SceneReportText() {
                " at rest " + std::to_string(h.AtRest) + "\n";
         out += "fighter " + std::to_string(h.Id) + " name " + Hex(h.ShortName.View()) + " look " + std::to_string(h.NpcValue2) +
                "\n";
+        // The hit number while it rises over the fighter.
+        if (h.DamageStep != 0)
+          out += "fighter " + std::to_string(h.Id) + " hit number " + std::to_string(h.DamageValue) + " step " +
+                 std::to_string(h.DamageStep) + "\n";
       }
     }
     for (int code = 1; code < kCommandCodes; ++code) {
       const TableStructure& b = battle->CommandButtons[static_cast<std::size_t>(code)];
       if (b.Open) out += "command " + std::to_string(code) + " at " + std::to_string(b.X) + "," + std::to_string(b.Y) + "\n";
+    }
+    // The arts the chosen command offers while its list is open.
+    if (battle->Current.ListDepth == 2 && battle->Current.SelectedCommand < kCommandCodes) {
+      const TableStructure& b = battle->CommandButtons[battle->Current.SelectedCommand];
+      out += "command " + std::to_string(battle->Current.SelectedCommand) + " arts";
+      for (int i = 1; i <= b.Count && i < static_cast<int>(b.Arts.size()); ++i)
+        out += " " + std::to_string(b.Arts[static_cast<std::size_t>(i)].ArtId) + "/" +
+               std::to_string(b.Arts[static_cast<std::size_t>(i)].Level);
+      out += " entry " + std::to_string(battle->Current.SelectedEntry) + "\n";
     }
     int walkMarks = 0, targetMarks = 0;
     std::string targets;

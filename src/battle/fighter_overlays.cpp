@@ -185,6 +185,31 @@ void TGU::DrawFloatingNumber(std::int32_t x, std::int32_t y, int kind, std::stri
 
 namespace {
 
+// The fighter's damage list: the step moves each loss (healing below 0) one place up its list, so
+// a number rises 3 px a step from where the hit put it; state 20 shows a loss as its two halves.
+void OverlayDamageList(const Human& h, std::int32_t X, std::int32_t LY) {
+  constexpr int kShown = 29;
+  constexpr std::uint8_t kSplitState = 20;
+  TGU& gu = BattleCtrl();
+  const auto& pictureNumbers = BattlePortSet().pictureNumbersOn;
+  const bool pictures = pictureNumbers && pictureNumbers();
+  for (int j = 0; j < kShown; ++j) {
+    const std::int32_t v = h.DamageTrail[static_cast<std::size_t>(j)];
+    const std::int32_t y = LY - 3 * j - 65;
+    if (v > 0 && h.StateMarks[kSplitState] == kSplitState) {
+      const std::int32_t half = v / 2;
+      gu.DrawFloatingNumber(X - 27, y, 0, std::to_string(half), 4);
+      gu.DrawFloatingNumber(X - 27, y + 25, 0, std::to_string(v - half), 4);
+    } else if (v > 0) {
+      gu.DrawFloatingNumber(X - 30, y, 0, std::to_string(v), 4);
+    } else if (v < 0) {
+      const std::int32_t length = static_cast<std::int32_t>(std::to_string(v).size());
+      gu.DrawFloatingNumber(pictures ? X - 30 : X - 4 * length - 30, y, 1, {}, 3);
+      gu.DrawFloatingNumber(X - 30, y, 0, std::to_string(-v), 3);
+    }
+  }
+}
+
 // Step 8: the hit text and the rising damage number.
 void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY) {
   TGU& gu = BattleCtrl();
@@ -204,6 +229,8 @@ void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY
       h.DamageValue = 0;
     }
   }
+  // The list lives while its counter runs.
+  if (h.DamageStep != 0) OverlayDamageList(h, X, LY);
 }
 
 // Step 10: while the results show, "负" or "胜" blinks over a fighter by the end code and its camp.

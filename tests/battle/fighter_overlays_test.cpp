@@ -113,6 +113,31 @@ TEST_F(FighterOverlaysTest, TheHitNumberRisesThreePixelsAStepAndEndsAt28) {
   EXPECT_EQ(F().Side1[0].DamageStep, 0) << "the slot is cleared in every side-1 fighter";
 }
 
+// The loss the step moved into the damage list rises with its place in the list (3 px a place
+// from 65 px over the name line); in state 20 it shows as two halves 25 px apart.
+TEST_F(FighterOverlaysTest, TheDamageListShowsEachLossAtItsPlaceAndSplitsItInStateTwenty) {
+  Human& npc = F().AllFighters[1];
+  const auto textsAt = [this](std::int32_t y) {
+    std::vector<std::string> texts;
+    for (const test::CanvasCall& c : canvas.Of("label"))
+      if (c.y == y) texts.push_back(c.text);
+    return texts;
+  };
+  npc.DamageStep = 3;
+  npc.DamageTrail[2] = 45;
+  Gu().DrawFighterOverlays();
+  EXPECT_EQ(textsAt(300 - 6 - 65), (std::vector<std::string>{"4", "5"}));
+  canvas.calls.clear();
+  npc.StateMarks[20] = 20;
+  Gu().DrawFighterOverlays();
+  EXPECT_EQ(textsAt(300 - 6 - 65), (std::vector<std::string>{"2", "2"}));
+  EXPECT_EQ(textsAt(300 - 6 - 40), (std::vector<std::string>{"2", "3"}));
+  canvas.calls.clear();
+  npc.DamageStep = 0;
+  Gu().DrawFighterOverlays();
+  EXPECT_TRUE(textsAt(300 - 6 - 65).empty()) << "no list once its counter stopped";
+}
+
 TEST_F(FighterOverlaysTest, FloatingNumbersByKindColourCodeAndSetting) {
   struct Case {
     int kind;

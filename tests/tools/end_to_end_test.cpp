@@ -1385,6 +1385,73 @@ TEST(EndToEnd, TheArtAttackMarksItsReachAndItsEffectReportsTheHitOnTheNpc) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The armed fighter's art attack to the knock-out: with the claw in hand the art attack offers
+// the sword art of the claw's slot and the fist art of the bare hands' slot, so its button opens
+// the art list; the fist art chosen from it marks its reach, a click on the NPC declares the
+// attack (215), the effect's end reports the hit (216), and the server's answers take the NPC
+// down to 35 and then to 0 (169/42): the hit number rises over him, he falls, the outcome check
+// finds the battle won (11) and reports it after its delay (229), and the outcome's prompt stands
+// on the top line.
+TEST(EndToEnd, TheArtListsArtKnocksTheNpcOutAndTheOutcomeIsReported) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle-arts"}), "");
+  constexpr int kRun = 2100;
+  // The list opens below the art attack's button at (164, 30): its second entry's line.
+  std::ostringstream s;
+  s << FightSteps() << "kind2+245 move 188 54\n"
+    << "kind2+250 click 188 54\n"
+    << "kind2+258 move 240 75\n"
+    << "kind2+265 click 240 75\n"
+    << "kind2+275 move 462 127\n"
+    << "kind2+280 click 462 127\n";
+  const fs::path listed = session.Work() / "listed.txt", chosen = session.Work() / "chosen.txt",
+                 over = session.Work() / "over.txt";
+  // From the declaration on, a report every other frame until the battle is long decided.
+  constexpr int kFirstStep = 282, kLastStep = 400;
+  const auto stepReport = [&](int k) { return session.Work() / ("step" + std::to_string(k) + ".txt"); };
+  std::string saves = IntoBattle(256, listed) + "," + IntoBattle(270, chosen) + "," + IntoBattle(1150, over);
+  for (int k = kFirstStep; k <= kLastStep; k += 2) saves += "," + IntoBattle(k, stepReport(k));
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, saves), 0) << session.ClientErrors();
+  const std::string list = ReadAll(listed);
+  EXPECT_NE(list.find("command 3 arts 1206/10 1027/20 entry "), std::string::npos) << list;
+  EXPECT_NE(list.find("command 3 list 1 depth 2 walk marks 0 target marks 0\n"), std::string::npos) << list;
+  const std::string marked = ReadAll(chosen);
+  EXPECT_NE(marked.find("command 3 arts 1206/10 1027/20 entry 2\n"), std::string::npos) << marked;
+  EXPECT_NE(marked.find("target cells 0,0 0,1 0,2 0,3 0,4 0,5 1,0 1,1 1,2 1,3 1,4 2,0 2,1 2,2 2,3 3,0 3,1 3,2 4,0 4,1 5,0\n"),
+            std::string::npos)
+      << marked;
+  EXPECT_NE(marked.find("command 3 list 0 depth 2 walk marks 0 target marks 21\n"), std::string::npos) << marked;
+  const std::string report = session.Report();
+  const std::size_t attack = report.find("battle report 215 attack by 10001 kind 3 art 102701 from 0,0 at 3,2\n");
+  ASSERT_NE(attack, std::string::npos) << report;
+  const std::size_t hit = report.find("battle report 216 hits by 10001 on 100000123\n", attack);
+  ASSERT_NE(hit, std::string::npos) << report;
+  const std::size_t down = report.find("battle: the NPC's hit points to 0 by the event message (169/42)", hit);
+  ASSERT_NE(down, std::string::npos) << report;
+  // The fallen NPC decides the battle; the player alone on its side reports it after the delay.
+  const std::size_t outcome = report.find("battle report 229 solo outcome result 0\n", down);
+  EXPECT_NE(outcome, std::string::npos) << report;
+  // Step by step: the hit (80 down to 35) starts the number rising over the standing NPC; the
+  // event message then fells him, and the battle is won.
+  int hitStep = 0, fallStep = 0;
+  for (int k = kFirstStep; k <= kLastStep; k += 2) {
+    const std::string at = ReadAll(stepReport(k));
+    if (hitStep == 0 && at.find("fighter 100000123 side 2 camp 2 hp 35 fallen 0") != std::string::npos) {
+      hitStep = k;
+      EXPECT_NE(at.find("fighter 100000123 hit number "), std::string::npos) << k << at;
+      EXPECT_EQ(at.find("battle outcome"), std::string::npos) << k << at;
+    }
+    if (fallStep == 0 && at.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1") != std::string::npos) {
+      fallStep = k;
+      EXPECT_NE(at.find("battle outcome 11\n"), std::string::npos) << k << at;
+    }
+  }
+  EXPECT_NE(hitStep, 0);
+  EXPECT_GT(fallStep, hitStep);
+  EXPECT_EQ(ReadAll(over).rfind("map 1000\nkind 0\n", 0), 0u) << ReadAll(over);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv
 

@@ -122,9 +122,11 @@ Bytes LoginReplyBody(std::string_view marker, const PlayCharacter& c, std::uint8
 
 Bytes WelcomeLineBody() { return static_cast<char>(kSystemLineKind) + Bytes(kWelcome); }
 
-constexpr std::uint16_t kSampleFistArt = 1027;
+constexpr std::uint16_t kSampleFistArt = 1027, kSampleSwordArt = 1206;
 
-Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withItems) {
+// The claw's own slot is the bare hands' and its class fits slot 0: armed, the art attack offers
+// the arts of both slots.
+Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withItems, bool armed) {
   Bytes body;
   PutU32(body, gameClock);
   const std::vector<items_scene::WorldItem> items =
@@ -135,7 +137,16 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
     PutU16(body, item.value);
     body += static_cast<char>(item.sub);
   }
+  const std::size_t equipmentAt = body.size();
   body.append(kEquipmentBytes, '\0');  // nothing equipped
+  if (armed) {
+    // Slot 6 of the nine (id, value, sub-value) records: the weapon in hand.
+    constexpr std::size_t kWeaponRecordAt = 5 * 5;
+    Bytes weapon;
+    PutU16(weapon, items_scene::kClaw);
+    PutU16(weapon, items_scene::kClawSerial);
+    body.replace(equipmentAt + kWeaponRecordAt, weapon.size(), weapon);
+  }
   const std::size_t figureAt = body.size();
   PutU32(body, c.id);
   PutFixedName(body, c.name, 16);
@@ -177,6 +188,14 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   block[317] = 1;
   at16(319, 20);
   at16(325, kSampleFistArt);
+  if (armed) {
+    // The sword art, learnt to level 10 (the second record, from 327), set in slot 0.
+    at16(184, kSampleSwordArt);
+    block[316] = 2;
+    block[326] = 1;
+    at16(328, 10);
+    at16(334, kSampleSwordArt);
+  }
   block[516] = static_cast<char>(c.face);  // appearance
   block[517] = static_cast<char>(c.body);  // profession: the figure kind the body is drawn with
   body += block;
@@ -376,7 +395,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     case kStartBattle: {
       report(who + "battle request " + ToHex(m.body));
       if (SceneChosen("battle") && !s.account.empty()) PlayFromNow(connection, BattleAnswer(m.body, accounts_[s.account].character->id));
-      if (SceneChosen("battle-commands") && !s.account.empty())
+      if ((SceneChosen("battle-commands") || SceneChosen(battle_scene::kArtsName)) && !s.account.empty())
         PlayFromNow(connection, CommandsBattleAnswer(m.body, accounts_[s.account].character->id));
       return {};
     }
@@ -426,13 +445,16 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {Record(kChatLine, line)};
     }
     default:
-      if ((SceneChosen("battle") || SceneChosen("battle-commands")) && !s.account.empty() && accounts_[s.account].character) {
+      if ((SceneChosen("battle") || SceneChosen("battle-commands") || SceneChosen(battle_scene::kArtsName)) &&
+          !s.account.empty() && accounts_[s.account].character) {
         const std::uint32_t own = accounts_[s.account].character->id;
         if (auto line = battle_scene::DecodeReport(static_cast<std::uint8_t>(m.code), m.body, own)) {
           report(who + *line);
           // The attack declaration byte for byte, for the tests that check the whole message.
           if (m.code == 215) report(who + "battle report 215 bytes " + ToHex(m.body));
           PlayFromNow(connection, battle_scene::OutcomeAnswer(static_cast<std::uint8_t>(m.code)));
+          if (m.code == 216 && SceneChosen(battle_scene::kArtsName))
+            PlayFromNow(connection, {battle_scene::NpcKnockedOut(battle_scene::kKnockOutMs)});
           if (auto answer = battle_scene::AnswerReport(static_cast<std::uint8_t>(m.code), m.body, own))
             return {Record(answer->first, answer->second)};
           return {};
@@ -584,7 +606,8 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
   report(who + "enter world step " + std::to_string(step) + " as " + Printable(a.character->name));
   const bool withItems = std::find(options_.scenes.begin(), options_.scenes.end(), items_scene::kName) !=
                          options_.scenes.end();
-  return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock, withItems)), Record(kSceneReady, ""),
+  return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock, withItems,
+                                                         SceneChosen(battle_scene::kArtsName))), Record(kSceneReady, ""),
           Record(kSystemText, WelcomeLineBody())};
 }
 

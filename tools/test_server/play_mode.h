@@ -172,7 +172,10 @@ class PlayServer {
 // The bodies the play mode writes, for its tests.
 // Message 30: the game clock, the items scene's items (none without it), empty equipment, the 50-byte figure block, the
 // attribute block with its extension and the world-entry tail.
-Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock = kNoonGameClock, bool withItems = false);
+// `armed`: the claw in hand and the sword art in its slot, for the art list of the battle's art
+// attack.
+Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock = kNoonGameClock, bool withItems = false,
+                     bool armed = false);
 // Message 20: the welcome line that follows every world entry.
 Bytes WelcomeLineBody();
 // Message 1, success: the entry marker and the character part that follows it (name,

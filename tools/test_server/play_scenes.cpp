@@ -283,11 +283,15 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint3
            "battle: the speeds (213)"},
           {kReadyMs, 223, {}, "battle: the own fighter may act (223)"},
           {kHitMs, 216, BattleBodyWriter::HitPoints({{kNpcFighterId, kNpcHitHp}}), "battle: the NPC's hit points lowered (216)"},
-          {kEventHpMs, 169, BodyWriter().U8(42).I32(kNpcFighterId).I32(0).Body(),
-           "battle: the NPC's hit points to 0 by the event message (169/42)"},
+          NpcKnockedOut(kEventHpMs),
           {kEventClockMs, 169, BodyWriter().U8(151).U8(60).Raw(DateTimeBytes(kEventClockDays)).Body(),
            "battle: the server clock (169/151/60)"},
 };
+}
+
+SceneStep battle_scene::NpcKnockedOut(int afterMs) {
+  return {afterMs, 169, BodyWriter().U8(42).I32(kNpcFighterId).I32(0).Body(),
+          "battle: the NPC's hit points to 0 by the event message (169/42)"};
 }
 
 std::vector<SceneStep> battle_scene::OutcomeAnswer(std::uint8_t code) {

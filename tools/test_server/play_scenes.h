@@ -121,6 +121,13 @@ std::optional<std::pair<std::uint8_t, Bytes>> AnswerReport(std::uint8_t code, st
 std::optional<std::string> DecodeReport(std::uint8_t code, std::string_view body, std::uint32_t ownId);
 // The answer to an outcome report (229, 230): the way back to the tile map.
 std::vector<SceneStep> OutcomeAnswer(std::uint8_t code);
+// Scene "battle-arts": the commands' battle with the character armed for the art list (the claw
+// in hand, a second art in the claw's slot), whose hit report (216) is followed by the event
+// message that takes the NPC to 0 (169/42), kKnockOutMs later: the hit number rises a while
+// before he falls.
+inline constexpr std::string_view kArtsName = "battle-arts";
+inline constexpr int kKnockOutMs = 300;
+SceneStep NpcKnockedOut(int afterMs);
 }  // namespace battle_scene
 // The answer to a scene-change request (a portal's): the own character moved to the asked place
 // and the go-ahead, for the maps the sample data has; none for any other map.
