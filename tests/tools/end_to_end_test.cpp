@@ -1000,15 +1000,15 @@ TEST(EndToEnd, TheBattleFieldIsBuiltFromTheSceneGridWithBothFightersPlaced) {
   const std::string report = session.Report();
   const std::size_t roster = report.find("battle: the roster (220)");
   ASSERT_NE(roster, std::string::npos) << report;
-  const std::size_t placed = report.find("battle report 227 position of 10001 at 0,0 facing 4\n", roster);
+  const std::size_t placed = report.find("battle report 227 position of 10001 at 14,12 facing 5\n", roster);
   EXPECT_NE(placed, std::string::npos) << report;
   // The field is set up once: one placement report in the whole battle.
   EXPECT_EQ(report.find("battle report 227", placed + 1), std::string::npos) << report;
   EXPECT_EQ(report.find("malformed"), std::string::npos) << report;
   const std::string battle = ReadAll(inBattle);
-  EXPECT_NE(battle.find("battle grid 22 field 484x356\n"), std::string::npos) << battle;
-  EXPECT_NE(battle.find("fighter 10001 cell 0,0 point 510,47 performing 0\n"), std::string::npos) << battle;
-  EXPECT_NE(battle.find("fighter 100000123 cell 3,2 point 462,127 performing 0\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("battle grid 35 field 800x565\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("fighter 10001 cell 14,12 point 256,150 performing 0\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("fighter 100000123 cell 17,14 point 208,230 performing 0\n"), std::string::npos) << battle;
   // The NPC takes his name and figure from the NPC table's record of his kind.
   EXPECT_NE(battle.find("fighter 100000123 name " + HexOf("山贼头"_gbk) + " look 10100\n"), std::string::npos) << battle;
   EXPECT_EQ(session.ErrorLogs(), "");
@@ -1044,12 +1044,12 @@ TEST(EndToEnd, TheReadyFighterWalksToAMarkedCell) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
   constexpr int kRun = 1000;
-  // Cell (1, 1) lies 32 pixels below the fighter's cell (0, 0) at (510, 47).
+  // Cell (15, 13) lies 32 pixels below the fighter's cell (14, 12) at (256, 150).
   std::ostringstream s;
   s << FightSteps() << "kind2+245 move 84 54\n"
     << "kind2+250 click 84 54\n"
-    << "kind2+265 move 510 79\n"
-    << "kind2+270 click 510 79\n";
+    << "kind2+265 move 256 182\n"
+    << "kind2+270 click 256 182\n";
   const fs::path chosen = session.Work() / "chosen.txt", walking = session.Work() / "walking.txt",
                  arrived = session.Work() / "arrived.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
@@ -1057,21 +1057,22 @@ TEST(EndToEnd, TheReadyFighterWalksToAMarkedCell) {
             0)
       << session.ClientErrors();
   const std::string report = session.Report();
-  const std::size_t placed = report.find("battle report 227 position of 10001 at 0,0 facing 4\n");
+  const std::size_t placed = report.find("battle report 227 position of 10001 at 14,12 facing 5\n");
   ASSERT_NE(placed, std::string::npos) << report;
-  EXPECT_NE(report.find("battle report 211 move to 1,1 tick 1019440\n", placed), std::string::npos) << report;
+  EXPECT_NE(report.find("battle report 211 move to 15,13 tick 1019440\n", placed), std::string::npos) << report;
   const std::string before = ReadAll(chosen), during = ReadAll(walking), after = ReadAll(arrived);
   // Ready (43 or more) before walk is offered; the marks of a plain field within four steps.
   const std::string readiness = "fighter 10001 side 1 camp 1 hp 200 fallen 0 speed 30 readiness ";
   const std::size_t ready = before.find(readiness);
   ASSERT_NE(ready, std::string::npos) << before;
   EXPECT_GE(std::stoi(before.substr(ready + readiness.size())), 43) << before;
-  // Two of the fifteen are closed by the NPC standing next to them at (3, 2).
-  EXPECT_NE(before.find("command 1 list 0 depth 1 walk marks 12 target marks 0\n"), std::string::npos) << before;
-  EXPECT_NE(during.find("fighter 10001 cell 1,1 point 510,79 performing 1\nfighter 10001 figure 65,-251 at rest 0\n"),
+  // Three of the forty-one stay unmarked, two of them closed by the NPC standing next to them at
+  // (17, 14).
+  EXPECT_NE(before.find("command 1 list 0 depth 1 walk marks 38 target marks 0\n"), std::string::npos) << before;
+  EXPECT_NE(during.find("fighter 10001 cell 15,13 point 256,182 performing 1\nfighter 10001 figure 127,52 at rest 0\n"),
             std::string::npos)
       << during;
-  EXPECT_NE(after.find("fighter 10001 cell 1,1 point 510,79 performing 0\nfighter 10001 figure 65,-237 at rest 1\n"),
+  EXPECT_NE(after.find("fighter 10001 cell 15,13 point 256,182 performing 0\nfighter 10001 figure 127,75 at rest 1\n"),
             std::string::npos)
       << after;
   // The walk used the turn: readiness starts again from zero, the command is done.
@@ -1095,8 +1096,8 @@ TEST(EndToEnd, CtrlWithALetterChoosesTheCommand) {
       << session.ClientErrors();
   const std::string before = ReadAll(plain), after = ReadAll(chosen);
   EXPECT_NE(before.find("command 0 list 1 depth 1 walk marks 0 "), std::string::npos) << before;
-  // The NPC at (3, 2) closes two of the fifteen cells.
-  EXPECT_NE(after.find("command 1 list 0 depth 1 walk marks 12 target marks 0\n"), std::string::npos) << after;
+  // Three of the forty-one stay unmarked, two of them closed by the NPC at (17, 14).
+  EXPECT_NE(after.find("command 1 list 0 depth 1 walk marks 38 target marks 0\n"), std::string::npos) << after;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
@@ -1360,18 +1361,18 @@ TEST(EndToEnd, TheArtAttackMarksItsReachAndItsEffectReportsTheHitOnTheNpc) {
   std::ostringstream s;
   s << FightSteps() << "kind2+245 move 188 54\n"
     << "kind2+250 click 188 54\n"
-    << "kind2+265 move 462 127\n"
-    << "kind2+270 click 462 127\n";
+    << "kind2+265 move 208 230\n"
+    << "kind2+270 click 208 230\n";
   const fs::path chosen = session.Work() / "chosen.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, IntoBattle(260, chosen)), 0) << session.ClientErrors();
   const std::string marked = ReadAll(chosen);
-  EXPECT_NE(marked.find("fighter 100000123 cell 3,2 point 462,127 "), std::string::npos) << marked;
-  EXPECT_NE(marked.find("target cells 0,0 0,1 0,2 0,3 0,4 0,5 1,0 1,1 1,2 1,3 1,4 2,0 2,1 2,2 2,3 3,0 3,1 3,2 4,0 4,1 5,0\n"),
+  EXPECT_NE(marked.find("fighter 100000123 cell 17,14 point 208,230 "), std::string::npos) << marked;
+  EXPECT_NE(marked.find("target cells 9,12 10,11 10,12 10,13 11,10 11,11 11,12 11,13 11,14 12,9 12,10 12,11 12,12 12,13 12,14 12,15 13,8 13,9 13,10 13,11 13,12 13,13 13,14 13,15 13,16 14,8 14,9 14,10 14,11 14,12 14,13 14,14 14,15 14,16 14,17 15,9 15,10 15,11 15,12 15,13 15,14 15,15 15,16 16,10 16,11 16,12 16,13 16,14 16,15 17,11 17,12 17,13 17,14 18,12 18,13\n"),
             std::string::npos)
       << marked;
-  EXPECT_NE(marked.find("command 3 list 0 depth 1 walk marks 0 target marks 21\n"), std::string::npos) << marked;
+  EXPECT_NE(marked.find("command 3 list 0 depth 1 walk marks 0 target marks 55\n"), std::string::npos) << marked;
   const std::string report = session.Report();
-  const std::size_t attack = report.find("battle report 215 attack by 10001 kind 3 art 102701 from 0,0 at 3,2\n");
+  const std::size_t attack = report.find("battle report 215 attack by 10001 kind 3 art 102701 from 14,12 at 17,14\n");
   ASSERT_NE(attack, std::string::npos) << report;
   // Byte for byte but the action serial (bytes 21..24), which the client counts on its own.
   const std::string bytes = "battle report 215 bytes ";
@@ -1379,7 +1380,7 @@ TEST(EndToEnd, TheArtAttackMarksItsReachAndItsEffectReportsTheHitOnTheNpc) {
   ASSERT_NE(declared, std::string::npos) << report;
   const std::string hex = report.substr(declared + bytes.size(), report.find('\n', declared) - declared - bytes.size());
   ASSERT_EQ(hex.size(), 2u * 27) << hex;
-  EXPECT_EQ(hex.substr(0, 2 * 21), "1127000003012D9101000000002186030000000000") << hex;
+  EXPECT_EQ(hex.substr(0, 2 * 21), "1127000003012D910100000E0C338A030000000000") << hex;
   EXPECT_EQ(hex.substr(2 * 25), "1400") << hex;
   EXPECT_NE(report.find("battle report 216 hits by 10001 on 100000123\n", attack), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
@@ -1402,8 +1403,8 @@ TEST(EndToEnd, TheArtListsArtKnocksTheNpcOutAndTheOutcomeIsReported) {
     << "kind2+250 click 188 54\n"
     << "kind2+258 move 240 75\n"
     << "kind2+265 click 240 75\n"
-    << "kind2+275 move 462 127\n"
-    << "kind2+280 click 462 127\n";
+    << "kind2+275 move 208 230\n"
+    << "kind2+280 click 208 230\n";
   const fs::path listed = session.Work() / "listed.txt", chosen = session.Work() / "chosen.txt",
                  over = session.Work() / "over.txt";
   // From the declaration on, a report every other frame until the battle is long decided.
@@ -1417,12 +1418,12 @@ TEST(EndToEnd, TheArtListsArtKnocksTheNpcOutAndTheOutcomeIsReported) {
   EXPECT_NE(list.find("command 3 list 1 depth 2 walk marks 0 target marks 0\n"), std::string::npos) << list;
   const std::string marked = ReadAll(chosen);
   EXPECT_NE(marked.find("command 3 arts 1206/10 1027/20 entry 2\n"), std::string::npos) << marked;
-  EXPECT_NE(marked.find("target cells 0,0 0,1 0,2 0,3 0,4 0,5 1,0 1,1 1,2 1,3 1,4 2,0 2,1 2,2 2,3 3,0 3,1 3,2 4,0 4,1 5,0\n"),
+  EXPECT_NE(marked.find("target cells 9,12 10,11 10,12 10,13 11,10 11,11 11,12 11,13 11,14 12,9 12,10 12,11 12,12 12,13 12,14 12,15 13,8 13,9 13,10 13,11 13,12 13,13 13,14 13,15 13,16 14,8 14,9 14,10 14,11 14,12 14,13 14,14 14,15 14,16 14,17 15,9 15,10 15,11 15,12 15,13 15,14 15,15 15,16 16,10 16,11 16,12 16,13 16,14 16,15 17,11 17,12 17,13 17,14 18,12 18,13\n"),
             std::string::npos)
       << marked;
-  EXPECT_NE(marked.find("command 3 list 0 depth 2 walk marks 0 target marks 21\n"), std::string::npos) << marked;
+  EXPECT_NE(marked.find("command 3 list 0 depth 2 walk marks 0 target marks 55\n"), std::string::npos) << marked;
   const std::string report = session.Report();
-  const std::size_t attack = report.find("battle report 215 attack by 10001 kind 3 art 102701 from 0,0 at 3,2\n");
+  const std::size_t attack = report.find("battle report 215 attack by 10001 kind 3 art 102701 from 14,12 at 17,14\n");
   ASSERT_NE(attack, std::string::npos) << report;
   const std::size_t hit = report.find("battle report 216 hits by 10001 on 100000123\n", attack);
   ASSERT_NE(hit, std::string::npos) << report;

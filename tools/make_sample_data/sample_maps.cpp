@@ -88,13 +88,21 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
   lamp.interval = 60000;
   scene.Element(3, lamp);
   scene.Element(5, SceneElement("banner", 300, 20, 200, 40, 0));
-  // A battle grid over the yard: every cell on the field and plain (step cost 1), the first three
-  // rows the start area of side 1 and the last three that of side 2.
-  test::PictureSceneGrid grid{100, 80, 484, 336, kSampleBattleGridCells, {}};
+  // A battle grid over the yard. Its bounds make the field 800x565, the screen above the command
+  // bar, so the yard's ground covers the whole screen and the view never scrolls. The diamond
+  // grid reaches far past the picture (its top corner lies half a field height above it), so only
+  // the cells whose diamond lies inside the picture are on the field (step cost 1); the start
+  // areas are two small blocks inside it: side 1 left of the middle, side 2 right of it.
+  constexpr int kFieldW = 800, kFieldH = 565;
+  test::PictureSceneGrid grid{0, 0, kFieldW - 100, kFieldH - 100, kSampleBattleGridCells, {}};
+  // Scene row r, column c is battle cell (x r, y c).
   for (int r = 0; r < kSampleBattleGridCells; ++r)
     for (int c = 0; c < kSampleBattleGridCells; ++c) {
-      grid.cells += '\1';
-      grid.cells += static_cast<char>(r < 3 ? 1 : (r >= kSampleBattleGridCells - 3 ? 2 : 0));
+      const int cornerX = kFieldW / 2 - 96 + 48 * r - 48 * c, cornerY = -(kFieldH / 2) + 16 * r + 16 * c;
+      const bool onField = cornerX >= 0 && cornerX + 96 <= kFieldW && cornerY >= 0 && cornerY + 32 <= kFieldH;
+      const bool side1 = Within(r, 12, 13) && Within(c, 14, 15), side2 = Within(r, 22, 23) && Within(c, 20, 21);
+      grid.cells += static_cast<char>(onField ? 1 : 0);
+      grid.cells += static_cast<char>(side1 ? 1 : (side2 ? 2 : 0));
       grid.cells += '\0';
       grid.cells += '\1';
     }

@@ -19,7 +19,7 @@ inline constexpr int kSamplePictureSceneCols = 40;
 // The battle background of the own character's start on the sample tile map, and the side of
 // the sample picture scene's battle grid.
 inline constexpr int kSampleBattleBackground = 10002;
-inline constexpr int kSampleBattleGridCells = 24;
+inline constexpr int kSampleBattleGridCells = 36;
 // The NPC kind whose fall wins that battle (its first limit record's kill rule): the kind of the
 // NPC the test server's battle puts on side 2.
 inline constexpr std::uint16_t kSampleBattleWinKind = 123;
