@@ -2,9 +2,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "battle/battle_ports.h"
 #include "battle/gu_fight.h"
+#include "core/qe_util.h"
 #include "core/xv_log.h"
 #include "resources/resource_root.h"
 
@@ -23,17 +25,6 @@ std::int32_t LayoutOwner() {
   return own ? own() : 0;
 }
 
-// The records' words are signed little-endian.
-std::int32_t LayoutWord(const unsigned char* at) {
-  return static_cast<std::int32_t>(std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
-                                   std::uint32_t{at[3]} << 24);
-}
-
-void LayoutPutWord(std::string& out, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((u >> shift) & 0xFF);
-}
-
 enum class LayoutRead { kEnd, kStopped, kError };
 
 // Reads records into buttons 0, 1, ... up to the end of the file. With `owner`, reading stops
@@ -45,7 +36,9 @@ LayoutRead LayoutReadFile(TGU_Fight& f, platform::ReadOnlyFile& file, std::optio
     const std::size_t got = file.Read(record.data(), record.size());
     if (got == 0) return LayoutRead::kEnd;
     if (got != record.size() || k >= f.CommandButtons.size()) return LayoutRead::kError;
-    const std::int32_t x = LayoutWord(record.data()), y = LayoutWord(record.data() + 4);
+    // The records' words are signed little-endian.
+    const std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
+    const std::int32_t x = DWordOf(bytes), y = DWordOf(bytes.substr(4));
     f.CommandButtons[k].X = x;
     f.CommandButtons[k].Y = y;
     if (k == 0 && owner && x != *owner) return LayoutRead::kStopped;
@@ -106,8 +99,8 @@ void TGU_Fight::SaveButtonLayout() {
   std::string bytes;
   bytes.reserve(CommandButtons.size() * kLayoutRecordBytes);
   for (std::size_t k = 0; k < CommandButtons.size(); ++k) {
-    LayoutPutWord(bytes, k == 0 ? Side1[0].Id : CommandButtons[k].X);
-    LayoutPutWord(bytes, CommandButtons[k].Y);
+    bytes += PackDWord(static_cast<std::uint32_t>(k == 0 ? Side1[0].Id : CommandButtons[k].X));
+    bytes += PackDWord(static_cast<std::uint32_t>(CommandButtons[k].Y));
   }
   const platform::GameFiles& files = ResourceFiles();
   const std::string path = LayoutOwnPath(LayoutOwner());

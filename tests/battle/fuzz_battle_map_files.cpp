@@ -1,7 +1,8 @@
 // Arbitrary bytes as a scripted battle's map file entries (placement, talk, scene, tactics and
 // limit records, each cut from the input by a 16-bit length) and as a scene's battle grids, read
 // the way the field set-up reads them: every reader keeps within its entry and the state's
-// tables, and a grid never reaches past the state's cells.
+// tables, and a grid never reaches past the state's cells. The rest is the command buttons'
+// layout files.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -58,5 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (xv::BattleState()->GridMax > xv::kCellHighest) std::abort();
   xv::TakeBattleState().reset();
   xv::DestroySceneMap();
+  // The command buttons' layout: the own file (owner 0 here) and then the defaults, whenever
+  // the own file's first record names another character.
+  xv::test::WriteFuzzFile("prlfile/Btn0.prl", MapFuzzTake(rest));
+  xv::test::WriteFuzzFile("FightDat/BtDefine.dat", rest);
+  auto buttons = std::make_unique<xv::TGU_Fight>();
+  buttons->LoadButtonLayout();
   return 0;
 }
