@@ -4,7 +4,8 @@
 # are kept in build/test/fuzz/corpus/<target> and grow from run to run; the server-message
 # target's corpus starts from the records of the test server's scenes. Prints one line per
 # target: its runs, coverage and this run's findings (crash, leak or timeout inputs, kept in
-# build/test/fuzz/findings/<target>). Exits non-zero when any target found something.
+# build/test/fuzz/findings/<target>). Slow inputs libFuzzer sets aside there too are counted apart:
+# on a busy machine they only say the machine was busy. Exits non-zero when any target found something.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -35,12 +36,13 @@ run_one() {
   touch "$fuzz/logs/$name.started"
   "$bin" -max_total_time="$seconds" -max_len=8192 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$fuzz/findings/$name/" "$fuzz/corpus/$name" >"$fuzz/logs/$name.log" 2>&1 || status=$?
-  local runs cov findings
+  local runs cov findings slow
   runs=$(grep -o '^stat::number_of_executed_units: *[0-9]*' "$fuzz/logs/$name.log" | grep -o '[0-9]*$' || true)
   cov=$(grep -o 'cov: [0-9]*' "$fuzz/logs/$name.log" | tail -1 | grep -o '[0-9]*' || true)
-  findings=$(find "$fuzz/findings/$name" -type f -newer "$fuzz/logs/$name.started" | wc -l)
+  findings=$(find "$fuzz/findings/$name" -type f -newer "$fuzz/logs/$name.started" ! -name 'slow-unit-*' | wc -l)
+  slow=$(find "$fuzz/findings/$name" -type f -newer "$fuzz/logs/$name.started" -name 'slow-unit-*' | wc -l)
   if [ "$status" -ne 0 ] && [ "$findings" -eq 0 ]; then findings="exit $status, see $fuzz/logs/$name.log"; fi
-  printf '%-28s runs %-9s coverage %-7s findings %s\n' "$name" "${runs:-?}" "${cov:-?}" "$findings"
+  printf '%-28s runs %-9s coverage %-7s slow %-3s findings %s\n' "$name" "${runs:-?}" "${cov:-?}" "$slow" "$findings"
 }
 export -f run_one
 
