@@ -269,6 +269,7 @@ void RegisterGameHandlers() {
     if (const std::int32_t face = OwnPortraitPicture(); face >= 0) DrawMenuPicture(face, x, y, false);
   };
   ConnectHallToBattle();
+  ConnectBattlegroundToBattle();
   RegisterSceneEventHandlers();
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
