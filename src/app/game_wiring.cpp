@@ -17,6 +17,7 @@
 #include "features/event_windows/choice_lists.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
+#include "features/life_skills/ods_main_wugon.h"
 #include "features/rooms/vex_work.h"
 #include "features/travel/ods_cart_manager.h"
 #include "client/msg_sender.h"
@@ -24,6 +25,7 @@
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
 #include "messages/event_ports.h"
+#include "messages/family_ports.h"
 #include "messages/family_wiring.h"
 #include "messages/rank_union.h"
 #include "messages/child_route.h"
@@ -47,7 +49,9 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/shared_windows.h"
 #include "windows/item_use.h"
+#include "windows/ods_drill_wugon.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
 #include "windows/qe_talk_form.h"
@@ -237,6 +241,43 @@ void RegisterWorldPartMakers() {
                     {[](std::uint32_t) { CreateChildRoutes(); }, [] { DestroyChildRoutes(); }});
 }
 
+namespace {
+
+// The self-practice window and the self-made arts' builder, for the message families, the battle
+// entry and the window manager.
+void ConnectSelfMadeArtWindows() {
+  FamilyPorts& ports = Ports();
+  ports.selfPracticeWindowExists = [] { return DrillWindow() != nullptr; };
+  ports.resumeSelfPractice = [](std::uint8_t replenish) {
+    TOds_DrillWugon& window = CreateDrillWindow();
+    window.ShowSkillList(0);
+    // A practice hall without practicable arts closes the window again.
+    if (TOds_DrillWugon* listed = DrillWindow()) listed->ResumeAutoPractice(replenish);
+  };
+  ports.openSelfMadeArtBuilder = [](std::uint8_t mode, std::int32_t argument) {
+    CreateSelfMadeArtBuilder(mode, argument).ShowBuilder();
+  };
+  ports.closeSelfPractice = [] { CloseAndFreeDrillWindow(); };
+  // An effect item opens the window with its id, sent with each practice.
+  ItemUsePortSet().openSelfPractice = [](std::uint16_t id) {
+    TOds_DrillWugon& window = CreateDrillWindow();
+    window.ExtraValue = id;
+    window.ShowSkillList(0);
+  };
+  MenuHandlerHooks().closeSelfPractice = [] { CloseAndFreeDrillWindow(); };
+  BattleCleanupPorts& cleanup = CleanupPorts();
+  cleanup.closeDrillWindow = [] { CloseAndFreeDrillWindow(); };
+  cleanup.bookBoyHired = [] { return Role() != nullptr && Role()->SelfPractice.BookBoy != 0; };
+  cleanup.dismissBookBoy = [] {
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+      stage->MsgSender()->SendHomeCmd55(2);
+    if (Tqe_Role* role = Role()) role->SelfPractice.BookBoy = 0;
+  };
+  BattlePortSet().closeSelfMadeArtBuilder = [] { CloseSelfMadeArtBuilder(); };
+}
+
+}  // namespace
+
 void RegisterGameHandlers() {
   Tqe_StageCtrl::RegisterLoginAndChatHandlers();
   Tqe_StageCtrl::RegisterWorldEntryHandlers();
@@ -269,9 +310,11 @@ void RegisterGameHandlers() {
     if (const std::int32_t face = OwnPortraitPicture(); face >= 0) DrawMenuPicture(face, x, y, false);
   };
   ConnectHallToBattle();
+  ConnectBattlegroundToBattle();
   RegisterSceneEventHandlers();
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
+  ConnectSelfMadeArtWindows();
 }
 
 void ConnectHallToBattle() {

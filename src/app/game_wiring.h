@@ -22,5 +22,7 @@ void RegisterGameHandlers();
 void ConnectRoleToBuiltParts();
 // The fortress battles' reading and marking of the organisation hall's objects.
 void ConnectHallToBattle();
+// Battle kind 19's reading and moving of the battleground screen (battleground_link.cpp).
+void ConnectBattlegroundToBattle();
 
 }  // namespace xv::app

@@ -94,6 +94,30 @@ void SetupSpread(TGU_Fight& f, Human& h, std::uint8_t r) {
   }
 }
 
+// The battleground hero the own player commands: its plain attack, or its chosen skill. Other
+// camera modes, and a screen following another player's hero, keep what the art gave.
+void SetupHeroCommand(Human& h) {
+  const auto view = OpenBattlegroundView();
+  const auto& own = BattlePortSet().ownCharacterId;
+  if (!view || !own || view->lockedHeroId != own()) return;
+  if (view->commandMode == 1) {
+    h.AttackShape = 8;
+    h.Spread = 1;
+    h.Reach = view->heroReach;
+  } else if (view->commandMode == 3 && view->chosenSkill >= 1 && view->chosenSkill <= 5) {
+    h.ArtId = view->skillId * 100 + 1;
+    switch (view->skillAiming) {
+      case 0:
+      case 1: h.AttackShape = 4; break;
+      case 2: h.AttackShape = 1; break;
+      case 3: h.AttackShape = 8; break;
+      default: break;
+    }
+    h.Reach = view->skillReach;
+    h.Spread = view->skillId == 4110 || view->skillId == 4126 ? 0 : view->skillArea;
+  }
+}
+
 void SetupPlayer(TGU_Fight& f) {
   Human& h = f.Side1[0];
   const std::uint16_t weapon = h.WeaponItem;
@@ -162,6 +186,7 @@ void SetupPlayer(TGU_Fight& f) {
     h.Reach = h.Spread = h.Kind5Role == 1 ? 2 : 8;
     h.ArtLevel = h.Kind5Role == 1 ? 10 : 300;
   }
+  if (f.BattleKind == kBattlegroundKind) SetupHeroCommand(h);
 }
 
 void SetupSide2(TGU_Fight& f, int index) {

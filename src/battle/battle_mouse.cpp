@@ -29,6 +29,8 @@ constexpr std::int32_t kMouseSide2Base = 100000000;
 constexpr std::size_t kMouseLightnessSlot = 7;
 constexpr std::uint16_t kMouseLeapArt = 1005;
 constexpr std::int32_t kMouseSiegeBombArt = 800901;
+// The battleground screen's mini-map, 60 x 150 pixels from this corner.
+constexpr int kMouseMiniMapX = 729, kMouseMiniMapY = 19;
 
 using namespace xv::literals;
 
@@ -201,6 +203,57 @@ bool MouseMarksArea(int command) {
          (command >= 22 && command <= 25) || command == 27;
 }
 
+std::int32_t MouseOwnId() {
+  const auto& own = BattlePortSet().ownCharacterId;
+  return own ? own() : 0;
+}
+
+// The battleground screen's part of a left press: following another player's hero, a hero's
+// mini-map skill, and the item that waits for a press on the mini-map.
+void MouseHeroScreenLeft(TGU_Fight& f, int x, int y) {
+  const auto view = OpenBattlegroundView();
+  if (!view) return;
+  BattlePorts& ports = BattlePortSet();
+  const std::int32_t own = MouseOwnId();
+  const std::int32_t art = f.Side1[0].ArtId;
+  const int mapX = x - kMouseMiniMapX, mapY = y - kMouseMiniMapY;
+  if (view->commandMode == 2) {
+    for (int i = 0; i < f.FighterCount; ++i) {
+      const Human& h = f.Merged(i);
+      if (h.InUse == 0 || h.Id >= kMouseSide2Base || h.CellY != f.CursorCellY || h.CellX != f.CursorCellX) continue;
+      if (ports.lockBattlegroundHero && ports.lockBattlegroundHero(h.Id) && h.Id != own && ports.addNoteLine)
+        ports.addNoteLine(std::string("锁定观看"_gbk) + std::string(h.ShortName.View()));
+      break;
+    }
+  } else if (view->commandMode == 3 && view->lockedHeroId == own && (view->lockedHero == 3 || view->lockedHero == 4) &&
+             (art == 408901 || art == 409101) && MouseBetween(kMouseMiniMapX, x, kMouseMiniMapX + 60) &&
+             MouseBetween(kMouseMiniMapY, y, kMouseMiniMapY + 150)) {
+    f.ReportMinimapClick(mapX, mapY, art / 100);
+  }
+  if (view->miniMapPending) {
+    f.ReportMinimapClick(mapX, mapY, art / 100);
+    RunBattlePort(ports.clearBattlegroundMiniMap);
+  }
+}
+
+// A right press puts the screen's camera back on the own hero, or ends the hero's command.
+void MouseHeroScreenRight(TGU_Fight& f) {
+  const auto view = OpenBattlegroundView();
+  if (!view) return;
+  BattlePorts& ports = BattlePortSet();
+  RunBattlePort(ports.clearBattlegroundMiniMap);
+  if (view->commandMode == 2) {
+    if (view->lockedHeroId != MouseOwnId()) RunBattlePort(ports.lockOwnBattlegroundHero);
+    return;
+  }
+  for (int r = 0; r <= f.GridMax; ++r)
+    for (int c = 0; c <= f.GridMax; ++c) {
+      FightCell& cell = f.Cell(r, c);
+      cell.WalkMark = cell.TargetMark = cell.AreaMark = 0;
+    }
+  if (ports.setBattlegroundCommandMode) ports.setBattlegroundCommandMode(2);
+}
+
 void MouseMoveButton(TGU_Fight& f, int x, int y) {
   TableStructure& b = f.Button(f.DraggedButton);
   b.X = x - kMouseButtonRadius;
@@ -295,19 +348,22 @@ void HandleClick(TGU_Fight& f, int x, int y, int button) {
   if (button == 0) {
     MarkCommandRange(f, 0, 0);
     TopBarClick(f, x, y);
-    if (!f.SelfReady()) return;
-    if (f.Current.Open != 0) {
-      if (f.Current.ListDepth == 2) {
-        if (const int entry = ListEntryUnderMouse(f); entry != 0) {
-          f.Current.SelectedEntry = static_cast<std::uint8_t>(entry);
-          ChooseListEntry(f);
+    if (f.SelfReady()) {
+      if (f.Current.Open != 0) {
+        if (f.Current.ListDepth == 2) {
+          if (const int entry = ListEntryUnderMouse(f); entry != 0) {
+            f.Current.SelectedEntry = static_cast<std::uint8_t>(entry);
+            ChooseListEntry(f);
+          }
+        } else if (f.Current.ListDepth == 1 && f.Current.SelectedCommand != 0) {
+          DoAction(f, true);
         }
-      } else if (f.Current.ListDepth == 1 && f.Current.SelectedCommand != 0) {
-        DoAction(f, true);
+      } else {
+        ConfirmTarget(f);
       }
-    } else {
-      ConfirmTarget(f);
     }
+    // The screen follows heroes whether or not the own one is ready.
+    if (f.BattleKind == kBattlegroundKind) MouseHeroScreenLeft(f, x, y);
     return;
   }
   if (button != 1) return;
@@ -327,6 +383,7 @@ void HandleClick(TGU_Fight& f, int x, int y, int button) {
     MarkCommandRange(f, 5, 0);
     self.GunReady = 0;
   }
+  if (f.BattleKind == kBattlegroundKind) MouseHeroScreenRight(f);
 }
 
 void ConfirmTarget(TGU_Fight& f) {
@@ -361,12 +418,22 @@ void ConfirmTarget(TGU_Fight& f) {
       }
     }
     if (f.Cell(y, x).TargetMark != 0) {
+      if (f.BattleKind == kBattlegroundKind) {
+        const auto view = OpenBattlegroundView();
+        if (view && view->commandMode == 3 && view->lockedHeroId == MouseOwnId() && !f.BattlegroundTargetAllowed(y, x))
+          return;
+      }
       MouseConfirmMarked(f, y, x);
       return;
     }
   }
   if (f.Cell(y, x).WalkMark == 0) return;
-  if (f.BattleKind == kBattlegroundKind && IsPlayerBarredCell(f, y, x)) return;
+  if (f.BattleKind == kBattlegroundKind) {
+    if (IsPlayerBarredCell(f, y, x)) return;
+    // Only the screen's move command walks the hero.
+    const auto view = OpenBattlegroundView();
+    if (view && view->commandMode != 0) return;
+  }
   if (f.BattleKind == 15) {
     const auto& eventCell = BattlePortSet().ownEventCellSet;
     if (eventCell && eventCell(y, x)) return;

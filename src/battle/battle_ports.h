@@ -38,6 +38,19 @@ struct BattlegroundSkill {
   std::uint16_t slotValue = 0;
 };
 
+// The battleground screen as battle kind 19's attack set-up and field presses see it.
+struct BattlegroundView {
+  std::uint8_t commandMode = 0;   // the camera: 0 move, 1 attack, 2 hold, 3 skill
+  std::int32_t lockedHeroId = 0;  // the character whose hero the screen follows, 0 none
+  std::uint8_t lockedHero = 0;    // that hero's number
+  std::uint8_t heroReach = 0;     // the reach of that hero's plain attack
+  std::uint8_t chosenSkill = 0;   // slot 1..5, 0 none
+  std::int32_t skillId = 0;
+  std::uint8_t skillAiming = 0, skillReach = 0;
+  std::uint8_t skillArea = 0;     // the hero table's area around the aim, at the slot's level
+  bool miniMapPending = false;    // an item waits for a press on the mini-map
+};
+
 // One placed object of the organisation hall, as the hall keeps it.
 struct HallObjectRecord {
   std::uint16_t Kind = 0;
@@ -348,6 +361,14 @@ struct BattlePorts {
   std::function<void()> clearOwnBattleStatus;
   // The battleground form's skill mode byte.
   std::function<void(std::uint8_t mode)> setBattlegroundSkillMode;
+  // The battleground screen while it is open; its camera locked on the hero of a character
+  // (true when one of its players has the id and it was not locked on it already), or back on
+  // the own hero; its camera mode set; its mini-map item cleared.
+  std::function<std::optional<BattlegroundView>()> battlegroundView;
+  std::function<bool(std::int32_t id)> lockBattlegroundHero;
+  std::function<void()> lockOwnBattlegroundHero;
+  std::function<void(std::uint8_t mode)> setBattlegroundCommandMode;
+  std::function<void()> clearBattlegroundMiniMap;
   // The own character has item 26029 equipped (it may flee from any cell).
   std::function<bool()> ownFleeItemWorn;
   // The mercenary order of the own character's last carried mercenary.
@@ -495,6 +516,11 @@ void ResetBattlePorts();
 
 inline void RunBattlePort(const std::function<void()>& port) {
   if (port) port();
+}
+
+inline std::optional<BattlegroundView> OpenBattlegroundView() {
+  const auto& port = BattlePortSet().battlegroundView;
+  return port ? port() : std::nullopt;
 }
 
 // The name of the art in the own character's light-body slot, the own jump's label (empty

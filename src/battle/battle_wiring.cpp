@@ -103,7 +103,7 @@ void ConnectBattleLayer() {
 
   BattlePorts& ports = BattlePortSet();
   ports.stopArtEffects = [] {
-    FreePureShow();
+    TROV_PureShow::FreeShow();
     if (TLF_KFManager* kf = KFManager()) kf->ClearEffects();
   };
   ports.rangeHalved = [] { return StageCtrl() != nullptr && StageCtrl()->RangeHalved != 0; };

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "battle/battle_frame.h"
@@ -210,7 +211,34 @@ void OverlayDamageList(const Human& h, std::int32_t X, std::int32_t LY) {
   }
 }
 
-// Step 8: the hit text and the rising damage number.
+// The four value slots ride on the side-1 effect counters: each rises 3 px a step from its own
+// height in its own colour, and at step 28 the slot is emptied in every side-1 fighter.
+struct OverlaySlot {
+  std::uint8_t Human::*counter;
+  std::int32_t Human::*value;
+  std::int32_t lift;
+  int colourCode;
+};
+constexpr std::array<OverlaySlot, 4> kOverlaySlots = {{{&Human::EffectCounterA, &Human::EffectValueA, 45, 5},
+                                                       {&Human::EffectCounterB, &Human::EffectValueB, 30, 12},
+                                                       {&Human::EffectCounterC, &Human::EffectValueC, 10, 6},
+                                                       {&Human::EffectCounterD, &Human::EffectValueD, 10, 12}}};
+
+void OverlayValueSlots(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY) {
+  TGU& gu = BattleCtrl();
+  for (const OverlaySlot& slot : kOverlaySlots) {
+    const std::uint8_t step = h.*slot.counter;
+    if (step == 0) continue;
+    gu.DrawFloatingNumber(X - 30, LY - 3 * step - slot.lift, 0, std::to_string(h.*slot.value), slot.colourCode);
+    if (step < 28) continue;
+    for (Human& other : f.Side1)
+      if (other.InUse) other.*slot.counter = 0, other.*slot.value = 0;
+    h.*slot.counter = 0;
+    h.*slot.value = 0;
+  }
+}
+
+// Step 8: the hit text and the rising numbers.
 void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY) {
   TGU& gu = BattleCtrl();
   const Human::FloatingText& hit = h.ResultText;
@@ -220,16 +248,9 @@ void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY
     else
       TheFighterCanvas().Label(1, hit.X + f.ViewX, hit.Y + f.ViewY, hit.Text.View(), 0xFFFF);
   }
-  if (h.DamageStep != 0) {
-    gu.DrawFloatingNumber(X - 30, LY - 3 * h.DamageStep - 45, 0, std::to_string(h.DamageValue), 5);
-    if (h.DamageStep >= 28) {
-      for (Human& other : f.Side1)
-        if (other.InUse) other.DamageStep = 0, other.DamageValue = 0;
-      h.DamageStep = 0;
-      h.DamageValue = 0;
-    }
-  }
-  // The list lives while its counter runs.
+  OverlayValueSlots(f, h, X, LY);
+  // The list lives while its counter runs. Its counter is not a value slot: the step empties the
+  // incoming value into the list at once, so the slot's way would show a stray "0".
   if (h.DamageStep != 0) OverlayDamageList(h, X, LY);
 }
 

@@ -343,6 +343,8 @@ struct Human {
   // the contest battles' arena value (copied into status 5).
   std::array<std::int32_t, 31> DamageTrail{};
   std::uint8_t EffectCounterA = 0, EffectCounterB = 0, EffectCounterC = 0, EffectCounterD = 0;
+  // The values the four effect counters carry up over the fighter (the overlay's value slots).
+  std::int32_t EffectValueA = 0, EffectValueB = 0, EffectValueC = 0, EffectValueD = 0;
   std::int32_t LongCounter = 0;
   std::uint8_t LongCounterMode = 0;
   std::uint16_t TimedGate = 0;

@@ -168,6 +168,7 @@ class Tqe_MsgSender {
   void SendSeaZoneCommand(int subCode, std::string_view body);
   // 0x9E/0x27: a needed work item is missing (1..4).
   void SendHomeCmd39(int value);
+  void SendHomeCmd55(int value);
   // 0x9E/0x48: the command menu's confirmed purchase; 0x9E/0x52: a body its caller packed.
   void SendHomeCmd72();
   void SendHomeCmd82(std::string_view body);

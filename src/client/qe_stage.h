@@ -183,6 +183,15 @@ class Tqe_StageCtrl {
   std::uint8_t RangeHalved = 0;
   std::uint8_t SavedRange = 0;
   std::int32_t SelfMadeArtCount = 0;
+  // What the self-practice window remembers for taking the practice up again after a re-login:
+  // its scroll position, the last row click and its replenish switch.
+  struct RememberedPractice {
+    std::int32_t FirstLine = 0;
+    std::int32_t ClickX = 0;
+    std::int32_t ClickY = 0;
+    std::uint8_t Replenish = 0;
+  };
+  RememberedPractice Practice;
   // The two event flags that cut the special martial arts' costs.
   std::array<std::uint8_t, 2> CostCutFlags{};
   // The attribute-weapon records (4 of 24 bytes) and the ancient-weapon records (40 of 25

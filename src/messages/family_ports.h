@@ -60,6 +60,14 @@ struct FamilyPorts {
   // Ends the command cursor mode when it is on.
   std::function<void()> endCommandCursorMode;
 
+  // --- the self-made arts ---
+  // The self-practice window: whether it exists; made (when missing), listed and its practice
+  // taken up again with the remembered replenish flag.
+  std::function<bool()> selfPracticeWindowExists;
+  std::function<void(std::uint8_t replenish)> resumeSelfPractice;
+  // The builder of self-made arts made in a mode with its argument, registered and shown.
+  std::function<void(std::uint8_t mode, std::int32_t argument)> openSelfMadeArtBuilder;
+
   // --- what an interruption of the player's activities ends (each does nothing when absent) ---
   // The own man lowered from his raised pose (motion state 5), his display flag back to 1.
   std::function<void()> lowerRaisedOwnMan;

@@ -1,14 +1,20 @@
 #include "messages/self_made_arts_message.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
+#include "client/msg_sender.h"
 #include "client/server_message_table.h"
 #include "core/errors.h"
+#include "core/gbk_text.h"
 #include "core/net_common.h"
 #include "core/xv_log.h"
 #include "messages/family_common.h"
+#include "messages/family_ports.h"
+#include "screens/qe_command_form.h"
+#include "world/characters/role/qe_role.h"
 #include "client/qe_stage.h"
 #include "world/martial/lf_kf_manager.h"
 
@@ -66,7 +72,77 @@ void WriteCataloguePage(Tqe_StageCtrl& ctrl, std::size_t start, std::string_view
   ctrl.SelfMadeArtCount = static_cast<std::int32_t>(kf->SelfMadeArts.size());
 }
 
-void ReadFirstCataloguePage(Tqe_StageCtrl& ctrl, std::string_view body) { WriteCataloguePage(ctrl, 0, body); }
+using namespace xv::literals;
+
+constexpr std::uint8_t kSelfPracticeResumeKind = 1;
+// The resume flags that hire the book boy again: the advanced skill's sub-mode 2, its own flag
+// and self-practice.
+constexpr std::uint8_t kBookBoyResumeFlags = 0x16;
+constexpr std::uint32_t kBookBoyMoney = 1000;
+
+// After a re-login the first page brings the self-practice back: the window remade and its
+// practice resumed, and the book boy hired again when the money allows.
+void ResumeSelfPracticeAfterLogin(Tqe_StageCtrl& ctrl) {
+  const FamilyPorts& ports = Ports();
+  Tqe_Role* role = Role();
+  if (ctrl.ResumeActivity.Type == kSelfPracticeResumeKind && !PortSays(ports.selfPracticeWindowExists)) {
+    if (ports.resumeSelfPractice) ports.resumeSelfPractice(ctrl.Practice.Replenish);
+    if (role != nullptr) role->SelfPractice.Replenish = 1;
+  }
+  if ((ctrl.ResumeActivity.Flags & kBookBoyResumeFlags) == 0) return;
+  if (role == nullptr || role->Money < kBookBoyMoney) {
+    Notice("金钱不足 无法雇用书僮"_gbk);
+    return;
+  }
+  if (Tqe_MsgSender* sender = ctrl.MsgSender()) sender->SendHomeCmd55(1);
+  role->SelfPractice.BookBoy = 1;
+}
+
+void ReadFirstCataloguePage(Tqe_StageCtrl& ctrl, std::string_view body) {
+  WriteCataloguePage(ctrl, 0, body);
+  ResumeSelfPracticeAfterLogin(ctrl);
+}
+
+constexpr std::uint8_t kNewArtSet = 18;
+constexpr int kMostArtSets = 3;
+
+// The texts of the first requirement a set misses, by its code 1..6.
+Bytes ShortfallText(int code) {
+  static constexpr std::array<std::string_view, 6> kTexts = {
+      "实战经验不足"_gbk, "基本内功不足"_gbk, "名声不足"_gbk, "江湖历练不足"_gbk, "悟性不足"_gbk, "学习点数不足"_gbk,
+  };
+  if (code < 1 || code > static_cast<int>(kTexts.size())) return {};
+  return Bytes(kTexts[static_cast<std::size_t>(code - 1)]);
+}
+
+// A new set: the builder opens for the next set when the own character reaches it, else the
+// requirement it misses is told.
+void StartNewArtSet(Tqe_StageCtrl&, std::string_view body) {
+  if (body.empty()) {
+    LogError("message 182/18 without the number of sets");
+    return;
+  }
+  const int made = static_cast<std::uint8_t>(body[0]);
+  if (made >= kMostArtSets) {
+    Notice("自创武功套数已满，每个人最多3套"_gbk);
+    return;
+  }
+  int firstFailing = kMostArtSets + 1;
+  int code = 0;
+  for (int set = 1; set <= kMostArtSets; ++set) {
+    code = Tqe_CommandForm::SelfMadeArtShortfall(set);
+    if (code != 0) {
+      firstFailing = set;
+      break;
+    }
+  }
+  if (firstFailing - 1 > made) {
+    CommandForm().SelfMadeSetNumber = static_cast<std::uint8_t>(made + 1);
+    if (const auto& open = Ports().openSelfMadeArtBuilder) open(1, -1);
+    return;
+  }
+  Notice(ShortfallText(code));
+}
 
 SelfMadeArtRecord RecordOfFields(std::string_view body) {
   SelfMadeArtRecord record;
@@ -116,6 +192,7 @@ void RegisterSelfMadeArtsHandlers() {
       WriteCataloguePage(ctrl, static_cast<std::size_t>(page - 20) * kCataloguePageRecords, body);
     });
   table.Register(kOneCatalogueRecord, ReadOneCatalogueRecord);
+  table.Register(kNewArtSet, StartNewArtSet);
   RegisterServerMessageHandler(kSelfMadeArtsMessageCode, HandleSelfMadeArts);
 }
 

@@ -14,8 +14,9 @@ class Tqe_StageCtrl;
 inline constexpr std::uint8_t kSelfMadeArtsMessageCode = 182;
 inline constexpr std::uint8_t kEffectSpeedEntries = 19;
 
-// Built so far: the catalogue's first page (3) and later pages (21..27), one catalogue record (16)
-// and the effect speed entries (19).
+// Built so far: the catalogue's first page (3, which also takes a self-practice up again after a
+// re-login) and later pages (21..27), one catalogue record (16), a new set of self-made arts
+// (18) and the effect speed entries (19).
 
 // An empty body raises RangeError.
 void HandleSelfMadeArts(Tqe_StageCtrl& ctrl, std::string_view body);

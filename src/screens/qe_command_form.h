@@ -209,6 +209,8 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint8_t AlreadyBooked = 0;
   std::uint8_t RememberedSubValue = 0;
   std::uint8_t ArtCreationKind = 0;
+  // The self-made art set (1..3) the builder makes, set when the server lets a new set begin.
+  std::uint8_t SelfMadeSetNumber = 0;
   // 0 single duel, 1 team duel, 2 a challenge with a duel card.
   std::uint8_t DuelKind = 0;
   std::uint8_t ServiceListByte = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/battle_actions.h"
@@ -124,6 +125,57 @@ TEST_F(AttackSetup, PlayerAttacksByArtCommandAndKind) {
     Self().Reach = 0;
     state->Current.ActionSub = 1;
     Prepare(c.command, c.art, c.level);
+    EXPECT_EQ(Self().AttackShape, c.shape) << c.what;
+    EXPECT_EQ(Self().Reach, c.reach) << c.what;
+    EXPECT_EQ(Self().Spread, c.spread) << c.what;
+  }
+}
+
+TEST_F(AttackSetup, TheOwnBattlegroundHeroAttacksOrCastsItsChosenSkill) {
+  struct Case {
+    const char* what;
+    bool open;
+    std::int32_t locked;
+    std::uint8_t mode, skill, aiming;
+    std::int32_t skillId;
+    std::int32_t art;
+    int shape, reach, spread;
+  };
+  // The art prepared is 130201 at level 1; before the hero rules the battleground gives shape 8,
+  // keeps the reach (3) and spreads nothing.
+  const std::vector<Case> cases = {
+      {"the plain attack takes the hero's reach", true, 500, 1, 0, 0, 0, 130201, 8, 6, 1},
+      {"aiming 0 strikes a cell", true, 500, 3, 2, 0, 4120, 412001, 4, 4, 2},
+      {"aiming 1 as 0", true, 500, 3, 2, 1, 4120, 412001, 4, 4, 2},
+      {"aiming 2", true, 500, 3, 2, 2, 4120, 412001, 1, 4, 2},
+      {"aiming 3", true, 500, 3, 5, 3, 4120, 412001, 8, 4, 2},
+      {"another aiming keeps the shape", true, 500, 3, 2, 7, 4120, 412001, 8, 4, 2},
+      {"skill 4110 has no area", true, 500, 3, 2, 0, 4110, 411001, 4, 4, 0},
+      {"skill 4126 has no area", true, 500, 3, 2, 0, 4126, 412601, 4, 4, 0},
+      {"no skill chosen", true, 500, 3, 0, 0, 4120, 130201, 8, 3, 0},
+      {"moving keeps the reach", true, 500, 0, 2, 0, 4120, 130201, 8, 3, 0},
+      {"holding keeps the reach", true, 500, 2, 2, 0, 4120, 130201, 8, 3, 0},
+      {"another player's hero shown", true, 600, 1, 0, 0, 0, 130201, 8, 3, 0},
+      {"the screen closed", false, 500, 1, 0, 0, 0, 130201, 8, 3, 0},
+  };
+  state->BattleKind = 19;
+  for (const Case& c : cases) {
+    BattlegroundView view;
+    view.commandMode = c.mode;
+    view.lockedHeroId = c.locked;
+    view.heroReach = 6;
+    view.chosenSkill = c.skill;
+    view.skillId = c.skillId;
+    view.skillAiming = c.aiming;
+    view.skillReach = 4;
+    view.skillArea = 2;
+    BattlePortSet().battlegroundView = [open = c.open, view]() -> std::optional<BattlegroundView> {
+      if (!open) return std::nullopt;
+      return view;
+    };
+    Self().Reach = 3;
+    Prepare(3, 130201, 1);
+    EXPECT_EQ(Self().ArtId, c.art) << c.what;
     EXPECT_EQ(Self().AttackShape, c.shape) << c.what;
     EXPECT_EQ(Self().Reach, c.reach) << c.what;
     EXPECT_EQ(Self().Spread, c.spread) << c.what;

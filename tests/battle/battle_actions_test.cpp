@@ -2,6 +2,8 @@
 // lightness range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "core/item_table.h"
 #include "support/battle/battle_kit.h"
 #include "world/characters/role/qe_role.h"
+#include "world/martial/lf_kf_manager.h"
 
 namespace xv {
 namespace {
@@ -148,6 +151,123 @@ TEST_F(BattleActions, FleeingFromTheExitCellsOfKindThirteen) {
   EXPECT_EQ(ends, (std::vector<bool>{true, true}));
 }
 
+// The commands that go out at once: lasting stances as 222, the flight as 249, and the raw
+// messages of the siege battle, the exit cells and the weapons' own commands.
+TEST_F(BattleActions, CommandsThatReportAtOnce) {
+  using Calls = std::vector<BattleCommandCall>;
+  struct Case {
+    const char* what;
+    std::uint8_t kind;
+    int command;
+    std::uint16_t weapon;
+    bool exitCell;
+    Calls sent;
+    std::string raw;
+    std::vector<std::string> notes;
+    int stance;
+  };
+  const std::vector<Case> cases = {
+      {"stance", 0, 7, 0, false, {{222, 0, 0}}, "", {}, 7},
+      {"dodge", 0, 8, 0, false, {{222, 0, 0}}, "", {}, 8},
+      {"automatic", 0, 11, 0, false, {{222, 0, 0}}, "", {NoteOf(GbkString<"自动功能开启">())}, 11},
+      {"flight from an exit cell", 0, 10, 0, true, {{249, 0, 0}}, "", {}, 0},
+      {"no flight elsewhere", 0, 10, 0, false, {}, "", {NoteOf(GbkString<"此处非逃离点">())}, 0},
+      {"the siege's area attack around the own cell", 15, 3, 0, false, {}, "\x9B\x23\x02\x01", {}, 0},
+      {"the siege's unique art as well", 15, 27, 0, false, {}, "\x9B\x23\x02\x01", {}, 0},
+      {"the siege's hidden weapon", 15, 4, 0, false, {}, "\x9B\x25", {}, 0},
+      {"an ancient weapon's first command", 0, 30, 11180, false, {}, "\x31\x73\x01", {}, 30},
+      {"an attribute weapon's fourth command", 0, 33, 15903, false, {}, "\x31\x37\x04", {}, 33},
+      {"another weapon sends nothing", 0, 31, 2001, false, {}, "", {}, 31},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    ends.clear();
+    raw.requests.clear();
+    ports.calls.clear();
+    state->BattleKind = c.kind;
+    Self().CellY = 2;
+    Self().CellX = 1;
+    state->Ground(2, 1).ExitCell = c.exitCell ? 1 : 0;
+    role->Equipment[5].ItemId = c.weapon;
+    Do(c.command);
+    EXPECT_EQ(RecordedBattleCommands(), c.sent) << c.what;
+    EXPECT_EQ(raw.requests.empty() ? std::string() : std::string(raw.requests.front()), c.raw) << c.what;
+    EXPECT_LE(raw.requests.size(), 1u) << c.what;
+    EXPECT_EQ(ports.calls, c.notes) << c.what;
+    EXPECT_EQ(Self().Stance, c.stance) << c.what;
+  }
+}
+
+// An entry of the mercenary list orders the own unit (1..8 its manner of fighting, 9 under the
+// player's hand), an entry beyond the list cancels; inner-force actions need their bit in the
+// art's mask, 250 maximum force for action 4, and no sealed points for the offensive ones.
+TEST_F(BattleActions, ListEntriesOrderTheMercenaryOrActTheInnerForce) {
+  const auto noted = [this](std::string_view gbk) {
+    return std::count(ports.calls.begin(), ports.calls.end(), NoteOf(gbk)) == 1;
+  };
+  int carried = 1;
+  std::vector<int> orders;
+  BattlePortSet().ownMercenaryCount = [&carried] { return carried; };
+  BattlePortSet().setMercenaryOrder = [&orders](int order) { orders.push_back(order); };
+  Human& unit = state->Side2[2];
+  unit.InUse = 1;
+  unit.OwnerId = 500;
+  state->Side2Count = 3;
+  state->Button(21).Count = 10;
+  const auto choose = [this](int command, int entry) {
+    state->Current.ActionCode = static_cast<std::uint8_t>(command);
+    state->Current.SelectedEntry = static_cast<std::uint8_t>(entry);
+    ChooseListEntry(*state);
+  };
+  choose(21, 3);
+  EXPECT_EQ(orders, std::vector<int>{2});
+  EXPECT_EQ(unit.AiMode, 2);
+  EXPECT_EQ(ends, std::vector<bool>{true});
+  choose(21, 9);
+  EXPECT_EQ(unit.UnderOrders, 1);
+  EXPECT_EQ(orders.size(), 1u);
+  EXPECT_EQ(ends.size(), 2u);
+  choose(21, 10);
+  EXPECT_EQ(state->Current.ActionCode, 0) << "beyond the list: cancelled";
+  EXPECT_EQ(ends.size(), 2u);
+  carried = 0;
+  choose(21, 3);
+  EXPECT_TRUE(noted("你没有携带佣兵"_gbk));
+  EXPECT_EQ(orders.size(), 1u);
+
+  Give(17, {1000, 1001, 1002, 1003, 1004, 1005, 1006});
+  Learn(1000, 50);
+  BattlePortSet().innerActionMask = [](std::int32_t) { return std::uint16_t{0x0F}; };  // actions 1..4
+  struct Case {
+    const char* what;
+    int entry;
+    std::int32_t maxForce;
+    bool sealed;
+    std::string note;  // empty: none
+    bool prepared;
+  };
+  const std::vector<Case> cases = {
+      {"action 4 below 250 maximum force", 4, 249, false, GbkString<"最大内力须大于250">(), false},
+      {"action 4 at 250", 4, 250, false, "", true},
+      {"an action outside the mask", 5, 300, false, "", false},
+      {"sealed points bar action 3", 3, 300, true, GbkString<"封穴状态下无法使用">(), false},
+      {"sealed points leave action 2", 2, 300, true, "", true},
+  };
+  for (const Case& c : cases) {
+    ports.calls.clear();
+    role->MaxInnerForce = c.maxForce;
+    Self().Status[kStatusSealedPoints] = c.sealed ? 1 : 0;
+    Self().ArtId = 0;
+    choose(17, c.entry);
+    EXPECT_EQ(Self().ArtId != 0, c.prepared) << c.what;
+    const auto notes = std::count_if(ports.calls.begin(), ports.calls.end(),
+                                     [](const std::string& call) { return call.rfind("note ", 0) == 0; });
+    EXPECT_EQ(notes, c.note.empty() ? 0 : 1) << c.what;
+    if (!c.note.empty()) EXPECT_TRUE(noted(c.note)) << c.what;
+  }
+}
+
 TEST_F(BattleActions, UniqueArtLevelBandsChooseTheForm) {
   test::ScriptedRng rng({3});
   Give(27, {5503});
@@ -190,6 +310,101 @@ TEST(BattleLightness, ClassAndLevelTable) {
   for (const Case& c : {Case{5, 100, 8}, Case{5, 99, 6}, Case{0, 0, 0}, Case{0, 30, 1}, Case{0, 31, 2}, Case{1, 76, 4},
                         Case{2, 20, 2}, Case{3, 600, 5}, Case{4, 41, 4}, Case{4, 601, 0}, Case{6, 50, 0}}) {
     EXPECT_EQ(LightnessRangeFor(c.cls, c.level), c.range) << c.cls << "/" << c.level;
+  }
+}
+
+// The equipped lightness art's class comes from its attribute record; the range-halving effect
+// halves ranges above 1.
+TEST_F(BattleActions, LightnessRangeOfTheEquippedArtHalvedByTheEffect) {
+  KFAttrRecord record;
+  const std::uint32_t art = 1777, factor = std::bit_cast<std::uint32_t>(5.0f);
+  for (int i = 0; i < 4; ++i) {
+    record.Raw[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(art >> (8 * i));
+    record.Raw[static_cast<std::size_t>(28 + i)] = static_cast<std::uint8_t>(factor >> (8 * i));
+  }
+  SetKFManager(std::make_unique<TLF_KFManager>(std::vector<KFNameRecord>{}, std::vector<KFLearnRecord>{},
+                                               std::vector<KFAttrRecord>{record}));
+  role->EquippedArts[7] = 1777;
+  Learn(1777, 100);
+  bool halved = false;
+  BattlePortSet().rangeHalved = [&halved] { return halved; };
+  ComputeLightnessRange(*state);
+  EXPECT_EQ(Self().LightnessRange, 8);
+  halved = true;
+  ComputeLightnessRange(*state);
+  EXPECT_EQ(Self().LightnessRange, 4);
+  role->EquippedArts[7] = 0;
+  ComputeLightnessRange(*state);
+  EXPECT_EQ(Self().LightnessRange, 0) << "class 0 at level 0";
+  SetKFManager(nullptr);
+}
+
+// An item taken for a target goes back where it came from when the command is dropped: into
+// the own lists as many times as it was taken, or onto the hot-key bar on maps 1750 and 1751;
+// hidden weapons and the two marked weapons are spent already.
+TEST_F(BattleActions, AnUnusedItemGoesBack) {
+  test::ItemCategoryScope items{{{28001, 18}, {16003, 6}, {16050, 20}}};
+  struct Case {
+    std::uint16_t item;
+    std::uint8_t cls;
+    std::int32_t map;
+    int added;
+  };
+  for (const Case& c : {Case{28001, 18, 1000, 2}, Case{28001, 32, 1750, 0}, Case{16003, 6, 1000, 0},
+                        Case{16050, 20, 1000, 0}, Case{28001, 7, 1000, 0}}) {
+    TearDown();
+    SetUp();
+    BattlePortSet().selfReady = [] { return true; };
+    ports.mapId = c.map;
+    Self().UseItem = c.item;
+    Self().UseItemClass = c.cls;
+    Self().UseItemValue = 9;
+    Self().UseItemCount = 2;
+    state->Current.ActionCode = 5;
+    const int before = role->ItemCount();
+    ReleaseUsedItem(*state);
+    EXPECT_EQ(role->ItemCount() - before, c.added) << c.item << " class " << int{c.cls} << " on " << c.map;
+    EXPECT_EQ(Self().UseItem, c.cls == 7 ? c.item : 0) << "only the battle items' classes are released";
+    EXPECT_EQ(state->Current.ActionCode, 0) << "the command is cancelled";
+  }
+  // Not while performing.
+  Self().UseItem = 28001;
+  Self().UseItemClass = 18;
+  Self().Performing = 3;
+  ReleaseUsedItem(*state);
+  EXPECT_EQ(Self().UseItem, 28001);
+}
+
+// An item chosen for a target: its class picks the command and the basic skill's art, the reach
+// has a floor by command, and the item's spread byte is the area; only while ready.
+TEST_F(BattleActions, ItemsChosenForATargetPrepareTheirCommand) {
+  test::ItemCategoryScope items{{{16003, 6}, {28001, 18}, {28101, 32}, {58027, 0}}};
+  for (std::uint16_t index = 1; index <= 4; ++index) ItemTable[index].battleBaseValue = static_cast<std::uint8_t>(index);
+  bool ready = false;
+  BattlePortSet().selfReady = [&ready] { return ready; };
+  BeginItemUse(*state, 16003, 7, 1);
+  EXPECT_EQ(Self().UseItem, 0) << "not ready";
+  ready = true;
+  struct Case {
+    std::uint16_t item;
+    std::uint8_t command;
+    std::int32_t art;
+    int reach, spread;
+    std::int32_t pending;
+  };
+  for (const Case& c : {Case{16003, 4, 801401, 3, 1, 0}, Case{28001, 6, 801001, 2, 2, 0}, Case{28101, 5, 800901, 2, 3, 0},
+                        Case{58027, 5, 800901, 2, 4, 58027}}) {
+    state->PendingItemId = 0;
+    state->Current.ActionCode = 0;
+    BeginItemUse(*state, c.item, 7, 1);
+    EXPECT_EQ(state->Current.ActionCode, c.command) << c.item;
+    EXPECT_EQ(Self().ArtId, c.art) << c.item;
+    EXPECT_EQ(Self().Reach, c.reach) << c.item;
+    EXPECT_EQ(Self().Spread, c.spread) << c.item;
+    EXPECT_EQ(state->PendingItemId, c.pending) << c.item;
+    EXPECT_EQ(Self().UseItem, c.item);
+    EXPECT_EQ(Self().UseItemCount, 1);
+    EXPECT_EQ(state->ItemTargeting, 1);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "battle/k_time.h"
 #include "core/gbk_text.h"
 #include "core/protocol_constants.h"
 #include "support/battle/battle_kit.h"
@@ -390,6 +392,107 @@ TEST_F(BattleCommands, DeclarationsChangeTheArtAndKindBeforeSending) {
     TearDown();
   }
   SetUp();
+}
+
+// What a declaration changes beside its body: the pills' timers and notices, the counted
+// attacks of three kind-14 grounds, the status-clearing item used on the own cell.
+TEST_F(BattleCommands, DeclarationsStartPillsAndCountAttacks) {
+  using Strings = std::vector<std::string>;
+  Strings pills;
+  bool running = false;
+  int cleared = 0;
+  BattlePortSet().startOwnPill = [&](int pill, std::uint32_t seconds) {
+    pills.push_back(std::to_string(pill) + "/" + std::to_string(seconds));
+    return !running;
+  };
+  BattlePortSet().armOwnAutoPill = [](int) { return true; };
+  BattlePortSet().clearOwnBattleStatus = [&cleared] { ++cleared; };
+  struct Case {
+    const char* what;
+    std::uint16_t item;
+    bool running;
+    Strings pills, notes;
+  };
+  const std::vector<Case> cases = {
+      {"the first pill", 28202, false, {"0/1200"}, {GbkString<"「煞气不减丹」药效开始">()}},
+      {"the training pill and its automatic use", 28203, false, {"1/7200"},
+       {GbkString<"「练功丹」药效开始">(), GbkString<"开始,自动使用「练功丹」">()}},
+      {"the inner-force pill", 28204, false, {"2/7200"},
+       {GbkString<"「内力练功丹」药效开始">(), GbkString<"开始,自动使用「内力练功丹」">()}},
+      {"a pill already running says nothing", 28203, true, {"1/7200"}, {}},
+      {"no pill", 28201, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    pills.clear();
+    notes.clear();
+    running = c.running;
+    PrepareOwnStrike(S(), 3, 2);
+    S().Side1[0].UseItem = c.item;
+    S().ActionStarted = {1, 1, 1};
+    SendBattleCommand(215, 0, 0);
+    EXPECT_EQ(capture.Sent().size(), 1u) << c.what;
+    EXPECT_EQ(pills, c.pills) << c.what;
+    EXPECT_EQ(notes, c.notes) << c.what;
+    TearDown();
+  }
+
+  struct Ground {
+    std::uint8_t kind;
+    std::int32_t arg;
+    int counted;
+  };
+  for (const Ground& g : {Ground{14, 380200, 1}, Ground{14, 380999, 1}, Ground{14, 380100, 0}, Ground{3, 380200, 0}}) {
+    SetUp();
+    S().BattleKind = g.kind;
+    S().BattleArg = g.arg;
+    PrepareOwnStrike(S(), 3, 2);
+    SendBattleCommand(215, 0, 0);
+    EXPECT_EQ(S().Side1[0].AttackCount, g.counted) << int{g.kind} << "/" << g.arg;
+    TearDown();
+  }
+
+  for (const bool own : {true, false}) {
+    SetUp();
+    PrepareOwnStrike(S(), 6, 2);
+    Human& self = S().Side1[0];
+    self.UseItem = 28172;
+    if (!own) self.ActionCellX = 3;
+    S().ActionStarted = {1, 1, 1};
+    cleared = 0;
+    SendBattleCommand(215, 0, 0);
+    EXPECT_EQ(cleared, own ? 1 : 0) << (own ? "on the own cell" : "on another cell");
+    TearDown();
+  }
+  SetUp();
+}
+
+// An empty firearm says so and still declares; the shot is spent, a nearly spent charge closes
+// the command, and the third hit list after it clears the marks.
+TEST_F(BattleCommands, TheFirearmsShotIsSpentAndItsMarksClearedOnTheThirdList) {
+  TGU_Fight& f = S();
+  Human& self = f.Side1[0];
+  self.WeaponItem = 14903;
+  f.GunStates1[0] = std::make_unique<KTime>();
+  f.GunStates1[0]->Idle = false;
+  BattlePortSet().ownGunAmmo = [] { return std::uint16_t{3}; };  // no round loaded
+  BattlePortSet().ownGunCharge = [] { return std::uint8_t{1}; };
+  f.FighterCount = 2;
+  f.MergeSides();
+  PrepareOwnStrike(f, 3, 4);
+  f.Current.ActionCode = 3;
+  SendBattleCommand(215, 0, 0);
+  EXPECT_EQ(capture.Sent().size(), 1u) << "declared all the same";
+  EXPECT_EQ(notes, std::vector<std::string>{GbkString<"已无弹药,请装填..">()});
+  EXPECT_TRUE(f.GunStates1[0]->Idle);
+  EXPECT_EQ(f.Current.ActionCode, 0);
+  EXPECT_EQ(BattleSender().GunShotCount, 1);
+  f.Cell(3, 4).TargetMark = 1;
+  SendBattleCommand(223, 0, 0);
+  EXPECT_EQ(f.Cell(3, 4).TargetMark, 1) << "the second";
+  SendBattleCommand(223, 0, 0);
+  EXPECT_EQ(f.Cell(3, 4).TargetMark, 0) << "the third";
+  EXPECT_EQ(BattleSender().GunShotCount, 0);
 }
 
 TEST_F(BattleCommands, SiegeSafeRowsRefuseAndComputerFightersReachByTactics) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "battle/gu_fight.h"
 #include "core/gbk_text.h"
 #include "support/battle/battle_kit.h"
+#include "support/common/temp_dir.h"
 
 namespace xv {
 namespace {
@@ -327,6 +329,164 @@ TEST_F(BattleClicks, ALeftPressGoesToTheTargetOnlyWhenReady) {
   HandleClick(S(), S().MouseX, S().MouseY, 0);
   ASSERT_EQ(Sent().size(), 1u) << "the pick is refreshed from the mouse, the marked cell taken";
   EXPECT_EQ(Sent()[0].code, 211);
+}
+
+
+// Battle kind 19 with the battleground screen open: the player 500 and another player 600 at
+// row 3, column 3; the screen's state as the battle sees it, and what the battle asked of it.
+class BattlegroundClicks : public BattleClicks {
+ protected:
+  void SetUp() override {
+    BattleClicks::SetUp();
+    S().BattleKind = 19;
+    Human& other = S().Fighter1(1);
+    other.InUse = 1;
+    other.Id = 600;
+    other.Camp = 2;
+    other.CellY = 3;
+    other.CellX = 3;
+    other.ShortName.Assign("Bo");
+    S().Side1Count = 2;
+    S().MergeSides();
+    S().FighterCount = 3;
+    view.lockedHeroId = 500;
+    BattlePorts& p = BattlePortSet();
+    p.battlegroundView = [this]() -> std::optional<BattlegroundView> {
+      if (!open) return std::nullopt;
+      return view;
+    };
+    p.lockBattlegroundHero = [this](std::int32_t id) {
+      asked.push_back("lock " + std::to_string(id));
+      return lockChanges;
+    };
+    p.lockOwnBattlegroundHero = [this] { asked.push_back("lock own"); };
+    p.setBattlegroundCommandMode = [this](std::uint8_t mode) { asked.push_back("mode " + std::to_string(mode)); };
+    p.clearBattlegroundMiniMap = [this] { asked.push_back("mini-map cleared"); };
+  }
+  // A left press at (x, y) with the mouse over cell (row, col), the own fighter not ready.
+  void LeftPress(int row, int col, int x = 10, int y = 300) {
+    const FightCell& cell = S().Cell(row, col);
+    S().MouseX = cell.BaseX + 48;
+    S().MouseY = cell.BaseY + 16;
+    S().Side1[0].Readiness = 10;
+    HandleClick(S(), x, y, 0);
+  }
+
+  BattlegroundView view;
+  bool open = true;
+  bool lockChanges = true;
+  std::vector<std::string> asked;
+};
+
+TEST_F(BattlegroundClicks, LeftPressesFollowHeroesAndAimAtTheMiniMap) {
+  using Strings = std::vector<std::string>;
+  const std::string watching = GbkString<"锁定观看">() + "Bo";
+  struct Case {
+    const char* what;
+    std::uint8_t mode;
+    int row, col;
+    bool changes;
+    Strings asked, notes;
+  };
+  const std::vector<Case> cases = {
+      {"another player's hero", 2, 3, 3, true, {"lock 600"}, {watching}},
+      {"already followed", 2, 3, 3, false, {"lock 600"}, {}},
+      {"the own hero without a notice", 2, 2, 1, true, {"lock 500"}, {}},
+      {"an NPC has no hero", 2, 3, 4, true, {}, {}},
+      {"an empty cell", 2, 0, 0, true, {}, {}},
+      {"not while attacking", 1, 3, 3, true, {}, {}},
+  };
+  for (const Case& c : cases) {
+    asked.clear();
+    notes.clear();
+    view.commandMode = c.mode;
+    lockChanges = c.changes;
+    LeftPress(c.row, c.col);
+    EXPECT_EQ(asked, c.asked) << c.what;
+    EXPECT_EQ(notes, c.notes) << c.what;
+  }
+  EXPECT_TRUE(requests.requests.empty());
+
+  // Heroes 3 and 4 aim their two mini-map skills at a point of the mini-map.
+  test::ScriptedRng rng({0, 0, 0});
+  view.commandMode = 3;
+  view.lockedHero = 3;
+  S().Side1[0].ArtId = 408901;
+  LeftPress(0, 0, 790, 40);
+  EXPECT_TRUE(requests.requests.empty()) << "beside the mini-map";
+  view.lockedHero = 5;
+  LeftPress(0, 0, 760, 40);
+  EXPECT_TRUE(requests.requests.empty()) << "another hero";
+  view.lockedHero = 4;
+  LeftPress(0, 0, 760, 40);
+  ASSERT_EQ(requests.requests.size(), 2u);
+  EXPECT_EQ(std::string(requests.requests[0]).substr(0, 2), FromHex("D1 07"));
+  EXPECT_EQ(std::string(requests.requests[0]).substr(6, 2), FromHex("F90F")) << "art 4089";
+  EXPECT_EQ(std::string(requests.requests[1]), FromHex("D1 0E 58")) << "band 21 + 1 of (31, 21), times 4";
+
+  // An item waiting for the mini-map goes with any left press, and the wait ends.
+  requests.requests.clear();
+  asked.clear();
+  view.commandMode = 0;
+  view.miniMapPending = true;
+  LeftPress(0, 0, 729, 19);
+  EXPECT_EQ(requests.requests.size(), 2u);
+  EXPECT_EQ(asked, Strings{"mini-map cleared"});
+  open = false;
+  asked.clear();
+  LeftPress(3, 3);
+  EXPECT_TRUE(asked.empty()) << "the screen closed";
+}
+
+TEST_F(BattlegroundClicks, RightPressesReturnToTheOwnHeroOrEndTheCommand) {
+  using Strings = std::vector<std::string>;
+  S().Cell(4, 4).WalkMark = S().Cell(4, 4).TargetMark = S().Cell(5, 5).AreaMark = 1;
+  view.commandMode = 2;
+  view.lockedHeroId = 600;
+  HandleClick(S(), 10, 300, 1);
+  EXPECT_EQ(asked, (Strings{"mini-map cleared", "lock own"}));
+  view.lockedHeroId = 500;
+  asked.clear();
+  HandleClick(S(), 10, 300, 1);
+  EXPECT_EQ(asked, Strings{"mini-map cleared"});
+  EXPECT_EQ(S().Cell(4, 4).WalkMark, 1) << "holding keeps the marks";
+
+  view.commandMode = 3;
+  asked.clear();
+  HandleClick(S(), 10, 300, 1);
+  EXPECT_EQ(asked, (Strings{"mini-map cleared", "mode 2"}));
+  EXPECT_EQ(S().Cell(4, 4).WalkMark, 0);
+  EXPECT_EQ(S().Cell(4, 4).TargetMark, 0);
+  EXPECT_EQ(S().Cell(5, 5).AreaMark, 0);
+}
+
+TEST_F(BattlegroundClicks, TheHeroWalksOnlyOnTheMoveCommandAndCastsWhereAllowed) {
+  S().Cell(3, 2).WalkMark = 1;
+  Cursor(3, 2);
+  view.commandMode = 1;
+  Press();
+  EXPECT_TRUE(Sent().empty()) << "attacking: no walk";
+  view.commandMode = 0;
+  Press();
+  EXPECT_EQ(Sent(), (std::vector<BattleCommandCall>{{211, 3, 2}}));
+
+  // A skill on the own cell that may not be cast there.
+  TearDown();
+  SetUp();
+  BattlegroundSkill skill;
+  skill.kind = 15;
+  BattlePortSet().battlegroundSkill = [&skill] { return skill; };
+  view.commandMode = 3;
+  S().Current.ActionCode = 3;
+  S().Side1[0].ArtId = 413901;
+  S().Cell(2, 1).TargetMark = 1;
+  Cursor(2, 1);
+  Press();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(S().Side1[0].Performing, 0);
+  view.lockedHeroId = 600;
+  Press();
+  EXPECT_EQ(S().Side1[0].Performing, 3) << "the rule is the own hero's";
 }
 
 }  // namespace

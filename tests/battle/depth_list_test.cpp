@@ -268,7 +268,7 @@ TEST_F(DepthListTest, StatusFlashesOverACharacterReadAndClearItsSideRecord) {
   EXPECT_FALSE(PureShow()->IsListed(500));
   EXPECT_EQ(F().Side1[0].ShowStatus, (std::array<std::uint8_t, 2>{0, 0}));
   EXPECT_EQ(F().AllFighters[0].ShowStatus, F().Side1[0].ShowStatus);
-  FreePureShow();
+  TROV_PureShow::FreeShow();
 }
 
 

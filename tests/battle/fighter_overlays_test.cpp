@@ -88,29 +88,58 @@ TEST_F(FighterOverlaysTest, TheStaffFilterLimitsIdsAndBarsButNotNames) {
   EXPECT_EQ(canvas.Of("gauge").size(), 2u);
 }
 
-TEST_F(FighterOverlaysTest, TheHitNumberRisesThreePixelsAStepAndEndsAt28) {
+// The four value slots ride on the effect counters, each from its own height in its own colour,
+// 3 px higher a step; at step 28 a slot is emptied in every side-1 fighter.
+TEST_F(FighterOverlaysTest, EachValueSlotRisesThreePixelsAStepAndEndsAt28) {
+  struct Case {
+    std::uint8_t Human::*counter;
+    std::int32_t Human::*value;
+    std::int32_t lift;
+    std::uint16_t colour;
+  } cases[] = {{&Human::EffectCounterA, &Human::EffectValueA, 45, 0xFFE0},
+               {&Human::EffectCounterB, &Human::EffectValueB, 30, 0xFFFF},
+               {&Human::EffectCounterC, &Human::EffectValueC, 10, 31},
+               {&Human::EffectCounterD, &Human::EffectValueD, 10, 0xFFFF}};
   Human& npc = F().AllFighters[1];
-  std::vector<std::int32_t> heights;
-  for (std::uint8_t step : {1, 2, 10}) {
-    canvas.calls.clear();
-    npc.DamageStep = step;
-    npc.DamageValue = -25;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lift);
+    std::vector<std::int32_t> heights;
+    for (std::uint8_t step : {1, 2, 10}) {
+      canvas.calls.clear();
+      npc.*c.counter = step;
+      npc.*c.value = -25;
+      Gu().DrawFighterOverlays();
+      const auto numbers = canvas.Of("label");
+      ASSERT_EQ(numbers.size(), 4u) << "two names and two digits";
+      EXPECT_EQ(numbers[2].text, "2");
+      EXPECT_EQ(numbers[3].text, "5");
+      EXPECT_EQ(numbers[2].b, c.colour);
+      heights.push_back(numbers[2].y);
+    }
+    EXPECT_EQ(heights, (std::vector<std::int32_t>{300 - c.lift - 3, 300 - c.lift - 6, 300 - c.lift - 30}));
+    npc.*c.counter = 28;
+    F().Side1[0].InUse = 1;
+    F().Side1[0].*c.counter = 5;
+    F().Side1[0].*c.value = 9;
     Gu().DrawFighterOverlays();
-    const auto numbers = canvas.Of("label");
-    ASSERT_EQ(numbers.size(), 4u) << "two names and two digits";
-    EXPECT_EQ(numbers[2].text, "2");
-    EXPECT_EQ(numbers[3].text, "5");
-    EXPECT_EQ(numbers[2].b, 0xFFE0);
-    heights.push_back(numbers[2].y);
+    EXPECT_EQ(npc.*c.counter, 0);
+    EXPECT_EQ(npc.*c.value, 0);
+    EXPECT_EQ(F().Side1[0].*c.counter, 0) << "the slot is cleared in every side-1 fighter";
+    EXPECT_EQ(F().Side1[0].*c.value, 0);
   }
-  EXPECT_EQ(heights, (std::vector<std::int32_t>{300 - 48, 300 - 51, 300 - 75}));
-  npc.DamageStep = 28;
-  F().Side1[0].InUse = 1;
-  F().Side1[0].DamageStep = 5;
+}
+
+// The damage list's counter runs on after the step has moved the loss into the list and emptied
+// the incoming value: only the list's numbers show, no "0" of the emptied value.
+TEST_F(FighterOverlaysTest, ARunningDamageListShowsNoNumberOfItsEmptiedValue) {
+  Human& npc = F().AllFighters[1];
+  npc.DamageStep = 4;
+  npc.DamageValue = 0;
+  npc.DamageTrail[3] = 45;
   Gu().DrawFighterOverlays();
-  EXPECT_EQ(npc.DamageStep, 0);
-  EXPECT_EQ(npc.DamageValue, 0);
-  EXPECT_EQ(F().Side1[0].DamageStep, 0) << "the slot is cleared in every side-1 fighter";
+  EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"Me", "Npc", "4", "5"}));
+  for (const test::CanvasCall& c : canvas.Of("label"))
+    if (c.text == "4" || c.text == "5") EXPECT_EQ(c.b, 0xF800) << "the loss is red";
 }
 
 // The loss the step moved into the damage list rises with its place in the list (3 px a place

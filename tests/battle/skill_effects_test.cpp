@@ -56,7 +56,7 @@ class SkillEffects : public ::testing::Test {
   }
   void TearDown() override {
     SetKFManager(nullptr);
-    FreePureShow();
+    TROV_PureShow::FreeShow();
     TakeBattleState();
     ResetBattleCtrl();
   }

@@ -11,6 +11,8 @@
 #include "messages/family_common.h"
 #include "messages/self_made_arts_message.h"
 #include "client/qe_stage.h"
+#include "screens/qe_command_form.h"
+#include "world/characters/role/qe_role.h"
 #include "world/martial/lf_kf_manager.h"
 
 namespace xv::test {
@@ -58,7 +60,7 @@ TEST_F(SelfMadeArtsTest, TheTableHoldsAtMost255EntriesAndOtherSubCodesAreIgnored
   HandleSelfMadeArts(Ctrl(), full.Body());
   EXPECT_EQ(catalogue->EffectSpeeds.size(), 255u);
   EXPECT_EQ(catalogue->EffectSpeeds.back().Id, 254u);
-  HandleSelfMadeArts(Ctrl(), BodyWriter().U8(18).U32(1).U16(3004).U16(1).Body());
+  HandleSelfMadeArts(Ctrl(), BodyWriter().U8(12).U32(1).U16(3004).U16(1).Body());
   EXPECT_EQ(catalogue->EffectSpeeds.size(), 255u);
   EXPECT_THROW(HandleSelfMadeArts(Ctrl(), ""), RangeError);
 }
@@ -132,6 +134,108 @@ TEST_F(SelfMadeArtsTest, OneRecordOverwritesItsArtOrIsAppended) {
   // A body short of the fixed fields is dropped.
   HandleSelfMadeArts(Ctrl(), BodyWriter().U8(16).U16(10009).U8(4).Body());
   EXPECT_EQ(catalogue->SelfMadeArts.size(), 3u);
+}
+
+// The own character's standing that reaches set 1 and set 2 but not set 3 (comprehension 52).
+SelfMadeArtStanding StandingForTwoSets() {
+  return SelfMadeArtStanding{20'000'000, 100, 10000, 10000, 52, 65200};
+}
+
+TEST_F(SelfMadeArtsTest, ANewSetOpensTheBuilderForTheNextReachableSetOrTellsTheShortfall) {
+  struct Case {
+    std::uint8_t made;  // sets already made
+    SelfMadeArtStanding own;
+    bool opens;
+    std::string_view notice;  // UTF-8; empty when the builder opens
+  };
+  SelfMadeArtStanding setOneOnly = StandingForTwoSets();
+  setOneOnly.fame = 4000;  // set 2 misses its fame
+  const Case cases[] = {
+      {0, setOneOnly, true, ""},
+      {1, setOneOnly, false, "名声不足"},
+      {1, StandingForTwoSets(), true, ""},
+      {2, StandingForTwoSets(), false, "悟性不足"},
+      {2, SelfMadeArtStanding{20'000'000, 100, 10000, 10000, 55, 65200}, true, ""},
+      {0, SelfMadeArtStanding{}, false, "实战经验不足"},
+      {3, StandingForTwoSets(), false, "自创武功套数已满，每个人最多3套"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.made) << " made, notice " << c.notice);
+    services.Notes.clear();
+    DestroyCommandForm();
+    std::vector<std::pair<int, std::int32_t>> opened;
+    Ports().openSelfMadeArtBuilder = [&opened](std::uint8_t mode, std::int32_t argument) {
+      opened.emplace_back(mode, argument);
+    };
+    CommandMenuPortSet().ownStanding = [&c] { return c.own; };
+    HandleSelfMadeArts(Ctrl(), BodyWriter().U8(18).U8(c.made).Body());
+    if (c.opens) {
+      ASSERT_EQ(opened.size(), 1u);
+      EXPECT_EQ(opened[0], (std::pair<int, std::int32_t>{1, -1}));
+      EXPECT_EQ(CommandForm().SelfMadeSetNumber, c.made + 1);
+      EXPECT_TRUE(Notes().empty());
+    } else {
+      EXPECT_TRUE(opened.empty());
+      EXPECT_EQ(Notes(), std::vector<std::string>{std::string(c.notice)});
+    }
+  }
+  // Without the number of sets nothing happens.
+  services.Notes.clear();
+  HandleSelfMadeArts(Ctrl(), BodyWriter().U8(18).Body());
+  EXPECT_TRUE(Notes().empty());
+  CommandMenuPortSet() = {};
+}
+
+TEST_F(SelfMadeArtsTest, TheFirstPageTakesTheSelfPracticeUpAgainAndHiresTheBookBoy) {
+  struct Case {
+    std::uint8_t type;   // the remembered activity
+    std::uint8_t flags;  // its flags
+    bool windowOpen;
+    std::uint32_t money;
+    bool resumes;
+    std::vector<std::string> sent;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {1, 0x00, false, 5000, true, {}, {}},
+      {1, 0x10, false, 1000, true, {"9e3701"}, {}},
+      {1, 0x10, true, 999, false, {}, {"金钱不足 无法雇用书僮"}},
+      {6, 0x02, false, 1000, false, {"9e3701"}, {}},
+      {6, 0x04, false, 1000, false, {"9e3701"}, {}},
+      {6, 0x09, false, 1000, false, {}, {}},
+      {0, 0x00, false, 1000, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " flags " << int(c.flags) << " money " << c.money);
+    services.Notes.clear();
+    const std::size_t sentBefore = Sent().size();
+    OwnRole().SelfPractice = {};
+    OwnRole().Money = c.money;
+    Ctrl().ResumeActivity.Type = c.type;
+    Ctrl().ResumeActivity.Flags = c.flags;
+    Ctrl().Practice.Replenish = 1;
+    std::vector<int> resumed;
+    Ports().selfPracticeWindowExists = [&c] { return c.windowOpen; };
+    Ports().resumeSelfPractice = [&resumed](std::uint8_t replenish) { resumed.push_back(replenish); };
+    BodyWriter page;
+    page.U8(3);
+    AddArtRecord(page, 10001, 1, "ab");
+    HandleSelfMadeArts(Ctrl(), page.Body());
+    EXPECT_EQ(catalogue->SelfMadeArts.size(), 1u);
+    EXPECT_EQ(resumed, c.resumes ? std::vector<int>{1} : std::vector<int>{});
+    EXPECT_EQ(OwnRole().SelfPractice.Replenish, c.resumes ? 1 : 0);
+    const std::vector<std::string> all = Sent();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(sentBefore), all.end()), c.sent);
+    EXPECT_EQ(OwnRole().SelfPractice.BookBoy, c.sent.empty() ? 0 : 1);
+    EXPECT_EQ(Notes(), c.notes);
+  }
+  // Later pages resume nothing.
+  std::vector<int> resumed;
+  Ports().resumeSelfPractice = [&resumed](std::uint8_t replenish) { resumed.push_back(replenish); };
+  Ports().selfPracticeWindowExists = [] { return false; };
+  Ctrl().ResumeActivity.Type = 1;
+  HandleSelfMadeArts(Ctrl(), BodyWriter().U8(21).Body());
+  EXPECT_TRUE(resumed.empty());
 }
 
 }  // namespace

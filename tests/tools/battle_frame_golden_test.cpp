@@ -87,8 +87,9 @@ TEST_F(BattleFrameGolden, ThePlayerAndTheNpcInDepthOrderWithNamesBarsAndAHitNumb
   GoldenFighter(state->Side2[0], 100000123, "Bandit", 2, 330, 200);
   state->Side2[0].NpcIndex = kGoldenNpcRecord;
   state->Side2[0].Hp = 45;
+  // Six steps after a hit of 25: the list holds it in its sixth place.
   state->Side2[0].DamageStep = 6;
-  state->Side2[0].DamageValue = 25;
+  state->Side2[0].DamageTrail[5] = 25;
   state->Side1Count = state->Side2Count = 1;
   state->MergeSides();
   state->FighterCount = 2;

@@ -1453,6 +1453,70 @@ TEST(EndToEnd, TheArtListsArtKnocksTheNpcOutAndTheOutcomeIsReported) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The world chat's clear button (the log keeps only its own notice, away from the fighters'
+// name lines), pressed in the world before the fight.
+std::string ClearChatSteps() { return "650 move 5 54\n655 click 5 54\n"; }
+
+// The battle field as the player sees it: the yard picture under the grid, the player and the
+// NPC in depth order, each with its name, readiness and hit-point bars; first the command bar
+// over the top of the field, then, once walk is chosen (the bar makes way), the cells within the
+// fighter's four steps marked.
+TEST(EndToEnd, TheBattleFieldShowsTheCommandBarThenTheWalkRangeWithBothFightersNamedAndBarred) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
+  constexpr int kRun = 1000;
+  std::ostringstream s;
+  s << LoginSteps() << ClearChatSteps() << "700 fight 700123\n"
+    << "kind2+245 move 84 54\n"
+    << "kind2+250 click 84 54\n"
+    << "kind2+255 move 256 182\n";
+  const fs::path open = session.Work() / "open.txt", chosen = session.Work() / "chosen.txt";
+  const fs::path bar = session.Work() / "bar.ppm", range = session.Work() / "range.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, IntoBattle(248, bar) + "," + IntoBattle(260, range),
+                              IntoBattle(248, open) + "," + IntoBattle(260, chosen)),
+            0)
+      << session.ClientErrors();
+  EXPECT_NE(ReadAll(open).find("command 0 list 1 depth 1 walk marks 0 "), std::string::npos) << ReadAll(open);
+  EXPECT_NE(ReadAll(chosen).find("command 1 list 0 depth 1 walk marks 38 target marks 0\n"), std::string::npos)
+      << ReadAll(chosen);
+  EXPECT_EQ(ComparePicture(bar, "battle_field_command_bar.ppm"), "");
+  EXPECT_EQ(ComparePicture(range, "battle_field_walk_range.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The hit and the knock-out as the player sees them: the fist art chosen from the art list
+// strikes the NPC; the server's 216 (80 down to 35) starts the hit number rising over him, and
+// the event message (169/42) fells him: his name and numbers go and his hit-point bar is empty.
+TEST(EndToEnd, TheHitNumberRisesOverTheNpcAndTheFallenNpcShows) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle-arts"}), "");
+  constexpr int kRun = 1300;
+  constexpr int kHitFrame = 330, kFallenFrame = 382;
+  std::ostringstream s;
+  s << LoginSteps() << ClearChatSteps() << "700 fight 700123\n"
+    << "kind2+245 move 188 54\n"
+    << "kind2+250 click 188 54\n"
+    << "kind2+258 move 240 75\n"
+    << "kind2+265 click 240 75\n"
+    << "kind2+275 move 208 230\n"
+    << "kind2+280 click 208 230\n"
+    << "kind2+300 move 760 300\n";
+  const fs::path hitReport = session.Work() / "hit.txt", fallenReport = session.Work() / "fallen.txt";
+  const fs::path hit = session.Work() / "hit.ppm", fallen = session.Work() / "fallen.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, IntoBattle(kHitFrame, hit) + "," + IntoBattle(kFallenFrame, fallen),
+                              IntoBattle(kHitFrame, hitReport) + "," + IntoBattle(kFallenFrame, fallenReport)),
+            0)
+      << session.ClientErrors();
+  const std::string during = ReadAll(hitReport), after = ReadAll(fallenReport);
+  EXPECT_NE(during.find("fighter 100000123 side 2 camp 2 hp 35 fallen 0"), std::string::npos) << during;
+  EXPECT_NE(during.find("fighter 100000123 hit number "), std::string::npos) << during;
+  EXPECT_NE(after.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1"), std::string::npos) << after;
+  EXPECT_NE(after.find("battle outcome 11\n"), std::string::npos) << after;
+  EXPECT_EQ(ComparePicture(hit, "battle_hit_number.ppm"), "");
+  EXPECT_EQ(ComparePicture(fallen, "battle_npc_fallen.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv
 

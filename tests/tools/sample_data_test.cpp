@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "client/data_checksums.h"
@@ -23,6 +25,7 @@
 #include "resources/glyph_tables.h"
 #include "resources/qe_chinese.h"
 #include "resources/qe_mainrole.h"
+#include "resources/qe_mem8bit.h"
 #include "resources/qe_plain_pic.h"
 #include "resources/qe_mrg_file.h"
 #include "world/events/vex_event_pack.h"
@@ -322,6 +325,11 @@ TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
   role.SetBudgets(CacheBudgetsFor(0).figureSets);
   EXPECT_GE(role.FindBodySlot(1, 1, 0, 0), 0);
   EXPECT_GE(role.FindBodySlot(1, 1, 0, 1), 0);
+  // The striking poses of the battle (2..5) and the standing one (7).
+  for (const std::int32_t pose : {2, 3, 4, 5, 7}) {
+    EXPECT_GE(role.FindBodySlot(1, pose, 0, 0), 0) << pose;
+    EXPECT_GE(role.FindBodySlot(1, pose, 0, 1), 0) << pose;
+  }
   std::int32_t palette = -1;
   EXPECT_GE(role.FindEquipSlot(1, 1, 0, 10002, palette), 0);
   EXPECT_EQ(palette, 2);
@@ -344,6 +352,41 @@ TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
   EXPECT_EQ(test::CompareWithGolden(mounted, std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "figure_npc_mount.ppm"), "");
   DestroyMainRole();
   ResetItemTables();
+}
+
+// The battle pictures of the cells: every mark the field layer cuts from "Chip2" (and the walk
+// mark of "Chip2g") is a diamond whose corners are keyed, so no mark paints a box over the
+// fighters standing on its cell; the gauge strips lie where the bars read them.
+TEST_F(SampleData, TheBattleCellMarksAreKeyedDiamondsAndTheGaugeStripsLieWhereTheBarsReadThem) {
+  Tqe_MrgFile fight("FightPic\\FightPic.mrg");
+  const auto load = [&fight](std::string_view name, Tqe_Mem8bit& picture) {
+    const std::int32_t entry = fight.MrgIndexOf(name);
+    if (entry < 0) return false;
+    fight.MrgSeek(entry, 0);
+    return picture.LoadFromMrg(fight, entry);
+  };
+  Tqe_Mem8bit chip, walk;
+  ASSERT_TRUE(load("Chip2", chip));
+  ASSERT_TRUE(load("Chip2g", walk));
+  ASSERT_GE(chip.Width(), 960);
+  ASSERT_GE(chip.Height(), 82);
+  for (const std::int32_t x : {799, 816, 833}) {
+    EXPECT_TRUE(chip.PixelIs(x, 12, 0xFFE0)) << "readiness strip at " << x;
+    EXPECT_TRUE(chip.PixelIs(x, 16, 0xF800)) << "hit-point strip at " << x;
+  }
+  struct Cell {
+    const Tqe_Mem8bit* picture;
+    std::int32_t left, top;
+  } cells[] = {{&chip, 96, 0},  {&chip, 192, 0}, {&chip, 288, 0}, {&chip, 384, 0}, {&chip, 480, 0},
+               {&chip, 672, 0}, {&chip, 864, 0}, {&chip, 384, 49}, {&chip, 480, 49}, {&chip, 576, 49},
+               {&chip, 672, 49}, {&walk, 0, 0}};
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
+    for (const auto& [dx, dy] : {std::pair{1, 1}, std::pair{94, 1}, std::pair{1, 30}, std::pair{94, 30}})
+      EXPECT_TRUE(c.picture->PixelIs(c.left + dx, c.top + dy, 0)) << "corner " << dx << "," << dy;
+    EXPECT_FALSE(c.picture->PixelIs(c.left + 1, c.top + 16, 0)) << "the diamond's left point";
+    EXPECT_FALSE(c.picture->PixelIs(c.left + 48, c.top + 1, 0)) << "the diamond's top point";
+  }
 }
 
 // The sample map's scripted layer loads as a scene change loads it: the portal and the NPC with

@@ -69,7 +69,7 @@ class EffectPlayerTest : public ::testing::Test {
   void TearDown() override {
     SetKFManager(nullptr);
     DestroyCachePictures();
-    FreePureShow();
+    TROV_PureShow::FreeShow();
     FreeCooperateLight();
     EffectPlayerLinkSet() = {};
     MartialBattleLinks() = {};
@@ -540,7 +540,7 @@ TEST_F(EffectPlayerTest, StatusShowFlashesListedStatusesAndClearsThem) {
   for (std::int32_t id = 1; id <= kPureShowEntries; ++id) EXPECT_TRUE(show->AddFighter(id));
   EXPECT_FALSE(show->AddFighter(501));
   // The list is the catalogue's: a new battle's show finds it as it was.
-  FreePureShow();
+  TROV_PureShow::FreeShow();
   Start(300001);
   ASSERT_NE(PureShow(), nullptr);
   EXPECT_TRUE(PureShow()->IsListed(500));

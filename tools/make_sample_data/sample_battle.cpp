@@ -1,6 +1,7 @@
 #include "make_sample_data/sample_battle.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,20 +30,68 @@ Bytes BattlePanelPicture(std::int32_t w, std::int32_t h, std::uint16_t colour) {
   return test::PalettePictureEntry(p);
 }
 
-// The gauge strips: rows 11..13 the readiness bar, 15..17 the hit-point bar, read from x 799.
-Bytes BattleGaugePicture() {
-  constexpr std::int32_t w = 840, h = 20;
-  test::PalettePicture p;
-  p.width = w;
-  p.height = h;
-  p.palette = {0, 0xFFE0, 0xF800, 0x2104};
-  std::vector<std::uint8_t> indices(static_cast<std::size_t>(w * h), 3);
-  for (std::int32_t y = 0; y < h; ++y)
-    for (std::int32_t x = 0; x < w; ++x)
-      if (y >= 11 && y <= 13) indices[static_cast<std::size_t>(y * w + x)] = 1;
-      else if (y >= 15 && y <= 17) indices[static_cast<std::size_t>(y * w + x)] = 2;
-  p.packedRows = test::PackPaletteRows(indices, w, h);
-  return test::PalettePictureEntry(p);
+// One picture of palette indices, keyed on index 0 (colour 0: not drawn).
+class BattleSheet {
+ public:
+  BattleSheet(std::int32_t w, std::int32_t h) : w_(w), h_(h), indices_(static_cast<std::size_t>(w * h), 0) {}
+  void Set(std::int32_t x, std::int32_t y, std::uint8_t index) {
+    if (x >= 0 && y >= 0 && x < w_ && y < h_) indices_[static_cast<std::size_t>(y * w_ + x)] = index;
+  }
+  // A field cell's diamond in the 96 x 32 cell at (left, top): its rim, and a checker fill (so the
+  // ground shows through) when `fill` is not 0.
+  void Diamond(std::int32_t left, std::int32_t top, std::uint8_t rim, std::uint8_t fill) {
+    for (std::int32_t y = 0; y < 32; ++y)
+      for (std::int32_t x = 0; x < 96; ++x) {
+        const double d = std::abs(x + 0.5 - 48.0) / 48.0 + std::abs(y + 0.5 - 16.0) / 16.0;
+        if (d > 1.0) continue;
+        if (d > 0.86)
+          Set(left + x, top + y, rim);
+        else if (fill != 0 && (x + y) % 2 == 0)
+          Set(left + x, top + y, fill);
+      }
+  }
+  Bytes Entry(std::vector<std::uint16_t> palette) const {
+    test::PalettePicture p;
+    p.width = w_;
+    p.height = h_;
+    p.palette = std::move(palette);
+    p.packedRows = test::PackPaletteRows(indices_, w_, h_);
+    return test::PalettePictureEntry(p);
+  }
+
+ private:
+  std::int32_t w_, h_;
+  std::vector<std::uint8_t> indices_;
+};
+
+// The cell marks and the gauge strips. Row 0 holds the marks as columns of 96 x 33 cells (1..3
+// the field's effect cells, 4 the target mark, in purple to stand apart from the red hit-point
+// bar and hit numbers, 5 the cursor's diamond, 7 and 9 the special places); the unused column 8
+// holds the gauge strips read from x 799 (rows 11..13 the readiness bar, 15..17 the hit-point
+// bar). Row 49 holds the grid's outline (column 4) and the marks of a sent move (columns 5..7).
+Bytes BattleChipPicture() {
+  enum : std::uint8_t { kKey, kReady, kLife, kGrid, kTarget, kTargetFill, kCursor, kPlace, kExit, kEffect, kSent };
+  BattleSheet sheet(960, 82);
+  for (std::int32_t k = 1; k <= 3; ++k) sheet.Diamond(96 * k, 0, kEffect, k == 2 ? kEffect : kKey);
+  sheet.Diamond(96 * 4, 0, kTarget, kTargetFill);
+  sheet.Diamond(96 * 5, 0, kCursor, kKey);
+  sheet.Diamond(96 * 7, 0, kPlace, kPlace);
+  sheet.Diamond(96 * 9, 0, kExit, kExit);
+  for (std::int32_t x = 799; x < 799 + 35; ++x)
+    for (std::int32_t y = 11; y <= 13; ++y) {
+      sheet.Set(x, y, kReady);
+      sheet.Set(x, y + 4, kLife);
+    }
+  sheet.Diamond(96 * 4, 49, kGrid, kKey);
+  for (std::int32_t k = 5; k <= 7; ++k) sheet.Diamond(96 * k, 49, kSent, kKey);
+  return sheet.Entry({0, 0xFFE0, 0xF800, 0x8410, 0xA01F, 0x500F, 0xFFFF, 0x07E0, 0x07FF, 0xF81F, 0xFFE0});
+}
+
+// The walking range's mark: a blue diamond over the ground.
+Bytes BattleWalkMarkPicture() {
+  BattleSheet sheet(96, 33);
+  sheet.Diamond(0, 0, 1, 2);
+  return sheet.Entry({0, 0x3A7F, 0x1114});
 }
 
 // The shared default command bar: commands 1..14 in a row under the top line, the others in a
@@ -67,7 +116,12 @@ void WriteBattleFiles(const std::filesystem::path& root) {
   int k = 0;
   for (const std::string_view name : TGUBattlePictures::BattlePictureNames()) {
     const auto colour = static_cast<std::uint16_t>(0x2104 * (1 + k++ % 7));
-    pictures.push_back({std::string(name), name == "Chip2" ? BattleGaugePicture() : BattlePanelPicture(48, 32, colour)});
+    if (name == "Chip2")
+      pictures.push_back({std::string(name), BattleChipPicture()});
+    else if (name == "Chip2g")
+      pictures.push_back({std::string(name), BattleWalkMarkPicture()});
+    else
+      pictures.push_back({std::string(name), BattlePanelPicture(48, 32, colour)});
   }
   WriteDataFile(root / "FightPic" / "FightPic.mrg", test::BuildMrgArchive(pictures));
   std::vector<test::MrgEntrySpec> giants;

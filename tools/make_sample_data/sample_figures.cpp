@@ -79,6 +79,24 @@ Bytes BodySet(bool stepping = true) {
   return test::SpriteSetEntry(Colours({{230, 190, 150}, {120, 120, 130}, {70, 60, 50}, {20, 20, 20}}), frames);
 }
 
+// The same person striking: standing, one arm thrust out toward its facing.
+Bytes StrikeSet() {
+  std::vector<test::TestFrame> frames;
+  for (int d = 0; d < 8; ++d)
+    for (int f = 0; f < kFramesPerDirection; ++f) {
+      IndexFrame frame(kBodyWidth, kBodyHeight);
+      frame.Rect(9, 40, 6, 24, 3);
+      frame.Rect(17, 40, 6, 24, 3);
+      frame.Ellipse(6, 16, 20, 28, 2);
+      frame.Ellipse(9, 0, 14, 16, 1);
+      frame.Rect(FacingX(d) - 1, 6, 2, 2, 4);
+      const int reach = FacingX(d) < 16 ? 0 : (FacingX(d) > 16 ? kBodyWidth - 10 : 11);
+      frame.Rect(reach, 24, 10, 4, 1);
+      frames.push_back(frame.Frame(-kBodyWidth / 2, 56 - kBodyHeight));
+    }
+  return test::SpriteSetEntry(Colours({{230, 190, 150}, {120, 120, 130}, {70, 60, 50}, {20, 20, 20}}), frames);
+}
+
 Bytes ShadowSet() {
   std::vector<test::TestFrame> frames;
   for (int i = 0; i < 8 * kFramesPerDirection; ++i) {
@@ -148,10 +166,16 @@ Bytes MountSet() {
 
 FigureCounts WriteFigures(const std::filesystem::path& root) {
   FigureCounts counts;
-  // Walking (1) and standing (7) sets of the body, its shadow and its equipment.
-  const std::vector<test::MrgEntrySpec> bodies = {
+  // Walking (1) and standing (7) sets of the body, its shadow and its equipment, and the
+  // battle's striking poses (2..5) of all three.
+  std::vector<test::MrgEntrySpec> bodies = {
       {"role\\m10000.cp1", BodySet()}, {"role\\b10s.cp1", ShadowSet()}, {"role\\m1SA01.cp1", EquipmentSet()},
       {"role\\m10000.cp7", BodySet(false)}, {"role\\b10s.cp7", ShadowSet()}, {"role\\m1SA01.cp7", EquipmentSet()}};
+  for (const char* part : {"2", "3", "4", "5"}) {
+    bodies.push_back({std::string("role\\m10000.cp") + part, StrikeSet()});
+    bodies.push_back({std::string("role\\b10s.cp") + part, ShadowSet()});
+    bodies.push_back({std::string("role\\m1SA01.cp") + part, EquipmentSet()});
+  }
   WriteDataFile(root / "role" / "boy01.mrg", test::BuildMrgArchive(bodies));
   const std::vector<test::MrgEntrySpec> figures = {{"role\\10100w.cp", NpcSet()},
                                                    {"role\\10100s.cp", NpcSet(false)},

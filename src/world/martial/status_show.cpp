@@ -205,7 +205,7 @@ void TROV_PureShow::DrawFighter(int mode, int x, int y, ShowFighter f) {
 }
 
 TROV_PureShow* PureShow() { return PureShowSlot().get(); }
-void FreePureShow() { PureShowSlot().reset(); }
+void TROV_PureShow::FreeShow() { PureShowSlot().reset(); }
 void EnsurePureShow(TLF_KFManager& catalogue) {
   if (!PureShowSlot()) PureShowSlot() = std::make_unique<TROV_PureShow>(catalogue);
 }

@@ -71,6 +71,8 @@ class TROV_PureShow {
   bool AddFighter(std::int32_t id);
   void Advance(int mode, int entry);
   void DrawFighter(int mode, int x, int y, ShowFighter fighter);
+  // Frees the global show (a new battle state); the next effect start makes a new one.
+  static void FreeShow();
 
   TMyImage1 Image;
   TlfTime Clock;
@@ -81,8 +83,6 @@ class TROV_PureShow {
 };
 
 TROV_PureShow* PureShow();
-// Frees the show (a new battle state); the next effect start makes a new one.
-void FreePureShow();
 void EnsurePureShow(TLF_KFManager& catalogue);
 
 }  // namespace xv

@@ -547,6 +547,7 @@ class Tqe_Role {
   RoleMessageState Messages;
   RoleGroundItemState GroundItems;
   RoleHelperState Helpers;
+  RoleSelfPracticeState SelfPractice;
   RoleEncounterState Encounter;
   RoleStallState Stall;
   RoleWindowState Windows;

@@ -121,6 +121,13 @@ struct RoleGroundItemState {
   std::uint8_t OwnerKind = 0;
 };
 
+// The self-practice of martial arts: the replenish flag (restoring items used by themselves
+// while 精 runs low) and the book boy hired for the practice.
+struct RoleSelfPracticeState {
+  std::uint8_t Replenish = 0;
+  std::uint8_t BookBoy = 0;
+};
+
 // The own character's helpers: the practice-skill table (an entry is in use when its second
 // byte is non-zero) and the NPC selection's dungeon-message block.
 struct RoleHelperState {

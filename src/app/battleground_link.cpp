@@ -1,0 +1,92 @@
+// Battle kind 19 reads the battleground screen and moves its camera through the battle's
+// ports; the screen and the mode's tables lie above the battle.
+#include <algorithm>
+
+#include "app/game_wiring.h"
+#include "battle/battle_ports.h"
+#include "features/battleground/battlefield_data.h"
+#include "features/battleground/rov_warkind_19_form.h"
+
+namespace xv::app {
+namespace {
+
+Trov_Warkind_19_Form* OpenBattlegroundPanel() {
+  Trov_Warkind_19_Form* panel = BattlegroundPanel();
+  return panel && panel->Visible ? panel : nullptr;
+}
+
+// The shown player's record, none while the screen follows nobody.
+const BattlefieldPlayer* ShownBattlefieldPlayer(const Trov_Warkind_19_Form& panel) {
+  if (panel.ShownRecord == 0 || panel.ShownRecord > kBattlefieldPlayerCount) return nullptr;
+  return &BattlefieldPlayerRecord(panel.ShownRecord);
+}
+
+BattlegroundView ViewOfPanel(Trov_Warkind_19_Form& panel) {
+  BattlegroundView view;
+  view.commandMode = panel.CommandMode;
+  view.miniMapPending = panel.MiniMapItemSlot != 0;
+  view.chosenSkill = panel.ChosenSkill;
+  const BattlefieldPlayer* shown = ShownBattlefieldPlayer(panel);
+  const bool hero = shown && shown->Hero >= 1 && shown->Hero <= kHeroCount;
+  if (shown) {
+    view.lockedHeroId = shown->PlayerId;
+    view.lockedHero = shown->Hero;
+  }
+  if (hero) view.heroReach = HeroEntry(shown->Hero).AttackReach;
+  if (panel.ChosenSkill >= 1 && panel.ChosenSkill <= kBattlegroundSkillSlots) {
+    const BattlegroundSkillSlot& slot = panel.Slot(panel.ChosenSkill);
+    view.skillId = slot.SkillId;
+    view.skillAiming = slot.AimingMode;
+    view.skillReach = slot.Reach;
+    if (hero && panel.ChosenSkill <= kHeroSkills && slot.Level >= 1 && slot.Level <= kHeroSkillLevels) {
+      const std::uint32_t area = HeroSkillLevel(shown->Hero, panel.ChosenSkill, slot.Level).SecondReach;
+      view.skillArea = static_cast<std::uint8_t>(std::min<std::uint32_t>(area, 255));
+    }
+  }
+  return view;
+}
+
+}  // namespace
+
+void ConnectBattlegroundToBattle() {
+  BattlePorts& ports = BattlePortSet();
+  ports.showBattlegroundScreen = [] { CreateBattlegroundPanel().Visible = true; };
+  ports.battlegroundView = []() -> std::optional<BattlegroundView> {
+    Trov_Warkind_19_Form* panel = OpenBattlegroundPanel();
+    if (!panel) return std::nullopt;
+    return ViewOfPanel(*panel);
+  };
+  ports.lockBattlegroundHero = [](std::int32_t id) {
+    Trov_Warkind_19_Form* panel = OpenBattlegroundPanel();
+    const int record = FindBattlefieldPlayer(id);
+    if (!panel || record == 0 || record == panel->ShownRecord) return false;
+    panel->ShownRecord = static_cast<std::uint8_t>(record);
+    return true;
+  };
+  ports.lockOwnBattlegroundHero = [] {
+    if (Trov_Warkind_19_Form* panel = OpenBattlegroundPanel()) panel->ShowOwnRecord();
+  };
+  ports.setBattlegroundCommandMode = [](std::uint8_t mode) {
+    if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->CommandMode = mode;
+  };
+  ports.setBattlegroundSkillMode = [](std::uint8_t mode) {
+    if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->SkillMode = mode;
+  };
+  ports.clearBattlegroundMiniMap = [] {
+    if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->MiniMapItemSlot = 0;
+  };
+  ports.clearPendingBattlegroundSlot = ports.clearBattlegroundMiniMap;
+  // The mini-map's item request names the waiting item place and the item the shown hero holds
+  // there; the chosen skill's cooldown and kind stay with the battleground mode's commands.
+  ports.battlegroundSkill = [] {
+    BattlegroundSkill skill;
+    Trov_Warkind_19_Form* panel = BattlegroundPanel();
+    if (!panel || panel->MiniMapItemSlot == 0 || panel->MiniMapItemSlot > kBattlefieldItemPlaces) return skill;
+    skill.pendingSlot = panel->MiniMapItemSlot;
+    if (const BattlefieldPlayer* shown = ShownBattlefieldPlayer(*panel))
+      skill.slotValue = shown->Items[static_cast<std::size_t>(panel->MiniMapItemSlot - 1)].Id;
+    return skill;
+  };
+}
+
+}  // namespace xv::app
