@@ -167,10 +167,13 @@ int main(int argc, char** argv) {
     // busy the machine is (timers, animations, the game clock's units).
     struct VirtualClock {
       explicit VirtualClock(xv::platform::NullFrameTimer* timer) : on(timer != nullptr) {
-        if (on) xv::platform::SetMonotonicClockForTests([timer] { return kNullRunClockStartMs + timer->VirtualMs(); });
+        if (!on) return;
+        xv::platform::SetMonotonicClockForTests([timer] { return kNullRunClockStartMs + timer->VirtualMs(); });
+        // The stopwatches on the local time (the effects' pages, say) too.
+        xv::platform::SetWallClockFromElapsedForTests([timer] { return timer->VirtualMs(); });
       }
       ~VirtualClock() {
-        if (on) xv::platform::SetMonotonicClockForTests(nullptr);
+        if (on) xv::platform::ResetClocksForTests();
       }
       VirtualClock(const VirtualClock&) = delete;
       VirtualClock& operator=(const VirtualClock&) = delete;
