@@ -63,15 +63,15 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
   }
   if (const char* text = std::getenv("XV_SAVE_FRAME"); text != nullptr && *text != '\0') {
     const auto parsed = xv::app::ParseFrameSaves(text);
-    if (!parsed) return "XV_SAVE_FRAME is N:path, scene+N:path or kindK+N:path (or several, comma-separated), N a frame number from 1, "
-             "or from 0 after the scene's entry or after the first scene of kind K";
+    if (!parsed) return "XV_SAVE_FRAME is N:path, scene+N:path, kindK+N:path or leftK+N:path (or several, comma-separated), N a "
+             "frame number from 1, or from 0 after the scene's entry, after the first scene of kind K or after it was left";
     saves = *parsed;
   }
   std::vector<xv::app::FrameSave> sceneSaves;
   if (const char* text = std::getenv("XV_SAVE_SCENE"); text != nullptr && *text != '\0') {
     const auto parsed = xv::app::ParseFrameSaves(text);
-    if (!parsed) return "XV_SAVE_SCENE is N:path, scene+N:path or kindK+N:path (or several, comma-separated), N a frame number from 1, "
-             "or from 0 after the scene's entry or after the first scene of kind K";
+    if (!parsed) return "XV_SAVE_SCENE is N:path, scene+N:path, kindK+N:path or leftK+N:path (or several, comma-separated), N a "
+             "frame number from 1, or from 0 after the scene's entry, after the first scene of kind K or after it was left";
     sceneSaves = *parsed;
     // The screens connect the notice line when the toolkit starts; the report listens after them.
     hooks.createUiSystem = [createUiSystem = std::move(hooks.createUiSystem)] {
@@ -93,8 +93,9 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
   struct SceneEntry {
     std::optional<std::pair<int, int>> scene;
     std::uint64_t frame = 0;
-    // The first frame that showed each scene kind.
-    std::map<int, std::uint64_t> firstOfKind;
+    // The first frame that showed each scene kind, and the frame in which the first scene of each
+    // kind gave way to another kind.
+    std::map<int, std::uint64_t> firstOfKind, firstLeftOfKind;
   };
   auto entry = std::make_shared<SceneEntry>();
   // The picture is taken as presented, before the cursor goes onto the back surface.
@@ -102,14 +103,18 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
                                xv::platform::BackSurface& back) {
     const std::uint64_t frame = platform.timer().Ticks();
     if (auto shown = xv::app::ShownScene(); shown != entry->scene) {
+      if (entry->scene && (!shown || shown->second != entry->scene->second))
+        entry->firstLeftOfKind.try_emplace(entry->scene->second, frame);
       entry->scene = shown;
       entry->frame = frame;
       if (shown && entry->firstOfKind.try_emplace(shown->second, frame).second) script->AnchorKind(shown->second, frame);
     }
     const auto due = [&](const xv::app::FrameSave& save) {
-      if (save.afterKindEntry) {
-        const auto first = entry->firstOfKind.find(*save.afterKindEntry);
-        return first != entry->firstOfKind.end() && frame == first->second + save.frame;
+      for (const auto& [kind, frames] : {std::pair{save.afterKindEntry, &entry->firstOfKind},
+                                         std::pair{save.afterKindLeft, &entry->firstLeftOfKind}}) {
+        if (!kind) continue;
+        const auto first = frames->find(*kind);
+        return first != frames->end() && frame == first->second + save.frame;
       }
       if (!save.afterSceneEntry) return frame == save.frame;
       return entry->scene.has_value() && frame == entry->frame + save.frame;
@@ -167,10 +172,13 @@ int main(int argc, char** argv) {
     // busy the machine is (timers, animations, the game clock's units).
     struct VirtualClock {
       explicit VirtualClock(xv::platform::NullFrameTimer* timer) : on(timer != nullptr) {
-        if (on) xv::platform::SetMonotonicClockForTests([timer] { return kNullRunClockStartMs + timer->VirtualMs(); });
+        if (!on) return;
+        xv::platform::SetMonotonicClockForTests([timer] { return kNullRunClockStartMs + timer->VirtualMs(); });
+        // The stopwatches on the local time (the effects' pages, say) too.
+        xv::platform::SetWallClockFromElapsedForTests([timer] { return timer->VirtualMs(); });
       }
       ~VirtualClock() {
-        if (on) xv::platform::SetMonotonicClockForTests(nullptr);
+        if (on) xv::platform::ResetClocksForTests();
       }
       VirtualClock(const VirtualClock&) = delete;
       VirtualClock& operator=(const VirtualClock&) = delete;

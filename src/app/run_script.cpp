@@ -239,19 +239,21 @@ std::optional<std::vector<FrameSave>> ParseFrameSaves(const std::string& text) {
     if (colon == std::string::npos || colon + 1 == one.size()) return std::nullopt;
     FrameSave save;
     std::string frame = one.substr(0, colon);
-    constexpr std::string_view kSceneAnchor = "scene+", kKindAnchor = "kind";
+    constexpr std::string_view kSceneAnchor = "scene+", kKindAnchor = "kind", kLeftAnchor = "left";
     save.afterSceneEntry = frame.starts_with(kSceneAnchor);
     if (save.afterSceneEntry) frame.erase(0, kSceneAnchor.size());
-    if (!save.afterSceneEntry && frame.starts_with(kKindAnchor)) {
+    for (const auto& [anchor, kindOf] :
+         {std::pair{kKindAnchor, &save.afterKindEntry}, std::pair{kLeftAnchor, &save.afterKindLeft}}) {
+      if (save.afterSceneEntry || !frame.starts_with(anchor)) continue;
       const auto plus = frame.find('+');
       std::uint64_t kind = 0;
-      if (plus == std::string::npos || !ParseNumber(frame.substr(kKindAnchor.size(), plus - kKindAnchor.size()), kind) ||
-          kind > 255)
+      if (plus == std::string::npos || !ParseNumber(frame.substr(anchor.size(), plus - anchor.size()), kind) || kind > 255)
         return std::nullopt;
-      save.afterKindEntry = static_cast<int>(kind);
+      *kindOf = static_cast<int>(kind);
       frame.erase(0, plus + 1);
+      break;
     }
-    const bool anchored = save.afterSceneEntry || save.afterKindEntry.has_value();
+    const bool anchored = save.afterSceneEntry || save.afterKindEntry.has_value() || save.afterKindLeft.has_value();
     if (!ParseNumber(frame, save.frame) || (save.frame == 0 && !anchored)) return std::nullopt;
     save.path = one.substr(colon + 1);
     saves.push_back(std::move(save));

@@ -79,12 +79,16 @@ struct FrameSave {
   // Counted instead from the first frame that shows a scene of this kind (a battle is kind 2),
   // so that a short scene between two others is caught however late its message came.
   std::optional<int> afterKindEntry;
+  // Counted from the frame in which the first scene of this kind gave way to another kind: the
+  // map a battle goes back to, whenever the battle ended.
+  std::optional<int> afterKindLeft;
   std::filesystem::path path;
 };
 
 // "N:path" (frame N from 1), "scene+N:path" (N frames after the scene shown was entered, from 0)
-// or "kindK+N:path" (N frames after a scene of kind K was first shown), or several of them separated by commas ("N:path,scene+M:path"); nothing when the
-// text is not of that form.
+// "kindK+N:path" (N frames after a scene of kind K was first shown) or "leftK+N:path" (N frames
+// after the first scene of kind K was left), or several of them separated by commas
+// ("N:path,scene+M:path"); nothing when the text is not of that form.
 std::optional<std::vector<FrameSave>> ParseFrameSaves(const std::string& text);
 
 // Writes the surface as a binary PPM, each RGB565 channel widened by repeating its top bits,

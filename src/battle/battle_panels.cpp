@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/battle_actions.h"
 #include "battle/battle_frame.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
@@ -137,7 +138,9 @@ void TMyImage::DrawCommandList() {
   if (d >= kCommandCodes) return;
   const TableStructure& b = f->CommandButtons[d];
   const BattlePorts& ports = BattlePortSet();
-  if (ports.listEntryUnderMouse) cur.SelectedEntry = ports.listEntryUnderMouse();
+  // The same hit test as the click that picks the entry, so the highlighted row is the one a
+  // click would choose.
+  cur.SelectedEntry = static_cast<std::uint8_t>(ListEntryUnderMouse(*f));
   cur.ListX = 800 - b.X < 170 ? -150 : 0;
   cur.ListY = 480 - b.Y < 220 ? -200 : 0;
   const std::int32_t lx = b.X + cur.ListX, ly = b.Y + cur.ListY;

@@ -491,8 +491,6 @@ struct BattlePorts {
   std::function<bool(std::int32_t object, int y, int x)> isBuildingCell;
   std::function<void(int y, int x, std::int32_t ox, std::int32_t oy)> drawZoneCell;
   std::function<void(std::int32_t object, std::uint8_t state)> setBuildingState;
-  // The entry of the open command list under the mouse (0 none), the battle input's hit test.
-  std::function<std::uint8_t()> listEntryUnderMouse;
   std::function<bool(int option, std::int32_t cost)> innerForceOptionAllowed;
   std::function<std::int32_t(std::int32_t art)> artCost;
   std::function<std::vector<std::pair<std::uint16_t, std::string>>()> ownKillRecords;

@@ -12,11 +12,11 @@ std::mutex g_mutex;
 std::function<LocalDateTime()> g_wallClock;
 std::function<std::uint64_t()> g_monotonicClock;
 
-LocalDateTime RealNowLocal() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
+// The local calendar time `ms` milliseconds after the epoch.
+LocalDateTime LocalAtEpochMs(std::int64_t ms) {
+  const time_t seconds = static_cast<time_t>(ms / 1000);
   tm local{};
-  localtime_r(&now.tv_sec, &local);
+  localtime_r(&seconds, &local);
   LocalDateTime out;
   out.year = local.tm_year + 1900;
   out.month = local.tm_mon + 1;
@@ -25,10 +25,18 @@ LocalDateTime RealNowLocal() {
   out.minute = local.tm_min;
   // A leap second shows as 60; the game's time fields know only 0..59.
   out.second = local.tm_sec > 59 ? 59 : local.tm_sec;
-  out.millisecond = static_cast<int>(now.tv_nsec / 1000000);
+  out.millisecond = static_cast<int>(ms % 1000);
   out.dayOfWeek = local.tm_wday;
   return out;
 }
+
+std::int64_t RealEpochMs() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+LocalDateTime RealNowLocal() { return LocalAtEpochMs(RealEpochMs()); }
 
 std::uint64_t RealMonotonicMs() {
   timespec now{};
@@ -60,6 +68,14 @@ std::uint64_t MonotonicMs() {
 void SetWallClockForTests(std::function<LocalDateTime()> source) {
   std::lock_guard lock(g_mutex);
   g_wallClock = std::move(source);
+}
+
+void SetWallClockFromElapsedForTests(std::function<std::uint64_t()> elapsedMs) {
+  // From a whole minute, so that a rhythm read off the clock's seconds starts alike in every run.
+  const std::int64_t start = RealEpochMs() / 60000 * 60000;
+  SetWallClockForTests([start, elapsed = std::move(elapsedMs)] {
+    return LocalAtEpochMs(start + static_cast<std::int64_t>(elapsed()));
+  });
 }
 
 void SetMonotonicClockForTests(std::function<std::uint64_t()> source) {

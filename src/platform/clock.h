@@ -18,6 +18,10 @@ LocalDateTime NowLocal();
 std::uint64_t MonotonicMs();
 
 void SetWallClockForTests(std::function<LocalDateTime()> source);
+// The wall clock as it stands at this call (cut to its whole minute), moved on from then by
+// `elapsedMs()` alone: a run whose time is virtual keeps the real date but measures spans on
+// the virtual time.
+void SetWallClockFromElapsedForTests(std::function<std::uint64_t()> elapsedMs);
 void SetMonotonicClockForTests(std::function<std::uint64_t()> source);
 void ResetClocksForTests();
 

@@ -8,11 +8,11 @@ namespace xv::app {
 namespace {
 
 // The frame-save forms: a plain frame, one counted from the scene's entry and one counted from
-// the first scene of a kind; anything else is refused as a whole.
+// the first scene of a kind, one counted from when the first scene of a kind was left; anything else is refused as a whole.
 TEST(FrameSaves, FormsAndRefusals) {
-  const auto saves = ParseFrameSaves("12:a.ppm,scene+0:b.txt,kind2+15:c.txt");
+  const auto saves = ParseFrameSaves("12:a.ppm,scene+0:b.txt,kind2+15:c.txt,left2+176:d.ppm");
   ASSERT_TRUE(saves.has_value());
-  ASSERT_EQ(saves->size(), 3u);
+  ASSERT_EQ(saves->size(), 4u);
   EXPECT_EQ((*saves)[0].frame, 12u);
   EXPECT_FALSE((*saves)[0].afterSceneEntry);
   EXPECT_FALSE((*saves)[0].afterKindEntry.has_value());
@@ -21,7 +21,12 @@ TEST(FrameSaves, FormsAndRefusals) {
   EXPECT_EQ((*saves)[2].afterKindEntry, 2);
   EXPECT_EQ((*saves)[2].frame, 15u);
   EXPECT_EQ((*saves)[2].path, "c.txt");
+  EXPECT_FALSE((*saves)[2].afterKindLeft.has_value());
+  EXPECT_EQ((*saves)[3].afterKindLeft, 2);
+  EXPECT_FALSE((*saves)[3].afterKindEntry.has_value());
+  EXPECT_EQ((*saves)[3].frame, 176u);
   for (const std::string bad : {"0:a", "kind2:a", "kind+3:a", "kindx+3:a", "kind256+3:a", "kind2+:a", "scene+kind2+1:a",
+                                "left2:a", "left+1:a", "left256+1:a", "kind2+left2+1:a",
                                 "5:", "12:a,"})
     EXPECT_FALSE(ParseFrameSaves(bad).has_value()) << bad;
 }

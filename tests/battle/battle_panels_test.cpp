@@ -188,6 +188,32 @@ TEST_F(BattlePanelsTest, TheCommandListStaysOnThePlayArea) {
   EXPECT_TRUE(named.empty());
 }
 
+// The row under the mouse is highlighted while the pointer only hovers: the list takes it from
+// the same hit test as the click that picks it.
+TEST_F(BattlePanelsTest, TheHoveredListEntryIsTheOneAClickWouldChoose) {
+  TableStructure& b = F().CommandButtons[3];
+  b.X = 100;
+  b.Y = 100;
+  b.Count = 3;
+  F().Current.Open = 1;
+  F().Current.ListDepth = 2;
+  F().Current.SelectedCommand = 3;
+  F().Current.ActionCode = 3;
+  struct Case {
+    std::int32_t x, y;
+    std::uint8_t entry;
+  };
+  for (const Case& c : {Case{150, 121, 1}, Case{150, 141, 2}, Case{249, 170, 3}, Case{150, 181, 0},
+                        Case{115, 141, 0}, Case{150, 90, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    F().MouseX = c.x;
+    F().MouseY = c.y;
+    F().Current.SelectedEntry = 9;
+    Gu().TablePicture->DrawCommandList();
+    EXPECT_EQ(F().Current.SelectedEntry, c.entry);
+  }
+}
+
 TEST_F(BattlePanelsTest, PanelsReopenTheBarWhenThePlayerMayActAgain) {
   BattlePortSet().selfReady = [] { return true; };
   F().ActionEnded = 1;

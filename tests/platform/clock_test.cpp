@@ -46,5 +46,32 @@ TEST_F(ClockTest, TestsReplaceAndRestoreBothClocks) {
   EXPECT_GT(MonotonicMs(), 1020u);  // the real tick counts from boot, long past a second
 }
 
+// A virtual run's wall clock: the real date, moved on by the virtual time alone.
+TEST_F(ClockTest, TheWallClockCanFollowAnElapsedTime) {
+  std::uint64_t elapsed = 0;
+  const LocalDateTime real = NowLocal();
+  SetWallClockFromElapsedForTests([&] { return elapsed; });
+  const auto msOfDay = [](const LocalDateTime& t) {
+    return ((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+  };
+  const LocalDateTime start = NowLocal();
+  EXPECT_EQ(start.year, real.year);
+  EXPECT_EQ(start.second, 0);
+  EXPECT_EQ(start.millisecond, 0);
+  EXPECT_EQ(msOfDay(NowLocal()), msOfDay(start)) << "no real time passes";
+  struct Case {
+    std::uint64_t elapsed;
+    int second, millisecond;
+  };
+  for (const Case& c : {Case{999, 0, 999}, Case{1000, 1, 0}, Case{59'999, 59, 999}}) {
+    elapsed = c.elapsed;
+    const LocalDateTime now = NowLocal();
+    EXPECT_EQ(now.second, c.second) << c.elapsed;
+    EXPECT_EQ(now.millisecond, c.millisecond) << c.elapsed;
+  }
+  elapsed = 60'000;
+  EXPECT_EQ((msOfDay(NowLocal()) - msOfDay(start) + 86'400'000) % 86'400'000, 60'000);
+}
+
 }  // namespace
 }  // namespace xv::platform

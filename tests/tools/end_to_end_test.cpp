@@ -1386,6 +1386,18 @@ TEST(EndToEnd, TheArtAttackMarksItsReachAndItsEffectReportsTheHitOnTheNpc) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The art attack's steps in the arts battle: the art list opened from the special attack's
+// button at (164, 30), the pointer on its second entry's line (the fist art) and a click there,
+// then a click on the NPC's cell.
+std::string ArtAttackSteps() {
+  return "kind2+245 move 188 54\n"
+         "kind2+250 click 188 54\n"
+         "kind2+258 move 240 75\n"
+         "kind2+265 click 240 75\n"
+         "kind2+275 move 208 230\n"
+         "kind2+280 click 208 230\n";
+}
+
 // The armed fighter's art attack to the knock-out: with the claw in hand the art attack offers
 // the sword art of the claw's slot and the fist art of the bare hands' slot, so its button opens
 // the art list; the fist art chosen from it marks its reach, a click on the NPC declares the
@@ -1397,14 +1409,8 @@ TEST(EndToEnd, TheArtListsArtKnocksTheNpcOutAndTheOutcomeIsReported) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle-arts"}), "");
   constexpr int kRun = 2100;
-  // The list opens below the art attack's button at (164, 30): its second entry's line.
   std::ostringstream s;
-  s << FightSteps() << "kind2+245 move 188 54\n"
-    << "kind2+250 click 188 54\n"
-    << "kind2+258 move 240 75\n"
-    << "kind2+265 click 240 75\n"
-    << "kind2+275 move 208 230\n"
-    << "kind2+280 click 208 230\n";
+  s << FightSteps() << ArtAttackSteps();
   const fs::path listed = session.Work() / "listed.txt", chosen = session.Work() / "chosen.txt",
                  over = session.Work() / "over.txt";
   // From the declaration on, a report every other frame until the battle is long decided.
@@ -1517,6 +1523,95 @@ TEST(EndToEnd, TheHitNumberRisesOverTheNpcAndTheFallenNpcShows) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The arts battle as the player sees it, from one run of the client: the art list with the row
+// under the pointer highlighted, the art's effect on its way to the NPC, the outcome prompt on the
+// top line, and the tile map the battle goes back to, which looks as it did before the battle.
+class ArtBattlePictures : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    session_.emplace();
+    if (problem_ = session_->Start({"--scenes", "battle-arts"}); !problem_.empty()) return;
+    // With the music on, so that its return can be seen.
+    std::ostringstream s;
+    s << LoginSteps() << "680 music 1\n"
+      << "700 fight 700123\n"
+      << ArtAttackSteps();
+    constexpr int kRun = 2400;
+    std::string pictures, reports = "699:" + Path("world.txt").string();
+    for (const Shot& shot : kShots) {
+      pictures += std::string(pictures.empty() ? "" : ",") + shot.anchor + ":" + Path(shot.name + ".ppm").string();
+      reports += std::string(",") + shot.anchor + ":" + Path(shot.name + ".txt").string();
+    }
+    if (const int status = session_->RunClient("sample", s.str(), kRun, pictures, reports); status != 0)
+      problem_ = "the client ended with " + std::to_string(status) + ": " + session_->ClientErrors();
+    else if (const std::string errors = session_->ErrorLogs(); !errors.empty())
+      problem_ = "the client logged errors: " + errors;
+  }
+  static void TearDownTestSuite() { session_.reset(); }
+
+  static fs::path Path(const std::string& name) { return session_->Work() / name; }
+  // The picture saved for a shot against its golden picture.
+  static std::string Compare(const std::string& shot, const std::string& golden) {
+    return ComparePicture(Path(shot + ".ppm"), golden);
+  }
+
+  struct Shot {
+    const char* anchor;
+    std::string name;
+  };
+  // The list is looked at once the pointer rests on its second entry; the effect when its rings
+  // have reached the NPC; the prompt while its countdown runs; the map as long after the battle
+  // as the world's picture is after the world's entry (the water's phase counts the frames since).
+  inline static const std::vector<Shot> kShots = {
+      {"kind2+262", "list"}, {"kind2+314", "effect"}, {"kind2+400", "outcome"}, {"left2+176", "map"}};
+
+  inline static std::optional<PlaySession> session_;
+  inline static std::string problem_;
+};
+
+TEST_F(ArtBattlePictures, TheArtListShowsTheEntryUnderThePointer) {
+  ASSERT_EQ(problem_, "");
+  const std::string list = ReadAll(Path("list.txt"));
+  EXPECT_NE(list.find("command 3 arts 1206/10 1027/20 entry 2\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("command 3 list 1 depth 2 "), std::string::npos) << list;
+  // The two arts' names on the list's back, the fist art's in white on red.
+  EXPECT_EQ(Compare("list", "battle_art_list.ppm"), "");
+}
+
+TEST_F(ArtBattlePictures, TheArtsEffectIsDrawnOnTheNpc) {
+  ASSERT_EQ(problem_, "");
+  // The rings opened at the player and have flown to the NPC: the one 70-pixel step of a
+  // neighbour's distance ends on him.
+  EXPECT_EQ(Compare("effect", "battle_effect_in_flight.ppm"), "");
+}
+
+TEST_F(ArtBattlePictures, TheOutcomePromptShowsOnTheTopLine) {
+  ASSERT_EQ(problem_, "");
+  const std::string outcome = ReadAll(Path("outcome.txt"));
+  EXPECT_NE(outcome.find("battle outcome 11\n"), std::string::npos) << outcome;
+  EXPECT_NE(outcome.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1"), std::string::npos) << outcome;
+  EXPECT_EQ(Compare("outcome", "battle_outcome_top_line.ppm"), "");
+}
+
+TEST_F(ArtBattlePictures, TheMapAfterTheBattleLooksAsBeforeIt) {
+  ASSERT_EQ(problem_, "");
+  const std::string world = ReadAll(Path("world.txt")), map = ReadAll(Path("map.txt"));
+  EXPECT_EQ(map.rfind("map 1000\nkind 0\n", 0), 0u) << map;
+  EXPECT_EQ(map.find("battle kind"), std::string::npos) << map;
+  // The control bar's place and position, and the map's tune, as before the fight.
+  const auto line = [](const std::string& report, const std::string& start) {
+    const std::size_t at = report.find("\n" + start);
+    return at == std::string::npos ? std::string() : report.substr(at + 1, report.find('\n', at + 1) - at - 1);
+  };
+  for (const char* start : {"bar place ", "bar position ", "music "}) {
+    EXPECT_NE(line(world, start), "") << start << "\n" << world;
+    EXPECT_EQ(line(map, start), line(world, start)) << start << "\n" << map;
+  }
+  const std::string report = session_->Report();
+  EXPECT_NE(report.find("battle: the own character goes back to the tile map 1000"), std::string::npos) << report;
+  // The same frame as the world's picture after its entry: nothing of the battle is left.
+  EXPECT_EQ(Compare("map", "tile_map_noon.ppm"), "");
+}
+
 }  // namespace
 }  // namespace xv
-
