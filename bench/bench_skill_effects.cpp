@@ -64,7 +64,7 @@ void BM_DrawEffect350Additive(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawEffect350Additive);
 
-void BM_ClearFrame800x600(benchmark::State& state) {
+void BM_SkillEffectsClearFrame800x600(benchmark::State& state) {
   xv::Tqe_PlainPic frame;
   frame.SetSize(800, 600);
   for (auto _ : state) {
@@ -72,6 +72,6 @@ void BM_ClearFrame800x600(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ClearFrame800x600);
+BENCHMARK(BM_SkillEffectsClearFrame800x600)->Name("BM_ClearFrame800x600");
 
 }  // namespace
