@@ -17,12 +17,12 @@
 namespace {
 
 constexpr std::size_t kPages = 4;
-constexpr std::size_t kRecords = 515;
+constexpr std::size_t kGridRecords = 515;
 
 // Random ids with one record in ten free, as a full bag after some use.
 std::vector<std::vector<xv::rGridCell>> RandomPages() {
   std::mt19937 rng(5);
-  std::vector<std::vector<xv::rGridCell>> pages(kPages, std::vector<xv::rGridCell>(kRecords));
+  std::vector<std::vector<xv::rGridCell>> pages(kPages, std::vector<xv::rGridCell>(kGridRecords));
   for (auto& page : pages) {
     for (xv::rGridCell& r : page) {
       r.ItemId = rng() % 10 == 0 ? 0 : static_cast<std::uint16_t>(1 + rng() % 60000);
@@ -40,7 +40,7 @@ void BM_SortCellsFourPagesOf515(benchmark::State& state) {
     grid.SortCells();
     benchmark::DoNotOptimize(grid.Pages.data());
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPages * kRecords));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPages * kGridRecords));
 }
 
 void BM_StableSortOfTheSameIds(benchmark::State& state) {
@@ -55,7 +55,7 @@ void BM_StableSortOfTheSameIds(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(work.data());
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPages * kRecords));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPages * kGridRecords));
 }
 
 void BM_FrameOfTheFourTabGridWith20Icons(benchmark::State& state) {

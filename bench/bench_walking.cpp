@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::int32_t kFirstId = 100000;
+constexpr std::int32_t kWalkingFirstId = 100000;
 
 // A tile map of `cellsWide` x `cellsHigh` map cells; `wall(sx, sy)` tells the blocked 16-pixel
 // sub-cells.
@@ -33,7 +33,7 @@ void BM_FrameUpdate2800WalkingMen(benchmark::State& state) {
   LoadTileMap(100, 100, [](int, int) { return false; });
   xv::Tqe_ManManager& men = xv::CreateManManager();
   xv::FrameClock = 1000000;
-  for (int i = 0; i < xv::Tqe_ManManager::kSlots; ++i) men.AddMan(kFirstId + i);
+  for (int i = 0; i < xv::Tqe_ManManager::kSlots; ++i) men.AddMan(kWalkingFirstId + i);
   // Each man walks across the map and back, turned round whenever he arrives.
   const auto aim = [&men](int i) {
     xv::Tqe_Man& m = *men.ManAt(i);
