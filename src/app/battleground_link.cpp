@@ -6,6 +6,7 @@
 #include "battle/battle_ports.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/rov_warkind_19_form.h"
+#include "world/world_services.h"
 
 namespace xv::app {
 namespace {
@@ -87,6 +88,18 @@ void ConnectBattlegroundToBattle() {
       skill.slotValue = shown->Items[static_cast<std::size_t>(panel->MiniMapItemSlot - 1)].Id;
     return skill;
   };
+}
+
+void ConnectBattlegroundToWorld() {
+  // On a battleground map the screen stands in for the control bar; any other map ends the
+  // mode's roster and frees the screen. Hiding and showing the control bar and the message logs
+  // belongs to their own owners.
+  SetMapChangeStepAction(OwnMapChangeStep::EnterBattleground,
+                         [](const OwnMapChange&) { CreateBattlegroundPanel().Visible = true; });
+  SetMapChangeStepAction(OwnMapChangeStep::LeaveBattleground, [](const OwnMapChange&) {
+    ClearBattlefieldPlayers();
+    FreeBattlegroundPanel();
+  });
 }
 
 }  // namespace xv::app

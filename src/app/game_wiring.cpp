@@ -270,6 +270,7 @@ void RegisterGameHandlers() {
   };
   ConnectHallToBattle();
   ConnectBattlegroundToBattle();
+  ConnectBattlegroundToWorld();
   RegisterSceneEventHandlers();
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
