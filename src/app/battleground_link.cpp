@@ -6,6 +6,7 @@
 #include "battle/battle_ports.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/rov_warkind_19_form.h"
+#include "world/world_services.h"
 
 namespace xv::app {
 namespace {
@@ -76,17 +77,44 @@ void ConnectBattlegroundToBattle() {
     if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->MiniMapItemSlot = 0;
   };
   ports.clearPendingBattlegroundSlot = ports.clearBattlegroundMiniMap;
-  // The mini-map's item request names the waiting item place and the item the shown hero holds
-  // there; the chosen skill's cooldown and kind stay with the battleground mode's commands.
   ports.battlegroundSkill = [] {
     BattlegroundSkill skill;
     Trov_Warkind_19_Form* panel = BattlegroundPanel();
-    if (!panel || panel->MiniMapItemSlot == 0 || panel->MiniMapItemSlot > kBattlefieldItemPlaces) return skill;
+    if (!panel) return skill;
+    // The chosen slot's cooldown runs from its last use. A skill never used is ready whatever its
+    // cooldown, and only the aimed skills (kind 2) can be chosen, so the slot's kind is the state
+    // once it was used. The skill kinds that refuse the own cell and the slot mode are not kept
+    // by the screen: both stay 0, which refuses nothing.
+    if (panel->ChosenSkill >= 1 && panel->ChosenSkill <= kBattlegroundSkillSlots) {
+      const BattlegroundSkillSlot& slot = panel->Slot(panel->ChosenSkill);
+      skill.state = slot.LastUse != 0 ? slot.Kind : std::uint8_t{0};
+      skill.cooldownSeconds = slot.Cooldown;
+      skill.stampMs = slot.LastUse;
+    }
+    // The mini-map's item request names the waiting item place and the item the shown hero holds
+    // there.
+    if (panel->MiniMapItemSlot == 0 || panel->MiniMapItemSlot > kBattlefieldItemPlaces) return skill;
     skill.pendingSlot = panel->MiniMapItemSlot;
     if (const BattlefieldPlayer* shown = ShownBattlefieldPlayer(*panel))
       skill.slotValue = shown->Items[static_cast<std::size_t>(panel->MiniMapItemSlot - 1)].Id;
     return skill;
   };
+  ports.battlegroundHold = [] {
+    const Trov_Warkind_19_Form* panel = BattlegroundPanel();
+    return panel && panel->Hold != 0;
+  };
+}
+
+void ConnectBattlegroundToWorld() {
+  // On a battleground map the screen stands in for the control bar; any other map ends the
+  // mode's roster and frees the screen. Hiding and showing the control bar and the message logs
+  // belongs to their own owners.
+  SetMapChangeStepAction(OwnMapChangeStep::EnterBattleground,
+                         [](const OwnMapChange&) { CreateBattlegroundPanel().Visible = true; });
+  SetMapChangeStepAction(OwnMapChangeStep::LeaveBattleground, [](const OwnMapChange&) {
+    ClearBattlefieldPlayers();
+    FreeBattlegroundPanel();
+  });
 }
 
 }  // namespace xv::app

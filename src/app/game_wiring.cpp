@@ -311,6 +311,7 @@ void RegisterGameHandlers() {
   };
   ConnectHallToBattle();
   ConnectBattlegroundToBattle();
+  ConnectBattlegroundToWorld();
   RegisterSceneEventHandlers();
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();

@@ -24,5 +24,8 @@ void ConnectRoleToBuiltParts();
 void ConnectHallToBattle();
 // Battle kind 19's reading and moving of the battleground screen (battleground_link.cpp).
 void ConnectBattlegroundToBattle();
+// The own map change's making and freeing of the battleground screen, through the world's step
+// actions (battleground_link.cpp).
+void ConnectBattlegroundToWorld();
 
 }  // namespace xv::app

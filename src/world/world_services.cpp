@@ -1,7 +1,10 @@
 #include "world/world_services.h"
 
+#include <array>
+#include <cstddef>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
@@ -94,10 +97,17 @@ void FillEnteringHooks(StageServices& s) {
   s.ownDirection = [] { return OwnMan() ? OwnMan()->Direction : std::uint8_t{0}; };
 }
 
-// The steps of the own map change whose owners exist; the horse, the child, the boats, the
-// control bar, the battleground screen and the other windows named by the steps are not built
-// yet, and their steps do nothing until they are.
-void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange&) {
+constexpr std::size_t kMapChangeStepCount = static_cast<std::size_t>(OwnMapChangeStep::LeaveStallMarket) + 1;
+
+std::array<MapChangeStepAction, kMapChangeStepCount>& MapChangeStepActions() {
+  static std::array<MapChangeStepAction, kMapChangeStepCount> actions;
+  return actions;
+}
+
+// The steps of the own map change whose owners exist: the world's own part, then what the
+// layers above set for the step. The horse, the child, the boats, the control bar and the other
+// windows named by the steps are not built yet, and their steps do nothing until they are.
+void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange& change) {
   switch (step) {
     case OwnMapChangeStep::SpecialLook:
       if (Tqe_Man* own = OwnMan()) {
@@ -108,6 +118,7 @@ void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange&) {
     default:
       break;
   }
+  if (const MapChangeStepAction& action = MapChangeStepActions()[static_cast<std::size_t>(step)]) action(change);
 }
 
 void FillMapChangeHooks(StageServices& s) {
@@ -275,6 +286,14 @@ void StartNpcBattle(std::uint32_t npcId) {
   if (const auto& ground = SceneHookSet().setBattleGround) number = ground(npcId);
   stage->MsgSender()->SendStartBattle(0, 1, 1, 0, 9, 1, 3, static_cast<std::uint32_t>(number), npcId, 0, 0);
 }
+
+void SetMapChangeStepAction(OwnMapChangeStep step, MapChangeStepAction action) {
+  const auto index = static_cast<std::size_t>(step);
+  if (index >= kMapChangeStepCount) throw RangeError("map change step " + std::to_string(index) + " unknown");
+  MapChangeStepActions()[index] = std::move(action);
+}
+
+void ResetMapChangeStepActions() { MapChangeStepActions() = {}; }
 
 void RegisterWorldServices() {
   FillCharacterHooks();

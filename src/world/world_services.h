@@ -3,12 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "client/stage_services.h"
 
 namespace xv {
 
 // Registers the world-scene stage part and fills the scene, own-character and frame hooks of
 // the stage services (start-up, after the stage services are reset).
 void RegisterWorldServices();
+
+// The own map change's steps whose owners lie above the world (the battleground screen first):
+// their layer sets the step's action at start-up, in any order with RegisterWorldServices, and
+// the world runs it after its own part of the step. An empty action takes a step's action away.
+using MapChangeStepAction = std::function<void(const OwnMapChange& change)>;
+void SetMapChangeStepAction(OwnMapChangeStep step, MapChangeStepAction action);
+// Every step back to the world's own part alone (tests).
+void ResetMapChangeStepActions();
 // A battle against the NPC of the id asked of the server: the battle's field settings filled for
 // it (SceneHooks::setBattleGround, which gives the battle number; the own map without it), then
 // the start request.

@@ -90,5 +90,45 @@ TEST_F(BattlegroundLink, TheBattleReadsTheFollowedHeroAndItsChosenSkill) {
   EXPECT_FALSE(ports.battlegroundView()) << "a hidden screen";
 }
 
+TEST_F(BattlegroundLink, TheBattleReadsTheChosenSlotsCooldownAndTheHoldFlag) {
+  const BattlePorts& ports = BattlePortSet();
+  EXPECT_FALSE(ports.battlegroundHold()) << "no screen";
+  EXPECT_EQ(ports.battlegroundSkill().cooldownSeconds, 0u);
+  ports.showBattlegroundScreen();
+  Trov_Warkind_19_Form& panel = *BattlegroundPanel();
+  EXPECT_FALSE(ports.battlegroundHold());
+  panel.Hold = 1;
+  EXPECT_TRUE(ports.battlegroundHold());
+  panel.CommandMode = 2;
+  panel.Hold = 0;
+  EXPECT_FALSE(ports.battlegroundHold()) << "the hold command is not the flag";
+
+  panel.Slot(1) = {.SkillId = 4101, .Kind = 1, .Cooldown = 3, .LastUse = 700};
+  panel.Slot(2) = {.SkillId = 4120, .Kind = 2, .Cooldown = 8, .LastUse = 5000};
+  panel.Slot(3) = {.SkillId = 4121, .Kind = 2, .Cooldown = 12, .LastUse = 0};
+  struct Case {
+    std::uint8_t chosen;
+    std::uint8_t state;
+    std::uint32_t cooldownSeconds, stampMs;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0},     // no slot chosen
+      {2, 2, 8, 5000},  // an aimed skill used at 5000
+      {3, 0, 12, 0},    // never used: ready whatever its cooldown
+      {1, 1, 3, 700},   // the slot's kind stands as it is
+      {6, 0, 0, 0},     // beyond the slots
+  };
+  for (const Case& c : cases) {
+    panel.ChosenSkill = c.chosen;
+    const BattlegroundSkill skill = ports.battlegroundSkill();
+    EXPECT_EQ(skill.state, c.state) << "slot " << int{c.chosen};
+    EXPECT_EQ(skill.cooldownSeconds, c.cooldownSeconds) << "slot " << int{c.chosen};
+    EXPECT_EQ(skill.stampMs, c.stampMs) << "slot " << int{c.chosen};
+    EXPECT_EQ(skill.kind, 0) << "no skill kinds kept by the screen";
+    EXPECT_EQ(skill.slotMode, 0);
+    EXPECT_EQ(skill.pendingSlot, 0);
+  }
+}
+
 }  // namespace
 }  // namespace xv::test

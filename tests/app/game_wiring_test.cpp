@@ -16,6 +16,8 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
+#include "features/battleground/battlefield_data.h"
+#include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/housing_world.h"
 #include "messages/battle_entry_cleanup.h"
 #include "screens/qe_command_form.h"
@@ -35,6 +37,41 @@
 
 namespace xv::test {
 namespace {
+
+// The own map change (message 8) to a map, at (300, 200) facing 2.
+void ChangeOwnMap(std::uint16_t map) {
+  const Bytes body{static_cast<char>(map & 0xFF), static_cast<char>(map >> 8), '\x2c', '\x01', '\xc8', '\x00', '\x02'};
+  StageCtrl()->DispatchServerMessage(8, body);
+}
+
+TEST(GameWiring, TheOwnMapChangeMakesTheBattlegroundScreenAndFreesItOffTheBattlegrounds) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_NE(ManManager()->OwnMan, nullptr);
+  const std::uint16_t plainMap = ManManager()->OwnMan->MapId;
+  ResetBattlefieldData();
+  HeroEntry(4).AttackReach = 6;
+  ChangeOwnMap(17011);
+  Trov_Warkind_19_Form* panel = BattlegroundPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->Visible);
+  BattlefieldPlayerRecord(3).PlayerId = 77;
+  panel->CommandMode = 1;
+
+  // Another battleground map keeps the screen and the roster as they are.
+  ChangeOwnMap(17128);
+  EXPECT_EQ(BattlegroundPanel(), panel);
+  EXPECT_EQ(panel->CommandMode, 1);
+  EXPECT_EQ(FindBattlefieldPlayer(77), 3);
+
+  // Off the battlegrounds the roster is cleared and the screen freed; the hero table stays.
+  ChangeOwnMap(plainMap);
+  EXPECT_EQ(BattlegroundPanel(), nullptr);
+  EXPECT_EQ(FindBattlefieldPlayer(77), 0);
+  EXPECT_EQ(HeroEntry(4).AttackReach, 6);
+  ChangeOwnMap(plainMap);
+  EXPECT_EQ(BattlegroundPanel(), nullptr) << "leaving again without a screen";
+  ResetBattlefieldData();
+}
 
 TEST(GameWiring, TheHealingForceIsSentAndTheBattleEntryClosesTheTextDialog) {
   WiredGame game(fixture::RecordStage::World);

@@ -60,6 +60,7 @@ class WiredGame {
     ClearStageParts();
     ResetStageWorldHooks();
     ResetStageServices();
+    ResetMapChangeStepActions();
     ClearServerMessageHandlers();
     DestroyGameSet();
     ResetResourceRootsForTests();

@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "core/errors.h"
 #include "screens/screen_hooks.h"
@@ -15,6 +16,10 @@ class WorldServicesTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     RegisterWorldServices();
+  }
+  void TearDown() override {
+    ResetMapChangeStepActions();
+    WorldTest::TearDown();
   }
   void EnterWorld() { BuildStagePart(*StageCtrl(), StagePart::WorldScene); }
   void LeaveWorld() {
@@ -108,6 +113,22 @@ namespace {
 
 // The resume hooks of the world: nothing it knows of runs, so there is nothing to resume; a
 // resumed map action or life skill puts the own character back to work, another activity not.
+TEST_F(WorldServicesTest, AMapChangeStepRunsTheActionSetForItWhateverTheWiringOrder) {
+  std::vector<std::int32_t> left;
+  SetMapChangeStepAction(OwnMapChangeStep::LeaveBattleground,
+                         [&left](const OwnMapChange& change) { left.push_back(change.mapId); });
+  RegisterWorldServices();  // filled again after the layers above: their actions stay
+  OwnMapChange change;
+  change.mapId = 1305;
+  Services().ownMapChangeStep(OwnMapChangeStep::EnterBattleground, change);
+  Services().ownMapChangeStep(OwnMapChangeStep::LeaveBattleground, change);
+  EXPECT_EQ(left, std::vector<std::int32_t>{1305});
+  SetMapChangeStepAction(OwnMapChangeStep::LeaveBattleground, {});
+  Services().ownMapChangeStep(OwnMapChangeStep::LeaveBattleground, change);
+  EXPECT_EQ(left.size(), 1u);
+  EXPECT_THROW(SetMapChangeStepAction(static_cast<OwnMapChangeStep>(200), {}), RangeError);
+}
+
 TEST_F(WorldServicesTest, TheResumeHooksReadAndSetTheOwnWork) {
   EnterWorld();
   ASSERT_NE(Role(), nullptr);

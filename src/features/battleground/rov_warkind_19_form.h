@@ -32,6 +32,9 @@ class Trov_Warkind_19_Form {
   std::uint8_t ChosenSkill = 0;      // slot 1..4
   std::uint8_t MiniMapItemSlot = 0;  // an item place waiting for a click on the mini-map, 0 none
   std::uint8_t SkillMode = 0;        // the attack declaration's plain click (0) or continuous (1)
+  // Hides the battle's walk marks while set; apart from the hold command of CommandMode 2. The
+  // screen's commands that set and clear it come with the battleground mode.
+  std::uint8_t Hold = 0;
   std::array<BattlegroundSkillSlot, kBattlegroundSkillSlots> SkillSlots{};
 
   // Slot 1..5; others raise RangeError.
