@@ -389,6 +389,9 @@ class Tqe_Role {
   void SetSkillEntry(int group, int index, int kind, std::int64_t value);
   // Used entries moved over empty ones; the art count stays.
   void CompactMartialArts();
+  // What is derived from the art list is rebuilt after it changed in bulk: the martial-arts
+  // window's lists.
+  void RecomputeListValues();
   // Every entry of the art cleared (the count lowered for each), the list compacted and every
   // equipped slot holding it emptied.
   void DeleteMartialArt(std::uint16_t artId);
