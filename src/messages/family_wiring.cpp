@@ -86,6 +86,9 @@ void ConnectFamilyPorts() {
   ports.showTimedCountdown = [] {
     if (TOds_OKCancelForm* dialog = OdsOKCancelForm()) dialog->ShowCountdown = true;
   };
+  ports.endCommandCursorMode = [] {
+    if (CommandCursorActive()) CommandForm().EndCursorMode();
+  };
   ports.serviceListShown = [] { return OdsForm() != nullptr && OdsForm()->Visible; };
   ports.closeServiceList = [] {
     if (TOds_Form* list = OdsForm()) list->CloseList();
