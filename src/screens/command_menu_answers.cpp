@@ -116,7 +116,9 @@ void Tqe_CommandForm::AnswerPairPracticeRequest(bool ok, std::int32_t requesterI
 void Tqe_CommandForm::OnDivorceConfirmed(bool ok) {
   if (!ok) return;
   const CommandMenuPorts& p = CommandMenuPortSet();
-  const std::optional<SectMember> spouse = AnswerPlayerNamed(p.ownSpouseName ? p.ownSpouseName() : Bytes());
+  const Bytes name = p.ownSpouseName ? p.ownSpouseName() : Bytes();
+  // No spouse name is nobody on line, not a player whose name has not come yet.
+  const std::optional<SectMember> spouse = name.empty() ? std::nullopt : AnswerPlayerNamed(name);
   if (!spouse) {
     AddStageNote("此人目前不在线上"_gbk);
     return;

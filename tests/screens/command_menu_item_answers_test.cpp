@@ -196,15 +196,22 @@ TEST_F(CommandMenuFireworksTest, TheRingQuestionAsksANearbyCharacterForTheCarrie
 }
 
 TEST_F(CommandMenuFireworksTest, TheDivorceGoesToTheSpouseOnLineByName) {
-  CommandMenuPortSet().ownSpouseName = [] { return Bytes("Ann"); };
+  Bytes spouse = "Ann";
+  CommandMenuPortSet().ownSpouseName = [&spouse] { return spouse; };
   bool online = false;
   CommandMenuPortSet().knownPlayerNamed = [&online](std::string_view name) -> std::optional<SectMember> {
     if (online && name == "Ann") return SectMember{0x0A0B0C0D, 0};
+    if (name.empty()) return SectMember{0x0E0E0E0E, 0};  // a player whose name has not come yet
     return std::nullopt;
   };
   form->OnDivorceConfirmed(true);
   EXPECT_EQ(services.NoteTexts(), std::vector<Bytes>{Bytes("此人目前不在线上"_gbk)});
   EXPECT_TRUE(TakeSent().empty());
+  spouse.clear();
+  form->OnDivorceConfirmed(true);
+  EXPECT_EQ(services.NoteTexts().size(), 2u) << "no spouse name: nobody on line";
+  EXPECT_TRUE(TakeSent().empty());
+  spouse = "Ann";
   online = true;
   form->OnDivorceConfirmed(false);
   EXPECT_TRUE(TakeSent().empty());
