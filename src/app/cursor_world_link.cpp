@@ -12,6 +12,7 @@
 #include "client/stage_services.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "screens/control_bar_widgets.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
 #include "screens/small_buttons.h"
@@ -120,6 +121,10 @@ class GameCursorWorld final : public CursorWorld {
   // The advanced work's end leaves its work state idle.
   void EndAdvancedWork() override {
     if (Tmir_HighLevelSkill* skill = HighLevelSkill()) skill->SetWorkState(1);
+  }
+  // The firework mode's click throws the item the cursor carries.
+  void UseFireworkItem(std::int16_t itemId, std::int16_t itemValue, std::uint8_t itemByte) override {
+    CommandForm().UseFireworkItem(static_cast<std::uint16_t>(itemId), static_cast<std::uint16_t>(itemValue), itemByte);
   }
   void FocusChatInput() override {
     const Tqe_ControlForm* bar = ControlForm();

@@ -314,6 +314,11 @@ class Tqe_StageCtrl {
   void OnJointArtInviteAnswer(bool ok, std::uint32_t inviterId);
   // The forced rename: a refused name asks again with no way to cancel.
   void OnRenameEntered(bool ok, std::string_view text);
+  // The questions the handlers raise: the forced rename (its Cancel hidden), the new sect's name
+  // (the prompt limited to 8 bytes) and the child's name (the id kept, Cancel hidden).
+  void AskForcedRename();
+  void AskSectName();
+  void AskChildName(std::uint16_t childId);
   // Support for a sect founding (tag: the founder's id): faction command 32, the id and 1 / 0.
   void OnSupportFoundingAnswer(bool ok, std::uint32_t founderId);
   void OnSectNameEntered(bool ok, std::string_view text);

@@ -124,7 +124,22 @@ void Tqe_StageCtrl::OnRenameEntered(bool ok, std::string_view text) {
     return;
   }
   AddStageNote("请输入正确玩家姓名"_gbk);
+  AskForcedRename();
+}
+
+void Tqe_StageCtrl::AskForcedRename() {
   AskPrompt(kRenamePrompt, [this](bool again, std::string_view t) { OnRenameEntered(again, t); });
+  ShowPromptCancel(false);
+}
+
+void Tqe_StageCtrl::AskSectName() {
+  if (const auto& limit = Services().setPromptMaxLength) limit(static_cast<int>(kSectNameBytes));
+  AskPrompt(kSectNamePrompt, [this](bool again, std::string_view t) { OnSectNameEntered(again, t); });
+}
+
+void Tqe_StageCtrl::AskChildName(std::uint16_t childId) {
+  ChildId = childId;
+  AskPrompt(kChildNamePrompt, [this](bool again, std::string_view t) { OnChildNameEntered(again, t); });
   ShowPromptCancel(false);
 }
 
@@ -167,8 +182,7 @@ void Tqe_StageCtrl::OnChildNameEntered(bool ok, std::string_view text) {
     return;
   }
   AddStageNote("请输入适当的名字"_gbk);
-  AskPrompt(kChildNamePrompt, [this](bool again, std::string_view t) { OnChildNameEntered(again, t); });
-  ShowPromptCancel(false);
+  AskChildName(ChildId);
 }
 
 int Tqe_StageCtrl::DropItemRange53818() {

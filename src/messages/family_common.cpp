@@ -1,6 +1,9 @@
 #include "messages/family_common.h"
 
+#include <string>
+
 #include "client/stage_services.h"
+#include "core/errors.h"
 #include "core/item_table.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -30,6 +33,12 @@ std::optional<Bytes> KnownPlayerName(std::int32_t id) {
   const Tqe_Player* player = PlayerOfId(id);
   if (player == nullptr) return std::nullopt;
   return player->GetName();
+}
+
+void RequireBodyBytes(std::string_view body, std::size_t size, std::uint8_t code) {
+  if (body.size() < size)
+    throw RangeError("message " + std::to_string(code) + ": " + std::to_string(body.size()) + " bytes where " +
+                     std::to_string(size) + " are read");
 }
 
 void Notice(std::string_view text, int colour) { AddStageNote(text, colour); }

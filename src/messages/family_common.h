@@ -30,6 +30,12 @@ class SubCodeRouter {
     handlers_[subCode](ctrl, body);
     return true;
   }
+  // The first body byte is the sub-code, the rest goes to its handler; an empty body reaches
+  // nothing (false).
+  bool RouteBody(Tqe_StageCtrl& ctrl, std::string_view body) const {
+    if (body.empty()) return false;
+    return Route(ctrl, static_cast<std::uint8_t>(body[0]), body.substr(1));
+  }
   void Clear() { handlers_ = {}; }
 
  private:
@@ -47,6 +53,9 @@ class Tqe_Player;
 Tqe_Player* PlayerOfId(std::int32_t id);
 // The name of a player the player table holds; none for an unknown id.
 std::optional<Bytes> KnownPlayerName(std::int32_t id);
+// A body shorter than the `size` bytes its handler reads ends the message (RangeError naming
+// the code).
+void RequireBodyBytes(std::string_view body, std::size_t size, std::uint8_t code);
 // A notice line of the message window, colour code 0 (ordinary) or 2 (highlighted).
 void Notice(std::string_view text, int colour = 0);
 

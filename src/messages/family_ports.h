@@ -46,8 +46,11 @@ struct FamilyPorts {
   // --- shared question windows ---
   // The yes/no window asks with the tag; `placeAt` moves it first (left, top) when not negative.
   std::function<void(std::string_view text, std::int32_t tag, int left, int top, FamilyAnswer answer)> askYesNo;
-  // The countdown window, its Cancel button at `cancelLeft`; it refuses by itself after `seconds`.
+  // The countdown window, its Cancel button at `cancelLeft` (negative: where it stands); it
+  // refuses by itself after `seconds`.
   std::function<void(std::int32_t tag, std::string_view text, int seconds, int cancelLeft, FamilyAnswer answer)> askTimed;
+  // The countdown window shows its remaining seconds (until they run out).
+  std::function<void()> showTimedCountdown;
   // The larger question window with the free-PK warning; any answer but yes ends the program.
   std::function<void()> showPkWarning;
   // The frame clock in milliseconds.

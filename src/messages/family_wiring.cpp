@@ -11,12 +11,15 @@
 #include "messages/flag_sets.h"
 #include "messages/family_ports.h"
 #include "messages/mini_game_message.h"
+#include "messages/misc_feature_message.h"
 #include "messages/notice_message.h"
 #include "messages/org_messages.h"
 #include "messages/party_messages.h"
 #include "messages/rank_union.h"
 #include "messages/stage_operations.h"
 #include "messages/resource_zone_message.h"
+#include "messages/sect_child_message.h"
+#include "messages/ship_message.h"
 #include "messages/result_notice.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_text_input_form.h"
@@ -50,6 +53,13 @@ void ConnectPromptAnswerPorts() {
   services.compactOwnArtList = [] {
     if (Tqe_Role* role = Role()) role->CompactMartialArts();
   };
+  // The item kind of the removal is the item record's group byte.
+  services.removeOwnItemsOfKind = [](std::uint8_t placeMask, std::uint8_t kind, std::uint8_t flag) {
+    if (Tqe_Role* role = Role()) role->RemoveItemsByGroup(placeMask, kind, flag);
+  };
+  services.recomputeOwnListValues = [] {
+    if (Tqe_Role* role = Role()) role->RecomputeListValues();
+  };
 }
 
 void ConnectFamilyPorts() {
@@ -70,8 +80,14 @@ void ConnectFamilyPorts() {
   ports.askTimed = [](std::int32_t tag, std::string_view text, int seconds, int cancelLeft, FamilyAnswer answer) {
     TOds_OKCancelForm* dialog = OdsOKCancelForm();
     if (dialog == nullptr) return;
-    if (dialog->CancelButton != nullptr) dialog->CancelButton->SetLeft(cancelLeft);
+    if (cancelLeft >= 0 && dialog->CancelButton != nullptr) dialog->CancelButton->SetLeft(cancelLeft);
     dialog->AskTimed(tag, text, seconds, std::move(answer));
+  };
+  ports.showTimedCountdown = [] {
+    if (TOds_OKCancelForm* dialog = OdsOKCancelForm()) dialog->ShowCountdown = true;
+  };
+  ports.endCommandCursorMode = [] {
+    if (CommandCursorActive()) CommandForm().EndCursorMode();
   };
   ports.serviceListShown = [] { return OdsForm() != nullptr && OdsForm()->Visible; };
   ports.closeServiceList = [] {
@@ -98,6 +114,10 @@ void RegisterFamilyHandlers() {
   RegisterMiniGameHandlers();
   RegisterSelfMadeArtsHandlers();
   RegisterResourceZoneHandlers();
+  RegisterRenameSubCodes();
+  RegisterShipHandlers();
+  RegisterMiscFeatureHandlers();
+  RegisterSectAndChildHandlers();
 }
 
 }  // namespace xv

@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "messages/family_common.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -52,18 +53,11 @@ constexpr std::string_view kSmokeOff = "守护者之烟失效了"_gbk;
 constexpr std::string_view kLightBodyOn = "你感到身轻如燕..."_gbk;
 constexpr std::string_view kLightBodyOff = "轻功效果已结束"_gbk;
 
-// A body or entry shorter than the fields read ends the message; entries before it stay applied.
-void RequireBytes(std::string_view rest, std::size_t size, std::uint8_t code) {
-  if (rest.size() < size)
-    throw RangeError("message " + std::to_string(code) + ": " + std::to_string(rest.size()) + " bytes where " +
-                     std::to_string(size) + " are read");
-}
-
 // Each whole entry of `size` bytes in turn; a cut entry at the end ends the message.
 template <typename Fn>
 void ForEachEntry(std::string_view body, std::size_t size, std::uint8_t code, Fn fn) {
   for (; !body.empty(); body.remove_prefix(size)) {
-    RequireBytes(body, size, code);
+    RequireBodyBytes(body, size, code);
     fn(body.substr(0, size));
   }
 }
@@ -95,7 +89,7 @@ void ClearOwnSectFlag() {
 }  // namespace
 
 void HandleArtSlot(Tqe_StageCtrl&, std::string_view body) {
-  RequireBytes(body, 3, kArtSlotCode);
+  RequireBodyBytes(body, 3, kArtSlotCode);
   const std::uint8_t slot = ByteAt0(body, 0);
   const std::uint16_t art = WordAt(body, 2);
   Tqe_Role& role = OwnRole();
@@ -128,7 +122,7 @@ void HandleItemsGranted(Tqe_StageCtrl&, std::string_view body) {
 }
 
 void HandleSkillsDeleted(Tqe_StageCtrl&, std::string_view body) {
-  RequireBytes(body, 1, kSkillsDeletedCode);
+  RequireBodyBytes(body, 1, kSkillsDeletedCode);
   const std::uint8_t kind = ByteAt0(body, 0);
   Tqe_Role& role = OwnRole();
   const std::size_t size = kind == kLifeSkillsKind ? 3 : 2;
@@ -147,7 +141,7 @@ void HandleAttributes(Tqe_StageCtrl&, std::string_view body) {
 }
 
 void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body) {
-  RequireBytes(body, 1, kSectLeaveCode);
+  RequireBodyBytes(body, 1, kSectLeaveCode);
   Tqe_Role& role = OwnRole();
   switch (ByteAt0(body, 0)) {
     case 1:
@@ -182,16 +176,16 @@ void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body) {
 }
 
 void HandleEquipmentWear(Tqe_StageCtrl&, std::string_view body) {
-  RequireBytes(body, 6, kEquipmentWearCode);
+  RequireBodyBytes(body, 6, kEquipmentWearCode);
   OwnRole().ApplyEquipmentWear(WordAt(body, 1), WordAt(body, 3), ByteAt0(body, 4), ByteAt0(body, 5));
 }
 
 void HandleItemUseStates(Tqe_StageCtrl& ctrl, std::string_view body) {
-  RequireBytes(body, 1, kItemUseStatesCode);
+  RequireBodyBytes(body, 1, kItemUseStatesCode);
   const std::uint8_t sub = ByteAt0(body, 0);
   if (sub == 4) return;
   if (sub == 5 || sub == 6) {
-    RequireBytes(body, 6, kItemUseStatesCode);
+    RequireBodyBytes(body, 6, kItemUseStatesCode);
     const std::int32_t id = DWordOf(body.substr(1));
     const std::uint8_t level = ByteAt0(body, 5);
     if (sub == 5 && id == static_cast<std::int32_t>(ctrl.OwnId)) {

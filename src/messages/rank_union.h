@@ -49,5 +49,9 @@ inline constexpr std::uint8_t kRankUnionSubCode = 35;
 void HandleActivityMessage181(Tqe_StageCtrl& ctrl, std::string_view body);
 SubCodeRouter& Activity181Router();
 void RegisterRankUnionHandler();
+inline constexpr std::uint8_t kNameTakenSubCode = 29;
+inline constexpr std::uint8_t kForcedRenameSubCode = 31;
+// 181's renames: 29 (the name chosen is taken) and 31 ask the forced rename.
+void RegisterRenameSubCodes();
 
 }  // namespace xv

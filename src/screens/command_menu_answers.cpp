@@ -2,6 +2,9 @@
 // NPC dialogs' and the item uses' questions, the target picks other parts arm, the sect lists'
 // sends, the end of the cursor's action modes and the deleted character's notice.
 #include <optional>
+#include <random>
+#include <tuple>
+#include <utility>
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
@@ -61,6 +64,20 @@ int AnswerOwnSect() {
   return p.ownSect ? p.ownSect() : 0;
 }
 
+constexpr std::uint16_t kSummonRingA = 23045, kSummonRingB = 23046;
+constexpr std::int64_t kRingQuestionReachSquared = 12100;  // 110 pixels
+constexpr std::uint8_t kRingQuestionCode = 155, kRingQuestionSubCode = 51;
+constexpr std::uint16_t kFirstFirework = 37006, kCharacterFirework = 37012, kLastFirework = 37015;
+constexpr int kFireworkSkySubCode = 5, kFireworkTextSubCode = 2, kFireworkGroundSubCode = 1;
+constexpr std::int32_t kFireworkReachX = 500, kFireworkReachY = 400;
+constexpr int kFireworkRandomBound = 5;
+
+int FireworkDraw(int bound) {
+  if (const auto& random = CommandMenuPortSet().random) return random(bound);
+  static std::mt19937 engine{std::random_device{}()};
+  return std::uniform_int_distribution<int>(0, bound - 1)(engine);
+}
+
 bool IsMerchantProfession(int code) { return (code >= 11 && code <= 18) || (code >= 138 && code <= 145); }
 
 }  // namespace
@@ -94,6 +111,19 @@ void Tqe_CommandForm::OnDieForLoveAnswer(bool ok) {
 void Tqe_CommandForm::AnswerPairPracticeRequest(bool ok, std::int32_t requesterId) {
   if (Tqe_MsgSender* sender = AnswerSender())
     sender->SendCmd148(kPairPracticeSubCode, static_cast<std::uint32_t>(requesterId), {}, ok ? kAnswerYes : kAnswerNo);
+}
+
+void Tqe_CommandForm::OnDivorceConfirmed(bool ok) {
+  if (!ok) return;
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  const Bytes name = p.ownSpouseName ? p.ownSpouseName() : Bytes();
+  // No spouse name is nobody on line, not a player whose name has not come yet.
+  const std::optional<SectMember> spouse = name.empty() ? std::nullopt : AnswerPlayerNamed(name);
+  if (!spouse) {
+    AddStageNote("此人目前不在线上"_gbk);
+    return;
+  }
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendDivorce(static_cast<std::uint32_t>(spouse->id));
 }
 
 void Tqe_CommandForm::OnDivorceConfirmedAlone(bool ok) {
@@ -212,6 +242,36 @@ void Tqe_CommandForm::OnFactionQuestionAnswered() {
   if (TOds_OKCancelForm* timed = OdsOKCancelForm(); timed != nullptr && timed->Visible) timed->SetVisible(false);
 }
 
+void Tqe_CommandForm::OnRingQuestionTarget() {
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  const std::int64_t target = PickedOtherCharacter();
+  const auto targetAt = target != 0 && p.manPosition ? p.manPosition(target) : std::nullopt;
+  const auto ownAt = p.manPosition ? p.manPosition(AnswerOwnId()) : std::nullopt;
+  if (!targetAt || !ownAt) {
+    ResetCursorAction();
+    return;
+  }
+  const std::int64_t dx = static_cast<std::int64_t>(targetAt->first) - ownAt->first;
+  const std::int64_t dy = static_cast<std::int64_t>(targetAt->second) - ownAt->second;
+  if (dx * dx + dy * dy >= kRingQuestionReachSquared) {
+    AddStageNote("距离太远"_gbk);
+    ResetCursorAction();
+    return;
+  }
+  const std::uint16_t worn = p.ownRingItem ? p.ownRingItem() : 0;
+  const Tqe_Cursor* cursor = GameCursor();
+  const auto carried = cursor != nullptr ? static_cast<std::uint16_t>(cursor->CommandArg1) : std::uint16_t{0};
+  if (worn != kSummonRingA && worn != kSummonRingB && (carried == kSummonRingA || carried == kSummonRingB)) {
+    if (Tqe_StageCtrl* stage = StageCtrl()) {
+      Bytes question = Bytes(1, static_cast<char>(kRingQuestionCode)) + Bytes(1, static_cast<char>(kRingQuestionSubCode));
+      question += PackDWord(static_cast<std::uint32_t>(target)) + PackWord(carried);
+      stage->Commute().QueueMessage(question);
+    }
+    AddStageNote("询问讯息已送出，请耐心等候"_gbk);
+  }
+  ResetCursorAction();
+}
+
 void Tqe_CommandForm::EndCursorMode() {
   if (const CommandMenuPorts& p = CommandMenuPortSet(); p.clearOwnPose) p.clearOwnPose();
   if (Tqe_MsgSender* sender = AnswerSender()) sender->SendCmd163(kEndPoseSubCode, {});
@@ -222,6 +282,38 @@ void Tqe_CommandForm::EndAffectionMode() { EndCursorMode(); }
 
 void Tqe_CommandForm::ResetCursorAction() {
   if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
+}
+
+void Tqe_CommandForm::UseFireworkItem(std::uint16_t itemId, std::uint16_t itemValue, std::uint8_t itemByte) {
+  if (itemId < kFirstFirework || itemId > kLastFirework) return;
+  const CommandMenuPorts& p = CommandMenuPortSet();
+  FireworkLaunch launch;
+  launch.random = 1 + FireworkDraw(kFireworkRandomBound);
+  launch.effect = itemId - kFirstFirework;
+  launch.itemId = itemId;
+  launch.itemValue = itemValue;
+  launch.itemByte = itemByte;
+  const auto [ownX, ownY] = p.ownPosition ? p.ownPosition() : std::pair<std::int32_t, std::int32_t>{0, 0};
+  if (p.manIdsIn) launch.ids = p.manIdsIn(ownX - kFireworkReachX, ownY - kFireworkReachY, ownX + kFireworkReachX, ownY + kFireworkReachY);
+  launch.x = ownX;
+  launch.y = ownY;
+  if (itemId > kCharacterFirework) {
+    launch.kind = kFireworkSkySubCode;
+    launch.effect = itemId - kCharacterFirework;
+    if (p.startSkyFirework) p.startSkyFirework(launch.effect);
+  } else if (itemId == kCharacterFirework) {
+    const std::int32_t style = p.launchCharacterFirework ? p.launchCharacterFirework(ownX, ownY, FireworkText) : 0;
+    if (style == 0) return;  // the ten slots are busy
+    launch.kind = kFireworkTextSubCode;
+    launch.random = style;
+    launch.text = FireworkText;
+  } else {
+    launch.kind = kFireworkGroundSubCode;
+    if (!p.startGroundFirework) return;
+    std::tie(launch.x, launch.y) = p.startGroundFirework(launch.effect, launch.random);
+    if (launch.x <= 0 || launch.y <= 0) return;  // outside the map's positive quarter
+  }
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendFirework(launch);
 }
 
 void Tqe_CommandForm::OnRoleDeletedClosed() {

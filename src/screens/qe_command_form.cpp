@@ -216,6 +216,11 @@ void ArmCommandCursor(std::int32_t kind) {
   cursor->SetKind(kind);
 }
 
+bool CommandCursorActive() {
+  const Tqe_Cursor* cursor = GameCursor();
+  return cursor != nullptr && cursor->Kind != 0 && CommandCursorOf(cursor->Kind).has_value();
+}
+
 // ---- the window ----
 
 Tqe_CommandForm::Tqe_CommandForm() {

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/byte_string.h"
@@ -89,6 +90,22 @@ struct CommandMenuPorts {
   std::function<std::int64_t()> ownMasterId;                      // none
   // Runs an event of the scene's event pack with the scene's first effect NPC.
   std::function<void(int event)> runSceneEvent;
+  // The fireworks: the own man's map position, the ids of the men whose positions lie in a map
+  // rectangle, the sky show of a kind 1..3 started, a ground firework of a kind and style at the
+  // mouse (the map point under the mouse back), a character firework's text launched at a map
+  // point (its style, 0 when the ten slots are busy), and the menu's random draws (0..bound-1).
+  std::function<std::pair<std::int32_t, std::int32_t>()> ownPosition;
+  std::function<std::vector<std::uint32_t>(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)>
+      manIdsIn;
+  std::function<void(int skyKind)> startSkyFirework;
+  std::function<std::pair<std::int32_t, std::int32_t>(int kind, int style)> startGroundFirework;
+  std::function<std::int32_t(std::int32_t x, std::int32_t y, std::string_view text)> launchCharacterFirework;
+  std::function<int(int bound)> random;
+  // The divorce and the ring question: the own character's spouse name, a character's map
+  // position by id (none when he is not on the map) and the item of the own ring slot.
+  std::function<Bytes()> ownSpouseName;
+  std::function<std::optional<std::pair<std::int32_t, std::int32_t>>(std::int64_t id)> manPosition;
+  std::function<std::uint16_t()> ownRingItem;
 };
 CommandMenuPorts& CommandMenuPortSet();
 
@@ -106,6 +123,8 @@ std::optional<CommandCursorKind> CommandCursorOf(std::int32_t kind);
 // A command's target pick takes its cursor kind: the kind's animated cursor file, when it has
 // one, is loaded into the cursor's slot of that number first.
 void ArmCommandCursor(std::int32_t kind);
+// The cursor is in the command mode while it holds one of the target-pick kinds above.
+bool CommandCursorActive();
 
 class Tqe_CommandForm : public Tqe_Form {
  public:
@@ -147,6 +166,8 @@ class Tqe_CommandForm : public Tqe_Form {
   // Yes on map 4345 runs the scene's event 17.
   void OnDieForLoveAnswer(bool ok);
   void AnswerPairPracticeRequest(bool ok, std::int32_t requesterId);
+  // Yes sends the divorce to the spouse, found on line by name.
+  void OnDivorceConfirmed(bool ok);
   void OnDivorceConfirmedAlone(bool ok);
   void OnBuyBlastShipConfirmed(bool ok);
   // The remembered item's id, value and sub-value.
@@ -154,6 +175,10 @@ class Tqe_CommandForm : public Tqe_Form {
   // Picks on another character who is a known player; a merchant cannot be proposed to.
   void OnProposalTarget();
   void OnPartnerTarget();
+  // The ring question's pick: another character closer than 110 while the own ring slot holds
+  // no summoning ring; the question goes out for the summoning ring the cursor carries. The
+  // cursor's action ends in every case.
+  void OnRingQuestionTarget();
   // The sect lists: a member of the own sect on line is kept and asked for his title (at most 8)
   // or for the hand-over's confirmation; a warning goes out for a name not on line too, not to
   // oneself or the own master. Names are cut to 16 bytes.
@@ -172,6 +197,10 @@ class Tqe_CommandForm : public Tqe_Form {
   void ResetCursorAction();
   // The server confirmed the character's deletion: the connection and the client close.
   void OnRoleDeletedClosed();
+  // A firework item (37006..37015) used: the sky show (37013..37015) from the own position, a
+  // character firework (37012) with the menu's firework text, or a ground firework at the mouse;
+  // the men within 500 x 400 of the own man are told. Other ids do nothing.
+  void UseFireworkItem(std::uint16_t itemId, std::uint16_t itemValue, std::uint8_t itemByte);
 
   // The maps of the jails (state-free).
   static bool IsJailMap(std::int32_t mapId);

@@ -47,6 +47,52 @@ CommandCheckState CommandStateOfWorld() {
   return s;
 }
 
+// The ids of the men whose map positions lie in the rectangle (edges included).
+std::vector<std::uint32_t> CommandManIdsIn(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  std::vector<std::uint32_t> ids;
+  const Tqe_ManManager* men = ManManager();
+  if (men == nullptr) return ids;
+  for (int i = 0; i < men->Count(); ++i) {
+    const Tqe_Man* man = men->ManAt(i);
+    if (man == nullptr) continue;
+    const std::int32_t x = man->GetX(), y = man->GetY();
+    if (x >= left && x <= right && y >= top && y <= bottom) ids.push_back(static_cast<std::uint32_t>(man->Id));
+  }
+  return ids;
+}
+
+void ConnectCommandMenuFireworks(CommandMenuPorts& p) {
+  p.ownPosition = [] {
+    const Tqe_Man* own = CommandOwnMan();
+    return own != nullptr ? std::pair<std::int32_t, std::int32_t>{own->GetX(), own->GetY()}
+                          : std::pair<std::int32_t, std::int32_t>{0, 0};
+  };
+  p.manIdsIn = CommandManIdsIn;
+  p.startSkyFirework = [](int skyKind) {
+    Tqe_MapCtrl* view = MapView();
+    if (view == nullptr) return;
+    view->ShowCount = 0;
+    view->ShowStyle = static_cast<std::uint8_t>(skyKind);
+    view->ShowOn = 1;
+  };
+  // One firework at the mouse: a show of a single firework, which ends when its slot ages out.
+  p.startGroundFirework = [](int kind, int style) {
+    constexpr std::int16_t kSingleFireworkShow = 1000;
+    Tqe_MapCtrl* view = MapView();
+    const Tqe_MenuHandler* menu = MenuHandler();
+    if (view == nullptr || menu == nullptr) return std::pair<std::int32_t, std::int32_t>{0, 0};
+    view->ShowCount = kSingleFireworkShow;
+    view->ShowOn = 1;
+    view->AddFirework(menu->MouseX, menu->MouseY, kind, style);
+    return std::pair<std::int32_t, std::int32_t>{menu->MouseX + view->OriginX, menu->MouseY + view->OriginY};
+  };
+  p.launchCharacterFirework = [](std::int32_t x, std::int32_t y, std::string_view text) {
+    constexpr std::int32_t kCharacterFireworkRockets = 7;
+    Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene != nullptr ? scene->LaunchTextFirework(x, y, text, kCharacterFireworkRockets) : 0;
+  };
+}
+
 }  // namespace
 
 void ConnectCommandMenuToWorld() {
@@ -128,6 +174,23 @@ void ConnectCommandMenuToWorld() {
     const Tqe_SceneCtrl* scene = SceneCtrl();
     if (pack == nullptr || scene == nullptr) return;
     pack->RunEvent(event, scene->EffectNpcs.empty() ? EventActor{} : scene->EffectNpcs.front());
+  };
+  ConnectCommandMenuFireworks(p);
+  p.ownSpouseName = [] { return Role() != nullptr ? Role()->SpouseName : Bytes(); };
+  p.manPosition = [](std::int64_t id) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Man* man = men != nullptr ? men->ManAt(men->IndexOfId(static_cast<std::int32_t>(id))) : nullptr;
+    if (man == nullptr) return std::nullopt;
+    return std::pair<std::int32_t, std::int32_t>{man->GetX(), man->GetY()};
+  };
+  // The ring slot is equipment slot 8.
+  p.ownRingItem = [] {
+    constexpr std::size_t kRingSlotIndex = 7;
+    return Role() != nullptr ? Role()->Equipment[kRingSlotIndex].ItemId : std::uint16_t{0};
+  };
+  p.clearOwnPose = [] {
+    Tqe_ManManager* men = ManManager();
+    if (men != nullptr && men->OwnMan != nullptr) men->ClearPose(men->IndexOfId(men->OwnMan->Id));
   };
   p.ownRiding = [] {
     const Tqe_Man* own = CommandOwnMan();

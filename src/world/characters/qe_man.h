@@ -343,6 +343,9 @@ class Tqe_Man : public HitObject {
   std::uint8_t Highlighted = 0;
   std::uint8_t HasChild = 0;
   std::uint8_t Riding = 0;
+  // The shared pose of two characters: its mark and the partner's id (0: none).
+  std::uint8_t PoseMark = 0;
+  std::int32_t PosePartnerId = 0;
   std::uint8_t VehicleArrival = 0;
   std::uint32_t VehicleArrivalTime = 0;
   std::uint32_t TimedEffectTime = 0;

@@ -63,6 +63,13 @@ int Tqe_ManManager::AddMan(std::int32_t id) {
   return slot;
 }
 
+void Tqe_ManManager::ClearPose(int index) {
+  Tqe_Man* man = ManAt(index);
+  if (man == nullptr) return;
+  man->PoseMark = 0;
+  man->PosePartnerId = 0;
+}
+
 void Tqe_ManManager::RemoveMan(std::int32_t id) {
   const int slot = IndexOfId(id);
   if (slot < 0) return;

@@ -37,6 +37,9 @@ class Tqe_ManManager {
   // the id is new and all 2800 slots are taken.
   int AddMan(std::int32_t id);
   void RemoveMan(std::int32_t id);
+  // The man at the index leaves a shared pose (its mark and partner cleared); another index
+  // does nothing.
+  void ClearPose(int index);
 
   // A map change: what the own man carries over (speed, timed effect, aura, followers, pet) is
   // kept and the table emptied; then the own man is made anew at (x, y) with what was kept, his

@@ -185,8 +185,9 @@ class Tqe_SceneCtrl {
   void OnJumpAnswer(bool ok, std::string_view text);
   void OnHallTestAnswer(bool ok, std::string_view text);
   void OnPlayerTargetPicked();
-  // A text firework at a screen point; none when ten are flying.
-  void LaunchTextFirework(std::int32_t x, std::int32_t y, std::string_view text);
+  // A text firework at a screen point after a burst of `rockets`; none when ten are flying. The
+  // style drawn (1..6), 0 when none was launched.
+  std::int32_t LaunchTextFirework(std::int32_t x, std::int32_t y, std::string_view text, std::int32_t rockets = 8);
   void FreeTextFirework(std::int32_t slot);
   // The text fireworks' slots 1..10 (index 0 unused): in use, and the length of their texts.
   struct TextFireworkSlot {

@@ -123,15 +123,17 @@ void Tqe_SceneCtrl::OnPlayerTargetPicked() {
   if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(request);
 }
 
-void Tqe_SceneCtrl::LaunchTextFirework(std::int32_t x, std::int32_t y, std::string_view text) {
+std::int32_t Tqe_SceneCtrl::LaunchTextFirework(std::int32_t x, std::int32_t y, std::string_view text,
+                                               std::int32_t rockets) {
   std::int32_t slot = 1;
   while (slot <= kFireworkSlots && TextFireworks[static_cast<std::size_t>(slot)].InUse) ++slot;
-  if (slot > kFireworkSlots) return;
-  if (TParticleSystem* particles = Particles()) particles->Burst(x, y, 0, 8);
+  if (slot > kFireworkSlots) return 0;
+  if (TParticleSystem* particles = Particles()) particles->Burst(x, y, 0, rockets);
   const auto style = static_cast<std::int32_t>(Random(kFireworkStyles)) + 1;
   TextFireworks[static_cast<std::size_t>(slot)] = {true, static_cast<std::int32_t>(text.size())};
   if (const auto& launch = SceneEffectPortSet().launchTextFirework) launch(slot, x, y, style, text);
   TextFireworkShown = 1;
+  return style;
 }
 
 void Tqe_SceneCtrl::FreeTextFirework(std::int32_t slot) {

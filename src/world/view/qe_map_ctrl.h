@@ -142,8 +142,34 @@ class Tqe_MapCtrl {
     return PlaceGrid[static_cast<std::size_t>(x * kPlaceGridSide + y)];
   }
 
-  // Fireworks step (none are built yet).
-  void UpdateFireworks() {}
+  // The firework show: a firework of kind 1..5 in colour style 1..5 at a screen point takes the
+  // first free of the 100 slots (none free, or a kind or style outside its range: nothing).
+  // The slots age while the show runs (once a frame, from Follow), and a slot that reached 100
+  // frees itself; the show ends when every slot is free. Each frame of a show below its 75th
+  // step spawns one firework (the fixed, the random or the styled show) and counts a step every
+  // 300 ms. Its sparks are drawn by the sprite particles of the windows' subsystem.
+  static constexpr int kFireworkSlots = 100;
+  static constexpr int kFireworkAgeLimit = 100;
+  static constexpr int kShowSteps = 75;
+  struct FireworkSlot {
+    std::uint8_t Spread = 0;
+    std::uint8_t Kind = 0;  // 0: free
+    std::uint16_t Count = 0;
+  };
+  void AddFirework(std::int32_t x, std::int32_t y, std::int32_t kind, std::int32_t style);
+  void UpdateFireworks();
+  void StepFireworkShow();
+  void SpawnShowFirework();
+  void SpawnStyledFirework(std::int32_t style);
+  std::array<FireworkSlot, kFireworkSlots> Fireworks{};
+  std::array<std::int16_t, kFireworkSlots> FireAge{};
+  std::uint8_t ShowOn = 0;
+  std::uint8_t ShowFirst = 0;
+  std::int16_t ShowCount = 0;
+  std::uint8_t ShowStyle = 0;  // 1..3: the styled show (the sky fireworks' kinds)
+  std::uint32_t ShowTick = 0;
+  // The show's random draws (0 .. bound-1); tests set a fixed one.
+  std::function<int(int bound)> ShowRandom;
 
   const TDrawItem& DrawItem(std::int32_t i) const { return DrawItems[static_cast<std::size_t>(i)]; }
 

@@ -143,6 +143,7 @@ void Tqe_MapCtrl::Draw() {
 
 void Tqe_MapCtrl::DrawOverlays() {
   if (const auto& draw = MapViewLinkSet().drawOverlays) draw(*this);
+  StepFireworkShow();
 }
 
 void Tqe_MapCtrl::DrawTimedMarks() {

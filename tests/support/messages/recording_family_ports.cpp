@@ -26,6 +26,7 @@ RecordingFamilyPorts::RecordingFamilyPorts() {
     Log.emplace_back("askTimed");
     Questions.push_back({Bytes(text), tag, -1, -1, seconds, cancelLeft, true, std::move(a)});
   };
+  p.showTimedCountdown = record("showTimedCountdown");
   p.showPkWarning = record("showPkWarning");
   p.nowMs = [this] { return Now; };
   p.random = [this](int bound) {

@@ -389,6 +389,9 @@ class Tqe_Role {
   void SetSkillEntry(int group, int index, int kind, std::int64_t value);
   // Used entries moved over empty ones; the art count stays.
   void CompactMartialArts();
+  // What is derived from the art list is rebuilt after it changed in bulk: the martial-arts
+  // window's lists.
+  void RecomputeListValues();
   // Every entry of the art cleared (the count lowered for each), the list compacted and every
   // equipped slot holding it emptied.
   void DeleteMartialArt(std::uint16_t artId);
@@ -463,6 +466,8 @@ class Tqe_Role {
   std::uint8_t HeadNumber = 0;         // the head picture's number of the portraits
   std::int32_t MasterLine = 0;         // 66
   std::int32_t Spouse = 0;             // 67
+  // The spouse's name (at most 16 bytes); no record the server sends so far carries it.
+  Bytes SpouseName;
   std::uint32_t Seasoning = 0;         // 68
   std::int16_t Morality = 0;           // 69
   std::uint8_t SchoolSkillLevel = 0;   // 73

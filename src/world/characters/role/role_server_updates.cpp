@@ -113,6 +113,10 @@ void Tqe_Role::CompactMartialArts() {
   }
 }
 
+void Tqe_Role::RecomputeListValues() {
+  if (const auto& refresh = RoleHookSet().refreshMartialArtsWindow) refresh();
+}
+
 void Tqe_Role::DeleteMartialArt(std::uint16_t artId) {
   for (RoleMartialArt& a : MartialArts) {
     if (a.Id != artId) continue;
