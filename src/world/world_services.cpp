@@ -18,6 +18,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/command_menu_links.h"
 #include "world/control_bar_links.h"
+#include "world/npc_state_links.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/qe_npc.h"
@@ -104,6 +105,10 @@ void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange&) {
         own->SpecialFigure = 1;
         own->SpecialFigureId = Tqe_Man::kSpecialFigureOfMap;
       }
+      break;
+    case OwnMapChangeStep::ClearOwnMapFlag:
+      // The block on the dungeon switches' messages ends with a new dungeon or battleground.
+      if (Tqe_Role* role = Role()) role->Helpers.DungeonMessageBlock = 0;
       break;
     default:
       break;
@@ -257,6 +262,7 @@ namespace {
 void FillNpcSelectHooks() {
   NpcHooks& hooks = TheNpcHooks();
   hooks.ownCartId = [] { return Role() ? Role()->CartId : std::uint16_t{0}; };
+  hooks.dungeonMessagesBlocked = [] { return Role() != nullptr && Role()->Helpers.DungeonMessageBlock != 0; };
   hooks.talk = [](Tqe_NPC& npc) {
     if (TVex_EventPack* pack = EventPack()) pack->Happen(npc.Number, EventActor{npc.Number, 0});
   };
@@ -300,6 +306,7 @@ void RegisterWorldServices() {
   };
   ConnectControlBarToWorld();
   ConnectCommandMenuToWorld();
+  ConnectNpcsToWorldState();
   RegisterWorldInput(s);
   // The screens ask whether a battle or a mini-game holds the scene.
   ScreensHooks().sceneMode = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };

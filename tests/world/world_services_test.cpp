@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "screens/screen_hooks.h"
 #include "support/world/world_entry_writer.h"
+#include "world/characters/qe_npc.h"
 #include "world/world_services.h"
 #include "world_fixture.h"
 
@@ -124,6 +125,20 @@ TEST_F(WorldServicesTest, TheResumeHooksReadAndSetTheOwnWork) {
     Services().resumeActivity(r);
     EXPECT_EQ(OwnRole().WorkStep, c.workStep) << int{c.type};
   }
+}
+
+// The NPC selection reads the own character's block on the dungeon switches' messages, which
+// ends when the own character enters map 17347 or a battleground.
+TEST_F(WorldServicesTest, TheDungeonMessageBlockIsReadAndEndsWithTheMapFlag) {
+  EnterWorld();
+  ASSERT_NE(Role(), nullptr);
+  EXPECT_FALSE(TheNpcHooks().dungeonMessagesBlocked());
+  OwnRole().Helpers.DungeonMessageBlock = 1;
+  EXPECT_TRUE(TheNpcHooks().dungeonMessagesBlocked());
+  Services().ownMapChangeStep(OwnMapChangeStep::SpecialLook, OwnMapChange{});
+  EXPECT_TRUE(TheNpcHooks().dungeonMessagesBlocked());
+  Services().ownMapChangeStep(OwnMapChangeStep::ClearOwnMapFlag, OwnMapChange{});
+  EXPECT_FALSE(TheNpcHooks().dungeonMessagesBlocked());
 }
 
 }  // namespace
