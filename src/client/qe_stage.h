@@ -167,6 +167,11 @@ class Tqe_StageCtrl {
   std::array<ZoneFighterPlacement, kZoneFighterPlacements> ZoneFighterPlacements{};
   // Set by the server while items may not be dropped (item drops stop silently).
   bool NoDrop = false;
+  // The holders of the three gate statues of map 2800 as the server sends them: records of 45
+  // bytes with the holder's name (a counted text at 8), the holding kind at 28 (0 none, 1 or 2)
+  // and the text shown under the statue (a counted text at 29).
+  static constexpr std::size_t kTitleHolderBytes = 45;
+  std::array<std::array<std::uint8_t, kTitleHolderBytes>, 3> TitleHolders{};
   std::uint32_t WorldEntryTime = 0;
   // The remembered-login block's account (nothing remembered while empty); its password is
   // SavedPassword.

@@ -83,6 +83,7 @@ constexpr KnownConstant kKnown[] = {
     {"MapCoordOffsetX.", kInt, kAnyNumber},
     {"MapCoordOffsetY.", kInt, kAnyNumber},
     {"roaming_npc.spot.", kText, kAnyNumber},
+    {"field_roaming_npc.spot.", kText, kAnyNumber},
 };
 
 std::map<std::string, std::string, std::less<>>& Table() {

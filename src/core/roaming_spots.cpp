@@ -40,17 +40,35 @@ bool ParseSpot(std::string_view text, RoamingSpot& spot) {
   return true;
 }
 
-}  // namespace
+// Twenty spots on each of the thirteen town and field maps the roaming NPCs visit.
+constexpr std::int32_t kFieldSpotMaps[] = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 9151, 9350, 9351, 9352};
 
-std::array<RoamingSpot, kRoamingSpotCount> RoamingSpots() {
-  std::array<RoamingSpot, kRoamingSpotCount> spots = DefaultSpots();
+constexpr std::array<RoamingSpot, kFieldRoamingSpotCount> DefaultFieldSpots() {
+  std::array<RoamingSpot, kFieldRoamingSpotCount> spots{};
   for (std::size_t i = 0; i < spots.size(); ++i) {
-    const std::string name = "roaming_npc.spot." + std::to_string(i);
+    const auto n = static_cast<std::int32_t>(i);
+    spots[i] = {kFieldSpotMaps[i / 20], 200 + 16 * n, 400 + 40 * (n % 10)};
+  }
+  return spots;
+}
+
+template <std::size_t N>
+std::array<RoamingSpot, N> ConfiguredSpots(std::array<RoamingSpot, N> spots, std::string_view prefix) {
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const std::string name = std::string(prefix) + std::to_string(i);
     const std::string text = ConstantText(name, "");
     if (text.empty()) continue;
     if (!ParseSpot(text, spots[i])) LogError("constant " + name + " is not map,x,y; the default spot is kept");
   }
   return spots;
+}
+
+}  // namespace
+
+std::array<RoamingSpot, kRoamingSpotCount> RoamingSpots() { return ConfiguredSpots(DefaultSpots(), "roaming_npc.spot."); }
+
+std::array<RoamingSpot, kFieldRoamingSpotCount> FieldRoamingSpots() {
+  return ConfiguredSpots(DefaultFieldSpots(), "field_roaming_npc.spot.");
 }
 
 }  // namespace xv

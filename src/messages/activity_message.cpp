@@ -12,6 +12,7 @@
 #include "messages/battle_activity.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
+#include "messages/roaming_event_npcs.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -56,6 +57,7 @@ void RegisterActivitySubCodes() {
   RegisterBattleActivitySubCodes(ActivityTable());
   ActivityTable().Register(kNoDropSwitch, HandleNoDropSwitch);
   RegisterAttributeWeaponSubCodes(ActivityTable());
+  RegisterRoamingNpcSubCodes(ActivityTable());
 }
 
 Bytes ShortRoleName(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "core/net_common.h"
 #include "core/protocol_constants.h"
 #include "messages/estate_plots.h"
+#include "messages/kongfu_burst.h"
 #include "messages/family_common.h"
 
 namespace xv {
@@ -41,6 +42,7 @@ void HandleEstateMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
 void RegisterEstateHandlers() {
   EstateTable().Register(kEstateProbe, AnswerEstateProbe);
   RegisterEstatePlotSubCodes(EstateTable());
+  RegisterBurstSubCode(EstateTable());
   RegisterServerMessageHandler(kEstateMessageCode, HandleEstateMessage);
 }
 

@@ -141,12 +141,6 @@ bool EventOnFourMaps() {
   return bar != nullptr && bar->IsEventFourMap();
 }
 
-// An NPC moved to stand (and belong) at a place; a walk it was on ends there.
-void PlaceNpcAt(Tqe_NPC& npc, std::int32_t x, std::int32_t y) {
-  npc.HomeX = npc.X = npc.StartX = npc.DestX = x;
-  npc.HomeY = npc.Y = npc.StartY = npc.DestY = y;
-}
-
 // The records of 101 and 104: a count, then records of kind, x, y and one byte. A count beyond
 // the records present ends at the first missing one; a record cut short is malformed.
 template <typename Apply>
@@ -169,7 +163,7 @@ void HandleEventNpcPlacement(Tqe_StageCtrl&, std::string_view body) {
     }
     if (op == 1) {
       if (Tqe_NPC* npc = FirstNpc([&](const Tqe_NPC& n) { return n.Id == kind && n.Visible == 0; })) {
-        PlaceNpcAt(*npc, x, y);
+        npc->PlaceAt(x, y);
         npc->SetActive(1);
       }
     } else if (op == 2) {
@@ -223,7 +217,7 @@ void HandleRoamingNpcs(Tqe_StageCtrl&, std::string_view body) {
     const Tqe_Man* own = OwnMan();
     if (own == nullptr || spot->map != own->MapId) continue;
     if (Tqe_NPC* npc = FirstNpc([&](const Tqe_NPC& n) { return n.Id == kind; })) {
-      PlaceNpcAt(*npc, x, y);
+      npc->PlaceAt(x, y);
       if (op == 1) npc->SetActive(1);
       if (op == 2) npc->SetActive(0);
     }

@@ -1,9 +1,12 @@
-// The features of message 189 outside the life skills and the stalls: so far the confession
-// asked at the matchmaker (73), answered through AnswerConfession.
+// The features of message 189 outside the life skills and the stalls: so far the holders of the
+// gate statues of map 2800 (67) and the confession asked at the matchmaker (73), answered
+// through AnswerConfession.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+
+#include "core/byte_string.h"
 
 namespace xv {
 
@@ -11,12 +14,19 @@ class SubCodeRouter;
 class Tqe_StageCtrl;
 
 inline constexpr std::uint8_t kConfessionAskSubCode = 73;
+inline constexpr std::uint8_t kTitleHoldersSubCode = 67;
 // The online time (units of 1/48 hour) below which a confession is refused unasked.
 inline constexpr std::int32_t kConfessionOnlineTime = 1200;
 
 // Player id u32 (not negative): asks whether to accept that player's confession while the
 // player's man is on the map.
 void HandleConfessionAsk(Tqe_StageCtrl& ctrl, std::string_view body);
+// Up to 135 bytes over the three holder records; a record without a holder reads "从缺" with an
+// empty name; on map 2800 the statues take the holders' figures.
+void HandleTitleHolders(Tqe_StageCtrl& ctrl, std::string_view body);
+// The holding kind (0 none, 1 or 2) and the shown text of gate statue 1..3 (none outside).
+std::uint8_t TitleHolderKind(const Tqe_StageCtrl& ctrl, int gate);
+Bytes TitleHolderText(const Tqe_StageCtrl& ctrl, int gate);
 void RegisterZoneFeatureSubCodes(SubCodeRouter& router);
 
 }  // namespace xv

@@ -458,6 +458,39 @@ bool Tqe_ControlForm::IsEventFourMap() const {
   return o->mapId >= 3301 && o->mapId <= 3307 && o->mapId != 3306;
 }
 
+bool Tqe_ControlForm::IsInEventTown() const {
+  const std::optional<ControlBarOwn> o = Hooks().own ? Hooks().own() : std::nullopt;
+  if (!o) return false;
+  struct TownMaps {
+    std::int32_t first, last;
+    std::uint8_t kind;
+  };
+  static constexpr std::array<TownMaps, 11> kTowns = {{{1300, 1306, 2}, {1309, 1317, 2}, {2800, 2805, 3}, {2822, 2829, 3},
+                                                      {3300, 3305, 1}, {3307, 3307, 1}, {3309, 3317, 1}, {3320, 3321, 1},
+                                                      {8100, 8107, 4}, {8115, 8117, 4}, {8120, 8124, 4}}};
+  for (const TownMaps& t : kTowns)
+    if (o->mapId >= t.first && o->mapId <= t.last) return t.kind == EventKind;
+  return false;
+}
+
+void Tqe_ControlForm::ShuffleNpcPositions(int kind) {
+  const std::size_t most = kind == 1 ? 4 : kind == 2 ? 5 : 0;
+  const ControlFormHooks& h = Hooks();
+  if (most == 0 || !h.eventNpcPlaces || !h.placeEventNpcs) return;
+  std::vector<std::pair<std::int32_t, std::int32_t>> places = h.eventNpcPlaces(kind, most);
+  // The order is drawn over the NPCs found, so that with fewer than the most no NPC is sent to
+  // a place nobody held.
+  std::vector<std::size_t> order(places.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  for (std::size_t i = order.size(); i > 1; --i) {
+    const std::int32_t r = h.random ? h.random(static_cast<std::int32_t>(i)) : 0;
+    std::swap(order[i - 1], order[static_cast<std::size_t>(std::clamp<std::int32_t>(r, 0, static_cast<std::int32_t>(i) - 1))]);
+  }
+  std::vector<std::pair<std::int32_t, std::int32_t>> shuffled(places.size());
+  for (std::size_t j = 0; j < places.size(); ++j) shuffled[order[j]] = places[j];
+  h.placeEventNpcs(kind, shuffled);
+}
+
 void Tqe_ControlForm::DrawEventTexts() {}
 
 void Tqe_ControlForm::OpenChannelPop() {

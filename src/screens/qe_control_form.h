@@ -106,6 +106,12 @@ struct ControlFormHooks {
   std::function<bool(std::uint8_t category)> isItemListKind4;
   std::function<void(std::int32_t npcId, std::uint16_t itemId, std::uint8_t firstByte, std::uint16_t value)>
       roastItem;
+  // The NPC table: the places (x, y) of the event NPCs of a shuffle kind in table order, at
+  // most `most` of them; those NPCs, in the same order, moved to stand and belong at `places`.
+  std::function<std::vector<std::pair<std::int32_t, std::int32_t>>(int kind, std::size_t most)> eventNpcPlaces;
+  std::function<void(int kind, const std::vector<std::pair<std::int32_t, std::int32_t>>& places)> placeEventNpcs;
+  // A random value 0..n-1 (0).
+  std::function<std::int32_t(std::int32_t n)> random;
 };
 ControlFormHooks& ControlFormServices();
 
@@ -130,6 +136,12 @@ class Tqe_ControlForm : public Tqe_Form {
   Bytes StatusText() const;
   bool HasStatus() const;
   bool IsEventFourMap() const;
+  // The own map lies in the town of the running event's kind (1 the 3300 maps, 2 the 1300
+  // maps, 3 the 2800 maps, 4 the 8100 maps).
+  bool IsInEventTown() const;
+  // The event NPCs of a kind (1: NPC 41231, at most 4; 2: NPCs 41073 and 41074, at most 5)
+  // trade their places in a random order.
+  void ShuffleNpcPositions(int kind);
   void DrawEventTexts();
 
   // Chat.
@@ -201,6 +213,10 @@ class Tqe_ControlForm : public Tqe_Form {
   // The seven-stage event's stage (1..7) and its marks 1..22 (mark n at n - 1).
   std::uint8_t StageKind = 0;
   std::array<std::uint8_t, 22> EventMarks{};
+  // The counters 1..24 of the counter NPCs of map 2885 (counter n at n - 1) and the map the
+  // wandering event NPC stands on (0 none).
+  std::array<std::uint16_t, 24> EventCounters{};
+  std::int32_t WanderingNpcMap = 0;
   // The two countdowns of the timer item: start tick, seconds, frozen.
   struct ItemCountdown {
     std::uint32_t start = 0;

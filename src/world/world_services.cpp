@@ -21,6 +21,8 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/command_menu_links.h"
 #include "world/control_bar_links.h"
+#include "world/martial/lf_kf_manager.h"
+#include "world/npc_state_links.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/qe_npc.h"
@@ -28,6 +30,7 @@
 #include "world/events/vex_event_pack.h"
 #include "world/characters/role/role_grid_items.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/view/qe_map_ctrl.h"
 #include "world/world_input.h"
@@ -114,6 +117,10 @@ void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange& change) 
         own->SpecialFigure = 1;
         own->SpecialFigureId = Tqe_Man::kSpecialFigureOfMap;
       }
+      break;
+    case OwnMapChangeStep::ClearOwnMapFlag:
+      // The block on the dungeon switches' messages ends with a new dungeon or battleground.
+      if (Tqe_Role* role = Role()) role->Helpers.DungeonMessageBlock = 0;
       break;
     default:
       break;
@@ -253,6 +260,30 @@ void FillCharacterHooks() {
       if (e.ItemId != 0) own.SetLook(slot, e.ItemId, e.SubValue, e.Value);
     }
   };
+  // The race reads the own character's race state.
+  h.raceHorseKind = [](std::int32_t manId) -> std::int32_t {
+    const Tqe_Role* role = Role();
+    if (role == nullptr || manId == 0) return -1;
+    for (const RoleRaceState::Entry& e : role->Race.Entries)
+      if (e.CharacterId == manId) return e.HorseKind;
+    return -1;
+  };
+  h.ownRaceSprint = [] { return Role() != nullptr && Role()->Race.Sprint != 0; };
+  h.ownRacing = [] { return Role() != nullptr && Role()->Race.InRace != 0; };
+  h.ownRaceRunning = [] { return Role() != nullptr && Role()->Race.Running != 0; };
+  h.ownRaceSpeed = [] { return Role() != nullptr ? static_cast<std::int32_t>(Role()->Race.Speed) : 0; };
+  // A man's aura is a running effect of the martial-arts catalogue, one per man.
+  h.drawArtEffect = [](std::uint32_t effectId, std::int32_t ownerId, bool keyed, std::int32_t x, std::int32_t y) {
+    TLF_KFManager* kf = KFManager();
+    if (kf == nullptr) return;
+    int kind = 0;
+    const int n = kf->StartEffect(effectId, kind, ownerId, 0);
+    if (n < 0) return;
+    if (keyed)
+      kf->DrawEffectKeyed(x, y, x, y, n, 1);
+    else
+      kf->DrawEffect(x, y, x, y, n);
+  };
 }
 
 }  // namespace
@@ -268,6 +299,7 @@ namespace {
 void FillNpcSelectHooks() {
   NpcHooks& hooks = TheNpcHooks();
   hooks.ownCartId = [] { return Role() ? Role()->CartId : std::uint16_t{0}; };
+  hooks.dungeonMessagesBlocked = [] { return Role() != nullptr && Role()->Helpers.DungeonMessageBlock != 0; };
   hooks.talk = [](Tqe_NPC& npc) {
     if (TVex_EventPack* pack = EventPack()) pack->Happen(npc.Number, EventActor{npc.Number, 0});
   };
@@ -319,6 +351,7 @@ void RegisterWorldServices() {
   };
   ConnectControlBarToWorld();
   ConnectCommandMenuToWorld();
+  ConnectNpcsToWorldState();
   RegisterWorldInput(s);
   // The screens ask whether a battle or a mini-game holds the scene.
   ScreensHooks().sceneMode = [] { return SceneCtrl() ? static_cast<std::int32_t>(SceneCtrl()->SceneKind) : 0; };
@@ -329,6 +362,13 @@ void RegisterWorldServices() {
   // A man's chat line shows as his bubble; a social action starts on him.
   s.showChatBubble = [](std::uint32_t id, std::string_view text) {
     if (Tqe_Man* man = WorldManOfId(static_cast<std::int32_t>(id))) man->ShowChatBubble(text);
+  };
+  // A scene's effect plays the martial-art burst on the own man.
+  SceneEffectPortSet().loadArtPictures = [] {
+    if (Tqe_Man* own = OwnMan()) {
+      own->ActivityShown = 1;
+      own->LoadKongFuPictures();
+    }
   };
   s.playEmote = [](std::uint32_t id, std::int32_t value, std::uint8_t action) {
     if (Tqe_Man* man = WorldManOfId(static_cast<std::int32_t>(id))) man->PlayEmote(action, value);

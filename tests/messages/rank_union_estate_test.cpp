@@ -1,4 +1,5 @@
-// The union rank record of message 181/35 and the estate family's router with its probe answer.
+// The union rank record of message 181/35 and the estate family's router with its probe answer and
+// the martial-art burst.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "messages/family_common.h"
 #include "messages/rank_union.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 
@@ -129,6 +131,18 @@ class EstateTest : public FamilyTest {
     return text;
   }
 };
+
+// Sub-code 65: the martial-art burst starts on the man of the id, if he is on the map.
+TEST_F(EstateTest, TheBurstStartsOnTheManOfTheId) {
+  Tqe_Man& man = *ManManager()->ManAt(ManManager()->AddMan(4100));
+  HandleEstateMessage(Ctrl(), BodyWriter().U8(65).U32(4100).Body());
+  EXPECT_EQ(man.ActivityShown, 1);
+  EXPECT_NE(man.BurstPictures, nullptr);
+  EXPECT_EQ(man.BurstTick, FrameClock);
+  HandleEstateMessage(Ctrl(), BodyWriter().U8(65).U32(4101).Body());
+  EXPECT_EQ(Own().ActivityShown, 0) << "no man of that id";
+  EXPECT_THROW(HandleEstateMessage(Ctrl(), BodyWriter().U8(65).U16(1).Body()), RangeError);
+}
 
 TEST_F(EstateTest, TheProbeIsAnsweredWithTheConfiguredValueOnce) {
   HandleEstateMessage(Ctrl(), BodyWriter().U8(97).U8(1).U32(2).Body());

@@ -1,10 +1,13 @@
-// Message 189: the router's ignored and unknown sub-codes, and the confession asked at the
-// matchmaker with its answer and its unasked refusal.
+// Message 189: the router's ignored and unknown sub-codes, the holders of the gate statues, and
+// the confession asked at the matchmaker with its answer and its unasked refusal.
 #include "messages/resource_zone_message.h"
 
 #include "core/errors.h"
 #include "family_test_support.h"
 #include "messages/family_common.h"
+#include "messages/zone_features.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/world_population.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 
@@ -75,6 +78,53 @@ TEST_F(ResourceZoneMessageTest, NoManOnTheMapIgnoredAndBadBodiesRefused) {
   EXPECT_THROW(Zone(BodyWriter().U8(73).I32(-2).Body()), RangeError);
   EXPECT_TRUE(ports.Questions.empty());
   EXPECT_TRUE(Sent().empty());
+}
+
+// One 45-byte holder record: the name at 8, the kind at 28, the shown text at 29.
+Bytes HolderRecord(std::string_view name, std::uint8_t kind, std::string_view text) {
+  Bytes record(45, '\0');
+  record[8] = static_cast<char>(name.size());
+  record.replace(9, name.size(), name);
+  record[28] = static_cast<char>(kind);
+  record[29] = static_cast<char>(text.size());
+  record.replace(30, text.size(), text);
+  return record;
+}
+
+TEST_F(ResourceZoneMessageTest, GateHoldersAreKeptAndTheStatuesOfMap2800TakeTheirFigures) {
+  Own().MapId = 2800;
+  Tqe_NPCManager& npcs = *NpcManager();
+  for (const std::uint16_t number : {38, 39, 36}) npcs.AddNPC(number, 41288, "statue");
+  const Bytes body = HolderRecord("Ann", 2, "Hall A") + HolderRecord("Bo", 0, "stale") + HolderRecord("Cy", 1, "Hall C");
+  Zone(BodyWriter().U8(67).Body() + body);
+  struct Case {
+    int gate;
+    std::uint8_t kind;
+    std::string text;
+    std::uint16_t figure;
+  } cases[] = {{1, 2, "Hall A", 41388}, {2, 0, fixture::Gbk("从缺"), 41378}, {3, 1, "Hall C", 41387}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TitleHolderKind(Ctrl(), c.gate), c.kind) << c.gate;
+    EXPECT_EQ(TitleHolderText(Ctrl(), c.gate), c.text) << c.gate;
+    EXPECT_EQ(npcs.NpcAt(c.gate - 1)->AlternativeFigure, c.figure) << c.gate;
+    EXPECT_EQ(TheNpcHooks().gateState(c.gate), c.kind) << c.gate;
+    EXPECT_EQ(TheNpcHooks().gateOwnerText(c.gate), c.text) << c.gate;
+  }
+  EXPECT_EQ(Ctrl().TitleHolders[1][8], 0) << "no holder, no name";
+  EXPECT_EQ(TitleHolderKind(Ctrl(), 0), 0);
+  EXPECT_EQ(TitleHolderText(Ctrl(), 4), "");
+
+  // Elsewhere the records change but no statue does; a short body overwrites only its bytes; a
+  // text longer than its record is cut at the record's end.
+  Own().MapId = 1300;
+  Bytes longText = HolderRecord("Dee", 1, "");
+  longText[29] = static_cast<char>(200);
+  Zone(BodyWriter().U8(67).Body() + longText);
+  EXPECT_EQ(TitleHolderKind(Ctrl(), 1), 1);
+  EXPECT_EQ(TitleHolderText(Ctrl(), 1).size(), 15u);
+  EXPECT_EQ(TitleHolderText(Ctrl(), 3), "Hall C");
+  EXPECT_EQ(npcs.NpcAt(0)->AlternativeFigure, 41388);
+  EXPECT_THROW(Zone(BodyWriter().U8(67).Body()), RangeError);
 }
 
 }  // namespace

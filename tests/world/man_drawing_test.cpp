@@ -184,6 +184,236 @@ TEST_F(ManDrawingTest, EffectsEndAfterTheirTimeAndClearTheirBits) {
   EXPECT_EQ(m.EffectBits & kEffectMarkRing, 0u);
 }
 
+// An aura item puts its effect around the man for 45 s; the catalogue draws it at the man's
+// screen point plus the item's offset, keyed for aura kind 0.
+TEST_F(ManDrawingTest, AuraItemsDrawTheirEffectUntilTheirTimeIsUp) {
+  struct Drawn {
+    std::uint32_t effect;
+    std::int32_t owner;
+    bool keyed;
+    std::int32_t x, y;
+  };
+  std::vector<Drawn> drawn;
+  TheCharacterHooks().drawArtEffect = [&](std::uint32_t effect, std::int32_t owner, bool keyed, std::int32_t x,
+                                          std::int32_t y) { drawn.push_back({effect, owner, keyed, x, y}); };
+  Tqe_Man& m = Other(700);
+  m.SetX(500);
+  m.SetY(400);
+  struct Case {
+    std::uint16_t item;
+    bool taken;
+    std::int32_t dx, dy;
+    std::uint32_t effect;
+  } cases[] = {{40304, true, -5, -40, 900001}, {40305, true, -1, -35, 900004}, {58512, true, 0, -40, 900014},
+               {40307, false, 0, -40, 900014}};
+  for (const Case& c : cases) {
+    drawn.clear();
+    EXPECT_EQ(m.SetAuraByItem(c.item), c.taken) << c.item;
+    m.Draw(100, 50);
+    ASSERT_EQ(drawn.size(), 1u) << c.item;
+    EXPECT_EQ(drawn[0].effect, c.effect) << c.item;
+    EXPECT_EQ(drawn[0].owner, 700);
+    EXPECT_TRUE(drawn[0].keyed);
+    EXPECT_EQ(drawn[0].x, 400 + c.dx) << c.item;
+    EXPECT_EQ(drawn[0].y, 350 + c.dy) << c.item;
+  }
+  m.AuraKind = 1;
+  FrameClock += 44999;
+  drawn.clear();
+  m.Draw(0, 0);
+  m.Draw(0, 0);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_FALSE(drawn[0].keyed) << "kind 1 takes the plain drawing";
+  FrameClock += 1;
+  m.Draw(0, 0);
+  EXPECT_EQ(m.AuraShown, 0) << "the drawing at 45 s is the last";
+  m.Draw(0, 0);
+  EXPECT_EQ(drawn.size(), 3u);
+}
+
+// Above the head: the title picture in the man's own frame, the ranked players' pictures in the
+// shared frames (other sizes and places on scenes), the union leader's picture.
+TEST_F(ManDrawingTest, TitleRankedAndLeaderPicturesAboveTheHead) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_PlayerManager& players = *PlayerManager();
+  Tqe_Man& m = Other(800);
+  m.SetX(500);
+  m.SetY(400);
+  Tqe_Player& entry = *players.PlayerAt(players.IndexOfId(800));
+  m.TitleFrames[6] = 3;
+  men.RankedFrame[1] = 9;
+  men.Phase16 = 4;
+  players.TitleHolders = {0, 800, 0};
+  std::int32_t leader = 800;
+  TheCharacterHooks().unionLeaderId = [&] { return leader; };
+  struct Case {
+    std::uint8_t sceneKind, title;
+    std::vector<const void*> pictures;
+    std::vector<std::array<std::int32_t, 4>> placed;  // x, y, source left, source width
+  } cases[] = {
+      {0, 7, {&men.TitlePics[3], &men.TenthPics[1], &men.LeaderPic}, {{398, 263, 630, 210}, {380, 230, 2160, 240}, {400, 260, 800, 200}}},
+      {1, 10, {&men.TitlePics[6], &men.TenthPics[4], &men.LeaderPic}, {{398, 263, 0, 200}, {410, 250, 1602, 178}, {400, 260, 800, 200}}},
+      {0, 3, {&men.TenthPics[1], &men.LeaderPic}, {{380, 230, 2160, 240}, {400, 260, 800, 200}}},
+  };
+  for (const Case& c : cases) {
+    Scene().SceneKind = c.sceneKind;
+    entry.TitlePicture = c.title;
+    painter.calls.clear();
+    m.DrawMarksAboveHead(0, 0);
+    const std::vector<PaintedCall> drawn = painter.Of("additive");
+    ASSERT_EQ(drawn.size(), c.pictures.size()) << int(c.title);
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+      EXPECT_EQ(drawn[k].owner, c.pictures[k]) << int(c.title) << " " << k;
+      EXPECT_EQ(drawn[k].x, c.placed[k][0]) << int(c.title) << " " << k;
+      EXPECT_EQ(drawn[k].y, c.placed[k][1]) << int(c.title) << " " << k;
+      EXPECT_EQ(drawn[k].source.left, c.placed[k][2]) << int(c.title) << " " << k;
+      EXPECT_EQ(drawn[k].source.right - drawn[k].source.left, c.placed[k][3]) << int(c.title) << " " << k;
+    }
+  }
+  players.TitleHolders = {};
+  leader = 0;
+  painter.calls.clear();
+  m.DrawMarksAboveHead(0, 0);
+  EXPECT_EQ(painter.Of("additive").size(), 0u) << "title 3 has no picture";
+}
+
+// The title frames of values 4..10 step every 80 ms while the man has a title mark, each
+// returning to 0 after its last frame.
+TEST_F(ManDrawingTest, TitleFramesRunTheirOwnLengths) {
+  Tqe_Man& m = Other(801);
+  Tqe_Player& entry = *PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(801));
+  m.AdvanceMarkCounters();
+  EXPECT_EQ(m.TitleFrames[3], 0) << "no title mark";
+  entry.TitlePicture = 4;
+  std::vector<std::int16_t> first, fifth;
+  for (int step = 0; step < 30; ++step) {
+    FrameClock += 81;
+    m.AdvanceMarkCounters();
+    m.AdvanceMarkCounters();  // within the 80 ms: no step
+    first.push_back(m.TitleFrames[3]);
+    fifth.push_back(m.TitleFrames[7]);
+  }
+  EXPECT_EQ(first[13], 14);
+  EXPECT_EQ(first[14], 0) << "value 4 runs 0..14";
+  EXPECT_EQ(fifth[26], 27);
+  EXPECT_EQ(fifth[27], 0) << "value 8 runs 0..27";
+  EXPECT_EQ(m.TitleFrames[0], 0) << "values 1..3 have no frames";
+}
+
+// In the race of map 6457 a man rides his race horse (merchants the first horse) with his body
+// 20 px higher, and a man without a race horse is not drawn; under the names stand the horse
+// and, for the own man, his sprint, his speed bar and his speed.
+TEST_F(ManDrawingTest, TheRaceDrawsRidersOnTheirHorsesAndTheOwnSpeed) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> horses = {{900, 2}, {static_cast<std::int32_t>(kOwnId), 4}};
+  bool sprint = true;
+  std::int32_t speed = 7;
+  int markers = 0;
+  CharacterHooks& h = TheCharacterHooks();
+  h.ownRacing = [] { return true; };
+  h.raceHorseKind = [&](std::int32_t id) {
+    for (const auto& [man, kind] : horses)
+      if (man == id) return kind;
+    return -1;
+  };
+  h.ownRaceSprint = [&] { return sprint; };
+  h.ownRaceSpeed = [&] { return speed; };
+  h.drawRaceMarkers = [&](std::int32_t, std::int32_t) { ++markers; };
+  Scene().SceneKind = kSceneTileMap;
+  struct Case {
+    std::int32_t id;
+    std::uint8_t profession, motion;
+    std::int32_t mount, mountPart, shown, bodyPart;
+  } cases[] = {{900, 3, kMotionStanding, 20583, 2, 3, 9},
+               {901, 12, kMotionWalking, 20581, 1, 1, 8},
+               {902, 140 | 0x80, kMotionStanding, 20581, 2, 128, 9},
+               {903, 3, kMotionStanding, 0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    painter.calls.clear();
+    Tqe_Man& m = Other(c.id);
+    m.SetProfession(c.profession);
+    m.SetX(300);
+    m.SetY(400);
+    m.MotionState = c.motion;
+    m.DrawBody(0, 0);
+    if (c.mount == 0) {
+      EXPECT_TRUE(painter.Of("figure").empty() && painter.Of("dressed").empty()) << "no race horse, no man";
+      continue;
+    }
+    ASSERT_EQ(painter.Of("figure").size(), 1u) << c.id;
+    ASSERT_EQ(painter.Of("dressed").size(), 1u) << c.id;
+    EXPECT_EQ(painter.calls[0].what, "figure") << "the horse first";
+    EXPECT_EQ(painter.Of("figure")[0].code, c.mount) << c.id;
+    EXPECT_EQ(painter.Of("figure")[0].part, c.mountPart) << c.id;
+    EXPECT_EQ(painter.Of("dressed")[0].code, c.shown) << c.id;
+    EXPECT_EQ(painter.Of("dressed")[0].part, c.bodyPart) << c.id;
+    EXPECT_EQ(painter.Of("dressed")[0].y, 380) << c.id;
+  }
+  EXPECT_EQ(markers, 0);
+
+  painter.calls.clear();
+  Own().MapId = 6457;
+  Own().SetX(200);
+  Own().SetY(300);
+  Own().DrawBody(0, 0);
+  EXPECT_EQ(markers, 1) << "the own man draws the race's markers";
+  EXPECT_EQ(painter.Of("figure").at(0).code, 20585);
+  painter.calls.clear();
+  Own().DrawNames(0, 0);
+  const std::vector<std::string> texts = painter.Texts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[texts.size() - 2], std::string("飞影马"_gbk) + std::string(" (状态:冲刺)"_gbk));
+  EXPECT_EQ(texts.back(), "Speed:7/10");
+  ASSERT_EQ(painter.Of("fill").size(), 1u);
+  const PaintedCall bar = painter.Of("fill")[0];
+  EXPECT_EQ(bar.target.right - bar.target.left, 70);
+  EXPECT_EQ(bar.target.bottom - bar.target.top, 3);
+  EXPECT_EQ(bar.colour, 0xFFE0);
+  EXPECT_EQ(bar.y, painter.Of("text").back().y - 4);
+
+  struct SpeedCase {
+    std::int32_t speed, colour;
+  } speeds[] = {{10, 0x07E0}, {6, 0xFFE0}, {5, 0xF800}};
+  for (const SpeedCase& s : speeds) {
+    speed = s.speed;
+    painter.calls.clear();
+    Own().DrawNames(0, 0);
+    EXPECT_EQ(painter.Of("fill").at(0).colour, s.colour) << s.speed;
+  }
+  sprint = false;
+  painter.calls.clear();
+  Tqe_Man& rider = *ManManager()->ManAt(ManManager()->IndexOfId(900));
+  rider.DrawNames(0, 0);
+  EXPECT_EQ(painter.Texts().back(), "乌孙马"_gbk) << "another man shows only his horse";
+  EXPECT_TRUE(painter.Of("fill").empty());
+}
+
+// The burst: picture 1 from the start, picture 2 after five steps, picture 3 after 21 more; the
+// burst ends by itself after the third picture's 24 frames.
+TEST_F(ManDrawingTest, TheMartialArtBurstRunsItsThreePicturesAndEnds) {
+  Tqe_Man& m = Other(810);
+  m.SetX(400);
+  m.SetY(300);
+  m.ActivityShown = 1;
+  m.LoadKongFuPictures();
+  ASSERT_NE(m.BurstPictures, nullptr);
+  std::vector<std::size_t> counts;
+  for (int step = 1; step <= 60 && m.ActivityShown != 0; ++step) {
+    painter.calls.clear();
+    FrameClock += 201;
+    m.DrawMarksAboveHead(0, 0);
+    counts.push_back(painter.Of("additive").size());
+  }
+  ASSERT_EQ(counts.size(), 50u) << "the third picture's last frame ends it";
+  EXPECT_EQ(counts[0], 1u) << "picture 1 only";
+  EXPECT_EQ(counts[4], 2u) << "picture 2 joins at the fifth step";
+  EXPECT_EQ(counts[26], 2u) << "picture 2 has left, picture 3 has come";
+  EXPECT_EQ(counts[28], 1u) << "picture 1 has run its 29 frames";
+  EXPECT_EQ(counts[49], 0u);
+  EXPECT_EQ(m.ActivityShown, 0);
+  EXPECT_EQ(m.BurstPictures, nullptr);
+  EXPECT_EQ(m.BurstFrames, (std::array<std::uint8_t, 3>{}));
+}
+
 TEST_F(ManDrawingTest, NameLinesShowTitlesFactionGuildNicknameAndName) {
   Tqe_Man& m = Other(700);
   m.SetX(400);

@@ -235,6 +235,36 @@ TEST_F(NpcTest, HoveringTheNameMakesTheNpcTheHitObject) {
   menu.Hit = nullptr;
 }
 
+// A gate statue shows its rank and, under it, its holder's text; the union statue has no rank.
+TEST_F(NpcTest, GateStatuesShowTheirHoldersUnderTheRank) {
+  RecordingManPainter painter;
+  TheNpcHooks().gateOwnerText = [](int gate) { return Bytes("holder ") + std::to_string(gate); };
+  struct Case {
+    std::uint16_t number;
+    std::string_view rank, holder;
+  };
+  static constexpr std::string_view kFirst = "冠军"_gbk, kThird = "季军"_gbk;
+  const Case cases[] = {{38, kFirst, "holder 1"}, {36, kThird, "holder 3"}, {37, "", ""}};
+  for (const Case& c : cases) {
+    painter.calls.clear();
+    Tqe_NPC& gate = Add(c.number, 41288);
+    gate.Name = "Gate";
+    gate.X = 600;
+    gate.Y = 300;
+    gate.DrawName(0, 0);
+    const std::vector<std::string> texts = painter.Texts();
+    if (c.rank.empty()) {
+      EXPECT_EQ(texts, std::vector<std::string>{"Gate"}) << c.number;
+      continue;
+    }
+    ASSERT_EQ(texts.size(), 3u) << c.number;
+    EXPECT_EQ(texts[1], c.rank);
+    EXPECT_EQ(texts[2], c.holder);
+    EXPECT_EQ(painter.calls[2].y, painter.calls[1].y + 18);
+    EXPECT_EQ(painter.calls[2].colour, 0xFFE0);
+  }
+}
+
 TEST_F(NpcTest, NameColourBySectAndGoodAndEvil) {
   struct Case {
     std::int16_t value;

@@ -4,6 +4,8 @@
 #include "core/errors.h"
 #include "screens/screen_hooks.h"
 #include "support/world/world_entry_writer.h"
+#include "world/characters/qe_npc.h"
+#include "world/scene/scene_effects.h"
 #include "world/world_services.h"
 #include "world_fixture.h"
 
@@ -145,6 +147,40 @@ TEST_F(WorldServicesTest, TheResumeHooksReadAndSetTheOwnWork) {
     Services().resumeActivity(r);
     EXPECT_EQ(OwnRole().WorkStep, c.workStep) << int{c.type};
   }
+}
+
+// A scene's effect 35 with parameter 680 plays the martial-art burst on the own man; the race
+// hooks read the own character's race state.
+TEST_F(WorldServicesTest, TheBurstPortAndTheRaceHooksReachTheOwnCharacter) {
+  EnterWorld();
+  ASSERT_NE(Role(), nullptr);
+  SceneEffectPortSet().loadArtPictures();
+  EXPECT_EQ(Own().ActivityShown, 1);
+  EXPECT_NE(Own().BurstPictures, nullptr);
+  const CharacterHooks& h = TheCharacterHooks();
+  EXPECT_FALSE(h.ownRacing());
+  OwnRole().Race.InRace = 1;
+  OwnRole().Race.Speed = 8;
+  OwnRole().Race.Entries[3] = {4321, 0, 5};
+  EXPECT_TRUE(h.ownRacing());
+  EXPECT_EQ(h.ownRaceSpeed(), 8);
+  EXPECT_EQ(h.raceHorseKind(4321), 5);
+  EXPECT_EQ(h.raceHorseKind(4322), -1);
+  EXPECT_EQ(h.raceHorseKind(0), -1) << "an empty entry names nobody";
+}
+
+// The NPC selection reads the own character's block on the dungeon switches' messages, which
+// ends when the own character enters map 17347 or a battleground.
+TEST_F(WorldServicesTest, TheDungeonMessageBlockIsReadAndEndsWithTheMapFlag) {
+  EnterWorld();
+  ASSERT_NE(Role(), nullptr);
+  EXPECT_FALSE(TheNpcHooks().dungeonMessagesBlocked());
+  OwnRole().Helpers.DungeonMessageBlock = 1;
+  EXPECT_TRUE(TheNpcHooks().dungeonMessagesBlocked());
+  Services().ownMapChangeStep(OwnMapChangeStep::SpecialLook, OwnMapChange{});
+  EXPECT_TRUE(TheNpcHooks().dungeonMessagesBlocked());
+  Services().ownMapChangeStep(OwnMapChangeStep::ClearOwnMapFlag, OwnMapChange{});
+  EXPECT_FALSE(TheNpcHooks().dungeonMessagesBlocked());
 }
 
 }  // namespace

@@ -53,11 +53,14 @@ void WriteManPictures(const std::filesystem::path& root) {
   WriteGlows(pic / "EP15.mrg", Numbered("God_bmp", 1, 6), 24, 0xFFFF);
   WriteGlows(pic / "FlashPic01.mrg", Numbered("", 610, 623), 16, 0x07FF);
   WriteGlows(pic / "FlashPic02.mrg", Numbered("", 610, 623), 16, 0x07FF);
-  WriteGlows(pic / "KongFu.mrg", {"029", "076", "086"}, 32, 0xF81F);
+  WriteGlows(pic / "KongFu.mrg", {"029", "076", "086", "117"}, 32, 0xF81F);
   WriteGlows(pic / "KongFu3.mrg", {"169", "176", "184", "185", "187", "195", "199", "207", "217", "218", "238"}, 32,
              0x041F);
   WriteGlows(pic / "GenFlash01.mrg", Numbered("Flash0", 1, 7), 32, 0xFFE0);
   WriteGlows(pic / "ManFlight.mrg", {"flight", "shadow"}, 32, 0x8410);
+  std::vector<std::string> titles = Numbered("title", 4, 10);
+  titles.push_back("leader");
+  WriteGlows(pic / "ManTitle.mrg", titles, 32, 0xFEA0);
   WriteGlows(pic / "ItemNpc1.mrg", {"year9201", "year9202", "mLheart1", "mLheart2"}, 32, 0xF800);
 }
 

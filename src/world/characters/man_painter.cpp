@@ -68,6 +68,17 @@ class ScreenManPainter final : public ManPainter {
     Chinese().DrawString(x, y, style, colour, back, width, lineHeight, text, GameBackSurface(), 1);
   }
 
+  void Fill(const PixelRect& rect, std::int32_t colour) override {
+    const SurfaceView view = Target();
+    if (view.pixels == nullptr) return;
+    const std::int32_t left = std::max(rect.left, 0), top = std::max(rect.top, 0);
+    const std::int32_t right = std::min(rect.right, view.width), bottom = std::min(rect.bottom, view.height);
+    for (std::int32_t y = top; y < bottom; ++y) {
+      std::uint16_t* row = reinterpret_cast<std::uint16_t*>(reinterpret_cast<std::uint8_t*>(view.pixels) + y * view.pitch);
+      for (std::int32_t x = left; x < right; ++x) row[x] = static_cast<std::uint16_t>(colour);
+    }
+  }
+
  private:
   SurfaceView Target() { return Overlay || !ScreenPicturesExist() ? GameBackSurface() : ViewOf(ScreenPic()); }
 };

@@ -34,6 +34,8 @@ class ManPainter {
   // Small glyphs with the top-left at (x, y); style 1 outlines in `back`.
   virtual void Text(std::int32_t x, std::int32_t y, std::uint8_t style, std::int32_t colour, std::int32_t back,
                     std::int32_t width, std::int32_t lineHeight, std::string_view text) = 0;
+  // A rectangle filled with one colour.
+  virtual void Fill(const PixelRect& rect, std::int32_t colour) = 0;
   // Set by the map view while it draws the overlay passes (drawn after the scene is presented).
   bool Overlay = false;
 };

@@ -1,5 +1,7 @@
 // Where the character table's shared pictures come from: archives, entries and picture-cache
-// names, in one table. The entries of the status icons, the flight and its shadow are ours.
+// names, in one table. The entries of the status icons, the flight and its shadow, the title
+// pictures and the union leader's picture are ours, as is which of the ranked players' pictures
+// each place shows on maps and on scenes.
 #pragma once
 
 #include <array>
@@ -27,8 +29,19 @@ struct ManPictureNames {
   // Status kind → picture-cache name of its icon strip.
   std::array<std::pair<std::size_t, std::string_view>, 8> statusIcons;
   std::string_view flightArchive, flight, shadow;
+  // Title values 4..10.
+  std::string_view titleArchive;
+  std::array<std::string_view, 7> titles;
+  std::string_view leaderArchive, leader;
+  // The ranked places 1..3 → the number (1..6) of their picture on tile maps and on scenes.
+  std::array<std::uint8_t, 3> rankedOnMaps, rankedOnScenes;
 };
 
 const ManPictureNames& ManPictureEntries();
+
+class Tqe_Mem8bit;
+// One entry of an archive under the resource root into the picture, colour-keyed with key
+// colour 0; false (the picture left empty) when the archive or the entry is missing.
+bool LoadManArchivePicture(std::string_view archive, std::string_view entry, Tqe_Mem8bit& picture);
 
 }  // namespace xv

@@ -3,10 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/byte_string.h"
 
 namespace xv {
+
+// A kind of horse (0..5): its name, full-bar value, stamina, kind value and figure code.
+struct HorseKindRecord {
+  std::string_view Name;
+  std::int32_t FullBar = 0;
+  std::uint16_t Stamina = 0;
+  std::uint16_t KindValue = 0;
+  std::uint16_t Figure = 0;
+};
+// None for a kind outside 0..5.
+const HorseKindRecord* HorseKindOf(std::int32_t kind);
 
 class Tqe_Horse {
  public:

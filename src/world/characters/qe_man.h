@@ -14,6 +14,7 @@
 #include "core/item_link.h"
 #include "resources/qe_mainrole.h"
 #include "ui/game_clock.h"
+#include "resources/qe_mem8bit.h"
 #include "ui/hit_object.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
@@ -84,6 +85,17 @@ struct CharacterHooks {
   std::function<std::int32_t()> unionPosition;
   // The union-rank record's holder, the union's leader (0 none).
   std::function<std::int32_t()> unionLeaderId;
+  // The martial-arts catalogue: the running effect of the id for this man, started or found,
+  // drawn at a point (keyed: its drawing with the extra flag).
+  std::function<void(std::uint32_t effectId, std::int32_t ownerId, bool keyed, std::int32_t x, std::int32_t y)>
+      drawArtEffect;
+  // The race of map 6457: the horse kind (0..5) of the man's entry among the own character's
+  // seven race entries (-1 none), the own sprint flag and race speed, and the own character's
+  // checkpoint marker and computer racers.
+  std::function<std::int32_t(std::int32_t manId)> raceHorseKind;
+  std::function<bool()> ownRaceSprint;
+  std::function<std::int32_t()> ownRaceSpeed;
+  std::function<void(std::int32_t vx, std::int32_t vy)> drawRaceMarkers;
 };
 CharacterHooks& TheCharacterHooks();
 void ResetCharacterHooks();
@@ -264,6 +276,22 @@ class Tqe_Man : public HitObject {
   void DrawFightIcon(std::int32_t vx, std::int32_t vy);
   void DrawFlightPicture(std::int32_t vx, std::int32_t vy);
   void DrawGroundRing(std::int32_t vx, std::int32_t vy);
+  // The marks above the head: the title picture, the pictures of the three ranked players and
+  // the union leader's picture, each in its frame of the shared or own counters.
+  void DrawMarksAboveHead(std::int32_t vx, std::int32_t vy);
+  // In the race of map 6457: the man on his race horse (merchants on the first horse), the
+  // own man with the race's markers; a man without a race horse is not drawn.
+  void DrawInRace(std::int32_t vx, std::int32_t vy, std::uint8_t profession, std::int32_t pictureSet);
+  // The martial-art burst: its three pictures loaded (the tick starts); drawn while
+  // ActivityShown, ending by itself after its third picture.
+  void LoadKongFuPictures();
+  void DrawKongFuBurst(std::int32_t vx, std::int32_t vy);
+  // Under the names in the race: the race horse's name, and for the own man his sprint and speed.
+  void DrawRaceLines(std::int32_t xl, std::int32_t yn);
+  // The title byte of the man's player entry is 4..10.
+  bool HasTitleMark() const;
+  // The character table's per-frame pass: the title pictures' frames step every 80 ms.
+  void AdvanceMarkCounters();
   void DrawEffectA(std::int32_t vx, std::int32_t vy);
   void DrawEffectB(std::int32_t vx, std::int32_t vy);
   void DrawFlightName(std::int32_t vx, std::int32_t vy);
@@ -286,6 +314,11 @@ class Tqe_Man : public HitObject {
   // The chat bubble (2000 ms), the social action (4000 ms) and the crossed swords (8000 ms).
   void ShowChatBubble(std::string_view text);
   void PlayEmote(std::uint8_t action, std::int32_t targetId);
+  // The aura's offset, length, start, drawing kind and effect id (AuraShown is left alone).
+  void SetAura(std::int32_t dx, std::int32_t dy, std::uint32_t length, std::uint32_t start, std::uint8_t kind,
+               std::uint32_t effectId);
+  // The aura of an aura item, started now and shown; false (nothing changed) for other items.
+  bool SetAuraByItem(std::uint16_t itemId);
   void StartFightIcon();
 
   // Effect codes 1 and 2 show effect kind 1, codes 3, 4, 5 kinds 4, 3, 2, for 1000000 ms; any
@@ -399,6 +432,15 @@ class Tqe_Man : public HitObject {
   // a hidden body and the scheduled cart ridden.
   std::uint8_t StatusMark = 0;
   std::uint32_t StatusMarkTime = 0;
+  // The martial-art burst: shown flag, its three pictures ("217", "218", "117"; none until
+  // loaded), its tick and its three frame counters.
+  std::uint8_t ActivityShown = 0;
+  std::shared_ptr<std::array<Tqe_Mem8bit, 3>> BurstPictures;
+  std::uint32_t BurstTick = 0;
+  std::array<std::uint8_t, 3> BurstFrames{};
+  // The title picture's frame for each title value 1..10 (values 4..10 run) and their last step.
+  std::array<std::int16_t, 10> TitleFrames{};
+  std::uint32_t TitleTick = 0;
   std::uint8_t StatusIconFrame = 0;
   std::uint32_t StatusIconTime = 0;
   std::uint8_t HiddenAfterRemap = 0;

@@ -8,9 +8,12 @@
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
+#include "core/small_utils.h"
 #include "resources/fenmem8bit.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/man_painter.h"
+#include "world/characters/man_pictures.h"
+#include "world/characters/qe_horse.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/scene_link.h"
@@ -37,6 +40,11 @@ constexpr std::int32_t kRed = 0xF800, kYellow = 0xFFE0, kWhite = 0xFFFF, kCyan =
 bool ManOption(int number) {
   const Tqe_GameSet* settings = GameSet();
   return settings && settings->Options[static_cast<std::size_t>(number)] != 0;
+}
+
+bool ManRacing() {
+  const auto& racing = TheCharacterHooks().ownRacing;
+  return racing && racing();
 }
 
 bool ManSeaView() {
@@ -121,8 +129,55 @@ void Tqe_Man::Draw(std::int32_t vx, std::int32_t vy) {
     DrawBody(vx, vy);
   else if (ManSeaView())
     DrawOnShip(vx, vy);
-  // The aura comes with the martial-arts catalogue's effect drawing.
-  AuraShown = AuraShown && FrameClock - AuraStart < AuraLength;
+  if (AuraShown) {
+    const CharacterHooks& hooks = TheCharacterHooks();
+    std::int32_t x = GetX() + AuraDx, y = GetY() + AuraDy;
+    const Tqe_ManManager* men = ManManager();
+    if (men != nullptr && men->OwnMan != nullptr && men->OwnMan->CartId != 0) {
+      // While the own character rides a scheduled cart the view draws in unshifted map points.
+    } else if (BoatId != 0 && ManSeaView()) {
+      x = SeaX + AuraDx - vx;
+      y = SeaY + AuraDy - vy;
+    } else {
+      x -= vx;
+      y -= vy;
+    }
+    if (hooks.drawArtEffect) hooks.drawArtEffect(AuraEffectId, Id, AuraKind == 0, x, y);
+    AuraShown = FrameClock - AuraStart < AuraLength ? 1 : 0;
+  }
+}
+
+void Tqe_Man::SetAura(std::int32_t dx, std::int32_t dy, std::uint32_t length, std::uint32_t start, std::uint8_t kind,
+                      std::uint32_t effectId) {
+  AuraDx = dx;
+  AuraDy = dy;
+  AuraLength = length;
+  AuraStart = start;
+  AuraKind = kind;
+  AuraEffectId = effectId;
+}
+
+bool Tqe_Man::SetAuraByItem(std::uint16_t itemId) {
+  struct AuraItem {
+    std::uint16_t item;
+    std::int32_t dx, dy;
+    std::uint32_t effect;
+  };
+  static constexpr std::array<AuraItem, 7> kAuraItems = {{{40304, -5, -40, 900001},
+                                                          {40305, -1, -35, 900004},
+                                                          {40306, 0, -40, 900005},
+                                                          {58509, 0, -40, 900011},
+                                                          {58510, 0, -40, 900012},
+                                                          {58511, 0, -40, 900013},
+                                                          {58512, 0, -40, 900014}}};
+  constexpr std::uint32_t kAuraItemMs = 45000;
+  for (const AuraItem& a : kAuraItems) {
+    if (a.item != itemId) continue;
+    AuraShown = 1;
+    SetAura(a.dx, a.dy, kAuraItemMs, FrameClock, 0, a.effect);
+    return true;
+  }
+  return false;
 }
 
 void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
@@ -146,14 +201,127 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
   }
   const std::int32_t x = GetX() - vx, y = GetY() - vy;
   ManPainter& painter = TheManPainter();
-  if (!HideBody) {
+  const bool tileMap = TheSceneLink().SceneKind() == 0;
+  if (!HideBody && tileMap && ManRacing()) {
+    DrawInRace(vx, vy, profession, pictureSet);
+  } else if (!HideBody) {
     const bool lifted = (EffectBits & kFlightPictureBit) != 0;
     if (lifted) DrawFlightPicture(vx, vy);
     const std::uint8_t mark = ChooseStatusMark(true);
     painter.DressedFigure(static_cast<HitObject*>(this), x, y - (lifted ? FlightHeight : 0), profession, pictureSet,
                           Direction, AnimFrame, mark, DrawnLooks());
   }
+  DrawMarksAboveHead(vx, vy);
   if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
+}
+
+void Tqe_Man::DrawInRace(std::int32_t vx, std::int32_t vy, std::uint8_t profession, std::int32_t pictureSet) {
+  const CharacterHooks& hooks = TheCharacterHooks();
+  if (IsOwn && hooks.drawRaceMarkers) hooks.drawRaceMarkers(vx, vy);
+  constexpr std::uint16_t kMerchantMount = 20581;
+  std::int32_t mount = -1;
+  std::uint8_t shown = profession;
+  if (IsMerchantProfession(profession)) {
+    // Merchants race as the plain figure on the first horse.
+    shown = (profession & 0x80) != 0 ? 128 : 1;
+    mount = kMerchantMount;
+  } else if (hooks.raceHorseKind) {
+    if (const HorseKindRecord* horse = HorseKindOf(hooks.raceHorseKind(Id))) mount = horse->Figure;
+  }
+  if (mount < 0 || (pictureSet != 1 && pictureSet != 7)) return;
+  const std::int32_t x = GetX() - vx, y = GetY() - vy;
+  const bool walking = pictureSet == 1;
+  ManPainter& painter = TheManPainter();
+  painter.Figure(static_cast<HitObject*>(this), x, y, mount, walking ? 1 : 2, Direction, AnimFrame, false);
+  painter.DressedFigure(static_cast<HitObject*>(this), x, y - 20, shown, walking ? 8 : 9, Direction, AnimFrame,
+                        ChooseStatusMark(true), DrawnLooks());
+}
+
+void Tqe_Man::LoadKongFuPictures() {
+  const ManPictureNames& names = ManPictureEntries();
+  BurstPictures = std::make_shared<std::array<Tqe_Mem8bit, 3>>();
+  LoadManArchivePicture(names.kongFu3Archive, "217", (*BurstPictures)[0]);
+  LoadManArchivePicture(names.kongFu3Archive, "218", (*BurstPictures)[1]);
+  LoadManArchivePicture(names.kongFuArchive, "117", (*BurstPictures)[2]);
+  BurstTick = FrameClock;
+}
+
+void Tqe_Man::DrawKongFuBurst(std::int32_t vx, std::int32_t vy) {
+  constexpr std::uint32_t kBurstStepMs = 200;
+  if (FrameClock - BurstTick > kBurstStepMs) {
+    BurstTick = FrameClock;
+    if (++BurstFrames[0] >= 5 && ++BurstFrames[1] >= 22) ++BurstFrames[2];
+  }
+  const std::int32_t x = GetX() - vx, y = GetY() - vy;
+  if (BurstPictures) {
+    ManPainter& painter = TheManPainter();
+    // The frames of each picture stand in rows.
+    const auto frame = [&](const Tqe_Mem8bit& picture, std::int32_t index, std::int32_t size, std::int32_t left) {
+      painter.Additive(picture, left, y - 150, {0, index * size, size, index * size + size}, {0, 0, 800, 600});
+    };
+    if (BurstFrames[0] < 29) frame((*BurstPictures)[0], BurstFrames[0], 200, x - 100);
+    if (BurstFrames[1] > 0 && BurstFrames[1] < 22) frame((*BurstPictures)[1], BurstFrames[1], 200, x - 100);
+    if (BurstFrames[2] > 0 && BurstFrames[2] < 25) frame((*BurstPictures)[2], BurstFrames[2], 240, x - 125);
+  }
+  if (BurstFrames[2] >= 25) {
+    ActivityShown = 0;
+    BurstFrames = {};
+    BurstPictures.reset();
+  }
+}
+
+bool Tqe_Man::HasTitleMark() const {
+  const Tqe_Player* p = Player();
+  return p != nullptr && p->TitlePicture >= 4 && p->TitlePicture <= 10;
+}
+
+void Tqe_Man::AdvanceMarkCounters() {
+  constexpr std::uint32_t kTitleStepMs = 80;
+  // The last frame of the title pictures of values 4..10.
+  static constexpr std::array<std::int16_t, 7> kLastTitleFrame = {14, 16, 17, 13, 27, 16, 15};
+  if (!HasTitleMark() || FrameClock - TitleTick <= kTitleStepMs) return;
+  for (std::size_t k = 0; k < kLastTitleFrame.size(); ++k) {
+    std::int16_t& frame = TitleFrames[k + 3];
+    frame = frame >= kLastTitleFrame[k] ? 0 : static_cast<std::int16_t>(frame + 1);
+  }
+  TitleTick = FrameClock;
+}
+
+void Tqe_Man::DrawMarksAboveHead(std::int32_t vx, std::int32_t vy) {
+  const Tqe_ManManager* men = ManManager();
+  if (men == nullptr) return;
+  const std::int32_t x = GetX() - vx, y = GetY() - vy;
+  ManPainter& painter = TheManPainter();
+  // Every picture holds its frames side by side.
+  const auto frame = [&](const Tqe_Mem8bit& picture, std::int32_t index, std::int32_t w, std::int32_t h, std::int32_t left,
+                         std::int32_t top) {
+    painter.Additive(picture, left, top, {index * w, 0, index * w + w, h}, {0, 0, 800, 600});
+  };
+  if (HasTitleMark()) {
+    const std::uint8_t value = Player()->TitlePicture;
+    const std::int32_t size = value == 7 ? 210 : 200;
+    frame(men->TitlePics[value - 4u], TitleFrames[value - 1u], size, size, x - 102, y - 137);
+  }
+  if (ActivityShown) DrawKongFuBurst(vx, vy);
+  const bool tileMap = TheSceneLink().SceneKind() == 0;
+  if (const Tqe_PlayerManager* players = PlayerManager()) {
+    struct Place {
+      std::int32_t w, h, dx, dy;
+    };
+    static constexpr std::array<Place, 3> kOnMaps = {{{240, 240, -120, -150}, {240, 240, -120, -170}, {102, 69, -50, -40}}};
+    static constexpr std::array<Place, 3> kOnScenes = {{{206, 210, -100, -150}, {178, 194, -90, -150}, {136, 92, -70, -50}}};
+    const ManPictureNames& names = ManPictureEntries();
+    for (std::size_t k = 0; k < players->TitleHolders.size(); ++k) {
+      if (players->TitleHolders[k] == 0 || players->TitleHolders[k] != Id) continue;
+      const Place& p = tileMap ? kOnMaps[k] : kOnScenes[k];
+      const std::uint8_t picture = tileMap ? names.rankedOnMaps[k] : names.rankedOnScenes[k];
+      if (picture < 1 || picture > men->TenthPics.size()) continue;
+      frame(men->TenthPics[picture - 1u], men->RankedFrame[k], p.w, p.h, x + p.dx, y + p.dy);
+    }
+  }
+  const auto& leader = TheCharacterHooks().unionLeaderId;
+  const std::int32_t leaderId = leader ? leader() : 0;
+  if (leaderId != 0 && leaderId == Id) frame(men->LeaderPic, men->Phase16, 200, 200, x - 100, y - 140);
 }
 
 void Tqe_Man::DrawOnShip(std::int32_t vx, std::int32_t vy) {
@@ -400,10 +568,31 @@ void Tqe_Man::DrawNames(std::int32_t vx, std::int32_t vy) {
   }
   if (!topGuild && orgId != 0) put(kRed, Tqe_ManManager::OrgNameOf(orgId), true);
   if (RankTitle != 0 && ManOption(kOptionLifeTitlesByte)) put(kTitleColour, LifeSkillTitle(RankTitle));
+  const std::int32_t nicknameLine = line;
   const Bytes nickname = GetNickname();
   if (!nickname.empty()) put(NameColour(), nickname);
   const std::int32_t outline = player && player->EventFlagB ? 0xA815 : player && player->EventFlagA ? 0x001F : 0;
   painter.Text(xl, line, 1, NameColour(), outline, kNameWidth, kNameLineHeight, GetDisplayName());
+  const Tqe_ManManager* men = ManManager();
+  constexpr std::int32_t kRaceMap = 6457;
+  if (ManRacing() && men != nullptr && men->OwnMan != nullptr && men->OwnMan->MapId == kRaceMap)
+    DrawRaceLines(xl, nicknameLine);
+}
+
+void Tqe_Man::DrawRaceLines(std::int32_t xl, std::int32_t yn) {
+  const CharacterHooks& hooks = TheCharacterHooks();
+  const HorseKindRecord* horse = hooks.raceHorseKind ? HorseKindOf(hooks.raceHorseKind(Id)) : nullptr;
+  if (horse == nullptr) return;
+  constexpr std::int32_t kRaceWidth = 300;
+  ManPainter& painter = TheManPainter();
+  Bytes text(horse->Name);
+  if (IsOwn && hooks.ownRaceSprint && hooks.ownRaceSprint()) text += " (状态:冲刺)"_gbk;
+  painter.Text(xl, yn + 38, 0, kYellow, 0, kRaceWidth, kNameLineHeight, text);
+  if (!IsOwn) return;
+  const std::int32_t speed = hooks.ownRaceSpeed ? hooks.ownRaceSpeed() : 0;
+  const std::int32_t colour = speed >= 10 ? kGreen : speed >= 6 ? kYellow : kRed;
+  if (speed > 0) painter.Fill({xl, yn + 56, xl + 10 * speed, yn + 59}, colour);
+  painter.Text(xl, yn + 60, 0, kCyan, 0, kRaceWidth, kNameLineHeight, "Speed:" + std::to_string(speed) + "/10");
 }
 
 void Tqe_Man::DrawNamesInCart(std::int32_t vx, std::int32_t vy) {

@@ -187,6 +187,7 @@ void Tqe_ManManager::FrameUpdate() {
         man->FrameUpdateSea();
       else
         man->FrameUpdate();
+      man->AdvanceMarkCounters();
     } catch (const GameError& e) {
       LogError("man " + std::to_string(man->Id) + ": frame step ended (" + e.what() + ")");
     }

@@ -125,6 +125,9 @@ class Tqe_ManManager {
   // ManPictureEntries()).
   std::array<std::int32_t, 16> StatusIconPicNo{};
   Tqe_Mem8bit FlightPic, ShadowPic;
+  // The title pictures of title values 4..10 and the union leader's picture.
+  std::array<Tqe_Mem8bit, 7> TitlePics;
+  Tqe_Mem8bit LeaderPic;
   // Loaded on first use.
   mutable std::array<Tqe_Mem8bit, 2> EffectAPics;
   mutable std::array<Tqe_Mem8bit, 4> EffectBPics;

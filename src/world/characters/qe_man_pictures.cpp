@@ -55,6 +55,11 @@ bool ManCounterDue(std::uint32_t now, std::uint32_t& last, std::uint32_t interva
 
 }  // namespace
 
+bool LoadManArchivePicture(std::string_view archive, std::string_view entry, Tqe_Mem8bit& picture) {
+  auto file = OpenManArchive(archive);
+  return LoadManPicture(file.get(), entry, picture);
+}
+
 Tqe_ManManager::Tqe_ManManager() : men_(kSlots) {
   const ManPictureNames& names = ManPictureEntries();
   FightIconPicNo = CachedPictureNumber(names.fightIcon);
@@ -120,6 +125,14 @@ Tqe_ManManager::Tqe_ManManager() : men_(kSlots) {
     auto flight = OpenManArchive(names.flightArchive);
     LoadManPicture(flight.get(), names.flight, FlightPic);
     LoadManPicture(flight.get(), names.shadow, ShadowPic);
+  }
+  {
+    auto titles = OpenManArchive(names.titleArchive);
+    for (std::size_t k = 0; k < TitlePics.size(); ++k) LoadManPicture(titles.get(), names.titles[k], TitlePics[k]);
+  }
+  {
+    auto leader = OpenManArchive(names.leaderArchive);
+    LoadManPicture(leader.get(), names.leader, LeaderPic);
   }
 }
 

@@ -29,13 +29,6 @@ std::int32_t NpcOwnMap() {
   return men && men->OwnMan ? men->OwnMan->MapId : 0;
 }
 
-std::int32_t NpcRandom(std::int32_t n) {
-  if (n <= 0) return 0;
-  if (const auto& random = TheNpcHooks().random) return random(n);
-  static std::uint32_t seed = 12345;
-  seed = seed * 1103515245u + 12345u;
-  return static_cast<std::int32_t>((seed >> 16) % static_cast<std::uint32_t>(n));
-}
 
 template <typename T>
 T NpcHook(const std::function<T()>& hook) {
@@ -58,6 +51,14 @@ bool NpcTileBlocked(std::int32_t x, std::int32_t y) {
 }
 
 }  // namespace
+
+std::int32_t NpcRandom(std::int32_t n) {
+  if (n <= 0) return 0;
+  if (const auto& random = TheNpcHooks().random) return random(n);
+  static std::uint32_t seed = 12345;
+  seed = seed * 1103515245u + 12345u;
+  return static_cast<std::int32_t>((seed >> 16) % static_cast<std::uint32_t>(n));
+}
 
 NpcHooks& TheNpcHooks() {
   static NpcHooks hooks;
@@ -133,6 +134,11 @@ void Tqe_NPC::Say(std::string_view text, std::int32_t cameraX) {
 void Tqe_NPC::SetActive(std::uint8_t flag) {
   Visible = flag;
   ApplyMap8000Hiding();
+}
+
+void Tqe_NPC::PlaceAt(std::int32_t x, std::int32_t y) {
+  HomeX = X = StartX = DestX = x;
+  HomeY = Y = StartY = DestY = y;
 }
 
 void Tqe_NPC::Update(std::int32_t& shoutIndex) {
@@ -405,6 +411,10 @@ bool TakesEventDisguise(std::uint16_t kind, std::int32_t look) {
 }
 
 std::uint16_t NewEventDisguise() { return static_cast<std::uint16_t>(10664 + NpcRandom(4)); }
+
+bool IsShuffledEventNpc(int kind, std::uint16_t id) {
+  return (kind == 1 && id == 41231) || (kind == 2 && (id == 41073 || id == 41074));
+}
 
 void Tqe_NPCManager::AddFromSceneObject(int recordIndex) {
   const std::optional<NpcPlacement> found = NpcPlacementAt(recordIndex);

@@ -46,6 +46,13 @@ struct NpcRoamingRecord {
 
 class Tqe_NPC;
 
+// The spots 1..24 of the wandering event NPC 60375 (map, x, y), in search order.
+struct NpcMapPoint {
+  std::int32_t map, x, y;
+};
+const std::array<NpcMapPoint, 24>& WanderingNpcSpots();
+inline constexpr std::uint16_t kWanderingNpcId = 60375;
+
 // What the NPCs ask of the layers around them; unset hooks answer none, 0 or false.
 struct NpcHooks {
   // The scene's placement records: how many the map has, and the record of an entry of the
@@ -76,8 +83,10 @@ struct NpcHooks {
   std::function<bool(int slot)> eventFlag;
   std::function<bool()> isEventFourMap;
   std::function<void(int kind)> locateEventNpcs;
-  // The stage controller's state byte (1 or 2, else none) of the gates 1..3 of map 2800.
+  // The stage controller's holding kind (1 or 2, else none) of the gates 1..3 of map 2800.
   std::function<std::uint8_t(int gate)> gateState;
+  // The text the stage controller shows under the rank of gate statue 1..3 (its holder).
+  std::function<Bytes(int gate)> gateOwnerText;
   // The union rank record: its rank, and where it keeps the union flag's place and figure.
   std::function<std::uint8_t()> unionRank;
   std::function<void(std::int32_t x, std::int32_t y, std::uint16_t figure)> keepUnionFlag;
@@ -106,6 +115,10 @@ void ResetNpcHooks();
 bool TakesEventDisguise(std::uint16_t kind, std::int32_t look);
 // One of the four event looks, 10664..10667, by the NPCs' random source.
 std::uint16_t NewEventDisguise();
+// A value 0..n-1 of the NPCs' random source (0 for n of 0 or less).
+std::int32_t NpcRandom(std::int32_t n);
+// The event NPCs the control bar shuffles: kind 1 NPC 41231, kind 2 NPCs 41073 and 41074.
+bool IsShuffledEventNpc(int kind, std::uint16_t id);
 
 class Tqe_NPC : public HitObject {
  public:
@@ -133,6 +146,8 @@ class Tqe_NPC : public HitObject {
   void Say(std::string_view text, std::int32_t cameraX);
   // visible := flag, then the hiding of map 8000.
   void SetActive(std::uint8_t flag);
+  // Moved to stand and belong at a point; a walk it was on ends there.
+  void PlaceAt(std::int32_t x, std::int32_t y);
 
   // Drawing (camera origin): the figure from the draw list, then the text layers.
   void DrawAt(std::int32_t cameraX, std::int32_t cameraY);

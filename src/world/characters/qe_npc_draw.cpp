@@ -83,6 +83,7 @@ void Tqe_NPC::DrawName(std::int32_t cameraX, std::int32_t cameraY) {
     static constexpr std::array<std::string_view, 3> kRanks = {"冠军"_gbk, "亚军"_gbk, "季军"_gbk};
     if (gate >= 1) {
       painter.Text(sx, sy, 0, colour, 0, 160, 18, kRanks[static_cast<std::size_t>(gate - 1)]);
+      if (const auto& owner = TheNpcHooks().gateOwnerText) painter.Text(sx, sy + 18, 0, kNpcYellow, 0, 160, 18, owner(gate));
       sy += 36;
     }
   }

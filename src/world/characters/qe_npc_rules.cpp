@@ -45,17 +45,6 @@ std::int32_t NpcHookValue(const std::function<std::int32_t()>& hook) { return ho
 constexpr std::array<std::int32_t, 13> kNpcRoamingMaps = {1000, 2000, 3000, 4000, 5000, 6000, 7000,
                                                           8000, 9000, 9151, 9350, 9351, 9352};
 
-struct NpcPlace {
-  std::int32_t map, x, y;
-};
-constexpr std::array<NpcPlace, 24> kNpc60375Places = {{
-    {3301, 702, 808},   {3302, 171, 399},   {3303, 2234, 1250}, {3304, 1536, 594},  {3305, 1074, 410},
-    {3307, 1322, 682},  {1301, 1446, 450},  {1302, 2200, 604},  {1303, 2189, 731},  {1304, 1033, 795},
-    {1305, 2159, 639},  {1306, 268, 294},   {8101, 1396, 612},  {8102, 948, 930},   {8103, 1507, 889},
-    {8104, 1003, 513},  {8105, 719, 673},   {8106, 1293, 103},  {2801, 3455, 2003}, {2802, 1686, 610},
-    {2803, 834, 418},   {10702, 1536, 818}, {10703, 729, 455},  {10704, 1495, 765},
-}};
-
 struct NpcCounterPlace {
   std::int32_t x, y;
 };
@@ -74,6 +63,17 @@ int NpcRoamingRecordOf(std::uint16_t id) {
 }
 
 }  // namespace
+
+const std::array<NpcMapPoint, 24>& WanderingNpcSpots() {
+  static constexpr std::array<NpcMapPoint, 24> kSpots = {{
+      {3301, 702, 808},   {3302, 171, 399},   {3303, 2234, 1250}, {3304, 1536, 594},  {3305, 1074, 410},
+      {3307, 1322, 682},  {1301, 1446, 450},  {1302, 2200, 604},  {1303, 2189, 731},  {1304, 1033, 795},
+      {1305, 2159, 639},  {1306, 268, 294},   {8101, 1396, 612},  {8102, 948, 930},   {8103, 1507, 889},
+      {8104, 1003, 513},  {8105, 719, 673},   {8106, 1293, 103},  {2801, 3455, 2003}, {2802, 1686, 610},
+      {2803, 834, 418},   {10702, 1536, 818}, {10703, 729, 455},  {10704, 1495, 765},
+  }};
+  return kSpots;
+}
 
 bool Tqe_NPC::InWindow(std::uint8_t h) const {
   const std::uint8_t s = WindowStart[3], e = WindowEnd[3];
@@ -144,9 +144,9 @@ bool Tqe_NPC::ApplySpecialRule(std::uint16_t id) {
     Visible = 0;
     return true;
   }
-  if (id == 60375) {
+  if (id == kWanderingNpcId) {
     if (m == NpcHookValue(hooks.eventMapId)) {
-      for (const NpcPlace& p : kNpc60375Places)
+      for (const NpcMapPoint& p : WanderingNpcSpots())
         if (p.map == m) {
           X = HomeX = p.x;
           Y = HomeY = p.y;

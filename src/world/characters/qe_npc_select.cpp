@@ -96,6 +96,11 @@ void Tqe_NPC::DoSelect() {
   Tqe_Man* own = men ? men->OwnMan : nullptr;
   const std::uint16_t m = own ? static_cast<std::uint16_t>(own->MapId) : TheSceneLink().MapId();
   if (hooks.specialAction && hooks.specialAction(*this)) return;
+  // The event NPCs of maps 15195 and 15462..15468 trade places when one of them is clicked.
+  if (hooks.locateEventNpcs) {
+    if (m == 15195 && IsShuffledEventNpc(2, Id)) hooks.locateEventNpcs(2);
+    if (m >= 15462 && m <= 15468 && IsShuffledEventNpc(1, Id)) hooks.locateEventNpcs(1);
+  }
   WorkDungeonSwitches(*this, m, hooks.dungeonMessagesBlocked && hooks.dungeonMessagesBlocked());
 
   Tqe_Cursor* cursor = GameCursor();

@@ -74,6 +74,12 @@ void Tqe_Player::ReadFromServer(Bytes& record) {
 
 int Tqe_PlayerManager::IndexOfId(std::int32_t id) const { return ids_.Lowest(id); }
 
+std::size_t Tqe_PlayerManager::RoamingEntryOf(std::int32_t npcId) {
+  if (npcId >= 59000 && npcId <= 59004) return static_cast<std::size_t>(npcId - 59000);
+  if (npcId >= 59011 && npcId <= 59024) return static_cast<std::size_t>(npcId - 59011 + 5);
+  return 0;
+}
+
 int Tqe_PlayerManager::IndexOfName(std::string_view name) const {
   const Bytes wanted = UpperAscii(name);
   for (int i = 0; i < entries_.Top(); ++i) {

@@ -103,6 +103,14 @@ class Tqe_PlayerManager {
     std::int32_t Map = 0, X = 0, Y = 0;
   };
   std::array<RoamingNpcSlot, 2> RoamingNpcs{};
+  // The roaming event NPCs 59000..59024 where the server last placed them (59000..59004 at
+  // 0..4, 59011..59024 at 5..18), and the presence flags of the NPCs 59004..59010 (slot 0..6;
+  // the server switches 59005..59010).
+  static constexpr std::size_t kRoamingListSize = 19;
+  std::array<RoamingNpcSlot, kRoamingListSize> RoamingList{};
+  std::array<std::uint8_t, 7> NpcPresence{};
+  // The entry of a roaming NPC id in RoamingList (any other id: entry 0).
+  static std::size_t RoamingEntryOf(std::int32_t npcId);
 
   // The world-wide lists of marked players that the figure drawing reads (player ids): the
   // holders of the three titles, the men exempt from title marks, the four special figures,

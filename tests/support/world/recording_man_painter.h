@@ -21,7 +21,7 @@ struct PaintedCall {
   std::uint8_t style = 0;
   std::string text;
   PixelRect source, target;
-  const void* owner = nullptr;
+  const void* owner = nullptr;  // the hit object, or the picture of an additive drawing
 };
 
 inline PaintedCall MakePaintedCall(std::string what, std::int32_t x, std::int32_t y, std::int32_t code = 0,
@@ -54,9 +54,10 @@ class RecordingManPainter final : public ManPainter {
     c.owner = owner;
     calls.push_back(c);
   }
-  void Additive(const Tqe_MemSur& /*picture*/, std::int32_t x, std::int32_t y, const PixelRect& source,
+  void Additive(const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& source,
                 const PixelRect& clip) override {
     PaintedCall c = MakePaintedCall("additive", x, y);
+    c.owner = &picture;
     c.source = source;
     c.target = clip;
     calls.push_back(c);
@@ -77,6 +78,13 @@ class RecordingManPainter final : public ManPainter {
     c.back = back;
     c.style = style;
     c.text = std::string(text);
+    calls.push_back(c);
+  }
+
+  void Fill(const PixelRect& rect, std::int32_t colour) override {
+    PaintedCall c = MakePaintedCall("fill", rect.left, rect.top);
+    c.target = rect;
+    c.colour = colour;
     calls.push_back(c);
   }
 
