@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <string>
 
@@ -247,6 +248,29 @@ void OverlayDamageList(const Human& h, std::int32_t X, std::int32_t LY, bool own
   }
 }
 
+// The colour of effect text n (1..4) at its step: the step cycles four colours in groups of
+// three (red, black, white, yellow for the first three texts; the fourth has its own four);
+// step 36 and any later step take the third group's colour.
+std::uint16_t OverlayEffectTextColour(int n, std::int32_t step) {
+  static constexpr std::array<std::uint16_t, 4> kFirstThree = {0xF800, 0x0000, 0xFFFF, 0xFFE0};
+  static constexpr std::array<std::uint16_t, 4> kFourth = {0xFC00, 33808, 2016, 2047};
+  const std::size_t group = step >= 36 ? 2 : static_cast<std::size_t>((step % 12) / 3);
+  return n == 4 ? kFourth[group] : kFirstThree[group];
+}
+
+// Step 8's effect texts: the state, art, effect and extra texts over the fighter while their
+// steps run; the first two at their point, the last two 30 px left and up of it.
+void OverlayEffectTexts(const TGU_Fight& f, const Human& h) {
+  const std::array<const Human::FloatingText*, 4> texts = {&h.StateText, &h.ArtText, &h.EffectText, &h.ExtraText};
+  for (int n = 1; n <= 4; ++n) {
+    const Human::FloatingText& t = *texts[static_cast<std::size_t>(n - 1)];
+    if (t.Text.length == 0 || t.Step == 0) continue;
+    const std::int32_t shift = n >= 3 ? 30 : 0;
+    TheFighterCanvas().Label(1, t.X + f.ViewX - shift, t.Y + f.ViewY - shift, t.Text.View(),
+                             OverlayEffectTextColour(n, t.Step));
+  }
+}
+
 // Step 8: the hit text and the rising damage number.
 void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY) {
   TGU& gu = BattleCtrl();
@@ -257,6 +281,7 @@ void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY
     else
       TheFighterCanvas().Label(1, hit.X + f.ViewX, hit.Y + f.ViewY, hit.Text.View(), 0xFFFF);
   }
+  OverlayEffectTexts(f, h);
   // A unit bound to its owner shows the owner's losses instead of its own values.
   if (h.Kind == 38179 && OverlayBoundUnit(h)) {
     const Human* owner = OverlayOwner(f, h);

@@ -404,6 +404,45 @@ TEST_F(FighterOverlaysTest, TheReloadBarAndTheSelectionArrows) {
   SetBattleClock(nullptr);
 }
 
+// The four effect texts cycle their colours in groups of three steps; the last two stand 30 px
+// left and up of their point.
+TEST_F(FighterOverlaysTest, EffectTextsCycleTheirColoursInGroupsOfThreeSteps) {
+  F().ViewX = 10;
+  F().ViewY = 20;
+  Human& npc = F().AllFighters[1];
+  struct Case {
+    int text;  // 1 state, 2 art, 3 effect, 4 extra
+    std::int32_t step;
+    std::uint16_t colour;
+  };
+  const std::vector<Case> cases = {{1, 1, 0xF800}, {1, 4, 0x0000}, {1, 7, 0xFFFF}, {1, 10, 0xFFE0}, {2, 14, 0xF800},
+                                   {3, 35, 0xFFE0}, {1, 36, 0xFFFF}, {4, 2, 0xFC00}, {4, 17, 33808},
+                                   {4, 20, 2016},   {4, 33, 2047},   {4, 36, 2016}, {2, 0, 0}};
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    Human::FloatingText* texts[] = {&npc.StateText, &npc.ArtText, &npc.EffectText, &npc.ExtraText};
+    for (Human::FloatingText* t : texts) *t = {};
+    Human::FloatingText& t = *texts[c.text - 1];
+    t.Text.Assign("Boost");
+    t.X = 400;
+    t.Y = 150;
+    t.Step = c.step;
+    Gu().DrawFighterOverlays();
+    std::vector<test::CanvasCall> shown;
+    for (const test::CanvasCall& call : canvas.Of("label"))
+      if (call.text == "Boost") shown.push_back(call);
+    if (c.step == 0) {
+      EXPECT_TRUE(shown.empty()) << "a text whose step stands still is not shown";
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 1u) << c.text << " at " << c.step;
+    EXPECT_EQ(shown[0].b, c.colour) << c.text << " at " << c.step;
+    const std::int32_t shift = c.text >= 3 ? 30 : 0;
+    EXPECT_EQ(shown[0].x, 410 - shift);
+    EXPECT_EQ(shown[0].y, 170 - shift);
+  }
+}
+
 // The badge pictures are told apart by their objects (no archive is open in the tests).
 class FighterBadgesTest : public FighterOverlaysTest {
  protected:
