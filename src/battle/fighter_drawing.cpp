@@ -414,6 +414,8 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
   if (mode == 1) {
     const std::int32_t k = h.Kind;
     const std::int32_t figure = DrawNpcFigure(h);
+    // This kind always carries its mark.
+    if (k == 40022) f.AllFighters[static_cast<std::size_t>(index)].MarkFlags[0] = 1;
     if (k >= 40035 && k <= 40037) {
       canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x, y + 50, 0, false);
       canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x - 2, y + 52, 0, false);
@@ -428,6 +430,13 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
       canvas.Label(4, x - 80, y - 250, kDrawSleepLabel, 0xFFFF);
     // The third picture flag hides these kinds while it is set.
     if (k >= 40238 && k <= 44242 && f.PictureFlag3) return;
+    // The wall frame is a plain figure until its counter runs, then its own figure under the
+    // counter's cell of its picture.
+    if (k == 60443 && AnimCounters[0] >= 1) {
+      canvas.Figure(10694, DrawFigureSet(pose), direction, shownFrame, x, y, effect, false);
+      canvas.Cell(WallFramePicture.get(), 0, AnimCounters[0] % 20, 0, 0, 250, 390, x - 130, y - 330, 11);
+      return;
+    }
     if (k == 38779 && f.BattleKind == 14 && f.BattleArg == 1739900) {
       canvas.Figure(figure, DrawFigureSet(pose), direction, 0, x, y, effect, false);
       return;

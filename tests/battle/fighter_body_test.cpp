@@ -336,5 +336,50 @@ TEST_F(FighterBodyTest, TheOctopusFirstPartKeepsItsFrameAndPointForTheBossEffect
   }
 }
 
+// A computer fighter in merged slot 0, its NPC record naming no figure.
+Human& BodyPutComputer(std::int32_t kind) {
+  Human& h = BattleState()->AllFighters[0];
+  h = Human{};
+  h.InUse = 1;
+  h.Kind = kind;
+  h.Id = 100000000 + kind;
+  h.Side = 2;
+  return h;
+}
+
+TEST_F(FighterBodyTest, TheMarkedKindCarriesItsMarkAndTheWallFrameShowsItsPictureOnlyWhileItsCounterRuns) {
+  for (const std::int32_t kind : {40022, 40023}) {
+    test::RecordingFighterCanvas canvas;
+    BodyPutComputer(kind);
+    Gu().DrawFighterBody(1, 0, 300, 400, 0, 0);
+    EXPECT_EQ(F().AllFighters[0].MarkFlags[0], kind == 40022 ? 1 : 0) << kind;
+    EXPECT_EQ(canvas.Of("figure").size(), 1u) << kind;
+  }
+  struct Case {
+    std::int32_t counter;
+    std::int32_t cell;  // -1: the plain figure only
+  };
+  for (const Case c : {Case{0, -1}, Case{1, 1}, Case{19, 19}, Case{25, 5}}) {
+    test::RecordingFighterCanvas canvas;
+    BodyPutComputer(60443);
+    Gu().AnimCounters[0] = c.counter;
+    Gu().DrawFighterBody(1, 0, 300, 400, 0, 0);
+    const auto figures = canvas.Of("figure");
+    const auto cells = canvas.Of("cell");
+    ASSERT_EQ(figures.size(), 1u) << c.counter;
+    ASSERT_EQ(cells.size(), c.cell < 0 ? 0u : 1u) << c.counter;
+    if (c.cell < 0) {
+      EXPECT_NE(figures[0].a, 10694);
+      continue;
+    }
+    EXPECT_EQ(figures[0].a, 10694);
+    EXPECT_EQ(cells[0].a, c.cell);
+    EXPECT_EQ(cells[0].b, 11);
+    EXPECT_EQ(cells[0].x, 170);
+    EXPECT_EQ(cells[0].y, 70);
+    EXPECT_EQ(cells[0].picture, Gu().WallFramePicture.get());
+  }
+}
+
 }  // namespace
 }  // namespace xv
