@@ -457,6 +457,8 @@ struct BattlePorts {
   std::function<void(const BattleFigureDraw& draw)> drawDressedFigure;
   // The art in the own character's light-skill slot.
   std::function<std::int32_t()> ownLightSkillArt;
+  // The own character's second status value.
+  std::function<std::int32_t()> ownStatus2Value;
   // A figure (its number) and an item's icon at a screen point.
   std::function<void(std::int32_t figure, std::int32_t x, std::int32_t y)> drawFigure;
   std::function<void(std::uint16_t item, std::int32_t x, std::int32_t y)> drawItemIcon;

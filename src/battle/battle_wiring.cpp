@@ -237,6 +237,10 @@ void ConnectBattleLayer() {
     const Tqe_Role* role = Role();
     return role ? role->EquippedArts[7] : 0;
   };
+  ports.ownStatus2Value = []() -> std::int32_t {
+    const Tqe_Role* role = Role();
+    return role ? role->Status2Value : 0;
+  };
   ports.checkOwnTimedItems = [] {
     Tqe_Role* role = Role();
     if (!role) return;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "battle/battle_frame.h"
@@ -345,8 +346,12 @@ void TGU::DrawFighter(std::int32_t entry) {
       if (shown->StatusMode != 8)
         canvas.Cell(Picture092.get(), 0, shown->StatusShown[0], 0, 0, 150, 150, X - 75, Y - 110, 11);
     }
-    if (!shown->GiantFlag && shown->StatusShown[1] != 0)
+    if (!shown->GiantFlag && shown->StatusShown[1] != 0) {
       canvas.Cell(Picture110.get(), 0, shown->StatusShown[1], 0, 0, 160, 160, X - 80, Y - 120, 11);
+      const auto& ownValue = BattlePortSet().ownStatus2Value;
+      if (own != 0 && shown->Id == own && ownValue)
+        f.Side1[0].Status2Value = std::max(f.Side1[0].Status2Value, ownValue());
+    }
   }
   if (c == 0 && f.OpeningMarkCounter != 0) {
     canvas.Cell(Picture003.get(), 0, f.OpeningMarkCounter, 0, 0, 150, 150, X - 70, Y - 70, 0);

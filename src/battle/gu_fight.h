@@ -330,6 +330,8 @@ struct Human {
   std::array<std::uint8_t, 2> MarkFlags{};
   std::int32_t MarkCell = 0;
   std::array<std::uint8_t, 2> StatusShown{};
+  // The player fighter's second status value, kept at least the own character's.
+  std::int32_t Status2Value = 0;
   std::uint8_t StatusMode = 0;
   std::uint8_t GiantFlag = 0, FadeLevel = 0;
   // The figure's look: its pose, the walk's step count, the battleground rules' six state bytes
