@@ -374,6 +374,15 @@ void OverlayLeaderBeast(const TGU_Fight& f, const Human& h, std::int32_t X, std:
   TheFighterCanvas().Cell(BattleCtrl().BeastPicture.get(), 0, column, 0, 0, 36, 36, X - 18, LY - 75, 11);
 }
 
+// On the two hero maps every named fighter wears its camp's badge.
+void OverlayHeroMapBadge(const Human& h, std::int32_t X, std::int32_t LY) {
+  const auto& mapOf = BattlePortSet().ownMapId;
+  const std::int32_t map = mapOf ? mapOf() : 0;
+  if ((map != 1750 && map != 1751) || h.Camp == 0) return;
+  const std::int32_t column = h.Camp == 1 ? 0 : h.Camp == 2 ? 1 : 2;
+  TheFighterCanvas().Cell(BattleCtrl().BeastPicture.get(), 0, column, 0, 0, 36, 36, X - 18, LY - 75, 11);
+}
+
 // After the fighters: the marked cells (kinds 5 and 7 the first, kind 11 both) that lie on the
 // shown field and hold an item.
 void OverlayMarkedCells(TGU_Fight& f) {
@@ -475,7 +484,10 @@ void TGU::DrawFighterOverlays() {
       }
       if (filteredIn && (h.Stealth[0] || h.Stealth[1]) && own != 0 && h.Kind == own)
         canvas.Label(1, X - 20, LY - 35, kOverlayStealth, 31);
-      if (OverlayNameLine(f, h, X, LY, own)) OverlayGainNotice(h, X, LY);
+      if (OverlayNameLine(f, h, X, LY, own)) {
+        OverlayHeroMapBadge(h, X, LY);
+        OverlayGainNotice(h, X, LY);
+      }
     }
     // 2. Badges.
     OverlayBadges(f, h, X, LY);

@@ -557,6 +557,30 @@ TEST_F(FighterBadgesTest, TheHeadquartersCampOneWearsTheLeadersBeast) {
   EXPECT_TRUE(Badges().empty());
 }
 
+TEST_F(FighterBadgesTest, OnTheHeroMapsEveryNamedFighterWearsItsCampsBadge) {
+  // The own character at field (100, 200): X 230, LY 300.
+  struct Case {
+    std::int32_t map;
+    std::uint8_t camp;
+    std::int32_t column;  // -1 none
+  };
+  for (const Case c : {Case{1750, 1, 0}, Case{1751, 2, 1}, Case{1750, 3, 2}, Case{1750, 0, -1}, Case{1752, 1, -1},
+                       Case{1749, 2, -1}}) {
+    canvas.calls.clear();
+    BattlePortSet().ownMapId = [c] { return c.map; };
+    F().BattleKind = 1;
+    F().AllFighters[0].Camp = c.camp;
+    F().AllFighters[1].Camp = 0;
+    Gu().DrawFighterOverlays();
+    const std::vector<std::string> expected =
+        c.column < 0 ? std::vector<std::string>{} : std::vector<std::string>{"beast 212,225 col " + std::to_string(c.column)};
+    std::vector<std::string> beasts;
+    for (const std::string& b : Badges())
+      if (b.rfind("beast", 0) == 0) beasts.push_back(b);
+    EXPECT_EQ(beasts, expected) << "map " << c.map << " camp " << int(c.camp);
+  }
+}
+
 TEST_F(FighterBadgesTest, MarkedCellsHoldingAnItemOnTheShownFieldGetTheTiger) {
   F().ViewX = 4;
   F().ViewY = 6;
