@@ -473,6 +473,12 @@ class FighterBadgesTest : public FighterOverlaysTest {
     }
     return out;
   }
+  std::vector<std::string> Beasts() const {
+    std::vector<std::string> beasts;
+    for (const std::string& b : Badges())
+      if (b.rfind("beast", 0) == 0) beasts.push_back(b);
+    return beasts;
+  }
 };
 
 TEST_F(FighterBadgesTest, BadgesByBattleKindEventAndTheFightersBadgeFlags) {
@@ -542,10 +548,7 @@ TEST_F(FighterBadgesTest, TheHeadquartersCampOneWearsTheLeadersBeast) {
     Gu().DrawFighterOverlays();
     const std::vector<std::string> expected =
         c.column < 0 ? std::vector<std::string>{} : std::vector<std::string>{"beast 212,225 col " + std::to_string(c.column)};
-    std::vector<std::string> beasts;
-    for (const std::string& b : Badges())
-      if (b.rfind("beast", 0) == 0) beasts.push_back(b);
-    EXPECT_EQ(beasts, expected) << c.form << " kind " << int(c.battleKind) << " camp " << int(c.camp);
+    EXPECT_EQ(Beasts(), expected) << c.form << " kind " << int(c.battleKind) << " camp " << int(c.camp);
   }
   // The hall's own pieces on camp 1 wear none.
   canvas.calls.clear();
@@ -574,10 +577,7 @@ TEST_F(FighterBadgesTest, OnTheHeroMapsEveryNamedFighterWearsItsCampsBadge) {
     Gu().DrawFighterOverlays();
     const std::vector<std::string> expected =
         c.column < 0 ? std::vector<std::string>{} : std::vector<std::string>{"beast 212,225 col " + std::to_string(c.column)};
-    std::vector<std::string> beasts;
-    for (const std::string& b : Badges())
-      if (b.rfind("beast", 0) == 0) beasts.push_back(b);
-    EXPECT_EQ(beasts, expected) << "map " << c.map << " camp " << int(c.camp);
+    EXPECT_EQ(Beasts(), expected) << "map " << c.map << " camp " << int(c.camp);
   }
 }
 
