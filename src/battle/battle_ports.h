@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/byte_string.h"
@@ -449,6 +450,12 @@ struct BattlePorts {
   std::function<bool(int col, int row)> isSafeZone;
   // The look of the character with the id (the own character or one on the map).
   std::function<std::optional<BattleLook>(std::int32_t id)> fighterLook;
+  // The player table's disguised player (id 0 none) with its transform byte.
+  std::function<std::pair<std::int32_t, std::uint8_t>()> transformedPlayer;
+  // The tag text of an on-line player (none when the player table does not know the id).
+  std::function<std::optional<std::string>(std::int32_t id)> playerTag;
+  // A ready message (its code byte first) queued on the connection as it stands.
+  std::function<void(std::string_view bytes)> queueMessage;
   // Names of a character (the own one or one on the map): faction and organisation, empty when
   // it has none.
   std::function<std::string(std::int32_t id)> characterFactionName;
@@ -471,6 +478,8 @@ struct BattlePorts {
   std::function<void(const BattleFigureDraw& draw)> drawDressedFigure;
   // The art in the own character's light-skill slot.
   std::function<std::int32_t()> ownLightSkillArt;
+  // The own character's second status value.
+  std::function<std::int32_t()> ownStatus2Value;
   // A figure (its number) and an item's icon at a screen point.
   std::function<void(std::int32_t figure, std::int32_t x, std::int32_t y)> drawFigure;
   std::function<void(std::uint16_t item, std::int32_t x, std::int32_t y)> drawItemIcon;

@@ -49,6 +49,7 @@
 #include "ui/qe_cursor.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
@@ -236,6 +237,10 @@ void ConnectBattleLayer() {
     const Tqe_Role* role = Role();
     return role ? role->EquippedArts[7] : 0;
   };
+  ports.ownStatus2Value = []() -> std::int32_t {
+    const Tqe_Role* role = Role();
+    return role ? role->Status2Value : 0;
+  };
   ports.checkOwnTimedItems = [] {
     Tqe_Role* role = Role();
     if (!role) return;
@@ -360,6 +365,20 @@ void ConnectBattleLayer() {
     const Tqe_Man* man = WorldManOfId(id);
     if (!man) return std::nullopt;
     return BattleLook{man->DrawnProfession(), man->DrawnLooks()};
+  };
+  ports.transformedPlayer = []() -> std::pair<std::int32_t, std::uint8_t> {
+    const Tqe_PlayerManager* players = PlayerManager();
+    if (!players) return {0, 0};
+    return {players->DisguisedHolder, players->DisguisedProfession};
+  };
+  ports.playerTag = [](std::int32_t id) -> std::optional<std::string> {
+    const Tqe_PlayerManager* players = PlayerManager();
+    const Tqe_Player* player = players ? players->PlayerAt(players->IndexOfId(id)) : nullptr;
+    if (!player) return std::nullopt;
+    return std::string(player->Tag.begin(), player->Tag.end());
+  };
+  ports.queueMessage = [](std::string_view bytes) {
+    if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(std::string(bytes));
   };
   ports.loadEventPictures = [] { BattleCtrl().LoadEventPictures(); };
   ports.loadThirteenPictures = [] { BattleCtrl().LoadStatusPictures(); };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "battle/battle_messages.h"
 #include "battle/battle_ports.h"
 #include "battle/gu_fight.h"
 
@@ -156,6 +157,12 @@ bool TGU_Fight::UpdateCellVisible(int y, int x) {
 }
 
 bool TGU_Fight::IsNearScreen(int x, int y) { return x >= -200 && x < 1000 && y >= -200 && y < 800; }
+
+bool TGU_Fight::IsFighterVisibleToSelf(const Human& h) {
+  if (h.Fallen) return false;
+  if (IsOwnCharacterId(h.Kind)) return true;
+  return h.Hidden || (h.Stealth[0] == 0 && h.Stealth[1] == 0);
+}
 
 void TGU_Fight::NoteCamp(std::uint8_t camp) { CampCount = std::max(CampCount, camp); }
 

@@ -4,6 +4,7 @@
 #include "battle/my_image.h"
 #include "resources/qe_mainrole.h"
 #include "resources/screen_pictures.h"
+#include "world/characters/qe_man_manager.h"
 
 namespace xv {
 namespace {
@@ -43,6 +44,21 @@ class FrameFighterCanvas final : public FighterCanvas {
     MainRole().DrawDressedFigure({x, y, nullptr, profession, pose, direction, frame, effect}, items, ScreenPic(), false,
                                  1, true, 0, 0);
   }
+  void ManCell(ManPicture which, std::int32_t frame, std::int32_t x, std::int32_t y) override {
+    const Tqe_ManManager* men = ManManager();
+    if (!men || frame < 0 || !ScreenPicturesExist()) return;
+    const Tqe_Mem8bit* picture = nullptr;
+    switch (which) {
+      case ManPicture::Aura150: picture = &men->KongFuPic076; break;
+      case ManPicture::Aura200: picture = &men->KongFuPic217; break;
+      case ManPicture::Timed350: picture = &men->KongFuPic238; break;
+      case ManPicture::TimedB: picture = &men->KongFuPic217b; break;
+      case ManPicture::TimedC: picture = &men->KongFuPic218; break;
+    }
+    if (!picture || !picture->Allocated()) return;
+    const std::int32_t size = ManPictureSize(which);
+    ScreenPic().DrawAdditiveClipped(x, y, *picture, PixelRect{0, size * frame, size, size * frame + size - 1}, 1);
+  }
   // The number pictures are not made yet: the glyph of the cell stands in for it.
   void NumberCell(std::int32_t colourCode, std::int32_t row, std::int32_t x, std::int32_t y) override {
     static constexpr std::string_view kCells = "+-0123456789";
@@ -58,6 +74,14 @@ FighterCanvas*& InstalledFighterCanvas() {
 }
 
 }  // namespace
+
+std::int32_t ManPictureSize(ManPicture picture) {
+  switch (picture) {
+    case ManPicture::Aura150: return 150;
+    case ManPicture::Timed350: return 350;
+    default: return 200;
+  }
+}
 
 FighterCanvas& TheFighterCanvas() {
   static FrameFighterCanvas frame;

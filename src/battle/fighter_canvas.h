@@ -11,6 +11,11 @@ namespace xv {
 
 class TMyImage;
 
+// The character table's pictures a fighter's body shows: the two aura pictures (150 and 200
+// pixels square) and the timed pictures (one of 350 and two of 200 pixels square).
+enum class ManPicture : std::uint8_t { Aura150, Aura200, Timed350, TimedB, TimedC };
+std::int32_t ManPictureSize(ManPicture picture);
+
 class FighterCanvas {
  public:
   virtual ~FighterCanvas() = default;
@@ -31,6 +36,9 @@ class FighterCanvas {
   virtual void DressedFigure(std::int32_t profession, const std::array<std::uint16_t, 3>& looks, std::int32_t pose,
                              std::int32_t direction, std::int32_t frame, std::int32_t x, std::int32_t y,
                              std::int32_t effect) = 0;
+  // Frame `frame` of a character-table picture (a strip of square frames), added at (x, y); a
+  // canvas that does not show them leaves them out.
+  virtual void ManCell(ManPicture, std::int32_t, std::int32_t, std::int32_t) {}
   // Numbers from the number pictures (colour code 1..14, a strip of 15 x 15 cells).
   virtual void NumberCell(std::int32_t colourCode, std::int32_t row, std::int32_t x, std::int32_t y) = 0;
 };

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <string>
 
+#include "battle/battle_frame.h"
 #include "battle/battle_ports.h"
 #include "battle/fighter_canvas.h"
 #include "battle/gu.h"
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
+#include "core/text_tables_martial.h"
 #include "world/martial/status_show.h"
 
 namespace xv {
@@ -18,6 +21,12 @@ constexpr std::string_view kDrawOtherScore = "敌方分数:"_gbk;
 constexpr std::string_view kDrawJumpLabel = "轻功跳跃"_gbk;
 constexpr std::string_view kDrawStealthLabel = "隐身中"_gbk;
 constexpr std::string_view kDrawSleepLabel = "『ZZZzzz…』"_gbk;
+constexpr std::string_view kDrawCampLabel = "阵营:"_gbk;
+// The timed effect's strip: 150-pixel frames, 13 of them, one every 50 ms; its end is told to
+// the server with this message.
+constexpr std::int32_t kDrawEffectFrame = 150;
+constexpr std::uint64_t kDrawEffectStepMs = 50;
+constexpr std::string_view kDrawEffectEnded = "\x31\x04";
 
 std::int32_t DrawOwnId() {
   const auto& own = BattlePortSet().ownCharacterId;
@@ -95,9 +104,155 @@ void DrawGiantMonster(TGU& gu, const Human& h, std::int32_t x, std::int32_t y) {
   } else {
     return;
   }
+  // The effects start with the monster's third frame; smoke and fire stand behind the body,
+  // the collapsing wood in front of it.
+  const std::uint8_t trigger = frame == 3 ? 3 : 0;
+  if (h.Kind == 50001) {
+    gu.PlaySmoke(0, trigger, x + 319, y - 561);
+    gu.PlayFire(trigger, x + 456, y - 384);
+  } else if (h.Kind == 50003) {
+    gu.PlaySmoke(0, trigger, x + 169, y - 597);
+  }
   // Without the giant pictures (made by the sea-travel controller) nothing is drawn.
   TheFighterCanvas().Cell(gu.GiantMonsterPictures[picture].get(), 0, frame, 0, 0, w, ht, px, py,
                           h.GiantFlag ? 100 + h.FadeLevel : 0);
+  if (h.Kind == 50001) gu.PlayWood(trigger, x + 150, y - 814);
+  if (h.Kind == 50003) gu.PlayWood(trigger, x, y - 850);
+  // The first part of the great octopus is where the boss effect plays.
+  if (h.Kind == 50002 && h.SideIndex == 0)
+    if (TGU_Fight* f = BattleState()) {
+      f->EventTrigger = static_cast<std::uint8_t>(frame);
+      f->EventX = px;
+      f->EventY = py;
+    }
+}
+
+// The character table's timed pictures over a fighter while their flags run (picture timers of
+// merged indexes below 250 only).
+void DrawTimedPictures(TGU_Fight& f, int index, std::int32_t x, std::int32_t y) {
+  if (index < 0 || index >= kSideSlots) return;
+  TGU_Fight::FighterPictureTimer& pt = f.PictureTimers[static_cast<std::size_t>(index)];
+  FighterCanvas& canvas = TheFighterCanvas();
+  if (pt.FlagA) {
+    canvas.ManCell(ManPicture::Timed350, pt.A, x - 150, y - 200);
+    if (pt.A > 29) pt.FlagA = 0;
+  }
+  if (pt.FlagB) {
+    canvas.ManCell(ManPicture::TimedB, pt.B, x - 100, y - 150);
+    canvas.ManCell(ManPicture::TimedC, pt.C, x - 100, y - 150);
+    if (pt.B >= 28 || pt.C >= 21) pt.FlagB = 0;
+  }
+}
+
+// The aura of a fighter that has one, off the battleground maps, lifted with its jump.
+void DrawAura(const Human& h, std::int32_t x, std::int32_t y) {
+  if (!h.AuraOn) return;
+  const auto& mapOf = BattlePortSet().ownMapId;
+  const std::int32_t map = mapOf ? mapOf() : 0;
+  if (map >= 17001 && map <= 17090) return;
+  const std::int32_t lift = h.LightnessOn ? h.JumpHeight : 0;
+  const TGU& gu = BattleCtrl();
+  TheFighterCanvas().ManCell(ManPicture::Aura150, gu.FastCounterA, x - 75, y - 120 - lift);
+  TheFighterCanvas().ManCell(ManPicture::Aura200, gu.FastCounterB, x - 100, y - 150 - lift);
+}
+
+// A shown mount with life left, under its rider in colour effect 8. The sprite sets draw a mount
+// whole, so its front part is not drawn apart; the look source's own dressed mount (65535) is
+// not known to the battle.
+void DrawMount(const Human& h, std::int32_t pose, std::uint8_t direction, std::int32_t frame, std::int32_t x,
+               std::int32_t y) {
+  if (h.MountFigure == 0 || h.MountFigure == 65535 || !h.MountShown || h.MountLife <= 0) return;
+  TheFighterCanvas().Figure(h.MountFigure, pose == 1 ? 1 : 2, direction, frame, x + 10, y + 35, 8, false);
+}
+
+// The contest battles' pose of a character: walking, acting, or standing with a four-frame idle.
+std::int32_t DrawContestPose(const Human& h, std::int32_t& frame) {
+  if (h.Performing == 0) {
+    frame %= 4;
+    return 2;
+  }
+  if (h.Performing == 1) return 1;
+  if (h.Performing >= 2 && h.Performing <= 6) return 3;
+  return 2;
+}
+
+// A character in the contest battles (kinds 11 and 13): the role's figure when its table row
+// names one, else its own look; its timed pictures; jumping, a shadow and the lifted figure.
+void DrawContestCharacter(TGU_Fight& f, int index, const Human& h, const BattleLook& look, std::int32_t x,
+                          std::int32_t y, std::uint8_t direction, std::int32_t frame, std::int32_t effect) {
+  std::int32_t figure = 0;
+  if (f.BattleKind == 13 && h.EventTableIndex != 0 && EminentFights.Contains(h.EventTableIndex))
+    figure = EminentFights[h.EventTableIndex].figure;
+  DrawTimedPictures(f, index, x, y);
+  const std::int32_t pose = DrawContestPose(h, frame);
+  FighterCanvas& canvas = TheFighterCanvas();
+  auto body = [&](std::int32_t by, std::int32_t e) {
+    if (figure != 0)
+      canvas.Figure(figure, pose, direction, frame, x, by, e, false);
+    else
+      canvas.DressedFigure(look.profession, look.looks, pose, direction, frame, x, by, e);
+  };
+  if (h.LightnessOn) {
+    body(y + 10, 4);
+    body(y - h.JumpHeight, effect);
+  } else {
+    body(y, effect);
+  }
+}
+
+// The hall battle (kind 15): every character is the hall fighter's figure; the own one carries
+// the hall effect while it is active, until its counter passes 120.
+void DrawHallCharacter(TGU_Fight& f, const Human& h, bool ownCharacter, std::int32_t x, std::int32_t y,
+                       std::uint8_t direction, std::int32_t frame, std::int32_t effect) {
+  FighterCanvas& canvas = TheFighterCanvas();
+  const std::int32_t pose = DrawContestPose(h, frame);
+  canvas.Figure(42103, pose, direction, frame, x, y, effect, false);
+  if (!ownCharacter || !f.HallEffectActive) return;
+  if (f.HallEffectCounter > 120) {
+    f.HallEffectActive = 0;
+    f.HallEffectCounter = 0;
+    return;
+  }
+  const std::int32_t step = f.HallEffectType == 2 ? 8 : 12;
+  if (f.HallEffectType < 1 || f.HallEffectType > 3) return;
+  f.HallEffectCounter = static_cast<std::uint8_t>(f.HallEffectCounter + step);
+  const std::int32_t c = f.HallEffectCounter;
+  if (f.HallEffectType == 1) {
+    for (const std::int32_t dx : {-22, -4, 14}) canvas.Figure(42007, 1, 0, c, x + dx, y + 60, 0, false);
+  } else if (f.HallEffectType == 2) {
+    canvas.Figure(41163, 1, 0, c, x, y + c - 100, 0, false);
+  } else {
+    for (const std::int32_t dx : {-10, 10}) canvas.Figure(42008, 1, 0, c, x + dx, y + 50, 0, false);
+  }
+}
+
+// The camp and cell of a fighter for those who may see the debug view.
+void DrawDebugLines(const TGU_Fight& f, const Human& h, std::int32_t own, std::int32_t x, std::int32_t y) {
+  if (!f.DebugView || own == 0 || !IsDebugViewer(own)) return;
+  FighterCanvas& canvas = TheFighterCanvas();
+  canvas.Label(1, x - 30, y - 160, std::string(kDrawCampLabel) + std::to_string(h.Camp), 0xFFFF);
+  canvas.Label(1, x - 30, y - 180, std::to_string(h.CellX) + "," + std::to_string(h.CellY), 0xFFFF);
+}
+
+// Step 9: the timed effect over a character. Its end is told to the server for the own
+// character; the frame of that draw still shows.
+void DrawTimedEffect(TGU_Fight& f, const Human& F, bool own, std::int32_t X, std::int32_t Y) {
+  if (F.Side != 1 || F.SideIndex >= kSideSlots) return;
+  TGU_Fight::FighterTimedEffect* effect = f.TimedEffects1[F.SideIndex].get();
+  if (!effect || !effect->Running) return;
+  if (BattleNowMs() - effect->StartMs > std::uint64_t{effect->Seconds} * 1000) {
+    if (own) {
+      const auto& queue = BattlePortSet().queueMessage;
+      if (queue) queue(kDrawEffectEnded);
+    }
+    effect->Running = 0;
+  }
+  if (effect->Frame > 13) effect->Frame = 0;
+  effect->FrameClock.BeginInterval();
+  if (effect->FrameClock.IntervalPassed(kDrawEffectStepMs)) ++effect->Frame;
+  if (effect->Frame > 12) effect->Frame = 0;
+  TheFighterCanvas().Cell(effect->Picture.get(), effect->Frame, 0, 0, 0, kDrawEffectFrame, kDrawEffectFrame, X - 75,
+                          Y - 120, 11);
 }
 
 // A character's status flashes over its body: the show reads and clears the bytes of its side
@@ -176,6 +331,7 @@ void TGU::DrawFighter(std::int32_t entry) {
   }
   if (!computer) DrawFighterShows(f, F, X, Y);
   if (own != 0 && F.Id == own) RunBattlePort(BattlePortSet().checkOwnTimedItems);
+  if (!computer) DrawTimedEffect(f, F, own != 0 && F.Id == own, X, Y);
   if (F.LightnessOn) Y -= F.JumpHeight;
   if (F.MarkFlags[0] && F.MarkFlags[1] && F.StatusMode != 1)
     canvas.Cell(Picture217.get(), 0, F.MarkCell, 0, 0, 200, 200, X - 100, Y - 150, 0);
@@ -190,8 +346,12 @@ void TGU::DrawFighter(std::int32_t entry) {
       if (shown->StatusMode != 8)
         canvas.Cell(Picture092.get(), 0, shown->StatusShown[0], 0, 0, 150, 150, X - 75, Y - 110, 11);
     }
-    if (!shown->GiantFlag && shown->StatusShown[1] != 0)
+    if (!shown->GiantFlag && shown->StatusShown[1] != 0) {
       canvas.Cell(Picture110.get(), 0, shown->StatusShown[1], 0, 0, 160, 160, X - 80, Y - 120, 11);
+      const auto& ownValue = BattlePortSet().ownStatus2Value;
+      if (own != 0 && shown->Id == own && ownValue)
+        f.Side1[0].Status2Value = std::max(f.Side1[0].Status2Value, ownValue());
+    }
   }
   if (c == 0 && f.OpeningMarkCounter != 0) {
     canvas.Cell(Picture003.get(), 0, f.OpeningMarkCounter, 0, 0, 150, 150, X - 70, Y - 70, 0);
@@ -216,30 +376,51 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     const std::optional<BattleLook> look = lookOf ? lookOf(h.Id) : std::nullopt;
     if (!look) return;
     const bool ownCharacter = own != 0 && h.Kind == own;
+    if (f.BattleKind == 11 || f.BattleKind == 13) {
+      DrawContestCharacter(f, index, h, *look, x, y, direction, shownFrame, effect);
+      return;
+    }
+    if (f.BattleKind == 15) {
+      DrawHallCharacter(f, h, ownCharacter, x, y, direction, shownFrame, effect);
+      return;
+    }
     if (h.LightnessOn) {
       canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y + 10, 4);
       canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y - h.JumpHeight, 0);
       // The own character's label names its light-body art.
       const std::string label = ownCharacter ? OwnLightSkillName() : std::string(kDrawJumpLabel);
       canvas.Label(1, x - 30, y - h.JumpHeight - 60, label, BlinkColour());
-      return;
+    } else {
+      const bool unseen = !(h.Stealth[0] == 0 && h.Stealth[1] != 1);
+      const auto& transformedOf = BattlePortSet().transformedPlayer;
+      const std::pair<std::int32_t, std::uint8_t> transformed =
+          transformedOf ? transformedOf() : std::pair<std::int32_t, std::uint8_t>{0, 0};
+      if (!ownCharacter && unseen && !f.SeeStealth) {
+        // A stealthed character shows at most its bare body.
+        if (h.Stealth[0] != 2) return;
+        canvas.DressedFigure(look->profession, {}, pose, direction, shownFrame, x, y, 0);
+      } else if (f.BattleKind == 5 && (h.Transform == 1 || h.Transform == 2)) {
+        canvas.Figure(42014 + h.Transform, DrawFigureSet(pose), direction, shownFrame, x, y, effect, false);
+      } else if (transformed.first != 0 && h.Kind == transformed.first && f.BattleKind != kBattlegroundKind) {
+        canvas.DressedFigure((transformed.second & 0x80) ? 131 : 5, look->looks, pose, direction, shownFrame, x, y,
+                             effect);
+      } else if (f.BattleKind == kBattlegroundKind && !ownCharacter) {
+        DrawFighterFigure(x, y, direction, shownFrame, static_cast<std::uint8_t>(pose), index);
+      } else {
+        canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y, effect);
+        DrawDebugLines(f, h, own, x, y);
+      }
     }
-    const bool unseen = !(h.Stealth[0] == 0 && h.Stealth[1] != 1);
-    if (!ownCharacter && unseen && !f.SeeStealth) {
-      if (h.Stealth[0] != 2) return;
-      canvas.DressedFigure(look->profession, {}, pose, direction, shownFrame, x, y, 0);
-      return;
-    }
-    if (f.BattleKind == kBattlegroundKind && !ownCharacter) {
-      DrawFighterFigure(x, y, direction, shownFrame, static_cast<std::uint8_t>(pose), index);
-      return;
-    }
-    canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y, effect);
+    DrawAura(h, x, y);
+    DrawTimedPictures(f, index, x, y);
+    DrawMount(h, pose, direction, shownFrame, x, y);
     return;
   }
   if (mode == 1) {
     const std::int32_t k = h.Kind;
     const std::int32_t figure = DrawNpcFigure(h);
+    // This kind always carries its mark.
+    if (k == 40022) f.AllFighters[static_cast<std::size_t>(index)].MarkFlags[0] = 1;
     if (k >= 40035 && k <= 40037) {
       canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x, y + 50, 0, false);
       canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x - 2, y + 52, 0, false);
@@ -254,6 +435,13 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
       canvas.Label(4, x - 80, y - 250, kDrawSleepLabel, 0xFFFF);
     // The third picture flag hides these kinds while it is set.
     if (k >= 40238 && k <= 44242 && f.PictureFlag3) return;
+    // The wall frame is a plain figure until its counter runs, then its own figure under the
+    // counter's cell of its picture.
+    if (k == 60443 && AnimCounters[0] >= 1) {
+      canvas.Figure(10694, DrawFigureSet(pose), direction, shownFrame, x, y, effect, false);
+      canvas.Cell(WallFramePicture.get(), 0, AnimCounters[0] % 20, 0, 0, 250, 390, x - 130, y - 330, 11);
+      return;
+    }
     if (k == 38779 && f.BattleKind == 14 && f.BattleArg == 1739900) {
       canvas.Figure(figure, DrawFigureSet(pose), direction, 0, x, y, effect, false);
       return;

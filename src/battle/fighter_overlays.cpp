@@ -1,11 +1,14 @@
 #include <array>
+#include <optional>
 #include <string>
 
 #include "battle/battle_frame.h"
+#include "battle/battle_messages.h"
 #include "battle/battle_ports.h"
 #include "battle/fighter_canvas.h"
 #include "battle/gu.h"
 #include "core/gbk_text.h"
+#include "core/text_tables_martial.h"
 
 namespace xv {
 namespace {
@@ -19,6 +22,10 @@ constexpr std::string_view kOverlayImp = "小鬼"_gbk;
 constexpr std::string_view kOverlayLost = "负"_gbk;
 constexpr std::string_view kOverlayWon = "胜"_gbk;
 constexpr std::string_view kOverlayPoints = "分"_gbk;
+constexpr std::string_view kOverlayTiger = "虎"_gbk;
+constexpr std::string_view kOverlayTally = "符"_gbk;
+constexpr std::string_view kOverlayGuardian = "守 护 神"_gbk;
+constexpr std::string_view kOverlayMasked = "蒙面人"_gbk;
 constexpr std::int32_t kOverlayFirstNpcId = 100000000;
 constexpr std::uint16_t kOverlayGreen = 2016;
 constexpr std::uint32_t kOverlayGainStillMs = 200;
@@ -37,6 +44,27 @@ const Human* OverlayOwner(const TGU_Fight& f, const Human& h) {
 
 void OverlayCentred(std::string_view text, std::int32_t x, std::int32_t y, std::int32_t colour) {
   TheFighterCanvas().Label(1, x - 4 * static_cast<std::int32_t>(text.size()), y, text, colour);
+}
+
+// The lines over a name: the hero role of the contest battles (kind 11 by its role, kind 13 a
+// character's by the second table) and the escort's owner.
+void OverlayRoleLines(const TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY, std::uint16_t colour) {
+  const std::uint8_t role = h.TroopType;
+  if (f.BattleKind == 11 && NpcMartials.Contains(role)) {
+    const bool guardian = (f.GuardianKinds[0] != 0 && h.Kind == f.GuardianKinds[0]) ||
+                          (f.GuardianKinds[1] != 0 && h.Kind == f.GuardianKinds[1]);
+    OverlayCentred(NpcMartials[role].name, X, guardian ? LY - 71 : LY - 146, colour);
+  }
+  if (f.BattleKind == 13 && h.Id < kOverlayFirstNpcId && EminentFights.Contains(role))
+    OverlayCentred(EminentFights[role].name, X, LY - 146, colour);
+  if ((h.Kind == 60236 || h.Kind == 60237) && h.OwnerId > 0)
+    for (int i = 0; i < f.FighterCount && i < kAllFighterSlots; ++i) {
+      const Human& owner = f.AllFighters[static_cast<std::size_t>(i)];
+      if (owner.InUse && owner.Id == h.OwnerId) {
+        OverlayCentred(owner.ShortName.View(), X, LY - 148, colour);
+        break;
+      }
+    }
 }
 
 // The name lines of one fighter (step 1.3); true for a fighter of its own, seen and present,
@@ -65,6 +93,14 @@ bool OverlayNameLine(const TGU_Fight& f, const Human& h, std::int32_t X, std::in
   if (!TGU::LabelsVisible(h) || h.Hidden) return false;
   const std::uint16_t colour = TGU::CampColour(h.Camp);
   const std::string_view name = h.ShortName.View();
+  OverlayRoleLines(f, h, X, LY, colour);
+  if (f.BattleKind == 26 && h.Id < kOverlayFirstNpcId) {
+    const auto& tagOf = BattlePortSet().playerTag;
+    if (const std::optional<std::string> tag = tagOf ? tagOf(h.Kind) : std::nullopt)
+      OverlayCentred("[" + *tag + "]", X, LY - 151, colour);
+    TheFighterCanvas().Label(1, X - 24, LY - 131, kOverlayMasked, colour);
+    return true;
+  }
   if (f.BattleKind == 19 && h.Id > kOverlayFirstNpcId) {
     if (OverlayKindIn(h.Kind, 60328, 60332))
       TheFighterCanvas().Label(1, X - 4 * static_cast<std::int32_t>(name.size()) - 48, LY - 151, name, colour);
@@ -188,7 +224,8 @@ namespace {
 
 // The fighter's damage list: the step moves each loss (healing below 0) one place up its list, so
 // a number rises 3 px a step from where the hit put it; state 20 shows a loss as its two halves.
-void OverlayDamageList(const Human& h, std::int32_t X, std::int32_t LY) {
+// A bound unit shows its owner's list plainly: no halves, the sign where the number stands.
+void OverlayDamageList(const Human& h, std::int32_t X, std::int32_t LY, bool ownersList = false) {
   constexpr int kShown = 29;
   constexpr std::uint8_t kSplitState = 20;
   TGU& gu = BattleCtrl();
@@ -197,7 +234,7 @@ void OverlayDamageList(const Human& h, std::int32_t X, std::int32_t LY) {
   for (int j = 0; j < kShown; ++j) {
     const std::int32_t v = h.DamageTrail[static_cast<std::size_t>(j)];
     const std::int32_t y = LY - 3 * j - 65;
-    if (v > 0 && h.StateMarks[kSplitState] == kSplitState) {
+    if (v > 0 && !ownersList && h.StateMarks[kSplitState] == kSplitState) {
       const std::int32_t half = v / 2;
       gu.DrawFloatingNumber(X - 27, y, 0, std::to_string(half), 4);
       gu.DrawFloatingNumber(X - 27, y + 25, 0, std::to_string(v - half), 4);
@@ -205,7 +242,7 @@ void OverlayDamageList(const Human& h, std::int32_t X, std::int32_t LY) {
       gu.DrawFloatingNumber(X - 30, y, 0, std::to_string(v), 4);
     } else if (v < 0) {
       const std::int32_t length = static_cast<std::int32_t>(std::to_string(v).size());
-      gu.DrawFloatingNumber(pictures ? X - 30 : X - 4 * length - 30, y, 1, {}, 3);
+      gu.DrawFloatingNumber(pictures || ownersList ? X - 30 : X - 4 * length - 30, y, 1, {}, 3);
       gu.DrawFloatingNumber(X - 30, y, 0, std::to_string(-v), 3);
     }
   }
@@ -238,6 +275,29 @@ void OverlayValueSlots(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY) 
   }
 }
 
+// The colour of effect text n (1..4) at its step: the step cycles four colours in groups of
+// three (red, black, white, yellow for the first three texts; the fourth has its own four);
+// step 36 and any later step take the third group's colour.
+std::uint16_t OverlayEffectTextColour(int n, std::int32_t step) {
+  static constexpr std::array<std::uint16_t, 4> kFirstThree = {0xF800, 0x0000, 0xFFFF, 0xFFE0};
+  static constexpr std::array<std::uint16_t, 4> kFourth = {0xFC00, 33808, 2016, 2047};
+  const std::size_t group = step >= 36 ? 2 : static_cast<std::size_t>((step % 12) / 3);
+  return n == 4 ? kFourth[group] : kFirstThree[group];
+}
+
+// Step 8's effect texts: the state, art, effect and extra texts over the fighter while their
+// steps run; the first two at their point, the last two 30 px left and up of it.
+void OverlayEffectTexts(const TGU_Fight& f, const Human& h) {
+  const std::array<const Human::FloatingText*, 4> texts = {&h.StateText, &h.ArtText, &h.EffectText, &h.ExtraText};
+  for (int n = 1; n <= 4; ++n) {
+    const Human::FloatingText& t = *texts[static_cast<std::size_t>(n - 1)];
+    if (t.Text.length == 0 || t.Step == 0) continue;
+    const std::int32_t shift = n >= 3 ? 30 : 0;
+    TheFighterCanvas().Label(1, t.X + f.ViewX - shift, t.Y + f.ViewY - shift, t.Text.View(),
+                             OverlayEffectTextColour(n, t.Step));
+  }
+}
+
 // Step 8: the hit text and the rising numbers.
 void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY) {
   TGU& gu = BattleCtrl();
@@ -248,10 +308,151 @@ void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY
     else
       TheFighterCanvas().Label(1, hit.X + f.ViewX, hit.Y + f.ViewY, hit.Text.View(), 0xFFFF);
   }
+  OverlayEffectTexts(f, h);
+  // A unit bound to its owner shows the owner's losses instead of its own values.
+  if (h.Kind == 38179 && OverlayBoundUnit(h)) {
+    const Human* owner = OverlayOwner(f, h);
+    if (owner && owner->DamageStep != 0) OverlayDamageList(*owner, X, LY, true);
+    return;
+  }
   OverlayValueSlots(f, h, X, LY);
   // The list lives while its counter runs. Its counter is not a value slot: the step empties the
   // incoming value into the list at once, so the slot's way would show a stray "0".
   if (h.DamageStep != 0) OverlayDamageList(h, X, LY);
+}
+
+// The blinking phase that badges, arrows and marks share.
+std::int32_t OverlayPhase(const TGU_Fight& f) { return f.StepTimers[2] ? f.StepTimers[2]->Counter : 0; }
+
+// One "Tiger" frame (three 29 x 33 frames in a row, by the shared phase).
+void OverlayTiger(const TGU_Fight& f, std::int32_t x, std::int32_t y) {
+  TheFighterCanvas().Cell(BattleCtrl().TigerPicture.get(), 0, OverlayPhase(f) % 3, 0, 0, 29, 33, x, y, 0);
+}
+
+// Step 2: the badges over a fighter by battle kind and its event badges.
+void OverlayBadges(const TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY) {
+  TGU& gu = BattleCtrl();
+  FighterCanvas& canvas = TheFighterCanvas();
+  const std::uint8_t k = f.BattleKind;
+  const bool npc = h.Id > kOverlayFirstNpcId;
+  if ((k == 5 || k == 7) && !h.Fallen && (h.EventBadges[0] || (npc && h.Kind == 22074))) {
+    if (k == 5) {
+      canvas.Label(1, X - 35, LY - 147, kOverlayTiger, 31);
+      canvas.Label(1, X + 17, LY - 147, kOverlayTally, 31);
+    }
+    OverlayTiger(f, X - 16, LY - 166);
+  }
+  if (k == 28 && h.EventBadges[1] && TGU_Fight::IsFighterVisibleToSelf(h)) OverlayTiger(f, X - 16, LY - 166);
+  if (k == 3 && f.BattleArg >= 5601 && f.BattleArg <= 5603 && npc && OverlayKindIn(h.Kind, 57039, 57072) && !h.Fallen)
+    OverlayTiger(f, X - 16, LY - 166);
+  if ((h.Kind == 60236 || h.Kind == 60237) && h.Hp < 2 && !h.Fallen) {
+    TMyImage* status = gu.StatusPicture.get();
+    canvas.Cell(status, 0, status ? status->Counter / 2 : 0, 0, 0, 80, 60, X - 32, LY - 120, 0);
+  }
+  if (h.EventBadges[0] && (f.BattleArg == 19002 || f.BattleArg == 19003)) {
+    TMyImage* first = gu.TwelvePictures[7].get();
+    TMyImage* picture = f.BattleArg == 19002 ? gu.TwelvePictures[8].get() : first;
+    canvas.Cell(picture, 0, first ? first->Counter : 0, 0, 0, 64, 58, X - 32, LY - 180, 0);
+  }
+  if (k == 11 && !h.Fallen) {
+    const bool first = f.GuardianKinds[0] != 0 && h.Kind == f.GuardianKinds[0];
+    const bool second = f.GuardianKinds[1] != 0 && h.Kind == f.GuardianKinds[1];
+    auto guardian = [&](std::int32_t x, std::uint16_t colour) {
+      canvas.Label(1, x, LY - 187, kOverlayGuardian, colour);
+      OverlayTiger(f, x + 21, LY - 187 - 21);
+    };
+    if (first && second) {
+      guardian(X - 52, 0xF800);
+      guardian(X - 12, kOverlayGreen);
+    } else if (first) {
+      guardian(X - 32, 0xF800);
+    } else if (second) {
+      guardian(X - 32, kOverlayGreen);
+    }
+  }
+}
+
+// Step 7: the camp-1 fighters of the headquarters battle wear the leader's beast.
+void OverlayLeaderBeast(const TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY) {
+  if (f.BattleKind != 5 || h.Camp != 1 || h.Fallen || !TGU::LabelsVisible(h) || h.Hidden) return;
+  const std::int32_t k = h.Kind;
+  if (h.Id > kOverlayFirstNpcId &&
+      (OverlayKindIn(k, 44003, 44007) || OverlayKindIn(k, 44009, 44999) || OverlayKindIn(k, 41391, 41399) ||
+       OverlayKindIn(k, 45023, 45029) || k == 45010))
+    return;
+  std::int32_t column = 0;
+  switch (f.LeaderForm) {
+    case 44003: column = 3; break;
+    case 44004: column = 2; break;
+    case 44005: column = 1; break;
+    case 44007: column = 4; break;
+    case 41391: column = 5; break;
+    case 41392: column = 7; break;
+    case 41393: column = 6; break;
+    default: column = 0; break;
+  }
+  TheFighterCanvas().Cell(BattleCtrl().BeastPicture.get(), 0, column, 0, 0, 36, 36, X - 18, LY - 75, 11);
+}
+
+// On the two hero maps every named fighter wears its camp's badge.
+void OverlayHeroMapBadge(const Human& h, std::int32_t X, std::int32_t LY) {
+  const auto& mapOf = BattlePortSet().ownMapId;
+  const std::int32_t map = mapOf ? mapOf() : 0;
+  if ((map != 1750 && map != 1751) || h.Camp == 0) return;
+  const std::int32_t column = h.Camp == 1 ? 0 : h.Camp == 2 ? 1 : 2;
+  TheFighterCanvas().Cell(BattleCtrl().BeastPicture.get(), 0, column, 0, 0, 36, 36, X - 18, LY - 75, 11);
+}
+
+// After the fighters: the marked cells (kinds 5 and 7 the first, kind 11 both) that lie on the
+// shown field and hold an item.
+void OverlayMarkedCells(TGU_Fight& f) {
+  const std::uint8_t k = f.BattleKind;
+  const int count = (k == 5 || k == 7) ? 1 : k == 11 ? 2 : 0;
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t col = f.MarkedCells[static_cast<std::size_t>(i)][0];
+    const std::uint8_t row = f.MarkedCells[static_cast<std::size_t>(i)][1];
+    if ((col == 0 && row == 0) || col >= kTerrainSize || row >= kTerrainSize) continue;
+    if (!f.Ground(row, col).OnField) continue;
+    const FightCell& cell = f.Cell(row, col);
+    if (!cell.Visible || cell.ObjectKind == 0) continue;
+    OverlayTiger(f, cell.BaseX + f.ViewX + 33, cell.BaseY + f.ViewY - 50);
+  }
+}
+
+// Step 5's reload bar: the own character's firearm fills the bar's top rows 7 px a second.
+void OverlayReloadBar(const TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t Y) {
+  if (!(h.Side == 1 && h.SideIndex == 0) || !IsOwnCharacterId(h.Id) || !OverlayKindIn(h.WeaponItem, 14901, 14911))
+    return;
+  const KTime* gun = f.GunStates1[0].get();
+  if (!gun || !TGU::LabelsVisible(h) || h.Hidden) return;
+  const std::int32_t seconds = static_cast<std::int32_t>((gun->ElapsedMs() + 500) / 1000);
+  const std::int32_t width = TGU::ReloadBarWidth(seconds);
+  TheFighterCanvas().Cell(BattleCtrl().TalkPicture.get(), 0, 0, 5, 0, width - 5, 4, X - 18, Y - 108, 0);
+}
+
+// Step 6: a selected or targeted fighter gets its title line (without Ctrl) and the arrow over
+// it, the own camp's row or the others'.
+void OverlaySelection(TGU& gu, const TGU_Fight& f, const Human& h, int index, std::int32_t X, std::int32_t LY,
+                      std::int32_t own) {
+  if (h.Hidden || h.Fallen || (!h.OnCursor && !h.InArea)) return;
+  const std::uint8_t k = f.BattleKind;
+  if (!f.CtrlHeld) {
+    if (h.Kind == 38179 && OverlayBoundUnit(h) && h.BoundIndex >= 0)
+      gu.DrawFighterTitle(h.BoundIndex, X, LY);
+    else if (k == 5 || k == 11 || k == 13 || k == 15)
+      gu.DrawFighterOrg(index, X, LY);
+    else
+      gu.DrawFighterTitle(index, X, LY);
+  }
+  if (!TGU::LabelsVisible(h)) return;
+  const bool npc = h.Id > kOverlayFirstNpcId;
+  if (k == 19 && !npc && (TGU::FighterHasEquipment(h, 4167) || TGU::FighterHasEquipment(h, 4222)) &&
+      !(own != 0 && h.Kind == own))
+    return;
+  const bool ownCamp = h.Camp == f.Side1[0].Camp;
+  const bool wide = npc && OverlayKindIn(h.Kind, 60328, 60332) && ownCamp;
+  TheFighterCanvas().Cell(gu.ArrowPicture.get(), ownCamp ? 0 : 1, OverlayPhase(f) % 6, 0, 0, 28, 27,
+                          wide ? X - 63 : X - 15, wide ? LY - 132 : LY - 112, 0);
 }
 
 // Step 10: while the results show, "负" or "胜" blinks over a fighter by the end code and its camp.
@@ -260,8 +461,7 @@ void OverlayResultMark(const TGU_Fight& f, const Human& h, std::int32_t X, std::
   const bool beaten = h.Hp <= 1;
   const bool campCode = code == 11 || code == 111 || code == 22 || code == 222;
   if (!beaten && code != 1 && code != 101 && !campCode) return;
-  const std::int32_t phase = f.StepTimers[2] ? f.StepTimers[2]->Counter : 0;
-  if (phase % 7 > 4) return;
+  if (OverlayPhase(f) % 7 > 4) return;
   const bool ownCamp = h.Camp == f.Side1[0].Camp;
   const bool player = h.Side == 1 && h.SideIndex == 0;
   const bool ownCampLoses = code == 11 || code == 111;
@@ -304,8 +504,13 @@ void TGU::DrawFighterOverlays() {
       }
       if (filteredIn && (h.Stealth[0] || h.Stealth[1]) && own != 0 && h.Kind == own)
         canvas.Label(1, X - 20, LY - 35, kOverlayStealth, 31);
-      if (OverlayNameLine(f, h, X, LY, own)) OverlayGainNotice(h, X, LY);
+      if (OverlayNameLine(f, h, X, LY, own)) {
+        OverlayHeroMapBadge(h, X, LY);
+        OverlayGainNotice(h, X, LY);
+      }
     }
+    // 2. Badges.
+    OverlayBadges(f, h, X, LY);
     // 3. The score panel: camp 1 on the right, camp 2 on the left.
     if (k == 6 || k == 10 || k == 18 || k == 32) {
       const std::string score = std::to_string(h.Score) + " " + std::string(kOverlayPoints);
@@ -341,11 +546,17 @@ void TGU::DrawFighterOverlays() {
     }
     // 5. Bars.
     if (filteredIn) OverlayBars(f, h, X, LY, own);
+    if (filteredIn) OverlayReloadBar(f, h, X, Y);
+    // 6. Selection marks.
+    OverlaySelection(*this, f, h, i, X, LY, own);
+    // 7. The leader's beast.
+    OverlayLeaderBeast(f, h, X, LY);
     // 8. Flying values.
     if (!h.Hidden && !h.Fallen) OverlayFlyingValues(f, h, X, LY);
     // 10. Win and lose marks.
     if (f.ShowResults == 1) OverlayResultMark(f, h, X, LY);
   }
+  OverlayMarkedCells(f);
 }
 
 }  // namespace xv

@@ -15,6 +15,7 @@
 
 #include "battle/battle_clock.h"
 #include "battle/k_time.h"
+#include "battle/my_image.h"
 
 namespace xv {
 
@@ -329,6 +330,8 @@ struct Human {
   std::array<std::uint8_t, 2> MarkFlags{};
   std::int32_t MarkCell = 0;
   std::array<std::uint8_t, 2> StatusShown{};
+  // The player fighter's second status value, kept at least the own character's.
+  std::int32_t Status2Value = 0;
   std::uint8_t StatusMode = 0;
   std::uint8_t GiantFlag = 0, FadeLevel = 0;
   // The figure's look: its pose, the walk's step count, the battleground rules' six state bytes
@@ -376,6 +379,16 @@ struct Human {
   std::uint8_t InnerShowStatus = 0;
   FixedText<30> AnnouncedText;
   std::array<std::uint8_t, 2> AnnounceBytes{};
+  // How the body is drawn beyond its look: the aura, the mount (figure 0 none, 65535 the look
+  // source's own dressed mount) with its shown flags and life, the disguise byte of battle
+  // kind 5, the row of the contest battles' figure tables (0 none) and the two event badges.
+  std::uint8_t AuraOn = 0;
+  std::uint8_t MountShown = 0, DressedMount = 0;
+  std::uint16_t MountFigure = 0;
+  std::int32_t MountLife = 0;
+  std::uint8_t Transform = 0;
+  std::uint8_t EventTableIndex = 0;
+  std::array<std::uint8_t, 2> EventBadges{};
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];
@@ -558,6 +571,9 @@ class TGU_Fight {
   static int CellDistance(int y1, int x1, int x2, int y2);
   bool UpdateCellVisible(int y, int x);
   static bool IsNearScreen(int x, int y);
+  // The player sees the fighter: never a fallen one; the own character always; others when
+  // absent from the field or not stealthed.
+  static bool IsFighterVisibleToSelf(const Human& h);
   void NoteCamp(std::uint8_t camp);
   bool IsEscortRobbery() const;
   // The siege engines' coverage (every other fighter covers its cells) and the occluding field
@@ -938,6 +954,26 @@ class TGU_Fight {
   std::uint8_t ShowResults = 0;
   // The sleep flag: the sleeping kinds show their sleep text.
   std::uint8_t SleepFlag = 0;
+  // The timed effect over a character (side-1 slots; none until one starts): its 50 ms frame
+  // clock and frame, whether it runs, when it started and for how many seconds, its picture
+  // (a 150-pixel-wide strip of 150-pixel frames).
+  struct FighterTimedEffect {
+    KTime FrameClock;
+    std::uint8_t Frame = 0;
+    std::uint8_t Running = 0;
+    std::uint64_t StartMs = 0;
+    std::uint32_t Seconds = 0;
+    std::unique_ptr<TMyImage> Picture;
+  };
+  std::array<std::unique_ptr<FighterTimedEffect>, kSideSlots> TimedEffects1;
+  // The hall battle's effect over the own character (type 1..3, shown while active; a counter
+  // above 120 ends it).
+  std::uint8_t HallEffectType = 0, HallEffectActive = 0, HallEffectCounter = 0;
+  // The contest battles' badges: the two guardian kinds of battle kind 11, the leader's form of
+  // battle kind 5, and the marked cells (kinds 5 and 7 the first; kind 11 both; (0, 0) none).
+  std::array<std::int32_t, 2> GuardianKinds{};
+  std::uint16_t LeaderForm = 0;
+  std::array<std::array<std::uint8_t, 2>, 2> MarkedCells{};
 
  private:
   std::unique_ptr<TGTime> side1Timer_;

@@ -242,6 +242,27 @@ TEST_F(DepthListTest, StatusPicturesAndTheMarkOverAFighter) {
 }
 
 
+TEST_F(DepthListTest, TheSecondStatusPictureOfThePlayerRaisesItsValueToTheOwnCharacters) {
+  test::RecordingFighterCanvas canvas;
+  BattlePortSet().ownCharacterId = [] { return 500; };
+  BattlePortSet().ownStatus2Value = [] { return 40; };
+  struct Case {
+    std::int32_t id;
+    std::uint8_t status2;
+    std::int32_t before, after;
+  };
+  for (const Case c : {Case{500, 5, 10, 40}, Case{500, 5, 60, 60}, Case{500, 0, 10, 10}, Case{501, 5, 10, 10}}) {
+    PutFighter(0, 100, 100);
+    Human& h = F().AllFighters[0];
+    h.Id = c.id;
+    h.StatusShown = {0, c.status2};
+    F().Side1[0].Status2Value = c.before;
+    F().DrawList[0] = {0, 0, 0};
+    Gu().DrawFighter(0);
+    EXPECT_EQ(F().Side1[0].Status2Value, c.after) << c.id << " " << int(c.status2) << " from " << c.before;
+  }
+}
+
 TEST_F(DepthListTest, StatusFlashesOverACharacterReadAndClearItsSideRecord) {
   TLF_KFManager catalogue({}, {}, {});
   EnsurePureShow(catalogue);

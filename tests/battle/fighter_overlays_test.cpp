@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/battle_clock.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "core/constants_config.h"
 #include "core/gbk_text.h"
+#include "core/text_tables_martial.h"
 #include "support/battle/battle_kit.h"
 #include "support/battle/recording_fighter_canvas.h"
 
@@ -17,6 +24,10 @@ constexpr std::string_view kOverlaysMiss = "未命中"_gbk;
 constexpr std::string_view kOverlaysLost = "负"_gbk;
 constexpr std::string_view kOverlaysWon = "胜"_gbk;
 constexpr std::string_view kOverlaysPoints = "分"_gbk;
+constexpr std::string_view kBadgeTiger = "虎"_gbk;
+constexpr std::string_view kBadgeTally = "符"_gbk;
+constexpr std::string_view kBadgeGuardian = "守 护 神"_gbk;
+constexpr std::string_view kOverlaysMasked = "蒙面人"_gbk;
 
 class FighterOverlaysTest : public ::testing::Test {
  protected:
@@ -307,6 +318,324 @@ TEST_F(FighterOverlaysTest, TheScorePanelOfTheScoreKindsPutsEachCampOnItsSide) {
     if (l.y == 10 || l.y == 22) panel.push_back(std::to_string(l.x) + " " + l.text);
   const std::string points = " " + std::string(kOverlaysPoints);
   EXPECT_EQ(panel, (std::vector<std::string>{"650 Me", "650 7" + points, "30 Npc", "30 0" + points}));
+}
+
+
+// A unit bound to its owner rises its owner's losses plainly (no halves) and none of its own.
+TEST_F(FighterOverlaysTest, ABoundUnitShowsItsOwnersDamageList) {
+  Human& owner = F().AllFighters[0];
+  Human& unit = F().AllFighters[1];
+  unit.Kind = 38179;
+  unit.BoundIndex = 0;
+  unit.DamageStep = 4;
+  unit.DamageTrail[0] = 99;
+  owner.StateMarks[20] = 20;
+  owner.DamageTrail[1] = 7;
+  owner.DamageTrail[3] = -5;
+  const auto overUnit = [this] {
+    std::vector<std::string> out;
+    for (const test::CanvasCall& c : canvas.Of("label"))
+      if (c.x > 330) out.push_back(c.text + " " + std::to_string(c.y));
+    return out;
+  };
+  Gu().DrawFighterOverlays();
+  EXPECT_EQ(overUnit(), (std::vector<std::string>{"Me 169"})) << "no list while the owner's is idle";
+  canvas.calls.clear();
+  owner.DamageStep = 2;
+  Gu().DrawFighterOverlays();
+  EXPECT_EQ(overUnit(), (std::vector<std::string>{"Me 169", "7 232", "+ 226", "5 226"}));
+}
+
+// The lines over a name: the hero roles of the contest battles, the escort's owner and the
+// masked fighters of battle kind 26 with their tag.
+TEST_F(FighterOverlaysTest, RoleOwnerAndMaskLinesOverTheName) {
+  BattlePortSet().playerTag = [](std::int32_t id) -> std::optional<std::string> {
+    if (id == kOverlaysOwnId) return std::string("Tg");
+    return std::nullopt;
+  };
+  Human& me = F().AllFighters[0];
+  Human& npc = F().AllFighters[1];
+  struct Case {
+    const char* what;
+    std::uint8_t battleKind;
+    std::uint8_t myRole, npcRole;
+    std::int32_t npcKind, npcOwner;
+    std::array<std::int32_t, 2> guardians;
+    std::vector<std::string> lines;  // text and y, in drawing order
+  };
+  const std::string role3(NpcMartials[3].name), role5(NpcMartials[5].name), eminent2(EminentFights[2].name);
+  const std::string masked(kOverlaysMasked), guard(kBadgeGuardian);
+  const std::vector<Case> cases = {
+      {"kind 11 roles", 11, 3, 5, 777, 0, {}, {role3 + " 154", "Me 169", role5 + " 154", "Npc 169"}},
+      {"kind 11 guardian", 11, 0, 5, 777, 0, {777, 0}, {"Me 169", role5 + " 229", "Npc 169", guard + " 113"}},
+      {"kind 13 characters only", 13, 2, 2, 777, 0, {}, {eminent2 + " 154", "Me 169", "Npc 169"}},
+      {"escort owner", 2, 0, 0, 60236, kOverlaysOwnId, {}, {"Me 169", "Me 152", "Npc 169"}},
+      {"escort without owner", 2, 0, 0, 60237, 0, {}, {"Me 169", "Npc 169"}},
+      {"masked", 26, 0, 0, 777, 0, {}, {"[Tg] 149", masked + " 169", "Npc 169"}},
+  };
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    F().BattleKind = c.battleKind;
+    F().GuardianKinds = c.guardians;
+    me.TroopType = c.myRole;
+    npc.TroopType = c.npcRole;
+    npc.Kind = c.npcKind;
+    npc.OwnerId = c.npcOwner;
+    Gu().DrawFighterOverlays();
+    std::vector<std::string> lines;
+    for (const test::CanvasCall& call : canvas.Of("label")) lines.push_back(call.text + " " + std::to_string(call.y));
+    EXPECT_EQ(lines, c.lines) << c.what;
+  }
+  const auto masks = canvas.Of("label");
+  ASSERT_GE(masks.size(), 2u);
+  EXPECT_EQ(masks[1].x, 230 - 24) << "the mask stands 24 px left of the centre";
+}
+
+// The own firearm's reload bar grows from the top rows of its picture; a selected fighter gets
+// the arrow of its camp in the shared phase.
+TEST_F(FighterOverlaysTest, TheReloadBarAndTheSelectionArrows) {
+  Gu().TalkPicture = std::make_unique<TMyImage>("bar", MyImageArchives{});
+  Gu().ArrowPicture = std::make_unique<TMyImage>("arrow", MyImageArchives{});
+  SetBattleClock([] { return std::uint64_t{50000}; });
+  Human& me = F().AllFighters[0];
+  me.Side = 1;
+  me.SideIndex = 0;
+  me.WeaponItem = 14905;
+  F().Side1[0].Camp = 1;
+  F().GunStates1[0] = std::make_unique<KTime>();
+  F().GunStates1[0]->StartTime = 50000 - 2600;  // 3 seconds, rounded
+  const auto cellsOf = [this](const TMyImage* picture) {
+    std::vector<test::CanvasCall> out;
+    for (const test::CanvasCall& c : canvas.Of("cell"))
+      if (c.picture == picture) out.push_back(c);
+    return out;
+  };
+  Gu().DrawFighterOverlays();
+  auto bars = cellsOf(Gu().TalkPicture.get());
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].x, 230 - 18);
+  EXPECT_EQ(bars[0].y, 300 - 108);
+  EXPECT_TRUE(cellsOf(Gu().ArrowPicture.get()).empty()) << "nobody is selected";
+
+  canvas.calls.clear();
+  me.WeaponItem = 14912;
+  F().AllFighters[1].InArea = 1;
+  me.OnCursor = 1;
+  Gu().DrawFighterOverlays();
+  EXPECT_TRUE(cellsOf(Gu().TalkPicture.get()).empty()) << "no firearm in hand";
+  const auto arrows = cellsOf(Gu().ArrowPicture.get());
+  ASSERT_EQ(arrows.size(), 2u);
+  EXPECT_EQ(arrows[0].effect, 0) << "the own camp's row";
+  EXPECT_EQ(arrows[0].x, 230 - 15);
+  EXPECT_EQ(arrows[0].y, 300 - 112);
+  EXPECT_EQ(arrows[1].effect, 1) << "the others' row";
+  EXPECT_EQ(arrows[1].x, 430 - 15);
+  SetBattleClock(nullptr);
+}
+
+// The four effect texts cycle their colours in groups of three steps; the last two stand 30 px
+// left and up of their point.
+TEST_F(FighterOverlaysTest, EffectTextsCycleTheirColoursInGroupsOfThreeSteps) {
+  F().ViewX = 10;
+  F().ViewY = 20;
+  Human& npc = F().AllFighters[1];
+  struct Case {
+    int text;  // 1 state, 2 art, 3 effect, 4 extra
+    std::int32_t step;
+    std::uint16_t colour;
+  };
+  const std::vector<Case> cases = {{1, 1, 0xF800}, {1, 4, 0x0000}, {1, 7, 0xFFFF}, {1, 10, 0xFFE0}, {2, 14, 0xF800},
+                                   {3, 35, 0xFFE0}, {1, 36, 0xFFFF}, {4, 2, 0xFC00}, {4, 17, 33808},
+                                   {4, 20, 2016},   {4, 33, 2047},   {4, 36, 2016}, {2, 0, 0}};
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    Human::FloatingText* texts[] = {&npc.StateText, &npc.ArtText, &npc.EffectText, &npc.ExtraText};
+    for (Human::FloatingText* t : texts) *t = {};
+    Human::FloatingText& t = *texts[c.text - 1];
+    t.Text.Assign("Boost");
+    t.X = 400;
+    t.Y = 150;
+    t.Step = c.step;
+    Gu().DrawFighterOverlays();
+    std::vector<test::CanvasCall> shown;
+    for (const test::CanvasCall& call : canvas.Of("label"))
+      if (call.text == "Boost") shown.push_back(call);
+    if (c.step == 0) {
+      EXPECT_TRUE(shown.empty()) << "a text whose step stands still is not shown";
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 1u) << c.text << " at " << c.step;
+    EXPECT_EQ(shown[0].b, c.colour) << c.text << " at " << c.step;
+    const std::int32_t shift = c.text >= 3 ? 30 : 0;
+    EXPECT_EQ(shown[0].x, 410 - shift);
+    EXPECT_EQ(shown[0].y, 170 - shift);
+  }
+}
+
+// The badge pictures are told apart by their objects (no archive is open in the tests).
+class FighterBadgesTest : public FighterOverlaysTest {
+ protected:
+  FighterBadgesTest() {
+    for (auto* slot : {&Gu().TigerPicture, &Gu().BeastPicture, &Gu().StatusPicture, &Gu().TwelvePictures[7],
+                       &Gu().TwelvePictures[8]})
+      *slot = std::make_unique<TMyImage>("badge", MyImageArchives{});
+  }
+  // What the badge steps drew: pictures by name with their point, the badge texts with colour.
+  std::vector<std::string> Badges() const {
+    std::vector<std::string> out;
+    const std::array<std::string_view, 3> badgeTexts = {kBadgeTiger, kBadgeTally, kBadgeGuardian};
+    for (const test::CanvasCall& c : canvas.calls) {
+      const std::string at = " " + std::to_string(c.x) + "," + std::to_string(c.y);
+      if (c.what == "cell") {
+        const TGU& gu = BattleCtrl();
+        const char* name = c.picture == gu.TigerPicture.get()          ? "tiger"
+                           : c.picture == gu.BeastPicture.get()        ? "beast"
+                           : c.picture == gu.StatusPicture.get()       ? "status"
+                           : c.picture == gu.TwelvePictures[7].get()   ? "twelve1"
+                           : c.picture == gu.TwelvePictures[8].get()   ? "twelve2"
+                                                                       : "other";
+        out.push_back(name + at + " col " + std::to_string(c.a));
+      } else if (c.what == "label") {
+        for (const std::string_view t : badgeTexts)
+          if (c.text == t) out.push_back(std::string(t) + at + " " + std::to_string(c.b));
+      }
+    }
+    return out;
+  }
+  std::vector<std::string> Beasts() const {
+    std::vector<std::string> beasts;
+    for (const std::string& b : Badges())
+      if (b.rfind("beast", 0) == 0) beasts.push_back(b);
+    return beasts;
+  }
+};
+
+TEST_F(FighterBadgesTest, BadgesByBattleKindEventAndTheFightersBadgeFlags) {
+  // The NPC at field (300, 200): X 430, LY 300.
+  struct Case {
+    const char* what;
+    std::uint8_t battleKind;
+    std::int32_t event;
+    std::int32_t kind;
+    std::array<std::uint8_t, 2> badges;
+    std::int32_t hp;
+    std::uint8_t fallen, stealth;
+    std::array<std::int32_t, 2> guardians;
+    std::vector<std::string> drawn;
+  };
+  const std::string tiger(kBadgeTiger), tally(kBadgeTally), guard(kBadgeGuardian);
+  const std::vector<Case> cases = {
+      {"tally in kind 5", 5, 0, 777, {1, 0}, 60, 0, 0, {}, {tiger + " 395,153 31", tally + " 447,153 31", "tiger 414,134 col 0"}},
+      {"tally in kind 7", 7, 0, 777, {1, 0}, 60, 0, 0, {}, {"tiger 414,134 col 0"}},
+      {"tally kind 22074", 7, 0, 22074, {0, 0}, 60, 0, 0, {}, {"tiger 414,134 col 0"}},
+      {"fallen holder", 7, 0, 777, {1, 0}, 60, 1, 0, {}, {}},
+      {"kind 28", 28, 0, 777, {0, 1}, 60, 0, 0, {}, {"tiger 414,134 col 0"}},
+      {"kind 28 stealthed", 28, 0, 777, {0, 1}, 60, 0, 1, {}, {}},
+      {"event NPC of 5602", 3, 5602, 57040, {0, 0}, 60, 0, 0, {}, {"tiger 414,134 col 0"}},
+      {"event 5604", 3, 5604, 57040, {0, 0}, 60, 0, 0, {}, {}},
+      {"escort near death", 2, 0, 60236, {0, 0}, 1, 0, 0, {}, {"status 398,180 col 0"}},
+      {"escort at 2", 2, 0, 60236, {0, 0}, 2, 0, 0, {}, {}},
+      {"event 19002", 2, 19002, 777, {1, 0}, 60, 0, 0, {}, {"twelve2 398,120 col 0"}},
+      {"event 19003", 2, 19003, 777, {1, 0}, 60, 0, 0, {}, {"twelve1 398,120 col 0"}},
+      {"first guardian", 11, 0, 777, {0, 0}, 60, 0, 0, {777, 5}, {guard + " 398,113 63488", "tiger 419,92 col 0"}},
+      {"second guardian", 11, 0, 777, {0, 0}, 60, 0, 0, {5, 777}, {guard + " 398,113 2016", "tiger 419,92 col 0"}},
+      {"both guardians", 11, 0, 777, {0, 0}, 60, 0, 0, {777, 777},
+       {guard + " 378,113 63488", "tiger 399,92 col 0", guard + " 418,113 2016", "tiger 439,92 col 0"}},
+  };
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    F().BattleKind = c.battleKind;
+    F().BattleArg = c.event;
+    F().GuardianKinds = c.guardians;
+    Human& npc = F().AllFighters[1];
+    npc.Kind = c.kind;
+    npc.EventBadges = c.badges;
+    npc.Hp = c.hp;
+    npc.Fallen = c.fallen;
+    npc.Stealth = {c.stealth, 0};
+    Gu().DrawFighterOverlays();
+    std::vector<std::string> drawn;
+    for (const std::string& b : Badges())
+      if (b.rfind("beast", 0) != 0) drawn.push_back(b);
+    EXPECT_EQ(drawn, c.drawn) << c.what;
+  }
+}
+
+TEST_F(FighterBadgesTest, TheHeadquartersCampOneWearsTheLeadersBeast) {
+  // The own character at field (100, 200): X 230, LY 300.
+  struct Case {
+    std::uint16_t form;
+    std::uint8_t battleKind, camp;
+    std::int32_t column;  // -1 none
+  };
+  for (const Case c : {Case{44003, 5, 1, 3}, Case{44006, 5, 1, 0}, Case{41392, 5, 1, 7}, Case{9, 5, 1, 0},
+                       Case{44003, 5, 2, -1}, Case{44003, 7, 1, -1}}) {
+    canvas.calls.clear();
+    F().BattleKind = c.battleKind;
+    F().LeaderForm = c.form;
+    F().AllFighters[0].Camp = c.camp;
+    Gu().DrawFighterOverlays();
+    const std::vector<std::string> expected =
+        c.column < 0 ? std::vector<std::string>{} : std::vector<std::string>{"beast 212,225 col " + std::to_string(c.column)};
+    EXPECT_EQ(Beasts(), expected) << c.form << " kind " << int(c.battleKind) << " camp " << int(c.camp);
+  }
+  // The hall's own pieces on camp 1 wear none.
+  canvas.calls.clear();
+  F().BattleKind = 5;
+  F().AllFighters[1].Camp = 1;
+  F().AllFighters[1].Kind = 44005;
+  F().AllFighters[0].Camp = 2;
+  Gu().DrawFighterOverlays();
+  EXPECT_TRUE(Badges().empty());
+}
+
+TEST_F(FighterBadgesTest, OnTheHeroMapsEveryNamedFighterWearsItsCampsBadge) {
+  // The own character at field (100, 200): X 230, LY 300.
+  struct Case {
+    std::int32_t map;
+    std::uint8_t camp;
+    std::int32_t column;  // -1 none
+  };
+  for (const Case c : {Case{1750, 1, 0}, Case{1751, 2, 1}, Case{1750, 3, 2}, Case{1750, 0, -1}, Case{1752, 1, -1},
+                       Case{1749, 2, -1}}) {
+    canvas.calls.clear();
+    BattlePortSet().ownMapId = [c] { return c.map; };
+    F().BattleKind = 1;
+    F().AllFighters[0].Camp = c.camp;
+    F().AllFighters[1].Camp = 0;
+    Gu().DrawFighterOverlays();
+    const std::vector<std::string> expected =
+        c.column < 0 ? std::vector<std::string>{} : std::vector<std::string>{"beast 212,225 col " + std::to_string(c.column)};
+    EXPECT_EQ(Beasts(), expected) << "map " << c.map << " camp " << int(c.camp);
+  }
+}
+
+TEST_F(FighterBadgesTest, MarkedCellsHoldingAnItemOnTheShownFieldGetTheTiger) {
+  F().ViewX = 4;
+  F().ViewY = 6;
+  FightCell& cell = F().Cell(0, 2);
+  cell.BaseX = 100;
+  cell.BaseY = 80;
+  cell.Visible = 1;
+  cell.ObjectKind = 40941;
+  struct Case {
+    std::uint8_t battleKind;
+    std::array<std::array<std::uint8_t, 2>, 2> marked;  // (column, row)
+    std::uint8_t visible;
+    std::size_t tigers;
+  };
+  for (const Case c : {Case{5, {{{2, 0}, {0, 0}}}, 1, 1}, Case{7, {{{2, 0}, {0, 0}}}, 0, 0},
+                       Case{5, {{{0, 0}, {2, 0}}}, 1, 0}, Case{11, {{{0, 0}, {2, 0}}}, 1, 1},
+                       Case{11, {{{2, 0}, {2, 0}}}, 1, 2}, Case{3, {{{2, 0}, {0, 0}}}, 1, 0}}) {
+    canvas.calls.clear();
+    F().BattleKind = c.battleKind;
+    F().MarkedCells = c.marked;
+    cell.Visible = c.visible;
+    F().AllFighters[0].InUse = F().AllFighters[1].InUse = 0;
+    Gu().DrawFighterOverlays();
+    const std::vector<std::string> expected(c.tigers, "tiger 137,36 col 0");
+    EXPECT_EQ(Badges(), expected) << int(c.battleKind);
+  }
 }
 
 }  // namespace

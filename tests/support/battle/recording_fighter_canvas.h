@@ -10,10 +10,10 @@
 namespace xv::test {
 
 struct CanvasCall {
-  std::string what;  // "label", "gauge", "cell", "figure", "dressed", "number"
+  std::string what;  // "label", "gauge", "cell", "figure", "dressed", "man", "number"
   std::int32_t x = 0, y = 0;
-  std::int32_t a = 0;  // label kind, gauge style, cell column, figure code or profession, number row
-  std::int32_t b = 0;  // label colour, gauge value, cell mode, figure pose, number colour code
+  std::int32_t a = 0;  // label kind, gauge style, cell column, figure code or profession, man picture, number row
+  std::int32_t b = 0;  // label colour, gauge value, cell mode, figure pose, man frame, number colour code
   std::int32_t effect = 0;
   std::string text;
   const TMyImage* picture = nullptr;
@@ -41,6 +41,9 @@ class RecordingFighterCanvas final : public FighterCanvas {
   void DressedFigure(std::int32_t profession, const std::array<std::uint16_t, 3>&, std::int32_t pose, std::int32_t,
                      std::int32_t, std::int32_t x, std::int32_t y, std::int32_t effect) override {
     calls.push_back({"dressed", x, y, profession, pose, effect, {}, nullptr});
+  }
+  void ManCell(ManPicture picture, std::int32_t frame, std::int32_t x, std::int32_t y) override {
+    calls.push_back({"man", x, y, static_cast<std::int32_t>(picture), frame, 0, {}, nullptr});
   }
   void NumberCell(std::int32_t colourCode, std::int32_t row, std::int32_t x, std::int32_t y) override {
     calls.push_back({"number", x, y, row, colourCode, 0, {}, nullptr});

@@ -542,6 +542,8 @@ class Tqe_Role {
   RoleToolState Tool;
   RoleRaceState Race;
   RolePillState Pills;
+  // The second status picture's value the battle raises its player fighter's copy to.
+  std::int32_t Status2Value = 0;
   // The timers' frame check while the own character is drawn on `mapId` at `nowDays` (a
   // date-time in days): an expired timer stops (the activity boost's end is sent to the
   // server), the training pills stop outside the training

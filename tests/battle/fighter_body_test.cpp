@@ -1,0 +1,385 @@
+// The fighter's body beyond its look: the timed effect and its end, the aura, the mount, the
+// transformed and disguised looks, the contest and hall battles' figures, the debug view and the
+// giant octopus's boss point.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle_clock.h"
+#include "battle/battle_ports.h"
+#include "battle/gu.h"
+#include "core/constants_config.h"
+#include "core/gbk_text.h"
+#include "core/text_tables_martial.h"
+#include "support/battle/battle_kit.h"
+#include "support/battle/recording_fighter_canvas.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::int32_t kBodyOwnId = 500;
+
+class FighterBodyTest : public ::testing::Test {
+ protected:
+  FighterBodyTest() {
+    ResetBattleCtrl();
+    SetBattleState(test::BattleStateBuilder({"....", "....", "....", "...."}).Build());
+    SetBattleClock([this] { return now; });
+    BattlePortSet().frameClockMs = [this] { return static_cast<std::uint32_t>(now); };
+    BattlePortSet().ownCharacterId = [] { return kBodyOwnId; };
+    BattlePortSet().fighterLook = [](std::int32_t id) { return BattleLook{static_cast<std::uint8_t>(id % 200), {}}; };
+    BattlePortSet().queueMessage = [this](std::string_view bytes) { queued.emplace_back(bytes); };
+  }
+  ~FighterBodyTest() override {
+    SetBattleClock(nullptr);
+    ResetBattlePorts();
+    ResetBattleCtrl();
+    ClearConstants();
+  }
+  static TGU_Fight& F() { return *BattleState(); }
+  static TGU& Gu() { return BattleCtrl(); }
+  // A character in side-1 slot 0 (merged index 0) on screen, entry 0 of the depth list.
+  static Human& PutCharacter(std::int32_t id) {
+    Human& h = F().Side1[0];
+    h = Human{};
+    h.InUse = 1;
+    h.Id = h.Kind = id;
+    h.Side = 1;
+    h.PixelX = 100;
+    h.PixelY = 100;
+    F().AllFighters[0] = h;
+    F().FighterCount = 1;
+    F().Side1Count = 1;
+    F().DrawList[0] = {0, 0, 0};
+    return F().AllFighters[0];
+  }
+  std::vector<test::CanvasCall> Men(const test::RecordingFighterCanvas& canvas) const { return canvas.Of("man"); }
+
+  std::uint64_t now = 100000;
+  std::vector<std::string> queued;
+};
+
+TEST_F(FighterBodyTest, TheTimedEffectStepsEvery50MsAndItsEndIsToldOnlyForTheOwnCharacter) {
+  struct Case {
+    std::int32_t id;
+    std::uint64_t sinceStartMs;  // at the first draw
+    std::size_t messages;
+    bool runningAfter;
+  };
+  for (const Case c : {Case{kBodyOwnId, 5000, 0, true}, Case{kBodyOwnId, 10001, 1, false}, Case{501, 10001, 0, false},
+                       Case{501, 9999, 0, true}}) {
+    test::RecordingFighterCanvas canvas;
+    queued.clear();
+    PutCharacter(c.id);
+    auto effect = std::make_unique<TGU_Fight::FighterTimedEffect>();
+    effect->Running = 1;
+    effect->Seconds = 10;
+    effect->StartMs = now - c.sinceStartMs;
+    F().TimedEffects1[0] = std::move(effect);
+    Gu().DrawFighter(0);
+    EXPECT_EQ(queued.size(), c.messages) << c.id << " after " << c.sinceStartMs;
+    if (c.messages) EXPECT_EQ(queued[0], std::string("\x31\x04", 2));
+    EXPECT_EQ(F().TimedEffects1[0]->Running != 0, c.runningAfter) << c.id << " after " << c.sinceStartMs;
+    const auto cells = canvas.Of("cell");
+    ASSERT_EQ(cells.size(), 1u) << "the frame of the ending draw still shows";
+    EXPECT_EQ(cells[0].x, 100 + 130 - 75);
+    EXPECT_EQ(cells[0].y, 100 + 100 - 120);
+    EXPECT_EQ(cells[0].b, 11) << "added";
+  }
+  // The frames: one more every 50 ms, 0..12 and round again; a stored frame above 13 restarts.
+  test::RecordingFighterCanvas canvas;
+  PutCharacter(501);
+  auto& effect = *F().TimedEffects1[0];
+  effect.Running = 1;
+  effect.StartMs = now;
+  effect.Seconds = 60;
+  effect.Frame = 11;
+  const std::vector<std::pair<std::uint64_t, std::int32_t>> steps = {{0, 11}, {49, 11}, {1, 12}, {20, 12}, {50, 0}};
+  for (const auto& [advance, frame] : steps) {
+    now += advance;
+    canvas.calls.clear();
+    Gu().DrawFighter(0);
+    ASSERT_EQ(canvas.Of("cell").size(), 1u);
+    EXPECT_EQ(canvas.Of("cell")[0].effect, frame) << "after " << advance;
+  }
+  effect.Frame = 20;
+  canvas.calls.clear();
+  Gu().DrawFighter(0);
+  EXPECT_EQ(canvas.Of("cell")[0].effect, 0);
+  // No timer, or a stopped one: nothing over the character.
+  F().TimedEffects1[0].reset();
+  canvas.calls.clear();
+  Gu().DrawFighter(0);
+  EXPECT_TRUE(canvas.Of("cell").empty());
+}
+
+TEST_F(FighterBodyTest, TheAuraFollowsTheFastCountersOffTheBattlegroundMapsAndRisesWithTheJump) {
+  struct Case {
+    std::uint8_t aura;
+    std::int32_t map;
+    std::int32_t jump;  // 0: standing
+    bool drawn;
+  };
+  Gu().FastCounterA = 4;
+  Gu().FastCounterB = 9;
+  for (const Case c : {Case{1, 100, 0, true}, Case{0, 100, 0, false}, Case{1, 17001, 0, false},
+                       Case{1, 17091, 0, true}, Case{1, 100, 40, true}}) {
+    test::RecordingFighterCanvas canvas;
+    BattlePortSet().ownMapId = [&c] { return c.map; };
+    Human& h = PutCharacter(501);
+    h.AuraOn = c.aura;
+    h.LightnessOn = c.jump != 0;
+    h.JumpHeight = c.jump;
+    Gu().DrawFighterBody(0, 0, 300, 400, 0, 0);
+    const auto men = Men(canvas);
+    ASSERT_EQ(men.size(), c.drawn ? 2u : 0u) << int(c.aura) << " map " << c.map;
+    if (!c.drawn) continue;
+    EXPECT_EQ(men[0].a, static_cast<int>(ManPicture::Aura150));
+    EXPECT_EQ(men[0].b, 4);
+    EXPECT_EQ(men[0].x, 225);
+    EXPECT_EQ(men[0].y, 280 - c.jump);
+    EXPECT_EQ(men[1].a, static_cast<int>(ManPicture::Aura200));
+    EXPECT_EQ(men[1].b, 9);
+    EXPECT_EQ(men[1].x, 200);
+    EXPECT_EQ(men[1].y, 250 - c.jump);
+  }
+}
+
+TEST_F(FighterBodyTest, AMountIsDrawnUnderItsRiderOnlyWhenShownAndAlive) {
+  struct Case {
+    std::uint16_t figure;
+    std::uint8_t shown;
+    std::int32_t life;
+    std::uint8_t performing;  // 1 walking
+    std::int32_t pose;        // of the mount; 0 not drawn
+  };
+  for (const Case c : {Case{20581, 1, 10, 0, 2}, Case{20581, 1, 10, 1, 1}, Case{20581, 0, 10, 0, 0},
+                       Case{20581, 1, 0, 0, 0}, Case{0, 1, 10, 0, 0}, Case{65535, 1, 10, 0, 0}}) {
+    test::RecordingFighterCanvas canvas;
+    Human& h = PutCharacter(501);
+    h.MountFigure = c.figure;
+    h.MountShown = c.shown;
+    h.MountLife = c.life;
+    h.Performing = c.performing;
+    Gu().DrawFighterBody(0, 0, 300, 400, 0, 0);
+    const auto figures = canvas.Of("figure");
+    ASSERT_EQ(figures.size(), c.pose ? 1u : 0u) << c.figure << " shown " << int(c.shown) << " life " << c.life;
+    if (!c.pose) continue;
+    EXPECT_EQ(figures[0].a, c.figure);
+    EXPECT_EQ(figures[0].b, c.pose);
+    EXPECT_EQ(figures[0].x, 310);
+    EXPECT_EQ(figures[0].y, 435);
+    EXPECT_EQ(figures[0].effect, 8);
+  }
+}
+
+TEST_F(FighterBodyTest, TransformedAndDisguisedCharactersBorrowTheirFigure) {
+  struct Case {
+    std::uint8_t battleKind;
+    std::int32_t transformedId;
+    std::uint8_t transformByte;
+    std::uint8_t disguise;
+    std::string drawn;       // "dressed" or "figure"
+    std::int32_t what;       // the profession or figure drawn
+  };
+  const std::vector<Case> cases = {
+      {3, 501, 0x81, 0, "dressed", 131}, {3, 501, 0x01, 0, "dressed", 5},   {19, 501, 0x81, 0, "", 0},
+      {3, 777, 0x81, 0, "dressed", 101}, {5, 0, 0, 1, "figure", 42015},     {5, 0, 0, 2, "figure", 42016},
+      {5, 0, 0, 3, "dressed", 101},      {3, 0, 0, 1, "dressed", 101},
+  };
+  for (const Case& c : cases) {
+    test::RecordingFighterCanvas canvas;
+    BattlePortSet().transformedPlayer = [&c] { return std::pair<std::int32_t, std::uint8_t>{c.transformedId, c.transformByte}; };
+    Human& h = PutCharacter(501);
+    h.Transform = c.disguise;
+    F().BattleKind = c.battleKind;
+    Gu().DrawFighterBody(0, 0, 300, 400, 0, 0);
+    if (c.drawn.empty()) {
+      EXPECT_TRUE(canvas.Of("dressed").empty()) << "the battleground draws its own figures";
+      continue;
+    }
+    const auto calls = canvas.Of(c.drawn);
+    ASSERT_EQ(calls.size(), 1u) << int(c.battleKind) << " " << c.transformedId << " " << int(c.disguise);
+    EXPECT_EQ(calls[0].a, c.what) << int(c.battleKind) << " " << c.transformedId << " " << int(c.disguise);
+  }
+}
+
+TEST_F(FighterBodyTest, ContestCharactersTakeTheirRolesFigureAndShowTheirTimedPictures) {
+  struct Case {
+    std::uint8_t battleKind;
+    std::uint8_t row;
+    std::string drawn;
+    std::int32_t what;
+  };
+  const std::vector<Case> cases = {
+      {13, 2, "figure", EminentFights[2].figure}, {13, 0, "dressed", 101}, {11, 2, "dressed", 101}};
+  for (const Case& c : cases) {
+    test::RecordingFighterCanvas canvas;
+    Human& h = PutCharacter(501);
+    h.EventTableIndex = c.row;
+    F().BattleKind = c.battleKind;
+    Gu().DrawFighterBody(0, 0, 300, 400, 6, 0);
+    const auto calls = canvas.Of(c.drawn);
+    ASSERT_EQ(calls.size(), 1u) << int(c.battleKind) << " row " << int(c.row);
+    EXPECT_EQ(calls[0].a, c.what);
+    EXPECT_EQ(calls[0].b, 2) << "standing";
+  }
+  // The timed pictures run while their flags are set; each flag ends with its counters.
+  struct Timed {
+    std::uint16_t a, b, c;
+    std::uint8_t flagAAfter, flagBAfter;
+  };
+  for (const Timed t : {Timed{20, 5, 5, 1, 1}, Timed{30, 28, 5, 0, 0}, Timed{25, 10, 21, 1, 0}}) {
+    test::RecordingFighterCanvas canvas;
+    PutCharacter(501);
+    F().BattleKind = 11;
+    F().PictureTimers[0] = {0, t.a, t.b, t.c, 1, 1};
+    Gu().DrawFighterBody(0, 0, 300, 400, 0, 0);
+    const auto men = Men(canvas);
+    ASSERT_EQ(men.size(), 3u);
+    EXPECT_EQ(men[0].a, static_cast<int>(ManPicture::Timed350));
+    EXPECT_EQ(men[0].b, t.a);
+    EXPECT_EQ(men[0].x, 150);
+    EXPECT_EQ(men[0].y, 200);
+    EXPECT_EQ(men[1].b, t.b);
+    EXPECT_EQ(men[2].b, t.c);
+    EXPECT_EQ(men[2].y, 250);
+    EXPECT_EQ(F().PictureTimers[0].FlagA, t.flagAAfter) << t.a;
+    EXPECT_EQ(F().PictureTimers[0].FlagB, t.flagBAfter) << t.b << " " << t.c;
+  }
+}
+
+TEST_F(FighterBodyTest, TheHallEffectRunsOverTheOwnCharacterUntilItsCounterPasses120) {
+  struct Case {
+    std::uint8_t type;
+    std::vector<std::pair<std::int32_t, std::int32_t>> points;  // of the effect's figures
+    std::int32_t figure;
+  };
+  const std::vector<Case> cases = {{1, {{278, 460}, {296, 460}, {314, 460}}, 42007},
+                                   {2, {{300, 400 + 8 - 100}}, 41163},
+                                   {3, {{290, 450}, {310, 450}}, 42008}};
+  for (const Case& c : cases) {
+    test::RecordingFighterCanvas canvas;
+    PutCharacter(kBodyOwnId);
+    F().BattleKind = 15;
+    F().HallEffectType = c.type;
+    F().HallEffectActive = 1;
+    F().HallEffectCounter = 0;
+    Gu().DrawFighterBody(0, 0, 300, 400, 0, 0);
+    const auto figures = canvas.Of("figure");
+    ASSERT_EQ(figures.size(), 1 + c.points.size()) << int(c.type);
+    EXPECT_EQ(figures[0].a, 42103) << "every character is the hall fighter";
+    for (std::size_t i = 0; i < c.points.size(); ++i) {
+      EXPECT_EQ(figures[i + 1].a, c.figure);
+      EXPECT_EQ(std::make_pair(figures[i + 1].x, figures[i + 1].y), c.points[i]) << int(c.type) << " " << i;
+    }
+  }
+  // Another character carries none; past 120 the effect ends.
+  test::RecordingFighterCanvas canvas;
+  PutCharacter(501);
+  Gu().DrawFighterBody(0, 0, 300, 400, 0, 0);
+  EXPECT_EQ(canvas.Of("figure").size(), 1u);
+  PutCharacter(kBodyOwnId);
+  F().HallEffectCounter = 121;
+  canvas.calls.clear();
+  Gu().DrawFighterBody(0, 0, 300, 400, 0, 0);
+  EXPECT_EQ(canvas.Of("figure").size(), 1u);
+  EXPECT_EQ(F().HallEffectActive, 0);
+}
+
+TEST_F(FighterBodyTest, TheDebugViewShowsCampAndCellOnlyToItsViewers) {
+  struct Case {
+    std::uint8_t debugView;
+    const char* viewers;
+    bool shown;
+  };
+  for (const Case c : {Case{1, "500", true}, Case{0, "500", false}, Case{1, "", false}, Case{1, "501", false}}) {
+    test::RecordingFighterCanvas canvas;
+    SetConstant("battle.debug_viewer_ids", c.viewers);
+    Human& h = PutCharacter(501);
+    h.Camp = 2;
+    h.CellX = 7;
+    h.CellY = 9;
+    F().DebugView = c.debugView;
+    Gu().DrawFighterBody(0, 0, 300, 400, 0, 0);
+    const std::vector<std::string> expected =
+        c.shown ? std::vector<std::string>{std::string("阵营:"_gbk) + "2", "7,9"} : std::vector<std::string>{};
+    EXPECT_EQ(canvas.Texts(), expected) << int(c.debugView) << " '" << c.viewers << "'";
+  }
+}
+
+TEST_F(FighterBodyTest, TheOctopusFirstPartKeepsItsFrameAndPointForTheBossEffect) {
+  test::RecordingFighterCanvas canvas;
+  Human& h = F().AllFighters[0];
+  h = Human{};
+  h.InUse = 1;
+  h.Id = 100000000 + 50002;
+  h.Kind = 50002;
+  h.Side = 2;
+  h.Performing = 3;
+  h.ActionFrame = 4;  // (4 div 2) mod 3 + 1
+  struct Case {
+    std::uint8_t part;
+    bool kept;
+  };
+  for (const Case c : {Case{1, false}, Case{0, true}}) {
+    F().EventX = F().EventY = -1;
+    F().EventTrigger = 0;
+    h.SideIndex = c.part;
+    Gu().DrawFighterBody(2, 0, 500, 600, 0, 0);
+    EXPECT_EQ(F().EventX, c.kept ? 400 : -1) << int(c.part);
+    EXPECT_EQ(F().EventY, c.kept ? 530 : -1) << int(c.part);
+    EXPECT_EQ(F().EventTrigger, c.kept ? 3 : 0) << int(c.part);
+  }
+}
+
+// A computer fighter in merged slot 0, its NPC record naming no figure.
+Human& BodyPutComputer(std::int32_t kind) {
+  Human& h = BattleState()->AllFighters[0];
+  h = Human{};
+  h.InUse = 1;
+  h.Kind = kind;
+  h.Id = 100000000 + kind;
+  h.Side = 2;
+  return h;
+}
+
+TEST_F(FighterBodyTest, TheMarkedKindCarriesItsMarkAndTheWallFrameShowsItsPictureOnlyWhileItsCounterRuns) {
+  for (const std::int32_t kind : {40022, 40023}) {
+    test::RecordingFighterCanvas canvas;
+    BodyPutComputer(kind);
+    Gu().DrawFighterBody(1, 0, 300, 400, 0, 0);
+    EXPECT_EQ(F().AllFighters[0].MarkFlags[0], kind == 40022 ? 1 : 0) << kind;
+    EXPECT_EQ(canvas.Of("figure").size(), 1u) << kind;
+  }
+  struct Case {
+    std::int32_t counter;
+    std::int32_t cell;  // -1: the plain figure only
+  };
+  for (const Case c : {Case{0, -1}, Case{1, 1}, Case{19, 19}, Case{25, 5}}) {
+    test::RecordingFighterCanvas canvas;
+    BodyPutComputer(60443);
+    Gu().AnimCounters[0] = c.counter;
+    Gu().DrawFighterBody(1, 0, 300, 400, 0, 0);
+    const auto figures = canvas.Of("figure");
+    const auto cells = canvas.Of("cell");
+    ASSERT_EQ(figures.size(), 1u) << c.counter;
+    ASSERT_EQ(cells.size(), c.cell < 0 ? 0u : 1u) << c.counter;
+    if (c.cell < 0) {
+      EXPECT_NE(figures[0].a, 10694);
+      continue;
+    }
+    EXPECT_EQ(figures[0].a, 10694);
+    EXPECT_EQ(cells[0].a, c.cell);
+    EXPECT_EQ(cells[0].b, 11);
+    EXPECT_EQ(cells[0].x, 170);
+    EXPECT_EQ(cells[0].y, 70);
+    EXPECT_EQ(cells[0].picture, Gu().WallFramePicture.get());
+  }
+}
+
+}  // namespace
+}  // namespace xv
