@@ -26,6 +26,8 @@ constexpr std::string_view kOverlayTiger = "虎"_gbk;
 constexpr std::string_view kOverlayTally = "符"_gbk;
 constexpr std::string_view kOverlayGuardian = "守 护 神"_gbk;
 constexpr std::string_view kOverlayMasked = "蒙面人"_gbk;
+constexpr std::string_view kOverlayKillsLeft = "剩余人斩量:"_gbk;
+constexpr std::string_view kOverlayCounter = "反击"_gbk;
 constexpr std::int32_t kOverlayFirstNpcId = 100000000;
 constexpr std::uint16_t kOverlayGreen = 2016;
 constexpr std::uint32_t kOverlayGainStillMs = 200;
@@ -57,6 +59,15 @@ void OverlayRoleLines(const TGU_Fight& f, const Human& h, std::int32_t X, std::i
   }
   if (f.BattleKind == 13 && h.Id < kOverlayFirstNpcId && EminentFights.Contains(role))
     OverlayCentred(EminentFights[role].name, X, LY - 146, colour);
+  // The killing contests count down each character's kills under its camp's badge.
+  if (f.BattleKind == 13 && h.Id < kOverlayFirstNpcId && f.BattleArg >= 9601 && f.BattleArg <= 9613 &&
+      (h.Camp == 1 || h.Camp == 2)) {
+    const std::string left = std::to_string(h.KillsLeft);
+    const std::int32_t digits = static_cast<std::int32_t>(left.size());
+    TheFighterCanvas().Label(1, X - 4 * digits - 40, LY - 164, std::string(kOverlayKillsLeft) + left,
+                             h.Camp == 1 ? 31 : 0xF800);
+    TheFighterCanvas().Cell(BattleCtrl().BeastPicture.get(), 0, h.Camp == 1 ? 0 : 1, 0, 0, 36, 36, X - 18, LY - 75, 11);
+  }
   if ((h.Kind == 60236 || h.Kind == 60237) && h.OwnerId > 0)
     for (int i = 0; i < f.FighterCount && i < kAllFighterSlots; ++i) {
       const Human& owner = f.AllFighters[static_cast<std::size_t>(i)];
@@ -115,6 +126,13 @@ bool OverlayNameLine(const TGU_Fight& f, const Human& h, std::int32_t X, std::in
   }
   OverlayCentred(name, X, LY - 131, colour);
   return true;
+}
+
+// The companion the fighter brings, named in yellow under its own name.
+void OverlayCompanionName(const Human& h, std::int32_t X, std::int32_t LY) {
+  if (h.CompanionKind == 0 || h.CompanionCount <= 0) return;
+  const std::string_view name = NpcNameOfKind(h.CompanionKind);
+  TheFighterCanvas().Label(1, X - 4 * static_cast<std::int32_t>(name.size()) + 10, LY - 41, name, 0xFFE0);
 }
 
 // "+" and the gain over the character it names: still for 200 ms, then five pixels higher each
@@ -298,9 +316,38 @@ void OverlayEffectTexts(const TGU_Fight& f, const Human& h) {
   }
 }
 
+// The companion's value and the counter-attack rise one pixel a step from over the fighter's
+// feet; past step 29 each is spent.
+void OverlayRisingValues(const TGU_Fight& f, Human& h) {
+  const std::int32_t sx = h.PixelX + f.ViewX, sy = h.PixelY + f.ViewY;
+  FighterCanvas& canvas = TheFighterCanvas();
+  if (h.CompanionKind != 0 && h.CompanionCount > 0 && h.CompanionValue > 0) {
+    canvas.Label(1, sx + 126, sy - h.CompanionStep + 60, "-" + std::to_string(h.CompanionValue), 0xFFE0);
+    if (h.CompanionStep > 29) h.CompanionValue = 0, h.CompanionStep = 0;
+  }
+  if (h.CounterStep != 0) {
+    const std::int32_t y = sy - h.CounterStep + 60;
+    if (h.CounterValue < 1)
+      canvas.Label(5, sx + 120, y, kOverlayCounter, 0xFFFF);
+    else
+      canvas.Label(5, sx + 120, y, "-" + std::to_string(h.CounterValue), kOverlayGreen);
+    if (h.CounterStep > 29) h.CounterValue = 0, h.CounterStep = 0;
+  }
+}
+
+// The title line at its own point, blinking; the codes 800,000..900,000 carry no shown title,
+// nor does the NPC kind 44008.
+void OverlayTitleLine(const TGU_Fight& f, const Human& h) {
+  if (h.TitleOn == 0 || h.TitleText.length == 0) return;
+  if (h.Id > kOverlayFirstNpcId && h.Kind == 44008) return;
+  if (h.TitleCode >= 800000 && h.TitleCode <= 900000) return;
+  TheFighterCanvas().Label(1, h.TitleX + f.ViewX, h.TitleY + f.ViewY, h.TitleText.View(), TGU::BlinkColour());
+}
+
 // Step 8: the hit text and the rising numbers.
 void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY) {
   TGU& gu = BattleCtrl();
+  OverlayRisingValues(f, h);
   const Human::FloatingText& hit = h.ResultText;
   if (hit.Text.length != 0) {
     if (hit.Text.View() == kOverlayMiss)
@@ -309,6 +356,7 @@ void OverlayFlyingValues(TGU_Fight& f, Human& h, std::int32_t X, std::int32_t LY
       TheFighterCanvas().Label(1, hit.X + f.ViewX, hit.Y + f.ViewY, hit.Text.View(), 0xFFFF);
   }
   OverlayEffectTexts(f, h);
+  OverlayTitleLine(f, h);
   // A unit bound to its owner shows the owner's losses instead of its own values.
   if (h.Kind == 38179 && OverlayBoundUnit(h)) {
     const Human* owner = OverlayOwner(f, h);
@@ -455,6 +503,18 @@ void OverlaySelection(TGU& gu, const TGU_Fight& f, const Human& h, int index, st
                           wide ? X - 63 : X - 15, wide ? LY - 132 : LY - 112, 0);
 }
 
+// Step 9: the status picture over the fighter; all but the sixth stand only while lifted.
+void OverlayStatusPicture(const Human& h, std::int32_t X, std::int32_t LY) {
+  const std::uint8_t index = h.StatusPictureIndex;
+  if (index < 1 || index > 7) return;
+  if (index != 6 && h.StatusPictureLift == 0) return;
+  TMyImage* picture = BattleCtrl().EventPictures[static_cast<std::size_t>(124 + index)].get();
+  if (!picture || !picture->Picture) return;
+  const std::int32_t lift = index == 6 ? 0 : h.StatusPictureLift;
+  TheFighterCanvas().Cell(picture, 0, 0, 0, 0, picture->Picture->Width(), picture->Picture->Height(), X - 30,
+                          LY - lift - 67, 0);
+}
+
 // Step 10: while the results show, "负" or "胜" blinks over a fighter by the end code and its camp.
 void OverlayResultMark(const TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY) {
   const std::uint16_t code = f.OutcomeCode;
@@ -505,6 +565,7 @@ void TGU::DrawFighterOverlays() {
       if (filteredIn && (h.Stealth[0] || h.Stealth[1]) && own != 0 && h.Kind == own)
         canvas.Label(1, X - 20, LY - 35, kOverlayStealth, 31);
       if (OverlayNameLine(f, h, X, LY, own)) {
+        OverlayCompanionName(h, X, LY);
         OverlayHeroMapBadge(h, X, LY);
         OverlayGainNotice(h, X, LY);
       }
@@ -553,6 +614,8 @@ void TGU::DrawFighterOverlays() {
     OverlayLeaderBeast(f, h, X, LY);
     // 8. Flying values.
     if (!h.Hidden && !h.Fallen) OverlayFlyingValues(f, h, X, LY);
+    // 9. The status picture.
+    OverlayStatusPicture(h, X, LY);
     // 10. Win and lose marks.
     if (f.ShowResults == 1) OverlayResultMark(f, h, X, LY);
   }

@@ -389,6 +389,23 @@ struct Human {
   std::uint8_t Transform = 0;
   std::uint8_t EventTableIndex = 0;
   std::array<std::uint8_t, 2> EventBadges{};
+  // What rises or stands over the fighter beside its damage: the companion NPC it brings (kind,
+  // count) with the companion's flying value, the counter-attack's value (below 1: the bare
+  // counter-attack word), each moved up by its step; the title line with its code; the status
+  // picture (1..7) with its lift; and the kills left of the contest events.
+  std::uint16_t CompanionKind = 0;
+  std::int32_t CompanionCount = 0;
+  std::int32_t CompanionValue = 0;
+  std::uint8_t CompanionStep = 0;
+  std::int32_t CounterValue = 0;
+  std::uint8_t CounterStep = 0;
+  FixedText<30> TitleText;
+  std::int32_t TitleX = 0, TitleY = 0;
+  std::int32_t TitleCode = 0;
+  std::uint8_t TitleOn = 0;
+  std::uint8_t StatusPictureIndex = 0;
+  std::int32_t StatusPictureLift = 0;
+  std::uint16_t KillsLeft = 0;
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];

@@ -10,7 +10,9 @@
 #include "battle/gu.h"
 #include "core/constants_config.h"
 #include "core/gbk_text.h"
+#include "core/npc_table.h"
 #include "core/text_tables_martial.h"
+#include "resources/qe_mem8bit.h"
 #include "support/battle/battle_kit.h"
 #include "support/battle/recording_fighter_canvas.h"
 
@@ -28,6 +30,8 @@ constexpr std::string_view kBadgeTiger = "虎"_gbk;
 constexpr std::string_view kBadgeTally = "符"_gbk;
 constexpr std::string_view kBadgeGuardian = "守 护 神"_gbk;
 constexpr std::string_view kOverlaysMasked = "蒙面人"_gbk;
+constexpr std::string_view kOverlaysCounter = "反击"_gbk;
+constexpr std::string_view kOverlaysKillsLeft = "剩余人斩量:"_gbk;
 
 class FighterOverlaysTest : public ::testing::Test {
  protected:
@@ -472,6 +476,100 @@ TEST_F(FighterOverlaysTest, EffectTextsCycleTheirColoursInGroupsOfThreeSteps) {
   }
 }
 
+TEST_F(FighterOverlaysTest, CompanionAndCounterValuesRiseAStepAPixelAndEndPastStep29) {
+  // The NPC at field (300, 200) with the view at (10, 20): Sx 310, Sy 220.
+  F().ViewX = 10;
+  F().ViewY = 20;
+  struct Case {
+    const char* what;
+    std::uint16_t companionKind;
+    std::int32_t companionCount, companionValue;
+    std::uint8_t companionStep;
+    std::int32_t counterValue;
+    std::uint8_t counterStep;
+    std::vector<std::string> drawn;  // text x,y kind colour
+    bool spent;
+  };
+  const std::string counter(kOverlaysCounter);
+  const std::vector<Case> cases = {
+      {"companion value", 7, 2, 40, 10, 0, 0, {"-40 436,270 1 65504"}, false},
+      {"companion value past 29", 7, 1, 40, 30, 0, 0, {"-40 436,250 1 65504"}, true},
+      {"companion at step 29 stays", 7, 1, 40, 29, 0, 0, {"-40 436,251 1 65504"}, false},
+      {"no companion count", 7, 0, 40, 10, 0, 0, {}, false},
+      {"no companion kind", 0, 2, 40, 10, 0, 0, {}, false},
+      {"no companion value", 7, 2, 0, 10, 0, 0, {}, false},
+      {"bare counter-attack", 0, 0, 0, 0, 0, 5, {counter + " 430,275 5 65535"}, false},
+      {"counter-attack value", 0, 0, 0, 0, 12, 5, {"-12 430,275 5 2016"}, false},
+      {"counter-attack past 29", 0, 0, 0, 0, 12, 31, {"-12 430,249 5 2016"}, true},
+      {"counter-attack standing still", 0, 0, 0, 0, 12, 0, {}, false},
+  };
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    Human& npc = F().AllFighters[1];
+    npc.CompanionKind = c.companionKind;
+    npc.CompanionCount = c.companionCount;
+    npc.CompanionValue = c.companionValue;
+    npc.CompanionStep = c.companionStep;
+    npc.CounterValue = c.counterValue;
+    npc.CounterStep = c.counterStep;
+    Gu().DrawFighterOverlays();
+    std::vector<std::string> drawn;
+    for (const test::CanvasCall& l : canvas.Of("label"))
+      if (l.text == counter || l.text.rfind('-', 0) == 0)
+        drawn.push_back(l.text + " " + std::to_string(l.x) + "," + std::to_string(l.y) + " " + std::to_string(l.a) +
+                        " " + std::to_string(l.b));
+    EXPECT_EQ(drawn, c.drawn) << c.what;
+    const bool companionSpent = npc.CompanionValue == 0 && npc.CompanionStep == 0;
+    const bool counterSpent = npc.CounterValue == 0 && npc.CounterStep == 0;
+    if (c.spent) EXPECT_TRUE(c.companionStep ? companionSpent : counterSpent) << c.what;
+    else EXPECT_TRUE(npc.CompanionStep == c.companionStep && npc.CounterStep == c.counterStep) << c.what;
+  }
+}
+
+TEST_F(FighterOverlaysTest, TheTitleLineBlinksAtItsPointOutsideTheHiddenCodes) {
+  F().ViewX = 10;
+  F().ViewY = 20;
+  struct Case {
+    const char* what;
+    int fighter;
+    std::int32_t kind;
+    std::uint8_t on;
+    const char* text;
+    std::int32_t code;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"a character's title", 0, kOverlaysOwnId, 1, "Hero", 0, true},
+      {"an NPC's title", 1, 100000777, 1, "Hero", 799999, true},
+      {"code 800,000", 1, 100000777, 1, "Hero", 800000, false},
+      {"code 900,000", 0, kOverlaysOwnId, 1, "Hero", 900000, false},
+      {"code 900,001", 0, kOverlaysOwnId, 1, "Hero", 900001, true},
+      {"NPC kind 44008", 1, 44008, 1, "Hero", 0, false},
+      {"flag clear", 0, kOverlaysOwnId, 0, "Hero", 0, false},
+      {"empty text", 0, kOverlaysOwnId, 1, "", 0, false},
+  };
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    for (Human& h : F().AllFighters) h.TitleOn = 0;
+    Human& h = F().AllFighters[static_cast<std::size_t>(c.fighter)];
+    h.Kind = c.kind;
+    h.TitleOn = c.on;
+    h.TitleText.Assign(c.text);
+    h.TitleCode = c.code;
+    h.TitleX = 50;
+    h.TitleY = 60;
+    Gu().DrawFighterOverlays();
+    std::vector<test::CanvasCall> shown;
+    for (const test::CanvasCall& l : canvas.Of("label"))
+      if (l.text == "Hero") shown.push_back(l);
+    ASSERT_EQ(shown.size(), c.shown ? 1u : 0u) << c.what;
+    if (!c.shown) continue;
+    EXPECT_EQ(shown[0].x, 60) << c.what;
+    EXPECT_EQ(shown[0].y, 80) << c.what;
+    EXPECT_EQ(shown[0].b, TGU::BlinkColour()) << c.what;
+  }
+}
+
 // The badge pictures are told apart by their objects (no archive is open in the tests).
 class FighterBadgesTest : public FighterOverlaysTest {
  protected:
@@ -635,6 +733,90 @@ TEST_F(FighterBadgesTest, MarkedCellsHoldingAnItemOnTheShownFieldGetTheTiger) {
     Gu().DrawFighterOverlays();
     const std::vector<std::string> expected(c.tigers, "tiger 137,36 col 0");
     EXPECT_EQ(Badges(), expected) << int(c.battleKind);
+  }
+}
+
+TEST_F(FighterBadgesTest, CompanionNamesAndTheKillsLeftOfTheKillingContests) {
+  // The own character at field (100, 200): X 230, LY 300.
+  ResetNpcTables();
+  NpcSlotIndex[7] = 3;
+  NpcTable[3].name.Assign("wolf");
+  struct Case {
+    const char* what;
+    std::uint8_t battleKind;
+    std::int32_t event;
+    int fighter;  // 0 the character, 1 the NPC
+    std::uint8_t camp;
+    std::uint16_t companionKind;
+    std::int32_t companionCount;
+    std::vector<std::string> drawn;  // text or picture, x,y and colour or column
+  };
+  const std::string kills(kOverlaysKillsLeft);
+  const std::vector<Case> cases = {
+      {"companion", 1, 0, 0, 1, 7, 2, {"wolf 224,259 65504"}},
+      {"companion without count", 1, 0, 0, 1, 7, 0, {}},
+      {"kills left, camp 1", 13, 9601, 0, 1, 0, 0, {kills + "12 182,136 31", "beast 212,225 0"}},
+      {"kills left, camp 2", 13, 9613, 0, 2, 0, 0, {kills + "12 182,136 63488", "beast 212,225 1"}},
+      {"other camp", 13, 9605, 0, 3, 0, 0, {}},
+      {"other event", 13, 9614, 0, 1, 0, 0, {}},
+      {"other kind", 12, 9601, 0, 1, 0, 0, {}},
+      {"an NPC", 13, 9601, 1, 1, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    F().BattleKind = c.battleKind;
+    F().BattleArg = c.event;
+    for (Human& h : F().AllFighters) h.KillsLeft = 0, h.CompanionKind = 0, h.Camp = 0;
+    Human& h = F().AllFighters[static_cast<std::size_t>(c.fighter)];
+    if (c.fighter == 1) h.PixelX = 100;
+    h.Camp = c.camp;
+    h.KillsLeft = 12;
+    h.CompanionKind = c.companionKind;
+    h.CompanionCount = c.companionCount;
+    Gu().DrawFighterOverlays();
+    std::vector<std::string> drawn;
+    for (const test::CanvasCall& call : canvas.calls) {
+      const std::string at = " " + std::to_string(call.x) + "," + std::to_string(call.y) + " ";
+      if (call.what == "label" && (call.text == "wolf" || call.text.rfind(kills, 0) == 0))
+        drawn.push_back(call.text + at + std::to_string(call.b));
+      else if (call.what == "cell" && call.picture == Gu().BeastPicture.get())
+        drawn.push_back("beast" + at + std::to_string(call.a));
+    }
+    EXPECT_EQ(drawn, c.drawn) << c.what;
+  }
+  ResetNpcTables();
+}
+
+TEST_F(FighterOverlaysTest, StatusPicturesStandOverTheFighterTheSixthUnlifted) {
+  // The own character at field (100, 200): X 230, LY 300.
+  for (int n = 1; n <= 7; ++n) {
+    auto& slot = Gu().EventPictures[static_cast<std::size_t>(124 + n)];
+    slot = std::make_unique<TMyImage>("status", MyImageArchives{});
+    slot->Picture = std::make_unique<Tqe_Mem8bit>();
+  }
+  struct Case {
+    std::uint8_t index;
+    std::int32_t lift;
+    std::optional<std::int32_t> y;
+  };
+  for (const Case c : {Case{1, 12, 221}, Case{7, 5, 228}, Case{5, 0, std::nullopt}, Case{6, 0, 233}, Case{6, 12, 233},
+                       Case{0, 12, std::nullopt}, Case{8, 12, std::nullopt}}) {
+    canvas.calls.clear();
+    Human& h = F().AllFighters[0];
+    h.StatusPictureIndex = c.index;
+    h.StatusPictureLift = c.lift;
+    Gu().DrawFighterOverlays();
+    std::vector<test::CanvasCall> cells;
+    for (const test::CanvasCall& cell : canvas.Of("cell"))
+      for (int n = 1; n <= 7; ++n)
+        if (cell.picture && cell.picture == Gu().EventPictures[static_cast<std::size_t>(124 + n)].get())
+          cells.push_back(cell);
+    ASSERT_EQ(cells.size(), c.y ? 1u : 0u) << int(c.index) << " lifted " << c.lift;
+    if (!c.y) continue;
+    EXPECT_EQ(cells[0].picture, Gu().EventPictures[static_cast<std::size_t>(124 + c.index)].get());
+    EXPECT_EQ(cells[0].x, 200);
+    EXPECT_EQ(cells[0].y, *c.y);
+    EXPECT_EQ(cells[0].b, 0) << "keyed";
   }
 }
 
