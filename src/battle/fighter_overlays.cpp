@@ -35,6 +35,11 @@ constexpr std::uint8_t kOverlayGainSteps = 25;
 
 bool OverlayKindIn(std::int32_t kind, std::int32_t low, std::int32_t high) { return kind >= low && kind <= high; }
 
+// A battleground NPC whose state view is set keeps its name and bars to players who see states.
+bool OverlayStateHidden(const TGU_Fight& f, const Human& h) {
+  return f.BattleKind == 19 && h.Id > kOverlayFirstNpcId && h.StateView != 0 && f.StateView != 1;
+}
+
 bool OverlayBoundUnit(const Human& h) {
   return h.Id > kOverlayFirstNpcId && (h.Kind == 38179 || h.Kind == 38520) && !h.Hidden;
 }
@@ -115,7 +120,7 @@ bool OverlayNameLine(const TGU_Fight& f, const Human& h, std::int32_t X, std::in
   if (f.BattleKind == 19 && h.Id > kOverlayFirstNpcId) {
     if (OverlayKindIn(h.Kind, 60328, 60332))
       TheFighterCanvas().Label(1, X - 4 * static_cast<std::int32_t>(name.size()) - 48, LY - 151, name, colour);
-    else
+    else if (!OverlayStateHidden(f, h))
       OverlayCentred(name, X, LY - 131, colour);
     return true;
   }
@@ -158,9 +163,10 @@ void OverlayBars(TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY, 
   const bool seen = TGU::LabelsVisible(h) && !h.Hidden;
   const bool wide = npc && OverlayKindIn(h.Kind, 60328, 60332);
   const std::int32_t bx = wide ? X - 48 : X, by = wide ? LY - 20 : LY;
-  const bool veiled = f.BattleKind == 19 && !npc &&
-                      (TGU::FighterHasEquipment(h, 4167) || TGU::FighterHasEquipment(h, 4222)) &&
-                      !(own != 0 && h.Kind == own);
+  const bool veiled = (f.BattleKind == 19 && !npc &&
+                       (TGU::FighterHasEquipment(h, 4167) || TGU::FighterHasEquipment(h, 4222)) &&
+                       !(own != 0 && h.Kind == own)) ||
+                      (!wide && OverlayStateHidden(f, h));
   if (seen && !veiled && (!npc || (h.Kind != 42102 && !OverlayKindIn(h.Kind, 60028, 60043))))
     canvas.Gauge(43, 0, bx, by, h.Readiness);
   const Human* owner = OverlayOwner(f, h);
@@ -169,7 +175,7 @@ void OverlayBars(TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY, 
       canvas.Gauge(owner->MaxHp, 1, X, LY, owner->Hp);
     else
       canvas.Gauge(owner->MaxHp, 1, X, LY, h.Hp);
-  } else if (npc || seen) {
+  } else if ((npc && (wide || !OverlayStateHidden(f, h))) || (!npc && seen)) {
     canvas.Gauge(h.MaxHp, 1, bx, by, h.Hp);
   }
 }

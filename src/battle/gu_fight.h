@@ -319,7 +319,8 @@ struct Human {
   // Stealth bytes 1 and 2 (either one hides the fighter from others).
   std::array<std::uint8_t, 2> Stealth{};
   // The war states 1..74 set on the fighter, and its state-view byte (1: its hit points and
-  // states are shown only where the battle shows states).
+  // states, and on the battleground its name and bars, are shown only where the battle shows
+  // states).
   std::array<std::uint8_t, 75> StateFlags{};
   std::uint8_t StateView = 0;
   // The battleground equipment set the fighter wears (0 none).
@@ -944,7 +945,8 @@ class TGU_Fight {
   std::uint8_t FightersHidden = 0;
   // The player's fighter sees stealthed fighters (their labels and bodies are shown).
   std::uint8_t SeeStealth = 0;
-  // The battle shows the states and hit points of fighters whose state view is set.
+  // The battle shows the states and hit points (on the battleground also the names and bars) of
+  // fighters whose state view is set.
   std::uint8_t StateView = 0;
   // The opening mark over the player's fighter (cell 1..8 of "003"; 0 none).
   std::uint8_t OpeningMarkCounter = 0;

@@ -437,6 +437,51 @@ TEST_F(FighterOverlaysTest, TheReloadBarAndTheSelectionArrows) {
   SetBattleClock(nullptr);
 }
 
+// On the battleground a fighter can keep its name and bars to itself: an NPC whose state view is
+// set shows them only to a player who sees states (the wide kinds 60328..60332 always), and a
+// character wearing item 4167 or 4222 only to its own player (its hit points stay).
+TEST_F(FighterOverlaysTest, BattlegroundFightersHideTheirNamesAndBarsByStateViewAndWornItems) {
+  std::array<std::uint16_t, 12> worn{};
+  BattlePortSet().equipmentSetItems = [&worn](int) { return worn; };
+  struct Case {
+    const char* what;
+    std::uint8_t battleKind;
+    std::int32_t id, kind;
+    std::uint8_t stateView, playerSeesStates;
+    std::uint16_t wornItem;
+    bool name, readiness, hp;
+  };
+  const std::vector<Case> cases = {
+      {"NPC, state view clear", 19, 100000777, 777, 0, 0, 0, true, true, true},
+      {"NPC, state view set", 19, 100000777, 777, 1, 0, 0, false, false, false},
+      {"NPC, the player sees states", 19, 100000777, 777, 1, 1, 0, true, true, true},
+      {"NPC outside the battleground", 2, 100000777, 777, 1, 0, 0, true, true, true},
+      {"wide NPC kind", 19, 100000777, 60330, 1, 0, 0, true, true, true},
+      {"character wearing 4167", 19, 555, 555, 0, 0, 4167, false, false, true},
+      {"own character wearing 4222", 19, 555, kOverlaysOwnId, 0, 0, 4222, true, true, true},
+      {"character wearing 4167 elsewhere", 2, 555, 555, 0, 0, 4167, true, true, true},
+  };
+  Human& h = F().AllFighters[1];
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    F().BattleKind = c.battleKind;
+    F().StateView = c.playerSeesStates;
+    h.Id = c.id;
+    h.Kind = c.kind;
+    h.StateView = c.stateView;
+    h.EquipmentSet = 1;
+    worn[0] = c.wornItem;
+    Gu().DrawFighterOverlays();
+    bool name = false, readiness = false, hp = false;
+    for (const test::CanvasCall& l : canvas.Of("label")) name = name || l.text == "Npc";
+    for (const test::CanvasCall& g : canvas.Of("gauge"))
+      if (g.x != 230) (g.a == 0 ? readiness : hp) = true;
+    EXPECT_EQ(name, c.name) << c.what;
+    EXPECT_EQ(readiness, c.readiness) << c.what;
+    EXPECT_EQ(hp, c.hp) << c.what;
+  }
+}
+
 // The four effect texts cycle their colours in groups of three steps; the last two stand 30 px
 // left and up of their point.
 TEST_F(FighterOverlaysTest, EffectTextsCycleTheirColoursInGroupsOfThreeSteps) {
