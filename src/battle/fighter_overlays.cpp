@@ -28,6 +28,10 @@ constexpr std::string_view kOverlayGuardian = "守 护 神"_gbk;
 constexpr std::string_view kOverlayMasked = "蒙面人"_gbk;
 constexpr std::string_view kOverlayKillsLeft = "剩余人斩量:"_gbk;
 constexpr std::string_view kOverlayCounter = "反击"_gbk;
+constexpr std::string_view kOverlayBuffEnded = "效果结束"_gbk;
+constexpr std::array<std::string_view, 6> kOverlayBuffNames = {"无敌"_gbk, "超狂暴"_gbk, "超铁甲"_gbk,
+                                                             "双倍"_gbk, "狂暴"_gbk,   "铁甲"_gbk};
+constexpr std::uint32_t kOverlayBuffLifeMs = 30000;
 constexpr std::int32_t kOverlayFirstNpcId = 100000000;
 constexpr std::uint16_t kOverlayGreen = 2016;
 constexpr std::uint32_t kOverlayGainStillMs = 200;
@@ -383,6 +387,19 @@ void OverlayTiger(const TGU_Fight& f, std::int32_t x, std::int32_t y) {
   TheFighterCanvas().Cell(BattleCtrl().TigerPicture.get(), 0, OverlayPhase(f) % 3, 0, 0, 29, 33, x, y, 0);
 }
 
+// The timed effects of battle kind 28 run out 30 seconds after they began, each with its note.
+void OverlayBuffTimers() {
+  TGU& gu = BattleCtrl();
+  const auto& clock = BattlePortSet().frameClockMs;
+  const std::uint32_t now = clock ? clock() : 0;
+  for (std::size_t i = 0; i < gu.BuffTimers.size(); ++i) {
+    std::uint32_t& start = gu.BuffTimers[i];
+    if (start == 0 || now - start <= kOverlayBuffLifeMs) continue;
+    start = 0;
+    BattleNoteLine(std::string(kOverlayBuffNames[i]) + std::string(kOverlayBuffEnded), 0);
+  }
+}
+
 // Step 2: the badges over a fighter by battle kind and its event badges.
 void OverlayBadges(const TGU_Fight& f, const Human& h, std::int32_t X, std::int32_t LY) {
   TGU& gu = BattleCtrl();
@@ -396,7 +413,10 @@ void OverlayBadges(const TGU_Fight& f, const Human& h, std::int32_t X, std::int3
     }
     OverlayTiger(f, X - 16, LY - 166);
   }
-  if (k == 28 && h.EventBadges[1] && TGU_Fight::IsFighterVisibleToSelf(h)) OverlayTiger(f, X - 16, LY - 166);
+  if (k == 28) {
+    if (h.EventBadges[1] && TGU_Fight::IsFighterVisibleToSelf(h)) OverlayTiger(f, X - 16, LY - 166);
+    OverlayBuffTimers();
+  }
   if (k == 3 && f.BattleArg >= 5601 && f.BattleArg <= 5603 && npc && OverlayKindIn(h.Kind, 57039, 57072) && !h.Fallen)
     OverlayTiger(f, X - 16, LY - 166);
   if ((h.Kind == 60236 || h.Kind == 60237) && h.Hp < 2 && !h.Fallen) {

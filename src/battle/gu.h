@@ -220,6 +220,10 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   std::uint8_t GainStep = 0;
   // A new gain starts low again over its fighter.
   void ShowGainNotice(std::int32_t fighterId, std::string_view text, std::uint32_t startTick);
+  // When the six timed effects of battle kind 28 began (frame clock; 0: not running), in the
+  // order of their names: invincible, super rage, super armour, double, rage, armour. Each ends,
+  // with a note, 30 seconds after it began.
+  std::array<std::uint32_t, 6> BuffTimers{};
 
   // --- battle parameters ---
   std::uint16_t BattleSerial = 0;

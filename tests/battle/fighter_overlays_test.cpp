@@ -32,6 +32,11 @@ constexpr std::string_view kBadgeGuardian = "守 护 神"_gbk;
 constexpr std::string_view kOverlaysMasked = "蒙面人"_gbk;
 constexpr std::string_view kOverlaysCounter = "反击"_gbk;
 constexpr std::string_view kOverlaysKillsLeft = "剩余人斩量:"_gbk;
+constexpr std::string_view kOverlaysBuffEnded = "效果结束"_gbk;
+constexpr std::string_view kOverlaysInvincible = "无敌"_gbk;
+constexpr std::string_view kOverlaysSuperRage = "超狂暴"_gbk;
+constexpr std::string_view kOverlaysRage = "狂暴"_gbk;
+constexpr std::string_view kOverlaysArmour = "铁甲"_gbk;
 
 class FighterOverlaysTest : public ::testing::Test {
  protected:
@@ -480,6 +485,35 @@ TEST_F(FighterOverlaysTest, BattlegroundFightersHideTheirNamesAndBarsByStateView
     EXPECT_EQ(readiness, c.readiness) << c.what;
     EXPECT_EQ(hp, c.hp) << c.what;
   }
+}
+
+// The timed effects of battle kind 28 end more than 30 s after they began, each with one note of
+// its name; other battle kinds leave them running.
+TEST_F(FighterOverlaysTest, TimedEffectsOfKind28EndAfterThirtySecondsWithTheirNote) {
+  std::uint32_t now = 40000;
+  BattlePortSet().frameClockMs = [&now] { return now; };
+  std::vector<std::string> notes;
+  BattlePortSet().addColouredNoteLine = [&notes](std::string_view text, std::uint8_t colour) {
+    notes.push_back(std::string(text) + " " + std::to_string(colour));
+  };
+  const std::array<std::uint32_t, 6> started = {9999, 10000, 0, 20000, 5000, 1};
+  Gu().BuffTimers = started;
+  F().BattleKind = 2;
+  Gu().DrawFighterOverlays();
+  EXPECT_TRUE(notes.empty());
+  EXPECT_EQ(Gu().BuffTimers, started);
+
+  F().BattleKind = 28;
+  Gu().DrawFighterOverlays();
+  const auto note = [](std::string_view name) { return std::string(name) + std::string(kOverlaysBuffEnded) + " 0"; };
+  EXPECT_EQ(notes, (std::vector<std::string>{note(kOverlaysInvincible), note(kOverlaysRage), note(kOverlaysArmour)}))
+      << "once each, though two fighters are drawn";
+  EXPECT_EQ(Gu().BuffTimers, (std::array<std::uint32_t, 6>{0, 10000, 0, 20000, 0, 0})) << "exactly 30 s still runs";
+
+  notes.clear();
+  now = 50000;
+  Gu().DrawFighterOverlays();
+  EXPECT_EQ(notes, (std::vector<std::string>{note(kOverlaysSuperRage)}));
 }
 
 // The four effect texts cycle their colours in groups of three steps; the last two stand 30 px
