@@ -8,6 +8,7 @@
 #include "battle/fighter_canvas.h"
 #include "battle/gu.h"
 #include "core/gbk_text.h"
+#include "core/qe_util.h"
 #include "core/text_tables_martial.h"
 
 namespace xv {
@@ -345,10 +346,23 @@ void OverlayRisingValues(const TGU_Fight& f, Human& h) {
   }
 }
 
+// The two hero maps, where fighters wear their camp's badge and NPCs their hero title.
+bool OverlayOnHeroMap() {
+  const auto& mapOf = BattlePortSet().ownMapId;
+  const std::int32_t map = mapOf ? mapOf() : 0;
+  return map == 1750 || map == 1751;
+}
+
 // The title line at its own point, blinking; the codes 800,000..900,000 carry no shown title,
-// nor does the NPC kind 44008.
-void OverlayTitleLine(const TGU_Fight& f, const Human& h) {
+// nor does the NPC kind 44008. On the hero maps an NPC's title code (hundreds) names its hero,
+// whose art becomes the title; a code naming no hero keeps the text.
+void OverlayTitleLine(const TGU_Fight& f, Human& h) {
   if (h.TitleOn == 0 || h.TitleText.length == 0) return;
+  if (h.Id > kOverlayFirstNpcId && OverlayOnHeroMap()) {
+    const std::int32_t hero = h.TitleCode / 100;
+    if (FamousNpcMartials.Contains(hero))
+      h.TitleText.Assign(CutOnCharacter(FamousNpcMartials[hero].artName, h.TitleText.bytes.size()));
+  }
   if (h.Id > kOverlayFirstNpcId && h.Kind == 44008) return;
   if (h.TitleCode >= 800000 && h.TitleCode <= 900000) return;
   TheFighterCanvas().Label(1, h.TitleX + f.ViewX, h.TitleY + f.ViewY, h.TitleText.View(), TGU::BlinkColour());
@@ -470,9 +484,7 @@ void OverlayLeaderBeast(const TGU_Fight& f, const Human& h, std::int32_t X, std:
 
 // On the two hero maps every named fighter wears its camp's badge.
 void OverlayHeroMapBadge(const Human& h, std::int32_t X, std::int32_t LY) {
-  const auto& mapOf = BattlePortSet().ownMapId;
-  const std::int32_t map = mapOf ? mapOf() : 0;
-  if ((map != 1750 && map != 1751) || h.Camp == 0) return;
+  if (!OverlayOnHeroMap() || h.Camp == 0) return;
   const std::int32_t column = h.Camp == 1 ? 0 : h.Camp == 2 ? 1 : 2;
   TheFighterCanvas().Cell(BattleCtrl().BeastPicture.get(), 0, column, 0, 0, 36, 36, X - 18, LY - 75, 11);
 }

@@ -649,6 +649,45 @@ TEST_F(FighterOverlaysTest, TheTitleLineBlinksAtItsPointOutsideTheHiddenCodes) {
   }
 }
 
+// On the two hero maps an NPC's title names its hero by the code's hundreds: the hero's art is
+// shown instead (and kept); a code naming no hero, a character and other maps keep the text.
+TEST_F(FighterOverlaysTest, OnTheHeroMapsAnNpcsTitleCodeNamesItsHerosArt) {
+  std::int32_t map = 0;
+  BattlePortSet().ownMapId = [&map] { return map; };
+  const std::string art3(FamousNpcMartials[3].artName), art20(FamousNpcMartials[20].artName);
+  struct Case {
+    const char* what;
+    std::int32_t map;
+    int fighter;
+    std::int32_t code;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"hero 3 on map 1750", 1750, 1, 399, art3},       {"hero 20 on map 1751", 1751, 1, 2000, art20},
+      {"code 2100 names no hero", 1750, 1, 2100, "Hero"}, {"code 99 names no hero", 1750, 1, 99, "Hero"},
+      {"negative code", 1750, 1, -300, "Hero"},           {"another map", 1749, 1, 300, "Hero"},
+      {"a character", 1750, 0, 300, "Hero"},
+  };
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    map = c.map;
+    for (Human& h : F().AllFighters) h.TitleOn = 0;
+    Human& h = F().AllFighters[static_cast<std::size_t>(c.fighter)];
+    h.TitleOn = 1;
+    h.TitleText.Assign("Hero");
+    h.TitleCode = c.code;
+    h.TitleX = 50;
+    h.TitleY = 60;
+    Gu().DrawFighterOverlays();
+    std::vector<std::string> titles;
+    for (const test::CanvasCall& l : canvas.Of("label"))
+      if (l.x == 50 && l.y == 60) titles.push_back(l.text);
+    EXPECT_EQ(titles, std::vector<std::string>{c.shown}) << c.what;
+    EXPECT_EQ(h.TitleText.View(), c.shown) << c.what << ": the record keeps what was shown";
+    EXPECT_LE(h.TitleText.length, 30) << c.what;
+  }
+}
+
 // The badge pictures are told apart by their objects (no archive is open in the tests).
 class FighterBadgesTest : public FighterOverlaysTest {
  protected:
