@@ -109,11 +109,12 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
   scene.Grid(grid);
   WriteDataFile(root / "dat" / "WSG.dat",
                 test::BuildMrgArchive({{std::to_string(kSamplePictureSceneId), scene.Record()}}));
+  // The yard is warm stone: on a grey one the undressed man's grey torso would vanish.
   WriteDataFile(root / "pic" / "ScenePic.mrg",
                 test::BuildMrgArchive({{"banner", BlockPicture(200, 40, 1, 0xA145, 0xF7BE)},
                                        {"lamp", BlockPicture(32, 48, 3, 0xFE60, 0xF800)},
                                        {"post", BlockPicture(40, 80, 1, 0x8A22, 0x5140)},
-                                       {"yard", BlockPicture(600, 440, 1, 0x7BCF, 0x6B4D)}}));
+                                       {"yard", BlockPicture(600, 440, 1, 0x942D, 0x6B4D)}}));
   // Our alias table: the sample's second yard number loads the yard's record.
   WriteDataFile(root / "dat" / "SceneAlias.txt",
                 Bytes("# scene number, the scene whose record it loads\n" + std::to_string(kSamplePictureSceneId + 1) +
