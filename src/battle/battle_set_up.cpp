@@ -345,7 +345,7 @@ void TGU_Fight::PlaceFighters() {
             for (int dy = -1; dy <= 1 && !fits; ++dy)
               for (int dx = -1; dx <= 1 && !fits; ++dx)
                 fits = (dx != 0 || dy != 0) && Ground(y + dy, x + dx).Blocked == h.Camp;
-          if (!fits || Cell(y, x).CampWeight[h.Camp] > 98) continue;
+          if (!fits || CampWeight(y, x, h.Camp) > 98) continue;
           int px = x, py = y;
           if (shifted && h.Camp != self.Camp) {
             // The shared random table spreads a foreign camp around its cell.

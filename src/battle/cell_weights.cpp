@@ -33,7 +33,7 @@ std::uint16_t* WeightCounter(TGU_Fight& f, std::uint8_t mode, std::uint8_t camp,
   } else if (mode != 1) {
     return nullptr;
   }
-  return &f.Cell(y, x).CampWeight[BattleIndex(camp, 0, kCampWeights - 1, "camp")];
+  return &f.CampWeightRef(y, x, camp);
 }
 
 template <typename Visit>
@@ -54,6 +54,21 @@ void VisitUnitCells(const TGU_Fight& f, std::uint8_t size, int x, int y, Visit v
 }
 
 }  // namespace
+
+std::uint16_t TGU_Fight::CampWeight(int y, int x, int camp) const {
+  const std::size_t slot = CampWeightSlot(y, x);
+  // No weight is ever kept for a camp outside the table.
+  if (camp < 0 || camp >= kCampWeights) return 0;
+  const auto& plane = campWeights_[static_cast<std::size_t>(camp)];
+  return plane ? (*plane)[slot] : std::uint16_t{0};
+}
+
+std::uint16_t& TGU_Fight::CampWeightRef(int y, int x, int camp) {
+  const std::size_t slot = CampWeightSlot(y, x);
+  auto& plane = campWeights_[BattleIndex(camp, 0, kCampWeights - 1, "camp")];
+  if (!plane) plane = std::make_unique<CampWeightPlane>();
+  return (*plane)[slot];
+}
 
 void TGU_Fight::AddCellWeight(std::uint8_t mode, std::uint8_t counter, std::uint16_t w, int x, int y) {
   if (std::uint16_t* c = WeightCounter(*this, mode, counter, x, y))

@@ -105,9 +105,9 @@ void PlaceCampObstacles(TGU_Fight& f) {
 void SumCampWeights(TGU_Fight& f, int row, int col, std::uint8_t camp) {
   FightCell& cell = f.Cell(row, col);
   std::uint32_t sum = 0;
-  for (int k = 0; k <= f.CampCount && k < kCampWeights; ++k) sum = std::min(sum + cell.CampWeight[k], kFieldWordMax);
+  for (int k = 0; k <= f.CampCount && k < kCampWeights; ++k) sum = std::min<std::uint32_t>(sum + f.CampWeight(row, col, k), kFieldWordMax);
   cell.WeightSum = static_cast<std::uint16_t>(sum);
-  const std::uint32_t own = cell.CampWeight[BattleIndex(camp, 0, kCampWeights - 1, "camp")];
+  const std::uint32_t own = f.CampWeight(row, col, camp);
   cell.ForeignWeight = static_cast<std::uint16_t>(sum > own ? sum - own : 0);
   cell.WalkSteps = static_cast<std::uint16_t>(std::min<std::uint32_t>(kFieldWordMax, std::uint32_t{cell.WalkSteps} + cell.ForeignWeight));
 }

@@ -435,7 +435,6 @@ struct FightCell {
   std::uint16_t EffectFamily = 0;
   std::uint8_t EffectClassA = 0;
   std::uint8_t EffectClassB = 0;
-  std::array<std::uint16_t, kCampWeights> CampWeight{};
   std::uint16_t WeightSum = 0;
   std::uint16_t ForeignWeight = 0;
   std::uint16_t WalkSteps = 0;
@@ -719,6 +718,11 @@ class TGU_Fight {
     return Cells[BattleIndex(y, kCellLowest, kCellHighest, "cell row")][BattleIndex(x, kCellLowest, kCellHighest, "cell column")];
   }
   const FightCell& Cell(int y, int x) const { return const_cast<TGU_Fight*>(this)->Cell(y, x); }
+  // The weight camp `camp` (0..254) puts on a cell. A battle meets a few of the 255 camps, so a
+  // camp's counters for the whole grid are made on its first weight; 255 counters in every cell
+  // would make each battle state 39 MB to clear.
+  std::uint16_t CampWeight(int y, int x, int camp) const;
+  std::uint16_t& CampWeightRef(int y, int x, int camp);
 
   // --- what the fighters own, by side and slot ---
   TGTime* FighterTimer(int side, int slot);
@@ -995,6 +999,12 @@ class TGU_Fight {
   std::array<std::array<std::uint8_t, 2>, 2> MarkedCells{};
 
  private:
+  static constexpr std::size_t kCellSpan = kCellHighest - kCellLowest + 1;
+  using CampWeightPlane = std::array<std::uint16_t, kCellSpan * kCellSpan>;
+  static std::size_t CampWeightSlot(int y, int x) {
+    return BattleIndex(y, kCellLowest, kCellHighest, "cell row") * kCellSpan + BattleIndex(x, kCellLowest, kCellHighest, "cell column");
+  }
+  std::array<std::unique_ptr<CampWeightPlane>, kCampWeights> campWeights_;
   std::unique_ptr<TGTime> side1Timer_;
   std::array<std::unique_ptr<TGTime>, kSideSlots> side2Timers_;
 };

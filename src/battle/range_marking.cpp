@@ -99,7 +99,7 @@ void MarkMoveCell(TGU_Fight& f, int row, int col) {
   const Human& self = f.Side1[0];
   FightCell& cell = f.Cell(row, col);
   const bool marked = f.Current.ActionCode == kCommandWalk && MarkSelfFree(f) && cell.WalkSteps <= self.MovePoints &&
-                      MarkEnterableType(cell.AreaType[1]) && cell.CampWeight[self.Camp] <= self.MovePoints;
+                      MarkEnterableType(cell.AreaType[1]) && f.CampWeight(row, col, self.Camp) <= self.MovePoints;
   cell.WalkMark = marked ? 1 : 0;
   if (marked) f.MoveMarksShown = 1;
   LimitMoveByZone(f, row, col);
@@ -110,7 +110,7 @@ void MarkLeapCell(TGU_Fight& f, int row, int col) {
   FightCell& cell = f.Cell(row, col);
   const bool marked = f.Current.ActionCode == kCommandLightness && MarkSelfFree(f) && cell.WalkSteps <= self.LightnessRange &&
                       MarkEnterableType(cell.AreaType[1]) && f.Ground(row, col).StepCost <= self.MovePoints &&
-                      cell.CampWeight[self.Camp] <= self.MovePoints;
+                      f.CampWeight(row, col, self.Camp) <= self.MovePoints;
   cell.WalkMark = marked ? 1 : 0;
   if (marked) f.MoveMarksShown = 1;
   LimitMoveByZone(f, row, col);

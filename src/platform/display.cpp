@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace xv::platform {
 
@@ -10,7 +11,14 @@ BackSurface::BackSurface(int width, int height)
       pitch_(width_),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
 
-void BackSurface::Fill(std::uint16_t color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void BackSurface::Fill(std::uint16_t color) {
+  // Every frame starts with a clear to black: one block write, whatever the build's optimisation.
+  if ((color >> 8) == (color & 0xFF)) {
+    if (!pixels_.empty()) std::memset(pixels_.data(), color & 0xFF, pixels_.size() * sizeof(std::uint16_t));
+    return;
+  }
+  std::fill(pixels_.begin(), pixels_.end(), color);
+}
 
 Rect LetterboxRect(int outputWidth, int outputHeight, int surfaceWidth, int surfaceHeight) {
   if (outputWidth <= 0 || outputHeight <= 0 || surfaceWidth <= 0 || surfaceHeight <= 0) return {};

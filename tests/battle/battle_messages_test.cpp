@@ -198,7 +198,7 @@ TEST_F(BattleMessages, RosterPlacesBothSides) {
   EXPECT_EQ(wolf.Size, 0) << "size class 1 covers no extra cells and counts as an ordinary unit";
   EXPECT_EQ(wolf.SizeSub, 2);
   EXPECT_EQ(wolf.NpcValue1, 11);
-  EXPECT_EQ(S().Cell(4, 4).CampWeight[2], 99) << "weights for the living side-2 fighter";
+  EXPECT_EQ(S().CampWeight(4, 4, 2), 99) << "weights for the living side-2 fighter";
   EXPECT_EQ(BattleCtrl().FightersReceived, 1);
   EXPECT_EQ(S().Side1Count, 3);
   EXPECT_EQ(S().Side2Count, 4);
@@ -347,12 +347,12 @@ TEST_F(BattleMessages, JoinsLeavesAndPlacing) {
   EXPECT_EQ(S().Side1[0].Readiness, 43);
   Send(227, BattleBodyWriter::FighterPlace(Side2Id(0, kNpcKind), 2, 3, 1));
   EXPECT_EQ(S().Side2[0].CellX, 3);
-  EXPECT_EQ(S().Cell(4, 4).CampWeight[2], 0);
-  EXPECT_EQ(S().Cell(2, 3).CampWeight[2], 99);
+  EXPECT_EQ(S().CampWeight(4, 4, 2), 0);
+  EXPECT_EQ(S().CampWeight(2, 3, 2), 99);
   EXPECT_EQ(S().Side1Changed, 1);
   Send(230, BattleBodyWriter::FighterLeave(Side2Id(0, kNpcKind), false));
   EXPECT_EQ(S().Side2[0].InUse, 0);
-  EXPECT_EQ(S().Cell(2, 3).CampWeight[2], 0);
+  EXPECT_EQ(S().CampWeight(2, 3, 2), 0);
   EXPECT_EQ(S().Side2Count, 0);
   // The player's own fighter: without the mark the step pauses; with it, a hidden spectator.
   Send(230, BattleBodyWriter::FighterLeave(kOwnId, false));

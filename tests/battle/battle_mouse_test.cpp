@@ -204,8 +204,8 @@ TEST_F(BattleClicks, APressOnAWalkMarkWalksThereAndTellsTheServer) {
   EXPECT_EQ(self.AtRest, 0) << "the walking step sets it again on arrival";
   EXPECT_EQ(self.Readiness, 0) << "the walk spends the turn";
   EXPECT_EQ(S().MoveSent, 1);
-  EXPECT_EQ(S().Cell(2, 1).CampWeight[1], 0) << "the weights left the old cell";
-  EXPECT_EQ(S().Cell(3, 3).CampWeight[1], 99);
+  EXPECT_EQ(S().CampWeight(2, 1, 1), 0) << "the weights left the old cell";
+  EXPECT_EQ(S().CampWeight(3, 3, 1), 99);
   EXPECT_EQ(self.WalkDX, S().Cell(3, 3).ScreenX - 81);
   EXPECT_EQ(self.WalkDY, S().Cell(3, 3).ScreenY - 91);
   EXPECT_EQ(self.WalkPath.Entries[0].Row, 3) << "the path ends on the pressed cell";

@@ -94,7 +94,7 @@ TEST_F(BattleSetUpTest, FightersTakeTheirCampsStartCellsAndTheUnplacedLeave) {
     r.Count = c.spawned;
     r.Name.Assign("Bandit");
     f->SpawnList = {r};
-    if (c.weightedX >= 0) f->Cell(c.weightedY, c.weightedX).CampWeight[2] = 99;
+    if (c.weightedX >= 0) f->CampWeightRef(c.weightedY, c.weightedX, 2) = 99;
     f->SetUpBattle();
     EXPECT_EQ(SetUpCells(*f, c.spawned), c.cells);
     EXPECT_EQ(f->Side2Placed, c.placed);
@@ -130,8 +130,8 @@ TEST_F(BattleSetUpTest, ASiegeEngineStandsOnItsFixedCellWithItsWeights) {
   EXPECT_EQ(SetUpCells(*f, 1), (std::vector<std::string>{"1,1", "49,68"}));
   EXPECT_EQ(engine.DestCellX, 49);
   EXPECT_EQ(engine.DestCellY, 68);
-  EXPECT_EQ(f->Cell(3, 2).CampWeight[2], 0) << "no weight where the start cell was";
-  EXPECT_GT(f->Cell(68, 49).CampWeight[2], 0) << "the weight stands with the engine";
+  EXPECT_EQ(f->CampWeight(3, 2, 2), 0) << "no weight where the start cell was";
+  EXPECT_GT(f->CampWeight(68, 49, 2), 0) << "the weight stands with the engine";
 }
 
 TEST_F(BattleSetUpTest, MapMarkersMakeTheSideTwoFightersOfAKindThreeBattle) {

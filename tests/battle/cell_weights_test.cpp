@@ -19,7 +19,7 @@ Weights WeightsOf(const TGU_Fight& f, std::uint8_t camp) {
   Weights out;
   for (int y = -1; y <= f.GridMax; ++y)
     for (int x = -1; x <= f.GridMax; ++x)
-      if (const std::uint16_t w = f.Cell(y, x).CampWeight[camp]) out[{x, y}] = w;
+      if (const std::uint16_t w = f.CampWeight(y, x, camp)) out[{x, y}] = w;
   return out;
 }
 
@@ -76,22 +76,25 @@ TEST(CampWeights, AddedTwiceRemovedThriceClampsAtZero) {
 
 TEST(CampWeights, CountersSaturateAndModesAndTheFieldEdgeDecide) {
   auto f = test::BattleStateBuilder({"..1.", "....", ".. .", "...."}).Build();
-  f->Cell(0, 0).CampWeight[3] = 65500;
+  f->CampWeightRef(0, 0, 3) = 65500;
   f->AddCellWeight(1, 3, 99, 0, 0);
-  EXPECT_EQ(f->Cell(0, 0).CampWeight[3], 65535);
+  EXPECT_EQ(f->CampWeight(0, 0, 3), 65535);
   f->AddCellWeight(0, 3, 99, 2, 0);
-  EXPECT_EQ(f->Cell(0, 2).CampWeight[3], 0) << "mode 0 skips a blocked cell";
+  EXPECT_EQ(f->CampWeight(0, 2, 3), 0) << "mode 0 skips a blocked cell";
   f->AddCellWeight(1, 3, 99, 2, 0);
-  EXPECT_EQ(f->Cell(0, 2).CampWeight[3], 99) << "mode 1 does not";
+  EXPECT_EQ(f->CampWeight(0, 2, 3), 99) << "mode 1 does not";
   f->AddCellWeight(2, 3, 99, 1, 1);
-  EXPECT_EQ(f->Cell(1, 1).CampWeight[3], 0) << "mode 2 changes nothing";
+  EXPECT_EQ(f->CampWeight(1, 1, 3), 0) << "mode 2 changes nothing";
   f->AddCellWeight(1, 3, 5, 2, 2);
   f->SubCellWeight(1, 3, 5, 2, 2);
-  EXPECT_EQ(f->Cell(2, 2).CampWeight[3], 5) << "weights off the field are added, never taken away";
+  EXPECT_EQ(f->CampWeight(2, 2, 3), 5) << "weights off the field are added, never taken away";
   f->AddCellWeight(1, 3, 5, 251, 0);
   f->AddCellWeight(1, 3, 5, -1, 0);
   f->SubCellWeight(1, 3, 5, 0, -1);
-  EXPECT_EQ(f->Cell(0, -1).CampWeight[3], 0);
+  EXPECT_EQ(f->CampWeight(0, -1, 3), 0);
+  EXPECT_EQ(f->CampWeight(0, 2, 4), 0) << "another camp's counters stay apart";
+  EXPECT_EQ(f->CampWeight(0, 2, 255), 0) << "no camp 255 has counters";
+  EXPECT_THROW(f->AddCellWeight(1, 255, 5, 0, 0), RangeError);
 }
 
 TEST(CellMarks, TheCommandDecidesWhoIsAValidTargetInTheArea) {

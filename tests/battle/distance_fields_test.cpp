@@ -35,8 +35,8 @@ TEST(DistanceFields, MoveCostGoesRingByRingAroundWallsAndPaysForRoughGround) {
 TEST(DistanceFields, ForeignWeightIsPaidButTheOwnCampsIsNot) {
   auto f = test::BattleStateBuilder({"....", "....", "....", "...."}).Build();
   f->CampCount = 2;
-  f->Cell(0, 2).CampWeight[2] = 99;  // a camp-2 fighter holds (0, 2)
-  f->Cell(2, 0).CampWeight[1] = 99;  // an own fighter holds (2, 0)
+  f->CampWeightRef(0, 2, 2) = 99;  // a camp-2 fighter holds (0, 2)
+  f->CampWeightRef(2, 0, 1) = 99;  // an own fighter holds (2, 0)
   FillMoveCost(*f, 0, 0, 1, 0, 0);
   EXPECT_EQ(f->Cell(0, 2).ForeignWeight, 99);
   EXPECT_EQ(f->Cell(0, 2).WeightSum, 99);
@@ -58,7 +58,7 @@ TEST(DistanceFields, LeapCostsOnePlusForeignWeightWithinTheLeapRange) {
                .Build();
   f->Side1[0].LightnessRange = 2;
   f->CampCount = 1;
-  f->Cell(1, 1).CampWeight[0] = 5;
+  f->CampWeightRef(1, 1, 0) = 5;
   f->Cell(4, 4).WalkSteps = 42;  // outside the square: kept
   FillMoveCost(*f, 0, 0, 1, 1, 13);
   EXPECT_EQ(test::FieldPicture(*f, &FightCell::WalkSteps),

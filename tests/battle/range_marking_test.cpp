@@ -40,7 +40,7 @@ std::unique_ptr<TGU_Fight> MarkField(std::vector<std::string_view> rows, int row
 
 TEST(RangeMarking, MoveMarksSkipOwnCellsObstacleTypesAndTheCentre) {
   auto f = MarkField(kOpenSeven, 3, 3, kCommandWalk);
-  f->Cell(2, 3).CampWeight[1] = 99;  // an own fighter stands there
+  f->CampWeightRef(2, 3, 1) = 99;  // an own fighter stands there
   f->Cell(4, 3).AreaType[1] = 2;     // an obstacle type with a low cost
   f->Cell(3, 4).AreaType[1] = 5;
   MarkCommandRange(*f, 1, 0);
