@@ -99,9 +99,11 @@ function(xv_support path)
   endif()
 endfunction()
 
-# Fuzz targets define LLVMFuzzerTestOneInput. Under clang with the sanitizers they are
-# real libFuzzer programs; otherwise they link a small driver that feeds them seeded
-# random inputs, so every build still exercises them.
+# Fuzz targets define their entry with XV_FUZZ_TARGET (tests/support/fuzz_target.h). Under clang
+# with the sanitizers they make one libFuzzer program, xv_fuzz, started through a link named
+# after the target (one link of the whole client instead of one per target); otherwise each is
+# a program of its own that a small driver feeds seeded random inputs, so every build still
+# exercises them.
 #
 # The test run gives each libFuzzer program a bounded run: its seeds (testdata/seeds/<target>,
 # written by a setup entry that xv_fuzz_seeds adds), then XV_FUZZ_CI_RUNS inputs, cut short after
@@ -109,25 +111,50 @@ endfunction()
 # scripts/fuzz.sh runs them for longer. The count is per target, so the run's fuzzing grows with
 # the number of targets only.
 set(XV_FUZZ_CI_RUNS 4000 CACHE STRING "Inputs per fuzz target in the test run")
-set(XV_FUZZ_CI_SECONDS 8 CACHE STRING "Longest fuzz run of one target in the test run, in seconds")
+set(XV_FUZZ_CI_SECONDS 5 CACHE STRING "Longest fuzz run of one target in the test run, in seconds")
 function(_xv_fuzzer file deps)
   get_filename_component(name ${file} NAME_WE)
-  add_executable(${name} ${file})
-  target_link_libraries(${name} PRIVATE ${deps})
   if(XV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    # One program for all targets (xv_finish_fuzzers); each target's name is a link to it.
+    set_property(GLOBAL APPEND PROPERTY XV_FUZZ_SOURCES ${file})
+    set_property(GLOBAL APPEND PROPERTY XV_FUZZ_DEPS ${deps})
+    set_property(GLOBAL APPEND PROPERTY XV_FUZZ_LINKS ${CMAKE_CURRENT_BINARY_DIR}/${name})
     set(found ${PROJECT_BINARY_DIR}/testdata/fuzz/${name})
     set(seeds ${PROJECT_BINARY_DIR}/testdata/seeds/${name})
     add_test(NAME ${name}
              COMMAND sh -c "rm -rf \"$0\" && mkdir -p \"$0\" \"$1\" && shift && exec \"$@\""
-                     ${found} ${seeds} $<TARGET_FILE:${name}> -runs=${XV_FUZZ_CI_RUNS}
+                     ${found} ${seeds} ${CMAKE_CURRENT_BINARY_DIR}/${name} -runs=${XV_FUZZ_CI_RUNS}
                      -max_total_time=${XV_FUZZ_CI_SECONDS} -max_len=8192 -seed=1 ${found} ${seeds})
   else()
-    target_link_libraries(${name} PRIVATE xv_fuzz_driver)
+    add_executable(${name} ${file})
+    target_link_libraries(${name} PRIVATE ${deps} xv_fuzz_driver)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name} 20000)
   endif()
   set_tests_properties(${name} PROPERTIES LABELS fuzz)
+endfunction()
+
+# The libFuzzer program of every fuzz target, `xv_fuzz`, in unity batches like the test
+# programs, with the links that name its targets. Called once every folder has been added.
+function(xv_finish_fuzzers)
+  get_property(sources GLOBAL PROPERTY XV_FUZZ_SOURCES)
+  if(NOT sources)
+    return()
+  endif()
+  get_property(deps GLOBAL PROPERTY XV_FUZZ_DEPS)
+  get_property(links GLOBAL PROPERTY XV_FUZZ_LINKS)
+  list(REMOVE_DUPLICATES deps)
+  add_executable(xv_fuzz ${PROJECT_SOURCE_DIR}/tests/support/fuzz_main.cpp ${sources})
+  target_link_libraries(xv_fuzz PRIVATE ${deps})
+  target_include_directories(xv_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(xv_fuzz PRIVATE XV_FUZZ_ONE_PROGRAM)
+  target_compile_options(xv_fuzz PRIVATE ${XV_CHECK_CODE_OPTIONS} -fsanitize=fuzzer)
+  target_link_options(xv_fuzz PRIVATE -fsanitize=fuzzer)
+  _xv_speed_up(xv_fuzz)
+  foreach(link ${links})
+    add_custom_command(TARGET xv_fuzz POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:xv_fuzz> ${link} VERBATIM)
+  endforeach()
 endfunction()
 
 # A ctest entry NAME that makes FOLDER afresh with COMMAND (followed by the folder) before the

@@ -46,6 +46,6 @@ run_one() {
 }
 export -f run_one
 
-find "$build/tests" -type f -name 'fuzz_*' -perm -u+x | sort |
+find "$build/tests" \( -type f -o -type l \) -name 'fuzz_*' -perm -u+x | sort |
   xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$fuzz" | tee "$fuzz/summary.txt"
 ! grep -qv 'findings 0$' "$fuzz/summary.txt"

@@ -16,6 +16,7 @@
 #include "app/wired_game.h"
 #include "client/qe_stage.h"
 #include "fixture_writers/record_sequence.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ xv::Tqe_StageCtrl& GameAt(xv::fixture::RecordStage stage) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_server_messages) {
   const xv::fixture::RecordSequence sequence =
       xv::fixture::ReadRecordSequence(std::string_view(reinterpret_cast<const char*>(data), size));
   xv::Tqe_StageCtrl& ctrl = GameAt(sequence.stage);

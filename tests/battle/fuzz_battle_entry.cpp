@@ -8,15 +8,16 @@
 #include "battle/gu.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/handler_fuzz_world.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
-void LeaveTheBattle(xv::Tqe_StageCtrl&, std::string_view) { xv::BattleCtrl().LeaveBattle(); }
+void BattleEntryLeave(xv::Tqe_StageCtrl&, std::string_view) { xv::BattleCtrl().LeaveBattle(); }
 
-constexpr std::array<xv::fuzz::Handler, 3> kHandlers = {xv::HandleBattleEntry, xv::HandleServiceChat, LeaveTheBattle};
+constexpr std::array<xv::fuzz::Handler, 3> kBattleEntryHandlers = {xv::HandleBattleEntry, xv::HandleServiceChat, BattleEntryLeave};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return xv::fuzz::RunHandlerInput(kHandlers, data, size);
+XV_FUZZ_TARGET(fuzz_battle_entry) {
+  return xv::fuzz::RunHandlerInput(kBattleEntryHandlers, data, size);
 }

@@ -12,6 +12,7 @@
 
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "support/fuzz_target.h"
 #include "support/resources/fuzz_files.h"
 #include "support/resources/mrg_writer.h"
 #include "support/world/picture_scene_builder.h"
@@ -34,7 +35,7 @@ std::string_view MapFuzzTake(std::string_view& rest) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_battle_map_files) {
   static const char* const kArchives[] = {"rol/Rol.mrg", "rol/Tlk.mrg", "rol/Sce.mrg", "rol/Beh.mrg", "rol/Lim.mrg"};
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   for (const char* archive : kArchives)

@@ -10,8 +10,9 @@
 #include "battle/gu_fight.h"
 #include "fixture_writers/battle_records.h"
 #include "messages/handler_fuzz_world.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_battle_messages) {
   if (size == 0) return 0;
   xv::Tqe_StageCtrl& ctrl = xv::fuzz::HandlerWorld();
   if (data[0] == 0xFF) {

@@ -8,21 +8,22 @@
 #include <string_view>
 
 #include "client/qe_framing.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
-void Check(bool ok) {
+void RecordsCheck(bool ok) {
   if (!ok) std::abort();
 }
 
-void CheckRecords(const xv::RecordReceiver& r, std::size_t inputSize) {
-  for (const auto& record : r.Records()) Check(record.body.size() <= inputSize && record.body.size() <= 0xFFFF);
-  Check(r.ParseBuffer().size() <= inputSize);
+void RecordsCheckAll(const xv::RecordReceiver& r, std::size_t inputSize) {
+  for (const auto& record : r.Records()) RecordsCheck(record.body.size() <= inputSize && record.body.size() <= 0xFFFF);
+  RecordsCheck(r.ParseBuffer().size() <= inputSize);
 }
 
 // The fuzzer's bytes as plain packet contents: each piece is scrambled and length-prefixed
 // like a server packet, and often begins with a record marker, so the parser sees records.
-std::string AsPackets(std::string_view in) {
+std::string RecordsAsPackets(std::string_view in) {
   static const char* markers[] = {"\x8E\x63", "\xFB\x93", "", ""};
   std::string out;
   std::size_t pos = 0;
@@ -42,7 +43,7 @@ std::string AsPackets(std::string_view in) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_parse_records) {
   if (size == 0) return 0;
   const std::uint8_t mode = data[0];
   const std::string_view in(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -50,17 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   xv::RecordReceiver direct;
   direct.SetFirstPacketMode(false);
   direct.ParseDescrambled(in);
-  CheckRecords(direct, in.size());
+  RecordsCheckAll(direct, in.size());
 
-  const std::string stream = (mode & 2) ? AsPackets(in) : std::string(in);
+  const std::string stream = (mode & 2) ? RecordsAsPackets(in) : std::string(in);
   xv::RecordReceiver cut;
   cut.SetFirstPacketMode(mode & 1);
   const std::size_t chunk = 1 + (mode >> 2) * 3;
   for (std::size_t pos = 0; pos < stream.size(); pos += chunk) {
     cut.ReceiveBytes(std::string_view(stream).substr(pos, chunk));
-    Check(cut.RawBuffer().size() <= 2 + 0xFFFF + chunk);
+    RecordsCheck(cut.RawBuffer().size() <= 2 + 0xFFFF + chunk);
   }
-  CheckRecords(cut, stream.size());
+  RecordsCheckAll(cut, stream.size());
   // Whatever state it was left in, a well-formed packet still gets through.
   cut.ResetForNewLogin();
   cut.SetFirstPacketMode(false);
@@ -68,6 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   xv::ScrambleChain(ok);
   cut.Records().clear();
   cut.ReceiveBytes(std::string("\x05\x00", 2) + ok);
-  Check(cut.Records().size() == 1 && cut.Records()[0].body == "z");
+  RecordsCheck(cut.Records().size() == 1 && cut.Records()[0].body == "z");
   return 0;
 }

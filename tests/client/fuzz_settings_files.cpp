@@ -8,16 +8,17 @@
 #include "client/ini_file.h"
 #include "client/qe_gameset.h"
 #include "client/server_ini.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
-void Check(bool ok) {
+void SettingsCheck(bool ok) {
   if (!ok) std::abort();
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_settings_files) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   const xv::IniText ini(bytes);
@@ -25,22 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ini.ReadInteger("SpWugon", "Sp_Wugon_ProcessTime", 0);
   xv::IniText copy = ini;
   copy.SetValue("ChineseTranslate", "ChineseType", "1");
-  Check(xv::IniText(copy.Text()).ReadInteger("ChineseTranslate", "ChineseType", 0) == 1);
+  SettingsCheck(xv::IniText(copy.Text()).ReadInteger("ChineseTranslate", "ChineseType", 0) == 1);
 
   std::size_t fields = 0;
   for (const auto& line : xv::ParseServerIni(bytes)) {
-    Check(!line.fields.empty());
+    SettingsCheck(!line.fields.empty());
     fields += line.fields.size();
     line.address();
   }
-  Check(fields <= size + 1);
+  SettingsCheck(fields <= size + 1);
 
   xv::Tqe_GameSet settings;
   if (settings.ApplyRecord(bytes)) {
-    Check(settings.QuickBarPageNumber >= 1 && settings.QuickBarPageNumber <= xv::kQuickBarPageCount);
-    Check(settings.Options[xv::kOptionNeverKept] == 0);
+    SettingsCheck(settings.QuickBarPageNumber >= 1 && settings.QuickBarPageNumber <= xv::kQuickBarPageCount);
+    SettingsCheck(settings.Options[xv::kOptionNeverKept] == 0);
   }
-  Check(settings.BuildRecord().size() ==
+  SettingsCheck(settings.BuildRecord().size() ==
         xv::kSettingsRecordSize + xv::kKeepBlockASize + xv::kKeepBlockBSize);
   return 0;
 }

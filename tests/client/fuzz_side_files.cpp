@@ -16,6 +16,7 @@
 #include "core/constants_config.h"
 #include "core/protocol_constants.h"
 #include "resources/resource_root.h"
+#include "support/fuzz_target.h"
 #include "support/resources/fuzz_files.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string SlashPath(std::string path) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_side_files) {
   const std::string files[] = {
       SlashPath(xv::Tqe_GameSet::SettingsFileName(kSideOwnId)),
       SlashPath(xv::PrlFileName("xv", kSideOwnId, 10, ".stp")),

@@ -11,21 +11,22 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/errors.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
-void Check(bool ok) {
+void WorldEntryCheck(bool ok) {
   if (!ok) std::abort();
 }
 
-struct Seen {
+struct WorldEntrySeen {
   std::size_t figure = 0;
   std::size_t record = 0;
   int parts = 0;
 };
 
-Seen& LastSeen() {
-  static Seen seen;
+WorldEntrySeen& LastSeen() {
+  static WorldEntrySeen seen;
   return seen;
 }
 
@@ -51,18 +52,18 @@ xv::Tqe_StageCtrl& Controller() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_stage_world_entry) {
   const std::string body(reinterpret_cast<const char*>(data), size);
   xv::Tqe_StageCtrl& ctrl = Controller();
   LastSeen() = {};
   try {
     ctrl.HandleWorldEntry(body);
   } catch (const xv::GameError&) {
-    Check(LastSeen().parts == 0);
+    WorldEntryCheck(LastSeen().parts == 0);
     return 0;
   }
-  Check(LastSeen().parts == 2);
-  Check(LastSeen().figure == 50);
-  Check(size >= 4 && LastSeen().record + LastSeen().figure == size - 4);
+  WorldEntryCheck(LastSeen().parts == 2);
+  WorldEntryCheck(LastSeen().figure == 50);
+  WorldEntryCheck(size >= 4 && LastSeen().record + LastSeen().figure == size - 4);
   return 0;
 }

@@ -11,9 +11,10 @@
 
 #include "client/startup_tables.h"
 #include "resources/resource_root.h"
+#include "support/fuzz_target.h"
 #include "support/resources/fuzz_files.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_startup_tables) {
   static const char* const kTableFiles[] = {"dat/item3.DAT",   "dat/npc3.dat",         "dat/NPC4.DAT",
                                             "dat/EFFECT.dat", "dat/dayloginitem.dat", "dat/dirtyword.dat"};
   std::string_view rest(reinterpret_cast<const char*>(data), size);

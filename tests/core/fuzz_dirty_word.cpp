@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "core/dgl_dirty_word.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_dirty_word) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   xv::DGL_DirtyWord filter;
   // Words before each zero byte, the text after the last one.

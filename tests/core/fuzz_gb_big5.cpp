@@ -8,8 +8,9 @@
 
 #include "core/errors.h"
 #include "core/gb_big5.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_gb_big5) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const xv::Bytes big5 = xv::GbToBig5(text, true);
   if (big5.size() != size && big5.size() != size + 1) std::abort();

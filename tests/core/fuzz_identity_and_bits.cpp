@@ -9,8 +9,9 @@
 #include "core/bit_field.h"
 #include "core/errors.h"
 #include "core/identity_check.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_identity_and_bits) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (xv::CheckIdentityNumber(text) > 8) std::abort();
   if (size < 7) return 0;

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/lzss.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+XV_FUZZ_TARGET(fuzz_lzss) {
   const std::span<const std::uint8_t> block(data, size);
   if (xv::LzssHeaderSize(block) < 0) std::abort();
 

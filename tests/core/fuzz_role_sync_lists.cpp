@@ -6,8 +6,9 @@
 
 #include "core/common_operator.h"
 #include "core/net_common.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_role_sync_lists) {
   if (!xv::NetReader) xv::CreateNetCommon();
   const std::string_view body(reinterpret_cast<const char*>(data), size);
   xv::TRole_SyncInfo sync;

@@ -16,43 +16,44 @@
 #include "core/npc_table.h"
 #include "core/table_file.h"
 #include "core/text_helpers.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
 // One folder for the whole run, removed at exit.
-struct FuzzRoot {
-  FuzzRoot() : path(std::filesystem::temp_directory_path() /
+struct TableFilesRoot {
+  TableFilesRoot() : path(std::filesystem::temp_directory_path() /
                     ("xv_fuzz_tables_" + std::to_string(getpid()))) {
     std::filesystem::create_directories(path / "dat");
   }
-  ~FuzzRoot() {
+  ~TableFilesRoot() {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
   }
   std::filesystem::path path;
 };
 
-const std::filesystem::path& Root() {
-  static const FuzzRoot root;
+const std::filesystem::path& TableFilesRootPath() {
+  static const TableFilesRoot root;
   return root.path;
 }
 
-void Put(const char* name, std::string_view bytes) {
-  std::ofstream(Root() / "dat" / name, std::ios::binary | std::ios::trunc)
+void TableFilesPut(const char* name, std::string_view bytes) {
+  std::ofstream(TableFilesRootPath() / "dat" / name, std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_table_files) {
   if (size == 0) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   try {
     switch (data[0] % 5) {
       case 0: {
-        Put("npc3.dat", bytes.substr(0, bytes.size() / 2));
-        Put("npc4.dat", bytes.substr(bytes.size() / 2));
-        xv::LoadNpcTable(0, Root(), {});
+        TableFilesPut("npc3.dat", bytes.substr(0, bytes.size() / 2));
+        TableFilesPut("npc4.dat", bytes.substr(bytes.size() / 2));
+        xv::LoadNpcTable(0, TableFilesRootPath(), {});
         if (xv::NpcCount > xv::kNpcTableRoom - 1) std::abort();
         // The search answers a slot holding the id or none; on a table sorted by id (as the
         // game's files are) it finds every entry.
@@ -69,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 1: {
-        Put("effect.dat", bytes);
+        TableFilesPut("effect.dat", bytes);
         xv::TEffectTBManager table;
-        if (table.LoadFromFile(Root(), "dat\\Effect.dat")) {
+        if (table.LoadFromFile(TableFilesRootPath(), "dat\\Effect.dat")) {
           for (const auto& r : table.Records())
             for (int n = 0; n < xv::kEffectListCount; ++n)
               if (r.pairCounts[n] < 0 || r.pairCounts[n] > xv::kEffectPairsPerList) std::abort();
@@ -79,20 +80,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 2: {
-        Put("dayloginitem.dat", bytes);
+        TableFilesPut("dayloginitem.dat", bytes);
         xv::TDayLoginItemTBManager table;
-        if (table.LoadFromFile(Root(), "dat\\DayLoginItem.dat") && table.MaxDay() < 0) std::abort();
+        if (table.LoadFromFile(TableFilesRootPath(), "dat\\DayLoginItem.dat") && table.MaxDay() < 0) std::abort();
         break;
       }
       case 3: {
-        Put("plugin_movemap.dat", bytes);
+        TableFilesPut("plugin_movemap.dat", bytes);
         xv::TPlugIn_Common table;
-        table.LoadFromFile(Root(), "dat\\PlugIn_MoveMap.dat");
+        table.LoadFromFile(TableFilesRootPath(), "dat\\PlugIn_MoveMap.dat");
         break;
       }
       default: {
-        Put("suitstone.dat", bytes);
-        xv::LoadSuitStones(Root());
+        TableFilesPut("suitstone.dat", bytes);
+        xv::LoadSuitStones(TableFilesRootPath());
         if (xv::SuitStoneCount > xv::kSuitStoneRoom) std::abort();
         if (xv::StoreInlayRecords(bytes) < 0 || xv::InlayCount > xv::kInlayRoom) std::abort();
         xv::NormalizeAccountName(bytes.substr(0, 16), "p");

@@ -5,10 +5,11 @@
 
 #include "messages/character_messages.h"
 #include "messages/handler_fuzz_world.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
-constexpr std::array<xv::fuzz::Handler, 22> kHandlers = {
+constexpr std::array<xv::fuzz::Handler, 22> kCharacterHandlers = {
     xv::HandleMenEnter,      xv::HandleMenWalk,       xv::HandleManPlaced,    xv::HandleEquip,
     xv::HandleUnequip,       xv::HandleMenRecords,    xv::HandleMenRecords2,  xv::HandleManLeaves,
     xv::HandleManMoved,      xv::HandleManVehicle,    xv::HandleManMark,      xv::HandleMessage3,
@@ -18,6 +19,6 @@ constexpr std::array<xv::fuzz::Handler, 22> kHandlers = {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return xv::fuzz::RunHandlerInput(kHandlers, data, size);
+XV_FUZZ_TARGET(fuzz_character_messages) {
+  return xv::fuzz::RunHandlerInput(kCharacterHandlers, data, size);
 }

@@ -22,23 +22,24 @@
 #include "messages/result_notice.h"
 #include "screens/effect_manager.h"
 #include "support/client/recording_stage_services.h"
+#include "support/fuzz_target.h"
 #include "support/messages/recording_family_ports.h"
 #include "ui/game_clock.h"
 #include "world/scene/qe_scene.h"
 
 namespace {
 
-using Handler = void (*)(xv::Tqe_StageCtrl&, std::string_view);
+using FamilyHandler = void (*)(xv::Tqe_StageCtrl&, std::string_view);
 
-void InBattle(xv::Tqe_StageCtrl& ctrl, std::string_view body) {
+void FamilyInBattle(xv::Tqe_StageCtrl& ctrl, std::string_view body) {
   xv::RecvBattleActivityMessage(ctrl, body);
 }
 
-constexpr std::array<Handler, 6> kHandlers = {xv::RecvNoticeMessage, xv::HandleResultNotice,
-                                              xv::HandleTeamInvitation, xv::HandleDuelAndActivity,
-                                              xv::HandleRecallVote, InBattle};
+constexpr std::array<FamilyHandler, 6> kFamilyHandlers = {xv::RecvNoticeMessage, xv::HandleResultNotice,
+                                                          xv::HandleTeamInvitation, xv::HandleDuelAndActivity,
+                                                          xv::HandleRecallVote, FamilyInBattle};
 
-constexpr std::uint32_t kOwnId = 77;
+constexpr std::uint32_t kFamilyOwnId = 77;
 
 xv::test::RecordingFamilyPorts* Ports() {
   static xv::test::RecordingFamilyPorts* ports = [] {
@@ -48,9 +49,9 @@ xv::test::RecordingFamilyPorts* Ports() {
     xv::ClearServerMessageHandlers();
     xv::FrameClock = 1000000;
     xv::CreateNetCommon();
-    xv::CreateStageCtrl({}).OwnId = kOwnId;
+    xv::CreateStageCtrl({}).OwnId = kFamilyOwnId;
     xv::StageCtrl()->EnterStage(xv::kStageLogin);
-    xv::CreateSceneCtrl().CreateWorld(kOwnId);
+    xv::CreateSceneCtrl().CreateWorld(kFamilyOwnId);
     xv::CreateEffectManager();
     xv::CreateEffectTBManager();
     xv::RegisterActivitySubCodes();
@@ -63,7 +64,7 @@ xv::test::RecordingFamilyPorts* Ports() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_family_messages) {
   if (size < 2) return 0;
   xv::test::RecordingFamilyPorts& ports = *Ports();
   // The second byte's low bit decides whether a battle runs, with a few fighters.
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   xv::StageCtrl()->Commute().ClearSendQueues();
   const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
   try {
-    kHandlers[data[0] % kHandlers.size()](*xv::StageCtrl(), body);
+    kFamilyHandlers[data[0] % kFamilyHandlers.size()](*xv::StageCtrl(), body);
   } catch (const xv::GameError&) {
     // A refused body is the expected end of a bad message.
   }

@@ -5,10 +5,11 @@
 
 #include "messages/handler_fuzz_world.h"
 #include "messages/own_state_messages.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
-constexpr std::array<xv::fuzz::Handler, 18> kHandlers = {
+constexpr std::array<xv::fuzz::Handler, 18> kOwnStateHandlers = {
     xv::HandleArtSlot,       xv::HandleSlotValues,   xv::HandleSkillValues,   xv::HandleItemsGranted,
     xv::HandleSkillsDeleted, xv::HandleAttributes,   xv::HandleSectLeave,     xv::HandleEquipmentWear,
     xv::HandleItemUseStates, xv::HandleRoleRecord,   xv::HandleCharacterFell, xv::HandleEventCheckAnswer,
@@ -17,6 +18,6 @@ constexpr std::array<xv::fuzz::Handler, 18> kHandlers = {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return xv::fuzz::RunHandlerInput(kHandlers, data, size);
+XV_FUZZ_TARGET(fuzz_own_state_messages) {
+  return xv::fuzz::RunHandlerInput(kOwnStateHandlers, data, size);
 }

@@ -6,8 +6,9 @@
 #include <span>
 
 #include "platform/cursor_file.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_cursor_file) {
   const auto shape = xv::platform::ParseCursorFile(std::span<const std::uint8_t>(data, size));
   if (!shape) return 0;
   if (shape->frames.empty() || shape->sequence.empty() ||

@@ -7,6 +7,7 @@
 
 #include "resources/ijl_jpg_to_bmp.h"
 #include "resources/qe_mrg_file.h"
+#include "support/fuzz_target.h"
 #include "support/resources/fuzz_files.h"
 #include "support/resources/jpeg_writer.h"
 #include "support/resources/mrg_writer.h"
@@ -31,7 +32,7 @@ const xv::Bytes& ValidStart() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_jpeg_entry) {
   if (size == 0) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
   const xv::Bytes entry = (data[0] & 1) ? ValidStart() + xv::Bytes(input) : xv::Bytes(input);

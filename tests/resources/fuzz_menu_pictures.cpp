@@ -9,9 +9,10 @@
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_plain_pic.h"
 #include "resources/surface_view.h"
+#include "support/fuzz_target.h"
 #include "support/resources/fuzz_files.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_menu_pictures) {
   xv::test::WriteFuzzFile("pic/menu.mrg", std::string_view(reinterpret_cast<const char*>(data), size));
   // A small block budget, so that pictures are also evicted and read again.
   xv::Tqe_CachePicDB cache("pic\\menu.mrg", 64 * 1024);

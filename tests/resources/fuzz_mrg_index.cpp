@@ -7,9 +7,10 @@
 #include <string_view>
 
 #include "resources/qe_mrg_file.h"
+#include "support/fuzz_target.h"
 #include "support/resources/fuzz_files.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_mrg_index) {
   xv::test::WriteFuzzFile("f.mrg", std::string_view(reinterpret_cast<const char*>(data), size));
   try {
     xv::Tqe_MrgFile mrg("f.mrg");

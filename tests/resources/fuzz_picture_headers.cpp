@@ -8,10 +8,11 @@
 #include "resources/qe_mem8bit.h"
 #include "resources/qe_mrg_file.h"
 #include "resources/qe_plain_pic.h"
+#include "support/fuzz_target.h"
 #include "support/resources/fuzz_files.h"
 #include "support/resources/mrg_writer.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_picture_headers) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   // The same bytes as both kinds of entry, with a neighbour after them that a read must not reach.
   xv::test::WriteFuzzFile("p.mrg", xv::test::BuildMrgArchive({{"a", xv::Bytes(input)},

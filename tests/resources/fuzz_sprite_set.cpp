@@ -9,6 +9,7 @@
 
 #include "resources/figure_sets.h"
 #include "resources/qe_mrg_file.h"
+#include "support/fuzz_target.h"
 #include "support/resources/fuzz_files.h"
 #include "support/resources/mrg_writer.h"
 
@@ -57,7 +58,7 @@ xv::Bytes ShapedEntry(std::string_view input) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_sprite_set) {
   const std::string_view raw(reinterpret_cast<const char*>(data), size);
   const xv::Bytes input = size > 0 && (data[0] & 1) ? ShapedEntry(raw) : xv::Bytes(raw);
   size = input.size();

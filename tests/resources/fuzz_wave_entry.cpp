@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "resources/qe_wave_stream.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_wave_entry) {
   const std::string_view entry(reinterpret_cast<const char*>(data), size);
   try {
     const xv::WaveLayout wave = xv::ParseWaveChunks(entry);

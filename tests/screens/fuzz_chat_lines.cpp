@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "screens/note_log.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void ChatCheck(bool ok) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_chat_lines) {
   if (size < 3) return 0;
   static xv::ChatLog log;  // kept across inputs, so the log fills and scrolls
   const std::uint8_t kind = data[0];

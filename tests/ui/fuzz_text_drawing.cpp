@@ -12,6 +12,7 @@
 #include "resources/qe_plain_pic.h"
 #include "resources/script_setting.h"
 #include "resources/surface_view.h"
+#include "support/fuzz_target.h"
 #include "support/ui/test_glyphs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/markup_text.h"
@@ -34,7 +35,7 @@ xv::test::ToolkitScope& Toolkit() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_text_drawing) {
   if (size < 4) return 0;
   xv::test::ToolkitScope& toolkit = Toolkit();
   const std::uint8_t flags = data[0];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "support/fuzz_target.h"
 #include "support/resources/fuzz_files.h"
 #include "windows/ods_text_input_form.h"
 
@@ -22,7 +23,7 @@ void LookUpCheck(bool ok) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_look_up_items) {
   xv::test::WriteFuzzFile(kLookUpPath, std::string_view(reinterpret_cast<const char*>(data), size));
   const std::vector<xv::Bytes> lines = xv::LoadLookUpItems();
   for (const xv::Bytes& line : lines) LookUpCheck(line.size() <= kLookUpRoom);

@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
+#include "support/fuzz_target.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/ods_form.h"
@@ -37,7 +38,7 @@ void MakeToolkitOnce() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_server_lists) {
   if (size == 0) return 0;
   MakeToolkitOnce();
   const auto& [kind, subKind] = kListKinds[data[0] % kListKinds.size()];

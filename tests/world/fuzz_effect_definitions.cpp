@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "support/fuzz_target.h"
 #include "world/martial/effect_definition.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+XV_FUZZ_TARGET(fuzz_effect_definitions) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto def = xv::ParseEffectDefinition(bytes);
   if (!def) return 0;

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "support/fuzz_target.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+XV_FUZZ_TARGET(fuzz_faction_bodies) {
   const std::string_view body(reinterpret_cast<const char*>(data), size);
   xv::CreatePlayerManager();
   xv::CreateFactionManager();

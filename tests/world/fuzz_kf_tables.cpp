@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "support/fuzz_target.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/martial/skill_move_timing.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+XV_FUZZ_TARGET(fuzz_kf_tables) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::size_t room = size < 2 ? 0 : size - 2;
   const auto names = xv::ParseKFNames(bytes);

@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "support/fuzz_target.h"
 #include "world/scene/qe_scene.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+XV_FUZZ_TARGET(fuzz_obstacle_file) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto parts = xv::ReadObstacleParts(bytes);
   if (parts.size() > 3000 || parts.size() > size / 4) std::abort();

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "support/fuzz_target.h"
 #include "world/scenemap/lf_scene_handle.h"
 
 namespace {
 
 using xv::TLF_SceneHandle;
 
-void Check(TLF_SceneHandle& scene) {
+void PictureSceneCheck(TLF_SceneHandle& scene) {
   if (scene.Rows() > TLF_SceneHandle::kMaxRows || scene.Cols() > TLF_SceneHandle::kMaxCols ||
       scene.GridCount() > TLF_SceneHandle::kMaxGrids)
     std::abort();
@@ -37,7 +38,7 @@ void Check(TLF_SceneHandle& scene) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+XV_FUZZ_TARGET(fuzz_picture_scene) {
   static const std::unique_ptr<TLF_SceneHandle> scene = std::make_unique<TLF_SceneHandle>();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string before = scene->CurrentName();
@@ -46,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const xv::GameError&) {
     if (scene->CurrentName() != before) std::abort();
   }
-  Check(*scene);
+  PictureSceneCheck(*scene);
   return 0;
 }

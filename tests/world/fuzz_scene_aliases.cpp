@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "support/fuzz_target.h"
 #include "world/scenemap/lf_scene_handle.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+XV_FUZZ_TARGET(fuzz_scene_aliases) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::vector<xv::SceneAliasPair> pairs;
   const std::vector<std::string> faults = xv::ParseSceneAliases(text, pairs);

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "support/fuzz_target.h"
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+XV_FUZZ_TARGET(fuzz_scene_events) {
   if (size == 0) return 0;
   static xv::TVex_objArray& objects = xv::CreateSceneObjects();
   xv::TVex_EventPack& pack = objects.Pack();

@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "core/lzss.h"
+#include "support/fuzz_target.h"
 #include "world/tilemap/vex_draw.h"
 
 namespace {
 
 // Eight literals behind each flag byte of all ones.
-std::string LiteralPacking(std::string_view plain) {
+std::string TileMapLiteralPacking(std::string_view plain) {
   std::string out;
   const auto size = static_cast<std::uint32_t>(plain.size());
   for (std::uint32_t v : {xv::kLzssHeaderTag, size})
@@ -27,7 +28,7 @@ std::string LiteralPacking(std::string_view plain) {
   return out;
 }
 
-void Check(const xv::TVex_Draw& map, bool loaded) {
+void TileMapCheck(const xv::TVex_Draw& map, bool loaded) {
   if (map.MapWidth < 0 || map.MapWidth > xv::TVex_Draw::kMaxWidth || map.MapHeight < 0 ||
       map.MapHeight > xv::TVex_Draw::kMaxHeight)
     std::abort();
@@ -40,16 +41,16 @@ void Check(const xv::TVex_Draw& map, bool loaded) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+XV_FUZZ_TARGET(fuzz_tile_map_record) {
   static const std::unique_ptr<xv::TVex_Draw> map = std::make_unique<xv::TVex_Draw>();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Check(*map, map->LoadPackedRecord(bytes));
-  Check(*map, map->LoadPackedRecord(LiteralPacking(bytes)));
+  TileMapCheck(*map, map->LoadPackedRecord(bytes));
+  TileMapCheck(*map, map->LoadPackedRecord(TileMapLiteralPacking(bytes)));
   // With the reserved bytes and the blocking bits added, a short input can be a whole record.
   if (size > 0 && (data[0] & 1) != 0) {
     std::string whole(bytes);
     whole.append(xv::TVex_Draw::kReservedBytes + xv::TVex_Draw::kBlockingBytes, '\0');
-    Check(*map, map->LoadPackedRecord(LiteralPacking(whole)));
+    TileMapCheck(*map, map->LoadPackedRecord(TileMapLiteralPacking(whole)));
   }
   return 0;
 }

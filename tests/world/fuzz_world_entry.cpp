@@ -6,11 +6,12 @@
 
 #include "core/errors.h"
 #include "core/item_table.h"
+#include "support/fuzz_target.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_world_entry) {
   using namespace xv;
   static Tqe_SceneCtrl& scene = [] () -> Tqe_SceneCtrl& {
     // A few items of every list, so that records reach the item lists and the worn pieces.
