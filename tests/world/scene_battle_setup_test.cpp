@@ -68,6 +68,10 @@ TEST_F(SceneBattleSetUpTest, OrdinaryBattlesMapZoneFieldsAndListTheirOneEnemy) {
     EXPECT_TRUE(Record().Enemies.empty()) << fieldKind << " " << sideSelect;
     EXPECT_EQ(Record().EnemyTotal, 0);
   }
+  // A set-up id from the top of the range: the enemy's id wraps in 32 bits.
+  Scene().PrepareBattle(2062873844, 9, 0, 66, 999901, 0, 2, 3, 0, 5);
+  ASSERT_EQ(Record().Enemies.size(), 1u);
+  EXPECT_EQ(Record().Enemies[0].FighterId, -2132093452);
 }
 
 TEST_F(SceneBattleSetUpTest, EffectBattlesFillTheSideRecordsFromTheWar) {

@@ -182,7 +182,9 @@ void Tqe_SceneCtrl::PrepareBattle(std::int32_t setupId, std::uint8_t startOption
   b.SideRecords[0][kModeAt] = sideMode;
   if (!SpecialField(b.FieldKind) && GetsEnemyList(b.SideSelect)) {
     BattleEnemy e;
-    e.FighterId = kNpcIdBase + b.SetupId;
+    // The enemy's id is taken in 32 bits, as the server takes it: a set-up id near the top of
+    // the range wraps instead of overflowing.
+    e.FighterId = static_cast<std::int32_t>(static_cast<std::uint32_t>(kNpcIdBase) + static_cast<std::uint32_t>(b.SetupId));
     e.NpcNumber = static_cast<std::uint16_t>(b.SetupId % kNpcNumberModulus);
     e.ObjectIndex = objectIndex;
     const TVex_objArray* objects = SceneObjects();
