@@ -29,10 +29,14 @@ set(XV_UNITY_BATCH_MOVED ON CACHE INTERNAL "")
 option(XV_UNITY "Compile each folder in unity batches" ON)
 set(XV_UNITY_BATCH 32 CACHE STRING "Files per unity batch")
 
+# The batches are files of our own (unity/<target>_<n>.cpp in the target's build folder) that include each source by
+# its path in the checkout (`#include "src/core/x.cpp"` with -iquote the checkout), not by its
+# absolute path as CMake's own unity builds do: so a clone at any path compiles the same text
+# and the compiler cache (keyed on paths relative to the checkout) serves it.
 function(_xv_speed_up target)
   if(XV_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-                                               UNITY_BUILD_BATCH_SIZE ${XV_UNITY_BATCH})
+    set_property(GLOBAL APPEND PROPERTY XV_UNITY_TARGETS ${target})
+    target_compile_options(${target} PRIVATE -iquote ${PROJECT_SOURCE_DIR})
     # GCC takes a batch's included files for headers and warns when a type of one uses a
     # file-local type, which is sound in a file of its own.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -45,7 +49,55 @@ endfunction()
 # calling folder).
 function(xv_no_unity)
   foreach(f ${ARGN})
-    set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    get_filename_component(abs ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY XV_NO_UNITY_FILES ${abs})
+  endforeach()
+endfunction()
+
+function(_xv_write_batch target folder number files out)
+  set(content "// Made by the build: one unity batch of ${target}.\n")
+  foreach(f ${files})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${f})
+    string(APPEND content "#include \"${rel}\"\n")
+  endforeach()
+  set(file ${folder}/unity/${target}_${number}.cpp)
+  # Written only when its text changes, so that a new configuration rebuilds nothing.
+  file(CONFIGURE OUTPUT ${file} CONTENT "${content}" @ONLY)
+  set(${out} ${file} PARENT_SCOPE)
+endfunction()
+
+# Puts every unity target's C++ files into its batches; called once every target is made.
+function(xv_finish_unity)
+  get_property(targets GLOBAL PROPERTY XV_UNITY_TARGETS)
+  get_property(skipped GLOBAL PROPERTY XV_NO_UNITY_FILES)
+  foreach(target ${targets})
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(binary ${target} BINARY_DIR)
+    set(kept)
+    set(batches)
+    set(batch)
+    set(count 0)
+    foreach(s ${sources})
+      get_filename_component(abs ${s} ABSOLUTE BASE_DIR ${dir})
+      if(NOT abs MATCHES "\\.cpp$" OR abs IN_LIST skipped)
+        list(APPEND kept ${abs})
+        continue()
+      endif()
+      list(APPEND batch ${abs})
+      list(LENGTH batch size)
+      if(size EQUAL XV_UNITY_BATCH)
+        _xv_write_batch(${target} ${binary} ${count} "${batch}" file)
+        list(APPEND batches ${file})
+        math(EXPR count "${count} + 1")
+        set(batch)
+      endif()
+    endforeach()
+    if(batch)
+      _xv_write_batch(${target} ${binary} ${count} "${batch}" file)
+      list(APPEND batches ${file})
+    endif()
+    set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${batches})
   endforeach()
 endfunction()
 

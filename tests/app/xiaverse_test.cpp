@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/common/test_paths.h"
 #include "support/client/game_install_writer.h"
 #include "support/common/temp_dir.h"
 
@@ -25,7 +26,7 @@ struct RunResult {
 // Runs the program in `workingDir` with extra arguments and environment entries.
 RunResult RunXiaverse(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {},
                 const std::filesystem::path& workingDir = {}) {
-  std::vector<std::string> argStore = {XV_APP_BINARY};
+  std::vector<std::string> argStore = {xv::test::AppBinaryPath()};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argStore) argv.push_back(a.data());
@@ -54,7 +55,7 @@ RunResult RunXiaverse(const std::vector<std::string>& args, const std::vector<st
   if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
   RunResult run;
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, XV_APP_BINARY, &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawn(&pid, xv::test::AppBinaryPath(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return run;
   int status = 0;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/common/test_paths.h"
 #include "battle/battle_frame.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
@@ -115,7 +116,7 @@ TEST_F(BattlePanelsTest, GoldenCellMarksWithAWalkingRange) {
   F().Cell(4, 4).CampOccupancy = {0, 1, 0, 0, 0};
   F().CtrlHeld = 1;
   Gu().ChipPicture->DrawCellMarks();
-  EXPECT_EQ(test::CompareWithGolden(target, std::filesystem::path(__FILE__).parent_path() / "golden" / "battle_cell_marks.ppm"), "");
+  EXPECT_EQ(test::CompareWithGolden(target, test::GoldenFolder("battle") / "battle_cell_marks.ppm"), "");
 }
 
 TEST_F(BattlePanelsTest, EveryFieldCellGetsItsScreenPointAndAFieldOfOneCellIsVisited) {

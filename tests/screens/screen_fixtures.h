@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/common/test_paths.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/menu_archive_writer.h"
@@ -57,7 +58,7 @@ class ScreensScope {
 };
 
 inline std::filesystem::path ScreensGoldenFolder() {
-  return std::filesystem::path(__FILE__).parent_path() / "golden";
+  return test::GoldenFolder("screens");
 }
 
 }  // namespace xv::test

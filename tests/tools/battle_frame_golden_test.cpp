@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "support/common/test_paths.h"
 #include "battle/battle_clock.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
@@ -105,7 +106,7 @@ TEST_F(BattleFrameGolden, ThePlayerAndTheNpcInDepthOrderWithNamesBarsAndAHitNumb
   gu.BuildDrawList();
   gu.DrawDepthSorted();
   gu.DrawFighterOverlays();
-  EXPECT_EQ(test::CompareWithGolden(ScreenPic(), std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "battle_fighters.ppm"), "");
+  EXPECT_EQ(test::CompareWithGolden(ScreenPic(), test::GoldenFolder("tools") / "battle_fighters.ppm"), "");
   NpcTable[kGoldenNpcRecord] = keptRecord;
 }
 
@@ -128,7 +129,7 @@ TEST_F(BattleFrameGolden, TheOutcomePromptCountsDownOnTheTopLine) {
   ASSERT_NE(chip, nullptr);
   chip->Counter = 0;  // the blinking line is shown
   chip->DrawStatusTexts();
-  EXPECT_EQ(test::CompareWithGolden(ScreenPic(), std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "battle_outcome_prompt.ppm"),
+  EXPECT_EQ(test::CompareWithGolden(ScreenPic(), test::GoldenFolder("tools") / "battle_outcome_prompt.ppm"),
             "");
   TakeBattleState();
   SetBattleClock({});

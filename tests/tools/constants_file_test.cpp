@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/common/test_paths.h"
 #include "support/common/temp_dir.h"
 #include "tools/child_process.h"
 
@@ -31,8 +32,8 @@ TEST(ConstantsFile, TheServerAndTheDataToolStopOnTheSameProblemsAsTheClient) {
     const std::string file = (dir.path() / c.name).string();
     if (!c.contents.empty()) dir.Write(c.name, c.contents);
     const std::vector<std::vector<std::string>> programs = {
-        {XV_TEST_SERVER_PROGRAM, "--port", "0", "--constants", file},
-        {XV_MAKE_SAMPLE_DATA_PROGRAM, data.path().string(), "--constants", file}};
+        {test::TestServerProgramPath(), "--port", "0", "--constants", file},
+        {test::MakeSampleDataProgramPath(), data.path().string(), "--constants", file}};
     for (const auto& args : programs) {
       test::ChildProcess program(args, logs.path());
       EXPECT_EQ(program.Wait(), 1) << args[0];

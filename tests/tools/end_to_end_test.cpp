@@ -19,8 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include "support/common/test_paths.h"
 #include "core/gbk_text.h"
 #include "support/common/temp_dir.h"
+#include "support/ui/golden_image.h"
 #include "tools/child_process.h"
 #include "tools/sample_data_once.h"
 
@@ -50,16 +52,15 @@ const std::string kWorldPictureFrame = "scene+176";
 constexpr int kOkX = 288, kOkY = 395;
 
 // A frame saved by the client, against its picture in tests/tools/golden (XV_UPDATE_GOLDEN=1
-// rewrites it). Both are binary PPM of the 16-bit surface widened without loss.
+// rewrites it). Both are binary PPM of the 16-bit surface widened without loss (the golden kept
+// compressed, golden_image.h).
 std::string ComparePicture(const fs::path& saved, const std::string& goldenName) {
-  const fs::path golden = fs::path(XV_TOOLS_GOLDEN_DIR) / goldenName;
+  const fs::path golden = test::GoldenFolder("tools") / goldenName;
   const std::string picture = ReadAll(saved);
   if (picture.empty()) return "the client saved no picture at " + saved.string();
-  if (const char* update = std::getenv("XV_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
-    std::ofstream(golden, std::ios::binary | std::ios::trunc) << picture;
-    return {};
-  }
-  const std::string expected = ReadAll(golden);
+  if (const char* update = std::getenv("XV_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
+    return test::WriteGoldenFile(golden, picture) ? std::string() : "cannot write " + golden.string();
+  const std::string expected = test::ReadGoldenFile(golden);
   if (expected.empty()) return "no golden picture " + golden.string() + " (XV_UPDATE_GOLDEN=1 makes it)";
   if (expected.size() != picture.size()) return "the picture's size differs from " + golden.string();
   std::size_t differing = 0;
@@ -75,7 +76,7 @@ std::string ComparePictureOutsideRows(const fs::path& saved, const std::string& 
   const std::string picture = ReadAll(saved);
   if (const char* update = std::getenv("XV_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
     return ComparePicture(saved, goldenName);
-  const std::string expected = ReadAll(fs::path(XV_TOOLS_GOLDEN_DIR) / goldenName);
+  const std::string expected = test::ReadGoldenFile(test::GoldenFolder("tools") / goldenName);
   if (picture.empty() || expected.size() != picture.size()) return ComparePicture(saved, goldenName);
   std::size_t header = 0;
   for (int lines = 0; lines < 3 && header < picture.size(); ++header) lines += picture[header] == '\n';
@@ -105,7 +106,7 @@ class PlaySession {
     lockstep_ = (serverLogs_.path() / "frames").string() + ":" + (serverLogs_.path() / "acks").string();
     for (const char* fifo : {"frames", "acks"})
       if (::mkfifo((serverLogs_.path() / fifo).c_str(), 0600) != 0) return std::string("mkfifo ") + fifo + " failed";
-    std::vector<std::string> serverArgs{XV_TEST_SERVER_PROGRAM, "--port", "0", "--play", "sample",
+    std::vector<std::string> serverArgs{test::TestServerProgramPath(), "--port", "0", "--play", "sample",
                                         "--lockstep", lockstep_};
     serverArgs.insert(serverArgs.end(), serverOptions.begin(), serverOptions.end());
     server_.emplace(serverArgs, serverLogs_.path());
@@ -132,7 +133,7 @@ class PlaySession {
                                     "XV_PASSWORD=secret1", "LANG=" + locale_, "LC_ALL=", "LC_CTYPE="};
     if (!saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + saveFrame);
     if (!saveScene.empty()) env.push_back("XV_SAVE_SCENE=" + saveScene);
-    test::ChildProcess client({XV_APP_BINARY, "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
+    test::ChildProcess client({test::AppBinaryPath(), "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
                                "-lsname", "local", "-gwsname", "local", "-account", account},
                               clientLogs_.path(), env, work_.path());
     const int status = client.Wait();
@@ -1365,7 +1366,7 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       env.push_back("XV_INPUT_SCRIPT=" + (work.path() / "input.txt").string());
     }
     if (!c.saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + c.saveFrame);
-    test::ChildProcess client({XV_APP_BINARY, "-r", "XVLAUNCH"}, logs.path(), env, work.path());
+    test::ChildProcess client({test::AppBinaryPath(), "-r", "XVLAUNCH"}, logs.path(), env, work.path());
     EXPECT_EQ(client.Wait(), 2);
     EXPECT_NE(client.Stderr().find(c.complaint), std::string::npos) << client.Stderr();
   }

@@ -1,5 +1,6 @@
 // The test server's play mode: fed with the messages the client's own message builder makes and
 // read back through the client's own record parsing; then once over a socket as a program.
+#include "support/common/test_paths.h"
 #include "test_server/play_mode.h"
 #include "test_server/play_scenes.h"
 
@@ -281,7 +282,7 @@ TEST(PlayServerProgram, ServesALoginOverTheNetworkAndLogsWithoutSecrets) {
   test::TempDir logs;
   const std::uint16_t port = FreePort();
   test::ChildProcess server(
-      {XV_TEST_SERVER_PROGRAM, "--port", std::to_string(port), "--play", "sample"}, logs.path());
+      {test::TestServerProgramPath(), "--port", std::to_string(port), "--play", "sample"}, logs.path());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (server.Stdout().find("LISTEN") == std::string::npos &&
          std::chrono::steady_clock::now() < deadline)
@@ -414,7 +415,7 @@ TEST(PlayServerProgram, InLockstepAnswersAndStepsComeBeforeTheirFramesAcknowledg
   ASSERT_EQ(::mkfifo(frames.c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo(acks.c_str(), 0600), 0);
   const std::uint16_t port = FreePort();
-  test::ChildProcess server({XV_TEST_SERVER_PROGRAM, "--port", std::to_string(port), "--play", "sample", "--scenes",
+  test::ChildProcess server({test::TestServerProgramPath(), "--port", std::to_string(port), "--play", "sample", "--scenes",
                              "picture", "--lockstep", frames + ":" + acks},
                             logs.path());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

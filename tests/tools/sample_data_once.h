@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "support/common/test_paths.h"
 #include "support/common/temp_dir.h"
 #include "tools/child_process.h"
 
@@ -28,7 +29,7 @@ inline std::filesystem::path SharedSampleData(std::string* error) {
     } else {
       own = std::make_unique<TempDir>();
       const std::filesystem::path data = own->path() / "data";
-      ChildProcess tool({XV_MAKE_SAMPLE_DATA_PROGRAM, data.string()}, own->path());
+      ChildProcess tool({MakeSampleDataProgramPath(), data.string()}, own->path());
       if (tool.Wait() == 0)
         folder = data;
       else

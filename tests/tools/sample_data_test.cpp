@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/common/test_paths.h"
 #include "client/data_checksums.h"
 #include "client/qe_game.h"
 #include "client/startup_tables.h"
@@ -48,7 +49,7 @@ using namespace xv::literals;
 
 int RunTool(std::vector<std::string> args, const std::filesystem::path& logFolder,
             std::string* err = nullptr) {
-  args.insert(args.begin(), XV_MAKE_SAMPLE_DATA_PROGRAM);
+  args.insert(args.begin(), test::MakeSampleDataProgramPath());
   test::ChildProcess tool(std::move(args), logFolder);
   const int status = tool.Wait();
   if (err != nullptr) *err = tool.Stderr();
@@ -342,14 +343,14 @@ TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
   AppearanceItems items = {10002, 0, 0};
   role.DrawDressedFigure({32, 84, nullptr, 1, 1, 2, 1}, items, dressed, false, 1, true, 0, 0);
   EXPECT_NE(dressed.Pixel(32, 50), 0);  // the body stands over its anchor
-  EXPECT_EQ(test::CompareWithGolden(dressed, std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "figure_dressed_shadow.ppm"), "");
+  EXPECT_EQ(test::CompareWithGolden(dressed, test::GoldenFolder("tools") / "figure_dressed_shadow.ppm"), "");
 
   Tqe_PlainPic mounted;
   mounted.SetSize(160, 120);
   role.DrawFigure({40, 84, nullptr, 10100, 1, 3, 0}, mounted, 1, true, 1, 0);
   items = {10002, 0, 0};
   role.DrawDressedFigure({120, 100, nullptr, 1, 1, 6, 0}, items, mounted, false, 1, true, 4, 0);
-  EXPECT_EQ(test::CompareWithGolden(mounted, std::filesystem::path(XV_TOOLS_GOLDEN_DIR) / "figure_npc_mount.ppm"), "");
+  EXPECT_EQ(test::CompareWithGolden(mounted, test::GoldenFolder("tools") / "figure_npc_mount.ppm"), "");
   DestroyMainRole();
   ResetItemTables();
 }

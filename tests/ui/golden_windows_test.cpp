@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/common/test_paths.h"
 #include "platform/cursor.h"
 #include "support/ui/golden_image.h"
 #include "support/ui/item_grid_fixture.h"
@@ -20,7 +21,7 @@
 namespace xv {
 namespace {
 
-std::filesystem::path GoldenFolder() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+std::filesystem::path GoldenFolder() { return test::GoldenFolder("ui"); }
 
 // A picture of soft colour bands with a black (transparent) hole in its middle.
 Bytes BandedPicture(std::int32_t w, std::int32_t h, int shift) {

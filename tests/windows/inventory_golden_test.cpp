@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/common/test_paths.h"
 #include "platform/cursor.h"
 #include "support/ui/golden_image.h"
 #include "support/ui/item_grid_fixture.h"
@@ -51,7 +52,7 @@ TEST(InventoryGolden, BothLayoutsWithTheirItems) {
   Tqe_MenuHandler& menus = *MenuHandler();
   auto form = std::make_unique<Tqe_ItemForm>();
   menus.AddWindow(form.get());
-  const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden";
+  const std::filesystem::path golden = test::GoldenFolder("windows");
 
   form->Id = 3;
   form->Open();

@@ -1,6 +1,7 @@
 // The item tooltip: placement, the price, attribute, condition and requirement lines, the lines
 // read from an entry's value and sub-value, the server-kept weapon records, its life with the
 // world stage, and the drawn tooltips of the sample items.
+#include "support/common/test_paths.h"
 #include "windows/qe_item_info_form.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ namespace {
 
 using namespace xv::literals;
 
-std::filesystem::path ItemTipGoldenFolder() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+std::filesystem::path ItemTipGoldenFolder() { return test::GoldenFolder("windows"); }
 
 // The tooltip's background: a dark field inside a light rim, so that the lines show on it.
 std::vector<test::MrgEntrySpec> ItemTipPictures() {

@@ -1,4 +1,5 @@
 // The server-fed lists: bodies to rows, the handlers' messages byte for byte, bad bodies.
+#include "support/common/test_paths.h"
 #include "support/client/sent_records.h"
 #include "windows/server_list.h"
 
@@ -52,7 +53,7 @@ std::vector<test::MrgEntrySpec> ServerListPictures() {
   return pictures;
 }
 
-std::filesystem::path ServerListGoldenFolder() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+std::filesystem::path ServerListGoldenFolder() { return test::GoldenFolder("windows"); }
 
 // Bodies as the test server writes them (names in UTF-8, sent as GBK).
 Bytes Name(std::string_view name) { return fixture::NameListBody({name}); }

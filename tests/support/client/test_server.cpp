@@ -1,3 +1,4 @@
+#include "support/common/test_paths.h"
 #include "support/client/test_server.h"
 
 #include <fcntl.h>
@@ -37,7 +38,7 @@ TestServer::TestServer(std::string secondAddress) {
   if (pid_ == 0) {
     ::dup2(in[0], 0);
     ::dup2(out[1], 1);
-    const char* program = XV_TEST_SERVER_PROGRAM;
+    const char* program = TestServerProgramPath();
     if (secondAddress.empty()) {
       ::execl(program, program, "--port", "0", static_cast<char*>(nullptr));
     } else {

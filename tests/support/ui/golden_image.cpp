@@ -1,7 +1,8 @@
 #include "support/ui/golden_image.h"
 
+#include <zlib.h>
+
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -13,7 +14,31 @@ bool UpdateRequested() {
   return flag != nullptr && std::string(flag) == "1";
 }
 
+std::string GoldenStoredName(const std::filesystem::path& file) { return file.string() + ".gz"; }
+
 }  // namespace
+
+std::string ReadGoldenFile(const std::filesystem::path& file) {
+  gzFile in = gzopen(GoldenStoredName(file).c_str(), "rb");
+  if (in == nullptr) return {};
+  std::string out;
+  char chunk[1 << 16];
+  int got = 0;
+  while ((got = gzread(in, chunk, sizeof chunk)) > 0) out.append(chunk, static_cast<std::size_t>(got));
+  const bool damaged = got < 0;
+  gzclose(in);
+  return damaged ? std::string() : out;
+}
+
+bool WriteGoldenFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  gzFile out = gzopen(GoldenStoredName(file).c_str(), "wb9");
+  if (out == nullptr) return false;
+  const bool written = bytes.empty() ||
+                       gzwrite(out, bytes.data(), static_cast<unsigned>(bytes.size())) == static_cast<int>(bytes.size());
+  return gzclose(out) == Z_OK && written;
+}
 
 Bytes EncodeGoldenPpm(const Tqe_MemSur& picture) {
   Bytes out = "P6\n" + std::to_string(picture.Width()) + " " + std::to_string(picture.Height()) + "\n255\n";
@@ -53,16 +78,9 @@ bool DecodeGoldenPpm(const std::string& bytes, std::int32_t& width, std::int32_t
 }
 
 std::string CompareWithGolden(const Tqe_MemSur& picture, const std::filesystem::path& file) {
-  if (UpdateRequested()) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const Bytes bytes = EncodeGoldenPpm(picture);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return out ? "" : "cannot write " + file.string();
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "no golden image " + file.string() + " (run with XV_UPDATE_GOLDEN=1 to make it)";
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (UpdateRequested()) return WriteGoldenFile(file, EncodeGoldenPpm(picture)) ? "" : "cannot write " + file.string();
+  const std::string bytes = ReadGoldenFile(file);
+  if (bytes.empty()) return "no golden image " + file.string() + " (run with XV_UPDATE_GOLDEN=1 to make it)";
   std::int32_t w = 0, h = 0;
   std::vector<std::uint16_t> expected;
   if (!DecodeGoldenPpm(bytes, w, h, expected)) return "golden image " + file.string() + " is damaged";

@@ -1,6 +1,8 @@
 // Golden images of whole drawings: a picture is compared with its file under the tests' golden
-// folder, and with XV_UPDATE_GOLDEN=1 in the environment the file is written instead. Files are
-// binary PPM with each 5-6-5 pixel widened to 8 bits a channel, so nothing is lost.
+// folder, and with XV_UPDATE_GOLDEN=1 in the environment the file is written instead. Pictures are
+// binary PPM with each 5-6-5 pixel widened to 8 bits a channel, so nothing is lost; a golden
+// named "x.ppm" is stored gzip-compressed as "x.ppm.gz", so that taking it again stays small in
+// the repository's history.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +15,12 @@
 #include "resources/qe_mem_sur.h"
 
 namespace xv::test {
+
+// The stored form of the golden `file` ("x.ppm" -> "x.ppm.gz"), read whole and unpacked; empty
+// when it is missing or damaged.
+std::string ReadGoldenFile(const std::filesystem::path& file);
+// Writes `bytes` as the stored form of the golden `file`; false when it cannot.
+bool WriteGoldenFile(const std::filesystem::path& file, const std::string& bytes);
 
 // Empty when the picture matches the file (or the file was rewritten); otherwise what differs.
 std::string CompareWithGolden(const Tqe_MemSur& picture, const std::filesystem::path& file);
