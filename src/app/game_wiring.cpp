@@ -52,6 +52,7 @@
 #include "ui/shared_windows.h"
 #include "windows/item_use.h"
 #include "windows/ods_drill_wugon.h"
+#include "windows/qe_info_form.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
 #include "windows/qe_talk_form.h"
@@ -156,7 +157,12 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     CreateUiSystem();
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
-    // The world stage makes the inventory window, then the item tooltip, then the talk window.
+    // The world stage makes the two character sheets, the inventory window, then the item
+    // tooltip, then the talk window.
+    ConnectCharacterSheets();
+    CharacterSheetHookSet().cancelBattleAction = [] {
+      if (TGU_Fight* fight = BattleState()) CancelAction(*fight);
+    };
     ConnectInventoryForm();
     InventoryPortSet().groundItemCount = [] {
       const Tqe_GdItemManager* ground = GroundItems();

@@ -560,6 +560,8 @@ class Tqe_Role {
   RoleWindowState Windows;
   RoleEventState Events;
   RoleArtRuleState ArtRules;
+  RoleSheetValues Sheet;
+  int AdvancedSkillCount() const { return Sheet.AdvancedSkillCount(); }
 
   // Items.
   // Which of the point-exchange and mall lists have arrived.

@@ -158,6 +158,46 @@ struct RoleWindowState {
   std::array<JewelBoxItem, 30> JewelBox{};
 };
 
+// What only the two character sheets show: the advanced and third-tier skills, the partner, the
+// sect and rank values, the pregnancy times and the merchant's trade skills. The server records
+// that carry them fill them when they come; until then they stay zero and empty.
+struct RoleSheetValues {
+  struct AdvancedSkill {
+    std::uint8_t Grade = 0;  // 0 none, 1 "日", 2 "月", 3 "星"
+    std::uint8_t Kind = 0;   // 0 none, else the life skill 1..11
+    std::uint16_t Level = 0;
+    std::int32_t Proficiency = 0;
+  };
+  struct TierSkill {
+    std::uint8_t Level = 0;
+    std::int32_t Proficiency = 0;
+  };
+  static constexpr std::size_t kAdvancedSkills = 16;
+  static constexpr std::size_t kThirdTierSkills = 11;
+
+  // The entries whose kind is set.
+  int AdvancedSkillCount() const {
+    int n = 0;
+    for (const AdvancedSkill& s : AdvancedSkills) n += s.Kind != 0 ? 1 : 0;
+    return n;
+  }
+
+  std::array<AdvancedSkill, kAdvancedSkills> AdvancedSkills{};
+  std::array<TierSkill, kThirdTierSkills> ThirdTierSkills{};
+  Bytes PartnerName;               // at most 16 bytes
+  std::uint8_t LifelongDisciple = 0;
+  std::uint32_t GameCoins = 0;
+  std::uint8_t OfficialRank = 0;   // 0..10
+  std::int32_t KnowledgePoints = 0;
+  double PregnancyStart = 0.0;     // date-times in days, 0 unset
+  double PregnancyPossibleFrom = 0.0;
+  std::uint16_t TrainingPoints = 0;
+  std::uint16_t CommerceLevel = 0;
+  std::int32_t CommerceProficiency = 0;
+  std::uint8_t AlchemyLevel = 0;
+  std::int32_t AlchemyProficiency = 0;
+};
+
 // The event message's values of the own character: the seven true-martial values (1..7).
 struct RoleEventState {
   std::array<std::uint16_t, 7> TrueMartial{};
