@@ -433,14 +433,7 @@ TEST_F(CharacterSheetTest, TheWorldStageMakesBothSheetsHiddenAndFreesThem) {
 // The sheet's page 0 drawn over a black screen with flat pictures, the walker held on point 0.
 std::vector<MrgEntrySpec> SheetPictures() {
   std::vector<MrgEntrySpec> pictures = ListControlPictures();
-  const auto flat = [](std::int32_t w, std::int32_t h, std::uint16_t colour) {
-    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(w * h), colour);
-    for (std::int32_t x = 0; x < w; ++x)
-      pixels[static_cast<std::size_t>(x)] = pixels[static_cast<std::size_t>((h - 1) * w + x)] = 0xFFFF;
-    for (std::int32_t y = 0; y < h; ++y)
-      pixels[static_cast<std::size_t>(y * w)] = pixels[static_cast<std::size_t>(y * w + w - 1)] = 0xFFFF;
-    return MenuPictureEntry(w, h, pixels);
-  };
+  const auto flat = EdgedMenuPicture;
   pictures.push_back({"inf007", flat(523, 458, 0x2104)});
   for (const char* body : {"inf001", "inf002", "inf003", "inf008"}) pictures.push_back({body, flat(100, 110, 0x4A69)});
   for (const char* marker : {"inf004", "inf005", "inf006", "inf009"}) pictures.push_back({marker, flat(24, 12, 0xF81F)});

@@ -10,6 +10,7 @@
 #include "platform/cursor.h"
 #include "support/ui/golden_image.h"
 #include "support/ui/item_grid_fixture.h"
+#include "support/ui/menu_archive_writer.h"
 #include "support/ui/scripted_input.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
@@ -24,14 +25,7 @@ namespace {
 // that the cells and icons stand out.
 std::vector<MrgEntrySpec> InventoryPictures() {
   std::vector<MrgEntrySpec> pictures = ListControlPictures();
-  const auto panel = [](std::int32_t w, std::int32_t h, std::uint16_t colour) {
-    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(w * h), colour);
-    for (std::int32_t x = 0; x < w; ++x)
-      pixels[static_cast<std::size_t>(x)] = pixels[static_cast<std::size_t>((h - 1) * w + x)] = 0xFFFF;
-    for (std::int32_t y = 0; y < h; ++y)
-      pixels[static_cast<std::size_t>(y * w)] = pixels[static_cast<std::size_t>(y * w + w - 1)] = 0xFFFF;
-    return MenuPictureEntry(w, h, pixels);
-  };
+  const auto panel = EdgedMenuPicture;
   pictures.push_back({"frm004", panel(523, 458, 0x2945)});
   pictures.push_back({"Nfrm004", panel(523, 458, 0x3186)});
   pictures.push_back({"scr009", panel(12, 12, 0x07E0)});

@@ -42,6 +42,17 @@ inline Bytes SeededMenuPicture(std::int32_t width, std::int32_t height, std::uin
   return MenuPictureEntry(width, height, SeededPixels(width, height, seed));
 }
 
+// A panel of one colour with a white edge one pixel wide, for drawings that should show where
+// each picture lies.
+inline Bytes EdgedMenuPicture(std::int32_t width, std::int32_t height, std::uint16_t colour) {
+  std::vector<std::uint16_t> pixels(static_cast<std::size_t>(width * height), colour);
+  for (std::int32_t x = 0; x < width; ++x)
+    pixels[static_cast<std::size_t>(x)] = pixels[static_cast<std::size_t>((height - 1) * width + x)] = 0xFFFF;
+  for (std::int32_t y = 0; y < height; ++y)
+    pixels[static_cast<std::size_t>(y * width)] = pixels[static_cast<std::size_t>(y * width + width - 1)] = 0xFFFF;
+  return MenuPictureEntry(width, height, pixels);
+}
+
 // An archive of `names`, each a seeded picture of the given size (seed 100 for the first name,
 // 200 for the second, ...), written to `relative` under the folder.
 inline void WriteSeededMenuArchive(const TempDir& dir, std::string_view relative,
