@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/cursor_world_link.h"
+#include "app/hot_key_world_link.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/battle_actions.h"
@@ -321,6 +322,7 @@ void RegisterGameHandlers() {
   RegisterSceneEventHandlers();
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
+  ConnectHotKeysToWorld();
   ConnectSelfMadeArtWindows();
 }
 

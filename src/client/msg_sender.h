@@ -244,6 +244,8 @@ class Tqe_MsgSender {
                             std::string_view skills);
   void SendMiniGameResult(int first, int second);
   void SendDebugSceneRequest();
+  // 0x73: the GM item command (target id, command, value, then 1).
+  void SendGmItemCommand(std::int32_t id, std::uint8_t command, std::uint16_t value);
   void SendCmd150Value(int subCode, std::uint32_t value);
   void SendCmd150(int subCode, std::string_view body);
 

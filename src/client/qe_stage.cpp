@@ -1,5 +1,6 @@
 #include "client/qe_stage.h"
 
+#include <memory>
 #include <utility>
 
 #include "client/msg_sender.h"
@@ -13,6 +14,7 @@
 #include "resources/screen_pictures.h"
 #include "resources/surface_view.h"
 #include "ui/qe_button.h"
+#include "ui/qe_menu_handler.h"
 #include "core/battle_presence.h"
 #include "core/code_convert.h"
 #include "core/errors.h"
@@ -110,6 +112,12 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
       if (Services().showMessage) Services().showMessage(text);
     };
     senderHooks.sceneMode = [] { return Services().sceneKind ? static_cast<int>(Services().sceneKind()) : 0; };
+    // The window manager's GM scene fields, read afresh for each request.
+    senderHooks.debugScene = [held = std::make_shared<std::pair<int, int>>()]() -> std::pair<int, int>& {
+      const Tqe_MenuHandler* menus = MenuHandler();
+      *held = menus ? std::pair<int, int>{menus->GmSceneId, menus->GmSeconds} : std::pair<int, int>{};
+      return *held;
+    };
     msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
     msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),
                               ProgramFileVersion());

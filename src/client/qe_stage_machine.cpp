@@ -142,13 +142,6 @@ void StageInputWorld::TextInputChar(Tqe_GrBasic& widget, std::uint16_t ch) {
 bool StageInputWorld::HandOverInProgress() { return ctrl_.HandOverInProgress; }
 void StageInputWorld::LeaveStage() { ctrl_.LeaveStage(); }
 bool StageInputWorld::ServerSaving() { return ctrl_.ServerSaving; }
-bool StageInputWorld::GameHotKeys(std::uint16_t& key, ShiftState) {
-  constexpr std::int32_t kAttackCursor = 10, kFightCursor = 2;
-  Tqe_Cursor* cursor = GameCursor();
-  if (key != kKeyCtrl || cursor == nullptr || cursor->Kind != kAttackCursor) return false;
-  cursor->SetKind(kFightCursor);
-  return true;
-}
 Bytes StageInputWorld::ClipboardText() { return platform::OpenClipboard(platform::ChosenBackend())->Text(); }
 
 void Tqe_StageCtrl::BindInputSlots() {

@@ -27,4 +27,15 @@ std::optional<std::vector<ServerIniLine>> ReadServerIni(const platform::GameFile
   return ParseServerIni(*bytes);
 }
 
+Bytes ServerNameOfAddress(const std::vector<ServerIniLine>& lines, std::string_view address) {
+  for (const ServerIniLine& line : lines)
+    if (line.HasSeparator() && line.fields[1] == address) return line.name();
+  return {};
+}
+
+Bytes ServerNameOfAddress(const platform::GameFiles& programFiles, std::string_view address) {
+  const auto lines = ReadServerIni(programFiles);
+  return lines ? ServerNameOfAddress(*lines, address) : Bytes();
+}
+
 }  // namespace xv

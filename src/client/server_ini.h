@@ -27,6 +27,11 @@ struct ServerIniLine {
 // kept, empty ones too, so callers count lines as the file has them.
 std::vector<ServerIniLine> ParseServerIni(std::string_view bytes);
 
+// The name of the first line whose address field equals `address`; empty when none does.
+Bytes ServerNameOfAddress(const std::vector<ServerIniLine>& lines, std::string_view address);
+// The same read from "server.ini" in the program folder (empty when the file cannot be read).
+Bytes ServerNameOfAddress(const platform::GameFiles& programFiles, std::string_view address);
+
 inline constexpr std::size_t kMaxServerIniBytes = 4 * 1024 * 1024;
 // Nothing when the file is missing, unreadable or larger than kMaxServerIniBytes.
 std::optional<std::vector<ServerIniLine>> ReadServerIni(const platform::GameFiles& programFiles);

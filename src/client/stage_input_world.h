@@ -18,9 +18,6 @@ class StageInputWorld : public InputWorld {
   void LeaveStage() override;
   bool ServerSaving() override;
   Bytes ClipboardText() override;
-  // The game hot keys: Ctrl turns the attack cursor (kind 10) into the fight cursor (kind 2)
-  // while it is held; its release turns it back.
-  bool GameHotKeys(std::uint16_t& key, ShiftState shift) override;
   // The toolkit's text input takes the low byte of each typed character.
   bool IsTextInput(const Tqe_GrBasic& widget) override;
   void TextInputChar(Tqe_GrBasic& widget, std::uint16_t ch) override;

@@ -73,7 +73,7 @@ constexpr KnownConstant kKnown[] = {
     {"npc_key.art_levels", kInt},
     {"npc_key.entry_values", kInt},
     {"gameset.option.auto_learning_points", kInt},
-    {"scene.staff_ids", kText},
+    {"screenshot.pattern_key", kInt},
     {"battle.staff_ids", kText},
     {"battle.debug_viewer_ids", kText},
     {"battle.cell_coordinate_ids", kText},

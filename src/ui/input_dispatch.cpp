@@ -48,6 +48,14 @@ void HidePopup(Tqe_MenuHandler& m, Tqe_GrBasic* popup) {
   m.UnqueueShow(popup);
 }
 
+// Delete clears the chat log while the message window exists; true when it did.
+bool ClearLogOnDelete(InputWorld& w, std::uint16_t key) {
+  if (key != kKeyDelete || w.MessageWindow() == nullptr) return false;
+  w.ClearChatLog();
+  w.Notice("荧幕对话清除"_gbk);
+  return true;
+}
+
 // Nothing pasted beyond what a chat line could hold many times over.
 constexpr std::size_t kMaxPastedBytes = 4096;
 
@@ -99,7 +107,7 @@ void KeyDown(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift) {
     return;
   }
   if (w->AssistantHotKey(key, shift)) return;
-  if (w->GameHotKeys(key, shift)) return;
+  if (w->GameHotKeys(m, key, shift)) return;
   w->BattleControlsKeyDown(key);
   const std::optional<int> kind = w->SceneKind();
   if (const SceneInput* demo = SceneFor(kind, kSceneArtDemo); demo && demo->keyDown) demo->keyDown(key, shift);
@@ -117,21 +125,19 @@ void KeyDown(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift) {
   }
   if (kind == kSceneMiniGame) {
     if (const SceneInput* game = SceneFor(kind, kSceneMiniGame); game && game->keyDown) game->keyDown(key, shift);
-    if (key == kKeyDelete && w->MessageWindow() != nullptr) {
-      w->ClearChatLog();
-      w->Notice("荧幕对话清除"_gbk);
-    }
+    ClearLogOnDelete(*w, key);
     return;
   }
   // The running battle has every key that got this far (its letters, arrows and Ctrl) before
   // the late keys and the text input see it.
   if (const SceneInput* battle = SceneFor(kind, kSceneBattle); battle && battle->keyDown) battle->keyDown(key, shift);
-  if (w->LateKeys(key, shift)) return;
+  if (w->LateKeys(m, key, shift)) return;
   if (m.Focus != nullptr && w->IsTextInput(*m.Focus)) {
     m.Focus->KeyDown(key, shift);
     return;
   }
-  w->KeysAfterTextInput(key, shift);
+  if (ClearLogOnDelete(*w, key)) return;
+  w->KeysAfterTextInput(m, key, shift);
 }
 
 void KeyUp(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift) {

@@ -81,13 +81,16 @@ class InputWorld {
 
   // Keys: the assistant's hot keys (true: taken), the game hot keys (true: the handling
   // ends), the battle controls, the keys that come after the modal and mini-game rules (true:
-  // the handling ends, as when the ship control window is the focus), key releases.
+  // the handling ends, as when the ship control window is the focus), key releases. The game
+  // hot keys, the late keys and the keys after the text input run the table of
+  // ui/game_hot_keys.h through the registered HotKeyWorld (none registered: no hot keys).
   virtual bool AssistantHotKey(std::uint16_t&, ShiftState) { return false; }
-  virtual bool GameHotKeys(std::uint16_t&, ShiftState) { return false; }
+  virtual bool GameHotKeys(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift);
   virtual void BattleControlsKeyDown(std::uint16_t&) {}
-  virtual bool LateKeys(std::uint16_t&, ShiftState) { return false; }
-  // The keys of the last step, when no text input has the focus: the control bar's page keys.
-  virtual void KeysAfterTextInput(std::uint16_t, ShiftState) {}
+  virtual bool LateKeys(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift);
+  // The keys of the last step, when no text input has the focus: page keys, arrows, the chat
+  // input's focus.
+  virtual void KeysAfterTextInput(Tqe_MenuHandler& m, std::uint16_t key, ShiftState shift);
   virtual void CtrlReleased() {}
   virtual void StopMapScroll() {}
   // The text inputs (the toolkit's editor and the memos above it) and their typed characters:

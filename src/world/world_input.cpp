@@ -3,10 +3,10 @@
 #include "client/stage_input_world.h"
 #include "client/stage_services.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_note_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
-#include "world/staff_keys.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv {
@@ -17,19 +17,26 @@ class WorldInputWorld : public StageInputWorld {
   using StageInputWorld::StageInputWorld;
 
   std::optional<int> SceneKind() override { return WorldSceneKind(); }
-  // The stage's rows first; the staff's test prompts after them, in debug builds only.
-  bool GameHotKeys(std::uint16_t& key, ShiftState shift) override {
-    if (StageInputWorld::GameHotKeys(key, shift)) return true;
-#ifndef NDEBUG
-    return StaffTestKey(key);
-#else
-    return false;
-#endif
-  }
   int MapOriginX() override { return MapView() ? MapView()->OriginX : 0; }
   int MapOriginY() override { return MapView() ? MapView()->OriginY : 0; }
-  void KeysAfterTextInput(std::uint16_t key, ShiftState shift) override {
-    if (Tqe_ControlForm* bar = ControlForm()) bar->PageKey(key, shift);
+  Tqe_GrBasic* ChatInput() override {
+    Tqe_ControlForm* bar = ControlForm();
+    return bar ? bar->ChatInput : nullptr;
+  }
+  bool IsControlBarChatInput(const Tqe_GrBasic& widget) override {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar && bar->ChatInput == &widget;
+  }
+  Tqe_GrBasic* MessageWindow() override { return NoteForm(); }
+  void ClearChatLog() override {
+    if (Tqe_NoteForm* note = NoteForm()) note->ClearLog();
+  }
+  void Notice(std::string_view text) override { AddStageNote(text, 0); }
+  void CtrlReleased() override {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->NumbersShown = false;
+  }
+  void StopMapScroll() override {
+    if (Tqe_MapCtrl* view = MapView()) view->ScrollRequest = 0;
   }
   // An NPC under the mouse takes the press unless a modal window holds the screen.
   bool WorldLeftPress(HitObject* hit, ShiftState, int, int, bool modal) override {

@@ -104,10 +104,10 @@ TEST(ConstantNames, FamiliesAndIntegers) {
 // entries hold nobody.
 TEST(ConstantNames, IdLists) {
   ClearConstants();
-  EXPECT_FALSE(ConstantListHas("scene.staff_ids", 0));
-  SetConstant("scene.staff_ids", " 7, 0x10 ,abc,,-3");
-  for (const std::int64_t id : {7, 16, -3}) EXPECT_TRUE(ConstantListHas("scene.staff_ids", id)) << id;
-  for (const std::int64_t id : {0, 8, 10}) EXPECT_FALSE(ConstantListHas("scene.staff_ids", id)) << id;
+  EXPECT_FALSE(ConstantListHas("battle.staff_ids", 0));
+  SetConstant("battle.staff_ids", " 7, 0x10 ,abc,,-3");
+  for (const std::int64_t id : {7, 16, -3}) EXPECT_TRUE(ConstantListHas("battle.staff_ids", id)) << id;
+  for (const std::int64_t id : {0, 8, 10}) EXPECT_FALSE(ConstantListHas("battle.staff_ids", id)) << id;
   ClearConstants();
 }
 
