@@ -8,51 +8,29 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/figure_files.h"
 #include "core/item_table.h"
 #include "resources/ijl_jpg_to_bmp.h"
 #include "resources/qe_mainrole.h"
 #include "resources/qe_mrg_file.h"
 #include "resources/qe_plain_pic.h"
 #include "resources/resource_root.h"
-#include "support/resources/figure_writer.h"
 #include "support/resources/jpeg_writer.h"
 #include "support/resources/mrg_writer.h"
 
 namespace xv {
 namespace {
 
-constexpr std::uint16_t kFrameWidth = 64;
-constexpr std::uint16_t kFrameHeight = 96;
-constexpr std::int32_t kFigureCode = 30000;
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A figure-like frame: an ellipse of varied indices on a transparent ground.
-std::string FigureIndices() {
-  std::string indices(static_cast<std::size_t>(kFrameWidth) * kFrameHeight, '\0');
-  for (int y = 0; y < kFrameHeight; ++y)
-    for (int x = 0; x < kFrameWidth; ++x) {
-      const double u = (x - kFrameWidth / 2.0) / (kFrameWidth / 2.0);
-      const double v = (y - kFrameHeight / 2.0) / (kFrameHeight / 2.0);
-      if (u * u + v * v <= 1.0) indices[static_cast<std::size_t>(y * kFrameWidth + x)] = static_cast<char>(1 + (x * 7 + y * 3) % 200);
-    }
-  return indices;
-}
-
-test::TestPalette FigurePalette() {
-  test::TestPalette palette{};
-  for (std::size_t i = 1; i < palette.size(); ++i) palette[i] = static_cast<std::uint16_t>(i * 257);
-  return palette;
-}
+using bench::FigureIndices;
+using bench::FigurePalette;
+using bench::kFigureCode;
+using bench::kFrameHeight;
+using bench::kFrameWidth;
+using bench::WriteFile;
 
 // A resource root with the figure owner's files and one figure set of 8 frames a direction.
 Tmainrole& BenchRole() {
@@ -66,12 +44,7 @@ Tmainrole& BenchRole() {
       std::filesystem::remove_all(root, ec);
     });
     ResolveResourceRoot(pattern);
-    for (const char* pal : {"role/girl.pal", "role/boy01.pal", "role/boy02.pal"})
-      WriteFile(root / pal, test::PaletteFile({{"BENCH", {}}}));
-    WriteFile(root / "dat" / "item3.dat", "");
-    test::TestFrame frame{-32, -48, kFrameWidth, kFrameHeight, FigureIndices(), false};
-    WriteFile(root / "role" / "npc11.mrg",
-              test::BuildMrgArchive({{"role\\30000w.cp", test::SpriteSetEntry(FigurePalette(), std::vector<test::TestFrame>(64, frame))}}));
+    bench::WriteFigureFiles(root);
     Tmainrole& made = CreateMainRole();
     made.SetBudgets({1u << 30, 1u << 30, 1u << 30});
     return &made;

@@ -7,209 +7,44 @@
 // and place texts) over the 800 x 600 clear that every frame pays anyway.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "platform/cursor.h"
+#include "bench/support/ui_world.h"
 #include "platform/display.h"
-#include "resources/game_surfaces.h"
-#include "resources/glyph_tables.h"
-#include "resources/qe_cache_pic_db.h"
-#include "resources/qe_chinese.h"
-#include "resources/resource_root.h"
-#include "resources/script_setting.h"
-#include "client/qe_gameset.h"
-#include "screens/qe_control_form.h"
 #include "support/common/temp_dir.h"
-#include "support/ui/item_grid_fixture.h"
-#include "support/resources/mrg_writer.h"
-#include "support/ui/menu_archive_writer.h"
-#include "support/ui/test_glyphs.h"
-#include "support/ui/test_windows.h"
-#include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
-#include "ui/qe_menu_handler.h"
 
 namespace {
 
 using namespace xv;
 
-constexpr int kWindows = 30;
-constexpr int kCaptionBytes = 67;  // 30 x 67 = 2,010 glyphs a frame
-
+// The UI world painting onto its own back surface after the frame's clear.
 class PaintingWorld {
  public:
-  explicit PaintingWorld(std::int32_t videoMemoryClass) : back_(800, 600) {
-    root_ = std::filesystem::temp_directory_path() /
-            ("xv_bench_frame_" + std::to_string(videoMemoryClass));
-    std::filesystem::create_directories(root_ / "pic");
-    std::vector<test::MrgEntrySpec> pictures;
-    for (int i = 0; i < kWindows; ++i) {
-      const std::int32_t w = 160 + 8 * (i % 5), h = 110 + 6 * (i % 4);
-      pictures.push_back({"w" + std::to_string(100 + i),
-                          test::SeededMenuPicture(w, h, static_cast<std::uint16_t>(1 + 37 * i))});
-    }
-    std::ofstream(root_ / "pic" / "menu.mrg", std::ios::binary) << test::BuildMrgArchive(pictures);
-    test::WritePatternGlyphs(root_);
-    ResolveResourceRoot(root_.string() + "/");
-    SetChineseType(0);
-    SetScriptMode(0);
-    CreateChinese(GlyphCacheConfigFor(videoMemoryClass));
-    CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(2));
-    const MenuSurfaceBudget budget = MenuSurfaceBudgetFor(videoMemoryClass);
-    CachePicDB().SetSurfaceBudget(budget.bytes, budget.direct);
-    SetGameBackSurface(ViewOf(back_));
-    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
-    std::string caption;
-    for (int c = 0; c < kCaptionBytes; ++c) caption += static_cast<char>('!' + (c * 7) % 94);
-    for (int i = 0; i < kWindows; ++i) {
-      auto window = std::make_unique<test::PictureWindow>();
-      window->SetBounds(20 * (i % 6) + 110 * (i % 5), 15 * (i / 6) + 70 * (i % 7), 200, 130);
-      window->SetBorderWidth(4);
-      window->TitleHeight = 10;
-      window->Picture = CachePicDB().PictureByName("w" + std::to_string(100 + i));
-      window->Transparent = static_cast<std::uint8_t>(i % 2);
-      window->SetCaption(caption);
-      window->SetFontColor(0xFFFF);
-      MenuHandler()->AddWindow(window.get());
-      MenuHandler()->QueueShow(window.get());
-      windows_.push_back(std::move(window));
-    }
-    MenuHandler()->ProcessQueues();
-    MenuHandler()->SetMousePos(400, 300);
-  }
-
-  ~PaintingWorld() {
-    windows_.clear();
-    DestroyUiSystem();
-    SetGameBackSurface({});
-    DestroyCachePicDB();
-    DestroyChinese();
-    FreeGlyphFiles();
-    ResetResourceRootsForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
+  explicit PaintingWorld(bench::UiWorldParts parts) : back_(800, 600), ui_(root_, back_, parts) {}
 
   void Frame() {
     ++FrameClock;
     back_.Fill(0);
-    MenuHandler()->TrackHover();
-    MenuHandler()->PaintWindows();
-    CachePicDB().AgeCache();
-  }
-
-  platform::BackSurface& back() { return back_; }
-
- private:
-  std::filesystem::path root_;
-  platform::BackSurface back_;
-  std::vector<std::unique_ptr<test::PictureWindow>> windows_;
-};
-
-void BM_PaintThirtyWindows(benchmark::State& state) {
-  PaintingWorld world(static_cast<std::int32_t>(state.range(0)));
-  world.Frame();  // pictures loaded and glyphs cached, as after the first frames of a game
-  for (auto _ : state) {
-    world.Frame();
-    benchmark::DoNotOptimize(world.back().pixels());
-  }
-  state.SetItemsProcessed(state.iterations() * kWindows);
-  state.counters["glyphs_per_frame"] = kWindows * kCaptionBytes;
-}
-BENCHMARK(BM_PaintThirtyWindows)->Arg(2)->Arg(0)->Unit(benchmark::kMicrosecond);
-
-// The pictures the bar draws, in sizes of the sample data's.
-struct BarPictureSize {
-  const char* name;
-  std::int32_t w, h;
-};
-constexpr BarPictureSize kBarPictures[] = {
-    {"yu001", 638, 22}, {"yu002", 384, 31}, {"yu003", 384, 86}, {"yu008", 252, 66}, {"yu009", 162, 108},
-    {"yu010", 162, 66}, {"yu022", 146, 21}, {"yu023", 37, 24},  {"yu014", 136, 15}, {"yu015", 136, 15},
-    {"yu016", 136, 15}, {"yu017", 136, 15}, {"yu041", 17, 17},  {"yu042", 17, 17},  {"yu043", 17, 17},
-    {"yu044", 17, 17},  {"yu045", 17, 17},  {"yu046", 17, 17},  {"yu047", 17, 17},  {"yu011", 38, 19},
-    {"yu004", 42, 31},  {"yu007", 38, 19},  {"yu006", 38, 18},  {"yu026", 36, 18},  {"yu024", 34, 18},
-    {"yu025", 34, 18},  {"yu027", 26, 11},  {"yu028", 26, 11},  {"qbtn", 72, 36}};
-
-class ControlBarWorld {
- public:
-  ControlBarWorld() : back_(800, 600) {
-    std::vector<test::MrgEntrySpec> pictures;
-    std::uint16_t seed = 3;
-    for (const BarPictureSize& p : kBarPictures)
-      pictures.push_back({p.name, test::SeededMenuPicture(p.w, p.h, seed += 41)});
-    root_.Write("pic/menu.mrg", test::BuildMrgArchive(pictures));
-    test::WritePatternGlyphs(root_.path());
-    ResolveResourceRoot(root_.path().string() + "/");
-    SetChineseType(0);
-    SetScriptMode(0);
-    CreateChinese(GlyphCacheConfigFor(2));
-    CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(2));
-    SetGameBackSurface(ViewOf(back_));
-    std::vector<test::FixtureItem> items;
-    for (std::uint16_t i = 0; i < 8; ++i) items.push_back({static_cast<std::uint16_t>(40001 + i), 20});
-    icons_ = std::make_unique<test::ItemIconScope>(root_, items);
-    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
-    CreateGameSet();
-    ControlFormHooks& h = ControlFormServices();
-    h.own = [] {
-      ControlBarOwn o;
-      o.jing = 80, o.maxJing = 100, o.qi = 150, o.maxQi = 200, o.shen = 30, o.maxShen = 90;
-      o.innerForce = 1000, o.maxInnerForce = 3000;
-      o.x = 1200, o.y = 900, o.mapId = 1000, o.name = "Hero";
-      return std::optional<ControlBarOwn>(o);
-    };
-    h.gameDate = [] { return std::optional<ControlBarDate>(ControlBarDate{3, 5, 17, 6, 2}); };
-    h.localTime = [] { return platform::LocalDateTime{2026, 6, 1, 12, 30}; };
-    Tqe_ControlForm& bar = CreateControlForm();
-    bar.PlaceName = "Sample field";
-    bar.NumbersShown = true;  // Ctrl held: all four gauge labels
-    const std::int32_t button = CachePicDB().PictureByName("qbtn");
-    for (int i = 0; i < 8; ++i) {
-      bar.QuickButtons[static_cast<std::size_t>(i)]->Picture = button;
-      bar.QuickButtons[static_cast<std::size_t>(i)]->Empty = 0;
-      bar.HotKeyCells[static_cast<std::size_t>(i)]->Picture = 40001 + i;
-      bar.HotKeyCells[static_cast<std::size_t>(i)]->Inactive = false;
-    }
-    MenuHandler()->AddWindow(&bar);
-    MenuHandler()->SetWindowVisible(&bar, true);
-    MenuHandler()->SetMousePos(400, 300);
-  }
-
-  ~ControlBarWorld() {
-    if (Tqe_ControlForm* bar = ControlForm()) MenuHandler()->RemoveWindow(bar);
-    DestroyControlForm();
-    ControlFormServices() = {};
-    DestroyGameSet();
-    DestroyUiSystem();
-    icons_.reset();
-    SetGameBackSurface({});
-    DestroyCachePicDB();
-    DestroyChinese();
-    FreeGlyphFiles();
-    ResetResourceRootsForTests();
-  }
-
-  void Clear() {
-    ++FrameClock;
-    back_.Fill(0);
-  }
-  void Frame() {
-    Clear();
-    MenuHandler()->PaintWindows();
-    CachePicDB().AgeCache();
+    ui_.Paint();
   }
   platform::BackSurface& back() { return back_; }
 
  private:
   test::TempDir root_;
   platform::BackSurface back_;
-  std::unique_ptr<test::ItemIconScope> icons_;
+  bench::UiWorld ui_;
 };
+
+void BM_PaintThirtyWindows(benchmark::State& state) {
+  PaintingWorld world({.windows = true, .videoMemoryClass = static_cast<std::int32_t>(state.range(0))});
+  world.Frame();  // pictures loaded and glyphs cached, as after the first frames of a game
+  for (auto _ : state) {
+    world.Frame();
+    benchmark::DoNotOptimize(world.back().pixels());
+  }
+  state.SetItemsProcessed(state.iterations() * bench::kWindows);
+  state.counters["glyphs_per_frame"] = bench::kWindows * bench::kCaptionBytes;
+}
+BENCHMARK(BM_PaintThirtyWindows)->Arg(2)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The floor: what the frame loop spends on the surface before anything is drawn.
 void BM_ClearFrame(benchmark::State& state) {
@@ -222,7 +57,7 @@ void BM_ClearFrame(benchmark::State& state) {
 BENCHMARK(BM_ClearFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintControlBar(benchmark::State& state) {
-  ControlBarWorld world;
+  PaintingWorld world({.controlBar = true});
   world.Frame();  // pictures, icons and glyphs cached, as after the first frames of a game
   for (auto _ : state) {
     world.Frame();

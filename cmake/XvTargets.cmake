@@ -158,12 +158,14 @@ endfunction()
 # exercises them.
 #
 # The test run gives each libFuzzer program a bounded run: its seeds (testdata/seeds/<target>,
-# written by a setup entry that xv_fuzz_seeds adds), then XV_FUZZ_CI_RUNS inputs, cut short after
-# XV_FUZZ_CI_SECONDS on a busy machine; what it finds new goes to a folder emptied every run.
-# scripts/fuzz.sh runs them for longer. The count is per target, so the run's fuzzing grows with
-# the number of targets only.
-set(XV_FUZZ_CI_RUNS 4000 CACHE STRING "Inputs per fuzz target in the test run")
-set(XV_FUZZ_CI_SECONDS 5 CACHE STRING "Longest fuzz run of one target in the test run, in seconds")
+# written by a setup entry that xv_fuzz_seeds adds), then inputs up to XV_FUZZ_CI_RUNS runs in
+# all, or the lower count of a slow target in XV_FUZZ_SLOW_RUNS; what it finds new goes to a folder
+# emptied every run. The runs are counted rather than timed, so every machine tries the same
+# inputs; XV_FUZZ_CI_HANG_SECONDS only stops a target that hangs. scripts/fuzz.sh runs them for
+# longer. The count is per target, so the run's fuzzing grows with the number of targets only.
+set(XV_FUZZ_CI_RUNS 4000 CACHE STRING "Runs (seeds included) per fuzz target in the test run")
+set(XV_FUZZ_CI_HANG_SECONDS 120 CACHE STRING "Longest fuzz run of one target in the test run, in seconds")
+include(${CMAKE_CURRENT_LIST_DIR}/XvFuzzRuns.cmake)
 function(_xv_fuzzer file deps)
   get_filename_component(name ${file} NAME_WE)
   if(XV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -173,10 +175,16 @@ function(_xv_fuzzer file deps)
     set_property(GLOBAL APPEND PROPERTY XV_FUZZ_LINKS ${CMAKE_CURRENT_BINARY_DIR}/${name})
     set(found ${PROJECT_BINARY_DIR}/testdata/fuzz/${name})
     set(seeds ${PROJECT_BINARY_DIR}/testdata/seeds/${name})
+    set(runs ${XV_FUZZ_CI_RUNS})
+    foreach(slow ${XV_FUZZ_SLOW_RUNS})
+      if(slow MATCHES "^${name}=([0-9]+)$")
+        set(runs ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
     add_test(NAME ${name}
              COMMAND sh -c "rm -rf \"$0\" && mkdir -p \"$0\" \"$1\" && shift && exec \"$@\""
-                     ${found} ${seeds} ${CMAKE_CURRENT_BINARY_DIR}/${name} -runs=${XV_FUZZ_CI_RUNS}
-                     -max_total_time=${XV_FUZZ_CI_SECONDS} -max_len=8192 -seed=1 ${found} ${seeds})
+                     ${found} ${seeds} ${CMAKE_CURRENT_BINARY_DIR}/${name} -runs=${runs}
+                     -max_total_time=${XV_FUZZ_CI_HANG_SECONDS} -max_len=8192 -seed=1 ${found} ${seeds})
   else()
     add_executable(${name} ${file})
     target_link_libraries(${name} PRIVATE ${deps} xv_fuzz_driver)

@@ -1,7 +1,9 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 namespace xv::platform {
 
@@ -48,6 +50,18 @@ Point OutputToSurface(Point output, const Rect& box, int surfaceWidth, int surfa
   x = std::clamp<long long>(x, 0, surfaceWidth - 1);
   y = std::clamp<long long>(y, 0, surfaceHeight - 1);
   return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+PresentPath ChoosePresentPath(bool softwareRenderer, std::string_view glRenderer) {
+  if (softwareRenderer) return PresentPath::WindowSurface;
+  std::string lower(glRenderer);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // Mesa's processor rasterisers, also behind zink ("zink (llvmpipe ...)"); swrast calls itself
+  // "Software Rasterizer".
+  for (std::string_view name : {"llvmpipe", "softpipe", "software"}) {
+    if (lower.find(name) != std::string::npos) return PresentPath::WindowSurface;
+  }
+  return PresentPath::StreamingTexture;
 }
 
 }  // namespace xv::platform

@@ -62,4 +62,13 @@ Rect LetterboxRect(int outputWidth, int outputHeight, int surfaceWidth, int surf
 // A point of the output (window) as a point of the surface shown in `box`, kept on the surface.
 Point OutputToSurface(Point output, const Rect& box, int surfaceWidth, int surfaceHeight);
 
+// How a frame reaches the window. A renderer that rasterises on the processor (SDL's own software
+// renderer, or OpenGL on Mesa's llvmpipe, softpipe or swrast) adds a textured, scaled draw and its
+// worker threads to the frame; copying into the window surface is then far cheaper. With a GPU the
+// streaming texture hands the scaling to it.
+enum class PresentPath { StreamingTexture, WindowSurface };
+// `softwareRenderer`: the renderer says it is software; `glRenderer`: GL_RENDERER of an OpenGL
+// renderer's context (empty for others).
+PresentPath ChoosePresentPath(bool softwareRenderer, std::string_view glRenderer);
+
 }  // namespace xv::platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/code_page.h"
@@ -12,6 +13,28 @@ namespace xv::platform {
 void SdlDisplay::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 void SdlDisplay::RendererDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 void SdlDisplay::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+void SdlDisplay::SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+
+namespace {
+
+// GL_RENDERER of the renderer's OpenGL context (current after its creation), or "" for others.
+std::string GlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return {};
+  if (std::string_view(info.name).substr(0, 6) != "opengl") return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
 
 SdlDisplay::SdlDisplay() : back_(kScreenWidth, kScreenHeight) {
   window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
@@ -22,6 +45,17 @@ SdlDisplay::SdlDisplay() : back_(kScreenWidth, kScreenHeight) {
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw PlatformError(std::string("cannot draw in the window: ") + SDL_GetError());
+  path_ = ChoosePresentPath(IsSoftwareRenderer(renderer_.get()), GlRendererName(renderer_.get()));
+  if (path_ == PresentPath::WindowSurface) {
+    renderer_.reset();
+    // SDL would otherwise back the window surface with a renderer again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    backView_.reset(SDL_CreateRGBSurfaceWithFormatFrom(back_.pixels(), back_.width(), back_.height(), 16,
+                                                       back_.pitch() * static_cast<int>(sizeof(std::uint16_t)),
+                                                       SDL_PIXELFORMAT_RGB565));
+    if (backView_ && SDL_GetWindowSurface(window_.get()) != nullptr) return;
+    throw PlatformError(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
   if (!MakeTexture()) throw PlatformError(std::string("cannot make the screen texture: ") + SDL_GetError());
 }
 
@@ -34,7 +68,7 @@ bool SdlDisplay::MakeTexture() {
 }
 
 bool SdlDisplay::CanDraw() const {
-  if (!texture_) return false;
+  if (path_ == PresentPath::StreamingTexture && !texture_) return false;
   Uint32 flags = SDL_GetWindowFlags(window_.get());
   return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
@@ -56,7 +90,45 @@ bool SdlDisplay::Present() {
   return true;
 }
 
+bool SdlDisplay::PresentToSurface() {
+  // A new window size makes a new window surface; SDL hands it out here.
+  SDL_Surface* out = SDL_GetWindowSurface(window_.get());
+  if (out == nullptr) return false;
+  const Rect box = LetterboxRect(out->w, out->h, back_.width(), back_.height());
+  SDL_Rect target{box.x, box.y, box.width, box.height};
+  if (box.width == back_.width() && box.height == back_.height()) {
+    // The window's own size: one converting copy.
+    if (SDL_BlitSurface(backView_.get(), nullptr, out, &target) != 0) return false;
+  } else {
+    // Converted once to the window's format, where SDL scales smoothly (4-byte pixels) or by
+    // nearest pixels; the bars are cleared around it.
+    if (!converted_ || converted_->format->format != out->format->format) {
+      converted_.reset(SDL_ConvertSurface(backView_.get(), out->format, 0));
+      if (!converted_) return false;
+    } else if (SDL_BlitSurface(backView_.get(), nullptr, converted_.get(), nullptr) != 0) {
+      return false;
+    }
+    const bool smooth = out->format->BytesPerPixel == 4;
+    if ((smooth ? SDL_SoftStretchLinear(converted_.get(), nullptr, out, &target)
+                : SDL_SoftStretch(converted_.get(), nullptr, out, &target)) != 0) {
+      return false;
+    }
+    const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+    const int right = box.x + box.width, bottom = box.y + box.height;
+    const SDL_Rect bars[4] = {{0, 0, box.x, out->h}, {right, 0, out->w - right, out->h},
+                              {0, 0, out->w, box.y}, {0, bottom, out->w, out->h - bottom}};
+    for (const SDL_Rect& bar : bars) {
+      if (bar.w > 0 && bar.h > 0) SDL_FillRect(out, &bar, black);
+    }
+  }
+  return SDL_UpdateWindowSurface(window_.get()) == 0;
+}
+
 void SdlDisplay::Flip() {
+  if (path_ == PresentPath::WindowSurface) {
+    PresentToSurface();
+    return;
+  }
   // A renderer reset (driver restart, some full-screen switches) loses the texture:
   // make a new one and try once more; until it works CanDraw says no.
   if (Present()) return;

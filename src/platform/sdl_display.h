@@ -1,5 +1,6 @@
-// The display on SDL2: a window (or desktop full screen) showing the RGB565 back surface
-// through a streaming texture, scaled with its aspect kept and black bars around it.
+// The display on SDL2: a window (or desktop full screen) showing the RGB565 back surface scaled
+// with its aspect kept and black bars around it, through a streaming texture with a GPU, or
+// copied into the window surface when rendering would run on the processor (ChoosePresentPath).
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace xv::platform {
 
@@ -28,19 +30,28 @@ class SdlDisplay : public Display {
   // A mouse position in window coordinates as a back-surface position.
   Point WindowToSurface(int x, int y) const;
   SDL_Window* window() const { return window_.get(); }
+  PresentPath presentPath() const { return path_; }
 
  private:
   struct WindowDeleter { void operator()(SDL_Window* w) const; };
   struct RendererDeleter { void operator()(SDL_Renderer* r) const; };
   struct TextureDeleter { void operator()(SDL_Texture* t) const; };
+  struct SurfaceDeleter { void operator()(SDL_Surface* s) const; };
 
   bool MakeTexture();
   bool Present();
+  bool PresentToSurface();
+
+  PresentPath path_ = PresentPath::StreamingTexture;
 
   BackSurface back_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
+  // The window-surface path: the back surface as an SDL surface, and a copy of it in the
+  // window's format for scaling (only when the window is not 800x600).
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> backView_;
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> converted_;
 };
 
 }  // namespace xv::platform

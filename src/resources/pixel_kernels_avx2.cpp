@@ -1,6 +1,7 @@
 // The same pixel loops built for AVX2; used only when the processor reports it.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "resources/pixel_kernels.h"
 
@@ -18,6 +19,7 @@
 
 namespace xv::pixel_avx2 {
 constexpr const char* kKernelName = "avx2";
+#define XV_PIXEL_VECTOR_BYTES 32
 #include "resources/pixel_kernels.inc"
 }  // namespace xv::pixel_avx2
 

@@ -1,6 +1,7 @@
 // The vectorised pixel loops built for the processor baseline (SSE2 on x86-64).
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "resources/pixel_kernels.h"
 

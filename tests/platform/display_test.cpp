@@ -29,6 +29,25 @@ TEST(Letterbox, KeepsTheAspectAndCentres) {
   }
 }
 
+TEST(PresentPath, WindowSurfaceOnlyForProcessorRasterisers) {
+  struct Case {
+    bool software;
+    const char* glRenderer;
+    PresentPath want;
+  };
+  const Case cases[] = {
+      {true, "", PresentPath::WindowSurface},  // SDL's own software renderer
+      {false, "llvmpipe (LLVM 15.0.6, 256 bits)", PresentPath::WindowSurface},
+      {false, "zink (llvmpipe (LLVM 15.0.6, 256 bits))", PresentPath::WindowSurface},
+      {false, "softpipe", PresentPath::WindowSurface},
+      {false, "Software Rasterizer", PresentPath::WindowSurface},
+      {false, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", PresentPath::StreamingTexture},
+      {false, "NVIDIA GeForce GTX 1060/PCIe/SSE2", PresentPath::StreamingTexture},
+      {false, "", PresentPath::StreamingTexture},  // Direct3D, Metal: no GL string, a GPU
+  };
+  for (const auto& c : cases) EXPECT_EQ(ChoosePresentPath(c.software, c.glRenderer), c.want) << c.glRenderer;
+}
+
 TEST(Letterbox, MapsWindowPointsOntoTheSurface) {
   Rect box = LetterboxRect(1920, 1080, kScreenWidth, kScreenHeight);
   EXPECT_EQ(OutputToSurface({240, 0}, box, kScreenWidth, kScreenHeight), (Point{0, 0}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -238,6 +239,30 @@ TEST_P(KernelsMatchReference, FillsAndPresentation) {
     ref.fillRows800(a.data(), static_cast<std::uint16_t>(level), 2);
     fast.fillRows800(b.data(), static_cast<std::uint16_t>(level), 2);
     ASSERT_EQ(a, b) << fast.name << " fill " << level;
+  }
+}
+
+// The light is a 16-bit product cut to a byte: every source word under the light factors where
+// that cut, the channel limits and the tint's saturation turn over, in 5-6-5 and 5-5-5.
+TEST_P(KernelsMatchReference, PresentLitEverySourceWordAtTheEdges) {
+  const PixelKernels& fast = *GetParam();
+  const PixelKernels& ref = ReferencePixelKernels();
+  constexpr int kRows = 82;  // 65,600 pixels: every word once, then a few more
+  std::vector<std::uint16_t> src(800 * kRows), light(src.size());
+  for (std::size_t i = 0; i < src.size(); ++i) src[i] = static_cast<std::uint16_t>(i);
+  const std::uint16_t lights[] = {0, 1, 2, 31, 32, 63, 64, 65, 127, 128, 255, 256, 257, 1023, 1024,
+                                  2047, 2048, 2049, 4095, 4096, 8191, 32767, 32768, 65535};
+  for (std::uint16_t m : lights) {
+    std::fill(light.begin(), light.end(), m);
+    for (std::uint16_t tint : {0x0000, 0x0821, 0x07E0, 0xF81F, 0x8410, 0xFFFF}) {
+      std::vector<std::uint16_t> a(src.size(), 0x5555), b = a;
+      ref.presentLit(src.data(), a.data(), 1600, light.data(), kRows, tint);
+      fast.presentLit(src.data(), b.data(), 1600, light.data(), kRows, tint);
+      ASSERT_EQ(a, b) << fast.name << " PresentLit light " << m << " tint " << tint;
+      ref.presentLit555(src.data(), a.data(), 1600, light.data(), kRows, tint);
+      fast.presentLit555(src.data(), b.data(), 1600, light.data(), kRows, tint);
+      ASSERT_EQ(a, b) << fast.name << " PresentLit555 light " << m << " tint " << tint;
+    }
   }
 }
 
