@@ -55,6 +55,7 @@
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
 #include "windows/qe_talk_form.h"
+#include "windows/qe_wugon_form.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/world_population.h"
 #include "world/world_input.h"
@@ -156,7 +157,9 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     CreateUiSystem();
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
-    // The world stage makes the inventory window, then the item tooltip, then the talk window.
+    // The world stage makes the martial-arts window, the inventory window, then the item
+    // tooltip, then the talk window.
+    ConnectWugonForm();
     ConnectInventoryForm();
     InventoryPortSet().groundItemCount = [] {
       const Tqe_GdItemManager* ground = GroundItems();

@@ -18,6 +18,7 @@
 #include "core/errors.h"
 #include "core/file_version.h"
 #include "core/gbk_text.h"
+#include "core/special_art_slots.h"
 #include "core/xv_log.h"
 #include "ui/game_clock.h"
 
@@ -110,6 +111,7 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
       if (Services().showMessage) Services().showMessage(text);
     };
     senderHooks.sceneMode = [] { return Services().sceneKind ? static_cast<int>(Services().sceneKind()) : 0; };
+    senderHooks.specialArtSlot = [](int artId) { return SpecialArtWeaponSlot(artId); };
     msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
     msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),
                               ProgramFileVersion());
