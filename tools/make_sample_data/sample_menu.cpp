@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "make_sample_data/sample_arts_window.h"
 #include "screens/command_menu_tables.h"
 
 namespace xv::sample {
@@ -548,6 +549,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   AddInventoryPictures(c);
   AddCommandMenuPictures(c);
   AddBattlePanelPictures(c);
+  for (const NamedPicture& p : MartialArtsWindowPictures()) c.Alias(p.name, p.picture);
   return c.Take();
 }
 
