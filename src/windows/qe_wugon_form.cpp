@@ -523,7 +523,11 @@ void ConnectWugonForm() {
                        WugonFormInstance() = std::make_unique<Tqe_WugonForm>();
                        Tqe_WugonForm* form = WugonFormInstance().get();
                        if (Tqe_MenuHandler* m = MenuHandler()) m->AddWindow(form);
-                       RoleHookSet().refreshMartialArtsWindow = BoundTo(form, &Tqe_WugonForm::RefreshList);
+                       // Through the instance, not a handle: the hook may outlive the widgets'
+                       // watch list at the program's end.
+                       RoleHookSet().refreshMartialArtsWindow = [] {
+                         if (Tqe_WugonForm* shown = WugonForm()) shown->RefreshList();
+                       };
                      },
                      [](Tqe_StageCtrl&) {
                        if (!WugonFormInstance()) return;
