@@ -57,6 +57,7 @@
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
 #include "windows/qe_talk_form.h"
+#include "windows/qe_wugon_form.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/world_population.h"
 #include "world/world_input.h"
@@ -158,12 +159,13 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     CreateUiSystem();
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
-    // The world stage makes the two character sheets, the inventory window, then the item
-    // tooltip, then the talk window.
+    // The world stage makes the two character sheets, the martial-arts window, the inventory
+    // window, then the item tooltip, then the talk window.
     ConnectCharacterSheets();
     CharacterSheetHookSet().cancelBattleAction = [] {
       if (TGU_Fight* fight = BattleState()) CancelAction(*fight);
     };
+    ConnectWugonForm();
     ConnectInventoryForm();
     InventoryPortSet().groundItemCount = [] {
       const Tqe_GdItemManager* ground = GroundItems();

@@ -344,6 +344,9 @@ void ConnectBattleLayer() {
     const Tqe_Role* role = Role();
     return static_cast<int>(WeaponCode(role ? role->Equipment[5].ItemId : 0));
   };
+  ports.refreshArtsWindow = [] {
+    if (const auto& refresh = RoleHookSet().refreshMartialArtsWindow) refresh();
+  };
   ports.chooseMartialArt = [](int slot, std::int32_t art) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendChooseMartialArt(slot, art);
   };

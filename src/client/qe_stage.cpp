@@ -20,6 +20,7 @@
 #include "core/errors.h"
 #include "core/file_version.h"
 #include "core/gbk_text.h"
+#include "core/special_art_slots.h"
 #include "core/xv_log.h"
 #include "ui/game_clock.h"
 
@@ -118,6 +119,7 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
       *held = menus ? std::pair<int, int>{menus->GmSceneId, menus->GmSeconds} : std::pair<int, int>{};
       return *held;
     };
+    senderHooks.specialArtSlot = [](int artId) { return SpecialArtWeaponSlot(artId); };
     msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
     msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),
                               ProgramFileVersion());

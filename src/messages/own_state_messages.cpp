@@ -96,6 +96,9 @@ void HandleArtSlot(Tqe_StageCtrl&, std::string_view body) {
   if (slot >= role.EquippedArts.size()) throw RangeError("message 110: art slot " + std::to_string(slot));
   if (role.EquippedArts[slot] == art) AddStageNote(kArtSwitchFailed);
   role.EquippedArts[slot] = art;
+  // The window's marks and the battle's usable arts follow the server's slots.
+  if (const auto& refresh = RoleHookSet().refreshMartialArtsWindow) refresh();
+  if (const auto& rebuild = RoleHookSet().rebuildSkillTables) rebuild();
 }
 
 void HandleSlotValues(Tqe_StageCtrl&, std::string_view body) {

@@ -27,6 +27,8 @@
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
+#include "windows/qe_wugon_form.h"
+#include "support/client/sent_records.h"
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
@@ -99,6 +101,29 @@ TEST(GameWiring, TheHealingForceIsSentAndTheBattleEntryClosesTheTextDialog) {
   CleanupPorts().closeTextInputForm();
   EXPECT_EQ(TextInputDialog(), nullptr);
   CleanupPorts().closeTextInputForm();  // none open: nothing to do
+}
+
+// The martial-arts window lives with the world stage and is rebuilt from the own character by
+// the battle entry and by the server's art-slot answer; its choices leave through the builder.
+TEST(GameWiring, TheMartialArtsWindowFollowsTheBattleEntryAndTheArtSlots) {
+  WiredGame game(fixture::RecordStage::World);
+  // The sample character's fist and sword arts, each of one group.
+  SetKFManager(std::make_unique<TLF_KFManager>(
+      ParseKFNames(KFNameFileBytes({{1027, "fist"}, {1206, "sword"}})), std::vector<KFLearnRecord>{},
+      *ParseKFAttributes(KFAttrFileBytes({{.art = 1027, .categories = {12, 0, 0}}, {.art = 1206, .categories = {3, 0, 0}}}))));
+  Tqe_WugonForm* form = WugonForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_FALSE(form->Visible);
+  ASSERT_TRUE(BattlePortSet().refreshArtsWindow);
+  BattlePortSet().refreshArtsWindow();
+  ASSERT_EQ(form->TabCount, 2);
+  EXPECT_EQ(form->EquippedPositions[1], 1);  // the fist art in slot 11
+  game.Ctrl().Commute().ClearSendQueues();
+  form->OnTabClick(0);
+  form->OnArtClick(0);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{Bytes("\x61\x02\xB6\x04", 4)});
+  game.Ctrl().DispatchServerMessage(110, Bytes("\x0B\x00\x00", 3));  // slot 11 emptied
+  EXPECT_EQ(form->EquippedPositions[1], 0);
 }
 
 TEST(GameWiring, TheInventoryReachesTheChatInputTheOwnRideAndTheCommandMenu) {

@@ -144,6 +144,16 @@ TEST_F(OwnStateMessagesTest, ArtSlotItemsGrantedAndSkillsDeleted) {
   EXPECT_EQ(r.EquippedArts[5], 2002);
   EXPECT_THROW(HandleArtSlot(Ctrl(), FromHex("0F 01 00")), RangeError);
 
+  // Each answer rebuilds the martial-arts window and the battle's usable arts, a refused one too.
+  std::vector<std::string> calls;
+  RoleHookSet().refreshMartialArtsWindow = [&calls] { calls.push_back("window"); };
+  RoleHookSet().rebuildSkillTables = [&calls] { calls.push_back("battle"); };
+  HandleArtSlot(Ctrl(), FromHex("05 D2 07"));
+  HandleArtSlot(Ctrl(), FromHex("06 00 00"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"window", "battle", "window", "battle"}));
+  EXPECT_THROW(HandleArtSlot(Ctrl(), FromHex("0F 01 00")), RangeError);
+  EXPECT_EQ(calls.size(), 4u);
+
   // Count 0 of the master's letter: nothing added, the warning shown all the same.
   services.Notes.clear();
   HandleItemsGranted(Ctrl(), BodyWriter().U16(kMasterLetter).U16(0).U8(0).U8(0).U16(kHerb).U16(3).U8(1).U8(2).Body());

@@ -131,6 +131,8 @@ TEST_F(PlayMode, TheSampleAccountEntersTheWorldAtOnce) {
   const std::string_view figure = std::string_view(entry).substr(4 + 47, 50);
   EXPECT_EQ(U32At(figure, 0), login.id);
   EXPECT_EQ(figure.substr(5, static_cast<std::uint8_t>(figure[4])), "示例侠客"_gbk);
+  // Two learnt arts, for the martial-arts window to offer.
+  EXPECT_EQ(entry[4 + 2 + 45 + 50 + 316], 2);
   EXPECT_NE(Log().find("login sample"), std::string::npos);
   EXPECT_EQ(Log().find(kSecret), std::string::npos);
 }
@@ -222,6 +224,19 @@ TEST_F(PlayMode, WhatTheClientSendsAfterAMapEntryIsLoggedAndNotAnswered) {
   EXPECT_EQ(log, (std::vector<std::string>{"SCENE LOADED 3 value 1", "PLAY 3 map entry done",
                                            "PLAY 3 group command 3", "PLAY 3 placed at 1200,900 kind 5",
                                            "PLAY 3 option switches 07010602"}));
+}
+
+TEST_F(PlayMode, ArtChoicesAreGrantedAsAsked) {
+  sender.SendChooseMartialArt(0, 1206);
+  const auto replies = Exchange(4);
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].code, 110);
+  EXPECT_EQ(replies[0].body, Bytes("\x00\xB6\x04", 3));
+  EXPECT_NE(Log().find("PLAY 4 message 97 00B604 art choice granted"), std::string::npos) << Log();
+  for (const Bytes& refused : {Bytes("\x61\x0F\x01\x00", 4), Bytes("\x61\x02", 2)}) {
+    comm.QueueMessage(refused);  // no such slot; cut short
+    EXPECT_TRUE(Exchange(4).empty());
+  }
 }
 
 TEST_F(PlayMode, MessagesOutOfTurnOrCutShortGetNoAnswer) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "make_sample_data/sample_sheets.h"
+#include "make_sample_data/sample_arts_window.h"
 #include "screens/command_menu_tables.h"
 
 namespace xv::sample {
@@ -550,6 +551,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   AddCommandMenuPictures(c);
   AddBattlePanelPictures(c);
   for (const NamedPicture& p : CharacterSheetPictures(font)) c.Alias(p.name, p.picture);
+  for (const NamedPicture& p : MartialArtsWindowPictures()) c.Alias(p.name, p.picture);
   return c.Take();
 }
 

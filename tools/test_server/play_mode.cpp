@@ -181,21 +181,19 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   at16(161, 2000);  // neutral standing and leaning, sent with 2000 added
   at16(172, 2000);
   // The sample fist art, learnt to level 20 and set as the bare hands' attack art (slot 11): the
-  // battle's art attack uses it. One learnt art (count at 317), as (first, level, proficiency,
-  // id) from 318.
+  // battle's art attack uses it. Two learnt arts (count at 317), as (first, level, proficiency,
+  // id) from 318: the fist art and the sword art at level 10 (the second record, from 327),
+  // which the martial-arts window offers to equip.
   at16(184 + 2 * 11, kSampleFistArt);
-  block[316] = 1;
+  block[316] = 2;
   block[317] = 1;
   at16(319, 20);
   at16(325, kSampleFistArt);
-  if (armed) {
-    // The sword art, learnt to level 10 (the second record, from 327), set in slot 0.
-    at16(184, kSampleSwordArt);
-    block[316] = 2;
-    block[326] = 1;
-    at16(328, 10);
-    at16(334, kSampleSwordArt);
-  }
+  block[326] = 1;
+  at16(328, 10);
+  at16(334, kSampleSwordArt);
+  // Armed, the sword art is set in slot 0.
+  if (armed) at16(184, kSampleSwordArt);
   block[516] = static_cast<char>(c.face);  // appearance
   block[517] = static_cast<char>(c.body);  // profession: the figure kind the body is drawn with
   body += block;
@@ -430,6 +428,15 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
              std::to_string(direction));
       PlayFromNow(connection, SceneChangeAnswer(map, x, y, direction));
       return {};
+    }
+    case kChooseArt: {
+      const std::uint8_t slot = in.U8();
+      const std::uint16_t art = in.U16();
+      if (!in.ok() || slot >= kArtSlots) break;
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " art choice granted");
+      Bytes answer(1, static_cast<char>(slot));
+      PutU16(answer, art);
+      return {Record(kArtSlot, answer)};
     }
     case kChannelChat: {
       const std::uint8_t channel = in.U8();

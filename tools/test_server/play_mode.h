@@ -71,6 +71,11 @@ inline constexpr std::uint8_t kStartBattle = 48;
 // The client's answer to the estate probe (188/97): the code and our fixed 32-bit value, which
 // the report only says is right or wrong.
 inline constexpr std::uint8_t kEstateProbeAnswer = 0x25;
+// The client's choice of a martial art for a slot (slot byte, art id) and the server's grant of
+// it (the same fields), which the play mode sends for every choice.
+inline constexpr std::uint8_t kChooseArt = 0x61;
+inline constexpr std::uint8_t kArtSlot = 110;
+inline constexpr std::uint8_t kArtSlots = 15;
 // The system-text kind that the client's message window shows as a system line.
 inline constexpr std::uint8_t kSystemLineKind = 3;
 }  // namespace play

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <unordered_map>
 
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
+#include "core/special_art_slots.h"
 #include "core/xv_log.h"
 #include "resources/resource_root.h"
 #include "world/characters/role/qe_role.h"
@@ -203,11 +205,7 @@ bool KnowsArt3004() {
 bool IsSpecialMoveId(std::int32_t moveId) { return MoveTimingInRanges(kMoveTimingSpecialArts, moveId / 100); }
 
 void SpecialArtSlot(std::int32_t artId, int& slot) {
-  // Slots of arts 5500..5529; -1 leaves the caller's slot.
-  static constexpr int kSlots[30] = {11, 2, 11, 2, 11, 2, -1, 0, 11, 3, 4, 11, 2, 11, 2,
-                                     11, 2, 0, 11, 3, 4, 4, 1, 11, 11, 11, 2, 11, 3, 11};
-  if (artId < 5500 || artId > 5529) return;
-  if (const int s = kSlots[artId - 5500]; s >= 0) slot = s;
+  if (const std::optional<int> own = SpecialArtWeaponSlot(artId)) slot = *own;
 }
 
 SpecialArtPriceRow SpecialArtPrice(std::int32_t artId) {

@@ -331,6 +331,8 @@ class Tqe_Role {
   void ForgetMartialArt(std::uint16_t artId);
   void AdjustMartialArt(std::uint16_t artId, int levelChange, std::int32_t proficiencyChange);
   bool MeetsItemRequirements(std::uint16_t itemId) const;
+  // The sect contest's rule for the own faction: an art of another sect may be refused.
+  bool CanUseInSectContest(std::uint16_t artId) const;
   void ReadBook(const ItemKey& book);
   void ApplyStudyResult(std::string_view text, bool quiet);
   void BeginHealingForce();

@@ -2,6 +2,8 @@
 // item asks of them, reading books and the healing inner force.
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "client/msg_sender.h"
@@ -45,6 +47,10 @@ constexpr int kHealingForceKind = 9;
 constexpr int kHealingCursorKind = 6;
 constexpr int kBookCursorSlot = 15;
 constexpr std::string_view kBookCursorFile = "cursor\\cur29_02.ani";
+constexpr int kSectContestBattleKind = 10;
+constexpr std::uint16_t kContestFreeArt = 3800;
+constexpr std::uint16_t kContestRefusedArts[] = {3831, 3832, 3833, 3839, 3868};
+constexpr int kContestSects[] = {10, 11, 12, 15, 19, 23, 25, 26, 32, 33, 36};
 
 void ArtsNote(std::string_view text) { AddStageNote(text, 0); }
 
@@ -147,6 +153,29 @@ void Tqe_Role::AddClampedWord(std::uint16_t& field, int change) {
 
 void Tqe_Role::AddClampedInt(std::int32_t& field, std::int64_t change) {
   field = static_cast<std::int32_t>(std::max<std::int64_t>(0, field + change));
+}
+
+bool Tqe_Role::CanUseInSectContest(std::uint16_t artId) const {
+  const int faction = GetFactionId();
+  const auto& battleKind = RoleHookSet().runningBattleKind;
+  const std::optional<int> kind = battleKind ? battleKind() : std::nullopt;
+  if (kind == kSectContestBattleKind && (faction == 10 || faction == 11 || faction == 23)) return true;
+  // An art's sect is its id's hundreds.
+  const int artSect = artId / 100;
+  const bool ownOrNone = artId == 0 || artSect == faction;
+  switch (faction) {
+    case 10: case 11: case 19:
+      return ownOrNone;
+    case 23:
+      return ownOrNone || artId == kContestFreeArt;
+    case 12: case 15: case 26: case 32:
+      if (ownOrNone) return true;
+      if (std::find(std::begin(kContestRefusedArts), std::end(kContestRefusedArts), artId) != std::end(kContestRefusedArts))
+        return false;
+      return std::find(std::begin(kContestSects), std::end(kContestSects), artSect) == std::end(kContestSects);
+    default:
+      return true;
+  }
 }
 
 bool Tqe_Role::MeetsItemRequirements(std::uint16_t itemId) const {
