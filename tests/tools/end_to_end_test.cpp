@@ -833,7 +833,8 @@ TEST(EndToEnd, WalkingOntoThePortalSendsItsEventAndTheGrantIsQueued) {
   EXPECT_NE(report.find("SCENE LOADED 1 value 1", granted), std::string::npos) << report;
   const auto request = report.find("scene change request", granted);
   ASSERT_NE(request, std::string::npos) << report;
-  EXPECT_NE(report.find("map 1305", request), std::string::npos) << report;
+  // The portal's target cell (20, 15) of the yard, in its pixels.
+  EXPECT_NE(report.find("map 1305 at 410,310", request), std::string::npos) << report;
   EXPECT_NE(report.find("scene change: the own character goes to map 1305", request), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }

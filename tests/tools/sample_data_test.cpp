@@ -32,6 +32,9 @@
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 #include "world/martial/lf_kf_manager.h"
+#include "world/scene/scene_effects.h"
+#include "world/scenemap/lf_scene_handle.h"
+#include "world/tilemap/vex_draw.h"
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
 #include "support/common/temp_dir.h"
@@ -427,6 +430,45 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(pack.Effects[sample::kSampleFollowUpEffect].Kind, 22);
   EXPECT_EQ(followUp[1], sample::kSampleFollowUpAnswerEffect);
   EXPECT_EQ(pack.Effects[sample::kSampleFollowUpAnswerEffect].Kind, 1);
+}
+
+// A portal names its target in the target map's cells: the tile map's portal leads onto the
+// yard's free arrival point (pixels there would have asked for a place far outside the yard),
+// and the yard's own portal, a trigger zone of its 20-pixel cells, leads back onto a free cell
+// beside the tile map's portal. Each trigger is free ground to step on.
+TEST_F(SampleData, ThePortalsLeadOntoFreeCellsOfEachOthersMaps) {
+  TLF_SceneHandle yard;
+  yard.LoadScene(std::to_string(sample::kSamplePictureSceneId));
+  ASSERT_TRUE(yard.Loaded());
+  TVex_Draw field;
+  field.LoadTileMap(std::to_string(sample::kSampleMapId));
+
+  TVex_objArray objects;
+  objects.LoadSceneObjects(sample::kSampleMapId);
+  const TVex_Effect& into = objects.Pack().Effects[sample::kSamplePortalEffect];
+  ASSERT_EQ(into.TargetMap, sample::kSamplePictureSceneId);
+  const std::int32_t x = PortalPixel(sample::kSamplePictureSceneId, into.TargetX);
+  const std::int32_t y = PortalPixel(sample::kSamplePictureSceneId, into.TargetY);
+  EXPECT_EQ(x / 20 * 20, sample::kSamplePictureSceneX);
+  EXPECT_EQ(y / 20 * 20, sample::kSamplePictureSceneY);
+  EXPECT_FALSE(yard.IsBlockedCell(y / 20, x / 20));
+  const TVex_Object& trigger = objects.At(sample::kSampleTriggerSlot);
+  EXPECT_FALSE(field.IsBlocked16(trigger.CellX * 3 + 1, trigger.CellY * 3 + 1));
+
+  objects.LoadSceneObjects(sample::kSamplePictureSceneId);
+  const TVex_EventPack& pack = objects.Pack();
+  EXPECT_TRUE(pack.PictureScene);
+  ASSERT_EQ(objects.Count, 1);
+  const TVex_Object& back = objects.At(0);
+  EXPECT_EQ(back.ObjType, kTriggerZone);
+  EXPECT_FALSE(yard.IsBlockedCell(back.CellY, back.CellX));
+  ASSERT_EQ(pack.SceneTarget(sample::kSampleYardPortalEvent), sample::kSampleMapId);
+  const TVex_Effect& out = pack.Effects[sample::kSampleYardPortalEffect];
+  const std::int32_t bx = PortalPixel(sample::kSampleMapId, out.TargetX);
+  const std::int32_t by = PortalPixel(sample::kSampleMapId, out.TargetY);
+  EXPECT_FALSE(field.IsBlocked16(bx / 16, by / 16)) << bx << "," << by;
+  EXPECT_FALSE(HitTest(trigger, bx, by, false)) << "the way back does not land on the portal";
+  EXPECT_LE(std::abs(bx / 48 - sample::kSampleTriggerCellX) + std::abs(by / 48 - sample::kSampleTriggerCellY), 3);
 }
 
 TEST_F(SampleData, EveryRunWritesTheSameFiles) {
