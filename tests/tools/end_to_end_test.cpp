@@ -1295,6 +1295,8 @@ TEST(EndToEnd, NewAccountSetsItsPasswordsAndCreatesACharacter) {
   const std::string report = session.Report();
   for (const char* step : {"login newbie", "-> new account", "passwords set for newbie",
                            "name question step 1 Hero -> free", "new character Hero (Kid)",
+                           // The start town chosen is not in the sample world: he starts on its map.
+                           "start town 1305, on map 1000",
                            "enter world step 1 as Hero", "SCENE LOADED", "CLOSED"})
     EXPECT_NE(report.find(step), std::string::npos) << step << '\n' << report;
   for (const char* secret : {"secret1", "newpass1", "NEWPASS1", "second22", "SECOND22"})

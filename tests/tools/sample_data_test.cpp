@@ -25,6 +25,7 @@
 #include "platform/jpeg_decoder.h"
 #include "resources/glyph_tables.h"
 #include "resources/qe_chinese.h"
+#include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"
 #include "resources/qe_mem8bit.h"
 #include "resources/qe_plain_pic.h"
@@ -37,6 +38,7 @@
 #include "world/tilemap/vex_draw.h"
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
+#include "screens/qe_new_role_form.h"
 #include "support/common/temp_dir.h"
 #include "support/ui/golden_image.h"
 #include "make_sample_data/sample_effects.h"
@@ -354,6 +356,57 @@ TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
   items = {10002, 0, 0};
   role.DrawDressedFigure({120, 100, nullptr, 1, 1, 6, 0}, items, mounted, false, 1, true, 4, 0);
   EXPECT_EQ(test::CompareWithGolden(mounted, test::GoldenFolder("tools") / "figure_npc_mount.ppm"), "");
+  DestroyMainRole();
+  ResetItemTables();
+}
+
+// Every body the new-character screen offers (both groups, between their ends) stands and walks
+// on the map over its shadow, and its preview draws in every pose up to the highest frame the
+// screen's animation reaches; before, only body 1 had figures and the preview drew nothing.
+TEST_F(SampleData, EveryBodyTheNewCharacterScreenOffersIsDrawnOnTheMapAndInThePreview) {
+  LoadItemTable(Share());
+  FillItemIndexMap();
+  Tmainrole& role = CreateMainRole();
+  role.SetBudgets(CacheBudgetsFor(0).figureSets);
+  Tqe_PlainPic screen;
+  screen.SetSize(800, 600);
+  SetGameBackSurface(ViewOf(screen));
+  std::vector<int> bodies;
+  NewRoleFigure figure;
+  for (const bool second : {false, true}) {
+    if (second) figure.SelectSecondGroup();
+    bodies.push_back(figure.Body.Value);
+    while (figure.Body.PlusEnabled) {
+      figure.Body.Up();
+      bodies.push_back(figure.Body.Value);
+    }
+  }
+  EXPECT_EQ(bodies, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 128, 129, 130, 132, 133, 134}));
+  const auto inked = [](const Tqe_PlainPic& picture, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += picture.Pixel(x, y) != 0;
+    return n;
+  };
+  const NewRoleFormHooks hooks = DefaultNewRoleFormHooks();
+  for (const int body : bodies) {
+    SCOPED_TRACE(body);
+    for (const int part : {1, 7}) {
+      Tqe_PlainPic map;
+      map.SetSize(64, 96);
+      AppearanceItems items{0, 0, 0};
+      role.DrawDressedFigure({32, 84, nullptr, body, part, 3, 7}, items, map, false, 1, true, 0, 0);
+      EXPECT_GT(inked(map, 0, 0, 64, 80), 200) << "part " << part;
+      EXPECT_GT(inked(map, 0, 80, 64, 96), 20) << "the shadow of part " << part;
+    }
+    const bool longPoses = body == 1 || body == 2 || body == 128;
+    for (int pose = 2; pose <= 6; ++pose) {
+      std::fill_n(screen.Pixels(), 800 * 600, std::uint16_t{0});
+      hooks.drawFigurePreview(static_cast<std::uint8_t>(body), 580, 310, longPoses ? 14 : 6, 4, pose);
+      EXPECT_GT(inked(screen, 540, 230, 620, 330), 200) << "pose " << pose;
+    }
+  }
+  SetGameBackSurface({});
   DestroyMainRole();
   ResetItemTables();
 }
