@@ -41,6 +41,8 @@
 #include "screens/qe_new_role_form.h"
 #include "support/common/temp_dir.h"
 #include "support/ui/golden_image.h"
+#include "make_sample_data/font_face.h"
+#include "make_sample_data/sample_data.h"
 #include "make_sample_data/sample_effects.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
@@ -175,6 +177,33 @@ TEST_F(SampleData, WideLettersKeepAllTheirStrokes) {
       most = std::max(most, runs);
     }
     EXPECT_GE(most, 3) << "size " << static_cast<int>(size);
+  }
+}
+
+// Every letter that fits a half-width cell keeps all its ink there: none is set so far right
+// that its last stroke falls off the cell's edge (the right stem of "N" did).
+TEST(SampleGlyphs, ALetterThatFitsItsHalfWidthCellKeepsEveryStroke) {
+  sample::FontFace font(sample::kDefaultFont);
+  const auto ink = [](const sample::GlyphMask& m) {
+    int n = 0;
+    for (const std::uint8_t p : m.pixels) n += p;
+    return n;
+  };
+  const struct {
+    int width, height, pixels;
+  } sizes[] = {{8, 15, 14}, {12, 24, 22}};
+  for (const auto& size : sizes) {
+    for (char32_t c = 0x21; c <= 0x7E; ++c) {
+      // Drawn in a roomy cell first: how wide its ink is.
+      const sample::GlyphMask roomy = font.Cell(c, 3 * size.width, size.height, size.pixels);
+      int first = roomy.width, last = -1;
+      for (int y = 0; y < roomy.height; ++y)
+        for (int x = 0; x < roomy.width; ++x)
+          if (roomy.At(x, y)) first = std::min(first, x), last = std::max(last, x);
+      if (last < 0 || last - first + 1 > size.width) continue;  // blank, or narrowed to fit
+      EXPECT_EQ(ink(font.Cell(c, size.width, size.height, size.pixels)), ink(roomy))
+          << "'" << static_cast<char>(c) << "' at " << size.pixels << " pixels";
+    }
   }
 }
 
