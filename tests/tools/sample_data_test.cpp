@@ -512,6 +512,9 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(pack.Effects[sample::kSampleFollowUpEffect].Kind, 22);
   EXPECT_EQ(followUp[1], sample::kSampleFollowUpAnswerEffect);
   EXPECT_EQ(pack.Effects[sample::kSampleFollowUpAnswerEffect].Kind, 1);
+  // The answer is the NPC's: a talk's even pages are the own character's, so it stands on page 1.
+  EXPECT_EQ(pack.Effects[sample::kSampleFollowUpAnswerEffect].TextList,
+            (std::vector<std::int32_t>{-1, sample::kSampleQuestionText + 5}));
 }
 
 // A portal names its target in the target map's cells: the tile map's portal leads onto the

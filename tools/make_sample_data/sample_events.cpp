@@ -21,6 +21,7 @@ constexpr std::uint8_t kQuestionKind = 9;
 constexpr std::uint8_t kTextKind = 1;
 constexpr std::uint8_t kReportKind = 22;
 constexpr std::int32_t kChoices = 3;
+constexpr std::int32_t kNoText = -1;  // an empty page of a talk
 // The choices' events and their text effects follow the portal's and the NPC's.
 constexpr std::int32_t kFirstAnswerEvent = 2;
 static_assert(kSampleFollowUpEvent == kFirstAnswerEvent + 1, "the second choice reports to the server");
@@ -91,7 +92,9 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   for (std::int32_t i = 0; i < kChoices; ++i) {
     TVex_Effect line;
     line.Kind = kTextKind;
-    line.TextList = {kSampleQuestionText + 1 + kChoices + i};
+    // A talk's pages alternate between the own character (even) and the NPC (odd): the empty
+    // first page is skipped, and the answer is the NPC's.
+    line.TextList = {kNoText, kSampleQuestionText + 1 + kChoices + i};
     const std::int32_t text = pack.AddEffect(line);
     // The report goes first: it ends at once, while the answer's line waits for the player.
     if (kFirstAnswerEvent + i == kSampleFollowUpEvent) {
