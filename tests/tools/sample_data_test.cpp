@@ -15,6 +15,7 @@
 #include "support/common/test_paths.h"
 #include "client/data_checksums.h"
 #include "client/qe_game.h"
+#include "client/server_ini.h"
 #include "client/startup_tables.h"
 #include "core/gb_big5.h"
 #include "core/gbk_text.h"
@@ -105,6 +106,11 @@ TEST_F(SampleData, FoldersResolveAsAnInstallation) {
   EXPECT_EQ(std::filesystem::path(ProgramFolder()), Zoraz().string() + "/");
   EXPECT_TRUE(std::filesystem::exists(Data() / "sample-data.txt"));
   EXPECT_TRUE(std::filesystem::is_directory(Share() / "prlfile"));
+  // The server list that every world entry opens names the local server.
+  const auto servers = ReadServerIni(ProgramFiles());
+  ASSERT_TRUE(servers);
+  ASSERT_FALSE(servers->empty());
+  EXPECT_EQ(servers->front().address(), "127.0.0.1");
   // The game spells its folders in more than one case ("Dat\Item3.dat", "dat\Effect.dat"): two
   // folders whose names differ only in case would hide one another's files.
   std::set<std::string> folded;
