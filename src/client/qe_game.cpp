@@ -538,7 +538,11 @@ void TForm1::HandleInput(const platform::InputEvent& event) {
       if (slots.mouseMove) slots.mouseMove(event.shift, event.x, event.y);
       break;
     case InputKind::MouseDoubleClick:
-      if (slots.doubleClick) slots.doubleClick();
+      // The second press of a double click is a press too (its shift state carries the
+      // double-click bit): a button pressed twice quickly acts twice. Only the left button's
+      // double click is one for the windows.
+      if (event.button == platform::MouseButton::mbLeft && slots.doubleClick) slots.doubleClick();
+      if (slots.mouseDown) slots.mouseDown(event.button, event.shift, event.x, event.y);
       break;
     case InputKind::Quit:
       break;

@@ -4,7 +4,9 @@
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "core/dgl_dirty_word.h"
+#include "resources/game_surfaces.h"
 #include "resources/qe_cache_pic_db.h"
+#include "resources/qe_mainrole.h"
 #include "screens/qe_birthday_pops.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
@@ -69,6 +71,12 @@ NewRoleFormHooks DefaultNewRoleFormHooks() {
   };
   h.containsDirtyWord = [](std::string_view text) {
     return DirtyWordFilter() != nullptr && DirtyWordFilter()->HasDirtyWord(text);
+  };
+  h.drawFigurePreview = [](std::uint8_t body, int x, int y, int frame, int direction, int pose) {
+    if (!MainRoleExists()) return;
+    AppearanceItems none{0, 0, 0};
+    MainRole().DrawDressedPreview({x, y, nullptr, body, pose, direction, frame}, none, GameBackSurface(), PixelRect{},
+                                  false);
   };
   return h;
 }

@@ -43,8 +43,8 @@ struct NewRoleFormHooks {
   std::function<void()> requestReroll;
   std::function<void(std::string_view name)> askNameFree;
   std::function<bool(std::string_view text)> containsDirtyWord;
-  // The dressed figure preview (body, screen x, y, frame, direction, pose); nothing until the
-  // figure drawing is there.
+  // The dressed figure preview (body, screen x, y, frame, direction, pose) on the back surface,
+  // without equipment.
   std::function<void(std::uint8_t body, int x, int y, int frame, int direction, int pose)>
       drawFigurePreview;
 };

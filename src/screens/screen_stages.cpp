@@ -61,6 +61,9 @@ void BuildLoginWindows() {
   w.login = std::make_unique<Tqe_LoginForm>();
   AddWindow(w.login.get());
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetWindowVisible(w.login.get(), true);
+  // The screen opens ready to type: the account input has the focus (and its caret), so the
+  // keyboard alone logs in (Enter moves on to the password, Enter there submits).
+  w.login->FocusAccount();
   w.darkCode = std::make_unique<Tqe_DarkCodeForm>();
   AddWindow(w.darkCode.get());
   // A remembered login fills the fields; the stage controller then logs in with it.

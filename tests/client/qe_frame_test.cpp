@@ -236,8 +236,9 @@ TEST_F(FrameTest, InputGoesToTheSevenSlots) {
   };
   s.keyUp = [&got](std::uint16_t& key, platform::ShiftState) { got.push_back("up " + std::to_string(key)); };
   s.character = [&got](char& ch) { got.push_back(std::string("char ") + ch); };
-  s.mouseDown = [&got](platform::MouseButton b, platform::ShiftState, int x, int y) {
-    got.push_back("mdown " + std::to_string(static_cast<int>(b)) + " " + std::to_string(x) + "," + std::to_string(y));
+  s.mouseDown = [&got](platform::MouseButton b, platform::ShiftState shift, int x, int y) {
+    got.push_back("mdown " + std::to_string(static_cast<int>(b)) + " " + std::to_string(x) + "," + std::to_string(y) +
+                  ((shift & platform::ssDouble) != 0 ? " double" : ""));
   };
   s.mouseUp = [&got](platform::MouseButton, platform::ShiftState, int x, int y) {
     got.push_back("mup " + std::to_string(x) + "," + std::to_string(y));
@@ -254,11 +255,14 @@ TEST_F(FrameTest, InputGoesToTheSevenSlots) {
         InputEvent::Mouse(InputKind::MouseDown, platform::MouseButton::mbRight, 0, 10, 20),
         InputEvent::Mouse(InputKind::MouseUp, platform::MouseButton::mbLeft, 0, 11, 21),
         InputEvent::Mouse(InputKind::MouseMove, platform::MouseButton::mbLeft, 0, 12, 22),
-        InputEvent::Mouse(InputKind::MouseDoubleClick, platform::MouseButton::mbLeft, 0, 1, 1)}) {
+        // The second press of a double click is a press as well, marked as such (two quick
+        // clicks on a button act twice); a right button's double click is only a press.
+        InputEvent::Mouse(InputKind::MouseDoubleClick, platform::MouseButton::mbLeft, platform::ssDouble, 1, 1),
+        InputEvent::Mouse(InputKind::MouseDoubleClick, platform::MouseButton::mbRight, platform::ssDouble, 2, 2)}) {
     form->HandleInput(e);
   }
-  EXPECT_EQ(got, (std::vector<std::string>{"down 9/4", "up 65", "char z", "mdown 1 10,20",
-                                           "mup 11,21", "move 12,22", "double"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"down 9/4", "up 65", "char z", "mdown 1 10,20", "mup 11,21", "move 12,22",
+                                           "double", "mdown 0 1,1 double", "mdown 1 2,2 double"}));
   EXPECT_FALSE(form->CloseRequested);
   ctrl->Slots = {};
   form->HandleInput(InputEvent::Key(InputKind::KeyDown, 13, 0));  // empty slots drop events

@@ -186,6 +186,28 @@ TEST_F(LoginFlow, AnAccountWithACharacterAsksToEnterTheWorld) {
   EXPECT_EQ(ctrl_->OwnId, 10001u);
 }
 
+// The screen opens with the account input focused: typing and Enter alone log in, no click
+// needed first.
+TEST_F(LoginFlow, TheScreenOpensReadyForTheKeyboard) {
+  ASSERT_NE(LoginForm(), nullptr);
+  EXPECT_EQ(MenuHandler()->Focus, LoginForm()->AccountInput);
+  const auto type = [this](std::string_view text) {
+    for (char c : text) ctrl_->Slots.character(c);
+  };
+  const auto enter = [this] {
+    std::uint16_t key = 13;
+    ctrl_->Slots.keyDown(key, 0);
+  };
+  type("typist");
+  enter();
+  EXPECT_EQ(MenuHandler()->Focus, LoginForm()->PasswordInput);
+  type("secret1");
+  enter();
+  const auto login = Received(1);
+  ASSERT_TRUE(login);
+  EXPECT_NE(login->find("typist"), Bytes::npos);
+}
+
 TEST_F(LoginFlow, AFailedLoginBringsTheScreenBack) {
   LogIn("nobody", "secret1");
   ASSERT_TRUE(Received(1));

@@ -833,7 +833,8 @@ TEST(EndToEnd, WalkingOntoThePortalSendsItsEventAndTheGrantIsQueued) {
   EXPECT_NE(report.find("SCENE LOADED 1 value 1", granted), std::string::npos) << report;
   const auto request = report.find("scene change request", granted);
   ASSERT_NE(request, std::string::npos) << report;
-  EXPECT_NE(report.find("map 1305", request), std::string::npos) << report;
+  // The portal's target cell (20, 15) of the yard, in its pixels.
+  EXPECT_NE(report.find("map 1305 at 410,310", request), std::string::npos) << report;
   EXPECT_NE(report.find("scene change: the own character goes to map 1305", request), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
@@ -1294,6 +1295,8 @@ TEST(EndToEnd, NewAccountSetsItsPasswordsAndCreatesACharacter) {
   const std::string report = session.Report();
   for (const char* step : {"login newbie", "-> new account", "passwords set for newbie",
                            "name question step 1 Hero -> free", "new character Hero (Kid)",
+                           // The start town chosen is not in the sample world: he starts on its map.
+                           "start town 1305, on map 1000",
                            "enter world step 1 as Hero", "SCENE LOADED", "CLOSED"})
     EXPECT_NE(report.find(step), std::string::npos) << step << '\n' << report;
   for (const char* secret : {"secret1", "newpass1", "NEWPASS1", "second22", "SECOND22"})

@@ -178,10 +178,12 @@ TEST_F(PlayMode, ANewAccountSetsPasswordsCreatesACharacterAndEnters) {
   replies = Exchange();
   ASSERT_EQ(replies.size(), 3u);
   EXPECT_EQ(replies[0].code, 30);
-  // On the chosen map: the map field of the own figure block, after the clock, the item count
-  // (no items) and the equipment.
+  // The start town chosen (3338) is not in the sample world: the character starts on the sample
+  // map, the map field of the own figure block, after the clock, the item count (no items) and
+  // the equipment.
   constexpr std::size_t kOwnMapAt = 4 + 2 + 45 + 38;
-  EXPECT_EQ(replies[0].body.substr(kOwnMapAt, 2), Bytes("\x0A\x0D", 2));
+  EXPECT_EQ(replies[0].body.substr(kOwnMapAt, 2), Bytes("\xE8\x03", 2));
+  EXPECT_NE(Log().find("start town 3338, on map 1000"), std::string::npos) << Log();
   ASSERT_NE(server.CharacterOf("NEWBIE"), nullptr);
   EXPECT_EQ(server.CharacterOf("newbie")->name, "新人"_gbk);
   EXPECT_EQ(server.CharacterOf("newbie")->face, 2);
@@ -196,6 +198,17 @@ TEST_F(PlayMode, ANewAccountSetsPasswordsCreatesACharacterAndEnters) {
   EXPECT_EQ(ReadLoginReply(replies[0].body).name, "新人"_gbk);
   EXPECT_EQ(Log().find(kSecret), std::string::npos);
   EXPECT_EQ(Log().find("second1"), std::string::npos);
+}
+
+// The log is UTF-8 throughout: an account and a chat line typed in Chinese reach it as such,
+// not as the GBK bytes the client sends.
+TEST_F(PlayMode, AccountsAndChatLinesAreLoggedAsUtf8) {
+  sender.SendLoginRecord("侠客"_gbk, kSecret);
+  ASSERT_EQ(Exchange().size(), 1u);
+  sender.SendChannelChat(1, "你好 hello"_gbk);
+  Exchange();
+  EXPECT_NE(Log().find("login 侠客 "), std::string::npos) << Log();
+  EXPECT_NE(Log().find("chat channel 1 你好 hello"), std::string::npos) << Log();
 }
 
 TEST_F(PlayMode, AnEnterRequestAfterTheNameQuestionCreatesThatCharacter) {

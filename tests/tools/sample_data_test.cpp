@@ -15,6 +15,7 @@
 #include "support/common/test_paths.h"
 #include "client/data_checksums.h"
 #include "client/qe_game.h"
+#include "client/server_ini.h"
 #include "client/startup_tables.h"
 #include "core/gb_big5.h"
 #include "core/gbk_text.h"
@@ -25,6 +26,7 @@
 #include "platform/jpeg_decoder.h"
 #include "resources/glyph_tables.h"
 #include "resources/qe_chinese.h"
+#include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"
 #include "resources/qe_mem8bit.h"
 #include "resources/qe_plain_pic.h"
@@ -32,10 +34,16 @@
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 #include "world/martial/lf_kf_manager.h"
+#include "world/scene/scene_effects.h"
+#include "world/scenemap/lf_scene_handle.h"
+#include "world/tilemap/vex_draw.h"
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
+#include "screens/qe_new_role_form.h"
 #include "support/common/temp_dir.h"
 #include "support/ui/golden_image.h"
+#include "make_sample_data/font_face.h"
+#include "make_sample_data/sample_data.h"
 #include "make_sample_data/sample_effects.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
@@ -98,6 +106,11 @@ TEST_F(SampleData, FoldersResolveAsAnInstallation) {
   EXPECT_EQ(std::filesystem::path(ProgramFolder()), Zoraz().string() + "/");
   EXPECT_TRUE(std::filesystem::exists(Data() / "sample-data.txt"));
   EXPECT_TRUE(std::filesystem::is_directory(Share() / "prlfile"));
+  // The server list that every world entry opens names the local server.
+  const auto servers = ReadServerIni(ProgramFiles());
+  ASSERT_TRUE(servers);
+  ASSERT_FALSE(servers->empty());
+  EXPECT_EQ(servers->front().address(), "127.0.0.1");
   // The game spells its folders in more than one case ("Dat\Item3.dat", "dat\Effect.dat"): two
   // folders whose names differ only in case would hide one another's files.
   std::set<std::string> folded;
@@ -170,6 +183,33 @@ TEST_F(SampleData, WideLettersKeepAllTheirStrokes) {
       most = std::max(most, runs);
     }
     EXPECT_GE(most, 3) << "size " << static_cast<int>(size);
+  }
+}
+
+// Every letter that fits a half-width cell keeps all its ink there: none is set so far right
+// that its last stroke falls off the cell's edge (the right stem of "N" did).
+TEST(SampleGlyphs, ALetterThatFitsItsHalfWidthCellKeepsEveryStroke) {
+  sample::FontFace font(sample::kDefaultFont);
+  const auto ink = [](const sample::GlyphMask& m) {
+    int n = 0;
+    for (const std::uint8_t p : m.pixels) n += p;
+    return n;
+  };
+  const struct {
+    int width, height, pixels;
+  } sizes[] = {{8, 15, 14}, {12, 24, 22}};
+  for (const auto& size : sizes) {
+    for (char32_t c = 0x21; c <= 0x7E; ++c) {
+      // Drawn in a roomy cell first: how wide its ink is.
+      const sample::GlyphMask roomy = font.Cell(c, 3 * size.width, size.height, size.pixels);
+      int first = roomy.width, last = -1;
+      for (int y = 0; y < roomy.height; ++y)
+        for (int x = 0; x < roomy.width; ++x)
+          if (roomy.At(x, y)) first = std::min(first, x), last = std::max(last, x);
+      if (last < 0 || last - first + 1 > size.width) continue;  // blank, or narrowed to fit
+      EXPECT_EQ(ink(font.Cell(c, size.width, size.height, size.pixels)), ink(roomy))
+          << "'" << static_cast<char>(c) << "' at " << size.pixels << " pixels";
+    }
   }
 }
 
@@ -355,6 +395,57 @@ TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
   ResetItemTables();
 }
 
+// Every body the new-character screen offers (both groups, between their ends) stands and walks
+// on the map over its shadow, and its preview draws in every pose up to the highest frame the
+// screen's animation reaches; before, only body 1 had figures and the preview drew nothing.
+TEST_F(SampleData, EveryBodyTheNewCharacterScreenOffersIsDrawnOnTheMapAndInThePreview) {
+  LoadItemTable(Share());
+  FillItemIndexMap();
+  Tmainrole& role = CreateMainRole();
+  role.SetBudgets(CacheBudgetsFor(0).figureSets);
+  Tqe_PlainPic screen;
+  screen.SetSize(800, 600);
+  SetGameBackSurface(ViewOf(screen));
+  std::vector<int> bodies;
+  NewRoleFigure figure;
+  for (const bool second : {false, true}) {
+    if (second) figure.SelectSecondGroup();
+    bodies.push_back(figure.Body.Value);
+    while (figure.Body.PlusEnabled) {
+      figure.Body.Up();
+      bodies.push_back(figure.Body.Value);
+    }
+  }
+  EXPECT_EQ(bodies, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 128, 129, 130, 132, 133, 134}));
+  const auto inked = [](const Tqe_PlainPic& picture, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += picture.Pixel(x, y) != 0;
+    return n;
+  };
+  const NewRoleFormHooks hooks = DefaultNewRoleFormHooks();
+  for (const int body : bodies) {
+    SCOPED_TRACE(body);
+    for (const int part : {1, 7}) {
+      Tqe_PlainPic map;
+      map.SetSize(64, 96);
+      AppearanceItems items{0, 0, 0};
+      role.DrawDressedFigure({32, 84, nullptr, body, part, 3, 7}, items, map, false, 1, true, 0, 0);
+      EXPECT_GT(inked(map, 0, 0, 64, 80), 200) << "part " << part;
+      EXPECT_GT(inked(map, 0, 80, 64, 96), 20) << "the shadow of part " << part;
+    }
+    const bool longPoses = body == 1 || body == 2 || body == 128;
+    for (int pose = 2; pose <= 6; ++pose) {
+      std::fill_n(screen.Pixels(), 800 * 600, std::uint16_t{0});
+      hooks.drawFigurePreview(static_cast<std::uint8_t>(body), 580, 310, longPoses ? 14 : 6, 4, pose);
+      EXPECT_GT(inked(screen, 540, 230, 620, 330), 200) << "pose " << pose;
+    }
+  }
+  SetGameBackSurface({});
+  DestroyMainRole();
+  ResetItemTables();
+}
+
 // The battle pictures of the cells: every mark the field layer cuts from "Chip2" (and the walk
 // mark of "Chip2g") is a diamond whose corners are keyed, so no mark paints a box over the
 // fighters standing on its cell; the gauge strips lie where the bars read them.
@@ -427,6 +518,48 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(pack.Effects[sample::kSampleFollowUpEffect].Kind, 22);
   EXPECT_EQ(followUp[1], sample::kSampleFollowUpAnswerEffect);
   EXPECT_EQ(pack.Effects[sample::kSampleFollowUpAnswerEffect].Kind, 1);
+  // The answer is the NPC's: a talk's even pages are the own character's, so it stands on page 1.
+  EXPECT_EQ(pack.Effects[sample::kSampleFollowUpAnswerEffect].TextList,
+            (std::vector<std::int32_t>{-1, sample::kSampleQuestionText + 5}));
+}
+
+// A portal names its target in the target map's cells: the tile map's portal leads onto the
+// yard's free arrival point (pixels there would have asked for a place far outside the yard),
+// and the yard's own portal, a trigger zone of its 20-pixel cells, leads back onto a free cell
+// beside the tile map's portal. Each trigger is free ground to step on.
+TEST_F(SampleData, ThePortalsLeadOntoFreeCellsOfEachOthersMaps) {
+  TLF_SceneHandle yard;
+  yard.LoadScene(std::to_string(sample::kSamplePictureSceneId));
+  ASSERT_TRUE(yard.Loaded());
+  TVex_Draw field;
+  field.LoadTileMap(std::to_string(sample::kSampleMapId));
+
+  TVex_objArray objects;
+  objects.LoadSceneObjects(sample::kSampleMapId);
+  const TVex_Effect& into = objects.Pack().Effects[sample::kSamplePortalEffect];
+  ASSERT_EQ(into.TargetMap, sample::kSamplePictureSceneId);
+  const std::int32_t x = PortalPixel(sample::kSamplePictureSceneId, into.TargetX);
+  const std::int32_t y = PortalPixel(sample::kSamplePictureSceneId, into.TargetY);
+  EXPECT_EQ(x / 20 * 20, sample::kSamplePictureSceneX);
+  EXPECT_EQ(y / 20 * 20, sample::kSamplePictureSceneY);
+  EXPECT_FALSE(yard.IsBlockedCell(y / 20, x / 20));
+  const TVex_Object& trigger = objects.At(sample::kSampleTriggerSlot);
+  EXPECT_FALSE(field.IsBlocked16(trigger.CellX * 3 + 1, trigger.CellY * 3 + 1));
+
+  objects.LoadSceneObjects(sample::kSamplePictureSceneId);
+  const TVex_EventPack& pack = objects.Pack();
+  EXPECT_TRUE(pack.PictureScene);
+  ASSERT_EQ(objects.Count, 1);
+  const TVex_Object& back = objects.At(0);
+  EXPECT_EQ(back.ObjType, kTriggerZone);
+  EXPECT_FALSE(yard.IsBlockedCell(back.CellY, back.CellX));
+  ASSERT_EQ(pack.SceneTarget(sample::kSampleYardPortalEvent), sample::kSampleMapId);
+  const TVex_Effect& out = pack.Effects[sample::kSampleYardPortalEffect];
+  const std::int32_t bx = PortalPixel(sample::kSampleMapId, out.TargetX);
+  const std::int32_t by = PortalPixel(sample::kSampleMapId, out.TargetY);
+  EXPECT_FALSE(field.IsBlocked16(bx / 16, by / 16)) << bx << "," << by;
+  EXPECT_FALSE(HitTest(trigger, bx, by, false)) << "the way back does not land on the portal";
+  EXPECT_LE(std::abs(bx / 48 - sample::kSampleTriggerCellX) + std::abs(by / 48 - sample::kSampleTriggerCellY), 3);
 }
 
 TEST_F(SampleData, EveryRunWritesTheSameFiles) {

@@ -8,8 +8,10 @@
 #include "client/qe_comm.h"
 #include "core/qe_util.h"
 #include "world/characters/world_path_finders.h"
+#include "support/world/picture_scene_builder.h"
 #include "support/world/tile_map_builder.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
 #include "world_fixture.h"
 
@@ -161,6 +163,39 @@ TEST_F(ManRouteTest, FollowOrdersPlanAroundBothPointsOrWalkStraightWhenFar) {
   Men().RouteToOnTileMap(100 + 60 * 16, 100);  // 60 cells away: beyond any window
   EXPECT_EQ(Men().RouteLeg, -1);
   EXPECT_EQ(Dest(), (std::pair<int, int>{1060, 100}));
+}
+
+// In a picture scene the own man asks the loaded scene about its 20-pixel cells: a click on
+// its free ground walks (straight, or leg by leg around a wall), and a halt on a blocked cell
+// moves him onto a free one.
+TEST_F(ManRouteTest, APictureScenesFreeGroundIsWalkedAndItsBlockedCellsAreAvoided) {
+  Scene().SceneKind = kScenePicture;
+  const std::vector<std::string> yard = {
+      "..........", "..........", "....#.....", "....#.....", "....#.....", "....#.....", "..........",
+  };
+  SceneMap()->LoadRecord(PictureSceneBuilder("yard", 200, 140, 7, 10).Cells(yard).Record(), "1305");
+  ASSERT_TRUE(SceneMap()->Loaded());
+  Own().PlaceAt(30, 30, 0);
+  NextRequestDue();
+  Men().WalkToOnScene(150, 30);
+  EXPECT_EQ(Dest(), (std::pair<int, int>{150, 30}));
+  EXPECT_EQ(WalkTargets(), (std::vector<std::pair<int, int>>{{150, 30}}));
+
+  Own().PlaceAt(50, 90, 0);
+  NextRequestDue();
+  Men().WalkToOnScene(150, 90);
+  ASSERT_EQ(Men().RouteLeg, 1);
+  for (int guard = 0; guard < 10 && Men().RouteLeg != -1; ++guard) {
+    EXPECT_FALSE(SceneMap()->IsBlockedCell(Own().DestY / 20, Own().DestX / 20)) << Own().DestX << "," << Own().DestY;
+    Own().PlaceAt(Own().DestX, Own().DestY, 0);
+    NextRequestDue();
+    Men().FrameUpdate();
+  }
+  EXPECT_EQ(Dest(), (std::pair<int, int>{150, 90}));
+
+  Own().PlaceAt(90, 70, 0);  // on the wall
+  Own().Halt();
+  EXPECT_FALSE(SceneMap()->IsBlockedCell(Own().GetY() / 20, Own().GetX() / 20)) << Own().GetX() << "," << Own().GetY();
 }
 
 TEST_F(ManRouteTest, TheRaceMapTakesClicksOnlyWhileTheRunIsOn) {

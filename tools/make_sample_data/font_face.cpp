@@ -4,6 +4,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <stdexcept>
 
 namespace xv::sample {
@@ -74,27 +76,44 @@ GlyphMask FontFace::Cell(char32_t codePoint, int cellWidth, int cellHeight, int 
   SetSize(pixelSize);
   if (FT_Get_Char_Index(ft_->face, codePoint) == 0) return cell;
   if (FT_Load_Char(ft_->face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return cell;
-  // A glyph wider than its cell (m, w, M and W in the half-width cells) is narrowed to fit
-  // instead of losing its right-hand strokes.
-  const int inked = static_cast<int>(ft_->face->glyph->bitmap.width);
-  const bool narrowed = inked > cellWidth;
-  if (narrowed) {
-    FT_Matrix squeeze{static_cast<FT_Fixed>(0x10000L * cellWidth / inked), 0, 0, 0x10000L};
+  if (ft_->face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return cell;
+  // Only the pixels dark enough to be ink count: the faint edge of the anti-aliased bitmap
+  // neither makes a glyph too wide nor takes a place in the cell.
+  const auto inkColumns = [](const FT_Bitmap& b) {
+    int first = static_cast<int>(b.width), last = -1;
+    for (int row = 0; row < static_cast<int>(b.rows); ++row)
+      for (int col = 0; col < static_cast<int>(b.width); ++col)
+        if (b.buffer[row * b.pitch + col] >= kInkThreshold) first = std::min(first, col), last = std::max(last, col);
+    return std::pair{first, last};
+  };
+  auto [first, last] = inkColumns(ft_->face->glyph->bitmap);
+  if (last < 0) return cell;
+  // A glyph whose ink is wider than its cell (m, w, M and W in the half-width cells) is narrowed
+  // to fit instead of losing its right-hand strokes.
+  const bool narrowed = last - first + 1 > cellWidth;
+  for (int inked = last - first + 1, squeezed = 0; inked > cellWidth && squeezed < 4; ++squeezed) {
+    const FT_Fixed factor = 0x10000L * (cellWidth - squeezed) / inked;
+    FT_Matrix squeeze{factor, 0, 0, 0x10000L};
     FT_Set_Transform(ft_->face, &squeeze, nullptr);
     const bool loaded = FT_Load_Char(ft_->face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) == 0;
     FT_Set_Transform(ft_->face, nullptr, nullptr);
-    if (!loaded) return cell;
+    if (!loaded || ft_->face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return cell;
+    std::tie(first, last) = inkColumns(ft_->face->glyph->bitmap);
+    if (last < 0) return cell;
   }
   const FT_GlyphSlot g = ft_->face->glyph;
   const FT_Bitmap& b = g->bitmap;
-  if (b.pixel_mode != FT_PIXEL_MODE_GRAY) return cell;
+  const int inkWidth = last - first + 1;
   const int advance = static_cast<int>((g->advance.x + 32) >> 6);
   const int originX = (cellWidth - std::min(advance, cellWidth)) / 2;
-  // A narrowed glyph starts at the cell's left edge so that all of it lands inside.
-  const int left = narrowed ? (cellWidth - static_cast<int>(b.width)) / 2 : originX + g->bitmap_left;
+  // A narrowed glyph is centred; any other keeps its bearing unless that would push its ink
+  // past one of the cell's edges, when it is moved back inside.
+  const int inkLeft = narrowed ? (cellWidth - inkWidth) / 2
+                               : std::clamp(originX + g->bitmap_left + first, 0, std::max(0, cellWidth - inkWidth));
+  const int left = inkLeft - first;
   const int top = baseline - g->bitmap_top;
   for (int row = 0; row < static_cast<int>(b.rows); ++row) {
-    for (int col = 0; col < static_cast<int>(b.width); ++col) {
+    for (int col = first; col <= last; ++col) {
       const int x = left + col, y = top + row;
       if (x < 0 || y < 0 || x >= cellWidth || y >= cellHeight) continue;
       const int v = b.buffer[row * b.pitch + col];

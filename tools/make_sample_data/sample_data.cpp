@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gbk_text.h"
 #include "make_sample_data/font_face.h"
 #include "make_sample_data/sample_cursors.h"
 #include "make_sample_data/sample_figures.h"
@@ -83,6 +84,8 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteDataFile(root / "pic" / "newinfo.mrg",
                 test::BuildMrgArchive({{"ver001", intro}, {"ver001s", intro}}));
   WriteDataFile(program / "backpic.jpg", JpegOf(LoginBackground(font)));
+  // The server list the world entry opens: the local server, by name and address.
+  WriteDataFile(program / "server.ini", GbkString<"本地测试服务器">() + "*127.0.0.1\r\n");
 
   report.cursorFiles = WriteCursorFiles(root);
   const TableCounts tables = WriteTables(root, program);

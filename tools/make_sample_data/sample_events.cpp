@@ -21,9 +21,12 @@ constexpr std::uint8_t kQuestionKind = 9;
 constexpr std::uint8_t kTextKind = 1;
 constexpr std::uint8_t kReportKind = 22;
 constexpr std::int32_t kChoices = 3;
+constexpr std::int32_t kNoText = -1;  // an empty page of a talk
 // The choices' events and their text effects follow the portal's and the NPC's.
 constexpr std::int32_t kFirstAnswerEvent = 2;
 static_assert(kSampleFollowUpEvent == kFirstAnswerEvent + 1, "the second choice reports to the server");
+static_assert(kSamplePortalTargetCellX * 20 == kSamplePictureSceneX && kSamplePortalTargetCellY * 20 == kSamplePictureSceneY,
+              "the portal leads into the cell of the yard's free arrival point");
 
 TVex_Object SampleObject(std::uint8_t type, int cellX, int cellY, std::int32_t event) {
   TVex_Object o;
@@ -36,20 +39,44 @@ TVex_Object SampleObject(std::uint8_t type, int cellX, int cellY, std::int32_t e
   return o;
 }
 
+TVex_Effect Portal(std::uint16_t map, int cellX, int cellY) {
+  TVex_Effect portal;
+  portal.Kind = kPortalKind;
+  portal.TargetMap = map;
+  portal.TargetX = cellX;
+  portal.TargetY = cellY;
+  portal.TargetDir = 4;
+  return portal;
+}
+
+std::int32_t ServerDecides(test::EventPackBuilder& pack) {
+  TVex_Condition serverDecides;
+  serverDecides.Kind = kServerDecides;
+  return pack.AddCondition(serverDecides);
+}
+
+// The yard's pack: its one portal leads back to the tile map. A header name that does not end
+// in "Map" makes its cells the picture scene's 20 pixels.
+test::EventPackBuilder YardPack() {
+  test::EventPackBuilder pack("SampleYard");
+  const std::int32_t condition = ServerDecides(pack);
+  if (pack.AddEffect(Portal(kSampleMapId, kSampleReturnCellX, kSampleReturnCellY)) != kSampleYardPortalEffect ||
+      pack.AddEvent({condition}, {kSampleYardPortalEffect}) != kSampleYardPortalEvent)
+    throw std::logic_error("sample yard portal misplaced");
+  TVex_Object trigger = SampleObject(kTriggerZone, kSampleYardTriggerCellX, kSampleYardTriggerCellY, kSampleYardPortalEvent);
+  trigger.Width = kSampleYardTriggerSize;
+  trigger.Height = kSampleYardTriggerSize;
+  pack.AddObject(0, trigger);
+  return pack;
+}
+
 }  // namespace
 
 void WriteSampleEvents(const std::filesystem::path& root) {
   test::EventPackBuilder pack("SampleMap");
-  TVex_Condition serverDecides;
-  serverDecides.Kind = kServerDecides;
-  const std::int32_t condition = pack.AddCondition(serverDecides);
+  const std::int32_t condition = ServerDecides(pack);
 
-  TVex_Effect portal;
-  portal.Kind = kPortalKind;
-  portal.TargetMap = kSamplePictureSceneId;
-  portal.TargetX = kSamplePictureSceneX;
-  portal.TargetY = kSamplePictureSceneY;
-  portal.TargetDir = 4;
+  const TVex_Effect portal = Portal(kSamplePictureSceneId, kSamplePortalTargetCellX, kSamplePortalTargetCellY);
   TVex_Effect question;
   question.Kind = kQuestionKind;
   question.Param = kSampleQuestionText;
@@ -65,7 +92,9 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   for (std::int32_t i = 0; i < kChoices; ++i) {
     TVex_Effect line;
     line.Kind = kTextKind;
-    line.TextList = {kSampleQuestionText + 1 + kChoices + i};
+    // A talk's pages alternate between the own character (even) and the NPC (odd): the empty
+    // first page is skipped, and the answer is the NPC's.
+    line.TextList = {kNoText, kSampleQuestionText + 1 + kChoices + i};
     const std::int32_t text = pack.AddEffect(line);
     // The report goes first: it ends at once, while the answer's line waits for the player.
     if (kFirstAnswerEvent + i == kSampleFollowUpEvent) {
@@ -97,9 +126,12 @@ void WriteSampleEvents(const std::filesystem::path& root) {
 
   // Spelled as the checksum report's file list spells them (the tables write them empty first,
   // with the older archives, which stay empty).
-  const std::string entry = std::to_string(kSampleMapId);
-  WriteDataFile(root / "pic" / "NpcMrg3.Mrg", test::BuildMrgArchive({{entry, pack.ObjectsEntry()}}));
-  WriteDataFile(root / "pic" / "EvtMrg3.Mrg", test::BuildMrgArchive({{entry, pack.EventsEntry()}}));
+  const std::string entry = std::to_string(kSampleMapId), yardEntry = std::to_string(kSamplePictureSceneId);
+  const test::EventPackBuilder yard = YardPack();
+  WriteDataFile(root / "pic" / "NpcMrg3.Mrg",
+                test::BuildMrgArchive({{entry, pack.ObjectsEntry()}, {yardEntry, yard.ObjectsEntry()}}));
+  WriteDataFile(root / "pic" / "EvtMrg3.Mrg",
+                test::BuildMrgArchive({{entry, pack.EventsEntry()}, {yardEntry, yard.EventsEntry()}}));
   const std::vector<std::pair<std::int32_t, Bytes>> texts = {
       {kSampleQuestionText, GbkString<"砍了一天柴，累了。你要问什么？">()},
       {kSampleQuestionText + 1, GbkString<"这是哪里？">()},

@@ -1,6 +1,7 @@
 // The scripted layer of the sample tile map 1000: a portal trigger zone and an NPC with their
-// events, conditions and effects ("pic\NpcMrg3.mrg", "pic\EvtMrg3.mrg") and the event texts
-// ("pic\TextMrg2.mrg"); the older archives are written empty.
+// events, conditions and effects ("pic\NpcMrg3.mrg", "pic\EvtMrg3.mrg"), the sample picture
+// scene's portal back, and the event texts ("pic\TextMrg2.mrg"); the older archives are written
+// empty.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,19 @@ inline constexpr int kSampleTriggerCellY = 20;
 inline constexpr std::uint16_t kSampleTriggerSlot = 0;
 inline constexpr std::int32_t kSamplePortalEvent = 0;
 inline constexpr std::int32_t kSamplePortalEffect = 0;
+// A portal names its target in the target map's cells (20 pixels in a picture scene): the cell
+// whose corner is the yard's free arrival point.
+inline constexpr int kSamplePortalTargetCellX = 20;
+inline constexpr int kSamplePortalTargetCellY = 15;
+// The yard's own pack: a trigger zone of 40 x 40 pixels left of the arrival point, whose event
+// (decided by the server) leads back to the tile map, onto the free cell left of its portal.
+inline constexpr int kSampleYardTriggerCellX = 7;
+inline constexpr int kSampleYardTriggerCellY = 15;
+inline constexpr int kSampleYardTriggerSize = 40;
+inline constexpr std::int32_t kSampleYardPortalEvent = 0;
+inline constexpr std::int32_t kSampleYardPortalEffect = 0;
+inline constexpr int kSampleReturnCellX = 26;
+inline constexpr int kSampleReturnCellY = 20;
 // The NPC: its event, decided by the server, asks a question with three numbered choices. It
 // stands still and shouts its lines in turn; its id names a row of the sample NPC table.
 inline constexpr int kSampleNpcCellX = 31;

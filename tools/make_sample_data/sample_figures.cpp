@@ -60,46 +60,74 @@ test::TestPalette Colours(std::initializer_list<Rgb> colours) {
   return test::PaletteOf(packed);
 }
 
-// A person: head (1), torso (2), legs (3) stepping by frame, a facing mark (4).
-// The standing set keeps its legs still, so a standing man looks the same whatever his frame.
-Bytes BodySet(bool stepping = true) {
+// How one body of the new-character screen looks: skin (1), tunic (2), legs or skirt (3), the
+// facing mark (4) and hair (5); women wear a skirt and long hair.
+struct BodyLook {
+  std::int32_t kind = 1;
+  Rgb tunic, legs, hair;
+  bool woman = false;
+};
+
+// Every body the new-character screen offers (1..8 but 5, 128..134 but 131); kind 1 keeps the
+// colours its goldens were taken with.
+const std::vector<BodyLook>& BodyLooks() {
+  static const std::vector<BodyLook> looks = {
+      {1, {120, 120, 130}, {70, 60, 50}, {20, 20, 20}},       {2, {60, 90, 150}, {50, 50, 60}, {30, 25, 20}},
+      {3, {150, 60, 50}, {60, 50, 40}, {40, 30, 20}},         {4, {90, 120, 60}, {70, 60, 40}, {90, 90, 90}},
+      {6, {170, 140, 60}, {80, 60, 40}, {20, 20, 20}},        {7, {80, 60, 110}, {40, 40, 50}, {60, 40, 30}},
+      {8, {200, 200, 190}, {90, 80, 70}, {120, 110, 100}},    {128, {200, 90, 120}, {150, 60, 90}, {30, 20, 20}, true},
+      {129, {90, 160, 170}, {50, 110, 130}, {70, 40, 20}, true}, {130, {230, 200, 110}, {180, 120, 60}, {20, 20, 30}, true},
+      {132, {140, 190, 120}, {80, 130, 70}, {100, 60, 30}, true}, {133, {170, 120, 200}, {120, 80, 160}, {20, 20, 20}, true},
+      {134, {240, 240, 235}, {170, 60, 60}, {60, 30, 20}, true},
+  };
+  return looks;
+}
+
+// What a set shows: walking (legs stepping), standing, striking (an arm thrust toward the
+// facing) or a raised arm.
+enum class Stance { Walk, Stand, Strike, Raise };
+
+// The pose sets are read with frame counters up to 14 (the new-character screen's preview), the
+// walking and standing sets up to 7.
+constexpr int kPoseFrames = 15;
+
+// A person with legs (3) stepping by frame when walking; the standing and pose sets keep their
+// legs still, so a standing man looks the same whatever his frame.
+Bytes PersonSet(const BodyLook& look, Stance stance) {
+  const int perDirection = stance == Stance::Walk || stance == Stance::Stand ? kFramesPerDirection : kPoseFrames;
   std::vector<test::TestFrame> frames;
   for (int d = 0; d < 8; ++d)
-    for (int f = 0; f < kFramesPerDirection; ++f) {
+    for (int f = 0; f < perDirection; ++f) {
       IndexFrame frame(kBodyWidth, kBodyHeight);
-      const int step = stepping ? f % 2 : 0;
-      frame.Rect(9 + 2 * step, 40, 6, 24, 3);
-      frame.Rect(17 - 2 * step, 40, 6, 24, 3);
+      const int step = stance == Stance::Walk ? f % 2 : 0;
+      if (look.woman) {
+        frame.Rect(11 + step, 56, 4, 8, 3);
+        frame.Rect(17 - step, 56, 4, 8, 3);
+        for (int r = 0; r < 20; ++r) frame.Rect(11 - r / 4, 38 + r, 10 + 2 * (r / 4), 1, 3);
+        frame.Ellipse(7, 0, 18, 30, 5);
+      } else {
+        frame.Rect(9 + 2 * step, 40, 6, 24, 3);
+        frame.Rect(17 - 2 * step, 40, 6, 24, 3);
+      }
       frame.Ellipse(6, 16, 20, 28, 2);
       frame.Ellipse(9, 0, 14, 16, 1);
+      if (!look.woman && look.kind != 1) frame.Rect(9, 0, 14, 4, 5);
       frame.Rect(FacingX(d) - 1, 6, 2, 2, 4);
+      if (stance == Stance::Strike) {
+        const int reach = FacingX(d) < 16 ? 0 : (FacingX(d) > 16 ? kBodyWidth - 10 : 11);
+        frame.Rect(reach, 24, 10, 4, 1);
+      } else if (stance == Stance::Raise) {
+        frame.Rect(FacingX(d) < 16 ? 3 : 25, 2, 4, 22, 1);
+      }
       // The feet stand on the anchor: 56 above it is the dressed figure's origin.
       frames.push_back(frame.Frame(-kBodyWidth / 2, 56 - kBodyHeight));
     }
-  return test::SpriteSetEntry(Colours({{230, 190, 150}, {120, 120, 130}, {70, 60, 50}, {20, 20, 20}}), frames);
+  return test::SpriteSetEntry(Colours({{230, 190, 150}, look.tunic, look.legs, {20, 20, 20}, look.hair}), frames);
 }
 
-// The same person striking: standing, one arm thrust out toward its facing.
-Bytes StrikeSet() {
+Bytes ShadowSet(int perDirection = kFramesPerDirection) {
   std::vector<test::TestFrame> frames;
-  for (int d = 0; d < 8; ++d)
-    for (int f = 0; f < kFramesPerDirection; ++f) {
-      IndexFrame frame(kBodyWidth, kBodyHeight);
-      frame.Rect(9, 40, 6, 24, 3);
-      frame.Rect(17, 40, 6, 24, 3);
-      frame.Ellipse(6, 16, 20, 28, 2);
-      frame.Ellipse(9, 0, 14, 16, 1);
-      frame.Rect(FacingX(d) - 1, 6, 2, 2, 4);
-      const int reach = FacingX(d) < 16 ? 0 : (FacingX(d) > 16 ? kBodyWidth - 10 : 11);
-      frame.Rect(reach, 24, 10, 4, 1);
-      frames.push_back(frame.Frame(-kBodyWidth / 2, 56 - kBodyHeight));
-    }
-  return test::SpriteSetEntry(Colours({{230, 190, 150}, {120, 120, 130}, {70, 60, 50}, {20, 20, 20}}), frames);
-}
-
-Bytes ShadowSet() {
-  std::vector<test::TestFrame> frames;
-  for (int i = 0; i < 8 * kFramesPerDirection; ++i) {
+  for (int i = 0; i < 8 * perDirection; ++i) {
     IndexFrame frame(28, 10);
     frame.Ellipse(0, 0, 28, 10, 1);
     frames.push_back(frame.Frame(-14, 56 - 5));
@@ -108,9 +136,9 @@ Bytes ShadowSet() {
 }
 
 // A tunic over the torso (1) with a belt (2); its colours come from the palette record.
-Bytes EquipmentSet() {
+Bytes EquipmentSet(int perDirection = kFramesPerDirection) {
   std::vector<test::TestFrame> frames;
-  for (int i = 0; i < 8 * kFramesPerDirection; ++i) {
+  for (int i = 0; i < 8 * perDirection; ++i) {
     IndexFrame frame(kBodyWidth, kBodyHeight);
     frame.Rect(7, 20, 18, 24, 1);
     frame.Rect(7, 34, 18, 3, 2);
@@ -162,27 +190,55 @@ Bytes MountSet() {
   return StaticSet(frame, -28, -40, Colours({{140, 100, 60}, {80, 55, 35}}));
 }
 
+// The parts a body is read with: walking (1) and standing (7) on the map; the battle's striking
+// poses (2..5) and the new-character screen's poses (2..6, read as 2..4 by most kinds, whose
+// part 3 is part 2 for kinds 6..8 and 132..134).
+std::vector<std::pair<int, Stance>> PartsOf(std::int32_t kind) {
+  std::vector<std::pair<int, Stance>> parts = {{1, Stance::Walk}, {7, Stance::Stand}, {2, Stance::Strike}};
+  const bool allPoses = kind == 1 || kind == 2 || kind == 128;
+  if (allPoses || !((kind >= 6 && kind <= 8) || (kind >= 132 && kind <= 134))) parts.push_back({3, Stance::Strike});
+  parts.push_back({4, Stance::Strike});
+  if (allPoses) {
+    parts.push_back({5, Stance::Strike});
+    parts.push_back({6, Stance::Raise});
+  }
+  return parts;
+}
+
+// A man's body sets "m<kind>0000", shadows "b<kind>0s"; a woman's "g<n>0000" and "g<n>0s" for
+// kind 127 + n. Each kind's own archive (boy01..boy08, girl, girl02, ...).
+void WriteBodies(const std::filesystem::path& root, FigureCounts& counts) {
+  for (const BodyLook& look : BodyLooks()) {
+    const int n = look.woman ? look.kind - 127 : look.kind;
+    const std::string body = std::string("role\\") + (look.woman ? "g" : "m") + std::to_string(n) + "0000.cp";
+    const std::string shadow = std::string("role\\") + (look.woman ? "g" : "b") + std::to_string(n) + "0s.cp";
+    std::vector<test::MrgEntrySpec> sets;
+    for (const auto& [part, stance] : PartsOf(look.kind)) {
+      const std::string p = std::to_string(part);
+      const bool pose = stance == Stance::Strike || stance == Stance::Raise;
+      sets.push_back({body + p, PersonSet(look, stance)});
+      sets.push_back({shadow + p, ShadowSet(pose ? kPoseFrames : kFramesPerDirection)});
+      // The sample equipment is made for kind 1 only.
+      if (look.kind == 1) sets.push_back({"role\\m1SA01.cp" + p, EquipmentSet(pose ? kPoseFrames : kFramesPerDirection)});
+    }
+    counts.sets += static_cast<int>(sets.size());
+    const std::string archive = look.woman ? (n == 1 ? std::string("girl") : "girl" + std::string(n < 10 ? "0" : "") + std::to_string(n))
+                                           : "boy" + std::string(n < 10 ? "0" : "") + std::to_string(n);
+    WriteDataFile(root / "role" / (archive + ".mrg"), test::BuildMrgArchive(sets));
+  }
+}
+
 }  // namespace
 
 FigureCounts WriteFigures(const std::filesystem::path& root) {
   FigureCounts counts;
-  // Walking (1) and standing (7) sets of the body, its shadow and its equipment, and the
-  // battle's striking poses (2..5) of all three.
-  std::vector<test::MrgEntrySpec> bodies = {
-      {"role\\m10000.cp1", BodySet()}, {"role\\b10s.cp1", ShadowSet()}, {"role\\m1SA01.cp1", EquipmentSet()},
-      {"role\\m10000.cp7", BodySet(false)}, {"role\\b10s.cp7", ShadowSet()}, {"role\\m1SA01.cp7", EquipmentSet()}};
-  for (const char* part : {"2", "3", "4", "5"}) {
-    bodies.push_back({std::string("role\\m10000.cp") + part, StrikeSet()});
-    bodies.push_back({std::string("role\\b10s.cp") + part, ShadowSet()});
-    bodies.push_back({std::string("role\\m1SA01.cp") + part, EquipmentSet()});
-  }
-  WriteDataFile(root / "role" / "boy01.mrg", test::BuildMrgArchive(bodies));
+  WriteBodies(root, counts);
   const std::vector<test::MrgEntrySpec> figures = {{"role\\10100w.cp", NpcSet()},
                                                    {"role\\10100s.cp", NpcSet(false)},
                                                    {"role\\65005.cp", GroundShadowSet()},
                                                    {"role\\66002.cp", MountSet()}};
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));
-  counts.sets = static_cast<int>(bodies.size() + figures.size());
+  counts.sets += static_cast<int>(figures.size());
 
   // The three palette files the client cannot start without; the equipment's record is the
   // first boys' file's.

@@ -1,6 +1,7 @@
-// The sample figures: a body of figure kind 1 with its shadow, one equipment set worn over it,
-// an NPC figure, the ground shadow under NPCs and a mount, all plain generated shapes, in the
-// role archives and palette files the client reads them from.
+// The sample figures: a body of every figure kind the new-character screen offers (walking,
+// standing and the poses of the battle and the screen's preview, each with its shadow), one
+// equipment set worn over kind 1, an NPC figure, the ground shadow under NPCs and a mount, all
+// plain generated shapes, in the role archives and palette files the client reads them from.
 #pragma once
 
 #include <cstdint>

@@ -149,6 +149,21 @@ Bytes BirdPicture() {
 
 }  // namespace
 
+Bytes PortalRingPicture(int width, int height) {
+  const std::vector<std::uint16_t> palette = {0x0000, ToRgb565({255, 244, 170}), ToRgb565({240, 196, 80}),
+                                              ToRgb565({170, 220, 255})};
+  return test::PaletteOverlayEntry(width, height, palette, [=](int x, int y) -> std::uint8_t {
+    // Distance from the centre in radii of the ellipse that fills the picture.
+    const double u = (x + 0.5 - width / 2.0) / (width / 2.0), v = (y + 0.5 - height / 2.0) / (height / 2.0);
+    const double r = std::sqrt(u * u + v * v);
+    if (r > 1.0) return 0;
+    if (r > 0.84) return 2;
+    if (r > 0.70) return 1;
+    if (r > 0.40 && r < 0.48) return 3;
+    return 0;
+  });
+}
+
 void WriteSampleMapArt(const std::filesystem::path& root) {
   const auto pic = root / "pic";
   WriteDataFile(pic / "Vex_J5.mrg",
@@ -166,12 +181,14 @@ void WriteSampleMapArt(const std::filesystem::path& root) {
                                                             {"Tree", TreePicture()},
                                                             {"Mill", MillPicture()},
                                                             {"Flowers", FlowersPicture()},
+                                                            {"Ring", PortalRingPicture(48, 48)},
                                                             {"Cloud", CloudPicture()},
                                                             {"Bird", BirdPicture()}}));
   test::CatalogueBuilder catalogue;
   catalogue.Add({kSampleTree, "Tree.bmp", 96, 144, 24, 96})
       .Add({kSampleMill, "Mill.bmp", 96, 96, 24, 48, 3, 4})
       .Add({kSampleFlowers, "Flowers.bmp", 48, 48, 0, 0})
+      .Add({kSamplePortalRing, "Ring.bmp", 48, 48, 0, 0})
       .Add({kSampleCloud, "Cloud.bmp", 144, 48, 48, 0})
       .Add({kSampleBird, "Bird.bmp", 48, 24, 0, 0});
   WriteDataFile(pic / "Comt2.Pos", catalogue.Index());

@@ -88,6 +88,9 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
   lamp.interval = 60000;
   scene.Element(3, lamp);
   scene.Element(5, SceneElement("banner", 300, 20, 200, 40, 0));
+  // The ring of light over the yard's portal, flat on the ground.
+  scene.Element(2, SceneElement("ring", kSampleYardTriggerCellX * 20, kSampleYardTriggerCellY * 20, kSampleYardTriggerSize,
+                                kSampleYardTriggerSize, 0));
   // A battle grid over the yard. Its bounds make the field 800x565, the screen above the command
   // bar, so the yard's ground covers the whole screen and the view never scrolls. The diamond
   // grid reaches far past the picture (its top corner lies half a field height above it), so only
@@ -114,6 +117,7 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
                 test::BuildMrgArchive({{"banner", BlockPicture(200, 40, 1, 0xA145, 0xF7BE)},
                                        {"lamp", BlockPicture(32, 48, 3, 0xFE60, 0xF800)},
                                        {"post", BlockPicture(40, 80, 1, 0x8A22, 0x5140)},
+                                       {"ring", PortalRingPicture(kSampleYardTriggerSize, kSampleYardTriggerSize)},
                                        {"yard", BlockPicture(600, 440, 1, 0x942D, 0x6B4D)}}));
   // Our alias table: the sample's second yard number loads the yard's record.
   WriteDataFile(root / "dat" / "SceneAlias.txt",
@@ -158,6 +162,7 @@ void WriteSampleMaps(const std::filesystem::path& root) {
   // Objects: flowers flat on the ground, trees and a mill among the characters, a cloud and a
   // bird above them.
   map.LayerEntry(0, kSampleFlowers, 23, 19).LayerEntry(0, kSampleFlowers, 26, 20).LayerEntry(0, kSampleFlowers, 22, 23);
+  map.LayerEntry(0, kSamplePortalRing, kSampleTriggerCellX, kSampleTriggerCellY);
   map.LayerEntry(1, kSampleTree, 19, 19).LayerEntry(1, kSampleTree, 23, 15).LayerEntry(1, kSampleTree, 28, 18);
   map.LayerEntry(1, kSampleMill, 5, 5);
   map.LayerEntry(2, kSampleCloud, 24, 13);

@@ -299,7 +299,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       if (m.code == kChangePasswords) in.Str16();
       const std::string_view first = in.Str16(), second = in.Str16();
       if (!in.ok() || s.account.empty()) break;
-      report(who + "passwords set for " + s.account + ": password " + Secret(first) +
+      report(who + "passwords set for " + Printable(s.account) + ": password " + Secret(first) +
              ", second password " + Secret(second));
       return {Record(kPasswordResult, "\x01")};
     }
@@ -443,7 +443,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       const std::uint8_t links = in.U8();
       if (!in.ok() || channel == 0xFF || m.body.size() < 2u + links * 5u) break;
       const std::string_view text = std::string_view(m.body).substr(2u + links * 5u);
-      report(who + "chat channel " + std::to_string(channel) + " " + std::string(text));
+      report(who + "chat channel " + std::to_string(channel) + " " + Printable(text));
       // The line comes back from a staff id, without links, on the channel it went out on.
       Bytes line(1, static_cast<char>(channel));
       for (int i = 0; i < 4; ++i) line += static_cast<char>((kChatEchoSender >> (8 * i)) & 0xFF);
@@ -482,8 +482,9 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   return {};
 }
 
-// The fired event checked byte for byte; the scripted reply of its event, once a session. A
-// repeated event goes unanswered, as a server that has settled it would leave it.
+// The fired event checked byte for byte; the scripted reply of its map's event, once a session
+// but for a portal's. A repeated event goes unanswered, as a server that has settled it would
+// leave it.
 std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, const Report& report,
                                           const std::string& who) {
   BodyReader in(body);
@@ -513,9 +514,10 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
          (sumOk ? "ok" : "BAD"));
   if (!sumOk) return {};
   for (const EventReply& reply : EventReplies()) {
-    if (reply.event != event) continue;
-    if (std::find(s.answeredEvents.begin(), s.answeredEvents.end(), event) != s.answeredEvents.end()) break;
-    s.answeredEvents.push_back(event);
+    if (reply.map != map || reply.event != event) continue;
+    const std::pair<std::uint16_t, std::uint16_t> key{map, event};
+    if (std::find(s.answeredEvents.begin(), s.answeredEvents.end(), key) != s.answeredEvents.end()) break;
+    if (!reply.everyTime) s.answeredEvents.push_back(key);
     Bytes granted;
     PutU32(granted, event);
     std::string list;
@@ -543,7 +545,7 @@ std::vector<Bytes> PlayServer::Login(Session& s, std::string_view body, const Re
   }
   s.account = account;
   Account& a = accounts_[account];
-  report(who + "login " + account + " password " + Secret(password) + " version " +
+  report(who + "login " + Printable(account) + " password " + Secret(password) + " version " +
          std::string(version) + (a.character ? " -> world" : " -> new account"));
   if (a.character) return {Record(kLogin, LoginReplyBody(kPlayMarker, *a.character, kServerKind))};
   PlayCharacter blank;
@@ -605,10 +607,16 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
       report(who + "new character " + Printable(c.name) + " refused: the name is taken");
       return {Record(kNameCheck, "\x01")};
     }
+    // The start town chosen is a town of the game's world, which the sample world does not
+    // have: every new character starts where the sample character does.
+    const std::uint16_t town = c.map;
+    c.map = kStartMap;
     c.id = NextId();
     a.character = c;
     report(who + "new character " + Printable(c.name) + " (" + Printable(c.nickname) + ") id " +
-           std::to_string(c.id) + " on map " + std::to_string(c.map) + ", name bytes " + ToHex(c.name));
+           std::to_string(c.id) + " body " + std::to_string(c.body) + " face " + std::to_string(c.face) +
+           ", start town " + std::to_string(town) + ", on map " + std::to_string(c.map) + ", name bytes " +
+           ToHex(c.name));
   }
   report(who + "enter world step " + std::to_string(step) + " as " + Printable(a.character->name));
   const bool withItems = std::find(options_.scenes.begin(), options_.scenes.end(), items_scene::kName) !=

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "test_server/play_scenes.h"
@@ -142,7 +143,8 @@ class PlayServer {
     bool scenesStarted = false;
     int equipsAnswered = 0;  // the items scene refuses the first
     int usesAnswered = 0;    // and every item use after the first
-    std::vector<std::uint16_t> answeredEvents;  // each scripted reply is given once a session
+    // Each scripted reply but a portal's is given once a session: (map, event) answered.
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> answeredEvents;
   };
 
   std::vector<Bytes> Login(Session& s, std::string_view body, const Report& report,

@@ -497,11 +497,13 @@ std::vector<SceneStep> SceneChangeAnswer(std::uint16_t map, std::uint16_t x, std
 }
 
 std::vector<EventReply> EventReplies() {
-  return {{static_cast<std::uint16_t>(sample::kSamplePortalEvent), {static_cast<std::uint16_t>(sample::kSamplePortalEffect)}},
-          {static_cast<std::uint16_t>(sample::kSampleNpcEvent), {static_cast<std::uint16_t>(sample::kSampleQuestionEffect)}},
-          {static_cast<std::uint16_t>(sample::kSampleFollowUpEvent),
-           {static_cast<std::uint16_t>(sample::kSampleFollowUpEffect),
-            static_cast<std::uint16_t>(sample::kSampleFollowUpAnswerEffect)}}};
+  const auto word = [](std::int32_t v) { return static_cast<std::uint16_t>(v); };
+  const std::uint16_t map = sample::kSampleMapId, yard = sample::kSamplePictureSceneId;
+  return {{map, word(sample::kSamplePortalEvent), {word(sample::kSamplePortalEffect)}, true},
+          {map, word(sample::kSampleNpcEvent), {word(sample::kSampleQuestionEffect)}},
+          {map, word(sample::kSampleFollowUpEvent),
+           {word(sample::kSampleFollowUpEffect), word(sample::kSampleFollowUpAnswerEffect)}},
+          {yard, word(sample::kSampleYardPortalEvent), {word(sample::kSampleYardPortalEffect)}, true}};
 }
 
 }  // namespace xv::test_server

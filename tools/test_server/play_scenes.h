@@ -185,11 +185,14 @@ inline constexpr std::uint16_t kRefusedUseNotice = 115;
 std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered,
                                  int& usesAnswered);
 }  // namespace items_scene
-// The play mode's answers to the sample map's fired events (message 125): the portal's event is
-// granted its portal effect, the NPC's its question.
+// The play mode's answers to the sample maps' fired events (message 125), by map and event: the
+// portals' events are granted their portal effects (each time: a portal is used again and
+// again), the NPC's its question (once a session, as the other events).
 struct EventReply {
+  std::uint16_t map = 0;
   std::uint16_t event = 0;
   std::vector<std::uint16_t> granted;
+  bool everyTime = false;
 };
 std::vector<EventReply> EventReplies();
 

@@ -28,6 +28,7 @@
 #include "world/events/vex_obj_array.h"
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/tilemap/work_objects.h"
 #include "world/view/particle_system.h"
@@ -88,6 +89,15 @@ class SceneCtrlLink final : public SceneLink {
   }
   void EnterPictureScene(std::uint16_t mapId) override {
     if (Scene()) Scene()->EnterPictureScene(mapId);
+  }
+  // The picture scene answers for its own cells; with none loaded every cell is blocked.
+  bool IsBlockedCell(std::int32_t row, std::int32_t column) const override {
+    const TLF_SceneHandle* scene = SceneMap();
+    return !scene || scene->IsBlockedCell(row, column);
+  }
+  void UnblockPoint(std::int32_t& x, std::int32_t& y) override {
+    const TLF_SceneHandle* scene = SceneMap();
+    if (scene && scene->Loaded()) scene->FindFreePoint(x, y);
   }
 
  private:
