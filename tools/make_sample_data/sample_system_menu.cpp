@@ -70,7 +70,7 @@ std::vector<NamedPicture> SystemMenuPictures(FontFace& font) {
     out.push_back({(number < 10 ? "sys00" : "sys0") + std::to_string(number), button});
     out.push_back({kButtons[i].simplified, button});
   }
-  constexpr std::array<const char*, 5> kColumn = {"Arts", "Sheet", "Items", "Menu", "System"};
+  constexpr std::array<const char*, 5> kColumn = {"Arts", "Sheet", "Items", "Cmds", "System"};
   constexpr std::array<Rgb, 5> kFaces = {{{200, 120, 96}, {120, 160, 200}, {150, 184, 110}, {210, 180, 100}, {170, 150, 196}}};
   for (int i = 0; i < 5; ++i) {
     const Picture button = BigButton(font, i == 4 ? 65 : 61, kFaces[static_cast<std::size_t>(i)], kColumn[static_cast<std::size_t>(i)]);
