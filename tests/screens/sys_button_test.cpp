@@ -56,8 +56,10 @@ class SysButtonTest : public ::testing::Test {
     return events;
   }
 
+  // The column's strips under the names of both modes.
   ScreensScope scope{{{"yu031", 396, 61}, {"yu032", 396, 61}, {"yu033", 396, 61}, {"yu034", 396, 61},
-                      {"yu035", 396, 65}, {"yu013", 72, 24}, {"yu012", 42, 44}}};
+                      {"yu035", 396, 65}, {"yu036", 396, 61}, {"yu037", 396, 61}, {"yu038", 396, 61},
+                      {"yu039", 396, 61}, {"yu040", 396, 65}, {"yu013", 72, 24}, {"yu012", 42, 44}}};
   RecordingStageServices services;
   CommandCheckState world;
   std::vector<std::string> events;
