@@ -7,6 +7,7 @@
 
 #include "app/cursor_world_link.h"
 #include "app/hot_key_world_link.h"
+#include "app/system_buttons_link.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/battle_actions.h"
@@ -42,6 +43,7 @@
 #include "screens/login_marker.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_note_form.h"
+#include "screens/qe_sys_button.h"
 #include "screens/screen_drawing.h"
 #include "screens/screen_stages.h"
 #include "screens/shared_dialogs.h"
@@ -56,6 +58,7 @@
 #include "windows/qe_info_form.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
+#include "windows/qe_sys_form.h"
 #include "windows/qe_talk_form.h"
 #include "windows/qe_wugon_form.h"
 #include "screens/qe_control_form.h"
@@ -107,10 +110,9 @@ void ConnectInventoryBattle() {
   };
 }
 
-// The inventory's open action reads the advanced skills' busy item and hides the own windows
-// that exist (the command menu so far); its block reasons read the own man's ride; its cells'
-// item links go into the control bar's chat input, and the event items read the bar's event
-// counter (the remaining count).
+// The inventory's open action reads the advanced skills' busy item; its block reasons read the
+// own man's ride; its cells' item links go into the control bar's chat input, and the event
+// items read the bar's event counter (the remaining count).
 void ConnectInventoryNeighbours() {
   ItemUsePortSet().eventCounter = [] {
     const Tqe_ControlForm* bar = ControlForm();
@@ -131,10 +133,6 @@ void ConnectInventoryNeighbours() {
   ports.lifeSkillBusy = [] {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
     return skills != nullptr && skills->ActiveItem != 0;
-  };
-  ports.hideOtherOwnWindows = [] {
-    Tqe_MenuHandler* menus = MenuHandler();
-    if (Tqe_CommandForm* menu = CommandFormIfMade(); menu != nullptr && menus != nullptr) menus->QueueHide(menu);
   };
 }
 
@@ -179,6 +177,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     ConnectInventoryNeighbours();
     ConnectItemInfoForm();
     ConnectTalkForm();
+    ConnectSysForm();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
   // The QR-code manager is not built yet.
@@ -220,6 +219,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   hooks.frame.drawBattlePanels = [](platform::BackSurface&) { BattleCtrl().DrawBattlePanels(); };
   // Without a picture the battle still plays its effects out, so attacks end and are reported.
   hooks.frame.stepBattleHidden = [] { BattleCtrl().DrawSkillEffects(); };
+  ConnectSystemButtonsToGame(hooks);
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {
       cursor->DrawCarriedIcon();
@@ -230,6 +230,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
 }
 
 void FreeGameHooks() {
+  DestroySystemButtons();
   ResetBattleCtrl();
   DestroyUiSystem();
   DestroyEffectManager();

@@ -589,6 +589,7 @@ void Tqe_GameSet::LoadSettings(std::int64_t ownId) {
     StageCtrl()->AutoReconnect = Options[kOptionAutoReconnect];
   }
   LoadSideFiles(ownId);
+  if (hooks_.settingsLoaded) hooks_.settingsLoaded();
 }
 
 bool Tqe_GameSet::SaveSettings(std::int64_t ownId) {

@@ -33,6 +33,9 @@ inline constexpr int kOptionVideoMemoryClass = 14;
 inline constexpr int kOptionMemoryClass = 15;
 inline constexpr int kOptionAutoReconnect = 80;
 inline constexpr int kOptionNeverKept = 87;
+// The system menu's on-screen chat switch: one of the further switches kept in the file, so it
+// holds for the next start and is on by default.
+inline constexpr int kOptionScreenChat = 29;
 
 using QuickBarPage = std::array<std::int16_t, kQuickBarSlots>;
 
@@ -56,6 +59,7 @@ static_assert(sizeof(std::array<HotKeyPage, kHotKeyPageCount>) == 4000);
 // The four bytes of the control bar kept in the Menu file: raised panel, quick row, system
 // buttons, second message log's cycle counter.
 using ControlBarBytes = std::array<std::uint8_t, 4>;
+inline constexpr std::size_t kMenuByteSystemButtons = 2;
 
 // One player of the ignore list as its file holds him.
 struct IgnoreListEntry {
@@ -88,6 +92,8 @@ struct GameSetHooks {
   std::function<void(const ControlBarBytes& bytes)> restoreControlBar;
   // The control bar's bytes as they are now (when there is a control bar).
   std::function<std::optional<ControlBarBytes>()> controlBarBytes;
+  // Once the settings and their side files are loaded.
+  std::function<void()> settingsLoaded;
 
   // Sends the pairs of message 42 and message 36.
   std::function<void(const Bytes& pairs)> sendChannelSwitches;

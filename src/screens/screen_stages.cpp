@@ -8,6 +8,7 @@
 #include "client/stage_services.h"
 #include "screens/qe_birthday_pops.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_sys_button.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_login_form.h"
 #include "screens/qe_new_role_form.h"
@@ -169,6 +170,7 @@ void RegisterScreens() {
   ConnectNotePop();
   ConnectControlForm();
   ConnectCommandForm();
+  ConnectSystemButtons();
 }
 
 }  // namespace xv

@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "battle/battle_ports.h"
 #include "battle/fighter_canvas.h"
 #include "client/msg_sender.h"
+#include "client/prl_files.h"
+#include "platform/game_path.h"
 #include "client/qe_comm.h"
+#include "client/qe_gameset.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
@@ -23,12 +27,14 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "screens/qe_sys_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_wugon_form.h"
 #include "support/client/sent_records.h"
+#include "windows/qe_sys_form.h"
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
@@ -148,8 +154,47 @@ TEST(GameWiring, TheInventoryReachesTheChatInputTheOwnRideAndTheCommandMenu) {
   Tqe_CommandForm& menu = CommandForm();
   MenuHandler()->HideQueue.clear();
   ports.hideOtherOwnWindows();
-  EXPECT_EQ(MenuHandler()->HideQueue, std::vector<Tqe_GrBasic*>{&menu});
+  EXPECT_EQ(MenuHandler()->HideQueue, (std::vector<Tqe_GrBasic*>{&menu, SysForm()}));
   MenuHandler()->HideQueue.clear();
+}
+
+// The settings written at shutdown are the own character's, and they keep the system buttons'
+// collapsed column for the next start.
+TEST(GameWiring, TheSettingsKeepTheOwnCharactersCollapsedSystemButtons) {
+  WiredGame game(fixture::RecordStage::World);
+  FormHooks& hooks = game.Hooks();
+  ASSERT_TRUE(hooks.frame.ownCharacterId);
+  const std::optional<std::int32_t> own = hooks.frame.ownCharacterId();
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(*own, static_cast<std::int32_t>(WiredSampleCharacter().id));
+  ASSERT_NE(SystemButton(5), nullptr);
+  ASSERT_NE(SysForm(), nullptr);
+  EXPECT_TRUE(SystemButton(5)->Visible);
+  EXPECT_FALSE(SysForm()->Visible);
+
+  platform::GameFiles files(game.Folder().path());
+  SetPrlRootForTests(&files);
+  DestroyGameSet();
+  CreateGameSet(hooks.gameSet);
+  ToggleSystemButtons();
+  ASSERT_TRUE(GameSet()->SaveSettings(*own));
+  ToggleSystemButtons();
+  EXPECT_EQ(SystemButtonsCollapsedByte(), 0);
+  DestroyGameSet();
+  FrameClock += 1000;
+  CreateGameSet(hooks.gameSet).LoadSettings(*own);
+  for (int n = 0; n < Tqe_SysButton::kButtons; ++n) {
+    EXPECT_EQ(SystemButton(n)->Collapsed, 1);
+    EXPECT_EQ(SystemButton(n)->ToggleTick, FrameClock);
+  }
+  SetPrlRootForTests(nullptr);
+
+  // The battle presses a button through the wiring; its leaving queues them shown.
+  BattlePortSet().clickSystemButton(4);
+  MenuHandler()->ProcessQueues();
+  EXPECT_TRUE(SysForm()->Visible);
+  BattlePortSet().showSystemButtons();
+  EXPECT_EQ(MenuHandler()->ShowQueue.size(), 6u);
 }
 
 // The game cursor reaches the world through the wiring: its notices on the notice line, the

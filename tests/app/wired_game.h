@@ -69,6 +69,8 @@ class WiredGame {
   WiredGame& operator=(const WiredGame&) = delete;
 
   Tqe_StageCtrl& Ctrl() { return *StageCtrl(); }
+  FormHooks& Hooks() { return hooks_; }
+  const TempDir& Folder() const { return folder_; }
 
  private:
   TempDir folder_;

@@ -7,6 +7,7 @@
 
 #include "make_sample_data/sample_sheets.h"
 #include "make_sample_data/sample_arts_window.h"
+#include "make_sample_data/sample_system_menu.h"
 #include "screens/command_menu_tables.h"
 
 namespace xv::sample {
@@ -268,14 +269,7 @@ void AddNewCharacterPictures(Catalogue& c) {
 
 void AddWorldStagePictures(Catalogue& c) {
   FontFace& f = c.font();
-  for (int i = 0; i < 5; ++i) {
-    const int width = i == 4 ? 65 : 61;
-    const Picture button = Buttons(f, width, 44, 2, "Menu " + std::to_string(i + 1));
-    c.Add("yu0" + std::to_string(36 + i), button);
-    c.Add("yu0" + std::to_string(31 + i), button);
-  }
-  c.Add("yu013", Buttons(f, 24, 24, 2, "?"));
-  c.Add("yu012", Buttons(f, 24, 24, 2, "!"));
+  for (const NamedPicture& p : SystemMenuPictures(f)) c.Alias(p.name, p.picture);
   c.Add("Btn21", Buttons(f, 44, 44, 2, "Shop"));
   c.Add("Btn22", Buttons(f, 44, 44, 2, "Card"));
   c.Add("ctg006", Buttons(f, 36, 36, 2, "View"));
