@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "resources/game_surfaces.h"
 #include "resources/resource_root.h"
+#include "screens/qe_sys_button.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
@@ -93,6 +94,12 @@ class GameHotKeyWorld final : public HotKeyWorld {
     bar->ToggleShortcutRows();
     if (bar->SecondLogState == 1) bar->SecondLogState = 2;
     bar->CycleNoteForm2();
+  }
+  void ToggleSystemButtons() override { ::xv::ToggleSystemButtons(); }
+  void PressSystemButton(int index1to5) override {
+    const Tqe_MenuHandler* m = MenuHandler();
+    if (Tqe_SysButton* button = SystemButton(index1to5 - 1); button != nullptr && m != nullptr)
+      button->MouseLeftDown(0, m->MouseX, m->MouseY);
   }
   void RequestClose() override {
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->CloseRequest = true;

@@ -19,7 +19,10 @@
 #include "screens/shared_dialogs.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/weak_handle.h"
+#include "windows/qe_info_form.h"
+#include "windows/qe_info_form2.h"
 #include "windows/qe_item_form.h"
+#include "windows/qe_wugon_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 
@@ -218,6 +221,18 @@ void ConnectSysForm() {
                                  if (Tqe_ItemForm* form = InventoryForm()) form->Open();
                                },
                                [] { QueueSysWindowHidden(InventoryForm()); }};
+  set[SysWindow::MartialArts] = {[] {
+                                   if (Tqe_WugonForm* form = WugonForm()) form->Open();
+                                 },
+                                 [] { QueueSysWindowHidden(WugonForm()); }};
+  set[SysWindow::CharacterSheet] = {[] {
+                                      if (Tqe_InfoForm* form = InfoForm()) form->Open();
+                                    },
+                                    [] { QueueSysWindowHidden(InfoForm()); }};
+  set[SysWindow::MerchantSheet] = {[] {
+                                     if (Tqe_InfoForm2* form = InfoForm2()) form->Open();
+                                   },
+                                   [] { QueueSysWindowHidden(InfoForm2()); }};
   InventoryPortSet().hideOtherOwnWindows = [] { HideSysWindowsExcept(SysWindow::Inventory); };
 }
 
