@@ -182,13 +182,14 @@ bool TVex_Draw::LoadPackedRecord(std::string_view packed, const std::string& wha
   if (size <= 0 || static_cast<std::size_t>(size) > kMaxRecordBytes) {
     LogError(what + " announces " + std::to_string(size) + " bytes, the map is empty");
   } else {
+    // A size field that disagrees with the packed bytes is reported but not fatal: the record is
+    // read from the announced size, zero-filled when the bytes run short and cut when they run long.
     std::vector<std::uint8_t> record(static_cast<std::size_t>(size));
     const LzssResult r = LzssDecode(packed, record);
-    if (r.Refused || r.Overlong || r.Count != size)
-      LogError(what + " unpacks to " + std::to_string(r.Count) + " of " + std::to_string(size) +
-               " bytes, the map is empty");
-    else if (!(loaded = ReadRecord(record)))
-      LogError(what + " does not fit the map grid, the map is empty");
+    if (r.Overlong || r.Count != size)
+      LogError(what + " express error: unpacks to " + std::string(r.Overlong ? "more than " : "") +
+               std::to_string(r.Count) + " of " + std::to_string(size) + " bytes");
+    if (!(loaded = ReadRecord(record))) LogError(what + " does not fit the map grid, the map is empty");
   }
   if (!loaded) ClearMap();
   return loaded;
