@@ -2,7 +2,7 @@
 # Longer fuzzing on demand: builds the clang sanitizer build (as scripts/test.sh does), then runs
 # every fuzz target for SECONDS each (default 60), XV_FUZZ_JOBS at a time (default 2). Corpora
 # are kept in build/test/fuzz/corpus/<target> and grow from run to run; the server-message
-# target's corpus starts from the records of the test server's scenes. Prints one line per
+# targets' corpora start from the records of the test server's scenes. Prints one line per
 # target: its runs, coverage and this run's findings (crash, leak or timeout inputs, kept in
 # build/test/fuzz/findings/<target>). Slow inputs libFuzzer sets aside there too are counted apart:
 # on a busy machine they only say the machine was busy. Exits non-zero when any target found something.
@@ -24,8 +24,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
 fuzz="$build/fuzz"
 mkdir -p "$fuzz/corpus" "$fuzz/findings" "$fuzz/logs"
-mkdir -p "$fuzz/corpus/fuzz_server_messages"
-"$build/tools/test_server/xv_test_server" --seeds "$fuzz/corpus/fuzz_server_messages"
+for records in fuzz_server_messages fuzz_login_messages; do
+  mkdir -p "$fuzz/corpus/$records"
+  "$build/tools/test_server/xv_test_server" --seeds "$fuzz/corpus/$records"
+done
 
 run_one() {
   local bin=$1 seconds=$2 fuzz=$3

@@ -35,6 +35,9 @@ int ObjectCount(const TGU_Fight& f) { return std::clamp(f.FieldObjectCount, 0, k
 
 bool ObjectStanding(const FieldObject& o) { return o.State != kObjectDestroyed; }
 
+// An object set up from a hall record: a record in use whose code is 0 is an empty hall slot.
+bool ObjectPresent(const FieldObject& o) { return o.InUse != 0 && o.Number != 0; }
+
 // The kinds drawn see-through when they hide something.
 bool ObjectOccludes(std::int32_t kind) {
   switch (kind) {
@@ -228,7 +231,7 @@ void TGU_Fight::MarkOccludingObjects() {
   const Human& self = Side1[0];
   for (FieldObject& o : FieldObjects) {
     o.SeeThrough = 0;
-    if (o.InUse == 0 || o.Number == 0 || !ObjectOccludes(o.Kind)) continue;
+    if (!ObjectPresent(o) || !ObjectOccludes(o.Kind)) continue;
     for (int i = 0; i <= o.Depth; ++i) {
       const int r = o.AnchorRow - i, c = o.AnchorCol - i;
       if (r < 0 || c < 0) break;
@@ -245,11 +248,13 @@ void TGU_Fight::MarkOccludingObjects() {
 }
 
 void MarkObjectsNearCore(TGU_Fight& f) {
-  if (!ObjectKinds5Or15(f) || f.ObjectDestroyed != 0) return;
+  if (!ObjectKinds5Or15(f)) return;
   TGU& ctrl = BattleCtrl();
-  for (int i = 0; i < ObjectCount(f); ++i) {
+  // Once an object has fallen the anchors stay as they were, but the count they reached still
+  // decides whether the core area is shown.
+  for (int i = 0; f.ObjectDestroyed == 0 && i < ObjectCount(f); ++i) {
     FieldObject& o = f.FieldObjects[static_cast<std::size_t>(i)];
-    if (o.InUse == 0) continue;
+    if (!ObjectPresent(o)) continue;
     if (IsCoreObjectKind(o.Kind) && o.AnchorRow != 0 && o.AnchorCol != 0) {
       ctrl.CoreAnchorCol = o.AnchorCol;
       ctrl.CoreAnchorRow = o.AnchorRow;

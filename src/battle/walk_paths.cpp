@@ -177,8 +177,10 @@ void StepInDirection(const TGU_Fight& f, std::uint8_t direction, int& row, int& 
     return;
   }
   const auto& back = kSteps[(direction + 4) % 8];
-  // An opposite step off the grid counts as off the field: the start cell is kept.
-  if (!WalkOnGrid(f, row + back[0], col + back[1])) return;
+  // The opposite step may pass the field's last row or column (the cell arrays reach that far);
+  // only a step out of the arrays keeps the start cell.
+  const int br = row + back[0], bc = col + back[1];
+  if (br < 0 || bc < 0 || br > kCellHighest || bc > kCellHighest) return;
   row += back[0];
   col += back[1];
 }

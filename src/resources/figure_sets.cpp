@@ -35,12 +35,10 @@ std::string ReadSpriteSetHeader(Tqe_MrgFile& archive, std::int32_t entry,
   std::vector<std::uint8_t> records(static_cast<std::size_t>(count) * kFrameRecordBytes);
   if (!ReadExactly(archive, entry, records)) return "frame records cut short";
   const std::int64_t dataStart = archive.MrgCursorOffset(entry);
-  const std::int64_t entrySize = archive.MrgEntrySize(entry);
 
   header.count = count;
   for (std::size_t i = 0; i < header.palette.size(); ++i) header.palette[i] = Word16At(&palette[2 * i]);
   header.frames.resize(static_cast<std::size_t>(count));
-  std::int32_t previousEnd = 0;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::uint8_t* r = &records[static_cast<std::size_t>(i) * kFrameRecordBytes];
     FrameInfo& f = header.frames[static_cast<std::size_t>(i)];
@@ -49,11 +47,9 @@ std::string ReadSpriteSetHeader(Tqe_MrgFile& archive, std::int32_t entry,
     f.width = Word16At(r + 4);
     f.height = Word16At(r + 6);
     f.end = Int32At(r + 8);
-    if (f.end < previousEnd) return "frame " + std::to_string(i) + " ends before the one before it";
-    if (dataStart + f.end > entrySize) return "frame " + std::to_string(i) + " ends past the entry";
-    previousEnd = f.end;
   }
   header.dataStart = static_cast<std::int32_t>(dataStart);
+  header.entrySize = archive.MrgEntrySize(entry);
   return {};
 }
 
@@ -67,8 +63,19 @@ std::string LoadSetDirection(Tqe_MrgFile& archive, std::int32_t entry, const Spr
   const auto frameAt = [&](std::int32_t i) -> const FrameInfo& {
     return header.frames[static_cast<std::size_t>(i)];
   };
+  // Only this direction's block ends are checked, so one bad offset costs its own direction.
   const std::int32_t packedStart = first == 0 ? 0 : frameAt(first - 1).end;
-  const std::int32_t packedEnd = perDirection == 0 ? packedStart : frameAt(first + perDirection - 1).end;
+  std::int32_t previousEnd = packedStart;
+  if (packedStart < 0 || header.dataStart + static_cast<std::int64_t>(packedStart) > header.entrySize)
+    return "frame " + std::to_string(first - 1) + " ends outside the entry";
+  for (std::int32_t i = first; i < first + perDirection; ++i) {
+    const std::int32_t end = frameAt(i).end;
+    if (end < previousEnd) return "frame " + std::to_string(i) + " ends before the one before it";
+    if (header.dataStart + static_cast<std::int64_t>(end) > header.entrySize)
+      return "frame " + std::to_string(i) + " ends past the entry";
+    previousEnd = end;
+  }
+  const std::int32_t packedEnd = previousEnd;
 
   DirectionFrames<kFrames> loaded;
   std::size_t unpacked = 0;

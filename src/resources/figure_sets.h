@@ -35,11 +35,13 @@ struct SpriteSetHeader {
   SetPalette palette{};
   std::vector<FrameInfo> frames;
   std::int32_t dataStart = 0;  // where the first packed block starts in the entry
+  std::int64_t entrySize = 0;
 };
 
 // Reads and checks the head of the entry: N of 8..201 with at most `maxFramesPerDirection`
-// frames a direction, the whole palette and frame records present, frame ends rising from 0
-// and inside the entry. Empty text when the head is usable, else what is wrong with it.
+// frames a direction, the whole palette and frame records present (their block ends are
+// checked per direction when it loads). Empty text when the head is usable, else what is wrong
+// with it.
 std::string ReadSpriteSetHeader(Tqe_MrgFile& archive, std::int32_t entry,
                                 std::int32_t maxFramesPerDirection, SpriteSetHeader& header);
 
@@ -64,8 +66,9 @@ struct DirectionFrames {
 
 // Unpacks direction `direction` (0..7) of the checked entry into `out`: only that direction's
 // packed blocks are read, each block unpacks to at most its frame's width x height (a short
-// block leaves the rest 0). Refused (text of the fault, `out` untouched) when a frame of the
-// direction is larger than the paletted buffer or the blocks cannot be read.
+// block leaves the rest 0). Refused (text of the fault, `out` untouched) when the direction's
+// block ends do not rise from its start inside the entry, a frame of the direction is larger
+// than the paletted buffer or the blocks cannot be read.
 template <std::int32_t kFrames>
 std::string LoadSetDirection(Tqe_MrgFile& archive, std::int32_t entry, const SpriteSetHeader& header,
                              std::int32_t direction, DirectionFrames<kFrames>& out);

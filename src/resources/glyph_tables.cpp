@@ -1,6 +1,7 @@
 #include "resources/glyph_tables.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,8 +34,18 @@ std::vector<std::uint8_t> ReadTable(const std::string& gamePath, std::size_t siz
   if (!file || file->ReadAt(0, table.data(), size) != size)
     throw GameError("I/O error: glyph file " + platform::DisplayPath(ResourceRoot() + gamePath) +
                     " is missing or short");
+  // Eight bytes a step: the tables are 1.4 MB together and are read again on every change of
+  // script.
   const std::uint8_t key = GlyphFileKey();
-  for (std::uint8_t& b : table) b ^= key;
+  const std::uint64_t wideKey = key * 0x0101010101010101ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= table.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, table.data() + i, 8);
+    word ^= wideKey;
+    std::memcpy(table.data() + i, &word, 8);
+  }
+  for (; i < table.size(); ++i) table[i] ^= key;
   return table;
 }
 

@@ -124,7 +124,6 @@ Tqe_CachePicDB::Tqe_CachePicDB(std::string_view firstArchivePath, std::int32_t b
   blockCapacity_ = 2 * static_cast<std::int64_t>(std::max(blockBudget, 0));
   block_.assign(static_cast<std::size_t>((blockCapacity_ + 8) / 2), 0);
   OpenArchives(firstArchivePath);
-  infoPicture_.SetSize(kInfoPageWidth, kInfoPageHeight);
   // The tables grow past their usual size when the archives hold more pictures, so that the
   // two QR numbers always have places.
   records_.resize(static_cast<std::size_t>(std::max(kMenuPictureRecords, total_ + 3)));
@@ -461,6 +460,8 @@ void Tqe_CachePicDB::DrawNewInfoBackground(std::int32_t page, const SurfaceView&
     if (!jpeg_.Open()) return;  // logged by the decoder
     std::vector<std::uint8_t> rgb(TIJL_JpgToBmp::RowStride(kInfoPageWidth) * kInfoPageHeight);
     jpeg_.IjlDecodeRect(rgb, 0, 0, kInfoPageWidth, kInfoPageHeight);
+    // The page's picture is made on the first page shown: most caches never show one.
+    if (!infoPicture_.Allocated()) infoPicture_.SetSize(kInfoPageWidth, kInfoPageHeight);
     infoPicture_.FromRgb24(rgb);
     infoPage_ = page;
     infoCounter_ = kFreshUseCounter;

@@ -302,6 +302,17 @@ TEST_F(BattleObjects, DrawingMarksUnderCursorSeeThroughAndNearCore) {
   EXPECT_EQ(BattleCtrl().CoreAreaShown, 0);
   MarkObjectsNearCore(*f);
   EXPECT_EQ(BattleCtrl().CoreAreaShown, 1) << "the second pass counts the core again";
+  BattleCtrl().CoreAreaShown = 0;
+  f->ObjectDestroyed = 1;
+  f->FieldObjects[2].NearCore = 0;
+  MarkObjectsNearCore(*f);
+  EXPECT_EQ(BattleCtrl().CoreAreaShown, 1) << "two anchors counted before an object fell";
+  EXPECT_EQ(f->FieldObjects[2].NearCore, 0) << "no pass once an object fell";
+  ResetBattleCtrl();
+  f->ObjectDestroyed = 0;
+  f->FieldObjects[1].Number = 0;  // in use, but an empty hall slot
+  MarkObjectsNearCore(*f);
+  EXPECT_EQ(BattleCtrl().CoreAnchorCount, 0) << "an object without a code is not present";
 }
 
 TEST_F(BattleObjects, ReachAndAreaMarksOfForeignObjects) {

@@ -33,10 +33,43 @@ std::string_view MapFuzzTake(std::string_view& rest) {
   return part;
 }
 
+// Puts back what the map files and the grid set-up write into a battle state (its tables, its
+// geometry, the cells of its grid and the placement marks), so that each input starts from the
+// state as made: making a state afresh clears megabytes of cells, most of them never touched.
+void ResetWhatTheMapFilesWrote(xv::TGU_Fight& f) {
+  for (const xv::PlacementRecord& r : f.Placements)
+    if (r.Row <= xv::kCellHighest && r.Col <= xv::kCellHighest) {
+      f.Cell(r.Row, r.Col).NpcMarker = 0;
+      f.Cell(r.Row, r.Col).NpcCamp = 0;
+    }
+  for (int y = 0; y <= f.GridMax; ++y)
+    for (int x = 0; x <= f.GridMax; ++x) {
+      f.Ground(y, x) = {};
+      f.Cell(y, x) = {};
+    }
+  f.Placements = {};
+  f.TalkLines = {};
+  f.Tactics = {};
+  f.BattleLimits = {};
+  f.CommandButtons = {};
+  f.SceneNumber = f.ArenaNumber = f.EventRemainder = f.FieldSubType = 0;
+  f.FieldVariant = f.GridMax = 0;
+  f.FieldWidth = f.FieldHeight = f.MapOffsetX = f.MapOffsetY = 0;
+  f.ViewX = f.ViewY = f.CellOriginX = f.CellOriginY = 0;
+}
+
 }  // namespace
 
 XV_FUZZ_TARGET(fuzz_battle_map_files) {
   static const char* const kArchives[] = {"rol/Rol.mrg", "rol/Tlk.mrg", "rol/Sce.mrg", "rol/Beh.mrg", "rol/Lim.mrg"};
+  // One scene map for the run, made before any scene file exists: its scene archives stay
+  // empty, and each input's scene is handed to it as a record under the name "1234" (what the
+  // archive gave the entries before), its grids cleared first so that a refused record leaves
+  // none of the last input's.
+  static xv::TLF_SceneHandle& scene = [] () -> xv::TLF_SceneHandle& {
+    xv::CreateSceneMap();
+    return *xv::SceneMap();
+  }();
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   for (const char* archive : kArchives)
     xv::test::WriteFuzzFile(archive, xv::test::BuildMrgArchive({{"1", std::string(MapFuzzTake(rest))}}));
@@ -45,12 +78,17 @@ XV_FUZZ_TARGET(fuzz_battle_map_files) {
   xv::test::PictureSceneGrid grid{0, 0, static_cast<std::uint16_t>(cells.size() * 7), 400,
                                   static_cast<std::uint8_t>(cells.size() % 252), {}};
   const std::string record = xv::test::PictureSceneBuilder("g", 800, 600, 2, 2).Grid(grid).Grid(grid).Record();
-  xv::test::WriteFuzzFile("dat/WSG.dat", xv::test::BuildMrgArchive({{"g1234", record}, {"1234", record}}));
+  scene.ResetBattleGrids();
+  for (std::int32_t g = 0; g < xv::TLF_SceneHandle::kMaxGrids; ++g) scene.Grid(g).Size = 0;
+  try {
+    scene.LoadRecord(record, "1234");
+  } catch (const std::exception&) {
+  }
 
-  xv::CreateSceneMap();
-  auto state = std::make_unique<xv::TGU_Fight>();
+  // One battle state for the run (making one clears megabytes), put back after each input.
+  static xv::TGU_Fight* const state = new xv::TGU_Fight();
   state->BattleKind = 3;
-  xv::SetBattleState(std::move(state));
+  xv::SetBattleState(std::unique_ptr<xv::TGU_Fight>(state));
   xv::TGU gu;
   gu.LoadBattleFiles("rol\\1.xxx");
   if (xv::BattleState()->GridMax > xv::kCellHighest) std::abort();
@@ -58,13 +96,13 @@ XV_FUZZ_TARGET(fuzz_battle_map_files) {
   xv::BattleState()->BattleKind = 1;
   gu.BuildBattleGrid(123401);
   if (xv::BattleState()->GridMax > xv::kCellHighest) std::abort();
-  xv::TakeBattleState().reset();
-  xv::DestroySceneMap();
+  (void)xv::TakeBattleState().release();
   // The command buttons' layout: the own file (owner 0 here) and then the defaults, whenever
-  // the own file's first record names another character.
+  // the own file's first record names another character. The map files leave the buttons as
+  // made, so the same state takes them.
   xv::test::WriteFuzzFile("prlfile/Btn0.prl", MapFuzzTake(rest));
   xv::test::WriteFuzzFile("FightDat/BtDefine.dat", rest);
-  auto buttons = std::make_unique<xv::TGU_Fight>();
-  buttons->LoadButtonLayout();
+  state->LoadButtonLayout();
+  ResetWhatTheMapFilesWrote(*state);
   return 0;
 }

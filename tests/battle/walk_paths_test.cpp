@@ -126,10 +126,13 @@ TEST(WalkPaths, StepInDirection) {
                                         "....",
                                     })
                .Build();
+  // Rows and columns 0..6, (6, 5) off the field.
+  auto six = test::BattleStateBuilder({".......", ".......", ".......", ".......", ".......", ".......", "..... ."}).Build();
   struct Case {
     std::uint8_t direction;
     int row, col;
     int toRow, toCol;
+    const TGU_Fight* grid = nullptr;
   };
   const Case cases[] = {
       {0, 1, 1, 2, 2}, {3, 1, 1, 0, 1}, {5, 2, 2, 2, 1},
@@ -138,10 +141,11 @@ TEST(WalkPaths, StepInDirection) {
       {3, 0, 0, 1, 0},  // row 0 clamped onto an off-field cell: row + 1
       {7, 2, 3, 1, 3},  // off the field below: the opposite step
       {9, 1, 1, 1, 1},
+      {5, 6, 6, 6, 7, six.get()},  // the opposite step passes the last column
   };
   for (const Case& c : cases) {
     int row = c.row, col = c.col;
-    StepInDirection(*f, c.direction, row, col);
+    StepInDirection(c.grid != nullptr ? *c.grid : *f, c.direction, row, col);
     EXPECT_EQ(row, c.toRow) << int{c.direction} << " from " << c.row << "," << c.col;
     EXPECT_EQ(col, c.toCol) << int{c.direction} << " from " << c.row << "," << c.col;
   }

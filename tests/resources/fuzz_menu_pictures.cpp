@@ -14,8 +14,9 @@
 
 XV_FUZZ_TARGET(fuzz_menu_pictures) {
   xv::test::WriteFuzzFile("pic/menu.mrg", std::string_view(reinterpret_cast<const char*>(data), size));
-  // A small block budget, so that pictures are also evicted and read again.
-  xv::Tqe_CachePicDB cache("pic\\menu.mrg", 64 * 1024);
+  // A small block budget, so that pictures are also evicted and read again (and a block small
+  // enough for the sanitizer's allocator to reuse its memory from input to input).
+  xv::Tqe_CachePicDB cache("pic\\menu.mrg", 32 * 1024);
   cache.SetSurfaceBudget(32 * 1024, (size & 1) != 0);
   xv::Tqe_PlainPic target;
   target.SetSize(64, 48);

@@ -1,6 +1,6 @@
-// Sprite-set entries from arbitrary bytes: the head is refused or holds N of 8..201 with rising
-// frame ends inside the entry, and a loaded direction holds exactly its frames' pixels; nothing
-// is read or written out of bounds.
+// Sprite-set entries from arbitrary bytes: the head is refused or holds N of 8..201, and a
+// loaded direction has rising frame ends inside the entry and holds exactly its frames' pixels;
+// nothing is read or written out of bounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +21,11 @@ void LoadEveryDirection(xv::Tqe_MrgFile& mrg, const xv::SpriteSetHeader& header)
     xv::DirectionFrames<kFrames> frames;
     if (!xv::LoadSetDirection(mrg, 0, header, d, frames).empty()) continue;
     std::size_t pixels = 0;
+    std::int32_t previous = d == 0 ? 0 : header.frames[static_cast<std::size_t>(d * frames.frameCount - 1)].end;
     for (std::int32_t k = 0; k < frames.frameCount; ++k) {
+      if (frames.info[k].end < previous || header.dataStart + static_cast<std::int64_t>(frames.info[k].end) > header.entrySize)
+        std::abort();
+      previous = frames.info[k].end;
       const auto frame = frames.Frame(k);
       if (frame.size() != static_cast<std::size_t>(frames.info[k].width) * frames.info[k].height) std::abort();
       pixels += frame.size();
@@ -67,13 +71,9 @@ XV_FUZZ_TARGET(fuzz_sprite_set) {
   for (const std::int32_t limit : {15, 20}) {
     xv::SpriteSetHeader header;
     if (!xv::ReadSpriteSetHeader(mrg, 0, limit, header).empty()) continue;
-    if (header.count < 8 || header.count > xv::kMaxSetFrames || header.count / 8 > limit) std::abort();
-    std::int32_t previous = 0;
-    for (const xv::FrameInfo& f : header.frames) {
-      if (f.end < previous || header.dataStart + static_cast<std::int64_t>(f.end) > static_cast<std::int64_t>(size))
-        std::abort();
-      previous = f.end;
-    }
+    if (header.count < 8 || header.count > xv::kMaxSetFrames || header.count / 8 > limit ||
+        header.entrySize != static_cast<std::int64_t>(size))
+      std::abort();
     if (limit == 15) {
       LoadEveryDirection<15>(mrg, header);
     } else {

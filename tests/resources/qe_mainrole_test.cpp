@@ -283,9 +283,13 @@ TEST_F(MainRoleTest, BadSetsAreSkippedAndLoggedOnce) {
   scope.dir().Write("role/npc11.mrg", test::BuildMrgArchive({{"role\\0123w.cp", Set(20, 1, 1)},
                                                              {"role\\0124w.cp", Set(21, 1, 1)}}));
   Tmainrole& role = Make();
-  for (int part = 1; part <= 7; ++part) EXPECT_EQ(role.FindBodySlot(1, part, 0, 0), -1) << part;
+  // A bad frame offset costs the direction that holds the frame (3 and 7), not the whole set.
+  const int damagedDirection[] = {0, 0, 3, 7, 0, 0, 0};
+  for (int part = 1; part <= 7; ++part) EXPECT_EQ(role.FindBodySlot(1, part, damagedDirection[part - 1], 0), -1) << part;
   EXPECT_EQ(role.FindBodySlot(1, 1, 0, 0), -1);
   EXPECT_EQ(role.BodyCache().BytesInUse(), 0);
+  EXPECT_GE(role.FindBodySlot(1, 4, 0, 0), 0) << "an intact direction of the set whose frame 7 ends past the entry";
+  EXPECT_GE(role.FindBodySlot(1, 3, 6, 0), 0) << "an intact direction of the set whose frame 3 ends too early";
   EXPECT_GE(role.FindSpriteSlot(123, 1, 7), 0);  // twenty frames a direction suit figures
   EXPECT_EQ(role.FindSpriteSlot(124, 1, 0), -1);
   std::size_t badLines = 0;

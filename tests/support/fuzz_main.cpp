@@ -42,3 +42,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   return xv::test::chosenTarget(data, size);
 }
+
+// A fuzz run is millions of short inputs in one process. With the sanitizer's usual 256 MB
+// quarantine nearly every allocation lands on fresh pages, and the page faults cost more than
+// the input; 16 MB still holds what one input frees. ASAN_OPTIONS can set it otherwise.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }

@@ -45,7 +45,8 @@ XV_FUZZ_TARGET(fuzz_scene_events) {
           if (record.Id < 0) continue;
           xv::Bytes text;
           pack.EventText(record.Id, text);
-          if (text.size() != pack.Text2.Find(record.Id)->Length) std::abort();
+          const auto* found = pack.Text2.Find(record.Id);
+          if (found->Outside ? !text.empty() : text.size() != found->Length) std::abort();
         }
       }
       break;

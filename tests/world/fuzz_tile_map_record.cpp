@@ -15,9 +15,10 @@
 
 namespace {
 
-// Eight literals behind each flag byte of all ones.
-std::string TileMapLiteralPacking(std::string_view plain) {
-  std::string out;
+// Eight literals behind each flag byte of all ones, into `out` (kept by the caller, so that its
+// memory is made once).
+const std::string& TileMapLiteralPacking(std::string_view plain, std::string& out) {
+  out.clear();
   const auto size = static_cast<std::uint32_t>(plain.size());
   for (std::uint32_t v : {xv::kLzssHeaderTag, size})
     for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
@@ -43,14 +44,16 @@ void TileMapCheck(const xv::TVex_Draw& map, bool loaded) {
 
 XV_FUZZ_TARGET(fuzz_tile_map_record) {
   static const std::unique_ptr<xv::TVex_Draw> map = std::make_unique<xv::TVex_Draw>();
+  static std::string packed, whole;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   TileMapCheck(*map, map->LoadPackedRecord(bytes));
-  TileMapCheck(*map, map->LoadPackedRecord(TileMapLiteralPacking(bytes)));
+  TileMapCheck(*map, map->LoadPackedRecord(TileMapLiteralPacking(bytes, packed)));
   // With the reserved bytes and the blocking bits added, a short input can be a whole record.
+  // The blocking bits are a fixed 347,281 bytes, so these inputs cost that much each.
   if (size > 0 && (data[0] & 1) != 0) {
-    std::string whole(bytes);
+    whole.assign(bytes);
     whole.append(xv::TVex_Draw::kReservedBytes + xv::TVex_Draw::kBlockingBytes, '\0');
-    TileMapCheck(*map, map->LoadPackedRecord(TileMapLiteralPacking(whole)));
+    TileMapCheck(*map, map->LoadPackedRecord(TileMapLiteralPacking(whole, packed)));
   }
   return 0;
 }

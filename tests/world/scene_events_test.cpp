@@ -258,11 +258,7 @@ TEST_F(SceneEventsTest, DamagedEventEntriesAreRefusedAsAWhole) {
 TEST_F(SceneEventsTest, DamagedObjectEntriesAreRefusedAsAWhole) {
   EventPackBuilder good;
   good.AddObject(2, Placed(kTriggerZone, 1, 1, 48, 48, {0}));
-  EventPackBuilder lying;
-  lying.AddObject(0, Placed(kTriggerZone, 1, 1, 48, 48));
-  Bytes shortEntry = lying.ObjectsEntry();
-  shortEntry.resize(shortEntry.size() - 4);  // the header promises more than the stream gives
-  scope.dir().Write("pic/NpcMrg3.mrg", BuildMrgArchive({{"0001", good.ObjectsEntry()}, {"0002", shortEntry}}));
+  scope.dir().Write("pic/NpcMrg3.mrg", BuildMrgArchive({{"0001", good.ObjectsEntry()}}));
   Build();
   const Bytes block = good.ObjectsBlock();
   Bytes badSlot = block;
@@ -284,10 +280,44 @@ TEST_F(SceneEventsTest, DamagedObjectEntriesAreRefusedAsAWhole) {
     EXPECT_EQ(SceneObjects()->Count, 0) << what;
     EXPECT_FALSE(SceneObjects()->At(2).InUse()) << what;
   }
-  SceneObjects()->LoadSceneObjects(2);
-  EXPECT_EQ(SceneObjects()->Count, 0);
-  ASSERT_FALSE(EventErrors().empty());
-  EXPECT_NE(EventErrors().back().find("NpC express error"), std::string::npos) << EventErrors().back();
+}
+
+// A size field that disagrees with the packed bytes is logged once and the entry is read from
+// the announced size (zero tail); only a size that cannot be bounded refuses the entry, and then
+// the scene's events still load on their own.
+TEST_F(SceneEventsTest, ASizeFieldThatDisagreesIsLoggedAndTheEntryStillLoads) {
+  EventPackBuilder b;
+  b.AddObject(0, Placed(kTriggerZone, 1, 1, 48, 48));
+  b.AddEvent({}, {b.AddEffect(EffectOf(10, 5))});
+  Bytes shortObjects = b.ObjectsEntry();
+  shortObjects.resize(shortObjects.size() - 4);  // the header promises more than the stream gives
+  const Bytes events = b.EventsBlock();
+  const auto size = static_cast<std::int32_t>(events.size());
+  scope.dir().Write("pic/NpcMrg3.mrg",
+                    BuildMrgArchive({{"0002", shortObjects}, {"0003", LzssHeader(-3) + LzssEncode(b.ObjectsBlock())}}));
+  scope.dir().Write("pic/EvtMrg3.mrg", BuildMrgArchive({{"0002", LzssHeader(size + 5) + LzssEncode(events)},
+                                                        {"0003", LzssHeader(size) + LzssEncode(events + "surplus")}}));
+  Build();
+  const struct {
+    std::int32_t scene;
+    std::int32_t objects;
+    std::vector<const char*> logged;
+  } cases[] = {
+      {2, 1, {"NpC express error", "Evt express error"}},
+      {3, 0, {"NpC express error", "Evt express error"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const std::size_t before = EventErrors().size();
+    SceneObjects()->LoadSceneObjects(c.scene);
+    EXPECT_EQ(SceneObjects()->Count, c.objects);
+    EXPECT_EQ(Pack().EventCount, 1);
+    EXPECT_EQ(Pack().Effects[0].Param, 5);
+    const std::vector<std::string> errors = EventErrors();
+    ASSERT_EQ(errors.size(), before + c.logged.size()) << ::testing::PrintToString(errors);
+    for (std::size_t i = 0; i < c.logged.size(); ++i)
+      EXPECT_NE(errors[before + i].find(c.logged[i]), std::string::npos) << errors[before + i];
+  }
 }
 
 // A condition's tagged lists: tag 7 carries nothing, tag 2 fills the attribute tests, 255 ends.
@@ -358,23 +388,26 @@ TEST_F(SceneEventsTest, EventTextsComeFromText2FirstThenText) {
 TEST_F(SceneEventsTest, DamagedTextTablesAreLeftEmpty) {
   Bytes badStream = EventTextEntry({{5, "abcdef"}});
   badStream[badStream.size() - 3] ^= 0x55;  // the gzip trailer no longer matches
-  Bytes outside = EventTextEntry({{5, "abc"}});
-  outside[12 + 6] = 9;  // offset 9 of a 3-byte block
   const std::pair<const char*, Bytes> cases[] = {
       {"gzip damaged", badStream},
-      {"record outside", outside},
       {"count past end", EventEntryWriter().I32(3).I32(0).I32(100).Data()},
       {"short", Bytes("\x01\x02", 2)},
   };
   for (const auto& [what, entry] : cases) {
     EXPECT_FALSE(EventTextTable::Read(entry)) << what;
   }
+  // A record pointing past the block costs only its own id.
+  Bytes outside = EventTextEntry({{5, "abc"}, {6, "de"}});
+  outside[12 + 6] = 9;  // offset 9 of a 5-byte block
   scope.dir().Write("pic/TextMrg2.mrg", BuildMrgArchive({{"Text2", badStream}}));
+  scope.dir().Write("pic/TextMrg.mrg", BuildMrgArchive({{"Text", outside}}));
   Build();
   Bytes out = "kept";
   Pack().EventText(5, out);
   EXPECT_EQ(out, "kept");
-  EXPECT_EQ(EventErrors().size(), 1u) << ::testing::PrintToString(EventErrors());
+  Pack().EventText(6, out);
+  EXPECT_EQ(out, "de");
+  EXPECT_EQ(EventErrors().size(), 2u) << ::testing::PrintToString(EventErrors());
 }
 
 TEST_F(SceneEventsTest, HitBoxes) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,7 +156,6 @@ TEST_F(TileMapTest, DamagedOrMissingRecordsLeaveAnEmptyBlockedMap) {
       {"negative layer", TileMapBuilder(4, 4).LayerCountOverride(0, -1).Packed()},
       {"layer past the end", TileMapBuilder(4, 4).LayerCountOverride(3, 3600).Packed()},
       {"cut short", LzssEncodeWithHeader(plain.substr(0, plain.size() - 1))},
-      {"header says more", LzssHeader(static_cast<std::int32_t>(plain.size() + 5)) + LzssEncode(plain)},
       {"header says less", LzssHeader(static_cast<std::int32_t>(plain.size() - 5)) + LzssEncode(plain)},
       {"negative header", LzssHeader(-3) + LzssEncode(plain)},
       {"huge header", LzssHeader(0x7FFFFFF0) + LzssEncode(plain)},
@@ -185,6 +185,29 @@ TEST_F(TileMapTest, DamagedOrMissingRecordsLeaveAnEmptyBlockedMap) {
     EXPECT_GT(scope.errors().size(), before) << "nothing logged";
   }
   EXPECT_TRUE(LoggedAbout("TVex_Draw.LoadTileMap(absent)"));
+}
+
+// A size field that disagrees with the packed bytes: the record is read from the announced size
+// (zero tail, or the surplus cut off) and the mismatch is logged once.
+TEST_F(TileMapTest, ASizeFieldThatDisagreesIsLoggedAndTheRecordStillLoads) {
+  const Bytes plain = TileMapBuilder(20, 10).Cell(19, 9, {7, 0, 0, 0, 0}).Record();
+  const auto size = static_cast<std::int32_t>(plain.size());
+  WriteArchive("pic/MapMrg7.mrg", {{"more", LzssHeader(size + 5) + LzssEncode(plain)},
+                                   {"less", LzssHeader(size) + LzssEncode(plain + "surplus")}});
+  TVex_Draw& m = Open();
+  for (const char* name : {"more", "less"}) {
+    SCOPED_TRACE(name);
+    const auto mismatches = [&] {
+      return std::count_if(scope.errors().begin(), scope.errors().end(),
+                           [](const std::string& line) { return line.find("express error") != std::string::npos; });
+    };
+    m.LoadTileMap("");
+    const auto before = mismatches();
+    m.LoadTileMap(name);
+    EXPECT_EQ(m.MapWidth, 20);
+    EXPECT_EQ(m.Cell(19, 9)[0], 7);
+    EXPECT_EQ(mismatches(), before + 1);
+  }
 }
 
 TEST_F(TileMapTest, BlockingBitsGoTopBitFirstAndSeaBitsLowestBitFirst) {

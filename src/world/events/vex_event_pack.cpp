@@ -1,5 +1,6 @@
 #include "world/events/vex_event_pack.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
@@ -246,6 +247,9 @@ std::optional<EventTextTable> ReadTextEntry(const std::unique_ptr<Tqe_MrgFile>& 
   if (entry < 0) return std::nullopt;
   std::optional<EventTextTable> table = EventTextTable::Read(archive->MrgReadEntry(entry));
   if (!table) LogError("TVex_EventPack.Create: text table " + std::string(name) + " is damaged");
+  else if (const std::size_t outside = table->OutsideCount(); outside > 0)
+    LogError("TVex_EventPack.Create: text table " + std::string(name) + " has " + std::to_string(outside) +
+             " records outside its block, their ids have no text");
   return table;
 }
 
@@ -288,12 +292,15 @@ std::optional<EventTextTable> EventTextTable::Read(std::string_view entry) {
       inflateEnd(&z);
       if (result != Z_STREAM_END || produced != static_cast<uLong>(unpacked)) return std::nullopt;
     }
-    for (const Record& r : table.Index)
-      if (r.Offset < 0 || static_cast<std::int64_t>(r.Offset) + r.Length > unpacked) return std::nullopt;
+    for (Record& r : table.Index) r.Outside = r.Offset < 0 || static_cast<std::int64_t>(r.Offset) + r.Length > unpacked;
     return table;
   } catch (const RangeError&) {
     return std::nullopt;
   }
+}
+
+std::size_t EventTextTable::OutsideCount() const {
+  return static_cast<std::size_t>(std::count_if(Index.begin(), Index.end(), [](const Record& r) { return r.Outside; }));
 }
 
 const EventTextTable::Record* EventTextTable::Find(std::int32_t id) const {
@@ -343,7 +350,7 @@ void TVex_EventPack::EventText(std::int32_t id, Bytes& text) const {
     table = &Text;
     r = Text.Find(id);
   }
-  if (!r) return;
+  if (!r || r->Outside) return;
   text = ScrambleEventText(std::string_view(table->Block).substr(static_cast<std::size_t>(r->Offset), r->Length),
                            EventTextKey());
 }
@@ -397,8 +404,7 @@ void TVex_EventPack::LoadSceneEvents(const std::string& entryName) {
     const std::optional<UnpackedEntry> unpacked = UnpackSceneEntry(archive->MrgReadEntry(entry));
     if (!unpacked || !unpacked->Complete)
       LogError("TVex_EventPack.LoadSceneEvents: Evt express error, entry " + entryName);
-    else
-      ReadEventsBlock(unpacked->Data);
+    if (unpacked) ReadEventsBlock(unpacked->Data);
     break;
   }
   BuildFigureTables();

@@ -37,13 +37,16 @@ struct EventTextTable {
     std::int32_t Id = 0;
     std::uint16_t Length = 0;
     std::int32_t Offset = 0;
+    // The record points outside the block: its id has no text.
+    bool Outside = false;
   };
   std::vector<Record> Index;
   Bytes Block;
 
   // The table of a text entry (unpacked size, packed size, count, index, gzip stream); a short
-  // or damaged entry, or one whose records point outside its block, gives nullopt.
+  // or damaged entry gives nullopt. A record pointing outside the block costs only its own id.
   static std::optional<EventTextTable> Read(std::string_view entry);
+  std::size_t OutsideCount() const;
   const Record* Find(std::int32_t id) const;
 };
 

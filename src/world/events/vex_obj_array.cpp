@@ -82,8 +82,9 @@ std::optional<UnpackedEntry> UnpackSceneEntry(std::string_view entry) {
   const LzssResult r =
       LzssDecode(entry, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(out.Data.data()), out.Data.size()));
   if (r.Refused) return std::nullopt;
-  out.Complete = r.Count == size;
-  out.Data.resize(static_cast<std::size_t>(r.Count));
+  // Short output keeps its zero tail and long output is cut: the records are read from the
+  // announced size either way.
+  out.Complete = !r.Overlong && r.Count == size;
   return out;
 }
 
@@ -187,11 +188,10 @@ void TVex_objArray::LoadSceneObjects(std::int32_t sceneNumber) {
   }
   if (!archive) return;  // the scene has no objects and no events
   const std::optional<UnpackedEntry> unpacked = UnpackSceneEntry(archive->MrgReadEntry(entry));
-  if (!unpacked || !unpacked->Complete) {
+  if (!unpacked || !unpacked->Complete)
     LogError("TVex_objArray.LoadSceneObjects: NpC express error, entry " + name);
-    return;
-  }
-  if (!ReadObjectsBlock(unpacked->Data)) return;
+  // The events entry stands on its own: damaged objects do not take the scene's events along.
+  if (unpacked) ReadObjectsBlock(unpacked->Data);
   pack_->LoadSceneEvents(name);
 }
 

@@ -56,9 +56,9 @@ TVex_objArray* SceneObjects();
 TVex_objArray& CreateSceneObjects();
 void DestroySceneObjects();
 
-// Unpacks an LZSS entry with its size header, capped at the size and a sane maximum; nullopt
-// for an entry whose header is missing or whose size is out of bounds. `complete` tells whether
-// the output reached the announced size.
+// Unpacks an LZSS entry with its size header into the announced size (zero-filled when the
+// packed bytes run short, cut when they run long); nullopt for an entry whose header is missing
+// or whose size is out of bounds. `Complete` tells whether the bytes matched the size exactly.
 struct UnpackedEntry {
   Bytes Data;
   bool Complete = false;

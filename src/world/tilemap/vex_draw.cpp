@@ -1,5 +1,6 @@
 #include "world/tilemap/vex_draw.h"
 
+#include <algorithm>
 #include <charconv>
 #include <random>
 
@@ -140,15 +141,20 @@ void TVex_Draw::ResetView() {
   TextureTilesX = 10;
   TextureTilesY = 8;
   FrameCounter = 0;
-  for (std::int32_t x = 0; x < MapWidth; ++x) {
-    auto* column = &Cells[static_cast<std::size_t>(x) * kMaxHeight * kCellBytes];
-    std::fill_n(column, static_cast<std::size_t>(MapHeight) * kCellBytes, std::uint8_t{0});
-  }
+  ClearMapCells();
   static std::mt19937 engine{std::random_device{}()};
   std::uniform_int_distribution<int> eighth(0, 7);
   for (std::size_t i = 0; i < RandomA.size(); ++i) {
     RandomA[i] = static_cast<std::uint8_t>(eighth(engine));
     RandomB[i] = static_cast<std::uint8_t>(eighth(engine));
+  }
+}
+
+void TVex_Draw::ClearMapCells() {
+  const std::int32_t width = std::clamp(MapWidth, 0, kMaxWidth), height = std::clamp(MapHeight, 0, kMaxHeight);
+  for (std::int32_t x = 0; x < width; ++x) {
+    auto* column = &Cells[static_cast<std::size_t>(x) * kMaxHeight * kCellBytes];
+    std::fill_n(column, static_cast<std::size_t>(height) * kCellBytes, std::uint8_t{0});
   }
 }
 
@@ -182,13 +188,15 @@ bool TVex_Draw::LoadPackedRecord(std::string_view packed, const std::string& wha
   if (size <= 0 || static_cast<std::size_t>(size) > kMaxRecordBytes) {
     LogError(what + " announces " + std::to_string(size) + " bytes, the map is empty");
   } else {
-    std::vector<std::uint8_t> record(static_cast<std::size_t>(size));
+    // A size field that disagrees with the packed bytes is reported but not fatal: the record is
+    // read from the announced size, zero-filled when the bytes run short and cut when they run long.
+    std::vector<std::uint8_t>& record = recordScratch_;
+    record.assign(static_cast<std::size_t>(size), 0);
     const LzssResult r = LzssDecode(packed, record);
-    if (r.Refused || r.Overlong || r.Count != size)
-      LogError(what + " unpacks to " + std::to_string(r.Count) + " of " + std::to_string(size) +
-               " bytes, the map is empty");
-    else if (!(loaded = ReadRecord(record)))
-      LogError(what + " does not fit the map grid, the map is empty");
+    if (r.Overlong || r.Count != size)
+      LogError(what + " express error: unpacks to " + std::string(r.Overlong ? "more than " : "") +
+               std::to_string(r.Count) + " of " + std::to_string(size) + " bytes");
+    if (!(loaded = ReadRecord(record))) LogError(what + " does not fit the map grid, the map is empty");
   }
   if (!loaded) ClearMap();
   return loaded;
@@ -241,7 +249,7 @@ bool TVex_Draw::ReadRecord(std::span<const std::uint8_t> record) {
   if (!check.Has(kReservedBytes + kBlockingBytes)) return false;
 
   RecordReader in(record);
-  std::fill(Cells.begin(), Cells.end(), std::uint8_t{0});
+  ClearMapCells();
   MapWidth = static_cast<std::int32_t>(in.Unsigned(2));
   MapHeight = static_cast<std::int32_t>(in.Unsigned(2));
   ResetView();
@@ -269,7 +277,7 @@ bool TVex_Draw::ReadRecord(std::span<const std::uint8_t> record) {
 }
 
 void TVex_Draw::ClearMap() {
-  std::fill(Cells.begin(), Cells.end(), std::uint8_t{0});
+  ClearMapCells();
   MapWidth = 0;
   MapHeight = 0;
   ResetView();

@@ -227,6 +227,11 @@ class TVex_Draw {
   // The record's bytes into the map; false (nothing changed) when they do not form a record.
   bool ReadRecord(std::span<const std::uint8_t> record);
   void ClearMap();
+  // Zeroes the cells of the current size; the cells outside it are zero already, so clearing
+  // the grid costs the map that was loaded, not the largest one.
+  void ClearMapCells();
+  // The unpacked record, kept from load to load so that its memory is not made anew each time.
+  std::vector<std::uint8_t> recordScratch_;
   Tqe_MrgFile* ObjectArchive(std::string_view path) const;
   void LoadSeaMask(std::string_view id);
   void LoadOverlayPictures(std::string_view id);

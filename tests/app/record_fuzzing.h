@@ -1,0 +1,51 @@
+// Arbitrary runs of server records through the game as the xiaverse program wires it, each
+// handed over as the frame tick hands it (fixture_writers/record_sequence.h gives the input's
+// form), for the fuzz targets of the login stage and of the world stage after the sample
+// character's world entry. A code the dispatch table has no handler for stands for one it has,
+// so every handler a later change registers is fuzzed as it comes. A record is handled or
+// refused with the game's error; anything else a handler throws is a fault.
+//
+// A game costs far more than a record (a world stage's game about a fifth of a second under the
+// sanitizers), so one is kept across inputs (later inputs meet what earlier ones left) and made
+// afresh only when a handler took the controller out of its stage. Each target takes only the
+// inputs of its own stage and turns the others away unrun (not added to its corpus): with both
+// stages in one target half its inputs would make a new game.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/wired_game.h"
+#include "client/qe_stage.h"
+#include "fixture_writers/record_sequence.h"
+
+namespace xv::test {
+
+inline int FuzzServerRecords(fixture::RecordStage stage, const std::uint8_t* data, std::size_t size) {
+  const fixture::RecordSequence sequence =
+      fixture::ReadRecordSequence(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (sequence.stage != stage) return -1;
+  // Never destroyed: at exit the game would outlive the registries it leaves.
+  static auto* game = new std::unique_ptr<WiredGame>();
+  const std::uint8_t expected = stage == fixture::RecordStage::World ? kStageWorld : kStageLogin;
+  if (!*game || (*game)->Ctrl().Stage() != expected) {
+    game->reset();
+    *game = std::make_unique<WiredGame>(stage);
+  }
+  Tqe_StageCtrl& ctrl = (*game)->Ctrl();
+  static const std::vector<std::uint8_t> codes = WiredHandlerCodes();
+  for (const fixture::ServerRecord& record : sequence.records) {
+    std::uint8_t code = record.code;
+    if (!HasServerMessageHandler(code) && RouteOf(code).form != HandlerForm::ByFirstByte)
+      code = codes[code % codes.size()];
+    if (ctrl.HandleReceivedRecord(code, record.body) == Tqe_StageCtrl::RecordOutcome::Faulted) std::abort();
+    if (StageCtrl() != &ctrl) std::abort();  // no handler may free the controller under the tick
+  }
+  return 0;
+}
+
+}  // namespace xv::test
