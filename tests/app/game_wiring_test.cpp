@@ -32,6 +32,8 @@
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
+#include "windows/qe_info_form.h"
+#include "windows/qe_info_form2.h"
 #include "windows/qe_wugon_form.h"
 #include "support/client/sent_records.h"
 #include "windows/qe_sys_form.h"
@@ -154,7 +156,9 @@ TEST(GameWiring, TheInventoryReachesTheChatInputTheOwnRideAndTheCommandMenu) {
   Tqe_CommandForm& menu = CommandForm();
   MenuHandler()->HideQueue.clear();
   ports.hideOtherOwnWindows();
-  EXPECT_EQ(MenuHandler()->HideQueue, (std::vector<Tqe_GrBasic*>{&menu, SysForm()}));
+  // Every other window of the system buttons goes, in the buttons' order.
+  EXPECT_EQ(MenuHandler()->HideQueue,
+            (std::vector<Tqe_GrBasic*>{WugonForm(), InfoForm(), InfoForm2(), &menu, SysForm()}));
   MenuHandler()->HideQueue.clear();
 }
 
