@@ -14,9 +14,15 @@
 #include "client/stage_services.h"
 #include "messages/attribute_weapons.h"
 #include "resources/qe_sound.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_sys_button.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_text_input_form.h"
+#include "windows/qe_info_form.h"
+#include "windows/qe_item_form.h"
+#include "windows/qe_sys_form.h"
+#include "windows/qe_wugon_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
@@ -113,6 +119,22 @@ std::vector<std::string>& KeptNotices() {
 std::vector<std::string>& KeptChatLines() {
   static std::vector<std::string> lines;
   return lines;
+}
+
+// The system buttons' column once it slides away, and the own windows they open, while they show.
+std::string OwnWindowLines() {
+  std::string out;
+  if (const Tqe_SysButton* first = SystemButton(0); first && (first->Collapsed != 0 || first->SlideOffset != 0))
+    out += "system buttons offset " + std::to_string(first->SlideOffset) + " collapsed " +
+           std::to_string(first->Collapsed) + "\n";
+  if (const Tqe_WugonForm* arts = WugonForm(); arts && arts->Visible) out += "arts window shown\n";
+  if (const Tqe_InfoForm* sheet = InfoForm(); sheet && sheet->Visible)
+    out += "character sheet page " + std::to_string(sheet->Page) + "\n";
+  if (const Tqe_ItemForm* items = InventoryForm(); items && items->Visible) out += "inventory shown\n";
+  if (const Tqe_CommandForm* commands = CommandFormIfMade(); commands && commands->Visible)
+    out += "command menu shown\n";
+  if (const Tqe_SysForm* menu = SysForm(); menu && menu->Visible) out += "system menu shown\n";
+  return out;
 }
 
 }  // namespace
@@ -241,6 +263,7 @@ std::string SceneReportText() {
     out += "server clock day " + std::to_string(static_cast<long long>(ServerClock.dateTime)) + "\n";
   if (!CurrentMusicName().empty()) out += "music " + CurrentMusicName() + "\n";
   if (TextInputDialog()) out += "text dialog open\n";
+  out += OwnWindowLines();
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
   for (const std::string& line : KeptChatLines()) out += "chat " + Hex(line) + "\n";
   return out;

@@ -1,0 +1,214 @@
+// The end-to-end tests' harness: the sample data, the local server in play mode and one run of
+// the real client against them in lockstep, its scripted input, the saved frames against their
+// golden pictures.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "support/common/temp_dir.h"
+#include "support/common/test_paths.h"
+#include "support/ui/golden_image.h"
+#include "tools/child_process.h"
+#include "tools/sample_data_once.h"
+
+namespace xv {
+
+inline std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Frames of 20 ms on the null platform's virtual clock: the intro passed, the login window's OK
+// button pressed.
+inline constexpr int kIntroKeyFrame = 100;
+inline constexpr int kOkClickFrame = 200;
+// The OK button of the sample login window, in back-surface coordinates.
+inline constexpr int kOkX = 288, kOkY = 395;
+
+// A frame saved by the client, against its picture in tests/tools/golden (XV_UPDATE_GOLDEN=1
+// rewrites it). Both are binary PPM of the 16-bit surface widened without loss (the golden kept
+// compressed, golden_image.h).
+inline std::string ComparePicture(const std::filesystem::path& saved, const std::string& goldenName) {
+  const std::filesystem::path golden = test::GoldenFolder("tools") / goldenName;
+  const std::string picture = ReadAll(saved);
+  if (picture.empty()) return "the client saved no picture at " + saved.string();
+  if (const char* update = std::getenv("XV_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
+    return test::WriteGoldenFile(golden, picture) ? std::string() : "cannot write " + golden.string();
+  const std::string expected = test::ReadGoldenFile(golden);
+  if (expected.empty()) return "no golden picture " + golden.string() + " (XV_UPDATE_GOLDEN=1 makes it)";
+  if (expected.size() != picture.size()) return "the picture's size differs from " + golden.string();
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < picture.size(); ++i) differing += picture[i] != expected[i];
+  if (differing == 0) return {};
+  return std::to_string(differing) + " bytes differ from " + golden.string() + "; the picture is " +
+         saved.string();
+}
+
+// As ComparePicture, with the box of columns left..right and rows top..bottom (inclusive) of the
+// 800 x 600 picture left out of the comparison (the golden itself is the whole picture).
+inline std::string ComparePictureOutsideBox(const std::filesystem::path& saved, const std::string& goldenName,
+                                            int left, int top, int right, int bottom) {
+  const std::string picture = ReadAll(saved);
+  if (const char* update = std::getenv("XV_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
+    return ComparePicture(saved, goldenName);
+  const std::string expected = test::ReadGoldenFile(test::GoldenFolder("tools") / goldenName);
+  if (picture.empty() || expected.size() != picture.size()) return ComparePicture(saved, goldenName);
+  std::size_t header = 0;
+  for (int lines = 0; lines < 3 && header < picture.size(); ++header) lines += picture[header] == '\n';
+  constexpr std::size_t kWidth = 800;
+  std::size_t differing = 0;
+  for (std::size_t i = header; i < picture.size(); ++i) {
+    const std::size_t pixel = (i - header) / 3;
+    const auto row = static_cast<int>(pixel / kWidth), column = static_cast<int>(pixel % kWidth);
+    if (row >= top && row <= bottom && column >= left && column <= right) continue;
+    differing += picture[i] != expected[i];
+  }
+  if (differing == 0) return {};
+  return std::to_string(differing) + " bytes outside columns " + std::to_string(left) + ".." + std::to_string(right) +
+         ", rows " + std::to_string(top) + ".." + std::to_string(bottom) + " differ from " + goldenName +
+         "; the picture is " + saved.string();
+}
+
+// The same with whole rows first..last left out.
+inline std::string ComparePictureOutsideRows(const std::filesystem::path& saved, const std::string& goldenName,
+                                             int first, int last) {
+  return ComparePictureOutsideBox(saved, goldenName, 0, first, 799, last);
+}
+
+// The sample data, the server in play mode and one run of the client against them; the client
+// logs in with the launcher's account and the password "secret1" (given as the launcher gives
+// it, unless the player is to type it).
+class PlaySession {
+ public:
+  // Empty when the data is made and the server listens, else what went wrong. `serverOptions`
+  // go to the server after its own (the timed scenes, say).
+  std::string Start(const std::vector<std::string>& serverOptions = {}) {
+    if (std::string problem = test::CopySampleData(data_.path()); !problem.empty()) return problem;
+    // The server follows the client's frames through two FIFOs: it answers what a frame sent
+    // and sends its timed steps before the next frame starts, so they land on the same frames
+    // on every run however busy the machine is.
+    lockstep_ = (serverLogs_.path() / "frames").string() + ":" + (serverLogs_.path() / "acks").string();
+    for (const char* fifo : {"frames", "acks"})
+      if (::mkfifo((serverLogs_.path() / fifo).c_str(), 0600) != 0) return std::string("mkfifo ") + fifo + " failed";
+    std::vector<std::string> serverArgs{test::TestServerProgramPath(), "--port", "0", "--play", "sample",
+                                        "--lockstep", lockstep_};
+    serverArgs.insert(serverArgs.end(), serverOptions.begin(), serverOptions.end());
+    server_.emplace(serverArgs, serverLogs_.path());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (port_.empty() && std::chrono::steady_clock::now() < deadline) {
+      const std::string out = server_->Stdout();
+      if (const auto at = out.find("LISTEN "); at != std::string::npos && out.find('\n', at) != std::string::npos)
+        port_ = out.substr(at + 7, out.find('\n', at) - at - 7);
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return port_.empty() ? "the server does not listen: " + server_->Stderr() : std::string();
+  }
+
+  // Runs the client for `frames` frames with `script` as its input; `saveFrame` ("N:path") is
+  // passed on when given. Returns the exit status; ClientErrors() holds what it wrote.
+  int RunClient(const std::string& account, const std::string& script, int frames,
+                const std::string& saveFrame = {}, const std::string& saveScene = {}) {
+    const std::filesystem::path scriptPath = work_.path() / "input.txt";
+    std::ofstream(scriptPath, std::ios::trunc) << script;
+    std::vector<std::string> env = {"XV_PLATFORM=null", "XV_FRAMES=" + std::to_string(frames),
+                                    "XV_LOCKSTEP=" + lockstep_, "XV_INPUT_SCRIPT=" + scriptPath.string(),
+                                    "XV_RESOURCE_ROOT=" + (data_.path() / "ZORAZ").string(),
+                                    "LANG=" + locale_, "LC_ALL=", "LC_CTYPE="};
+    if (!passwordTyped_) env.push_back("XV_PASSWORD=secret1");
+    if (!saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + saveFrame);
+    if (!saveScene.empty()) env.push_back("XV_SAVE_SCENE=" + saveScene);
+    test::ChildProcess client({test::AppBinaryPath(), "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
+                               "-lsname", "local", "-gwsname", "local", "-account", account},
+                              clientLogs_.path(), env, work_.path());
+    const int status = client.Wait();
+    clientErrors_ = client.Stderr();
+    return status;
+  }
+
+  // The server stays up until the test ends; its report, once the client's connection closed,
+  // holds the whole session.
+  std::string Report() const {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server_->Stdout().find("CLOSED") == std::string::npos && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return server_->Stdout();
+  }
+
+  const std::string& ClientErrors() const { return clientErrors_; }
+  std::filesystem::path Work() const { return work_.path(); }
+  // The client's error logs (it runs in Work()), one after the other.
+  std::string ErrorLogs() const {
+    std::string text;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(work_.path() / "log", error)) {
+      if (entry.path().filename().string().rfind("ErrorLog_", 0) == 0) text += ReadAll(entry.path());
+    }
+    return text;
+  }
+  // Every log the client wrote (its daily logs included), one after the other.
+  std::string AllLogs() const {
+    std::string text;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(work_.path() / "log", error)) text += ReadAll(entry.path());
+    return text;
+  }
+  // The client's locale (LANG; LC_ALL and LC_CTYPE are cleared).
+  void SetLocale(std::string locale) { locale_ = std::move(locale); }
+  // The login screen's password left empty, for the player to type.
+  void LeavePasswordToThePlayer() { passwordTyped_ = true; }
+
+ private:
+  test::TempDir data_, work_, serverLogs_, clientLogs_;
+  std::optional<test::ChildProcess> server_;
+  std::string port_, clientErrors_, lockstep_;
+  std::string locale_ = "zh_CN.UTF-8";
+  bool passwordTyped_ = false;
+};
+// The start of every run: the intro passed with a key, the launcher's account logged in with
+// the login window's OK button.
+inline std::string LoginSteps() {
+  std::ostringstream s;
+  s << kIntroKeyFrame << " key 13\n"
+    << kOkClickFrame << " move " << kOkX << ' ' << kOkY << '\n'
+    << kOkClickFrame + 10 << " click " << kOkX << ' ' << kOkY << '\n';
+  return s.str();
+}
+
+// A report or picture saved `frames` frames after the battle began ("kind2+N").
+inline std::string IntoBattle(int frames, const std::filesystem::path& path) {
+  return "kind2+" + std::to_string(frames) + ":" + path.string();
+}
+
+// A click where the pointer was first moved to, so the widget under it is the one hit; with
+// no delay the pointer jumps and clicks within one frame, as automation and touch screens do.
+inline void Click(std::ostream& s, int frame, int x, int y, int delay = 5) {
+  s << frame << " move " << x << ' ' << y << '\n' << frame + delay << " click " << x << ' ' << y << '\n';
+}
+
+inline std::string HexOf(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  return hex;
+}
+
+}  // namespace xv

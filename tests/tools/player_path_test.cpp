@@ -1,0 +1,199 @@
+// The sample world walked the way a player walks it: keys, typed text and clicks only (`key`,
+// `text`, `click`, `move`, `down`, `up`, `rclick`), no script step that calls into the client.
+// Each step is checked in the server's log and, where it shows there, in the client's scene report.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "core/gbk_text.h"
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace xv::literals;
+
+// Each line of `steps` in `text`, in this order; empty when all are there, else the first missing.
+std::string MissingInOrder(const std::string& text, std::initializer_list<const char*> steps) {
+  std::size_t at = 0;
+  for (const char* step : steps) {
+    at = text.find(step, at);
+    if (at == std::string::npos) return std::string(step) + " (in this order)";
+  }
+  return {};
+}
+
+// Where the player path's pointer goes, in back-surface coordinates of the 800 x 600 screen.
+namespace player_path {
+// The woodcutter's name line (his feet at (1488, 912) less the view origin (800, 600)), and the
+// second of his three numbered choices; the talk window's close arrow under the answer.
+constexpr std::pair<int, int> kWoodcutterName{660, 236}, kSecondChoice{320, 352}, kTalkClose{607, 300};
+// The portal's ring of light right of the start, map point (1368, 984).
+constexpr std::pair<int, int> kPortal{568, 384};
+// In the yard (picture scene 1305, drawn at the screen's origin): a free point on its floor, and
+// its own portal's ring on the left.
+constexpr std::pair<int, int> kYardFloor{500, 330}, kYardPortal{160, 320};
+// The control bar's chat input.
+constexpr std::pair<int, int> kChatInput{400, 590};
+}  // namespace player_path
+
+void ClickAt(std::ostream& s, int frame, std::pair<int, int> point) { Click(s, frame, point.first, point.second); }
+
+// The intro passed and the login screen answered from the keyboard: its account field has the
+// focus, Enter takes it to the password, which the player types, and Enter logs in.
+void KeyboardLogin(std::ostream& s) {
+  s << kIntroKeyFrame << " key 13\n"
+    << kOkClickFrame << " key 13\n"
+    << kOkClickFrame + 5 << " text secret1\n"
+    << kOkClickFrame + 10 << " key 13\n";
+}
+
+// Milestone "playable by a newcomer", by input alone: the keyboard login; a click on the
+// woodcutter asks his question, the second choice runs its answer and the talk window's arrow
+// closes it; a click on the portal's ring walks onto it and the portal takes the player into the
+// yard; a click on the yard's floor walks there and a click on the yard's ring brings him back to
+// the tile map; a line typed into the chat input goes out with Enter.
+TEST(EndToEnd, APlayerWalksTheSampleWorldWithKeysAndClicksAlone) {
+  using namespace player_path;
+  PlaySession session;
+  session.LeavePasswordToThePlayer();
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kTalk = 600, kChoice = 700, kClose = 750, kToPortal = 800, kInYard = 1100, kYardWalk = 1150,
+                kWalked = 1290, kBackThroughRing = 1300, kBack = 1690, kChat = 1700, kRun = 1900;
+  std::ostringstream s;
+  KeyboardLogin(s);
+  ClickAt(s, kTalk, kWoodcutterName);
+  ClickAt(s, kChoice, kSecondChoice);
+  ClickAt(s, kClose, kTalkClose);
+  ClickAt(s, kToPortal, kPortal);
+  ClickAt(s, kYardWalk, kYardFloor);
+  ClickAt(s, kBackThroughRing, kYardPortal);
+  ClickAt(s, kChat, kChatInput);
+  s << kChat + 15 << " text hello\n" << kChat + 20 << " key 13\n";
+  const auto at = [&](int frame) { return session.Work() / ("scene" + std::to_string(frame) + ".txt"); };
+  std::string saves;
+  for (int frame : {kTalk, kInYard, kWalked, kBack}) saves += (saves.empty() ? "" : ",") + std::to_string(frame) + ":" + at(frame).string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, saves), 0) << session.ClientErrors();
+
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"login sample password (7 bytes)", "enter world step", "map entry done",
+                                    // the talk and its answer
+                                    "event fired map 1000 event 1 ", "event 1 granted effects [1]",
+                                    "event fired map 1000 event 3 value 0 conditions [] effects [2,4] sum ok",
+                                    "event effect map 1000 event 3 effect 2 sum ok",
+                                    // the portal into the yard
+                                    "walk from 1200,900 to 1368,984", "event fired map 1000 event 0 ",
+                                    "scene change request 8 map 1305 at 410,310",
+                                    "scene change: the own character goes to map 1305", "map entry done",
+                                    // the yard's floor and its ring back
+                                    "walk from 410,310 to 500,330", "event fired map 1305 event 0 ",
+                                    "scene change request 8 map 1000 at 1272,984",
+                                    "scene change: the own character goes to map 1000", "map entry done",
+                                    "chat channel 1 hello\n"}),
+            "")
+      << report;
+  const auto starts = [](const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; };
+  EXPECT_TRUE(starts(ReadAll(at(kTalk)), "map 1000\nkind 0\n")) << ReadAll(at(kTalk));
+  EXPECT_NE(ReadAll(at(kTalk)).find("own 1200 900\n"), std::string::npos) << ReadAll(at(kTalk));
+  EXPECT_TRUE(starts(ReadAll(at(kInYard)), "map 1305\nkind 1\n")) << ReadAll(at(kInYard));
+  EXPECT_NE(ReadAll(at(kInYard)).find("own 410 310\n"), std::string::npos) << ReadAll(at(kInYard));
+  EXPECT_NE(ReadAll(at(kWalked)).find("own 500 330\n"), std::string::npos) << ReadAll(at(kWalked));
+  EXPECT_TRUE(starts(ReadAll(at(kBack)), "map 1000\nkind 0\n")) << ReadAll(at(kBack));
+  EXPECT_NE(ReadAll(at(kBack)).find("own 1272 984\n"), std::string::npos) << ReadAll(at(kBack));
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The column of system buttons at the right edge (x 756..799), in back-surface coordinates.
+namespace system_buttons {
+constexpr int kX = 778;
+// Buttons 0..4: martial arts, character sheet, inventory, command menu, system menu.
+constexpr int kY[] = {30, 91, 152, 213, 274};
+// The windows stand at (150, 30): the arts window's first row, the sheet's arrows, the system
+// menu's music switch (right column, second row); a point on the windows' ground to rest on.
+constexpr std::pair<int, int> kFirstArt{470, 217}, kSheetNext{508, 135}, kSheetPrevious{435, 135};
+constexpr std::pair<int, int> kMusicSwitch{502, 205}, kRest{600, 450};
+// The sheet's body figure, where its marker wanders.
+constexpr int kBodyLeft = 232, kBodyTop = 264, kBodyRight = 343, kBodyBottom = 395;
+}  // namespace system_buttons
+
+// Milestone step "character sheets, arts window and system menu": the sample character presses
+// the five system buttons in turn. The arts window opens and its first art, clicked, is equipped
+// (0x61, granted by the server); the sheet opens on page 0 and pages by its arrows; the
+// inventory, the command menu and the system menu open each in turn, hiding the one before; the
+// menu's music switch turns the music on ("音乐打开"); Esc slides the column up to -309.
+TEST(EndToEnd, TheFiveSystemButtonsOpenTheArtsWindowTheSheetAndTheSystemMenu) {
+  using namespace system_buttons;
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kArts = 600, kEquip = 640, kArtsPicture = 670, kSheet = 700, kSheetPicture = 735, kNext = 740,
+                kPrevious = 780, kInventory = 820, kCommands = 860, kSystem = 900, kSystemPicture = 935, kMusic = 940,
+                kEscape = 1000, kRun = 1150;
+  std::ostringstream s;
+  s << LoginSteps();
+  const auto press = [&](int frame, int button) { Click(s, frame, kX, kY[button]); };
+  press(kArts, 0);
+  ClickAt(s, kEquip, kFirstArt);
+  s << kEquip + 15 << " move " << kRest.first << ' ' << kRest.second << '\n';
+  press(kSheet, 1);
+  s << kSheet + 15 << " move " << kRest.first << ' ' << kRest.second << '\n';
+  ClickAt(s, kNext, kSheetNext);
+  ClickAt(s, kPrevious, kSheetPrevious);
+  press(kInventory, 2);
+  press(kCommands, 3);
+  press(kSystem, 4);
+  s << kSystem + 15 << " move " << kRest.first << ' ' << kRest.second << '\n';
+  ClickAt(s, kMusic, kMusicSwitch);
+  s << kEscape << " key 27\n";
+  const auto at = [&](int frame) { return session.Work() / ("scene" + std::to_string(frame) + ".txt"); };
+  const auto picture = [&](int frame) { return session.Work() / ("frame" + std::to_string(frame) + ".ppm"); };
+  std::string scenes, pictures;
+  for (int frame : {kArtsPicture, kSheetPicture, kPrevious - 5, kInventory - 5, kCommands - 5, kCommands + 35,
+                    kSystemPicture, kEscape + 5, kRun})
+    scenes += (scenes.empty() ? "" : ",") + std::to_string(frame) + ":" + at(frame).string();
+  for (int frame : {kArtsPicture, kSheetPicture, kSystemPicture})
+    pictures += (pictures.empty() ? "" : ",") + std::to_string(frame) + ":" + picture(frame).string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, pictures, scenes), 0) << session.ClientErrors();
+
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("message 97 "), std::string::npos) << report;
+  EXPECT_NE(report.find("art choice granted"), std::string::npos) << report;
+  // Each window on its own: a button hides the window of the one before.
+  const struct {
+    int frame;
+    const char* shown;
+  } shown[] = {{kArtsPicture, "arts window shown\n"},        {kSheetPicture, "character sheet page 0\n"},
+               {kPrevious - 5, "character sheet page 1\n"}, {kInventory - 5, "character sheet page 0\n"},
+               {kCommands - 5, "inventory shown\n"},         {kCommands + 35, "command menu shown\n"},
+               {kSystemPicture, "system menu shown\n"}};
+  for (const auto& step : shown) {
+    const std::string table = ReadAll(at(step.frame));
+    EXPECT_NE(table.find(step.shown), std::string::npos) << step.frame << "\n" << table;
+    int windows = 0;
+    for (const char* window : {"arts window shown", "character sheet page", "inventory shown", "command menu shown",
+                               "system menu shown"})
+      windows += table.find(window) != std::string::npos;
+    EXPECT_EQ(windows, 1) << step.frame << "\n" << table;
+  }
+  const std::string sliding = ReadAll(at(kEscape + 5)), slid = ReadAll(at(kRun));
+  EXPECT_NE(sliding.find("system buttons offset -"), std::string::npos) << sliding;
+  EXPECT_EQ(sliding.find("system buttons offset -309 "), std::string::npos) << sliding;
+  EXPECT_NE(slid.find("system buttons offset -309 collapsed 1\n"), std::string::npos) << slid;
+  EXPECT_NE(slid.find("note " + HexOf("音乐打开"_gbk) + "\n"), std::string::npos) << slid;
+  EXPECT_EQ(slid.find(" shown\n"), std::string::npos) << slid;
+
+  EXPECT_EQ(ComparePicture(picture(kArtsPicture), "arts_window.ppm"), "");
+  EXPECT_EQ(ComparePictureOutsideBox(picture(kSheetPicture), "sheet_page0.ppm", kBodyLeft, kBodyTop, kBodyRight,
+                                     kBodyBottom),
+            "");
+  EXPECT_EQ(ComparePicture(picture(kSystemPicture), "system_menu.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv
