@@ -269,8 +269,7 @@ TEST(EndToEnd, ADuelChallengeIsAskedAndAccepted) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// The command menu shown as the control bar shows it (golden picture with the emote tab
-// chosen), an emote cell clicked and then a click on the party leader, who stands beside the own
+// The command menu opened by its system button (golden picture with the emote tab chosen), an emote cell clicked and then a click on the party leader, who stands beside the own
 // man: the emote goes out as 0x11 with his id and the ids on the screen; the server's team
 // invitation before it is answered through the menu's team answer with message 45.
 TEST(EndToEnd, TheCommandMenusEmoteGoesOutAndTheTeamAnswerBeforeIt) {
@@ -283,7 +282,7 @@ TEST(EndToEnd, TheCommandMenusEmoteGoesOutAndTheTeamAnswerBeforeIt) {
   std::ostringstream s;
   s << LoginSteps();
   Click(s, kOkFrame, 150 + 30 + 24, 100 + 89 + 10);
-  s << kMenuFrame << " menu\n";
+  PressSystemButton(s, kMenuFrame - 5, kCommandMenuButton);
   Click(s, kTabFrame, 150 + 233 + 20, 30 + 153 + 10);
   Click(s, kEmoteFrame, 150 + 85 + 18, 30 + 177 + 18);
   Click(s, kPlayerFrame, 300, 262);
@@ -403,10 +402,9 @@ TEST(EndToEnd, ItemRequestsAndTheirAnswersSettleListsSlotsAndGround) {
     EXPECT_EQ(session.ClientErrors().find(code), std::string::npos) << session.ClientErrors();
 }
 
-// The same requests made through the inventory window: it opens with the world entry's items
-// (picture), resting on the sword's cell shows its tooltip after 401 ms (picture); the sword is
-// dragged onto its equipment cell twice (the server refuses the first
-// change), back from the equipment cell onto an empty item cell, a medicine of the first tab is
+// The same requests made through the inventory window: its system button opens it with the world
+// entry's items (picture), resting on the sword's cell shows its tooltip after 401 ms (picture);
+// the sword is dragged onto its equipment cell twice (the server refuses the first change), back from the equipment cell onto an empty item cell, a medicine of the first tab is
 // dragged out onto the ground, and a right press on the lamp of the third tab uses it.
 TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   PlaySession session;
@@ -417,7 +415,9 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   constexpr int kSlot6X = 495, kSlot6Y = 236, kTab3X = 356, kTab3Y = 179, kGroundX = 100, kGroundY = 300;
   constexpr int kOpen = 700, kShown = 704, kRest = 705, kTooltip = 735, kRun = 1900;
   std::ostringstream s;
-  s << LoginSteps() << kOpen << " inventory\n" << kRest << " move " << kCell0X << ' ' << kCell0Y << "\n"
+  s << LoginSteps();
+  PressSystemButton(s, kOpen - 6, kInventoryButton);
+  s << kOpen + 1 << " move 700 20\n" << kRest << " move " << kCell0X << ' ' << kCell0Y << "\n"
     << kTooltip + 5 << " move 700 20\n";
   const auto drag = [&s](int frame, int fromX, int fromY, int toX, int toY) {
     s << frame << " move " << fromX << ' ' << fromY << "\n" << frame + 2 << " down " << fromX << ' ' << fromY << "\n"
@@ -479,7 +479,8 @@ TEST(EndToEnd, TheSampleItemsTooltipsShowTheirLinesAndTheServersWeaponRecord) {
     const char* file;
   } tips[] = {{3, "inventory_medicine_tooltip.ppm"}, {6, "inventory_blade_tooltip.ppm"}, {5, "inventory_claw_tooltip.ppm"}};
   std::ostringstream s;
-  s << LoginSteps() << kOpen << " inventory\n";
+  s << LoginSteps();
+  PressSystemButton(s, kOpen - 6, kInventoryButton);
   std::string saves;
   int rest = kFirstRest;
   for (const auto& tip : tips) {
@@ -710,8 +711,9 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   constexpr int kFightFrame = 700, kFramesIntoBattle = 20, kRun = 4000;
   // With the music on and a text dialog open, the fight is asked for.
   std::ostringstream s;
-  s << LoginSteps() << kFightFrame - 20 << " music 1\n"
-    << kFightFrame - 10 << " dialog 0\n"
+  s << LoginSteps();
+  TurnMusicOverFromTheSystemMenu(s, kFightFrame - 60);
+  s << kFightFrame - 10 << " dialog 0\n"
     << kFightFrame << " fight 700123\n";
   const fs::path before = session.Work() / "before.txt";
   const fs::path inBattle = session.Work() / "battle.txt";
@@ -786,8 +788,9 @@ TEST(EndToEnd, AFightCursorClickOnTheFightableNpcEntersTheBattleAndTheMapChangeL
   // With the music on, the pointer on the fighter's name: the cursor keeps its kind over an NPC
   // (elsewhere it falls back to the arrow).
   std::ostringstream s;
-  s << LoginSteps() << kHoverFrame - 10 << " music 1\n"
-    << kHoverFrame << " move " << kNameX << ' ' << kNameY << '\n'
+  s << LoginSteps();
+  TurnMusicOverFromTheSystemMenu(s, kHoverFrame - 60);
+  s << kHoverFrame << " move " << kNameX << ' ' << kNameY << '\n'
     << kAttackFrame << " cursor 10\n"
     << kCtrlFrame << " keydown 17\n";
   Click(s, kClickFrame, kNameX, kNameY);
@@ -1393,8 +1396,9 @@ class ArtBattlePictures : public ::testing::Test {
     if (problem_ = session_->Start({"--scenes", "battle-arts"}); !problem_.empty()) return;
     // With the music on, so that its return can be seen.
     std::ostringstream s;
-    s << LoginSteps() << "680 music 1\n"
-      << "700 fight 700123\n"
+    s << LoginSteps();
+    TurnMusicOverFromTheSystemMenu(s, 630);
+    s << "700 fight 700123\n"
       << ArtAttackSteps();
     constexpr int kRun = 2400;
     std::string pictures, reports = "699:" + Path("world.txt").string();

@@ -201,6 +201,23 @@ inline void Click(std::ostream& s, int frame, int x, int y, int delay = 5) {
   s << frame << " move " << x << ' ' << y << '\n' << frame + delay << " click " << x << ' ' << y << '\n';
 }
 
+// The column of system buttons at the right edge (x 756..799), in back-surface coordinates:
+// buttons 0..4 open the martial-arts window, the character sheet, the inventory, the command menu
+// and the system menu; the windows stand at (150, 30).
+inline constexpr int kSystemButtonX = 778;
+inline constexpr int kSystemButtonY[] = {30, 91, 152, 213, 274};
+enum SystemButtonNumber { kArtsButton, kSheetButton, kInventoryButton, kCommandMenuButton, kSystemMenuButton };
+inline void PressSystemButton(std::ostream& s, int frame, SystemButtonNumber button) {
+  Click(s, frame, kSystemButtonX, kSystemButtonY[button]);
+}
+// The system menu's music switch (right column, second row); the menu hides 250 ms after the
+// press and the switch turns over then, 40 frames after `frame` at the latest.
+inline constexpr int kMusicSwitchX = 502, kMusicSwitchY = 205;
+inline void TurnMusicOverFromTheSystemMenu(std::ostream& s, int frame) {
+  PressSystemButton(s, frame, kSystemMenuButton);
+  Click(s, frame + 15, kMusicSwitchX, kMusicSwitchY);
+}
+
 inline std::string HexOf(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;

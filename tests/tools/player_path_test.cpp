@@ -109,15 +109,11 @@ TEST(EndToEnd, APlayerWalksTheSampleWorldWithKeysAndClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// The column of system buttons at the right edge (x 756..799), in back-surface coordinates.
+// In the windows the system buttons open (at (150, 30)): the arts window's first row, the sheet's
+// arrows; a point on the windows' ground to rest on.
 namespace system_buttons {
-constexpr int kX = 778;
-// Buttons 0..4: martial arts, character sheet, inventory, command menu, system menu.
-constexpr int kY[] = {30, 91, 152, 213, 274};
-// The windows stand at (150, 30): the arts window's first row, the sheet's arrows, the system
-// menu's music switch (right column, second row); a point on the windows' ground to rest on.
 constexpr std::pair<int, int> kFirstArt{470, 217}, kSheetNext{508, 135}, kSheetPrevious{435, 135};
-constexpr std::pair<int, int> kMusicSwitch{502, 205}, kRest{600, 450};
+constexpr std::pair<int, int> kRest{600, 450};
 // The sheet's body figure, where its marker wanders.
 constexpr int kBodyLeft = 232, kBodyTop = 264, kBodyRight = 343, kBodyBottom = 395;
 }  // namespace system_buttons
@@ -136,19 +132,18 @@ TEST(EndToEnd, TheFiveSystemButtonsOpenTheArtsWindowTheSheetAndTheSystemMenu) {
                 kEscape = 1000, kRun = 1150;
   std::ostringstream s;
   s << LoginSteps();
-  const auto press = [&](int frame, int button) { Click(s, frame, kX, kY[button]); };
-  press(kArts, 0);
+  PressSystemButton(s, kArts, kArtsButton);
   ClickAt(s, kEquip, kFirstArt);
   s << kEquip + 15 << " move " << kRest.first << ' ' << kRest.second << '\n';
-  press(kSheet, 1);
+  PressSystemButton(s, kSheet, kSheetButton);
   s << kSheet + 15 << " move " << kRest.first << ' ' << kRest.second << '\n';
   ClickAt(s, kNext, kSheetNext);
   ClickAt(s, kPrevious, kSheetPrevious);
-  press(kInventory, 2);
-  press(kCommands, 3);
-  press(kSystem, 4);
+  PressSystemButton(s, kInventory, kInventoryButton);
+  PressSystemButton(s, kCommands, kCommandMenuButton);
+  PressSystemButton(s, kSystem, kSystemMenuButton);
   s << kSystem + 15 << " move " << kRest.first << ' ' << kRest.second << '\n';
-  ClickAt(s, kMusic, kMusicSwitch);
+  Click(s, kMusic, kMusicSwitchX, kMusicSwitchY);
   s << kEscape << " key 27\n";
   const auto at = [&](int frame) { return session.Work() / ("scene" + std::to_string(frame) + ".txt"); };
   const auto picture = [&](int frame) { return session.Work() / ("frame" + std::to_string(frame) + ".ppm"); };
