@@ -97,7 +97,7 @@ std::string ComparePictureOutsideRows(const fs::path& saved, const std::string& 
 class PlaySession {
  public:
   // Empty when the data is made and the server listens, else what went wrong. `serverOptions`
-  // go to the server after its own (the timed scenes, say).
+  // go to the server after its own (the timed scenes, say; none when no --scenes is given).
   std::string Start(const std::vector<std::string>& serverOptions = {}) {
     if (std::string problem = test::CopySampleData(data_.path()); !problem.empty()) return problem;
     // The server follows the client's frames through two FIFOs: it answers what a frame sent
@@ -109,6 +109,9 @@ class PlaySession {
     std::vector<std::string> serverArgs{test::TestServerProgramPath(), "--port", "0", "--play", "sample",
                                         "--lockstep", lockstep_};
     serverArgs.insert(serverArgs.end(), serverOptions.begin(), serverOptions.end());
+    // A test plays the scenes it names, none unless it names them (not the play mode's own).
+    if (std::find(serverOptions.begin(), serverOptions.end(), "--scenes") == serverOptions.end())
+      serverArgs.insert(serverArgs.end(), {"--scenes", "none"});
     server_.emplace(serverArgs, serverLogs_.path());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (port_.empty() && std::chrono::steady_clock::now() < deadline) {

@@ -234,8 +234,8 @@ ServerScene ItemsScene() {
 }
 
 // The battle scene's opponent: the sample's fightable NPC placed by the server (185/41) on the
-// sample map, for the fight cursor to click.
-ServerScene BattleScene() {
+// sample map, for the fight cursor to click. The fight scene places him the same way.
+ServerScene BattleScene(std::string_view sceneName = "battle") {
   using namespace battle_scene;
   const Bytes name = Gbk("山贼头");
   const Bytes placed = BodyWriter()
@@ -251,7 +251,8 @@ ServerScene BattleScene() {
                            .Raw(name)
                            .U8(0)
                            .Body();
-  return {"battle", {{kFighterPlacedMs, kServerObjects, placed, "battle: the fightable NPC is placed (185/41)"}}};
+  return {std::string(sceneName),
+          {{kFighterPlacedMs, kServerObjects, placed, std::string(sceneName) + ": the fightable NPC is placed (185/41)"}}};
 }
 
 }  // namespace
@@ -304,6 +305,17 @@ std::vector<SceneStep> battle_scene::OutcomeAnswer(std::uint8_t code) {
           {kReturnMs + map_change_scenes::kReadyAfterMs, play::kSceneReady, {}, "battle: scene ready"}};
 }
 
+std::vector<SceneStep> FightAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
+  std::vector<SceneStep> steps = BattleAnswer(startBattleBody, ownId);
+  std::erase_if(steps, [](const SceneStep& step) { return step.afterMs > battle_scene::kReadyMs; });
+  for (SceneStep& step : steps) step.note.replace(0, std::string_view("battle").size(), fight_scene::kName);
+  return steps;
+}
+
+std::vector<std::string> PlayModeScenes() {
+  return {"players", "notices", std::string(items_scene::kName), std::string(fight_scene::kName)};
+}
+
 std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
   using namespace battle_scene;
   std::vector<SceneStep> steps = BattleAnswer(startBattleBody, ownId);
@@ -330,7 +342,7 @@ std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   return {PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
           MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
-          BattleScene()};
+          BattleScene(),       BattleScene(fight_scene::kName)};
 }
 
 std::vector<ServerScene> AnswerScenes() {
@@ -357,7 +369,8 @@ std::vector<ServerScene> AnswerScenes() {
   // The battle and the answer to its outcome report.
   std::vector<SceneStep> battle = BattleAnswer(request, kFirstCharacterId);
   for (SceneStep& step : battle_scene::OutcomeAnswer(229)) battle.push_back(std::move(step));
-  return {{"battle", std::move(battle)}, items, std::move(party)};
+  return {{"battle", std::move(battle)}, {std::string(fight_scene::kName), FightAnswer(request, kFirstCharacterId)}, items,
+          std::move(party)};
 }
 
 namespace battle_scene {
@@ -425,15 +438,24 @@ std::optional<std::pair<std::uint8_t, Bytes>> AnswerReport(std::uint8_t code, st
     a.facing = ReportByte(body, 15);
     return std::pair{code, fixture::BattleBodyWriter::ActionStart(a)};
   }
-  if (code == 216 && body.size() >= 9) {
-    const std::size_t count = ReportByte(body, 4) ^ m.count;
-    if (count == 0 || body.size() != 9 + 4 * count) return std::nullopt;
+  if (code == 216) {
+    const auto ids = HitIds(body, ownId);
+    if (!ids) return std::nullopt;
     std::vector<fixture::IdValue> hit;
-    for (std::size_t i = 0; i < count; ++i)
-      hit.push_back({static_cast<std::int32_t>(ReportDWord(body, 5 + 4 * i) ^ m.id), kNpcHitHp});
+    for (const std::int32_t id : *ids) hit.push_back({id, kNpcHitHp});
     return std::pair{code, fixture::BattleBodyWriter::HitPoints(hit)};
   }
   return std::nullopt;
+}
+
+std::optional<std::vector<std::int32_t>> HitIds(std::string_view body, std::uint32_t ownId) {
+  const BattleFieldMasks m = BattleScrambleMasks(ownId, 0);
+  if (body.size() < 9) return std::nullopt;
+  const std::size_t count = ReportByte(body, 4) ^ m.count;
+  if (count == 0 || body.size() != 9 + 4 * count) return std::nullopt;
+  std::vector<std::int32_t> ids;
+  for (std::size_t i = 0; i < count; ++i) ids.push_back(static_cast<std::int32_t>(ReportDWord(body, 5 + 4 * i) ^ m.id));
+  return ids;
 }
 
 }  // namespace battle_scene
