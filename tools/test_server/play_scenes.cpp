@@ -276,9 +276,10 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint3
   start.groundId = number;
   using fixture::BattleBodyWriter;
   fixture::RosterEntry self{static_cast<std::int32_t>(ownId), 1, 2, 2, 0, 100, 0, 0, 0, 0};
-  // Within the reach of the sample character's fist art from his start cell (row 14, column 12),
-  // the first of the sample field's side-1 start area.
-  fixture::RosterEntry npc{kNpcFighterId, 2, 17, 14, 4, 80, 0, 0, 0, 0};
+  // Within the reach of the sample character's fist art from his start cell, the first of the
+  // sample field's side-1 start area: three rows and two columns further.
+  fixture::RosterEntry npc{kNpcFighterId, 2, sample::kSampleSide1FirstRow + 3, sample::kSampleSide1FirstColumn + 2, 4, 80,
+                           0, 0, 0, 0};
   return {{0, kBattleEntry, fixture::BattleEntryBody(start), "battle: the battle starts (209)"},
           {kRosterMs, 220, BattleBodyWriter::Roster({self, npc}, false), "battle: the roster (220)"},
           {kSpeedsMs, 213, BattleBodyWriter::FighterSpeeds({{static_cast<std::int32_t>(ownId), 30, 4}, {kNpcFighterId, 40, 3}}),
