@@ -422,8 +422,9 @@ void EnterTheWorld(PlayServer& server, Tqe_MsgSender& sender, Tqe_Commute& comm)
 }
 
 // The fight scene's battle waits for the player: minutes of battle without a hit neither lower
-// nor fell the NPC, nor end the battle. Each hit on the NPC takes 40 of his 80; the second fells
-// him; the outcome report brings the way back; a second battle starts him anew.
+// nor fell the NPC, nor end the battle. Each declared attack that hits the NPC takes 40 of his
+// 80, however many reports it sends; the second fells him; the outcome report brings the way back
+// and the NPC onto the map again; a second battle starts him anew.
 TEST(PlayModeFight, TheBattleIsDecidedByThePlayersHitsAlone) {
   ClearConstants();
   ReloadProtocolConstants();
@@ -465,15 +466,22 @@ TEST(PlayModeFight, TheBattleIsDecidedByThePlayersHitsAlone) {
     EXPECT_EQ(wait(10 * 60 * 1000), std::vector<int>{}) << battle << ": ten minutes without a hit decide nothing";
     const std::string hitPoints40 = b(0) + d(test_server::battle_scene::kNpcFighterId) + d(40);
     const std::string hitPoints0 = b(0) + d(test_server::battle_scene::kNpcFighterId) + d(0);
-    EXPECT_EQ(send(216, hit), (std::vector<std::pair<int, Bytes>>{{216, hitPoints40}})) << battle;
+    const Bytes declared = d(kOwn) + b(3) + b(1) + d(102701) + b(0) + b(2) + b(1) + b(5 ^ m.clickY) + b(4 ^ m.clickX) +
+                           b(3) + std::string(5, '\0') + d(9) + b(1) + b(0);
+    EXPECT_EQ(send(216, hit), (std::vector<std::pair<int, Bytes>>{})) << "a hit report without an attack declared";
+    ASSERT_EQ(send(215, declared).size(), 1u);
+    EXPECT_EQ(send(223, hit), (std::vector<std::pair<int, Bytes>>{{216, hitPoints40}})) << battle;
+    EXPECT_EQ(send(216, hit), (std::vector<std::pair<int, Bytes>>{})) << "the same attack's second report";
+    ASSERT_EQ(send(215, declared).size(), 1u);
     EXPECT_EQ(send(223, d(kOwn ^ m.id) + b(1 ^ m.count) + d(kOwn ^ m.id) + d(5)), (std::vector<std::pair<int, Bytes>>{}))
         << "a hit on another fighter leaves the NPC";
     EXPECT_EQ(wait(60 * 1000), std::vector<int>{});
-    EXPECT_EQ(send(223, hit), (std::vector<std::pair<int, Bytes>>{{216, hitPoints0}})) << battle;
+    EXPECT_EQ(send(216, hit), (std::vector<std::pair<int, Bytes>>{{216, hitPoints0}})) << battle;
+    ASSERT_EQ(send(215, declared).size(), 1u);
     EXPECT_EQ(send(216, hit), (std::vector<std::pair<int, Bytes>>{})) << "a fallen NPC takes no more hits";
     EXPECT_EQ(wait(5 * 60 * 1000), std::vector<int>{}) << "the fall alone ends nothing: the client reports it";
     EXPECT_TRUE(send(229, b(22 ^ m.result) + d(9)).empty());
-    EXPECT_EQ(wait(1000), (std::vector<int>{230, 8, 49})) << battle;
+    EXPECT_EQ(wait(1000), (std::vector<int>{230, 8, 49, 185})) << battle << ": back, and the NPC placed again";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_battle.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "battle/battle_pictures.h"
 #include "fixture_writers/battle_records.h"
+#include "make_sample_data/font_face.h"
+#include "make_sample_data/picture.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/mrg_writer.h"
@@ -114,9 +117,40 @@ Bytes BattleButtonLayout() {
   return out;
 }
 
+// A drawn picture as a battle picture: its colours as the palette (colour 0, the key, stays index
+// 0; anti-aliased text keeps the count well under the palette's room).
+Bytes BattlePictureOf(const Picture& picture) {
+  test::PalettePicture p;
+  p.width = picture.Width();
+  p.height = picture.Height();
+  p.palette = {0};
+  std::vector<std::uint8_t> indices;
+  for (const std::uint16_t colour : picture.Pixels()) {
+    auto at = std::find(p.palette.begin(), p.palette.end(), colour);
+    if (at == p.palette.end()) {
+      if (p.palette.size() == 256) at = p.palette.begin() + 1;  // past the room: the first colour
+      else at = p.palette.insert(p.palette.end(), colour);
+    }
+    indices.push_back(static_cast<std::uint8_t>(at - p.palette.begin()));
+  }
+  p.packedRows = test::PackPaletteRows(indices, p.width, p.height);
+  return test::PalettePictureEntry(p);
+}
+
+// The panel of a won battle: "胜利" over a dark field for the points gained. The battle draws its
+// rows 0..73 and, below them, its rows 38..107 once more, so that the field grows for the three
+// lines of points.
+Bytes WonBattlePanel(FontFace& font) {
+  Picture p(188, 108, ToRgb565({60, 40, 28}));
+  p.Bevel(0, 0, 188, 108, true);
+  p.FillRect(8, 26, 172, 74, ToRgb565({24, 20, 18}));
+  p.TextCentred(font, 0, 2, 188, 22, "胜利", 18, ToRgb565({250, 214, 90}));
+  return BattlePictureOf(p);
+}
+
 }  // namespace
 
-void WriteBattleFiles(const std::filesystem::path& root) {
+void WriteBattleFiles(const std::filesystem::path& root, FontFace& font) {
   std::vector<test::MrgEntrySpec> pictures;
   int k = 0;
   for (const std::string_view name : TGUBattlePictures::BattlePictureNames()) {
@@ -125,6 +159,8 @@ void WriteBattleFiles(const std::filesystem::path& root) {
       pictures.push_back({std::string(name), BattleChipPicture()});
     else if (name == "Chip2g")
       pictures.push_back({std::string(name), BattleWalkMarkPicture()});
+    else if (name == "Table6a")
+      pictures.push_back({std::string(name), WonBattlePanel(font)});
     else
       pictures.push_back({std::string(name), BattlePanelPicture(48, 32, colour)});
   }

@@ -397,6 +397,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       report(who + "battle request " + ToHex(m.body));
       if (SceneChosen(fight_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
         s.fightNpcHp = fight_scene::kNpcHp;
+        s.fightAttackDeclared = false;
         PlayFromNow(connection, FightAnswer(m.body, accounts_[s.account].character->id));
         return {};
       }
@@ -492,14 +493,19 @@ std::optional<std::vector<Bytes>> PlayServer::FightReport(int connection, Sessio
   const auto line = battle_scene::DecodeReport(code, m.body, own);
   if (!line) return std::nullopt;
   report(who + *line);
-  PlayFromNow(connection, battle_scene::OutcomeAnswer(code));
+  PlayFromNow(connection, FightOutcomeAnswer(code));
   if (code == 215) {
-    if (auto answer = battle_scene::AnswerReport(code, m.body, own)) return std::vector<Bytes>{Record(answer->first, answer->second)};
+    if (auto answer = battle_scene::AnswerReport(code, m.body, own)) {
+      s.fightAttackDeclared = true;
+      return std::vector<Bytes>{Record(answer->first, answer->second)};
+    }
   }
+  // An art reports its blow (223) and then its effect's hits (216): one declared attack is one hit.
   if (code == 216 || code == 223) {
     const auto ids = battle_scene::HitIds(m.body, own);
-    if (ids && s.fightNpcHp > 0 &&
+    if (ids && s.fightAttackDeclared && s.fightNpcHp > 0 &&
         std::find(ids->begin(), ids->end(), battle_scene::kNpcFighterId) != ids->end()) {
+      s.fightAttackDeclared = false;
       s.fightNpcHp = std::max(0, s.fightNpcHp - fight_scene::kHitDamage);
       report(who + "fight: the NPC's hit points to " + std::to_string(s.fightNpcHp));
       return std::vector<Bytes>{

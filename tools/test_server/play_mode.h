@@ -140,6 +140,7 @@ class PlayServer {
     int usesAnswered = 0;    // and every item use after the first
     std::vector<std::uint16_t> answeredEvents;  // each scripted reply is given once a session
     std::int32_t fightNpcHp = 0;                // the fight scene's NPC in the running battle
+    bool fightAttackDeclared = false;           // an attack declared whose hit is still to come
   };
   // The fight scene's answer to a battle report of the player; none when it is not one.
   std::optional<std::vector<Bytes>> FightReport(int connection, Session& s, const ClientMessage& m, const Report& report,

@@ -313,6 +313,15 @@ std::vector<SceneStep> FightAnswer(std::string_view startBattleBody, std::uint32
   return steps;
 }
 
+std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code) {
+  std::vector<SceneStep> steps = battle_scene::OutcomeAnswer(code);
+  if (steps.empty()) return steps;
+  SceneStep placed = BattleScene(fight_scene::kName).steps.front();
+  placed.afterMs = steps.back().afterMs + battle_scene::kFighterPlacedMs;
+  steps.push_back(std::move(placed));
+  return steps;
+}
+
 std::vector<std::string> PlayModeScenes() {
   return {"players", "notices", std::string(items_scene::kName), std::string(fight_scene::kName)};
 }

@@ -98,15 +98,19 @@ inline constexpr int kFighterPlacedMs = 100;
 // The fight scene, the one battle of the play mode a player fights by himself: the fightable NPC
 // placed on the sample map (185/41), and the answer to a battle request with the battle start,
 // the roster, the speeds and the readiness only. Nothing decides that battle on the server's
-// clock: it waits for the player, whose hits alone (the client's 216 or 223 naming the NPC) take
-// kHitDamage off the NPC's kNpcHp each (216), down to 0, when he falls; the client's outcome
-// report (229, 230) brings the way back to the tile map. Each battle request starts the NPC anew.
+// clock: it waits for the player, whose hits alone (an attack declared, 215, and its hit report,
+// 216 or 223, naming the NPC) take kHitDamage off the NPC's kNpcHp each (216), down to 0, when he
+// falls; the client's outcome report (229, 230) brings the way back to the tile map, where he is
+// placed again. Each battle request starts the NPC anew.
 namespace fight_scene {
 inline constexpr std::string_view kName = "fight";
 inline constexpr std::int32_t kNpcHp = 80;
 inline constexpr std::int32_t kHitDamage = 40;
 }  // namespace fight_scene
 std::vector<SceneStep> FightAnswer(std::string_view startBattleBody, std::uint32_t ownId);
+// The way back after the fight's outcome report (229, 230), and the NPC placed again on the map
+// for the next fight; none for other codes.
+std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code);
 
 // The scenes a player meets in play mode without --scenes: those that need no scripted input or
 // timing (the world entry's items, the other players, the notices, the fight). The others stay
