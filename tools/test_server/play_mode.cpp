@@ -402,6 +402,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         return {};
       }
       if (SceneChosen("battle") && !s.account.empty()) PlayFromNow(connection, BattleAnswer(m.body, accounts_[s.account].character->id));
+      if (SceneChosen(field_battle_scene::kName) && !s.account.empty())
+        PlayFromNow(connection, FieldBattleAnswer(m.body, accounts_[s.account].character->id));
       if ((SceneChosen("battle-commands") || SceneChosen(battle_scene::kArtsName)) && !s.account.empty())
         PlayFromNow(connection, CommandsBattleAnswer(m.body, accounts_[s.account].character->id));
       return {};
@@ -453,7 +455,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     default:
       if (auto answer = FightReport(connection, s, m, report, who)) return *answer;
-      if ((SceneChosen("battle") || SceneChosen("battle-commands") || SceneChosen(battle_scene::kArtsName)) &&
+      if ((SceneChosen("battle") || SceneChosen("battle-commands") || SceneChosen(battle_scene::kArtsName) ||
+           SceneChosen(field_battle_scene::kName)) &&
           !s.account.empty() && accounts_[s.account].character) {
         const std::uint32_t own = accounts_[s.account].character->id;
         if (auto line = battle_scene::DecodeReport(static_cast<std::uint8_t>(m.code), m.body, own)) {

@@ -260,15 +260,27 @@ ServerScene BattleScene(std::string_view sceneName = "battle") {
 static_assert(battle_scene::kNpcFighterId % 100000 == sample::kSampleBattleWinKind,
               "the sample battle is won by the fall of the test server's NPC");
 
-std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
-  using namespace battle_scene;
+namespace {
+
+// The battle number a battle request (48) asks for; none for a request cut short or too long.
+std::optional<std::int32_t> RequestedBattleNumber(std::string_view startBattleBody) {
   // Opponent, five values, kind, battle number, target, two extra values, serial.
   constexpr std::size_t kRequestBytes = 4 + 5 + 1 + 4 + 4 + 2 + 2 + 4;
   constexpr std::size_t kNumberAt = 10;
-  if (startBattleBody.size() != kRequestBytes) return {};
+  if (startBattleBody.size() != kRequestBytes) return std::nullopt;
   std::int32_t number = 0;
   for (int i = 3; i >= 0; --i)
     number = (number << 8) | static_cast<std::uint8_t>(startBattleBody[kNumberAt + static_cast<std::size_t>(i)]);
+  return number;
+}
+
+}  // namespace
+
+std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
+  using namespace battle_scene;
+  const auto requested = RequestedBattleNumber(startBattleBody);
+  if (!requested) return {};
+  const std::int32_t number = *requested;
   fixture::BattleEntryFields start;
   start.serial = kSerial;
   start.battleId = number;
@@ -311,6 +323,30 @@ std::vector<SceneStep> FightAnswer(std::string_view startBattleBody, std::uint32
   std::erase_if(steps, [](const SceneStep& step) { return step.afterMs > battle_scene::kReadyMs; });
   for (SceneStep& step : steps) step.note.replace(0, std::string_view("battle").size(), fight_scene::kName);
   return steps;
+}
+
+std::vector<SceneStep> FieldBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
+  using namespace field_battle_scene;
+  using fixture::BattleBodyWriter;
+  const auto number = RequestedBattleNumber(startBattleBody);
+  if (!number) return {};
+  fixture::BattleEntryFields start;
+  start.serial = battle_scene::kSerial;
+  start.kind = kKind;
+  start.battleId = start.groundId = *number;
+  // The own fighter on the first cell of the sample field's side-1 start area, the NPCs on the
+  // first two of side 2's.
+  using namespace sample;
+  const fixture::RosterEntry self{static_cast<std::int32_t>(ownId), 1, kSampleSide1FirstRow, kSampleSide1FirstColumn, 0,
+                                  100, 0, 0, 0, 0};
+  const fixture::RosterEntry first{kFirstNpcId, 2, kSampleSide2FirstRow, kSampleSide2FirstColumn, 4, 80, 0, 0, 0, 0};
+  const fixture::RosterEntry second{kSecondNpcId, 2, kSampleSide2FirstRow + 1, kSampleSide2FirstColumn + 1, 4, 80, 0, 0, 0, 0};
+  return {{0, battle_scene::kBattleEntry, fixture::BattleEntryBody(start), "field: the battle starts (209, kind 4)"},
+          {battle_scene::kRosterMs, 220, BattleBodyWriter::Roster({self, first, second}, false), "field: the roster (220)"},
+          {battle_scene::kSpeedsMs, 213,
+           BattleBodyWriter::FighterSpeeds({{static_cast<std::int32_t>(ownId), 30, 4}, {kFirstNpcId, 40, 3}, {kSecondNpcId, 40, 3}}),
+           "field: the speeds (213)"},
+          {battle_scene::kReadyMs, 223, {}, "field: the own fighter may act (223)"}};
 }
 
 std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code) {

@@ -112,6 +112,17 @@ std::vector<SceneStep> FightAnswer(std::string_view startBattleBody, std::uint32
 // for the next fight; none for other codes.
 std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code);
 
+// Scene "battle-field": a field battle as the game server starts one on a tile map, for the tests
+// of the sample battle field: the battle start (209, kind 4 on the requested background), the
+// roster (220) with the own fighter and two fighters of the sample NPC in side-2 slots 1 and 2,
+// the speeds (213, the own walking range 4) and the readiness (223); then nothing.
+namespace field_battle_scene {
+inline constexpr std::string_view kName = "battle-field";
+inline constexpr std::uint8_t kKind = 4;
+inline constexpr std::int32_t kFirstNpcId = 100100123, kSecondNpcId = 100200123;
+}  // namespace field_battle_scene
+std::vector<SceneStep> FieldBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId);
+
 // The scenes a player meets in play mode without --scenes: those that need no scripted input or
 // timing (the world entry's items, the other players, the notices, the fight). The others stay
 // out, each for the reason its test gives.
