@@ -1513,7 +1513,7 @@ TEST(EndToEnd, TheArtAttackMarksItsReachAndItsEffectReportsTheHitOnTheNpc) {
   ASSERT_NE(declared, std::string::npos) << report;
   const std::string hex = report.substr(declared + bytes.size(), report.find('\n', declared) - declared - bytes.size());
   ASSERT_EQ(hex.size(), 2u * 27) << hex;
-  EXPECT_EQ(hex.substr(0, 2 * 21), "1127000003012D910100000E0C338A030000000000") << hex;
+  EXPECT_EQ(hex.substr(0, 2 * 21), "1127000003012D9101000013113497030000000000") << hex;
   EXPECT_EQ(hex.substr(2 * 25), "1400") << hex;
   EXPECT_NE(report.find("battle report 216 hits by 10001 on 100000123\n", attack), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
