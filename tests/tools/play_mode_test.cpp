@@ -397,10 +397,15 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"duel", "a challenge at a fixed time whose answer leads nowhere"},
       {"estates", "a probe the client answers unseen: nothing for a player"},
       {"battle", "its battle is decided by the server: the NPC falls 160 ms in"},
+      {"battle-commands", "its battle ends on the server's clock: the map change back comes 60 s in"},
+      {"battle-arts", "its battle ends on the server's clock, and any hit fells the NPC 300 ms later"},
+      {"battle-field", "a field battle for the tests of the sample field, against NPCs the map does not show"},
   };
-  for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) {
-    const bool inPlay = std::find(played.begin(), played.end(), scene.name) != played.end();
-    EXPECT_NE(inPlay, leftOut.count(scene.name) == 1) << scene.name << ": played, or left out with a reason";
+  std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
+  for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);
+  for (const std::string& name : names) {
+    const bool inPlay = std::find(played.begin(), played.end(), name) != played.end();
+    EXPECT_NE(inPlay, leftOut.count(name) == 1) << name << ": played, or left out with a reason";
   }
 }
 
