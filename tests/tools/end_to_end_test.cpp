@@ -976,7 +976,7 @@ TEST(EndToEnd, AFieldBattleOnTheSampleGroundMarksTheWalkAndTheAttack) {
   const std::string walking = ReadAll(walk), attacking = ReadAll(attack);
   EXPECT_NE(walking.find("battle kind 4 "), std::string::npos) << walking;
   EXPECT_NE(walking.find("battle grid 35 field 800x565\n"), std::string::npos) << walking;
-  EXPECT_NE(walking.find("fighter 100100123 cell 20,22 "), std::string::npos) << walking;
+  EXPECT_NE(walking.find("fighter 100100123 cell 21,22 "), std::string::npos) << walking;
   EXPECT_NE(walking.find("fighter 100200123 cell 21,23 "), std::string::npos) << walking;
   EXPECT_NE(walking.find("command 1 list 0 depth 1 walk marks 40 target marks 0\n"), std::string::npos) << walking;
   EXPECT_NE(report.find("battle report 211 move to 20,18 "), std::string::npos) << report;

@@ -274,6 +274,17 @@ std::optional<std::int32_t> RequestedBattleNumber(std::string_view startBattleBo
   return number;
 }
 
+// The opponent a battle request names (its target id, after the battle number); none for a request
+// of the wrong length.
+std::optional<std::int32_t> RequestedOpponent(std::string_view startBattleBody) {
+  constexpr std::size_t kTargetAt = 14;
+  if (!RequestedBattleNumber(startBattleBody)) return std::nullopt;
+  std::int32_t target = 0;
+  for (int i = 3; i >= 0; --i)
+    target = (target << 8) | static_cast<std::uint8_t>(startBattleBody[kTargetAt + static_cast<std::size_t>(i)]);
+  return target;
+}
+
 }  // namespace
 
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
@@ -329,17 +340,21 @@ std::vector<SceneStep> FieldBattleAnswer(std::string_view startBattleBody, std::
   using namespace field_battle_scene;
   using fixture::BattleBodyWriter;
   const auto number = RequestedBattleNumber(startBattleBody);
-  if (!number) return {};
+  const auto opponent = RequestedOpponent(startBattleBody);
+  if (!number || !opponent) return {};
+  // The battle's set-up takes the opponent (its own side-2 fighter, slot 0), the field the
+  // background.
   fixture::BattleEntryFields start;
   start.serial = battle_scene::kSerial;
   start.kind = kKind;
-  start.battleId = start.groundId = *number;
+  start.battleId = *opponent;
+  start.groundId = *number;
   // The own fighter on the first cell of the sample field's side-1 start area, the NPCs on the
-  // first two of side 2's.
+  // second row of side 2's (the opponent takes its first cell).
   using namespace sample;
   const fixture::RosterEntry self{static_cast<std::int32_t>(ownId), 1, kSampleSide1FirstRow, kSampleSide1FirstColumn, 0,
                                   100, 0, 0, 0, 0};
-  const fixture::RosterEntry first{kFirstNpcId, 2, kSampleSide2FirstRow, kSampleSide2FirstColumn, 4, 80, 0, 0, 0, 0};
+  const fixture::RosterEntry first{kFirstNpcId, 2, kSampleSide2FirstRow + 1, kSampleSide2FirstColumn, 4, 80, 0, 0, 0, 0};
   const fixture::RosterEntry second{kSecondNpcId, 2, kSampleSide2FirstRow + 1, kSampleSide2FirstColumn + 1, 4, 80, 0, 0, 0, 0};
   return {{0, battle_scene::kBattleEntry, fixture::BattleEntryBody(start), "field: the battle starts (209, kind 4)"},
           {battle_scene::kRosterMs, 220, BattleBodyWriter::Roster({self, first, second}, false), "field: the roster (220)"},

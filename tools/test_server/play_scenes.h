@@ -113,9 +113,10 @@ std::vector<SceneStep> FightAnswer(std::string_view startBattleBody, std::uint32
 std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code);
 
 // Scene "battle-field": a field battle as the game server starts one on a tile map, for the tests
-// of the sample battle field: the battle start (209, kind 4 on the requested background), the
-// roster (220) with the own fighter and two fighters of the sample NPC in side-2 slots 1 and 2,
-// the speeds (213, the own walking range 4) and the readiness (223); then nothing.
+// of the sample battle field: the battle start (209, kind 4 against the requested opponent on the
+// requested background), the roster (220) with the own fighter and two fighters of the sample NPC
+// in side-2 slots 1 and 2 (slot 0 is the opponent's, made by the client's set-up), the speeds
+// (213, the own walking range 4) and the readiness (223); then nothing.
 namespace field_battle_scene {
 inline constexpr std::string_view kName = "battle-field";
 inline constexpr std::uint8_t kKind = 4;
