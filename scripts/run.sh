@@ -7,6 +7,7 @@
 #   XV_ACCOUNT        the account filled in on the login screen (default: sample)
 #   XV_CONSTANTS      a constants file of your own, given to client, server and data tool alike
 #   XV_LAUNCHER_TOKEN the launcher token, when that constants file sets another one
+#   XV_SERVER_ARGS    more options for the local server (e.g. "--scenes players,fight", "--clock 9700")
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/release"
@@ -28,7 +29,10 @@ fi
 
 account=${XV_ACCOUNT:-sample}
 server_log="$build/test-server.log"
-"$build/tools/test_server/xv_test_server" --port 0 --play "$account" "${constants_args[@]}" \
+server_args=()
+# Split on blanks, as a shell would, without globbing.
+[ -n "${XV_SERVER_ARGS:-}" ] && read -r -a server_args <<<"$XV_SERVER_ARGS"
+"$build/tools/test_server/xv_test_server" --port 0 --play "$account" "${constants_args[@]}" "${server_args[@]}" \
   </dev/null >"$server_log" 2>&1 &
 server_pid=$!
 stop_server() { kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; }

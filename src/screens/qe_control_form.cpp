@@ -192,6 +192,7 @@ Tqe_ControlForm::Tqe_ControlForm() {
   RowsButton = button("yu004", 344, -139, 21, 31, [this] { ToggleShortcutRows(); });
   NoteForm2Button = button("yu007", 761, -165, 19, 19, [this] { CycleNoteForm2(); });
   BirdToggleButton = button("yu006", 743, -160, 19, 18, [this] { ToggleBirdPicture(); });
+  PlaceLogToggles();
 
   ChatInput = &NewChild<Tqe_Editor>();
   ChatInput->SetMaxLength(kChatInputLimit);
@@ -509,6 +510,12 @@ void Tqe_ControlForm::ToggleShortcutRows() {
 
 void Tqe_ControlForm::CycleNoteForm2() {
   SecondLogState = static_cast<std::uint8_t>((SecondLogState + 1) % 3);
+  PlaceLogToggles();
+}
+
+// Above the second message log while it shows; over the clock panel while it is hidden, and while
+// there is none (the built-in place above it assumes the log).
+void Tqe_ControlForm::PlaceLogToggles() {
   const std::optional<std::int32_t> logTop = Hooks().secondLogTop ? Hooks().secondLogTop() : std::nullopt;
   if (SecondLogState != 0 || !logTop) {
     NoteForm2Button->Top = -57;

@@ -130,6 +130,8 @@ class Tqe_ControlForm : public Tqe_Form {
 
   void OpenChannelPop();
   void ToggleExpand();
+  // The second-log toggle and the bird toggle by the second log's state (and existence).
+  void PlaceLogToggles();
   void ToggleShortcutRows();
   void CycleNoteForm2();
   void ToggleBirdPicture();

@@ -310,13 +310,13 @@ void FillNpcSelectHooks() {
 
 }  // namespace
 
-void StartNpcBattle(std::uint32_t npcId) {
+void StartNpcBattle(std::uint32_t npcId, int npcIndex) {
   Tqe_StageCtrl* stage = StageCtrl();
   const Tqe_SceneCtrl* scene = SceneCtrl();
   if (!stage || !scene || !stage->MsgSender()) return;
   std::int32_t number = scene->MapId;
   if (const auto& ground = SceneHookSet().setBattleGround) number = ground(npcId);
-  stage->MsgSender()->SendStartBattle(0, 1, 1, 0, 9, 1, 3, static_cast<std::uint32_t>(number), npcId, 0, 0);
+  stage->MsgSender()->SendStartBattle(0, 1, 1, 0, 9, 1, 3, static_cast<std::uint32_t>(number), npcId, npcIndex, 0);
 }
 
 void SetMapChangeStepAction(OwnMapChangeStep step, MapChangeStepAction action) {

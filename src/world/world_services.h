@@ -22,7 +22,7 @@ void SetMapChangeStepAction(OwnMapChangeStep step, MapChangeStepAction action);
 void ResetMapChangeStepActions();
 // A battle against the NPC of the id asked of the server: the battle's field settings filled for
 // it (SceneHooks::setBattleGround, which gives the battle number; the own map without it), then
-// the start request.
-void StartNpcBattle(std::uint32_t npcId);
+// the start request, with the NPC's index in the NPC table as its extra value.
+void StartNpcBattle(std::uint32_t npcId, int npcIndex = 0);
 
 }  // namespace xv

@@ -189,10 +189,15 @@ TEST_F(ControlFormTest, TogglesMoveTheirButtons) {
   EXPECT_EQ(bar->ExpandButton->Top, -58);
   bar->ToggleExpand();
   EXPECT_EQ(bar->ExpandButton->Top, -166);
-  // Without a second log the toggles stay beside the bar in every state.
+  // Without a second log the toggles stand over the clock panel from the start and in every
+  // state (their built-in place above the log would leave them in the air).
+  EXPECT_EQ(bar->NoteForm2Button->ScreenRect().top, 600 - 57);
+  EXPECT_EQ(bar->BirdToggleButton->ScreenRect().top, 600 - 52);
   for (std::uint8_t expected : {1, 2, 0}) {
     bar->CycleNoteForm2();
     EXPECT_EQ(bar->SecondLogState, expected);
+    EXPECT_EQ(bar->NoteForm2Button->ScreenRect().top, 600 - 57);
+    EXPECT_EQ(bar->BirdToggleButton->ScreenRect().top, 600 - 52);
   }
   ControlFormServices().secondLogTop = [] { return std::optional<std::int32_t>(300); };
   bar->CycleNoteForm2();

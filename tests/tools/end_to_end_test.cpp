@@ -699,6 +699,104 @@ TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
   EXPECT_NE(table.find("talk target 20001\n"), std::string::npos) << table;
 }
 
+// The quick bar's page 2 (its down button), whose second button holds the command menu's fight
+// command (2000, by the settings' defaults), and a click on the fightable NPC's name with the
+// attack cursor it arms.
+void QuickBarFightSteps(std::ostream& s, const std::string& anchor, int frame, bool pageDown) {
+  constexpr int kQuickDownX = 536, kQuickDownY = 524, kFightQuickX = 250, kFightQuickY = 516;
+  constexpr int kNpcNameX = 660, kNpcNameY = 380;
+  const auto click = [&](int at, int x, int y) {
+    s << anchor << at << " move " << x << ' ' << y << '\n' << anchor << at + 5 << " click " << x << ' ' << y << '\n';
+  };
+  if (pageDown) click(frame, kQuickDownX, kQuickDownY);
+  click(frame + 20, kFightQuickX, kFightQuickY);
+  click(frame + 60, kNpcNameX, kNpcNameY);
+}
+
+// The art attack on the NPC by input alone: the special attack's button (command 3), then the
+// NPC's cell, once the fighter is ready (`at` frames into the battle).
+void ArtAttackOnTheNpc(std::ostream& s, int at) {
+  s << "kind2+" << at << " move 398 84\nkind2+" << at + 5 << " click 398 84\n"
+    << "kind2+" << at + 20 << " move 208 390\nkind2+" << at + 25 << " click 208 390\n";
+}
+
+// The sample world as run.sh plays it, by a player's input alone: the quick bar's fight command
+// arms the attack cursor and a click on the fightable NPC starts the battle; nothing decides it
+// on its own, however long the player waits; two art attacks take the NPC's 80 hit points and
+// fell him, the win panel shows and the win (22) is reported; the way back puts the NPC on the
+// map again, and a second fight with him starts from the quick bar as the first did.
+TEST(EndToEnd, APlayerFightsTheNpcFromTheQuickBarToTheWinAndAgain) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kRun = 3400, kFirstAttack = 250, kIdleUntil = 1250, kSecondAttack = 1260, kAgain = 2300;
+  std::ostringstream s;
+  s << LoginSteps();
+  QuickBarFightSteps(s, "", 600, true);
+  ArtAttackOnTheNpc(s, kFirstAttack);
+  // Ten seconds after the first hit nothing has happened to the NPC but that hit.
+  ArtAttackOnTheNpc(s, kSecondAttack);
+  // Back on the map the quick bar still shows page 2.
+  QuickBarFightSteps(s, "kind2+", kAgain, false);
+  const fs::path idle = session.Work() / "idle.txt", won = session.Work() / "won.txt";
+  const fs::path wonPicture = session.Work() / "won.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, IntoBattle(kSecondAttack + 190, wonPicture),
+                              IntoBattle(kIdleUntil, idle) + "," + IntoBattle(kSecondAttack + 190, won)),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t request = report.find("battle request ");
+  ASSERT_NE(request, std::string::npos) << report << session.AllLogs();
+  const std::size_t start = report.find("fight: the battle starts (209)", request);
+  ASSERT_NE(start, std::string::npos) << report;
+  const std::size_t first = report.find("fight: the NPC's hit points to 40", start);
+  ASSERT_NE(first, std::string::npos) << report;
+  const std::size_t second = report.find("fight: the NPC's hit points to 0", first);
+  ASSERT_NE(second, std::string::npos) << report;
+  const std::size_t outcome = report.find("battle report 229 solo outcome result 1\n", second);
+  ASSERT_NE(outcome, std::string::npos) << report;
+  const std::size_t back = report.find("battle: the own character goes back to the tile map 1000", outcome);
+  ASSERT_NE(back, std::string::npos) << report;
+  const std::size_t placedAgain = report.find("fight: the fightable NPC is placed (185/41)", back);
+  ASSERT_NE(placedAgain, std::string::npos) << report;
+  EXPECT_NE(report.find("fight: the battle starts (209)", placedAgain), std::string::npos) << report;
+  // Waiting decides nothing: the NPC stands with the first hit's 40 until the second attack.
+  EXPECT_NE(ReadAll(idle).find("fighter 100000123 side 2 camp 2 hp 40 fallen 0"), std::string::npos) << ReadAll(idle);
+  const std::string end = ReadAll(won);
+  EXPECT_NE(end.find("battle outcome 22\n"), std::string::npos) << end;
+  EXPECT_NE(end.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1"), std::string::npos) << end;
+  // The win panel over the yard, the prompt on the top line; no text over another.
+  EXPECT_EQ(ComparePicture(wonPicture, "battle_won.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// A field battle on the sample ground as the game server starts one on a tile map (209 kind 4,
+// 220 with the own fighter and two fighters of the sample NPC in side-2 slots 1 and 2, 213 with
+// the walking range 4) finds its field, the yard's battle grid: walk marks the cells within
+// four steps and a click on one reports the walk (211); the plain attack marks its reach.
+TEST(EndToEnd, AFieldBattleOnTheSampleGroundMarksTheWalkAndTheAttack) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle-field"}), "");
+  constexpr int kRun = 1500;
+  std::ostringstream s;
+  s << LoginSteps() << "700 fight 10101\n"
+    << "kind2+240 keydown 17\nkind2+242 key 87\nkind2+244 keyup 17\n"
+    << "kind2+255 move 448 342\nkind2+260 click 448 342\n"
+    << "kind2+600 keydown 17\nkind2+602 key 65\nkind2+604 keyup 17\n";
+  const fs::path walk = session.Work() / "walk.txt", attack = session.Work() / "attack.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, IntoBattle(250, walk) + "," + IntoBattle(610, attack)), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::string walking = ReadAll(walk), attacking = ReadAll(attack);
+  EXPECT_NE(walking.find("battle kind 4 "), std::string::npos) << walking;
+  EXPECT_NE(walking.find("battle grid 35 field 800x565\n"), std::string::npos) << walking;
+  EXPECT_NE(walking.find("fighter 100100123 cell 21,22 "), std::string::npos) << walking;
+  EXPECT_NE(walking.find("fighter 100200123 cell 21,23 "), std::string::npos) << walking;
+  EXPECT_NE(walking.find("command 1 list 0 depth 1 walk marks 40 target marks 0\n"), std::string::npos) << walking;
+  EXPECT_NE(report.find("battle report 211 move to 20,18 "), std::string::npos) << report;
+  EXPECT_NE(attacking.find("command 2 list 0 depth 1 walk marks 0 target marks 9\n"), std::string::npos) << attacking;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // A battle and the way back: the scripted fight step asks for a battle with an NPC as the map
 // effects' NPC battles do (the click's own test follows), the server answers the 48
 // with the battle start (209); the NPC's fall decides the battle, and the client's report of the
@@ -751,10 +849,11 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   EXPECT_GE(std::stoi(battle.substr(own + ownFighter.size())), 1) << battle;
   EXPECT_NE(battle.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1 speed 40 readiness 0\n"), std::string::npos) << battle;
   EXPECT_NE(report.find("battle: the NPC leaves (230)", start), std::string::npos) << report;
-  // The sample battle's first limit record is won by the NPC kind's fall (11); the player alone
-  // on its side reports it 15 s later with 229, result 0, which the server answers.
-  EXPECT_NE(battle.find("battle outcome 11\n"), std::string::npos) << battle;
-  const std::size_t outcome = report.find("battle report 229 solo outcome result 0\n", start);
+  // The sample battle is won by the NPC kind's fall (22, the kill rule of its second limit
+  // record); the player alone on its side reports it 15 s later with 229, result 1, which the
+  // server answers.
+  EXPECT_NE(battle.find("battle outcome 22\n"), std::string::npos) << battle;
+  const std::size_t outcome = report.find("battle report 229 solo outcome result 1\n", start);
   EXPECT_NE(outcome, std::string::npos) << report;
   EXPECT_LT(outcome, report.find("battle: the NPC leaves (230)", start)) << report;
   const std::string back = ReadAll(after);
@@ -849,29 +948,29 @@ TEST(EndToEnd, TheBattleFieldIsBuiltFromTheSceneGridWithBothFightersPlaced) {
   const std::string report = session.Report();
   const std::size_t roster = report.find("battle: the roster (220)");
   ASSERT_NE(roster, std::string::npos) << report;
-  const std::size_t placed = report.find("battle report 227 position of 10001 at 14,12 facing 5\n", roster);
+  const std::size_t placed = report.find("battle report 227 position of 10001 at 19,17 facing 5\n", roster);
   EXPECT_NE(placed, std::string::npos) << report;
   // The field is set up once: one placement report in the whole battle.
   EXPECT_EQ(report.find("battle report 227", placed + 1), std::string::npos) << report;
   EXPECT_EQ(report.find("malformed"), std::string::npos) << report;
   const std::string battle = ReadAll(inBattle);
   EXPECT_NE(battle.find("battle grid 35 field 800x565\n"), std::string::npos) << battle;
-  EXPECT_NE(battle.find("fighter 10001 cell 14,12 point 256,150 performing 0\n"), std::string::npos) << battle;
-  EXPECT_NE(battle.find("fighter 100000123 cell 17,14 point 208,230 performing 0\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("fighter 10001 cell 19,17 point 256,310 performing 0\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("fighter 100000123 cell 22,19 point 208,390 performing 0\n"), std::string::npos) << battle;
   // The NPC takes his name and figure from the NPC table's record of his kind.
   EXPECT_NE(battle.find("fighter 100000123 name " + HexOf("山贼头"_gbk) + " look 10100\n"), std::string::npos) << battle;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
 // A press on no window in a battle reaches the battle: the command bar stands where the sample's
-// shared default layout puts it (walk at (60, 30)), and a press inside the walk button's circle
+// shared default layout puts it (walk at (270, 60)), and a press inside the walk button's circle
 // chooses the walk command and closes the command list.
 TEST(EndToEnd, APressOnTheWalkButtonChoosesTheWalkCommand) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
   constexpr int kRun = 1000;
   std::ostringstream s;
-  s << FightSteps() << "kind2+245 move 84 54\n" << "kind2+250 click 84 54\n";
+  s << FightSteps() << "kind2+245 move 294 84\n" << "kind2+250 click 294 84\n";
   const fs::path before = session.Work() / "before.txt", after = session.Work() / "after.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
                               IntoBattle(240, before) + "," + IntoBattle(260, after)),
@@ -879,7 +978,7 @@ TEST(EndToEnd, APressOnTheWalkButtonChoosesTheWalkCommand) {
       << session.ClientErrors();
   const std::string open = ReadAll(before), chosen = ReadAll(after);
   EXPECT_NE(open.find("command 0 list 1 depth 1 "), std::string::npos) << open;
-  for (const char* place : {"command 1 at 60,30\n", "command 14 at 736,30\n", "command 20 at 320,82\n"})
+  for (const char* place : {"command 1 at 270,60\n", "command 14 at 426,112\n", "command 20 at 738,112\n"})
     EXPECT_NE(open.find(place), std::string::npos) << place << open;
   EXPECT_NE(chosen.find("command 1 list 0 depth 1 "), std::string::npos) << chosen;
   EXPECT_EQ(session.ErrorLogs(), "");
@@ -893,12 +992,12 @@ TEST(EndToEnd, TheReadyFighterWalksToAMarkedCell) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
   constexpr int kRun = 1000;
-  // Cell (15, 13) lies 32 pixels below the fighter's cell (14, 12) at (256, 150).
+  // Cell (20, 18) lies 32 pixels below the fighter's cell (19, 17) at (256, 310).
   std::ostringstream s;
-  s << FightSteps() << "kind2+245 move 84 54\n"
-    << "kind2+250 click 84 54\n"
-    << "kind2+265 move 256 182\n"
-    << "kind2+270 click 256 182\n";
+  s << FightSteps() << "kind2+245 move 294 84\n"
+    << "kind2+250 click 294 84\n"
+    << "kind2+265 move 256 342\n"
+    << "kind2+270 click 256 342\n";
   const fs::path chosen = session.Work() / "chosen.txt", walking = session.Work() / "walking.txt",
                  arrived = session.Work() / "arrived.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
@@ -906,9 +1005,9 @@ TEST(EndToEnd, TheReadyFighterWalksToAMarkedCell) {
             0)
       << session.ClientErrors();
   const std::string report = session.Report();
-  const std::size_t placed = report.find("battle report 227 position of 10001 at 14,12 facing 5\n");
+  const std::size_t placed = report.find("battle report 227 position of 10001 at 19,17 facing 5\n");
   ASSERT_NE(placed, std::string::npos) << report;
-  EXPECT_NE(report.find("battle report 211 move to 15,13 tick 1019440\n", placed), std::string::npos) << report;
+  EXPECT_NE(report.find("battle report 211 move to 20,18 tick 1019440\n", placed), std::string::npos) << report;
   const std::string before = ReadAll(chosen), during = ReadAll(walking), after = ReadAll(arrived);
   // Ready (43 or more) before walk is offered; the marks of a plain field within four steps.
   const std::string readiness = "fighter 10001 side 1 camp 1 hp 200 fallen 0 speed 30 readiness ";
@@ -916,12 +1015,12 @@ TEST(EndToEnd, TheReadyFighterWalksToAMarkedCell) {
   ASSERT_NE(ready, std::string::npos) << before;
   EXPECT_GE(std::stoi(before.substr(ready + readiness.size())), 43) << before;
   // Three of the forty-one stay unmarked, two of them closed by the NPC standing next to them at
-  // (17, 14).
+  // (22, 19).
   EXPECT_NE(before.find("command 1 list 0 depth 1 walk marks 38 target marks 0\n"), std::string::npos) << before;
-  EXPECT_NE(during.find("fighter 10001 cell 15,13 point 256,182 performing 1\nfighter 10001 figure 127,52 at rest 0\n"),
+  EXPECT_NE(during.find("fighter 10001 cell 20,18 point 256,342 performing 1\nfighter 10001 figure 127,212 at rest 0\n"),
             std::string::npos)
       << during;
-  EXPECT_NE(after.find("fighter 10001 cell 15,13 point 256,182 performing 0\nfighter 10001 figure 127,75 at rest 1\n"),
+  EXPECT_NE(after.find("fighter 10001 cell 20,18 point 256,342 performing 0\nfighter 10001 figure 127,235 at rest 1\n"),
             std::string::npos)
       << after;
   // The walk used the turn: readiness starts again from zero, the command is done.
@@ -945,7 +1044,7 @@ TEST(EndToEnd, CtrlWithALetterChoosesTheCommand) {
       << session.ClientErrors();
   const std::string before = ReadAll(plain), after = ReadAll(chosen);
   EXPECT_NE(before.find("command 0 list 1 depth 1 walk marks 0 "), std::string::npos) << before;
-  // Three of the forty-one stay unmarked, two of them closed by the NPC at (17, 14).
+  // Three of the forty-one stay unmarked, two of them closed by the NPC at (22, 19).
   EXPECT_NE(after.find("command 1 list 0 depth 1 walk marks 38 target marks 0\n"), std::string::npos) << after;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
@@ -1200,7 +1299,7 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
   }
 }
 
-// The art attack: with the fighter ready, the art attack's button (command 3 at (164, 30)) takes
+// The art attack: with the fighter ready, the art attack's button (command 3 at (374, 60)) takes
 // the one art of the bare hands, the sample fist art at level 20, whose reach of five steps marks
 // the cells up to the NPC; a click on the NPC's cell declares the attack (215, the clicked cell
 // scrambled with our masks, byte for byte in the server's log); the effect plays from the player
@@ -1210,20 +1309,20 @@ TEST(EndToEnd, TheArtAttackMarksItsReachAndItsEffectReportsTheHitOnTheNpc) {
   ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
   constexpr int kRun = 1200;
   std::ostringstream s;
-  s << FightSteps() << "kind2+245 move 188 54\n"
-    << "kind2+250 click 188 54\n"
-    << "kind2+265 move 208 230\n"
-    << "kind2+270 click 208 230\n";
+  s << FightSteps() << "kind2+245 move 398 84\n"
+    << "kind2+250 click 398 84\n"
+    << "kind2+265 move 208 390\n"
+    << "kind2+270 click 208 390\n";
   const fs::path chosen = session.Work() / "chosen.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, IntoBattle(260, chosen)), 0) << session.ClientErrors();
   const std::string marked = ReadAll(chosen);
-  EXPECT_NE(marked.find("fighter 100000123 cell 17,14 point 208,230 "), std::string::npos) << marked;
-  EXPECT_NE(marked.find("target cells 9,12 10,11 10,12 10,13 11,10 11,11 11,12 11,13 11,14 12,9 12,10 12,11 12,12 12,13 12,14 12,15 13,8 13,9 13,10 13,11 13,12 13,13 13,14 13,15 13,16 14,8 14,9 14,10 14,11 14,12 14,13 14,14 14,15 14,16 14,17 15,9 15,10 15,11 15,12 15,13 15,14 15,15 15,16 16,10 16,11 16,12 16,13 16,14 16,15 17,11 17,12 17,13 17,14 18,12 18,13\n"),
+  EXPECT_NE(marked.find("fighter 100000123 cell 22,19 point 208,390 "), std::string::npos) << marked;
+  EXPECT_NE(marked.find("target cells 14,17 15,16 15,17 15,18 16,15 16,16 16,17 16,18 16,19 17,14 17,15 17,16 17,17 17,18 17,19 17,20 18,13 18,14 18,15 18,16 18,17 18,18 18,19 18,20 18,21 19,13 19,14 19,15 19,16 19,17 19,18 19,19 19,20 19,21 19,22 20,14 20,15 20,16 20,17 20,18 20,19 20,20 20,21 21,15 21,16 21,17 21,18 21,19 21,20 22,16 22,17 22,18 22,19 23,17 23,18\n"),
             std::string::npos)
       << marked;
   EXPECT_NE(marked.find("command 3 list 0 depth 1 walk marks 0 target marks 55\n"), std::string::npos) << marked;
   const std::string report = session.Report();
-  const std::size_t attack = report.find("battle report 215 attack by 10001 kind 3 art 102701 from 14,12 at 17,14\n");
+  const std::size_t attack = report.find("battle report 215 attack by 10001 kind 3 art 102701 from 19,17 at 22,19\n");
   ASSERT_NE(attack, std::string::npos) << report;
   // Byte for byte but the action serial (bytes 21..24), which the client counts on its own.
   const std::string bytes = "battle report 215 bytes ";
@@ -1231,22 +1330,22 @@ TEST(EndToEnd, TheArtAttackMarksItsReachAndItsEffectReportsTheHitOnTheNpc) {
   ASSERT_NE(declared, std::string::npos) << report;
   const std::string hex = report.substr(declared + bytes.size(), report.find('\n', declared) - declared - bytes.size());
   ASSERT_EQ(hex.size(), 2u * 27) << hex;
-  EXPECT_EQ(hex.substr(0, 2 * 21), "1127000003012D910100000E0C338A030000000000") << hex;
+  EXPECT_EQ(hex.substr(0, 2 * 21), "1127000003012D9101000013113497030000000000") << hex;
   EXPECT_EQ(hex.substr(2 * 25), "1400") << hex;
   EXPECT_NE(report.find("battle report 216 hits by 10001 on 100000123\n", attack), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
 // The art attack's steps in the arts battle: the art list opened from the special attack's
-// button at (164, 30), the pointer on its second entry's line (the fist art) and a click there,
+// button at (374, 60), the pointer on its second entry's line (the fist art) and a click there,
 // then a click on the NPC's cell.
 std::string ArtAttackSteps() {
-  return "kind2+245 move 188 54\n"
-         "kind2+250 click 188 54\n"
-         "kind2+258 move 240 75\n"
-         "kind2+265 click 240 75\n"
-         "kind2+275 move 208 230\n"
-         "kind2+280 click 208 230\n";
+  return "kind2+245 move 398 84\n"
+         "kind2+250 click 398 84\n"
+         "kind2+258 move 450 105\n"
+         "kind2+265 click 450 105\n"
+         "kind2+275 move 208 390\n"
+         "kind2+280 click 208 390\n";
 }
 
 // The armed fighter's art attack to the knock-out: with the claw in hand the art attack offers
@@ -1254,7 +1353,7 @@ std::string ArtAttackSteps() {
 // the art list; the fist art chosen from it marks its reach, a click on the NPC declares the
 // attack (215), the effect's end reports the hit (216), and the server's answers take the NPC
 // down to 35 and then to 0 (169/42): the hit number rises over him, he falls, the outcome check
-// finds the battle won (11) and reports it after its delay (229), and the outcome's prompt stands
+// finds the battle won (22) and reports it after its delay (229), and the outcome's prompt stands
 // on the top line.
 TEST(EndToEnd, TheArtListsArtKnocksTheNpcOutAndTheOutcomeIsReported) {
   PlaySession session;
@@ -1275,19 +1374,19 @@ TEST(EndToEnd, TheArtListsArtKnocksTheNpcOutAndTheOutcomeIsReported) {
   EXPECT_NE(list.find("command 3 list 1 depth 2 walk marks 0 target marks 0\n"), std::string::npos) << list;
   const std::string marked = ReadAll(chosen);
   EXPECT_NE(marked.find("command 3 arts 1206/10 1027/20 entry 2\n"), std::string::npos) << marked;
-  EXPECT_NE(marked.find("target cells 9,12 10,11 10,12 10,13 11,10 11,11 11,12 11,13 11,14 12,9 12,10 12,11 12,12 12,13 12,14 12,15 13,8 13,9 13,10 13,11 13,12 13,13 13,14 13,15 13,16 14,8 14,9 14,10 14,11 14,12 14,13 14,14 14,15 14,16 14,17 15,9 15,10 15,11 15,12 15,13 15,14 15,15 15,16 16,10 16,11 16,12 16,13 16,14 16,15 17,11 17,12 17,13 17,14 18,12 18,13\n"),
+  EXPECT_NE(marked.find("target cells 14,17 15,16 15,17 15,18 16,15 16,16 16,17 16,18 16,19 17,14 17,15 17,16 17,17 17,18 17,19 17,20 18,13 18,14 18,15 18,16 18,17 18,18 18,19 18,20 18,21 19,13 19,14 19,15 19,16 19,17 19,18 19,19 19,20 19,21 19,22 20,14 20,15 20,16 20,17 20,18 20,19 20,20 20,21 21,15 21,16 21,17 21,18 21,19 21,20 22,16 22,17 22,18 22,19 23,17 23,18\n"),
             std::string::npos)
       << marked;
   EXPECT_NE(marked.find("command 3 list 0 depth 2 walk marks 0 target marks 55\n"), std::string::npos) << marked;
   const std::string report = session.Report();
-  const std::size_t attack = report.find("battle report 215 attack by 10001 kind 3 art 102701 from 14,12 at 17,14\n");
+  const std::size_t attack = report.find("battle report 215 attack by 10001 kind 3 art 102701 from 19,17 at 22,19\n");
   ASSERT_NE(attack, std::string::npos) << report;
   const std::size_t hit = report.find("battle report 216 hits by 10001 on 100000123\n", attack);
   ASSERT_NE(hit, std::string::npos) << report;
   const std::size_t down = report.find("battle: the NPC's hit points to 0 by the event message (169/42)", hit);
   ASSERT_NE(down, std::string::npos) << report;
   // The fallen NPC decides the battle; the player alone on its side reports it after the delay.
-  const std::size_t outcome = report.find("battle report 229 solo outcome result 0\n", down);
+  const std::size_t outcome = report.find("battle report 229 solo outcome result 1\n", down);
   EXPECT_NE(outcome, std::string::npos) << report;
   // Step by step: the hit (80 down to 35) starts the number rising over the standing NPC; the
   // event message then fells him, and the battle is won.
@@ -1301,7 +1400,7 @@ TEST(EndToEnd, TheArtListsArtKnocksTheNpcOutAndTheOutcomeIsReported) {
     }
     if (fallStep == 0 && at.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1") != std::string::npos) {
       fallStep = k;
-      EXPECT_NE(at.find("battle outcome 11\n"), std::string::npos) << k << at;
+      EXPECT_NE(at.find("battle outcome 22\n"), std::string::npos) << k << at;
     }
   }
   EXPECT_NE(hitStep, 0);
@@ -1324,9 +1423,9 @@ TEST(EndToEnd, TheBattleFieldShowsTheCommandBarThenTheWalkRangeWithBothFightersN
   constexpr int kRun = 1000;
   std::ostringstream s;
   s << FightSteps() << ClearChatSteps()
-    << "kind2+245 move 84 54\n"
-    << "kind2+250 click 84 54\n"
-    << "kind2+255 move 256 182\n";
+    << "kind2+245 move 294 84\n"
+    << "kind2+250 click 294 84\n"
+    << "kind2+255 move 256 342\n";
   const fs::path open = session.Work() / "open.txt", chosen = session.Work() / "chosen.txt";
   const fs::path bar = session.Work() / "bar.ppm", range = session.Work() / "range.ppm";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, IntoBattle(248, bar) + "," + IntoBattle(260, range),
@@ -1354,12 +1453,12 @@ TEST(EndToEnd, TheHitNumberRisesOverTheNpcAndTheFallenNpcShows) {
   const std::string tenthStep = "fighter 100000123 hit number 0 step 10\n";
   std::ostringstream s;
   s << FightSteps() << ClearChatSteps()
-    << "kind2+245 move 188 54\n"
-    << "kind2+250 click 188 54\n"
-    << "kind2+258 move 240 75\n"
-    << "kind2+265 click 240 75\n"
-    << "kind2+275 move 208 230\n"
-    << "kind2+280 click 208 230\n"
+    << "kind2+245 move 398 84\n"
+    << "kind2+250 click 398 84\n"
+    << "kind2+258 move 450 105\n"
+    << "kind2+265 click 450 105\n"
+    << "kind2+275 move 208 390\n"
+    << "kind2+280 click 208 390\n"
     << "kind2+300 move 760 300\n";
   const auto at = [&](const char* stem, int k, const char* extension) {
     return session.Work() / (stem + std::to_string(k) + extension);
@@ -1378,7 +1477,7 @@ TEST(EndToEnd, TheHitNumberRisesOverTheNpcAndTheFallenNpcShows) {
   const std::string during = ReadAll(at("report", hitFrame, ".txt")), after = ReadAll(at("report", kFallenFrame, ".txt"));
   EXPECT_NE(during.find("fighter 100000123 side 2 camp 2 hp 35 fallen 0"), std::string::npos) << during;
   EXPECT_NE(after.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1"), std::string::npos) << after;
-  EXPECT_NE(after.find("battle outcome 11\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("battle outcome 22\n"), std::string::npos) << after;
   // The player's own bars (rows 26..36) fill again from the declaration on, a pixel sooner or
   // later beside the hit; the rest of the frame must match.
   EXPECT_EQ(ComparePictureOutsideRows(at("frame", hitFrame, ".ppm"), "battle_hit_number.ppm", 26, 36), "");
@@ -1452,7 +1551,7 @@ TEST_F(ArtBattlePictures, TheArtsEffectIsDrawnOnTheNpc) {
 TEST_F(ArtBattlePictures, TheOutcomePromptShowsOnTheTopLine) {
   ASSERT_EQ(problem_, "");
   const std::string outcome = ReadAll(Path("outcome.txt"));
-  EXPECT_NE(outcome.find("battle outcome 11\n"), std::string::npos) << outcome;
+  EXPECT_NE(outcome.find("battle outcome 22\n"), std::string::npos) << outcome;
   EXPECT_NE(outcome.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1"), std::string::npos) << outcome;
   EXPECT_EQ(Compare("outcome", "battle_outcome_top_line.ppm"), "");
 }

@@ -409,6 +409,115 @@ TEST(PlayModeBattleReports, AttacksAndArtHitsAreAnswered) {
   EXPECT_FALSE(test_server::battle_scene::AnswerReport(215, declared.substr(1), kOwn).has_value());
 }
 
+// The play mode without --scenes: every scene a player meets by himself, and for each scene
+// left out the reason it needs a script.
+TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
+  const std::vector<std::string> played = test_server::PlayModeScenes();
+  EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight"}));
+  const std::map<std::string, std::string> leftOut = {
+      {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
+      {"back", "the map change back comes on the server's clock"},
+      {"group", "the own character is made a group follower who walks the leader's orders and cannot talk to NPCs"},
+      {"bounty", "opens the service list at a fixed time over whatever the player does"},
+      {"masters", "opens the service list at a fixed time over whatever the player does"},
+      {"mentors", "opens the service list at a fixed time over whatever the player does"},
+      {"party", "invites at a fixed time and then leaves and dissolves the party at once"},
+      {"duel", "a challenge at a fixed time whose answer leads nowhere"},
+      {"estates", "a probe the client answers unseen: nothing for a player"},
+      {"battle", "its battle is decided by the server: the NPC falls 160 ms in"},
+      {"battle-commands", "its battle ends on the server's clock: the map change back comes 60 s in"},
+      {"battle-arts", "its battle ends on the server's clock, and any hit fells the NPC 300 ms later"},
+      {"battle-field", "a field battle for the tests of the sample field, against NPCs the map does not show"},
+  };
+  std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
+  for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);
+  for (const std::string& name : names) {
+    const bool inPlay = std::find(played.begin(), played.end(), name) != played.end();
+    EXPECT_NE(inPlay, leftOut.count(name) == 1) << name << ": played, or left out with a reason";
+  }
+}
+
+// Login, world entry and the scene-loaded acknowledgement of the sample account.
+void EnterTheWorld(PlayServer& server, Tqe_MsgSender& sender, Tqe_Commute& comm) {
+  const auto hand = [&] {
+    auto& queue = comm.NormalQueue().empty() ? comm.PriorityQueue() : comm.NormalQueue();
+    ASSERT_FALSE(queue.empty());
+    const Bytes message = queue.back();
+    comm.ClearSendQueues();
+    server.Handle(1, ClientMessage{static_cast<std::uint8_t>(message[0]), message.substr(1)}, [](const std::string&) {});
+  };
+  sender.SendLoginRecord("sample", kSecret);
+  hand();
+  sender.SendEnterStep(1, "");
+  hand();
+  sender.SendCmd36Sub5(1);
+  hand();
+}
+
+// The fight scene's battle waits for the player: minutes of battle without a hit neither lower
+// nor fell the NPC, nor end the battle. Each declared attack that hits the NPC takes 40 of his
+// 80, however many reports it sends; the second fells him; the outcome report brings the way back
+// and the NPC onto the map again; a second battle starts him anew.
+TEST(PlayModeFight, TheBattleIsDecidedByThePlayersHitsAlone) {
+  ClearConstants();
+  ReloadProtocolConstants();
+  Tqe_Commute comm;
+  Tqe_MsgSender sender(comm);
+  sender.SetLoginTexts("", "1.0.0.1");
+  PlayServer server(test_server::PlayOptions{"sample", {"fight"}});
+  server.FramesDone(0);
+  EnterTheWorld(server, sender, comm);
+  constexpr std::uint32_t kOwn = 10001;
+  const BattleFieldMasks m = BattleScrambleMasks(kOwn, 0);
+  const auto d = [](std::uint32_t v) { return fixture::Le32(v); };
+  const auto b = [](std::uint32_t v) { return std::string(1, static_cast<char>(v & 0xFF)); };
+  std::uint64_t frames = 0;
+  // A record's code and body, in the short or the long form.
+  const auto head = [](const Bytes& record) -> std::size_t { return static_cast<std::uint8_t>(record[0]) == 0xFB ? 5 : 4; };
+  // The codes due after `ms` more of the client's time.
+  const auto wait = [&](std::uint64_t ms) {
+    frames += ms / 20;
+    server.FramesDone(frames);
+    std::vector<int> codes;
+    for (const auto& [connection, record] : server.DueRecords(server.Now(), [](const std::string&) {}))
+      codes.push_back(static_cast<std::uint8_t>(record[head(record) - 1]));
+    return codes;
+  };
+  const auto send = [&](std::uint8_t code, const Bytes& body) {
+    std::vector<std::pair<int, Bytes>> answers;
+    for (const Bytes& record : server.Handle(1, ClientMessage{code, body}, [](const std::string&) {}))
+      answers.emplace_back(static_cast<std::uint8_t>(record[head(record) - 1]), record.substr(head(record)));
+    return answers;
+  };
+  EXPECT_EQ(wait(200), std::vector<int>{185}) << "the fightable NPC is placed";
+  const Bytes request =
+      fixture::BodyWriter().U32(0).U8(1).U8(1).U8(0).U8(9).U8(1).U8(3).U32(10002).U32(10101).U16(0).U16(0).U32(1).Body();
+  const Bytes hit = d(kOwn ^ m.id) + b(1 ^ m.count) + d(test_server::battle_scene::kNpcFighterId ^ m.id) + d(5);
+  for (int battle = 1; battle <= 2; ++battle) {
+    EXPECT_TRUE(send(48, request).empty());
+    EXPECT_EQ(wait(200), (std::vector<int>{209, 220, 213, 223})) << battle;
+    EXPECT_EQ(wait(10 * 60 * 1000), std::vector<int>{}) << battle << ": ten minutes without a hit decide nothing";
+    const std::string hitPoints40 = b(0) + d(test_server::battle_scene::kNpcFighterId) + d(40);
+    const std::string hitPoints0 = b(0) + d(test_server::battle_scene::kNpcFighterId) + d(0);
+    const Bytes declared = d(kOwn) + b(3) + b(1) + d(102701) + b(0) + b(2) + b(1) + b(5 ^ m.clickY) + b(4 ^ m.clickX) +
+                           b(3) + std::string(5, '\0') + d(9) + b(1) + b(0);
+    EXPECT_EQ(send(216, hit), (std::vector<std::pair<int, Bytes>>{})) << "a hit report without an attack declared";
+    ASSERT_EQ(send(215, declared).size(), 1u);
+    EXPECT_EQ(send(223, hit), (std::vector<std::pair<int, Bytes>>{{216, hitPoints40}})) << battle;
+    EXPECT_EQ(send(216, hit), (std::vector<std::pair<int, Bytes>>{})) << "the same attack's second report";
+    ASSERT_EQ(send(215, declared).size(), 1u);
+    EXPECT_EQ(send(223, d(kOwn ^ m.id) + b(1 ^ m.count) + d(kOwn ^ m.id) + d(5)), (std::vector<std::pair<int, Bytes>>{}))
+        << "a hit on another fighter leaves the NPC";
+    EXPECT_EQ(wait(60 * 1000), std::vector<int>{});
+    EXPECT_EQ(send(216, hit), (std::vector<std::pair<int, Bytes>>{{216, hitPoints0}})) << battle;
+    ASSERT_EQ(send(215, declared).size(), 1u);
+    EXPECT_EQ(send(216, hit), (std::vector<std::pair<int, Bytes>>{})) << "a fallen NPC takes no more hits";
+    EXPECT_EQ(wait(5 * 60 * 1000), std::vector<int>{}) << "the fall alone ends nothing: the client reports it";
+    EXPECT_TRUE(send(229, b(22 ^ m.result) + d(9)).empty());
+    EXPECT_EQ(wait(1000), (std::vector<int>{230, 8, 49, 185})) << battle << ": back, and the NPC placed again";
+  }
+}
+
 }  // namespace
 }  // namespace xv
 

@@ -21,6 +21,7 @@
 #include "support/common/temp_dir.h"
 #include "support/common/test_paths.h"
 #include "support/ui/golden_image.h"
+#include "test_server/play_scenes.h"
 #include "tools/child_process.h"
 #include "tools/sample_data_once.h"
 
@@ -96,7 +97,7 @@ inline std::string ComparePictureOutsideRows(const std::filesystem::path& saved,
 class PlaySession {
  public:
   // Empty when the data is made and the server listens, else what went wrong. `serverOptions`
-  // go to the server after its own (the timed scenes, say).
+  // go to the server after its own (the timed scenes, say; none when no --scenes is given).
   std::string Start(const std::vector<std::string>& serverOptions = {}) {
     if (std::string problem = test::CopySampleData(data_.path()); !problem.empty()) return problem;
     // The server follows the client's frames through two FIFOs: it answers what a frame sent
@@ -108,6 +109,9 @@ class PlaySession {
     std::vector<std::string> serverArgs{test::TestServerProgramPath(), "--port", "0", "--play", "sample",
                                         "--lockstep", lockstep_};
     serverArgs.insert(serverArgs.end(), serverOptions.begin(), serverOptions.end());
+    // A test plays the scenes it names, none unless it names them (not the play mode's own).
+    if (std::find(serverOptions.begin(), serverOptions.end(), "--scenes") == serverOptions.end())
+      serverArgs.insert(serverArgs.end(), {"--scenes", "none"});
     server_.emplace(serverArgs, serverLogs_.path());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (port_.empty() && std::chrono::steady_clock::now() < deadline) {
@@ -180,6 +184,13 @@ class PlaySession {
   std::string locale_ = "zh_CN.UTF-8";
   bool passwordTyped_ = false;
 };
+// The play mode's own scenes (run.sh's), as --scenes names them.
+inline std::string PlayModeSceneList() {
+  std::string list;
+  for (const std::string& name : test_server::PlayModeScenes()) list += (list.empty() ? "" : ",") + name;
+  return list;
+}
+
 // The start of every run: the intro passed with a key, the launcher's account logged in with
 // the login window's OK button.
 inline std::string LoginSteps() {

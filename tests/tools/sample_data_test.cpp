@@ -46,7 +46,9 @@
 #include "make_sample_data/sample_data.h"
 #include "make_sample_data/sample_effects.h"
 #include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_map_art.h"
 #include "make_sample_data/sample_maps.h"
+#include "fixture_writers/battle_records.h"
 #include "tools/child_process.h"
 #include "tools/sample_data_once.h"
 
@@ -479,6 +481,40 @@ TEST_F(SampleData, TheBattleCellMarksAreKeyedDiamondsAndTheGaugeStripsLieWhereTh
     EXPECT_FALSE(c.picture->PixelIs(c.left + 1, c.top + 16, 0)) << "the diamond's left point";
     EXPECT_FALSE(c.picture->PixelIs(c.left + 48, c.top + 1, 0)) << "the diamond's top point";
   }
+}
+
+// Every battle background the sample tile map can name leads to the yard's battle grid: its
+// base (10000 or 11000), relief (0, 100, 200) and dominant ground (0..4) make thirty, and no
+// object of the map is one of the special battle objects (3250..3333) that would name others.
+// A scripted battle finds the yard's scene entry and the limits whose second record's kill rule
+// makes the NPC's fall a win; a field battle finds the yard's record under its "g" name.
+TEST_F(SampleData, EveryBattleBackgroundOfTheSampleMapLeadsToTheYardsGrid) {
+  const std::vector<int> backgrounds = sample::SampleBattleBackgrounds();
+  EXPECT_EQ(backgrounds.size(), 30u);
+  EXPECT_TRUE(sample::kSampleFlowers < 3250 || sample::kSampleFlowers > 3333);
+  Tqe_MrgFile scenes("rol\\Sce.mrg"), limits("rol\\Lim.mrg"), records("dat\\WSG.dat");
+  const Bytes yardEntry = fixture::BattleFilesWriter::SceneEntry(std::to_string(sample::kSamplePictureSceneId), 0);
+  for (const int background : backgrounds) {
+    SCOPED_TRACE(background);
+    const std::int32_t scene = scenes.MrgIndexOf(std::to_string(background));
+    ASSERT_GE(scene, 0);
+    EXPECT_EQ(scenes.MrgReadEntry(scene), yardEntry);
+    const std::int32_t limit = limits.MrgIndexOf(std::to_string(background));
+    ASSERT_GE(limit, 0);
+    const Bytes limitBytes = limits.MrgReadEntry(limit);
+    ASSERT_GE(limitBytes.size(), 52u);
+    constexpr std::size_t kSecondKillKind = 26 + 2;
+    EXPECT_EQ(static_cast<std::uint8_t>(limitBytes[2]) | static_cast<std::uint8_t>(limitBytes[3]) << 8, 0)
+        << "the first record's kill rule would make the fall a loss";
+    EXPECT_EQ(static_cast<std::uint8_t>(limitBytes[kSecondKillKind]) |
+                  static_cast<std::uint8_t>(limitBytes[kSecondKillKind + 1]) << 8,
+              sample::kSampleBattleWinKind);
+    EXPECT_GE(records.MrgIndexOf(sample::FieldBattleSceneName(background)), 0) << sample::FieldBattleSceneName(background);
+  }
+  // The field battle's names: the relief 200 takes the plain ground's scene.
+  EXPECT_EQ(sample::FieldBattleSceneName(10002), "g10002");
+  EXPECT_EQ(sample::FieldBattleSceneName(10104), "g10104");
+  EXPECT_EQ(sample::FieldBattleSceneName(11203), "g11003");
 }
 
 // The sample map's scripted layer loads as a scene change loads it: the portal and the NPC with

@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_battle.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "battle/battle_pictures.h"
 #include "fixture_writers/battle_records.h"
+#include "make_sample_data/font_face.h"
+#include "make_sample_data/picture.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/mrg_writer.h"
@@ -94,14 +97,19 @@ Bytes BattleWalkMarkPicture() {
   return sheet.Entry({0, 0x3A7F, 0x1114});
 }
 
-// The shared default command bar: commands 1..14 in a row under the top line, the others in a
-// second row below it; the buff buttons (22..26) are left to their built-in row.
+// The shared default command bar, clear of what the battle screen shows at its top: right of the
+// chat log (whose lines reach x 260), below the top line, the yard's banner and the shop
+// buttons, and above the fighters' names on the start areas. Commands 1..10 and 11..20 in two
+// rows of ten, the rarer 21 and 27..34 in a third; the buff buttons (22..26) are left to their
+// built-in row.
 Bytes BattleButtonLayout() {
+  constexpr std::int32_t kLeft = 270, kTop = 60, kStep = 52;
   std::array<std::pair<std::int32_t, std::int32_t>, 35> at{};
-  for (int k = 1; k <= 14; ++k) at[static_cast<std::size_t>(k)] = {60 + 52 * (k - 1), 30};
-  int column = 0;
-  for (int k : {15, 16, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 32, 33, 34})
-    at[static_cast<std::size_t>(k)] = {60 + 52 * column++, 82};
+  int slot = 0;
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 32, 33, 34}) {
+    at[static_cast<std::size_t>(k)] = {kLeft + kStep * (slot % 10), kTop + kStep * (slot / 10)};
+    ++slot;
+  }
   Bytes out;
   for (const auto& [x, y] : at)
     for (const std::int32_t v : {x, y})
@@ -109,9 +117,40 @@ Bytes BattleButtonLayout() {
   return out;
 }
 
+// A drawn picture as a battle picture: its colours as the palette (colour 0, the key, stays index
+// 0; anti-aliased text keeps the count well under the palette's room).
+Bytes BattlePictureOf(const Picture& picture) {
+  test::PalettePicture p;
+  p.width = picture.Width();
+  p.height = picture.Height();
+  p.palette = {0};
+  std::vector<std::uint8_t> indices;
+  for (const std::uint16_t colour : picture.Pixels()) {
+    auto at = std::find(p.palette.begin(), p.palette.end(), colour);
+    if (at == p.palette.end()) {
+      if (p.palette.size() == 256) at = p.palette.begin() + 1;  // past the room: the first colour
+      else at = p.palette.insert(p.palette.end(), colour);
+    }
+    indices.push_back(static_cast<std::uint8_t>(at - p.palette.begin()));
+  }
+  p.packedRows = test::PackPaletteRows(indices, p.width, p.height);
+  return test::PalettePictureEntry(p);
+}
+
+// The panel of a won battle: "胜利" over a dark field for the points gained. The battle draws its
+// rows 0..73 and, below them, its rows 38..107 once more, so that the field grows for the three
+// lines of points.
+Bytes WonBattlePanel(FontFace& font) {
+  Picture p(188, 108, ToRgb565({60, 40, 28}));
+  p.Bevel(0, 0, 188, 108, true);
+  p.FillRect(8, 26, 172, 74, ToRgb565({24, 20, 18}));
+  p.TextCentred(font, 0, 2, 188, 22, "胜利", 18, ToRgb565({250, 214, 90}));
+  return BattlePictureOf(p);
+}
+
 }  // namespace
 
-void WriteBattleFiles(const std::filesystem::path& root) {
+void WriteBattleFiles(const std::filesystem::path& root, FontFace& font) {
   std::vector<test::MrgEntrySpec> pictures;
   int k = 0;
   for (const std::string_view name : TGUBattlePictures::BattlePictureNames()) {
@@ -120,6 +159,8 @@ void WriteBattleFiles(const std::filesystem::path& root) {
       pictures.push_back({std::string(name), BattleChipPicture()});
     else if (name == "Chip2g")
       pictures.push_back({std::string(name), BattleWalkMarkPicture()});
+    else if (name == "Table6a")
+      pictures.push_back({std::string(name), WonBattlePanel(font)});
     else
       pictures.push_back({std::string(name), BattlePanelPicture(48, 32, colour)});
   }
@@ -134,17 +175,21 @@ void WriteBattleFiles(const std::filesystem::path& root) {
                             "pic/FightN.mrg", "pic/Twelve.mrg", "pic/FightO.mrg", "pic/Thirteen.mrg"})
     WriteDataFile(root / empty, test::BuildMrgArchive({}));
   WriteDataFile(root / "FightDat" / "BtDefine.dat", BattleButtonLayout());
-  // The battle the sample NPC's fight asks for on the sample tile map (background 10002) is
-  // fought on the sample picture scene's battle grid 0.
-  WriteDataFile(root / "rol" / "Sce.mrg",
-                test::BuildMrgArchive({{std::to_string(kSampleBattleBackground),
-                                        fixture::BattleFilesWriter::SceneEntry(std::to_string(kSamplePictureSceneId), 0)}}));
-  // Its limits: the fall of the NPC kind wins (the kill rule of record 0); nothing else is set.
+  // A battle the sample NPC's fight asks for anywhere on the sample tile map (background 10002 at
+  // the start point, the others elsewhere) is fought on the sample picture scene's battle grid 0,
+  // with the same limits: the fall of the NPC kind wins. The win is the kill rule of the second
+  // record (code 22); the first record's kill rule would make the same fall a loss (code 11).
   fixture::LimitRecordBytes win{};
   win[2] = static_cast<std::uint8_t>(kSampleBattleWinKind & 0xFF);
   win[3] = static_cast<std::uint8_t>(kSampleBattleWinKind >> 8);
-  WriteDataFile(root / "rol" / "Lim.mrg",
-                test::BuildMrgArchive({{std::to_string(kSampleBattleBackground), fixture::LimitEntry(win, {})}}));
+  std::vector<test::MrgEntrySpec> scenes, limits;
+  for (const int background : SampleBattleBackgrounds()) {
+    scenes.push_back({std::to_string(background),
+                      fixture::BattleFilesWriter::SceneEntry(std::to_string(kSamplePictureSceneId), 0)});
+    limits.push_back({std::to_string(background), fixture::LimitEntry({}, win)});
+  }
+  WriteDataFile(root / "rol" / "Sce.mrg", test::BuildMrgArchive(scenes));
+  WriteDataFile(root / "rol" / "Lim.mrg", test::BuildMrgArchive(limits));
 }
 
 }  // namespace xv::sample

@@ -7,6 +7,8 @@
 
 namespace xv::sample {
 
-void WriteBattleFiles(const std::filesystem::path& root);
+class FontFace;
+
+void WriteBattleFiles(const std::filesystem::path& root, FontFace& font);
 
 }  // namespace xv::sample

@@ -96,7 +96,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   report.figureSets = WriteFigures(root).sets;
   WriteManPictures(root);
   WriteSampleEffects(root);
-  WriteBattleFiles(root);
+  WriteBattleFiles(root, font);
   const Bytes emptyArchive = test::BuildMrgArchive({});
   for (const std::string& archive : EmptyArchives()) {
     if (!std::filesystem::exists(root / archive)) WriteDataFile(root / archive, emptyArchive);

@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_maps.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -103,15 +104,24 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
     for (int c = 0; c < kSampleBattleGridCells; ++c) {
       const int cornerX = kFieldW / 2 - 96 + 48 * r - 48 * c, cornerY = -(kFieldH / 2) + 16 * r + 16 * c;
       const bool onField = cornerX >= 0 && cornerX + 96 <= kFieldW && cornerY >= 0 && cornerY + 32 <= kFieldH;
-      const bool side1 = Within(r, 12, 13) && Within(c, 14, 15), side2 = Within(r, 22, 23) && Within(c, 20, 21);
+      const bool side1 = Within(r, kSampleSide1FirstColumn, kSampleSide1FirstColumn + 1) &&
+                         Within(c, kSampleSide1FirstRow, kSampleSide1FirstRow + 1);
+      const bool side2 = Within(r, kSampleSide2FirstColumn, kSampleSide2FirstColumn + 1) &&
+                         Within(c, kSampleSide2FirstRow, kSampleSide2FirstRow + 1);
       grid.cells += static_cast<char>(onField ? 1 : 0);
       grid.cells += static_cast<char>(side1 ? 1 : (side2 ? 2 : 0));
       grid.cells += '\0';
       grid.cells += '\1';
     }
   scene.Grid(grid);
-  WriteDataFile(root / "dat" / "WSG.dat",
-                test::BuildMrgArchive({{std::to_string(kSamplePictureSceneId), scene.Record()}}));
+  // The yard's record, and again under the name of every field battle the sample map can start.
+  std::vector<test::MrgEntrySpec> records = {{std::to_string(kSamplePictureSceneId), scene.Record()}};
+  for (const int background : SampleBattleBackgrounds()) {
+    const std::string name = FieldBattleSceneName(background);
+    const bool known = std::any_of(records.begin(), records.end(), [&](const auto& r) { return r.name == name; });
+    if (!known) records.push_back({name, scene.Record()});
+  }
+  WriteDataFile(root / "dat" / "WSG.dat", test::BuildMrgArchive(records));
   // The yard is warm stone: on a grey one the undressed man's grey torso would vanish.
   WriteDataFile(root / "pic" / "ScenePic.mrg",
                 test::BuildMrgArchive({{"banner", BlockPicture(200, 40, 1, 0xA145, 0xF7BE)},
@@ -129,6 +139,22 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
 }
 
 }  // namespace
+
+std::vector<int> SampleBattleBackgrounds() {
+  std::vector<int> backgrounds;
+  for (const int base : {10000, 11000})
+    for (const int relief : {0, 100, 200})
+      for (int ground = 0; ground <= 4; ++ground) backgrounds.push_back(base + relief + ground);
+  return backgrounds;
+}
+
+std::string FieldBattleSceneName(int background) {
+  const int subType = background / 100 % 10;
+  int number = background;
+  if (subType == 3) number = background / 1000 == 10 ? background % 100 + 11300 : background;
+  if (subType == 2) number = background / 1000 * 1000 + background % 100;
+  return "g" + std::to_string(number);
+}
 
 void WriteSampleMaps(const std::filesystem::path& root) {
   test::TileMapBuilder map(kSampleMapWidth, kSampleMapHeight);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace xv::sample {
 
@@ -20,9 +22,23 @@ inline constexpr int kSamplePictureSceneCols = 40;
 // the sample picture scene's battle grid.
 inline constexpr int kSampleBattleBackground = 10002;
 inline constexpr int kSampleBattleGridCells = 36;
-// The NPC kind whose fall wins that battle (its first limit record's kill rule): the kind of the
-// NPC the test server's battle puts on side 2.
+// The NPC kind whose fall wins that battle (the kill rule of its second limit record, the
+// winning side's: the first record's rules decide a loss): the kind of the NPC the test server's
+// battle puts on side 2.
 inline constexpr std::uint16_t kSampleBattleWinKind = 123;
+// Every battle background the sample tile map can name: the base 10000 or 11000 (by the own
+// character's facing), the relief 0, 100 or 200 (mountain and water near) and the dominant ground
+// 0..4. Each leads to the yard's battle grid: a scripted battle (kind 3) through its scene entry
+// and limits, a field battle (kind 4) through the yard's record under its "g" name.
+std::vector<int> SampleBattleBackgrounds();
+// The "g" scene name a field battle on background `background` loads.
+std::string FieldBattleSceneName(int background);
+// The start areas of the yard's battle grid (battle cells: row = the scene grid's column, column =
+// its row; two by two each), side 1 left of the
+// middle and side 2 right of it, low enough that a fighter's name and bars stand clear of the
+// command bar, the yard's banner and the top line.
+inline constexpr int kSampleSide1FirstRow = 19, kSampleSide1FirstColumn = 17;
+inline constexpr int kSampleSide2FirstRow = 20, kSampleSide2FirstColumn = 22;
 // Where the play mode's map change puts the sample character in the picture scene (a free cell).
 inline constexpr std::uint16_t kSamplePictureSceneX = 400;
 inline constexpr std::uint16_t kSamplePictureSceneY = 300;

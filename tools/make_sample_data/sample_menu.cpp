@@ -8,6 +8,8 @@
 #include "make_sample_data/sample_sheets.h"
 #include "make_sample_data/sample_arts_window.h"
 #include "make_sample_data/sample_system_menu.h"
+#include "core/text_tables_martial.h"
+#include "platform/code_page.h"
 #include "screens/command_menu_tables.h"
 
 namespace xv::sample {
@@ -475,9 +477,18 @@ void AddCommandMenuPictures(Catalogue& c) {
   }
 }
 
+// A battle command's label as its button carries it: the command's name, and below it the letter
+// that Ctrl chooses it with ("移动(W)": "移动" and "W"; commands without a letter: the name alone).
+std::pair<std::string, std::string> BattleCommandLabel(int command) {
+  const std::string label = platform::GbkToUtf8(BattleCommandLabels[command]);
+  const std::size_t open = label.rfind('(');
+  if (open == std::string::npos || label.size() < open + 3 || label.back() != ')') return {label, ""};
+  return {label.substr(0, open), label.substr(open + 1, label.size() - open - 2)};
+}
+
 // A battle command strip: one round button per cell, normal in the row at 48 and chosen in the
-// row at `chosenTop`, each cell `cellW` wide and 48 high starting at the cell's left; the labels
-// are the command numbers. Cells listed twice (both glyph sets) look the same.
+// row at `chosenTop`, each cell `cellW` wide and 48 high starting at the cell's left, labelled
+// with the command's name and Ctrl letter. Cells listed twice (both glyph sets) look the same.
 Picture BattleCommandStrip(FontFace& font, int w, int chosenTop, int cellW, const std::vector<std::pair<int, int>>& cells) {
   Picture p(w, chosenTop + 48);
   for (const auto& [left, command] : cells)
@@ -485,7 +496,15 @@ Picture BattleCommandStrip(FontFace& font, int w, int chosenTop, int cellW, cons
       const int top = chosen ? chosenTop : 48;
       p.Ellipse(left + 1, top + 1, cellW - 4, 46, ToRgb565(chosen ? Rgb{236, 196, 96} : Rgb{150, 112, 60}));
       p.Ellipse(left + 1, top + 1, cellW - 4, 46, kInk, 2);
-      p.TextCentred(font, left, top, cellW - 2, 48, std::to_string(command), 16, chosen ? kInk : kLight);
+      const auto [name, letter] = BattleCommandLabel(command);
+      const std::uint16_t ink = chosen ? kInk : kLight;
+      const int nameSize = name.size() > 6 ? 10 : 12;  // four characters or more: smaller
+      if (letter.empty()) {
+        p.TextCentred(font, left, top, cellW - 2, 48, name, nameSize, ink);
+      } else {
+        p.TextCentred(font, left, top + 6, cellW - 2, 20, name, nameSize, ink);
+        p.TextCentred(font, left, top + 24, cellW - 2, 16, letter, 12, ink);
+      }
     }
   return p;
 }

@@ -25,7 +25,8 @@
 // --play ACCOUNT: the play mode (play_mode.h), which answers the client by itself with ACCOUNT
 // as the account that has a character, reports "PLAY id ..." lines and keeps running without
 // standard input; --scenes NAME[,NAME...]: the timed scenes it plays after each world entry
-// (play_scenes.h), each step reported as "SCENE id note"; --clock N sets the game time its
+// (play_scenes.h), each step reported as "SCENE id note"; without --scenes the play mode plays
+// the scenes a player meets by himself (PlayModeScenes), with --scenes none nothing; --clock N sets the game time its
 // world entry sends (see play_mode.h); --lockstep FRAMES:ACKS follows a headless client's
 // frames (the client's XV_LOCKSTEP, the same two FIFOs): the play mode reads what the client
 // sent, answers it and sends its steps due by then (timed by the client's frames, not the wall
@@ -505,7 +506,7 @@ int main(int argc, char** argv) {
   std::uint16_t port = 0;
   std::string second;
   std::optional<xv::test_server::PlayOptions> play;
-  std::vector<std::string> scenes;
+  std::optional<std::vector<std::string>> scenes;
   std::optional<std::uint32_t> clock;
   std::optional<std::pair<std::string, std::string>> lockstep;
   bool constantsUsable = true;
@@ -527,17 +528,18 @@ int main(int argc, char** argv) {
       }
     } else if (option == "--clock") clock = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     else if (option == "--scenes") {
-      // Comma-separated scene names.
-      for (std::string rest = argv[i + 1]; !rest.empty();) {
+      // Comma-separated scene names; "none" plays none.
+      scenes.emplace();
+      for (std::string rest = argv[i + 1]; !rest.empty() && rest != "none";) {
         const std::size_t comma = rest.find(',');
-        scenes.push_back(rest.substr(0, comma));
+        scenes->push_back(rest.substr(0, comma));
         rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
       }
     }
   }
   // Like the client: a constants file that cannot be used wholly is never used.
   if (!constantsUsable) return 1;
-  if (play) play->scenes = scenes;
+  if (play) play->scenes = scenes.value_or(xv::test_server::PlayModeScenes());
   if (play && clock) play->gameClock = *clock;
   xv::ReloadProtocolConstants();
   if (!second.empty() && second.rfind("127.", 0) != 0) {

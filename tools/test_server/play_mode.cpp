@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/gbk_text.h"
+#include "fixture_writers/battle_bodies.h"
 #include "core/protocol_constants.h"
 #include "platform/code_page.h"
 #include "platform/frame_timer.h"
@@ -392,7 +393,15 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case kStartBattle: {
       report(who + "battle request " + ToHex(m.body));
+      if (SceneChosen(fight_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+        s.fightNpcHp = fight_scene::kNpcHp;
+        s.fightAttackDeclared = false;
+        PlayFromNow(connection, FightAnswer(m.body, accounts_[s.account].character->id));
+        return {};
+      }
       if (SceneChosen("battle") && !s.account.empty()) PlayFromNow(connection, BattleAnswer(m.body, accounts_[s.account].character->id));
+      if (SceneChosen(field_battle_scene::kName) && !s.account.empty())
+        PlayFromNow(connection, FieldBattleAnswer(m.body, accounts_[s.account].character->id));
       if ((SceneChosen("battle-commands") || SceneChosen(battle_scene::kArtsName)) && !s.account.empty())
         PlayFromNow(connection, CommandsBattleAnswer(m.body, accounts_[s.account].character->id));
       return {};
@@ -452,7 +461,9 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {Record(kChatLine, line)};
     }
     default:
-      if ((SceneChosen("battle") || SceneChosen("battle-commands") || SceneChosen(battle_scene::kArtsName)) &&
+      if (auto answer = FightReport(connection, s, m, report, who)) return *answer;
+      if ((SceneChosen("battle") || SceneChosen("battle-commands") || SceneChosen(battle_scene::kArtsName) ||
+           SceneChosen(field_battle_scene::kName)) &&
           !s.account.empty() && accounts_[s.account].character) {
         const std::uint32_t own = accounts_[s.account].character->id;
         if (auto line = battle_scene::DecodeReport(static_cast<std::uint8_t>(m.code), m.body, own)) {
@@ -480,6 +491,38 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body.substr(0, 64)) +
          (m.body.size() > 64 ? "..." : ""));
   return {};
+}
+
+// In the fight scene's battle only the player's hits on the NPC lower him; the outcome report
+// leads back to the map.
+std::optional<std::vector<Bytes>> PlayServer::FightReport(int connection, Session& s, const ClientMessage& m,
+                                                          const Report& report, const std::string& who) {
+  if (!SceneChosen(fight_scene::kName) || s.account.empty() || !accounts_[s.account].character) return std::nullopt;
+  const std::uint32_t own = accounts_[s.account].character->id;
+  const auto code = static_cast<std::uint8_t>(m.code);
+  const auto line = battle_scene::DecodeReport(code, m.body, own);
+  if (!line) return std::nullopt;
+  report(who + *line);
+  PlayFromNow(connection, FightOutcomeAnswer(code));
+  if (code == 215) {
+    if (auto answer = battle_scene::AnswerReport(code, m.body, own)) {
+      s.fightAttackDeclared = true;
+      return std::vector<Bytes>{Record(answer->first, answer->second)};
+    }
+  }
+  // An art reports its blow (223) and then its effect's hits (216): one declared attack is one hit.
+  if (code == 216 || code == 223) {
+    const auto ids = battle_scene::HitIds(m.body, own);
+    if (ids && s.fightAttackDeclared && s.fightNpcHp > 0 &&
+        std::find(ids->begin(), ids->end(), battle_scene::kNpcFighterId) != ids->end()) {
+      s.fightAttackDeclared = false;
+      s.fightNpcHp = std::max(0, s.fightNpcHp - fight_scene::kHitDamage);
+      report(who + "fight: the NPC's hit points to " + std::to_string(s.fightNpcHp));
+      return std::vector<Bytes>{
+          Record(216, fixture::BattleBodyWriter::HitPoints({{battle_scene::kNpcFighterId, s.fightNpcHp}}))};
+    }
+  }
+  return std::vector<Bytes>{};
 }
 
 // The fired event checked byte for byte; the scripted reply of its map's event, once a session

@@ -88,7 +88,8 @@ inline constexpr std::uint32_t kNoonGameClock = 96 * 100 + 8 * 6 + 4;
 struct PlayOptions {
   // The account that exists with a character from the start (compared blank-stripped, lower case).
   std::string sampleAccount = "sample";
-  // The timed scenes played after each world entry (names from play_scenes.h); none by default.
+  // The timed scenes played after each world entry (names from play_scenes.h); none by default
+  // (the program plays PlayModeScenes() unless --scenes names others).
   std::vector<std::string> scenes;
   // The game time of the world entry (--clock).
   std::uint32_t gameClock = kNoonGameClock;
@@ -145,7 +146,12 @@ class PlayServer {
     int usesAnswered = 0;    // and every item use after the first
     // Each scripted reply but a portal's is given once a session: (map, event) answered.
     std::vector<std::pair<std::uint16_t, std::uint16_t>> answeredEvents;
+    std::int32_t fightNpcHp = 0;                // the fight scene's NPC in the running battle
+    bool fightAttackDeclared = false;           // an attack declared whose hit is still to come
   };
+  // The fight scene's answer to a battle report of the player; none when it is not one.
+  std::optional<std::vector<Bytes>> FightReport(int connection, Session& s, const ClientMessage& m, const Report& report,
+                                                const std::string& who);
 
   std::vector<Bytes> Login(Session& s, std::string_view body, const Report& report,
                            const std::string& who);

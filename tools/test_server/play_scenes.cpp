@@ -234,8 +234,8 @@ ServerScene ItemsScene() {
 }
 
 // The battle scene's opponent: the sample's fightable NPC placed by the server (185/41) on the
-// sample map, for the fight cursor to click.
-ServerScene BattleScene() {
+// sample map, for the fight cursor to click. The fight scene places him the same way.
+ServerScene BattleScene(std::string_view sceneName = "battle") {
   using namespace battle_scene;
   const Bytes name = Gbk("山贼头");
   const Bytes placed = BodyWriter()
@@ -251,7 +251,8 @@ ServerScene BattleScene() {
                            .Raw(name)
                            .U8(0)
                            .Body();
-  return {"battle", {{kFighterPlacedMs, kServerObjects, placed, "battle: the fightable NPC is placed (185/41)"}}};
+  return {std::string(sceneName),
+          {{kFighterPlacedMs, kServerObjects, placed, std::string(sceneName) + ": the fightable NPC is placed (185/41)"}}};
 }
 
 }  // namespace
@@ -259,15 +260,38 @@ ServerScene BattleScene() {
 static_assert(battle_scene::kNpcFighterId % 100000 == sample::kSampleBattleWinKind,
               "the sample battle is won by the fall of the test server's NPC");
 
-std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
-  using namespace battle_scene;
+namespace {
+
+// The battle number a battle request (48) asks for; none for a request cut short or too long.
+std::optional<std::int32_t> RequestedBattleNumber(std::string_view startBattleBody) {
   // Opponent, five values, kind, battle number, target, two extra values, serial.
   constexpr std::size_t kRequestBytes = 4 + 5 + 1 + 4 + 4 + 2 + 2 + 4;
   constexpr std::size_t kNumberAt = 10;
-  if (startBattleBody.size() != kRequestBytes) return {};
+  if (startBattleBody.size() != kRequestBytes) return std::nullopt;
   std::int32_t number = 0;
   for (int i = 3; i >= 0; --i)
     number = (number << 8) | static_cast<std::uint8_t>(startBattleBody[kNumberAt + static_cast<std::size_t>(i)]);
+  return number;
+}
+
+// The opponent a battle request names (its target id, after the battle number); none for a request
+// of the wrong length.
+std::optional<std::int32_t> RequestedOpponent(std::string_view startBattleBody) {
+  constexpr std::size_t kTargetAt = 14;
+  if (!RequestedBattleNumber(startBattleBody)) return std::nullopt;
+  std::int32_t target = 0;
+  for (int i = 3; i >= 0; --i)
+    target = (target << 8) | static_cast<std::uint8_t>(startBattleBody[kTargetAt + static_cast<std::size_t>(i)]);
+  return target;
+}
+
+}  // namespace
+
+std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
+  using namespace battle_scene;
+  const auto requested = RequestedBattleNumber(startBattleBody);
+  if (!requested) return {};
+  const std::int32_t number = *requested;
   fixture::BattleEntryFields start;
   start.serial = kSerial;
   start.battleId = number;
@@ -275,9 +299,10 @@ std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint3
   start.groundId = number;
   using fixture::BattleBodyWriter;
   fixture::RosterEntry self{static_cast<std::int32_t>(ownId), 1, 2, 2, 0, 100, 0, 0, 0, 0};
-  // Within the reach of the sample character's fist art from his start cell (row 14, column 12),
-  // the first of the sample field's side-1 start area.
-  fixture::RosterEntry npc{kNpcFighterId, 2, 17, 14, 4, 80, 0, 0, 0, 0};
+  // Within the reach of the sample character's fist art from his start cell, the first of the
+  // sample field's side-1 start area: three rows and two columns further.
+  fixture::RosterEntry npc{kNpcFighterId, 2, sample::kSampleSide1FirstRow + 3, sample::kSampleSide1FirstColumn + 2, 4, 80,
+                           0, 0, 0, 0};
   return {{0, kBattleEntry, fixture::BattleEntryBody(start), "battle: the battle starts (209)"},
           {kRosterMs, 220, BattleBodyWriter::Roster({self, npc}, false), "battle: the roster (220)"},
           {kSpeedsMs, 213, BattleBodyWriter::FighterSpeeds({{static_cast<std::int32_t>(ownId), 30, 4}, {kNpcFighterId, 40, 3}}),
@@ -302,6 +327,54 @@ std::vector<SceneStep> battle_scene::OutcomeAnswer(std::uint8_t code) {
           {kReturnMs, play::kOwnMapChange, MapChange(play::kStartMap, play::kStartX, play::kStartY, 4),
            "battle: the own character goes back to the tile map 1000"},
           {kReturnMs + map_change_scenes::kReadyAfterMs, play::kSceneReady, {}, "battle: scene ready"}};
+}
+
+std::vector<SceneStep> FightAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
+  std::vector<SceneStep> steps = BattleAnswer(startBattleBody, ownId);
+  std::erase_if(steps, [](const SceneStep& step) { return step.afterMs > battle_scene::kReadyMs; });
+  for (SceneStep& step : steps) step.note.replace(0, std::string_view("battle").size(), fight_scene::kName);
+  return steps;
+}
+
+std::vector<SceneStep> FieldBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
+  using namespace field_battle_scene;
+  using fixture::BattleBodyWriter;
+  const auto number = RequestedBattleNumber(startBattleBody);
+  const auto opponent = RequestedOpponent(startBattleBody);
+  if (!number || !opponent) return {};
+  // The battle's set-up takes the opponent (its own side-2 fighter, slot 0), the field the
+  // background.
+  fixture::BattleEntryFields start;
+  start.serial = battle_scene::kSerial;
+  start.kind = kKind;
+  start.battleId = *opponent;
+  start.groundId = *number;
+  // The own fighter on the first cell of the sample field's side-1 start area, the NPCs on the
+  // second row of side 2's (the opponent takes its first cell).
+  using namespace sample;
+  const fixture::RosterEntry self{static_cast<std::int32_t>(ownId), 1, kSampleSide1FirstRow, kSampleSide1FirstColumn, 0,
+                                  100, 0, 0, 0, 0};
+  const fixture::RosterEntry first{kFirstNpcId, 2, kSampleSide2FirstRow + 1, kSampleSide2FirstColumn, 4, 80, 0, 0, 0, 0};
+  const fixture::RosterEntry second{kSecondNpcId, 2, kSampleSide2FirstRow + 1, kSampleSide2FirstColumn + 1, 4, 80, 0, 0, 0, 0};
+  return {{0, battle_scene::kBattleEntry, fixture::BattleEntryBody(start), "field: the battle starts (209, kind 4)"},
+          {battle_scene::kRosterMs, 220, BattleBodyWriter::Roster({self, first, second}, false), "field: the roster (220)"},
+          {battle_scene::kSpeedsMs, 213,
+           BattleBodyWriter::FighterSpeeds({{static_cast<std::int32_t>(ownId), 30, 4}, {kFirstNpcId, 40, 3}, {kSecondNpcId, 40, 3}}),
+           "field: the speeds (213)"},
+          {battle_scene::kReadyMs, 223, {}, "field: the own fighter may act (223)"}};
+}
+
+std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code) {
+  std::vector<SceneStep> steps = battle_scene::OutcomeAnswer(code);
+  if (steps.empty()) return steps;
+  SceneStep placed = BattleScene(fight_scene::kName).steps.front();
+  placed.afterMs = steps.back().afterMs + battle_scene::kFighterPlacedMs;
+  steps.push_back(std::move(placed));
+  return steps;
+}
+
+std::vector<std::string> PlayModeScenes() {
+  return {"players", "notices", std::string(items_scene::kName), std::string(fight_scene::kName)};
 }
 
 std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
@@ -330,7 +403,7 @@ std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   return {PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
           MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
-          BattleScene()};
+          BattleScene(),       BattleScene(fight_scene::kName)};
 }
 
 std::vector<ServerScene> AnswerScenes() {
@@ -357,7 +430,8 @@ std::vector<ServerScene> AnswerScenes() {
   // The battle and the answer to its outcome report.
   std::vector<SceneStep> battle = BattleAnswer(request, kFirstCharacterId);
   for (SceneStep& step : battle_scene::OutcomeAnswer(229)) battle.push_back(std::move(step));
-  return {{"battle", std::move(battle)}, items, std::move(party)};
+  return {{"battle", std::move(battle)}, {std::string(fight_scene::kName), FightAnswer(request, kFirstCharacterId)}, items,
+          std::move(party)};
 }
 
 namespace battle_scene {
@@ -425,15 +499,24 @@ std::optional<std::pair<std::uint8_t, Bytes>> AnswerReport(std::uint8_t code, st
     a.facing = ReportByte(body, 15);
     return std::pair{code, fixture::BattleBodyWriter::ActionStart(a)};
   }
-  if (code == 216 && body.size() >= 9) {
-    const std::size_t count = ReportByte(body, 4) ^ m.count;
-    if (count == 0 || body.size() != 9 + 4 * count) return std::nullopt;
+  if (code == 216) {
+    const auto ids = HitIds(body, ownId);
+    if (!ids) return std::nullopt;
     std::vector<fixture::IdValue> hit;
-    for (std::size_t i = 0; i < count; ++i)
-      hit.push_back({static_cast<std::int32_t>(ReportDWord(body, 5 + 4 * i) ^ m.id), kNpcHitHp});
+    for (const std::int32_t id : *ids) hit.push_back({id, kNpcHitHp});
     return std::pair{code, fixture::BattleBodyWriter::HitPoints(hit)};
   }
   return std::nullopt;
+}
+
+std::optional<std::vector<std::int32_t>> HitIds(std::string_view body, std::uint32_t ownId) {
+  const BattleFieldMasks m = BattleScrambleMasks(ownId, 0);
+  if (body.size() < 9) return std::nullopt;
+  const std::size_t count = ReportByte(body, 4) ^ m.count;
+  if (count == 0 || body.size() != 9 + 4 * count) return std::nullopt;
+  std::vector<std::int32_t> ids;
+  for (std::size_t i = 0; i < count; ++i) ids.push_back(static_cast<std::int32_t>(ReportDWord(body, 5 + 4 * i) ^ m.id));
+  return ids;
 }
 
 }  // namespace battle_scene

@@ -95,6 +95,40 @@ inline constexpr std::uint8_t kServerObjects = 185, kPlaceNpc = 41, kFighterFaci
 inline constexpr int kFighterPlacedMs = 100;
 }  // namespace battle_scene
 
+// The fight scene, the one battle of the play mode a player fights by himself: the fightable NPC
+// placed on the sample map (185/41), and the answer to a battle request with the battle start,
+// the roster, the speeds and the readiness only. Nothing decides that battle on the server's
+// clock: it waits for the player, whose hits alone (an attack declared, 215, and its hit report,
+// 216 or 223, naming the NPC) take kHitDamage off the NPC's kNpcHp each (216), down to 0, when he
+// falls; the client's outcome report (229, 230) brings the way back to the tile map, where he is
+// placed again. Each battle request starts the NPC anew.
+namespace fight_scene {
+inline constexpr std::string_view kName = "fight";
+inline constexpr std::int32_t kNpcHp = 80;
+inline constexpr std::int32_t kHitDamage = 40;
+}  // namespace fight_scene
+std::vector<SceneStep> FightAnswer(std::string_view startBattleBody, std::uint32_t ownId);
+// The way back after the fight's outcome report (229, 230), and the NPC placed again on the map
+// for the next fight; none for other codes.
+std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code);
+
+// Scene "battle-field": a field battle as the game server starts one on a tile map, for the tests
+// of the sample battle field: the battle start (209, kind 4 against the requested opponent on the
+// requested background), the roster (220) with the own fighter and two fighters of the sample NPC
+// in side-2 slots 1 and 2 (slot 0 is the opponent's, made by the client's set-up), the speeds
+// (213, the own walking range 4) and the readiness (223); then nothing.
+namespace field_battle_scene {
+inline constexpr std::string_view kName = "battle-field";
+inline constexpr std::uint8_t kKind = 4;
+inline constexpr std::int32_t kFirstNpcId = 100100123, kSecondNpcId = 100200123;
+}  // namespace field_battle_scene
+std::vector<SceneStep> FieldBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId);
+
+// The scenes a player meets in play mode without --scenes: those that need no scripted input or
+// timing (the world entry's items, the other players, the notices, the fight). The others stay
+// out, each for the reason its test gives.
+std::vector<std::string> PlayModeScenes();
+
 // The estates scene: the server's probe (188/97, with a spare byte) that the client answers.
 namespace estates_scene {
 inline constexpr std::uint8_t kEstateMessage = 188;
@@ -115,6 +149,8 @@ inline constexpr int kCommandsReturnMs = 60000;
 // (215 with the declared art, cells and facing, the click cell unscrambled); an art's hit list
 // (216) lowers every fighter on it to kNpcHitHp (216). Nothing for other codes or bad bodies.
 std::optional<std::pair<std::uint8_t, Bytes>> AnswerReport(std::uint8_t code, std::string_view body, std::uint32_t ownId);
+// The fighters a hit report (216, 223) names, unscrambled; none for a malformed or empty list.
+std::optional<std::vector<std::int32_t>> HitIds(std::string_view body, std::uint32_t ownId);
 // The client's battle reports this server checks byte for byte (211, 215, 216, 223, 227, 229),
 // decoded with the scramble masks of the own character (the battle's random cursor is 0): a
 // report line, a "malformed" line for a body of the wrong length, none for other codes.
