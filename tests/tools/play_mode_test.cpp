@@ -518,6 +518,38 @@ TEST(PlayModeFight, TheBattleIsDecidedByThePlayersHitsAlone) {
   }
 }
 
+// A player who takes the portal to the yard and comes back finds the fightable NPC on the tile
+// map again: the map change cleared the map's objects, so the way back places him anew (185/41);
+// the way into the yard does not.
+TEST(PlayModeFight, TheWayBackThroughThePortalPlacesTheNpcAgain) {
+  ClearConstants();
+  ReloadProtocolConstants();
+  Tqe_Commute comm;
+  Tqe_MsgSender sender(comm);
+  sender.SetLoginTexts("", "1.0.0.1");
+  PlayServer server(test_server::PlayOptions{"sample", {"fight"}});
+  server.FramesDone(0);
+  EnterTheWorld(server, sender, comm);
+  std::uint64_t frames = 0;
+  const auto wait = [&](std::uint64_t ms) {
+    frames += ms / 20;
+    server.FramesDone(frames);
+    std::vector<int> codes;
+    for (const auto& [connection, record] : server.DueRecords(server.Now(), [](const std::string&) {}))
+      codes.push_back(static_cast<std::uint8_t>(record[static_cast<std::uint8_t>(record[0]) == 0xFB ? 4 : 3]));
+    return codes;
+  };
+  const auto changeTo = [&](std::uint16_t map, std::uint16_t x, std::uint16_t y) {
+    const Bytes body = fixture::BodyWriter().U16(0).U16(1).U16(map).U16(x).U16(y).U8(4).Body();
+    EXPECT_TRUE(server.Handle(1, ClientMessage{test_server::play::kSceneChangeRequest, body}, [](const std::string&) {}).empty());
+  };
+  EXPECT_EQ(wait(200), std::vector<int>{185});
+  changeTo(1305, 410, 310);
+  EXPECT_EQ(wait(1000), (std::vector<int>{8, 49})) << "into the yard";
+  changeTo(1000, 1272, 984);
+  EXPECT_EQ(wait(1000), (std::vector<int>{8, 49, 185})) << "back on the tile map, the NPC placed again";
+}
+
 }  // namespace
 }  // namespace xv
 

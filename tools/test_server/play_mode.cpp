@@ -435,7 +435,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       report(who + "scene change request " + (m.code == kSceneChangeRequest ? "8" : "0x5D") + " map " +
              std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y) + " facing " +
              std::to_string(direction));
-      PlayFromNow(connection, SceneChangeAnswer(map, x, y, direction));
+      PlayFromNow(connection, SceneChosen(fight_scene::kName) ? FightSceneChangeAnswer(map, x, y, direction)
+                                                              : SceneChangeAnswer(map, x, y, direction));
       return {};
     }
     case kChooseArt: {

@@ -373,6 +373,16 @@ std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code) {
   return steps;
 }
 
+std::vector<SceneStep> FightSceneChangeAnswer(std::uint16_t map, std::uint16_t x, std::uint16_t y,
+                                              std::uint8_t direction) {
+  std::vector<SceneStep> steps = SceneChangeAnswer(map, x, y, direction);
+  if (steps.empty() || map != play::kStartMap) return steps;
+  SceneStep placed = BattleScene(fight_scene::kName).steps.front();
+  placed.afterMs = steps.back().afterMs + battle_scene::kFighterPlacedMs;
+  steps.push_back(std::move(placed));
+  return steps;
+}
+
 std::vector<std::string> PlayModeScenes() {
   return {"players", "notices", std::string(items_scene::kName), std::string(fight_scene::kName)};
 }

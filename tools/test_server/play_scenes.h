@@ -111,6 +111,10 @@ std::vector<SceneStep> FightAnswer(std::string_view startBattleBody, std::uint32
 // The way back after the fight's outcome report (229, 230), and the NPC placed again on the map
 // for the next fight; none for other codes.
 std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code);
+// The answer to a scene-change request (a portal's) while the fight scene plays: as
+// SceneChangeAnswer, and the NPC placed again when the player comes back to the tile map, whose
+// objects the map change cleared.
+std::vector<SceneStep> FightSceneChangeAnswer(std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction);
 
 // Scene "battle-field": a field battle as the game server starts one on a tile map, for the tests
 // of the sample battle field: the battle start (209, kind 4 against the requested opponent on the
