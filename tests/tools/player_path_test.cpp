@@ -41,9 +41,24 @@ constexpr std::pair<int, int> kPortal{568, 384};
 constexpr std::pair<int, int> kYardFloor{500, 330}, kYardPortal{160, 320};
 // The control bar's chat input.
 constexpr std::pair<int, int> kChatInput{400, 590};
+// In the inventory (at (150, 30)): its third tab and the first cell, where the lamp lies.
+constexpr std::pair<int, int> kInventoryTab3{356, 179}, kFirstItemCell{249, 211};
+// In the command menu (at (150, 30)): its second tab and the first cell, the fight command (2000).
+constexpr std::pair<int, int> kCommandTab2{303, 193}, kFightCommand{253, 225};
+// The fightable NPC's name line once the player is back from the yard: his feet at (1488, 1056)
+// less the view origin (872, 684).
+constexpr std::pair<int, int> kFighterName{588, 296};
+// In the battle: the special attack's button (command 3), then the NPC's cell.
+constexpr std::pair<int, int> kArtAttackButton{398, 84}, kNpcCell{208, 390};
 }  // namespace player_path
 
 void ClickAt(std::ostream& s, int frame, std::pair<int, int> point) { Click(s, frame, point.first, point.second); }
+
+// A click `frames` frames into the battle.
+void BattleClickAt(std::ostream& s, int frames, std::pair<int, int> point) {
+  s << "kind2+" << frames << " move " << point.first << ' ' << point.second << "\nkind2+" << frames + 5 << " click "
+    << point.first << ' ' << point.second << '\n';
+}
 
 // The intro passed and the login screen answered from the keyboard: its account field has the
 // focus, Enter takes it to the password, which the player types, and Enter logs in.
@@ -54,18 +69,27 @@ void KeyboardLogin(std::ostream& s) {
     << kOkClickFrame + 10 << " key 13\n";
 }
 
-// Milestone "playable by a newcomer", by input alone: the keyboard login; a click on the
-// woodcutter asks his question, the second choice runs its answer and the talk window's arrow
-// closes it; a click on the portal's ring walks onto it and the portal takes the player into the
-// yard; a click on the yard's floor walks there and a click on the yard's ring brings him back to
-// the tile map; a line typed into the chat input goes out with Enter.
+// Milestone "playable by a newcomer", by input alone, in the play mode's own scenes (run.sh's):
+// the keyboard login; a click on the woodcutter asks his question, the second choice runs its
+// answer and the talk window's arrow closes it; a click on the portal's ring walks onto it and the
+// portal takes the player into the yard; a click on the yard's floor walks there and a click on
+// the yard's ring brings him back to the tile map; a line typed into the chat input goes out with
+// Enter. Then the inventory's system button, its third tab and a right press on the lamp use it;
+// the command menu's system button, its second tab and the fight command arm the attack cursor,
+// whose click on the fightable NPC starts the battle; two art attacks from the battle's command
+// buttons fell him, the win is reported after its count (a key pressed at the prompt sets the
+// leave request, which changes nothing of the count) and the way back brings the tile map.
 TEST(EndToEnd, APlayerWalksTheSampleWorldWithKeysAndClicksAlone) {
   using namespace player_path;
   PlaySession session;
   session.LeavePasswordToThePlayer();
-  ASSERT_EQ(session.Start(), "");
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kTalk = 600, kChoice = 700, kClose = 750, kToPortal = 800, kInYard = 1100, kYardWalk = 1150,
-                kWalked = 1290, kBackThroughRing = 1300, kBack = 1690, kChat = 1700, kRun = 1900;
+                kWalked = 1290, kBackThroughRing = 1300, kBack = 1690, kChat = 1700, kInventory = 1750,
+                kCommands = 1850, kFight = 1930, kRun = 3400;
+  // Frames into the battle: the two attacks, once the fighter is ready each time; the won
+  // battle; the key at the outcome's prompt.
+  constexpr int kFirstAttack = 250, kSecondAttack = 500, kWon = 700, kLeaveKey = 800;
   std::ostringstream s;
   KeyboardLogin(s);
   ClickAt(s, kTalk, kWoodcutterName);
@@ -76,9 +100,24 @@ TEST(EndToEnd, APlayerWalksTheSampleWorldWithKeysAndClicksAlone) {
   ClickAt(s, kBackThroughRing, kYardPortal);
   ClickAt(s, kChat, kChatInput);
   s << kChat + 15 << " text hello\n" << kChat + 20 << " key 13\n";
+  PressSystemButton(s, kInventory, kInventoryButton);
+  ClickAt(s, kInventory + 20, kInventoryTab3);
+  s << kInventory + 40 << " move " << kFirstItemCell.first << ' ' << kFirstItemCell.second << '\n'
+    << kInventory + 45 << " rclick " << kFirstItemCell.first << ' ' << kFirstItemCell.second << '\n';
+  PressSystemButton(s, kCommands, kCommandMenuButton);
+  ClickAt(s, kCommands + 20, kCommandTab2);
+  ClickAt(s, kCommands + 40, kFightCommand);
+  ClickAt(s, kFight, kFighterName);
+  for (int attack : {kFirstAttack, kSecondAttack}) {
+    BattleClickAt(s, attack, kArtAttackButton);
+    BattleClickAt(s, attack + 20, kNpcCell);
+  }
+  s << "kind2+" << kLeaveKey << " key 32\n";
   const auto at = [&](int frame) { return session.Work() / ("scene" + std::to_string(frame) + ".txt"); };
-  std::string saves;
-  for (int frame : {kTalk, kInYard, kWalked, kBack}) saves += (saves.empty() ? "" : ",") + std::to_string(frame) + ":" + at(frame).string();
+  const fs::path won = session.Work() / "won.txt";
+  std::string saves = IntoBattle(kWon, won);
+  for (int frame : {kTalk, kInYard, kWalked, kBack, kFight - 5, kRun})
+    saves += "," + std::to_string(frame) + ":" + at(frame).string();
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, saves), 0) << session.ClientErrors();
 
   const std::string report = session.Report();
@@ -95,7 +134,12 @@ TEST(EndToEnd, APlayerWalksTheSampleWorldWithKeysAndClicksAlone) {
                                     "walk from 410,310 to 500,330", "event fired map 1305 event 0 ",
                                     "scene change request 8 map 1000 at 1272,984",
                                     "scene change: the own character goes to map 1000", "map entry done",
-                                    "chat channel 1 hello\n"}),
+                                    "fight: the fightable NPC is placed (185/41)", "chat channel 1 hello\n",
+                                    // the lamp, the fight and the way back
+                                    "message 11 224E", "items: used 20002", "battle request ",
+                                    "fight: the battle starts (209)", "fight: the NPC's hit points to 40",
+                                    "fight: the NPC's hit points to 0", "battle report 229 solo outcome result 1\n",
+                                    "battle: the own character goes back to the tile map 1000", "map entry done"}),
             "")
       << report;
   const auto starts = [](const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; };
@@ -106,6 +150,16 @@ TEST(EndToEnd, APlayerWalksTheSampleWorldWithKeysAndClicksAlone) {
   EXPECT_NE(ReadAll(at(kWalked)).find("own 500 330\n"), std::string::npos) << ReadAll(at(kWalked));
   EXPECT_TRUE(starts(ReadAll(at(kBack)), "map 1000\nkind 0\n")) << ReadAll(at(kBack));
   EXPECT_NE(ReadAll(at(kBack)).find("own 1272 984\n"), std::string::npos) << ReadAll(at(kBack));
+  // Before the fight click: the view where the NPC's name was looked for, the NPC on his cell.
+  const std::string armed = ReadAll(at(kFight - 5));
+  EXPECT_NE(armed.find("view 872 684\n"), std::string::npos) << armed;
+  EXPECT_NE(armed.find("id 10101 at 1488 1056 "), std::string::npos) << armed;
+  const std::string battle = ReadAll(won);
+  EXPECT_NE(battle.find("battle outcome 22\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1"), std::string::npos) << battle;
+  const std::string end = ReadAll(at(kRun));
+  EXPECT_TRUE(starts(end, "map 1000\nkind 0\n")) << end;
+  EXPECT_EQ(end.find("battle kind"), std::string::npos) << end;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
