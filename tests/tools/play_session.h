@@ -229,6 +229,15 @@ inline void TurnMusicOverFromTheSystemMenu(std::ostream& s, int frame) {
   Click(s, frame + 15, kMusicSwitchX, kMusicSwitchY);
 }
 
+// The command menu's system button, its second tab and that tab's first cell, the fight command
+// (2000), which arms the attack cursor; done 45 frames after `frame`.
+inline constexpr int kCommandTab2X = 303, kCommandTab2Y = 193, kFightCommandX = 253, kFightCommandY = 225;
+inline void ArmTheAttackCursorFromTheCommandMenu(std::ostream& s, int frame) {
+  PressSystemButton(s, frame, kCommandMenuButton);
+  Click(s, frame + 20, kCommandTab2X, kCommandTab2Y);
+  Click(s, frame + 40, kFightCommandX, kFightCommandY);
+}
+
 inline std::string HexOf(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;

@@ -43,8 +43,6 @@ constexpr std::pair<int, int> kYardFloor{500, 330}, kYardPortal{160, 320};
 constexpr std::pair<int, int> kChatInput{400, 590};
 // In the inventory (at (150, 30)): its third tab and the first cell, where the lamp lies.
 constexpr std::pair<int, int> kInventoryTab3{356, 179}, kFirstItemCell{249, 211};
-// In the command menu (at (150, 30)): its second tab and the first cell, the fight command (2000).
-constexpr std::pair<int, int> kCommandTab2{303, 193}, kFightCommand{253, 225};
 // The fightable NPC's name line once the player is back from the yard: his feet at (1488, 1056)
 // less the view origin (872, 684).
 constexpr std::pair<int, int> kFighterName{588, 296};
@@ -104,9 +102,7 @@ TEST(EndToEnd, APlayerWalksTheSampleWorldWithKeysAndClicksAlone) {
   ClickAt(s, kInventory + 20, kInventoryTab3);
   s << kInventory + 40 << " move " << kFirstItemCell.first << ' ' << kFirstItemCell.second << '\n'
     << kInventory + 45 << " rclick " << kFirstItemCell.first << ' ' << kFirstItemCell.second << '\n';
-  PressSystemButton(s, kCommands, kCommandMenuButton);
-  ClickAt(s, kCommands + 20, kCommandTab2);
-  ClickAt(s, kCommands + 40, kFightCommand);
+  ArmTheAttackCursorFromTheCommandMenu(s, kCommands);
   ClickAt(s, kFight, kFighterName);
   for (int attack : {kFirstAttack, kSecondAttack}) {
     BattleClickAt(s, attack, kArtAttackButton);
