@@ -454,35 +454,45 @@ void EnterTheWorld(PlayServer& server, Tqe_MsgSender& sender, Tqe_Commute& comm)
   hand();
 }
 
-// The fight scene's battle waits for the player: minutes of battle without a hit neither lower
-// nor fell the NPC, nor end the battle. Each declared attack that hits the NPC takes 40 of his
-// 80, however many reports it sends; the second fells him; the outcome report brings the way back
-// and the NPC onto the map again; a second battle starts him anew.
-TEST(PlayModeFight, TheBattleIsDecidedByThePlayersHitsAlone) {
-  ClearConstants();
-  ReloadProtocolConstants();
-  Tqe_Commute comm;
-  Tqe_MsgSender sender(comm);
-  sender.SetLoginTexts("", "1.0.0.1");
-  PlayServer server(test_server::PlayOptions{"sample", {"fight"}});
-  server.FramesDone(0);
-  EnterTheWorld(server, sender, comm);
-  constexpr std::uint32_t kOwn = 10001;
-  const BattleFieldMasks m = BattleScrambleMasks(kOwn, 0);
-  const auto d = [](std::uint32_t v) { return fixture::Le32(v); };
-  const auto b = [](std::uint32_t v) { return std::string(1, static_cast<char>(v & 0xFF)); };
-  std::uint64_t frames = 0;
+// The sample account in the world of a server that plays the fight scene, on the client's clock.
+class PlayModeFight : public ::testing::Test {
+ protected:
+  PlayModeFight() {
+    ClearConstants();
+    ReloadProtocolConstants();
+    sender.SetLoginTexts("", "1.0.0.1");
+    server.FramesDone(0);
+    EnterTheWorld(server, sender, comm);
+  }
   // A record's code and body, in the short or the long form.
-  const auto head = [](const Bytes& record) -> std::size_t { return static_cast<std::uint8_t>(record[0]) == 0xFB ? 5 : 4; };
+  static std::size_t Head(const Bytes& record) { return static_cast<std::uint8_t>(record[0]) == 0xFB ? 5 : 4; }
   // The codes due after `ms` more of the client's time.
-  const auto wait = [&](std::uint64_t ms) {
+  std::vector<int> Wait(std::uint64_t ms) {
     frames += ms / 20;
     server.FramesDone(frames);
     std::vector<int> codes;
     for (const auto& [connection, record] : server.DueRecords(server.Now(), [](const std::string&) {}))
-      codes.push_back(static_cast<std::uint8_t>(record[head(record) - 1]));
+      codes.push_back(static_cast<std::uint8_t>(record[Head(record) - 1]));
     return codes;
-  };
+  }
+
+  Tqe_Commute comm;
+  Tqe_MsgSender sender{comm};
+  PlayServer server{test_server::PlayOptions{"sample", {"fight"}}};
+  std::uint64_t frames = 0;
+};
+
+// The fight scene's battle waits for the player: minutes of battle without a hit neither lower
+// nor fell the NPC, nor end the battle. Each declared attack that hits the NPC takes 40 of his
+// 80, however many reports it sends; the second fells him; the outcome report brings the way back
+// and the NPC onto the map again; a second battle starts him anew.
+TEST_F(PlayModeFight, TheBattleIsDecidedByThePlayersHitsAlone) {
+  constexpr std::uint32_t kOwn = 10001;
+  const BattleFieldMasks m = BattleScrambleMasks(kOwn, 0);
+  const auto d = [](std::uint32_t v) { return fixture::Le32(v); };
+  const auto b = [](std::uint32_t v) { return std::string(1, static_cast<char>(v & 0xFF)); };
+  const auto head = &PlayModeFight::Head;
+  const auto wait = [this](std::uint64_t ms) { return Wait(ms); };
   const auto send = [&](std::uint8_t code, const Bytes& body) {
     std::vector<std::pair<int, Bytes>> answers;
     for (const Bytes& record : server.Handle(1, ClientMessage{code, body}, [](const std::string&) {}))
@@ -521,24 +531,8 @@ TEST(PlayModeFight, TheBattleIsDecidedByThePlayersHitsAlone) {
 // A player who takes the portal to the yard and comes back finds the fightable NPC on the tile
 // map again: the map change cleared the map's objects, so the way back places him anew (185/41);
 // the way into the yard does not.
-TEST(PlayModeFight, TheWayBackThroughThePortalPlacesTheNpcAgain) {
-  ClearConstants();
-  ReloadProtocolConstants();
-  Tqe_Commute comm;
-  Tqe_MsgSender sender(comm);
-  sender.SetLoginTexts("", "1.0.0.1");
-  PlayServer server(test_server::PlayOptions{"sample", {"fight"}});
-  server.FramesDone(0);
-  EnterTheWorld(server, sender, comm);
-  std::uint64_t frames = 0;
-  const auto wait = [&](std::uint64_t ms) {
-    frames += ms / 20;
-    server.FramesDone(frames);
-    std::vector<int> codes;
-    for (const auto& [connection, record] : server.DueRecords(server.Now(), [](const std::string&) {}))
-      codes.push_back(static_cast<std::uint8_t>(record[static_cast<std::uint8_t>(record[0]) == 0xFB ? 4 : 3]));
-    return codes;
-  };
+TEST_F(PlayModeFight, TheWayBackThroughThePortalPlacesTheNpcAgain) {
+  const auto wait = [this](std::uint64_t ms) { return Wait(ms); };
   const auto changeTo = [&](std::uint16_t map, std::uint16_t x, std::uint16_t y) {
     const Bytes body = fixture::BodyWriter().U16(0).U16(1).U16(map).U16(x).U16(y).U8(4).Body();
     EXPECT_TRUE(server.Handle(1, ClientMessage{test_server::play::kSceneChangeRequest, body}, [](const std::string&) {}).empty());
