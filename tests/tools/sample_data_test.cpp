@@ -26,6 +26,7 @@
 #include "platform/jpeg_decoder.h"
 #include "resources/glyph_tables.h"
 #include "resources/qe_chinese.h"
+#include "resources/qe_dx_sur_item_db.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"
 #include "resources/qe_mem8bit.h"
@@ -51,6 +52,7 @@
 #include "fixture_writers/battle_records.h"
 #include "tools/child_process.h"
 #include "tools/sample_data_once.h"
+#include "test_server/play_scenes.h"
 
 namespace xv {
 namespace {
@@ -394,6 +396,41 @@ TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
   role.DrawDressedFigure({120, 100, nullptr, 1, 1, 6, 0}, items, mounted, false, 1, true, 4, 0);
   EXPECT_EQ(test::CompareWithGolden(mounted, test::GoldenFolder("tools") / "figure_npc_mount.ppm"), "");
   DestroyMainRole();
+  ResetItemTables();
+}
+
+// Every item the play mode gives (the world entry's lists and the weapon in hand) is found the way
+// the inventory cells and the tooltip find it: an icon of its own, drawn where the cell asks, and
+// a 120 x 120 picture. Before, the items archive was empty and the cells stayed blank.
+TEST_F(SampleData, EveryItemThePlayModeGivesHasAnIconAndAPictureOfItsOwn) {
+  LoadItemTable(Share());
+  FillItemIndexMap();
+  Tqe_DXSurItemDB items(ItemRingSizesFor(0));
+  items.OpenArchives("pic\\items.mrg");
+  Tqe_PlainPic back;
+  back.SetSize(kRingPictureSide, kRingPictureSide);
+  SetGameBackSurface(ViewOf(back));
+  std::set<std::uint16_t> ids = {test_server::items_scene::kClaw};
+  for (const auto& item : test_server::items_scene::WorldEntryItems()) ids.insert(item.id);
+  std::set<std::vector<std::uint16_t>> icons;
+  const auto inked = [](const Tqe_PlainPic& p) {
+    return std::any_of(p.Pixels(), p.Pixels() + std::size_t(p.Width()) * p.Height(), [](std::uint16_t w) { return w != 0; });
+  };
+  for (const std::uint16_t id : ids) {
+    std::fill_n(back.Pixels(), kRingPictureSide * kRingPictureSide, std::uint16_t{0});
+    items.DrawItemIcon(0, 0, true, id);
+    EXPECT_TRUE(inked(back)) << id;
+    const std::int32_t slot = items.IconSlotOf(id);
+    ASSERT_GE(slot, 0) << id;
+    const Tqe_PlainPic& icon = items.IconPicture(slot);
+    EXPECT_TRUE(icons.insert({icon.Pixels(), icon.Pixels() + kRingPictureSide * kRingPictureSide}).second)
+        << id << " has another item's icon";
+    Tqe_PlainPic picture;
+    items.DecodeItemPicture(id, picture);
+    EXPECT_EQ(picture.Width(), kItemPictureSide) << id;
+    EXPECT_TRUE(inked(picture)) << id;
+  }
+  SetGameBackSurface({});
   ResetItemTables();
 }
 

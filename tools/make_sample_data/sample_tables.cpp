@@ -10,6 +10,7 @@
 #include "core/gbk_text.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_figures.h"
+#include "make_sample_data/sample_item_pictures.h"
 #include "make_sample_data/sample_maps.h"
 #include "support/core/counted_file_writer.h"
 #include "support/core/item_file_writer.h"
@@ -124,6 +125,12 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   for (const ItemData& item : test::TooltipSampleItems()) items3.push_back(item);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
+  // Every item shows a picture of its own in the inventory cells and the tooltip.
+  for (auto* list : {&items3, &items4})
+    for (ItemData& item : *list) item.pictureNumber = SampleItemPictureNumber(item.id);
+  std::vector<ItemData> pictured = items3;
+  pictured.insert(pictured.end(), items4.begin(), items4.end());
+  WriteItemPictures(root, pictured);
   WriteDataFile(root / "dat" / "Item3.dat", test::ItemFileBytes(items3));
   WriteDataFile(root / "dat" / "Item4.dat", test::ItemFileBytes(items4));
   counts.items = static_cast<int>(items3.size() - 1 + items4.size());
