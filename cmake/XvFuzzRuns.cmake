@@ -6,6 +6,7 @@
 set(XV_FUZZ_SLOW_RUNS
     fuzz_battle_map_files=20        # about 2 a second
     fuzz_server_messages=200        # its 129 seeds take some 25 seconds
+    fuzz_login_messages=200         # about 50 a second; its 95 seeds first
     fuzz_menu_pictures=200          # about 45 a second
     fuzz_tile_map_record=300        # about 70
     fuzz_battle_messages=400        # about 100
