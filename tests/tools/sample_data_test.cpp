@@ -217,6 +217,26 @@ TEST(SampleGlyphs, ALetterThatFitsItsHalfWidthCellKeepsEveryStroke) {
   }
 }
 
+// A letter narrowed into its half-width cell keeps its outer strokes: "M" squeezed and
+// anti-aliased lost both side stems and read as "V". Its first and last inked columns are stems,
+// inked along most of the letter's height.
+TEST(SampleGlyphs, ANarrowedLetterKeepsItsOuterStems) {
+  sample::FontFace font(sample::kDefaultFont);
+  for (const char32_t c : {U'M'}) {
+    const sample::GlyphMask m = font.Cell(c, 8, 15, 14);
+    int first = m.width, last = -1, top = m.height, bottom = -1;
+    for (int y = 0; y < m.height; ++y)
+      for (int x = 0; x < m.width; ++x)
+        if (m.At(x, y)) first = std::min(first, x), last = std::max(last, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    ASSERT_GE(last, 0) << static_cast<char>(c);
+    for (const int column : {first, last}) {
+      int inked = 0;
+      for (int y = top; y <= bottom; ++y) inked += m.At(column, y) ? 1 : 0;
+      EXPECT_GE(2 * inked, bottom - top + 1) << "'" << static_cast<char>(c) << "' column " << column;
+    }
+  }
+}
+
 TEST_F(SampleData, MenuArchiveHoldsTheScreensPictures) {
   Tqe_MrgFile menu("pic\\menu.mrg");
   struct Case {

@@ -77,29 +77,37 @@ GlyphMask FontFace::Cell(char32_t codePoint, int cellWidth, int cellHeight, int 
   if (FT_Get_Char_Index(ft_->face, codePoint) == 0) return cell;
   if (FT_Load_Char(ft_->face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return cell;
   if (ft_->face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return cell;
+  // A pixel's coverage: the grey level, or full for a set bit of a monochrome bitmap.
+  const auto coverage = [](const FT_Bitmap& b, int row, int col) -> int {
+    if (b.pixel_mode == FT_PIXEL_MODE_MONO) return (b.buffer[row * b.pitch + col / 8] >> (7 - col % 8) & 1) ? 255 : 0;
+    return b.buffer[row * b.pitch + col];
+  };
   // Only the pixels dark enough to be ink count: the faint edge of the anti-aliased bitmap
   // neither makes a glyph too wide nor takes a place in the cell.
-  const auto inkColumns = [](const FT_Bitmap& b) {
+  const auto inkColumns = [&coverage](const FT_Bitmap& b) {
     int first = static_cast<int>(b.width), last = -1;
     for (int row = 0; row < static_cast<int>(b.rows); ++row)
       for (int col = 0; col < static_cast<int>(b.width); ++col)
-        if (b.buffer[row * b.pitch + col] >= kInkThreshold) first = std::min(first, col), last = std::max(last, col);
+        if (coverage(b, row, col) >= kInkThreshold) first = std::min(first, col), last = std::max(last, col);
     return std::pair{first, last};
   };
   auto [first, last] = inkColumns(ft_->face->glyph->bitmap);
   if (last < 0) return cell;
   // A glyph whose ink is wider than its cell (m, w, M and W in the half-width cells) is narrowed
-  // to fit instead of losing its right-hand strokes.
+  // to fit instead of losing its right-hand strokes. It is rendered in one bit a pixel: squeezed
+  // and anti-aliased, its thin outer stems would turn too faint to count as ink (M read as V).
   const bool narrowed = last - first + 1 > cellWidth;
   for (int inked = last - first + 1, squeezed = 0; inked > cellWidth && squeezed < 4; ++squeezed) {
     const FT_Fixed factor = 0x10000L * (cellWidth - squeezed) / inked;
     FT_Matrix squeeze{factor, 0, 0, 0x10000L};
     FT_Set_Transform(ft_->face, &squeeze, nullptr);
-    const bool loaded = FT_Load_Char(ft_->face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) == 0;
+    const bool loaded =
+        FT_Load_Char(ft_->face, codePoint, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) == 0;
     FT_Set_Transform(ft_->face, nullptr, nullptr);
-    if (!loaded || ft_->face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return cell;
+    if (!loaded || ft_->face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return cell;
     std::tie(first, last) = inkColumns(ft_->face->glyph->bitmap);
     if (last < 0) return cell;
+    inked = last - first + 1;
   }
   const FT_GlyphSlot g = ft_->face->glyph;
   const FT_Bitmap& b = g->bitmap;
@@ -116,8 +124,7 @@ GlyphMask FontFace::Cell(char32_t codePoint, int cellWidth, int cellHeight, int 
     for (int col = first; col <= last; ++col) {
       const int x = left + col, y = top + row;
       if (x < 0 || y < 0 || x >= cellWidth || y >= cellHeight) continue;
-      const int v = b.buffer[row * b.pitch + col];
-      if (v >= kInkThreshold) cell.pixels[static_cast<std::size_t>(y) * cellWidth + x] = 1;
+      if (coverage(b, row, col) >= kInkThreshold) cell.pixels[static_cast<std::size_t>(y) * cellWidth + x] = 1;
     }
   }
   return cell;
