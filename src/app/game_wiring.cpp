@@ -327,6 +327,7 @@ void RegisterGameHandlers() {
   ConnectCursorToWorld();
   ConnectHotKeysToWorld();
   ConnectSelfMadeArtWindows();
+  ConnectMiniGames();
 }
 
 void ConnectHallToBattle() {

@@ -27,5 +27,8 @@ void ConnectBattlegroundToBattle();
 // The own map change's making and freeing of the battleground screen, through the world's step
 // actions (battleground_link.cpp).
 void ConnectBattlegroundToWorld();
+// The mini-game host installed, its games and the bag item registered, its ports filled
+// (minigame_link.cpp).
+void ConnectMiniGames();
 
 }  // namespace xv::app

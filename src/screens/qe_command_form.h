@@ -274,6 +274,8 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint8_t ServiceFlag = 0;
   std::uint8_t CustomerService = 0;
   std::uint8_t ItemWindowFlag = 0;
+  // Set while the bag item's jigsaw runs: its end is quiet (no outcome applied).
+  std::uint8_t ItemGameActive = 0;
   std::uint8_t SceneFlag = 0;
   std::uint8_t SeaFlag = 0;
   std::uint8_t FortWarBlock = 0;

@@ -107,6 +107,9 @@ class Tqe_Cursor final : public HitObjectHolder {
   std::uint8_t WorkSub = 0;
   std::uint16_t ItemIndex = 0;
   bool TimedMode = false;
+  // What the cursor was doing before a mini-game: 0 none, 1 drill, 2 work, 3 advanced skill or
+  // furnace; taken up again when the game ends.
+  std::uint8_t ActivityMode = 0;
   // The armed targeted action's stage and since when (frame clock).
   std::uint8_t ActionStage = 0;
   std::uint32_t ActionTime = 0;

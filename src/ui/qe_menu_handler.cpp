@@ -216,6 +216,23 @@ void Tqe_MenuHandler::SetPopList(Tqe_GrBasic* widget) {
   if (widget != nullptr) QueueShow(widget);
 }
 
+void Tqe_MenuHandler::DispatchLeftPress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y) {
+  if (button != MouseButton::mbLeft) return;
+  if (Tqe_GrBasic* popup = Popup) {
+    Tqe_GrBasic* hit = WidgetOfHit(Hit);
+    if (hit != nullptr && popup->Contains(hit)) {
+      hit->MouseLeftDown(shift, x, y);
+      return;
+    }
+    popup->SetVisible(false);
+    UnqueueShow(popup);
+    Popup = nullptr;
+    return;
+  }
+  FocusHitWidget();
+  if (Focus != nullptr && Focus == WidgetOfHit(Hit)) Focus->MouseLeftDown(shift, x, y);
+}
+
 void Tqe_MenuHandler::SetMousePos(std::int32_t x, std::int32_t y) {
   if (x != MouseX || y != MouseY) LastMoveTick = FrameClock;
   MouseX = x;

@@ -64,6 +64,8 @@ class Tmir_homeHandle {
   bool OwnPlotRequest = false;
   // Set while drawing by whoever wants the highlighted entry drawn; every scene tick clears it.
   std::uint8_t HighlightRequest = 0;
+  // Set while a game of the game-choice board runs: its end is quiet.
+  std::uint8_t BoardGameActive = 0;
 };
 
 TROV_KDraw* HomeMap();

@@ -1,4 +1,5 @@
 #include "world/scene/qe_scene.h"
+#include "world/scene/mini_game_host.h"
 
 #include <array>
 #include <memory>
@@ -415,6 +416,8 @@ Tqe_SceneCtrl& CreateSceneCtrl() {
 void DestroySceneCtrl() {
   if (!Instance()) return;
   if (Instance()->WorldBuilt()) Instance()->DestroyWorld();
+  // A game still running when the world goes has no scene to end in.
+  FreeRunningMiniGame();
   Instance()->Destroy();
   SetSceneLink(nullptr);
   InstallSceneViewLinks(false);

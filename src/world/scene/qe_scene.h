@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "platform/input.h"
 #include "world/events/vex_event_records.h"
 
 namespace xv {
@@ -202,6 +203,31 @@ class Tqe_SceneCtrl {
   std::uint8_t EffectRunning = 0;
   // The serial of the head effect's run, for FinishEffect(serial).
   std::uint32_t EffectSerial = 0;
+
+  // --- mini-games (mini_game_host.cpp; the routing in mini_game_routing.cpp) ---
+  // Scene kind 3 (not for 17), the start notice, the head-up windows put away, the chat input
+  // focused, the game's objects made. A second start frees the running game first unless its
+  // factory reuses it.
+  void StartMiniGame(std::int32_t number);
+  // The game's outcome applied (practice reports, war results, notices), the game freed, the
+  // scene kind and the head-up windows restored, the head effect finished. Called by the game
+  // itself; from inside one of the game's own calls the object is freed once that call returns.
+  void EndMiniGame();
+  // The game freed and the scene restored without any outcome (the bag item's and the
+  // game-choice board's games).
+  void AbortMiniGame();
+  void MiniGameTick();
+  void MiniGameDraw();
+  void MiniGameDrawOverlay();
+  void MiniGameMouseDown(platform::MouseButton button, platform::ShiftState shift, std::int32_t x, std::int32_t y);
+  void MiniGameMouseUp(platform::MouseButton button, platform::ShiftState shift, std::int32_t x, std::int32_t y);
+  void MiniGameMouseMove(platform::ShiftState shift, std::int32_t x, std::int32_t y);
+  void MiniGameKeyDown(std::uint16_t& key, platform::ShiftState shift);
+  void MiniGameKeyUp(std::uint16_t& key, platform::ShiftState shift);
+  void DiceDraw();
+  void DiceMouseDown(platform::MouseButton button, platform::ShiftState shift, std::int32_t x, std::int32_t y);
+  void DiceMouseUp(platform::MouseButton button, platform::ShiftState shift, std::int32_t x, std::int32_t y);
+  void DiceMouseMove(platform::ShiftState shift, std::int32_t x, std::int32_t y);
 
   // Per frame in the world stage.
   void Tick();

@@ -11,6 +11,7 @@
 #include "world/characters/population_drawing.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
+#include "world/scene/mini_game_host.h"
 #include "world/scene/qe_scene.h"
 #include "world/view/particle_system.h"
 #include "world/view/qe_map_ctrl.h"
@@ -105,14 +106,21 @@ void Tqe_SceneCtrl::Draw() {
     case kSceneBattle:
       if (const auto& battle = SceneHookSet().drawBattleFrame) battle();
       break;
+    case kSceneMiniGame:
+      MiniGameDraw();
+      break;
+    case kSceneDice:
+      DiceDraw();
+      break;
     default:
-      // Battle, mini-game, dice, ship building, the editors and the light and lantern scenes
+      // Ship building, the editors and the light and lantern scenes
       // draw through their own subsystems, none of which is part of the client yet.
       break;
   }
 }
 
 void Tqe_SceneCtrl::DrawAfter() {
+  if (SceneKind == kSceneMiniGame) MiniGameDrawOverlay();
   if (!MapKind(SceneKind)) return;
   Tqe_MapCtrl* view = MapView();
   if (view != nullptr) {

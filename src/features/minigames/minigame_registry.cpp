@@ -1,0 +1,41 @@
+#include "features/minigames/minigame_registry.h"
+
+#include <array>
+#include <memory>
+
+#include "features/minigames/ods_jigsaw.h"
+#include "screens/qe_command_form.h"
+#include "ui/qe_menu_handler.h"
+#include "windows/item_use.h"
+#include "windows/qe_item_form.h"
+#include "world/scene/mini_game_host.h"
+#include "world/scene/qe_scene.h"
+
+namespace xv {
+namespace {
+
+UseOutcome UseJigsawItem(const ItemUse& use) {
+  if (Tqe_MenuHandler* m = MenuHandler(); m != nullptr && use.form != nullptr) m->QueueHide(use.form);
+  CommandForm().ItemGameActive = 1;
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->StartMiniGame(kItemJigsawGame);
+  return UseOutcome::Done;
+}
+
+}  // namespace
+
+void RegisterMiniGames() {
+  auto jigsaw = std::make_shared<MiniGameFactory>();
+  jigsaw->create = [](const MiniGameStart& start) -> std::unique_ptr<IMiniGame> {
+    auto game = std::make_unique<TOds_Jigsaw>(JigsawLevelOf(start.number), start.number, MiniGameRandom);
+    game->SetupStage();
+    return game;
+  };
+  RegisterMiniGame({24, 33, 34, 35, kItemJigsawGame}, jigsaw);
+}
+
+void RegisterMiniGameItemUse() {
+  static constexpr std::array<ItemUseRow, 1> kRows{{{kJigsawItem, kJigsawItem, UseJigsawItem, "mini-games"}}};
+  AddItemUseRows(kRows);
+}
+
+}  // namespace xv

@@ -1,0 +1,13 @@
+// The games of this folder registered with the mini-game host by number, and the bag item that
+// starts the jigsaw.
+#pragma once
+
+namespace xv {
+
+// Jigsaw levels 0, 1, 2, 3, 1 for the numbers 24, 33, 34, 35, 50.
+void RegisterMiniGames();
+// Item 58464 used from the bag: the item window hidden, the command window's item-game flag set,
+// game 50 started.
+void RegisterMiniGameItemUse();
+
+}  // namespace xv
