@@ -342,6 +342,7 @@ struct Head {
 
 void WarResult(const Head& head, std::int32_t won) {
   if (!head.present) return;
+  if (const auto& port = MiniGameHostPortSet().warResult) return port(won, head.index);
   if (TVex_EventPack* pack = EventPack()) pack->RunWarResult(won, head.index);
 }
 

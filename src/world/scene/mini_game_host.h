@@ -108,6 +108,8 @@ struct MiniGameHostPorts {
   // The needle game's hidden counter key (Ctrl+Alt+Shift+Insert) is honoured only while this
   // answers yes: a test switch, off by default, since it changes a reported outcome.
   std::function<bool()> needleCounterKeyAllowed;
+  // The head effect's win (1) or lose (0) event; unset: the event pack's RunWarResult.
+  std::function<void(std::int32_t won, std::int32_t effectIndex)> warResult;
   // The needle game's counter byte raised (ids 9, 19), when that game runs.
   std::function<void()> raiseNeedleCounter;
 };
