@@ -1,6 +1,7 @@
 #include "features/minigames/game_area.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ constexpr std::int32_t kSecondDigitX = 29;
 // is empty and noted by the archive itself.
 std::int32_t FindEntry(Tqe_MrgFile& archive, std::string_view name) {
   const std::int32_t entry = archive.MrgIndexOf(name);
-  if (entry < 0) LogBadEntryOnce(archive, -1, "no entry " + std::string(name));
+  static std::set<std::string> logged;
+  if (entry < 0 && logged.insert(archive.Path() + "|" + std::string(name)).second)
+    LogError("no entry " + std::string(name) + " in " + archive.Path());
   return entry;
 }
 

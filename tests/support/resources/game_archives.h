@@ -1,0 +1,33 @@
+// The single-player games' picture archives for tests, the benchmark and the sample data: the
+// jigsaw's pictures (JPEG 320 x 480, each piece of any grid a different colour, the picture's
+// number in the blue), its previews, and the shared sheet archive (digits, number board, frame
+// bars) as palette pictures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/byte_string.h"
+
+namespace xv::test {
+
+// The jigsaw picture names "1Y1".."3Y5".
+std::vector<std::string> JigsawPictureNames();
+// RGB of pixel (x, y) of the picture with the index (0..14) in that list.
+std::uint32_t JigsawPictureRgb(int picture, int x, int y);
+// "pic\OdsGB3.mrg" with the named pictures (default: all fifteen).
+Bytes JigsawPictureArchive(const std::vector<std::string>& names = JigsawPictureNames());
+// "pic\OdsGame4.mrg": the previews "1S1".."3S5", 96 x 144 palette pictures.
+Bytes JigsawPreviewArchive();
+
+// The palette index of digit d (0..9) on the digit sheets, and the plate's index.
+inline constexpr int kNumberBoardIndex = 20;
+inline int DigitIndex(int digit) { return 10 + digit; }
+// Palette colour (5-6-5) of an index of the sheet archive.
+std::uint16_t SheetColour(int index);
+// "pic\OdsGame.mrg": "Number" (240 x 48), "Number01" (432 x 48), "NumBoard" (60 x 60), "LRframe"
+// (22 x 480), "UDframe" (618 x 22), each digit's cell filled with its own index.
+Bytes GameSheetArchive();
+
+}  // namespace xv::test
