@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "platform/platform.h"
 #include "screens/qe_control_form.h"
 #include "platform/sdl_message_box.h"
+#include "world/scene/mini_game_host.h"
 #include "world/world_services.h"
 
 namespace {
@@ -60,6 +62,11 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     if (!in) return std::string("cannot read the input script ") + path;
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (auto error = xv::app::ParseInputScript(text, *script)) return error;
+    // A scripted run is a test: its mini-games draw from a generator of fixed seed, so that a
+    // shuffled puzzle comes out the same on every run.
+    xv::SetMiniGameRandomSource([engine = std::make_shared<std::mt19937>(1u)](std::uint32_t n) {
+      return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(*engine);
+    });
   }
   if (const char* text = std::getenv("XV_SAVE_FRAME"); text != nullptr && *text != '\0') {
     const auto parsed = xv::app::ParseFrameSaves(text);

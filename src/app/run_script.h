@@ -44,6 +44,7 @@ namespace xv::app {
 //   FRAME dialog K        the shared text dialog of kind K (0..6) opened at the end of FRAME
 //   FRAME cursor K        the game cursor set to kind K at the end of FRAME, as the command
 //                         menu's picks arm it
+// A scripted run's mini-games draw from a generator of fixed seed.
 // FRAME is a frame number from 1, or "kindK+N": N frames (from 1) after the first frame that
 // shows a scene of kind K (a battle is kind 2). When the server's answers arrive depends on the
 // machine, so steps meant for a scene count from its entry rather than from the start.

@@ -1,5 +1,6 @@
 #include "app/scene_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
+#include "features/minigames/ods_jigsaw.h"
+#include "world/scene/mini_game_host.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
@@ -121,6 +124,19 @@ std::vector<std::string>& KeptChatLines() {
   return lines;
 }
 
+// The running mini-game and, for the jigsaw, its stage, pieces placed on the board and clock.
+std::string MiniGameLines(const Tqe_SceneCtrl& scene) {
+  if (scene.SceneKind != kSceneMiniGame) return {};
+  std::string out = "mini-game " + std::to_string(scene.MiniGameId) + "\n";
+  if (const Tqe_SysButton* first = SystemButton(0); first && !first->Visible) out += "system buttons hidden\n";
+  if (const auto* jigsaw = dynamic_cast<const TOds_Jigsaw*>(RunningMiniGame())) {
+    const auto placed = std::count_if(jigsaw->Board.begin(), jigsaw->Board.end(), [](const TOds_JigsawPiece& p) { return p.Present; });
+    out += "jigsaw stage " + std::to_string(jigsaw->Stage) + " pieces " + std::to_string(jigsaw->PieceCount) + " placed " +
+           std::to_string(placed) + " seconds " + std::to_string(jigsaw->SecondsLeft) + "\n";
+  }
+  return out;
+}
+
 // The system buttons' column once it slides away, and the own windows they open, while they show.
 std::string OwnWindowLines() {
   std::string out;
@@ -163,6 +179,7 @@ std::string SceneReportText() {
   if (!scene) return "no scene\n";
   std::string out = "map " + std::to_string(scene->MapId) + "\nkind " + std::to_string(scene->SceneKind) + "\nname ";
   out += Hex(Tqe_SceneCtrl::SceneName(scene->MapId)) + '\n';
+  out += MiniGameLines(*scene);
   if (const TVex_Draw* tiles = TileMap())
     out += "tile map " + std::to_string(tiles->MapWidth) + " " + std::to_string(tiles->MapHeight) + "\n";
   if (const TLF_SceneHandle* picture = SceneMap(); picture && scene->SceneKind == kScenePicture)

@@ -29,6 +29,9 @@ constexpr std::size_t kRandomTableBytes = 65536;
 constexpr std::string_view kItems3[] = {"示例木剑"_gbk, "示例布衣"_gbk, "示例草鞋"_gbk,
                                         "示例药丸"_gbk};
 constexpr std::string_view kItems4[] = {"示例书卷"_gbk, "示例灯笼"_gbk};
+// The bag item that starts the jigsaw, in the third list.
+constexpr std::uint16_t kJigsawItem = 58464;
+constexpr std::string_view kJigsawItemName = "拼图"_gbk;
 constexpr std::string_view kNpcs3[] = {"示例店主"_gbk, "示例守卫"_gbk, "示例向导"_gbk};
 // Names of the second NPC file carry one leading byte that the table drops.
 constexpr std::string_view kNpcs4[] = {"X示例渔夫"_gbk};
@@ -125,6 +128,9 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   for (const ItemData& item : test::TooltipSampleItems()) items3.push_back(item);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
+  ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();
+  jigsaw.kind = 20;
+  items4.push_back(jigsaw);
   // Every item shows a picture of its own in the inventory cells and the tooltip.
   for (auto* list : {&items3, &items4})
     for (ItemData& item : *list) item.pictureNumber = SampleItemPictureNumber(item.id);

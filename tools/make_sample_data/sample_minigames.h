@@ -1,0 +1,11 @@
+// The single-player games' archives of the sample data: the jigsaw's pictures "1Y1".."3Y5" and
+// their previews, and the shared sheets (digits, number board, frame bars).
+#pragma once
+
+#include <filesystem>
+
+namespace xv::sample {
+
+void WriteMiniGameArchives(const std::filesystem::path& resourceRoot);
+
+}  // namespace xv::sample
