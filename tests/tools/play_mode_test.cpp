@@ -413,7 +413,7 @@ TEST(PlayModeBattleReports, AttacksAndArtHitsAreAnswered) {
 // left out the reason it needs a script.
 TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
   const std::vector<std::string> played = test_server::PlayModeScenes();
-  EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight"}));
+  EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw"}));
   const std::map<std::string, std::string> leftOut = {
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
       {"back", "the map change back comes on the server's clock"},

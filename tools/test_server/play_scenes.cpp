@@ -385,7 +385,8 @@ std::vector<SceneStep> FightSceneChangeAnswer(std::uint16_t map, std::uint16_t x
 }
 
 std::vector<std::string> PlayModeScenes() {
-  return {"players", "notices", std::string(items_scene::kName), std::string(fight_scene::kName)};
+  return {"players", "notices", std::string(items_scene::kName), std::string(fight_scene::kName),
+          std::string(jigsaw_scene::kName)};
 }
 
 std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {

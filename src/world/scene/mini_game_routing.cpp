@@ -81,6 +81,15 @@ IMiniGame* Routed(std::int32_t number, std::uint16_t column) {
   return RunningMiniGame();
 }
 
+// Calls `call` on the running game when its number's row has the column.
+template <class Call>
+void ForRouted(std::int32_t number, std::uint16_t column, Call call) {
+  if (IMiniGame* game = Routed(number, column)) {
+    MiniGameCall guard;
+    call(*game);
+  }
+}
+
 // The game-choice board's title of a number: entries 1..9, then 11..16, then 18..32.
 std::string_view TitleOf(std::int32_t number) {
   std::int32_t index = -1;
@@ -113,39 +122,24 @@ void DrawMiniGamePlaceholder(std::int32_t number) {
 }
 
 void Tqe_SceneCtrl::MiniGameTick() {
-  if (IMiniGame* game = Routed(MiniGameId, kRouteTick)) {
-    MiniGameCall call;
-    game->Tick();
-  }
+  ForRouted(MiniGameId, kRouteTick, [&](IMiniGame& game) { game.Tick(); });
 }
 
 void Tqe_SceneCtrl::MiniGameDraw() {
-  if (IMiniGame* game = Routed(MiniGameId, kRouteDraw)) {
-    MiniGameCall call;
-    game->Draw();
-  }
+  ForRouted(MiniGameId, kRouteDraw, [&](IMiniGame& game) { game.Draw(); });
 }
 
 void Tqe_SceneCtrl::MiniGameDrawOverlay() {
-  if (IMiniGame* game = Routed(MiniGameId, kRouteOverlay)) {
-    MiniGameCall call;
-    game->DrawOverlay();
-  }
+  ForRouted(MiniGameId, kRouteOverlay, [&](IMiniGame& game) { game.DrawOverlay(); });
 }
 
 void Tqe_SceneCtrl::MiniGameMouseDown(MouseButton button, platform::ShiftState shift, std::int32_t x, std::int32_t y) {
   if (button == MouseButton::mbRight) {
-    if (IMiniGame* game = Routed(MiniGameId, kRouteRightPress)) {
-      MiniGameCall call;
-      game->MouseDown(button, shift, x, y);
-    }
+    ForRouted(MiniGameId, kRouteRightPress, [&](IMiniGame& game) { game.MouseDown(button, shift, x, y); });
     return;
   }
   if (button != MouseButton::mbLeft) return;
-  if (IMiniGame* game = Routed(MiniGameId, kRouteLeftPress)) {
-    MiniGameCall call;
-    game->MouseDown(button, shift, x, y);
-  }
+  ForRouted(MiniGameId, kRouteLeftPress, [&](IMiniGame& game) { game.MouseDown(button, shift, x, y); });
   Tqe_MenuHandler* m = MenuHandler();
   if (m == nullptr) return;
   const bool onChatLine = x >= kChatLeft && x < kChatRight && y >= kChatTop && y < kChatBottom;
@@ -159,24 +153,15 @@ void Tqe_SceneCtrl::MiniGameMouseDown(MouseButton button, platform::ShiftState s
 
 void Tqe_SceneCtrl::MiniGameMouseUp(MouseButton button, platform::ShiftState shift, std::int32_t x, std::int32_t y) {
   if (button != MouseButton::mbLeft) return;
-  if (IMiniGame* game = Routed(MiniGameId, kRouteLeftRelease)) {
-    MiniGameCall call;
-    game->MouseUp(button, shift, x, y);
-  }
+  ForRouted(MiniGameId, kRouteLeftRelease, [&](IMiniGame& game) { game.MouseUp(button, shift, x, y); });
 }
 
 void Tqe_SceneCtrl::MiniGameMouseMove(platform::ShiftState shift, std::int32_t x, std::int32_t y) {
-  if (IMiniGame* game = Routed(MiniGameId, kRouteMove)) {
-    MiniGameCall call;
-    game->MouseMove(shift, x, y);
-  }
+  ForRouted(MiniGameId, kRouteMove, [&](IMiniGame& game) { game.MouseMove(shift, x, y); });
 }
 
 void Tqe_SceneCtrl::MiniGameKeyDown(std::uint16_t& key, platform::ShiftState shift) {
-  if (IMiniGame* game = Routed(MiniGameId, kRouteKeyDown)) {
-    MiniGameCall call;
-    game->KeyDown(key, shift);
-  }
+  ForRouted(MiniGameId, kRouteKeyDown, [&](IMiniGame& game) { game.KeyDown(key, shift); });
   constexpr platform::ShiftState kAllThree = platform::ssShift | platform::ssAlt | platform::ssCtrl;
   if ((MiniGameId == 9 || MiniGameId == 19) && key == kKeyInsert && (shift & kAllThree) == kAllThree) {
     const MiniGameHostPorts& ports = MiniGameHostPortSet();
@@ -193,10 +178,7 @@ void Tqe_SceneCtrl::MiniGameKeyDown(std::uint16_t& key, platform::ShiftState shi
 }
 
 void Tqe_SceneCtrl::MiniGameKeyUp(std::uint16_t& key, platform::ShiftState shift) {
-  if (IMiniGame* game = Routed(MiniGameId, kRouteKeyUp)) {
-    MiniGameCall call;
-    game->KeyUp(key, shift);
-  }
+  ForRouted(MiniGameId, kRouteKeyUp, [&](IMiniGame& game) { game.KeyUp(key, shift); });
 }
 
 // --- dice ---
