@@ -207,8 +207,14 @@ class Tqe_MsgSender {
   void SendHomeCmd35();
   void SendHomeCmd36();
   void SendCmd157(int first, int second);
-  // 0x9D + the body (sub-code first) its sender built; six names for one operation.
+  // 0x9D + the body (sub-code first) its sender built; the six names are one operation.
   void SendPlotCommand(std::string_view body);
+  void SendPlotCommand1(std::string_view body) { SendPlotCommand(body); }
+  void SendPlotCommand2(std::string_view body) { SendPlotCommand(body); }
+  void SendPlotCommand3(std::string_view body) { SendPlotCommand(body); }
+  void SendPlotCommand4(std::string_view body) { SendPlotCommand(body); }
+  void SendPlotCommand5(std::string_view body) { SendPlotCommand(body); }
+  void SendPlotCommand6(std::string_view body) { SendPlotCommand(body); }
   // 0xA0: the work of the tool in hand; sub-code 0 means 4.
   void SendWorkAction(int mode, int kind, int valueA, int valueB, int valueC, int valueD, int subCode);
   // 0x2E: the members' walk points of the own leader's group, no count field. At most 6 members.

@@ -3,48 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "core/battle_presence.h"
-#include "core/single_instance.h"
-#include "family_test_support.h"
-#include "features/housing/housing_dialogs.h"
-#include "features/housing/housing_world.h"
+#include "features/housing/housing_fixture.h"
 #include "messages/estate_message.h"
-#include "platform/cursor.h"
-#include "screens/shared_dialogs.h"
-#include "support/ui/toolkit_scope.h"
-#include "ui/create_ui_system.h"
 
 namespace xv::test {
 namespace {
 
 using fixture::BodyWriter;
 
-class EstateDealingsTest : public FamilyTest {
+class EstateDealingsTest : public HousingTest {
  protected:
   void SetUp() override {
-    FamilyTest::SetUp();
-    toolkit = std::make_unique<ToolkitScope>();
-    RegisterSharedDialogs();
-    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
-    GlobalInstance<Tmir_homeHandle>::Create();
-    GlobalInstance<TROV_KDraw>::Create();
+    HousingTest::SetUp();
     EstateRouter().Clear();
     RegisterEstateHandlers();
   }
   void TearDown() override {
     SetBattleExistsHook(nullptr);
-    CloseHousingTradeForm();
     EstateRouter().Clear();
-    HousingPortSet() = {};
-    GlobalInstance<TROV_KDraw>::Destroy();
-    GlobalInstance<Tmir_homeHandle>::Destroy();
-    DestroyUiSystem();
-    toolkit.reset();
-    FamilyTest::TearDown();
+    HousingTest::TearDown();
   }
   void Estate(std::uint8_t sub, const Bytes& body) { HandleEstateMessage(Ctrl(), Bytes(1, static_cast<char>(sub)) + body); }
-  Tmir_homeHandle& Home() { return *HomeHandle(); }
-
-  std::unique_ptr<ToolkitScope> toolkit;
 };
 
 TEST_F(EstateDealingsTest, ResultsShowTheirTextsAndSetTheMoneyFieldOfTheirOrder) {

@@ -50,6 +50,20 @@ Bytes PlayerName(std::uint32_t id, bool& online) {
   return player->GetName();
 }
 
+// The map view's origin: map points less it are screen points.
+MapPoint ViewOrigin() {
+  const Tqe_MapCtrl* view = MapView();
+  return view != nullptr ? MapPoint{view->OriginX, view->OriginY} : MapPoint{};
+}
+
+TextLook MarkLook(std::uint16_t colour, std::int32_t lineHeight, std::int32_t width) {
+  TextLook look;
+  look.font = colour;
+  look.lineHeight = lineHeight;
+  look.width = width;
+  return look;
+}
+
 }  // namespace
 
 const std::array<MapPoint, 23> VillageAnchors{{
@@ -327,25 +341,18 @@ void Tmir_homeHandle::PlaceSigns() {
 
 void Tmir_homeHandle::DrawSoldMarkers() const {
   if (InLot == 0) return;
-  const Tqe_MapCtrl* view = MapView();
-  const std::int32_t ox = view ? view->OriginX : 0, oy = view ? view->OriginY : 0;
-  TextLook look;
-  look.font = 0xFFFF;
-  look.lineHeight = 18;
-  look.width = 168;
+  const MapPoint o = ViewOrigin();
+  const TextLook look = MarkLook(0xFFFF, 18, 168);
   for (const Rmir_EmptySpace& p : Parcels)
-    if (p.HouseKind == 0) DrawSmallText(p.LabelX + 30 - ox, p.LabelY + 20 - oy, "此空地已售出"_gbk, look);
+    if (p.HouseKind == 0) DrawSmallText(p.LabelX + 30 - o.x, p.LabelY + 20 - o.y, "此空地已售出"_gbk, look);
 }
 
+// One double-byte character a line: the sign's name stands upright.
 void Tmir_homeHandle::DrawSigns() const {
   if (InLot == 0) return;
-  const Tqe_MapCtrl* view = MapView();
-  const std::int32_t ox = view ? view->OriginX : 0, oy = view ? view->OriginY : 0;
-  TextLook look;
-  look.font = 0xFFE0;
-  look.lineHeight = 20;
-  look.width = 16;
-  for (const Rmir_EmptySpace& p : Parcels) DrawSmallText(p.SignX - ox, p.SignY - oy, p.SignName, look);
+  const MapPoint o = ViewOrigin();
+  const TextLook look = MarkLook(0xFFE0, 20, 16);
+  for (const Rmir_EmptySpace& p : Parcels) DrawSmallText(p.SignX - o.x, p.SignY - o.y, p.SignName, look);
 }
 
 void Tmir_homeHandle::DrawHouseLabel() {
@@ -364,12 +371,9 @@ void Tmir_homeHandle::DrawHouseLabel() {
     label = p.OwnerName;
   }
   const int position = ParcelPosition(p.MapId, p.Parcel);
-  const Tqe_MapCtrl* view = MapView();
-  const std::int32_t ox = view ? view->OriginX : 0, oy = view ? view->OriginY : 0;
-  TextLook look;
-  look.font = 0xFFE0;
-  look.lineHeight = 18;
-  look.width = 220;
+  const MapPoint o = ViewOrigin();
+  const std::int32_t ox = o.x, oy = o.y;
+  const TextLook look = MarkLook(0xFFE0, 18, 220);
   if (DebugFlag != 0) DrawLargeText(p.LabelX + 30 - ox, p.LabelY - 60 - oy, std::to_string(p.OwnerId), look);
   DrawLargeText(p.LabelX + 30 - ox, p.LabelY - 30 - oy, label, look);
   if (position != 0) DrawLargeText(p.LabelX + 30 - ox, p.LabelY - oy, EmptySpaces[position].name, look);

@@ -291,18 +291,19 @@ void Tmir_InPutForm::Confirm() {
     case 0:
     case 7: {
       const std::uint8_t kind = home->InputKind;
-      const std::optional<std::uint32_t> id = OnlineId(t);
-      if (!id && !IsOwnName(t)) {
+      std::optional<std::uint32_t> id = OnlineId(t);
+      if (!id && IsOwnName(t) && Role() != nullptr) id = Role()->OwnId;
+      if (!id) {
         CloseHousingInput();
         AddStageNote("查无此人或此人不在线上"_gbk);
         return;
       }
-      if (kind == 7 && (IsOwnName(t) || home->IsOwnId(*id))) {
+      if (kind == 7 && home->IsOwnId(*id)) {
         CloseHousingInput();
         AddStageNote("输入错误 不能卖地给自己"_gbk);
         return;
       }
-      (kind == 0 ? home->RenterId : home->BuyerId) = id.value_or(0);
+      (kind == 0 ? home->RenterId : home->BuyerId) = *id;
       CloseHousingInput();
       home->InputKind = kind == 0 ? 3 : 8;
       OpenHousingInput();
@@ -329,8 +330,12 @@ void Tmir_InPutForm::Confirm() {
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
       }
+      const bool grant = home->GrantMode == 1;
       CloseHousingInput();
-      sender->SendPlotCommand(body);
+      if (grant)
+        sender->SendPlotCommand4(body);
+      else
+        sender->SendPlotCommand5(body);
       return;
     }
     case 3:

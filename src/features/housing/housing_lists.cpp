@@ -248,10 +248,10 @@ void Tmir_PickUpForm::RowClicked(int row) {
           home->GrantMode = static_cast<std::uint8_t>(row + 1);
           OpenInputOfKind(*home, 2);
           return;
-        case 2: sender->SendPlotCommand(Bytes(1, '\x09') + slot + Bytes(1, '\x01')); break;
-        case 3: sender->SendPlotCommand(Bytes(1, '\x09') + slot + Bytes(1, '\x02')); break;
-        case 4: sender->SendPlotCommand(Bytes(1, '\x0D') + slot); break;
-        case 5: sender->SendPlotCommand(Bytes(1, '\x0A') + slot); break;
+        case 2: sender->SendPlotCommand2(Bytes(1, '\x09') + slot + Bytes(1, '\x01')); break;
+        case 3: sender->SendPlotCommand1(Bytes(1, '\x09') + slot + Bytes(1, '\x02')); break;
+        case 4: sender->SendPlotCommand6(Bytes(1, '\x0D') + slot); break;
+        case 5: sender->SendPlotCommand3(Bytes(1, '\x0A') + slot); break;
         default: return;
       }
       ClosePickUpList();
