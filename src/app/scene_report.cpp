@@ -13,6 +13,7 @@
 #include "client/qe_frame.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "features/housing/housing_report.h"
 #include "messages/attribute_weapons.h"
 #include "resources/qe_sound.h"
 #include "screens/qe_command_form.h"
@@ -280,6 +281,7 @@ std::string SceneReportText() {
     out += "server clock day " + std::to_string(static_cast<long long>(ServerClock.dateTime)) + "\n";
   if (!CurrentMusicName().empty()) out += "music " + CurrentMusicName() + "\n";
   if (TextInputDialog()) out += "text dialog open\n";
+  out += HousingLines();
   out += OwnWindowLines();
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
   for (const std::string& line : KeptChatLines()) out += "chat " + Hex(line) + "\n";

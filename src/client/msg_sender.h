@@ -172,6 +172,49 @@ class Tqe_MsgSender {
   // 0x9E/0x48: the command menu's confirmed purchase; 0x9E/0x52: a body its caller packed.
   void SendHomeCmd72();
   void SendHomeCmd82(std::string_view body);
+  // Housing requests (msg_sender_home.cpp): 0x9E + sub-code + the body its caller built, or no
+  // body; 0x9D furniture requests.
+  void SendHomeCmd1(std::string_view body);
+  void SendHomeCmd2(std::string_view body);
+  void SendHomeCmd3();
+  void SendHomeCmd4(std::string_view name);
+  void SendHomeCmd5(std::string_view name);
+  void SendHomeCmd6();
+  void SendHomeCmd7();
+  void SendHomeCmd8Org();
+  void SendHomeCmd8Own();
+  void SendHomeCmd9(std::string_view body);
+  void SendHomeCmd10(int choice);
+  void SendHomeCmd11(std::string_view body);
+  void SendHomeCmd12(std::string_view body);
+  void SendHomeCmd13();
+  void SendHomeCmd15(std::string_view body);
+  void SendHomeCmd16();
+  void SendHomeCmd18(int slot);
+  void SendHomeCmd19(int slot);
+  void SendHomeCmd20();
+  void SendHomeCmd21(std::string_view body);
+  void SendHomeCmd22(int slot);
+  void SendHomeCmd24();
+  void SendHomeCmd25(std::string_view body);
+  void SendHomeCmd26(std::string_view body);
+  void SendHomeCmd27(std::string_view body);
+  void SendHomeCmd30(std::string_view body);
+  void SendHomeCmd31(std::string_view body);
+  void SendHomeCmd32(std::string_view body);
+  void SendHomeCmd33();
+  void SendHomeCmd34();
+  void SendHomeCmd35();
+  void SendHomeCmd36();
+  void SendCmd157(int first, int second);
+  // 0x9D + the body (sub-code first) its sender built; the six names are one operation.
+  void SendPlotCommand(std::string_view body);
+  void SendPlotCommand1(std::string_view body) { SendPlotCommand(body); }
+  void SendPlotCommand2(std::string_view body) { SendPlotCommand(body); }
+  void SendPlotCommand3(std::string_view body) { SendPlotCommand(body); }
+  void SendPlotCommand4(std::string_view body) { SendPlotCommand(body); }
+  void SendPlotCommand5(std::string_view body) { SendPlotCommand(body); }
+  void SendPlotCommand6(std::string_view body) { SendPlotCommand(body); }
   // 0xA0: the work of the tool in hand; sub-code 0 means 4.
   void SendWorkAction(int mode, int kind, int valueA, int valueB, int valueC, int valueD, int subCode);
   // 0x2E: the members' walk points of the own leader's group, no count field. At most 6 members.

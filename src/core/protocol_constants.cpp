@@ -24,6 +24,7 @@ constexpr std::uint32_t kDefaultBattleMaskKey = 0x5D3A91C7;
 constexpr std::string_view kDefaultReloginPassword = "583127";
 constexpr std::uint8_t kDefaultSavedPasswordKey = 0x5A;
 constexpr std::uint32_t kDefaultEstateProbeReply = 0x3C5A1E97;
+constexpr ComponentRecordMasks kDefaultPartFileMasks{0xA7, 0x3C, 0x5E, 0x6D2B49F1, 0x19E7C3A5};
 constexpr std::string_view kDefaultReferralPrefixes = "XA,XB,XC,XD,XE,XF,XG";
 
 constexpr int kEntries = kKeyTableRows * kKeyTableColumns;
@@ -58,6 +59,7 @@ struct Constants {
   std::uint8_t rosterCheckKey = kDefaultRosterCheckKey;
   std::uint32_t battleMaskKey = kDefaultBattleMaskKey;
   std::uint32_t estateProbeReply = kDefaultEstateProbeReply;
+  ComponentRecordMasks partMasks = kDefaultPartFileMasks;
 };
 
 bool IsSixDigits(std::string_view text) {
@@ -148,6 +150,17 @@ std::unique_ptr<Constants> Build() {
       ConfiguredInRange("protocol.battle_mask_key", kDefaultBattleMaskKey, 0, 0xFFFFFFFFLL));
   c->estateProbeReply = static_cast<std::uint32_t>(
       ConfiguredInRange("protocol.estate_probe_reply", kDefaultEstateProbeReply, 0, 0xFFFFFFFFLL));
+  const auto byteMask = [](const char* name, std::uint8_t fallback) {
+    return static_cast<std::uint8_t>(ConfiguredInRange(name, fallback, 0, 255));
+  };
+  const auto wordMask = [](const char* name, std::uint32_t fallback) {
+    return static_cast<std::uint32_t>(ConfiguredInRange(name, fallback, 0, 0xFFFFFFFFLL));
+  };
+  c->partMasks = {byteMask("parts.kind_mask", kDefaultPartFileMasks.kind),
+                  byteMask("parts.width_mask", kDefaultPartFileMasks.width),
+                  byteMask("parts.depth_mask", kDefaultPartFileMasks.depth),
+                  wordMask("parts.first_mask", kDefaultPartFileMasks.first),
+                  wordMask("parts.second_mask", kDefaultPartFileMasks.second)};
   if (!ParsePrefixes(ConstantText("protocol.referral_prefixes", kDefaultReferralPrefixes),
                      c->referralPrefixes))
     ParsePrefixes(kDefaultReferralPrefixes, c->referralPrefixes);
@@ -197,6 +210,7 @@ std::uint8_t PacketKeyByte2() { return Get().key2; }
 std::uint32_t CodeSeedBound() { return Get().seedBound; }
 std::uint32_t ReferralAddend() { return Get().referralAddend; }
 std::uint32_t EstateProbeReply() { return Get().estateProbeReply; }
+ComponentRecordMasks PartFileMasks() { return Get().partMasks; }
 
 std::uint8_t RosterCheckTag(std::uint8_t cellY, std::uint8_t cellX, std::uint32_t ownId) {
   std::uint32_t sum = cellY * 7u + cellX * 3u;

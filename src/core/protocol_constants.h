@@ -64,12 +64,22 @@ BattleFieldMasks BattleScrambleMasks(std::uint32_t ownId, std::int32_t randomCur
 // the reply code 0x25. Shared with the server; callers keep it out of logs.
 std::uint32_t EstateProbeReply();
 
+// The masks of the component part files' records: kind, width and depth are stored XOR-ed with an
+// 8-bit mask each, the two spare integers with a 32-bit mask each. The data files and their
+// writers use the same values.
+struct ComponentRecordMasks {
+  std::uint8_t kind = 0, width = 0, depth = 0;
+  std::uint32_t first = 0, second = 0;
+};
+ComponentRecordMasks PartFileMasks();
+
 // The values come from the constants configuration (core/constants_config.h) when they are
 // first used: "protocol.key_table_seed" and "protocol.code_table_seed" regenerate the tables,
 // "protocol.packet_key_1", "protocol.packet_key_2", "protocol.code_seed_bound" and
 // "protocol.referral_addend", "protocol.relogin_password" (six digits), "protocol.saved_password_key"
 // and "protocol.referral_prefixes" (comma-separated two-letter codes), "protocol.roster_check_key",
-// "protocol.battle_mask_key" and "protocol.estate_probe_reply" replace the single values;
+// "protocol.battle_mask_key", "protocol.estate_probe_reply" and "parts.kind_mask", "parts.width_mask",
+// "parts.depth_mask", "parts.first_mask", "parts.second_mask" replace the single values;
 // values out of range keep the defaults.
 // Call this after the configuration changed (start-up, tests).
 void ReloadProtocolConstants();

@@ -85,13 +85,13 @@ class PlotNames {
 
 constexpr PlotNames kPlotNames{};
 
-consteval RecordTable<Rmir_EmptySpace, 1, 384> BuildEmptySpaces() {
-  std::array<Rmir_EmptySpace, kPlotCount> plots{};
+consteval RecordTable<ParcelTableEntry, 1, 384> BuildEmptySpaces() {
+  std::array<ParcelTableEntry, kPlotCount> plots{};
   std::size_t i = 0;
   for (const PlotGroup& group : kPlotGroups) {
     const bool village = group.mapNumber < kFirstTownMap;
     for (int plot = 1; plot <= group.plots; ++plot, ++i) {
-      Rmir_EmptySpace& p = plots[i];
+      ParcelTableEntry& p = plots[i];
       p.mapNumber = group.mapNumber;
       p.plotNumber = static_cast<std::uint8_t>(plot);
       p.name = kPlotNames[i];
@@ -100,7 +100,7 @@ consteval RecordTable<Rmir_EmptySpace, 1, 384> BuildEmptySpaces() {
       p.tax = village ? 800000 : 1600000;
     }
   }
-  return RecordTable<Rmir_EmptySpace, 1, 384>::FromArray(plots);
+  return RecordTable<ParcelTableEntry, 1, 384>::FromArray(plots);
 }
 
 struct StyleKind {
@@ -137,7 +137,7 @@ consteval RecordTable<Rmir_HomeStyle, 1, 20> BuildHomeStyles() {
 
 }  // namespace
 
-constinit const RecordTable<Rmir_EmptySpace, 1, 384> EmptySpaces = BuildEmptySpaces();
+constinit const RecordTable<ParcelTableEntry, 1, 384> EmptySpaces = BuildEmptySpaces();
 constinit const RecordTable<Rmir_HomeStyle, 1, 20> HomeStyles = BuildHomeStyles();
 
 constinit const TextTable<0, 10> HallDefenceNames{{

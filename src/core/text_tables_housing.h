@@ -18,10 +18,11 @@ struct PlotArea {
   std::int32_t bottom;
 };
 
-// A land plot of a village or small town. The constant table fixes the map, number, name,
+// A land plot of a village or small town (the housing controller's Rmir_EmptySpace holds the
+// same fields while the game runs). The constant table fixes the map, number, name,
 // price, area and tax; the state fields are 0 or empty there and are filled in the home
 // controller's own copies while the game runs.
-struct Rmir_EmptySpace {
+struct ParcelTableEntry {
   std::int16_t mapNumber;  // 21000..21009 villages, 22000..22006 small towns
   std::int32_t owner;
   std::int32_t tenant;
@@ -51,7 +52,7 @@ struct Rmir_HomeStyle {
   std::int32_t instalment;
 };
 
-extern const RecordTable<Rmir_EmptySpace, 1, 384> EmptySpaces;
+extern const RecordTable<ParcelTableEntry, 1, 384> EmptySpaces;
 extern const RecordTable<Rmir_HomeStyle, 1, 20> HomeStyles;
 
 extern const TextTable<0, 10> HallDefenceNames;

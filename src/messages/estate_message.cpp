@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/net_common.h"
 #include "core/protocol_constants.h"
+#include "messages/estate_dealings.h"
 #include "messages/estate_plots.h"
 #include "messages/kongfu_burst.h"
 #include "messages/family_common.h"
@@ -42,6 +43,7 @@ void HandleEstateMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
 void RegisterEstateHandlers() {
   EstateTable().Register(kEstateProbe, AnswerEstateProbe);
   RegisterEstatePlotSubCodes(EstateTable());
+  RegisterEstateDealingSubCodes(EstateTable());
   RegisterBurstSubCode(EstateTable());
   RegisterServerMessageHandler(kEstateMessageCode, HandleEstateMessage);
 }

@@ -78,14 +78,14 @@ void FillPlot(Rmir_EmptySpace& p, std::uint16_t map, const PlotRecord& r) {
   p.MapId = map;
   p.OwnerId = r.owner;
   p.TenantId = r.tenant;
-  p.Plot = r.plot;
-  p.Style = r.style;
+  p.Parcel = r.plot;
+  p.HouseKind = r.style;
   p.FloorMaps[0] = HouseMap(map, r.plot);
   p.FloorMaps[1] = static_cast<std::uint16_t>(p.FloorMaps[0] + 1);
   p.Door1 = r.door1;
   p.Door2 = r.door2;
-  p.Sign = r.sign;
-  p.Label = r.label;
+  p.SignKind = r.sign;
+  p.SignName = r.label;
 }
 
 void PlacePlots() {
@@ -141,8 +141,8 @@ void HandlePlotList(Tqe_StageCtrl&, std::string_view body) {
   const std::vector<PlotRecord> records = ReadPlotRecords(in);
   // ReadPlotList
   if (Tmir_homeHandle* home = HomeHandle()) {
-    home->Plots.assign(records.size(), {});
-    for (std::size_t k = 0; k < records.size(); ++k) FillPlot(home->Plots[k], map, records[k]);
+    home->Parcels.assign(records.size(), {});
+    for (std::size_t k = 0; k < records.size(); ++k) FillPlot(home->Parcels[k], map, records[k]);
     if (!records.empty()) PlacePlots();
   }
   // BuildPlotElementList
@@ -160,8 +160,8 @@ void HandlePlotList(Tqe_StageCtrl&, std::string_view body) {
 }
 
 void UpdatePlot(Tmir_homeHandle& home, std::uint16_t map, const PlotRecord& r) {
-  auto& plots = home.Plots;
-  const auto same = [&](const Rmir_EmptySpace& p) { return p.Plot == r.plot; };
+  auto& plots = home.Parcels;
+  const auto same = [&](const Rmir_EmptySpace& p) { return p.Parcel == r.plot; };
   const bool found = std::any_of(plots.begin(), plots.end(), same);
   if (plots.empty()) {
     plots.emplace_back();
@@ -220,35 +220,35 @@ void HandlePlotUpdate(Tqe_StageCtrl&, std::string_view body) {
 void HandleOwnPlots(Tqe_StageCtrl&, std::string_view body) {
   Tmir_homeHandle* home = HomeHandle();
   if (home == nullptr) return;
-  home->OwnPlots = {};
+  home->OwnParcels = {};
   BodyCursor in(body);
   std::size_t k = 0;
   while (in.Remaining() > 0) {
-    if (k == home->OwnPlots.size()) throw RangeError("message 188/31: more than six own plots");
-    Rmir_EmptySpace& p = home->OwnPlots[k++];
+    if (k == home->OwnParcels.size()) throw RangeError("message 188/31: more than six own plots");
+    Rmir_EmptySpace& p = home->OwnParcels[k++];
     p.MapId = in.Word();
-    p.Plot = in.Byte();
-    p.Style = in.Byte();
-    p.FloorMaps[0] = HouseMap(p.MapId, p.Plot);
+    p.Parcel = in.Byte();
+    p.HouseKind = in.Byte();
+    p.FloorMaps[0] = HouseMap(p.MapId, p.Parcel);
     p.FloorMaps[1] = static_cast<std::uint16_t>(p.FloorMaps[0] + 1);
   }
-  home->PickUpPurpose = Tmir_homeHandle::kPickOwnHouse;
-  const auto plots = std::count_if(home->OwnPlots.begin(), home->OwnPlots.end(), [](const auto& p) { return p.Plot != 0; });
-  const auto houses = std::count_if(home->OwnPlots.begin(), home->OwnPlots.end(), [](const auto& p) { return p.Style != 0; });
+  home->ListKind = Tmir_homeHandle::kPickOwnHouse;
+  const auto plots = std::count_if(home->OwnParcels.begin(), home->OwnParcels.end(), [](const auto& p) { return p.Parcel != 0; });
+  const auto houses = std::count_if(home->OwnParcels.begin(), home->OwnParcels.end(), [](const auto& p) { return p.HouseKind != 0; });
   const EstatePorts& ports = EstatePortSet();
   if (ports.preparePickUp) ports.preparePickUp(static_cast<int>(plots), static_cast<int>(houses));
   if (houses == 0) {
-    if (home->OwnPlotRequest) {
+    if (home->TaxListWanted) {
       if (ports.clearHouseCommandMark) ports.clearHouseCommandMark();
       Notice("目前你没有任何房子 无法使用此指令"_gbk);
-      home->OwnPlotRequest = false;
+      home->TaxListWanted = false;
     }
     if (ports.freePickUp) ports.freePickUp();
     return;
   }
-  if (!home->OwnPlotRequest) return;
+  if (!home->TaxListWanted) return;
   if (ports.showPickUp) ports.showPickUp();
-  home->OwnPlotRequest = false;
+  home->TaxListWanted = false;
 }
 
 }  // namespace

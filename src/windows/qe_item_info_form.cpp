@@ -295,7 +295,7 @@ Bytes HouseLotName(std::uint16_t value) {
   else return {};
   const std::int32_t lot = ((value % 100) + 1) / 2;
   for (int i = 1; i <= 384; ++i) {
-    const Rmir_EmptySpace& space = EmptySpaces[i];
+    const ParcelTableEntry& space = EmptySpaces[i];
     if (space.mapNumber == area && space.plotNumber == lot) return Bytes(space.name);
   }
   return {};

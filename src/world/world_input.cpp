@@ -57,6 +57,11 @@ Tqe_ManManager* MenWithOwnMan() {
 
 }  // namespace
 
+std::function<bool(int mapX, int mapY)>& ParcelClickHook() {
+  static std::function<bool(int, int)> hook;
+  return hook;
+}
+
 void RegisterWorldInput(StageServices& services) {
   services.makeInputWorld = [](Tqe_StageCtrl& ctrl) -> std::unique_ptr<StageInputWorld> {
     return std::make_unique<WorldInputWorld>(ctrl);
@@ -74,6 +79,7 @@ void RegisterWorldInput(StageServices& services) {
   RegisterSceneInput(kSceneTileMap, std::move(tileMap));
   SceneInput picture;
   picture.groundClick = [](MouseButton, ShiftState, int x, int y) {
+    if (const auto& parcel = ParcelClickHook(); parcel && parcel(x, y)) return;
     if (Tqe_ManManager* men = MenWithOwnMan()) men->WalkToOnScene(x, y);
   };
   RegisterSceneInput(kScenePicture, std::move(picture));

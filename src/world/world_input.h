@@ -2,6 +2,7 @@
 // ground clicks of the map scene kinds, which walk the own man.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 namespace xv {
@@ -12,6 +13,9 @@ struct StageServices;
 // controller's own) and registers the ground clicks of scene kinds 0 (tile maps; aboard, the
 // ship sails), 1 (picture scenes), 6 and 8 (zone and home maps).
 void RegisterWorldInput(StageServices& services);
+// A ground click on a picture scene goes to the village or town parcels first: true when it hit
+// one, and the own man then stays. Filled by the housing link.
+std::function<bool(int mapX, int mapY)>& ParcelClickHook();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
 

@@ -42,7 +42,7 @@ struct TableInfo {
 };
 
 std::vector<std::string_view> TextsOf(std::string_view text) { return {text}; }
-std::vector<std::string_view> TextsOf(const Rmir_EmptySpace& r) {
+std::vector<std::string_view> TextsOf(const ParcelTableEntry& r) {
   return {r.name, r.signName, r.ownerName};
 }
 std::vector<std::string_view> TextsOf(const Rmir_HomeStyle& r) { return {r.name}; }
@@ -590,7 +590,7 @@ TEST(TextTablesGeneral, EqualTablesStayTwoTables) {
 // point and whose map is the current scene.
 int PlotAt(int x, int y, int scene) {
   for (int i = EmptySpaces.kLow; i <= EmptySpaces.kHigh; ++i) {
-    const Rmir_EmptySpace& p = EmptySpaces[i];
+    const ParcelTableEntry& p = EmptySpaces[i];
     if (p.mapNumber == scene && x >= p.area.left && x <= p.area.right && y >= p.area.top &&
         y <= p.area.bottom) {
       return i;
@@ -607,7 +607,7 @@ int PlotByNumber(int map, int plot) {
 }
 
 TEST(TextTablesHousing, PlotsAreGroupedByMapWithNamesPricesAndTaxes) {
-  const Rmir_EmptySpace& first = EmptySpaces[1];
+  const ParcelTableEntry& first = EmptySpaces[1];
   EXPECT_EQ(first.mapNumber, 21000);
   EXPECT_EQ(first.plotNumber, 1);
   EXPECT_EQ(Utf8(first.name), "百花村1号");
@@ -634,7 +634,7 @@ TEST(TextTablesHousing, PlotsAreGroupedByMapWithNamesPricesAndTaxes) {
   // The box in the town's name is a real character of the name.
   EXPECT_EQ(EmptySpaces[319].name.substr(0, 4), "\xF4\xBB\xA1\xF5");
 
-  const Rmir_EmptySpace& town = EmptySpaces[185];
+  const ParcelTableEntry& town = EmptySpaces[185];
   EXPECT_EQ(town.price, 3000000);
   EXPECT_EQ(town.tax, 1600000);
   EXPECT_EQ(town.area.left, 2115);
@@ -642,7 +642,7 @@ TEST(TextTablesHousing, PlotsAreGroupedByMapWithNamesPricesAndTaxes) {
 }
 
 TEST(TextTablesHousing, PlotStateFieldsAreEmptyInTheTable) {
-  for (const Rmir_EmptySpace& p : EmptySpaces.Entries()) {
+  for (const ParcelTableEntry& p : EmptySpaces.Entries()) {
     EXPECT_EQ(p.owner, 0);
     EXPECT_EQ(p.tenant, 0);
     EXPECT_EQ(p.houseStyle, 0);
@@ -662,8 +662,8 @@ TEST(TextTablesHousing, AreasDependOnVillageOrTownAndPlotNumber) {
   // Plot 23 exists only in villages.
   EXPECT_EQ(PlotByNumber(22003, 23), 0);
   EXPECT_EQ(PlotByNumber(21003, 23), 92);
-  for (const Rmir_EmptySpace& p : EmptySpaces.Entries()) {
-    const Rmir_EmptySpace& sameLayout =
+  for (const ParcelTableEntry& p : EmptySpaces.Entries()) {
+    const ParcelTableEntry& sameLayout =
         EmptySpaces[PlotByNumber(p.mapNumber < 22000 ? 21000 : 22000, p.plotNumber)];
     EXPECT_EQ(p.area.left, sameLayout.area.left);
     EXPECT_EQ(p.area.bottom, sameLayout.area.bottom);
@@ -905,7 +905,7 @@ TEST(TextTablesPlaces, PassengerAndSeasonLinesAreReadByRowAndColumn) {
 TEST(TextTablesPlaces, VillageNamesMatchThePlotNames) {
   for (int v : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}) {
     bool found = false;
-    for (const Rmir_EmptySpace& p : EmptySpaces.Entries()) {
+    for (const ParcelTableEntry& p : EmptySpaces.Entries()) {
       found = found || p.name.starts_with(VillageNames[v]);
     }
     EXPECT_TRUE(found) << v;

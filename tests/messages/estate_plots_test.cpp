@@ -105,7 +105,7 @@ TEST_F(EstatePlotsTest, PlotSlotsOfVillagesAndTowns) {
   }
   // Only the map number: an empty plot list and, in a village, the default elements.
   List(kVillage, {});
-  EXPECT_TRUE(Home().Plots.empty());
+  EXPECT_TRUE(Home().Parcels.empty());
   ASSERT_EQ(PlotElements()->size(), 100u);
   EXPECT_EQ(Slot(2), 2u);
   EXPECT_EQ(Slot(13), 5u);
@@ -117,44 +117,44 @@ TEST_F(EstatePlotsTest, PlotSlotsOfVillagesAndTowns) {
   Scene().SceneKind = kSceneTileMap;
   List(kVillage, {{.plot = 4, .style = 3}});
   EXPECT_EQ(PlotElements()->size(), 87u);
-  EXPECT_EQ(Home().Plots.size(), 1u);
+  EXPECT_EQ(Home().Parcels.size(), 1u);
 }
 
 TEST_F(EstatePlotsTest, PlotListFieldsAndItsLimit) {
   List(kVillage, {{.owner = 9, .plot = 4, .style = 3, .door1 = 2, .door2 = 1, .sign = 2, .label = "Home"}, {.plot = 5}});
-  ASSERT_EQ(Home().Plots.size(), 2u);
-  const Rmir_EmptySpace& p = Home().Plots[0];
+  ASSERT_EQ(Home().Parcels.size(), 2u);
+  const Rmir_EmptySpace& p = Home().Parcels[0];
   EXPECT_EQ(p.MapId, kVillage);
   EXPECT_EQ(p.OwnerId, 9u);
   EXPECT_EQ(p.FloorMaps[0], kVillage * 2 + 4);
   EXPECT_EQ(p.FloorMaps[1], kVillage * 2 + 5);
-  EXPECT_EQ(p.Label, "Home");
+  EXPECT_EQ(p.SignName, "Home");
   EXPECT_EQ(placed, 1);
 
   // 256 records: malformed, nothing changes.
   Bytes body = BodyWriter().U16(kVillage).Body();
   for (int i = 0; i < 256; ++i) body += PlotBytes({.plot = 1});
   EXPECT_THROW(Estate(16, body), RangeError);
-  EXPECT_EQ(Home().Plots.size(), 2u);
+  EXPECT_EQ(Home().Parcels.size(), 2u);
   EXPECT_EQ(applied, 1);
 }
 
 TEST_F(EstatePlotsTest, UpdatesAddReplaceAndRemove) {
   // The first plot of an empty list and an appended one keep their labels whole.
   Update(kTown, {.owner = 1, .plot = 2, .label = "First"});
-  ASSERT_EQ(Home().Plots.size(), 1u);
-  EXPECT_EQ(Home().Plots[0].Label, "First");
+  ASSERT_EQ(Home().Parcels.size(), 1u);
+  EXPECT_EQ(Home().Parcels[0].SignName, "First");
   Update(kTown, {.owner = 2, .plot = 13, .label = "Second"});
   Update(kTown, {.owner = 3, .plot = 7, .label = "Third"});
-  EXPECT_EQ(Home().Plots[1].Label, "Second");
+  EXPECT_EQ(Home().Parcels[1].SignName, "Second");
   Update(kTown, {.owner = 4, .plot = 13, .label = "New"});
-  EXPECT_EQ(Home().Plots[1].OwnerId, 4u);
-  EXPECT_EQ(Home().Plots[1].Label, "New");
+  EXPECT_EQ(Home().Parcels[1].OwnerId, 4u);
+  EXPECT_EQ(Home().Parcels[1].SignName, "New");
   // Removing the first keeps the others in order.
   Update(kTown, {.owner = 0, .plot = 2});
-  ASSERT_EQ(Home().Plots.size(), 2u);
-  EXPECT_EQ(Home().Plots[0].Plot, 13);
-  EXPECT_EQ(Home().Plots[1].Plot, 7);
+  ASSERT_EQ(Home().Parcels.size(), 2u);
+  EXPECT_EQ(Home().Parcels[0].Parcel, 13);
+  EXPECT_EQ(Home().Parcels[1].Parcel, 7);
   const int placedBefore = placed;
   Update(kTown, {.owner = 0, .plot = 20});
   EXPECT_EQ(placed, placedBefore) << "an unowned plot not listed changes nothing";
@@ -168,7 +168,7 @@ TEST_F(EstatePlotsTest, UpdatesAddReplaceAndRemove) {
   EXPECT_EQ(shown.count(5), 0u) << "slots of the scene's own pictures stay";
   // A record cut short ends the message before anything changes.
   EXPECT_THROW(Estate(34, BodyWriter().U16(kTown).U32(6).U32(0).U8(3).Body()), RangeError);
-  EXPECT_EQ(Home().Plots.size(), 1u);
+  EXPECT_EQ(Home().Parcels.size(), 1u);
 }
 
 TEST_F(EstatePlotsTest, TheSceneMapsElementsFollowThePlots) {
@@ -200,26 +200,26 @@ TEST_F(EstatePlotsTest, TheHouseDoorInsideAHouse) {
   EXPECT_EQ(HomeMap()->DoorState, 2);
 }
 
-TEST_F(EstatePlotsTest, OwnPlotsAndThePickUpWindow) {
+TEST_F(EstatePlotsTest, OwnParcelsAndThePickUpWindow) {
   const Bytes threeWithoutHouses = BodyWriter().U16(21001).U8(4).U8(0).U16(21002).U8(5).U8(0).U16(22001).U8(1).U8(0).Body();
   Estate(31, threeWithoutHouses);
   EXPECT_EQ(pickUp, (std::vector<std::string>{"prepare 3 0", "free"}));
   EXPECT_TRUE(Notes().empty());
-  EXPECT_EQ(Home().PickUpPurpose, 4);
-  EXPECT_EQ(Home().OwnPlots[1].FloorMaps[0], 21002 * 2 + 5);
+  EXPECT_EQ(Home().ListKind, 4);
+  EXPECT_EQ(Home().OwnParcels[1].FloorMaps[0], 21002 * 2 + 5);
 
   pickUp.clear();
-  Home().OwnPlotRequest = true;
+  Home().TaxListWanted = true;
   Estate(31, threeWithoutHouses);
   EXPECT_EQ(pickUp, (std::vector<std::string>{"prepare 3 0", "clear mark", "free"}));
   EXPECT_EQ(Notes(), std::vector<std::string>{"目前你没有任何房子 无法使用此指令"});
-  EXPECT_FALSE(Home().OwnPlotRequest);
+  EXPECT_FALSE(Home().TaxListWanted);
 
   pickUp.clear();
   Estate(31, BodyWriter().U16(21001).U8(4).U8(2).Body());
   EXPECT_EQ(pickUp, std::vector<std::string>{"prepare 1 1"}) << "without the request the window waits";
   pickUp.clear();
-  Home().OwnPlotRequest = true;
+  Home().TaxListWanted = true;
   Estate(31, BodyWriter().U16(21001).U8(4).U8(2).Body());
   EXPECT_EQ(pickUp, (std::vector<std::string>{"prepare 1 1", "show"}));
 
@@ -228,7 +228,7 @@ TEST_F(EstatePlotsTest, OwnPlotsAndThePickUpWindow) {
   BodyWriter seven;
   for (int i = 1; i <= 7; ++i) seven.U16(21001).U8(static_cast<std::uint8_t>(i)).U8(1);
   EXPECT_THROW(Estate(31, seven.Body()), RangeError);
-  EXPECT_EQ(Home().OwnPlots[5].Plot, 6);
+  EXPECT_EQ(Home().OwnParcels[5].Parcel, 6);
   EXPECT_TRUE(pickUp.empty());
 }
 

@@ -424,6 +424,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"party", "invites at a fixed time and then leaves and dissolves the party at once"},
       {"duel", "a challenge at a fixed time whose answer leads nowhere"},
       {"estates", "a probe the client answers unseen: nothing for a player"},
+      {"housing", "the map changes into the village and into the house come on the server's clock"},
       {"battle", "its battle is decided by the server: the NPC falls 160 ms in"},
       {"battle-commands", "its battle ends on the server's clock: the map change back comes 60 s in"},
       {"battle-arts", "its battle ends on the server's clock, and any hit fells the NPC 300 ms later"},

@@ -263,7 +263,7 @@ TEST_F(ItemInfoFormTest, ValueLinesOfSingleIds) {
   Show(23045, 5, 2);
   EXPECT_EQ(form->BonusLabel3->Caption, Text("  侠客"));
 
-  const Rmir_EmptySpace* lot = nullptr;
+  const ParcelTableEntry* lot = nullptr;
   for (int i = 1; i <= 384 && !lot; ++i)
     if (EmptySpaces[i].mapNumber == 21001 && EmptySpaces[i].plotNumber == 4) lot = &EmptySpaces[i];
   ASSERT_NE(lot, nullptr);

@@ -12,6 +12,7 @@
 #include "make_sample_data/sample_battle.h"
 #include "make_sample_data/sample_effects.h"
 #include "make_sample_data/sample_man_pictures.h"
+#include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_tables.h"
@@ -94,6 +95,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   report.npcs = tables.npcs;
   WriteExpansionArchives(root);
   WriteSampleMaps(root);
+  WriteSampleHousing(root);
   report.figureSets = WriteFigures(root).sets;
   WriteManPictures(root);
   WriteSampleEffects(root);

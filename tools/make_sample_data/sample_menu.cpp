@@ -207,6 +207,10 @@ void AddDialogPictures(Catalogue& c) {
   c.Add("lote02", Panel(f, 263, 312, ""));
   c.Add("yes001", Buttons(f, 48, 20, 2, "OK"));
   c.Add("yes002", Buttons(f, 48, 20, 2, "Cancel"));
+  // The housing dialogs' confirmation and their buttons.
+  c.Add("add006", Panel(f, 194, 133, ""));
+  c.Add("flw002", Buttons(f, 48, 20, 2, "OK"));
+  c.Add("flw003", Buttons(f, 48, 20, 2, "Cancel"));
   Picture field(140, 32);
   field.FillRect(0, 0, 140, 32, kBoxFill);
   field.Bevel(0, 0, 140, 32, false);

@@ -18,6 +18,7 @@
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
 #include "test_server/scene_jigsaw.h"
+#include "test_server/scene_housing.h"
 
 namespace xv::test_server {
 namespace {
@@ -415,7 +416,10 @@ std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   return {PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
           MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
-          BattleScene(),       BattleScene(fight_scene::kName), JigsawScene()};
+          BattleScene(),       BattleScene(fight_scene::kName),
+          JigsawScene(),
+          housing_scene::Scene(ownId),
+  };
 }
 
 std::vector<ServerScene> AnswerScenes() {

@@ -1,10 +1,13 @@
 #include "features/housing/housing_world.h"
 
 #include <string>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/single_instance.h"
 #include "core/xv_log.h"
+#include "resources/resource_root.h"
+#include "world/view/qe_map_ctrl.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/world_parts.h"
 
@@ -14,6 +17,62 @@ namespace {
 template <typename T>
 WorldPartMaker MakerOf() {
   return {[](std::uint32_t) { GlobalInstance<T>::Create(); }, [] { GlobalInstance<T>::Destroy(); }};
+}
+
+// The editors read their part files from the resource folder when they are made.
+template <typename T>
+WorldPartMaker EditorMakerOf() {
+  return {[](std::uint32_t) { GlobalInstance<T>::Create(&ResourceFiles()); }, [] { GlobalInstance<T>::Destroy(); }};
+}
+
+bool InHome() {
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  return scene != nullptr && scene->SceneKind == kSceneHouse;
+}
+
+// The floor's furniture again from its packed copy, each part with its file's footprint.
+void PlaceFloorFurniture(std::int32_t floorIndex) {
+  TROV_KDraw* drawer = HomeMap();
+  if (drawer == nullptr) return;
+  TROV_KBuildingNPC& store = drawer->Buildings();
+  try {
+    store.SelectSlot(floorIndex);
+  } catch (const RangeError& e) {
+    LogError(std::string("house floor: ") + e.what());
+    return;
+  }
+  store.KeepFloorCopy();
+  store.ClearFloor();
+  for (int i = 0; i < store.ReloadCount(); ++i) {
+    const TROV_KBuildingNPC::ReloadEntry& e = store.ReloadList()[static_cast<std::size_t>(i)];
+    drawer->PlacePart(e.Part, e.Col, e.Row);
+  }
+}
+
+// The map view and the path search ask the home grid in the home view; elsewhere every cell
+// stays closed to them, as before the grids were built.
+void ConnectHomeGrid() {
+  MapViewLinks& links = MapViewLinkSet();
+  links.floorCellOf = [](std::int32_t x, std::int32_t y) {
+    const TROV_KDraw* home = HomeMap();
+    if (!InHome() || home == nullptr) return std::pair<std::int32_t, std::int32_t>{x, y};
+    const Cell c = home->PointToCell(x, y);
+    return std::pair<std::int32_t, std::int32_t>{c.col, c.row};
+  };
+  links.floorCellBlocked = [](std::int32_t u, std::int32_t v) {
+    const TROV_KDraw* home = HomeMap();
+    return !InHome() || home == nullptr || home->IsCellBlocked({u, v});
+  };
+  links.floorCellPoint = [](std::int32_t u, std::int32_t v) {
+    const TROV_KDraw* home = HomeMap();
+    if (!InHome() || home == nullptr) return std::pair<std::int32_t, std::int32_t>{u, v};
+    const MapPoint p = home->CellToPoint({u, v});
+    return std::pair<std::int32_t, std::int32_t>{p.x, p.y};
+  };
+  links.floorPointBlocked = [](std::int32_t x, std::int32_t y) {
+    const TROV_KDraw* home = HomeMap();
+    return !InHome() || home == nullptr || home->IsBlockedAt(x, y);
+  };
 }
 
 }  // namespace
@@ -41,8 +100,8 @@ TVex_KDraw* HallMap() { return GlobalInstance<TVex_KDraw>::Get(); }
 Tmir_homeHandle* HomeHandle() { return GlobalInstance<Tmir_homeHandle>::Get(); }
 
 void RegisterHousingWorldParts() {
-  SetWorldPartMaker(WorldPart::HomeMap, MakerOf<TROV_KDraw>());
-  SetWorldPartMaker(WorldPart::HallMap, MakerOf<TVex_KDraw>());
+  SetWorldPartMaker(WorldPart::HomeMap, EditorMakerOf<TROV_KDraw>());
+  SetWorldPartMaker(WorldPart::HallMap, EditorMakerOf<TVex_KDraw>());
   SetWorldPartMaker(WorldPart::HomeHandle, MakerOf<Tmir_homeHandle>());
   SceneHookSet().layOutHallFloor = [](std::uint16_t mapId, const std::vector<Tqe_SceneCtrl::HallPart>& parts) {
     TVex_KDraw* hall = HallMap();
@@ -57,6 +116,42 @@ void RegisterHousingWorldParts() {
   SceneHookSet().clearHomeHighlight = [] {
     if (Tmir_homeHandle* home = HomeHandle()) home->HighlightRequest = 0;
   };
+  SceneHooks& hooks = SceneHookSet();
+  hooks.selectHouseOfScene = [] {
+    Tmir_homeHandle* home = HomeHandle();
+    return home != nullptr ? home->SelectHouseOfScene() : std::uint8_t{0};
+  };
+  hooks.placeFloorFurniture = PlaceFloorFurniture;
+  hooks.setupFloorScene = [](std::uint8_t kind, std::uint16_t mapId) {
+    if (TROV_KDraw* home = HomeMap(); home != nullptr && kind == kSceneHouse) home->SetupHouseInterior(mapId);
+  };
+  hooks.finishHouseInterior = [](std::uint8_t) {
+    TROV_KDraw* home = HomeMap();
+    if (home == nullptr) return;
+    home->Buildings().StoreFloorCount();
+    home->Buildings().RefreshShownFlags();
+    home->RebuildBlockMap();
+  };
+  hooks.floorSceneBlocked = [](std::uint8_t kind, std::int32_t x, std::int32_t y) {
+    const TROV_KDraw* home = HomeMap();
+    return kind == kSceneHouse && home != nullptr && home->IsBlockedAt(x, y);
+  };
+  hooks.floorSceneSize = [](std::uint8_t kind) {
+    const TROV_KDraw* home = HomeMap();
+    if (kind != kSceneHouse || home == nullptr) return std::pair<std::int32_t, std::int32_t>{0, 0};
+    return std::pair<std::int32_t, std::int32_t>{home->PixelWidth(), home->PixelHeight()};
+  };
+  hooks.setHomeLot = [](bool inLot) {
+    if (Tmir_homeHandle* home = HomeHandle()) home->InLot = inLot ? 1 : 0;
+  };
+  hooks.drawHomeMarks = [] {
+    Tmir_homeHandle* home = HomeHandle();
+    if (home == nullptr) return;
+    home->DrawSoldMarkers();
+    home->DrawSigns();
+    home->DrawHouseLabel();
+  };
+  ConnectHomeGrid();
 }
 
 }  // namespace xv

@@ -405,6 +405,8 @@ struct SceneHooks {
   std::function<void()> drillRepeat;        // the drill window's press while the drill runs
   std::function<void()> workSteps;          // work area, farm crops and tool cursor of the map kinds
   std::function<void()> clearHomeHighlight; // the home handler's highlight request, set again while drawing
+  // The parcels' sold markers, signs and house label after the overlays.
+  std::function<void()> drawHomeMarks;
   // The ships' camera point instead of the own man's (x, y in, the point out); false while the
   // ship-control window holds the camera still.
   std::function<bool(std::int32_t& x, std::int32_t& y)> shipCamera;

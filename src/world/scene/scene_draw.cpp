@@ -127,8 +127,9 @@ void Tqe_SceneCtrl::DrawAfter() {
     view->DrawOverlays();
     view->DrawTimedMarks();
   }
-  // The home marks and the hovered object's label come with the home handler and the
-  // hoverable characters; the ammunition with the sea features.
+  if (const auto& marks = SceneHookSet().drawHomeMarks) marks();
+  // The hovered object's label comes with the hoverable characters; the ammunition with the sea
+  // features.
   if (TParticleSystem* particles = Particles(); particles && view) particles->Draw(view->OriginX, view->OriginY);
 }
 

@@ -1,0 +1,287 @@
+#include "features/housing/home_grid.h"
+
+#include <algorithm>
+#include <random>
+#include <vector>
+#include <string>
+
+#include "core/errors.h"
+#include "core/xv_log.h"
+#include "features/housing/housing_world.h"
+#include "world/scene/qe_scene.h"
+#include "world/scenemap/lf_scene_handle.h"
+
+namespace xv {
+namespace {
+
+constexpr std::int32_t kHalfCell = 48, kCellStepY = 16;
+constexpr std::int32_t kViewWidth = 800, kEditViewHeight = 512;
+constexpr std::int32_t kEdgeLow = 5, kEdgeRight = 794, kEdgeBottom = 506;
+constexpr int kLastStoredCol = 303, kLastStoredRow = 300;
+
+int AreaOf(std::uint16_t map) { return map / 1000; }
+
+struct InteriorRow {
+  int area;
+  bool above;     // n above the area's split (36 in area 23, 24 in area 24)
+  int parity;     // 0 even, 1 odd map number
+  int style;      // 0 = any other style than a listed one
+  TROV_KDraw::FloorRect rect;
+  const char* scene;
+};
+
+// First match wins; a row with style 0 takes every style not matched before it.
+constexpr InteriorRow kInteriors[] = {
+    {23, true, 0, 4, {17, 19, 24, 25}, "24002"},  {23, true, 0, 0, {16, 18, 23, 24}, "24002"},
+    {23, true, 1, 4, {17, 19, 24, 25}, "24004"},  {23, true, 1, 0, {16, 18, 23, 24}, "24001"},
+    {23, false, 0, 0, {17, 18, 23, 25}, "23002"}, {23, false, 1, 4, {17, 18, 23, 25}, "23004"},
+    {23, false, 1, 0, {17, 18, 23, 25}, "23001"}, {24, true, 1, 7, {17, 19, 27, 28}, "24007"},
+    {24, true, 1, 0, {17, 19, 27, 28}, "24005"},  {24, true, 0, 0, {18, 21, 28, 28}, "24006"},
+    {24, false, 1, 7, {18, 19, 27, 29}, "23007"}, {24, false, 1, 0, {18, 19, 27, 29}, "23005"},
+    {24, false, 0, 0, {19, 19, 26, 29}, "23006"},
+};
+
+bool AboveSplit(std::uint16_t map) {
+  const int n = map % 100;
+  return AreaOf(map) == 23 ? n > 36 : n > 24;
+}
+
+// The cells that the house itself opens or blocks, by the floor's map, style and second door.
+enum class Mask { View, Edit };
+enum class Action { Open, Block };
+struct FixedCells {
+  int area;
+  int above;    // 1 above the split, 0 at or below, -1 either
+  int parity;   // 0 even, 1 odd, -1 either
+  int style;    // the style it needs; negative: any style but -style; 0: any
+  int door;     // the second-door state it needs; 0: any
+  Mask mask;
+  Action action;
+  std::vector<Cell> cells;
+};
+
+const std::vector<FixedCells>& FixedCellTable() {
+  static const std::vector<FixedCells> table = {
+      {23, 1, 0, 0, 0, Mask::View, Action::Open, {{23, 25}}},
+      {23, 1, 1, 4, 0, Mask::View, Action::Open, {{21, 26}}},
+      {23, 1, 1, -4, 0, Mask::View, Action::Open, {{21, 25}}},
+      {23, 1, 1, -4, 1, Mask::View, Action::Open, {{22, 17}}},
+      {23, 0, 1, 0, 0, Mask::View, Action::Open, {{24, 22}}},
+      {23, 0, 1, 0, 1, Mask::View, Action::Open, {{16, 24}}},
+      {23, 0, 0, 0, 0, Mask::View, Action::Open, {{24, 25}}},
+      {24, 0, 1, 0, 0, Mask::View, Action::Open, {{28, 23}, {28, 24}}},
+      {24, 0, 1, -7, 0, Mask::View, Action::Block,
+       {{18, 25}, {18, 26}, {19, 26}, {19, 27}, {20, 27}, {18, 28}, {18, 29}, {19, 29}, {20, 29}}},
+      {24, 0, 1, -7, 1, Mask::View, Action::Open,
+       {{17, 26}, {16, 25}, {15, 25}, {14, 25}, {13, 25}, {13, 24}, {14, 24}, {13, 23}, {12, 22}, {12, 21},
+        {11, 20}, {11, 19}}},
+      {24, 0, 1, -7, 2, Mask::View, Action::Open,
+       {{17, 26}, {16, 25}, {15, 25}, {14, 25}, {13, 25}, {13, 24}, {14, 24}, {13, 23}, {12, 22}, {12, 21}}},
+      {24, 1, 1, 0, 0, Mask::View, Action::Open, {{21, 29}, {22, 29}}},
+      {24, 1, 1, -7, 0, Mask::View, Action::Block,
+       {{23, 19}, {24, 19}, {24, 20}, {24, 21}, {25, 21}, {26, 19}, {26, 20}, {27, 19}, {27, 20}, {27, 21}}},
+      {24, 1, 1, -7, 1, Mask::View, Action::Open,
+       {{24, 18}, {23, 17}, {23, 16}, {22, 16}, {22, 15}, {22, 14}, {21, 14}, {20, 14}, {19, 13}, {18, 12},
+        {17, 12}}},
+      {24, 1, 1, -7, 2, Mask::View, Action::Open,
+       {{24, 18}, {23, 17}, {23, 16}, {22, 16}, {22, 15}, {22, 14}, {21, 14}, {20, 14}}},
+      {23, 0, 1, 1, 0, Mask::Edit, Action::Block, {{17, 24}, {17, 25}, {18, 24}, {18, 25}}},
+      {23, 1, 1, 1, 0, Mask::Edit, Action::Block, {{22, 18}, {22, 19}, {23, 18}, {23, 19}}},
+      {24, 0, 1, 5, 0, Mask::Edit, Action::Block,
+       {{18, 26}, {18, 27}, {18, 28}, {18, 29}, {19, 26}, {19, 27}, {19, 28}, {19, 29}, {20, 26}, {20, 27},
+        {20, 28}, {20, 29}}},
+      {24, 0, 0, 5, 0, Mask::Edit, Action::Block, {{19, 27}, {19, 28}, {19, 29}}},
+      {24, 1, 0, 5, 0, Mask::Edit, Action::Block, {{26, 21}, {27, 21}, {28, 21}}},
+      {24, 1, 1, 5, 0, Mask::Edit, Action::Block,
+       {{24, 19}, {24, 20}, {24, 21}, {25, 19}, {25, 20}, {25, 21}, {26, 19}, {26, 20}, {26, 21}, {27, 19},
+        {27, 20}, {27, 21}}},
+  };
+  return table;
+}
+
+bool StyleMatches(int wanted, std::uint8_t style) {
+  if (wanted == 0) return true;
+  return wanted > 0 ? style == wanted : style != -wanted;
+}
+
+std::int32_t ClampOrigin(std::int32_t v, std::int32_t world, std::int32_t view) {
+  if (v < 0) v = 0;
+  if (v >= world - view) v = world - view;
+  return v;
+}
+
+}  // namespace
+
+TROV_KDraw::TROV_KDraw(const platform::GameFiles* files) {
+  FillMask(true);
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> phase(0, 99);
+  for (std::uint8_t& p : Phases) p = static_cast<std::uint8_t>(phase(random));
+  if (files != nullptr) LoadPartFiles(*files);
+  buildings_ = std::make_unique<TROV_KBuildingNPC>(*this);
+}
+
+TROV_KDraw::~TROV_KDraw() = default;
+
+void TROV_KDraw::SelectPart(int part) {
+  SelectedPart = static_cast<std::uint16_t>(part);
+  if (!ReadComponent(part)) Selected = TComponentInfo{};
+}
+
+int TROV_KDraw::PlaceAtCell(int col, int row) {
+  if (SelectedPart == 0) return TROV_KBuildingNPC::kNone;
+  return buildings_->AddEditRecord(SelectedPart, col, row, Selected.Width, Selected.Depth);
+}
+
+int TROV_KDraw::PlacePart(int part, int col, int row) {
+  if (part <= 0 || !ReadComponent(part)) {
+    LogError("home layout: part " + std::to_string(part) + " skipped");
+    return TROV_KBuildingNPC::kNone;
+  }
+  SelectedPart = static_cast<std::uint16_t>(part);
+  const int index = buildings_->AddFloorRecord(part, col, row, TROV_KBuildingNPC::IsCovering(part) ? 0 : 1,
+                                               Selected.Width, Selected.Depth);
+  if (index == TROV_KBuildingNPC::kNone) LogError("home layout: floor full, part " + std::to_string(part) + " not placed");
+  return index;
+}
+
+MapPoint TROV_KDraw::CellToPoint(Cell cell) const {
+  MapPoint p;
+  TGUGridGeometry::CellToPoint(p.x, p.y, cell.col, cell.row, 0, 0, WorldWidth, WorldHeight);
+  return p;
+}
+
+// The geometry's first cell index is the home's column (x falls as it grows).
+Cell TROV_KDraw::ScreenToCell(std::int32_t x, std::int32_t y) const {
+  Cell c;
+  TGUGridGeometry::ScreenToCell(c.col, c.row, x, y, -OriginX, -OriginY, WorldWidth, WorldHeight);
+  return c;
+}
+
+Cell TROV_KDraw::OriginToCell(std::int32_t originX, std::int32_t originY) const {
+  Cell c;
+  TGUGridGeometry::ScreenToCell(c.col, c.row, 0, 0, -originX, -originY, WorldWidth, WorldHeight);
+  return c;
+}
+
+Cell TROV_KDraw::PointToCell(std::int32_t x, std::int32_t y) const { return ScreenToCell(x - OriginX, y - OriginY); }
+
+MapPoint TROV_KDraw::SnapToCell(std::int32_t x, std::int32_t y) const { return CellToPoint(PointToCell(x, y)); }
+
+bool TROV_KDraw::IsBlockedAt(std::int32_t x, std::int32_t y) const { return IsCellBlocked(PointToCell(x, y)); }
+
+bool TROV_KDraw::IsCellBlocked(Cell cell) const {
+  if (cell.col < 0 || cell.col >= kGridCells || cell.row < 0 || cell.row >= kGridCells) return true;
+  return (mask_[static_cast<std::size_t>((cell.col / 8) * kMaskRows + cell.row)] & (0x80 >> (cell.col % 8))) != 0;
+}
+
+void TROV_KDraw::SetCellBlocked(Cell cell, bool blocked) {
+  if (cell.col < 0 || cell.col > kLastStoredCol || cell.row < 0 || cell.row > kLastStoredRow)
+    throw RangeError("home walk mask: cell (" + std::to_string(cell.col) + ", " + std::to_string(cell.row) + ") outside");
+  std::uint8_t& byte = mask_[static_cast<std::size_t>((cell.col / 8) * kMaskRows + cell.row)];
+  const auto bit = static_cast<std::uint8_t>(0x80 >> (cell.col % 8));
+  byte = static_cast<std::uint8_t>(blocked ? (byte | bit) : (byte & ~bit));
+}
+
+void TROV_KDraw::FillMask(bool blocked) { mask_.fill(blocked ? 0xFF : 0x00); }
+
+void TROV_KDraw::SetupHouseInterior(std::uint16_t map) {
+  const Tmir_homeHandle* home = HomeHandle();
+  if (const std::uint8_t style = HouseStyleOfKind(home != nullptr ? home->House.HouseKind : 0); style != 0) HouseStyle = style;
+  DoorState = home != nullptr ? home->SecondDoorState(map) : 0;
+  const int area = AreaOf(map);
+  if (area != 23 && area != 24) return;
+  const bool above = AboveSplit(map);
+  const int parity = map % 2;
+  const InteriorRow* chosen = nullptr;
+  for (const InteriorRow& row : kInteriors) {
+    if (row.area != area || row.above != above || row.parity != parity) continue;
+    if (row.style != 0 && row.style != HouseStyle) continue;
+    chosen = &row;
+    break;
+  }
+  if (chosen == nullptr) return;
+  MapId = map;
+  Rect = chosen->rect;
+  if (TLF_SceneHandle* scene = SceneMap()) {
+    try {
+      scene->LoadScene(chosen->scene);
+    } catch (const std::exception& e) {
+      LogError(std::string("house interior ") + chosen->scene + ": " + e.what());
+    }
+    SceneCols = static_cast<std::uint16_t>((scene->PixelWidth() / 96) * 2);
+    SceneRows = static_cast<std::uint16_t>((scene->PixelHeight() / 32) * 2);
+    WorldWidth = SceneCols * kHalfCell;
+    WorldHeight = SceneRows * kCellStepY;
+  }
+  const int slot = TROV_KBuildingNPC::SlotOfMap(map);
+  if (slot == TROV_KBuildingNPC::kNone) {
+    LogError("house map " + std::to_string(map) + " has no layout slot");
+    RebuildBlockMap();
+    return;
+  }
+  buildings_->SelectSlot(slot);
+  buildings_->RebuildFloorDrawing();
+}
+
+void TROV_KDraw::ApplyFixedCells(bool edit) {
+  const int area = AreaOf(MapId);
+  const int above = AboveSplit(MapId) ? 1 : 0;
+  const int parity = MapId % 2;
+  for (const FixedCells& f : FixedCellTable()) {
+    if ((f.mask == Mask::Edit) != edit || f.area != area) continue;
+    if ((f.above >= 0 && f.above != above) || (f.parity >= 0 && f.parity != parity)) continue;
+    if (!StyleMatches(f.style, HouseStyle) || (f.door != 0 && f.door != DoorState)) continue;
+    for (const Cell& c : f.cells) SetCellBlocked(c, f.action == Action::Block);
+  }
+}
+
+// Footprints are clipped to the grid: a layout from the server may name cells outside it.
+void TROV_KDraw::BlockFootprints(const TROV_KBuildingNPC::Layout& layout) {
+  for (const TROV_KBuildingNPC::Record& r : layout) {
+    if (r.Part == 0 || r.Blocks != 1) continue;
+    const int firstCol = std::max(0, r.Col - r.Width + 1), lastCol = std::min<int>(kGridCells - 1, r.Col);
+    const int firstRow = std::max(0, r.Row - r.Depth + 1), lastRow = std::min<int>(kGridCells - 1, r.Row);
+    for (int c = firstCol; c <= lastCol; ++c)
+      for (int w = firstRow; w <= lastRow; ++w) SetCellBlocked({c, w}, true);
+  }
+}
+
+void TROV_KDraw::RebuildBlockMap() {
+  FillMask(true);
+  for (int c = std::max(0, Rect.Left); c <= std::min(kGridCells - 1, Rect.Right); ++c)
+    for (int r = std::max(0, Rect.Top); r <= std::min(kGridCells - 1, Rect.Bottom); ++r) SetCellBlocked({c, r}, false);
+  ApplyFixedCells(false);
+  BlockFootprints(buildings_->Floor(buildings_->CurrentSlot()));
+}
+
+void TROV_KDraw::RebuildEditBlockMap() {
+  FillMask(true);
+  for (int c = std::max(0, Rect.Left); c <= std::min(kGridCells - 1, Rect.Right); ++c)
+    for (int r = std::max(0, Rect.Top); r <= std::min(kGridCells - 1, Rect.Bottom); ++r) SetCellBlocked({c, r}, false);
+  ApplyFixedCells(true);
+  BlockFootprints(buildings_->EditLayout());
+}
+
+void TROV_KDraw::EdgeScroll() {
+  if (MouseX <= kEdgeLow) OriginX -= 96;
+  if (MouseX > kEdgeRight) OriginX += 96;
+  if (MouseY <= kEdgeLow) OriginY -= 32;
+  if (MouseY > kEdgeBottom) OriginY += 32;
+  OriginX = ClampOrigin(OriginX, WorldWidth, kViewWidth);
+  OriginY = ClampOrigin(OriginY, WorldHeight, kEditViewHeight);
+}
+
+void TROV_KDraw::ScrollByKey(int direction) {
+  switch (direction) {
+    case 1: OriginY -= 32; break;
+    case 2: OriginY += 32; break;
+    case 3: OriginX -= 96; break;
+    case 4: OriginX += 96; break;
+    default: return;
+  }
+  OriginX = ClampOrigin(OriginX, WorldWidth, kViewWidth);
+  OriginY = ClampOrigin(OriginY, WorldHeight, kEditViewHeight);
+}
+
+}  // namespace xv

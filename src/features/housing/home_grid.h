@@ -1,0 +1,115 @@
+// TROV_KDraw, the home editor and drawer: the isometric cell grid of the homes (96 x 32 pixel
+// diamonds, 300 x 300 cells), the walk mask that the map, path and character code ask on every
+// step inside a home, each house's interior scene and floor rectangle, and the editing view's
+// origin. It owns the part files and the furniture layout store.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "battle/grid_geometry.h"
+#include "features/housing/home_handle.h"
+#include "features/housing/home_layout.h"
+#include "features/housing/part_files.h"
+
+namespace xv {
+
+namespace platform {
+class GameFiles;
+}
+
+class TROV_KDraw {
+ public:
+  static constexpr int kGridCells = 300;
+  static constexpr int kMaskGroups = 38, kMaskRows = 301;
+  static constexpr int kMaskBytes = kMaskGroups * kMaskRows;
+  static constexpr int kPhases = 1024;
+
+  struct FloorRect {
+    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;  // inclusive cell bounds
+  };
+
+  // Made with the world; reads the part files from `files` when its picture table is there.
+  explicit TROV_KDraw(const platform::GameFiles* files = nullptr);
+  ~TROV_KDraw();
+  TROV_KDraw(const TROV_KDraw&) = delete;
+  TROV_KDraw& operator=(const TROV_KDraw&) = delete;
+
+  void LoadPartFiles(const platform::GameFiles& files) { Parts.Load(files); }
+  // The component of `part` into the selected component; false when the record is unreadable.
+  bool ReadComponent(int part) { return Parts.ReadRecord(part, Selected); }
+  // The selected part and its component (the furnishing tools complete the group bookkeeping).
+  void SelectPart(int part);
+  // The selected component's pieces into the drawing layers at a cell for furniture record
+  // `owner`; the drawing layers come with the furnishing.
+  void AddPieces(int /*col*/, int /*row*/, int /*owner*/) {}
+  // The player's placement of the selected part at a cell into the edited layout; the
+  // placement rules come with the furnishing. The record index or none.
+  int PlaceAtCell(int col, int row);
+  // A part of a server layout placed on the floor in view at its anchor cell, with its file's
+  // footprint; a part the file does not hold is skipped (logged). The record index or none.
+  int PlacePart(int part, int col, int row);
+  // A unit of a part's group back to its stock; the group table comes with the furnishing.
+  void ReturnToStock(int /*part*/) {}
+
+  // Coordinates (world pixels; Cell{col, row}).
+  MapPoint CellToPoint(Cell cell) const;
+  Cell ScreenToCell(std::int32_t x, std::int32_t y) const;
+  Cell OriginToCell(std::int32_t originX, std::int32_t originY) const;
+  Cell PointToCell(std::int32_t x, std::int32_t y) const;
+  MapPoint SnapToCell(std::int32_t x, std::int32_t y) const;
+  bool IsBlockedAt(std::int32_t x, std::int32_t y) const;
+  bool IsCellBlocked(Cell cell) const;
+  // Columns 0..303 and rows 0..300 can be stored; RangeError outside.
+  void SetCellBlocked(Cell cell, bool blocked);
+  // Every bit set (all blocked) or cleared (all open).
+  void FillMask(bool blocked);
+  const std::array<std::uint8_t, kMaskBytes>& Mask() const { return mask_; }
+
+  // The house of a home floor map: style, second door, floor rectangle and interior scene, the
+  // world size, then the floor's furniture and walk mask. Other maps change nothing.
+  void SetupHouseInterior(std::uint16_t map);
+  void RebuildBlockMap();
+  void RebuildEditBlockMap();
+
+  void SetMousePos(std::int32_t x, std::int32_t y) {
+    MouseX = x;
+    MouseY = y;
+  }
+  void EdgeScroll();
+  // 1 up, 2 down, 3 left, 4 right.
+  void ScrollByKey(int direction);
+
+  std::int32_t PixelWidth() const { return WorldWidth; }
+  std::int32_t PixelHeight() const { return WorldHeight; }
+  TROV_KBuildingNPC& Buildings() { return *buildings_; }
+
+  ComponentPartFiles Parts{ComponentPartFiles::Editor::Home};
+  std::uint16_t SelectedPart = 0;
+  TComponentInfo Selected;
+  std::array<std::uint8_t, kPhases> Phases{};
+  FloorRect Rect;
+  std::int32_t OriginX = 0, OriginY = 0;
+  std::int32_t MouseX = 0, MouseY = 0;
+  std::int32_t WorldWidth = 0, WorldHeight = 0;
+  std::uint16_t SceneCols = 0, SceneRows = 0;
+  std::uint8_t FreshPress = 1;
+  bool BlockOverlay = false;
+  // Stall counts of the edited layout (the furnishing rules read them).
+  std::int32_t BuyUpStalls = 0, SellStalls = 0;
+  // 1, 4, 5 or 7, from the house kind of the house in view.
+  std::uint8_t HouseStyle = 0;
+  // The second-door state of the house in view (1 open, 2 closed); it chooses the door picture.
+  std::uint8_t DoorState = 0;
+  std::uint16_t MapId = 0;  // the floor set up last
+
+ private:
+  void ApplyFixedCells(bool edit);
+  void BlockFootprints(const TROV_KBuildingNPC::Layout& layout);
+
+  std::array<std::uint8_t, kMaskBytes> mask_{};
+  std::unique_ptr<TROV_KBuildingNPC> buildings_;
+};
+
+}  // namespace xv

@@ -1,0 +1,35 @@
+#include "features/housing/housing_report.h"
+
+#include "features/housing/housing_dialogs.h"
+#include "features/housing/housing_lists.h"
+#include "features/housing/housing_world.h"
+#include "world/scene/qe_scene.h"
+
+namespace xv {
+
+std::string HousingLines() {
+  std::string out;
+  const Tmir_homeHandle* home = HomeHandle();
+  if (home != nullptr)
+    for (const Rmir_EmptySpace& p : home->Parcels)
+      out += "parcel " + std::to_string(p.MapId) + " " + std::to_string(p.Parcel) + " owner " + std::to_string(p.OwnerId) +
+             " kind " + std::to_string(p.HouseKind) + (p.HouseKind == 0 ? " sold" : "") + "\n";
+  if (home != nullptr && HousingConfirmForm() != nullptr) out += "housing confirm " + std::to_string(home->ConfirmKind) + "\n";
+  if (home != nullptr && HousingInputForm() != nullptr) out += "housing input " + std::to_string(home->InputKind) + "\n";
+  if (const Tmir_PickUpForm* list = PickUpList()) out += "housing list " + std::to_string(list->Kind) + "\n";
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  const TROV_KDraw* drawer = HomeMap();
+  if (scene == nullptr || drawer == nullptr || scene->SceneKind != kSceneHouse) return out;
+  int open = 0;
+  for (int c = 0; c < TROV_KDraw::kGridCells; ++c)
+    for (int r = 0; r < TROV_KDraw::kGridCells; ++r) open += drawer->IsCellBlocked({c, r}) ? 0 : 1;
+  const TROV_KDraw::FloorRect& rect = drawer->Rect;
+  out += "home floor " + std::to_string(drawer->MapId) + " style " + std::to_string(drawer->HouseStyle) + " rect " +
+         std::to_string(rect.Left) + " " + std::to_string(rect.Top) + " " + std::to_string(rect.Right) + " " +
+         std::to_string(rect.Bottom) + " size " + std::to_string(drawer->PixelWidth()) + " " +
+         std::to_string(drawer->PixelHeight()) + " open " + std::to_string(open) + " door " +
+         std::to_string(drawer->DoorState) + "\n";
+  return out;
+}
+
+}  // namespace xv

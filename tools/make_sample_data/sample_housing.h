@@ -1,0 +1,27 @@
+// The sample housing: the village map 21000 (a picture scene in "dat\WSG7.dat" whose parcels lie
+// on open ground), the interior scene of the sample account's house floor 23001, and the home and
+// hall editors' part files (pictures and components of our own).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace xv::sample {
+
+inline constexpr std::uint16_t kSampleVillageId = 21000;
+inline constexpr int kSampleVillageWidth = 3300, kSampleVillageHeight = 2400;
+// Where the housing scene puts the sample character in the village: below parcel 3
+// (1300..1459 x 260..319).
+inline constexpr std::uint16_t kSampleVillageX = 1380, kSampleVillageY = 400;
+// The sample account's house stands on parcel 1; its ground floor.
+inline constexpr std::uint8_t kSampleHouseParcel = 1;
+inline constexpr std::uint16_t kSampleHouseFloor = 23001;
+inline constexpr int kSampleInteriorWidth = 1920, kSampleInteriorHeight = 1280;
+// The centre of cell (20, 21) of the interior, inside its floor rectangle.
+inline constexpr std::uint16_t kSampleHouseX = 960, kSampleHouseY = 32;
+// Parts of the sample part files: home parts 0..77, hall parts 0..162.
+inline constexpr int kSampleHomeParts = 78, kSampleHallParts = 163;
+
+void WriteSampleHousing(const std::filesystem::path& root);
+
+}  // namespace xv::sample
