@@ -11,11 +11,14 @@
 #include "features/battleground/battlefield_messages.h"
 #include "features/battleground/battleground_ports.h"
 #include "features/battleground/rov_warkind_19_form.h"
+#include "resources/qe_cache_pic_db.h"
 #include "resources/qe_sound.h"
 #include "screens/qe_note_form.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/world_services.h"
 
@@ -91,7 +94,21 @@ void ConnectBattlefieldMessages() {
     return BattlegroundNpcRecord{npc.figure, npc.portrait, std::string(npc.name.View()), npc.battleHitPoints,
                                  npc.battleHitPoints, npc.battleDigits};
   };
+  ports.ownRoleId = []() -> std::int32_t {
+    const Tqe_Role* role = Role();
+    return role ? static_cast<std::int32_t>(role->OwnId) : 0;
+  };
+  ports.setHeroChosen = [](bool chosen) {
+    if (Tqe_Role* role = Role()) role->Battleground.HeroChosen = chosen ? 1 : 0;
+  };
   ports.playSound = [](std::string_view name) { PlaySoundOnce(name, 1); };
+  ports.setSecondWeather = [](std::uint32_t nowMs) {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->SecondWeather = 1;
+      scene->SecondWeatherMs = nowMs;
+    }
+  };
+  ports.pictureByName = [](std::string_view name) { return CachePicDBExists() ? CachePicDB().PictureByName(name) : -1; };
   ports.structureNoticeMs = [] { return StructureNoticeStamp(); };
   ports.setStructureNoticeMs = [](std::uint32_t ms) { StructureNoticeStamp() = ms; };
   ports.setElementPicture = [](int group, int element, std::string_view name) {
@@ -136,6 +153,7 @@ void ConnectBattlegroundToBattle() {
     const int record = FindBattlefieldPlayer(id);
     if (!panel || record == 0 || record == panel->ShownRecord) return false;
     panel->ShownRecord = static_cast<std::uint8_t>(record);
+    panel->RefreshStatusIcons(record);
     return true;
   };
   ports.lockOwnBattlegroundHero = [] {

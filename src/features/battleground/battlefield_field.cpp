@@ -11,6 +11,7 @@
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battlefield_frame.h"
 #include "features/battleground/battleground_ports.h"
+#include "features/battleground/rov_dota_store.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/weather_manager.h"
@@ -102,7 +103,7 @@ void OpenStoreAt(int kind) {
     FieldClick();
     panel->CommandMode = 2;
   }
-  if (const auto& port = BattlegroundPortSet().openStore) port(kind);
+  OpenDotaStore(kind);
 }
 
 void SetWeather(std::uint8_t kind) {
@@ -366,7 +367,7 @@ void PlaceOnCell(Context& c) {
       for (int col2 = 0; col2 <= f->GridMax; ++col2) f->Cell(r, col2).Visible = 0;
     f->CenterViewOnSelf(h.PixelX, h.PixelY);
   }
-  Settle(*f);
+  MarkChanged(*f);
 }
 
 void AddUnit(Context& c) {
@@ -430,9 +431,7 @@ void AddUnit(Context& c) {
   }
   if (const auto& tactics = BattlePortSet().initFighterTactics) tactics(index);
   f->UpdateFighterCounts();
-  f->Side1Changed = 1;
-  f->CommandsChanged = 1;
-  f->MarksDirty = 1;
+  MarkChanged(*f);
 }
 
 void StructureStates(Context& c) {

@@ -65,6 +65,8 @@ int FighterSlot(TGU_Fight& f, std::int32_t id, int count, int from = 0);
 int UnitSlot(TGU_Fight& f, std::int32_t id);
 // A row and column from the server within the grid, else RangeError.
 void CheckCell(const TGU_Fight& f, int row, int col);
+// The side-1 change flag and the two general change flags set.
+void MarkChanged(TGU_Fight& f);
 // Fighters changed: counts and sides recounted, the change flags set.
 void Settle(TGU_Fight& f);
 // The structure slot 1..7 of a unit kind, 0 for other kinds.

@@ -8,6 +8,7 @@
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battlefield_frame.h"
 #include "features/battleground/battleground_ports.h"
+#include "features/battleground/rov_dota_store.h"
 #include "features/battleground/rov_warkind_19_form.h"
 
 namespace xv::battlefield {
@@ -77,13 +78,12 @@ void ItemSlot(Context& c) {
   BattlefieldPlayer* r = RecordOf(id);
   if (!r) return;
   BattlefieldItem& place = r->Items[slot - 1u];
-  const BattlegroundPorts& ports = BattlegroundPortSet();
-  const bool ownStore = id == OwnId() && ports.storeExists && ports.storeExists();
-  if (item == 0 && ownStore && ports.storeTakeItem)
-    ports.storeTakeItem(place.Id, place.Count == kFullStack ? kShownStack : place.Count);
+  TRov_DotaStore* store = id == OwnId() ? DotaStore() : nullptr;
+  // The store shows a full stack of 200 as 199.
+  if (item == 0 && store) store->TakeItem(place.Id, place.Count == kFullStack ? kShownStack : place.Count);
   place.Id = item;
   place.Count = item == 0 ? 0 : count;
-  if (item >= 1 && ownStore && ports.storePutItem) ports.storePutItem(item, count == kFullStack ? kShownStack : count);
+  if (item >= 1 && store) store->PutItem(item, count == kFullStack ? kShownStack : count);
 }
 
 void GroundItems(Context& c) {

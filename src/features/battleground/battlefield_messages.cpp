@@ -179,13 +179,16 @@ int UnitSlot(TGU_Fight& f, std::int32_t id) {
 void CheckCell(const TGU_Fight& f, int row, int col) {
   if (row < 0 || col < 0 || row > f.GridMax || col > f.GridMax) throw RangeError("message 252: cell outside the grid");
 }
+void MarkChanged(TGU_Fight& f) {
+  f.Side1Changed = 1;
+  f.CommandsChanged = 1;
+  f.MarksDirty = 1;
+}
 void Settle(TGU_Fight& f) {
   f.MergePending = 1;
   f.UpdateFighterCounts();
   f.CountSides();
-  f.Side1Changed = 1;
-  f.CommandsChanged = 1;
-  f.MarksDirty = 1;
+  MarkChanged(f);
 }
 int StructureSlotOfKind(std::int32_t kind) {
   if (kind >= 60328 && kind <= 60332) return kind - 60327;

@@ -36,6 +36,14 @@ Human* RosterFighter(std::int32_t id, int count) {
   const int slot = FighterSlot(*f, id, count);
   return slot < 0 ? nullptr : &f->Side1[static_cast<std::size_t>(slot)];
 }
+// 19 and 20 look at all 250 side-1 entries by id alone.
+Human* RosterFighterAnyEntry(std::int32_t id) {
+  TGU_Fight* f = BattleState();
+  if (!f || id == 0) return nullptr;
+  for (Human& h : f->Side1)
+    if (h.Id == id) return &h;
+  return nullptr;
+}
 Human* RosterFighterInLimit(std::int32_t id) {
   TGU_Fight* f = BattleState();
   return f ? RosterFighter(id, f->FighterCount) : nullptr;
@@ -199,7 +207,7 @@ void RecordSight(Context& c) {
   while (c.in.More()) {
     const std::int32_t id = c.in.Id();
     const std::uint8_t value = c.in.U8();
-    Human* h = RosterFighter(id, kSideSlots);
+    Human* h = RosterFighterAnyEntry(id);
     if (!h) continue;
     if (BattlefieldPlayer* r = RecordOfFighter(*h)) r->SightRange = value;
     h->Battleground.SightRadius = value;
@@ -211,7 +219,7 @@ void RecordStep(Context& c) {
   while (c.in.More()) {
     const std::int32_t id = c.in.Id();
     const std::uint16_t value = c.in.U16();
-    Human* h = RosterFighter(id, kSideSlots);
+    Human* h = RosterFighterAnyEntry(id);
     if (!h) continue;
     if (BattlefieldPlayer* r = RecordOfFighter(*h)) r->StepWord = value;
     RestartStepClock(*h);

@@ -1,5 +1,5 @@
 // What the battleground mode reaches outside itself and the battle: the own character, the map's
-// people and NPCs, notices, sounds, the scene's elements and weather, the store window. The
+// people and NPCs, notices, sounds, the scene's elements and weather. The
 // program fills these at start-up (app/battleground_link); a port left empty does nothing or
 // answers "no"; tests fill them with recorders.
 #pragma once
@@ -33,13 +33,6 @@ struct BattlegroundPorts {
   std::function<std::optional<BattlegroundNpcRecord>(std::int32_t kind)> npcRecord;
   // The client's item-check switch.
   std::function<bool()> itemCheckOn;
-  // The store window (made with its kind when missing, registered and made modal); whether one
-  // exists; its hero-item grid: the first of the first six entries holding (id, count) emptied,
-  // an item put into page 1.
-  std::function<void(int kind)> openStore;
-  std::function<bool()> storeExists;
-  std::function<void(std::uint16_t id, std::uint8_t count)> storeTakeItem;
-  std::function<void(std::uint16_t id, std::uint8_t count)> storePutItem;
   std::function<void(std::string_view name)> playSound;
   // The scene's second weather flag on with its time stamp.
   std::function<void(std::uint32_t nowMs)> setSecondWeather;

@@ -16,7 +16,9 @@
 #include "features/battleground/battleground_ports.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "fixture_writers/battlefield_bodies.h"
+#include "features/battleground/rov_dota_store.h"
 #include "support/battle/battle_kit.h"
+#include "world/scene/weather_manager.h"
 
 namespace xv {
 namespace {
@@ -54,10 +56,20 @@ class BattlefieldMessagesTest : public ::testing::Test {
   }
   void TearDown() override {
     SetBattleState(nullptr);
+    CloseDotaStore();
+    FreeWeatherManager();
     FreeBattlegroundPanel();
     ResetBattlegroundPorts();
     ResetBattleCtrl();
     ResetBattlefieldData();
+  }
+  // A field of `side` rows and columns in place of the small one.
+  void Field(int side) {
+    grid.assign(static_cast<std::size_t>(side), std::string(static_cast<std::size_t>(side), '.'));
+    std::vector<std::string_view> rows(grid.begin(), grid.end());
+    SetBattleState(test::BattleStateBuilder(rows).Kind(kBattlegroundKind).Build());
+    test::LayOutTestCells(*BattleState());
+    BattleState()->FighterCount = 250;
   }
   void Send(const BattlefieldBody& body) { HandleBattlefieldMessage(ctrl, body.Body()); }
   // Two players on records 1 and 8 with fighters made (mode 7: no new battle).
@@ -75,7 +87,7 @@ class BattlefieldMessagesTest : public ::testing::Test {
   test::RecordingBattlePorts ports;
   Tqe_StageCtrl ctrl;
   std::uint32_t now = 100000, noticeStamp = 0;
-  std::vector<std::string> notices, pictures;
+  std::vector<std::string> notices, pictures, grid;
   const std::string heroes = fixture::HeroFileBytes(), notes = fixture::HeroNoteFileBytes();
 };
 
@@ -245,6 +257,180 @@ TEST_F(BattlefieldMessagesTest, ShortBodiesAndUnknownSubcommandsEndQuietly) {
       EXPECT_THROW(HandleBattlefieldMessage(ctrl, body), RangeError);
     else
       EXPECT_NO_THROW(HandleBattlefieldMessage(ctrl, body));
+}
+
+TEST_F(BattlefieldMessagesTest, HeroChoiceNoticeOnlyForPlayersOnLine) {
+  std::vector<std::uint16_t> hidden;
+  bool chosen = false;
+  BattlegroundPortSet().onlinePlayerName = [](std::int32_t id) -> std::optional<std::string> {
+    if (id == kOther) return std::string("bob");
+    return std::nullopt;
+  };
+  BattlegroundPortSet().deactivateMapNpc = [&hidden](std::uint16_t npc) { hidden.push_back(npc); };
+  BattlegroundPortSet().setHeroChosen = [&chosen](bool on) { chosen = on; };
+  ports.mapId = 17004;
+  Send(BattlefieldBody(2).I32(kOwn).U8(3).U8(12));
+  EXPECT_TRUE(notices.empty());
+  EXPECT_FALSE(chosen) << "the own character off line sets no flag";
+  Send(BattlefieldBody(2).I32(kOther).U8(0).U8(12));
+  EXPECT_EQ(notices, std::vector<std::string>{"bob" + GbkString<" 选择了 ">() + " " + std::string(HeroNames(0)) + "/0"});
+  EXPECT_EQ(hidden, std::vector<std::uint16_t>{20262});
+  EXPECT_THROW(Send(BattlefieldBody(2).I32(kOther).U8(52).U8(1)), RangeError);
+}
+
+TEST_F(BattlefieldMessagesTest, RecordValuesFollowTheServer) {
+  StartTwo();
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  panel.OwnRecord = panel.ShownRecord = 1;
+  TGU_Fight& f = *BattleState();
+  // 9 reaches the record only through a fighter.
+  f.Side1[1].InUse = 0;
+  Send(BattlefieldBody(9).I32(kOther).I32(70).I32(kOwn).I32(33));
+  EXPECT_EQ(BattlefieldPlayerRecord(8).Power, 0);
+  EXPECT_EQ(BattlefieldPlayerRecord(1).Power, 33);
+  EXPECT_EQ(f.Side1[0].Mp, 33);
+  // 21 slot 5 changes the record only; slot 2 of the own player reaches the panel.
+  Send(BattlefieldBody(21).I32(kOwn).U8(5).U8(9).U8(2).I32(kOwn).U8(2).U8(4).U8(1));
+  EXPECT_EQ(BattlefieldPlayerRecord(1).SkillLevels[4], 9);
+  EXPECT_EQ(panel.Slot(2).SkillId, 4424);
+  EXPECT_THROW(Send(BattlefieldBody(21).I32(kOwn).U8(6).U8(1).U8(0)), RangeError);
+  // 41 with an equal level, or for another player, starts no animation.
+  const std::int32_t before = BattleCtrl().AnimCounters[71];
+  Send(BattlefieldBody(41).I32(kOwn).U8(1).U8(0).I32(kOther).U8(9).U8(0));
+  EXPECT_EQ(BattleCtrl().AnimCounters[71], before);
+  Send(BattlefieldBody(41).I32(kOwn).U8(2).U8(3));
+  EXPECT_EQ(BattleCtrl().AnimCounters[71], before + 1);
+  EXPECT_EQ(BattlefieldPlayerRecord(1).UnspentPoints, 3);
+  // 12 takes a signed bonus; 50..54 leave the fields as they are; 19 and 20 go through fighters.
+  Send(BattlefieldBody(12).I32(kOther).I16(-4).U16(0));
+  Send(BattlefieldBody(53).I32(kOther).U16(5).U16(0));
+  EXPECT_EQ(BattlefieldPlayerRecord(8).AttackBonus, -4);
+  Send(BattlefieldBody(19).I32(kOther).U8(6).I32(77).U8(1));
+  EXPECT_EQ(BattlefieldPlayerRecord(8).SightRange, 6);
+  EXPECT_EQ(f.Side1[1].Battleground.SightRadius, 6);
+}
+
+TEST_F(BattlefieldMessagesTest, StoreSpotsOpenTheStoreAndItsGridFollowsTheItems) {
+  Field(90);
+  StartTwo();
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  panel.CommandMode = 1;
+  std::vector<std::string> clicks;
+  BattlePortSet().handleClick = [&clicks](int x, int y, int b) {
+    clicks.push_back(std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(b));
+  };
+  Send(BattlefieldBody(22).Move(kOwn, 3, 4, 73, 44));
+  ASSERT_NE(DotaStore(), nullptr);
+  EXPECT_EQ(DotaStore()->Kind, 0);
+  EXPECT_EQ(panel.CommandMode, 2);
+  EXPECT_EQ(clicks, std::vector<std::string>{"0,0,1"});
+  DotaStore()->Modal = false;
+  Send(BattlefieldBody(22).Move(kOwn, 73, 44, 74, 45));
+  EXPECT_TRUE(DotaStore()->Modal) << "a store already open is only made modal again";
+  EXPECT_EQ(clicks.size(), 1u);
+  // Items: a full stack of 200 is the store's 199; another player's empty slot leaves the store.
+  Send(BattlefieldBody(26).I32(kOwn).U8(1).U16(32210).U8(200));
+  ASSERT_EQ(DotaStore()->HeroItems.size(), 1u);
+  EXPECT_EQ(DotaStore()->HeroItems[0].Count, 199);
+  Send(BattlefieldBody(26).I32(kOther).U8(2).U16(32211).U8(1));
+  Send(BattlefieldBody(26).I32(kOther).U8(2).U16(0).U8(1));
+  EXPECT_EQ(BattlefieldPlayerRecord(8).Items[1].Id, 0);
+  EXPECT_EQ(DotaStore()->HeroItems[0].Id, 32210);
+  Send(BattlefieldBody(26).I32(kOwn).U8(1).U16(0).U8(0));
+  EXPECT_EQ(DotaStore()->HeroItems[0].Id, 0);
+  EXPECT_EQ(BattlefieldPlayerRecord(1).Items[0].Count, 0);
+}
+
+TEST_F(BattlefieldMessagesTest, FieldMarksMarkersAndTheReturnToTheField) {
+  StartTwo();
+  TGU_Fight& f = *BattleState();
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  // 43: marks above 74 name nothing; a foreign id in the entry is skipped.
+  const std::int32_t unit = 100000000 + 2 * 100000 + 40000;
+  Send(BattlefieldBody(35).I32(unit));
+  Send(BattlefieldBody(43).I32(unit).Raw(std::string("\x01\x4A\x4B\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12)));
+  EXPECT_EQ(f.Side2[2].StateFlags[1], 1);
+  EXPECT_EQ(f.Side2[2].StateFlags[74], 1);
+  // 44: seven markers taken by others leave the eighth id out.
+  for (int m = 1; m <= kPartyMarkers; ++m) Send(BattlefieldBody(44).I32(1000 + m).U16(30).U16(50).U8(1));
+  EXPECT_EQ(panel.Marker(1).ScreenX, (50 - 43) * 60 / 40 + 719);
+  EXPECT_EQ(panel.Marker(1).Map, 17001);
+  Send(BattlefieldBody(44).I32(2000).U16(30).U16(50).U8(1));
+  EXPECT_EQ(panel.MarkerFor(2000), 0);
+  // 42 on a map without a battle number remakes the own fighter in the running battle.
+  ports.mapId = 17173;
+  f.Side2[2].TargetIndex = 5;
+  Send(BattlefieldBody(42).U16(6).U16(7).U8(1));
+  EXPECT_EQ(BattleState(), &f);
+  EXPECT_EQ(f.Side1[0].CellY, 6);
+  EXPECT_EQ(f.Side2[2].TargetIndex, -1);
+  EXPECT_EQ(f.DrivesNpcs, 1);
+}
+
+TEST_F(BattlefieldMessagesTest, StructureStatesWithoutALiveStructureShowThemFallen) {
+  ports.mapId = 17002;
+  CreateBattlegroundPanel();
+  BattleCtrl().EffectSlots[2].Kind = 60270;
+  Send(BattlefieldBody(38));
+  EXPECT_EQ(pictures.size(), 20u) << "both gates of the map fall";
+  EXPECT_EQ(pictures.front(), "2,2 state 5");
+  EXPECT_EQ(BattleCtrl().EffectSlots[2].Kind, 0);
+}
+
+TEST_F(BattlefieldMessagesTest, PanelStatusIconsAndCooldownOnTheFirstMaps) {
+  ports.mapId = 17011;
+  StartTwo();
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  Send(BattlefieldBody(6).I32(kOwn).Raw(fixture::BlockEBytes({{1, 4140, 3}, {2, 32300, 5}, {2, 32205, 6}, {3, 1, 8}})));
+  panel.RefreshStatusIcons(1);
+  EXPECT_EQ(panel.StatusIcons[0], 10);
+  EXPECT_EQ(panel.ItemEffectIcons[1], 0) << "effect 32300 shows no icon";
+  EXPECT_EQ(panel.ItemEffectIcons[2], 5);
+  EXPECT_EQ(panel.ItemEffectCount, 1);
+  TGU_Fight& f = *BattleState();
+  EXPECT_EQ(f.Side1[0].StateFlags[6], 1);
+  EXPECT_EQ(f.Side1[0].StateFlags[5], 0);
+  EXPECT_EQ(f.Side1[0].StateFlags[8], 1) << "group B: the special entry of mark 8";
+  // Below map 17011 a used skill returns the hero to attacking after the hold click.
+  ports.mapId = 17001;
+  panel.OwnRecord = 1;
+  std::vector<int> modes;
+  BattlePortSet().handleClick = [&panel, &modes](int, int, int) { modes.push_back(panel.CommandMode); };
+  panel.StartSkillCooldown(4411);
+  EXPECT_EQ(modes, std::vector<int>{2});
+  EXPECT_EQ(panel.CommandMode, 1);
+  EXPECT_EQ(panel.Slot(1).LastUse, now);
+  // A group-C hero whose first skill is 4246 shows "Dota3_00" at every level.
+  ports.mapId = 17128;
+  HeroEntry(4).Skills[0][0].SkillId = 4246;
+  HeroEntry(4).Skills[0][2].SkillId = 4250;
+  panel.ShownRecord = 1;
+  panel.SetSkillLevel(1, 3);
+  EXPECT_EQ(panel.Slot(1).IconName, "Dota3_00");
+}
+
+TEST_F(BattlefieldMessagesTest, WeatherSkillsAndTheUnitsAction) {
+  StartTwo();
+  std::vector<std::string> sounds;
+  BattlegroundPortSet().playSound = [&sounds](std::string_view s) { sounds.emplace_back(s); };
+  Send(BattlefieldBody(24).I32(kOther).U16(4118).U16(1).U16(2).U16(3).U16(4));
+  ASSERT_NE(WeatherManager(), nullptr);
+  EXPECT_EQ(WeatherManager()->Kind(), 9);
+  EXPECT_EQ(WeatherManager()->Mode(), 2);
+  EXPECT_EQ(BattleCtrl().WeatherStartMs, now);
+  EXPECT_EQ(sounds, std::vector<std::string>{"sound002"});
+  TGU_Fight& f = *BattleState();
+  EXPECT_EQ(f.Side1[1].ArtId, 411801);
+  EXPECT_EQ(f.Side1[1].AimCellY, 3);
+  const std::int32_t unit = 100000000 + 4 * 100000 + 40000;
+  Send(BattlefieldBody(35).I32(unit).U8(2).U8(5).U8(6).U8(1).U8(0).U8(3).I32(kOther).Raw(fixture::UnitHpBlock(40, 50)));
+  EXPECT_EQ(f.Side2[4].BoundIndex, 1);
+  EXPECT_EQ(f.Side2[4].Hp, 40);
+  Send(BattlefieldBody(33).I32(unit).U16(7).U16(8).U8(3));
+  EXPECT_EQ(f.Side2[4].ArtId, 801201);
+  EXPECT_EQ(f.Side2[4].Facing, 3);
+  // An index of 250 or more names no unit.
+  EXPECT_THROW(Send(BattlefieldBody(35).I32(100000000 + 999 * 100000 + 1)), RangeError);
 }
 
 }  // namespace
