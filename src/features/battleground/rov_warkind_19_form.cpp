@@ -258,9 +258,12 @@ int Trov_Warkind_19_Form::MarkerFor(std::int32_t id) {
 void Trov_Warkind_19_Form::ClearFieldMarks() {
   TGU_Fight* battle = BattleState();
   if (!battle) return;
-  for (int i = 0; i <= battle->GridMax; ++i)
-    for (int j = 0; j <= battle->GridMax; ++j) {
-      FightCell& cell = battle->Cell(i, j);
+  // Rows and columns 0..GridMax (never beyond the highest cell), walked without a check per cell.
+  const auto first = static_cast<std::size_t>(-kCellLowest);
+  const std::size_t last = first + battle->GridMax;
+  for (std::size_t i = first; i <= last; ++i)
+    for (std::size_t j = first; j <= last; ++j) {
+      FightCell& cell = battle->Cells[i][j];
       cell.WalkMark = cell.TargetMark = cell.AreaMark = 0;
     }
   battle->MoveMarksShown = 0;
