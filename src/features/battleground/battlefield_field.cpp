@@ -372,11 +372,30 @@ void PlaceOnCell(Context& c) {
 
 void AddUnit(Context& c) {
   const std::int32_t id = c.in.Id();
+  // The optional placing is read (and its cell checked) before the unit changes.
+  struct Placing {
+    std::uint8_t camp = 0, row = 0, col = 0, facing = 0, sight = 0;
+    std::int32_t owner = 0;
+    std::string_view hp;
+  };
+  std::optional<Placing> placing;
+  if (c.in.More()) {
+    Placing p;
+    p.camp = c.in.U8();
+    p.row = c.in.U8();
+    p.col = c.in.U8();
+    p.facing = c.in.U8();
+    c.in.U8();
+    p.sight = c.in.U8();
+    p.owner = c.in.Id();
+    p.hp = c.in.Take(20);
+    placing = p;
+  }
   TGU_Fight* f = BattleState();
-  if (!f) return;
-  if (id < kSide2IdBase) return;
+  if (!f || id < kSide2IdBase) return;
   const int index = (id % kSide2IdBase) / kIdSlotStep;
   if (index >= kSideSlots) throw RangeError("message 252/35: unit index outside 0..249");
+  if (placing) CheckCell(*f, placing->row, placing->col);
   const std::int32_t kind = id % kIdSlotStep;
   Human& u = f->Side2[static_cast<std::size_t>(index)];
   u.InUse = 1;
@@ -398,23 +417,19 @@ void AddUnit(Context& c) {
   }
   f->SetUnitSize(index);
   u.Fallen = 0;
-  if (c.in.More()) {
-    u.Camp = c.in.U8();
+  if (placing) {
+    u.Camp = placing->camp;
     f->NoteCamp(u.Camp);
-    const int row = c.in.U8(), col = c.in.U8();
-    CheckCell(*f, row, col);
-    u.CellY = static_cast<std::uint8_t>(row);
-    u.CellX = static_cast<std::uint8_t>(col);
-    u.Facing = c.in.U8();
-    c.in.U8();
+    u.CellY = placing->row;
+    u.CellX = placing->col;
+    u.Facing = placing->facing;
     u.WalkPath = {};
     u.Battleground.StepCount = 1;
-    u.Battleground.SightRadius = c.in.U8();
-    u.OwnerId = c.in.Id();
+    u.Battleground.SightRadius = placing->sight;
+    u.OwnerId = placing->owner;
     u.BoundIndex = -1;
     u.TargetIndex = -1;
     u.PathState = 0;
-    const std::string_view block = c.in.Take(20);
     if (u.OwnerId >= 1 && u.OwnerId <= 199999999)
       if (const int owner = FighterSlot(*f, u.OwnerId, f->Side1Count); owner >= 0) u.BoundIndex = owner;
     f->LinkUnitToOwner(index);
@@ -422,7 +437,7 @@ void AddUnit(Context& c) {
     f->PlaceOnCell(u);
     u.Battleground.StepValue = 1 + RandomFraction();
     u.Battleground.SightValue = u.Battleground.SightRadius + RandomFraction();
-    Reader hp(block);
+    Reader hp(placing->hp);
     u.Hp = hp.I32();
     hp.Take(4);
     u.MaxHp = hp.I32();

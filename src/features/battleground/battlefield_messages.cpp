@@ -223,6 +223,12 @@ void StartBattlefieldBattle(Tqe_StageCtrl& ctrl, std::int32_t battleNumber) {
   const auto n = static_cast<std::uint32_t>(battleNumber);
   for (int i = 0; i < 4; ++i) body[static_cast<std::size_t>(12 + i)] = static_cast<char>((n >> (8 * i)) & 0xFF);
   HandleBattleEntry(ctrl, body);
+  // The round's fighters come from message 252, not from a roster of the battle: the battle's
+  // set-up, its map first, runs at once so that they are made on the field.
+  if (!BattleState()) return;
+  TGU& gu = BattleCtrl();
+  gu.FightersReceived = 1;
+  gu.RunBattleSetup();
 }
 
 }  // namespace xv
