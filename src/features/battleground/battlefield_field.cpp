@@ -50,6 +50,19 @@ void SetTarget(const TGU_Fight& f, Human& h, int row, int col) {
   h.WalkDY = cell.ScreenY - 91 - f.ViewY;
 }
 
+// A fighter or unit steps to the new cell: readiness anew when it changes, facing along the step,
+// walking toward the cell's spot.
+void StepTo(const TGU_Fight& f, Human& h, const FightCell& from, const FightCell& to, int row, int col) {
+  if (h.CellY != row || h.CellX != col) RestartReadiness(h);
+  h.Facing = TGU_Fight::FacingBetween(from.ScreenX, from.ScreenY, to.ScreenX, to.ScreenY, h.Facing);
+  h.CellY = static_cast<std::uint8_t>(row);
+  h.CellX = static_cast<std::uint8_t>(col);
+  SetTarget(f, h, row, col);
+  h.Stance = 0;
+  h.ActionStage = 1;
+  h.PathState = 0;
+}
+
 void SetActionCells(Human& h, int row1, int col1, int row2, int col2) {
   h.ActionCellY = static_cast<std::uint8_t>(row1);
   h.ActionCellX = static_cast<std::uint8_t>(col1);
@@ -241,14 +254,7 @@ void Moves(Context& c) {
         Human& u = f->Side2[static_cast<std::size_t>(slot)];
         RevealAround(*f, u.CellY, u.CellX, u.Camp, u.Battleground.SightRadius);
         f->RemoveCellWeights(1, u.CellY, u.Size, u.Camp, u.CellX);
-        if (u.CellY != newRow || u.CellX != newCol) RestartReadiness(u);
-        u.Facing = TGU_Fight::FacingBetween(from.ScreenX, from.ScreenY, to.ScreenX, to.ScreenY, u.Facing);
-        u.CellY = static_cast<std::uint8_t>(newRow);
-        u.CellX = static_cast<std::uint8_t>(newCol);
-        SetTarget(*f, u, newRow, newCol);
-        u.Stance = 0;
-        u.ActionStage = 1;
-        u.PathState = 0;
+        StepTo(*f, u, from, to, newRow, newCol);
         if (u.Fallen == 0 && f->CampWeight(newRow, newCol, u.Camp) < 61)
           f->AddCellWeights(1, u.CellY, u.Size, u.Camp, u.CellX);
         f->Side2Changed = 1;
@@ -260,14 +266,7 @@ void Moves(Context& c) {
       Human& h = f->Side1[static_cast<std::size_t>(slot)];
       RevealAround(*f, oldRow, oldCol, h.Camp, h.Battleground.SightRadius);
       f->RemoveCellWeights(1, h.CellY, 0, h.Camp, h.CellX);
-      if (h.CellY != newRow || h.CellX != newCol) RestartReadiness(h);
-      h.Facing = TGU_Fight::FacingBetween(from.ScreenX, from.ScreenY, to.ScreenX, to.ScreenY, h.Facing);
-      h.CellY = static_cast<std::uint8_t>(newRow);
-      h.CellX = static_cast<std::uint8_t>(newCol);
-      SetTarget(*f, h, newRow, newCol);
-      h.Stance = 0;
-      h.ActionStage = 1;
-      h.PathState = 0;
+      StepTo(*f, h, from, to, newRow, newCol);
       f->SyncBoundUnit(slot);
       if (h.Fallen == 0) f->AddCellWeights(1, h.CellY, 0, h.Camp, h.CellX);
       f->Side1Changed = 1;

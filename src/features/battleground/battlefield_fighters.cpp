@@ -1,5 +1,8 @@
 // Message 252's battle start and fighters: the local start of battle kind 19, the fighters made
 // from the player records, joins, leaves, the return to the field and the own fall.
+#include <string_view>
+#include <vector>
+
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "core/errors.h"
@@ -50,28 +53,39 @@ void UnitsForgetTargets(TGU_Fight& f, std::uint8_t flag) {
   }
 }
 
-// A joining or starting entry: the record takes the blocks, then a fighter is made for it.
-void TakeEntry(Context& c, bool withItems, bool makeFighter) {
-  const std::int32_t id = c.in.Id();
-  const std::string_view a = c.in.Take(kBlockASize);
-  const std::string_view b = c.in.Take(kBlockBSize);
-  const std::string_view cells = c.in.Take(kBlockCSize);
-  const std::string_view items = withItems ? c.in.Take(kBlockISize) : std::string_view();
-  const int r = FindBattlefieldPlayer(id);
+// A starting or joining entry as read: the id and its blocks (block I only when joining).
+struct PlayerEntry {
+  std::int32_t id = 0;
+  std::string_view a, b, cells, items;
+};
+
+PlayerEntry ReadEntry(Reader& in, bool withItems) {
+  PlayerEntry e;
+  e.id = in.Id();
+  e.a = in.Take(kBlockASize);
+  e.b = in.Take(kBlockBSize);
+  e.cells = in.Take(kBlockCSize);
+  if (withItems) e.items = in.Take(kBlockISize);
+  return e;
+}
+
+// The record takes the blocks, then a fighter is made for it in the running battle.
+void TakeEntry(const PlayerEntry& e) {
+  const int r = FindBattlefieldPlayer(e.id);
   if (r == 0) return;
   BattlefieldPlayer& record = BattlefieldPlayerRecord(r);
-  ApplyBlockA(record, a);
-  ApplyBlockB(record, b);
-  ApplyBlockC(record, cells);
-  if (withItems) ApplyBlockI(record, items);
+  ApplyBlockA(record, e.a);
+  ApplyBlockB(record, e.b);
+  ApplyBlockC(record, e.cells);
+  if (!e.items.empty()) ApplyBlockI(record, e.items);
   TGU_Fight* f = BattleState();
-  if (!f || !makeFighter) return;
-  if (const int slot = FighterSlotFor(*f, id); slot >= 0) MakeBattlefieldFighter(r, slot);
+  if (!f) return;
+  if (const int slot = FighterSlotFor(*f, e.id); slot >= 0) MakeBattlefieldFighter(r, slot);
 }
 
 void JoinEntries(Context& c, bool panelSteps) {
   while (c.in.More()) {
-    TakeEntry(c, true, true);
+    TakeEntry(ReadEntry(c.in, true));
     if (TGU_Fight* f = BattleState()) Settle(*f);
     Trov_Warkind_19_Form* panel = Panel();
     if (!panelSteps || !panel) continue;
@@ -106,6 +120,9 @@ void ClearLeavingFighter(Human& h) {
 void BattleStart(Context& c) {
   LoadBattlefieldData();
   const std::uint8_t mode = c.in.U8();
+  // The whole list is read before the battle starts: a cut message starts none.
+  std::vector<PlayerEntry> entries;
+  while (c.in.More()) entries.push_back(ReadEntry(c.in, false));
   const std::int32_t map = CurrentMap();
   if (mode == 1) {
     StartBattlefieldBattle(c.ctrl, kFirstBattleNumber);
@@ -115,7 +132,7 @@ void BattleStart(Context& c) {
   }
   TGU_Fight* f = BattleState();
   if (!f) return;
-  while (c.in.More()) TakeEntry(c, false, true);
+  for (const PlayerEntry& e : entries) TakeEntry(e);
   Settle(*f);
   Trov_Warkind_19_Form* panel = Panel();
   const int own = FindBattlefieldPlayer(OwnId());

@@ -63,7 +63,7 @@ void RestartStepClock(Human& h);
 int FighterSlot(TGU_Fight& f, std::int32_t id, int count, int from = 0);
 // The unit of a unit id ((id mod 10^8) div 10^5 below 250, in use, holding the id), -1 when none.
 int UnitSlot(TGU_Fight& f, std::int32_t id);
-// A row and column from the server within the grid, else RangeError.
+// A row and column from the server within the grid's table (0..250), else RangeError.
 void CheckCell(const TGU_Fight& f, int row, int col);
 // The side-1 change flag and the two general change flags set.
 void MarkChanged(TGU_Fight& f);

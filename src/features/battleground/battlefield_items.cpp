@@ -51,6 +51,15 @@ void FillEffect(std::uint16_t first, std::uint16_t second, int skill, std::uint8
   if (skill == 4106) gu.AnimCounters[kSecondEffectPhase] = gu.Random(30);
 }
 
+// One effect entry (u16 first value, u16 second value, u16 skill, u8 byte) into its skill's slot.
+void ReadEffect(Context& c) {
+  const std::uint16_t first = c.in.U16();
+  const std::uint16_t second = c.in.U16();
+  const int skill = c.in.U16();
+  const std::uint8_t byte = c.in.U8();
+  FillEffect(first, second, skill, byte);
+}
+
 }  // namespace
 
 void ItemCheck(Context& c) {
@@ -119,13 +128,7 @@ void PickUp(Context& c) {
   cell.ObjectClass = 0;
 }
 
-void PlaceEffect(Context& c) {
-  const std::uint16_t first = c.in.U16();
-  const std::uint16_t second = c.in.U16();
-  const int skill = c.in.U16();
-  const std::uint8_t byte = c.in.U8();
-  FillEffect(first, second, skill, byte);
-}
+void PlaceEffect(Context& c) { ReadEffect(c); }
 
 void ClearEffect(Context& c) {
   c.in.U16();
@@ -138,13 +141,7 @@ void ClearEffect(Context& c) {
 
 void AllEffects(Context& c) {
   BattleCtrl().EffectSlots = {};
-  while (c.in.More()) {
-    const std::uint16_t first = c.in.U16();
-    const std::uint16_t second = c.in.U16();
-    const int skill = c.in.U16();
-    const std::uint8_t byte = c.in.U8();
-    FillEffect(first, second, skill, byte);
-  }
+  while (c.in.More()) ReadEffect(c);
 }
 
 void Cooldown(Context& c) {

@@ -176,8 +176,10 @@ int UnitSlot(TGU_Fight& f, std::int32_t id) {
   const Human& u = f.Side2[static_cast<std::size_t>(index)];
   return u.InUse != 0 && u.Id == id ? index : -1;
 }
-void CheckCell(const TGU_Fight& f, int row, int col) {
-  if (row < 0 || col < 0 || row > f.GridMax || col > f.GridMax) throw RangeError("message 252: cell outside the grid");
+void CheckCell(const TGU_Fight&, int row, int col) {
+  // The grid's table ends at its last index whatever part of it the field lays out; a round
+  // whose field was not laid out still keeps its fighters' cells.
+  if (row < 0 || col < 0 || row > kCellHighest || col > kCellHighest) throw RangeError("message 252: cell outside the grid");
 }
 void MarkChanged(TGU_Fight& f) {
   f.Side1Changed = 1;

@@ -171,7 +171,7 @@ TEST_F(BattlefieldMessagesTest, MovesHitsAndTheOwnFall) {
   EXPECT_EQ(f.Side1[0].Battleground.Watch, 1);
   EXPECT_EQ(f.SelfRole, 6);
   // A row past the grid ends the message.
-  EXPECT_THROW(Send(BattlefieldBody(22).Move(kOther, 12, 11, 200, 1)), RangeError);
+  EXPECT_THROW(Send(BattlefieldBody(22).Move(kOther, 12, 11, 251, 1)), RangeError);
 }
 
 TEST_F(BattlefieldMessagesTest, StructuresLoseHitPointsChangePicturesAndFall) {
@@ -240,6 +240,9 @@ TEST_F(BattlefieldMessagesTest, PanelSkillsIconsAndCooldowns) {
   EXPECT_TRUE(panel.HasPowerForSkill(1) == false);
   // A skill used: its cooldown runs; never used is ready regardless of cooldown.
   EXPECT_EQ(panel.Slot(1).LastUse, 0u);
+  BattlePortSet().specialBattleOn = [] { return true; };
+  BattleCtrl().StartReceived = 1;
+  EXPECT_TRUE(panel.IsSkillReady(1));
   Send(BattlefieldBody(24).I32(kOwn).U16(4411).U16(1).U16(1).U16(2).U16(2));
   EXPECT_EQ(panel.Slot(1).LastUse, now);
   EXPECT_EQ(panel.CommandMode, 0) << "off the first maps the command stays";
@@ -257,6 +260,33 @@ TEST_F(BattlefieldMessagesTest, ShortBodiesAndUnknownSubcommandsEndQuietly) {
       EXPECT_THROW(HandleBattlefieldMessage(ctrl, body), RangeError);
     else
       EXPECT_NO_THROW(HandleBattlefieldMessage(ctrl, body));
+}
+
+TEST_F(BattlefieldMessagesTest, ModeOneStartsBattleKind19ThroughTheBattleEntry) {
+  bool chosen = true;
+  BattlegroundPortSet().setHeroChosen = [&chosen](bool on) { chosen = on; };
+  SetBattleState(nullptr);
+  Send(BattlefieldBody(3).U8(1).I32(kOwn).U8(4));
+  fixture::BlockA own;
+  own.hero = 4;
+  Send(BattlefieldBody(4).U8(1).Player(kOwn, own, 80, 100, 3, 4));
+  ASSERT_NE(BattleState(), nullptr);
+  EXPECT_EQ(BattleCtrl().BattleKind, kBattlegroundKind);
+  EXPECT_EQ(BattleState()->BattleKind, kBattlegroundKind);
+  EXPECT_EQ(BattleState()->Side1[0].Id, kOwn);
+  EXPECT_FALSE(chosen);
+  // A cut list starts no battle.
+  SetBattleState(nullptr);
+  EXPECT_THROW(Send(BattlefieldBody(4).U8(1).I32(kOwn).U8(1)), RangeError);
+  EXPECT_EQ(BattleState(), nullptr);
+}
+
+TEST_F(BattlefieldMessagesTest, CellsReachTheGridsLastIndex) {
+  Field(251);
+  StartTwo();
+  Send(BattlefieldBody(22).Move(kOther, 10, 11, 250, 250));
+  EXPECT_EQ(BattleState()->Side1[1].CellY, 250);
+  EXPECT_THROW(Send(BattlefieldBody(27).U16(1).U16(251).U16(0).U8(1)), RangeError);
 }
 
 TEST_F(BattlefieldMessagesTest, HeroChoiceNoticeOnlyForPlayersOnLine) {
