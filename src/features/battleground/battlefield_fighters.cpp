@@ -85,7 +85,8 @@ void TakeEntry(const PlayerEntry& e) {
 
 void JoinEntries(Context& c, bool panelSteps) {
   while (c.in.More()) {
-    TakeEntry(ReadEntry(c.in, true));
+    const PlayerEntry e = ReadEntry(c.in, true);
+    TakeEntry(e);
     if (TGU_Fight* f = BattleState()) Settle(*f);
     Trov_Warkind_19_Form* panel = Panel();
     if (!panelSteps || !panel) continue;
@@ -93,9 +94,7 @@ void JoinEntries(Context& c, bool panelSteps) {
     if (own == 0) continue;
     panel->OwnRecord = panel->ShownRecord = static_cast<std::uint8_t>(own);
     panel->LoadHeroSkills();
-    // The entry just read is the own player's when its fighter is slot 0 of this record.
-    TGU_Fight* f = BattleState();
-    if (!f || f->Side1[0].Battleground.Record != own || f->Side1[0].Id != OwnId()) continue;
+    if (e.id != OwnId()) continue;
     panel->CommandMode = 0;
     const BattlefieldPlayer& record = BattlefieldPlayerRecord(own);
     for (int s = 1; s <= kHeroSkills; ++s) {

@@ -281,6 +281,29 @@ TEST_F(BattlefieldMessagesTest, ModeOneStartsBattleKind19ThroughTheBattleEntry) 
   EXPECT_EQ(BattleState(), nullptr);
 }
 
+TEST_F(BattlefieldMessagesTest, JoinsMakeFightersAndTheOwnJoinCommandsTheHero) {
+  Send(BattlefieldBody(3).U8(1).I32(kOwn).U8(4).I32(kOther).U8(9));
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  fixture::BlockA own;
+  own.hero = 4;
+  own.skillLevels = {0, 3, 0, 0, 0};
+  fixture::BlockA other;
+  other.hero = 9;
+  const std::string items = fixture::BlockIBytes({{{32201, 2}, {}, {}, {}, {}, {}}});
+  Send(BattlefieldBody(36).Player(kOwn, own, 50, 50, 1, 1).Raw(items));
+  EXPECT_EQ(panel.CommandMode, 0);
+  EXPECT_EQ(panel.Slot(1).SkillId, 4411) << "an unlearned skill shown at level 1";
+  EXPECT_EQ(panel.Slot(2).SkillId, 4423);
+  EXPECT_EQ(BattlefieldPlayerRecord(1).Items[0].Id, 32201);
+  panel.CommandMode = 2;
+  Send(BattlefieldBody(36).Player(kOther, other, 50, 50, 2, 2).Raw(items));
+  EXPECT_EQ(panel.CommandMode, 2) << "another player's join leaves the command";
+  EXPECT_EQ(BattleState()->Side1[1].Id, kOther);
+  // 37 joins without the panel's steps.
+  Send(BattlefieldBody(37).Player(kOwn, own, 50, 50, 1, 1).Raw(items));
+  EXPECT_EQ(panel.CommandMode, 2);
+}
+
 TEST_F(BattlefieldMessagesTest, CellsReachTheGridsLastIndex) {
   Field(251);
   StartTwo();
