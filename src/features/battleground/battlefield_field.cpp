@@ -294,25 +294,19 @@ void Action(Context& c) {
   const FieldTarget t = FindOnField(*f, id);
   if (t.side == 0) return;
   Human& h = *t.h;
-  if (t.side == 2) {
-    h.Stance = 0;
-    h.ActionStage = 3;
-    h.Performing = 1;
-    h.ArtId = skill * 100 + 1;
-    h.Battleground.ActionKind = 4;
-    SetActionCells(h, row1, col1, row2, col2);
-    RestartReadiness(h);
-    return;
-  }
-  StartFlash(h);
-  if (t.slot != 0) h.Stance = 0;
+  const bool unit = t.side == 2, own = !unit && t.slot == 0;
+  if (!unit) StartFlash(h);
+  if (!own) h.Stance = 0;
   h.ActionStage = 3;
   h.Performing = 1;
   h.ArtId = skill * 100 + 1;
-  const bool own = t.slot == 0;
-  if (own)
-    if (Trov_Warkind_19_Form* panel = Panel()) panel->StartSkillCooldown(skill);
-  SkillSceneEffect(skill, own);
+  if (unit) {
+    RestartReadiness(h);
+  } else {
+    if (own)
+      if (Trov_Warkind_19_Form* panel = Panel()) panel->StartSkillCooldown(skill);
+    SkillSceneEffect(skill, own);
+  }
   h.Battleground.ActionKind = 4;
   SetActionCells(h, row1, col1, row2, col2);
 }
