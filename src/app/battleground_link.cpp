@@ -4,8 +4,22 @@
 
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
+#include "battle/gu_fight.h"
+#include "client/stage_services.h"
+#include "core/npc_table.h"
 #include "features/battleground/battlefield_data.h"
+#include "features/battleground/battlefield_messages.h"
+#include "features/battleground/battleground_ports.h"
 #include "features/battleground/rov_warkind_19_form.h"
+#include "resources/qe_cache_pic_db.h"
+#include "resources/qe_sound.h"
+#include "screens/qe_note_form.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/qe_player.h"
+#include "world/characters/world_population.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/world_services.h"
 
 namespace xv::app {
@@ -47,9 +61,86 @@ BattlegroundView ViewOfPanel(Trov_Warkind_19_Form& panel) {
   return view;
 }
 
+// The stamp of the last structure-attack notice, kept for the control bar.
+std::uint32_t& StructureNoticeStamp() {
+  static std::uint32_t stamp = 0;
+  return stamp;
+}
+
+// Message 252 and what it reaches outside the battle: notices, the player and NPC tables, sounds,
+// the scene's elements; the chat replies' look-up of a battleground fighter.
+void ConnectBattlefieldMessages() {
+  RegisterBattlefieldHandler();
+  BattlegroundPorts& ports = BattlegroundPortSet();
+  ports.notice = [](std::string_view text, int colour) {
+    if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(text, static_cast<std::uint8_t>(colour));
+  };
+  ports.onlinePlayerName = [](std::int32_t id) -> std::optional<std::string> {
+    const Tqe_PlayerManager* players = PlayerManager();
+    const Tqe_Player* player = players ? players->PlayerAt(players->IndexOfId(id)) : nullptr;
+    if (!player) return std::nullopt;
+    return std::string(player->GetName());
+  };
+  ports.deactivateMapNpc = [](std::uint16_t npcId) {
+    Tqe_NPCManager* npcs = NpcManager();
+    if (!npcs) return;
+    if (Tqe_NPC* npc = npcs->NpcAt(npcs->NthOfId(npcId, 1))) npc->SetActive(0);
+  };
+  ports.npcRecord = [](std::int32_t kind) -> std::optional<BattlegroundNpcRecord> {
+    if (kind < 0 || kind > 0xFFFF) return std::nullopt;
+    const int slot = NpcSlotIndex[static_cast<std::size_t>(kind)];
+    if (slot <= 0 || slot >= kNpcTableRoom) return std::nullopt;
+    const NpcRecord& npc = NpcTable[static_cast<std::size_t>(slot)];
+    return BattlegroundNpcRecord{npc.figure, npc.portrait, std::string(npc.name.View()), npc.battleHitPoints,
+                                 npc.battleHitPoints, npc.battleDigits};
+  };
+  ports.ownRoleId = []() -> std::int32_t {
+    const Tqe_Role* role = Role();
+    return role ? static_cast<std::int32_t>(role->OwnId) : 0;
+  };
+  ports.setHeroChosen = [](bool chosen) {
+    if (Tqe_Role* role = Role()) role->Battleground.HeroChosen = chosen ? 1 : 0;
+  };
+  ports.playSound = [](std::string_view name) { PlaySoundOnce(name, 1); };
+  ports.setSecondWeather = [](std::uint32_t nowMs) {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->SecondWeather = 1;
+      scene->SecondWeatherMs = nowMs;
+    }
+  };
+  ports.pictureByName = [](std::string_view name) { return CachePicDBExists() ? CachePicDB().PictureByName(name) : -1; };
+  ports.structureNoticeMs = [] { return StructureNoticeStamp(); };
+  ports.setStructureNoticeMs = [](std::uint32_t ms) { StructureNoticeStamp() = ms; };
+  ports.setElementPicture = [](int group, int element, std::string_view name) {
+    TLF_SceneHandle* scene = SceneMap();
+    if (!scene || group < 2 || group > 5 || element < 0 || element >= TLF_SceneHandle::kLayerSlots) return;
+    TElmHandle& e = scene->Element(group, element);
+    e.Name = std::string(name);
+    e.LoadPicture(name);
+  };
+  ports.setElementState = [](int group, int element, std::uint8_t state) {
+    TLF_SceneHandle* scene = SceneMap();
+    if (!scene || group < 2 || group > 5 || element < 0 || element >= TLF_SceneHandle::kLayerSlots) return;
+    scene->Element(group, element).State = state;
+  };
+  // A sender listed among the screen's party markers, with a fighter in the running battle.
+  Services().battlegroundFighter = [](std::uint32_t id) -> std::optional<BattlegroundFighter> {
+    const Trov_Warkind_19_Form* panel = BattlegroundPanel();
+    TGU_Fight* battle = BattleState();
+    if (!panel || !battle) return std::nullopt;
+    const bool listed = std::any_of(panel->PartyMarkers.begin(), panel->PartyMarkers.end(),
+                                    [id](const PartyMarker& m) { return m.Id != 0 && static_cast<std::uint32_t>(m.Id) == id; });
+    if (!listed) return std::nullopt;
+    for (const Human& h : battle->Side1)
+      if (h.InUse != 0 && static_cast<std::uint32_t>(h.Id) == id) return BattlegroundFighter{Bytes(h.ShortName.View()), h.Camp};
+    return std::nullopt;
+  };
+}
+
 }  // namespace
 
 void ConnectBattlegroundToBattle() {
+  ConnectBattlefieldMessages();
   BattlePorts& ports = BattlePortSet();
   ports.showBattlegroundScreen = [] { CreateBattlegroundPanel().Visible = true; };
   ports.battlegroundView = []() -> std::optional<BattlegroundView> {
@@ -62,6 +153,7 @@ void ConnectBattlegroundToBattle() {
     const int record = FindBattlefieldPlayer(id);
     if (!panel || record == 0 || record == panel->ShownRecord) return false;
     panel->ShownRecord = static_cast<std::uint8_t>(record);
+    panel->RefreshStatusIcons(record);
     return true;
   };
   ports.lockOwnBattlegroundHero = [] {

@@ -14,6 +14,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "features/housing/housing_report.h"
+#include "features/battleground/rov_warkind_19_form.h"
 #include "messages/attribute_weapons.h"
 #include "resources/qe_sound.h"
 #include "screens/qe_command_form.h"
@@ -221,6 +222,17 @@ std::string SceneReportText() {
            std::to_string(battle->FieldHeight) + "\n";
   if (const TGU_Fight* battle = BattleState(); battle && battle->OutcomeCode != 0)
     out += "battle outcome " + std::to_string(battle->OutcomeCode) + "\n";
+  // The battleground round: the own hero watching, the screen's records, the first structure's
+  // picture of the scene.
+  if (const TGU_Fight* battle = BattleState(); battle && battle->BattleKind == kBattlegroundKind) {
+    out += "battleground own watch " + std::to_string(battle->Side1[0].Battleground.Watch) + " role " +
+           std::to_string(battle->SelfRole) + "\n";
+    if (const Trov_Warkind_19_Form* panel = BattlegroundPanel())
+      out += "battleground panel own " + std::to_string(panel->OwnRecord) + " shown " + std::to_string(panel->ShownRecord) +
+             " mode " + std::to_string(panel->CommandMode) + " skill 1 " + std::to_string(panel->SkillSlots[0].SkillId) + "\n";
+    if (TLF_SceneHandle* scene = SceneMap())
+      out += "battleground structure picture " + scene->Element(3, 0).Name + "\n";
+  }
   if (const TGU_Fight* battle = BattleState()) {
     for (int side = 1; side <= 2; ++side) {
       const auto& fighters = side == 1 ? battle->Side1 : battle->Side2;

@@ -407,6 +407,26 @@ struct Human {
   std::uint8_t StatusPictureIndex = 0;
   std::int32_t StatusPictureLift = 0;
   std::uint16_t KillsLeft = 0;
+  // Battle kind 19 (the battleground's messages write these): the player record 1..14 the
+  // fighter was made from, its second id, random seed and man index, its sight and step clocks
+  // with their fractional values and saved copies, the fractional readiness, the action kind,
+  // the watch and changed flags, and the five-step action flash.
+  struct BattlegroundValues {
+    std::uint8_t Record = 0;
+    std::int32_t SecondId = 0;
+    std::uint8_t Seed = 0;
+    std::int32_t ManIndex = -1;
+    std::uint8_t SightRadius = 0;
+    double SightValue = 0;
+    std::int32_t StepCount = 0, FollowCounter = 0, SavedStepCount = 0;
+    double StepValue = 0, SavedStepValue = 0;
+    double ReadinessValue = 0;
+    std::uint8_t ActionKind = 0;
+    std::uint8_t Watch = 0, Changed = 0;
+    std::uint8_t HasFlash = 0, FlashStep = 0;
+    std::uint8_t SpecialBattle = 0;  // slot 0: the own role's special battle is on
+  };
+  BattlegroundValues Battleground;
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];

@@ -10,6 +10,7 @@
 #include "make_sample_data/sample_figures.h"
 #include "make_sample_data/sample_glyphs.h"
 #include "make_sample_data/sample_battle.h"
+#include "make_sample_data/sample_battleground.h"
 #include "make_sample_data/sample_effects.h"
 #include "make_sample_data/sample_man_pictures.h"
 #include "make_sample_data/sample_housing.h"
@@ -101,6 +102,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteSampleEffects(root);
   WriteBattleFiles(root, font);
   WriteMiniGameArchives(root);
+  WriteBattlegroundFiles(root);
   const Bytes emptyArchive = test::BuildMrgArchive({});
   for (const std::string& archive : EmptyArchives()) {
     if (!std::filesystem::exists(root / archive)) WriteDataFile(root / archive, emptyArchive);

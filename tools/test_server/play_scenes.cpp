@@ -19,6 +19,7 @@
 #include "test_server/play_mode.h"
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
+#include "test_server/scene_battleground.h"
 
 namespace xv::test_server {
 namespace {
@@ -419,6 +420,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           BattleScene(),       BattleScene(fight_scene::kName),
           JigsawScene(),
           housing_scene::Scene(ownId),
+          BattlegroundScene(ownId),
   };
 }
 

@@ -309,6 +309,9 @@ class Tqe_SceneCtrl {
   std::uint8_t ExpelListRequested = 0;
   std::uint8_t ZoneCheckOff = 0;
   std::uint8_t BattleWeather = 0;
+  // The second weather flag of the battleground's lightning skill, with when it was set.
+  std::uint8_t SecondWeather = 0;
+  std::uint32_t SecondWeatherMs = 0;
   std::uint8_t InHomeLot = 0;
   std::uint8_t InMultiFloorHome = 0;
   std::uint32_t PetActionTick = 0;

@@ -555,6 +555,7 @@ class Tqe_Role {
   RoleRecoveryState Recovery;
   RoleMessageState Messages;
   RoleGroundItemState GroundItems;
+  RoleBattlegroundState Battleground;
   RoleHelperState Helpers;
   RoleSelfPracticeState SelfPractice;
   RoleEncounterState Encounter;

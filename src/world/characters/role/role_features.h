@@ -115,6 +115,12 @@ struct RoleArtRuleState {
   std::uint8_t ThirdTransformation = 0;
 };
 
+// The battleground mode: the own player has chosen a hero (set by the server's choice notice,
+// cleared when the first battle of a round starts).
+struct RoleBattlegroundState {
+  std::uint8_t HeroChosen = 0;
+};
+
 // The ground-item table's last owner offer.
 struct RoleGroundItemState {
   std::uint32_t OwnerKey = 0;
