@@ -327,6 +327,7 @@ void RegisterGameHandlers() {
   ConnectCursorToWorld();
   ConnectHotKeysToWorld();
   ConnectSelfMadeArtWindows();
+  ConnectStallsToWorld();
 }
 
 void ConnectHallToBattle() {

@@ -27,5 +27,7 @@ void ConnectBattlegroundToBattle();
 // The own map change's making and freeing of the battleground screen, through the world's step
 // actions (battleground_link.cpp).
 void ConnectBattlegroundToWorld();
+// The stall windows, their item uses and their closing from outside (stalls_link.cpp).
+void ConnectStallsToWorld();
 
 }  // namespace xv::app

@@ -3,6 +3,7 @@
 #include "client/server_message_table.h"
 #include "core/errors.h"
 #include "messages/family_common.h"
+#include "messages/stall_messages.h"
 #include "messages/zone_features.h"
 
 namespace xv {
@@ -28,6 +29,7 @@ void HandleResourceZoneMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
 
 void RegisterResourceZoneHandlers() {
   RegisterZoneFeatureSubCodes(ResourceZoneTable());
+  RegisterStallSubCodes(ResourceZoneTable());
   RegisterServerMessageHandler(kResourceZoneMessageCode, HandleResourceZoneMessage);
 }
 
