@@ -565,6 +565,7 @@ class Tqe_Role {
   // goods slot the purchase window looks at.
   RoleStallState StallItems;
   RoleStallTalk StallTalk;
+  RoleLifeSkillWork LifeSkillWork;
   std::uint16_t StallSetting1 = 0;
   std::uint32_t StallSetting2 = 0;
   std::uint32_t StallOwnerId = 0;

@@ -161,6 +161,15 @@ struct StallEntryView {
   bool HasPrice() const { return PriceItem != 0 || PriceCount != 0 || Money != 0; }
 };
 
+// The advanced life skills' own values the server sets (message 189): the work area the own
+// character may work in and the hired servant.
+struct RoleLifeSkillWork {
+  std::uint16_t WorkAreaId = 0;
+  std::uint8_t ServantKind = 0;  // 1 or 2
+  std::uint16_t ServantValue = 0;
+  std::uint32_t ServantTime = 0;
+};
+
 // The stall's five shout lines (each at most 20 bytes; shown as the hawking lines of the own man)
 // and the number of lines in use.
 struct RoleStallTalk {

@@ -1,6 +1,7 @@
-// Arbitrary bodies for message 189's stall sub-codes (21..58), one world kept across inputs: a
-// body is handled or refused with the game's error, and nothing may read past it or write past
-// the stall list, the shout lines or the windows' rows.
+// Arbitrary bodies for message 189 (every sub-code up to 74: the life skills, the stalls and the
+// other features), one world kept across inputs: a body is handled or refused with the game's
+// error, and nothing may read past it or write past the skill tables, the stall list, the shout
+// lines or the windows' rows.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,19 +22,19 @@
 
 namespace {
 
-constexpr std::uint32_t kStallFuzzOwnId = 77;
-constexpr std::uint8_t kFirstStallSubCode = 21, kStallSubCodes = 38;
+constexpr std::uint32_t kZoneFuzzOwnId = 77;
+constexpr std::uint8_t kZoneSubCodes = 75;
 
-bool StallWorld() {
+bool ZoneWorld() {
   static const bool made = [] {
     new xv::test::RecordingStageServices;  // installed first and kept for the whole run
     xv::ClearConstants();
     xv::ReloadProtocolConstants();
     xv::ClearServerMessageHandlers();
     xv::CreateNetCommon();
-    xv::CreateStageCtrl({}).OwnId = kStallFuzzOwnId;
+    xv::CreateStageCtrl({}).OwnId = kZoneFuzzOwnId;
     xv::StageCtrl()->EnterStage(xv::kStageLogin);
-    xv::CreateSceneCtrl().CreateWorld(kStallFuzzOwnId);
+    xv::CreateSceneCtrl().CreateWorld(kZoneFuzzOwnId);
     xv::RegisterResourceZoneHandlers();
     return true;
   }();
@@ -42,11 +43,11 @@ bool StallWorld() {
 
 }  // namespace
 
-XV_FUZZ_TARGET(fuzz_stall_messages) {
-  if (size < 1 || !StallWorld()) return 0;
+XV_FUZZ_TARGET(fuzz_resource_zone_messages) {
+  if (size < 1 || !ZoneWorld()) return 0;
   xv::StageCtrl()->Commute().ClearSendQueues();
   std::string body(reinterpret_cast<const char*>(data), size);
-  body[0] = static_cast<char>(kFirstStallSubCode + static_cast<std::uint8_t>(body[0]) % kStallSubCodes);
+  body[0] = static_cast<char>(static_cast<std::uint8_t>(body[0]) % kZoneSubCodes);
   try {
     xv::HandleResourceZoneMessage(*xv::StageCtrl(), body);
   } catch (const xv::GameError&) {
