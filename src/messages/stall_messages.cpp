@@ -113,6 +113,12 @@ void OtherPortableStalls(std::string_view body) {
     stall.Colour = StallColourOfKind(kind);
     SetStallTexts(stall, tail.texts);
     EnsureItemNpcManager().AddStall(stall);
+    // The man carries his stall's place, colour and hawking lines.
+    man->Hawk.StallX = stall.X;
+    man->Hawk.StallY = stall.Y;
+    if (kind >= 1 && kind <= 10) man->Hawk.Colour = stall.Colour;
+    man->Hawk.Shown = stall.TextCount > 0 ? 1 : 0;
+    if (!tail.texts.empty()) man->Hawk.Lines = stall.Texts;
   }
 }
 
@@ -149,6 +155,7 @@ void RemoveStalls(std::string_view body) {
   while (in.Remaining() >= 4) {
     const std::uint32_t id = in.DWord();
     if (manager != nullptr) manager->RemoveStall(id);
+    if (Tqe_Man* man = WorldManOfId(static_cast<std::int32_t>(id))) man->Hawk.Shown = 0;
     if (id == OwnIdOfRole()) SetOwnStallOpen(false);
   }
 }

@@ -109,6 +109,25 @@ TEST_F(StallTest, PricesAreSetFromEntriesAndCounted) {
   EXPECT_EQ(role.PricedStallKindCount(), 0);
 }
 
+TEST_F(StallTest, HawkingLinesTakeTurnsBesideTheStall) {
+  ManHawkBlock hawk;
+  hawk.Lines[0] = "a";
+  hawk.Lines[2] = "c";
+  std::vector<int> shown;
+  for (std::uint32_t now = 3001; now <= 4 * 3001; now += 3001) {
+    hawk.Step(now);
+    shown.push_back(hawk.Index);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{2, 0, 2, 0}));
+  struct Case {
+    std::int32_t px, py;
+    int sceneKind;
+    std::optional<std::pair<std::int32_t, std::int32_t>> place;
+  } cases[] = {{399, 300, 0, std::pair{436, 175}}, {400, 300, 0, std::pair{275, 175}}, {399, 300, 1, std::pair{436, 160}},
+               {399, 300, 2, std::pair{436, 315}}, {1001, 300, 0, std::nullopt}, {0, -121, 0, std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(ManHawkBlock::LinePlace(c.px, c.py, c.sceneKind), c.place) << c.px;
+}
+
 // --- message 189's stall sub-codes ---
 
 TEST_F(StallTest, ListedGoodsAndSalesKeepTheCap) {
