@@ -152,6 +152,21 @@ Bytes GoodsName(std::uint16_t itemId) { return ItemRecord(itemId).name.Text(); }
 
 }  // namespace
 
+template <class W>
+W* StallWindow<W>::Instance() {
+  return InstanceOf<W>().get();
+}
+
+template <class W>
+W& StallWindow<W>::OpenInstance() {
+  return OpenWindow<W>();
+}
+
+template <class W>
+bool StallWindow<W>::CloseTheInstance() {
+  return CloseWindow<W>();
+}
+
 StallLinks& StallLinkSet() {
   static StallLinks links;
   return links;
@@ -189,18 +204,8 @@ StallInOutItemForm<K>::StallInOutItemForm() {
 }
 
 template <StallKind K>
-StallInOutItemForm<K>* StallInOutItemForm<K>::Instance() {
-  return InstanceOf<StallInOutItemForm>().get();
-}
-
-template <StallKind K>
-StallInOutItemForm<K>& StallInOutItemForm<K>::OpenInstance() {
-  return OpenWindow<StallInOutItemForm>();
-}
-
-template <StallKind K>
 void StallInOutItemForm<K>::CloseInstance() {
-  CloseWindow<StallInOutItemForm>();
+  StallWindow<StallInOutItemForm>::CloseTheInstance();
 }
 
 template <StallKind K>
@@ -221,12 +226,32 @@ void StallInOutItemForm<K>::Refresh() {
       if (const auto entry = role->StallEntry(slot)) UpdateRow(StallGoodsRecord::From(*entry), true);
 }
 
+// The rows both the item window and the price window keep: the row of the goods, and the price a
+// waiting change gives it once the server accepted the change.
+template <class W>
+int RowOfGoods(const W& window, std::uint16_t itemId, std::uint16_t extraValue) {
+  for (int r = 0; r < window.RowCount; ++r) {
+    const StallGoodsRecord& row = window.Rows[static_cast<std::size_t>(r)];
+    if (row.ItemId == itemId && row.ExtraValue == extraValue) return r;
+  }
+  return -1;
+}
+
+template <class W>
+void ApplyPendingPriceToRow(W& window, StallKind kind, std::uint16_t itemId, std::uint16_t extraValue) {
+  const int r = RowOfGoods(window, itemId, extraValue);
+  const PendingPriceEntry* pending = PendingPrices(kind).Find(itemId, extraValue);
+  if (r < 0 || pending == nullptr) return;
+  StallGoodsRecord& row = window.Rows[static_cast<std::size_t>(r)];
+  row.PriceItemId = pending->PriceItemId;
+  row.PriceItemCount = pending->PriceItemCount;
+  row.MoneyPrice = pending->MoneyPrice;
+  window.RowColours[static_cast<std::size_t>(r)] = HasPrice(row) ? kRed : 0;
+}
+
 template <StallKind K>
 int StallInOutItemForm<K>::RowOf(std::uint16_t itemId, std::uint16_t extraValue) const {
-  for (int r = 0; r < RowCount; ++r)
-    if (Rows[static_cast<std::size_t>(r)].ItemId == itemId && Rows[static_cast<std::size_t>(r)].ExtraValue == extraValue)
-      return r;
-  return -1;
+  return RowOfGoods(*this, itemId, extraValue);
 }
 
 template <StallKind K>
@@ -269,14 +294,7 @@ void StallInOutItemForm<K>::UpdateRow(const StallGoodsRecord& record, bool putBa
 
 template <StallKind K>
 void StallInOutItemForm<K>::ApplyPendingPrice(std::uint16_t itemId, std::uint16_t extraValue) {
-  const int r = RowOf(itemId, extraValue);
-  const PendingPriceEntry* pending = PendingPrices(K).Find(itemId, extraValue);
-  if (r < 0 || pending == nullptr) return;
-  StallGoodsRecord& row = Rows[static_cast<std::size_t>(r)];
-  row.PriceItemId = pending->PriceItemId;
-  row.PriceItemCount = pending->PriceItemCount;
-  row.MoneyPrice = pending->MoneyPrice;
-  RowColours[static_cast<std::size_t>(r)] = HasPrice(row) ? kRed : 0;
+  ApplyPendingPriceToRow(*this, K, itemId, extraValue);
 }
 
 template <StallKind K>
@@ -585,18 +603,8 @@ SetItemPriceForm<K>::SetItemPriceForm() {
 }
 
 template <StallKind K>
-SetItemPriceForm<K>* SetItemPriceForm<K>::Instance() {
-  return InstanceOf<SetItemPriceForm>().get();
-}
-
-template <StallKind K>
-SetItemPriceForm<K>& SetItemPriceForm<K>::OpenInstance() {
-  return OpenWindow<SetItemPriceForm>();
-}
-
-template <StallKind K>
 void SetItemPriceForm<K>::CloseInstance() {
-  if (!CloseWindow<SetItemPriceForm>()) return;
+  if (!StallWindow<SetItemPriceForm>::CloseTheInstance()) return;
   if (StallInOutItemForm<K>* items = StallInOutItemForm<K>::Instance()) MakeModal(items);
 }
 
@@ -624,10 +632,7 @@ void SetItemPriceForm<K>::Refresh() {
 
 template <StallKind K>
 int SetItemPriceForm<K>::RowOf(std::uint16_t itemId, std::uint16_t extraValue) const {
-  for (int r = 0; r < RowCount; ++r)
-    if (Rows[static_cast<std::size_t>(r)].ItemId == itemId && Rows[static_cast<std::size_t>(r)].ExtraValue == extraValue)
-      return r;
-  return -1;
+  return RowOfGoods(*this, itemId, extraValue);
 }
 
 template <StallKind K>
@@ -684,14 +689,7 @@ void SetItemPriceForm<K>::RowHover(int row) {
 
 template <StallKind K>
 void SetItemPriceForm<K>::ApplyPendingPrice(std::uint16_t itemId, std::uint16_t extraValue) {
-  const int r = RowOf(itemId, extraValue);
-  const PendingPriceEntry* pending = PendingPrices(K).Find(itemId, extraValue);
-  if (r < 0 || pending == nullptr) return;
-  StallGoodsRecord& row = Rows[static_cast<std::size_t>(r)];
-  row.PriceItemId = pending->PriceItemId;
-  row.PriceItemCount = pending->PriceItemCount;
-  row.MoneyPrice = pending->MoneyPrice;
-  RowColours[static_cast<std::size_t>(r)] = HasPrice(row) ? kRed : 0;
+  ApplyPendingPriceToRow(*this, K, itemId, extraValue);
 }
 
 template <StallKind K>
@@ -752,18 +750,8 @@ InputPriceForm<K>::InputPriceForm() {
 }
 
 template <StallKind K>
-InputPriceForm<K>* InputPriceForm<K>::Instance() {
-  return InstanceOf<InputPriceForm>().get();
-}
-
-template <StallKind K>
-InputPriceForm<K>& InputPriceForm<K>::OpenInstance() {
-  return OpenWindow<InputPriceForm>();
-}
-
-template <StallKind K>
 void InputPriceForm<K>::CloseInstance() {
-  CloseWindow<InputPriceForm>();
+  StallWindow<InputPriceForm>::CloseTheInstance();
 }
 
 template <StallKind K>
@@ -838,18 +826,8 @@ StallTradeForm<K>::StallTradeForm() {
 }
 
 template <StallKind K>
-StallTradeForm<K>* StallTradeForm<K>::Instance() {
-  return InstanceOf<StallTradeForm>().get();
-}
-
-template <StallKind K>
-StallTradeForm<K>& StallTradeForm<K>::OpenInstance() {
-  return OpenWindow<StallTradeForm>();
-}
-
-template <StallKind K>
 void StallTradeForm<K>::CloseInstance() {
-  CloseWindow<StallTradeForm>();
+  StallWindow<StallTradeForm>::CloseTheInstance();
 }
 
 template <StallKind K>
@@ -934,18 +912,8 @@ SetHawkString<K>::SetHawkString() {
 }
 
 template <StallKind K>
-SetHawkString<K>* SetHawkString<K>::Instance() {
-  return InstanceOf<SetHawkString>().get();
-}
-
-template <StallKind K>
-SetHawkString<K>& SetHawkString<K>::OpenInstance() {
-  return OpenWindow<SetHawkString>();
-}
-
-template <StallKind K>
 void SetHawkString<K>::CloseInstance() {
-  if (!CloseWindow<SetHawkString>()) return;
+  if (!StallWindow<SetHawkString>::CloseTheInstance()) return;
   if (StallInOutItemForm<K>* items = StallInOutItemForm<K>::Instance()) MakeModal(items);
 }
 
@@ -994,6 +962,16 @@ void SetHawkString<K>::PaintAndHitTest(PaintHandler& handler) {
   PaintWindow(handler);
 }
 
+template struct StallWindow<TB_StallInOutItemForm>;
+template struct StallWindow<TK_StallInOutItemForm>;
+template struct StallWindow<TB_SetItemPriceForm>;
+template struct StallWindow<TK_SetItemPriceForm>;
+template struct StallWindow<TB_InputPriceForm>;
+template struct StallWindow<TK_InputPriceForm>;
+template struct StallWindow<TB_StallTradeForm>;
+template struct StallWindow<TK_StallTradeForm>;
+template struct StallWindow<TB_SetHawkString>;
+template struct StallWindow<TK_SetHawkString>;
 template class StallInOutItemForm<StallKind::Portable>;
 template class StallInOutItemForm<StallKind::Rented>;
 template class SetItemPriceForm<StallKind::Portable>;

@@ -54,6 +54,16 @@ void ResetStallLinks();
 // bar's flag says so).
 bool OwnStallOut(StallKind kind);
 
+// The one instance of a stall window: made and listed by OpenInstance, found by Instance, and
+// closed (modal state off, out of the window list, freed after the frame; false when none was
+// open).
+template <class W>
+struct StallWindow {
+  static W* Instance();
+  static W& OpenInstance();
+  static bool CloseTheInstance();
+};
+
 inline constexpr int kStallRowHeight = 20;
 inline constexpr int kStallVisibleRows = 10;
 
@@ -66,8 +76,8 @@ class StallInOutItemForm : public Tqe_Form {
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
   void MouseRightDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
 
-  static StallInOutItemForm* Instance();
-  static StallInOutItemForm& OpenInstance();
+  static StallInOutItemForm* Instance() { return StallWindow<StallInOutItemForm>::Instance(); }
+  static StallInOutItemForm& OpenInstance() { return StallWindow<StallInOutItemForm>::OpenInstance(); }
   static void CloseInstance();
   void CloseClicked() { CloseInstance(); }
   void RefreshAndShow();
@@ -116,8 +126,8 @@ class SetItemPriceForm : public Tqe_Form {
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
   void MouseRightDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
 
-  static SetItemPriceForm* Instance();
-  static SetItemPriceForm& OpenInstance();
+  static SetItemPriceForm* Instance() { return StallWindow<SetItemPriceForm>::Instance(); }
+  static SetItemPriceForm& OpenInstance() { return StallWindow<SetItemPriceForm>::OpenInstance(); }
   static void CloseInstance();
   void ShowFor(StallInOutItemForm<K>* itemWindow);
   void Refresh();
@@ -147,8 +157,8 @@ class InputPriceForm : public Tqe_Form {
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
 
-  static InputPriceForm* Instance();
-  static InputPriceForm& OpenInstance();
+  static InputPriceForm* Instance() { return StallWindow<InputPriceForm>::Instance(); }
+  static InputPriceForm& OpenInstance() { return StallWindow<InputPriceForm>::OpenInstance(); }
   static void CloseInstance();
   void CancelClicked() { CloseInstance(); }
   void Ask(int row, std::string_view title, std::uint32_t money, std::uint16_t priceCount, std::string_view priceName,
@@ -172,8 +182,8 @@ class StallTradeForm : public Tqe_Form {
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
 
-  static StallTradeForm* Instance();
-  static StallTradeForm& OpenInstance();
+  static StallTradeForm* Instance() { return StallWindow<StallTradeForm>::Instance(); }
+  static StallTradeForm& OpenInstance() { return StallWindow<StallTradeForm>::OpenInstance(); }
   static void CloseInstance();
   void CancelClicked() { CloseInstance(); }
   void ShowGoods(const StallGoodsRecord& record);
@@ -195,8 +205,8 @@ class SetHawkString : public Tqe_Form {
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
 
-  static SetHawkString* Instance();
-  static SetHawkString& OpenInstance();
+  static SetHawkString* Instance() { return StallWindow<SetHawkString>::Instance(); }
+  static SetHawkString& OpenInstance() { return StallWindow<SetHawkString>::OpenInstance(); }
   static void CloseInstance();
   void CancelClicked() { CloseInstance(); }
   void ShowFor(StallInOutItemForm<K>* itemWindow);
