@@ -274,6 +274,12 @@ TEST_F(StallTest, RowsShowNamesByTheKindsCutAndPutUnitsBack) {
                {StallKind::Rented, "0123456789ABCDE", "0123456789ABCDE.. x 7"},
                {StallKind::Rented, "0123456789ABCDEFGHIJKLMNO", "0123456789ABCDEFGHIJ.. x 7"}};
   for (const Case& c : cases) EXPECT_EQ(StallRowText(c.kind, c.name, 7), c.row) << c.name;
+  // The prompts' running cuts keep a double-byte character whole.
+  Bytes prompt = "abc";
+  AppendCut(prompt, fixture::Gbk("茶叶"), 6);
+  EXPECT_EQ(prompt, "abc" + fixture::Gbk("茶"));
+  AppendCut(prompt, "xyz", 7);
+  EXPECT_EQ(prompt, "abc" + fixture::Gbk("茶") + "xy");
   TB_StallInOutItemForm& window = TB_StallInOutItemForm::OpenInstance();
   StallGoodsRecord tea{kTea, 0, 1, 5, 0, 0, 0};
   window.UpdateRow({kOtherGoods, 0, 1, 0, 0, 0, 0}, true);
