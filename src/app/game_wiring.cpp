@@ -329,6 +329,7 @@ void RegisterGameHandlers() {
   ConnectHotKeysToWorld();
   ConnectSelfMadeArtWindows();
   ConnectMiniGames();
+  ConnectStallsToWorld();
 }
 
 void ConnectHallToBattle() {

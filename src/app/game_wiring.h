@@ -32,5 +32,7 @@ void ConnectBattlegroundToWorld();
 // The mini-game host installed, its games and the bag item registered, its ports filled
 // (minigame_link.cpp).
 void ConnectMiniGames();
+// The stall windows, their item uses and their closing from outside (stalls_link.cpp).
+void ConnectStallsToWorld();
 
 }  // namespace xv::app

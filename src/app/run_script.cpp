@@ -8,6 +8,7 @@
 
 #include "app/scene_report.h"
 #include "client/qe_gameset.h"
+#include "features/stalls/stall_windows.h"
 #include "platform/system_locale.h"
 #include "screens/qe_command_form.h"
 #include "ui/qe_cursor.h"
@@ -124,6 +125,18 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.stepsByFrame[frame].push_back([id] { RequestNpcBattle(static_cast<std::uint32_t>(id)); });
       continue;
     }
+    if (what == "stall") {
+      // A stall's goods slot looked at, as a press on a stall on the map chooses it.
+      std::string ownerWord, slotWord;
+      std::uint64_t owner = 0, slot = 0;
+      if (!(in >> ownerWord >> slotWord) || !ParseNumber(ownerWord, owner) || !ParseNumber(slotWord, slot) ||
+          owner > 0x7FFFFFFFull || slot > 0xFF)
+        return where + ": expected a stall owner id and a goods slot";
+      script.stepsByFrame[frame].push_back([owner, slot] {
+        RequestStallGoods(StallKind::Portable, static_cast<std::uint32_t>(owner), static_cast<std::uint8_t>(slot));
+      });
+      continue;
+    }
     if (what == "item") {
       // The operation and how many numbers it takes.
       static const std::map<std::string, std::size_t> kItemOps = {{"use", 2}, {"equip", 3}, {"unequip", 1}, {"drop", 2}};
@@ -223,7 +236,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK, keydown VK, keyup VK, text CHARS, click X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, music 0|1, dialog K, cursor K, menu or inventory";
+      return where + ": expected key VK, keydown VK, keyup VK, text CHARS, click X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, stall OWNER SLOT, item OP, option N V, music 0|1, dialog K, cursor K, menu or inventory";
     }
   }
   return std::nullopt;

@@ -92,6 +92,11 @@ std::string ItemLines(const Tqe_Role& role) {
              std::to_string(e.State) + "\n";
     }
   }
+  for (int slot = 0; slot < static_cast<int>(RoleStallState::kSlots); ++slot)
+    if (const auto e = role.StallEntry(slot))
+      out += "stall slot " + std::to_string(slot) + " id " + std::to_string(e->ItemId) + " value " +
+             std::to_string(e->Value) + " count " + std::to_string(e->Count) + " price " + std::to_string(e->PriceCount) +
+             " x " + std::to_string(e->PriceItem) + " + " + std::to_string(e->Money) + "\n";
   for (int slot = 1; slot <= Tqe_Role::kEquipmentSlots; ++slot) {
     const RoleEquipmentSlot& s = role.Equipment[static_cast<std::size_t>(slot - 1)];
     if (s.ItemId != 0)

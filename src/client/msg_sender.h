@@ -85,6 +85,8 @@ struct MsgSenderHooks {
   std::function<bool()> moneyLocked;                          // false
   std::function<bool(std::string_view name)> passesNameTest;  // true
   std::function<void(std::string_view text)> showMessage;     // the message box
+  // The scene effect under way ends (after every ship command sent).
+  std::function<void()> finishSceneEffect;
 };
 
 // An organisation dialog's entry: the name's length in decimal, "@#@", the name, then the value
@@ -251,7 +253,8 @@ class Tqe_MsgSender {
   // 0x70 with the sub-code and the action serial: 1 when the own man's timed effect ends
   // without its item.
   void SendCmd112(int subCode);
-  // 0xA3 with the sub-code and a body: 11 when the own man's circling flight has landed.
+  // 0xA3 with the sub-code (1..20; others send nothing) and a body: 11 when the own man's
+  // circling flight has landed.
   void SendCmd163(int subCode, std::string_view body);
   // 0xA4 with the sub-code (any byte, 0 included) and a body: the child windows' commands.
   void SendChildCommand(int subCode, std::string_view body);
@@ -270,6 +273,38 @@ class Tqe_MsgSender {
   void SendShipCommand(int subCode, std::string_view body);
   void SendFactionCommand(int subCode, std::string_view body);
   void SendStallCommand(int subCode, std::string_view body);
+  // 0x9F with a body that begins with its sub-code; 0xA5 with any sub-code byte and a body.
+  void SendCmd159(std::string_view body);
+  void SendCmd165(int subCode, std::string_view body);
+  // 0x9F, the mounts: 1 a new name, 2 the state byte, 3 call the horse, 4 stable it, 5 discard
+  // it, 6 the horse window's choice.
+  void SendMountCmd1(std::string_view name);
+  void SendMountState(int state);
+  void SendCallHorse();
+  void SendStableHorse();
+  void SendMountCmd5();
+  void SendHorseChoice(int horse);
+  // 0x9F/7, a jump to a clicked point (map pixels): sent only when the target's 16-pixel cell is
+  // another than the own, not blocked and within `range` cells (Manhattan); the range is used up
+  // by the jump (0 afterwards). False when nothing was sent.
+  bool SendJumpMove(int ownX, int ownY, int targetX, int targetY, std::uint8_t& range, bool targetBlocked);
+  // 0xA0, the life skills, repair and the gold stove.
+  void SendWorkCmd1(std::string_view body);
+  void SendRadarCmd(int value, int button);
+  void SendWorkCmd3(int value, std::string_view body);
+  void SendWorkCmd6(int value);
+  void SendWorkCmd7(std::string_view body);
+  void SendWorkCmd8(std::string_view body);
+  void SendWorkCmd11(std::string_view body);
+  void SendRepairCmd12(std::string_view body);
+  void SendRepairCmd13(std::string_view body);
+  void SendRepairCmd14(std::string_view body);
+  void SendRepairCmd15(std::string_view body);
+  void SendRepairCmd16(std::string_view body);
+  void SendRepairCmd17(std::string_view body);
+  void SendGoldStoveItem(int itemId);
+  void SendGoldStoveCmd30();
+  void SendWorkCmd31();
   // --- battles, martial arts and inner force (msg_sender_battle.cpp) ---
   // 0x30. Silent (no serial taken) for own ids 71..400 outside kind 6; extra value 1 not 0
   // writes opponent 0.

@@ -23,6 +23,7 @@ constexpr int kCmd87 = 0x57;
 constexpr int kCmd87RestDone = 2;
 constexpr int kCmd112 = 0x70;
 constexpr int kCmd163 = 0xA3;
+constexpr int kCmd163SubCodeBound = 21;
 constexpr int kChildCommand = 0xA4;
 
 }  // namespace
@@ -67,7 +68,10 @@ void Tqe_MsgSender::SendBoundedCommand(int code, int bound, int subCode, std::st
 }
 
 void Tqe_MsgSender::SendShipCommand(int subCode, std::string_view body) {
-  SendBoundedCommand(kShipCommand, kShipSubCodeBound, subCode, body);
+  if (subCode <= 0 || subCode >= kShipSubCodeBound) return;
+  SendSubCodeBody(kShipCommand, subCode, body);
+  // A scene effect that sends a ship command ends with it.
+  if (hooks_.finishSceneEffect) hooks_.finishSceneEffect();
 }
 
 void Tqe_MsgSender::SendFactionCommand(int subCode, std::string_view body) {
@@ -88,7 +92,9 @@ void Tqe_MsgSender::SendSubCodeBody(int code, int subCode, std::string_view body
   Queue(message);
 }
 
-void Tqe_MsgSender::SendCmd163(int subCode, std::string_view body) { SendSubCodeBody(kCmd163, subCode, body); }
+void Tqe_MsgSender::SendCmd163(int subCode, std::string_view body) {
+  SendBoundedCommand(kCmd163, kCmd163SubCodeBound, subCode, body);
+}
 
 void Tqe_MsgSender::SendChildCommand(int subCode, std::string_view body) {
   SendSubCodeBody(kChildCommand, subCode, body);

@@ -112,6 +112,9 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
     senderHooks.showMessage = [](std::string_view text) {
       if (Services().showMessage) Services().showMessage(text);
     };
+    senderHooks.finishSceneEffect = [] {
+      if (Services().finishSceneEffect) Services().finishSceneEffect();
+    };
     senderHooks.sceneMode = [] { return Services().sceneKind ? static_cast<int>(Services().sceneKind()) : 0; };
     // The window manager's GM scene fields, read afresh for each request.
     senderHooks.debugScene = [held = std::make_shared<std::pair<int, int>>()]() -> std::pair<int, int>& {

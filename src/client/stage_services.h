@@ -216,6 +216,8 @@ struct StageServices {
   std::function<void()> sceneTick;
   // The running item effects' step of each drawn world frame (TEffectManager::Tick).
   std::function<void()> tickItemEffects;
+  // The scene effect under way ends (Tqe_SceneCtrl::FinishEffect); the ship commands call it.
+  std::function<void()> finishSceneEffect;
   // The shared question window's item-confirmed flag (the player confirmed an item's use).
   std::function<bool()> itemUseConfirmed;
   std::function<void()> assistantTick;

@@ -3,6 +3,8 @@
 #include "client/server_message_table.h"
 #include "core/errors.h"
 #include "messages/family_common.h"
+#include "messages/life_skill_zone.h"
+#include "messages/stall_messages.h"
 #include "messages/zone_features.h"
 
 namespace xv {
@@ -28,6 +30,8 @@ void HandleResourceZoneMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
 
 void RegisterResourceZoneHandlers() {
   RegisterZoneFeatureSubCodes(ResourceZoneTable());
+  RegisterStallSubCodes(ResourceZoneTable());
+  RegisterLifeSkillSubCodes(ResourceZoneTable());
   RegisterServerMessageHandler(kResourceZoneMessageCode, HandleResourceZoneMessage);
 }
 

@@ -203,6 +203,18 @@ class Tqe_ControlForm : public Tqe_Form {
   std::uint8_t SecondLogState = 0;
   std::int32_t WhisperTarget = 0;
   bool NumbersShown = false;
+  // The rented stall as the server reports it (message 189): the money box, the two terms in
+  // seconds with the frame ticks they were reported at, the two states and whether the own rented
+  // stall is set out.
+  std::uint32_t RentMoney = 0;
+  std::uint32_t RentTerm1 = 0;
+  std::uint32_t RentTerm1Start = 0;
+  std::uint32_t RentTerm2 = 0;
+  std::uint32_t RentTerm2Start = 0;
+  std::uint8_t RentState1 = 0;
+  std::uint8_t RentState2 = 0;
+  std::uint32_t RentState1Tick = 0;
+  std::uint8_t OwnStallOpen = 0;
   // How many martial arts the own character may hold (message 50 sub-code 70 sets it).
   std::uint16_t ArtCapacity = 16;
   Bytes PlaceName;

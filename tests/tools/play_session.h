@@ -93,7 +93,8 @@ inline std::string ComparePictureOutsideRows(const std::filesystem::path& saved,
 
 // The sample data, the server in play mode and one run of the client against them; the client
 // logs in with the launcher's account and the password "secret1" (given as the launcher gives
-// it, unless the player is to type it).
+// it, unless the player is to type it). With a second client the two run side by side against
+// the same server, each in lockstep with it and so with each other (RunTwoClients).
 class PlaySession {
  public:
   // Empty when the data is made and the server listens, else what went wrong. `serverOptions`
@@ -103,11 +104,15 @@ class PlaySession {
     // The server follows the client's frames through two FIFOs: it answers what a frame sent
     // and sends its timed steps before the next frame starts, so they land on the same frames
     // on every run however busy the machine is.
-    lockstep_ = (serverLogs_.path() / "frames").string() + ":" + (serverLogs_.path() / "acks").string();
-    for (const char* fifo : {"frames", "acks"})
-      if (::mkfifo((serverLogs_.path() / fifo).c_str(), 0600) != 0) return std::string("mkfifo ") + fifo + " failed";
-    std::vector<std::string> serverArgs{test::TestServerProgramPath(), "--port", "0", "--play", "sample",
-                                        "--lockstep", lockstep_};
+    std::vector<std::string> serverArgs{test::TestServerProgramPath(), "--port", "0", "--play", "sample"};
+    for (std::size_t client = 0; client < (secondClient_ ? 2u : 1u); ++client) {
+      const std::string frames = client == 0 ? "frames" : "frames2", acks = client == 0 ? "acks" : "acks2";
+      for (const std::string& fifo : {frames, acks})
+        if (::mkfifo((serverLogs_.path() / fifo).c_str(), 0600) != 0) return "mkfifo " + fifo + " failed";
+      (client == 0 ? lockstep_ : lockstep2_) =
+          (serverLogs_.path() / frames).string() + ":" + (serverLogs_.path() / acks).string();
+      serverArgs.insert(serverArgs.end(), {"--lockstep", client == 0 ? lockstep_ : lockstep2_});
+    }
     serverArgs.insert(serverArgs.end(), serverOptions.begin(), serverOptions.end());
     // A test plays the scenes it names, none unless it names them (not the play mode's own).
     if (std::find(serverOptions.begin(), serverOptions.end(), "--scenes") == serverOptions.end())
@@ -128,22 +133,31 @@ class PlaySession {
   // passed on when given. Returns the exit status; ClientErrors() holds what it wrote.
   int RunClient(const std::string& account, const std::string& script, int frames,
                 const std::string& saveFrame = {}, const std::string& saveScene = {}) {
-    const std::filesystem::path scriptPath = work_.path() / "input.txt";
-    std::ofstream(scriptPath, std::ios::trunc) << script;
-    std::vector<std::string> env = {"XV_PLATFORM=null", "XV_FRAMES=" + std::to_string(frames),
-                                    "XV_LOCKSTEP=" + lockstep_, "XV_INPUT_SCRIPT=" + scriptPath.string(),
-                                    "XV_RESOURCE_ROOT=" + (data_.path() / "ZORAZ").string(),
-                                    "LANG=" + locale_, "LC_ALL=", "LC_CTYPE="};
-    if (!passwordTyped_) env.push_back("XV_PASSWORD=secret1");
-    if (!saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + saveFrame);
-    if (!saveScene.empty()) env.push_back("XV_SAVE_SCENE=" + saveScene);
-    test::ChildProcess client({test::AppBinaryPath(), "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
-                               "-lsname", "local", "-gwsname", "local", "-account", account},
-                              clientLogs_.path(), env, work_.path());
+    test::ChildProcess client = StartClient({account, script, saveFrame, saveScene}, frames, 0);
     const int status = client.Wait();
     clientErrors_ = client.Stderr();
     return status;
   }
+
+  // One client's part of a run: its account, input script and what it saves.
+  struct ClientRun {
+    std::string account, script, saveFrame, saveScene;
+  };
+  // A second client on the same server (before Start): its own account, script, folder and
+  // lockstep FIFOs.
+  void AddSecondClient() { secondClient_ = true; }
+  // Both clients run `frames` frames side by side; their exit statuses. ClientErrors() and
+  // SecondClientErrors() hold what each wrote.
+  std::pair<int, int> RunTwoClients(const ClientRun& first, const ClientRun& second, int frames) {
+    test::ChildProcess one = StartClient(first, frames, 0);
+    test::ChildProcess two = StartClient(second, frames, 1);
+    const int firstStatus = one.Wait(), secondStatus = two.Wait();
+    clientErrors_ = one.Stderr();
+    secondErrors_ = two.Stderr();
+    return {firstStatus, secondStatus};
+  }
+  const std::string& SecondClientErrors() const { return secondErrors_; }
+  std::filesystem::path SecondWork() const { return work2_.path(); }
 
   // The server stays up until the test ends; its report, once the client's connection closed,
   // holds the whole session.
@@ -155,6 +169,18 @@ class PlaySession {
   }
 
   const std::string& ClientErrors() const { return clientErrors_; }
+  // The server's report once every connection (`connections` of them) has closed.
+  std::string ReportAfterClosing(int connections) const {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto closed = [&] {
+      const std::string out = server_->Stdout();
+      int n = 0;
+      for (std::size_t at = out.find("CLOSED"); at != std::string::npos; at = out.find("CLOSED", at + 1)) ++n;
+      return n >= connections;
+    };
+    while (!closed() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return server_->Stdout();
+  }
   std::filesystem::path Work() const { return work_.path(); }
   // The client's error logs (it runs in Work()), one after the other.
   std::string ErrorLogs() const {
@@ -178,9 +204,27 @@ class PlaySession {
   void LeavePasswordToThePlayer() { passwordTyped_ = true; }
 
  private:
-  test::TempDir data_, work_, serverLogs_, clientLogs_;
+  test::ChildProcess StartClient(const ClientRun& run, int frames, int client) {
+    const std::filesystem::path folder = client == 0 ? work_.path() : work2_.path();
+    const std::filesystem::path scriptPath = folder / "input.txt";
+    std::ofstream(scriptPath, std::ios::trunc) << run.script;
+    std::vector<std::string> env = {"XV_PLATFORM=null", "XV_FRAMES=" + std::to_string(frames),
+                                    "XV_LOCKSTEP=" + (client == 0 ? lockstep_ : lockstep2_),
+                                    "XV_INPUT_SCRIPT=" + scriptPath.string(),
+                                    "XV_RESOURCE_ROOT=" + (data_.path() / "ZORAZ").string(),
+                                    "LANG=" + locale_, "LC_ALL=", "LC_CTYPE="};
+    if (!passwordTyped_) env.push_back("XV_PASSWORD=secret1");
+    if (!run.saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + run.saveFrame);
+    if (!run.saveScene.empty()) env.push_back("XV_SAVE_SCENE=" + run.saveScene);
+    return test::ChildProcess({test::AppBinaryPath(), "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
+                               "-lsname", "local", "-gwsname", "local", "-account", run.account},
+                              client == 0 ? clientLogs_.path() : clientLogs2_.path(), env, folder);
+  }
+
+  test::TempDir data_, work_, work2_, serverLogs_, clientLogs_, clientLogs2_;
   std::optional<test::ChildProcess> server_;
-  std::string port_, clientErrors_, lockstep_;
+  std::string port_, clientErrors_, secondErrors_, lockstep_, lockstep2_;
+  bool secondClient_ = false;
   std::string locale_ = "zh_CN.UTF-8";
   bool passwordTyped_ = false;
 };

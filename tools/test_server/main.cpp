@@ -30,7 +30,9 @@
 // world entry sends (see play_mode.h); --lockstep FRAMES:ACKS follows a headless client's
 // frames (the client's XV_LOCKSTEP, the same two FIFOs): the play mode reads what the client
 // sent, answers it and sends its steps due by then (timed by the client's frames, not the wall
-// clock) at each frame number before it acknowledges the number; --seeds FOLDER writes every record of the scenes into
+// clock) at each frame number before it acknowledges the number; a second --lockstep follows a
+// second client alike, the two in step: a frame number is acknowledged to each once both have
+// reached it, so what one sends the other reads on the same frame on every run; --seeds FOLDER writes every record of the scenes into
 // FOLDER as seeds of the server-message fuzz target (fixture_writers/record_sequence.h) and
 // exits.
 
@@ -122,7 +124,16 @@ class Server {
   bool stdinOpen_ = true;
   bool quit_ = false;
   std::unique_ptr<PlayServer> play_;
-  std::unique_ptr<platform::FrameChannel> lockstep_;
+  // The clients followed in lockstep, with the last frame number each reported and whether it
+  // waits for its acknowledgement.
+  struct LockstepClient {
+    std::unique_ptr<platform::FrameChannel> channel;
+    std::uint64_t reported = 0;
+    bool waiting = false;
+  };
+  std::vector<LockstepClient> lockstep_;
+  // Every client followed has reported a frame not yet acknowledged: the frame is done for all.
+  void FramesArrived();
 };
 
 std::string Server::EnableLockstep(const std::string& framesPath, const std::string& acksPath) {
@@ -130,7 +141,7 @@ std::string Server::EnableLockstep(const std::string& framesPath, const std::str
   auto channel = std::make_unique<platform::FrameChannel>();
   // The client sends on the frames FIFO and this side answers on the other.
   if (std::string problem = channel->Open(acksPath, framesPath); !problem.empty()) return problem;
-  lockstep_ = std::move(channel);
+  lockstep_.push_back({std::move(channel), 0, false});
   return {};
 }
 
@@ -214,7 +225,7 @@ void Server::ReadFrom(int id) {
   // In lockstep the messages wait for the client's next frame number, so that what they start
   // is timed from that frame whenever this server comes to read them; a closed connection's
   // last messages are read at once (no frame follows them).
-  if (!lockstep_ || !open) HandleInput(id);
+  if (lockstep_.empty() || !open) HandleInput(id);
   if (!open && connections_.count(id)) Drop(id, false);
 }
 
@@ -255,7 +266,29 @@ void Server::FrameDone(std::uint64_t frames) {
     if (!open && connections_.count(id)) Drop(id, false);
   }
   for (const auto& [id, record] : play_->DueRecords(play_->Now(), Report)) Write(id, Packet(record));
-  if (!lockstep_->Send(frames)) Report("LOCKSTEP cannot acknowledge frame " + std::to_string(frames));
+  for (LockstepClient& client : lockstep_) {
+    if (!client.waiting) continue;
+    if (!client.channel->Send(client.reported)) Report("LOCKSTEP cannot acknowledge frame " + std::to_string(client.reported));
+    client.waiting = false;
+  }
+}
+
+void Server::FramesArrived() {
+  for (LockstepClient& client : lockstep_)
+    for (const std::uint64_t frames : client.channel->TakeArrived()) {
+      // A number below the last one is a new run of that client.
+      client.reported = frames;
+      client.waiting = true;
+      // One client alone is followed frame by frame, each number as it comes.
+      if (lockstep_.size() == 1) FrameDone(frames);
+    }
+  if (lockstep_.size() == 1) return;
+  std::uint64_t common = UINT64_MAX;
+  for (const LockstepClient& client : lockstep_) {
+    if (!client.waiting) return;
+    common = std::min(common, client.reported);
+  }
+  FrameDone(common);
 }
 
 void Server::HandleMessage(int id, const ClientMessage& m) {
@@ -431,9 +464,10 @@ void Server::Run() {
       ids.push_back(id);
     }
     // Last, so the indexes above stay as they are.
-    fds.push_back(pollfd{lockstep_ ? lockstep_->ReceivingFd() : -1, POLLIN, 0});
+    const std::size_t lockstepAt = fds.size();
+    for (const LockstepClient& client : lockstep_) fds.push_back(pollfd{client.channel->ReceivingFd(), POLLIN, 0});
     int timeoutMs = 1000;
-    if (play_ && !lockstep_) {
+    if (play_ && lockstep_.empty()) {
       if (const auto next = play_->NextDue()) {
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next - PlayServer::Clock::now());
         timeoutMs = static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, timeoutMs));
@@ -441,7 +475,7 @@ void Server::Run() {
     }
     if (::poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) return;
     // In lockstep the steps go out only at the client's frame numbers.
-    if (play_ && !lockstep_)
+    if (play_ && lockstep_.empty())
       for (const auto& [id, record] : play_->DueRecords(PlayServer::Clock::now(), Report)) Write(id, Packet(record));
     if (fds[0].revents & (POLLIN | POLLHUP)) {
       char chunk[4096];
@@ -462,8 +496,9 @@ void Server::Run() {
     for (std::size_t i = 0; i < ids.size(); ++i)
       if (fds[1 + listeners_.size() + i].revents & (POLLIN | POLLHUP | POLLERR) && connections_.count(ids[i]))
         ReadFrom(ids[i]);
-    if (lockstep_ && (fds.back().revents & POLLIN))
-      for (const std::uint64_t frames : lockstep_->TakeArrived()) FrameDone(frames);
+    bool framesArrived = false;
+    for (std::size_t i = lockstepAt; i < fds.size(); ++i) framesArrived = framesArrived || (fds[i].revents & POLLIN);
+    if (framesArrived) FramesArrived();
   }
 }
 
@@ -508,7 +543,7 @@ int main(int argc, char** argv) {
   std::optional<xv::test_server::PlayOptions> play;
   std::optional<std::vector<std::string>> scenes;
   std::optional<std::uint32_t> clock;
-  std::optional<std::pair<std::string, std::string>> lockstep;
+  std::vector<std::pair<std::string, std::string>> lockstep;
   bool constantsUsable = true;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
@@ -521,8 +556,9 @@ int main(int argc, char** argv) {
     else if (option == "--play") play = xv::test_server::PlayOptions{argv[i + 1], {}};
     else if (option == "--seeds") return xv::test_server::WriteSeeds(argv[i + 1]) ? 0 : 1;
     else if (option == "--lockstep") {
-      lockstep = xv::platform::ParseLockstepPaths(argv[i + 1]);
-      if (!lockstep) {
+      const auto paths = xv::platform::ParseLockstepPaths(argv[i + 1]);
+      if (paths) lockstep.push_back(*paths);
+      if (!paths) {
         std::fprintf(stderr, "test server: --lockstep takes FRAMES:ACKS\n");
         return 1;
       }
@@ -548,8 +584,8 @@ int main(int argc, char** argv) {
   }
   xv::test_server::Server server;
   if (play) server.EnablePlay(*play);
-  if (lockstep) {
-    if (const std::string problem = server.EnableLockstep(lockstep->first, lockstep->second); !problem.empty()) {
+  for (const auto& [frames, acks] : lockstep) {
+    if (const std::string problem = server.EnableLockstep(frames, acks); !problem.empty()) {
       std::fprintf(stderr, "test server: --lockstep: %s\n", problem.c_str());
       return 1;
     }

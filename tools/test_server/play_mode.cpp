@@ -5,6 +5,7 @@
 
 #include "core/gbk_text.h"
 #include "fixture_writers/battle_bodies.h"
+#include "fixture_writers/body_writer.h"
 #include "core/protocol_constants.h"
 #include "platform/code_page.h"
 #include "platform/frame_timer.h"
@@ -132,7 +133,7 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   Bytes body;
   PutU32(body, gameClock);
   const std::vector<items_scene::WorldItem> items =
-      withItems ? items_scene::WorldEntryItems() : std::vector<items_scene::WorldItem>{};
+      withItems ? items_scene::WorldEntryItems() : c.items;
   PutU16(body, static_cast<std::uint16_t>(items.size()));
   for (const items_scene::WorldItem& item : items) {
     PutU16(body, item.id);
@@ -212,7 +213,20 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   sample.name = Bytes(kSampleName);
   sample.nickname = Bytes(kSampleNickname);
   sample.attributes = kStartAttributes;
+  // The stalls scene: the sample character sells, a second sample account buys.
+  if (SceneChosen(stalls_scene::kName)) {
+    sample.items = stalls_scene::SellerItems();
+    PlayCharacter buyer = sample;
+    buyer.id = NextId();
+    buyer.name = fixture::Gbk("示例买家");
+    buyer.items = stalls_scene::BuyerItems();
+    accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
+  }
   accounts_[AccountKey(options_.sampleAccount)].character = sample;
+}
+
+void PlayServer::PlayRelays(const std::vector<stalls_scene::Relay>& relays) {
+  for (const stalls_scene::Relay& relay : relays) PlayFromNow(relay.connection, {relay.step});
 }
 
 const PlayCharacter* PlayServer::CharacterOf(const std::string& account) const {
@@ -228,6 +242,7 @@ bool PlayServer::NameTaken(std::string_view name) const {
 
 void PlayServer::Closed(int connection) {
   sessions_.erase(connection);
+  stallMarket_.Closed(connection);
   std::erase_if(timed_, [connection](const TimedRecord& t) { return t.connection == connection; });
 }
 
@@ -320,8 +335,18 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case kRoleName:
       return NameQuestion(s, m.body, report, who);
-    case kEnterStep:
-      return EnterWorld(s, m.body, report, who);
+    case kEnterStep: {
+      std::vector<Bytes> entered = EnterWorld(s, m.body, report, who);
+      if (SceneChosen(stalls_scene::kName) && !entered.empty() && accounts_[s.account].character)
+        PlayRelays(stallMarket_.Entered(connection, accounts_[s.account].character->id,
+                                        s.account == AccountKey(options_.sampleAccount)));
+      return entered;
+    }
+    case stalls_scene::kStallFamily:
+      if (!SceneChosen(stalls_scene::kName)) break;
+      report(who + "stall request " + ToHex(m.body));
+      PlayRelays(stallMarket_.Request(connection, m.body));
+      return {};
     case kClientState:
       report(who + "client state " + ToHex(m.body));
       return {};

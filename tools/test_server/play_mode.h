@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "test_server/play_scenes.h"
+#include "test_server/scene_stalls.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server {
@@ -103,6 +104,8 @@ struct PlayCharacter {
   std::uint8_t face = 1;
   std::uint8_t body = 1;
   std::array<std::uint8_t, 7> attributes{};
+  // The items of the world entry when the items scene does not give its own.
+  std::vector<items_scene::WorldItem> items;
 };
 
 // Every connection of one server run shares the accounts; a connection is one login session.
@@ -178,6 +181,9 @@ class PlayServer {
     std::string note;
   };
   std::vector<TimedRecord> timed_;
+  stalls_scene::StallMarket stallMarket_;
+  // The stall market's answers and relays, each timed from now for its connection.
+  void PlayRelays(const std::vector<stalls_scene::Relay>& relays);
   std::optional<Clock::time_point> frameTime_;
   std::uint64_t lastFrames_ = 0;
 };

@@ -41,6 +41,7 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
     if (m.NamesShown()) m.DrawNames(vx, vy);
   });
   men([&](Tqe_Man& m) { m.DrawFightIcon(vx, vy); });
+  men([&](Tqe_Man& m) { m.DrawHawkLines(vx, vy); });
   for (std::int32_t i = 0; i < view.DrawCount; ++i)
     if (Tqe_NPC* npc = ListedNpc(view.DrawItem(i))) {
       npc->DrawName(vx, vy);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -108,6 +109,25 @@ struct ManLook {
 };
 
 // A man is a hit object: the window manager may hold him as the object under the mouse.
+// The hawking lines of a man's stall: five lines of at most 20 bytes, the line shown and when it
+// was changed, the text colour and the stall's place (map pixels).
+struct ManHawkBlock {
+  static constexpr std::uint8_t kStallMarkBit = 1u << 3;
+  static constexpr std::uint32_t kLineMs = 3000;
+  std::array<Bytes, 5> Lines{};
+  std::uint8_t Shown = 0;
+  std::uint8_t Index = 0;
+  std::uint32_t Tick = 0;
+  std::uint16_t Colour = 0xF800;
+  std::int32_t StallX = 0, StallY = 0;
+  // After more than 3000 ms the next line (0 after 4); an empty line gives way to the next
+  // non-empty one up to 4, else to the first non-empty one from 0.
+  void Step(std::uint32_t now);
+  // The line's screen place for a stall at (px, py) on the screen, none outside -200..1000 and
+  // -120..720: right of the stall below x 400, else left of it; its height by scene kind.
+  static std::optional<std::pair<std::int32_t, std::int32_t>> LinePlace(std::int32_t px, std::int32_t py, int sceneKind);
+};
+
 class Tqe_Man : public HitObject {
  public:
   static constexpr std::int32_t kWalkPlaceAtOnce = 3000;
@@ -274,6 +294,9 @@ class Tqe_Man : public HitObject {
   void DrawNames(std::int32_t vx, std::int32_t vy);
   void DrawNamesInCart(std::int32_t vx, std::int32_t vy);
   void DrawFightIcon(std::int32_t vx, std::int32_t vy);
+  // The stall's hawking lines, one at a time beside the stall, the next every 3000 ms; only for a
+  // man whose stall mark (MarkFlags bit 3) and shown flag are set.
+  void DrawHawkLines(std::int32_t vx, std::int32_t vy);
   void DrawFlightPicture(std::int32_t vx, std::int32_t vy);
   void DrawGroundRing(std::int32_t vx, std::int32_t vy);
   // The marks above the head: the title picture, the pictures of the three ranked players and
@@ -350,6 +373,7 @@ class Tqe_Man : public HitObject {
   std::uint32_t Vitality = 100;
   std::uint8_t StatusKind = 0;
   std::uint8_t MarkFlags = 0;
+  ManHawkBlock Hawk;
   std::uint8_t LookVariant = 0;
   std::uint8_t RankTitle = 0;
   // The server's mark byte and title number of the man (shown over him as a composed title).

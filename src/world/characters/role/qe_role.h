@@ -141,6 +141,9 @@ struct RoleHooks {
   // The cursor's work action: its kind and target.
   std::function<std::pair<int, std::int32_t>()> workAction;
   std::function<void()> clearWorkAction;
+  // The rented stall's item window refreshes the row of the entry (`shownOnly`: only when it is
+  // shown, else whenever it exists); units it lost go back to its grid when `putBack` is set.
+  std::function<void(const StallEntryView& entry, bool putBack, bool shownOnly)> rentedStallRowChanged;
 };
 RoleHooks& RoleHookSet();
 void ResetRoleHooks();
@@ -559,7 +562,39 @@ class Tqe_Role {
   RoleHelperState Helpers;
   RoleSelfPracticeState SelfPractice;
   RoleEncounterState Encounter;
-  RoleStallState Stall;
+  // The stall's goods (50 slots), its shout lines and settings, and the other player's stall and
+  // goods slot the purchase window looks at.
+  RoleStallState StallItems;
+  RoleStallTalk StallTalk;
+  RoleLifeSkillWork LifeSkillWork;
+  std::uint16_t StallSetting1 = 0;
+  std::uint32_t StallSetting2 = 0;
+  std::uint32_t StallOwnerId = 0;
+  std::uint8_t StallGoodsSlot = 0;
+  // The trade level the stalls go by: the first stall setting.
+  std::uint16_t StallTradeLevel() const { return StallSetting1; }
+  // First non-empty slot of the id and value, or -1.
+  int IndexOfStallItem(std::uint16_t itemId, std::uint16_t value) const;
+  // First slot that is empty or holds id 0, or -1.
+  int FreeStallSlot() const;
+  // A 15-byte entry joins the stall: its count added to the entry of the same goods (at most
+  // 1000, with "再也放不下这样物品" past it), else into the first free slot ("随身摊内的物品种类已达
+  // 上限" when none is left). The sum is computed wide, so no count wraps.
+  void AddStallItem(const RoleStallState::Entry& entry);
+  // The goods' count falls by `count` (to 0 at least; at 0 the slot is freed). `windowFlag` goes
+  // to the rented stall's item window: 1 for units taken back, 0 for units sold.
+  void TakeStallItem(std::uint16_t itemId, std::uint16_t value, int windowFlag, int count);
+  // The price bytes of the entry go to the stall entry of the same goods; none held gives
+  // "随身摊内无此样物品" on the message log.
+  void SetStallPrice(const RoleStallState::Entry& entry);
+  // The price waiting for the goods in the stall price list (the stalls' pending prices) is
+  // copied into the stall entry; nothing when either is missing.
+  void ApplyStallPrice(std::uint16_t itemId, std::uint16_t value,
+                       const std::array<std::uint8_t, 8>* price);
+  int StallKindCount() const;
+  int PricedStallKindCount() const;
+  // The entry of a slot, none for an empty or free one.
+  std::optional<StallEntryView> StallEntry(int slot) const;
   RoleWindowState Windows;
   RoleEventState Events;
   RoleArtRuleState ArtRules;

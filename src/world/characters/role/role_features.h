@@ -141,11 +141,48 @@ struct RoleHelperState {
   std::uint8_t DungeonMessageBlock = 0;
 };
 
-// The personal stall list: 50 slots, each empty or a 15-byte entry made on first use.
+// The personal stall list: 50 slots, each empty or a 15-byte entry made on first use (item id
+// u16, value u16, sub-value u8, count u16, then the price: price item u16, price item count u16,
+// money u32). An entry with item id 0 is free; its memory is kept.
 struct RoleStallState {
   static constexpr std::size_t kSlots = 50;
   static constexpr std::size_t kEntrySize = 15;
-  std::array<std::unique_ptr<std::array<std::uint8_t, kEntrySize>>, kSlots> Entries{};
+  static constexpr std::size_t kPriceAt = 7;
+  static constexpr std::uint16_t kMaxCount = 1000;
+  using Entry = std::array<std::uint8_t, kEntrySize>;
+  std::array<std::unique_ptr<Entry>, kSlots> Entries{};
+};
+
+// One stall entry read field by field.
+struct StallEntryView {
+  std::uint16_t ItemId = 0;
+  std::uint16_t Value = 0;
+  std::uint8_t SubValue = 0;
+  std::uint16_t Count = 0;
+  std::uint16_t PriceItem = 0;
+  std::uint16_t PriceCount = 0;
+  std::uint32_t Money = 0;
+  static StallEntryView Of(const RoleStallState::Entry& e);
+  RoleStallState::Entry ToEntry() const;
+  bool HasPrice() const { return PriceItem != 0 || PriceCount != 0 || Money != 0; }
+};
+
+// The advanced life skills' own values the server sets (message 189): the work area the own
+// character may work in and the hired servant.
+struct RoleLifeSkillWork {
+  std::uint16_t WorkAreaId = 0;
+  std::uint8_t ServantKind = 0;  // 1 or 2
+  std::uint16_t ServantValue = 0;
+  std::uint32_t ServantTime = 0;
+};
+
+// The stall's five shout lines (each at most 20 bytes; shown as the hawking lines of the own man)
+// and the number of lines in use.
+struct RoleStallTalk {
+  static constexpr std::size_t kLines = 5;
+  static constexpr std::size_t kLineBytes = 20;
+  std::array<Bytes, kLines> Lines{};
+  std::uint8_t LineCount = 0;
 };
 
 // What the fame and jewel windows show.

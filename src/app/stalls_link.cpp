@@ -1,0 +1,79 @@
+// The stalls joined to the world: what their windows read of the scene and the own man, the
+// item uses that open them, the closing from outside and the rented stall's row refresh.
+#include <array>
+
+#include "app/game_wiring.h"
+#include "client/stage_services.h"
+#include "features/stalls/stall_windows.h"
+#include "messages/family_ports.h"
+#include "screens/qe_control_form.h"
+#include "windows/item_use.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
+#include "world/scenemap/lf_scene_handle.h"
+#include "world/tilemap/vex_draw.h"
+#include "world/world_services.h"
+
+namespace xv::app {
+namespace {
+
+Tqe_Man* StallOwnMan() { return ManManager() != nullptr ? ManManager()->OwnMan : nullptr; }
+
+UseOutcome UsePortableStallItem(const ItemUse&) {
+  UseStallItem(StallKind::Portable);
+  return UseOutcome::Done;
+}
+
+UseOutcome UseRentedStallItem(const ItemUse&) {
+  UseStallItem(StallKind::Rented);
+  return UseOutcome::Done;
+}
+
+constexpr std::array<ItemUseRow, 2> kStallItemRows{{
+    {kStallItem, kStallItem, UsePortableStallItem, "stalls"},
+    {kRentedStallItem, kRentedStallItem, UseRentedStallItem, "stalls"},
+}};
+
+}  // namespace
+
+void ConnectStallsToWorld() {
+  StallLinks& links = StallLinkSet();
+  links.sceneKind = [] { return SceneCtrl() != nullptr ? static_cast<int>(SceneCtrl()->SceneKind) : 0; };
+  links.mapId = [] { return SceneCtrl() != nullptr ? static_cast<int>(SceneCtrl()->MapId) : 0; };
+  links.ownPosition = []() -> std::optional<std::pair<int, int>> {
+    const Tqe_Man* own = StallOwnMan();
+    if (own == nullptr) return std::nullopt;
+    return std::pair{own->GetX(), own->GetY()};
+  };
+  links.haltOwnMan = [] {
+    if (Tqe_Man* own = StallOwnMan()) own->Halt();
+  };
+  links.tileBlocked16 = [](int column, int row) { return TileMap() == nullptr || TileMap()->IsBlocked16(column, row); };
+  links.sceneBlockedCell = [](int row, int column) {
+    return SceneMap() == nullptr || SceneMap()->IsBlockedCell(row, column);
+  };
+  links.rentTerm = [] { return ControlForm() != nullptr ? static_cast<std::int64_t>(ControlForm()->RentTerm1) : 0; };
+  links.rentedStallOpen = [] { return ControlForm() != nullptr && ControlForm()->OwnStallOpen == 1; };
+  links.setRentedStallOpen = [](bool open) {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->OwnStallOpen = open ? 1 : 0;
+  };
+  links.rentMoney = [] { return ControlForm() != nullptr ? ControlForm()->RentMoney : 0u; };
+  AddItemUseRows(kStallItemRows);
+  // The activity reset takes the portable stall down; entering the stall market (map 66) sends
+  // the take-down itself and closes the windows here.
+  Ports().closeStallWindows = [] { CloseStallFromOutside(); };
+  SetMapChangeStepAction(OwnMapChangeStep::LeaveStallMarket,
+                         [](const OwnMapChange&) { CloseStallWindows(StallKind::Portable); });
+  RoleHookSet().rentedStallRowChanged = [](const StallEntryView& entry, bool putBack, bool shownOnly) {
+    TK_StallInOutItemForm* window = TK_StallInOutItemForm::Instance();
+    if (window == nullptr || (shownOnly && !window->Visible)) return;
+    window->UpdateRow(StallGoodsRecord::From(entry), putBack);
+  };
+  Services().finishSceneEffect = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FinishEffect();
+  };
+}
+
+}  // namespace xv::app

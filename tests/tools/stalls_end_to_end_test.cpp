@@ -1,0 +1,88 @@
+// The stalls between two clients on one server: the sample character sets out a stall through
+// its windows and a second sample character buys from it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "core/gbk_text.h"
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace xv::literals;
+
+// The seller's windows, in back-surface coordinates: the inventory's third tab and its first
+// cell (the stall item); the stall item window's first carried-items cell (the goods) and its
+// labels "设定价格" and "摆设摊位"; the price window's first row and close button; the unit-price
+// input's name and count inputs and its OK button. The buyer's purchase window: its buy button.
+constexpr int kTab3X = 356, kTab3Y = 179, kStallItemX = 249, kStallItemY = 211;
+constexpr int kGoodsX = 247, kGoodsY = 192, kPriceLabelX = 250, kSetOutLabelX = 400, kLabelY = 378;
+constexpr int kPriceRowX = 360, kPriceRowY = 138, kPriceCloseX = 599, kPriceCloseY = 68;
+constexpr int kCountInputX = 507, kCountInputY = 306, kPriceOkX = 417, kPriceOkY = 415;
+constexpr int kBuyX = 388, kBuyY = 445;
+// The sample seller's id (the first character of the play mode) and his stall's first goods.
+constexpr std::uint32_t kSellerId = 10001;
+constexpr int kRun = 1000;
+
+// The seller uses the stall item, puts his three goods in, prices them in the buyer's price item
+// and sets the stall out (0xA0 20, 22, 24); the buyer sees the stall (189/26), is shown its goods
+// (189/28) and buys one (0xA0 27); the seller's goods fall to two with the takings beside them
+// (189/29).
+TEST(StallsEndToEnd, ASecondClientBuysFromTheStallThePlayerSetsOut) {
+  PlaySession session;
+  session.AddSecondClient();
+  ASSERT_EQ(session.Start({"--scenes", "stalls"}), "");
+  std::ostringstream seller, buyer;
+  seller << LoginSteps();
+  // The stall item used from the inventory opens the stall's item window.
+  PressSystemButton(seller, 694, kInventoryButton);
+  Click(seller, 705, kTab3X, kTab3Y);
+  seller << 720 << " move " << kStallItemX << ' ' << kStallItemY << "\n" << 725 << " rclick " << kStallItemX << ' '
+         << kStallItemY << "\n";
+  // All three goods put in through the amount prompt.
+  seller << 740 << " move " << kGoodsX << ' ' << kGoodsY << "\n" << 745 << " rclick " << kGoodsX << ' ' << kGoodsY << "\n"
+         << 755 << " text 3\n" << 760 << " key 13\n";
+  // Priced at two price items a unit: the price window, its row, the unit-price input.
+  Click(seller, 780, kPriceLabelX, kLabelY);
+  Click(seller, 800, kPriceRowX, kPriceRowY);
+  seller << 815 << " text 示例玉佩\n";
+  Click(seller, 820, kCountInputX, kCountInputY);
+  seller << 830 << " key 8\n" << 832 << " key 8\n" << 835 << " text 2\n";
+  Click(seller, 845, kPriceOkX, kPriceOkY);
+  // The price window closed, the stall set out.
+  Click(seller, 870, kPriceCloseX, kPriceCloseY);
+  Click(seller, 890, kSetOutLabelX, kLabelY);
+  // The buyer looks at the seller's first goods slot; once the goods are shown he buys one.
+  buyer << LoginSteps() << 600 << " stall " << kSellerId << " 0\n" << 940 << " text 1\n";
+  Click(buyer, 950, kBuyX, kBuyY);
+  const fs::path sellerScene = session.Work() / "seller.txt", buyerScene = session.SecondWork() / "buyer.txt";
+  const auto [sellerStatus, buyerStatus] =
+      session.RunTwoClients({"sample", seller.str(), {}, std::to_string(kRun) + ":" + sellerScene.string()},
+                            {"buyer", buyer.str(), {}, std::to_string(kRun) + ":" + buyerScene.string()}, kRun);
+  EXPECT_EQ(sellerStatus, 0) << session.ClientErrors();
+  EXPECT_EQ(buyerStatus, 0) << session.SecondClientErrors();
+  const std::string report = session.ReportAfterClosing(2);
+  std::size_t at = 0;
+  for (const char* step :
+       {"stall request 14", "stalls: 3 of 10006 into the stall (189/22)", "stall request 16",
+        "stalls: price of 10006 2 x 10007 + 0 (189/24)", "stall request 18", "stalls: the seller's stall is set out (189/26)",
+        "stalls: the buyer sees the stall (189/26)", "stalls: the buyer is shown the goods (189/28)", "stall request 1B",
+        "stalls: 1 of 10006 bought from 10001 slot 0, told to the seller (189/29)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  // The seller's stall: two of the three goods left, the takings (two price items) beside them.
+  const std::string sold = ReadAll(sellerScene);
+  EXPECT_NE(sold.find("stall slot 0 id 10006 value 0 count 2 price 2 x 10007 + 0\n"), std::string::npos) << sold;
+  EXPECT_NE(sold.find("stall slot 1 id 10007 value 0 count 2 "), std::string::npos) << sold;
+  const std::string bought = ReadAll(buyerScene);
+  EXPECT_NE(bought.find("note " + HexOf("购买1个示例茶叶成功"_gbk) + "\n"), std::string::npos) << bought;
+  EXPECT_NE(bought.find("id 10006 value 0 sub 1"), std::string::npos) << bought;
+}
+
+}  // namespace
+}  // namespace xv
