@@ -304,6 +304,7 @@ void RegisterGameHandlers() {
   ConnectFamilyPorts();
   // The event message's lists open the shared choice list.
   EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
+  RegisterChoiceLists();
   StageWorld().moneyButtonClick = [](std::int32_t id, std::int32_t) { OpenMoneyButtonWindow(id); };
   ConnectEstateScene();
   // The world entry checks "server.ini" unless a server hand-over brought it (the system buttons

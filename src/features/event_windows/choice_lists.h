@@ -27,4 +27,14 @@ bool ChoiceKindOpensList(std::uint8_t kind);
 // list empty and hidden and is passed on.
 void OpenChoiceList(std::uint8_t kind, std::string_view data);
 
+// What the lists reach outside their window; unset hooks do nothing.
+struct ChoiceListPorts {
+  // The porter storage window, focused and modal in its mode 0 (storage box row 2).
+  std::function<void()> openPorterStorage;
+};
+ChoiceListPorts& ChoiceListPortSet();
+
+// The kinds of the settings table, each registered with the common frame and its rows.
+void RegisterChoiceLists();
+
 }  // namespace xv
