@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -71,6 +72,9 @@ void StorageBoxRows(TOds_Form& form, std::string_view data);
 void AwardItemRows(TOds_Form& form, std::string_view data);
 void CrystalRows(TOds_Form& form, std::string_view data);
 void StrikeToolRows(TOds_Form& form, std::string_view data);
+// Kind 44: the ten deal items at positions 1..10, eight more drawn at random, ten random swaps;
+// each position 0x01, the item id, 0x01 after the sub-code "s".
+Bytes DealtItemsBody(const std::function<std::uint32_t(std::uint32_t n)>& random);
 void DealtItems(std::string_view data);
 
 }  // namespace choice_rows

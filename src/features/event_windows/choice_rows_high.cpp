@@ -1,6 +1,7 @@
 // Rows and picks of choice-list kinds 18 to 46.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,9 +74,8 @@ void CountedItemRows(TOds_Form& form, int list, bool (*wanted)(std::uint16_t)) {
   }
 }
 
-void ConfirmStoredMaterial(TOds_Form& form, bool ok, std::int32_t amount) {
+void ConfirmStoredMaterial(TOds_Form& form, std::int32_t row, bool ok, std::int32_t amount) {
   LimitPrompt(kPromptDefaultDigits);
-  const std::int32_t row = form.ChosenRow;
   if (!ok || !HasRow(form, row, 2)) return;
   const auto at = static_cast<std::size_t>(row - 1);
   if (amount < 1 || amount > form.Values2[at]) {
@@ -161,17 +161,23 @@ void StrikeToolRows(TOds_Form& form, std::string_view) {
   }
 }
 
-void DealtItems(std::string_view) {
+Bytes DealtItemsBody(const std::function<std::uint32_t(std::uint32_t)>& random) {
   std::array<std::uint8_t, kDealPositions> positions{};
   for (std::size_t i = 0; i < positions.size(); ++i)
-    positions[i] = static_cast<std::uint8_t>(i < kDealItems.size() ? i + 1 : DealRandom(kDealItems.size()) + 1);
-  for (int i = 0; i < kDealSwaps; ++i)
-    std::swap(positions[DealRandom(kDealPositions)], positions[DealRandom(kDealPositions)]);
+    positions[i] = static_cast<std::uint8_t>(i < kDealItems.size() ? i + 1 : random(kDealItems.size()) + 1);
+  for (int i = 0; i < kDealSwaps; ++i) {
+    const std::uint32_t a = random(kDealPositions), b = random(kDealPositions);
+    if (a < kDealPositions && b < kDealPositions) std::swap(positions[a], positions[b]);
+  }
   Bytes body = "s";
-  for (const std::uint8_t number : positions)
-    body += "\x01" + PackWord(kDealItems[static_cast<std::size_t>(number - 1)]) + "\x01";
-  RecvActivityMessage(body);
+  for (const std::uint8_t number : positions) {
+    const std::size_t item = number >= 1 && number <= kDealItems.size() ? number - 1u : 0u;
+    body += "\x01" + PackWord(kDealItems[item]) + "\x01";
+  }
+  return body;
 }
+
+void DealtItems(std::string_view) { RecvActivityMessage(DealtItemsBody(DealRandom)); }
 
 }  // namespace choice_rows
 
@@ -185,7 +191,7 @@ void StoreMaterialChosen(TOds_Form& form, std::int32_t row) {
   LimitPrompt(kPromptDigits);
   prompt->AskNumber(Bytes("确定选择"_gbk) + Quoted(form.ValueTexts[at]) + Bytes("？"_gbk) + Bytes("  请输入数量 1.."_gbk) +
                         std::to_string(form.Values2[at]),
-                    0, BoundTo(&form, [](TOds_Form& f, bool ok, std::int32_t amount) { ConfirmStoredMaterial(f, ok, amount); }));
+                    0, BoundTo(&form, [row](TOds_Form& f, bool ok, std::int32_t amount) { ConfirmStoredMaterial(f, row, ok, amount); }));
 }
 
 void MaterialBoxMenuChosen(TOds_Form&, std::int32_t row) {
