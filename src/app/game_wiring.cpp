@@ -17,6 +17,7 @@
 #include "client/stage_services.h"
 #include "core/item_table.h"
 #include "features/event_windows/choice_lists.h"
+#include "features/event_windows/rov_ok_cancel_form.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/life_skills/ods_main_wugon.h"
@@ -305,6 +306,7 @@ void RegisterGameHandlers() {
   // The event message's lists open the shared choice list.
   EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
   RegisterChoiceLists();
+  ItemUsePortSet().openActionStateConfirmation = OpenBattleOptionsConfirm;
   StageWorld().moneyButtonClick = [](std::int32_t id, std::int32_t) { OpenMoneyButtonWindow(id); };
   ConnectEstateScene();
   // The world entry checks "server.ini" unless a server hand-over brought it (the system buttons
