@@ -18,6 +18,7 @@
 #include "core/item_table.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/rov_ok_cancel_form.h"
+#include "features/event_windows/rov_pop5.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/life_skills/ods_main_wugon.h"
@@ -25,6 +26,8 @@
 #include "features/travel/ods_cart_manager.h"
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
+#include "messages/activity_message.h"
+#include "world/world_services.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
 #include "messages/event_ports.h"
@@ -307,6 +310,10 @@ void RegisterGameHandlers() {
   EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
   RegisterChoiceLists();
   ItemUsePortSet().openActionStateConfirmation = OpenBattleOptionsConfirm;
+  RegisterOptionPop();
+  RegisterOptionPopSubCodes(ActivityRouter());
+  CleanupPorts().closeOptionPop = CloseOptionPop;
+  SetMapChangeStepAction(OwnMapChangeStep::CloseTaskOptionPop, [](const OwnMapChange&) { CloseTaskOptionPopOnMapChange(); });
   StageWorld().moneyButtonClick = [](std::int32_t id, std::int32_t) { OpenMoneyButtonWindow(id); };
   ConnectEstateScene();
   // The world entry checks "server.ini" unless a server hand-over brought it (the system buttons

@@ -562,6 +562,7 @@ class Tqe_Role {
   RoleWindowState Windows;
   RoleEventState Events;
   RoleArtRuleState ArtRules;
+  RoleOptionPopState OptionPop;
   RoleSheetValues Sheet;
   int AdvancedSkillCount() const { return Sheet.AdvancedSkillCount(); }
 
