@@ -74,6 +74,7 @@
 #include "windows/server_list.h"
 #include "windows/storage_lists.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
 #include "world/characters/qe_man.h"
@@ -314,6 +315,13 @@ void RegisterGameHandlers() {
   RegisterOptionPopSubCodes(ActivityRouter());
   CleanupPorts().closeOptionPop = CloseOptionPop;
   SetMapChangeStepAction(OwnMapChangeStep::CloseTaskOptionPop, [](const OwnMapChange&) { CloseTaskOptionPopOnMapChange(); });
+  // The tournament NPCs' effects; effect 51 with a zodiac parameter (1 or 2) is the zodiac's.
+  for (const std::uint8_t effect : {51, 52, 53}) {
+    RegisterEffectKind(effect, [effect](TVex_Effect& e, const EventActor&, std::uint32_t serial) {
+      if (effect != 51 || (e.Param != 1 && e.Param != 2)) OpenOptionPopForSceneEffect(effect);
+      if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FinishEffect(serial);
+    });
+  }
   StageWorld().moneyButtonClick = [](std::int32_t id, std::int32_t) { OpenMoneyButtonWindow(id); };
   ConnectEstateScene();
   // The world entry checks "server.ini" unless a server hand-over brought it (the system buttons

@@ -381,8 +381,8 @@ Trov_Pop_5* OptionPop() { return static_cast<Trov_Pop_5*>(WindowInstance(Registe
 void RegisterOptionPop() {
   RegisterWindowKind(RegisteredWindow::OptionPop5,
                      {[] { return std::make_unique<Trov_Pop_5>(); },
-                      [](Tqe_GrBasic& window, std::int32_t kind, std::int32_t lines) {
-                        static_cast<Trov_Pop_5&>(window).ShowKind(static_cast<std::uint8_t>(lines),
+                      [](Tqe_GrBasic& window, std::int32_t count, std::int32_t kind) {
+                        static_cast<Trov_Pop_5&>(window).ShowKind(static_cast<std::uint8_t>(count),
                                                                   static_cast<std::uint8_t>(kind));
                       }});
 }

@@ -62,7 +62,7 @@ std::optional<std::pair<std::uint8_t, std::uint32_t>> TaskOfOptionKind(std::uint
 
 // The one pop-up, null while none exists.
 Trov_Pop_5* OptionPop();
-// Registers the pop-up's maker and opener with the window registry (opened with kind, lines).
+// Registers the pop-up's maker and opener with the window registry (opened with count, kind).
 void RegisterOptionPop();
 // Made when none exists, then ShowKind.
 Trov_Pop_5& OpenOptionPop(std::uint8_t count, std::uint8_t kind);

@@ -162,6 +162,26 @@ TEST_F(OptionPopTest, TheCountdownStartsFromTheTalkAndEndsTheTask) {
   }
 }
 
+TEST_F(OptionPopTest, SceneEffectsAndTheExchangeNpcOpenOnlyWhileNoneExists) {
+  for (const auto& [effect, kind] : {std::pair{51, 1}, std::pair{52, 0}, std::pair{53, 2}}) {
+    OpenOptionPopForSceneEffect(static_cast<std::uint8_t>(effect));
+    ASSERT_NE(OptionPop(), nullptr);
+    EXPECT_EQ(OptionPop()->Kind, kind) << effect;
+    EXPECT_EQ(OptionPop()->Count, 3);
+    OpenOptionPopForSceneEffect(53);
+    OpenExchangeConfirmation();
+    EXPECT_EQ(OptionPop()->Kind, kind) << effect;
+    CloseOptionPop();
+  }
+  // The siege entry shows its ways on an open pop-up too.
+  OpenExchangeConfirmation();
+  OpenSiegeEntry(true, true);
+  EXPECT_EQ(OptionPop()->Kind, 11);
+  EXPECT_EQ(OptionPop()->Count, 3);
+  OpenSiegeEntry(false, true);
+  EXPECT_EQ(OptionPop()->Kind, 13);
+}
+
 TEST_F(OptionPopTest, MapChangeClosesOnlyTheFirstTaskKinds) {
   for (const auto& [kind, closes] : {std::pair{3, true}, std::pair{4, true}, std::pair{5, false}, std::pair{255, false}}) {
     OpenOptionPop(2, static_cast<std::uint8_t>(kind));

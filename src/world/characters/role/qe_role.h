@@ -563,6 +563,7 @@ class Tqe_Role {
   RoleEventState Events;
   RoleArtRuleState ArtRules;
   RoleOptionPopState OptionPop;
+  RoleTechniqueState Techniques;
   RoleSheetValues Sheet;
   int AdvancedSkillCount() const { return Sheet.AdvancedSkillCount(); }
 
