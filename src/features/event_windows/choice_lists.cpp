@@ -54,7 +54,7 @@ constexpr std::string_view kPrizeTitle = "请选择要兑换的奖品"_gbk;
 constexpr std::string_view kCrystalTitle = "请选择要敲打的水晶"_gbk;
 
 // clang-format off
-const std::array<ChoiceKindSettings, 20> kChoiceKinds{{
+const std::array<ChoiceKindSettings, 28> kChoiceKinds{{
   {1, 280, 150, 353, 217, "amuse21", "宝藏      剩余次数/总数"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, TreasureRewardRows, ChooseTreasureReward, nullptr},
   {2, 280, 150, 353, 217, "amuse21", "请选择练功木偶"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, TrainingPuppetRows, ChooseTrainingDummy, nullptr},
   {3, 285, 85, 295, 326, "cwugon2", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, PrizeRows, PickPrize, nullptr},
@@ -74,6 +74,14 @@ const std::array<ChoiceKindSettings, 20> kChoiceKinds{{
   {27, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, CrystalRows, PickCrystalToStrike, nullptr},
   {28, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, CrystalRows, PickCrystalForTool, nullptr},
   {29, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, StrikeToolRows, PickStrikeTool, nullptr},
+  {37, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
+  {38, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
+  {39, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
+  {40, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
+  {41, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
+  {42, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
+  {43, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
+  {45, 280, 150, 353, 217, "amuse21", "真武系统"_gbk, true, kChoiceBlue, 0, "真武效果            现有值/最大值"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, TrueMartialRows, nullptr, ShowTrueMartialHint},
   {46, 280, 150, 353, 217, "amuse21", "特殊物品领取纪录"_gbk, true, kChoiceBlue, 0, "物品名              已领取/可领取"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, ItemRecordRows, nullptr, nullptr},
 }};
 // clang-format on

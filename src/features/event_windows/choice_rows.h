@@ -71,6 +71,8 @@ void MaterialBoxRows(TOds_Form& form, std::string_view data);
 void StorageBoxRows(TOds_Form& form, std::string_view data);
 void AwardItemRows(TOds_Form& form, std::string_view data);
 void CrystalRows(TOds_Form& form, std::string_view data);
+void LifeSkillRows(TOds_Form& form, std::string_view data);
+void TrueMartialRows(TOds_Form& form, std::string_view data);
 void StrikeToolRows(TOds_Form& form, std::string_view data);
 // Kind 44: the ten deal items at positions 1..10, eight more drawn at random, ten random swaps;
 // each position 0x01, the item id, 0x01 after the sub-code "s".
@@ -95,6 +97,8 @@ void StoreMaterialChosen(TOds_Form& form, std::int32_t row);
 void MaterialBoxMenuChosen(TOds_Form& form, std::int32_t row);
 void StorageBoxMenuChosen(TOds_Form& form, std::int32_t row);
 void PickAwardItem(TOds_Form& form, std::int32_t row);
+void LifeSkillChosen(TOds_Form& form, std::int32_t row);
+void ShowTrueMartialHint(TOds_Form& form, std::int32_t index);
 void PickCrystalToStrike(TOds_Form& form, std::int32_t row);
 void PickCrystalForTool(TOds_Form& form, std::int32_t row);
 void PickStrikeTool(TOds_Form& form, std::int32_t row);

@@ -15,6 +15,9 @@
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_editor.h"
+#include "resources/game_surfaces.h"
+#include "resources/qe_chinese.h"
+#include "core/errors.h"
 #include "ui/weak_handle.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
@@ -38,6 +41,25 @@ constexpr std::array<std::string_view, 3> kStorageBoxNames = {"小型置物箱"_
 constexpr std::array<std::uint16_t, 10> kDealItems = {37269, 37270, 37271, 37272, 37273,
                                                       37274, 37275, 37276, 37510, 37511};
 constexpr std::size_t kDealPositions = 18;
+constexpr std::array<std::string_view, 11> kLifeSkillNames = {"伐木"_gbk, "工匠"_gbk, "织布"_gbk, "裁缝"_gbk,
+                                                              "猎人"_gbk, "采矿"_gbk, "打铁"_gbk, "铸剑"_gbk,
+                                                              "农夫"_gbk, "捕鱼"_gbk, "厨师"_gbk};
+constexpr std::array<std::string_view, 3> kSkillGrades = {"日"_gbk, "月"_gbk, "星"_gbk};
+constexpr std::uint16_t kFirstSkillBook = 28299;
+struct TrueMartialEffect {
+  std::string_view name;
+  std::int32_t maximum;
+  std::string_view hint;
+};
+constexpr std::array<TrueMartialEffect, 7> kTrueMartialEffects = {{
+    {"破甲霹雳式"_gbk, 800, "每1点增加角色物理攻1"_gbk},
+    {"玉锁金钟诀"_gbk, 800, "每1点增加角色物理防1"_gbk},
+    {"掷象爆击篇"_gbk, 650, "每10点增加角色爆击率1%"_gbk},
+    {"御风闪避经"_gbk, 650, "每10点增加角色闪避率1%"_gbk},
+    {"凌云反击式"_gbk, 450, "每10点增加角色反击率1%"_gbk},
+    {"玄修天勤篇"_gbk, 500, "每10点增加自修所获得的熟练度+1"_gbk},
+    {"傲天属性诀"_gbk, 250, "每10点增加任一属性1点"_gbk},
+}};
 constexpr int kDealSwaps = 10;
 
 void LimitPrompt(std::int32_t digits) {
@@ -119,6 +141,74 @@ void AskAboutRowName(TOds_Form& form, std::int32_t row, std::int32_t tag, Confir
   Ask(form, Bytes("确定选择"_gbk) + Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), tag, confirm);
 }
 
+
+std::string_view LifeSkillName(std::int32_t skill) {
+  return skill >= 1 && skill <= static_cast<std::int32_t>(kLifeSkillNames.size())
+             ? kLifeSkillNames[static_cast<std::size_t>(skill - 1)]
+             : std::string_view();
+}
+
+std::string_view GradeName(std::uint8_t grade) { return kSkillGrades[grade >= 1 && grade <= 3 ? grade - 1u : 0u]; }
+
+void AddSkillRow(TOds_Form& form, const Bytes& text, std::string_view name, std::int32_t v1, std::int32_t v2,
+                 std::int32_t v3) {
+  form.AddLine(text);
+  form.ValueTexts.emplace_back(name);
+  form.Values1.push_back(v1);
+  form.Values2.push_back(v2);
+  form.Values3.push_back(v3);
+}
+
+Bytes LevelText(std::int32_t level) { return Bytes(" 等级:"_gbk) + std::to_string(level); }
+
+// The first- or third-tier skills with a level, in skill order.
+template <typename Levels>
+void TierRows(TOds_Form& form, const Levels& levels, std::string_view prefix, std::int32_t tier) {
+  for (std::size_t i = 0; i < levels.size() && i < kLifeSkillNames.size(); ++i) {
+    const std::int32_t level = levels[i].Level;
+    if (level == 0) continue;
+    const std::string_view name = kLifeSkillNames[i];
+    AddSkillRow(form, Bytes(prefix) + Bytes(name) + LevelText(level), name, static_cast<std::int32_t>(i),
+                tier == 0 ? level : tier, 0);
+  }
+}
+
+// The second-tier entries with a skill; `prefix` empty gives kind 38's rows.
+void SecondTierRows(TOds_Form& form, std::string_view prefix) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  for (const RoleSheetValues::AdvancedSkill& entry : role->Sheet.AdvancedSkills) {
+    const std::string_view name = LifeSkillName(entry.Kind);
+    if (name.empty()) continue;
+    const bool ungraded = prefix.empty() && (entry.Kind == 5 || entry.Kind == 10 || entry.Kind == 11);
+    const Bytes graded = Bytes("(") + Bytes(GradeName(entry.Grade)) + ")";
+    const Bytes text = Bytes(prefix) + (ungraded ? Bytes("    ") : graded) + Bytes(name) + LevelText(entry.Level);
+    AddSkillRow(form, text, name, entry.Kind, prefix.empty() ? entry.Level : 2, entry.Grade);
+  }
+}
+
+void ConfirmLifeSkill(TOds_Form& form, std::int32_t tag) {
+  if (!HasRow(form, tag + 1, 3)) return;
+  const auto at = static_cast<std::size_t>(tag);
+  const std::int32_t skill = form.Values1[at], second = form.Values2[at], grade = form.Values3[at];
+  const std::int32_t book = form.Context;
+  Request request{0x31, 0xA2};
+  request.Byte(skill);
+  if (book == kFirstSkillBook) {
+    request.Byte(1).Byte(0);
+  } else if (book == kFirstSkillBook + 1) {
+    request.Byte(2).Byte(grade);
+  } else if (book == kFirstSkillBook + 2) {
+    request.Byte(3).Byte(0);
+  } else if (book >= kFirstSkillBook + 3 && book <= kFirstSkillBook + 6) {
+    if (second == 2) request.Byte(2).Byte(grade);
+    else request.Byte(second).Byte(0);
+  } else {
+    return;
+  }
+  Send(request.Word(book));
+  form.ClearLines();
+}
 }  // namespace
 
 void ItemRecordRows(TOds_Form& form, std::string_view data) {
@@ -177,6 +267,34 @@ Bytes DealtItemsBody(const std::function<std::uint32_t(std::uint32_t)>& random) 
   return body;
 }
 
+void LifeSkillRows(TOds_Form& form, std::string_view) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  switch (form.Context - kFirstSkillBook) {
+    case 0: TierRows(form, role->LifeSkills, {}, 0); break;
+    case 1: SecondTierRows(form, {}); break;
+    case 2: TierRows(form, role->Sheet.ThirdTierSkills, {}, 0); break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+      TierRows(form, role->LifeSkills, "一阶  "_gbk, 1);
+      SecondTierRows(form, "二阶  "_gbk);
+      TierRows(form, role->Sheet.ThirdTierSkills, "三阶  "_gbk, 3);
+      break;
+    default: throw RangeError("choice list 37..43: not a skill book");
+  }
+}
+
+void TrueMartialRows(TOds_Form& form, std::string_view) {
+  const Tqe_Role* role = Role();
+  for (std::size_t i = 0; i < kTrueMartialEffects.size(); ++i) {
+    const std::int32_t value = role != nullptr ? role->Events.TrueMartial[i] : 0;
+    form.AddLine("    " + PadRight(kTrueMartialEffects[i].name, 20) + std::to_string(value) + "/" +
+                 std::to_string(kTrueMartialEffects[i].maximum));
+  }
+}
+
 void DealtItems(std::string_view) { RecvActivityMessage(DealtItemsBody(DealRandom)); }
 
 }  // namespace choice_rows
@@ -219,6 +337,14 @@ void PickAwardItem(TOds_Form& form, std::int32_t row) {
         Send(Request{0x31, 0x32, 0x01});
         Send(Request{0x31, 0x34}.Byte(tag - 30));
       });
+}
+
+void LifeSkillChosen(TOds_Form& form, std::int32_t row) { AskAboutRowName(form, row, row - 1, ConfirmLifeSkill); }
+
+void ShowTrueMartialHint(TOds_Form&, std::int32_t index) {
+  if (index < 0 || index >= static_cast<std::int32_t>(kTrueMartialEffects.size()) || !ChineseExists()) return;
+  Chinese().DrawString(333, 320, 0, 31, 0, 450, 16, kTrueMartialEffects[static_cast<std::size_t>(index)].hint,
+                       GameBackSurface(), 1);
 }
 
 void PickCrystalToStrike(TOds_Form& form, std::int32_t row) { AskAboutRowName(form, row, row - 1, ConfirmCrystalToStrike); }

@@ -258,6 +258,41 @@ TEST_F(ChoiceKindsTest, CrystalWeaponsComeFromTheFirstListWithTheirValues) {
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9B\x3E\xED\x30\x34\x12\x07", 7)}));
 }
 
+TEST_F(ChoiceKindsTest, LifeSkillBooksListTheirTiersAndSendTheChosenSkill) {
+  Tqe_Role& role = *Role();
+  role.LifeSkills[1].Level = 12;     // 工匠
+  role.Sheet.AdvancedSkills[3] = {2, 10, 30, 0};  // 捕鱼 of grade 月
+  role.Sheet.AdvancedSkills[5] = {9, 4, 7, 0};    // 裁缝, a grade out of range reads 日
+  role.Sheet.ThirdTierSkills[10].Level = 5;       // 厨师
+  OpenChoiceList(38, "28300");
+  EXPECT_EQ(form->Header1, "请选择技能"_gbk);
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("    捕鱼 等级:30"_gbk), Bytes("(日)裁缝 等级:7"_gbk)}));
+  Pick(1);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「捕鱼」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\xA2\x0A\x02\x02\x8C\x6E", 7)}));
+  OpenChoiceList(41, "28303");
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("一阶  工匠 等级:12"_gbk), Bytes("二阶  (月)捕鱼 等级:30"_gbk),
+                                        Bytes("二阶  (日)裁缝 等级:7"_gbk), Bytes("三阶  厨师 等级:5"_gbk)}));
+  Pick(4);
+  OKCancelForm()->Answer(true);
+  Pick(0);  // no row 0
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\xA2\x0A\x03\x00\x8F\x6E", 7)}));
+  OpenChoiceList(37, "28299");
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("工匠 等级:12"_gbk)}));
+  form->CloseList();
+  EXPECT_THROW(OpenChoiceList(37, "28306"), RangeError);
+}
+
+TEST_F(ChoiceKindsTest, TrueMartialRowsShowValueAndMaximum) {
+  Role()->Events.TrueMartial[2] = 120;
+  OpenChoiceList(45, fixture::ChoiceListBody(45).substr(1));
+  ASSERT_EQ(form->Rows.size(), 7u);
+  EXPECT_EQ(form->Rows[2].text, "    " + Bytes("掷象爆击篇"_gbk) + std::string(10, ' ') + "120/650");
+  EXPECT_FALSE(form->OnRowChosen);
+  EXPECT_TRUE(form->OnRowHover);
+}
+
 TEST_F(ChoiceKindsTest, ASecondRequestReplacesTheShownList) {
   OpenChoiceList(5, {});
   OpenChoiceList(17, {});
