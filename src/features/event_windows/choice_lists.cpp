@@ -54,12 +54,14 @@ constexpr std::string_view kPrizeTitle = "请选择要兑换的奖品"_gbk;
 constexpr std::string_view kCrystalTitle = "请选择要敲打的水晶"_gbk;
 
 // clang-format off
-const std::array<ChoiceKindSettings, 28> kChoiceKinds{{
+const std::array<ChoiceKindSettings, 32> kChoiceKinds{{
   {1, 280, 150, 353, 217, "amuse21", "宝藏      剩余次数/总数"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, TreasureRewardRows, ChooseTreasureReward, nullptr},
   {2, 280, 150, 353, 217, "amuse21", "请选择练功木偶"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, TrainingPuppetRows, ChooseTrainingDummy, nullptr},
   {3, 285, 85, 295, 326, "cwugon2", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, PrizeRows, PickPrize, nullptr},
   {4, 290, 115, 274, 184, "cwugon1", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, PrizeOptionRows, PickPrizeOption, nullptr},
   {5, 280, 150, 353, 217, "amuse21", "请选择武器类别"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, WeaponCategoryRows, PickWeaponCategory, nullptr},
+  {6, 280, 120, 290, 340, "child02", "请设定武器属性"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 1, 1, WeaponAttributeRows, PickWeaponAttribute, nullptr},
+  {7, 280, 120, 290, 340, "child02", "请设定『爆』搭配的武功"_gbk, false, kChoiceBlue, 0, "  投第10点后将无法更换属性武功！"_gbk, kKeepHeaderLeft, 0, 50, kChoiceBlack, Stored::Data, 2, 0, BurstArtRows, PickBurstArt, nullptr},
   {10, 280, 120, 290, 340, "child02", "请选择要晶化的武器"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Empty, 2, 0, CrystalWeaponRows, PickCrystalWeapon, ShowRowItemInfo},
   {13, 282, 100, 464, 325, "maze", "虚拟物品兑换"_gbk, false, kChoiceBlue, 0, "物品名称             所需点数       剩余数量"_gbk, 54, 0, 50, kChoiceBlack, Stored::Empty, 2, 2, VirtualItemRows, PickVirtualItem, ShowRowItemInfo},
   {14, 150, 50, 570, 449, "lote06", "请选取所要「开除」的帮众"_gbk, true, kChoiceBlack, 24, {}, 0, 55, 30, kChoiceBlue, Stored::Reset, 2, 0, ExpelMemberRows, ChooseMemberToExpel, nullptr},
@@ -69,6 +71,8 @@ const std::array<ChoiceKindSettings, 28> kChoiceKinds{{
   {20, 285, 85, 295, 326, "cwugon2", "队伍成员"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, TeamMemberRows, nullptr, nullptr},
   {21, 280, 120, 290, 340, "child02", "请选择要存放的物品"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Empty, 2, 0, StoredMaterialRows, StoreMaterialChosen, nullptr},
   {22, 290, 115, 274, 184, "cwugon1", "原料储藏箱"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 20, kChoiceBlack, Stored::Reset, 1, 0, MaterialBoxRows, MaterialBoxMenuChosen, nullptr},
+  {23, 280, 120, 290, 340, "child02", "请设定『爆』搭配的武功"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, WeaponArtRows, PickWeaponArt, nullptr},
+  {24, 290, 115, 274, 184, "cwugon1", "请选择要遗忘的属性"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, AttributeToForgetRows, PickAttributeToForget, nullptr},
   {25, 290, 115, 274, 184, "cwugon1", {}, true, kChoiceBlue, 0, {}, 0, 0, 20, kChoiceBlack, Stored::BoxNumber, 1, 0, StorageBoxRows, StorageBoxMenuChosen, nullptr},
   {26, 290, 115, 274, 184, "cwugon1", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, AwardItemRows, PickAwardItem, nullptr},
   {27, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, CrystalRows, PickCrystalToStrike, nullptr},

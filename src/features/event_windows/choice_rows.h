@@ -63,6 +63,12 @@ void ExpelMemberRows(TOds_Form& form, std::string_view data);
 void PokeJackpotRows(TOds_Form& form, std::string_view data);
 void IslandRows(TOds_Form& form, std::string_view data);
 
+// ---- the weapon lists (kinds 6, 7, 23, 24) ----
+void WeaponAttributeRows(TOds_Form& form, std::string_view data);
+void BurstArtRows(TOds_Form& form, std::string_view data);
+void WeaponArtRows(TOds_Form& form, std::string_view data);
+void AttributeToForgetRows(TOds_Form& form, std::string_view data);
+
 // ---- kinds 18 to 46 ----
 void ItemRecordRows(TOds_Form& form, std::string_view data);
 void TeamMemberRows(TOds_Form& form, std::string_view data);
@@ -87,6 +93,10 @@ void ChooseTrainingDummy(TOds_Form& form, std::int32_t row);
 void PickPrize(TOds_Form& form, std::int32_t row);
 void PickPrizeOption(TOds_Form& form, std::int32_t row);
 void PickWeaponCategory(TOds_Form& form, std::int32_t row);
+void PickWeaponAttribute(TOds_Form& form, std::int32_t row);
+void PickBurstArt(TOds_Form& form, std::int32_t row);
+void PickWeaponArt(TOds_Form& form, std::int32_t row);
+void PickAttributeToForget(TOds_Form& form, std::int32_t row);
 void PickCrystalWeapon(TOds_Form& form, std::int32_t row);
 void ShowRowItemInfo(TOds_Form& form, std::int32_t index);
 void PickVirtualItem(TOds_Form& form, std::int32_t row);

@@ -293,6 +293,28 @@ TEST_F(ChoiceKindsTest, TrueMartialRowsShowValueAndMaximum) {
   EXPECT_TRUE(form->OnRowHover);
 }
 
+TEST_F(ChoiceKindsTest, WeaponAttributesWithoutARecordNumberTheirRowsAndBurstLeadsToTheArts) {
+  OpenChoiceList(6, "513");
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Layout, 1);
+  ASSERT_EQ(form->Rows.size(), 11u);
+  EXPECT_EQ(form->Rows[8].text, Bytes(" 9.") + Bytes("攻(战斗中才有效)"_gbk));
+  EXPECT_EQ(form->Rows[9].text, Bytes("10.") + Bytes("防(战斗中才有效)"_gbk));
+  Pick(11);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「反」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x36\x11\x01\x02", 5)}));
+  OpenChoiceList(6, "513");
+  Pick(5);
+  OKCancelForm()->Answer(true);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Header1, "请设定『爆』搭配的武功"_gbk);
+  EXPECT_EQ(form->Mode, 2);
+  EXPECT_EQ(form->Context, 513);
+  EXPECT_TRUE(form->Rows.empty());
+}
+
 TEST_F(ChoiceKindsTest, ASecondRequestReplacesTheShownList) {
   OpenChoiceList(5, {});
   OpenChoiceList(17, {});
