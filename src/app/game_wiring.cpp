@@ -27,6 +27,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "messages/activity_message.h"
+#include "messages/event_message.h"
 #include "world/world_services.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
@@ -312,7 +313,6 @@ void RegisterGameHandlers() {
   RegisterChoiceLists();
   ItemUsePortSet().openActionStateConfirmation = OpenBattleOptionsConfirm;
   RegisterOptionPop();
-  RegisterOptionPopSubCodes(ActivityRouter());
   CleanupPorts().closeOptionPop = CloseOptionPop;
   SetMapChangeStepAction(OwnMapChangeStep::CloseTaskOptionPop, [](const OwnMapChange&) { CloseTaskOptionPopOnMapChange(); });
   // The tournament NPCs' effects; effect 51 with a zodiac parameter (1 or 2) is the zodiac's.
@@ -328,6 +328,9 @@ void RegisterGameHandlers() {
   // are made on the same condition).
   RegisterStagePart(StagePart::WorldSystemButtons, {[](Tqe_StageCtrl&) { CheckServerIni(ProgramFiles()); }, nullptr});
   RegisterFamilyHandlers();
+  // The family tables are filled: the choice lists and the option pop-up add their sub-codes.
+  RegisterOptionPopSubCodes(ActivityRouter());
+  RegisterChoiceListSubCodes(EventRouter(), ActivityRouter());
   ConnectBattleLayer();
   // The command bar's item list names its items from the item table; an unknown item is blank.
   BattlePortSet().itemName = [](std::uint16_t item) {

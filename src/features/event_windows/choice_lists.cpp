@@ -13,7 +13,6 @@ namespace xv {
 
 namespace {
 
-using namespace xv::literals;
 
 std::map<std::uint8_t, ChoiceListBuilder>& ChoiceKinds() {
   static std::map<std::uint8_t, ChoiceListBuilder> kinds;
@@ -48,45 +47,44 @@ struct ChoiceKindSettings {
   choice_rows::RowPick hover;
 };
 
-using namespace choice_rows;
 
 constexpr std::string_view kPrizeTitle = "请选择要兑换的奖品"_gbk;
 constexpr std::string_view kCrystalTitle = "请选择要敲打的水晶"_gbk;
 
 // clang-format off
 const std::array<ChoiceKindSettings, 32> kChoiceKinds{{
-  {1, 280, 150, 353, 217, "amuse21", "宝藏      剩余次数/总数"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, TreasureRewardRows, ChooseTreasureReward, nullptr},
-  {2, 280, 150, 353, 217, "amuse21", "请选择练功木偶"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, TrainingPuppetRows, ChooseTrainingDummy, nullptr},
-  {3, 285, 85, 295, 326, "cwugon2", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, PrizeRows, PickPrize, nullptr},
-  {4, 290, 115, 274, 184, "cwugon1", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, PrizeOptionRows, PickPrizeOption, nullptr},
-  {5, 280, 150, 353, 217, "amuse21", "请选择武器类别"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, WeaponCategoryRows, PickWeaponCategory, nullptr},
-  {6, 280, 120, 290, 340, "child02", "请设定武器属性"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 1, 1, WeaponAttributeRows, PickWeaponAttribute, nullptr},
-  {7, 280, 120, 290, 340, "child02", "请设定『爆』搭配的武功"_gbk, false, kChoiceBlue, 0, "  投第10点后将无法更换属性武功！"_gbk, kKeepHeaderLeft, 0, 50, kChoiceBlack, Stored::Data, 2, 0, BurstArtRows, PickBurstArt, nullptr},
-  {10, 280, 120, 290, 340, "child02", "请选择要晶化的武器"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Empty, 2, 0, CrystalWeaponRows, PickCrystalWeapon, ShowRowItemInfo},
-  {13, 282, 100, 464, 325, "maze", "虚拟物品兑换"_gbk, false, kChoiceBlue, 0, "物品名称             所需点数       剩余数量"_gbk, 54, 0, 50, kChoiceBlack, Stored::Empty, 2, 2, VirtualItemRows, PickVirtualItem, ShowRowItemInfo},
-  {14, 150, 50, 570, 449, "lote06", "请选取所要「开除」的帮众"_gbk, true, kChoiceBlack, 24, {}, 0, 55, 30, kChoiceBlue, Stored::Reset, 2, 0, ExpelMemberRows, ChooseMemberToExpel, nullptr},
-  {16, 280, 150, 353, 217, "amuse21", "岱川戳戳乐"_gbk, true, kChoiceBlue, 0, "请选择「戳戳乐」的「头奖」物品"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, PokeJackpotRows, PickPokeJackpot, nullptr},
-  {17, 290, 115, 274, 184, "cwugon1", "请选择欲前往岛屿"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, IslandRows, PickIsland, nullptr},
-  {19, 280, 150, 353, 217, "amuse21", "特殊物品使用纪录"_gbk, true, kChoiceBlue, 0, "物品名               已用/可用"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, ItemRecordRows, nullptr, nullptr},
-  {20, 285, 85, 295, 326, "cwugon2", "队伍成员"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, TeamMemberRows, nullptr, nullptr},
-  {21, 280, 120, 290, 340, "child02", "请选择要存放的物品"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Empty, 2, 0, StoredMaterialRows, StoreMaterialChosen, nullptr},
-  {22, 290, 115, 274, 184, "cwugon1", "原料储藏箱"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 20, kChoiceBlack, Stored::Reset, 1, 0, MaterialBoxRows, MaterialBoxMenuChosen, nullptr},
-  {23, 280, 120, 290, 340, "child02", "请设定『爆』搭配的武功"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, WeaponArtRows, PickWeaponArt, nullptr},
-  {24, 290, 115, 274, 184, "cwugon1", "请选择要遗忘的属性"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, AttributeToForgetRows, PickAttributeToForget, nullptr},
-  {25, 290, 115, 274, 184, "cwugon1", {}, true, kChoiceBlue, 0, {}, 0, 0, 20, kChoiceBlack, Stored::BoxNumber, 1, 0, StorageBoxRows, StorageBoxMenuChosen, nullptr},
-  {26, 290, 115, 274, 184, "cwugon1", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, AwardItemRows, PickAwardItem, nullptr},
-  {27, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, CrystalRows, PickCrystalToStrike, nullptr},
-  {28, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, CrystalRows, PickCrystalForTool, nullptr},
-  {29, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, StrikeToolRows, PickStrikeTool, nullptr},
-  {37, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
-  {38, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
-  {39, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
-  {40, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
-  {41, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
-  {42, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
-  {43, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, LifeSkillRows, LifeSkillChosen, nullptr},
-  {45, 280, 150, 353, 217, "amuse21", "真武系统"_gbk, true, kChoiceBlue, 0, "真武效果            现有值/最大值"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, TrueMartialRows, nullptr, ShowTrueMartialHint},
-  {46, 280, 150, 353, 217, "amuse21", "特殊物品领取纪录"_gbk, true, kChoiceBlue, 0, "物品名              已领取/可领取"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, ItemRecordRows, nullptr, nullptr},
+  {1, 280, 150, 353, 217, "amuse21", "宝藏      剩余次数/总数"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::TreasureRewardRows, ChooseTreasureReward, nullptr},
+  {2, 280, 150, 353, 217, "amuse21", "请选择练功木偶"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, choice_rows::TrainingPuppetRows, ChooseTrainingDummy, nullptr},
+  {3, 285, 85, 295, 326, "cwugon2", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::PrizeRows, PickPrize, nullptr},
+  {4, 290, 115, 274, 184, "cwugon1", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, choice_rows::PrizeOptionRows, PickPrizeOption, nullptr},
+  {5, 280, 150, 353, 217, "amuse21", "请选择武器类别"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::WeaponCategoryRows, PickWeaponCategory, nullptr},
+  {6, 280, 120, 290, 340, "child02", "请设定武器属性"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 1, 1, choice_rows::WeaponAttributeRows, PickWeaponAttribute, nullptr},
+  {7, 280, 120, 290, 340, "child02", "请设定『爆』搭配的武功"_gbk, false, kChoiceBlue, 0, "  投第10点后将无法更换属性武功！"_gbk, kKeepHeaderLeft, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::BurstArtRows, PickBurstArt, nullptr},
+  {10, 280, 120, 290, 340, "child02", "请选择要晶化的武器"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Empty, 2, 0, choice_rows::CrystalWeaponRows, PickCrystalWeapon, ShowRowItemInfo},
+  {13, 282, 100, 464, 325, "maze", "虚拟物品兑换"_gbk, false, kChoiceBlue, 0, "物品名称             所需点数       剩余数量"_gbk, 54, 0, 50, kChoiceBlack, Stored::Empty, 2, 2, choice_rows::VirtualItemRows, PickVirtualItem, ShowRowItemInfo},
+  {14, 150, 50, 570, 449, "lote06", "请选取所要「开除」的帮众"_gbk, true, kChoiceBlack, 24, {}, 0, 55, 30, kChoiceBlue, Stored::Reset, 2, 0, choice_rows::ExpelMemberRows, ChooseMemberToExpel, nullptr},
+  {16, 280, 150, 353, 217, "amuse21", "岱川戳戳乐"_gbk, true, kChoiceBlue, 0, "请选择「戳戳乐」的「头奖」物品"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, choice_rows::PokeJackpotRows, PickPokeJackpot, nullptr},
+  {17, 290, 115, 274, 184, "cwugon1", "请选择欲前往岛屿"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::IslandRows, PickIsland, nullptr},
+  {19, 280, 150, 353, 217, "amuse21", "特殊物品使用纪录"_gbk, true, kChoiceBlue, 0, "物品名               已用/可用"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, choice_rows::ItemRecordRows, nullptr, nullptr},
+  {20, 285, 85, 295, 326, "cwugon2", "队伍成员"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::TeamMemberRows, nullptr, nullptr},
+  {21, 280, 120, 290, 340, "child02", "请选择要存放的物品"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Empty, 2, 0, choice_rows::StoredMaterialRows, StoreMaterialChosen, nullptr},
+  {22, 290, 115, 274, 184, "cwugon1", "原料储藏箱"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 20, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::MaterialBoxRows, MaterialBoxMenuChosen, nullptr},
+  {23, 280, 120, 290, 340, "child02", "请设定『爆』搭配的武功"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::WeaponArtRows, PickWeaponArt, nullptr},
+  {24, 290, 115, 274, 184, "cwugon1", "请选择要遗忘的属性"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::AttributeToForgetRows, PickAttributeToForget, nullptr},
+  {25, 290, 115, 274, 184, "cwugon1", {}, true, kChoiceBlue, 0, {}, 0, 0, 20, kChoiceBlack, Stored::BoxNumber, 1, 0, choice_rows::StorageBoxRows, StorageBoxMenuChosen, nullptr},
+  {26, 290, 115, 274, 184, "cwugon1", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::AwardItemRows, PickAwardItem, nullptr},
+  {27, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::CrystalRows, PickCrystalToStrike, nullptr},
+  {28, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::CrystalRows, PickCrystalForTool, nullptr},
+  {29, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::StrikeToolRows, PickStrikeTool, nullptr},
+  {37, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::LifeSkillRows, LifeSkillChosen, nullptr},
+  {38, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::LifeSkillRows, LifeSkillChosen, nullptr},
+  {39, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::LifeSkillRows, LifeSkillChosen, nullptr},
+  {40, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::LifeSkillRows, LifeSkillChosen, nullptr},
+  {41, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::LifeSkillRows, LifeSkillChosen, nullptr},
+  {42, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::LifeSkillRows, LifeSkillChosen, nullptr},
+  {43, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::LifeSkillRows, LifeSkillChosen, nullptr},
+  {45, 280, 150, 353, 217, "amuse21", "真武系统"_gbk, true, kChoiceBlue, 0, "真武效果            现有值/最大值"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, choice_rows::TrueMartialRows, nullptr, ShowTrueMartialHint},
+  {46, 280, 150, 353, 217, "amuse21", "特殊物品领取纪录"_gbk, true, kChoiceBlue, 0, "物品名              已领取/可领取"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, choice_rows::ItemRecordRows, nullptr, nullptr},
 }};
 // clang-format on
 
@@ -95,12 +93,12 @@ constexpr std::uint8_t kDealtItemsKind = 44;
 
 std::int32_t StoredValueOf(Stored stored, std::string_view data) {
   switch (stored) {
-    case Stored::Data: return DecimalOf(data);
+    case Stored::Data: return choice_rows::DecimalOf(data);
     case Stored::AfterSeparator: {
       const std::size_t at = data.find('\x40');
-      return DecimalOf(at == std::string_view::npos ? std::string_view() : data.substr(at + 1));
+      return choice_rows::DecimalOf(at == std::string_view::npos ? std::string_view() : data.substr(at + 1));
     }
-    case Stored::BoxNumber: return DecimalOf(data) - kFirstStorageBox;
+    case Stored::BoxNumber: return choice_rows::DecimalOf(data) - kFirstStorageBox;
     default: return -1;
   }
 }
@@ -154,7 +152,7 @@ void ClearChoiceListKinds() { ChoiceKinds().clear(); }
 void RegisterChoiceLists() {
   for (const ChoiceKindSettings& k : kChoiceKinds)
     RegisterChoiceListKind(k.kind, [&k](TOds_Form& form, std::string_view data) { BuildChoiceKind(k, form, data); });
-  RegisterChoiceListKind(kDealtItemsKind, [](TOds_Form&, std::string_view data) { DealtItems(data); });
+  RegisterChoiceListKind(kDealtItemsKind, [](TOds_Form&, std::string_view data) { choice_rows::DealtItems(data); });
 }
 
 void OpenChoiceList(std::uint8_t kind, std::string_view data) {
@@ -162,7 +160,7 @@ void OpenChoiceList(std::uint8_t kind, std::string_view data) {
   if (found == ChoiceKinds().end()) return;
   // Kind 44 opens no window: it deals the made-up activity message and leaves an open list be.
   if (kind == kDealtItemsKind) {
-    DealtItems(data);
+    choice_rows::DealtItems(data);
     return;
   }
   TOds_Form* form = OdsForm();

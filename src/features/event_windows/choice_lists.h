@@ -34,6 +34,11 @@ struct ChoiceListPorts {
 };
 ChoiceListPorts& ChoiceListPortSet();
 
+class SubCodeRouter;
+// The lists that messages 169 (`events`) and 50 (`activities`) open, and 169/111's battle
+// options of the control bar.
+void RegisterChoiceListSubCodes(SubCodeRouter& events, SubCodeRouter& activities);
+
 // The kinds of the settings table, each registered with the common frame and its rows.
 void RegisterChoiceLists();
 

@@ -25,7 +25,6 @@
 
 namespace xv {
 
-using namespace xv::literals;
 
 namespace choice_rows {
 namespace {
@@ -299,30 +298,29 @@ void DealtItems(std::string_view) { RecvActivityMessage(DealtItemsBody(DealRando
 
 }  // namespace choice_rows
 
-using namespace choice_rows;
 
 void StoreMaterialChosen(TOds_Form& form, std::int32_t row) {
-  if (!HasRow(form, row, 2) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
+  if (!choice_rows::HasRow(form, row, 2) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
   Tqe_TextInputForm* prompt = TextInputForm();
   if (prompt == nullptr) return;
   const auto at = static_cast<std::size_t>(row - 1);
-  LimitPrompt(kPromptDigits);
-  prompt->AskNumber(Bytes("确定选择"_gbk) + Quoted(form.ValueTexts[at]) + Bytes("？"_gbk) + Bytes("  请输入数量 1.."_gbk) +
+  choice_rows::LimitPrompt(choice_rows::kPromptDigits);
+  prompt->AskNumber(Bytes("确定选择"_gbk) + choice_rows::Quoted(form.ValueTexts[at]) + Bytes("？"_gbk) + Bytes("  请输入数量 1.."_gbk) +
                         std::to_string(form.Values2[at]),
-                    0, BoundTo(&form, [row](TOds_Form& f, bool ok, std::int32_t amount) { ConfirmStoredMaterial(f, row, ok, amount); }));
+                    0, BoundTo(&form, [row](TOds_Form& f, bool ok, std::int32_t amount) { choice_rows::ConfirmStoredMaterial(f, row, ok, amount); }));
 }
 
 void MaterialBoxMenuChosen(TOds_Form&, std::int32_t row) {
   if (row == 1) {
     OpenChoiceList(21, {});
   } else if (row == 2) {
-    Send(Request{0x31, 0x69});
+    choice_rows::Send(choice_rows::Request{0x31, 0x69});
   }
 }
 
 void StorageBoxMenuChosen(TOds_Form& form, std::int32_t row) {
   if (row == 1) {
-    Send(Request{0x31, 0x7A}.Byte(form.Context));
+    choice_rows::Send(choice_rows::Request{0x31, 0x7A}.Byte(form.Context));
   } else if (row == 2) {
     if (const auto& open = ChoiceListPortSet().openPorterStorage) open();
   }
@@ -331,24 +329,24 @@ void StorageBoxMenuChosen(TOds_Form& form, std::int32_t row) {
 void PickAwardItem(TOds_Form& form, std::int32_t row) {
   constexpr std::array<std::uint16_t, 2> kAwards = {58591, 58592};
   if (row < 1 || row > static_cast<std::int32_t>(kAwards.size())) return;
-  Ask(form, Bytes("确定选择"_gbk) + Quoted(ItemName(kAwards[static_cast<std::size_t>(row - 1)])), row + 30,
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::ItemName(kAwards[static_cast<std::size_t>(row - 1)])), row + 30,
       [](TOds_Form&, std::int32_t tag) {
         if (tag < 31 || tag > 32) return;
-        Send(Request{0x31, 0x32, 0x01});
-        Send(Request{0x31, 0x34}.Byte(tag - 30));
+        choice_rows::Send(choice_rows::Request{0x31, 0x32, 0x01});
+        choice_rows::Send(choice_rows::Request{0x31, 0x34}.Byte(tag - 30));
       });
 }
 
-void LifeSkillChosen(TOds_Form& form, std::int32_t row) { AskAboutRowName(form, row, row - 1, ConfirmLifeSkill); }
+void LifeSkillChosen(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutRowName(form, row, row - 1, choice_rows::ConfirmLifeSkill); }
 
 void ShowTrueMartialHint(TOds_Form&, std::int32_t index) {
-  if (index < 0 || index >= static_cast<std::int32_t>(kTrueMartialEffects.size()) || !ChineseExists()) return;
-  Chinese().DrawString(333, 320, 0, 31, 0, 450, 16, kTrueMartialEffects[static_cast<std::size_t>(index)].hint,
+  if (index < 0 || index >= static_cast<std::int32_t>(choice_rows::kTrueMartialEffects.size()) || !ChineseExists()) return;
+  Chinese().DrawString(333, 320, 0, 31, 0, 450, 16, choice_rows::kTrueMartialEffects[static_cast<std::size_t>(index)].hint,
                        GameBackSurface(), 1);
 }
 
-void PickCrystalToStrike(TOds_Form& form, std::int32_t row) { AskAboutRowName(form, row, row - 1, ConfirmCrystalToStrike); }
-void PickCrystalForTool(TOds_Form& form, std::int32_t row) { AskAboutRowName(form, row, row - 1, ConfirmCrystalForTool); }
-void PickStrikeTool(TOds_Form& form, std::int32_t row) { AskAboutRowName(form, row, row - 1, ConfirmStrikeTool); }
+void PickCrystalToStrike(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutRowName(form, row, row - 1, choice_rows::ConfirmCrystalToStrike); }
+void PickCrystalForTool(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutRowName(form, row, row - 1, choice_rows::ConfirmCrystalForTool); }
+void PickStrikeTool(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutRowName(form, row, row - 1, choice_rows::ConfirmStrikeTool); }
 
 }  // namespace xv

@@ -25,7 +25,6 @@
 
 namespace xv {
 
-using namespace xv::literals;
 
 namespace choice_rows {
 
@@ -319,44 +318,43 @@ void IslandRows(TOds_Form& form, std::string_view) {
 
 }  // namespace choice_rows
 
-using namespace choice_rows;
 
 void ChooseTreasureReward(TOds_Form& form, std::int32_t row) {
-  if (row < 1 || row > static_cast<std::int32_t>(kTreasureNames.size())) return;
-  Ask(form, Bytes("确定选择"_gbk) + Quoted(kTreasureNames[static_cast<std::size_t>(row - 1)]), row + 10,
-      ConfirmTreasureReward);
+  if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kTreasureNames.size())) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::kTreasureNames[static_cast<std::size_t>(row - 1)]), row + 10,
+      choice_rows::ConfirmTreasureReward);
 }
 
 void ChooseTrainingDummy(TOds_Form& form, std::int32_t row) {
-  if (row < 1 || row > static_cast<std::int32_t>(kPuppetGrades.size())) return;
-  Ask(form, Bytes("确定选择"_gbk) + Quoted(PuppetName(static_cast<std::size_t>(row - 1))), row + 11, ConfirmTrainingDummy);
+  if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kPuppetGrades.size())) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::PuppetName(static_cast<std::size_t>(row - 1))), row + 11, choice_rows::ConfirmTrainingDummy);
 }
 
 void PickPrize(TOds_Form& form, std::int32_t row) {
-  if (row < 1 || row > static_cast<std::int32_t>(kPrizeItems.size())) return;
-  Ask(form, Bytes("确定选择"_gbk) + Quoted(ItemName(kPrizeItems[static_cast<std::size_t>(row - 1)])), row + 30, ConfirmPrize);
+  if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kPrizeItems.size())) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::ItemName(choice_rows::kPrizeItems[static_cast<std::size_t>(row - 1)])), row + 30, choice_rows::ConfirmPrize);
 }
 
 void PickPrizeOption(TOds_Form& form, std::int32_t row) {
-  if (row < 1 || row > static_cast<std::int32_t>(kAwardItems.size())) return;
-  Ask(form, Bytes("确定选择"_gbk) + Quoted(ItemName(kAwardItems[static_cast<std::size_t>(row - 1)])), row + 30,
-      ConfirmPrizeOption);
+  if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kAwardItems.size())) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::ItemName(choice_rows::kAwardItems[static_cast<std::size_t>(row - 1)])), row + 30,
+      choice_rows::ConfirmPrizeOption);
 }
 
 void PickWeaponCategory(TOds_Form& form, std::int32_t row) {
-  if (row < 1 || row > static_cast<std::int32_t>(kWeaponCategories.size())) return;
-  Ask(form, Bytes("确定选择"_gbk) + Bytes(kWeaponCategories[static_cast<std::size_t>(row - 1)]) + "_", row,
-      ConfirmWeaponCategory);
+  if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kWeaponCategories.size())) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + Bytes(choice_rows::kWeaponCategories[static_cast<std::size_t>(row - 1)]) + "_", row,
+      choice_rows::ConfirmWeaponCategory);
 }
 
 void PickCrystalWeapon(TOds_Form& form, std::int32_t row) {
-  if (!HasRow(form, row, 3) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
-  Ask(form, Bytes("确定选择"_gbk) + Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row - 1,
-      ConfirmCrystalWeapon);
+  if (!choice_rows::HasRow(form, row, 3) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row - 1,
+      choice_rows::ConfirmCrystalWeapon);
 }
 
 void ShowRowItemInfo(TOds_Form& form, std::int32_t index) {
-  if (!HasRow(form, index + 1, 1) || (ItemInfoVisible() && index == form.HoverIndex)) return;
+  if (!choice_rows::HasRow(form, index + 1, 1) || (ItemInfoVisible() && index == form.HoverIndex)) return;
   const auto at = static_cast<std::size_t>(index);
   const std::uint16_t value = at < form.Values2.size() ? static_cast<std::uint16_t>(form.Values2[at]) : 0;
   const std::uint8_t sub = at < form.Values3.size() ? static_cast<std::uint8_t>(form.Values3[at]) : 0;
@@ -364,38 +362,38 @@ void ShowRowItemInfo(TOds_Form& form, std::int32_t index) {
 }
 
 void PickVirtualItem(TOds_Form& form, std::int32_t row) {
-  if (!HasRow(form, row, 1) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
+  if (!choice_rows::HasRow(form, row, 1) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
   const Tqe_Role* role = Role();
   const auto itemId = static_cast<std::uint16_t>(form.Values1[static_cast<std::size_t>(row - 1)]);
   if (role != nullptr && static_cast<std::int32_t>(role->MaxLoad()) - role->CurrentLoad() < ItemRecord(itemId).weight) {
-    Notice("空间或负重不足"_gbk);
+    choice_rows::Notice("空间或负重不足"_gbk);
     return;
   }
   if (role != nullptr && role->ItemCount() >= 300) {
-    Notice("空间不足"_gbk);
+    choice_rows::Notice("空间不足"_gbk);
     return;
   }
-  Ask(form, Bytes("确定购买"_gbk) + Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row - 1,
-      ConfirmVirtualItem);
+  choice_rows::Ask(form, Bytes("确定购买"_gbk) + choice_rows::Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row - 1,
+      choice_rows::ConfirmVirtualItem);
 }
 
 void ChooseMemberToExpel(TOds_Form& form, std::int32_t row) {
-  if (!HasRow(form, row) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
+  if (!choice_rows::HasRow(form, row) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
   const Bytes& name = form.ValueTexts[static_cast<std::size_t>(row - 1)];
   if (const Tqe_Role* role = Role(); role != nullptr && role->GetName() == name) return;
-  Ask(form, Bytes("确定要开除"_gbk) + Quoted(name), row, ConfirmExpelMember);
+  choice_rows::Ask(form, Bytes("确定要开除"_gbk) + choice_rows::Quoted(name), row, choice_rows::ConfirmExpelMember);
 }
 
 void PickPokeJackpot(TOds_Form& form, std::int32_t row) {
-  if (!HasRow(form, row, 1) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
-  Ask(form, Bytes("确定选择"_gbk) + Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row + 10,
-      ConfirmPokeJackpot);
+  if (!choice_rows::HasRow(form, row, 1) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row + 10,
+      choice_rows::ConfirmPokeJackpot);
 }
 
 void PickIsland(TOds_Form& form, std::int32_t row) {
-  if (row < 1 || row > static_cast<std::int32_t>(kIslands.size())) return;
-  Ask(form, Bytes("确定选择"_gbk) + Quoted(kIslands[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row + 10,
-      ConfirmIsland);
+  if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kIslands.size())) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::kIslands[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row + 10,
+      choice_rows::ConfirmIsland);
 }
 
 }  // namespace xv

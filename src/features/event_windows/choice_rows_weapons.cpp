@@ -15,7 +15,6 @@
 
 namespace xv {
 
-using namespace xv::literals;
 
 namespace choice_rows {
 namespace {
@@ -194,21 +193,20 @@ void AttributeToForgetRows(TOds_Form& form, std::string_view) {
 
 }  // namespace choice_rows
 
-using namespace choice_rows;
 
 void PickWeaponAttribute(TOds_Form& form, std::int32_t row) {
-  if (row < 1 || row > static_cast<std::int32_t>(kAttributeShortNames.size())) return;
-  Ask(form, Bytes("确定选择"_gbk) + Quoted(kAttributeShortNames[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row,
-      ConfirmWeaponAttribute);
+  if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kAttributeShortNames.size())) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::kAttributeShortNames[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row,
+      choice_rows::ConfirmWeaponAttribute);
 }
 
-void PickBurstArt(TOds_Form& form, std::int32_t row) { AskAboutArt(form, row, ConfirmBurstArt); }
-void PickWeaponArt(TOds_Form& form, std::int32_t row) { AskAboutArt(form, row, ConfirmWeaponArt); }
+void PickBurstArt(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutArt(form, row, choice_rows::ConfirmBurstArt); }
+void PickWeaponArt(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutArt(form, row, choice_rows::ConfirmWeaponArt); }
 
 void PickAttributeToForget(TOds_Form& form, std::int32_t row) {
-  if (!HasRow(form, row, 1) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
-  Ask(form, Bytes("确定选择"_gbk) + Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row - 1,
-      ConfirmAttributeToForget);
+  if (!choice_rows::HasRow(form, row, 1) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row - 1,
+      choice_rows::ConfirmAttributeToForget);
 }
 
 }  // namespace xv

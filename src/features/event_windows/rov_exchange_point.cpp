@@ -19,7 +19,6 @@
 namespace xv {
 namespace {
 
-using namespace xv::literals;
 
 constexpr std::int32_t kTechniqueCap = 80;
 constexpr std::int32_t kPointPrice = 16300;

@@ -19,7 +19,6 @@
 namespace xv {
 namespace {
 
-using namespace xv::literals;
 
 constexpr std::array<std::string_view, 5> kTechniqueNames = {"抗流血"_gbk, "抗混乱"_gbk, "抗麻痹"_gbk, "抗内伤"_gbk,
                                                              "抗一般毒"_gbk};

@@ -39,9 +39,6 @@
 namespace xv {
 namespace {
 
-using namespace xv::literals;
-using choice_rows::Request;
-using choice_rows::Send;
 
 constexpr std::uint8_t kTournamentResultsSubCode = 86;
 constexpr std::uint8_t kNextMatchKind = 252, kTopEightKind = 253, kPastResultsKind = 254, kQueriesKind = 255;
@@ -173,7 +170,7 @@ void Trov_Pop_5::Close() {
 
 void Trov_Pop_5::OnEditionNumber(bool ok, std::int32_t number) {
   PaintSwitch = 1;
-  if (ok && number > 0) Send(Request{0x31, 0x5A, 0x03}.Word(number));
+  if (ok && number > 0) choice_rows::Send(choice_rows::Request{0x31, 0x5A, 0x03}.Word(number));
 }
 
 std::vector<std::string_view> Trov_Pop_5::Lines() const {
@@ -233,7 +230,7 @@ bool Trov_Pop_5::PaintCountdown() {
   const std::uint32_t elapsed = (FrameClock - CountdownStart) / 1000;
   RemainingSeconds = elapsed >= kThinkSeconds ? 0 : static_cast<std::int32_t>(kThinkSeconds - elapsed);
   if (elapsed >= kThinkSeconds) {
-    Send(Request{0x9B, 0x1C, 0x02}.Byte(task->first));
+    choice_rows::Send(choice_rows::Request{0x9B, 0x1C, 0x02}.Byte(task->first));
     Close();
     return false;
   }
@@ -350,26 +347,26 @@ void Trov_Pop_5::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
   if (choice == 0) return;
   if (Kind == 0) {
     if (Tqe_Role* role = Role()) role->OptionPop.HeroBoardChoice = static_cast<std::uint8_t>(choice);
-    Send(Request{0x9B, 0x04, 0x00, 0x00}.Byte(choice));
+    choice_rows::Send(choice_rows::Request{0x9B, 0x04, 0x00, 0x00}.Byte(choice));
   } else if (Kind == 1) {
     if (const auto& show = OptionPopPortSet().showTournamentDivision) show(choice);
   } else if (Kind == 2) {
     if (Tqe_MsgSender* sender = PopSender()) sender->SendContestCommand(5, Bytes(1, static_cast<char>(choice)));
   } else if (const auto task = TaskOfOptionKind(Kind)) {
-    Send(Request{0x9B, 0x1C}.Byte(choice == 1 ? 1 : 2).Byte(task->first));
+    choice_rows::Send(choice_rows::Request{0x9B, 0x1C}.Byte(choice == 1 ? 1 : 2).Byte(task->first));
     if (choice == 1)
       if (Tqe_MsgSender* sender = PopSender())
         sender->SendStartBattle(0, 1, 1, 0, 14, 0, 0, task->second, PopRandom(113465536), 0, 0);
   } else if (Kind == kExchangeKind) {
     if (choice == 1) {
-      Send(Request{0x31, 0x43});
+      choice_rows::Send(choice_rows::Request{0x31, 0x43});
       return;
     }
   } else if (Kind == kQueriesKind) {
-    static const std::array<Request, 5> kQueryRequests = {Request{0x31, 0x2B, 0x64}, Request{0x31, 0x2B, 0x00},
-                                                          Request{0x31, 0x5A, 0x01}, Request{0x31, 0x5A, 0x02},
-                                                          Request{0x31, 0x5A, 0x03, 0x00, 0x00}};
-    Send(kQueryRequests[static_cast<std::size_t>(choice - 1)]);
+    static const std::array<choice_rows::Request, 5> kQueryRequests = {choice_rows::Request{0x31, 0x2B, 0x64}, choice_rows::Request{0x31, 0x2B, 0x00},
+                                                          choice_rows::Request{0x31, 0x5A, 0x01}, choice_rows::Request{0x31, 0x5A, 0x02},
+                                                          choice_rows::Request{0x31, 0x5A, 0x03, 0x00, 0x00}};
+    choice_rows::Send(kQueryRequests[static_cast<std::size_t>(choice - 1)]);
   } else {
     return;
   }
@@ -412,7 +409,7 @@ void OpenTaskContinuation(std::uint8_t talkKind, std::uint32_t talkStartTick) {
   if (OptionPop() != nullptr || talkKind < 17 || talkKind > 40) return;
   constexpr std::uint8_t kAnsweredAtOnce = 27;
   if (talkKind == kAnsweredAtOnce) {
-    Send(Request{0x9B, 0x1C, 0x02, 0x05});
+    choice_rows::Send(choice_rows::Request{0x9B, 0x1C, 0x02, 0x05});
     return;
   }
   std::uint8_t kind = 0;

@@ -9,11 +9,13 @@
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
+#include "client/qe_stage.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/choice_rows.h"
+#include "messages/family_common.h"
 #include "fixture_writers/choice_bodies.h"
 #include "platform/cursor.h"
 #include "screens/qe_ok_cancel_form.h"
@@ -313,6 +315,27 @@ TEST_F(ChoiceKindsTest, WeaponAttributesWithoutARecordNumberTheirRowsAndBurstLea
   EXPECT_EQ(form->Mode, 2);
   EXPECT_EQ(form->Context, 513);
   EXPECT_TRUE(form->Rows.empty());
+}
+
+TEST_F(ChoiceKindsTest, TheServersSubCodesOpenTheirKinds) {
+  SubCodeRouter events, activities;
+  RegisterChoiceListSubCodes(events, activities);
+  const auto stage = std::make_unique<Tqe_StageCtrl>();
+  const auto route = [&](SubCodeRouter& router, const Bytes& body) { router.RouteBody(*stage, body); };
+  route(events, fixture::TreasureCountsBody(97, {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}}));
+  EXPECT_EQ(form->Header1, "宝藏      剩余次数/总数"_gbk);
+  route(events, "\x99" + fixture::ItemRecordData({{kAwardItem, 1, 2}}));
+  EXPECT_EQ(form->Header1, "特殊物品使用纪录"_gbk);
+  route(events, "\x9A" + fixture::ItemRecordData({{kAwardItem, 1, 2}}));
+  EXPECT_EQ(form->Header1, "特殊物品领取纪录"_gbk);
+  route(activities, Bytes("\x48\x01", 2));
+  EXPECT_EQ(form->Rows.size(), 2u);
+  EXPECT_EQ(form->Top, 115);
+  form->CloseList();
+  route(activities, Bytes("\x48\x02", 2));
+  EXPECT_FALSE(form->Shown);
+  route(activities, "\x64" + fixture::ItemRecordData({{kJackpotItem, 5, 0}}));
+  EXPECT_EQ(form->Header1, "岱川戳戳乐"_gbk);
 }
 
 TEST_F(ChoiceKindsTest, ASecondRequestReplacesTheShownList) {
