@@ -32,4 +32,10 @@ Bytes ItemRecordData(const std::vector<ItemUseRecord>& records) {
   return w.Body();
 }
 
+Bytes ServerIniText(const std::vector<ServerIniEntry>& servers) {
+  Bytes text;
+  for (const ServerIniEntry& s : servers) text += Gbk(s.name) + "*" + Bytes(s.key) + "*\r\n";
+  return text;
+}
+
 }  // namespace xv::fixture

@@ -29,4 +29,10 @@ struct ItemUseRecord {
 };
 Bytes ItemRecordData(const std::vector<ItemUseRecord>& records);
 
+// "server.ini": one line per server, its name (UTF-8 in, GBK out), '*', its key, '*', CR LF.
+struct ServerIniEntry {
+  std::string_view name, key;
+};
+Bytes ServerIniText(const std::vector<ServerIniEntry>& servers);
+
 }  // namespace xv::fixture

@@ -52,7 +52,7 @@ constexpr std::string_view kPrizeTitle = "请选择要兑换的奖品"_gbk;
 constexpr std::string_view kCrystalTitle = "请选择要敲打的水晶"_gbk;
 
 // clang-format off
-const std::array<ChoiceKindSettings, 32> kChoiceKinds{{
+const std::array<ChoiceKindSettings, 33> kChoiceKinds{{
   {1, 280, 150, 353, 217, "amuse21", "宝藏      剩余次数/总数"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::TreasureRewardRows, ChooseTreasureReward, nullptr},
   {2, 280, 150, 353, 217, "amuse21", "请选择练功木偶"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, choice_rows::TrainingPuppetRows, ChooseTrainingDummy, nullptr},
   {3, 285, 85, 295, 326, "cwugon2", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::PrizeRows, PickPrize, nullptr},
@@ -65,6 +65,7 @@ const std::array<ChoiceKindSettings, 32> kChoiceKinds{{
   {14, 150, 50, 570, 449, "lote06", "请选取所要「开除」的帮众"_gbk, true, kChoiceBlack, 24, {}, 0, 55, 30, kChoiceBlue, Stored::Reset, 2, 0, choice_rows::ExpelMemberRows, ChooseMemberToExpel, nullptr},
   {16, 280, 150, 353, 217, "amuse21", "岱川戳戳乐"_gbk, true, kChoiceBlue, 0, "请选择「戳戳乐」的「头奖」物品"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, choice_rows::PokeJackpotRows, PickPokeJackpot, nullptr},
   {17, 290, 115, 274, 184, "cwugon1", "请选择欲前往岛屿"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::IslandRows, PickIsland, nullptr},
+  {18, 280, 120, 290, 340, "child02", "转伺服器"_gbk, true, kChoiceBlue, 0, "请选择即将「移民」到哪台伺服器"_gbk, 16, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, choice_rows::ServerTransferRows, MigrationServerChosen, nullptr},
   {19, 280, 150, 353, 217, "amuse21", "特殊物品使用纪录"_gbk, true, kChoiceBlue, 0, "物品名               已用/可用"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, choice_rows::ItemRecordRows, nullptr, nullptr},
   {20, 285, 85, 295, 326, "cwugon2", "队伍成员"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::TeamMemberRows, nullptr, nullptr},
   {21, 280, 120, 290, 340, "child02", "请选择要存放的物品"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Empty, 2, 0, choice_rows::StoredMaterialRows, StoreMaterialChosen, nullptr},

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/byte_string.h"
 #include "ui/ods_form.h"
 
 namespace xv {
@@ -31,6 +32,10 @@ void OpenChoiceList(std::uint8_t kind, std::string_view data);
 struct ChoiceListPorts {
   // The porter storage window, focused and modal in its mode 0 (storage box row 2).
   std::function<void()> openPorterStorage;
+  // The current server's key, as "server.ini" names it (the server transfer list).
+  std::function<Bytes()> currentServerKey;
+  // The password confirmation of a server transfer to the server of `key`.
+  std::function<void(const Bytes& key)> confirmServerTransfer;
 };
 ChoiceListPorts& ChoiceListPortSet();
 

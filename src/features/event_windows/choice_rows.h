@@ -70,6 +70,7 @@ void WeaponArtRows(TOds_Form& form, std::string_view data);
 void AttributeToForgetRows(TOds_Form& form, std::string_view data);
 
 // ---- kinds 18 to 46 ----
+void ServerTransferRows(TOds_Form& form, std::string_view data);
 void ItemRecordRows(TOds_Form& form, std::string_view data);
 void TeamMemberRows(TOds_Form& form, std::string_view data);
 void StoredMaterialRows(TOds_Form& form, std::string_view data);
@@ -103,6 +104,7 @@ void PickVirtualItem(TOds_Form& form, std::int32_t row);
 void ChooseMemberToExpel(TOds_Form& form, std::int32_t row);
 void PickPokeJackpot(TOds_Form& form, std::int32_t row);
 void PickIsland(TOds_Form& form, std::int32_t row);
+void MigrationServerChosen(TOds_Form& form, std::int32_t row);
 void StoreMaterialChosen(TOds_Form& form, std::int32_t row);
 void MaterialBoxMenuChosen(TOds_Form& form, std::int32_t row);
 void StorageBoxMenuChosen(TOds_Form& form, std::int32_t row);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "core/qe_util.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/choice_rows.h"
+#include "client/server_ini.h"
 #include "messages/activity_message.h"
+#include "resources/resource_root.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_editor.h"
@@ -30,6 +33,7 @@ namespace choice_rows {
 namespace {
 
 constexpr std::size_t kMaterialRoom = 600;
+constexpr std::size_t kServerEntries = 100;
 constexpr std::size_t kCountedNameWidth = 18;
 constexpr std::size_t kRecordNameWidth = 26;
 constexpr std::size_t kTeamNameField = 16;
@@ -210,6 +214,22 @@ void ConfirmLifeSkill(TOds_Form& form, std::int32_t tag) {
 }
 }  // namespace
 
+void ServerTransferRows(TOds_Form& form, std::string_view) {
+  const std::optional<std::vector<ServerIniLine>> lines = ReadServerIni(ProgramFiles());
+  const auto& keyOf = ChoiceListPortSet().currentServerKey;
+  const Bytes current = keyOf ? keyOf() : Bytes();
+  std::size_t entries = 0;
+  for (const ServerIniLine& line : lines ? *lines : std::vector<ServerIniLine>{}) {
+    if (entries++ == kServerEntries) break;
+    if (line.name().empty()) continue;
+    const Bytes key = line.address();
+    const bool here = !current.empty() && key == current;
+    form.AddLine(here ? line.name() + Bytes(" (※目前)"_gbk) : line.name());
+    form.ValueTexts.push_back(key);
+    form.Values1.push_back(here ? 1 : 0);
+  }
+}
+
 void ItemRecordRows(TOds_Form& form, std::string_view data) {
   for (std::size_t at = 0; at + 4 <= data.size(); at += 4) {
     const auto id = static_cast<std::uint16_t>(static_cast<std::uint8_t>(data[at]) | static_cast<std::uint8_t>(data[at + 1]) << 8);
@@ -298,6 +318,28 @@ void DealtItems(std::string_view) { RecvActivityMessage(DealtItemsBody(DealRando
 
 }  // namespace choice_rows
 
+
+namespace {
+
+void ConfirmServerTransfer(TOds_Form& form, std::int32_t tag) {
+  const std::int32_t row = tag - 16;
+  if (!choice_rows::HasRow(form, row, 1)) return;
+  if (static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
+  if (const auto& confirm = ChoiceListPortSet().confirmServerTransfer) confirm(form.ValueTexts[static_cast<std::size_t>(row - 1)]);
+}
+
+}  // namespace
+
+void MigrationServerChosen(TOds_Form& form, std::int32_t row) {
+  if (!choice_rows::HasRow(form, row, 1) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
+  if (form.Values1[static_cast<std::size_t>(row - 1)] == 1) {
+    choice_rows::Notice("不可「移民」至原伺服器,请重新设定"_gbk);
+    return;
+  }
+  // Only the current server's row carries more than the name.
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(form.Rows[static_cast<std::size_t>(row - 1)].text) + Bytes("？"_gbk),
+                   row + 16, ConfirmServerTransfer);
+}
 
 void StoreMaterialChosen(TOds_Form& form, std::int32_t row) {
   if (!choice_rows::HasRow(form, row, 2) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;

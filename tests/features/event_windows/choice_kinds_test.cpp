@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
+#include "support/common/temp_dir.h"
+#include "resources/resource_root.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
@@ -336,6 +339,26 @@ TEST_F(ChoiceKindsTest, TheServersSubCodesOpenTheirKinds) {
   EXPECT_FALSE(form->Shown);
   route(activities, "\x64" + fixture::ItemRecordData({{kJackpotItem, 5, 0}}));
   EXPECT_EQ(form->Header1, "岱川戳戳乐"_gbk);
+}
+
+TEST_F(ChoiceKindsTest, TheTransferListMarksAndRefusesTheCurrentServer) {
+  test::TempDir dir;
+  std::ofstream(dir.path() / "server.ini", std::ios::binary)
+      << fixture::ServerIniText({{"青龙", "10.0.0.1"}, {"白虎", "10.0.0.2"}, {"朱雀", "10.0.0.3"}});
+  ResolveResourceRoot(dir.path().string() + "/");
+  ChoiceListPortSet().currentServerKey = [] { return Bytes("10.0.0.2"); };
+  Bytes transferTo;
+  ChoiceListPortSet().confirmServerTransfer = [&](const Bytes& key) { transferTo = key; };
+  OpenChoiceList(18, {});
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("青龙"_gbk), Bytes("白虎 (※目前)"_gbk), Bytes("朱雀"_gbk)}));
+  Pick(2);
+  EXPECT_FALSE(OKCancelForm()->Visible);
+  Pick(3);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「朱雀」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(transferTo, "10.0.0.3");
+  ChoiceListPortSet() = {};
+  ResetResourceRootsForTests();
 }
 
 TEST_F(ChoiceKindsTest, ASecondRequestReplacesTheShownList) {
