@@ -52,7 +52,7 @@ constexpr std::string_view kPrizeTitle = "请选择要兑换的奖品"_gbk;
 constexpr std::string_view kCrystalTitle = "请选择要敲打的水晶"_gbk;
 
 // clang-format off
-const std::array<ChoiceKindSettings, 33> kChoiceKinds{{
+const std::array<ChoiceKindSettings, 34> kChoiceKinds{{
   {1, 280, 150, 353, 217, "amuse21", "宝藏      剩余次数/总数"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::TreasureRewardRows, ChooseTreasureReward, nullptr},
   {2, 280, 150, 353, 217, "amuse21", "请选择练功木偶"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, choice_rows::TrainingPuppetRows, ChooseTrainingDummy, nullptr},
   {3, 285, 85, 295, 326, "cwugon2", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::PrizeRows, PickPrize, nullptr},
@@ -61,6 +61,7 @@ const std::array<ChoiceKindSettings, 33> kChoiceKinds{{
   {6, 280, 120, 290, 340, "child02", "请设定武器属性"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 1, 1, choice_rows::WeaponAttributeRows, PickWeaponAttribute, nullptr},
   {7, 280, 120, 290, 340, "child02", "请设定『爆』搭配的武功"_gbk, false, kChoiceBlue, 0, "  投第10点后将无法更换属性武功！"_gbk, kKeepHeaderLeft, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::BurstArtRows, PickBurstArt, nullptr},
   {10, 280, 120, 290, 340, "child02", "请选择要晶化的武器"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Empty, 2, 0, choice_rows::CrystalWeaponRows, PickCrystalWeapon, ShowRowItemInfo},
+  {12, 290, 115, 274, 184, "cwugon1", "更改外号及名称"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 20, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::NameChangeRows, PickNameChange, nullptr},
   {13, 282, 100, 464, 325, "maze", "虚拟物品兑换"_gbk, false, kChoiceBlue, 0, "物品名称             所需点数       剩余数量"_gbk, 54, 0, 50, kChoiceBlack, Stored::Empty, 2, 2, choice_rows::VirtualItemRows, PickVirtualItem, ShowRowItemInfo},
   {14, 150, 50, 570, 449, "lote06", "请选取所要「开除」的帮众"_gbk, true, kChoiceBlack, 24, {}, 0, 55, 30, kChoiceBlue, Stored::Reset, 2, 0, choice_rows::ExpelMemberRows, ChooseMemberToExpel, nullptr},
   {16, 280, 150, 353, 217, "amuse21", "岱川戳戳乐"_gbk, true, kChoiceBlue, 0, "请选择「戳戳乐」的「头奖」物品"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, choice_rows::PokeJackpotRows, PickPokeJackpot, nullptr},

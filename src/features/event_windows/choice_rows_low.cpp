@@ -5,6 +5,10 @@
 #include <string>
 
 #include "client/msg_sender.h"
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "core/dgl_dirty_word.h"
+#include "screens/qe_text_input_form.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
@@ -138,6 +142,9 @@ bool CrystallisableWeapon(std::uint16_t id) {
   return false;
 }
 
+// ---- kind 12 ----
+constexpr std::int32_t kNameChangeItem = 37750;
+
 // ---- kind 17 ----
 constexpr std::array<std::string_view, 4> kIslands = {"神龙岛"_gbk, "侠客岛"_gbk, "冰火岛"_gbk, "桃花岛"_gbk};
 
@@ -218,6 +225,33 @@ void ConfirmExpelMember(TOds_Form& form, std::int32_t tag) {
   if (Tqe_MsgSender* sender = ListSender()) sender->SendCmd80(memberId, memberId == 0 ? std::string_view(name) : std::string_view());
   RemoveListRow(form, tag);
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(true, &form);
+}
+
+// A new nickname or name: not empty, no control bytes, nothing the word filter knows.
+bool AcceptableName(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  const DGL_DirtyWord* filter = DirtyWordFilter();
+  return filter == nullptr || !filter->HasDirtyWord(text);
+}
+
+void AnswerNickname(bool ok, const Bytes& text) {
+  if (!ok) return;
+  if (!AcceptableName(text)) {
+    Notice("不正确的新外号"_gbk);
+    return;
+  }
+  if (Tqe_StageCtrl* stage = StageCtrl()) stage->SendNickname(text);
+}
+
+void AnswerNewName(bool ok, const Bytes& text) {
+  if (!ok) return;
+  if (!AcceptableName(text)) {
+    Notice("不正确的新名称"_gbk);
+    return;
+  }
+  Send(Request{0x31, 0x3B}.Word(kNameChangeItem).Text(text));
 }
 
 void ConfirmPokeJackpot(TOds_Form& form, std::int32_t tag) {
@@ -312,6 +346,11 @@ void PokeJackpotRows(TOds_Form& form, std::string_view data) {
   }
 }
 
+void NameChangeRows(TOds_Form& form, std::string_view) {
+  form.AddLine("1.更改外号"_gbk);
+  form.AddLine("2.更改名称(需扣除游戏点数100点)"_gbk);
+}
+
 void IslandRows(TOds_Form& form, std::string_view) {
   for (const std::string_view island : kIslands) form.AddLine(island);
 }
@@ -382,6 +421,18 @@ void ChooseMemberToExpel(TOds_Form& form, std::int32_t row) {
   const Bytes& name = form.ValueTexts[static_cast<std::size_t>(row - 1)];
   if (const Tqe_Role* role = Role(); role != nullptr && role->GetName() == name) return;
   choice_rows::Ask(form, Bytes("确定要开除"_gbk) + choice_rows::Quoted(name), row, choice_rows::ConfirmExpelMember);
+}
+
+void PickNameChange(TOds_Form&, std::int32_t row) {
+  Tqe_TextInputForm* prompt = TextInputForm();
+  if (prompt == nullptr) return;
+  if (row == 1) {
+    prompt->AskText("请输入新的外号"_gbk, choice_rows::AnswerNickname);
+    return;
+  }
+  Tqe_StageCtrl* stage = StageCtrl();
+  if (row != 2 || (stage != nullptr && stage->Commute().TransferMode)) return;
+  prompt->AskText("确定选择「更改名称」(确认后,将扣除游戏点数100点)"_gbk, choice_rows::AnswerNewName);
 }
 
 void PickPokeJackpot(TOds_Form& form, std::int32_t row) {

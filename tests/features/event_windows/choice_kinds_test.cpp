@@ -361,6 +361,24 @@ TEST_F(ChoiceKindsTest, TheTransferListMarksAndRefusesTheCurrentServer) {
   ResetResourceRootsForTests();
 }
 
+TEST_F(ChoiceKindsTest, ANewNameIsAskedForAndRefusedWhenEmptyOrUnprintable) {
+  OpenChoiceList(12, fixture::ChoiceListBody(12).substr(1));
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("1.更改外号"_gbk), Bytes("2.更改名称(需扣除游戏点数100点)"_gbk)}));
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  for (const Bytes& refused : {Bytes(), Bytes("a\tb")}) {
+    Pick(2);
+    prompt.Answer(true, refused);
+  }
+  Pick(2);
+  EXPECT_EQ(prompt.Prompt(), "确定选择「更改名称」(确认后,将扣除游戏点数100点)"_gbk);
+  prompt.Answer(true, "Li");
+  Pick(2);
+  prompt.Answer(false, "Wu");
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x3B\x76\x93Li", 6)}));
+  Pick(1);
+  EXPECT_EQ(prompt.Prompt(), "请输入新的外号"_gbk);
+}
+
 TEST_F(ChoiceKindsTest, ASecondRequestReplacesTheShownList) {
   OpenChoiceList(5, {});
   OpenChoiceList(17, {});
