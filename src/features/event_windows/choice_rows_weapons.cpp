@@ -56,27 +56,20 @@ std::uint16_t EquippedSerial() {
   return weapon != nullptr ? weapon->Value : 0;
 }
 
-// The first of the four attribute-weapon records holding the equipped weapon (1..last).
-WeaponRecordView AttributeRecordOfWeapon(int last) {
+// The first record of 1..last (read by `record`) that holds the equipped weapon.
+WeaponRecordView RecordOfWeapon(WeaponRecordView (*record)(const Tqe_StageCtrl&, int), int last) {
   const Tqe_StageCtrl* stage = StageCtrl();
   const std::uint16_t serial = EquippedSerial();
   if (stage == nullptr) return {};
   for (int r = 1; r <= last; ++r)
-    if (const WeaponRecordView view = AttributeWeaponRecord(*stage, r); !view.bytes.empty() && view.Serial() == serial)
-      return view;
+    if (const WeaponRecordView view = record(*stage, r); !view.bytes.empty() && view.Serial() == serial) return view;
   return {};
 }
 
-// The first of the nurtured weapons 1..20 holding the equipped weapon.
-WeaponRecordView NurturedRecordOfWeapon() {
-  const Tqe_StageCtrl* stage = StageCtrl();
-  const std::uint16_t serial = EquippedSerial();
-  if (stage == nullptr) return {};
-  for (int r = 1; r <= kLastNurturedWeapon; ++r)
-    if (const WeaponRecordView view = AncientWeaponRecord(*stage, r); !view.bytes.empty() && view.Serial() == serial)
-      return view;
-  return {};
-}
+// Among the four attribute-weapon records (1..last).
+WeaponRecordView AttributeRecordOfWeapon(int last) { return RecordOfWeapon(AttributeWeaponRecord, last); }
+// Among the nurtured weapons 1..20.
+WeaponRecordView NurturedRecordOfWeapon() { return RecordOfWeapon(AncientWeaponRecord, kLastNurturedWeapon); }
 
 std::int32_t WeaponClassOfItem(std::uint16_t item) {
   for (const WeaponClassRange& range : kWeaponClasses)

@@ -7,6 +7,7 @@
 #include "core/gbk_text.h"
 #include "features/event_windows/choice_rows.h"
 #include "features/event_windows/rov_ok_cancel_form.h"
+#include "features/event_windows/window_lifetime.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_chinese.h"
@@ -137,19 +138,7 @@ void Trov_ExchangePoint::PickTechnique(std::int32_t technique) {
   EnsureSmallConfirm().ShowKind(SmallConfirmKind::TechniquePoint, 1, technique);
 }
 
-void Trov_ExchangePoint::Close() {
-  std::unique_ptr<Trov_ExchangePoint> self = std::move(ExchangeSlot());
-  Tqe_MenuHandler* manager = MenuHandler();
-  if (manager == nullptr) {
-    static std::unique_ptr<Trov_ExchangePoint> closed;
-    closed = std::move(self);
-    return;
-  }
-  manager->SetModal(false, this);
-  manager->RemoveWindow(this);
-  // Freed after the frame: this runs inside its close button's click.
-  if (self != nullptr) manager->QueueFree(std::move(self));
-}
+void Trov_ExchangePoint::Close() { FreeClosedWindow(std::move(ExchangeSlot())); }
 
 Trov_ExchangePoint* ExchangePointWindow() { return ExchangeSlot().get(); }
 

@@ -6,6 +6,7 @@
 
 #include "core/gbk_text.h"
 #include "features/event_windows/choice_rows.h"
+#include "features/event_windows/window_lifetime.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_chinese.h"
@@ -85,11 +86,7 @@ void Trov_OkCancelForm::ShowKind(SmallConfirmKind kind, std::uint8_t style, std:
   Style = style;
   Value = value;
   if (kind == SmallConfirmKind::Gamble) SetSpinAllowed(false);
-  SetVisible(true);
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetFocusControl(this);
-    handler->SetModal(true, this);
-  }
+  ShowFocusedAndModal(*this);
 }
 
 void Trov_OkCancelForm::Paint() {
@@ -184,18 +181,7 @@ void Trov_OkCancelForm::Cancel() {
     }
   }
   if (Kind == SmallConfirmKind::Gamble) SetSpinAllowed(true);
-  std::unique_ptr<Trov_OkCancelForm> self = std::move(ConfirmSlot());
-  Tqe_MenuHandler* handler = MenuHandler();
-  if (handler == nullptr) {
-    // Kept until the next close: this may run inside one of its own buttons' clicks.
-    static std::unique_ptr<Trov_OkCancelForm> closed;
-    closed = std::move(self);
-    return;
-  }
-  handler->SetModal(false, this);
-  handler->RemoveWindow(this);
-  // Freed after the frame: this may run inside one of its own buttons' clicks.
-  if (self != nullptr) handler->QueueFree(std::move(self));
+  FreeClosedWindow(std::move(ConfirmSlot()));
 }
 
 Trov_OkCancelForm* SmallConfirm() { return ConfirmSlot().get(); }

@@ -17,6 +17,7 @@
 #include "core/body_cursor.h"
 #include "core/qe_util.h"
 #include "features/event_windows/choice_rows.h"
+#include "features/event_windows/window_lifetime.h"
 #include "messages/family_common.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_cache_pic_db.h"
@@ -147,25 +148,13 @@ void Trov_Pop_5::ShowKind(std::uint8_t count, std::uint8_t kind) {
     Picture = MenuPicture("ash004");
     CloseButton->SetBounds(264, 16, 16, 16);
   }
-  SetVisible(true);
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetFocusControl(this);
-    handler->SetModal(true, this);
-  }
+  ShowFocusedAndModal(*this);
 }
 
 void Trov_Pop_5::Close() {
   if (Tqe_MenuHandler* handler = MenuHandler(); handler != nullptr && handler->ModalWindow == this)
     handler->SetModal(false, this);
-  std::unique_ptr<Tqe_GrBasic> self = TakeWindowInstance(RegisteredWindow::OptionPop5);
-  if (self == nullptr) return;
-  // Freed after the frame: this may run inside its own click.
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->QueueFree(std::move(self));
-  } else {
-    static std::unique_ptr<Tqe_GrBasic> closed;
-    closed = std::move(self);
-  }
+  FreeClosedWindow(TakeWindowInstance(RegisteredWindow::OptionPop5));
 }
 
 void Trov_Pop_5::OnEditionNumber(bool ok, std::int32_t number) {
