@@ -17,6 +17,8 @@
 #include "client/stage_services.h"
 #include "core/item_table.h"
 #include "features/event_windows/choice_lists.h"
+#include "features/event_windows/rov_ok_cancel_form.h"
+#include "features/event_windows/rov_pop5.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/life_skills/ods_main_wugon.h"
@@ -24,6 +26,9 @@
 #include "features/travel/ods_cart_manager.h"
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
+#include "messages/activity_message.h"
+#include "messages/event_message.h"
+#include "world/world_services.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
 #include "messages/event_ports.h"
@@ -70,6 +75,7 @@
 #include "windows/server_list.h"
 #include "windows/storage_lists.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
 #include "world/characters/qe_man.h"
@@ -304,6 +310,18 @@ void RegisterGameHandlers() {
   ConnectFamilyPorts();
   // The event message's lists open the shared choice list.
   EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
+  RegisterChoiceLists();
+  ItemUsePortSet().openActionStateConfirmation = OpenBattleOptionsConfirm;
+  RegisterOptionPop();
+  CleanupPorts().closeOptionPop = CloseOptionPop;
+  SetMapChangeStepAction(OwnMapChangeStep::CloseTaskOptionPop, [](const OwnMapChange&) { CloseTaskOptionPopOnMapChange(); });
+  // The tournament NPCs' effects; effect 51 with a zodiac parameter (1 or 2) is the zodiac's.
+  for (const std::uint8_t effect : {51, 52, 53}) {
+    RegisterEffectKind(effect, [effect](TVex_Effect& e, const EventActor&, std::uint32_t serial) {
+      if (effect != 51 || (e.Param != 1 && e.Param != 2)) OpenOptionPopForSceneEffect(effect);
+      if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FinishEffect(serial);
+    });
+  }
   StageWorld().moneyButtonClick = [](std::int32_t id, std::int32_t) { OpenMoneyButtonWindow(id); };
   ConnectEstateScene();
   ConnectHousingToEstates();
@@ -311,6 +329,9 @@ void RegisterGameHandlers() {
   // are made on the same condition).
   RegisterStagePart(StagePart::WorldSystemButtons, {[](Tqe_StageCtrl&) { CheckServerIni(ProgramFiles()); }, nullptr});
   RegisterFamilyHandlers();
+  // The family tables are filled: the choice lists and the option pop-up add their sub-codes.
+  RegisterOptionPopSubCodes(ActivityRouter());
+  RegisterChoiceListSubCodes(EventRouter(), ActivityRouter());
   ConnectBattleLayer();
   // The command bar's item list names its items from the item table; an unknown item is blank.
   BattlePortSet().itemName = [](std::uint16_t item) {

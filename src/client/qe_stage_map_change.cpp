@@ -85,6 +85,7 @@ void Tqe_StageCtrl::HandleOwnMapChange(std::string_view body) {
   step(OwnMapChangeStep::KidsMapUpdate);
   if (m == kSpecialLookMap) step(OwnMapChangeStep::SpecialLook);
   step(OwnMapChangeStep::CloseChampionPrize);
+  step(OwnMapChangeStep::CloseTaskOptionPop);
   if (m == kStallMarket) {
     step(OwnMapChangeStep::LeaveStallMarket);
     if (Tqe_MsgSender* sender = MsgSender()) sender->SendStallCommand(kStallLeft, {});

@@ -50,6 +50,7 @@ enum class OwnMapChangeStep : std::uint8_t {
   KidsMapUpdate,
   SpecialLook,               // the own entry's special look of map 3345
   CloseChampionPrize,
+  CloseTaskOptionPop,        // the option pop-up of the task continuation kinds 3 and 4
   LeaveStallMarket,          // stall flag, alchemy furnace and the stall windows
 };
 

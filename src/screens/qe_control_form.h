@@ -218,6 +218,10 @@ class Tqe_ControlForm : public Tqe_Form {
   // How many martial arts the own character may hold (message 50 sub-code 70 sets it).
   std::uint16_t ArtCapacity = 16;
   Bytes PlaceName;
+  // The two battle options: reinforcement (1 = reinforce) and action state (1 = active); message
+  // 169 sub-code 111 sets them, the small confirmation dialog changes them.
+  std::uint8_t ReinforceFlag = 0;
+  std::uint8_t ActiveFlag = 0;
   // Event counter of message 169.
   std::uint8_t EventShown = 0;
   std::uint8_t EventKind = 0;

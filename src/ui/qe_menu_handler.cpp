@@ -29,8 +29,8 @@ constexpr std::int32_t kArenaRequestMap = 15049;
 constexpr std::string_view kArenaRequest = "1a";
 constexpr std::int32_t kArenaBattleNpc = 41246;
 constexpr std::int32_t kArenaOptionNpc = 41247;
-constexpr std::int32_t kArenaOptionKind = 5;
-constexpr std::int32_t kArenaOptionLines = 255;
+constexpr std::int32_t kArenaOptionLines = 5;
+constexpr std::int32_t kArenaOptionKind = 255;
 
 bool Is(const Tqe_GrBasic* window, SharedWindow which) {
   return window != nullptr && window == SharedWindowOf(which);
@@ -326,7 +326,7 @@ void Tqe_MenuHandler::ArenaNpcClick(std::int32_t npcId) {
     if (EnsureWindow(RegisteredWindow::CrossServerBattle) != nullptr) OpenWindow(RegisteredWindow::CrossServerBattle);
   } else if (npcId == kArenaOptionNpc) {
     if (EnsureWindow(RegisteredWindow::OptionPop5) != nullptr)
-      OpenWindow(RegisteredWindow::OptionPop5, kArenaOptionKind, kArenaOptionLines);
+      OpenWindow(RegisteredWindow::OptionPop5, kArenaOptionLines, kArenaOptionKind);
   }
 }
 

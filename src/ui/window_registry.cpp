@@ -34,6 +34,13 @@ void SetWindowInstance(RegisteredWindow which, std::unique_ptr<Tqe_GrBasic> wind
   slot.instance = std::move(window);
 }
 
+std::unique_ptr<Tqe_GrBasic> TakeWindowInstance(RegisteredWindow which) {
+  Slot& slot = SlotOf(which);
+  if (slot.instance != nullptr)
+    if (Tqe_MenuHandler* manager = MenuHandler()) manager->RemoveWindow(slot.instance.get());
+  return std::move(slot.instance);
+}
+
 Tqe_GrBasic* EnsureWindow(RegisteredWindow which) {
   Slot& slot = SlotOf(which);
   if (slot.instance != nullptr) return slot.instance.get();

@@ -29,6 +29,9 @@ void RegisterWindowKind(RegisteredWindow which, RegisteredWindowKind kind);
 Tqe_GrBasic* WindowInstance(RegisteredWindow which);
 // For windows the layers above make themselves: the registry takes the instance over.
 void SetWindowInstance(RegisteredWindow which, std::unique_ptr<Tqe_GrBasic> window);
+// Takes the instance out of the registry and the window manager for its owner to free; null
+// while none exists.
+std::unique_ptr<Tqe_GrBasic> TakeWindowInstance(RegisteredWindow which);
 // Makes the window when it does not exist and adds it as a top-level window; null without a
 // maker.
 Tqe_GrBasic* EnsureWindow(RegisteredWindow which);

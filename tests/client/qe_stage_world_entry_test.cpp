@@ -240,6 +240,7 @@ const char* StepName(OwnMapChangeStep step) {
     case OwnMapChangeStep::KidsMapUpdate: return "kids";
     case OwnMapChangeStep::SpecialLook: return "look";
     case OwnMapChangeStep::CloseChampionPrize: return "champion";
+    case OwnMapChangeStep::CloseTaskOptionPop: return "task pop-up";
     case OwnMapChangeStep::LeaveStallMarket: return "stall";
   }
   return "?";
@@ -253,7 +254,7 @@ TEST_F(WorldEntryTest, TheOwnMapChangeRunsTheStepsOfTheOldAndNewMaps) {
     std::string steps;
   };
   const std::string middle = "clear old, reset, place, child, speed, change scene, ";
-  const std::string end = "kids, champion";
+  const std::string end = "kids, champion, task pop-up";
   const Case cases[] = {
       {1000, 1305, 0, "stop work, timer off, no battleground, " + middle + "free boats, " + end},
       {8119, 1000, 2, "stop work, horse, timer off, no battleground, leave battle, " + middle + "free boats, " + end},
@@ -266,7 +267,7 @@ TEST_F(WorldEntryTest, TheOwnMapChangeRunsTheStepsOfTheOldAndNewMaps) {
       {8207, 8206, 0, "stop work, timer off, no battleground, " + middle + "free boats, " + end},
       {1000, 9850, 0, "stop work, timer off, no battleground, " + middle + "boats step, " + end},
       {1000, 9900, 0, "stop work, timer off, no battleground, " + middle + "free boats, " + end},
-      {1000, 3345, 0, "stop work, timer off, no battleground, " + middle + "free boats, kids, look, champion"},
+      {1000, 3345, 0, "stop work, timer off, no battleground, " + middle + "free boats, kids, look, champion, task pop-up"},
       {1000, 66, 0, "stop work, timer off, no battleground, " + middle + "free boats, " + end + ", stall"},
   };
   StageServices& s = Services();

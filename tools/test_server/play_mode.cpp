@@ -11,6 +11,7 @@
 #include "platform/frame_timer.h"
 #include "test_server/play_scenes.h"
 #include "test_server/scene_housing.h"
+#include "test_server/scene_choice.h"
 
 namespace xv::test_server {
 namespace {
@@ -590,6 +591,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
          std::to_string(value) + " conditions [" + conditions + "] effects [" + effects + "] sum " +
          (sumOk ? "ok" : "BAD"));
   if (!sumOk) return {};
+  if (SceneChosen(choice_scene::kName)) {
+    if (std::vector<Bytes> answer = choice_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "choice: the talk opens the weapon-category list (169/151 kind 5)");
+      return answer;
+    }
+  }
   for (const EventReply& reply : EventReplies()) {
     if (reply.map != map || reply.event != event) continue;
     const std::pair<std::uint16_t, std::uint16_t> key{map, event};

@@ -20,6 +20,7 @@
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_battleground.h"
+#include "test_server/scene_choice.h"
 
 namespace xv::test_server {
 namespace {
@@ -421,6 +422,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           JigsawScene(),
           housing_scene::Scene(ownId),
           BattlegroundScene(ownId),
+          choice_scene::Scene(),
   };
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/byte_string.h"
 #include "ui/ods_form.h"
 
 namespace xv {
@@ -26,5 +27,24 @@ bool ChoiceKindOpensList(std::uint8_t kind);
 // An open list is closed first, as its close button would; a builder's RangeError leaves the
 // list empty and hidden and is passed on.
 void OpenChoiceList(std::uint8_t kind, std::string_view data);
+
+// What the lists reach outside their window; unset hooks do nothing.
+struct ChoiceListPorts {
+  // The porter storage window, focused and modal in its mode 0 (storage box row 2).
+  std::function<void()> openPorterStorage;
+  // The current server's key, as "server.ini" names it (the server transfer list).
+  std::function<Bytes()> currentServerKey;
+  // The password confirmation of a server transfer to the server of `key`.
+  std::function<void(const Bytes& key)> confirmServerTransfer;
+};
+ChoiceListPorts& ChoiceListPortSet();
+
+class SubCodeRouter;
+// The lists that messages 169 (`events`) and 50 (`activities`) open, and 169/111's battle
+// options of the control bar.
+void RegisterChoiceListSubCodes(SubCodeRouter& events, SubCodeRouter& activities);
+
+// The kinds of the settings table, each registered with the common frame and its rows.
+void RegisterChoiceLists();
 
 }  // namespace xv

@@ -43,7 +43,7 @@ enum EffectKind : std::uint8_t {
   kAddChoiceEffect = 34,
   kArtPicturesEffect = 35,
 };
-constexpr std::array<std::uint8_t, 8> kRegistryKinds = {10, 15, 18, 19, 20, 25, 26, 27};
+constexpr std::array<std::uint8_t, 11> kRegistryKinds = {10, 15, 18, 19, 20, 25, 26, 27, 51, 52, 53};
 constexpr int kTalkItemSubCode = 15;
 constexpr std::int32_t kEmptyLineText = -1;
 constexpr std::int32_t kKeepQuestionText = 54186;

@@ -598,6 +598,8 @@ class Tqe_Role {
   RoleWindowState Windows;
   RoleEventState Events;
   RoleArtRuleState ArtRules;
+  RoleOptionPopState OptionPop;
+  RoleTechniqueState Techniques;
   RoleSheetValues Sheet;
   int AdvancedSkillCount() const { return Sheet.AdvancedSkillCount(); }
 

@@ -241,6 +241,19 @@ struct RoleSheetValues {
   std::int32_t AlchemyProficiency = 0;
 };
 
+// The five special techniques' values (row order 1..5, each at most 80) and the remaining
+// technique points, as the server sets them; the special-technique window shows them.
+struct RoleTechniqueState {
+  std::array<std::uint8_t, 5> Values{};
+  std::uint16_t RemainingPoints = 0;
+};
+
+// The option pop-up's hero-board choice (0 none, 1..3), which the tournament history request
+// reads back.
+struct RoleOptionPopState {
+  std::uint8_t HeroBoardChoice = 0;
+};
+
 // The event message's values of the own character: the seven true-martial values (1..7).
 struct RoleEventState {
   std::array<std::uint16_t, 7> TrueMartial{};

@@ -1,0 +1,120 @@
+// The rows and picks of the numbered choice lists, shared by the settings table
+// (choice_kinds.cpp) and the row builders of the kinds (choice_rows_*.cpp). Every pick
+// callback takes the list window it was bound to and the 1-based picked row; every row builder
+// takes the reset window and the kind's data string and may raise RangeError.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/byte_string.h"
+#include "ui/ods_form.h"
+
+namespace xv {
+
+class Tqe_MsgSender;
+
+namespace choice_rows {
+
+using RowBuilder = void (*)(TOds_Form& form, std::string_view data);
+using RowPick = void (*)(TOds_Form& form, std::int32_t row);
+using Confirmation = void (*)(TOds_Form& form, std::int32_t tag);
+
+// A byte string of single bytes and 16-bit little-endian words, built in order.
+class Request {
+ public:
+  Request(std::initializer_list<std::uint8_t> bytes);
+  Request& Byte(std::int32_t value);
+  Request& Word(std::int32_t value);
+  Request& Text(std::string_view text);
+  const Bytes& bytes() const { return bytes_; }
+
+ private:
+  Bytes bytes_;
+};
+// Queued raw on the connection; nothing outside a session.
+void Send(const Request& request);
+
+// The shared yes/no question; OK runs `confirm` on the list window with the tag.
+void Ask(TOds_Form& form, std::string_view question, std::int32_t tag, Confirmation confirm);
+void Notice(std::string_view text);
+Bytes ItemName(std::uint16_t itemId);
+// A decimal data string as a whole signed 32-bit number; RangeError otherwise.
+std::int32_t DecimalOf(std::string_view text);
+// Whether row is 1..rows and every list that `values` names has an entry for it.
+bool HasRow(const TOds_Form& form, std::int32_t row, int values = 0);
+// "「" + text + "」".
+Bytes Quoted(std::string_view text);
+// The item use of the third item list at a position taken from data: 0..514 only.
+void UseThirdListItem(std::int32_t position);
+
+// ---- kinds 1 to 17 ----
+void TreasureRewardRows(TOds_Form& form, std::string_view data);
+void TrainingPuppetRows(TOds_Form& form, std::string_view data);
+void PrizeRows(TOds_Form& form, std::string_view data);
+void PrizeOptionRows(TOds_Form& form, std::string_view data);
+void WeaponCategoryRows(TOds_Form& form, std::string_view data);
+void CrystalWeaponRows(TOds_Form& form, std::string_view data);
+void VirtualItemRows(TOds_Form& form, std::string_view data);
+void NameChangeRows(TOds_Form& form, std::string_view data);
+void ExpelMemberRows(TOds_Form& form, std::string_view data);
+void PokeJackpotRows(TOds_Form& form, std::string_view data);
+void IslandRows(TOds_Form& form, std::string_view data);
+
+// ---- the weapon lists (kinds 6, 7, 23, 24) ----
+void WeaponAttributeRows(TOds_Form& form, std::string_view data);
+void BurstArtRows(TOds_Form& form, std::string_view data);
+void WeaponArtRows(TOds_Form& form, std::string_view data);
+void AttributeToForgetRows(TOds_Form& form, std::string_view data);
+
+// ---- kinds 18 to 46 ----
+void ServerTransferRows(TOds_Form& form, std::string_view data);
+void ItemRecordRows(TOds_Form& form, std::string_view data);
+void TeamMemberRows(TOds_Form& form, std::string_view data);
+void StoredMaterialRows(TOds_Form& form, std::string_view data);
+void MaterialBoxRows(TOds_Form& form, std::string_view data);
+void StorageBoxRows(TOds_Form& form, std::string_view data);
+void AwardItemRows(TOds_Form& form, std::string_view data);
+void CrystalRows(TOds_Form& form, std::string_view data);
+void LifeSkillRows(TOds_Form& form, std::string_view data);
+void TrueMartialRows(TOds_Form& form, std::string_view data);
+void StrikeToolRows(TOds_Form& form, std::string_view data);
+// Kind 44: the ten deal items at positions 1..10, eight more drawn at random, ten random swaps;
+// each position 0x01, the item id, 0x01 after the sub-code "s".
+Bytes DealtItemsBody(const std::function<std::uint32_t(std::uint32_t n)>& random);
+void DealtItems(std::string_view data);
+
+}  // namespace choice_rows
+
+// The pick callbacks, bound to the list window by the settings table.
+void ChooseTreasureReward(TOds_Form& form, std::int32_t row);
+void ChooseTrainingDummy(TOds_Form& form, std::int32_t row);
+void PickPrize(TOds_Form& form, std::int32_t row);
+void PickPrizeOption(TOds_Form& form, std::int32_t row);
+void PickWeaponCategory(TOds_Form& form, std::int32_t row);
+void PickWeaponAttribute(TOds_Form& form, std::int32_t row);
+void PickBurstArt(TOds_Form& form, std::int32_t row);
+void PickWeaponArt(TOds_Form& form, std::int32_t row);
+void PickAttributeToForget(TOds_Form& form, std::int32_t row);
+void PickCrystalWeapon(TOds_Form& form, std::int32_t row);
+void ShowRowItemInfo(TOds_Form& form, std::int32_t index);
+void PickNameChange(TOds_Form& form, std::int32_t row);
+void PickVirtualItem(TOds_Form& form, std::int32_t row);
+void ChooseMemberToExpel(TOds_Form& form, std::int32_t row);
+void PickPokeJackpot(TOds_Form& form, std::int32_t row);
+void PickIsland(TOds_Form& form, std::int32_t row);
+void MigrationServerChosen(TOds_Form& form, std::int32_t row);
+void StoreMaterialChosen(TOds_Form& form, std::int32_t row);
+void MaterialBoxMenuChosen(TOds_Form& form, std::int32_t row);
+void StorageBoxMenuChosen(TOds_Form& form, std::int32_t row);
+void PickAwardItem(TOds_Form& form, std::int32_t row);
+void LifeSkillChosen(TOds_Form& form, std::int32_t row);
+void ShowTrueMartialHint(TOds_Form& form, std::int32_t index);
+void PickCrystalToStrike(TOds_Form& form, std::int32_t row);
+void PickCrystalForTool(TOds_Form& form, std::int32_t row);
+void PickStrikeTool(TOds_Form& form, std::int32_t row);
+
+}  // namespace xv

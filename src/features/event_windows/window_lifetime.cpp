@@ -1,0 +1,28 @@
+#include "features/event_windows/window_lifetime.h"
+
+#include "ui/qe_menu_handler.h"
+
+namespace xv {
+
+void ShowFocusedAndModal(Tqe_GrBasic& window) {
+  window.SetVisible(true);
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    handler->SetFocusControl(&window);
+    handler->SetModal(true, &window);
+  }
+}
+
+void FreeClosedWindow(std::unique_ptr<Tqe_GrBasic> window) {
+  if (window == nullptr) return;
+  Tqe_MenuHandler* handler = MenuHandler();
+  if (handler == nullptr) {
+    static std::unique_ptr<Tqe_GrBasic> closed;
+    closed = std::move(window);
+    return;
+  }
+  if (handler->ModalWindow == window.get()) handler->SetModal(false, window.get());
+  handler->RemoveWindow(window.get());
+  handler->QueueFree(std::move(window));
+}
+
+}  // namespace xv

@@ -1,0 +1,18 @@
+// The lifetime steps the event windows share: shown in front with the focus and modal, and on
+// closing taken out of the window manager and freed once the frame is over (a close runs inside
+// one of the window's own clicks).
+#pragma once
+
+#include <memory>
+
+#include "ui/qe_gr_basic.h"
+
+namespace xv {
+
+// Visible, focused and modal (mask 1).
+void ShowFocusedAndModal(Tqe_GrBasic& window);
+// The modal state released when it is the window's, the window removed from the window manager
+// and freed after the frame (without a window manager, at the next close).
+void FreeClosedWindow(std::unique_ptr<Tqe_GrBasic> window);
+
+}  // namespace xv

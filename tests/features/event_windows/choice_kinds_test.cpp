@@ -1,0 +1,426 @@
+// The numbered choice lists as the settings table builds them: rows, looks, stored values and
+// locks from small data strings, the picks' questions and requests byte for byte, bad data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/msg_sender.h"
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/item_table.h"
+#include "features/event_windows/choice_lists.h"
+#include "features/event_windows/choice_rows.h"
+#include "messages/family_common.h"
+#include "fixture_writers/choice_bodies.h"
+#include "platform/cursor.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
+#include "support/client/sent_records.h"
+#include "support/common/temp_dir.h"
+#include "resources/resource_root.h"
+#include "support/ui/toolkit_scope.h"
+#include "support/world/world_entry_writer.h"
+#include "ui/create_ui_system.h"
+#include "windows/server_list.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::uint16_t kPrizeItem = 14091, kAwardItem = 58592, kCrystal = 44080, kMaterial = 41100,
+                        kJackpotItem = 30001, kCrystalWeapon = 12525, kPlainItem = 20000;
+
+class ChoiceKindsTest : public ::testing::Test {
+ protected:
+  ChoiceKindsTest() {
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    form = OdsForm();
+    ClearChoiceListKinds();
+    RegisterChoiceLists();
+    ServerListHooks().sender = [this] { return &sender; };
+    test::DefineItems({{kPrizeItem, 1}, {kAwardItem, 20}, {kCrystal, 34}, {kMaterial, 20}, {kJackpotItem, 20},
+                       {kCrystalWeapon, 1}, {kPlainItem, 1}});
+    Name(kPrizeItem, "金刀"_gbk);
+    Name(kAwardItem, "奖牌"_gbk);
+    Name(kCrystal, "紫水晶"_gbk);
+    Name(kMaterial, "木材"_gbk);
+    Name(kJackpotItem, "头奖"_gbk);
+    Name(kCrystalWeapon, "晶剑"_gbk);
+    CreateRole();
+    CreatePlayerManager();
+  }
+  ~ChoiceKindsTest() override {
+    DestroyPlayerManager();
+    DestroyRole();
+    ServerListHooks() = {};
+    ClearChoiceListKinds();
+    ResetItemTables();
+  }
+  static void Name(std::uint16_t id, std::string_view name) { ItemTable[ItemIndexOf(id)].name.Assign(name); }
+  std::vector<Bytes> Rows() const {
+    std::vector<Bytes> rows;
+    for (const OdsRow& r : form->Rows) rows.push_back(r.text);
+    return rows;
+  }
+  std::vector<Bytes> Sent() { return test::TakeSent(comm); }
+  // The pick of a row as the list's left press gives it: the window closes first (unless the
+  // kind keeps it), then the callback.
+  void Pick(std::int32_t row) {
+    ASSERT_TRUE(form->OnRowChosen);
+    const auto pick = form->OnRowChosen;
+    if (form->CloseOnChoice) form->CloseList();
+    pick(row);
+  }
+  void Put(int list, std::int32_t at, std::uint16_t id, std::uint16_t value = 0, std::uint8_t sub = 0) {
+    RoleItemList& items = Role()->ItemList(list);
+    items.Entries[static_cast<std::size_t>(at)] = {id, value, sub, 1, 0, 0};
+    items.Length = std::max(items.Length, at + 1);
+    ++items.Count;
+  }
+
+  test::ToolkitScope scope;
+  TOds_Form* form = nullptr;
+  Tqe_Commute comm;
+  Tqe_MsgSender sender{comm};
+};
+
+TEST_F(ChoiceKindsTest, EachKindShowsItsLookRowsAndStoredValue) {
+  struct Case {
+    std::uint8_t kind;
+    Bytes data;
+    Bytes title;
+    std::uint8_t mode;
+    std::int32_t left, indent, stored;
+    std::size_t rows;
+    Bytes firstRow;
+  } const cases[] = {
+      {2, "12", Bytes("请选择练功木偶"_gbk), 1, 280, 30, 12, 6, Bytes("一级练功木偶  (适合实战10万玩家)"_gbk)},
+      {3, {}, Bytes("请选择要兑换的奖品"_gbk), 1, 285, 30, 0, 10, {}},
+      {4, "7", Bytes("请选择要兑换的奖品"_gbk), 1, 290, 30, 7, 2, {}},
+      {5, {}, Bytes("请选择武器类别"_gbk), 1, 280, 50, 0, 6, Bytes("1.制作『爪』类武器"_gbk)},
+      {10, {}, Bytes("请选择要晶化的武器"_gbk), 2, 280, 50, -1, 0, {}},
+      {16, fixture::ItemRecordData({{kJackpotItem, 0x2C, 0x01}}), Bytes("岱川戳戳乐"_gbk), 2, 280, 20, 0, 1,
+       Bytes("1.头奖 (「每格」所需点数:300点)"_gbk)},
+      {17, {}, Bytes("请选择欲前往岛屿"_gbk), 1, 290, 30, 0, 4, Bytes("神龙岛"_gbk)},
+      {19, fixture::ItemRecordData({{kAwardItem, 2, 0}, {kPrizeItem, 1, 3}}), Bytes("特殊物品使用纪录"_gbk), 2, 280, 20, 0, 2,
+       "  " + Bytes("奖牌"_gbk) + std::string(22, ' ') + "2/N"},
+      {20, "abcdefghijklmnopXY", Bytes("队伍成员"_gbk), 1, 285, 30, 0, 2, "abcdefghijklmnop"},
+      {22, {}, Bytes("原料储藏箱"_gbk), 1, 290, 20, 0, 2, Bytes("1.存入"_gbk)},
+      {25, "37123", Bytes("大型置物箱"_gbk), 1, 290, 20, 1, 3, Bytes("1.领取"_gbk)},
+      {26, {}, Bytes("请选择要兑换的奖品"_gbk), 1, 290, 30, 0, 2, {}},
+      {29, "4408012", Bytes("请选择要敲打的水晶"_gbk), 2, 280, 50, 4408012, 11, {}},
+      {46, fixture::ItemRecordData({{kAwardItem, 1, 1}}), Bytes("特殊物品领取纪录"_gbk), 2, 280, 20, 0, 1,
+       "  " + Bytes("奖牌"_gbk) + std::string(22, ' ') + "1/1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    OpenChoiceList(c.kind, c.data);
+    ASSERT_TRUE(form->Shown);
+    EXPECT_EQ(form->Header1, Bytes(c.title));
+    EXPECT_EQ(form->Mode, c.mode);
+    EXPECT_EQ(form->Left, c.left);
+    EXPECT_EQ(form->RowLeft, c.indent);
+    EXPECT_EQ(form->Context, c.stored);
+    ASSERT_EQ(form->Rows.size(), c.rows);
+    if (!c.firstRow.empty()) EXPECT_EQ(form->Rows[0].text, c.firstRow);
+    form->CloseList();
+  }
+}
+
+TEST_F(ChoiceKindsTest, TreasureRowsLockWhatIsUsedUpAndKeepTheLastRowFree) {
+  OpenChoiceList(1, fixture::TreasureCountsBody(97, {{0, 2}, {3, 3}, {1, 5}, {4, 2}, {0, 0}}).substr(1));
+  ASSERT_TRUE(form->Shown);
+  ASSERT_EQ(form->Rows.size(), 6u);
+  EXPECT_EQ(form->Rows[0].text, Bytes("1.任督丹"_gbk) + std::string(14, ' ') + "0/2");
+  EXPECT_EQ(form->Rows[1].text, Bytes("2.生日祝福"_gbk) + std::string(12, ' ') + "3/3");
+  EXPECT_EQ(form->Rows[5].text, "6.随机财富           不 限"_gbk);
+  EXPECT_TRUE(form->RowLocks);
+  const std::vector<int> locked(form->RowLocked.begin(), form->RowLocked.begin() + 6);
+  EXPECT_EQ(locked, (std::vector<int>{0, 1, 0, 1, 1, 0}));
+  Pick(6);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「随机财富」"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9B\x38\x06", 3)}));
+}
+
+TEST_F(ChoiceKindsTest, ConfirmedPicksSendTheirRequests) {
+  struct Case {
+    std::uint8_t kind;
+    Bytes data;
+    std::int32_t row;
+    Bytes question;  // empty: the pick sends without asking
+    std::vector<Bytes> sent;
+  } const cases[] = {
+      {3, {}, 2, Bytes("确定选择「金刀」"_gbk), {Bytes("\x31\x32\x02", 3)}},
+      {4, "7", 2, Bytes("确定选择「奖牌」"_gbk), {Bytes("\x31\x32\x07", 3), Bytes("\x31\x34\x02", 3)}},
+      {5, {}, 3, Bytes("确定选择制作『枪』类武器_"_gbk), {Bytes("\x31\x35\x03", 3)}},
+      {16, fixture::ItemRecordData({{kJackpotItem, 1, 0}}), 1, Bytes("确定选择「头奖」？"_gbk), {Bytes("\x31\x45\x31\x75", 4)}},
+      {17, {}, 4, Bytes("确定选择「桃花岛」？"_gbk), {Bytes("\x31\x48\x04", 3)}},
+      {22, {}, 2, {}, {Bytes("\x31\x69", 2)}},
+      {25, "37124", 1, {}, {Bytes("\x31\x7A\x02", 3)}},
+      {26, {}, 2, Bytes("确定选择「奖牌」"_gbk), {Bytes("\x31\x32\x01", 3), Bytes("\x31\x34\x02", 3)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    OpenChoiceList(c.kind, c.data);
+    ASSERT_TRUE(form->Shown);
+    Pick(c.row);
+    EXPECT_FALSE(form->Shown);
+    if (!c.question.empty()) {
+      EXPECT_TRUE(Sent().empty());
+      EXPECT_EQ(OKCancelForm()->Caption, c.question);
+      OKCancelForm()->Answer(true);
+    }
+    EXPECT_EQ(Sent(), c.sent);
+  }
+  // Cancel sends nothing.
+  OpenChoiceList(5, {});
+  Pick(1);
+  OKCancelForm()->Answer(false);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ChoiceKindsTest, ExpelListKeepsTheOwnNameAndRemovesTheConfirmedMemberOnly) {
+  Tqe_ManManager& men = CreateManManager();
+  men.OwnMan = men.ManAt(men.AddMan(7));
+  men.OwnMan->SetName("帮主"_gbk);
+  Tqe_PlayerManager& players = *PlayerManager();
+  players.PlayerAt(players.AddPlayer(0x01020304))->SetName("甲"_gbk);
+  OpenChoiceList(14, fixture::ExpelListBody({{1, "帮主"}, {3, "甲"}, {5, "乙"}}).substr(1));
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("第1位阶  帮主"_gbk), Bytes("第3位阶  甲"_gbk), Bytes("第5位阶  乙"_gbk)}));
+  EXPECT_FALSE(form->CloseOnChoice);
+  Pick(1);  // the own name: nothing
+  EXPECT_TRUE(form->Shown);
+  EXPECT_FALSE(OKCancelForm()->Visible);
+  Pick(3);  // off line: id 0 and the name
+  OKCancelForm()->Answer(true);
+  Pick(2);  // on line: the id alone
+  OKCancelForm()->Answer(true);
+  EXPECT_TRUE(form->Shown);
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("第1位阶  帮主"_gbk)}));
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x50\0\0\0\0", 5) + Bytes("乙"_gbk), Bytes("\x50\x04\x03\x02\x01", 5)}));
+  DestroyManManager();
+}
+
+TEST_F(ChoiceKindsTest, MaterialsMergeByIdAndTheAmountIsChecked) {
+  Put(3, 0, kMaterial);
+  Put(3, 1, kPlainItem);
+  Put(3, 2, kMaterial);
+  OpenChoiceList(22, {});
+  Pick(1);  // the chest's "1.存入" opens kind 21
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Header1, "请选择要存放的物品"_gbk);
+  ASSERT_EQ(Rows(), (std::vector<Bytes>{Bytes("木材"_gbk) + std::string(14, ' ') + "   X2"}));
+  Pick(1);
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  EXPECT_EQ(prompt.Prompt(), "确定选择「木材」？  请输入数量 1..2"_gbk);
+  prompt.Answer(true, "3");
+  EXPECT_TRUE(Sent().empty());
+  Pick(1);
+  prompt.Answer(true, "2");
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x6A\x00\x8C\xA0\x02\x00", 7)}));
+}
+
+TEST_F(ChoiceKindsTest, CrystalChainsToItsToolAndAShortStoredValueSendsNothing) {
+  Put(4, 0, kCrystal);
+  OpenChoiceList(28, "5");
+  ASSERT_EQ(Rows(), (std::vector<Bytes>{Bytes("紫水晶"_gbk) + std::string(12, ' ') + "   X1"}));
+  Pick(1);
+  OKCancelForm()->Answer(true);
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Context, 440805);
+  EXPECT_EQ(form->Rows.size(), 11u);
+  // A stored value of five digits or fewer has no item position.
+  form->CloseList();
+  OpenChoiceList(29, "44080");
+  Pick(2);
+  OKCancelForm()->Answer(true);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ChoiceKindsTest, CrystalWeaponsComeFromTheFirstListWithTheirValues) {
+  Put(1, 0, kPlainItem);
+  Put(1, 1, kCrystalWeapon, 0x1234, 7);
+  OpenChoiceList(10, {});
+  ASSERT_EQ(Rows(), (std::vector<Bytes>{Bytes("1.晶剑"_gbk)}));
+  Pick(1);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「晶剑」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9B\x3E\xED\x30\x34\x12\x07", 7)}));
+}
+
+TEST_F(ChoiceKindsTest, LifeSkillBooksListTheirTiersAndSendTheChosenSkill) {
+  Tqe_Role& role = *Role();
+  role.LifeSkills[1].Level = 12;     // 工匠
+  role.Sheet.AdvancedSkills[3] = {2, 10, 30, 0};  // 捕鱼 of grade 月
+  role.Sheet.AdvancedSkills[5] = {9, 4, 7, 0};    // 裁缝, a grade out of range reads 日
+  role.Sheet.ThirdTierSkills[10].Level = 5;       // 厨师
+  OpenChoiceList(38, "28300");
+  EXPECT_EQ(form->Header1, "请选择技能"_gbk);
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("    捕鱼 等级:30"_gbk), Bytes("(日)裁缝 等级:7"_gbk)}));
+  Pick(1);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「捕鱼」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\xA2\x0A\x02\x02\x8C\x6E", 7)}));
+  OpenChoiceList(41, "28303");
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("一阶  工匠 等级:12"_gbk), Bytes("二阶  (月)捕鱼 等级:30"_gbk),
+                                        Bytes("二阶  (日)裁缝 等级:7"_gbk), Bytes("三阶  厨师 等级:5"_gbk)}));
+  Pick(4);
+  OKCancelForm()->Answer(true);
+  Pick(0);  // no row 0
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\xA2\x0A\x03\x00\x8F\x6E", 7)}));
+  OpenChoiceList(37, "28299");
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("工匠 等级:12"_gbk)}));
+  form->CloseList();
+  EXPECT_THROW(OpenChoiceList(37, "28306"), RangeError);
+}
+
+TEST_F(ChoiceKindsTest, TrueMartialRowsShowValueAndMaximum) {
+  Role()->Events.TrueMartial[2] = 120;
+  OpenChoiceList(45, fixture::ChoiceListBody(45).substr(1));
+  ASSERT_EQ(form->Rows.size(), 7u);
+  EXPECT_EQ(form->Rows[2].text, "    " + Bytes("掷象爆击篇"_gbk) + std::string(10, ' ') + "120/650");
+  EXPECT_FALSE(form->OnRowChosen);
+  EXPECT_TRUE(form->OnRowHover);
+}
+
+TEST_F(ChoiceKindsTest, WeaponAttributesWithoutARecordNumberTheirRowsAndBurstLeadsToTheArts) {
+  OpenChoiceList(6, "513");
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Layout, 1);
+  ASSERT_EQ(form->Rows.size(), 11u);
+  EXPECT_EQ(form->Rows[8].text, Bytes(" 9.") + Bytes("攻(战斗中才有效)"_gbk));
+  EXPECT_EQ(form->Rows[9].text, Bytes("10.") + Bytes("防(战斗中才有效)"_gbk));
+  Pick(11);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「反」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x36\x11\x01\x02", 5)}));
+  OpenChoiceList(6, "513");
+  Pick(5);
+  OKCancelForm()->Answer(true);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Header1, "请设定『爆』搭配的武功"_gbk);
+  EXPECT_EQ(form->Mode, 2);
+  EXPECT_EQ(form->Context, 513);
+  EXPECT_TRUE(form->Rows.empty());
+}
+
+TEST_F(ChoiceKindsTest, TheServersSubCodesOpenTheirKinds) {
+  SubCodeRouter events, activities;
+  RegisterChoiceListSubCodes(events, activities);
+  const auto stage = std::make_unique<Tqe_StageCtrl>();
+  const auto route = [&](SubCodeRouter& router, const Bytes& body) { router.RouteBody(*stage, body); };
+  route(events, fixture::TreasureCountsBody(97, {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}}));
+  EXPECT_EQ(form->Header1, "宝藏      剩余次数/总数"_gbk);
+  route(events, "\x99" + fixture::ItemRecordData({{kAwardItem, 1, 2}}));
+  EXPECT_EQ(form->Header1, "特殊物品使用纪录"_gbk);
+  route(events, "\x9A" + fixture::ItemRecordData({{kAwardItem, 1, 2}}));
+  EXPECT_EQ(form->Header1, "特殊物品领取纪录"_gbk);
+  route(activities, Bytes("\x48\x01", 2));
+  EXPECT_EQ(form->Rows.size(), 2u);
+  EXPECT_EQ(form->Top, 115);
+  form->CloseList();
+  route(activities, Bytes("\x48\x02", 2));
+  EXPECT_FALSE(form->Shown);
+  route(activities, "\x64" + fixture::ItemRecordData({{kJackpotItem, 5, 0}}));
+  EXPECT_EQ(form->Header1, "岱川戳戳乐"_gbk);
+}
+
+TEST_F(ChoiceKindsTest, TheTransferListMarksAndRefusesTheCurrentServer) {
+  test::TempDir dir;
+  std::ofstream(dir.path() / "server.ini", std::ios::binary)
+      << fixture::ServerIniText({{"青龙", "10.0.0.1"}, {"白虎", "10.0.0.2"}, {"朱雀", "10.0.0.3"}});
+  ResolveResourceRoot(dir.path().string() + "/");
+  ChoiceListPortSet().currentServerKey = [] { return Bytes("10.0.0.2"); };
+  Bytes transferTo;
+  ChoiceListPortSet().confirmServerTransfer = [&](const Bytes& key) { transferTo = key; };
+  OpenChoiceList(18, {});
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("青龙"_gbk), Bytes("白虎 (※目前)"_gbk), Bytes("朱雀"_gbk)}));
+  Pick(2);
+  EXPECT_FALSE(OKCancelForm()->Visible);
+  Pick(3);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「朱雀」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(transferTo, "10.0.0.3");
+  ChoiceListPortSet() = {};
+  ResetResourceRootsForTests();
+}
+
+TEST_F(ChoiceKindsTest, ANewNameIsAskedForAndRefusedWhenEmptyOrUnprintable) {
+  OpenChoiceList(12, fixture::ChoiceListBody(12).substr(1));
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("1.更改外号"_gbk), Bytes("2.更改名称(需扣除游戏点数100点)"_gbk)}));
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  for (const Bytes& refused : {Bytes(), Bytes("a\tb")}) {
+    Pick(2);
+    prompt.Answer(true, refused);
+  }
+  Pick(2);
+  EXPECT_EQ(prompt.Prompt(), "确定选择「更改名称」(确认后,将扣除游戏点数100点)"_gbk);
+  prompt.Answer(true, "Li");
+  Pick(2);
+  prompt.Answer(false, "Wu");
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x3B\x76\x93Li", 6)}));
+  Pick(1);
+  EXPECT_EQ(prompt.Prompt(), "请输入新的外号"_gbk);
+}
+
+TEST_F(ChoiceKindsTest, ASecondRequestReplacesTheShownList) {
+  OpenChoiceList(5, {});
+  OpenChoiceList(17, {});
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Header1, "请选择欲前往岛屿"_gbk);
+  EXPECT_EQ(form->Rows.size(), 4u);
+}
+
+TEST_F(ChoiceKindsTest, ShortOrNonNumericDataShowsAndSendsNothing) {
+  struct Case {
+    std::uint8_t kind;
+    Bytes data;
+  } const cases[] = {{1, Bytes(9, '\x01')}, {2, "12a"}, {2, {}}, {4, "-"}, {25, "37125"}, {29, "x"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    EXPECT_THROW(OpenChoiceList(c.kind, c.data), RangeError);
+    EXPECT_FALSE(form->Shown);
+    EXPECT_TRUE(form->Rows.empty());
+  }
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ChoiceKindsTest, DealtItemsHoldEighteenEntriesWithEveryItemOnce) {
+  for (std::uint32_t seed : {1u, 7u, 12345u}) {
+    std::uint32_t state = seed;
+    const Bytes body = choice_rows::DealtItemsBody([&state](std::uint32_t n) {
+      state = state * 1103515245u + 12345u;
+      return (state >> 16) % n;
+    });
+    ASSERT_EQ(body.size(), 1u + 18u * 4u);
+    EXPECT_EQ(body[0], 's');
+    std::vector<std::uint16_t> items;
+    for (std::size_t at = 1; at < body.size(); at += 4) {
+      EXPECT_EQ(body[at], '\x01');
+      EXPECT_EQ(body[at + 3], '\x01');
+      items.push_back(static_cast<std::uint16_t>(static_cast<std::uint8_t>(body[at + 1]) |
+                                                 static_cast<std::uint8_t>(body[at + 2]) << 8));
+    }
+    for (std::uint16_t id : {37269, 37270, 37271, 37272, 37273, 37274, 37275, 37276, 37510, 37511})
+      EXPECT_NE(std::find(items.begin(), items.end(), id), items.end()) << id;
+  }
+}
+
+}  // namespace
+}  // namespace xv
