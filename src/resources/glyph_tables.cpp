@@ -110,6 +110,24 @@ void FreeGlyphFiles() {
   Tables().large[slot] = {};
 }
 
+HeldGlyphTables TakeGlyphTables() {
+  const std::size_t slot = ScriptSlot(Tables().scriptMode);
+  HeldGlyphTables held{std::move(Tables().small[slot]), std::move(Tables().large[slot])};
+  Tables().small[slot] = {};
+  Tables().large[slot] = {};
+  return held;
+}
+
+void PutGlyphTables(std::uint16_t mode, HeldGlyphTables tables) {
+  GlyphTables& t = Tables();
+  t.scriptMode = mode;
+  const std::size_t slot = ScriptSlot(mode);
+  t.small[1 - slot] = {};
+  t.large[1 - slot] = {};
+  t.small[slot] = std::move(tables.small);
+  t.large[slot] = std::move(tables.large);
+}
+
 void SetChineseTypeSaver(std::function<void(std::int32_t type)> saver) {
   Tables().saver = std::move(saver);
 }
