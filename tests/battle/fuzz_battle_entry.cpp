@@ -18,6 +18,6 @@ constexpr std::array<xv::fuzz::Handler, 3> kBattleEntryHandlers = {xv::HandleBat
 
 }  // namespace
 
-XV_FUZZ_TARGET(fuzz_battle_entry) {
+XV_FUZZ_TARGET_KEEPING_STATE(fuzz_battle_entry) {
   return xv::fuzz::RunHandlerInput(kBattleEntryHandlers, data, size);
 }

@@ -12,7 +12,7 @@
 #include "messages/handler_fuzz_world.h"
 #include "support/fuzz_target.h"
 
-XV_FUZZ_TARGET(fuzz_battle_messages) {
+XV_FUZZ_TARGET_KEEPING_STATE(fuzz_battle_messages) {
   if (size == 0) return 0;
   xv::Tqe_StageCtrl& ctrl = xv::fuzz::HandlerWorld();
   if (data[0] == 0xFF) {
