@@ -27,6 +27,9 @@ inline constexpr std::uint16_t kGlyphMissing = 0xFFFE;  // a pair without a glyp
 
 std::uint16_t GlyphIndexBig5(std::uint8_t lead, std::uint8_t trail);
 
+// The glyph files' scrambling, which undoes itself: every byte XOR the glyph file key.
+void ToggleGlyphFileScrambling(std::span<std::uint8_t> bytes);
+
 // 0 simplified (".jpc"), 1 traditional (".twn").
 std::uint16_t ScriptMode();
 

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,19 +53,8 @@ class GlyphFileWriter {
         if (rows[r][c] == '#') table[offset + r * bytesPerRow + c / 8] |= static_cast<std::uint8_t>(0x80 >> (c % 8));
   }
   static Bytes Scrambled(const std::vector<std::uint8_t>& table) {
-    // Eight bytes a step: the tables are 1.4 MB, and fuzz targets and golden tests write them
-    // at start-up.
-    const std::uint8_t key = GlyphFileKey();
-    const std::uint64_t wideKey = key * 0x0101010101010101ULL;
     Bytes out(reinterpret_cast<const char*>(table.data()), table.size());
-    std::size_t i = 0;
-    for (; i + 8 <= out.size(); i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, out.data() + i, 8);
-      word ^= wideKey;
-      std::memcpy(out.data() + i, &word, 8);
-    }
-    for (; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ key);
+    ToggleGlyphFileScrambling({reinterpret_cast<std::uint8_t*>(out.data()), out.size()});
     return out;
   }
   static void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
