@@ -1,26 +1,22 @@
 # Runs in the test run (seeds included) of the fuzz targets that take longer than some 4 seconds
 # for XV_FUZZ_CI_RUNS on a busy machine, as TARGET=RUNS. Taken from libFuzzer's executions per
-# second with the sanitizers, two targets at a time on 8 cores under a load of about 10, so that a
-# busy 2-core machine, some three times slower, still finishes each well inside the hang cap.
+# second with the sanitizers, measured one target at a time on 8 cores under a load of about 15
+# (docs/architecture.md), about 4 seconds' worth each, so that a busy 2-core machine, some three
+# times slower, still finishes each well inside the hang cap.
 # A target that becomes faster may have its line raised or dropped.
 set(XV_FUZZ_SLOW_RUNS
-    fuzz_battle_map_files=20        # about 2 a second
-    fuzz_server_messages=200        # its 129 seeds take some 25 seconds
-    fuzz_login_messages=200         # about 50 a second; its 95 seeds first
-    fuzz_menu_pictures=200          # about 45 a second
-    fuzz_tile_map_record=300        # about 70
-    fuzz_battle_messages=400        # about 100
-    fuzz_text_drawing=600           # about 150
-    fuzz_character_messages=700
-    fuzz_family_messages=800
-    fuzz_look_up_items=800
-    fuzz_side_files=800
-    fuzz_startup_tables=800
-    fuzz_table_files=1000
-    fuzz_own_state_messages=1200
-    fuzz_battle_entry=1500
-    fuzz_jpeg_entry=1500
-    fuzz_server_lists=1500
+    fuzz_login_messages=200         # about 22 a second; its 95 seeds first
+    fuzz_server_messages=800        # about 230
+    fuzz_battle_map_files=1000      # about 280
+    fuzz_side_files=1200            # about 330
+    fuzz_startup_tables=1500        # about 400
+    fuzz_menu_pictures=1500         # about 430
+    fuzz_battle_messages=2000       # about 540
+    fuzz_tile_map_record=2000       # about 560
+    fuzz_jpeg_entry=2500
+    fuzz_scene_events=2500
     fuzz_picture_headers=3000
-    fuzz_scene_events=3000
-    fuzz_sprite_set=3000)
+    fuzz_sprite_set=3000
+    fuzz_table_files=3000
+    fuzz_server_lists=3500
+    fuzz_text_drawing=3500)

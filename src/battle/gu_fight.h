@@ -580,6 +580,14 @@ class TGU_Fight {
   TGU_Fight(const TGU_Fight&) = delete;
   TGU_Fight& operator=(const TGU_Fight&) = delete;
 
+  // A state is megabytes, and fresh memory costs a page fault a page. Tests that enter a battle
+  // on nearly every step may keep the memory of the last state freed for the next one made
+  // (poisoned meanwhile under the address sanitizer, so a use after the free is still found);
+  // the game frees it.
+  static void KeepFreedMemoryForReuse(bool keep);
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+
   // The steps of building and tearing down, in their order.
   void Create();
   void Destroy();

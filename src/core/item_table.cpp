@@ -26,6 +26,9 @@ using namespace xv::literals;
 constexpr const char* kItemFiles[] = {"Dat\\Item3.dat", "Dat\\Item4.dat"};
 constexpr const char* kSuitStoneFile = "Dat\\SuitStone.dat";
 
+// The highest index the last load filled (ItemCount may have been lowered since).
+std::size_t loadedItemEnd = kItemTableRoom - 1;
+
 struct BuiltInItem {
   std::string_view name;
   std::uint16_t id;
@@ -128,7 +131,10 @@ void DecodeItemRecords() {
 }
 
 void LoadItemTable(const std::filesystem::path& root) {
-  ItemTable.fill(ItemData{});
+  // Only what can hold a record is cleared: the table is 17 MB, and a load that clears it all
+  // costs more than the files it reads.
+  const std::size_t used = std::min<std::size_t>(std::max<std::size_t>(ItemCount, loadedItemEnd) + 1, ItemTable.size());
+  std::fill_n(ItemTable.begin(), used, ItemData{});
   ItemCount = 0;
   const platform::GameFiles files(root);
   bool any = false;
@@ -141,6 +147,7 @@ void LoadItemTable(const std::filesystem::path& root) {
     LogError(any ? "item files hold no whole record" : "no item file found");
   }
   for (const auto& b : kBuiltInItems) ItemTable[++ItemCount] = MakeBuiltInItem(b);
+  loadedItemEnd = ItemCount;
   LoadSuitStones(root);
 }
 

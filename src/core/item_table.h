@@ -122,7 +122,9 @@ extern std::array<InlayRecord, kInlayRoom + 1> InlayTable;
 extern std::uint16_t InlayCount;
 
 // Clears and loads the item table from the item files under `root`, decodes it, appends the
-// built-in items and loads the suit stones. Missing files are skipped; a file that exists but
+// built-in items and loads the suit stones. Entries above ItemCount and above what the last load
+// filled are taken to be empty (only the loader fills the table; a test that writes one beyond
+// them directly clears it again). Missing files are skipped; a file that exists but
 // cannot be read raises TableFileError, and the rest of the load does not run.
 void LoadItemTable(const std::filesystem::path& root);
 void DecodeItemRecords();

@@ -44,9 +44,14 @@ class SeedSequence {
   std::uint64_t state_;
 };
 
-struct Constants {
+struct KeyTables {
+  std::uint64_t seed = 0;
   std::array<std::string, kEntries> tableA;
   std::array<std::string, kEntries> tableB;
+};
+
+struct Constants {
+  std::shared_ptr<const KeyTables> keys;
   std::array<std::uint8_t, 256> code{};
   std::array<std::uint8_t, 256> source{};
   std::uint8_t key1 = kDefaultPacketKey1;
@@ -97,7 +102,9 @@ std::int64_t ConfiguredInRange(std::string_view name, std::int64_t fallback, std
   return v >= low && v <= high ? v : fallback;
 }
 
-void BuildKeyTables(Constants& c, std::uint64_t seed) {
+std::shared_ptr<const KeyTables> BuildKeyTables(std::uint64_t seed) {
+  auto c = std::make_shared<KeyTables>();
+  c->seed = seed;
   SeedSequence rng(seed);
   for (int i = 0; i < kEntries; ++i) {
     const bool firstColumn = i % kKeyTableColumns == 0;
@@ -107,9 +114,10 @@ void BuildKeyTables(Constants& c, std::uint64_t seed) {
       a[k] = static_cast<char>(rng.Next() & 0xFF);
       b[k] = static_cast<char>(rng.Next() & 0xFF);
     }
-    c.tableA[i] = std::move(a);
-    c.tableB[i] = std::move(b);
+    c->tableA[i] = std::move(a);
+    c->tableB[i] = std::move(b);
   }
+  return c;
 }
 
 void BuildCodeTable(Constants& c, std::uint64_t seed) {
@@ -128,10 +136,13 @@ void BuildCodeTable(Constants& c, std::uint64_t seed) {
   }
 }
 
-std::unique_ptr<Constants> Build() {
+// `before` is the set being replaced: its key tables serve again when the seed is the same, since
+// they are two thousand strings and a reload usually changes nothing of them.
+std::unique_ptr<Constants> Build(const Constants* before) {
   auto c = std::make_unique<Constants>();
-  BuildKeyTables(*c, static_cast<std::uint64_t>(ConstantInt(
-                         "protocol.key_table_seed", static_cast<std::int64_t>(kDefaultKeyTableSeed))));
+  const auto keySeed = static_cast<std::uint64_t>(
+      ConstantInt("protocol.key_table_seed", static_cast<std::int64_t>(kDefaultKeyTableSeed)));
+  c->keys = before != nullptr && before->keys->seed == keySeed ? before->keys : BuildKeyTables(keySeed);
   BuildCodeTable(*c, static_cast<std::uint64_t>(ConstantInt(
                          "protocol.code_table_seed", static_cast<std::int64_t>(kDefaultCodeTableSeed))));
   c->key1 = static_cast<std::uint8_t>(ConfiguredInRange("protocol.packet_key_1", kDefaultPacketKey1, 0, 255));
@@ -174,7 +185,7 @@ std::unique_ptr<Constants>& ConstantsSlot() {
 
 const Constants& Get() {
   auto& slot = ConstantsSlot();
-  if (!slot) slot = Build();
+  if (!slot) slot = Build(nullptr);
   return *slot;
 }
 
@@ -192,11 +203,11 @@ std::uint8_t CheckedCodeByte(int value, const char* what) {
 }  // namespace
 
 std::string_view ConnectionKeyTableA(int row, int column) {
-  return Get().tableA[TableIndex(row, column, "ConnectionKeyTableA")];
+  return Get().keys->tableA[TableIndex(row, column, "ConnectionKeyTableA")];
 }
 
 std::string_view ConnectionKeyTableB(int row, int column) {
-  return Get().tableB[TableIndex(row, column, "ConnectionKeyTableB")];
+  return Get().keys->tableB[TableIndex(row, column, "ConnectionKeyTableB")];
 }
 
 std::uint8_t CodeTableEntry(int code) { return Get().code[CheckedCodeByte(code, "CodeTable")]; }
@@ -235,6 +246,6 @@ std::string ReloginPassword() { return Get().reloginPassword; }
 std::uint8_t SavedPasswordKey() { return Get().savedPasswordKey; }
 const std::vector<std::string>& ReferralChannelPrefixes() { return Get().referralPrefixes; }
 
-void ReloadProtocolConstants() { ConstantsSlot() = Build(); }
+void ReloadProtocolConstants() { ConstantsSlot() = Build(ConstantsSlot().get()); }
 
 }  // namespace xv

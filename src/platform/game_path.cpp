@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace xv::platform {
@@ -56,7 +58,66 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+struct MemoryEntry {
+  std::string realPath;  // the components as put, joined by '/'
+  std::shared_ptr<const std::string> bytes;
+};
+
+// Never destroyed: fuzz targets put files from static set-ups that may outlive it otherwise.
+struct MemoryStore {
+  std::mutex mutex;
+  std::atomic<bool> used{false};  // the game itself never puts one, and then pays nothing
+  std::map<std::string, std::map<std::string, MemoryEntry>> byRoot;  // by root, then folded path
+};
+
+MemoryStore& Memory() {
+  static auto* store = new MemoryStore;
+  return *store;
+}
+
+std::string RootKey(const std::filesystem::path& root) {
+  std::string key = root.lexically_normal().string();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
+}
+
+// The path's components folded and joined by '/' (and as written into `real`); nothing for a
+// refused path.
+std::optional<std::string> FoldedGamePath(std::string_view gamePath, std::string* real = nullptr) {
+  const auto parts = SplitGamePath(gamePath);
+  if (!parts || parts->empty()) return std::nullopt;
+  std::string folded;
+  for (const std::string& part : *parts) {
+    if (!folded.empty()) folded += '/';
+    folded += FoldGameName(part);
+    if (real != nullptr) {
+      if (!real->empty()) *real += '/';
+      *real += part;
+    }
+  }
+  return folded;
+}
+
 }  // namespace
+
+void PutMemoryFile(const std::filesystem::path& root, std::string_view gamePath, std::string_view bytes) {
+  std::string real;
+  const auto folded = FoldedGamePath(gamePath, &real);
+  if (!folded) return;
+  MemoryStore& store = Memory();
+  std::lock_guard lock(store.mutex);
+  store.byRoot[RootKey(root)][*folded] = {std::move(real), std::make_shared<const std::string>(bytes)};
+  store.used = true;
+}
+
+bool RemoveMemoryFile(const std::filesystem::path& root, std::string_view gamePath) {
+  const auto folded = FoldedGamePath(gamePath);
+  if (!folded) return false;
+  MemoryStore& store = Memory();
+  std::lock_guard lock(store.mutex);
+  const auto files = store.byRoot.find(RootKey(root));
+  return files != store.byRoot.end() && files->second.erase(*folded) > 0;
+}
 
 std::string DisplayPath(std::string_view path) {
   std::string out;
@@ -113,7 +174,10 @@ std::string FoldGameName(std::string_view name) {
 }
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), position_(other.position_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      position_(other.position_),
+      memory_(std::move(other.memory_)) {}
 
 ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
   if (this != &other) {
@@ -121,6 +185,7 @@ ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
     fd_ = std::exchange(other.fd_, -1);
     size_ = other.size_;
     position_ = other.position_;
+    memory_ = std::move(other.memory_);
   }
   return *this;
 }
@@ -130,6 +195,12 @@ ReadOnlyFile::~ReadOnlyFile() {
 }
 
 std::size_t ReadOnlyFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t size) const {
+  if (memory_) {
+    if (offset >= memory_->size()) return 0;
+    const std::size_t n = std::min<std::uint64_t>(size, memory_->size() - offset);
+    if (n > 0) std::memcpy(buffer, memory_->data() + offset, n);
+    return n;
+  }
   if (fd_ < 0) return 0;
   auto* out = static_cast<char*>(buffer);
   std::size_t done = 0;
@@ -206,7 +277,35 @@ std::optional<std::string> GameFiles::FindEntry(const std::filesystem::path& fol
   return found->second.front();
 }
 
+std::optional<std::pair<std::string, std::shared_ptr<const std::string>>> GameFiles::MemoryFile(
+    std::string_view gamePath) const {
+  MemoryStore& store = Memory();
+  if (!store.used) return std::nullopt;
+  const auto folded = FoldedGamePath(gamePath);
+  if (!folded) return std::nullopt;
+  std::lock_guard lock(store.mutex);
+  const auto files = store.byRoot.find(RootKey(root_));
+  if (files == store.byRoot.end()) return std::nullopt;
+  const auto found = files->second.find(*folded);
+  if (found == files->second.end()) return std::nullopt;
+  return std::pair{found->second.realPath, found->second.bytes};
+}
+
+bool GameFiles::MemoryFolder(std::string_view gamePath) const {
+  MemoryStore& store = Memory();
+  if (!store.used) return false;
+  const auto folded = FoldedGamePath(gamePath);
+  if (!folded) return false;
+  const std::string prefix = *folded + '/';
+  std::lock_guard lock(store.mutex);
+  const auto files = store.byRoot.find(RootKey(root_));
+  if (files == store.byRoot.end()) return false;
+  const auto next = files->second.lower_bound(prefix);
+  return next != files->second.end() && next->first.starts_with(prefix);
+}
+
 std::optional<std::filesystem::path> GameFiles::Resolve(std::string_view gamePath) const {
+  if (auto memory = MemoryFile(gamePath)) return root_ / memory->first;
   auto parts = SplitGamePath(gamePath);
   if (!parts) return std::nullopt;
   std::filesystem::path current = root_;
@@ -233,18 +332,21 @@ std::optional<std::filesystem::path> GameFiles::ResolveForWrite(std::string_view
 }
 
 bool GameFiles::FileExists(std::string_view gamePath) const {
+  if (MemoryFile(gamePath)) return true;
   auto path = Resolve(gamePath);
   struct stat st;
   return path && StatOf(*path, st) && S_ISREG(st.st_mode);
 }
 
 bool GameFiles::FolderExists(std::string_view gamePath) const {
+  if (MemoryFolder(gamePath)) return true;
   auto path = Resolve(gamePath);
   struct stat st;
   return path && StatOf(*path, st) && S_ISDIR(st.st_mode);
 }
 
 std::optional<std::uint64_t> GameFiles::FileSize(std::string_view gamePath) const {
+  if (auto memory = MemoryFile(gamePath)) return memory->second->size();
   auto path = Resolve(gamePath);
   struct stat st;
   if (!path || !StatOf(*path, st) || !S_ISREG(st.st_mode)) return std::nullopt;
@@ -252,6 +354,7 @@ std::optional<std::uint64_t> GameFiles::FileSize(std::string_view gamePath) cons
 }
 
 std::optional<ReadOnlyFile> GameFiles::OpenForReading(std::string_view gamePath) const {
+  if (auto memory = MemoryFile(gamePath)) return ReadOnlyFile(std::move(memory->second));
   auto path = Resolve(gamePath);
   if (!path) return std::nullopt;
   // Non-blocking so that a fifo in the data folder cannot hang the open; refused below.

@@ -6,10 +6,12 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace xv::platform {
@@ -24,6 +26,15 @@ std::string FoldGameName(std::string_view name);
 // and none doubled ("/data/share/" + "pic\\x.mrg" -> "/data/share/pic/x.mrg"). The second byte
 // of a GBK character is never taken for a separator.
 std::string DisplayPath(std::string_view path);
+
+// Files held in memory under a root folder, for fuzz targets that give the game new files for
+// every input: a GameFiles of that root finds, measures, opens and reads them by the same
+// case-insensitive game paths as files on disk (one file a folded path; a memory file hides a
+// disk file of the same path, and disk files are still found beside them). Only GameFiles sees
+// them: a reader that opens a resolved path natively finds nothing, and writing goes to disk.
+void PutMemoryFile(const std::filesystem::path& root, std::string_view gamePath, std::string_view bytes);
+// False when no such memory file was held.
+bool RemoveMemoryFile(const std::filesystem::path& root, std::string_view gamePath);
 
 // A regular file open for reading.
 class ReadOnlyFile {
@@ -44,10 +55,13 @@ class ReadOnlyFile {
  private:
   friend class GameFiles;
   ReadOnlyFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+  explicit ReadOnlyFile(std::shared_ptr<const std::string> bytes)
+      : size_(bytes->size()), memory_(std::move(bytes)) {}
 
   int fd_ = -1;
   std::uint64_t size_ = 0;
   std::uint64_t position_ = 0;
+  std::shared_ptr<const std::string> memory_;  // a memory file's bytes, instead of fd_
 };
 
 class GameFiles {
@@ -86,6 +100,10 @@ class GameFiles {
     bool settled = false;  // read long enough after `modified` that nothing can be missing
     std::map<std::string, std::vector<std::string>> namesByFolded;  // real names, sorted
   };
+
+  // The memory file of the path under this root (its real path and bytes), or nothing.
+  std::optional<std::pair<std::string, std::shared_ptr<const std::string>>> MemoryFile(std::string_view gamePath) const;
+  bool MemoryFolder(std::string_view gamePath) const;
 
   // The real name in `folder` for one component, or nothing.
   std::optional<std::string> FindEntry(const std::filesystem::path& folder, const std::string& name) const;

@@ -34,18 +34,7 @@ std::vector<std::uint8_t> ReadTable(const std::string& gamePath, std::size_t siz
   if (!file || file->ReadAt(0, table.data(), size) != size)
     throw GameError("I/O error: glyph file " + platform::DisplayPath(ResourceRoot() + gamePath) +
                     " is missing or short");
-  // Eight bytes a step: the tables are 1.4 MB together and are read again on every change of
-  // script.
-  const std::uint8_t key = GlyphFileKey();
-  const std::uint64_t wideKey = key * 0x0101010101010101ULL;
-  std::size_t i = 0;
-  for (; i + 8 <= table.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, table.data() + i, 8);
-    word ^= wideKey;
-    std::memcpy(table.data() + i, &word, 8);
-  }
-  for (; i < table.size(); ++i) table[i] ^= key;
+  ToggleGlyphFileScrambling(table);
   return table;
 }
 
@@ -56,6 +45,21 @@ int TrailOffset(std::uint8_t trail) {
 }
 
 }  // namespace
+
+void ToggleGlyphFileScrambling(std::span<std::uint8_t> bytes) {
+  // Eight bytes a step: the tables are 1.4 MB together and are read again on every change of
+  // script.
+  const std::uint8_t key = GlyphFileKey();
+  const std::uint64_t wideKey = key * 0x0101010101010101ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    word ^= wideKey;
+    std::memcpy(bytes.data() + i, &word, 8);
+  }
+  for (; i < bytes.size(); ++i) bytes[i] ^= key;
+}
 
 std::uint16_t GlyphIndexBig5(std::uint8_t lead, std::uint8_t trail) {
   if (lead < 0x80) return kGlyphNoPair;
@@ -108,6 +112,24 @@ void FreeGlyphFiles() {
   const std::size_t slot = ScriptSlot(Tables().scriptMode);
   Tables().small[slot] = {};
   Tables().large[slot] = {};
+}
+
+HeldGlyphTables TakeGlyphTables() {
+  const std::size_t slot = ScriptSlot(Tables().scriptMode);
+  HeldGlyphTables held{std::move(Tables().small[slot]), std::move(Tables().large[slot])};
+  Tables().small[slot] = {};
+  Tables().large[slot] = {};
+  return held;
+}
+
+void PutGlyphTables(std::uint16_t mode, HeldGlyphTables tables) {
+  GlyphTables& t = Tables();
+  t.scriptMode = mode;
+  const std::size_t slot = ScriptSlot(mode);
+  t.small[1 - slot] = {};
+  t.large[1 - slot] = {};
+  t.small[slot] = std::move(tables.small);
+  t.large[slot] = std::move(tables.large);
 }
 
 void SetChineseTypeSaver(std::function<void(std::int32_t type)> saver) {

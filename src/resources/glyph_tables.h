@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace xv {
 
@@ -26,6 +27,9 @@ inline constexpr std::uint16_t kGlyphMissing = 0xFFFE;  // a pair without a glyp
 
 std::uint16_t GlyphIndexBig5(std::uint8_t lead, std::uint8_t trail);
 
+// The glyph files' scrambling, which undoes itself: every byte XOR the glyph file key.
+void ToggleGlyphFileScrambling(std::span<std::uint8_t> bytes);
+
 // 0 simplified (".jpc"), 1 traditional (".twn").
 std::uint16_t ScriptMode();
 
@@ -40,6 +44,16 @@ void LoadGlyphFiles();
 // files cannot be loaded the mode stays as it was and GameError is raised.
 void SetScriptMode(std::uint16_t mode);
 void FreeGlyphFiles();
+
+// The current script's tables, handed over (none are held afterwards) or put back as those of
+// script `mode`, which becomes ScriptMode (the other script's tables freed, as a load does).
+// For tests that change script on every step and keep both scripts' tables meanwhile.
+struct HeldGlyphTables {
+  std::vector<std::uint8_t> small;
+  std::vector<std::uint8_t> large;
+};
+HeldGlyphTables TakeGlyphTables();
+void PutGlyphTables(std::uint16_t mode, HeldGlyphTables tables);
 
 // Where SetScriptMode saves the mode (the main window writes "GameSetting.ini").
 void SetChineseTypeSaver(std::function<void(std::int32_t type)> saver);

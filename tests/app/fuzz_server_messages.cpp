@@ -3,6 +3,6 @@
 #include "app/record_fuzzing.h"
 #include "support/fuzz_target.h"
 
-XV_FUZZ_TARGET(fuzz_server_messages) {
+XV_FUZZ_TARGET_KEEPING_STATE(fuzz_server_messages) {
   return xv::test::FuzzServerRecords(xv::fixture::RecordStage::World, data, size);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/wired_game.h"
+#include "battle/gu_fight.h"
 #include "client/qe_stage.h"
 #include "fixture_writers/record_sequence.h"
 
@@ -31,6 +32,9 @@ inline int FuzzServerRecords(fixture::RecordStage stage, const std::uint8_t* dat
   if (sequence.stage != stage) return -1;
   // Never destroyed: at exit the game would outlive the registries it leaves.
   static auto* game = new std::unique_ptr<WiredGame>();
+  // Battles are entered and left all the time: the state's memory serves from one to the next.
+  static const bool reuse = (TGU_Fight::KeepFreedMemoryForReuse(true), true);
+  (void)reuse;
   const std::uint8_t expected = stage == fixture::RecordStage::World ? kStageWorld : kStageLogin;
   if (!*game || (*game)->Ctrl().Stage() != expected) {
     game->reset();

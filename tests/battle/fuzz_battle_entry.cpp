@@ -6,6 +6,7 @@
 
 #include "battle/battle_entry.h"
 #include "battle/gu.h"
+#include "battle/gu_fight.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/handler_fuzz_world.h"
 #include "support/fuzz_target.h"
@@ -18,6 +19,9 @@ constexpr std::array<xv::fuzz::Handler, 3> kBattleEntryHandlers = {xv::HandleBat
 
 }  // namespace
 
-XV_FUZZ_TARGET(fuzz_battle_entry) {
+XV_FUZZ_TARGET_KEEPING_STATE(fuzz_battle_entry) {
+  // Battles are entered and left all the time: the state's memory serves from one to the next.
+  static const bool reuse = (xv::TGU_Fight::KeepFreedMemoryForReuse(true), true);
+  (void)reuse;
   return xv::fuzz::RunHandlerInput(kBattleEntryHandlers, data, size);
 }

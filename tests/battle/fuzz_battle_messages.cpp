@@ -12,9 +12,12 @@
 #include "messages/handler_fuzz_world.h"
 #include "support/fuzz_target.h"
 
-XV_FUZZ_TARGET(fuzz_battle_messages) {
+XV_FUZZ_TARGET_KEEPING_STATE(fuzz_battle_messages) {
   if (size == 0) return 0;
   xv::Tqe_StageCtrl& ctrl = xv::fuzz::HandlerWorld();
+  // Battles end and are entered again all the time: the state's memory serves from one to the next.
+  static const bool reuse = (xv::TGU_Fight::KeepFreedMemoryForReuse(true), true);
+  (void)reuse;
   if (data[0] == 0xFF) {
     xv::BattleCtrl().LeaveBattle();
     return 0;

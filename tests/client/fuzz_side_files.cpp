@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -48,16 +47,18 @@ XV_FUZZ_TARGET(fuzz_side_files) {
   };
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   for (const std::string& name : files) {
-    xv::test::WriteFuzzFile(name, {});
-    const std::filesystem::path path = xv::ResourceRoot() + name;
     if (rest.size() < 2) {
-      std::filesystem::remove(path);
+      xv::test::RemoveFuzzFile(name);
       continue;
     }
     const std::size_t length = std::min<std::size_t>(
         static_cast<std::uint8_t>(rest[0]) | static_cast<std::size_t>(static_cast<std::uint8_t>(rest[1])) << 8,
         rest.size() - 2);
-    xv::test::WriteFuzzFile(name, rest.substr(2, length));
+    // The constants file is read by its native path.
+    if (name == "constants.ini")
+      xv::test::WriteFuzzDiskFile(name, rest.substr(2, length));
+    else
+      xv::test::WriteFuzzFile(name, rest.substr(2, length));
     rest.remove_prefix(2 + length);
   }
 

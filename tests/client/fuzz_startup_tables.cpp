@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -20,14 +19,17 @@ XV_FUZZ_TARGET(fuzz_startup_tables) {
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   for (const char* name : kTableFiles) {
     if (rest.size() < 2) {
-      xv::test::WriteFuzzFile(name, {});
-      std::filesystem::remove(xv::ResourceRoot() + name);
+      xv::test::RemoveFuzzFile(name);
       continue;
     }
     const std::size_t length = std::min<std::size_t>(
         static_cast<std::uint8_t>(rest[0]) | static_cast<std::size_t>(static_cast<std::uint8_t>(rest[1])) << 8,
         rest.size() - 2);
-    xv::test::WriteFuzzFile(name, rest.substr(2, length));
+    // The word list's loader opens its file by the native path.
+    if (name == kTableFiles[5])
+      xv::test::WriteFuzzDiskFile(name, rest.substr(2, length));
+    else
+      xv::test::WriteFuzzFile(name, rest.substr(2, length));
     rest.remove_prefix(2 + length);
   }
   const xv::StartupTablesResult result = xv::LoadStartupTables(xv::ResourceRoot(), [](std::string_view) {});

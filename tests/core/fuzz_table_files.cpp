@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -16,31 +15,21 @@
 #include "core/npc_table.h"
 #include "core/table_file.h"
 #include "core/text_helpers.h"
+#include "platform/game_path.h"
 #include "support/fuzz_target.h"
 
 namespace {
 
-// One folder for the whole run, removed at exit.
-struct TableFilesRoot {
-  TableFilesRoot() : path(std::filesystem::temp_directory_path() /
-                    ("xv_fuzz_tables_" + std::to_string(getpid()))) {
-    std::filesystem::create_directories(path / "dat");
-  }
-  ~TableFilesRoot() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::filesystem::path path;
-};
-
+// The tables' files are held in memory under a folder that is never made on disk (every reader
+// here goes through GameFiles), so an input costs no file writes.
 const std::filesystem::path& TableFilesRootPath() {
-  static const TableFilesRoot root;
-  return root.path;
+  static const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("xv_fuzz_tables_" + std::to_string(getpid()));
+  return root;
 }
 
 void TableFilesPut(const char* name, std::string_view bytes) {
-  std::ofstream(TableFilesRootPath() / "dat" / name, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  xv::platform::PutMemoryFile(TableFilesRootPath(), std::string("dat/") + name, bytes);
 }
 
 }  // namespace

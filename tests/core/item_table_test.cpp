@@ -263,6 +263,20 @@ TEST_F(ItemTableTest, FilesBeyondTheRoomAreCut) {
   EXPECT_NE(log.Errors()[0].find("12 records left out"), std::string::npos);
 }
 
+// A load clears only what earlier loads filled; nothing of a larger load stays behind a smaller
+// one, even when ItemCount was lowered in between.
+TEST_F(ItemTableTest, ASmallerLoadLeavesNothingOfALargerOne) {
+  WriteItem3(ItemFileBytes(Items(10, 1000, "a")));
+  Load();
+  ASSERT_EQ(ItemCount, 12);
+  ItemCount = 2;
+  WriteItem3(ItemFileBytes(Items(2, 2000, "b")));
+  Load();
+  EXPECT_EQ(ItemCount, 4);
+  EXPECT_EQ(ItemTable[4].id, 63057);
+  for (std::size_t i = 5; i <= 12; ++i) EXPECT_EQ(FileBytesOf(ItemTable[i]), Bytes(kItemRecordSize, '\0')) << i;
+}
+
 TEST_F(ItemTableTest, TrailingPartialRecordIsIgnored) {
   WriteItem3(ItemFileBytes(Items(3, 10, "p")) + std::string(565, '\x55'));
   Load();

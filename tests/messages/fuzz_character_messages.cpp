@@ -19,6 +19,6 @@ constexpr std::array<xv::fuzz::Handler, 22> kCharacterHandlers = {
 
 }  // namespace
 
-XV_FUZZ_TARGET(fuzz_character_messages) {
+XV_FUZZ_TARGET_KEEPING_STATE(fuzz_character_messages) {
   return xv::fuzz::RunHandlerInput(kCharacterHandlers, data, size);
 }

@@ -64,7 +64,7 @@ xv::test::RecordingFamilyPorts* Ports() {
 
 }  // namespace
 
-XV_FUZZ_TARGET(fuzz_family_messages) {
+XV_FUZZ_TARGET_KEEPING_STATE(fuzz_family_messages) {
   if (size < 2) return 0;
   xv::test::RecordingFamilyPorts& ports = *Ports();
   // The second byte's low bit decides whether a battle runs, with a few fighters.

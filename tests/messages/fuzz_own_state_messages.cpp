@@ -18,6 +18,6 @@ constexpr std::array<xv::fuzz::Handler, 18> kOwnStateHandlers = {
 
 }  // namespace
 
-XV_FUZZ_TARGET(fuzz_own_state_messages) {
+XV_FUZZ_TARGET_KEEPING_STATE(fuzz_own_state_messages) {
   return xv::fuzz::RunHandlerInput(kOwnStateHandlers, data, size);
 }

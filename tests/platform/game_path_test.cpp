@@ -211,5 +211,40 @@ TEST_F(GameFilesTest, RenamesRegularFilesOnlyWithoutFollowingLinks) {
   EXPECT_EQ(dir.Read("a.txt"), "a");
 }
 
+// Memory files stand for disk files under their root only: found case-insensitively, measured,
+// opened and read in part like files; a memory file hides the disk file of its path, the disk
+// files beside it are still found, and a removed one is gone (the disk file showing again).
+TEST_F(GameFilesTest, MemoryFilesReadLikeDiskFilesUnderTheirRootOnly) {
+  dir.Write("Dat/Both.dat", "disk");
+  dir.Write("Dat/Disk.dat", "only on disk");
+  PutMemoryFile(dir.path(), "dat\\both.DAT", "memory");
+  PutMemoryFile(dir.path() / "", "pic/Menu/a.mrg", "0123456789");
+
+  EXPECT_EQ(files.ReadWholeFile("Dat\\Both.dat", 100), "memory");
+  EXPECT_EQ(files.ReadWholeFile("dat/disk.dat", 100), "only on disk");
+  EXPECT_TRUE(files.FileExists("PIC\\menu\\A.MRG"));
+  EXPECT_TRUE(files.FolderExists("pic\\MENU"));
+  EXPECT_FALSE(files.FolderExists("pic\\MEN"));
+  EXPECT_EQ(files.FileSize("pic\\menu\\a.mrg"), 10u);
+  EXPECT_EQ(files.Resolve("pic\\menu\\a.mrg"), dir.path() / "pic/Menu/a.mrg");
+  auto file = files.OpenForReading("pic\\menu\\a.mrg");
+  ASSERT_TRUE(file.has_value());
+  char part[8] = {};
+  EXPECT_EQ(file->ReadAt(7, part, sizeof part), 3u);
+  EXPECT_EQ(std::string(part, 3), "789");
+  EXPECT_EQ(file->ReadAt(10, part, sizeof part), 0u);
+  EXPECT_FALSE(files.ReadWholeFile("pic\\menu\\a.mrg", 9).has_value());
+
+  EXPECT_EQ(GameFiles(dir.path() / "Dat").ReadWholeFile("both.dat", 100), "disk");
+  EXPECT_FALSE(files.FileExists("..\\pic\\menu\\a.mrg"));
+
+  EXPECT_TRUE(RemoveMemoryFile(dir.path(), "Dat/Both.dat"));
+  EXPECT_FALSE(RemoveMemoryFile(dir.path(), "Dat/Both.dat"));
+  EXPECT_EQ(files.ReadWholeFile("dat\\both.dat", 100), "disk");
+  EXPECT_TRUE(RemoveMemoryFile(dir.path(), "pic/menu/a.mrg"));
+  EXPECT_FALSE(files.FileExists("pic\\menu\\a.mrg"));
+  EXPECT_FALSE(files.FolderExists("pic"));
+}
+
 }  // namespace
 }  // namespace xv::platform

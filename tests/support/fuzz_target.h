@@ -9,16 +9,27 @@
 #include <cstddef>
 #include <cstdint>
 
+//
+// XV_FUZZ_TARGET_KEEPING_STATE(fuzz_name) marks a target that keeps what inputs make (a world,
+// a game) from input to input, so that most inputs allocate more than they free. libFuzzer would
+// take each of those for a possible leak: run it a second time and scan the whole kept heap,
+// which costs more than the input. Such a target is started with -detect_leaks=0 (unless its
+// command line says otherwise), and LeakSanitizer's check at the end of the run still fails the
+// run on any block no longer reachable.
 #ifdef XV_FUZZ_ONE_PROGRAM
 namespace xv::test {
 using FuzzEntry = int (*)(const std::uint8_t* data, std::size_t size);
-bool RegisterFuzzTarget(const char* name, FuzzEntry entry);
+bool RegisterFuzzTarget(const char* name, FuzzEntry entry, bool keepsState = false);
 }  // namespace xv::test
 
-#define XV_FUZZ_TARGET(name)                                                                    \
+#define XV_FUZZ_TARGET_REGISTERED(name, keepsState)                                            \
   static int name##_Entry(const std::uint8_t* data, std::size_t size);                          \
-  [[maybe_unused]] static const bool name##_Registered = ::xv::test::RegisterFuzzTarget(#name, &name##_Entry); \
+  [[maybe_unused]] static const bool name##_Registered =                                       \
+      ::xv::test::RegisterFuzzTarget(#name, &name##_Entry, keepsState);                         \
   static int name##_Entry(const std::uint8_t* data, std::size_t size)
+#define XV_FUZZ_TARGET(name) XV_FUZZ_TARGET_REGISTERED(name, false)
+#define XV_FUZZ_TARGET_KEEPING_STATE(name) XV_FUZZ_TARGET_REGISTERED(name, true)
 #else
 #define XV_FUZZ_TARGET(name) extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+#define XV_FUZZ_TARGET_KEEPING_STATE(name) XV_FUZZ_TARGET(name)
 #endif

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "core/errors.h"
 #include "resources/game_surfaces.h"
@@ -46,11 +47,20 @@ XV_FUZZ_TARGET(fuzz_text_drawing) {
   const std::string_view text(reinterpret_cast<const char*>(data) + 4, size - 4);
   const std::int32_t script = flags & 1;
   if (xv::ChineseType() != script) {
+    // The game reads both tables (1.4 MB) again on a change of script; they are read once
+    // per script here and kept aside while the other script draws.
+    static xv::HeldGlyphTables keptTables[2];
+    const std::size_t current = xv::ScriptMode() == 1 ? 1 : 0;
+    if (!xv::SmallGlyphTable(xv::ScriptMode()).empty()) keptTables[current] = xv::TakeGlyphTables();
     xv::SetChineseType(script);
-    try {
-      xv::SetScriptMode(static_cast<std::uint16_t>(script));
-    } catch (const xv::GameError&) {
-      return 0;
+    if (!keptTables[script].small.empty()) {
+      xv::PutGlyphTables(static_cast<std::uint16_t>(script), std::exchange(keptTables[script], {}));
+    } else {
+      try {
+        xv::SetScriptMode(static_cast<std::uint16_t>(script));
+      } catch (const xv::GameError&) {
+        return 0;
+      }
     }
   }
   xv::Tqe_Chinese* glyphs = &xv::Chinese();

@@ -2,12 +2,15 @@
 // reader with every size) as the plain record behind a literal-only packing, also with the
 // blocking bits added so that small maps load whole. Whatever comes, the
 // map afterwards is either empty or within the grid, and its questions answer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/lzss.h"
 #include "support/fuzz_target.h"
@@ -18,13 +21,17 @@ namespace {
 // Eight literals behind each flag byte of all ones, into `out` (kept by the caller, so that its
 // memory is made once).
 const std::string& TileMapLiteralPacking(std::string_view plain, std::string& out) {
-  out.clear();
   const auto size = static_cast<std::uint32_t>(plain.size());
+  out.resize(8 + plain.size() + (plain.size() + 7) / 8);
+  char* at = out.data();
   for (std::uint32_t v : {xv::kLzssHeaderTag, size})
-    for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+    for (int i = 0; i < 4; ++i) *at++ = static_cast<char>(v >> (8 * i) & 0xFF);
+  // Whole runs of eight by copying: the input is up to 8 kB and the packing is not under test.
   for (std::size_t i = 0; i < plain.size(); i += 8) {
-    out += '\xFF';
-    out += plain.substr(i, 8);
+    const std::size_t run = std::min<std::size_t>(8, plain.size() - i);
+    *at++ = '\xFF';
+    std::memcpy(at, plain.data() + i, run);
+    at += run;
   }
   return out;
 }
@@ -44,16 +51,18 @@ void TileMapCheck(const xv::TVex_Draw& map, bool loaded) {
 
 XV_FUZZ_TARGET(fuzz_tile_map_record) {
   static const std::unique_ptr<xv::TVex_Draw> map = std::make_unique<xv::TVex_Draw>();
-  static std::string packed, whole;
+  static std::string packed;
+  static std::vector<std::uint8_t> whole;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   TileMapCheck(*map, map->LoadPackedRecord(bytes));
   TileMapCheck(*map, map->LoadPackedRecord(TileMapLiteralPacking(bytes, packed)));
   // With the reserved bytes and the blocking bits added, a short input can be a whole record.
-  // The blocking bits are a fixed 347,281 bytes, so these inputs cost that much each.
+  // The blocking bits are a fixed 347,281 bytes: read unpacked (the unpacking has had the input
+  // above), they cost a copy rather than a pass of the unpacker each.
   if (size > 0 && (data[0] & 1) != 0) {
-    whole.assign(bytes);
-    whole.append(xv::TVex_Draw::kReservedBytes + xv::TVex_Draw::kBlockingBytes, '\0');
-    TileMapCheck(*map, map->LoadPackedRecord(TileMapLiteralPacking(whole, packed)));
+    whole.assign(data, data + size);
+    whole.resize(size + xv::TVex_Draw::kReservedBytes + xv::TVex_Draw::kBlockingBytes, 0);
+    TileMapCheck(*map, map->LoadRecord(whole));
   }
   return 0;
 }

@@ -183,23 +183,28 @@ void TVex_Draw::LoadTileMap(std::string_view requested) {
 }
 
 bool TVex_Draw::LoadPackedRecord(std::string_view packed, const std::string& what) {
-  bool loaded = false;
   const std::int32_t size = LzssHeaderSize(packed);
   if (size <= 0 || static_cast<std::size_t>(size) > kMaxRecordBytes) {
     LogError(what + " announces " + std::to_string(size) + " bytes, the map is empty");
-  } else {
-    // A size field that disagrees with the packed bytes is reported but not fatal: the record is
-    // read from the announced size, zero-filled when the bytes run short and cut when they run long.
-    std::vector<std::uint8_t>& record = recordScratch_;
-    record.assign(static_cast<std::size_t>(size), 0);
-    const LzssResult r = LzssDecode(packed, record);
-    if (r.Overlong || r.Count != size)
-      LogError(what + " express error: unpacks to " + std::string(r.Overlong ? "more than " : "") +
-               std::to_string(r.Count) + " of " + std::to_string(size) + " bytes");
-    if (!(loaded = ReadRecord(record))) LogError(what + " does not fit the map grid, the map is empty");
+    ClearMap();
+    return false;
   }
-  if (!loaded) ClearMap();
-  return loaded;
+  // A size field that disagrees with the packed bytes is reported but not fatal: the record is
+  // read from the announced size, zero-filled when the bytes run short and cut when they run long.
+  std::vector<std::uint8_t>& record = recordScratch_;
+  record.assign(static_cast<std::size_t>(size), 0);
+  const LzssResult r = LzssDecode(packed, record);
+  if (r.Overlong || r.Count != size)
+    LogError(what + " express error: unpacks to " + std::string(r.Overlong ? "more than " : "") +
+             std::to_string(r.Count) + " of " + std::to_string(size) + " bytes");
+  return LoadRecord(record, what);
+}
+
+bool TVex_Draw::LoadRecord(std::span<const std::uint8_t> record, const std::string& what) {
+  if (ReadRecord(record)) return true;
+  LogError(what + " does not fit the map grid, the map is empty");
+  ClearMap();
+  return false;
 }
 
 void TVex_Draw::LoadOverlayPictures(std::string_view id) {

@@ -69,6 +69,8 @@ class TVex_Draw {
   // The map from a packed record as the map archives hold it (LZSS behind the size header);
   // false, logged with `what`, and an empty blocked map when it is damaged.
   bool LoadPackedRecord(std::string_view packed, const std::string& what = "tile-map record");
+  // The same from the record already unpacked.
+  bool LoadRecord(std::span<const std::uint8_t> record, const std::string& what = "tile-map record");
   // Resets the view and animation state for a new map.
   void ResetView();
   // The loaded ground textures are dropped; the ground drawing loads them again when needed.

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/game_path.h"
 #include "resources/resource_root.h"
 
 namespace xv::test {
@@ -39,8 +40,12 @@ const std::string& Folder() {
 }  // namespace
 
 void WriteFuzzFile(std::string_view name, std::string_view bytes) {
-  // Plain system calls, the folders made only when missing: a target writes its files for every
-  // input, and a file stream's buffer and a walk over the folders cost more than the writing.
+  platform::PutMemoryFile(Folder(), name, bytes);
+}
+
+void WriteFuzzDiskFile(std::string_view name, std::string_view bytes) {
+  // Plain system calls, the folders made only when missing: a file stream's buffer and a walk
+  // over the folders cost more than the writing.
   const std::string path = Folder() + "/" + std::string(name);
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -55,6 +60,11 @@ void WriteFuzzFile(std::string_view name, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   ::close(fd);
+}
+
+void RemoveFuzzFile(std::string_view name) {
+  platform::RemoveMemoryFile(Folder(), name);
+  ::unlink((Folder() + "/" + std::string(name)).c_str());
 }
 
 }  // namespace xv::test

@@ -53,9 +53,8 @@ class GlyphFileWriter {
         if (rows[r][c] == '#') table[offset + r * bytesPerRow + c / 8] |= static_cast<std::uint8_t>(0x80 >> (c % 8));
   }
   static Bytes Scrambled(const std::vector<std::uint8_t>& table) {
-    const std::uint8_t key = GlyphFileKey();
-    Bytes out(table.size(), '\0');
-    for (std::size_t i = 0; i < table.size(); ++i) out[i] = static_cast<char>(table[i] ^ key);
+    Bytes out(reinterpret_cast<const char*>(table.data()), table.size());
+    ToggleGlyphFileScrambling({reinterpret_cast<std::uint8_t*>(out.data()), out.size()});
     return out;
   }
   static void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
