@@ -24,6 +24,8 @@
 #include "features/travel/ods_cart_manager.h"
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
+#include "messages/celebration.h"
+#include "messages/own_notices.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
 #include "messages/event_ports.h"
@@ -295,6 +297,8 @@ void RegisterGameHandlers() {
   RegisterCharacterHandlers();
   RegisterPlayerHandlers();
   RegisterOwnStateHandlers();
+  RegisterOwnNoticeHandlers();
+  RegisterCelebrationHandlers();
   RegisterMapStateHandlers();
   RegisterItemHandlers();
   RegisterGeneralServerLists();
