@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -96,6 +97,16 @@ struct CharacterHooks {
   std::function<bool()> ownRaceSprint;
   std::function<std::int32_t()> ownRaceSpeed;
   std::function<void(std::int32_t vx, std::int32_t vy)> drawRaceMarkers;
+  // Reaching and listing men: the zone or home map's grid test between the cells of two map
+  // points (scene kinds 6 and 8; absent answers no); the riders of the own scheduled cart (its
+  // id and the 20 rider places, 0 empty) and the crew of the own ship (7 places), none without
+  // one; the player master the command window approaches (0 while its approach flag is set or
+  // without a master) and its approach action.
+  std::function<bool(std::int32_t ownX, std::int32_t ownY, std::int32_t otherX, std::int32_t otherY)> gridWalkBetween;
+  std::function<std::optional<std::pair<std::int32_t, std::array<std::int32_t, 20>>>()> ownCartRiders;
+  std::function<std::optional<std::array<std::int32_t, 7>>()> ownShipCrew;
+  std::function<std::int32_t()> approachTargetId;
+  std::function<void()> runApproach;
 };
 CharacterHooks& TheCharacterHooks();
 void ResetCharacterHooks();
