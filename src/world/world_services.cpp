@@ -11,6 +11,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
+#include "core/date_time.h"
 #include "core/errors.h"
 #include "core/xv_log.h"
 #include "resources/screen_pictures.h"
@@ -272,6 +273,13 @@ void FillCharacterHooks() {
   h.ownRacing = [] { return Role() != nullptr && Role()->Race.InRace != 0; };
   h.ownRaceRunning = [] { return Role() != nullptr && Role()->Race.Running != 0; };
   h.ownRaceSpeed = [] { return Role() != nullptr ? static_cast<std::int32_t>(Role()->Race.Speed) : 0; };
+  // The own man's drawing watches the pill timers on the wall clock.
+  h.watchOwnPills = [] {
+    Tqe_Role* role = Role();
+    const Tqe_ManManager* men = ManManager();
+    if (role == nullptr || men == nullptr || men->OwnMan == nullptr) return;
+    for (const Bytes& notice : role->CheckPillTimers(men->OwnMan->MapId, NowDateTime())) AddStageNote(notice);
+  };
   // A man's aura is a running effect of the martial-arts catalogue, one per man.
   h.drawArtEffect = [](std::uint32_t effectId, std::int32_t ownerId, bool keyed, std::int32_t x, std::int32_t y) {
     TLF_KFManager* kf = KFManager();

@@ -107,6 +107,8 @@ struct CharacterHooks {
   std::function<std::optional<std::array<std::int32_t, 7>>()> ownShipCrew;
   std::function<std::int32_t()> approachTargetId;
   std::function<void()> runApproach;
+  // The own man's drawing watches the own character's pill timers and their automatic use.
+  std::function<void()> watchOwnPills;
 };
 CharacterHooks& TheCharacterHooks();
 void ResetCharacterHooks();
@@ -336,6 +338,15 @@ class Tqe_Man : public HitObject {
   // code restarts the effect's time.
   void SetTimedEffect(std::int32_t code);
   void ClearTimedEffect();
+  // The own character's timed effect of an item (37001..37006); other items only restart its time.
+  void SetTimedEffectByItem(std::uint16_t itemId);
+  // The social action's face picture over the man (4000 ms) and the face effect that a
+  // FaceRequest starts (14999 ms).
+  void DrawEmote(std::int32_t vx, std::int32_t vy);
+  void DrawFace(std::int32_t vx, std::int32_t vy);
+  // The picture name of a social action ("fce001".."fce028") and its frame count (4 or 5).
+  static Bytes EmotePictureName(std::uint8_t action);
+  static std::uint8_t EmoteFrames(std::uint8_t action);
 
   std::int32_t Id = 0;
   std::uint16_t MapId = 0;
@@ -465,6 +476,13 @@ class Tqe_Man : public HitObject {
   std::uint8_t EmoteAction = 0;
   std::uint8_t EmoteShown = 0;
   std::uint32_t EmoteTime = 0;
+  std::int32_t EmotePicture = -1;  // picture-cache number, -1 none
+  std::uint8_t EmoteFrameCount = 4;
+  std::uint32_t EmoteExtra = 0;
+  // The face effect: asked, shown and since when.
+  std::uint8_t FaceRequest = 0;
+  std::uint8_t FaceShown = 0;
+  std::uint32_t FaceTime = 0;
   std::uint8_t FightIconShown = 0;
   std::uint32_t FightIconTime = 0;
   // The flight picture's frame, its last step and its interval.

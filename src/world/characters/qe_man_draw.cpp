@@ -12,6 +12,7 @@
 #include "resources/fenmem8bit.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/man_painter.h"
+#include "world/characters/man_utils.h"
 #include "world/characters/man_pictures.h"
 #include "world/characters/qe_horse.h"
 #include "world/characters/qe_man_manager.h"
@@ -213,6 +214,7 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
   }
   DrawMarksAboveHead(vx, vy);
   if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
+  if (IsOwn && TheCharacterHooks().watchOwnPills) TheCharacterHooks().watchOwnPills();
 }
 
 void Tqe_Man::DrawInRace(std::int32_t vx, std::int32_t vy, std::uint8_t profession, std::int32_t pictureSet) {
@@ -376,23 +378,22 @@ void Tqe_Man::ShowChatBubble(std::string_view text) {
   BubbleOffsetY = -118;
   BubbleShown = 1;
   BubbleTime = FrameClock;
-  BubbleText = Bytes(text);
+  // Another player's links show only when the message log holds them (a link he made up does
+  // not name an item in his bubble); the own man's show as they are.
+  BubbleText = ExpandItemLinks(text, !IsOwn);
 }
 
 void Tqe_Man::DrawBubble(std::int32_t vx, std::int32_t vy) {
-  if (StatusKind == kStatusHidden || BubbleText.empty() || !BubbleShown) return;
-  const auto [x, y] = ManAnchor(*this, vx, vy);
-  const std::int32_t ax = x + BubbleOffsetX, ay = y + BubbleOffsetY;
-  const std::int32_t nameColour = PkValue > 0 ? kRed : Morality > 0 ? kWhite : Morality == 0 ? kYellow : kCyan;
-  ManPainter& painter = TheManPainter();
-  painter.Text(ax + 10, ay + 8, 0, nameColour, 0, 128, 18, GetName());
-  painter.Text(ax + 6, ay + 26, 0, kWhite, 0, 168, 18, BubbleText);
-}
-
-void Tqe_Man::PlayEmote(std::uint8_t action, std::int32_t /*targetId*/) {
-  EmoteAction = action;
-  EmoteShown = 1;
-  EmoteTime = FrameClock;
+  if (StatusKind == kStatusHidden) return;
+  if (!BubbleText.empty() && BubbleShown) {
+    const auto [x, y] = ManAnchor(*this, vx, vy);
+    const std::int32_t ax = x + BubbleOffsetX, ay = y + BubbleOffsetY;
+    const std::int32_t nameColour = PkValue > 0 ? kRed : Morality > 0 ? kWhite : Morality == 0 ? kYellow : kCyan;
+    ManPainter& painter = TheManPainter();
+    painter.Text(ax + 10, ay + 8, 0, nameColour, 0, 128, 18, GetName());
+    painter.Text(ax + 6, ay + 26, 0, kWhite, 0, 168, 18, BubbleText);
+  }
+  DrawFace(vx, vy);
 }
 
 void Tqe_Man::StartFightIcon() {
@@ -496,9 +497,7 @@ void Tqe_Man::DrawEffects(std::int32_t vx, std::int32_t vy) {
   if (EffectBits & kEffectA) DrawEffectA(vx, vy);
   if (EffectBits & kFlightPictureBit) DrawFlightName(vx, vy);
   if (EffectBits & kEffectB) DrawEffectB(vx, vy);
-  // The social action: its pictures come with the social actions themselves.
-  constexpr std::uint32_t kEmoteMs = 4000;
-  if (EmoteShown && FrameClock - EmoteTime > kEmoteMs) EmoteShown = 0;
+  DrawEmote(vx, vy);
 }
 
 void Tqe_Man::DrawNames(std::int32_t vx, std::int32_t vy) {

@@ -552,6 +552,11 @@ class Tqe_Role {
   // caves (maps 13000..13185) and their automatic use is switched off there. Gives the notices
   // for the notice line, in order.
   std::vector<Bytes> CheckPillTimers(std::int32_t mapId, double nowDays);
+  // The automatic use of the practice pill (28203) and of the inner-force practice pill (28204)
+  // from the hot-key row: the first slot holding it is used (its timer armed for 7200 s, the
+  // slot cleared); without one the automatic use stops with its notice.
+  void AutoUsePracticePill();
+  void AutoUsePracticePill2();
   RoleRecoveryState Recovery;
   RoleMessageState Messages;
   RoleGroundItemState GroundItems;
