@@ -26,6 +26,7 @@
 #include "client/qe_stage.h"
 #include "messages/celebration.h"
 #include "messages/own_notices.h"
+#include "messages/service_message.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
 #include "messages/event_ports.h"
@@ -327,6 +328,7 @@ void RegisterGameHandlers() {
   ConnectBattlegroundToBattle();
   ConnectBattlegroundToWorld();
   RegisterSceneEventHandlers();
+  RegisterServiceMessageHandler();
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
   ConnectHotKeysToWorld();

@@ -109,6 +109,29 @@ struct CharacterHooks {
   std::function<void()> runApproach;
   // The own man's drawing watches the own character's pill timers and their automatic use.
   std::function<void()> watchOwnPills;
+  // The movement skills: a battle runs (every show stops); the own character's travel request
+  // is sent (pending), set or cleared; the final request of a kind sent (30 with the chosen
+  // destination, or 33) with the cursor's hot-key slot cleared.
+  std::function<bool()> battleRunning;
+  std::function<bool()> ownTravelPending;
+  std::function<void(bool pending)> setOwnTravelPending;
+  std::function<void(std::uint8_t kind)> sendOwnTravel;
+};
+
+// A man's movement-skill show: the start flash, the skill picture around him, his lift off the
+// ground and his label; kind 0, 1 and 3 the three movement skills, 2 the travel device.
+struct MoveSkillShow {
+  bool Active = false;
+  bool SoundPlayed = false;
+  std::uint8_t Kind = 0;
+  std::unique_ptr<Tqe_Mem8bit> Flash;  // "179" of "pic\KongFu3.mrg", 15 frames of 150 x 150
+  std::unique_ptr<Tqe_Mem8bit> Skill;  // the kind's skill picture, none once it played
+  std::uint8_t FlashFrame = 0;
+  std::uint8_t SkillFrame = 0;
+  std::int32_t GroundY = 0;
+  std::int32_t LiftedY = 0;
+  std::uint32_t StartTick = 0;
+  std::uint32_t Elapsed = 0;
 };
 CharacterHooks& TheCharacterHooks();
 void ResetCharacterHooks();
@@ -340,6 +363,13 @@ class Tqe_Man : public HitObject {
   void ClearTimedEffect();
   // The own character's timed effect of an item (37001..37006); other items only restart its time.
   void SetTimedEffectByItem(std::uint16_t itemId);
+  // The movement-skill show started (kind 0..3) or stopped; its step each frame; the body drawn
+  // during the show, full size on scenes and three-quarter size on tile maps.
+  void StartKongFuEffect(bool on, std::uint8_t kind);
+  void UpdateMoveSkill();
+  void DrawMoveSkill(std::int32_t vx, std::int32_t vy, std::int32_t pictureSet, bool small);
+  // The label of a show's kind.
+  static std::string_view MoveSkillLabel(std::uint8_t kind);
   // The social action's face picture over the man (4000 ms) and the face effect that a
   // FaceRequest starts (14999 ms).
   void DrawEmote(std::int32_t vx, std::int32_t vy);
@@ -480,6 +510,7 @@ class Tqe_Man : public HitObject {
   std::uint8_t EmoteFrameCount = 4;
   std::uint32_t EmoteExtra = 0;
   // The face effect: asked, shown and since when.
+  MoveSkillShow MoveSkill;
   std::uint8_t FaceRequest = 0;
   std::uint8_t FaceShown = 0;
   std::uint32_t FaceTime = 0;

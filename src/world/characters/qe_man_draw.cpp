@@ -205,6 +205,8 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
   const bool tileMap = TheSceneLink().SceneKind() == 0;
   if (!HideBody && tileMap && ManRacing()) {
     DrawInRace(vx, vy, profession, pictureSet);
+  } else if (!HideBody && MotionState == kMotionSkill && MoveSkill.Active) {
+    DrawMoveSkill(vx, vy, pictureSet, tileMap);
   } else if (!HideBody) {
     const bool lifted = (EffectBits & kFlightPictureBit) != 0;
     if (lifted) DrawFlightPicture(vx, vy);
