@@ -115,6 +115,7 @@ TEST_F(MoveSkillTest, TheShowDrawsTheBodyLiftedWithItsLabel) {
   Own().StartKongFuEffect(true, 2);
   After(1500);
   Own().DrawMoveSkill(0, 0, 7, false);
+  Own().DrawMoveSkillLabel(0, 0);
   ASSERT_EQ(painter.calls.size(), 2u);
   EXPECT_EQ(painter.calls[0].what, "dressed");
   EXPECT_EQ(painter.calls[0].y, 300 - 71);

@@ -15,6 +15,7 @@
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_tables.h"
+#include "make_sample_data/sample_teleport_places.h"
 #include "support/resources/mrg_writer.h"
 
 namespace xv::sample {
@@ -97,6 +98,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteManPictures(root);
   WriteSampleEffects(root);
   WriteBattleFiles(root, font);
+  WriteTeleportPlaces(root);
   const Bytes emptyArchive = test::BuildMrgArchive({});
   for (const std::string& archive : EmptyArchives()) {
     if (!std::filesystem::exists(root / archive)) WriteDataFile(root / archive, emptyArchive);

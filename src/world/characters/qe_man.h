@@ -20,6 +20,7 @@
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
+#include "world/tilemap/flash_pic_manager.h"
 
 namespace xv {
 
@@ -368,8 +369,40 @@ class Tqe_Man : public HitObject {
   void StartKongFuEffect(bool on, std::uint8_t kind);
   void UpdateMoveSkill();
   void DrawMoveSkill(std::int32_t vx, std::int32_t vy, std::int32_t pictureSet, bool small);
+  // The show's label over the lifted man, drawn with the overlays (texts go onto the screen after
+  // the scene picture).
+  void DrawMoveSkillLabel(std::int32_t vx, std::int32_t vy);
   // The label of a show's kind.
   static std::string_view MoveSkillLabel(std::uint8_t kind);
+
+  // Marks of the moment, from the player table's lists: crowned (three crown ids), ranked (the
+  // three ranked ids; the man's own id for IsRankedSelf), the position 1..4 among the four event
+  // ids (0 absent), listed (the first server-filled list); glowing items worn; a title mark.
+  static bool IsCrowned(std::int32_t id);
+  static bool IsRanked(std::int32_t id);
+  bool IsRankedSelf() const { return IsRanked(Id); }
+  static int EventIndex(std::int32_t id);
+  static bool IsListed(std::int32_t id);
+  bool WearsGlowItem() const;
+  // The special figures and effect figures drawn for the man (figure codes of the picture set).
+  void DrawSpecialFigure(std::int32_t vx, std::int32_t vy, std::int32_t pictureSet, bool small);
+  void DrawSpecialEffect(std::int32_t vx, std::int32_t vy, std::int32_t pictureSet);
+  void DrawEffectKindA(std::int32_t vx, std::int32_t vy, std::int32_t kind, std::int32_t pictureSet);
+  void DrawEffectKindB(std::int32_t vx, std::int32_t vy, std::int32_t kind, std::int32_t pictureSet);
+  // A 32 x 32 frame of the character table's icon strip; a strip number outside the table draws
+  // nothing.
+  void DrawEffectKindC(std::int32_t vx, std::int32_t vy, std::int32_t strip);
+  void DrawEventFigure(std::int32_t vx, std::int32_t vy, int index, bool small, std::int32_t pictureSet);
+  // The effect slots 1..7 drawn additively over the man.
+  void DrawEffectSlots(std::int32_t vx, std::int32_t vy);
+  // The overlays: the first of the three free (or showing this picture) shows it; false when all
+  // three show others. Hide stops the one showing the picture; OverlayOf gives the overlay of the
+  // picture, overlay 3 when none shows it.
+  bool ShowOverlay(std::int32_t pictureId, std::int32_t parameter);
+  bool HideOverlay(std::int32_t pictureId);
+  TSingleFlashPicDraw& OverlayOf(std::int32_t pictureId);
+  // A thrown shot: the throwing motion toward the point.
+  void PlayThrowAction(std::int32_t x, std::int32_t y);
   // The social action's face picture over the man (4000 ms) and the face effect that a
   // FaceRequest starts (14999 ms).
   void DrawEmote(std::int32_t vx, std::int32_t vy);
@@ -511,6 +544,24 @@ class Tqe_Man : public HitObject {
   std::uint32_t EmoteExtra = 0;
   // The face effect: asked, shown and since when.
   MoveSkillShow MoveSkill;
+  // The server's effect figures over the man and his flash-picture overlays.
+  std::uint8_t SpecialEffect = 0;
+  std::int32_t EffectKindA = 0;
+  std::int32_t EffectKindB = 0;
+  std::int32_t EffectKindC = 0;
+  std::array<TSingleFlashPicDraw, 3> Overlays{};
+  // The glowing items' counters and their last step.
+  std::uint8_t GlowCounterA = 0;
+  std::uint8_t GlowCounterB = 0;
+  std::uint32_t GlowTick = 0;
+  // The effect slots 1..7 (index 0..6): running, frame, played once, the tick of the last frame.
+  struct EffectSlot {
+    bool Active = false;
+    std::uint16_t Frame = 0;
+    bool OneShot = false;
+    std::uint32_t LastTick = 0;
+  };
+  std::array<EffectSlot, 7> EffectSlots{};
   std::uint8_t FaceRequest = 0;
   std::uint8_t FaceShown = 0;
   std::uint32_t FaceTime = 0;
@@ -554,5 +605,9 @@ class Tqe_Man : public HitObject {
   std::int32_t y_ = 0;
   int playerSlot_ = -1;
 };
+
+// An item that glows: one of the glowing-item table's or of the fixed set that only the item
+// icons use.
+bool IsGlowItem(std::uint16_t itemId);
 
 }  // namespace xv
