@@ -1,4 +1,5 @@
 #include "app/game_wiring.h"
+#include "app/own_notice_link.h"
 
 #include <algorithm>
 #include <optional>
@@ -311,6 +312,7 @@ void RegisterGameHandlers() {
   EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
   StageWorld().moneyButtonClick = [](std::int32_t id, std::int32_t) { OpenMoneyButtonWindow(id); };
   ConnectEstateScene();
+  ConnectOwnNoticeWindows();
   // The world entry checks "server.ini" unless a server hand-over brought it (the system buttons
   // are made on the same condition).
   RegisterStagePart(StagePart::WorldSystemButtons, {[](Tqe_StageCtrl&) { CheckServerIni(ProgramFiles()); }, nullptr});
