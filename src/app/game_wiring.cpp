@@ -1,4 +1,5 @@
 #include "app/game_wiring.h"
+#include "app/own_notice_link.h"
 
 #include <algorithm>
 #include <optional>
@@ -29,6 +30,9 @@
 #include "messages/activity_message.h"
 #include "messages/event_message.h"
 #include "world/world_services.h"
+#include "messages/celebration.h"
+#include "messages/own_notices.h"
+#include "messages/service_message.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
 #include "messages/event_ports.h"
@@ -301,6 +305,8 @@ void RegisterGameHandlers() {
   RegisterCharacterHandlers();
   RegisterPlayerHandlers();
   RegisterOwnStateHandlers();
+  RegisterOwnNoticeHandlers();
+  RegisterCelebrationHandlers();
   RegisterMapStateHandlers();
   RegisterItemHandlers();
   RegisterGeneralServerLists();
@@ -325,6 +331,7 @@ void RegisterGameHandlers() {
   StageWorld().moneyButtonClick = [](std::int32_t id, std::int32_t) { OpenMoneyButtonWindow(id); };
   ConnectEstateScene();
   ConnectHousingToEstates();
+  ConnectOwnNoticeWindows();
   // The world entry checks "server.ini" unless a server hand-over brought it (the system buttons
   // are made on the same condition).
   RegisterStagePart(StagePart::WorldSystemButtons, {[](Tqe_StageCtrl&) { CheckServerIni(ProgramFiles()); }, nullptr});
@@ -345,6 +352,7 @@ void RegisterGameHandlers() {
   ConnectBattlegroundToBattle();
   ConnectBattlegroundToWorld();
   RegisterSceneEventHandlers();
+  RegisterServiceMessageHandler();
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
   ConnectHotKeysToWorld();

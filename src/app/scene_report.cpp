@@ -62,6 +62,13 @@ std::string MenLines(const Tqe_ManManager& men) {
            " to " + std::to_string(m->DestX) + " " + std::to_string(m->DestY) + " dir " +
            std::to_string(m->Direction) + " map " + std::to_string(m->MapId) + " status " +
            std::to_string(m->StatusKind) + " name " + Hex(m->GetName()) + "\n";
+    // The signs over him, when he shows any: the fight mark, the movement show's kind and lift,
+    // the burst.
+    if (m->FightIconShown || m->MoveSkill.Active || m->ActivityShown)
+      out += "man " + std::to_string(m->Id) + " signs fight " + std::to_string(m->FightIconShown) + " show " +
+             (m->MoveSkill.Active ? std::to_string(m->MoveSkill.Kind) : std::string("-")) + " lifted " +
+             std::to_string(m->MoveSkill.GroundY - m->MoveSkill.LiftedY) + " burst " + std::to_string(m->ActivityShown) +
+             "\n";
   }
   return out;
 }

@@ -246,7 +246,7 @@ void ConnectBattleLayer() {
     if (!role) return;
     const auto& mapOf = BattlePortSet().ownMapId;
     const std::int32_t map = mapOf ? mapOf() : 0;
-    for (const Bytes& notice : role->CheckPillTimers(map, ToDateTime(platform::NowLocal())))
+    for (const Bytes& notice : role->CheckPillTimers(map, NowDateTime()))
       if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(notice, 0);
   };
   ports.ownRoleMp = []() -> std::int32_t {

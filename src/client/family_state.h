@@ -87,6 +87,12 @@ struct MessageFamilyState {
   // The automatic battle, and its lock against the battle start's choice by battle kind.
   std::uint8_t AutoBattle = 0;
   std::uint8_t AutoBattleLock = 0;
+  // The own notices: the last tool use failed (message 106), and the inviter whose pairing
+  // question waits for its answer (message 179 kind 1).
+  std::uint8_t ToolFailed = 0;
+  std::int32_t PairInviterId = 0;
+  // The own value that message 111 may carry after its three values.
+  std::uint16_t InnerForceValue = 0;
 
   void resetOnLogin() {
     DailyGift = {};
@@ -95,6 +101,9 @@ struct MessageFamilyState {
     Timed = {};
     AutoBattle = 0;
     AutoBattleLock = 0;
+    ToolFailed = 0;
+    PairInviterId = 0;
+    InnerForceValue = 0;
   }
 };
 

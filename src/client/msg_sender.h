@@ -87,6 +87,12 @@ struct MsgSenderHooks {
   std::function<void(std::string_view text)> showMessage;     // the message box
   // The scene effect under way ends (after every ship command sent).
   std::function<void()> finishSceneEffect;
+
+  // --- character services (0x99) ---
+  // The own character's pending treatment byte (none: read as 0) and the command menu's
+  // remembered sub-value.
+  std::function<std::uint8_t*()> pendingTreatment;
+  std::function<std::uint8_t()> rememberedSubValue;
 };
 
 // An organisation dialog's entry: the name's length in decimal, "@#@", the name, then the value
@@ -268,6 +274,11 @@ class Tqe_MsgSender {
   void SendCmd18(int value);
   // 0x99 with a body whose first byte is the caller's sub-code.
   void SendCmd153(std::string_view body);
+  // 0x99 with a sub-code and its value (msg_sender_services.cpp): without a pending treatment
+  // byte 30 carries the value and the remembered sub-value, 31..33 a zero byte, 34 the value,
+  // others nothing more; with one, 33 carries that byte (then cleared) and 34 a zero byte and that
+  // byte, others send nothing.
+  void SendCmd153Value(int subCode, int value);
   // 0x9C, 0xA1 and 0xA0 with a sub-code and a body; sub-codes outside 1..70, 1..40 and 1..50
   // send nothing.
   void SendShipCommand(int subCode, std::string_view body);

@@ -123,6 +123,12 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
       return *held;
     };
     senderHooks.specialArtSlot = [](int artId) { return SpecialArtWeaponSlot(artId); };
+    senderHooks.pendingTreatment = []() -> std::uint8_t* {
+      return Services().ownPendingTreatment ? Services().ownPendingTreatment() : nullptr;
+    };
+    senderHooks.rememberedSubValue = [] {
+      return Services().rememberedSubValue ? Services().rememberedSubValue() : std::uint8_t{0};
+    };
     msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
     msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),
                               ProgramFileVersion());

@@ -154,6 +154,10 @@ struct StageServices {
   std::function<bool()> ownMoneyLocked;
   std::function<Bytes()> ownName;
   std::function<std::pair<int, int>()> ownPosition;
+  // The own character's pending treatment byte (the recall choice; none without a character) and
+  // the command menu's remembered sub-value, read by the character-service requests of 0x99.
+  std::function<std::uint8_t*()> ownPendingTreatment;
+  std::function<std::uint8_t()> rememberedSubValue;
   // The own character takes the third and the second value of system text kind 4.
   std::function<void(std::int32_t third, std::int32_t second)> ownTakesValues;
   std::function<void()> clearSelectedCharacter;

@@ -46,6 +46,8 @@ std::int64_t MsSince1899(const platform::LocalDateTime& t) {
          t.millisecond;
 }
 
+double NowDateTime() { return ToDateTime(platform::NowLocal()); }
+
 double ToDateTime(const platform::LocalDateTime& t) {
   const double days = static_cast<double>(DaysSince1899(t.year, t.month, t.day));
   const double time =

@@ -16,6 +16,9 @@ std::int64_t DaysSince1899(int year, int month, int day);
 // Milliseconds from 30 December 1899 00:00 to the date and time of day.
 std::int64_t MsSince1899(const platform::LocalDateTime& t);
 double ToDateTime(const platform::LocalDateTime& t);
+// The wall clock now as a date-time: the one clock of the own character's pill timers (tests
+// set it through platform::SetWallClockForTests).
+double NowDateTime();
 
 // The calendar fields of a date-time, the time rounded to the millisecond. Before the date of
 // 30 December 1899 the fraction still counts forward from midnight (-1.25 is 29 December

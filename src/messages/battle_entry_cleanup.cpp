@@ -1,3 +1,4 @@
+#include "world/characters/qe_man.h"
 #include "messages/battle_entry_cleanup.h"
 
 #include <string>
@@ -38,6 +39,8 @@ void StopWorkForBattle() {
   if (PortSays(ports.bookBoyHired)) CallPort(ports.dismissBookBoy);
   CallPort(ports.closeHolyBeastWindow);
   CallPort(ports.closeOptionPop);
+  // A movement-skill show of the own man stops, and with it the modal state it held.
+  if (Tqe_Man* own = OwnMan(); own != nullptr && own->MoveSkill.Active) own->StartKongFuEffect(false, 0);
 }
 
 std::uint8_t BattleWeatherKind(std::uint8_t placeKind, std::int32_t battleId) {

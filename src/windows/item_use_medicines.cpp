@@ -67,13 +67,11 @@ const PillTimerRow* PillTimerOf(std::uint16_t id) {
   return nullptr;
 }
 
-double NowDays() { return ToDateTime(platform::NowLocal()); }
-
 // A timer runs from its start for its limit; one whose time is over counts as stopped even before
 // the own character's update clears it.
 bool PillTimerRuns(const RolePillTimer& timer) {
   if (timer.Running == 0) return false;
-  const double elapsedSeconds = (NowDays() - timer.StartDays) * 86400.0;
+  const double elapsedSeconds = (NowDateTime() - timer.StartDays) * 86400.0;
   return elapsedSeconds >= 0.0 && elapsedSeconds < static_cast<double>(timer.LimitSeconds);
 }
 
@@ -414,7 +412,7 @@ bool PeacefulMedicineEnds(const ItemUse& use) {
     RolePillTimer& timer = role->Pills.*(pill->timer);
     if (PillTimerRuns(timer)) return Note(pill->runningText), true;
     // The timer starts before the server answers and stays even when it refuses.
-    timer = {NowDays(), pill->seconds, 1};
+    timer = {NowDateTime(), pill->seconds, 1};
     Note(pill->startText);
   }
   if (id == 28322 || id == 28323) {

@@ -11,10 +11,12 @@
 #include "client/qe_stage.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
+#include "core/date_time.h"
 #include "core/errors.h"
 #include "core/xv_log.h"
 #include "resources/screen_pictures.h"
 #include "screens/screen_hooks.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_note_form.h"
 #include "ui/qe_cursor.h"
 #include "ui/shared_windows.h"
@@ -175,6 +177,12 @@ void FillOwnCharacterHooks(StageServices& s) {
     return man ? std::pair<int, int>(man->GetX(), man->GetY()) : std::pair<int, int>(0, 0);
   };
   s.gameMasterFlag = [] { return GameMasterFlag != 0; };
+  // The 0x99 requests' pending byte is the recall choice; the command menu keeps the sub-value.
+  s.ownPendingTreatment = []() -> std::uint8_t* { return Role() != nullptr ? &Role()->Travel.RecallChoice : nullptr; };
+  s.rememberedSubValue = [] {
+    const Tqe_CommandForm* menu = CommandFormIfMade();
+    return menu != nullptr ? menu->RememberedSubValue : std::uint8_t{0};
+  };
   s.clearSelectedCharacter = [] {
     if (ManManager()) ManManager()->SelectedIndex = -1;
   };
@@ -272,6 +280,33 @@ void FillCharacterHooks() {
   h.ownRacing = [] { return Role() != nullptr && Role()->Race.InRace != 0; };
   h.ownRaceRunning = [] { return Role() != nullptr && Role()->Race.Running != 0; };
   h.ownRaceSpeed = [] { return Role() != nullptr ? static_cast<std::int32_t>(Role()->Race.Speed) : 0; };
+  // The own man's drawing watches the pill timers on the wall clock.
+  h.watchOwnPills = [] {
+    Tqe_Role* role = Role();
+    const Tqe_ManManager* men = ManManager();
+    if (role == nullptr || men == nullptr || men->OwnMan == nullptr) return;
+    for (const Bytes& notice : role->CheckPillTimers(men->OwnMan->MapId, NowDateTime())) AddStageNote(notice);
+  };
+  // The movement skills: a battle stops every show; the own show's travel request.
+  h.battleRunning = [] {
+    const auto& kind = RoleHookSet().runningBattleKind;
+    return kind && kind().has_value();
+  };
+  h.ownTravelPending = [] { return Role() != nullptr && Role()->Travel.TravelPending != 0; };
+  h.setOwnTravelPending = [](bool pending) {
+    if (Tqe_Role* role = Role()) role->Travel.TravelPending = pending ? 1 : 0;
+  };
+  h.sendOwnTravel = [](std::uint8_t kind) {
+    Tqe_Role* role = Role();
+    Tqe_StageCtrl* stage = StageCtrl();
+    if (role == nullptr || stage == nullptr || stage->MsgSender() == nullptr) return;
+    if (kind == 0 || kind == 2)
+      stage->MsgSender()->SendCmd153Value(30, role->Travel.Destination);
+    else
+      stage->MsgSender()->SendCmd153Value(33, 0);
+    if (Tqe_Cursor* cursor = GameCursor(); cursor != nullptr && cursor->HotKeySlot != kNoHotKeySlot)
+      role->ClearHotKeySlot(cursor->HotKeySlot);
+  };
   // A man's aura is a running effect of the martial-arts catalogue, one per man.
   h.drawArtEffect = [](std::uint32_t effectId, std::int32_t ownerId, bool keyed, std::int32_t x, std::int32_t y) {
     TLF_KFManager* kf = KFManager();

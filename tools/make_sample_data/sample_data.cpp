@@ -18,6 +18,7 @@
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_minigames.h"
+#include "make_sample_data/sample_teleport_places.h"
 #include "support/resources/mrg_writer.h"
 
 namespace xv::sample {
@@ -103,6 +104,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteBattleFiles(root, font);
   WriteMiniGameArchives(root);
   WriteBattlegroundFiles(root);
+  WriteTeleportPlaces(root);
   const Bytes emptyArchive = test::BuildMrgArchive({});
   for (const std::string& archive : EmptyArchives()) {
     if (!std::filesystem::exists(root / archive)) WriteDataFile(root / archive, emptyArchive);

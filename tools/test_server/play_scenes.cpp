@@ -21,6 +21,7 @@
 #include "test_server/scene_housing.h"
 #include "test_server/scene_battleground.h"
 #include "test_server/scene_choice.h"
+#include "test_server/scene_own_notices.h"
 
 namespace xv::test_server {
 namespace {
@@ -423,6 +424,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           housing_scene::Scene(ownId),
           BattlegroundScene(ownId),
           choice_scene::Scene(),
+          OwnNoticesScene(ownId),
   };
 }
 

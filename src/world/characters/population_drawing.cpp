@@ -51,21 +51,42 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
   painter.Overlay = false;
 }
 
+std::int32_t Tqe_ManManager::DrawDepth(const Tqe_Man& man, std::int32_t y) {
+  if ((man.EffectBits & Tqe_Man::kFlightPictureBit) == 0) return y;
+  return man.FlightHeight < 10 ? y - 30 : y + man.FlightHeight;
+}
+
 void Tqe_ManManager::AddMenToDrawList(std::int32_t ox, std::int32_t oy) {
   Tqe_MapCtrl* view = MapView();
   if (!view || !OwnMan) return;
   const bool tileMap = TheSceneLink().SceneKind() == 0;
   const std::int32_t left = ox - (tileMap ? 45 : 60), right = ox + (tileMap ? 845 : 860);
   const std::int32_t top = oy, bottom = oy + (tileMap ? 630 : 660);
+  const CharacterHooks& hooks = TheCharacterHooks();
+  // The player master the command window walks up to, once he stands near the own man.
+  const std::int32_t approached = hooks.approachTargetId ? hooks.approachTargetId() : 0;
+  const std::int32_t nearX = tileMap ? 130 : 100, nearY = tileMap ? 115 : 75;
+  const std::int32_t ownX = OwnMan->GetX(), ownY = OwnMan->GetY();
   for (int i = 0; i < men_.Top(); ++i) {
     Tqe_Man* man = men_.At(i);
     if (!man || !man->Visible || man->MapId != OwnMan->MapId) continue;
     const std::int32_t x = man->GetX(), y = man->GetY();
     if (x < left || x >= right || y < top || y >= bottom) continue;
     if (man->BoatId != 0 && man->BoatId != man->Id) continue;
-    std::int32_t depth = y;
-    if (man->EffectBits & Tqe_Man::kFlightPictureBit) depth = man->FlightHeight < 10 ? y - 30 : y + man->FlightHeight;
-    view->AddDrawItem(man, DrawKind::Man, 0, x, depth);
+    view->AddDrawItem(man, DrawKind::Man, 0, x, DrawDepth(*man, y));
+    if (approached != 0 && approached == man->Id && x >= ownX - nearX && x < ownX + nearX && y >= ownY - nearY &&
+        y < ownY + nearY && hooks.runApproach)
+      hooks.runApproach();
+    for (const Tqe_Car* follower : {man->Follower1.get(), man->Follower2.get(), man->Follower3.get(), man->Follower4.get()})
+      if (follower) view->AddDrawItem(follower, DrawKind::EscortCart, 0, follower->X, follower->Y);
+    if (man->Pet) view->AddDrawItem(man->Pet.get(), DrawKind::Pet, 0, man->Pet->X, man->Pet->Y);
+    // A ridden horse sorts just before its rider.
+    if (man->Horse) {
+      if (man->Riding)
+        view->AddDrawItem(man->Horse.get(), DrawKind::Horse, 0, x - 1, y);
+      else
+        view->AddDrawItem(man->Horse.get(), DrawKind::Horse, 0, man->Horse->X, man->Horse->Y);
+    }
   }
 }
 

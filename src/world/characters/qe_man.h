@@ -20,6 +20,7 @@
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
+#include "world/tilemap/flash_pic_manager.h"
 
 namespace xv {
 
@@ -97,6 +98,41 @@ struct CharacterHooks {
   std::function<bool()> ownRaceSprint;
   std::function<std::int32_t()> ownRaceSpeed;
   std::function<void(std::int32_t vx, std::int32_t vy)> drawRaceMarkers;
+  // Reaching and listing men: the zone or home map's grid test between the cells of two map
+  // points (scene kinds 6 and 8; absent answers no); the riders of the own scheduled cart (its
+  // id and the 20 rider places, 0 empty) and the crew of the own ship (7 places), none without
+  // one; the player master the command window approaches (0 while its approach flag is set or
+  // without a master) and its approach action.
+  std::function<bool(std::int32_t ownX, std::int32_t ownY, std::int32_t otherX, std::int32_t otherY)> gridWalkBetween;
+  std::function<std::optional<std::pair<std::int32_t, std::array<std::int32_t, 20>>>()> ownCartRiders;
+  std::function<std::optional<std::array<std::int32_t, 7>>()> ownShipCrew;
+  std::function<std::int32_t()> approachTargetId;
+  std::function<void()> runApproach;
+  // The own man's drawing watches the own character's pill timers and their automatic use.
+  std::function<void()> watchOwnPills;
+  // The movement skills: a battle runs (every show stops); the own character's travel request
+  // is sent (pending), set or cleared; the final request of a kind sent (30 with the chosen
+  // destination, or 33) with the cursor's hot-key slot cleared.
+  std::function<bool()> battleRunning;
+  std::function<bool()> ownTravelPending;
+  std::function<void(bool pending)> setOwnTravelPending;
+  std::function<void(std::uint8_t kind)> sendOwnTravel;
+};
+
+// A man's movement-skill show: the start flash, the skill picture around him, his lift off the
+// ground and his label; kind 0, 1 and 3 the three movement skills, 2 the travel device.
+struct MoveSkillShow {
+  bool Active = false;
+  bool SoundPlayed = false;
+  std::uint8_t Kind = 0;
+  std::unique_ptr<Tqe_Mem8bit> Flash;  // "179" of "pic\KongFu3.mrg", 15 frames of 150 x 150
+  std::unique_ptr<Tqe_Mem8bit> Skill;  // the kind's skill picture, none once it played
+  std::uint8_t FlashFrame = 0;
+  std::uint8_t SkillFrame = 0;
+  std::int32_t GroundY = 0;
+  std::int32_t LiftedY = 0;
+  std::uint32_t StartTick = 0;
+  std::uint32_t Elapsed = 0;
 };
 CharacterHooks& TheCharacterHooks();
 void ResetCharacterHooks();
@@ -348,6 +384,54 @@ class Tqe_Man : public HitObject {
   // code restarts the effect's time.
   void SetTimedEffect(std::int32_t code);
   void ClearTimedEffect();
+  // The own character's timed effect of an item (37001..37006); other items only restart its time.
+  void SetTimedEffectByItem(std::uint16_t itemId);
+  // The movement-skill show started (kind 0..3) or stopped; its step each frame; the body drawn
+  // during the show, full size on scenes and three-quarter size on tile maps.
+  void StartKongFuEffect(bool on, std::uint8_t kind);
+  void UpdateMoveSkill();
+  void DrawMoveSkill(std::int32_t vx, std::int32_t vy, std::int32_t pictureSet, bool small);
+  // The show's label over the lifted man, drawn with the overlays (texts go onto the screen after
+  // the scene picture).
+  void DrawMoveSkillLabel(std::int32_t vx, std::int32_t vy);
+  // The label of a show's kind.
+  static std::string_view MoveSkillLabel(std::uint8_t kind);
+
+  // Marks of the moment, from the player table's lists: crowned (three crown ids), ranked (the
+  // three ranked ids; the man's own id for IsRankedSelf), the position 1..4 among the four event
+  // ids (0 absent), listed (the first server-filled list); glowing items worn; a title mark.
+  static bool IsCrowned(std::int32_t id);
+  static bool IsRanked(std::int32_t id);
+  bool IsRankedSelf() const { return IsRanked(Id); }
+  static int EventIndex(std::int32_t id);
+  static bool IsListed(std::int32_t id);
+  bool WearsGlowItem() const;
+  // The special figures and effect figures drawn for the man (figure codes of the picture set).
+  void DrawSpecialFigure(std::int32_t vx, std::int32_t vy, std::int32_t pictureSet, bool small);
+  void DrawSpecialEffect(std::int32_t vx, std::int32_t vy, std::int32_t pictureSet);
+  void DrawEffectKindA(std::int32_t vx, std::int32_t vy, std::int32_t kind, std::int32_t pictureSet);
+  void DrawEffectKindB(std::int32_t vx, std::int32_t vy, std::int32_t kind, std::int32_t pictureSet);
+  // A 32 x 32 frame of the character table's icon strip; a strip number outside the table draws
+  // nothing.
+  void DrawEffectKindC(std::int32_t vx, std::int32_t vy, std::int32_t strip);
+  void DrawEventFigure(std::int32_t vx, std::int32_t vy, int index, bool small, std::int32_t pictureSet);
+  // The effect slots 1..7 drawn additively over the man.
+  void DrawEffectSlots(std::int32_t vx, std::int32_t vy);
+  // The overlays: the first of the three free (or showing this picture) shows it; false when all
+  // three show others. Hide stops the one showing the picture; OverlayOf gives the overlay of the
+  // picture, overlay 3 when none shows it.
+  bool ShowOverlay(std::int32_t pictureId, std::int32_t parameter);
+  bool HideOverlay(std::int32_t pictureId);
+  TSingleFlashPicDraw& OverlayOf(std::int32_t pictureId);
+  // A thrown shot: the throwing motion toward the point.
+  void PlayThrowAction(std::int32_t x, std::int32_t y);
+  // The social action's face picture over the man (4000 ms) and the face effect that a
+  // FaceRequest starts (14999 ms).
+  void DrawEmote(std::int32_t vx, std::int32_t vy);
+  void DrawFace(std::int32_t vx, std::int32_t vy);
+  // The picture name of a social action ("fce001".."fce028") and its frame count (4 or 5).
+  static Bytes EmotePictureName(std::uint8_t action);
+  static std::uint8_t EmoteFrames(std::uint8_t action);
 
   std::int32_t Id = 0;
   std::uint16_t MapId = 0;
@@ -478,6 +562,32 @@ class Tqe_Man : public HitObject {
   std::uint8_t EmoteAction = 0;
   std::uint8_t EmoteShown = 0;
   std::uint32_t EmoteTime = 0;
+  std::int32_t EmotePicture = -1;  // picture-cache number, -1 none
+  std::uint8_t EmoteFrameCount = 4;
+  std::uint32_t EmoteExtra = 0;
+  // The face effect: asked, shown and since when.
+  MoveSkillShow MoveSkill;
+  // The server's effect figures over the man and his flash-picture overlays.
+  std::uint8_t SpecialEffect = 0;
+  std::int32_t EffectKindA = 0;
+  std::int32_t EffectKindB = 0;
+  std::int32_t EffectKindC = 0;
+  std::array<TSingleFlashPicDraw, 3> Overlays{};
+  // The glowing items' counters and their last step.
+  std::uint8_t GlowCounterA = 0;
+  std::uint8_t GlowCounterB = 0;
+  std::uint32_t GlowTick = 0;
+  // The effect slots 1..7 (index 0..6): running, frame, played once, the tick of the last frame.
+  struct EffectSlot {
+    bool Active = false;
+    std::uint16_t Frame = 0;
+    bool OneShot = false;
+    std::uint32_t LastTick = 0;
+  };
+  std::array<EffectSlot, 7> EffectSlots{};
+  std::uint8_t FaceRequest = 0;
+  std::uint8_t FaceShown = 0;
+  std::uint32_t FaceTime = 0;
   std::uint8_t FightIconShown = 0;
   std::uint32_t FightIconTime = 0;
   // The flight picture's frame, its last step and its interval.
@@ -518,5 +628,9 @@ class Tqe_Man : public HitObject {
   std::int32_t y_ = 0;
   int playerSlot_ = -1;
 };
+
+// An item that glows: one of the glowing-item table's or of the fixed set that only the item
+// icons use.
+bool IsGlowItem(std::uint16_t itemId);
 
 }  // namespace xv

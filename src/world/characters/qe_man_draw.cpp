@@ -12,6 +12,7 @@
 #include "resources/fenmem8bit.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/man_painter.h"
+#include "world/characters/man_utils.h"
 #include "world/characters/man_pictures.h"
 #include "world/characters/qe_horse.h"
 #include "world/characters/qe_man_manager.h"
@@ -204,6 +205,12 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
   const bool tileMap = TheSceneLink().SceneKind() == 0;
   if (!HideBody && tileMap && ManRacing()) {
     DrawInRace(vx, vy, profession, pictureSet);
+  } else if (!HideBody && MotionState == kMotionSkill && MoveSkill.Active) {
+    DrawMoveSkill(vx, vy, pictureSet, tileMap);
+  } else if (const int index = EventIndex(Id); !HideBody && index != 0 && MapId >= 17011 && MapId <= 17090) {
+    DrawEventFigure(vx, vy, index, tileMap, pictureSet);
+  } else if (!HideBody && SpecialFigure != 0) {
+    DrawSpecialFigure(vx, vy, pictureSet, tileMap);
   } else if (!HideBody) {
     const bool lifted = (EffectBits & kFlightPictureBit) != 0;
     if (lifted) DrawFlightPicture(vx, vy);
@@ -211,8 +218,16 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
     painter.DressedFigure(static_cast<HitObject*>(this), x, y - (lifted ? FlightHeight : 0), profession, pictureSet,
                           Direction, AnimFrame, mark, DrawnLooks());
   }
+  if (!HideBody) {
+    if (SpecialEffect != 0) DrawSpecialEffect(vx, vy, pictureSet);
+    if (EffectKindA != 0) DrawEffectKindA(vx, vy, EffectKindA, pictureSet);
+    if (EffectKindB != 0) DrawEffectKindB(vx, vy, EffectKindB, pictureSet);
+    if (EffectKindC != 0) DrawEffectKindC(vx, vy, EffectKindC);
+  }
   DrawMarksAboveHead(vx, vy);
+  DrawEffectSlots(vx, vy);
   if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
+  if (IsOwn && TheCharacterHooks().watchOwnPills) TheCharacterHooks().watchOwnPills();
 }
 
 void Tqe_Man::DrawInRace(std::int32_t vx, std::int32_t vy, std::uint8_t profession, std::int32_t pictureSet) {
@@ -279,12 +294,32 @@ void Tqe_Man::AdvanceMarkCounters() {
   constexpr std::uint32_t kTitleStepMs = 80;
   // The last frame of the title pictures of values 4..10.
   static constexpr std::array<std::int16_t, 7> kLastTitleFrame = {14, 16, 17, 13, 27, 16, 15};
-  if (!HasTitleMark() || FrameClock - TitleTick <= kTitleStepMs) return;
-  for (std::size_t k = 0; k < kLastTitleFrame.size(); ++k) {
-    std::int16_t& frame = TitleFrames[k + 3];
-    frame = frame >= kLastTitleFrame[k] ? 0 : static_cast<std::int16_t>(frame + 1);
+  if (WearsGlowItem() && FrameClock - GlowTick > kTitleStepMs) {
+    GlowCounterA = GlowCounterA >= 10 ? 0 : static_cast<std::uint8_t>(GlowCounterA + 1);
+    GlowCounterB = GlowCounterB >= 28 ? 0 : static_cast<std::uint8_t>(GlowCounterB + 1);
+    GlowTick = FrameClock;
   }
-  TitleTick = FrameClock;
+  if (HasTitleMark() && FrameClock - TitleTick > kTitleStepMs) {
+    for (std::size_t k = 0; k < kLastTitleFrame.size(); ++k) {
+      std::int16_t& frame = TitleFrames[k + 3];
+      frame = frame >= kLastTitleFrame[k] ? 0 : static_cast<std::int16_t>(frame + 1);
+    }
+    TitleTick = FrameClock;
+  }
+  // The effect slots step by their pictures' intervals (a negative one every frame); a one-shot
+  // slot ends after its last frame.
+  const Tqe_ManManager* men = ManManager();
+  if (men == nullptr) return;
+  for (std::size_t i = 0; i < EffectSlots.size(); ++i) {
+    EffectSlot& slot = EffectSlots[i];
+    const Tqe_ManManager::GenFlashRecord& picture = men->GenFlash[i];
+    if (!slot.Active) continue;
+    if (picture.FrameInterval >= 0 && FrameClock - slot.LastTick <= static_cast<std::uint32_t>(picture.FrameInterval)) continue;
+    slot.LastTick = FrameClock;
+    if (++slot.Frame < picture.FrameCount) continue;
+    slot.Frame = 0;
+    if (slot.OneShot) slot.Active = false;
+  }
 }
 
 void Tqe_Man::DrawMarksAboveHead(std::int32_t vx, std::int32_t vy) {
@@ -376,23 +411,22 @@ void Tqe_Man::ShowChatBubble(std::string_view text) {
   BubbleOffsetY = -118;
   BubbleShown = 1;
   BubbleTime = FrameClock;
-  BubbleText = Bytes(text);
+  // Another player's links show only when the message log holds them (a link he made up does
+  // not name an item in his bubble); the own man's show as they are.
+  BubbleText = ExpandItemLinks(text, !IsOwn);
 }
 
 void Tqe_Man::DrawBubble(std::int32_t vx, std::int32_t vy) {
-  if (StatusKind == kStatusHidden || BubbleText.empty() || !BubbleShown) return;
-  const auto [x, y] = ManAnchor(*this, vx, vy);
-  const std::int32_t ax = x + BubbleOffsetX, ay = y + BubbleOffsetY;
-  const std::int32_t nameColour = PkValue > 0 ? kRed : Morality > 0 ? kWhite : Morality == 0 ? kYellow : kCyan;
-  ManPainter& painter = TheManPainter();
-  painter.Text(ax + 10, ay + 8, 0, nameColour, 0, 128, 18, GetName());
-  painter.Text(ax + 6, ay + 26, 0, kWhite, 0, 168, 18, BubbleText);
-}
-
-void Tqe_Man::PlayEmote(std::uint8_t action, std::int32_t /*targetId*/) {
-  EmoteAction = action;
-  EmoteShown = 1;
-  EmoteTime = FrameClock;
+  if (StatusKind == kStatusHidden) return;
+  if (!BubbleText.empty() && BubbleShown) {
+    const auto [x, y] = ManAnchor(*this, vx, vy);
+    const std::int32_t ax = x + BubbleOffsetX, ay = y + BubbleOffsetY;
+    const std::int32_t nameColour = PkValue > 0 ? kRed : Morality > 0 ? kWhite : Morality == 0 ? kYellow : kCyan;
+    ManPainter& painter = TheManPainter();
+    painter.Text(ax + 10, ay + 8, 0, nameColour, 0, 128, 18, GetName());
+    painter.Text(ax + 6, ay + 26, 0, kWhite, 0, 168, 18, BubbleText);
+  }
+  DrawFace(vx, vy);
 }
 
 void Tqe_Man::StartFightIcon() {
@@ -496,9 +530,8 @@ void Tqe_Man::DrawEffects(std::int32_t vx, std::int32_t vy) {
   if (EffectBits & kEffectA) DrawEffectA(vx, vy);
   if (EffectBits & kFlightPictureBit) DrawFlightName(vx, vy);
   if (EffectBits & kEffectB) DrawEffectB(vx, vy);
-  // The social action: its pictures come with the social actions themselves.
-  constexpr std::uint32_t kEmoteMs = 4000;
-  if (EmoteShown && FrameClock - EmoteTime > kEmoteMs) EmoteShown = 0;
+  DrawEmote(vx, vy);
+  DrawMoveSkillLabel(vx, vy);
 }
 
 void Tqe_Man::DrawNames(std::int32_t vx, std::int32_t vy) {

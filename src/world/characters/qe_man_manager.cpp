@@ -1,3 +1,4 @@
+#include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man_manager.h"
 
 #include <algorithm>
@@ -82,6 +83,9 @@ void Tqe_ManManager::RemoveMan(std::int32_t id) {
 
 void Tqe_ManManager::SaveOwnManAndClear() {
   if (const Tqe_Man* own = OwnMan) {
+    // The own man's movement-skill show ends with the map; so does the modal state it held.
+    if (own->MoveSkill.Active)
+      if (Tqe_MenuHandler* menus = MenuHandler()) menus->SetModal(false, nullptr);
     SavedSpeed = own->Speed;
     SavedEffectKind = own->TimedEffectKind;
     SavedEffectTime = own->TimedEffectTime;

@@ -72,8 +72,19 @@ class Tqe_ManManager {
   // The characters in view (with their followers), the riders of the own cart or ferry and the
   // crew of the own ship into the map view's draw list.
   void AddMenToDrawList(std::int32_t originX, std::int32_t originY);
-  void AddCartRidersToDrawList(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
-  void AddShipCrewToDrawList(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+  void AddCartRidersToDrawList(std::int32_t originX, std::int32_t originY);
+  void AddShipCrewToDrawList(std::int32_t originX, std::int32_t originY);
+  // Whether the own man can walk to the man (of the id) without crossing blocked ground: on tile
+  // maps and picture scenes within a 45 x 34 cell window laid around both (the object form one
+  // cell further up and left), by the map's grid on zone and home maps; never in battle scenes.
+  bool CanWalkToMan(std::int32_t id) const;
+  bool CanWalkToManObject(const Tqe_Man& man) const;
+  // The ids of the other men around the own man (not riding a cart), for actions that concern
+  // the bystanders: in scene kinds 2, 3 and 5 the men within 400 x 300 of him (at most 250), else
+  // the men of the map view's draw list (at most 251). Returns the count.
+  std::uint8_t CollectVisibleManIds(std::array<std::int32_t, 256>& ids) const;
+  // The depth a man sorts at in the draw list: a flying man's by his flight height.
+  static std::int32_t DrawDepth(const Tqe_Man& man, std::int32_t y);
   // The own man's direction code 0..7 while he walks, else -1.
   int OwnWalkDirection() const;
 
@@ -194,6 +205,7 @@ class Tqe_ManManager {
   void GoTo(const RouteWindow& w, std::int32_t x, std::int32_t y);
   void PlanRoute(const RouteWindow& w, std::int32_t fromX, std::int32_t fromY, std::int32_t x, std::int32_t y);
   void NextRouteLeg();
+  bool CanWalkToManObject(const Tqe_Man* man, bool shift) const;
 
   SlotTable<Tqe_Man> men_;
   IdIndex ids_;

@@ -319,6 +319,7 @@ bool Tqe_Man::StepWalk(std::int32_t& x, std::int32_t& y, std::int32_t speed, std
 
 void Tqe_Man::FrameUpdate() {
   StepAnimation(false);
+  UpdateMoveSkill();
   const std::int32_t speed = WalkSpeed();
   const std::uint32_t t = FrameClock - SegmentStartTime;
   switch (MotionState) {

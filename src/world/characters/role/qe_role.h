@@ -555,6 +555,19 @@ class Tqe_Role {
   // caves (maps 13000..13185) and their automatic use is switched off there. Gives the notices
   // for the notice line, in order.
   std::vector<Bytes> CheckPillTimers(std::int32_t mapId, double nowDays);
+  // The automatic use of the practice pill (28203) and of the inner-force practice pill (28204)
+  // from the hot-key row: the first slot holding it is used (its timer armed for 7200 s, the
+  // slot cleared); without one the automatic use stops with its notice.
+  void AutoUsePracticePill();
+  void AutoUsePracticePill2();
+  // The teleport destinations: the answer of the destination choice of item 58117 (1) or 48022
+  // (3); whether the map may be remembered as a recall point; the answer of the recall questions
+  // (tag 1 remember here, tag 2 travel to the remembered point).
+  void OnTeleportChosen1(bool ok, std::string_view name);
+  void OnTeleportChosen3(bool ok, std::string_view name);
+  static bool CanRememberMap(std::int32_t mapId);
+  void OnRecallConfirmed(bool ok, std::int32_t tag);
+  RoleTravelState Travel;
   RoleRecoveryState Recovery;
   RoleMessageState Messages;
   RoleGroundItemState GroundItems;

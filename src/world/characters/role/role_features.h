@@ -71,6 +71,15 @@ struct RolePillState {
   std::uint8_t AutoInnerPractice = 0;
 };
 
+// The movement skills and recall points: the destination index chosen (1..75, 0 none), the
+// recall choice (the remembered-point slot 1..10 chosen for travel, 0 none; the 0x99 requests'
+// pending byte) and whether the own final travel request is sent.
+struct RoleTravelState {
+  std::uint8_t Destination = 0;
+  std::uint8_t RecallChoice = 0;
+  std::uint8_t TravelPending = 0;
+};
+
 // The recovery tick's needs.
 struct RoleRecoveryState {
   std::uint8_t Drink = 0;

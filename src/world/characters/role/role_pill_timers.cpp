@@ -25,15 +25,16 @@ bool PillTimerExpired(const RolePillTimer& timer, double nowDays) {
 struct CavePillRow {
   RolePillTimer RolePillState::*timer;
   std::uint8_t RolePillState::*autoUse;
+  void (Tqe_Role::*use)();
   std::string_view autoStopped;
   std::string_view leftCave;
   std::string_view expired;
 };
 
 constexpr CavePillRow kCavePills[] = {
-    {&RolePillState::Practice, &RolePillState::AutoPractice, "停止,自动使用「练功丹」"_gbk,
+    {&RolePillState::Practice, &RolePillState::AutoPractice, &Tqe_Role::AutoUsePracticePill, "停止,自动使用「练功丹」"_gbk,
      "离开练功山洞，「练功丹」药效结束"_gbk, "「练功丹」药效已过"_gbk},
-    {&RolePillState::InnerPractice, &RolePillState::AutoInnerPractice, "停止,自动使用「内力练功丹」"_gbk,
+    {&RolePillState::InnerPractice, &RolePillState::AutoInnerPractice, &Tqe_Role::AutoUsePracticePill2, "停止,自动使用「内力练功丹」"_gbk,
      "离开练功山洞，「内力练功丹」药效结束"_gbk, "「内力练功丹」药效已过"_gbk},
 };
 
@@ -56,9 +57,8 @@ std::vector<Bytes> Tqe_Role::CheckPillTimers(std::int32_t mapId, double nowDays)
       autoUse = 0;
       notices.emplace_back(row.autoStopped);
     }
-    // The automatic use inside the caves starts the next pill through the item use, which is not
-    // reached from here yet.
     RolePillTimer& timer = Pills.*row.timer;
+    if (autoUse != 0 && inCave && timer.Running == 0) (this->*row.use)();
     if (timer.Running == 0) continue;
     if (PillTimerExpired(timer, nowDays)) {
       notices.emplace_back(row.expired);

@@ -1,0 +1,50 @@
+#include "app/own_notice_link.h"
+
+#include <algorithm>
+
+#include "messages/celebration.h"
+#include "messages/family_ports.h"
+#include "messages/own_notices.h"
+#include "windows/celebration_windows.h"
+#include "windows/ods_drill_wugon.h"
+#include "world/martial/lf_kf_manager.h"
+
+namespace xv {
+
+void ConnectOwnNoticeWindows() {
+  if (!Ports().skillName)
+    Ports().skillName = [](std::int32_t artId) {
+      const TLF_KFManager* arts = KFManager();
+      return arts != nullptr ? arts->SkillName(artId) : Bytes{};
+    };
+  OwnNoticePorts& ports = NoticePorts();
+  ports.practiceStopped = [] {
+    const TOds_DrillWugon* drill = DrillWindow();
+    return drill != nullptr && drill->Stopped != 0;
+  };
+  ports.setPracticeEntry = [](std::uint16_t artId, std::uint16_t level, std::uint32_t proficiency) {
+    TOds_DrillWugon* drill = DrillWindow();
+    if (drill == nullptr) return;
+    const auto at = std::find(drill->ArtIds.begin(), drill->ArtIds.end(), artId);
+    if (at == drill->ArtIds.end()) return;
+    const auto row = static_cast<std::size_t>(at - drill->ArtIds.begin());
+    if (row < drill->Levels.size()) drill->Levels[row] = level;
+    if (row < drill->Proficiencies.size()) drill->Proficiencies[row] = static_cast<std::int32_t>(proficiency);
+  };
+  CelebrationPorts& windows = CelebrationPortSet();
+  windows.openRebirth = [](const RebirthValues& values, std::uint8_t type, std::uint8_t flag) {
+    TLFTransmigration& form = CreateTransmigrationForm();
+    form.Values = form.StartValues = values;
+    form.Type = type;
+    form.Flag = flag;
+    form.ShowModal();
+  };
+  windows.closeRebirth = [] { CloseTransmigrationForm(); };
+  windows.topTenOpen = [] { return TenBoard() != nullptr; };
+  windows.openTopTen = [](std::uint8_t kind, const std::vector<TopTenEntry>& entries) { OpenTenBoard(kind, entries); };
+  windows.startTextFirework = [](int slot, int style, std::int32_t x, std::int32_t y, std::string_view text, int kind) {
+    StartCharFirework(slot, style, x, y, text, kind);
+  };
+}
+
+}  // namespace xv

@@ -1,0 +1,37 @@
+// The least rebirth window, top-ten board and character fireworks: what the messages give them
+// and their closing.
+#include <gtest/gtest.h>
+
+#include "windows/celebration_windows.h"
+
+namespace xv::test {
+namespace {
+
+TEST(CelebrationWindows, RebirthBoardAndFireworksHoldWhatTheyAreGiven) {
+  TLFTransmigration& form = CreateTransmigrationForm();
+  form.Values = {1, 2, 3, 4, 5, 6, 7};
+  form.ShowModal();
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(TransmigrationForm(), &form);
+  CloseTransmigrationForm();
+  EXPECT_EQ(TransmigrationForm(), nullptr);
+  CloseTransmigrationForm();  // nothing left: nothing happens
+
+  OpenTenBoard(3, {TopTenEntry{Bytes("a"), 9}});
+  ASSERT_NE(TenBoard(), nullptr);
+  EXPECT_EQ(TenBoard()->Kind, 3);
+  EXPECT_EQ(TenBoard()->Entries[0].Value, 9);
+  CloseTenBoard();
+  EXPECT_EQ(TenBoard(), nullptr);
+
+  StartCharFirework(4, 2, 10, 20, "hi", 5);
+  ASSERT_NE(CharFirework(4), nullptr);
+  EXPECT_EQ(CharFirework(4)->Text, "hi");
+  EXPECT_EQ(CharFirework(4)->Style, 2);
+  EXPECT_EQ(CharFirework(10), nullptr);
+  ClearCharFireworks();
+  EXPECT_EQ(CharFirework(4), nullptr);
+}
+
+}  // namespace
+}  // namespace xv::test
