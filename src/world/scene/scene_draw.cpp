@@ -32,6 +32,15 @@ void CollectDrawables(Tqe_MapCtrl& view) {
   if (Tqe_HunterManager* hunters = HunterManager()) hunters->CollectVisible(x, y);
   if (Tqe_GdItemManager* items = GroundItems()) items->CollectVisible(x, y);
   if (Tqe_BodyManager* bodies = Bodies()) bodies->CollectVisible(x, y);
+  if (const auto& vessels = SceneHookSet().collectVessels) vessels(x, y);
+}
+
+void DrawSceneObject(Tqe_MapCtrl& view, const TDrawItem& item) {
+  if (item.Kind == DrawKind::Boat) {
+    if (const auto& vessel = SceneHookSet().drawVessel) vessel(item.Obj, item.Tag, view.OriginX, view.OriginY);
+    return;
+  }
+  DrawPopulationObject(view, item);
 }
 
 }  // namespace
@@ -71,7 +80,7 @@ void InstallSceneViewLinks(bool on) {
     return scene ? scene->MapId : std::uint16_t{0};
   };
   links.collectDrawables = CollectDrawables;
-  links.drawObject = DrawPopulationObject;
+  links.drawObject = DrawSceneObject;
   links.drawOverlays = DrawPopulationOverlays;
 }
 
