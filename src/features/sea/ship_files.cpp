@@ -11,12 +11,12 @@
 namespace xv {
 namespace {
 
-std::uint16_t WordAt(std::string_view b, std::size_t at) {
+std::uint16_t FileWordAt(std::string_view b, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
 }
 
-std::int32_t IntAt(std::string_view b, std::size_t at) {
-  return static_cast<std::int32_t>(WordAt(b, at) | static_cast<std::uint32_t>(WordAt(b, at + 2)) << 16);
+std::int32_t FileIntAt(std::string_view b, std::size_t at) {
+  return static_cast<std::int32_t>(FileWordAt(b, at) | static_cast<std::uint32_t>(FileWordAt(b, at + 2)) << 16);
 }
 
 // A length byte and up to `room` bytes.
@@ -31,7 +31,7 @@ ShipItemRecord ShipItemOf(std::string_view r) {
   item.Name = ShortString(r, 1, 20);
   item.Durability = static_cast<std::uint8_t>(r[22]);
   for (std::size_t i = 0; i < item.Materials.size(); ++i) {
-    item.Materials[i].ItemId = WordAt(r, 24 + 4 * i);
+    item.Materials[i].ItemId = FileWordAt(r, 24 + 4 * i);
     item.Materials[i].Quantity = static_cast<std::uint8_t>(r[26 + 4 * i]);
   }
   for (std::size_t i = 0; i < item.Skills.size(); ++i) {
@@ -58,7 +58,7 @@ std::optional<std::string> ReadResourceFile(const char* name, std::uint64_t limi
 std::vector<ShipItemRecord> ReadShipItems(std::string_view bytes, std::string_view source) {
   std::vector<ShipItemRecord> items;
   if (bytes.size() < 4) return items;
-  const std::int32_t count = IntAt(bytes, 0);
+  const std::int32_t count = FileIntAt(bytes, 0);
   const std::size_t room = (bytes.size() - 4) / kShipItemRecordBytes;
   if (count < 0 || static_cast<std::size_t>(count) > room) {
     LogError(std::string(source) + ": a count of " + std::to_string(count) + " records in a file of " +
@@ -76,7 +76,7 @@ std::vector<SerShipRecord> ReadSerShips(std::string_view bytes) {
   const std::size_t count = std::min(bytes.size() / kSerShipRecordBytes, kSerShipRecords);
   for (std::size_t i = 0; i < count; ++i) {
     const std::string_view r = bytes.substr(i * kSerShipRecordBytes, kSerShipRecordBytes);
-    ships.push_back({IntAt(r, 0), ShortString(r, 4, 22), WordAt(r, 27), WordAt(r, 29)});
+    ships.push_back({FileIntAt(r, 0), ShortString(r, 4, 22), FileWordAt(r, 27), FileWordAt(r, 29)});
   }
   return ships;
 }
