@@ -14,6 +14,7 @@
 #include "make_sample_data/sample_man_pictures.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
+#include "make_sample_data/sample_sea.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/mrg_writer.h"
 
@@ -77,6 +78,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   std::vector<test::MrgEntrySpec> entries;
   for (const NamedPicture& p : MenuPictures(font))
     entries.push_back({p.name, MenuPictureEntry(p.picture)});
+  AddSeaWindowPictures(entries);
   report.menuPictures = static_cast<int>(entries.size());
   WriteDataFile(root / "pic" / "menu.mrg", test::BuildMrgArchive(entries));
 
@@ -93,6 +95,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   report.npcs = tables.npcs;
   WriteExpansionArchives(root);
   WriteSampleMaps(root);
+  WriteSampleSea(root);
   report.figureSets = WriteFigures(root).sets;
   WriteManPictures(root);
   WriteSampleEffects(root);

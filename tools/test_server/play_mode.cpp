@@ -9,6 +9,7 @@
 #include "platform/code_page.h"
 #include "platform/frame_timer.h"
 #include "test_server/play_scenes.h"
+#include "test_server/scene_sail.h"
 
 namespace xv::test_server {
 namespace {
@@ -480,6 +481,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         }
       }
       break;
+  }
+  if (SceneChosen(sail_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = sail_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
   }
   if (std::find(options_.scenes.begin(), options_.scenes.end(), items_scene::kName) != options_.scenes.end() &&
       !s.account.empty() && accounts_[s.account].character) {

@@ -17,6 +17,7 @@
 #include "make_sample_data/sample_maps.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
+#include "test_server/scene_sail.h"
 
 namespace xv::test_server {
 namespace {
@@ -413,7 +414,7 @@ std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   return {PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
           MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
-          BattleScene(),       BattleScene(fight_scene::kName)};
+          BattleScene(),       BattleScene(fight_scene::kName), sail_scene::Scene(ownId)};
 }
 
 std::vector<ServerScene> AnswerScenes() {

@@ -267,6 +267,7 @@ void FillCharacterHooks() {
   hooks.sendSailTo = [](std::int32_t x, std::int32_t y) {
     if (TOds_BoatManager* boats = BoatManager()) boats->SeaClicked(x, y);
   };
+  hooks.seaClicked = hooks.sendSailTo;
 }
 
 void FillMapChange() {
