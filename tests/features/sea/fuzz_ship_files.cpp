@@ -1,11 +1,13 @@
-// The two ship data files' readers on any bytes.
+// The two ship data files' readers on any bytes: a ShipItem.dat image refused or read within its
+// size, a SerShip.Dat image read as at most 500 whole records.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "features/sea/ship_files.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+XV_FUZZ_TARGET(fuzz_ship_files) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto items = xv::ReadShipItems(bytes, "fuzz");
   if (!items.empty()) (void)xv::FindLastShipItem(items, items.front().ItemId);
