@@ -428,6 +428,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"battle-commands", "its battle ends on the server's clock: the map change back comes 60 s in"},
       {"battle-arts", "its battle ends on the server's clock, and any hit fells the NPC 300 ms later"},
       {"battle-field", "a field battle for the tests of the sample field, against NPCs the map does not show"},
+      {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

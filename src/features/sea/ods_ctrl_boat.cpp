@@ -13,6 +13,7 @@
 #include "core/xv_log.h"
 #include "features/sea/ods_boat.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/sea/ods_ship_windows.h"
 #include "features/sea/sea_links.h"
 #include "ui/qe_button.h"
 
@@ -514,6 +515,8 @@ void TOds_CtrlBoat::HandleUpdateBody(std::uint8_t sub, std::string_view body) {
     case 16: {
       const auto id = static_cast<std::int32_t>(in.DWord());
       const std::uint8_t answer = in.Byte();
+      if (answer == 1)
+        if (TOds_InvitManGetOnShip* invitation = InvitationWindow()) invitation->Boarded.push_back(sea::NameOf(id));
       sea::Note(sea::NameOf(id) + Bytes(answer == 1 ? "愿意跟你一起遨游大海"_gbk : "不愿意上你的船"_gbk));
       break;
     }
@@ -524,6 +527,8 @@ void TOds_CtrlBoat::HandleUpdateBody(std::uint8_t sub, std::string_view body) {
       if (slot == 0) break;
       Crew(slot) = {id, sea::NameOf(id), 0};
       SetManShip(id, OwnShipIdValue());
+      if (Captain())
+        if (TOds_InvitManGetOnShip* invitation = InvitationWindow()) invitation->Boarded.push_back(sea::NameOf(id));
       sea::Note(sea::NameOf(id) + Bytes("已经登上船"_gbk));
       break;
     }
@@ -546,6 +551,8 @@ void TOds_CtrlBoat::HandleUpdateBody(std::uint8_t sub, std::string_view body) {
       }
       if (const int slot = CrewSlotOf(id); slot != 0) {
         const Bytes name = sea::NameOf(id);
+        if (TOds_InvitManGetOnShip* invitation = InvitationWindow())
+          std::erase(invitation->Boarded, name);
         RemoveFromDuties(id);
         Crew(slot) = {};
         sea::Note(name + Bytes("已经离开船"_gbk));
@@ -588,6 +595,7 @@ void TOds_CtrlBoat::HandleUpdateBody(std::uint8_t sub, std::string_view body) {
         if (Captain()) {
           ReturnGuard = 0;
           ShowWindow(true);
+          Focus();
           if (const auto& bar = TheSeaLinks().showControlBar) bar(false);
         }
         if (TOds_Boat* ship = OwnShipObject()) ship->State = kBoatMoving;
@@ -627,10 +635,16 @@ void TOds_CtrlBoat::HandleUpdateBody(std::uint8_t sub, std::string_view body) {
       }
       break;
     case 33:
-      if (Captain() && boats && IsSeaMap(sea::MapId()) && !(sea::MapId() >= 9853 && sea::MapId() <= 9856)) {
-        if (ShipKind == 1) {
+      if (Captain()) {
+        const std::uint16_t map = sea::MapId();
+        if (!IsSeaMap(map) || (map >= 9853 && map <= 9856)) {
+          CloseSeaSupplyWindow();
+          CreateSeaSupplyWindow().Fill(1, body);
+        } else if (ShipKind == 1) {
           if (const auto& ask = TheSeaLinks().ask)
             ask(Bytes("确定要出海吗？"_gbk), 927, [](bool ok, std::int32_t) { TOds_BoatManager::AnswerSetSail(ok); });
+        } else if (InvitationWindow() == nullptr) {
+          CreateInvitationWindow();
         }
       }
       [[fallthrough]];
@@ -691,7 +705,8 @@ void TOds_CtrlBoat::HandleUpdateBody(std::uint8_t sub, std::string_view body) {
       Rowing = in.Byte() == 1;
       break;
     case 73:
-      // The supply window's aid mode is not on the sea yet.
+      CloseSeaSupplyWindow();
+      CreateSeaSupplyWindow().Fill(3, body);
       break;
     case 74: {
       Supplies[1] = in.Word();

@@ -28,6 +28,7 @@ TOds_SeaSupply* SeaSupplyWindow() { return Slot<TOds_SeaSupply>().get(); }
 TOds_SeaSupply& CreateSeaSupplyWindow() { return Made<TOds_SeaSupply>(); }
 void CloseSeaSupplyWindow() { Slot<TOds_SeaSupply>().reset(); }
 TOds_InvitManGetOnShip* InvitationWindow() { return Slot<TOds_InvitManGetOnShip>().get(); }
+TOds_InvitManGetOnShip& CreateInvitationWindow() { return Made<TOds_InvitManGetOnShip>(); }
 
 void FreeShipWindows() {
   Slot<TOds_BuildShip>().reset();

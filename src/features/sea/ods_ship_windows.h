@@ -58,6 +58,7 @@ TOds_SeaSupply* SeaSupplyWindow();
 TOds_SeaSupply& CreateSeaSupplyWindow();
 void CloseSeaSupplyWindow();
 TOds_InvitManGetOnShip* InvitationWindow();
+TOds_InvitManGetOnShip& CreateInvitationWindow();
 // Every ship window freed (the client's end, tests).
 void FreeShipWindows();
 

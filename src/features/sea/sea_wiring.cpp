@@ -308,7 +308,10 @@ bool ShipControlKeyDown(std::uint16_t& key) {
   TOds_CtrlBoat* window = CtrlBoat();
   if (!window || !window->Visible) return false;
   const Tqe_MenuHandler* m = MenuHandler();
-  return window->ShipKeyDown(key, m && m->Focus == window);
+  const bool focused = m && m->Focus == window;
+  window->ShipKeyDown(key, focused);
+  // The key goes on to the later rows unless the window holds the focus.
+  return focused;
 }
 
 void FireShipCannonAt(std::int32_t mapX, std::int32_t mapY) {

@@ -8,7 +8,8 @@
 namespace xv {
 
 void ConnectSeaFeature();
-// The ship control window's keys (true: the handling of the key ends) and the cursor's aimed
+// The ship control window's keys while it is shown (true: it holds the focus and the handling of
+// the key ends) and the cursor's aimed
 // shot and its end, for the hot keys and the cursor of the app.
 bool ShipControlKeyDown(std::uint16_t& key);
 void FireShipCannonAt(std::int32_t mapX, std::int32_t mapY);

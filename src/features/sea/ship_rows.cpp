@@ -85,6 +85,7 @@ void ShipPutsToSea(std::string_view body) {
     if (const auto& bar = TheSeaLinks().showControlBar) bar(false);
     boats.AtSea = 1;
     window.ShowWindow(true);
+    window.Focus();
   }
   boats.CaptainName = sea::NameOf(id);
 }
@@ -115,14 +116,12 @@ void ShipsOnTheSea(std::string_view body) {
   TOds_BoatManager& boats = CreateBoatManager();
   BodyCursor in(body);
   const std::uint16_t map = sea::MapId();
-  std::int32_t last = 0;
   while (in.Remaining() > 0) {
     const std::int32_t id = Id(in);
     const std::uint8_t kind = in.Byte();
     const std::string_view name = in.Bytes(in.Byte());
     const std::uint16_t maximum = in.Word(), durability = in.Word();
     const std::int32_t x = in.Word(), y = in.Word();
-    last = id;
     if (AtBerth(map, x, y)) continue;
     if (TOds_Boat* ship = boats.BoatAt(boats.IndexOfBoat(id))) {
       boats.SetDamageLook(*ship, durability, maximum);
@@ -138,7 +137,6 @@ void ShipsOnTheSea(std::string_view body) {
     boats.AtSea = 0;
     CreateCtrlBoat().ShowWindow(false);
   }
-  (void)last;
 }
 
 void ShipsSank(std::string_view body) {

@@ -123,6 +123,31 @@ TEST(CtrlBoatState, BoardingAndBadBodies) {
   EXPECT_EQ(w.MastRecords[1].Angle, 90);
 }
 
+TEST(CtrlBoatState, DepartureSuppliesAskOrOpenTheirWindows) {
+  test::SeaTestLinks links;
+  links.players = {{2002, Bytes("乙"_gbk)}};
+  TOds_CtrlBoat& w = links.Aboard(1);
+  links.map = 9853;
+  w.HandleShipUpdate(body::Supplies({{1, 30}, {2, 12}}));
+  ASSERT_NE(SeaSupplyWindow(), nullptr);
+  EXPECT_EQ(SeaSupplyWindow()->Mode, 1);
+  EXPECT_EQ(w.ShownFood, 30u);
+  EXPECT_TRUE(links.asked.empty());
+  links.map = 9802;
+  w.HandleShipUpdate(body::Supplies({{2, 15}}));
+  ASSERT_EQ(links.asked, std::vector<Bytes>{Bytes("确定要出海吗？"_gbk)});
+  EXPECT_EQ(links.askedTag, 927);
+  links.answerAsked(false, 927);
+  EXPECT_EQ(links.sent.back().sub, kShipSetSail);
+  EXPECT_EQ(links.sent.back().body, Bytes(1, '\x02'));
+  w.ShipKind = 3;
+  w.HandleShipUpdate(body::Supplies({}));
+  ASSERT_NE(InvitationWindow(), nullptr);
+  w.HandleShipUpdate(Bytes(1, '\x10') + PackDWord(2002) + Bytes(1, '\x01'));
+  EXPECT_EQ(InvitationWindow()->Boarded, std::vector<Bytes>{Bytes("乙"_gbk)});
+  EXPECT_EQ(links.notes.back(), Bytes("乙愿意跟你一起遨游大海"_gbk));
+}
+
 TEST(CtrlBoatState, BoardingFightMaps) {
   struct Case {
     int own, other;
