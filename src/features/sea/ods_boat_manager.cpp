@@ -839,6 +839,17 @@ void TOds_BoatManager::DrawEffects(std::int32_t vx, std::int32_t vy) {
   if (!any) BlastsActive = 0;
 }
 
+void TOds_BoatManager::DrawNames(std::int32_t vx, std::int32_t vy) const {
+  const PixelRect view{vx - 150, vy, vx + 950, vy + 740};
+  for (int i = 0; i < playerHighWater_; ++i)
+    if (const TOds_Boat* ship = ships_[static_cast<std::size_t>(i)].get();
+        ship && ship->Listed && !ship->Hidden && InRect(view, ship->X, ship->Y))
+      ship->DrawName(vx, vy);
+  for (int i = 0; i < NpcHighWater; ++i)
+    if (const TOds_NpcBoat* npc = npcs_[static_cast<std::size_t>(i)].get(); npc && InRect(view, npc->X, npc->Y))
+      npc->DrawName(vx, vy);
+}
+
 void TOds_BoatManager::DrawShots(std::int32_t vx, std::int32_t vy) {
   for (int i = 0; i < shotHighWater_; ++i)
     if (const auto& shot = shots_[static_cast<std::size_t>(i)]) shot->Draw(vx, vy);

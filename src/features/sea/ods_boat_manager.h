@@ -125,6 +125,8 @@ class TOds_BoatManager {
   void AddToDrawList(std::int32_t vx, std::int32_t vy);
   void DrawEffects(std::int32_t vx, std::int32_t vy);
   void DrawShots(std::int32_t vx, std::int32_t vy);
+  // The names of the vessels in view (the overlay pass).
+  void DrawNames(std::int32_t vx, std::int32_t vy) const;
   void DrawDeckFires(std::int32_t vx, std::int32_t vy);
   void CheckNpcEngagement();
   void CheckNpcChase();

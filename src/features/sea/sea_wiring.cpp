@@ -14,6 +14,9 @@
 #include "features/sea/sea_links.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
+#include "resources/game_surfaces.h"
+#include "resources/qe_cache_pic_db.h"
+#include "resources/qe_chinese.h"
 #include "resources/qe_mainrole.h"
 #include "resources/qe_sound.h"
 #include "resources/screen_pictures.h"
@@ -199,6 +202,12 @@ void FillWindows(SeaLinks& l) {
     if (m)
       m->QueueFree(std::move(window));
   };
+  l.drawText = [](std::string_view text, std::int32_t x, std::int32_t y, std::uint16_t colour) {
+    if (ChineseExists()) Chinese().DrawString(x, y, 0, colour, 0, 148, 20, text, GameBackSurface(), 1);
+  };
+  l.drawPicture = [](std::int32_t picture, std::int32_t x, std::int32_t y) {
+    if (picture >= 0 && CachePicDBExists()) CachePicDB().DrawPicture(picture, GameBackSurface(), x, y, true);
+  };
   l.pictureNumber = [](std::string_view name) { return MenuPicture(name); };
   l.addDrawItem = [](const void* vessel, bool npc, std::int32_t x, std::int32_t y) {
     if (Tqe_MapCtrl* view = MapView()) view->AddDrawItem(vessel, DrawKind::Boat, npc ? 1 : 0, x, y);
@@ -242,6 +251,12 @@ void FillSceneHooks() {
   };
   hooks.collectVessels = [](std::int32_t x, std::int32_t y) {
     if (TOds_BoatManager* boats = BoatManager()) boats->AddToDrawList(x, y);
+  };
+  hooks.drawVesselOverlays = [](std::int32_t x, std::int32_t y) {
+    if (TOds_BoatManager* boats = BoatManager()) {
+      boats->DrawEffects(x, y);
+      boats->DrawNames(x, y);
+    }
   };
   hooks.drawVessel = [](const void* vessel, std::int32_t tag, std::int32_t x, std::int32_t y) {
     TOds_BoatManager* boats = BoatManager();

@@ -127,9 +127,10 @@ void Tqe_SceneCtrl::DrawAfter() {
   if (view != nullptr) {
     view->DrawOverlays();
     view->DrawTimedMarks();
+    if (const auto& vessels = SceneHookSet().drawVesselOverlays) vessels(view->OriginX, view->OriginY);
   }
   // The home marks and the hovered object's label come with the home handler and the
-  // hoverable characters; the ammunition with the sea features.
+  // hoverable characters.
   if (TParticleSystem* particles = Particles(); particles && view) particles->Draw(view->OriginX, view->OriginY);
 }
 
