@@ -11,6 +11,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "features/life_skills/mir_high_level_skill.h"
+#include "features/sea/sea_wiring.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
@@ -53,6 +54,8 @@ class GameCursorWorld final : public CursorWorld {
     if (dynamic_cast<const Tqe_CommandButton*>(&widget) != nullptr) return 2;
     return 0;
   }
+  void FireShipCannon(std::int32_t x, std::int32_t y) override { FireShipCannonAt(x, y); }
+  void ClearShipAiming() override { xv::ClearShipAiming(); }
   std::int32_t MapOriginX() override { return MapView() != nullptr ? MapView()->OriginX : 0; }
   std::int32_t MapOriginY() override { return MapView() != nullptr ? MapView()->OriginY : 0; }
 

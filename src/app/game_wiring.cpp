@@ -24,6 +24,7 @@
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/life_skills/ods_main_wugon.h"
 #include "features/rooms/vex_work.h"
+#include "features/sea/sea_wiring.h"
 #include "features/travel/ods_cart_manager.h"
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
@@ -359,6 +360,7 @@ void RegisterGameHandlers() {
   ConnectSelfMadeArtWindows();
   ConnectMiniGames();
   ConnectStallsToWorld();
+  ConnectSeaFeature();
 }
 
 void ConnectHallToBattle() {

@@ -17,6 +17,7 @@
 #include "client/server_ini.h"
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
+#include "features/sea/sea_wiring.h"
 #include "platform/clock.h"
 #include "resources/game_surfaces.h"
 #include "resources/resource_root.h"
@@ -73,6 +74,7 @@ void ShootScreen() {
 
 class GameHotKeyWorld final : public HotKeyWorld {
  public:
+  bool ShipControlKeyDown(std::uint16_t& key, ShiftState) override { return xv::ShipControlKeyDown(key); }
   bool GameMasterMode() override { return GameMasterFlag != 0; }
   std::optional<std::uint32_t> OwnId() override {
     const Tqe_Role* role = Role();

@@ -18,6 +18,7 @@ constexpr int kReadBook = 0x60;
 constexpr int kHomeCommand = 0x9E;
 constexpr int kSeaZoneCommand = 0xA6;
 constexpr int kHomeCmd39 = 0x27;
+constexpr int kHomeCmd69 = 0x45;
 // The book boy of the self-practice: 1 hires him, 2 dismisses him.
 constexpr int kHomeCmd55 = 0x37;
 constexpr int kHomeCmd72 = 0x48;
@@ -82,6 +83,10 @@ void Tqe_MsgSender::SendSeaZoneCommand(int subCode, std::string_view body) {
 void Tqe_MsgSender::SendHomeCmd39(int value) { Queue(Byte(kHomeCommand) + Byte(kHomeCmd39) + Byte(value)); }
 
 void Tqe_MsgSender::SendHomeCmd55(int value) { Queue(Byte(kHomeCommand) + Byte(kHomeCmd55) + Byte(value)); }
+
+void Tqe_MsgSender::SendHomeCmd69(std::string_view body) {
+  Queue(Byte(kHomeCommand) + Byte(kHomeCmd69) + Bytes(body));
+}
 
 void Tqe_MsgSender::SendHomeCmd72() { Queue(Byte(kHomeCommand) + Byte(kHomeCmd72)); }
 

@@ -24,6 +24,24 @@ void TOds_MainSelForm::NameBoughtShip(bool ok, const Bytes& name) {
   if (ok) BoughtShipName = name;
 }
 
+void TOds_MainSelForm::FillAndShow(std::string_view list) {
+  ListText = Bytes(list);
+  Rows.clear();
+  SetVisible(true);
+}
+
+void TOds_MainSelForm::AddRow(std::string_view row) { Rows.emplace_back(row); }
+
+void TOds_MainSelForm::RemoveRow(std::string_view rowNumber) {
+  if (rowNumber.empty() || rowNumber.size() > 4) return;
+  std::size_t n = 0;
+  for (const char c : rowNumber) {
+    if (c < '0' || c > '9') return;
+    n = n * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (n < Rows.size()) Rows.erase(Rows.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
 TOds_MainSelForm* MainSelForm() { return MainSelInstance().get(); }
 
 TOds_MainSelForm& CreateMainSelForm() {

@@ -19,6 +19,12 @@ class TOds_MainSelForm : public Tqe_Form {
   Bytes EquipmentName(std::uint8_t kind) const;
   // The naming prompt's answer that completes a purchase: the name is kept for the purchase.
   void NameBoughtShip(bool ok, const Bytes& name);
+  // The shipyard list of ship message 104 kept as it came and the window shown; a row added
+  // (105) or removed by its number (106, a decimal text; another text removes nothing). The
+  // rows' layout is read by the shipyard menus.
+  void FillAndShow(std::string_view list);
+  void AddRow(std::string_view row);
+  void RemoveRow(std::string_view rowNumber);
 
   std::int32_t SelectedEntry = -1;
   std::vector<std::int32_t> EntryKinds;
@@ -27,6 +33,9 @@ class TOds_MainSelForm : public Tqe_Form {
   Bytes AskedName;
   std::vector<std::pair<std::uint8_t, Bytes>> EquipmentNames;
   Bytes BoughtShipName;
+  std::uint8_t MenuKind = 0;
+  Bytes ListText;
+  std::vector<Bytes> Rows;
 };
 
 TOds_MainSelForm* MainSelForm();

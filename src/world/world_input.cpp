@@ -71,7 +71,10 @@ void RegisterWorldInput(StageServices& services) {
     Tqe_ManManager* men = MenWithOwnMan();
     if (!men || (Role() && Role()->WorkStep == kWorkRequestStep)) return;
     const auto& sailing = TheCharacterHooks().ownSailing;
-    if (sailing && sailing())
+    const auto& seaClicked = TheCharacterHooks().seaClicked;
+    if (sailing && sailing() && seaClicked)
+      seaClicked(x, y);
+    else if (sailing && sailing())
       men->SailTo(x, y);
     else
       men->WalkToOnTileMap(x, y);

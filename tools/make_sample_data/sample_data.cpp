@@ -16,6 +16,7 @@
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
+#include "make_sample_data/sample_sea.h"
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_minigames.h"
 #include "make_sample_data/sample_teleport_places.h"
@@ -81,6 +82,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   std::vector<test::MrgEntrySpec> entries;
   for (const NamedPicture& p : MenuPictures(font))
     entries.push_back({p.name, MenuPictureEntry(p.picture)});
+  AddSeaWindowPictures(entries);
   report.menuPictures = static_cast<int>(entries.size());
   WriteDataFile(root / "pic" / "menu.mrg", test::BuildMrgArchive(entries));
 
@@ -98,6 +100,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteExpansionArchives(root);
   WriteSampleMaps(root);
   WriteSampleHousing(root);
+  WriteSampleSea(root);
   report.figureSets = WriteFigures(root).sets;
   WriteManPictures(root);
   WriteSampleEffects(root);

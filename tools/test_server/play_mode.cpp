@@ -12,6 +12,7 @@
 #include "test_server/play_scenes.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_choice.h"
+#include "test_server/scene_sail.h"
 
 namespace xv::test_server {
 namespace {
@@ -512,6 +513,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (auto steps = housing_scene::Answer(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " parcel purchase answered");
       PlayFromNow(connection, *steps);
+      return {};
+    }
+  }
+  if (SceneChosen(sail_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = sail_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
       return {};
     }
   }

@@ -22,6 +22,7 @@
 #include "test_server/scene_battleground.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_own_notices.h"
+#include "test_server/scene_sail.h"
 
 namespace xv::test_server {
 namespace {
@@ -425,6 +426,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           BattlegroundScene(ownId),
           choice_scene::Scene(),
           OwnNoticesScene(ownId),
+          sail_scene::Scene(ownId),
   };
 }
 

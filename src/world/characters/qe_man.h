@@ -81,6 +81,9 @@ struct CharacterHooks {
   std::function<bool()> seaViewActive;
   std::function<bool()> ownSailing;
   std::function<void(std::int32_t x, std::int32_t y)> sendSailTo;
+  // A click on the open sea while the own character sails his ship (not on its deck): the map
+  // point goes to the sea scene as it is, instead of the planner's legs.
+  std::function<void(std::int32_t x, std::int32_t y)> seaClicked;
   // The table of player-placed objects (shown): one of its objects covers the 16-pixel cell.
   std::function<bool(std::int32_t column, std::int32_t row)> placedObjectCovers;
   // The union-rank record's union position (above 0 steps the union leader's picture frames).

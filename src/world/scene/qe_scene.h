@@ -413,6 +413,12 @@ struct SceneHooks {
   // The ships' camera point instead of the own man's (x, y in, the point out); false while the
   // ship-control window holds the camera still.
   std::function<bool(std::int32_t& x, std::int32_t& y)> shipCamera;
+  // The sea scene's vessels into the frame's depth list (view origin), and one drawn (the
+  // list's `Obj` and `Tag` of a DrawKind::Boat item).
+  std::function<void(std::int32_t originX, std::int32_t originY)> collectVessels;
+  std::function<void(const void* vessel, std::int32_t tag, std::int32_t originX, std::int32_t originY)> drawVessel;
+  // After the overlays: the sea's blasts and the vessels' names.
+  std::function<void(std::int32_t originX, std::int32_t originY)> drawVesselOverlays;
   std::function<bool()> battleRunning;      // the battle engine has a current battle
   std::function<bool()> battleUpdate;       // the battle scene's step; true when the battle is over
   std::function<void()> drawBattleFrame;    // the battle scene's layers, under the windows

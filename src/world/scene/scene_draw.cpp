@@ -33,6 +33,15 @@ void CollectDrawables(Tqe_MapCtrl& view) {
   if (Tqe_HunterManager* hunters = HunterManager()) hunters->CollectVisible(x, y);
   if (Tqe_GdItemManager* items = GroundItems()) items->CollectVisible(x, y);
   if (Tqe_BodyManager* bodies = Bodies()) bodies->CollectVisible(x, y);
+  if (const auto& vessels = SceneHookSet().collectVessels) vessels(x, y);
+}
+
+void DrawSceneObject(Tqe_MapCtrl& view, const TDrawItem& item) {
+  if (item.Kind == DrawKind::Boat) {
+    if (const auto& vessel = SceneHookSet().drawVessel) vessel(item.Obj, item.Tag, view.OriginX, view.OriginY);
+    return;
+  }
+  DrawPopulationObject(view, item);
 }
 
 }  // namespace
@@ -72,7 +81,7 @@ void InstallSceneViewLinks(bool on) {
     return scene ? scene->MapId : std::uint16_t{0};
   };
   links.collectDrawables = CollectDrawables;
-  links.drawObject = DrawPopulationObject;
+  links.drawObject = DrawSceneObject;
   links.drawOverlays = DrawPopulationOverlays;
 }
 
@@ -126,10 +135,10 @@ void Tqe_SceneCtrl::DrawAfter() {
   if (view != nullptr) {
     view->DrawOverlays();
     view->DrawTimedMarks();
+    if (const auto& vessels = SceneHookSet().drawVesselOverlays) vessels(view->OriginX, view->OriginY);
   }
   if (const auto& marks = SceneHookSet().drawHomeMarks) marks();
-  // The hovered object's label comes with the hoverable characters; the ammunition with the sea
-  // features.
+  // The hovered object's label comes with the hoverable characters.
   if (TParticleSystem* particles = Particles(); particles && view) particles->Draw(view->OriginX, view->OriginY);
 }
 

@@ -1,0 +1,340 @@
+#include "features/sea/sea_wiring.h"
+
+#include <random>
+
+#include "battle/gu.h"
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
+#include "client/stage_services.h"
+#include "features/sea/ods_boat_manager.h"
+#include "features/sea/ods_ctrl_boat.h"
+#include "features/sea/ods_ship_windows.h"
+#include "features/sea/ship_rows.h"
+#include "features/sea/sea_geometry.h"
+#include "features/sea/sea_links.h"
+#include "messages/family_common.h"
+#include "messages/family_ports.h"
+#include "resources/game_surfaces.h"
+#include "resources/qe_cache_pic_db.h"
+#include "resources/qe_chinese.h"
+#include "resources/qe_mainrole.h"
+#include "resources/qe_sound.h"
+#include "resources/screen_pictures.h"
+#include "screens/qe_control_form.h"
+#include "ui/game_clock.h"
+#include "ui/picture_names.h"
+#include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
+#include "world/scene/world_parts.h"
+#include "world/tilemap/vex_draw.h"
+#include "world/view/qe_map_ctrl.h"
+#include "world/world_services.h"
+
+namespace xv {
+namespace {
+
+Tqe_MsgSender* Sender() {
+  Tqe_StageCtrl* stage = StageCtrl();
+  return stage ? stage->MsgSender() : nullptr;
+}
+
+Tqe_Man* OwnSeaMan() {
+  const Tqe_ManManager* men = ManManager();
+  return men ? men->OwnMan : nullptr;
+}
+
+const Tqe_GrBasic*& AddedWindow() {
+  static const Tqe_GrBasic* added = nullptr;
+  return added;
+}
+
+void FillClockAndScene(SeaLinks& l) {
+  l.nowMs = [] { return FrameClock; };
+  l.mapId = [] { return SceneCtrl() ? SceneCtrl()->MapId : std::uint16_t{0}; };
+  l.sceneKind = [] { return SceneCtrl() ? SceneCtrl()->SceneKind : std::uint8_t{0}; };
+  l.doubleHour = [] { return SceneCtrl() ? SceneCtrl()->DoubleHour : std::uint8_t{6}; };
+  l.random = [](int bound) {
+    static std::minstd_rand generator(20260);
+    return static_cast<int>(generator() % static_cast<unsigned>(bound));
+  };
+  l.isSeaCell = [](std::int32_t x, std::int32_t y) { return TileMap() && TileMap()->IsSeaCell(x, y); };
+  l.isBlocked16 = [](std::int32_t c, std::int32_t r) { return !TileMap() || TileMap()->IsBlocked16(c, r); };
+  l.viewOrigin = [] {
+    const Tqe_MapCtrl* view = MapView();
+    return view ? std::pair{view->OriginX, view->OriginY} : std::pair<std::int32_t, std::int32_t>{0, 0};
+  };
+  l.moveView = [](std::int32_t dx, std::int32_t dy) {
+    if (Tqe_MapCtrl* view = MapView()) {
+      view->OriginX += dx;
+      view->OriginY += dy;
+    }
+  };
+  l.changeToLand = [](std::uint16_t map) {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->ResetInteraction();
+      scene->ChangeScene(map);
+    }
+  };
+  l.boardFromLand = [](std::uint16_t map, std::int32_t, std::int32_t, std::int32_t shipId) {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->ResetInteraction();
+      if (map != 0) scene->ChangeScene(map);
+    }
+    if (Tqe_Man* own = OwnSeaMan()) own->BoatId = shipId;
+  };
+  l.loadDeckScene = [](std::uint16_t deck) {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->ChangeScene(deck);
+  };
+  l.playSound = [](std::string_view name) { PlaySoundOnce(name, 0); };
+}
+
+void FillCharacters(SeaLinks& l) {
+  l.ownId = [] { return ManManager() ? ManManager()->OwnId : 0; };
+  l.ownPosition = []() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+    const Tqe_Man* own = OwnSeaMan();
+    if (!own) return std::nullopt;
+    return std::pair{own->GetX(), own->GetY()};
+  };
+  l.placeOwn = [](std::int32_t x, std::int32_t y) {
+    if (Tqe_Man* own = OwnSeaMan()) own->PlaceAtSea(x, y);
+  };
+  l.setManShip = [](std::int32_t id, std::int32_t ship) {
+    Tqe_Man* man = WorldManOfId(id);
+    if (man) man->BoatId = ship;
+    return man != nullptr;
+  };
+  l.setOwnShip = [](std::int32_t ship) {
+    if (Tqe_Role* role = Role()) role->ShipId = static_cast<std::uint32_t>(ship);
+    if (Tqe_Man* own = OwnSeaMan()) own->BoatId = ship;
+  };
+  l.moveMan = [](std::int32_t id, std::int32_t x, std::int32_t y, bool walk) {
+    Tqe_Man* man = WorldManOfId(id);
+    if (!man) return;
+    if (walk)
+      man->MoveTo(x, y);
+    else
+      man->PlaceAt(x, y, man->Direction);
+  };
+  l.manPosition = [](std::int32_t id) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+    const Tqe_Man* man = WorldManOfId(id);
+    if (!man) return std::nullopt;
+    return std::pair{man->GetX(), man->GetY()};
+  };
+  l.playerName = [](std::int32_t id) { return KnownPlayerName(id); };
+  l.setOwnMoney = [](std::uint32_t money) {
+    if (Tqe_Role* role = Role()) role->Money = money;
+  };
+  l.ownMoney = [] { return Role() ? Role()->Money : 0u; };
+}
+
+void FillRequests(SeaLinks& l) {
+  l.sendShip = [](int sub, std::string_view body) {
+    if (Tqe_MsgSender* sender = Sender()) sender->SendShipCommand(sub, body);
+  };
+  l.sendHome69 = [](std::string_view body) {
+    if (Tqe_MsgSender* sender = Sender()) sender->SendHomeCmd69(body);
+  };
+  l.sendStartBattle = [](std::uint32_t b, int v1, int v2, int v3, int v4, int v5, int kind, std::uint32_t number,
+                         std::uint32_t seed, int e1, int e2) {
+    if (Tqe_MsgSender* sender = Sender()) sender->SendStartBattle(b, v1, v2, v3, v4, v5, kind, number, seed, e1, e2);
+  };
+  l.sendCmd102 = [](std::uint32_t id) {
+    if (Tqe_MsgSender* sender = Sender()) sender->SendCmd102(id);
+  };
+  l.storeBattleRequest = [](std::int32_t mapValue, std::int32_t seed) {
+    BattleRequest& request = BattleCtrl().Request;
+    request.FieldNumber = mapValue;
+    request.Seed = seed;
+  };
+  l.note = [](std::string_view text, int colour) { Notice(text, colour); };
+  l.ask = [](std::string_view text, std::int32_t tag, std::function<void(bool, std::int32_t)> answer) {
+    if (const auto& ask = Ports().askYesNo) ask(text, tag, -1, -1, std::move(answer));
+  };
+}
+
+void FillWindows(SeaLinks& l) {
+  l.mousePosition = [] {
+    const Tqe_MenuHandler* m = MenuHandler();
+    return m ? std::pair{m->MouseX, m->MouseY} : std::pair<std::int32_t, std::int32_t>{0, 0};
+  };
+  l.cursorKind = [] { return GameCursor() ? GameCursor()->Kind : 0; };
+  l.setCursorKind = [](std::int32_t kind) {
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->SetKind(kind);
+  };
+  l.loadCursor = [](std::int32_t slot, std::string_view path) {
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->LoadCursorFile(slot, path);
+  };
+  l.armCursor = [](std::function<void()> action) {
+    if (Tqe_Cursor* cursor = GameCursor())
+      cursor->ArmAction([action = std::move(action)](std::int32_t, platform::ShiftState) { action(); });
+  };
+  l.cancelCursor = [] {
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
+  };
+  l.showControlBar = [](bool shown) {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->SetVisible(shown);
+  };
+  l.showWindow = [](Tqe_Form& window, bool shown) {
+    Tqe_MenuHandler* m = MenuHandler();
+    if (!m) return;
+    if (AddedWindow() != &window) {
+      m->AddWindow(&window);
+      AddedWindow() = &window;
+    }
+    m->SetWindowVisible(&window, shown);
+  };
+  l.focusWindow = [](Tqe_Form& window) {
+    if (Tqe_MenuHandler* m = MenuHandler()) m->SetFocusControl(&window);
+  };
+  l.focusWidget = [](Tqe_GrBasic& widget) {
+    if (Tqe_MenuHandler* m = MenuHandler()) m->SetFocusControl(&widget);
+  };
+  l.releaseWindow = [](std::unique_ptr<Tqe_Form> window) {
+    Tqe_MenuHandler* m = MenuHandler();
+    if (AddedWindow() == window.get()) {
+      if (m) m->RemoveWindow(window.get());
+      AddedWindow() = nullptr;
+    }
+    if (m)
+      m->QueueFree(std::move(window));
+  };
+  l.drawText = [](std::string_view text, std::int32_t x, std::int32_t y, std::uint16_t colour) {
+    if (ChineseExists()) Chinese().DrawString(x, y, 0, colour, 0, 148, 20, text, GameBackSurface(), 1);
+  };
+  l.drawPicture = [](std::int32_t picture, std::int32_t x, std::int32_t y) {
+    if (picture >= 0 && CachePicDBExists()) CachePicDB().DrawPicture(picture, GameBackSurface(), x, y, true);
+  };
+  l.pictureNumber = [](std::string_view name) { return MenuPicture(name); };
+  l.addDrawItem = [](const void* vessel, bool npc, std::int32_t x, std::int32_t y) {
+    if (Tqe_MapCtrl* view = MapView()) view->AddDrawItem(vessel, DrawKind::Boat, npc ? 1 : 0, x, y);
+  };
+  l.drawFigure = [](std::uint32_t figure, std::int32_t x, std::int32_t y, std::uint8_t direction, std::uint8_t frame,
+                    std::uint8_t action, std::uint8_t effect, const void* hover) {
+    if (!MainRoleExists() || !ScreenPicturesExist()) return;
+    const FigureDraw d{x, y, const_cast<void*>(hover), static_cast<std::int32_t>(figure), action + 1, direction, frame,
+                       effect};
+    MainRole().DrawFigure(d, ScreenPic(), 1, true, 0, 0);
+  };
+  l.shipUnderMouse = []() -> const TOds_Boat* {
+    const TOds_BoatManager* boats = BoatManager();
+    const Tqe_MenuHandler* m = MenuHandler();
+    const Tqe_MapCtrl* view = MapView();
+    if (!boats || !m || !view) return nullptr;
+    const std::int32_t x = m->MouseX + view->OriginX, y = m->MouseY + view->OriginY;
+    for (int i = 0; i < boats->PlayerHighWater(); ++i) {
+      const TOds_Boat* ship = boats->BoatAt(i);
+      if (ship && std::abs(ship->X - x) <= 60 && std::abs(ship->Y - y) <= 40) return ship;
+    }
+    return nullptr;
+  };
+}
+
+void FillSceneHooks() {
+  SceneHooks& hooks = SceneHookSet();
+  hooks.updateManagers = [previous = hooks.updateManagers] {
+    if (previous) previous();
+    if (TOds_BoatManager* boats = BoatManager(); boats && SceneCtrl() && SceneCtrl()->SceneKind == kSceneTileMap)
+      boats->Tick();
+  };
+  hooks.shipCamera = [previous = hooks.shipCamera](std::int32_t& x, std::int32_t& y) {
+    const TOds_BoatManager* boats = BoatManager();
+    if (boats && boats->AtSea && boats->OwnShip()) {
+      x = boats->OwnShip()->X;
+      y = boats->OwnShip()->Y;
+      return true;
+    }
+    return previous ? previous(x, y) : true;
+  };
+  hooks.collectVessels = [](std::int32_t x, std::int32_t y) {
+    if (TOds_BoatManager* boats = BoatManager()) boats->AddToDrawList(x, y);
+  };
+  hooks.drawVesselOverlays = [](std::int32_t x, std::int32_t y) {
+    if (TOds_BoatManager* boats = BoatManager()) {
+      boats->DrawEffects(x, y);
+      boats->DrawNames(x, y);
+    }
+  };
+  hooks.drawVessel = [](const void* vessel, std::int32_t tag, std::int32_t x, std::int32_t y) {
+    TOds_BoatManager* boats = BoatManager();
+    if (!boats || !vessel) return;
+    if (tag == 0)
+      const_cast<TOds_Boat*>(static_cast<const TOds_Boat*>(vessel))->Draw(*boats, x, y);
+    else
+      const_cast<TOds_NpcBoat*>(static_cast<const TOds_NpcBoat*>(vessel))->Draw(*boats, x, y);
+  };
+}
+
+void FillCharacterHooks() {
+  CharacterHooks& hooks = TheCharacterHooks();
+  hooks.seaViewActive = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    return boats && boats->AtSea;
+  };
+  hooks.ownSailing = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    const Tqe_Man* own = OwnSeaMan();
+    return boats && boats->OwnCaptain() && !boats->OnDeck && own && own->BoatId != 0;
+  };
+  hooks.sendSailTo = [](std::int32_t x, std::int32_t y) {
+    if (TOds_BoatManager* boats = BoatManager()) boats->SeaClicked(x, y);
+  };
+  hooks.seaClicked = hooks.sendSailTo;
+}
+
+void FillMapChange() {
+  SetMapChangeStepAction(OwnMapChangeStep::BoatsMapStep, [](const OwnMapChange&) {
+    if (TOds_BoatManager* boats = BoatManager()) {
+      boats->ClearForMapChange();
+      boats->EnterSeaScene();
+    }
+  });
+  SetMapChangeStepAction(OwnMapChangeStep::FreeBoats, [](const OwnMapChange&) {
+    CloseShipWindow();
+    if (TOds_BoatManager* boats = BoatManager()) boats->ClearForMapChange();
+    FreeBoatManager();
+  });
+  SetWorldPartMaker(WorldPart::ShipManager, {[](std::uint32_t) {}, [] { FreeBoatManager(); }});
+  SetWorldPartMaker(WorldPart::ShipControl, {[](std::uint32_t) {}, [] {
+                                               CloseShipWindow();
+                                               FreeShipWindows();
+                                             }});
+}
+
+}  // namespace
+
+void ConnectSeaFeature() {
+  SeaLinks& links = TheSeaLinks();
+  FillClockAndScene(links);
+  FillCharacters(links);
+  FillRequests(links);
+  FillWindows(links);
+  FillSceneHooks();
+  FillCharacterHooks();
+  FillMapChange();
+  BuildArcTable();
+  RegisterShipRows();
+}
+
+bool ShipControlKeyDown(std::uint16_t& key) {
+  TOds_CtrlBoat* window = CtrlBoat();
+  if (!window || !window->Visible) return false;
+  const Tqe_MenuHandler* m = MenuHandler();
+  const bool focused = m && m->Focus == window;
+  window->ShipKeyDown(key, focused);
+  // The key goes on to the later rows unless the window holds the focus.
+  return focused;
+}
+
+void FireShipCannonAt(std::int32_t mapX, std::int32_t mapY) {
+  if (TOds_CtrlBoat* window = CtrlBoat()) window->FireAimedShot(mapX, mapY);
+}
+
+void ClearShipAiming() {
+  if (TOds_CtrlBoat* window = CtrlBoat()) window->Reloading = 0;
+}
+
+}  // namespace xv

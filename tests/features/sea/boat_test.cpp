@@ -1,0 +1,132 @@
+#include "features/sea/ods_boat.h"
+
+#include <gtest/gtest.h>
+
+#include "core/qe_util.h"
+#include "features/sea/ods_boat_manager.h"
+#include "features/sea/sea_test_links.h"
+
+namespace xv {
+namespace {
+
+TEST(Boats, HeadingTableAndHeadings) {
+  EXPECT_EQ(HeadingTable()[1], 2);
+  EXPECT_EQ(HeadingTable()[45], 100);
+  EXPECT_EQ(HeadingTable()[75], 372);
+  EXPECT_EQ(HeadingTable()[90], 65535);
+  struct Case {
+    std::uint8_t direction;
+    std::int32_t x, y, tx, ty;
+    std::uint16_t heading;
+  };
+  for (const Case& c : {Case{0, 100, 100, 100, 0, 360}, Case{0, 100, 100, 150, 0, 27}, Case{6, 0, 100, 50, 100, 90}, Case{2, 100, 100, 0, 100, 270},
+                        Case{7, 0, 100, 100, 0, 45}, Case{5, 0, 0, 100, 100, 135}, Case{3, 100, 0, 0, 100, 225},
+                        Case{4, 0, 0, 0, 100, 180}})
+    EXPECT_EQ(HeadingTo(c.direction, c.x, c.y, c.tx, c.ty), c.heading) << int(c.direction);
+}
+
+TEST(Boats, SteeringSendsOnlyForATurnOfThreeDegreesOrMore) {
+  test::SeaTestLinks links;
+  TOds_CtrlBoat& window = links.Aboard(1, 1000, 1000);
+  TOds_BoatManager& m = *BoatManager();
+  TOds_Boat& own = *m.OwnShip();
+  own.Heading = 88;  // the click straight right is 90 degrees
+  m.SeaClicked(1500, 1000);
+  EXPECT_TRUE(links.sent.empty());
+  EXPECT_EQ(own.State, kBoatMoving);
+  EXPECT_EQ(own.Direction, 6);
+  own.Heading = 87;
+  m.SeaClicked(1500, 1001);
+  ASSERT_EQ(links.sent.size(), 1u);
+  EXPECT_EQ(links.sent[0].sub, kShipSteer);
+  EXPECT_EQ(links.sent[0].body.size(), 7u);
+  EXPECT_EQ(WordOf(links.sent[0].body.substr(2, 2)), 1500);
+  EXPECT_EQ(window.Hints[2], Bytes("\xCD\xA3\xB2\xB4"));  // 停泊
+  // A second click on the same point is not sent again.
+  m.SeaClicked(1500, 1001);
+  EXPECT_EQ(links.sent.size(), 1u);
+}
+
+TEST(Boats, StepsEveryHundredMillisecondsAndStopsWithTheBowOnLand) {
+  test::SeaTestLinks links;
+  test::SeaTestLinks* l = &links;
+  links.Aboard(1, 1000, 1000);
+  TOds_BoatManager& m = *BoatManager();
+  m.UpdateMotion({l->own, 100, 0, 1000, 1000, 2000, 1000, 6});
+  TOds_Boat& own = *m.OwnShip();
+  links.now += 99;
+  m.Tick();
+  EXPECT_EQ(own.X, 1000);
+  links.now += 151;  // 250 ms: one step, 150 ms carried over
+  m.Tick();
+  EXPECT_EQ(own.X, 1013);
+  links.now += 50;
+  m.Tick();
+  EXPECT_EQ(own.X, 1026);
+  // The bow (40 px ahead for a small ship facing right) reaches a closed cell.
+  links.seaCells.insert({(1026 + 13 + 40) / 16, 1000 / 16});
+  links.now += 100;
+  m.Tick();
+  EXPECT_EQ(own.Vx, 0);
+  EXPECT_EQ(own.State, kBoatMoving);
+}
+
+TEST(Boats, NpcGunsAndChase) {
+  test::SeaTestLinks links;
+  TOds_BoatManager& m = links.Manager();
+  std::unique_ptr<TOds_NpcBoat> npc = TOds_NpcBoat::Create(3);
+  ASSERT_TRUE(npc);
+  EXPECT_FALSE(TOds_NpcBoat::Create(7));
+  npc->X = 1000;
+  npc->Y = 1000;
+  EXPECT_EQ(npc->GunElevation(1000, 940), -1);  // 60 px up: below the row's first 70
+  EXPECT_EQ(npc->GunElevation(1000, 928), 15);  // 72 px: the first band, 70..73
+  EXPECT_EQ(npc->GunElevation(1000, 925), 16);  // 75 px: the second, 74..80
+  links.randomValue = 2;                        // "1131112111"[2] = '3': ten higher
+  EXPECT_EQ(npc->GunElevation(1000, 928), 25);
+  links.randomValue = 6;  // '2': ten lower, kept at 15
+  EXPECT_EQ(npc->GunElevation(1000, 928), 15);
+  m.AddShip(2002, 1, 100, 100, 1050, 950, "chased");
+  npc->TargetId = 2002;
+  npc->Chase = 1;
+  ASSERT_TRUE(npc->PickDestination(m));
+  EXPECT_EQ(npc->DestX, 1150);
+  EXPECT_EQ(npc->DestY, 850);
+}
+
+TEST(Boats, NightLightsOnlyAtNightAndTheGhostKeepsItsLook) {
+  test::SeaTestLinks links;
+  TOds_BoatManager& m = links.Manager();
+  for (const auto& [hour, lit] : {std::pair{0, true}, {1, true}, {11, true}, {5, false}, {2, false}}) {
+    links.hour = static_cast<std::uint8_t>(hour);
+    EXPECT_EQ(m.NightLights(), lit) << hour;
+  }
+  m.AddShip(7, 7, 100, 10, 0, 0, "ghost");
+  EXPECT_EQ(m.BoatAt(0)->Figure, 20602u);
+  m.SinkShip(7, 10, 10);
+  EXPECT_EQ(m.BoatAt(0)->Figure, 20602u);
+  EXPECT_EQ(m.BoatAt(0)->Y, 80);
+}
+
+TEST(Boats, PatrolTablesAndTheMapClamp) {
+  EXPECT_EQ(PatrolNextZones(1), (std::array<std::uint8_t, 5>{6, 8, 10, 11, 12}));
+  EXPECT_EQ(PatrolNextZones(12), (std::array<std::uint8_t, 5>{1, 2, 3, 5, 7}));
+  EXPECT_EQ(ClampToSeaMap({-5, -1, 12800, 9600}), (PixelRect{0, 0, 12750, 9550}));
+  EXPECT_EQ(ClampToSeaMap({1, 2, 12799, 9599}), (PixelRect{1, 2, 12799, 9599}));
+}
+
+TEST(Boats, KindEightReportsTheShipBesideIt) {
+  test::SeaTestLinks links;
+  links.Aboard(8, 1000, 1000);
+  TOds_BoatManager& m = *BoatManager();
+  m.AddShip(3003, 2, 100, 100, 1050, 1040, "near");
+  TheSeaLinks().ownPosition = [] { return std::optional<std::pair<std::int32_t, std::int32_t>>({1000, 1000}); };
+  m.Tick();
+  ASSERT_EQ(links.home69.size(), 1u);
+  EXPECT_EQ(links.home69[0], PackWord(1000) + PackWord(1000));
+  m.Tick();
+  EXPECT_EQ(links.home69.size(), 1u);
+}
+
+}  // namespace
+}  // namespace xv

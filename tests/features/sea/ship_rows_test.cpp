@@ -1,0 +1,119 @@
+#include "features/sea/ship_rows.h"
+
+#include <gtest/gtest.h>
+
+#include "client/qe_stage.h"
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "features/sea/sea_test_links.h"
+#include "fixture_writers/body_writer.h"
+#include "fixture_writers/ship_records.h"
+#include "messages/family_common.h"
+#include "messages/ship_message.h"
+#include "windows/ods_main_sel_form.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+using fixture::BodyWriter;
+namespace body = fixture::ship_body;
+
+class ShipRowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ShipRouter().Clear();
+    RegisterShipRows();
+    stage = &CreateStageCtrl();
+    TheSeaLinks().sendCmd102 = [this](std::uint32_t id) { cmd102.push_back(id); };
+    TheSeaLinks().ownMoney = [this] { return money; };
+    TheSeaLinks().setOwnMoney = [this](std::uint32_t m) { money = m; };
+  }
+  void TearDown() override {
+    DestroyMainSelForm();
+    DestroyStageCtrl();
+    ShipRouter().Clear();
+  }
+  void Receive(std::string_view whole) { HandleShip(*stage, whole); }
+
+  test::SeaTestLinks links;
+  Tqe_StageCtrl* stage = nullptr;
+  std::vector<std::uint32_t> cmd102;
+  std::uint32_t money = 10000;
+};
+
+TEST_F(ShipRowsTest, ShortBodiesEndTheirMessageOnly) {
+  links.Aboard(1);
+  for (int sub = 0; sub < 256; ++sub) {
+    if (sub == kShipInvitation) continue;
+    for (std::size_t length = 0; length < 4; ++length) {
+      const Bytes whole = Bytes(1, static_cast<char>(sub)) + Bytes(length, '\x01');
+      try {
+        Receive(whole);
+      } catch (const RangeError&) {
+      }
+    }
+    if (CtrlBoat() == nullptr) links.Aboard(1);
+  }
+  SUCCEED();
+}
+
+TEST_F(ShipRowsTest, MoneyNoticesAndThePromotionMessage) {
+  Receive(BodyWriter().U8(42).U32(7500).Body());
+  EXPECT_EQ(links.notes.back(), Bytes("整艘船已修复好2500"_gbk));
+  EXPECT_EQ(money, 7500u);
+  Receive(BodyWriter().U8(46).U32(100).U8(2).Body());
+  EXPECT_EQ(links.notes.back(), Bytes("补给失败"_gbk));
+  EXPECT_THROW(Receive(BodyWriter().U8(46).U32(0x80000000u).U8(1).Body()), RangeError);
+  Receive(BodyWriter().U8(108).Body());
+  EXPECT_EQ(cmd102, std::vector<std::uint32_t>{30425846});
+}
+
+TEST_F(ShipRowsTest, ShipListsSkipTheBerth) {
+  links.map = 9853;
+  links.Manager();
+  Receive(BodyWriter().U8(60).U32(2002).U8(1).Text8("甲").U16(100).U16(100).U16(980).U16(1127).Body());
+  EXPECT_EQ(BoatManager()->IndexOfBoat(2002), -1);
+  Receive(BodyWriter().U8(60).U32(2002).U8(1).Text8("甲").U16(100).U16(20).U16(981).U16(1127).Body());
+  ASSERT_GE(BoatManager()->IndexOfBoat(2002), 0);
+  EXPECT_EQ(BoatManager()->BoatAt(BoatManager()->IndexOfBoat(2002))->Figure, 20609u);
+  ASSERT_NE(CtrlBoat(), nullptr);
+  EXPECT_FALSE(CtrlBoat()->Visible);
+}
+
+TEST_F(ShipRowsTest, TheOwnShipPutsToSeaAndMoves) {
+  TheSeaLinks().ownPosition = [] { return std::optional<std::pair<std::int32_t, std::int32_t>>({900, 800}); };
+  Receive(body::PutsToSea(1001, 2, "飞龙", Bytes{'\x04', 11, 10}));
+  TOds_BoatManager* boats = BoatManager();
+  ASSERT_NE(boats, nullptr);
+  ASSERT_NE(boats->OwnShip(), nullptr);
+  EXPECT_EQ(boats->OwnShip()->X, 900);
+  EXPECT_EQ(boats->OwnShip()->Name, Bytes("飞龙"_gbk));
+  ASSERT_NE(CtrlBoat(), nullptr);
+  EXPECT_EQ(CtrlBoat()->ShipKind, 2);
+  EXPECT_EQ(CtrlBoat()->MaxDurability, 10);
+  EXPECT_FALSE(CtrlBoat()->Visible);
+  Receive(body::Sailing(1));
+  EXPECT_EQ(boats->AtSea, 1);
+  EXPECT_TRUE(CtrlBoat()->Visible);
+  Receive(body::Motion(1001, -100, 50, 900, 800, 500, 1000, 3));
+  EXPECT_EQ(boats->OwnShip()->Vx, -100);
+  EXPECT_EQ(boats->OwnShip()->Vy, 50);
+  EXPECT_EQ(CtrlBoat()->CompassFrame, 6);
+  Receive(body::LeavesShip());
+  EXPECT_EQ(boats->OwnShip(), nullptr);
+  EXPECT_EQ(CtrlBoat(), nullptr);
+}
+
+TEST_F(ShipRowsTest, ShipyardMenuRows) {
+  Receive(BodyWriter().U8(104).Raw("list").Body());
+  ASSERT_NE(MainSelForm(), nullptr);
+  Receive(BodyWriter().U8(105).Raw("a").Body());
+  Receive(BodyWriter().U8(105).Raw("b").Body());
+  Receive(BodyWriter().U8(106).Raw("0").Body());
+  Receive(BodyWriter().U8(106).Raw("x").Body());
+  EXPECT_EQ(MainSelForm()->Rows, std::vector<Bytes>{"b"});
+}
+
+}  // namespace
+}  // namespace xv
