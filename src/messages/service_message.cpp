@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::uint8_t kServiceCode = 185;
 constexpr std::uint8_t kMovementShow = 33;
-constexpr std::uint8_t kFirstEventSubCode = 41;
-constexpr std::uint8_t kLastEventSubCode = 44;
+constexpr std::uint8_t kFirstEventPackSubCode = 41;
+constexpr std::uint8_t kLastEventPackSubCode = 44;
 constexpr std::size_t kMovementShowBytes = 5;
 
 }  // namespace
@@ -30,7 +30,7 @@ SubCodeRouter& ServiceRouter185() {
 void HandleServiceMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
   BodyCursor in(body);
   const std::uint8_t subCode = in.Byte();
-  if (subCode >= kFirstEventSubCode && subCode <= kLastEventSubCode) {
+  if (subCode >= kFirstEventPackSubCode && subCode <= kLastEventPackSubCode) {
     HandleServiceMessage185(ctrl, body);
     return;
   }
