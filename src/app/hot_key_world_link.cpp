@@ -17,6 +17,7 @@
 #include "client/server_ini.h"
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
+#include "features/housing/housing_world.h"
 #include "features/sea/sea_wiring.h"
 #include "platform/clock.h"
 #include "resources/game_surfaces.h"
@@ -192,6 +193,9 @@ class GameHotKeyWorld final : public HotKeyWorld {
   }
   void ScrollMapView(std::uint8_t direction) override {
     if (Tqe_MapCtrl* view = MapView()) view->ScrollRequest = direction;
+  }
+  void ScrollEditorView(int sceneKind, std::uint8_t direction) override {
+    if (TROV_KDraw* home = HomeMap(); home != nullptr && sceneKind == kSceneHomeEditor) home->ScrollByKey(direction);
   }
 };
 

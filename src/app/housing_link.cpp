@@ -3,6 +3,8 @@
 #include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
 #include "messages/estate_plots.h"
+#include "world/events/vex_event_pack.h"
+#include "world/scene/scene_effects.h"
 #include "world/world_input.h"
 
 namespace xv::app {
@@ -28,6 +30,22 @@ void ConnectHousingToEstates() {
     home->Hit = false;
     return hit;
   };
+  HomeMouseMoveHook() = [](int x, int y) {
+    if (TROV_KDraw* drawer = HomeMap()) drawer->SetMousePos(x, y);
+  };
+  // A house entrance under the mouse marks its house's label; it and a portal into the house lead
+  // only where the parcel list has a house.
+  const auto houseOpen = [](std::int32_t floorOneMap) {
+    const Tmir_homeHandle* home = HomeHandle();
+    return home != nullptr && floorOneMap >= 0 && floorOneMap <= 0xFFFF &&
+           home->HasHouseAt(static_cast<std::uint16_t>(floorOneMap));
+  };
+  EventPackPorts& events = EventPackPortSet();
+  events.setHoveredPortal = [](std::int32_t target) {
+    if (Tmir_homeHandle* home = HomeHandle()) home->HoverPortal(target);
+  };
+  events.hasHouseMap = houseOpen;
+  SceneEffectPortSet().homeMapOpen = houseOpen;
 }
 
 }  // namespace xv::app

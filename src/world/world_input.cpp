@@ -62,6 +62,11 @@ std::function<bool(int mapX, int mapY)>& ParcelClickHook() {
   return hook;
 }
 
+std::function<void(int x, int y)>& HomeMouseMoveHook() {
+  static std::function<void(int, int)> hook;
+  return hook;
+}
+
 void RegisterWorldInput(StageServices& services) {
   services.makeInputWorld = [](Tqe_StageCtrl& ctrl) -> std::unique_ptr<StageInputWorld> {
     return std::make_unique<WorldInputWorld>(ctrl);
@@ -86,13 +91,20 @@ void RegisterWorldInput(StageServices& services) {
     if (Tqe_ManManager* men = MenWithOwnMan()) men->WalkToOnScene(x, y);
   };
   RegisterSceneInput(kScenePicture, std::move(picture));
+  const auto homeMouseMove = [](ShiftState, int x, int y) {
+    if (const auto& hook = HomeMouseMoveHook()) hook(x, y);
+  };
   for (const int kind : {kSceneHallMap, kSceneHome}) {
     SceneInput grid;
     grid.groundClick = [](MouseButton, ShiftState, int x, int y) {
       if (Tqe_ManManager* men = MenWithOwnMan()) men->WalkToOnGridMap(x, y);
     };
+    if (kind == kSceneHome) grid.mouseMove = homeMouseMove;
     RegisterSceneInput(kind, std::move(grid));
   }
+  SceneInput homeEditor;
+  homeEditor.mouseMove = homeMouseMove;
+  RegisterSceneInput(kSceneHomeEditor, std::move(homeEditor));
 }
 
 }  // namespace xv

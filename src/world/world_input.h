@@ -11,11 +11,14 @@ struct StageServices;
 
 // Gives the stage controller the maker of the world's input answers (derived from the
 // controller's own) and registers the ground clicks of scene kinds 0 (tile maps; aboard, the
-// ship sails), 1 (picture scenes), 6 and 8 (zone and home maps).
+// ship sails), 1 (picture scenes), 6 and 8 (zone and home maps), and the mouse moves of 8 and 9.
 void RegisterWorldInput(StageServices& services);
 // A ground click on a picture scene goes to the village or town parcels first: true when it hit
 // one, and the own man then stays. Filled by the housing link.
 std::function<bool(int mapX, int mapY)>& ParcelClickHook();
+// Mouse moves in the home view and the home editor (kinds 8 and 9) give the home editor the
+// pointer's screen point. Filled by the housing link.
+std::function<void(int x, int y)>& HomeMouseMoveHook();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
 

@@ -23,6 +23,8 @@ namespace {
 using namespace xv::literals;
 
 constexpr std::uint16_t kFirstVillage = 21000, kFirstTown = 22000;
+// The single houses' floor maps; a multiple of 100 is no house.
+constexpr std::int32_t kFirstHouseMap = 23000, kLastHouseMap = 24999;
 constexpr int kSignOffsetX = 25, kSignOffsetY = -218;
 constexpr int kSheetCellWidth = 170, kSheetCellHeight = 113, kSheetColumns = 7;
 
@@ -244,8 +246,8 @@ bool Tmir_homeHandle::HasHouseAt(std::uint16_t floorOneMap) const {
                      [&](const Rmir_EmptySpace& p) { return p.FloorMaps[0] == floorOneMap && p.HouseKind != 0; });
 }
 
-void Tmir_homeHandle::LocateHouseExit(std::uint16_t floorMap) {
-  if (floorMap % 2 == 0) return;
+bool Tmir_homeHandle::LocateHouseExit(std::uint16_t floorMap) {
+  if (floorMap % 2 == 0) return false;
   const ParcelRef ref = ParcelOfFloorMap(floorMap);
   std::uint8_t kind = 0;
   for (const Rmir_EmptySpace& p : Parcels)
@@ -261,10 +263,25 @@ void Tmir_homeHandle::LocateHouseExit(std::uint16_t floorMap) {
   const MapPoint* anchor = AnchorOf(village ? kFirstVillage : kFirstTown, ref.parcel);
   if (anchor == nullptr) {
     LogError("house exit: parcel " + std::to_string(ref.parcel) + " of map " + std::to_string(ref.map) + " has no anchor");
-    return;
+    return false;
   }
   ExitX = anchor->x;
   ExitY = anchor->y;
+  return true;
+}
+
+std::optional<HouseExit> Tmir_homeHandle::ExitOfHouse(std::uint16_t floorMap) {
+  if (ParcelOfFloorMap(floorMap).map == 0 || !LocateHouseExit(floorMap)) return std::nullopt;
+  ParcelOfHouseMap(floorMap);
+  return HouseExit{House.Map, ExitX, ExitY, Direction};
+}
+
+void Tmir_homeHandle::HoverPortal(std::int32_t target) {
+  PortalHovered = 1;
+  PortalTarget = static_cast<std::uint16_t>(target);
+  if (target < kFirstHouseMap || target > kLastHouseMap || target % 100 == 0) return;
+  LabelMap = PortalTarget;
+  HighlightRequest = 1;
 }
 
 std::uint8_t Tmir_homeHandle::SelectHouseOfScene() {

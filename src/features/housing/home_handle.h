@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,13 @@ struct ParcelRef {
   std::uint16_t map = 0;
   std::uint8_t parcel = 0;
 };
+// Where leaving a house puts the player: the outdoor map, the anchor of the house's parcel and the
+// house's facing.
+struct HouseExit {
+  std::uint16_t map = 0;
+  std::int32_t x = 0, y = 0;
+  std::uint8_t direction = 0;
+};
 ParcelRef ParcelOfFloorMap(std::uint16_t floorMap);
 
 class Tmir_homeHandle {
@@ -121,6 +129,10 @@ class Tmir_homeHandle {
   // Set while drawing by whoever wants the marked house's label drawn; every scene tick clears it.
   std::uint8_t HighlightRequest = 0;
   std::uint16_t LabelMap = 0;
+  // The entrance under the mouse on a parcel map, written by the scene's hit test; every scene tick
+  // clears the flag.
+  std::uint8_t PortalHovered = 0;
+  std::uint16_t PortalTarget = 0;
   // Set while a game of the game-choice board runs: its end is quiet.
   std::uint8_t BoardGameActive = 0;
 
@@ -172,7 +184,14 @@ class Tmir_homeHandle {
   static std::uint16_t HouseMapId(std::uint16_t map, std::uint8_t parcel) { return FloorOneMap(map, parcel); }
   std::uint8_t SecondDoorState(std::uint16_t floorOneMap) const;
   bool HasHouseAt(std::uint16_t floorOneMap) const;
-  void LocateHouseExit(std::uint16_t floorMap);
+  // False when the floor has no exit (an upper floor, or no parcel anchor): nothing changed then.
+  bool LocateHouseExit(std::uint16_t floorMap);
+  // The house and exit of a ground floor for leaving it; none for an upper floor or another map,
+  // so that nobody is sent to the anchor of a house he did not leave.
+  std::optional<HouseExit> ExitOfHouse(std::uint16_t floorMap);
+  // The hit test's entrance under the mouse; a house entrance marks its house for the label drawn
+  // in this frame.
+  void HoverPortal(std::int32_t target);
   // The house of the scene copied from the parcel list; answers its house kind.
   std::uint8_t SelectHouseOfScene();
   void FurnitureClicked(int slot);

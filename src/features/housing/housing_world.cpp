@@ -114,7 +114,10 @@ void RegisterHousingWorldParts() {
     hall->RebuildBlockMap();
   };
   SceneHookSet().clearHomeHighlight = [] {
-    if (Tmir_homeHandle* home = HomeHandle()) home->HighlightRequest = 0;
+    if (Tmir_homeHandle* home = HomeHandle()) {
+      home->HighlightRequest = 0;
+      home->PortalHovered = 0;
+    }
   };
   SceneHooks& hooks = SceneHookSet();
   hooks.selectHouseOfScene = [] {

@@ -2,6 +2,8 @@
 // the label and sign places, the house of the scene and its exit, and furniture clicks.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "housing_fixture.h"
 
 namespace xv::test {
@@ -154,6 +156,42 @@ TEST_F(HomeHandleTest, TheHouseOfTheSceneItsDoorsAndItsExit) {
   EXPECT_EQ(Home().ExitY, 1325);
   EXPECT_EQ(Home().BuildingKind, 1);
   EXPECT_EQ(Home().Direction, 2);
+}
+
+TEST_F(HomeHandleTest, LeavingAGroundFloorFindsTheOutdoorMapAndTheParcelsAnchor) {
+  AddParcel(21000, 23, 9, 8);
+  AddParcel(22000, 1, 9, 14);
+  struct Case {
+    std::uint16_t floor;
+    bool found;
+    HouseExit exit;
+  };
+  for (const Case c : {Case{23045, true, {21000, 496, 1325, 2}}, Case{24001, true, {22000, 2274, 385, 1}},
+                       Case{23003, true, {21000, 960, 311, 1}},  // no house listed: the facing stays
+                       Case{23046, false, {}}, Case{1000, false, {}}, Case{24047, false, {}}}) {
+    const std::optional<HouseExit> exit = Home().ExitOfHouse(c.floor);
+    ASSERT_EQ(exit.has_value(), c.found) << c.floor;
+    if (!exit) continue;
+    EXPECT_EQ(exit->map, c.exit.map) << c.floor;
+    EXPECT_EQ(exit->x, c.exit.x) << c.floor;
+    EXPECT_EQ(exit->y, c.exit.y) << c.floor;
+    EXPECT_EQ(exit->direction, c.exit.direction) << c.floor;
+    EXPECT_EQ(Home().House.Map, c.exit.map) << c.floor;
+  }
+}
+
+TEST_F(HomeHandleTest, OnlyAHouseEntranceMarksTheHouseLabel) {
+  struct Case {
+    std::int32_t target;
+    bool marks;
+  };
+  for (const Case c : {Case{23001, true}, Case{24643, true}, Case{23000, false}, Case{22000, false}, Case{25001, false}}) {
+    Home().HighlightRequest = 0;
+    Home().LabelMap = 0;
+    Home().HoverPortal(c.target);
+    EXPECT_EQ(Home().PortalHovered, 1) << c.target;
+    EXPECT_EQ(Home().HighlightRequest == 1 && Home().LabelMap == c.target, c.marks) << c.target;
+  }
 }
 
 TEST_F(HomeHandleTest, FurnitureClicksChooseListOrPriceByKind) {

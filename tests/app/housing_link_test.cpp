@@ -1,0 +1,109 @@
+// The housing objects as the game's input and scene reach them: the pointer and the arrow keys (through the
+// stage's input slots) in the home view and the home editor, and a house entrance's label and portal.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "features/housing/housing_world.h"
+#include "wired_game.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/events/vex_event_pack.h"
+#include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
+
+namespace xv::test {
+namespace {
+
+constexpr std::uint16_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
+
+TEST(HousingLink, TheHomeScenesTakeThePointerAndTheEditorTheArrowKeys) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_SceneCtrl* scene = SceneCtrl();
+  TROV_KDraw* home = HomeMap();
+  ASSERT_TRUE(scene != nullptr && home != nullptr && game.Ctrl().Slots.mouseMove && game.Ctrl().Slots.keyDown);
+
+  struct Move {
+    std::uint8_t kind;
+    int x, y;
+    bool taken;
+  };
+  for (const Move m : {Move{kSceneHouse, 120, 60, true}, Move{kSceneHomeEditor, 5, 507, true},
+                       Move{kScenePicture, 300, 300, false}}) {
+    scene->SceneKind = m.kind;
+    game.Ctrl().Slots.mouseMove(platform::ShiftState{}, m.x, m.y);
+    EXPECT_EQ(home->MouseX == m.x && home->MouseY == m.y, m.taken) << int{m.kind};
+  }
+
+  // A world of 1920 x 1280 pixels scrolls by whole cells; outside the editor the keys leave it.
+  home->WorldWidth = 1920;
+  home->WorldHeight = 1280;
+  struct Key {
+    std::uint8_t kind;
+    std::uint16_t key;
+    std::int32_t x, y;
+  };
+  for (const Key k : {Key{kSceneHomeEditor, kKeyRight, 96, 0}, Key{kSceneHomeEditor, kKeyDown, 96, 32},
+                      Key{kSceneHouse, kKeyRight, 96, 32}, Key{kSceneHomeEditor, kKeyLeft, 0, 32},
+                      Key{kSceneHomeEditor, kKeyUp, 0, 0}, Key{kSceneHomeEditor, kKeyUp, 0, 0}}) {
+    scene->SceneKind = k.kind;
+    std::uint16_t key = k.key;
+    game.Ctrl().Slots.keyDown(key, platform::ShiftState{});
+    EXPECT_EQ(home->OriginX, k.x) << int{k.kind} << " key " << k.key;
+    EXPECT_EQ(home->OriginY, k.y) << int{k.kind} << " key " << k.key;
+  }
+}
+
+TEST(HousingLink, AHouseEntranceIsMarkedAndLeadsInOnlyWhereTheParcelHasAHouse) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_SceneCtrl* scene = SceneCtrl();
+  Tmir_homeHandle* home = HomeHandle();
+  Tqe_Man* own = ManManager() != nullptr ? ManManager()->OwnMan : nullptr;
+  ASSERT_TRUE(scene != nullptr && home != nullptr && own != nullptr);
+  const EventPackPorts& events = EventPackPortSet();
+  ASSERT_TRUE(events.setHoveredPortal && events.hasHouseMap);
+
+  // The hit test's entrance under the mouse: a house's marks its label until the next scene tick.
+  events.setHoveredPortal(23001);
+  EXPECT_EQ(home->PortalHovered, 1);
+  EXPECT_EQ(home->LabelMap, 23001);
+  EXPECT_EQ(home->HighlightRequest, 1);
+  SceneHookSet().clearHomeHighlight();
+  EXPECT_EQ(home->PortalHovered, 0);
+  EXPECT_EQ(home->HighlightRequest, 0);
+  events.setHoveredPortal(21001);  // a way to another village marks no house
+  EXPECT_EQ(home->PortalTarget, 21001);
+  EXPECT_EQ(home->HighlightRequest, 0);
+
+  // Parcel 1 of the village: bare land first, then with a house.
+  Rmir_EmptySpace parcel;
+  parcel.MapId = 21000;
+  parcel.Parcel = 1;
+  parcel.OwnerId = 20041;
+  parcel.FloorMaps = {23001, 23002};
+  home->Parcels.push_back(parcel);
+  own->MapId = 21000;
+  scene->MapId = 21000;
+  TVex_Effect portal;
+  portal.Kind = 3;
+  portal.TargetMap = 23001;
+  portal.TargetX = 40;
+  portal.TargetY = 30;
+  const auto enter = [&] {
+    scene->SendChangeScene = 0;
+    scene->ChangeMap = 0;
+    scene->ClearEffects();
+    scene->AddEffect(EventActor{-1, 0}) = portal;
+    scene->RunEffect();
+    return scene->ChangeMap;
+  };
+  EXPECT_FALSE(events.hasHouseMap(23001));
+  EXPECT_EQ(enter(), 0) << "no house stands on the parcel";
+  home->Parcels[0].HouseKind = 1;
+  EXPECT_TRUE(events.hasHouseMap(23001));
+  EXPECT_FALSE(events.hasHouseMap(23003));
+  EXPECT_EQ(enter(), 23001);
+  EXPECT_EQ(scene->SendChangeScene, 1);
+}
+
+}  // namespace
+}  // namespace xv::test
