@@ -46,6 +46,10 @@ void ConnectHousingToEstates() {
   };
   events.hasHouseMap = houseOpen;
   SceneEffectPortSet().homeMapOpen = houseOpen;
+  SceneEffectPortSet().houseExit = [](std::uint16_t floorMap) {
+    Tmir_homeHandle* home = HomeHandle();
+    return home != nullptr ? home->ExitOfHouse(floorMap) : std::nullopt;
+  };
 }
 
 }  // namespace xv::app

@@ -1,8 +1,10 @@
-// The housing objects as the game's input and scene reach them: the pointer and the arrow keys (through the
-// stage's input slots) in the home view and the home editor, and a house entrance's label and portal.
+// The housing objects as the game's input and scene reach them: the pointer and the arrow keys
+// (through the stage's input slots) in the home view and the home editor, a house entrance's
+// label and portal, and the way out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "features/housing/housing_world.h"
 #include "wired_game.h"
@@ -103,6 +105,17 @@ TEST(HousingLink, AHouseEntranceIsMarkedAndLeadsInOnlyWhereTheParcelHasAHouse) {
   EXPECT_FALSE(events.hasHouseMap(23003));
   EXPECT_EQ(enter(), 23001);
   EXPECT_EQ(scene->SendChangeScene, 1);
+
+  // The way out of the ground floor: the house's parcel anchor on the village, facing its way.
+  const auto& houseExit = SceneEffectPortSet().houseExit;
+  ASSERT_TRUE(houseExit);
+  const std::optional<HouseExit> out = houseExit(23001);
+  ASSERT_TRUE(out.has_value());
+  EXPECT_EQ(out->map, 21000);
+  EXPECT_EQ(out->x, 3058);
+  EXPECT_EQ(out->y, 311);
+  EXPECT_EQ(out->direction, 1);
+  EXPECT_FALSE(houseExit(23002).has_value()) << "the upper floor has no way out";
 }
 
 }  // namespace

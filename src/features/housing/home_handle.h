@@ -14,6 +14,7 @@
 
 #include "core/byte_string.h"
 #include "core/text_tables_housing.h"
+#include "world/scene/scene_effects.h"
 
 namespace xv {
 
@@ -86,13 +87,6 @@ std::uint16_t FloorOneMap(std::uint16_t map, std::uint8_t parcel);
 struct ParcelRef {
   std::uint16_t map = 0;
   std::uint8_t parcel = 0;
-};
-// Where leaving a house puts the player: the outdoor map, the anchor of the house's parcel and the
-// house's facing.
-struct HouseExit {
-  std::uint16_t map = 0;
-  std::int32_t x = 0, y = 0;
-  std::uint8_t direction = 0;
 };
 ParcelRef ParcelOfFloorMap(std::uint16_t floorMap);
 

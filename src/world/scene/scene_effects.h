@@ -48,6 +48,14 @@ void ClearEffectKinds();
 // The kinds that go through the registry.
 bool IsRegisteredEffectKind(std::uint8_t kind);
 
+// Where leaving a house puts the player: the outdoor map, the anchor of the house's parcel and the
+// house's facing.
+struct HouseExit {
+  std::uint16_t map = 0;
+  std::int32_t x = 0, y = 0;
+  std::uint8_t direction = 0;
+};
+
 // What the portal and the scripted battle read of subsystems not built yet; unset ports answer
 // "no", 0 or none.
 struct SceneEffectPorts {
@@ -62,6 +70,9 @@ struct SceneEffectPorts {
   std::function<void(std::uint16_t target)> portalWeather;
   // The home handle lists the player home's map as open.
   std::function<bool(std::int32_t mapId)> homeMapOpen;
+  // The leave-home service's way out of the house floor it is used on; none where the floor has
+  // no exit.
+  std::function<std::optional<HouseExit>(std::uint16_t floorMap)> houseExit;
   // The faction manager's contest sign-up flag, the own faction id (of the own player entry).
   std::function<bool()> contestSignUp;
   std::function<std::uint16_t()> ownFaction;
