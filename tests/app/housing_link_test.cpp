@@ -10,6 +10,7 @@
 #include "wired_game.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/events/vex_event_pack.h"
+#include "world/events/vex_obj_array.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
 
@@ -64,6 +65,25 @@ TEST(HousingLink, AHouseEntranceIsMarkedAndLeadsInOnlyWhereTheParcelHasAHouse) {
   const EventPackPorts& events = EventPackPortSet();
   ASSERT_TRUE(events.setHoveredPortal && events.hasHouseMap);
 
+  // A trigger zone of the village whose event leads into the house of parcel 1: the hit test
+  // (the mouse's and the own man's touch) takes it only while a house stands there.
+  TVex_EventPack* pack = EventPack();
+  ASSERT_NE(pack, nullptr);
+  pack->Effects[0].Kind = 3;
+  pack->Effects[0].TargetMap = 23001;
+  pack->Events[0].Effects = {0};
+  TVex_Object entrance;
+  entrance.ObjType = kTriggerZone;
+  entrance.CellX = 10;
+  entrance.CellY = 10;
+  entrance.Width = entrance.Height = 40;
+  entrance.EventIds = {0};
+  scene->MapId = 21000;
+  own->MapId = 21000;
+  EXPECT_FALSE(HitTest(entrance, 210, 210, true)) << "no house on the parcel";
+  EXPECT_EQ(home->LabelMap, 23001);
+  SceneHookSet().clearHomeHighlight();
+
   // The hit test's entrance under the mouse: a house's marks its label until the next scene tick.
   events.setHoveredPortal(23001);
   EXPECT_EQ(home->PortalHovered, 1);
@@ -83,8 +103,6 @@ TEST(HousingLink, AHouseEntranceIsMarkedAndLeadsInOnlyWhereTheParcelHasAHouse) {
   parcel.OwnerId = 20041;
   parcel.FloorMaps = {23001, 23002};
   home->Parcels.push_back(parcel);
-  own->MapId = 21000;
-  scene->MapId = 21000;
   TVex_Effect portal;
   portal.Kind = 3;
   portal.TargetMap = 23001;
@@ -101,6 +119,8 @@ TEST(HousingLink, AHouseEntranceIsMarkedAndLeadsInOnlyWhereTheParcelHasAHouse) {
   EXPECT_FALSE(events.hasHouseMap(23001));
   EXPECT_EQ(enter(), 0) << "no house stands on the parcel";
   home->Parcels[0].HouseKind = 1;
+  EXPECT_TRUE(HitTest(entrance, 210, 210, true));
+  EXPECT_EQ(home->HighlightRequest, 1);
   EXPECT_TRUE(events.hasHouseMap(23001));
   EXPECT_FALSE(events.hasHouseMap(23003));
   EXPECT_EQ(enter(), 23001);
