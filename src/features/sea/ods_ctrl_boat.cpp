@@ -41,6 +41,9 @@ bool IsBatteryCode(std::uint8_t d) { return d >= 10 && d <= 16; }
 bool IsRepairCode(std::uint8_t d) { return d >= 20 && d <= 26; }
 
 // Nearest integer, halves to even.
+constexpr int kSeaAutoWorkMode = 2;
+constexpr std::int32_t kAutoWorkCursor = 22;
+
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 TOds_BoatManager* Boats() { return BoatManager(); }
@@ -136,6 +139,17 @@ void CloseShipWindow() {
   if (const auto& release = TheSeaLinks().releaseWindow) release(std::move(closing));
   SetOwnShipMarks(0);
   if (const auto& bar = TheSeaLinks().showControlBar) bar(true);
+}
+
+void TOds_CtrlBoat::StartAutoWorkOnDeck() {
+  const SeaLinks& links = TheSeaLinks();
+  const std::optional<std::uint16_t> tool = links.seaAutoWorkTool ? links.seaAutoWorkTool() : std::nullopt;
+  if (!tool) return;
+  if (TOds_BoatManager* boats = Boats()) boats->GoOnDeck();
+  if (links.startAutoWork) links.startAutoWork(kSeaAutoWorkMode);
+  const bool rod = *tool == 45002 || *tool == 45405 || *tool == 45425;
+  if (links.loadCursor) links.loadCursor(kAutoWorkCursor, rod ? "cursor\\cur14_02.ani" : "cursor\\cur43_01.ani");
+  if (links.setCursorKind) links.setCursorKind(kAutoWorkCursor);
 }
 
 bool TOds_CtrlBoat::Captain() const { return OwnShipIdValue() != 0 && sea::OwnId() == OwnShipIdValue(); }
@@ -597,11 +611,14 @@ void TOds_CtrlBoat::HandleUpdateBody(std::uint8_t sub, std::string_view body) {
           ShowWindow(true);
           Focus();
           if (const auto& bar = TheSeaLinks().showControlBar) bar(false);
+          if (const auto& aboard = TheSeaLinks().setManAboard) aboard(sea::OwnId(), true);
         }
         if (TOds_Boat* ship = OwnShipObject()) ship->State = kBoatMoving;
         RememberAnchorPoint();
         if (boats) boats->SeaZoneNameText = SeaZoneName(sea::MapId());
         if (const auto& cursor = TheSeaLinks().setCursorKind) cursor(11);
+        if (const auto& pictures = TheSeaLinks().loadBattlePictures) pictures();
+        StartAutoWorkOnDeck();
       } else {
         if (!Captain() && ArrivedFromLand)
           if (const auto land = LandSceneOf(sea::MapId()))

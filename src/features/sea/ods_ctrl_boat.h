@@ -20,7 +20,10 @@
 namespace xv {
 
 class TOds_Boat;
+class TOds_WorkerPop;
 class Tqe_Button;
+class Tqe_ChannelPop;
+class Tqe_DlgButton;
 class Tqe_Editor;
 
 struct TOds_Sailor {
@@ -83,6 +86,8 @@ class TOds_CtrlBoat : public Tqe_Form {
   void RememberAnchorPoint();
   Bytes BuildDefaultDuties() const;
   void SendDefaultDuties();
+  // Sailing starts on deck at the automatic work the stage controller keeps for the sea.
+  void StartAutoWorkOnDeck();
   bool Captain() const;
 
   // --- the window ---
@@ -107,6 +112,10 @@ class TOds_CtrlBoat : public Tqe_Form {
   void PaintAndHitTest(PaintHandler& handler) override;
   void Focus();
   void ChatEnter();
+  void ChatPrevious();
+  void ChatNext();
+  void ShowChannelPop();
+  void SelectChannel(int n);
   void SetWhisperTarget(std::int32_t id);
   void SetWhisperTargetByName(std::string_view name);
   void SetChannel(int n);
@@ -121,6 +130,14 @@ class TOds_CtrlBoat : public Tqe_Form {
   void MarkUnderWay();
   void SetCompassFrame(std::uint8_t direction);
   void ShowWindow(bool shown);
+  void DrawDutyLabel(int i);
+  // The hover texts, the covers of the duties the player does not hold and the buttons' hints,
+  // for the mouse at a screen point.
+  void DrawHoverTexts(std::int32_t mx, std::int32_t my);
+  // The duty icon 0..4 under a screen point, or -1; the crew pop-up follows it.
+  static int DutyIconAt(std::int32_t mx, std::int32_t my);
+  void HoverDutyIcons(std::int32_t mx, std::int32_t my);
+  void DrawGaugeHovers(std::int32_t mx, std::int32_t my);
 
   // Roster slots 1..7 at 0..6.
   std::array<TOds_Sailor, kCrewSlots> Roster{};
@@ -169,6 +186,11 @@ class TOds_CtrlBoat : public Tqe_Form {
   std::array<Bytes, 9> Hints{};
   Tqe_Editor* ElevationInput = nullptr;
   Tqe_Editor* ChatInput = nullptr;
+  Tqe_DlgButton* ChannelButton = nullptr;
+  std::unique_ptr<Tqe_ChannelPop> ChannelPop;
+  std::unique_ptr<TOds_WorkerPop> CrewPop;
+  bool HoverClockRunning = false;
+  std::uint32_t HoverStart = 0;
   Tqe_Button* ConfirmButton = nullptr;
   std::array<Tqe_Button*, 4> CannonButtons{};
   std::int32_t AmmunitionIconX = 70, AmmunitionIconY = 0;
@@ -178,6 +200,8 @@ class TOds_CtrlBoat : public Tqe_Form {
   void HandleUpdateBody(std::uint8_t sub, std::string_view body);
   void AssignDuties(std::string_view body);
   void CreateControls();
+  void CreateChannelControls();
+  void FocusChatInput();
 };
 
 // The one window; none while the player is not aboard.

@@ -8,9 +8,11 @@
 #include "features/sea/ods_boat.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/ods_ctrl_boat.h"
+#include "features/sea/ods_ship_windows.h"
 #include "features/sea/sea_links.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_cache_pic_db.h"
+#include "screens/control_bar_widgets.h"
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
@@ -25,6 +27,8 @@ constexpr std::uint16_t kKeyEnter = 13, kKeySpace = 32, kKeyA = 65, kKeyC = 67, 
 constexpr std::uint16_t kKeyF1 = 112, kKeyF6 = 117;
 constexpr std::int32_t kAimCursor = 46, kLandCursor = 49;
 constexpr std::uint16_t kSeaHeadquarters = 9857;
+constexpr std::uint32_t kCrewPopDelayMs = 400;
+constexpr std::int32_t kCommandHintWidth = 148, kGaugeHintWidth = 300;
 
 const std::array<std::string_view, 9> kCreationHints{"",         "肉搏"_gbk, "起锚"_gbk, "扬帆"_gbk,    "援助"_gbk,
                                                      "分配"_gbk, "用水手划"_gbk, "修复"_gbk, "登岸"_gbk};
@@ -85,7 +89,10 @@ TOds_CtrlBoat::TOds_CtrlBoat() {
   CreateControls();
 }
 
-TOds_CtrlBoat::~TOds_CtrlBoat() = default;
+TOds_CtrlBoat::~TOds_CtrlBoat() {
+  if (const auto& registerPopup = TheSeaLinks().registerPopup)
+    if (ChannelPop) registerPopup(*ChannelPop, false);
+}
 
 void TOds_CtrlBoat::CreateControls() {
   Picture = PictureOf("seaf37");
@@ -99,8 +106,8 @@ void TOds_CtrlBoat::CreateControls() {
       button.SetBounds(182 + 30 * (n - 7), 36, 25, 25);
     button.Id = n;
     button.Picture = PictureOf(kCommandPictures[static_cast<std::size_t>(n)]);
+    // The window draws the hints itself (DrawHoverTexts).
     button.SetHint(Hints[static_cast<std::size_t>(n)]);
-    button.SetShowHint(true);
     button.OnClick = BoundTo(this, [n](TOds_CtrlBoat& window) { window.Command(n); });
     CommandButtons[static_cast<std::size_t>(n)] = &button;
   }
@@ -130,6 +137,40 @@ void TOds_CtrlBoat::CreateControls() {
   ChatInput->SetBounds(232, 137, 336, 20);
   ChatInput->SetMaxLength(84);
   ChatInput->OnEnter = BoundTo(this, [](TOds_CtrlBoat& window, std::uint16_t&, ShiftState) { window.ChatEnter(); });
+  ChatInput->OnPageUp = BoundTo(this, [](TOds_CtrlBoat& window, std::uint16_t&, ShiftState) { window.ChatPrevious(); });
+  ChatInput->OnPageDown = BoundTo(this, [](TOds_CtrlBoat& window, std::uint16_t&, ShiftState) { window.ChatNext(); });
+  CreateChannelControls();
+  CrewPop = std::make_unique<TOds_WorkerPop>();
+}
+
+void TOds_CtrlBoat::CreateChannelControls() {
+  // The ship's channel button starts where the control bar's stands and keeps it in step.
+  const auto& barButton = TheSeaLinks().controlChannelButton;
+  const Tqe_DlgButton* bar = barButton ? barButton() : nullptr;
+  ChannelButton = &NewChild<Tqe_DlgButton>(bar && bar->RoomServer, bar && bar->Debug);
+  ChannelButton->SetBounds(158, 137, 76, 20);
+  ChannelButton->VariantSwitch = bar && bar->VariantSwitch;
+  ChannelButton->SetChannelIndex(bar ? bar->ChannelIndex : 0);
+  ChannelButton->focusChatInput = BoundTo(this, [](TOds_CtrlBoat& window) {
+    if (const auto& channel = TheSeaLinks().setChatChannel) channel(window.ChannelButton->ChannelIndex);
+    window.FocusChatInput();
+  });
+  Tqe_Button& list = NewChild<Tqe_Button>();
+  list.SetBounds(138, 136, 20, 20);
+  list.Picture = PictureOf("btn001");
+  list.OnClick = BoundTo(this, &TOds_CtrlBoat::ShowChannelPop);
+  ChannelPop = std::make_unique<Tqe_ChannelPop>();
+  ChannelPop->Left = 140;
+  ChannelPop->Top = 406;
+  ChannelPop->Visible = false;
+  ChannelPop->roomList = [] {
+    const auto& room = TheSeaLinks().channelRoomList;
+    return room && room();
+  };
+  ChannelPop->onChoose = [](std::int32_t row) {
+    if (TOds_CtrlBoat* window = CtrlBoat()) window->SelectChannel(row);
+  };
+  if (const auto& registerPopup = TheSeaLinks().registerPopup) registerPopup(*ChannelPop, true);
 }
 
 void TOds_CtrlBoat::ShowWindow(bool shown) {
@@ -517,8 +558,7 @@ bool TOds_CtrlBoat::ShipKeyDown(std::uint16_t& key, bool focused) {
     return true;
   }
   const auto& ownBusy = TheSeaLinks().ownStateByte;
-  if ((focused || (ownBusy && ownBusy() == 2)) && ChatInput)
-    if (const auto& focus = TheSeaLinks().focusWidget) focus(*ChatInput);
+  if (focused || (ownBusy && ownBusy() == 2)) FocusChatInput();
   return false;
 }
 
@@ -530,10 +570,33 @@ void TOds_CtrlBoat::ChatEnter() {
   if (send && send(ChatInput->Text)) ChatInput->SetText("");
 }
 
-void TOds_CtrlBoat::SetChannel(int n) {
-  if (const auto& channel = TheSeaLinks().setChatChannel) channel(n);
+void TOds_CtrlBoat::ChatPrevious() {
+  if (const auto& line = TheSeaLinks().chatHistoryLine; line && ChatInput) ChatInput->SetText(line(-1));
+}
+
+void TOds_CtrlBoat::ChatNext() {
+  if (const auto& line = TheSeaLinks().chatHistoryLine; line && ChatInput) ChatInput->SetText(line(1));
+}
+
+void TOds_CtrlBoat::ShowChannelPop() {
+  if (ChannelPop) ChannelPop->PopupAt(0, 0);
+}
+
+void TOds_CtrlBoat::FocusChatInput() {
   if (ChatInput)
     if (const auto& focus = TheSeaLinks().focusWidget) focus(*ChatInput);
+}
+
+void TOds_CtrlBoat::SetChannel(int n) {
+  if (ChannelButton) ChannelButton->SetChannelIndex(n);
+  if (const auto& channel = TheSeaLinks().setChatChannel) channel(n);
+  FocusChatInput();
+}
+
+void TOds_CtrlBoat::SelectChannel(int n) {
+  SetChannel(n);
+  if (n == 1)
+    if (const auto& reset = TheSeaLinks().resetTalkerInput) reset();
 }
 
 void TOds_CtrlBoat::SetWhisperTarget(std::int32_t id) {
@@ -633,8 +696,97 @@ void TOds_CtrlBoat::PaintAndHitTest(PaintHandler& handler) {
     boats->MouseY = handler.PaintMouseY();
   }
   const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
+  HoverDutyIcons(mx, my);
+  DrawGaugeHovers(mx, my);
   if (mx >= Left && mx < Left + 800 && my >= Top + 30 && my < Top + 158) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);
+  DrawHoverTexts(mx, my);
+}
+
+namespace {
+
+bool Over(std::int32_t mx, std::int32_t my, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  return mx >= left && mx < right && my >= top && my < bottom;
+}
+
+void HoverText(std::string_view text, std::int32_t x, std::int32_t y, std::int32_t width = kCommandHintWidth) {
+  if (const auto& draw = TheSeaLinks().drawHoverText) draw(text, x, y, width);
+}
+
+}  // namespace
+
+int TOds_CtrlBoat::DutyIconAt(std::int32_t mx, std::int32_t my) {
+  static constexpr std::array<std::int32_t, 5> kIconX{245, 267, 289, 480, 502};
+  for (std::size_t i = 0; i < kIconX.size(); ++i)
+    if (Over(mx, my, kIconX[i], 477, kIconX[i] + 18, 495)) return static_cast<int>(i);
+  return -1;
+}
+
+void TOds_CtrlBoat::DrawDutyLabel(int i) {
+  static const std::array<std::pair<std::string_view, std::int32_t>, 5> kLabels{
+      {{"桅杆"_gbk, 244}, {"炮台"_gbk, 267}, {"修复室"_gbk, 291}, {"待命人员"_gbk, 480}, {"位置"_gbk, 504}}};
+  if (i < 0 || i >= static_cast<int>(kLabels.size())) return;
+  const auto& [text, x] = kLabels[static_cast<std::size_t>(i)];
+  HoverText(text, Left + x, Top + 55);
+}
+
+void TOds_CtrlBoat::HoverDutyIcons(std::int32_t mx, std::int32_t my) {
+  const std::uint32_t now = sea::Now();
+  if (const int i = DutyIconAt(mx, my); i >= 0) {
+    CrewPop->Mode = static_cast<std::uint8_t>(i);
+    if (!HoverClockRunning) {
+      HoverClockRunning = true;
+      HoverStart = now;
+    } else if (now - HoverStart > kCrewPopDelayMs && !CrewPop->Shown) {
+      CrewPop->PopupAt(0, 0);
+    }
+    DrawDutyLabel(i);
+  }
+  if (HoverClockRunning && now - HoverStart > kCrewPopDelayMs && !CrewPop->Shown) HoverClockRunning = false;
+}
+
+void TOds_CtrlBoat::DrawGaugeHovers(std::int32_t mx, std::int32_t my) {
+  if (Over(mx, my, 583, 581, 668, 594))
+    HoverText(Bytes("动力值 "_gbk) + std::to_string(Power) + "/" + std::to_string(MaxPower), 572, 561, kGaugeHintWidth);
+  if (Over(mx, my, 703, 581, 787, 594))
+    HoverText(Bytes("耐久度 "_gbk) + std::to_string(ShownDurability) + "/" + std::to_string(MaxDurability), 647, 561,
+              kGaugeHintWidth);
+  if (Over(mx, my, 37, 552, 60, 573)) HoverText(SupplyName(SelectedAmmunition + 2), 26, 532);
+}
+
+void TOds_CtrlBoat::DrawHoverTexts(std::int32_t mx, std::int32_t my) {
+  const std::int32_t L = Left, T = Top;
+  if (OwnAtBattery) {
+    if (Over(mx, my, L + 77, T + 40, L + 123, T + 52)) HoverText("按W→加,按S→减"_gbk, L + 126, T + 40);
+    if (Over(mx, my, L + 7, T + 69, L + 40, T + 84)) HoverText("快键按'C'"_gbk, L + 45, T + 69);
+    if (Over(mx, my, L + 68, T + 69, L + 100, T + 84)) HoverText("快键按空白键"_gbk, L + 105, T + 69);
+  }
+  if (OwnAtMast) {
+    if (Over(mx, my, L + 307, T + 87, L + 327, T + 108)) HoverText("快键按'A'"_gbk, L + 332, T + 87);
+    if (Over(mx, my, L + 462, T + 89, L + 482, T + 110)) HoverText("快键按'D'"_gbk, L + 486, T + 89);
+    if (Over(mx, my, L + 282, T + 110, L + 302, T + 129)) HoverText("快键按Enter"_gbk, L + 306, T + 110);
+  }
+  const std::int32_t parts = PictureOf("seaf45");
+  if (!OwnAtBattery) DrawPart(parts, {0, 168, 103, 234}, L, T + 65);
+  if (!OwnAtMast) {
+    const std::int32_t turn = PictureOf("seaf75"), confirm = PictureOf("seaf71");
+    DrawWhole(turn, L + 309, T + 88);
+    DrawWhole(turn, L + 463, T + 89);
+    DrawWhole(confirm, L + 284, T + 109);
+    DrawWhole(confirm, L + 489, T + 112);
+  }
+  for (int n = 1; n <= 8; ++n) {
+    const Tqe_Button* button = CommandButtons[static_cast<std::size_t>(n)];
+    if (button == nullptr) continue;
+    const WidgetRect box = button->ScreenRect();
+    const std::int32_t side = n <= 6 ? 36 : 25;
+    if (!Over(mx, my, box.left, box.top, box.left + side, box.top + side)) continue;
+    const Bytes& hint = Hints[static_cast<std::size_t>(n)];
+    if (n <= 6)
+      HoverText(hint, box.left + 1, T + 80);
+    else
+      HoverText(hint, box.left, T + 62);
+  }
 }
 
 }  // namespace xv

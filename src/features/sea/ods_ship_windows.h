@@ -49,6 +49,16 @@ class TOds_AllotWork {
   std::uint8_t Mode = 0;
 };
 
+// The crew pop-up of the ship control window, set to the duty whose icon the mouse is over; what
+// it lists is still to come, so it keeps its mode and whether it is popped up.
+class TOds_WorkerPop {
+ public:
+  void PopupAt(std::int32_t, std::int32_t) { Shown = true; }
+  void Hide() { Shown = false; }
+  std::uint8_t Mode = 0;
+  bool Shown = false;
+};
+
 TOds_BuildShip* BuildShipWindow();
 TOds_BuildShip& CreateBuildShipWindow();
 TOds_SelReBuildShip* RebuildShipWindow();

@@ -15,6 +15,7 @@
 namespace xv {
 
 class TOds_Boat;
+class Tqe_DlgButton;
 class Tqe_Form;
 class Tqe_GrBasic;
 
@@ -80,6 +81,8 @@ struct SeaLinks {
                      std::uint8_t action, std::uint8_t effect, const void* hover)>
       drawFigure;
   std::function<void(std::string_view text, std::int32_t x, std::int32_t y, std::uint16_t colour)> drawText;
+  // A hover text: dark on a yellow ground, wrapped at `width`.
+  std::function<void(std::string_view text, std::int32_t x, std::int32_t y, std::int32_t width)> drawHoverText;
   std::function<void(std::int32_t picture, std::int32_t x, std::int32_t y)> drawPicture;
   std::function<std::int32_t(std::string_view name)> pictureNumber;
   // The deck highlight of the map renderer (2 on a hot spot, -1 off).
@@ -109,6 +112,23 @@ struct SeaLinks {
   std::function<void(std::int32_t id, bool aboard)> setManAboard;
   // The ship under the mouse (for the boarding and aid cursors).
   std::function<const TOds_Boat*()> shipUnderMouse;
+  // The first entry of the shared service list's value list (none when it is empty).
+  std::function<std::optional<std::int32_t>()> serviceListFirstValue;
+  // The battle-mode controller's pictures, loaded once (sailing may end in a boarding fight).
+  std::function<void()> loadBattlePictures;
+  // The stage controller's work tool while its automatic work of kind 4 is on (none when it is
+  // off), and the own character's automatic work started in a mode.
+  std::function<std::optional<std::uint16_t>()> seaAutoWorkTool;
+  std::function<void(int mode)> startAutoWork;
+  // The control bar's earlier (step -1) or later (+1) chat line, which its input then holds.
+  std::function<Bytes(int step)> chatHistoryLine;
+  // The control bar's channel button (copied by the ship's own at creation), whether the
+  // channel pop-up offers the room-server rows, the whisper-target window's input reset.
+  std::function<const Tqe_DlgButton*()> controlChannelButton;
+  std::function<bool()> channelRoomList;
+  std::function<void()> resetTalkerInput;
+  // A pop-up of the ship window added to (true) or removed from the window manager.
+  std::function<void(Tqe_Form& popup, bool add)> registerPopup;
 };
 
 SeaLinks& TheSeaLinks();

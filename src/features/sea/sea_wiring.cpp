@@ -20,7 +20,11 @@
 #include "resources/qe_mainrole.h"
 #include "resources/qe_sound.h"
 #include "resources/screen_pictures.h"
+#include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/ods_form.h"
+#include "ui/qe_editor.h"
 #include "ui/game_clock.h"
 #include "ui/picture_names.h"
 #include "ui/qe_cursor.h"
@@ -28,6 +32,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/world_parts.h"
 #include "world/tilemap/vex_draw.h"
@@ -129,6 +134,49 @@ void FillCharacters(SeaLinks& l) {
     if (Tqe_Role* role = Role()) role->Money = money;
   };
   l.ownMoney = [] { return Role() ? Role()->Money : 0u; };
+  l.setManAboard = [](std::int32_t id, bool aboard) {
+    Tqe_Man* man = WorldManOfId(id);
+    if (!man) return;
+    man->Aboard = aboard ? 1 : 0;
+    if (TOds_ChildManager* children = ChildManager(); children && man->HasChild)
+      children->SetAboard(id + Tqe_Man::kChildIdOffset, aboard);
+  };
+  // The stage controller keeps no automatic work for the sea yet, so sailing starts without it.
+  l.startAutoWork = [](int mode) {
+    if (Tqe_Role* role = Role()) role->AutoWorkMode = static_cast<std::uint8_t>(mode);
+  };
+}
+
+void FillChat(SeaLinks& l) {
+  l.sendChat = [](std::string_view text) {
+    Tqe_ControlForm* bar = ControlForm();
+    if (!bar || !bar->ChatInput) return false;
+    bar->ChatInput->SetText(text);
+    bar->SendChat();
+    return bar->ChatInput->Text != text;
+  };
+  l.chatHistoryLine = [](int step) {
+    Tqe_ControlForm* bar = ControlForm();
+    if (!bar || !bar->ChatInput) return Bytes();
+    if (step < 0)
+      bar->HistoryBack();
+    else
+      bar->HistoryForward();
+    return bar->ChatInput->Text;
+  };
+  l.setChatChannel = [](int channel) {
+    if (Tqe_ControlForm* bar = ControlForm(); bar && bar->ChannelButton) bar->ChannelButton->SetChannelIndex(channel);
+  };
+  l.controlChannelButton = []() -> const Tqe_DlgButton* { return ControlForm() ? ControlForm()->ChannelButton : nullptr; };
+  l.channelRoomList = [] { return ChannelPopWindow() && ChannelPopWindow()->RoomList(); };
+  l.resetTalkerInput = [] {
+    if (Tqe_SelectTalkerForm* talker = SelectTalkerForm()) talker->ResetInput();
+  };
+  l.serviceListFirstValue = []() -> std::optional<std::int32_t> {
+    const TOds_Form* list = OdsForm();
+    if (!list || list->Values1.empty()) return std::nullopt;
+    return list->Values1.front();
+  };
 }
 
 void FillRequests(SeaLinks& l) {
@@ -151,6 +199,7 @@ void FillRequests(SeaLinks& l) {
     request.Seed = seed;
   };
   l.note = [](std::string_view text, int colour) { Notice(text, colour); };
+  l.loadBattlePictures = [] { BattleCtrl().LoadGiantMonsterPictures(); };
   l.ask = [](std::string_view text, std::int32_t tag, std::function<void(bool, std::int32_t)> answer) {
     if (const auto& ask = Ports().askYesNo) ask(text, tag, -1, -1, std::move(answer));
   };
@@ -204,6 +253,18 @@ void FillWindows(SeaLinks& l) {
   };
   l.drawText = [](std::string_view text, std::int32_t x, std::int32_t y, std::uint16_t colour) {
     if (ChineseExists()) Chinese().DrawString(x, y, 0, colour, 0, 148, 20, text, GameBackSurface(), 1);
+  };
+  l.drawHoverText = [](std::string_view text, std::int32_t x, std::int32_t y, std::int32_t width) {
+    constexpr std::int32_t kHoverGround = 0xFFE0, kHoverInk = 0x0841;
+    if (ChineseExists()) Chinese().DrawString(x, y, 0, kHoverInk, kHoverGround, width, 20, text, GameBackSurface(), 1);
+  };
+  l.registerPopup = [](Tqe_Form& popup, bool add) {
+    Tqe_MenuHandler* m = MenuHandler();
+    if (!m) return;
+    if (add)
+      m->AddWindow(&popup);
+    else
+      m->RemoveWindow(&popup);
   };
   l.drawPicture = [](std::int32_t picture, std::int32_t x, std::int32_t y) {
     if (picture >= 0 && CachePicDBExists()) CachePicDB().DrawPicture(picture, GameBackSurface(), x, y, true);
@@ -312,6 +373,7 @@ void ConnectSeaFeature() {
   FillCharacters(links);
   FillRequests(links);
   FillWindows(links);
+  FillChat(links);
   FillSceneHooks();
   FillCharacterHooks();
   FillMapChange();

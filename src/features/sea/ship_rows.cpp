@@ -48,6 +48,14 @@ void SetOwnMoney(std::uint32_t money) {
   if (const auto& set = TheSeaLinks().setOwnMoney) set(money);
 }
 
+// The repair list opened from the service list whose first value is 156 takes mode 7.
+std::uint8_t RepairListMode() {
+  constexpr std::int32_t kShipServiceValue = 156;
+  const auto& first = TheSeaLinks().serviceListFirstValue;
+  const std::optional<std::int32_t> value = first ? first() : std::nullopt;
+  return value == kShipServiceValue ? 7 : 4;
+}
+
 void ToControlWindow(std::uint8_t sub, std::string_view body) {
   if (TOds_CtrlBoat* window = CtrlBoat()) window->HandleShipUpdate(Bytes(1, static_cast<char>(sub)) + Bytes(body));
 }
@@ -211,9 +219,9 @@ void RegisterWindowRows(SubCodeRouter& r) {
     if (RebuildShipWindow() == nullptr) CreateRebuildShipWindow().Fill(1, body);
   });
   for (const auto& row : {std::pair<std::uint8_t, std::uint8_t>{15, 2}, {44, 3}, {47, 4}, {49, 5}, {83, 6}})
-    r.Register(row.first, [mode = row.second](Tqe_StageCtrl&, std::string_view body) {
+    r.Register(row.first, [sub = row.first, mode = row.second](Tqe_StageCtrl&, std::string_view body) {
       CloseRebuildShipWindow();
-      CreateRebuildShipWindow().Fill(mode, body);
+      CreateRebuildShipWindow().Fill(sub == 47 ? RepairListMode() : mode, body);
     });
   r.Register(45, [](Tqe_StageCtrl&, std::string_view body) {
     CloseSeaSupplyWindow();

@@ -508,6 +508,8 @@ class Tqe_Man : public HitObject {
   std::int32_t SeaX = 0;
   std::int32_t SeaY = 0;
   std::int32_t BoatId = 0;
+  // Set while the server reports the character aboard a ship (it may still stand on land).
+  std::uint8_t Aboard = 0;
   // A jump: ground-plane start and velocities (pixels per 5 ms), its length in ms.
   float JumpStartX = 0, JumpStartY = 0, JumpStartZ = 0;
   float JumpVelX = 0, JumpVelY = 0, JumpVelZ = 0;

@@ -180,6 +180,7 @@ struct TOds_Child {
   std::int32_t Id = 0;
   std::uint8_t FigureFlag = 0;
   std::uint16_t FigureCode = 0;
+  std::uint8_t Aboard = 0;
 };
 
 class TOds_ChildManager {
@@ -196,6 +197,10 @@ class TOds_ChildManager {
   int AddChild(std::int32_t id) {
     children_.push_back({id, 0, 0});
     return static_cast<int>(children_.size()) - 1;
+  }
+  // A man's aboard flag, which his child on the map shares; no such child, nothing.
+  void SetAboard(std::int32_t childId, bool aboard) {
+    if (TOds_Child* child = ChildAt(IndexOfId(childId))) child->Aboard = aboard ? 1 : 0;
   }
   // A man entered the map in this slot: his child, when he has one, shows.
   void ShowKidOfMan(std::int32_t /*manId*/, int /*slot*/) {}

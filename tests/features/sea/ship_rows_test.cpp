@@ -10,6 +10,7 @@
 #include "fixture_writers/ship_records.h"
 #include "messages/family_common.h"
 #include "messages/ship_message.h"
+#include "features/sea/ods_ship_windows.h"
 #include "windows/ods_main_sel_form.h"
 
 namespace xv {
@@ -103,6 +104,35 @@ TEST_F(ShipRowsTest, TheOwnShipPutsToSeaAndMoves) {
   Receive(body::LeavesShip());
   EXPECT_EQ(boats->OwnShip(), nullptr);
   EXPECT_EQ(CtrlBoat(), nullptr);
+}
+
+TEST_F(ShipRowsTest, AboardFlagsPerRecord) {
+  std::vector<std::pair<std::int32_t, bool>> aboard;
+  TheSeaLinks().setManAboard = [&aboard](std::int32_t id, bool on) { aboard.emplace_back(id, on); };
+  Receive(BodyWriter().U8(82).U32(7).U8(1).U32(8).U8(0).U32(9).U8(2).Body());
+  EXPECT_EQ(aboard, (std::vector<std::pair<std::int32_t, bool>>{{7, true}, {8, false}, {9, false}}));
+  // A record cut short ends the message after the whole ones.
+  aboard.clear();
+  EXPECT_THROW(Receive(BodyWriter().U8(82).U32(7).U8(1).U32(8).Body()), RangeError);
+  EXPECT_EQ(aboard, (std::vector<std::pair<std::int32_t, bool>>{{7, true}}));
+}
+
+TEST_F(ShipRowsTest, TheRepairListTakesModeSevenFromTheShipService) {
+  std::optional<std::int32_t> first;
+  TheSeaLinks().serviceListFirstValue = [&first] { return first; };
+  struct Case {
+    std::optional<std::int32_t> first;
+    std::uint8_t mode;
+  };
+  for (const Case& c : {Case{156, 7}, Case{155, 4}, Case{std::nullopt, 4}}) {
+    first = c.first;
+    Receive(BodyWriter().U8(47).Raw("list").Body());
+    ASSERT_NE(RebuildShipWindow(), nullptr);
+    EXPECT_EQ(RebuildShipWindow()->Mode, c.mode);
+  }
+  first = 156;
+  Receive(BodyWriter().U8(44).Raw("list").Body());
+  EXPECT_EQ(RebuildShipWindow()->Mode, 3);
 }
 
 TEST_F(ShipRowsTest, ShipyardMenuRows) {
