@@ -52,7 +52,7 @@ constexpr std::string_view kPrizeTitle = "请选择要兑换的奖品"_gbk;
 constexpr std::string_view kCrystalTitle = "请选择要敲打的水晶"_gbk;
 
 // clang-format off
-const std::array<ChoiceKindSettings, 42> kChoiceKinds{{
+const std::array<ChoiceKindSettings, 43> kChoiceKinds{{
   {1, 280, 150, 353, 217, "amuse21", "宝藏      剩余次数/总数"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::TreasureRewardRows, ChooseTreasureReward, nullptr},
   {2, 280, 150, 353, 217, "amuse21", "请选择练功木偶"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, choice_rows::TrainingPuppetRows, ChooseTrainingDummy, nullptr},
   {3, 285, 85, 295, 326, "cwugon2", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::PrizeRows, PickPrize, nullptr},
@@ -63,6 +63,7 @@ const std::array<ChoiceKindSettings, 42> kChoiceKinds{{
   {8, 290, 115, 274, 184, "cwugon1", "凌波微步"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::StepActionRows, ChooseMovementArtAction, nullptr},
   {9, 285, 85, 295, 326, "cwugon2", {}, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::MemoryPointRows, nullptr, nullptr},
   {10, 280, 120, 290, 340, "child02", "请选择要晶化的武器"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Empty, 2, 0, choice_rows::CrystalWeaponRows, PickCrystalWeapon, ShowRowItemInfo},
+  {11, 285, 85, 295, 326, "cwugon2", "Ｑ宝商人呼叫卷"_gbk, false, kChoiceBlue, 0, {}, 146, 50, 30, kChoiceBlack, Stored::AfterSeparator, 1, 0, choice_rows::PetMerchantRows, PickPetMerchantService, nullptr},
   {12, 290, 115, 274, 184, "cwugon1", "更改外号及名称"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 20, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::NameChangeRows, PickNameChange, nullptr},
   {13, 282, 100, 464, 325, "maze", "虚拟物品兑换"_gbk, false, kChoiceBlue, 0, "物品名称             所需点数       剩余数量"_gbk, 54, 0, 50, kChoiceBlack, Stored::Empty, 2, 2, choice_rows::VirtualItemRows, PickVirtualItem, ShowRowItemInfo},
   {14, 150, 50, 570, 449, "lote06", "请选取所要「开除」的帮众"_gbk, true, kChoiceBlack, 24, {}, 0, 55, 30, kChoiceBlue, Stored::Reset, 2, 0, choice_rows::ExpelMemberRows, ChooseMemberToExpel, nullptr},

@@ -1,6 +1,6 @@
 // Rows and picks of the choice lists that reach the own character's travel, rebirth and
-// guardian state: the step art and its memory points (kinds 8, 9), the rebirth treasure (kind
-// 15) and the guardian lists (kinds 32 to 36).
+// pet and guardian state: the step art and its memory points (kinds 8, 9), the pet merchant's
+// call scroll (kind 11), the rebirth treasure (kind 15) and the guardian lists (kinds 32 to 36).
 #include <array>
 #include <string>
 
@@ -14,7 +14,10 @@
 #include "messages/rule_checks.h"
 #include "ui/weak_handle.h"
 #include "windows/ny_face_off_form.h"
+#include "windows/ny_pet_store_form.h"
 #include "windows/server_list.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
@@ -83,6 +86,73 @@ Bytes MemoryMapNameOf(std::uint16_t mapId) {
 
 void ConfirmMemorySlot(TOds_Form&, std::int32_t tag) {
   if (tag >= 1 && tag <= kMemorySlots) Send(Request{0x99, 0x1F}.Byte(tag));
+}
+
+// ---- kind 11 ----
+constexpr std::array<std::string_view, 6> kPetMerchantServices = {"１.购买Ｑ宝"_gbk, "２.医疗Ｑ宝"_gbk, "３.寄养Ｑ宝"_gbk,
+                                                                  "４.提领Ｑ宝"_gbk, "５.购买Ｑ宝用品"_gbk, "６.Ｑ宝休息"_gbk};
+constexpr char kUsesSeparator = 0x40;
+constexpr std::int32_t kPetGoodsShop = 145;
+constexpr std::uint32_t kHealPrice = 500, kFosterPrice = 1000, kRestPrice = 100;
+constexpr std::string_view kNoPetAlong = "目前无Q宝跟随,无法使用此指令"_gbk;
+constexpr std::string_view kPetAlongAlready = "身上已有一只Q宝,无法再购买,请先寄养"_gbk;
+constexpr std::string_view kMoneyShort = "银两不足,无法使用此功能"_gbk;
+
+// The current pet is out when either away flag of the own man's pet is set.
+bool PetIsOut() {
+  const Tqe_ManManager* men = ManManager();
+  const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
+  return own != nullptr && own->Pet != nullptr && (own->Pet->Roaming != 0 || own->Pet->RoamingAlone != 0);
+}
+
+// The checks of a pet service that needs the pet along and at home and some money; the refusal
+// told, or empty when the service may go on.
+std::string_view PetAtHomeRefusal(const Tqe_Role& role, std::string_view outText, std::uint32_t price) {
+  if (role.Pets.CurrentSlot == 0) return kNoPetAlong;
+  if (PetIsOut()) return outText;
+  if (role.Money < price) return kMoneyShort;
+  return {};
+}
+
+std::string_view PetMerchantRefusal(const Tqe_Role& role, std::int32_t service) {
+  switch (service) {
+    case 1:
+      if (role.Pets.SlotsFull()) return "你目前拥有的Q宝已达最大数量,无法再雇用!"_gbk;
+      return role.Pets.CurrentSlot != 0 ? kPetAlongAlready : std::string_view();
+    case 2: return PetAtHomeRefusal(role, "目前Q宝外出,无法治疗"_gbk, kHealPrice);
+    case 3:
+      if (role.Pets.CurrentSlot != 0 && (role.Pets.Money != 0 || role.Pets.HasItems)) return "目前Q宝还有金钱或物品,无法寄养"_gbk;
+      return PetAtHomeRefusal(role, "目前Q宝外出,无法寄放Q宝"_gbk, kFosterPrice);
+    case 4:
+      if (!role.Pets.HasClaimable()) return "目前无Q宝可供领取"_gbk;
+      return role.Pets.CurrentSlot != 0 ? "身上已有一只Q宝,无法再领取,请先寄养"_gbk : std::string_view();
+    case 6: return PetAtHomeRefusal(role, "目前Q宝外出,无法休息"_gbk, kRestPrice);
+    default: return {};
+  }
+}
+
+void ConfirmPetMerchantService(TOds_Form& form, std::int32_t tag) {
+  const std::int32_t service = tag - 30;
+  const Tqe_Role* role = Role();
+  if (service < 1 || service > static_cast<std::int32_t>(kPetMerchantServices.size()) || role == nullptr) return;
+  if (const std::string_view refusal = PetMerchantRefusal(*role, service); !refusal.empty()) {
+    Notice(refusal);
+    return;
+  }
+  UseThirdListItem(form.Context);
+  if (service == 1) {
+    PetStoreFormMadeOnce().Open();
+    return;
+  }
+  Tqe_MsgSender* sender = ListSender();
+  if (sender == nullptr) return;
+  switch (service) {
+    case 2: sender->SendHealQPet(); break;
+    case 3: sender->SendFosterQPet(); break;
+    case 4: sender->SendClaimQPet(); break;
+    case 5: sender->SendOpenNpcService(kPetGoodsShop); break;
+    default: sender->SendRestQPet(); break;
+  }
 }
 
 // ---- kind 15 ----
@@ -188,6 +258,11 @@ void MemoryPointRows(TOds_Form& form, std::string_view data) {
   }
 }
 
+void PetMerchantRows(TOds_Form& form, std::string_view data) {
+  form.Header2 = Bytes("剩余使用次数:"_gbk) + Bytes(data.substr(0, data.find(kUsesSeparator)));
+  for (const std::string_view service : kPetMerchantServices) form.AddLine(service);
+}
+
 void RebirthTreasureRows(TOds_Form& form, std::string_view data) {
   for (std::size_t i = 0; i < 2; ++i) {
     if (data.size() < 2 * i + 2) throw RangeError("choice list: the data is cut short");
@@ -255,6 +330,12 @@ void GoToMemorySlot(TOds_Form&, std::int32_t row) {
   if (row < 1 || row > choice_rows::kMemorySlots) return;
   if (Tqe_Role* role = Role()) role->Travel.RecallChoice = static_cast<std::uint8_t>(row);
   choice_rows::Send(choice_rows::Request{0x99, 0x20}.Byte(row));
+}
+
+void PickPetMerchantService(TOds_Form& form, std::int32_t row) {
+  if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kPetMerchantServices.size())) return;
+  choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::kPetMerchantServices[static_cast<std::size_t>(row - 1)]), row + 30,
+                   choice_rows::ConfirmPetMerchantService);
 }
 
 void ChooseTreasureOption(TOds_Form& form, std::int32_t row) {

@@ -30,6 +30,7 @@
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "windows/ny_face_off_form.h"
+#include "windows/ny_pet_store_form.h"
 #include "windows/server_list.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -116,6 +117,7 @@ TEST_F(ChoiceKindsTest, EachKindShowsItsLookRowsAndStoredValue) {
       {5, {}, Bytes("请选择武器类别"_gbk), 1, 280, 50, 0, 6, Bytes("1.制作『爪』类武器"_gbk)},
       {8, {}, Bytes("凌波微步"_gbk), 1, 290, 30, 0, 3, Bytes("加速行走"_gbk)},
       {10, {}, Bytes("请选择要晶化的武器"_gbk), 2, 280, 50, -1, 0, {}},
+      {11, "3@40", Bytes("Ｑ宝商人呼叫卷"_gbk), 1, 285, 30, 40, 6, Bytes("１.购买Ｑ宝"_gbk)},
       {15, Bytes("\x01\x03\x00\x02", 4), Bytes("宝藏      使用次数/总数"_gbk), 1, 280, 50, 0, 3,
        Bytes("1.人物三转"_gbk) + std::string(12, ' ') + "1/3"},
       {16, fixture::ItemRecordData({{kJackpotItem, 0x2C, 0x01}}), Bytes("岱川戳戳乐"_gbk), 2, 280, 20, 0, 1,
@@ -400,7 +402,7 @@ TEST_F(ChoiceKindsTest, ShortOrNonNumericDataShowsAndSendsNothing) {
   struct Case {
     std::uint8_t kind;
     Bytes data;
-  } const cases[] = {{1, Bytes(9, '\x01')}, {15, Bytes(3, '\x01')}, {2, "12a"}, {2, {}}, {4, "-"}, {25, "37125"}, {29, "x"}};
+  } const cases[] = {{1, Bytes(9, '\x01')}, {11, "3"}, {11, "3@x"}, {15, Bytes(3, '\x01')}, {2, "12a"}, {2, {}}, {4, "-"}, {25, "37125"}, {29, "x"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     EXPECT_THROW(OpenChoiceList(c.kind, c.data), RangeError);
@@ -567,6 +569,59 @@ TEST_F(ChoiceKindsTest, GuardianListsReadTheTwoRecordsAndSendTheChosenOne) {
   Pick(2);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x8E\x41\x91\x02", 5), Bytes("\x31\x8D\x3B\xAC\x02", 5)}));
   DestroyStageCtrl();
+}
+
+TEST_F(ChoiceKindsTest, ThePetMerchantChecksThePetAndMoneyBeforeUsingTheScroll) {
+  CreateNoteForm();
+  Tqe_ManManager& men = CreateManManager();
+  men.OwnMan = men.ManAt(men.AddMan(7));
+  Tqe_Role& role = *Role();
+  const auto confirm = [&](std::int32_t row) {
+    OpenChoiceList(11, "2@5");
+    EXPECT_EQ(form->Header2, "剩余使用次数:2"_gbk);
+    EXPECT_EQ(form->HeaderLeft2, 146);
+    Pick(row);
+    OKCancelForm()->Answer(true);
+    Bytes notice;
+    if (!NoteForm()->Notice.Queue.empty()) notice = NoteForm()->Notice.Queue.back().text;
+    NoteForm()->Notice.Queue.clear();
+    return notice;
+  };
+  OpenChoiceList(11, "2@5");
+  Pick(2);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「２.医疗Ｑ宝」"_gbk);
+  OKCancelForm()->Answer(false);
+  EXPECT_EQ(confirm(2), "目前无Q宝跟随,无法使用此指令"_gbk);
+  EXPECT_EQ(confirm(4), "目前无Q宝可供领取"_gbk);
+  role.Pets.CurrentSlot = 1;
+  role.Pets.SlotStates = {2, 1, 0, 0, 0};
+  men.OwnMan->GivePet(52001, "小白"_gbk);
+  men.OwnMan->Pet->Roaming = 1;
+  EXPECT_EQ(confirm(6), "目前Q宝外出,无法休息"_gbk);
+  men.OwnMan->Pet->Roaming = 0;
+  role.Money = 499;
+  EXPECT_EQ(confirm(2), "银两不足,无法使用此功能"_gbk);
+  EXPECT_EQ(confirm(1), "身上已有一只Q宝,无法再购买,请先寄养"_gbk);
+  EXPECT_EQ(confirm(4), "身上已有一只Q宝,无法再领取,请先寄养"_gbk);
+  role.Pets.Money = 10;
+  EXPECT_EQ(confirm(3), "目前Q宝还有金钱或物品,无法寄养"_gbk);
+  EXPECT_TRUE(Sent().empty());
+  role.Money = 500;
+  EXPECT_EQ(confirm(2), Bytes());
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x97\x13", 2)}));
+  EXPECT_EQ(confirm(5), Bytes());
+  EXPECT_EQ(Sent().size(), 1u);
+  role.Pets.CurrentSlot = 0;
+  role.Pets.SlotStates = {2, 2, 2, 2, 2};
+  EXPECT_EQ(confirm(1), "你目前拥有的Q宝已达最大数量,无法再雇用!"_gbk);
+  role.Pets.SlotStates = {2, 2, 2, 2, 0};
+  EXPECT_EQ(confirm(1), Bytes());
+  ASSERT_NE(PetStoreForm(), nullptr);
+  EXPECT_EQ(PetStoreForm()->Openings, 1);
+  EXPECT_TRUE(Sent().empty());
+  DestroyPetStoreForm();
+  DestroyManManager();
+  DestroyNoteForm();
 }
 
 }  // namespace

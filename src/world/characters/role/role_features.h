@@ -116,6 +116,27 @@ struct RoleMessageState {
   std::unique_ptr<std::array<std::uint16_t, kEventGridSide * kEventGridSide>> EventGrid;
 };
 
+// The own character's Q-pets: the current pet's slot (1..5, 0 none), each slot's state (0 empty,
+// 1 fostered and so claimable, others taken) and whether the current pet holds money or items.
+struct RolePetState {
+  static constexpr std::size_t kSlots = 5;
+  std::uint8_t CurrentSlot = 0;
+  std::array<std::uint8_t, kSlots> SlotStates{};
+  std::uint32_t Money = 0;
+  bool HasItems = false;
+
+  bool SlotsFull() const {
+    for (const std::uint8_t state : SlotStates)
+      if (state == 0) return false;
+    return true;
+  }
+  bool HasClaimable() const {
+    for (const std::uint8_t state : SlotStates)
+      if (state == 1) return true;
+    return false;
+  }
+};
+
 // What the martial-art and battle rules read, set by the server's messages: the meridian flag
 // and the 16-bit cost surcharge counter of the special arts' prices, the special-battle flag set
 // at the start of some battles, and the flag of a completed third transformation.
