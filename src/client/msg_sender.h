@@ -401,6 +401,11 @@ class Tqe_MsgSender {
   // 0x97 sub-codes 44, 45 and 46 only (others send nothing): 45 carries the battle item's five
   // bytes and then the two battle bytes (the target row and column); 44 and 46 carry nothing.
   void SendCmd151(int subCode, std::string_view body, std::uint8_t a, std::uint8_t b);
+  // 0x97: the Q-pet services without a body: claim (9), foster (0x0A), heal (0x13), rest (0x14).
+  void SendClaimQPet();
+  void SendFosterQPet();
+  void SendHealQPet();
+  void SendRestQPet();
   // 0xC1 sub-codes 7, 2: the answer to a single-duel invitation (1 accepts, 2 refuses).
   void SendDuelReply(std::uint32_t inviterId, int answer);
   // The chat input's item-link block that every chat message carries.

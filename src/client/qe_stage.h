@@ -204,14 +204,17 @@ class Tqe_StageCtrl {
   std::array<std::array<std::uint8_t, 24>, 4> AttributeWeapons{};
   std::array<std::array<std::uint8_t, 25>, 40> AncientWeapons{};
   // The two guardian slots (hosting entries): the god's item id minus 37185 (0 empty), the
-  // offering's end time (a date-time, above 0 while set), the god's level and devotion.
+  // offering's end time (a date-time, above 0 while set: the remaining time), the god's level,
+  // devotion and flowers offered (of 9); the slot the guardian window shows (1 or 2, 0 none).
   struct HostingEntry {
     std::uint8_t kind = 0;
     double endTime = 0.0;
     std::uint8_t level = 0;
     std::uint8_t devotion = 0;
+    std::uint8_t flowers = 0;
   };
   std::array<HostingEntry, 2> Hosting{};
+  std::uint8_t CurrentHosting = 0;
   // Session values of the handlers of other subsystems, cleared at creation.
   std::int32_t SessionValueA = -1;
   std::array<std::uint8_t, 48> SessionRecord{};

@@ -52,7 +52,7 @@ constexpr std::string_view kPrizeTitle = "请选择要兑换的奖品"_gbk;
 constexpr std::string_view kCrystalTitle = "请选择要敲打的水晶"_gbk;
 
 // clang-format off
-const std::array<ChoiceKindSettings, 34> kChoiceKinds{{
+const std::array<ChoiceKindSettings, 43> kChoiceKinds{{
   {1, 280, 150, 353, 217, "amuse21", "宝藏      剩余次数/总数"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::TreasureRewardRows, ChooseTreasureReward, nullptr},
   {2, 280, 150, 353, 217, "amuse21", "请选择练功木偶"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Data, 1, 0, choice_rows::TrainingPuppetRows, ChooseTrainingDummy, nullptr},
   {3, 285, 85, 295, 326, "cwugon2", kPrizeTitle, false, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::PrizeRows, PickPrize, nullptr},
@@ -60,10 +60,14 @@ const std::array<ChoiceKindSettings, 34> kChoiceKinds{{
   {5, 280, 150, 353, 217, "amuse21", "请选择武器类别"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::WeaponCategoryRows, PickWeaponCategory, nullptr},
   {6, 280, 120, 290, 340, "child02", "请设定武器属性"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 1, 1, choice_rows::WeaponAttributeRows, PickWeaponAttribute, nullptr},
   {7, 280, 120, 290, 340, "child02", "请设定『爆』搭配的武功"_gbk, false, kChoiceBlue, 0, "  投第10点后将无法更换属性武功！"_gbk, kKeepHeaderLeft, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::BurstArtRows, PickBurstArt, nullptr},
+  {8, 290, 115, 274, 184, "cwugon1", "凌波微步"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::StepActionRows, ChooseMovementArtAction, nullptr},
+  {9, 285, 85, 295, 326, "cwugon2", {}, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::MemoryPointRows, nullptr, nullptr},
   {10, 280, 120, 290, 340, "child02", "请选择要晶化的武器"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Empty, 2, 0, choice_rows::CrystalWeaponRows, PickCrystalWeapon, ShowRowItemInfo},
+  {11, 285, 85, 295, 326, "cwugon2", "Ｑ宝商人呼叫卷"_gbk, false, kChoiceBlue, 0, {}, 146, 50, 30, kChoiceBlack, Stored::AfterSeparator, 1, 0, choice_rows::PetMerchantRows, PickPetMerchantService, nullptr},
   {12, 290, 115, 274, 184, "cwugon1", "更改外号及名称"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 20, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::NameChangeRows, PickNameChange, nullptr},
   {13, 282, 100, 464, 325, "maze", "虚拟物品兑换"_gbk, false, kChoiceBlue, 0, "物品名称             所需点数       剩余数量"_gbk, 54, 0, 50, kChoiceBlack, Stored::Empty, 2, 2, choice_rows::VirtualItemRows, PickVirtualItem, ShowRowItemInfo},
   {14, 150, 50, 570, 449, "lote06", "请选取所要「开除」的帮众"_gbk, true, kChoiceBlack, 24, {}, 0, 55, 30, kChoiceBlue, Stored::Reset, 2, 0, choice_rows::ExpelMemberRows, ChooseMemberToExpel, nullptr},
+  {15, 280, 150, 353, 217, "amuse21", "宝藏      使用次数/总数"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::RebirthTreasureRows, ChooseTreasureOption, nullptr},
   {16, 280, 150, 353, 217, "amuse21", "岱川戳戳乐"_gbk, true, kChoiceBlue, 0, "请选择「戳戳乐」的「头奖」物品"_gbk, 50, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, choice_rows::PokeJackpotRows, PickPokeJackpot, nullptr},
   {17, 290, 115, 274, 184, "cwugon1", "请选择欲前往岛屿"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::IslandRows, PickIsland, nullptr},
   {18, 280, 120, 290, 340, "child02", "转伺服器"_gbk, true, kChoiceBlue, 0, "请选择即将「移民」到哪台伺服器"_gbk, 16, 0, 20, kChoiceBlack, Stored::Reset, 2, 0, choice_rows::ServerTransferRows, MigrationServerChosen, nullptr},
@@ -78,6 +82,11 @@ const std::array<ChoiceKindSettings, 34> kChoiceKinds{{
   {27, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::CrystalRows, PickCrystalToStrike, nullptr},
   {28, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::CrystalRows, PickCrystalForTool, nullptr},
   {29, 280, 120, 290, 340, "child02", kCrystalTitle, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::StrikeToolRows, PickStrikeTool, nullptr},
+  {32, 290, 115, 274, 184, "cwugon1", "供奉何物？"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::OfferingRows, PickOffering, nullptr},
+  {33, 290, 115, 274, 184, "cwugon1", "确定供花？"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::FlowerOfferingRows, PickFlowerOffering, nullptr},
+  {34, 290, 115, 274, 184, "cwugon1", "确定要寄祀守护神？"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::EnshrineGuardianRows, PickGuardianToEnshrine, nullptr},
+  {35, 290, 115, 274, 184, "cwugon1", "确定要请回守护神？"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::RecallGuardianRows, PickGuardianToRecall, nullptr},
+  {36, 290, 115, 274, 184, "cwugon1", "确定要送走守护神？"_gbk, true, kChoiceBlue, 0, {}, 0, 0, 30, kChoiceBlack, Stored::Reset, 1, 0, choice_rows::DismissGuardianRows, PickGuardianToDismiss, nullptr},
   {37, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::LifeSkillRows, LifeSkillChosen, nullptr},
   {38, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::LifeSkillRows, LifeSkillChosen, nullptr},
   {39, 280, 120, 290, 340, "child02", "请选择技能"_gbk, false, kChoiceBlue, 0, {}, 0, 0, 50, kChoiceBlack, Stored::Data, 2, 0, choice_rows::LifeSkillRows, LifeSkillChosen, nullptr},

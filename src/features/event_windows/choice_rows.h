@@ -70,6 +70,20 @@ void BurstArtRows(TOds_Form& form, std::string_view data);
 void WeaponArtRows(TOds_Form& form, std::string_view data);
 void AttributeToForgetRows(TOds_Form& form, std::string_view data);
 
+// ---- the step art, the rebirth treasure and the guardians (kinds 8, 9, 11, 15, 32 to 36) ----
+// Kind 8 keeps its memory-point records as the first second-list text for kind 9; kind 9's
+// first data byte (2 remember, 3 travel) sets its title and pick; kind 33 stops unshown
+// (RangeError) while no guardian record 1 or 2 is shown.
+void StepActionRows(TOds_Form& form, std::string_view data);
+void MemoryPointRows(TOds_Form& form, std::string_view data);
+void PetMerchantRows(TOds_Form& form, std::string_view data);
+void RebirthTreasureRows(TOds_Form& form, std::string_view data);
+void OfferingRows(TOds_Form& form, std::string_view data);
+void FlowerOfferingRows(TOds_Form& form, std::string_view data);
+void EnshrineGuardianRows(TOds_Form& form, std::string_view data);
+void RecallGuardianRows(TOds_Form& form, std::string_view data);
+void DismissGuardianRows(TOds_Form& form, std::string_view data);
+
 // ---- kinds 18 to 46 ----
 void ServerTransferRows(TOds_Form& form, std::string_view data);
 void ItemRecordRows(TOds_Form& form, std::string_view data);
@@ -116,5 +130,15 @@ void ShowTrueMartialHint(TOds_Form& form, std::int32_t index);
 void PickCrystalToStrike(TOds_Form& form, std::int32_t row);
 void PickCrystalForTool(TOds_Form& form, std::int32_t row);
 void PickStrikeTool(TOds_Form& form, std::int32_t row);
+void ChooseMovementArtAction(TOds_Form& form, std::int32_t row);
+void ChooseMemorySlotToSet(TOds_Form& form, std::int32_t row);
+void GoToMemorySlot(TOds_Form& form, std::int32_t row);
+void ChooseTreasureOption(TOds_Form& form, std::int32_t row);
+void PickPetMerchantService(TOds_Form& form, std::int32_t row);
+void PickOffering(TOds_Form& form, std::int32_t row);
+void PickFlowerOffering(TOds_Form& form, std::int32_t row);
+void PickGuardianToEnshrine(TOds_Form& form, std::int32_t row);
+void PickGuardianToRecall(TOds_Form& form, std::int32_t row);
+void PickGuardianToDismiss(TOds_Form& form, std::int32_t row);
 
 }  // namespace xv

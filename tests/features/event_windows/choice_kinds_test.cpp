@@ -19,6 +19,7 @@
 #include "messages/family_common.h"
 #include "fixture_writers/choice_bodies.h"
 #include "platform/cursor.h"
+#include "screens/qe_note_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
@@ -28,11 +29,14 @@
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
+#include "windows/ny_face_off_form.h"
+#include "windows/ny_pet_store_form.h"
 #include "windows/server_list.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
 
 namespace xv {
 namespace {
@@ -111,7 +115,11 @@ TEST_F(ChoiceKindsTest, EachKindShowsItsLookRowsAndStoredValue) {
       {3, {}, Bytes("请选择要兑换的奖品"_gbk), 1, 285, 30, 0, 10, {}},
       {4, "7", Bytes("请选择要兑换的奖品"_gbk), 1, 290, 30, 7, 2, {}},
       {5, {}, Bytes("请选择武器类别"_gbk), 1, 280, 50, 0, 6, Bytes("1.制作『爪』类武器"_gbk)},
+      {8, {}, Bytes("凌波微步"_gbk), 1, 290, 30, 0, 3, Bytes("加速行走"_gbk)},
       {10, {}, Bytes("请选择要晶化的武器"_gbk), 2, 280, 50, -1, 0, {}},
+      {11, "3@40", Bytes("Ｑ宝商人呼叫卷"_gbk), 1, 285, 30, 40, 6, Bytes("１.购买Ｑ宝"_gbk)},
+      {15, Bytes("\x01\x03\x00\x02", 4), Bytes("宝藏      使用次数/总数"_gbk), 1, 280, 50, 0, 3,
+       Bytes("1.人物三转"_gbk) + std::string(12, ' ') + "1/3"},
       {16, fixture::ItemRecordData({{kJackpotItem, 0x2C, 0x01}}), Bytes("岱川戳戳乐"_gbk), 2, 280, 20, 0, 1,
        Bytes("1.头奖 (「每格」所需点数:300点)"_gbk)},
       {17, {}, Bytes("请选择欲前往岛屿"_gbk), 1, 290, 30, 0, 4, Bytes("神龙岛"_gbk)},
@@ -122,6 +130,7 @@ TEST_F(ChoiceKindsTest, EachKindShowsItsLookRowsAndStoredValue) {
       {25, "37123", Bytes("大型置物箱"_gbk), 1, 290, 20, 1, 3, Bytes("1.领取"_gbk)},
       {26, {}, Bytes("请选择要兑换的奖品"_gbk), 1, 290, 30, 0, 2, {}},
       {29, "4408012", Bytes("请选择要敲打的水晶"_gbk), 2, 280, 50, 4408012, 11, {}},
+      {32, {}, Bytes("供奉何物？"_gbk), 1, 290, 30, 0, 2, {}},
       {46, fixture::ItemRecordData({{kAwardItem, 1, 1}}), Bytes("特殊物品领取纪录"_gbk), 2, 280, 20, 0, 1,
        "  " + Bytes("奖牌"_gbk) + std::string(22, ' ') + "1/1"},
   };
@@ -168,6 +177,8 @@ TEST_F(ChoiceKindsTest, ConfirmedPicksSendTheirRequests) {
       {4, "7", 2, Bytes("确定选择「奖牌」"_gbk), {Bytes("\x31\x32\x07", 3), Bytes("\x31\x34\x02", 3)}},
       {5, {}, 3, Bytes("确定选择制作『枪』类武器_"_gbk), {Bytes("\x31\x35\x03", 3)}},
       {16, fixture::ItemRecordData({{kJackpotItem, 1, 0}}), 1, Bytes("确定选择「头奖」？"_gbk), {Bytes("\x31\x45\x31\x75", 4)}},
+      {15, Bytes("\x00\x01\x00\x01", 4), 2, Bytes("确定选择「属性提升」"_gbk), {Bytes("\x9B\x38\x08", 3)}},
+      {15, Bytes("\x00\x01\x00\x01", 4), 3, Bytes("确定选择「随机财富」"_gbk), {Bytes("\x9B\x38\x09", 3)}},
       {17, {}, 4, Bytes("确定选择「桃花岛」？"_gbk), {Bytes("\x31\x48\x04", 3)}},
       {22, {}, 2, {}, {Bytes("\x31\x69", 2)}},
       {25, "37124", 1, {}, {Bytes("\x31\x7A\x02", 3)}},
@@ -391,7 +402,7 @@ TEST_F(ChoiceKindsTest, ShortOrNonNumericDataShowsAndSendsNothing) {
   struct Case {
     std::uint8_t kind;
     Bytes data;
-  } const cases[] = {{1, Bytes(9, '\x01')}, {2, "12a"}, {2, {}}, {4, "-"}, {25, "37125"}, {29, "x"}};
+  } const cases[] = {{1, Bytes(9, '\x01')}, {11, "3"}, {11, "3@x"}, {15, Bytes(3, '\x01')}, {2, "12a"}, {2, {}}, {4, "-"}, {25, "37125"}, {29, "x"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     EXPECT_THROW(OpenChoiceList(c.kind, c.data), RangeError);
@@ -420,6 +431,197 @@ TEST_F(ChoiceKindsTest, DealtItemsHoldEighteenEntriesWithEveryItemOnce) {
     for (std::uint16_t id : {37269, 37270, 37271, 37272, 37273, 37274, 37275, 37276, 37510, 37511})
       EXPECT_NE(std::find(items.begin(), items.end(), id), items.end()) << id;
   }
+}
+
+TEST_F(ChoiceKindsTest, TheStepArtRemembersAndTravelsOnlyWithItsArtAndOffBarredMaps) {
+  Tqe_SceneCtrl& scene = CreateSceneCtrl();
+  CreateNoteForm();
+  const auto notices = [] {
+    std::vector<Bytes> out;
+    for (const auto& n : NoteForm()->Notice.Queue) out.push_back(n.text);
+    NoteForm()->Notice.Queue.clear();
+    return out;
+  };
+  // Records: map 9151 (the table's name), an empty slot, map 1000.
+  const Bytes records = Bytes("\xBF\x23\x0A\x00\x14\x00", 6) + Bytes(6, '\0') + Bytes("\xE8\x03\x01\x00\x02\x00", 6);
+  const auto openSteps = [&] {
+    OpenChoiceList(8, records);
+    ASSERT_TRUE(form->Shown);
+  };
+  scene.MapId = 2887;
+  openSteps();
+  Pick(3);  // without the step art nothing opens
+  EXPECT_FALSE(form->Shown);
+  Role()->Travel.MovementArt = 1305;
+  openSteps();
+  Pick(3);
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Header1, "前往此记忆点"_gbk);
+  EXPECT_TRUE(form->LargeHeader);
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("1.东北"_gbk) + std::string(10, ' ') + "X:10      Y:20      ",
+                                        Bytes("2.无纪录"_gbk),
+                                        Bytes("3.野外1"_gbk) + std::string(9, ' ') + "X:1       Y:2       "}));
+  EXPECT_EQ(form->Values1, (std::vector<std::int32_t>{9151, 0, 1000}));
+  Pick(3);
+  EXPECT_EQ(Role()->Travel.RecallChoice, 3);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x99\x20\x03", 3)}));
+  // Travel is barred from some maps; remembering is asked only where the map allows it.
+  scene.MapId = 2886;
+  openSteps();
+  Pick(3);
+  EXPECT_FALSE(form->Shown);
+  EXPECT_EQ(notices(), (std::vector<Bytes>{Bytes("此场景无法使用此物品"_gbk)}));
+  openSteps();
+  Pick(2);
+  EXPECT_EQ(form->Header1, "记忆此地"_gbk);
+  Pick(2);
+  EXPECT_EQ(notices(), (std::vector<Bytes>{Bytes("无法记忆这个地点"_gbk)}));
+  scene.MapId = 1000;
+  OpenChoiceList(9, "\x02" + records);
+  Pick(11);  // rows 1..10 only
+  EXPECT_FALSE(OKCancelForm()->Visible);
+  OpenChoiceList(9, "\x02" + records);
+  Pick(2);
+  EXPECT_EQ(OKCancelForm()->Caption, "您想记忆这个地点吗？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x99\x1F\x02", 3)}));
+  // Another first byte: rows without a title or a pick.
+  OpenChoiceList(9, "\x07" + records);
+  EXPECT_TRUE(form->Header1.empty());
+  EXPECT_EQ(form->Rows.size(), 3u);
+  EXPECT_FALSE(form->OnRowChosen);
+  DestroyNoteForm();
+  DestroySceneCtrl();
+}
+
+TEST_F(ChoiceKindsTest, TheThirdRebirthIsRefusedUntilItsConditionsHoldAndThenTakenOnce) {
+  CreateNoteForm();
+  Tqe_Role& role = *Role();
+  role.Appearance = 7;
+  role.Profession = 2;
+  const auto confirmRebirth = [&] {
+    OpenChoiceList(15, Bytes("\x00\x01\x00\x01", 4));
+    Pick(1);
+    EXPECT_EQ(OKCancelForm()->Caption, "确定选择「人物三转」"_gbk);
+    OKCancelForm()->Answer(true);
+    EXPECT_TRUE(form->Rows.empty());
+    Bytes notice;
+    if (!NoteForm()->Notice.Queue.empty()) notice = NoteForm()->Notice.Queue.back().text;
+    NoteForm()->Notice.Queue.clear();
+    return notice;
+  };
+  EXPECT_EQ(confirmRebirth(), "尚未舒精活脉"_gbk);
+  role.ArtRules.MeridianFlag = 1;
+  EXPECT_EQ(confirmRebirth(), "条件不足"_gbk);
+  role.MartialArts[0] = {};
+  role.MartialArts[0].Id = 5500;
+  role.MartialArts[0].Level = 342;
+  role.MartialArts[1].Id = 2202;
+  role.MartialArts[1].Level = 138;
+  role.MartialArts[2].Id = 3827;
+  role.MartialArts[2].Level = 270;
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(confirmRebirth(), Bytes());
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9B\x38\x07", 3)}));
+  ASSERT_NE(FaceOffForm(), nullptr);
+  EXPECT_TRUE(FaceOffForm()->Visible);
+  EXPECT_EQ((std::vector<std::int32_t>{FaceOffForm()->Look, FaceOffForm()->Profession, FaceOffForm()->Purpose}),
+            (std::vector<std::int32_t>{7, 2, 3}));
+  EXPECT_EQ(confirmRebirth(), "选项不符,你已完成人物三转"_gbk);
+  EXPECT_TRUE(Sent().empty());
+  DestroyFaceOffForm();
+  DestroyNoteForm();
+}
+
+TEST_F(ChoiceKindsTest, GuardianListsReadTheTwoRecordsAndSendTheChosenOne) {
+  Tqe_StageCtrl& stage = CreateStageCtrl({});
+  stage.Hosting[0].kind = 1;  // resting
+  stage.Hosting[1].kind = 4;  // enshrined
+  stage.Hosting[1].endTime = 5.0;
+  stage.Hosting[1].flowers = 4;
+  const auto padded = [](std::string_view name) { return Bytes(name) + std::string(20 - name.size(), ' '); };
+  struct Case {
+    std::uint8_t kind;
+    Bytes row;
+    Bytes sent;
+  } const cases[] = {
+      {34, padded("二郎神"_gbk), Bytes("\x31\x94\x01\x01", 4)},
+      {35, padded("雷震子"_gbk), Bytes("\x31\x94\x02\x02", 4)},
+      {36, padded("二郎神"_gbk), Bytes("\x31\x95\x01", 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    OpenChoiceList(c.kind, {});
+    ASSERT_EQ(Rows(), (std::vector<Bytes>{c.row}));
+    Pick(1);
+    EXPECT_EQ(OKCancelForm()->Caption, Bytes("确定选择「"_gbk) + c.row.substr(0, 6) + Bytes("」？"_gbk));
+    OKCancelForm()->Answer(true);
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{c.sent}));
+  }
+  // Flowers only for the record the guardian window shows.
+  EXPECT_THROW(OpenChoiceList(33, {}), RangeError);
+  EXPECT_FALSE(form->Shown);
+  stage.CurrentHosting = 2;
+  OpenChoiceList(33, {});
+  ASSERT_EQ(Rows(), (std::vector<Bytes>{padded("供花值:4/9"_gbk)}));
+  Pick(1);
+  OpenChoiceList(32, {});
+  Pick(2);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x8E\x41\x91\x02", 5), Bytes("\x31\x8D\x3B\xAC\x02", 5)}));
+  DestroyStageCtrl();
+}
+
+TEST_F(ChoiceKindsTest, ThePetMerchantChecksThePetAndMoneyBeforeUsingTheScroll) {
+  CreateNoteForm();
+  Tqe_ManManager& men = CreateManManager();
+  men.OwnMan = men.ManAt(men.AddMan(7));
+  Tqe_Role& role = *Role();
+  const auto confirm = [&](std::int32_t row) {
+    OpenChoiceList(11, "2@5");
+    EXPECT_EQ(form->Header2, "剩余使用次数:2"_gbk);
+    EXPECT_EQ(form->HeaderLeft2, 146);
+    Pick(row);
+    OKCancelForm()->Answer(true);
+    Bytes notice;
+    if (!NoteForm()->Notice.Queue.empty()) notice = NoteForm()->Notice.Queue.back().text;
+    NoteForm()->Notice.Queue.clear();
+    return notice;
+  };
+  OpenChoiceList(11, "2@5");
+  Pick(2);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「２.医疗Ｑ宝」"_gbk);
+  OKCancelForm()->Answer(false);
+  EXPECT_EQ(confirm(2), "目前无Q宝跟随,无法使用此指令"_gbk);
+  EXPECT_EQ(confirm(4), "目前无Q宝可供领取"_gbk);
+  role.Pets.CurrentSlot = 1;
+  role.Pets.SlotStates = {2, 1, 0, 0, 0};
+  men.OwnMan->GivePet(52001, "小白"_gbk);
+  men.OwnMan->Pet->Roaming = 1;
+  EXPECT_EQ(confirm(6), "目前Q宝外出,无法休息"_gbk);
+  men.OwnMan->Pet->Roaming = 0;
+  role.Money = 499;
+  EXPECT_EQ(confirm(2), "银两不足,无法使用此功能"_gbk);
+  EXPECT_EQ(confirm(1), "身上已有一只Q宝,无法再购买,请先寄养"_gbk);
+  EXPECT_EQ(confirm(4), "身上已有一只Q宝,无法再领取,请先寄养"_gbk);
+  role.Pets.Money = 10;
+  EXPECT_EQ(confirm(3), "目前Q宝还有金钱或物品,无法寄养"_gbk);
+  EXPECT_TRUE(Sent().empty());
+  role.Money = 500;
+  EXPECT_EQ(confirm(2), Bytes());
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x97\x13", 2)}));
+  EXPECT_EQ(confirm(5), Bytes());
+  EXPECT_EQ(Sent().size(), 1u);
+  role.Pets.CurrentSlot = 0;
+  role.Pets.SlotStates = {2, 2, 2, 2, 2};
+  EXPECT_EQ(confirm(1), "你目前拥有的Q宝已达最大数量,无法再雇用!"_gbk);
+  role.Pets.SlotStates = {2, 2, 2, 2, 0};
+  EXPECT_EQ(confirm(1), Bytes());
+  ASSERT_NE(PetStoreForm(), nullptr);
+  EXPECT_EQ(PetStoreForm()->Openings, 1);
+  EXPECT_TRUE(Sent().empty());
+  DestroyPetStoreForm();
+  DestroyManManager();
+  DestroyNoteForm();
 }
 
 }  // namespace

@@ -611,6 +611,7 @@ class Tqe_Role {
   RoleWindowState Windows;
   RoleEventState Events;
   RoleArtRuleState ArtRules;
+  RolePetState Pets;
   RoleOptionPopState OptionPop;
   RoleTechniqueState Techniques;
   RoleSheetValues Sheet;

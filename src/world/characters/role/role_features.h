@@ -73,11 +73,13 @@ struct RolePillState {
 
 // The movement skills and recall points: the destination index chosen (1..75, 0 none), the
 // recall choice (the remembered-point slot 1..10 chosen for travel, 0 none; the 0x99 requests'
-// pending byte) and whether the own final travel request is sent.
+// pending byte) and whether the own final travel request is sent; the movement art in use
+// (state word 38; 1305 the step art that remembers and travels to the points).
 struct RoleTravelState {
   std::uint8_t Destination = 0;
   std::uint8_t RecallChoice = 0;
   std::uint8_t TravelPending = 0;
+  std::uint16_t MovementArt = 0;
 };
 
 // The recovery tick's needs.
@@ -112,6 +114,27 @@ struct RoleMessageState {
   RolePillTimer Boost;
   // 151 x 151 two-byte cells, row by row; made on first use.
   std::unique_ptr<std::array<std::uint16_t, kEventGridSide * kEventGridSide>> EventGrid;
+};
+
+// The own character's Q-pets: the current pet's slot (1..5, 0 none), each slot's state (0 empty,
+// 1 fostered and so claimable, others taken) and whether the current pet holds money or items.
+struct RolePetState {
+  static constexpr std::size_t kSlots = 5;
+  std::uint8_t CurrentSlot = 0;
+  std::array<std::uint8_t, kSlots> SlotStates{};
+  std::uint32_t Money = 0;
+  bool HasItems = false;
+
+  bool SlotsFull() const {
+    for (const std::uint8_t state : SlotStates)
+      if (state == 0) return false;
+    return true;
+  }
+  bool HasClaimable() const {
+    for (const std::uint8_t state : SlotStates)
+      if (state == 1) return true;
+    return false;
+  }
 };
 
 // What the martial-art and battle rules read, set by the server's messages: the meridian flag
