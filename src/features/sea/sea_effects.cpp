@@ -19,7 +19,6 @@
 #include "resources/game_surfaces.h"
 #include "resources/qe_mem8bit.h"
 #include "resources/qe_mrg_file.h"
-#include "resources/screen_pictures.h"
 #include "windows/ods_units.h"
 
 namespace xv {
@@ -118,11 +117,10 @@ std::unique_ptr<Tqe_Mem8bit> LoadFromOwnArchive(const char* path, std::string_vi
   return LoadEntry(archive.get(), name);
 }
 
-// The frame rectangle added onto the map view's frame picture at (x, y).
+// The frame rectangle added onto the frame at the screen point (x, y): the effects are drawn in
+// the scene's overlay pass, on the frame already handed to the back surface.
 void AddOntoFrame(const Tqe_Mem8bit* picture, const PixelRect& part, std::int32_t x, std::int32_t y) {
-  if (!picture || picture->Width() <= 0 || !ScreenPicturesExist()) return;
-  if (part.bottom > picture->Height()) return;
-  ScreenPic().DrawAdditiveClipped(x, y, *picture, part, 1);
+  if (picture) PutOnScreen(*picture, part, x, y, kWholeScreen, true);
 }
 
 void DrawShotPart(std::int32_t picture, const PixelRect& part, std::int32_t x, std::int32_t y) {
@@ -136,6 +134,23 @@ void DrawShotWhole(std::int32_t picture, std::int32_t x, std::int32_t y) {
 }
 
 }  // namespace
+
+bool PutOnScreen(const Tqe_MemSur& picture, const PixelRect& part, std::int32_t x, std::int32_t y, const PixelRect& clip,
+                 bool additive) {
+  const SurfaceView& back = GameBackSurface();
+  if (back.pixels == nullptr || picture.Pixels() == nullptr) return false;
+  if (part.left < 0 || part.top < 0 || part.right > picture.Width() || part.bottom > picture.Height()) return false;
+  const std::int32_t left = std::max({x, clip.left, 0}), top = std::max({y, clip.top, 0});
+  const std::int32_t right = std::min({x + part.right - part.left, clip.right, back.width});
+  const std::int32_t bottom = std::min({y + part.bottom - part.top, clip.bottom, back.height});
+  if (left >= right || top >= bottom) return false;
+  const PixelRect source{part.left + left - x, part.top + top - y, part.left + right - x, part.top + bottom - y};
+  if (additive)
+    BlendAddKeyed(picture.Pixels(), picture.Pitch(), back.pixels, back.pitch, source, left, top, picture.KeyColour());
+  else
+    CopyKeyed(picture.Pixels(), picture.Pitch(), back.pixels, back.pitch, source, left, top, picture.KeyColour());
+  return true;
+}
 
 const std::array<std::array<std::int16_t, 31>, 12>& CannonSpeedTable() {
   static const std::array<std::array<std::int16_t, 31>, 12> table = [] {
@@ -508,17 +523,11 @@ std::optional<PixelRect> TOds_AmmuFire::ScreenPart(std::int32_t sx, std::int32_t
 
 void TOds_AmmuFire::StepAndDrawAdditive(std::int32_t vx, std::int32_t vy, std::uint32_t now) {
   Step(now, nullptr);
-  if (Finished) return;
+  if (Finished || !Picture) return;
   const std::int32_t sx = X - vx, sy = Y - vy;
-  const std::optional<PixelRect> part = ScreenPart(sx, sy);
-  const SurfaceView& back = GameBackSurface();
-  if (!part || !Picture || back.pixels == nullptr) return;
-  const std::int32_t rowBase = FrameHeight * Frame;
-  if (rowBase + part->bottom > Picture->Height() || part->right > Picture->Width()) return;
-  const PixelRect source{part->left, rowBase + part->top, part->right, rowBase + part->bottom};
-  const std::int32_t dx = sx + part->left, dy = sy + part->top;
-  if (dx + source.right - source.left > back.width || dy + source.bottom - source.top > back.height) return;
-  BlendAddKeyed(Picture->Pixels(), Picture->Pitch(), back.pixels, back.pitch, source, dx, dy, 0);
+  if (!ScreenPart(sx, sy)) return;
+  PutOnScreen(*Picture, {0, FrameHeight * Frame, FrameWidth, FrameHeight * (Frame + 1)}, sx, sy,
+              {0, 0, kScreenAreaWidth, kScreenAreaBottom}, true);
 }
 
 // --- TOds_BoatFire ---
@@ -594,9 +603,8 @@ void TOds_SeaRain::Step(std::uint32_t now) {
 
 void TOds_SeaRain::Draw(std::uint32_t now) {
   Step(now);
-  const Tqe_Mem8bit* picture = Pictures[Frame].get();
-  if (!picture || picture->Width() <= 0 || !ScreenPicturesExist()) return;
-  ScreenPic().DrawAdditive(X, Y, *picture, 1);
+  if (const Tqe_Mem8bit* picture = Pictures[Frame].get())
+    PutOnScreen(*picture, {0, 0, picture->Width(), picture->Height()}, X, Y, kWholeScreen, true);
 }
 
 }  // namespace xv

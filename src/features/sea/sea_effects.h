@@ -18,6 +18,15 @@ class TOds_AmmuManager;
 class TOds_BoatManager;
 class Tqe_Mem8bit;
 
+class Tqe_MemSur;
+
+// The part of `picture` with its top-left at the screen point (x, y), clipped to `clip` and the
+// back surface the frame is finished on, key colour left out: added per channel (saturating) or
+// copied. False when nothing of it was placed.
+bool PutOnScreen(const Tqe_MemSur& picture, const PixelRect& part, std::int32_t x, std::int32_t y, const PixelRect& clip,
+                 bool additive);
+inline constexpr PixelRect kWholeScreen{0, 0, 800, 600};
+
 // Shot states.
 inline constexpr std::uint8_t kShotEnded = 0, kShotBallistic = 1, kShotStraight = 4;
 

@@ -329,7 +329,7 @@ void FillSceneHooks() {
     TOds_BoatManager* boats = BoatManager();
     if (!boats || !vessel) return;
     if (tag == 2)
-      const_cast<Tmir_SeaZoneEqu*>(static_cast<const Tmir_SeaZoneEqu*>(vessel))->Draw(x, y, FrameClock, *boats);
+      const_cast<Tmir_SeaZoneEqu*>(static_cast<const Tmir_SeaZoneEqu*>(vessel))->Draw(x, y, *boats);
     else if (tag == 0)
       const_cast<TOds_Boat*>(static_cast<const TOds_Boat*>(vessel))->Draw(*boats, x, y);
     else

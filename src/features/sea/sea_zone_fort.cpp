@@ -13,7 +13,6 @@
 #include "features/sea/sea_links.h"
 #include "resources/qe_mem8bit.h"
 #include "resources/qe_mrg_file.h"
-#include "resources/screen_pictures.h"
 
 namespace xv {
 namespace {
@@ -118,8 +117,8 @@ void TPMW_SingleNumJump::Draw(std::int32_t vx, std::int32_t vy) {
   const std::int32_t sx = X - vx, sy = Y - vy - Lift();
   const auto& digits = TheNavalLinks().pictureDigits;
   const Tqe_Mem8bit* strip = digits && digits() ? DigitStrip() : nullptr;
-  if (strip && ScreenPicturesExist() && Source.bottom <= strip->Height()) {
-    ScreenPic().DrawClipped(sx, sy, *strip, Source, 1);
+  if (strip && Source.bottom <= strip->Height()) {
+    PutOnScreen(*strip, Source, sx, sy, kWholeScreen, false);
   } else if (const auto& text = TheNavalLinks().drawDigitText) {
     text(std::string(1, static_cast<char>('0' + Source.top / kDigitSpacing - 2)), sx, sy);
   }
@@ -201,13 +200,18 @@ void Tmir_SeaZoneEqu::Animate(std::uint32_t now) {
   FrameTick = now;
 }
 
-void Tmir_SeaZoneEqu::Draw(std::int32_t vx, std::int32_t vy, std::uint32_t now, TOds_BoatManager& boats) {
+void Tmir_SeaZoneEqu::Draw(std::int32_t vx, std::int32_t vy, TOds_BoatManager& boats) {
   const bool mine = Figure >= kFirstMine && Figure <= kLastMine;
   const TOds_Boat* own = boats.OwnShip();
   if (mine && own && own->Camp == 2) return;
   const auto& scene = TheSeaLinks().sceneKind;
   if (scene && scene() != 0) return;
   if (Figure != 0) boats.DrawFigure(static_cast<std::uint32_t>(Figure), X - vx, Y - vy, 0, Frame, 0, mine ? 1 : 3, this);
+}
+
+void Tmir_SeaZoneEqu::DrawNumber(std::int32_t vx, std::int32_t vy, std::uint32_t now) {
+  const auto& scene = TheSeaLinks().sceneKind;
+  if (scene && scene() != 0) return;
   if (HasDamageNumber() && Number && !Number->Finished) Number->Draw(vx, vy, now);
 }
 

@@ -83,7 +83,11 @@ class Tmir_SeaZoneEqu {
   static std::int32_t FigureFor(std::uint8_t kind, std::int32_t points, std::int32_t current);
   void SetGateRegion(int gate);
   void Animate(std::uint32_t now);
-  void Draw(std::int32_t vx, std::int32_t vy, std::uint32_t now, TOds_BoatManager& boats);
+  // The figure, in the map view's depth order.
+  void Draw(std::int32_t vx, std::int32_t vy, TOds_BoatManager& boats);
+  // The damage number of kinds 20, 30 and 40 while it shows: in the effects pass, above the
+  // whole depth list, since it is drawn on the finished frame.
+  void DrawNumber(std::int32_t vx, std::int32_t vy, std::uint32_t now);
   // True when the blockhouse entry was asked for.
   bool Clicked(TOds_BoatManager& boats) const;
   // A blast of `type` at (x, y) replacing the one in `slot` (0 or 1).

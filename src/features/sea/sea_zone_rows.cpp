@@ -315,6 +315,14 @@ void ConnectNavalFeature() {
   MiniGamePortSet().landThrow = [](std::string_view body) {
     if (TOds_AmmuManager* ammu = CreateAmmuManager()) ammu->BlastFromMessage(1, body);
   };
+  // A click on a facility (its foot's rectangle: the figure's own hit test needs its artwork)
+  // asks for a blockhouse; any other click on the sea sails.
+  CharacterHooks& characters = TheCharacterHooks();
+  characters.seaClicked = [previous = characters.seaClicked](std::int32_t x, std::int32_t y) {
+    if (TOds_BoatManager* boats = BoatManager())
+      if (const Tmir_SeaZoneEqu* facility = boats->FacilityNear(x, y); facility && facility->Clicked(*boats)) return;
+    if (previous) previous(x, y);
+  };
   SceneHooks& hooks = SceneHookSet();
   hooks.updateManagers = [previous = hooks.updateManagers] {
     if (TOds_AmmuManager* ammu = AmmuManager()) ammu->StepAll();

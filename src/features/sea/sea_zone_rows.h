@@ -3,6 +3,7 @@
 // records text (a 16-bit count and 9-byte records).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace xv {
@@ -15,6 +16,9 @@ void HandleSeaZoneRecords(std::string_view records);
 void ApplyKeptSeaZoneRecords();
 // Rows 82..90 of the estate router and 1..6 of the headquarters router.
 void RegisterFortRows();
+// The facilities as text lines for the scripted runs' scene report: "facility N kind K figure F
+// points P" and, while it shows, " number V".
+std::string SeaZoneLines();
 // Fills the naval links from the running game and joins the shot manager to the frame.
 void ConnectNavalFeature();
 

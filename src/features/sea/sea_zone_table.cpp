@@ -89,14 +89,15 @@ void TOds_BoatManager::TickFacilities(std::uint32_t now) {
 }
 
 void TOds_BoatManager::DrawFacilities(std::int32_t vx, std::int32_t vy) {
-  const std::uint32_t now = sea::Now();
-  for (const auto& f : facilities_) f->Draw(vx, vy, now, *this);
+  for (const auto& f : facilities_) f->Draw(vx, vy, *this);
 }
 
 void TOds_BoatManager::DrawFacilityEffects(std::int32_t vx, std::int32_t vy, std::uint32_t now) {
-  for (const auto& f : facilities_)
+  for (const auto& f : facilities_) {
     for (auto& blast : f->Blasts)
       if (blast) blast->StepAndDraw(vx, vy, now, this);
+    f->DrawNumber(vx, vy, now);
+  }
   if (mark_ && !mark_->Number.Finished) mark_->Number.Draw(vx, vy, now);
 }
 
@@ -109,6 +110,19 @@ Tmir_SeaZoneEqu* TOds_BoatManager::FacilityNear(std::int32_t x, std::int32_t y) 
   for (const auto& f : facilities_)
     if (f->Figure != 0 && std::abs(x - f->X) <= 60 && y <= f->Y && y >= f->Y - 120) return f.get();
   return nullptr;
+}
+
+std::string SeaZoneLines() {
+  std::string out;
+  const TOds_BoatManager* boats = BoatManager();
+  for (int i = 0; boats && i < boats->FacilityCount; ++i) {
+    const Tmir_SeaZoneEqu* f = boats->FacilityAt(i);
+    out += "facility " + std::to_string(f->Index) + " kind " + std::to_string(f->Kind) + " figure " +
+           std::to_string(f->Figure) + " points " + std::to_string(f->HitPoints);
+    if (f->Number && !f->Number->Finished) out += " number " + std::to_string(f->Number->Value);
+    out += "\n";
+  }
+  return out;
 }
 
 }  // namespace xv

@@ -359,9 +359,9 @@ TEST(SeaZoneEqu, MinesHiddenFromCampTwoAndBlockhouseClicks) {
   HandleSeaZoneRecords(fort::Records({{60, 100, 100, 1}, {30, 200, 200, 5000}}));
   Tmir_SeaZoneEqu& mine = *m.FacilityAt(0);
   Tmir_SeaZoneEqu& blockhouse = *m.FacilityAt(1);
-  mine.Draw(0, 0, 0, m);
+  mine.Draw(0, 0, m);
   m.OwnShip()->Camp = 2;
-  mine.Draw(0, 0, 0, m);
+  mine.Draw(0, 0, m);
   EXPECT_EQ(drawn, std::vector<std::uint32_t>{41194});
   EXPECT_FALSE(blockhouse.Clicked(m));  // camp 2
   m.OwnShip()->Camp = 1;
