@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "core/ground_projection.h"
@@ -84,11 +85,13 @@ Band ThrowBand(std::uint8_t direction, std::int32_t elevation) {
   return kBands[group][band];
 }
 
-Tqe_MrgFile* OpenArchive(const char* path) {
+// A missing archive is logged once: every later blast of its kind would fail the same way.
+std::unique_ptr<Tqe_MrgFile> OpenArchive(const char* path) {
   try {
-    return new Tqe_MrgFile(path);
+    return std::make_unique<Tqe_MrgFile>(path);
   } catch (const std::exception& e) {
-    LogError(std::string("sea effects: ") + path + ": " + e.what());
+    static std::set<std::string> logged;
+    if (logged.insert(path).second) LogError(std::string("sea effects: ") + path + ": " + e.what());
     return nullptr;
   }
 }
@@ -113,7 +116,7 @@ std::unique_ptr<Tqe_Mem8bit> LoadEntry(Tqe_MrgFile* archive, std::string_view na
 }
 
 std::unique_ptr<Tqe_Mem8bit> LoadFromOwnArchive(const char* path, std::string_view name) {
-  std::unique_ptr<Tqe_MrgFile> archive(OpenArchive(path));
+  const std::unique_ptr<Tqe_MrgFile> archive = OpenArchive(path);
   return LoadEntry(archive.get(), name);
 }
 
