@@ -481,6 +481,16 @@ TEST_F(FortMessages, HeadquartersTextsAndTheHolyBeast) {
   EXPECT_EQ(HolyBeast().Value, 222);
   Hq(5, BodyWriter().U32(40).Body());
   EXPECT_EQ(links.sea.notes.back(), Bytes("此次贡献喂养值:"_gbk) + "40");
+  // The depot without its inquiry window fills the building window; the layout editor takes the
+  // kept records.
+  Hq(2, BodyWriter().U16(7).U8(1).U8(2).U8(3).U16(50).Body());
+  ASSERT_TRUE(SeaBuildWindow());
+  EXPECT_EQ(SeaBuildWindow()->Depot.size(), 7u);
+  Hq(1, fort::Records({{30, 1, 2, 3}}));
+  Hq(3, BodyWriter().U8(1).Body());
+  ASSERT_TRUE(SeaZoneEditor());
+  EXPECT_EQ(SeaZoneEditor()->Elements, fort::Records({{30, 1, 2, 3}}));
+  EXPECT_TRUE(SeaBuildWindow()->Shown);
 }
 
 }  // namespace
