@@ -209,7 +209,7 @@ void FillGameLinks(NavalLinks& l) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendTableGameCommand(sub, body);
   };
   l.sendHome67 = [](std::string_view body) {
-    if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendHomeCommand(0x43, body);
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendHomeCmd67(body);
   };
   l.visibleManIds = [] {
     std::vector<std::int32_t> ids;
