@@ -5,12 +5,14 @@
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/stalls/stall_windows.h"
 #include "windows/hot_key_use.h"
+#include "windows/item_use_direct.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::app {
 
 void ConnectHotKeyItemUse() {
   ConnectHotKeyUse();
+  RegisterDirectItemUseRows();
   HotKeyUsePortSet().openPortableStall = [] { UseStallItem(StallKind::Portable); };
   RoleHookSet().needsLossStopped = [] {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
