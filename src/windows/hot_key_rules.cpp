@@ -176,11 +176,12 @@ Out AskStored(const HotKeyUse& use, bool allowed, std::string_view refusal, std:
   }
   if (!allowed) return hks::Note(refusal), Out::Done;
   Tqe_OKCancelForm* ask = OKCancelForm();
-  Tqe_ItemForm* inventory = InventoryForm();
   // The answer uses the entry of the third list only while it still holds this item.
-  if (ask == nullptr || inventory == nullptr || !found || found->list != 3) return Out::Done;
+  if (ask == nullptr || !found || found->list != 3) return Out::Done;
   SetPendingQuestionItem(ItemKey{use.id, use.value, use.sub});
-  ask->AskWithTag(question, found->index, [inventory, answer](bool ok, std::int32_t tag) { (inventory->*answer)(ok, tag); });
+  ask->AskWithTag(question, found->index, [answer](bool ok, std::int32_t tag) {
+    if (Tqe_ItemForm* inventory = InventoryForm()) (inventory->*answer)(ok, tag);
+  });
   return Out::Done;
 }
 
