@@ -23,7 +23,7 @@ void Tqe_ShortCutImage::Paint() {
   SetInactive(false);
   if (!Dragging && HoverFlag != 0 && FrameClock - HoverStart > kHotKeyTooltipDelayMs) {
     HoverFlag = 0;
-    ShowItemInfo(entry->itemId, entry->value, entry->firstByte, x + Width / 2, y + Height / 2, -1);
+    ShowItemInfo(entry->itemId, entry->value, entry->firstByte, x, y, -1);
   }
 }
 

@@ -10,6 +10,8 @@
 #include "client/qe_stage.h"
 #include "core/battle_presence.h"
 #include "core/gbk_text.h"
+#include "core/errors.h"
+#include "features/event_windows/choice_lists.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "messages/rule_checks.h"
 #include "screens/qe_command_form.h"
@@ -93,9 +95,9 @@ Out TableGame8(const HotKeyUse& use) {
 }
 
 Out ShipCaptainItem(const HotKeyUse& use) {
-  const Tqe_Role* role = Role();
-  if (role == nullptr || role->ShipId == 0) return hks::Note("在船上是船长才能使用"_gbk), Out::Done;
-  hks::MissingPort("ship owner");
+  const auto& captain = HotKeyUsePortSet().ownShipCaptain;
+  if (!captain) hks::MissingPort("ship owner");
+  if (!captain || !captain()) return hks::Note("在船上是船长才能使用"_gbk), Out::Done;
   if (Tqe_MsgSender* sender = RuleSender()) sender->SendTableGameCommand(10, ItemBody(use));
   return Out::Done;
 }
@@ -285,6 +287,48 @@ Out CellBonusPage(const HotKeyUse&) {
   return Out::Done;
 }
 
+Out ChoiceList10(const HotKeyUse&) {
+  try {
+    OpenChoiceList(10, {});
+  } catch (const RangeError&) {
+    // The list stays empty and hidden.
+  }
+  return Out::Done;
+}
+
+Out Disguise(const HotKeyUse& use) {
+  CommandForm().RememberedSubValue = use.sub;
+  if (const auto& show = ItemUsePortSet().showDisguise) {
+    show(use.id - 58011, 0);
+  } else {
+    hks::MissingPort("disguise window");
+  }
+  hks::SetPendingSlot(use.slot);
+  return Out::Done;
+}
+
+// The learning-point conversion: the books held are counted, the player is asked, and OK asks
+// the server to convert; then the rule by item kind.
+Out PointConversion(const HotKeyUse& use) {
+  if (!item_use_steps::IsMerchantCode(item_use_steps::OwnProfession())) return hks::Note("使用条件不符"_gbk), Out::Done;
+  hks::Take(use);
+  const Tqe_Role* role = Role();
+  int books = 0;
+  if (role != nullptr)
+    for (const RoleItemEntry& e : role->ItemList(3).Entries)
+      if (e.ItemId == 58182 || e.ItemId == 58265 || e.ItemId == 63524) ++books;
+  if (books == 0) {
+    hks::Note("未持有该道具"_gbk);
+  } else if (Tqe_OKCancelForm* ask = OKCancelForm()) {
+    ask->AskWithTag("确定要转换?"_gbk, 0, [](bool ok, std::int32_t) {
+      if (!ok) return hks::Note("取消转换"_gbk);
+      if (Tqe_MsgSender* sender = RuleSender()) sender->SendCmd165(1, {});
+      hks::Note("开始转换"_gbk);
+    });
+  }
+  return Out::KindRule;
+}
+
 // ---- table G: checks, then use ----
 
 Out PlainUse(const HotKeyUse& use) {
@@ -427,6 +471,7 @@ const std::vector<HotKeyRuleRow>& CellRuleRows() {
         {58514, 58517, BuffItemUse, kC}, {58524, 58525, BuffItemUse, kC}, {28311, 28311, BuffItemUse, kC},
         // Table F.
         {58257, 58257, PortableStall, kF}, {58256, 58256, Explanation, kF}, {58006, 58006, CellBonusPage, kF},
+        {63011, 63011, ChoiceList10, kF}, {58012, 58016, Disguise, kF}, {48035, 48035, PointConversion, kF},
         // Table G.
         {48040, 48040, PlainUse, kG}, {48042, 48043, PlainUse, kG}, {58589, 58589, PlainUse, kG},
         {63561, 63562, PlainUse, kG}, {28276, 28277, PlainUse, kG}, {37113, 37113, PlainUse, kG},

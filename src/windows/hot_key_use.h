@@ -60,6 +60,8 @@ struct HotKeyUsePorts {
   std::function<bool()> bonusWindowExists;
   std::function<void()> openBonusPage;
   std::function<void(int layout)> openFishQuestion;
+  // The own man is on a ship whose owner is the own character (48009).
+  std::function<bool()> ownShipCaptain;
 };
 HotKeyUsePorts& HotKeyUsePortSet();
 

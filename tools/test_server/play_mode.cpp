@@ -13,6 +13,7 @@
 #include "test_server/scene_housing.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_sail.h"
+#include "test_server/scene_hot_keys.h"
 
 namespace xv::test_server {
 namespace {
@@ -224,6 +225,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     buyer.items = stalls_scene::BuyerItems();
     accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
   }
+  if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
   accounts_[AccountKey(options_.sampleAccount)].character = sample;
 }
 
@@ -518,6 +520,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(sail_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = sail_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(hot_keys_scene::kName) && !s.account.empty()) {
+    if (auto answer = hot_keys_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
