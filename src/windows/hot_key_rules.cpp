@@ -20,6 +20,7 @@
 #include "ui/game_clock.h"
 #include "windows/hot_key_use.h"
 #include "windows/item_use.h"
+#include "windows/item_use_direct.h"
 #include "windows/item_use_steps.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/qe_man.h"
@@ -307,25 +308,11 @@ Out Disguise(const HotKeyUse& use) {
   return Out::Done;
 }
 
-// The learning-point conversion: the books held are counted, the player is asked, and OK asks
-// the server to convert; then the rule by item kind.
+// The learning-point conversion, then the rule by item kind.
 Out PointConversion(const HotKeyUse& use) {
   if (!item_use_steps::IsMerchantCode(item_use_steps::OwnProfession())) return hks::Note("使用条件不符"_gbk), Out::Done;
   hks::Take(use);
-  const Tqe_Role* role = Role();
-  int books = 0;
-  if (role != nullptr)
-    for (const RoleItemEntry& e : role->ItemList(3).Entries)
-      if (e.ItemId == 58182 || e.ItemId == 58265 || e.ItemId == 63524) ++books;
-  if (books == 0) {
-    hks::Note("未持有该道具"_gbk);
-  } else if (Tqe_OKCancelForm* ask = OKCancelForm()) {
-    ask->AskWithTag("确定要转换?"_gbk, 0, [](bool ok, std::int32_t) {
-      if (!ok) return hks::Note("取消转换"_gbk);
-      if (Tqe_MsgSender* sender = RuleSender()) sender->SendCmd165(1, {});
-      hks::Note("开始转换"_gbk);
-    });
-  }
+  AskLearningPointConversion();
   return Out::KindRule;
 }
 

@@ -385,12 +385,9 @@ void Kind30(const HotKeyUse& use) {
     if (const auto& flash = ItemUsePortSet().flashMapView) flash();
   }
   if (id >= 58372 && id <= 58383) {
-    // The advanced skills' box items in use are not kept yet: the item is used at once.
-    hot_key_steps::Take(use);
-    if (Tqe_Role* role = Role()) {
-      if (const std::optional<Tqe_Role::FoundEntry> found = role->FindItem({id, use.value, use.sub}))
-        role->UseItem(found->list, found->index, 0);
-    }
+    // Which of these box items is in use is not kept by the advanced skills yet, so no question
+    // is asked: the entry is taken off the cell and used at once.
+    hot_key_steps::Use(use);
   }
   DefaultRule(use);
 }

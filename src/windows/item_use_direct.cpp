@@ -230,27 +230,13 @@ UseOutcome MerchantItem(const ItemUse& use) {
   }
 }
 
-// The conversion of stored learning points: the books held are counted, the player is asked,
-// and OK asks the server to convert.
 UseOutcome LearningPointConversion(const ItemUse& use) {
   if (!DirectMerchantProfession()) {
     DirectNote("使用条件不符"_gbk);
     return UseOutcome::Category;
   }
   Hide(use);
-  const Tqe_Role* role = Role();
-  int books = 0;
-  if (role != nullptr)
-    for (const RoleItemEntry& e : role->ItemList(3).Entries)
-      if (e.ItemId == 58182 || e.ItemId == 58265 || e.ItemId == 63524) ++books;
-  if (books == 0) return DirectNote("未持有该道具"_gbk), UseOutcome::Done;
-  if (Tqe_OKCancelForm* ask = OKCancelForm())
-    ask->AskWithTag("确定要转换?"_gbk, 0, [](bool ok, std::int32_t) {
-      if (!ok) return DirectNote("取消转换"_gbk);
-      if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
-        stage->MsgSender()->SendCmd165(1, {});
-      DirectNote("开始转换"_gbk);
-    });
+  AskLearningPointConversion();
   return UseOutcome::Done;
 }
 
@@ -347,6 +333,22 @@ const ItemUseRow kDirectRows[] = {
 };
 
 }  // namespace
+
+void AskLearningPointConversion() {
+  const Tqe_Role* role = Role();
+  int books = 0;
+  if (role != nullptr)
+    for (const RoleItemEntry& e : role->ItemList(3).Entries)
+      if (e.ItemId == 58182 || e.ItemId == 58265 || e.ItemId == 63524) ++books;
+  if (books == 0) return DirectNote("未持有该道具"_gbk);
+  if (Tqe_OKCancelForm* ask = OKCancelForm())
+    ask->AskWithTag("确定要转换?"_gbk, 0, [](bool ok, std::int32_t) {
+      if (!ok) return DirectNote("取消转换"_gbk);
+      if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+        stage->MsgSender()->SendCmd165(1, {});
+      DirectNote("开始转换"_gbk);
+    });
+}
 
 DirectUsePorts& DirectUsePortSet() {
   static DirectUsePorts ports;

@@ -22,6 +22,9 @@ struct DirectUsePorts {
 DirectUsePorts& DirectUsePortSet();
 
 std::span<const ItemUseRow> DirectItemUseRows();
+// The learning-point conversion: the memory books of the third list counted ("未持有该道具"
+// without any), else asked; OK asks the server to convert (0xA5 0x01).
+void AskLearningPointConversion();
 void RegisterDirectItemUseRows();
 
 }  // namespace xv
