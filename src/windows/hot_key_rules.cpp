@@ -429,6 +429,14 @@ Out OnlyInBattleThenKind(const HotKeyUse& use) {
 
 Out NoEffect(const HotKeyUse&) { return Out::Done; }
 
+// The cursor actions, the work tools, crafting tools and seeds, and the windows not built yet:
+// nothing is used (the item would otherwise reach the plain use of its kind) and the missing
+// rule is logged once.
+Out NotBuiltYet(const HotKeyUse&) {
+  hks::MissingPort("item rule of the cursor actions, tools, seeds and later windows");
+  return Out::Done;
+}
+
 constexpr const char* kA = "direct messages";
 constexpr const char* kB = "stored points";
 constexpr const char* kC = "buffs";
@@ -436,6 +444,7 @@ constexpr const char* kF = "windows";
 constexpr const char* kG = "checked uses";
 constexpr const char* kH = "checks before the kind";
 constexpr const char* kNone = "no effect";
+constexpr const char* kLater = "not built yet";
 
 const std::vector<HotKeyRuleRow>& CellRuleRows() {
   static const std::vector<HotKeyRuleRow> rows = [] {
@@ -488,6 +497,15 @@ const std::vector<HotKeyRuleRow>& CellRuleRows() {
              {48037, 48037}, {48041, 48041}, {58414, 58414}, {58536, 58538}, {58636, 58636}, {63064, 63064},
              {63553, 63553}, {63575, 63575}})
       r.push_back({first, last, NoEffect, kNone});
+    for (const auto& [first, last] : std::initializer_list<std::pair<std::uint16_t, std::uint16_t>>{
+             {16121, 16125}, {33542, 33542}, {33617, 33619}, {33781, 33784}, {37007, 37015}, {37111, 37112},
+             {37114, 37116}, {37125, 37125}, {37380, 37380}, {40145, 40145}, {40304, 40306}, {40497, 40499},
+             {40759, 40759}, {40992, 40992}, {44048, 44050}, {44097, 44097}, {44201, 44205}, {44211, 44211},
+             {44218, 44222}, {44226, 44229}, {44231, 44232}, {44234, 44234}, {45001, 45040}, {45201, 45440},
+             {48022, 48022}, {48036, 48036}, {55001, 55003}, {55028, 55048}, {58005, 58005}, {58098, 58099},
+             {58106, 58109}, {58117, 58118}, {58184, 58194}, {58215, 58215}, {58423, 58423}, {58465, 58465},
+             {58509, 58512}, {58590, 58590}, {59601, 59696}, {63012, 63012}, {64806, 64807}})
+      r.push_back({first, last, NotBuiltYet, kLater});
     return r;
   }();
   return rows;

@@ -281,3 +281,20 @@ TEST_F(HotKeyUseTest, CanUseItemPassesAnArtTheCharacterLacks) {
 
 }  // namespace
 }  // namespace xv::test
+
+namespace xv::test {
+namespace {
+
+// The rules of cursor actions, tools and later windows are not built: such an item is not sent
+// as a plain use of its kind.
+TEST_F(HotKeyUseTest, ItemsOfRulesNotBuiltYetAreNotUsedPlainly) {
+  DefineItemRows({{.id = 58590, .kind = 20, .useAction = 1}, {.id = 45001, .kind = 20, .useAction = 1}});
+  OnCell(0, 58590);
+  ExpectUse(0, {}, {});
+  OnCell(1, 45001);
+  ExpectUse(1, {}, {});
+  EXPECT_EQ(OwnRole().HotKeys[0].ItemId, 58590);
+}
+
+}  // namespace
+}  // namespace xv::test
