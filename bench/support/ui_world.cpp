@@ -71,9 +71,11 @@ void AddControlBar() {
   for (int i = 0; i < 8; ++i) {
     bar.QuickButtons[static_cast<std::size_t>(i)]->Picture = button;
     bar.QuickButtons[static_cast<std::size_t>(i)]->Empty = 0;
-    bar.HotKeyCells[static_cast<std::size_t>(i)]->Picture = 40001 + i;
-    bar.HotKeyCells[static_cast<std::size_t>(i)]->Inactive = false;
   }
+  // The hot-key cells show the items of the own character's slots.
+  h.hotKeyEntry = [](int slot) {
+    return std::optional<ControlHotKeyEntry>(ControlHotKeyEntry{static_cast<std::uint16_t>(40001 + slot), 0, 0, 0});
+  };
   MenuHandler()->AddWindow(&bar);
   MenuHandler()->SetWindowVisible(&bar, true);
 }

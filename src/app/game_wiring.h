@@ -34,5 +34,8 @@ void ConnectBattlegroundToWorld();
 void ConnectMiniGames();
 // The stall windows, their item uses and their closing from outside (stalls_link.cpp).
 void ConnectStallsToWorld();
+// The hot-key cells' item use, the shared item checks and the recovery tick's flags
+// (hot_key_use_link.cpp).
+void ConnectHotKeyItemUse();
 
 }  // namespace xv::app

@@ -213,8 +213,16 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       std::uint64_t key = 0;
       if (!(in >> keyWord) || !ParseNumber(keyWord, key) || key == 0 || key > 0xFF)
         return where + ": expected a virtual-key code 1..255";
-      if (what != "keyup") events.push_back(InputEvent::Key(InputKind::KeyDown, static_cast<std::uint16_t>(key), 0));
-      if (what != "keydown") events.push_back(InputEvent::Key(InputKind::KeyUp, static_cast<std::uint16_t>(key), 0));
+      // Held modifiers may follow the key: "alt", "ctrl", "shift".
+      ShiftState held = 0;
+      for (std::string modifier; in >> modifier;) {
+        if (modifier == "alt") held |= platform::ssAlt;
+        else if (modifier == "ctrl") held |= platform::ssCtrl;
+        else if (modifier == "shift") held |= platform::ssShift;
+        else return where + ": expected alt, ctrl or shift after the key";
+      }
+      if (what != "keyup") events.push_back(InputEvent::Key(InputKind::KeyDown, static_cast<std::uint16_t>(key), held));
+      if (what != "keydown") events.push_back(InputEvent::Key(InputKind::KeyUp, static_cast<std::uint16_t>(key), held));
     } else if (what == "text") {
       std::string chars;
       if (!(in >> chars)) return where + ": expected characters";
@@ -236,7 +244,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK, keydown VK, keyup VK, text CHARS, click X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, stall OWNER SLOT, item OP, option N V, music 0|1, dialog K, cursor K, menu or inventory";
+      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, stall OWNER SLOT, item OP, option N V, music 0|1, dialog K, cursor K, menu or inventory";
     }
   }
   return std::nullopt;

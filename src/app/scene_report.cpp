@@ -210,6 +210,11 @@ std::string SceneReportText() {
       const Tqe_GroupManager* groups = GroupManager();
       out += "role money " + std::to_string(role->Money) + " party " + std::to_string(role->GetPartyId()) +
              " group " + std::to_string(groups ? groups->OwnGroup : 0) + "\n";
+      out += "role jing " + std::to_string(role->Jing) + " of " + std::to_string(role->MaxJing) + " food " +
+             std::to_string(role->Fullness) + " drink " + std::to_string(role->Drink) + "\n";
+      for (int slot = 0; slot < Tqe_Role::kHotKeySlots; ++slot)
+        if (const HotKeyRecord& key = role->HotKeys[static_cast<std::size_t>(slot)]; key.ItemId != 0)
+          out += "hot key " + std::to_string(slot) + " id " + std::to_string(key.ItemId) + "\n";
     }
     out += MenLines(*men);
     if (const Tqe_NPCManager* npcs = NpcManager()) out += NpcLines(*npcs);

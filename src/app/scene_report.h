@@ -11,7 +11,8 @@ namespace xv::app {
 
 // "map M", "kind K", "name <GBK bytes in hex>", in a mini-game "mini-game N", "system buttons hidden"
 // while they are, and for the jigsaw "jigsaw stage S pieces P placed N seconds T", "map size W H" (pixels), "view X Y" (the view's
-// origin), "own X Y", then per other man on the map, in slot order, "man ID at X Y to DX DY dir D
+// origin), "own X Y", "role money M party P group G", "role jing J of M food F drink D",
+// "hot key S id I" per filled hot-key slot, then per other man on the map, in slot order, "man ID at X Y to DX DY dir D
 // map M status S name <GBK bytes in hex>", then the own items, equipment and ground items and
 // "attribute weapon R serial S owner O" per record the server sent, then "talk target ID" once
 // the control bar has one,

@@ -184,6 +184,14 @@ class Tqe_MsgSender {
   void SendHomeCmd69(std::string_view body);
   void SendHomeCmd72();
   void SendHomeCmd82(std::string_view body);
+  // Items used from the hot-key bar: 0x98 0x96 (kind, 0, sub-value); 0x9E 0x4A (pill, 1);
+  // 0x9E 0x50 (buff, 1, item id, value, sub-value); 0x9E 0x40; 0x8A 0x0A (item id, value,
+  // sub-value).
+  void SendTableGameSub150(int kind, int subValue);
+  void SendHomeCmd74(int pill);
+  void SendHomeCmd80(int buff, int itemId, int value, int subValue);
+  void SendHomeCmd64();
+  void SendWeddingItemUse(int itemId, int value, int subValue);
   // Housing requests (msg_sender_home.cpp): 0x9E + sub-code + the body its caller built, or no
   // body; 0x9D furniture requests.
   void SendHomeCmd1(std::string_view body);

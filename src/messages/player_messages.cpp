@@ -140,7 +140,7 @@ void HandleRoleFlags(Tqe_StageCtrl&, std::string_view body) {
       if (role) role->ApplyDefeat();
       return;
     case 2:
-      if (role) role->DecayNeeds();
+      if (role) role->RecoveryTick();
       return;
     case 3:
       for (body.remove_prefix(1); !body.empty(); body.remove_prefix(kPlayerValueRecord)) {

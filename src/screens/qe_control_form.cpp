@@ -226,7 +226,7 @@ Tqe_ControlForm::Tqe_ControlForm() {
   }
   for (int i = 0; i < 8; ++i) {
     // Using and filling the cells is the item use's; the bar places them and takes their drops.
-    Tqe_Image& cell = NewChild<Tqe_Image>();
+    Tqe_ShortCutImage& cell = NewChild<Tqe_ShortCutImage>();
     cell.Picture = -1;
     cell.Id = i;
     cell.Inactive = true;

@@ -15,6 +15,7 @@
 #include "core/byte_string.h"
 #include "platform/clock.h"
 #include "screens/control_bar_widgets.h"
+#include "screens/qe_short_cut_image.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_form.h"
@@ -97,6 +98,8 @@ struct ControlFormHooks {
   std::function<void(int a, int b)> swapHotKeySlots;
   std::function<void(int slot)> clearHotKeySlot;
   std::function<std::optional<ControlHotKeyEntry>(int slot)> hotKeyEntry;
+  // The use of a hot-key cell's item (a right press or the cell's key); nothing without it.
+  std::function<void(int slot)> useHotKeySlot;
   // The fish-fight arena menu or its small menu is shown (false).
   std::function<bool()> sharkRaceMenuShown;
   // Drop targets of other windows: the id of a placed item-NPC, an inventory cell.
@@ -193,7 +196,7 @@ class Tqe_ControlForm : public Tqe_Form {
   Tqe_BirdButton* Bird = nullptr;
   Tqe_DlgButton* ChannelButton = nullptr;
   std::array<Tqe_TagButton*, 8> QuickButtons{};
-  std::array<Tqe_Image*, 8> HotKeyCells{};
+  std::array<Tqe_ShortCutImage*, 8> HotKeyCells{};
 
   std::uint32_t LastChatTick = 0;
   std::int32_t HistoryIndex = 0;

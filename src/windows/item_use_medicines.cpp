@@ -41,15 +41,9 @@ bool BattleSelfReady() {
   return ready && ready();
 }
 
-// ---- the three pill timers ----
+}  // namespace
 
-struct PillTimerRow {
-  std::uint16_t id;
-  RolePillTimer RolePillState::*timer;
-  std::uint32_t seconds;
-  std::string_view startText;
-  std::string_view runningText;
-};
+// ---- the three pill timers ----
 
 const std::array<PillTimerRow, 3>& PillTimerRows() {
   static const std::array<PillTimerRow, 3> rows{{
@@ -100,6 +94,8 @@ bool BuffSlotBusy(int slot) {
   Note(BuffBusyTexts()[static_cast<std::size_t>(slot - 1)]);
   return true;
 }
+
+namespace {
 
 // The slot takes the item and the server is asked to start its buff.
 void StartBuff(const ItemUse& use, int slot) {

@@ -3,12 +3,14 @@
 // state the cases read.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "windows/item_use.h"
+#include "world/characters/role/role_features.h"
 
 namespace xv {
 
@@ -48,6 +50,23 @@ std::span<const ItemUseRow> BoxRows();
 // The rows of the ancient weapons' lists, the guardian lists, the equipment pickers, the owl,
 // the treasure map, the disguises and the repair boxes.
 std::span<const ItemUseRow> PickerRows();
+// The three pill timers (28202, 28203, 28204): the timer, its limit and its two texts; none for
+// other ids. A timer runs from its start for its limit.
+struct PillTimerRow {
+  std::uint16_t id;
+  RolePillTimer RolePillState::*timer;
+  std::uint32_t seconds;
+  std::string_view startText;
+  std::string_view runningText;
+};
+const PillTimerRow* PillTimerOf(std::uint16_t id);
+bool PillTimerRuns(const RolePillTimer& timer);
+// The buff slots' and the defence pills' busy texts (slots 1-based); true with the slot's busy
+// text shown while its buff runs.
+const std::array<std::string_view, 17>& BuffBusyTexts();
+const std::array<std::string_view, 4>& DefenceBusyTexts();
+bool BuffSlotBusy(int slot);
+
 // Service code 4: the exchange list of the item's prizes; the chosen row is sent (0xA2 0x33).
 void ListExchangePrizes(const ItemUse& use);
 

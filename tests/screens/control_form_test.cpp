@@ -19,6 +19,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
 #include "ui/game_clock.h"
+#include "ui/item_info_port.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/picture_names.h"
 
@@ -552,6 +553,45 @@ TEST_F(ControlFormTest, WhisperTargetWindowHandsTheNameToTheFirstTaker) {
   form.ResetInput();
   EXPECT_TRUE(form.NameInput->Text.empty());
   EXPECT_EQ(handler->Focus, form.NameInput);
+}
+
+}  // namespace
+}  // namespace xv
+
+namespace xv {
+namespace {
+
+// A hot-key cell shows its slot's item: inactive (nothing drawn, no drag) while the slot is
+// empty; the tooltip once after more than 400 ms of rest; a right press uses the slot.
+TEST_F(ControlFormTest, HotKeyCellsShowTheirSlotsTooltipsAndUses) {
+  std::optional<ControlHotKeyEntry> entry;
+  std::vector<int> used;
+  std::vector<std::uint16_t> tips;
+  ControlFormServices().hotKeyEntry = [&](int slot) { return slot == 2 ? entry : std::nullopt; };
+  ControlFormServices().useHotKeySlot = [&](int slot) { used.push_back(slot); };
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
+    tips.push_back(id);
+  });
+  Tqe_ShortCutImage& cell = *bar->HotKeyCells[2];
+  Paint();
+  EXPECT_TRUE(cell.Inactive);
+  entry = ControlHotKeyEntry{40001, 1, 1, 20};
+  FrameClock = 1000;
+  cell.MouseEnter();
+  FrameClock = 1400;
+  Paint();
+  EXPECT_FALSE(cell.Inactive);
+  EXPECT_EQ(cell.Picture, 40001);
+  EXPECT_TRUE(tips.empty());
+  FrameClock = 1401;
+  Paint();
+  Paint();
+  EXPECT_EQ(tips, std::vector<std::uint16_t>{40001});
+  cell.MouseLeave();
+  EXPECT_EQ(cell.HoverFlag, 0);
+  cell.MouseRightDown(0, 0, 0);
+  EXPECT_EQ(used, std::vector<int>{2});
+  SetItemInfoHook(nullptr);
 }
 
 }  // namespace

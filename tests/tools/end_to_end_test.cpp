@@ -62,7 +62,7 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   }
   EXPECT_EQ(ReadAll(scene), "map 1000\nkind 0\nname " + nameHex +
                                 "\ntile map 40 30\nmap size 1920 1440\nview 800 600\nown 1200 900\n"
-                                "role money 1000 party 0 group 0\n"
+                                "role money 1000 party 0 group 0\nrole jing 100 of 100 food 0 drink 0\n"
                                 "npc 1 id 102 at 1488 912 dir 4 visible 1 name " + HexOf("老樵夫"_gbk) + " shout " +
                                 HexOf("卖柴喽！"_gbk) + "\nnpc 2 id 103 at 1872 480 dir 6 visible 1 name " +
                                 HexOf("巡路人"_gbk) + " shout \n" +
@@ -147,7 +147,7 @@ TEST(EndToEnd, MapChangeIntoTheSamplePictureScene) {
       << session.ClientErrors();
   EXPECT_EQ(ReadAll(scene), "map 1305\nkind 1\nname " + HexOf("西夏市街"_gbk) +
                                 "\ntile map 40 30\npicture scene 1305 40 30\nmap size 800 600\nview 0 0\nown 400 300\n"
-                                "role money 1000 party 0 group 0\n" +
+                                "role money 1000 party 0 group 0\nrole jing 100 of 100 food 0 drink 0\n" +
                                 "bar place " + HexOf("西夏市街"_gbk) + "\nbar position   400,  300\n" +
                                 WelcomeChatLine());
   EXPECT_EQ(ComparePicture(picture, "picture_scene.ppm"), "");

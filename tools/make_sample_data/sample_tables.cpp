@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_stalls.h"
+#include "make_sample_data/sample_hot_keys.h"
 
 #include <fstream>
 #include <iterator>
@@ -128,6 +129,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   // The item tooltip's sample weapon and attribute weapon.
   for (const ItemData& item : test::TooltipSampleItems()) items3.push_back(item);
   AddSampleStallItems(items3);
+  AddSampleHotKeyItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

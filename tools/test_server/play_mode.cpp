@@ -14,6 +14,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_hot_keys.h"
 
 namespace xv::test_server {
 namespace {
@@ -225,6 +226,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     buyer.items = stalls_scene::BuyerItems();
     accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
   }
+  if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
   accounts_[AccountKey(options_.sampleAccount)].character = sample;
 }
 
@@ -527,6 +529,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(sail_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = sail_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(hot_keys_scene::kName) && !s.account.empty()) {
+    if (auto answer = hot_keys_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

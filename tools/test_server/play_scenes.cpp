@@ -15,6 +15,7 @@
 #include "fixture_writers/item_records.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
+#include "test_server/scene_hot_keys.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
 #include "test_server/scene_jigsaw.h"
@@ -429,6 +430,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           OwnNoticesScene(ownId),
           sail_scene::Scene(ownId),
           fort_scene::Scene(ownId),
+          hot_keys_scene::Scene(ownId),
   };
 }
 

@@ -141,6 +141,8 @@ struct RoleHooks {
   // The cursor's work action: its kind and target.
   std::function<std::pair<int, std::int32_t>()> workAction;
   std::function<void()> clearWorkAction;
+  // The advanced skills stop the loss of 饱食度 (first) and of 饮水度 (second) on the recovery tick.
+  std::function<std::pair<bool, bool>()> needsLossStopped;
   // The rented stall's item window refreshes the row of the entry (`shownOnly`: only when it is
   // shown, else whenever it exists); units it lost go back to its grid when `putBack` is set.
   std::function<void(const StallEntryView& entry, bool putBack, bool shownOnly)> rentedStallRowChanged;
@@ -267,10 +269,24 @@ class Tqe_Role {
   bool CanUseSummonItem() const { return true; }
   // The equipment set bonuses after a set item is put on, settled with the equipment rules.
   void CheckEquipmentSet() {}
-  // A defeat (failed escorts and deliveries, damaged items) and the decay of the two needs,
-  // settled with the own character's rules.
+  // A defeat (failed escorts and deliveries, damaged items), settled with the own character's
+  // rules.
   void ApplyDefeat() {}
-  void DecayNeeds() {}
+  // The server's periodic tick (138/2): hunger and thirst grow, the pools recover while the
+  // character is fed and free of harmful statuses, poisons and wounds drain 气. The arithmetic
+  // is 64-bit and every pool stays within 0..its maximum.
+  void RecoveryTick();
+  // Whether items that need the open city and field maps may be used here (the reason shown
+  // when not).
+  bool CanUseItemInScene() const;
+  // The general rule before special items are used: banned maps, escorts, carts, ships, groups,
+  // battle and horse (the reason shown when not).
+  bool CanUseItemHere() const;
+  // Entries of the item's list on the hot keys: by id, and by id, value and sub-value.
+  std::int16_t CountItemOnHotKeys(std::uint16_t itemId) const;
+  std::int16_t CountHotKeyEntries(std::uint16_t itemId, std::uint16_t value, std::uint8_t sub) const;
+  // The assistant's timed use: mode 1 the first of list 3, 2 the first of list 4, 3 list 3 then 4.
+  void AssistantUseItem(int mode, std::uint16_t itemId);
 
   // Item queries.
   int ItemCount() const;
@@ -289,9 +305,8 @@ class Tqe_Role {
   void ChangeItemCount(std::uint16_t itemId, int count, std::uint16_t value);
   bool AddPickedUpItem(const ItemKey& item);
   void CompactItemLists();
-  // The inventory's sort button. Until the sort order of the lists is settled it only closes
-  // their holes.
-  void SortItemLists() { CompactItemLists(); }
+  // The inventory's sort button: lists 1..4 in ascending id order, empty entries last.
+  void SortItemLists();
   void MoveHotKeyReference(const ItemKey& item, int oldIndex, int newIndex);
   void ClearItemMarks();
   void ApplyToolWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t newSub, std::uint8_t oldSub);
@@ -556,8 +571,9 @@ class Tqe_Role {
   // for the notice line, in order.
   std::vector<Bytes> CheckPillTimers(std::int32_t mapId, double nowDays);
   // The automatic use of the practice pill (28203) and of the inner-force practice pill (28204)
-  // from the hot-key row: the first slot holding it is used (its timer armed for 7200 s, the
-  // slot cleared); without one the automatic use stops with its notice.
+  // from the hot keys: the pages are searched once each from the current one, and the first slot
+  // holding the pill is used (its timer armed for 7200 s, the slot cleared, its page left shown);
+  // without one the automatic use stops with its notice.
   void AutoUsePracticePill();
   void AutoUsePracticePill2();
   // The teleport destinations: the answer of the destination choice of item 58117 (1) or 48022
@@ -569,6 +585,7 @@ class Tqe_Role {
   void OnRecallConfirmed(bool ok, std::int32_t tag);
   RoleTravelState Travel;
   RoleRecoveryState Recovery;
+  RoleHotKeyItemState HotKeyItems;
   RoleMessageState Messages;
   RoleGroundItemState GroundItems;
   RoleBattlegroundState Battleground;

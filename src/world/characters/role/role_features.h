@@ -82,6 +82,21 @@ struct RoleTravelState {
   std::uint16_t MovementArt = 0;
 };
 
+// The own character's values the hot-key bar's item rules read and set: the two event boxes'
+// flags, the flag item 31142 sets, the condition byte of item 28343, the two hammer counters,
+// and the effect counters of items 48044..48103 (k = 0..6).
+struct RoleHotKeyItemState {
+  std::uint8_t FirstBoxFlag = 0;
+  std::uint8_t SecondBoxFlag = 0;
+  std::uint8_t Item31142Flag = 0;
+  std::uint8_t Condition28343 = 0;
+  std::uint8_t HeavenHammer = 0;
+  std::uint8_t GoldHammer = 0;
+  std::array<std::uint16_t, 7> EffectCounters{};
+  // The merchant's shop item (58593, 58641, 63065) is in use.
+  std::uint8_t MerchantItemFlag = 0;
+};
+
 // The recovery tick's needs.
 struct RoleRecoveryState {
   std::uint8_t Drink = 0;

@@ -1,0 +1,24 @@
+// The hot-key bar's item use joined to the game: the cells' use chain on the control bar, the
+// inventory's shared item checks, the portable stall item, and the advanced skills' two flags
+// that stop the loss of the needs on the recovery tick.
+#include "app/game_wiring.h"
+#include "features/life_skills/mir_high_level_skill.h"
+#include "features/stalls/stall_windows.h"
+#include "windows/hot_key_use.h"
+#include "windows/item_use_direct.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv::app {
+
+void ConnectHotKeyItemUse() {
+  ConnectHotKeyUse();
+  RegisterDirectItemUseRows();
+  HotKeyUsePortSet().openPortableStall = [] { UseStallItem(StallKind::Portable); };
+  RoleHookSet().needsLossStopped = [] {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    if (skills == nullptr) return std::pair<bool, bool>(false, false);
+    return std::pair<bool, bool>(skills->BreadFlag == 1, skills->WaterFlag == 1);
+  };
+}
+
+}  // namespace xv::app

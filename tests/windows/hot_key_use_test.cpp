@@ -1,0 +1,300 @@
+// Item use from the hot-key cells: the chain's steps, the rule by item kind, the id rules with the
+// bytes they send, and the item checks the inventory shares.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/qe_comm.h"
+#include "client/qe_gameset.h"
+#include "core/battle_presence.h"
+#include "core/gbk_text.h"
+#include "core/item_table.h"
+#include "platform/cursor.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
+#include "support/ui/toolkit_scope.h"
+#include "support/world/world_entry_writer.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_cursor.h"
+#include "windows/hot_key_use.h"
+#include "windows/item_use.h"
+#include "windows/qe_item_form.h"
+#include "world/world_fixture.h"
+
+namespace xv::test {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::uint16_t kCellMedicine = 28001;  // kind 20, used by the default consumable rule
+constexpr std::uint16_t kCellFood = 31001;      // kind 20, food adding 30 satiety
+constexpr std::uint16_t kCellScroll = 30555;    // kind 38
+constexpr std::uint16_t kCellBox = 28316;       // kind 30
+constexpr std::uint16_t kCellWare = 44001;      // kind 5, default-use byte 1, barred to merchants
+constexpr std::uint16_t kCellSilent = 56500;    // kind 5, default-use byte 1
+constexpr std::uint16_t kCellWindow = 44500;    // opens a window (open kind 3)
+constexpr std::uint16_t kCellCard = 44600;      // kind 44
+
+class HotKeyUseTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    DefineItemRows({{.id = kCellMedicine, .kind = 20},
+                    {.id = kCellFood, .kind = 20, .effect1 = 40, .amount1 = 0, .effect2 = 52, .amount2 = 30},
+                    {.id = kCellScroll, .kind = 38},
+                    {.id = kCellBox, .kind = 30, .weight = 1},
+                    {.id = 58182, .kind = 20, .weight = 1}, {.id = 40270, .kind = 20, .weight = 1},
+                    {.id = 63555, .kind = 20, .weight = 1}, {.id = 28199, .kind = 20, .weight = 1},
+                    {.id = kCellWare, .kind = 20, .useAction = 1},
+                    {.id = kCellSilent, .kind = 20, .useAction = 1},
+                    {.id = kCellWindow, .kind = 20, .useAction = 1, .useParameter = 3},
+                    {.id = kCellCard, .kind = 44},
+                    {.id = 23045, .kind = 12},
+                    {.id = 58011, .kind = 20}, {.id = 28216, .kind = 20}, {.id = 28254, .kind = 20},
+                    {.id = 58449, .kind = 20}, {.id = 40386, .kind = 20}, {.id = 63523, .kind = 20},
+                    {.id = 58400, .kind = 20}, {.id = 58515, .kind = 20}, {.id = 48013, .kind = 20},
+                    {.id = 28203, .kind = 20}});
+    StageCtrl()->EnterStage(kStageLogin);
+    CreateGameSet();
+    StageCtrl()->Commute().ClearSendQueues();
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    Scene().MapId = 1000;
+    Scene().SceneKind = 0;
+    Own().SetMapId(1000);
+    OwnRole().Strength = 100;  // room enough to carry
+  }
+  void TearDown() override {
+    SetBattleExistsHook(nullptr);
+    ItemUsePortSet() = {};
+    HotKeyUsePortSet() = {};
+    InventoryPortSet() = {};
+    DestroyGameSet();
+    WorldTest::TearDown();
+  }
+  // The item put in its list and on hot-key `slot`.
+  void OnCell(int slot, std::uint16_t id, std::uint16_t value = 0, std::uint8_t sub = 0) {
+    ASSERT_TRUE(OwnRole().AddItem({id, value, sub}, ItemState::Ready));
+    const int list = Tqe_Role::ListOfItem(id);
+    const RoleItemList& items = OwnRole().ItemList(list);
+    for (int i = items.Length - 1; i >= 0; --i)
+      if (items.Entries[static_cast<std::size_t>(i)].ItemId == id) return OwnRole().SetHotKeySlot(slot, list, i);
+  }
+  std::vector<Bytes> Sent() {
+    const auto& queue = StageCtrl()->Commute().NormalQueue();
+    std::vector<Bytes> sent(queue.begin(), queue.end());
+    StageCtrl()->Commute().ClearSendQueues();
+    return sent;
+  }
+  std::vector<Bytes> Notes() {
+    std::vector<Bytes> texts;
+    for (const auto& [text, colour] : services.Notes) texts.push_back(text);
+    services.Notes.clear();
+    return texts;
+  }
+  // Uses cell `slot`: the one notice it shows (none for an empty text) and the codes it sent.
+  void ExpectUse(int slot, std::string_view note, std::vector<std::uint8_t> codes) {
+    UseHotKeySlot(slot);
+    const std::vector<Bytes> notes = Notes();
+    if (note.empty())
+      EXPECT_EQ(notes, std::vector<Bytes>{});
+    else
+      EXPECT_EQ(notes, std::vector<Bytes>{Bytes(note)});
+    std::vector<std::uint8_t> sentCodes;
+    for (const Bytes& m : Sent()) sentCodes.push_back(static_cast<std::uint8_t>(m[0]));
+    EXPECT_EQ(sentCodes, codes);
+  }
+  void InBattle(std::optional<int> kind) {
+    SetBattleExistsHook([kind] { return kind.has_value(); });
+    RoleHookSet().runningBattleKind = [kind] { return kind; };
+  }
+  ToolkitScope scope;
+};
+
+TEST_F(HotKeyUseTest, TheChainRefusesOrSkipsInItsOrder) {
+  // An empty cell: nothing, no notice.
+  ExpectUse(0, {}, {});
+  // A merchant figure may still use items outside the listed ranges; 56500 does nothing at all.
+  Own().SetAppearance(11);
+  OnCell(0, kCellWare);
+  ExpectUse(0, "商人,不能使用此指令"_gbk, {});
+  OnCell(2, kCellMedicine);
+  ExpectUse(2, {}, {0x0B});
+  Own().SetAppearance(1);
+  OnCell(1, kCellSilent);
+  ExpectUse(1, {}, {});
+  // The jail, the special maps and the quiz maps.
+  OnCell(3, kCellMedicine, 1);
+  Own().SetMapId(1802);
+  ExpectUse(3, "狱中不能使用任何物品"_gbk, {});
+  Own().SetMapId(1000);
+  Scene().MapId = 6457;
+  ExpectUse(3, "特殊场景不能使用此指令"_gbk, {});
+  Scene().MapId = 1300;
+  ItemUsePortSet().quizFlag = [] { return true; };
+  ExpectUse(3, "「智力大挑战活动尚未结束」"_gbk, {});
+  Scene().MapId = 1000;
+  // Fainted.
+  OwnRole().Status[9] = 31;
+  ExpectUse(3, "昏迷状态下无法使用"_gbk, {});
+  OwnRole().Status[9] = 0;
+  // The pending slot is cleared by a use that gets past the checks.
+  GameCursor()->HotKeySlot = 3;
+  ExpectUse(3, {}, {0x0B});
+  EXPECT_EQ(GameCursor()->HotKeySlot, kNoHotKeySlot);
+  EXPECT_EQ(OwnRole().HotKeys[3].ItemId, 0);
+}
+
+TEST_F(HotKeyUseTest, AVanishedEntryClearsTheCellAndSendsNothing) {
+  OnCell(0, kCellMedicine);
+  OwnRole().ItemList(3).Entries[0].State = 0;  // the entry left the hot keys behind the cell's back
+  ExpectUse(0, {}, {});
+  EXPECT_EQ(OwnRole().HotKeys[0].ItemId, 0);
+}
+
+TEST_F(HotKeyUseTest, KindRulesForFoodScrollsAndBoxes) {
+  // Food of 30 at satiety 71 is refused by the item's own conditions.
+  OwnRole().Fullness = 71;
+  OnCell(0, kCellFood);
+  EXPECT_FALSE(CanUseItem(kCellFood));
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("饱食度太高，无法食用"_gbk)});
+  UseHotKeySlot(0);
+  EXPECT_EQ(Notes(), (std::vector<Bytes>{Bytes("饱食度太高，无法食用"_gbk), Bytes("使用条件不符"_gbk)}));
+  EXPECT_TRUE(Sent().empty());
+  // Kind 38 does nothing outside a battle, and in battle only on the own turn.
+  OnCell(1, kCellScroll);
+  ExpectUse(1, {}, {});
+  InBattle(1);
+  ItemUsePortSet().battleSelfReady = [] { return false; };
+  ExpectUse(1, {}, {});
+  ItemUsePortSet().battleSelfReady = [] { return true; };
+  ExpectUse(1, {}, {0x0B});
+  InBattle(std::nullopt);
+  // The small box by combat experience.
+  struct Case {
+    std::uint32_t exp;
+    std::string_view note;
+    bool allowed;
+  } const cases[] = {{4999999, "未达使用之实战上限"_gbk, false}, {20000001, "已超过使用之实战上限"_gbk, false},
+                     {5000000, {}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exp);
+    OwnRole().Experience = c.exp;
+    EXPECT_EQ(CanUseKind30Item(kCellBox, 0, 0), c.allowed);
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)});
+  }
+}
+
+TEST_F(HotKeyUseTest, ABoxWhoseContentsHaveNoItemRowIsRefused) {
+  DefineItemRows({{.id = kCellBox, .kind = 30}});
+  OwnRole().Experience = 6000000;
+  EXPECT_FALSE(CanUseKind30Item(kCellBox, 0, 0));
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("空间或负重不足"_gbk)});
+}
+
+TEST_F(HotKeyUseTest, IdRulesSendTheirMessages) {
+  struct Case {
+    std::uint16_t id;
+    std::uint8_t sub;
+    std::string bytes;
+  } const cases[] = {
+      {58011, 7, std::string("\x98\x96\x01\x00\x07", 5)},
+      {28216, 0, std::string("\x9E\x4A\x01\x01", 4)},
+      {28254, 2, std::string("\x9E\x50\x06\x01\x5E\x6E\x00\x00\x02", 9)},
+      {58449, 0, std::string("\x9E\x40", 2)},
+      {40386, 3, std::string("\x8A\x0A\xC2\x9D\x00\x00\x03", 7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    OnCell(0, c.id, 0, c.sub);
+    UseHotKeySlot(0);
+    const std::vector<Bytes> sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(std::string(sent[0]), c.bytes);
+    OwnRole().ClearHotKeySlot(0);
+    Notes();
+    Sent();
+  }
+}
+
+TEST_F(HotKeyUseTest, StoredValuesAskOnlyWithinTheirLimits) {
+  Tqe_OKCancelForm& ask = *OKCancelForm();
+  OwnRole().LearningPoints = 24999;
+  OnCell(0, 63523);
+  ExpectUse(0, "学点为25000以上才能记忆"_gbk, {});
+  OwnRole().LearningPoints = 25000;
+  OnCell(1, 63523);
+  ExpectUse(1, {}, {});
+  EXPECT_EQ(ask.Caption, Bytes("确定现在要记忆学点吗？"_gbk));
+  EXPECT_EQ(OwnRole().HotKeys[1].ItemId, 0);  // released before asking
+  OwnRole().EvilAura = 500001;
+  OnCell(2, 58400);
+  ExpectUse(2, "煞气需小于500000才能使用"_gbk, {});
+  OwnRole().EvilAura = 500000;
+  ask.Caption.clear();
+  OnCell(3, 58400);
+  ExpectUse(3, {}, {});
+  EXPECT_EQ(ask.Caption, Bytes("确定现在要把煞气取出？"_gbk));
+}
+
+TEST_F(HotKeyUseTest, BattleRefusalsOfBuffsAndPartyItems) {
+  InBattle(1);
+  OnCell(0, 58515);
+  ExpectUse(0, "战斗中不能使用此物品"_gbk, {});
+  OnCell(1, 48013);
+  ExpectUse(1, {}, {});
+}
+
+TEST_F(HotKeyUseTest, ThePracticePillStartsItsTimerAndItsAutomaticUse) {
+  OnCell(0, 28203);
+  UseHotKeySlot(0);
+  EXPECT_EQ(Notes(), (std::vector<Bytes>{Bytes("「练功丹」药效开始"_gbk), Bytes("开始,自动使用「练功丹」"_gbk)}));
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(OwnRole().Pills.AutoPractice, 1);
+  OnCell(1, 28203);
+  ExpectUse(1, "「练功丹」药效时间未过，不能使用此物品"_gbk, {});
+}
+
+TEST_F(HotKeyUseTest, WhatMayGoOnACell) {
+  struct Case {
+    std::uint16_t id;
+    bool allowed;
+    bool noted;
+  } const cases[] = {{kCellMedicine, true, false}, {23045, false, false}, {kCellCard, false, true},
+                     {kCellWindow, false, true},   {28290, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(CanPutOnShortcutBar(c.id), c.allowed);
+    EXPECT_EQ(Notes().size(), c.noted ? 1u : 0u);
+  }
+}
+
+TEST_F(HotKeyUseTest, CanUseItemPassesAnArtTheCharacterLacks) {
+  DefineItemRows({{.id = kCellMedicine, .kind = 20, .art = 1027, .artLevel = 50}});
+  EXPECT_TRUE(CanUseItem(kCellMedicine));
+  OwnRole().SetMartialArt(1027, 49, 0);
+  EXPECT_FALSE(CanUseItem(kCellMedicine));
+}
+
+}  // namespace
+}  // namespace xv::test
+
+namespace xv::test {
+namespace {
+
+// The rules of cursor actions, tools and later windows are not built: such an item is not sent
+// as a plain use of its kind.
+TEST_F(HotKeyUseTest, ItemsOfRulesNotBuiltYetAreNotUsedPlainly) {
+  DefineItemRows({{.id = 58590, .kind = 20, .useAction = 1}, {.id = 45001, .kind = 20, .useAction = 1}});
+  OnCell(0, 58590);
+  ExpectUse(0, {}, {});
+  OnCell(1, 45001);
+  ExpectUse(1, {}, {});
+  EXPECT_EQ(OwnRole().HotKeys[0].ItemId, 58590);
+}
+
+}  // namespace
+}  // namespace xv::test

@@ -1,0 +1,25 @@
+#include "make_sample_data/sample_hot_keys.h"
+
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "core/gbk_text.h"
+#include "support/core/item_file_writer.h"
+
+namespace xv::sample {
+
+void AddSampleHotKeyItems(std::vector<ItemData>& items) {
+  constexpr std::uint8_t kConsumable = 20, kBoxKind = 30, kBattleOnce = 38;
+  for (const auto& [id, name, kind] :
+       {std::tuple{kSampleMealItem, "示例满汉全席"_gbk, kConsumable}, std::tuple{kSamplePracticePill, "示例练功丹"_gbk, kConsumable},
+        std::tuple{kSampleSmallBox, "示例小宝箱"_gbk, kBoxKind}, std::tuple{kSamplePointBook, "示例学点书"_gbk, kConsumable},
+        std::tuple{kSampleBattleScroll, "示例战卷"_gbk, kBattleOnce}}) {
+    ItemData item = test::PlainItem(id, name);
+    item.kind = kind;
+    item.weight = 1;
+    items.push_back(item);
+  }
+}
+
+}  // namespace xv::sample
