@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "features/sea/ods_build_ship.h"
+
 namespace xv {
 namespace {
 
@@ -19,8 +21,6 @@ T& Made() {
 
 }  // namespace
 
-TOds_BuildShip* BuildShipWindow() { return Slot<TOds_BuildShip>().get(); }
-TOds_BuildShip& CreateBuildShipWindow() { return Made<TOds_BuildShip>(); }
 TOds_SelReBuildShip* RebuildShipWindow() { return Slot<TOds_SelReBuildShip>().get(); }
 TOds_SelReBuildShip& CreateRebuildShipWindow() { return Made<TOds_SelReBuildShip>(); }
 void CloseRebuildShipWindow() { Slot<TOds_SelReBuildShip>().reset(); }
@@ -31,7 +31,7 @@ TOds_InvitManGetOnShip* InvitationWindow() { return Slot<TOds_InvitManGetOnShip>
 TOds_InvitManGetOnShip& CreateInvitationWindow() { return Made<TOds_InvitManGetOnShip>(); }
 
 void FreeShipWindows() {
-  Slot<TOds_BuildShip>().reset();
+  FreeDock();
   Slot<TOds_SelReBuildShip>().reset();
   Slot<TOds_SeaSupply>().reset();
   Slot<TOds_InvitManGetOnShip>().reset();

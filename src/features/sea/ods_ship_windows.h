@@ -1,5 +1,4 @@
-// The ship windows that open from ship messages but whose contents are still to come: the ship
-// interior (TOds_BuildShip), the rebuild, repair and sale window (TOds_SelReBuildShip), the sea
+// The ship windows that open from ship messages but whose contents are still to come: the rebuild, repair and sale window (TOds_SelReBuildShip), the sea
 // supply window (TOds_SeaSupply), the invitation window (TOds_InvitManGetOnShip) and the crew duty
 // window (TOds_AllotWork). Each keeps what it was handed; one instance of each at a time.
 #pragma once
@@ -11,13 +10,6 @@
 #include "core/byte_string.h"
 
 namespace xv {
-
-class TOds_BuildShip {
- public:
-  // A whole ship message of sub-codes 1..13 and 40, sub-code byte included.
-  void HandleMessage(std::string_view body) { Messages.emplace_back(body); }
-  std::vector<Bytes> Messages;
-};
 
 class TOds_SelReBuildShip {
  public:
@@ -59,8 +51,6 @@ class TOds_WorkerPop {
   bool Shown = false;
 };
 
-TOds_BuildShip* BuildShipWindow();
-TOds_BuildShip& CreateBuildShipWindow();
 TOds_SelReBuildShip* RebuildShipWindow();
 TOds_SelReBuildShip& CreateRebuildShipWindow();
 void CloseRebuildShipWindow();

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/sea/ods_build_ship.h"
 #include "features/sea/ods_ctrl_boat.h"
 #include "features/sea/ods_ship_windows.h"
 #include "features/sea/sea_geometry.h"
@@ -200,16 +201,16 @@ void RegisterWindowRows(SubCodeRouter& r) {
     BodyCursor in(body);
     const std::uint8_t result = in.Byte();
     if (result == 1)
-      CreateBuildShipWindow().HandleMessage(Bytes(1, '\x01') + Bytes(body));
+      CreateBuildShip().HandleMessage(Bytes(1, '\x01') + Bytes(body));
     else if (result == 2)
       sea::Note("造船厂已客满，请稍待！"_gbk);
     else if (result == 3)
       sea::Note("每人最多只能拥有三艘船"_gbk);
   });
-  r.Register(2, [](Tqe_StageCtrl&, std::string_view body) { CreateBuildShipWindow().HandleMessage(Bytes(1, '\x02') + Bytes(body)); });
+  r.Register(2, [](Tqe_StageCtrl&, std::string_view body) { CreateBuildShip().HandleMessage(Bytes(1, '\x02') + Bytes(body)); });
   for (std::uint8_t sub : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 40})
     r.Register(sub, [sub](Tqe_StageCtrl&, std::string_view body) {
-      if (TOds_BuildShip* window = BuildShipWindow()) window->HandleMessage(Bytes(1, static_cast<char>(sub)) + Bytes(body));
+      if (TOds_BuildShip* dock = BuildShip()) dock->HandleMessage(Bytes(1, static_cast<char>(sub)) + Bytes(body));
     });
   r.Register(14, [](Tqe_StageCtrl&, std::string_view body) {
     if (body.empty()) {
