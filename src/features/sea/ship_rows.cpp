@@ -217,27 +217,23 @@ void RegisterWindowRows(SubCodeRouter& r) {
       sea::Note("你没有任何船只"_gbk);
       return;
     }
-    if (RebuildShipWindow() == nullptr) CreateRebuildShipWindow().Fill(1, body);
+    if (RebuildShipWindow() == nullptr && !CreateRebuildShipWindow().FillAndShow(1, body)) CloseRebuildShipWindow();
   });
   for (const auto& row : {std::pair<std::uint8_t, std::uint8_t>{15, 2}, {44, 3}, {47, 4}, {49, 5}, {83, 6}})
     r.Register(row.first, [sub = row.first, mode = row.second](Tqe_StageCtrl&, std::string_view body) {
-      CloseRebuildShipWindow();
-      CreateRebuildShipWindow().Fill(sub == 47 ? RepairListMode() : mode, body);
+      if (!CreateRebuildShipWindow().FillAndShow(sub == 47 ? RepairListMode() : mode, body)) CloseRebuildShipWindow();
     });
   r.Register(45, [](Tqe_StageCtrl&, std::string_view body) {
-    CloseSeaSupplyWindow();
-    CreateSeaSupplyWindow().Fill(2, body);
+    CreateSeaSupplyWindow(2).FillAndShow(body);
   });
   r.Register(104, [](Tqe_StageCtrl&, std::string_view body) {
-    TOds_MainSelForm& menu = CreateMainSelForm();
-    menu.MenuKind = 3;
-    menu.FillAndShow(body);
+    if (!CreateMainSelForm(3, 1).FillAndShow(body)) DestroyMainSelForm();
   });
   r.Register(105, [](Tqe_StageCtrl&, std::string_view body) {
-    if (TOds_MainSelForm* menu = MainSelForm()) menu->AddRow(body);
+    if (TOds_MainSelForm* menu = MainSelForm()) menu->AddMarketRow(body);
   });
   r.Register(106, [](Tqe_StageCtrl&, std::string_view body) {
-    if (TOds_MainSelForm* menu = MainSelForm()) menu->RemoveRow(body);
+    if (TOds_MainSelForm* menu = MainSelForm()) menu->RemoveMarketRow(body);
   });
   r.Register(107, [](Tqe_StageCtrl&, std::string_view body) { BuildServerList(181, 107, body); });
 }
