@@ -98,8 +98,10 @@ void TOds_ChannelPop::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) 
   if (TOds_BuildStock* bar = BuildStock()) bar->HideLowerRowOnSmallHull();
 }
 
-void TOds_DlgButton::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {
-  Tqe_DlgButton::MouseLeftDown(shift, x, y);
+void TOds_DlgButton::MouseLeftDown(ShiftState, std::int32_t, std::int32_t) {
+  const bool debug = TheDockLinks().debugFlag && TheDockLinks().debugFlag();
+  const std::int32_t next = ChannelIndex + 1;
+  SetChannelIndex(next > (debug ? 7 : 6) ? 0 : next);
   if (const auto& channel = TheSeaLinks().setChatChannel) channel(ChannelIndex);
   if (TOds_BuildStock* bar = BuildStock()) {
     bar->FocusChatInput();

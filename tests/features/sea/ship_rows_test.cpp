@@ -126,13 +126,16 @@ TEST_F(ShipRowsTest, TheRepairListTakesModeSevenFromTheShipService) {
   };
   for (const Case& c : {Case{156, 7}, Case{155, 4}, Case{std::nullopt, 4}}) {
     first = c.first;
-    Receive(BodyWriter().U8(47).Raw("list").Body());
+    Receive(BodyWriter().U8(47).U8(2).U8(3).Text8("a").U32(500).Body());
     ASSERT_NE(RebuildShipWindow(), nullptr);
     EXPECT_EQ(RebuildShipWindow()->Mode, c.mode);
   }
   first = 156;
-  Receive(BodyWriter().U8(44).Raw("list").Body());
+  Receive(BodyWriter().U8(44).U8(2).U8(3).Text8("a").Body());
   EXPECT_EQ(RebuildShipWindow()->Mode, 3);
+  // A record with a type outside 1..8 shows no list.
+  Receive(BodyWriter().U8(44).U8(2).U8(9).Text8("a").Body());
+  EXPECT_EQ(RebuildShipWindow(), nullptr);
 }
 
 TEST_F(ShipRowsTest, ShipyardMenuRows) {
