@@ -134,7 +134,7 @@ void TOds_MainSelForm::ApplyKindLayout() {
   CloseButton->SetBounds(296, 1, 23, 23);
   CloseButton->Picture = CachePicDBExists() ? MenuPicture(market ? "seaf20" : "seaf08") : -1;
   if (market && ScrollBar == nullptr) {
-    ScrollBar = &NewChild<TOds_ScrollBar>();
+    ScrollBar = &TOds_ScrollBar::Create(*this);
     ScrollBar->SetBounds(360, 87, 15, 360);
   }
 }
