@@ -16,6 +16,7 @@
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
+#include "make_sample_data/sample_dock.h"
 #include "make_sample_data/sample_sea.h"
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_minigames.h"
@@ -83,6 +84,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   for (const NamedPicture& p : MenuPictures(font))
     entries.push_back({p.name, MenuPictureEntry(p.picture)});
   AddSeaWindowPictures(entries);
+  AddDockBarPictures(entries);
   report.menuPictures = static_cast<int>(entries.size());
   WriteDataFile(root / "pic" / "menu.mrg", test::BuildMrgArchive(entries));
 
@@ -101,6 +103,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteSampleMaps(root);
   WriteSampleHousing(root);
   WriteSampleSea(root);
+  WriteSampleDock(root);
   report.figureSets = WriteFigures(root).sets;
   WriteManPictures(root);
   WriteSampleEffects(root);

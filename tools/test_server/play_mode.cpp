@@ -12,6 +12,7 @@
 #include "test_server/play_scenes.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_choice.h"
+#include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
 
 namespace xv::test_server {
@@ -516,6 +517,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if ((SceneChosen(dock_scene::kDockName) || SceneChosen(dock_scene::kDepartName)) && !s.account.empty() && accounts_[s.account].character)
+    if (auto answer = dock_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
   if (SceneChosen(sail_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = sail_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);

@@ -22,6 +22,7 @@
 #include "test_server/scene_battleground.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_own_notices.h"
+#include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
 
 namespace xv::test_server {
@@ -427,6 +428,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           choice_scene::Scene(),
           OwnNoticesScene(ownId),
           sail_scene::Scene(ownId),
+          dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
   };
 }
 

@@ -13,7 +13,9 @@
 #include "features/sea/ods_build_stock.h"
 #include "features/sea/ods_do_ship_item.h"
 #include "features/sea/sea_links.h"
-#include "resources/game_surfaces.h"
+#include "resources/qe_plain_pic.h"
+#include "resources/screen_pictures.h"
+#include "resources/surface_view.h"
 #include "resources/picture_blit.h"
 #include "resources/qe_mrg_file.h"
 
@@ -101,7 +103,9 @@ Bytes DockByte(std::uint8_t b) { return Bytes(1, static_cast<char>(b)); }
 void DrawDockPicture(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y, bool keyed, int frame = -1,
                      int frameWidth = 52, bool vertical = false) {
   if (picture == nullptr || picture->Width() <= 0) return;
-  const SurfaceView& back = GameBackSurface();
+  // The dock draws into the scene's frame picture, which the stage then puts on the screen.
+  if (!ScreenPicturesExist()) return;
+  const SurfaceView back = ViewOf(ScreenPic());
   if (back.pixels == nullptr) return;
   PixelRect source{0, 0, picture->Width(), picture->Height()};
   if (frame >= 0) {
