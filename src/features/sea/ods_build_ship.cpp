@@ -534,9 +534,9 @@ std::pair<int, int> StorePlaceFor(const TOds_BuildShip& dock, std::uint16_t part
 
 }  // namespace
 
-void TOds_BuildShip::AddFinishedItem(const DockPart& part) {
-  const auto [category, index] = StorePlaceFor(*this, part.Id, false);
-  if (category == 0) return;
+// The part into the store at (category, index): that index becomes the category's current one
+// and the shown columns follow the part.
+void TOds_BuildShip::PutInStore(const DockPart& part, int category, int index) {
   DockPart& entry = Store(category, index);
   FillPart(entry, part.Id);
   entry.Durability = part.Durability;
@@ -551,25 +551,18 @@ void TOds_BuildShip::AddFinishedItem(const DockPart& part) {
   RefreshStorePictures(FirstCategory);
 }
 
+void TOds_BuildShip::AddFinishedItem(const DockPart& part) {
+  const auto [category, index] = StorePlaceFor(*this, part.Id, false);
+  if (category != 0) PutInStore(part, category, index);
+}
+
 void TOds_BuildShip::ReturnHeldToStore() {
   if (!Holding) return;
   Holding = false;
   const auto [category, index] = StorePlaceFor(*this, Held.Id, true);
   if (category == 0) return;
-  DockPart& entry = Store(category, index);
-  FillPart(entry, Held.Id);
-  entry.Durability = Held.Durability;
-  entry.Kind = ShipItemKind(Held.Id);
-  CurrentIndex[static_cast<std::size_t>(category)] = static_cast<std::uint8_t>(index);
-  if (category > FirstCategory + 6) FirstCategory = static_cast<std::uint8_t>(category - 6);
-  if (category < FirstCategory) FirstCategory = static_cast<std::uint8_t>(category);
-  if (FirstCategory > 6) FirstCategory = 6;
-  SelectedColumn = static_cast<std::uint8_t>(category - FirstCategory + 1);
-  TOds_BuildStock* bar = BuildStock();
-  if (bar) bar->ShownIndex = static_cast<std::uint8_t>(index);
-  HasRoom = StoreHasRoom();
-  RefreshStorePictures(FirstCategory);
-  if (bar && index >= 2) {
+  PutInStore(Held, category, index);
+  if (TOds_BuildStock* bar = BuildStock(); bar && index >= 2) {
     if (bar->PreviousPart) bar->PreviousPart->SetVisible(true);
     if (bar->NextPart) bar->NextPart->SetVisible(true);
   }

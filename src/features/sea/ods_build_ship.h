@@ -69,6 +69,7 @@ class TOds_BuildShip {
   void SetFittings(std::string_view records);
   void SetBuilders(std::string_view records);
   void SetStore(std::string_view records);
+  void PutInStore(const DockPart& part, int category, int index);
   void AddFinishedItem(const DockPart& part);
   void ReturnHeldToStore();
   void RemoveStoreItem(int category, int index);
