@@ -283,6 +283,8 @@ void TOds_BuildShip::HandleBody(std::uint8_t sub, std::string_view body) {
       ShipNumber = in.Byte();
       ShipType = in.Byte();
       ShipName = Bytes(in.Bytes(in.Byte()));
+      // A cut fitting record refuses the entry before the dock is shown.
+      if (in.Remaining() % 3 != 0) throw RangeError("dock message 4: a cut fitting record");
       if (CaptainId == kNoCaptain) CaptainId = dock::TakePendingValue();
       LoadDockPictures();
       EnterDock();
