@@ -18,6 +18,7 @@
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
 #include "features/housing/housing_world.h"
+#include "features/sea/dock_wiring.h"
 #include "features/sea/sea_wiring.h"
 #include "platform/clock.h"
 #include "resources/game_surfaces.h"
@@ -76,6 +77,7 @@ void ShootScreen() {
 class GameHotKeyWorld final : public HotKeyWorld {
  public:
   bool ShipControlKeyDown(std::uint16_t& key, ShiftState) override { return xv::ShipControlKeyDown(key); }
+  void MoveShipStorageSelection(std::uint16_t key) override { DockArrowKey(key); }
   bool GameMasterMode() override { return GameMasterFlag != 0; }
   std::optional<std::uint32_t> OwnId() override {
     const Tqe_Role* role = Role();

@@ -27,7 +27,8 @@ class Tqe_CommandForm;
 // The features that leave a value in the pending values; a reader names its own and gets
 // nothing when another feature wrote last.
 enum class PendingFeature : std::uint8_t {
-  None, ListKind, PendingPartner, ItemId, Threaten, OrgBid, SceneEffect, Windows, Other
+  None, ListKind, PendingPartner, ItemId, Threaten, OrgBid, SceneEffect, Windows, Other,
+  Shipyard,
 };
 
 // The own character's values that the self-made art sets require.

@@ -7,7 +7,7 @@
 namespace xv {
 namespace {
 
-constexpr std::size_t kKinds = 4;
+constexpr std::size_t kKinds = static_cast<std::size_t>(RegisteredWindow::ShipyardMenu) + 1;
 
 struct Slot {
   RegisteredWindowKind kind;

@@ -16,6 +16,7 @@ enum class RegisteredWindow : std::uint8_t {
   CrossServerPartySelect,  // TRov_WCGSelParty
   CrossServerHistory,      // TRov_WCGHistoryForm
   OptionPop5,              // Trov_Pop_5
+  ShipyardMenu,            // TOds_MainSelForm (kind, menu type)
 };
 
 struct RegisteredWindowKind {

@@ -60,14 +60,6 @@ void ModalAgain(TOds_Form& form) {
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(true, &form);
 }
 
-// The first 16 bytes of a shipyard entry's row, without blanks at either end.
-std::string_view ShipNameOfEntry(std::string_view row) {
-  std::string_view name = row.substr(0, 16);
-  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  return name;
-}
-
 }  // namespace
 
 void RemoveListRow(TOds_Form& form, std::int32_t row) {
@@ -165,14 +157,14 @@ void ChooseShipyardService(TOds_Form& form, std::int32_t row) {
 
 void ConfirmShipPurchase(TOds_Form& form) {
   TOds_MainSelForm* menu = MainSelForm();
-  const std::int32_t entry = menu != nullptr ? menu->SelectedEntry : -1;
-  const bool forSale = entry >= 0 && entry < static_cast<std::int32_t>(menu->EntryKinds.size()) &&
-                       entry < static_cast<std::int32_t>(menu->EntryTexts.size()) &&
-                       menu->EntryKinds[static_cast<std::size_t>(entry)] == menu->AskedKind &&
-                       ShipNameOfEntry(menu->EntryTexts[static_cast<std::size_t>(entry)]) == menu->AskedName;
+  const std::int32_t row = menu != nullptr ? menu->SelectedRow : -1;
+  const bool forSale = row >= 0 && row < static_cast<std::int32_t>(menu->ShipIds.size()) &&
+                       row < static_cast<std::int32_t>(menu->RowTexts.size()) &&
+                       menu->ShipIds[static_cast<std::size_t>(row)] == menu->AskedShipId &&
+                       MarketRowName(menu->RowTexts[static_cast<std::size_t>(row)]) == menu->AskedShipName;
   if (forSale) {
     if (Tqe_TextInputForm* prompt = TextInputForm())
-      prompt->AskText("请为你买下的船取名"_gbk, BoundTo(menu, &TOds_MainSelForm::NameBoughtShip));
+      prompt->AskText("请为你买下的船取名"_gbk, BoundTo(menu, &TOds_MainSelForm::OnBoughtShipName));
     return;
   }
   if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine("船已售出"_gbk, 0);

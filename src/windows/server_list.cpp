@@ -224,7 +224,7 @@ void BuildCardChoice(TOds_Form& form, std::string_view data) {
 }
 
 constexpr std::array<std::string_view, 8> kShipKindNames = {"小艇"_gbk,   "快艇"_gbk,       "虎级战船"_gbk, "龙级战船"_gbk,
-                                                            "加差"_gbk,   "铁甲大战船"_gbk, "幽灵快艇"_gbk, "爆炸船"_gbk};
+                                                            "楼船"_gbk,   "铁甲大战船"_gbk, "幽灵快艇"_gbk, "爆炸船"_gbk};
 
 // The ship kind (1-based) and name, then per piece of equipment an unused byte, its kind and
 // its durability.
@@ -242,7 +242,7 @@ void BuildShipEquipmentList(TOds_Form& form, std::string_view data) {
   const TOds_MainSelForm* menu = MainSelForm();
   while (!body.AtEnd()) {
     const std::string_view entry = body.Take(3);
-    const Bytes name = menu != nullptr ? menu->EquipmentName(static_cast<std::uint8_t>(entry[1])) : Bytes();
+    const Bytes name = menu != nullptr ? menu->ShipItemName(static_cast<std::uint8_t>(entry[1])) : Bytes();
     form.AddLine(PadRight(name, 25) + PadLeft(std::to_string(static_cast<std::uint8_t>(entry[2])), 4));
   }
   TOds_ScrollBar& bar = *form.ScrollBar;

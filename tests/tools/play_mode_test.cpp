@@ -435,6 +435,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"fort", "puts the own ship to sea among forts that fire at it at fixed times"},
       {"hot-keys", "lowers 精 at a fixed time and gives the sample character only the hot-key items"},
+      {"dock", "makes the own character a captain in the dock at a fixed time, whatever he is doing"},
+      {"depart", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -448,12 +448,13 @@ class ShipListTest : public ServerListTest {
  protected:
   ShipListTest() {
     TOds_MainSelForm& menu = CreateMainSelForm();
-    menu.EquipmentNames = {{4, "cannon"}, {9, "sail"}};
-    menu.EntryKinds = {3, 5};
-    menu.EntryTexts = {"  Swift         x", "Other"};
-    menu.SelectedEntry = 0;
-    menu.AskedKind = 3;
-    menu.AskedName = "Swift";
+    menu.ShipItems = {{4, "cannon"}, {9, "sail"}};
+    menu.ShipIds = {3, 5};
+    menu.RowTexts = {"  Swift         x", "Other"};
+    menu.RowNameLengths = {7, 5};
+    menu.SelectedRow = 0;
+    menu.AskedShipId = 3;
+    menu.AskedShipName = "Swift";
   }
   ~ShipListTest() override { DestroyMainSelForm(); }
 };
@@ -481,9 +482,13 @@ TEST_F(ShipListTest, APurchaseAsksTheNameOnlyWhileTheShipIsForSale) {
   form->OkButton->OnClick();
   EXPECT_EQ(TextInputForm()->Prompt(), Bytes("请为你买下的船取名"_gbk));
   TextInputForm()->Answer(true, "Sea Hawk");
-  EXPECT_EQ(MainSelForm()->BoughtShipName, "Sea Hawk");
+  // Request 67: the ship id, the row's name length, the old name as the row holds it, the new
+  // name; the market list is modal again.
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9C\x43\x03\x07  Swift", 11) + "Sea Hawk"});
+  EXPECT_EQ(MenuHandler()->ModalWindow, MainSelForm());
   // Sold meanwhile: the entry now holds another ship; back to the shipyard menu.
-  MainSelForm()->EntryTexts[0] = "Nimble";
+  BuildServerList(181, 107, fixture::BodyWriter().U8(3).Text8("Swift").Body());
+  MainSelForm()->RowTexts[0] = "Nimble";
   form->OkButton->OnClick();
   EXPECT_FALSE(form->Shown);
   EXPECT_EQ(MenuHandler()->ModalWindow, MainSelForm());

@@ -11,7 +11,7 @@ Bytes ShipItemFile(const std::vector<ShipItemFields>& items, std::optional<std::
     w.U8(item.itemId).FixedName(Gbk(item.name), 20).U8(item.durability).U8(0);
     for (int i = 0; i < 5; ++i) w.U16(0).U8(0).U8(0);
     for (int i = 0; i < 3; ++i) w.U8(0).U8(0);
-    w.I8(item.power).U8(0).U8(item.amount).U8(0);
+    w.I8(item.power).U8(item.placement).U8(item.amount).U8(0);
   }
   return w.Body();
 }

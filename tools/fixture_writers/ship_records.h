@@ -17,6 +17,7 @@ struct ShipItemFields {
   std::uint8_t durability = 0;
   std::int8_t power = 0;
   std::uint8_t amount = 0;
+  std::uint8_t placement = 0;  // the fitting kind 1..6
 };
 // "dat\ShipItem.dat": the count (the records' number unless given) and the 54-byte records.
 Bytes ShipItemFile(const std::vector<ShipItemFields>& items, std::optional<std::int32_t> count = std::nullopt);

@@ -17,6 +17,7 @@
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_fort.h"
+#include "make_sample_data/sample_dock.h"
 #include "make_sample_data/sample_sea.h"
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_minigames.h"
@@ -84,6 +85,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   for (const NamedPicture& p : MenuPictures(font))
     entries.push_back({p.name, MenuPictureEntry(p.picture)});
   AddSeaWindowPictures(entries);
+  AddDockBarPictures(entries);
   report.menuPictures = static_cast<int>(entries.size());
   WriteDataFile(root / "pic" / "menu.mrg", test::BuildMrgArchive(entries));
 
@@ -103,6 +105,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteSampleHousing(root);
   WriteSampleSea(root);
   WriteSampleFort(root);
+  WriteSampleDock(root);
   report.figureSets = WriteFigures(root).sets;
   WriteManPictures(root);
   WriteSampleEffects(root);

@@ -12,6 +12,7 @@
 #include "test_server/play_scenes.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_choice.h"
+#include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_hot_keys.h"
@@ -522,6 +523,14 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (SceneChosen(fort_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     const PlayCharacter& own = *accounts_[s.account].character;
     if (auto answer = fort_scene::AnswerRequest(own.id, own.map, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if ((SceneChosen(dock_scene::kDockName) || SceneChosen(dock_scene::kDepartName)) && !s.account.empty() &&
+      accounts_[s.account].character) {
+    if (auto answer = dock_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

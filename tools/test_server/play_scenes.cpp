@@ -23,6 +23,7 @@
 #include "test_server/scene_battleground.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_own_notices.h"
+#include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 
@@ -431,6 +432,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           sail_scene::Scene(ownId),
           fort_scene::Scene(ownId),
           hot_keys_scene::Scene(ownId),
+          dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
   };
 }
 

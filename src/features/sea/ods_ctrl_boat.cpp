@@ -655,13 +655,12 @@ void TOds_CtrlBoat::HandleUpdateBody(std::uint8_t sub, std::string_view body) {
       if (Captain()) {
         const std::uint16_t map = sea::MapId();
         if (!IsSeaMap(map) || (map >= 9853 && map <= 9856)) {
-          CloseSeaSupplyWindow();
-          CreateSeaSupplyWindow().Fill(1, body);
+          CreateSeaSupplyWindow(1).FillAndShow(body);
         } else if (ShipKind == 1) {
           if (const auto& ask = TheSeaLinks().ask)
             ask(Bytes("确定要出海吗？"_gbk), 927, [](bool ok, std::int32_t) { TOds_BoatManager::AnswerSetSail(ok); });
         } else if (InvitationWindow() == nullptr) {
-          CreateInvitationWindow();
+          CreateInvitationWindow().Open();
         }
       }
       [[fallthrough]];
@@ -722,8 +721,7 @@ void TOds_CtrlBoat::HandleUpdateBody(std::uint8_t sub, std::string_view body) {
       Rowing = in.Byte() == 1;
       break;
     case 73:
-      CloseSeaSupplyWindow();
-      CreateSeaSupplyWindow().Fill(3, body);
+      CreateSeaSupplyWindow(3).FillAndShow(body);
       break;
     case 74: {
       Supplies[1] = in.Word();

@@ -6,6 +6,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "features/sea/dock_wiring.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/ods_ctrl_boat.h"
 #include "features/sea/ods_ship_windows.h"
@@ -390,6 +391,7 @@ void ConnectSeaFeature() {
   BuildArcTable();
   RegisterShipRows();
   ConnectNavalFeature();
+  ConnectShipyard();
 }
 
 bool ShipControlKeyDown(std::uint16_t& key) {

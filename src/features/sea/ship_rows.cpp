@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/sea/ods_build_ship.h"
 #include "features/sea/ods_ctrl_boat.h"
 #include "features/sea/ods_ship_windows.h"
 #include "features/sea/sea_geometry.h"
@@ -202,43 +203,39 @@ void RegisterWindowRows(SubCodeRouter& r) {
     BodyCursor in(body);
     const std::uint8_t result = in.Byte();
     if (result == 1)
-      CreateBuildShipWindow().HandleMessage(Bytes(1, '\x01') + Bytes(body));
+      CreateBuildShip().HandleMessage(Bytes(1, '\x01') + Bytes(body));
     else if (result == 2)
       sea::Note("造船厂已客满，请稍待！"_gbk);
     else if (result == 3)
       sea::Note("每人最多只能拥有三艘船"_gbk);
   });
-  r.Register(2, [](Tqe_StageCtrl&, std::string_view body) { CreateBuildShipWindow().HandleMessage(Bytes(1, '\x02') + Bytes(body)); });
+  r.Register(2, [](Tqe_StageCtrl&, std::string_view body) { CreateBuildShip().HandleMessage(Bytes(1, '\x02') + Bytes(body)); });
   for (std::uint8_t sub : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 40})
     r.Register(sub, [sub](Tqe_StageCtrl&, std::string_view body) {
-      if (TOds_BuildShip* window = BuildShipWindow()) window->HandleMessage(Bytes(1, static_cast<char>(sub)) + Bytes(body));
+      if (TOds_BuildShip* dock = BuildShip()) dock->HandleMessage(Bytes(1, static_cast<char>(sub)) + Bytes(body));
     });
   r.Register(14, [](Tqe_StageCtrl&, std::string_view body) {
     if (body.empty()) {
       sea::Note("你没有任何船只"_gbk);
       return;
     }
-    if (RebuildShipWindow() == nullptr) CreateRebuildShipWindow().Fill(1, body);
+    if (RebuildShipWindow() == nullptr && !CreateRebuildShipWindow().FillAndShow(1, body)) CloseRebuildShipWindow();
   });
   for (const auto& row : {std::pair<std::uint8_t, std::uint8_t>{15, 2}, {44, 3}, {47, 4}, {49, 5}, {83, 6}})
     r.Register(row.first, [sub = row.first, mode = row.second](Tqe_StageCtrl&, std::string_view body) {
-      CloseRebuildShipWindow();
-      CreateRebuildShipWindow().Fill(sub == 47 ? RepairListMode() : mode, body);
+      if (!CreateRebuildShipWindow().FillAndShow(sub == 47 ? RepairListMode() : mode, body)) CloseRebuildShipWindow();
     });
   r.Register(45, [](Tqe_StageCtrl&, std::string_view body) {
-    CloseSeaSupplyWindow();
-    CreateSeaSupplyWindow().Fill(2, body);
+    CreateSeaSupplyWindow(2).FillAndShow(body);
   });
   r.Register(104, [](Tqe_StageCtrl&, std::string_view body) {
-    TOds_MainSelForm& menu = CreateMainSelForm();
-    menu.MenuKind = 3;
-    menu.FillAndShow(body);
+    if (!CreateMainSelForm(3, 1).FillAndShow(body)) DestroyMainSelForm();
   });
   r.Register(105, [](Tqe_StageCtrl&, std::string_view body) {
-    if (TOds_MainSelForm* menu = MainSelForm()) menu->AddRow(body);
+    if (TOds_MainSelForm* menu = MainSelForm()) menu->AddMarketRow(body);
   });
   r.Register(106, [](Tqe_StageCtrl&, std::string_view body) {
-    if (TOds_MainSelForm* menu = MainSelForm()) menu->RemoveRow(body);
+    if (TOds_MainSelForm* menu = MainSelForm()) menu->RemoveMarketRow(body);
   });
   r.Register(107, [](Tqe_StageCtrl&, std::string_view body) { BuildServerList(181, 107, body); });
 }

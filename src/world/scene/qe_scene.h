@@ -424,6 +424,7 @@ struct SceneHooks {
   std::function<void()> drawBattleFrame;    // the battle scene's layers, under the windows
   std::function<void()> miniGameTick;       // scene kind 3
   std::function<void(std::uint8_t kind)> editorStep;  // scene kinds 5, 7, 9 and 11
+  std::function<void(std::uint8_t kind)> editorDraw;  // the same scenes' frame drawing
   // The organisation zone holders (slots 1..8) and the own player's organisation id.
   std::function<std::uint16_t(std::int32_t slot)> zoneHolder;
   std::function<std::uint16_t()> ownOrganisation;

@@ -122,8 +122,9 @@ void Tqe_SceneCtrl::Draw() {
       DiceDraw();
       break;
     default:
-      // Ship building, the editors and the light and lantern scenes
-      // draw through their own subsystems, none of which is part of the client yet.
+      // Ship building, the editors and the light and lantern scenes draw through their own
+      // subsystems.
+      if (const auto& draw = SceneHookSet().editorDraw) draw(SceneKind);
       break;
   }
 }

@@ -126,23 +126,30 @@ TEST_F(ShipRowsTest, TheRepairListTakesModeSevenFromTheShipService) {
   };
   for (const Case& c : {Case{156, 7}, Case{155, 4}, Case{std::nullopt, 4}}) {
     first = c.first;
-    Receive(BodyWriter().U8(47).Raw("list").Body());
+    Receive(BodyWriter().U8(47).U8(2).U8(3).Text8("a").U32(500).Body());
     ASSERT_NE(RebuildShipWindow(), nullptr);
     EXPECT_EQ(RebuildShipWindow()->Mode, c.mode);
   }
   first = 156;
-  Receive(BodyWriter().U8(44).Raw("list").Body());
+  Receive(BodyWriter().U8(44).U8(2).U8(3).Text8("a").Body());
   EXPECT_EQ(RebuildShipWindow()->Mode, 3);
+  // A record with a type outside 1..8 shows no list.
+  Receive(BodyWriter().U8(44).U8(2).U8(9).Text8("a").Body());
+  EXPECT_EQ(RebuildShipWindow(), nullptr);
 }
 
 TEST_F(ShipRowsTest, ShipyardMenuRows) {
-  Receive(BodyWriter().U8(104).Raw("list").Body());
+  // A bad market record shows no list.
+  Receive(BodyWriter().U8(104).U8(1).U8(9).U32(100).Text8("a").Body());
+  EXPECT_EQ(MainSelForm(), nullptr);
+  Receive(BodyWriter().U8(104).U8(1).U8(3).U32(100).Text8("a").Body());
   ASSERT_NE(MainSelForm(), nullptr);
-  Receive(BodyWriter().U8(105).Raw("a").Body());
-  Receive(BodyWriter().U8(105).Raw("b").Body());
-  Receive(BodyWriter().U8(106).Raw("0").Body());
-  Receive(BodyWriter().U8(106).Raw("x").Body());
-  EXPECT_EQ(MainSelForm()->Rows, std::vector<Bytes>{"b"});
+  Receive(BodyWriter().U8(105).U8(7).U8(1).U32(5).Text8("b").Body());
+  Receive(BodyWriter().U8(105).U8(9).U8(2).U32(6).Text8("c").Body());
+  Receive(BodyWriter().U8(106).U8(7).Body());
+  Receive(BodyWriter().U8(106).U8(42).Body());
+  EXPECT_EQ(MainSelForm()->ShipIds, (std::vector<std::uint8_t>{1, 9}));
+  EXPECT_EQ(MainSelForm()->RowNameLengths, (std::vector<std::uint8_t>{1, 1}));
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// Milestone "a ship built in the dock": the server makes the own character captain of a new hull
+// and he enters its dock; he presses an empty builder place, picks a part and hires the player
+// standing near him by name and salary; the hired builder builds the part, which the captain drags
+// into a fitting slot, drags out again onto the discard area, and leaves the finished dock. The
+// departure: the server puts his ship to sea and opens its supply; he adds food, invites the
+// nearby player with the invitation cursor, gives the crew their duties and sets sail.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "core/gbk_text.h"
+#include "test_server/scene_dock.h"
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace xv::literals;
+
+// Drags with the left button from one point to another over a few frames.
+void Drag(std::ostream& s, int frame, int fromX, int fromY, int toX, int toY) {
+  s << frame << " move " << fromX << ' ' << fromY << '\n'
+    << frame + 5 << " down " << fromX << ' ' << fromY << '\n'
+    << frame + 10 << " move " << toX << ' ' << toY << '\n'
+    << frame + 15 << " up " << toX << ' ' << toY << '\n';
+}
+
+void ExpectInOrder(const std::string& report, std::initializer_list<std::string> steps) {
+  std::size_t at = report.find("SCENE LOADED");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const std::string& step : steps) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+}
+
+// Builder place 1, the part list's first row, the hire button; store column 2, fitting place 2
+// (slot 2), the discard area and the bar's leave button.
+constexpr int kPlaceX = 742, kPlaceY = 107, kRowX = 262, kRowY = 112, kHireX = 347, kHireY = 426;
+constexpr int kColumnX = 190, kColumnY = 555, kSlotX = 355, kSlotY = 110, kDiscardX = 730, kDiscardY = 560;
+constexpr int kLeaveX = 30, kLeaveY = 500;
+
+TEST(DockEndToEnd, AHiredBuilderBuildsAPartThatIsInstalledAndDiscarded) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::dock_scene::kDockName)}), "");
+  constexpr int kPress = 700, kRow = 730, kHire = 760, kName = 790, kSalary = 830, kBuilt = 900, kInstall = 920,
+                kDiscard = 960, kLeave = 1000, kRun = 1040;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kPress, kPlaceX, kPlaceY);
+  Click(s, kRow, kRowX, kRowY);
+  Click(s, kHire, kHireX, kHireY);
+  s << kName << " text " << test_server::dock_scene::kHelperName << '\n' << kName + 10 << " key 13\n";
+  s << kSalary << " text 100\n" << kSalary + 10 << " key 13\n";
+  s << kBuilt - 5 << " move " << kColumnX << ' ' << kColumnY << '\n';
+  Drag(s, kInstall, kColumnX, kColumnY, kSlotX, kSlotY);
+  Drag(s, kDiscard, kSlotX, kSlotY, kDiscardX, kDiscardY);
+  Click(s, kLeave, kLeaveX, kLeaveY);
+  const fs::path dock = session.Work() / "dock.ppm", closed = session.Work() / "closed.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kBuilt) + ":" + dock.string(),
+                              std::to_string(kRun) + ":" + closed.string()),
+            0)
+      << session.ClientErrors();
+  const std::string helper = std::to_string(test_server::dock_scene::kHelperId);
+  ExpectInOrder(session.Report(), {"dock: the dock is entered", "dock: build part 11 by " + helper + " for 100",
+                                   "dock: install part 11 into slot 2", "dock: discard part 11 from slot 2",
+                                   "dock: the captain leaves"});
+  EXPECT_EQ(ComparePicture(dock, "dock_built_part.ppm"), "");
+  const std::string scene = ReadAll(closed);
+  EXPECT_NE(scene.find("note " + HexOf(Bytes("恭喜你建造「"_gbk) + Bytes("飞龙"_gbk) + Bytes("」号，大功告成"_gbk))),
+            std::string::npos)
+      << scene;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The supply window's food plus button and OK, the invitation window's pick and yes, the duty
+// window's OK; the nearby player stands at map (1300, 900), drawn at (500, 300).
+constexpr int kFoodPlusX = 450, kFoodPlusY = 110, kSupplyOkX = 345, kSupplyOkY = 425, kPickX = 420, kPickY = 176;
+constexpr int kPlayerX = 500, kPlayerY = 265, kYesX = 465, kYesY = 394, kDutyOkX = 310, kDutyOkY = 425;
+// The duty window's position button of crew slot 2 and its list's first row ("第一桅杆").
+constexpr int kPositionX = 502, kPositionY = 135, kFirstMastX = 450, kFirstMastY = 175;
+// The shared question's OK button.
+constexpr int kQuestionOkX = 362, kQuestionOkY = 307;
+
+TEST(DockEndToEnd, TheDepartureSuppliesInvitesAssignsDutiesAndSetsSail) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::dock_scene::kDepartName)}), "");
+  constexpr int kPlus = 700, kOk = 730, kPick = 760, kPlayer = 790, kYes = 850, kPosition = 880, kMast = 900, kDuty = 920,
+                kSail = 950, kRun = 980;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kPlus, kFoodPlusX, kFoodPlusY);
+  Click(s, kOk, kSupplyOkX, kSupplyOkY);
+  Click(s, kPick, kPickX, kPickY);
+  Click(s, kPlayer, kPlayerX, kPlayerY, 10);
+  Click(s, kYes, kYesX, kYesY);
+  Click(s, kPosition, kPositionX, kPositionY);
+  Click(s, kMast, kFirstMastX, kFirstMastY);
+  Click(s, kDuty, kDutyOkX, kDutyOkY);
+  Click(s, kSail, kQuestionOkX, kQuestionOkY);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string helper = std::to_string(test_server::dock_scene::kHelperId);
+  ExpectInOrder(session.Report(), {"depart: the departure supply", "depart: supply 1+100", "depart: invite " + helper,
+                                   "depart: duties " + helper + ":1 ", "depart: set sail", "depart: sailing starts"});
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv
