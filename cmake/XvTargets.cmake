@@ -163,6 +163,8 @@ endfunction()
 # emptied every run. The runs are counted rather than timed, so every machine tries the same
 # inputs; XV_FUZZ_CI_HANG_SECONDS only stops a target that hangs. scripts/fuzz.sh runs them for
 # longer. The count is per target, so the run's fuzzing grows with the number of targets only.
+# -print_funcs=0: the names of newly covered functions, which nobody reads in the test run, each
+# cost a start of the symbolizer over the whole client (a tenth of a message target's run).
 set(XV_FUZZ_CI_RUNS 4000 CACHE STRING "Runs (seeds included) per fuzz target in the test run")
 set(XV_FUZZ_CI_HANG_SECONDS 120 CACHE STRING "Longest fuzz run of one target in the test run, in seconds")
 include(${CMAKE_CURRENT_LIST_DIR}/XvFuzzRuns.cmake)
@@ -184,7 +186,8 @@ function(_xv_fuzzer file deps)
     add_test(NAME ${name}
              COMMAND sh -c "rm -rf \"$0\" && mkdir -p \"$0\" \"$1\" && shift && exec \"$@\""
                      ${found} ${seeds} ${CMAKE_CURRENT_BINARY_DIR}/${name} -runs=${runs}
-                     -max_total_time=${XV_FUZZ_CI_HANG_SECONDS} -max_len=8192 -seed=1 ${found} ${seeds})
+                     -max_total_time=${XV_FUZZ_CI_HANG_SECONDS} -max_len=8192 -seed=1 -print_funcs=0
+                     ${found} ${seeds})
   else()
     add_executable(${name} ${file})
     target_link_libraries(${name} PRIVATE ${deps} xv_fuzz_driver)
@@ -275,7 +278,10 @@ function(xv_tests path)
       endforeach()
     else()
       add_test(NAME ${flat} COMMAND ${flat}_tests --gtest_brief=1)
-      set_tests_properties(${flat} PROPERTIES ENVIRONMENT "${env}" WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+      # A test program takes from a few seconds to a minute, a fuzz entry a few seconds: the
+      # programs go first, so that no long one is left to finish alone on one core at the end
+      # (a fresh build folder has no timings of earlier runs to order them by).
+      set_tests_properties(${flat} PROPERTIES ENVIRONMENT "${env}" WORKING_DIRECTORY ${PROJECT_BINARY_DIR} COST 500)
       set(names ${flat})
     endif()
     # The program's ctest entries, for a folder that adds properties to them (a setup entry).

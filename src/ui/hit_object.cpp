@@ -1,6 +1,7 @@
 #include "ui/hit_object.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace xv {
@@ -11,6 +12,14 @@ std::vector<HitObjectHolder*>& Holders() {
   return holders;
 }
 
+// Counts the holders that stopped watching, so that a report looks a holder up again only when
+// one went meanwhile: every bound event is a holder, and a look-up per holder for every
+// destroyed object made closing a stage quadratic in the events.
+std::uint64_t& HoldersGone() {
+  static std::uint64_t gone = 0;
+  return gone;
+}
+
 }  // namespace
 
 HitObject::~HitObject() { ReportHitObjectGone(this); }
@@ -18,8 +27,10 @@ HitObject::~HitObject() { ReportHitObjectGone(this); }
 void ReportHitObjectGone(const HitObject* object) {
   // A holder may free further objects while forgetting this one; work on a copy.
   const std::vector<HitObjectHolder*> holders = Holders();
+  const std::uint64_t goneBefore = HoldersGone();
   for (HitObjectHolder* h : holders) {
-    if (std::find(Holders().begin(), Holders().end(), h) != Holders().end()) h->ForgetHitObject(object);
+    if (HoldersGone() == goneBefore || std::find(Holders().begin(), Holders().end(), h) != Holders().end())
+      h->ForgetHitObject(object);
   }
 }
 
@@ -29,6 +40,8 @@ void WatchHitObjects(HitObjectHolder* holder) {
   }
 }
 
-void UnwatchHitObjects(HitObjectHolder* holder) { std::erase(Holders(), holder); }
+void UnwatchHitObjects(HitObjectHolder* holder) {
+  if (std::erase(Holders(), holder) != 0) ++HoldersGone();
+}
 
 }  // namespace xv

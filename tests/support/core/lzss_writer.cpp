@@ -53,7 +53,10 @@ std::string LzssEncode(std::string_view plain) {
   constexpr std::size_t kHashSize = 1 << 15;
   constexpr int kChainLimit = 64;
   const std::size_t n = plain.size();
-  std::vector<std::int64_t> head(kHashSize, -1);
+  // The chain heads are kept from call to call and put back to empty after each: the sample
+  // data encodes thousands of small frames, and a fresh 256 KB table for each (a large block
+  // under the sanitizers, mapped and unmapped every time) took most of its making.
+  thread_local std::vector<std::int64_t> head(kHashSize, -1);
   std::vector<std::int64_t> previous(n, -1);
   const auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(plain[i]); };
   const auto hash = [&](std::size_t i) {
@@ -98,6 +101,7 @@ std::string LzssEncode(std::string_view plain) {
       ++i;
     }
   }
+  for (std::size_t k = 0; k + kMinMatch <= n; ++k) head[hash(k)] = -1;
   return writer.Block();
 }
 
