@@ -34,5 +34,7 @@ void ConnectBattlegroundToWorld();
 void ConnectMiniGames();
 // The stall windows, their item uses and their closing from outside (stalls_link.cpp).
 void ConnectStallsToWorld();
+// The NPC shop's handlers, its effect kind and its close (shop_link.cpp).
+void ConnectShop();
 
 }  // namespace xv::app
