@@ -177,6 +177,8 @@ class Tqe_MsgSender {
   // 0x9E/0x27: a needed work item is missing (1..4).
   void SendHomeCmd39(int value);
   void SendHomeCmd55(int value);
+  // 0x9E/0x39: the talisman is used with the craft request that follows.
+  void SendHomeCmd57();
   // 0x9E/0x48: the command menu's confirmed purchase; 0x9E/0x52: a body its caller packed.
   // 0x9E/0x45: the target point a kind-8 ship reports (x, y words), as its caller packed it.
   void SendHomeCmd69(std::string_view body);
