@@ -361,6 +361,7 @@ void RegisterGameHandlers() {
   ConnectMiniGames();
   ConnectStallsToWorld();
   ConnectShop();
+  ConnectRoomsToWorld();
   ConnectSeaFeature();
 }
 

@@ -36,5 +36,9 @@ void ConnectMiniGames();
 void ConnectStallsToWorld();
 // The NPC shop's handlers, its effect kind and its close (shop_link.cpp).
 void ConnectShop();
+// Gathering, farming and crafting: handlers, links, item uses and the frame's work step
+// (rooms_link.cpp); the crafting cursor's end steps the recipe window's automatic crafting.
+void ConnectRoomsToWorld();
+bool SynthesizeInRecipeWindow();
 
 }  // namespace xv::app

@@ -354,6 +354,8 @@ class Tqe_MsgSender {
   // 0x5A: work kind 1 start, 2 step, 3 stop; then the values as the work areas fill them.
   void SendWorkCommand(int kind, int value1, int value2, int value3, int value4, int value5);
   void SendWorkCmd91(int value);
+  // 0x5B as the sowing sends it: the plot byte and the seed's id.
+  void SendWorkCmd91(int plot, int seedId);
   void SendWorkStep(int value1, int value2, int value3, int value4, int value5);
   // 0x93: the fields follow the sub-code's row; sub-codes 0 and 16..255 send the code alone.
   // `hallBuilding` is the hall-building editor's flag, which picks the byte of 11 and 12.
