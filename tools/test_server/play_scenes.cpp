@@ -23,6 +23,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_own_notices.h"
 #include "test_server/scene_sail.h"
+#include "test_server/scene_shop.h"
 
 namespace xv::test_server {
 namespace {
@@ -427,6 +428,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           choice_scene::Scene(),
           OwnNoticesScene(ownId),
           sail_scene::Scene(ownId),
+          shop_scene::Scene(),
   };
 }
 

@@ -214,7 +214,7 @@ void TVex_ComChooseForm1::CancelClick() {
 
 TVex_ComChooseForm2::TVex_ComChooseForm2() {
   RecipeTable();
-  SetBounds(290, 64, 400, 360);
+  SetBounds(290, 64, 411, 368);
   Picture = MenuPicture("Get003");
   RecipeList = &NewChild<TVex_ListBox3>();
   RecipeList->SetBounds(40, 44, 260, 180);

@@ -233,7 +233,9 @@ void TVex_Store_Form::PaintAndHitTest(PaintHandler& handler) {
   if (!PaintAndClaim(handler)) return;
   const TVex_Store* store = CurrentStore();
   const bool selling = store != nullptr && store->Mode == 1;
-  for (std::size_t i = 40; i < Cells.size(); ++i) Cells[i]->Visible = (i < 52) != selling;
+  // Cells 40..51 show the buy selection, 52..63 the sell selection; the rest of the 88 are unused.
+  for (std::size_t i = 40; i < 64; ++i)
+    if (Cells[i] != nullptr) Cells[i]->Visible = (i < 52) != selling;
   Tqe_Form::PaintAndHitTest(handler);
 }
 
