@@ -407,8 +407,8 @@ void TVex_Work::RecordWorkResult(std::uint16_t itemId, std::uint8_t count, std::
   }
   // Life skill k's level and experience; an index past the eleven skills changes nothing.
   if (skill <= 10) {
-    role->SetAttribute(static_cast<std::uint16_t>(190 + 2 * skill), level);
-    role->SetAttribute(static_cast<std::uint16_t>(191 + 2 * skill), experience);
+    role->SetAttributeByCondition(190 + 2 * skill, level);
+    role->SetAttributeByCondition(191 + 2 * skill, experience);
   }
 }
 
