@@ -81,8 +81,12 @@ void TVex_ComPos::LoadFromBytes(std::string_view bytes) {
              std::to_string(count - kRoom) + " past " + std::to_string(kRoom) + " left out");
     count = kRoom;
   }
-  records_.assign(kRoom, RecipeRecord{});
-  index_.fill(0);
+  // Only what the last load filled needs clearing.
+  for (std::int32_t n = 0; n < Count; ++n) {
+    RecipeRecord& old = records_[static_cast<std::size_t>(n)];
+    index_[old.Product] = 0;
+    old = RecipeRecord{};
+  }
   Count = static_cast<std::int32_t>(count);
   for (std::size_t n = 0; n < count; ++n) {
     records_[n] = RecipeRecord::Parse(bytes.substr(n * RecipeRecord::kBytes, RecipeRecord::kBytes));
