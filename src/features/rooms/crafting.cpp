@@ -458,22 +458,15 @@ void TVex_ComChooseForm2::CraftCursorEnded() {
   CraftStep();
 }
 
-void TVex_ComChooseForm2::BuildChoiceFromBag(std::uint16_t key) {
-  ChoiceList.clear();
-  const Tqe_Role* role = CraftRole();
-  if (role == nullptr) return;
-  const RoleItemList& list = role->ItemList(1);
-  for (int i = 0; i < std::min(list.Length, RoleItemList::kRoom); ++i) {
-    const RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
-    if (e.ItemId == key) ChoiceList.push_back({e.ItemId, e.Value, e.SubValue, ItemRecord(e.ItemId).name.Text()});
-  }
-}
+void TVex_ComChooseForm2::BuildChoiceFromBag(std::uint16_t key) { BuildChoiceFromList(1, key); }
 
-void TVex_ComChooseForm2::BuildChoiceFromList2(std::uint16_t key) {
+void TVex_ComChooseForm2::BuildChoiceFromList2(std::uint16_t key) { BuildChoiceFromList(2, key); }
+
+void TVex_ComChooseForm2::BuildChoiceFromList(int listNumber, std::uint16_t key) {
   ChoiceList.clear();
   const Tqe_Role* role = CraftRole();
   if (role == nullptr) return;
-  const RoleItemList& list = role->ItemList(2);
+  const RoleItemList& list = role->ItemList(listNumber);
   for (int i = 0; i < std::min(list.Length, RoleItemList::kRoom); ++i) {
     const RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
     if (e.ItemId == key) ChoiceList.push_back({e.ItemId, e.Value, e.SubValue, ItemRecord(e.ItemId).name.Text()});

@@ -13,6 +13,7 @@
 #include "resources/game_surfaces.h"
 #include "resources/qe_chinese.h"
 #include "screens/screen_drawing.h"
+#include "ui/picture_button.h"
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/role/qe_role.h"
@@ -32,14 +33,6 @@ std::unique_ptr<TVex_ComChooseForm2>& RecipeWindowReference() {
   return form;
 }
 
-Tqe_Button& AddCraftButton(Tqe_Form& form, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                           std::int32_t picture) {
-  Tqe_Button& button = form.NewChild<Tqe_Button>();
-  button.SetBounds(left, top, width, height);
-  button.Picture = picture;
-  button.SetVisible(true);
-  return button;
-}
 
 bool CraftToolUseFailed() {
   const CraftLinks& links = CraftLinkSet();
@@ -153,11 +146,11 @@ TVex_ComChooseForm1::TVex_ComChooseForm1() {
   KindList->AutoSize = false;
   KindList->Picture = MenuPicture("ivt006");
   KindList->SetVisible(true);
-  OkButton = &AddCraftButton(*this, 46, 93, 48, 20, LetteredPicture("ivt003"));
+  OkButton = &AddPictureButton(*this, 46, 93, 48, 20, LetteredPicture("ivt003"));
   OkButton->OnClick = [this] { OkClick(); };
-  CancelButton = &AddCraftButton(*this, 115, 93, 48, 20, LetteredPicture("ivt004"));
+  CancelButton = &AddPictureButton(*this, 115, 93, 48, 20, LetteredPicture("ivt004"));
   CancelButton->OnClick = [this] { CancelClick(); };
-  DropButton = &AddCraftButton(*this, 148, 50, 17, 20, MenuPicture("ivt005"));
+  DropButton = &AddPictureButton(*this, 148, 50, 17, 20, MenuPicture("ivt005"));
   DropButton->OnClick = [this] { DropOpen = DropOpen != 0 ? 0 : 1; };
 }
 
@@ -235,15 +228,15 @@ TVex_ComChooseForm2::TVex_ComChooseForm2() {
   Description->SetRowHeight(18);
   Description->SetAutoSize(false);
   Description->SetVisible(true);
-  CraftButton = &AddCraftButton(*this, 96, 327, 48, 20, LetteredPicture("ivt003"));
+  CraftButton = &AddPictureButton(*this, 96, 327, 48, 20, LetteredPicture("ivt003"));
   CraftButton->OnClick = [this] { CraftClick(); };
-  AutoButton = &AddCraftButton(*this, 178, 327, 48, 20, LetteredPicture("ato001"));
+  AutoButton = &AddPictureButton(*this, 178, 327, 48, 20, LetteredPicture("ato001"));
   AutoButton->OnClick = [this] { AutoClick(); };
-  CancelButton = &AddCraftButton(*this, 260, 327, 48, 20, LetteredPicture("ivt004"));
+  CancelButton = &AddPictureButton(*this, 260, 327, 48, 20, LetteredPicture("ivt004"));
   CancelButton->OnClick = [this] { CancelClick(); };
-  PageUpButton = &AddCraftButton(*this, 357, 43, 17, 20, MenuPicture("Scr001"));
+  PageUpButton = &AddPictureButton(*this, 357, 43, 17, 20, MenuPicture("Scr001"));
   PageUpButton->OnClick = [this] { PageUp(); };
-  PageDownButton = &AddCraftButton(*this, 357, 305, 17, 20, MenuPicture("Scr002"));
+  PageDownButton = &AddPictureButton(*this, 357, 305, 17, 20, MenuPicture("Scr002"));
   PageDownButton->OnClick = [this] { PageDown(); };
 }
 
@@ -349,23 +342,23 @@ void TVex_ComChooseForm2::PaintAndHitTest(PaintHandler& handler) {
 TVex_ComChooseForm1* ComChooseForm1() { return ChooserReference().get(); }
 TVex_ComChooseForm2* ComChooseForm2() { return RecipeWindowReference().get(); }
 
-TVex_ComChooseForm1& OpenComChooseForm1() {
-  auto& form = ChooserReference();
-  if (!form) {
-    form = std::make_unique<TVex_ComChooseForm1>();
-    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(form.get());
+namespace {
+
+// The window of the reference, made and added to the window manager on first use.
+template <class W>
+W& OpenWindowOf(std::unique_ptr<W>& reference) {
+  if (!reference) {
+    reference = std::make_unique<W>();
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(reference.get());
   }
-  return *form;
+  return *reference;
 }
 
-TVex_ComChooseForm2& OpenComChooseForm2() {
-  auto& form = RecipeWindowReference();
-  if (!form) {
-    form = std::make_unique<TVex_ComChooseForm2>();
-    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(form.get());
-  }
-  return *form;
-}
+}  // namespace
+
+TVex_ComChooseForm1& OpenComChooseForm1() { return OpenWindowOf(ChooserReference()); }
+
+TVex_ComChooseForm2& OpenComChooseForm2() { return OpenWindowOf(RecipeWindowReference()); }
 
 void CloseComChooseForm1() { CloseWindowOf(ChooserReference()); }
 void CloseComChooseForm2() { CloseWindowOf(RecipeWindowReference()); }

@@ -165,6 +165,8 @@ class TVex_ComChooseForm2 : public Tqe_Form {
   void SendCraft(std::uint16_t product, std::uint16_t recordNumber);
   void CloseAfterCraft(bool setPicked);
   void Refuse(std::string_view note, bool stopAuto);
+  // The choice from the entries of the role's item list (1 or 2) with the key's id, in list order.
+  void BuildChoiceFromList(int listNumber, std::uint16_t key);
 };
 
 // The windows, or nullptr.

@@ -10,6 +10,7 @@
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
+#include "ui/picture_button.h"
 #include "ui/picture_names.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
@@ -40,14 +41,6 @@ std::uint32_t ShopNow() {
   return FrameClock;
 }
 
-Tqe_Button& AddShopButton(Tqe_Form& form, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                          std::int32_t picture) {
-  Tqe_Button& button = form.NewChild<Tqe_Button>();
-  button.SetBounds(left, top, width, height);
-  button.Picture = picture;
-  button.SetVisible(true);
-  return button;
-}
 
 void DrawIcon(std::int32_t x, std::int32_t y, std::uint16_t itemId) {
   if (itemId != 0 && DXSurItemDBExists()) DXSurItemDB().DrawItemIcon(x, y, true, itemId);
@@ -170,9 +163,9 @@ TVex_Store_Form::TVex_Store_Form() {
   Picture = LetteredPicture("buy001");
   for (int grid = 0; grid < 2; ++grid) {
     const std::int32_t x = grid == 0 ? 277 : 525;
-    UpButtons[grid] = &AddShopButton(*this, x, 129, 18, 20, MenuPicture("Scr001"));
+    UpButtons[grid] = &AddPictureButton(*this, x, 129, 18, 20, MenuPicture("Scr001"));
     UpButtons[grid]->OnClick = [this, grid] { ScrollUp(grid); };
-    DownButtons[grid] = &AddShopButton(*this, x, 268, 18, 20, MenuPicture("Scr002"));
+    DownButtons[grid] = &AddPictureButton(*this, x, 268, 18, 20, MenuPicture("Scr002"));
     DownButtons[grid]->OnClick = [this, grid] { ScrollDown(grid); };
     Tqe_ScrollButton& thumb = NewChild<Tqe_ScrollButton>();
     thumb.Orientation = 1;
@@ -195,11 +188,11 @@ TVex_Store_Form::TVex_Store_Form() {
   SellTab->Picture = LetteredPicture("Buy005");
   SellTab->SetVisible(true);
   SellTab->OnClick = [this] { SelectTab(1); };
-  ConfirmButton = &AddShopButton(*this, 546, 327, 56, 30, MenuPicture("Buy002"));
+  ConfirmButton = &AddPictureButton(*this, 546, 327, 56, 30, MenuPicture("Buy002"));
   ConfirmButton->OnClick = [this] { ConfirmClick(); };
-  ClearButton = &AddShopButton(*this, 619, 327, 56, 30, MenuPicture("Buy003"));
+  ClearButton = &AddPictureButton(*this, 619, 327, 56, 30, MenuPicture("Buy003"));
   ClearButton->OnClick = [this] { ClearClick(); };
-  CloseButton = &AddShopButton(*this, 666, 46, 16, 16, MenuPicture("cls002"));
+  CloseButton = &AddPictureButton(*this, 666, 46, 16, 16, MenuPicture("cls002"));
   CloseButton->SetCursor(9);
   CloseButton->OnClick = [this] { CloseClick(); };
   for (Tqe_FixedLabel** label : {&TotalLabel, &MoneyLabel}) {
