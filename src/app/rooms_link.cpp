@@ -10,6 +10,9 @@
 #include "features/rooms/vex_com_choose.h"
 #include "features/rooms/vex_work.h"
 #include "features/rooms/work_messages.h"
+#include "features/shop/vex_store_form.h"
+#include "client/stage_services.h"
+#include "messages/family_ports.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
@@ -271,6 +274,15 @@ void ConnectRoomsToWorld() {
   AddItemUseRows(kKindToolRows);
   SceneHookSet().workSteps = WorkStep;
   TheNpcHooks().openRecipes = OpenRecipesOfCraftingObject;
+  // The shop and recipe windows hold off trades and the activity resume while they are open
+  // (the martial-arts study window, when it comes, belongs here too).
+  const auto busy = [] { return StoreForm() != nullptr || ComChooseForm2() != nullptr; };
+  Ports().busyWindowOpen = busy;
+  Services().busyWindowOpen = busy;
+  // The server's "等级或原料不够,无法合成" ends the automatic crafting.
+  Ports().stopAutoCrafting = [] {
+    if (TVex_ComChooseForm2* window = ComChooseForm2()) window->Auto = 0;
+  };
 }
 
 }  // namespace xv::app

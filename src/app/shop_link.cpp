@@ -5,7 +5,9 @@
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "features/shop/shop_messages.h"
+#include "features/shop/vex_store.h"
 #include "features/shop/vex_store_form.h"
+#include "messages/family_ports.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
@@ -23,6 +25,10 @@ void ConnectShop() {
   };
   close.clearPendingServiceMarker = [] {
     if (Tqe_CommandForm* form = CommandFormIfMade()) form->SetPendingValue(PendingFeature::ItemId, 0);
+  };
+  // The result notice 39 lets the open shop take its next sale.
+  Ports().shopSellReady = [] {
+    if (TVex_Store* store = CurrentStore()) store->CloseAllowed = 1;
   };
   PointsLinks& points = PointsLinkSet();
   points.askMonthFee = [] {
