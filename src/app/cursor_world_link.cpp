@@ -1,4 +1,5 @@
 #include "app/cursor_world_link.h"
+#include "app/game_wiring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,7 @@ Tqe_MsgSender* CursorSender() {
 class GameCursorWorld final : public CursorWorld {
  public:
   void Notice(std::string_view text) override { AddStageNote(text, 0); }
+  bool SynthesizeIfWaiting() override { return SynthesizeInRecipeWindow(); }
 
   std::optional<std::int32_t> NpcKindOf(const HitObject* object) override {
     const auto* npc = dynamic_cast<const Tqe_NPC*>(object);

@@ -361,6 +361,8 @@ void RegisterGameHandlers() {
   ConnectMiniGames();
   ConnectStallsToWorld();
   ConnectHotKeyItemUse();
+  ConnectShop();
+  ConnectRoomsToWorld();
   ConnectSeaFeature();
 }
 

@@ -37,5 +37,11 @@ void ConnectStallsToWorld();
 // The hot-key cells' item use, the shared item checks and the recovery tick's flags
 // (hot_key_use_link.cpp).
 void ConnectHotKeyItemUse();
+// The NPC shop's handlers, its effect kind and its close (shop_link.cpp).
+void ConnectShop();
+// Gathering, farming and crafting: handlers, links, item uses and the frame's work step
+// (rooms_link.cpp); the crafting cursor's end steps the recipe window's automatic crafting.
+void ConnectRoomsToWorld();
+bool SynthesizeInRecipeWindow();
 
 }  // namespace xv::app

@@ -177,6 +177,8 @@ class Tqe_MsgSender {
   // 0x9E/0x27: a needed work item is missing (1..4).
   void SendHomeCmd39(int value);
   void SendHomeCmd55(int value);
+  // 0x9E/0x39: the talisman is used with the craft request that follows.
+  void SendHomeCmd57();
   // 0x9E/0x48: the command menu's confirmed purchase; 0x9E/0x52: a body its caller packed.
   // 0x9E/0x43: the own ship asks to enter a blockhouse (own id, facility index).
   void SendHomeCmd67(std::string_view body);
@@ -362,6 +364,8 @@ class Tqe_MsgSender {
   // 0x5A: work kind 1 start, 2 step, 3 stop; then the values as the work areas fill them.
   void SendWorkCommand(int kind, int value1, int value2, int value3, int value4, int value5);
   void SendWorkCmd91(int value);
+  // 0x5B as the sowing sends it: the plot byte and the seed's id.
+  void SendWorkCmd91(int plot, int seedId);
   void SendWorkStep(int value1, int value2, int value3, int value4, int value5);
   // 0x93: the fields follow the sub-code's row; sub-codes 0 and 16..255 send the code alone.
   // `hallBuilding` is the hall-building editor's flag, which picks the byte of 11 and 12.

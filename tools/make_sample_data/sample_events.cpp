@@ -1,4 +1,5 @@
 #include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_shop.h"
 
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,12 @@ void WriteSampleEvents(const std::filesystem::path& root) {
       pack.AddEvent({}, {text});
     }
   }
+
+  // The shop that the woodcutter keeps in the shop scene: no event of the map runs it.
+  TVex_Effect shop;
+  shop.Kind = 10;
+  shop.Param = kSampleShopService;
+  if (pack.AddEffect(shop) != kSampleShopEffect) throw std::logic_error("sample shop effect misplaced");
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

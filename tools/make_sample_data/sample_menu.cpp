@@ -1,4 +1,5 @@
 #include "make_sample_data/sample_menu.h"
+#include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_stalls.h"
 
 #include <cmath>
@@ -571,6 +572,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : CharacterSheetPictures(font)) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : MartialArtsWindowPictures()) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : StallWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : ShopWindowPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

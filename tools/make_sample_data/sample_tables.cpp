@@ -1,4 +1,5 @@
 #include "make_sample_data/sample_tables.h"
+#include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_stalls.h"
 #include "make_sample_data/sample_hot_keys.h"
 
@@ -130,6 +131,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   for (const ItemData& item : test::TooltipSampleItems()) items3.push_back(item);
   AddSampleStallItems(items3);
   AddSampleHotKeyItems(items3);
+  AddSampleShopItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();
@@ -214,8 +216,8 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
     if (i <= 9)  // the man pictures write their own KongFu archives over these later
       WriteDataFile(root / "pic" / ("KongFu" + suffix + ".mrg"), emptyArchive);
   }
-  WriteDataFile(root / "dat" / "Cmpnent.Dat", "");
-  WriteDataFile(program / "dat" / "cmpnent.dat", "");
+  WriteDataFile(root / "dat" / "Cmpnent.Dat", SampleRecipeFile());
+  WriteDataFile(program / "dat" / "cmpnent.dat", SampleRecipeFile());
   WriteDataFile(root / "FightDat" / "RandomTab.Dat", RandomTable());
 
   // The login marker is written into this folder; it must exist.

@@ -16,6 +16,7 @@
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_hot_keys.h"
+#include "test_server/scene_shop.h"
 
 namespace xv::test_server {
 namespace {
@@ -228,6 +229,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
+  if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   accounts_[AccountKey(options_.sampleAccount)].character = sample;
 }
 
@@ -536,6 +538,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(shop_scene::kName)) {
+    if (auto answer = shop_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(sail_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = sail_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -626,6 +635,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
          std::to_string(value) + " conditions [" + conditions + "] effects [" + effects + "] sum " +
          (sumOk ? "ok" : "BAD"));
   if (!sumOk) return {};
+  if (SceneChosen(shop_scene::kName)) {
+    if (std::vector<Bytes> answer = shop_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "shop: the talk opens the shop (125)");
+      return answer;
+    }
+  }
   if (SceneChosen(choice_scene::kName)) {
     if (std::vector<Bytes> answer = choice_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "choice: the talk opens the weapon-category list (169/151 kind 5)");

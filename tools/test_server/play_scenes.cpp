@@ -26,6 +26,7 @@
 #include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_shop.h"
 
 namespace xv::test_server {
 namespace {
@@ -433,6 +434,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           fort_scene::Scene(ownId),
           hot_keys_scene::Scene(ownId),
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
+          shop_scene::Scene(),
   };
 }
 

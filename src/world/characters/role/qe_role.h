@@ -541,6 +541,10 @@ class Tqe_Role {
   std::uint8_t RaceSprint = 0;
   std::uint8_t EventMapFlag = 0;
   std::uint8_t WorkStep = 0;  // 5 while a work request runs
+  // The kind of the automatic gathering (0 none, 1 farm, 2 fish, 3 mine, 4 chop) and the plot
+  // the farming tends.
+  std::uint8_t AutoWorkKind = 0;
+  std::int32_t RememberedPlot = 0;
   // The automatic work (1 gathering tool after tool); activities that interrupt it clear it.
   std::uint8_t AutoWorkMode = 0;
   std::uint8_t WalkResetMode = 0;

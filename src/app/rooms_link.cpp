@@ -1,0 +1,288 @@
+// Gathering, farming and crafting joined to the game: the work answers' handlers, the work and
+// crafting windows' links to the scene, the cursor, the own character and the shared dialogs,
+// the frame's work step, the crafting tools' item uses and a crafting object clicked with an item.
+#include <array>
+
+#include "app/game_wiring.h"
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
+#include "core/gbk_text.h"
+#include "features/rooms/vex_com_choose.h"
+#include "features/rooms/vex_work.h"
+#include "features/rooms/work_messages.h"
+#include "features/shop/vex_store_form.h"
+#include "client/stage_services.h"
+#include "messages/family_ports.h"
+#include "screens/qe_control_form.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/ods_form.h"
+#include "ui/qe_cursor.h"
+#include "windows/item_use.h"
+#include "windows/item_use_steps.h"
+#include "windows/server_list.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
+#include "world/scene/qe_scene.h"
+#include "world/tilemap/vex_draw.h"
+
+namespace xv::app {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::int32_t kRestCursorSlot = 15;
+constexpr std::int32_t kCraftCursorKind = 48;
+
+void RefreshCursorHotKey() {
+  const Tqe_Cursor* cursor = GameCursor();
+  if (Tqe_Role* role = Role(); role != nullptr && cursor != nullptr) role->RefreshHotKeySlot(cursor->HotKeySlot);
+}
+
+void SetGameCursorKind(std::int32_t kind) {
+  if (Tqe_Cursor* cursor = GameCursor()) cursor->SetKind(kind);
+}
+
+std::int32_t GameCursorKind() {
+  const Tqe_Cursor* cursor = GameCursor();
+  return cursor != nullptr ? cursor->Kind : 0;
+}
+
+// The life skill a crafting tool needs at a non-zero level; none for tools without a test.
+std::optional<int> LifeSkillOfTool(std::uint16_t id) {
+  constexpr std::array<std::pair<std::array<std::uint16_t, 2>, int>, 13> kTests{{
+      {{45404, 45424}, 0}, {{45419, 45439}, 1}, {{45412, 45432}, 2}, {{45413, 45433}, 2}, {{45409, 45429}, 4},
+      {{45410, 45430}, 4}, {{45411, 45431}, 4}, {{45402, 45422}, 5}, {{45414, 45434}, 6}, {{45406, 45426}, 9},
+      {{45407, 45427}, 9}, {{45418, 45438}, 10}, {{0, 0}, 0},
+  }};
+  for (const auto& [ids, skill] : kTests)
+    if (ids[0] != 0 && (id == ids[0] || id == ids[1])) return skill;
+  return std::nullopt;
+}
+
+// A crafting tool opened from the bag: the entry marked in use as a tool and remembered as the
+// work item while its window opens, the tool told to the server, the entry free again.
+UseOutcome OpenCraftingTool(const ItemUse& use, bool kindChooser, std::uint16_t fillFor, bool toolMessage) {
+  Tqe_Role* role = Role();
+  if (role == nullptr) return UseOutcome::Done;
+  if (const std::optional<int> skill = LifeSkillOfTool(use.id);
+      skill && role->LifeSkills[static_cast<std::size_t>(*skill)].Level == 0) {
+    item_use_steps::Note("技能等级不足.."_gbk);
+    return UseOutcome::Done;
+  }
+  RoleItemEntry* entry = nullptr;
+  if (use.tab >= 1 && use.tab <= 4 && use.row >= 0 && use.row < RoleItemList::kRoom)
+    entry = &role->ItemList(use.tab).Entries[static_cast<std::size_t>(use.row)];
+  if (entry != nullptr) entry->State = static_cast<std::uint8_t>((entry->State & 0x80) + 4);
+  role->Tool.ToolId = use.id;
+  role->Tool.ToolValue = use.value;
+  role->Tool.ToolSubValue = use.sub;
+  if (kindChooser)
+    OpenKindsForTool(fillFor);
+  else
+    OpenRecipesForTool(fillFor);
+  item_use_steps::Hide(use);
+  if (toolMessage)
+    if (Tqe_StageCtrl* ctrl = StageCtrl(); ctrl != nullptr && ctrl->MsgSender() != nullptr)
+      ctrl->MsgSender()->SendItemCmd95(use.id, use.value, use.sub);
+  if (entry != nullptr) entry->State = 0;
+  return UseOutcome::Done;
+}
+
+UseOutcome RecipeToolWithMessage(const ItemUse& use) { return OpenCraftingTool(use, false, use.id, true); }
+UseOutcome RecipeToolQuiet(const ItemUse& use) { return OpenCraftingTool(use, false, use.id, false); }
+UseOutcome KindToolWithMessage(const ItemUse& use) { return OpenCraftingTool(use, true, use.id, true); }
+UseOutcome TailorsNeedle(const ItemUse& use) { return OpenCraftingTool(use, true, 45006, true); }
+UseOutcome PoisonBowl(const ItemUse& use) {
+  const Tqe_Role* role = Role();
+  if (role != nullptr && role->BasicSkills[8].Level <= 59) {
+    item_use_steps::Note("基毒等级未达六十级，不能使用蛊毒钵"_gbk);
+    return UseOutcome::Done;
+  }
+  return OpenCraftingTool(use, false, use.id, false);
+}
+
+constexpr std::array<ItemUseRow, 40> kCraftingToolRows{{
+    {45205, 45205, RecipeToolWithMessage, "crafting"}, {45209, 45209, RecipeToolWithMessage, "crafting"},
+    {45212, 45213, RecipeToolWithMessage, "crafting"}, {45215, 45220, RecipeToolWithMessage, "crafting"},
+    {45224, 45226, RecipeToolWithMessage, "crafting"}, {45239, 45244, RecipeToolWithMessage, "crafting"},
+    {45252, 45255, RecipeToolWithMessage, "crafting"}, {45260, 45260, RecipeToolWithMessage, "crafting"},
+    {45264, 45264, RecipeToolWithMessage, "crafting"}, {45267, 45268, RecipeToolWithMessage, "crafting"},
+    {45270, 45275, RecipeToolWithMessage, "crafting"}, {45279, 45281, RecipeToolWithMessage, "crafting"},
+    {45294, 45298, RecipeToolWithMessage, "crafting"}, {45303, 45306, RecipeToolWithMessage, "crafting"},
+    {45312, 45312, RecipeToolWithMessage, "crafting"}, {45316, 45316, RecipeToolWithMessage, "crafting"},
+    {45319, 45320, RecipeToolWithMessage, "crafting"}, {45322, 45327, RecipeToolWithMessage, "crafting"},
+    {45331, 45333, RecipeToolWithMessage, "crafting"}, {45346, 45350, RecipeToolWithMessage, "crafting"},
+    {45355, 45358, RecipeToolWithMessage, "crafting"}, {45402, 45402, RecipeToolWithMessage, "crafting"},
+    {45404, 45404, RecipeToolWithMessage, "crafting"}, {45406, 45407, RecipeToolWithMessage, "crafting"},
+    {45409, 45414, RecipeToolWithMessage, "crafting"}, {45418, 45419, RecipeToolWithMessage, "crafting"},
+    {45422, 45422, RecipeToolWithMessage, "crafting"}, {45424, 45424, RecipeToolWithMessage, "crafting"},
+    {45426, 45427, RecipeToolWithMessage, "crafting"}, {45429, 45434, RecipeToolWithMessage, "crafting"},
+    {45438, 45439, RecipeToolWithMessage, "crafting"}, {45011, 45011, RecipeToolWithMessage, "crafting"},
+    {45024, 45024, RecipeToolWithMessage, "crafting"}, {45017, 45017, RecipeToolQuiet, "crafting"},
+    {40145, 40145, RecipeToolQuiet, "crafting"}, {45031, 45031, PoisonBowl, "crafting"},
+    {45006, 45006, TailorsNeedle, "crafting"}, {45020, 45020, TailorsNeedle, "crafting"},
+    {45230, 45232, KindToolWithMessage, "crafting"}, {45236, 45238, KindToolWithMessage, "crafting"},
+}};
+
+constexpr std::array<ItemUseRow, 12> kKindToolRows{{
+    {45245, 45247, KindToolWithMessage, "crafting"}, {45285, 45287, KindToolWithMessage, "crafting"},
+    {45291, 45293, KindToolWithMessage, "crafting"}, {45299, 45301, KindToolWithMessage, "crafting"},
+    {45337, 45339, KindToolWithMessage, "crafting"}, {45343, 45345, KindToolWithMessage, "crafting"},
+    {45351, 45353, KindToolWithMessage, "crafting"}, {45415, 45415, KindToolWithMessage, "crafting"},
+    {45417, 45417, KindToolWithMessage, "crafting"}, {45420, 45420, KindToolWithMessage, "crafting"},
+    {45435, 45435, KindToolWithMessage, "crafting"}, {45437, 45437, KindToolWithMessage, "crafting"},
+}};
+
+// A crafting object clicked with an item on the cursor: the kind chooser for the smiths' items
+// on the forges, else the recipe number of the item.
+void OpenRecipesOfCraftingObject(Tqe_NPC& npc) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  const auto item = static_cast<std::uint16_t>(role->Tool.CursorItemId);
+  const std::uint16_t object = npc.Id;
+  if ((item == 45013 || item == 45025) && (object == 41002 || object == 41008 || object == 41026))
+    return OpenKindsForTool(41002);
+  std::uint16_t number = 0;
+  if (item == 45013 || item == 45025) number = 41001;
+  if (item == 45003 || item == 45004 || item == 45019) number = 41010;
+  if (item == 45009 || item == 45022) number = 41011;
+  if (item == 45012) number = 41037;
+  if (number != 0) OpenRecipesForTool(number);
+}
+
+void ShowChoiceList(std::string_view title, const std::vector<Bytes>& rows, std::function<void(std::int32_t)> chosen) {
+  TOds_Form* list = OdsForm();
+  if (list == nullptr) return;
+  StartServerList(*list, {280, 120, 210, 238, "add005", title, 25, false, 2113, 31});
+  for (const Bytes& row : rows) list->AddLine(row);
+  list->OnRowChosen = std::move(chosen);
+  list->ShowList(2);
+}
+
+void ConnectCraftLinks() {
+  CraftLinks& craft = CraftLinkSet();
+  craft.askYesNo = [](std::string_view question, std::function<void(bool)> answer) {
+    if (Tqe_OKCancelForm* dialog = OKCancelForm())
+      dialog->AskWithTag(question, 0, [answer = std::move(answer)](bool ok, std::int32_t) { answer(ok); });
+  };
+  craft.ownProfession = [] { return static_cast<std::uint8_t>(item_use_steps::OwnProfession()); };
+  craft.orgRank = [] {
+    const Tqe_OrgManager* orgs = OrgManager();
+    return orgs != nullptr ? orgs->OwnMemberRank() : -1;
+  };
+  craft.eventPhase = [] {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar != nullptr ? static_cast<int>(bar->EventPhase) : 0;
+  };
+  craft.mapId = [] { return SceneCtrl() != nullptr ? static_cast<int>(SceneCtrl()->MapId) : 0; };
+  craft.stopGathering = [] {
+    if (TVex_Work* work = WorkAreas()) work->ResetWorkTimer();
+  };
+  craft.refreshToolHotKey = RefreshCursorHotKey;
+  craft.loadCraftCursor = [](std::string_view file) {
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->LoadTargetCursor(2, kCraftCursorKind, file);
+  };
+  craft.pickedValue = [] {
+    const TOds_Form* list = OdsForm();
+    return list != nullptr ? list->ChosenRow : -1;
+  };
+  craft.setPickedValue = [](std::int32_t value) {
+    if (TOds_Form* list = OdsForm()) list->ChosenRow = value;
+  };
+  craft.showChoiceList = ShowChoiceList;
+}
+
+void ConnectWorkLinks() {
+  WorkLinks& work = WorkLinkSet();
+  work.pointedWorkKind = [] { return TileMap() != nullptr ? TileMap()->WorkTargetKind : -1; };
+  work.setRendererWorking = [](bool on) {
+    if (TVex_Draw* map = TileMap()) map->WorkTargetTest = on;
+  };
+  work.mapId = [] { return SceneCtrl() != nullptr ? static_cast<std::int32_t>(SceneCtrl()->MapId) : 0; };
+  work.cursorKind = GameCursorKind;
+  work.setCursorKind = SetGameCursorKind;
+  work.refreshToolHotKey = RefreshCursorHotKey;
+
+  WorkMessageLinks& messages = WorkMessageLinkSet();
+  messages.finishEffect = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FinishEffect();
+  };
+  messages.beginRest = [] {
+    Tqe_Cursor* cursor = GameCursor();
+    if (cursor == nullptr) return;
+    cursor->LoadCursorFile(kRestCursorSlot, "cursor\\cur40_02.ani");
+    cursor->SetKind(kRestCursorSlot);
+    cursor->SetTargetMode(true);
+  };
+  messages.endRest = [] {
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->SetTargetMode(false);
+  };
+  messages.cursorKind = GameCursorKind;
+  messages.setCursorKind = SetGameCursorKind;
+  messages.refreshToolHotKey = RefreshCursorHotKey;
+  messages.autoWorkMode = [] { return Role() != nullptr ? Role()->AutoWorkMode : std::uint8_t{0}; };
+  messages.cursorHeldSlot = [] { return GameCursor() != nullptr ? GameCursor()->HotKeySlot : kNoHotKeySlot; };
+  messages.cancelCursorAction = [] {
+    if (Tqe_Cursor* cursor = GameCursor()) {
+      cursor->CancelAction();
+      cursor->HotKeySlot = kNoHotKeySlot;
+    }
+  };
+  messages.repeatGathering = [] { return GameCursor() != nullptr && GameCursor()->BeginWork(true); };
+}
+
+// Every frame: the work step while the own character works, the farm plots on the farm maps.
+void WorkStep() {
+  TVex_Work* work = WorkAreas();
+  Tqe_Role* role = Role();
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  if (work == nullptr || role == nullptr || scene == nullptr) return;
+  if (role->WorkStep == 5) {
+    const auto id = static_cast<std::uint16_t>(role->Tool.ToolId);
+    if (scene->SceneKind != kSceneMiniGame) {
+      work->WorkTick(id, role->Tool.ToolValue, role->Tool.ToolSubValue);
+    } else if (const Tqe_Cursor* cursor = GameCursor(); cursor != nullptr && cursor->ActivityMode == 2) {
+      if (role->AutoWorkKind == 1) {
+        work->LastWorkKind = 4;
+        work->TendOwnPlot(id, role->Tool.ToolValue, role->Tool.ToolSubValue);
+      } else {
+        work->WorkTick(id, role->Tool.ToolValue, role->Tool.ToolSubValue);
+      }
+    }
+  }
+  if (scene->MapId / 100 == 95) work->GrowPlots();
+}
+
+}  // namespace
+
+bool SynthesizeInRecipeWindow() {
+  TVex_ComChooseForm2* window = ComChooseForm2();
+  if (window == nullptr || window->Auto == 0) return false;
+  window->CraftCursorEnded();
+  return true;
+}
+
+void ConnectRoomsToWorld() {
+  RegisterWorkHandlers();
+  ConnectCraftLinks();
+  ConnectWorkLinks();
+  AddItemUseRows(kCraftingToolRows);
+  AddItemUseRows(kKindToolRows);
+  SceneHookSet().workSteps = WorkStep;
+  TheNpcHooks().openRecipes = OpenRecipesOfCraftingObject;
+  // The shop and recipe windows hold off trades and the activity resume while they are open
+  // (the martial-arts study window, when it comes, belongs here too).
+  const auto busy = [] { return StoreForm() != nullptr || ComChooseForm2() != nullptr; };
+  Ports().busyWindowOpen = busy;
+  Services().busyWindowOpen = busy;
+  // The server's "等级或原料不够,无法合成" ends the automatic crafting.
+  Ports().stopAutoCrafting = [] {
+    if (TVex_ComChooseForm2* window = ComChooseForm2()) window->Auto = 0;
+  };
+}
+
+}  // namespace xv::app

@@ -1,0 +1,219 @@
+// The crafting windows: the kind chooser, the recipe window's paging and choice, the craft and
+// auto buttons' refusals and requests, and answers that come after the window closed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/item_table.h"
+#include "rooms_test_support.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv {
+namespace {
+
+using fixture::RecipeFields;
+
+constexpr std::uint16_t kOre = 44001, kWood = 44002;
+
+class CraftingTest : public test::RoomsTest {
+ protected:
+  void SetUp() override {
+    RoomsTest::SetUp();
+    NameItem(kOre, 41, "铁矿");
+    NameItem(kWood, 42, "木头");
+    NameItem(23001, 43, "木盒");
+    NameItem(11205, 44, "铁刀");
+    NameItem(11525, 45, "旧刀");
+    OwnRole().Shen = 100;
+    CraftLinkSet().showChoiceList = [this](std::string_view, const std::vector<Bytes>& rows, std::function<void(std::int32_t)> c) {
+      choiceRows = rows.size();
+      chosen = std::move(c);
+    };
+  }
+  void Give(std::uint16_t id, int count) {
+    RoleItemList& list = OwnRole().ItemList(1);
+    for (int i = 0; i < count; ++i) {
+      list.Entries[static_cast<std::size_t>(list.Length++)] = {id, 0, 0, 0, 0, 0};
+      ++list.Count;
+    }
+  }
+  // The recipe window opened for a value with product `product` chosen.
+  TVex_ComChooseForm2& Choose(std::uint16_t value, std::uint16_t product) {
+    OpenRecipesForTool(value);
+    TVex_ComChooseForm2& w = *ComChooseForm2();
+    for (std::int32_t i = 0; i < w.RowCount(); ++i)
+      if (w.ProductList[static_cast<std::size_t>(i)] == product) w.ChooseIndex(i);
+    return w;
+  }
+
+  std::size_t choiceRows = 0;
+  std::function<void(std::int32_t)> chosen;
+};
+
+TEST_F(CraftingTest, ThePlainCraftSendsItsRecipeNumberClosesAndThrottles) {
+  LoadRecipes({{.product = 99}, {.product = 23001, .ingredients = {{kOre, 2}}, .skills = {{190010, 0}}}});
+  Give(kOre, 2);
+  Choose(45011, 23001).CraftClick();
+  const std::vector<std::string> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 6), "1b0200");
+  EXPECT_EQ(sent[0].substr(14), "0000000000") << "no equipment chosen";
+  EXPECT_EQ(ComChooseForm2(), nullptr);
+  EXPECT_NE(ComPosTable(), nullptr) << "the table stays with the world";
+  now += 1499;
+  Choose(45011, 23001).CraftClick();
+  EXPECT_TRUE(TakeSent().empty());
+  now += 1;
+  ComChooseForm2()->CraftClick();
+  EXPECT_EQ(TakeSent().size(), 1u);
+}
+
+TEST_F(CraftingTest, RefusalsComeInTheirOrder) {
+  LoadRecipes({{.product = 23001, .ingredients = {{kOre, 2}}, .skills = {{190010, 5}}}});
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    const char* craft;
+    const char* autoNote;
+  };
+  for (const Case& c : {Case{"merchant", [] { CraftLinkSet().ownProfession = [] { return std::uint8_t{12}; }; },
+                             "商人,不能使用此指令", "商人,不能使用此指令"},
+                        Case{"merchant without spirit", [this] { OwnRole().Shen = 0; }, "商人,不能使用此指令",
+                             "(神不足)脑中一片混乱..."},
+                        Case{"no ore", [] { CraftLinkSet().ownProfession = nullptr; }, "原料不够", "原料不够"},
+                        Case{"no skill", [this] { Give(kOre, 2); }, "技能不足", "技能不足"}}) {
+    c.set();
+    if (std::string(c.what) != "merchant without spirit") OwnRole().Shen = 100;
+    services.Notes.clear();
+    TVex_ComChooseForm2& w = Choose(45011, 23001);
+    w.CraftClick();
+    w.AutoClick();
+    EXPECT_EQ(Notes(), (std::vector<std::string>{c.craft, c.autoNote})) << c.what;
+    EXPECT_TRUE(TakeSent().empty()) << c.what;
+    CloseComChooseForm2();
+  }
+}
+
+TEST_F(CraftingTest, TheAutoQuestionCountsTheRoundsAndItsAnswerStartsTheSteps) {
+  LoadRecipes({{.product = 23001, .ingredients = {{kOre, 2}, {kWood, 1}}, .skills = {{190010, 0}}}});
+  Give(kOre, 7);
+  Give(kWood, 5);
+  TVex_ComChooseForm2& w = Choose(45011, 23001);
+  w.RecipeList->ItemIndex = 0;
+  w.AutoClick();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], "目前身上有3份原料可以合成「木盒」，你是否要系统自动帮你逐一合成？");
+  std::vector<std::string> cursors;
+  CraftLinkSet().loadCraftCursor = [&](std::string_view file) { cursors.emplace_back(file); };
+  answer(true);
+  EXPECT_EQ(w.Auto, 1);
+  EXPECT_EQ(TakeSent().size(), 1u);
+  EXPECT_EQ(cursors, (std::vector<std::string>{"cursor\\cur02_02.ani"}));
+  // The crafting cursor's end steps again while automatic; a refused step stops it.
+  OwnRole().Shen = 0;
+  w.CraftCursorEnded();
+  EXPECT_EQ(w.Auto, 0);
+  EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(CraftingTest, EquipmentProductsOfferTheirBasePieceAndNeverRunAutomatically) {
+  LoadRecipes({{.product = 11205, .ingredients = {{kOre, 1}}}, {.product = 11215, .ingredients = {{kOre, 1}}}});
+  EXPECT_EQ(EquipmentSetOf(11205, 0), EquipmentBaseSet::A);
+  EXPECT_EQ(EquipmentBaseOf(11205, EquipmentBaseSet::A), 11525);
+  EXPECT_EQ(EquipmentBaseOf(11215, EquipmentSetOf(11215, 0)), 11205);
+  EXPECT_EQ(EquipmentSetOf(11555, 0), EquipmentBaseSet::None);
+  EXPECT_EQ(EquipmentSetOf(11555, 220000), EquipmentBaseSet::D);
+  EXPECT_EQ(EquipmentBaseOf(11555, EquipmentBaseSet::D), 11295);
+  EXPECT_EQ(EquipmentSetOf(20533, 0), EquipmentBaseSet::C);
+  Give(kOre, 1);
+  Give(11525, 2);
+  TVex_ComChooseForm2& w = OpenComChooseForm2();
+  w.SelectedProduct = 11205;
+  w.CraftClick();
+  EXPECT_EQ(choiceRows, 2u);
+  ASSERT_TRUE(chosen);
+  chosen(2);
+  const std::vector<std::string> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 6), "1b0100");
+  EXPECT_EQ(sent[0].substr(14), "052d000000");
+  w.AutoClick();
+  w.SelectedProduct = 11215;
+  w.AutoClick();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"此装备无法自动合成", "此装备无法自动合成"}));
+}
+
+TEST_F(CraftingTest, HallBuildingSendsTheHallRequestAndLateAnswersDoNothing) {
+  LoadRecipes({{.product = 49100, .ingredients = {{44156, 5}}}, {.product = 23001, .skills = {{220010, 1}}}});
+  TVex_ComChooseForm2& hall = OpenComChooseForm2();
+  hall.NoIngredients = 1;
+  hall.SelectedProduct = 49100;
+  hall.CraftClick();
+  const std::vector<std::string> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 8), "93030100");
+  EXPECT_EQ(ComChooseForm2(), nullptr);
+  // An advanced product with the talisman held asks first; the window closing answers nothing.
+  NameItem(58419, 46, "鬼首明符");
+  Give(58419, 1);
+  now += 5000;
+  TVex_ComChooseForm2& advanced = OpenComChooseForm2();
+  advanced.SelectedProduct = 23001;
+  advanced.CraftClick();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], "你身上有鬼首明符要使用它吗?");
+  EXPECT_NE(ComChooseForm2(), nullptr) << "the window stays open";
+  CloseComChooseForm2();
+  answer(true);
+  EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(CraftingTest, PagingAndTheKindChooser) {
+  std::vector<RecipeFields> recipes;
+  for (int i = 0; i < 28; ++i) recipes.push_back({.product = static_cast<std::uint16_t>(28063 + i)});
+  LoadRecipes(recipes);
+  OpenRecipesForTool(45017);
+  TVex_ComChooseForm2& w = *ComChooseForm2();
+  EXPECT_EQ(w.RowCount(), 28);
+  EXPECT_EQ(MenuHandler()->ModalWindow, &w);
+  w.PageDown();
+  w.PageDown();
+  EXPECT_EQ(w.Page, 1);
+  w.PageUp();
+  w.PageUp();
+  EXPECT_EQ(w.Page, 0);
+  w.CancelClick();
+  EXPECT_EQ(ComChooseForm2(), nullptr);
+  OpenKindsForTool(45435);
+  TVex_ComChooseForm1& kinds = *ComChooseForm1();
+  EXPECT_EQ(kinds.KindList->Items.size(), 5u);
+  kinds.RowChosen(4);  // "鞋"
+  EXPECT_EQ(kinds.Category, 111);
+  kinds.OkClick();
+  ASSERT_NE(ComChooseForm2(), nullptr);
+  EXPECT_EQ(ComChooseForm2()->OpenedFor, 111);
+  OpenKindsForTool(44000);
+  EXPECT_TRUE(ComChooseForm1()->KindList->Items.empty());
+  EXPECT_EQ(ComChooseForm1()->Category, 25) << "an unknown tool keeps the first category";
+}
+
+TEST_F(CraftingTest, SpiritAndPracticeEntries) {
+  OwnRole().Insight = 16;
+  OwnRole().Fortune = 16;  // s = 4
+  OwnRole().Shen = 26;
+  EXPECT_TRUE(HasEnoughSpirit());
+  OwnRole().Shen = 25;
+  EXPECT_FALSE(HasEnoughSpirit());
+  OwnRole().Helpers.PracticeSkills[3] = {2, 8, 100, 0, 0, 0, 0, 0};
+  EXPECT_EQ(PracticeSkillLevel(OwnRole(), 2, 8), 100);
+  EXPECT_EQ(PracticeSkillLevel(OwnRole(), 0, 8), 100);
+  EXPECT_EQ(IndexOfPracticeSkill(OwnRole(), 1, 8), -1);
+  EXPECT_TRUE(HasAdvancedSkillLevel(OwnRole(), 22, 8, 100));
+  EXPECT_TRUE(HasAdvancedSkillLevel(OwnRole(), 24, 8, 50));
+  EXPECT_FALSE(HasAdvancedSkillLevel(OwnRole(), 21, 8, 1));
+  EXPECT_FALSE(HasAdvancedSkillLevel(OwnRole(), 2, 8, 101));
+}
+
+}  // namespace
+}  // namespace xv
