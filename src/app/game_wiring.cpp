@@ -361,6 +361,8 @@ void RegisterGameHandlers() {
   ConnectMiniGames();
   ConnectStallsToWorld();
   ConnectSeaFeature();
+  // Last: the NPC services' windows whose features registered none get their stand-ins.
+  ConnectNpcServices();
 }
 
 void ConnectHallToBattle() {
