@@ -1,4 +1,5 @@
 #include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_npc_services.h"
 
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
       pack.AddEvent({}, {text});
     }
   }
+  AddSampleServiceEffects(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -6,6 +6,7 @@
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
+#include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_chat.h"
 #include "core/xv_log.h"
@@ -220,7 +221,7 @@ bool Online25Hours() { return OnlineTime() > 1199; }
 
 void Notice(std::string_view text, std::uint8_t colour) {
   if (NpcServicePortSet().note) return NpcServicePortSet().note(text, colour);
-  if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(text, colour);
+  AddStageNote(text, colour);
 }
 
 void Finish(std::uint32_t serial) {
