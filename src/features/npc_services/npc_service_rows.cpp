@@ -437,8 +437,10 @@ bool RunRow(const ServiceCall& call, bool& waits) {
 
 }  // namespace
 
+// Entry level / 10 + 1 counted from 1 (level 0 takes the first as well); past level 119 the
+// table has no entry, and the last one is taken.
 std::int32_t RecordArtFee(std::int32_t readingLevel) {
-  const std::size_t index = readingLevel == 0 ? 0 : static_cast<std::size_t>(readingLevel / 10 + 1);
+  const std::size_t index = readingLevel <= 0 ? 0 : static_cast<std::size_t>(readingLevel / 10);
   return kRecordFees[std::min(index, kRecordFees.size() - 1)];
 }
 
