@@ -416,8 +416,36 @@ bool ItemService(std::int32_t service) {
       if (Held(44025) < 2 || Held(44015) < 3 || Held(44170) < 5) return Refuse(GbkString<"所需原料不足">());
       OpenChoiceList(5, {});
       return true;
+    case 118: {
+      if (role != nullptr && role->ArtRules.MeridianFlag != 0) return Refuse(GbkString<"你已经是舒精活脉状态 还来找我做什么">());
+      if (role == nullptr || role->Experience <= 19999999) return Refuse(GbkString<"实战经验不足 无法舒精活脉">());
+      if (role->Fame <= 499) return Refuse(GbkString<"名声不足 无法舒精活脉">());
+      if (role->Seasoning <= 499) return Refuse(GbkString<"江湖历练不足 无法舒精活脉">());
+      // Entries 6, 8, 13 and 14 of the basic skills, counted from 1.
+      const std::array<std::pair<std::size_t, Bytes>, 4> kSkills = {{{5, GbkString<"基本内功等级不足 无法舒精活脉">()},
+                                                                     {7, GbkString<"基本身法等级不足 无法舒精活脉">()},
+                                                                     {12, GbkString<"基本内功等级不足 无法舒精活脉">()},
+                                                                     {13, GbkString<"基本内功等级不足 无法舒精活脉">()}}};
+      for (const auto& [entry, text] : kSkills)
+        if (role->BasicSkills[entry].Level < 120) return Refuse(text);
+      const std::int32_t art = NpcServicePortSet().selectedInnerArt ? NpcServicePortSet().selectedInnerArt() : 0;
+      if (art == 2202 || art == 2203 || art == 3004 || art == 3843 || (art >= 4023 && art <= 4032))
+        return Refuse(GbkString<"勾选影响精气神的内功,无法舒精活脉">());
+      if (s) s->SendHomeCommand(56, {});
+      return true;
+    }
     case 145:
       if (s) s->SendHomeCommand(86, {});
+      return true;
+    case 146:
+      if (Money() <= 9999) return Refuse(GbkString<"金钱不足！">());
+      if (NpcServicePortSet().sharkOwned && NpcServicePortSet().sharkOwned()) return Refuse(GbkString<"你已经有鲨鱼了！">());
+      if (s) s->SendCmd159("\x08");
+      return true;
+    case 224:
+      if (Money() <= 499999) return Refuse(GbkString<"钱不够">());
+      if (Held(44015) < 3) return Refuse(GbkString<"条件不足">());
+      LogInfo("Tqe_SceneCtrl.RunEffect(19)! the equipment picker of purpose 1 is not built yet");
       return true;
     case 201:
       if (Held(44091) < 10 || Held(37185) < 3 || Money() < 3600000) return Refuse(GbkString<"条件不足">());
@@ -432,7 +460,7 @@ bool RunRow(const ServiceCall& call, bool& waits) {
   const std::int32_t service = call.param;
   return GameOfChance(service) || PetService(service) || ContestService(service, call.serial, waits) ||
          CampaignService(service, call.npcId) || RawService(service, call) || ItemService(service) ||
-         WindowService(call, waits);
+         MenuService(service) || WindowService(call, waits);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "world/characters/role/qe_role.h"
+#include "windows/server_list.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -46,8 +47,17 @@ int RunRow(const ServiceCall& call) {
     return 1;
   };
   switch (call.param) {
+    case 1:
+      if (NpcServicePortSet().mercenarySlotsFull && NpcServicePortSet().mercenarySlotsFull())
+        return refuse(GbkString<"你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!">());
+      OpenServiceWindow(W::Mercenary, 1);
+      return 1;
     case 2:
       if (s) s->SendOrgCommand146(1, v);
+      return 1;
+    case 4:
+      if (OrgId() == 0) return refuse(GbkString<"你不是组织成员">());
+      if (s) s->SendCmd148(8, 0, {}, 0);
       return 1;
     case 5:
       if (WindowInstance(W::CartTicket) == nullptr) OpenServiceWindow(W::CartTicket, v);
@@ -60,9 +70,10 @@ int RunRow(const ServiceCall& call) {
       if (s) s->SendContestCommand(8, s->IntToChars(v));
       return 1;
     case 12: Countdown(v); return 0;
+    case 32: BuildServerList(255, 110, {}); return 1;
     case 33: {
       if (v == 3) {
-        LogInfo("Tqe_SceneCtrl.RunEffect(27)! the tool-group list is not built yet");
+        ShowToolGroupList();
         return 1;
       }
       static const std::array<std::pair<std::int32_t, char>, 5> kBytes = {
@@ -91,6 +102,20 @@ int RunRow(const ServiceCall& call) {
       }
       if (!Online25Hours()) return refuse(GbkString<"上线时数,需大于25小时才能开启此战役">());
       if (s) s->SendStartBattle(0, 1, 1, 0, 14, 0, 0, 480200, static_cast<std::uint32_t>(Random(113465536)), 0, 0);
+      return 1;
+    case 44:
+      if (v == 1) {
+        if (!NpcServicePortSet().ownsSeaBase || !NpcServicePortSet().ownsSeaBase())
+          return refuse(GbkString<"你不是海上总坛组织人员">());
+        LogInfo("Tqe_SceneCtrl.RunEffect(27)! the fort-war request is not built yet");
+      } else if (v == 2) {
+        if (!NpcServicePortSet().siegeFlag || !NpcServicePortSet().siegeFlag()) return refuse(GbkString<"总坛攻防战尚未开始">());
+        if (OrgId() == 0) return refuse(GbkString<"没有组织无法进入海上攻防战">());
+        ShowSiegeSideList();
+      }
+      return 1;
+    case 48:
+      if (v >= 1 && v <= 7 && s) s->SendHomeCommand(85, Bytes(1, static_cast<char>(v)));
       return 1;
     case 45:
       if (v >= 1 && v <= 3 && s) s->SendSeaZoneCommand(8, Bytes(1, static_cast<char>(v)));

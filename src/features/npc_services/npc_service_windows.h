@@ -26,6 +26,12 @@ std::vector<StandInOpen>& StandInOpens();
 // Kind 19's rows of windows, service objects and marriage; false for a service of no such row.
 bool WindowService(const ServiceCall& call, bool& waits);
 
+// The service-list menus of kind 19 (132, 208, 214, 215, 216, 227); false for other services.
+bool MenuService(std::int32_t service);
+// Kind 27's lists: the tool groups (service 33, variant 3) and the siege sides (44, variant 2).
+void ShowToolGroupList();
+void ShowSiegeSideList();
+
 // Service 57: the fee of recording an art by the reading level; the question asked.
 std::int32_t RecordArtFee(std::int32_t readingLevel);
 void AskRecordArt(std::int32_t fee);

@@ -28,6 +28,16 @@ struct NpcServicePorts {
   // The own prestige and whether both cultivated-weapon slots are in use; unset: no refusal.
   std::function<std::int32_t()> prestige;
   std::function<bool()> cultivatedWeaponsFull;
+  // The command bar's siege flag; the own organisation owns the sea base (hall slot 9); one of
+  // the own man's inner-force slots 2..6 is in use; the mail list's two flags cleared.
+  std::function<bool()> siegeFlag;
+  std::function<bool()> ownsSeaBase;
+  std::function<bool()> innerForceInUse;
+  std::function<void()> clearMailListFlags;
+  // All four mercenary slots taken; a shark owned; the selected inner art (0 none).
+  std::function<bool()> mercenarySlotsFull;
+  std::function<bool()> sharkOwned;
+  std::function<std::int32_t()> selectedInnerArt;
 };
 NpcServicePorts& NpcServicePortSet();
 

@@ -265,6 +265,29 @@ TEST_F(NpcServicesTest, RowsCheckInOrderAndSendTheirMessages) {
   }
 }
 
+TEST_F(NpcServicesTest, MeridiansCheckTheBasicSkillsInTheirOrder) {
+  Tqe_Role& r = *Role();
+  r.Experience = 20000000;
+  r.Fame = 500;
+  r.Seasoning = 500;
+  for (const std::size_t entry : {5u, 7u, 12u, 13u}) r.BasicSkills[entry].Level = 120;
+  r.BasicSkills[7].Level = 119;
+  Run(118);
+  r.BasicSkills[7].Level = 120;
+  r.BasicSkills[13].Level = 0;
+  Run(118);
+  EXPECT_EQ(notes, (std::vector<Note>{{GbkString<"基本身法等级不足 无法舒精活脉">(), 0},
+                                      {GbkString<"基本内功等级不足 无法舒精活脉">(), 0}}));
+  EXPECT_TRUE(Sent().empty());
+  r.BasicSkills[13].Level = 120;
+  NpcServicePortSet().selectedInnerArt = [] { return 4025; };
+  Run(118);
+  EXPECT_EQ(notes.back().text, GbkString<"勾选影响精气神的内功,无法舒精活脉">());
+  NpcServicePortSet().selectedInnerArt = [] { return 4033; };
+  Run(118);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("9E38")});
+}
+
 TEST_F(NpcServicesTest, TheRecordingFeeFollowsTheReadingLevel) {
   const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 50000}, {5, 50000}, {25, 30000}, {119, 5000}, {120, 5000}, {200, 5000}};
   for (const auto& [level, fee] : cases) EXPECT_EQ(RecordArtFee(level), fee) << level;
