@@ -10,6 +10,8 @@
 #include "features/npc_services/npc_service_context.h"
 #include "screens/shared_dialogs.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "screens/qe_text_input_form.h"
+#include "ui/qe_cursor.h"
 #include "ui/game_clock.h"
 #include "ui/qe_form.h"
 #include "world/characters/qe_man.h"
@@ -225,6 +227,38 @@ bool WindowService(const ServiceCall& call, bool& waits) {
       return true;
     case 206: OpenServiceWindow(W::LogoutStudy); return true;
     case 209: OpenServiceWindow(W::GameBoard); return true;
+    // Horses and the ship's name.
+    case 67:
+    case 68: {
+      const Tqe_ManManager* men = ManManager();
+      const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
+      const bool horse = own != nullptr && own->Horse != nullptr;
+      if (service == 67) {
+        if (horse) return Notice(GbkString<"已有马匹跟随">()), true;
+        if (s) s->SendCallHorse();
+        return true;
+      }
+      if (!horse) return Notice(GbkString<"无马匹跟随">()), true;
+      if (s && own->Riding != 0) s->SendMountState(2);
+      if (s) s->SendStableHorse();
+      return true;
+    }
+    case 78:
+      if (Tqe_TextInputForm* prompt = TextInputForm())
+        prompt->AskText(GbkString<"请输入船名">(), [](bool ok, std::string_view text) {
+          if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->SendAnswerText(ok, text);
+        });
+      return true;
+    case 219:
+      if (!Online25Hours()) return Notice(GbkString<"上线时数不足">()), true;
+      if (Money() <= 9998) return Notice(GbkString<"钱不够">()), true;
+      if (Tqe_Cursor* cursor = GameCursor()) {
+        cursor->SetKind(6);
+        cursor->ArmAction([](std::int32_t, platform::ShiftState) {
+          if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->OnPlayerTargetPicked();
+        });
+      }
+      return true;
     // Marriage.
     case 28:
       if (LayDiscipleRefused()) {
