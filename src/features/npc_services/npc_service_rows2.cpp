@@ -159,8 +159,16 @@ void RunNpcService2(const ServiceCall& call) {
   } else {
     ends = RunRow(call);
   }
-  // With variant 5 of service 37 the next queued effect ends unrun as well.
-  for (int i = 0; i < ends; ++i) Finish(i == 0 ? call.serial : SceneCtrl() != nullptr ? SceneCtrl()->EffectSerial : 0);
+  if (ends == 0) return;
+  Finish(call.serial);
+  // With variant 5 of service 37 the next queued effect ends unrun as well (none queued: nothing).
+  if (ends == 2) {
+    if (NpcServicePortSet().finishNext) {
+      NpcServicePortSet().finishNext();
+    } else if (Tqe_SceneCtrl* scene = SceneCtrl(); scene != nullptr && !scene->EffectQueue.empty()) {
+      scene->FinishEffect();
+    }
+  }
 }
 
 }  // namespace xv

@@ -19,6 +19,8 @@ struct NpcServicePorts {
   std::function<Tqe_MsgSender*()> sender;
   std::function<std::int32_t()> onlineTime;  // units of 75 s
   std::function<void(std::uint32_t serial)> finish;
+  // The next queued effect ended without running.
+  std::function<void()> finishNext;
   std::function<void(std::int32_t game)> startMiniGame;
   std::function<void(std::string_view text, std::uint8_t colour)> note;
   // A uniform integer 0..n-1 (the campaign seeds).

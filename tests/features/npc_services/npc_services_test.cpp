@@ -44,6 +44,7 @@ class NpcServicesTest : public ::testing::Test {
     p.sender = [this] { return &sender; };
     p.onlineTime = [this] { return online; };
     p.finish = [this](std::uint32_t serial) { finished.push_back(serial); };
+    p.finishNext = [this] { ++nextDropped; };
     p.startMiniGame = [this](std::int32_t game) { games.push_back(game); };
     p.note = [this](std::string_view text, std::uint8_t colour) { notes.push_back({Bytes(text), colour}); };
     p.random = [](std::int32_t n) { return n - 1; };
@@ -87,6 +88,7 @@ class NpcServicesTest : public ::testing::Test {
   bool simplified = false;
   std::vector<std::uint32_t> finished;
   std::vector<std::int32_t> games;
+  int nextDropped = 0;
   std::vector<Note> notes;
 };
 
@@ -341,7 +343,11 @@ TEST_F(NpcServicesTest, TheSecondFamilyRunsItsVariants) {
   EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("A312"), FromHex("A312 7FE3 0000 C8 1E")}));
   finished.clear();
   Run27(37, 5);
-  EXPECT_EQ(finished.size(), 2u);
+  EXPECT_EQ(finished, std::vector<std::uint32_t>{7});
+  EXPECT_EQ(nextDropped, 1);
+  Run27(37, 4);
+  EXPECT_EQ(nextDropped, 1);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("311C06")});
   Run27(39, 1);
   EXPECT_TRUE(Sent().empty());
   Role()->Money = 250000;
