@@ -434,6 +434,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
       {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
+      {"fort", "puts the own ship to sea among forts that fire at it at fixed times"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

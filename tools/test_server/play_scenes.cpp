@@ -24,6 +24,7 @@
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_own_notices.h"
 #include "test_server/scene_sail.h"
+#include "test_server/scene_fort.h"
 
 namespace xv::test_server {
 namespace {
@@ -429,6 +430,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           npc_services_scene::Scene(),
           OwnNoticesScene(ownId),
           sail_scene::Scene(ownId),
+          fort_scene::Scene(ownId),
   };
 }
 
