@@ -364,6 +364,8 @@ void RegisterGameHandlers() {
   ConnectShop();
   ConnectRoomsToWorld();
   ConnectSeaFeature();
+  // Last: the NPC services' windows whose features registered none get their stand-ins.
+  ConnectNpcServices();
 }
 
 void ConnectHallToBattle() {

@@ -32,6 +32,8 @@ void ConnectBattlegroundToWorld();
 // The mini-game host installed, its games and the bag item registered, its ports filled
 // (minigame_link.cpp).
 void ConnectMiniGames();
+// The NPC service effects (scene effect kinds 15..27 but the shop's) and their windows' stand-ins.
+void ConnectNpcServices();
 // The stall windows, their item uses and their closing from outside (stalls_link.cpp).
 void ConnectStallsToWorld();
 // The hot-key cells' item use, the shared item checks and the recovery tick's flags

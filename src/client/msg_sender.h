@@ -2,6 +2,8 @@
 // fields and queuing the result on the connection. This unit holds the conventions and core messages.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -93,6 +95,15 @@ struct MsgSenderHooks {
   // remembered sub-value.
   std::function<std::uint8_t*()> pendingTreatment;
   std::function<std::uint8_t()> rememberedSubValue;
+
+  // --- pets, mercenaries and lotteries (0x97, 0xA2) ---
+  // The own character's money (no hook: every fee is covered), whether it carries a Q-pet; the
+  // stage controller keeps the pet bank's bodies (0 of sub-code 28, 1 of 29) and the pet life
+  // skill's text (2); the control bar keeps the last prize query.
+  std::function<std::uint32_t()> ownMoney;
+  std::function<bool()> qPetCarried;
+  std::function<void(int which, std::string_view body)> rememberPetBody;
+  std::function<void(std::uint16_t value)> rememberPrizeQuery;
 };
 
 // An organisation dialog's entry: the name's length in decimal, "@#@", the name, then the value
@@ -415,11 +426,97 @@ class Tqe_MsgSender {
   // 0x97 sub-codes 44, 45 and 46 only (others send nothing): 45 carries the battle item's five
   // bytes and then the two battle bytes (the target row and column); 44 and 46 carry nothing.
   void SendCmd151(int subCode, std::string_view body, std::uint8_t a, std::uint8_t b);
-  // 0x97: the Q-pet services without a body: claim (9), foster (0x0A), heal (0x13), rest (0x14).
+  // 0x97, pets, mercenaries and the little ghost (msg_sender_pets.cpp). Fees are checked against
+  // the own money before sending (foster 1,000, heal 500, rest 100); claiming and buying are
+  // refused with a notice while a Q-pet is carried.
+  void SendMercenaryHire(int slot, std::string_view name);  // slot 1..10, else nothing
+  void SendMercenaryCmd2();
+  void SendMercenaryCmd3();
+  void SendMercenaryCollect(int position);
+  // Kind 0: sub-code 4 with 2, the value and the body; kind 1: sub-code 6 with the value byte.
+  void SendMercenaryListCommand(int kind, std::uint16_t value, std::string_view body);
+  void SendMercenaryDismiss(int number);
+  // 1 with a goods page (pages of 5 and more shifted as the server counts them), 2 alone.
+  void SendPetStoreCommand(int first, int page);
+  // False when the name is empty (the caller asks again); a barred word is refused with a
+  // notice, a name over 10 bytes is not sent.
+  bool SendRenameQPet(std::string_view name);
   void SendClaimQPet();
   void SendFosterQPet();
+  void SendFetchBoardedPet(int number, std::int64_t fee);  // a negative fee is free
+  void SendQPetCmd12(int slot);
+  void SendQPetItemUse(std::uint16_t itemId);
+  void SendQPetCmd14();
+  void SendQPetItemUse15(std::uint16_t itemId);
+  void SendPunishQPet(bool ill);
+  void SendScoldQPet(bool ill);
+  // The increase of learning, strength, stamina and speed; unchanged ones are left out.
+  void SendQPetPoints(const std::array<std::uint8_t, 4>& increases);
   void SendHealQPet();
   void SendRestQPet();
+  void SendQPetTarget(std::uint32_t characterId);
+  void SendPetTradeStep(int step);
+  void SendPetTradeOffer(int kind, std::string_view offer);
+  void SendQPetCmd24(std::uint32_t value);
+  void SendQPetInfoRequest();
+  void SendMercenaryListRequest();
+  void SendTrainQPet(std::string_view choice);
+  // 28 and 29 with their item lists (remembered); 31 and 32 with an amount; others nothing.
+  void SendPetBankCommand(int subCode, std::string_view items);
+  void SendPetBankAmount(int subCode, std::uint32_t amount);
+  // Kinds 1..4 the goods (none chosen: a notice), 5 goods to a player, 6 asks a player.
+  void SendPetLifeSkillCommand(int kind, std::uint32_t playerId, std::string_view text);
+  void SendPetCmd33();
+  void SendPetCmd34();
+  void SendPetCmd35();
+  // 40 in the window's first mode, 42 in the other; 1..10 bytes, else a notice.
+  void SendGhostText(bool firstMode, std::string_view text);
+  void SendGhostCommand();
+  void SendGhostItemUse(std::uint16_t itemId, std::uint16_t value, std::uint8_t slot);
+
+  // 0x99, character services (msg_sender_services.cpp); a str8 text over 255 bytes is logged and
+  // not sent.
+  void SendServiceCmd6(std::string_view body);
+  void SendServiceCmd7(std::uint32_t characterId);
+  void SendServiceCmd8(std::uint32_t characterId);
+  void SendServiceCmd9(std::string_view body);
+  void SendServiceCmd10(std::string_view body);
+  void SendServiceCmd11(std::string_view body);
+  void SendTrainingList12(std::string_view list);  // empty lists are not sent
+  void SendTrainingList13(std::string_view list);
+  void SendLearnRestriction(std::string_view body);
+  void SendServiceCmd15();
+  void SendServiceCmd16(std::string_view body);
+  void SendTrainingInfo17(std::string_view body);
+  // Only while the study window exists; the action serial follows.
+  void SendStudyMartialArt(std::uint32_t teacherId, std::uint16_t artId, std::uint16_t value);
+  void SendServiceCmd20(std::string_view body);
+  void SendStrongBoxApply(std::string_view text);
+  void SendPorterStore(std::string_view body);
+  void SendStrongBoxCmd38(std::string_view body);
+  void SendStrongBoxItem(std::uint16_t first, std::uint16_t second, std::uint8_t slot);
+  void SendPayMonthlyRent(std::int64_t amountAsked);  // a negative amount is nothing due
+  void SendStrongBoxCmd44(std::string_view text);
+  // 0xA2, lotteries. Answer 1 puts 1 after the value, 0 puts 2, any other nothing.
+  void SendLotteryCardRequest();
+  void SendGiftExchange(std::string_view body);
+  void SendWordChoice(int position);
+  void SendLotteryCmd5(std::uint32_t value, int answer);
+  void SendWordExchange(std::string_view body);
+  void SendLotteryCmd(int subCode);  // 7, 8, 9
+  void SendLotteryNumber(std::uint32_t number);
+  void SendLottoNumbers(const std::array<std::uint8_t, 6>& numbers);
+  // Counts of 0 or less send nothing; "钱不够" below count x 2,000.
+  void SendLottoBuy(int count);
+  // Fixed lengths (49; 5 + 48; 50 + 48), else RangeError.
+  void SendLottoCmd23(std::string_view selection);
+  void SendLottoCmd24(std::string_view head, std::string_view selection);
+  void SendLottoCmd25(std::string_view head, std::string_view selection);
+  void SendPrizeClaim(std::uint16_t first, std::uint16_t second);
+  void SendLotteryNumberQuery(std::uint16_t number);
+  void SendPrizeQuery29(std::uint16_t value);
+  // 0x7D: the dice table (1 from a map effect, never for the reserved ids 71..400).
+  void SendDiceTable(int value);
   // 0xC1 sub-codes 7, 2: the answer to a single-duel invitation (1 accepts, 2 refuses).
   void SendDuelReply(std::uint32_t inviterId, int answer);
   // The chat input's item-link block that every chat message carries.
@@ -527,6 +624,13 @@ class Tqe_MsgSender {
   // The code, the sub-code byte and the body as they stand.
   void SendSubCodeBody(int code, int subCode, std::string_view body);
   Bytes MemberRecords(const std::vector<GroupMember>& members) const;
+  bool MoneyCovers(std::uint32_t fee) const;
+  bool QPetCarried() const;
+  void SendServiceBody(int subCode, std::string_view body);
+  void SendServiceStr8(int subCode, std::string_view text);
+  void SendLotteryBody(int subCode, std::string_view body);
+  void SendLottoSelection(int subCode, std::string_view head, std::size_t headBytes, std::string_view selection,
+                          std::size_t selectionBytes);
   MapPosition OwnPosition() const;
   std::uint32_t FrameClock() const;
   void Queue(const Bytes& message);

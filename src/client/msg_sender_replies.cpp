@@ -22,11 +22,6 @@ void Tqe_MsgSender::SendDuelAnswer(int answer, std::uint32_t challengerId) {
   Queue(Byte(kDuelAnswer) + Byte(answer) + DWord(challengerId));
 }
 
-void Tqe_MsgSender::SendClaimQPet() { Queue(Byte(kPetCommand) + Byte(0x09)); }
-void Tqe_MsgSender::SendFosterQPet() { Queue(Byte(kPetCommand) + Byte(0x0A)); }
-void Tqe_MsgSender::SendHealQPet() { Queue(Byte(kPetCommand) + Byte(0x13)); }
-void Tqe_MsgSender::SendRestQPet() { Queue(Byte(kPetCommand) + Byte(0x14)); }
-
 void Tqe_MsgSender::SendContestCommand(int subCode, std::string_view body) {
   Bytes message = Byte(kContestCommand) + Byte(subCode);
   message.append(body);

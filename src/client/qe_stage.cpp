@@ -129,6 +129,14 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
     senderHooks.rememberedSubValue = [] {
       return Services().rememberedSubValue ? Services().rememberedSubValue() : std::uint8_t{0};
     };
+    senderHooks.ownMoney = [] { return Services().ownMoney ? Services().ownMoney() : 0xFFFFFFFFu; };
+    senderHooks.qPetCarried = [] { return Services().qPetCarried && Services().qPetCarried(); };
+    senderHooks.rememberPetBody = [this](int which, std::string_view body) {
+      if (which >= 0 && which < static_cast<int>(PetBodies.size())) PetBodies[static_cast<std::size_t>(which)] = Bytes(body);
+    };
+    senderHooks.rememberPrizeQuery = [](std::uint16_t value) {
+      if (Services().rememberPrizeQuery) Services().rememberPrizeQuery(value);
+    };
     msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
     msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),
                               ProgramFileVersion());

@@ -158,6 +158,10 @@ struct StageServices {
   // the command menu's remembered sub-value, read by the character-service requests of 0x99.
   std::function<std::uint8_t*()> ownPendingTreatment;
   std::function<std::uint8_t()> rememberedSubValue;
+  // The own money and Q-pet for the builder's fee checks; the control bar's last prize query.
+  std::function<std::uint32_t()> ownMoney;
+  std::function<bool()> qPetCarried;
+  std::function<void(std::uint16_t value)> rememberPrizeQuery;
   // The own character takes the third and the second value of system text kind 4.
   std::function<void(std::int32_t third, std::int32_t second)> ownTakesValues;
   std::function<void()> clearSelectedCharacter;

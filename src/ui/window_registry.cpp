@@ -7,7 +7,7 @@
 namespace xv {
 namespace {
 
-constexpr std::size_t kKinds = static_cast<std::size_t>(RegisteredWindow::ShipyardMenu) + 1;
+constexpr std::size_t kKinds = static_cast<std::size_t>(RegisteredWindow::kCount);
 
 struct Slot {
   RegisteredWindowKind kind;
@@ -26,6 +26,7 @@ Slot& SlotOf(RegisteredWindow which) { return Slots()[static_cast<std::size_t>(w
 void RegisterWindowKind(RegisteredWindow which, RegisteredWindowKind kind) { SlotOf(which).kind = std::move(kind); }
 
 Tqe_GrBasic* WindowInstance(RegisteredWindow which) { return SlotOf(which).instance.get(); }
+bool WindowKindRegistered(RegisteredWindow which) { return static_cast<bool>(SlotOf(which).kind.make); }
 
 void SetWindowInstance(RegisteredWindow which, std::unique_ptr<Tqe_GrBasic> window) {
   Slot& slot = SlotOf(which);

@@ -16,7 +16,44 @@ enum class RegisteredWindow : std::uint8_t {
   CrossServerPartySelect,  // TRov_WCGSelParty
   CrossServerHistory,      // TRov_WCGHistoryForm
   OptionPop5,              // Trov_Pop_5
-  ShipyardMenu,            // TOds_MainSelForm (kind, menu type)
+  // The windows and service objects the NPC services open (each feature registers its own).
+  StudyArts,               // TOds_StudyWugon
+  PostOffice,              // TLF_PostOfficeHandle
+  Escort,                  // TLF_BodyGaurdHandle
+  Bank,                    // TLF_BankHandle
+  Billboard,               // TOds_billboard
+  Bounty,                  // TLF_PrizeHunterHandle
+  SkillDeletion,           // TLF_DelSKillForm
+  Mercenary,               // Tny_MercenaryForm
+  Lottery,                 // TLF_LotteryHandle
+  JailList,                // Tny_PureListForm
+  FaceOff,                 // Tny_FaceOffForm
+  ZoneStoreRes,            // TVex_ZoneStoreResForm
+  ShipyardMenu,            // TOds_MainSelForm
+  NpcTournament,           // Trov_NpcRaceForm
+  SelectNumber,            // TB_SelectNumForm
+  NumberGift,              // TB_Num_Gift_Form
+  DeleteRoleConfirm,       // Tqe_DeleteRoleForm
+  FactionRace,             // Tqe_FactionRaceForm
+  EminentSelectNpc,        // TEminentFight_SelectNpc
+  SharkMenu,               // TOrb_SharkMenu
+  SharkRace,               // TOrb_SharkRaceMenu
+  ItemMall,                // TOrb_store
+  Inlay,                   // TOrb_Inlay
+  StrongBox,               // Tmir_ApplyStrongBox
+  DotaStore,               // TRov_DotaStore
+  SlotPrizeChoice,         // TRov_Laba_Select2
+  LogoutStudy,             // TOrb_LogoutStudy
+  GameBoard,               // Tmir_Game_BoardForm
+  PetStore,                // Tny_PetStoreForm
+  PetLifeSkill,            // Tmir_SelSkillForm
+  SlotMachine,             // TOds_Laba
+  CartTicket,              // TOds_CartTicket
+  CartSchedule,            // TOds_CartSchedule
+  FamousBuyItem,           // Trov_Famous_BuyItem
+  FamousSelectNpc,         // Trov_FamousSelNpc
+  ZodiacChoice,            // TOrb_SelBallForm
+  kCount
 };
 
 struct RegisteredWindowKind {
@@ -28,6 +65,7 @@ struct RegisteredWindowKind {
 void RegisterWindowKind(RegisteredWindow which, RegisteredWindowKind kind);
 // The instance, or null while none was made (or when another layer made it and set it here).
 Tqe_GrBasic* WindowInstance(RegisteredWindow which);
+bool WindowKindRegistered(RegisteredWindow which);
 // For windows the layers above make themselves: the registry takes the instance over.
 void SetWindowInstance(RegisteredWindow which, std::unique_ptr<Tqe_GrBasic> window);
 // Takes the instance out of the registry and the window manager for its owner to free; null

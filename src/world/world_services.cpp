@@ -183,6 +183,8 @@ void FillOwnCharacterHooks(StageServices& s) {
     const Tqe_CommandForm* menu = CommandFormIfMade();
     return menu != nullptr ? menu->RememberedSubValue : std::uint8_t{0};
   };
+  s.ownMoney = [] { return Role() != nullptr ? Role()->Money : 0u; };
+  s.qPetCarried = [] { return Role() != nullptr && Role()->Pets.CurrentSlot != 0; };
   s.clearSelectedCharacter = [] {
     if (ManManager()) ManManager()->SelectedIndex = -1;
   };

@@ -431,6 +431,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"battle-field", "a field battle for the tests of the sample field, against NPCs the map does not show"},
       {"battleground", "a whole battleground round on the server's clock, from the map change to the own fall"},
       {"choice", "answers the woodcutter's talk with the weapon-category list in place of his question"},
+      {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
       {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"fort", "puts the own ship to sea among forts that fire at it at fixed times"},

@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_shop.h"
+#include "make_sample_data/sample_npc_services.h"
 
 #include <stdexcept>
 #include <string>
@@ -105,6 +106,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
       pack.AddEvent({}, {text});
     }
   }
+  AddSampleServiceEffects(pack);
 
   // The shop that the woodcutter keeps in the shop scene: no event of the map runs it.
   TVex_Effect shop;

@@ -15,7 +15,7 @@ namespace xv::sample {
 
 // The effect (kind 10, an NPC shop) of the sample map's pack, never fired by an event of the
 // map itself; its service id.
-inline constexpr std::int32_t kSampleShopEffect = 6;
+inline constexpr std::int32_t kSampleShopEffect = 8;  // after the NPC services' two
 inline constexpr std::uint16_t kSampleShopService = 36;
 // The carving knife (a crafting tool of the third list) and the box it makes from one tea.
 inline constexpr std::uint16_t kSampleCraftTool = 45011;

@@ -13,6 +13,7 @@
 #include "test_server/scene_housing.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_dock.h"
+#include "test_server/scene_npc_services.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_hot_keys.h"
@@ -644,6 +645,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(choice_scene::kName)) {
     if (std::vector<Bytes> answer = choice_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "choice: the talk opens the weapon-category list (169/151 kind 5)");
+      return answer;
+    }
+  }
+  if (SceneChosen(npc_services_scene::kName)) {
+    if (std::vector<Bytes> answer = npc_services_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "npc services: the talk is granted a refused service and the jigsaw");
       return answer;
     }
   }

@@ -22,6 +22,7 @@
 #include "test_server/scene_housing.h"
 #include "test_server/scene_battleground.h"
 #include "test_server/scene_choice.h"
+#include "test_server/scene_npc_services.h"
 #include "test_server/scene_own_notices.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
@@ -429,6 +430,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           housing_scene::Scene(ownId),
           BattlegroundScene(ownId),
           choice_scene::Scene(),
+          npc_services_scene::Scene(),
           OwnNoticesScene(ownId),
           sail_scene::Scene(ownId),
           fort_scene::Scene(ownId),

@@ -671,6 +671,8 @@ class Tqe_Role {
   std::uint8_t BagFlag = 0;
   // The game-room lobby's value, written by the server only.
   std::int32_t LobbyValue = 0;
+  // The slot machine's play counter, cleared when a free game starts.
+  std::int32_t SlotMachineCounter = 0;
   // The clan battle's kill list and spoils money, kept by its server messages for the battle panel.
   static constexpr std::size_t kKillListEntries = 8;
   std::array<RoleKillEntry, kKillListEntries> KillList{};

@@ -139,6 +139,8 @@ struct RolePetState {
   std::array<std::uint8_t, kSlots> SlotStates{};
   std::uint32_t Money = 0;
   bool HasItems = false;
+  // The own man's pet is away (either of its two away flags).
+  bool Out = false;
 
   bool SlotsFull() const {
     for (const std::uint8_t state : SlotStates)

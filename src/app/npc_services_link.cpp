@@ -1,0 +1,14 @@
+// The NPC service effects join the scene's effect interpreter; the windows their rows open that
+// no feature has registered get recording stand-ins.
+#include "app/game_wiring.h"
+#include "features/npc_services/npc_service_windows.h"
+#include "features/npc_services/npc_services.h"
+
+namespace xv::app {
+
+void ConnectNpcServices() {
+  RegisterNpcServiceEffects();
+  RegisterServiceWindowStandIns();
+}
+
+}  // namespace xv::app

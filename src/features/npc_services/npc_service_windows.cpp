@@ -1,0 +1,285 @@
+// Kind 19's window rows: each opens its window through the registry with the row's values.
+#include "features/npc_services/npc_service_windows.h"
+
+#include <string>
+
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
+#include "core/gbk_text.h"
+#include "core/xv_log.h"
+#include "features/npc_services/npc_service_context.h"
+#include "screens/shared_dialogs.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/qe_text_input_form.h"
+#include "ui/qe_cursor.h"
+#include "ui/game_clock.h"
+#include "ui/qe_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
+
+namespace xv {
+namespace {
+
+using namespace npc_services;
+
+// A window whose feature is not built yet: it draws nothing and records how it was opened.
+class StandInWindow : public Tqe_Form {};
+
+bool Rated() {
+  Tqe_Role* role = OwnRoleMutable();
+  return role == nullptr || role->AllowAction();
+}
+
+bool Married() {
+  const Tqe_Role* role = OwnRole();
+  if (role == nullptr) return false;
+  const std::string_view name = role->SpouseName;
+  return role->Spouse != 0 || name.find_first_not_of(' ') != std::string_view::npos;
+}
+
+// Factions 10 and 19 marry only as lay disciples (holding exactly one of their item).
+bool LayDiscipleRefused() {
+  const Tqe_Role* role = OwnRole();
+  if (role == nullptr) return false;
+  const std::uint16_t faction = Faction();
+  return (faction == 10 && !role->CompareItemCount(50060, 2, 1)) || (faction == 19 && !role->CompareItemCount(50521, 2, 1));
+}
+
+std::uint16_t MapId() { return SceneCtrl() != nullptr ? SceneCtrl()->MapId : 0; }
+
+// The shipyard menus stay closed in a party or while one is open.
+void ShipyardMenu(std::int32_t a, std::int32_t b) {
+  if (!InParty() && WindowInstance(RegisteredWindow::ShipyardMenu) == nullptr)
+    OpenServiceWindow(RegisteredWindow::ShipyardMenu, a, b);
+}
+
+}  // namespace
+
+std::vector<StandInOpen>& StandInOpens() {
+  static std::vector<StandInOpen> opens;
+  return opens;
+}
+
+void RegisterServiceWindowStandIns() {
+  for (std::size_t i = static_cast<std::size_t>(RegisteredWindow::StudyArts);
+       i < static_cast<std::size_t>(RegisteredWindow::kCount); ++i) {
+    const auto which = static_cast<RegisteredWindow>(i);
+    if (WindowKindRegistered(which)) continue;
+    RegisterWindowKind(which, {[] { return std::make_unique<StandInWindow>(); },
+                               [which](Tqe_GrBasic&, std::int32_t a, std::int32_t b) {
+                                 StandInOpens().push_back({which, a, b});
+                                 LogInfo("RegisteredWindow(" + std::to_string(static_cast<int>(which)) + ").Open(" +
+                                         std::to_string(a) + ", " + std::to_string(b) + ")");
+                               }});
+  }
+}
+
+bool OpenServiceWindow(RegisteredWindow which, std::int32_t a, std::int32_t b) {
+  if (EnsureWindow(which) == nullptr) {
+    LogInfo("Tqe_SceneCtrl.RunEffect(19)! window " + std::to_string(static_cast<int>(which)) + " not registered");
+    return false;
+  }
+  OpenWindow(which, a, b);
+  return true;
+}
+
+void AskRecordArt(std::int32_t fee) {
+  Tqe_OKCancelForm* ask = OKCancelForm();
+  if (ask == nullptr) return;
+  ask->AskWithTag(GbkString<"记录武功要花银两">() + std::to_string(fee) + GbkString<"，要记录吗？">(), 0,
+                  [](bool ok, std::int32_t) {
+                    if (ok) LogInfo("Tqe_CommandForm.OnRecordArtAnswer! the recording is not built yet");
+                  });
+}
+
+void LeaveHome() {
+  if (InParty()) return;
+  Tqe_SceneCtrl* scene = SceneCtrl();
+  const auto& houseExit = SceneEffectPortSet().houseExit;
+  if (scene == nullptr || !houseExit) return;
+  const std::optional<HouseExit> exit = houseExit(scene->MapId);
+  if (!exit) {
+    LogInfo("Tqe_SceneCtrl.RunEffect(19)! map " + std::to_string(scene->MapId) + " has no house exit");
+    return;
+  }
+  if (Tqe_MsgSender* s = Sender()) s->SendCmd36Sub5(2);
+  scene->SendChangeScene = 1;
+  scene->ChangeTime = FrameClock;
+  if (Tqe_ManManager* men = ManManager(); men != nullptr && men->OwnMan != nullptr) men->OwnMan->Halt();
+  if (Tqe_StageCtrl* stage = StageCtrl()) stage->SendSceneChange(exit->map, exit->x, exit->direction, exit->y);
+}
+
+bool WindowService(const ServiceCall& call, bool& waits) {
+  using W = RegisteredWindow;
+  const std::int32_t service = call.param;
+  Tqe_MsgSender* s = Sender();
+  switch (service) {
+    case 3:
+      OpenServiceWindow(W::PostOffice, 3);
+      if (s) s->SendOpenPostOffice();
+      return true;
+    case 4:
+    case 5:
+      if (Rated()) OpenServiceWindow(W::Escort, service, service == 4 ? 1 : 2);
+      return true;
+    case 6: OpenServiceWindow(W::Escort, 6, 3); return true;
+    case 7:
+    case 40: OpenServiceWindow(W::Bank, service); return true;
+    case 8:
+      if (s) s->SendOpenBank();
+      OpenServiceWindow(W::Bank, 8, 0);
+      return true;
+    case 9:
+      if (Rated()) OpenServiceWindow(W::Bank, 9);
+      return true;
+    case 10:
+      if (!Rated()) return true;
+      if (s) s->SendOpenBank();
+      OpenServiceWindow(W::Bank, 10, 1);
+      return true;
+    case 11: OpenServiceWindow(W::Escort, 11, 4); return true;
+    case 12: OpenServiceWindow(W::PostOffice, 12); return true;
+    case 13:
+      if (s) s->SendBillboardRequest(9);
+      return true;
+    case 14:
+    case 18:
+    case 19:
+      if (WindowInstance(W::Billboard) == nullptr)
+        OpenServiceWindow(W::Billboard, service == 14 ? 1 : service == 18 ? 2 : 3);
+      return true;
+    case 15:
+    case 16: OpenServiceWindow(W::Bounty, service); return true;
+    case 17:
+      SetWindowInstance(W::SkillDeletion, nullptr);
+      OpenServiceWindow(W::SkillDeletion);
+      return true;
+    case 24:
+      OpenServiceWindow(W::Mercenary, 2);
+      if (s) s->SendMercenaryCmd3();
+      return true;
+    case 26:
+      SetWindowInstance(W::Escort, nullptr);
+      OpenServiceWindow(W::Escort, 26, 3);
+      return true;
+    case 27:
+      SetWindowInstance(W::Lottery, nullptr);
+      OpenServiceWindow(W::Lottery);
+      return true;
+    case 32:
+    case 34: OpenServiceWindow(W::JailList, service == 32 ? 0 : 2, call.npcId); return true;
+    case 35: {
+      const Tqe_Role* role = OwnRole();
+      OpenServiceWindow(W::FaceOff, role != nullptr ? role->Appearance : 0, OwnProfession());
+      return true;
+    }
+    case 37:
+      waits = OpenServiceWindow(W::ZoneStoreRes);
+      return true;
+    case 51:
+    case 52:
+    case 53:
+      if (WindowInstance(W::OptionPop5) == nullptr) OpenServiceWindow(W::OptionPop5, 3, service == 51 ? 1 : service == 52 ? 0 : 2);
+      return true;
+    case 63: ShipyardMenu(1, 2); return true;
+    case 64: ShipyardMenu(2, MapId() == 66 ? 5 : 3); return true;
+    case 69: ShipyardMenu(2, 4); return true;
+    case 88:
+      if (!Simplified()) OpenServiceWindow(W::NpcTournament);
+      return true;
+    case 99:
+      waits = OpenServiceWindow(W::SelectNumber);
+      return true;
+    case 100:
+      waits = OpenServiceWindow(W::NumberGift);
+      return true;
+    case 102: OpenServiceWindow(W::DeleteRoleConfirm, 6); return true;
+    case 122: {
+      const std::uint16_t faction = Faction();
+      OpenServiceWindow(W::FactionRace, faction > 100 ? faction : 101);
+      return true;
+    }
+    case 123: {
+      if (InParty()) {
+        Notice(GbkString<"请解散队伍">());
+        return true;
+      }
+      if (WindowInstance(W::EminentSelectNpc) == nullptr) OpenServiceWindow(W::EminentSelectNpc, 2, 1);
+      return true;
+    }
+    case 149: OpenServiceWindow(W::ItemMall); return true;
+    case 150:
+      SetWindowInstance(W::Inlay, nullptr);
+      OpenServiceWindow(W::Inlay, 1);
+      return true;
+    case 152: OpenServiceWindow(W::StrongBox, 3); return true;
+    case 156:
+      if (MapId() == 17011) OpenServiceWindow(W::DotaStore);
+      return true;
+    case 160:
+      if (Online25Hours())
+        OpenServiceWindow(W::SlotPrizeChoice);
+      else
+        Notice(GbkString<"上线时数,需大于25小时才能开启此战役">());
+      return true;
+    case 206: OpenServiceWindow(W::LogoutStudy); return true;
+    case 209: OpenServiceWindow(W::GameBoard); return true;
+    // Horses and the ship's name.
+    case 67:
+    case 68: {
+      const Tqe_ManManager* men = ManManager();
+      const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
+      const bool horse = own != nullptr && own->Horse != nullptr;
+      if (service == 67) {
+        if (horse) return Notice(GbkString<"已有马匹跟随">()), true;
+        if (s) s->SendCallHorse();
+        return true;
+      }
+      if (!horse) return Notice(GbkString<"无马匹跟随">()), true;
+      if (s && own->Riding != 0) s->SendMountState(2);
+      if (s) s->SendStableHorse();
+      return true;
+    }
+    case 78:
+      if (Tqe_TextInputForm* prompt = TextInputForm())
+        prompt->AskText(GbkString<"请输入船名">(), [](bool ok, std::string_view text) {
+          if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->SendAnswerText(ok, text);
+        });
+      return true;
+    case 219:
+      if (!Online25Hours()) return Notice(GbkString<"上线时数不足">()), true;
+      if (Money() <= 9998) return Notice(GbkString<"钱不够">()), true;
+      if (Tqe_Cursor* cursor = GameCursor()) {
+        cursor->SetKind(6);
+        cursor->ArmAction([](std::int32_t, platform::ShiftState) {
+          if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->OnPlayerTargetPicked();
+        });
+      }
+      return true;
+    // Marriage.
+    case 28:
+      if (LayDiscipleRefused()) {
+        Notice(GbkString<"俗家弟子才能结婚">());
+      } else if (Money() <= 1999) {
+        Notice(GbkString<"钱不够">());
+      } else if (Married()) {
+        Notice(GbkString<"已婚者不能预约婚礼">());
+      } else if (s) {
+        s->SendWeddingCommand("\x01");
+      }
+      return true;
+    case 29:
+      if (s) s->SendWeddingCommand("\x09");
+      return true;
+    case 39:
+      if (s) s->SendWeddingCommand("\x0D");
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace xv

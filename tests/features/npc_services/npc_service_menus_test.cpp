@@ -1,0 +1,132 @@
+// The NPC services' lists in the shared list window: what each shows and what its choice sends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "client/msg_sender.h"
+#include "client/qe_comm.h"
+#include "core/gbk_text.h"
+#include "features/npc_services/npc_service_windows.h"
+#include "features/npc_services/npc_services.h"
+#include "platform/cursor.h"
+#include "screens/shared_dialogs.h"
+#include "support/client/sent_records.h"
+#include "support/common/temp_dir.h"
+#include "support/ui/toolkit_scope.h"
+#include "support/world/world_entry_writer.h"
+#include "ui/create_ui_system.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv {
+namespace {
+
+using test::FromHex;
+
+class NpcServiceMenusTest : public ::testing::Test {
+ protected:
+  NpcServiceMenusTest() {
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    CreateRole();
+    Role()->SetOwnId(1000);
+    test::DefineItems({{37309, 20}, {37310, 20}, {37311, 20}, {37312, 20}, {37313, 20}});
+    NpcServicePorts& p = NpcServicePortSet();
+    p.sender = [this] { return &sender; };
+    p.finish = [](std::uint32_t) {};
+    p.note = [this](std::string_view text, std::uint8_t) { notes.emplace_back(text); };
+    p.innerForceInUse = [this] { return forceInUse; };
+    p.siegeFlag = [this] { return siege; };
+    p.ownsSeaBase = [this] { return seaBase; };
+    list = OdsForm();
+  }
+  ~NpcServiceMenusTest() override {
+    if (list != nullptr) list->CloseList();
+    NpcServicePortSet() = {};
+    DestroyRole();
+    test::DefineItems({});
+  }
+  void Run(std::int32_t service, std::int32_t variant = 0, bool second = false) {
+    ServiceCall call;
+    call.param = service;
+    call.param2 = variant;
+    second ? RunNpcService2(call) : RunNpcService(call);
+  }
+  std::vector<Bytes> Sent() { return test::TakeSent(comm); }
+
+  test::ToolkitScope scope;
+  Tqe_Commute comm;
+  Tqe_MsgSender sender{comm};
+  TOds_Form* list = nullptr;
+  std::vector<Bytes> notes;
+  bool forceInUse = false, siege = false, seaBase = false;
+};
+
+TEST_F(NpcServiceMenusTest, ThePillConversionLeavesTheHeldPillOutAndCountsPastIt) {
+  ASSERT_NE(list, nullptr);
+  forceInUse = true;
+  Run(216);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("请先卸劲"_gbk)});
+  EXPECT_FALSE(list->Shown);
+  forceInUse = false;
+  ASSERT_TRUE(Role()->AddItem({37311, 0, 0}, ItemState::Ready));
+  Run(216);
+  ASSERT_TRUE(list->Shown);
+  EXPECT_EQ(list->Rows.size(), 4u);
+  EXPECT_EQ(list->Header1, Bytes("选择要转换的五行内丹"_gbk));
+  list->OnRowChosen(2);  // the fourth pill, past the held third
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("31AF0704")});
+}
+
+TEST_F(NpcServiceMenusTest, EachMenuShowsItsLinesAndItsChoiceSends) {
+  ASSERT_NE(list, nullptr);
+  Run(215);
+  ASSERT_TRUE(list->Shown);
+  EXPECT_EQ(list->Rows.size(), 5u);
+  list->OnRowChosen(1);
+  list->CloseList();
+  Run(227);
+  ASSERT_TRUE(list->Shown);
+  EXPECT_EQ(list->Rows.size(), 2u);
+  list->OnRowChosen(0);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("31AF0102"), FromHex("31BD01")}));
+  list->CloseList();
+  Run(208);
+  EXPECT_EQ(list->Rows.size(), 4u);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("31AA01"), FromHex("31AA03")}));
+  list->CloseList();
+  // The sea-base menu: refused during a siege, and for other organisations.
+  siege = true;
+  Run(132);
+  siege = false;
+  Run(132);
+  EXPECT_FALSE(list->Shown);
+  EXPECT_EQ(notes, (std::vector<Bytes>{Bytes("你码帮帮忙!外面打得火热,您跑来里面乘凉..."_gbk),
+                                       Bytes("你不是海上总坛组织人员"_gbk)}));
+  seaBase = true;
+  Run(132);
+  EXPECT_EQ(list->Rows.size(), 4u);
+  list->CloseList();
+  // Kind 27: the tool groups send nothing; the siege sides send the chosen side.
+  Run(33, 3, true);
+  EXPECT_EQ(list->Rows.size(), 27u);
+  EXPECT_TRUE(Sent().empty());
+  list->CloseList();
+  notes.clear();
+  Run(44, 2, true);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("总坛攻防战尚未开始"_gbk)});
+  siege = true;
+  Run(44, 2, true);  // no organisation
+  EXPECT_EQ(notes.back(), Bytes("没有组织无法进入海上攻防战"_gbk));
+  ShowSiegeSideList();
+  ASSERT_EQ(list->Rows.size(), 3u);
+  list->OnRowChosen(1);
+  list->OnRowChosen(0);  // the sea base's own members may not attack
+  EXPECT_EQ(notes.back(), Bytes("总坛组织人员 无法加入攻方"_gbk));
+  seaBase = false;
+  list->OnRowChosen(0);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("9E4701"), FromHex("9E4702")}));
+}
+
+}  // namespace
+}  // namespace xv

@@ -1,0 +1,23 @@
+// The NPC services of the sample map's event pack: effects that no event of the map names, which
+// the play server's NPC-services scene grants to the woodcutter's talk: a kind 19 service that
+// refuses a character outside any organisation, then a kind 18 mini-game effect that starts
+// the jigsaw.
+#pragma once
+
+#include <cstdint>
+
+namespace xv::test {
+class EventPackBuilder;
+}
+
+namespace xv::sample {
+
+inline constexpr std::int32_t kSampleRefusedService = 84;  // "你不是组织成员" without an organisation
+inline constexpr std::int32_t kSampleJigsawParam = 24;
+// Their indices in the map's effect table.
+inline constexpr std::int32_t kSampleServiceEffect = 6;
+inline constexpr std::int32_t kSampleJigsawEffect = 7;
+
+void AddSampleServiceEffects(test::EventPackBuilder& pack);
+
+}  // namespace xv::sample
