@@ -360,6 +360,7 @@ void RegisterGameHandlers() {
   ConnectSelfMadeArtWindows();
   ConnectMiniGames();
   ConnectStallsToWorld();
+  ConnectEconomyFeature();
   ConnectSeaFeature();
 }
 

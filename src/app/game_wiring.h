@@ -34,5 +34,7 @@ void ConnectBattlegroundToWorld();
 void ConnectMiniGames();
 // The stall windows, their item uses and their closing from outside (stalls_link.cpp).
 void ConnectStallsToWorld();
+// The secure trade's messages, its blocking windows and the item-in-use refusal (economy_link.cpp).
+void ConnectEconomyFeature();
 
 }  // namespace xv::app

@@ -401,6 +401,8 @@ class Tqe_MsgSender {
   // 0x97 sub-codes 44, 45 and 46 only (others send nothing): 45 carries the battle item's five
   // bytes and then the two battle bytes (the target row and column); 44 and 46 carry nothing.
   void SendCmd151(int subCode, std::string_view body, std::uint8_t a, std::uint8_t b);
+  // The little ghost's commands: 151 and the sub-code.
+  void SendGhostPetCommand(int subCode);
   // 0x97: the Q-pet services without a body: claim (9), foster (0x0A), heal (0x13), rest (0x14).
   void SendClaimQPet();
   void SendFosterQPet();

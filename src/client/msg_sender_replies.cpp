@@ -40,6 +40,8 @@ void Tqe_MsgSender::SendCmd151(int subCode, std::string_view body, std::uint8_t 
   Queue(message);
 }
 
+void Tqe_MsgSender::SendGhostPetCommand(int subCode) { Queue(Byte(kPetCommand) + Byte(subCode)); }
+
 void Tqe_MsgSender::SendDuelReply(std::uint32_t inviterId, int answer) {
   Queue(Byte(kDuelReply) + Byte(kDuelReplyGroup) + Byte(kDuelReplyKind) + DWord(inviterId) + Byte(answer));
 }

@@ -9,6 +9,7 @@
 #include "messages/self_made_arts_message.h"
 #include "messages/event_message.h"
 #include "messages/flag_sets.h"
+#include "messages/horse_shark_message.h"
 #include "messages/family_ports.h"
 #include "messages/mini_game_message.h"
 #include "messages/misc_feature_message.h"
@@ -118,6 +119,7 @@ void RegisterFamilyHandlers() {
   RegisterShipHandlers();
   RegisterMiscFeatureHandlers();
   RegisterSectAndChildHandlers();
+  RegisterPlayerInfoHandler();
 }
 
 }  // namespace xv

@@ -1,0 +1,22 @@
+// The trade joined to the game: its messages into the dispatcher and the family routers, the
+// windows that block it, and the refusal of switched-on items for every item rule.
+#include "app/game_wiring.h"
+#include "features/economy/player_trade.h"
+#include "messages/estate_message.h"
+#include "messages/horse_shark_message.h"
+#include "windows/ods_drill_wugon.h"
+#include "world/characters/role/handover_rules.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv::app {
+
+void ConnectEconomyFeature() {
+  RegisterTradeHandlers(EstateRouter(), HorseSharkRouter());
+  TradeLinkSet().practiceOpen = [] {
+    const TOds_DrillWugon* practice = DrillWindow();
+    return practice != nullptr && practice->Visible;
+  };
+  RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };
+}
+
+}  // namespace xv::app
