@@ -1,0 +1,22 @@
+// The bodies of the secure trade's server messages (31..35) and of the trade window's points and
+// chips rows (188/93, 172/51), as the game server writes them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/byte_string.h"
+
+namespace xv::fixture {
+
+Bytes TradeStartBody(std::uint32_t requester, std::uint32_t target);
+// Action 1 puts in, 2 takes out; `lead` replaces the two leading bytes 1, 1.
+Bytes TradeItemBody(std::uint32_t owner, std::uint8_t action, std::uint16_t id, std::uint16_t value, std::uint8_t sub,
+                    std::uint8_t lead = 1);
+Bytes TradeMoneyBody(std::uint32_t owner, std::uint32_t amount);
+// Kinds 0..3 carry the player id, 4 and 5 none.
+Bytes TradeStateBody(std::uint8_t kind, std::uint32_t player = 0);
+// With the sub-code byte: 188/93 and 172/51.
+Bytes TradePointsBody(std::uint32_t owner, std::uint16_t points);
+Bytes TradeChipsBody(std::uint32_t owner, std::int32_t chips);
+
+}  // namespace xv::fixture
