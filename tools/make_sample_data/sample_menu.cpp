@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_stalls.h"
+#include "make_sample_data/sample_trade.h"
 
 #include <cmath>
 #include <set>
@@ -571,6 +572,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : CharacterSheetPictures(font)) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : MartialArtsWindowPictures()) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : StallWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : TradeWindowPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 
