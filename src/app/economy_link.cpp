@@ -1,9 +1,14 @@
 // The trade joined to the game: its messages into the dispatcher and the family routers, the
 // windows that block it, and the refusal of switched-on items for every item rule.
 #include "app/game_wiring.h"
+#include "features/economy/orb_store.h"
 #include "features/economy/player_trade.h"
+#include "messages/event_ports.h"
+#include "messages/family_ports.h"
+#include "messages/family_common.h"
 #include "messages/estate_message.h"
 #include "messages/horse_shark_message.h"
+#include "ui/window_registry.h"
 #include "windows/ods_drill_wugon.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
@@ -16,6 +21,12 @@ void ConnectEconomyFeature() {
     const TOds_DrillWugon* practice = DrillWindow();
     return practice != nullptr && practice->Visible;
   };
+  // The mall: its window in the registry, opened by the catalogue (pages built first) and by the
+  // money buttons; the featured items of 172/52.
+  RegisterMallWindow();
+  Ports().openMall = [] { OpenMallWindow(); };
+  EventPortSet().openMall = [] { OpenWindow(RegisteredWindow::OrbStore); };
+  HorseSharkRouter().Register(52, HandleMallFeaturedItems);
   RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };
 }
 

@@ -7,7 +7,7 @@
 namespace xv {
 namespace {
 
-constexpr std::size_t kKinds = 4;
+constexpr std::size_t kKinds = 6;
 
 struct Slot {
   RegisteredWindowKind kind;

@@ -16,6 +16,8 @@ enum class RegisteredWindow : std::uint8_t {
   CrossServerPartySelect,  // TRov_WCGSelParty
   CrossServerHistory,      // TRov_WCGHistoryForm
   OptionPop5,              // Trov_Pop_5
+  OrbStore,                // TOrb_store, the item mall
+  OrbInlay,                // TOrb_Inlay, equipment inlay and strengthening (the mode as the first argument)
 };
 
 struct RegisteredWindowKind {

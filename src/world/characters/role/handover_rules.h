@@ -17,5 +17,7 @@ void FindBagItemSlot(std::uint16_t id, std::uint16_t value, std::uint8_t sub);
 bool IsBagEntryShown(int list, int index);
 // The item is switched on and may not leave the own character: the player is told, true.
 bool RefuseActivatedItem(std::uint16_t id, std::uint16_t value, std::uint8_t sub);
+// The first entry of item list 3 holding `id` (for Tqe_Role::UseItem on list 3), or -1.
+int IndexOfBagItem(std::uint16_t id);
 
 }  // namespace xv

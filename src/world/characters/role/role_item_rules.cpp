@@ -546,4 +546,14 @@ bool RefuseActivatedItem(std::uint16_t id, std::uint16_t value, std::uint8_t sub
   return true;
 }
 
+int IndexOfBagItem(std::uint16_t id) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return -1;
+  const RoleItemList& items = role->ItemList(3);
+  const int length = std::clamp(items.Length, 0, RoleItemList::kRoom);
+  for (int i = 0; i < length; ++i)
+    if (items.Entries[static_cast<std::size_t>(i)].ItemId == id) return i;
+  return -1;
+}
+
 }  // namespace xv
