@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fixture_writers/trade_bodies.h"
+#include "fixture_writers/economy_bodies.h"
 #include "make_sample_data/sample_stalls.h"
 
 namespace xv::test_server::trade_scene {

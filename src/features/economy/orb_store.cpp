@@ -264,7 +264,7 @@ void TOrb_store::LoadMallBulletin() {
     }
   }
   if (auto text = ResourceFiles().ReadWholeFile(kBulletinPath, kBulletinFileLimit)) Bulletins = ParseBulletinText(*text);
-  Pages[0].series.resize(Bulletins.size() + 1);
+  Pages[0].series.resize(std::max<std::size_t>(Bulletins.size() + 1, 2));
   Pages[0].series[1].lastItemPage = Bulletins.empty() ? 0 : (static_cast<std::int32_t>(Bulletins.size()) - 1) / kBulletinsPerPage;
   CatalogueReady = true;
 }

@@ -8,7 +8,7 @@
 #include "client/qe_gameset.h"
 #include "features/economy/player_trade_form.h"
 #include "features/economy/tb_devil_form.h"
-#include "fixture_writers/trade_bodies.h"
+#include "fixture_writers/economy_bodies.h"
 #include "messages/estate_message.h"
 #include "messages/family_common.h"
 #include "messages/family_test_support.h"

@@ -1,4 +1,4 @@
-#include "fixture_writers/trade_bodies.h"
+#include "fixture_writers/economy_bodies.h"
 
 #include "fixture_writers/body_writer.h"
 
@@ -23,5 +23,22 @@ Bytes TradeStateBody(std::uint8_t kind, std::uint32_t player) {
 Bytes TradePointsBody(std::uint32_t owner, std::uint16_t points) { return BodyWriter().U8(93).U32(owner).U16(points).Body(); }
 
 Bytes TradeChipsBody(std::uint32_t owner, std::int32_t chips) { return BodyWriter().U8(51).U32(owner).I32(chips).Body(); }
+
+Bytes InlayRecordsBody(const std::vector<std::tuple<std::uint16_t, std::uint8_t, std::uint8_t>>& records) {
+  BodyWriter w;
+  w.U8(209);
+  for (const auto& [key, holes, filledMask] : records) {
+    Bytes record(47, '\0');
+    record[0] = static_cast<char>(key & 0xFF);
+    record[1] = static_cast<char>(key >> 8);
+    record[5] = static_cast<char>(holes);
+    for (int k = 1; k <= 3; ++k)
+      if ((filledMask >> (k - 1)) & 1) record[static_cast<std::size_t>(6 + 4 * k)] = 1;
+    w.Raw(record);
+  }
+  return w.Body();
+}
+
+Bytes StrengthenResultBody(std::uint8_t result, std::uint8_t level) { return BodyWriter().U8(210).U8(result).U8(level).Body(); }
 
 }  // namespace xv::fixture

@@ -1,8 +1,12 @@
-// The bodies of the secure trade's server messages (31..35) and of the trade window's points and
-// chips rows (188/93, 172/51), as the game server writes them.
+// The bodies of the economy's server messages as the game server writes them: the secure trade
+// (31..35, the window's points and chips rows 188/93 and 172/51), and
+// the inlay records and strengthening result (169/209, 169/210).
 #pragma once
 
 #include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/byte_string.h"
 
@@ -18,5 +22,10 @@ Bytes TradeStateBody(std::uint8_t kind, std::uint32_t player = 0);
 // With the sub-code byte: 188/93 and 172/51.
 Bytes TradePointsBody(std::uint32_t owner, std::uint16_t points);
 Bytes TradeChipsBody(std::uint32_t owner, std::int32_t chips);
+
+// With the sub-code byte: 169/209, records of 47 bytes (key, holes made, filled holes 1..3).
+Bytes InlayRecordsBody(const std::vector<std::tuple<std::uint16_t, std::uint8_t, std::uint8_t>>& records);
+// With the sub-code byte: 169/210.
+Bytes StrengthenResultBody(std::uint8_t result, std::uint8_t level);
 
 }  // namespace xv::fixture
