@@ -24,6 +24,19 @@ Bytes TradePointsBody(std::uint32_t owner, std::uint16_t points) { return BodyWr
 
 Bytes TradeChipsBody(std::uint32_t owner, std::int32_t chips) { return BodyWriter().U8(51).U32(owner).I32(chips).Body(); }
 
+Bytes MallCatalogueBody(const std::vector<TOrb_Bracket>& brackets) {
+  BodyWriter w;
+  w.U8(static_cast<std::uint8_t>(brackets.size()));
+  for (const TOrb_Bracket& bracket : brackets) {
+    w.U16(static_cast<std::uint16_t>(bracket.name.size())).Raw(bracket.name).U16(static_cast<std::uint16_t>(bracket.series.size()));
+    for (const TOrb_Series& series : bracket.series) {
+      w.U16(static_cast<std::uint16_t>(series.name.size())).Raw(series.name).U16(static_cast<std::uint16_t>(series.entries.size()));
+      for (const MallEntry& e : series.entries) w.U16(e.itemId).U16(e.price);
+    }
+  }
+  return w.Body();
+}
+
 Bytes InlayRecordsBody(const std::vector<std::tuple<std::uint16_t, std::uint8_t, std::uint8_t>>& records) {
   BodyWriter w;
   w.U8(209);

@@ -20,6 +20,7 @@
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_battleground.h"
+#include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_own_notices.h"
 #include "test_server/scene_sail.h"
@@ -427,6 +428,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           choice_scene::Scene(),
           OwnNoticesScene(ownId),
           sail_scene::Scene(ownId),
+          economy_scenes::MallScene(),
+          economy_scenes::InlayScene(),
   };
 }
 

@@ -67,11 +67,7 @@ void SetCell(TOds_Grid* grid, const ItemKey& item) {
 }
 
 void InlayText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16_t colour, bool large = false) {
-  TextLook look;
-  look.font = colour;
-  look.width = 400;
-  look.lineHeight = large ? 24 : 20;
-  look.transparent = true;
+  const TextLook look = LineLook(colour, 400, 0, large ? 24 : 20);
   if (large)
     DrawLargeText(x, y, text, look);
   else

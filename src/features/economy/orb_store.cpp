@@ -63,12 +63,7 @@ std::uint32_t GamePoints() {
 std::uint8_t StandardSub(std::uint16_t id) { return ItemRecord(id).fullValue; }
 
 void MallText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16_t colour, std::int32_t width = 300) {
-  TextLook look;
-  look.font = colour;
-  look.width = width;
-  look.lineHeight = 20;
-  look.transparent = true;
-  DrawSmallText(x, y, text, look);
+  DrawSmallText(x, y, text, LineLook(colour, width));
 }
 
 template <class W>

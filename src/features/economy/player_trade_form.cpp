@@ -1,6 +1,7 @@
 #include "features/economy/player_trade_form.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "client/msg_sender.h"
@@ -94,6 +95,16 @@ void MakeModalAgain() {
   handler->SetModal(true, window);
 }
 
+// A points or chips answer: more than held is refused with `refusal`, else the window's row goes.
+void SendHeldAmount(bool ok, std::int32_t amount, const std::function<std::uint32_t()>& held, std::string_view refusal,
+                    int row) {
+  MakeModalAgain();
+  if (!ok) return;
+  const std::int32_t n = std::max(amount, 0);
+  if (static_cast<std::uint32_t>(n) > (held ? held() : 0)) return FormNote(refusal);
+  SendWindowRow(row, n);
+}
+
 void AskAmount(std::string_view title, std::uint64_t available, std::string_view unit, NumberPromptAnswer answer) {
   Tqe_TextInputForm* prompt = TextInputForm();
   if (prompt == nullptr) return;
@@ -102,13 +113,7 @@ void AskAmount(std::string_view title, std::uint64_t available, std::string_view
 
 void DrawTradeText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16_t colour, std::int32_t width,
                    std::uint16_t back = 0) {
-  TextLook look;
-  look.font = colour;
-  look.back = back;
-  look.width = width;
-  look.lineHeight = 20;
-  look.transparent = back == 0;
-  DrawSmallText(x, y, text, look);
+  DrawSmallText(x, y, text, LineLook(colour, width, back));
 }
 
 const TradeSlot* OfferSlot(TradeCellKind kind, std::int32_t column, std::int32_t row) {
@@ -175,13 +180,7 @@ void TLF_PlayerTradeItemImage::MouseLeftDown(ShiftState, std::int32_t, std::int3
 
 void TLF_TradeMoneyButton::DrawHint() {
   const WidgetRect r = ScreenRect();
-  TextLook look;
-  look.font = kHintInk;
-  look.back = kYellow;
-  look.width = 8 * static_cast<std::int32_t>(Hint.size()) + 4;
-  look.lineHeight = 19;
-  look.transparent = false;
-  DrawSmallText(r.left + 2, r.top + 2, Hint, look);
+  DrawSmallText(r.left + 2, r.top + 2, Hint, LineLook(kHintInk, 8 * static_cast<std::int32_t>(Hint.size()) + 4, kYellow, 19));
 }
 
 // --- the window ---
@@ -385,21 +384,11 @@ void TLF_PlayerTradeItemForm::OnMoneyEntered(bool ok, std::int32_t amount) {
 }
 
 void TLF_PlayerTradeItemForm::OnPointsEntered(bool ok, std::int32_t amount) {
-  MakeModalAgain();
-  if (!ok) return;
-  const std::int32_t n = std::max(amount, 0);
-  const auto& points = TradeLinkSet().ownPoints;
-  if (static_cast<std::uint32_t>(n) > (points ? points() : 0)) return FormNote(kTooFewPoints);
-  SendWindowRow(kPointsRow, n);
+  SendHeldAmount(ok, amount, TradeLinkSet().ownPoints, kTooFewPoints, kPointsRow);
 }
 
 void TLF_PlayerTradeItemForm::OnCoinsEntered(bool ok, std::int32_t amount) {
-  MakeModalAgain();
-  if (!ok) return;
-  const std::int32_t n = std::max(amount, 0);
-  const auto& chips = TradeLinkSet().ownChips;
-  if (static_cast<std::uint32_t>(n) > (chips ? chips() : 0)) return FormNote(kTooFewChips);
-  SendWindowRow(kChipsRow, n);
+  SendHeldAmount(ok, amount, TradeLinkSet().ownChips, kTooFewChips, kChipsRow);
 }
 
 void TLF_PlayerTradeItemForm::OnConfirm() {

@@ -22,13 +22,7 @@ std::unique_ptr<TOrb_ShowHint>& HintInstance() {
 
 void OrbFormText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16_t colour, std::int32_t width,
                  std::uint16_t back = 0) {
-  TextLook look;
-  look.font = colour;
-  look.back = back;
-  look.width = width;
-  look.lineHeight = 20;
-  look.transparent = back == 0;
-  DrawSmallText(x, y, text, look);
+  DrawSmallText(x, y, text, LineLook(colour, width, back));
 }
 
 void MakeOrbModal(Tqe_GrBasic* window) {

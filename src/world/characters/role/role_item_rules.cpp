@@ -488,18 +488,10 @@ bool HiddenThirdListItem(std::uint16_t id) {
 bool ItemKindAllowed(std::uint16_t id, int mode) { return !ClassRefused(ItemRecord(id).handlingClass, mode); }
 
 void FindBagItemSlot(std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
-  const std::uint8_t category = ItemRecord(id).kind;
-  int list = 0;
-  if (IsItemListKind1(category))
-    list = 1;
-  else if (IsItemListKind2(category))
-    list = 2;
-  else if (IsItemListKind3(category))
-    list = 3;
-  else if (IsItemListKind4(category))
-    list = 4;
+  // The fifth list is never searched.
+  const int list = ItemListOfCategory(ItemRecord(id).kind);
   Tqe_Role* role = Role();
-  if (list == 0 || role == nullptr) return;
+  if (list < 1 || list > 4 || role == nullptr) return;
   RoleItemList& items = role->ItemList(list);
   const int length = std::clamp(items.Length, 0, RoleItemList::kRoom);
   for (int i = 0; i < length; ++i) {

@@ -1,4 +1,4 @@
-#include "make_sample_data/sample_trade.h"
+#include "make_sample_data/sample_economy.h"
 
 #include <string>
 
@@ -44,6 +44,23 @@ std::vector<NamedPicture> TradeWindowPictures(FontFace& font) {
   box.FillRect(0, 0, 90, 22, ToRgb565({40, 36, 32}));
   box.Bevel(0, 0, 90, 22, false);
   out.push_back({"NumBx", box});
+  return out;
+}
+
+std::vector<NamedPicture> MallWindowPictures(FontFace& font) {
+  std::vector<NamedPicture> out{{"OrbF001", TradePanel(800, 600)},
+                                {"OrbF002", TradePanel(350, 20)},
+                                {"OrbF003", TradePanel(100, 180)},
+                                {"OrbF004", TradePanel(331, 43)},
+                                {"OrbSman", TradePanel(120, 120)},
+                                {"OrbB001", TradeButtons(font, 102, 28, 2, "购买")},
+                                {"OrbB002", TradeButtons(font, 102, 28, 2, "清除")},
+                                {"OrbB008", TradeButtons(font, 86, 18, 2, "购买")},
+                                {"OrbB010L", TradeButtons(font, 20, 18, 2, "<")},
+                                {"OrbB010R", TradeButtons(font, 20, 18, 2, ">")},
+                                {"OrbB009U", TradeButtons(font, 20, 18, 2, "^")},
+                                {"OrbB009D", TradeButtons(font, 20, 18, 2, "v")}};
+  for (int i = 3; i <= 7; ++i) out.push_back({"OrbB00" + std::to_string(i), TradeButtons(font, 74, 23, 2, i == 3 ? "公告" : "商品")});
   return out;
 }
 
