@@ -16,7 +16,9 @@
 #include "messages/family_ports.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/ground_items.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -275,10 +277,11 @@ void HandleStallTwin(std::uint8_t k, std::string_view body) {
       Notice(CountedItemText(kStallText10, count, id, kStallText7));
       return;
     }
-    case 10: {
+    case 10: {  // a stall's goods shown on the ground go
       const std::uint32_t group = in.DWord();
       if (static_cast<std::int32_t>(group) < 0) throw RangeError("message 189: negative item group");
-      in.Byte();
+      const std::uint8_t index = in.Byte();
+      if (Tqe_GdItemManager* ground = GroundItems()) ground->RemoveItems(group, index);
       return;
     }
     case 11: {

@@ -13,8 +13,13 @@
 #include "features/stalls/stall_windows.h"
 #include "messages/resource_zone_message.h"
 #include "screens/qe_control_form.h"
+#include "ui/item_info_port.h"
+#include "ui/tb_image.h"
+#include "ui/tb_list_box.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/ground_items.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::test {
@@ -216,6 +221,33 @@ TEST_F(StallTest, ShortOrBadBodiesAreIgnoredOrEndTheMessage) {
   EXPECT_THROW(Zone(30, BodyWriter().U32(0x80000000u).U8(1).Body()), RangeError);
 }
 
+TEST_F(StallTest, AStallsGoodsOnTheGroundGoOneByOne) {
+  CreateGroundItems();
+  Tqe_GdItemManager& ground = *GroundItems();
+  const GroundPlace place{{kTea, 0, 1}, 300, 300};
+  ground.AddPlacedItem(place, Tqe_GroundItem::kPlacedBase + 2, kNeighbour);
+  ground.AddPlacedItem(place, Tqe_GroundItem::kPlacedBase + 3, kNeighbour);
+  ground.AddPlacedItem(place, Tqe_GroundItem::kPlacedBase + 3, kNeighbour + 1);
+  ground.AddItem(place);
+  struct Case {
+    std::uint8_t sub;
+    std::uint32_t group;
+    std::uint8_t index;
+    int count;
+  } cases[] = {{30, kNeighbour, 3, 3}, {30, kNeighbour, 3, 3}, {50, kNeighbour + 1, 3, 2}, {30, kNeighbour, 255, 2}};
+  for (const Case& c : cases) {
+    Zone(c.sub, BodyWriter().U32(c.group).U8(c.index).Body());
+    EXPECT_EQ(ground.Count(), c.count) << int(c.sub) << " " << int(c.index);
+  }
+  EXPECT_GE(ground.FindOwned(kNeighbour, 2), 0);
+  // All of one owner's goods at once; the lying item has no owner.
+  ground.RemoveItems(kNeighbour, -1);
+  EXPECT_EQ(ground.Count(), 1);
+  ground.RemoveItems(0, -1);
+  EXPECT_EQ(ground.Count(), 1);
+  DestroyGroundItems();
+}
+
 TEST_F(StallTest, DayValuesBecomeWholeSecondsOnlyWhenSound) {
   struct Case {
     double days;
@@ -289,11 +321,48 @@ TEST_F(StallTest, RowsShowNamesByTheKindsCutAndPutUnitsBack) {
   tea.MoneyPrice = 9;
   window.UpdateRow(tea, true);
   EXPECT_EQ(window.RowCount, 1);
-  EXPECT_EQ(window.RowTexts[0], fixture::Gbk("茶叶 X 2"));
-  EXPECT_EQ(window.RowColours[0], 0xF800);
+  EXPECT_EQ(window.List->GetItem(0).Text(), fixture::Gbk("茶叶 X 2"));
+  EXPECT_EQ(window.List->GetItem(0).FontColor, 0xF800);
   tea.Count = 0;
   window.UpdateRow(tea, false);
   EXPECT_EQ(window.RowCount, 0);
+}
+
+TEST_F(StallTest, TheGoodsListsTakePressesAndShowTheHoveredGoods) {
+  Tqe_Role& role = *Role();
+  role.StallSetting1 = 50;
+  role.AddStallItem(Entry(kTea, 3, 0, 0, 5));
+  role.AddStallItem(Entry(kJade, 2));
+  std::vector<std::string> tips;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t x, std::int32_t y, std::int32_t) {
+    tips.push_back(std::to_string(id) + "@" + std::to_string(x) + "," + std::to_string(y));
+  });
+  // The item window's list: eleven rows of 16 pixels inside its 181 x 201 background at (270, 80);
+  // a press on a row takes one unit out.
+  TB_StallInOutItemForm& window = TB_StallInOutItemForm::OpenInstance();
+  window.Refresh();
+  TB_ListBox& list = *window.List;
+  EXPECT_EQ(list.RowCount(), 11);
+  EXPECT_EQ(list.RowRects[0], (WidgetRect{10, 10, 170, 26}));
+  EXPECT_EQ(list.Thumb->Left, 450);
+  ASSERT_EQ(list.Count, 2);
+  EXPECT_EQ(list.GetItem(0).FontColor, 0xF800);
+  EXPECT_EQ(list.GetItem(1).FontColor, 0);
+  const auto rowY = [](const Tqe_GrBasic& w, int row) { return w.Top + 80 + 10 + 16 * row + 4; };
+  list.MouseLeftDown({}, window.Left + 290, rowY(window, 1));
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a015" + std::string("1727") + "0000" + "0100"});
+  // Hovering shows the goods' tooltip left of the list and their price below it.
+  list.OnItemHover(0);
+  EXPECT_EQ(tips, std::vector<std::string>{"10006@320,70"});
+  EXPECT_EQ(window.PriceText, fixture::Gbk("金钱 5"));
+  // The price window's list (the default skin at (29, 80)): a press asks for the row's price.
+  TB_SetItemPriceForm& prices = TB_SetItemPriceForm::OpenInstance();
+  prices.ShowFor(&window);
+  EXPECT_EQ(prices.List->RowCount(), 18);
+  EXPECT_EQ(prices.List->GetItem(1).Text(), fixture::Gbk("玉佩 X 2"));
+  prices.List->MouseLeftDown({}, prices.Left + 29 + 20, rowY(prices, 1));
+  EXPECT_NE(TB_InputPriceForm::Instance(), nullptr);
+  SetItemInfoHook(nullptr);
 }
 
 TEST_F(StallTest, SettingOutTestsTheCellsOfTheKindsArea) {

@@ -21,7 +21,7 @@ using namespace xv::literals;
 // input's name and count inputs and its OK button. The buyer's purchase window: its buy button.
 constexpr int kTab3X = 356, kTab3Y = 179, kStallItemX = 249, kStallItemY = 211;
 constexpr int kGoodsX = 247, kGoodsY = 192, kPriceLabelX = 250, kSetOutLabelX = 400, kLabelY = 378;
-constexpr int kPriceRowX = 360, kPriceRowY = 138, kPriceCloseX = 599, kPriceCloseY = 68;
+constexpr int kPriceRowX = 360, kPriceRowY = 146, kPriceCloseX = 599, kPriceCloseY = 68;
 constexpr int kCountInputX = 507, kCountInputY = 306, kPriceOkX = 417, kPriceOkY = 415;
 constexpr int kBuyX = 388, kBuyY = 445;
 // The sample seller's id (the first character of the play mode) and his stall's first goods.

@@ -47,7 +47,11 @@ std::vector<NamedPicture> StallWindowPictures(FontFace& font) {
           {"pad020", StallButtons(font, 74, 30, "OK")},
           {"pad021", StallButtons(font, 74, 30, "Cancel")},
           {"Buy002", StallButtons(font, 56, 30, "Buy")},
-          {"Buy003", StallButtons(font, 56, 30, "Cancel")}};
+          {"Buy003", StallButtons(font, 56, 30, "Cancel")},
+          // The price window's list keeps the list box's own skin: its buttons and thumb.
+          {"ash013", StallButtons(font, 12, 12, "")},
+          {"ash014", StallButtons(font, 12, 12, "")},
+          {"tel006", StallPanel(10, 10, {150, 120, 80}, {120, 96, 64})}};
 }
 
 void AddSampleStallItems(std::vector<ItemData>& items) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "world/characters/ground_items.h"
+#include "world/characters/world_population.h"
+
 namespace xv {
 namespace {
 
@@ -26,6 +29,7 @@ StallObject& TOds_ItemNpcManager::AddStall(const StallObject& stall) {
 bool TOds_ItemNpcManager::RemoveStall(std::uint32_t ownerId) {
   const auto before = stalls_.size();
   std::erase_if(stalls_, [&](const StallObject& s) { return s.OwnerId == ownerId; });
+  if (Tqe_GdItemManager* ground = GroundItems()) ground->RemoveItems(ownerId, -1);
   return stalls_.size() != before;
 }
 

@@ -34,7 +34,8 @@ class TOds_ItemNpcManager {
  public:
   // A stall of the owner replaces the one before.
   StallObject& AddStall(const StallObject& stall);
-  // The object, its owner's stall mark; true when one was there.
+  // The object, its owner's stall mark and the goods it shows on the ground; true when the
+  // object was there.
   bool RemoveStall(std::uint32_t ownerId);
   const StallObject* StallOf(std::uint32_t ownerId) const;
   // A placed object of the category within its footprint of (x, y): a stall covers the 18 x 9

@@ -19,13 +19,13 @@
 #include "ui/ods_grid.h"
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/tb_list_box.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
 namespace {
 
 constexpr std::uint16_t kRed = 0xF800, kGreen = 2016, kNearBlack = 2113, kBlue = 31, kDarkBlue = 21, kWhite = 0xFFFF;
-constexpr std::size_t kRowTextBytes = 30;
 constexpr std::size_t kShoutBytes = 20;
 
 Tqe_MsgSender* StallSender() {
@@ -198,6 +198,17 @@ StallInOutItemForm<K>::StallInOutItemForm() {
                               const Bytes&) { return PutInOne(id, value, index, sub); };
   Grid->OnCellRightDown = [this](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::uint8_t,
                                  std::uint16_t index, const Bytes&) { return AskPutIn(id, value, index, sub); };
+  List = &TB_ListBox::Create(*this);
+  List->SetBackground("clrball4", 0, 0, 181, 201);
+  List->SetTrack("cwugon21", 180, 0, 15, 200);
+  List->SetUpButton("cwugon22", 180, 0, 15, 15);
+  List->SetDownButton("cwugon23", 180, 185, 15, 15);
+  List->SetThumb("cwugon24", 180, 15, 13, 13);
+  List->MoveTo(270, 80);
+  List->HoverHighlight = 1;
+  List->OnItemClick = [this](std::int32_t row) { TakeOutOne(row); };
+  List->OnItemRightClick = [this](std::int32_t row) { AskTakeOut(row); };
+  List->OnItemHover = [this](std::int32_t row) { RowHover(row); };
   CloseButton = &AddStallButton(*this, 475, 10, 16, 16, "cls002");
   CloseButton->CursorKind = 9;
   CloseButton->OnClick = [] { CloseInstance(); };
@@ -219,8 +230,7 @@ void StallInOutItemForm<K>::Refresh() {
   HoveredRow = -1;
   RowCount = 0;
   Rows = {};
-  RowTexts = {};
-  RowColours = {};
+  List->Clear();
   if (const Tqe_Role* role = Role())
     for (int slot = 0; slot < kStallKinds; ++slot)
       if (const auto entry = role->StallEntry(slot)) UpdateRow(StallGoodsRecord::From(*entry), true);
@@ -246,7 +256,7 @@ void ApplyPendingPriceToRow(W& window, StallKind kind, std::uint16_t itemId, std
   row.PriceItemId = pending->PriceItemId;
   row.PriceItemCount = pending->PriceItemCount;
   row.MoneyPrice = pending->MoneyPrice;
-  window.RowColours[static_cast<std::size_t>(r)] = HasPrice(row) ? kRed : 0;
+  window.List->SetItemColor(r, HasPrice(row) ? kRed : 0);
 }
 
 template <StallKind K>
@@ -262,34 +272,27 @@ int StallInOutItemForm<K>::StallCountOf(std::uint16_t itemId, std::uint16_t extr
 
 template <StallKind K>
 void StallInOutItemForm<K>::UpdateRow(const StallGoodsRecord& record, bool putBack) {
-  Bytes text = StallRowText(K, GoodsName(record.ItemId), record.Count);
-  AppendCut(text, {}, kRowTextBytes);
+  const Bytes text = StallRowText(K, GoodsName(record.ItemId), record.Count);
   int r = RowOf(record.ItemId, record.ExtraValue);
   if (r < 0) {
     if (record.Count == 0 || RowCount >= kStallKinds) return;
     r = RowCount++;
     Rows[static_cast<std::size_t>(r)] = record;
-    RowTexts[static_cast<std::size_t>(r)] = text;
+    List->AddItem(text);
   } else {
     const int old = Rows[static_cast<std::size_t>(r)].Count;
     if (putBack && Grid != nullptr)
       for (int i = record.Count; i < old; ++i) Grid->AddItemByKind(record.ItemId, record.ExtraValue, record.SubValue, 0, 0);
     if (record.Count == 0) {
-      for (int i = r; i + 1 < RowCount; ++i) {
-        Rows[static_cast<std::size_t>(i)] = Rows[static_cast<std::size_t>(i + 1)];
-        RowTexts[static_cast<std::size_t>(i)] = RowTexts[static_cast<std::size_t>(i + 1)];
-        RowColours[static_cast<std::size_t>(i)] = RowColours[static_cast<std::size_t>(i + 1)];
-      }
-      --RowCount;
-      Rows[static_cast<std::size_t>(RowCount)] = {};
-      RowTexts[static_cast<std::size_t>(RowCount)].clear();
-      RowColours[static_cast<std::size_t>(RowCount)] = 0;
+      List->DeleteItem(r);
+      std::copy(Rows.begin() + r + 1, Rows.begin() + RowCount, Rows.begin() + r);
+      Rows[static_cast<std::size_t>(--RowCount)] = {};
       return;
     }
     Rows[static_cast<std::size_t>(r)] = record;
-    RowTexts[static_cast<std::size_t>(r)] = text;
+    List->SetItemText(r, text);
   }
-  if (HasPrice(record)) RowColours[static_cast<std::size_t>(r)] = kRed;
+  if (HasPrice(record)) List->SetItemColor(r, kRed);
 }
 
 template <StallKind K>
@@ -440,9 +443,15 @@ void HoverStallRow(W& window, int row, bool priceWindow, bool otherWindowUp) {
   window.HoveredRow = row;
   window.PriceCaption.clear();
   window.PriceText.clear();
-  if (row < 0 || otherWindowUp) return;
+  if (row < 0) {
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetPopup(nullptr);
+    return;
+  }
+  if (otherWindowUp || row >= window.RowCount) return;
   const StallGoodsRecord& r = window.Rows[static_cast<std::size_t>(row)];
-  ShowItemInfo(r.ItemId, r.ExtraValue, r.SubValue, window.Left + 270 - 150, window.Top, -1);
+  const Tqe_MenuHandler* handler = MenuHandler();
+  ShowItemInfo(r.ItemId, r.ExtraValue, r.SubValue, window.List->Left + window.Left - 150,
+               handler != nullptr ? handler->MouseY : window.Top, -1);
   window.PriceText = HoverPriceText(r);
   if (!window.PriceText.empty())
     window.PriceCaption = "单价="_gbk;
@@ -453,14 +462,6 @@ void HoverStallRow(W& window, int row, bool priceWindow, bool otherWindowUp) {
 template <StallKind K>
 void StallInOutItemForm<K>::RowHover(int row) {
   HoverStallRow(*this, row, false, SetItemPriceForm<K>::Instance() != nullptr || SetHawkString<K>::Instance() != nullptr);
-}
-
-template <StallKind K>
-int StallInOutItemForm<K>::RowAt(std::int32_t x, std::int32_t y) const {
-  const std::int32_t left = Left + 270, top = Top + 80;
-  if (x < left || x >= left + 181 || y < top) return -1;
-  const int row = (y - top) / kStallRowHeight;
-  return row < std::min(RowCount, kStallVisibleRows) ? row : -1;
 }
 
 template <StallKind K>
@@ -534,7 +535,6 @@ void StallInOutItemForm<K>::DoAction(int action) {
 
 template <StallKind K>
 void StallInOutItemForm<K>::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
-  if (const int row = RowAt(x, y); row >= 0) return TakeOutOne(row);
   if (OwnStallOut(K)) {
     if (LabelRect(3).Contains(x, y)) DoAction(3);
     return;
@@ -545,23 +545,12 @@ void StallInOutItemForm<K>::MouseLeftDown(ShiftState, std::int32_t x, std::int32
 }
 
 template <StallKind K>
-void StallInOutItemForm<K>::MouseRightDown(ShiftState, std::int32_t x, std::int32_t y) {
-  if (const int row = RowAt(x, y); row >= 0) AskTakeOut(row);
-}
-
-template <StallKind K>
 void StallInOutItemForm<K>::Paint() {
   DrawMenuPicture(Picture, Left, Top, true);
   if (Grid != nullptr) Grid->Paint();
   DrawLargeText(Left + 105, Top + 30, "身上"_gbk, {kDarkBlue, 0, 100, 24});
   DrawLargeText(Left + 325, Top + 30, "随身摊"_gbk, {kDarkBlue, 0, 100, 24});
   DrawText(Left + 270, Top + 60, "红字-已设定价格可以贩卖"_gbk, kRed, 250);
-  DrawMenuPicture(MenuPicture("clrball4"), Left + 270, Top + 80, true);
-  for (int r = 0; r < std::min(RowCount, kStallVisibleRows); ++r) {
-    const std::uint16_t colour = RowColours[static_cast<std::size_t>(r)];
-    DrawText(Left + 272, Top + 80 + r * kStallRowHeight, RowTexts[static_cast<std::size_t>(r)],
-             colour != 0 ? colour : kWhite, 178, r == HoveredRow ? kGreen : 0);
-  }
   DrawText(Left + 325, Top + 340, Bytes("目前已存放"_gbk) + std::to_string(RowCount) + Bytes("种物品"_gbk), kGreen, 200);
   DrawText(Left + 280, Top + 290, PriceCaption, kWhite, 100);
   DrawText(Left + 280, Top + 310, PriceText, kWhite, 200);
@@ -570,7 +559,6 @@ void StallInOutItemForm<K>::Paint() {
 template <StallKind K>
 void StallInOutItemForm<K>::PaintAndHitTest(PaintHandler& handler) {
   const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
-  RowHover(RowAt(mx, my));
   if (!PaintAndClaim(handler)) return;
   const bool out = OwnStallOut(K);
   for (int action = 0; action < 4; ++action) {
@@ -600,6 +588,12 @@ SetItemPriceForm<K>::SetItemPriceForm() {
   CloseButton = &AddStallButton(*this, 291, 10, 16, 16, "cls002");
   CloseButton->CursorKind = 9;
   CloseButton->OnClick = [] { CloseInstance(); };
+  List = &TB_ListBox::Create(*this);
+  List->MoveTo(29, 80);
+  List->HoverHighlight = 1;
+  List->OnItemClick = [this](std::int32_t row) { AskPrice(row); };
+  List->OnItemRightClick = [this](std::int32_t row) { AskCancelSale(row); };
+  List->OnItemHover = [this](std::int32_t row) { RowHover(row); };
 }
 
 template <StallKind K>
@@ -620,13 +614,14 @@ void SetItemPriceForm<K>::Refresh() {
   HoveredRow = -1;
   RowCount = 0;
   Rows = {};
-  RowColours = {};
+  List->Clear();
   if (const Tqe_Role* role = Role())
     for (int slot = 0; slot < kStallKinds; ++slot)
       if (const auto entry = role->StallEntry(slot)) {
-        const auto r = static_cast<std::size_t>(RowCount++);
-        Rows[r] = StallGoodsRecord::From(*entry);
-        RowColours[r] = HasPrice(Rows[r]) ? kRed : 0;
+        const int r = RowCount++;
+        const StallGoodsRecord& row = Rows[static_cast<std::size_t>(r)] = StallGoodsRecord::From(*entry);
+        List->AddItem(GoodsName(row.ItemId) + " X " + std::to_string(row.Count));
+        if (HasPrice(row)) List->SetItemColor(r, kRed);
       }
 }
 
@@ -693,42 +688,16 @@ void SetItemPriceForm<K>::ApplyPendingPrice(std::uint16_t itemId, std::uint16_t 
 }
 
 template <StallKind K>
-int SetItemPriceForm<K>::RowAt(std::int32_t x, std::int32_t y) const {
-  const std::int32_t left = Left + 29, top = Top + 80;
-  if (x < left || x >= left + 181 || y < top) return -1;
-  const int row = (y - top) / kStallRowHeight;
-  return row < std::min(RowCount, kStallVisibleRows) ? row : -1;
-}
-
-template <StallKind K>
-void SetItemPriceForm<K>::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
-  AskPrice(RowAt(x, y));
-}
-
-template <StallKind K>
-void SetItemPriceForm<K>::MouseRightDown(ShiftState, std::int32_t x, std::int32_t y) {
-  AskCancelSale(RowAt(x, y));
-}
-
-template <StallKind K>
 void SetItemPriceForm<K>::Paint() {
   DrawMenuPicture(Picture, Left, Top, true);
   DrawLargeText(Left + 85, Top + 20, "《设定价格》"_gbk, {kDarkBlue, 0, 200, 24});
   DrawText(Left + 20, Top + 60, "滑鼠左键=设定价格，滑鼠右键=取消贩卖"_gbk, kGreen, 500);
-  DrawMenuPicture(MenuPicture("clrball4"), Left + 29, Top + 80, true);
-  for (int r = 0; r < std::min(RowCount, kStallVisibleRows); ++r) {
-    const StallGoodsRecord& row = Rows[static_cast<std::size_t>(r)];
-    const std::uint16_t colour = RowColours[static_cast<std::size_t>(r)];
-    DrawText(Left + 31, Top + 80 + r * kStallRowHeight, GoodsName(row.ItemId) + " X " + std::to_string(row.Count),
-             colour != 0 ? colour : kWhite, 178, r == HoveredRow ? kGreen : 0);
-  }
   DrawText(Left + 30, Top + 400, PriceCaption, kWhite, 100);
   DrawText(Left + 30, Top + 420, PriceText, kWhite, 200);
 }
 
 template <StallKind K>
 void SetItemPriceForm<K>::PaintAndHitTest(PaintHandler& handler) {
-  RowHover(RowAt(handler.PaintMouseX(), handler.PaintMouseY()));
   PaintWindow(handler);
 }
 

@@ -23,6 +23,7 @@
 namespace xv {
 
 class TOds_Grid;
+class TB_ListBox;
 class Tqe_MsgSender;
 
 // What the stalls read of the world and the stage; tests fill them, the game's wiring at start-up.
@@ -64,9 +65,6 @@ struct StallWindow {
   static bool CloseTheInstance();
 };
 
-inline constexpr int kStallRowHeight = 20;
-inline constexpr int kStallVisibleRows = 10;
-
 template <StallKind K>
 class StallInOutItemForm : public Tqe_Form {
  public:
@@ -74,7 +72,6 @@ class StallInOutItemForm : public Tqe_Form {
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
-  void MouseRightDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
 
   static StallInOutItemForm* Instance() { return StallWindow<StallInOutItemForm>::Instance(); }
   static StallInOutItemForm& OpenInstance() { return StallWindow<StallInOutItemForm>::OpenInstance(); }
@@ -94,16 +91,14 @@ class StallInOutItemForm : public Tqe_Form {
   void TakeOutAnswered(bool ok, std::int32_t amount);
   void RowHover(int row);
   void DoAction(int action);
-  // The row under a screen point, -1 for none.
-  int RowAt(std::int32_t x, std::int32_t y) const;
   // Screen rectangle of action label 0..3.
   WidgetRect LabelRect(int action) const;
 
   TOds_Grid* Grid = nullptr;
+  // Row n shows record n of Rows.
+  TB_ListBox* List = nullptr;
   Tqe_Button* CloseButton = nullptr;
   std::array<StallGoodsRecord, kStallKinds> Rows{};
-  std::array<Bytes, kStallKinds> RowTexts{};
-  std::array<std::uint16_t, kStallKinds> RowColours{};
   int RowCount = 0;
   int HoveredRow = -1;
   Bytes PriceCaption, PriceText;
@@ -123,8 +118,6 @@ class SetItemPriceForm : public Tqe_Form {
   SetItemPriceForm();
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
-  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
-  void MouseRightDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
 
   static SetItemPriceForm* Instance() { return StallWindow<SetItemPriceForm>::Instance(); }
   static SetItemPriceForm& OpenInstance() { return StallWindow<SetItemPriceForm>::OpenInstance(); }
@@ -138,10 +131,10 @@ class SetItemPriceForm : public Tqe_Form {
   void PriceEntered(int row, std::uint16_t priceItemId, std::int32_t count, std::int64_t money);
   void RowHover(int row);
   void ApplyPendingPrice(std::uint16_t itemId, std::uint16_t extraValue);
-  int RowAt(std::int32_t x, std::int32_t y) const;
 
+  // Row n shows record n of Rows.
+  TB_ListBox* List = nullptr;
   std::array<StallGoodsRecord, kStallKinds> Rows{};
-  std::array<std::uint16_t, kStallKinds> RowColours{};
   int RowCount = 0;
   int HoveredRow = -1;
   Bytes PriceCaption, PriceText;

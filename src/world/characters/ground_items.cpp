@@ -114,6 +114,24 @@ bool Tqe_GdItemManager::RequestPickUp(Tqe_GroundItem& item) {
 
 void Tqe_GdItemManager::RemoveAt(int slot) { items_.Free(slot); }
 
+void Tqe_GdItemManager::RemoveItems(std::uint32_t ownerKey, int kind) {
+  if (kind != -1) {
+    if (const int slot = FindOwned(ownerKey, kind); slot >= 0) RemoveAt(slot);
+    return;
+  }
+  for (int i = 0; i < items_.Top(); ++i) {
+    const Tqe_GroundItem* g = items_.At(i);
+    if (g != nullptr && g->OwnerKey == ownerKey && g->State >= Tqe_GroundItem::kPlacedBase) items_.Free(i, true);
+  }
+  items_.LowerTop();
+}
+
+int Tqe_GdItemManager::FindOwned(std::uint32_t ownerKey, int kind) const {
+  return items_.FindFirst([&](const Tqe_GroundItem& g) {
+    return g.OwnerKey == ownerKey && static_cast<int>(g.State) == kind + Tqe_GroundItem::kPlacedBase;
+  });
+}
+
 int Tqe_GdItemManager::FindAt(const GroundPlace& place, std::uint8_t state) const {
   return items_.FindFirst([&](const Tqe_GroundItem& g) { return AtPlace(g, place, state); });
 }

@@ -73,6 +73,10 @@ class Tqe_GdItemManager {
   // Only an item of the table lying on the ground: it waits for the pick-up's answer.
   bool RequestPickUp(Tqe_GroundItem& item);
   void RemoveAt(int slot);
+  // The items a placed world object (its owner key) shows: kind -1 all of them, else the one in
+  // state kind + 20. Lying items carry no owner and are never removed here.
+  void RemoveItems(std::uint32_t ownerKey, int kind);
+  int FindOwned(std::uint32_t ownerKey, int kind) const;
   int FindAt(const GroundPlace& place, std::uint8_t state) const;
   int IndexOf(const Tqe_GroundItem& item) const;
   Tqe_GroundItem* At(int slot) const { return items_.At(slot); }
