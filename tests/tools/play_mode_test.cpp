@@ -433,6 +433,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"choice", "answers the woodcutter's talk with the weapon-category list in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
       {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
+      {"mall", "opens the full-screen mall at a fixed time over whatever the player does"},
+      {"inlay", "a strengthening result without a strengthening asked for"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);
