@@ -14,6 +14,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "features/housing/housing_report.h"
+#include "features/sea/sea_zone_rows.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "messages/attribute_weapons.h"
 #include "resources/qe_sound.h"
@@ -306,6 +307,7 @@ std::string SceneReportText() {
   if (!CurrentMusicName().empty()) out += "music " + CurrentMusicName() + "\n";
   if (TextInputDialog()) out += "text dialog open\n";
   out += HousingLines();
+  out += SeaZoneLines();
   out += OwnWindowLines();
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
   for (const std::string& line : KeptChatLines()) out += "chat " + Hex(line) + "\n";

@@ -178,6 +178,8 @@ class Tqe_MsgSender {
   void SendHomeCmd39(int value);
   void SendHomeCmd55(int value);
   // 0x9E/0x48: the command menu's confirmed purchase; 0x9E/0x52: a body its caller packed.
+  // 0x9E/0x43: the own ship asks to enter a blockhouse (own id, facility index).
+  void SendHomeCmd67(std::string_view body);
   // 0x9E/0x45: the target point a kind-8 ship reports (x, y words), as its caller packed it.
   void SendHomeCmd69(std::string_view body);
   void SendHomeCmd72();

@@ -28,6 +28,7 @@ void Tqe_MsgSender::SendHomeCmd18(int slot) { SendHomeCommand(18, Byte(slot)); }
 void Tqe_MsgSender::SendHomeCmd19(int slot) { SendHomeCommand(19, Byte(slot)); }
 void Tqe_MsgSender::SendHomeCmd20() { SendHomeCommand(20, {}); }
 void Tqe_MsgSender::SendHomeCmd21(std::string_view body) { SendHomeCommand(21, body); }
+void Tqe_MsgSender::SendHomeCmd67(std::string_view body) { SendHomeCommand(67, body); }
 void Tqe_MsgSender::SendHomeCmd22(int slot) { SendHomeCommand(22, Byte(slot)); }
 void Tqe_MsgSender::SendHomeCmd24() { SendHomeCommand(24, {}); }
 void Tqe_MsgSender::SendHomeCmd25(std::string_view body) { SendHomeCommand(25, body); }

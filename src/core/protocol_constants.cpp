@@ -24,6 +24,7 @@ constexpr std::uint32_t kDefaultBattleMaskKey = 0x5D3A91C7;
 constexpr std::string_view kDefaultReloginPassword = "583127";
 constexpr std::uint8_t kDefaultSavedPasswordKey = 0x5A;
 constexpr std::uint32_t kDefaultEstateProbeReply = 0x3C5A1E97;
+constexpr ImpactCheckKeys kDefaultImpactCheck{0x4D, 0xA6, 251};
 constexpr ComponentRecordMasks kDefaultPartFileMasks{0xA7, 0x3C, 0x5E, 0x6D2B49F1, 0x19E7C3A5};
 constexpr std::string_view kDefaultReferralPrefixes = "XA,XB,XC,XD,XE,XF,XG";
 
@@ -64,6 +65,7 @@ struct Constants {
   std::uint8_t rosterCheckKey = kDefaultRosterCheckKey;
   std::uint32_t battleMaskKey = kDefaultBattleMaskKey;
   std::uint32_t estateProbeReply = kDefaultEstateProbeReply;
+  ImpactCheckKeys impactCheck = kDefaultImpactCheck;
   ComponentRecordMasks partMasks = kDefaultPartFileMasks;
 };
 
@@ -161,6 +163,9 @@ std::unique_ptr<Constants> Build(const Constants* before) {
       ConfiguredInRange("protocol.battle_mask_key", kDefaultBattleMaskKey, 0, 0xFFFFFFFFLL));
   c->estateProbeReply = static_cast<std::uint32_t>(
       ConfiguredInRange("protocol.estate_probe_reply", kDefaultEstateProbeReply, 0, 0xFFFFFFFFLL));
+  c->impactCheck = {static_cast<std::uint32_t>(ConfiguredInRange("protocol.impact_check_add", kDefaultImpactCheck.add, 0, 0xFFFF)),
+                    static_cast<std::uint32_t>(ConfiguredInRange("protocol.impact_check_xor", kDefaultImpactCheck.exclusive, 0, 0xFFFF)),
+                    static_cast<std::uint32_t>(ConfiguredInRange("protocol.impact_check_mod", kDefaultImpactCheck.modulus, 2, 256))};
   const auto byteMask = [](const char* name, std::uint8_t fallback) {
     return static_cast<std::uint8_t>(ConfiguredInRange(name, fallback, 0, 255));
   };
@@ -222,6 +227,12 @@ std::uint32_t CodeSeedBound() { return Get().seedBound; }
 std::uint32_t ReferralAddend() { return Get().referralAddend; }
 std::uint32_t EstateProbeReply() { return Get().estateProbeReply; }
 ComponentRecordMasks PartFileMasks() { return Get().partMasks; }
+
+std::uint8_t ImpactCheckByte(std::uint32_t ownId, std::int32_t stateValue) {
+  const ImpactCheckKeys& k = Get().impactCheck;
+  const std::uint32_t mixed = (ownId + static_cast<std::uint32_t>(stateValue) + k.add) ^ k.exclusive;
+  return static_cast<std::uint8_t>(mixed % k.modulus);
+}
 
 std::uint8_t RosterCheckTag(std::uint8_t cellY, std::uint8_t cellX, std::uint32_t ownId) {
   std::uint32_t sum = cellY * 7u + cellX * 3u;

@@ -64,6 +64,13 @@ BattleFieldMasks BattleScrambleMasks(std::uint32_t ownId, std::int32_t randomCur
 // the reply code 0x25. Shared with the server; callers keep it out of logs.
 std::uint32_t EstateProbeReply();
 
+// The check byte k of a shot's impact report: (own id + a value of the own character's state +
+// add) exclusive-or xor, modulo mod. The server computes the same to accept the impact point.
+struct ImpactCheckKeys {
+  std::uint32_t add = 0, exclusive = 0, modulus = 1;
+};
+std::uint8_t ImpactCheckByte(std::uint32_t ownId, std::int32_t stateValue);
+
 // The masks of the component part files' records: kind, width and depth are stored XOR-ed with an
 // 8-bit mask each, the two spare integers with a 32-bit mask each. The data files and their
 // writers use the same values.
@@ -78,7 +85,8 @@ ComponentRecordMasks PartFileMasks();
 // "protocol.packet_key_1", "protocol.packet_key_2", "protocol.code_seed_bound" and
 // "protocol.referral_addend", "protocol.relogin_password" (six digits), "protocol.saved_password_key"
 // and "protocol.referral_prefixes" (comma-separated two-letter codes), "protocol.roster_check_key",
-// "protocol.battle_mask_key", "protocol.estate_probe_reply" and "parts.kind_mask", "parts.width_mask",
+// "protocol.battle_mask_key", "protocol.estate_probe_reply", "protocol.impact_check_add", "protocol.impact_check_xor",
+// "protocol.impact_check_mod" and "parts.kind_mask", "parts.width_mask",
 // "parts.depth_mask", "parts.first_mask", "parts.second_mask" replace the single values;
 // values out of range keep the defaults.
 // Call this after the configuration changed (start-up, tests).

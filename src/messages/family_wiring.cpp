@@ -20,6 +20,7 @@
 #include "messages/stage_operations.h"
 #include "messages/resource_zone_message.h"
 #include "messages/sect_child_message.h"
+#include "messages/headquarters_message.h"
 #include "messages/ship_message.h"
 #include "messages/result_notice.h"
 #include "screens/qe_command_form.h"
@@ -117,6 +118,7 @@ void RegisterFamilyHandlers() {
   RegisterResourceZoneHandlers();
   RegisterRenameSubCodes();
   RegisterShipHandlers();
+  RegisterHeadquartersHandlers();
   RegisterMiscFeatureHandlers();
   RegisterSectAndChildHandlers();
   RegisterPlayerInfoHandler();

@@ -199,8 +199,9 @@ void HandleChestTake(std::string_view body, bool carried) {
   });
 }
 
+// 161 makes the shot manager as 160 does, but its body is a landing, never a throw.
 void HandleThrow(std::string_view body, bool lands) {
-  if (MiniPorts().startThrow) MiniPorts().startThrow(body);
+  if (!lands && MiniPorts().startThrow) MiniPorts().startThrow(body);
   if (lands && MiniPorts().landThrow) MiniPorts().landThrow(body);
 }
 

@@ -435,6 +435,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"mall", "opens the full-screen mall at a fixed time over whatever the player does"},
       {"inlay", "a strengthening result without a strengthening asked for"},
+      {"fort", "puts the own ship to sea among forts that fire at it at fixed times"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -16,6 +16,7 @@
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_menu.h"
+#include "make_sample_data/sample_fort.h"
 #include "make_sample_data/sample_sea.h"
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_minigames.h"
@@ -101,6 +102,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteSampleMaps(root);
   WriteSampleHousing(root);
   WriteSampleSea(root);
+  WriteSampleFort(root);
   report.figureSets = WriteFigures(root).sets;
   WriteManPictures(root);
   WriteSampleEffects(root);

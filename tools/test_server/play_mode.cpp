@@ -13,6 +13,7 @@
 #include "test_server/scene_housing.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_sail.h"
+#include "test_server/scene_fort.h"
 
 namespace xv::test_server {
 namespace {
@@ -531,6 +532,14 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (auto steps = housing_scene::Answer(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " parcel purchase answered");
       PlayFromNow(connection, *steps);
+      return {};
+    }
+  }
+  if (SceneChosen(fort_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    const PlayCharacter& own = *accounts_[s.account].character;
+    if (auto answer = fort_scene::AnswerRequest(own.id, own.map, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
       return {};
     }
   }

@@ -24,6 +24,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_own_notices.h"
 #include "test_server/scene_sail.h"
+#include "test_server/scene_fort.h"
 
 namespace xv::test_server {
 namespace {
@@ -430,6 +431,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           sail_scene::Scene(ownId),
           economy_scenes::MallScene(),
           economy_scenes::InlayScene(),
+          fort_scene::Scene(ownId),
   };
 }
 

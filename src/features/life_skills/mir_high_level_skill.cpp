@@ -5,6 +5,13 @@
 
 namespace xv {
 
+void Tmir_HighLevelSkill::SetBonusLevels(std::string_view records) {
+  for (std::size_t at = 0; at + 2 <= records.size(); at += 2) {
+    const auto number = static_cast<std::uint8_t>(records[at]);
+    if (number >= 1 && number <= 4) BonusLevels[number - 1u] = static_cast<std::uint8_t>(records[at + 1]);
+  }
+}
+
 Tmir_HighLevelSkill::BuffSlot* Tmir_HighLevelSkill::Buff(int slot) {
   if (slot < 1 || slot > kBuffSlots) return nullptr;
   return &BuffSlots[static_cast<std::size_t>(slot - 1)];

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace xv {
 
@@ -41,6 +42,10 @@ class Tmir_HighLevelSkill {
   std::uint8_t BreadFlag = 0;
   std::uint8_t WaterFlag = 0;
   std::uint8_t WorkState = 1;
+  // The four headquarters bonus levels, from records of (bonus number 1..4, level); other
+  // numbers are skipped and a cut record ends the list.
+  void SetBonusLevels(std::string_view records);
+  std::array<std::uint8_t, 4> BonusLevels{};
 };
 
 Tmir_HighLevelSkill* HighLevelSkill();

@@ -8,7 +8,9 @@
 #include "core/gbk_text.h"
 #include "core/net_common.h"
 #include "core/xv_log.h"
+#include "features/sea/ods_ammu_manager.h"
 #include "features/sea/ods_ctrl_boat.h"
+#include "features/sea/sea_zone_fort.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_links.h"
 #include "resources/game_surfaces.h"
@@ -105,6 +107,7 @@ TOds_BoatManager::TOds_BoatManager(std::vector<ShipItemRecord> items, std::vecto
     : ShipItems(std::move(items)), serShips_(std::move(serShips)) {
   SerShipCount = static_cast<std::int32_t>(serShips_.size());
   serShips_.resize(kSerShipRecords);
+  NewMark();
 }
 
 TOds_BoatManager::~TOds_BoatManager() = default;
@@ -330,17 +333,13 @@ int TOds_BoatManager::AddShot(std::int32_t shotId, std::uint8_t kind, std::uint8
                               std::uint8_t npcShooter, std::uint8_t type) {
   const int slot = FreeShotSlot();
   if (slot < 0) return -1;
-  auto shot = std::make_unique<TOds_Ammunition>();
+  std::unique_ptr<TOds_Ammunition> shot =
+      TOds_Ammunition::Create(kind, elevation, x0, y0, x1, y1, type, AmmuManager(), sea::Now());
+  if (!shot) return -1;
   shot->ShotId = shotId;
-  shot->ShotKind = kind;
-  shot->Elevation = elevation;
-  shot->X0 = x0;
-  shot->Y0 = y0;
-  shot->X1 = x1;
-  shot->Y1 = y1;
+  shot->State = kShotBallistic;
   shot->Report = report;
   shot->NpcShooter = npcShooter;
-  shot->Type = type;
   shots_[static_cast<std::size_t>(slot)] = std::move(shot);
   ++ShotCount;
   shotHighWater_ = std::max(shotHighWater_, slot + 1);
@@ -348,18 +347,32 @@ int TOds_BoatManager::AddShot(std::int32_t shotId, std::uint8_t kind, std::uint8
 }
 
 int TOds_BoatManager::AddBlast(std::int32_t blastId, std::uint8_t type, std::int32_t x, std::int32_t y,
-                               std::int32_t attachedShip) {
+                               std::int32_t shipId) {
   const int slot = FreeBlastSlot();
   if (slot < 0) return -1;
-  auto blast = std::make_unique<TOds_AmmuFire>();
-  blast->BlastId = blastId;
-  blast->Type = type;
-  blast->X = x;
-  blast->Y = y;
-  blast->AttachedShip = attachedShip;
-  blasts_[static_cast<std::size_t>(slot)] = std::move(blast);
+  std::unique_ptr<TOds_AmmuFire> blast = TOds_AmmuFire::Create(type, this);
+  if (!blast) return -1;
   ++BlastCount;
   blastHighWater_ = std::max(blastHighWater_, slot + 1);
+  blast->BlastId = blastId;
+  blast->X = x;
+  blast->Y = y;
+  if (shipId != 0) {
+    const bool npc = shipId > 100000000;
+    const int index = npc ? IndexOfNpc(shipId) : IndexOfBoat(shipId);
+    if (index >= 0) {
+      blast->AttachedIndex = index;
+      blast->AttachedNpc = npc ? 1 : 0;
+      if (npc) {
+        blast->OffsetX = npcs_[static_cast<std::size_t>(index)]->X - x;
+        blast->OffsetY = npcs_[static_cast<std::size_t>(index)]->Y - y;
+      } else {
+        blast->OffsetX = ships_[static_cast<std::size_t>(index)]->X - x;
+        blast->OffsetY = ships_[static_cast<std::size_t>(index)]->Y - y;
+      }
+    }
+  }
+  blasts_[static_cast<std::size_t>(slot)] = std::move(blast);
   BlastsActive = 1;
   return slot;
 }
@@ -367,9 +380,9 @@ int TOds_BoatManager::AddBlast(std::int32_t blastId, std::uint8_t type, std::int
 int TOds_BoatManager::AddDeckFire(std::int32_t id, std::uint8_t type, std::int32_t x, std::int32_t y) {
   const int slot = FreeDeckFireSlot();
   if (slot < 0) return -1;
-  auto fire = std::make_unique<TOds_BoatFire>();
+  std::unique_ptr<TOds_BoatFire> fire = TOds_BoatFire::Create(type, this);
+  if (!fire) return -1;
   fire->Id = id;
-  fire->Type = type;
   fire->X = x;
   fire->Y = y;
   deckFires_[static_cast<std::size_t>(slot)] = std::move(fire);
@@ -760,15 +773,13 @@ void TOds_BoatManager::Tick() {
   };
   for (int i = 0; i < playerHighWater_; ++i)
     if (TOds_Boat* ship = ships_[static_cast<std::size_t>(i)].get()) guarded("ship", [&] { ship->Tick(*this, now); });
-  for (auto& shot : shots_) {
-    if (!shot) continue;
-    shot->FlightStep();
-    if (shot->Done()) {
-      shot.reset();
-      --ShotCount;
-    }
+  for (int i = 0; i < shotHighWater_; ++i) {
+    TOds_Ammunition* shot = shots_[static_cast<std::size_t>(i)].get();
+    if (!shot || shot->Done()) continue;
+    bool ended = false;
+    guarded("shot", [&] { ended = shot->Step(now); });
+    if (ended && shot->FreedByBoatManager()) RemoveShot(shot->ShotId);
   }
-  shotHighWater_ = HighWaterOf(shots_);
   for (int i = 0; i < NpcHighWater; ++i) {
     TOds_NpcBoat* npc = npcs_[static_cast<std::size_t>(i)].get();
     if (!npc) continue;
@@ -777,6 +788,7 @@ void TOds_BoatManager::Tick() {
     else
       guarded("NPC ship", [&] { npc->Tick(*this, now); });
   }
+  TickFacilities(now);
   if (BlastsActive) {
     for (int i = 0; i < blastHighWater_; ++i) {
       auto& blast = blasts_[static_cast<std::size_t>(i)];
@@ -794,6 +806,12 @@ void TOds_BoatManager::Tick() {
       ShakeCount = 0;
       ShakeOn = 0;
     }
+  }
+  if (RainOn) {
+    for (auto& tile : rain_)
+      if (tile) tile->Step(now);
+    // The own ship's tick ends the rain once the ship is outside the rain square.
+    if (ownShip_ && !InRect(RainRect, ownShip_->X, ownShip_->Y)) EndRain();
   }
   if (OnDeck && links.cursorKind && links.setCursorKind && links.mousePosition && links.viewOrigin) {
     const auto [mx, my] = links.mousePosition();
@@ -825,18 +843,27 @@ void TOds_BoatManager::AddToDrawList(std::int32_t vx, std::int32_t vy) {
   for (int i = 0; i < NpcHighWater; ++i)
     if (const TOds_NpcBoat* npc = npcs_[static_cast<std::size_t>(i)].get(); npc && InRect(view, npc->X, npc->Y))
       add(npc, true, npc->X, npc->Y);
+  if (const auto& facility = TheSeaLinks().addFacilityDrawItem)
+    for (const auto& f : facilities_)
+      if (f && InRect(view, f->X, f->Y)) facility(f.get(), f->X, f->Y);
 }
 
 void TOds_BoatManager::DrawEffects(std::int32_t vx, std::int32_t vy) {
-  if (!BlastsActive) return;
-  bool any = false;
-  for (int i = 0; i < blastHighWater_; ++i) {
-    if (auto& blast = blasts_[static_cast<std::size_t>(i)]) {
-      blast->StepAndDraw(vx, vy);
-      any = true;
+  const std::uint32_t now = sea::Now();
+  if (BlastsActive) {
+    bool any = false;
+    for (int i = 0; i < blastHighWater_; ++i) {
+      if (TOds_AmmuFire* blast = blasts_[static_cast<std::size_t>(i)].get()) {
+        blast->StepAndDraw(vx, vy, now, this);
+        any = true;
+      }
     }
+    if (!any) BlastsActive = 0;
   }
-  if (!any) BlastsActive = 0;
+  if (RainOn)
+    for (auto& tile : rain_)
+      if (tile) tile->Draw(now);
+  DrawFacilityEffects(vx, vy, now);
 }
 
 void TOds_BoatManager::DrawNames(std::int32_t vx, std::int32_t vy) const {
@@ -853,12 +880,77 @@ void TOds_BoatManager::DrawNames(std::int32_t vx, std::int32_t vy) const {
 void TOds_BoatManager::DrawShots(std::int32_t vx, std::int32_t vy) {
   for (int i = 0; i < shotHighWater_; ++i)
     if (const auto& shot = shots_[static_cast<std::size_t>(i)]) shot->Draw(vx, vy);
+  DrawFacilityShots(vx, vy);
 }
 
 void TOds_BoatManager::DrawDeckFires(std::int32_t vx, std::int32_t vy) {
   if (!Burning) return;
-  for (const auto& fire : deckFires_)
-    if (fire) fire->Draw(vx, vy);
+  const std::uint32_t now = sea::Now();
+  for (const auto& fire : deckFires_) {
+    if (!fire) continue;
+    fire->Step(now);
+    fire->Draw(vx, vy, now, *this);
+  }
+}
+
+void TOds_BoatManager::PlaceDeckFires() {
+  const TOds_CtrlBoat* window = CtrlBoat();
+  const std::uint8_t kind = window ? window->ShipKind : (ownShip_ ? ownShip_->Kind : 0);
+  if (kind >= 3 && kind <= 6) {
+    const auto& points = LargeDeckFirePoints();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (i < 18)
+        AddDeckFire(918, 1, points[i].x - 125, points[i].y - 195);
+      else
+        AddDeckFire(918, 2, points[i].x - 115, points[i].y - 205);
+    }
+  } else if (kind == 1 || kind == 2) {
+    for (const DeckPoint& p : SmallDeckFirePoints()) AddDeckFire(918, 1, p.x - 125, p.y - 195);
+  }
+  DeckFiresPlaced = 1;
+}
+
+void TOds_BoatManager::StartRain() {
+  if (!ownShip_) return;
+  RainRect = {ownShip_->X - 1000, ownShip_->Y - 1000, ownShip_->X + 1000, ownShip_->Y + 1000};
+  RainOn = 1;
+  CreateRainTiles();
+}
+
+void TOds_BoatManager::CreateRainTiles() {
+  for (int j = 0; j < 3; ++j)
+    for (int k = 0; k < 5; ++k) rain_[static_cast<std::size_t>(5 * j + k)] = TOds_SeaRain::Create(300 * j, 100 * k, this);
+}
+
+void TOds_BoatManager::EndRain() {
+  for (auto& tile : rain_) tile.reset();
+  RainOn = 0;
+}
+
+Tqe_MrgFile* TOds_BoatManager::ShipArchive(int which) const {
+  return which == 0 ? shipArchive_.get() : which == 1 ? shipArchive01_.get() : nullptr;
+}
+
+Bytes TOds_BoatManager::TargetsNearForPlayerShot(std::int32_t x, std::int32_t y) const {
+  TNetCommon_Write out;
+  for (int i = 0; i < playerHighWater_; ++i)
+    if (const TOds_Boat* ship = ships_[static_cast<std::size_t>(i)].get();
+        ship && ship->Id != OwnShipId && std::abs(ship->X - x) <= 500 && std::abs(ship->Y - y) <= 400)
+      out.WriteDWord(static_cast<std::uint32_t>(ship->Id));
+  for (int i = 0; i < NpcHighWater; ++i)
+    if (const TOds_NpcBoat* npc = npcs_[static_cast<std::size_t>(i)].get();
+        npc && std::abs(npc->X - x) <= 500 && std::abs(npc->Y - y) <= 400)
+      out.WriteDWord(static_cast<std::uint32_t>(npc->Id));
+  return out.GetBuffer();
+}
+
+Bytes TOds_BoatManager::TargetsNearForNpcShot(std::int32_t x, std::int32_t y) const {
+  TNetCommon_Write out;
+  for (int i = 0; i < playerHighWater_; ++i)
+    if (const TOds_Boat* ship = ships_[static_cast<std::size_t>(i)].get();
+        ship && std::abs(ship->X - x) <= 500 && std::abs(ship->Y - y) <= 400)
+      out.WriteDWord(static_cast<std::uint32_t>(ship->Id));
+  return out.GetBuffer();
 }
 
 void TOds_BoatManager::DrawFigure(std::uint32_t figure, std::int32_t x, std::int32_t y, std::uint8_t direction,

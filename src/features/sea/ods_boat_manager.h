@@ -20,6 +20,8 @@
 namespace xv {
 
 class Tqe_MrgFile;
+class Tmir_SeaZoneEqu;
+class Tmir_SeaZoneMark;
 
 // Ship requests (message 156) sent by the sea scene and the ship windows.
 inline constexpr int kShipSetSailText = 15, kShipSteer = 16, kShipSetSail = 18, kShipReturn = 19;
@@ -29,7 +31,7 @@ inline constexpr int kShipLand = 52, kShipNpcMove = 60, kShipNpcShot = 62, kShip
 inline constexpr int kShipDutyAssign = 15, kShipHeading = 17;
 
 inline constexpr int kPlayerShipSlots = 2400, kNpcShipSlots = 50, kShotSlots = 1000, kBlastSlots = 1000;
-inline constexpr int kDeckFireSlots = 28;
+inline constexpr int kDeckFireSlots = 28, kRainTiles = 15;
 
 // The 19-byte record of ship message 27.
 struct BoatMotionRecord {
@@ -89,6 +91,39 @@ class TOds_BoatManager {
   void RemoveShot(std::int32_t shotId);
   void RecountBlasts();
   void FreeDeckFires();
+  void ClearDeckFires() { FreeDeckFires(); }
+  void PlaceDeckFires();
+  // The rain around the own ship: fifteen tiles over the view until the ship leaves the square.
+  void StartRain();
+  void CreateRainTiles();
+  void EndRain();
+  // The archive kept open for the blast pictures: 0 "pic\OdsShip.mrg", 1 "pic\OdsShip01.mrg".
+  Tqe_MrgFile* ShipArchive(int which) const;
+  // The u32 ids of the ships within 500 x 400 of an impact: for a player ship's shot the other
+  // player ships, then the NPC ships; for an NPC ship's shot the player ships.
+  Bytes TargetsNearForPlayerShot(std::int32_t x, std::int32_t y) const;
+  Bytes TargetsNearForNpcShot(std::int32_t x, std::int32_t y) const;
+
+  // --- the sea zone's facilities (sea_zone_table.cpp) ---
+  Tmir_SeaZoneEqu* FacilityAt(int index) const;
+  // Frees the facility list and its mark (a new facility message replaces them).
+  void ClearFacilities();
+  // Into the next slot; false when the 1000 are taken.
+  bool AddFacility(std::unique_ptr<Tmir_SeaZoneEqu> facility);
+  Tmir_SeaZoneMark* Mark() const { return mark_.get(); }
+  void NewMark();
+  // A gun battery's shot from (its x, its y - 100) at the target.
+  void FortBatteryShot(int index, std::int32_t tx, std::int32_t ty);
+  void SetFortPicture(int index, std::int32_t points);
+  // Records of ship id u32 and a byte: the camps, the blockhouse flags.
+  void ReadShipStates(std::string_view body);
+  void ReadShipFlags(std::string_view body);
+  void TickFacilities(std::uint32_t now);
+  void DrawFacilities(std::int32_t vx, std::int32_t vy);
+  void DrawFacilityEffects(std::int32_t vx, std::int32_t vy, std::uint32_t now);
+  void DrawFacilityShots(std::int32_t vx, std::int32_t vy) const;
+  // The facility under a map point (its figure's foot within 60 x 80), or null.
+  Tmir_SeaZoneEqu* FacilityNear(std::int32_t x, std::int32_t y) const;
 
   // --- server updates ---
   void SetDamageLook(TOds_Boat& ship, std::int32_t durability, std::uint16_t maximum);
@@ -163,6 +198,8 @@ class TOds_BoatManager {
   std::uint8_t ShakeOn = 0;
   std::uint8_t RainOn = 0;
   std::uint8_t DeckHighlight = 0xFF;
+  PixelRect RainRect{};
+  std::int32_t FacilityCount = 0;
 
  private:
   void LowerPlayerHighWater();
@@ -175,6 +212,9 @@ class TOds_BoatManager {
   std::array<std::unique_ptr<TOds_AmmuFire>, kBlastSlots> blasts_;
   std::array<std::unique_ptr<TOds_Ammunition>, kShotSlots> shots_;
   std::array<std::unique_ptr<TOds_BoatFire>, kDeckFireSlots> deckFires_;
+  std::array<std::unique_ptr<TOds_SeaRain>, kRainTiles> rain_;
+  std::vector<std::unique_ptr<Tmir_SeaZoneEqu>> facilities_;
+  std::unique_ptr<Tmir_SeaZoneMark> mark_;
   std::array<Tqe_PlainPic, 11> lights_;
   std::unique_ptr<Tqe_MrgFile> shipArchive_, shipArchive01_;
   TOds_Boat* ownShip_ = nullptr;

@@ -77,6 +77,7 @@ struct SeaLinks {
   // The map view: a vessel into the frame's depth list (npc: an NPC ship), a figure drawn at a
   // screen point, a light picture blended by maximum, a text line, a picture by number.
   std::function<void(const void* vessel, bool npc, std::int32_t x, std::int32_t y)> addDrawItem;
+  std::function<void(const void* facility, std::int32_t x, std::int32_t y)> addFacilityDrawItem;
   std::function<void(std::uint32_t figure, std::int32_t x, std::int32_t y, std::uint8_t direction, std::uint8_t frame,
                      std::uint8_t action, std::uint8_t effect, const void* hover)>
       drawFigure;

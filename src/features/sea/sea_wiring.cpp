@@ -12,6 +12,9 @@
 #include "features/sea/ship_rows.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_links.h"
+#include "features/sea/sea_zone_fort.h"
+#include "features/sea/sea_zone_rows.h"
+#include "features/sea/ods_ammu_manager.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
 #include "resources/game_surfaces.h"
@@ -273,6 +276,9 @@ void FillWindows(SeaLinks& l) {
   l.addDrawItem = [](const void* vessel, bool npc, std::int32_t x, std::int32_t y) {
     if (Tqe_MapCtrl* view = MapView()) view->AddDrawItem(vessel, DrawKind::Boat, npc ? 1 : 0, x, y);
   };
+  l.addFacilityDrawItem = [](const void* facility, std::int32_t x, std::int32_t y) {
+    if (Tqe_MapCtrl* view = MapView()) view->AddDrawItem(facility, DrawKind::Boat, 2, x, y);
+  };
   l.drawFigure = [](std::uint32_t figure, std::int32_t x, std::int32_t y, std::uint8_t direction, std::uint8_t frame,
                     std::uint8_t action, std::uint8_t effect, const void* hover) {
     if (!MainRoleExists() || !ScreenPicturesExist()) return;
@@ -322,7 +328,9 @@ void FillSceneHooks() {
   hooks.drawVessel = [](const void* vessel, std::int32_t tag, std::int32_t x, std::int32_t y) {
     TOds_BoatManager* boats = BoatManager();
     if (!boats || !vessel) return;
-    if (tag == 0)
+    if (tag == 2)
+      const_cast<Tmir_SeaZoneEqu*>(static_cast<const Tmir_SeaZoneEqu*>(vessel))->Draw(x, y, *boats);
+    else if (tag == 0)
       const_cast<TOds_Boat*>(static_cast<const TOds_Boat*>(vessel))->Draw(*boats, x, y);
     else
       const_cast<TOds_NpcBoat*>(static_cast<const TOds_NpcBoat*>(vessel))->Draw(*boats, x, y);
@@ -348,12 +356,14 @@ void FillCharacterHooks() {
 
 void FillMapChange() {
   SetMapChangeStepAction(OwnMapChangeStep::BoatsMapStep, [](const OwnMapChange&) {
+    TOds_AmmuManager::FreeAll();
     if (TOds_BoatManager* boats = BoatManager()) {
       boats->ClearForMapChange();
       boats->EnterSeaScene();
     }
   });
   SetMapChangeStepAction(OwnMapChangeStep::FreeBoats, [](const OwnMapChange&) {
+    TOds_AmmuManager::FreeAll();
     CloseShipWindow();
     if (TOds_BoatManager* boats = BoatManager()) boats->ClearForMapChange();
     FreeBoatManager();
@@ -379,6 +389,7 @@ void ConnectSeaFeature() {
   FillMapChange();
   BuildArcTable();
   RegisterShipRows();
+  ConnectNavalFeature();
 }
 
 bool ShipControlKeyDown(std::uint16_t& key) {

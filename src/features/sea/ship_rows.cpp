@@ -115,7 +115,9 @@ void ShipFires(std::string_view body) {
       if (window->OwnBatteryCode != 0 && window->OwnBatteryCode == battery + 9) window->StartRecoil();
     }
   }
-  boats->ShipFires(ship, tx, ty, shot, ammunition, elevation, 0, type);
+  // The captain's own client reports where its shot lands.
+  const std::uint8_t report = ship != 0 && ship == boats->OwnShipId && boats->OwnCaptain() ? 1 : 0;
+  boats->ShipFires(ship, tx, ty, shot, ammunition, elevation, report, type);
   if (boats->NearView(tx, ty))
     if (const auto& play = TheSeaLinks().playSound) play("Ammu09");
 }
