@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/cursor_world_link.h"
+#include "features/minigames/orb_forms.h"
 #include "app/hot_key_world_link.h"
 #include "app/system_buttons_link.h"
 #include "battle/battle_ports.h"
@@ -165,6 +166,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     RegisterLabelWidgetKind();
     RegisterEditorWidgetKind();
     RegisterSharedDialogs();
+    RegisterOrbSelectForm();
     CreateUiSystem();
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
@@ -363,6 +365,7 @@ void RegisterGameHandlers() {
   ConnectHotKeyItemUse();
   ConnectShop();
   ConnectRoomsToWorld();
+  ConnectEconomyFeature();
   ConnectSeaFeature();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();

@@ -45,5 +45,7 @@ void ConnectShop();
 // (rooms_link.cpp); the crafting cursor's end steps the recipe window's automatic crafting.
 void ConnectRoomsToWorld();
 bool SynthesizeInRecipeWindow();
+// The secure trade's messages, its blocking windows and the item-in-use refusal (economy_link.cpp).
+void ConnectEconomyFeature();
 
 }  // namespace xv::app

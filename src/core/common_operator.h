@@ -19,6 +19,8 @@ struct PointExchangeEntry {
 struct MallEntry {
   std::uint16_t itemId = 0;
   std::uint16_t price = 0;  // game points for one item
+  // One unit a cart at most; the catalogue message never sets it.
+  std::uint8_t purchaseLimit = 0;
   bool operator==(const MallEntry&) const = default;
 };
 

@@ -9,6 +9,7 @@
 #include "messages/self_made_arts_message.h"
 #include "messages/event_message.h"
 #include "messages/flag_sets.h"
+#include "messages/horse_shark_message.h"
 #include "messages/family_ports.h"
 #include "messages/mini_game_message.h"
 #include "messages/misc_feature_message.h"
@@ -120,6 +121,7 @@ void RegisterFamilyHandlers() {
   RegisterHeadquartersHandlers();
   RegisterMiscFeatureHandlers();
   RegisterSectAndChildHandlers();
+  RegisterPlayerInfoHandler();
 }
 
 }  // namespace xv

@@ -28,6 +28,10 @@ struct TextLook {
   bool transparent = true;
   std::uint8_t style = 0;
 };
+// A look of one line height: transparent exactly when there is no back colour.
+inline TextLook LineLook(std::uint16_t font, std::int32_t width, std::uint16_t back = 0, std::int32_t lineHeight = 20) {
+  return {font, back, width, lineHeight, back == 0, 0};
+}
 // With the small glyphs; nothing before the glyph renderer exists.
 void DrawSmallText(std::int32_t x, std::int32_t y, std::string_view text, const TextLook& look);
 void DrawLargeText(std::int32_t x, std::int32_t y, std::string_view text, const TextLook& look);

@@ -13,6 +13,7 @@
 #include "client/server_message_table.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
+#include "core/net_common.h"
 #include "fixture_writers/record_sequence.h"
 #include "platform/platform.h"
 #include "resources/resource_root.h"
@@ -38,6 +39,8 @@ class WiredGame {
     folder_.Write("dat/KFLearn.dat", KFLearnFileBytes({}));
     folder_.Write("dat/KFAtr.dat", KFAttrFileBytes({{.art = 1027}}));
     ResolveResourceRoot(folder_.path().string());
+    // The unit start-up's body reader and writer, which the game makes before the main window.
+    CreateNetCommon();
     FrameClock = 1000000;
     hooks_ = app::MakeGameHooks(platform_);
     hooks_.createFirstInitObjects(CacheBudgets{});

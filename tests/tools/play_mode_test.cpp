@@ -434,6 +434,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
       {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
+      {"mall", "opens the full-screen mall at a fixed time over whatever the player does"},
+      {"inlay", "a strengthening result without a strengthening asked for"},
       {"fort", "puts the own ship to sea among forts that fire at it at fixed times"},
       {"hot-keys", "lowers 精 at a fixed time and gives the sample character only the hot-key items"},
       {"dock", "makes the own character a captain in the dock at a fixed time, whatever he is doing"},

@@ -1,6 +1,7 @@
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_stalls.h"
+#include "make_sample_data/sample_economy.h"
 
 #include <cmath>
 #include <set>
@@ -573,6 +574,8 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : MartialArtsWindowPictures()) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : StallWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : ShopWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : TradeWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : MallWindowPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

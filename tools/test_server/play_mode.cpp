@@ -231,6 +231,15 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
+  // The trade scene: a second sample account trades with the sample character.
+  if (SceneChosen(trade_scene::kName)) {
+    sample.items = trade_scene::SampleItems();
+    PlayCharacter trader = sample;
+    trader.id = NextId();
+    trader.name = fixture::Gbk("示例商人");
+    trader.items = trade_scene::TraderItems();
+    accounts_[AccountKey(trade_scene::kTraderAccount)].character = trader;
+  }
   accounts_[AccountKey(options_.sampleAccount)].character = sample;
 }
 
@@ -252,6 +261,7 @@ bool PlayServer::NameTaken(std::string_view name) const {
 void PlayServer::Closed(int connection) {
   sessions_.erase(connection);
   stallMarket_.Closed(connection);
+  tradeDesk_.Closed(connection);
   std::erase_if(timed_, [connection](const TimedRecord& t) { return t.connection == connection; });
 }
 
@@ -349,12 +359,20 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       if (SceneChosen(stalls_scene::kName) && !entered.empty() && accounts_[s.account].character)
         PlayRelays(stallMarket_.Entered(connection, accounts_[s.account].character->id,
                                         s.account == AccountKey(options_.sampleAccount)));
+      if (SceneChosen(trade_scene::kName) && !entered.empty() && accounts_[s.account].character)
+        PlayRelays(tradeDesk_.Entered(connection, accounts_[s.account].character->id,
+                                      s.account == AccountKey(options_.sampleAccount)));
       return entered;
     }
     case stalls_scene::kStallFamily:
       if (!SceneChosen(stalls_scene::kName)) break;
       report(who + "stall request " + ToHex(m.body));
       PlayRelays(stallMarket_.Request(connection, m.body));
+      return {};
+    case trade_scene::kTradeRequest:
+      if (!SceneChosen(trade_scene::kName)) break;
+      report(who + "trade request " + ToHex(m.body));
+      PlayRelays(tradeDesk_.Request(connection, m.body));
       return {};
     case kClientState:
       report(who + "client state " + ToHex(m.body));

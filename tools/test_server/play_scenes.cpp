@@ -21,6 +21,7 @@
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_battleground.h"
+#include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_own_notices.h"
@@ -433,6 +434,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           npc_services_scene::Scene(),
           OwnNoticesScene(ownId),
           sail_scene::Scene(ownId),
+          economy_scenes::MallScene(),
+          economy_scenes::InlayScene(),
           fort_scene::Scene(ownId),
           hot_keys_scene::Scene(ownId),
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),

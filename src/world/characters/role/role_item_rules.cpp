@@ -17,6 +17,8 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/scene_link.h"
 #include "world/characters/world_population.h"
+#include "world/characters/role/handover_rules.h"
+#include "world/characters/role/item_list_kinds.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -446,6 +448,104 @@ void Tqe_Role::TakeFromPouch(int pouchSlot) {
   SendPouchMove(kPouchTakeOut, key);
   held.ItemId = 0;
   AddItem(key, ItemState::FromPouch);
+}
+
+}  // namespace xv
+
+// --- handing items over ---
+
+namespace xv {
+namespace {
+
+constexpr std::string_view kRuleItemSwitchedOn = "该物品已启用，无法执行此动作"_gbk;
+// The switch value that means "off".
+constexpr int kSwitchOff = 1000;
+constexpr int kLastEntryIndex = RoleItemList::kRoom - 1;
+
+// Restriction classes refused by mode 0 and mode 1 (class 9 by mode 0 only).
+bool ClassRefused(std::uint8_t handlingClass, int mode) {
+  switch (handlingClass) {
+    case 4:
+    case 5:
+    case 8:
+    case 12:
+      return mode == 0 || mode == 1;
+    case 9:
+      return mode == 0;
+    default:
+      return false;
+  }
+}
+
+// Third-list items kept out of the handover grids whatever their state.
+bool HiddenThirdListItem(std::uint16_t id) {
+  return (id >= 47037 && id <= 47072) || (id >= 47085 && id <= 47090) || (id >= 47115 && id <= 47138) ||
+         (id >= 47147 && id <= 47160);
+}
+
+}  // namespace
+
+bool ItemKindAllowed(std::uint16_t id, int mode) { return !ClassRefused(ItemRecord(id).handlingClass, mode); }
+
+void FindBagItemSlot(std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
+  // The fifth list is never searched.
+  const int list = ItemListOfCategory(ItemRecord(id).kind);
+  Tqe_Role* role = Role();
+  if (list < 1 || list > 4 || role == nullptr) return;
+  RoleItemList& items = role->ItemList(list);
+  const int length = std::clamp(items.Length, 0, RoleItemList::kRoom);
+  for (int i = 0; i < length; ++i) {
+    RoleItemEntry& e = items.Entries[static_cast<std::size_t>(i)];
+    if (e.State == StateByte(ItemState::ForAuction) && e.ItemId == id && e.Value == value && e.SubValue == sub) {
+      e.State = StateByte(ItemState::Ready);
+      return;
+    }
+  }
+}
+
+bool IsBagEntryShown(int list, int index) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr || list < 1 || list > 4 || index < 0 || index > kLastEntryIndex) return false;
+  const RoleItemEntry& e = role->ItemList(list).Entries[static_cast<std::size_t>(index)];
+  if (e.ItemId == 0) return false;
+  if (list == 3 && HiddenThirdListItem(e.ItemId)) return false;
+  return StateCodeOf(e.State) < StateByte(ItemState::OfferedForSale);
+}
+
+bool RefuseActivatedItem(std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
+  int switchValue = 0;
+  switch (id) {
+    case 11178:
+    case 12179:
+    case 13103:
+    case 14093:
+    case 15117:
+    case 18118:
+    case 23053:
+    case 24045:
+    case 24086:
+      switchValue = (value % 4) * 256 + sub;
+      break;
+    case 26098:
+    case 26099:
+      switchValue = value;
+      break;
+    default:
+      return false;
+  }
+  if (switchValue == kSwitchOff) return false;
+  RuleNote(kRuleItemSwitchedOn);
+  return true;
+}
+
+int IndexOfBagItem(std::uint16_t id) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return -1;
+  const RoleItemList& items = role->ItemList(3);
+  const int length = std::clamp(items.Length, 0, RoleItemList::kRoom);
+  for (int i = 0; i < length; ++i)
+    if (items.Entries[static_cast<std::size_t>(i)].ItemId == id) return i;
+  return -1;
 }
 
 }  // namespace xv

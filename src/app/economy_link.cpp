@@ -1,0 +1,43 @@
+// The trade joined to the game: its messages into the dispatcher and the family routers, the
+// windows that block it, and the refusal of switched-on items for every item rule.
+#include "app/game_wiring.h"
+#include "features/economy/orb_inlay.h"
+#include "features/economy/orb_store.h"
+#include "features/economy/player_trade.h"
+#include "messages/event_ports.h"
+#include "messages/family_ports.h"
+#include "messages/family_common.h"
+#include "messages/estate_message.h"
+#include "messages/event_message.h"
+#include "messages/horse_shark_message.h"
+#include "ui/window_registry.h"
+#include "windows/ods_drill_wugon.h"
+#include "world/characters/role/handover_rules.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv::app {
+
+void ConnectEconomyFeature() {
+  RegisterTradeHandlers(EstateRouter(), HorseSharkRouter());
+  TradeLinkSet().practiceOpen = [] {
+    const TOds_DrillWugon* practice = DrillWindow();
+    return practice != nullptr && practice->Visible;
+  };
+  // The mall: its window in the registry, opened by the catalogue (pages built first) and by the
+  // money buttons; the featured items of 172/52.
+  RegisterMallWindow();
+  Ports().openMall = [] { OpenMallWindow(); };
+  EventPortSet().openMall = [] {
+    EnsureWindow(RegisteredWindow::ItemMall);
+    OpenWindow(RegisteredWindow::ItemMall);
+  };
+  // The inlay window: its kind in the registry (the mode as the opener's first argument), the
+  // strengthening results of 169/210, and the start of a trade refused while it is open.
+  RegisterInlayWindow();
+  EventRouter().Register(210, HandleStrengthenResult);
+  TradeLinkSet().inlayOpen = [] { return OrbInlay() != nullptr && OrbInlay()->Visible; };
+  HorseSharkRouter().Register(52, HandleMallFeaturedItems);
+  RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };
+}
+
+}  // namespace xv::app

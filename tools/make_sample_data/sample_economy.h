@@ -1,0 +1,14 @@
+// The economy windows' sample pictures: the secure trade window (both script variants of each
+// picture), the item mall and the inlay window.
+#pragma once
+
+#include <vector>
+
+#include "make_sample_data/sample_menu.h"
+
+namespace xv::sample {
+
+std::vector<NamedPicture> TradeWindowPictures(FontFace& font);
+std::vector<NamedPicture> MallWindowPictures(FontFace& font);
+
+}  // namespace xv::sample
