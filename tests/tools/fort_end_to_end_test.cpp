@@ -1,8 +1,9 @@
-// Milestone "naval combat and forts": the server puts the own ship to sea among the sea zone's
-// facilities; a gun battery fires at it and hits (blasts and the gate's damage number in the
-// golden frame), the gate's strength falls to 0 and its figure changes; the player loads, aims
-// and fires the own cannon, whose impact report (156/32) carries the right check byte; a click on
-// the blockhouse asks to enter it and the refusal's text reaches the message log.
+// Milestone "naval combat and forts": the server moves the own character into the sea zone 9857
+// and puts his ship to sea among the zone's facilities; a gun battery fires at it and hits
+// (blasts and the gate's damage number in the golden frame), the gate's strength falls to 0 and
+// its figure changes; the player loads, aims and fires the own cannon, whose impact report
+// (156/32) carries the right check byte; a click on the blockhouse asks to enter it and the
+// refusal's text reaches the message log.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,7 +40,7 @@ TEST(FortEndToEnd, BatteryFiresGateFallsOwnShotReportsAndTheBlockhouseRefuses) {
   const std::string report = session.Report();
   std::size_t at = report.find("SCENE LOADED");
   ASSERT_NE(at, std::string::npos) << report;
-  for (const char* step : {"fort: the own ship is put to sea", "fort: the sea zone's facilities", "fort: the battery fires",
+  for (const char* step : {"fort: the own character goes into the sea zone 9857", "fort: the own ship is put to sea", "fort: the sea zone's facilities", "fort: the battery fires",
                            "fort: the battery's shot hits", "fort: the gate falls", "fort: the own cannon fires at ",
                            "fort: impact of shot 1 at ", "check byte right", "fort: blockhouse entry asked for facility 1"}) {
     at = report.find(step, at);

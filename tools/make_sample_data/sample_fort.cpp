@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixture_writers/fort_records.h"
+#include "make_sample_data/sample_sea.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
+#include "support/world/tile_map_builder.h"
 
 namespace xv::sample {
 namespace {
@@ -39,6 +42,25 @@ Bytes RingStrip(const Strip& s) {
   return test::PalettePictureEntry(p);
 }
 
+// Open water with the sample sea's grass shore to the east, so that the fort scene's facilities
+// stand on the shore as on the sample tile map; the shore is closed to ships, the border to
+// walkers.
+void WriteSeaZoneMap(const std::filesystem::path& root) {
+  constexpr std::uint8_t kGrass = 44, kWater = 80;
+  test::TileMapBuilder map(kSampleSeaZoneWidth, kSampleSeaZoneHeight);
+  std::vector<std::pair<int, int>> shore;
+  for (int x = 0; x < kSampleSeaZoneWidth; ++x)
+    for (int y = 0; y < kSampleSeaZoneHeight; ++y) {
+      const bool land = x >= kSampleShoreColumn;
+      map.Cell(x, y, {land ? kGrass : kWater, 0, 0, 0, 0});
+      if (land) shore.emplace_back(x, y);
+    }
+  for (int sx = 0; sx < 3 * kSampleSeaZoneWidth; ++sx) map.Block(sx, 0).Block(sx, 3 * kSampleSeaZoneHeight - 1);
+  for (int sy = 0; sy < 3 * kSampleSeaZoneHeight; ++sy) map.Block(0, sy).Block(3 * kSampleSeaZoneWidth - 1, sy);
+  WriteDataFile(root / "pic" / "MapMrg6.mrg", test::BuildMrgArchive({{std::to_string(kSampleSeaZoneMap), map.Packed()}}));
+  WriteDataFile(root / "dat" / (std::to_string(kSampleSeaZoneMap) + ".sbk"), test::SeaMaskEntry(shore));
+}
+
 }  // namespace
 
 void WriteSampleFort(const std::filesystem::path& root) {
@@ -50,6 +72,7 @@ void WriteSampleFort(const std::filesystem::path& root) {
   for (const Strip& s : strips) entries.push_back({s.name, RingStrip(s)});
   WriteDataFile(root / "pic" / "OdsShip.mrg", test::BuildMrgArchive(entries));
   WriteDataFile(root / "dat" / "snowlen.dat", fixture::fort_body::ThrowTableFile(360, 100, 20));
+  WriteSeaZoneMap(root);
 }
 
 }  // namespace xv::sample

@@ -172,7 +172,11 @@ void WriteSampleMapArt(const std::filesystem::path& root) {
                                        {"Snow1", test::GroundTextureEntry(Speckled(228, 232, 240, 12, 3))},
                                        {"Water1", test::GroundTextureEntry(Waves(0))},
                                        {"Water2", test::GroundTextureEntry(Waves(1))},
-                                       {"Water3", test::GroundTextureEntry(Waves(2))}}));
+                                       {"Water3", test::GroundTextureEntry(Waves(2))},
+                                       // The same waves under the names the sea maps (98..) give them.
+                                       {"water7", test::GroundTextureEntry(Waves(0))},
+                                       {"water8", test::GroundTextureEntry(Waves(1))},
+                                       {"water9", test::GroundTextureEntry(Waves(2))}}));
   WriteDataFile(pic / "Vex_J.mrg",
                 test::BuildMrgArchive({{"Dirt1", test::GroundTextureEntry(Speckled(110, 85, 60, 20, 4))}}));
   WriteDataFile(pic / "Vex_Com5.mrg", test::BuildMrgArchive({{"Mask3", TransitionMasks()}}));

@@ -543,7 +543,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(fort_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     const PlayCharacter& own = *accounts_[s.account].character;
-    if (auto answer = fort_scene::AnswerRequest(own.id, own.map, static_cast<std::uint8_t>(m.code), m.body)) {
+    if (auto answer = fort_scene::AnswerRequest(own.id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -4,6 +4,8 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/fort_records.h"
 #include "fixture_writers/ship_records.h"
+#include "make_sample_data/sample_fort.h"
+#include "test_server/play_mode.h"
 
 namespace xv::test_server::fort_scene {
 namespace {
@@ -37,6 +39,9 @@ ServerScene Scene(std::uint32_t ownId) {
   auto step = [&](int ms, std::uint8_t code, Bytes body, std::string note) {
     scene.steps.push_back({ms, code, std::move(body), std::move(note)});
   };
+  step(40, play::kOwnMapChange, BodyWriter().U16(sample::kSampleSeaZoneMap).U16(kTargetX).U16(kTargetY).U8(4).Body(),
+       "fort: the own character goes into the sea zone 9857");
+  step(90, play::kSceneReady, {}, "fort: sea zone ready");
   step(100, kShipMessage, ship::PutsToSea(ownId, kShipKind, "飞龙", kEquipment), "fort: the own ship is put to sea");
   step(120, kShipMessage, Sub(53, BodyWriter().U32(ownId).U16(900).Body()), "fort: the ship in good repair");
   step(150, kShipMessage, ship::Ammunition({3}), "fort: ammunition stocked");
@@ -54,7 +59,7 @@ ServerScene Scene(std::uint32_t ownId) {
   return scene;
 }
 
-std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint16_t mapId, std::uint8_t code, std::string_view b) {
+std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std::string_view b) {
   if (b.empty()) return std::nullopt;
   const auto sub = static_cast<std::uint8_t>(b[0]);
   const std::string_view rest = b.substr(1);
@@ -91,7 +96,7 @@ std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint16_t mapId, st
     case kImpact: {
       if (rest.size() < 7 || (rest.size() - 7) % 4 != 0) return std::nullopt;
       const auto k = static_cast<std::uint8_t>(rest[6]);
-      const bool checked = k == ImpactCheckByte(ownId, mapId);
+      const bool checked = k == ImpactCheckByte(ownId, sample::kSampleSeaZoneMap);
       const std::int32_t x = Word(rest, 2) - k, y = Word(rest, 4) - k;
       a.note = "fort: impact of shot " + std::to_string(Word(rest, 0)) + " at " + std::to_string(x) + "," +
                std::to_string(y) + (checked ? " check byte right" : " check byte wrong") + ", " +

@@ -1,9 +1,9 @@
-// The fort scene ("fort"): the own character's ship is put to sea (186/30) in good repair (53),
-// stocked and sailing, and the sea zone's facilities arrive (194/1): a blockhouse, a water gate,
-// a gun battery and a mine. The battery fires at the ship (188/82) and hits (83), the gate loses
-// strength (84) down to 0; the player's own cannon shot is answered (51) and its impact report
-// (156/32) checked and answered with a landing and a hit on the battery; a click on the
-// blockhouse (158/67) is refused (188/87).
+// The fort scene ("fort"): the own character goes into the sea zone 9857 (8, then 49), where his
+// ship is put to sea (186/30) in good repair (53), stocked and sailing, and the sea zone's
+// facilities arrive (194/1): a blockhouse, a water gate, a gun battery and a mine. The battery
+// fires at the ship (188/82) and hits (83), the gate loses strength (84) down to 0; the player's
+// own cannon shot is answered (51) and its impact report (156/32) checked and answered with a
+// landing and a hit on the battery; a click on the blockhouse (158/67) is refused (188/87).
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,7 @@ struct Answer {
   std::vector<SceneStep> steps;  // from now
 };
 // The report line and the replies to one client message while the scene plays; none for other
-// messages.
-std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint16_t mapId, std::uint8_t code, std::string_view body);
+// messages. The impact report's check byte is the sea zone's, where the scene plays.
+std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std::string_view body);
 
 }  // namespace xv::test_server::fort_scene
