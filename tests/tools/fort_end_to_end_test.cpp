@@ -40,7 +40,8 @@ TEST(FortEndToEnd, BatteryFiresGateFallsOwnShotReportsAndTheBlockhouseRefuses) {
   const std::string report = session.Report();
   std::size_t at = report.find("SCENE LOADED");
   ASSERT_NE(at, std::string::npos) << report;
-  for (const char* step : {"fort: the own character goes into the sea zone 9857", "fort: the own ship is put to sea", "fort: the sea zone's facilities", "fort: the battery fires",
+  for (const char* step : {"fort: the own character goes into the sea zone 9857", "fort: the own ship is put to sea",
+                           "fort: the sea zone's facilities", "fort: the battery fires",
                            "fort: the battery's shot hits", "fort: the gate falls", "fort: the own cannon fires at ",
                            "fort: impact of shot 1 at ", "check byte right", "fort: blockhouse entry asked for facility 1"}) {
     at = report.find(step, at);
