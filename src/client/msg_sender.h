@@ -239,6 +239,11 @@ class Tqe_MsgSender {
   void SendHomeCmd34();
   void SendHomeCmd35();
   void SendHomeCmd36();
+  void SendHomeCmd37();
+  // Queues 0x9E 38 and tells the player the porter is let go.
+  void SendCancelPorter();
+  void SendHomeCmd52();
+  void SendHomeCmd53();
   void SendCmd157(int first, int second);
   // 0x9D + the body (sub-code first) its sender built; the six names are one operation.
   void SendPlotCommand(std::string_view body);
@@ -518,6 +523,8 @@ class Tqe_MsgSender {
   // 0x7D: the dice table (1 from a map effect, never for the reserved ids 71..400).
   void SendDiceTable(int value);
   // 0xC1 sub-codes 7, 2: the answer to a single-duel invitation (1 accepts, 2 refuses).
+  // Both duel rows send nothing for character id 0.
+  void SendDuelInvite(std::uint32_t invitedId);
   void SendDuelReply(std::uint32_t inviterId, int answer);
   // The chat input's item-link block that every chat message carries.
   Bytes ChatLinkBlock() const { return LinkBlock(); }

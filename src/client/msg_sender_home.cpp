@@ -1,4 +1,5 @@
 #include "client/msg_sender.h"
+#include "core/gbk_text.h"
 #include "core/qe_util.h"
 
 namespace xv {
@@ -41,6 +42,13 @@ void Tqe_MsgSender::SendHomeCmd33() { SendHomeCommand(33, {}); }
 void Tqe_MsgSender::SendHomeCmd34() { SendHomeCommand(34, {}); }
 void Tqe_MsgSender::SendHomeCmd35() { SendHomeCommand(35, {}); }
 void Tqe_MsgSender::SendHomeCmd36() { SendHomeCommand(36, {}); }
+void Tqe_MsgSender::SendHomeCmd37() { SendHomeCommand(37, {}); }
+void Tqe_MsgSender::SendCancelPorter() {
+  SendHomeCommand(38, {});
+  Note(GbkString<"脚夫功能已取消">());
+}
+void Tqe_MsgSender::SendHomeCmd52() { SendHomeCommand(52, {}); }
+void Tqe_MsgSender::SendHomeCmd53() { SendHomeCommand(53, {}); }
 
 void Tqe_MsgSender::SendCmd157(int first, int second) { Queue(Byte(kFurnitureCommand) + Byte(first) + Byte(second)); }
 void Tqe_MsgSender::SendPlotCommand(std::string_view body) { Queue(Byte(kFurnitureCommand) + Bytes(body)); }

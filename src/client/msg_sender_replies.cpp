@@ -10,6 +10,7 @@ constexpr int kContestCommand = 0x9B;
 constexpr int kPetCommand = 0x97;
 constexpr int kDuelReply = 0xC1;
 constexpr int kDuelReplyGroup = 7;
+constexpr int kDuelInviteKind = 1;
 constexpr int kDuelReplyKind = 2;
 
 }  // namespace
@@ -35,7 +36,13 @@ void Tqe_MsgSender::SendCmd151(int subCode, std::string_view body, std::uint8_t 
   Queue(message);
 }
 
+void Tqe_MsgSender::SendDuelInvite(std::uint32_t invitedId) {
+  if (invitedId == 0) return;
+  Queue(Byte(kDuelReply) + Byte(kDuelReplyGroup) + Byte(kDuelInviteKind) + DWord(invitedId));
+}
+
 void Tqe_MsgSender::SendDuelReply(std::uint32_t inviterId, int answer) {
+  if (inviterId == 0) return;
   Queue(Byte(kDuelReply) + Byte(kDuelReplyGroup) + Byte(kDuelReplyKind) + DWord(inviterId) + Byte(answer));
 }
 

@@ -53,6 +53,11 @@ enum class RegisteredWindow : std::uint8_t {
   FamousBuyItem,           // Trov_Famous_BuyItem
   FamousSelectNpc,         // Trov_FamousSelNpc
   ZodiacChoice,            // TOrb_SelBallForm
+  // Opened by the command menu; their features register them.
+  Auction,                 // TLF_SellsMainForm
+  MailList,                // TVex_ListMailForm
+  MailEditor,              // TVex_EditMailForm
+  Assistant,               // TForm3
   kCount
 };
 

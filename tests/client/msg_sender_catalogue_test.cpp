@@ -135,6 +135,11 @@ TEST_F(CatalogueRows, EveryRowByteExact) {
        [](Tqe_MsgSender& s) { s.SendFirework({2, 37012, 0, 200, 10, 20, 6, 6, {}, "Hi"}); },
        {"8E 02 9490 0000 C8 0A000000 14000000 06 06 00 4869"}},
       {"158/72", [](Tqe_MsgSender& s) { s.SendHomeCmd72(); }, {"9E 48"}},
+      {"158/37, 52, 53", [](Tqe_MsgSender& s) { s.SendHomeCmd37(), s.SendHomeCmd52(), s.SendHomeCmd53(); },
+       {"9E 25", "9E 34", "9E 35"}},
+      {"193/7 duel rows", [](Tqe_MsgSender& s) { s.SendDuelInvite(0x01020304), s.SendDuelReply(7, 2); },
+       {"C1 07 01 04030201", "C1 07 02 07000000 02"}},
+      {"193/7 id 0 sends nothing", [](Tqe_MsgSender& s) { s.SendDuelInvite(0), s.SendDuelReply(0, 1); }, {}},
       {"158/82 packed body", [](Tqe_MsgSender& s) { s.SendHomeCmd82(PackWord(23000) + PackWord(5) + "\x03"); },
        {"9E 52 D859 0500 03"}},
   };
@@ -173,6 +178,12 @@ TEST_F(CatalogueRows, LockedMoneyKeepsTheBankShut) {
   sender->SendOpenBank();
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(notes, std::vector<Bytes>{Bytes("钱装上锁，请开通手机锁"_gbk)});
+}
+
+TEST_F(CatalogueRows, CancellingThePorterTellsThePlayer) {
+  sender->SendCancelPorter();
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("9E 26")});
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("脚夫功能已取消"_gbk)});
 }
 
 TEST_F(CatalogueRows, OrganisationNameChecks) {
