@@ -121,7 +121,8 @@ std::vector<Bytes> PurchaseRows(std::uint8_t kind, std::uint16_t count, std::str
         const Bytes usable = FieldNumbers(r, 5, 48, reading.wholeFields);
         rows.push_back(GbkString<"第">() + number + GbkString<"组号码：">());
         rows.push_back(GbkString<"优先使用的号码数：">() + Decimal(static_cast<std::int64_t>(preferred.size())));
-        AddNumberRows(rows, preferred, preferred.size(), preferred.size());
+        // At most five: one row that never fills.
+        AddNumberRows(rows, preferred, 6, 6);
         rows.push_back(GbkString<"其他可使用的号码数：">() + Decimal(static_cast<std::int64_t>(usable.size())));
         AddNumberRows(rows, usable, 9, 8);
         rows.emplace_back();
