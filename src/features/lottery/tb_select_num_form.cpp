@@ -230,14 +230,19 @@ TB_SelectNumForm::TB_SelectNumForm() {
 
   Pop = std::make_unique<TB_SelectNumPop>();
   Pop->Owner = this;
+  // Listed so that its cells take the focus and the press; the ticket window paints it again
+  // over itself.
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(Pop.get());
   Visible = false;
   SetMode(LotteryMode::OwnPick);
 }
 
 TB_SelectNumForm::~TB_SelectNumForm() {
   StopComposer();
-  if (Tqe_MenuHandler* handler = MenuHandler(); handler != nullptr && handler->ModalWindow == Pop.get())
-    handler->SetModal(false, Pop.get());
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    if (handler->ModalWindow == Pop.get()) handler->SetModal(false, Pop.get());
+    handler->RemoveWindow(Pop.get());
+  }
 }
 
 void TB_SelectNumForm::Paint() {
@@ -468,8 +473,11 @@ void TB_SelectNumForm::SlotClick(std::int32_t slot) {
   PendingSlot = slot;
   Pop->Left = Left + 200;
   Pop->Top = Top + 50;
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    handler->SetFocusControl(Pop.get());
+    handler->SetModal(true, Pop.get());
+  }
   Pop->SetVisible(true);
-  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(true, Pop.get());
 }
 
 void TB_SelectNumForm::PlaceGroupTwo() {
