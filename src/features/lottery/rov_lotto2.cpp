@@ -10,6 +10,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/small_utils.h"
+#include "features/lottery/lottery_common.h"
 #include "features/lottery/tb_num_gift_form.h"
 #include "screens/screen_drawing.h"
 #include "ui/qe_button.h"
@@ -83,16 +84,9 @@ TRov_Lotto2::TRov_Lotto2() {
   Enabled = true;
   Visible = true;
   LoadBorderStyle2();
-  const auto button = [this](std::int32_t picture, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
-    Tqe_Button& b = NewChild<Tqe_Button>();
-    b.SetBounds(x, y, w, h);
-    b.Picture = picture;
-    b.Visible = true;
-    return &b;
-  };
-  CloseButton = button(MenuPicture("cls002"), 565, 5, 16, 16);
+  CloseButton = &lottery::AddButton(*this, MenuPicture("cls002"), 565, 5, 16, 16);
   CloseButton->OnClick = [] { Close(); };
-  OkButton = button(LetteredPicture("log011"), 506, 24, 48, 20);
+  OkButton = &lottery::AddButton(*this, LetteredPicture("log011"), 506, 24, 48, 20);
   OkButton->OnClick = [this] { Confirm(); };
   for (int l = 0; l < kTiers; ++l) {
     const ListPlace& p = kPlaces[l];
@@ -103,9 +97,9 @@ TRov_Lotto2::TRov_Lotto2() {
     list.rangeStart = p.rangeStart;
     list.rangeEnd = p.rangeEnd;
     list.selected.assign(kOptions[l].size(), false);
-    list.up = button(MenuPicture("scr007"), p.upX, p.upY, 12, 12);
+    list.up = &lottery::AddButton(*this, MenuPicture("scr007"), p.upX, p.upY, 12, 12);
     list.up->OnClick = [this, l] { ScrollUp(l); };
-    list.down = button(MenuPicture("scr008"), p.downX, p.downY, 12, 12);
+    list.down = &lottery::AddButton(*this, MenuPicture("scr008"), p.downX, p.downY, 12, 12);
     list.down->OnClick = [this, l] { ScrollDown(l); };
     Tqe_ScrollButton& thumb = NewChild<Tqe_ScrollButton>();
     thumb.SetBounds(p.thumbX, p.rangeStart, 10, 10);
@@ -136,15 +130,7 @@ void TRov_Lotto2::FillOptions() {
   }
 }
 
-void TRov_Lotto2::Close() {
-  std::unique_ptr<TRov_Lotto2> window = std::move(Lotto2Cell());
-  if (!window) return;
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, window.get());
-    handler->RemoveWindow(window.get());
-    handler->QueueFree(std::move(window));
-  }
-}
+void TRov_Lotto2::Close() { lottery::FreeWindowCell(Lotto2Cell()); }
 
 void TRov_Lotto2::Confirm() {
   std::size_t chosen = 0, limit = 0;

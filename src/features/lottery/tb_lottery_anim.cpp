@@ -6,6 +6,7 @@
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
 #include "core/gbk_text.h"
+#include "features/lottery/lottery_common.h"
 #include "features/lottery/tb_num_gift_form.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
@@ -34,19 +35,6 @@ std::unique_ptr<TB_LotteryAnim>& AnimCell() {
 std::unique_ptr<TB_DataForm>& DataCell() {
   static std::unique_ptr<TB_DataForm> window;
   return window;
-}
-
-// Modal state off, out of the window list, freed after the frame (the call may come from the
-// window's own click).
-template <class W>
-void CloseCell(std::unique_ptr<W>& cell) {
-  std::unique_ptr<W> window = std::move(cell);
-  if (!window) return;
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, window.get());
-    handler->RemoveWindow(window.get());
-    handler->QueueFree(std::move(window));
-  }
 }
 
 void HideWindow(Tqe_GrBasic* window) {
@@ -91,7 +79,7 @@ void TB_DataForm::ShowPurchases(std::uint8_t kind, std::uint16_t count, std::str
 }
 
 void TB_DataForm::Hide() { HideWindow(this); }
-void TB_DataForm::Close() { CloseCell(DataCell()); }
+void TB_DataForm::Close() { lottery::FreeWindowCell(DataCell()); }
 
 // ---- the draw ----
 
@@ -140,7 +128,7 @@ void TB_LotteryAnim::Hide() {
 
 void TB_LotteryAnim::Close() {
   TB_DataForm::Close();
-  CloseCell(AnimCell());
+  lottery::FreeWindowCell(AnimCell());
 }
 
 void TB_LotteryAnim::DropBall() {

@@ -179,18 +179,11 @@ TB_Num_Gift_Form::TB_Num_Gift_Form() {
   label.Visible = true;
   Periods = &TB_ComboBox::Create(*this);
   Periods->Offset(100, 20);
-  const auto button = [this](std::int32_t picture, std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h) {
-    Tqe_Button& b = NewChild<Tqe_Button>();
-    b.SetBounds(left, top, w, h);
-    b.Picture = picture;
-    b.Visible = true;
-    return &b;
-  };
-  QueryButton = button(LetteredPicture("lote12"), 40, 63, 86, 30);
+  QueryButton = &lottery::AddButton(*this, LetteredPicture("lote12"), 40, 63, 86, 30);
   QueryButton->OnClick = [this] { QueryClick(); };
-  ClaimButton = button(LetteredPicture("lote11"), 190, 63, 86, 30);
+  ClaimButton = &lottery::AddButton(*this, LetteredPicture("lote11"), 190, 63, 86, 30);
   ClaimButton->OnClick = [this] { ClaimClick(); };
-  CloseButton = button(MenuPicture("cls002"), 292, 9, 16, 16);
+  CloseButton = &lottery::AddButton(*this, MenuPicture("cls002"), 292, 9, 16, 16);
   CloseButton->CursorKind = 9;
   CloseButton->OnClick = [] { Close(); };
   List = &TB_ListBox::Create(*this);

@@ -74,15 +74,7 @@ TB_Label& AddLabel(Tqe_Form& form, std::string_view caption, std::int32_t left, 
   return label;
 }
 
-Tqe_Button& AddButton(Tqe_Form& form, std::int32_t picture, std::int32_t left, std::int32_t top, std::int32_t width,
-                      std::int32_t height) {
-  Tqe_Button& button = form.NewChild<Tqe_Button>();
-  button.SetBounds(left, top, width, height);
-  button.Picture = picture;
-  button.Visible = true;
-  return button;
-}
-
+using lottery::AddButton;
 using lottery::Decimal;
 using lottery::Note;
 

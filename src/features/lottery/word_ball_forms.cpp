@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/qe_util.h"
+#include "features/lottery/lottery_common.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv {
@@ -26,13 +27,7 @@ W* OpenOnce() {
 
 template <class W>
 void FreeCell() {
-  std::unique_ptr<W> window = std::move(WordCell<W>());
-  if (!window) return;
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, window.get());
-    handler->RemoveWindow(window.get());
-    handler->QueueFree(std::move(window));
-  }
+  lottery::FreeWindowCell(WordCell<W>());
 }
 
 void BringToFront(Tqe_GrBasic& window) {
