@@ -86,8 +86,7 @@ ToolOut ThrowItem(const HotKeyUse& use) {
   }};
   const auto row = std::find_if(kThrows.begin(), kThrows.end(), [&](const Throw& t) { return t.id == use.id; });
   if (row == kThrows.end()) return ToolOut::Done;
-  const Tqe_ItemForm* inventory = InventoryForm();
-  const int reason = inventory != nullptr ? inventory->BlockReason(1) : 0;
+  const int reason = Tqe_ItemForm::BlockReason(1);
   if (reason >= 1 && reason <= 4) return hkt::Note(row->refusals[static_cast<std::size_t>(reason - 1)]), ToolOut::Done;
   hkt::Release(use.slot);
   ArmToolCursor(57, row->file, nullptr);

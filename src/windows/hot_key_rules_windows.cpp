@@ -84,10 +84,14 @@ WindowOut RecallList(const HotKeyUse& use) {
   return WindowOut::KindRule;
 }
 
+constexpr std::uint8_t kTravelPromptKind = 5;
+
 WindowOut TravelPrompt(const HotKeyUse& use) {
   const bool exempt = use.id == 58117 && BattleExists() && hkw::SceneMap() == 1624;
   if (!exempt && !UsableHere()) return WindowOut::Done;
-  if (TOds_TextInputForm* prompt = OpenTextInputDialog(5)) {
+  TOds_TextInputForm* prompt = TextInputDialog();
+  if (prompt == nullptr) prompt = OpenTextInputDialog(kTravelPromptKind);
+  if (prompt != nullptr) {
     const bool first = use.id == 58117;
     prompt->AskText("请选择欲到达之地点"_gbk, [first](bool ok, const Bytes& place) {
       Tqe_Role* role = Role();
@@ -220,7 +224,8 @@ std::uint16_t WeaponInHand() {
 bool AncientWeaponReady() {
   if (BattleExists()) return false;
   const Tqe_StageCtrl* stage = StageCtrl();
-  if (stage == nullptr || AncientWeaponOfItem(*stage, WeaponInHand(), std::nullopt, 40) == 0)
+  const std::uint16_t weapon = WeaponInHand();
+  if (stage == nullptr || weapon == 0 || AncientWeaponOfItem(*stage, weapon, std::nullopt, 40) == 0)
     return hkw::Note("请先装备上古武器"_gbk), false;
   return true;
 }
