@@ -23,6 +23,9 @@
 #include "world/scene/qe_scene.h"
 
 namespace xv {
+// A namespace of this file's own, so that its helpers never meet other item-use files' helpers
+// of the same name in one unity unit.
+namespace hot_key_tool_rules {
 namespace {
 
 namespace hkt = hot_key_steps;
@@ -484,7 +487,8 @@ const std::vector<HotKeyRuleRow>& ToolRuleRows() {
 }
 
 }  // namespace
+}  // namespace hot_key_tool_rules
 
-std::span<const HotKeyRuleRow> hot_key_rules::CursorAndToolRows() { return ToolRuleRows(); }
+std::span<const HotKeyRuleRow> hot_key_rules::CursorAndToolRows() { return hot_key_tool_rules::ToolRuleRows(); }
 
 }  // namespace xv

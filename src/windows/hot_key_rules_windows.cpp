@@ -33,6 +33,9 @@
 #include "world/martial/lf_kf_manager.h"
 
 namespace xv {
+// A namespace of this file's own, so that its helpers never meet other item-use files' helpers
+// of the same name in one unity unit.
+namespace hot_key_window_rules {
 namespace {
 
 namespace hkw = hot_key_steps;
@@ -342,15 +345,7 @@ constexpr const char* kWinG = "checked uses";
 
 }  // namespace
 
-bool hot_key_rules::OutsideFaction19() {
-  const Tqe_Role* role = Role();
-  const int faction = role != nullptr ? role->GetFactionId() : 0;
-  if (faction == 19 || faction < 1 || faction > 99) return false;
-  hkw::Note(Bytes("你不是"_gbk) + Tqe_ManManager::FactionNameOf(19) + Bytes("弟子"_gbk));
-  return true;
-}
-
-std::span<const HotKeyRuleRow> hot_key_rules::WindowRows() {
+std::span<const HotKeyRuleRow> WindowRuleRows() {
   static constexpr HotKeyRuleRow kRows[] = {
       // Table F.
       {58118, 58118, RecallList, kWinF}, {48022, 48022, TravelPrompt, kWinF}, {58117, 58117, TravelPrompt, kWinF},
@@ -367,5 +362,17 @@ std::span<const HotKeyRuleRow> hot_key_rules::WindowRows() {
   };
   return kRows;
 }
+
+}  // namespace hot_key_window_rules
+
+bool hot_key_rules::OutsideFaction19() {
+  const Tqe_Role* role = Role();
+  const int faction = role != nullptr ? role->GetFactionId() : 0;
+  if (faction == 19 || faction < 1 || faction > 99) return false;
+  hot_key_steps::Note(Bytes("你不是"_gbk) + Tqe_ManManager::FactionNameOf(19) + Bytes("弟子"_gbk));
+  return true;
+}
+
+std::span<const HotKeyRuleRow> hot_key_rules::WindowRows() { return hot_key_window_rules::WindowRuleRows(); }
 
 }  // namespace xv
