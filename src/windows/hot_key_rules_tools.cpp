@@ -324,6 +324,17 @@ std::optional<Tqe_Role::FoundEntry> FindRecordedEntry(const HotKeyUse& use) {
   return Tqe_Role::FoundEntry{3, key.EntryIndex};
 }
 
+// The found entry marked in use as a tool and its cursor begun; the slot forgotten and pending.
+ToolOut ToolInHand(const HotKeyUse& use, std::optional<Tqe_Role::FoundEntry> found) {
+  if (found) {
+    hot_key_rules::SetEntryState(*found, kToolMark);
+    BeginToolCursor(use);
+  }
+  hkt::Forget(use.slot);
+  hkt::SetPendingSlot(use.slot);
+  return ToolOut::Done;
+}
+
 ToolOut GatheringTool(const HotKeyUse& use) {
   static constexpr std::array<std::uint16_t, 6> kOn9122{45403, 45423, 45007, 45021, 45034, 45038};
   static constexpr std::array<std::uint16_t, 6> kOn9123{45401, 45421, 45010, 45023, 45035, 45039};
@@ -337,13 +348,7 @@ ToolOut GatheringTool(const HotKeyUse& use) {
     role->Tool.ToolValue = 0;
     role->Tool.ToolSubValue = 0;
   }
-  if (const std::optional<Tqe_Role::FoundEntry> found = FindRecordedEntry(use)) {
-    hot_key_rules::SetEntryState(*found, kToolMark);
-    BeginToolCursor(use);
-  }
-  hkt::Forget(use.slot);
-  hkt::SetPendingSlot(use.slot);
-  return ToolOut::Done;
+  return ToolInHand(use, FindRecordedEntry(use));
 }
 
 ToolOut FishingTool(const HotKeyUse& use) {
@@ -357,13 +362,7 @@ ToolOut FishingTool(const HotKeyUse& use) {
     hkt::MissingPort("advanced fishing level");
   }
   if (level <= 30) return hkt::Note("捕鱼技能等级不足"_gbk), ToolOut::Done;
-  if (const std::optional<Tqe_Role::FoundEntry> found = hkt::Find(use)) {
-    hot_key_rules::SetEntryState(*found, kToolMark);
-    BeginToolCursor(use);
-  }
-  hkt::Forget(use.slot);
-  hkt::SetPendingSlot(use.slot);
-  return ToolOut::Done;
+  return ToolInHand(use, hkt::Find(use));
 }
 
 ToolOut ItemCursorTool(const HotKeyUse& use) {

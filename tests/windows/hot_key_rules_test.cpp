@@ -12,6 +12,7 @@
 #include "screens/qe_control_form.h"
 #include "screens/qe_text_input_form.h"
 #include "ui/ods_form.h"
+#include "ui/qe_menu_handler.h"
 #include "windows/hot_key_use_fixture.h"
 #include "windows/ods_item_form.h"
 #include "windows/ods_text_input_form.h"
@@ -48,6 +49,8 @@ class HotKeyRulesTest : public HotKeyUseTest {
     ASSERT_NE(cursor, nullptr);
   }
   void TearDown() override {
+    if (TOds_TextInputForm* open = TextInputDialog()) open->CloseDialog();
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->ProcessQueues();
     GlobalInstance<Tmir_HighLevelSkill>::Destroy();
     HotKeyUseTest::TearDown();
   }
