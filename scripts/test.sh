@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (tests, fuzz targets, benchmarks) with
-# AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs every test.
+# AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs every test; the
+# threaded code's tests also run under ThreadSanitizer.
 # Prints the build and test times at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,6 +30,8 @@ status=0
 # One test per core: the end-to-end runs keep the scripted server in lockstep with the client's
 # frames, so they run as fast as the cores allow and their answers land on fixed frames.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
+# The code that runs on threads of its own again, under ThreadSanitizer (a small build of its own).
+bash "$root/scripts/tsan.sh" || status=$?
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 echo "build $(minutes $((built - started))), tests $(minutes $((SECONDS - built))) on $(nproc) cores"
 exit $status

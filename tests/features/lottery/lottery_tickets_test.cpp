@@ -1,30 +1,18 @@
 // The lottery's tickets: counting, the packages' orders, the rows, and the worker that fills the
-// packed store (stopped, finished, its results against the direct listing).
+// packed store (in lottery_worker_test.cpp).
 #include <gtest/gtest.h>
 
-#include <thread>
 #include <vector>
 
 #include "core/small_utils.h"
 #include "features/lottery/lottery_tickets.h"
+#include "lottery_ticket_listing.h"
 
 namespace xv {
 namespace {
 
-Bytes Nums(std::initializer_list<int> numbers) {
-  Bytes out;
-  for (int n : numbers) out += static_cast<char>(n);
-  return out;
-}
-
-std::vector<LotteryTicket> All(const PackageNumbers& p) {
-  std::vector<LotteryTicket> out;
-  ForEachPackageTicket(p, [&](const LotteryTicket& t) {
-    out.push_back(t);
-    return true;
-  });
-  return out;
-}
+using lottery_test::All;
+using lottery_test::Nums;
 
 TEST(LotteryTickets, CountCombinationsAgainstPascalsTriangle) {
   // Every n <= 49, k <= 6 against the triangle built by addition.
@@ -70,43 +58,6 @@ TEST(LotteryTickets, PackagesListInTheGamesOrder) {
 TEST(LotteryTickets, RowsOfTheListAndOfTheOwnPick) {
   EXPECT_EQ(TicketRow({1, 2, 3, 4, 5, 10}), "01 ,02 ,03 ,04 ,05 ,10");
   EXPECT_EQ(PlainTicketRow({3, 7, 12, 25, 33, 49}), "3, 7, 12, 25, 33, 49");
-}
-
-TEST(LotteryTickets, TheWorkerListsWhatTheDirectListingDoes) {
-  Bytes thirteen;
-  for (int n = 1; n <= 13; ++n) thirteen += static_cast<char>(n * 3);
-  const PackageNumbers p{PackageKind::Full, thirteen, {}, 0};
-  ASSERT_EQ(PackageCount(p), 1716u);
-  PackedTickets store;
-  ASSERT_TRUE(store.Reserve(PackageCount(p)));
-  {
-    TB_AddComposeNums worker(p, store);
-    worker.Start();
-    while (!worker.Finished()) std::this_thread::yield();
-  }
-  const auto direct = All(p);
-  ASSERT_EQ(store.Count(), direct.size());
-  for (std::size_t i = 0; i < direct.size(); ++i) ASSERT_EQ(store.At(i), direct[i]) << i;
-  // No room past the reserved count.
-  EXPECT_FALSE(store.AppendReserved({1, 2, 3, 4, 5, 6}));
-}
-
-TEST(LotteryTickets, AStoppedWorkerIsJoinedAndKeepsWhatItListed) {
-  Bytes all;
-  for (int n = 1; n <= 49; ++n) all += static_cast<char>(n);
-  const PackageNumbers p{PackageKind::Full, all, {}, 0};
-  PackedTickets store;
-  ASSERT_TRUE(store.Reserve(PackageCount(p)));
-  TB_AddComposeNums worker(p, store);
-  worker.Start();
-  while (store.Count() == 0) std::this_thread::yield();
-  worker.Stop();
-  EXPECT_TRUE(worker.Finished());
-  const std::uint64_t listed = store.Count();
-  EXPECT_GT(listed, 0u);
-  EXPECT_LT(listed, PackageCount(p));
-  EXPECT_EQ(store.At(0), (LotteryTicket{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(store.Count(), listed);
 }
 
 }  // namespace
