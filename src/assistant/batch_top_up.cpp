@@ -64,18 +64,14 @@ void TForm4::Present() {
 
 void TForm4::FormCreate() {
   const auto add = [this](const char* name, SideControlKind kind, platform::SideRect r) -> SideControl& {
-    SideControl c;
-    c.name = name;
-    c.kind = kind;
-    c.bounds = r;
-    return window_.Add(std::move(c));
+    return window_.Add(name, kind, -1, r);
   };
   add("Label2", SideControlKind::Label, {8, 7, 204, 13});
   add("Memo1", SideControlKind::Memo, {7, 23, 249, 281});
   add("Button1", SideControlKind::Button, {301, 24, 100, 25}).onClick = [this] { Button1Click(); };
   add("Button2", SideControlKind::Button, {301, 64, 100, 25}).onClick = [this] { Button2Click(); };
   add("Label1", SideControlKind::Label, {264, 96, 48, 13});
-  add("Memo2", SideControlKind::Memo, {262, 118, 179, 186});
+  add("Memo2", SideControlKind::Memo, {262, 118, 179, 186}).readOnly = true;
   window_.Place(kTopUpPlace);
   window_.onShow = [this] { FormShow(); };
   BatchState = kStopped;

@@ -106,13 +106,7 @@ void TForm3::SetView(std::unique_ptr<platform::SideWindowView> view) {
 void TForm3::AddControls() {
   const auto add = [this](const char* name, SideControlKind kind, int page, platform::SideRect r,
                           std::string_view caption = {}) -> SideControl& {
-    SideControl c;
-    c.name = name;
-    c.kind = kind;
-    c.page = page;
-    c.bounds = r;
-    c.caption = std::string(caption);
-    return window_.Add(std::move(c));
+    return window_.Add(name, kind, page, r, caption);
   };
   using K = SideControlKind;
   // The page tabs and the menu entry.
@@ -174,8 +168,7 @@ void TForm3::AddControls() {
 
   // Page 3: synthesis and donations.
   add("grp1", K::Group, kPageSynthesis, {8, 28, 556, 110});
-  SideControl& chk1 = add("chk1", K::CheckBox, kPageSynthesis, {16, 44, 120, 16});
-  (void)chk1;
+  add("chk1", K::CheckBox, kPageSynthesis, {16, 44, 120, 16});
   add("cbb1", K::List, kPageSynthesis, {140, 44, 180, 16}).onChange = [this] { cbb1Change(); };
   add("lbl8", K::Label, kPageSynthesis, {16, 68, 80, 16});
   add("edt1", K::NumberField, kPageSynthesis, {96, 68, 60, 16});
@@ -195,25 +188,16 @@ void TForm3::AddControls() {
   // The hidden pages: the plain options of "战斗一" and the study page.
   add("GroupBox2", K::Group, kPageBattle, {8, 28, 556, 200});
   for (int n = 12; n <= 24; ++n) {
-    const std::string name = "CheckBox" + std::to_string(n);
-    SideControl c;
-    c.name = name;
-    c.kind = K::CheckBox;
-    c.page = kPageBattle;
-    c.bounds = {16 + (n - 12) % 3 * 180, 44 + (n - 12) / 3 * 24, 170, 16};
-    if (n == 14) c.onChange = [this] { SendFastWalk(); };
-    window_.Add(std::move(c));
+    SideControl& box = window_.Add("CheckBox" + std::to_string(n), K::CheckBox, kPageBattle,
+                                   {16 + (n - 12) % 3 * 180, 44 + (n - 12) / 3 * 24, 170, 16});
+    if (n == 14) box.onChange = [this] { SendFastWalk(); };
   }
   add("Button6", K::Button, kPageBattle, {16, 200, 80, 20}).onClick = [this] {
     for (int n = 12; n <= 24; ++n) window_.SetChecked("CheckBox" + std::to_string(n), false);
   };
   for (int n = 35; n <= 50; ++n) {
-    SideControl c;
-    c.name = "CheckBox" + std::to_string(n);
-    c.kind = K::CheckBox;
-    c.page = kPageStudy;
-    c.bounds = {16 + (n - 35) % 4 * 130, 44 + (n - 35) / 4 * 24, 120, 16};
-    window_.Add(std::move(c));
+    window_.Add("CheckBox" + std::to_string(n), K::CheckBox, kPageStudy,
+                {16 + (n - 35) % 4 * 130, 44 + (n - 35) / 4 * 24, 120, 16});
   }
   add("ComboBox16", K::List, kPageStudy, {16, 160, 180, 16}).onChange = [this] {
     FillPracticeArts();

@@ -51,12 +51,6 @@ Bytes MaskedCardNumber(std::string_view card) {
 
 namespace xv {
 
-bool CarriesCardSecret(std::uint8_t code, std::string_view body) {
-  constexpr std::uint8_t kCardTopUp = 120, kRawRequest = 193, kCardAnswer = 146, kMonthCard = 8;
-  if (code == kCardTopUp || code == kCardAnswer) return true;
-  return code == kRawRequest && !body.empty() && static_cast<std::uint8_t>(body[0]) == kMonthCard;
-}
-
 std::string LoggableBody(std::uint8_t code, std::string_view body, std::size_t maxBytes) {
   if (CarriesCardSecret(code, body)) return "(withheld)";
   return HexDump(body, maxBytes);

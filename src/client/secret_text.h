@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/byte_string.h"
+#include "core/card_secret.h"
 
 namespace xv {
 
@@ -32,9 +33,6 @@ class SecretText {
 // A card number shown to the player keeps only its last four characters in the clear.
 Bytes MaskedCardNumber(std::string_view card);
 
-// The messages that carry a prepaid card (the top-ups 120 and 193/8 out, the answer 146 in):
-// their bodies are never written to a log.
-bool CarriesCardSecret(std::uint8_t code, std::string_view body);
 // The bytes of a message for a log line: a hex dump of at most maxBytes, or only the size for a
 // message that carries a card.
 std::string LoggableBody(std::uint8_t code, std::string_view body, std::size_t maxBytes);

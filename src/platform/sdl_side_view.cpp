@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/clipboard.h"
 #include "platform/code_page.h"
 
 namespace xv::platform {
@@ -101,6 +102,9 @@ bool SdlSideWindowView::Handle(const SDL_Event& e) {
       const int row = (e.button.y - c->bounds.y) / kSideListRow;
       switch (c->kind) {
         case SideControlKind::NumberField: n.focus = name; break;
+        case SideControlKind::Memo:
+          if (!c->readOnly) n.focus = name;
+          break;
         case SideControlKind::List:  // a drop-down list steps to its next line
           if (!c->lines.empty()) w.Select(name, (c->selection + 1) % static_cast<int>(c->lines.size()));
           break;
@@ -119,13 +123,15 @@ bool SdlSideWindowView::Handle(const SDL_Event& e) {
       return e.button.windowID == id;
     case SDL_TEXTINPUT:
       if (e.text.windowID != id) return false;
-      if (!n.focus.empty() && w.Find(n.focus)) w.TypeText(n.focus, e.text.text);
+      if (!n.focus.empty() && w.Find(n.focus)) w.TypeText(n.focus, Utf8ToGbk(e.text.text));
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.windowID != id) return false;
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE && !n.focus.empty() && w.Find(n.focus))
-        w.Type(n.focus, 8);
+      if (e.type != SDL_KEYDOWN || n.focus.empty() || !w.Find(n.focus)) return true;
+      if (e.key.keysym.sym == SDLK_BACKSPACE) w.Type(n.focus, 8);
+      if (e.key.keysym.sym == SDLK_RETURN) w.Type(n.focus, '\n');
+      if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) w.TypeText(n.focus, SdlClipboard().Text());
       return true;
     default:
       return false;

@@ -25,6 +25,16 @@ SideControl& SideWindow::Add(SideControl control) {
   return controls_.emplace_back(std::move(control));
 }
 
+SideControl& SideWindow::Add(std::string name, SideControlKind kind, int page, SideRect bounds, std::string_view caption) {
+  SideControl c;
+  c.name = std::move(name);
+  c.kind = kind;
+  c.page = page;
+  c.bounds = bounds;
+  c.caption = std::string(caption);
+  return Add(std::move(c));
+}
+
 SideControl* SideWindow::Find(std::string_view name) {
   for (SideControl& c : controls_)
     if (c.name == name) return &c;
@@ -131,6 +141,10 @@ void SideWindow::DoubleClick(std::string_view name) {
 
 void SideWindow::Type(std::string_view name, char ch) {
   SideControl& c = At(name);
+  if (Usable(c) && c.kind == SideControlKind::Memo && !c.readOnly) {
+    TypeIntoMemo(c, ch);
+    return;
+  }
   if (!Usable(c) || c.kind != SideControlKind::NumberField) return;
   const bool digit = ch >= '0' && ch <= '9';
   if (c.digitsOnly && !digit && ch != kSideBackspace) return;
@@ -141,6 +155,21 @@ void SideWindow::Type(std::string_view name, char ch) {
     text.push_back(ch);
   }
   SetText(name, text);
+}
+
+void SideWindow::TypeIntoMemo(SideControl& c, char ch) {
+  if (ch == '\r') return;  // a pasted CR LF is one line break
+  if (ch == '\n') {
+    c.lines.emplace_back();
+  } else if (ch == kSideBackspace) {
+    if (!c.lines.empty() && !c.lines.back().empty()) c.lines.back().pop_back();
+    else if (!c.lines.empty()) c.lines.pop_back();
+  } else {
+    if (c.lines.empty()) c.lines.emplace_back();
+    c.lines.back().push_back(ch);
+  }
+  ++revision_;
+  if (c.onChange) c.onChange();
 }
 
 void SideWindow::TypeText(std::string_view name, std::string_view text) {

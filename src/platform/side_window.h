@@ -38,6 +38,7 @@ struct SideControl {
   std::vector<std::string> lines;
   std::vector<std::uint8_t> levels;  // trees: 0 a top-level line, 1 a child, one per line
   bool digitsOnly = false;
+  bool readOnly = false;  // a memo that only the program writes
   // A field's text or a box's state changed (by the program too), or the player chose a line.
   std::function<void()> onChange;
   std::function<void()> onClick;
@@ -52,6 +53,7 @@ class SideWindow {
 
   // Controls keep their place in memory for the window's life.
   SideControl& Add(SideControl control);
+  SideControl& Add(std::string name, SideControlKind kind, int page, SideRect bounds, std::string_view caption = {});
   SideControl* Find(std::string_view name);
   const SideControl* Find(std::string_view name) const;
   // The named control; a name the window lacks is a programming error (std::logic_error).
@@ -95,7 +97,9 @@ class SideWindow {
   // Ignored on a control that is disabled or hidden. A check box flips (onChange), then onClick.
   void Click(std::string_view name);
   void DoubleClick(std::string_view name);
-  // A typed character into a field: digits-only fields take 0..9 and backspace (8) alone.
+  // A typed character into a field: digits-only fields take 0..9 and backspace (8) alone. A memo
+  // that is not read-only takes every character, a line feed starting a new line (a carriage
+  // return is dropped) and backspace taking the last character back (or an empty last line).
   void Type(std::string_view name, char c);
   void TypeText(std::string_view name, std::string_view text);
   // The player chooses a line of a list or a tree (onChange).
@@ -110,6 +114,7 @@ class SideWindow {
 
  private:
   bool Usable(const SideControl& c) const;
+  void TypeIntoMemo(SideControl& c, char ch);
 
   std::string caption_;
   SideRect placement_;

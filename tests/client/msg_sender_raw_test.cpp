@@ -8,6 +8,7 @@
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
+#include "client/secret_text.h"
 #include "core/auto_synthesis_key.h"
 #include "core/qe_util.h"
 #include "support/client/sent_records.h"
@@ -76,6 +77,24 @@ TEST_F(RawRequests, SynthesisTakesOneSerialOnlyForKindThree) {
   EXPECT_EQ(sent[0].size(), 13u);
   EXPECT_EQ(sent[0].substr(9), FromHex("00000000"));
   EXPECT_EQ(sender->GetActionSerial(), 0x13);
+}
+
+TEST(CardSecrets, CardBodiesNeverReachALog) {
+  const std::string card = "1234567890";
+  struct Case {
+    std::uint8_t code;
+    std::string body;
+    bool withheld;
+  };
+  const std::vector<Case> cases = {
+      {120, "\x0a\x00" + card, true},  {146, "\x00\x01\x00\x00\x00" + card, true},
+      {193, "\x08" + card, true},      {193, "\x05", false},
+      {193, "", false},                {11, card, false},
+  };
+  for (const Case& c : cases) {
+    const std::string logged = LoggableBody(c.code, c.body, 64);
+    EXPECT_EQ(logged == "(withheld)", c.withheld) << int(c.code);
+  }
 }
 
 }  // namespace

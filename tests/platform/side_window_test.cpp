@@ -80,6 +80,19 @@ TEST_F(SideWindowTest, ClicksReachOnlyUsableControlsOfTheActivePage) {
   EXPECT_EQ(w.ControlAt(15, 35), nullptr);
 }
 
+TEST_F(SideWindowTest, AMemoTakesLinesUnlessItIsReadOnly) {
+  SideControl memo;
+  memo.name = "Memo";
+  memo.kind = SideControlKind::Memo;
+  w.Add(memo);
+  w.TypeText("Memo", "ab\r\ncd");
+  w.Type("Memo", 8);
+  EXPECT_EQ(w.At("Memo").lines, (std::vector<std::string>{"ab", "c"}));
+  w.At("Memo").readOnly = true;
+  w.Type("Memo", 'x');
+  EXPECT_EQ(w.At("Memo").lines.back(), "c");
+}
+
 TEST_F(SideWindowTest, TheNullViewFollowsTheModel) {
   auto view = MakeSideWindowView(Backend::Null);
   auto* null = dynamic_cast<NullSideWindowView*>(view.get());
