@@ -1,4 +1,6 @@
 #include "app/game_wiring.h"
+
+#include "app/assistant_link.h"
 #include "app/own_notice_link.h"
 
 #include <algorithm>
@@ -194,7 +196,11 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
   // The QR-code manager is not built yet.
-  hooks.createRankUnionAndQrManager = [] { CreateRankUnion(); };
+  // Last of the main window's creation: the assistant and the batch top-up beside it.
+  hooks.createRankUnionAndQrManager = [backend = platform.backend()] {
+    CreateRankUnion();
+    CreateAssistantWindows(backend);
+  };
   // The battle pictures and random table live with the surfaces.
   hooks.createSurfaceObjects = [](const SurfaceBudgets&) {
     TGU& gu = BattleCtrl();
@@ -226,6 +232,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   };
   // The frame knows a battle by the scene's kind; special battles pace their frames.
   hooks.frame.sceneKind = [] { return WorldSceneKind(); };
+  hooks.frame.assistantTick = [] { AssistantFrameStep(); };
   hooks.frame.isSpecialBattleOn = [] { return IsSpecialBattleOn(); };
   // The battle's layers are the scene's drawing, under the windows; its talk box goes over them.
   hooks.frame.drawBattleView = [](platform::BackSurface&) { BattleCtrl().DrawTalkBoxLayer(); };
@@ -243,6 +250,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
 }
 
 void FreeGameHooks() {
+  FreeAssistantWindows();
   DestroySystemButtons();
   ResetBattleCtrl();
   DestroyUiSystem();
@@ -368,6 +376,7 @@ void RegisterGameHandlers() {
   ConnectEconomyFeature();
   ConnectSeaFeature();
   ConnectLottery();
+  ConnectAssistant();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
 }

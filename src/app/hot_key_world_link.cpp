@@ -1,5 +1,7 @@
 #include "app/hot_key_world_link.h"
 
+#include "app/assistant_link.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -119,6 +121,7 @@ class GameHotKeyWorld final : public HotKeyWorld {
     if (Tqe_MsgSender* sender = Sender()) sender->SendMapWindowRequest();
   }
   void TakeScreenshot() override { ShootScreen(); }
+  void ToggleAssistant() override { ToggleAssistantPanel(); }
   std::optional<OwnLeapState> OwnLeap() override {
     const Tqe_Role* role = Role();
     if (role == nullptr) return std::nullopt;

@@ -526,6 +526,18 @@ class Tqe_MsgSender {
   // Both duel rows send nothing for character id 0.
   void SendDuelInvite(std::uint32_t invitedId);
   void SendDuelReply(std::uint32_t inviterId, int answer);
+  // 0xC1 4 2: the claim of today's daily-login gift.
+  void SendDayLoginClaim();
+  // 0xC1 3 3: the assistant's synthesis of a recipe; kind 3 takes the next action serial, any
+  // other kind sends 0 there.
+  void SendAutoSynthesis(int kind, std::uint16_t recipe);
+  // 0x78: one prepaid card (source 1 the batch top-up, 0 a single card); 0xC1 8: a month card.
+  // The texts are sent as given (the callers test their lengths); the built bytes are wiped
+  // after queuing and the connection keeps them out of every log.
+  void SendCardTopUp(std::string_view cardNumber, std::string_view cardPassword, int source);
+  void SendMonthCardTopUp(std::string_view cardNumber, std::string_view cardPassword, int flag);
+  // 0xC1 5: the recharge screens' state asked again.
+  void SendRechargeRefresh();
   // The chat input's item-link block that every chat message carries.
   Bytes ChatLinkBlock() const { return LinkBlock(); }
 
@@ -641,6 +653,7 @@ class Tqe_MsgSender {
   MapPosition OwnPosition() const;
   std::uint32_t FrameClock() const;
   void Queue(const Bytes& message);
+  void SendSecretPair(const Bytes& head, std::string_view first, std::string_view second, int last);
   void Note(std::string_view text) const;
   void SendRaceSteps(int fromX, int fromY, int toX, int toY);
 

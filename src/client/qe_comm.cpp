@@ -24,7 +24,10 @@ Tqe_Commute::Tqe_Commute() {
   InstallDefaultEvents(gameSocket_);
   InstallDefaultEvents(transferSocket_);
   receiver_.SetErrorSink([](std::string_view text, std::string_view data) {
-    LogError(std::string(text) + " " + HexDump(data));
+    // A refused packet may hold any record, a card top-up answer among them: only its size and
+    // header bytes are logged, never the bodies after them.
+    constexpr std::size_t kLoggedHeaderBytes = 4;
+    LogError(std::string(text) + " (" + std::to_string(data.size()) + " bytes) " + HexDump(data, kLoggedHeaderBytes));
   });
   SetRequestSink([this](const std::string& request) { QueueMessage(request); });
 }

@@ -158,7 +158,7 @@ void Tqe_StageCtrl::Tick() {
 Tqe_StageCtrl::RecordOutcome Tqe_StageCtrl::HandleReceivedRecord(std::uint8_t code, std::string_view body) {
   const auto dropped = [&](const std::string& why) {
     LogError("message " + std::to_string(code) + " dropped" + why + ", " + std::to_string(body.size()) +
-             " bytes: " + HexDump(body, kLoggedBodyBytes));
+             " bytes: " + LoggableBody(code, body, kLoggedBodyBytes));
   };
   try {
     DispatchServerMessage(code, body);

@@ -48,3 +48,12 @@ Bytes MaskedCardNumber(std::string_view card) {
 }
 
 }  // namespace xv
+
+namespace xv {
+
+std::string LoggableBody(std::uint8_t code, std::string_view body, std::size_t maxBytes) {
+  if (CarriesCardSecret(code, body)) return "(withheld)";
+  return HexDump(body, maxBytes);
+}
+
+}  // namespace xv

@@ -2,10 +2,12 @@
 // is replaced or dropped, and never printed; readers must ask for its bytes by name.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/byte_string.h"
+#include "core/card_secret.h"
 
 namespace xv {
 
@@ -30,6 +32,10 @@ class SecretText {
 
 // A card number shown to the player keeps only its last four characters in the clear.
 Bytes MaskedCardNumber(std::string_view card);
+
+// The bytes of a message for a log line: a hex dump of at most maxBytes, or only the size for a
+// message that carries a card.
+std::string LoggableBody(std::uint8_t code, std::string_view body, std::size_t maxBytes);
 
 // Overwrites `size` bytes in a way the compiler keeps.
 void WipeBytes(char* data, std::size_t size);

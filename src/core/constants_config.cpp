@@ -25,6 +25,7 @@ constexpr KnownConstant kKnown[] = {
     {"word_list.key", kInt},
     {"event_text.key", kInt},
     {"map_travel.fixed_value", kInt},
+    {"auto_synthesis.fixed_value", kInt},
     {"protocol.key_table_seed", kInt},
     {"protocol.code_table_seed", kInt},
     {"protocol.packet_key_1", kInt},

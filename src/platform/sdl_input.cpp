@@ -1,5 +1,7 @@
 #include "platform/sdl_input.h"
 
+#include "platform/sdl_side_view.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -160,6 +162,7 @@ void SdlInput::WaitForEvents(int timeoutMs) {
 }
 
 void SdlInput::Translate(const SDL_Event& event, std::uint16_t keyboardModifiers) {
+  if (RouteSideWindowEvent(event)) return;
   ShiftState keys = ShiftOfModifiers(keyboardModifiers);
   switch (event.type) {
     case SDL_QUIT:

@@ -438,6 +438,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"inlay", "a strengthening result without a strengthening asked for"},
       {"fort", "puts the own ship to sea among forts that fire at it at fixed times"},
       {"hot-keys", "lowers 精 at a fixed time and gives the sample character only the hot-key items"},
+      {"assistant", "lowers the hit points at a fixed time and gives the sample character only the assistant's medicine"},
       {"dock", "makes the own character a captain in the dock at a fixed time, whatever he is doing"},
       {"depart", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"shop", "answers the woodcutter's talk with his shop in place of his question, and changes the own items"},

@@ -182,6 +182,9 @@ class PlaySession {
     return server_->Stdout();
   }
   std::filesystem::path Work() const { return work_.path(); }
+  // The client's resource root (the session's copy of the sample data), for files a test puts
+  // there before the client starts.
+  std::filesystem::path ResourceRoot() const { return data_.path() / "share"; }
   // The client's error logs (it runs in Work()), one after the other.
   std::string ErrorLogs() const {
     std::string text;

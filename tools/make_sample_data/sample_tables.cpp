@@ -1,6 +1,7 @@
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_stalls.h"
+#include "make_sample_data/sample_assistant.h"
 #include "make_sample_data/sample_hot_keys.h"
 
 #include <fstream>
@@ -131,6 +132,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   for (const ItemData& item : test::TooltipSampleItems()) items3.push_back(item);
   AddSampleStallItems(items3);
   AddSampleHotKeyItems(items3);
+  AddSampleAssistantItems(items3);
   AddSampleShopItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;

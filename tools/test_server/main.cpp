@@ -36,6 +36,8 @@
 // FOLDER as seeds of the server-message fuzz target (fixture_writers/record_sequence.h) and
 // exits.
 
+#include "core/card_secret.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -299,7 +301,8 @@ void Server::HandleMessage(int id, const ClientMessage& m) {
   if (m.code == kKeepAlive && m.body.empty()) {
     Report("KEEPALIVE " + std::to_string(id));
   } else {
-    Report("RECORD " + std::to_string(id) + " " + std::to_string(m.code) + " " + ToHex(m.body));
+    Report("RECORD " + std::to_string(id) + " " + std::to_string(m.code) + " " +
+           (CarriesCardSecret(static_cast<std::uint8_t>(m.code), m.body) ? Bytes("(withheld)") : ToHex(m.body)));
   }
   for (const Rule& r : rules_)
     if (r.code == m.code) Write(id, Packet(ServerRecord(r.replyCode, r.replyBody)));

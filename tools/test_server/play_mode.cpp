@@ -1,5 +1,7 @@
 #include "test_server/play_mode.h"
 
+#include "core/card_secret.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -16,6 +18,7 @@
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_assistant.h"
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_lottery.h"
@@ -231,6 +234,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
+  if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
@@ -579,6 +583,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(assistant_scene::kName) && !s.account.empty()) {
+    if (auto answer = assistant_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(hot_keys_scene::kName) && !s.account.empty()) {
     if (auto answer = hot_keys_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -594,8 +605,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {Record(answer->code, answer->body)};
     }
   }
-  report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body.substr(0, 64)) +
-         (m.body.size() > 64 ? "..." : ""));
+  if (CarriesCardSecret(static_cast<std::uint8_t>(m.code), m.body)) {
+    report(who + "message " + std::to_string(m.code) + " (" + std::to_string(m.body.size()) + " bytes withheld)");
+  } else {
+    report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body.substr(0, 64)) +
+           (m.body.size() > 64 ? "..." : ""));
+  }
   return {};
 }
 

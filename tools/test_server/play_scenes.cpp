@@ -15,6 +15,7 @@
 #include "fixture_writers/item_records.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
+#include "test_server/scene_assistant.h"
 #include "test_server/scene_hot_keys.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
@@ -439,6 +440,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           economy_scenes::InlayScene(),
           fort_scene::Scene(ownId),
           hot_keys_scene::Scene(ownId),
+          assistant_scene::Scene(ownId),
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
           shop_scene::Scene(),
           lottery_scene::Scene(),

@@ -44,6 +44,8 @@ GameInstall WriteGameInstall(const std::filesystem::path& base) {
   WriteFile(share / "dat" / "DayLoginItem.dat",
             CountedFileBytes<DayLoginItemRecord>({DayGifts(1, 100, 1)}));
   WriteFile(share / "dat" / "DirtyWord.Dat", WordListFileBytes({"bad"}));
+  // The assistant's travel table, empty (a missing one is reported at start).
+  WriteFile(share / "dat" / "PlugIn_MoveMap.dat", CountedFileBytes<MoveMapRecord>({}));
   WriteFile(share / "dat" / "KFLearn.dat", KFLearnFileBytes({}));
   WriteFile(share / "dat" / "KFAtr.dat", KFAttrFileBytes({{.art = 1027}}));
   const GlyphFileWriter glyphs;  // blank glyphs of both scripts

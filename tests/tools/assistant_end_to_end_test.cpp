@@ -1,0 +1,42 @@
+// The assistant in a real client on the null side window: the sample character's settings turn
+// the hit-point rule on; in the fight scene's battle, with his hit points fallen below the
+// rule's value, the assistant uses the sample medicine by itself and the server sees the use.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAssistantFightFrame = 700, kAssistantRun = 800;
+constexpr int kSampleCharacterId = 10001;
+
+TEST(AssistantEndToEnd, TheAssistantUsesTheMedicineInBattleUnprompted) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "assistant,fight"}), "");
+  const fs::path settings = session.ResourceRoot() / "prlfile" / ("PlugIn_" + std::to_string(kSampleCharacterId) + ".ini");
+  fs::create_directories(settings.parent_path());
+  std::ofstream(settings) << "[AutoUse]\r\nCheck_Life=1\r\nItem_Life=0\r\nValue_Life_Low=500\r\n";
+  std::ostringstream s;
+  s << LoginSteps() << kAssistantFightFrame << " fight 700123\n";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kAssistantRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"assistant: hit points fall to 100", "fight: the battle starts (209)",
+                           "assistant: use of 31011 answered (11)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  // Once: the answer's use leaves none of the medicine, and the rule switches itself off.
+  EXPECT_EQ(report.find("assistant: use of 31011", at + 1), std::string::npos) << report;
+}
+
+}  // namespace
+}  // namespace xv
