@@ -1,6 +1,8 @@
 // The trade joined to the game: its messages into the dispatcher and the family routers, the
 // windows that block it, and the refusal of switched-on items for every item rule.
 #include "app/game_wiring.h"
+#include "battle/battle_ports.h"
+#include "features/economy/bank.h"
 #include "features/economy/orb_inlay.h"
 #include "features/economy/orb_store.h"
 #include "features/economy/player_trade.h"
@@ -10,6 +12,7 @@
 #include "messages/estate_message.h"
 #include "messages/event_message.h"
 #include "messages/horse_shark_message.h"
+#include "messages/org_hall_message.h"
 #include "ui/window_registry.h"
 #include "windows/ods_drill_wugon.h"
 #include "world/characters/role/handover_rules.h"
@@ -37,6 +40,14 @@ void ConnectEconomyFeature() {
   EventRouter().Register(210, HandleStrengthenResult);
   TradeLinkSet().inlayOpen = [] { return OrbInlay() != nullptr && OrbInlay()->Visible; };
   HorseSharkRouter().Register(52, HandleMallFeaturedItems);
+  // The bank: its messages, the registry's Bank row that the clerk's talk and the convenience
+  // bank open by action number, and its close before a battle (other steps stay with their owners).
+  RegisterBankHandlers(OrgHallRouter());
+  RegisterBankWindow();
+  BattlePortSet().closeWindow = [earlier = BattlePortSet().closeWindow](BattleWindowStep step) {
+    if (step == BattleWindowStep::Bank) return TLF_BankHandle::CloseBank();
+    if (earlier) earlier(step);
+  };
   RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };
 }
 
