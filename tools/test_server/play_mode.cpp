@@ -17,6 +17,7 @@
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_hot_keys.h"
+#include "test_server/scene_bank.h"
 #include "test_server/scene_shop.h"
 
 namespace xv::test_server {
@@ -231,6 +232,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
+  if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
     sample.items = trade_scene::SampleItems();
@@ -564,6 +566,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(bank_scene::kName)) {
+    if (auto answer = bank_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(sail_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = sail_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -657,6 +666,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(shop_scene::kName)) {
     if (std::vector<Bytes> answer = shop_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "shop: the talk opens the shop (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(bank_scene::kName)) {
+    if (std::vector<Bytes> answer = bank_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "bank: the talk is granted the clerk's next service (125)");
       return answer;
     }
   }
