@@ -3,6 +3,7 @@
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
 #include "features/economy/bank.h"
+#include "features/economy/mail.h"
 #include "features/economy/orb_inlay.h"
 #include "features/economy/orb_store.h"
 #include "features/economy/player_trade.h"
@@ -13,6 +14,8 @@
 #include "messages/event_message.h"
 #include "messages/horse_shark_message.h"
 #include "messages/org_hall_message.h"
+#include "screens/control_bar_widgets.h"
+#include "screens/qe_control_form.h"
 #include "ui/window_registry.h"
 #include "windows/ods_drill_wugon.h"
 #include "world/characters/role/handover_rules.h"
@@ -47,6 +50,13 @@ void ConnectEconomyFeature() {
   BattlePortSet().closeWindow = [earlier = BattlePortSet().closeWindow](BattleWindowStep step) {
     if (step == BattleWindowStep::Bank) return TLF_BankHandle::CloseBank();
     if (earlier) earlier(step);
+  };
+  // Mail: its messages, the registry's mail rows, the mail button's requests and waiting mark.
+  RegisterMailHandlers();
+  RegisterMailWindows();
+  ConnectMailButton();
+  Ports().setMailWaiting = [](bool waiting) {
+    if (ControlForm() != nullptr && ControlForm()->Bird != nullptr) ControlForm()->Bird->SetMailWaiting(waiting);
   };
   RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };
 }
