@@ -18,6 +18,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_bank.h"
+#include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
 
 namespace xv::test_server {
@@ -568,6 +569,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(bank_scene::kName)) {
     if (auto answer = bank_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(mail_scene::kName)) {
+    if (auto answer = mail_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -29,6 +29,7 @@
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_bank.h"
+#include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
 
 namespace xv::test_server {
@@ -442,6 +443,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
           shop_scene::Scene(),
           bank_scene::Scene(),
+          mail_scene::Scene(),
   };
 }
 

@@ -342,7 +342,10 @@ void TVex_ListMailForm::PlaceThumb() {
     Thumb->SetTop(kListThumbTop + ListBox->FirstRow * (kListThumbBottom - kListThumbTop) / (rows - kVisibleRows));
 }
 
-void TVex_ListMailForm::Paint() { DrawMenuPicture(Picture, Left, Top, true); }
+// A background missing from the archives leaves the window undrawn rather than logging each frame.
+void TVex_ListMailForm::Paint() {
+  if (Picture >= 0) DrawMenuPicture(Picture, Left, Top, true);
+}
 
 void TVex_ListMailForm::PaintAndHitTest(PaintHandler& handler) {
   if (!PaintAndClaim(handler)) return;
@@ -443,7 +446,9 @@ void TVex_ReadMailForm::Reply() {
 
 void TVex_ReadMailForm::CloseReader() { QueueFreeWindow(Mail().MailReadWindow); }
 
-void TVex_ReadMailForm::Paint() { DrawMenuPicture(Picture, Left, Top, true); }
+void TVex_ReadMailForm::Paint() {
+  if (Picture >= 0) DrawMenuPicture(Picture, Left, Top, true);
+}
 
 void TVex_ReadMailForm::PaintAndHitTest(PaintHandler& handler) {
   if (!PaintAndClaim(handler)) return;
@@ -465,7 +470,9 @@ void TVex_EditMailForm::CloseEditor() {
   QueueFreeWindow(Mail().MailEditor);
 }
 
-void TVex_EditMailForm::Paint() { DrawMenuPicture(Picture, Left, Top, true); }
+void TVex_EditMailForm::Paint() {
+  if (Picture >= 0) DrawMenuPicture(Picture, Left, Top, true);
+}
 
 void TVex_EditMailForm::PaintAndHitTest(PaintHandler& handler) {
   if (!PaintAndClaim(handler)) return;
