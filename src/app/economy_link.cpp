@@ -2,6 +2,7 @@
 // windows that block it, and the refusal of switched-on items for every item rule.
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
+#include "features/economy/auction.h"
 #include "features/economy/bank.h"
 #include "features/economy/mail.h"
 #include "features/economy/orb_inlay.h"
@@ -12,12 +13,14 @@
 #include "messages/family_common.h"
 #include "messages/estate_message.h"
 #include "messages/event_message.h"
+#include "messages/battle_entry_cleanup.h"
 #include "messages/horse_shark_message.h"
 #include "messages/org_hall_message.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "ui/window_registry.h"
 #include "windows/ods_drill_wugon.h"
+#include "windows/qe_item_form.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 
@@ -57,6 +60,16 @@ void ConnectEconomyFeature() {
   ConnectMailButton();
   Ports().setMailWaiting = [](bool waiting) {
     if (ControlForm() != nullptr && ControlForm()->Bird != nullptr) ControlForm()->Bird->SetMailWaiting(waiting);
+  };
+  // The auction: its messages, the registry's Auction row, its forced closes and the
+  // inventory's pouch look when a pouch comes back from a failed auction.
+  RegisterAuctionHandlers();
+  RegisterAuctionWindow();
+  Ports().closeAuction = [] { return CloseAuctionByForce(); };
+  CleanupPorts().auctionOpen = [] { return AuctionWindow() != nullptr; };
+  CleanupPorts().closeAuctionForBattle = [] { CloseAuctionByForce(); };
+  AuctionLinkSet().pouchReturned = [] {
+    if (Tqe_ItemForm* inventory = InventoryForm()) inventory->ChooseLayout();
   };
   RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };
 }
