@@ -2,8 +2,11 @@
 // windows that block it, and the refusal of switched-on items for every item rule.
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
+#include "client/stage_services.h"
+#include "core/battle_presence.h"
 #include "features/economy/auction.h"
 #include "features/economy/bank.h"
+#include "features/economy/convenience_windows.h"
 #include "features/economy/mail.h"
 #include "features/economy/orb_inlay.h"
 #include "features/economy/orb_store.h"
@@ -21,6 +24,7 @@
 #include "ui/window_registry.h"
 #include "windows/ods_drill_wugon.h"
 #include "windows/qe_item_form.h"
+#include "world/scene/qe_scene.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 
@@ -71,6 +75,11 @@ void ConnectEconomyFeature() {
   AuctionLinkSet().pouchReturned = [] {
     if (Tqe_ItemForm* inventory = InventoryForm()) inventory->ChooseLayout();
   };
+  // The portable bank, logistics centre and escort agency opened from the bag.
+  RegisterConvenienceItemUses();
+  ConvenienceLinkSet().moneyLocked = [] { return Services().ownMoneyLocked && Services().ownMoneyLocked(); };
+  ConvenienceLinkSet().inBattle = [] { return BattleExists(); };
+  ConvenienceLinkSet().sceneId = [] { return SceneCtrl() != nullptr ? static_cast<int>(SceneCtrl()->MapId) : 0; };
   RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };
 }
 
