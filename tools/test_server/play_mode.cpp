@@ -17,6 +17,7 @@
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_hot_keys.h"
+#include "test_server/scene_auction.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
@@ -569,6 +570,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(bank_scene::kName)) {
     if (auto answer = bank_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(auction_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = auction_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

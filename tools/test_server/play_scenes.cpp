@@ -28,6 +28,7 @@
 #include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_auction.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
@@ -444,6 +445,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           shop_scene::Scene(),
           bank_scene::Scene(),
           mail_scene::Scene(),
+          auction_scene::Scene(),
   };
 }
 
