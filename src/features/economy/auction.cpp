@@ -12,6 +12,7 @@
 #include "core/gbk_text.h"
 #include "core/item_key.h"
 #include "core/xv_log.h"
+#include "features/economy/economy_windows.h"
 #include "features/economy/player_trade.h"
 #include "messages/family_common.h"
 #include "screens/screen_drawing.h"
@@ -56,11 +57,6 @@ struct AuctionUnit {
 AuctionUnit& Unit() {
   static AuctionUnit unit;
   return unit;
-}
-
-Tqe_MsgSender* AuctionSender() {
-  Tqe_StageCtrl* ctrl = StageCtrl();
-  return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
 }
 
 void AuctionNote(std::string_view text) { AddStageNote(text, 0); }
@@ -118,7 +114,7 @@ TLF_SellsMainForm* AuctionWindow() { return Unit().window.get(); }
 // --- the state ---
 
 TLF_SellsHandle::TLF_SellsHandle() {
-  if (Tqe_MsgSender* s = AuctionSender()) s->SendAuctionOpen();
+  if (Tqe_MsgSender* s = EconomySender()) s->SendAuctionOpen();
 }
 
 void OpenAuction() {
@@ -148,7 +144,7 @@ void TLF_SellsHandle::OnBidAmount(bool ok, std::int32_t amount) {
   const std::int32_t bid = std::max(amount, 0);
   // The counter byte, not the price, is what the bid must beat by more than the margin.
   if (bid > Channels[Channel % kAuctionChannels].Counter + kBidMargin) {
-    if (Tqe_MsgSender* s = AuctionSender()) s->SendAuctionBid(Channel, static_cast<std::uint32_t>(bid));
+    if (Tqe_MsgSender* s = EconomySender()) s->SendAuctionBid(Channel, static_cast<std::uint32_t>(bid));
     return;
   }
   AuctionNote(kSellsBidTooLow);
@@ -199,7 +195,7 @@ void TLF_SellsHandle::OnStartPrice(bool ok, std::int32_t amount) {
   if (n == 0) return;
   Staged.Count = static_cast<std::uint8_t>(n);
   PendingCount = 0;
-  if (Tqe_MsgSender* s = AuctionSender())
+  if (Tqe_MsgSender* s = EconomySender())
     s->SendAuctionSell(Channel + 1, Staged.ItemId, Staged.Value, Staged.SubValue, n, static_cast<std::uint32_t>(price));
 }
 
@@ -261,16 +257,8 @@ void TLF_SellsMainForm::CloseAuction() {
     handler->SetModal(false, nullptr);
     if (Tqe_TextInputForm* prompt = TextInputForm()) handler->SetWindowVisible(prompt, false);
   }
-  if (Tqe_MsgSender* s = AuctionSender()) s->SendAuctionClose();
-  if (unit.window) {
-    if (handler != nullptr) {
-      handler->RemoveWindow(unit.window.get());
-      unit.window->SetVisible(false);
-      handler->QueueFree(std::unique_ptr<Tqe_GrBasic>(unit.window.release()));
-    } else {
-      unit.window.reset();
-    }
-  }
+  if (Tqe_MsgSender* s = EconomySender()) s->SendAuctionClose();
+  DropEconomyWindow(unit.window);
   if (unit.state) {
     unit.state->Destroy();
     unit.state.reset();
@@ -420,19 +408,9 @@ void RegisterAuctionHandlers() {
   RegisterServerMessageHandler(60, HandleAuctionOfferStatus);
 }
 
-namespace {
-// The registry's Auction row: the auction window belongs to the auction's state, so the row
-// holds an empty door that never shows and opens the auction.
-class TLF_SellsDoor : public Tqe_Form {
- public:
-  void Paint() override {}
-  void PaintAndHitTest(PaintHandler&) override {}
-};
-}  // namespace
-
 void RegisterAuctionWindow() {
   RegisterWindowKind(RegisteredWindow::Auction,
-                     {[] { return std::make_unique<TLF_SellsDoor>(); }, [](Tqe_GrBasic&, std::int32_t, std::int32_t) { OpenAuction(); }});
+                     {[] { return std::make_unique<EconomyRegistryDoor>(); }, [](Tqe_GrBasic&, std::int32_t, std::int32_t) { OpenAuction(); }});
 }
 
 }  // namespace xv

@@ -15,6 +15,7 @@
 #include "core/item_table.h"
 #include "resources/game_surfaces.h"
 #include "features/economy/bank_item_form.h"
+#include "features/economy/economy_windows.h"
 #include "messages/family_common.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
@@ -76,11 +77,6 @@ constexpr std::size_t kBankRecordBytes = 7, kCabinetRecordBytes = 6;
 
 void BankNote(std::string_view text) { AddStageNote(text, 0); }
 
-Tqe_MsgSender* BankSender() {
-  Tqe_StageCtrl* ctrl = StageCtrl();
-  return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
-}
-
 void HideTalkWindow() {
   if (Tqe_TalkForm* talk = TalkForm()) talk->SetVisible(false);
 }
@@ -102,23 +98,6 @@ void ShowModal(Tqe_GrBasic* window) {
   window->SetVisible(true);
   handler->SetFocusControl(window);
   handler->SetModal(true, window);
-}
-
-// A window of an ended visit: out of the window manager and freed after the frame.
-template <typename W>
-void DropWindow(std::unique_ptr<W>& window) {
-  if (!window) return;
-  Tqe_MenuHandler* handler = MenuHandler();
-  if (handler == nullptr) {
-    window.reset();
-    return;
-  }
-  handler->UnqueueShow(window.get());
-  handler->UnqueueHide(window.get());
-  if (handler->ModalWindow == window.get()) handler->SetModal(false, window.get());
-  handler->RemoveWindow(window.get());
-  window->SetVisible(false);
-  handler->QueueFree(std::unique_ptr<Tqe_GrBasic>(window.release()));
 }
 
 std::unique_ptr<TLF_BankHandle>& HandleSlot() { return Bank().handle; }
@@ -177,8 +156,8 @@ BankUnit& Bank() {
 
 TLF_BankHandle::TLF_BankHandle() {
   BankUnit& unit = Bank();
-  DropWindow(unit.storageList);
-  DropWindow(unit.depositWindow);
+  DropEconomyWindow(unit.storageList);
+  DropEconomyWindow(unit.depositWindow);
   unit.storageList = std::make_unique<TLF_BankReciveObjForm>();
   unit.depositWindow = std::make_unique<TLF_BankItemForm>();
   unit.depositWindow->UpdateScrollRanges();
@@ -207,8 +186,8 @@ void FreeBankHandle() {
 void DiscardBank() {
   BankUnit& unit = Bank();
   FreeBankHandle();
-  DropWindow(unit.storageList);
-  DropWindow(unit.depositWindow);
+  DropEconomyWindow(unit.storageList);
+  DropEconomyWindow(unit.depositWindow);
   unit = BankUnit{};
 }
 
@@ -257,7 +236,7 @@ void TLF_BankHandle::AskDepositMoney() {
       return FreeBankHandle();
     }
     PortableBankCharge();
-    if (Tqe_MsgSender* s = BankSender()) s->SendBankMoney(0, static_cast<std::uint32_t>(*n));
+    if (Tqe_MsgSender* s = EconomySender()) s->SendBankMoney(0, static_cast<std::uint32_t>(*n));
   });
 }
 
@@ -274,7 +253,7 @@ void TLF_BankHandle::AskWithdrawMoney() {
         return FreeBankHandle();
       }
       PortableBankCharge();
-      if (Tqe_MsgSender* s = BankSender()) s->SendBankMoney(1, static_cast<std::uint32_t>(*n));
+      if (Tqe_MsgSender* s = EconomySender()) s->SendBankMoney(1, static_cast<std::uint32_t>(*n));
     });
   HideTalkWindow();
 }
@@ -294,7 +273,7 @@ void TLF_BankHandle::AskRemittance() {
       if (!yes || n == -1 || handle == nullptr) return;
       if (n >= 0 && !HasEnoughMoney(static_cast<std::uint32_t>(n))) return BankNote(kBankShortOfMoney);
       PortableBankCharge();
-      if (Tqe_MsgSender* s = BankSender()) s->SendBankRemit(static_cast<std::uint32_t>(n), handle->PayeeName);
+      if (Tqe_MsgSender* s = EconomySender()) s->SendBankRemit(static_cast<std::uint32_t>(n), handle->PayeeName);
     });
   });
 }
@@ -331,7 +310,7 @@ void TLF_BankHandle::WithdrawOne(std::int32_t row) {
   if (row < 0 || row >= kBankRecordRoom) return;
   const BankRecord& r = Records[static_cast<std::size_t>(row)];
   if (r.ItemId == 0) return;
-  if (Tqe_MsgSender* s = BankSender()) s->SendDepositItem(kBankTakeOut, r.ItemId, r.Value, r.SubValue, 1);
+  if (Tqe_MsgSender* s = EconomySender()) s->SendDepositItem(kBankTakeOut, r.ItemId, r.Value, r.SubValue, 1);
 }
 
 void TLF_BankHandle::OnWithdrawAmountAnswer(bool ok, std::int32_t n) {
@@ -340,7 +319,7 @@ void TLF_BankHandle::OnWithdrawAmountAnswer(bool ok, std::int32_t n) {
     PortableBankCharge();
     const BankRecord& r = Records[static_cast<std::size_t>(row)];
     if (n >= 0 && n <= 65535)
-      if (Tqe_MsgSender* s = BankSender()) s->SendDepositItem(kBankTakeOut, r.ItemId, r.Value, r.SubValue, n);
+      if (Tqe_MsgSender* s = EconomySender()) s->SendDepositItem(kBankTakeOut, r.ItemId, r.Value, r.SubValue, n);
   }
   if (TLF_BankReciveObjForm* window = Bank().storageList.get()) {
     if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(true, window);
@@ -426,7 +405,7 @@ void HandleBankItem(Tqe_StageCtrl&, std::string_view body) {
     AddStageChatLine(line, kChatClerk, 0, 0);
     const ItemKey item{id, value, ItemRecord(id).fullValue};
     for (int i = 0; i < count; ++i) role->AddItem(item, ItemState::Ready);
-    if (Tqe_MsgSender* s = BankSender()) s->SendOpenBank();
+    if (Tqe_MsgSender* s = EconomySender()) s->SendOpenBank();
   }
 }
 
@@ -503,7 +482,7 @@ void OnPayRentAnswer(bool ok, std::int32_t fee) {
   if (!ok) return;
   const Tqe_Role* role = Role();
   if (fee < 0 || (role != nullptr && role->Money >= static_cast<std::uint32_t>(fee))) {
-    if (Tqe_MsgSender* s = BankSender()) s->SendPayMonthlyRent(fee);
+    if (Tqe_MsgSender* s = EconomySender()) s->SendPayMonthlyRent(fee);
     return;
   }
   BankNote(kRentShort);
@@ -696,16 +675,6 @@ void RegisterBankHandlers(SubCodeRouter& hall) {
   hall.Register(12, HandleCabinetTaken);
 }
 
-namespace {
-// The registry's instance of the Bank row: the bank is a visit, not a window, so its row holds
-// an empty door that never shows.
-class TLF_BankDoor : public Tqe_Form {
- public:
-  void Paint() override {}
-  void PaintAndHitTest(PaintHandler&) override {}
-};
-}  // namespace
-
 void RunBankAction(std::int32_t action) {
   switch (action) {
     case 7: BankHandle().AskDepositMoney(); break;
@@ -718,7 +687,7 @@ void RunBankAction(std::int32_t action) {
 }
 
 void RegisterBankWindow() {
-  RegisterWindowKind(RegisteredWindow::Bank, {[] { return std::make_unique<TLF_BankDoor>(); },
+  RegisterWindowKind(RegisteredWindow::Bank, {[] { return std::make_unique<EconomyRegistryDoor>(); },
                                               [](Tqe_GrBasic&, std::int32_t a, std::int32_t) { RunBankAction(a); }});
 }
 

@@ -10,6 +10,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "features/economy/bank.h"
+#include "features/economy/economy_windows.h"
 #include "resources/script_setting.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
@@ -35,11 +36,6 @@ constexpr std::uint16_t kDepositPouch = 40943, kDepositHintInk = 0xFFE0;
 constexpr std::uint32_t kDepositTooltipMs = 400;
 constexpr std::uint8_t kNoSub = 255, kDepositStore = 0;
 constexpr int kMaxLikeCount = 255;
-
-Tqe_MsgSender* DepositSender() {
-  Tqe_StageCtrl* ctrl = StageCtrl();
-  return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
-}
 
 const RoleItemEntry* EntryAt(int tab, int index) {
   const Tqe_Role* role = Role();
@@ -233,7 +229,7 @@ void TLF_BankHandle::AskStorageFee(std::uint16_t id, std::uint16_t value, std::u
   FeeItemId = id;
   FeeItemValue = value;
   FeeItemSub = sub;
-  if (Tqe_MsgSender* s = DepositSender()) s->SendBankStoreRecord(id, value, sub);
+  if (Tqe_MsgSender* s = EconomySender()) s->SendBankStoreRecord(id, value, sub);
 }
 
 void TLF_BankItemForm::ConfirmDeposit(bool ok, std::int32_t n) {
@@ -252,7 +248,7 @@ void TLF_BankItemForm::ConfirmDeposit(bool ok, std::int32_t n) {
           runs.emplace_back(i, 1);
         else
           ++runs.back().second;
-      Tqe_MsgSender* sender = DepositSender();
+      Tqe_MsgSender* sender = EconomySender();
       const auto send = [&](const std::pair<std::size_t, std::size_t>& run) {
         if (sender != nullptr)
           sender->SendDepositItem(kDepositStore, bank->PendingIds[run.first], bank->PendingValues[run.first],

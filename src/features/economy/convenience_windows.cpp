@@ -8,6 +8,7 @@
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
 #include "features/economy/bank.h"
+#include "features/economy/economy_windows.h"
 #include "features/economy/mail.h"
 #include "resources/qe_chinese.h"
 #include "screens/screen_drawing.h"
@@ -29,11 +30,6 @@ constexpr int kSpecialSceneA = 1744, kSpecialSceneB = 1755;
 std::unique_ptr<Tmir_ConvenienceForm>& Instance() {
   static std::unique_ptr<Tmir_ConvenienceForm> window;
   return window;
-}
-
-Tqe_MsgSender* ConvenienceSender() {
-  Tqe_StageCtrl* ctrl = StageCtrl();
-  return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
 }
 
 bool MenuLinkSays(const std::function<bool()>& f) { return f && f(); }
@@ -106,13 +102,7 @@ void Tmir_ConvenienceForm::ShowModal() {
 
 void Tmir_ConvenienceForm::CloseAndFree() {
   std::unique_ptr<Tmir_ConvenienceForm> window = std::move(Instance());
-  if (!window) return;
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, window.get());
-    handler->RemoveWindow(window.get());
-    window->SetVisible(false);
-    handler->QueueFree(std::unique_ptr<Tqe_GrBasic>(window.release()));
-  }
+  DropEconomyWindow(window);
 }
 
 std::int32_t Tmir_ConvenienceForm::LineAt(std::int32_t x, std::int32_t y) const {
@@ -153,7 +143,7 @@ Tmir_VIBank::Tmir_VIBank()
                                                "4. 我想领取寄放的物品"_gbk, "5. 我想汇钱给别人"_gbk, "6. 我想要离开"_gbk}) {}
 
 bool Tmir_VIBank::RunLine(std::int32_t line) {
-  Tqe_MsgSender* s = ConvenienceSender();
+  Tqe_MsgSender* s = EconomySender();
   switch (line) {
     case 0: BankHandle().AskDepositMoney(); return true;
     case 1:
@@ -180,7 +170,7 @@ Tmir_VIExpress::Tmir_VIExpress()
                                                "7. 我想要离开"_gbk}) {}
 
 bool Tmir_VIExpress::RunLine(std::int32_t line) {
-  Tqe_MsgSender* s = ConvenienceSender();
+  Tqe_MsgSender* s = EconomySender();
   if (s == nullptr) return true;
   switch (line) {
     case 0: s->SendLogisticsCmd42(); break;
@@ -213,7 +203,7 @@ bool Tmir_VIBodyGuard::RunLine(std::int32_t line) {
       LogInfo("TLF_BodyGaurdHandle.OpenSendItems! the consignment window is not built yet");
     } else {
       Escort()->kind = 2;
-      if (Tqe_MsgSender* s = ConvenienceSender()) s->SendCmd62();
+      if (Tqe_MsgSender* s = EconomySender()) s->SendCmd62();
     }
   }
   return true;

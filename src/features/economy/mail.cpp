@@ -14,6 +14,7 @@
 #include "core/item_key.h"
 #include "core/item_table.h"
 #include "core/xv_log.h"
+#include "features/economy/economy_windows.h"
 #include "features/economy/player_trade.h"
 #include "messages/family_common.h"
 #include "screens/control_bar_widgets.h"
@@ -53,11 +54,6 @@ Tqe_BirdButton* Bird() {
   return bar != nullptr ? bar->Bird : nullptr;
 }
 
-Tqe_MsgSender* MailSender() {
-  Tqe_StageCtrl* ctrl = StageCtrl();
-  return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
-}
-
 void SetAllRead(std::uint8_t value) {
   if (Tqe_BirdButton* bird = Bird()) bird->AllRead = value;
 }
@@ -65,18 +61,6 @@ void SetAllRead(std::uint8_t value) {
 Bytes Censored(std::string_view text) { return CensorText(text); }
 
 Bytes FirstBytes(std::string_view text, std::size_t room) { return Bytes(text.substr(0, std::min(room, text.size()))); }
-
-// A mail window out of the window manager, freed after the frame.
-template <typename W>
-void QueueFreeWindow(std::unique_ptr<W>& window) {
-  if (!window) return;
-  Tqe_MenuHandler* handler = MenuHandler();
-  if (handler == nullptr) return window.reset();
-  if (handler->ModalWindow == window.get()) handler->SetModal(false, window.get());
-  handler->RemoveWindow(window.get());
-  window->SetVisible(false);
-  handler->QueueFree(std::unique_ptr<Tqe_GrBasic>(window.release()));
-}
 
 template <typename W>
 W& EnsureMailWindow(std::unique_ptr<W>& window) {
@@ -124,9 +108,9 @@ MailUnit& Mail() {
 
 void DiscardMail() {
   MailUnit& unit = Mail();
-  QueueFreeWindow(unit.MailListWindow);
-  QueueFreeWindow(unit.MailReadWindow);
-  QueueFreeWindow(unit.MailEditor);
+  DropEconomyWindow(unit.MailListWindow);
+  DropEconomyWindow(unit.MailReadWindow);
+  DropEconomyWindow(unit.MailEditor);
   unit = MailUnit{};
   Escort().reset();
   PostOffice().reset();
@@ -252,7 +236,7 @@ TVex_ListMailForm::TVex_ListMailForm() {
   ListBox->SetFontColor(0xFFFF);
   ListBox->VisibleRows = kVisibleRows;
   ListBox->OnRequestMail = [](std::uint8_t index) {
-    if (Tqe_MsgSender* s = MailSender()) s->SendCmd58Bytes({index}, 0);
+    if (Tqe_MsgSender* s = EconomySender()) s->SendCmd58Bytes({index}, 0);
   };
   UpButton = &MailButton(*this, 362, 113, 12, 12, "bok003", false);
   UpButton->OnClick = [this] { ScrollUp(); };
@@ -295,7 +279,7 @@ void TVex_ListMailForm::DeleteChecked() {
   std::vector<std::uint8_t> marked;
   for (std::size_t i = 0; i < ListBox->Marks.size() && i <= 0xFF; ++i)
     if (ListBox->Marks[i] == "1") marked.push_back(static_cast<std::uint8_t>(i));
-  if (Tqe_MsgSender* s = MailSender()) s->SendCmd66Bytes(marked, static_cast<int>(marked.size()) - 1);
+  if (Tqe_MsgSender* s = EconomySender()) s->SendCmd66Bytes(marked, static_cast<int>(marked.size()) - 1);
   TVex_Mail* mails = Mail().ListMail.get();
   for (std::size_t i = ListBox->Marks.size(); i-- > 0;) {
     if (ListBox->Marks[i] != "1") continue;
@@ -318,7 +302,7 @@ void TVex_ListMailForm::WriteNew() { OpenMailEditor({}, {}); }
 
 void TVex_ListMailForm::CloseList() {
   SetMailButtonState(0);
-  QueueFreeWindow(Mail().MailListWindow);
+  DropEconomyWindow(Mail().MailListWindow);
 }
 
 void TVex_ListMailForm::ScrollUp() {
@@ -434,7 +418,7 @@ void TVex_ReadMailForm::Reply() {
   const Bytes title = mails->Titles[0];
   if (std::string_view(title).substr(0, kConfession.size()) == kConfession) {
     // The confession editor comes with the full mail editor; the board is asked for already.
-    if (Tqe_MsgSender* s = MailSender()) s->SendMailListRequest(1);
+    if (Tqe_MsgSender* s = EconomySender()) s->SendMailListRequest(1);
     LogInfo("TVex_ReadMailForm.Reply! the confession editor is not built yet");
     return CloseReader();
   }
@@ -444,7 +428,7 @@ void TVex_ReadMailForm::Reply() {
   Focus(&editor);
 }
 
-void TVex_ReadMailForm::CloseReader() { QueueFreeWindow(Mail().MailReadWindow); }
+void TVex_ReadMailForm::CloseReader() { DropEconomyWindow(Mail().MailReadWindow); }
 
 void TVex_ReadMailForm::Paint() {
   if (Picture >= 0) DrawMenuPicture(Picture, Left, Top, true);
@@ -467,7 +451,7 @@ TVex_EditMailForm::TVex_EditMailForm() {
 void TVex_EditMailForm::CloseEditor() {
   Mail().ServiceLetter = false;
   SetMailButtonState(0);
-  QueueFreeWindow(Mail().MailEditor);
+  DropEconomyWindow(Mail().MailEditor);
 }
 
 void TVex_EditMailForm::Paint() {
@@ -608,18 +592,8 @@ void RegisterMailHandlers() {
   RegisterServerMessageHandler(77, HandleJobLists);
 }
 
-namespace {
-// The registry's rows of the mail windows: the windows belong to the mail unit, so the rows
-// hold an empty door that never shows and open the unit's windows.
-class TVex_MailDoor : public Tqe_Form {
- public:
-  void Paint() override {}
-  void PaintAndHitTest(PaintHandler&) override {}
-};
-}  // namespace
-
 void RegisterMailWindows() {
-  RegisterWindowKind(RegisteredWindow::MailList, {[] { return std::make_unique<TVex_MailDoor>(); },
+  RegisterWindowKind(RegisteredWindow::MailList, {[] { return std::make_unique<EconomyRegistryDoor>(); },
                                                   [](Tqe_GrBasic&, std::int32_t, std::int32_t) {
                                                     MailUnit& unit = Mail();
                                                     if (!unit.ListMail) unit.ListMail = std::make_unique<TVex_Mail>();
@@ -629,7 +603,7 @@ void RegisterMailWindows() {
                                                     SetMailButtonState(1);
                                                   }});
   // The first argument 1 writes to customer service.
-  RegisterWindowKind(RegisteredWindow::MailEditor, {[] { return std::make_unique<TVex_MailDoor>(); },
+  RegisterWindowKind(RegisteredWindow::MailEditor, {[] { return std::make_unique<EconomyRegistryDoor>(); },
                                                     [](Tqe_GrBasic&, std::int32_t a, std::int32_t) {
                                                       OpenMailEditor({}, {});
                                                       Mail().ServiceLetter = a == 1;
@@ -640,7 +614,7 @@ void RegisterMailWindows() {
 void ConnectMailButton() {
   ControlFormHooks& hooks = ControlFormServices();
   hooks.requestMail = [] {
-    if (Tqe_MsgSender* s = MailSender()) s->SendBirdMessage();
+    if (Tqe_MsgSender* s = EconomySender()) s->SendBirdMessage();
   };
   hooks.openMailEditor = [] { OpenMailEditor({}, {}); };
 }
