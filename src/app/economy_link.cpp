@@ -1,6 +1,13 @@
 // The trade joined to the game: its messages into the dispatcher and the family routers, the
 // windows that block it, and the refusal of switched-on items for every item rule.
 #include "app/game_wiring.h"
+#include "battle/battle_ports.h"
+#include "client/stage_services.h"
+#include "core/battle_presence.h"
+#include "features/economy/auction.h"
+#include "features/economy/bank.h"
+#include "features/economy/convenience_windows.h"
+#include "features/economy/mail.h"
 #include "features/economy/orb_inlay.h"
 #include "features/economy/orb_store.h"
 #include "features/economy/player_trade.h"
@@ -9,9 +16,15 @@
 #include "messages/family_common.h"
 #include "messages/estate_message.h"
 #include "messages/event_message.h"
+#include "messages/battle_entry_cleanup.h"
 #include "messages/horse_shark_message.h"
+#include "messages/org_hall_message.h"
+#include "screens/control_bar_widgets.h"
+#include "screens/qe_control_form.h"
 #include "ui/window_registry.h"
 #include "windows/ods_drill_wugon.h"
+#include "windows/qe_item_form.h"
+#include "world/scene/qe_scene.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 
@@ -37,6 +50,36 @@ void ConnectEconomyFeature() {
   EventRouter().Register(210, HandleStrengthenResult);
   TradeLinkSet().inlayOpen = [] { return OrbInlay() != nullptr && OrbInlay()->Visible; };
   HorseSharkRouter().Register(52, HandleMallFeaturedItems);
+  // The bank: its messages, the registry's Bank row that the clerk's talk and the convenience
+  // bank open by action number, and its close before a battle (other steps stay with their owners).
+  RegisterBankHandlers(OrgHallRouter());
+  RegisterBankWindow();
+  BattlePortSet().closeWindow = [earlier = BattlePortSet().closeWindow](BattleWindowStep step) {
+    if (step == BattleWindowStep::Bank) return TLF_BankHandle::CloseBank();
+    if (earlier) earlier(step);
+  };
+  // Mail: its messages, the registry's mail rows, the mail button's requests and waiting mark.
+  RegisterMailHandlers();
+  RegisterMailWindows();
+  ConnectMailButton();
+  Ports().setMailWaiting = [](bool waiting) {
+    if (ControlForm() != nullptr && ControlForm()->Bird != nullptr) ControlForm()->Bird->SetMailWaiting(waiting);
+  };
+  // The auction: its messages, the registry's Auction row, its forced closes and the
+  // inventory's pouch look when a pouch comes back from a failed auction.
+  RegisterAuctionHandlers();
+  RegisterAuctionWindow();
+  Ports().closeAuction = [] { return CloseAuctionByForce(); };
+  CleanupPorts().auctionOpen = [] { return AuctionWindow() != nullptr; };
+  CleanupPorts().closeAuctionForBattle = [] { CloseAuctionByForce(); };
+  AuctionLinkSet().pouchReturned = [] {
+    if (Tqe_ItemForm* inventory = InventoryForm()) inventory->ChooseLayout();
+  };
+  // The portable bank, logistics centre and escort agency opened from the bag.
+  RegisterConvenienceItemUses();
+  ConvenienceLinkSet().moneyLocked = [] { return Services().ownMoneyLocked && Services().ownMoneyLocked(); };
+  ConvenienceLinkSet().inBattle = [] { return BattleExists(); };
+  ConvenienceLinkSet().sceneId = [] { return SceneCtrl() != nullptr ? static_cast<int>(SceneCtrl()->MapId) : 0; };
   RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };
 }
 

@@ -28,6 +28,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/qe_editor.h"
 #include "world/characters/role/qe_role.h"
+#include "messages/org_hall_message.h"
 #include "world/scene/qe_scene.h"
 #include "world/characters/qe_man.h"
 #include "ui/game_clock.h"
@@ -122,6 +123,7 @@ void RegisterFamilyHandlers() {
   RegisterMiscFeatureHandlers();
   RegisterSectAndChildHandlers();
   RegisterPlayerInfoHandler();
+  RegisterOrgHallHandler();
 }
 
 }  // namespace xv

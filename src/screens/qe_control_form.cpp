@@ -235,6 +235,12 @@ Tqe_ControlForm::Tqe_ControlForm() {
     HotKeyCells[static_cast<std::size_t>(i)] = &cell;
   }
   Bird = &NewChild<Tqe_BirdButton>();
+  Bird->requestMail = [] {
+    if (Hooks().requestMail) Hooks().requestMail();
+  };
+  Bird->openMailEditor = [] {
+    if (Hooks().openMailEditor) Hooks().openMailEditor();
+  };
   Bird->secondLogState = [this] { return SecondLogState; };
   Bird->secondLogTop = [] {
     const auto& hook = Hooks().secondLogTop;

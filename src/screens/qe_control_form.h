@@ -115,6 +115,9 @@ struct ControlFormHooks {
   std::function<void(int kind, const std::vector<std::pair<std::int32_t, std::int32_t>>& places)> placeEventNpcs;
   // A random value 0..n-1 (0).
   std::function<std::int32_t(std::int32_t n)> random;
+  // The mail button's requests: the waiting mail fetched, the mail editor opened (nothing).
+  std::function<void()> requestMail;
+  std::function<void()> openMailEditor;
 };
 ControlFormHooks& ControlFormServices();
 

@@ -443,6 +443,9 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"depart", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"shop", "answers the woodcutter's talk with his shop in place of his question, and changes the own items"},
       {"lottery", "answers the woodcutter's talk with the ticket window in place of his question, and raises the own money"},
+      {"bank", "answers the woodcutter's talk with the bank clerk's services in place of his question, and changes the own items"},
+      {"mail", "tells of new mail at a fixed time over whatever the player does"},
+      {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);
@@ -633,6 +636,38 @@ TEST(PlayServerProgram, InLockstepAnswersAndStepsComeBeforeTheirFramesAcknowledg
   EXPECT_EQ(readAfter, (std::map<std::uint64_t, std::vector<int>>{{0, {1}}, {1, {30, 49, 20}}, {7, {8}}, {10, {49}}}))
       << server.Stdout();
   comm.Disconnect();
+}
+
+// The auction scene answers the auction's requests: the opening with a channel's offer, a bid
+// with the highest bid, a rival's outbid and the sale to the bidder after all.
+TEST(PlayModeAuction, TheSceneOffersTakesTheBidOutbidsAndSells) {
+  ClearConstants();
+  ReloadProtocolConstants();
+  Tqe_Commute comm;
+  Tqe_MsgSender sender{comm};
+  PlayServer server{test_server::PlayOptions{"sample", {"auction"}}};
+  sender.SetLoginTexts("", "1.0.0.1");
+  server.FramesDone(0);
+  EnterTheWorld(server, sender, comm);
+  std::uint64_t frames = 0;
+  const auto wait = [&](std::uint64_t ms) {
+    frames += ms / 20;
+    server.FramesDone(frames);
+    std::vector<int> codes;
+    for (const auto& [connection, record] : server.DueRecords(server.Now(), [](const std::string&) {}))
+      codes.push_back(static_cast<std::uint8_t>(record[(static_cast<std::uint8_t>(record[0]) == 0xFB ? 5 : 4) - 1]));
+    return codes;
+  };
+  wait(1000);
+  const auto send = [&](std::uint8_t code, const Bytes& body) {
+    server.Handle(1, ClientMessage{code, body}, [](const std::string&) {});
+  };
+  send(0x34, {});
+  EXPECT_EQ(wait(20), std::vector<int>{55});
+  send(0x36, Bytes("\x01", 1) + fixture::Le32(300));
+  EXPECT_EQ(wait(20), std::vector<int>{58});
+  EXPECT_EQ(wait(300), std::vector<int>{58});
+  EXPECT_EQ(wait(300), std::vector<int>{56});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
+#include "make_sample_data/sample_bank.h"
 #include "make_sample_data/sample_npc_services.h"
 
 #include <stdexcept>
@@ -115,6 +116,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   shop.Param = kSampleShopService;
   if (pack.AddEffect(shop) != kSampleShopEffect) throw std::logic_error("sample shop effect misplaced");
   AddSampleLotteryEffect(pack);
+  AddSampleBankEffects(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

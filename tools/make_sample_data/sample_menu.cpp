@@ -1,4 +1,5 @@
 #include "make_sample_data/sample_menu.h"
+#include "make_sample_data/sample_mail.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_stalls.h"
@@ -578,6 +579,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : LotteryWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : TradeWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MallWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : MailWindowPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

@@ -20,6 +20,9 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_hot_keys.h"
+#include "test_server/scene_auction.h"
+#include "test_server/scene_bank.h"
+#include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_lottery.h"
 
@@ -236,6 +239,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
+  if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
     sample.items = trade_scene::SampleItems();
@@ -576,6 +580,27 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(bank_scene::kName)) {
+    if (auto answer = bank_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(auction_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = auction_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(mail_scene::kName)) {
+    if (auto answer = mail_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(sail_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = sail_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -680,6 +705,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(shop_scene::kName)) {
     if (std::vector<Bytes> answer = shop_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "shop: the talk opens the shop (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(bank_scene::kName)) {
+    if (std::vector<Bytes> answer = bank_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "bank: the talk is granted the clerk's next service (125)");
       return answer;
     }
   }

@@ -29,6 +29,9 @@
 #include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_auction.h"
+#include "test_server/scene_bank.h"
+#include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_lottery.h"
 
@@ -444,6 +447,9 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
           shop_scene::Scene(),
           lottery_scene::Scene(),
+          bank_scene::Scene(),
+          mail_scene::Scene(),
+          auction_scene::Scene(),
   };
 }
 

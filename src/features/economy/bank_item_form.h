@@ -1,0 +1,76 @@
+// The bank's deposit window: the own four item lists as pages of 5 x 4 cells. A left click on a
+// cell stores one item, a right click asks how many of its like entries; either way the client
+// gathers the like entries as the pending group, asks the server the storage fee (0x71 → 136),
+// has the player confirm it and sends one 0x22 per run of equal sub-values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "ui/qe_button.h"
+#include "ui/qe_form.h"
+#include "ui/qe_image.h"
+
+namespace xv {
+
+class Tqe_ScrollBar;
+class Tqe_TabButton;
+class TLF_BankItemForm;
+
+class TLF_BankItemImage : public Tqe_Image {
+ public:
+  TLF_BankItemImage(TLF_BankItemForm& form, std::int32_t column, std::int32_t row);
+  void Paint() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  void MouseRightDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+
+  std::int32_t Column = 0;
+  std::int32_t Row = 0;
+  bool HoverRunning = false;
+  std::uint32_t HoverTick = 0;
+
+ private:
+  TLF_BankItemForm& form_;
+};
+
+struct PendingEntry {
+  std::uint16_t value = 0;
+  std::uint8_t sub = 0;
+};
+
+class TLF_BankItemForm : public Tqe_Form {
+ public:
+  static constexpr int kTabs = 4;
+  static constexpr int kColumns = 5, kRows = 4;
+
+  TLF_BankItemForm();
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+
+  void UpdateScrollRanges();
+  void SelectTab(int tab);
+  void RefreshCells();
+  void OnScroll();
+  void Pick(const TLF_BankItemImage& cell);
+  void AddPending(std::uint16_t id, std::uint16_t value, std::uint8_t sub);
+  void ConfirmDeposit(bool ok, std::int32_t n);
+  void OnClose();
+  // The item list entry a cell shows in the selected tab.
+  int EntryOf(std::int32_t column, std::int32_t row) const;
+  int SelectedTab() const { return Id; }
+
+  std::array<std::int32_t, kTabs> FirstRows{};
+  std::array<Tqe_TabButton*, kTabs> Tabs{};
+  std::array<TLF_BankItemImage*, kColumns * kRows> Cells{};
+  std::array<std::int32_t, kTabs> LastFirstRows{};
+  Tqe_ScrollBar* ScrollBar = nullptr;
+  Tqe_Button* CloseButton = nullptr;
+};
+
+// The entry of item list `tab` with this id whose sub-value is lowest and below 255.
+std::optional<PendingEntry> FindLowestSubEntry(int tab, std::uint16_t id);
+
+}  // namespace xv

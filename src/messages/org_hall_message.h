@@ -1,0 +1,17 @@
+// Message 180, the organisation halls' family: the first body byte is the sub-code, the rest goes
+// to the handler its feature registers (the hall cabinets list into the bank's storage list).
+#pragma once
+
+#include <string_view>
+
+namespace xv {
+
+class SubCodeRouter;
+class Tqe_StageCtrl;
+
+void HandleOrgHallMessage(Tqe_StageCtrl& ctrl, std::string_view body);
+SubCodeRouter& OrgHallRouter();
+// Message 180 into the dispatcher's table.
+void RegisterOrgHallHandler();
+
+}  // namespace xv

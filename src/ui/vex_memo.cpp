@@ -1,0 +1,201 @@
+#include "ui/vex_memo.h"
+
+#include <algorithm>
+
+#include "resources/game_surfaces.h"
+#include "resources/qe_cache_pic_db.h"
+#include "resources/qe_chinese.h"
+#include "ui/game_clock.h"
+#include "ui/qe_label.h"
+
+namespace xv {
+namespace {
+
+constexpr char kReturn = '\r';
+constexpr std::size_t kSetTextCut = 24;
+constexpr std::uint32_t kMemoBlinkMs = 250;
+
+bool IsLead(char c) { return static_cast<std::uint8_t>(c) >= 0x80; }
+
+// The 0-based starts of the characters of `text`, walking as the game does (a byte from 0x80 up
+// takes the next byte with it).
+template <typename Visit>
+void WalkChars(std::string_view text, Visit&& visit) {
+  for (std::size_t at = 0; at < text.size(); at += IsLead(text[at]) ? 2 : 1)
+    if (!visit(at, IsLead(text[at]) ? std::size_t{2} : std::size_t{1})) return;
+}
+
+// 1-based byte n ends a character of `text`.
+bool CharEndsAt(std::string_view text, std::int32_t n) {
+  bool ends = false;
+  WalkChars(text, [&](std::size_t at, std::size_t width) {
+    if (static_cast<std::int64_t>(at + width) == n) ends = true;
+    return static_cast<std::int64_t>(at + width) < n;
+  });
+  return ends;
+}
+
+}  // namespace
+
+TVex_Memo::TVex_Memo() {
+  FontColor = 0xFFFF;
+  BackColor = 0;
+  if (CachePicDBExists()) CaretPicture = CachePicDB().PictureByName("crt002");
+  Lines = {Bytes(1, kReturn)};
+}
+
+void TVex_Memo::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+  Tqe_GrBasic::SetBounds(left, top, width, height);
+  Reset();
+  LineChars = (Width - 8) / CharWidth;
+  VisibleRows = (Height - 8) / (CharHeight + 2);
+  LaidOut = 1;
+}
+
+void TVex_Memo::Reset() {
+  FirstLine = CaretCol = CaretRow = 0;
+  TextLeft = Left + 4;
+  TextTop = Top + 8;
+  Lines = {Bytes(1, kReturn)};
+  TotalLength = 1;
+  LineCount = 1;
+}
+
+void TVex_Memo::Clear() {
+  LineText.clear();
+  CurrentLength = 0;
+  Reset();
+}
+
+void TVex_Memo::SetText(std::string_view text) {
+  Clear();
+  if (text.empty()) return;
+  Lines.clear();
+  Bytes rest(text);
+  while (!rest.empty()) {
+    std::size_t passed = 0;
+    while (passed < kSetTextCut) passed += passed < rest.size() && IsLead(rest[passed]) ? 2 : 1;
+    if (rest.size() < passed) {
+      Lines.push_back(rest);
+      break;
+    }
+    Lines.push_back(rest.substr(0, passed) + " ");
+    rest.erase(0, passed);
+  }
+  LineText = Lines.front().substr(0, Lines.front().size() - 1);
+  CurrentLength = static_cast<std::int32_t>(LineText.size());
+  TotalLength = 0;
+  for (const Bytes& line : Lines) TotalLength += static_cast<std::int32_t>(line.size());
+  LineCount = static_cast<std::int32_t>(Lines.size());
+}
+
+void TVex_Memo::SetFontSize(std::uint8_t kind) {
+  FontSizeKind = kind;
+  if (kind == 0) CharWidth = 8, CharHeight = 18;
+  if (kind == 1) CharWidth = 10, CharHeight = 22;
+  if (kind == 2) CharWidth = 12, CharHeight = 27;
+}
+
+bool TVex_Memo::IsCharEnd(std::int32_t n) const {
+  if (n < 1 || n > CurrentLength) return false;
+  return CharEndsAt(LineText, n);
+}
+
+bool TVex_Memo::IsCharStart(std::int32_t n) const {
+  if (LineText.size() < 2 || n < 2 || n > CurrentLength) return true;
+  bool starts = false;
+  WalkChars(LineText, [&](std::size_t at, std::size_t) {
+    if (static_cast<std::int64_t>(at) + 1 == n) starts = true;
+    return static_cast<std::int64_t>(at) + 1 < n;
+  });
+  return starts;
+}
+
+std::int32_t TVex_Memo::UnitAfter(std::int32_t c) const {
+  if (c < 0 || c >= CurrentLength) return 0;
+  return IsCharEnd(c + 1) ? 1 : 2;
+}
+
+std::int32_t TVex_Memo::UnitBefore(std::int32_t c) const {
+  if (c == 0 || c > CurrentLength) return 0;
+  return IsCharStart(c) ? 1 : 2;
+}
+
+std::int32_t TVex_Memo::TrimLastChar(Bytes& line) {
+  if (line.size() <= 1) {
+    line.clear();
+    return -1;
+  }
+  if (line.size() == 2) {
+    line.erase(0, 1);
+    return 0;
+  }
+  const char terminator = line.back();
+  Bytes content = line.substr(0, line.size() - 1);
+  std::size_t last = 0;
+  WalkChars(content, [&](std::size_t at, std::size_t) {
+    last = at;
+    return true;
+  });
+  content.erase(last);
+  line = content + terminator;
+  return static_cast<std::int32_t>(content.size());
+}
+
+std::int32_t TVex_Memo::SnapColumn(std::int32_t c, std::string_view line) {
+  if (c <= 0) return 0;
+  if (c >= static_cast<std::int32_t>(line.size())) return static_cast<std::int32_t>(line.size());
+  std::int32_t snapped = c;
+  WalkChars(line, [&](std::size_t at, std::size_t width) {
+    if (width == 2 && static_cast<std::int64_t>(at) + 1 == c) snapped = c - 1;
+    return static_cast<std::int64_t>(at) < c;
+  });
+  return snapped;
+}
+
+Bytes TVex_Memo::SplitLine(Bytes& line) const {
+  if (static_cast<std::int32_t>(line.size()) > LineChars && LineChars > 0) {
+    const std::int32_t head = CharEndsAt(line, LineChars) ? LineChars : LineChars - 1;
+    Bytes first = line.substr(0, static_cast<std::size_t>(head));
+    line.erase(0, static_cast<std::size_t>(head));
+    return first;
+  }
+  Bytes whole = line;
+  line.clear();
+  return whole;
+}
+
+bool TVex_Memo::AtLineEnd() const {
+  const std::int32_t l = CaretLine();
+  if (l < 0 || l >= static_cast<std::int32_t>(Lines.size())) return false;
+  return static_cast<std::int32_t>(Lines[static_cast<std::size_t>(l)].size()) == CaretCol + 1;
+}
+
+void TVex_Memo::Paint() {
+  const WidgetPoint origin = ParentOrigin(*this);
+  const SurfaceView& surface = GameBackSurface();
+  if (ChineseExists())
+    for (std::int32_t r = 0; r < VisibleRows && FirstLine + r < static_cast<std::int32_t>(Lines.size()); ++r) {
+      if (FirstLine + r < 0) continue;
+      const Bytes& line = Lines[static_cast<std::size_t>(FirstLine + r)];
+      Chinese().DrawString(origin.x + TextLeft, origin.y + TextTop + r * (CharHeight + 2), 0, FontColor, BackColor, Width,
+                           CharHeight, std::string_view(line).substr(0, line.empty() ? 0 : line.size() - 1), surface, 1);
+    }
+  if (FrameClock - BlinkTime > kMemoBlinkMs) {
+    BlinkTime = FrameClock;
+    BlinkPhase = static_cast<std::uint8_t>(1 - BlinkPhase);
+  }
+  const bool steady = !Focused || ReadOnly == 1;
+  if (CaretRow < 0 || CaretRow >= VisibleRows || (!steady && BlinkPhase != 1) || !CachePicDBExists()) return;
+  CachePicDB().DrawPictureClipped(CaretPicture, surface, PixelRect{0, 0, 1, CharHeight},
+                                  origin.x + TextLeft + CaretCol * CharWidth,
+                                  origin.y + TextTop + CaretRow * (CharHeight + 2) - 1, false);
+}
+
+void TVex_Memo::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
+}
+
+}  // namespace xv

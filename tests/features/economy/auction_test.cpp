@@ -1,0 +1,204 @@
+// The auction: channel offers, bids and counters against the state, the results of the own
+// requests against the bag and money with and without an open auction, the bid and starting
+// price rules, and the forced close's mark.
+#include "features/economy/auction.h"
+
+#include <memory>
+
+#include "fixture_writers/auction_bodies.h"
+#include "messages/family_common.h"
+#include "messages/family_test_support.h"
+#include "platform/cursor.h"
+#include "screens/shared_dialogs.h"
+#include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_menu_handler.h"
+
+namespace xv::test {
+namespace {
+
+constexpr std::uint16_t kLotTea = 10006, kLotPouch = 40943;
+
+class AuctionTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    NameItem(kLotTea, 42, "茶叶");
+    ItemTable[42].kind = 20;
+    NameItem(kLotPouch, 43, "腰包");
+    ItemTable[43].kind = 20;
+    Role()->Money = 1000;
+    AddPlayer(5002, "买家");
+    RegisterAuctionHandlers();
+    AuctionLinkSet().pouchReturned = [this] { ++pouchLooks; };
+  }
+  void TearDown() override {
+    DiscardAuction();
+    AuctionLinkSet() = {};
+    Ctrl().Families.AuctionClosing = false;
+    FamilyTest::TearDown();
+  }
+  void Dispatch(std::uint8_t code, const Bytes& body) { DispatchToHandler(Ctrl(), code, body); }
+  // `n` teas set aside for an auction.
+  void SetAside(int n) {
+    for (int i = 0; i < n; ++i) Role()->AddItem({kLotTea, 0, 1}, ItemState::ForAuction);
+  }
+  int Count(ItemState state) const {
+    int n = 0;
+    const RoleItemList& list = Role()->ItemList(Role()->ListOfItem(kLotTea));
+    for (const RoleItemEntry& e : list.Entries)
+      if (e.ItemId == kLotTea && StateCodeOf(e.State) == StateByte(state)) ++n;
+    return n;
+  }
+
+  int pouchLooks = 0;
+  ToolkitScope toolkit;
+};
+
+TEST_F(AuctionTest, OffersFillTheirChannelAndStopAtBadFields) {
+  Dispatch(55, fixture::AuctionOfferBody(1, {kLotTea, 0, 1, 3}, 5002, 7, 500));
+  EXPECT_EQ(Auction(), nullptr);  // without an open auction nothing is kept
+  OpenAuction();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"34"}));
+  const std::vector<fixture::AuctionBatch> six(6, {kLotTea, 0, 1, 1});
+  EXPECT_THROW(Dispatch(55, fixture::AuctionOfferBody(2, {kLotTea, 0, 1, 3}, 5002, 7, 500, six)), RangeError);
+  const TChanelInfo& info = Auction()->Channels[1];
+  EXPECT_EQ(platform::GbkToUtf8(info.Batch.Name), "茶叶");
+  EXPECT_EQ(platform::GbkToUtf8(info.Bidder), "买家");
+  EXPECT_EQ(info.Price, 500);
+  EXPECT_EQ(info.Counter, 7);
+  EXPECT_EQ(info.Queue[4].ItemId, kLotTea);
+  // A channel outside 1..4, a negative bidder or price change nothing.
+  for (const Bytes& bad : {fixture::AuctionOfferBody(5, {kLotTea, 0, 1, 1}, 0, 0, 9), fixture::AuctionOfferBody(2, {kLotTea, 0, 1, 1}, -1, 0, 9),
+                           fixture::AuctionOfferBody(2, {kLotTea, 0, 1, 1}, 0, 0, -9)}) {
+    EXPECT_THROW(Dispatch(55, bad), RangeError);
+    EXPECT_EQ(Auction()->Channels[1].Price, 500);
+  }
+  // A new bid, and a counter that a forced close's mark ignores.
+  Dispatch(58, fixture::AuctionBidBody(9999, 2, 800));
+  EXPECT_EQ(Auction()->Channels[1].Price, 800);
+  EXPECT_EQ(Auction()->Channels[1].Counter, 0);
+  EXPECT_EQ(Auction()->Channels[1].Bidder, "");
+  Dispatch(60, fixture::AuctionCounterBody(2, 40));
+  EXPECT_EQ(Auction()->Channels[1].Counter, 40);
+  Ctrl().Families.AuctionClosing = true;
+  Dispatch(60, fixture::AuctionCounterBody(2, 41));
+  EXPECT_EQ(Auction()->Channels[1].Counter, 40);
+}
+
+TEST_F(AuctionTest, BidsMustBeatTheCounterByMoreThanAHundred) {
+  OpenAuction();
+  Dispatch(55, fixture::AuctionOfferBody(3, {kLotTea, 0, 1, 1}, 0, 0, 5000));
+  Ctrl().Commute().ClearSendQueues();
+  for (const auto& [amount, sent] : {std::pair{100, false}, std::pair{101, true}, std::pair{-5, false}}) {
+    services.Notes.clear();
+    Ctrl().Commute().ClearSendQueues();
+    Auction()->Bid(2);
+    TextInputForm()->Answer(true, std::to_string(amount));
+    EXPECT_EQ(Sent(), sent ? std::vector<std::string>{"360365000000"} : std::vector<std::string>{}) << amount;
+    EXPECT_EQ(Notes(), sent ? std::vector<std::string>{} : std::vector<std::string>{"您的喊价太低了"}) << amount;
+  }
+  // A channel without a batch asks nothing: an answer then bids nowhere.
+  Ctrl().Commute().ClearSendQueues();
+  Auction()->Bid(0);
+  TextInputForm()->Answer(true, "500");
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(AuctionTest, StartingPricesAndTheBatchGoingBack) {
+  OpenAuction();
+  SetAside(3);
+  TLF_SellsHandle& state = *Auction();
+  const auto fill = [&state](int n) {
+    for (int i = 0; i < n; ++i) state.Pending[0][static_cast<std::size_t>(i)] = {kLotTea, 0, 1, 0, 0, {}};
+    state.PendingCount = n;
+  };
+  fill(3);
+  state.OnStartPrice(true, kStartPriceLimit);
+  EXPECT_EQ(Notes().back(), "数目不能太大或零");
+  EXPECT_EQ(Count(ItemState::Ready), 3);
+  SetAside(2);
+  fill(2);
+  state.OnStartPrice(false, 0);
+  EXPECT_EQ(Count(ItemState::Ready), 5);
+  Ctrl().Commute().ClearSendQueues();
+  state.Channel = 1;
+  fill(2);
+  state.OnStartPrice(true, kStartPriceLimit - 1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"3502162700000102ff1ab700"}));
+  EXPECT_EQ(state.PendingCount, 0);
+  Ctrl().Commute().ClearSendQueues();
+  state.OnStartPrice(true, 10);
+  EXPECT_TRUE(Sent().empty());
+  // Closing with a batch pending gives it back.
+  Role()->ClearItemLists();
+  SetAside(1);
+  fill(1);
+  TLF_SellsMainForm::CloseAuction();
+  EXPECT_EQ(Count(ItemState::Ready), 1);
+  EXPECT_EQ(Auction(), nullptr);
+  EXPECT_EQ(AuctionWindow(), nullptr);
+}
+
+TEST_F(AuctionTest, ResultsApplyWithOrWithoutAnOpenAuction) {
+  const struct {
+    std::uint8_t kind;
+    std::vector<std::string> notes;
+    int ready, setAside;
+    std::uint32_t money;
+  } cases[] = {
+      {1, {"您的茶叶已经列入第2拍卖频道"}, 0, 3, 1000},
+      {2, {"该频道的拍卖物品已满"}, 3, 0, 1000},
+      {3, {"您的钱不够喔"}, 3, 0, 1000},
+      {4, {"您的茶叶已经拍卖成功"}, 0, 0, 77},
+      {5, {"拍卖失败"}, 3, 0, 1000},
+      {6, {"拍卖失败您的物品将存放于镖局"}, 0, 0, 1000},
+      {7, {"拍卖失败"}, 0, 0, 1000},
+      {8, {"您的茶叶将在第2频道拍卖"}, 0, 3, 1000},
+      {9, {"您已经成功买到茶叶"}, 3, 3, 77},
+      {10, {"您已经成功买到茶叶您的物品将存放于镖局"}, 0, 3, 77},
+      {11, {"您已经成功买到"}, 0, 3, 77},
+      {12, {}, 0, 3, 1000},
+  };
+  for (bool open : {false, true}) {
+    for (const auto& c : cases) {
+      Role()->ClearItemLists();
+      Role()->Money = 1000;
+      services.Notes.clear();
+      if (open) OpenAuction();
+      SetAside(3);
+      Dispatch(56, fixture::AuctionResultBody(c.kind, 2, {kLotTea, 0, 1, 3}, 77));
+      EXPECT_EQ(Notes(), c.notes) << int{c.kind} << " open " << open;
+      EXPECT_EQ(Count(ItemState::Ready), c.ready) << int{c.kind};
+      EXPECT_EQ(Count(ItemState::ForAuction), c.setAside) << int{c.kind};
+      EXPECT_EQ(Role()->Money, c.money) << int{c.kind};
+    }
+  }
+  // A negative value changes nothing; an empty body stops at once.
+  services.Notes.clear();
+  EXPECT_THROW(Dispatch(56, fixture::AuctionResultBody(2, 2, {kLotTea, 0, 1, 3}, -1)), RangeError);
+  EXPECT_TRUE(Notes().empty());
+  Dispatch(56, {});
+  // The pouch's look comes back only for the pouch.
+  Dispatch(56, fixture::AuctionResultBody(5, 1, {kLotPouch, 0, 1, 1}, 0));
+  EXPECT_EQ(pouchLooks, 1);
+}
+
+TEST_F(AuctionTest, AForcedCloseIsMarkedUntilTheNextResult) {
+  EXPECT_FALSE(CloseAuctionByForce());
+  OpenAuction();
+  SetAside(1);
+  Auction()->Pending[0][0] = {kLotTea, 0, 1, 0, 0, {}};
+  Ctrl().Commute().ClearSendQueues();
+  EXPECT_TRUE(CloseAuctionByForce());
+  EXPECT_TRUE(Ctrl().Families.AuctionClosing);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"2402"}));
+  EXPECT_EQ(Count(ItemState::Ready), 1);
+  Dispatch(56, fixture::AuctionResultBody(7, 1, {kLotTea, 0, 1, 1}, 0));
+  EXPECT_FALSE(Ctrl().Families.AuctionClosing);
+}
+
+}  // namespace
+}  // namespace xv::test
