@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "client/msg_sender.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/server_message_table.h"

@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/xv_log.h"
+#include "features/housing/home_furnishing.h"
 #include "features/housing/housing_world.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
@@ -119,19 +120,19 @@ TROV_KDraw::TROV_KDraw(const platform::GameFiles* files) {
   for (std::uint8_t& p : Phases) p = static_cast<std::uint8_t>(phase(random));
   if (files != nullptr) LoadPartFiles(*files);
   buildings_ = std::make_unique<TROV_KBuildingNPC>(*this);
+  editor_ = std::make_unique<HomeFurnishEditor>(*this);
 }
 
 TROV_KDraw::~TROV_KDraw() = default;
 
-void TROV_KDraw::SelectPart(int part) {
-  SelectedPart = static_cast<std::uint16_t>(part);
-  if (!ReadComponent(part)) Selected = TComponentInfo{};
-}
+void TROV_KDraw::SelectPart(int part) { editor_->SelectPart(part); }
 
 int TROV_KDraw::PlaceAtCell(int col, int row) {
   if (SelectedPart == 0) return TROV_KBuildingNPC::kNone;
-  return buildings_->AddEditRecord(SelectedPart, col, row, Selected.Width, Selected.Depth);
+  return editor_->PlaceAtCell(col, row);
 }
+
+void TROV_KDraw::ReturnToStock(int part) { editor_->ReturnToStock(editor_->GroupBaseOf(part)); }
 
 int TROV_KDraw::PlacePart(int part, int col, int row) {
   if (part <= 0 || !ReadComponent(part)) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/grid_geometry.h"
+#include "features/housing/home_editor_traits.h"
 #include "features/housing/home_handle.h"
 #include "features/housing/home_layout.h"
 #include "features/housing/part_files.h"
@@ -39,19 +40,21 @@ class TROV_KDraw {
   void LoadPartFiles(const platform::GameFiles& files) { Parts.Load(files); }
   // The component of `part` into the selected component; false when the record is unreadable.
   bool ReadComponent(int part) { return Parts.ReadRecord(part, Selected); }
-  // The selected part and its component (the furnishing tools complete the group bookkeeping).
+  // The selected part, its group and its component (the furnishing editor's selection).
   void SelectPart(int part);
   // The selected component's pieces into the drawing layers at a cell for furniture record
   // `owner`; the drawing layers come with the furnishing.
   void AddPieces(int /*col*/, int /*row*/, int /*owner*/) {}
-  // The player's placement of the selected part at a cell into the edited layout; the
-  // placement rules come with the furnishing. The record index or none.
+  // The player's placement of the selected part at a cell into the edited layout under the
+  // furnishing rules. The record index or none.
   int PlaceAtCell(int col, int row);
   // A part of a server layout placed on the floor in view at its anchor cell, with its file's
   // footprint; a part the file does not hold is skipped (logged). The record index or none.
   int PlacePart(int part, int col, int row);
-  // A unit of a part's group back to its stock; the group table comes with the furnishing.
-  void ReturnToStock(int /*part*/) {}
+  // A unit of a part's group back to its stock.
+  void ReturnToStock(int part);
+  HomeFurnishEditor& Editor() { return *editor_; }
+  const HomeFurnishEditor& Editor() const { return *editor_; }
 
   // Coordinates (world pixels; Cell{col, row}).
   MapPoint CellToPoint(Cell cell) const;
@@ -100,6 +103,8 @@ class TROV_KDraw {
   std::int32_t BuyUpStalls = 0, SellStalls = 0;
   // 1, 4, 5 or 7, from the house kind of the house in view.
   std::uint8_t HouseStyle = 0;
+  // The house kind (1..20) of the house in view, as its floor layout came (the reserved areas).
+  std::uint8_t HouseKind = 0;
   // The second-door state of the house in view (1 open, 2 closed); it chooses the door picture.
   std::uint8_t DoorState = 0;
   std::uint16_t MapId = 0;  // the floor set up last
@@ -110,6 +115,7 @@ class TROV_KDraw {
 
   std::array<std::uint8_t, kMaskBytes> mask_{};
   std::unique_ptr<TROV_KBuildingNPC> buildings_;
+  std::unique_ptr<HomeFurnishEditor> editor_;
 };
 
 }  // namespace xv

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/single_instance.h"
 #include "core/xv_log.h"
+#include "features/housing/home_furnishing.h"
 #include "resources/resource_root.h"
 #include "world/view/qe_map_ctrl.h"
 #include "world/scene/qe_scene.h"
@@ -153,6 +154,15 @@ void RegisterHousingWorldParts() {
     home->DrawSoldMarkers();
     home->DrawSigns();
     home->DrawHouseLabel();
+  };
+  hooks.editorStep = [previous = hooks.editorStep](std::uint8_t kind) {
+    if (previous) previous(kind);
+    if (kind == kSceneHomeEditor) FurnishTick();
+  };
+  // The editing view scrolls when the pointer rests at a screen edge.
+  hooks.editorDraw = [previous = hooks.editorDraw](std::uint8_t kind) {
+    if (previous) previous(kind);
+    if (TROV_KDraw* home = HomeMap(); home != nullptr && kind == kSceneHomeEditor) home->EdgeScroll();
   };
   ConnectHomeGrid();
 }
