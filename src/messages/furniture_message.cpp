@@ -217,8 +217,8 @@ void UseStorage(Tqe_StageCtrl& ctrl, std::string_view body) {
 // Row by row, five to a row; a 41st record ends the message.
 void FillGrid(BodyCursor& in, StorageGrid& grid) {
   for (int index = 0; in.Remaining() > 0; ++index) {
-    const auto id = static_cast<std::int16_t>(in.Word());
-    const auto value = static_cast<std::int16_t>(in.Word());
+    const std::uint16_t id = in.Word();
+    const std::uint16_t value = in.Word();
     const std::uint8_t extra = in.Byte();
     if (!grid.Put(index, id, value, extra)) throw RangeError("message 187: more than 40 storage items");
   }
@@ -264,7 +264,7 @@ void Withdrawn(Tqe_StageCtrl&, std::string_view body) {
   } else if (part > kLastCabinet && part <= kLastBookcase) {
     if (ROV_PlayerBookHandle* book = PlayerBook(); book != nullptr && book->Grid.ItemCount > 0) {
       --book->Grid.ItemCount;
-      book->AddTakenItem(static_cast<std::int16_t>(id), static_cast<std::int16_t>(value), 0, extra);
+      book->AddTakenItem(id, value, 0, extra);
     }
   }
   ItemNotice("您已经成功提出"_gbk, id);

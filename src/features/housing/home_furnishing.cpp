@@ -402,8 +402,8 @@ void FurnishTick() {
 }
 
 void ResetHomeFurnishing() {
-  WorkSlot().reset();
-  StoreSlot().reset();
+  CloseWindowIn(WorkSlot());
+  CloseWindowIn(StoreSlot());
   PermitFriends() = {};
 }
 

@@ -21,7 +21,7 @@ std::unique_ptr<ROV_PlayerBookHandle>& BookSlot() {
 
 }  // namespace
 
-bool StorageGrid::Put(int index, std::int16_t itemId, std::int16_t value, std::uint8_t extra) {
+bool StorageGrid::Put(int index, std::uint16_t itemId, std::uint16_t value, std::uint8_t extra) {
   if (index < 0 || index >= kCells) return false;
   cells_[static_cast<std::size_t>(index)] = {itemId, value, extra, 0};
   ++ItemCount;
@@ -55,7 +55,7 @@ ROV_PlayerBookHandle::ROV_PlayerBookHandle(int cabinet) {
   OpenWindow(std::make_unique<ROV_PlayerBookItemForm>(), cabinet);
 }
 
-void ROV_PlayerBookHandle::AddTakenItem(std::int16_t itemId, std::int16_t value, std::uint8_t state, std::uint8_t extra) {
+void ROV_PlayerBookHandle::AddTakenItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t state, std::uint8_t extra) {
   for (BagPlace& place : BagPlaces) {
     if (place.ItemId != 0) continue;
     place = {itemId, value, state, extra};

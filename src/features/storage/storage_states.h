@@ -12,9 +12,10 @@
 
 namespace xv {
 
+// Item ids and values run past 32,767, so they are kept unsigned.
 struct StorageCell {
-  std::int16_t ItemId = 0;
-  std::int16_t Value = 0;
+  std::uint16_t ItemId = 0;
+  std::uint16_t Value = 0;
   std::uint8_t Extra = 0;
   std::uint8_t Spare = 0;
 };
@@ -25,7 +26,7 @@ class StorageGrid {
 
   // The record of position `index` goes to column index mod 5 of row index div 5; false (and
   // nothing stored) from index 40 on.
-  bool Put(int index, std::int16_t itemId, std::int16_t value, std::uint8_t extra);
+  bool Put(int index, std::uint16_t itemId, std::uint16_t value, std::uint8_t extra);
   const StorageCell& At(int column, int row) const {
     return cells_.at(static_cast<std::size_t>(row * kColumns + column));
   }
@@ -76,11 +77,11 @@ class ROV_PlayerBookHandle : public StorageHandle {
   explicit ROV_PlayerBookHandle(int cabinet);
   ROV_PlayerBookItemForm& Window() { return static_cast<ROV_PlayerBookItemForm&>(*window_); }
   // Into the first free of the six own-bag places; none free: nothing.
-  void AddTakenItem(std::int16_t itemId, std::int16_t value, std::uint8_t state, std::uint8_t extra);
+  void AddTakenItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t state, std::uint8_t extra);
 
   struct BagPlace {
-    std::int16_t ItemId = 0;
-    std::int16_t Value = 0;
+    std::uint16_t ItemId = 0;
+    std::uint16_t Value = 0;
     std::uint8_t State = 0;
     std::uint8_t Extra = 0;
   };
