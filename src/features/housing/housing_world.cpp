@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/single_instance.h"
 #include "core/xv_log.h"
+#include "features/housing/home_att_form.h"
 #include "features/housing/home_furnishing.h"
 #include "resources/resource_root.h"
 #include "world/view/qe_map_ctrl.h"
@@ -147,6 +148,8 @@ void RegisterHousingWorldParts() {
   };
   hooks.setHomeLot = [](bool inLot) {
     if (Tmir_homeHandle* home = HomeHandle()) home->InLot = inLot ? 1 : 0;
+    // The home panel belongs to the house: a village or town map closes it.
+    if (inLot) CloseHomeAttForm();
   };
   hooks.drawHomeMarks = [] {
     Tmir_homeHandle* home = HomeHandle();
