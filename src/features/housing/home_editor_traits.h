@@ -1,10 +1,13 @@
-// The home's traits for the furnishing editor core (furnish_editor.h): its groups, map test,
-// reserved areas, stall rules and notices. Defined in home_furnishing.cpp.
+// The home's traits for the furnishing editor core (furnish_editor.h: its groups, map test,
+// reserved areas, stall rules and notices; defined in home_furnishing.cpp) and for the
+// component picture cache (component_cache.h: its slots, archive and corrections; defined in
+// home_drawing.cpp).
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "features/housing/component_cache.h"
 #include "features/housing/furnish_editor.h"
 
 namespace xv {
@@ -35,5 +38,17 @@ struct HomeEditorTraits {
 };
 
 using HomeFurnishEditor = FurnishEditor<HomeEditorTraits>;
+
+struct HomeCacheTraits {
+  static constexpr int kSlots = 150;
+  static std::vector<std::string_view> Archives() { return {"pic\\HomeObj.mrg"}; }
+  static PieceCorrection Correction(std::uint16_t picture);
+  // Home editing (scene mode 9) and battles draw by the tint modes.
+  static bool EditingView();
+  static std::pair<std::int32_t, std::int32_t> OwnScreenPoint(std::int32_t originX, std::int32_t originY);
+  // The furniture object of an owner record while its shown flag is set, else none.
+  static void* HoverObject(int owner);
+};
+using TKROV_CachePic = ComponentPictureCache<HomeCacheTraits>;
 
 }  // namespace xv

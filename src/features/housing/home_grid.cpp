@@ -135,6 +135,7 @@ int TROV_KDraw::PlaceAtCell(int col, int row) {
 void TROV_KDraw::ReturnToStock(int part) { editor_->ReturnToStock(editor_->GroupBaseOf(part)); }
 
 int TROV_KDraw::PlacePart(int part, int col, int row) {
+  if (col < 0 || col >= kGridCells || row < 0 || row >= kGridCells) return TROV_KBuildingNPC::kNone;
   if (part <= 0 || !ReadComponent(part)) {
     LogError("home layout: part " + std::to_string(part) + " skipped");
     return TROV_KBuildingNPC::kNone;
@@ -143,6 +144,7 @@ int TROV_KDraw::PlacePart(int part, int col, int row) {
   const int index = buildings_->AddFloorRecord(part, col, row, TROV_KBuildingNPC::IsCovering(part) ? 0 : 1,
                                                Selected.Width, Selected.Depth);
   if (index == TROV_KBuildingNPC::kNone) LogError("home layout: floor full, part " + std::to_string(part) + " not placed");
+  else AddPieces(col, row, index);
   return index;
 }
 

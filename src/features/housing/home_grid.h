@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "battle/grid_geometry.h"
+#include "features/housing/drawing_layers.h"
 #include "features/housing/home_editor_traits.h"
 #include "features/housing/home_handle.h"
 #include "features/housing/home_layout.h"
@@ -42,9 +44,26 @@ class TROV_KDraw {
   bool ReadComponent(int part) { return Parts.ReadRecord(part, Selected); }
   // The selected part, its group and its component (the furnishing editor's selection).
   void SelectPart(int part);
-  // The selected component's pieces into the drawing layers at a cell for furniture record
-  // `owner`; the drawing layers come with the furnishing.
-  void AddPieces(int /*col*/, int /*row*/, int /*owner*/) {}
+  // --- drawing (home_drawing.cpp) ---
+  // One piece into its layer in drawing order; nothing when the layer is full.
+  void AddPiece(int picture, int col, int row, int owner, int layer);
+  // The selected component's pieces at a cell for furniture record `owner` (coverings in layer
+  // 0, the rest in layer 1); pieces whose cell lies outside 0..299 are skipped.
+  void AddPieces(int col, int row, int owner);
+  void ClearLayers();
+  // One piece through the picture cache; the owner when drawn see-through, else -1. Picture
+  // numbers above 65535 raise RangeError.
+  int DrawPiece(std::int32_t originX, std::int32_t originY, int col, int row, int picture, int layer, int effect,
+                int tint, int owner);
+  void DrawLayers(std::int32_t originX, std::int32_t originY);
+  // The normal view's part of a frame: the ground layer and the door picture drawn, the
+  // standing items' indices returned for the map view's depth list.
+  std::vector<int> DrawViewFrame(std::int32_t originX, std::int32_t originY);
+  void DrawStandingItem(std::int32_t originX, std::int32_t originY, int effect, int tint, int item);
+  void DrawEditFrame(std::int32_t originX, std::int32_t originY);
+  void DrawPreview(std::int32_t originX, std::int32_t originY);
+  void DrawBlockedOverlay(std::int32_t originX, std::int32_t originY);
+  TKROV_CachePic& Cache();
   // The player's placement of the selected part at a cell into the edited layout under the
   // furnishing rules. The record index or none.
   int PlaceAtCell(int col, int row);
@@ -108,6 +127,11 @@ class TROV_KDraw {
   // The second-door state of the house in view (1 open, 2 closed); it chooses the door picture.
   std::uint8_t DoorState = 0;
   std::uint16_t MapId = 0;  // the floor set up last
+  std::array<DrawingLayer, 3> Layers;
+  std::int32_t FrameCounter = 0, PhaseCursor = 0;
+  Cell OriginCell;
+  // The last placement test of the preview.
+  bool LastTest = false;
 
  private:
   void ApplyFixedCells(bool edit);
@@ -116,6 +140,7 @@ class TROV_KDraw {
   std::array<std::uint8_t, kMaskBytes> mask_{};
   std::unique_ptr<TROV_KBuildingNPC> buildings_;
   std::unique_ptr<HomeFurnishEditor> editor_;
+  std::unique_ptr<TKROV_CachePic> cache_;
 };
 
 }  // namespace xv

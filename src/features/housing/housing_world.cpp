@@ -162,10 +162,10 @@ void RegisterHousingWorldParts() {
     if (previous) previous(kind);
     if (kind == kSceneHomeEditor) FurnishTick();
   };
-  // The editing view scrolls when the pointer rests at a screen edge.
+  // The editing view draws the whole scene itself, from its own view origin.
   hooks.editorDraw = [previous = hooks.editorDraw](std::uint8_t kind) {
     if (previous) previous(kind);
-    if (TROV_KDraw* home = HomeMap(); home != nullptr && kind == kSceneHomeEditor) home->EdgeScroll();
+    if (TROV_KDraw* home = HomeMap(); home != nullptr && kind == kSceneHomeEditor) home->DrawEditFrame(home->OriginX, home->OriginY);
   };
   ConnectHomeGrid();
 }
