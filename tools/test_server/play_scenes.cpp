@@ -24,6 +24,7 @@
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_npc_services.h"
+#include "test_server/scene_furnishing.h"
 #include "test_server/scene_own_notices.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
@@ -440,6 +441,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           hot_keys_scene::Scene(ownId),
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
           shop_scene::Scene(),
+          furnishing_scene::Scene(),
   };
 }
 
