@@ -169,40 +169,24 @@ class FurnishEditor {
   }
 
   void DeleteAt(int c, int r) {
-    HitTest(c, r);
+    const int k = FirstEmptyHit(c, r, Traits::HoldsItemsDeleteNote());
+    if (k < 0) return;
     auto& buildings = grid_.Buildings();
-    for (int i = 0; i < HitCount; ++i) {
-      const int k = Hits[static_cast<std::size_t>(i)];
-      const auto& rec = buildings.EditLayout()[static_cast<std::size_t>(k)];
-      if (!Traits::IsEmptyFurniture(rec.Part, rec.Col, rec.Row)) {
-        Traits::Note(Traits::HoldsItemsDeleteNote());
-        continue;
-      }
-      buildings.RemoveEditRecord(k);
-      buildings.RebuildEditDrawing();
-      if (grid_.BlockOverlay) grid_.RebuildEditBlockMap();
-      return;
-    }
+    buildings.RemoveEditRecord(k);
+    buildings.RebuildEditDrawing();
+    if (grid_.BlockOverlay) grid_.RebuildEditBlockMap();
   }
 
   void PickUpAt(int c, int r) {
-    HitTest(c, r);
+    const int k = FirstEmptyHit(c, r, Traits::HoldsItemsEditNote());
+    if (k < 0) return;
     auto& buildings = grid_.Buildings();
-    for (int i = 0; i < HitCount; ++i) {
-      const int k = Hits[static_cast<std::size_t>(i)];
-      const auto& rec = buildings.EditLayout()[static_cast<std::size_t>(k)];
-      if (!Traits::IsEmptyFurniture(rec.Part, rec.Col, rec.Row)) {
-        Traits::Note(Traits::HoldsItemsEditNote());
-        continue;
-      }
-      Tool = FurnishTool::Move;
-      const int p = rec.Part;
-      buildings.RemoveEditRecord(k);
-      buildings.RebuildEditDrawing();
-      SelectPart(p);
-      if (grid_.BlockOverlay) grid_.RebuildEditBlockMap();
-      return;
-    }
+    Tool = FurnishTool::Move;
+    const int p = buildings.EditLayout()[static_cast<std::size_t>(k)].Part;
+    buildings.RemoveEditRecord(k);
+    buildings.RebuildEditDrawing();
+    SelectPart(p);
+    if (grid_.BlockOverlay) grid_.RebuildEditBlockMap();
   }
 
   // --- the editing view's mouse and tick ---
@@ -252,6 +236,19 @@ class FurnishEditor {
  private:
   static constexpr int kCoveringKind = 7;
   static bool InGrid(int v) { return v >= 0 && v < kGridCells; }
+
+  // The first hit record that holds no items; each one passed over that holds some gets the
+  // notice. -1 when none is left.
+  int FirstEmptyHit(int c, int r, std::string_view holdsItems) {
+    HitTest(c, r);
+    for (int i = 0; i < HitCount; ++i) {
+      const int k = Hits[static_cast<std::size_t>(i)];
+      const auto& rec = grid_.Buildings().EditLayout()[static_cast<std::size_t>(k)];
+      if (Traits::IsEmptyFurniture(rec.Part, rec.Col, rec.Row)) return k;
+      Traits::Note(holdsItems);
+    }
+    return -1;
+  }
 
   int GroupContaining(int part) const {
     for (const FurnishGroup& g : Groups)
