@@ -1,5 +1,7 @@
 // The estate message's ports to the housing controller and its command list.
 #include "app/game_wiring.h"
+#include "features/housing/home_att_form.h"
+#include "features/housing/home_furnishing.h"
 #include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
 #include "messages/estate_plots.h"
@@ -33,6 +35,8 @@ void ConnectHousingToEstates() {
   HomeMouseMoveHook() = [](int x, int y) {
     if (TROV_KDraw* drawer = HomeMap()) drawer->SetMousePos(x, y);
   };
+  HomeEditorPressHooks() = {FurnishLeftPress, FurnishLeftRelease, FurnishRightPress};
+  RegisterHomeAttributeCommand();
   // A house entrance under the mouse marks its house's label; it and a portal into the house lead
   // only where the parcel list has a house.
   const auto houseOpen = [](std::int32_t floorOneMap) {

@@ -78,6 +78,9 @@ struct MessageFamilyState {
   bool AuctionClosing = false;
   EventFlagState Flags;
   TitleHiddenIds TitleHidden;
+  // The interior scene of the house in view and the furniture slot (1..120) in use (message 187).
+  std::int32_t HouseInteriorScene = 0;
+  std::int32_t FurnitureSlotInUse = 0;
 
   // ---- the own character's, cleared by a new login ----
   DailyGiftState DailyGift;

@@ -104,6 +104,21 @@ struct MsgSenderHooks {
   std::function<bool()> qPetCarried;
   std::function<void(int which, std::string_view body)> rememberPetBody;
   std::function<void(std::uint16_t value)> rememberPrizeQuery;
+
+  // --- homes, servants and estate services (0x9D, 0x9E); empty hooks refuse nothing ---
+  std::function<Bytes()> ownName;
+  // The command menu's fort-war block flag; membership of the headquarters organisation; the
+  // own ship is the ghost boat.
+  std::function<bool()> fortWarBlocked;
+  std::function<bool()> inHeadquartersOrg;
+  std::function<bool()> onGhostBoat;
+  std::function<bool(std::uint16_t itemId)> carriesItem;
+  // The two values of the own character's state that allow hiring an owl (above 75, below 300).
+  std::function<bool()> owlStateAllows;
+  // One of the inner arts 4023..4032 is selected.
+  std::function<bool()> vitalityArtSelected;
+  std::function<bool()> wishedToday;
+  std::function<bool()> stoneMakerReady;
 };
 
 // An organisation dialog's entry: the name's length in decimal, "@#@", the name, then the value
@@ -244,7 +259,62 @@ class Tqe_MsgSender {
   void SendCancelPorter();
   void SendHomeCmd52();
   void SendHomeCmd53();
+  // 0x9D/5 (stored value + 1) and 6 (cabinet number); a second byte outside 0..255 sends nothing.
   void SendCmd157(int first, int second);
+  // 0x9D/1 or 4: kind 1 only inside a home (map number / 1000 is 23 or 24), else the notice;
+  // any other kind sends nothing.
+  void SendFurnishStart(int kind);
+  void SendFurnishLayout(std::string_view layout);
+  void SendFurnishEnd();
+  // 0x9D/7 (into the cabinet) or 8 (out of it); cabinet numbers of 256 and more send nothing.
+  void SendCabinetItem(int subCode, int cabinet, int itemId, int value, int count);
+  void SendCabinetClose(int cabinet);
+  void SendHomeCmd17(int entry, std::string_view text);
+  void SendHomeCmd23(std::string_view purchases);
+  void SendHomeCmd28();
+  void SendHomeCmd29();
+  void SendLogisticsCmd40();
+  void SendLogisticsCmd42();
+  void SendLogisticsCmd44();
+  void SendLogisticsCmd47();
+  // Six bytes exactly (RangeError otherwise).
+  void SendHomeCmd41(std::string_view object);
+  // 1 or 2 with the name; the own name is refused with a notice, any other kind sends nothing.
+  void SendHomeCmd43(int kind, std::string_view name);
+  void SendHomeCmd45(std::string_view text);
+  void SendHomeCmd46(std::uint32_t value, std::string_view object);
+  void SendHomeCmd48(int value);
+  void SendHomeCmd49(int value);
+  // The owl: refused while one is carried, sent only while the own state allows it.
+  void SendHomeCmd50();
+  void SendHomeCmd51(int value);
+  // Choices of 256 and more send nothing.
+  void SendHomeCmd54(int choice);
+  void SendHomeCmd56();
+  void SendHomeCmd58(std::uint32_t characterId);
+  void SendHomeCmd59(int answer);
+  void SendHomeCmd60(int answer);
+  void SendSectMergeAgree();
+  void SendHomeCmd62(int light, std::string_view wish);
+  void SendHomeCmd63(int value);
+  void SendHomeCmd65(int jewelId, int value);
+  void SendHomeCmd66(int jewelId, int value);
+  void SendHomeCmd68(std::uint32_t value, int ship);
+  // 70 enters (no body, whatever `side` is), 71 joins a side (2 attackers, 1 the other); other
+  // sub-codes and the refusals send nothing.
+  void SendFortWarCommand(int subCode, int side = 0);
+  void SendHomeCmd73(std::string_view text);
+  void SendHomeCmd75(int value, int word);
+  void SendHomeCmd77();
+  void SendHomeCmd78(std::string_view text, int first, int second);
+  void SendHomeCmd79(int value);
+  void SendHomeCmd81(std::string_view text, int word, int value);
+  // A body its caller packed, as for 82.
+  void SendHomeCmd83(std::string_view body);
+  void SendHomeCmd84(std::string_view body);
+  void SendHomeCmd85(int parameter);
+  void SendHomeCmd88(std::string_view text);
+  void SendHomeCmd89(int value);
   // 0x9D + the body (sub-code first) its sender built; the six names are one operation.
   void SendPlotCommand(std::string_view body);
   void SendPlotCommand1(std::string_view body) { SendPlotCommand(body); }

@@ -131,6 +131,8 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
     };
     senderHooks.ownMoney = [] { return Services().ownMoney ? Services().ownMoney() : 0xFFFFFFFFu; };
     senderHooks.qPetCarried = [] { return Services().qPetCarried && Services().qPetCarried(); };
+    senderHooks.ownName = [] { return Services().ownName ? Services().ownName() : Bytes(); };
+    senderHooks.carriesItem = [](std::uint16_t itemId) { return Services().ownItemCount && Services().ownItemCount(itemId) > 0; };
     senderHooks.rememberPetBody = [this](int which, std::string_view body) {
       if (which >= 0 && which < static_cast<int>(PetBodies.size())) PetBodies[static_cast<std::size_t>(which)] = Bytes(body);
     };

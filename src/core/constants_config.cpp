@@ -35,6 +35,7 @@ constexpr KnownConstant kKnown[] = {
     {"protocol.roster_check_key", kInt},
     {"protocol.battle_mask_key", kInt},
     {"protocol.estate_probe_reply", kInt},
+    {"protocol.furniture_probe_answer", kInt},
     {"protocol.impact_check_add", kInt},
     {"protocol.impact_check_xor", kInt},
     {"protocol.impact_check_mod", kInt},

@@ -24,6 +24,7 @@ constexpr std::uint32_t kDefaultBattleMaskKey = 0x5D3A91C7;
 constexpr std::string_view kDefaultReloginPassword = "583127";
 constexpr std::uint8_t kDefaultSavedPasswordKey = 0x5A;
 constexpr std::uint32_t kDefaultEstateProbeReply = 0x3C5A1E97;
+constexpr std::uint32_t kDefaultFurnitureProbeAnswer = 0x5B17C3E2;
 constexpr ImpactCheckKeys kDefaultImpactCheck{0x4D, 0xA6, 251};
 constexpr ComponentRecordMasks kDefaultPartFileMasks{0xA7, 0x3C, 0x5E, 0x6D2B49F1, 0x19E7C3A5};
 constexpr std::string_view kDefaultReferralPrefixes = "XA,XB,XC,XD,XE,XF,XG";
@@ -65,6 +66,7 @@ struct Constants {
   std::uint8_t rosterCheckKey = kDefaultRosterCheckKey;
   std::uint32_t battleMaskKey = kDefaultBattleMaskKey;
   std::uint32_t estateProbeReply = kDefaultEstateProbeReply;
+  std::uint32_t furnitureProbeAnswer = kDefaultFurnitureProbeAnswer;
   ImpactCheckKeys impactCheck = kDefaultImpactCheck;
   ComponentRecordMasks partMasks = kDefaultPartFileMasks;
 };
@@ -163,6 +165,8 @@ std::unique_ptr<Constants> Build(const Constants* before) {
       ConfiguredInRange("protocol.battle_mask_key", kDefaultBattleMaskKey, 0, 0xFFFFFFFFLL));
   c->estateProbeReply = static_cast<std::uint32_t>(
       ConfiguredInRange("protocol.estate_probe_reply", kDefaultEstateProbeReply, 0, 0xFFFFFFFFLL));
+  c->furnitureProbeAnswer = static_cast<std::uint32_t>(
+      ConfiguredInRange("protocol.furniture_probe_answer", kDefaultFurnitureProbeAnswer, 0, 0xFFFFFFFFLL));
   c->impactCheck = {static_cast<std::uint32_t>(ConfiguredInRange("protocol.impact_check_add", kDefaultImpactCheck.add, 0, 0xFFFF)),
                     static_cast<std::uint32_t>(ConfiguredInRange("protocol.impact_check_xor", kDefaultImpactCheck.exclusive, 0, 0xFFFF)),
                     static_cast<std::uint32_t>(ConfiguredInRange("protocol.impact_check_mod", kDefaultImpactCheck.modulus, 2, 256))};
@@ -226,6 +230,7 @@ std::uint8_t PacketKeyByte2() { return Get().key2; }
 std::uint32_t CodeSeedBound() { return Get().seedBound; }
 std::uint32_t ReferralAddend() { return Get().referralAddend; }
 std::uint32_t EstateProbeReply() { return Get().estateProbeReply; }
+std::uint32_t FurnitureProbeAnswer() { return Get().furnitureProbeAnswer; }
 ComponentRecordMasks PartFileMasks() { return Get().partMasks; }
 
 std::uint8_t ImpactCheckByte(std::uint32_t ownId, std::int32_t stateValue) {

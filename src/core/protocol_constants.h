@@ -64,6 +64,10 @@ BattleFieldMasks BattleScrambleMasks(std::uint32_t ownId, std::int32_t randomCur
 // the reply code 0x25. Shared with the server; callers keep it out of logs.
 std::uint32_t EstateProbeReply();
 
+// The fixed value that answers the server's furniture probe (message 187, sub-code 20) after
+// 0x1C 1 1. Shared with the server; callers keep it out of logs.
+std::uint32_t FurnitureProbeAnswer();
+
 // The check byte k of a shot's impact report: (own id + a value of the own character's state +
 // add) exclusive-or xor, modulo mod. The server computes the same to accept the impact point.
 struct ImpactCheckKeys {
@@ -85,7 +89,8 @@ ComponentRecordMasks PartFileMasks();
 // "protocol.packet_key_1", "protocol.packet_key_2", "protocol.code_seed_bound" and
 // "protocol.referral_addend", "protocol.relogin_password" (six digits), "protocol.saved_password_key"
 // and "protocol.referral_prefixes" (comma-separated two-letter codes), "protocol.roster_check_key",
-// "protocol.battle_mask_key", "protocol.estate_probe_reply", "protocol.impact_check_add", "protocol.impact_check_xor",
+// "protocol.battle_mask_key", "protocol.estate_probe_reply",
+// "protocol.furniture_probe_answer", "protocol.impact_check_add", "protocol.impact_check_xor",
 // "protocol.impact_check_mod" and "parts.kind_mask", "parts.width_mask",
 // "parts.depth_mask", "parts.first_mask", "parts.second_mask" replace the single values;
 // values out of range keep the defaults.

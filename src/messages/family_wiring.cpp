@@ -6,6 +6,7 @@
 #include "client/stage_services.h"
 #include "messages/activity_message.h"
 #include "messages/estate_message.h"
+#include "messages/furniture_message.h"
 #include "messages/self_made_arts_message.h"
 #include "messages/event_message.h"
 #include "messages/flag_sets.h"
@@ -113,6 +114,7 @@ void RegisterFamilyHandlers() {
   RegisterActivitySubCodes();
   RegisterEventSubCodes();
   RegisterEstateHandlers();
+  RegisterFurnitureHandlers();
   RegisterRankUnionHandler();
   RegisterMiniGameHandlers();
   RegisterSelfMadeArtsHandlers();

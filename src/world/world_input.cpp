@@ -67,6 +67,11 @@ std::function<void(int x, int y)>& HomeMouseMoveHook() {
   return hook;
 }
 
+HomeEditorPresses& HomeEditorPressHooks() {
+  static HomeEditorPresses hooks;
+  return hooks;
+}
+
 void RegisterWorldInput(StageServices& services) {
   services.makeInputWorld = [](Tqe_StageCtrl& ctrl) -> std::unique_ptr<StageInputWorld> {
     return std::make_unique<WorldInputWorld>(ctrl);
@@ -104,6 +109,15 @@ void RegisterWorldInput(StageServices& services) {
   }
   SceneInput homeEditor;
   homeEditor.mouseMove = homeMouseMove;
+  homeEditor.groundClick = [](MouseButton button, ShiftState, int, int) {
+    if (const auto& down = HomeEditorPressHooks().leftDown; down && button == MouseButton::mbLeft) down();
+  };
+  homeEditor.mouseUp = [](MouseButton button, ShiftState, int, int) {
+    if (const auto& up = HomeEditorPressHooks().leftUp; up && button == MouseButton::mbLeft) up();
+  };
+  homeEditor.rightPress = [](MouseButton, ShiftState, int, int) {
+    if (const auto& right = HomeEditorPressHooks().rightDown) right();
+  };
   RegisterSceneInput(kSceneHomeEditor, std::move(homeEditor));
 }
 

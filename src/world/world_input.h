@@ -19,6 +19,12 @@ std::function<bool(int mapX, int mapY)>& ParcelClickHook();
 // Mouse moves in the home view and the home editor (kinds 8 and 9) give the home editor the
 // pointer's screen point. Filled by the housing link.
 std::function<void(int x, int y)>& HomeMouseMoveHook();
+// The home editor's presses on the scene (kind 9): a left press, its release and a right press.
+// Filled by the housing link.
+struct HomeEditorPresses {
+  std::function<void()> leftDown, leftUp, rightDown;
+};
+HomeEditorPresses& HomeEditorPressHooks();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
 

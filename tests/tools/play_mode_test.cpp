@@ -446,6 +446,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"bank", "answers the woodcutter's talk with the bank clerk's services in place of his question, and changes the own items"},
       {"mail", "tells of new mail at a fixed time over whatever the player does"},
       {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
+      {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

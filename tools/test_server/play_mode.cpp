@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/frame_timer.h"
 #include "test_server/play_scenes.h"
+#include "test_server/scene_furnishing.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_dock.h"
@@ -563,6 +564,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (auto answer = dock_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(furnishing_scene::kName)) {
+    if (auto note = furnishing_scene::ProbeAnswerNote(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + *note);
       return {};
     }
   }

@@ -25,6 +25,7 @@
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_npc_services.h"
+#include "test_server/scene_furnishing.h"
 #include "test_server/scene_own_notices.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
@@ -450,6 +451,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           bank_scene::Scene(),
           mail_scene::Scene(),
           auction_scene::Scene(),
+          furnishing_scene::Scene(),
   };
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/xv_log.h"
+#include "features/housing/home_furnishing.h"
 #include "features/housing/housing_world.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
@@ -119,21 +120,22 @@ TROV_KDraw::TROV_KDraw(const platform::GameFiles* files) {
   for (std::uint8_t& p : Phases) p = static_cast<std::uint8_t>(phase(random));
   if (files != nullptr) LoadPartFiles(*files);
   buildings_ = std::make_unique<TROV_KBuildingNPC>(*this);
+  editor_ = std::make_unique<HomeFurnishEditor>(*this);
 }
 
 TROV_KDraw::~TROV_KDraw() = default;
 
-void TROV_KDraw::SelectPart(int part) {
-  SelectedPart = static_cast<std::uint16_t>(part);
-  if (!ReadComponent(part)) Selected = TComponentInfo{};
-}
+void TROV_KDraw::SelectPart(int part) { editor_->SelectPart(part); }
 
 int TROV_KDraw::PlaceAtCell(int col, int row) {
   if (SelectedPart == 0) return TROV_KBuildingNPC::kNone;
-  return buildings_->AddEditRecord(SelectedPart, col, row, Selected.Width, Selected.Depth);
+  return editor_->PlaceAtCell(col, row);
 }
 
+void TROV_KDraw::ReturnToStock(int part) { editor_->ReturnToStock(editor_->GroupBaseOf(part)); }
+
 int TROV_KDraw::PlacePart(int part, int col, int row) {
+  if (col < 0 || col >= kGridCells || row < 0 || row >= kGridCells) return TROV_KBuildingNPC::kNone;
   if (part <= 0 || !ReadComponent(part)) {
     LogError("home layout: part " + std::to_string(part) + " skipped");
     return TROV_KBuildingNPC::kNone;
@@ -142,6 +144,7 @@ int TROV_KDraw::PlacePart(int part, int col, int row) {
   const int index = buildings_->AddFloorRecord(part, col, row, TROV_KBuildingNPC::IsCovering(part) ? 0 : 1,
                                                Selected.Width, Selected.Depth);
   if (index == TROV_KBuildingNPC::kNone) LogError("home layout: floor full, part " + std::to_string(part) + " not placed");
+  else AddPieces(col, row, index);
   return index;
 }
 

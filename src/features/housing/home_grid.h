@@ -7,8 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "battle/grid_geometry.h"
+#include "features/housing/drawing_layers.h"
+#include "features/housing/home_editor_traits.h"
 #include "features/housing/home_handle.h"
 #include "features/housing/home_layout.h"
 #include "features/housing/part_files.h"
@@ -39,19 +42,38 @@ class TROV_KDraw {
   void LoadPartFiles(const platform::GameFiles& files) { Parts.Load(files); }
   // The component of `part` into the selected component; false when the record is unreadable.
   bool ReadComponent(int part) { return Parts.ReadRecord(part, Selected); }
-  // The selected part and its component (the furnishing tools complete the group bookkeeping).
+  // The selected part, its group and its component (the furnishing editor's selection).
   void SelectPart(int part);
-  // The selected component's pieces into the drawing layers at a cell for furniture record
-  // `owner`; the drawing layers come with the furnishing.
-  void AddPieces(int /*col*/, int /*row*/, int /*owner*/) {}
-  // The player's placement of the selected part at a cell into the edited layout; the
-  // placement rules come with the furnishing. The record index or none.
+  // --- drawing (home_drawing.cpp) ---
+  // One piece into its layer in drawing order; nothing when the layer is full.
+  void AddPiece(int picture, int col, int row, int owner, int layer);
+  // The selected component's pieces at a cell for furniture record `owner` (coverings in layer
+  // 0, the rest in layer 1); pieces whose cell lies outside 0..299 are skipped.
+  void AddPieces(int col, int row, int owner);
+  void ClearLayers();
+  // One piece through the picture cache; the owner when drawn see-through, else -1. Picture
+  // numbers above 65535 raise RangeError.
+  int DrawPiece(std::int32_t originX, std::int32_t originY, int col, int row, int picture, int layer, int effect,
+                int tint, int owner);
+  void DrawLayers(std::int32_t originX, std::int32_t originY);
+  // The normal view's part of a frame: the ground layer and the door picture drawn, the
+  // standing items' indices returned for the map view's depth list.
+  std::vector<int> DrawViewFrame(std::int32_t originX, std::int32_t originY);
+  void DrawStandingItem(std::int32_t originX, std::int32_t originY, int effect, int tint, int item);
+  void DrawEditFrame(std::int32_t originX, std::int32_t originY);
+  void DrawPreview(std::int32_t originX, std::int32_t originY);
+  void DrawBlockedOverlay(std::int32_t originX, std::int32_t originY);
+  TKROV_CachePic& Cache();
+  // The player's placement of the selected part at a cell into the edited layout under the
+  // furnishing rules. The record index or none.
   int PlaceAtCell(int col, int row);
   // A part of a server layout placed on the floor in view at its anchor cell, with its file's
   // footprint; a part the file does not hold is skipped (logged). The record index or none.
   int PlacePart(int part, int col, int row);
-  // A unit of a part's group back to its stock; the group table comes with the furnishing.
-  void ReturnToStock(int /*part*/) {}
+  // A unit of a part's group back to its stock.
+  void ReturnToStock(int part);
+  HomeFurnishEditor& Editor() { return *editor_; }
+  const HomeFurnishEditor& Editor() const { return *editor_; }
 
   // Coordinates (world pixels; Cell{col, row}).
   MapPoint CellToPoint(Cell cell) const;
@@ -100,9 +122,16 @@ class TROV_KDraw {
   std::int32_t BuyUpStalls = 0, SellStalls = 0;
   // 1, 4, 5 or 7, from the house kind of the house in view.
   std::uint8_t HouseStyle = 0;
+  // The house kind (1..20) of the house in view, as its floor layout came (the reserved areas).
+  std::uint8_t HouseKind = 0;
   // The second-door state of the house in view (1 open, 2 closed); it chooses the door picture.
   std::uint8_t DoorState = 0;
   std::uint16_t MapId = 0;  // the floor set up last
+  std::array<DrawingLayer, 3> Layers;
+  std::int32_t FrameCounter = 0, PhaseCursor = 0;
+  Cell OriginCell;
+  // The last placement test of the preview.
+  bool LastTest = false;
 
  private:
   void ApplyFixedCells(bool edit);
@@ -110,6 +139,8 @@ class TROV_KDraw {
 
   std::array<std::uint8_t, kMaskBytes> mask_{};
   std::unique_ptr<TROV_KBuildingNPC> buildings_;
+  std::unique_ptr<HomeFurnishEditor> editor_;
+  std::unique_ptr<TKROV_CachePic> cache_;
 };
 
 }  // namespace xv

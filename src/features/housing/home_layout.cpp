@@ -145,6 +145,7 @@ void TROV_KBuildingNPC::RemoveEditRecord(int index) {
 
 void TROV_KBuildingNPC::ClearFloor() {
   drawer_.FillMask(false);
+  drawer_.ClearLayers();
   for (Record& r : CurrentFloor()) r.Part = 0;
   floorCounts_[currentSlot_] = 0;
   runningCount_ = 0;
@@ -152,6 +153,7 @@ void TROV_KBuildingNPC::ClearFloor() {
 
 void TROV_KBuildingNPC::RebuildFloorDrawing() {
   drawer_.FillMask(false);
+  drawer_.ClearLayers();
   floorCounts_[currentSlot_] = 0;
   runningCount_ = 0;
   const Layout& floor = CurrentFloor();
@@ -168,6 +170,7 @@ void TROV_KBuildingNPC::RebuildFloorDrawing() {
 
 void TROV_KBuildingNPC::RebuildEditDrawing() {
   drawer_.FillMask(false);
+  drawer_.ClearLayers();
   editCount_ = 0;
   for (int k = 0; k < kRecords; ++k) {
     const Record& r = edit_[static_cast<std::size_t>(k)];

@@ -6,6 +6,8 @@
 #include "core/errors.h"
 #include "core/single_instance.h"
 #include "core/xv_log.h"
+#include "features/housing/home_att_form.h"
+#include "features/housing/home_furnishing.h"
 #include "resources/resource_root.h"
 #include "world/view/qe_map_ctrl.h"
 #include "world/scene/qe_scene.h"
@@ -146,6 +148,8 @@ void RegisterHousingWorldParts() {
   };
   hooks.setHomeLot = [](bool inLot) {
     if (Tmir_homeHandle* home = HomeHandle()) home->InLot = inLot ? 1 : 0;
+    // The home panel belongs to the house: a village or town map closes it.
+    if (inLot) CloseHomeAttForm();
   };
   hooks.drawHomeMarks = [] {
     Tmir_homeHandle* home = HomeHandle();
@@ -153,6 +157,15 @@ void RegisterHousingWorldParts() {
     home->DrawSoldMarkers();
     home->DrawSigns();
     home->DrawHouseLabel();
+  };
+  hooks.editorStep = [previous = hooks.editorStep](std::uint8_t kind) {
+    if (previous) previous(kind);
+    if (kind == kSceneHomeEditor) FurnishTick();
+  };
+  // The editing view draws the whole scene itself, from its own view origin.
+  hooks.editorDraw = [previous = hooks.editorDraw](std::uint8_t kind) {
+    if (previous) previous(kind);
+    if (TROV_KDraw* home = HomeMap(); home != nullptr && kind == kSceneHomeEditor) home->DrawEditFrame(home->OriginX, home->OriginY);
   };
   ConnectHomeGrid();
 }

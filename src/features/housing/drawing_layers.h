@@ -1,0 +1,73 @@
+// The furnishing editors' drawing layers: three lists of 2,500 items kept in drawing order
+// (depth key, then x key, ascending). An item is inserted at its place, after the items with
+// equal keys, so a full redraw costs one pass per item rather than a re-sort per insertion.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace xv {
+
+struct DrawingItem {
+  std::uint16_t Picture = 0;  // 0 = free
+  std::int32_t Col = 0, Row = 0;
+  std::int32_t XKey = 0;
+  std::int32_t DepthKey = 0;
+  std::int16_t Owner = 0;
+};
+
+class DrawingLayer {
+ public:
+  static constexpr int kItems = 2500;
+
+  // False (nothing added) when all 2,500 items are in use.
+  bool Insert(const DrawingItem& item) {
+    if (count_ == kItems) return false;
+    int at = count_;
+    while (at > 0 && Before(item, items_[static_cast<std::size_t>(at - 1)])) {
+      items_[static_cast<std::size_t>(at)] = items_[static_cast<std::size_t>(at - 1)];
+      --at;
+    }
+    items_[static_cast<std::size_t>(at)] = item;
+    ++count_;
+    return true;
+  }
+  void Clear() {
+    items_.fill({});
+    count_ = 0;
+  }
+  int Count() const { return count_; }
+  const DrawingItem& At(int i) const { return items_.at(static_cast<std::size_t>(i)); }
+
+ private:
+  static bool Before(const DrawingItem& a, const DrawingItem& b) {
+    return a.DepthKey < b.DepthKey || (a.DepthKey == b.DepthKey && a.XKey < b.XKey);
+  }
+  std::array<DrawingItem, kItems> items_{};
+  int count_ = 0;
+};
+
+// The two exchange passes the order is defined by (sort by depth key, then by x key within each
+// run of equal depth keys); kept as the oracle of the ordered insertion.
+inline void ExchangeSortLayer(std::vector<DrawingItem>& items) {
+  const int n = static_cast<int>(items.size());
+  if (n < 2) return;
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (items[static_cast<std::size_t>(i)].DepthKey > items[static_cast<std::size_t>(j)].DepthKey)
+        std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(j)]);
+  for (int a = 0; a < n;) {
+    int e = a;
+    while (e + 1 < n && items[static_cast<std::size_t>(e + 1)].DepthKey == items[static_cast<std::size_t>(a)].DepthKey) ++e;
+    for (int i = a; i < e; ++i)
+      for (int j = i + 1; j <= e; ++j) {
+        DrawingItem& x = items[static_cast<std::size_t>(i)];
+        DrawingItem& y = items[static_cast<std::size_t>(j)];
+        if (x.DepthKey >= y.DepthKey && x.XKey > y.XKey) std::swap(x, y);
+      }
+    a = e + 1;
+  }
+}
+
+}  // namespace xv
