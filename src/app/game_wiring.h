@@ -47,5 +47,7 @@ void ConnectRoomsToWorld();
 bool SynthesizeInRecipeWindow();
 // The secure trade's messages, its blocking windows and the item-in-use refusal (economy_link.cpp).
 void ConnectEconomyFeature();
+// The game room's lobby and menu, command 2024 and the slot machine (game_room_link.cpp).
+void ConnectGameRoom();
 
 }  // namespace xv::app

@@ -28,7 +28,7 @@ class Tqe_CommandForm;
 // nothing when another feature wrote last.
 enum class PendingFeature : std::uint8_t {
   None, ListKind, PendingPartner, ItemId, Threaten, OrgBid, SceneEffect, Windows, Other,
-  Shipyard,
+  Shipyard, GameRoom,
 };
 
 // The own character's values that the self-made art sets require.

@@ -58,6 +58,8 @@ enum class RegisteredWindow : std::uint8_t {
   MailList,                // TVex_ListMailForm
   MailEditor,              // TVex_EditMailForm
   Assistant,               // TForm3
+  GameRoom,                // TOds_Casino
+  GameRoomMenu,            // TOds_CasinoMenu
   kCount
 };
 
