@@ -211,7 +211,8 @@ void TOds_CasinoMenu::MouseLeftDown(ShiftState, std::int32_t sx, std::int32_t sy
 void TOds_CasinoMenu::ChooseRow(int row) {
   ChosenRow = row;
   TOds_Casino* lobby = Casino();
-  Tqe_CommandForm* commands = CommandFormIfMade();
+  // The command menu keeps the chosen kind until the lobby's first page takes it.
+  Tqe_CommandForm* commands = &CommandForm();
   switch (Step) {
     case 1: {
       if (row < 1 || row > 5) return;
