@@ -18,6 +18,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_shop.h"
+#include "test_server/scene_game_room.h"
 
 namespace xv::test_server {
 namespace {
@@ -231,6 +232,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
+  if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
     sample.items = trade_scene::SampleItems();
@@ -571,6 +573,19 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if ((SceneChosen(game_room_scene::kRoomName) || SceneChosen(game_room_scene::kSlotName)) && !s.account.empty() &&
+      accounts_[s.account].character) {
+    const auto code = static_cast<std::uint8_t>(m.code);
+    auto answer = SceneChosen(game_room_scene::kRoomName)
+                      ? game_room_scene::AnswerRoomRequest(accounts_[s.account].character->id, code, m.body)
+                      : std::nullopt;
+    if (!answer && SceneChosen(game_room_scene::kSlotName)) answer = game_room_scene::AnswerSlotRequest(code, m.body);
+    if (answer) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(hot_keys_scene::kName) && !s.account.empty()) {
     if (auto answer = hot_keys_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -663,6 +678,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(choice_scene::kName)) {
     if (std::vector<Bytes> answer = choice_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "choice: the talk opens the weapon-category list (169/151 kind 5)");
+      return answer;
+    }
+  }
+  if (SceneChosen(game_room_scene::kSlotName)) {
+    if (std::vector<Bytes> answer = game_room_scene::SlotTalkAnswer(map, event); !answer.empty()) {
+      report(who + "slot: the talk is granted the slot machine");
       return answer;
     }
   }

@@ -89,6 +89,14 @@ std::int32_t FigurePicture(std::uint8_t look) {
 constexpr std::int32_t kSeatDx[4] = {50, 111, 92, 67};
 constexpr std::int32_t kSeatDy[4] = {79, 98, 65, 112};
 
+// A picture the archive lacks draws nothing.
+void LobbyPicture(std::int32_t number, std::int32_t x, std::int32_t y, bool transparent) {
+  if (number >= 0) DrawMenuPicture(number, x, y, transparent);
+}
+void LobbyPictureClipped(std::int32_t number, const PixelRect& source, std::int32_t x, std::int32_t y, bool transparent) {
+  if (number >= 0) DrawMenuPictureClipped(number, source, x, y, transparent);
+}
+
 }  // namespace
 
 CasinoPorts& CasinoPortSet() {
@@ -660,20 +668,20 @@ void TOds_Casino::Animate(std::uint32_t now) {
 }
 
 void TOds_Casino::Paint() {
-  DrawMenuPicture(Picture, Left, Top, false);
-  DrawMenuPictureClipped(TrackPicture, PixelRect{0, 0, 15, 41}, Left + 483, Top + 342, true);
-  DrawMenuPictureClipped(TrackPicture, PixelRect{0, 142, 15, 201}, Left + 483, Top + 382, true);
+  LobbyPicture(Picture, Left, Top, false);
+  LobbyPictureClipped(TrackPicture, PixelRect{0, 0, 15, 41}, Left + 483, Top + 342, true);
+  LobbyPictureClipped(TrackPicture, PixelRect{0, 142, 15, 201}, Left + 483, Top + 382, true);
   for (int k = 1; k <= kCasinoSlots; ++k) {
     const int i = (k - 1) % 4;
     const std::int32_t row = k <= 4 ? 0 : 136;
-    DrawMenuPicture(TablePicture, Left + 44 + 117 * i, Top + 53 + row, true);
+    LobbyPicture(TablePicture, Left + 44 + 117 * i, Top + 53 + row, true);
     const CasinoSlot& slot = Slots[static_cast<std::size_t>(k - 1)];
     for (std::size_t s = 0; s < 4; ++s) {
       if (slot.SeatIds[s] == 0) continue;
       const std::int32_t figure = FigurePicture(slot.SeatLooks[s]);
       if (figure < 0) continue;
       const std::int32_t f = slot.SeatBlinks[s].Frame;
-      DrawMenuPictureClipped(figure, PixelRect{26 * f, 0, 26 * f + 26, 26}, Left + kSeatDx[s] + 117 * i,
+      LobbyPictureClipped(figure, PixelRect{26 * f, 0, 26 * f + 26, 26}, Left + kSeatDx[s] + 117 * i,
                              Top + kSeatDy[s] + row, true);
     }
   }
@@ -712,17 +720,17 @@ void TOds_Casino::PaintAndHitTest(PaintHandler& handler) {
   }
   if (SelectedTable != 0 && OnPage(SelectedTable) && !Browsing) {
     const int k = SlotOf(SelectedTable);
-    DrawMenuPicture(MenuPicture("amuse23"), Left + 42 + 117 * ((k - 1) % 4), Top + (k <= 4 ? 50 : 186), true);
+    LobbyPicture(MenuPicture("amuse23"), Left + 42 + 117 * ((k - 1) % 4), Top + (k <= 4 ? 50 : 186), true);
   }
   const bool menuOpen = CasinoPortSet().menuOpen && CasinoPortSet().menuOpen();
   if (const int t = TableAt(mx, my); t != 0 && !menuOpen && ValidTable(t)) {
     const int k = SlotOf(t), i = (k - 1) % 4;
     const std::int32_t row = k <= 4 ? 0 : 136;
-    DrawMenuPicture(MenuPicture("amuse11"), Left + 42 + 117 * i, Top + 50 + row, true);
+    LobbyPicture(MenuPicture("amuse11"), Left + 42 + 117 * i, Top + 50 + row, true);
     const std::int32_t px = Left + 117 * i - 159, py = Top + 30 + row;
     const CasinoSlot& slot = Slot(k);
     const CasinoTable& r = Record(t);
-    DrawMenuPicture(MenuPicture("add013"), px, py, true);
+    LobbyPicture(MenuPicture("add013"), px, py, true);
     LobbyText(px + 10, py + 10, std::string("桌号:"_gbk) + std::to_string(t), kYellow);
     if (slot.State < 4) LobbyText(px + 106, py + 10, kStateTexts[slot.State], kYellow);
     LobbyText(px + 10, py + 30, std::string("桌长:"_gbk) + slot.SeatNames[0], kWhite);

@@ -86,6 +86,11 @@ void MenuText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16
   DrawSmallText(x, y, text, LineLook(ink, width, back, 20));
 }
 
+// A picture the archive lacks draws nothing.
+void StepPicture(std::int32_t number, std::int32_t x, std::int32_t y, bool transparent) {
+  if (number >= 0) DrawMenuPicture(number, x, y, transparent);
+}
+
 }  // namespace
 
 TOds_CasinoMenu* CasinoMenu() { return dynamic_cast<TOds_CasinoMenu*>(WindowInstance(RegisteredWindow::GameRoomMenu)); }
@@ -321,29 +326,29 @@ void TOds_CasinoMenu::CloseWindow() {
 }
 
 void TOds_CasinoMenu::Paint() {
-  DrawMenuPicture(Picture, Left, Top, false);
+  StepPicture(Picture, Left, Top, false);
   const Bytes prompt = Prompt();
   switch (Step) {
     case 1:
-      DrawMenuPicture(TrackPicture, Left + 258, Top + 85, true);
+      StepPicture(TrackPicture, Left + 258, Top + 85, true);
       MenuText(Left + 84, Top + 45, prompt, kPromptGreen, 116);
       break;
     case 9:
     case 11:
-      DrawMenuPicture(TrackPicture, Left + 258, Top + 85, true);
+      StepPicture(TrackPicture, Left + 258, Top + 85, true);
       MenuText(Left + 64, Top + 50, prompt, kPromptGreen, 148);
       break;
     case 3:
-      DrawMenuPicture(PromptPicture, Left + 60, Top + 80, true);
+      StepPicture(PromptPicture, Left + 60, Top + 80, true);
       MenuText(Left + 64, Top + 50, prompt, kPromptBlue, 148);
       break;
     case 4:
-      DrawMenuPicture(PromptPicture, Left + 46, Top + 56, true);
+      StepPicture(PromptPicture, Left + 46, Top + 56, true);
       MenuText(Left + 120, Top + 30, prompt, kPromptBlue, 148);
       break;
     default:
       if (EntryStep()) {
-        DrawMenuPicture(PromptPicture, Left + 60, Top + 80, true);
+        StepPicture(PromptPicture, Left + 60, Top + 80, true);
         MenuText(Left + 64, Top + 30, prompt, kPromptBlue, 148);
       }
       break;

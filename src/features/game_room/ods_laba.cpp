@@ -69,6 +69,14 @@ void LabaText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16
   DrawSmallText(x, y, text, LineLook(ink, 622, back, 20));
 }
 
+// A picture the archive lacks draws nothing.
+void LabaPicture(std::int32_t number, std::int32_t x, std::int32_t y, bool transparent) {
+  if (number >= 0) DrawMenuPicture(number, x, y, transparent);
+}
+void LabaPictureClipped(std::int32_t number, const PixelRect& source, std::int32_t x, std::int32_t y, bool transparent) {
+  if (number >= 0) DrawMenuPictureClipped(number, source, x, y, transparent);
+}
+
 }  // namespace
 
 LabaPorts& LabaPortSet() {
@@ -316,7 +324,7 @@ void TOds_Laba::DrawLeverIdle(std::uint32_t now) {
     LeverTick = now;
   }
   const std::int32_t frame = LeverFrame == 0 ? 0 : 4;
-  DrawMenuPictureClipped(LeverPicture, PixelRect{kLeverWidth * frame, 0, kLeverWidth * frame + kLeverWidth, kLeverHeight},
+  LabaPictureClipped(LeverPicture, PixelRect{kLeverWidth * frame, 0, kLeverWidth * frame + kLeverWidth, kLeverHeight},
                          Left + Width, Top + 30, true);
 }
 
@@ -330,12 +338,12 @@ void TOds_Laba::DrawLeverPull(std::uint32_t now) {
     LeverTick = now;
   }
   const std::int32_t frame = LeverFrame < 4 ? LeverFrame : std::min<std::int32_t>(ReturnFrames, 3);
-  DrawMenuPictureClipped(LeverPicture, PixelRect{kLeverWidth * frame, 0, kLeverWidth * frame + kLeverWidth, kLeverHeight},
+  LabaPictureClipped(LeverPicture, PixelRect{kLeverWidth * frame, 0, kLeverWidth * frame + kLeverWidth, kLeverHeight},
                          Left + Width, Top + 30, true);
 }
 
 void TOds_Laba::Paint() {
-  DrawMenuPicture(Picture, Left, Top, false);
+  LabaPicture(Picture, Left, Top, false);
   LabaText(Left + 200 + (220 - 8 * static_cast<std::int32_t>(Title.size())) / 2, Top + 35, Title, kLabaYellow);
   if (Spinning) {
     TickReels(FrameClock);
