@@ -60,6 +60,7 @@ enum class RegisteredWindow : std::uint8_t {
   Assistant,               // TForm3
   GameRoom,                // TOds_Casino
   GameRoomMenu,            // TOds_CasinoMenu
+  Barbecue,                // TOds_Barbecue
   kCount
 };
 
