@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 constexpr int kGameRoomCellX = 150 + 285 + 18, kGameRoomCellY = 30 + 257 + 18;
 // The menu's list steps at (300, 110), first row; the public row of step 2 at (400, 160).
 constexpr int kFirstRowX = 450, kFirstRowY = 207, kPublicRowX = 500, kPublicRowY = 232;
+// The message step at (380, 150): its OK button.
+constexpr int kMemoOkX = 380 + 110 + 24, kMemoOkY = 150 + 164 + 10;
 // The lobby at (263, 0): table 1's box and the start button.
 constexpr int kTableOneX = 263 + 90, kTableOneY = 100, kStartX = 263 + 214, kStartY = 438;
 
@@ -35,7 +37,8 @@ TEST(GameRoomEndToEnd, AGoTableOpensFromTheCommandMenuAndItsStartBeginsTheGame) 
   Click(s, 690, kFirstRowX, kFirstRowY);   // 围棋
   Click(s, 730, kTableOneX, kTableOneY);   // the free table: the settings menu
   Click(s, 760, kPublicRowX, kPublicRowY);
-  s << 790 << " text hi\n" << 795 << " key 13\n";
+  s << 790 << " text hi\n";
+  Click(s, 795, kMemoOkX, kMemoOkY);
   Click(s, 820, kFirstRowX, kFirstRowY);   // the first currency
   s << 850 << " text 500\n" << 855 << " key 13\n";
   s << 880 << " text 10\n" << 885 << " key 13\n";

@@ -14,6 +14,7 @@
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
+#include "ui/ods_memo.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
 #include "windows/ods_editor.h"
@@ -155,10 +156,9 @@ void TOds_CasinoMenu::BuildLayout() {
     TextEditor->SetMaxLength(static_cast<std::int32_t>(kMenuPasswordBytes));
     TextEditor->OnEnter = enter;
   } else if (Step == 4) {
-    MessageMemo = &NewChild<Tqe_Editor>();
+    // The memo breaks its lines itself: Enter starts a new line, the OK button confirms.
+    MessageMemo = &NewChild<TOds_Memo>();
     place(MessageMemo, 43, 56, 252, 100);
-    MessageMemo->SetMaxLength(static_cast<std::int32_t>(kMessageMax));
-    MessageMemo->OnEnter = enter;
   } else if (EntryStep()) {
     NumberEditor = &NewChild<TOds_Editor>();
     place(NumberEditor, 60, 78, 136, 20);
@@ -266,7 +266,9 @@ void TOds_CasinoMenu::ConfirmEntry() {
     return;
   }
   if (Step == 4) {
-    Bytes message = MessageMemo != nullptr ? CensorText(Trim(MessageMemo->Text)) : Bytes();
+    Bytes message;
+    if (MessageMemo != nullptr)
+      for (const Bytes& line : MessageMemo->Lines) message += CensorText(Trim(line));
     message = CutOnCharacter(message, kMessageMax);
     if (Trim(message).empty()) message = Bytes(kNoMessage);
     if (lobby != nullptr) lobby->Settings.TableMessage = message;

@@ -16,6 +16,7 @@ namespace xv {
 class Tqe_Button;
 class Tqe_Editor;
 class TOds_Editor;
+class TOds_Memo;
 
 class TOds_CasinoMenu : public TOds_ScrollForm {
  public:
@@ -48,8 +49,7 @@ class TOds_CasinoMenu : public TOds_ScrollForm {
   Tqe_Editor* TextEditor = nullptr;
   TOds_Editor* NumberEditor = nullptr;
   std::int32_t PromptPicture = -1;
-  // Step 4's owner message (one input of at most 100 bytes).
-  Tqe_Editor* MessageMemo = nullptr;
+  TOds_Memo* MessageMemo = nullptr;
 };
 
 // The open menu (null while none).

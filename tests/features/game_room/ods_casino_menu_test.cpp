@@ -12,6 +12,7 @@
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/ods_memo.h"
 #include "ui/qe_editor.h"
 #include "ui/window_registry.h"
 #include "windows/ods_editor.h"
@@ -48,9 +49,11 @@ class CasinoMenuTest : public FamilyTest {
   }
   static void Type(std::string_view text) {
     TOds_CasinoMenu& menu = *CasinoMenu();
-    Tqe_Editor* input = menu.TextEditor != nullptr    ? menu.TextEditor
-                        : menu.MessageMemo != nullptr ? menu.MessageMemo
-                                                      : static_cast<Tqe_Editor*>(menu.NumberEditor);
+    if (menu.MessageMemo != nullptr) {
+      menu.MessageMemo->Lines = {Bytes(text)};
+      return menu.ConfirmEntry();
+    }
+    Tqe_Editor* input = menu.TextEditor != nullptr ? menu.TextEditor : static_cast<Tqe_Editor*>(menu.NumberEditor);
     input->SetText(text);
     menu.ConfirmEntry();
   }
