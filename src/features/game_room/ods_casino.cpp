@@ -10,6 +10,7 @@
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "features/game_room/room_pictures.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/picture_names.h"
@@ -89,14 +90,6 @@ std::int32_t FigurePicture(std::uint8_t look) {
 constexpr std::int32_t kSeatDx[4] = {50, 111, 92, 67};
 constexpr std::int32_t kSeatDy[4] = {79, 98, 65, 112};
 
-// A picture the archive lacks draws nothing.
-void LobbyPicture(std::int32_t number, std::int32_t x, std::int32_t y, bool transparent) {
-  if (number >= 0) DrawMenuPicture(number, x, y, transparent);
-}
-void LobbyPictureClipped(std::int32_t number, const PixelRect& source, std::int32_t x, std::int32_t y, bool transparent) {
-  if (number >= 0) DrawMenuPictureClipped(number, source, x, y, transparent);
-}
-
 }  // namespace
 
 CasinoPorts& CasinoPortSet() {
@@ -149,21 +142,17 @@ TOds_Casino::TOds_Casino() {
   button(Thumb, 476, 317, 13, 13, "cwugon24");
   Thumb->MinPos = 335;
   Thumb->MaxPos = 418;
-  PreviousButton = &NewChild<Tqe_Button>();
-  button(PreviousButton, 495, 109, 21, 31, "cwugon8");
-  PreviousButton->OnClick = [this] { PreviousPage(); };
-  NextButton = &NewChild<Tqe_Button>();
-  button(NextButton, 495, 186, 21, 31, "cwugon9");
-  NextButton->OnClick = [this] { NextPage(); };
-  JoinButton = &NewChild<Tqe_Button>();
-  button(JoinButton, 54, 428, 48, 20, "amuse04");
-  JoinButton->OnClick = [this] { JoinSelectedTable(); };
-  LeaveButton = &NewChild<Tqe_Button>();
-  button(LeaveButton, 122, 428, 48, 20, "amuse06");
-  LeaveButton->OnClick = [this] { LeaveTable(); };
-  StartButton = &NewChild<Tqe_Button>();
-  button(StartButton, 190, 428, 48, 20, "amuse09");
-  StartButton->OnClick = [this] { StartGame(); };
+  const auto action = [&](std::int32_t x, std::int32_t y, std::int32_t w, const char* picture, void (TOds_Casino::*run)()) {
+    Tqe_Button* b = &NewChild<Tqe_Button>();
+    button(b, x, y, w, w == 21 ? 31 : 20, picture);
+    b->OnClick = [this, run] { (this->*run)(); };
+    return b;
+  };
+  PreviousButton = action(495, 109, 21, "cwugon8", &TOds_Casino::PreviousPage);
+  NextButton = action(495, 186, 21, "cwugon9", &TOds_Casino::NextPage);
+  JoinButton = action(54, 428, 48, "amuse04", &TOds_Casino::JoinSelectedTable);
+  LeaveButton = action(122, 428, 48, "amuse06", &TOds_Casino::LeaveTable);
+  StartButton = action(190, 428, 48, "amuse09", &TOds_Casino::StartGame);
   ButtonPictures();
 }
 
@@ -668,20 +657,20 @@ void TOds_Casino::Animate(std::uint32_t now) {
 }
 
 void TOds_Casino::Paint() {
-  LobbyPicture(Picture, Left, Top, false);
-  LobbyPictureClipped(TrackPicture, PixelRect{0, 0, 15, 41}, Left + 483, Top + 342, true);
-  LobbyPictureClipped(TrackPicture, PixelRect{0, 142, 15, 201}, Left + 483, Top + 382, true);
+  DrawRoomPicture(Picture, Left, Top, false);
+  DrawRoomPictureClipped(TrackPicture, PixelRect{0, 0, 15, 41}, Left + 483, Top + 342, true);
+  DrawRoomPictureClipped(TrackPicture, PixelRect{0, 142, 15, 201}, Left + 483, Top + 382, true);
   for (int k = 1; k <= kCasinoSlots; ++k) {
     const int i = (k - 1) % 4;
     const std::int32_t row = k <= 4 ? 0 : 136;
-    LobbyPicture(TablePicture, Left + 44 + 117 * i, Top + 53 + row, true);
+    DrawRoomPicture(TablePicture, Left + 44 + 117 * i, Top + 53 + row, true);
     const CasinoSlot& slot = Slots[static_cast<std::size_t>(k - 1)];
     for (std::size_t s = 0; s < 4; ++s) {
       if (slot.SeatIds[s] == 0) continue;
       const std::int32_t figure = FigurePicture(slot.SeatLooks[s]);
       if (figure < 0) continue;
       const std::int32_t f = slot.SeatBlinks[s].Frame;
-      LobbyPictureClipped(figure, PixelRect{26 * f, 0, 26 * f + 26, 26}, Left + kSeatDx[s] + 117 * i,
+      DrawRoomPictureClipped(figure, PixelRect{26 * f, 0, 26 * f + 26, 26}, Left + kSeatDx[s] + 117 * i,
                              Top + kSeatDy[s] + row, true);
     }
   }
@@ -720,17 +709,17 @@ void TOds_Casino::PaintAndHitTest(PaintHandler& handler) {
   }
   if (SelectedTable != 0 && OnPage(SelectedTable) && !Browsing) {
     const int k = SlotOf(SelectedTable);
-    LobbyPicture(MenuPicture("amuse23"), Left + 42 + 117 * ((k - 1) % 4), Top + (k <= 4 ? 50 : 186), true);
+    DrawRoomPicture(MenuPicture("amuse23"), Left + 42 + 117 * ((k - 1) % 4), Top + (k <= 4 ? 50 : 186), true);
   }
   const bool menuOpen = CasinoPortSet().menuOpen && CasinoPortSet().menuOpen();
   if (const int t = TableAt(mx, my); t != 0 && !menuOpen && ValidTable(t)) {
     const int k = SlotOf(t), i = (k - 1) % 4;
     const std::int32_t row = k <= 4 ? 0 : 136;
-    LobbyPicture(MenuPicture("amuse11"), Left + 42 + 117 * i, Top + 50 + row, true);
+    DrawRoomPicture(MenuPicture("amuse11"), Left + 42 + 117 * i, Top + 50 + row, true);
     const std::int32_t px = Left + 117 * i - 159, py = Top + 30 + row;
     const CasinoSlot& slot = Slot(k);
     const CasinoTable& r = Record(t);
-    LobbyPicture(MenuPicture("add013"), px, py, true);
+    DrawRoomPicture(MenuPicture("add013"), px, py, true);
     LobbyText(px + 10, py + 10, std::string("桌号:"_gbk) + std::to_string(t), kYellow);
     if (slot.State < 4) LobbyText(px + 106, py + 10, kStateTexts[slot.State], kYellow);
     LobbyText(px + 10, py + 30, std::string("桌长:"_gbk) + slot.SeatNames[0], kWhite);

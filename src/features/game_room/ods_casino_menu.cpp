@@ -10,6 +10,7 @@
 #include "core/qe_util.h"
 #include "features/game_room/ods_casino.h"
 #include "screens/qe_command_form.h"
+#include "features/game_room/room_pictures.h"
 #include "screens/screen_drawing.h"
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
@@ -85,11 +86,6 @@ std::optional<std::int64_t> TypedNumber(const Bytes& text) {
 void MenuText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16_t ink, std::int32_t width,
               std::uint16_t back = 0) {
   DrawSmallText(x, y, text, LineLook(ink, width, back, 20));
-}
-
-// A picture the archive lacks draws nothing.
-void StepPicture(std::int32_t number, std::int32_t x, std::int32_t y, bool transparent) {
-  if (number >= 0) DrawMenuPicture(number, x, y, transparent);
 }
 
 }  // namespace
@@ -328,29 +324,29 @@ void TOds_CasinoMenu::CloseWindow() {
 }
 
 void TOds_CasinoMenu::Paint() {
-  StepPicture(Picture, Left, Top, false);
+  DrawRoomPicture(Picture, Left, Top, false);
   const Bytes prompt = Prompt();
   switch (Step) {
     case 1:
-      StepPicture(TrackPicture, Left + 258, Top + 85, true);
+      DrawRoomPicture(TrackPicture, Left + 258, Top + 85, true);
       MenuText(Left + 84, Top + 45, prompt, kPromptGreen, 116);
       break;
     case 9:
     case 11:
-      StepPicture(TrackPicture, Left + 258, Top + 85, true);
+      DrawRoomPicture(TrackPicture, Left + 258, Top + 85, true);
       MenuText(Left + 64, Top + 50, prompt, kPromptGreen, 148);
       break;
     case 3:
-      StepPicture(PromptPicture, Left + 60, Top + 80, true);
+      DrawRoomPicture(PromptPicture, Left + 60, Top + 80, true);
       MenuText(Left + 64, Top + 50, prompt, kPromptBlue, 148);
       break;
     case 4:
-      StepPicture(PromptPicture, Left + 46, Top + 56, true);
+      DrawRoomPicture(PromptPicture, Left + 46, Top + 56, true);
       MenuText(Left + 120, Top + 30, prompt, kPromptBlue, 148);
       break;
     default:
       if (EntryStep()) {
-        StepPicture(PromptPicture, Left + 60, Top + 80, true);
+        DrawRoomPicture(PromptPicture, Left + 60, Top + 80, true);
         MenuText(Left + 64, Top + 30, prompt, kPromptBlue, 148);
       }
       break;

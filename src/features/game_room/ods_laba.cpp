@@ -13,6 +13,7 @@
 #include "resources/qe_dx_sur_item_db.h"
 #include "resources/qe_plain_pic.h"
 #include "screens/qe_close_button.h"
+#include "features/game_room/room_pictures.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
@@ -67,14 +68,6 @@ std::uint8_t SubValueOf(std::uint16_t id) { return ItemIndexOf(id) != 0 ? ItemRe
 
 void LabaText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16_t ink, std::uint16_t back = 0) {
   DrawSmallText(x, y, text, LineLook(ink, 622, back, 20));
-}
-
-// A picture the archive lacks draws nothing.
-void LabaPicture(std::int32_t number, std::int32_t x, std::int32_t y, bool transparent) {
-  if (number >= 0) DrawMenuPicture(number, x, y, transparent);
-}
-void LabaPictureClipped(std::int32_t number, const PixelRect& source, std::int32_t x, std::int32_t y, bool transparent) {
-  if (number >= 0) DrawMenuPictureClipped(number, source, x, y, transparent);
 }
 
 }  // namespace
@@ -324,7 +317,7 @@ void TOds_Laba::DrawLeverIdle(std::uint32_t now) {
     LeverTick = now;
   }
   const std::int32_t frame = LeverFrame == 0 ? 0 : 4;
-  LabaPictureClipped(LeverPicture, PixelRect{kLeverWidth * frame, 0, kLeverWidth * frame + kLeverWidth, kLeverHeight},
+  DrawRoomPictureClipped(LeverPicture, PixelRect{kLeverWidth * frame, 0, kLeverWidth * frame + kLeverWidth, kLeverHeight},
                          Left + Width, Top + 30, true);
 }
 
@@ -338,12 +331,12 @@ void TOds_Laba::DrawLeverPull(std::uint32_t now) {
     LeverTick = now;
   }
   const std::int32_t frame = LeverFrame < 4 ? LeverFrame : std::min<std::int32_t>(ReturnFrames, 3);
-  LabaPictureClipped(LeverPicture, PixelRect{kLeverWidth * frame, 0, kLeverWidth * frame + kLeverWidth, kLeverHeight},
+  DrawRoomPictureClipped(LeverPicture, PixelRect{kLeverWidth * frame, 0, kLeverWidth * frame + kLeverWidth, kLeverHeight},
                          Left + Width, Top + 30, true);
 }
 
 void TOds_Laba::Paint() {
-  LabaPicture(Picture, Left, Top, false);
+  DrawRoomPicture(Picture, Left, Top, false);
   LabaText(Left + 200 + (220 - 8 * static_cast<std::int32_t>(Title.size())) / 2, Top + 35, Title, kLabaYellow);
   if (Spinning) {
     TickReels(FrameClock);
