@@ -377,6 +377,7 @@ void RegisterGameHandlers() {
   ConnectSeaFeature();
   ConnectLottery();
   ConnectAssistant();
+  ConnectGameRoom();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
 }

@@ -49,5 +49,7 @@ bool SynthesizeInRecipeWindow();
 void ConnectEconomyFeature();
 // The lottery's messages (151/11..50) and its registry windows (lottery_link.cpp).
 void ConnectLottery();
+// The game room's lobby and menu, command 2024 and the slot machine (game_room_link.cpp).
+void ConnectGameRoom();
 
 }  // namespace xv::app

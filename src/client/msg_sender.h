@@ -498,6 +498,35 @@ class Tqe_MsgSender {
   void SendDuelAnswer(int answer, std::uint32_t challengerId);
   // 0x9B: contests and duels, a sub-code and a body.
   void SendContestCommand(int subCode, std::string_view body);
+  // 0x98 with sub-codes fixed per operation (msg_sender_table_games.cpp): the sky lantern
+  // (receiver, kind, the text padded to 8 bytes; a longer text sends nothing), the password
+  // confirmation (two length-prefixed entries), mahjong (41 and 43..53 only, the constant byte 3
+  // and the table first, then the body), the chess board (60..63, 65, 66), Go (80..83) and five
+  // in a row (110..113) with the table first, the caught count (163: masking byte, masked word;
+  // a count that does not fit sends nothing), 170 and 176.
+  void SendSkyLantern(std::uint32_t receiverId, int kind, std::string_view text);
+  void SendPasswordConfirm152(std::string_view first, std::string_view second);
+  void SendMahjongCommand(int subCode, int table, std::string_view body = {});
+  void SendChessCmd60(int table, int piece, int position, int secondPosition, int pending);
+  void SendChessCmd61(int table);
+  void SendChessCmd62(int table, int answer);
+  void SendChessCmd63(int table, int what);
+  void SendChessCmd65(int table, int answer);
+  void SendChessMove(int table, int piece, int position, int secondPosition);
+  void SendGoMove(int table, int seat, int colour, int row, int column);
+  void SendGoCmd81(int table, int seat);
+  void SendGoCmd82(int table, int seat);
+  void SendGoAnswer(int table, int answer);
+  void SendGoBangMove(int table, int seat, int colour, int row, int column);
+  void SendGoBangCmd111(int table, int seat);
+  void SendGoBangAnswer(int table, int answer);
+  void SendGoBangFive(int table, int seat, int colour, int row, int column, int lineKind);
+  // The two counters of the own character's state that mask the count.
+  void SendCatchScore(int count, std::uint32_t firstCounter, std::uint32_t secondCounter);
+  void SendTableGameSub170();
+  void SendTableGameSub176(std::string_view body);
+  // The text padded with blanks to 8 bytes; none for a longer one.
+  static std::optional<Bytes> PadText8(std::string_view text);
   // 0x97 sub-codes 44, 45 and 46 only (others send nothing): 45 carries the battle item's five
   // bytes and then the two battle bytes (the target row and column); 44 and 46 carry nothing.
   void SendCmd151(int subCode, std::string_view body, std::uint8_t a, std::uint8_t b);

@@ -26,6 +26,7 @@ constexpr std::uint8_t kDefaultSavedPasswordKey = 0x5A;
 constexpr std::uint32_t kDefaultEstateProbeReply = 0x3C5A1E97;
 constexpr std::uint32_t kDefaultFurnitureProbeAnswer = 0x5B17C3E2;
 constexpr ImpactCheckKeys kDefaultImpactCheck{0x4D, 0xA6, 251};
+constexpr CatchScoreKeys kDefaultCatchScore{0x2F61, 0x93, 239, 0x5C3B};
 constexpr ComponentRecordMasks kDefaultPartFileMasks{0xA7, 0x3C, 0x5E, 0x6D2B49F1, 0x19E7C3A5};
 constexpr std::string_view kDefaultReferralPrefixes = "XA,XB,XC,XD,XE,XF,XG";
 
@@ -68,6 +69,7 @@ struct Constants {
   std::uint32_t estateProbeReply = kDefaultEstateProbeReply;
   std::uint32_t furnitureProbeAnswer = kDefaultFurnitureProbeAnswer;
   ImpactCheckKeys impactCheck = kDefaultImpactCheck;
+  CatchScoreKeys catchScore = kDefaultCatchScore;
   ComponentRecordMasks partMasks = kDefaultPartFileMasks;
 };
 
@@ -170,6 +172,10 @@ std::unique_ptr<Constants> Build(const Constants* before) {
   c->impactCheck = {static_cast<std::uint32_t>(ConfiguredInRange("protocol.impact_check_add", kDefaultImpactCheck.add, 0, 0xFFFF)),
                     static_cast<std::uint32_t>(ConfiguredInRange("protocol.impact_check_xor", kDefaultImpactCheck.exclusive, 0, 0xFFFF)),
                     static_cast<std::uint32_t>(ConfiguredInRange("protocol.impact_check_mod", kDefaultImpactCheck.modulus, 2, 256))};
+  c->catchScore = {static_cast<std::uint32_t>(ConfiguredInRange("protocol.catch_add", kDefaultCatchScore.add, 0, 0xFFFF)),
+                   static_cast<std::uint8_t>(ConfiguredInRange("protocol.catch_byte_mask", kDefaultCatchScore.byteMask, 0, 255)),
+                   static_cast<std::uint32_t>(ConfiguredInRange("protocol.catch_mod", kDefaultCatchScore.modulus, 2, 256)),
+                   static_cast<std::uint16_t>(ConfiguredInRange("protocol.catch_word_mask", kDefaultCatchScore.wordMask, 0, 0xFFFF))};
   const auto byteMask = [](const char* name, std::uint8_t fallback) {
     return static_cast<std::uint8_t>(ConfiguredInRange(name, fallback, 0, 255));
   };
@@ -232,6 +238,7 @@ std::uint32_t ReferralAddend() { return Get().referralAddend; }
 std::uint32_t EstateProbeReply() { return Get().estateProbeReply; }
 std::uint32_t FurnitureProbeAnswer() { return Get().furnitureProbeAnswer; }
 ComponentRecordMasks PartFileMasks() { return Get().partMasks; }
+CatchScoreKeys CatchScoreMasks() { return Get().catchScore; }
 
 std::uint8_t ImpactCheckByte(std::uint32_t ownId, std::int32_t stateValue) {
   const ImpactCheckKeys& k = Get().impactCheck;

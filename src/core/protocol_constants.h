@@ -75,6 +75,17 @@ struct ImpactCheckKeys {
 };
 std::uint8_t ImpactCheckByte(std::uint32_t ownId, std::int32_t stateValue);
 
+// The catch game's masked count (0x98 sub-code 163): the masking byte k is ((first + second +
+// add) as 64 bits, exclusive-or byteMask) modulo modulus; the count goes as (count + k)
+// exclusive-or wordMask. Both ends only agree on the values.
+struct CatchScoreKeys {
+  std::uint32_t add = 0;
+  std::uint8_t byteMask = 0;
+  std::uint32_t modulus = 1;
+  std::uint16_t wordMask = 0;
+};
+CatchScoreKeys CatchScoreMasks();
+
 // The masks of the component part files' records: kind, width and depth are stored XOR-ed with an
 // 8-bit mask each, the two spare integers with a 32-bit mask each. The data files and their
 // writers use the same values.
@@ -91,7 +102,8 @@ ComponentRecordMasks PartFileMasks();
 // and "protocol.referral_prefixes" (comma-separated two-letter codes), "protocol.roster_check_key",
 // "protocol.battle_mask_key", "protocol.estate_probe_reply",
 // "protocol.furniture_probe_answer", "protocol.impact_check_add", "protocol.impact_check_xor",
-// "protocol.impact_check_mod" and "parts.kind_mask", "parts.width_mask",
+// "protocol.impact_check_mod", "protocol.catch_add", "protocol.catch_byte_mask", "protocol.catch_mod",
+// "protocol.catch_word_mask" and "parts.kind_mask", "parts.width_mask",
 // "parts.depth_mask", "parts.first_mask", "parts.second_mask" replace the single values;
 // values out of range keep the defaults.
 // Call this after the configuration changed (start-up, tests).

@@ -28,7 +28,7 @@ class Tqe_CommandForm;
 // nothing when another feature wrote last.
 enum class PendingFeature : std::uint8_t {
   None, ListKind, PendingPartner, ItemId, Threaten, OrgBid, SceneEffect, Windows, Other,
-  Shipyard,
+  Shipyard, GameRoom, Campfire,
 };
 
 // The own character's values that the self-made art sets require.
@@ -259,6 +259,8 @@ class Tqe_CommandForm : public Tqe_Form {
   std::int32_t ThreeTurnValue = 0;
   std::int32_t PendingValue = 0;
   std::int32_t PendingValue2 = 0;
+  // The last item that came back cooked from the barbecue (its notice is shown once).
+  std::uint16_t LastItemId = 0;
   std::int32_t ItemWindowValue = 0;
   std::int32_t HallValue = 0;
   std::int32_t WatchedCharacterId = 0;

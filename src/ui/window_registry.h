@@ -58,6 +58,9 @@ enum class RegisteredWindow : std::uint8_t {
   MailList,                // TVex_ListMailForm
   MailEditor,              // TVex_EditMailForm
   Assistant,               // TForm3
+  GameRoom,                // TOds_Casino
+  GameRoomMenu,            // TOds_CasinoMenu
+  Barbecue,                // TOds_Barbecue
   kCount
 };
 

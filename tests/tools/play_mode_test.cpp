@@ -447,6 +447,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"mail", "tells of new mail at a fixed time over whatever the player does"},
       {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
+      {"game_room", "a scripted second player takes the seat of every table opened, the test's own table"},
+      {"slot", "answers the woodcutter's talk with the slot machine and gives the own character only its ticket"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -2,6 +2,7 @@
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_bank.h"
+#include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_npc_services.h"
 
 #include <stdexcept>
@@ -117,6 +118,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   if (pack.AddEffect(shop) != kSampleShopEffect) throw std::logic_error("sample shop effect misplaced");
   AddSampleLotteryEffect(pack);
   AddSampleBankEffects(pack);
+  AddSampleSlotEffect(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -2,6 +2,7 @@
 #include "make_sample_data/sample_mail.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
+#include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_stalls.h"
 #include "make_sample_data/sample_economy.h"
 
@@ -577,6 +578,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : StallWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : ShopWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : LotteryWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : GameRoomPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : TradeWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MallWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MailWindowPictures(font)) c.Add(p.name, p.picture);

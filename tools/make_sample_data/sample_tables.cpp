@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_shop.h"
+#include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_stalls.h"
 #include "make_sample_data/sample_assistant.h"
 #include "make_sample_data/sample_hot_keys.h"
@@ -134,6 +135,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleHotKeyItems(items3);
   AddSampleAssistantItems(items3);
   AddSampleShopItems(items3);
+  AddSampleSlotItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

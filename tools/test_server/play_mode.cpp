@@ -26,6 +26,7 @@
 #include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_lottery.h"
+#include "test_server/scene_game_room.h"
 
 namespace xv::test_server {
 namespace {
@@ -241,6 +242,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
+  if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
     sample.items = trade_scene::SampleItems();
@@ -622,6 +624,19 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if ((SceneChosen(game_room_scene::kRoomName) || SceneChosen(game_room_scene::kSlotName)) && !s.account.empty() &&
+      accounts_[s.account].character) {
+    const auto code = static_cast<std::uint8_t>(m.code);
+    auto answer = SceneChosen(game_room_scene::kRoomName)
+                      ? game_room_scene::AnswerRoomRequest(accounts_[s.account].character->id, code, m.body)
+                      : std::nullopt;
+    if (!answer && SceneChosen(game_room_scene::kSlotName)) answer = game_room_scene::AnswerSlotRequest(code, m.body);
+    if (answer) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(hot_keys_scene::kName) && !s.account.empty()) {
     if (auto answer = hot_keys_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -730,6 +745,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(lottery_scene::kName)) {
     if (std::vector<Bytes> answer = lottery_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "lottery: the talk opens the ticket window (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(game_room_scene::kSlotName)) {
+    if (std::vector<Bytes> answer = game_room_scene::SlotTalkAnswer(map, event); !answer.empty()) {
+      report(who + "slot: the talk is granted the slot machine");
       return answer;
     }
   }

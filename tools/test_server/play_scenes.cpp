@@ -35,6 +35,7 @@
 #include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_lottery.h"
+#include "test_server/scene_game_room.h"
 
 namespace xv::test_server {
 namespace {
@@ -452,6 +453,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           mail_scene::Scene(),
           auction_scene::Scene(),
           furnishing_scene::Scene(),
+          game_room_scene::RoomScene(), game_room_scene::SlotScene(),
   };
 }
 

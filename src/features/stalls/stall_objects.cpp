@@ -47,6 +47,56 @@ bool TOds_ItemNpcManager::IsNearItemNpc(int x, int y, std::uint8_t category) con
   });
 }
 
+int TOds_ItemNpcManager::IndexOfItemNpc(std::uint32_t id, std::uint8_t kind) const {
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].Id == id && items_[i].Kind == kind) return static_cast<int>(i);
+  return -1;
+}
+
+int TOds_ItemNpcManager::AddItemNpc(std::uint32_t id, std::uint8_t kind, std::int32_t x, std::int32_t y,
+                                    std::uint8_t subKind, std::uint8_t state) {
+  if (static_cast<int>(items_.size() + stalls_.size()) >= kItemSlots) return -1;
+  items_.push_back({id, kind, x, y, subKind, state, static_cast<std::uint8_t>(state == 1 ? 3 : 1), 0, false});
+  return static_cast<int>(items_.size() - 1);
+}
+
+ItemNpc* TOds_ItemNpcManager::ItemNpcOf(std::uint32_t id, std::uint8_t kind) {
+  const int i = IndexOfItemNpc(id, kind);
+  return i >= 0 ? &items_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void TOds_ItemNpcManager::SetGrillItem(std::uint32_t id, std::uint8_t item) {
+  if (ItemNpc* fire = ItemNpcOf(id, 1)) fire->SubKind = item == 0 ? 255 : item;
+}
+
+void TOds_ItemNpcManager::SetFireState(std::uint32_t id, std::uint8_t size) {
+  if (ItemNpc* fire = ItemNpcOf(id, 1)) {
+    fire->State = size;
+    fire->Phase = size == 1 ? 3 : 1;
+  }
+}
+
+bool TOds_ItemNpcManager::RemoveItemNpc(std::uint32_t id, std::uint8_t kind) {
+  const int i = IndexOfItemNpc(id, kind);
+  if (i < 0) return false;
+  items_.erase(items_.begin() + i);
+  return true;
+}
+
+void TOds_ItemNpcManager::AddWishTree(std::uint16_t id, std::uint16_t x, std::uint16_t y, std::uint16_t picture) {
+  constexpr std::uint8_t kWishKind = 3;
+  const int at = AddItemNpc(id, kWishKind, x - 110, y - 290, 255, 0);
+  if (at < 0) return;
+  ItemNpc& wish = items_[static_cast<std::size_t>(at)];
+  if (picture == 0) {
+    wish.Variant = 46;
+  } else if (picture < 256) {
+    wish.SubKind = static_cast<std::uint8_t>(picture);
+  } else {
+    wish.Variant = static_cast<std::uint16_t>(picture - 255);
+  }
+}
+
 TOds_ItemNpcManager* ItemNpcManager() { return ManagerInstance().get(); }
 
 TOds_ItemNpcManager& EnsureItemNpcManager() {

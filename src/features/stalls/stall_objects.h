@@ -1,10 +1,12 @@
 // TOds_ItemNpcManager, least: the placed objects of category 22, the stalls of players on the
 // map, each beside its owner, with the goods bytes it shows, its colour and its texts; the
-// owners' stall marks (place, colour, shout texts) are kept with the objects. The other
-// categories come with their features.
+// owners' stall marks (place, colour, shout texts) are kept with the objects. The campfires
+// (kind 1), wish objects (3) and sand castles (6) are kept as plain records; their pictures,
+// drawing and clicks come with their features.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -30,8 +32,43 @@ struct StallObject {
   std::uint8_t SecondByte = 0;
 };
 
+// A placed object of kinds 1, 3 and 6: a campfire's sub-kind is its grill item (255 none) and
+// its state the fire size; a castle's state is its build progress.
+struct ItemNpc {
+  std::uint32_t Id = 0;
+  std::uint8_t Kind = 0;
+  std::int32_t X = 0, Y = 0;
+  std::uint8_t SubKind = 0;
+  std::uint8_t State = 0;
+  std::uint8_t Phase = 0;
+  std::uint16_t Variant = 0;
+  bool Finished = false;
+};
+
 class TOds_ItemNpcManager {
  public:
+  static constexpr int kItemSlots = 2500;
+
+  // Marks the kind's picture set loaded (the pictures come with the kind's feature).
+  void LoadKindPictures(std::uint8_t kind) { loadedKinds_.set(kind); }
+  bool KindLoaded(std::uint8_t kind) const { return loadedKinds_.test(kind); }
+  // The record of the id and kind, -1 when none.
+  int IndexOfItemNpc(std::uint32_t id, std::uint8_t kind) const;
+  // The new record's index; -1 when all slots are used.
+  int AddItemNpc(std::uint32_t id, std::uint8_t kind, std::int32_t x, std::int32_t y, std::uint8_t subKind,
+                 std::uint8_t state);
+  ItemNpc* ItemNpcOf(std::uint32_t id, std::uint8_t kind);
+  // Item 0 becomes 255; nothing for an unknown campfire.
+  void SetGrillItem(std::uint32_t id, std::uint8_t item);
+  // The fire burns (phase 3) at size 1, else smoulders (phase 1).
+  void SetFireState(std::uint32_t id, std::uint8_t size);
+  bool RemoveItemNpc(std::uint32_t id, std::uint8_t kind);
+  // A wish object at (x - 110, y - 290): picture 0 is picture 46 with kind 255, a picture below
+  // 256 is variant 0 with that kind, any other variant picture - 255 with kind 255.
+  void AddWishTree(std::uint16_t id, std::uint16_t x, std::uint16_t y, std::uint16_t picture);
+  const std::vector<ItemNpc>& ItemNpcs() const { return items_; }
+  bool OwnCastle = false;
+
   // A stall of the owner replaces the one before.
   StallObject& AddStall(const StallObject& stall);
   // The object, its owner's stall mark and the goods it shows on the ground; true when the
@@ -41,13 +78,14 @@ class TOds_ItemNpcManager {
   // A placed object of the category within its footprint of (x, y): a stall covers the 18 x 9
   // cells of 16 pixels that its own setting-out test scans.
   bool IsNearItemNpc(int x, int y, std::uint8_t category) const;
-  bool HasCategory(std::uint8_t category) const { return category == kStallCategory && categoryLoaded_; }
-  void EnsureCategory(std::uint8_t category) { categoryLoaded_ = categoryLoaded_ || category == kStallCategory; }
+  bool HasCategory(std::uint8_t category) const { return KindLoaded(category); }
+  void EnsureCategory(std::uint8_t category) { LoadKindPictures(category); }
   const std::vector<StallObject>& Stalls() const { return stalls_; }
 
  private:
   std::vector<StallObject> stalls_;
-  bool categoryLoaded_ = false;
+  std::vector<ItemNpc> items_;
+  std::bitset<256> loadedKinds_;
 };
 
 // The one manager, none until a placed-object message made it.

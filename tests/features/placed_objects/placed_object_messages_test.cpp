@@ -1,0 +1,103 @@
+// The placed objects' and the barbecue's 184 sub-codes: campfire records, the cooked food's
+// notice once, the grill notice, the barbecue's foods, sand castles, wish objects and bad ids.
+#include "features/placed_objects/placed_object_messages.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "features/placed_objects/ods_barbecue.h"
+#include "features/stalls/stall_objects.h"
+#include "messages/family_test_support.h"
+#include "platform/cursor.h"
+#include "screens/shared_dialogs.h"
+#include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
+#include "ui/window_registry.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv::test {
+namespace {
+
+class PlacedObjectsTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    RegisterPlacedObjectSubCodes(router);
+    FreeItemNpcManager();
+  }
+  void TearDown() override {
+    FreeItemNpcManager();
+    ClearRegisteredWindows();
+    FamilyTest::TearDown();
+  }
+  void Send(std::uint8_t sub, const Bytes& body) { router.Route(Ctrl(), sub, body); }
+
+  SubCodeRouter router;
+  ToolkitScope toolkit;
+};
+
+TEST_F(PlacedObjectsTest, CampfiresAreAddedOnceWithTheirGrillItem) {
+  Send(20, fixture::BodyWriter().U32(5).U16(100).U16(200).U8(0).U8(1).U32(6).U16(1).U16(2).U8(7).U8(0).Body());
+  Send(20, fixture::BodyWriter().U32(5).U16(999).U16(999).U8(9).U8(0).Body());
+  const TOds_ItemNpcManager& m = *ItemNpcManager();
+  ASSERT_EQ(m.ItemNpcs().size(), 2u);
+  EXPECT_EQ(m.ItemNpcs()[0].SubKind, 255);  // kind 0 stored as 255
+  EXPECT_EQ(m.ItemNpcs()[0].X, 100);
+  EXPECT_EQ(m.ItemNpcs()[0].Phase, 3);
+  Send(23, fixture::BodyWriter().U32(6).U8(1).Body());
+  EXPECT_EQ(m.ItemNpcs()[1].Phase, 3);
+  Send(24, fixture::BodyWriter().U32(6).U8(0).Body());
+  EXPECT_EQ(m.ItemNpcs()[1].SubKind, 255);
+  Send(25, fixture::BodyWriter().U32(5).Body());
+  EXPECT_EQ(m.ItemNpcs().size(), 1u);
+  EXPECT_THROW(Send(23, fixture::BodyWriter().U32(0x80000000u).U8(1).Body()), RangeError);
+  EXPECT_THROW(Send(20, fixture::BodyWriter().U32(7).U16(1).Body()), RangeError);
+}
+
+TEST_F(PlacedObjectsTest, ACookedFoodIsAnnouncedOnceAndTheGrillNoticeKeepsWholeCharacters) {
+  NameItem(40001, 301, "烤鸡腿");
+  Send(30, fixture::BodyWriter().U16(40001).U16(3).U8(1).Body());
+  Send(30, fixture::BodyWriter().U16(40001).U16(3).U8(1).Body());
+  EXPECT_EQ(Notes(), std::vector<std::string>{"香喷喷，热腾腾的烤鸡腿，好烫哦！趁热吃吧！"});
+  EXPECT_EQ(Role()->CompareItemCount(40001, 0, 2), true);
+  // The longest name (64 bytes) fills the grill notice's 78 bytes exactly.
+  NameItem(40002, 302, std::string(64, 'a'));
+  Send(29, fixture::BodyWriter().U16(40002).U16(0).U8(0).Body());
+  EXPECT_EQ(Notes().back(), std::string(64, 'a') + "已经置入烤肉架");
+}
+
+TEST_F(PlacedObjectsTest, TheBarbecueOpensWithItsFoodsAndFollowsTheirChanges) {
+  CommandForm().SetPendingValue(PendingFeature::Campfire, 5);
+  Send(26, fixture::BodyWriter().U16(40001).U16(40002).Body());
+  ASSERT_NE(Barbecue(), nullptr);
+  EXPECT_EQ(Barbecue()->Campfire, 5);
+  Send(27, fixture::BodyWriter().U16(40003).Body());
+  Send(28, fixture::BodyWriter().U16(40001).Body());
+  ASSERT_EQ(Barbecue()->Foods.size(), 2u);
+  EXPECT_EQ(Barbecue()->Foods[0].first, 40002);
+}
+
+TEST_F(PlacedObjectsTest, SandCastlesAndWishObjects) {
+  Send(92, fixture::BodyWriter().U32(500).U16(40).U16(50).U8(2).Body());
+  Send(91, fixture::BodyWriter().U32(500).U8(60).Body());
+  const TOds_ItemNpcManager& m = *ItemNpcManager();
+  ASSERT_EQ(m.ItemNpcs().size(), 1u);
+  EXPECT_EQ(m.ItemNpcs()[0].State, 60);
+  EXPECT_EQ(m.ItemNpcs()[0].Variant, 15);
+  Send(94, {0});
+  EXPECT_EQ(Notes(), std::vector<std::string>{"堆沙堡失败"});
+  Send(93, fixture::BodyWriter().U32(500).Body());
+  EXPECT_TRUE(m.ItemNpcs().empty());
+  Send(162, fixture::BodyWriter().U16(9).U16(300).U16(400).U16(300).Body());
+  ASSERT_EQ(m.ItemNpcs().size(), 1u);
+  EXPECT_EQ(m.ItemNpcs()[0].X, 190);
+  EXPECT_EQ(m.ItemNpcs()[0].Y, 110);
+  EXPECT_EQ(m.ItemNpcs()[0].Variant, 45);
+}
+
+}  // namespace
+}  // namespace xv::test

@@ -1,0 +1,104 @@
+// The game room and the slot machine against the scripted server. From the command menu the
+// player enters the Go room, opens the free table through the settings menu, the scripted
+// second player takes the seat and the owner's start begins mini-game 36. The woodcutter's talk
+// opens the first slot machine; its lever spends the ticket and the reels stop on the server's
+// prize, which is announced.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "core/gbk_text.h"
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The command menu at (150, 30): its game-room cell (tab 2, cell 21: column 5, row 2).
+constexpr int kGameRoomCellX = 150 + 285 + 18, kGameRoomCellY = 30 + 257 + 18;
+// The menu's list steps at (300, 110), first row; the public row of step 2 at (400, 160).
+constexpr int kFirstRowX = 450, kFirstRowY = 207, kPublicRowX = 500, kPublicRowY = 232;
+// The message step at (380, 150): its OK button.
+constexpr int kMemoOkX = 380 + 110 + 24, kMemoOkY = 150 + 164 + 10;
+// The lobby at (263, 0): table 1's box and the start button.
+constexpr int kTableOneX = 263 + 90, kTableOneY = 100, kStartX = 263 + 214, kStartY = 438;
+
+TEST(GameRoomEndToEnd, AGoTableOpensFromTheCommandMenuAndItsStartBeginsTheGame) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "game_room"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, 620, kCommandMenuButton);
+  Click(s, 640, kCommandTab2X, kCommandTab2Y);
+  Click(s, 660, kGameRoomCellX, kGameRoomCellY);
+  Click(s, 690, kFirstRowX, kFirstRowY);   // 围棋
+  Click(s, 730, kTableOneX, kTableOneY);   // the free table: the settings menu
+  Click(s, 760, kPublicRowX, kPublicRowY);
+  s << 790 << " text hi\n";
+  Click(s, 795, kMemoOkX, kMemoOkY);
+  Click(s, 820, kFirstRowX, kFirstRowY);   // the first currency
+  s << 850 << " text 500\n" << 855 << " key 13\n";
+  s << 880 << " text 10\n" << 885 << " key 13\n";
+  Click(s, 940, kStartX, kStartY);
+  constexpr int kLobbyFrame = 935, kRun = 1000;
+  const fs::path picture = session.Work() / "lobby.ppm";
+  const fs::path started = session.Work() / "started.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kLobbyFrame) + ":" + picture.string(),
+                              "kind3+5:" + started.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(picture, "game_room_lobby.ppm"), "");
+  const std::string report = session.Report();
+  std::size_t at = report.find("message 152 160101 game room: the Go tables asked");
+  ASSERT_NE(at, std::string::npos) << report;
+  // Chips 500 of currency 1, then table 1 public with 10 minutes and the message.
+  at = report.find("message 152 C1010101F4010000", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("message 152 190101202020202020" "0A6869 game room: table 1 set up", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("game room: the second player seated (184/37)", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NE(report.find("message 152 1B0101 game room: the owner starts", at), std::string::npos) << report;
+  const std::string atStart = ReadAll(started);
+  EXPECT_NE(atStart.find("mini-game 36\n"), std::string::npos) << atStart;
+  EXPECT_NE(atStart.find("note " + HexOf(GbkString<"此桌已经有人开局">()) + "\n"), std::string::npos) << atStart;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The machine at (75, 50), 622 wide: the lever strip beside it.
+constexpr int kLeverX = 75 + 622 + 10, kLeverY = 50 + 40;
+constexpr int kSlotKeeperX = 660, kSlotKeeperY = 236;
+
+TEST(GameRoomEndToEnd, TheSlotMachinesLeverSpendsTheTicketAndTheReelsStopOnThePrize) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "slot"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, 600, kSlotKeeperX, kSlotKeeperY);
+  Click(s, 640, kLeverX, kLeverY);
+  // The reels turn five times and more, slowing down over their last symbols: about 16 s.
+  constexpr int kReelsFrame = 760, kRun = 1540;
+  const fs::path picture = session.Work() / "reels.ppm";
+  const fs::path scene = session.Work() / "slot.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kReelsFrame) + ":" + picture.string(),
+                              std::to_string(kRun - 5) + ":" + scene.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(picture, "slot_machine_reels.ppm"), "");
+  const std::string report = session.Report();
+  const std::size_t talk = report.find("slot: the talk is granted the slot machine");
+  ASSERT_NE(talk, std::string::npos) << report;
+  const std::size_t used = report.find("message 11 68E3", talk);
+  ASSERT_NE(used, std::string::npos) << report;
+  EXPECT_NE(report.find("slot: the prize (190/16)", used), std::string::npos) << report;
+  EXPECT_EQ(report.find("message 11 68E3", used + 1), std::string::npos) << report;  // one ticket spent
+  const std::string dump = ReadAll(scene);
+  EXPECT_NE(dump.find("note " + HexOf(GbkString<"获得欢喜糖">()) + "\n"), std::string::npos) << dump;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv
