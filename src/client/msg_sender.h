@@ -672,11 +672,6 @@ class Tqe_MsgSender {
   void SendBounty(std::string_view name, std::uint32_t bounty);
   void SendBuyHunterLicence();
   void SendBankStoreRecord(int itemId, int itemValue, int itemByte);
-  // 158 sub-codes 40, 42, 44, 47: the portable logistics centre's requests (no body).
-  void SendLogisticsCmd40();
-  void SendLogisticsCmd42();
-  void SendLogisticsCmd44();
-  void SendLogisticsCmd47();
 
   // --- organisations, teams and social requests ---
   void SendRemainsPermission(std::uint32_t playerId);

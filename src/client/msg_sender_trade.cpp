@@ -29,7 +29,6 @@ constexpr int kEcoCmd58 = 0x3A;
 constexpr int kEcoPostJob = 0x3C;
 constexpr int kEcoEscortConsign = 0x3D;
 constexpr int kEcoCmd62 = 0x3E;
-constexpr int kEcoLogistics = 158;
 constexpr int kEcoEscortReceive = 0x3F;
 constexpr int kEcoEscortCommand = 0x40;
 constexpr int kEcoEscortJob = 0x41;
@@ -171,10 +170,5 @@ void Tqe_MsgSender::SendBuyHunterLicence() { Queue(Byte(kEcoBuyHunterLicence)); 
 void Tqe_MsgSender::SendBankStoreRecord(int itemId, int itemValue, int itemByte) {
   Queue(Byte(kEcoBankStoreRecord) + ItemFields(itemId, itemValue, itemByte));
 }
-
-void Tqe_MsgSender::SendLogisticsCmd40() { Queue(Byte(kEcoLogistics) + Byte(40)); }
-void Tqe_MsgSender::SendLogisticsCmd42() { Queue(Byte(kEcoLogistics) + Byte(42)); }
-void Tqe_MsgSender::SendLogisticsCmd44() { Queue(Byte(kEcoLogistics) + Byte(44)); }
-void Tqe_MsgSender::SendLogisticsCmd47() { Queue(Byte(kEcoLogistics) + Byte(47)); }
 
 }  // namespace xv
