@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/cursor_world_link.h"
+#include "features/commands/commands.h"
 #include "features/minigames/orb_forms.h"
 #include "app/hot_key_world_link.h"
 #include "app/system_buttons_link.h"
@@ -367,6 +368,7 @@ void RegisterGameHandlers() {
   ConnectRoomsToWorld();
   ConnectEconomyFeature();
   ConnectSeaFeature();
+  RegisterCommandMenuCommands();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
 }
