@@ -236,8 +236,9 @@ void AttackNpcTarget(Tqe_NPC& npc, std::int32_t cursorKind) {
   }
   if ((cursorKind != 2 && cursorKind != 10) || !FightingNpcKind(kind)) return;
   EndCursorAction();
-  if (npc.Id < kFirstFightableNpc) return;
-  Battle(npc.Id, kAttackNpc, NpcIndexOf(npc));
+  const int index = NpcIndexOf(npc);
+  if (npc.Id < kFirstFightableNpc || index < 0) return;
+  Battle(npc.Id, kAttackNpc, index);
 }
 
 }  // namespace
