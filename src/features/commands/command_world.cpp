@@ -4,6 +4,7 @@
 #include "battle/gu.h"
 #include "client/msg_sender.h"
 #include "client/qe_game.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "screens/command_restrictions.h"
@@ -78,6 +79,11 @@ std::int32_t OwnMapNumber() {
 }
 
 std::uint32_t FrameNow() { return FrameClock; }
+
+bool OptionOn(int option) {
+  const Tqe_GameSet* set = GameSet();
+  return set != nullptr && set->Options[static_cast<std::size_t>(option)] != 0;
+}
 
 bool InMatch() { return CommandWorldPortSet().inMatch && CommandWorldPortSet().inMatch(); }
 

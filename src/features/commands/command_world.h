@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "core/byte_string.h"
 
@@ -34,6 +35,25 @@ struct CommandWorldPorts {
   std::function<std::int32_t()> onlineTime;        // the stage's online time
   // The stage controller's upgrade flag of hall 1..8.
   std::function<bool(int hall)> hallUpgraded;      // false
+  // Tab 3: the inner force chosen in the martial-arts lantern (0 none), the basic inner-force
+  // skill, the automatic-study flag, the scene controller's busy flag and its talisman making
+  // (start time and flag set; the scene controller completes it).
+  std::function<std::uint16_t()> chosenInnerForce;  // 0
+  std::function<bool()> hasBasicInnerForce;         // false
+  std::function<bool()> autoStudy;                  // false
+  std::function<bool()> sceneBusy;                  // false
+  std::function<void(std::uint32_t now)> beginTalismanMaking;
+  // Tab 6: the stage controller's trade-busy flag and login-server number, the own character's
+  // top-up switches, the sync flags of coin-exchange and mall data, and the rows of the tips,
+  // light-and-shadow and medicine-timer lists.
+  std::function<bool()> tradeBusy;                  // false
+  std::function<std::int32_t()> loginServer;        // 0
+  std::function<std::uint16_t()> topUpFlags;        // 0
+  std::function<bool()> coinExchangeData;           // false
+  std::function<bool()> mallData;                   // false
+  std::function<std::vector<Bytes>()> tipRows;      // none
+  std::function<std::vector<Bytes>()> lightRows;    // none
+  std::function<std::vector<Bytes>()> effectTimerRows;  // none
 };
 CommandWorldPorts& CommandWorldPortSet();
 
@@ -55,6 +75,8 @@ std::int32_t SceneMode();
 std::int32_t OwnMapNumber();
 std::uint32_t FrameNow();
 bool InMatch();
+// The settings' option switch is on.
+bool OptionOn(int option);
 bool ActionBanned(std::int32_t action);
 void HaltOwn();
 void EndCursorAction();
@@ -72,6 +94,11 @@ bool IsMerchantInTable(std::int32_t id);
 int NpcIndexOf(const Tqe_NPC& npc);
 // The slot's NPC number, -1 for an empty slot.
 std::int32_t NpcNumberAt(int index);
+// The port's answer, or the default beside it while the port is empty.
+template <class T, class Port>
+T PortOr(const Port& port, T fallback) {
+  return port ? static_cast<T>(port()) : fallback;
+}
 // Trimmed of blanks at both ends.
 Bytes Trimmed(std::string_view text);
 

@@ -6,6 +6,8 @@ void RegisterCommandMenuCommands() {
   commands::RegisterCombatCommands();
   commands::RegisterTeamCommands();
   commands::RegisterOrgCommands();
+  commands::RegisterForceCommands();
+  commands::RegisterPersonalCommands();
 }
 
 }  // namespace xv

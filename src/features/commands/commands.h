@@ -19,6 +19,8 @@ namespace commands {
 void RegisterCombatCommands();
 void RegisterTeamCommands();
 void RegisterOrgCommands();
+void RegisterForceCommands();
+void RegisterPersonalCommands();
 
 // Tab 2's picks; `cursorKind` is the cursor's kind at the click.
 void OnCombatTarget(Tqe_CommandForm& form, HitObject* hit, std::int32_t cursorKind);
@@ -47,6 +49,17 @@ void OnAllianceName(bool ok, std::string_view text);
 void OnEndAllianceName(bool ok, std::string_view text);
 void OnDeposeConfirmed(bool ok);
 void OnMailAllOrgConfirmed(bool ok);
+
+void OnRapportTarget(HitObject* hit);
+void OnCancelRapportConfirmed(bool ok);
+// The item use's question before an item that needs self-castration: OK runs command 3011.
+void OnSelfCastrationConfirmed(Tqe_CommandForm& form, bool ok);
+
+void OnNewNickname(bool ok, std::string_view text);
+// The rename service's answer: the rename item's raw request.
+void OnNewName(bool ok, std::string_view text);
+void OnAuthoriseName(bool ok, std::string_view text);
+void OnTradeTarget(HitObject* hit);
 
 }  // namespace commands
 }  // namespace xv

@@ -51,11 +51,6 @@ bool OwnBusy() { return OwnMan() != nullptr && (OwnMan()->StatusKind & 0x3F) != 
 bool HasPet() { return OwnRole() != nullptr && OwnRole()->Pets.CurrentSlot != 0; }
 bool PetAway() { return OwnRole() != nullptr && OwnRole()->Pets.Out; }
 
-bool OptionOn(int option) {
-  const Tqe_GameSet* set = GameSet();
-  return set != nullptr && set->Options[static_cast<std::size_t>(option)] != 0;
-}
-
 bool GroupDiceOpen() { return CommandWorldPortSet().groupDiceOpen && CommandWorldPortSet().groupDiceOpen(); }
 
 Bytes NotOfSect(int sect) { return Bytes("你不是"_gbk) + Bytes(SectName(sect)) + Bytes("弟子"_gbk); }

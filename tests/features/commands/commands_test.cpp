@@ -14,6 +14,13 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "features/commands/command_world.h"
+#include "features/npc_services/npc_service_windows.h"
+#include "resources/glyph_tables.h"
+#include "resources/resource_root.h"
+#include "support/resources/glyph_file_writer.h"
+#include "screens/qe_note_form.h"
+#include "ui/window_registry.h"
+#include "world/characters/role/qe_role.h"
 #include "platform/cursor.h"
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
@@ -324,6 +331,185 @@ TEST_F(OrgCommandsTest, HallGoodsQueryByMap) {
   Own().MapId = 100;
   Run(5025);
   EXPECT_EQ(Notes(), One("在总坛内才能查询"_gbk));
+}
+
+// Tab 3: the inner-force practice's spacing and ratios, the use's threshold and the talismans.
+class ForceCommandsTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    CommandWorldPortSet().chosenInnerForce = [] { return std::uint16_t{5}; };
+    CommandWorldPortSet().hasBasicInnerForce = [] { return true; };
+    OwnRole().Qi = 50;
+    OwnRole().MaxJing = OwnRole().MaxShen = 100;
+    OwnRole().Jing = OwnRole().Shen = 50;
+    RoleHookSet().skillName = [](std::uint16_t) { return Bytes("Palm"); };
+  }
+};
+
+TEST_F(ForceCommandsTest, PracticeIsSpacedByFiveSecondsAndNeedsHalfVigourAndSpirit) {
+  // The use of inner force carries a running number of its own: compared without it.
+  const auto practice = [this] {
+    const std::vector<Bytes> sent = Sent();
+    return sent.size() == 1 && sent[0].size() == 6 && sent[0][0] == 'b' && sent[0][1] == 1;
+  };
+  FrameClock = 4'000'000;
+  Run(3000);
+  EXPECT_TRUE(practice());
+  FrameClock += 4999;
+  Run(3000);
+  EXPECT_TRUE(Sent().empty());
+  FrameClock += 1;
+  Run(3000);
+  EXPECT_TRUE(practice());
+
+  OwnRole().Shen = 49;
+  FrameClock += 5000;
+  Run(3000);
+  EXPECT_EQ(Notes(), One("精或神比例不足"_gbk));
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ForceCommandsTest, ThresholdsOfUseAndTalismans) {
+  bool knowsArt = false;
+  RoleHookSet().testSkillLevel = [&knowsArt](std::uint16_t art, int level, int) {
+    return knowsArt && art == 3616 && level == 60;
+  };
+  struct Case {
+    std::int32_t command, innerForce;
+    std::vector<Bytes> notes;
+  };
+  // 3003 opens the skills window (not built: no notice) from 20; undoing needs 40, making 30.
+  const Case cases[] = {{3003, 19, One("内力需20点以上"_gbk)}, {3003, 20, {}},
+                        {3008, 39, One("内力不足"_gbk)},      {3008, 40, {}},
+                        {3007, 29, One("内力不足"_gbk)},      {3007, 30, {}}};
+  knowsArt = true;
+  for (const Case& c : cases) {
+    OwnRole().InnerForce = c.innerForce;
+    GameCursor()->CancelAction();
+    GameCursor()->Kind = 0;
+    Run(c.command);
+    EXPECT_EQ(Notes(), c.notes) << c.command << " " << c.innerForce;
+  }
+  EXPECT_EQ(GameCursor()->Kind, 40);
+  knowsArt = false;
+  Run(3009);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("Palm") + Bytes("等级不足"_gbk)});
+  // Undoing has no staff rule; making has.
+  StageCtrl()->OwnId = 200;
+  Role()->OwnId = 200;
+  knowsArt = true;
+  OwnRole().InnerForce = 100;
+  Run(3007);
+  EXPECT_TRUE(Notes().empty());
+  GameCursor()->Kind = 0;
+  Run(3008);
+  EXPECT_EQ(GameCursor()->Kind, 6);
+}
+
+TEST_F(ForceCommandsTest, RapportSendsItsSubCodes) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& other = *men.ManAt(men.AddMan(5000));
+  commands::OnRapportTarget(&other);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd144(5000); })});
+  commands::OnCancelRapportConfirmed(false);
+  commands::OnCancelRapportConfirmed(true);
+  Run(3006);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd144Byte(4); }),
+                                        Row([](Tqe_MsgSender& s) { s.SendCmd144Byte(3); })}));
+}
+
+// Tab 6: the windows of other features open through their registry rows (stand-ins here).
+class PersonalCommandsTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    RegisterServiceWindowStandIns();
+    StandInOpens().clear();
+  }
+  void TearDown() override {
+    ClearRegisteredWindows();
+    StandInOpens().clear();
+    CommandsTest::TearDown();
+  }
+  static std::vector<std::pair<RegisteredWindow, std::int32_t>> Opens() {
+    std::vector<std::pair<RegisteredWindow, std::int32_t>> out;
+    for (const StandInOpen& o : StandInOpens()) out.emplace_back(o.which, o.a);
+    StandInOpens().clear();
+    return out;
+  }
+};
+
+TEST_F(PersonalCommandsTest, WindowsOfOtherFeaturesOpenThroughTheRegistry) {
+  using W = RegisteredWindow;
+  Run(8002);
+  Run(8002);  // the auction exists: not opened again
+  Run(8019);
+  Run(8036);
+  Run(8003);
+  EXPECT_EQ(Opens(), (std::vector<std::pair<W, std::int32_t>>{
+                         {W::Auction, 0}, {W::MailEditor, 1}, {W::Assistant, 1}, {W::DeleteRoleConfirm, 1}}));
+  EXPECT_EQ(form->CustomerService, 1);
+  // Without mall or exchange data the requests go out raw.
+  Run(8023);
+  Run(8022);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\xC1\x06\x02", 3), Bytes("\xC1\x06\x01", 3)}));
+  CommandWorldPortSet().mallData = [] { return true; };
+  Run(8023);
+  EXPECT_EQ(Opens(), (std::vector<std::pair<W, std::int32_t>>{{W::ItemMall, 0}}));
+  StageCtrl()->Commute().TransferMode = true;
+  Run(8023);
+  EXPECT_TRUE(Opens().empty());
+  StageCtrl()->Commute().TransferMode = false;
+}
+
+TEST_F(PersonalCommandsTest, MoneyServerAndNameRules) {
+  OwnRole().Money = 9'999;
+  Run(8017);
+  EXPECT_EQ(Notes(), One("钱不够"_gbk));
+  struct TopUp {
+    std::int32_t server;
+    std::uint16_t flags;
+    std::vector<Bytes> notes;
+  };
+  const TopUp cases[] = {{350, 0, One("充值功能暂时未开放"_gbk)}, {350, 8, {}}, {120, 0, {}}};
+  for (const TopUp& c : cases) {
+    CommandWorldPortSet().loginServer = [&c] { return c.server; };
+    CommandWorldPortSet().topUpFlags = [&c] { return c.flags; };
+    Run(8008);
+    EXPECT_EQ(Notes(), c.notes) << c.server;
+  }
+  Tqe_PlayerManager& players = *PlayerManager();
+  players.PlayerAt(players.AddPlayer(5000))->Name = "Other";
+  if (Own().Player() == nullptr) players.AddPlayer(static_cast<std::int32_t>(kOwn));
+  Own().Player()->Name = "Me";
+  commands::OnAuthoriseName(true, "Me");
+  commands::OnAuthoriseName(true, "Other");
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendRemainsPermission(0); }),
+                                        Row([](Tqe_MsgSender& s) { s.SendRemainsPermission(5000); })}));
+  commands::OnAuthoriseName(true, "  ");
+  commands::OnAuthoriseName(true, "Nobody");
+  EXPECT_EQ(Notes(), (std::vector<Bytes>{Bytes("姓名不能空白"_gbk), Bytes("此人目前不在线上"_gbk)}));
+  commands::OnNewName(true, "Neu");
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("1;") + PackWord(37750) + "Neu"});
+  commands::OnNewNickname(true, Bytes("a\x01", 2));
+  EXPECT_EQ(Notes(), One("不正确的新外号"_gbk));
+}
+
+TEST_F(PersonalCommandsTest, ScriptSwitchTwiceReturnsWithOneLineEach) {
+  test::GlyphFileWriter().WriteTo(ResourceRoot(), ".twn");  // the traditional tables
+  CreateNoteForm();
+  const std::uint16_t start = ScriptMode();
+  const int lines = NoteForm()->Log.LineCount();
+  Run(8033);
+  EXPECT_NE(ScriptMode(), start);
+  // One system line each time, the same length in both scripts (wrapped alike).
+  const int added = NoteForm()->Log.LineCount() - lines;
+  EXPECT_GT(added, 0);
+  Run(8033);
+  EXPECT_EQ(ScriptMode(), start);
+  EXPECT_EQ(NoteForm()->Log.LineCount(), lines + 2 * added);
+  DestroyNoteForm();
 }
 
 }  // namespace
