@@ -6,6 +6,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_note_form.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
@@ -48,15 +49,6 @@ SecondLogLook SecondLogLookOf(std::uint8_t kind) {
                                              {0xFC00, 0, 0, true},      {0x87FF, 0, 0, true}};
   if (kind < 21 || kind > 28) return kLooks[2];
   return kLooks[kind - 21];
-}
-
-struct SecondNoticeColours {
-  std::uint16_t font;
-  std::uint16_t back;
-};
-SecondNoticeColours SecondNoticeColour(std::uint8_t colour) {
-  static constexpr SecondNoticeColours kColours[] = {{0xFFFF, 0x0000}, {0xFFE0, 0xF800}, {0x0841, 0x07FF}};
-  return kColours[colour <= 2 ? colour : 0];
 }
 
 }  // namespace
@@ -211,15 +203,7 @@ void Tqe_NoteForm2::MouseLeftUp(ShiftState, std::int32_t, std::int32_t) {
 void Tqe_NoteForm2::DrawNotice() {
   if (Notice.Queue.empty()) return;
   Notice.Advance(FrameClock);
-  for (const NoticeLine::Piece& piece : Notice.Pieces()) {
-    const SecondNoticeColours c = SecondNoticeColour(piece.colour);
-    TextLook look;
-    look.font = c.font;
-    look.back = c.back;
-    look.width = Width;
-    look.lineHeight = 15;
-    DrawSmallText(Left + kSecondTextMargin + piece.x, Top + kSecondNoticeTop, piece.text, look);
-  }
+  DrawNoticePieces(Notice, Left + kSecondTextMargin, Top + kSecondNoticeTop, Width);
 }
 
 void Tqe_NoteForm2::DrawRows() {
@@ -240,8 +224,11 @@ void Tqe_NoteForm2::DrawRows() {
 
 void Tqe_NoteForm2::Paint() {
   // The picture's bottom stays at the screen's bottom; its top part follows the window up.
-  DrawMenuPicture(BackgroundPicture, Left, kBackgroundTop, true);
-  DrawMenuPictureClipped(BackgroundPicture, {0, 0, Width, kBackgroundHeight}, Left, Top, true);
+  // Without its picture (a data set that lacks it) the log is drawn over the map.
+  if (BackgroundPicture >= 0) {
+    DrawMenuPicture(BackgroundPicture, Left, kBackgroundTop, true);
+    DrawMenuPictureClipped(BackgroundPicture, {0, 0, Width, kBackgroundHeight}, Left, Top, true);
+  }
   DrawMenuPictureClipped(TrackPicture, {0, 0, 10, Height - 80}, kTrackX, Top + 44, true);
   DrawMenuPictureClipped(TrackPicture, {0, 288, 10, 296}, kTrackX, Top + Height - 36, true);
   DrawNotice();

@@ -18,6 +18,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_shop.h"
+#include "test_server/scene_orgs.h"
 
 namespace xv::test_server {
 namespace {
@@ -556,6 +557,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       PlayFromNow(connection, answer->steps);
       return {};
     }
+  }
+  if (auto answer = SceneChosen(orgs_scene::kName) ? orgs_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)
+                                                  : std::nullopt) {
+    report(who + answer->note);
+    PlayFromNow(connection, answer->steps);
+    return {};
   }
   if (SceneChosen(shop_scene::kName)) {
     if (auto answer = shop_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
