@@ -104,7 +104,6 @@ void BuildNoteForm() {
   Tqe_NoteForm& note = CreateNoteForm();
   AddWindow(&note);
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetWindowVisible(&note, true);
-  CreateNoteForm2();
 }
 
 void FreeNoteForm() {
