@@ -369,6 +369,7 @@ void RegisterGameHandlers() {
   ConnectEconomyFeature();
   ConnectSeaFeature();
   RegisterCommandMenuCommands();
+  ConnectLottery();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
 }
