@@ -14,6 +14,7 @@
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_sound.h"
 #include "screens/qe_note_form.h"
+#include "screens/qe_note_form2.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
@@ -202,10 +203,14 @@ void ConnectBattlegroundToWorld() {
   // mode's roster and frees the screen. Hiding and showing the control bar and the message logs
   // belongs to their own owners.
   SetMapChangeStepAction(OwnMapChangeStep::EnterBattleground,
-                         [](const OwnMapChange&) { CreateBattlegroundPanel().Visible = true; });
+                         [](const OwnMapChange&) {
+                           CreateBattlegroundPanel().Visible = true;
+                           SetNoteForm2OnBattleground(true);
+                         });
   SetMapChangeStepAction(OwnMapChangeStep::LeaveBattleground, [](const OwnMapChange&) {
     ClearBattlefieldPlayers();
     FreeBattlegroundPanel();
+    SetNoteForm2OnBattleground(false);
   });
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/cursor_world_link.h"
+#include "features/commands/commands.h"
 #include "features/minigames/orb_forms.h"
 #include "app/hot_key_world_link.h"
 #include "app/system_buttons_link.h"
@@ -375,6 +376,7 @@ void RegisterGameHandlers() {
   ConnectRoomsToWorld();
   ConnectEconomyFeature();
   ConnectSeaFeature();
+  RegisterCommandMenuCommands();
   ConnectLottery();
   ConnectAssistant();
   ConnectGameRoom();

@@ -1,24 +1,280 @@
 #include "messages/org_messages.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "client/qe_stage.h"
 #include "client/server_message_table.h"
+#include "client/stage_services.h"
 #include "core/body_cursor.h"
+#include "core/gbk_text.h"
+#include "core/qe_util.h"
+#include "screens/org_forms.h"
 #include "screens/qe_new_role_form.h"
 #include "screens/screen_stages.h"
+#include "world/characters/qe_player.h"
+#include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
+#include "world/scene/qe_scene.h"
 
 namespace xv {
 namespace {
 
+using namespace xv::literals;
+
 constexpr std::uint8_t kRecallVoteCode = 90;
-constexpr std::uint8_t kRerolledAttributes = 3;
+constexpr std::uint8_t kVoteCast = 1, kVoteWithdrawn = 2, kRerolledAttributes = 3;
+constexpr std::int32_t kLeaveSeatGrade = 5;
+constexpr std::size_t kRuleLineRoom = 49, kLeaderOrgNameRoom = 22, kInvitationRoom = 1807;
+constexpr int kRuleCount = 15;
+
+void OrgNote(std::string_view text) { AddStageNote(text, 0); }
+
+// Texts typed by players lose their zero bytes, so a line of them can never carry an item link.
+Bytes PeerText(std::string_view text) {
+  Bytes out(text);
+  std::erase(out, '\0');
+  return out;
+}
+
+Tqe_Player* ListedPlayer(std::uint32_t id) {
+  Tqe_PlayerManager* players = PlayerManager();
+  return players != nullptr ? players->PlayerAt(players->IndexOfId(static_cast<std::int32_t>(id))) : nullptr;
+}
+
+Bytes OrgPlayerName(std::uint32_t id) {
+  const Tqe_Player* player = ListedPlayer(id);
+  return player != nullptr ? PeerText(player->GetName()) : Bytes();
+}
+
+Tqe_Organization* OrgById(std::uint16_t orgId) {
+  Tqe_OrgManager* orgs = OrgManager();
+  return orgs != nullptr ? orgs->OrgAt(orgs->IndexOfId(orgId)) : nullptr;
+}
+
+std::uint16_t OwnOrgId() { return Role() != nullptr ? Role()->GetOrgId() : 0; }
+
+bool IsOwnCharacter(const Tqe_StageCtrl& ctrl, std::uint32_t id) { return id == ctrl.OwnId; }
+
+// The listed player's and, for the own character, the own entry's organisation.
+void SetMemberOrg(const Tqe_StageCtrl& ctrl, std::uint32_t id, std::uint16_t orgId) {
+  if (Tqe_Player* player = ListedPlayer(id)) player->OrgId = orgId;
+  if (IsOwnCharacter(ctrl, id) && Role() != nullptr) Role()->SetOrgId(orgId);
+}
+
+Bytes LastOrgTargetName() { return SceneCtrl() != nullptr ? SceneCtrl()->PendingPlayerName : Bytes(); }
+
+void EmptySeat(Tqe_Organization& org, std::size_t seat) {
+  org.Members[seat] = 0;
+  org.Ranks[seat] = 0;
+}
+
+OrgMemberEntry ReadMemberEntry(BodyCursor& in) {
+  OrgMemberEntry entry;
+  entry.Name = PeerText(in.Bytes(in.Byte()));
+  entry.Grade = in.Byte();
+  entry.Title = PeerText(in.Bytes(in.Byte()));
+  return entry;
+}
+
+// The rule as "n." and its text, split after at most 49 bytes when it is 50 or longer.
+void AddRuleLines(std::vector<Bytes>& lines, int number, std::string_view text) {
+  const Bytes head = Bytes(std::to_string(number)) + ".";
+  if (text.size() < kRuleLineRoom + 1) {
+    lines.push_back(head + Bytes(text));
+    return;
+  }
+  const Bytes first = CutOnCharacter(text, kRuleLineRoom);
+  lines.push_back(head + first);
+  lines.push_back(Bytes(text.substr(first.size())));
+}
 
 }  // namespace
 
+void HandleRecommendation(Tqe_StageCtrl& ctrl, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t recommender = in.DWord();
+  const std::uint32_t recommended = in.DWord();
+  Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  if (IsOwnCharacter(ctrl, recommender)) {
+    role->Recommendation = 0;
+    OrgNote("推举成功"_gbk);
+  } else if (IsOwnCharacter(ctrl, recommended)) {
+    ++role->Recommendation;
+    OrgNote(Bytes("有人推举你，目前举荐值是"_gbk) + std::to_string(role->Recommendation));
+  }
+}
+
+void HandleOrgFounded(Tqe_StageCtrl& ctrl, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t founder = in.DWord();
+  const std::uint16_t orgId = in.Word();
+  const Bytes name = CutOnCharacter(PeerText(in.Rest()), Tqe_Organization::kNameRoom);
+  if (IsOwnCharacter(ctrl, founder) && Role() != nullptr) Role()->Recommendation = 0;
+  SetMemberOrg(ctrl, founder, orgId);
+  if (Tqe_OrgManager* orgs = OrgManager()) {
+    const int index = orgs->IndexOfId(orgId) >= 0 ? orgs->IndexOfId(orgId) : orgs->AddOrg(orgId);
+    if (Tqe_Organization* org = orgs->OrgAt(index)) {
+      org->Name = name;
+      org->Members[0] = static_cast<std::int32_t>(founder);
+      org->Ranks[0] = 1;
+    }
+  }
+  if (ListedPlayer(founder) != nullptr) OrgNote(OrgPlayerName(founder) + Bytes("创立"_gbk) + name + Bytes("组织"_gbk));
+}
+
+void HandleLeaderHandOver(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t oldLeader = in.DWord();
+  const std::uint32_t newLeader = in.DWord();
+  Tqe_Organization* org = OrgById(in.Word());
+  if (org == nullptr) return;
+  for (std::size_t k = 0; k < org->Members.size(); ++k)
+    if (org->Members[k] == static_cast<std::int32_t>(newLeader)) org->Members[k] = 0;
+  org->Members[0] = static_cast<std::int32_t>(newLeader);
+  OrgNote(Bytes("「"_gbk) + CutOnCharacter(org->Name, kLeaderOrgNameRoom) + Bytes("」的"_gbk) + OrgPlayerName(oldLeader) +
+          Bytes("将帮主的位置让给"_gbk) + OrgPlayerName(newLeader));
+}
+
+void HandleGradeChange(Tqe_StageCtrl& ctrl, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t member = in.DWord();
+  const std::uint8_t grade = in.Byte();
+  const std::uint16_t orgId = in.Word();
+  SetMemberOrg(ctrl, member, orgId);
+  if (Tqe_Organization* org = OrgById(orgId)) {
+    bool seated = false;
+    for (std::size_t k = 0; k < org->Members.size(); ++k) {
+      if (org->Members[k] != static_cast<std::int32_t>(member)) continue;
+      seated = true;
+      // Grade 5 leaves the seat; its rank keeps the grade it was given.
+      if (grade == kLeaveSeatGrade) org->Members[k] = 0;
+      org->Ranks[k] = grade;
+    }
+    if (!seated) {
+      const auto empty = std::find(org->Members.begin(), org->Members.end(), 0);
+      if (empty != org->Members.end()) {
+        *empty = static_cast<std::int32_t>(member);
+        org->Ranks[static_cast<std::size_t>(empty - org->Members.begin())] = grade;
+      }
+    }
+  }
+  if (orgId != OwnOrgId()) return;
+  const Bytes name = ListedPlayer(member) != nullptr ? OrgPlayerName(member) : LastOrgTargetName();
+  OrgNote(name + Bytes("在帮里的位阶改变"_gbk));
+}
+
+void HandleMoneyLeft(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t own = in.DWord();
+  const std::int64_t orgMoney = Int64Of(in.Bytes(8));
+  if (Role() != nullptr) Role()->Money = own;
+  OrgNote(Bytes("目前尚余："_gbk) + std::to_string(own) + " " + Bytes("组织尚余："_gbk) + std::to_string(orgMoney));
+}
+
+void HandleTitleGranted(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t giver = in.DWord();
+  const std::uint32_t receiver = in.DWord();
+  const Bytes title = PeerText(in.Rest());
+  OrgNote(OrgPlayerName(giver) + Bytes("赠与"_gbk) + OrgPlayerName(receiver) + "'" + title + "'" + Bytes("封号"_gbk));
+}
+
+void HandleOrgInvitation(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t inviter = in.DWord();
+  const std::string_view record = in.Rest();
+  if (OrgForm<Tqe_AskJoinOrgForm>() != nullptr) return;
+  OpenOrgForm<Tqe_AskJoinOrgForm>().SetText(OrgPlayerName(inviter) + "@#@" + Bytes(record.substr(0, kInvitationRoom)));
+}
+
+void HandleJoinAnswer(Tqe_StageCtrl& ctrl, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t player = in.DWord();
+  const std::uint8_t answer = in.Byte();
+  const std::uint16_t orgId = in.Word();
+  if (answer == 0) {
+    OrgNote(OrgPlayerName(player) + Bytes("拒绝加入组织"_gbk));
+  } else if (answer == 1) {
+    SetMemberOrg(ctrl, player, orgId);
+    if (orgId == OwnOrgId()) OrgNote(OrgPlayerName(player) + Bytes("同意加入组织"_gbk));
+  }
+}
+
+void HandleExpulsion(Tqe_StageCtrl& ctrl, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t expeller = in.DWord();
+  const std::uint32_t expelled = in.DWord();
+  const Tqe_Player* by = ListedPlayer(expeller);
+  if (by != nullptr && by->OrgId == OwnOrgId()) {
+    if (ListedPlayer(expelled) != nullptr)
+      OrgNote(OrgPlayerName(expeller) + Bytes("将"_gbk) + OrgPlayerName(expelled) + Bytes("逐出组织"_gbk));
+    else if (IsOwnCharacter(ctrl, expeller))
+      OrgNote(OrgPlayerName(expeller) + Bytes("将"_gbk) + LastOrgTargetName() + Bytes("逐出组织"_gbk));
+  }
+  SetMemberOrg(ctrl, expelled, 0);
+}
+
+void HandleMemberLeftOrg(Tqe_StageCtrl& ctrl, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t member = in.DWord();
+  const Tqe_Player* player = ListedPlayer(member);
+  if (player == nullptr) return;
+  const std::uint16_t orgId = player->OrgId;
+  if (Tqe_Organization* org = OrgById(orgId))
+    for (std::size_t k = 0; k < org->Members.size(); ++k)
+      if (org->Members[k] == static_cast<std::int32_t>(member)) EmptySeat(*org, k);
+  if (orgId == OwnOrgId()) OrgNote(OrgPlayerName(member) + Bytes("已经脱离组织"_gbk));
+  SetMemberOrg(ctrl, member, 0);
+}
+
+void HandleGradeWindow(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint16_t a = in.Word();
+  const std::int64_t b = Int64Of(in.Bytes(8));
+  const std::uint16_t c = in.Word();
+  std::vector<OrgMemberEntry> seats;
+  while (in.Remaining() > 0 && seats.size() < Tqe_Organization::kSeats) seats.push_back(ReadMemberEntry(in));
+  if (OrgForm<Tqe_ViewOrgRankForm>() != nullptr) return;
+  Tqe_ViewOrgRankForm& form = OpenOrgForm<Tqe_ViewOrgRankForm>();
+  form.ValueA = a;
+  form.ValueB = b;
+  form.ValueC = c;
+  form.Seats = std::move(seats);
+}
+
+void HandleRuleWindow(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  std::array<std::optional<Bytes>, kRuleCount> rules;
+  while (in.Remaining() > 0) {
+    const std::uint8_t number = in.Byte();
+    const Bytes text = PeerText(in.Bytes(in.Byte()));
+    if (number >= 1 && number <= kRuleCount) rules[number - 1u] = text;
+  }
+  if (OrgForm<Tqe_OrgRuleForm>() != nullptr) return;
+  std::vector<Bytes> lines;
+  for (int number = 1; number <= kRuleCount; ++number)
+    AddRuleLines(lines, number, rules[static_cast<std::size_t>(number - 1)].value_or(Bytes()));
+  const Tqe_OrgManager* orgs = OrgManager();
+  const Tqe_Organization* own = orgs != nullptr ? orgs->OrgAt(orgs->IndexOfId(OwnOrgId())) : nullptr;
+  Tqe_OrgRuleForm& form = OpenOrgForm<Tqe_OrgRuleForm>();
+  form.Lines = std::move(lines);
+  form.Editable = own != nullptr && Role() != nullptr && own->MemberRank(static_cast<std::int32_t>(Role()->OwnId)) == 1;
+}
+
 void HandleRecallVote(Tqe_StageCtrl& ctrl, std::string_view body) {
   BodyCursor in(body);
-  if (in.Byte() != kRerolledAttributes) return;
+  const std::uint8_t code = in.Byte();
+  if (code == kVoteCast || code == kVoteWithdrawn) {
+    const Bytes own = Role() != nullptr ? Role()->GetName() : Bytes();
+    OrgNote(own + Bytes(code == kVoteCast ? "投下罢免票"_gbk : "撤销罢免"_gbk));
+    return;
+  }
+  if (code != kRerolledAttributes) return;
   Tqe_NewRoleForm* form = NewRoleForm();
   if (form == nullptr) return;
   const std::string_view attributes = in.Bytes(ctrl.NewRoleAttributes.size());
@@ -26,6 +282,42 @@ void HandleRecallVote(Tqe_StageCtrl& ctrl, std::string_view body) {
   form->ResetAttributes();
 }
 
-void RegisterOrgHandlers() { RegisterServerMessageHandler(kRecallVoteCode, HandleRecallVote); }
+void HandleRecallSuccession(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint32_t recalled = in.DWord();
+  const std::uint32_t successor = in.DWord();
+  Tqe_Organization* org = OrgById(in.Word());
+  if (org == nullptr) return;
+  auto seatOf = [org](std::uint32_t id) {
+    return std::find(org->Members.begin(), org->Members.end(), static_cast<std::int32_t>(id)) - org->Members.begin();
+  };
+  if (const auto seat = static_cast<std::size_t>(seatOf(successor)); seat < org->Members.size()) EmptySeat(*org, seat);
+  if (const auto seat = static_cast<std::size_t>(seatOf(recalled)); seat < org->Members.size()) {
+    org->Members[seat] = static_cast<std::int32_t>(successor);
+    org->Ranks[seat] = 1;
+  }
+  if (ListedPlayer(recalled) != nullptr && ListedPlayer(successor) != nullptr)
+    OrgNote(OrgPlayerName(recalled) + Bytes("的帮主位置被罢免，由"_gbk) + OrgPlayerName(successor) + Bytes("来继任"_gbk));
+}
+
+void HandleOnlineMembers(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  std::vector<std::array<Bytes, 3>> rows;
+  while (in.Remaining() > 0) {
+    OrgMemberEntry entry = ReadMemberEntry(in);
+    rows.push_back({std::move(entry.Name), Bytes(std::to_string(entry.Grade)), std::move(entry.Title)});
+  }
+  if (OrgForm<Tqe_OrgManOnLine>() != nullptr) return;
+  OpenOrgForm<Tqe_OrgManOnLine>().Rows = std::move(rows);
+}
+
+void RegisterOrgHandlers() {
+  static constexpr std::pair<std::uint8_t, void (*)(Tqe_StageCtrl&, std::string_view)> kHandlers[] = {
+      {78, HandleRecommendation}, {79, HandleOrgFounded},    {80, HandleLeaderHandOver}, {81, HandleGradeChange},
+      {82, HandleMoneyLeft},      {83, HandleTitleGranted},  {84, HandleOrgInvitation},  {85, HandleJoinAnswer},
+      {86, HandleExpulsion},      {87, HandleMemberLeftOrg}, {88, HandleGradeWindow},    {89, HandleRuleWindow},
+      {kRecallVoteCode, HandleRecallVote}, {91, HandleRecallSuccession}, {92, HandleOnlineMembers}};
+  for (const auto& [code, handler] : kHandlers) RegisterServerMessageHandler(code, handler);
+}
 
 }  // namespace xv

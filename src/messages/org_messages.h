@@ -1,5 +1,7 @@
-// The organisation replies (messages 78..92). So far message 90: the recall vote's notices and,
-// under its sub-code 3, the server's answer to the new character's reroll.
+// The organisation replies (messages 78..92): recommendations, founding, the leader's hand-over,
+// grades, money, titles, joining, expulsion and leaving, the recall vote and succession, and the
+// four organisation windows. A player's name is his player entry's; an unlisted player has none.
+// Every body is read whole before anything changes, so a short one (RangeError) changes nothing.
 #pragma once
 
 #include <string_view>
@@ -8,9 +10,23 @@ namespace xv {
 
 class Tqe_StageCtrl;
 
-// Sub-code 3: seven attribute bytes for the new character, taken only while the new-character
-// screen exists; the screen reloads its points from them.
-void HandleRecallVote(Tqe_StageCtrl& ctrl, std::string_view body);
+void HandleRecommendation(Tqe_StageCtrl& ctrl, std::string_view body);    // 78
+void HandleOrgFounded(Tqe_StageCtrl& ctrl, std::string_view body);        // 79
+void HandleLeaderHandOver(Tqe_StageCtrl& ctrl, std::string_view body);    // 80
+void HandleGradeChange(Tqe_StageCtrl& ctrl, std::string_view body);       // 81
+void HandleMoneyLeft(Tqe_StageCtrl& ctrl, std::string_view body);         // 82
+void HandleTitleGranted(Tqe_StageCtrl& ctrl, std::string_view body);      // 83
+void HandleOrgInvitation(Tqe_StageCtrl& ctrl, std::string_view body);     // 84
+void HandleJoinAnswer(Tqe_StageCtrl& ctrl, std::string_view body);        // 85
+void HandleExpulsion(Tqe_StageCtrl& ctrl, std::string_view body);         // 86
+void HandleMemberLeftOrg(Tqe_StageCtrl& ctrl, std::string_view body);     // 87
+void HandleGradeWindow(Tqe_StageCtrl& ctrl, std::string_view body);       // 88
+void HandleRuleWindow(Tqe_StageCtrl& ctrl, std::string_view body);        // 89
+// Sub-codes 1 and 2: the own vote's notices; sub-code 3: seven attribute bytes for the new
+// character, taken only while the new-character screen exists, which reloads its points.
+void HandleRecallVote(Tqe_StageCtrl& ctrl, std::string_view body);        // 90
+void HandleRecallSuccession(Tqe_StageCtrl& ctrl, std::string_view body);  // 91
+void HandleOnlineMembers(Tqe_StageCtrl& ctrl, std::string_view body);     // 92
 void RegisterOrgHandlers();
 
 }  // namespace xv

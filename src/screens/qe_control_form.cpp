@@ -17,6 +17,7 @@
 #include "resources/qe_cache_pic_db.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_note_form.h"
+#include "screens/qe_note_form2.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/picture_names.h"
@@ -516,6 +517,7 @@ void Tqe_ControlForm::ToggleShortcutRows() {
 
 void Tqe_ControlForm::CycleNoteForm2() {
   SecondLogState = static_cast<std::uint8_t>((SecondLogState + 1) % 3);
+  UpdateNoteForm2Visibility();
   PlaceLogToggles();
 }
 

@@ -233,14 +233,18 @@ void Tqe_NoteForm::TickNoticeLine() {
   if (Notice.Queue.empty()) return;
   Notice.Advance(FrameClock);
   if (!SystemMessagesOn()) return;
-  for (const NoticeLine::Piece& piece : Notice.Pieces()) {
+  DrawNoticePieces(Notice, Left + TextLeftMargin, Top + NoticeTopMargin, Width);
+}
+
+void DrawNoticePieces(const NoticeLine& notice, std::int32_t x, std::int32_t y, std::int32_t width) {
+  for (const NoticeLine::Piece& piece : notice.Pieces()) {
     const Colours c = NoticeColour(piece.colour);
     TextLook look;
     look.font = c.text;
     look.back = c.back;
-    look.width = Width;
+    look.width = width;
     look.lineHeight = 15;
-    DrawSmallText(Left + TextLeftMargin + piece.x, Top + NoticeTopMargin, piece.text, look);
+    DrawSmallText(x + piece.x, y, piece.text, look);
   }
 }
 

@@ -169,6 +169,9 @@ std::string WorkPercentText(std::int64_t experience, std::int32_t level);
 // The life-skill record of a work target code 63182..63511; 0 for other values.
 std::int32_t WorkSkillIndex(std::uint16_t v);
 
+// The notice line's pieces from (x, y) in their colours (0 white, 1 yellow on red, 2 dark on cyan).
+void DrawNoticePieces(const NoticeLine& notice, std::int32_t x, std::int32_t y, std::int32_t width);
+
 // The one message window of the world stage.
 Tqe_NoteForm* NoteForm();
 Tqe_NoteForm& CreateNoteForm();

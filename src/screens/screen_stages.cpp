@@ -14,6 +14,7 @@
 #include "screens/qe_new_role_form.h"
 #include "screens/ods_note_pop.h"
 #include "screens/qe_note_form.h"
+#include "screens/qe_note_form2.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
@@ -109,6 +110,7 @@ void FreeNoteForm() {
   Tqe_MenuHandler* handler = MenuHandler();
   if (handler != nullptr && NoteForm() != nullptr) handler->RemoveWindow(NoteForm());
   DestroyNoteForm();
+  DestroyNoteForm2();
 }
 
 void ConnectDialogServices(StageServices& s) {
@@ -167,6 +169,7 @@ void RegisterScreens() {
   ConnectDialogServices(services);
   ConnectLoginServices(services);
   ConnectNoteFormServices();
+  ConnectNoteForm2Services();
   ConnectNotePop();
   ConnectControlForm();
   ConnectCommandForm();

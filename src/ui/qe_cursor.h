@@ -100,6 +100,7 @@ class Tqe_Cursor final : public HitObjectHolder {
   std::uint8_t HotKeySlot = kNoHotKeySlot;
   std::uint32_t LastNoticeTick = 0;
   std::uint32_t LastThrowTick = 0;
+  std::uint32_t ForcePracticeTime = 0;  // the command menu's last inner-force practice
   bool QuestionPending = false;
   std::uint8_t PkFlag = 0;
   std::uint8_t WorkStep = 0;

@@ -101,70 +101,9 @@ void ConnectCommandMenuFireworks(CommandMenuPorts& p) {
   };
 }
 
-// "PK战斗" (2000): the attack cursor and its pick. A click on an NPC of a fighting kind starts the
-// battle against him; the picks on characters, carts and NPCs of the own sect, with their
-// questions, are not built yet and do nothing.
-constexpr std::int32_t kAttackCommand = 2000, kAttackCursor = 10, kCtrlAttackCursor = 2;
-constexpr std::int32_t kPortScene = 66;
-constexpr std::uint16_t kFirstEventNpc = 60028, kLastEventNpc = 60063, kFirstFightableNpcId = 10000;
-
-bool FightingNpcKind(int kind) { return (kind >= 10 && kind <= 40) || (kind >= 56 && kind <= 64); }
-
-void OnAttackTarget() {
-  Tqe_Cursor* cursor = GameCursor();
-  const Tqe_MenuHandler* menu = MenuHandler();
-  if (cursor == nullptr || menu == nullptr || menu->Hit == nullptr) return;
-  if (const Tqe_SceneCtrl* scene = SceneCtrl(); scene != nullptr && scene->MapId == kPortScene) {
-    AddStageNote("港口禁止战斗"_gbk, 0);
-    return;
-  }
-  auto* npc = dynamic_cast<Tqe_NPC*>(menu->Hit);
-  if (npc == nullptr || (npc->Id >= kFirstEventNpc && npc->Id <= kLastEventNpc)) return;
-  const int kind = npc->Kind.sect;
-  const CommandMenuPorts& ports = CommandMenuPortSet();
-  if (kind != 0 && ports.ownSect && kind == ports.ownSect()) return;
-  if ((cursor->Kind != kAttackCursor && cursor->Kind != kCtrlAttackCursor) || !FightingNpcKind(kind)) return;
-  cursor->CancelAction();
-  if (npc->Id < kFirstFightableNpcId) return;
-  Tqe_ManManager* men = ManManager();
-  if (men != nullptr && men->OwnMan != nullptr) men->OwnMan->Halt();
-  int index = 0;
-  if (const Tqe_NPCManager* npcs = NpcManager())
-    for (int slot = 0; slot < npcs->UsedSlots(); ++slot)
-      if (npcs->NpcAt(slot) == npc) index = slot;
-  StartNpcBattle(npc->Id, index);
-}
-
-// The command's own checks in their order; a refusal names its notice (empty: silent).
-std::optional<Bytes> AttackCommandRefusal() {
-  const CommandMenuPorts& ports = CommandMenuPortSet();
-  if (IsCombatExemptId(ports.ownCharacterId ? ports.ownCharacterId() : 0)) return Bytes();
-  const Tqe_SceneCtrl* scene = SceneCtrl();
-  const std::int32_t number = scene != nullptr ? scene->MapId : 0;
-  static constexpr std::pair<SceneGroup, std::string_view> kRefusingGroups[] = {
-      {SceneGroup::Arena, {}},        {SceneGroup::Prison, {}},           {SceneGroup::Tournament, "武林大会中无法PK"_gbk},
-      {SceneGroup::NoCommand, {}},    {SceneGroup::OrganisationHall, {}}, {SceneGroup::PlayerHome, {}},
-      {SceneGroup::PrivateFightFree, {}}};
-  for (const auto& [group, notice] : kRefusingGroups)
-    if (InSceneGroup(group, number)) return Bytes(notice.empty() ? SceneGroupNotice(group) : notice);
-  return std::nullopt;
-}
-
-void RegisterAttackCommand() {
-  RegisterCommandAction(kAttackCommand, [](Tqe_CommandForm&) {
-    if (const auto refusal = AttackCommandRefusal()) {
-      if (!refusal->empty()) AddStageNote(*refusal, 0);
-      return;
-    }
-    ArmCommandCursor(kAttackCursor);
-    if (Tqe_Cursor* cursor = GameCursor()) cursor->ArmAction([](std::int32_t, platform::ShiftState) { OnAttackTarget(); });
-  });
-}
-
 }  // namespace
 
 void ConnectCommandMenuToWorld() {
-  RegisterAttackCommand();
   CommandMenuPorts& p = CommandMenuPortSet();
   p.checkState = CommandStateOfWorld;
   p.simplified = [] { return IsSimplifiedMode(false); };

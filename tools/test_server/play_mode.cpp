@@ -25,6 +25,7 @@
 #include "test_server/scene_bank.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
+#include "test_server/scene_orgs.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 
@@ -574,6 +575,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       report(who + *note);
       return {};
     }
+  }
+  if (auto answer = SceneChosen(orgs_scene::kName) ? orgs_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)
+                                                  : std::nullopt) {
+    report(who + answer->note);
+    PlayFromNow(connection, answer->steps);
+    return {};
   }
   if (SceneChosen(shop_scene::kName)) {
     if (auto answer = shop_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {

@@ -34,6 +34,7 @@
 #include "test_server/scene_bank.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
+#include "test_server/scene_orgs.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 
@@ -448,6 +449,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           assistant_scene::Scene(ownId),
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
           shop_scene::Scene(),
+          OrgsScene(ownId),
           lottery_scene::Scene(),
           bank_scene::Scene(),
           mail_scene::Scene(),

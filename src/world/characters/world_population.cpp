@@ -230,6 +230,7 @@ void Tqe_Organization::LoadFromText(Bytes& text) {
     throw RangeError("guild record cut short");
   const std::string_view t = text;
   for (std::size_t k = 0; k < Members.size(); ++k) Members[k] = DWordOf(t.substr(4 * k));
+  Ranks = kSeatRanks;
   const std::size_t n = ByteAt0(t, kSeatBytes);
   Name = Bytes(t.substr(kSeatBytes + 1, std::min(n, kNameRoom)));
   text.erase(0, kSeatBytes + 1 + n);
@@ -237,7 +238,7 @@ void Tqe_Organization::LoadFromText(Bytes& text) {
 
 std::int32_t Tqe_Organization::MemberRank(std::int32_t memberId) const {
   for (std::size_t k = 0; k < Members.size(); ++k)
-    if (Members[k] == memberId) return kSeatRanks[k];
+    if (Members[k] == memberId) return Ranks[k];
   return -1;
 }
 

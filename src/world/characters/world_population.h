@@ -96,8 +96,8 @@ struct Tqe_Organization {
   static constexpr std::size_t kNameRoom = 20;
   // Rank of seat k (0-based): seat 1 rank 1, seats 2..3 rank 2, 4..7 rank 3, 8..15 rank 4.
   static constexpr std::array<std::int32_t, kSeats> kSeatRanks = {1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
-  // Fifteen member ids and the counted name cut off the front of `text`; a record cut short
-  // raises RangeError and changes nothing.
+  // Fifteen member ids and the counted name cut off the front of `text` (the seats' ranks back to
+  // the fixed ones); a record cut short raises RangeError and changes nothing.
   void LoadFromText(Bytes& text);
   // The rank of the first seat holding the member, -1 when none does.
   std::int32_t MemberRank(std::int32_t memberId) const;
@@ -107,6 +107,8 @@ struct Tqe_Organization {
   std::uint16_t Id = 0;
   Bytes Name;
   std::array<std::int32_t, kSeats> Members{};
+  // Each seat's rank: the fixed ones until the organisation replies write a seat's grade.
+  std::array<std::int32_t, kSeats> Ranks = kSeatRanks;
 };
 
 class Tqe_OrgManager {

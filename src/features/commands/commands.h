@@ -1,0 +1,65 @@
+// The command menu's commands of tabs 2 (combat, team and household), 3 (inner force), 5
+// (organisation) and 6 (personal and service), registered as command actions, and the target
+// picks and prompt answers they arm, open for the tests.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace xv {
+
+class HitObject;
+class Tqe_CommandForm;
+
+// Registers the rows of the four tabs (start-up, after the world's command-menu links).
+void RegisterCommandMenuCommands();
+
+namespace commands {
+
+void RegisterCombatCommands();
+void RegisterTeamCommands();
+void RegisterOrgCommands();
+void RegisterForceCommands();
+void RegisterPersonalCommands();
+
+// Tab 2's picks; `cursorKind` is the cursor's kind at the click.
+void OnCombatTarget(Tqe_CommandForm& form, HitObject* hit, std::int32_t cursorKind);
+void OnEvaluateTarget(Tqe_CommandForm& form, HitObject* hit);
+void OnAttackTarget(HitObject* hit, std::int32_t cursorKind);
+void OnAttackPlayerConfirmed(bool ok, std::int32_t target);
+void OnAttackNpcConfirmed(bool ok, std::int32_t npcIndex);
+void OnChallengeTarget(HitObject* hit);
+void OnJoinTarget(HitObject* hit);
+void OnMultiJoinTarget(HitObject* hit);
+void OnWatchTarget(HitObject* hit);
+void OnDuelTarget(Tqe_CommandForm& form, HitObject* hit, std::int32_t cursorKind);
+
+void OnTeamName(bool ok, std::string_view text);
+void OnRecruitTarget(HitObject* hit);
+void OnExpelTarget(HitObject* hit);
+void OnThreatenTarget(Tqe_CommandForm& form, HitObject* hit);
+void OnBegTarget(HitObject* hit);
+void OnAlmsTarget(HitObject* hit);
+void OnAffectionTarget(Tqe_CommandForm& form, HitObject* hit);
+
+void OnDeclareWarName(Tqe_CommandForm& form, bool ok, std::string_view text);
+void OnAskHelpName(Tqe_CommandForm& form, bool ok, std::string_view text);
+void OnMakePeaceName(Tqe_CommandForm& form, bool ok, std::string_view text);
+void OnAllianceName(bool ok, std::string_view text);
+void OnEndAllianceName(bool ok, std::string_view text);
+void OnDeposeConfirmed(bool ok);
+void OnMailAllOrgConfirmed(bool ok);
+
+void OnRapportTarget(HitObject* hit);
+void OnCancelRapportConfirmed(bool ok);
+// The item use's question before an item that needs self-castration: OK runs command 3011.
+void OnSelfCastrationConfirmed(Tqe_CommandForm& form, bool ok);
+
+void OnNewNickname(bool ok, std::string_view text);
+// The rename service's answer: the rename item's raw request.
+void OnNewName(bool ok, std::string_view text);
+void OnAuthoriseName(bool ok, std::string_view text);
+void OnTradeTarget(HitObject* hit);
+
+}  // namespace commands
+}  // namespace xv

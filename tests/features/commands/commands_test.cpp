@@ -1,0 +1,516 @@
+// The command menu's tabs 2 and 5: each command's checks in their order, its picks and answers,
+// every send compared byte for byte with the builder's own row.
+#include "features/commands/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/msg_sender.h"
+#include "client/qe_comm.h"
+#include "core/gbk_text.h"
+#include "core/qe_util.h"
+#include "features/commands/command_world.h"
+#include "features/npc_services/npc_service_windows.h"
+#include "resources/glyph_tables.h"
+#include "resources/resource_root.h"
+#include "support/resources/glyph_file_writer.h"
+#include "screens/qe_note_form.h"
+#include "ui/window_registry.h"
+#include "world/characters/role/qe_role.h"
+#include "platform/cursor.h"
+#include "screens/qe_command_form.h"
+#include "screens/shared_dialogs.h"
+#include "support/client/sent_records.h"
+#include "support/ui/toolkit_scope.h"
+#include "support/world/world_entry_writer.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_cursor.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/world_population.h"
+#include "world/world_fixture.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+// What one builder row sends, for comparing.
+Bytes Row(const std::function<void(Tqe_MsgSender&)>& send) {
+  Tqe_Commute comm;
+  Tqe_MsgSender sender(comm);
+  send(sender);
+  const std::vector<Bytes> sent = test::TakeSent(comm);
+  return sent.empty() ? Bytes() : sent.front();
+}
+
+constexpr std::uint32_t kOwn = 5077;
+
+class CommandsTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    // The fixture's own id is a staff id, which most commands refuse silently.
+    buildWorld = false;
+    test::WorldTest::SetUp();
+    StageCtrl()->OwnId = kOwn;
+    CreateSceneCtrl().CreateWorld(kOwn);
+    StageCtrl()->EnterStage(kStageLogin);
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    RegisterCommandMenuCommands();
+    CommandWorldPortSet() = {};
+    form = &CommandForm();
+    Sent();
+  }
+  void TearDown() override {
+    DestroyCommandForm();
+    CommandWorldPortSet() = {};
+    test::WorldTest::TearDown();
+  }
+  void Run(std::int32_t command) {
+    const CommandAction* action = FindCommandAction(command);
+    ASSERT_NE(action, nullptr) << command;
+    (*action)(*form);
+  }
+  std::vector<Bytes> Sent() { return test::TakeSent(StageCtrl()->Commute()); }
+  std::vector<Bytes> Notes() {
+    std::vector<Bytes> notes = services.NoteTexts();
+    services.Notes.clear();
+    return notes;
+  }
+  static std::vector<Bytes> One(std::string_view note) { return {Bytes(note)}; }
+
+  test::ToolkitScope toolkit;
+  Tqe_CommandForm* form = nullptr;
+};
+
+TEST_F(CommandsTest, EvaluatingAnNpcSendsItsNumberAboveOneHundredMillion) {
+  Tqe_NPC npc;
+  npc.Id = 520;
+  npc.Name = "N";
+  commands::OnEvaluateTarget(*form, &npc);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd102(100000520); })});
+  EXPECT_EQ(form->EvaluationTarget, "N");
+  commands::OnEvaluateTarget(*form, &Own());
+  EXPECT_TRUE(Sent().empty());
+}
+
+// The attack pick on NPCs: kind 12 fights from cursor 10 without Ctrl; event NPCs, low numbers
+// and peaceful kinds do nothing; the port refuses every pick.
+TEST_F(CommandsTest, AttackPickOnNpcs) {
+  struct Case {
+    std::uint16_t number;
+    int kind;
+    std::int32_t cursor;
+    std::int32_t scene;
+    bool battle;
+    std::vector<Bytes> notes;
+  };
+  const Case cases[] = {
+      {20000, 12, 10, 100, true, {}},       {20000, 12, 2, 100, true, {}},     {20000, 50, 10, 100, false, {}},
+      {60030, 12, 10, 100, false, {}},      {9999, 12, 10, 100, false, {}},    {20000, 56, 10, 100, true, {}},
+      {20000, 12, 6, 100, false, {}},       {20000, 12, 10, 66, false, One("港口禁止战斗"_gbk)},
+  };
+  for (const Case& c : cases) {
+    Scene().MapId = static_cast<std::uint16_t>(c.scene);
+    Tqe_NPC& npc = *NpcManager()->NpcAt(NpcManager()->AddNPC(1, c.number, "N"));
+    npc.Kind.sect = static_cast<decltype(npc.Kind.sect)>(c.kind);
+    commands::OnAttackTarget(&npc, c.cursor);
+    const std::vector<Bytes> sent = Sent();
+    const bool battle = !sent.empty() && static_cast<unsigned char>(sent.back()[0]) == 48u;
+    EXPECT_EQ(battle, c.battle) << c.number << " " << c.kind << " " << c.cursor;
+    EXPECT_EQ(Notes(), c.notes) << c.number;
+  }
+}
+
+// A click on a player attacks only with Ctrl held (kind 2), and then asks first.
+TEST_F(CommandsTest, AttackPickOnAPlayerNeedsCtrlAndAsks) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& other = *men.ManAt(men.AddMan(5000));
+  commands::OnAttackTarget(&other, 10);
+  EXPECT_NE(OKCancelForm()->QuestionTag(), 5000);
+  commands::OnAttackTarget(&other, 2);
+  EXPECT_EQ(OKCancelForm()->QuestionTag(), 5000);
+  for (const Bytes& sent : Sent()) EXPECT_NE(static_cast<unsigned char>(sent[0]), 48u);
+}
+
+TEST_F(CommandsTest, ProtectionItemsBarAttacksBelowTheirExperience) {
+  test::DefineItems({{37714, 10}});
+  ASSERT_TRUE(OwnRole().AddItem({37714, 0, 0}, ItemState::Ready));
+  Own().StatusKind = 0;
+  for (const auto& [experience, refused] : {std::pair{299'999'999u, true}, std::pair{300'000'000u, false}}) {
+    OwnRole().Experience = experience;
+    Run(2000);
+    const std::vector<Bytes> notes = Notes();
+    if (refused) {
+      ASSERT_EQ(notes.size(), 1u);
+      EXPECT_EQ(notes[0].substr(0, 8), GbkString<"你身上有">());
+    } else {
+      EXPECT_TRUE(notes.empty()) << experience;
+    }
+  }
+  test::DefineItems({});
+}
+
+TEST_F(CommandsTest, HelpCallsAreSpacedBy2001Ms) {
+  Scene().SceneKind = 2;
+  FrameClock = 1'000'000;
+  Run(2002);
+  ASSERT_EQ(Sent().size(), 1u);
+  FrameClock += 2000;
+  Run(2002);
+  EXPECT_TRUE(Sent().empty());
+  FrameClock += 1;
+  Run(2002);
+  EXPECT_EQ(Sent().size(), 1u);
+  Scene().SceneKind = 0;
+  Run(2002);
+  EXPECT_EQ(Notes(), One("非战斗中，不得执行本指令"_gbk));
+}
+
+TEST_F(CommandsTest, DuelInTheLifeAndDeathArenaWithoutTheCardSendsNothing) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& other = *men.ManAt(men.AddMan(5000));
+  Scene().MapId = 2807;
+  commands::OnDuelTarget(*form, &other, 1);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notes(), One("没有生死帖，无法进行生死擂台赛"_gbk));
+  EXPECT_FALSE(OdsOKCancelForm()->Visible);
+  Scene().MapId = 100;
+  commands::OnDuelTarget(*form, &other, 1);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendContestCommand(20, PackDWord(5000)); })});
+  EXPECT_TRUE(OdsOKCancelForm()->Visible);
+}
+
+TEST_F(CommandsTest, TeamMemberWhoIsNotTheLeaderCannotDuel) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& other = *men.ManAt(men.AddMan(5000));
+  Own().GroupId = 900;
+  commands::OnDuelTarget(*form, &other, 1);
+  EXPECT_EQ(Notes(), One("你不是队长"_gbk));
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(CommandsTest, LeavingTheTeamAndPageBoys) {
+  Run(2011);
+  EXPECT_TRUE(Sent().empty());
+  Own().GroupId = 900;
+  Own().IsGroupLeader = 1;
+  Run(2011);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd39(); })});
+  Own().IsGroupLeader = 0;
+  Run(2011);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd41(); })});
+
+  OwnRole().Money = 999;
+  Run(2036);
+  EXPECT_EQ(Notes(), One("金钱不足 无法雇用书僮"_gbk));
+  OwnRole().Money = 1000;
+  Run(2036);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendHomeCmd55(1); })});
+  Run(2036);
+  EXPECT_EQ(Notes(), One("已经有雇用书僮了"_gbk));
+  Run(2037);
+  Run(2037);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendHomeCmd55(2); })});
+}
+
+TEST_F(CommandsTest, RecruitingAStaffIdDoesNothing) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& staff = *men.ManAt(men.AddMan(250));
+  commands::OnRecruitTarget(&staff);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notes().empty());
+  Tqe_Man& other = *men.ManAt(men.AddMan(5001));
+  other.GroupId = 33;
+  Own().GroupId = 44;
+  commands::OnExpelTarget(&other);
+  EXPECT_EQ(Notes(), One("所选对象无法加入队伍"_gbk));
+}
+
+TEST_F(CommandsTest, AffectionNeedsTheSpouseInsideTheCircle) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& spouse = *men.ManAt(men.AddMan(5000));
+  OwnRole().Spouse = 5000;
+  spouse.SetProfession(static_cast<std::uint8_t>(Own().GetProfession() ^ 0x80));
+  struct Case {
+    std::int32_t dx, dy;
+    bool sent;
+    Bytes note;
+  };
+  const Case cases[] = {{90, 0, false, GbkString<"对方要站在圈圈内">()},
+                        {80, 40, true, GbkString<"爱的讯息已送出，请耐心等候">()},
+                        {0, 111, false, GbkString<"距离太远">()}};
+  for (const Case& c : cases) {
+    Own().PlaceAt(500, 500, 0);
+    spouse.PlaceAt(500 - c.dx, 500 - c.dy, 0);
+    commands::OnAffectionTarget(*form, &spouse);
+    const Bytes affection = Row([](Tqe_MsgSender& s) { s.SendCmd163(9, PackDWord(5000)); });
+    const Bytes ended = Row([](Tqe_MsgSender& s) { s.SendCmd163(11, {}); });
+    EXPECT_EQ(Sent(), std::vector<Bytes>{c.sent ? affection : ended}) << c.dx << " " << c.dy;
+    EXPECT_EQ(Notes(), std::vector<Bytes>{c.note}) << c.dx;
+  }
+}
+
+class OrgCommandsTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    OwnRole().SetOrgId(7);
+    Tqe_OrgManager& orgs = *OrgManager();
+    Tqe_Organization& org = *orgs.OrgAt(orgs.AddOrg(7));
+    org.Name = "Own";
+    org.Members[0] = static_cast<std::int32_t>(kOwn);
+  }
+  void SeatOwnAt(int seat) {
+    Tqe_Organization& org = *OrgManager()->OrgAt(OrgManager()->IndexOfId(7));
+    org.Members = {};
+    if (seat > 0) org.Members[static_cast<std::size_t>(seat - 1)] = static_cast<std::int32_t>(kOwn);
+  }
+};
+
+TEST_F(OrgCommandsTest, FoundingNeedsFameAndRecommendation) {
+  SeatOwnAt(0);
+  OwnRole().Fame = 200;
+  OwnRole().Recommendation = 12;
+  Run(5001);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{GbkString<"举荐值尚少">() + "18"});
+  OwnRole().Fame = 149;
+  Run(5001);
+  EXPECT_EQ(Notes(), One("名声要150以上"_gbk));
+}
+
+TEST_F(OrgCommandsTest, ListRequestsShareOneTimeStamp) {
+  FrameClock = 2'000'000;
+  Run(5022);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd140(); })});
+  FrameClock += 999;
+  Run(5019);
+  EXPECT_TRUE(Sent().empty());
+  FrameClock += 1;
+  Run(5019);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendOrgInfoRequest(4); })});
+}
+
+TEST_F(OrgCommandsTest, HallPlacementNeedsTheSecondGrade) {
+  FrameClock = 3'000'000;
+  for (const int seat : {4, 0}) {
+    SeatOwnAt(seat);
+    Run(5024);
+    EXPECT_EQ(Notes(), One("二阶以上才能布置"_gbk)) << seat;
+  }
+}
+
+TEST_F(OrgCommandsTest, DiplomacyComparesTheTrimmedOwnNameButAllianceTheTypedOne) {
+  commands::OnDeclareWarName(*form, true, "  Own ");
+  EXPECT_EQ(Notes(), One("不能跟自己宣战"_gbk));
+  EXPECT_TRUE(Sent().empty());
+  commands::OnAllianceName(true, "  Own ");
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendOrgAlliance(4, "  Own "); })});
+  commands::OnMakePeaceName(*form, true, " Other");
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendOrgAlliance(3, " Other"); })});
+  EXPECT_EQ(form->OrgRequestFlag, 1);
+  commands::OnEndAllianceName(true, "Own");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notes().empty());
+  commands::OnAskHelpName(*form, true, "   ");
+  EXPECT_EQ(Notes(), One("组织名字不能空白"_gbk));
+}
+
+TEST_F(OrgCommandsTest, HallGoodsQueryByMap) {
+  Own().MapId = 9705;
+  Run(5025);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd147(6, 9705, {}); })});
+  Own().MapId = 2885;
+  Run(5025);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendSeaZoneCommand(6, {}); })});
+  Own().MapId = 100;
+  Run(5025);
+  EXPECT_EQ(Notes(), One("在总坛内才能查询"_gbk));
+}
+
+// Tab 3: the inner-force practice's spacing and ratios, the use's threshold and the talismans.
+class ForceCommandsTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    CommandWorldPortSet().chosenInnerForce = [] { return std::uint16_t{5}; };
+    CommandWorldPortSet().hasBasicInnerForce = [] { return true; };
+    OwnRole().Qi = 50;
+    OwnRole().MaxJing = OwnRole().MaxShen = 100;
+    OwnRole().Jing = OwnRole().Shen = 50;
+    RoleHookSet().skillName = [](std::uint16_t) { return Bytes("Palm"); };
+  }
+};
+
+TEST_F(ForceCommandsTest, PracticeIsSpacedByFiveSecondsAndNeedsHalfVigourAndSpirit) {
+  // The use of inner force carries a running number of its own: compared without it.
+  const auto practice = [this] {
+    const std::vector<Bytes> sent = Sent();
+    return sent.size() == 1 && sent[0].size() == 6 && sent[0][0] == 'b' && sent[0][1] == 1;
+  };
+  FrameClock = 4'000'000;
+  Run(3000);
+  EXPECT_TRUE(practice());
+  FrameClock += 4999;
+  Run(3000);
+  EXPECT_TRUE(Sent().empty());
+  FrameClock += 1;
+  Run(3000);
+  EXPECT_TRUE(practice());
+
+  OwnRole().Shen = 49;
+  FrameClock += 5000;
+  Run(3000);
+  EXPECT_EQ(Notes(), One("精或神比例不足"_gbk));
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ForceCommandsTest, ThresholdsOfUseAndTalismans) {
+  bool knowsArt = false;
+  RoleHookSet().testSkillLevel = [&knowsArt](std::uint16_t art, int level, int) {
+    return knowsArt && art == 3616 && level == 60;
+  };
+  struct Case {
+    std::int32_t command, innerForce;
+    std::vector<Bytes> notes;
+  };
+  // 3003 opens the skills window (not built: no notice) from 20; undoing needs 40, making 30.
+  const Case cases[] = {{3003, 19, One("内力需20点以上"_gbk)}, {3003, 20, {}},
+                        {3008, 39, One("内力不足"_gbk)},      {3008, 40, {}},
+                        {3007, 29, One("内力不足"_gbk)},      {3007, 30, {}}};
+  knowsArt = true;
+  for (const Case& c : cases) {
+    OwnRole().InnerForce = c.innerForce;
+    GameCursor()->CancelAction();
+    GameCursor()->Kind = 0;
+    Run(c.command);
+    EXPECT_EQ(Notes(), c.notes) << c.command << " " << c.innerForce;
+  }
+  EXPECT_EQ(GameCursor()->Kind, 40);
+  knowsArt = false;
+  Run(3009);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("Palm") + Bytes("等级不足"_gbk)});
+  // Undoing has no staff rule; making has.
+  StageCtrl()->OwnId = 200;
+  Role()->OwnId = 200;
+  knowsArt = true;
+  OwnRole().InnerForce = 100;
+  Run(3007);
+  EXPECT_TRUE(Notes().empty());
+  GameCursor()->Kind = 0;
+  Run(3008);
+  EXPECT_EQ(GameCursor()->Kind, 6);
+}
+
+TEST_F(ForceCommandsTest, RapportSendsItsSubCodes) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& other = *men.ManAt(men.AddMan(5000));
+  commands::OnRapportTarget(&other);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd144(5000); })});
+  commands::OnCancelRapportConfirmed(false);
+  commands::OnCancelRapportConfirmed(true);
+  Run(3006);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd144Byte(4); }),
+                                        Row([](Tqe_MsgSender& s) { s.SendCmd144Byte(3); })}));
+}
+
+// Tab 6: the windows of other features open through their registry rows (stand-ins here).
+class PersonalCommandsTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    RegisterServiceWindowStandIns();
+    StandInOpens().clear();
+  }
+  void TearDown() override {
+    ClearRegisteredWindows();
+    StandInOpens().clear();
+    CommandsTest::TearDown();
+  }
+  static std::vector<std::pair<RegisteredWindow, std::int32_t>> Opens() {
+    std::vector<std::pair<RegisteredWindow, std::int32_t>> out;
+    for (const StandInOpen& o : StandInOpens()) out.emplace_back(o.which, o.a);
+    StandInOpens().clear();
+    return out;
+  }
+};
+
+TEST_F(PersonalCommandsTest, WindowsOfOtherFeaturesOpenThroughTheRegistry) {
+  using W = RegisteredWindow;
+  Run(8002);
+  Run(8002);  // the auction exists: not opened again
+  Run(8019);
+  Run(8036);
+  Run(8003);
+  EXPECT_EQ(Opens(), (std::vector<std::pair<W, std::int32_t>>{
+                         {W::Auction, 0}, {W::MailEditor, 1}, {W::Assistant, 1}, {W::DeleteRoleConfirm, 1}}));
+  EXPECT_EQ(form->CustomerService, 1);
+  // Without mall or exchange data the requests go out raw.
+  Run(8023);
+  Run(8022);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\xC1\x06\x02", 3), Bytes("\xC1\x06\x01", 3)}));
+  CommandWorldPortSet().mallData = [] { return true; };
+  Run(8023);
+  EXPECT_EQ(Opens(), (std::vector<std::pair<W, std::int32_t>>{{W::ItemMall, 0}}));
+  StageCtrl()->Commute().TransferMode = true;
+  Run(8023);
+  EXPECT_TRUE(Opens().empty());
+  StageCtrl()->Commute().TransferMode = false;
+}
+
+TEST_F(PersonalCommandsTest, MoneyServerAndNameRules) {
+  OwnRole().Money = 9'999;
+  Run(8017);
+  EXPECT_EQ(Notes(), One("钱不够"_gbk));
+  struct TopUp {
+    std::int32_t server;
+    std::uint16_t flags;
+    std::vector<Bytes> notes;
+  };
+  const TopUp cases[] = {{350, 0, One("充值功能暂时未开放"_gbk)}, {350, 8, {}}, {120, 0, {}}};
+  for (const TopUp& c : cases) {
+    CommandWorldPortSet().loginServer = [&c] { return c.server; };
+    CommandWorldPortSet().topUpFlags = [&c] { return c.flags; };
+    Run(8008);
+    EXPECT_EQ(Notes(), c.notes) << c.server;
+  }
+  Tqe_PlayerManager& players = *PlayerManager();
+  players.PlayerAt(players.AddPlayer(5000))->Name = "Other";
+  if (Own().Player() == nullptr) players.AddPlayer(static_cast<std::int32_t>(kOwn));
+  Own().Player()->Name = "Me";
+  commands::OnAuthoriseName(true, "Me");
+  commands::OnAuthoriseName(true, "Other");
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendRemainsPermission(0); }),
+                                        Row([](Tqe_MsgSender& s) { s.SendRemainsPermission(5000); })}));
+  commands::OnAuthoriseName(true, "  ");
+  commands::OnAuthoriseName(true, "Nobody");
+  EXPECT_EQ(Notes(), (std::vector<Bytes>{Bytes("姓名不能空白"_gbk), Bytes("此人目前不在线上"_gbk)}));
+  commands::OnNewName(true, "Neu");
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("1;") + PackWord(37750) + "Neu"});
+  commands::OnNewNickname(true, Bytes("a\x01", 2));
+  EXPECT_EQ(Notes(), One("不正确的新外号"_gbk));
+}
+
+TEST_F(PersonalCommandsTest, ScriptSwitchTwiceReturnsWithOneLineEach) {
+  test::GlyphFileWriter().WriteTo(ResourceRoot(), ".twn");  // the traditional tables
+  CreateNoteForm();
+  const std::uint16_t start = ScriptMode();
+  const int lines = NoteForm()->Log.LineCount();
+  Run(8033);
+  EXPECT_NE(ScriptMode(), start);
+  // One system line each time, the same length in both scripts (wrapped alike).
+  const int added = NoteForm()->Log.LineCount() - lines;
+  EXPECT_GT(added, 0);
+  Run(8033);
+  EXPECT_EQ(ScriptMode(), start);
+  EXPECT_EQ(NoteForm()->Log.LineCount(), lines + 2 * added);
+  DestroyNoteForm();
+}
+
+}  // namespace
+}  // namespace xv

@@ -1,0 +1,44 @@
+#include "fixture_writers/org_bodies.h"
+
+#include "fixture_writers/body_writer.h"
+
+namespace xv::fixture {
+namespace {
+
+BodyWriter& MemberEntries(BodyWriter& w, const std::vector<OrgMemberSpec>& entries) {
+  for (const OrgMemberSpec& e : entries) w.Text8(e.name).U8(e.grade).Text8(e.title);
+  return w;
+}
+
+}  // namespace
+
+Bytes OrgFoundedBody(std::uint32_t founder, std::uint16_t orgId, std::string_view name) {
+  return BodyWriter().U32(founder).U16(orgId).Raw(Gbk(name)).Body();
+}
+
+Bytes GradeChangeBody(std::uint32_t member, std::uint8_t grade, std::uint16_t orgId) {
+  return BodyWriter().U32(member).U8(grade).U16(orgId).Body();
+}
+
+Bytes MoneyLeftBody(std::uint32_t ownMoney, std::uint64_t orgMoney) {
+  return BodyWriter().U32(ownMoney).U64(orgMoney).Body();
+}
+
+Bytes GradeWindowBody(std::uint16_t a, std::uint64_t b, std::uint16_t c, const std::vector<OrgMemberSpec>& seats) {
+  BodyWriter w;
+  w.U16(a).U64(b).U16(c);
+  return MemberEntries(w, seats).Body();
+}
+
+Bytes RuleWindowBody(const std::vector<std::pair<std::uint8_t, std::string_view>>& rules) {
+  BodyWriter w;
+  for (const auto& [number, text] : rules) w.U8(number).Text8(text);
+  return w.Body();
+}
+
+Bytes OnlineMembersBody(const std::vector<OrgMemberSpec>& members) {
+  BodyWriter w;
+  return MemberEntries(w, members).Body();
+}
+
+}  // namespace xv::fixture

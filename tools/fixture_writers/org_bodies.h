@@ -1,0 +1,29 @@
+// The organisation replies' bodies (messages 79, 81, 82, 88, 89 and 92), written as the server
+// writes them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/byte_string.h"
+
+namespace xv::fixture {
+
+// A member entry of the grade view and the members on line (UTF-8 texts).
+struct OrgMemberSpec {
+  std::string_view name;
+  std::uint8_t grade = 0;
+  std::string_view title;
+};
+
+Bytes OrgFoundedBody(std::uint32_t founder, std::uint16_t orgId, std::string_view name);
+Bytes GradeChangeBody(std::uint32_t member, std::uint8_t grade, std::uint16_t orgId);
+Bytes MoneyLeftBody(std::uint32_t ownMoney, std::uint64_t orgMoney);
+Bytes GradeWindowBody(std::uint16_t a, std::uint64_t b, std::uint16_t c, const std::vector<OrgMemberSpec>& seats);
+// Rule number and UTF-8 text.
+Bytes RuleWindowBody(const std::vector<std::pair<std::uint8_t, std::string_view>>& rules);
+Bytes OnlineMembersBody(const std::vector<OrgMemberSpec>& members);
+
+}  // namespace xv::fixture

@@ -1,0 +1,43 @@
+#include "test_server/scene_orgs.h"
+
+#include "fixture_writers/body_writer.h"
+#include "fixture_writers/character_records.h"
+#include "fixture_writers/org_bodies.h"
+#include "test_server/play_mode.h"
+
+namespace xv::test_server {
+
+ServerScene OrgsScene(std::uint32_t ownId) {
+  using namespace orgs_scene;
+  using fixture::BodyWriter;
+  fixture::ManFields member;
+  member.x = play::kStartX + 150;
+  member.y = play::kStartY;
+  member.direction = 2;
+  member.name = fixture::Gbk("帮众甲");
+  ServerScene scene{kName, {}};
+  const auto step = [&scene](int ms, std::uint8_t code, Bytes body, const char* note) {
+    scene.steps.push_back({ms, code, std::move(body), note});
+  };
+  step(100, 2, BodyWriter().U32(kMemberId).U16(play::kStartMap).Raw(fixture::ManRecordFull(member)).Body(),
+       "orgs: 20041 comes onto the map");
+  step(200, 79, fixture::OrgFoundedBody(ownId, kOrgId, "青龙帮"), "orgs: organisation 1 founded");
+  step(300, 81, fixture::GradeChangeBody(kMemberId, 2, kOrgId), "orgs: 20041 takes grade 2");
+  step(400, 82, fixture::MoneyLeftBody(kOwnMoney, kOrgMoney), "orgs: money left");
+  return scene;
+}
+
+std::optional<orgs_scene::Answer> orgs_scene::AnswerRequest(std::uint8_t code, std::string_view body) {
+  constexpr std::uint8_t kListRequest = 140;
+  if (code != kListRequest) return std::nullopt;
+  std::string hex;
+  for (unsigned char c : body) hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15];
+  Answer answer{"orgs: message 140 " + hex + " answered with the organisation windows", {}};
+  const std::vector<fixture::OrgMemberSpec> members = {{"帮主", 1, "龙头"}, {"帮众甲", 2, "护法"}};
+  answer.steps.push_back({0, 88, fixture::GradeWindowBody(1, 2, 3, members), "orgs: grade view"});
+  answer.steps.push_back({100, 89, fixture::RuleWindowBody({{1, "同心协力"}, {2, "不得内斗"}}), "orgs: rules"});
+  answer.steps.push_back({200, 92, fixture::OnlineMembersBody(members), "orgs: members on line"});
+  return answer;
+}
+
+}  // namespace xv::test_server

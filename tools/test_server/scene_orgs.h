@@ -1,0 +1,36 @@
+// The organisations scene: another player comes onto the map; the own character founds
+// organisation 1 (79), the other player takes seat grade 2 (81) and the money left is told (82).
+// The organisation's list request (140) is answered with the grade view (88), the rules (89) and
+// the members on line (92), so that these modal windows come only after the player's commands.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "test_server/play_scenes.h"
+
+namespace xv::test_server {
+
+namespace orgs_scene {
+inline constexpr const char* kName = "orgs";
+inline constexpr std::uint16_t kOrgId = 1;
+inline constexpr std::uint32_t kMemberId = 20041;
+inline constexpr std::uint32_t kOwnMoney = 1234;
+inline constexpr std::uint64_t kOrgMoney = 5'000'000'000;
+}  // namespace orgs_scene
+
+ServerScene OrgsScene(std::uint32_t ownId);
+
+namespace orgs_scene {
+struct Answer {
+  std::string note;
+  std::vector<SceneStep> steps;  // from now
+};
+// The report line and the windows that answer the list request 140; none for other messages.
+std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body);
+}  // namespace orgs_scene
+
+}  // namespace xv::test_server
