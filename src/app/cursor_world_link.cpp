@@ -23,6 +23,7 @@
 #include "ui/qe_image.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/qe_item_form.h"
+#include "world/characters/ground_items.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
@@ -43,6 +44,14 @@ class GameCursorWorld final : public CursorWorld {
   void Notice(std::string_view text) override { AddStageNote(text, 0); }
   bool SynthesizeIfWaiting() override { return SynthesizeInRecipeWindow(); }
 
+  // Let go over the object under the mouse: on the own man a carried item or remains are asked
+  // for.
+  void DropCarried(HitObject* carried, std::int32_t, std::int32_t) override {
+    const Tqe_MenuHandler* handler = MenuHandler();
+    const HitObject* under = handler != nullptr ? handler->Hit : nullptr;
+    if (auto* item = dynamic_cast<Tqe_GroundItem*>(carried)) item->DropFromCursor(under);
+    else if (auto* body = dynamic_cast<Tqe_Body*>(carried)) body->DropFromCursor(under);
+  }
   std::optional<std::int32_t> NpcKindOf(const HitObject* object) override {
     const auto* npc = dynamic_cast<const Tqe_NPC*>(object);
     if (npc == nullptr) return std::nullopt;
