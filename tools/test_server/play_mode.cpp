@@ -18,6 +18,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_shop.h"
+#include "test_server/scene_ground.h"
 
 namespace xv::test_server {
 namespace {
@@ -231,6 +232,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
+  if (SceneChosen(ground_scene::kName)) sample.items = ground_scene::Items();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
     sample.items = trade_scene::SampleItems();
@@ -559,6 +561,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(shop_scene::kName)) {
     if (auto answer = shop_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(ground_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = ground_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -29,6 +29,7 @@
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_shop.h"
+#include "test_server/scene_ground.h"
 
 namespace xv::test_server {
 namespace {
@@ -440,6 +441,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           hot_keys_scene::Scene(ownId),
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
           shop_scene::Scene(),
+          ground_scene::Scene(),
   };
 }
 
