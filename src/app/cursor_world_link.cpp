@@ -44,6 +44,13 @@ class GameCursorWorld final : public CursorWorld {
   void Notice(std::string_view text) override { AddStageNote(text, 0); }
   bool SynthesizeIfWaiting() override { return SynthesizeInRecipeWindow(); }
 
+  // A right press gives the held tool's or crafting item's entry back.
+  void CancelToolUse() override {
+    if (Tqe_Role* role = Role()) role->ReleaseTool();
+  }
+  void CancelItemUse() override {
+    if (Tqe_Role* role = Role()) role->ReleaseCursorItem();
+  }
   // Let go over the object under the mouse: on the own man a carried item or remains are asked
   // for.
   void DropCarried(HitObject* carried, std::int32_t, std::int32_t) override {

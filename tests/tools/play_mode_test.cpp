@@ -441,6 +441,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"dock", "makes the own character a captain in the dock at a fixed time, whatever he is doing"},
       {"depart", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"shop", "answers the woodcutter's talk with his shop in place of his question, and changes the own items"},
+      {"ground", "refuses the first pick-up whatever is asked for, and changes the own items"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

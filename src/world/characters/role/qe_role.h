@@ -316,6 +316,24 @@ class Tqe_Role {
   void RefreshHotKeySlot(int slot);
   void SendToolAction(int code);
 
+  // Tools and crafting items held on the cursor, and the automatic work they start
+  // (role_tool_cursor.cpp; what lies above goes through ToolCursorPortSet()).
+  void SetToolKind(std::uint16_t toolId);
+  void BeginToolCursor(std::uint16_t toolId, std::uint16_t value, std::uint8_t sub);
+  void HoldTool(std::uint16_t toolId, std::uint16_t value, std::uint8_t sub);
+  void BeginItemCursor(std::uint16_t itemId, std::uint16_t value, std::uint8_t sub);
+  void OnToolClick();
+  void OnItemCursorClick();
+  // The held tool's entry (17 for a seed or a list-4 tool, else 4) and item entry (4) freed;
+  // true when an entry was.
+  bool ReleaseTool();
+  bool ReleaseCursorItem();
+  // Mode 1 farms again with the remembered seed, mode 2 works on with the held tool; the step's
+  // own result (a refused step answers false).
+  bool StartAutoWork(int mode);
+  bool DoAutoWorkStep();
+  void ContinueAutoWork(bool goOn);
+
   // Hot keys: the row of eight and the 50 pages of the settings.
   static constexpr int kHotKeySlots = 8;
   void PutOnHotKeys(int list, int index);

@@ -35,8 +35,21 @@ struct RoleToolState {
   std::uint32_t ToolId = 0;  // compared as 16 bits
   std::uint16_t ToolValue = 0;
   std::uint8_t ToolSubValue = 0;
+  // The life skill (1..11) or advanced skill (201..210) the held tool exercises, and the tool
+  // that set it; 0 none.
+  std::uint8_t ToolSkill = 0;
+  std::uint16_t ToolSkillItem = 0;
   std::uint32_t CursorItemId = 0;
   std::int16_t CursorItemValue = 0;
+  std::uint8_t CursorItemSub = 0;
+  // The automatic work: its map point, the seed the last seed click sowed, its tool, and the
+  // map renderer's work area (number and value) under the point.
+  std::uint16_t WorkX = 0;
+  std::uint16_t WorkY = 0;
+  std::uint16_t SeedId = 0;
+  std::uint16_t WorkToolId = 0;
+  std::uint8_t WorkArea = 0;
+  std::int32_t WorkAreaValue = 0;
 };
 
 // The race on map 6457 and its checkpoint run.
