@@ -50,6 +50,10 @@ struct RoleToolState {
   std::uint16_t WorkToolId = 0;
   std::uint8_t WorkArea = 0;
   std::int32_t WorkAreaValue = 0;
+  // The digging tool whose target cursor is armed.
+  std::uint16_t DigItemId = 0;
+  std::uint16_t DigItemValue = 0;
+  std::uint8_t DigItemSub = 0;
 };
 
 // The race on map 6457 and its checkpoint run.
