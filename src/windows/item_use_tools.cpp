@@ -9,8 +9,10 @@
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "features/life_skills/mir_high_level_skill.h"
+#include "ui/ods_form.h"
 #include "ui/qe_cursor.h"
 #include "windows/item_use_steps.h"
+#include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::item_use_steps {
@@ -151,6 +153,29 @@ UseOutcome DiggingTool(const ItemUse& use) {
   return UseOutcome::Done;
 }
 
+// The profession kinds: the eleven life skills, the remembered row's choice to the service
+// list's handler of the item.
+UseOutcome ProfessionKinds(const ItemUse& use) {
+  static constexpr std::array<std::string_view, 11> kProfessions = {
+      "伐木"_gbk, "工匠"_gbk, "织布"_gbk, "裁缝"_gbk, "猎人"_gbk, "采矿"_gbk,
+      "炼铁"_gbk, "铸剑"_gbk, "农夫"_gbk, "捕鱼"_gbk, "厨师"_gbk};
+  constexpr std::uint16_t kHeaderColour = 2113, kRowColour = 31;
+  if (TOds_Form* list = OdsForm()) {
+    StartServerList(*list, {280, 140, 326, 295, "cwugon2", "职业种类"_gbk, kHeaderColour, false, kRowColour, 0});
+    list->HeaderTop1 = 42;
+    list->SetRowHeight(20);
+    list->SetTextTop(58);
+    for (const std::string_view row : kProfessions) list->AddLine(row);
+    list->OnRowChosen = [use](std::int32_t row) {
+      UseThird(use);
+      if (const auto& chosen = ItemUsePortSet().itemListChosen) chosen(use.id, row);
+    };
+    list->ShowList(2);
+  }
+  Hide(use);
+  return UseOutcome::Done;
+}
+
 constexpr const char* kToolFamily = "tools";
 
 constexpr std::array<ItemUseRow, 40> kToolRows{{
@@ -200,7 +225,8 @@ constexpr std::array<ItemUseRow, 40> kToolRows{{
     {45251, 45251, DiggingTool, kToolFamily},
 }};
 
-constexpr std::array<ItemUseRow, 6> kMoreDiggingRows{{
+constexpr std::array<ItemUseRow, 7> kMoreDiggingRows{{
+    {48033, 48033, ProfessionKinds, kToolFamily},
     {45259, 45259, DiggingTool, kToolFamily},
     {45266, 45266, DiggingTool, kToolFamily},
     {45302, 45302, DiggingTool, kToolFamily},
