@@ -1103,5 +1103,28 @@ TEST_F(ItemUseStepsTest, WorkToolsGoOntoTheCursorByMapSkillAndFamily) {
   ItemUsePortSet().beginToolCursor = nullptr;
 }
 
+// The profession kinds of 48033: the eleven life skills at the list's bounds; a chosen row uses
+// the item and goes to the list's handler of 48033.
+TEST_F(ItemPickerTest, ProfessionKindsListTheElevenLifeSkills) {
+  DefineItemRows({{.id = 48033, .kind = 20}});
+  ItemUsePortSet().itemListChosen = [this](std::uint16_t id, std::int32_t row) { chosen.emplace_back(id, row); };
+  const int row = Only(48033);
+  RightPress(row);
+  ASSERT_NE(OdsForm(), nullptr);
+  EXPECT_TRUE(OdsForm()->Shown);
+  EXPECT_EQ(OdsForm()->Left, 280);
+  EXPECT_EQ(OdsForm()->Top, 140);
+  const std::vector<Bytes> rows = ListRows();
+  ASSERT_EQ(rows.size(), 11u);
+  EXPECT_EQ(rows.front(), Bytes("伐木"_gbk));
+  EXPECT_EQ(rows.back(), Bytes("厨师"_gbk));
+  OdsForm()->OnRowChosen(3);
+  EXPECT_EQ(chosen, (std::vector<std::pair<std::uint16_t, std::int32_t>>{{48033, 3}}));
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
+  OdsForm()->CloseList();
+}
+
 }  // namespace
 }  // namespace xv::test
