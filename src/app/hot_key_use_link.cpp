@@ -1,7 +1,8 @@
 // The hot-key bar's item use joined to the game: the cells' use chain on the control bar, the
-// inventory's shared item checks, the portable stall item, and the advanced skills' two flags
-// that stop the loss of the needs on the recovery tick.
+// inventory's shared item checks, the portable stall item, the ghost window of the ghost item,
+// and the advanced skills' two flags that stop the loss of the needs on the recovery tick.
 #include "app/game_wiring.h"
+#include "features/economy/tb_devil_form.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/stalls/stall_windows.h"
 #include "windows/hot_key_use.h"
@@ -14,6 +15,11 @@ void ConnectHotKeyItemUse() {
   ConnectHotKeyUse();
   RegisterDirectItemUseRows();
   HotKeyUsePortSet().openPortableStall = [] { UseStallItem(StallKind::Portable); };
+  HotKeyUsePortSet().ghostNeedsName = [] {
+    const TB_DevilForm* ghost = DevilForm();
+    return ghost == nullptr || ghost->Unnamed;
+  };
+  HotKeyUsePortSet().openGhostWindow = [] { OpenDevilForm(); };
   RoleHookSet().needsLossStopped = [] {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
     if (skills == nullptr) return std::pair<bool, bool>(false, false);

@@ -220,6 +220,8 @@ class Tqe_ControlForm : public Tqe_Form {
   std::uint8_t OwnStallOpen = 0;
   // How many martial arts the own character may hold (message 50 sub-code 70 sets it).
   std::uint16_t ArtCapacity = 16;
+  // The travel or recall item whose destination prompt or list is open.
+  std::uint16_t TravelItemId = 0;
   Bytes PlaceName;
   // The two battle options: reinforcement (1 = reinforce) and action state (1 = active); message
   // 169 sub-code 111 sets them, the small confirmation dialog changes them.

@@ -18,6 +18,7 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/game_clock.h"
+#include "windows/hot_key_rules.h"
 #include "windows/hot_key_use.h"
 #include "windows/item_use.h"
 #include "windows/item_use_direct.h"
@@ -32,10 +33,7 @@ namespace {
 namespace hks = hot_key_steps;
 using Out = HotKeyOutcome;
 
-Tqe_MsgSender* RuleSender() {
-  Tqe_StageCtrl* stage = StageCtrl();
-  return stage != nullptr ? stage->MsgSender() : nullptr;
-}
+Tqe_MsgSender* RuleSender() { return hot_key_rules::Sender(); }
 
 void FlashMap() {
   if (const auto& flash = ItemUsePortSet().flashMapView) flash();
@@ -82,12 +80,7 @@ Bytes ItemBody(const HotKeyUse& use) {
   return body;
 }
 
-void RememberItem(const HotKeyUse& use) {
-  Tqe_CommandForm& menu = CommandForm();
-  menu.RememberedItemId = use.id;
-  menu.RememberedItemValue = static_cast<std::int16_t>(use.value);
-  menu.RememberedSubValue = use.sub;
-}
+void RememberItem(const HotKeyUse& use) { hot_key_rules::RememberItem(use); }
 
 Out TableGame8(const HotKeyUse& use) {
   if (Tqe_MsgSender* sender = RuleSender()) sender->SendTableGameCommand(8, ItemBody(use));
@@ -429,14 +422,6 @@ Out OnlyInBattleThenKind(const HotKeyUse& use) {
 
 Out NoEffect(const HotKeyUse&) { return Out::Done; }
 
-// The cursor actions, the work tools, crafting tools and seeds, and the windows not built yet:
-// nothing is used (the item would otherwise reach the plain use of its kind) and the missing
-// rule is logged once.
-Out NotBuiltYet(const HotKeyUse&) {
-  hks::MissingPort("item rule of the cursor actions, tools, seeds and later windows");
-  return Out::Done;
-}
-
 constexpr const char* kA = "direct messages";
 constexpr const char* kB = "stored points";
 constexpr const char* kC = "buffs";
@@ -444,7 +429,6 @@ constexpr const char* kF = "windows";
 constexpr const char* kG = "checked uses";
 constexpr const char* kH = "checks before the kind";
 constexpr const char* kNone = "no effect";
-constexpr const char* kLater = "not built yet";
 
 const std::vector<HotKeyRuleRow>& CellRuleRows() {
   static const std::vector<HotKeyRuleRow> rows = [] {
@@ -497,21 +481,37 @@ const std::vector<HotKeyRuleRow>& CellRuleRows() {
              {48037, 48037}, {48041, 48041}, {58414, 58414}, {58536, 58538}, {58636, 58636}, {63064, 63064},
              {63553, 63553}, {63575, 63575}})
       r.push_back({first, last, NoEffect, kNone});
-    for (const auto& [first, last] : std::initializer_list<std::pair<std::uint16_t, std::uint16_t>>{
-             {16121, 16125}, {33542, 33542}, {33617, 33619}, {33781, 33784}, {37007, 37015}, {37111, 37112},
-             {37114, 37116}, {37125, 37125}, {37380, 37380}, {40145, 40145}, {40304, 40306}, {40497, 40499},
-             {40759, 40759}, {40992, 40992}, {44048, 44050}, {44097, 44097}, {44201, 44205}, {44211, 44211},
-             {44218, 44222}, {44226, 44229}, {44231, 44232}, {44234, 44234}, {45001, 45040}, {45201, 45440},
-             {48022, 48022}, {48036, 48036}, {55001, 55003}, {55028, 55048}, {58005, 58005}, {58098, 58099},
-             {58106, 58109}, {58117, 58118}, {58184, 58194}, {58215, 58215}, {58423, 58423}, {58465, 58465},
-             {58509, 58512}, {58590, 58590}, {59601, 59696}, {63012, 63012}, {64806, 64807}})
-      r.push_back({first, last, NotBuiltYet, kLater});
+    for (std::span<const HotKeyRuleRow> more : {hot_key_rules::CursorAndToolRows(), hot_key_rules::WindowRows()})
+      r.insert(r.end(), more.begin(), more.end());
     return r;
   }();
   return rows;
 }
 
 }  // namespace
+
+namespace hot_key_rules {
+
+Tqe_MsgSender* Sender() {
+  Tqe_StageCtrl* stage = StageCtrl();
+  return stage != nullptr ? stage->MsgSender() : nullptr;
+}
+
+void RememberItem(const HotKeyUse& use) {
+  Tqe_CommandForm& menu = CommandForm();
+  menu.RememberedItemId = use.id;
+  menu.RememberedItemValue = static_cast<std::int16_t>(use.value);
+  menu.RememberedSubValue = use.sub;
+}
+
+void SetEntryState(const Tqe_Role::FoundEntry& entry, std::uint8_t code) {
+  Tqe_Role* role = Role();
+  if (role == nullptr || entry.list < 1 || entry.list > 4 || entry.index < 0 || entry.index >= RoleItemList::kRoom) return;
+  RoleItemEntry& e = role->ItemList(entry.list).Entries[static_cast<std::size_t>(entry.index)];
+  e.State = static_cast<std::uint8_t>((e.State & 0x80) | (code & 0x7F));
+}
+
+}  // namespace hot_key_rules
 
 std::span<const HotKeyRuleRow> HotKeyRuleRows() { return CellRuleRows(); }
 

@@ -102,6 +102,26 @@ bool CommandTurn() {
 
 std::uint16_t SceneMap() { return SceneCtrl() != nullptr ? SceneCtrl()->MapId : 0; }
 
+namespace {
+
+const Tqe_Player* OwnPlayerEntry(const Tqe_Role& role) {
+  const Tqe_PlayerManager* players = PlayerManager();
+  return players != nullptr ? players->PlayerAt(players->IndexOfId(static_cast<std::int32_t>(role.OwnId))) : nullptr;
+}
+
+}  // namespace
+
+bool InOrganisation() {
+  const Tqe_Role* role = Role();
+  const Tqe_Player* entry = role != nullptr ? OwnPlayerEntry(*role) : nullptr;
+  return entry != nullptr && entry->OrgId != 0;
+}
+
+bool OnCartOrShip() {
+  const Tqe_Role* role = Role();
+  return role != nullptr && (role->CartId != 0 || role->ShipId != 0);
+}
+
 }  // namespace hot_key_steps
 
 namespace {
@@ -510,11 +530,6 @@ bool NoRoom() {
   return false;
 }
 
-const Tqe_Player* OwnPlayerEntry(const Tqe_Role& role) {
-  const Tqe_PlayerManager* players = PlayerManager();
-  return players != nullptr ? players->PlayerAt(players->IndexOfId(static_cast<std::int32_t>(role.OwnId))) : nullptr;
-}
-
 std::int64_t CombatExp64(const Tqe_Role& role) {
   const auto& high = HotKeyUsePortSet().experienceHighCount;
   return (high ? static_cast<std::int64_t>(high()) : 0) * 2'000'000'000 + role.Experience;
@@ -595,19 +610,15 @@ bool CanUseKind30Item(std::uint16_t itemId, std::uint16_t value, std::uint8_t su
     case 37466:
       CommandForm().RunCommand(8019);
       return false;
-    case 37589: {
-      const Tqe_Player* entry = OwnPlayerEntry(*role);
-      if (entry != nullptr && entry->OrgId != 0) return true;
+    case 37589:
+      if (hot_key_steps::InOrganisation()) return true;
       return hot_key_steps::Note("你未加入组织"_gbk), false;
-    }
     case 37750:
       hot_key_steps::MissingPort("rename prompt");
       return false;
-    case 64819: {
-      const Tqe_Player* entry = OwnPlayerEntry(*role);
-      if (entry != nullptr && entry->OrgId != 0) return true;
+    case 64819:
+      if (hot_key_steps::InOrganisation()) return true;
       return hot_key_steps::Note("没有组织不能使用"_gbk), false;
-    }
     default:
       break;
   }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/byte_string.h"
+#include "ui/cursor_world.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -62,6 +64,50 @@ struct HotKeyUsePorts {
   std::function<void(int layout)> openFishQuestion;
   // The own man is on a ship whose owner is the own character (48009).
   std::function<bool()> ownShipCaptain;
+
+  // The cursor actions: the command menu's map picks of the camp fire, the roast meat, the
+  // pumpkin and the peace tree, and the advanced skills' work-target click, armed on the cursor.
+  ArmedAction pickFirePoint;
+  ArmedAction pickRoastPoint;
+  ArmedAction pickPumpkinPoint;
+  ArmedAction pickTreePoint;
+  ArmedAction workTargetClick;
+  // The advanced life skills: exploring a resource (kind, grade), restoring an item, whether a
+  // resource may be explored (resource, kind, grade), the second life skills' levels (0..10),
+  // the extra skill flag and the advanced fishing level.
+  std::function<void(int kind, int grade)> chooseResourceToExplore;
+  std::function<void(std::uint16_t id, std::uint16_t value, std::uint8_t sub)> chooseItemToRestore;
+  std::function<bool(int resource, int kind, int grade)> canExploreResource;
+  std::function<int(int skill)> secondLifeSkillLevel;
+  std::function<bool()> extraSkill;
+  std::function<int()> advancedFishingLevel;
+  // The own character's planting flag, its item cursor and the global tool-use flag.
+  std::function<bool()> plantingFlag;
+  std::function<void(std::uint16_t id, std::uint16_t value, std::uint8_t sub)> beginItemCursor;
+  std::function<void()> raiseToolUseFlag;
+
+  // The windows and prompts of later windows: the recall list's choice (row 1 or 2), the answers
+  // of the wish, hunt and firework texts, the send-flowers and sky-lantern windows given the
+  // item, the greeting card, the restore doll's answer, the special tools, the sect books' check
+  // (it shows its refusal) and the self-castration answer.
+  std::function<void(std::int32_t row)> recallListChoice;
+  std::function<void(bool ok, const Bytes& text)> wishTextEntered;
+  std::function<void(bool ok, const Bytes& text)> huntNameEntered;
+  std::function<void(bool ok, const Bytes& text)> fireworkTextEntered;
+  // The ghost window: missing or its ghost not named yet; made when missing; the name's answer;
+  // its stage items listed and shown modally.
+  std::function<bool()> ghostNeedsName;
+  std::function<void()> openGhostWindow;
+  std::function<void(bool ok, const Bytes& text)> ghostNameEntered;
+  std::function<void()> showGhostStageItems;
+  std::function<void(std::uint16_t id)> openGiveFlower;
+  std::function<void(std::uint16_t id)> openSkyLantern;
+  std::function<bool()> greetingCardExists;
+  std::function<void()> openGreetingCard;
+  std::function<void(bool ok, std::int32_t tag)> restoreDollConfirmed;
+  std::function<void(std::uint16_t id)> openSpecialTool;
+  std::function<bool(std::uint16_t art)> canLearnSectBook;
+  std::function<void(bool ok, std::int32_t tag)> castrationAnswer;
 };
 HotKeyUsePorts& HotKeyUsePortSet();
 
@@ -111,6 +157,10 @@ std::optional<int> WarKind();
 // The own fighter may act now (command phase, own turn).
 bool CommandTurn();
 std::uint16_t SceneMap();
+// The own player entry names an organisation.
+bool InOrganisation();
+// The own character rides a scheduled cart or is on a ship.
+bool OnCartOrShip();
 }  // namespace hot_key_steps
 
 }  // namespace xv

@@ -63,24 +63,32 @@ bool IsAncientWeaponInHand(std::uint16_t id) {
 }
 
 UseOutcome AncientWeaponAttributes(const ItemUse& use) {
+  ShowAncientWeaponAttributes(use.id);
+  return UseOutcome::Done;
+}
+
+}  // namespace
+
+void ShowAncientWeaponAttributes(std::uint16_t itemId) {
   const Tqe_Role* role = Role();
   const std::uint16_t weapon = role != nullptr ? role->Equipment[5].ItemId : 0;
-  if (!IsAncientWeaponInHand(weapon)) return Note("尚未装备上古武器"_gbk), UseOutcome::Done;
+  if (!IsAncientWeaponInHand(weapon)) return Note("尚未装备上古武器"_gbk);
   const Tqe_StageCtrl* ctrl = StageCtrl();
   TOds_Form* list = OdsForm();
   const int record = ctrl != nullptr ? AncientWeaponOfItem(*ctrl, weapon, std::nullopt, 40) : 0;
   // Without the server's record of the weapon there are no lines to show.
-  if (list == nullptr || record == 0) return UseOutcome::Done;
+  if (list == nullptr || record == 0) return;
   StartServerList(*list, {280, 120, 238, 130, "add005", "上古武器属性"_gbk, kPickerDarkGrey, false, kPickerTitleBlue, 25});
   list->HeaderTop1 = 30;
   list->Context = MenuPicture("add004");
   list->CloseOnChoice = false;
   list->AddLine(WeaponAttributeText(record, 1));
   list->AddLine(WeaponAttributeText(record, 2));
-  BindPickerHandlers(*list, use.id, false);
+  BindPickerHandlers(*list, itemId, false);
   ShowPickerList(*list, 1, 39, 76);
-  return UseOutcome::Done;
 }
+
+namespace {
 
 // ---- the guardian gods' lists ----
 

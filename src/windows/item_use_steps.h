@@ -69,6 +69,10 @@ const std::array<std::string_view, 17>& BuffBusyTexts();
 const std::array<std::string_view, 4>& DefenceBusyTexts();
 bool BuffSlotBusy(int slot);
 
+// The ancient weapon in hand and its two attribute lines in the service list, whose choice goes
+// to the handlers of `itemId`'s list; "尚未装备上古武器" without one in hand.
+void ShowAncientWeaponAttributes(std::uint16_t itemId);
+
 // Service code 4: the exchange list of the item's prizes; the chosen row is sent (0xA2 0x33).
 void ListExchangePrizes(const ItemUse& use);
 

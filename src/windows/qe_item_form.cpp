@@ -593,7 +593,7 @@ bool Tqe_ItemForm::CanDropOnGround(int n) const {
   return true;
 }
 
-int Tqe_ItemForm::BlockReason(int kind) const {
+int Tqe_ItemForm::BlockReason(int kind) {
   const InventoryPorts& p = InventoryPortSet();
   const auto ask = [](const std::function<bool()>& f) { return f && f(); };
   const Tqe_Role* role = Role();

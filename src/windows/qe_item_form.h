@@ -153,7 +153,7 @@ class Tqe_ItemForm : public Tqe_Form {
   void OnEquipCellDropped(Tqe_Image& dragged, Tqe_GrBasic* target);
   void OnPouchCellDropped(Tqe_Image& dragged, Tqe_GrBasic* target);
   bool CanDropOnGround(int n) const;
-  int BlockReason(int kind) const;
+  static int BlockReason(int kind);
   void PutItemsOnHotKeys(bool yes, std::int32_t number);
   void OnCloseClick();
   // The cells' double click, before their own: the cell's item id is remembered and returned.

@@ -1,5 +1,6 @@
 // The hot-key bar in the real window: an item dragged from the inventory onto the first cell
 // shows there with its tooltip, Alt+1 uses it, and the server's recovery tick then restores 精.
+// A tool of the fourth tab dragged onto the third cell is taken in hand by Alt+3.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,8 +18,9 @@ namespace fs = std::filesystem;
 // item); the control bar's first hot-key cell.
 constexpr int kBarTab3X = 356, kBarTab3Y = 179, kBarItemX = 249, kBarItemY = 211;
 constexpr int kFirstCellX = 208, kFirstCellY = 556;
-constexpr int kTooltipFrame = 780, kBarRun = 880;
-constexpr int kAltOne = 49;
+constexpr int kBarTab4X = 406, kThirdCellX = kFirstCellX + 2 * 42;
+constexpr int kTooltipFrame = 780, kUsedFrame = 880, kToolPlacedFrame = 920, kBarRun = 960;
+constexpr int kAltOne = 49, kAltThree = 51;
 
 TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
   PlaySession session;
@@ -36,11 +38,20 @@ TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
     << 740 << " move " << kFirstCellX << ' ' << kFirstCellY - 60 << "\n"
     << 745 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n";
   s << 790 << " key " << kAltOne << " alt\n";
+  // The tool from the fourth tab onto the third cell, then its key.
+  Click(s, 890, kBarTab4X, kBarTab3Y);
+  s << 900 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
+    << 905 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
+    << 910 << " move " << kThirdCellX << ' ' << kFirstCellY << "\n"
+    << 915 << " up " << kThirdCellX << ' ' << kFirstCellY << "\n"
+    << 930 << " key " << kAltThree << " alt\n";
   const fs::path bar = session.Work() / "bar.ppm", before = session.Work() / "before.txt",
-                 after = session.Work() / "after.txt";
+                 after = session.Work() / "after.txt", placed3 = session.Work() / "placed3.txt",
+                 taken = session.Work() / "taken.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kBarRun, std::to_string(kTooltipFrame) + ":" + bar.string() + "",
-                              std::to_string(kTooltipFrame) + ":" + before.string() + "," + std::to_string(kBarRun) + ":" +
-                                  after.string()),
+                              std::to_string(kTooltipFrame) + ":" + before.string() + "," + std::to_string(kUsedFrame) + ":" +
+                                  after.string() + "," + std::to_string(kToolPlacedFrame) + ":" + placed3.string() + "," +
+                                  std::to_string(kBarRun) + ":" + taken.string()),
             0)
       << session.ClientErrors();
   const std::string placed = ReadAll(before);
@@ -57,6 +68,12 @@ TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
   const std::string used = ReadAll(after);
   EXPECT_EQ(used.find("hot key 0 id"), std::string::npos) << used;
   EXPECT_NE(used.find("role jing 70 of 100 "), std::string::npos) << used;
+  // The tool's key sends it to the server as the tool in hand and leaves the cell.
+  const std::string onCell = ReadAll(placed3);
+  EXPECT_NE(onCell.find("hot key 2 id 45003\n"), std::string::npos) << onCell;
+  EXPECT_NE(session.Report().find("hot-keys: tool 45003 in hand (95)"), std::string::npos) << session.Report();
+  const std::string inHand = ReadAll(taken);
+  EXPECT_EQ(inHand.find("hot key 2 id"), std::string::npos) << inHand;
 }
 
 }  // namespace

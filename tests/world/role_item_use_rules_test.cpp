@@ -8,6 +8,7 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "core/battle_presence.h"
+#include "core/date_time.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "support/world/world_entry_writer.h"
@@ -132,6 +133,23 @@ TEST_F(RoleItemUseRules, ThePracticePillIsFoundOnALaterPage) {
   EXPECT_EQ(set.CurrentHotKeyPage, 7);
   EXPECT_EQ(OwnRole().Pills.AutoPractice, 0);
   EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("停止,自动使用「练功丹」"_gbk)});
+  DestroyGameSet();
+}
+
+// The frame's timer check (the own man's drawing and the battle's drawing of the own fighter)
+// is where the automatic use happens: inside a cave with the timer stopped the pill is used.
+TEST_F(RoleItemUseRules, TheFramesTimerCheckUsesThePillInACave) {
+  StageCtrl()->EnterStage(kStageLogin);
+  CreateGameSet();
+  StageCtrl()->Commute().ClearSendQueues();
+  ASSERT_TRUE(OwnRole().AddItem({28203, 0, 0}, ItemState::OnHotKeys));
+  GameSet()->HotKeyPages[0][2] = {28203, 0, 0, 1, 0, 0, 1};
+  GameSet()->CurrentHotKeyPage = 1;
+  OwnRole().LoadHotKeyPage();
+  OwnRole().Pills.AutoPractice = 1;
+  EXPECT_TRUE(OwnRole().CheckPillTimers(13001, NowDateTime()).empty());
+  EXPECT_EQ(StageCtrl()->Commute().NormalQueue().size(), 1u);
+  EXPECT_EQ(OwnRole().Pills.Practice.Running, 1);
   DestroyGameSet();
 }
 

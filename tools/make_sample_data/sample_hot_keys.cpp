@@ -20,6 +20,12 @@ void AddSampleHotKeyItems(std::vector<ItemData>& items) {
     item.weight = 1;
     items.push_back(item);
   }
+  // Weightless, so the load the inventory shows stays that of the third-list items.
+  constexpr std::uint8_t kToolKind = 34;
+  ItemData tool = test::PlainItem(kSampleCursorTool, "示例工具"_gbk);
+  tool.kind = kToolKind;
+  tool.weight = 0;
+  items.push_back(tool);
 }
 
 }  // namespace xv::sample

@@ -8,7 +8,8 @@ namespace {
 
 using fixture::BodyWriter;
 
-constexpr std::uint8_t kAttributes = 123, kJingCode = 22, kUse = 0x0B, kUsed = 11, kRoleFlags = 138, kRecoveryTick = 2;
+constexpr std::uint8_t kAttributes = 123, kJingCode = 22, kUse = 0x0B, kUsed = 11, kRoleFlags = 138, kRecoveryTick = 2,
+                       kToolInHand = 0x5F;
 constexpr std::size_t kUseBodyBytes = 14;
 
 std::uint16_t UseWord(std::string_view b, std::size_t at) {
@@ -19,7 +20,8 @@ std::uint16_t UseWord(std::string_view b, std::size_t at) {
 
 std::vector<items_scene::WorldItem> Items() {
   return {{sample::kSampleMealItem, 0, 1},    {sample::kSamplePracticePill, 0, 1}, {sample::kSampleSmallBox, 0, 1},
-          {sample::kSamplePointBook, 0, 1},   {sample::kSampleBattleScroll, 0, 1}};
+          {sample::kSamplePointBook, 0, 1},   {sample::kSampleBattleScroll, 0, 1},
+          {sample::kSampleCursorTool, 0, 1}};
 }
 
 ServerScene Scene(std::uint32_t) {
@@ -30,6 +32,7 @@ ServerScene Scene(std::uint32_t) {
 }
 
 std::optional<UseAnswer> Answer(std::uint8_t code, std::string_view body) {
+  if (code == kToolInHand && body.size() >= 2) return UseAnswer{"hot-keys: tool " + std::to_string(UseWord(body, 0)) + " in hand (95)", {}};
   if (code != kUse || body.size() < kUseBodyBytes) return std::nullopt;
   const std::uint16_t id = UseWord(body, 0);
   UseAnswer answer{"hot-keys: use of " + std::to_string(id) + " answered (11), the recovery tick follows (138/2)", {}};

@@ -130,6 +130,7 @@ void DefineItemRows(std::initializer_list<ItemRow> rows) {
     SetItemFactionAndGroup(d, row.faction, row.group);
     d.useAction = row.useAction;
     d.useParameter = row.useParameter;
+    d.linkedArt = row.linkedArt;
   }
   ItemCount = index;
   FillItemIndexMap();

@@ -73,6 +73,7 @@ struct ItemRow {
   std::int32_t faction = 0;
   std::uint8_t useAction = 0;  // 6 effect item, 1 service item
   std::int32_t useParameter = 0;  // the effect id or the service code
+  std::uint16_t linkedArt = 0;    // the art a book teaches
 };
 // Empties the item table and defines these rows.
 void DefineItemRows(std::initializer_list<ItemRow> rows);

@@ -112,6 +112,10 @@ struct RoleHotKeyItemState {
   std::array<std::uint16_t, 7> EffectCounters{};
   // The merchant's shop item (58593, 58641, 63065) is in use.
   std::uint8_t MerchantItemFlag = 0;
+  // The hunting item (48036) whose target name is being asked.
+  std::uint16_t HuntItemId = 0;
+  std::uint16_t HuntItemValue = 0;
+  std::uint8_t HuntItemSub = 0;
 };
 
 // The recovery tick's needs.
