@@ -130,6 +130,9 @@ struct RoleHooks {
   std::function<void(int layout, std::string_view picture)> setInventoryLayout;
   // The kind of the own character's current pet, none without one.
   std::function<std::optional<std::uint16_t>()> currentPetKind;
+  // The pet bank (four pages of 25 slots) holds the item; the pet life-skill window exists.
+  std::function<bool(std::uint16_t itemId)> petBankHolds;
+  std::function<bool()> petLifeSkillWindowExists;
   // The art's name for the study notice (the martial-arts catalogue).
   std::function<Bytes(std::uint16_t artId)> skillName;
   // The art learned at `level` or more (mode 1 answers false when it is).
@@ -651,6 +654,93 @@ class Tqe_Role {
   RoleEventState Events;
   RoleArtRuleState ArtRules;
   RolePetState Pets;
+  RoleMercenaryState Mercenaries;
+
+  // The current mercenary (0 or an empty text without one); its setters store into the current
+  // slot and into the own player entry's mirror, and do nothing without one.
+  std::int32_t CurMercenaryId() const;
+  Bytes CurMercenaryName() const;
+  std::uint16_t CurMercenaryLevel() const;
+  std::int32_t CurMercenaryExp() const;
+  std::int32_t CurMercenaryQi() const;
+  std::int32_t CurMercenaryMaxQi() const;
+  std::uint8_t CurMercenaryMode() const;
+  void SetCurMercenaryLevel(std::uint16_t v);
+  void SetCurMercenaryExp(std::int32_t v);
+  void SetCurMercenaryQi(std::int32_t v);
+  void SetCurMercenaryMaxQi(std::int32_t v);
+  void SetCurMercenaryMode(std::uint8_t v);
+  bool AllMercenarySlotsUsed() const;
+  // Slots after `slot` (1..4) move down one place, whole records; slot 4 is then free.
+  void RemoveMercenary(int slot);
+
+  // The current pet (0 or an empty text without one); its setters store into the current slot
+  // and into the own man's map pet when he has one, and do nothing without a current pet.
+  Bytes CurPetName() const;
+  std::int32_t CurPetKind() const;
+  std::int32_t CurPetMoney() const;
+  std::uint8_t CurPetTameness() const;
+  std::int32_t CurPetGrowth() const;
+  std::uint8_t CurPetSatiety() const;
+  std::uint8_t CurPetFatigue() const;
+  std::uint8_t CurPetLearning() const;
+  std::uint8_t CurPetStrength() const;
+  std::uint8_t CurPetStamina() const;
+  std::uint8_t CurPetSpeed() const;
+  std::uint8_t CurPetMood() const;
+  std::uint8_t CurPetMoodKind() const;
+  std::uint8_t CurPetSickness() const;
+  std::uint8_t CurPetGrowthPoints() const;
+  // Skill 1..7's experience (another skill number gives 0 and sets nothing).
+  std::int32_t CurPetSkillExp(int skill) const;
+  std::int32_t CurPetSkillExp1() const { return CurPetSkillExp(1); }
+  std::int32_t CurPetSkillExp2() const { return CurPetSkillExp(2); }
+  std::int32_t CurPetSkillExp3() const { return CurPetSkillExp(3); }
+  std::int32_t CurPetSkillExp4() const { return CurPetSkillExp(4); }
+  std::int32_t CurPetSkillExp5() const { return CurPetSkillExp(5); }
+  std::int32_t CurPetSkillExp6() const { return CurPetSkillExp(6); }
+  std::int32_t CurPetSkillExp7() const { return CurPetSkillExp(7); }
+  // The profession skill item of the current pet's kind, 0 for none.
+  std::uint16_t CurPetSkillItem() const;
+  // The slot keeps at most 10 bytes (never half a character), the map pet the whole text.
+  void SetCurPetName(std::string_view name);
+  // Without a map pet the own man is first given one of the kind.
+  void SetCurPetKind(std::int32_t kind);
+  void SetCurPetMoney(std::int32_t v);
+  void SetCurPetTameness(std::uint8_t v);
+  void SetCurPetGrowth(std::int32_t v);
+  void SetCurPetSatiety(std::uint8_t v);
+  void SetCurPetFatigue(std::uint8_t v);
+  void SetCurPetLearning(std::uint8_t v);
+  void SetCurPetStrength(std::uint8_t v);
+  void SetCurPetStamina(std::uint8_t v);
+  void SetCurPetSpeed(std::uint8_t v);
+  void SetCurPetMood(std::uint8_t v);
+  void SetCurPetMoodKind(std::uint8_t v);
+  void SetCurPetGrowthPoints(std::uint8_t v);
+  void SetCurPetSkillExp(int skill, std::int32_t v);
+  void SetCurPetSkillExp1(std::int32_t v) { SetCurPetSkillExp(1, v); }
+  void SetCurPetSkillExp2(std::int32_t v) { SetCurPetSkillExp(2, v); }
+  void SetCurPetSkillExp3(std::int32_t v) { SetCurPetSkillExp(3, v); }
+  void SetCurPetSkillExp4(std::int32_t v) { SetCurPetSkillExp(4, v); }
+  void SetCurPetSkillExp5(std::int32_t v) { SetCurPetSkillExp(5, v); }
+  void SetCurPetSkillExp6(std::int32_t v) { SetCurPetSkillExp(6, v); }
+  void SetCurPetSkillExp7(std::int32_t v) { SetCurPetSkillExp(7, v); }
+  // Slots from `slot` (1..5; 0 = the current one) to 4 each take the next slot's whole record;
+  // slot 5 is then free. Other slot numbers change nothing.
+  void RemovePet(int slot);
+  // Mood kind of slot 1..5 from the mood: 3 below 25, 4 below 50, 0 up to 75, 2 up to 100.
+  void SetPetMoodKindFromMood(int slot, int mood);
+  // Sickness of slot 1..5 for the values 0 and 1 only.
+  void SetPetSickness(int slot, int value);
+  static int PetFirstSkillLevel(std::int32_t experience);
+  // Level of skills 2..7; 100 from 1050 experience on, 0 for none.
+  static int PetSkillLevel(std::int32_t experience);
+  int CurPetWorkPower() const;
+  // The pet kind's map figure, -1 for an unknown kind.
+  static int PetSpriteOfKind(std::int32_t kind);
+  // The profession skill's name into `text` (any other id leaves it unchanged).
+  static void ProfessionSkillName(std::uint16_t itemId, Bytes& text);
   RoleOptionPopState OptionPop;
   RoleTechniqueState Techniques;
   RoleSheetValues Sheet;

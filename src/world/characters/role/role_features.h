@@ -154,9 +154,59 @@ struct RoleMessageState {
 
 // The own character's Q-pets: the current pet's slot (1..5, 0 none), each slot's state (0 empty,
 // 1 fostered and so claimable, others taken) and whether the current pet holds money or items.
+// A hired mercenary (the 39-byte record: name of at most 10 bytes, then its values in order).
+struct RoleMercenaryRecord {
+  Bytes Name;
+  std::int32_t Id = 0;  // also the follower kind shown for it
+  std::int32_t ValueA = 0;
+  std::uint16_t Level = 0;
+  std::int16_t ValueB = 0;
+  std::int16_t ValueC = 0;
+  std::int32_t Exp = 0;
+  std::int32_t Qi = 0;
+  std::int32_t MaxQi = 0;
+  std::uint8_t Mode = 0;
+  std::uint8_t InUse = 0;
+};
+
+struct RoleMercenaryState {
+  static constexpr std::size_t kSlots = 4;
+  std::uint8_t CurrentSlot = 0;  // 0 none, 1..4
+  std::array<RoleMercenaryRecord, kSlots> Slots{};
+};
+
+// A kept pet (the 78-byte record); the bytes the own character does not read are kept so that a
+// record moves whole.
+struct RolePetRecord {
+  Bytes Name;
+  std::int32_t Kind = 0;  // 52001..52019
+  std::uint8_t Learning = 0;
+  std::uint8_t Stamina = 0;
+  std::uint8_t Strength = 0;
+  std::uint8_t Speed = 0;
+  std::array<std::uint8_t, 2> Spare1{};
+  std::uint8_t Tameness = 0;
+  std::int32_t Growth = 0;
+  std::uint8_t Satiety = 0;
+  std::uint8_t Fatigue = 0;
+  std::uint8_t Mood = 0;      // 0..100
+  std::uint8_t MoodKind = 0;  // 0, 2, 3 or 4
+  std::uint8_t Sickness = 0;  // 0 healthy, 1 sick
+  std::uint8_t GrowthPoints = 0;
+  std::array<std::uint8_t, 4> Spare2{};
+  std::uint8_t InUse = 0;
+  std::int32_t Money = 0;
+  std::int32_t SkillExp1 = 0;
+  std::array<std::uint8_t, 2> Spare3{};
+  std::array<std::uint8_t, 6> SkillBytes{};  // skills 2..7
+  std::array<std::int32_t, 6> SkillExps{};   // skills 2..7
+  std::uint8_t Spare4 = 0;
+};
+
 struct RolePetState {
   static constexpr std::size_t kSlots = 5;
   std::uint8_t CurrentSlot = 0;
+  std::array<RolePetRecord, kSlots> Records{};
   std::array<std::uint8_t, kSlots> SlotStates{};
   std::uint32_t Money = 0;
   bool HasItems = false;
