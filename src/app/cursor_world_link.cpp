@@ -59,6 +59,11 @@ class GameCursorWorld final : public CursorWorld {
     if (auto* item = dynamic_cast<Tqe_GroundItem*>(carried)) item->DropFromCursor(under);
     else if (auto* body = dynamic_cast<Tqe_Body*>(carried)) body->DropFromCursor(under);
   }
+  // The item cursor changes its shape over an NPC that takes the held crafting item.
+  bool IsOverUsableNpc() override {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->CursorItemWantedByHoveredNpc();
+  }
   std::optional<std::int32_t> NpcKindOf(const HitObject* object) override {
     const auto* npc = dynamic_cast<const Tqe_NPC*>(object);
     if (npc == nullptr) return std::nullopt;
@@ -159,6 +164,13 @@ class GameCursorWorld final : public CursorWorld {
 void ConnectCursorToWorld() {
   static GameCursorWorld world;
   SetCursorWorld(&world);
+  RoleHookSet().hoveredNpcId = []() -> std::optional<std::int32_t> {
+    const Tqe_MenuHandler* handler = MenuHandler();
+    const auto* npc = handler != nullptr ? dynamic_cast<const Tqe_NPC*>(handler->Hit) : nullptr;
+    if (npc == nullptr) return std::nullopt;
+    return npc->Id;
+  };
+  RoleHookSet().choosePartner = [] { CommandForm().OnPartnerTarget(); };
 }
 
 }  // namespace xv::app

@@ -133,6 +133,13 @@ struct RoleHooks {
   // The pet bank (four pages of 25 slots) holds the item; the pet life-skill window exists.
   std::function<bool(std::uint16_t itemId)> petBankHolds;
   std::function<bool()> petLifeSkillWindowExists;
+  // A fifth-list item's expiry notice from the item table: its display kind (1 note line, 2 chat
+  // line) and text; none for an item without one.
+  std::function<std::optional<std::pair<int, Bytes>>(std::uint16_t itemId)> itemExpiry;
+  // The NPC under the mouse (its id), none for any other object.
+  std::function<std::optional<std::int32_t>()> hoveredNpcId;
+  // The command menu's partner choice, armed on the cursor for the marriage.
+  std::function<void()> choosePartner;
   // The art's name for the study notice (the martial-arts catalogue).
   std::function<Bytes(std::uint16_t artId)> skillName;
   // The art learned at `level` or more (mode 1 answers false when it is).
@@ -272,9 +279,27 @@ class Tqe_Role {
   bool CanUseSummonItem() const { return true; }
   // The equipment set bonuses after a set item is put on, settled with the equipment rules.
   void CheckEquipmentSet() {}
-  // A defeat (failed escorts and deliveries, damaged items), settled with the own character's
-  // rules.
-  void ApplyDefeat() {}
+  // The server's ageing tick (138/1): escort goods, contracts, letters and other counted items
+  // of lists 3..5 run down one step; what runs out is removed with its report. A counter of 200
+  // never runs down; one already at 0 is removed like one at 1.
+  void AgeTimedItems();
+  // Food of list 4 and the items of list 5 lose `amount` (a negative amount counts as 0); what
+  // runs out is removed with its report, the lists compacted, a ridden horse's growth lowered.
+  void SpoilItems(int amount);
+  // After a map change: contest-banned equipment taken off at the contest venue, the faction
+  // equipment asked for on the faction's home map and given back on the town maps.
+  void CheckFactionEquipmentOnEntry();
+  // The NPC under the mouse takes the crafting item held on the cursor.
+  bool CursorItemWantedByHoveredNpc() const;
+  static bool NpcWantsItem(std::int32_t npcId, std::uint16_t itemId);
+  // The first bodyguard (else employer-protection) contract, mercenary contract and pet
+  // certificate held: its id, 0 when its counter is 0 or none is held.
+  std::uint16_t BodyguardContractItem() const;
+  std::uint16_t MercenaryContractItem() const;
+  std::uint16_t PetCertificateItem() const;
+  // The answer to the marriage question: mode 0 sends the wedding request, mode 1 lets the
+  // player pick the partner.
+  void OnMarriageQuestion(bool confirmed, int mode);
   // The server's periodic tick (138/2): hunger and thirst grow, the pools recover while the
   // character is fed and free of harmful statuses, poisons and wounds drain 气. The arithmetic
   // is 64-bit and every pool stays within 0..its maximum.
