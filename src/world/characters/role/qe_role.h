@@ -680,6 +680,49 @@ class Tqe_Role {
   RoleArtRuleState ArtRules;
   RolePetState Pets;
   RoleMercenaryState Mercenaries;
+  RoleMaterialStore Materials;
+
+  // Martial-art tests: mode 1 not learned or below the level, 2 learned at the level or above,
+  // 3 learned at a level from the level up to 200; other modes false.
+  bool TestSkillLevel(std::uint16_t artId, int level, int mode) const;
+  // Self-made arts (ids above 9999) learned at the level or above.
+  int CountArtsFromLevel(int level) const;
+  bool HasArt(std::uint16_t artId) const;
+  bool HasSelfMadeArt() const;
+  void SetArtLevel(std::uint16_t artId, std::uint16_t level, std::int32_t experience);
+  static bool IsArtLostOnScaling(std::uint16_t artId);
+  // Skill and art levels times numerator / denominator (0 denominators change nothing): lost and
+  // zeroed arts forgotten, the rest keep their order without experience, equipment no longer
+  // allowed taken off, the martial-arts window rebuilt.
+  void ScaleArtLevels(std::uint8_t numerator, std::uint8_t denominator);
+  // Equipped arts of other schools taken off (sent as art 0 for their category).
+  void CheckArtsForFaction();
+  bool ArtFitsFaction(std::uint16_t artId) const;
+  // Practice entries: used while their kind is not 0. Deleting closes every gap.
+  int PracticeSkillCount() const;
+  void DeletePracticeSkill(std::uint8_t slot, std::uint8_t kind);
+  // Material store; amounts stop at 65535.
+  int IndexOfMaterial(std::int16_t id) const;
+  void AddMaterial(std::int16_t id, std::uint16_t amount);
+  void RemoveMaterial(std::int16_t id, std::uint16_t amount);
+  bool MaterialsEmpty() const;
+  int MaterialAmount(std::int16_t id) const;
+  void ClearMaterials();
+  int LifeSkillTotal() const;
+  // Level 0..100 of the points (100 from 1050 on).
+  static int LevelOfPoints(std::int32_t points);
+  bool IsCarryingPet() const;
+  bool PetSlotsFull() const;
+  int CarriedPetCount() const;
+  int CountCarriedPetsOfKind(std::int32_t kind) const;
+  std::int32_t CurPetKindCopy() const { return CurPetKind(); }
+  // Value type 1..11 of the current pet against the number (operators 1 >=, 2 <, 3 =, 4 !=;
+  // sickness tests equality for 1..3); false without a current pet.
+  bool CompareCurPetValue(int type, int op, std::int32_t number) const;
+  // Answers to another player's questions: the ring offer (only for rings 23045 and 23046) and
+  // the summon.
+  void OnRingOfferAnswer(bool accepted, std::uint32_t askerId);
+  void OnSummonAnswer(bool accepted, std::uint32_t askerId);
 
   // The current mercenary (0 or an empty text without one); its setters store into the current
   // slot and into the own player entry's mirror, and do nothing without one.

@@ -261,6 +261,16 @@ struct RoleHelperState {
   std::uint8_t DungeonMessageBlock = 0;
 };
 
+// The material store: 65 entries of material id (0 = empty) and amount.
+struct RoleMaterialStore {
+  static constexpr std::size_t kEntries = 65;
+  struct Entry {
+    std::int16_t Id = 0;
+    std::uint16_t Amount = 0;
+  };
+  std::array<Entry, kEntries> Entries{};
+};
+
 // The personal stall list: 50 slots, each empty or a 15-byte entry made on first use (item id
 // u16, value u16, sub-value u8, count u16, then the price: price item u16, price item count u16,
 // money u32). An entry with item id 0 is free; its memory is kept.
