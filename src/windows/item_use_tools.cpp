@@ -73,8 +73,8 @@ UseOutcome GatheringTool(const ItemUse& use) {
   return UseOutcome::Done;
 }
 
-UseOutcome FishingRod(const ItemUse& use) {
-  if (FishingLevel() <= kRodFishingLevel) {
+UseOutcome FishingGear(const ItemUse& use, bool levelTooLow) {
+  if (levelTooLow) {
     Note("捕鱼技能等级不足"_gbk);
     return UseOutcome::Done;
   }
@@ -84,16 +84,8 @@ UseOutcome FishingRod(const ItemUse& use) {
   return UseOutcome::Done;
 }
 
-UseOutcome FishingNet(const ItemUse& use) {
-  if (FishingLevel() == 0) {
-    Note("捕鱼技能等级不足"_gbk);
-    return UseOutcome::Done;
-  }
-  MarkInUse(use, kThirdListTool);
-  BeginTool(use);
-  Hide(use);
-  return UseOutcome::Done;
-}
+UseOutcome FishingRod(const ItemUse& use) { return FishingGear(use, FishingLevel() <= kRodFishingLevel); }
+UseOutcome FishingNet(const ItemUse& use) { return FishingGear(use, FishingLevel() == 0); }
 
 UseOutcome ItemCursor(const ItemUse& use) {
   MarkInUse(use, kThirdListTool);
