@@ -367,6 +367,7 @@ void RegisterGameHandlers() {
   ConnectRoomsToWorld();
   ConnectEconomyFeature();
   ConnectSeaFeature();
+  ConnectLottery();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
 }

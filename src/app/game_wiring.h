@@ -47,5 +47,7 @@ void ConnectRoomsToWorld();
 bool SynthesizeInRecipeWindow();
 // The secure trade's messages, its blocking windows and the item-in-use refusal (economy_link.cpp).
 void ConnectEconomyFeature();
+// The lottery's messages (151/11..50) and its registry windows (lottery_link.cpp).
+void ConnectLottery();
 
 }  // namespace xv::app

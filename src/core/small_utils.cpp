@@ -87,6 +87,11 @@ bool IsDigitString(std::string_view text) {
 
 void SortBytes(std::span<std::uint8_t> bytes) { std::sort(bytes.begin(), bytes.end()); }
 
+void SortByteArray(std::span<std::uint8_t> bytes, std::int32_t highestIndex) {
+  if (highestIndex < 1 || bytes.size() < 2) return;
+  SortBytes(bytes.first(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(highestIndex) + 1)));
+}
+
 int QuadrantOf(ScreenPoint p1, ScreenPoint p2) {
   if (p1 == p2) return 0;
   if (p2.x >= p1.x && p2.y <= p1.y) return 1;

@@ -37,6 +37,9 @@ bool IsMerchantProfession(std::uint8_t profession);
 
 // Ascending, in place.
 void SortBytes(std::span<std::uint8_t> bytes);
+// Entries 0..highestIndex ascending, in place; nothing for fewer than two (an index past the
+// end sorts to the end).
+void SortByteArray(std::span<std::uint8_t> bytes, std::int32_t highestIndex);
 
 struct ScreenPoint {
   std::int32_t x = 0;

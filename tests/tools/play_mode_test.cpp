@@ -442,6 +442,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"depart", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"shop", "answers the woodcutter's talk with his shop in place of his question, and changes the own items"},
       {"ground", "refuses the first pick-up whatever is asked for, and changes the own items"},
+      {"lottery", "answers the woodcutter's talk with the ticket window in place of his question, and raises the own money"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_shop.h"
+#include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_npc_services.h"
 
 #include <stdexcept>
@@ -113,6 +114,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   shop.Kind = 10;
   shop.Param = kSampleShopService;
   if (pack.AddEffect(shop) != kSampleShopEffect) throw std::logic_error("sample shop effect misplaced");
+  AddSampleLotteryEffect(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

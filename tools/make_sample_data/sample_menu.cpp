@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_shop.h"
+#include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_stalls.h"
 #include "make_sample_data/sample_economy.h"
 
@@ -574,6 +575,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : MartialArtsWindowPictures()) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : StallWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : ShopWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : LotteryWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : TradeWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MallWindowPictures(font)) c.Add(p.name, p.picture);
   return c.Take();

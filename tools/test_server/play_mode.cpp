@@ -19,6 +19,7 @@
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_ground.h"
+#include "test_server/scene_lottery.h"
 
 namespace xv::test_server {
 namespace {
@@ -573,6 +574,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(lottery_scene::kName)) {
+    if (auto answer = lottery_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(sail_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = sail_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -672,6 +680,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(choice_scene::kName)) {
     if (std::vector<Bytes> answer = choice_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "choice: the talk opens the weapon-category list (169/151 kind 5)");
+      return answer;
+    }
+  }
+  if (SceneChosen(lottery_scene::kName)) {
+    if (std::vector<Bytes> answer = lottery_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "lottery: the talk opens the ticket window (125)");
       return answer;
     }
   }

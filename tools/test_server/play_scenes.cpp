@@ -30,6 +30,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_ground.h"
+#include "test_server/scene_lottery.h"
 
 namespace xv::test_server {
 namespace {
@@ -442,6 +443,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
           shop_scene::Scene(),
           ground_scene::Scene(),
+          lottery_scene::Scene(),
   };
 }
 
