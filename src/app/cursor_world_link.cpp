@@ -23,6 +23,7 @@
 #include "ui/qe_image.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/qe_item_form.h"
+#include "world/characters/ground_items.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
@@ -43,6 +44,26 @@ class GameCursorWorld final : public CursorWorld {
   void Notice(std::string_view text) override { AddStageNote(text, 0); }
   bool SynthesizeIfWaiting() override { return SynthesizeInRecipeWindow(); }
 
+  // A right press gives the held tool's or crafting item's entry back.
+  void CancelToolUse() override {
+    if (Tqe_Role* role = Role()) role->ReleaseTool();
+  }
+  void CancelItemUse() override {
+    if (Tqe_Role* role = Role()) role->ReleaseCursorItem();
+  }
+  // Let go over the object under the mouse: on the own man a carried item or remains are asked
+  // for.
+  void DropCarried(HitObject* carried, std::int32_t, std::int32_t) override {
+    const Tqe_MenuHandler* handler = MenuHandler();
+    const HitObject* under = handler != nullptr ? handler->Hit : nullptr;
+    if (auto* item = dynamic_cast<Tqe_GroundItem*>(carried)) item->DropFromCursor(under);
+    else if (auto* body = dynamic_cast<Tqe_Body*>(carried)) body->DropFromCursor(under);
+  }
+  // The item cursor changes its shape over an NPC that takes the held crafting item.
+  bool IsOverUsableNpc() override {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->CursorItemWantedByHoveredNpc();
+  }
   std::optional<std::int32_t> NpcKindOf(const HitObject* object) override {
     const auto* npc = dynamic_cast<const Tqe_NPC*>(object);
     if (npc == nullptr) return std::nullopt;
@@ -143,6 +164,13 @@ class GameCursorWorld final : public CursorWorld {
 void ConnectCursorToWorld() {
   static GameCursorWorld world;
   SetCursorWorld(&world);
+  RoleHookSet().hoveredNpcId = []() -> std::optional<std::int32_t> {
+    const Tqe_MenuHandler* handler = MenuHandler();
+    const auto* npc = handler != nullptr ? dynamic_cast<const Tqe_NPC*>(handler->Hit) : nullptr;
+    if (npc == nullptr) return std::nullopt;
+    return npc->Id;
+  };
+  RoleHookSet().choosePartner = [] { CommandForm().OnPartnerTarget(); };
 }
 
 }  // namespace xv::app

@@ -7,6 +7,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
+#include "features/life_skills/mir_high_level_skill.h"
 #include "features/rooms/vex_com_choose.h"
 #include "features/rooms/vex_work.h"
 #include "features/rooms/work_messages.h"
@@ -24,7 +25,9 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
+#include "ui/qe_menu_handler.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/role/role_tool_cursor.h"
 #include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
 #include "world/tilemap/vex_draw.h"
@@ -235,6 +238,43 @@ void ConnectWorkLinks() {
   messages.repeatGathering = [] { return GameCursor() != nullptr && GameCursor()->BeginWork(true); };
 }
 
+// The own character's tool and item cursors on the work areas, the farm plots, the advanced
+// skills' work state and the crafting object under the mouse; the work answers drive its
+// automatic work.
+void ConnectToolCursor() {
+  ToolCursorPorts& ports = ToolCursorPortSet();
+  ports.startWork = [](std::int32_t x, std::int32_t y, std::uint16_t tool, std::uint16_t value, std::uint8_t sub) {
+    TVex_Work* work = WorkAreas();
+    return work != nullptr && work->StartWork(x, y, tool, value, sub);
+  };
+  ports.farmPlotAt = [](std::int32_t x, std::int32_t y) {
+    const TVex_Work* work = WorkAreas();
+    return work != nullptr ? work->AreaAt(x, y, 4) : -1;
+  };
+  ports.plotSown = [](std::int32_t plot) {
+    TVex_Work* work = WorkAreas();
+    const FarmPlot* p = work != nullptr ? work->Plot(plot) : nullptr;
+    return p != nullptr && p->Seed != 0;
+  };
+  ports.advancedWorkState = [] { return HighLevelSkill() != nullptr ? static_cast<int>(HighLevelSkill()->WorkState) : 0; };
+  ports.setAdvancedWorkState = [](int state) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->SetWorkState(static_cast<std::uint8_t>(state));
+  };
+  ports.craftAtHoveredObject = [](std::uint16_t) {
+    const Tqe_MenuHandler* handler = MenuHandler();
+    if (auto* npc = handler != nullptr ? dynamic_cast<Tqe_NPC*>(handler->Hit) : nullptr) OpenRecipesOfCraftingObject(*npc);
+  };
+  ItemUsePortSet().beginToolCursor = [](std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
+    if (Tqe_Role* role = Role()) role->BeginToolCursor(id, value, sub);
+  };
+  const auto continueWork = [](bool goOn) {
+    if (Tqe_Role* role = Role()) role->ContinueAutoWork(goOn);
+  };
+  WorkLinkSet().continueAutoWork = continueWork;
+  WorkMessageLinkSet().continueAutoWork = continueWork;
+  WorkMessageLinkSet().startAutoWork = [](int mode) { return Role() != nullptr && Role()->StartAutoWork(mode); };
+}
+
 // Every frame: the work step while the own character works, the farm plots on the farm maps.
 void WorkStep() {
   TVex_Work* work = WorkAreas();
@@ -270,6 +310,7 @@ void ConnectRoomsToWorld() {
   RegisterWorkHandlers();
   ConnectCraftLinks();
   ConnectWorkLinks();
+  ConnectToolCursor();
   AddItemUseRows(kCraftingToolRows);
   AddItemUseRows(kKindToolRows);
   SceneHookSet().workSteps = WorkStep;

@@ -116,6 +116,11 @@ std::string ItemLines(const Tqe_Role& role) {
       if (const Tqe_GroundItem* g = ground->At(i))
         out += "ground id " + std::to_string(g->ItemId) + " at " + std::to_string(g->X) + " " + std::to_string(g->Y) +
                " state " + std::to_string(g->State) + "\n";
+  if (const Tqe_BodyManager* bodies = Bodies())
+    for (int i = 0; i < bodies->Top(); ++i)
+      if (const Tqe_Body* b = bodies->At(i))
+        out += "remains id " + std::to_string(b->ItemId) + " at " + std::to_string(b->X) + " " + std::to_string(b->Y) +
+               " state " + std::to_string(b->State) + "\n";
   return out;
 }
 

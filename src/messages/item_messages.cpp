@@ -228,10 +228,10 @@ void HandleGroundItems(Tqe_StageCtrl&, std::string_view body) {
   Tqe_GdItemManager* ground = GroundItems();
   if (ground == nullptr) return;
   Tqe_Role* role = ItemRole();
-  for (const Tqe_GroundItem& freed : ground->ClearForArea()) {
+  for (const Tqe_GdItemManager::OwnFreed& freed : ground->ClearForArea()) {
     if (role == nullptr) continue;
-    if (freed.State == Tqe_GroundItem::kPickUpAsked) role->RemoveItem(freed.Key(), ItemState::PickUpPending);
-    else role->ClearItemState(freed.Key(), ItemState::DropPending);
+    if (freed.state == Tqe_GroundItem::kPickUpAsked) role->RemoveItem(freed.item, ItemState::PickUpPending);
+    else role->ClearItemState(freed.item, ItemState::DropPending);
   }
   BodyCursor in(body);
   while (in.Remaining() > 0) {

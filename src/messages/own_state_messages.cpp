@@ -151,18 +151,18 @@ void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body) {
       role.RemoveItemsByIdState(kSectLetter, ItemState::Ready, kSectLetterCount);
       AddStageNote(kLeftSect);
       ctrl.DropItemRange53818();
-      role.ScalePracticeSkills(1, 2);
+      role.ScaleArtLevels(1, 2);
       ClearOwnSect();
       return;
     case 2:
       AddStageNote(kCannotLeaveSect);
       return;
     case 3:
-      role.ScalePracticeSkills(4, 5);
+      role.ScaleArtLevels(4, 5);
       ClearOwnSectFlag();
       return;
     case 4:
-      role.ScalePracticeSkills(1, 2);
+      role.ScaleArtLevels(1, 2);
       ClearOwnSectFlag();
       ctrl.DropItemRange53818();
       AddStageNote(kLeftSect);

@@ -137,7 +137,7 @@ void HandleRoleFlags(Tqe_StageCtrl&, std::string_view body) {
   Tqe_Role* role = Role();
   switch (sub) {
     case 1:
-      if (role) role->ApplyDefeat();
+      if (role) role->AgeTimedItems();
       return;
     case 2:
       if (role) role->RecoveryTick();

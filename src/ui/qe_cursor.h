@@ -87,6 +87,8 @@ class Tqe_Cursor final : public HitObjectHolder {
   bool TargetMode = false;
   std::int32_t LastKind = 0;
   std::int32_t Kind = 0;
+  // The ring another player's offer names (a pair of rings), kept for the answer.
+  std::uint16_t OfferedRing = 0;
   HitObject* CarriedObject = nullptr;
   ArmedAction OnArmedAction;
   std::int16_t CommandArg1 = 0;

@@ -170,7 +170,11 @@ ToolOut DigTool(const HotKeyUse& use) {
   }};
   const auto row = std::find_if(kDigFiles.begin(), kDigFiles.end(), [&](const auto& d) { return d.first == use.id; });
   if (row == kDigFiles.end()) return ToolOut::Done;
-  if (Tqe_Role* role = Role()) role->Tool = {use.id, use.value, use.sub, role->Tool.CursorItemId, role->Tool.CursorItemValue};
+  if (Tqe_Role* role = Role()) {
+    role->Tool.ToolId = use.id;
+    role->Tool.ToolValue = use.value;
+    role->Tool.ToolSubValue = use.sub;
+  }
   hkt::Take(use);
   ArmToolCursor(63, row->second, nullptr);
   return ToolOut::Done;

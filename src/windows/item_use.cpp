@@ -233,7 +233,7 @@ void RegisterOwnRows() {
   static const bool done = [] {
     Rows().insert(Rows().end(), kMedicineRows.begin(), kMedicineRows.end());
     for (const std::span<const ItemUseRow> more : {item_use_steps::MedicineRows(), item_use_steps::BoxRows(),
-                                                       item_use_steps::PickerRows()})
+                                                       item_use_steps::PickerRows(), item_use_steps::ToolRows()})
       Rows().insert(Rows().end(), more.begin(), more.end());
     return true;
   }();

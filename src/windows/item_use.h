@@ -84,6 +84,8 @@ struct ItemUsePorts {
   std::function<void()> flashMapView;
   // The target cursor of a tool (Tqe_Role's tool cursor).
   std::function<void(std::uint16_t id, std::uint16_t value, std::uint8_t sub)> beginToolCursor;
+  // The advanced skills let the seed's resource (index, kind 9, grade 1..3) be sown; unset allows.
+  std::function<bool(int index, int kind, int grade)> canExploreResource;
   // The own character's life skill for the tools 16121..16125.
   std::function<int(std::uint16_t id)> lifeSkillForTool;
   // Windows that other subsystems own: the self-practice window of an effect item, the slot

@@ -47,6 +47,8 @@ void ServiceCodeStep(const ItemUse& use);
 std::span<const ItemUseRow> MedicineRows();
 // The rows of the boxes and keys, the choice lists, the bonus pages and the guardian gods.
 std::span<const ItemUseRow> BoxRows();
+// The rows of the work tools, item cursors, seeds and digging tools.
+std::span<const ItemUseRow> ToolRows();
 // The rows of the ancient weapons' lists, the guardian lists, the equipment pickers, the owl,
 // the treasure map, the disguises and the repair boxes.
 std::span<const ItemUseRow> PickerRows();

@@ -4,6 +4,7 @@
 #include "client/stage_services.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "world/characters/ground_items.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
@@ -39,7 +40,16 @@ class WorldInputWorld : public StageInputWorld {
     if (Tqe_MapCtrl* view = MapView()) view->ScrollRequest = 0;
   }
   // An NPC under the mouse takes the press unless a modal window holds the screen.
+  // Ground items and remains go onto the cursor.
   bool WorldLeftPress(HitObject* hit, ShiftState, int, int, bool modal) override {
+    if (auto* item = dynamic_cast<Tqe_GroundItem*>(hit)) {
+      if (!modal) item->TakeOnCursor();
+      return true;
+    }
+    if (auto* body = dynamic_cast<Tqe_Body*>(hit)) {
+      if (!modal) body->PickOntoCursor();
+      return true;
+    }
     auto* npc = dynamic_cast<Tqe_NPC*>(hit);
     if (!npc) return false;
     if (!modal) npc->DoSelect();

@@ -97,7 +97,9 @@ void FillEnteringHooks(StageServices& s) {
   };
   s.ownOutsideOwnGroup = [] { return GroupManager() && GroupManager()->OwnOutsideOwnGroup(); };
   s.settleOwnAfterMapEntry = [] {
-    if (Role()) Role()->SettleAfterMapEntry();
+    if (!Role()) return;
+    Role()->SettleAfterMapEntry();
+    Role()->CheckFactionEquipmentOnEntry();
   };
   s.ownDirection = [] { return OwnMan() ? OwnMan()->Direction : std::uint8_t{0}; };
 }
@@ -269,6 +271,11 @@ void FillCharacterHooks() {
       const RoleEquipmentSlot& e = role->Equipment[static_cast<std::size_t>(slot - 1)];
       if (e.ItemId != 0) own.SetLook(slot, e.ItemId, e.SubValue, e.Value);
     }
+  };
+  h.currentMercenary = [] {
+    const Tqe_Role* role = Role();
+    return role ? std::pair<std::int32_t, Bytes>{role->CurMercenaryId(), role->CurMercenaryName()}
+                : std::pair<std::int32_t, Bytes>{};
   };
   // The race reads the own character's race state.
   h.raceHorseKind = [](std::int32_t manId) -> std::int32_t {

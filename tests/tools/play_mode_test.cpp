@@ -443,6 +443,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"depart", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"shop", "answers the woodcutter's talk with his shop in place of his question, and changes the own items"},
       {"orgs", "founds an organisation for the own character at a fixed time"},
+      {"ground", "refuses the first pick-up whatever is asked for, and changes the own items"},
       {"lottery", "answers the woodcutter's talk with the ticket window in place of his question, and raises the own money"},
       {"bank", "answers the woodcutter's talk with the bank clerk's services in place of his question, and changes the own items"},
       {"mail", "tells of new mail at a fixed time over whatever the player does"},

@@ -1053,3 +1053,78 @@ TEST_F(InventoryTest, ASummonItemWithoutATargetArmsTheTargetCursorAndOneWithATar
 
 }  // namespace
 }  // namespace xv::test
+
+namespace xv::test {
+namespace {
+
+// Work tools from the bag: the gathering tools by the ore and wood maps, the rod's fishing level,
+// the tool message of some, the seeds' fourth-list mark and the digging cursor.
+TEST_F(ItemUseStepsTest, WorkToolsGoOntoTheCursorByMapSkillAndFamily) {
+  std::vector<std::uint16_t> held;
+  ItemUsePortSet().beginToolCursor = [&held](std::uint16_t id, std::uint16_t, std::uint8_t) { held.push_back(id); };
+  struct Case {
+    std::uint16_t id;
+    std::uint16_t map;
+    int fishing;
+    std::string_view note;
+    bool heldOnCursor, told;
+    int state;
+  };
+  const Case cases[] = {
+      {45007, 9122, 0, "", true, false, 4},   {45001, 9122, 0, "", false, false, 0},
+      {45010, 9123, 0, "", true, false, 4},   {45007, 9123, 0, "", false, false, 0},
+      {45023, 1000, 0, "", true, true, 4},    {45002, 1000, 30, "捕鱼技能等级不足"_gbk, false, false, 0},
+      {45002, 1000, 31, "", true, false, 4},  {45405, 1000, 0, "捕鱼技能等级不足"_gbk, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " on map " + std::to_string(c.map));
+    DefineItemRows({{.id = c.id, .kind = 20}});
+    const int row = Only(c.id);
+    Own().SetMapId(c.map);
+    OwnRole().LifeSkills[9].Level = static_cast<std::uint8_t>(c.fishing);
+    held.clear();
+    RightPress(row);
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)});
+    EXPECT_EQ(held, c.heldOnCursor ? std::vector<std::uint16_t>{c.id} : std::vector<std::uint16_t>{});
+    const std::vector<Bytes> sent = Sent();
+    EXPECT_EQ(!sent.empty() && static_cast<std::uint8_t>(sent[0][0]) == 0x5F, c.told);
+    EXPECT_EQ(OwnRole().ItemList(3).Entries[static_cast<std::size_t>(row)].State & 0x7F, c.state);
+  }
+  // A seed of the fourth list is marked 0x11 and sets the advanced skills planting.
+  DefineItemRows({{.id = 59601, .kind = 34}});
+  OwnRole().ClearItemLists();
+  const int seed = Hold(59601);
+  ShowTab(4);
+  held.clear();
+  RightPress(seed);
+  EXPECT_EQ(held, std::vector<std::uint16_t>{59601});
+  EXPECT_EQ(OwnRole().ItemList(4).Entries[static_cast<std::size_t>(seed)].State, 0x11);
+  EXPECT_EQ(Skills().WorkState, 2);
+  ItemUsePortSet().beginToolCursor = nullptr;
+}
+
+// The profession kinds of 48033: the eleven life skills at the list's bounds; a chosen row uses
+// the item and goes to the list's handler of 48033.
+TEST_F(ItemPickerTest, ProfessionKindsListTheElevenLifeSkills) {
+  DefineItemRows({{.id = 48033, .kind = 20}});
+  ItemUsePortSet().itemListChosen = [this](std::uint16_t id, std::int32_t row) { chosen.emplace_back(id, row); };
+  const int row = Only(48033);
+  RightPress(row);
+  ASSERT_NE(OdsForm(), nullptr);
+  EXPECT_TRUE(OdsForm()->Shown);
+  EXPECT_EQ(OdsForm()->Left, 280);
+  EXPECT_EQ(OdsForm()->Top, 140);
+  const std::vector<Bytes> rows = ListRows();
+  ASSERT_EQ(rows.size(), 11u);
+  EXPECT_EQ(rows.front(), Bytes("伐木"_gbk));
+  EXPECT_EQ(rows.back(), Bytes("厨师"_gbk));
+  OdsForm()->OnRowChosen(3);
+  EXPECT_EQ(chosen, (std::vector<std::pair<std::uint16_t, std::int32_t>>{{48033, 3}}));
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
+  OdsForm()->CloseList();
+}
+
+}  // namespace
+}  // namespace xv::test

@@ -205,14 +205,18 @@ TEST_F(RoleItemsTest, AGroundItemDroppedOnTheOwnManIsAskedForWhenTheLoadAllows) 
   Tqe_Role& r = R();
   ASSERT_NE(GroundItems(), nullptr);
   Tqe_GdItemManager& ground = *GroundItems();
-  std::vector<std::pair<std::uint32_t, int>> offers;
-  ground.openOwnerOffer = [&](std::uint32_t key, int kind) { offers.emplace_back(key, kind); };
   std::vector<std::pair<int, std::string>> layouts;
   RoleHookSet().setInventoryLayout = [&](int layout, std::string_view picture) { layouts.emplace_back(layout, picture); };
   Tqe_GroundItem* placed = ground.AddPlacedItem({{kItemsHerb, 0, 0}, 10, 10}, 22, 777);
+  Sent();
   placed->TakeOnCursor();
-  EXPECT_EQ(offers, (std::vector<std::pair<std::uint32_t, int>>{{777, 2}}));
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("a0 2f 09 03 00 00 02")});
+  EXPECT_EQ(r.GroundItems.OwnerKey, 777u);
+  EXPECT_EQ(r.GroundItems.OwnerKind, 2);
   EXPECT_EQ(placed->OnCursor, 0);
+  // The own character's placed object offers nothing to himself.
+  ground.AddPlacedItem({{kItemsHerb, 0, 0}, 12, 10}, 23, r.OwnId)->TakeOnCursor();
+  EXPECT_TRUE(Sent().empty());
   // A load of 99 against the capacity of strength 20.
   r.Strength = 20;
   r.Constitution = 0;

@@ -23,6 +23,7 @@
 #include "world/events/vex_obj_array.h"
 #include "world/scene/scene_events.h"
 #include "world/staff_keys.h"
+#include "world/tilemap/vex_draw.h"
 #include "world/tilemap/work_objects.h"
 #include "world/view/qe_map_ctrl.h"
 #include "world_fixture.h"

@@ -140,6 +140,9 @@ int WriteItemPictures(const std::filesystem::path& resourceRoot, std::span<const
     const Picture icon = ItemIcon(item.id);
     entries.push_back({PictureName("bm", item.pictureNumber), test::PlainPictureEntry(kIconSide, kIconSide, icon.Pixels())});
     entries.push_back({PictureName("jg", item.pictureNumber), JpegOf(ItemPicture(icon))});
+    // An item that lies on the map shows its icon there too.
+    if (!item.mapPicture.Empty())
+      entries.push_back({item.mapPicture.Text(), test::PlainPictureEntry(kIconSide, kIconSide, icon.Pixels())});
     ++pictured;
   }
   WriteDataFile(resourceRoot / "pic" / "items.mrg", test::BuildMrgArchive(entries));

@@ -1,4 +1,5 @@
 #include "make_sample_data/sample_tables.h"
+#include "make_sample_data/sample_ground.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_stalls.h"
@@ -136,6 +137,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleAssistantItems(items3);
   AddSampleShopItems(items3);
   AddSampleSlotItems(items3);
+  AddSampleGroundItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();
@@ -144,6 +146,8 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   // Every item shows a picture of its own in the inventory cells and the tooltip.
   for (auto* list : {&items3, &items4})
     for (ItemData& item : *list) item.pictureNumber = SampleItemPictureNumber(item.id);
+  GiveSampleGroundPictures(items3);
+  GiveSampleGroundPictures(items4);
   std::vector<ItemData> pictured = items3;
   pictured.insert(pictured.end(), items4.begin(), items4.end());
   WriteItemPictures(root, pictured);

@@ -26,6 +26,7 @@
 #include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_orgs.h"
+#include "test_server/scene_ground.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 
@@ -244,6 +245,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
   if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
+  if (SceneChosen(ground_scene::kName)) sample.items = ground_scene::Items();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
     sample.items = trade_scene::SampleItems();
@@ -584,6 +586,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(shop_scene::kName)) {
     if (auto answer = shop_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(ground_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = ground_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

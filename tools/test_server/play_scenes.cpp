@@ -35,6 +35,7 @@
 #include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_orgs.h"
+#include "test_server/scene_ground.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 
@@ -450,6 +451,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
           shop_scene::Scene(),
           OrgsScene(ownId),
+          ground_scene::Scene(),
           lottery_scene::Scene(),
           bank_scene::Scene(),
           mail_scene::Scene(),

@@ -14,7 +14,9 @@
 
 namespace xv {
 
-struct Tqe_GroundItem {
+// A ground item is a hit object: the window manager finds it under the mouse and the cursor
+// carries it; both are told when it is freed, so neither keeps a reference past its slot.
+struct Tqe_GroundItem : HitObject {
   static constexpr std::uint8_t kLying = 0;
   static constexpr std::uint8_t kPickUpAsked = 1;
   static constexpr std::uint8_t kOwnDropWaiting = 16;
@@ -39,6 +41,12 @@ struct Tqe_GroundItem {
   void DropFromCursor(const HitObject* object);
   // Asked for only when `object` is the own man and the load allows the item's weight.
   void RequestPickUp(const HitObject* object);
+  // The draw-list entry: the picture with the mouse test (the carried item at the mouse, on top
+  // of the frame) and, while the control bar's item labels are on, the name that also takes the
+  // mouse.
+  void HitTestAndLabel(std::int32_t viewX, std::int32_t viewY);
+  // The plain name above the item while the item labels are off.
+  void DrawName(std::int32_t viewX, std::int32_t viewY) const;
 };
 
 // A place on the ground: the item's keys and its position.
@@ -56,9 +64,14 @@ class Tqe_GdItemManager {
 
   Tqe_GdItemManager() : items_(kSlots) {}
 
+  // What an area reload freed of the own character's: a pick-up asked for or a drop waiting.
+  struct OwnFreed {
+    ItemKey item;
+    std::uint8_t state = 0;
+  };
   // Frees every item but the placed objects' (above state 20) while `keepPlacedItems` answers
   // true; the own pick-ups and drops freed are returned for the own lists to settle.
-  std::vector<Tqe_GroundItem> ClearForArea();
+  std::vector<OwnFreed> ClearForArea();
   Tqe_GroundItem* AddItem(const GroundPlace& place);
   // An item dropped by `ownerId`: the own drop waiting at that place lies from now on.
   Tqe_GroundItem* AddDropped(std::int32_t ownerId, const GroundPlace& place);
@@ -72,6 +85,7 @@ class Tqe_GdItemManager {
   void RemoveOwnDrop(const ItemKey& item);
   // Only an item of the table lying on the ground: it waits for the pick-up's answer.
   bool RequestPickUp(Tqe_GroundItem& item);
+  // A carried item leaves the cursor with the notice that someone else took it.
   void RemoveAt(int slot);
   // The items a placed world object (its owner key) shows: kind -1 all of them, else the one in
   // state kind + 20. Lying items carry no owner and are never removed here.
@@ -82,24 +96,25 @@ class Tqe_GdItemManager {
   Tqe_GroundItem* At(int slot) const { return items_.At(slot); }
   int Count() const { return items_.Count(); }
   int Top() const { return items_.Top(); }
-  void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+  // The items near the view (all but the own pick-ups asked for) into the map view's list.
+  void CollectVisible(std::int32_t originX, std::int32_t originY);
 
   // The placed-objects table shows its items (kept over an area reload); none keeps nothing.
   std::function<bool()> keepPlacedItems;
-  // The placed world object of `ownerKey` offers what it shows (kind = the item's state - 20);
-  // none while the placed objects are not there.
-  std::function<void(std::uint32_t ownerKey, int kind)> openOwnerOffer;
-  void OpenOwnerOffer(std::uint32_t ownerKey, int kind) {
-    if (openOwnerOffer) openOwnerOffer(ownerKey, kind);
-  }
+  // Asks the owner of a placed object's item (not the own character) what it offers: kept in
+  // the own state and sent as the stall command 47. Defined with the own character's item rules.
+  void OpenOwnerOffer(std::uint32_t ownerKey, int kind);
   // The slot of the item the cursor carries, or -1.
   int CarriedSlot = -1;
 
  private:
+  // The cursor lets go of the item of `slot` when it carries it; true when it did.
+  bool DropCarriedOf(int slot);
+
   SlotTable<Tqe_GroundItem> items_;
 };
 
-struct Tqe_Body {
+struct Tqe_Body : HitObject {
   std::int32_t OwnerId = 0;
   Bytes Label;
   std::uint16_t X = 0;
@@ -111,6 +126,15 @@ struct Tqe_Body {
 
   // Stores the fields and builds the label from the player table.
   void Setup(std::int32_t ownerId, std::uint16_t itemId, std::uint16_t value, std::uint16_t x, std::uint16_t y);
+  // The window manager's left press: lying remains go onto the cursor with the remains icon.
+  void PickOntoCursor();
+  // The mouse-up or the cursor's cancel: off the cursor, then asked for when let go over
+  // `object`, the own man.
+  void DropFromCursor(const HitObject* object);
+  void DropOn(const HitObject* object);
+  // The draw-list entry with the mouse test; the label in the overlay pass.
+  void Draw(std::int32_t viewX, std::int32_t viewY);
+  void DrawLabel(std::int32_t viewX, std::int32_t viewY) const;
 };
 
 class Tqe_BodyManager {
@@ -118,7 +142,8 @@ class Tqe_BodyManager {
   static constexpr int kSlots = 2800;
   Tqe_BodyManager() : bodies_(kSlots) {}
 
-  void Clear() { bodies_.Clear(); }
+  // Carried remains leave the cursor quietly.
+  void Clear();
   void AddBody(std::int32_t ownerId, std::uint16_t itemId, std::uint16_t value, std::uint16_t x, std::uint16_t y);
   void RemovePickedUp(std::uint16_t itemId, std::uint16_t value, std::uint16_t x, std::uint16_t y);
   void RemoveTaken(std::uint16_t itemId, std::uint16_t value, std::uint16_t x, std::uint16_t y) {
@@ -128,11 +153,14 @@ class Tqe_BodyManager {
   // whether they were the own man's.
   void PickUpRefused(std::uint16_t itemId, std::uint16_t value, std::int32_t ownId);
   bool RequestPickUp(Tqe_Body& body);
-  void RemoveAt(int slot) { bodies_.Free(slot); }
+  // Carried remains leave the cursor with the notice that someone else took them.
+  void RemoveAt(int slot);
   int FindAt(std::uint16_t itemId, std::uint16_t value, std::uint8_t state, std::uint16_t x, std::uint16_t y) const;
+  int IndexOf(const Tqe_Body& body) const;
   Tqe_Body* At(int slot) const { return bodies_.At(slot); }
   int Count() const { return bodies_.Count(); }
-  void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+  int Top() const { return bodies_.Top(); }
+  void CollectVisible(std::int32_t originX, std::int32_t originY);
 
  private:
   SlotTable<Tqe_Body> bodies_;

@@ -1,5 +1,6 @@
 #include "world/characters/population_drawing.h"
 
+#include "world/characters/ground_items.h"
 #include "world/characters/man_painter.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
@@ -17,6 +18,11 @@ Tqe_NPC* ListedNpc(const TDrawItem& item) {
   return item.Kind == DrawKind::Npc && item.Obj ? const_cast<Tqe_NPC*>(static_cast<const Tqe_NPC*>(item.Obj)) : nullptr;
 }
 
+template <typename T>
+T* ListedAs(const TDrawItem& item, DrawKind kind) {
+  return item.Kind == kind && item.Obj ? const_cast<T*>(static_cast<const T*>(item.Obj)) : nullptr;
+}
+
 }  // namespace
 
 void DrawPopulationObject(Tqe_MapCtrl& view, const TDrawItem& item) {
@@ -24,6 +30,10 @@ void DrawPopulationObject(Tqe_MapCtrl& view, const TDrawItem& item) {
     man->Draw(view.OriginX, view.OriginY);
   else if (Tqe_NPC* npc = ListedNpc(item))
     npc->DrawAt(view.OriginX, view.OriginY);
+  else if (auto* ground = ListedAs<Tqe_GroundItem>(item, DrawKind::GroundItem))
+    ground->HitTestAndLabel(view.OriginX, view.OriginY);
+  else if (auto* body = ListedAs<Tqe_Body>(item, DrawKind::Body))
+    body->Draw(view.OriginX, view.OriginY);
 }
 
 void DrawPopulationOverlays(Tqe_MapCtrl& view) {
@@ -48,6 +58,11 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
       npc->DrawBubble(vx, vy);
       npc->DrawShout(vx, vy);
     }
+  for (std::int32_t i = 0; i < view.DrawCount; ++i) {
+    const TDrawItem& item = view.DrawItem(i);
+    if (const auto* ground = ListedAs<Tqe_GroundItem>(item, DrawKind::GroundItem)) ground->DrawName(vx, vy);
+    if (const auto* body = ListedAs<Tqe_Body>(item, DrawKind::Body)) body->DrawLabel(vx, vy);
+  }
   painter.Overlay = false;
 }
 

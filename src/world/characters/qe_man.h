@@ -120,6 +120,8 @@ struct CharacterHooks {
   std::function<bool()> ownTravelPending;
   std::function<void(bool pending)> setOwnTravelPending;
   std::function<void(std::uint8_t kind)> sendOwnTravel;
+  // The control bar's item-label switch: ground items show their labels (absent: off).
+  std::function<bool()> groundItemLabels;
 };
 
 // A man's movement-skill show: the start flash, the skill picture around him, his lift off the

@@ -58,6 +58,14 @@ class Tqe_Player {
   Bytes Tag;
   std::uint8_t EventFlagA = 0;
   std::uint8_t EventFlagB = 0;
+  // The values of the own character's current mercenary, mirrored here for the player lists.
+  struct MercenaryValues {
+    std::uint16_t Level = 0;
+    std::int32_t Exp = 0;
+    std::int32_t Qi = 0;
+    std::int32_t MaxQi = 0;
+    std::uint8_t Mode = 0;
+  } Mercenary;
 };
 
 class Tqe_PlayerManager {

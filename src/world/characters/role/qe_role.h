@@ -130,6 +130,16 @@ struct RoleHooks {
   std::function<void(int layout, std::string_view picture)> setInventoryLayout;
   // The kind of the own character's current pet, none without one.
   std::function<std::optional<std::uint16_t>()> currentPetKind;
+  // The pet bank (four pages of 25 slots) holds the item; the pet life-skill window exists.
+  std::function<bool(std::uint16_t itemId)> petBankHolds;
+  std::function<bool()> petLifeSkillWindowExists;
+  // A fifth-list item's expiry notice from the item table: its display kind (1 note line, 2 chat
+  // line) and text; none for an item without one.
+  std::function<std::optional<std::pair<int, Bytes>>(std::uint16_t itemId)> itemExpiry;
+  // The NPC under the mouse (its id), none for any other object.
+  std::function<std::optional<std::int32_t>()> hoveredNpcId;
+  // The command menu's partner choice, armed on the cursor for the marriage.
+  std::function<void()> choosePartner;
   // The art's name for the study notice (the martial-arts catalogue).
   std::function<Bytes(std::uint16_t artId)> skillName;
   // The art learned at `level` or more (mode 1 answers false when it is).
@@ -269,9 +279,27 @@ class Tqe_Role {
   bool CanUseSummonItem() const { return true; }
   // The equipment set bonuses after a set item is put on, settled with the equipment rules.
   void CheckEquipmentSet() {}
-  // A defeat (failed escorts and deliveries, damaged items), settled with the own character's
-  // rules.
-  void ApplyDefeat() {}
+  // The server's ageing tick (138/1): escort goods, contracts, letters and other counted items
+  // of lists 3..5 run down one step; what runs out is removed with its report. A counter of 200
+  // never runs down; one already at 0 is removed like one at 1.
+  void AgeTimedItems();
+  // Food of list 4 and the items of list 5 lose `amount` (a negative amount counts as 0); what
+  // runs out is removed with its report, the lists compacted, a ridden horse's growth lowered.
+  void SpoilItems(int amount);
+  // After a map change: contest-banned equipment taken off at the contest venue, the faction
+  // equipment asked for on the faction's home map and given back on the town maps.
+  void CheckFactionEquipmentOnEntry();
+  // The NPC under the mouse takes the crafting item held on the cursor.
+  bool CursorItemWantedByHoveredNpc() const;
+  static bool NpcWantsItem(std::int32_t npcId, std::uint16_t itemId);
+  // The first bodyguard (else employer-protection) contract, mercenary contract and pet
+  // certificate held: its id, 0 when its counter is 0 or none is held.
+  std::uint16_t BodyguardContractItem() const;
+  std::uint16_t MercenaryContractItem() const;
+  std::uint16_t PetCertificateItem() const;
+  // The answer to the marriage question: mode 0 sends the wedding request, mode 1 lets the
+  // player pick the partner.
+  void OnMarriageQuestion(bool confirmed, int mode);
   // The server's periodic tick (138/2): hunger and thirst grow, the pools recover while the
   // character is fed and free of harmful statuses, poisons and wounds drain 气. The arithmetic
   // is 64-bit and every pool stays within 0..its maximum.
@@ -315,6 +343,24 @@ class Tqe_Role {
   void DecrementHotKeyItem(const ItemKey& item);
   void RefreshHotKeySlot(int slot);
   void SendToolAction(int code);
+
+  // Tools and crafting items held on the cursor, and the automatic work they start
+  // (role_tool_cursor.cpp; what lies above goes through ToolCursorPortSet()).
+  void SetToolKind(std::uint16_t toolId);
+  void BeginToolCursor(std::uint16_t toolId, std::uint16_t value, std::uint8_t sub);
+  void HoldTool(std::uint16_t toolId, std::uint16_t value, std::uint8_t sub);
+  void BeginItemCursor(std::uint16_t itemId, std::uint16_t value, std::uint8_t sub);
+  void OnToolClick();
+  void OnItemCursorClick();
+  // The held tool's entry (17 for a seed or a list-4 tool, else 4) and item entry (4) freed;
+  // true when an entry was.
+  bool ReleaseTool();
+  bool ReleaseCursorItem();
+  // Mode 1 farms again with the remembered seed, mode 2 works on with the held tool; the step's
+  // own result (a refused step answers false).
+  bool StartAutoWork(int mode);
+  bool DoAutoWorkStep();
+  void ContinueAutoWork(bool goOn);
 
   // Hot keys: the row of eight and the 50 pages of the settings.
   static constexpr int kHotKeySlots = 8;
@@ -633,6 +679,136 @@ class Tqe_Role {
   RoleEventState Events;
   RoleArtRuleState ArtRules;
   RolePetState Pets;
+  RoleMercenaryState Mercenaries;
+  RoleMaterialStore Materials;
+
+  // Martial-art tests: mode 1 not learned or below the level, 2 learned at the level or above,
+  // 3 learned at a level from the level up to 200; other modes false.
+  bool TestSkillLevel(std::uint16_t artId, int level, int mode) const;
+  // Self-made arts (ids above 9999) learned at the level or above.
+  int CountArtsFromLevel(int level) const;
+  bool HasArt(std::uint16_t artId) const;
+  bool HasSelfMadeArt() const;
+  void SetArtLevel(std::uint16_t artId, std::uint16_t level, std::int32_t experience);
+  static bool IsArtLostOnScaling(std::uint16_t artId);
+  // Skill and art levels times numerator / denominator (0 denominators change nothing): lost and
+  // zeroed arts forgotten, the rest keep their order without experience, equipment no longer
+  // allowed taken off, the martial-arts window rebuilt.
+  void ScaleArtLevels(std::uint8_t numerator, std::uint8_t denominator);
+  // Equipped arts of other schools taken off (sent as art 0 for their category).
+  void CheckArtsForFaction();
+  bool ArtFitsFaction(std::uint16_t artId) const;
+  // Practice entries: used while their kind is not 0. Deleting closes every gap.
+  int PracticeSkillCount() const;
+  void DeletePracticeSkill(std::uint8_t slot, std::uint8_t kind);
+  // Material store; amounts stop at 65535.
+  int IndexOfMaterial(std::int16_t id) const;
+  void AddMaterial(std::int16_t id, std::uint16_t amount);
+  void RemoveMaterial(std::int16_t id, std::uint16_t amount);
+  bool MaterialsEmpty() const;
+  int MaterialAmount(std::int16_t id) const;
+  void ClearMaterials();
+  int LifeSkillTotal() const;
+  // Level 0..100 of the points (100 from 1050 on).
+  static int LevelOfPoints(std::int32_t points);
+  bool IsCarryingPet() const;
+  bool PetSlotsFull() const;
+  int CarriedPetCount() const;
+  int CountCarriedPetsOfKind(std::int32_t kind) const;
+  std::int32_t CurPetKindCopy() const { return CurPetKind(); }
+  // Value type 1..11 of the current pet against the number (operators 1 >=, 2 <, 3 =, 4 !=;
+  // sickness tests equality for 1..3); false without a current pet.
+  bool CompareCurPetValue(int type, int op, std::int32_t number) const;
+  // Answers to another player's questions: the ring offer (only for rings 23045 and 23046) and
+  // the summon.
+  void OnRingOfferAnswer(bool accepted, std::uint32_t askerId);
+  void OnSummonAnswer(bool accepted, std::uint32_t askerId);
+
+  // The current mercenary (0 or an empty text without one); its setters store into the current
+  // slot and into the own player entry's mirror, and do nothing without one.
+  std::int32_t CurMercenaryId() const;
+  Bytes CurMercenaryName() const;
+  std::uint16_t CurMercenaryLevel() const;
+  std::int32_t CurMercenaryExp() const;
+  std::int32_t CurMercenaryQi() const;
+  std::int32_t CurMercenaryMaxQi() const;
+  std::uint8_t CurMercenaryMode() const;
+  void SetCurMercenaryLevel(std::uint16_t v);
+  void SetCurMercenaryExp(std::int32_t v);
+  void SetCurMercenaryQi(std::int32_t v);
+  void SetCurMercenaryMaxQi(std::int32_t v);
+  void SetCurMercenaryMode(std::uint8_t v);
+  bool AllMercenarySlotsUsed() const;
+  // Slots after `slot` (1..4) move down one place, whole records; slot 4 is then free.
+  void RemoveMercenary(int slot);
+
+  // The current pet (0 or an empty text without one); its setters store into the current slot
+  // and into the own man's map pet when he has one, and do nothing without a current pet.
+  Bytes CurPetName() const;
+  std::int32_t CurPetKind() const;
+  std::int32_t CurPetMoney() const;
+  std::uint8_t CurPetTameness() const;
+  std::int32_t CurPetGrowth() const;
+  std::uint8_t CurPetSatiety() const;
+  std::uint8_t CurPetFatigue() const;
+  std::uint8_t CurPetLearning() const;
+  std::uint8_t CurPetStrength() const;
+  std::uint8_t CurPetStamina() const;
+  std::uint8_t CurPetSpeed() const;
+  std::uint8_t CurPetMood() const;
+  std::uint8_t CurPetMoodKind() const;
+  std::uint8_t CurPetSickness() const;
+  std::uint8_t CurPetGrowthPoints() const;
+  // Skill 1..7's experience (another skill number gives 0 and sets nothing).
+  std::int32_t CurPetSkillExp(int skill) const;
+  std::int32_t CurPetSkillExp1() const { return CurPetSkillExp(1); }
+  std::int32_t CurPetSkillExp2() const { return CurPetSkillExp(2); }
+  std::int32_t CurPetSkillExp3() const { return CurPetSkillExp(3); }
+  std::int32_t CurPetSkillExp4() const { return CurPetSkillExp(4); }
+  std::int32_t CurPetSkillExp5() const { return CurPetSkillExp(5); }
+  std::int32_t CurPetSkillExp6() const { return CurPetSkillExp(6); }
+  std::int32_t CurPetSkillExp7() const { return CurPetSkillExp(7); }
+  // The profession skill item of the current pet's kind, 0 for none.
+  std::uint16_t CurPetSkillItem() const;
+  // The slot keeps at most 10 bytes (never half a character), the map pet the whole text.
+  void SetCurPetName(std::string_view name);
+  // Without a map pet the own man is first given one of the kind.
+  void SetCurPetKind(std::int32_t kind);
+  void SetCurPetMoney(std::int32_t v);
+  void SetCurPetTameness(std::uint8_t v);
+  void SetCurPetGrowth(std::int32_t v);
+  void SetCurPetSatiety(std::uint8_t v);
+  void SetCurPetFatigue(std::uint8_t v);
+  void SetCurPetLearning(std::uint8_t v);
+  void SetCurPetStrength(std::uint8_t v);
+  void SetCurPetStamina(std::uint8_t v);
+  void SetCurPetSpeed(std::uint8_t v);
+  void SetCurPetMood(std::uint8_t v);
+  void SetCurPetMoodKind(std::uint8_t v);
+  void SetCurPetGrowthPoints(std::uint8_t v);
+  void SetCurPetSkillExp(int skill, std::int32_t v);
+  void SetCurPetSkillExp1(std::int32_t v) { SetCurPetSkillExp(1, v); }
+  void SetCurPetSkillExp2(std::int32_t v) { SetCurPetSkillExp(2, v); }
+  void SetCurPetSkillExp3(std::int32_t v) { SetCurPetSkillExp(3, v); }
+  void SetCurPetSkillExp4(std::int32_t v) { SetCurPetSkillExp(4, v); }
+  void SetCurPetSkillExp5(std::int32_t v) { SetCurPetSkillExp(5, v); }
+  void SetCurPetSkillExp6(std::int32_t v) { SetCurPetSkillExp(6, v); }
+  void SetCurPetSkillExp7(std::int32_t v) { SetCurPetSkillExp(7, v); }
+  // Slots from `slot` (1..5; 0 = the current one) to 4 each take the next slot's whole record;
+  // slot 5 is then free. Other slot numbers change nothing.
+  void RemovePet(int slot);
+  // Mood kind of slot 1..5 from the mood: 3 below 25, 4 below 50, 0 up to 75, 2 up to 100.
+  void SetPetMoodKindFromMood(int slot, int mood);
+  // Sickness of slot 1..5 for the values 0 and 1 only.
+  void SetPetSickness(int slot, int value);
+  static int PetFirstSkillLevel(std::int32_t experience);
+  // Level of skills 2..7; 100 from 1050 experience on, 0 for none.
+  static int PetSkillLevel(std::int32_t experience);
+  int CurPetWorkPower() const;
+  // The pet kind's map figure, -1 for an unknown kind.
+  static int PetSpriteOfKind(std::int32_t kind);
+  // The profession skill's name into `text` (any other id leaves it unchanged).
+  static void ProfessionSkillName(std::uint16_t itemId, Bytes& text);
   RoleOptionPopState OptionPop;
   RoleTechniqueState Techniques;
   RoleSheetValues Sheet;

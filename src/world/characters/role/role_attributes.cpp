@@ -362,6 +362,8 @@ std::uint16_t Tqe_Role::MaxLoad() const {
   constexpr std::uint16_t kStrongPet = 52008;
   if (const auto& pet = RoleHookSet().currentPetKind) {
     if (const std::optional<std::uint16_t> kind = pet()) capacity += *kind == kStrongPet ? 20 : 10;
+  } else if (Pets.CurrentSlot != 0) {
+    capacity += CurPetKind() == kStrongPet ? 20 : 10;
   }
   capacity += LoadBase;
   return static_cast<std::uint16_t>(capacity);

@@ -35,8 +35,25 @@ struct RoleToolState {
   std::uint32_t ToolId = 0;  // compared as 16 bits
   std::uint16_t ToolValue = 0;
   std::uint8_t ToolSubValue = 0;
+  // The life skill (1..11) or advanced skill (201..210) the held tool exercises, and the tool
+  // that set it; 0 none.
+  std::uint8_t ToolSkill = 0;
+  std::uint16_t ToolSkillItem = 0;
   std::uint32_t CursorItemId = 0;
   std::int16_t CursorItemValue = 0;
+  std::uint8_t CursorItemSub = 0;
+  // The automatic work: its map point, the seed the last seed click sowed, its tool, and the
+  // map renderer's work area (number and value) under the point.
+  std::uint16_t WorkX = 0;
+  std::uint16_t WorkY = 0;
+  std::uint16_t SeedId = 0;
+  std::uint16_t WorkToolId = 0;
+  std::uint8_t WorkArea = 0;
+  std::int32_t WorkAreaValue = 0;
+  // The digging tool whose target cursor is armed.
+  std::uint16_t DigItemId = 0;
+  std::uint16_t DigItemValue = 0;
+  std::uint8_t DigItemSub = 0;
 };
 
 // The race on map 6457 and its checkpoint run.
@@ -137,9 +154,59 @@ struct RoleMessageState {
 
 // The own character's Q-pets: the current pet's slot (1..5, 0 none), each slot's state (0 empty,
 // 1 fostered and so claimable, others taken) and whether the current pet holds money or items.
+// A hired mercenary (the 39-byte record: name of at most 10 bytes, then its values in order).
+struct RoleMercenaryRecord {
+  Bytes Name;
+  std::int32_t Id = 0;  // also the follower kind shown for it
+  std::int32_t ValueA = 0;
+  std::uint16_t Level = 0;
+  std::int16_t ValueB = 0;
+  std::int16_t ValueC = 0;
+  std::int32_t Exp = 0;
+  std::int32_t Qi = 0;
+  std::int32_t MaxQi = 0;
+  std::uint8_t Mode = 0;
+  std::uint8_t InUse = 0;
+};
+
+struct RoleMercenaryState {
+  static constexpr std::size_t kSlots = 4;
+  std::uint8_t CurrentSlot = 0;  // 0 none, 1..4
+  std::array<RoleMercenaryRecord, kSlots> Slots{};
+};
+
+// A kept pet (the 78-byte record); the bytes the own character does not read are kept so that a
+// record moves whole.
+struct RolePetRecord {
+  Bytes Name;
+  std::int32_t Kind = 0;  // 52001..52019
+  std::uint8_t Learning = 0;
+  std::uint8_t Stamina = 0;
+  std::uint8_t Strength = 0;
+  std::uint8_t Speed = 0;
+  std::array<std::uint8_t, 2> Spare1{};
+  std::uint8_t Tameness = 0;
+  std::int32_t Growth = 0;
+  std::uint8_t Satiety = 0;
+  std::uint8_t Fatigue = 0;
+  std::uint8_t Mood = 0;      // 0..100
+  std::uint8_t MoodKind = 0;  // 0, 2, 3 or 4
+  std::uint8_t Sickness = 0;  // 0 healthy, 1 sick
+  std::uint8_t GrowthPoints = 0;
+  std::array<std::uint8_t, 4> Spare2{};
+  std::uint8_t InUse = 0;
+  std::int32_t Money = 0;
+  std::int32_t SkillExp1 = 0;
+  std::array<std::uint8_t, 2> Spare3{};
+  std::array<std::uint8_t, 6> SkillBytes{};  // skills 2..7
+  std::array<std::int32_t, 6> SkillExps{};   // skills 2..7
+  std::uint8_t Spare4 = 0;
+};
+
 struct RolePetState {
   static constexpr std::size_t kSlots = 5;
   std::uint8_t CurrentSlot = 0;
+  std::array<RolePetRecord, kSlots> Records{};
   std::array<std::uint8_t, kSlots> SlotStates{};
   std::uint32_t Money = 0;
   bool HasItems = false;
@@ -192,6 +259,16 @@ struct RoleSelfPracticeState {
 struct RoleHelperState {
   std::array<std::array<std::uint8_t, 8>, 16> PracticeSkills{};
   std::uint8_t DungeonMessageBlock = 0;
+};
+
+// The material store: 65 entries of material id (0 = empty) and amount.
+struct RoleMaterialStore {
+  static constexpr std::size_t kEntries = 65;
+  struct Entry {
+    std::int16_t Id = 0;
+    std::uint16_t Amount = 0;
+  };
+  std::array<Entry, kEntries> Entries{};
 };
 
 // The personal stall list: 50 slots, each empty or a 15-byte entry made on first use (item id

@@ -25,6 +25,7 @@ constexpr std::uint16_t kWaistPouch = 40943;
 constexpr std::string_view kPouchLayoutPicture = "Nfrm004";
 constexpr int kPouchLayout = 1;
 constexpr std::string_view kGroundOverloaded = "负重不足"_gbk;
+constexpr int kOwnerOfferStallCode = 47;
 
 bool OnHiddenGroundMap() {
   const Tqe_ManManager* men = ManManager();
@@ -32,6 +33,21 @@ bool OnHiddenGroundMap() {
 }
 
 }  // namespace
+
+void Tqe_GdItemManager::OpenOwnerOffer(std::uint32_t ownerKey, int kind) {
+  Tqe_Role* role = Role();
+  if (role != nullptr && ownerKey == role->OwnId) return;
+  if (role != nullptr) {
+    role->GroundItems.OwnerKey = ownerKey;
+    role->GroundItems.OwnerKind = static_cast<std::uint8_t>(kind);
+  }
+  Tqe_StageCtrl* stage = StageCtrl();
+  if (stage == nullptr || stage->MsgSender() == nullptr) return;
+  std::string body;
+  for (int shift = 0; shift < 32; shift += 8) body.push_back(static_cast<char>((ownerKey >> shift) & 0xFF));
+  body.push_back(static_cast<char>(kind & 0xFF));
+  stage->MsgSender()->SendStallCommand(kOwnerOfferStallCode, body);
+}
 
 void Tqe_GroundItem::TakeOnCursor() {
   Tqe_GdItemManager* ground = GroundItems();
@@ -46,6 +62,7 @@ void Tqe_GroundItem::TakeOnCursor() {
   if (Tqe_Cursor* cursor = GameCursor()) {
     cursor->SetCarrying(true);
     cursor->DrawCarried = true;
+    cursor->CarriedObject = this;
   }
   if (DXSurItemDBExists()) DXSurItemDB().CopyIconToSurface(OnHiddenGroundMap() ? kHiddenGroundItem : ItemId);
 }
@@ -53,9 +70,10 @@ void Tqe_GroundItem::TakeOnCursor() {
 void Tqe_GroundItem::DropFromCursor(const HitObject* object) {
   OnCursor = 0;
   if (Tqe_GdItemManager* ground = GroundItems()) ground->CarriedSlot = -1;
-  if (Tqe_Cursor* cursor = GameCursor()) {
+  if (Tqe_Cursor* cursor = GameCursor(); cursor && cursor->CarriedObject == this) {
     cursor->SetCarrying(false);
     cursor->DrawCarried = false;
+    cursor->CarriedObject = nullptr;
   }
   RequestPickUp(object);
 }

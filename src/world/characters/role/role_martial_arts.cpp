@@ -221,7 +221,7 @@ void Tqe_Role::ReadBook(const ItemKey& book) {
       if (Shen < 20) return ArtsNote(kArtsNoShen);
       if (LearningPoints == 0) return ArtsNote(kArtsNoPoints);
       const auto& test = RoleHookSet().testSkillLevel;
-      const bool tooHigh = test ? !test(kManualArt, kManualArtLimit, 1) : SkillLevel(kManualArt) >= kManualArtLimit;
+      const bool tooHigh = test ? !test(kManualArt, kManualArtLimit, 1) : !TestSkillLevel(kManualArt, kManualArtLimit, 1);
       if (tooHigh) return ArtsNote(kArtsTooHigh);
       return send(book.value, book.sub);
     }

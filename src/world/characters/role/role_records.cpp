@@ -243,6 +243,13 @@ void Tqe_Role::ApplyWorldEntryRecord(std::string_view body) {
   if (hooks.updateAssistant) hooks.updateAssistant();
 
   RefreshOwnMan(true);
+  // The followers the contracts held call for, and the pet whose certificate is held.
+  if (man) {
+    if (const std::uint16_t bodyguard = BodyguardContractItem()) man->AttachFollower1(bodyguard);
+    if (MercenaryContractItem() != 0) man->AttachFollower2(CurMercenaryId(), CurMercenaryName());
+    const std::uint16_t certificate = PetCertificateItem();
+    if (certificate != 0 && certificate == CurPetKind()) man->GivePet(certificate, {});
+  }
 
   if (hooks.recalcSkillBonuses) hooks.recalcSkillBonuses();
   if (EntryValues.TopUpChannels != 0 && hooks.renewPaymentPictures) hooks.renewPaymentPictures();
