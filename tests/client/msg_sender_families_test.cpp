@@ -16,16 +16,7 @@
 namespace xv {
 namespace {
 
-std::string HexOfMessage(const Bytes& m) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  for (unsigned char c : m) {
-    if (!hex.empty()) hex += ' ';
-    hex += kDigits[c >> 4];
-    hex += kDigits[c & 15];
-  }
-  return hex;
-}
+std::string HexOfMessage(const Bytes& m) { return HexDump(m, m.size()); }
 
 class FamilyRows : public ::testing::Test {
  protected:
