@@ -104,6 +104,8 @@ void BuildNoteForm() {
   Tqe_NoteForm& note = CreateNoteForm();
   AddWindow(&note);
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetWindowVisible(&note, true);
+  CreateNoteForm2();
+  if (Tqe_ControlForm* bar = ControlForm()) bar->PlaceLogToggles();
 }
 
 void FreeNoteForm() {

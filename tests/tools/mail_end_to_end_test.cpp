@@ -11,8 +11,8 @@
 namespace xv {
 namespace {
 
-// The landed bird's hit box; the second row's text of the mail list at (300, 60).
-constexpr int kMailBirdX = 700, kMailBirdY = 536, kMailRowX = 390, kMailRowY = 206;
+// The landed bird's hit box above the second message log; the second row's text of the mail list at (300, 60).
+constexpr int kMailBirdX = 700, kMailBirdY = 428, kMailRowX = 390, kMailRowY = 206;
 constexpr int kMailRun = 760;
 
 TEST(MailEndToEnd, TheBirdFetchesTheMailboxAndARowOpensItsMail) {

@@ -363,6 +363,13 @@ void AddControlBarPictures(Catalogue& c) {
   Picture clock = plate(252, 66);
   clock.FillRect(138, 22, 48, 19, kBoxFill);
   c.Add("yu008", clock);
+  // The second message log: its plate under the rows, the scroll groove and the two arrows.
+  Picture secondLog = plate(252, 108);
+  secondLog.FillRect(14, 30, 214, 70, kBoxFill);
+  c.Add("yu005", secondLog);
+  c.Add("scr004", Sunken(10, 296, {90, 80, 64}));
+  c.Add("scr007", Buttons(f, 12, 12, 2, "^"));
+  c.Add("scr008", Buttons(f, 12, 12, 2, "v"));
   c.Add("yu011", Buttons(f, 19, 19, 2, "+"));
   c.Add("yu004", Buttons(f, 21, 31, 2, "="));
   c.Add("yu007", Buttons(f, 19, 19, 2, "L"));
