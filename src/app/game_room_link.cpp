@@ -4,6 +4,7 @@
 #include "app/game_wiring.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "features/board_games/board_game_messages.h"
 #include "features/game_room/game_room_messages.h"
 #include "features/game_room/ods_casino.h"
 #include "features/game_room/ods_casino_menu.h"
@@ -99,6 +100,8 @@ void AskPassword(std::string_view prompt, std::function<void(bool, const Bytes&)
 
 void ConnectGameRoom() {
   RegisterGameRoomSubCodes(MiniGameRouter());
+  RegisterBoardGameSubCodes(MiniGameRouter());
+  RegisterBoardGames();
   RegisterPlacedObjectSubCodes(MiniGameRouter());
   RegisterCommandAction(kGameRoomCommand, RunGameRoomCommand);
   CasinoPorts& ports = CasinoPortSet();

@@ -516,9 +516,12 @@ class Tqe_MsgSender {
   void SendGoMove(int table, int seat, int colour, int row, int column);
   void SendGoCmd81(int table, int seat);
   void SendGoCmd82(int table, int seat);
+  // The control row with its what and answer bytes (resign, offers and their answers, time out).
+  void SendGoCmd82(int table, int seat, int what, int answer);
   void SendGoAnswer(int table, int answer);
   void SendGoBangMove(int table, int seat, int colour, int row, int column);
   void SendGoBangCmd111(int table, int seat);
+  void SendGoBangCmd111(int table, int seat, int what, int answer);
   void SendGoBangAnswer(int table, int answer);
   void SendGoBangFive(int table, int seat, int colour, int row, int column, int lineKind);
   // The two counters of the own character's state that mask the count.

@@ -103,9 +103,11 @@ void Tqe_MsgSender::SendGoCmd81(int table, int seat) {
   SendSubCodeBody(kTableGameCode, static_cast<int>(TableGameSub::GoButton), Byte(table) + Byte(seat));
 }
 
-void Tqe_MsgSender::SendGoCmd82(int table, int seat) {
+void Tqe_MsgSender::SendGoCmd82(int table, int seat) { SendGoCmd82(table, seat, kGoUpdateState, 0); }
+
+void Tqe_MsgSender::SendGoCmd82(int table, int seat, int what, int answer) {
   SendSubCodeBody(kTableGameCode, static_cast<int>(TableGameSub::GoUpdate),
-                  Byte(table) + Byte(seat) + Byte(kGoUpdateState) + Byte(0));
+                  Byte(table) + Byte(seat) + Byte(what) + Byte(answer));
 }
 
 void Tqe_MsgSender::SendGoAnswer(int table, int answer) {
@@ -117,9 +119,11 @@ void Tqe_MsgSender::SendGoBangMove(int table, int seat, int colour, int row, int
                   Byte(table) + Byte(seat) + Byte(colour) + Byte(row) + Byte(column));
 }
 
-void Tqe_MsgSender::SendGoBangCmd111(int table, int seat) {
+void Tqe_MsgSender::SendGoBangCmd111(int table, int seat) { SendGoBangCmd111(table, seat, kGoBangUpdateState, 0); }
+
+void Tqe_MsgSender::SendGoBangCmd111(int table, int seat, int what, int answer) {
   SendSubCodeBody(kTableGameCode, static_cast<int>(TableGameSub::GoBangUpdate),
-                  Byte(table) + Byte(seat) + Byte(kGoBangUpdateState) + Byte(0));
+                  Byte(table) + Byte(seat) + Byte(what) + Byte(answer));
 }
 
 void Tqe_MsgSender::SendGoBangAnswer(int table, int answer) {

@@ -7,7 +7,8 @@ namespace xv::sample {
 
 void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "OdsGB3.mrg", test::JigsawPictureArchive());
-  WriteDataFile(resourceRoot / "pic" / "OdsGame4.mrg", test::JigsawPreviewArchive());
+  WriteDataFile(resourceRoot / "pic" / "OdsGame4.mrg", test::BoardGameArchive());
+  WriteDataFile(resourceRoot / "pic" / "OrbGame.mrg", test::OrbGameArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGame.mrg", test::GameSheetArchive());
 }
 

@@ -29,6 +29,7 @@
 #include "test_server/scene_ground.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
+#include "test_server/scene_board_games.h"
 
 namespace xv::test_server {
 namespace {
@@ -647,6 +648,19 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                       ? game_room_scene::AnswerRoomRequest(accounts_[s.account].character->id, code, m.body)
                       : std::nullopt;
     if (!answer && SceneChosen(game_room_scene::kSlotName)) answer = game_room_scene::AnswerSlotRequest(code, m.body);
+    if (answer) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if ((SceneChosen(board_games_scene::kGoName) || SceneChosen(board_games_scene::kGoBangName)) && !s.account.empty() &&
+      accounts_[s.account].character) {
+    const auto code = static_cast<std::uint8_t>(m.code);
+    const std::uint32_t ownId = accounts_[s.account].character->id;
+    auto answer = SceneChosen(board_games_scene::kGoName)
+                      ? board_games_scene::AnswerGo(ownId, code, m.body, s.boardTable)
+                      : board_games_scene::AnswerGoBang(ownId, code, m.body, s.boardTable);
     if (answer) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_server/scene_board_games.h"
 #include "test_server/play_scenes.h"
 #include "test_server/scene_stalls.h"
 #include "test_server/scene_trade.h"
@@ -152,6 +153,7 @@ class PlayServer {
     std::vector<std::pair<std::uint16_t, std::uint16_t>> answeredEvents;
     std::int32_t fightNpcHp = 0;                // the fight scene's NPC in the running battle
     bool fightAttackDeclared = false;           // an attack declared whose hit is still to come
+    board_games_scene::TableState boardTable;   // the board-game scenes' scripted opponent
   };
   // The fight scene's answer to a battle report of the player; none when it is not one.
   std::optional<std::vector<Bytes>> FightReport(int connection, Session& s, const ClientMessage& m, const Report& report,

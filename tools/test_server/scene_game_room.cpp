@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint8_t kTableGame = 0x98, kUseItem = 0x0B;
 constexpr std::uint8_t kMiniGame = 184, kMiscFeature = 190;
 constexpr std::uint8_t kPage = 32, kReservation = 33, kOpened = 35, kSeated = 37, kStarted = 39, kPlayers = 41;
-constexpr std::uint8_t kGo = 1, kPublic = 2;
+constexpr std::uint8_t kPublic = 2;
 constexpr std::uint8_t kSlotPrize = 16;
 
 Bytes Sub(std::uint8_t sub, const Bytes& body) { return Bytes(1, static_cast<char>(sub)) + body; }
@@ -31,11 +31,11 @@ std::vector<Bytes> SlotTalkAnswer(std::uint16_t map, std::uint16_t event) {
                        fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleSlotEffect)).Body())};
 }
 
-std::optional<Answer> AnswerRoomRequest(std::uint32_t ownId, std::uint8_t code, std::string_view b) {
+std::optional<Answer> AnswerRoomRequest(std::uint32_t ownId, std::uint8_t code, std::string_view b, std::uint8_t kind) {
   if (code != kTableGame || b.empty()) return std::nullopt;
   const auto sub = static_cast<std::uint8_t>(b[0]);
   Answer a;
-  if (sub == 22 && b.size() >= 3 && b[1] == kGo && b[2] == 1) {
+  if (sub == 22 && b.size() >= 3 && b[1] == static_cast<char>(kind) && b[2] == 1) {
     // Table 2 is held by the second player; table 1 is free.
     const Bytes page = fixture::BodyWriter()
                            .U8(2).U8(kPublic).U8(5).U8(1).U32(100).U8(0).U32(kSecondPlayerId).U32(0)
@@ -44,7 +44,7 @@ std::optional<Answer> AnswerRoomRequest(std::uint32_t ownId, std::uint8_t code, 
     a.steps = {{0, kMiniGame, Sub(kPage, page), "game room: a page of Go tables (184/32)"},
                {0, kMiniGame, Sub(kReservation, fixture::BodyWriter().U8(0).U8(0).U32(kSecondPlayerId).U8(2).Body()),
                 "game room: a refused reservation (184/33)"},
-               {0, kMiniGame, Sub(kPlayers, fixture::BodyWriter().U8(kGo).U32(kSecondPlayerId).Body()),
+               {0, kMiniGame, Sub(kPlayers, fixture::BodyWriter().U8(kind).U32(kSecondPlayerId).Body()),
                 "game room: the players present (184/41)"}};
     return a;
   }
@@ -52,18 +52,18 @@ std::optional<Answer> AnswerRoomRequest(std::uint32_t ownId, std::uint8_t code, 
     const auto table = static_cast<std::uint8_t>(b[2]);
     const auto moveTime = static_cast<std::uint8_t>(b[9]);
     const Bytes opened = fixture::BodyWriter()
-                             .U8(1).U8(kGo)
+                             .U8(1).U8(kind)
                              .U8(table).U8(kPublic).U8(moveTime).U8(1).U32(500).U8(0).U32(ownId)
                              .Body();
     a.note = "game room: table " + std::to_string(table) + " set up (0x98 25)";
     a.steps = {{0, kMiniGame, Sub(kOpened, opened), "game room: the table opened (184/35)"},
-               {kSecondPlayerMs, kMiniGame, Sub(kSeated, fixture::BodyWriter().U8(kGo).U8(table).U32(kSecondPlayerId).Body()),
+               {kSecondPlayerMs, kMiniGame, Sub(kSeated, fixture::BodyWriter().U8(kind).U8(table).U32(kSecondPlayerId).Body()),
                 "game room: the second player seated (184/37)"}};
     return a;
   }
   if (sub == 27 && b.size() >= 3) {
     a.note = "game room: the owner starts (0x98 27)";
-    a.steps = {{0, kMiniGame, Sub(kStarted, fixture::BodyWriter().U8(kGo).U8(static_cast<std::uint8_t>(b[2])).Body()),
+    a.steps = {{0, kMiniGame, Sub(kStarted, fixture::BodyWriter().U8(kind).U8(static_cast<std::uint8_t>(b[2])).Body()),
                 "game room: the game starts (184/39)"}};
     return a;
   }

@@ -33,8 +33,9 @@ struct Answer {
   std::string note;
   std::vector<SceneStep> steps;  // from now
 };
-// The game room's requests (0x98); none for other messages.
-std::optional<Answer> AnswerRoomRequest(std::uint32_t ownId, std::uint8_t code, std::string_view body);
+// The game room's requests (0x98) for the tables of a game kind (1 Go); none for other messages.
+std::optional<Answer> AnswerRoomRequest(std::uint32_t ownId, std::uint8_t code, std::string_view body,
+                                        std::uint8_t kind = 1);
 // The ticket's use (0x0B); none for other messages.
 std::optional<Answer> AnswerSlotRequest(std::uint8_t code, std::string_view body);
 

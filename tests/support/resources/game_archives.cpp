@@ -1,5 +1,7 @@
 #include "support/resources/game_archives.h"
 
+#include <string>
+
 #include "support/resources/jpeg_writer.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
@@ -71,7 +73,8 @@ Bytes JigsawPictureArchive(const std::vector<std::string>& names) {
   return BuildMrgArchive(entries);
 }
 
-Bytes JigsawPreviewArchive() {
+namespace {
+std::vector<MrgEntrySpec> JigsawPreviewEntries() {
   std::vector<MrgEntrySpec> entries;
   const std::vector<std::string> names = JigsawPictureNames();
   for (std::size_t p = 0; p < names.size(); ++p) {
@@ -88,8 +91,11 @@ Bytes JigsawPreviewArchive() {
                          return index == 0 ? 1 : index;
                        })});
   }
-  return BuildMrgArchive(entries);
+  return entries;
 }
+}  // namespace
+
+Bytes JigsawPreviewArchive() { return BuildMrgArchive(JigsawPreviewEntries()); }
 
 std::uint16_t SheetColour(int index) {
   if (index == 0) return 0;
@@ -112,6 +118,96 @@ Bytes GameSheetArchive() {
   entries.push_back({"NumBoard", Sheet(60, 60, palette, [](int, int) { return kNumberBoardIndex; })});
   entries.push_back({"LRframe", Sheet(22, 480, palette, [](int x, int) { return x < 11 ? 21 : 22; })});
   entries.push_back({"UDframe", Sheet(618, 22, palette, [](int, int y) { return y < 11 ? 23 : 24; })});
+  return BuildMrgArchive(entries);
+}
+
+namespace {
+
+// Index 1.. of a palette of the given colours (index 0 stays the transparent black).
+std::vector<std::uint16_t> IndexedColours(std::initializer_list<std::uint16_t> colours) {
+  std::vector<std::uint16_t> palette{0};
+  palette.insert(palette.end(), colours);
+  return palette;
+}
+
+Bytes PlainSheet(int width, int height, std::uint16_t colour) {
+  return Sheet(width, height, IndexedColours({colour}), [](int, int) { return 1; });
+}
+
+// A strip of frames, each filled with its own colour inside a one-pixel transparent border.
+Bytes FrameStrip(int frameWidth, int height, std::initializer_list<std::uint16_t> colours) {
+  const int frames = static_cast<int>(colours.size());
+  return Sheet(frameWidth * frames, height, IndexedColours(colours), [frameWidth, height](int x, int y) {
+    const int cx = x % frameWidth;
+    if (cx == 0 || cx == frameWidth - 1 || y == 0 || y == height - 1) return 0;
+    return x / frameWidth + 1;
+  });
+}
+
+Bytes BoardSheet() {
+  // The points' centres lie at 32 + 21 i across and 55 + 21 i down the picture.
+  return Sheet(537, 487, IndexedColours({kBoardWood, kBoardLine}), [](int x, int y) {
+    const bool across = (x - 32) % 21 == 0 && x >= 32 && x <= 410 && y >= 55 && y <= 433;
+    const bool down = (y - 55) % 21 == 0 && y >= 55 && y <= 433 && x >= 32 && x <= 410;
+    return across || down ? 2 : 1;
+  });
+}
+
+Bytes StoneSheet() {
+  return Sheet(40, 20, IndexedColours({kStoneDark, kStoneLight}), [](int x, int y) {
+    const int cx = x % 20 - 10, cy = y - 10;
+    if (cx * cx + cy * cy > 81) return 0;
+    return x < 20 ? 1 : 2;
+  });
+}
+
+}  // namespace
+
+Bytes BoardGameArchive() {
+  std::vector<MrgEntrySpec> entries = JigsawPreviewEntries();
+  entries.push_back({"BWBG1", BoardSheet()});
+  entries.push_back({"BWBG2", BoardSheet()});
+  entries.push_back({"BWSel", Sheet(21, 21, IndexedColours({kMarkColour}), [](int x, int y) {
+                       return x == 0 || y == 0 || x == 20 || y == 20 ? 1 : 0;
+                     })});
+  entries.push_back({"BWChess", StoneSheet()});
+  const struct {
+    const char* name;
+    std::uint16_t colour;
+  } buttons[] = {{"chess3", 0xF800}, {"chess2", 0x07E0}, {"BWHand", 0x001F}, {"BWStop", 0xFFE0}};
+  for (const auto& b : buttons) {
+    const auto lit = static_cast<std::uint16_t>(b.colour | 0x4208);
+    entries.push_back({b.name, FrameStrip(86, 48, {b.colour, 0x8410, lit})});
+    entries.push_back({std::string(b.name) + "s", FrameStrip(86, 48, {b.colour, 0x8410, lit})});
+  }
+  return BuildMrgArchive(entries);
+}
+
+Bytes OrbGameArchive() {
+  std::vector<MrgEntrySpec> entries;
+  entries.push_back({"F_status", PlainSheet(80, 20, 0x39E7)});
+  const struct {
+    const char* stem;
+    int count;
+    std::uint16_t colour;
+  } portraits[] = {{"man", 4, 0x03EF}, {"bman", 4, 0x01CF}, {"woman", 5, 0xF81F}, {"bwoman", 5, 0x780F}};
+  for (const auto& p : portraits)
+    for (int i = 1; i <= p.count; ++i) {
+      std::string name = p.stem + std::string(i < 10 ? "0" : "") + std::to_string(i);
+      entries.push_back({name, PlainSheet(65, 64, static_cast<std::uint16_t>(p.colour + i))});
+    }
+  entries.push_back({"Str_Num", FrameStrip(55, 55, {0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007, 0x0008,
+                                               0x0009, 0x000A})});
+  entries.push_back({"Btn_feeling", Sheet(40, 160, IndexedColours({0x07FF, 0xFFE0}), [](int x, int) { return x < 20 ? 1 : 2; })});
+  entries.push_back({"F_feeling", PlainSheet(106, 58, 0x8410)});
+  for (int seat = 1; seat <= 4; ++seat) entries.push_back({"F_Tk" + std::to_string(seat), PlainSheet(90, 50, 0xFFFF)});
+  const int columns[4] = {20, 30, 20, 20};
+  for (int e = 1; e <= 4; ++e) entries.push_back({"A_feeling" + std::to_string(e), PlainSheet(20 * columns[e - 1], 20, 0xF800)});
+  for (int e = 1; e <= 4; ++e) {
+    entries.push_back({"Str_felling" + std::to_string(e), PlainSheet(60, 20, 0x001F)});
+    entries.push_back({"Str_felling" + std::to_string(e) + "s", PlainSheet(60, 20, 0x001F)});
+  }
+  entries.push_back({"A_pass", PlainSheet(30, 20, 0x07E0)});
   return BuildMrgArchive(entries);
 }
 

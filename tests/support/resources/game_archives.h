@@ -30,4 +30,17 @@ std::uint16_t SheetColour(int index);
 // (22 x 480), "UDframe" (618 x 22), each digit's cell filled with its own index.
 Bytes GameSheetArchive();
 
+// The board games' pictures. Palette colours of their sheets:
+inline constexpr std::uint16_t kBoardWood = 0xC5A6, kBoardLine = 0x4208;
+inline constexpr std::uint16_t kStoneDark = 0x2104, kStoneLight = 0xFFDF, kMarkColour = 0xF800;
+// "pic\OdsGame4.mrg" for the board games as well: the jigsaw's previews, the boards "BWBG1"
+// and "BWBG2" (537 x 487, the grid's lines through the points' centres), "BWSel" (a 21 x 21
+// frame), "BWChess" (two 20 x 20 stones side by side) and the buttons "chess3", "chess2",
+// "BWHand", "BWStop" with their "s" variants (three 86 x 48 frames each).
+Bytes BoardGameArchive();
+// "pic\OrbGame.mrg": "F_status" (80 x 20), the portraits by appearance (65 x 64), "Str_Num"
+// (ten 55 x 55 digits), the emote panel's "Btn_feeling", "F_feeling", "F_Tk1".."F_Tk4",
+// "A_feeling1".."A_feeling4", "Str_felling1".."Str_felling4" (and "s"), "A_pass".
+Bytes OrbGameArchive();
+
 }  // namespace xv::test

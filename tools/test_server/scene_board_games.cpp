@@ -1,0 +1,164 @@
+#include "test_server/scene_board_games.h"
+
+#include <string>
+
+#include "fixture_writers/body_writer.h"
+
+namespace xv::test_server::board_games_scene {
+namespace {
+
+using game_room_scene::Answer;
+
+constexpr std::uint8_t kTableGame = 0x98, kMiniGame = 184;
+constexpr std::uint8_t kGoKind = 1, kGoBangKind = 4;
+constexpr std::uint8_t kStart = 27, kLeaveTable = 0xBE, kLeaveRoom = 0x16;
+constexpr std::uint8_t kGoMove = 0x50, kGoPass = 0x51, kGoControl = 0x52, kGoAgain = 0x53;
+constexpr std::uint8_t kFiveMove = 0x6E, kFiveControl = 0x6F, kFiveAgain = 0x70, kFiveFive = 0x71;
+constexpr std::uint8_t kGoNew = 100, kGoStone = 101, kGoCaptured = 102, kGoPassed = 103, kGoControlled = 104,
+                       kGoOver = 105, kGoKo = 106, kLeft = 198;
+constexpr std::uint8_t kFiveNew = 110, kFiveStone = 111, kFiveResult = 112, kFiveControlled = 113, kFiveOver = 114;
+constexpr int kOpponentMs = 300;
+
+Bytes Sub(std::uint8_t sub, const Bytes& body) { return Bytes(1, static_cast<char>(sub)) + body; }
+std::uint8_t At(std::string_view b, std::size_t i) { return i < b.size() ? static_cast<std::uint8_t>(b[i]) : 0; }
+
+// Selector 1: the owner (seat 0) plays first with colour 1; the chips of both seats.
+Bytes NewGame() { return fixture::BodyWriter().U8(1).U32(500).U32(800).Body(); }
+
+Bytes Stone(std::uint8_t seat, std::uint8_t colour, std::uint8_t x, std::uint8_t y, std::uint16_t used) {
+  return fixture::BodyWriter().U8(seat).U8(colour).U8(x).U8(y).U16(used).Body();
+}
+
+// The opponent's stone beside the player's (row, column): one column to the right, or left at
+// the edge.
+std::pair<std::uint8_t, std::uint8_t> Beside(std::uint8_t x, std::uint8_t y) {
+  return {static_cast<std::uint8_t>(x < 18 ? x + 1 : x - 1), y};
+}
+
+// What both games answer alike: the lobby's steps, the start with the new game, the two leave
+// messages (only reported).
+std::optional<Answer> TableAnswer(std::uint32_t ownId, std::string_view b, std::uint8_t kind, std::uint8_t newGame,
+                                  TableState& table) {
+  const std::uint8_t sub = At(b, 0);
+  auto answer = game_room_scene::AnswerRoomRequest(ownId, kTableGame, b, kind);
+  if (answer && sub == kStart) {
+    table = {};
+    answer->steps.push_back({100, kMiniGame, Sub(newGame, NewGame()), "board game: a new game (184/" +
+                                                                             std::to_string(newGame) + ")"});
+  }
+  if (answer) return answer;
+  if (sub == kLeaveTable) return Answer{"board game: the player leaves the table (0x98 0xBE)", {}};
+  if (sub == kLeaveRoom) return Answer{"board game: the player leaves the room (0x98 0x16)", {}};
+  return std::nullopt;
+}
+
+}  // namespace
+
+ServerScene GoScene() { return {std::string(kGoName), {}}; }
+ServerScene GoBangScene() { return {std::string(kGoBangName), {}}; }
+
+std::optional<Answer> AnswerGo(std::uint32_t ownId, std::uint8_t code, std::string_view b, TableState& table) {
+  if (code != kTableGame || b.empty()) return std::nullopt;
+  if (auto answer = TableAnswer(ownId, b, kGoKind, kGoNew, table)) return answer;
+  const std::uint8_t sub = At(b, 0);
+  Answer a;
+  if (sub == kGoMove && b.size() >= 6) {
+    const std::uint8_t seat = At(b, 2), colour = At(b, 3), row = At(b, 4), column = At(b, 5);
+    ++table.moves;
+    a.note = "go: the player's stone (0x98 0x50) #" + std::to_string(table.moves);
+    a.steps.push_back({0, kMiniGame, Sub(kGoStone, Stone(seat, colour, column, row, static_cast<std::uint16_t>(3 * table.moves))),
+                       "go: the stone echoed (184/101)"});
+    if (table.moves == 1) {
+      const auto [x, y] = Beside(column, row);
+      table.lastX = x;
+      table.lastY = y;
+      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kGoStone, Stone(2, 2, x, y, 2)), "go: the opponent's stone (184/101)"});
+      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kGoKo, fixture::BodyWriter().U8(0).U8(0).Body()),
+                         "go: a ko point (184/106)"});
+    } else {
+      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kGoCaptured, fixture::BodyWriter().U8(table.lastX).U8(table.lastY).Body()),
+                         "go: the opponent's stone captured (184/102)"});
+      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kGoControlled, fixture::BodyWriter().U8(2).U8(1).Body()),
+                         "go: the opponent resigns (184/104)"});
+      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kGoOver, {}), "go: the game is over (184/105)"});
+    }
+    return a;
+  }
+  if (sub == kGoPass && b.size() >= 3) {
+    a.note = "go: the player passes (0x98 0x51)";
+    a.steps.push_back({0, kMiniGame, Sub(kGoPassed, Bytes(1, b[2])), "go: the pass (184/103)"});
+    return a;
+  }
+  if (sub == kGoControl && b.size() >= 5) {
+    const std::uint8_t what = At(b, 3);
+    a.note = "go: the player's request " + std::to_string(what) + " (0x98 0x52)";
+    if (what == 2) {
+      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kGoControlled, fixture::BodyWriter().U8(2).U8(2).U8(2).Body()),
+                         "go: the draw refused (184/104)"});
+    } else if (what == 3) {
+      a.steps.push_back({kOpponentMs, kMiniGame,
+                         Sub(kLeft, fixture::BodyWriter().U8(kGoKind).U32(game_room_scene::kSecondPlayerId).U8(2).Body()),
+                         "go: the opponent leaves (184/198)"});
+    } else if (what == 1 || what == 4) {
+      a.steps.push_back({0, kMiniGame, Sub(kGoControlled, fixture::BodyWriter().U8(At(b, 2)).U8(what == 1 ? 1 : 4).Body()),
+                         "go: the player's end confirmed (184/104)"});
+      a.steps.push_back({0, kMiniGame, Sub(kGoOver, {}), "go: the game is over (184/105)"});
+    }
+    return a;
+  }
+  if (sub == kGoAgain && b.size() >= 3) {
+    a.note = "go: the player's answer to another game (0x98 0x53)";
+    if (At(b, 2) == 1) {
+      table = {};
+      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kGoNew, NewGame()), "go: a new game (184/100)"});
+    }
+    return a;
+  }
+  return std::nullopt;
+}
+
+std::optional<Answer> AnswerGoBang(std::uint32_t ownId, std::uint8_t code, std::string_view b, TableState& table) {
+  if (code != kTableGame || b.empty()) return std::nullopt;
+  if (auto answer = TableAnswer(ownId, b, kGoBangKind, kFiveNew, table)) return answer;
+  const std::uint8_t sub = At(b, 0);
+  Answer a;
+  if (sub == kFiveMove && b.size() >= 6) {
+    const std::uint8_t seat = At(b, 2), colour = At(b, 3), row = At(b, 4), column = At(b, 5);
+    ++table.moves;
+    a.note = "gobang: the player's stone (0x98 0x6E) #" + std::to_string(table.moves);
+    a.steps.push_back({0, kMiniGame, Sub(kFiveStone, Stone(seat, colour, column, row, 1)), "gobang: the stone echoed (184/111)"});
+    // The opponent answers a row lower, so that the player's row stays free for a five.
+    const auto y = static_cast<std::uint8_t>(row < 18 ? row + 1 : row - 1);
+    a.steps.push_back({kOpponentMs, kMiniGame, Sub(kFiveStone, Stone(2, 2, column, y, 2)), "gobang: the opponent's stone (184/111)"});
+    return a;
+  }
+  if (sub == kFiveFive && b.size() >= 7) {
+    a.note = "gobang: the player's five (0x98 0x71)";
+    a.steps.push_back({0, kMiniGame, Sub(kFiveResult, Bytes(1, b[2])), "gobang: the winner (184/112)"});
+    return a;
+  }
+  if (sub == kFiveControl && b.size() >= 5) {
+    const std::uint8_t what = At(b, 3);
+    a.note = "gobang: the player's request " + std::to_string(what) + " (0x98 0x6F)";
+    if (what == 2) {
+      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kFiveControlled, fixture::BodyWriter().U8(2).U8(2).U8(2).Body()),
+                         "gobang: the draw refused (184/113)"});
+    } else if (what == 1 || what == 3) {
+      a.steps.push_back({0, kMiniGame, Sub(kFiveControlled, fixture::BodyWriter().U8(At(b, 2)).U8(what == 1 ? 1 : 3).U8(0).Body()),
+                         "gobang: the player's end confirmed (184/113)"});
+      a.steps.push_back({0, kMiniGame, Sub(kFiveOver, {}), "gobang: the game is over (184/114)"});
+    }
+    return a;
+  }
+  if (sub == kFiveAgain && b.size() >= 3) {
+    a.note = "gobang: the player's answer to another game (0x98 0x70)";
+    if (At(b, 2) == 1) {
+      table = {};
+      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kFiveNew, NewGame()), "gobang: a new game (184/110)"});
+    }
+    return a;
+  }
+  return std::nullopt;
+}
+
+}  // namespace xv::test_server::board_games_scene

@@ -1,0 +1,37 @@
+// The board-game scenes, continuing the game room's: "go" opens a Go table whose start brings
+// the new game (184/100); each stone of the player is echoed (101) and answered by the scripted
+// opponent's own stone, the first with a ko point (106), the second with a capture (102), then
+// the opponent resigns (104) and the game ends (105); a pass is echoed (103), offers are refused
+// (104), an abort request makes the opponent leave (198) and "again" starts a new game.
+// "gobang" opens a five-in-a-row table (184/110): stones are echoed and answered (111), the
+// player's five is confirmed (112), offers are refused (113), a time-out ends the game (114).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "test_server/play_scenes.h"
+#include "test_server/scene_game_room.h"
+
+namespace xv::test_server::board_games_scene {
+
+inline constexpr std::string_view kGoName = "go";
+inline constexpr std::string_view kGoBangName = "gobang";
+
+ServerScene GoScene();
+ServerScene GoBangScene();
+
+// What the scripted opponent remembers of one table.
+struct TableState {
+  int moves = 0;
+  std::uint8_t lastX = 0, lastY = 0;  // the opponent's last stone
+};
+
+// The requests (0x98) of the lobby and the game of a Go (kind 1) or five-in-a-row (kind 4) table.
+std::optional<game_room_scene::Answer> AnswerGo(std::uint32_t ownId, std::uint8_t code, std::string_view body,
+                                                TableState& table);
+std::optional<game_room_scene::Answer> AnswerGoBang(std::uint32_t ownId, std::uint8_t code, std::string_view body,
+                                                    TableState& table);
+
+}  // namespace xv::test_server::board_games_scene
