@@ -13,6 +13,7 @@
 #include "client/qe_frame.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "features/board_games/tb_go_game.h"
 #include "features/housing/housing_report.h"
 #include "features/sea/sea_zone_rows.h"
 #include "features/battleground/rov_warkind_19_form.h"
@@ -153,6 +154,14 @@ std::string MiniGameLines(const Tqe_SceneCtrl& scene) {
     const auto placed = std::count_if(jigsaw->Board.begin(), jigsaw->Board.end(), [](const TOds_JigsawPiece& p) { return p.Present; });
     out += "jigsaw stage " + std::to_string(jigsaw->Stage) + " pieces " + std::to_string(jigsaw->PieceCount) + " placed " +
            std::to_string(placed) + " seconds " + std::to_string(jigsaw->SecondsLeft) + "\n";
+  }
+  if (const auto* go = dynamic_cast<const TB_GoGame*>(RunningMiniGame())) {
+    int stones = 0;
+    for (const auto& column : go->Cells)
+      stones += static_cast<int>(std::count_if(column.begin(), column.end(), [](const BoardCell& c) { return c.Stone != 0; }));
+    out += "go seat " + std::to_string(go->MySeat) + " colour " + std::to_string(go->MyColour) + " stones " +
+           std::to_string(stones) + " captures " + std::to_string(go->Captures[go->MySeat]) + " active " +
+           std::to_string(go->Active) + "\n";
   }
   return out;
 }

@@ -17,32 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The command menu at (150, 30): its game-room cell (tab 2, cell 21: column 5, row 2).
-constexpr int kGameRoomCellX = 150 + 285 + 18, kGameRoomCellY = 30 + 257 + 18;
-// The menu's list steps at (300, 110), first row; the public row of step 2 at (400, 160).
-constexpr int kFirstRowX = 450, kFirstRowY = 207, kPublicRowX = 500, kPublicRowY = 232;
-// The message step at (380, 150): its OK button.
-constexpr int kMemoOkX = 380 + 110 + 24, kMemoOkY = 150 + 164 + 10;
-// The lobby at (263, 0): table 1's box and the start button.
-constexpr int kTableOneX = 263 + 90, kTableOneY = 100, kStartX = 263 + 214, kStartY = 438;
-
 TEST(GameRoomEndToEnd, AGoTableOpensFromTheCommandMenuAndItsStartBeginsTheGame) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "game_room"}), "");
   std::ostringstream s;
   s << LoginSteps();
-  PressSystemButton(s, 620, kCommandMenuButton);
-  Click(s, 640, kCommandTab2X, kCommandTab2Y);
-  Click(s, 660, kGameRoomCellX, kGameRoomCellY);
-  Click(s, 690, kFirstRowX, kFirstRowY);   // 围棋
-  Click(s, 730, kTableOneX, kTableOneY);   // the free table: the settings menu
-  Click(s, 760, kPublicRowX, kPublicRowY);
-  s << 790 << " text hi\n";
-  Click(s, 795, kMemoOkX, kMemoOkY);
-  Click(s, 820, kFirstRowX, kFirstRowY);   // the first currency
-  s << 850 << " text 500\n" << 855 << " key 13\n";
-  s << 880 << " text 10\n" << 885 << " key 13\n";
-  Click(s, 940, kStartX, kStartY);
+  OpenTheFirstGoTableAndStart(s, 620);
   constexpr int kLobbyFrame = 935, kRun = 1000;
   const fs::path picture = session.Work() / "lobby.ppm";
   const fs::path started = session.Work() / "started.txt";

@@ -185,7 +185,10 @@ Bytes BoardGameArchive() {
 
 Bytes OrbGameArchive() {
   std::vector<MrgEntrySpec> entries;
-  entries.push_back({"F_status", PlainSheet(80, 20, 0x39E7)});
+  // The status plate is a frame: the name and chips drawn before it show through.
+  entries.push_back({"F_status", Sheet(80, 20, IndexedColours({0x39E7}), [](int x, int y) {
+                       return x == 0 || y == 0 || x == 79 || y == 19 ? 1 : 0;
+                     })});
   const struct {
     const char* stem;
     int count;

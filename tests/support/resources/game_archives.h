@@ -38,7 +38,7 @@ inline constexpr std::uint16_t kStoneDark = 0x2104, kStoneLight = 0xFFDF, kMarkC
 // frame), "BWChess" (two 20 x 20 stones side by side) and the buttons "chess3", "chess2",
 // "BWHand", "BWStop" with their "s" variants (three 86 x 48 frames each).
 Bytes BoardGameArchive();
-// "pic\OrbGame.mrg": "F_status" (80 x 20), the portraits by appearance (65 x 64), "Str_Num"
+// "pic\OrbGame.mrg": "F_status" (an 80 x 20 frame), the portraits by appearance (65 x 64), "Str_Num"
 // (ten 55 x 55 digits), the emote panel's "Btn_feeling", "F_feeling", "F_Tk1".."F_Tk4",
 // "A_feeling1".."A_feeling4", "Str_felling1".."Str_felling4" (and "s"), "A_pass".
 Bytes OrbGameArchive();

@@ -1,0 +1,72 @@
+// Go at a game-room table against the scripted server: the player opens a Go table from the
+// command menu, the scripted second player sits and the owner's start brings the new game
+// (184/100). A click on the board sends the stone (0x98 0x50, row and column); the echo and the
+// opponent's answer place the stones, the second stone captures, the opponent resigns and "no"
+// to another game leaves the table (0xBE, 0x16) back to the map.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "core/gbk_text.h"
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The board-game message box at (302, 228): its one button and its no button.
+constexpr int kOnlyX = 302 + 74 + 24, kNoX = 302 + 113 + 24, kBoxButtonY = 228 + 110;
+// The board's point (x, y) at (285 + 21 x, 45 + 21 y), 21 pixels square.
+constexpr int GoPointX(int x) { return 285 + 21 * x + 10; }
+constexpr int GoPointY(int y) { return 45 + 21 * y + 10; }
+
+TEST(GoEndToEnd, AStoneIsPlayedTheOpponentResignsAndNoToAnotherGameLeavesTheTable) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "go"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  OpenTheFirstGoTableAndStart(s, 620);  // the start pressed at frame 940
+  Click(s, 960, kOnlyX, kBoxButtonY);  // the rule text read
+  Click(s, 990, GoPointX(9), GoPointY(9));
+  Click(s, 1040, GoPointX(5), GoPointY(4));
+  Click(s, 1090, kNoX, kBoxButtonY);  // "对方认输了 是否愿意继续下一局": no
+  constexpr int kBoardFrame = 1030, kQuestionFrame = 1085, kRun = 1130;
+  const fs::path picture = session.Work() / "go.ppm";
+  const fs::path question = session.Work() / "question.txt";
+  const fs::path after = session.Work() / "after.txt";
+  const std::string dumps = std::to_string(kQuestionFrame) + ":" + question.string() + "," + std::to_string(kRun - 5) +
+                            ":" + after.string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kBoardFrame) + ":" + picture.string(), dumps), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(picture, "go_board.ppm"), "");
+  const std::string report = session.Report();
+  std::size_t at = report.find("game room: the game starts (184/39)");
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("board game: a new game (184/100)", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  // Table 1, seat 1, colour 1, row 9, column 9; then row 4, column 5.
+  at = report.find("message 152 50010101" "0909 go: the player's stone (0x98 0x50) #1", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("go: the opponent's stone (184/101)", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("message 152 50010101" "0405 go: the player's stone (0x98 0x50) #2", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("go: the opponent resigns (184/104)", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("message 152 530102 go: the player's answer to another game", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("message 152 BE0103 board game: the player leaves the table", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NE(report.find("message 152 160500 board game: the player leaves the room", at), std::string::npos) << report;
+  const std::string asked = ReadAll(question);
+  EXPECT_NE(asked.find("go seat 0 colour 1 stones 2 captures 1 active 0\n"), std::string::npos) << asked;
+  const std::string back = ReadAll(after);
+  EXPECT_EQ(back.find("mini-game"), std::string::npos) << back;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv
