@@ -31,6 +31,8 @@ constexpr std::uint16_t kTurnColour = 0x07FF;
 constexpr std::uint16_t kPanelColour = 0xFFFF;
 constexpr std::uint16_t kHintText = 0x0841, kHintBack = 0xFFE0;
 constexpr std::int32_t kHintHeight = 19;
+constexpr std::uint8_t kMaxOffers = 3;
+constexpr std::int32_t kTagResignQuestion = 1, kTagDrawQuestion = 2;
 
 Tqe_PlainPic* TargetPic() { return ScreenPicturesExist() ? &ScreenPic() : nullptr; }
 
@@ -130,6 +132,64 @@ void TB_BoardTable::MouseDown(platform::MouseButton button, platform::ShiftState
 void TB_BoardTable::SendLeaveMessages() const { SendTableLeaveMessages(); }
 
 void TB_BoardTable::LeaveTable() { LeaveGameTable(); }
+
+void TB_BoardTable::ResignClick() {
+  if (Active == 0) return;
+  Reason = {0, 0};
+  Ask("确定要认输？"_gbk, 1, kTagResignQuestion);
+}
+
+void TB_BoardTable::DrawClick() {
+  if (Active == 0) return;
+  if (DrawOffers >= kMaxOffers) return Ask("求和的次数已超过三次，无法再使用"_gbk, 0, 0);
+  Reason = {0, 0};
+  Ask("确定要求和？"_gbk, 1, kTagDrawQuestion);
+}
+
+void TB_BoardTable::OpponentOffer(std::uint8_t s, std::uint8_t pending, std::uint8_t answer, std::string_view question,
+                                  std::int32_t tag) {
+  if (s == MySeat) return;
+  if (Reason[MySeat] == pending) {
+    if (answer == 1) StopPlay();
+    if (answer == 2) Ask("对方不答应，游戏继续。"_gbk, 2, 0);
+    return;
+  }
+  Reason = {0, 0};
+  Reason[s] = pending;
+  Ask(question, 1, tag);
+}
+
+void TB_BoardTable::ConfirmOpponentLeft() {
+  SendLeaveMessages();
+  SendControl(0, 0);
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->EndMiniGame();
+}
+
+void TB_BoardTable::AskEndQuestion(std::span<const BoardEndQuestion> questions, std::int32_t tag) {
+  const auto find = [&](std::uint8_t reason, bool own) -> std::string_view {
+    for (const BoardEndQuestion& q : questions)
+      if (q.reason == reason) return own ? q.own : q.theirs;
+    return {};
+  };
+  std::string_view text = find(Reason[1 - MySeat], false);
+  if (text.empty()) text = find(Reason[MySeat], true);
+  if (!text.empty()) Ask(text, 1, tag);
+}
+
+void TB_BoardTable::LayOutPanel(std::span<const BoardPanelPlace> places) {
+  for (std::size_t item = 0; item < places.size() && item < kPanelItems; ++item) {
+    const BoardPanelPlace& p = places[item];
+    for (std::uint8_t row = 0; row < 2; ++row) {
+      // Slot 0 and the player's seat at the bottom.
+      const bool bottom = p.bySlot ? row == 0 : row == MySeat;
+      TB_Str& str = Panel[row][item];
+      str.X = bottom ? p.bx : p.tx;
+      str.Y = bottom ? p.by : p.ty;
+      str.Width = p.w;
+      str.Height = p.h;
+    }
+  }
+}
 
 std::optional<std::pair<int, int>> TB_BoardTable::FreePointAt(std::int32_t mx, std::int32_t my) const {
   for (int x = 0; x < kBoardSide; ++x)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -42,6 +43,19 @@ Bytes PortraitName(std::uint8_t appearance);
 // Minutes ":" seconds in two digits (30:00, 4:07).
 Bytes ClockText(std::int32_t ms);
 
+// An end-of-game question by reason, as the player's own reason and as the opponent's.
+struct BoardEndQuestion {
+  std::uint8_t reason;
+  std::string_view own, theirs;
+};
+
+// A panel item's place: bottom (the player's) and top (the opponent's) corners, its size, and
+// whether it belongs to a slot (0 the player) or to a seat.
+struct BoardPanelPlace {
+  std::int32_t bx, by, tx, ty, w, h;
+  bool bySlot;
+};
+
 class TB_BoardTable : public IMiniGame {
  public:
   static constexpr int kPanelItems = 7;
@@ -58,6 +72,12 @@ class TB_BoardTable : public IMiniGame {
   void LeaveTable();
   void SendLeaveMessages() const;
 
+  // The resign and draw buttons (questions of tags 1 and 2); nothing while the game is not active.
+  void ResignClick();
+  void DrawClick();
+
+  std::uint8_t DrawOffers = 0;
+  std::array<std::uint8_t, 2> Reason{};  // by seat: the last request or end reason
   std::uint8_t MySeat = 0;
   std::uint8_t MyColour = 1;
   std::int32_t BoardX = 263, BoardY = 0, BoardWidth = 537, BoardHeight = 487;
@@ -77,6 +97,22 @@ class TB_BoardTable : public IMiniGame {
   TB_BoardTable(std::string_view boardEntry, std::int32_t labelX, std::int32_t labelY, std::int32_t portraitItem);
 
   virtual void BoardPress(std::int32_t mouseX, std::int32_t mouseY) = 0;
+  // The game stops taking moves (Go clears Active; five-in-a-row also stops its clocks).
+  virtual void StopPlay() = 0;
+  // The game's control request (what, answer) for the own seat.
+  virtual void SendControl(std::uint8_t what, std::uint8_t answer) const = 0;
+
+  // An offer (draw or abort) the opponent's seat `s` sent or answered: the answer to the own
+  // pending offer, or the opponent's own offer asked about.
+  void OpponentOffer(std::uint8_t s, std::uint8_t pending, std::uint8_t answer, std::string_view question,
+                     std::int32_t tag);
+  // The opponent's leaving confirmed: the leave messages, the control (0, 0), the end.
+  void ConfirmOpponentLeft();
+
+  // The end question of the opponent's reason when it has one, else of the own; none without.
+  void AskEndQuestion(std::span<const BoardEndQuestion> questions, std::int32_t tag);
+
+  void LayOutPanel(std::span<const BoardPanelPlace> places);
 
   // The first free point (x 0..18, then y 0..18) holding the point.
   std::optional<std::pair<int, int>> FreePointAt(std::int32_t mx, std::int32_t my) const;

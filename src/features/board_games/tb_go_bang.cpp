@@ -14,36 +14,21 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint8_t kFiveMaxOffers = 3;
-
 enum GoBangTag : std::int32_t { kFiveResign = 1, kFiveDraw = 2, kFiveAgain = 3, kFiveLeft = 4, kFiveTheirDraw = 12 };
 
-struct FiveEndTexts {
-  std::uint8_t reason;
-  std::string_view own, theirs;
-};
-constexpr FiveEndTexts kFiveEnds[] = {
+constexpr BoardEndQuestion kFiveEnds[] = {
     {1, "你输了！是否再玩一局？"_gbk, "对方认输了 是否愿意继续下一局"_gbk},
     {2, "对方愿意和局 是否愿意继续下一局"_gbk, "是否再玩一局？"_gbk},
     {4, "时间到！你输了！是否再玩一局？"_gbk, "对方时间到！你赢了！是否再玩一局？"_gbk},
 };
 
-std::string_view FiveEndText(std::uint8_t reason, bool own) {
-  for (const FiveEndTexts& e : kFiveEnds)
-    if (e.reason == reason) return own ? e.own : e.theirs;
-  return {};
-}
-
-struct FivePlace {
-  std::int32_t bx, by, tx, ty, w, h;
-};
-constexpr FivePlace kFivePlaces[6] = {
-    {709, 382, 709, 11, 80, 16},   // 0 name, by slot
-    {712, 403, 712, 43, 80, 16},   // 1 "目前积分", by seat
-    {711, 381, 711, 17, 75, 20},   // 2 chips, by slot
-    {712, 325, 712, 125, 80, 16},  // 3 stone count, by seat
-    {712, 345, 712, 145, 100, 16}, // 4 time left, by seat
-    {718, 409, 718, 37, 65, 64},   // 5 portrait, by slot
+constexpr BoardPanelPlace kFivePanel[6] = {
+    {709, 382, 709, 11, 80, 16, true},    // 0 name
+    {712, 403, 712, 43, 80, 16, false},   // 1 "目前积分"
+    {711, 381, 711, 17, 75, 20, true},    // 2 chips
+    {712, 325, 712, 125, 80, 16, false},  // 3 stone count
+    {712, 345, 712, 145, 100, 16, false}, // 4 time left
+    {718, 409, 718, 37, 65, 64, true},    // 5 portrait
 };
 
 Bytes CountText(std::int32_t n) { return Bytes("第"_gbk) + std::to_string(n) + Bytes("手"_gbk); }
@@ -62,6 +47,8 @@ TB_GoBang::TB_GoBang() : TB_BoardTable("BWBG2", 719, 235, 5) {
   ResignButton = MakeButton("chess3", 705, 186, [this] { ResignClick(); });
   DrawButton = MakeButton("chess2", 705, 250, [this] { DrawClick(); });
 }
+
+void TB_GoBang::StopPlay() { SetActive(0); }
 
 void TB_GoBang::SendControl(std::uint8_t what, std::uint8_t answer) const {
   if (Tqe_MsgSender* sender = Sender()) sender->SendGoBangCmd111(TableNo(), MySeat + 1, what, answer);
@@ -221,15 +208,7 @@ void TB_GoBang::OnControl(std::string_view body) {
       SetActive(0);
       break;
     case 2:
-      if (s == MySeat) break;
-      if (Reason[MySeat] == 2) {
-        if (answer == 1) SetActive(0);
-        if (answer == 2) Ask("对方不答应，游戏继续。"_gbk, 2, 0);
-        break;
-      }
-      Reason = {0, 0};
-      Reason[s] = 2;
-      Ask("要求和局...，同意吗？"_gbk, 1, kFiveTheirDraw);
+      OpponentOffer(s, 2, answer, "要求和局...，同意吗？"_gbk, kFiveTheirDraw);
       break;
     case 3:
       Reason = {0, 0};
@@ -250,9 +229,7 @@ void TB_GoBang::OnControl(std::string_view body) {
 
 void TB_GoBang::OnGameOver() {
   SetActive(0);
-  std::string_view text = FiveEndText(Reason[1 - MySeat], false);
-  if (text.empty()) text = FiveEndText(Reason[MySeat], true);
-  if (!text.empty()) Ask(text, 1, kFiveAgain);
+  AskEndQuestion(kFiveEnds, kFiveAgain);
 }
 
 void TB_GoBang::OnNewGame(std::uint8_t selector, std::uint32_t chips0, std::uint32_t chips1) {
@@ -289,18 +266,9 @@ void TB_GoBang::ResetPanel() {
     Panel[seat][3].Text = CountText(0);
     Panel[seat][1].Text = Bytes("目前积分"_gbk);
   }
-  for (int item = 0; item < 6; ++item) {
-    const FivePlace& p = kFivePlaces[item];
-    const bool bySlot = item == 0 || item == 2 || item == 5;
-    for (std::uint8_t row = 0; row < 2; ++row) {
-      const bool bottom = bySlot ? row == 0 : row == MySeat;
-      TB_Str& s = Panel[row][static_cast<std::size_t>(item)];
-      s.X = bottom ? p.bx : p.tx;
-      s.Y = bottom ? p.by : p.ty;
-      s.Width = item == 4 && bottom && MySeat == 0 ? 80 : p.w;
-      s.Height = p.h;
-    }
-  }
+  LayOutPanel(kFivePanel);
+  // The player's time left is 80 wide on seat 0.
+  if (MySeat == 0) Panel[0][4].Width = 80;
 }
 
 // --- drawing ---
@@ -318,19 +286,6 @@ void TB_GoBang::Draw() {
 }
 
 // --- buttons and answers ---
-
-void TB_GoBang::ResignClick() {
-  if (Active == 0) return;
-  Reason = {0, 0};
-  Ask("确定要认输？"_gbk, 1, kFiveResign);
-}
-
-void TB_GoBang::DrawClick() {
-  if (Active == 0) return;
-  if (DrawOffers >= kFiveMaxOffers) return Ask("求和的次数已超过三次，无法再使用"_gbk, 0, 0);
-  Reason = {0, 0};
-  Ask("确定要求和？"_gbk, 1, kFiveDraw);
-}
 
 void TB_GoBang::OnAnswer(std::uint8_t answer, std::int32_t tag) {
   Tqe_MsgSender* sender = Sender();
@@ -357,9 +312,7 @@ void TB_GoBang::OnAnswer(std::uint8_t answer, std::int32_t tag) {
         ++DrawOffers;
         SendControl(2, 0);
       } else {
-        SendLeaveMessages();
-        SendControl(0, 0);
-        if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->EndMiniGame();
+        ConfirmOpponentLeft();
       }
       return;
     case kFiveTheirDraw:

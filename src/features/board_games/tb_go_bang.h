@@ -45,12 +45,8 @@ class TB_GoBang : public TB_BoardTable {
   void WinCheck();
   void ResetPanel();
 
-  void ResignClick();
-  void DrawClick();
-
-  std::uint8_t DrawOffers = 0;
   std::array<std::int32_t, 2> Moves{};
-  std::array<std::uint8_t, 2> Reason{};  // 1 resigned, 2 draw, 3 again, 4 time out
+  // Reason: 1 resigned, 2 draw, 3 again, 4 time out.
   std::array<TB_Timer, 2> Clocks;
   std::uint8_t WinPending = 0;
   std::uint32_t WinTick = 0;
@@ -62,9 +58,10 @@ class TB_GoBang : public TB_BoardTable {
 
  protected:
   void BoardPress(std::int32_t mouseX, std::int32_t mouseY) override;
+  void StopPlay() override;
+  void SendControl(std::uint8_t what, std::uint8_t answer) const override;
 
  private:
-  void SendControl(std::uint8_t what, std::uint8_t answer) const;
   void SetBothClocks();
   void StepFlashes();
 };

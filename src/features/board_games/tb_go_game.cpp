@@ -17,7 +17,7 @@ namespace {
 using namespace xv::literals;
 
 constexpr std::int32_t kMovesPerRound = 25;
-constexpr std::uint8_t kMaxOffers = 3;
+constexpr std::uint8_t kMaxRequests = 3;
 
 // Tags of the message box's questions.
 enum GoTag : std::int32_t {
@@ -31,11 +31,7 @@ enum GoTag : std::int32_t {
   kTagTheirAbort = 14,
 };
 
-struct EndTexts {
-  std::uint8_t reason;
-  std::string_view own, theirs;
-};
-constexpr EndTexts kEndTexts[] = {
+constexpr BoardEndQuestion kGoEnds[] = {
     {1, "你输了！是否再玩一局？"_gbk, "对方认输了 是否愿意继续下一局"_gbk},
     {2, "对方愿意和局 是否愿意继续下一局"_gbk, "是否再玩一局？"_gbk},
     {4, "对方答应中止。是否再玩一局？"_gbk, "是否再玩一局？"_gbk},
@@ -43,24 +39,14 @@ constexpr EndTexts kEndTexts[] = {
     {7, "你的子已到181颗，你赢了！是否再玩一局？"_gbk, "对方的子已到181颗，你输了！是否再玩一局？"_gbk},
 };
 
-std::string_view EndText(std::uint8_t reason, bool own) {
-  for (const EndTexts& e : kEndTexts)
-    if (e.reason == reason) return own ? e.own : e.theirs;
-  return {};
-}
-
-// Panel positions: [item] = {bottom x, bottom y, top x, top y, width, height}.
-struct ItemPlace {
-  std::int32_t bx, by, tx, ty, w, h;
-};
-constexpr ItemPlace kPlaces[TB_BoardTable::kPanelItems] = {
-    {709, 362, 709, 11, 80, 16},   // 0 name, by slot
-    {712, 403, 713, 43, 80, 16},   // 1 "目前积分", by seat
-    {711, 361, 711, 17, 75, 20},   // 2 chips, by slot
-    {705, 345, 705, 125, 80, 16},  // 3 move counter, by seat
-    {742, 345, 742, 125, 80, 16},  // 4 clock, by seat
-    {712, 457, 712, 109, 80, 16},  // 5 captures, by seat
-    {718, 389, 718, 37, 65, 64},   // 6 portrait, by slot
+constexpr BoardPanelPlace kGoPanel[TB_BoardTable::kPanelItems] = {
+    {709, 362, 709, 11, 80, 16, true},    // 0 name
+    {712, 403, 713, 43, 80, 16, false},   // 1 "目前积分"
+    {711, 361, 711, 17, 75, 20, true},    // 2 chips
+    {705, 345, 705, 125, 80, 16, false},  // 3 move counter
+    {742, 345, 742, 125, 80, 16, false},  // 4 clock
+    {712, 457, 712, 109, 80, 16, false},  // 5 captures
+    {718, 389, 718, 37, 65, 64, true},    // 6 portrait
 };
 
 Bytes MovesText(std::int32_t n) { return std::to_string(n) + Bytes("手"_gbk); }
@@ -78,6 +64,8 @@ TB_GoGame::TB_GoGame() : TB_BoardTable("BWBG1", 458, 450, 6) {
   if (TB_SGameMsgForm* box = SGameMsgForm())
     box->ShowMessage("胜利条件\r1.食子数大于对手\r或\r2.已方总棋子数>180"_gbk, 2, 0, nullptr);
 }
+
+void TB_GoGame::StopPlay() { Active = 0; }
 
 void TB_GoGame::SendControl(std::uint8_t what, std::uint8_t answer) const {
   if (Tqe_MsgSender* sender = Sender()) sender->SendGoCmd82(TableNo(), MySeat + 1, what, answer);
@@ -174,20 +162,11 @@ void TB_GoGame::OnControl(std::string_view body) {
       Active = 0;
       break;
     case 2:
-    case 3: {
-      if (s == MySeat) break;
-      const std::uint8_t pending = kind == 2 ? 2 : 4;
-      if (Reason[MySeat] == pending) {
-        if (answer == 1) Active = 0;
-        if (answer == 2) Ask("对方不答应，游戏继续。"_gbk, 2, 0);
-        break;
-      }
-      Reason = {0, 0};
-      Reason[s] = pending;
-      if (kind == 2) Ask("要求和局...，同意吗？"_gbk, 1, kTagTheirDraw);
-      else Ask("对方要求中止，同意吗？"_gbk, 1, kTagTheirAbort);
+      OpponentOffer(s, 2, answer, "要求和局...，同意吗？"_gbk, kTagTheirDraw);
       break;
-    }
+    case 3:
+      OpponentOffer(s, 4, answer, "对方要求中止，同意吗？"_gbk, kTagTheirAbort);
+      break;
     case 4:
       Reason = {0, 0};
       Reason[s] = 6;
@@ -213,9 +192,7 @@ void TB_GoGame::OnControl(std::string_view body) {
 
 void TB_GoGame::OnGameOver() {
   Active = 0;
-  std::string_view text = EndText(Reason[1 - MySeat], false);
-  if (text.empty()) text = EndText(Reason[MySeat], true);
-  if (!text.empty()) Ask(text, 1, kTagAgain);
+  AskEndQuestion(kGoEnds, kTagAgain);
 }
 
 void TB_GoGame::OnNewGame(std::uint8_t selector, std::uint32_t chips0, std::uint32_t chips1) {
@@ -257,19 +234,7 @@ void TB_GoGame::ResetPanel() {
   }
   Panel[0][0].Text = Bytes("我方"_gbk);
   Panel[1][0].Text = Bytes("对方"_gbk);
-  for (int item = 0; item < kPanelItems; ++item) {
-    const ItemPlace& p = kPlaces[item];
-    const bool bySlot = item == 0 || item == 2 || item == 6;
-    for (std::uint8_t row = 0; row < 2; ++row) {
-      // Slot 0 (or the player's seat) at the bottom.
-      const bool bottom = bySlot ? row == 0 : row == MySeat;
-      TB_Str& s = Panel[row][static_cast<std::size_t>(item)];
-      s.X = bottom ? p.bx : p.tx;
-      s.Y = bottom ? p.by : p.ty;
-      s.Width = p.w;
-      s.Height = p.h;
-    }
-  }
+  LayOutPanel(kGoPanel);
 }
 
 // --- clocks ---
@@ -309,19 +274,6 @@ void TB_GoGame::Draw() {
 
 // --- buttons and answers ---
 
-void TB_GoGame::ResignClick() {
-  if (Active == 0) return;
-  Reason = {0, 0};
-  Ask("确定要认输？"_gbk, 1, kTagResign);
-}
-
-void TB_GoGame::DrawClick() {
-  if (Active == 0) return;
-  if (DrawOffers >= kMaxOffers) return Ask("求和的次数已超过三次，无法再使用"_gbk, 0, 0);
-  Reason = {0, 0};
-  Ask("确定要求和？"_gbk, 1, kTagDraw);
-}
-
 void TB_GoGame::PassClick() {
   if (Active == 0 || ToMove[MySeat] == 0) return;
   Reason = {0, 0};
@@ -330,7 +282,7 @@ void TB_GoGame::PassClick() {
 
 void TB_GoGame::AbortClick() {
   if (Active == 0) return;
-  if (AbortRequests >= kMaxOffers) return Ask("中断的次数已超过三次，无法再使用"_gbk, 0, 0);
+  if (AbortRequests >= kMaxRequests) return Ask("中断的次数已超过三次，无法再使用"_gbk, 0, 0);
   Reason = {0, 0};
   Ask("确定要中止？"_gbk, 1, kTagAbort);
 }
@@ -369,9 +321,7 @@ void TB_GoGame::OnAnswer(std::uint8_t answer, std::int32_t tag) {
         ++AbortRequests;
         SendControl(3, 0);
       } else {
-        SendLeaveMessages();
-        SendControl(0, 0);
-        if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->EndMiniGame();
+        ConfirmOpponentLeft();
       }
       return;
     case kTagTheirDraw:

@@ -38,16 +38,13 @@ class TB_GoGame : public TB_BoardTable {
   void TickClocks();
   void ResetPanel();
 
-  void ResignClick();
-  void DrawClick();
   void PassClick();
   void AbortClick();
 
-  std::uint8_t DrawOffers = 0;
   std::uint8_t AbortRequests = 0;
   std::array<std::int32_t, 2> Captures{};
   std::array<std::int32_t, 2> MovesLeft{};
-  std::array<std::uint8_t, 2> Reason{};  // 1 resigned, 2 draw, 4 abort, 5 again, 6 time out, 7 181 stones
+  // Reason: 1 resigned, 2 draw, 4 abort, 5 again, 6 time out, 7 181 stones.
   std::array<std::uint8_t, 2> ToMove{};
   std::array<std::int32_t, 2> ClockMs{};
   std::array<std::uint32_t, 2> ClockTick{};
@@ -57,9 +54,10 @@ class TB_GoGame : public TB_BoardTable {
 
  protected:
   void BoardPress(std::int32_t mouseX, std::int32_t mouseY) override;
+  void StopPlay() override;
+  void SendControl(std::uint8_t what, std::uint8_t answer) const override;
 
  private:
-  void SendControl(std::uint8_t what, std::uint8_t answer) const;
   void WriteCaptures();
 };
 
