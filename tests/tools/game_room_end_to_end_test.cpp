@@ -22,7 +22,7 @@ TEST(GameRoomEndToEnd, AGoTableOpensFromTheCommandMenuAndItsStartBeginsTheGame) 
   ASSERT_EQ(session.Start({"--scenes", "game_room"}), "");
   std::ostringstream s;
   s << LoginSteps();
-  OpenTheFirstGoTableAndStart(s, 620);
+  OpenTheFirstTableAndStart(s, 620);
   constexpr int kLobbyFrame = 935, kRun = 1000;
   const fs::path picture = session.Work() / "lobby.ppm";
   const fs::path started = session.Work() / "started.txt";

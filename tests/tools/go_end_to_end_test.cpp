@@ -28,7 +28,7 @@ TEST(GoEndToEnd, AStoneIsPlayedTheOpponentResignsAndNoToAnotherGameLeavesTheTabl
   ASSERT_EQ(session.Start({"--scenes", "go"}), "");
   std::ostringstream s;
   s << LoginSteps();
-  OpenTheFirstGoTableAndStart(s, 620);  // the start pressed at frame 940
+  OpenTheFirstTableAndStart(s, 620);  // the start pressed at frame 940
   Click(s, 960, kOnlyX, kBoxButtonY);  // the rule text read
   Click(s, 990, GoPointX(9), GoPointY(9));
   Click(s, 1040, GoPointX(5), GoPointY(4));
@@ -65,6 +65,41 @@ TEST(GoEndToEnd, AStoneIsPlayedTheOpponentResignsAndNoToAnotherGameLeavesTheTabl
   EXPECT_NE(asked.find("go seat 0 colour 1 stones 2 captures 1 active 0\n"), std::string::npos) << asked;
   const std::string back = ReadAll(after);
   EXPECT_EQ(back.find("mini-game"), std::string::npos) << back;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// Five-in-a-row on the same board: five stones in a row (the opponent answers each a row lower)
+// send the move and the five (0x98 0x6E, 0x71), the server names the winner (184/112), the five
+// flash and the question comes 3000 ms later; "no" leaves the table.
+TEST(GoEndToEnd, FiveInARowsOwnFiveFlashesAndNoToAnotherGameLeavesTheTable) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "gobang"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  OpenTheFirstTableAndStart(s, 620, 3);  // 五子棋
+  for (int stone = 0; stone < 5; ++stone) Click(s, 970 + 30 * stone, GoPointX(5 + stone), GoPointY(9));
+  Click(s, 1270, kNoX, kBoxButtonY);  // "你赢了！是否再玩一局？": no
+  constexpr int kFlashFrame = 1110, kQuestionFrame = 1265, kRun = 1310;
+  const fs::path picture = session.Work() / "five.ppm";
+  const fs::path question = session.Work() / "question.txt";
+  const fs::path after = session.Work() / "after.txt";
+  const std::string dumps = std::to_string(kQuestionFrame) + ":" + question.string() + "," + std::to_string(kRun - 5) +
+                            ":" + after.string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kFlashFrame) + ":" + picture.string(), dumps), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(picture, "gobang_five.ppm"), "");
+  const std::string report = session.Report();
+  std::size_t at = report.find("board game: a new game (184/110)");
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("message 152 6E010101" "0909 gobang: the player's stone (0x98 0x6E) #5", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("message 152 71010101" "090902 gobang: the player's five (0x98 0x71)", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("message 152 700102 gobang: the player's answer to another game", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NE(report.find("message 152 BE0103 board game: the player leaves the table", at), std::string::npos) << report;
+  EXPECT_NE(ReadAll(question).find("mini-game 39\n"), std::string::npos);
+  EXPECT_EQ(ReadAll(after).find("mini-game"), std::string::npos);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -285,19 +285,20 @@ inline void ArmTheAttackCursorFromTheCommandMenu(std::ostream& s, int frame) {
   Click(s, frame + 40, kFightCommandX, kFightCommandY);
 }
 
-// From the command menu (at `frame` = 620 in the game-room runs) into the Go room, table 1 opened public with the message "hi", chips 500 of the first
+// From the command menu (at `frame` = 620 in the game-room runs) into the game room of a kind row
+// of the menu's first step (1 Go, 3 five-in-a-row; rows 25 pixels apart), table 1 opened public with the message "hi", chips 500 of the first
 // currency and 10 minutes, the scripted second player seated, the owner's start pressed at
 // frame + 320 (the lobby at (263, 0): table 1's box and the start button).
 inline constexpr int kLobbyStartFrame = 320;
-inline void OpenTheFirstGoTableAndStart(std::ostream& s, int frame) {
+inline void OpenTheFirstTableAndStart(std::ostream& s, int frame, int kindRow = 1) {
   constexpr int kGameRoomCellX = 150 + 285 + 18, kGameRoomCellY = 30 + 257 + 18;
-  constexpr int kFirstRowX = 450, kFirstRowY = 207, kPublicRowX = 500, kPublicRowY = 232;
+  constexpr int kFirstRowX = 450, kFirstRowY = 207, kRowStep = 25, kPublicRowX = 500, kPublicRowY = kFirstRowY + kRowStep;
   constexpr int kMemoOkX = 380 + 110 + 24, kMemoOkY = 150 + 164 + 10;
   constexpr int kTableOneX = 263 + 90, kTableOneY = 100, kStartX = 263 + 214, kStartY = 438;
   PressSystemButton(s, frame, kCommandMenuButton);
   Click(s, frame + 20, kCommandTab2X, kCommandTab2Y);
   Click(s, frame + 40, kGameRoomCellX, kGameRoomCellY);
-  Click(s, frame + 70, kFirstRowX, kFirstRowY);  // 围棋
+  Click(s, frame + 70, kFirstRowX, kFirstRowY + kRowStep * (kindRow - 1));
   Click(s, frame + 110, kTableOneX, kTableOneY);  // the free table: the settings menu
   Click(s, frame + 140, kPublicRowX, kPublicRowY);
   s << frame + 170 << " text hi\n";
