@@ -1,5 +1,6 @@
 #include "ui/tb_sgame_kit.h"
 
+#include <set>
 #include <string>
 
 #include "core/errors.h"
@@ -42,7 +43,10 @@ void LoadKeyedEntry(Tqe_MrgFile& archive, std::string_view name, Tqe_Mem8bit& pi
   picture.SetKeyColour(0);
   const std::int32_t entry = archive.MrgIndexOf(name);
   if (entry < 0) {
-    LogBadEntryOnce(archive, -1, "no entry " + std::string(name));
+    // Drawn every frame: each missing name is logged once.
+    static std::set<std::string> logged;
+    if (logged.insert(archive.Path() + "|" + std::string(name)).second)
+      LogError("no entry " + std::string(name) + " in " + archive.Path());
     return;
   }
   try {
