@@ -22,6 +22,7 @@
 #include "ui/ods_form.h"
 #include "ui/qe_image.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/ods_drill_wugon.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/ground_items.h"
 #include "world/characters/qe_man.h"
@@ -43,6 +44,13 @@ class GameCursorWorld final : public CursorWorld {
  public:
   void Notice(std::string_view text) override { AddStageNote(text, 0); }
   bool SynthesizeIfWaiting() override { return SynthesizeInRecipeWindow(); }
+  bool SelfPracticeRunning() override {
+    const TOds_DrillWugon* window = DrillWindow();
+    return window != nullptr && window->Stopped == 0;
+  }
+  void PressSelfPractice() override {
+    if (TOds_DrillWugon* window = DrillWindow()) window->PressAt(window->ClickX, window->ClickY);
+  }
 
   // A right press gives the held tool's or crafting item's entry back.
   void CancelToolUse() override {

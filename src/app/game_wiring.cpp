@@ -83,6 +83,7 @@
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "windows/storage_lists.h"
+#include "ui/game_clock.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
 #include "world/scene/scene_events.h"
@@ -297,6 +298,34 @@ void ConnectSelfMadeArtWindows() {
     window.ShowSkillList(0);
   };
   MenuHandlerHooks().closeSelfPractice = [] { CloseAndFreeDrillWindow(); };
+  // The practice request carries the window's mode and value; a value closes the window.
+  Services().selfPractice = []() -> std::optional<std::pair<std::uint8_t, std::uint16_t>> {
+    const TOds_DrillWugon* window = DrillWindow();
+    if (window == nullptr) return std::nullopt;
+    return std::pair<std::uint8_t, std::uint16_t>{window->Mode, window->ExtraValue};
+  };
+  Services().closeSelfPractice = [] { CloseAndFreeDrillWindow(); };
+  // A press outside the practice cursor's use stops the practice.
+  SelfPracticeInputHooks().exists = [] { return DrillWindow() != nullptr; };
+  SelfPracticeInputHooks().stop = [] {
+    if (TOds_DrillWugon* window = DrillWindow()) window->Stopped = 1;
+  };
+  // While the game room holds the practice (cursor activity 1) the scene presses the last row
+  // each frame; the window's 5 s lock spaces the practices.
+  SceneHookSet().drillRepeat = [] {
+    const Tqe_Cursor* cursor = GameCursor();
+    TOds_DrillWugon* window = DrillWindow();
+    if (cursor != nullptr && cursor->ActivityMode == 1 && window != nullptr && window->Stopped == 0)
+      window->PressAt(window->ClickX, window->ClickY);
+  };
+  // The server's answer re-arms the practice cursor: the scene's timed action presses the last row
+  // again when its time is up.
+  NoticePorts().practiceStarted = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->TimedActionTick = FrameClock;
+      scene->TimedActionOn = 1;
+    }
+  };
   BattleCleanupPorts& cleanup = CleanupPorts();
   cleanup.closeDrillWindow = [] { CloseAndFreeDrillWindow(); };
   cleanup.bookBoyHired = [] { return Role() != nullptr && Role()->SelfPractice.BookBoy != 0; };

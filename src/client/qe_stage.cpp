@@ -139,6 +139,12 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
     senderHooks.rememberPrizeQuery = [](std::uint16_t value) {
       if (Services().rememberPrizeQuery) Services().rememberPrizeQuery(value);
     };
+    senderHooks.selfPractice = []() -> std::optional<std::pair<std::uint8_t, std::uint16_t>> {
+      return Services().selfPractice ? Services().selfPractice() : std::nullopt;
+    };
+    senderHooks.closeSelfPractice = [] {
+      if (Services().closeSelfPractice) Services().closeSelfPractice();
+    };
     msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
     msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),
                               ProgramFileVersion());

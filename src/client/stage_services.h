@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "client/resume_activity.h"
 #include "core/byte_string.h"
@@ -162,6 +163,10 @@ struct StageServices {
   std::function<std::uint32_t()> ownMoney;
   std::function<bool()> qPetCarried;
   std::function<void(std::uint16_t value)> rememberPrizeQuery;
+  // The self-practice window for the practice request: none, or its mode byte and practice
+  // value; and its closing after a request that carried a value.
+  std::function<std::optional<std::pair<std::uint8_t, std::uint16_t>>()> selfPractice;
+  std::function<void()> closeSelfPractice;
   // The own character takes the third and the second value of system text kind 4.
   std::function<void(std::int32_t third, std::int32_t second)> ownTakesValues;
   std::function<void()> clearSelectedCharacter;

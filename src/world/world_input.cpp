@@ -29,6 +29,13 @@ class WorldInputWorld : public StageInputWorld {
     return bar && bar->ChatInput == &widget;
   }
   Tqe_GrBasic* MessageWindow() override { return NoteForm(); }
+  bool SelfPracticeWindowExists() override {
+    const auto& exists = SelfPracticeInputHooks().exists;
+    return exists && exists();
+  }
+  void StopSelfPractice() override {
+    if (const auto& stop = SelfPracticeInputHooks().stop) stop();
+  }
   void ClearChatLog() override {
     if (Tqe_NoteForm* note = NoteForm()) note->ClearLog();
   }
@@ -75,6 +82,11 @@ std::function<bool(int mapX, int mapY)>& ParcelClickHook() {
 std::function<void(int x, int y)>& HomeMouseMoveHook() {
   static std::function<void(int, int)> hook;
   return hook;
+}
+
+SelfPracticeInput& SelfPracticeInputHooks() {
+  static SelfPracticeInput hooks;
+  return hooks;
 }
 
 HomeEditorPresses& HomeEditorPressHooks() {

@@ -25,6 +25,13 @@ struct HomeEditorPresses {
   std::function<void()> leftDown, leftUp, rightDown;
 };
 HomeEditorPresses& HomeEditorPressHooks();
+// The self-practice window for the dispatch's target-mode step: whether it exists, and its
+// practice stopped. Filled by the window's link.
+struct SelfPracticeInput {
+  std::function<bool()> exists;
+  std::function<void()> stop;
+};
+SelfPracticeInput& SelfPracticeInputHooks();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
 

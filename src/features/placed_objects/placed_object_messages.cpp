@@ -16,7 +16,9 @@
 #include "resources/qe_sound.h"
 #include "screens/qe_command_form.h"
 #include "ui/qe_cursor.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
 
 namespace xv {
 namespace {
@@ -119,10 +121,31 @@ void HandlePlacingResult(Tqe_StageCtrl&, std::string_view body) {
   }
 }
 
+// The castle takes the name of its builder's organisation when the builder is on line and his
+// organisation is known.
+void NameCastle(ItemNpc& castle) {
+  const Tqe_Player* builder = PlayerOfId(static_cast<std::int32_t>(castle.Id));
+  const Tqe_OrgManager* orgs = OrgManager();
+  if (builder == nullptr || orgs == nullptr) return;
+  if (const Tqe_Organization* org = orgs->OrgAt(orgs->IndexOfId(builder->OrgId))) castle.Name = org->Name;
+}
+
 void HandleSandCastle(std::uint8_t sub, std::string_view body) {
   TOds_ItemNpcManager& manager = EnsureKind(kCastleKind);
   BodyCursor in(body);
   switch (sub) {
+    case 90:
+      // The castles of the map: 10-byte records (id, x, y, kind, progress); a castle already
+      // known is kept as it is, so a list sent again adds no second one.
+      while (in.Remaining() > 0) {
+        const std::uint32_t id = ObjectId(in);
+        const std::uint16_t x = in.Word(), y = in.Word();
+        const std::uint8_t kind = in.Byte(), progress = in.Byte();
+        if (manager.IndexOfItemNpc(id, kCastleKind) >= 0) continue;
+        if (manager.AddItemNpc(id, kCastleKind, x, y, kind, progress) >= 0)
+          NameCastle(*manager.ItemNpcOf(id, kCastleKind));
+      }
+      return;
     case 91: {
       const std::uint32_t id = ObjectId(in);
       const std::uint8_t progress = in.Byte();
@@ -134,7 +157,11 @@ void HandleSandCastle(std::uint8_t sub, std::string_view body) {
       const std::uint16_t x = in.Word(), y = in.Word();
       const std::uint8_t kind = in.Byte();
       const int at = manager.AddItemNpc(owner, kCastleKind, x, y, kind, 0);
-      if (at >= 0) manager.ItemNpcOf(owner, kCastleKind)->Variant = kCastleVariant;
+      if (at >= 0) {
+        ItemNpc& castle = *manager.ItemNpcOf(owner, kCastleKind);
+        castle.Variant = kCastleVariant;
+        NameCastle(castle);
+      }
       if (owner == OwnIdNow())
         if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
       return;
@@ -224,7 +251,7 @@ void RegisterPlacedObjectSubCodes(SubCodeRouter& router) {
   router.Register(29, HandleFoodOnGrill);
   router.Register(30, HandleCookedFood);
   router.Register(31, HandlePlacingResult);
-  for (std::uint8_t sub = 91; sub <= 95; ++sub)
+  for (std::uint8_t sub = 90; sub <= 95; ++sub)
     router.Register(sub, [sub](Tqe_StageCtrl&, std::string_view body) { HandleSandCastle(sub, body); });
   router.Register(162, HandleWishObject);
   router.Register(163, HandleWish);

@@ -56,7 +56,7 @@ int TOds_ItemNpcManager::IndexOfItemNpc(std::uint32_t id, std::uint8_t kind) con
 int TOds_ItemNpcManager::AddItemNpc(std::uint32_t id, std::uint8_t kind, std::int32_t x, std::int32_t y,
                                     std::uint8_t subKind, std::uint8_t state) {
   if (static_cast<int>(items_.size() + stalls_.size()) >= kItemSlots) return -1;
-  items_.push_back({id, kind, x, y, subKind, state, static_cast<std::uint8_t>(state == 1 ? 3 : 1), 0, false});
+  items_.push_back({id, kind, x, y, subKind, state, static_cast<std::uint8_t>(state == 1 ? 3 : 1), 0, false, {}});
   return static_cast<int>(items_.size() - 1);
 }
 

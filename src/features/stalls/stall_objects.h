@@ -43,6 +43,8 @@ struct ItemNpc {
   std::uint8_t Phase = 0;
   std::uint16_t Variant = 0;
   bool Finished = false;
+  // A castle carries the name of its builder's organisation when that is known.
+  Bytes Name;
 };
 
 class TOds_ItemNpcManager {

@@ -16,6 +16,7 @@
 #include "ui/create_ui_system.h"
 #include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
 
 namespace xv::test {
 namespace {
@@ -31,6 +32,7 @@ class PlacedObjectsTest : public FamilyTest {
   }
   void TearDown() override {
     FreeItemNpcManager();
+    DestroyOrgManager();
     ClearRegisteredWindows();
     FamilyTest::TearDown();
   }
@@ -97,6 +99,29 @@ TEST_F(PlacedObjectsTest, SandCastlesAndWishObjects) {
   EXPECT_EQ(m.ItemNpcs()[0].X, 190);
   EXPECT_EQ(m.ItemNpcs()[0].Y, 110);
   EXPECT_EQ(m.ItemNpcs()[0].Variant, 45);
+}
+
+TEST_F(PlacedObjectsTest, TheCastleListAddsEachCastleOnceNamedAfterItsBuildersOrganisation) {
+  CreateOrgManager();
+  Tqe_OrgManager& orgs = *OrgManager();
+  orgs.OrgAt(orgs.AddOrg(12))->Name = "Org12";
+  AddPlayer(700, "堡主");
+  PlayerOfId(700)->OrgId = 12;
+  const Bytes list = fixture::BodyWriter().U32(700).U16(40).U16(50).U8(2).U8(30).U32(701).U16(60).U16(70).U8(1).U8(0).Body();
+  Send(90, list);
+  Send(90, list);
+  const TOds_ItemNpcManager& m = *ItemNpcManager();
+  ASSERT_EQ(m.ItemNpcs().size(), 2u);
+  EXPECT_EQ(m.ItemNpcs()[0].Kind, 6);
+  EXPECT_EQ(m.ItemNpcs()[0].SubKind, 2);
+  EXPECT_EQ(m.ItemNpcs()[0].State, 30);
+  EXPECT_EQ(m.ItemNpcs()[0].Name, "Org12");
+  EXPECT_TRUE(m.ItemNpcs()[1].Name.empty());  // the builder is not on line
+  EXPECT_TRUE(m.KindLoaded(6));
+  // A cut record ends the list; the whole records before it stay.
+  EXPECT_THROW(Send(90, fixture::BodyWriter().U32(702).U16(1).U16(2).U8(0).U8(0).U32(703).U16(1).Body()), RangeError);
+  EXPECT_EQ(m.ItemNpcs().size(), 3u);
+  EXPECT_THROW(Send(90, fixture::BodyWriter().U32(0x80000001u).U16(1).U16(2).U8(0).U8(0).Body()), RangeError);
 }
 
 }  // namespace
