@@ -442,6 +442,17 @@ void ConnectHallToBattle() {
   ports.setObjectState = [](int index, std::uint8_t state) {
     if (TVex_KDraw* hall = HallMap()) hall->Buildings.SetObjectState(index, state);
   };
+  // The hall asks which siege battle runs on which hall map.
+  HallBattleLinks& hall = HallBattleLinkSet();
+  hall.battleRunning = [] { return BattleState() != nullptr; };
+  hall.battleKind = []() -> int { return BattleState() != nullptr ? BattleState()->BattleKind : 0; };
+  hall.siegeMap = []() -> std::int32_t {
+    const TGU_Fight* f = BattleState();
+    if (f == nullptr) return 0;
+    const int kind = f->BattleKind;
+    const bool siege = kind == 11 || kind == 13 || kind == 15 || (kind == 12 && f->BattleArg >= 9601 && f->BattleArg <= 9603);
+    return siege ? f->BattleArg : 0;
+  };
 }
 
 void ConnectRoleToBuiltParts() {

@@ -201,6 +201,7 @@ class GameHotKeyWorld final : public HotKeyWorld {
   }
   void ScrollEditorView(int sceneKind, std::uint8_t direction) override {
     if (TROV_KDraw* home = HomeMap(); home != nullptr && sceneKind == kSceneHomeEditor) home->ScrollByKey(direction);
+    if (TVex_KDraw* hall = HallMap(); hall != nullptr && sceneKind == kSceneZoneEditor) hall->ScrollByKey(direction);
   }
 };
 

@@ -1,5 +1,7 @@
 // The estate message's ports to the housing controller and its command list.
 #include "app/game_wiring.h"
+#include "features/commands/command_world.h"
+#include "features/housing/hall_editor.h"
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_furnishing.h"
 #include "features/housing/housing_lists.h"
@@ -36,6 +38,11 @@ void ConnectHousingToEstates() {
     if (TROV_KDraw* drawer = HomeMap()) drawer->SetMousePos(x, y);
   };
   HomeEditorPressHooks() = {FurnishLeftPress, FurnishLeftRelease, FurnishRightPress};
+  HallMouseMoveHook() = [](int x, int y) {
+    if (TVex_KDraw* hall = HallMap()) hall->SetMousePos(x, y);
+  };
+  HallEditorPressHooks() = {HallEditorLeftPress, HallEditorLeftRelease, HallEditorRightPress};
+  CommandWorldPortSet().requestZoneBuilding = RequestZoneBuilding;
   RegisterHomeAttributeCommand();
   // A house entrance under the mouse marks its house's label; it and a portal into the house lead
   // only where the parcel list has a house.

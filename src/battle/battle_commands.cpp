@@ -8,6 +8,7 @@
 #include "battle/battle_actions.h"
 #include "battle/battle_clock.h"
 #include "battle/battle_codecs.h"
+#include "battle/battle_objects.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_zones.h"
 #include "battle/distance_fields.h"
@@ -427,6 +428,111 @@ void CmdFlee(TGU_Fight& f) {
   f.FleeOk = 0;
 }
 
+// --- the strikes between fighters and the field's objects and structures ---
+
+bool StrikeSilentKind(std::uint8_t kind) { return CmdOneOf(kind, {11, 12, 13, 14, 23, 24, 25, 26, 27, 30}); }
+
+bool StrikerReady(const Human& a) { return a.InUse != 0 && a.Fallen == 0 && a.Performing >= 2 && a.Performing <= 5; }
+
+bool StrikeFirstKind(std::uint16_t k) {
+  return CmdBetween(44003, k, 44007) || CmdBetween(44016, k, 44018) || CmdBetween(41391, k, 41399);
+}
+
+FieldObject* StrikeObject(TGU_Fight& f, std::int32_t index) {
+  if (index < 0 || index >= kFieldObjectSlots) return nullptr;
+  return &f.FieldObjects[static_cast<std::size_t>(index)];
+}
+
+// 241: an object strikes the first fighter it reaches (mode 3) or the one on its struck cell
+// (mode 5); the striker and the serial go out even without a target.
+void CmdReportObjectStrike(TGU_Fight& f, std::uint8_t mode, std::int32_t value) {
+  if (StrikeSilentKind(f.BattleKind)) return;
+  FieldObject* o = StrikeObject(f, value);
+  if (o == nullptr) return;
+  std::string body = I32ToStr(o->Id) + CmdSerial();
+  if (o->InUse == 0 || o->State == 2 || o->Flags[0] < 2 || o->Flags[0] > 5) return CmdSend(241, body);
+  for (int i = 0; i < f.FighterCount && i < kAllFighterSlots; ++i) {
+    const Human& t = f.AllFighters[static_cast<std::size_t>(i)];
+    if (t.InUse == 0 || t.Fallen != 0 || t.Camp == o->Tag || t.Hidden != 0) continue;
+    if (mode == 3) {
+      if (!CmdBetween(46001, o->Kind, 46999) || !IsObjectAnchorCell(f, value, t.CellY, t.CellX)) continue;
+    } else if (mode == 5) {
+      if (t.CellY != o->Flags[1] || t.CellX != o->Flags[2]) continue;
+      if (t.DamageStep != 0 && CmdRandom(4) == 0) continue;
+    } else {
+      continue;
+    }
+    body += I32ToStr(t.Id);
+    break;
+  }
+  CmdSend(241, body);
+}
+
+// 242: a fighter strikes the field objects in its area (the capture form in the zone sieges).
+void CmdStrikeObjects(TGU_Fight& f, std::uint8_t mode, std::int32_t value) {
+  const std::uint8_t kind = f.BattleKind;
+  const bool capture = kind == 11 || kind == 13 || kind == 15 || (kind == 12 && f.BattleArg >= 9601 && f.BattleArg <= 9603);
+  if (mode == 0 && capture) {
+    Human& a = f.Side1[0];
+    MarkPickedCell(f, a.ClickCellY, a.ClickCellX);
+    if (f.ZoneHit != 1) return;
+    f.ZoneHit = 0;
+    CmdSend(242, I32ToStr(a.Id) + CmdSerial() + U16ToStr(a.ClickCellX) + U16ToStr(a.ClickCellY));
+    return;
+  }
+  if (mode == 1 && f.DrivesNpcs == 0) return;
+  if (mode > 1) return;
+  const Human& a = mode == 0 ? f.Side1[0] : f.Fighter2(value);
+  if (!StrikerReady(a)) return;
+  std::vector<std::int32_t> first, rest;
+  for (int i = 0; i < f.FieldObjectCount && i < kFieldObjectSlots; ++i) {
+    const FieldObject& o = f.FieldObjects[static_cast<std::size_t>(i)];
+    if (o.InUse == 0 || o.State == 2 || o.Tag == a.Camp || o.Number == 0 || CmdBetween(46001, o.Kind, 46999)) continue;
+    const bool hit = mode == 0 ? o.AreaMarked != 0
+                               : CellInArea(f, Cell{o.AnchorCol, o.AnchorRow}, Cell{a.ActionCellX, a.ActionCellY},
+                                            Cell{a.AimCellX, a.AimCellY}, a.Performing, 2, value);
+    if (!hit) continue;
+    // The objects struck first stand in front, the later of them before the earlier.
+    if (StrikeFirstKind(o.Kind))
+      first.insert(first.begin(), o.Id);
+    else
+      rest.push_back(o.Id);
+  }
+  std::string body = I32ToStr(a.Id) + CmdSerial();
+  for (std::int32_t id : first) body += I32ToStr(id);
+  for (std::int32_t id : rest) body += I32ToStr(id);
+  CmdSend(242, body);
+}
+
+// 243: an object's three flag bytes.
+void CmdReportObjectCell(TGU_Fight& f, std::int32_t value) {
+  if (StrikeSilentKind(f.BattleKind)) return CmdSend(243, {});
+  const FieldObject* o = StrikeObject(f, value);
+  if (o == nullptr) return;
+  CmdSend(243, I32ToStr(o->Id) + CmdByte(o->Flags[0]) + CmdByte(o->Flags[1]) + CmdByte(o->Flags[2]));
+}
+
+// 246: a fighter strikes at most six enemy structures of its area.
+void CmdStrikeStructures(TGU_Fight& f, std::uint8_t mode, std::int32_t value) {
+  constexpr int kMostStruck = 6;
+  if (mode > 1 || (mode == 1 && f.DrivesNpcs == 0)) return;
+  const Human& a = mode == 0 ? f.Side1[0] : f.Fighter2(value);
+  if (!StrikerReady(a)) return;
+  std::vector<std::int32_t> ids;
+  for (int i = 0; i < f.StructureCount && i < kStructureSlots && static_cast<int>(ids.size()) < kMostStruck; ++i) {
+    const BattleStructure& s = f.Structures[static_cast<std::size_t>(i)];
+    if (s.InUse == 0 || s.State == 2 || s.Camp == a.Camp || s.Id == 0) continue;
+    const bool hit = mode == 0 ? s.AreaMarked != 0
+                               : CellInArea(f, Cell{s.CellX, s.CellY}, Cell{a.ActionCellX, a.ActionCellY},
+                                            Cell{a.AimCellX, a.AimCellY}, a.Performing, 2, value);
+    if (hit) ids.push_back(s.Id);
+  }
+  if (ids.empty()) return;
+  std::string body = I32ToStr(a.Id) + CmdSerial();
+  for (std::int32_t id : ids) body += I32ToStr(id);
+  CmdSend(246, body);
+}
+
 void CmdBuildAndSend(TGU_Fight& f, std::uint8_t code, std::uint8_t mode, std::int32_t value) {
   switch (code) {
     case 210:
@@ -496,6 +602,18 @@ void CmdBuildAndSend(TGU_Fight& f, std::uint8_t code, std::uint8_t mode, std::in
       break;
     case 237:
       CmdSend(code, CmdByte(f.FrameLag));
+      break;
+    case 241:
+      CmdReportObjectStrike(f, mode, value);
+      break;
+    case 242:
+      CmdStrikeObjects(f, mode, value);
+      break;
+    case 243:
+      CmdReportObjectCell(f, value);
+      break;
+    case 246:
+      CmdStrikeStructures(f, mode, value);
       break;
     case 245:
       CmdSend(code, CmdByte(mode));

@@ -450,6 +450,8 @@ void TGU_Fight::SetUpBattle() {
   InitSide2Fighters();
   UpdateFighterCounts();
   LayOutCells();
+  // The siege map's structures block their cells before anyone is placed.
+  if (BattleKind == 8) SetUpStructuresFromScene(*this);
   PlaceFighters();
   CountSides();
   MergeSides();

@@ -2,6 +2,7 @@
 // the cursor and inside the current command's area, and small cell operations.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cstdlib>
 #include <utility>
 
@@ -98,11 +99,56 @@ bool TGU_Fight::ValidTarget(const Human& h) const {
   return (h.Camp != Side1[0].Camp && !friends) || (h.Camp == Side1[0].Camp && friends);
 }
 
-bool TGU_Fight::SiegeEngineCovers(int i, int /*row*/, int /*col*/) const {
-  const std::int32_t kind = Side2[BattleIndex(i, 0, kSideSlots - 1, "side 2")].Kind;
-  // The coverage tables of the siege engines come with the siege battles; every other fighter
-  // covers its cells.
-  return kind < 50001 || kind > 50003;
+namespace {
+
+// The blocks a siege engine covers in front of it: kind, which side-2 slots (0: any), rows and
+// columns from the engine's cell and its swing steps (a bit per step 0..7), all inclusive.
+struct EngineCover {
+  std::int32_t kind;
+  std::uint16_t slots;  // bit i: side-2 slot i; 0 any slot
+  int dy1, dy2, dx1, dx2;
+  std::uint8_t steps;
+};
+constexpr std::uint8_t kAnyEngineStep = 0xFF;
+constexpr std::uint8_t EngineSteps(std::initializer_list<int> steps) {
+  std::uint8_t bits = 0;
+  for (int s : steps) bits = static_cast<std::uint8_t>(bits | (1u << s));
+  return bits;
+}
+constexpr std::uint16_t kSlots2467 = (1u << 2) | (1u << 4) | (1u << 6) | (1u << 7);
+constexpr std::uint16_t kSlots358 = (1u << 3) | (1u << 5) | (1u << 8);
+constexpr std::uint8_t kEngineFromStep2 = 0xFC, kEngineFromStep3 = 0xF8;
+// The block of slots 2, 4, 6, 7 at step 3 whose columns were given the wrong way round
+// (-11 .. -13) covers columns -13..-11.
+constexpr EngineCover kEngineCovers[] = {
+    {50001, 0, -20, -14, -11, -8, EngineSteps({2, 3, 4})}, {50001, 0, -21, -17, -12, -10, EngineSteps({2})},
+    {50001, 0, -18, -17, -7, -7, EngineSteps({2})},        {50001, 0, -18, -16, -7, -6, EngineSteps({3})},
+    {50001, 0, -15, -14, -6, -5, EngineSteps({3})},        {50003, 0, -17, -14, -15, -12, kAnyEngineStep},
+    {50003, 0, -18, -14, -7, -5, EngineSteps({0, 1})},     {50003, 0, -18, -17, -13, -12, EngineSteps({0, 1})},
+    {50003, 0, -17, -16, -11, -10, EngineSteps({3})},      {50003, 0, -16, -15, -10, -9, EngineSteps({3})},
+    {50003, 0, -16, -14, -6, -3, EngineSteps({4, 5, 6})},  {50002, 1u << 0, 8, 8, 5, 9, kAnyEngineStep},
+    {50002, 1u << 1, -14, -14, -12, -10, kEngineFromStep2}, {50002, kSlots2467, -17, -15, -15, -13, EngineSteps({0})},
+    {50002, kSlots2467, -16, -14, -14, -12, EngineSteps({0})}, {50002, kSlots2467, -15, -14, -11, -11, EngineSteps({0})},
+    {50002, kSlots2467, -14, -14, -10, -10, EngineSteps({0})}, {50002, kSlots2467, -17, -14, -12, -9, EngineSteps({3})},
+    {50002, kSlots2467, -18, -16, -13, -11, EngineSteps({3})}, {50002, kSlots2467, -16, -15, -8, -7, EngineSteps({3})},
+    {50002, kSlots358, 8, 8, 2, 3, kEngineFromStep3},      {50002, kSlots358, 9, 10, 3, 4, kEngineFromStep3},
+    {50002, kSlots358, 10, 11, 4, 5, kEngineFromStep3},    {50002, kSlots358, 12, 13, 5, 6, kEngineFromStep3},
+};
+
+}  // namespace
+
+bool TGU_Fight::SiegeEngineCovers(int i, int row, int col) const {
+  const Human& h = Side2[BattleIndex(i, 0, kSideSlots - 1, "side 2")];
+  // Every other fighter covers its cells.
+  if (h.Kind < 50001 || h.Kind > 50003) return true;
+  const int dy = row - h.CellY, dx = col - h.CellX;
+  const std::uint8_t step = h.SwingStep > 7 ? 7 : h.SwingStep;
+  for (const EngineCover& c : kEngineCovers) {
+    if (c.kind != h.Kind || (c.slots != 0 && (i > 15 || (c.slots & (1u << i)) == 0))) continue;
+    if ((c.steps & (1u << step)) == 0) continue;
+    if (dy >= c.dy1 && dy <= c.dy2 && dx >= c.dx1 && dx <= c.dx2) return true;
+  }
+  return false;
 }
 
 bool TGU_Fight::SiegeCoversMarkedCell(int i, int row, int col) const {
@@ -110,7 +156,11 @@ bool TGU_Fight::SiegeCoversMarkedCell(int i, int row, int col) const {
   return Cell(row, col).AreaMark != 0 && SiegeEngineCovers(i, row, col);
 }
 
-bool TGU_Fight::OnSiegeEngine(int /*i*/, int /*row*/, int /*col*/) const { return false; }
+bool TGU_Fight::OnSiegeEngine(int i, int row, int col) const {
+  const Human& h = Side2[BattleIndex(i, 0, kSideSlots - 1, "side 2")];
+  if (h.Kind != 50002 || (i != 0 && i != 3)) return false;
+  return row >= h.CellY && row <= h.CellY + h.SizeY && col >= h.CellX && col <= h.CellX + h.SizeX;
+}
 
 
 bool TGU_Fight::UnitInArea(int i) const {

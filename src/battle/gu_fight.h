@@ -497,13 +497,18 @@ struct FieldObject {
 // A siege structure of the field (the fields the battle messages use).
 struct BattleStructure {
   std::uint8_t InUse = 0;
-  std::int32_t Id = 0;
+  std::int32_t Id = 0;         // Kind + slot x 100,000 + 200,000,000
+  std::uint16_t Kind = 0;      // 50021..50024 by type; 0 for the others
   std::int32_t NpcIndex = 0;
-  std::uint8_t Type = 0;
-  std::uint8_t CellY = 0, CellX = 0;
-  std::uint8_t Width = 0, Height = 0;
-  std::uint8_t State = 0;
+  std::int32_t Type = 0;       // 101..107, 201..205 from the battle map
+  std::int32_t OffsetX = 0, OffsetY = 0;
+  std::int32_t CellY = 0, CellX = 0;  // the anchor: the footprint's highest row and column
+  std::int32_t Width = 0, Height = 0;
+  std::uint8_t State = 0;      // 2 destroyed
   std::int32_t Hp = 0;
+  std::uint8_t UnderCursor = 0;
+  std::uint8_t TargetMarked = 0;
+  std::uint8_t AreaMarked = 0;
   std::uint8_t Camp = 0;
 };
 

@@ -189,4 +189,9 @@ void CountFormationCells(TGU_Fight& f) {
   if (self.FormationArt != 0 && FormationMembers(self.FormationArt) > count) f.FormationTouched = 1;
 }
 
+void MarkPickedCell(TGU_Fight& f, int row, int col) {
+  if (row < 0 || col < 0 || row > f.GridMax || col > f.GridMax) return;
+  if (InSafeZone(f, row)) f.ZoneHit = 1;
+}
+
 }  // namespace xv

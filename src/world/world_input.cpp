@@ -94,6 +94,16 @@ HomeEditorPresses& HomeEditorPressHooks() {
   return hooks;
 }
 
+std::function<void(int x, int y)>& HallMouseMoveHook() {
+  static std::function<void(int, int)> hook;
+  return hook;
+}
+
+HomeEditorPresses& HallEditorPressHooks() {
+  static HomeEditorPresses hooks;
+  return hooks;
+}
+
 void RegisterWorldInput(StageServices& services) {
   services.makeInputWorld = [](Tqe_StageCtrl& ctrl) -> std::unique_ptr<StageInputWorld> {
     return std::make_unique<WorldInputWorld>(ctrl);
@@ -121,26 +131,35 @@ void RegisterWorldInput(StageServices& services) {
   const auto homeMouseMove = [](ShiftState, int x, int y) {
     if (const auto& hook = HomeMouseMoveHook()) hook(x, y);
   };
+  const auto hallMouseMove = [](ShiftState, int x, int y) {
+    if (const auto& hook = HallMouseMoveHook()) hook(x, y);
+  };
   for (const int kind : {kSceneHallMap, kSceneHome}) {
     SceneInput grid;
     grid.groundClick = [](MouseButton, ShiftState, int x, int y) {
       if (Tqe_ManManager* men = MenWithOwnMan()) men->WalkToOnGridMap(x, y);
     };
     if (kind == kSceneHome) grid.mouseMove = homeMouseMove;
+    if (kind == kSceneHallMap) grid.mouseMove = hallMouseMove;
     RegisterSceneInput(kind, std::move(grid));
   }
-  SceneInput homeEditor;
-  homeEditor.mouseMove = homeMouseMove;
-  homeEditor.groundClick = [](MouseButton button, ShiftState, int, int) {
-    if (const auto& down = HomeEditorPressHooks().leftDown; down && button == MouseButton::mbLeft) down();
+  // The home and hall editors: the pointer, and the presses on the scene through their hooks.
+  const auto editorInput = [](std::function<void(ShiftState, int, int)> mouseMove, HomeEditorPresses& (*presses)()) {
+    SceneInput editor;
+    editor.mouseMove = std::move(mouseMove);
+    editor.groundClick = [presses](MouseButton button, ShiftState, int, int) {
+      if (const auto& down = presses().leftDown; down && button == MouseButton::mbLeft) down();
+    };
+    editor.mouseUp = [presses](MouseButton button, ShiftState, int, int) {
+      if (const auto& up = presses().leftUp; up && button == MouseButton::mbLeft) up();
+    };
+    editor.rightPress = [presses](MouseButton, ShiftState, int, int) {
+      if (const auto& right = presses().rightDown) right();
+    };
+    return editor;
   };
-  homeEditor.mouseUp = [](MouseButton button, ShiftState, int, int) {
-    if (const auto& up = HomeEditorPressHooks().leftUp; up && button == MouseButton::mbLeft) up();
-  };
-  homeEditor.rightPress = [](MouseButton, ShiftState, int, int) {
-    if (const auto& right = HomeEditorPressHooks().rightDown) right();
-  };
-  RegisterSceneInput(kSceneHomeEditor, std::move(homeEditor));
+  RegisterSceneInput(kSceneHomeEditor, editorInput(homeMouseMove, HomeEditorPressHooks));
+  RegisterSceneInput(kSceneHallEditor, editorInput(hallMouseMove, HallEditorPressHooks));
 }
 
 }  // namespace xv

@@ -32,6 +32,10 @@ struct SelfPracticeInput {
   std::function<void()> stop;
 };
 SelfPracticeInput& SelfPracticeInputHooks();
+// The same for the hall: mouse moves in the hall view and its editor (kinds 6 and 7) and the
+// editor's presses (kind 7). Filled by the housing link.
+std::function<void(int x, int y)>& HallMouseMoveHook();
+HomeEditorPresses& HallEditorPressHooks();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
 

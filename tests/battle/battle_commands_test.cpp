@@ -525,3 +525,76 @@ TEST_F(BattleCommands, SiegeSafeRowsRefuseAndComputerFightersReachByTactics) {
 
 }  // namespace
 }  // namespace xv
+
+namespace xv {
+namespace {
+
+// The strikes between fighters and the field's objects (241..243) and structures (246).
+TEST_F(BattleCommands, StrikesOnFieldObjectsAndStructures) {
+  const auto object = [](TGU_Fight& f, int i, std::uint16_t kind, std::int32_t id) -> FieldObject& {
+    FieldObject& o = f.FieldObjects[static_cast<std::size_t>(i)];
+    o = FieldObject{};
+    o.InUse = 1, o.Kind = kind, o.Id = id, o.Number = 1, o.Tag = 2, o.AreaMarked = 1;
+    f.FieldObjectCount = std::max(f.FieldObjectCount, i + 1);
+    return o;
+  };
+  const std::string own = D(kCmdOwnId);
+
+  // 241: a destroyed object still reports itself with the serial; mode 5 strikes the one
+  // fighter on its cell; the silent kinds send nothing.
+  object(S(), 0, 46001, 9001).State = 2;
+  SendBattleCommand(241, 5, 0);
+  EXPECT_EQ(capture.Sent(), std::vector<std::string>{B(241) + D(9001) + kSerial});
+  TearDown();
+  SetUp();
+  FieldObject& striker = object(S(), 0, 46001, 9001);
+  striker.Tag = 1, striker.Flags = {3, 3, 4};
+  SendBattleCommand(241, 5, 0);
+  EXPECT_EQ(capture.Sent(), std::vector<std::string>{B(241) + D(9001) + kSerial + D(kCmdNpcId)});
+  TearDown();
+  SetUp();
+  S().BattleKind = 26;
+  object(S(), 0, 46001, 9001);
+  SendBattleCommand(241, 5, 0);
+  SendBattleCommand(243, 3, 0);
+  EXPECT_EQ(capture.Sent(), std::vector<std::string>{B(243)});
+  TearDown();
+
+  // 242: the objects in the area, those struck first in front (the later before the earlier).
+  SetUp();
+  S().Side1[0].Performing = 3;
+  object(S(), 0, 45000, 7000);
+  object(S(), 1, 44005, 7001);
+  object(S(), 2, 44005, 7002);
+  object(S(), 3, 46002, 7003);  // a striker is never struck
+  object(S(), 4, 45000, 7004).AreaMarked = 0;
+  SendBattleCommand(242, 0, 0);
+  EXPECT_EQ(capture.Sent(), std::vector<std::string>{B(242) + own + kSerial + D(7002) + D(7001) + D(7000)});
+  TearDown();
+
+  // 243: the object's flags.
+  SetUp();
+  object(S(), 0, 45000, 7000).Flags = {2, 5, 6};
+  SendBattleCommand(243, 3, 0);
+  EXPECT_EQ(capture.Sent(), std::vector<std::string>{B(243) + D(7000) + B(2) + B(5) + B(6)});
+  TearDown();
+
+  // 246: of eight enemy structures in the area the first six; none in reach sends nothing.
+  SetUp();
+  S().BattleKind = 8;
+  S().Side1[0].Performing = 3;
+  SendBattleCommand(246, 0, 0);
+  EXPECT_TRUE(capture.Sent().empty());
+  S().StructureCount = 8;
+  std::string ids;
+  for (int i = 0; i < 8; ++i) {
+    BattleStructure& s = S().Structures[static_cast<std::size_t>(i)];
+    s.InUse = 1, s.Camp = 2, s.AreaMarked = 1, s.Id = 50024 + i * 100000 + 200000000;
+    if (i < 6) ids += D(static_cast<std::uint32_t>(s.Id));
+  }
+  SendBattleCommand(246, 0, 0);
+  EXPECT_EQ(capture.Sent(), std::vector<std::string>{B(246) + own + kSerial + ids});
+}
+
+}  // namespace
+}  // namespace xv

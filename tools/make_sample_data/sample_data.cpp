@@ -48,6 +48,7 @@ std::vector<std::string> EmptyArchives() {
   numbered("pic/MapMrg", 6, 15, false);
   numbered("pic/Vex_Com", 2, 8, false);
   numbered("pic/Vex_Com", 10, 12, false);
+  numbered("pic/KComMrg", 2, 3, false);
   numbered("role/boy", 2, 15, true);
   numbered("role/girl", 2, 14, true);
   numbered("role/NPC", 2, 6, true);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace xv::sample {
 
@@ -21,6 +23,13 @@ inline constexpr int kSampleInteriorWidth = 1920, kSampleInteriorHeight = 1280;
 inline constexpr std::uint16_t kSampleHouseX = 960, kSampleHouseY = 32;
 // Parts of the sample part files: home parts 0..77, hall parts 0..162.
 inline constexpr int kSampleHomeParts = 78, kSampleHallParts = 163;
+
+// The organisation halls 9601..9605 and the siege battles play on scene "1234" (in "dat\WSG7.dat"):
+// its pixel size puts the hall's walk-open cells (columns 20..93, rows 45..84) inside the world.
+inline constexpr std::string_view kSampleHallScene = "1234";
+inline constexpr int kSampleHallWidth = 6000, kSampleHallHeight = 1900;
+// The hall's component pictures in "pic\KComMrg.Mrg": "t" and five digits.
+std::string HallPictureName(int component);
 
 void WriteSampleHousing(const std::filesystem::path& root);
 

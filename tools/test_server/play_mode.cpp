@@ -14,6 +14,7 @@
 #include "test_server/play_scenes.h"
 #include "test_server/scene_furnishing.h"
 #include "test_server/scene_housing.h"
+#include "test_server/scene_hall.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_npc_services.h"
@@ -554,6 +555,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (auto steps = housing_scene::Answer(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " parcel purchase answered");
       PlayFromNow(connection, *steps);
+      return {};
+    }
+  }
+  if (SceneChosen(hall_scene::kName)) {
+    if (auto answer = hall_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
       return {};
     }
   }

@@ -21,6 +21,7 @@
 #include "test_server/play_mode.h"
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
+#include "test_server/scene_hall.h"
 #include "test_server/scene_battleground.h"
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
@@ -460,6 +461,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           furnishing_scene::Scene(),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
+          hall_scene::Scene(),
   };
 }
 

@@ -54,6 +54,8 @@ struct CommandWorldPorts {
   std::function<std::vector<Bytes>()> tipRows;      // none
   std::function<std::vector<Bytes>()> lightRows;    // none
   std::function<std::vector<Bytes>()> effectTimerRows;  // none
+  // Tab 5: the hall editor's request to start building (0x93 4).
+  std::function<void()> requestZoneBuilding;
 };
 CommandWorldPorts& CommandWorldPortSet();
 

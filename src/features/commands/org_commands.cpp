@@ -205,7 +205,10 @@ void RegisterHall() {
       return;
     ArmCommandCursor(kPlacementCursor);
     if (Tqe_Cursor* cursor = GameCursor()) cursor->SetTargetMode(true);
-    LogUnbuiltOnce("RequestZoneBuilding");
+    if (const auto& build = CommandWorldPortSet().requestZoneBuilding)
+      build();
+    else
+      LogUnbuiltOnce("RequestZoneBuilding");
     form.OrgRequestTime = FrameNow();
   });
   RegisterCommandAction(5025, [](Tqe_CommandForm&) {

@@ -511,7 +511,16 @@ void HandleCabinetContents(Tqe_StageCtrl&, std::string_view body) {
 void HandleCabinetStored(Tqe_StageCtrl&, std::string_view) {
   const TLF_BankHandle* bank = OpenBank();
   const std::uint16_t id = bank != nullptr ? bank->FeeItemId : 0;
-  BankNote(Bytes(kDeposited) + ItemName(id));
+  // The notice holds at most 78 bytes, cut before a character that would not fit.
+  constexpr std::size_t kDepositNoteBytes = 78;
+  const Bytes note = Bytes(kDeposited) + ItemName(id);
+  std::size_t end = 0;
+  while (end < note.size()) {
+    const std::size_t width = static_cast<std::uint8_t>(note[end]) >= 0x81 ? 2 : 1;
+    if (end + width > kDepositNoteBytes || end + width > note.size()) break;
+    end += width;
+  }
+  BankNote(note.substr(0, end));
   if (bank != nullptr && id != 0)
     if (Tqe_Role* role = Role()) role->RemoveItem({id, bank->FeeItemValue, bank->FeeItemSub}, ItemState::Ready);
 }

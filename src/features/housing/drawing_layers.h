@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "features/housing/housing_grid.h"
+#include "features/housing/part_files.h"
+
 namespace xv {
 
 struct DrawingItem {
@@ -16,6 +19,23 @@ struct DrawingItem {
   std::int32_t DepthKey = 0;
   std::int16_t Owner = 0;
 };
+
+// The entry of a piece at a cell whose diamond centre is `centre`: a picture at least 97 pixels
+// wide is centred on it, anchor 1 moves it half a cell right; its depth is the centre less the
+// picture's base height.
+inline DrawingItem PieceItem(std::uint16_t picture, int col, int row, int owner, MapPoint centre, std::int32_t width,
+                             const TPartPicInfo& info) {
+  constexpr std::int32_t kWideFrom = 97, kHalfCell = 48;
+  DrawingItem item;
+  item.Picture = picture;
+  item.Col = col;
+  item.Row = row;
+  item.Owner = static_cast<std::int16_t>(owner);
+  if (info.Anchor == 0 || info.Anchor == 1)
+    item.XKey = centre.x - (width >= kWideFrom ? width / 2 : 0) + (info.Anchor == 1 ? kHalfCell : 0);
+  item.DepthKey = centre.y - info.Height;
+  return item;
+}
 
 class DrawingLayer {
  public:

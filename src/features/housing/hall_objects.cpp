@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "client/stage_services.h"
 #include "core/errors.h"
+#include "core/gbk_text.h"
+#include "features/housing/hall_draw.h"
+#include "features/housing/hall_editor.h"
 
 namespace xv {
 namespace {
@@ -109,9 +113,32 @@ BannerRow HallBanners(int floor) {
 
 constexpr int kBannerPart = 42;
 
+TVex_KBuildingNPC::Record NewRecord(std::uint16_t type, int part, std::uint16_t x, std::uint16_t y, std::uint8_t layer,
+                                    std::int32_t width, std::int32_t depth) {
+  TVex_KBuildingNPC::Record r;
+  r.TypeCode = type;
+  r.Part = static_cast<std::uint16_t>(part);
+  r.X = x;
+  r.Y = y;
+  r.Layer = layer;
+  r.Width = width;
+  r.Depth = depth;
+  return r;
+}
+
+constexpr std::uint16_t kModuleParts[] = {3, 33, 34, 35, 72, 73, 74, 80, 93, 94, 95, 96, 97, 160, 161, 162};
+
 }  // namespace
 
-TVex_KBuildingNPC::TVex_KBuildingNPC() : floors_(kFloors) {}
+TVex_KBuildingNPC::TVex_KBuildingNPC(TVex_KDraw* drawer) : drawer_(drawer), floors_(kFloors) {
+  for (std::uint16_t part : kModuleParts) modules_[part] = std::make_unique<TVex_NPCModule>(part);
+}
+
+TVex_KBuildingNPC::~TVex_KBuildingNPC() = default;
+
+TVex_NPCModule* TVex_KBuildingNPC::Module(int part) const {
+  return part >= 0 && part <= kLastPart ? modules_[static_cast<std::size_t>(part)].get() : nullptr;
+}
 
 int TVex_KBuildingNPC::FloorOfMap(std::int32_t mapId) {
   if (mapId / 100 == 96) return (mapId % 100) * 2;
@@ -121,7 +148,7 @@ int TVex_KBuildingNPC::FloorOfMap(std::int32_t mapId) {
 
 int TVex_KBuildingNPC::SiegeFloorOfMap(std::int32_t mapId) { return (mapId % 100) * 2; }
 
-std::uint16_t TVex_KBuildingNPC::TypeCodeOfPart(int part) {
+std::uint16_t TVex_KBuildingNPC::ClassCodeOfPart(int part) {
   return HallPartLookup(std::begin(kHallTypeCodes), std::end(kHallTypeCodes), part);
 }
 
@@ -136,19 +163,12 @@ void TVex_KBuildingNPC::SelectFloor(int floor) {
 
 int TVex_KBuildingNPC::AddFloorObject(int part, std::uint16_t x, std::uint16_t y, std::uint8_t layer, std::int32_t width,
                                       std::int32_t depth) {
-  const std::uint16_t type = TypeCodeOfPart(part);
+  const std::uint16_t type = ClassCodeOfPart(part);
   auto& table = floors_[static_cast<std::size_t>(floor_)];
   int index = 0;
   while (index < kRecords && table[static_cast<std::size_t>(index)].Part != 0) ++index;
   if (index == kRecords) return -1;
-  Record r;
-  r.TypeCode = type;
-  r.Part = static_cast<std::uint16_t>(part);
-  r.X = x;
-  r.Y = y;
-  r.Layer = layer;
-  r.Width = width;
-  r.Depth = depth;
+  Record r = NewRecord(type, part, x, y, layer, width, depth);
   r.Height = HeightOfPart(part);
   // The guardians stand on fixed footprints; guardian 94's floor record keeps its own.
   Record current = r;
@@ -173,15 +193,23 @@ int TVex_KBuildingNPC::AddFloorObject(int part, std::uint16_t x, std::uint16_t y
 }
 
 void TVex_KBuildingNPC::ClearFloor() {
+  if (drawer_ != nullptr) drawer_->ClearDrawing();
   counts_.fill(0);
   for (Record& r : floors_[static_cast<std::size_t>(floor_)]) r.Part = 0;
   for (Record& r : floors_[0]) r.Part = 0;
 }
 
 void TVex_KBuildingNPC::PlaceFixedParts(std::int32_t mapId, bool inSiege) {
-  // The part files give the other parts' footprints; until they are read a part covers no cell.
   const auto place = [&](int part, int col, int row) {
-    AddFloorObject(part, static_cast<std::uint16_t>(col), static_cast<std::uint16_t>(row), 0, 0, 0);
+    const Table& table = floors_[static_cast<std::size_t>(floor_)];
+    for (const Record& r : table)
+      if (r.Part == part && r.X == col && r.Y == row) return;
+    if (drawer_ != nullptr) {
+      drawer_->SelectPart(part);
+      drawer_->PlaceIntoFloor(col, row);
+    } else {
+      AddFloorObject(part, static_cast<std::uint16_t>(col), static_cast<std::uint16_t>(row), 0, 0, 0);
+    }
   };
   if (mapId / 100 == 96 && !inSiege) {
     const BannerRow banners = HallBanners(floor_);
@@ -195,6 +223,98 @@ void TVex_KBuildingNPC::SetObjectState(int index, std::uint8_t state) {
   if (index < 0 || index >= kRecords) throw RangeError("hall object " + std::to_string(index) + " outside 0..1499");
   floors_[0][static_cast<std::size_t>(index)].State = state;
   floors_[static_cast<std::size_t>(floor_)][static_cast<std::size_t>(index)].State = state;
+}
+
+int TVex_KBuildingNPC::AddEditObject(int part, std::uint16_t x, std::uint16_t y, std::uint8_t layer,
+                                     std::int32_t width, std::int32_t depth) {
+  const std::uint16_t type = ClassCodeOfPart(part);
+  for (int i = 0; i < kEditRecords; ++i) {
+    Record& r = edit_[static_cast<std::size_t>(i)];
+    if (r.Part != 0) continue;
+    r = NewRecord(type, part, x, y, layer, width, depth);
+    ++editCount_;
+    return i;
+  }
+  AddStageNote("布置物不能超过1400个物品"_gbk);
+  return -1;
+}
+
+void TVex_KBuildingNPC::RemoveEditObject(int index) {
+  Record& r = edit_.at(static_cast<std::size_t>(index));
+  if (r.Part == 0) return;
+  ReturnHallMaterial(HallPaletteBaseOf(r.Part));
+  r.Part = 0;
+}
+
+int TVex_KBuildingNPC::PartAt(int index) const { return At(0, index).Part; }
+
+void TVex_KBuildingNPC::RestoreLayer(int floor) {
+  if (floor < 0 || floor >= kFloors) throw RangeError("hall floor " + std::to_string(floor) + " outside 0..27");
+  floors_[0] = floors_[static_cast<std::size_t>(floor)];
+}
+
+int TVex_KBuildingNPC::DrawRecords(const Table& table) {
+  int count = 0;
+  for (int i = 0; i < kRecords; ++i) {
+    const Record& r = table[static_cast<std::size_t>(i)];
+    if (r.Part == 0) continue;
+    if (drawer_ != nullptr) {
+      drawer_->SelectPart(r.Part);
+      drawer_->AddObjectCells(r.X, r.Y, i);
+    }
+    ++count;
+  }
+  return count;
+}
+
+void TVex_KBuildingNPC::LoadFloor(std::int32_t mapId, bool inSiege) {
+  if (drawer_ != nullptr) drawer_->ClearDrawing();
+  counts_.fill(0);
+  const auto f = static_cast<std::size_t>(floor_);
+  // The current table follows the floor drawn.
+  if (floor_ != 0) floors_[0] = floors_[f];
+  counts_[f] = DrawRecords(floors_[f]);
+  if (floor_ != 0) counts_[0] = counts_[f];
+  const std::int32_t n = counts_[f];
+  if (n == 0 || !IsHallGuardian(floors_[f][static_cast<std::size_t>(n - 1)].Part)) PlaceFixedParts(mapId, inSiege);
+  if (drawer_ != nullptr) drawer_->RebuildBlockMap();
+}
+
+void TVex_KBuildingNPC::RebuildFromEdit() {
+  if (drawer_ != nullptr) drawer_->ClearDrawing();
+  editCount_ = DrawRecords(edit_);
+  if (drawer_ != nullptr) drawer_->RebuildEditBlockMap();
+}
+
+void TVex_KBuildingNPC::LoadFloorIntoEditor() {
+  editCount_ = 0;
+  edit_.fill(Record{});
+  for (const Record& r : floors_[static_cast<std::size_t>(floor_)]) {
+    if (r.Part == 0) continue;
+    if (r.Part > 255 || r.X > 255 || r.Y > 255)
+      throw RangeError("hall object " + std::to_string(r.Part) + " at (" + std::to_string(r.X) + ", " +
+                       std::to_string(r.Y) + ") does not fit the editor");
+    PlaceEditPart(r.Part, r.X, r.Y);
+  }
+  RebuildFromEdit();
+}
+
+int TVex_KBuildingNPC::PlaceEditPart(int part, int x, int y) {
+  if (drawer_ == nullptr)
+    return AddEditObject(part, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), 0, 0, 0);
+  if (drawer_->SelectedPart != part) drawer_->SelectPart(part);
+  return drawer_->PlaceIntoEditor(x, y);
+}
+
+void TVex_KBuildingNPC::SaveEditCopy() {
+  saved_ = edit_;
+  savedCount_ = editCount_;
+}
+
+void TVex_KBuildingNPC::SwapWithSaved() {
+  std::swap(edit_, saved_);
+  std::swap(editCount_, savedCount_);
+  RebuildFromEdit();
 }
 
 std::int32_t TVex_KBuildingNPC::Count(int floor) const {

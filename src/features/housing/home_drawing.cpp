@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kGridCells = 300;
 constexpr int kLayerGround = 0, kLayerStanding = 1, kLayerPreview = 2;
-constexpr int kWideFrom = 97;
 constexpr int kOverlayReach = 200;
 
 struct CorrectionRange {
@@ -51,20 +50,6 @@ struct DoorPicture {
 };
 constexpr DoorPicture kDoors[] = {
     {1, 2, "210902", 685, 210}, {7, 8, "210906", 64, 198}, {12, 13, "210904", 847, 61}, {17, 18, "210903", 180, 47}};
-
-// The marker rows of "Mark12": blocked cells, delete, move.
-constexpr PixelRect kBlockedMarker{0, 33, 96, 66}, kDeleteMarker{0, 66, 96, 99}, kMoveMarker{0, 99, 96, 132};
-
-Tqe_PlainPic* SceneSurface() {
-  const auto& screen = SceneMapHookSet().screen;
-  return screen ? screen() : nullptr;
-}
-
-void DrawMarker(const PixelRect& rows, std::int32_t x, std::int32_t y) {
-  Tqe_PlainPic* surface = SceneSurface();
-  if (surface == nullptr || !CachePicDBExists()) return;
-  CachePicDB().DrawToPlainPicClipped(CachePicDB().PictureByName("Mark12"), *surface, rows, x, y, true);
-}
 
 bool BlocksAsStanding(int part) { return part < 69 || (part >= 75 && part <= 77); }
 
@@ -104,16 +89,8 @@ void TROV_KDraw::AddPiece(int picture, int col, int row, int owner, int layer) {
   TKROV_CachePic& cache = Cache();
   const Tqe_Mem8bit& pic = cache.Picture(cache.SlotOf(static_cast<std::uint16_t>(picture)));
   const TPartPicInfo& info = Parts.PictureInfo(static_cast<std::uint16_t>(picture));
-  const MapPoint centre = CellToPoint({col, row});
-  DrawingItem item;
-  item.Picture = static_cast<std::uint16_t>(picture);
-  item.Col = col;
-  item.Row = row;
-  item.Owner = static_cast<std::int16_t>(owner);
-  if (info.Anchor == 0 || info.Anchor == 1)
-    item.XKey = centre.x - (pic.Width() >= kWideFrom ? pic.Width() / 2 : 0) + (info.Anchor == 1 ? 48 : 0);
-  item.DepthKey = centre.y - info.Height;
-  Layers[static_cast<std::size_t>(layer)].Insert(item);
+  Layers[static_cast<std::size_t>(layer)].Insert(
+      PieceItem(static_cast<std::uint16_t>(picture), col, row, owner, CellToPoint({col, row}), pic.Width(), info));
 }
 
 void TROV_KDraw::AddPieces(int col, int row, int owner) {
@@ -133,7 +110,7 @@ void TROV_KDraw::ClearLayers() {
 int TROV_KDraw::DrawPiece(std::int32_t originX, std::int32_t originY, int col, int row, int picture, int layer,
                           int effect, int tint, int owner) {
   if (picture < 0 || picture > 0xFFFF) throw RangeError("home piece picture " + std::to_string(picture));
-  PieceCanvas canvas{SceneSurface(), &Parts, &Phases, &PhaseCursor, FrameCounter, WorldWidth, WorldHeight, MouseX, MouseY};
+  PieceCanvas canvas{HousingSurface(), &Parts, &Phases, &PhaseCursor, FrameCounter, WorldWidth, WorldHeight, MouseX, MouseY};
   return Cache().DrawPiece(canvas, originX, originY, col, row, static_cast<std::uint16_t>(picture), layer, effect, tint,
                            owner);
 }
@@ -149,10 +126,7 @@ void TROV_KDraw::DrawLayers(std::int32_t originX, std::int32_t originY) {
 }
 
 std::vector<int> TROV_KDraw::DrawViewFrame(std::int32_t originX, std::int32_t originY) {
-  PhaseCursor = 0;
-  FrameCounter = (FrameCounter + 1) % 100;
-  OriginX = originX;
-  OriginY = originY;
+  BeginFrame(originX, originY);
   OriginCell = OriginToCell(originX, originY);
   const DrawingLayer& ground = Layers[kLayerGround];
   for (int i = 0; i < ground.Count(); ++i) {
@@ -166,7 +140,7 @@ std::vector<int> TROV_KDraw::DrawViewFrame(std::int32_t originX, std::int32_t or
   if (MapId % 2 == 1 && DoorState == 2 && CachePicDBExists()) {
     for (const DoorPicture& door : kDoors) {
       if (HouseKind < door.lowKind || HouseKind > door.highKind) continue;
-      if (Tqe_PlainPic* surface = SceneSurface())
+      if (Tqe_PlainPic* surface = HousingSurface())
         CachePicDB().DrawToPlainPic(CachePicDB().PictureByName(door.name), *surface, door.x - originX, door.y - originY, true);
       break;
     }
@@ -183,10 +157,7 @@ void TROV_KDraw::DrawStandingItem(std::int32_t originX, std::int32_t originY, in
 }
 
 void TROV_KDraw::DrawEditFrame(std::int32_t originX, std::int32_t originY) {
-  PhaseCursor = 0;
-  FrameCounter = (FrameCounter + 1) % 100;
-  OriginX = originX;
-  OriginY = originY;
+  BeginFrame(originX, originY);
   EdgeScroll();
   OriginCell = OriginToCell(originX, originY);
   DrawLayers(originX, originY);
@@ -201,7 +172,7 @@ void TROV_KDraw::DrawPreview(std::int32_t originX, std::int32_t originY) {
   const MapPoint centre = CellToPoint(cell);
   const FurnishTool tool = Editor().Tool;
   if (tool == FurnishTool::Delete || tool == FurnishTool::PickUp) {
-    DrawMarker(tool == FurnishTool::Delete ? kDeleteMarker : kMoveMarker, centre.x - originX - 48, centre.y - originY - 16);
+    DrawCellMarker(tool == FurnishTool::Delete ? CellMarker::Delete : CellMarker::Move, centre.x - originX - 48, centre.y - originY - 16);
     return;
   }
   if (SelectedPart == 0) return;
@@ -219,7 +190,7 @@ void TROV_KDraw::DrawBlockedOverlay(std::int32_t originX, std::int32_t originY) 
       if (!IsCellBlocked({c, r})) continue;
       std::int32_t x = 0, y = 0;
       TGUGridGeometry::CellToPoint(x, y, c, r, 0, 0, WorldWidth, WorldHeight);
-      DrawMarker(kBlockedMarker, x - originX - 48, y - originY - 16);
+      DrawCellMarker(CellMarker::Blocked, x - originX - 48, y - originY - 16);
     }
 }
 

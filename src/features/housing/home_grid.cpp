@@ -16,9 +16,6 @@ namespace xv {
 namespace {
 
 constexpr std::int32_t kHalfCell = 48, kCellStepY = 16;
-constexpr std::int32_t kViewWidth = 800, kEditViewHeight = 512;
-constexpr std::int32_t kEdgeLow = 5, kEdgeRight = 794, kEdgeBottom = 506;
-constexpr int kLastStoredCol = 303, kLastStoredRow = 300;
 
 int AreaOf(std::uint16_t map) { return map / 1000; }
 
@@ -105,19 +102,9 @@ bool StyleMatches(int wanted, std::uint8_t style) {
   return wanted > 0 ? style == wanted : style != -wanted;
 }
 
-std::int32_t ClampOrigin(std::int32_t v, std::int32_t world, std::int32_t view) {
-  if (v < 0) v = 0;
-  if (v >= world - view) v = world - view;
-  return v;
-}
-
 }  // namespace
 
 TROV_KDraw::TROV_KDraw(const platform::GameFiles* files) {
-  FillMask(true);
-  std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> phase(0, 99);
-  for (std::uint8_t& p : Phases) p = static_cast<std::uint8_t>(phase(random));
   if (files != nullptr) LoadPartFiles(*files);
   buildings_ = std::make_unique<TROV_KBuildingNPC>(*this);
   editor_ = std::make_unique<HomeFurnishEditor>(*this);
@@ -147,46 +134,6 @@ int TROV_KDraw::PlacePart(int part, int col, int row) {
   else AddPieces(col, row, index);
   return index;
 }
-
-MapPoint TROV_KDraw::CellToPoint(Cell cell) const {
-  MapPoint p;
-  TGUGridGeometry::CellToPoint(p.x, p.y, cell.col, cell.row, 0, 0, WorldWidth, WorldHeight);
-  return p;
-}
-
-// The geometry's first cell index is the home's column (x falls as it grows).
-Cell TROV_KDraw::ScreenToCell(std::int32_t x, std::int32_t y) const {
-  Cell c;
-  TGUGridGeometry::ScreenToCell(c.col, c.row, x, y, -OriginX, -OriginY, WorldWidth, WorldHeight);
-  return c;
-}
-
-Cell TROV_KDraw::OriginToCell(std::int32_t originX, std::int32_t originY) const {
-  Cell c;
-  TGUGridGeometry::ScreenToCell(c.col, c.row, 0, 0, -originX, -originY, WorldWidth, WorldHeight);
-  return c;
-}
-
-Cell TROV_KDraw::PointToCell(std::int32_t x, std::int32_t y) const { return ScreenToCell(x - OriginX, y - OriginY); }
-
-MapPoint TROV_KDraw::SnapToCell(std::int32_t x, std::int32_t y) const { return CellToPoint(PointToCell(x, y)); }
-
-bool TROV_KDraw::IsBlockedAt(std::int32_t x, std::int32_t y) const { return IsCellBlocked(PointToCell(x, y)); }
-
-bool TROV_KDraw::IsCellBlocked(Cell cell) const {
-  if (cell.col < 0 || cell.col >= kGridCells || cell.row < 0 || cell.row >= kGridCells) return true;
-  return (mask_[static_cast<std::size_t>((cell.col / 8) * kMaskRows + cell.row)] & (0x80 >> (cell.col % 8))) != 0;
-}
-
-void TROV_KDraw::SetCellBlocked(Cell cell, bool blocked) {
-  if (cell.col < 0 || cell.col > kLastStoredCol || cell.row < 0 || cell.row > kLastStoredRow)
-    throw RangeError("home walk mask: cell (" + std::to_string(cell.col) + ", " + std::to_string(cell.row) + ") outside");
-  std::uint8_t& byte = mask_[static_cast<std::size_t>((cell.col / 8) * kMaskRows + cell.row)];
-  const auto bit = static_cast<std::uint8_t>(0x80 >> (cell.col % 8));
-  byte = static_cast<std::uint8_t>(blocked ? (byte | bit) : (byte & ~bit));
-}
-
-void TROV_KDraw::FillMask(bool blocked) { mask_.fill(blocked ? 0xFF : 0x00); }
 
 void TROV_KDraw::SetupHouseInterior(std::uint16_t map) {
   const Tmir_homeHandle* home = HomeHandle();
@@ -243,48 +190,22 @@ void TROV_KDraw::ApplyFixedCells(bool edit) {
 void TROV_KDraw::BlockFootprints(const TROV_KBuildingNPC::Layout& layout) {
   for (const TROV_KBuildingNPC::Record& r : layout) {
     if (r.Part == 0 || r.Blocks != 1) continue;
-    const int firstCol = std::max(0, r.Col - r.Width + 1), lastCol = std::min<int>(kGridCells - 1, r.Col);
-    const int firstRow = std::max(0, r.Row - r.Depth + 1), lastRow = std::min<int>(kGridCells - 1, r.Row);
-    for (int c = firstCol; c <= lastCol; ++c)
-      for (int w = firstRow; w <= lastRow; ++w) SetCellBlocked({c, w}, true);
+    SetCellsBlocked(r.Col - r.Width + 1, r.Row - r.Depth + 1, r.Col, r.Row, true);
   }
 }
 
 void TROV_KDraw::RebuildBlockMap() {
   FillMask(true);
-  for (int c = std::max(0, Rect.Left); c <= std::min(kGridCells - 1, Rect.Right); ++c)
-    for (int r = std::max(0, Rect.Top); r <= std::min(kGridCells - 1, Rect.Bottom); ++r) SetCellBlocked({c, r}, false);
+  SetCellsBlocked(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, false);
   ApplyFixedCells(false);
   BlockFootprints(buildings_->Floor(buildings_->CurrentSlot()));
 }
 
 void TROV_KDraw::RebuildEditBlockMap() {
   FillMask(true);
-  for (int c = std::max(0, Rect.Left); c <= std::min(kGridCells - 1, Rect.Right); ++c)
-    for (int r = std::max(0, Rect.Top); r <= std::min(kGridCells - 1, Rect.Bottom); ++r) SetCellBlocked({c, r}, false);
+  SetCellsBlocked(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, false);
   ApplyFixedCells(true);
   BlockFootprints(buildings_->EditLayout());
-}
-
-void TROV_KDraw::EdgeScroll() {
-  if (MouseX <= kEdgeLow) OriginX -= 96;
-  if (MouseX > kEdgeRight) OriginX += 96;
-  if (MouseY <= kEdgeLow) OriginY -= 32;
-  if (MouseY > kEdgeBottom) OriginY += 32;
-  OriginX = ClampOrigin(OriginX, WorldWidth, kViewWidth);
-  OriginY = ClampOrigin(OriginY, WorldHeight, kEditViewHeight);
-}
-
-void TROV_KDraw::ScrollByKey(int direction) {
-  switch (direction) {
-    case 1: OriginY -= 32; break;
-    case 2: OriginY += 32; break;
-    case 3: OriginX -= 96; break;
-    case 4: OriginX += 96; break;
-    default: return;
-  }
-  OriginX = ClampOrigin(OriginX, WorldWidth, kViewWidth);
-  OriginY = ClampOrigin(OriginY, WorldHeight, kEditViewHeight);
 }
 
 }  // namespace xv

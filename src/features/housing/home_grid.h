@@ -14,6 +14,7 @@
 #include "features/housing/home_editor_traits.h"
 #include "features/housing/home_handle.h"
 #include "features/housing/home_layout.h"
+#include "features/housing/housing_grid.h"
 #include "features/housing/part_files.h"
 
 namespace xv {
@@ -22,12 +23,8 @@ namespace platform {
 class GameFiles;
 }
 
-class TROV_KDraw {
+class TROV_KDraw : public HousingCellGrid {
  public:
-  static constexpr int kGridCells = 300;
-  static constexpr int kMaskGroups = 38, kMaskRows = 301;
-  static constexpr int kMaskBytes = kMaskGroups * kMaskRows;
-  static constexpr int kPhases = 1024;
 
   struct FloorRect {
     std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;  // inclusive cell bounds
@@ -75,46 +72,18 @@ class TROV_KDraw {
   HomeFurnishEditor& Editor() { return *editor_; }
   const HomeFurnishEditor& Editor() const { return *editor_; }
 
-  // Coordinates (world pixels; Cell{col, row}).
-  MapPoint CellToPoint(Cell cell) const;
-  Cell ScreenToCell(std::int32_t x, std::int32_t y) const;
-  Cell OriginToCell(std::int32_t originX, std::int32_t originY) const;
-  Cell PointToCell(std::int32_t x, std::int32_t y) const;
-  MapPoint SnapToCell(std::int32_t x, std::int32_t y) const;
-  bool IsBlockedAt(std::int32_t x, std::int32_t y) const;
-  bool IsCellBlocked(Cell cell) const;
-  // Columns 0..303 and rows 0..300 can be stored; RangeError outside.
-  void SetCellBlocked(Cell cell, bool blocked);
-  // Every bit set (all blocked) or cleared (all open).
-  void FillMask(bool blocked);
-  const std::array<std::uint8_t, kMaskBytes>& Mask() const { return mask_; }
-
   // The house of a home floor map: style, second door, floor rectangle and interior scene, the
   // world size, then the floor's furniture and walk mask. Other maps change nothing.
   void SetupHouseInterior(std::uint16_t map);
   void RebuildBlockMap();
   void RebuildEditBlockMap();
 
-  void SetMousePos(std::int32_t x, std::int32_t y) {
-    MouseX = x;
-    MouseY = y;
-  }
-  void EdgeScroll();
-  // 1 up, 2 down, 3 left, 4 right.
-  void ScrollByKey(int direction);
-
-  std::int32_t PixelWidth() const { return WorldWidth; }
-  std::int32_t PixelHeight() const { return WorldHeight; }
   TROV_KBuildingNPC& Buildings() { return *buildings_; }
 
   ComponentPartFiles Parts{ComponentPartFiles::Editor::Home};
   std::uint16_t SelectedPart = 0;
   TComponentInfo Selected;
-  std::array<std::uint8_t, kPhases> Phases{};
   FloorRect Rect;
-  std::int32_t OriginX = 0, OriginY = 0;
-  std::int32_t MouseX = 0, MouseY = 0;
-  std::int32_t WorldWidth = 0, WorldHeight = 0;
   std::uint16_t SceneCols = 0, SceneRows = 0;
   std::uint8_t FreshPress = 1;
   bool BlockOverlay = false;
@@ -128,8 +97,6 @@ class TROV_KDraw {
   std::uint8_t DoorState = 0;
   std::uint16_t MapId = 0;  // the floor set up last
   std::array<DrawingLayer, 3> Layers;
-  std::int32_t FrameCounter = 0, PhaseCursor = 0;
-  Cell OriginCell;
   // The last placement test of the preview.
   bool LastTest = false;
 
@@ -137,7 +104,6 @@ class TROV_KDraw {
   void ApplyFixedCells(bool edit);
   void BlockFootprints(const TROV_KBuildingNPC::Layout& layout);
 
-  std::array<std::uint8_t, kMaskBytes> mask_{};
   std::unique_ptr<TROV_KBuildingNPC> buildings_;
   std::unique_ptr<HomeFurnishEditor> editor_;
   std::unique_ptr<TKROV_CachePic> cache_;

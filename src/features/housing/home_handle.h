@@ -14,6 +14,7 @@
 
 #include "core/byte_string.h"
 #include "core/text_tables_housing.h"
+#include "features/housing/housing_grid.h"
 #include "world/scene/scene_effects.h"
 
 namespace xv {
@@ -59,9 +60,6 @@ const RecordTable<ParcelTableEntry, 1, 384>& ParcelTable();
 // The table position of a map's parcel, 0 when there is none.
 int ParcelPosition(std::uint16_t map, std::uint8_t parcel);
 
-struct MapPoint {
-  std::int32_t x = 0, y = 0;
-};
 // Where the house of a parcel number stands (its exit and the base of its sign); index = parcel
 // number - 1.
 extern const std::array<MapPoint, 23> VillageAnchors;

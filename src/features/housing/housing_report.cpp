@@ -7,6 +7,29 @@
 
 namespace xv {
 
+std::string HallLines() {
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  const TVex_KDraw* hall = HallMap();
+  if (scene == nullptr || hall == nullptr || (scene->SceneKind != kSceneZoneMap && scene->SceneKind != kSceneZoneEditor))
+    return {};
+  int open = 0;
+  for (int c = 0; c < TVex_KDraw::kGridCells; ++c)
+    for (int r = 0; r < TVex_KDraw::kGridCells; ++r) open += hall->IsCellBlocked({c, r}) ? 0 : 1;
+  const TVex_KBuildingNPC& store = hall->Buildings;
+  std::string out = "hall map " + std::to_string(hall->MapId) + " floor " + std::to_string(store.CurrentFloor()) +
+                    " objects " + std::to_string(store.Count(store.CurrentFloor())) + " open " + std::to_string(open) +
+                    " size " + std::to_string(hall->PixelWidth()) + " " + std::to_string(hall->PixelHeight()) + "\n";
+  for (int i = 0; i < TVex_KBuildingNPC::kRecords; ++i) {
+    const TVex_KBuildingNPC::Record& r = store.At(store.CurrentFloor(), i);
+    if (r.Part != 0)
+      out += "hall object " + std::to_string(i) + " part " + std::to_string(r.Part) + " at " + std::to_string(r.X) + " " +
+             std::to_string(r.Y) + "\n";
+  }
+  if (scene->SceneKind == kSceneZoneEditor)
+    out += "hall editor records " + std::to_string(store.EditCount()) + " part " + std::to_string(hall->SelectedPart) + "\n";
+  return out;
+}
+
 std::string HousingLines() {
   std::string out;
   const Tmir_homeHandle* home = HomeHandle();
@@ -18,6 +41,7 @@ std::string HousingLines() {
   if (home != nullptr && HousingInputForm() != nullptr) out += "housing input " + std::to_string(home->InputKind) + "\n";
   if (const Tmir_PickUpForm* list = PickUpList()) out += "housing list " + std::to_string(list->Kind) + "\n";
   const Tqe_SceneCtrl* scene = SceneCtrl();
+  out += HallLines();
   const TROV_KDraw* drawer = HomeMap();
   if (scene == nullptr || drawer == nullptr || scene->SceneKind != kSceneHouse) return out;
   int open = 0;

@@ -9,5 +9,8 @@
 namespace xv {
 
 std::string HousingLines();
+// In a hall and its editor: "hall map M floor F objects N open O size W H", one "hall object I
+// part P at C R" per record of the floor, and in the editor "hall editor records N part P".
+std::string HallLines();
 
 }  // namespace xv

@@ -51,54 +51,71 @@ void PlaceFloorFurniture(std::int32_t floorIndex) {
   }
 }
 
-// The map view and the path search ask the home grid in the home view; elsewhere every cell
-// stays closed to them, as before the grids were built.
-void ConnectHomeGrid() {
+const HousingCellGrid* GridOfKind(std::uint8_t kind) {
+  if (kind == kSceneHouse) return HomeMap();
+  if (kind == kSceneZoneMap) return HallMap();
+  return nullptr;
+}
+
+bool InHall() {
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  return scene != nullptr && scene->SceneKind == kSceneZoneMap;
+}
+
+// The grid of the home or hall in view, none elsewhere.
+const HousingCellGrid* FloorGrid() {
+  if (InHome()) return HomeMap();
+  if (InHall()) return HallMap();
+  return nullptr;
+}
+
+// The map view and the path search ask the home and hall grids in their views; elsewhere every
+// cell stays closed to them, as before the grids were built.
+void ConnectFloorGrids() {
   MapViewLinks& links = MapViewLinkSet();
   links.floorCellOf = [](std::int32_t x, std::int32_t y) {
-    const TROV_KDraw* home = HomeMap();
-    if (!InHome() || home == nullptr) return std::pair<std::int32_t, std::int32_t>{x, y};
-    const Cell c = home->PointToCell(x, y);
+    const HousingCellGrid* grid = FloorGrid();
+    if (grid == nullptr) return std::pair<std::int32_t, std::int32_t>{x, y};
+    const Cell c = grid->PointToCell(x, y);
     return std::pair<std::int32_t, std::int32_t>{c.col, c.row};
   };
   links.floorCellBlocked = [](std::int32_t u, std::int32_t v) {
-    const TROV_KDraw* home = HomeMap();
-    return !InHome() || home == nullptr || home->IsCellBlocked({u, v});
+    const HousingCellGrid* grid = FloorGrid();
+    return grid == nullptr || grid->IsCellBlocked({u, v});
   };
   links.floorCellPoint = [](std::int32_t u, std::int32_t v) {
-    const TROV_KDraw* home = HomeMap();
-    if (!InHome() || home == nullptr) return std::pair<std::int32_t, std::int32_t>{u, v};
-    const MapPoint p = home->CellToPoint({u, v});
+    const HousingCellGrid* grid = FloorGrid();
+    if (grid == nullptr) return std::pair<std::int32_t, std::int32_t>{u, v};
+    const MapPoint p = grid->CellToPoint({u, v});
     return std::pair<std::int32_t, std::int32_t>{p.x, p.y};
   };
   links.floorPointBlocked = [](std::int32_t x, std::int32_t y) {
-    const TROV_KDraw* home = HomeMap();
-    return !InHome() || home == nullptr || home->IsBlockedAt(x, y);
+    const HousingCellGrid* grid = FloorGrid();
+    return grid == nullptr || grid->IsBlockedAt(x, y);
+  };
+  // The hall's frame: the scene with the hall's standing pieces among the characters.
+  links.drawFrame = [previous = links.drawFrame](Tqe_MapCtrl& view) {
+    TVex_KDraw* hall = HallMap();
+    if (!InHall() || hall == nullptr) {
+      if (previous) previous(view);
+      return;
+    }
+    view.DrawFloorScene(
+        [hall](Tqe_MapCtrl& v) {
+          std::vector<FloorPiece> pieces;
+          for (const int entry : hall->CollectVisibleObjects(v.OriginX, v.OriginY)) {
+            const DrawingItem& e = hall->Layer(1).At(entry);
+            pieces.push_back({entry, e.XKey, e.DepthKey});
+          }
+          return pieces;
+        },
+        [hall](Tqe_MapCtrl& v, std::int32_t entry) { hall->DrawComponent(v.OriginX, v.OriginY, entry); });
   };
 }
 
 }  // namespace
 
-void TVex_KDraw::PlacePart(int part, int col, int row) {
-  try {
-    if (Buildings.AddFloorObject(part, static_cast<std::uint16_t>(col), static_cast<std::uint16_t>(row), 0, 0, 0) < 0)
-      LogError("hall layout: floor " + std::to_string(Buildings.CurrentFloor()) + " is full, part " + std::to_string(part) + " not placed");
-  } catch (const RangeError& e) {
-    LogError(std::string("hall layout: ") + e.what());
-  }
-}
-
-std::vector<int> TVex_KDraw::ListObjectsAt(int row, int col) const {
-  std::vector<int> found;
-  for (int i = 0; i < TVex_KBuildingNPC::kRecords; ++i) {
-    const TVex_KBuildingNPC::Record& r = Buildings.At(0, i);
-    if (r.Part != 0 && row > r.Y - r.Depth && row <= r.Y && col > r.X - r.Width && col <= r.X) found.push_back(i);
-  }
-  return found;
-}
-
 TROV_KDraw* HomeMap() { return GlobalInstance<TROV_KDraw>::Get(); }
-TVex_KDraw* HallMap() { return GlobalInstance<TVex_KDraw>::Get(); }
 Tmir_homeHandle* HomeHandle() { return GlobalInstance<Tmir_homeHandle>::Get(); }
 
 void RegisterHousingWorldParts() {
@@ -109,6 +126,7 @@ void RegisterHousingWorldParts() {
     TVex_KDraw* hall = HallMap();
     if (!hall) return;
     // A battle's layout goes on the floor of the battle's map.
+    hall->MapId = mapId;
     hall->Buildings.SelectFloor(TVex_KBuildingNPC::SiegeFloorOfMap(mapId));
     hall->Buildings.ClearFloor();
     for (const Tqe_SceneCtrl::HallPart& p : parts) hall->PlacePart(p.Part, p.Col, p.Row);
@@ -129,6 +147,7 @@ void RegisterHousingWorldParts() {
   hooks.placeFloorFurniture = PlaceFloorFurniture;
   hooks.setupFloorScene = [](std::uint8_t kind, std::uint16_t mapId) {
     if (TROV_KDraw* home = HomeMap(); home != nullptr && kind == kSceneHouse) home->SetupHouseInterior(mapId);
+    if (TVex_KDraw* hall = HallMap(); hall != nullptr && kind == kSceneZoneMap) hall->SetupHallScene(mapId);
   };
   hooks.finishHouseInterior = [](std::uint8_t) {
     TROV_KDraw* home = HomeMap();
@@ -138,13 +157,13 @@ void RegisterHousingWorldParts() {
     home->RebuildBlockMap();
   };
   hooks.floorSceneBlocked = [](std::uint8_t kind, std::int32_t x, std::int32_t y) {
-    const TROV_KDraw* home = HomeMap();
-    return kind == kSceneHouse && home != nullptr && home->IsBlockedAt(x, y);
+    const HousingCellGrid* grid = GridOfKind(kind);
+    return grid != nullptr && grid->IsBlockedAt(x, y);
   };
   hooks.floorSceneSize = [](std::uint8_t kind) {
-    const TROV_KDraw* home = HomeMap();
-    if (kind != kSceneHouse || home == nullptr) return std::pair<std::int32_t, std::int32_t>{0, 0};
-    return std::pair<std::int32_t, std::int32_t>{home->PixelWidth(), home->PixelHeight()};
+    const HousingCellGrid* grid = GridOfKind(kind);
+    if (grid == nullptr) return std::pair<std::int32_t, std::int32_t>{0, 0};
+    return std::pair<std::int32_t, std::int32_t>{grid->PixelWidth(), grid->PixelHeight()};
   };
   hooks.setHomeLot = [](bool inLot) {
     if (Tmir_homeHandle* home = HomeHandle()) home->InLot = inLot ? 1 : 0;
@@ -161,13 +180,15 @@ void RegisterHousingWorldParts() {
   hooks.editorStep = [previous = hooks.editorStep](std::uint8_t kind) {
     if (previous) previous(kind);
     if (kind == kSceneHomeEditor) FurnishTick();
+    if (TVex_KDraw* hall = HallMap(); hall != nullptr && kind == kSceneZoneEditor) hall->EditorTick();
   };
   // The editing view draws the whole scene itself, from its own view origin.
   hooks.editorDraw = [previous = hooks.editorDraw](std::uint8_t kind) {
     if (previous) previous(kind);
     if (TROV_KDraw* home = HomeMap(); home != nullptr && kind == kSceneHomeEditor) home->DrawEditFrame(home->OriginX, home->OriginY);
+    if (TVex_KDraw* hall = HallMap(); hall != nullptr && kind == kSceneZoneEditor) hall->Draw(hall->OriginX, hall->OriginY);
   };
-  ConnectHomeGrid();
+  ConnectFloorGrids();
 }
 
 }  // namespace xv

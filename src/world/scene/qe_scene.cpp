@@ -388,7 +388,9 @@ void Tqe_SceneCtrl::CheckZoneOwner() {
   // Maps 9711..9713 name slots beyond the holder table: no holder is known, so no check.
   if (slot < 1 || slot > 8) return;
   const SceneHooks& hooks = SceneHookSet();
-  const std::uint16_t holder = hooks.zoneHolder ? hooks.zoneHolder(slot) : 0;
+  // Until the holder table is connected no holder is known, and nobody is sent away for it.
+  if (!hooks.zoneHolder) return;
+  const std::uint16_t holder = hooks.zoneHolder(slot);
   const std::uint16_t own = hooks.ownOrganisation ? hooks.ownOrganisation() : 0;
   if (holder == 0 || holder != own) {
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->CloseSession();

@@ -46,6 +46,12 @@ struct TDrawItem {
 // What the map view needs from the world above it: the own character's walking direction for
 // the camera, and the frame's drawing and overlay passes by scene kind. Unset hooks do nothing
 // (a standing character).
+// A piece of a floor renderer (hall) drawn among the drawables: its tag and sort keys.
+struct FloorPiece {
+  std::int32_t Tag = 0;
+  std::int32_t X = 0, Y = 0;
+};
+
 struct MapViewLinks {
   std::function<int()> ownWalkDirection;
   // The drawing of the scene kinds whose renderers lie above the view (hall, home): collects
@@ -201,6 +207,14 @@ class Tqe_MapCtrl {
   void DrawTileMapScene(bool withDrawables);
   // Scene kind 1: the picture scene's ground and elements with the drawables among its objects.
   void DrawPictureScene();
+
+ public:
+  using FloorPieceCollector = std::function<std::vector<FloorPiece>(Tqe_MapCtrl& view)>;
+  using FloorPieceDrawer = std::function<void(Tqe_MapCtrl& view, std::int32_t tag)>;
+  // The picture scene with a floor renderer's pieces sorted among the drawables.
+  void DrawFloorScene(const FloorPieceCollector& collect, const FloorPieceDrawer& draw);
+
+ private:
   // The list's drawables of one kind once more, in list order, when `when` holds.
   void DrawAgain(bool when, DrawKind kind);
   // Cell size of the placement searches by scene kind: 16, 20, or 0 outside tile maps and

@@ -79,7 +79,11 @@ void Tqe_MapCtrl::DrawTileMapScene(bool withDrawables) {
   map->DrawLayer3();
 }
 
-void Tqe_MapCtrl::DrawPictureScene() {
+void Tqe_MapCtrl::DrawPictureScene() { DrawFloorScene({}, {}); }
+
+void Tqe_MapCtrl::DrawFloorScene(const FloorPieceCollector& collect, const FloorPieceDrawer& draw) {
+  // Marks the floor renderer's pieces in the list.
+  static const char kFloorPiece = 0;
   TLF_SceneHandle* scene = SceneMap();
   if (scene == nullptr) return;
   const MapViewLinks& links = MapViewLinkSet();
@@ -91,13 +95,17 @@ void Tqe_MapCtrl::DrawPictureScene() {
     const TPTarray& e = sceneVisible_[static_cast<std::size_t>(i)];
     AddDrawItem(nullptr, DrawKind::MapPiece, e.Index, kPictureElementKeyX, e.Depth);
   }
+  if (collect)
+    for (const FloorPiece& p : collect(*this)) AddDrawItem(&kFloorPiece, DrawKind::MapPiece, p.Tag, p.X, p.Y);
 
   const bool bodiesLast = Option(kOptionBodiesLast);
   for (std::int32_t i = 0; i < DrawCount; ++i) {
     const TDrawItem& item = DrawItems[static_cast<std::size_t>(i)];
     if (item.Obj == nullptr)
       scene->DrawElement(OriginX, OriginY, item.Tag, 0, 0);
-    else if (item.Kind != DrawKind::Body || !bodiesLast)
+    else if (item.Obj == &kFloorPiece) {
+      if (draw) draw(*this, item.Tag);
+    } else if (item.Kind != DrawKind::Body || !bodiesLast)
       DrawObject(*this, item);
   }
   DrawAgain(links.showNames && links.showNames(), DrawKind::GroundItem);

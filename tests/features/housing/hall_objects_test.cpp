@@ -16,11 +16,11 @@ TEST(HallObjects, FloorsOfTheHallMapsAndOfASiege) {
   for (const auto& [map, floor] : std::vector<std::pair<int, int>>{{9705, 11}, {9613, 26}, {9713, 27}, {1234, 0}, {9600, 0}})
     EXPECT_EQ(TVex_KBuildingNPC::FloorOfMap(map), floor) << map;
   EXPECT_EQ(TVex_KBuildingNPC::SiegeFloorOfMap(9602), 4);
-  EXPECT_EQ(TVex_KBuildingNPC::TypeCodeOfPart(93), 44003);
-  EXPECT_EQ(TVex_KBuildingNPC::TypeCodeOfPart(160), 41391);
-  EXPECT_EQ(TVex_KBuildingNPC::TypeCodeOfPart(81), 0);
+  EXPECT_EQ(TVex_KBuildingNPC::ClassCodeOfPart(93), 44003);
+  EXPECT_EQ(TVex_KBuildingNPC::ClassCodeOfPart(160), 41391);
+  EXPECT_EQ(TVex_KBuildingNPC::ClassCodeOfPart(81), 0);
   EXPECT_EQ(TVex_KBuildingNPC::HeightOfPart(77), 15);
-  EXPECT_THROW(TVex_KBuildingNPC::TypeCodeOfPart(163), RangeError);
+  EXPECT_THROW(TVex_KBuildingNPC::ClassCodeOfPart(163), RangeError);
   TVex_KBuildingNPC b;
   EXPECT_THROW(b.SelectFloor(28), RangeError);
 }

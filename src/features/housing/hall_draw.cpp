@@ -1,0 +1,418 @@
+#include "features/housing/hall_draw.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "client/stage_services.h"
+#include "core/errors.h"
+#include "core/single_instance.h"
+#include "core/xv_log.h"
+#include "features/housing/hall_editor.h"
+#include "features/housing/home_editor_traits.h"
+#include "world/scene/qe_scene.h"
+#include "world/scenemap/lf_scene_handle.h"
+
+namespace xv {
+namespace {
+
+constexpr int kStoneWall = 1, kWoodenWall = 2;
+constexpr int kFirstStonePiece = 1, kFirstWoodenPiece = 4;
+constexpr int kWoodenGate = 76, kStoneGate = 78;
+constexpr int kMaxPartRecord = 1000;
+constexpr std::int32_t kNearLeft = 400, kNearRight = 1200, kNearTop = 600, kNearBottom = 1200;
+constexpr std::int32_t kSceneMargin = 100;
+
+// The guardians' own pictures and where they stand from the anchor (the same on every path).
+struct GuardianPicture {
+  int part, component, dc, dr;
+};
+constexpr GuardianPicture kGuardianPictures[] = {{160, 1006, 0, 1}, {161, 1007, 0, 1}, {162, 1008, 0, 2}};
+
+// --- the siege halls' walk masks (our data beyond the rows the halls are known by) ---
+struct Run {
+  int first, last, row;
+};
+struct Block {
+  int left, top, right, bottom;
+};
+
+std::vector<Run> Runs9606() {
+  std::vector<Run> runs;
+  for (int k = 0; k <= 18; ++k) runs.push_back({74, 148 + k, 87 + k});
+  runs.push_back({74, 166, 106});
+  for (int row = 107; row <= 118; ++row) runs.push_back({74, 165 - (row - 107), row});
+  for (const Run r : {Run{105, 153, 119}, Run{107, 152, 120}, Run{109, 151, 121}, Run{110, 150, 122}}) runs.push_back(r);
+  return runs;
+}
+
+std::vector<Run> Runs9607() {
+  std::vector<Run> runs = {{75, 85, 89}, {75, 112, 90}, {75, 124, 91}};
+  for (int row = 92; row <= 120; ++row) runs.push_back({75, 152, row});
+  return runs;
+}
+
+std::vector<Run> Runs9608() {
+  std::vector<Run> runs;
+  for (int row = 88; row <= 121; ++row) runs.push_back({80, 150, row});
+  for (const Run r : {Run{85, 97, 91}, Run{89, 111, 123}, Run{91, 110, 124}, Run{96, 109, 125}}) runs.push_back(r);
+  return runs;
+}
+
+std::vector<Run> Runs9609() {
+  std::vector<Run> runs = {{77, 84, 89}, {77, 94, 90}};
+  for (int row = 91; row <= 116; ++row) runs.push_back({77, 151, row});
+  return runs;
+}
+
+std::vector<Run> Runs9610() {
+  std::vector<Run> runs = {{74, 83, 89}, {74, 86, 90}, {74, 95, 91}};
+  for (int row = 92; row <= 116; ++row) runs.push_back({74, 146, row});
+  return runs;
+}
+
+// The walk mask of a siege hall: the runs cleared, the fixed blocks set, and the gate cells that
+// stand open outside battles (cleared, then set). 9611..9613 share the masks of 9610, 9608 and
+// 9609.
+struct SiegeHallMask {
+  std::vector<Run> runs;
+  std::vector<Block> blocks;
+  std::vector<Block> gateOpen, gateShut;
+};
+
+const SiegeHallMask& SiegeMask(std::int32_t map) {
+  static const SiegeHallMask k9606{Runs9606(),
+                                   {{81, 100, 88, 106}, {77, 98, 78, 99}, {77, 106, 78, 107}, {92, 92, 92, 92},
+                                    {94, 92, 94, 92}, {96, 92, 96, 92}},
+                                   {{68, 99, 73, 101}, {71, 102, 73, 102}},
+                                   {{68, 101, 69, 101}}};
+  static const SiegeHallMask k9607{Runs9607(),
+                                   {{75, 119, 108, 119}, {75, 120, 132, 120}, {82, 99, 88, 107}},
+                                   {{68, 100, 74, 103}, {71, 104, 74, 104}},
+                                   {{68, 103, 70, 103}}};
+  static const SiegeHallMask k9608{Runs9608(),
+                                   {{86, 104, 94, 113}, {88, 93, 88, 93}, {119, 93, 119, 93}},
+                                   {{76, 99, 76, 102}, {75, 99, 75, 102}, {73, 99, 74, 101}, {71, 98, 72, 100},
+                                    {69, 97, 70, 99}, {68, 97, 68, 98}, {66, 96, 67, 97}, {65, 95, 65, 97},
+                                    {64, 94, 64, 96}},
+                                   {}};
+  static const SiegeHallMask k9609{Runs9609(),
+                                   {{81, 99, 88, 106}, {85, 97, 88, 98}, {86, 107, 88, 109}, {86, 110, 87, 111},
+                                    {105, 115, 109, 115}, {105, 116, 110, 116}},
+                                   {{67, 101, 76, 106}},
+                                   {}};
+  static const SiegeHallMask k9610{Runs9610(), {{82, 100, 88, 108}}, {{70, 101, 73, 104}, {69, 100, 69, 103}}, {}};
+  static const SiegeHallMask kNone;
+  switch (map) {
+    case 9606: return k9606;
+    case 9607: return k9607;
+    case 9608: case 9612: return k9608;
+    case 9609: case 9613: return k9609;
+    case 9610: case 9611: return k9610;
+    default: return kNone;
+  }
+}
+
+}  // namespace
+
+HallBattleLinks& HallBattleLinkSet() {
+  static HallBattleLinks links;
+  return links;
+}
+
+bool HallCacheTraits::EditingView() {
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  return scene != nullptr && (scene->SceneKind == kSceneZoneEditor || scene->SceneKind == kSceneBattle);
+}
+
+std::pair<std::int32_t, std::int32_t> HallCacheTraits::OwnScreenPoint(std::int32_t originX, std::int32_t originY) {
+  return HomeCacheTraits::OwnScreenPoint(originX, originY);
+}
+
+void* HallCacheTraits::HoverObject(int owner) {
+  const TVex_KDraw* hall = HallMap();
+  if (hall == nullptr || owner < 0 || owner >= TVex_KBuildingNPC::kRecords) return nullptr;
+  return hall->Buildings.Module(hall->Buildings.At(0, owner).Part);
+}
+
+TVex_KDraw::TVex_KDraw(const platform::GameFiles* files)
+    : Buildings(this), grid_(static_cast<std::size_t>(kGridCells) * kGridCells * kLayers) {
+  Picks.fill(-1);
+  if (files != nullptr) LoadPartFiles(*files);
+}
+
+TVex_KDraw::~TVex_KDraw() = default;
+
+TKVex_CachePic& TVex_KDraw::Cache() {
+  if (cache_ == nullptr) cache_ = std::make_unique<TKVex_CachePic>();
+  return *cache_;
+}
+
+bool TVex_KDraw::ReadPartRecord(int part) {
+  if (part < 0 || part > kMaxPartRecord) throw RangeError("hall part record " + std::to_string(part) + " outside 0..1000");
+  if (Parts.ReadRecord(part, Selected)) return true;
+  Selected = {};
+  return false;
+}
+
+void TVex_KDraw::SelectPart(int part) {
+  SelectedPart = static_cast<std::uint16_t>(part);
+  if (part == 0)
+    Selected = {};
+  else
+    ReadPartRecord(part);
+  PaletteBase = static_cast<std::uint16_t>(HallPaletteBaseOf(part));
+}
+
+int TVex_KDraw::LayerOfKind(int kind) {
+  if (kind >= 0 && kind <= 3) return 1;
+  if (kind == 4 || kind == 5) return 2;
+  return 0;
+}
+
+bool TVex_KDraw::AddComponent(int component, int col, int row, int object, int layer) {
+  if (layer < 0 || layer >= kLayers || component <= 0 || component > 0xFFFF) return false;
+  TKVex_CachePic& cache = Cache();
+  const int slot = cache.SlotOf(static_cast<std::uint16_t>(component));
+  if (!cache.Loaded(slot)) return false;
+  const Tqe_Mem8bit& pic = cache.Picture(slot);
+  const MapPoint centre = CellToPoint({col, row});
+  return Layers[static_cast<std::size_t>(layer)].Insert(
+      PieceItem(static_cast<std::uint16_t>(component), col, row, object, centre, pic.Width(),
+                Parts.PictureInfo(static_cast<std::uint16_t>(component))));
+}
+
+void TVex_KDraw::AddPartPictures(int col, int row, int index) {
+  const int layer = CurrentLayer();
+  if (SelectedPart == kStoneWall || SelectedPart == kWoodenWall) {
+    static std::minstd_rand pieces(1);
+    const int component = (SelectedPart == kStoneWall ? kFirstStonePiece : kFirstWoodenPiece) + static_cast<int>(pieces() % 3);
+    GridCell& cell = grid_[(static_cast<std::size_t>(layer) * kGridCells + static_cast<std::size_t>(col)) * kGridCells +
+                           static_cast<std::size_t>(row)];
+    cell.Component = static_cast<std::uint16_t>(component);
+    cell.Object = static_cast<std::uint32_t>(index);
+    AddComponent(component, col, row, index, layer);
+    return;
+  }
+  for (const GuardianPicture& g : kGuardianPictures) {
+    if (g.part != SelectedPart) continue;
+    AddComponent(g.component, col + g.dc, row + g.dr, index, 1);
+    return;
+  }
+  for (int k = 0; k < Selected.PieceCount && k < TComponentInfo::kMaxPieces; ++k) {
+    const TComponentPiece& piece = Selected.Pieces[static_cast<std::size_t>(k)];
+    const int c = col + piece.Col, r = row + piece.Row;
+    if (c < 0 || c >= kGridCells || r < 0 || r >= kGridCells) continue;
+    AddComponent(piece.Picture, c, r, index, layer);
+  }
+}
+
+int TVex_KDraw::PlaceIntoFloor(int col, int row) {
+  if (col < 0 || col >= kGridCells || row < 0 || row >= kGridCells || SelectedPart == 0) return -1;
+  const int index = Buildings.AddFloorObject(SelectedPart, static_cast<std::uint16_t>(col), static_cast<std::uint16_t>(row),
+                                             static_cast<std::uint8_t>(CurrentLayer()), Selected.Width, Selected.Depth);
+  if (index < 0) {
+    LogError("hall layout: floor " + std::to_string(Buildings.CurrentFloor()) + " is full, part " +
+             std::to_string(SelectedPart) + " not placed");
+    return -1;
+  }
+  AddPartPictures(col, row, index);
+  return index;
+}
+
+int TVex_KDraw::PlaceIntoEditor(int col, int row) {
+  if (col < 0 || col >= kGridCells || row < 0 || row >= kGridCells || SelectedPart == 0) return -1;
+  const int index = Buildings.AddEditObject(SelectedPart, static_cast<std::uint16_t>(col), static_cast<std::uint16_t>(row),
+                                            static_cast<std::uint8_t>(CurrentLayer()), Selected.Width, Selected.Depth);
+  if (index >= 0) AddPartPictures(col, row, index);
+  return index;
+}
+
+void TVex_KDraw::AddObjectCells(int col, int row, int index) {
+  if (col < 0 || col >= kGridCells || row < 0 || row >= kGridCells) return;
+  AddPartPictures(col, row, index);
+}
+
+void TVex_KDraw::PlacePart(int part, int col, int row) {
+  if (part < 1 || part > TVex_KBuildingNPC::kLastPart) {
+    LogError("hall layout: part " + std::to_string(part) + " outside 1..162 skipped");
+    return;
+  }
+  try {
+    if (SelectedPart != part) SelectPart(part);
+    PlaceIntoFloor(col, row);
+  } catch (const RangeError& e) {
+    LogError(std::string("hall layout: ") + e.what());
+  }
+}
+
+void TVex_KDraw::ClearDrawing() {
+  std::fill(grid_.begin(), grid_.end(), GridCell{});
+  for (DrawingLayer& layer : Layers) layer.Clear();
+  FillMask(false);
+}
+
+const TVex_KDraw::GridCell& TVex_KDraw::GridAt(int col, int row, int layer) const {
+  if (col < 0 || col >= kGridCells || row < 0 || row >= kGridCells || layer < 0 || layer >= kLayers)
+    throw RangeError("hall grid cell (" + std::to_string(col) + ", " + std::to_string(row) + ") outside");
+  return grid_[(static_cast<std::size_t>(layer) * kGridCells + static_cast<std::size_t>(col)) * kGridCells +
+               static_cast<std::size_t>(row)];
+}
+
+std::vector<int> TVex_KDraw::ListObjectsAt(int row, int col) const {
+  std::vector<int> found;
+  for (int i = 0; i < TVex_KBuildingNPC::kRecords; ++i) {
+    const TVex_KBuildingNPC::Record& r = Buildings.At(0, i);
+    if (r.Part != 0 && row > r.Y - r.Depth && row <= r.Y && col > r.X - r.Width && col <= r.X) found.push_back(i);
+  }
+  return found;
+}
+
+// --- walk mask ---
+
+void TVex_KDraw::BlockFootprints(const TVex_KBuildingNPC::Table& table, bool) {
+  for (const TVex_KBuildingNPC::Record& r : table) {
+    if (r.Part == 0 || r.Layer != 1) continue;
+    SetCellsBlocked(r.X - r.Width + 1, r.Y - r.Depth + 1, r.X, r.Y, true);
+    if (r.Part == kWoodenGate) SetCellsBlocked(r.X, r.Y - 2, r.X, r.Y - 2, false);
+    if (r.Part == kStoneGate) SetCellsBlocked(r.X - 3, r.Y - 2, r.X, r.Y - 2, false);
+  }
+}
+
+void TVex_KDraw::RebuildBlockMap() {
+  FillMask(true);
+  if (!IsSiegeHallMap(MapId)) SetCellsBlocked(WalkRect.Left, WalkRect.Top, WalkRect.Right, WalkRect.Bottom, false);
+  ApplySiegeWalkMask();
+  const auto& running = HallBattleLinkSet().battleRunning;
+  if (!(running && running())) OpenGateCells();
+  BlockFootprints(Buildings.Floor(Buildings.CurrentFloor()), true);
+}
+
+void TVex_KDraw::RebuildEditBlockMap() {
+  FillMask(true);
+  if (!IsSiegeHallMap(MapId)) SetCellsBlocked(WalkRect.Left, WalkRect.Top, WalkRect.Right, WalkRect.Bottom, false);
+  // The guardian's place.
+  if (MapId == 9603 || MapId == 9604) SetCellsBlocked(30, 62, 33, 65, true);
+  ApplySiegeWalkMask();
+  BlockFootprints(Buildings.EditTable(), true);
+}
+
+void TVex_KDraw::ApplySiegeWalkMask() {
+  const SiegeHallMask& mask = SiegeMask(MapId);
+  for (const Run& r : mask.runs) SetCellsBlocked(r.first, r.row, r.last, r.row, false);
+  for (const Block& b : mask.blocks) SetCellsBlocked(b.left, b.top, b.right, b.bottom, true);
+}
+
+void TVex_KDraw::OpenGateCells() {
+  const SiegeHallMask& mask = SiegeMask(MapId);
+  for (const Block& b : mask.gateOpen) SetCellsBlocked(b.left, b.top, b.right, b.bottom, false);
+  for (const Block& b : mask.gateShut) SetCellsBlocked(b.left, b.top, b.right, b.bottom, true);
+}
+
+// --- scene ---
+
+std::int32_t TVex_KDraw::SiegeMap() {
+  const auto& siege = HallBattleLinkSet().siegeMap;
+  return siege ? siege() : 0;
+}
+
+int TVex_KDraw::FloorInView() const {
+  const std::int32_t siege = SiegeMap();
+  return siege != 0 ? TVex_KBuildingNPC::SiegeFloorOfMap(siege) : TVex_KBuildingNPC::FloorOfMap(MapId);
+}
+
+void TVex_KDraw::SetupHallScene(std::uint16_t map) {
+  PlaceRect = {21, 45, 86, 84};
+  WalkRect = {20, 45, 93, 84};
+  const bool siege = SiegeMap() != 0;
+  std::string scene;
+  if (siege || (map >= 9601 && map <= 9605)) {
+    scene = "1234";
+  } else if (IsSiegeHallMap(map)) {
+    scene = std::to_string(map);
+  } else if (map / 100 == 97) {
+    scene = "1235";
+    PlaceRect = {62, 60, 77, 81};
+    WalkRect = {62, 60, 79, 81};
+  }
+  MapId = map;
+  if (TLF_SceneHandle* handle = SceneMap(); handle != nullptr) {
+    if (!scene.empty()) {
+      try {
+        handle->LoadScene(scene);
+      } catch (const std::exception& e) {
+        LogError("hall scene " + scene + ": " + e.what());
+      }
+    }
+    SceneCols = static_cast<std::uint16_t>((handle->PixelWidth() / 96) * 2);
+    SceneRows = static_cast<std::uint16_t>((handle->PixelHeight() / 32) * 2);
+    WorldWidth = handle->PixelWidth() + kSceneMargin;
+    WorldHeight = handle->PixelHeight() + kSceneMargin;
+  }
+  Buildings.SelectFloor(FloorInView());
+  Buildings.LoadFloor(map, siege);
+}
+
+// --- frames ---
+
+void TVex_KDraw::DrawPiece(std::int32_t originX, std::int32_t originY, int col, int row, int component, int layer, int tint,
+                           int owner) {
+  if (component <= 0 || component > 0xFFFF) return;
+  PieceCanvas canvas{HousingSurface(), &Parts, &Phases, &PhaseCursor, FrameCounter, WorldWidth, WorldHeight, MouseX, MouseY};
+  Cache().DrawPiece(canvas, originX, originY, col, row, static_cast<std::uint16_t>(component), layer, 0, tint, owner);
+}
+
+std::vector<int> TVex_KDraw::CollectVisibleObjects(std::int32_t originX, std::int32_t originY) {
+  BeginFrame(originX, originY);
+  OriginCell = OriginToCell(originX, originY);
+  const DrawingLayer& ground = Layers[0];
+  for (int i = 0; i < ground.Count(); ++i) {
+    const DrawingItem& e = ground.At(i);
+    if (e.Picture != 0) DrawPiece(originX, originY, e.Col, e.Row, e.Picture, 0, 0, e.Owner);
+  }
+  std::vector<int> near;
+  const DrawingLayer& standing = Layers[1];
+  for (int i = 0; i < standing.Count(); ++i) {
+    const DrawingItem& e = standing.At(i);
+    if (e.Picture == 0) continue;
+    const MapPoint p = CellToPoint({e.Col, e.Row});
+    if (p.x >= originX - kNearLeft && p.x <= originX + kNearRight && p.y >= originY - kNearTop && p.y <= originY + kNearBottom)
+      near.push_back(i);
+  }
+  return near;
+}
+
+void TVex_KDraw::DrawAllComponents(std::int32_t originX, std::int32_t originY) {
+  for (int l = 0; l < kLayers; ++l) {
+    const DrawingLayer& layer = Layers[static_cast<std::size_t>(l)];
+    for (int i = 0; i < layer.Count(); ++i) {
+      const DrawingItem& e = layer.At(i);
+      if (e.Picture != 0) DrawPiece(originX, originY, e.Col, e.Row, e.Picture, l, 0, e.Owner);
+    }
+  }
+}
+
+void TVex_KDraw::Draw(std::int32_t originX, std::int32_t originY) {
+  BeginFrame(originX, originY);
+  EdgeScroll();
+  OriginCell = OriginToCell(OriginX, OriginY);
+  if (TLF_SceneHandle* scene = SceneMap()) {
+    std::vector<TPTarray> visible;
+    std::int32_t count = 0;
+    scene->CollectVisible(OriginX, OriginY, visible, count);
+    for (std::int32_t i = 0; i < count; ++i)
+      scene->DrawElement(OriginX, OriginY, visible[static_cast<std::size_t>(i)].Index, 0, 0);
+  }
+  DrawAllComponents(OriginX, OriginY);
+  if (Editing) DrawCursorPreview(OriginX, OriginY);
+  if (BlockOverlay) DrawBlockedOverlay(OriginX, OriginY);
+}
+
+bool TVex_KDraw::IsFadeableComponent(int component) {
+  return !((component >= 18 && component <= 32) || (component >= 305 && component <= 373) ||
+           (component >= 920 && component <= 956));
+}
+
+TVex_KDraw* HallMap() { return GlobalInstance<TVex_KDraw>::Get(); }
+
+}  // namespace xv

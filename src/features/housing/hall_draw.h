@@ -1,0 +1,213 @@
+// TVex_KDraw, the organisation hall's editor and drawer: the hall's cell grid and walk mask (the
+// grid the home shares, housing_grid.h), the current part with its components, the wall cells of
+// the three layers, the three drawing lists, the placement of objects into the drawing, the walk
+// masks of the halls and siege halls, the set-up of a hall scene and the frames of the map view
+// and of the editing view. It owns the object store (TVex_KBuildingNPC) and the picture cache.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "features/housing/component_cache.h"
+#include "features/housing/drawing_layers.h"
+#include "features/housing/hall_objects.h"
+#include "features/housing/housing_grid.h"
+#include "features/housing/part_files.h"
+
+namespace xv {
+
+namespace platform {
+class GameFiles;
+}
+
+struct HallCacheTraits {
+  static constexpr int kSlots = 50;
+  static std::vector<std::string_view> Archives() {
+    return {"pic\\KComMrg.Mrg", "pic\\KComMrg2.Mrg", "pic\\KComMrg3.Mrg", "pic\\KComMrg4.Mrg"};
+  }
+  static PieceCorrection Correction(std::uint16_t) { return {}; }
+  // The hall editor (scene mode 7) and battles draw by the tint modes.
+  static bool EditingView();
+  static std::pair<std::int32_t, std::int32_t> OwnScreenPoint(std::int32_t originX, std::int32_t originY);
+  // The guardian's module of an object, else none.
+  static void* HoverObject(int owner);
+};
+using TKVex_CachePic = ComponentPictureCache<HallCacheTraits>;
+
+// What the hall asks of the battle engine: the map of a running siege battle (kinds 11, 13, 15,
+// and 12 on 9601..9603), 0 when none runs; whether any battle runs; the running battle's kind.
+struct HallBattleLinks {
+  std::function<std::int32_t()> siegeMap;
+  std::function<bool()> battleRunning;
+  std::function<int()> battleKind;
+  // A guardian's status (0..3) and growth stage (0..5), kept by the stage controller.
+  std::function<std::pair<int, int>(int part)> guardianStatus;
+};
+HallBattleLinks& HallBattleLinkSet();
+
+// The hover label of a guardian by its status and stage: name, offset from the label anchor,
+// colour and size; no name for other parts and unknown states.
+struct HallGuardianLabel {
+  std::string_view Name;
+  int Dx = 0, Dy = 0;
+  std::uint16_t Colour = 0;
+  bool Large = false;
+};
+HallGuardianLabel HallGuardianLabelOf(int part, int status, int stage);
+
+// The pieces a wall component is drawn as with its joining neighbours (stone pieces 1..3 look
+// right and below, wooden 4..6 all four ways); their count.
+int HallJoinedPieces(int component, bool right, bool below, bool left, bool above, std::array<int, 2>& out);
+
+// The component drawn for a damaged object's component, with its shift; component 0 = nothing.
+struct HallDrawnPiece {
+  int Component = 0;
+  int Left = 0, Up = 0;
+};
+HallDrawnPiece HallDamagedPiece(std::uint16_t type, int component, int state);
+
+class TVex_KDraw : public HousingCellGrid {
+ public:
+  static constexpr int kLayers = 3;
+  struct GridCell {
+    std::uint16_t Component = 0;  // a wall piece, 0 none
+    std::uint32_t Object = 0;
+  };
+  struct CellRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;  // inclusive
+  };
+
+  // Made with the world; reads the part files from `files` when its picture table is there.
+  explicit TVex_KDraw(const platform::GameFiles* files = nullptr);
+  ~TVex_KDraw();
+  TVex_KDraw(const TVex_KDraw&) = delete;
+  TVex_KDraw& operator=(const TVex_KDraw&) = delete;
+
+  void LoadPartFiles(const platform::GameFiles& files) { Parts.Load(files); }
+  // The part's record into the current part, with the hall's kinds by part number; false (no
+  // components) when the record is unreadable.
+  bool ReadPartRecord(int part);
+  // The current part (0 clears it) and its palette entry.
+  void SelectPart(int part);
+  // Kinds 0..3 stand (layer 1), 4..5 hang over (layer 2), the rest lie on the ground (layer 0).
+  static int LayerOfKind(int kind);
+  int CurrentLayer() const { return LayerOfKind(Selected.Kind); }
+
+  // --- placement into the drawing ---
+  // One drawing entry of `object` for a component at a cell, in depth order; false when the
+  // component has no picture slot or the list is full (a missing picture is logged once).
+  bool AddComponent(int component, int col, int row, int object, int layer);
+  // The current part as a new object of the current floor; the record index or -1.
+  int PlaceIntoFloor(int col, int row);
+  // The current part as a new object of the working table; the record index or -1.
+  int PlaceIntoEditor(int col, int row);
+  // The current part's pictures for existing record `index`.
+  void AddObjectCells(int col, int row, int index);
+  // A part of a server or battle layout placed on the current floor at its anchor cell; a part
+  // outside 1..162 or a full floor places nothing (logged).
+  void PlacePart(int part, int col, int row);
+  // The grid, the three lists and the walk mask emptied.
+  void ClearDrawing();
+  // The current table's objects whose footprint holds the cell, by index.
+  std::vector<int> ListObjectsAt(int row, int col) const;
+  const GridCell& GridAt(int col, int row, int layer) const;
+
+  // --- walk mask ---
+  void RebuildBlockMap();
+  void RebuildEditBlockMap();
+  void ApplySiegeWalkMask();
+  void OpenGateCells();
+
+  // --- scene ---
+  // The hall scene of a map: rectangles, scene, world size, then the floor drawn again.
+  void SetupHallScene(std::uint16_t map);
+  // The running siege battle's map, or 0.
+  static std::int32_t SiegeMap();
+  // The floor the store works on: the siege battle's, else the map's.
+  int FloorInView() const;
+  std::uint16_t MapId = 0;
+
+  // --- frames ---
+  // The map view's frame: layer 0 drawn, the layer-1 entries near the view returned in list
+  // order for the view to draw among the characters (DrawComponent).
+  std::vector<int> CollectVisibleObjects(std::int32_t originX, std::int32_t originY);
+  // The editing view's frame.
+  void Draw(std::int32_t originX, std::int32_t originY);
+  void DrawAllComponents(std::int32_t originX, std::int32_t originY);
+  // One piece through the picture cache.
+  void DrawPiece(std::int32_t originX, std::int32_t originY, int col, int row, int component, int layer, int tint,
+                 int owner);
+  // The components drawn as such even under the pointer.
+  static bool IsFadeableComponent(int component);
+
+  // --- damage and joins (hall_damage.cpp) ---
+  // One component with the wall joins of its cell's neighbours.
+  void DrawJoinedComponent(std::int32_t originX, std::int32_t originY, int component, int layer, int col, int row);
+  // Layer-1 entry `entry` by its object's damage state (the map view and the battle scene).
+  void DrawComponent(std::int32_t originX, std::int32_t originY, int entry);
+  // Layer-2 entry `entry` of an intact object.
+  void DrawUpperComponent(std::int32_t originX, std::int32_t originY, int entry);
+  // The current-table objects whose footprint holds the cell into the picks.
+  void PickFloorObjects(int col, int row);
+
+  // --- editing (hall_editor.cpp) ---
+  bool CanPlaceAt(int col, int row);
+  bool OverlapsObject(int col, int row, int kind) const;
+  // The current part put into the working table at the cell under the placement rules.
+  void PutSelectedPart(int col, int row);
+  void PickEditObjects(int col, int row);
+  void DeleteAt(int col, int row);
+  void PickUpAt(int col, int row);
+  bool IsSubmittable(int index) const;
+  // The submitted layout: three bytes (part, column, row) per submittable working record.
+  std::string SubmitBody() const;
+  void SubmitLayout();
+  // Every editing frame while the button is held.
+  void EditorTick();
+  void DrawCursorPreview(std::int32_t originX, std::int32_t originY);
+  void DrawBlockedOverlay(std::int32_t originX, std::int32_t originY);
+
+  TKVex_CachePic& Cache();
+  const DrawingLayer& Layer(int layer) const { return Layers.at(static_cast<std::size_t>(layer)); }
+
+  TVex_KBuildingNPC Buildings;
+  ComponentPartFiles Parts{ComponentPartFiles::Editor::Hall};
+  TComponentInfo Selected;
+  std::uint16_t SelectedPart = 0;
+  std::uint16_t PaletteBase = 0;
+  std::uint8_t Variant = 0;
+  std::array<DrawingLayer, kLayers> Layers;
+  CellRect PlaceRect{21, 45, 86, 84}, WalkRect{20, 45, 93, 84};
+  std::uint16_t SceneCols = 0, SceneRows = 0;
+  // The editor's state (hall_editor.cpp).
+  bool Editing = false;
+  bool CanPlace = false;
+  bool Held = false;
+  bool FreshPress = true;
+  bool BlockOverlay = false;
+  std::array<int, 101> Picks{};
+  int PickCount = 0;
+
+ private:
+  // Entry `entry` of a drawing list and its object's record on the floor in view (the siege
+  // battle's floor during one); none for a free entry.
+  const DrawingItem* EntryWithRecord(int layer, int entry, const TVex_KBuildingNPC::Record*& record) const;
+  void BlockFootprints(const TVex_KBuildingNPC::Table& table, bool gates);
+  // The pictures of the current part for `index` at the cell: a wall's piece into the grid, the
+  // guardians' own picture beside their anchors, the components of any other part.
+  void AddPartPictures(int col, int row, int index);
+
+  std::vector<GridCell> grid_;
+  std::unique_ptr<TKVex_CachePic> cache_;
+};
+
+// The hall editor of the world, none before the world is made.
+TVex_KDraw* HallMap();
+
+}  // namespace xv

@@ -1,0 +1,284 @@
+// The organisation hall's editor and drawer: the grid's edges, the walk masks of the halls and
+// their gates, the floors laid out and reloaded with their fixed structures, the editor's
+// placement rules, palettes, limits and submitted layout, the damaged pictures and wall joins,
+// the guardians' labels, and message 180's hall sub-codes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/single_instance.h"
+#include "features/housing/hall_editor.h"
+#include "fixture_writers/housing_records.h"
+#include "housing_fixture.h"
+#include "messages/family_common.h"
+#include "messages/org_hall_message.h"
+
+namespace xv::test {
+namespace {
+
+class HallTest : public HousingTest {
+ protected:
+  void SetUp() override {
+    HousingTest::SetUp();
+    GlobalInstance<TVex_KDraw>::Create();
+    ResetHallEditor();
+    OrgHallRouter().Clear();
+    RegisterOrgHallHandler();
+    // Every part one cell with one piece; the stone gate 78 four columns wide, the weapon
+    // rack 36 two columns, the double bed 3 of kind 2 (hung on a wall), the rug 105 of kind 7.
+    std::vector<fixture::ComponentRow> rows(163);
+    for (auto& row : rows) row.pieces = {{1000, 0, 0, 1}};
+    rows[78].width = 4;
+    rows[36].width = 2;
+    rows[3].kind = 2;
+    Hall().Parts.ReadPictureTable(fixture::PictureTableFile({{1000, 0, 1, 20}}));
+    Hall().Parts.ReadComponentFile(fixture::ComponentFile(rows));
+    StandIn(9603);
+  }
+  void TearDown() override {
+    OrgHallRouter().Clear();
+    ResetHallEditor();
+    GlobalInstance<TVex_KDraw>::Destroy();
+    HousingTest::TearDown();
+  }
+  void StandIn(std::uint16_t map) {
+    Scene().MapId = map;
+    Scene().SceneKind = kSceneZoneMap;
+    Hall().MapId = map;
+    Store().SelectFloor(TVex_KBuildingNPC::FloorOfMap(map));
+  }
+  TVex_KDraw& Hall() { return *HallMap(); }
+  TVex_KBuildingNPC& Store() { return Hall().Buildings; }
+  void Send180(const Bytes& body) { HandleOrgHallMessage(Ctrl(), body); }
+};
+
+TEST_F(HallTest, TheGridsEdgesAndTheGates) {
+  Hall().FillMask(false);
+  EXPECT_TRUE(Hall().IsCellBlocked({300, 5}));
+  EXPECT_TRUE(Hall().IsCellBlocked({-1, 5}));
+  EXPECT_FALSE(Hall().IsCellBlocked({299, 5}));
+  // The mask stores 304 x 301 cells; the extra ones change nothing a caller can read.
+  EXPECT_NO_THROW(Hall().SetCellBlocked({303, 300}, false));
+  EXPECT_TRUE(Hall().IsCellBlocked({303, 300}));
+  EXPECT_THROW(Hall().SetCellBlocked({304, 0}, true), RangeError);
+  EXPECT_EQ(Hall().Mask().size(), 11438u);
+
+  // A stone gate anchored at (60, 70), four columns wide, is open two rows behind its anchor.
+  Store().ClearFloor();
+  Hall().PlacePart(78, 60, 70);
+  Hall().RebuildBlockMap();
+  for (int c = 57; c <= 60; ++c) {
+    EXPECT_FALSE(Hall().IsCellBlocked({c, 68})) << c;
+    EXPECT_TRUE(Hall().IsCellBlocked({c, 70})) << c;
+  }
+  EXPECT_FALSE(Hall().IsCellBlocked({56, 70}));
+}
+
+TEST_F(HallTest, TheSiegeHallsOpenOnlyTheirRunsAndGates) {
+  StandIn(9606);
+  Store().ClearFloor();
+  Hall().RebuildBlockMap();
+  // The default walk rectangle is not opened on the siege halls.
+  EXPECT_TRUE(Hall().IsCellBlocked({20, 45}));
+  EXPECT_TRUE(Hall().IsCellBlocked({60, 60}));
+  // The first run (74..148, row 87) and the widest row; the fixed block of the gatehouse.
+  EXPECT_FALSE(Hall().IsCellBlocked({74, 87}));
+  EXPECT_FALSE(Hall().IsCellBlocked({148, 87}));
+  EXPECT_TRUE(Hall().IsCellBlocked({149, 87}));
+  EXPECT_FALSE(Hall().IsCellBlocked({166, 105}));
+  EXPECT_TRUE(Hall().IsCellBlocked({84, 103}));
+  // The gate cells stand open outside battles: cleared 68..73 x 99..101, then 68..69 x 101 set.
+  EXPECT_FALSE(Hall().IsCellBlocked({70, 100}));
+  EXPECT_TRUE(Hall().IsCellBlocked({68, 101}));
+}
+
+TEST_F(HallTest, FloorsTakeTheirFixedStructuresOnce) {
+  // An empty 9603 floor gets its banners (column 90, rows 45..80) and guardian 95 at (32, 64).
+  StandIn(9603);
+  Store().LoadFloor(9603, false);
+  ASSERT_EQ(Store().Count(6), 9);
+  EXPECT_EQ(Store().At(6, 0).Part, 42);
+  EXPECT_EQ(Store().At(6, 7).Y, 80);
+  EXPECT_EQ(Store().At(6, 8).Part, 95);
+  EXPECT_EQ(Store().At(6, 8).Width, 3);
+  // Reloading the floor whose last record is the guardian places nothing more.
+  Store().LoadFloor(9603, false);
+  EXPECT_EQ(Store().Count(6), 9);
+  EXPECT_EQ(Store().At(0, 8).Part, 95);
+  // A server layout: its parts, then the fixed structures; a part outside 1..162 is skipped.
+  Send180(Bytes{8, 1, 40, 60, static_cast<char>(200), 41, 60, 36, 50, 70});
+  EXPECT_EQ(Store().Count(6), 11);
+  EXPECT_EQ(Store().At(6, 0).Part, 1);
+  EXPECT_EQ(Store().At(6, 1).Part, 36);
+  EXPECT_EQ(Store().At(6, 1).Width, 2);
+  EXPECT_EQ(Hall().GridAt(40, 60, 1).Object, 0u);
+  EXPECT_NE(Hall().GridAt(40, 60, 1).Component, 0);
+  EXPECT_TRUE(Hall().IsCellBlocked({40, 60}));
+  EXPECT_FALSE(Hall().IsCellBlocked({40, 61}));
+  // A siege on 9602 works on floor 4 whatever map the player stands on.
+  HallBattleLinkSet().siegeMap = [] { return 9602; };
+  EXPECT_EQ(Hall().FloorInView(), 4);
+  HallBattleLinkSet().siegeMap = nullptr;
+  // RestoreLayer copies a floor into the current table.
+  Store().RestoreLayer(4);
+  EXPECT_EQ(Store().PartAt(0), 0);
+  EXPECT_THROW(Store().RestoreLayer(28), RangeError);
+}
+
+TEST_F(HallTest, TheEditorPlacesUnderItsRulesAndSubmitsTheFloor) {
+  Send180(Bytes{8, 1, 40, 60, 1, 41, 60, 1, 42, 60});
+  Send180(Bytes{5, 1, 1, 3, 0, 36, 1, 0});
+  EXPECT_EQ(Scene().SceneKind, kSceneZoneEditor);
+  ASSERT_NE(ZoneWorkForm(), nullptr);
+  EXPECT_EQ(Store().EditCount(), 12);
+  EXPECT_EQ(HallPaletteSet().A[0].Count, 3);
+  // The layout sent: the three walls, not the banners or the guardian.
+  EXPECT_EQ(Hall().SubmitBody(), std::string("\x01\x28\x3c\x01\x29\x3c\x01\x2a\x3c", 9));
+
+  SelectEntry(0);
+  EXPECT_EQ(Hall().SelectedPart, 1);
+  EXPECT_FALSE(Hall().CanPlaceAt(40, 60));  // taken
+  EXPECT_FALSE(Hall().CanPlaceAt(20, 60));  // outside the placement rectangle
+  // Held over a row of free cells the tool places one wall a frame until the material is gone.
+  Hall().Held = true;
+  for (int c = 50; c <= 55; ++c) {
+    Hall().MouseX = 0;
+    Hall().PutSelectedPart(c, 70);
+  }
+  EXPECT_EQ(Store().EditCount(), 15);
+  EXPECT_EQ(HallPaletteSet().A[0].Count, 0);
+  EXPECT_EQ(Hall().SelectedPart, 0);
+  // Guardians and banners are not picked; a wall is deleted and its material returns.
+  Hall().PickEditObjects(32, 64);
+  EXPECT_EQ(Hall().PickCount, 0);
+  Hall().DeleteAt(50, 70);
+  EXPECT_EQ(Store().EditCount(), 14);
+  EXPECT_EQ(HallPaletteSet().A[0].Count, 1);
+  // Undo brings the deleted wall back.
+  Store().SaveEditCopy();
+  Hall().DeleteAt(51, 70);
+  Store().SwapWithSaved();
+  EXPECT_EQ(Store().EditCount(), 14);
+
+  ConfirmHallLayout();
+  EXPECT_EQ(Scene().SceneKind, kSceneZoneMap);
+  EXPECT_EQ(ZoneWorkForm(), nullptr);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().substr(0, 6), "930583");
+}
+
+TEST_F(HallTest, LimitsRotationAndTheFullWorkingTable) {
+  StandIn(9606);
+  SetMaterialCount(98, 60);
+  // Palette B: 50 stone walls (98 and 155 together) at most.
+  EXPECT_EQ(ActiveHallPalette(), HallPaletteKind::B);
+  Hall().FillMask(false);
+  Hall().SelectPart(98);
+  for (int i = 0; i < 25; ++i) Store().AddEditObject(98, static_cast<std::uint16_t>(100 + i), 100, 1, 1, 1);
+  for (int i = 0; i < 25; ++i) Store().AddEditObject(155, static_cast<std::uint16_t>(100 + i), 101, 1, 1, 1);
+  Hall().SelectPart(98);
+  Hall().PutSelectedPart(120, 110);
+  EXPECT_EQ(Store().EditCount(), 50);
+  EXPECT_EQ(Notes().back(), "石墙布置数量已达上限");
+  EXPECT_EQ(HallPaletteSet().B[0].Count, 60);
+  // Rotation: 98 <-> 155; the double bed 3 <-> 35 on palette C.
+  RotateSelected();
+  EXPECT_EQ(Hall().SelectedPart, 155);
+  RotateSelected();
+  EXPECT_EQ(Hall().SelectedPart, 98);
+  StandIn(9701);
+  Hall().SelectPart(3);
+  RotateSelected();
+  EXPECT_EQ(Hall().SelectedPart, 35);
+  RotateSelected();
+  EXPECT_EQ(Hall().SelectedPart, 3);
+  Hall().SelectPart(65);  // one variant: nothing changes
+  RotateSelected();
+  EXPECT_EQ(Hall().SelectedPart, 65);
+  // The 1,401st object is refused with the note.
+  for (int i = Store().EditCount(); i < TVex_KBuildingNPC::kEditRecords; ++i)
+    ASSERT_GE(Store().AddEditObject(1, 1, 1, 1, 1, 1), 0);
+  EXPECT_EQ(Store().AddEditObject(1, 2, 2, 1, 1, 1), -1);
+  EXPECT_EQ(Notes().back(), "布置物不能超过1400个物品");
+  EXPECT_EQ(Store().EditCount(), 1400);
+}
+
+TEST_F(HallTest, BuildRequestsAndTheServersAnswers) {
+  RequestZoneBuilding();
+  ASSERT_FALSE(Sent().empty());
+  EXPECT_EQ(Sent().back(), "9304" "8325");
+  Scene().MapId = 1234;
+  Hall().MapId = 1234;
+  RequestZoneBuilding();
+  EXPECT_EQ(Notes().back(), "在总坛内才能布置");
+
+  struct Case {
+    Bytes body;
+    std::string note;
+  };
+  const std::vector<Case> cases = {
+      {Bytes{2, 3, 0} + Bytes{static_cast<char>(0xDC), 5, 0, 0, 0, 0, 0, 0}, "竞标「天魁城」失败，目前最高标价：1500"},
+      {Bytes{2, 3, 1} + Bytes{static_cast<char>(0xDC), 5, 0, 0, 0, 0, 0, 0}, "竞标「天魁城」成功，目前最高标价：1500"},
+      {Bytes{3, 1} + Bytes{100, 0, 0, 0, 0, 0, 0, 0}, "组织竞标「破军城」被取代，退回标价钱：100"},
+      {Bytes{6, 1}, "布置总坛成功"},
+  };
+  for (const Case& c : cases) {
+    Send180(c.body);
+    EXPECT_EQ(Notes().back(), c.note);
+  }
+  // A hall outside 1..8 or a cut price ends the message.
+  const std::size_t notes = Notes().size();
+  Send180(Bytes{2, 9, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+  Send180(Bytes{2, 3, 1, 0, 0});
+  EXPECT_EQ(Notes().size(), notes);
+}
+
+TEST_F(HallTest, DamagedPiecesJoinsAndLabels) {
+  struct Case {
+    std::uint16_t type;
+    int component, state;
+    HallDrawnPiece drawn;
+  };
+  const std::vector<Case> cases = {
+      {45025, 309, 3, {316, 48, 0}},  {45025, 312, 3, {0, 0, 0}},    {45025, 309, 4, {323, 48, 16}},
+      {45029, 27, 4, {0, 0, 0}},      {45029, 27, 3, {30, 0, 0}},    {45028, 21, 4, {24, 0, 0}},
+      {45023, 356, 0, {356, 0, 0}},   {45023, 356, 2, {916, 0, 0}},  {45023, 356, 7, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const HallDrawnPiece d = HallDamagedPiece(c.type, c.component, c.state);
+    EXPECT_EQ(d.Component, c.drawn.Component) << c.type << "/" << c.component << "/" << c.state;
+    EXPECT_EQ(d.Left, c.drawn.Left);
+    EXPECT_EQ(d.Up, c.drawn.Up);
+  }
+  std::array<int, 2> out{};
+  EXPECT_EQ(HallJoinedPieces(2, true, true, false, false, out), 1);
+  EXPECT_EQ(out[0], 9);
+  EXPECT_EQ(HallJoinedPieces(2, false, false, false, false, out), 1);
+  EXPECT_EQ(out[0], 7);
+  EXPECT_EQ(HallJoinedPieces(1, false, true, false, false, out), 2);
+  EXPECT_EQ(out, (std::array<int, 2>{4, 8}));
+  EXPECT_EQ(HallJoinedPieces(5, true, false, true, false, out), 1);
+  EXPECT_EQ(out[0], 12);
+  EXPECT_EQ(HallJoinedPieces(5, true, true, true, false, out), 1);
+  EXPECT_EQ(out[0], 17);
+  EXPECT_EQ(HallJoinedPieces(4, false, true, false, true, out), 1);
+  EXPECT_EQ(out[0], 14);
+
+  const HallGuardianLabel calm = HallGuardianLabelOf(95, 0, 3);
+  EXPECT_EQ(calm.Dx, -9);
+  EXPECT_EQ(calm.Dy, -177);
+  EXPECT_EQ(calm.Colour, 0xFFE0);
+  EXPECT_FALSE(calm.Large);
+  const HallGuardianLabel angry = HallGuardianLabelOf(95, 1, 3);
+  EXPECT_EQ(angry.Dx, -60);
+  EXPECT_EQ(angry.Colour, 0xF800);
+  EXPECT_TRUE(angry.Large);
+  EXPECT_TRUE(HallGuardianLabelOf(42, 0, 0).Name.empty());
+  EXPECT_TRUE(HallGuardianLabelOf(93, 4, 0).Name.empty());
+}
+
+}  // namespace
+}  // namespace xv::test
