@@ -5,6 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
+
+#include "core/item_table.h"
+#include "make_sample_data/sample_menu.h"
 
 namespace xv::sample {
 
@@ -22,6 +26,14 @@ inline constexpr std::uint16_t kSampleHouseX = 960, kSampleHouseY = 32;
 // Parts of the sample part files: home parts 0..77, hall parts 0..162.
 inline constexpr int kSampleHomeParts = 78, kSampleHallParts = 163;
 
+// The furniture item the sample account's furnishing scene carries (a table and chairs, whose
+// furniture kind is 1: the first group of parts).
+inline constexpr std::uint16_t kSampleFurnitureItem = 49501;
+
 void WriteSampleHousing(const std::filesystem::path& root);
+// Appended to the first item file: the furniture item.
+void AddSampleFurnitureItems(std::vector<ItemData>& items);
+// The home panel's and the furnishing work window's backgrounds and buttons, the house pictures.
+std::vector<NamedPicture> HousingWindowPictures(FontFace& font);
 
 }  // namespace xv::sample

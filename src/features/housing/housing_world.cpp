@@ -168,6 +168,11 @@ void RegisterHousingWorldParts() {
     if (TROV_KDraw* home = HomeMap(); home != nullptr && kind == kSceneHomeEditor) home->DrawEditFrame(home->OriginX, home->OriginY);
   };
   ConnectHomeGrid();
+  // The map view's frame of a home floor; the hall draws nothing yet.
+  MapViewLinkSet().drawFrame = [](Tqe_MapCtrl& view) {
+    TROV_KDraw* home = HomeMap();
+    if (home != nullptr && InHome()) home->DrawMapFrame(view);
+  };
 }
 
 }  // namespace xv
