@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "core/gbk_text.h"
@@ -56,6 +57,67 @@ TEST(FurnishingEndToEnd, TaxNoticesAndTheProbeAnswer) {
     EXPECT_NE(line, std::string::npos) << platform::GbkToUtf8(note) << "\n" << table;
     if (line == std::string::npos) line = 0;
   }
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The home panel opens from the command menu: its second tab, the house command's cell (the last
+// row's sixth); the panel's first furniture cell at (193, 283) and the work window's first group
+// row at (670, 70); the warning's OK like every yes/no question's.
+constexpr int kHouseCommandX = 453, kHouseCommandY = 346;
+constexpr int kFurnitureCellX = 211, kFurnitureCellY = 301;
+constexpr int kFirstGroupX = 700, kFirstGroupY = 86;
+constexpr int kFinishX = 690, kFinishY = 280;
+constexpr int kWarningOkX = 360, kWarningOkY = 306;
+// Cell (22, 24) of the floor, inside its rectangle, in the view of the sample character's cell.
+constexpr int kFloorX = 448, kFloorY = 112;
+
+TEST(FurnishingEndToEnd, AFurnitureItemIsPlacedByClicksAndTheFurnishedFloorComesBack) {
+  using namespace test_server::furnish_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", kName}), "");
+  constexpr int kMenuFrame = 420, kGrantFrame = 500, kGroupFrame = 530, kPressFrame = 560, kFinishFrame = 600,
+                kOkFrame = 630, kRun = 700;
+  const fs::path editing = session.Work() / "editing.txt", furnished = session.Work() / "furnished.txt";
+  const fs::path floor = session.Work() / "floor.ppm";
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kMenuFrame, kCommandMenuButton);
+  Click(s, kMenuFrame + 20, kCommandTab2X, kCommandTab2Y);
+  Click(s, kMenuFrame + 40, kHouseCommandX, kHouseCommandY);
+  Click(s, kGrantFrame - 15, kFurnitureCellX, kFurnitureCellY);
+  Click(s, kGroupFrame - 5, kFirstGroupX, kFirstGroupY);
+  s << kPressFrame - 5 << " move " << kFloorX << ' ' << kFloorY << '\n'
+    << kPressFrame << " down " << kFloorX << ' ' << kFloorY << '\n'
+    << kPressFrame + 1 << " up " << kFloorX << ' ' << kFloorY << '\n'
+    << kPressFrame + 2 << " move 600 500\n";
+  Click(s, kFinishFrame - 5, kFinishX, kFinishY);
+  Click(s, kOkFrame - 5, kWarningOkX, kWarningOkY);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kRun) + ":" + floor.string(),
+                              std::to_string(kPressFrame + 10) + ":" + editing.string() + "," + std::to_string(kRun) +
+                                  ":" + furnished.string()),
+            0)
+      << session.ClientErrors();
+
+  // The press laid the first group's part on the floor being edited.
+  const std::string atPress = ReadAll(editing);
+  EXPECT_NE(atPress.find("kind 9\n"), std::string::npos) << atPress;
+  EXPECT_NE(atPress.find("home edited 1 at 22 24\n"), std::string::npos) << atPress;
+
+  // The warning's OK sent the layout, three bytes a part; the floor the server sent back with its
+  // commit is the one in view, its furniture drawn among the characters.
+  const std::string report = session.Report();
+  std::size_t at = report.find("furnishing: the village's parcel list (188/16)");
+  for (const char* step : {"furnishing: start asked 01", "furnishing: granted (187/1)",
+                           "furnishing: layout of 1 parts 02011618", "furnishing: committed (187/2)",
+                           "furnishing: the floor's layout (187/3)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const std::string atEnd = ReadAll(furnished);
+  EXPECT_NE(atEnd.find("map 23001\nkind 8\n"), std::string::npos) << atEnd;
+  EXPECT_NE(atEnd.find("home furniture 1 at 22 24\n"), std::string::npos) << atEnd;
+  EXPECT_EQ(atEnd.find("home editor"), std::string::npos) << atEnd;
+  EXPECT_EQ(ComparePicture(floor, "furnishing_floor.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "core/gbk_text.h"
 #include "fixture_writers/housing_records.h"
 #include "make_sample_data/sample_tables.h"
+#include "support/core/item_file_writer.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
 #include "support/world/picture_scene_builder.h"
 
 namespace xv::sample {
 namespace {
+
+using namespace xv::literals;
 
 constexpr int kSceneCell = 20;
 
@@ -75,6 +79,55 @@ void WriteHallComponents(const std::filesystem::path& root) {
     entries.push_back({HallPictureName(1000 + part), HallComponentPicture(colour, part >= 93 && part <= 97 ? 64 : 24)});
   }
   WriteDataFile(root / "pic" / "KComMrg.mrg", test::BuildMrgArchive(entries));
+// The furniture archive's entry names: "t" and the picture number in at least five digits.
+std::string FurniturePictureName(int picture) {
+  char name[16];
+  std::snprintf(name, sizeof name, "t%05d", picture);
+  return name;
+
+// A piece of furniture as a small isometric box on its 96 x 32 cell: a lit top face and two
+// shaded sides in the part's own colour; floor coverings are the flat diamond alone.
+Bytes FurniturePicture(int part) {
+  constexpr int kWidth = 96, kHalf = 48, kTop = 16;
+  const bool flat = part >= 69 && part <= 74;
+  const int rise = flat ? 0 : 24 + (part % 3) * 8;
+  const int height = 2 * kTop + rise;
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(kWidth * height), 0);
+  for (int y = 0; y < height; ++y)
+      const double across = std::abs(x + 0.5 - kHalf) / kHalf;  // 0 at the middle, 1 at the edges
+      const double topY = y + 0.5, lowerEdge = kTop + kTop * (1 - across);
+      std::uint8_t index = 0;
+      if (std::abs(topY - kTop) / kTop + across <= 1) index = 1;
+      else if (topY > kTop && topY <= lowerEdge + rise) index = x < kHalf ? 2 : 3;
+      indices[static_cast<std::size_t>(y * kWidth + x)] = index;
+  // Part colours around the wheel; the sides darker.
+  const int r = 8 + (part * 7) % 24, g = 16 + (part * 13) % 48, b = 8 + (part * 5) % 24;
+  const auto colour = [](int red, int green, int blue) {
+    return static_cast<std::uint16_t>(red << 11 | green << 5 | blue);
+  };
+  test::PalettePicture picture;
+  picture.width = kWidth;
+  picture.height = height;
+  picture.palette = {0, colour(r, g, b), colour(r * 3 / 4, g * 3 / 4, b * 3 / 4), colour(r / 2, g / 2, b / 2)};
+  picture.packedRows = test::PackPaletteRows(indices, kWidth, height);
+  return test::PalettePictureEntry(picture);
+
+constexpr Rgb kHomeInk{48, 36, 24};
+
+Picture HomePanel(int w, int h) {
+  Picture p(w, h);
+  p.Gradient(0, 0, w, h, {214, 196, 160}, {176, 150, 110});
+  p.Bevel(0, 0, w, h, true);
+  return p;
+
+// Two frames side by side: released and pressed.
+Picture HomeButtons(FontFace& font, int w, int h, std::string_view caption) {
+  Picture p(w * 2, h);
+  for (int f = 0; f < 2; ++f) {
+    p.Gradient(f * w, 0, w, h, f == 0 ? Rgb{196, 160, 96} : Rgb{140, 104, 56}, f == 0 ? Rgb{150, 110, 60} : Rgb{176, 138, 80});
+    p.Bevel(f * w, 0, w, h, f == 0);
+    p.TextCentred(font, f * w + f, f, w, h, caption, 12, ToRgb565(kHomeInk));
+  return p;
 }
 
 }  // namespace
@@ -83,6 +136,29 @@ std::string HallPictureName(int component) {
   char name[16];
   std::snprintf(name, sizeof name, "t%05d", component);
   return name;
+std::vector<NamedPicture> HousingWindowPictures(FontFace& font) {
+  // The house pictures: 170 x 113 cells, seven to a row, three rows.
+  Picture houses(7 * 170, 3 * 113);
+  for (int k = 0; k < 21; ++k) {
+    const int x = (k % 7) * 170, y = (k / 7) * 113;
+    const auto shade = static_cast<std::uint8_t>(120 + k * 5);
+    houses.Gradient(x, y, 170, 113, {shade, 150, 180}, {60, shade, 70});
+    houses.Bevel(x, y, 170, 113, true);
+  }
+  return {{"pad001", HomePanel(535, 421)},
+          {"home07", houses},
+          {"Mir002", HomeButtons(font, 57, 20, "完成")},
+          {"Mir003", HomeButtons(font, 57, 20, "复原")},
+          {"Mir004", HomeButtons(font, 57, 20, "删除")},
+          {"Mir005", HomeButtons(font, 57, 20, "搬移")},
+          {"Mir006", HomeButtons(font, 130, 20, "显示阻挡")}};
+}
+
+void AddSampleFurnitureItems(std::vector<ItemData>& items) {
+  constexpr std::uint8_t kUsable = 20;
+  ItemData item = test::PlainItem(kSampleFurnitureItem, "示例桌椅组"_gbk);
+  item.kind = kUsable;
+  items.push_back(item);
 }
 
 void WriteSampleHousing(const std::filesystem::path& root) {
@@ -93,6 +169,10 @@ void WriteSampleHousing(const std::filesystem::path& root) {
                       OpenScene("interior", kSampleInteriorWidth, kSampleInteriorHeight)},
                      {std::string(kSampleHallScene), OpenScene("hall", kSampleHallWidth, kSampleHallHeight)}}));
   WritePartFiles(root, "Rov_Kbjs.pkb", "Rov_Kcbs.pkb", kSampleHomeParts, 100);
+  std::vector<test::MrgEntrySpec> furniture;
+  for (int part = 1; part < kSampleHomeParts; ++part)
+    furniture.push_back({FurniturePictureName(part + 100), FurniturePicture(part)});
+  WriteDataFile(root / "pic" / "HomeObj.mrg", test::BuildMrgArchive(furniture));
   WritePartFiles(root, "Vex_Kbjs.pkb", "vex_Kcbs.pkb", kSampleHallParts, 1000);
   WriteHallComponents(root);
 }

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/item_table.h"
+#include "make_sample_data/sample_menu.h"
 
 namespace xv::sample {
 
@@ -30,7 +34,14 @@ inline constexpr std::string_view kSampleHallScene = "1234";
 inline constexpr int kSampleHallWidth = 6000, kSampleHallHeight = 1900;
 // The hall's component pictures in "pic\KComMrg.Mrg": "t" and five digits.
 std::string HallPictureName(int component);
+// The furniture item the sample account's furnishing scene carries (a table and chairs, whose
+// furniture kind is 1: the first group of parts).
+inline constexpr std::uint16_t kSampleFurnitureItem = 49501;
 
 void WriteSampleHousing(const std::filesystem::path& root);
+// Appended to the first item file: the furniture item.
+void AddSampleFurnitureItems(std::vector<ItemData>& items);
+// The home panel's and the furnishing work window's backgrounds and buttons, the house pictures.
+std::vector<NamedPicture> HousingWindowPictures(FontFace& font);
 
 }  // namespace xv::sample

@@ -4,6 +4,7 @@
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_stalls.h"
+#include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_economy.h"
 
 #include <cmath>
@@ -591,6 +592,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : CharacterSheetPictures(font)) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : MartialArtsWindowPictures()) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : StallWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : HousingWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : ShopWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : LotteryWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : GameRoomPictures(font)) c.Add(p.name, p.picture);

@@ -3,6 +3,7 @@
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_stalls.h"
+#include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_assistant.h"
 #include "make_sample_data/sample_hot_keys.h"
 
@@ -133,6 +134,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   // The item tooltip's sample weapon and attribute weapon.
   for (const ItemData& item : test::TooltipSampleItems()) items3.push_back(item);
   AddSampleStallItems(items3);
+  AddSampleFurnitureItems(items3);
   AddSampleHotKeyItems(items3);
   AddSampleAssistantItems(items3);
   AddSampleShopItems(items3);

@@ -248,6 +248,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
   if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
   if (SceneChosen(ground_scene::kName)) sample.items = ground_scene::Items();
+  if (SceneChosen(furnish_scene::kName)) sample.items = furnish_scene::Items();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
     sample.items = trade_scene::SampleItems();
@@ -578,6 +579,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (auto answer = dock_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(furnish_scene::kName)) {
+    if (auto answer = furnish_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->first + " " + ToHex(m.body));
+      PlayFromNow(connection, answer->second);
       return {};
     }
   }

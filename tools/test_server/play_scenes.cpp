@@ -459,6 +459,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           mail_scene::Scene(),
           auction_scene::Scene(),
           furnishing_scene::Scene(),
+          furnish_scene::Scene(ownId),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
           hall_scene::Scene(),

@@ -2,6 +2,9 @@
 
 #include "core/protocol_constants.h"
 #include "fixture_writers/body_writer.h"
+#include "fixture_writers/housing_records.h"
+#include "make_sample_data/sample_housing.h"
+#include "test_server/play_mode.h"
 
 namespace xv::test_server::furnishing_scene {
 namespace {
@@ -33,3 +36,53 @@ std::optional<std::string> ProbeAnswerNote(std::uint8_t code, std::string_view b
 }
 
 }  // namespace xv::test_server::furnishing_scene
+
+namespace xv::test_server::furnish_scene {
+namespace {
+
+using fixture::BodyWriter;
+
+constexpr std::uint8_t kFurniture = 187, kGranted = 1, kCommitted = 2, kFloorLayout = 3;
+constexpr std::uint8_t kEstate = 188, kParcelList = 16;
+constexpr std::uint8_t kFurnishCode = 0x9D, kFurnishStart = 1, kFurnishLayout = 2, kFurnishEnd = 3;
+constexpr std::uint8_t kGrantMode = 1, kCommitDone = 1;
+
+}  // namespace
+
+ServerScene Scene(std::uint32_t ownId) {
+  using namespace sample;
+  ServerScene scene{kName, {}};
+  scene.steps.push_back({kIntoHouseMs, play::kOwnMapChange,
+                         BodyWriter().U16(kHouseFloor).U16(kSampleHouseX).U16(kSampleHouseY).U8(4).Body(),
+                         "furnishing: the own character goes into his house 23001"});
+  scene.steps.push_back({kIntoHouseMs + 50, play::kSceneReady, {}, "furnishing: house ready"});
+  scene.steps.push_back({kParcelListMs, kEstate,
+                         Bytes(1, static_cast<char>(kParcelList)) + BodyWriter().U16(kSampleVillageId).Body() +
+                             fixture::HouseRecord({ownId, 0, kSampleHouseParcel, kHouseStyle, 1, 1, 0, {}}),
+                         "furnishing: the village's parcel list (188/16)"});
+  return scene;
+}
+
+std::vector<items_scene::WorldItem> Items() { return {{sample::kSampleFurnitureItem, 0, 0}}; }
+
+std::optional<std::pair<std::string, std::vector<SceneStep>>> Answer(std::uint8_t code, std::string_view body) {
+  if (code != kFurnishCode || body.empty()) return std::nullopt;
+  const auto sub = static_cast<std::uint8_t>(body[0]);
+  if (sub == kFurnishStart && body.size() == 1)
+    return std::pair{std::string("furnishing: start asked"),
+                     std::vector<SceneStep>{{0, kFurniture,
+                                             BodyWriter().U8(kGranted).U16(kHouseFloor).U8(kGrantMode).U8(1).U8(kStockGroup)
+                                                 .U16(kStock).Body(),
+                                             "furnishing: granted (187/1)"}}};
+  if (sub == kFurnishLayout && (body.size() - 1) % 3 == 0) {
+    const Bytes floor = BodyWriter().U8(kFloorLayout).U8(kHouseStyle).U8(0).Body() + Bytes(body.substr(1));
+    return std::pair{std::string("furnishing: layout of ") + std::to_string((body.size() - 1) / 3) + " parts",
+                     std::vector<SceneStep>{
+                         {0, kFurniture, BodyWriter().U8(kCommitted).U8(kCommitDone).Body(), "furnishing: committed (187/2)"},
+                         {0, kFurniture, floor, "furnishing: the floor's layout (187/3)"}}};
+  }
+  if (sub == kFurnishEnd && body.size() == 1) return std::pair{std::string("furnishing: ended"), std::vector<SceneStep>{}};
+  return std::nullopt;
+}
+
+}  // namespace xv::test_server::furnish_scene

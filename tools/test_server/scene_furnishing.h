@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "test_server/play_scenes.h"
 
@@ -21,5 +23,24 @@ ServerScene Scene();
 // The report line of the client's probe answer (0x1C 1 1 and the value), none for other messages.
 std::optional<std::string> ProbeAnswerNote(std::uint8_t code, std::string_view body);
 }  // namespace furnishing_scene
+
+// The furnishing scene: the sample character stands in his house (floor 23001 of parcel 1 of
+// the village 21000, whose parcel list follows) and carries a furniture item. His furnishing
+// request (0x9D 01) is granted with one unit of the first group in stock (187/1); his layout
+// (0x9D 02, three bytes a part) is committed (187/2 result 1) and the floor sent back with it
+// (187/3); the end of furnishing (0x9D 03) is noted.
+namespace furnish_scene {
+inline constexpr const char* kName = "furnishing";
+inline constexpr std::uint16_t kHouseFloor = 23001;
+inline constexpr std::uint8_t kHouseStyle = 1;
+inline constexpr std::uint8_t kStockGroup = 1;  // parts 1..4, the large cabinets
+inline constexpr std::uint16_t kStock = 1;
+inline constexpr int kIntoHouseMs = 100, kParcelListMs = 200;
+
+ServerScene Scene(std::uint32_t ownId);
+std::vector<items_scene::WorldItem> Items();
+// The answer to a furnishing request; none for other messages.
+std::optional<std::pair<std::string, std::vector<SceneStep>>> Answer(std::uint8_t code, std::string_view body);
+}  // namespace furnish_scene
 
 }  // namespace xv::test_server

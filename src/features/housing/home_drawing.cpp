@@ -2,6 +2,7 @@
 // frames of the normal view (scene mode 8) and of the editing view (scene mode 9).
 #include <string>
 
+#include "client/qe_gameset.h"
 #include "client/stage_services.h"
 #include "core/errors.h"
 #include "features/housing/home_furnishing.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kGridCells = 300;
 constexpr int kLayerGround = 0, kLayerStanding = 1, kLayerPreview = 2;
 constexpr int kOverlayReach = 200;
+// Settings option: remains are drawn after everything else.
+constexpr int kOptionBodiesLast = 65;
 
 struct CorrectionRange {
   std::uint16_t first, last;
@@ -156,10 +159,43 @@ void TROV_KDraw::DrawStandingItem(std::int32_t originX, std::int32_t originY, in
   DrawPiece(originX, originY, e.Col, e.Row, e.Picture, kLayerStanding, effect, tint, e.Owner);
 }
 
+void TROV_KDraw::DrawInteriorGround(std::int32_t originX, std::int32_t originY) {
+  TLF_SceneHandle* scene = SceneMap();
+  if (scene == nullptr) return;
+  // The interior scene is laid out 15 pixels lower (35 on the ground floors of area 24).
+  std::vector<TPTarray> elements;
+  std::int32_t count = 0;
+  scene->CollectVisible(originX, originY + (MapId / 1000 == 24 && MapId % 2 == 1 ? 35 : 15), elements, count);
+}
+
+void TROV_KDraw::DrawMapFrame(Tqe_MapCtrl& view) {
+  const std::int32_t x = view.OriginX, y = view.OriginY;
+  DrawInteriorGround(x, y);
+  const std::vector<int> standing = DrawViewFrame(x, y);
+  const MapViewLinks& links = MapViewLinkSet();
+  if (links.collectDrawables) links.collectDrawables(view);
+  const DrawingLayer& layer = Layers[kLayerStanding];
+  for (const int i : standing)
+    view.AddDrawItem(nullptr, DrawKind::MapPiece, i, layer.At(i).XKey, layer.At(i).DepthKey);
+  const Tqe_GameSet* settings = GameSet();
+  const bool bodiesLast = settings != nullptr && settings->Options[kOptionBodiesLast] != 0;
+  for (std::int32_t i = 0; i < view.DrawCount; ++i) {
+    const TDrawItem& item = view.DrawItem(i);
+    if (item.Obj == nullptr)
+      DrawStandingItem(x, y, 0, 0, item.Tag);
+    else if ((item.Kind != DrawKind::Body || !bodiesLast) && links.drawObject)
+      links.drawObject(view, item);
+  }
+  if (bodiesLast && links.drawObject)
+    for (std::int32_t i = 0; i < view.DrawCount; ++i)
+      if (view.DrawItem(i).Kind == DrawKind::Body && view.DrawItem(i).Obj != nullptr) links.drawObject(view, view.DrawItem(i));
+}
+
 void TROV_KDraw::DrawEditFrame(std::int32_t originX, std::int32_t originY) {
   BeginFrame(originX, originY);
   EdgeScroll();
   OriginCell = OriginToCell(originX, originY);
+  DrawInteriorGround(originX, originY);
   DrawLayers(originX, originY);
   if (Editor().Placing) DrawPreview(originX, originY);
   if (BlockOverlay) DrawBlockedOverlay(originX, originY);

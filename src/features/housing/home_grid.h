@@ -22,6 +22,7 @@ namespace xv {
 namespace platform {
 class GameFiles;
 }
+class Tqe_MapCtrl;
 
 class TROV_KDraw : public HousingCellGrid {
  public:
@@ -57,6 +58,11 @@ class TROV_KDraw : public HousingCellGrid {
   // standing items' indices returned for the map view's depth list.
   std::vector<int> DrawViewFrame(std::int32_t originX, std::int32_t originY);
   void DrawStandingItem(std::int32_t originX, std::int32_t originY, int effect, int tint, int item);
+  // The map view's frame of a home floor (scene mode 8): the interior scene's ground, the
+  // ground layer, then the standing furniture merged with the characters by depth.
+  void DrawMapFrame(Tqe_MapCtrl& view);
+  // The interior scene's ground under both views.
+  void DrawInteriorGround(std::int32_t originX, std::int32_t originY);
   void DrawEditFrame(std::int32_t originX, std::int32_t originY);
   void DrawPreview(std::int32_t originX, std::int32_t originY);
   void DrawBlockedOverlay(std::int32_t originX, std::int32_t originY);
@@ -79,6 +85,7 @@ class TROV_KDraw : public HousingCellGrid {
   void RebuildEditBlockMap();
 
   TROV_KBuildingNPC& Buildings() { return *buildings_; }
+  const TROV_KBuildingNPC& Buildings() const { return *buildings_; }
 
   ComponentPartFiles Parts{ComponentPartFiles::Editor::Home};
   std::uint16_t SelectedPart = 0;

@@ -43,7 +43,17 @@ std::string HousingLines() {
   const Tqe_SceneCtrl* scene = SceneCtrl();
   out += HallLines();
   const TROV_KDraw* drawer = HomeMap();
-  if (scene == nullptr || drawer == nullptr || scene->SceneKind != kSceneHouse) return out;
+  if (scene == nullptr || drawer == nullptr) return out;
+  if (scene->SceneKind == kSceneHomeEditor) {
+    out += "home editor part " + std::to_string(drawer->SelectedPart) + " origin " + std::to_string(drawer->OriginX) + " " +
+           std::to_string(drawer->OriginY) + " pointer " + std::to_string(drawer->MouseX) + " " +
+           std::to_string(drawer->MouseY) + "\n";
+    const TROV_KBuildingNPC::Layout& edit = drawer->Buildings().EditLayout();
+    for (const TROV_KBuildingNPC::Record& r : edit)
+      if (r.Part != 0)
+        out += "home edited " + std::to_string(r.Part) + " at " + std::to_string(r.Col) + " " + std::to_string(r.Row) + "\n";
+  }
+  if (scene->SceneKind != kSceneHouse) return out;
   int open = 0;
   for (int c = 0; c < TROV_KDraw::kGridCells; ++c)
     for (int r = 0; r < TROV_KDraw::kGridCells; ++r) open += drawer->IsCellBlocked({c, r}) ? 0 : 1;
@@ -53,6 +63,10 @@ std::string HousingLines() {
          std::to_string(rect.Bottom) + " size " + std::to_string(drawer->PixelWidth()) + " " +
          std::to_string(drawer->PixelHeight()) + " open " + std::to_string(open) + " door " +
          std::to_string(drawer->DoorState) + "\n";
+  const TROV_KBuildingNPC& store = drawer->Buildings();
+  for (const TROV_KBuildingNPC::Record& r : store.Floor(store.CurrentSlot()))
+    if (r.Part != 0)
+      out += "home furniture " + std::to_string(r.Part) + " at " + std::to_string(r.Col) + " " + std::to_string(r.Row) + "\n";
   return out;
 }
 

@@ -189,6 +189,15 @@ void RegisterHousingWorldParts() {
     if (TVex_KDraw* hall = HallMap(); hall != nullptr && kind == kSceneZoneEditor) hall->Draw(hall->OriginX, hall->OriginY);
   };
   ConnectFloorGrids();
+  // The map view's frame of a home floor; the hall's frame is the floor grids' own.
+  MapViewLinkSet().drawFrame = [previous = MapViewLinkSet().drawFrame](Tqe_MapCtrl& view) {
+    TROV_KDraw* home = HomeMap();
+    if (home != nullptr && InHome()) {
+      home->DrawMapFrame(view);
+      return;
+    }
+    if (previous) previous(view);
+  };
 }
 
 }  // namespace xv
