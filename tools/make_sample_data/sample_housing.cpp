@@ -79,11 +79,14 @@ void WriteHallComponents(const std::filesystem::path& root) {
     entries.push_back({HallPictureName(1000 + part), HallComponentPicture(colour, part >= 93 && part <= 97 ? 64 : 24)});
   }
   WriteDataFile(root / "pic" / "KComMrg.mrg", test::BuildMrgArchive(entries));
+}
+
 // The furniture archive's entry names: "t" and the picture number in at least five digits.
 std::string FurniturePictureName(int picture) {
   char name[16];
   std::snprintf(name, sizeof name, "t%05d", picture);
   return name;
+}
 
 // A piece of furniture as a small isometric box on its 96 x 32 cell: a lit top face and two
 // shaded sides in the part's own colour; floor coverings are the flat diamond alone.
@@ -94,12 +97,14 @@ Bytes FurniturePicture(int part) {
   const int height = 2 * kTop + rise;
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(kWidth * height), 0);
   for (int y = 0; y < height; ++y)
+    for (int x = 0; x < kWidth; ++x) {
       const double across = std::abs(x + 0.5 - kHalf) / kHalf;  // 0 at the middle, 1 at the edges
       const double topY = y + 0.5, lowerEdge = kTop + kTop * (1 - across);
       std::uint8_t index = 0;
       if (std::abs(topY - kTop) / kTop + across <= 1) index = 1;
       else if (topY > kTop && topY <= lowerEdge + rise) index = x < kHalf ? 2 : 3;
       indices[static_cast<std::size_t>(y * kWidth + x)] = index;
+    }
   // Part colours around the wheel; the sides darker.
   const int r = 8 + (part * 7) % 24, g = 16 + (part * 13) % 48, b = 8 + (part * 5) % 24;
   const auto colour = [](int red, int green, int blue) {
@@ -111,6 +116,7 @@ Bytes FurniturePicture(int part) {
   picture.palette = {0, colour(r, g, b), colour(r * 3 / 4, g * 3 / 4, b * 3 / 4), colour(r / 2, g / 2, b / 2)};
   picture.packedRows = test::PackPaletteRows(indices, kWidth, height);
   return test::PalettePictureEntry(picture);
+}
 
 constexpr Rgb kHomeInk{48, 36, 24};
 
@@ -119,6 +125,7 @@ Picture HomePanel(int w, int h) {
   p.Gradient(0, 0, w, h, {214, 196, 160}, {176, 150, 110});
   p.Bevel(0, 0, w, h, true);
   return p;
+}
 
 // Two frames side by side: released and pressed.
 Picture HomeButtons(FontFace& font, int w, int h, std::string_view caption) {
@@ -127,6 +134,7 @@ Picture HomeButtons(FontFace& font, int w, int h, std::string_view caption) {
     p.Gradient(f * w, 0, w, h, f == 0 ? Rgb{196, 160, 96} : Rgb{140, 104, 56}, f == 0 ? Rgb{150, 110, 60} : Rgb{176, 138, 80});
     p.Bevel(f * w, 0, w, h, f == 0);
     p.TextCentred(font, f * w + f, f, w, h, caption, 12, ToRgb565(kHomeInk));
+  }
   return p;
 }
 
@@ -136,6 +144,8 @@ std::string HallPictureName(int component) {
   char name[16];
   std::snprintf(name, sizeof name, "t%05d", component);
   return name;
+}
+
 std::vector<NamedPicture> HousingWindowPictures(FontFace& font) {
   // The house pictures: 170 x 113 cells, seven to a row, three rows.
   Picture houses(7 * 170, 3 * 113);

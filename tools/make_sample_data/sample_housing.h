@@ -34,6 +34,7 @@ inline constexpr std::string_view kSampleHallScene = "1234";
 inline constexpr int kSampleHallWidth = 6000, kSampleHallHeight = 1900;
 // The hall's component pictures in "pic\KComMrg.Mrg": "t" and five digits.
 std::string HallPictureName(int component);
+
 // The furniture item the sample account's furnishing scene carries (a table and chairs, whose
 // furniture kind is 1: the first group of parts).
 inline constexpr std::uint16_t kSampleFurnitureItem = 49501;
