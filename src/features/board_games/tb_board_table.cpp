@@ -165,6 +165,34 @@ void TB_BoardTable::ConfirmOpponentLeft() {
   if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->EndMiniGame();
 }
 
+bool TB_BoardTable::AnswerShared(std::uint8_t answer, std::int32_t tag, std::int32_t againTag, std::int32_t leftTag,
+                                 std::uint8_t againReason) {
+  if (tag == againTag) {
+    if (answer == 1) {
+      SendAgain(1);
+      Reason[MySeat] = againReason;
+      StopPlay();
+    } else {
+      SendAgain(2);
+      LeaveTable();
+    }
+    return true;
+  }
+  if (tag != kTagResignQuestion && tag != kTagDrawQuestion && tag != leftTag) return false;
+  if (answer != 1) return true;
+  Reason[MySeat] = static_cast<std::uint8_t>(tag);
+  if (tag == kTagResignQuestion) {
+    StopPlay();
+    SendControl(1, 0);
+  } else if (tag == kTagDrawQuestion) {
+    ++DrawOffers;
+    SendControl(2, 0);
+  } else {
+    ConfirmOpponentLeft();
+  }
+  return true;
+}
+
 void TB_BoardTable::AskEndQuestion(std::span<const BoardEndQuestion> questions, std::int32_t tag) {
   const auto find = [&](std::uint8_t reason, bool own) -> std::string_view {
     for (const BoardEndQuestion& q : questions)

@@ -108,6 +108,13 @@ class TB_BoardTable : public IMiniGame {
                      std::int32_t tag);
   // The opponent's leaving confirmed: the leave messages, the control (0, 0), the end.
   void ConfirmOpponentLeft();
+  // The game's answer to another game (1 again, 2 stop).
+  virtual void SendAgain(std::uint8_t choice) const = 0;
+  // The answers both games give alike: to another game (yes waits with `againReason`, no leaves
+  // the table) and, with a yes, to the own resignation (tag 1), draw offer (tag 2) and the
+  // opponent's leaving (`leftTag`). False for the game's other tags.
+  bool AnswerShared(std::uint8_t answer, std::int32_t tag, std::int32_t againTag, std::int32_t leftTag,
+                    std::uint8_t againReason);
 
   // The end question of the opponent's reason when it has one, else of the own; none without.
   void AskEndQuestion(std::span<const BoardEndQuestion> questions, std::int32_t tag);

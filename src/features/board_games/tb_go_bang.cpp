@@ -287,40 +287,13 @@ void TB_GoBang::Draw() {
 
 // --- buttons and answers ---
 
+void TB_GoBang::SendAgain(std::uint8_t choice) const {
+  if (Tqe_MsgSender* sender = Sender()) sender->SendGoBangAnswer(TableNo(), choice);
+}
+
 void TB_GoBang::OnAnswer(std::uint8_t answer, std::int32_t tag) {
-  Tqe_MsgSender* sender = Sender();
-  switch (tag) {
-    case kFiveAgain:
-      if (answer == 1) {
-        if (sender != nullptr) sender->SendGoBangAnswer(TableNo(), 1);
-        Reason[MySeat] = 3;
-        SetActive(0);
-      } else {
-        if (sender != nullptr) sender->SendGoBangAnswer(TableNo(), 2);
-        LeaveTable();
-      }
-      return;
-    case kFiveResign:
-    case kFiveDraw:
-    case kFiveLeft:
-      if (answer != 1) return;
-      Reason[MySeat] = static_cast<std::uint8_t>(tag);
-      if (tag == kFiveResign) {
-        SetActive(0);
-        SendControl(1, 0);
-      } else if (tag == kFiveDraw) {
-        ++DrawOffers;
-        SendControl(2, 0);
-      } else {
-        ConfirmOpponentLeft();
-      }
-      return;
-    case kFiveTheirDraw:
-      SendControl(2, answer == 1 ? 1 : 2);
-      return;
-    default:
-      return;
-  }
+  if (AnswerShared(answer, tag, kFiveAgain, kFiveLeft, 3)) return;
+  if (tag == kFiveTheirDraw) SendControl(2, answer == 1 ? 1 : 2);
 }
 
 }  // namespace xv

@@ -287,50 +287,26 @@ void TB_GoGame::AbortClick() {
   Ask("确定要中止？"_gbk, 1, kTagAbort);
 }
 
+void TB_GoGame::SendAgain(std::uint8_t choice) const {
+  if (Tqe_MsgSender* sender = Sender()) sender->SendGoAnswer(TableNo(), choice);
+}
+
 void TB_GoGame::OnAnswer(std::uint8_t answer, std::int32_t tag) {
-  Tqe_MsgSender* sender = Sender();
-  switch (tag) {
-    case kTagAgain:
-      if (answer == 1) {
-        if (sender != nullptr) sender->SendGoAnswer(TableNo(), 1);
-        Reason[MySeat] = 5;
-        Active = 0;
-      } else {
-        if (sender != nullptr) sender->SendGoAnswer(TableNo(), 2);
-        LeaveTable();
-      }
-      return;
-    case kTagResign:
-    case kTagDraw:
-    case kTagPass:
-    case kTagAbort:
-    case kTagLeft:
-      if (answer != 1) return;
-      Reason[MySeat] = static_cast<std::uint8_t>(tag);
-      if (tag == kTagResign) {
-        Active = 0;
-        SendControl(1, 0);
-      } else if (tag == kTagDraw) {
-        ++DrawOffers;
-        SendControl(2, 0);
-      } else if (tag == kTagPass) {
-        KoSet = 0;
-        if (sender != nullptr) sender->SendGoCmd81(TableNo(), MySeat + 1);
-        TurnLabel.SetVisible(0);
-      } else if (tag == kTagAbort) {
-        ++AbortRequests;
-        SendControl(3, 0);
-      } else {
-        ConfirmOpponentLeft();
-      }
-      return;
-    case kTagTheirDraw:
-    case kTagTheirAbort:
-      SendControl(tag == kTagTheirDraw ? 2 : 3, answer == 1 ? 1 : 2);
-      if (answer == 1) Ask("是否再玩一局？"_gbk, 1, kTagAgain);
-      return;
-    default:
-      return;
+  if (AnswerShared(answer, tag, kTagAgain, kTagLeft, 5)) return;
+  if (tag == kTagTheirDraw || tag == kTagTheirAbort) {
+    SendControl(tag == kTagTheirDraw ? 2 : 3, answer == 1 ? 1 : 2);
+    if (answer == 1) Ask("是否再玩一局？"_gbk, 1, kTagAgain);
+    return;
+  }
+  if (answer != 1 || (tag != kTagPass && tag != kTagAbort)) return;
+  Reason[MySeat] = static_cast<std::uint8_t>(tag);
+  if (tag == kTagPass) {
+    KoSet = 0;
+    if (Tqe_MsgSender* sender = Sender()) sender->SendGoCmd81(TableNo(), MySeat + 1);
+    TurnLabel.SetVisible(0);
+  } else {
+    ++AbortRequests;
+    SendControl(3, 0);
   }
 }
 

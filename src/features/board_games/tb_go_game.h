@@ -56,6 +56,7 @@ class TB_GoGame : public TB_BoardTable {
   void BoardPress(std::int32_t mouseX, std::int32_t mouseY) override;
   void StopPlay() override;
   void SendControl(std::uint8_t what, std::uint8_t answer) const override;
+  void SendAgain(std::uint8_t choice) const override;
 
  private:
   void WriteCaptures();
