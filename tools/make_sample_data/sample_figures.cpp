@@ -238,11 +238,12 @@ FigureCounts WriteFigures(const std::filesystem::path& root) {
                                                    {"role\\65005.cp", GroundShadowSet()},
                                                    {"role\\66002.cp", MountSet()},
                                                    // The companions: a horse of kind 1, a pet of
-                                                   // kind 52001 and the first mercenary kind.
-                                                   {"role\\20582w.cp", MountSet()},
-                                                   {"role\\20582s.cp", MountSet()},
-                                                   {"role\\20504w.cp", MountSet()},
-                                                   {"role\\20504s.cp", MountSet()},
+                                                   // kind 52001 and the first mercenary kind, in
+                                                   // the NPC figure's frames.
+                                                   {"role\\20582w.cp", NpcSet()},
+                                                   {"role\\20582s.cp", NpcSet(false)},
+                                                   {"role\\20504w.cp", NpcSet()},
+                                                   {"role\\20504s.cp", NpcSet(false)},
                                                    {"role\\10136w.cp", NpcSet()},
                                                    {"role\\10136s.cp", NpcSet(false)}};
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));
