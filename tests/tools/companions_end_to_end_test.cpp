@@ -2,8 +2,9 @@
 // mouse against the play server's companions scene: the own character is moved east of the
 // sample map's first roaming monster and gets his horse, his pet and a mercenary; he walks west
 // into the monster's home square, which the monster announces (0x82) and, told to chase (161),
-// runs at him until it gives up (0x83); the horse, the pet and the mercenary trail him. One frame
-// shows the monster's, the horse's and the mercenary's labels, the pet under the mouse.
+// runs at him until it gives up (0x83); the horse, the pet and the mercenary trail him, and a
+// click on the horse brings it to him and asks to mount (0x9F 2: 1). One frame shows the
+// monster's, the horse's and the mercenary's labels beside their figures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the pet stands once the own man has walked (on the screen, from the report taken then),
-// and the frames of that report and of the picture.
+// The frames of the report taken once the own man has walked and of the picture; where the pet
+// stands then and the horse's head above the own man's figure (on the screen).
 constexpr int kWalkedFrame = 900, kPictureFrame = 1300;
-constexpr int kPetScreenX = 370, kPetScreenY = 225;
+constexpr int kPetScreenX = 370, kPetScreenY = 225, kHorseHeadX = 406, kHorseHeadY = 222;
 
 TEST(CompanionsEndToEnd, MonstersChaseAndTheHorsePetAndMercenaryFollow) {
   using namespace test_server::companions_scene;
@@ -34,6 +35,8 @@ TEST(CompanionsEndToEnd, MonstersChaseAndTheHorsePetAndMercenaryFollow) {
   std::ostringstream s;
   s << LoginSteps();
   Click(s, kWalk, 1000 - 900, 300 - 100);
+  // The horse's head, above the own man's figure: it comes to him and asks to mount.
+  Click(s, kWalked + 5, kHorseHeadX, kHorseHeadY);
   s << kPicture - 10 << " move " << kPetScreenX << ' ' << kPetScreenY << "\n";
   const fs::path picture = session.Work() / "companions.ppm";
   const fs::path walked = session.Work() / "companions_walked.txt";
@@ -55,6 +58,7 @@ TEST(CompanionsEndToEnd, MonstersChaseAndTheHorsePetAndMercenaryFollow) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
+  EXPECT_NE(report.find("companions: mount state 1 asked (0x9F 2)"), std::string::npos) << report;
   const std::string before = ReadAll(walked);
   EXPECT_NE(before.find("own horse kind 1"), std::string::npos) << before;
   EXPECT_NE(before.find("own pet kind 52001"), std::string::npos) << before;
