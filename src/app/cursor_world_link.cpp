@@ -178,7 +178,7 @@ void ConnectCursorToWorld() {
     if (npc == nullptr) return std::nullopt;
     return npc->Id;
   };
-  RoleHookSet().choosePartner = [] { CommandForm().OnPartnerTarget(); };
+  RoleHookSet().choosePartner = [] { CommandForm().OnProposalTarget(); };
 }
 
 }  // namespace xv::app

@@ -33,6 +33,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "messages/activity_message.h"
+#include "messages/companion_message.h"
 #include "messages/event_message.h"
 #include "world/world_services.h"
 #include "messages/celebration.h"
@@ -349,6 +350,7 @@ void RegisterGameHandlers() {
   RegisterOwnNoticeHandlers();
   RegisterCelebrationHandlers();
   RegisterMapStateHandlers();
+  RegisterCompanionHandler();
   RegisterItemHandlers();
   RegisterGeneralServerLists();
   RegisterServerListHandlers();
@@ -411,6 +413,7 @@ void RegisterGameHandlers() {
   ConnectGameRoom();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
+  ConnectCompanions();
 }
 
 void ConnectHallToBattle() {
@@ -468,6 +471,19 @@ void ConnectRoleToBuiltParts() {
     const auto* man = menu ? dynamic_cast<const Tqe_Man*>(menu->Hit) : nullptr;
     if (!man) return std::nullopt;
     return man->Id;
+  };
+  // A fifth-list item's expiry notice: its display kind (1 notice line, 2 chat line) at offset
+  // 177 of the item record and its text, up to the first zero byte, at offset 65.
+  RoleHookSet().itemExpiry = [](std::uint16_t id) -> std::optional<std::pair<int, Bytes>> {
+    const ItemData& record = ItemRecord(id);
+    const auto* text = reinterpret_cast<const char*>(record.notRead65);
+    const std::size_t length = std::find(text, text + sizeof(record.notRead65), '\0') - text;
+    if (length == 0 || (record.notRead177 != 1 && record.notRead177 != 2)) return std::nullopt;
+    return std::pair<int, Bytes>{record.notRead177, Bytes(text, length)};
+  };
+  // A kind-4 system text that carries an amount spoils the food and the fifth list's items.
+  Services().ownTakesValues = [](std::int32_t spoiled, std::int32_t) {
+    if (Tqe_Role* role = Role(); role != nullptr && spoiled > 0) role->SpoilItems(spoiled);
   };
   CleanupPorts().closeTextInputForm = [] {
     if (TOds_TextInputForm* dialog = TextInputDialog()) dialog->CloseDialog();

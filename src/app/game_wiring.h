@@ -51,5 +51,7 @@ void ConnectEconomyFeature();
 void ConnectLottery();
 // The game room's lobby and menu, command 2024 and the slot machine (game_room_link.cpp).
 void ConnectGameRoom();
+// The companions on the map: monsters, horses, followers and pets.
+void ConnectCompanions();
 
 }  // namespace xv::app

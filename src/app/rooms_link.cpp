@@ -19,6 +19,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "ui/qe_cursor.h"
+#include "windows/hot_key_rules.h"
 #include "windows/item_use.h"
 #include "windows/item_use_steps.h"
 #include "windows/server_list.h"
@@ -107,6 +108,22 @@ UseOutcome PoisonBowl(const ItemUse& use) {
   }
   return OpenCraftingTool(use, false, use.id, false);
 }
+
+// 58098 is faction 19's: another sect's member is refused, the inventory closes and the entry is
+// free again.
+UseOutcome FactionRecipeTool(const ItemUse& use) {
+  if (hot_key_rules::OutsideFaction19()) {
+    item_use_steps::Hide(use);
+    if (Tqe_Role* role = Role(); role != nullptr && use.tab >= 1 && use.tab <= 4 && use.row >= 0 && use.row < RoleItemList::kRoom)
+      role->ItemList(use.tab).Entries[static_cast<std::size_t>(use.row)].State = 0;
+    return UseOutcome::Done;
+  }
+  return OpenCraftingTool(use, false, use.id, false);
+}
+
+constexpr std::array<ItemUseRow, 2> kMoreCraftingToolRows{{
+    {58098, 58098, FactionRecipeTool, "crafting"}, {45440, 45440, KindToolWithMessage, "crafting"},
+}};
 
 constexpr std::array<ItemUseRow, 40> kCraftingToolRows{{
     {45205, 45205, RecipeToolWithMessage, "crafting"}, {45209, 45209, RecipeToolWithMessage, "crafting"},
@@ -313,6 +330,7 @@ void ConnectRoomsToWorld() {
   ConnectToolCursor();
   AddItemUseRows(kCraftingToolRows);
   AddItemUseRows(kKindToolRows);
+  AddItemUseRows(kMoreCraftingToolRows);
   SceneHookSet().workSteps = WorkStep;
   TheNpcHooks().openRecipes = OpenRecipesOfCraftingObject;
   // The shop and recipe windows hold off trades and the activity resume while they are open

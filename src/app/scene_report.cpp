@@ -29,6 +29,9 @@
 #include "windows/qe_sys_form.h"
 #include "windows/qe_wugon_form.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/ny_pet.h"
+#include "world/characters/qe_car.h"
+#include "world/characters/qe_horse.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -51,6 +54,19 @@ std::string Hex(std::string_view bytes) {
     std::snprintf(hex, sizeof hex, "%02x", c);
     out += hex;
   }
+  return out;
+}
+
+// The own man's horse, pet and followers, when he has them.
+std::string CompanionLines(const Tqe_Man& own) {
+  std::string out;
+  const auto at = [](std::int32_t x, std::int32_t y) { return " at " + std::to_string(x) + " " + std::to_string(y); };
+  if (own.Horse)
+    out += "own horse kind " + std::to_string(own.Horse->Kind) + at(own.Horse->X, own.Horse->Y) + " state " +
+           std::to_string(own.Horse->State) + "\n";
+  if (own.Pet) out += "own pet kind " + std::to_string(own.Pet->Kind) + at(own.Pet->X, own.Pet->Y) + "\n";
+  for (const Tqe_Car* f : {own.Follower1.get(), own.Follower2.get(), own.Follower3.get(), own.Follower4.get()})
+    if (f) out += "own follower " + std::to_string(f->Type) + at(f->X, f->Y) + "\n";
   return out;
 }
 
@@ -220,6 +236,7 @@ std::string SceneReportText() {
   }
   if (const Tqe_ManManager* men = ManManager(); men && men->OwnMan) {
     out += "own " + std::to_string(men->OwnMan->GetX()) + " " + std::to_string(men->OwnMan->GetY()) + "\n";
+    out += CompanionLines(*men->OwnMan);
     if (const Tqe_Role* role = Role()) {
       const Tqe_GroupManager* groups = GroupManager();
       out += "role money " + std::to_string(role->Money) + " party " + std::to_string(role->GetPartyId()) +

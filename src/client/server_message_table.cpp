@@ -192,7 +192,7 @@ constexpr NamedCode kBodyHandlers[] = {
     {180, "HandleOrgHallMessage"},
     {181, "HandleActivityMessage181"},
     {182, "HandleSelfMadeArts"},
-    {183, "HandleMercenaryMessage"},
+    {183, "HandleCompanionMessage"},
     {184, "HandleMiniGameMessage"},
     {185, "HandleServiceMessage185"},
     {186, "HandleShip"},

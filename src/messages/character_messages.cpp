@@ -123,7 +123,7 @@ void HandleMenRecords2(Tqe_StageCtrl& ctrl, std::string_view body) {
     std::uint16_t mapId = 0;
     Tqe_Man* man = TakeManRecord(ctrl, rest, Tqe_Man::kShortRecordSize, kMenRecords2Code, madeNew, mapId);
     if (!man) continue;
-    if (madeNew && man->Follower1 && ArrivesByVehicle(man->Follower1->Kind)) {
+    if (madeNew && man->Follower1 && ArrivesByVehicle(man->Follower1->Type)) {
       man->VehicleArrival = 1;
       man->VehicleArrivalTime = FrameClock;
     }

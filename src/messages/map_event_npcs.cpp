@@ -91,10 +91,7 @@ void DisguiseEventMap() {
     for (int i = 0; i < npcs->UsedSlots(); ++i)
       if (Tqe_NPC* npc = npcs->NpcAt(i); npc != nullptr && TakesEventDisguise(npc->Id, npc->AlternativeFigure))
         npc->AlternativeFigure = NewEventDisguise();
-  if (Tqe_HunterManager* hunters = HunterManager())
-    for (int i = 0; i < hunters->Count(); ++i)
-      if (Tqe_Hunter* hunter = hunters->HunterAt(i); hunter != nullptr && TakesEventDisguise(hunter->Kind, hunter->Look))
-        hunter->Look = NewEventDisguise();
+  if (Tqe_HunterManager* hunters = HunterManager()) hunters->DisguiseForEvent();
 }
 
 void HandleFourMapEvent(Tqe_StageCtrl&, std::string_view body) {

@@ -69,10 +69,11 @@ void ReadPlayerList(std::string_view body, bool announceOnline) {
 
 void HandleMessage3(Tqe_StageCtrl&, std::string_view) {}
 
-void HandleGameDate(Tqe_StageCtrl&, std::string_view body) {
+void HandleGameDate(Tqe_StageCtrl& ctrl, std::string_view body) {
   if (body.size() < 8) throw RangeError("message 51 shorter than 8 bytes");
   if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->SetClockBase(DWordOf(body));
-  if (Tqe_HunterManager* hunters = HunterManager()) hunters->UpdateAll(DWordOf(body.substr(4)));
+  ctrl.HunterValue = static_cast<std::int32_t>(DWordOf(body.substr(4)));
+  if (Tqe_HunterManager* hunters = HunterManager()) hunters->ResetAll();
 }
 
 void HandlePlayerRecords(Tqe_StageCtrl&, std::string_view body) { ReadPlayerList(body, false); }

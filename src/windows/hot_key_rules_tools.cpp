@@ -19,6 +19,7 @@
 #include "windows/hot_key_rules.h"
 #include "windows/hot_key_use.h"
 #include "windows/item_use.h"
+#include "windows/life_skill_steps.h"
 #include "windows/qe_item_form.h"
 #include "world/scene/qe_scene.h"
 
@@ -33,31 +34,17 @@ using ToolOut = HotKeyOutcome;
 
 constexpr std::uint8_t kToolMark = 4;
 constexpr std::uint8_t kSeedMark = 17;
-constexpr std::size_t kFarmingLife = 8;
 constexpr std::size_t kFishingLife = 9;
 constexpr std::size_t kPoisonBasic = 8;
 
 // ---- the cursor ----
 
-// The file into the cursor slot, the cursor switched to it and the next world click armed with
-// `action` (none: the cursor's own handling of the kind). An unset click answer is logged.
-Tqe_Cursor* ArmToolCursor(std::int32_t slot, std::string_view file, const ArmedAction& action,
-                          std::string_view answer = {}) {
-  Tqe_Cursor* cursor = GameCursor();
-  if (cursor == nullptr) return nullptr;
-  if (!answer.empty() && !action) hkt::MissingPort(answer);
-  cursor->LoadCursorFile(slot, file);
-  cursor->SetKind(slot);
-  cursor->ArmAction(action);
-  return cursor;
-}
+using life_skill_steps::ArmToolCursor;
 
 bool SceneModeZero() {
   const Tqe_SceneCtrl* scene = SceneCtrl();
   return scene == nullptr || scene->SceneKind == 0;
 }
-
-bool OwnPlacedObject(std::int32_t kind) { return CursorWorldOf().HasPlacedItemNpcOfKind(kind); }
 
 ToolOut CursorItemOnCharacter(const HotKeyUse& use) {
   const bool ring = use.id == 58590;
@@ -123,41 +110,19 @@ ToolOut FireworkCursor(const HotKeyUse& use) {
   return ToolOut::Done;
 }
 
-// The pumpkin (placed-object kind 2) and the peace tree (kind 5).
+// The pumpkin and the peace tree.
 ToolOut PlantFigure(const HotKeyUse& use) {
-  const bool pumpkin = use.id == 44232;
-  const Tqe_Role* role = Role();
-  if (role == nullptr || role->LifeSkills[kFarmingLife].Level < 5) return hkt::Note("农夫技能等级必须5级以上"_gbk), ToolOut::Done;
-  if (!hkt::InOrganisation()) return hkt::Note("你不是组织成员"_gbk), ToolOut::Done;
-  if (OwnPlacedObject(pumpkin ? 2 : 5))
-    return hkt::Note(pumpkin ? "只能同时种一株南瓜"_gbk : "只能同时种一颗和平树"_gbk), ToolOut::Done;
-  const HotKeyUsePorts& ports = HotKeyUsePortSet();
-  ArmToolCursor(54, "cursor\\Cur44_01.ani", pumpkin ? ports.pickPumpkinPoint : ports.pickTreePoint,
-                pumpkin ? "OnPickPumpkinPoint" : "OnPickTreePoint");
-  hkt::SetPendingSlot(use.slot);
-  CommandForm().RememberedItemId = use.id;
+  if (life_skill_steps::ArmPlanting(use.id)) hkt::SetPendingSlot(use.slot);
   return ToolOut::Done;
 }
 
-bool FireRefused() {
-  if (!SceneModeZero()) return hkt::Note("此地不能生火"_gbk), true;
-  if (hkt::OnCartOrShip()) return hkt::Note("目前状态无法生火"_gbk), true;
-  return false;
-}
-
 ToolOut Campfire(const HotKeyUse&) {
-  if (FireRefused()) return ToolOut::Done;
-  if (OwnPlacedObject(1)) return hkt::Note("你已经有一个营火堆"_gbk), ToolOut::Done;
-  hkt::Note("找个好地方，起个火烤肉去罗"_gbk);
-  ArmToolCursor(51, "cursor\\Cur56_02.ani", HotKeyUsePortSet().pickFirePoint, "OnPickFirePoint");
+  life_skill_steps::ArmCampfire();
   return ToolOut::Done;
 }
 
 ToolOut Barbecue(const HotKeyUse&) {
-  if (FireRefused()) return ToolOut::Done;
-  hkt::Note("放置营火堆上即可烤肉"_gbk);
-  if (Tqe_Cursor* cursor = GameCursor()) cursor->LoadCursorFile(52, "cursor\\Cur58_02.ani");
-  ArmToolCursor(51, "cursor\\Cur57_02.ani", HotKeyUsePortSet().pickRoastPoint, "OnPickRoastPoint");
+  life_skill_steps::ArmRoast();
   return ToolOut::Done;
 }
 

@@ -25,6 +25,7 @@
 #include "windows/hot_key_use.h"
 #include "windows/item_use_direct.h"
 #include "windows/item_use_steps.h"
+#include "windows/life_skill_steps.h"
 #include "windows/ny_face_off_form.h"
 #include "windows/ods_item_form.h"
 #include "windows/ods_text_input_form.h"
@@ -41,8 +42,6 @@ namespace {
 namespace hkw = hot_key_steps;
 using WindowOut = HotKeyOutcome;
 
-constexpr std::size_t kWinPoisonBasic = 8;
-constexpr std::size_t kWinMedicineBasic = 9;
 constexpr std::size_t kWinInnerForceBasic = 5;
 constexpr std::size_t kWinHandSlot = 5;  // the weapon in hand, the sixth equipment slot
 
@@ -140,32 +139,16 @@ WindowOut FireworkText(const HotKeyUse& use) {
   return WindowOut::Done;
 }
 
-int BasicLevel(std::size_t skill) {
-  const Tqe_Role* role = Role();
-  return role != nullptr ? role->BasicSkills[skill].Level : 0;
-}
-
 WindowOut GhostItem(const HotKeyUse&) {
   if (BattleExists()) return WindowOut::KindRule;
-  const HotKeyUsePorts& ports = HotKeyUsePortSet();
-  if (!ports.ghostNeedsName) return hkw::MissingPort("ghost window"), WindowOut::Done;
-  if (!ports.ghostNeedsName()) {
-    if (ports.showGhostStageItems) return ports.showGhostStageItems(), WindowOut::Done;
-    return hkw::MissingPort("ghost window's stage items"), WindowOut::Done;
-  }
-  if (BasicLevel(kWinPoisonBasic) < 20) return hkw::Note("基毒等级未达二十级，不能饲养小鬼"_gbk), WindowOut::Done;
-  if (ports.openGhostWindow) ports.openGhostWindow();
-  AskShared("请输入小鬼的名称(最大五个中文字或十个英文字)"_gbk, PromptPort(ports.ghostNameEntered, "ghost name answer"));
+  life_skill_steps::TendGhost();
   return WindowOut::Done;
 }
 
 // ---- windows of their own ----
 
 WindowOut ItemGrid(const HotKeyUse&) {
-  constexpr std::uint8_t kPoisonGridLayout = 2;
-  if (BasicLevel(kWinPoisonBasic) < 20) return hkw::Note("基本毒术需达20级以上"_gbk), WindowOut::Done;
-  if (ItemForm() != nullptr) return WindowOut::Done;
-  CreateItemForm(kPoisonGridLayout).ShowWithData({});
+  life_skill_steps::OpenPoisonGrid();
   return WindowOut::Done;
 }
 
@@ -279,13 +262,7 @@ WindowOut AncientAttributes(const HotKeyUse& use) {
 // ---- the faction's medicine list ----
 
 WindowOut MedicineList(const HotKeyUse&) {
-  if (hot_key_rules::OutsideFaction19()) return WindowOut::Done;
-  if (BasicLevel(kWinMedicineBasic) < 80) return hkw::Note("基本医术必须80级以上"_gbk), WindowOut::Done;
-  try {
-    BuildServerList(255, 102, {});
-  } catch (const RangeError&) {
-    // Nothing is shown.
-  }
+  life_skill_steps::OpenFactionMedicineList();
   return WindowOut::Done;
 }
 

@@ -112,6 +112,8 @@ struct ItemUsePorts {
   // The repair box: whether it exists; made, given the item and its uses, and shown.
   std::function<bool()> repairBoxExists;
   std::function<void(std::uint16_t id, int uses)> openRepairBox;
+  // The crystal refining window, made on first use and shown (45032).
+  std::function<void()> openCrystalRefining;
 };
 ItemUsePorts& ItemUsePortSet();
 

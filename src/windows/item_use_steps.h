@@ -49,6 +49,9 @@ std::span<const ItemUseRow> MedicineRows();
 std::span<const ItemUseRow> BoxRows();
 // The rows of the work tools, item cursors, seeds and digging tools.
 std::span<const ItemUseRow> ToolRows();
+// The rows of the advanced skills' exploring, work-target and restoring tools and of the other
+// life-skill items (fire, roast, planting, poison grid, ghost, crystal refining, medicine list).
+std::span<const ItemUseRow> LifeSkillRows();
 // The rows of the ancient weapons' lists, the guardian lists, the equipment pickers, the owl,
 // the treasure map, the disguises and the repair boxes.
 std::span<const ItemUseRow> PickerRows();

@@ -233,6 +233,8 @@ std::span<const ItemUseRow> ToolRows() {
   static const std::vector<ItemUseRow> rows = [] {
     std::vector<ItemUseRow> all(kToolRows.begin(), kToolRows.end());
     all.insert(all.end(), kMoreDiggingRows.begin(), kMoreDiggingRows.end());
+    const std::span<const ItemUseRow> lifeSkills = LifeSkillRows();
+    all.insert(all.end(), lifeSkills.begin(), lifeSkills.end());
     return all;
   }();
   return rows;

@@ -5,6 +5,9 @@
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "world/characters/ground_items.h"
+#include "world/characters/ny_pet.h"
+#include "world/characters/qe_car.h"
+#include "world/characters/qe_horse.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
@@ -55,6 +58,19 @@ class WorldInputWorld : public StageInputWorld {
     }
     if (auto* body = dynamic_cast<Tqe_Body*>(hit)) {
       if (!modal) body->PickOntoCursor();
+      return true;
+    }
+    // The own horse comes to be mounted; a pet or a follower says a line.
+    if (auto* horse = dynamic_cast<Tqe_Horse*>(hit); horse != nullptr && horse->OwnHorse()) {
+      if (!modal) horse->RequestMount();
+      return true;
+    }
+    if (auto* pet = dynamic_cast<Tny_Pet*>(hit)) {
+      if (!modal) pet->TalkOnClick();
+      return true;
+    }
+    if (auto* follower = dynamic_cast<Tqe_Car*>(hit)) {
+      if (!modal) follower->Talk();
       return true;
     }
     auto* npc = dynamic_cast<Tqe_NPC*>(hit);

@@ -150,15 +150,17 @@ TEST_F(MapEventNpcsTest, FourMapEventDisguisesNpcsAndHunters) {
   flagged.AlternativeFigure = 41387;
   Tqe_HunterManager& hunters = *HunterManager();
   hunters.Clear();
-  const int hunter = hunters.AddHunter({300, 5});
-  const int flagHunter = hunters.AddHunter({300, 41001});
+  const int hunter = hunters.AddHunter(0, 0, 300);
+  const int flagHunter = hunters.AddHunter(1, 0, 300);
+  hunters.HunterAt(hunter)->EventFigure = 5;
+  hunters.HunterAt(flagHunter)->EventFigure = 41001;
   Event(100, Bytes{'\1', '\1', '\4'});
   EXPECT_TRUE(ControlForm()->IsEventFourMap());
   EXPECT_EQ(plain.AlternativeFigure, 10666);
   EXPECT_EQ(guard.AlternativeFigure, guard.Kind.figure) << "the guards keep their look";
   EXPECT_EQ(flagged.AlternativeFigure, 41387);
-  EXPECT_EQ(hunters.HunterAt(hunter)->Look, 10666);
-  EXPECT_EQ(hunters.HunterAt(flagHunter)->Look, 41001);
+  EXPECT_EQ(hunters.HunterAt(hunter)->EventFigure, 10666);
+  EXPECT_EQ(hunters.HunterAt(flagHunter)->EventFigure, 41001);
   hunters.Clear();
 }
 

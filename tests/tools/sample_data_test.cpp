@@ -575,14 +575,20 @@ TEST_F(SampleData, EveryBattleBackgroundOfTheSampleMapLeadsToTheYardsGrid) {
 }
 
 // The sample map's scripted layer loads as a scene change loads it: the portal and the NPC with
-// their events, the question's three choices and its text, the NPC's shout lines and the
-// patrolling walker.
+// their events, the question's three choices and its text, the NPC's shout lines, the
+// patrolling walker and the roaming monsters.
 TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 3);
+  EXPECT_EQ(objects.Count, 5);
   EXPECT_FALSE(pack.PictureScene);
+  // The two roaming monsters, always active, in their slots' order.
+  ASSERT_EQ(pack.MonsterCount, 2);
+  EXPECT_EQ(pack.MonsterTable[0].Slot, sample::kSampleMonsterSlot);
+  EXPECT_EQ(pack.MonsterTable[0].Name, GbkString<"野狼">());
+  EXPECT_EQ(pack.MonsterTable[0].CellX, sample::kSampleMonsterCellX);
+  EXPECT_EQ(pack.MonsterTable[1].LooksA[3], 255);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);

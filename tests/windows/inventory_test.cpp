@@ -34,6 +34,7 @@
 #include "ui/ods_form.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/hot_key_use.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
 #include "world/world_fixture.h"
@@ -437,7 +438,7 @@ constexpr std::uint16_t kUseCoverItem = 28425;   // effect 501: asks to cover th
 constexpr std::uint16_t kUseQuietItem = 28419;   // effect 501: replaces without asking
 constexpr std::uint16_t kUseBrokenEffect = 60002;  // effect 999, not in the table
 constexpr std::uint16_t kUseFeeding = 40788;
-constexpr std::uint16_t kUseAdvancedTool = 45201;
+constexpr std::uint16_t kUseAdvancedTool = 45249;  // an advanced tool without a row of its own
 constexpr std::uint16_t kUseWoundItem = 63026;
 
 class ItemUseStepsTest : public InventoryTest {
@@ -1124,6 +1125,35 @@ TEST_F(ItemPickerTest, ProfessionKindsListTheElevenLifeSkills) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
   OdsForm()->CloseList();
+}
+
+// The life-skill items: the exploring tools by tier and grade (45210's grade is 0), the poison
+// grid's and the medicine list's skill refusals, the camp fire off tile maps and the ghost in a
+// battle, which goes on with the category step.
+TEST_F(ItemPickerTest, LifeSkillItemsExploreAndRefuseBySkillAndPlace) {
+  DefineItemRows({{.id = 45210, .kind = 20}, {.id = 45313, .kind = 20}, {.id = 45016, .kind = 20},
+                  {.id = 45028, .kind = 20}, {.id = 58099, .kind = 20}});
+  std::vector<std::pair<int, int>> explored;
+  HotKeyUsePortSet().chooseResourceToExplore = [&](int kind, int grade) { explored.emplace_back(kind, grade); };
+  RightPress(Only(45210));
+  RightPress(Only(45313));
+  EXPECT_EQ(explored, (std::vector<std::pair<int, int>>{{10, 0}, {1, 1}}));
+  EXPECT_EQ(CommandForm().RememberedItemId, 45313);
+  OwnRole().CartId = 3;
+  RightPress(Only(45210));
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("在渡轮上无法探勘"_gbk)});
+  OwnRole().CartId = 0;
+  OwnRole().BasicSkills[8].Level = 19;
+  RightPress(Only(45016));
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("基本毒术需达20级以上"_gbk)});
+  OwnRole().BasicSkills[9].Level = 79;
+  RightPress(Only(58099));
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("基本医术必须80级以上"_gbk)});
+  Scene().SceneKind = 1;
+  RightPress(Only(45028));
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("此地不能生火"_gbk)});
+  Scene().SceneKind = 0;
+  HotKeyUsePortSet() = {};
 }
 
 }  // namespace

@@ -169,10 +169,10 @@ TEST_F(ManRecordTest, FullRecordFillsTheManAndHisPlayerEntry) {
   EXPECT_EQ(man.RankTitle, 15);
   EXPECT_EQ(man.Vitality, 100u);
   ASSERT_NE(man.Follower1, nullptr);
-  EXPECT_EQ(man.Follower1->Kind, 47115);
+  EXPECT_EQ(man.Follower1->Type, 47115);
   EXPECT_EQ(man.TimedEffectKind, 4);
   ASSERT_NE(man.Follower2, nullptr);
-  EXPECT_EQ(man.Follower2->Label, "cart");
+  EXPECT_EQ(man.Follower2->Name, "cart");
   ASSERT_NE(man.Pet, nullptr);
   EXPECT_EQ(man.Pet->Kind, 9);
   EXPECT_EQ(man.Pet->Name, "pup");
@@ -201,7 +201,7 @@ TEST_F(ManRecordTest, ShortRecordKeepsNamesAndFollowersItDoesNotCarry) {
   EXPECT_TRUE(body.empty());
   EXPECT_EQ(man.GetName(), "Old");
   ASSERT_NE(man.Follower1, nullptr);
-  EXPECT_EQ(man.Follower1->Kind, 7);
+  EXPECT_EQ(man.Follower1->Type, 7);
   EXPECT_EQ(man.Follower2, nullptr);
   EXPECT_EQ(man.Pet, nullptr);
   EXPECT_EQ(man.Lifted, 0);
@@ -304,7 +304,7 @@ TEST_F(ManRecordTest, OwnManKeepsWhatHeCarriesOverAMapChange) {
   EXPECT_EQ(Own().AuraEffectId, 77u);
   EXPECT_EQ(Own().AuraDx, -3);
   ASSERT_NE(Own().Follower1, nullptr);
-  EXPECT_EQ(Own().Follower1->Kind, 11);
+  EXPECT_EQ(Own().Follower1->Type, 11);
   ASSERT_NE(Own().Pet, nullptr);
   EXPECT_EQ(Own().Pet->Name, "pup");
   EXPECT_EQ(Own().Look[1].ItemId, 12000);

@@ -364,7 +364,7 @@ TEST_F(SceneEffectsTest, PortalRefusalsAndTargetRules) {
 
 TEST_F(SceneEffectsTest, AHorseGoesAlongOrToTheStable) {
   Own().MapId = 1000;
-  Own().Horse = std::make_unique<Tqe_Horse>(3);
+  Own().Horse = std::make_unique<Tqe_Horse>(Own(), 3);
   Own().Horse->Name = "Swift";
   bool stabled = false;
   SceneEffectPortSet().stableHorse = [&](bool) { stabled = true; };

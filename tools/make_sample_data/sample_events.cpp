@@ -138,6 +138,18 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   walker.PatrolY = kSampleWalkerCellY;
   walker.SpareInt = 0;
   pack.AddObject(kSampleWalkerSlot, walker);
+  const auto monster = [&pack](std::uint16_t slot, int cellX, int cellY, std::string_view name) {
+    TVex_Object m = SampleObject(kRoamingMonster, cellX, cellY, 0);
+    m.EventIds.clear();
+    m.Figure = kSampleFighterId;
+    m.FigureDir = 4;
+    m.Name = Bytes(name);
+    m.LooksA[3] = 255;  // always active
+    m.LooksB[3] = 255;
+    pack.AddObject(slot, m);
+  };
+  monster(kSampleMonsterSlot, kSampleMonsterCellX, kSampleMonsterCellY, GbkString<"野狼">());
+  monster(kSampleSecondMonsterSlot, kSampleSecondMonsterCellX, kSampleSecondMonsterCellY, GbkString<"山猪">());
 
   // Spelled as the checksum report's file list spells them (the tables write them empty first,
   // with the older archives, which stay empty).

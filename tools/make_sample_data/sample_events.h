@@ -59,6 +59,16 @@ inline constexpr std::int32_t kSampleFollowUpEvent = 3;
 inline constexpr std::int32_t kSampleFollowUpEffect = 2;
 inline constexpr std::int32_t kSampleFollowUpAnswerEffect = 4;
 
+// Two roaming monsters far north-west of the start point (no view of the start shows them): the
+// companions scene moves the own character near the first, whose home square he then enters.
+// Both are always active and wear the fightable NPC's row.
+inline constexpr std::uint16_t kSampleMonsterSlot = 3;
+inline constexpr int kSampleMonsterCellX = 14;
+inline constexpr int kSampleMonsterCellY = 5;
+inline constexpr std::uint16_t kSampleSecondMonsterSlot = 4;
+inline constexpr int kSampleSecondMonsterCellX = 10;
+inline constexpr int kSampleSecondMonsterCellY = 8;
+
 void WriteSampleEvents(const std::filesystem::path& root);
 
 }  // namespace xv::sample

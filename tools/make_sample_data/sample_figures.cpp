@@ -236,7 +236,16 @@ FigureCounts WriteFigures(const std::filesystem::path& root) {
   const std::vector<test::MrgEntrySpec> figures = {{"role\\10100w.cp", NpcSet()},
                                                    {"role\\10100s.cp", NpcSet(false)},
                                                    {"role\\65005.cp", GroundShadowSet()},
-                                                   {"role\\66002.cp", MountSet()}};
+                                                   {"role\\66002.cp", MountSet()},
+                                                   // The companions: a horse of kind 1, a pet of
+                                                   // kind 52001 and the first mercenary kind, in
+                                                   // the NPC figure's frames.
+                                                   {"role\\20582w.cp", NpcSet()},
+                                                   {"role\\20582s.cp", NpcSet(false)},
+                                                   {"role\\20504w.cp", NpcSet()},
+                                                   {"role\\20504s.cp", NpcSet(false)},
+                                                   {"role\\10136w.cp", NpcSet()},
+                                                   {"role\\10136s.cp", NpcSet(false)}};
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));
   counts.sets += static_cast<int>(figures.size());
 

@@ -28,6 +28,7 @@
 #include "test_server/scene_shop.h"
 #include "test_server/scene_orgs.h"
 #include "test_server/scene_ground.h"
+#include "test_server/scene_companions.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
@@ -603,6 +604,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(shop_scene::kName)) {
     if (auto answer = shop_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(companions_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = companions_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -37,6 +37,7 @@
 #include "test_server/scene_shop.h"
 #include "test_server/scene_orgs.h"
 #include "test_server/scene_ground.h"
+#include "test_server/scene_companions.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
@@ -454,6 +455,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           shop_scene::Scene(),
           OrgsScene(ownId),
           ground_scene::Scene(),
+          companions_scene::Scene(ownId),
           lottery_scene::Scene(),
           bank_scene::Scene(),
           mail_scene::Scene(),

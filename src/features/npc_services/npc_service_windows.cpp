@@ -48,6 +48,19 @@ bool LayDiscipleRefused() {
   return (faction == 10 && !role->CompareItemCount(50060, 2, 1)) || (faction == 19 && !role->CompareItemCount(50521, 2, 1));
 }
 
+// Faction 23 without exactly one item 50606: the marriage would betray the sect, so it is asked
+// first; true when the question is on show.
+bool AskSectBetrayal(std::int32_t mode) {
+  const Tqe_Role* role = OwnRole();
+  if (role == nullptr || Faction() != 23 || role->CompareItemCount(50606, 2, 1)) return false;
+  Tqe_OKCancelForm* ask = OKCancelForm();
+  if (ask == nullptr) return false;
+  ask->AskWithTag(GbkString<"贵门派结婚会触发叛派，确定要结婚吗？">(), mode, [](bool ok, std::int32_t tag) {
+    if (Tqe_Role* own = OwnRoleMutable()) own->OnMarriageQuestion(ok, tag);
+  });
+  return true;
+}
+
 std::uint16_t MapId() { return SceneCtrl() != nullptr ? SceneCtrl()->MapId : 0; }
 
 // The shipyard menus stay closed in a party or while one is open.
@@ -259,7 +272,17 @@ bool WindowService(const ServiceCall& call, bool& waits) {
         });
       }
       return true;
-    // Marriage.
+    // Marriage: faction 23 marries outside the sect only after its question (tag 1 asks for the
+    // partner, tag 0 books the wedding); the answer goes to the own character.
+    case 20:
+      if (Married()) {
+        Notice(GbkString<"你已婚">());
+      } else if (LayDiscipleRefused()) {
+        Notice(GbkString<"俗家弟子才能结婚">());
+      } else if (!AskSectBetrayal(1)) {
+        if (Tqe_Role* role = OwnRoleMutable()) role->OnMarriageQuestion(true, 1);
+      }
+      return true;
     case 28:
       if (LayDiscipleRefused()) {
         Notice(GbkString<"俗家弟子才能结婚">());
@@ -267,7 +290,7 @@ bool WindowService(const ServiceCall& call, bool& waits) {
         Notice(GbkString<"钱不够">());
       } else if (Married()) {
         Notice(GbkString<"已婚者不能预约婚礼">());
-      } else if (s) {
+      } else if (!AskSectBetrayal(0) && s) {
         s->SendWeddingCommand("\x01");
       }
       return true;

@@ -1,21 +1,96 @@
-// Tny_Pet: a man's pet on the map: its id, kind and name. Its moods, errands, movement and
-// drawing come with the pets themselves.
+// Tny_Pet: a character's small pet (Q宝) on the map. It trots to its place beside its owner's
+// destination, animates, says a phrase when clicked, shows its name and needs under the mouse and
+// can go out on an errand. For the own character's pet it keeps hunger, fatigue and mood moving
+// between the server's updates and reports them in the chat log.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "core/byte_string.h"
+#include "ui/hit_object.h"
+#include "world/characters/follower_walk.h"
 
 namespace xv {
 
-class Tny_Pet {
+class Tqe_Man;
+
+// What the pet reads and writes of the own character's current pet and of the layers above;
+// unset hooks answer none.
+struct PetHooks {
+  struct OwnPetState {
+    std::int32_t satiety = 100;
+    std::int32_t fatigue = 0;
+    std::int32_t mood = 50;
+    std::int32_t moodKind = 0;
+    std::int32_t tameness = 0;
+    bool sick = false;
+    std::int32_t speed = 0;
+    // The level of the flagged work skill's experience (2..7), 0 without one.
+    std::int32_t workSkillLevel = 0;
+  };
+  std::function<OwnPetState()> ownPet;
+  std::function<void(std::int32_t satiety)> setSatiety;
+  std::function<void(std::int32_t mood)> setMood;
+  std::function<void(std::int32_t tameness)> setTameness;
+  std::function<void(std::int32_t moodKind)> setMoodKind;
+  // The scene's errand start tick (0 none).
+  std::function<std::uint32_t()> errandStart;
+  // The scene's small-figure flag on picture scenes.
+  std::function<bool()> smallFigures;
+};
+PetHooks& ThePetHooks();
+
+class Tny_Pet : public HitObject {
  public:
+  Tny_Pet() = default;
+  explicit Tny_Pet(Tqe_Man& owner);
+
+  // Figure and the place beside the owner by kind and a random side; an unknown kind changes
+  // nothing but the stored kind.
+  void SetKind(std::uint16_t kind);
+  void FollowTo(std::int32_t x, std::int32_t y);
+  void WalkTo(std::int32_t x, std::int32_t y);
+  void Halt() { Moving = false; }
+  void FrameUpdate();
+  void UpdateNeeds();
+  bool ErrandDone(std::uint32_t start) const;
+  void Draw(std::int32_t viewX, std::int32_t viewY);
+  void DrawTalk(std::int32_t viewX, std::int32_t viewY);
+  void DrawHoverLabel(std::int32_t viewX, std::int32_t viewY);
+  void TalkOnClick();
+  void Say(std::string_view phrase);
+  Bytes ChoosePhrase() const;
+  bool OwnPet() const;
+
+  Tqe_Man* Owner = nullptr;
   std::int32_t Id = 0;
   std::uint16_t Kind = 0;
   Bytes Name;
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
+  std::int32_t Figure = 0;
+  std::int32_t X = 0, Y = 0;
+  CompanionWalk Walk;
+  bool Moving = false;
+  std::uint8_t Direction = 0;
+  std::uint8_t Frame = 0;
+  std::uint8_t FrameCount = 8;
+  std::int32_t FrameInterval = 120;
+  std::uint32_t LastFrameTick = 0;
+  bool Talking = false;
+  std::uint32_t TalkStart = 0;
+  Bytes TalkText;
+  std::int32_t TalkDx = -53, TalkDy = -110;
+  std::uint16_t LabelColour = 0x07E0;
+  std::int32_t FollowDx = 30, FollowDy = 30, FollowLift = 0;
+  std::uint32_t LastNeedsTick = 0;
+  std::uint32_t NeedsInterval = 120000;
+  std::uint32_t ErrandWatchStart = 0;
+  bool WatchIdle = true;
+  std::array<bool, 6> WorkFlags{};
+  bool PlayAllowed = false, Playing = false;
+  bool Out = false, ComingBack = false, Far = false, LongErrand = false;
   // The pet roams on its own (either flag): it does not follow its man's planned walks.
   std::uint8_t Roaming = 0;
   std::uint8_t RoamingAlone = 0;
@@ -36,13 +111,6 @@ class Tny_Pet {
   std::array<std::int32_t, 7> SkillExps{};
   // The work the pet did before (its low byte tells whether it worked).
   std::int32_t WorkDoneBefore = 0;
-
-  void SetKind(std::uint16_t kind) { Kind = kind; }
-
-  // Sent after its man, stopped with him, one frame of its own.
-  void FollowTo(std::int32_t /*x*/, std::int32_t /*y*/) {}
-  void Halt() {}
-  void FrameUpdate() {}
 };
 
 }  // namespace xv

@@ -1,6 +1,11 @@
 #include "world/characters/population_drawing.h"
 
 #include "world/characters/ground_items.h"
+#include "world/characters/qe_hunter.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/ny_pet.h"
+#include "world/characters/qe_car.h"
+#include "world/characters/qe_horse.h"
 #include "world/characters/man_painter.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
@@ -34,6 +39,14 @@ void DrawPopulationObject(Tqe_MapCtrl& view, const TDrawItem& item) {
     ground->HitTestAndLabel(view.OriginX, view.OriginY);
   else if (auto* body = ListedAs<Tqe_Body>(item, DrawKind::Body))
     body->Draw(view.OriginX, view.OriginY);
+  else if (auto* hunter = ListedAs<Tqe_Hunter>(item, DrawKind::Hunter))
+    hunter->Draw(view.OriginX, view.OriginY);
+  else if (auto* follower = ListedAs<Tqe_Car>(item, DrawKind::EscortCart))
+    follower->DrawAt(view.OriginX, view.OriginY);
+  else if (auto* pet = ListedAs<Tny_Pet>(item, DrawKind::Pet))
+    pet->Draw(view.OriginX, view.OriginY);
+  else if (auto* horse = ListedAs<Tqe_Horse>(item, DrawKind::Horse))
+    horse->Draw(view.OriginX, view.OriginY);
 }
 
 void DrawPopulationOverlays(Tqe_MapCtrl& view) {
@@ -63,6 +76,24 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
     if (const auto* ground = ListedAs<Tqe_GroundItem>(item, DrawKind::GroundItem)) ground->DrawName(vx, vy);
     if (const auto* body = ListedAs<Tqe_Body>(item, DrawKind::Body)) body->DrawLabel(vx, vy);
   }
+  for (std::int32_t i = 0; i < view.DrawCount; ++i)
+    if (auto* hunter = ListedAs<Tqe_Hunter>(view.DrawItem(i), DrawKind::Hunter)) {
+      hunter->DrawName(vx, vy);
+      hunter->DrawFightMark(vx, vy);
+    }
+  const bool tileMap = TheSceneLink().SceneKind() == 0;
+  for (std::int32_t i = 0; i < view.DrawCount; ++i) {
+    const TDrawItem& item = view.DrawItem(i);
+    if (auto* follower = ListedAs<Tqe_Car>(item, DrawKind::EscortCart)) {
+      follower->DrawName(vx, vy);
+      follower->DrawBubble(vx, vy);
+    }
+    if (auto* pet = ListedAs<Tny_Pet>(item, DrawKind::Pet)) pet->DrawTalk(vx, vy);
+    if (auto* horse = ListedAs<Tqe_Horse>(item, DrawKind::Horse); horse != nullptr && tileMap) horse->DrawLabel(vx, vy);
+  }
+  // The pet under the mouse shows its name and, the own one, its needs.
+  if (const Tqe_MenuHandler* menu = MenuHandler())
+    if (auto* pet = dynamic_cast<Tny_Pet*>(menu->Hit)) pet->DrawHoverLabel(vx, vy);
   painter.Overlay = false;
 }
 

@@ -398,26 +398,26 @@ int Tqe_Man::FollowerPlaceHorse() const {
 
 namespace {
 
-std::unique_ptr<Tqe_Car> CarAt(std::int32_t kind, std::int32_t x, std::int32_t y) {
-  auto car = std::make_unique<Tqe_Car>(kind);
+std::unique_ptr<Tqe_Car> CarAt(Tqe_Man& owner, std::int32_t type, std::int32_t x, std::int32_t y) {
+  auto car = std::make_unique<Tqe_Car>(owner, type);
   car->PlaceAt(x, y);
   return car;
 }
 
 }  // namespace
 
-void Tqe_Man::AttachFollower1(std::int32_t kind) { Follower1 = CarAt(kind, x_, y_); }
+void Tqe_Man::AttachFollower1(std::int32_t kind) { Follower1 = CarAt(*this, kind, x_, y_); }
 
 void Tqe_Man::AttachFollower2(std::int32_t kind, std::string_view label) {
-  Follower2 = CarAt(kind, x_, y_);
-  Follower2->Label = Bytes(label);
+  Follower2 = CarAt(*this, kind, x_, y_);
+  Follower2->SetName(label);
 }
 
-void Tqe_Man::AttachFollower3(std::int32_t kind) { Follower3 = CarAt(kind, x_, y_); }
-void Tqe_Man::AttachFollower4(std::int32_t kind) { Follower4 = CarAt(kind, x_, y_); }
+void Tqe_Man::AttachFollower3(std::int32_t kind) { Follower3 = CarAt(*this, kind, x_, y_); }
+void Tqe_Man::AttachFollower4(std::int32_t kind) { Follower4 = CarAt(*this, kind, x_, y_); }
 
 void Tqe_Man::AttachHorse(std::uint8_t kind) {
-  Horse = std::make_unique<Tqe_Horse>(kind);
+  Horse = std::make_unique<Tqe_Horse>(*this, kind);
   Horse->PlaceAt(x_, y_);
   const std::uint8_t profession = GetProfession();
   constexpr std::int32_t kRiderPictureStep = 6;
@@ -437,8 +437,8 @@ void Tqe_Man::RemoveHorse() {
 }
 
 void Tqe_Man::GivePet(std::uint16_t kind, std::string_view name) {
-  if (!Pet) Pet = std::make_unique<Tny_Pet>();
-  Pet->Kind = kind;
+  if (!Pet) Pet = std::make_unique<Tny_Pet>(*this);
+  Pet->SetKind(kind);
   Pet->Name = Bytes(name);
   Pet->X = x_;
   Pet->Y = y_;

@@ -97,8 +97,8 @@ void Tqe_ManManager::SaveOwnManAndClear() {
     SavedAuraKind = own->AuraKind;
     SavedAuraStart = own->AuraStart;
     SavedAuraLength = own->AuraLength;
-    SavedFollower1Kind = own->Follower1 ? own->Follower1->Kind : 0;
-    SavedFollower2Kind = own->Follower2 ? own->Follower2->Kind : 0;
+    SavedFollower1Kind = own->Follower1 ? own->Follower1->Type : 0;
+    SavedFollower2Kind = own->Follower2 ? own->Follower2->Type : 0;
     SavedPetId = own->Pet ? own->Pet->Id : 0;
     SavedPetKind = own->Pet ? own->Pet->Kind : 0;
     SavedPetName = own->Pet ? own->Pet->Name : Bytes();

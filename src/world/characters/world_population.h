@@ -12,6 +12,7 @@
 #include "core/byte_string.h"
 #include "world/characters/ground_items.h"
 #include "world/characters/qe_group.h"
+#include "world/characters/qe_hunter.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/slot_table.h"
 
@@ -223,37 +224,6 @@ class TOds_ChildManager {
 
  private:
   std::vector<TOds_Child> children_;
-};
-
-// A roaming monster of the map: its kind (the NPC table's number) and the look it is drawn with.
-struct Tqe_Hunter {
-  std::uint16_t Kind = 0;
-  std::int32_t Look = 0;
-};
-
-class Tqe_HunterManager {
- public:
-  int Count() const { return static_cast<int>(hunters_.size()); }
-  // None for an index outside 0..Count-1.
-  Tqe_Hunter* HunterAt(int index) {
-    return index >= 0 && index < Count() ? &hunters_[static_cast<std::size_t>(index)] : nullptr;
-  }
-  int AddHunter(const Tqe_Hunter& hunter) {
-    hunters_.push_back(hunter);
-    return Count() - 1;
-  }
-  // Every hunter updates itself for the scene's hunter value.
-  void UpdateAll(std::int32_t /*hunterValue*/) {}
-  void Clear() { hunters_.clear(); }
-  void LoadFromScene() {}
-  void FrameUpdate() {}
-  // The server's behaviour for a hunter: 0 idle, 1 chase the man, 2..4 the other states; a
-  // hunter not on the map is passed over (none are kept before the hunters come).
-  void SetHunterState(std::uint16_t /*hunterId*/, std::uint8_t /*kind*/, std::int32_t /*manId*/) {}
-  void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
-
- private:
-  std::vector<Tqe_Hunter> hunters_;
 };
 
 // The world's instances: none until the world creation makes them and after it frees them.

@@ -329,6 +329,7 @@ void Tqe_SceneCtrl::MapSceneStep() {
   // The characters move, then the camera follows the own man.
   if (Tqe_ManManager* men = ManManager()) men->FrameUpdate();
   if (Tqe_NPCManager* npcs = NpcManager()) npcs->Tick();
+  if (Tqe_HunterManager* hunters = HunterManager()) hunters->FrameUpdate();
   if (hooks.updateManagers) hooks.updateManagers();
   const Tqe_Man* own = OwnMan();
   Tqe_MapCtrl* view = MapView();

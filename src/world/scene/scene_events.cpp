@@ -61,6 +61,37 @@ NpcPlacement PlacementOfEntry(const TVex_FigureEntry& e) {
   return p;
 }
 
+// The monsters read the pack's monster table and fire their scene objects' events.
+void InstallSceneMonsters() {
+  HunterHooks& hooks = TheHunterHooks();
+  hooks.placementCount = [] {
+    const TVex_EventPack* pack = EventPack();
+    return pack ? pack->MonsterCount : 0;
+  };
+  hooks.placement = [](std::int32_t record) -> std::optional<MonsterPlacement> {
+    const TVex_EventPack* pack = EventPack();
+    if (!pack || record < 0 || static_cast<std::size_t>(record) >= pack->MonsterTable.size()) return std::nullopt;
+    const TVex_FigureEntry& e = pack->MonsterTable[static_cast<std::size_t>(record)];
+    MonsterPlacement m;
+    m.SceneObject = e.Slot;
+    m.NpcId = e.Figure;
+    m.Name = e.Name;
+    m.CellX = e.CellX;
+    m.CellY = e.CellY;
+    m.Direction = e.FigureDir;
+    m.HoursA = e.LooksA;
+    m.HoursB = e.LooksB;
+    return m;
+  };
+  hooks.objectReady = [](std::uint16_t slot) {
+    const TVex_EventPack* pack = EventPack();
+    return pack != nullptr && pack->SlotRequirementsMet(slot);
+  };
+  hooks.fireObject = [](std::uint16_t slot) {
+    if (TVex_EventPack* pack = EventPack()) pack->Happen(slot, EventActor{slot, 0});
+  };
+}
+
 // The NPC table reads the map's placement records and shout lines from the event pack, and
 // makes the NPCs the server places.
 void InstallScenePlacements(bool on) {
@@ -70,6 +101,11 @@ void InstallScenePlacements(bool on) {
     hooks.placement = nullptr;
     hooks.eventText = nullptr;
     EventPackPortSet().npcAdded = nullptr;
+    HunterHooks& monsters = TheHunterHooks();
+    monsters.placementCount = nullptr;
+    monsters.placement = nullptr;
+    monsters.objectReady = nullptr;
+    monsters.fireObject = nullptr;
     return;
   }
   hooks.placementCount = [] {
@@ -89,6 +125,7 @@ void InstallScenePlacements(bool on) {
   EventPackPortSet().npcAdded = [](std::int32_t entry) {
     if (Tqe_NPCManager* npcs = NpcManager()) npcs->AddFromSceneObject(entry);
   };
+  InstallSceneMonsters();
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The men's companions on the map read the own character and the windows above them: the
+// monsters the control bar's event mode, the cursor's attack action and the fight-mark picture;
+// the horse the own ride record; the followers the wear of their items and the mercenary
+// window's list request; the own pet its current-pet values.
+#include "app/game_wiring.h"
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
+#include "screens/qe_control_form.h"
+#include "ui/qe_cursor.h"
+#include "world/characters/ny_pet.h"
+#include "world/characters/qe_car.h"
+#include "world/characters/qe_horse.h"
+#include "world/characters/qe_hunter.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv::app {
+
+void ConnectCompanions() {
+  HunterHooks& monsters = TheHunterHooks();
+  monsters.eventMode = [] {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar != nullptr && bar->IsEventFourMap();
+  };
+  monsters.ownOnCart = [] { return Role() != nullptr && Role()->CartId != 0; };
+  monsters.cursorActionKind = [] { return GameCursor() != nullptr ? GameCursor()->Kind : 0; };
+  monsters.cancelCursorAction = [] {
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
+  };
+
+  TheHorseHooks().ownRide = [] {
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return HorseHooks::OwnRide{};
+    return HorseHooks::OwnRide{role->RideRecord.Strength, role->RideRecord.KindByte, role->RideRecord.Growth};
+  };
+
+  FollowerHooks& followers = TheFollowerHooks();
+  followers.itemWearLevel = [](std::int32_t itemId) {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? role->ItemWearLevel(static_cast<std::uint16_t>(itemId)) : -1;
+  };
+  // The mercenary window itself comes with the mercenary windows; the list is asked for.
+  followers.openMercenaryWindow = [] {
+    const Tqe_Role* role = Role();
+    if (role == nullptr || role->CurMercenaryId() == 0) return false;
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+      stage->MsgSender()->SendMercenaryListRequest();
+    return true;
+  };
+
+  PetHooks& pet = ThePetHooks();
+  pet.ownPet = [] {
+    PetHooks::OwnPetState state;
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return state;
+    state.satiety = role->CurPetSatiety();
+    state.fatigue = role->CurPetFatigue();
+    state.mood = role->CurPetMood();
+    state.moodKind = role->CurPetMoodKind();
+    state.tameness = role->CurPetTameness();
+    state.sick = role->CurPetSickness() != 0;
+    state.speed = role->CurPetSpeed();
+    return state;
+  };
+  pet.setSatiety = [](std::int32_t v) {
+    if (Tqe_Role* role = Role()) role->SetCurPetSatiety(static_cast<std::uint8_t>(v));
+  };
+  pet.setMood = [](std::int32_t v) {
+    if (Tqe_Role* role = Role()) role->SetCurPetMood(static_cast<std::uint8_t>(v));
+  };
+  pet.setTameness = [](std::int32_t v) {
+    if (Tqe_Role* role = Role()) role->SetCurPetTameness(static_cast<std::uint8_t>(v));
+  };
+  pet.setMoodKind = [](std::int32_t v) {
+    if (Tqe_Role* role = Role()) role->SetCurPetMoodKind(static_cast<std::uint8_t>(v));
+  };
+}
+
+}  // namespace xv::app

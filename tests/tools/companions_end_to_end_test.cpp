@@ -1,0 +1,71 @@
+// Milestone steps "monsters roam and chase" and "horses, pets and followers move", played by
+// mouse against the play server's companions scene: the own character is moved east of the
+// sample map's first roaming monster and gets his horse, his pet and a mercenary; he walks west
+// into the monster's home square, which the monster announces (0x82) and, told to chase (161),
+// runs at him until it gives up (0x83); the horse, the pet and the mercenary trail him, and a
+// click on the horse brings it to him and asks to mount (0x9F 2: 1). One frame shows the
+// monster's, the horse's and the mercenary's labels beside their figures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "test_server/scene_companions.h"
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The frames of the report taken once the own man has walked and of the picture; where the pet
+// stands then and the horse's head above the own man's figure (on the screen).
+constexpr int kWalkedFrame = 900, kPictureFrame = 1300;
+constexpr int kPetScreenX = 370, kPetScreenY = 225, kHorseHeadX = 406, kHorseHeadY = 222;
+
+TEST(CompanionsEndToEnd, MonstersChaseAndTheHorsePetAndMercenaryFollow) {
+  using namespace test_server::companions_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
+  // After the move the view follows the own man at (1300, 400): the map lies at the screen
+  // point + (900, 100). He walks north-west to (1000, 300), so that his followers trail south
+  // of him and the horse stands in front of his figure.
+  constexpr int kWalk = 600, kWalked = kWalkedFrame, kPicture = kPictureFrame, kRun = 1500;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kWalk, 1000 - 900, 300 - 100);
+  // The horse's head, above the own man's figure: it comes to him and asks to mount.
+  Click(s, kWalked + 5, kHorseHeadX, kHorseHeadY);
+  s << kPicture - 10 << " move " << kPetScreenX << ' ' << kPetScreenY << "\n";
+  const fs::path picture = session.Work() / "companions.ppm";
+  const fs::path walked = session.Work() / "companions_walked.txt";
+  const fs::path scene = session.Work() / "companions.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kPicture) + ":" + picture.string(),
+                              std::to_string(kWalked) + ":" + walked.string() + "," + std::to_string(kRun) + ":" +
+                                  scene.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const std::string step : {"companions: the own horse (172/9)", "companions: a mercenary follows (183/9)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  for (const std::string step : {"companions: monster 0 attacks (0x82)", "companions: the monster chases (161)",
+                                 "companions: monster 0 gives up (0x83)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_NE(report.find("companions: mount state 1 asked (0x9F 2)"), std::string::npos) << report;
+  const std::string before = ReadAll(walked);
+  EXPECT_NE(before.find("own horse kind 1"), std::string::npos) << before;
+  EXPECT_NE(before.find("own pet kind 52001"), std::string::npos) << before;
+  EXPECT_NE(before.find("own follower 43001"), std::string::npos) << before;
+  EXPECT_EQ(ComparePicture(picture, "companions.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv
