@@ -1,8 +1,14 @@
 #include "features/housing/home_stalls.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "client/msg_sender.h"
+#include "client/stage_services.h"
+#include "core/gbk_text.h"
+#include "core/text_helpers.h"
+#include "world/characters/role/qe_role.h"
 #include "features/housing/housing_world.h"
 #include "ui/qe_menu_handler.h"
 
@@ -53,7 +59,140 @@ void SizeStallFromCounter(SellStallList& list) {
   list.VisibleRows = list.RowCount < list.TopRow + SellStallList::kShownRows ? list.RowCount : SellStallList::kShownRows;
 }
 
+using namespace xv::literals;
+
+constexpr std::int64_t kMaxOrderCount = 200, kMaxOrderTotal = 6000000;
+
+std::uint32_t OwnId() {
+  const Tqe_Role* role = Role();
+  return role != nullptr ? role->OwnId : 0;
+}
+
+std::uint32_t OwnMoney() {
+  const Tqe_Role* role = Role();
+  return role != nullptr ? role->Money : 0;
+}
+
+// The stall's operator: the owner of an unlet house or its tenant.
+bool IsOperator() {
+  Tmir_homeHandle* home = HomeHandle();
+  if (home == nullptr) return false;
+  home->SelectHouseOfScene();
+  if (home->House.TenantId != 0) return OwnId() == home->House.TenantId;
+  return OwnId() == home->House.OwnerId;
+}
+
+Bytes Word(std::uint16_t v) { return Bytes{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+Bytes DWord(std::uint32_t v) { return Word(static_cast<std::uint16_t>(v & 0xFFFF)) + Word(static_cast<std::uint16_t>(v >> 16)); }
+
 }  // namespace
+
+Bytes BuyUpKindName(std::string_view name) {
+  std::size_t start = std::string_view::npos;
+  if (const std::size_t p = name.find(')'); p != std::string_view::npos) start = p + 1;
+  else if (const std::size_t q = name.find('_'); q != std::string_view::npos) start = q + 2;
+  Bytes shown(name);
+  if (start != std::string_view::npos && start < name.size()) shown = Bytes(name.substr(start));
+  return shown.substr(0, 12);
+}
+
+bool Tmir_RegraterForm::PickKind(int row) {
+  if (!IsOperator()) {
+    AddStageNote("你不是收购摊主人 无法点选此栏位"_gbk);
+    return false;
+  }
+  int listed = 0;
+  for (const BuyUpKind& kind : Kinds) listed += kind.Listed == 1 ? 1 : 0;
+  if (listed >= kOrders) {
+    AddStageNote("你已经超过收购数量"_gbk);
+    return false;
+  }
+  if (row < 0 || row >= static_cast<int>(Kinds.size())) return false;
+  SelectedKind = row;
+  if (Kinds[static_cast<std::size_t>(row)].Listed == 1) {
+    AddStageNote("此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选"_gbk);
+    return false;
+  }
+  return true;
+}
+
+bool Tmir_RegraterForm::PlaceOrder(std::string_view countText, std::string_view totalText) {
+  // Digits only, at least one; a number past 32 bits is no number either.
+  const auto number = [](std::string_view text) -> std::optional<std::uint64_t> {
+    if (!IsAllDigits(text)) return std::nullopt;
+    std::uint64_t v = 0;
+    bool any = false;
+    for (const char c : text) {
+      if (c < '0' || c > '9') continue;
+      any = true;
+      v = std::min<std::uint64_t>(v * 10 + static_cast<std::uint64_t>(c - '0'), 1ull << 40);
+    }
+    if (!any || v > 0xFFFFFFFFull) return std::nullopt;
+    return v;
+  };
+  const std::optional<std::uint64_t> typedCount = number(countText), typedTotal = number(totalText);
+  if (!typedCount || !typedTotal) {
+    AddStageNote("请输入正确数字"_gbk);
+    return false;
+  }
+  const std::uint64_t count = *typedCount, total = *typedTotal;
+  if (total > OwnMoney() || count > kMaxOrderCount || total > kMaxOrderTotal) {
+    AddStageNote("你的金钱不足或超过收购数量(最多200个)或超过收购金额(最多6百万), 收购失败"_gbk);
+    return false;
+  }
+  if (SelectedKind < 0 || SelectedKind >= static_cast<int>(Kinds.size())) return false;
+  for (int n = 1; n <= kOrders; ++n) {
+    std::uint8_t& mark = SlotMarks[static_cast<std::size_t>(n - 1)];
+    if (mark != 0) continue;
+    mark = static_cast<std::uint8_t>(n);
+    const std::uint16_t itemId = Kinds[static_cast<std::size_t>(SelectedKind)].KindId;
+    if (Tqe_MsgSender* sender = HousingSender())
+      sender->SendHomeCmd17(n, Word(itemId) + Word(static_cast<std::uint16_t>(count)) + DWord(static_cast<std::uint32_t>(total)));
+    return true;
+  }
+  return false;
+}
+
+void Tmir_Chandlery_BuyerForm::ChooseRow(int row) {
+  Tmir_homeHandle* home = HomeHandle();
+  if (home != nullptr) home->SelectHouseOfScene();
+  if (home != nullptr && OwnId() == home->House.OwnerId) {
+    AddStageNote("你是贩卖摊主人 无法点选此栏位"_gbk);
+    return;
+  }
+  if (row < 0 || row >= SellStallList::kRows) return;
+  SellRow& chosen = List.Rows[static_cast<std::size_t>(row)];
+  if (chosen.Chosen != 0 || chosen.Listed != 1) return;
+  const std::int64_t total = PurchaseTotal + chosen.Price;
+  if (total > OwnMoney() || total > kMaxPurchase) {
+    AddStageNote("你的金钱不足或购买金额超过6百万  此物品将不被列入"_gbk);
+    return;
+  }
+  if (static_cast<int>(Cart.size()) >= kCart) {
+    AddStageNote("你已经超过收购数量"_gbk);
+    return;
+  }
+  chosen.Chosen = 1;
+  PurchaseTotal = total;
+  Cart.clear();
+  for (const SellRow& r : List.Rows)
+    if (r.Chosen != 0) Cart.push_back(r.Number);
+}
+
+void Tmir_Chandlery_BuyerForm::Buy() {
+  if (Cart.empty() || PurchasePending) return;
+  Bytes body;
+  for (const std::uint8_t number : Cart) {
+    if (number < 1 || number > SellStallList::kRows) continue;
+    const SellRow& r = List.Rows[static_cast<std::size_t>(number - 1)];
+    body += static_cast<char>(r.Number);
+    body += Word(r.ItemId) + Word(r.Count);
+    body += static_cast<char>(r.ItemByte);
+  }
+  Cart.clear();
+  PurchasePending = true;
+  if (Tqe_MsgSender* sender = HousingSender()) sender->SendHomeCmd23(body);
+}
 
 Tmir_RegraterForm::Tmir_RegraterForm() {
   SetBounds(135, 58, 571, 418);

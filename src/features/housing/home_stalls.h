@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "core/byte_string.h"
@@ -46,6 +47,13 @@ class Tmir_RegraterForm : public Tqe_Form {
   void ShowStall();
   // Closed by the player: the server is told (0x9E 29).
   void CloseStall();
+  // The kind of a list row picked for a new order: refused for anyone but the stall's operator,
+  // past twelve listed kinds and for a listed kind; true when the count and total may be typed.
+  bool PickKind(int row);
+  // The typed count and total of the picked kind: digits only, count at most 200, total at most
+  // 6,000,000 and the own money; the lowest free order number is taken and the order sent
+  // (0x9E 17: number, item id, count, total). False, with the refusal shown, otherwise.
+  bool PlaceOrder(std::string_view countText, std::string_view totalText);
 
   std::array<BuyUpOrder, kOrders> Orders{};
   std::uint8_t OrderCount = 0;
@@ -95,9 +103,18 @@ class Tmir_ChandleryForm : public Tqe_Form {
 class Tmir_Chandlery_BuyerForm : public Tqe_Form {
  public:
   static constexpr int kCart = 12;
+  static constexpr std::int64_t kMaxPurchase = 6000000;
 
   Tmir_Chandlery_BuyerForm();
   void Paint() override {}
+
+  // A row (0-based) chosen for buying: refused for the house's owner, past the own money or
+  // 6,000,000 in all, and past twelve rows; a chosen row stays chosen.
+  void ChooseRow(int row);
+  // The chosen rows to the server at once (0x9E 23: number, item id, count, item byte each);
+  // nothing while nothing is chosen or a purchase is unanswered.
+  void Buy();
+  std::int64_t PurchaseTotal = 0;
 
   void ShowStall();
   // After a purchase: the window closes and its choices go.
@@ -108,6 +125,10 @@ class Tmir_Chandlery_BuyerForm : public Tqe_Form {
   std::vector<std::uint8_t> Cart;  // chosen row numbers, at most kCart
   bool PurchasePending = false;
 };
+
+// The shown name of a buy-up kind: the text after ")" or, failing that, after "_" and the byte
+// behind it (a mark at the very end keeps the whole name), cut to 12 bytes.
+Bytes BuyUpKindName(std::string_view name);
 
 // The open windows, none when closed.
 Tmir_RegraterForm* RegraterForm();
