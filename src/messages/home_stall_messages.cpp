@@ -55,6 +55,7 @@ void ReadBuyUpList(Tqe_StageCtrl&, std::string_view body) {
   // A second list replaces the first, so the twelve orders are never exceeded.
   form.Orders = {};
   form.OrderCount = 0;
+  form.SlotMarks = {};
   while (in.Remaining() > 0) {
     if (form.OrderCount == kOrderLimit) break;
     BuyUpOrder& order = form.Orders[form.OrderCount];

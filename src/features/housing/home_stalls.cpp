@@ -7,6 +7,8 @@
 #include "client/msg_sender.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "core/item_table.h"
+#include "core/xv_log.h"
 #include "core/text_helpers.h"
 #include "world/characters/role/qe_role.h"
 #include "features/housing/housing_world.h"
@@ -85,7 +87,71 @@ bool IsOperator() {
 Bytes Word(std::uint16_t v) { return Bytes{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 Bytes DWord(std::uint32_t v) { return Word(static_cast<std::uint16_t>(v & 0xFFFF)) + Word(static_cast<std::uint16_t>(v >> 16)); }
 
+struct IdRange {
+  std::uint16_t first, last;
+};
+constexpr IdRange kBuyUpRanges[] = {
+    {11001, 11126}, {12001, 12121}, {13001, 13033}, {13035, 13058}, {13061, 13061}, {14001, 14049}, {15001, 15072},
+    {16001, 16033}, {18001, 18022}, {18024, 18047}, {18049, 18055}, {20001, 20028}, {20030, 20044}, {20046, 20046},
+    {22001, 22019}, {22021, 22028}, {22030, 22031}, {22033, 22051}, {22053, 22053}, {23001, 23030}, {24001, 24017},
+    {24019, 24024}, {25001, 25026}, {25028, 25041}, {25043, 25043}, {26001, 26034}, {26036, 26059}, {26061, 26061},
+    {27001, 27058}, {27068, 27078}, {27080, 27113}, {27115, 27122}, {28001, 28041}, {28043, 28051}, {28053, 28143},
+    {29001, 29016}, {30001, 34006}, {35052, 35053}, {37001, 37012}, {38001, 38004}, {38101, 38105}, {40295, 40306},
+    {40331, 40333}, {40478, 40481}, {40497, 40499}, {40515, 40515}, {40788, 40797}, {40805, 40813}, {40822, 40826},
+    {40917, 40917}, {42001, 42020}, {43001, 43020}, {44001, 44356}, {45001, 45017}, {46001, 46012}, {48004, 48009},
+    {52001, 52019}, {54001, 54010}, {54012, 54012}, {54014, 54017}, {55001, 55048}, {55601, 55605}, {55701, 55717},
+};
+
 }  // namespace
+
+bool IsBuyUpItem(std::uint16_t itemId) {
+  for (const IdRange& r : kBuyUpRanges)
+    if (itemId >= r.first && itemId <= r.last) return true;
+  return false;
+}
+
+void Tmir_RegraterForm::BuildKindTable() {
+  Kinds.clear();
+  bool fullLogged = false;
+  for (int index = 1; index <= ItemCount && index < kItemTableRoom; ++index) {
+    const ItemData& item = ItemTable[static_cast<std::size_t>(index)];
+    if (!IsBuyUpItem(item.id) || (item.handlingClass != 1 && item.handlingClass != 2)) continue;
+    if (static_cast<int>(Kinds.size()) == kKinds) {
+      if (!fullLogged) LogError("buy-up kinds: more than 2500, the rest left out");
+      fullLogged = true;
+      break;
+    }
+    BuyUpKind kind;
+    kind.Name = BuyUpKindName(item.name.Text());
+    kind.KindId = item.id;
+    kind.KindByte = item.fullValue;
+    kind.KindValue = item.price;
+    Kinds.push_back(kind);
+  }
+  for (int j = 0; j < kOrders; ++j) {
+    BuyUpOrder& order = Orders[static_cast<std::size_t>(j)];
+    if (order.KindId == 0) continue;
+    for (BuyUpKind& kind : Kinds) {
+      if (kind.KindId != order.KindId) continue;
+      kind.Count = order.Count;
+      kind.Total = order.Total;
+      kind.Listed = 1;
+      order.Name = kind.Name.substr(0, 10);
+      order.KindWord = kind.KindWord;
+      order.KindByte = kind.KindByte;
+      order.KindValue = kind.KindValue;
+      break;
+    }
+  }
+  for (const BuyUpKind& kind : Kinds) {
+    if (kind.Listed != 1) continue;
+    for (const BuyUpOrder& order : Orders)
+      if (order.KindId == kind.KindId) {
+        if (order.Slot >= 1 && order.Slot <= kOrders) SlotMarks[static_cast<std::size_t>(order.Slot - 1)] = order.Slot;
+        break;
+      }
+  }
+}
 
 Bytes BuyUpKindName(std::string_view name) {
   std::size_t start = std::string_view::npos;
@@ -200,18 +266,7 @@ Tmir_RegraterForm::Tmir_RegraterForm() {
 }
 
 void Tmir_RegraterForm::ShowStall() {
-  for (int i = 0; i < OrderCount && i < kOrders; ++i) {
-    BuyUpOrder& order = Orders[static_cast<std::size_t>(i)];
-    for (const BuyUpKind& kind : Kinds) {
-      if (kind.KindId != order.KindId) continue;
-      order.Name = kind.Name.substr(0, 10);
-      order.KindWord = kind.KindWord;
-      order.KindByte = kind.KindByte;
-      order.KindValue = kind.KindValue;
-      break;
-    }
-    if (order.Slot >= 1 && order.Slot <= kOrders) SlotMarks[static_cast<std::size_t>(order.Slot - 1)] = order.Slot;
-  }
+  BuildKindTable();
   ShowStallModal(*this);
 }
 

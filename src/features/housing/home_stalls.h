@@ -47,6 +47,10 @@ class Tmir_RegraterForm : public Tqe_Form {
   void ShowStall();
   // Closed by the player: the server is told (0x9E 29).
   void CloseStall();
+  // The kinds that can be bought up, from the item table (its listed ranges, class 1 or 2) in
+  // table order, at most 2,500 (the rest logged); then the orders take their names and values
+  // and mark their numbers.
+  void BuildKindTable();
   // The kind of a list row picked for a new order: refused for anyone but the stall's operator,
   // past twelve listed kinds and for a listed kind; true when the count and total may be typed.
   bool PickKind(int row);
@@ -126,6 +130,8 @@ class Tmir_Chandlery_BuyerForm : public Tqe_Form {
   bool PurchasePending = false;
 };
 
+// Whether items of the id may be bought up (the listed ranges of ids).
+bool IsBuyUpItem(std::uint16_t itemId);
 // The shown name of a buy-up kind: the text after ")" or, failing that, after "_" and the byte
 // behind it (a mark at the very end keeps the whole name), cut to 12 bytes.
 Bytes BuyUpKindName(std::string_view name);

@@ -5,6 +5,7 @@
 
 #include "features/housing/home_stalls.h"
 #include "housing_fixture.h"
+#include "core/item_table.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::test {
@@ -41,6 +42,36 @@ TEST_F(HomeStallsTest, BuyUpKindNamesAreCutAfterTheirMarks) {
   };
   for (const auto& [name, shown] : cases)
     EXPECT_EQ(platform::GbkToUtf8(BuyUpKindName(fixture::Gbk(name))), shown) << name;
+}
+
+TEST_F(HomeStallsTest, TheKindTableTakesTheListedIdsOfClassOneOrTwoAndMarksTheOrders) {
+  const struct {
+    std::uint16_t id, index;
+    const char* name;
+    std::uint8_t handling;
+  } items[] = {{11001, 40, "(上品)人参", 1}, {11002, 41, "药_X当归", 2}, {11003, 42, "灵芝", 0}, {11127, 43, "外物", 1},
+               {55717, 44, "末项", 2}};
+  for (const auto& item : items) {
+    ItemTable[item.index].name.Assign(fixture::Gbk(item.name));
+    ItemTable[item.index].id = item.id;
+    ItemTable[item.index].handlingClass = item.handling;
+    ItemTable[item.index].price = item.index * 10;
+    ItemIndexMap[item.id] = item.index;
+    if (ItemCount < item.index) ItemCount = item.index;
+  }
+  Tmir_RegraterForm& form = OpenRegraterForm();
+  form.Orders[0] = BuyUpOrder{{}, 11002, 0, 0, 0, 3, 90, 5};
+  form.OrderCount = 1;
+  form.BuildKindTable();
+  ASSERT_EQ(form.Kinds.size(), 3u);
+  EXPECT_EQ(platform::GbkToUtf8(form.Kinds[0].Name), "人参");
+  EXPECT_EQ(form.Kinds[2].KindId, 55717);
+  EXPECT_EQ(form.Kinds[1].Listed, 1);
+  EXPECT_EQ(form.Kinds[1].Total, 90);
+  EXPECT_EQ(platform::GbkToUtf8(form.Orders[0].Name), "当归");
+  EXPECT_EQ(form.Orders[0].KindValue, 410);
+  EXPECT_EQ(form.SlotMarks[4], 5);
+  EXPECT_TRUE(IsBuyUpItem(30001) && IsBuyUpItem(34006) && !IsBuyUpItem(34007) && !IsBuyUpItem(13034));
 }
 
 TEST_F(HomeStallsTest, AnOrderOfAPickedKindWithItsLimitsAndTheLowestFreeNumber) {
