@@ -8,6 +8,7 @@
 #include "core/protocol_constants.h"
 #include "messages/estate_dealings.h"
 #include "messages/estate_plots.h"
+#include "messages/home_stall_messages.h"
 #include "messages/kongfu_burst.h"
 #include "messages/family_common.h"
 
@@ -44,6 +45,7 @@ void RegisterEstateHandlers() {
   EstateTable().Register(kEstateProbe, AnswerEstateProbe);
   RegisterEstatePlotSubCodes(EstateTable());
   RegisterEstateDealingSubCodes(EstateTable());
+  RegisterHomeStallSubCodes(EstateTable());
   RegisterBurstSubCode(EstateTable());
   RegisterServerMessageHandler(kEstateMessageCode, HandleEstateMessage);
 }

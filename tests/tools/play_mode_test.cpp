@@ -450,6 +450,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"mail", "tells of new mail at a fixed time over whatever the player does"},
       {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
+      {"furnishing", "takes the own character into his house at a fixed time and gives him only a furniture item"},
       {"game_room", "a scripted second player takes the seat of every table opened, the test's own table"},
       {"slot", "answers the woodcutter's talk with the slot machine and gives the own character only its ticket"},
       {"go", "a scripted second player takes the seat of every Go table opened and plays the test's own game"},

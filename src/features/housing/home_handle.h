@@ -157,6 +157,12 @@ class Tmir_homeHandle {
   std::uint8_t StallSlot = 0;
   std::uint16_t StallItemValue = 0;
   std::uint8_t StallItemFlag = 0;
+  // The home stalls: the sell rows written so far, the row chosen for removal (1-based) and the
+  // item kind whose buy-up order the owner cancels.
+  std::uint8_t SellRowCount = 0, SellRowToRemove = 0;
+  std::uint16_t BuyUpKindToCancel = 0;
+  // Set when the game-choice board opens.
+  std::uint8_t GameBoardOpen = 0;
   // The sign chosen in the sign list (0..5 the six signs, 6 none).
   std::uint8_t SignChoice = 0;
 

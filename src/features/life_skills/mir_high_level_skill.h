@@ -46,6 +46,8 @@ class Tmir_HighLevelSkill {
   // numbers are skipped and a cut record ends the list.
   void SetBonusLevels(std::string_view records);
   std::array<std::uint8_t, 4> BonusLevels{};
+  // The own character owns a strongbox (the porter storage may use it).
+  bool HasStrongBox = false;
 };
 
 Tmir_HighLevelSkill* HighLevelSkill();
