@@ -21,9 +21,12 @@
 #include "resources/qe_sound.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
+#include "screens/org_forms.h"
 #include "screens/qe_sys_button.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_text_input_form.h"
+#include "windows/ods_drill_wugon.h"
 #include "windows/qe_info_form.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_sys_form.h"
@@ -195,7 +198,26 @@ std::string OwnWindowLines() {
   if (const Tqe_CommandForm* commands = CommandFormIfMade(); commands && commands->Visible)
     out += "command menu shown\n";
   if (const Tqe_SysForm* menu = SysForm(); menu && menu->Visible) out += "system menu shown\n";
+  if (const TOds_DrillWugon* drill = DrillWindow(); drill && drill->Visible) out += "self-practice window shown\n";
+  // A command's pick cursor and a modal window waiting for the player.
+  if (const Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind != 0) out += "cursor kind " + std::to_string(cursor->Kind) + "\n";
+  if (const Tqe_MenuHandler* menus = MenuHandler(); menus && menus->ModalFlag != 0) out += "modal window\n";
+  if (const Tqe_OrgManOnLine* members = OrgForm<Tqe_OrgManOnLine>())
+    out += "organisation members window rows " + std::to_string(members->Rows.size()) + "\n";
   return out;
+}
+
+// The own organisation's filled seats: member id and rank, seat by seat.
+std::string OwnOrganisationLines() {
+  const Tqe_Role* role = Role();
+  const Tqe_OrgManager* orgs = OrgManager();
+  const Tqe_Organization* own = role && orgs ? orgs->OrgAt(orgs->IndexOfId(role->GetOrgId())) : nullptr;
+  if (own == nullptr) return {};
+  std::string out = "organisation " + std::to_string(role->GetOrgId()) + " seats";
+  for (std::size_t seat = 0; seat < own->Members.size(); ++seat)
+    if (own->Members[seat] != 0)
+      out += " " + std::to_string(seat + 1) + ":" + std::to_string(own->Members[seat]) + "/" + std::to_string(own->Ranks[seat]);
+  return out + "\n";
 }
 
 }  // namespace
@@ -345,6 +367,7 @@ std::string SceneReportText() {
   out += HousingLines();
   out += SeaZoneLines();
   out += OwnWindowLines();
+  out += OwnOrganisationLines();
   for (const std::string& notice : KeptNotices()) out += "note " + Hex(notice) + "\n";
   for (const std::string& line : KeptChatLines()) out += "chat " + Hex(line) + "\n";
   return out;

@@ -1,12 +1,18 @@
 // The command menu against the real client, opened by mouse: a command of each of the tabs 2, 3,
 // 5 and 6 goes out byte for byte (163/3, 144/3, 140 once the organisation is founded, the raw
 // coin-exchange request) and a refusal of tab 6 reaches the notice line; the "orgs" scene founds
-// the own organisation, tells the money left and then opens its three windows.
+// the own organisation, tells the money left and then opens its three windows. Then every command
+// of tabs 3 and 5 and the first of tabs 2 and 6 once each, with what shows it passed its gate or was
+// refused; the organisation's seats, its members window and the second log's eight kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/gbk_text.h"
 #include "platform/code_page.h"
@@ -25,6 +31,10 @@ constexpr int TabX(int tab) { return 150 + 50 * tab + 53; }
 constexpr int kTabY = 193;
 constexpr int CellX(int column) { return 150 + 40 * column + 103; }
 constexpr int CellY(int row) { return 30 + 40 * row + 195; }
+// The fourth row stands lower (the cell's middle); a right click here, on the open ground, drops a
+// pick cursor.
+constexpr int kLastRowY = 30 + 298 + 18;
+constexpr int kQuietX = 250, kQuietY = 170;
 
 TEST(CommandsEndToEnd, TabCommandsReachTheServerAndTheOrganisationIsFounded) {
   using namespace test_server::orgs_scene;
@@ -65,5 +75,203 @@ TEST(CommandsEndToEnd, TabCommandsReachTheServerAndTheOrganisationIsFounded) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// One command of the menu run by mouse and what shows it passed its gate or was refused: "sent
+// CODE HEX" a message in the server's log (byte for byte, in the commands' order), "note TEXT" a
+// notice, "cursor K" the pick cursor it armed, "dialog" the modal question or prompt it asked,
+// "window" a window it opened, "unbuilt NAME" the window of a later feature it logged once.
+// `close` is the click that ends what it left open (the prompt's Cancel, the question's Cancel,
+// the practice window's close button); after a pick a right click on open ground drops its cursor.
+struct CommandRun {
+  int number;
+  std::string_view expect;
+  std::pair<int, int> close{0, 0};
+};
+
+constexpr std::pair<int, int> kPromptCancel{443, 367}, kQuestionCancel{443, 307}, kDrillClose{583, 106},
+                               kListClose{479, 215};
+
+// The cells of tabs 2 and 6 hold these commands, in cell order; tabs 3 and 5 hold theirs in
+// number order.
+constexpr int kTab2Commands[] = {2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010,
+                                 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2018, 2019, 2020, 2024,
+                                 2025, 2027, 2033, 2034, 2036, 2037, 2035, 2022, 2023};
+constexpr int kTab6Commands[] = {8000, 8001, 8002, 8003, 8004, 8005, 8006, 8008, 8011, 8014, 8016, 8017, 8019,
+                                 8020, 8023, 8022, 8030, 8029, 8032, 8021, 8033, 8034, 8035, 8036, 8037};
+
+std::pair<int, int> CellOf(int number) {
+  const auto indexIn = [number](const auto& table) {
+    return static_cast<int>(std::find(std::begin(table), std::end(table), number) - std::begin(table));
+  };
+  const int tab = number / 1000 == 8 ? 6 : number / 1000;
+  const int index = tab == 2 ? indexIn(kTab2Commands) : tab == 6 ? indexIn(kTab6Commands) : number % 1000;
+  return {tab, index};
+}
+
+// What a command left in the scene report: the notices added since the report before it (the
+// notices only grow), its pick cursor, its modal question and the windows it opened.
+std::string RunOutcome(const std::string& before, const std::string& after) {
+  std::size_t seen = 0;
+  for (std::size_t at = before.find("\nnote "); at != std::string::npos; at = before.find("\nnote ", at + 1)) ++seen;
+  std::string out;
+  std::size_t index = 0;
+  std::istringstream lines(after);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("note ", 0) == 0 && index++ >= seen) out += line + "\n";
+    if (line.rfind("cursor kind", 0) == 0 || line.rfind("modal", 0) == 0 || line.rfind("text dialog", 0) == 0 ||
+        line.find("window") != std::string::npos)
+      out += line + "\n";
+  }
+  return out;
+}
+
+// The commands one after the other in one run, the organisation founded by the "orgs" scene.
+void RunCommands(const std::vector<CommandRun>& commands) {
+  using namespace test_server::orgs_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", kName}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  constexpr int kFirst = 820, kStep = 80;
+  std::string saves;
+  int frame = kFirst;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const auto [tab, index] = CellOf(commands[i].number);
+    const int column = index % 8, row = index / 8;
+    PressSystemButton(s, frame, kCommandMenuButton);
+    Click(s, frame + 20, TabX(tab), kTabY);
+    Click(s, frame + 40, CellX(column), row == 3 ? kLastRowY : CellY(row));
+    saves += (saves.empty() ? "" : ",") + std::to_string(frame + 60) + ":" + (session.Work() / ("run" + std::to_string(i))).string();
+    if (commands[i].close.first != 0) Click(s, frame + 62, commands[i].close.first, commands[i].close.second);
+    if (commands[i].expect.rfind("cursor", 0) == 0) s << frame + 70 << " rclick " << kQuietX << ' ' << kQuietY << '\n';
+    frame += kStep;
+  }
+  ASSERT_EQ(session.RunClient("sample", s.str(), frame + 20, {}, saves), 0) << session.ClientErrors();
+  const std::string report = session.Report(), logs = session.AllLogs();
+  std::size_t sentAt = 0;
+  std::string before;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const CommandRun& c = commands[i];
+    const std::string after = ReadAll(session.Work() / ("run" + std::to_string(i)));
+    const std::string outcome = RunOutcome(before, after);
+    before = after;
+    SCOPED_TRACE(std::to_string(c.number) + " left:\n" + outcome);
+    const std::string_view kind = c.expect.substr(0, c.expect.find(' '));
+    const std::string rest(c.expect.substr(std::min(c.expect.size(), kind.size() + 1)));
+    if (kind == "sent") {
+      // The whole body: the line ends after it (or the scene's note follows).
+      std::size_t at = report.find("message " + rest, sentAt);
+      while (at != std::string::npos && report.size() > at + 8 + rest.size() &&
+             report[at + 8 + rest.size()] != '\n' && report[at + 8 + rest.size()] != ' ')
+        at = report.find("message " + rest, at + 1);
+      EXPECT_NE(at, std::string::npos) << "message " << rest << " (after the commands before it)";
+      if (at != std::string::npos) sentAt = at;
+    } else if (kind == "note") {
+      EXPECT_NE(outcome.find("note " + HexOf(platform::Utf8ToGbk(rest)) + "\n"), std::string::npos) << rest;
+    } else if (kind == "cursor") {
+      EXPECT_NE(outcome.find("cursor kind " + rest + "\n"), std::string::npos);
+    } else if (kind == "dialog") {
+      EXPECT_NE(outcome.find("modal window\n"), std::string::npos);
+    } else if (kind == "window") {
+      EXPECT_NE(outcome.find(rest), std::string::npos) << rest;
+    } else if (kind == "unbuilt") {
+      EXPECT_NE(logs.find(rest + " is not built yet"), std::string::npos) << rest;
+    } else {
+      ADD_FAILURE() << "no expectation";
+    }
+  }
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
+
+TEST(CommandsEndToEnd, Tab3CommandsPassTheirGates) {
+  RunCommands({{3000, "note 请在武功灯笼先指定使用内功"},
+               {3001, "window self-practice window shown", kDrillClose},
+               {3002, "unbuilt Tqe_InpowerForm"},
+               {3003, "note 请在武功灯笼先指定使用内功"},
+               {3004, "cursor 7"},
+               {3005, "dialog", kQuestionCancel},
+               {3006, "sent 144 03"},
+               {3007, "note 等级不足"},
+               {3008, "note 等级不足"},
+               {3009, "note 等级不足"},
+               {3010, "note 等级不足"},
+               {3011, "unbuilt StartSelfCastration"}});
+}
+
+TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {
+  // 5022 comes last: the organisation windows that answer it stay open.
+  RunCommands({{5000, "note 名声要20以上才能推举"},
+               {5001, "note 你已经创立过"},
+               {5002, "sent 81 03"},
+               {5003, "dialog", kPromptCancel},
+               {5004, "dialog", kPromptCancel},
+               {5005, "dialog", kPromptCancel},
+               {5006, "dialog", kPromptCancel},
+               {5007, "dialog", kPromptCancel},
+               {5008, "dialog", kPromptCancel},
+               {5009, "unbuilt Tqe_OrgRankForm"},
+               {5010, "dialog", kPromptCancel},
+               {5011, "dialog", kQuestionCancel},
+               {5012, "unbuilt Tqe_OrgRankForm"},
+               {5013, "dialog", kPromptCancel},
+               {5014, "unbuilt TRov_ExpelGang"},
+               {5015, "dialog", kPromptCancel},
+               {5016, "note 帮主不能脱离组织"},
+               {5017, "note 上线时间未满200小时..."},
+               {5018, "note 帮主无罢免权"},
+               {5019, "sent 81 04"},
+               {5020, "sent 79 07"},
+               {5021, "sent 81 02"},
+               {5023, "sent 147 01"},
+               {5024, "note 必须在总坛内才可布置"},
+               {5025, "note 在总坛内才能查询"},
+               {5026, "unbuilt Tny_TextInputForm"},
+               {5027, "dialog", kPromptCancel},
+               {5028, "note 未拥有总坛,或未升级,不能使用此指令"},
+               {5022, "sent 140"}});
+}
+
+// Tabs 2 and 6 as far as their cells run one after the other here: the commands that leave
+// windows of their own (lists, the registry's windows, the team and pet prompts) are reached by the
+// first test and by the features' tests.
+TEST(CommandsEndToEnd, Tab2AndTab6CommandsPassTheirGates) {
+  RunCommands({{2000, "cursor 10"},
+               {2001, "cursor 6"},
+               {2002, "note 非战斗中，不得执行本指令"},
+               {2003, "cursor 1"},
+               {2004, "dialog", kListClose},
+               {2005, "cursor 31"},
+               {2006, "cursor 6"},
+               {2007, "cursor 12"},
+               {2014, "cursor 10"},
+               {8000, "note 你不属于任何门派"},
+               {8001, "dialog"}});
+}
+
+// The "orgs" scene fills the organisation's seats and, asked by the members command, opens its
+// windows; its system texts of kinds 5..12 fill the second log with each of its kinds 21..28,
+// shown whole once its top edge is dragged up.
+TEST(CommandsEndToEnd, OrganisationSeatsMembersWindowAndTheSecondLog) {
+  using namespace test_server::orgs_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", kName}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  // The second log's top edge from 492 up to 402.
+  s << "800 move 600 494\n805 down 600 494\n810 move 600 450\n815 move 600 404\n820 up 600 404\n";
+  PressSystemButton(s, 840, kCommandMenuButton);
+  Click(s, 860, TabX(5), kTabY);
+  Click(s, 880, CellX(6), CellY(2));  // 5022, the members on line
+  const fs::path frame = session.Work() / "log.ppm", scene = session.Work() / "scene.txt";
+  ASSERT_EQ(session.RunClient("sample", s.str(), 1000, "990:" + frame.string(), "990:" + scene.string()), 0)
+      << session.ClientErrors();
+  const std::string report = ReadAll(scene);
+  EXPECT_NE(report.find("organisation 1 seats 1:10001/1 2:20041/2\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("organisation members window rows 2\n"), std::string::npos) << report;
+  EXPECT_NE(session.Report().find("orgs: message 140  answered with the organisation windows"), std::string::npos);
+  EXPECT_EQ(ComparePicture(frame, "second_log_kinds.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace xv

@@ -24,6 +24,16 @@ ServerScene OrgsScene(std::uint32_t ownId) {
   step(200, 79, fixture::OrgFoundedBody(ownId, kOrgId, "青龙帮"), "orgs: organisation 1 founded");
   step(300, 81, fixture::GradeChangeBody(kMemberId, 2, kOrgId), "orgs: 20041 takes grade 2");
   step(400, 82, fixture::MoneyLeftBody(kOwnMoney, kOrgMoney), "orgs: money left");
+  // The system texts of kinds 5..12, which fill the second log with its kinds 21..28.
+  static constexpr const char* kSystemTexts[] = {"组织公告：今晚集合", "组织讯息：新人加入", "城战讯息：报名开始",
+                                                 "战场讯息：双方就位", "系统讯息：维护预告", "拍卖讯息：珍品上架",
+                                                 "活动讯息：灯会开幕", "江湖传闻：高手出没"};
+  int kind = 5;
+  for (const char* text : kSystemTexts) {
+    step(500 + 20 * kind, kSystemTextCode, BodyWriter().U8(static_cast<std::uint8_t>(kind)).Raw(fixture::Gbk(text)).Body(),
+         "orgs: system text");
+    ++kind;
+  }
   return scene;
 }
 

@@ -1,5 +1,6 @@
 // The organisations scene: another player comes onto the map; the own character founds
 // organisation 1 (79), the other player takes seat grade 2 (81) and the money left is told (82).
+// Then eight system texts fill the second log with each of its kinds once.
 // The organisation's list request (140) is answered with the grade view (88), the rules (89) and
 // the members on line (92), so that these modal windows come only after the player's commands.
 #pragma once
@@ -20,6 +21,8 @@ inline constexpr std::uint16_t kOrgId = 1;
 inline constexpr std::uint32_t kMemberId = 20041;
 inline constexpr std::uint32_t kOwnMoney = 1234;
 inline constexpr std::uint64_t kOrgMoney = 5'000'000'000;
+// Message 20's system texts of kinds 5..12 (the second log's kinds 21..28) follow the money.
+inline constexpr std::uint8_t kSystemTextCode = 20;
 }  // namespace orgs_scene
 
 ServerScene OrgsScene(std::uint32_t ownId);
