@@ -51,5 +51,7 @@ void ConnectEconomyFeature();
 void ConnectLottery();
 // The game room's lobby and menu, command 2024 and the slot machine (game_room_link.cpp).
 void ConnectGameRoom();
+// The sect windows and lists (191's window sub-codes, 185/46) and the sect mail (sects_link.cpp).
+void ConnectSects();
 
 }  // namespace xv::app
