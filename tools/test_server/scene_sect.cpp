@@ -9,22 +9,25 @@ namespace {
 using fixture::BodyWriter;
 
 constexpr std::uint8_t kSectMessage = 191, kSectRequest = 0xA1;
-constexpr std::uint8_t kGameDate = 51, kAttributes = 123, kSetArt = 128, kServices = 185;
+constexpr std::uint8_t kGameDate = 51, kAttributes = 123, kSkillValues = 118, kSetArt = 128, kServices = 185;
 constexpr int kStandingMs = 150;
 
 }  // namespace
 
 ServerScene Scene(std::uint32_t) {
   BodyWriter attributes;
-  const std::pair<std::uint8_t, std::uint32_t> values[] = {{60, 6'000'000}, {61, 3'000}, {68, 3'000}, {43, 8'000'000},
-                                                           {110, 80},       {124, 80},   {126, 80}};
+  const std::pair<std::uint8_t, std::uint32_t> values[] = {{60, 6'000'000}, {61, 3'000}, {68, 3'000}, {43, 8'000'000}};
   for (const auto& [code, value] : values) attributes.U8(code).U8(0).U32(value);
+  // Basic skills (group 100) inner force, dodging and parrying at level 80 (kind 1).
+  BodyWriter skills;
+  for (const std::uint8_t skill : {5, 12, 13}) skills.U8(100).U8(skill).U8(1).U8(0).U32(80);
   BodyWriter apprentices;
   apprentices.U8(26);
   for (std::uint32_t i = 1; i <= 10; ++i) apprentices.U32(50000 + i).U8(2).Raw("ab");
   return {std::string(kName),
           {{kStandingMs, kGameDate, BodyWriter().U32(40000).U32(24000).Body(), "sect: online time (51)"},
            {kStandingMs, kAttributes, attributes.Body(), "sect: founder's values (123)"},
+           {kStandingMs, kSkillValues, skills.Body(), "sect: the basic arts at 80 (118)"},
            {kStandingMs, kSetArt, BodyWriter().U16(10001).U16(1).U32(0).Body(), "sect: a self-made art (128)"},
            {kStandingMs, kServices, apprentices.Body(), "sect: ten apprentices (185/26)"},
            {kStandingMs, kSectMessage, BodyWriter().U8(36).U8(0).U8(0).U8(0).U8(150).Body(), "sect: support 150 (191/36)"}}};
