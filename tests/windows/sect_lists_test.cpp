@@ -201,6 +201,22 @@ TEST_F(SectListTest, DonationsTallyTheirMaterialAndSendOnceASecond) {
   EXPECT_EQ(Sent().size(), 1u) << "two OKs within a second send once";
 }
 
+TEST_F(SectListTest, DroppingOnAFilledCellReturnsItsItemFirst) {
+  for (std::uint16_t id : {44001, 44002}) Item(id);
+  Carry(4, {44001, 44002});
+  TOds_ItemForm& grid = CreateItemForm(kHallDonationLayout);
+  grid.ShowWithData({});
+  TOds_PutOnImage& cell = *grid.DropCells[5];
+  grid.PlaceEntry(cell, 0, 4);
+  EXPECT_EQ(grid.Donated[1], 60);
+  grid.CellDropped(&cell);
+  EXPECT_EQ(grid.Entries[3][0].mark, kEntryFree) << "the old item is back in the grid";
+  EXPECT_EQ(grid.Donated[1], 0);
+  grid.GridCellReleased(*grid.GridCells[1]);
+  EXPECT_EQ(cell.ItemId, 44002) << "the dragged item takes the selected cell";
+  EXPECT_EQ(grid.SelectedRow, 255);
+}
+
 TEST_F(SectListTest, MedicinesGoOutCountedByIdInFirstPlacedOrder) {
   for (std::uint16_t id : {55004, 40805}) Item(id);
   Carry(3, {55004, 40805, 55004});

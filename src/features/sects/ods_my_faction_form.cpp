@@ -6,6 +6,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "features/sects/sect_requests.h"
@@ -339,10 +340,10 @@ void TOds_MyFactionForm::MergeVoteAnswered(bool ok) {
 }
 
 void TOds_MyFactionForm::TakeMergePoll(std::string_view body) {
-  if (!body.empty()) {
-    SectRecord = {};
-    for (std::size_t i = 0; i < SectRecord.size() && i < body.size(); ++i) SectRecord[i] = static_cast<std::uint8_t>(body[i]);
-  }
+  // A record cut short keeps the one before and ends the message.
+  if (!body.empty() && body.size() < SectRecord.size()) throw RangeError("sect record shorter than 104 bytes");
+  if (!body.empty())
+    for (std::size_t i = 0; i < SectRecord.size(); ++i) SectRecord[i] = static_cast<std::uint8_t>(body[i]);
   const auto word = [this](std::size_t at) { return static_cast<std::uint16_t>(SectRecord[at] | SectRecord[at + 1] << 8); };
   const std::uint16_t members = word(kMemberCountAt), votes = word(kMergeVotesAt);
   if (word(kMergeStateAt) == 0) return Notice("无并派状态"_gbk);

@@ -3,7 +3,9 @@
 // shared dialogs; what they send is read from the send queue.
 #include <gtest/gtest.h>
 
+#include "core/errors.h"
 #include "core/qe_util.h"
+#include "fixture_writers/sect_bodies.h"
 #include "features/sects/ods_faction_rule.h"
 #include "features/sects/ods_my_faction_form.h"
 #include "features/sects/sect_requests.h"
@@ -183,14 +185,13 @@ TEST_F(SectWindowTest, TheMergeCheckSendsTheMergeAtHalfTheMembers) {
     services.Notes.clear();
     Window().RunCommand(113);
     EXPECT_EQ(TakeSent(), std::vector<std::string>{"a109"});
-    Bytes record(TOds_MyFactionForm::kSectRecordBytes, '\0');
-    record.replace(65, 2, PackWord(c.members));
-    record.replace(96, 2, PackWord(c.votes));
-    record.replace(100, 2, PackWord(c.state));
+    const Bytes record = fixture::SectRecord(c.members, c.votes, c.state);
     ASSERT_EQ(DispatchToHandler(Ctrl(), 191, Bytes(1, '\x07') + record), DispatchOutcome::Handled);
     EXPECT_EQ(TakeSent(), c.sent) << c.members << "/" << c.votes;
     EXPECT_EQ(Notes(), std::vector<std::string>{c.note}) << c.members << "/" << c.votes;
     EXPECT_NE(SectWindow(), nullptr) << "the window stays";
+    EXPECT_THROW(SectWindow()->TakeMergePoll(record.substr(0, 50)), RangeError);
+    EXPECT_EQ(SectWindow()->SectRecord[65], c.members & 0xFF) << "a cut record keeps the one before";
     DestroySectWindow();
   }
 }
