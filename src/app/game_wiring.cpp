@@ -411,6 +411,7 @@ void RegisterGameHandlers() {
   ConnectLottery();
   ConnectAssistant();
   ConnectGameRoom();
+  ConnectSects();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
   ConnectCompanions();

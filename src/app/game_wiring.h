@@ -53,5 +53,7 @@ void ConnectLottery();
 void ConnectGameRoom();
 // The companions on the map: monsters, horses, followers and pets.
 void ConnectCompanions();
+// The sect windows and lists (191's window sub-codes, 185/46) and the sect mail (sects_link.cpp).
+void ConnectSects();
 
 }  // namespace xv::app

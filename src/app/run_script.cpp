@@ -9,6 +9,7 @@
 
 #include "app/scene_report.h"
 #include "client/qe_gameset.h"
+#include "features/sects/ods_my_faction_form.h"
 #include "features/stalls/stall_windows.h"
 #include "platform/system_locale.h"
 #include "screens/qe_command_form.h"
@@ -165,6 +166,11 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.stepsByFrame[frame].push_back([] {
         if (const auto& build = CommandWorldPortSet().requestZoneBuilding) build();
       });
+      continue;
+    }
+    if (what == "sect") {
+      // The sect window opened, as the rule explanation pages' confirmation opens it.
+      script.stepsByFrame[frame].push_back([] { OpenSectWindow(); });
       continue;
     }
     if (what == "menu") {

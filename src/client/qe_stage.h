@@ -332,6 +332,8 @@ class Tqe_StageCtrl {
   // Support for a sect founding (tag: the founder's id): faction command 32, the id and 1 / 0.
   void OnSupportFoundingAnswer(bool ok, std::uint32_t founderId);
   void OnSectNameEntered(bool ok, std::string_view text);
+  // The sect window's mail-to-all question: yes opens the mail editor addressed to the whole sect.
+  void OnMailAllSectAnswer(bool ok);
   void OnChildNameEntered(bool ok, std::string_view text);
   // One ready item of each sect id (53818..53842) taken; the last removal's count.
   int DropItemRange53818();

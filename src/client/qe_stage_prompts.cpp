@@ -147,6 +147,11 @@ void Tqe_StageCtrl::OnSupportFoundingAnswer(bool ok, std::uint32_t founderId) {
   if (msgSender_) msgSender_->SendFactionCommand(kSupportFoundingSubCode, IdWithAnswer(founderId, ok ? 1 : 0));
 }
 
+void Tqe_StageCtrl::OnMailAllSectAnswer(bool ok) {
+  if (!ok) return;
+  if (const auto& open = Services().openSectMailEditor) open();
+}
+
 void Tqe_StageCtrl::OnSectNameEntered(bool ok, std::string_view text) {
   if (const auto& limit = Services().setPromptMaxLength) limit(static_cast<int>(kPromptNameBytes));
   if (!ok) return;

@@ -125,6 +125,8 @@ struct StageServices {
   // --- prompt answers ---
   // The shared text prompt's cancel button shown or hidden, and its editor's length limit.
   std::function<void(bool visible)> showPromptCancel;
+  // A new mail editor to "全门派人员" (recipient fixed, subject focused, control-bar mail mode 3).
+  std::function<void()> openSectMailEditor;
   std::function<void(int bytes)> setPromptMaxLength;
   // The scene controller's joint-art flag set; the command menu's pending partner set to 0.
   std::function<void()> setJointArtFlag;

@@ -21,6 +21,7 @@
 #include "messages/stage_operations.h"
 #include "messages/resource_zone_message.h"
 #include "messages/sect_child_message.h"
+#include "messages/apprentice_list.h"
 #include "messages/headquarters_message.h"
 #include "messages/ship_message.h"
 #include "messages/result_notice.h"
@@ -45,6 +46,11 @@ void ConnectPromptAnswerPorts() {
   services.setPromptMaxLength = [](int bytes) {
     if (Tqe_TextInputForm* prompt = TextInputForm(); prompt != nullptr && prompt->PlainEditor != nullptr)
       prompt->PlainEditor->SetMaxLength(bytes);
+  };
+  // The one shared text prompt of the stage controller's questions (sect name, rename, child name).
+  services.askText = [](std::string_view prompt, std::function<void(bool, std::string_view)> answer) {
+    if (Tqe_TextInputForm* input = TextInputForm())
+      input->AskText(prompt, [answer = std::move(answer)](bool ok, const Bytes& text) { answer(ok, text); });
   };
   services.setJointArtFlag = [] {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->JointArtBattle = 1;
@@ -124,6 +130,7 @@ void RegisterFamilyHandlers() {
   RegisterHeadquartersHandlers();
   RegisterMiscFeatureHandlers();
   RegisterSectAndChildHandlers();
+  RegisterApprenticeList();
   RegisterPlayerInfoHandler();
   RegisterOrgHallHandler();
 }

@@ -71,6 +71,8 @@ void HandleMessage3(Tqe_StageCtrl&, std::string_view) {}
 
 void HandleGameDate(Tqe_StageCtrl& ctrl, std::string_view body) {
   if (body.size() < 8) throw RangeError("message 51 shorter than 8 bytes");
+  // The second value is also the own online time, which the sect founding and the services test.
+  ctrl.HunterValue = static_cast<std::int32_t>(DWordOf(body.substr(4)));
   if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->SetClockBase(DWordOf(body));
   ctrl.HunterValue = static_cast<std::int32_t>(DWordOf(body.substr(4)));
   if (Tqe_HunterManager* hunters = HunterManager()) hunters->ResetAll();

@@ -8,6 +8,7 @@
 #include "core/net_common.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
+#include "messages/sect_messages.h"
 
 namespace xv {
 namespace {
@@ -71,6 +72,7 @@ void RegisterSectAndChildHandlers() {
   table.Register(kFoundingSupportAsked, AskFoundingSupport);
   table.Register(kFoundingPollResult, ShowFoundingPoll);
   table.Register(kChildNameAsked, AskChildName);
+  RegisterSectRows(table);
   RegisterServerMessageHandler(kSectAndChildMessageCode, HandleSectAndChild);
 }
 

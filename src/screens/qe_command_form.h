@@ -29,6 +29,8 @@ class Tqe_CommandForm;
 enum class PendingFeature : std::uint8_t {
   None, ListKind, PendingPartner, ItemId, Threaten, OrgBid, SceneEffect, Windows, Other,
   Shipyard, GameRoom, Campfire,
+  // The sect's list and name requests: 1..4 (warn, cancel, title, successor), 111, 112.
+  SectRequest,
 };
 
 // The own character's values that the self-made art sets require.
@@ -245,6 +247,8 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint8_t DuelKind = 0;
   std::uint8_t ServiceListByte = 0;
   std::uint8_t SectManagementFlag = 1;
+  // The page the sect window showed last (1 head, 2 seniors, 3 members).
+  std::uint8_t SectPage = 1;
   std::uint8_t MentorMode = 0;
   std::uint8_t BattleDisplay = 0;
   std::uint16_t RememberedItemId = 0;

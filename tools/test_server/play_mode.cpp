@@ -25,6 +25,7 @@
 #include "test_server/scene_auction.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_mail.h"
+#include "test_server/scene_sect.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_orgs.h"
 #include "test_server/scene_ground.h"
@@ -247,6 +248,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
+  if (SceneChosen(sect_scene::kName)) sample.items = items_scene::WorldEntryItems();
   if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
   if (SceneChosen(ground_scene::kName)) sample.items = ground_scene::Items();
   if (SceneChosen(furnish_scene::kName)) sample.items = furnish_scene::Items();
@@ -639,6 +641,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(auction_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = auction_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(sect_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = sect_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

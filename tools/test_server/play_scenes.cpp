@@ -34,6 +34,7 @@
 #include "test_server/scene_auction.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_mail.h"
+#include "test_server/scene_sect.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_orgs.h"
 #include "test_server/scene_ground.h"
@@ -459,6 +460,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           lottery_scene::Scene(),
           bank_scene::Scene(),
           mail_scene::Scene(),
+          sect_scene::Scene(ownId),
           auction_scene::Scene(),
           furnishing_scene::Scene(),
           furnish_scene::Scene(ownId),

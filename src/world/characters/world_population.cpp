@@ -86,7 +86,9 @@ int Tqe_FactionManager::IndexOfId(std::uint16_t id) const {
 int Tqe_FactionManager::AddFaction(std::uint16_t id) { return AddWithId(factions_, id); }
 
 void Tqe_FactionManager::SetFaction(std::int32_t headId, std::uint16_t id, std::string_view name) {
-  Tqe_Faction* f = FactionAt(AddFaction(id));
+  // A faction the table holds is renewed: a second entry of the id would never be found.
+  const int held = IndexOfId(id);
+  Tqe_Faction* f = FactionAt(held >= 0 ? held : AddFaction(id));
   if (!f) return;
   f->Name = Bytes(name.substr(0, Tqe_Faction::kNameRoom));
   f->HeadId = headId;

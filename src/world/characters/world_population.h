@@ -74,6 +74,11 @@ class Tqe_FactionManager {
 
   // Set while the own player belongs to a sect; cleared when he leaves it.
   std::uint8_t OwnSectFlag = 0;
+  // The own sect standing as 191/36 and 191/10 set it: 1 while a trainee (见习生) of his sect, 1
+  // once he has founded a sect, and the server's third status byte.
+  std::uint8_t OwnTrainee = 0;
+  std::uint8_t OwnFoundedBefore = 0;
+  std::uint8_t OwnThirdStatus = 0;
   // The sects of the tournament entries, in the order of SectFlags.
   static constexpr std::array<std::uint16_t, 12> kFlaggedSects = {10, 11, 12, 15, 19, 23, 25, 26, 32, 33, 36, 101};
   // The index of the sect among kFlaggedSects, -1 for another.

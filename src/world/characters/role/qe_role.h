@@ -569,6 +569,18 @@ class Tqe_Role {
   std::uint8_t Value239 = 0;
   std::uint8_t Value245 = 0;
   std::int32_t MentorRecommendations = 0;  // 246
+  // The own apprentices as the server lists them (185/26): an id of 0 ends the list.
+  struct RoleApprentice {
+    std::int32_t Id = 0;
+    Bytes Name;
+  };
+  static constexpr std::size_t kApprenticeSlots = 100;
+  std::array<RoleApprentice, kApprenticeSlots> Apprentices{};
+  int ApprenticeCount() const;
+  // The apprentices' support of a sect founding (191/36, 191/51).
+  std::uint8_t ApprenticeSupport = 0;
+  // Set while a sect merge vote is open for the own character.
+  std::uint8_t MergeVoteOpen = 0;
   std::int32_t BlockEndValue = 0;
 
   // The world-entry tail's own values.

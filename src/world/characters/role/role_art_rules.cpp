@@ -80,6 +80,12 @@ bool Tqe_Role::HasArt(std::uint16_t artId) const {
   return std::any_of(MartialArts.begin(), MartialArts.end(), [artId](const RoleMartialArt& a) { return a.Id == artId; });
 }
 
+int Tqe_Role::ApprenticeCount() const {
+  int count = 0;
+  while (count < static_cast<int>(Apprentices.size()) && Apprentices[static_cast<std::size_t>(count)].Id != 0) ++count;
+  return count;
+}
+
 bool Tqe_Role::HasSelfMadeArt() const {
   return std::any_of(MartialArts.begin(), MartialArts.end(),
                      [](const RoleMartialArt& a) { return a.Id > kSelfMadeArtsAbove; });

@@ -1,0 +1,75 @@
+// A sect founded and run, by mouse and keys: the sect window (golden frame), founding with the
+// apprentices' ten votes and the typed name, the rules window of the new head (golden frame), and
+// a deposit of one item through the sect items menu and the item grid's right press.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "core/gbk_text.h"
+#include "test_server/scene_sect.h"
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace xv::literals;
+
+// Screen points: the sect window stands at (275, 65), its labels 64 x 16; the rules window at
+// (65, 37); the sect items menu's first row; the item grid's first cell.
+constexpr int kSectFoundX = 343, kSectFoundY = 171;         // 101 "开山立派"
+constexpr int kSectRulesX = 454, kSectRulesY = 171;         // 102 "门派规范"
+constexpr int kSectMembersTabX = 497, kSectMembersTabY = 137;  // "门派人员"
+constexpr int kSectItemsX = 454, kSectItemsY = 206;         // 304 "门派物品"
+constexpr int kSectRulesCloseX = 721, kSectRulesCloseY = 81;
+constexpr int kSectDepositRowX = 401, kSectDepositRowY = 203;
+constexpr int kSectFirstCellX = 340, kSectFirstCellY = 268;
+
+TEST(SectEndToEnd, ASectIsFoundedItsRulesShownAndAnItemDeposited) {
+  using namespace test_server::sect_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
+  constexpr int kOpen = 620, kWindowShot = 640, kFound = 650, kTypeName = 720, kReopen = 760, kRules = 775, kRulesShot = 820;
+  constexpr int kCloseRules = 830, kThird = 850, kDeposit = 900, kRun = 1000;
+  std::ostringstream s;
+  s << LoginSteps();
+  s << kOpen << " sect\n";
+  Click(s, kFound, kSectFoundX, kSectFoundY);
+  s << kTypeName << " text 青云\n" << kTypeName + 10 << " key 13\n";
+  s << kReopen << " sect\n";
+  Click(s, kRules, kSectRulesX, kSectRulesY);
+  Click(s, kCloseRules, kSectRulesCloseX, kSectRulesCloseY);
+  s << kThird << " sect\n";
+  Click(s, kThird + 5, kSectMembersTabX, kSectMembersTabY);
+  Click(s, kThird + 15, kSectItemsX, kSectItemsY);
+  Click(s, kThird + 30, kSectDepositRowX, kSectDepositRowY);
+  s << kDeposit << " move " << kSectFirstCellX << ' ' << kSectFirstCellY << '\n'
+    << kDeposit + 5 << " rclick " << kSectFirstCellX << ' ' << kSectFirstCellY << '\n'
+    << kDeposit + 20 << " text 1\n"
+    << kDeposit + 30 << " key 13\n";
+  const fs::path window = session.Work() / "sect_window.ppm", rules = session.Work() / "sect_rules.ppm";
+  const fs::path end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
+                              std::to_string(kWindowShot) + ":" + window.string() + "," + std::to_string(kRulesShot) + ":" + rules.string(),
+                              std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"sect: founding support asked (161/31)", "sect: ten votes (191/39)", "sect: named (161/1)",
+                           "sect: founded (191/1)", "sect: rules asked (161/8)", "sect: the rules (191/6)",
+                           "sect: deposit (161/17) 7 bytes", "sect: stored (191/15)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_NE(ReadAll(end).find("chat " + HexOf("你的"_gbk)), std::string::npos) << "the deposit's receipt in the chat log";
+  EXPECT_EQ(ComparePicture(window, "sect_window.ppm"), "");
+  EXPECT_EQ(ComparePicture(rules, "sect_rules.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv

@@ -1,0 +1,73 @@
+#include "fixture_writers/sect_bodies.h"
+
+#include "fixture_writers/body_writer.h"
+
+namespace xv::fixture {
+namespace {
+
+constexpr std::size_t kRuleLines = 15, kRuleLineBytes = 101, kNameField = 17, kTitleField = 9, kRecordBytes = 104;
+
+Bytes ShortField(std::string_view gbk, std::size_t size) {
+  Bytes field(size, '\0');
+  const std::size_t n = std::min(gbk.size(), size - 1);
+  field[0] = static_cast<char>(n);
+  field.replace(1, n, gbk.substr(0, n));
+  return field;
+}
+
+void PutWord(Bytes& b, std::size_t at, std::uint16_t v) {
+  b[at] = static_cast<char>(v & 0xFF);
+  b[at + 1] = static_cast<char>(v >> 8);
+}
+
+}  // namespace
+
+Bytes SectRulesBlock(const SectRules& rules) {
+  Bytes block;
+  for (std::size_t n = 0; n < kRuleLines; ++n)
+    block += ShortField(n < rules.lines.size() ? Gbk(rules.lines[n]) : Bytes(), kRuleLineBytes);
+  for (const SectPunishmentLine& p : rules.punishments)
+    block += BodyWriter().U8(p.ticked).I32(p.from).I32(p.to).U8(p.kind).U8(p.minutes).Body();
+  return block;
+}
+
+SectRules SampleSectRules() {
+  SectRules rules;
+  rules.lines = {"同门弟子，不得相残。", "每日上线，勤练武功。", "门派金钱，不得私用。", "尊师重道，敬爱同门。", "行走江湖，以侠义为先。"};
+  rules.punishments[0] = {1, 10, 200, 2, 30};
+  rules.punishments[1] = {1, 0, 0, 3, 60};
+  return rules;
+}
+
+Bytes SectStorageList(const std::vector<SectStoredItem>& items) {
+  BodyWriter w;
+  w.U16(static_cast<std::uint16_t>(items.size()));
+  for (const SectStoredItem& i : items) w.U16(i.id).U16(i.value).U8(i.sub).U16(i.count);
+  return w.Body();
+}
+
+Bytes SectNameField(std::string_view utf8) { return ShortField(Gbk(utf8), kNameField); }
+
+Bytes SectPersonnelList(const std::vector<SectPersonnel>& members) {
+  Bytes out = BodyWriter().U16(static_cast<std::uint16_t>(members.size())).Body();
+  for (const SectPersonnel& m : members)
+    out += SectNameField(m.name) + ShortField(Gbk(m.title), kTitleField) + Bytes(1, m.fullMember ? '\x01' : '\0');
+  return out;
+}
+
+Bytes SectBlacklist(std::uint16_t elders, const std::vector<SectBlacklisted>& rows) {
+  Bytes out = BodyWriter().U16(elders).U16(0).Body();
+  for (const SectBlacklisted& r : rows)
+    out += BodyWriter().I32(r.id).Body() + SectNameField(r.name) + BodyWriter().U8(r.letters).U16(r.votes).U8(r.mayVote ? 1 : 0).Body();
+  return out;
+}
+
+Bytes SectRecord(std::uint16_t members, std::uint16_t votes, std::uint16_t state) {
+  Bytes record(kRecordBytes, '\0');
+  PutWord(record, 65, members);
+  PutWord(record, 96, votes);
+  PutWord(record, 100, state);
+  return record;
+}
+
+}  // namespace xv::fixture
