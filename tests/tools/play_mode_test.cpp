@@ -447,6 +447,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"lottery", "answers the woodcutter's talk with the ticket window in place of his question, and raises the own money"},
       {"bank", "answers the woodcutter's talk with the bank clerk's services in place of his question, and changes the own items"},
       {"mail", "tells of new mail at a fixed time over whatever the player does"},
+      {"post", "answers the woodcutter's talk with the escort agency's and post office's services, and changes the own items"},
       {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
       {"game_room", "a scripted second player takes the seat of every table opened, the test's own table"},

@@ -32,6 +32,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_bank.h"
+#include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_orgs.h"
@@ -455,6 +456,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           lottery_scene::Scene(),
           bank_scene::Scene(),
           mail_scene::Scene(),
+          post_scene::Scene(),
           auction_scene::Scene(),
           furnishing_scene::Scene(),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),

@@ -1,7 +1,8 @@
 // Mail: the mailbox list (62) and mail texts (70) against the mail records, the windows and the
 // mail button's states; the list window's delete and reply; the reading window's name edges; the
-// new-mail notice (63) and the consigned-goods lines (73).
+// new-mail notice (63) and the consigned-goods lines of message 73.
 #include "features/economy/mail.h"
+#include "features/economy/mail_editor.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "ui/create_ui_system.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/vex_editor.h"
 #include "ui/vex_list_box.h"
 #include "ui/vex_memo.h"
 
@@ -179,8 +181,8 @@ TEST_F(MailTest, RepliesTakeTheSenderAndATitleOfAtMostThirtyBytes) {
   list.ListBox->ItemIndex = 0;
   list.ReplySelected();
   ASSERT_NE(Mail().MailEditor, nullptr);
-  EXPECT_EQ(Mail().MailEditor->Recipient, Bytes("客服中心"_gbk));
-  EXPECT_EQ(Mail().MailEditor->Title.substr(0, 7), "Re:help");
+  EXPECT_EQ(Mail().MailEditor->RecipientInput->Text, Bytes("客服中心"_gbk));
+  EXPECT_EQ(Mail().MailEditor->TitleInput->Text.substr(0, 7), "Re:help");
   EXPECT_TRUE(Mail().ServiceLetter);
   // The customer-service mark ends with the editor.
   Mail().MailEditor->CloseEditor();
@@ -232,17 +234,6 @@ TEST_F(MailTest, ConsignedGoodsLinesPadTheNameAndCutTheSender) {
   EXPECT_EQ(ConsignedGoodsLine(std::string(24, 'n'), "abcdefghij"), std::string(24, 'n') + " abcdefghij");
   EXPECT_EQ(ConsignedGoodsLine("tea", "abcdefghijk"), "tea" + std::string(22, ' ') + "abcdefghij..");
   EXPECT_EQ(ConsignedGoodsLine(std::string(26, 'n'), "a"), std::string(26, 'n') + "a");
-  // Without the escort agency's state the goods are parsed and dropped.
-  Dispatch(73, fixture::ConsignedGoodsBody({{"abc", 10006, 0, 1}}));
-  Escort() = std::make_unique<EscortState>();
-  Dispatch(73, fixture::ConsignedGoodsBody({{"abc", 10006, 0, 1}, {"de", 10007, 0, 2}}) + "\x09");
-  ASSERT_EQ(Escort()->goods.size(), 2u);
-  EXPECT_EQ(Escort()->state, 1);
-  Dispatch(77, fixture::JobListsBody(3, {5, 6}));
-  EXPECT_EQ(Escort()->jobs, (std::vector<std::uint32_t>{5, 6}));
-  Dispatch(76, fixture::EscortGoodsBody(10006, 0, 1, 55));
-  EXPECT_EQ(Escort(), nullptr);
-  EXPECT_EQ(Role()->Money, 55u);
 }
 
 }  // namespace
