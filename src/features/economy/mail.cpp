@@ -26,6 +26,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
 #include "ui/vex_list_box.h"
+#include "ui/vex_editor.h"
 #include "ui/vex_memo.h"
 #include "ui/window_registry.h"
 #include "windows/qe_talk_form.h"
@@ -398,15 +399,19 @@ void TVex_ReadMailForm::Reply() {
   const Bytes sender = mails->Senders[0];
   const Bytes title = mails->Titles[0];
   if (std::string_view(title).substr(0, kConfession.size()) == kConfession) {
-    // The confession editor comes with the full mail editor; the board is asked for already.
     if (Tqe_MsgSender* s = EconomySender()) s->SendMailListRequest(1);
-    LogInfo("TVex_ReadMailForm.Reply! the confession editor is not built yet");
-    return CloseReader();
+    TVex_EditMailForm& editor = OpenConfessionEditor();
+    editor.RecipientInput->SetText(sender);
+    editor.RecipientInput->Editable = 0;
+    editor.TitleInput->SetText(ReplyTitle(title));
+    editor.TitleInput->Editable = 0;
+    CloseReader();
+    return Focus(editor.Body);
   }
   if (std::string_view(sender).find(kServiceCentre) != std::string_view::npos) Mail().ServiceLetter = true;
   TVex_EditMailForm& editor = OpenMailEditor(sender, ReplyTitle(title));
   CloseReader();
-  Focus(&editor);
+  Focus(editor.Body);
 }
 
 void TVex_ReadMailForm::CloseReader() { DropEconomyWindow(Mail().MailReadWindow); }

@@ -189,6 +189,27 @@ TEST_F(MailTest, RepliesTakeTheSenderAndATitleOfAtMostThirtyBytes) {
   EXPECT_FALSE(Mail().ServiceLetter);
 }
 
+TEST_F(MailTest, TheReaderRepliesWithTheOrdinaryOrTheConfessionEditor) {
+  Dispatch(70, fixture::MailTextBody({{"amy", Title("hello"), "body "}}));
+  Mail().MailReadWindow->Reply();
+  ASSERT_NE(Mail().MailEditor, nullptr);
+  EXPECT_EQ(Mail().MailEditor->RecipientInput->Text, "amy");
+  EXPECT_EQ(Mail().MailEditor->TitleInput->Text.substr(0, 8), "Re:hello");
+  EXPECT_EQ(Mail().MailReadWindow, nullptr);
+  Mail().MailEditor->CloseEditor();
+  // A confession letter asks for the board and answers in the confession editor, both inputs fixed.
+  Ctrl().Commute().ClearSendQueues();
+  Dispatch(70, fixture::MailTextBody({{"bob", Title("情人节告白信"), "love "}}));
+  Mail().MailReadWindow->Reply();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"31aa01"}));
+  ASSERT_NE(Mail().ConfessionEditor, nullptr);
+  EXPECT_EQ(Mail().MailEditor, nullptr);
+  EXPECT_EQ(Mail().ConfessionEditor->RecipientInput->Text, "bob");
+  EXPECT_EQ(Mail().ConfessionEditor->RecipientInput->Editable, 0);
+  EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Text.substr(0, 15), Bytes("Re:") + Bytes("情人节告白信"_gbk));
+  EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Editable, 0);
+}
+
 TEST_F(MailTest, NameEdgesShowBlankLookingCharacters) {
   const struct {
     Bytes name, shown;
