@@ -5,12 +5,15 @@
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
 #include "features/economy/auction.h"
+#include "features/economy/back_handle.h"
 #include "features/economy/bank.h"
 #include "features/economy/convenience_windows.h"
+#include "features/economy/escort.h"
 #include "features/economy/mail.h"
 #include "features/economy/orb_inlay.h"
 #include "features/economy/orb_store.h"
 #include "features/economy/player_trade.h"
+#include "features/economy/post_office.h"
 #include "messages/event_ports.h"
 #include "messages/family_ports.h"
 #include "messages/family_common.h"
@@ -65,6 +68,11 @@ void ConnectEconomyFeature() {
   Ports().setMailWaiting = [](bool waiting) {
     if (ControlForm() != nullptr && ControlForm()->Bird != nullptr) ControlForm()->Bird->SetMailWaiting(waiting);
   };
+  // The escort agency and the post office: their messages, registry rows and result ports.
+  RegisterEscort();
+  RegisterPostOffice();
+  // The refreshable storage: the command menu's row and the answers of 93/1.
+  RegisterBackHandle();
   // The auction: its messages, the registry's Auction row, its forced closes and the
   // inventory's pouch look when a pouch comes back from a failed auction.
   RegisterAuctionHandlers();

@@ -15,6 +15,7 @@
 #include "client/stage_input_world.h"
 #include "ui/ods_memo.h"
 #include "ui/qe_editor.h"
+#include "ui/vex_memo.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/xv_log.h"
@@ -135,11 +136,13 @@ std::uint8_t RestRecovering = 0;
 
 std::uint8_t StageInputWorld::Stage() { return ctrl_.Stage(); }
 bool StageInputWorld::IsTextInput(const Tqe_GrBasic& widget) {
-  return dynamic_cast<const Tqe_Editor*>(&widget) != nullptr || dynamic_cast<const TOds_Memo*>(&widget) != nullptr;
+  return dynamic_cast<const Tqe_Editor*>(&widget) != nullptr || dynamic_cast<const TOds_Memo*>(&widget) != nullptr ||
+         dynamic_cast<const TVex_Memo*>(&widget) != nullptr;
 }
 void StageInputWorld::TextInputChar(Tqe_GrBasic& widget, std::uint16_t ch) {
   if (auto* editor = dynamic_cast<Tqe_Editor*>(&widget)) editor->CharInput(static_cast<char>(ch & 0xFF));
   if (auto* memo = dynamic_cast<TOds_Memo*>(&widget)) memo->CharInput(static_cast<char>(ch & 0xFF));
+  if (auto* memo = dynamic_cast<TVex_Memo*>(&widget)) memo->CharInput(static_cast<char>(ch & 0xFF));
 }
 bool StageInputWorld::HandOverInProgress() { return ctrl_.HandOverInProgress; }
 void StageInputWorld::LeaveStage() { ctrl_.LeaveStage(); }

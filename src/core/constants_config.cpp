@@ -98,6 +98,8 @@ constexpr KnownConstant kKnown[] = {
     {"MapCoordOffsetY.", kInt, kAnyNumber},
     {"roaming_npc.spot.", kText, kAnyNumber},
     {"field_roaming_npc.spot.", kText, kAnyNumber},
+    {"mail_archive.mask_multiplier", kInt},
+    {"mail_archive.mask_modulus", kInt},
 };
 
 std::map<std::string, std::string, std::less<>>& Table() {

@@ -91,8 +91,8 @@ struct FamilyPorts {
   std::function<bool()> serviceListShown;
   std::function<void()> closeServiceList;
   std::function<void()> openMall;
-  // The bank storage's list and claim read on from the reader's position.
-  std::function<void(TNetCommon_Read& reader)> readStoredItems;
+  // The refreshable storage's reward list and claim result read on from the reader's position.
+  std::function<void(TNetCommon_Read& reader)> readRewardList;
   std::function<void(TNetCommon_Read& reader)> readClaimResult;
   std::function<bool()> escortHandleExists;
   std::function<void()> freeEscortHandle;

@@ -91,7 +91,7 @@ void RecvNumberedSystemText(Tqe_StageCtrl& ctrl, TNetCommon_Read& in) {
 }
 
 void RecvStoredItems(Tqe_StageCtrl&, TNetCommon_Read& in) {
-  if (Ports().readStoredItems) Ports().readStoredItems(in);
+  if (Ports().readRewardList) Ports().readRewardList(in);
 }
 void RecvClaimResult(Tqe_StageCtrl&, TNetCommon_Read& in) {
   if (Ports().readClaimResult) Ports().readClaimResult(in);

@@ -351,6 +351,22 @@ void EditorText::KeyDown(std::uint16_t& key, platform::ShiftState shift) {
   }
 }
 
+bool AssembleTypedChar(char ch, std::uint8_t& leadPending, Bytes& pending) {
+  if (leadPending == 1) {
+    pending += ch;
+    if (!IsSimplifiedMode(true)) {
+      const Bytes converted = Big5ToGb(pending);
+      if (converted.size() == 2) pending = converted;
+    }
+    leadPending = 0;
+    return true;
+  }
+  pending = Bytes(1, ch);
+  if (static_cast<std::uint8_t>(ch) < 0x80) return true;
+  leadPending = 1;
+  return false;
+}
+
 void EditorText::CharInput(char ch) {
   if (Editable == 0) return;
   const auto code = static_cast<std::uint8_t>(ch);
@@ -358,20 +374,7 @@ void EditorText::CharInput(char ch) {
   if (code == 0) return;
   if (LeadBytePending == 0 && (code == 8 || code == 9 || code == 13 || code == 27)) return;
   if (DigitsOnly == 1 && (code < '0' || code > '9')) return;
-  if (LeadBytePending == 1) {
-    PendingChar += ch;
-    if (!IsSimplifiedMode(true)) {
-      const Bytes converted = Big5ToGb(PendingChar);
-      if (converted.size() == 2) PendingChar = converted;
-    }
-    LeadBytePending = 0;
-  } else {
-    PendingChar = Bytes(1, ch);
-    if (code >= 0x80) {
-      LeadBytePending = 1;
-      return;
-    }
-  }
+  if (!AssembleTypedChar(ch, LeadBytePending, PendingChar)) return;
   TypePending();
   if (DigitsOnly == 1) ApplyDigitBounds();
 }

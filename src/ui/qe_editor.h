@@ -43,6 +43,11 @@ struct EditorSlice {
 
 using EditorKeyEvent = std::function<void(std::uint16_t& key, platform::ShiftState shift)>;
 
+// One typed byte into the character being typed: a lead byte (0x80 and up) waits for its second
+// byte; a whole pair is taken from BIG5 to GB unless the system is simplified. True when
+// `pending` holds a whole character.
+bool AssembleTypedChar(char ch, std::uint8_t& leadPending, Bytes& pending);
+
 // The editing state of one input. Positions are byte counts of the shown text (Caret) and of
 // Text (RawCaret); one byte is one cell of CharWidth pixels.
 class EditorText {

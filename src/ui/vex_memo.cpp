@@ -6,6 +6,8 @@
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_chinese.h"
 #include "ui/game_clock.h"
+#include "ui/qe_editor.h"
+#include "ui/qe_form.h"
 #include "ui/qe_label.h"
 
 namespace xv {
@@ -169,6 +171,177 @@ bool TVex_Memo::AtLineEnd() const {
   const std::int32_t l = CaretLine();
   if (l < 0 || l >= static_cast<std::int32_t>(Lines.size())) return false;
   return static_cast<std::int32_t>(Lines[static_cast<std::size_t>(l)].size()) == CaretCol + 1;
+}
+
+// --- typing ---
+
+void TVex_Memo::TellParent() {
+  if (auto* form = dynamic_cast<Tqe_Form*>(Parent)) form->ContentChanged();
+}
+
+void TVex_Memo::NormaliseRow() {
+  if (CaretRow < 0) {
+    FirstLine += CaretRow;
+    CaretRow = 0;
+    TellParent();
+  } else if (CaretRow >= VisibleRows && VisibleRows > 0) {
+    FirstLine += CaretRow - VisibleRows + 1;
+    CaretRow = VisibleRows - 1;
+    TellParent();
+  }
+}
+
+void TVex_Memo::CaretUp() {
+  if (CaretRow == 0) {
+    --FirstLine;
+    TellParent();
+  } else {
+    --CaretRow;
+  }
+}
+
+void TVex_Memo::CaretDown() {
+  if (CaretRow >= VisibleRows - 1) {
+    ++FirstLine;
+    TellParent();
+  } else {
+    ++CaretRow;
+  }
+}
+
+void TVex_Memo::StoreCaretLine() {
+  const std::int32_t l = CaretLine();
+  if (l >= 0 && l < static_cast<std::int32_t>(Lines.size())) Lines[static_cast<std::size_t>(l)] = LineText + kReturn;
+}
+
+void TVex_Memo::RecountTotal() {
+  TotalLength = 0;
+  for (const Bytes& line : Lines) TotalLength += static_cast<std::int32_t>(line.size());
+}
+
+void TVex_Memo::KeyDown(std::uint16_t& key, ShiftState) {
+  NormaliseRow();
+  const std::int32_t l = CaretLine();
+  if (l < 0 || l >= static_cast<std::int32_t>(Lines.size())) return;
+  const auto at = static_cast<std::size_t>(l);
+  const auto lineWithoutEnd = [](const Bytes& line) { return line.empty() ? Bytes() : line.substr(0, line.size() - 1); };
+  switch (key) {
+    case 8: {  // Backspace
+      if (ReadOnly == 1 || (CaretCol == 0 && l == 0)) return;
+      if (CaretCol > 0) {
+        const std::int32_t b = UnitBefore(CaretCol);
+        if (CurrentLength < 1 || b == 0) return;
+        LineText.erase(static_cast<std::size_t>(CaretCol - b), static_cast<std::size_t>(b));
+        CurrentLength -= b;
+        CaretCol -= b;
+        TotalLength -= b;
+        StoreCaretLine();
+        return;
+      }
+      Bytes before = Lines[at - 1];
+      const std::int32_t column = TrimLastChar(before);
+      if (!before.empty()) {
+        Lines[at - 1] = before;
+        CaretCol = std::max(column, 0);
+        LineText = lineWithoutEnd(before);
+      } else {
+        Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(at - 1));
+        --LineCount;
+      }
+      CaretUp();
+      CurrentLength = static_cast<std::int32_t>(LineText.size());
+      RecountTotal();
+      return;
+    }
+    case 13: {  // Enter
+      if (ReadOnly == 1 || TotalLength >= MaxTotal) return;
+      const auto cut = static_cast<std::size_t>(std::clamp(CaretCol, 0, static_cast<std::int32_t>(LineText.size())));
+      const Bytes rest = LineText.substr(cut);
+      Lines[at] = LineText.substr(0, cut) + kReturn;
+      Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(at + 1), rest + kReturn);
+      CaretCol = 0;
+      CaretDown();
+      ++TotalLength;
+      ++LineCount;
+      LineText = rest;
+      CurrentLength = static_cast<std::int32_t>(LineText.size());
+      return;
+    }
+    case 35: CaretCol = CurrentLength; return;
+    case 36: CaretCol = 0; return;
+    case 37: CaretCol -= UnitBefore(CaretCol); return;
+    case 39: CaretCol += UnitAfter(CaretCol); return;
+    case 38:
+    case 40: {
+      const std::int32_t to = key == 38 ? l - 1 : l + 1;
+      if (to < 0 || to >= std::min(LineCount, static_cast<std::int32_t>(Lines.size()))) return;
+      key == 38 ? CaretUp() : CaretDown();
+      LineText = lineWithoutEnd(Lines[static_cast<std::size_t>(to)]);
+      CaretCol = SnapColumn(CaretCol, LineText);
+      CurrentLength = static_cast<std::int32_t>(LineText.size());
+      return;
+    }
+    case 45: InsertMode = static_cast<std::uint8_t>(1 - InsertMode); return;
+    case 46: {  // Delete
+      if (ReadOnly == 1 || AtLineEnd() || CurrentLength < 1) return;
+      const std::int32_t b = UnitAfter(CaretCol);
+      LineText.erase(static_cast<std::size_t>(CaretCol), static_cast<std::size_t>(b));
+      StoreCaretLine();
+      CurrentLength -= b;
+      TotalLength -= b;
+      return;
+    }
+    default: return;
+  }
+}
+
+void TVex_Memo::CharInput(char ch) {
+  const auto code = static_cast<std::uint8_t>(ch);
+  if (ReadOnly == 1) return;
+  if (LeadBytePending == 0 && (code == 8 || code == 9 || code == 13 || code == 27)) return;
+  NormaliseRow();
+  if (DigitsOnly == 1 && LeadBytePending == 0 && (code < '0' || code > '9')) return;
+  if (!AssembleTypedChar(ch, LeadBytePending, PendingChar)) return;
+  TypePending();
+}
+
+void TVex_Memo::TypePending() {
+  const std::int32_t l = CaretLine();
+  if (l < 0 || l >= static_cast<std::int32_t>(Lines.size())) return;
+  const auto n = static_cast<std::int32_t>(PendingChar.size());
+  CaretCol = std::clamp(CaretCol, 0, CurrentLength);
+  const bool insert = InsertMode == 1 || CaretCol == CurrentLength;
+  const std::int32_t replaced = insert ? 0 : UnitAfter(CaretCol);
+  const bool overflows = CurrentLength + n - replaced > LineChars;
+  if (TotalLength + n - replaced + (overflows ? 1 : 0) > MaxTotal) return;
+  LineText.replace(static_cast<std::size_t>(CaretCol), static_cast<std::size_t>(replaced), PendingChar);
+  if (LaidOut == 1 && (insert ? overflows : CurrentLength + n > LineChars)) {
+    Bytes rest = LineText;
+    const Bytes head = SplitLine(rest);
+    Lines[static_cast<std::size_t>(l)] = head + kReturn;
+    Lines.insert(Lines.begin() + l + 1, rest + kReturn);
+    ++LineCount;
+    TotalLength += n - replaced + 1;
+    if (CaretCol + n - replaced > LineChars) {
+      CaretCol = n;
+      ++CaretRow;
+      LineText = rest;
+    } else {
+      CaretCol += n;
+      LineText = head;
+    }
+    CurrentLength = static_cast<std::int32_t>(LineText.size());
+    if (CaretRow >= VisibleRows) {
+      ++FirstLine;
+      TellParent();
+      --CaretRow;
+    }
+    return;
+  }
+  CaretCol += n;
+  StoreCaretLine();
+  CurrentLength = static_cast<std::int32_t>(LineText.size());
+  TotalLength += n - replaced;
 }
 
 void TVex_Memo::Paint() {

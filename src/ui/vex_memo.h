@@ -28,6 +28,9 @@ class TVex_Memo : public Tqe_GrBasic {
   void SetText(std::string_view text);
   void SetText2(std::string_view text) { SetText(text); }
   void SetFontSize(std::uint8_t kind);
+  void KeyDown(std::uint16_t& key, ShiftState shift) override;
+  // One byte of a typed character (a double-byte character arrives in two calls).
+  void CharInput(char ch);
 
   // Character tests on LineText (1-based byte positions, as the caret's columns count).
   bool IsCharEnd(std::int32_t n) const;
@@ -60,6 +63,8 @@ class TVex_Memo : public Tqe_GrBasic {
   std::int32_t LineChars = 0;
   std::int32_t MaxTotal = 225;
   std::uint8_t LaidOut = 0;
+  std::uint8_t LeadBytePending = 0;
+  Bytes PendingChar;
   std::uint8_t DigitsOnly = 0;
   std::int32_t CaretPicture = -1;
   std::int32_t CharWidth = 8, CharHeight = 18;
@@ -67,6 +72,15 @@ class TVex_Memo : public Tqe_GrBasic {
   std::uint8_t ReadOnly = 0;
   std::int32_t FirstLine = 0;
   std::uint16_t InputColor = 0x07E0;
+
+ private:
+  void TellParent();
+  void NormaliseRow();
+  void CaretUp();
+  void CaretDown();
+  void StoreCaretLine();
+  void RecountTotal();
+  void TypePending();
 };
 
 }  // namespace xv

@@ -61,6 +61,7 @@ enum class RegisteredWindow : std::uint8_t {
   GameRoom,                // TOds_Casino
   GameRoomMenu,            // TOds_CasinoMenu
   Barbecue,                // TOds_Barbecue
+  RefreshableStorage,      // TLF_BackHandle
   kCount
 };
 

@@ -449,6 +449,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"bank", "answers the woodcutter's talk with the bank clerk's services in place of his question, and changes the own items"},
       {"mail", "tells of new mail at a fixed time over whatever the player does"},
       {"sect", "makes the own character a sect founder at a fixed time and gives him the sample items"},
+      {"post", "answers the woodcutter's talk with the escort agency's and post office's services, and changes the own items"},
       {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
       {"furnishing", "takes the own character into his house at a fixed time and gives him only a furniture item"},

@@ -1,5 +1,5 @@
-// The mail memo: SetText's fixed 24-byte cut, the layout from the bounds, and the GBK character
-// tests that keep the caret whole.
+// The mail memo: SetText's fixed 24-byte cut, the layout from the bounds, the GBK character
+// tests that keep the caret whole, and typing (wrapping, Enter, Backspace, the total limit).
 #include "ui/vex_memo.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +71,65 @@ TEST(VexMemo, TrimmingAndSplittingKeepCharactersWhole) {
   EXPECT_EQ(line, "\xD6\xD0" "cd");
   EXPECT_EQ(memo.SplitLine(line), "\xD6\xD0" "cd");
   EXPECT_EQ(line, "");
+}
+
+void Type(TVex_Memo& memo, std::string_view text) {
+  for (const char c : text) memo.CharInput(c);
+}
+
+void Press(TVex_Memo& memo, std::uint16_t key) { memo.KeyDown(key, 0); }
+
+TEST(VexMemo, TypingWrapsAtTheBoxWidthAndEnterSplitsTheLine) {
+  TVex_Memo memo;
+  memo.SetBounds(0, 0, 200, 108);  // 24 bytes a line, 5 rows
+  Type(memo, std::string(24, 'a'));
+  EXPECT_EQ(memo.Lines, (std::vector<Bytes>{std::string(24, 'a') + "\r"}));
+  // The 25th byte opens a new line and takes the caret with it.
+  Type(memo, "b");
+  EXPECT_EQ(memo.Lines, (std::vector<Bytes>{std::string(24, 'a') + "\r", "b\r"}));
+  EXPECT_EQ(memo.CaretRow, 1);
+  EXPECT_EQ(memo.CaretCol, 1);
+  EXPECT_EQ(memo.TotalLength, 27);
+  // Enter in the middle of a line moves its rest to a new line.
+  Type(memo, "cd");
+  Press(memo, 37);  // Left
+  Press(memo, 13);
+  EXPECT_EQ(memo.Lines, (std::vector<Bytes>{std::string(24, 'a') + "\r", "bc\r", "d\r"}));
+  EXPECT_EQ(memo.LineText, "d");
+  EXPECT_EQ(memo.CaretCol, 0);
+  // Backspace at the start of a line takes the last character of the line before.
+  Press(memo, 8);
+  EXPECT_EQ(memo.Lines, (std::vector<Bytes>{std::string(24, 'a') + "\r", "b\r", "d\r"}));
+  EXPECT_EQ(memo.CaretRow, 1);
+  EXPECT_EQ(memo.CaretCol, 1);
+  // Control characters and a read-only memo take nothing.
+  Type(memo, "\t\x1b");
+  memo.ReadOnly = 1;
+  Type(memo, "x");
+  Press(memo, 8);
+  EXPECT_EQ(memo.Lines, (std::vector<Bytes>{std::string(24, 'a') + "\r", "b\r", "d\r"}));
+}
+
+TEST(VexMemo, TypingStopsAtTheTotalLimitAndScrollsPastTheLastRow) {
+  TVex_Memo memo;
+  memo.SetBounds(0, 0, 200, 108);
+  memo.MaxTotal = 10;
+  Type(memo, std::string(20, 'x'));
+  EXPECT_EQ(memo.TotalLength, 10);
+  EXPECT_EQ(memo.Lines, (std::vector<Bytes>{std::string(9, 'x') + "\r"}));
+  memo.Clear();
+  memo.MaxTotal = 225;
+  for (int i = 0; i < 6; ++i) {
+    Type(memo, "r");
+    Press(memo, 13);
+  }
+  // Six Enters on five rows: the first visible line moved on by two, the caret on the last row.
+  EXPECT_EQ(memo.LineCount, 7);
+  EXPECT_EQ(memo.FirstLine, 2);
+  EXPECT_EQ(memo.CaretRow, 4);
+  Press(memo, 38);  // Up
+  EXPECT_EQ(memo.LineText, "r");
+  EXPECT_EQ(memo.CaretLine(), 5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "make_sample_data/sample_bank.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_npc_services.h"
+#include "make_sample_data/sample_post.h"
 
 #include <stdexcept>
 #include <string>
@@ -119,6 +120,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleLotteryEffect(pack);
   AddSampleBankEffects(pack);
   AddSampleSlotEffect(pack);
+  AddSamplePostEffects(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -52,6 +52,16 @@ std::vector<NamedPicture> MailWindowPictures(FontFace& font) {
   Picture caret(2, 27, ToRgb565(Rgb{250, 250, 250}));
   out.push_back({"crt002", caret});
   out.push_back({"yu058", MailButtons(font, 32, 32, "新信")});
+  // The writing window's send and archive buttons, its archive mark and the inputs' caret; the
+  // escort agency's receiving window and its buttons.
+  both("bok007", MailButtons(font, 48, 20, "寄信"));
+  both("rea001", MailButtons(font, 48, 20, "存档"));
+  out.push_back({"rea002", MailButtons(font, 12, 12, "")});
+  out.push_back({"crt001", Picture(2, 20, ToRgb565(Rgb{250, 250, 250}))});
+  Picture receiving = MailPanel(411, 368);
+  receiving.Bevel(40, 70, 318, 232, false);
+  out.push_back({"get001", receiving});
+  out.push_back({"get002", MailButtons(font, 50, 20, "领取")});
   return out;
 }
 

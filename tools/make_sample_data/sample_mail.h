@@ -1,5 +1,6 @@
-// The mail windows' pictures of the sample data: the list and reading windows' backgrounds,
-// their buttons and arrows, the memo's caret and the mail bird's unread frame.
+// The mail windows' pictures of the sample data: the list, reading and writing windows'
+// backgrounds, their buttons and arrows, the carets and the mail bird's unread frame; the escort
+// agency's receiving window.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,5 @@
 #include "make_sample_data/sample_tables.h"
+#include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_ground.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_game_room.h"
@@ -140,6 +141,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleShopItems(items3);
   AddSampleSlotItems(items3);
   AddSampleGroundItems(items3);
+  AddSamplePostItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

@@ -24,6 +24,7 @@
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_bank.h"
+#include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_sect.h"
 #include "test_server/scene_shop.h"
@@ -249,6 +250,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
   if (SceneChosen(sect_scene::kName)) sample.items = items_scene::WorldEntryItems();
+  if (SceneChosen(post_scene::kName)) sample.items = post_scene::PostItems();
   if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
   if (SceneChosen(ground_scene::kName)) sample.items = ground_scene::Items();
   if (SceneChosen(furnish_scene::kName)) sample.items = furnish_scene::Items();
@@ -660,6 +662,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(post_scene::kName)) {
+    if (auto answer = post_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(sail_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = sail_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -796,6 +805,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(bank_scene::kName)) {
     if (std::vector<Bytes> answer = bank_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "bank: the talk is granted the clerk's next service (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(post_scene::kName)) {
+    if (std::vector<Bytes> answer = post_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "post: the talk is granted the next service (125)");
       return answer;
     }
   }

@@ -33,6 +33,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_bank.h"
+#include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_sect.h"
 #include "test_server/scene_shop.h"
@@ -461,6 +462,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           bank_scene::Scene(),
           mail_scene::Scene(),
           sect_scene::Scene(ownId),
+          post_scene::Scene(),
           auction_scene::Scene(),
           furnishing_scene::Scene(),
           furnish_scene::Scene(ownId),

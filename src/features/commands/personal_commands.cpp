@@ -186,7 +186,7 @@ void RegisterTopUpAndShop() {
   });
   RegisterCommandAction(8029, [](Tqe_CommandForm&) { LogUnbuiltOnce("TItem_Exchange"); });
   RegisterCommandAction(8030, [](Tqe_CommandForm&) { LogUnbuiltOnce("TDay_Login"); });
-  RegisterCommandAction(8035, [](Tqe_CommandForm&) { LogUnbuiltOnce("TLF_BackHandle"); });
+  RegisterCommandAction(8035, [](Tqe_CommandForm&) { Open(RegisteredWindow::RefreshableStorage); });
   RegisterCommandAction(8036, [](Tqe_CommandForm&) { Open(RegisteredWindow::Assistant, 1); });
 }
 

@@ -578,14 +578,17 @@ void TLF_BankListBox::PaintAndHitTest(PaintHandler& handler) {
   if (hovered < 0 || hovered != HoveredRow) MouseLeave();
   if (TooltipsEnabled && HoverRunning && GameTickMs() - HoverTick > kBankTooltipMs) {
     HoverRunning = false;
-    const TLF_BankHandle* bank = OpenBank();
-    if (bank != nullptr && HoveredRow >= 0 && HoveredRow < kBankRecordRoom) {
-      const BankRecord& rec = bank->Records[static_cast<std::size_t>(HoveredRow)];
-      const WidgetPoint origin = ParentOrigin(*this);
-      ShowItemInfo(rec.ItemId, rec.Value, rec.SubValue, origin.x + 440, origin.y + 170, -1);
-    }
+    const WidgetPoint origin = ParentOrigin(*this);
+    ShowRowInfo(HoveredRow, origin.x + 440, origin.y + 170);
   }
   if (r.Contains(mx, my)) handler.ClaimHit(this);
+}
+
+void TLF_BankListBox::ShowRowInfo(std::int32_t row, std::int32_t x, std::int32_t y) {
+  const TLF_BankHandle* bank = OpenBank();
+  if (bank == nullptr || row < 0 || row >= kBankRecordRoom) return;
+  const BankRecord& rec = bank->Records[static_cast<std::size_t>(row)];
+  ShowItemInfo(rec.ItemId, rec.Value, rec.SubValue, x, y, -1);
 }
 
 void TLF_BankListBox::MouseLeave() {

@@ -82,6 +82,8 @@ class TLF_BankListBox : public Tqe_GrBasic {
   void AddLine(std::string_view line);
   // The line whose rectangle holds the screen point, or -1.
   std::int32_t RowAt(std::int32_t x, std::int32_t y) const;
+  // The hovered row's item tooltip near (x, y).
+  virtual void ShowRowInfo(std::int32_t row, std::int32_t x, std::int32_t y);
 
   std::int32_t Selection = -1;
   std::uint8_t FontKind = 0;

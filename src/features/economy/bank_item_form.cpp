@@ -60,6 +60,16 @@ std::optional<PendingEntry> FindLowestSubEntry(int tab, std::uint16_t id) {
   return best;
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> RunsOfEqualSubs(const std::vector<std::uint8_t>& subs, std::size_t taken) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (std::size_t i = 0; i < taken && i < subs.size(); ++i)
+    if (runs.empty() || subs[i] != subs[runs.back().first])
+      runs.emplace_back(i, 1);
+    else
+      ++runs.back().second;
+  return runs;
+}
+
 // --- the cells ---
 
 TLF_BankItemImage::TLF_BankItemImage(TLF_BankItemForm& form, std::int32_t column, std::int32_t row)
@@ -242,12 +252,7 @@ void TLF_BankItemForm::ConfirmDeposit(bool ok, std::int32_t n) {
     const Tqe_Role* role = Role();
     if (total < 0 || (role != nullptr && total <= std::int64_t{role->Money})) {
       const std::size_t taken = std::min(static_cast<std::size_t>(std::max(n, 0)), bank->PendingIds.size());
-      std::vector<std::pair<std::size_t, std::size_t>> runs;  // first entry, length
-      for (std::size_t i = 0; i < taken; ++i)
-        if (runs.empty() || bank->PendingSubs[i] != bank->PendingSubs[runs.back().first])
-          runs.emplace_back(i, 1);
-        else
-          ++runs.back().second;
+      const std::vector<std::pair<std::size_t, std::size_t>> runs = RunsOfEqualSubs(bank->PendingSubs, taken);
       Tqe_MsgSender* sender = EconomySender();
       const auto send = [&](const std::pair<std::size_t, std::size_t>& run) {
         if (sender != nullptr)

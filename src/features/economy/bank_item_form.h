@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
@@ -54,7 +56,7 @@ class TLF_BankItemForm : public Tqe_Form {
   void SelectTab(int tab);
   void RefreshCells();
   void OnScroll();
-  void Pick(const TLF_BankItemImage& cell);
+  virtual void Pick(const TLF_BankItemImage& cell);
   void AddPending(std::uint16_t id, std::uint16_t value, std::uint8_t sub);
   void ConfirmDeposit(bool ok, std::int32_t n);
   void OnClose();
@@ -69,6 +71,9 @@ class TLF_BankItemForm : public Tqe_Form {
   Tqe_ScrollBar* ScrollBar = nullptr;
   Tqe_Button* CloseButton = nullptr;
 };
+
+// The runs of equal sub-values among the first `taken` pending entries: (first entry, length).
+std::vector<std::pair<std::size_t, std::size_t>> RunsOfEqualSubs(const std::vector<std::uint8_t>& subs, std::size_t taken);
 
 // The entry of item list `tab` with this id whose sub-value is lowest and below 255.
 std::optional<PendingEntry> FindLowestSubEntry(int tab, std::uint16_t id);

@@ -9,6 +9,7 @@
 #include "core/xv_log.h"
 #include "features/economy/bank.h"
 #include "features/economy/economy_windows.h"
+#include "features/economy/escort.h"
 #include "features/economy/mail.h"
 #include "resources/qe_chinese.h"
 #include "screens/screen_drawing.h"
@@ -193,18 +194,8 @@ Tmir_VIBodyGuard::Tmir_VIBodyGuard()
 bool Tmir_VIBodyGuard::RunLine(std::int32_t line) {
   if (line == 0 || line == 1) {
     if (!ActionAllowed()) return false;
-    if (!Escort()) {
-      Escort() = std::make_unique<EscortState>();
-      Escort()->kind = static_cast<std::uint8_t>(line + 1);
-    }
-    if (line == 0) {
-      Escort()->goods.clear();
-      Escort()->jobs.clear();
-      LogInfo("TLF_BodyGaurdHandle.OpenSendItems! the consignment window is not built yet");
-    } else {
-      Escort()->kind = 2;
-      if (Tqe_MsgSender* s = EconomySender()) s->SendCmd62();
-    }
+    // The agency's consign and receive choices, each with its own handle kind.
+    RunEscortService(line == 0 ? 4 : 5);
   }
   return true;
 }

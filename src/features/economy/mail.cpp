@@ -15,6 +15,8 @@
 #include "core/item_table.h"
 #include "core/xv_log.h"
 #include "features/economy/economy_windows.h"
+#include "features/economy/mail_archive.h"
+#include "features/economy/mail_editor.h"
 #include "features/economy/player_trade.h"
 #include "messages/family_common.h"
 #include "screens/control_bar_widgets.h"
@@ -24,6 +26,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
 #include "ui/vex_list_box.h"
+#include "ui/vex_editor.h"
 #include "ui/vex_memo.h"
 #include "ui/window_registry.h"
 #include "windows/qe_talk_form.h"
@@ -42,7 +45,6 @@ constexpr std::string_view kRead = "已读"_gbk;
 constexpr std::string_view kUnread = "未读"_gbk;
 constexpr std::string_view kServiceCentre = "客服中心"_gbk;
 constexpr std::string_view kConfession = "情人节告白信"_gbk;
-constexpr std::string_view kWorkGoods = "获得打工物品"_gbk;
 
 constexpr std::uint8_t kRequestFlag = 250, kFullFlag = 255;
 constexpr std::size_t kReplyTitleRoom = 27, kGoodsNameWidth = 25, kGoodsSenderRoom = 10;
@@ -110,10 +112,10 @@ void DiscardMail() {
   MailUnit& unit = Mail();
   DropEconomyWindow(unit.MailListWindow);
   DropEconomyWindow(unit.MailReadWindow);
-  DropEconomyWindow(unit.MailEditor);
+  for (auto& editor : unit.Editors) DropEconomyWindow(editor);
+  DropEconomyWindow(unit.FriendPicker);
+  DropEconomyWindow(unit.ArchiveWindow);
   unit = MailUnit{};
-  Escort().reset();
-  PostOffice().reset();
 }
 
 std::uint8_t MailButtonState() {
@@ -123,16 +125,6 @@ std::uint8_t MailButtonState() {
 
 void SetMailButtonState(std::uint8_t state) {
   if (Tqe_BirdButton* bird = Bird()) bird->MailWindowState = state;
-}
-
-std::unique_ptr<EscortState>& Escort() {
-  static std::unique_ptr<EscortState> state;
-  return state;
-}
-
-std::unique_ptr<PostOfficeState>& PostOffice() {
-  static std::unique_ptr<PostOfficeState> state;
-  return state;
 }
 
 // --- the mail records ---
@@ -203,16 +195,6 @@ Bytes ConsignedGoodsLine(std::string_view itemName, std::string_view sender) {
   if (line.size() < kGoodsNameWidth) line.append(kGoodsNameWidth - line.size(), ' ');
   if (sender.size() > kGoodsSenderRoom) return line + FirstBytes(sender, kGoodsSenderRoom) + "..";
   return line + Bytes(sender);
-}
-
-TVex_EditMailForm& OpenMailEditor(std::string_view recipient, std::string_view title) {
-  TVex_EditMailForm& editor = EnsureMailWindow(Mail().MailEditor);
-  editor.Body.clear();
-  editor.Recipient = Bytes(recipient);
-  editor.Title = Bytes(title);
-  editor.SetVisible(true);
-  Focus(&editor);
-  return editor;
 }
 
 // --- the mail list window ---
@@ -417,15 +399,19 @@ void TVex_ReadMailForm::Reply() {
   const Bytes sender = mails->Senders[0];
   const Bytes title = mails->Titles[0];
   if (std::string_view(title).substr(0, kConfession.size()) == kConfession) {
-    // The confession editor comes with the full mail editor; the board is asked for already.
     if (Tqe_MsgSender* s = EconomySender()) s->SendMailListRequest(1);
-    LogInfo("TVex_ReadMailForm.Reply! the confession editor is not built yet");
-    return CloseReader();
+    TVex_EditMailForm& editor = OpenConfessionEditor();
+    editor.RecipientInput->SetText(sender);
+    editor.RecipientInput->Editable = 0;
+    editor.TitleInput->SetText(ReplyTitle(title));
+    editor.TitleInput->Editable = 0;
+    CloseReader();
+    return Focus(editor.Body);
   }
   if (std::string_view(sender).find(kServiceCentre) != std::string_view::npos) Mail().ServiceLetter = true;
   TVex_EditMailForm& editor = OpenMailEditor(sender, ReplyTitle(title));
   CloseReader();
-  Focus(&editor);
+  Focus(editor.Body);
 }
 
 void TVex_ReadMailForm::CloseReader() { DropEconomyWindow(Mail().MailReadWindow); }
@@ -436,32 +422,6 @@ void TVex_ReadMailForm::Paint() {
 
 void TVex_ReadMailForm::PaintAndHitTest(PaintHandler& handler) {
   if (!PaintAndClaim(handler)) return;
-  Tqe_Form::PaintAndHitTest(handler);
-}
-
-// --- the least editor ---
-
-TVex_EditMailForm::TVex_EditMailForm() {
-  SetBounds(200, 60, 274, 315);
-  Picture = LetteredPicture("bok006");
-  CloseButton = &MailButton(*this, 148, 267, 48, 20, "bok002", true);
-  CloseButton->OnClick = [this] { CloseEditor(); };
-}
-
-void TVex_EditMailForm::CloseEditor() {
-  Mail().ServiceLetter = false;
-  SetMailButtonState(0);
-  DropEconomyWindow(Mail().MailEditor);
-}
-
-void TVex_EditMailForm::Paint() {
-  if (Picture >= 0) DrawMenuPicture(Picture, Left, Top, true);
-}
-
-void TVex_EditMailForm::PaintAndHitTest(PaintHandler& handler) {
-  if (!PaintAndClaim(handler)) return;
-  DrawSmallText(Left + 30, Top + 40, Recipient, LineLook(0xFFFF, 200));
-  DrawSmallText(Left + 30, Top + 70, Title, LineLook(0xFFFF, 200));
   Tqe_Form::PaintAndHitTest(handler);
 }
 
@@ -526,70 +486,13 @@ void HandleMailNotice(Tqe_StageCtrl& ctrl, std::string_view body) {
   }
 }
 
-void HandleConsignedGoods(Tqe_StageCtrl&, std::string_view body) {
-  EscortState* escort = Escort().get();
-  std::size_t at = 0;
-  std::vector<EscortGoods> goods;
-  while (at < body.size()) {
-    const std::size_t n = static_cast<std::uint8_t>(body[at]);
-    if (at + 1 + n + 5 > body.size()) break;
-    EscortGoods g;
-    g.sender = Bytes(body.substr(at + 1, n));
-    BodyCursor in(body.substr(at + 1 + n, 5));
-    g.id = in.Word();
-    g.value = in.Word();
-    g.sub = in.Byte();
-    g.nameLength = static_cast<std::uint8_t>(n);
-    g.line = ConsignedGoodsLine(ItemName(g.id), g.sender);
-    goods.push_back(std::move(g));
-    at += 1 + n + 5;
-  }
-  if (escort == nullptr) return;
-  escort->goods = std::move(goods);
-  escort->state = 1;
-  if (Tqe_TalkForm* talk = TalkForm()) talk->SetVisible(false);
-  LogInfo("Tqe_StageCtrl.HandleConsignedGoods! the consigned-goods window is not built yet");
-}
-
-void HandleEscortGoods(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
-  const std::uint16_t id = in.Word();
-  const std::uint16_t value = in.Word();
-  const std::uint8_t sub = in.Byte();
-  const std::uint32_t money = in.DWord();
-  if (Tqe_Role* role = Role()) {
-    role->AddItem({id, value, sub}, ItemState::Ready);
-    role->Money = money;
-  }
-  Escort().reset();
-  const auto& text = ItemRecord(id).notRead65;
-  const std::size_t length = std::min<std::size_t>(text[0], sizeof(text) - 1);
-  AddStageNote(Bytes(kWorkGoods) + Bytes(reinterpret_cast<const char*>(text + 1), length), 0);
-}
-
-void HandleJobLists(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
-  const std::uint8_t sub = in.Byte();
-  std::vector<std::uint32_t> jobs;
-  while (in.Remaining() >= 4) jobs.push_back(in.DWord());
-  if (sub == 1 && PostOffice()) {
-    PostOffice()->jobs = std::move(jobs);
-    LogInfo("TLF_PostOfficeHandle.ShowJobs! the post office's job window is not built yet");
-  } else if (sub >= 2 && sub <= 6 && Escort()) {
-    Escort()->jobs = std::move(jobs);
-    LogInfo("TLF_BodyGaurdHandle.ShowSendList! the escort agency's consign list is not built yet");
-  }
-}
-
 // --- wiring ---
 
 void RegisterMailHandlers() {
   RegisterServerMessageHandler(62, HandleMailList);
   RegisterServerMessageHandler(63, HandleMailNotice);
   RegisterServerMessageHandler(70, HandleMailText);
-  RegisterServerMessageHandler(73, HandleConsignedGoods);
-  RegisterServerMessageHandler(76, HandleEscortGoods);
-  RegisterServerMessageHandler(77, HandleJobLists);
+  RegisterServerMessageHandler(152, HandleOrgMail);
 }
 
 void RegisterMailWindows() {
@@ -605,8 +508,8 @@ void RegisterMailWindows() {
   // The first argument 1 writes to customer service.
   RegisterWindowKind(RegisteredWindow::MailEditor, {[] { return std::make_unique<EconomyRegistryDoor>(); },
                                                     [](Tqe_GrBasic&, std::int32_t a, std::int32_t) {
+                                                      if (a == 1) return static_cast<void>(OpenServiceMailEditor());
                                                       OpenMailEditor({}, {});
-                                                      Mail().ServiceLetter = a == 1;
                                                       SetMailButtonState(3);
                                                     }});
 }
@@ -616,7 +519,7 @@ void ConnectMailButton() {
   hooks.requestMail = [] {
     if (Tqe_MsgSender* s = EconomySender()) s->SendBirdMessage();
   };
-  hooks.openMailEditor = [] { OpenMailEditor({}, {}); };
+  hooks.openMailEditor = [] { OpenBirdMailEditor(); };
 }
 
 }  // namespace xv

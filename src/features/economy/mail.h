@@ -1,6 +1,5 @@
 // Mail between players: the TVex_Mail records of the mailbox list (message 62) and of the mails
-// read (message 70), the mail list and reading windows, the new-mail notice (63) and the replies
-// of the post office and the escort agency (73, 76, 77). The mail button of the control bar
+// read (message 70), the mail list and reading windows and the new-mail notice (63). The mail button of the control bar
 // carries the windows' state: 0 idle, 1 list shown, 2 a mail shown, 3 an editor open.
 #pragma once
 
@@ -20,6 +19,9 @@ class Tqe_ScrollButton;
 class Tqe_StageCtrl;
 class TVex_ListBox;
 class TVex_Memo;
+class TVex_EditMailForm;
+class Tmir_FriListForm;
+class Tmir_MailListForm;
 
 inline constexpr std::size_t kMailTitleBytes = 30;
 inline constexpr std::uint32_t kFirstServiceSender = 100000000;
@@ -98,27 +100,24 @@ class TVex_ReadMailForm : public Tqe_Form {
   std::int32_t BodyLineCount = 0;
 };
 
-// The ordinary mail editor, least for now: its recipient, title and body as the replies fill
-// them; the writing and sending come with the full editor.
-class TVex_EditMailForm : public Tqe_Form {
- public:
-  TVex_EditMailForm();
-  void Paint() override;
-  void PaintAndHitTest(PaintHandler& handler) override;
-  void CloseEditor();
-
-  Bytes Recipient;
-  Bytes Title;
-  Bytes Body;
-  Tqe_Button* CloseButton = nullptr;
-};
-
 struct MailUnit {
   std::unique_ptr<TVex_Mail> ListMail;
   std::unique_ptr<TVex_Mail> ReadMail;
   std::unique_ptr<TVex_ListMailForm> MailListWindow;
   std::unique_ptr<TVex_ReadMailForm> MailReadWindow;
-  std::unique_ptr<TVex_EditMailForm> MailEditor;
+  // The editors by kind (1 ordinary, 2 organisation, 3 sect, 4 confession); closing any editor
+  // clears all four, while the editors themselves stay open until their own close.
+  TVex_EditMailForm* MailEditor = nullptr;
+  TVex_EditMailForm* OrgMailEditor = nullptr;
+  TVex_EditMailForm* SectMailEditor = nullptr;
+  TVex_EditMailForm* ConfessionEditor = nullptr;
+  std::vector<std::unique_ptr<TVex_EditMailForm>> Editors;
+  std::unique_ptr<Tmir_FriListForm> FriendPicker;
+  std::unique_ptr<Tmir_MailListForm> ArchiveWindow;
+  // The names picked in the friends picker, each followed by ","; the picker's marks.
+  Bytes PickedRecipients;
+  std::vector<std::uint8_t> FriendMarks;
+  Bytes PickedArchiveBody;
   // The command menu's customer-service flag: a reply to a "客服中心" sender is sent as a
   // customer-service letter; cleared when the editor closes.
   bool ServiceLetter = false;
@@ -135,37 +134,14 @@ Bytes ReplyTitle(std::string_view title);
 // The consigned-goods line of message 73: the item name padded to 25 bytes, the sender cut to
 // 10 bytes and ".." when longer.
 Bytes ConsignedGoodsLine(std::string_view itemName, std::string_view sender);
-// Opens the ordinary editor (made when missing) with a recipient and a title.
+// Opens the ordinary editor (made when missing) with a recipient and a title, its body emptied.
 TVex_EditMailForm& OpenMailEditor(std::string_view recipient, std::string_view title);
-
-// The escort agency's and the post office's states, least until their windows are built.
-struct EscortGoods {
-  Bytes sender;
-  std::uint16_t id = 0, value = 0;
-  std::uint8_t sub = 0;
-  std::uint8_t nameLength = 0;
-  Bytes line;
-};
-struct EscortState {
-  std::uint8_t kind = 0;
-  std::uint8_t state = 0;
-  std::vector<EscortGoods> goods;
-  std::vector<std::uint32_t> jobs;
-};
-struct PostOfficeState {
-  std::vector<std::uint32_t> jobs;
-};
-std::unique_ptr<EscortState>& Escort();
-std::unique_ptr<PostOfficeState>& PostOffice();
 
 void HandleMailList(Tqe_StageCtrl& ctrl, std::string_view body);
 void HandleMailNotice(Tqe_StageCtrl& ctrl, std::string_view body);
 void HandleMailText(Tqe_StageCtrl& ctrl, std::string_view body);
-void HandleConsignedGoods(Tqe_StageCtrl& ctrl, std::string_view body);
-void HandleEscortGoods(Tqe_StageCtrl& ctrl, std::string_view body);
-void HandleJobLists(Tqe_StageCtrl& ctrl, std::string_view body);
 
-// 62, 63, 70, 73, 76 and 77 into the dispatcher's table.
+// 62, 63, 70 and 152 into the dispatcher's table.
 void RegisterMailHandlers();
 // The registry's MailList and MailEditor rows.
 void RegisterMailWindows();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "features/economy/bank.h"
+#include "features/economy/escort.h"
 #include "features/economy/mail.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
@@ -29,6 +30,7 @@ class ConvenienceTest : public FamilyTest {
     DiscardConvenienceWindow();
     DiscardBank();
     DiscardMail();
+    DiscardEscort();
     ConvenienceLinkSet() = {};
     FamilyTest::TearDown();
   }
@@ -84,8 +86,8 @@ TEST_F(ConvenienceTest, LogisticsAndEscortLinesSendTheirRequests) {
   Ctrl().Commute().ClearSendQueues();
   ClickLine(1);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"3e"}));
-  ASSERT_NE(Escort(), nullptr);
-  EXPECT_EQ(Escort()->kind, 2);
+  ASSERT_NE(EscortHandle(), nullptr);
+  EXPECT_EQ(EscortHandle()->Kind, 2);
   bool battle = true;
   ConvenienceLinkSet().inBattle = [&] { return battle; };
   UsePortableLogistics(0);

@@ -1,7 +1,8 @@
 // Mail: the mailbox list (62) and mail texts (70) against the mail records, the windows and the
 // mail button's states; the list window's delete and reply; the reading window's name edges; the
-// new-mail notice (63) and the consigned-goods lines (73).
+// new-mail notice (63) and the consigned-goods lines of message 73.
 #include "features/economy/mail.h"
+#include "features/economy/mail_editor.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "ui/create_ui_system.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/vex_editor.h"
 #include "ui/vex_list_box.h"
 #include "ui/vex_memo.h"
 
@@ -179,12 +181,33 @@ TEST_F(MailTest, RepliesTakeTheSenderAndATitleOfAtMostThirtyBytes) {
   list.ListBox->ItemIndex = 0;
   list.ReplySelected();
   ASSERT_NE(Mail().MailEditor, nullptr);
-  EXPECT_EQ(Mail().MailEditor->Recipient, Bytes("客服中心"_gbk));
-  EXPECT_EQ(Mail().MailEditor->Title.substr(0, 7), "Re:help");
+  EXPECT_EQ(Mail().MailEditor->RecipientInput->Text, Bytes("客服中心"_gbk));
+  EXPECT_EQ(Mail().MailEditor->TitleInput->Text.substr(0, 7), "Re:help");
   EXPECT_TRUE(Mail().ServiceLetter);
   // The customer-service mark ends with the editor.
   Mail().MailEditor->CloseEditor();
   EXPECT_FALSE(Mail().ServiceLetter);
+}
+
+TEST_F(MailTest, TheReaderRepliesWithTheOrdinaryOrTheConfessionEditor) {
+  Dispatch(70, fixture::MailTextBody({{"amy", Title("hello"), "body "}}));
+  Mail().MailReadWindow->Reply();
+  ASSERT_NE(Mail().MailEditor, nullptr);
+  EXPECT_EQ(Mail().MailEditor->RecipientInput->Text, "amy");
+  EXPECT_EQ(Mail().MailEditor->TitleInput->Text.substr(0, 8), "Re:hello");
+  EXPECT_EQ(Mail().MailReadWindow, nullptr);
+  Mail().MailEditor->CloseEditor();
+  // A confession letter asks for the board and answers in the confession editor, both inputs fixed.
+  Ctrl().Commute().ClearSendQueues();
+  Dispatch(70, fixture::MailTextBody({{"bob", Title("情人节告白信"), "love "}}));
+  Mail().MailReadWindow->Reply();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"31aa01"}));
+  ASSERT_NE(Mail().ConfessionEditor, nullptr);
+  EXPECT_EQ(Mail().MailEditor, nullptr);
+  EXPECT_EQ(Mail().ConfessionEditor->RecipientInput->Text, "bob");
+  EXPECT_EQ(Mail().ConfessionEditor->RecipientInput->Editable, 0);
+  EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Text.substr(0, 15), Bytes("Re:") + Bytes("情人节告白信"_gbk));
+  EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Editable, 0);
 }
 
 TEST_F(MailTest, NameEdgesShowBlankLookingCharacters) {
@@ -232,17 +255,6 @@ TEST_F(MailTest, ConsignedGoodsLinesPadTheNameAndCutTheSender) {
   EXPECT_EQ(ConsignedGoodsLine(std::string(24, 'n'), "abcdefghij"), std::string(24, 'n') + " abcdefghij");
   EXPECT_EQ(ConsignedGoodsLine("tea", "abcdefghijk"), "tea" + std::string(22, ' ') + "abcdefghij..");
   EXPECT_EQ(ConsignedGoodsLine(std::string(26, 'n'), "a"), std::string(26, 'n') + "a");
-  // Without the escort agency's state the goods are parsed and dropped.
-  Dispatch(73, fixture::ConsignedGoodsBody({{"abc", 10006, 0, 1}}));
-  Escort() = std::make_unique<EscortState>();
-  Dispatch(73, fixture::ConsignedGoodsBody({{"abc", 10006, 0, 1}, {"de", 10007, 0, 2}}) + "\x09");
-  ASSERT_EQ(Escort()->goods.size(), 2u);
-  EXPECT_EQ(Escort()->state, 1);
-  Dispatch(77, fixture::JobListsBody(3, {5, 6}));
-  EXPECT_EQ(Escort()->jobs, (std::vector<std::uint32_t>{5, 6}));
-  Dispatch(76, fixture::EscortGoodsBody(10006, 0, 1, 55));
-  EXPECT_EQ(Escort(), nullptr);
-  EXPECT_EQ(Role()->Money, 55u);
 }
 
 }  // namespace

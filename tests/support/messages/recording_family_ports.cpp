@@ -47,8 +47,8 @@ RecordingFamilyPorts::RecordingFamilyPorts() {
   p.serviceListShown = [this] { return ServiceListShown; };
   p.closeServiceList = record("closeServiceList");
   p.openMall = record("openMall");
-  p.readStoredItems = [this](TNetCommon_Read& in) {
-    Log.emplace_back("readStoredItems");
+  p.readRewardList = [this](TNetCommon_Read& in) {
+    Log.emplace_back("readRewardList");
     StorageReads.push_back(in.Body().substr(static_cast<std::size_t>(in.Position() - 1)));
   };
   p.readClaimResult = [this](TNetCommon_Read& in) {

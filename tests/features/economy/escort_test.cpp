@@ -1,0 +1,242 @@
+// The escort agency and the post office: the job lists of 77 and the jobs taken from them, job
+// items handed in, the list box's marks, the consigned goods of 73 and their receiving, the
+// consignment runs, and the requirements of valuable escorts.
+#include "features/economy/escort.h"
+
+#include <memory>
+
+#include "features/economy/post_office.h"
+#include "fixture_writers/mail_bodies.h"
+#include "messages/family_ports.h"
+#include "messages/family_test_support.h"
+#include "messages/result_notice.h"
+#include "platform/cursor.h"
+#include "platform/input.h"
+#include "screens/shared_dialogs.h"
+#include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
+
+namespace xv::test {
+namespace {
+
+constexpr std::uint16_t kEscortTea = 10006, kEscortItem = 47001, kPostItem = 47073;
+
+class EscortTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    NameItem(kEscortTea, 42, "茶叶");
+    RegisterEscort();
+    RegisterPostOffice();
+    RegisterResultNoticeHandler();
+    Ctrl().Commute().ClearSendQueues();
+  }
+  void TearDown() override {
+    DiscardEscort();
+    FreePostOfficeHandle();
+    ClearRegisteredWindows();
+    ResetFamilyPorts();
+    FamilyTest::TearDown();
+  }
+  void Dispatch(std::uint8_t code, const Bytes& body) { DispatchToHandler(Ctrl(), code, body); }
+  void ClearSent() { Ctrl().Commute().ClearSendQueues(); }
+  std::vector<std::string> SentWithoutSerial() {
+    std::vector<std::string> out = Sent();
+    for (std::string& m : out) m.resize(m.size() - 8);
+    return out;
+  }
+  void Carry(int list, std::uint16_t id, std::uint16_t value = 3, std::uint8_t sub = 4) {
+    RoleItemList& l = Role()->ItemList(list);
+    l.Entries[static_cast<std::size_t>(l.Length)] = {id, value, sub};
+    ++l.Length;
+    ++l.Count;
+  }
+  static void ClickLine(TLF_BodyGaurdListBox& box, int line, platform::ShiftState shift = 0) {
+    const WidgetRect r = box.ScreenRect();
+    box.MouseLeftDown(shift, r.left + 25, r.top + 12 + (line - box.FirstRow) * box.RowHeight);
+  }
+
+  ToolkitScope toolkit;
+};
+
+TEST_F(EscortTest, JobListsShowTheRewardsAndARowTakesItsJob) {
+  EXPECT_EQ(platform::GbkToUtf8(JobLine(1000)), "报酬 1000 元的工作");
+  EXPECT_EQ(platform::GbkToUtf8(JobLine(1001)), "报酬1001 元的工作");
+  TLF_BodyGaurdHandle& handle = MakeEscortHandle(3);
+  handle.RequestJobs(2);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"4002"}));
+  // Lists of other kinds than the handle's are for the post office (1) or nobody (7).
+  Dispatch(77, fixture::JobListsBody(7, {5}));
+  EXPECT_EQ(EscortAgency().jobWindow, nullptr);
+  Dispatch(77, fixture::JobListsBody(2, {0, 1500, 800}));
+  ASSERT_NE(EscortAgency().jobWindow, nullptr);
+  TLF_BodyGaurdListBox& box = *EscortAgency().jobWindow->ListBox;
+  EXPECT_EQ(box.LineCount, 3);
+  EXPECT_EQ(MenuHandler()->ModalWindow, EscortAgency().jobWindow.get());
+  // A reward of 0 takes no job; the second row takes the 1500 job with the kind asked.
+  ClearSent();
+  ClickLine(box, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  ClickLine(box, 1);
+  EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"4302dc050000"}));
+  EXPECT_EQ(EscortHandle(), nullptr);
+  EXPECT_EQ(EscortAgency().jobWindow, nullptr);
+}
+
+TEST_F(EscortTest, JobItemsAreHandedInFromTheThirdListThenTheFifth) {
+  MakeEscortHandle(4).FinishJob();
+  EXPECT_EQ(Notes().back(), "您的身上没有打工物品");
+  EXPECT_EQ(EscortHandle(), nullptr);
+  // A post job item is no escort job item.
+  Carry(3, kPostItem);
+  Carry(5, kEscortItem, 9, 2);
+  MakeEscortHandle(4).FinishJob();
+  EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"4199b7090002"}));
+  // And the other way round for the post office.
+  ClearSent();
+  MakePostOfficeHandle().FinishJob();
+  EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"3ce1b7030004"}));
+  ASSERT_NE(PostOfficeHandle(), nullptr);
+  // With a job item on him, the post office's list is refused.
+  Dispatch(77, fixture::JobListsBody(1, {900}));
+  EXPECT_EQ(Notes().back(), "您的身上已经有打工物品");
+}
+
+TEST_F(EscortTest, ThePostOfficeListTakesAJobOfKindOne) {
+  EnsureWindow(RegisteredWindow::PostOffice);
+  OpenWindow(RegisteredWindow::PostOffice, 3);
+  ASSERT_NE(PostOfficeHandle(), nullptr);
+  std::vector<std::uint32_t> rewards;
+  for (std::uint32_t r = 1; r <= 16; ++r) rewards.push_back(r * 100);
+  Dispatch(77, fixture::JobListsBody(1, rewards));
+  TLF_PostOfficeWorkForm* window = PostOfficeWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->Visible);
+  EXPECT_EQ(window->ListBox->LineCount, 16);
+  // A click beside the rows before any selection chooses -1: no job.
+  const WidgetRect r = window->ListBox->ScreenRect();
+  window->ListBox->MouseLeftDown(0, r.right - 2, r.bottom - 2);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  ClickLine(*window->ListBox, 2);
+  EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"43012c010000"}));
+  EXPECT_EQ(PostOfficeHandle(), nullptr);
+  EXPECT_EQ(PostOfficeWindow(), nullptr);
+  // 26/11 frees the post office's handle when no escort handle exists.
+  MakePostOfficeHandle();
+  Dispatch(26, Bytes(1, '\x0B'));
+  EXPECT_EQ(PostOfficeHandle(), nullptr);
+  EXPECT_EQ(Notes().back(), "您送错地方了");
+}
+
+TEST_F(EscortTest, ShiftAndCtrlExtendTheMarksAndARightClickTakesOneBack) {
+  TLF_BodyGaurdListBox box;
+  box.SetBounds(0, 0, 320, 280);
+  for (int i = 0; i < 6; ++i) box.AddLine("line" + std::to_string(i));
+  std::vector<std::int32_t> chosen;
+  box.OnRow = [&](std::int32_t s) { chosen.push_back(s); };
+  const auto marked = [&] {
+    std::vector<int> out;
+    for (int i = 0; i < 6; ++i)
+      if (box.Marked(i)) out.push_back(i);
+    return out;
+  };
+  ClickLine(box, 1, platform::ssShift);  // no selection yet: a plain click
+  EXPECT_EQ(marked(), (std::vector<int>{1}));
+  ClickLine(box, 4, platform::ssShift);
+  EXPECT_EQ(marked(), (std::vector<int>{1, 2, 3, 4}));
+  ClickLine(box, 4, platform::ssShift);  // on the selection itself: plain
+  EXPECT_EQ(marked(), (std::vector<int>{4}));
+  ClickLine(box, 0, platform::ssCtrl);
+  EXPECT_EQ(marked(), (std::vector<int>{0, 4}));
+  const WidgetRect r = box.ScreenRect();
+  box.MouseRightDown(0, r.left + 25, r.top + 12);  // line 0, the selection
+  EXPECT_EQ(marked(), (std::vector<int>{4}));
+  EXPECT_EQ(box.Selection, 4);
+  EXPECT_EQ(chosen, (std::vector<std::int32_t>{1, 4, 4, 0}));
+}
+
+TEST_F(EscortTest, ConsignedGoodsOpenTheReceivingWindowAndTheMarkedRowsAreReceived) {
+  // Without a handle the goods are read and dropped.
+  Dispatch(73, fixture::ConsignedGoodsBody({{"abc", kEscortTea, 0, 1}}));
+  EXPECT_EQ(EscortAgency().receiveWindow, nullptr);
+  EnsureWindow(RegisteredWindow::Escort);
+  OpenWindow(RegisteredWindow::Escort, 5);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"3e"}));
+  ASSERT_NE(EscortHandle(), nullptr);
+  // A record cut short ends the list.
+  Dispatch(73, fixture::ConsignedGoodsBody({{"abc", kEscortTea, 0, 1}, {"abcdefghijk", kEscortTea, 2, 3}}) + "\x09");
+  ASSERT_NE(EscortAgency().receiveWindow, nullptr);
+  TLF_BodyGaurdReciveObjForm& window = *EscortAgency().receiveWindow;
+  EXPECT_EQ(window.MultiSelect, 1);
+  EXPECT_EQ(EscortHandle()->ReceiveState, 1);
+  ASSERT_EQ(window.ListBox->LineCount, 2);
+  EXPECT_EQ(platform::GbkToUtf8(window.ListBox->Lines[1]), "茶叶" + std::string(21, ' ') + "abcdefghij..");
+  // Nothing marked: nothing sent, the window stays.
+  ClearSent();
+  window.SendSelection();
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  ClickLine(*window.ListBox, 0);
+  ClickLine(*window.ListBox, 1, platform::ssCtrl);
+  window.SendSelection();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"3f0102"}));
+  EXPECT_EQ(EscortHandle(), nullptr);
+}
+
+TEST_F(EscortTest, ConsignmentsGoOutOnePerRunOfLikeSubValues) {
+  TLF_BodyGaurdHandle& handle = MakeEscortHandle(1);
+  for (std::uint8_t sub : {2, 2, 5, 5, 5, 2}) {
+    EscortAgency().PendingIds.push_back(kEscortTea);
+    EscortAgency().PendingValues.push_back(7);
+    EscortAgency().PendingSubs.push_back(sub);
+  }
+  handle.ConsignCount = 5;
+  handle.SendConsignments("ab");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"3d026162" "16270700" "0202", "3d026162" "16270700" "0503"}));
+  EXPECT_EQ(EscortHandle(), nullptr);
+  EXPECT_TRUE(EscortAgency().InventoryFlag);
+  // An empty name refuses and frees the handle; 26/14 removes what was consigned.
+  MakeEscortHandle(1).SendConsignments("");
+  EXPECT_EQ(Notes().back(), "姓名不可为空白");
+  EXPECT_EQ(EscortHandle(), nullptr);
+  Carry(3, kEscortTea, 7, 2);
+  Role()->ItemList(3).Entries[0].State = 0;
+  Dispatch(26, Bytes("\x0E\x01", 2) + Bytes("\x16\x27\x07\x00\x02", 5));
+  EXPECT_EQ(Notes().back(), "托镖成功");
+}
+
+TEST_F(EscortTest, ValuableEscortsAskForExperienceFameJianghuAndAToken) {
+  Tqe_Role& role = *Role();
+  const struct {
+    std::uint32_t combat, fame, jianghu;
+    std::uint16_t token;
+    const char* note;
+  } cases[] = {
+      {99999, 100, 100, 50522, "实战经验不足100000,无法运送贵重镖"},
+      {100000, 99, 100, 50522, "名声不足100,无法运送贵重镖"},
+      {100000, 100, 99, 50522, "江湖历练不足100,无法运送贵重镖"},
+      {100000, 100, 100, 51321, "目前没有贵重镖可供运送..."},
+      {100000, 100, 100, 50522, ""},
+      {100000, 100, 100, 0, ""},
+  };
+  for (const auto& c : cases) {
+    role.Experience = c.combat;
+    role.Fame = c.fame;
+    role.Seasoning = c.jianghu;
+    role.ItemList(3) = {};
+    if (c.token != 0) Carry(3, c.token);
+    const std::size_t notes = Notes().size();
+    EXPECT_EQ(MakeEscortHandle(3, true).CanTakeValuableJob(), c.note[0] == '\0') << c.note;
+    if (c.note[0]) EXPECT_EQ(Notes().back(), c.note);
+    else EXPECT_EQ(Notes().size(), notes);
+  }
+  EXPECT_EQ(TLF_BodyGaurdHandle::CompareFame(-1), 2);
+  EXPECT_EQ(TLF_BodyGaurdHandle::CompareFame(100), 1);
+  EXPECT_EQ(TLF_BodyGaurdHandle::ValuableEscortKind(1), 0);
+}
+
+}  // namespace
+}  // namespace xv::test
