@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_mail.h"
+#include "make_sample_data/sample_auction.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_game_room.h"
@@ -589,6 +590,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : TradeWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MallWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MailWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : AuctionWindowPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

@@ -31,6 +31,7 @@
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_auction.h"
+#include "test_server/scene_strongbox.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_shop.h"
@@ -456,6 +457,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           bank_scene::Scene(),
           mail_scene::Scene(),
           auction_scene::Scene(),
+          strongbox_scene::Scene(),
           furnishing_scene::Scene(),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
   };
