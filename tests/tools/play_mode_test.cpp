@@ -448,6 +448,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"bank", "answers the woodcutter's talk with the bank clerk's services in place of his question, and changes the own items"},
       {"mail", "tells of new mail at a fixed time over whatever the player does"},
       {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
+      {"strongbox", "answers the woodcutter's talk with the strongbox's money and application in place of his question"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
       {"game_room", "a scripted second player takes the seat of every table opened, the test's own table"},
       {"slot", "answers the woodcutter's talk with the slot machine and gives the own character only its ticket"},
