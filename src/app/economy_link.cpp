@@ -14,6 +14,10 @@
 #include "features/economy/orb_store.h"
 #include "features/economy/player_trade.h"
 #include "features/economy/post_office.h"
+#include "features/storage/save_stuff_form.h"
+#include "features/travel/ods_cart_manager.h"
+#include "messages/service_message.h"
+#include "ui/game_clock.h"
 #include "messages/event_ports.h"
 #include "messages/family_ports.h"
 #include "messages/family_common.h"
@@ -32,6 +36,11 @@
 #include "world/characters/role/qe_role.h"
 
 namespace xv::app {
+namespace {
+
+constexpr std::uint8_t kLastCartSubCode = 11;
+
+}  // namespace
 
 void ConnectEconomyFeature() {
   RegisterTradeHandlers(EstateRouter(), HorseSharkRouter());
@@ -89,6 +98,15 @@ void ConnectEconomyFeature() {
   ConvenienceLinkSet().inBattle = [] { return BattleExists(); };
   ConvenienceLinkSet().sceneId = [] { return SceneCtrl() != nullptr ? static_cast<int>(SceneCtrl()->MapId) : 0; };
   RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };
+  // Message 185's cart rows (the sub-code stays in front) and the porter's trips on the scene tick.
+  for (std::uint8_t sub = 0; sub <= kLastCartSubCode; ++sub)
+    ServiceRouter185().Register(sub, [sub](Tqe_StageCtrl&, std::string_view body) {
+      if (TOds_CartManager* carts = CartManager()) carts->HandleCartReply(Bytes(1, static_cast<char>(sub)) + Bytes(body));
+    });
+  SceneHookSet().updateManagers = [previous = SceneHookSet().updateManagers] {
+    if (previous) previous();
+    PorterTrips(GameTickMs());
+  };
 }
 
 }  // namespace xv::app

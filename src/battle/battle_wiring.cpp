@@ -36,6 +36,8 @@
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
+#include "messages/strongbox_messages.h"
+#include "battle/fighter_states.h"
 #include "messages/mini_game_ports.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_dx_sur_item_db.h"
@@ -80,6 +82,9 @@ void ConnectBattleLayer() {
     return BattleCtrl().BattleKind;
   };
   SceneHookSet().closeBattle = [] { BattleCtrl().LeaveBattle(); };
+  CharacterStatePortSet().setFighterHidden = SetFighterHidden;
+  CharacterStatePortSet().setFighterStatus = SetFighterStatus;
+  CharacterStatePortSet().revealHiddenFighters = RevealHiddenFighters;
   RegisterAttributeEffectSubCodes(ActivityRouter());
   RegisterEventFighterSubCodes(EventRouter());
   MartialBattleLinks().battleRunning = [] { return BattleState() != nullptr; };

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/byte_string.h"
 
@@ -65,6 +66,23 @@ struct TitleHiddenIds {
   std::size_t Count = 0;
 };
 
+// The strongbox's items as 185/36 lists them (records beyond a shorter list keep their old
+// contents), the row the list window chose (1-based) and the amount asked for it.
+struct StrongboxRecord {
+  std::uint16_t ItemId = 0;
+  std::uint16_t Value = 0;
+  std::uint8_t SubValue = 0;
+  std::uint16_t Count = 0;
+  Bytes Name;  // at most 20 bytes, cut on a character boundary
+};
+struct StrongboxState {
+  static constexpr std::size_t kRecords = 5000;
+  // Sized to kRecords on the first list.
+  std::vector<StrongboxRecord> Records;
+  std::int32_t ChosenRow = 0;
+  std::int32_t ChosenAmount = 0;
+};
+
 struct MessageFamilyState {
   // ---- kept for the whole run ----
   bool PkWarningShown = false;
@@ -96,6 +114,7 @@ struct MessageFamilyState {
   std::int32_t PairInviterId = 0;
   // The own value that message 111 may carry after its three values.
   std::uint16_t InnerForceValue = 0;
+  StrongboxState Strongbox;
 
   void resetOnLogin() {
     DailyGift = {};
@@ -107,6 +126,7 @@ struct MessageFamilyState {
     ToolFailed = 0;
     PairInviterId = 0;
     InnerForceValue = 0;
+    Strongbox = {};
   }
 };
 

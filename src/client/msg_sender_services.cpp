@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "client/secret_text.h"
+#include "core/card_secret.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
@@ -47,7 +49,10 @@ void Tqe_MsgSender::SendCmd153Value(int subCode, int value) {
 }
 
 void Tqe_MsgSender::SendServiceBody(int subCode, std::string_view body) {
-  Queue(Byte(kServiceCode) + Byte(subCode) + Bytes(body));
+  Bytes message = Byte(kServiceCode) + Byte(subCode) + Bytes(body);
+  Queue(message);
+  // The strongbox's requests carry its code: no copy of it stays behind.
+  if (CarriesCardSecret(kServiceCode, message.substr(1))) WipeBytes(message.data(), message.size());
 }
 
 void Tqe_MsgSender::SendServiceStr8(int subCode, std::string_view text) {
@@ -56,7 +61,9 @@ void Tqe_MsgSender::SendServiceStr8(int subCode, std::string_view text) {
              " bytes is not sent");
     return;
   }
-  Queue(Byte(kServiceCode) + Byte(subCode) + Str8(text));
+  Bytes message = Byte(kServiceCode) + Byte(subCode) + Str8(text);
+  Queue(message);
+  if (CarriesCardSecret(kServiceCode, message.substr(1))) WipeBytes(message.data(), message.size());
 }
 
 void Tqe_MsgSender::SendServiceCmd6(std::string_view body) { SendServiceBody(6, body); }

@@ -1,6 +1,6 @@
 // The messages that carry a prepaid card and its password (the top-ups 120 and 193/8 to the
-// server, the answer 146 with the card number back): their bodies never go into a log, the
-// client's or the test server's.
+// server, the answer 146 with the card number back) or the strongbox's code (153/36, 38, 44):
+// their bodies never go into a log, the client's or the test server's.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/gbk_text.h"
+#include "core/item_name.h"
 #include "core/table_file.h"
 #include "core/xv_log.h"
 #include "platform/game_path.h"
@@ -187,6 +188,12 @@ const ItemData& ItemRecord(std::uint16_t id, std::uint16_t& index) {
 }
 
 const ItemData& ItemRecord(std::uint16_t id) { return ItemTable[ItemIndexOf(id)]; }
+
+Bytes ItemName(std::uint16_t itemId) {
+  const std::uint16_t index = ItemIndexOf(itemId);
+  if (index == 0 || index >= kItemTableRoom) return {};
+  return ItemRecord(itemId).name.Text();
+}
 
 std::uint16_t FindItemByName(std::string_view name) {
   for (std::size_t i = ItemCount; i >= 1; --i)

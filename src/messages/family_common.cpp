@@ -4,6 +4,7 @@
 
 #include "client/stage_services.h"
 #include "core/errors.h"
+#include "core/item_name.h"
 #include "core/item_table.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -16,12 +17,6 @@ Tqe_Man* OwnMan() { return ManManager() != nullptr ? ManManager()->OwnMan : null
 std::uint8_t OwnProfession() {
   const Tqe_Man* man = OwnMan();
   return man != nullptr ? man->GetProfession() : 0;
-}
-
-Bytes ItemName(std::uint16_t itemId) {
-  const std::uint16_t index = ItemIndexOf(itemId);
-  if (index == 0 || index >= kItemTableRoom) return {};
-  return ItemRecord(itemId).name.Text();
 }
 
 Tqe_Player* PlayerOfId(std::int32_t id) {

@@ -14,6 +14,7 @@
 #include "messages/family_ports.h"
 #include "messages/mini_game_message.h"
 #include "messages/misc_feature_message.h"
+#include "messages/own_status_rows.h"
 #include "messages/notice_message.h"
 #include "messages/org_messages.h"
 #include "messages/party_messages.h"
@@ -129,6 +130,7 @@ void RegisterFamilyHandlers() {
   RegisterShipHandlers();
   RegisterHeadquartersHandlers();
   RegisterMiscFeatureHandlers();
+  RegisterOwnStatusRows();
   RegisterSectAndChildHandlers();
   RegisterApprenticeList();
   RegisterPlayerInfoHandler();

@@ -264,7 +264,7 @@ void Withdrawn(Tqe_StageCtrl&, std::string_view body) {
   } else if (part > kLastCabinet && part <= kLastBookcase) {
     if (ROV_PlayerBookHandle* book = PlayerBook(); book != nullptr && book->Grid.ItemCount > 0) {
       --book->Grid.ItemCount;
-      book->AddTakenItem(id, value, 0, extra);
+      book->AddManual(id, value, 0, extra);
     }
   }
   ItemNotice("您已经成功提出"_gbk, id);

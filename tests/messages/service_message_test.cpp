@@ -11,22 +11,28 @@
 namespace xv::test {
 namespace {
 
-class ServiceMessageTest : public FamilyTest {};
+class ServiceMessageTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    RegisterServiceMessageHandler();
+  }
+};
 
 TEST_F(ServiceMessageTest, MovementShowStartsOncePerMan) {
   Tqe_Man& man = *ManManager()->ManAt(ManManager()->AddMan(500));
   const auto body = [](std::uint32_t id, std::uint8_t kind) { return fixture::BodyWriter().U8(33).U32(id).U8(kind).Body(); };
-  HandleServiceMessage(Ctrl(), body(500, 0));
+  HandleServiceMessage185(Ctrl(), body(500, 0));
   EXPECT_TRUE(man.MoveSkill.Active);
   EXPECT_EQ(man.MoveSkill.Kind, 3);
   const std::uint32_t started = man.MoveSkill.StartTick;
   FrameClock += 100;
-  HandleServiceMessage(Ctrl(), body(500, 2));  // already showing: left alone
+  HandleServiceMessage185(Ctrl(), body(500, 2));  // already showing: left alone
   EXPECT_EQ(man.MoveSkill.StartTick, started);
   EXPECT_EQ(man.MoveSkill.Kind, 3);
-  HandleServiceMessage(Ctrl(), body(501, 1));  // nobody: nothing
-  HandleServiceMessage(Ctrl(), body(500, 2) + "x");  // not five bytes: nothing
-  EXPECT_THROW(HandleServiceMessage(Ctrl(), body(0x80000000u, 1)), RangeError);
+  HandleServiceMessage185(Ctrl(), body(501, 1));  // nobody: nothing
+  HandleServiceMessage185(Ctrl(), body(500, 2) + "x");  // not five bytes: nothing
+  EXPECT_THROW(HandleServiceMessage185(Ctrl(), body(0x80000000u, 1)), RangeError);
 }
 
 TEST_F(ServiceMessageTest, CharacterServiceRequestsWithAndWithoutThePendingByte) {

@@ -492,7 +492,7 @@ TEST_F(SceneEventsTest, TheServerPlacesNpcObjectsInTheFirstFreeSlot) {
   const Bytes name(22, 'n');
   const Bytes body = EventEntryWriter().U8(41).U8(0).U16(0).U16(300).U16(12).U16(13).U8(6).U16(99).Data() +
                      EventEntryWriter().U8(22).Raw(name).U8(2).U16(4).U16(5).Data();
-  HandleServiceMessage185(*StageCtrl(), body);
+  HandleEventPackService(*StageCtrl(), body);
   const TVex_Object& o = SceneObjects()->At(1);
   EXPECT_EQ(o.Figure, 300);
   EXPECT_EQ(o.CellX, 12);
@@ -504,15 +504,15 @@ TEST_F(SceneEventsTest, TheServerPlacesNpcObjectsInTheFirstFreeSlot) {
   EXPECT_EQ(Pack().NpcTable[1].Figure, 300);
   EXPECT_EQ(added, (std::vector<std::int32_t>{1}));
 
-  HandleServiceMessage185(*StageCtrl(), "\x2A" + body.substr(1));  // sub-code 42: nothing
-  EXPECT_THROW(HandleServiceMessage185(*StageCtrl(), body.substr(0, body.size() - 1)), RangeError);
+  HandleEventPackService(*StageCtrl(), "\x2A" + body.substr(1));  // sub-code 42: nothing
+  EXPECT_THROW(HandleEventPackService(*StageCtrl(), body.substr(0, body.size() - 1)), RangeError);
   EXPECT_EQ(SceneObjects()->Count, 3);
 
   // A free slot beyond the NPC table's last entry gets no object.
   EventPackBuilder full;
   for (std::uint16_t slot = 0; slot < 801; ++slot) full.AddObject(slot, Placed(kTriggerZone, 1, 1, 1, 1));
   Load(full);
-  HandleServiceMessage185(*StageCtrl(), body);
+  HandleEventPackService(*StageCtrl(), body);
   EXPECT_FALSE(SceneObjects()->At(801).InUse());
   EXPECT_EQ(added.size(), 1u);
 }

@@ -1,6 +1,7 @@
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_mail.h"
 #include "make_sample_data/sample_sect.h"
+#include "make_sample_data/sample_auction.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_game_room.h"
@@ -601,6 +602,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : MallWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MailWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : SectWindowPictures(font)) c.Alias(p.name, p.picture);
+  for (const NamedPicture& p : AuctionWindowPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

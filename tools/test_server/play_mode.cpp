@@ -23,6 +23,7 @@
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_auction.h"
+#include "test_server/scene_strongbox.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
@@ -643,6 +644,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(auction_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = auction_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(strongbox_scene::kName)) {
+    if (auto answer = strongbox_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
@@ -811,6 +819,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(post_scene::kName)) {
     if (std::vector<Bytes> answer = post_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "post: the talk is granted the next service (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(strongbox_scene::kName)) {
+    if (std::vector<Bytes> answer = strongbox_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "strongbox: the talk tells the money and offers the strongbox (185/35, 185/34)");
       return answer;
     }
   }

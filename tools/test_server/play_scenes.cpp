@@ -32,6 +32,7 @@
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_auction.h"
+#include "test_server/scene_strongbox.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
@@ -464,6 +465,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           sect_scene::Scene(ownId),
           post_scene::Scene(),
           auction_scene::Scene(),
+          strongbox_scene::Scene(),
           furnishing_scene::Scene(),
           furnish_scene::Scene(ownId),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),

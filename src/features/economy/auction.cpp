@@ -15,6 +15,7 @@
 #include "features/economy/economy_windows.h"
 #include "features/economy/player_trade.h"
 #include "messages/family_common.h"
+#include "messages/rank_union.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_menu_handler.h"
@@ -46,12 +47,13 @@ constexpr std::string_view kSellsBought = "您已经成功买到"_gbk;
 constexpr std::string_view kSellsKeptAtEscort = "您的物品将存放于镖局"_gbk;
 
 constexpr std::uint16_t kAuctionPouch = 40943;
-constexpr std::uint16_t kAuctionYellow = 0xFFE0, kAuctionWhite = 0xFFFF;
-constexpr std::int32_t kBidButtonLeft[kAuctionChannels] = {116, 283, 449, 616};
+constexpr std::uint8_t kOwnSellPositionsSubCode = 32;
+constexpr std::int32_t kChannelCellLeft = 168, kChannelCellStep = 167, kChannelCellTop = 98;
 
 struct AuctionUnit {
   std::unique_ptr<TLF_SellsHandle> state;
   std::unique_ptr<TLF_SellsMainForm> window;
+  std::unique_ptr<TLF_SellsSelectObjForm> select;
 };
 
 AuctionUnit& Unit() {
@@ -110,12 +112,36 @@ AuctionLinks& AuctionLinkSet() {
 
 TLF_SellsHandle* Auction() { return Unit().state.get(); }
 TLF_SellsMainForm* AuctionWindow() { return Unit().window.get(); }
+TLF_SellsSelectObjForm* AuctionSelectWindow() { return Unit().select.get(); }
+
+TLF_SellsSelectObjForm& EnsureAuctionSelectWindow() {
+  AuctionUnit& unit = Unit();
+  if (!unit.select) {
+    unit.select = std::make_unique<TLF_SellsSelectObjForm>();
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(unit.select.get());
+  }
+  return *unit.select;
+}
+
+bool AuctionPositionsShown() {
+  const TLF_SellsMainForm* window = AuctionWindow();
+  const Tqe_MenuHandler* handler = MenuHandler();
+  return window != nullptr && window->PositionPop && handler != nullptr && handler->PopList == window->PositionPop.get();
+}
 
 // --- the state ---
 
 TLF_SellsHandle::TLF_SellsHandle() {
   if (Tqe_MsgSender* s = EconomySender()) s->SendAuctionOpen();
+  for (int c = 0; c < kAuctionChannels; ++c) {
+    auto cell = std::make_unique<TLF_SellsItemImage>(c, 0, TLF_SellsItemImage::kChannelCell);
+    cell->SetBounds(kChannelCellLeft + kChannelCellStep * c, kChannelCellTop, 36, 36);
+    cell->SetVisible(true);
+    ChannelCells[static_cast<std::size_t>(c)] = std::move(cell);
+  }
 }
+
+TLF_SellsHandle::~TLF_SellsHandle() = default;
 
 void OpenAuction() {
   AuctionUnit& unit = Unit();
@@ -126,7 +152,10 @@ void OpenAuction() {
   unit.window->Activate();
 }
 
-void TLF_SellsHandle::Destroy() { ReleaseLot(); }
+void TLF_SellsHandle::Destroy() {
+  for (auto& cell : ChannelCells) cell.reset();
+  ReleaseLot();
+}
 
 void TLF_SellsHandle::Bid(int channel) {
   if (channel < 0 || channel >= kAuctionChannels) return;
@@ -153,7 +182,12 @@ void TLF_SellsHandle::OnBidAmount(bool ok, std::int32_t amount) {
 void TLF_SellsHandle::OpenSelect(int channel) {
   if (channel < 0 || channel >= kAuctionChannels) return;
   Channel = static_cast<std::uint8_t>(channel);
-  LogInfo("TLF_SellsHandle.OpenSelect! the batch selection window is not built yet");
+  TLF_SellsSelectObjForm* select = AuctionSelectWindow();
+  Tqe_MenuHandler* handler = MenuHandler();
+  if (select == nullptr || handler == nullptr) return;
+  select->SetVisible(true);
+  handler->SetFocusControl(select);
+  handler->SetModal(true, select);
 }
 
 bool TLF_SellsHandle::MatchesLot(std::uint16_t id, std::uint16_t value, std::uint8_t sub) const {
@@ -201,55 +235,6 @@ void TLF_SellsHandle::OnStartPrice(bool ok, std::int32_t amount) {
 
 bool TLF_SellsHandle::IsBagEntryShown(int list, int index) { return xv::IsBagEntryShown(list, index); }
 
-// --- the window ---
-
-TLF_SellsMainForm::TLF_SellsMainForm() {
-  SetBounds(0, 0, 800, 548);
-  Picture = LetteredPicture("Frm008", "Frm008s");
-  CloseButton = &NewChild<Tqe_Button>();
-  CloseButton->SetBounds(760, 17, 16, 20);
-  CloseButton->Picture = MenuPicture("cls002");
-  CloseButton->OnClick = [] { CloseAuction(); };
-  for (int c = 0; c < kAuctionChannels; ++c) {
-    Tqe_Button& bid = NewChild<Tqe_Button>();
-    bid.SetBounds(kBidButtonLeft[c], 422, 60, 24);
-    bid.Picture = LetteredPicture("saf003", "saf003s");
-    bid.OnClick = [c] {
-      if (TLF_SellsHandle* state = Auction()) state->Bid(c);
-    };
-    BidButtons[static_cast<std::size_t>(c)] = &bid;
-  }
-}
-
-void TLF_SellsMainForm::Activate() {
-  SetVisible(true);
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetFocusControl(this);
-    handler->SetModal(true, this);
-  }
-}
-
-void TLF_SellsMainForm::FillChannelList(int channel, std::string_view name) {
-  if (channel >= 1 && channel <= kAuctionChannels) ListedNames[static_cast<std::size_t>(channel - 1)] = Bytes(name);
-}
-
-void TLF_SellsMainForm::Paint() {
-  if (Picture >= 0) DrawMenuPicture(Picture, Left, Top, true);
-}
-
-void TLF_SellsMainForm::PaintAndHitTest(PaintHandler& handler) {
-  if (!PaintAndClaim(handler)) return;
-  if (const TLF_SellsHandle* state = Auction())
-    for (int c = 0; c < kAuctionChannels; ++c) {
-      const TChanelInfo& info = state->Channels[static_cast<std::size_t>(c)];
-      const std::int32_t x = kBidButtonLeft[c] - 10;
-      DrawSmallText(x, 150, info.Batch.Name, LineLook(kAuctionYellow, 150));
-      DrawSmallText(x, 175, info.Bidder, LineLook(kAuctionWhite, 150));
-      DrawSmallText(x, 200, std::to_string(info.Price), LineLook(kAuctionWhite, 150));
-    }
-  Tqe_Form::PaintAndHitTest(handler);
-}
-
 void TLF_SellsMainForm::CloseAuction() {
   AuctionUnit& unit = Unit();
   Tqe_MenuHandler* handler = MenuHandler();
@@ -258,6 +243,7 @@ void TLF_SellsMainForm::CloseAuction() {
     if (Tqe_TextInputForm* prompt = TextInputForm()) handler->SetWindowVisible(prompt, false);
   }
   if (Tqe_MsgSender* s = EconomySender()) s->SendAuctionClose();
+  DropEconomyWindow(unit.select);
   DropEconomyWindow(unit.window);
   if (unit.state) {
     unit.state->Destroy();
@@ -274,11 +260,15 @@ bool CloseAuctionByForce() {
 
 void DiscardAuction() {
   AuctionUnit& unit = Unit();
-  if (unit.window)
-    if (Tqe_MenuHandler* handler = MenuHandler()) {
-      if (handler->ModalWindow == unit.window.get()) handler->SetModal(false, unit.window.get());
-      handler->RemoveWindow(unit.window.get());
-    }
+  const auto drop = [](Tqe_GrBasic* window) {
+    Tqe_MenuHandler* handler = MenuHandler();
+    if (window == nullptr || handler == nullptr) return;
+    if (handler->ModalWindow == window) handler->SetModal(false, window);
+    handler->RemoveWindow(window);
+  };
+  drop(unit.select.get());
+  drop(unit.window.get());
+  unit.select.reset();
   unit.window.reset();
   unit.state.reset();
 }
@@ -302,8 +292,7 @@ void HandleAuctionOffer(Tqe_StageCtrl&, std::string_view body) {
     if (q >= kAuctionQueue) throw RangeError("auction offer with a sixth queued batch");
     info.Queue[static_cast<std::size_t>(q)] = Batch(in);
   }
-  if (info.Batch.Count == 0)
-    if (TLF_SellsMainForm* window = AuctionWindow(); window != nullptr && window->Visible) window->FillChannelList(c + 1, {});
+  if (info.Batch.Count == 0 && AuctionPositionsShown()) AuctionWindow()->FillChannelList(c + 1, std::nullopt);
 }
 
 void HandleAuctionResult(Tqe_StageCtrl&, std::string_view body) {
@@ -360,7 +349,7 @@ void HandleAuctionResult(Tqe_StageCtrl&, std::string_view body) {
       break;
     case 8:
       AuctionNote(Bytes(kSellsYour) + name + Bytes(kSellsWillBe) + Bytes(kSellsNumber) + n + Bytes(kSellsChannelWord) + Bytes(kSellsAuctionWord));
-      if (TLF_SellsMainForm* window = AuctionWindow(); window != nullptr && window->Visible) window->FillChannelList(channel, name);
+      if (AuctionPositionsShown()) AuctionWindow()->FillChannelList(channel, std::string_view(name));
       break;
     case 9:
       setMoney();
@@ -406,6 +395,7 @@ void RegisterAuctionHandlers() {
   RegisterServerMessageHandler(56, HandleAuctionResult);
   RegisterServerMessageHandler(58, HandleAuctionBid);
   RegisterServerMessageHandler(60, HandleAuctionOfferStatus);
+  Activity181Router().Register(kOwnSellPositionsSubCode, HandleOwnSellPositions);
 }
 
 void RegisterAuctionWindow() {

@@ -46,8 +46,21 @@ class Tmir_HighLevelSkill {
   // numbers are skipped and a cut record ends the list.
   void SetBonusLevels(std::string_view records);
   std::array<std::uint8_t, 4> BonusLevels{};
-  // The own character owns a strongbox (the porter storage may use it).
-  bool HasStrongBox = false;
+
+  // The porter: 0 none, 1 carrying to the bank, 2 to the strongbox; up to three item kinds;
+  // the frame tick of the last trip (0 idle); whether the player owns a strongbox (188/44) and
+  // whether the porter was hired.
+  struct PorterItem {
+    std::uint16_t ItemId = 0;
+    std::uint16_t Value = 0;
+    std::uint8_t SubValue = 0;
+  };
+  static constexpr int kPorterItems = 3;
+  std::uint8_t PorterMode = 0;
+  std::array<PorterItem, kPorterItems> PorterItems{};
+  std::uint32_t PorterClock = 0;
+  std::uint8_t HasStrongBox = 0;
+  std::uint8_t ServantHired = 0;
 };
 
 Tmir_HighLevelSkill* HighLevelSkill();

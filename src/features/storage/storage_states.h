@@ -1,16 +1,28 @@
 // The home's storage furniture while one piece is in use: the sundries cabinet
 // (ROV_PlayerBoxHandle) and the bookcase (ROV_PlayerBookHandle), each a grid of 5 columns by 8
-// rows filled from the server's contents, with its window. Opening a state frees the one before
-// it, opens its window and asks the server for the contents of the furniture slot in use.
+// rows filled from the server's contents, with its window: the own items (the bags by tab, or
+// the bookcase's six manuals) beside the cabinet's cells. A click on an own item stores it, a
+// click on a cabinet cell takes it out. Opening a state frees the one before it, opens its
+// window and asks the server for the contents of the furniture slot in use; closing sends the
+// close request.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "ui/qe_button.h"
 #include "ui/qe_form.h"
+#include "ui/qe_image.h"
 
 namespace xv {
+
+class Tqe_ScrollBar;
+class Tqe_TabButton;
+class StorageItemForm;
+
+// Manuals: 33553..33557, 33624..33635, 56001..56999, 57001..57699, 57701..57999.
+bool IsManual(std::uint16_t itemId);
 
 // Item ids and values run past 32,767, so they are kept unsigned.
 struct StorageCell {
@@ -30,6 +42,13 @@ class StorageGrid {
   const StorageCell& At(int column, int row) const {
     return cells_.at(static_cast<std::size_t>(row * kColumns + column));
   }
+  StorageCell& At(int column, int row) { return cells_.at(static_cast<std::size_t>(row * kColumns + column)); }
+  // The first empty cell in slot order takes the item and the count grows; false when none.
+  bool Store(std::uint16_t itemId, std::uint16_t value, std::uint8_t extra);
+  void Clear() {
+    cells_ = {};
+    ItemCount = 0;
+  }
 
   std::int32_t ItemCount = 0;
 
@@ -37,17 +56,104 @@ class StorageGrid {
   std::array<StorageCell, kCells> cells_{};
 };
 
-// The cabinet windows are least until the cabinets are built: they keep their scroll kind.
+// A 36 x 36 cell of a cabinet window: an own item (mode 0) or a cabinet slot (mode 1). A press
+// and release on an active cell drops it, which stores or takes out.
+class StorageItemImage : public Tqe_Image {
+ public:
+  enum Side : std::int32_t { kOwnSide = 0, kCabinetSide = 1 };
+  StorageItemImage(StorageItemForm& form, std::int32_t column, std::int32_t row, std::int32_t mode);
+  void Paint() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+
+  bool HoverRunning = false;
+  std::uint32_t HoverTick = 0;
+  std::int32_t Column = 0;
+  std::int32_t Row = 0;
+  std::int32_t Mode = 0;
+
+ private:
+  StorageItemForm& form_;
+};
+class ROV_PlayerBoxItemImage : public StorageItemImage {
+  using StorageItemImage::StorageItemImage;
+};
+class ROV_PlayerBookItemImage : public StorageItemImage {
+  using StorageItemImage::StorageItemImage;
+};
+
+// What the two cabinet windows share: the cabinet's 5 x 4 visible cells over its 8 rows, their
+// scroll bar, the close button and the two closing buttons.
 class StorageItemForm : public Tqe_Form {
  public:
-  // 1 no scrolling, 2 four more rows to scroll; other values change nothing.
-  void SetScrollKind(int kind) {
-    if (kind == 1 || kind == 2) ScrollKind = static_cast<std::uint8_t>(kind);
-  }
+  struct Layout {
+    std::int32_t left, top, width, height;
+    const char* background;
+    std::int32_t buttonsY, firstButtonX, secondButtonX;
+    std::int32_t cabinetX, cabinetY, cabinetStep;
+    std::int32_t cabinetBarX, cabinetBarY;
+    std::int32_t closeX;
+  };
+  static constexpr int kVisibleRows = 4;
+
+  explicit StorageItemForm(const Layout& layout);
+  // 1: the first four rows only (no scrolling); 2: four more rows to scroll.
+  void SetScrollKind(int kind);
+  void CabinetScrollChanged();
+  // The slot a cabinet cell shows now.
+  StorageCell* CabinetSlot(std::int32_t column, std::int32_t row);
+  // The item an own-side cell shows (id 0 when none) and its state.
+  virtual StorageCell OwnItem(std::int32_t column, std::int32_t row, std::uint8_t& state) const = 0;
+  virtual void CellDropped(StorageItemImage& cell) = 0;
+  // The take-out request of the slot and the slot emptied; an empty slot sends nothing.
+  void TakeOut(std::int32_t column, std::int32_t slotRow);
+  virtual void CloseCabinet() = 0;
+  virtual StorageGrid* Slots() const = 0;
+
   std::uint8_t ScrollKind = 1;
+  std::int32_t FirstCabinetRow = 0;
+  std::array<StorageItemImage*, StorageGrid::kColumns * kVisibleRows> CabinetCells{};
+  Tqe_ScrollBar* CabinetBar = nullptr;
+  Tqe_Button* CloseButton = nullptr;
+  std::array<Tqe_Button*, 2> Buttons{};
 };
-class ROV_PlayerBoxItemForm : public StorageItemForm {};
-class ROV_PlayerBookItemForm : public StorageItemForm {};
+
+class ROV_PlayerBoxItemForm : public StorageItemForm {
+ public:
+  static constexpr int kTabs = 4, kBagColumns = 5, kBagRows = 4;
+  ROV_PlayerBoxItemForm();
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+  StorageCell OwnItem(std::int32_t column, std::int32_t row, std::uint8_t& state) const override;
+  void CellDropped(StorageItemImage& cell) override;
+  void CloseCabinet() override;
+  StorageGrid* Slots() const override;
+  void TabClick(int tab);
+  void UpdateScroll();
+  void BagScrollChanged();
+  int SelectedTab() const { return Id; }
+  int EntryOf(std::int32_t column, std::int32_t row) const;
+
+  std::array<std::int32_t, kTabs> FirstRows{};
+  std::array<Tqe_TabButton*, kTabs> Tabs{};
+  std::array<StorageItemImage*, kBagColumns * kBagRows> BagCells{};
+  std::array<std::int32_t, kTabs> LastFirstRows{};
+  Tqe_ScrollBar* BagBar = nullptr;
+};
+
+class ROV_PlayerBookItemForm : public StorageItemForm {
+ public:
+  ROV_PlayerBookItemForm();
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+  StorageCell OwnItem(std::int32_t column, std::int32_t row, std::uint8_t& state) const override;
+  void CellDropped(StorageItemImage& cell) override;
+  void CloseCabinet() override;
+  StorageGrid* Slots() const override;
+
+  std::array<StorageItemImage*, 6> ManualCells{};
+};
 
 class StorageHandle {
  public:
@@ -57,6 +163,8 @@ class StorageHandle {
   virtual ~StorageHandle();
 
   StorageGrid Grid;
+  // The furniture slot (cabinet number) in use.
+  std::int32_t Cabinet = 0;
 
  protected:
   // Shown modal in front, registered with the window manager; the contents of the furniture
@@ -69,6 +177,11 @@ class ROV_PlayerBoxHandle : public StorageHandle {
  public:
   explicit ROV_PlayerBoxHandle(int cabinet);
   ROV_PlayerBoxItemForm& Window() { return static_cast<ROV_PlayerBoxItemForm&>(*window_); }
+  // The first free slot takes the item and the store request goes out; all 40 in use: nothing.
+  void StoreItem(std::uint16_t id, std::uint16_t value, std::uint8_t state, std::uint8_t sub);
+  void ClearSlots() { Grid.Clear(); }
+  // The window and the state freed, the close request sent.
+  static void CloseBox();
 };
 
 class ROV_PlayerBookHandle : public StorageHandle {
@@ -76,8 +189,12 @@ class ROV_PlayerBookHandle : public StorageHandle {
   static constexpr int kBagPlaces = 6;
   explicit ROV_PlayerBookHandle(int cabinet);
   ROV_PlayerBookItemForm& Window() { return static_cast<ROV_PlayerBookItemForm&>(*window_); }
-  // Into the first free of the six own-bag places; none free: nothing.
-  void AddTakenItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t state, std::uint8_t extra);
+  // Into the first free of the six manual places (rows, then columns); none free: nothing.
+  void AddManual(std::uint16_t itemId, std::uint16_t value, std::uint8_t state, std::uint8_t extra);
+  // Slots and places emptied; the manuals of the own third item list into the places.
+  void ResetAndCollect();
+  void StoreManual(std::uint16_t id, std::uint16_t value, std::uint8_t state, std::uint8_t sub);
+  static void CloseBook();
 
   struct BagPlace {
     std::uint16_t ItemId = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace xv {
 
@@ -10,8 +11,14 @@ class TOds_CartManager {
  public:
   void Update() {}
   void AddVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
+  // Message 185's sub-codes 0..11, the sub-code still in front; logged once until the carts
+  // are built.
+  void HandleCartReply(std::string_view body);
 
   std::uint8_t Riding = 0;
+
+ private:
+  bool unbuiltLogged_ = false;
 };
 
 TOds_CartManager* CartManager();

@@ -20,7 +20,6 @@ namespace xv {
 namespace {
 
 constexpr std::uint8_t kSceneEffectsCode = 125;
-constexpr std::uint8_t kServiceMessageCode = 185;
 constexpr std::uint32_t kLargestEventId = 65535;
 constexpr int kSceneBusyOption = 5;
 
@@ -231,7 +230,7 @@ void HandleSceneEffects(Tqe_StageCtrl& /*ctrl*/, std::string_view body) {
   if (sender) sender->SendCmd36Flag(kSceneBusyOption);
 }
 
-void HandleServiceMessage185(Tqe_StageCtrl& /*ctrl*/, std::string_view body) {
+void HandleEventPackService(Tqe_StageCtrl& /*ctrl*/, std::string_view body) {
   BodyCursor in(body);
   const std::uint8_t subCode = in.Byte();
   if (TVex_EventPack* pack = EventPack()) pack->HandleServerObject(subCode, in.Rest());
@@ -239,7 +238,6 @@ void HandleServiceMessage185(Tqe_StageCtrl& /*ctrl*/, std::string_view body) {
 
 void RegisterSceneEventHandlers() {
   RegisterServerMessageHandler(kSceneEffectsCode, HandleSceneEffects);
-  RegisterServerMessageHandler(kServiceMessageCode, HandleServiceMessage185);
 }
 
 }  // namespace xv

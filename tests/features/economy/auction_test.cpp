@@ -7,6 +7,10 @@
 
 #include "fixture_writers/auction_bodies.h"
 #include "messages/family_common.h"
+#include "messages/rank_union.h"
+#include "fixture_writers/body_writer.h"
+#include "platform/clock.h"
+#include "ui/game_clock.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
@@ -198,6 +202,133 @@ TEST_F(AuctionTest, AForcedCloseIsMarkedUntilTheNextResult) {
   EXPECT_EQ(Count(ItemState::Ready), 1);
   Dispatch(56, fixture::AuctionResultBody(7, 1, {kLotTea, 0, 1, 1}, 0));
   EXPECT_FALSE(Ctrl().Families.AuctionClosing);
+}
+
+// The position pop-up: 181/32's lines under one header per channel, their moves when a batch
+// comes up (55 with count 0) or is next (56/8), and the 3000 ms pause of the query label.
+TEST_F(AuctionTest, PositionListsHeadersAndMoves) {
+  OpenAuction();
+  TLF_SellsMainForm& window = *AuctionWindow();
+  Activity181Router().Clear();
+  RegisterAuctionHandlers();
+  const auto positions = [](std::initializer_list<std::array<int, 3>> records) {
+    fixture::BodyWriter w;
+    w.U8(32);
+    for (const auto& r : records) w.U8(static_cast<std::uint8_t>(r[0])).U16(static_cast<std::uint16_t>(r[1])).U8(static_cast<std::uint8_t>(r[2]));
+    return w.Body();
+  };
+  // Channel 5 and an unknown item add nothing; channel 1 gets its header first.
+  Activity181Router().RouteBody(Ctrl(), positions({{1, kLotTea, 3}, {5, kLotTea, 1}, {1, 777, 2}, {1, kLotPouch, 0}}));
+  ASSERT_EQ(window.JoinedList.size(), 3u);
+  EXPECT_EQ(platform::GbkToUtf8(window.JoinedList[0]), "第一频道" + std::string(13, ' ') + "顺位");
+  EXPECT_EQ(window.JoinedList[1], SellPositionLine(ItemName(kLotTea), 3));
+  EXPECT_EQ(window.JoinedList[1].size(), 25u);
+  EXPECT_EQ(window.StartLines[0], 0);
+  EXPECT_EQ(window.StartLines[1], -1);
+  EXPECT_TRUE(AuctionPositionsShown());
+  EXPECT_EQ(window.PositionPop->ItemCount, 3);
+
+  // A batch of count 0 in channel 1: position 0 goes, 1 becomes 0, 7 becomes 6, and a name queued
+  // once at index 2 takes that index.
+  window.ChannelLists[0] = {SellPositionLine("a", 0), SellPositionLine("b", 1), SellPositionLine("c", 7),
+                            SellPositionLine(ItemName(kLotTea), 3), SellPositionLine("d", 0)};
+  window.BuildPositionList();
+  Auction()->Channels[0].Queue[2] = {kLotTea, 0, 1, 1, 0, ItemName(kLotTea)};
+  Dispatch(55, fixture::AuctionOfferBody(1, {kLotPouch, 0, 1, 0}, 0, 0, 0, {{kLotPouch, 0, 1, 1}, {kLotPouch, 0, 1, 1}, {kLotTea, 0, 1, 1}}));
+  EXPECT_EQ(window.ChannelLists[0],
+            (std::vector<Bytes>{SellPositionLine("b", 0), SellPositionLine("c", 6), SellPositionLine(ItemName(kLotTea), 2)}));
+  EXPECT_EQ(window.PositionPop->ItemCount, 4);
+  // Queued twice, the rule of p - 1 holds.
+  window.ChannelLists[0] = {SellPositionLine(ItemName(kLotTea), 3)};
+  Auction()->Channels[0].Queue[3] = Auction()->Channels[0].Queue[2];
+  window.FillChannelList(1, std::nullopt);
+  EXPECT_EQ(window.ChannelLists[0], (std::vector<Bytes>{SellPositionLine(ItemName(kLotTea), 2)}));
+  // 56/8 names the batch that is next: a line at 0 stays, the first other line of the name is 1.
+  window.ChannelLists[0] = {SellPositionLine(ItemName(kLotTea), 0), SellPositionLine(ItemName(kLotPouch), 4),
+                            SellPositionLine(ItemName(kLotPouch), 5)};
+  Dispatch(56, fixture::AuctionResultBody(8, 1, {kLotTea, 0, 1, 1}, 0));
+  Dispatch(56, fixture::AuctionResultBody(8, 1, {kLotPouch, 0, 1, 1}, 0));
+  EXPECT_EQ(window.ChannelLists[0], (std::vector<Bytes>{SellPositionLine(ItemName(kLotTea), 0), SellPositionLine(ItemName(kLotPouch), 1),
+                                                        SellPositionLine(ItemName(kLotPouch), 5)}));
+
+  // A cut record keeps the lines before it and shows no pop-up.
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetPopList(nullptr);
+  Bytes cut = positions({{2, kLotTea, 1}, {2, kLotTea, 2}});
+  cut.pop_back();
+  Activity181Router().RouteBody(Ctrl(), cut);
+  EXPECT_EQ(window.ChannelLists[1].size(), 1u);
+  EXPECT_FALSE(AuctionPositionsShown());
+  Activity181Router().Clear();
+}
+
+TEST_F(AuctionTest, ThePositionQueryWaitsMoreThanThreeSeconds) {
+  std::uint64_t now = 100000;
+  platform::SetMonotonicClockForTests([&now] { return now; });
+  StartGameClock();
+  OpenAuction();
+  TLF_SellsMainForm& window = *AuctionWindow();
+  Ctrl().Commute().ClearSendQueues();
+  const auto click = [&](std::uint64_t at) {
+    now = at;
+    window.MouseLeftDown({}, 150, 465);
+  };
+  click(100000);
+  click(102000);
+  click(103000);
+  click(103001);
+  window.MouseLeftDown({}, 300, 465);  // beside the label
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9413", "9413"}));
+  platform::SetMonotonicClockForTests(nullptr);
+  StartGameClock();
+}
+
+// The batch selection window: like entries only, counted right clicks within the batch's room,
+// hot-key entries left out, and a pending cell dragged out gives its item back.
+TEST_F(AuctionTest, TheSelectionWindowPutsABatchTogether) {
+  OpenAuction();
+  AuctionWindow()->SellClick(2);
+  TLF_SellsSelectObjForm& select = *AuctionSelectWindow();
+  EXPECT_EQ(Auction()->Channel, 2);
+  const int tab = Tqe_Role::ListOfItem(kLotTea);
+  select.TabClick(tab);
+  for (int i = 0; i < 30; ++i) Role()->AddItem({kLotTea, 0, 1}, ItemState::Ready);
+  Role()->AddItem({kLotTea, 0, 1}, ItemState::OnHotKeys);
+  Role()->AddItem({kLotPouch, 0, 1}, ItemState::Ready);
+  EXPECT_EQ(select.CollectMatching(tab), 0);  // nothing chosen yet
+  for (int i = 0; i < 20; ++i) select.AddToLot(tab, i);
+  EXPECT_EQ(Auction()->PendingCount, 20);
+  EXPECT_EQ(Count(ItemState::ForAuction), 20);
+  // A different item: refused.
+  services.Notes.clear();
+  const int pouchList = Tqe_Role::ListOfItem(kLotPouch);
+  const RoleItemList& pouches = Role()->ItemList(pouchList);
+  for (int i = 0; i < RoleItemList::kRoom; ++i)
+    if (pouches.Entries[static_cast<std::size_t>(i)].ItemId == kLotPouch) select.AddToLot(pouchList, i);
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"同一批之拍卖物品必须完全相同"}));
+  EXPECT_EQ(Auction()->PendingCount, 20);
+  // A right click on the stack: ten free teas left, room for four more.
+  select.AskCount(tab, 25);
+  EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Prompt()), "请输入要拍卖茶叶的数量(1..4)");
+  EXPECT_EQ(select.Candidates.size(), 10u);  // the hot-key entry is not a candidate
+  TextInputForm()->Answer(true, "10");
+  EXPECT_EQ(Auction()->PendingCount, 24);
+  EXPECT_EQ(Count(ItemState::ForAuction), 24);
+  EXPECT_EQ(Count(ItemState::OnHotKeys), 1);
+  // Full: a drop of a bag cell adds nothing.
+  select.CellDropped(*select.BagCells[0]);
+  EXPECT_EQ(Auction()->PendingCount, 24);
+  // A pending cell dragged out gives its tea back.
+  select.CellDropped(*select.PendingCells[0]);
+  EXPECT_EQ(Auction()->PendingCount, 23);
+  EXPECT_EQ(Count(ItemState::ForAuction), 23);
+  EXPECT_EQ(Auction()->Pending[0][0].ItemId, 0);
+  // The OK button asks the starting price and offers the batch in channel 3.
+  Ctrl().Commute().ClearSendQueues();
+  select.OkClick();
+  EXPECT_FALSE(select.Visible);
+  TextInputForm()->Answer(true, "500");
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0].substr(0, 4), "3503");
 }
 
 }  // namespace

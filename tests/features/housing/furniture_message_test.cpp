@@ -7,6 +7,9 @@
 #include "core/errors.h"
 #include "core/protocol_constants.h"
 #include "furnishing_fixture.h"
+#include "features/storage/storage_states.h"
+#include "ui/qe_scroll_bar.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv::test {
 namespace {
@@ -239,6 +242,59 @@ TEST_F(FurnitureMessageTest, ProbeIsAnsweredWithTheSharedValue) {
   Send(21, {});
   Send(0, {});
   EXPECT_EQ(Sent().size(), 1u) << "sub-codes without a handler are ignored";
+}
+
+// The cabinet windows: what a click on an own item stores and refuses, a cabinet cell taken out
+// once, the bookcase's six manuals and the close request.
+TEST_F(FurnitureMessageTest, CabinetWindowsStoreTakeOutAndClose) {
+  FloorOf({{3, 10, 10}, {10, 12, 12}, {30, 14, 14}, {6, 16, 16}});
+  // Kind 20 lies in the third list, as the pouch does.
+  const std::pair<std::uint16_t, std::uint16_t> items[] = {{56001, 901}, {56000, 902}, {48013, 903}, {57001, 904}};
+  for (const auto& [id, index] : items) {
+    NameItem(id, index, "物品");
+    ItemTable[index].kind = 20;
+    Role()->AddItem({id, 0, 1}, ItemState::Ready);
+  }
+  for (int i = 0; i < 6; ++i) Role()->AddItem({57001, 0, 1}, ItemState::Ready);
+  Send(5, BodyWriter().U8(1).U8(1).Body());
+  ROV_PlayerBoxItemForm& box = PlayerBox()->Window();
+  box.TabClick(Tqe_Role::ListOfItem(56001));
+  services.Notes.clear();
+  Ctrl().Commute().ClearSendQueues();
+  for (int cell = 0; cell < 3; ++cell) box.CellDropped(*box.BagCells[static_cast<std::size_t>(cell)]);
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"秘笈手札只能存放于书柜", "此物品不可存放"}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9d0701c0da000001"}));
+  EXPECT_EQ(PlayerBox()->Grid.At(0, 0).ItemId, 56000);
+  // The stored item taken out once: the second click finds the slot empty.
+  Ctrl().Commute().ClearSendQueues();
+  box.CellDropped(*box.CabinetCells[0]);
+  box.CellDropped(*box.CabinetCells[0]);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9d0801c0da000001"}));
+  // Kind 6 shows four rows and does not scroll; kind 3 scrolls over all eight.
+  Send(6, BodyWriter().U8(1).Body());
+  EXPECT_EQ(box.CabinetBar->RangeMax, 4);
+  Ctrl().Commute().ClearSendQueues();
+  box.Buttons[1]->OnClick();
+  EXPECT_EQ(PlayerBox(), nullptr);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9d0e01"}));
+  Send(5, BodyWriter().U8(4).U8(1).Body());
+  Send(6, BodyWriter().U8(4).Body());
+  EXPECT_EQ(PlayerBox()->Window().CabinetBar->RangeMax, 0);
+
+  // The bookcase offers the first six manuals of the third list; a stored one leaves its place,
+  // a taken-out one comes back into the first free place.
+  Send(5, BodyWriter().U8(2).U8(1).Body());
+  ROV_PlayerBookHandle& book = *PlayerBook();
+  EXPECT_EQ(book.BagPlaces[0].ItemId, 56001);
+  EXPECT_EQ(book.BagPlaces[1].ItemId, 57001);
+  EXPECT_EQ(book.BagPlaces[5].ItemId, 57001);
+  Ctrl().Commute().ClearSendQueues();
+  book.Window().CellDropped(*book.Window().ManualCells[0]);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9d0702c1da000001"}));
+  EXPECT_EQ(book.BagPlaces[0].ItemId, 0);
+  Send(8, BodyWriter().U8(2).U16(56001).U16(0).U8(1).Body());
+  EXPECT_EQ(book.BagPlaces[0].ItemId, 56001);
+  ClosePlayerStorage();
 }
 
 }  // namespace

@@ -833,6 +833,8 @@ class Tqe_Role {
   std::int32_t TotalItemCount = 0;
   std::uint8_t LastList = 0;
   std::array<RoleEquipmentSlot, kEquipmentSlots> Equipment{};
+  // The lifetime NPC sect, set and cleared by the server (190/20, 21, 52).
+  std::uint8_t LifetimeNpcSect = 0;
   static constexpr int kPouchSlots = 7;
   std::array<RolePouchSlot, kPouchSlots> Pouch{};
   std::array<HotKeyRecord, kHotKeySlots> HotKeys{};

@@ -369,6 +369,9 @@ struct RoleSheetValues {
   std::int32_t CommerceProficiency = 0;
   std::uint8_t AlchemyLevel = 0;
   std::int32_t AlchemyProficiency = 0;
+  // The antidote states of 185/45, empty while off: "抗一般毒" and "抗" + level + "等级物品毒".
+  Bytes PlainAntidote;
+  Bytes ItemAntidote;
 };
 
 // The five special techniques' values (row order 1..5, each at most 80) and the remaining

@@ -1,0 +1,239 @@
+#include "messages/strongbox_messages.h"
+
+#include <cstdio>
+#include <string>
+
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
+#include "core/body_cursor.h"
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/item_key.h"
+#include "core/qe_util.h"
+#include "features/storage/save_stuff_form.h"
+#include "features/storage/strongbox.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/ods_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::string_view kApplyShort = "你的金钱不足 申请保险箱需要300万"_gbk;
+constexpr std::string_view kListTitle = "请选择欲提领物品"_gbk;
+constexpr std::string_view kRentQuestion = "保险箱的月租费将到期 你是否要续缴月租费"_gbk;
+constexpr std::string_view kRentYuan = "元"_gbk;
+constexpr std::string_view kRentShort = "你的金钱不足 缴月租费失败"_gbk;
+
+constexpr std::uint8_t kOwnHidden = 3, kFirstMarkKind = 4, kLastMarkKind = 10;
+constexpr std::size_t kNameBytes = 20, kRowNameColumns = 24;
+constexpr std::uint16_t kListTitleColour = 1397, kListRowColour = 0xFFFF;
+
+StrongboxState* Box(Tqe_StageCtrl& ctrl) { return &ctrl.Families.Strongbox; }
+
+struct ItemRecord7 {
+  std::uint16_t id = 0, value = 0, count = 0;
+  std::uint8_t sub = 0;
+};
+
+// A record of id, value, sub-value and count: a cut record ends the message (what was done
+// before stays).
+ItemRecord7 ReadItemRecord(BodyCursor& in) {
+  ItemRecord7 r;
+  r.id = in.Word();
+  r.value = in.Word();
+  r.sub = in.Byte();
+  r.count = in.Word();
+  return r;
+}
+
+Bytes RowText(const StrongboxRecord& r) {
+  Bytes text = r.Name;
+  if (text.size() < kRowNameColumns) text.append(kRowNameColumns - text.size(), ' ');
+  return text + "x " + std::to_string(r.Count);
+}
+
+// Rows skip records of count 0, so a row keeps its record's number beside it. The list names its
+// rows from 1.
+std::int32_t RecordOfRow(std::int32_t row) {
+  const TOds_Form* list = OdsForm();
+  if (list == nullptr || row < 1 || static_cast<std::size_t>(row) > list->Values2.size()) return -1;
+  return list->Values2[static_cast<std::size_t>(row - 1)];
+}
+
+}  // namespace
+
+CharacterStatePorts& CharacterStatePortSet() {
+  static CharacterStatePorts ports;
+  return ports;
+}
+
+void HandleCharacterStates(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const Tqe_ManManager* men = ManManager();
+  while (in.Remaining() > 0) {
+    const auto id = static_cast<std::int32_t>(in.DWord());
+    if (id < 0) throw RangeError("message 185/29: a negative character id");
+    const std::uint8_t kind = in.Byte();
+    const std::uint8_t value = in.Byte();
+    Tqe_Man* man = WorldManOfId(id);
+    if (man == nullptr) continue;
+    const bool on = value == 1;
+    const bool own = men != nullptr && men->OwnMan == man;
+    const CharacterStatePorts& ports = CharacterStatePortSet();
+    if (kind == 1) man->MarkOverride1 = on;
+    if (kind == 2) man->MarkOverride2 = on;
+    if (kind == kOwnHidden) {
+      if (!own) man->HideBody = on;
+      if (ports.setFighterHidden) ports.setFighterHidden(id, value);
+    }
+    if (kind >= kFirstMarkKind && kind <= kLastMarkKind) {
+      man->ExtraMarks[static_cast<std::size_t>(kind - kFirstMarkKind)] = on;
+      if (!own && ports.setFighterStatus) ports.setFighterStatus(id, value, kind + 17);
+    }
+  }
+}
+
+void HandleStrongboxApply(Tqe_StageCtrl&, std::string_view) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  if (role->Money < kStrongboxApplyMoney) return Notice(kApplyShort);
+  OpenApplyStrongBox(Tmir_ApplyStrongBox::kApply);
+}
+
+void HandleStoredItems(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const auto money = static_cast<std::int32_t>(in.DWord());
+  if (money < 0) throw RangeError("message 185/35: negative money");
+  Tqe_Role* role = Role();
+  if (role != nullptr) role->Money = static_cast<std::uint32_t>(money);
+  while (in.Remaining() > 0) {
+    const ItemRecord7 r = ReadItemRecord(in);
+    if (role != nullptr) role->RemoveItems({r.id, r.value, r.sub}, r.count, ItemState::Ready);
+  }
+}
+
+void HandleStrongboxList(Tqe_StageCtrl& ctrl, std::string_view body) {
+  StrongboxState& box = *Box(ctrl);
+  if (box.Records.size() < StrongboxState::kRecords) box.Records.resize(StrongboxState::kRecords);
+  BodyCursor in(body);
+  std::size_t n = 0;
+  while (in.Remaining() > 0) {
+    if (n >= StrongboxState::kRecords) throw RangeError("message 185/36: more than 5000 records");
+    const ItemRecord7 r = ReadItemRecord(in);
+    box.Records[n++] = {r.id, r.value, r.sub, r.count, CutOnCharacter(ItemName(r.id), kNameBytes)};
+  }
+  TOds_Form* list = OdsForm();
+  if (list == nullptr) return;
+  if (list->Shown) list->CloseList();
+  list->PictureName = "get003";
+  list->SetBounds(280, 85, 324, 382);
+  list->Header1 = Bytes(kListTitle);
+  list->HeaderColour1 = kListTitleColour;
+  list->LargeHeader = true;
+  list->HeaderTop1 = 18;
+  list->RowColour = kListRowColour;
+  list->RowLeft = 45;
+  list->CloseOnChoice = false;
+  list->CloseOnRightChoice = false;
+  list->OnRowChosen = [](std::int32_t row) { WithdrawOneFromStrongBox(RecordOfRow(row)); };
+  list->OnRowRightChosen = [](std::int32_t row) { AskStrongBoxAmount(RecordOfRow(row)); };
+  list->ItemTooltips = true;
+  list->OnRowHover = [](std::int32_t row) {
+    if (TOds_Form* shown = OdsForm(); shown != nullptr && row >= 0 && row < static_cast<std::int32_t>(kOdsTooltipCount))
+      shown->ArmTooltip(row);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const StrongboxRecord& r = box.Records[i];
+    if (r.Count == 0) continue;
+    // The rows keep their record numbers: a click on row k chooses record k.
+    if (list->Rows.size() < kOdsTooltipCount)
+      list->TooltipEntries[list->Rows.size()] = {r.ItemId, r.Value, r.SubValue};
+    list->AddLine(RowText(r));
+    list->Values1.push_back(r.ItemId);
+    list->Values2.push_back(static_cast<std::int32_t>(i));
+  }
+  list->ShowList(2);
+}
+
+void HandleStoreOffer(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint16_t id = in.Word();
+  const auto fee = static_cast<std::int32_t>(in.DWord());
+  if (fee < 0) throw RangeError("message 185/37: a negative fee");
+  PorterFeeOffered(id, fee);
+}
+
+void HandleWithdrawnItems(Tqe_StageCtrl& ctrl, std::string_view body) {
+  StrongboxState& box = *Box(ctrl);
+  BodyCursor in(body);
+  Tqe_Role* role = Role();
+  std::uint16_t last = 0;
+  while (in.Remaining() > 0) {
+    const ItemRecord7 r = ReadItemRecord(in);
+    for (int i = 0; role != nullptr && i < r.count; ++i) role->AddItem({r.id, r.value, r.sub}, ItemState::Ready);
+    last = r.count;
+  }
+  if (box.ChosenRow < 1 || static_cast<std::size_t>(box.ChosenRow) > box.Records.size()) return;
+  StrongboxRecord& chosen = box.Records[static_cast<std::size_t>(box.ChosenRow - 1)];
+  // More than the row holds leaves the row and the window as they were.
+  if (last > chosen.Count) return;
+  chosen.Count = static_cast<std::uint16_t>(chosen.Count - last);
+  TOds_Form* list = OdsForm();
+  if (chosen.Count > 0) {
+    if (list != nullptr)
+      for (std::size_t k = 0; k < list->Values2.size() && k < list->Rows.size(); ++k)
+        if (list->Values2[k] == box.ChosenRow - 1) list->Rows[k].text = RowText(chosen);
+  } else {
+    chosen = StrongboxRecord{};
+  }
+  if (list != nullptr) list->CloseList();
+}
+
+void HandleStrongboxRent(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const auto rent = static_cast<std::int32_t>(in.DWord());
+  if (Tqe_OKCancelForm* dialog = OKCancelForm())
+    dialog->AskWithTag(Bytes(kRentQuestion) + std::to_string(rent) + Bytes(kRentYuan), rent, OnStrongboxRentAnswer);
+}
+
+void HandlePorterStorage(Tqe_StageCtrl&, std::string_view) { OpenPorterStorage(Tmir_SaveStuffForm::kDirectStore); }
+
+void OnStrongboxRentAnswer(bool ok, std::int32_t rent) {
+  if (!ok) return;
+  const Tqe_Role* role = Role();
+  if (rent < 0 || (role != nullptr && role->Money >= static_cast<std::uint32_t>(rent))) {
+    if (Tqe_StageCtrl* ctrl = StageCtrl())
+      if (Tqe_MsgSender* sender = ctrl->MsgSender()) sender->SendPayMonthlyRent(rent);
+    return;
+  }
+  Notice(kRentShort);
+}
+
+FamilyHandler StrongboxRow(std::uint8_t subCode) {
+  switch (subCode) {
+    case 34:
+      return HandleStrongboxApply;
+    case 35:
+      return HandleStoredItems;
+    case 36:
+      return HandleStrongboxList;
+    case 37:
+      return HandleStoreOffer;
+    case 38:
+      return HandleWithdrawnItems;
+    case 39:
+      return HandleStrongboxRent;
+    case 40:
+      return HandlePorterStorage;
+    default:
+      return {};
+  }
+}
+
+}  // namespace xv
