@@ -150,9 +150,9 @@ TEST_F(SectMessagesTest, TheApprenticeListFillsTheSlotsAndACutRecordEndsIt) {
   BodyWriter body;
   body.U8(26);
   for (std::int32_t i = 1; i <= 10; ++i) body.I32(40000 + i).U8(2).Raw("ab");
-  EXPECT_NO_THROW(HandleServiceMessage(Ctrl(), body.Body()));
+  EXPECT_NO_THROW(HandleServiceMessage185(Ctrl(), body.Body()));
   EXPECT_EQ(OwnRole().ApprenticeCount(), 10);
-  EXPECT_THROW(HandleServiceMessage(Ctrl(), BodyWriter().U8(26).I32(5).U8(2).Raw("a").Body()), RangeError);
+  EXPECT_THROW(HandleServiceMessage185(Ctrl(), BodyWriter().U8(26).I32(5).U8(2).Raw("a").Body()), RangeError);
   EXPECT_EQ(OwnRole().ApprenticeCount(), 0) << "the list was emptied before the cut record";
   ServiceRouter185().Clear();
 }

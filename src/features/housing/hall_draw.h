@@ -29,9 +29,9 @@ class GameFiles;
 struct HallCacheTraits {
   static constexpr int kSlots = 50;
   static std::vector<std::string_view> Archives() {
-    return {"pic\\KComMrg.Mrg", "pic\\KComMrg2.Mrg", "pic\\KComMrg3.Mrg", "pic\\KComMrg4.Mrg"};
+    return {"pic\\KComMrg3.Mrg", "pic\\KComMrg2.Mrg", "pic\\KComMrg.Mrg", "pic\\KComMrg4.Mrg"};
   }
-  static PieceCorrection Correction(std::uint16_t) { return {}; }
+  static PieceCorrection Correction(std::uint16_t picture);
   // The hall editor (scene mode 7) and battles draw by the tint modes.
   static bool EditingView();
   static std::pair<std::int32_t, std::int32_t> OwnScreenPoint(std::int32_t originX, std::int32_t originY);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "features/housing/hall_drawing.h"
+#include "features/housing/hall_draw.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
 #include "support/resources/resource_scope.h"
