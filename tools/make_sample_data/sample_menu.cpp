@@ -441,14 +441,6 @@ void AddServiceListPictures(Catalogue& c) {
   c.Add("mir001", Panel(f, 140, 199, ""));
   c.Add("cls002", Buttons(f, 16, 16, 2, "x"));
   c.Add("ivt005", Buttons(f, 17, 20, 2, "v"));
-  // The home and hall work windows' buttons: finish, undo, delete, move, the blocked cells.
-  for (const char* suffix : {"", "s"}) {
-    c.Add(std::string("mir002") + suffix, Buttons(f, 57, 20, 2, "OK"));
-    c.Add(std::string("mir003") + suffix, Buttons(f, 57, 20, 2, "Undo"));
-    c.Add(std::string("mir004") + suffix, Buttons(f, 57, 20, 2, "Del"));
-    c.Add(std::string("mir005") + suffix, Buttons(f, 57, 20, 2, "Move"));
-    c.Add(std::string("mir006") + suffix, Buttons(f, 130, 20, 2, "Blocked"));
-  }
 }
 
 // The talk window: its page, the next-page arrow, and the portraits "s1".."s4" that the sample
