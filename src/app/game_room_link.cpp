@@ -9,6 +9,7 @@
 #include "features/game_room/ods_casino_menu.h"
 #include "features/game_room/ods_laba.h"
 #include "features/placed_objects/placed_object_messages.h"
+#include "features/placed_objects/ods_item_npc.h"
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
 #include "messages/mini_game_message.h"
@@ -100,6 +101,7 @@ void AskPassword(std::string_view prompt, std::function<void(bool, const Bytes&)
 void ConnectGameRoom() {
   RegisterGameRoomSubCodes(MiniGameRouter());
   RegisterPlacedObjectSubCodes(MiniGameRouter());
+  InstallItemNpcDrawing();
   RegisterCommandAction(kGameRoomCommand, RunGameRoomCommand);
   CasinoPorts& ports = CasinoPortSet();
   ports.playerNamed = [](std::string_view name) -> std::optional<std::int32_t> {

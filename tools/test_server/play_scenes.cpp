@@ -38,6 +38,7 @@
 #include "test_server/scene_ground.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
+#include "test_server/scene_campfires.h"
 
 namespace xv::test_server {
 namespace {
@@ -458,6 +459,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           auction_scene::Scene(),
           furnishing_scene::Scene(),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
+          campfires_scene::Scene(),
   };
 }
 

@@ -11,6 +11,7 @@
 #include "core/item_table.h"
 #include "core/qe_util.h"
 #include "features/placed_objects/ods_barbecue.h"
+#include "features/placed_objects/ods_item_npc.h"
 #include "features/stalls/stall_objects.h"
 #include "messages/family_common.h"
 #include "resources/qe_sound.h"
@@ -40,7 +41,10 @@ std::uint32_t ObjectId(BodyCursor& in) {
 
 TOds_ItemNpcManager& EnsureKind(std::uint8_t kind) {
   TOds_ItemNpcManager& manager = EnsureItemNpcManager();
-  if (!manager.KindLoaded(kind)) manager.LoadKindPictures(kind);
+  if (!manager.KindLoaded(kind)) {
+    manager.LoadKindPictures(kind);
+    LoadItemNpcPictures(kind);
+  }
   return manager;
 }
 

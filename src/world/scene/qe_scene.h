@@ -19,6 +19,7 @@ namespace xv {
 
 class Tqe_PlainPic;
 class Tqe_NPC;
+class Tqe_MapCtrl;
 
 // Scene kinds.
 enum SceneKind : std::uint8_t {
@@ -419,6 +420,10 @@ struct SceneHooks {
   std::function<void(const void* vessel, std::int32_t tag, std::int32_t originX, std::int32_t originY)> drawVessel;
   // After the overlays: the sea's blasts and the vessels' names.
   std::function<void(std::int32_t originX, std::int32_t originY)> drawVesselOverlays;
+  // The placed objects (campfires...) into the frame's depth list, and one drawn (a
+  // DrawKind::ItemNpc item's `Obj`).
+  std::function<void(Tqe_MapCtrl& view)> collectItemNpcs;
+  std::function<void(const void* item, std::int32_t originX, std::int32_t originY)> drawItemNpc;
   std::function<bool()> battleRunning;      // the battle engine has a current battle
   std::function<bool()> battleUpdate;       // the battle scene's step; true when the battle is over
   std::function<void()> drawBattleFrame;    // the battle scene's layers, under the windows

@@ -47,9 +47,9 @@ TEST_F(PlacedObjectsTest, CampfiresAreAddedOnceWithTheirGrillItem) {
   ASSERT_EQ(m.ItemNpcs().size(), 2u);
   EXPECT_EQ(m.ItemNpcs()[0].SubKind, 255);  // kind 0 stored as 255
   EXPECT_EQ(m.ItemNpcs()[0].X, 100);
-  EXPECT_EQ(m.ItemNpcs()[0].Phase, 3);
+  EXPECT_EQ(m.ItemNpcs()[0].Grade, 3);
   Send(23, fixture::BodyWriter().U32(6).U8(1).Body());
-  EXPECT_EQ(m.ItemNpcs()[1].Phase, 3);
+  EXPECT_EQ(m.ItemNpcs()[1].Grade, 3);
   Send(24, fixture::BodyWriter().U32(6).U8(0).Body());
   EXPECT_EQ(m.ItemNpcs()[1].SubKind, 255);
   Send(25, fixture::BodyWriter().U32(5).Body());
