@@ -420,10 +420,6 @@ struct SceneHooks {
   std::function<void(const void* vessel, std::int32_t tag, std::int32_t originX, std::int32_t originY)> drawVessel;
   // After the overlays: the sea's blasts and the vessels' names.
   std::function<void(std::int32_t originX, std::int32_t originY)> drawVesselOverlays;
-  // The placed objects (campfires...) into the frame's depth list, and one drawn (a
-  // DrawKind::ItemNpc item's `Obj`).
-  std::function<void(Tqe_MapCtrl& view)> collectItemNpcs;
-  std::function<void(const void* item, std::int32_t originX, std::int32_t originY)> drawItemNpc;
   std::function<bool()> battleRunning;      // the battle engine has a current battle
   std::function<bool()> battleUpdate;       // the battle scene's step; true when the battle is over
   std::function<void()> drawBattleFrame;    // the battle scene's layers, under the windows
@@ -439,6 +435,10 @@ struct SceneHooks {
   // A party led by the own man follows its leader's repeated scene-change request.
   std::function<void(bool inRegion, std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction)>
       partySceneChange;
+  // The placed objects (campfires...) into the frame's depth list, and one drawn (a
+  // DrawKind::ItemNpc item's `Obj`).
+  std::function<void(Tqe_MapCtrl& view)> collectItemNpcs;
+  std::function<void(const void* item, std::int32_t originX, std::int32_t originY)> drawItemNpc;
 };
 
 // The house interior's object set and state by the lot's house category and the map id; the
