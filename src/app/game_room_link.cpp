@@ -10,6 +10,7 @@
 #include "features/game_room/ods_casino_menu.h"
 #include "features/game_room/ods_laba.h"
 #include "features/placed_objects/placed_object_messages.h"
+#include "features/placed_objects/ods_item_npc.h"
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
 #include "messages/mini_game_message.h"
@@ -103,6 +104,7 @@ void ConnectGameRoom() {
   RegisterBoardGameSubCodes(MiniGameRouter());
   RegisterBoardGames();
   RegisterPlacedObjectSubCodes(MiniGameRouter());
+  InstallItemNpcDrawing();
   RegisterCommandAction(kGameRoomCommand, RunGameRoomCommand);
   CasinoPorts& ports = CasinoPortSet();
   ports.playerNamed = [](std::string_view name) -> std::optional<std::int32_t> {

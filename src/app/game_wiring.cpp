@@ -18,6 +18,7 @@
 #include "battle/battle_actions.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "resources/qe_cache_pic_db.h"
 #include "resources/resource_root.h"
 #include "client/stage_services.h"
 #include "core/item_table.h"
@@ -210,8 +211,13 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     gu.BaseFolder = ResourceRoot();
     gu.LoadRandomTable();
     gu.LoadBattlePictures();
+    // The night glows of lamps and campfires.
+    LoadLightMasks();
   };
-  hooks.freeSurfaceObjects = [] { BattleCtrl().FreeBattlePictures(); };
+  hooks.freeSurfaceObjects = [] {
+    BattleCtrl().FreeBattlePictures();
+    FreeLightMasks();
+  };
   // Switching the music on starts the tune of the map's music kind, which the scene keeps.
   hooks.gameSet.sceneMusicKind = []() -> std::optional<int> {
     Tqe_SceneCtrl* scene = SceneCtrl();

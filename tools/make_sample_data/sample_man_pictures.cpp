@@ -63,6 +63,67 @@ void WriteGlows(const std::filesystem::path& file, const std::vector<std::string
   WriteDataFile(file, test::BuildMrgArchive(entries));
 }
 
+// A campfire strip of `frames` frames of `width` x `height` side by side: logs below a flame that
+// sways with the frame (palette: logs, red, orange, yellow).
+Bytes FireStrip(std::int32_t width, std::int32_t height, std::int32_t frames) {
+  const std::vector<std::uint16_t> palette = {0, 0x6180, 0xF800, 0xFC00, 0xFFE0};
+  const std::int32_t stripWidth = width * frames;
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(stripWidth * height), 0);
+  const std::int32_t logs = height / 6;
+  for (std::int32_t f = 0; f < frames; ++f)
+    for (std::int32_t y = 0; y < height; ++y)
+      for (std::int32_t x = 0; x < width; ++x) {
+        std::uint8_t index = 0;
+        const std::int32_t c = width / 2 + (f % 2 == 0 ? -2 : 2);
+        if (y >= height - logs) {
+          index = x >= width / 6 && x < width - width / 6 ? 1 : 0;
+        } else {
+          const std::int32_t half = (width / 3) * (y + 1) / (height - logs);  // wider toward the logs
+          const std::int32_t d = x > c ? x - c : c - x;
+          if (d < half) index = d < half / 3 ? 4 : (d < 2 * half / 3 ? 3 : 2);
+        }
+        indices[static_cast<std::size_t>(y * stripWidth + f * width + x)] = index;
+      }
+  return test::PalettePictureEntry({stripWidth, height, 0, 0, palette, test::PackPaletteRows(indices, stripWidth, height)});
+}
+
+// A grill strip: six frames of 144 x 144, a grey spit across with a food blob of one hue that
+// turns with the frame.
+Bytes GrillStrip(std::uint16_t hue) {
+  constexpr std::int32_t kSide = 144, kFrames = 6;
+  const std::vector<std::uint16_t> palette = {0, 0x8410, hue};
+  const std::int32_t width = kSide * kFrames;
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(width * kSide), 0);
+  for (std::int32_t f = 0; f < kFrames; ++f)
+    for (std::int32_t y = 0; y < kSide; ++y)
+      for (std::int32_t x = 0; x < kSide; ++x) {
+        std::uint8_t index = 0;
+        if (y >= 96 && y < 100 && x >= 20 && x < 124) index = 1;
+        const std::int32_t cx = 72 + (f - 3) * 2, cy = 98;
+        if ((x - cx) * (x - cx) / 4 + (y - cy) * (y - cy) < 100) index = 2;
+        indices[static_cast<std::size_t>(y * width + f * kSide + x)] = index;
+      }
+  return test::PalettePictureEntry({width, kSide, 0, 0, palette, test::PackPaletteRows(indices, width, kSide)});
+}
+
+// The eight night-glow masks (kinds 1..4, two frames each): round light values, 64 (full light)
+// at the centre falling to 0 at the rim.
+void WriteLightMasks(const std::filesystem::path& file) {
+  std::vector<test::MrgEntrySpec> entries;
+  for (int kind = 1; kind <= 4; ++kind)
+    for (int frame = 0; frame < 2; ++frame) {
+      const std::int32_t side = 80 + 40 * kind, c = side / 2, r = c - 4 * frame;
+      std::vector<std::uint16_t> pixels(static_cast<std::size_t>(side * side), 0);
+      for (std::int32_t y = 0; y < side; ++y)
+        for (std::int32_t x = 0; x < side; ++x) {
+          const std::int32_t d2 = (x - c) * (x - c) + (y - c) * (y - c);
+          if (d2 < r * r) pixels[static_cast<std::size_t>(y * side + x)] = static_cast<std::uint16_t>(64 - 64 * d2 / (r * r));
+        }
+      entries.push_back({"mask" + std::to_string(2 * (kind - 1) + frame), test::PlainPictureEntry(side, side, pixels)});
+    }
+  WriteDataFile(file, test::BuildMrgArchive(entries));
+}
+
 std::vector<std::string> Numbered(const std::string& prefix, int first, int last) {
   std::vector<std::string> names;
   for (int k = first; k <= last; ++k) names.push_back(prefix + std::to_string(k));
@@ -94,7 +155,17 @@ void WriteManPictures(const std::filesystem::path& root) {
   std::vector<std::string> titles = Numbered("title", 4, 10);
   titles.push_back("leader");
   WriteGlows(pic / "ManTitle.mrg", titles, 32, 0xFEA0);
-  WriteGlows(pic / "ItemNpc1.mrg", {"year9201", "year9202", "mLheart1", "mLheart2"}, 32, 0xF800);
+  // The placed objects' archive: the man pictures' glows and the campfires' fires and grills.
+  std::vector<test::MrgEntrySpec> itemNpc;
+  for (const char* name : {"year9201", "year9202", "mLheart1", "mLheart2"}) itemNpc.push_back({name, GlowPicture(32, 0xF800)});
+  itemNpc.push_back({"bfire", FireStrip(96, 96, 4)});
+  itemNpc.push_back({"mfire", FireStrip(96, 48, 4)});
+  itemNpc.push_back({"sfire", FireStrip(96, 48, 4)});
+  const std::uint16_t grillHues[] = {0x4208, 0xA145, 0x041F, 0xFEA0, 0xFB56};
+  const char* grills[] = {"gempty", "gother", "gfish", "gchick", "gpig"};
+  for (int k = 0; k < 5; ++k) itemNpc.push_back({grills[k], GrillStrip(grillHues[k])});
+  WriteDataFile(pic / "ItemNpc1.mrg", test::BuildMrgArchive(itemNpc));
+  WriteLightMasks(pic / "mask.mrg");
 }
 
 }  // namespace xv::sample

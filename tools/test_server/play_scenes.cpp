@@ -44,6 +44,7 @@
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
+#include "test_server/scene_campfires.h"
 
 namespace xv::test_server {
 namespace {
@@ -471,6 +472,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
           hall_scene::Scene(),
+          campfires_scene::Scene(),
   };
 }
 

@@ -10,7 +10,9 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/qe_util.h"
+#include "core/xv_log.h"
 #include "features/placed_objects/ods_barbecue.h"
+#include "features/placed_objects/ods_item_npc.h"
 #include "features/stalls/stall_objects.h"
 #include "messages/family_common.h"
 #include "resources/qe_sound.h"
@@ -42,7 +44,10 @@ std::uint32_t ObjectId(BodyCursor& in) {
 
 TOds_ItemNpcManager& EnsureKind(std::uint8_t kind) {
   TOds_ItemNpcManager& manager = EnsureItemNpcManager();
-  if (!manager.KindLoaded(kind)) manager.LoadKindPictures(kind);
+  if (!manager.KindLoaded(kind)) {
+    manager.LoadKindPictures(kind);
+    LoadItemNpcPictures(kind);
+  }
   return manager;
 }
 
@@ -58,6 +63,15 @@ void RemoveCarried(const ItemKey& item) {
   if (!role->RemoveItem(item, ItemState::Ready)) role->RemoveItem(item, ItemState::OnHotKeys);
 }
 
+// Fire sizes 0..2 and 255 (unlit), grill items 0..5 and 255 have pictures; the record of any
+// other is refused and logged.
+bool CampfireValuesKnown(std::uint32_t id, std::uint8_t size, std::uint8_t item) {
+  if ((size <= 2 || size == 255) && (item <= 5 || item == 255)) return true;
+  LogError("campfire " + std::to_string(id) + ": fire size " + std::to_string(size) + " or grill item " +
+           std::to_string(item) + " unknown, refused");
+  return false;
+}
+
 std::string NameOf(std::int32_t id) { return KnownPlayerName(id).value_or(Bytes()); }
 
 void HandleCampfires(Tqe_StageCtrl&, std::string_view body) {
@@ -67,7 +81,7 @@ void HandleCampfires(Tqe_StageCtrl&, std::string_view body) {
     const std::uint32_t id = ObjectId(in);
     const std::uint16_t x = in.Word(), y = in.Word();
     const std::uint8_t item = in.Byte(), size = in.Byte();
-    if (manager.IndexOfItemNpc(id, kCampfireKind) < 0)
+    if (manager.IndexOfItemNpc(id, kCampfireKind) < 0 && CampfireValuesKnown(id, size, item))
       manager.AddItemNpc(id, kCampfireKind, x, y, item == 0 ? 255 : item, size);
   }
 }
@@ -227,13 +241,13 @@ void RegisterPlacedObjectSubCodes(SubCodeRouter& router) {
     BodyCursor in(body);
     const std::uint32_t id = ObjectId(in);
     const std::uint8_t size = in.Byte();
-    if (TOds_ItemNpcManager* m = ItemNpcManager()) m->SetFireState(id, size);
+    if (TOds_ItemNpcManager* m = ItemNpcManager(); m && CampfireValuesKnown(id, size, 0)) m->SetFireState(id, size);
   });
   router.Register(24, [](Tqe_StageCtrl&, std::string_view body) {
     BodyCursor in(body);
     const std::uint32_t id = ObjectId(in);
     const std::uint8_t item = in.Byte();
-    if (TOds_ItemNpcManager* m = ItemNpcManager()) m->SetGrillItem(id, item);
+    if (TOds_ItemNpcManager* m = ItemNpcManager(); m && CampfireValuesKnown(id, 0, item)) m->SetGrillItem(id, item);
   });
   router.Register(25, [](Tqe_StageCtrl&, std::string_view body) {
     const std::uint32_t id = BodyCursor(body).DWord();

@@ -56,7 +56,25 @@ int TOds_ItemNpcManager::IndexOfItemNpc(std::uint32_t id, std::uint8_t kind) con
 int TOds_ItemNpcManager::AddItemNpc(std::uint32_t id, std::uint8_t kind, std::int32_t x, std::int32_t y,
                                     std::uint8_t subKind, std::uint8_t state) {
   if (static_cast<int>(items_.size() + stalls_.size()) >= kItemSlots) return -1;
-  items_.push_back({id, kind, x, y, subKind, state, static_cast<std::uint8_t>(state == 1 ? 3 : 1), 0, false, {}});
+  ItemNpc& item = items_.emplace_back();
+  item.Id = id;
+  item.Kind = kind;
+  item.X = x;
+  item.Y = y;
+  item.SubKind = subKind;
+  item.State = state;
+  item.Left = x;
+  item.Top = y;
+  item.AnchorX = x;
+  item.AnchorY = y;
+  if (kind == 1) {
+    item.Left = x - 52;
+    item.Top = y - 76;
+    item.Grade = CampfireGradeOfSize(state);
+    item.FrameInterval = 120;
+    item.FrameCount = 4;
+    item.Frame2Count = 6;
+  }
   return static_cast<int>(items_.size() - 1);
 }
 
@@ -72,7 +90,7 @@ void TOds_ItemNpcManager::SetGrillItem(std::uint32_t id, std::uint8_t item) {
 void TOds_ItemNpcManager::SetFireState(std::uint32_t id, std::uint8_t size) {
   if (ItemNpc* fire = ItemNpcOf(id, 1)) {
     fire->State = size;
-    fire->Phase = size == 1 ? 3 : 1;
+    fire->Grade = size == 1 ? 3 : 1;
   }
 }
 
@@ -94,6 +112,15 @@ void TOds_ItemNpcManager::AddWishTree(std::uint16_t id, std::uint16_t x, std::ui
     wish.SubKind = static_cast<std::uint8_t>(picture);
   } else {
     wish.Variant = static_cast<std::uint16_t>(picture - 255);
+  }
+}
+
+std::uint8_t CampfireGradeOfSize(std::uint8_t size) {
+  switch (size) {
+    case 0: return 2;
+    case 1: return 3;
+    case 2: return 1;
+    default: return 2;
   }
 }
 

@@ -33,19 +33,28 @@ struct StallObject {
 };
 
 // A placed object of kinds 1, 3 and 6: a campfire's sub-kind is its grill item (255 none) and
-// its state the fire size; a castle's state is its build progress.
+// its state the fire size; a castle's state is its build progress. (X, Y) is the point the
+// server gave; the picture's top-left and the depth-sort point follow from it by kind.
 struct ItemNpc {
   std::uint32_t Id = 0;
   std::uint8_t Kind = 0;
   std::int32_t X = 0, Y = 0;
   std::uint8_t SubKind = 0;
   std::uint8_t State = 0;
-  std::uint8_t Phase = 0;
+  std::uint8_t Grade = 0;  // campfire: night-glow size 1..3
   std::uint16_t Variant = 0;
   bool Finished = false;
   // A castle carries the name of its builder's organisation when that is known.
   Bytes Name;
+  std::int32_t Left = 0, Top = 0, AnchorX = 0, AnchorY = 0;
+  std::uint32_t LastFrameTick = 0;
+  std::uint16_t Frame = 0, Frame2 = 0;
+  std::uint8_t FrameCount = 0, Frame2Count = 0;
+  std::uint16_t FrameInterval = 0;
 };
+
+// The campfire's glow size from its fire size at placing: 0 big gives 2, 1 medium 3, 2 small 1.
+std::uint8_t CampfireGradeOfSize(std::uint8_t size);
 
 class TOds_ItemNpcManager {
  public:
@@ -69,6 +78,7 @@ class TOds_ItemNpcManager {
   // 256 is variant 0 with that kind, any other variant picture - 255 with kind 255.
   void AddWishTree(std::uint16_t id, std::uint16_t x, std::uint16_t y, std::uint16_t picture);
   const std::vector<ItemNpc>& ItemNpcs() const { return items_; }
+  std::vector<ItemNpc>& ItemNpcs() { return items_; }
   bool OwnCastle = false;
 
   // A stall of the owner replaces the one before.

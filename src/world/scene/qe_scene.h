@@ -19,6 +19,7 @@ namespace xv {
 
 class Tqe_PlainPic;
 class Tqe_NPC;
+class Tqe_MapCtrl;
 
 // Scene kinds.
 enum SceneKind : std::uint8_t {
@@ -434,6 +435,10 @@ struct SceneHooks {
   // A party led by the own man follows its leader's repeated scene-change request.
   std::function<void(bool inRegion, std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction)>
       partySceneChange;
+  // The placed objects (campfires...) into the frame's depth list, and one drawn (a
+  // DrawKind::ItemNpc item's `Obj`).
+  std::function<void(Tqe_MapCtrl& view)> collectItemNpcs;
+  std::function<void(const void* item, std::int32_t originX, std::int32_t originY)> drawItemNpc;
 };
 
 // The house interior's object set and state by the lot's house category and the map id; the

@@ -34,11 +34,16 @@ void CollectDrawables(Tqe_MapCtrl& view) {
   if (Tqe_GdItemManager* items = GroundItems()) items->CollectVisible(x, y);
   if (Tqe_BodyManager* bodies = Bodies()) bodies->CollectVisible(x, y);
   if (const auto& vessels = SceneHookSet().collectVessels) vessels(x, y);
+  if (const auto& placed = SceneHookSet().collectItemNpcs) placed(view);
 }
 
 void DrawSceneObject(Tqe_MapCtrl& view, const TDrawItem& item) {
   if (item.Kind == DrawKind::Boat) {
     if (const auto& vessel = SceneHookSet().drawVessel) vessel(item.Obj, item.Tag, view.OriginX, view.OriginY);
+    return;
+  }
+  if (item.Kind == DrawKind::ItemNpc) {
+    if (const auto& placed = SceneHookSet().drawItemNpc) placed(item.Obj, view.OriginX, view.OriginY);
     return;
   }
   DrawPopulationObject(view, item);

@@ -43,21 +43,36 @@ class PlacedObjectsTest : public FamilyTest {
 };
 
 TEST_F(PlacedObjectsTest, CampfiresAreAddedOnceWithTheirGrillItem) {
-  Send(20, fixture::BodyWriter().U32(5).U16(100).U16(200).U8(0).U8(1).U32(6).U16(1).U16(2).U8(7).U8(0).Body());
+  Send(20, fixture::BodyWriter().U32(5).U16(100).U16(200).U8(0).U8(1).U32(6).U16(1).U16(2).U8(4).U8(0).Body());
   Send(20, fixture::BodyWriter().U32(5).U16(999).U16(999).U8(9).U8(0).Body());
   const TOds_ItemNpcManager& m = *ItemNpcManager();
   ASSERT_EQ(m.ItemNpcs().size(), 2u);
   EXPECT_EQ(m.ItemNpcs()[0].SubKind, 255);  // kind 0 stored as 255
   EXPECT_EQ(m.ItemNpcs()[0].X, 100);
-  EXPECT_EQ(m.ItemNpcs()[0].Phase, 3);
+  EXPECT_EQ(m.ItemNpcs()[0].Grade, 3);
   Send(23, fixture::BodyWriter().U32(6).U8(1).Body());
-  EXPECT_EQ(m.ItemNpcs()[1].Phase, 3);
+  EXPECT_EQ(m.ItemNpcs()[1].Grade, 3);
   Send(24, fixture::BodyWriter().U32(6).U8(0).Body());
   EXPECT_EQ(m.ItemNpcs()[1].SubKind, 255);
   Send(25, fixture::BodyWriter().U32(5).Body());
   EXPECT_EQ(m.ItemNpcs().size(), 1u);
   EXPECT_THROW(Send(23, fixture::BodyWriter().U32(0x80000000u).U8(1).Body()), RangeError);
   EXPECT_THROW(Send(20, fixture::BodyWriter().U32(7).U16(1).Body()), RangeError);
+}
+
+// Fire sizes and grill items without pictures are refused (logged); the known ones pass.
+TEST_F(PlacedObjectsTest, CampfiresWithUnknownFireSizesOrGrillItemsAreRefused) {
+  Send(20, fixture::BodyWriter().U32(1).U16(10).U16(10).U8(0).U8(3).U32(2).U16(10).U16(10).U8(6).U8(0)
+               .U32(3).U16(10).U16(10).U8(5).U8(255).U32(4).U16(10).U16(10).U8(254).U8(2).Body());
+  const TOds_ItemNpcManager& m = *ItemNpcManager();
+  ASSERT_EQ(m.ItemNpcs().size(), 1u);
+  EXPECT_EQ(m.ItemNpcs()[0].Id, 3u);
+  Send(23, fixture::BodyWriter().U32(3).U8(254).Body());
+  EXPECT_EQ(m.ItemNpcs()[0].State, 255);
+  Send(24, fixture::BodyWriter().U32(3).U8(6).Body());
+  EXPECT_EQ(m.ItemNpcs()[0].SubKind, 5);
+  Send(23, fixture::BodyWriter().U32(3).U8(2).Body());
+  EXPECT_EQ(m.ItemNpcs()[0].State, 2);
 }
 
 TEST_F(PlacedObjectsTest, ACookedFoodIsAnnouncedOnceAndTheGrillNoticeKeepsWholeCharacters) {
