@@ -469,7 +469,7 @@ void Tqe_ItemForm::RefreshPaging() {
   for (int k = 0; k < kTabs; ++k) {
     const std::int32_t n = role != nullptr ? std::clamp(role->ItemList(k + 1).Length, 0, RoleItemList::kRoom) : 0;
     auto& last = LastFirstRow[static_cast<std::size_t>(k)];
-    last = std::max(0, (n + 4) / kColumns - 1);
+    last = LastFirstRowOfBag(n);
     auto& first = FirstRow[static_cast<std::size_t>(k)];
     first = std::clamp(first, 0, last);
   }

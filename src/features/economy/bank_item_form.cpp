@@ -159,7 +159,7 @@ void TLF_BankItemForm::UpdateScrollRanges() {
   const Tqe_Role* role = Role();
   for (int t = 1; t <= kTabs; ++t) {
     const int n = role != nullptr ? role->ItemList(t).Count : 0;
-    LastFirstRows[static_cast<std::size_t>(t - 1)] = std::max((n + 4) / kColumns - 1, 0);
+    LastFirstRows[static_cast<std::size_t>(t - 1)] = LastFirstRowOfBag(n);
   }
   const auto tab = static_cast<std::size_t>(std::clamp(SelectedTab(), 1, kTabs) - 1);
   ScrollBar->SetMax(LastFirstRows[tab]);

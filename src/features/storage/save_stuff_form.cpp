@@ -246,7 +246,7 @@ void Tmir_SaveStuffForm::UpdateRowRanges() {
   for (int t = 1; t <= kTabs; ++t) {
     const auto i = static_cast<std::size_t>(t - 1);
     const int n = role != nullptr ? role->ItemList(t).Count : 0;
-    LastRows[i] = std::max((n + 4) / kColumns - 1, 0);
+    LastRows[i] = LastFirstRowOfBag(n);
     FirstRows[i] = std::min(FirstRows[i], LastRows[i]);
   }
   const auto i = static_cast<std::size_t>(std::clamp(SelectedTab(), 1, kTabs) - 1);

@@ -2,6 +2,7 @@
 // values, arts and skills, item lists and equipment), filled by its server records.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,9 @@ struct RoleItemList {
   std::int32_t Length = 0;  // entries 0..Length-1 are slots in use (holes included)
   std::int32_t Count = 0;   // non-empty entries
 };
+
+// The highest first row a bag grid of `items` entries, five to a row, scrolls to.
+inline std::int32_t LastFirstRowOfBag(std::int32_t items) { return std::max((items + 4) / 5 - 1, 0); }
 
 struct RolePouchSlot {
   std::uint16_t ItemId = 0;
