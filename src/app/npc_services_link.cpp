@@ -3,11 +3,13 @@
 #include "app/game_wiring.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
+#include "windows/ods_study_wugon.h"
 
 namespace xv::app {
 
 void ConnectNpcServices() {
   RegisterNpcServiceEffects();
+  RegisterStudyWindow();
   RegisterServiceWindowStandIns();
 }
 

@@ -444,6 +444,8 @@ class Tqe_MsgSender {
   void SendCmd36Clear(int option);
   // --- work areas, scene events and the sub-code families 147 and 148 (msg_sender_scene.cpp) ---
   void SendOpenPostOffice();
+  // 0x85 alone: a map effect's request (the flower-card service).
+  void SendCmd133();
   void SendCmd86Sub1();
   void SendBillboardRequest(int board);
   void SendCmd87Sub1();

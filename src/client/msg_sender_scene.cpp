@@ -14,6 +14,7 @@ namespace {
 using namespace xv::literals;
 
 constexpr int kOpenPostOffice = 0x3B;
+constexpr int kCmd133 = 0x85;
 constexpr int kCmd86 = 0x56;
 constexpr int kSceneCmd87 = 0x57;
 constexpr int kWorkCommand = 0x5A;
@@ -51,6 +52,7 @@ std::uint32_t ByteSum(const Bytes& body) {
 }  // namespace
 
 void Tqe_MsgSender::SendOpenPostOffice() { Queue(Byte(kOpenPostOffice)); }
+void Tqe_MsgSender::SendCmd133() { Queue(Byte(kCmd133)); }
 
 void Tqe_MsgSender::SendCmd86Sub1() { Queue(Byte(kCmd86) + Byte(1)); }
 

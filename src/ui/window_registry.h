@@ -62,6 +62,7 @@ enum class RegisteredWindow : std::uint8_t {
   GameRoomMenu,            // TOds_CasinoMenu
   Barbecue,                // TOds_Barbecue
   RefreshableStorage,      // TLF_BackHandle
+  ExchangePoint,           // Trov_ExchangePoint
   kCount
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
@@ -144,6 +145,26 @@ bool PetService(std::int32_t service) {
     case 81:
       if (s) s->SendPetCmd33();
       return true;
+    case 79:
+    case 80: {
+      const auto& follows = SceneEffectPortSet().petCarried;
+      if (follows && !follows()) return noPet();
+      if (PetOut()) return Refuse(GbkString<"Q宝外出或修行去,无法使用此指令">());
+      if (!current) return noPet();
+      const Bytes unfit = GbkString<"Q宝成长值不足或修行学费不足也有可能太疲劳或情绪不好 无法修行">();
+      if (service == 80) {
+        if (role->CurPetGrowth() <= 4999 || Money() <= 2999 || role->CurPetMood() <= 49 || role->CurPetFatigue() >= 200)
+          return Refuse(unfit);
+        OpenServiceWindow(RegisteredWindow::PetLifeSkill);
+        return true;
+      }
+      if (role->CurPetKind() == 52009) return Refuse(GbkString<"猫头鹰和蝙蝠不能开发职业技能">());
+      if (role->CurPetSkillExp1() > 0) return Refuse(GbkString<"你的Q宝已开发过职业技能">());
+      if (role->CurPetGrowth() < 30000 || Money() < 30000 || role->CurPetMood() < 50 || role->CurPetFatigue() >= 200)
+        return Refuse(unfit);
+      if (s) s->SendTrainQPet(Bytes(1, '\0'));
+      return true;
+    }
     default:
       return false;
   }
@@ -268,6 +289,21 @@ bool CampaignService(std::int32_t service, std::uint16_t npcId) {
   return false;
 }
 
+// Service 223: the control bar's stored request goes out unchanged when it is a whole message
+// the client may send: a code it knows and a body that fits a length byte.
+void StoredRequest() {
+  const Bytes request = NpcServicePortSet().storedRequest ? NpcServicePortSet().storedRequest() : Bytes();
+  constexpr std::size_t kLongestBody = 255;
+  if (request.empty()) return;
+  const auto code = static_cast<std::uint8_t>(request[0]);
+  if (code == 0 || request.size() - 1 > kLongestBody) {
+    LogError("Tqe_SceneCtrl.RunEffect(19)! the stored request (code " + std::to_string(code) + ", " +
+             std::to_string(request.size()) + " bytes) is dropped");
+    return;
+  }
+  Raw(request);
+}
+
 // --- raw-message services ---
 Bytes PartyContestText(int index) {
   static const Bytes kTexts[] = {GbkString<"不可组队">(),        GbkString<"实战不足500万">(),
@@ -387,12 +423,59 @@ bool RawService(std::int32_t service, const ServiceCall& call) {
     case 234:
       if (Tqe_MsgSender* s = Sender()) s->SendCmd148(21, 0, {}, 0);
       return true;
+    case 131:
+      if (call.npcId >= 56660 && call.npcId <= 56665) {
+        const std::uint8_t event = NpcServicePortSet().npcEventByte ? NpcServicePortSet().npcEventByte(call.npcId) : 0;
+        if (event > 0) Raw(Bytes("\x31\x0D", 2) + static_cast<char>(event));
+      }
+      return true;
+    case 136:
+      if (NpcServicePortSet().serviceClosed136 && NpcServicePortSet().serviceClosed136())
+        return Refuse(GbkString<"此功能暂不开放">());
+      Raw("\x31\x58");
+      return true;
+    case 173:
+      if (NpcServicePortSet().accountTypeFlag3 && NpcServicePortSet().accountTypeFlag3()) Raw("\x31\x44");
+      return true;
+    case 198:
+      if (call.npcId == 60918 && call.npcValue < 3) {
+        const char value = static_cast<char>(call.npcValue);
+        Raw(map >= 15935 && map <= 15949 ? Bytes("\x31\xB4\x03", 3) + value : Bytes("\x31\x8A", 2) + value);
+      }
+      return true;
+    case 223: StoredRequest(); return true;
     default:
       return false;
   }
 }
 
 // --- items, weapons and homes ---
+bool InList(int list, std::uint16_t itemId) {
+  const Tqe_Role* role = OwnRole();
+  if (role == nullptr) return false;
+  const RoleItemList& items = role->ItemList(list);
+  for (std::int32_t i = 0; i < items.Length && i < RoleItemList::kRoom; ++i)
+    if (items.Entries[static_cast<std::size_t>(i)].ItemId == itemId) return true;
+  return false;
+}
+
+// Service 41: the riddle papers of the third list and the tokens of the fifth are handed in.
+void DropRiddleItems() {
+  Tqe_Role* role = OwnRoleMutable();
+  if (role == nullptr) return;
+  const auto drop = [role](int list, auto within) {
+    const RoleItemList& items = role->ItemList(list);
+    std::vector<ItemKey> keys;
+    for (std::int32_t i = 0; i < items.Length && i < RoleItemList::kRoom; ++i) {
+      const RoleItemEntry& e = items.Entries[static_cast<std::size_t>(i)];
+      if (e.ItemId != 0 && within(e.ItemId)) keys.push_back({e.ItemId, e.Value, e.SubValue});
+    }
+    for (const ItemKey& key : keys) role->RemoveItem(key, ItemState::Ready);
+  };
+  drop(3, [](std::uint16_t id) { return id >= 40544 && id <= 40718; });
+  drop(5, [](std::uint16_t id) { return (id >= 50805 && id <= 50999) || (id >= 53001 && id <= 53047); });
+}
+
 constexpr std::array<std::int32_t, 12> kRecordFees = {50000, 40000, 30000, 25000, 20000, 15000,
                                                       10000, 9000,  8000,  7000,  6000,  5000};
 
@@ -446,6 +529,50 @@ bool ItemService(std::int32_t service) {
       if (Money() <= 499999) return Refuse(GbkString<"钱不够">());
       if (Held(44015) < 3) return Refuse(GbkString<"条件不足">());
       LogInfo("Tqe_SceneCtrl.RunEffect(19)! the equipment picker of purpose 1 is not built yet");
+      return true;
+    case 25:
+      if (!InList(3, 40322)) return Refuse(GbkString<"您的身上没有字花">());
+      if (s) s->SendCmd133();
+      return true;
+    case 41: DropRiddleItems(); return true;
+    case 114:
+      if (!IsMerchant(OwnProfession())) return Refuse(GbkString<"不是商人 无法购买枭">());
+      if (Held(58384) != 0) return Refuse(GbkString<"已经有一支枭了">());
+      if (NpcServicePortSet().ownLevel && NpcServicePortSet().ownLevel() <= 75) return Refuse(GbkString<"等级过低 无法购买枭">());
+      if (role != nullptr && role->ItemCountWithoutList5() >= 300) return Refuse(GbkString<"空间或负重不足">());
+      if (s) s->SendHomeCmd50();
+      return true;
+    case 143:
+    case 144: {
+      const RoleEquipmentSlot weapon = role != nullptr ? role->Equipment[5] : RoleEquipmentSlot{};
+      if (weapon.ItemId < 15901 || weapon.ItemId > 15906) return Refuse(GbkString<"请先装备属性武器">());
+      if (Money() <= (service == 143 ? 299999u : 499999u)) return Refuse(GbkString<"金钱不足">());
+      if (service == 143 && Held(44015) == 0) return Refuse(GbkString<"所需原料不足">());
+      if (service == 144 && (role->Jing * 3 < role->MaxJing || role->Qi * 3 < role->MaxQi || role->Shen * 3 < role->MaxShen ||
+                             role->Qi < 1))
+        return Refuse(GbkString<"精气神不足">());
+      if (!NpcServicePortSet().cultivatedWeapons) return true;
+      for (const std::uint16_t id : NpcServicePortSet().cultivatedWeapons())
+        if (id != 0 && id == weapon.Value) {
+          Raw(Bytes(service == 143 ? "\x31\x39" : "\x31\x3A", 2) + static_cast<char>(id & 0xFF) + static_cast<char>(id >> 8));
+          break;
+        }
+      return true;
+    }
+    case 183: {
+      const RoleEquipmentSlot weapon = role != nullptr ? role->Equipment[5] : RoleEquipmentSlot{};
+      if (NpcServicePortSet().ancientWeapons)
+        for (const auto& [item, id] : NpcServicePortSet().ancientWeapons())
+          if (item != 0 && item == weapon.ItemId && id == weapon.Value) {
+            Raw(Bytes("\x31\x75", 2) + static_cast<char>(id & 0xFF) + static_cast<char>(id >> 8));
+            return true;
+          }
+      return Refuse(GbkString<"请先装备上古武器">());
+    }
+    case 202:
+      if (!NpcServicePortSet().guardianSpirit || !NpcServicePortSet().guardianSpirit())
+        return Refuse(GbkString<"没有寄祀的守护神">());
+      OpenChoiceList(35, {});
       return true;
     case 201:
       if (Held(44091) < 10 || Held(37185) < 3 || Money() < 3600000) return Refuse(GbkString<"条件不足">());

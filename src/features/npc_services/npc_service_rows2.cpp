@@ -11,6 +11,9 @@
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
+#include "features/life_skills/mir_high_level_skill.h"
+#include "screens/qe_text_input_form.h"
 #include "windows/server_list.h"
 #include "world/scene/qe_scene.h"
 
@@ -55,10 +58,48 @@ int RunRow(const ServiceCall& call) {
     case 2:
       if (s) s->SendOrgCommand146(1, v);
       return 1;
+    case 3: {
+      Tqe_OrgManager* orgs = OrgManager();
+      if (orgs == nullptr || orgs->OwnMemberRank() != 1) return refuse(GbkString<"非帮主">());
+      orgs->BidSlot = static_cast<std::uint8_t>(v);
+      if (Tqe_TextInputForm* prompt = TextInputForm())
+        prompt->AskNumber(GbkString<"请输入要竞标的价钱">(), 0, [](bool ok, std::int32_t price) {
+          if (Tqe_OrgManager* manager = OrgManager()) manager->OnBidAnswer(ok, price);
+        });
+      return 1;
+    }
     case 4:
       if (OrgId() == 0) return refuse(GbkString<"你不是组织成员">());
+      if (NpcServicePortSet().setCommandNpc) NpcServicePortSet().setCommandNpc(call.npcId);
+      if (Tqe_OrgManager* orgs = OrgManager()) orgs->BidSlot = static_cast<std::uint8_t>(v);
       if (s) s->SendCmd148(8, 0, {}, 0);
       return 1;
+    case 36: {
+      if (v < 1 || v > 6 || s == nullptr) return 1;
+      // Variants 2, 3 and 6 set the porter's logistics mode 1, 2 and 3.
+      const auto porterMode = [](std::uint8_t mode) {
+        if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->PorterMode = mode;
+      };
+      if (v == 1) s->SendLogisticsCmd42();
+      if (v == 4) s->SendLogisticsCmd44();
+      if (v == 5) s->SendLogisticsCmd40();
+      if (v == 2 || v == 3 || v == 6) {
+        s->SendLogisticsCmd47();
+        porterMode(v == 2 ? 1 : v == 3 ? 2 : 3);
+      }
+      return 1;
+    }
+    case 46:
+      if (NpcServicePortSet().ensureMovingArrow) NpcServicePortSet().ensureMovingArrow();
+      return 1;
+    case 47: {
+      if (call.npcId < 41234 || call.npcId > 41243) return 1;
+      const NpcServicePorts& p = NpcServicePortSet();
+      if (p.movingTrapExists && p.movingTrapExists()) return 1;
+      if (p.makeMovingTrap) p.makeMovingTrap(v - 2, call.npcX, call.npcY);
+      if (p.deactivateNpc) p.deactivateNpc(call.npcId);
+      return 1;
+    }
     case 5:
       if (WindowInstance(W::CartTicket) == nullptr) OpenServiceWindow(W::CartTicket, v);
       return 1;
@@ -107,7 +148,7 @@ int RunRow(const ServiceCall& call) {
       if (v == 1) {
         if (!NpcServicePortSet().ownsSeaBase || !NpcServicePortSet().ownsSeaBase())
           return refuse(GbkString<"你不是海上总坛组织人员">());
-        LogInfo("Tqe_SceneCtrl.RunEffect(27)! the fort-war request is not built yet");
+        if (s) s->SendFortWarCommand(70);
       } else if (v == 2) {
         if (!NpcServicePortSet().siegeFlag || !NpcServicePortSet().siegeFlag()) return refuse(GbkString<"总坛攻防战尚未开始">());
         if (OrgId() == 0) return refuse(GbkString<"没有组织无法进入海上攻防战">());

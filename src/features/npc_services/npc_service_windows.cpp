@@ -16,6 +16,10 @@
 #include "ui/qe_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
+#include "windows/ny_pure_list_form.h"
+#include "core/npc_table.h"
+#include "ui/qe_menu_handler.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
@@ -68,6 +72,59 @@ void ShipyardMenu(std::int32_t a, std::int32_t b) {
   if (!InParty() && WindowInstance(RegisteredWindow::ShipyardMenu) == nullptr)
     OpenServiceWindow(RegisteredWindow::ShipyardMenu, a, b);
 }
+
+// Divorce asks for both the married flag and the spouse's name.
+bool MarriedWithName() {
+  const Tqe_Role* role = OwnRole();
+  if (role == nullptr) return false;
+  const std::string_view name = role->SpouseName;
+  return role->Spouse != 0 && name.find_first_not_of(' ') != std::string_view::npos;
+}
+
+Bytes LittleEndianId(std::uint32_t id) {
+  Bytes out;
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((id >> shift) & 0xFF);
+  return out;
+}
+
+void AskDivorce(TaggedAnswer answer) {
+  if (Tqe_OKCancelForm* ask = OKCancelForm()) ask->AskWithTag(GbkString<"你确定要离婚吗？">(), 0, std::move(answer));
+}
+
+// The divorce question's yes: the spouse must be on line (0x8A 0x0B with the spouse's id).
+void OnDivorceAnswer(bool ok, std::int32_t) {
+  const Tqe_Role* role = OwnRole();
+  if (!ok || role == nullptr) return;
+  const Tqe_PlayerManager* players = PlayerManager();
+  if (players == nullptr || players->IndexOfId(role->Spouse) == -1) {
+    Notice(GbkString<"此人目前不在线上">());
+    return;
+  }
+  const Bytes body = Bytes(1, '\x0B') + LittleEndianId(static_cast<std::uint32_t>(role->Spouse));
+  if (Tqe_MsgSender* s = Sender()) s->SendWeddingCommand(body);
+}
+
+// A clicked known player other than the own one is the wedding's guest target (0x8A 0x0E, id).
+void OnWeddingTargetPicked() {
+  const Tqe_MenuHandler* menus = MenuHandler();
+  const Tqe_ManManager* men = ManManager();
+  const auto* man = menus != nullptr ? dynamic_cast<const Tqe_Man*>(menus->Hit) : nullptr;
+  if (man == nullptr || men == nullptr || man->Id == men->OwnId || men->IndexOfId(man->Id) == -1) return;
+  const Bytes body = Bytes(1, '\x0E') + LittleEndianId(static_cast<std::uint32_t>(man->Id));
+  if (Tqe_MsgSender* s = Sender()) s->SendWeddingCommand(body);
+}
+
+// Ships: nothing without a boat out or while the own ship's state is 7.
+bool ShipServiceOpen() {
+  const auto& boatOut = SceneEffectPortSet().boatOut;
+  if (!boatOut || !boatOut()) return false;
+  const auto& state = NpcServicePortSet().ownShipState;
+  return !state || state() != 7;
+}
+
+bool PortTrue(const std::function<bool()>& port) { return port && port(); }
+
+bool SiegeFlag() { return PortTrue(NpcServicePortSet().siegeFlag); }
 
 }  // namespace
 
@@ -183,7 +240,14 @@ bool WindowService(const ServiceCall& call, bool& waits) {
       OpenServiceWindow(W::Lottery);
       return true;
     case 32:
-    case 34: OpenServiceWindow(W::JailList, service == 32 ? 0 : 2, call.npcId); return true;
+    case 34: {
+      // The list's jail is the one of the keeper's sect; the request goes out with it.
+      const std::uint16_t slot = call.npcId != 0 ? FindNpc(call.npcId) : 0;
+      const std::int32_t jail = slot != 0 ? Tny_PureListForm::JailMapOfSect(NpcTable[slot].sect) : 0;
+      OpenServiceWindow(W::JailList, service == 32 ? 0 : 2, jail);
+      if (call.npcId != 0 && s) s->SendRescuePrisoner(jail);
+      return true;
+    }
     case 35: {
       const Tqe_Role* role = OwnRole();
       OpenServiceWindow(W::FaceOff, role != nullptr ? role->Appearance : 0, OwnProfession());
@@ -197,8 +261,11 @@ bool WindowService(const ServiceCall& call, bool& waits) {
     case 53:
       if (WindowInstance(W::OptionPop5) == nullptr) OpenServiceWindow(W::OptionPop5, 3, service == 51 ? 1 : service == 52 ? 0 : 2);
       return true;
-    case 63: ShipyardMenu(1, 2); return true;
-    case 64: ShipyardMenu(2, MapId() == 66 ? 5 : 3); return true;
+    case 63:
+    case 64:
+      if (WindowInstance(W::GameRoom) != nullptr) return Notice(GbkString<"请先离开娱乐场">()), true;
+      ShipyardMenu(service == 63 ? 1 : 2, service == 63 ? 2 : MapId() == 66 ? 5 : 3);
+      return true;
     case 69: ShipyardMenu(2, 4); return true;
     case 88:
       if (!Simplified()) OpenServiceWindow(W::NpcTournament);
@@ -240,6 +307,59 @@ bool WindowService(const ServiceCall& call, bool& waits) {
       return true;
     case 206: OpenServiceWindow(W::LogoutStudy); return true;
     case 209: OpenServiceWindow(W::GameBoard); return true;
+    case 47: {
+      if (PortTrue(NpcServicePortSet().hallTalkOpen)) return true;
+      if (call.npcId != 0 && NpcServicePortSet().setCommandNpc) NpcServicePortSet().setCommandNpc(call.npcId);
+      const std::int32_t siege = NpcServicePortSet().siegeState ? NpcServicePortSet().siegeState() : -1;
+      const auto& talk = NpcServicePortSet().showHallTalk;
+      if (siege == 1) {
+        if (talk) talk(3);
+      } else if (siege == 0) {
+        if (Held(53071) != 0) {
+          if (NpcServicePortSet().startArenaBattle) NpcServicePortSet().startArenaBattle();
+        } else if (talk) {
+          talk(4);
+        }
+      }
+      return true;
+    }
+    case 130: {
+      const std::int32_t used = NpcServicePortSet().specialPointsUsed ? NpcServicePortSet().specialPointsUsed() : 0;
+      if (used > (PortTrue(NpcServicePortSet().pointExtension) ? 249 : 209)) return Notice(GbkString<"无剩余绝技点数">()), true;
+      OpenServiceWindow(W::ExchangePoint);
+      return true;
+    }
+    case 147:
+    case 148:
+      if (!PortTrue(NpcServicePortSet().sharkOwned)) return Notice(GbkString<"你没有鲨鱼了！">()), true;
+      if (service == 147) return OpenServiceWindow(W::SharkMenu), true;
+      if ((NpcServicePortSet().sharkFullness ? NpcServicePortSet().sharkFullness() : 0) <= 10)
+        return Notice(GbkString<"饱食度不足，无法参与比赛...">()), true;
+      if (s) s->SendCmd159("\x0D");
+      OpenServiceWindow(W::SharkRace);
+      return true;
+    // Ships.
+    case 59:
+    case 60:
+      if (ShipServiceOpen() && s) s->SendShipCommand(50, service == 59 ? "\x01" : "\x02");
+      return true;
+    case 61:
+      if (!ShipServiceOpen() || PortTrue(NpcServicePortSet().boatSearching)) return true;
+      if (NpcServicePortSet().markSearchArea) NpcServicePortSet().markSearchArea();
+      if (s) s->SendShipCommand(50, "\x03");
+      return true;
+    case 62: {
+      if (MapId() == 9857 && SiegeFlag()) return true;
+      const auto& raise = NpcServicePortSet().raiseShipRequest;
+      if ((!raise || raise()) && s) s->SendShipCommand(19, {});
+      return true;
+    }
+    case 133:
+      if (Tqe_OKCancelForm* ask = OKCancelForm())
+        ask->AskWithTag(GbkString<"要买爆炸船吗?(一艘2万)">(), 0, [](bool ok, std::int32_t) {
+          if (Tqe_MsgSender* sender = Sender(); ok && sender != nullptr) sender->SendHomeCmd72();
+        });
+      return true;
     // Horses and the ship's name.
     case 67:
     case 68: {
@@ -296,6 +416,22 @@ bool WindowService(const ServiceCall& call, bool& waits) {
       return true;
     case 29:
       if (s) s->SendWeddingCommand("\x09");
+      return true;
+    case 21:
+      if (!MarriedWithName()) return Notice(GbkString<"你不是已婚者">()), true;
+      AskDivorce(OnDivorceAnswer);
+      return true;
+    case 83:
+      if (Money() <= 2999999) return Notice(GbkString<"身上钱不够">()), true;
+      AskDivorce([](bool ok, std::int32_t) {
+        if (Tqe_MsgSender* sender = Sender(); ok && sender != nullptr) sender->SendWeddingCommand("\x12");
+      });
+      return true;
+    case 36:
+      if (Tqe_Cursor* cursor = GameCursor()) {
+        cursor->SetKind(6);
+        cursor->ArmAction([](std::int32_t, platform::ShiftState) { OnWeddingTargetPicked(); });
+      }
       return true;
     case 39:
       if (s) s->SendWeddingCommand("\x0D");

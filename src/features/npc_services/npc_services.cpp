@@ -16,6 +16,8 @@
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/window_registry.h"
+#include "windows/ods_study_wugon.h"
+#include "core/npc_table.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/lf_kf_manager.h"
@@ -102,14 +104,39 @@ void StudyEffect(TVex_Effect&, const EventActor& actor, std::uint32_t serial) {
   if (WindowInstance(RegisteredWindow::StudyArts) != nullptr || npc_services::InParty()) return end();
   const Tqe_NPC* npc = EffectNpc(actor);
   if (npc == nullptr) return end();
-  if (EnsureWindow(RegisteredWindow::StudyArts) == nullptr) {
+  auto* study = dynamic_cast<TOds_StudyWugon*>(EnsureWindow(RegisteredWindow::StudyArts));
+  if (study == nullptr) {
     LogInfo("Tqe_SceneCtrl.RunEffect(15)! no study window");
     return end();
   }
-  OpenWindow(RegisteredWindow::StudyArts, npc->Id, 0);
+  FillStudyArts(*study, npc->Id, npc->Kind.arts);
+  const std::int32_t master = NpcServicePortSet().masterNpcId ? NpcServicePortSet().masterNpcId() : 0;
+  const std::uint16_t masterSlot = master > 0 && master <= 0xFFFF ? FindNpc(static_cast<std::uint16_t>(master)) : 0;
+  study->MasterText = masterSlot != 0 ? NpcTable[masterSlot].name.Text() : Bytes();
   if (Tqe_MsgSender* sender = npc_services::Sender()) sender->SendCmd36(5, 2);
+  OpenWindow(RegisteredWindow::StudyArts, npc->Id, 0);
   end();
 }
+
+}  // namespace
+
+void FillStudyArts(TOds_StudyWugon& study, std::uint16_t npcId, const NpcArt (&arts)[16]) {
+  constexpr std::uint16_t kReadingNpc = 39032;
+  constexpr std::int32_t kReadingArt = 55555, kReadingLevel = 100;
+  constexpr std::size_t kFirstOffered = 2, kLastOffered = 14;  // entries 3..15
+  study.ArtNames.clear();
+  study.ArtIds.clear();
+  study.ArtLevels.clear();
+  if (npcId == kReadingNpc) {
+    study.AddArt(GbkString<"读书识字">(), kReadingArt, kReadingLevel);
+  } else {
+    for (std::size_t i = kFirstOffered; i <= kLastOffered; ++i)
+      if (arts[i].artId != 0) study.AddArt(ArtName(arts[i].artId), arts[i].artId, arts[i].level);
+  }
+  study.NpcId = npcId;
+}
+
+namespace {
 
 void PracticeEffect(TVex_Effect& effect, const EventActor&, std::uint32_t) {
   if (Tqe_Cursor* cursor = GameCursor()) {
@@ -138,6 +165,7 @@ ServiceCall CallOf(const TVex_Effect& effect, const EventActor& actor, std::uint
   call.serial = serial;
   if (const Tqe_NPC* npc = EffectNpc(actor)) {
     call.npcId = npc->Id;
+    call.npcValue = npc->Number;
     call.npcX = npc->X;
     call.npcY = npc->Y;
   }

@@ -3,8 +3,10 @@
 // ends its effect at once or leaves it to the window, game, tick or answer it started.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <string_view>
 
 #include "core/byte_string.h"
@@ -12,6 +14,8 @@
 namespace xv {
 
 class Tqe_MsgSender;
+class TOds_StudyWugon;
+struct NpcArt;
 
 // What the effects reach of the running game; an unset port reads the live world (the stage's
 // builder and online time, the scene's effect queue and mini-games, the message window).
@@ -40,6 +44,54 @@ struct NpcServicePorts {
   std::function<bool()> mercenarySlotsFull;
   std::function<bool()> sharkOwned;
   std::function<std::int32_t()> selectedInnerArt;
+  // Ships: the own ship's state (7 stops the services), the boat manager's search flag and its
+  // search-area marking, and the ship control's request flag, raised by the call (false when it
+  // was raised already). Unset: state 0, not searching, nothing marked, raised.
+  std::function<std::int32_t()> ownShipState;
+  std::function<bool()> boatSearching;
+  std::function<void()> markSearchArea;
+  std::function<bool()> raiseShipRequest;
+  // The organisation hall: its talk window is open; the battle controller's siege state (0, 1 or
+  // other); the hall talk shown with its kind (3 or 4); the arena battle started.
+  std::function<bool()> hallTalkOpen;
+  std::function<std::int32_t()> siegeState;
+  std::function<void(std::int32_t kind)> showHallTalk;
+  std::function<void()> startArenaBattle;
+  // Special-technique points used and the role's point-extension flag.
+  std::function<std::int32_t()> specialPointsUsed;
+  std::function<bool()> pointExtension;
+  // The shark's fullness (the shark record's byte).
+  std::function<std::int32_t()> sharkFullness;
+  // The event byte of a map NPC by its id (0 for none).
+  std::function<std::uint8_t(std::uint16_t npcId)> npcEventByte;
+  // Either of the two per-character settings flags that close service 136; the main window's
+  // third account-type flag.
+  std::function<bool()> serviceClosed136;
+  std::function<bool()> accountTypeFlag3;
+  // The control bar's stored request, a whole message (code byte first); empty for none.
+  std::function<Bytes()> storedRequest;
+  // The weapon ids of the cultivated-weapon entries 1..4; the (weapon item id, id) pairs of the
+  // 20 ancient-weapon entries; a guardian spirit held (an entry with a value above 0 and its
+  // flag set). Unset: none.
+  std::function<std::array<std::uint16_t, 4>()> cultivatedWeapons;
+  std::function<std::array<std::pair<std::uint16_t, std::uint16_t>, 20>()> ancientWeapons;
+  std::function<bool()> guardianSpirit;
+  // Kind 27: the organisation manager's bid slot, the own rank among its members (1 the head),
+  // the command bar's NPC id, and the porter's logistics mode.
+  std::function<void(std::int32_t slot)> setBidSlot;
+  std::function<std::int32_t()> ownMemberRank;
+  std::function<void(std::uint16_t npcId)> setCommandNpc;
+  std::function<void(std::uint8_t mode)> setLogisticsMode;
+  // Kind 27: a moving trap exists; one made with its kind at a point; the flying arrow made when
+  // missing; a map NPC made inactive.
+  std::function<bool()> movingTrapExists;
+  std::function<void(std::int32_t kind, std::int32_t x, std::int32_t y)> makeMovingTrap;
+  std::function<void()> ensureMovingArrow;
+  std::function<void(std::uint16_t npcId)> deactivateNpc;
+  // The own character's level (the owl's purchase); unset: no refusal.
+  std::function<std::int32_t()> ownLevel;
+  // The NPC id of the own character's master, 0 for none.
+  std::function<std::int32_t()> masterNpcId;
 };
 NpcServicePorts& NpcServicePortSet();
 
@@ -56,6 +108,10 @@ struct MiniGamePick {
 MiniGamePick PickMiniGame(std::uint8_t kind, std::int32_t param, std::uint16_t faction,
                           const std::function<std::int32_t(std::int32_t artId)>& artLevel, bool exactlyOne50660);
 
+// The arts a study window offers at the NPC: "读书识字" alone at NPC 39032, else entries 3..15 of
+// its teachable arts that are not empty, by name, id and level.
+void FillStudyArts(TOds_StudyWugon& study, std::uint16_t npcId, const NpcArt (&arts)[16]);
+
 // Reserved character ids and merchant professions, which several services refuse.
 bool IsReservedId(std::uint32_t id);
 bool IsMerchant(std::uint8_t profession);
@@ -65,6 +121,7 @@ struct ServiceCall {
   std::int32_t param = 0;
   std::int32_t param2 = 0;
   std::uint16_t npcId = 0;
+  std::uint16_t npcValue = 0;  // the map NPC's 16-bit value before its id
   std::int32_t npcX = 0, npcY = 0;
   std::uint32_t serial = 0;
 };

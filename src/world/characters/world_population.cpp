@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/net_common.h"
@@ -259,6 +261,13 @@ int Tqe_OrgManager::IndexOfId(std::uint16_t id) const {
 int Tqe_OrgManager::AddOrg(std::uint16_t id) { return AddWithId(orgs_, id); }
 
 void Tqe_OrgManager::RemoveOrg(std::uint16_t id) { orgs_.Free(IndexOfId(id)); }
+
+void Tqe_OrgManager::OnBidAnswer(bool ok, std::int32_t price) {
+  // The builder sends only prices above 0 for slots up to nine.
+  if (!ok) return;
+  if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+    stage->MsgSender()->SendOrgCommand146(2, BidSlot, price);
+}
 
 std::int32_t Tqe_OrgManager::OwnMemberRank() const {
   const Tqe_ManManager* men = ManManager();

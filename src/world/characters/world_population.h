@@ -137,11 +137,15 @@ class Tqe_OrgManager {
   void LoadZoneOwners(std::string_view body);
   // How many of the nine places the guild holds.
   int PlacesHeldBy(std::uint16_t orgId) const;
+  // The bid prompt's answer: a price above 0 goes out for the bid slot (0x92 2).
+  void OnBidAnswer(bool ok, std::int32_t price);
 
   // The organisation that bears the title of the first guild under heaven.
   std::uint16_t FirstOrgId = 0;
   std::uint16_t SelectedPlace = 0;
   std::array<std::uint16_t, kPlaces> PlaceOwners{};
+  // The hall slot (1..9) a bid of an NPC service is for.
+  std::uint8_t BidSlot = 0;
   // Picture-cache numbers of the places' badges, -1 when missing.
   std::array<std::int32_t, kPlaces> PlaceBadges{};
 
