@@ -19,6 +19,9 @@
 #include "support/common/temp_dir.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/window_registry.h"
+#include "core/npc_table.h"
+#include "windows/ods_study_wugon.h"
+#include "world/scene/scene_effects.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -56,6 +59,7 @@ class NpcServicesTest : public ::testing::Test {
     ClearRegisteredWindows();
     StandInOpens().clear();
     NpcServicePortSet() = {};
+    ResetSceneEffectPorts();
     DestroyRole();
     test::DefineItems({});
   }
@@ -359,6 +363,143 @@ TEST_F(NpcServicesTest, TheSecondFamilyRunsItsVariants) {
   finished.clear();
   Run27(12, 30);  // waits for the scene tick
   EXPECT_TRUE(finished.empty());
+}
+
+
+// The rows of ships, sharks, pets, NPC messages, stored requests, items and weapons: the state
+// each reads through its port, then the notice, the message or the window.
+TEST_F(NpcServicesTest, TheLaterRowsReadTheirStateAndRefuseOrSend) {
+  using W = RegisteredWindow;
+  struct Case {
+    std::int32_t service;
+    std::function<void(Tqe_Role&, NpcServicePorts&)> state;
+    Bytes note;
+    const char* sent;
+    std::uint16_t npc = 0;
+  } const cases[] = {
+      {21, [](Tqe_Role& r, NpcServicePorts&) { r.Spouse = 5; }, GbkString<"你不是已婚者">(), ""},
+      {83, [](Tqe_Role& r, NpcServicePorts&) { r.Money = 2999999; }, GbkString<"身上钱不够">(), ""},
+      {59, nullptr, {}, ""},  // no boat out
+      {59, [](Tqe_Role&, NpcServicePorts& p) { SceneEffectPortSet().boatOut = [] { return true; }; p.ownShipState = [] { return 7; }; }, {}, ""},
+      {60, [](Tqe_Role&, NpcServicePorts&) { SceneEffectPortSet().boatOut = [] { return true; }; }, {}, "9C3202"},
+      {61, [](Tqe_Role&, NpcServicePorts& p) { SceneEffectPortSet().boatOut = [] { return true; }; p.boatSearching = [] { return true; }; }, {}, ""},
+      {62, [](Tqe_Role&, NpcServicePorts& p) { p.raiseShipRequest = [] { return false; }; }, {}, ""},
+      {62, nullptr, {}, "9C13"},
+      {147, nullptr, GbkString<"你没有鲨鱼了！">(), ""},
+      {148, [](Tqe_Role&, NpcServicePorts& p) { p.sharkOwned = [] { return true; }; p.sharkFullness = [] { return 10; }; },
+       GbkString<"饱食度不足，无法参与比赛...">(), ""},
+      {148, [](Tqe_Role&, NpcServicePorts& p) { p.sharkOwned = [] { return true; }; p.sharkFullness = [] { return 11; }; }, {}, "9F0D"},
+      {130, [](Tqe_Role&, NpcServicePorts& p) { p.specialPointsUsed = [] { return 210; }; }, GbkString<"无剩余绝技点数">(), ""},
+      {79, [](Tqe_Role& r, NpcServicePorts&) { r.Pets.CurrentSlot = 1; r.Pets.Records[0].Kind = 52009; },
+       GbkString<"猫头鹰和蝙蝠不能开发职业技能">(), ""},
+      {79, [](Tqe_Role& r, NpcServicePorts&) { r.Pets.CurrentSlot = 1; r.Pets.Records[0].Kind = 52001; r.Pets.Records[0].Growth = 30000;
+             r.Pets.Records[0].Mood = 50; r.Pets.Records[0].Fatigue = 199; r.Money = 30000; }, {}, "971B00"},
+      {79, [](Tqe_Role& r, NpcServicePorts&) { r.Pets.CurrentSlot = 1; r.Pets.Records[0].Growth = 30000; r.Money = 30000; },
+       GbkString<"Q宝成长值不足或修行学费不足也有可能太疲劳或情绪不好 无法修行">(), ""},
+      {131, [](Tqe_Role&, NpcServicePorts& p) { p.npcEventByte = [](std::uint16_t) { return std::uint8_t{4}; }; }, {}, "310D04", 56661},
+      {131, [](Tqe_Role&, NpcServicePorts& p) { p.npcEventByte = [](std::uint16_t) { return std::uint8_t{4}; }; }, {}, "", 56666},
+      {136, [](Tqe_Role&, NpcServicePorts& p) { p.serviceClosed136 = [] { return true; }; }, GbkString<"此功能暂不开放">(), ""},
+      {173, nullptr, {}, ""},
+      {223, [](Tqe_Role&, NpcServicePorts& p) { p.storedRequest = [] { return Bytes("\x31\x44", 2); }; }, {}, "3144"},
+      {223, [](Tqe_Role&, NpcServicePorts& p) { p.storedRequest = [] { return Bytes("\x31") + Bytes(256, 'x'); }; }, {}, ""},
+      {25, nullptr, GbkString<"您的身上没有字花">(), ""},
+      {114, nullptr, GbkString<"不是商人 无法购买枭">(), ""},
+      {114, [](Tqe_Role& r, NpcServicePorts&) { r.Profession = 140; }, {}, "9E32"},
+      {143, [](Tqe_Role& r, NpcServicePorts& p) { r.Equipment[5] = {15901, 77, 0, 0}; r.Money = 300000;
+             p.cultivatedWeapons = [] { return std::array<std::uint16_t, 4>{0, 77, 0, 0}; }; }, GbkString<"所需原料不足">(), ""},
+      {144, [](Tqe_Role& r, NpcServicePorts& p) { r.Equipment[5] = {15906, 0x0102, 0, 0}; r.Money = 500000;
+             r.MaxJing = 90; r.Jing = 30; r.MaxQi = 90; r.Qi = 30; r.MaxShen = 90; r.Shen = 30;
+             p.cultivatedWeapons = [] { return std::array<std::uint16_t, 4>{0x0102, 0, 0, 0}; }; }, {}, "313A0201"},
+      {144, [](Tqe_Role& r, NpcServicePorts&) { r.Equipment[5] = {15906, 1, 0, 0}; r.Money = 500000; r.MaxJing = 90; r.Jing = 29; },
+       GbkString<"精气神不足">(), ""},
+      {183, nullptr, GbkString<"请先装备上古武器">(), ""},
+      {183, [](Tqe_Role& r, NpcServicePorts& p) { r.Equipment[5] = {15000, 9, 0, 0};
+             p.ancientWeapons = [] { std::array<std::pair<std::uint16_t, std::uint16_t>, 20> a{}; a[3] = {15000, 9}; return a; }; },
+       {}, "31750900"},
+      {202, nullptr, GbkString<"没有寄祀的守护神">(), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.service);
+    DestroyRole();
+    CreateRole();
+    Role()->SetOwnId(1000);
+    ResetSceneEffectPorts();
+    NpcServicePorts saved = NpcServicePortSet();
+    if (c.state) c.state(*Role(), NpcServicePortSet());
+    notes.clear();
+    Run(c.service, c.npc);
+    NpcServicePortSet() = saved;
+    EXPECT_EQ(notes, (c.note.empty() ? std::vector<Note>{} : std::vector<Note>{{c.note, 0}}));
+    EXPECT_EQ(Sent(), std::string(c.sent).empty() ? std::vector<Bytes>{} : std::vector<Bytes>{FromHex(c.sent)});
+  }
+  // 148 opened the fish fight; 130 with the extension opens the points exchange.
+  ASSERT_EQ(StandInOpens().size(), 1u);
+  EXPECT_EQ(StandInOpens()[0].which, W::SharkRace);
+  NpcServicePortSet().specialPointsUsed = [] { return 249; };
+  NpcServicePortSet().pointExtension = [] { return true; };
+  Run(130);
+  ASSERT_EQ(StandInOpens().size(), 2u);
+  EXPECT_EQ(StandInOpens()[1].which, W::ExchangePoint);
+  // 63 and 64 stay closed while the game room is open.
+  ASSERT_NE(EnsureWindow(W::GameRoom), nullptr);
+  Run(63);
+  EXPECT_EQ(notes.back().text, GbkString<"请先离开娱乐场">());
+  EXPECT_EQ(StandInOpens().size(), 2u);
+}
+
+TEST_F(NpcServicesTest, TheSecondFamilysTrapBidAndLogisticsRows) {
+  ServiceCall call;
+  call.param = 47;
+  call.param2 = 5;
+  call.npcId = 41240;
+  call.npcX = 300;
+  call.npcY = 200;
+  call.serial = 7;
+  bool trap = true;
+  std::vector<std::int32_t> made;
+  std::vector<std::uint16_t> inactive;
+  NpcServicePorts& p = NpcServicePortSet();
+  p.movingTrapExists = [&trap] { return trap; };
+  p.makeMovingTrap = [&made](std::int32_t kind, std::int32_t x, std::int32_t y) { made = {kind, x, y}; };
+  p.deactivateNpc = [&inactive](std::uint16_t npc) { inactive.push_back(npc); };
+  RunNpcService2(call);  // a trap is out: nothing
+  EXPECT_TRUE(made.empty());
+  trap = false;
+  call.npcId = 41244;  // not a trap keeper
+  RunNpcService2(call);
+  EXPECT_TRUE(made.empty());
+  call.npcId = 41240;
+  RunNpcService2(call);
+  EXPECT_EQ(made, (std::vector<std::int32_t>{3, 300, 200}));
+  EXPECT_EQ(inactive, std::vector<std::uint16_t>{41240});
+  EXPECT_EQ(finished, (std::vector<std::uint32_t>{7, 7, 7}));
+  // The bid needs the head of the organisation; the logistics variants send their requests.
+  Run27(3, 2);
+  EXPECT_EQ(notes, (std::vector<Note>{{GbkString<"非帮主">(), 0}}));
+  Run27(36, 1);
+  Run27(36, 6);
+  Run27(36, 7);
+  p.ownsSeaBase = [] { return true; };
+  Run27(44, 1);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("9E2A"), FromHex("9E2F"), FromHex("9E46")}));
+}
+
+TEST(StudyArts, TheReadingMasterOffersReadingAloneOtherNpcsTheirLaterArts) {
+  NpcArt arts[16] = {};
+  arts[0] = {1101, 10};  // entries 1 and 2 are never offered
+  arts[2] = {1102, 20};
+  arts[3] = {0, 30};     // empty places are skipped
+  arts[14] = {1115, 150};
+  arts[15] = {1116, 160};  // nor is the sixteenth
+  TOds_StudyWugon study;
+  FillStudyArts(study, 500, arts);
+  EXPECT_EQ(study.ArtIds, (std::vector<std::int32_t>{1102, 1115}));
+  EXPECT_EQ(study.ArtLevels, (std::vector<std::int32_t>{20, 150}));
+  EXPECT_EQ(study.NpcId, 500);
+  FillStudyArts(study, 39032, arts);
+  EXPECT_EQ(study.ArtNames, std::vector<Bytes>{GbkString<"读书识字">()});
+  EXPECT_EQ(study.ArtIds, std::vector<std::int32_t>{55555});
+  EXPECT_EQ(study.ArtLevels, std::vector<std::int32_t>{100});
 }
 
 }  // namespace
