@@ -607,6 +607,15 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     PlayFromNow(connection, answer->steps);
     return {};
   }
+  // The NPC-services scene keeps a shop as well: its service request is answered as the shop
+  // scene answers it (the busy messages stay the scene's acknowledgements).
+  if (SceneChosen(npc_services_scene::kName) && m.code == 0x09) {
+    if (auto answer = shop_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + "npc services: " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(shop_scene::kName)) {
     if (auto answer = shop_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -848,7 +857,7 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   }
   if (SceneChosen(npc_services_scene::kName)) {
     if (std::vector<Bytes> answer = npc_services_scene::TalkAnswer(map, event); !answer.empty()) {
-      report(who + "npc services: the talk is granted a refused service and the jigsaw");
+      report(who + "npc services: the talk is granted a refused service, the shop and the jigsaw");
       return answer;
     }
   }

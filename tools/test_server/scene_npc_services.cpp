@@ -6,6 +6,7 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_npc_services.h"
+#include "make_sample_data/sample_shop.h"
 #include "test_server/play_mode.h"
 #include "test_server/server_wire.h"
 
@@ -18,6 +19,7 @@ std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   const Bytes granted = fixture::BodyWriter()
                             .U32(event)
                             .U16(static_cast<std::uint16_t>(sample::kSampleServiceEffect))
+                            .U16(static_cast<std::uint16_t>(sample::kSampleShopEffect))
                             .U16(static_cast<std::uint16_t>(sample::kSampleJigsawEffect))
                             .Body();
   return {ServerRecord(kSceneEffects, granted)};

@@ -1,6 +1,7 @@
 // The NPC-services scene: the woodcutter's talk is granted the sample map's service effects in
-// place of his question, a kind 19 service that refuses with its notice and a kind 18 effect that
-// starts the jigsaw (its start reaches the server as 0x24 05 02).
+// place of his question, a kind 19 service that refuses with its notice, the shop's kind 10
+// effect (its request 0x09 answered as the shop scene answers it) and, once the shop is closed, a
+// kind 18 effect that starts the jigsaw (its start reaches the server as 0x24 05 02).
 #pragma once
 
 #include <cstdint>
