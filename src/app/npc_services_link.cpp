@@ -1,15 +1,57 @@
 // The NPC service effects join the scene's effect interpreter; the windows their rows open that
-// no feature has registered get recording stand-ins.
+// no feature has registered get recording stand-ins; the ports read what the stage and the
+// features above keep.
+#include <array>
+#include <utility>
+
 #include "app/game_wiring.h"
+#include "client/qe_stage.h"
+#include "features/housing/housing_world.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
+#include "messages/attribute_weapons.h"
 #include "windows/ods_study_wugon.h"
 
 namespace xv::app {
 
+namespace {
+
+constexpr int kCultivatedEntries = 4, kAncientEntries = 20;
+
+void ConnectNpcServicePorts() {
+  NpcServicePorts& p = NpcServicePortSet();
+  // The cultivated weapons are the stage's attribute-weapon records, named by their serials;
+  // the first two are the two weapon slots.
+  p.cultivatedWeapons = [] {
+    std::array<std::uint16_t, kCultivatedEntries> ids{};
+    if (const Tqe_StageCtrl* stage = StageCtrl())
+      for (int r = 1; r <= kCultivatedEntries; ++r) ids[static_cast<std::size_t>(r - 1)] = AttributeWeaponRecord(*stage, r).Serial();
+    return ids;
+  };
+  p.cultivatedWeaponsFull = [] {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    return stage != nullptr && AttributeWeaponRecord(*stage, 1).Serial() != 0 && AttributeWeaponRecord(*stage, 2).Serial() != 0;
+  };
+  p.ancientWeapons = [] {
+    std::array<std::pair<std::uint16_t, std::uint16_t>, kAncientEntries> entries{};
+    if (const Tqe_StageCtrl* stage = StageCtrl())
+      for (int r = 1; r <= kAncientEntries; ++r) {
+        const WeaponRecordView record = AncientWeaponRecord(*stage, r);
+        entries[static_cast<std::size_t>(r - 1)] = {record.ItemId(), record.Serial()};
+      }
+    return entries;
+  };
+  p.raiseBoardGameFlag = [] {
+    if (Tmir_homeHandle* home = HomeHandle()) home->BoardGameActive = 1;
+  };
+}
+
+}  // namespace
+
 void ConnectNpcServices() {
   RegisterNpcServiceEffects();
   RegisterStudyWindow();
+  ConnectNpcServicePorts();
   RegisterServiceWindowStandIns();
 }
 

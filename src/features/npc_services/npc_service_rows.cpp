@@ -15,6 +15,7 @@
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
 #include "ui/window_registry.h"
+#include "windows/ny_pet_store_form.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -118,7 +119,7 @@ bool PetService(std::int32_t service) {
       if (role != nullptr && role->Pets.SlotsFull()) return Refuse(GbkString<"你目前拥有的Q宝已达最大数量,无法再雇用!">());
       if (current) return Refuse(GbkString<"身上已有一只Q宝,无法再购买,请先寄养">());
       if (service == 38)
-        OpenServiceWindow(RegisteredWindow::PetStore);
+        PetStoreFormMadeOnce().Open();
       else if (s)
         s->SendPetStoreCommand(2, 0);
       return true;

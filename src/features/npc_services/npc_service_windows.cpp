@@ -17,6 +17,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
+#include "windows/ny_face_off_form.h"
 #include "windows/ny_pure_list_form.h"
 #include "core/npc_table.h"
 #include "ui/qe_menu_handler.h"
@@ -250,7 +251,7 @@ bool WindowService(const ServiceCall& call, bool& waits) {
     }
     case 35: {
       const Tqe_Role* role = OwnRole();
-      OpenServiceWindow(W::FaceOff, role != nullptr ? role->Appearance : 0, OwnProfession());
+      FaceOffFormMadeOnce().Open(role != nullptr ? role->Appearance : 0, OwnProfession(), 0);
       return true;
     }
     case 37:
@@ -300,13 +301,17 @@ bool WindowService(const ServiceCall& call, bool& waits) {
       if (MapId() == 17011) OpenServiceWindow(W::DotaStore);
       return true;
     case 160:
+      if (PortTrue(NpcServicePortSet().startModeSet)) return true;
       if (Online25Hours())
         OpenServiceWindow(W::SlotPrizeChoice);
       else
         Notice(GbkString<"上线时数,需大于25小时才能开启此战役">());
       return true;
     case 206: OpenServiceWindow(W::LogoutStudy); return true;
-    case 209: OpenServiceWindow(W::GameBoard); return true;
+    case 209:
+      OpenServiceWindow(W::GameBoard);
+      if (NpcServicePortSet().raiseBoardGameFlag) NpcServicePortSet().raiseBoardGameFlag();
+      return true;
     case 47: {
       if (PortTrue(NpcServicePortSet().hallTalkOpen)) return true;
       if (call.npcId != 0 && NpcServicePortSet().setCommandNpc) NpcServicePortSet().setCommandNpc(call.npcId);

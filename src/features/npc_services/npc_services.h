@@ -92,6 +92,10 @@ struct NpcServicePorts {
   std::function<std::int32_t()> ownLevel;
   // The NPC id of the own character's master, 0 for none.
   std::function<std::int32_t()> masterNpcId;
+  // Any of the main window's four start-mode flags is set (service 160 does nothing then); the
+  // home handle's board-game flag raised when the game-choice board opens.
+  std::function<bool()> startModeSet;
+  std::function<void()> raiseBoardGameFlag;
 };
 NpcServicePorts& NpcServicePortSet();
 
