@@ -259,7 +259,10 @@ void Finish(std::uint32_t serial) {
 
 std::int32_t Random(std::int32_t n) {
   if (NpcServicePortSet().random) return NpcServicePortSet().random(n);
-  return static_cast<std::int32_t>(FrameClock % static_cast<std::uint32_t>(n > 0 ? n : 1));
+  // The scene's generator, which tests and scripted runs set.
+  const auto bound = static_cast<std::uint32_t>(n > 0 ? n : 1);
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) return static_cast<std::int32_t>(scene->Random(bound));
+  return static_cast<std::int32_t>(FrameClock % bound);
 }
 
 bool Simplified() {

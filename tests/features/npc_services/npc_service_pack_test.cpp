@@ -197,5 +197,17 @@ TEST_F(NpcServicePackTest, TheFifthVariantOfService37DropsTheNextEffect) {
   EXPECT_TRUE(SentHex().empty());
 }
 
+
+// A campaign's seed comes from the scene's generator.
+TEST_F(NpcServicePackTest, ACampaignsSeedIsTheScenesRandomNumber) {
+  StageCtrl()->HunterValue = 1200;  // online for more than 25 hours
+  Scene().SetRandomSource([](std::uint32_t n) { return n - 1; });
+  EXPECT_FALSE(Fire(19, 125, 0));
+  const std::vector<std::string> sent = SentHex();
+  ASSERT_EQ(sent.size(), 1u);
+  // 0x30, opponent 0, 1 1 0, kind 15, 0 0, battle 999911, seed 113465535.
+  EXPECT_EQ(sent[0].substr(0, 38), "30000000000101000F0000E7410F00BF58C306");
+}
+
 }  // namespace
 }  // namespace xv::test
