@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "support/resources/resource_scope.h"
 #include "support/world/service_npc_pack.h"
 #include "ui/window_registry.h"
+#include "platform/cursor.h"
+#include "ui/qe_cursor.h"
+#include "ui/game_clock.h"
 #include "windows/ods_study_wugon.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
@@ -207,6 +211,25 @@ TEST_F(NpcServicePackTest, ACampaignsSeedIsTheScenesRandomNumber) {
   ASSERT_EQ(sent.size(), 1u);
   // 0x30, opponent 0, 1 1 0, kind 15, 0 0, battle 999911, seed 113465535.
   EXPECT_EQ(sent[0].substr(0, 38), "30000000000101000F0000E7410F00BF58C306");
+}
+
+
+// Service 12 of kind 27 counts Param2 seconds down on the cursor of slot 53 in target mode;
+// kind 20 loads the practice cursor of its Param into kind 15. Both wait for the scene tick.
+TEST_F(NpcServicePackTest, TheTimedPracticesArmTheCursorAndTheSceneTick) {
+  SetGameCursor(std::make_unique<Tqe_Cursor>(std::make_unique<platform::NullCursorDevice>()));
+  EXPECT_TRUE(Fire(27, 12, 30));
+  EXPECT_EQ(GameCursor()->TimedDuration, 30000);
+  EXPECT_EQ(GameCursor()->Kind, 53);
+  EXPECT_TRUE(GameCursor()->TargetMode);
+  EXPECT_EQ(Scene().TimedActionOn, 1);
+  EXPECT_EQ(Scene().TimedActionTick, FrameClock);
+  GameCursor()->SetTargetMode(false);
+  EXPECT_TRUE(Fire(20, 4, 0));
+  EXPECT_EQ(GameCursor()->Kind, 15);
+  EXPECT_TRUE(GameCursor()->TargetMode);
+  EXPECT_EQ(notes, std::vector<Bytes>{GbkString<"修练中........">()});
+  SetGameCursor(nullptr);
 }
 
 }  // namespace
