@@ -25,6 +25,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/game_clock.h"
 #include "windows/ods_study_wugon.h"
+#include "world/characters/qe_group.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
@@ -230,6 +231,21 @@ TEST_F(NpcServicePackTest, TheTimedPracticesArmTheCursorAndTheSceneTick) {
   EXPECT_TRUE(GameCursor()->TargetMode);
   EXPECT_EQ(notes, std::vector<Bytes>{GbkString<"修练中........">()});
   SetGameCursor(nullptr);
+}
+
+
+// Service 217 signs up a group of seven: the leader and six members.
+TEST_F(NpcServicePackTest, AGroupOfFiveMembersIsShortOfSeven) {
+  StageCtrl()->HunterValue = 576;
+  Tqe_GroupManager& groups = *GroupManager();
+  ASSERT_GE(groups.AddGroup(kPackOwnId, "team"), 0);
+  groups.OwnGroup = kPackOwnId;
+  groups.OwnGroupOf()->MemberCount = 5;
+  EXPECT_FALSE(Fire(19, 217, 0));
+  groups.OwnGroupOf()->MemberCount = 6;
+  EXPECT_FALSE(Fire(19, 217, 0));
+  EXPECT_EQ(notes, (std::vector<Bytes>{GbkString<"组队人数未满七人">(), GbkString<"你身上没有此活动物品">()}));
+  EXPECT_TRUE(SentHex().empty());
 }
 
 }  // namespace
