@@ -129,13 +129,13 @@ void TGU::BuildBattleGrid(std::int32_t n) {
                                                                 21, 22, 23, 24, 25, 26, 27, 29, 31, 32};
   if (kind == 4 || kind == 9) {
     BattleGridNumber = 0;
-    state->FieldVariant = static_cast<std::uint8_t>((n / 1000) % 10);
+    state->SideDigit = static_cast<std::uint8_t>((n / 1000) % 10);
     state->EventRemainder = n % 100;
-    state->FieldSubType = (n / 100) % 10;
+    state->ModeDigit = (n / 100) % 10;
     std::int32_t m = n;
-    if (state->FieldSubType == 3)
+    if (state->ModeDigit == 3)
       m = n / 1000 == 10 ? n % 100 + 11300 : n;
-    else if (state->FieldSubType == 2)
+    else if (state->ModeDigit == 2)
       m = (n / 1000) * 1000 + n % 100;
     sceneName = "g" + std::to_string(m);
   } else if (SetupKindIn(kind, kByGridKinds) && !SetupArenaEvent(n)) {
@@ -222,9 +222,9 @@ void TGU::BuildBattleGrid(std::int32_t n) {
         if (x == 34 && y == 27) c.Blocked = 2;
       }
       if (edits && area) {
-        if (state->FieldSubType == 2) {
-          if (state->FieldVariant == 0 && x == 31 && y == 19) c.OnField = 0;
-          if (state->FieldVariant == 1 && x == 19 && y == 31) c.OnField = 0;
+        if (state->ModeDigit == 2) {
+          if (state->SideDigit == 0 && x == 31 && y == 19) c.OnField = 0;
+          if (state->SideDigit == 1 && x == 19 && y == 31) c.OnField = 0;
         }
         // The shared random byte's index must fit a byte; wider cells lie outside these kinds' fields.
         const std::int32_t index = 2 * x + y;

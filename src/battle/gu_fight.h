@@ -886,7 +886,8 @@ class TGU_Fight {
   // An area-marked cell holds the flag item.
   std::uint8_t FlagItemInArea = 0;
   // The camp battle's side digit (the battle number's thousands digit) and mode digit (its
-  // hundreds digit), set by the battle map load in kinds 4 and 9.
+  // hundreds digit), set by the battle grid's build in kinds 4 and 9: they choose the start lines
+  // (`IsDeployCell`), the obstacle band and the field's name.
   std::uint8_t SideDigit = 0;
   std::int32_t ModeDigit = 0;
   // Towers standing when the objects were set up; the last tower target (-1 none).
@@ -912,9 +913,8 @@ class TGU_Fight {
   std::array<PlacementRecord, kPlacementSlots> Placements{};
   std::array<TalkLine, kTalkLineSlots> TalkLines{};
   std::int32_t SceneNumber = 0;
-  // The battle grid set-up's kind-4/9 values: variant byte, event remainder, sub-type; the arena.
-  std::uint8_t FieldVariant = 0;
-  std::int32_t EventRemainder = 0, FieldSubType = 0;
+  // The battle grid set-up's kind-4/9 event remainder (its side and mode digits above); the arena.
+  std::int32_t EventRemainder = 0;
   std::int32_t ArenaNumber = 0;
   std::uint8_t RandomMode = 0;
   // The start data's side-2 fighters by kind, the number they announce and the placement mode

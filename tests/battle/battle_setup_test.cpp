@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/battle_ports.h"
+#include "battle/distance_fields.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "support/battle/battle_kit.h"
@@ -118,26 +119,38 @@ TEST_F(BattleSetupTest, RunsOnlyWithBothFlagsAndThenInItsOrder) {
   }
 }
 
+// The battle number's thousands digit (the side digit) and hundreds digit (the mode digit) also
+// choose the start lines: column 17 or 31 for side digit 0, row 17 or 31 for side digit 1, every
+// cell for mode digit 3.
 TEST_F(BattleSetupTest, KindFourAndNineNameTheirScenesFromTheEvent) {
   Scenes({{"g1234567", SceneWith(SetupGrid(4, 284, 60, [](int, int) { return 0; }))},
           {"g11367", SceneWith(SetupGrid(4, 284, 60, [](int, int) { return 0; }))},
-          {"g12067", SceneWith(SetupGrid(4, 284, 60, [](int, int) { return 0; }))}});
+          {"g12067", SceneWith(SetupGrid(4, 284, 60, [](int, int) { return 0; }))},
+          {"g11002", SceneWith(SetupGrid(4, 284, 60, [](int, int) { return 0; }))},
+          {"g10102", SceneWith(SetupGrid(4, 284, 60, [](int, int) { return 0; }))}});
   struct Case {
     std::int32_t event;
     const char* scene;
     std::uint8_t variant;
     std::int32_t remainder, subType;
+    bool columnLine, rowLine;  // cells (5, 17) and (17, 5) are start cells
   };
   const std::vector<Case> cases = {
-      {1234567, "g1234567", 4, 67, 5}, {10367, "g11367", 0, 67, 3}, {12267, "g12067", 2, 67, 2}};
+      {1234567, "g1234567", 4, 67, 5, false, false}, {10367, "g11367", 0, 67, 3, true, true},
+      {12267, "g12067", 2, 67, 2, false, false},     {11002, "g11002", 1, 2, 0, false, true},
+      {10102, "g10102", 0, 2, 1, true, false},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
     TGU_Fight& f = Start(4, c.event);
     gu.BuildBattleGrid(c.event);
     EXPECT_EQ(SceneMap()->CurrentName(), c.scene);
-    EXPECT_EQ(f.FieldVariant, c.variant);
+    EXPECT_EQ(f.SideDigit, c.variant);
     EXPECT_EQ(f.EventRemainder, c.remainder);
-    EXPECT_EQ(f.FieldSubType, c.subType);
+    EXPECT_EQ(f.ModeDigit, c.subType);
     EXPECT_EQ(gu.BattleGridNumber, 0);
+    EXPECT_EQ(IsDeployCell(f, 5, 17), c.columnLine);
+    EXPECT_EQ(IsDeployCell(f, 17, 5), c.rowLine);
   }
 }
 

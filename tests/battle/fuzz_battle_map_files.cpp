@@ -52,8 +52,8 @@ void ResetWhatTheMapFilesWrote(xv::TGU_Fight& f) {
   f.Tactics = {};
   f.BattleLimits = {};
   f.CommandButtons = {};
-  f.SceneNumber = f.ArenaNumber = f.EventRemainder = f.FieldSubType = 0;
-  f.FieldVariant = f.GridMax = 0;
+  f.SceneNumber = f.ArenaNumber = f.EventRemainder = f.ModeDigit = 0;
+  f.SideDigit = f.GridMax = 0;
   f.FieldWidth = f.FieldHeight = f.MapOffsetX = f.MapOffsetY = 0;
   f.ViewX = f.ViewY = f.CellOriginX = f.CellOriginY = 0;
 }
