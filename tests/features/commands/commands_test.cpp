@@ -463,6 +463,21 @@ TEST_F(PersonalCommandsTest, WindowsOfOtherFeaturesOpenThroughTheRegistry) {
   StageCtrl()->Commute().TransferMode = false;
 }
 
+// Tab 2's mercenary status: refused without a mercenary following, else its window and the list
+// request.
+TEST_F(PersonalCommandsTest, MercenaryStatusNeedsAMercenaryFollowing) {
+  Run(2019);
+  EXPECT_EQ(Notes(), One("目前无佣兵跟随,无法使用此指令"_gbk));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Opens().empty());
+  OwnRole().Mercenaries.CurrentSlot = 2;
+  OwnRole().Mercenaries.Slots[1].Id = 43001;
+  Run(2019);
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_EQ(Opens(), (std::vector<std::pair<RegisteredWindow, std::int32_t>>{{RegisteredWindow::Mercenary, 0}}));
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendMercenaryListRequest(); })});
+}
+
 TEST_F(PersonalCommandsTest, MoneyServerAndNameRules) {
   OwnRole().Money = 9'999;
   Run(8017);
