@@ -7,6 +7,7 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
+#include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_ids.h"
 #include "core/qe_util.h"
@@ -17,7 +18,6 @@
 #include "resources/glyph_tables.h"
 #include "screens/command_restrictions.h"
 #include "screens/qe_command_form.h"
-#include "screens/qe_note_form.h"
 #include "ui/ods_form.h"
 #include "ui/window_registry.h"
 #include "windows/ods_text_input_form.h"
@@ -190,10 +190,9 @@ void RegisterListsAndScript() {
   RegisterCommandAction(8032, [](Tqe_CommandForm&) { ShowTips(); });
   RegisterCommandAction(8033, [](Tqe_CommandForm&) {
     const std::uint16_t mode = ScriptMode() == 1 ? 0 : 1;
-    if (Tqe_NoteForm* notes = NoteForm())
-      notes->AddChatLine(mode == 0 ? "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"_gbk
-                                   : "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"_gbk,
-                         kSystemChatKind, 0, -1);
+    AddStageChatLine(mode == 0 ? "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"_gbk
+                               : "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"_gbk,
+                     kSystemChatKind, 0, -1);
     SetScriptMode(mode);
   });
   RegisterCommandAction(8034, [](Tqe_CommandForm&) {

@@ -21,6 +21,7 @@
 #include "screens/qe_note_form.h"
 #include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
+#include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
@@ -513,18 +514,19 @@ TEST_F(PersonalCommandsTest, MoneyServerAndNameRules) {
 
 TEST_F(PersonalCommandsTest, ScriptSwitchTwiceReturnsWithOneLineEach) {
   test::GlyphFileWriter().WriteTo(ResourceRoot(), ".twn");  // the traditional tables
-  CreateNoteForm();
   const std::uint16_t start = ScriptMode();
-  const int lines = NoteForm()->Log.LineCount();
   Run(8033);
   EXPECT_NE(ScriptMode(), start);
-  // One system line each time, the same length in both scripts (wrapped alike).
-  const int added = NoteForm()->Log.LineCount() - lines;
-  EXPECT_GT(added, 0);
   Run(8033);
   EXPECT_EQ(ScriptMode(), start);
-  EXPECT_EQ(NoteForm()->Log.LineCount(), lines + 2 * added);
-  DestroyNoteForm();
+  // One system line (kind 12) each time, telling the script switched to.
+  ASSERT_EQ(services.ChatLines.size(), 2u);
+  EXPECT_EQ(services.ChatLines[0].kind, 12);
+  EXPECT_EQ(services.ChatLines[1].kind, 12);
+  const Bytes toTraditional(platform::Utf8ToGbk("系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"));
+  const Bytes toSimplified(platform::Utf8ToGbk("系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"));
+  EXPECT_EQ(services.ChatLines[0].text, start == 1 ? toSimplified : toTraditional);
+  EXPECT_EQ(services.ChatLines[1].text, start == 1 ? toTraditional : toSimplified);
 }
 
 }  // namespace
