@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "assistant/plug_in.h"
 #include "battle/battle_request.h"
 #include "battle/gu.h"
 #include "battle/grid_geometry.h"
@@ -14,6 +15,9 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "features/board_games/tb_go_game.h"
+#include "features/economy/mail.h"
+#include "features/economy/mail_editor.h"
+#include "ui/vex_editor.h"
 #include "features/housing/housing_report.h"
 #include "features/sea/sea_zone_rows.h"
 #include "features/battleground/rov_warkind_19_form.h"
@@ -202,6 +206,9 @@ std::string OwnWindowLines() {
   // A command's pick cursor and a modal window waiting for the player.
   if (const Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind != 0) out += "cursor kind " + std::to_string(cursor->Kind) + "\n";
   if (const Tqe_MenuHandler* menus = MenuHandler(); menus && menus->ModalFlag != 0) out += "modal window\n";
+  if (const TVex_EditMailForm* editor = Mail().MailEditor; editor && editor->Visible && editor->RecipientInput)
+    out += "mail editor shown to " + Hex(editor->RecipientInput->Text) + "\n";
+  if (TForm3* assistant = AssistantForm(); assistant && assistant->Window().Shown()) out += "assistant panel shown\n";
   if (const Tqe_OrgManOnLine* members = OrgForm<Tqe_OrgManOnLine>())
     out += "organisation members window rows " + std::to_string(members->Rows.size()) + "\n";
   return out;

@@ -2,8 +2,9 @@
 // 5 and 6 goes out byte for byte (163/3, 144/3, 140 once the organisation is founded, the raw
 // coin-exchange request) and a refusal of tab 6 reaches the notice line; the "orgs" scene founds
 // the own organisation, tells the money left and then opens its three windows. Then every command
-// of tabs 3 and 5 and the first of tabs 2 and 6 once each, with what shows it passed its gate or was
-// refused; the organisation's seats, its members window and the second log's eight kinds.
+// of tabs 2, 3, 5 and 6 once each, with what shows it passed its gate or was refused, each window it
+// left closed again by mouse; the organisation's seats, its members window and the second log's
+// eight kinds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "platform/code_page.h"
 #include "test_server/scene_orgs.h"
 #include "tools/play_session.h"
+#include "ui/window_registry.h"
 
 namespace xv {
 namespace {
@@ -75,15 +77,18 @@ TEST(CommandsEndToEnd, TabCommandsReachTheServerAndTheOrganisationIsFounded) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// One command of the menu run by mouse and what shows it passed its gate or was refused: "sent
-// CODE HEX" a message in the server's log (byte for byte, in the commands' order), "note TEXT" a
-// notice, "cursor K" the pick cursor it armed, "dialog" the modal question or prompt it asked,
-// "window" a window it opened, "unbuilt NAME" the window of a later feature it logged once.
-// `close` is the click that ends what it left open (the prompt's Cancel, the question's Cancel,
-// the practice window's close button); after a pick a right click on open ground drops its cursor.
+// One command of the menu run by mouse and what shows it passed its gate or was refused, clauses
+// joined by " & ": "sent CODE HEX" a message in the server's log (byte for byte, in the commands'
+// order), "note TEXT" a notice, "chat TEXT" a line of the chat log, "cursor K" the pick cursor it
+// armed, "dialog" the modal question, prompt or window it opened, "window TEXT" the scene report's
+// line of a window it opened (the mail editor, the assistant's panel), "opens N A" the registered
+// window N opened with A (a window of a later feature stands in for it), "unbuilt NAME" the window
+// of a later feature it logged once, "silent" nothing at all (a silent refusal).
+// `close` is the click that ends what it left open (the prompt's or question's Cancel, a window's
+// close button); after a pick a right click on open ground drops its cursor.
 struct CommandRun {
   int number;
-  std::string_view expect;
+  std::string expect;
   std::pair<int, int> close{0, 0};
 };
 
@@ -107,25 +112,31 @@ std::pair<int, int> CellOf(int number) {
   return {tab, index};
 }
 
-// What a command left in the scene report: the notices added since the report before it (the
-// notices only grow), its pick cursor, its modal question and the windows it opened.
+// What a command left in the scene report: the notices and chat lines added since the report
+// before it (both only grow), its pick cursor, its modal question and the windows it opened.
 std::string RunOutcome(const std::string& before, const std::string& after) {
-  std::size_t seen = 0;
-  for (std::size_t at = before.find("\nnote "); at != std::string::npos; at = before.find("\nnote ", at + 1)) ++seen;
+  const auto count = [&before](std::string_view what) {
+    std::size_t seen = 0;
+    for (std::size_t at = before.find(what); at != std::string::npos; at = before.find(what, at + 1)) ++seen;
+    return seen;
+  };
+  const std::size_t notesSeen = count("\nnote "), chatSeen = count("\nchat ");
   std::string out;
-  std::size_t index = 0;
+  std::size_t notes = 0, chat = 0;
   std::istringstream lines(after);
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("note ", 0) == 0 && index++ >= seen) out += line + "\n";
+    if (line.rfind("note ", 0) == 0 && notes++ >= notesSeen) out += line + "\n";
+    if (line.rfind("chat ", 0) == 0 && chat++ >= chatSeen) out += line + "\n";
     if (line.rfind("cursor kind", 0) == 0 || line.rfind("modal", 0) == 0 || line.rfind("text dialog", 0) == 0 ||
-        line.find("window") != std::string::npos)
+        line.rfind("mail editor", 0) == 0 || line.rfind("assistant", 0) == 0 || line.find("window") != std::string::npos)
       out += line + "\n";
   }
   return out;
 }
 
-// The commands one after the other in one run, the organisation founded by the "orgs" scene.
-void RunCommands(const std::vector<CommandRun>& commands) {
+// The commands one after the other in one run, the organisation founded by the "orgs" scene; all
+// that they opened is closed again at the end unless the last one's windows are left open.
+void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = false) {
   using namespace test_server::orgs_scene;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", kName}), "");
@@ -145,6 +156,7 @@ void RunCommands(const std::vector<CommandRun>& commands) {
     if (commands[i].expect.rfind("cursor", 0) == 0) s << frame + 70 << " rclick " << kQuietX << ' ' << kQuietY << '\n';
     frame += kStep;
   }
+  saves += "," + std::to_string(frame) + ":" + (session.Work() / ("run" + std::to_string(commands.size()))).string();
   ASSERT_EQ(session.RunClient("sample", s.str(), frame + 20, {}, saves), 0) << session.ClientErrors();
   const std::string report = session.Report(), logs = session.AllLogs();
   std::size_t sentAt = 0;
@@ -155,30 +167,50 @@ void RunCommands(const std::vector<CommandRun>& commands) {
     const std::string outcome = RunOutcome(before, after);
     before = after;
     SCOPED_TRACE(std::to_string(c.number) + " left:\n" + outcome);
-    const std::string_view kind = c.expect.substr(0, c.expect.find(' '));
-    const std::string rest(c.expect.substr(std::min(c.expect.size(), kind.size() + 1)));
-    if (kind == "sent") {
-      // The whole body: the line ends after it (or the scene's note follows).
-      std::size_t at = report.find("message " + rest, sentAt);
-      while (at != std::string::npos && report.size() > at + 8 + rest.size() &&
-             report[at + 8 + rest.size()] != '\n' && report[at + 8 + rest.size()] != ' ')
-        at = report.find("message " + rest, at + 1);
-      EXPECT_NE(at, std::string::npos) << "message " << rest << " (after the commands before it)";
-      if (at != std::string::npos) sentAt = at;
-    } else if (kind == "note") {
-      EXPECT_NE(outcome.find("note " + HexOf(platform::Utf8ToGbk(rest)) + "\n"), std::string::npos) << rest;
-    } else if (kind == "cursor") {
-      EXPECT_NE(outcome.find("cursor kind " + rest + "\n"), std::string::npos);
-    } else if (kind == "dialog") {
-      EXPECT_NE(outcome.find("modal window\n"), std::string::npos);
-    } else if (kind == "window") {
-      EXPECT_NE(outcome.find(rest), std::string::npos) << rest;
-    } else if (kind == "unbuilt") {
-      EXPECT_NE(logs.find(rest + " is not built yet"), std::string::npos) << rest;
-    } else {
-      ADD_FAILURE() << "no expectation";
+    std::string_view clauses = c.expect;
+    while (!clauses.empty()) {
+      const std::size_t end = std::min(clauses.find(" & "), clauses.size());
+      const std::string_view clause = clauses.substr(0, end);
+      clauses.remove_prefix(std::min(clauses.size(), end + 3));
+      const std::string_view kind = clause.substr(0, clause.find(' '));
+      const std::string rest(clause.substr(std::min(clause.size(), kind.size() + 1)));
+      if (kind == "sent") {
+        // The whole body: the line ends after it (or the scene's note follows).
+        std::size_t at = report.find("message " + rest, sentAt);
+        while (at != std::string::npos && report.size() > at + 8 + rest.size() &&
+               report[at + 8 + rest.size()] != '\n' && report[at + 8 + rest.size()] != ' ')
+          at = report.find("message " + rest, at + 1);
+        EXPECT_NE(at, std::string::npos) << "message " << rest << " (after the commands before it)";
+        if (at != std::string::npos) sentAt = at;
+      } else if (kind == "note" || kind == "chat") {
+        EXPECT_NE(outcome.find(std::string(kind) + " " + HexOf(platform::Utf8ToGbk(rest)) + "\n"), std::string::npos)
+            << rest;
+      } else if (kind == "cursor") {
+        EXPECT_NE(outcome.find("cursor kind " + rest + "\n"), std::string::npos);
+      } else if (kind == "dialog") {
+        EXPECT_NE(outcome.find("modal window\n"), std::string::npos);
+      } else if (kind == "window") {
+        EXPECT_NE(outcome.find(rest), std::string::npos) << rest;
+      } else if (kind == "opens") {
+        std::istringstream in(rest);
+        int which = 0, a = 0;
+        in >> which >> a;
+        EXPECT_NE(logs.find("RegisteredWindow(" + std::to_string(which) + ").Open(" + std::to_string(a) + ", "),
+                  std::string::npos)
+            << rest;
+      } else if (kind == "unbuilt") {
+        EXPECT_NE(logs.find(rest + " is not built yet"), std::string::npos) << rest;
+      } else if (kind == "silent") {
+        EXPECT_EQ(outcome, "");
+      } else {
+        ADD_FAILURE() << "no expectation";
+      }
     }
   }
+  // Every window was closed again: the commands left nothing modal behind.
+  if (!lastLeftOpen)
+    EXPECT_EQ(RunOutcome(before, ReadAll(session.Work() / ("run" + std::to_string(commands.size())))).find("modal"),
+            std::string::npos);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
@@ -229,13 +261,14 @@ TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {
                {5026, "unbuilt Tny_TextInputForm"},
                {5027, "dialog", kPromptCancel},
                {5028, "note 未拥有总坛,或未升级,不能使用此指令"},
-               {5022, "sent 140"}});
+               {5022, "sent 140"}},
+              true);
 }
 
-// Tabs 2 and 6 as far as their cells run one after the other here: the commands that leave
-// windows of their own (lists, the registry's windows, the team and pet prompts) are reached by the
-// first test and by the features' tests.
-TEST(CommandsEndToEnd, Tab2AndTab6CommandsPassTheirGates) {
+constexpr int Registered(RegisteredWindow which) { return static_cast<int>(which); }
+
+// The sample character belongs to no sect, team or house, keeps no pet, mercenary or porter.
+TEST(CommandsEndToEnd, Tab2CommandsPassTheirGates) {
   RunCommands({{2000, "cursor 10"},
                {2001, "cursor 6"},
                {2002, "note 非战斗中，不得执行本指令"},
@@ -244,9 +277,57 @@ TEST(CommandsEndToEnd, Tab2AndTab6CommandsPassTheirGates) {
                {2005, "cursor 31"},
                {2006, "cursor 6"},
                {2007, "cursor 12"},
+               {2008, "dialog", kPromptCancel},
+               {2009, "note 你不是队长"},
+               {2010, "note 你不是队长"},
+               {2011, "silent"},
+               {2012, "silent"},
+               {2013, "note 你不具备此项技能"},
                {2014, "cursor 10"},
-               {8000, "note 你不属于任何门派"},
-               {8001, "dialog"}});
+               {2015, "note 你不是门派16弟子"},
+               {2016, "note 非队长或无队员"},
+               {2017, "note 目前无Q宝跟随,无法使用此指令"},
+               {2018, "note 目前无Q宝跟随,无法使用此指令"},
+               {2019, "note 目前无佣兵跟随,无法使用此指令"},
+               {2020, "note 你不是门派0弟子"},
+               {2024, "dialog", {566, 139}},
+               {2025, "sent 163 03"},
+               {2027, "sent 163 0D"},
+               {2033, "dialog & sent 158 25", kListClose},
+               {2034, "silent"},
+               {2036, "sent 158 3701"},
+               {2037, "sent 158 3702"},
+               {2035, "dialog", {503, 136}},
+               {2022, "note 目前你不在家里面或没有任何房子 无法使用此指令"},
+               {2023, "sent 158 18"}});
+}
+
+TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
+  RunCommands({{8000, "note 你不属于任何门派"},
+               {8001, "dialog", kPromptCancel},
+               {8002, "dialog", {767, 25}},
+               {8003, "opens " + std::to_string(Registered(RegisteredWindow::DeleteRoleConfirm)) + " 1"},
+               {8004, "cursor 6"},
+               {8005, "dialog", kPromptCancel},
+               {8006, "unbuilt Tqe_NewInfoForm"},
+               {8008, "unbuilt Tqe_SelectRechargeForm"},
+               {8011, "chat 系统讯息: 剩下点数:0    可玩期限：永久免费"},
+               {8014, "note 身上没有喜帖"},
+               {8016, "dialog", {482, 244}},
+               {8017, "note 钱不够"},
+               {8019, "window mail editor shown to " + HexOf(Bytes("客服中心"_gbk)), {530, 337}},
+               {8020, "unbuilt TB_SetBackMusicForm"},
+               {8023, "sent 193 0602"},
+               {8022, "sent 193 0601"},
+               {8030, "unbuilt TDay_Login"},
+               {8029, "unbuilt TItem_Exchange"},
+               {8032, "dialog", {583, 178}},
+               {8021, "unbuilt Trov_Inquire_QA"},
+               {8033, "chat 系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"},
+               {8034, "dialog", {535, 101}},
+               {8035, "dialog", {467, 422}},
+               {8036, "window assistant panel shown"},
+               {8037, "dialog", {565, 101}}});
 }
 
 // The "orgs" scene fills the organisation's seats and, asked by the members command, opens its

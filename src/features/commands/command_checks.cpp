@@ -41,11 +41,17 @@ void ShowChoiceList(TOds_Form& list, const ChoiceListLook& look, const std::vect
   list.SetBounds(look.left, look.top, look.width, look.height);
   list.Header1 = Bytes(look.title);
   list.RowColour = look.rowColour;
-  list.SetRowHeight(look.rowHeight);
-  list.SetTextTop(look.textTop);
   for (const Bytes& row : rows) list.AddLine(row);
   list.OnRowChosen = std::move(chosen);
   list.ShowList(1);
+  // Showing lays the rows out afresh: their own height and top come after it.
+  list.SetTextTop(look.textTop);
+  list.SetRowHeight(look.rowHeight);
+}
+
+void OpenRegistered(RegisteredWindow which, std::string_view className, std::int32_t a) {
+  if (EnsureWindow(which) == nullptr) return LogUnbuiltOnce(className);
+  OpenWindow(which, a);
 }
 
 }  // namespace xv::commands

@@ -10,6 +10,7 @@
 
 #include "core/byte_string.h"
 #include "screens/command_restrictions.h"
+#include "ui/window_registry.h"
 
 namespace xv {
 
@@ -35,6 +36,10 @@ bool Refused(std::initializer_list<Check> checks);
 
 // A window that is not built yet: one line in the general log the first time.
 void LogUnbuiltOnce(std::string_view what);
+
+// A window of another feature through the window registry, made when missing and opened with
+// `a`; one that no feature registered yet logs its class name once.
+void OpenRegistered(RegisteredWindow which, std::string_view className, std::int32_t a = 0);
 
 // The shared text prompt's question with its answer.
 void AskText(std::string_view prompt, std::function<void(bool ok, const Bytes& text)> answer);

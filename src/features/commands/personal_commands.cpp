@@ -7,6 +7,7 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
+#include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_ids.h"
 #include "core/qe_util.h"
@@ -17,7 +18,6 @@
 #include "resources/glyph_tables.h"
 #include "screens/command_restrictions.h"
 #include "screens/qe_command_form.h"
-#include "screens/qe_note_form.h"
 #include "ui/ods_form.h"
 #include "ui/window_registry.h"
 #include "windows/ods_text_input_form.h"
@@ -69,10 +69,6 @@ bool BadName(std::string_view text) {
   return (stage != nullptr && stage->ContainsDirtyWord(text)) || !Tqe_CommandForm::IsPrintableText(text);
 }
 
-void Open(RegisteredWindow which, std::int32_t a = 0) {
-  if (EnsureWindow(which) != nullptr) OpenWindow(which, a);
-}
-
 // The service list of the three information lists: scrolling (mode 2), rows from their ports.
 struct InfoListLook {
   std::int32_t left, top, width, height;
@@ -112,12 +108,12 @@ void RegisterSchoolAndNames() {
     if (Refused({SilentIf(IsStaffId(OwnId())), RefuseIf(OwnSect() == 0, "你不属于任何门派"_gbk),
                  RefuseIf(HeadsOwnFaction(), "掌门人不能叛派"_gbk)}))
       return;
-    Open(RegisteredWindow::DeleteRoleConfirm, kLeaveSchool);
+    OpenRegistered(RegisteredWindow::DeleteRoleConfirm, "Tqe_DeleteRoleForm", kLeaveSchool);
   });
   RegisterCommandAction(8001, [](Tqe_CommandForm&) {
     AskText("请输入新的外号"_gbk, [](bool ok, const Bytes& text) { OnNewNickname(ok, text); });
   });
-  RegisterCommandAction(8003, [](Tqe_CommandForm&) { Open(RegisteredWindow::DeleteRoleConfirm, kDeleteCharacter); });
+  RegisterCommandAction(8003, [](Tqe_CommandForm&) { OpenRegistered(RegisteredWindow::DeleteRoleConfirm, "Tqe_DeleteRoleForm", kDeleteCharacter); });
   RegisterCommandAction(8005, [](Tqe_CommandForm&) {
     AskText("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)"_gbk,
             [](bool ok, const Bytes& text) { OnAuthoriseName(ok, text); });
@@ -131,7 +127,7 @@ void RegisterTradeAndAuction() {
                  RefuseIf(SceneNumber() == kNoAuctionScene, "此地无法拍卖"_gbk),
                  RefuseIf(ShipAtSea(), "出海无法使用此指令"_gbk)}))
       return;
-    if (WindowInstance(RegisteredWindow::Auction) == nullptr) Open(RegisteredWindow::Auction);
+    if (WindowInstance(RegisteredWindow::Auction) == nullptr) OpenRegistered(RegisteredWindow::Auction, "TLF_SellsHandle");
   });
   RegisterCommandAction(8004, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(PortOr<bool>(PersonalPorts().tradeBusy, false)), RefuseIf(InMatch(), "比赛中无法使用本指令"_gbk),
@@ -167,7 +163,7 @@ void RegisterTopUpAndShop() {
   });
   RegisterCommandAction(8019, [](Tqe_CommandForm& form) {
     form.CustomerService = 1;
-    Open(RegisteredWindow::MailEditor, kMailToCustomerService);
+    OpenRegistered(RegisteredWindow::MailEditor, "TVex_EditMailForm", kMailToCustomerService);
   });
   RegisterCommandAction(8020, [](Tqe_CommandForm&) { LogUnbuiltOnce("TB_SetBackMusicForm"); });
   RegisterCommandAction(8021, [](Tqe_CommandForm&) {
@@ -181,23 +177,22 @@ void RegisterTopUpAndShop() {
   });
   RegisterCommandAction(8023, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(TransferMode())})) return;
-    if (PortOr<bool>(PersonalPorts().mallData, false)) return Open(RegisteredWindow::ItemMall);
+    if (PortOr<bool>(PersonalPorts().mallData, false)) return OpenRegistered(RegisteredWindow::ItemMall, "TOrb_store");
     QueueRaw(Bytes("\xC1\x06\x02", 3));
   });
   RegisterCommandAction(8029, [](Tqe_CommandForm&) { LogUnbuiltOnce("TItem_Exchange"); });
   RegisterCommandAction(8030, [](Tqe_CommandForm&) { LogUnbuiltOnce("TDay_Login"); });
-  RegisterCommandAction(8035, [](Tqe_CommandForm&) { Open(RegisteredWindow::RefreshableStorage); });
-  RegisterCommandAction(8036, [](Tqe_CommandForm&) { Open(RegisteredWindow::Assistant, 1); });
+  RegisterCommandAction(8035, [](Tqe_CommandForm&) { OpenRegistered(RegisteredWindow::RefreshableStorage, "TLF_BackHandle"); });
+  RegisterCommandAction(8036, [](Tqe_CommandForm&) { OpenRegistered(RegisteredWindow::Assistant, "TForm3", 1); });
 }
 
 void RegisterListsAndScript() {
   RegisterCommandAction(8032, [](Tqe_CommandForm&) { ShowTips(); });
   RegisterCommandAction(8033, [](Tqe_CommandForm&) {
     const std::uint16_t mode = ScriptMode() == 1 ? 0 : 1;
-    if (Tqe_NoteForm* notes = NoteForm())
-      notes->AddChatLine(mode == 0 ? "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"_gbk
-                                   : "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"_gbk,
-                         kSystemChatKind, 0, -1);
+    AddStageChatLine(mode == 0 ? "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"_gbk
+                               : "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"_gbk,
+                     kSystemChatKind, 0, -1);
     SetScriptMode(mode);
   });
   RegisterCommandAction(8034, [](Tqe_CommandForm&) {

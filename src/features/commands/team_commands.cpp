@@ -139,9 +139,10 @@ void RegisterCompanions() {
     ArmPick(6, [](HitObject*, std::int32_t) { LogUnbuiltOnce("pet-trade pick"); });
   });
   RegisterCommandAction(2019, [](Tqe_CommandForm&) {
-    if (IsStaffId(OwnId())) return;
-    EnsureWindow(RegisteredWindow::Mercenary);
-    OpenWindow(RegisteredWindow::Mercenary);
+    if (Refused({SilentIf(IsStaffId(OwnId())),
+                 RefuseIf(OwnRole() == nullptr || OwnRole()->CurMercenaryId() == 0, "目前无佣兵跟随,无法使用此指令"_gbk)}))
+      return;
+    OpenRegistered(RegisteredWindow::Mercenary, "Tny_MercenaryForm");
     if (Tqe_MsgSender* sender = Sender()) sender->SendMercenaryListRequest();
   });
 }
@@ -178,8 +179,7 @@ void RegisterHousehold() {
     ShowChoiceList(*list, {280, 120, 238, 130, "add005", "镶嵌强化"_gbk, 2113, 30, 75},
                    {Bytes("武防镶嵌"_gbk), Bytes("石头强化"_gbk)}, [](std::int32_t row) {
                      if (row < 0 || row > 1) return;
-                     EnsureWindow(RegisteredWindow::Inlay);
-                     OpenWindow(RegisteredWindow::Inlay, row + 1);
+                     OpenRegistered(RegisteredWindow::Inlay, "TOrb_Inlay", row + 1);
                    });
   });
   RegisterCommandAction(2036, [](Tqe_CommandForm&) {

@@ -21,6 +21,7 @@
 #include "screens/qe_note_form.h"
 #include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
+#include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
@@ -463,6 +464,21 @@ TEST_F(PersonalCommandsTest, WindowsOfOtherFeaturesOpenThroughTheRegistry) {
   StageCtrl()->Commute().TransferMode = false;
 }
 
+// Tab 2's mercenary status: refused without a mercenary following, else its window and the list
+// request.
+TEST_F(PersonalCommandsTest, MercenaryStatusNeedsAMercenaryFollowing) {
+  Run(2019);
+  EXPECT_EQ(Notes(), One("目前无佣兵跟随,无法使用此指令"_gbk));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Opens().empty());
+  OwnRole().Mercenaries.CurrentSlot = 2;
+  OwnRole().Mercenaries.Slots[1].Id = 43001;
+  Run(2019);
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_EQ(Opens(), (std::vector<std::pair<RegisteredWindow, std::int32_t>>{{RegisteredWindow::Mercenary, 0}}));
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendMercenaryListRequest(); })});
+}
+
 TEST_F(PersonalCommandsTest, MoneyServerAndNameRules) {
   OwnRole().Money = 9'999;
   Run(8017);
@@ -498,18 +514,19 @@ TEST_F(PersonalCommandsTest, MoneyServerAndNameRules) {
 
 TEST_F(PersonalCommandsTest, ScriptSwitchTwiceReturnsWithOneLineEach) {
   test::GlyphFileWriter().WriteTo(ResourceRoot(), ".twn");  // the traditional tables
-  CreateNoteForm();
   const std::uint16_t start = ScriptMode();
-  const int lines = NoteForm()->Log.LineCount();
   Run(8033);
   EXPECT_NE(ScriptMode(), start);
-  // One system line each time, the same length in both scripts (wrapped alike).
-  const int added = NoteForm()->Log.LineCount() - lines;
-  EXPECT_GT(added, 0);
   Run(8033);
   EXPECT_EQ(ScriptMode(), start);
-  EXPECT_EQ(NoteForm()->Log.LineCount(), lines + 2 * added);
-  DestroyNoteForm();
+  // One system line (kind 12) each time, telling the script switched to.
+  ASSERT_EQ(services.ChatLines.size(), 2u);
+  EXPECT_EQ(services.ChatLines[0].kind, 12);
+  EXPECT_EQ(services.ChatLines[1].kind, 12);
+  const Bytes toTraditional(platform::Utf8ToGbk("系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"));
+  const Bytes toSimplified(platform::Utf8ToGbk("系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"));
+  EXPECT_EQ(services.ChatLines[0].text, start == 1 ? toSimplified : toTraditional);
+  EXPECT_EQ(services.ChatLines[1].text, start == 1 ? toTraditional : toSimplified);
 }
 
 }  // namespace
