@@ -26,6 +26,8 @@
 #include "messages/battle_entry_cleanup.h"
 #include "messages/horse_shark_message.h"
 #include "messages/org_hall_message.h"
+#include "features/housing/hall_windows.h"
+#include "windows/org_compete_price.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "ui/window_registry.h"
@@ -65,6 +67,9 @@ void ConnectEconomyFeature() {
   // The bank: its messages, the registry's Bank row that the clerk's talk and the convenience
   // bank open by action number, and its close before a battle (other steps stay with their owners).
   RegisterBankHandlers(OrgHallRouter());
+  RegisterHallBidWindows(OrgHallRouter());
+  // A hall cabinet's "store" opens the bank's deposit window.
+  HallDepositWindowOpener() = [] { BankHandle().ShowDepositWindow(); };
   RegisterBankWindow();
   BattlePortSet().closeWindow = [earlier = BattlePortSet().closeWindow](BattleWindowStep step) {
     if (step == BattleWindowStep::Bank) return TLF_BankHandle::CloseBank();

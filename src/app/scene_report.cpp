@@ -366,6 +366,22 @@ std::string SceneReportText() {
     out += "command " + std::to_string(battle->Current.ActionCode) + " list " + std::to_string(battle->Current.Open) +
            " depth " + std::to_string(battle->Current.ListDepth) + " walk marks " + std::to_string(walkMarks) +
            " target marks " + std::to_string(targetMarks) + "\n";
+    // The siege structures: each one's anchor, footprint and marks; the cells they close.
+    if (battle->BattleKind == 8) {
+      out += "battle view " + std::to_string(battle->ViewX) + "," + std::to_string(battle->ViewY) + "\n";
+      for (int i = 0; i < battle->StructureCount && i < kStructureSlots; ++i) {
+        const BattleStructure& st = battle->Structures[static_cast<std::size_t>(i)];
+        if (st.InUse == 0) continue;
+        out += "structure " + std::to_string(i) + " type " + std::to_string(st.Type) + " id " + std::to_string(st.Id) +
+               " anchor " + std::to_string(st.CellY) + "," + std::to_string(st.CellX) + " size " +
+               std::to_string(st.Height) + "x" + std::to_string(st.Width) + " area " + std::to_string(st.AreaMarked) +
+               " target " + std::to_string(st.TargetMarked) + "\n";
+      }
+      int closed = 0;
+      for (int r = 0; r <= battle->GridMax; ++r)
+        for (int c = 0; c <= battle->GridMax; ++c) closed += battle->Terrain[r][c].StepCost == kImpassableStep;
+      out += "structures close " + std::to_string(closed) + " cells\n";
+    }
   }
   if (ServerClock.dateTime != 0)
     out += "server clock day " + std::to_string(static_cast<long long>(ServerClock.dateTime)) + "\n";

@@ -10,6 +10,7 @@
 #include "core/qe_util.h"
 #include "core/xv_log.h"
 #include "features/housing/hall_editor.h"
+#include "features/housing/hall_windows.h"
 #include "features/housing/housing_world.h"
 #include "messages/family_common.h"
 #include "world/characters/qe_player.h"
@@ -20,22 +21,14 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint8_t kBidWindow = 1, kBidResult = 2, kBidReplaced = 3, kDonation = 4, kBuilding = 5,
+constexpr std::uint8_t kBidResult = 2, kBidReplaced = 3, kBuilding = 5,
                        kBuildResult = 6, kContainer = 7, kLayout = 8, kContainerAccess = 9;
 
 // The names of the eight halls; 6..8 are this client's own names.
 constexpr std::string_view kHallNames[] = {"破军城"_gbk, "贪狼城"_gbk, "天魁城"_gbk, "艮山城"_gbk,
                                            "巽风城"_gbk, "天璇城"_gbk, "天玑城"_gbk, "天权城"_gbk};
 
-std::string_view HallName(std::uint8_t hall) { return hall >= 1 && hall <= 8 ? kHallNames[hall - 1] : std::string_view{}; }
-
-void Unbuilt(std::string_view what) {
-  static std::vector<std::string> logged;
-  for (const std::string& w : logged)
-    if (w == what) return;
-  logged.emplace_back(what);
-  LogError("message 180: " + std::string(what) + " not built yet");
-}
+std::string_view HallName(std::uint8_t hall) { return OrgHallName(hall); }
 
 void HandleBidResult(Tqe_StageCtrl&, std::string_view body) {
   if (body.size() < 10 || HallName(static_cast<std::uint8_t>(body[0])).empty()) return;
@@ -89,6 +82,8 @@ void HandleLayout(Tqe_StageCtrl&, std::string_view body) {
 
 }  // namespace
 
+std::string_view OrgHallName(int hall) { return hall >= 1 && hall <= 8 ? kHallNames[hall - 1] : std::string_view{}; }
+
 SubCodeRouter& OrgHallRouter() {
   static SubCodeRouter router;
   return router;
@@ -99,17 +94,17 @@ void HandleOrgHallMessage(Tqe_StageCtrl& ctrl, std::string_view body) { OrgHallR
 void RegisterOrgHallHandler() {
   RegisterServerMessageHandler(180, HandleOrgHallMessage);
   SubCodeRouter& router = OrgHallRouter();
-  router.Register(kBidWindow, [](Tqe_StageCtrl&, std::string_view) { Unbuilt("the hall bid window"); });
   router.Register(kBidResult, HandleBidResult);
   router.Register(kBidReplaced, HandleBidReplaced);
-  router.Register(kDonation, [](Tqe_StageCtrl&, std::string_view) { Unbuilt("the material donation window"); });
   router.Register(kBuilding, HandleBuilding);
   router.Register(kBuildResult, HandleBuildResult);
-  router.Register(kContainer, [](Tqe_StageCtrl&, std::string_view) { Unbuilt("the hall storage window"); });
+  // The cabinet's contents: map, four bytes, then the records.
+  router.Register(kContainer, [](Tqe_StageCtrl&, std::string_view body) {
+    if (body.size() >= 6) ShowHallCabinet(WordOf(body), body.substr(6));
+  });
   router.Register(kLayout, HandleLayout);
   router.Register(kContainerAccess, [](Tqe_StageCtrl&, std::string_view body) {
-    if (body.size() >= 2 && body[1] == 1) AddStageNote("你无权使用此柜"_gbk);
-    else if (body.size() >= 2) Unbuilt("the container menu");
+    if (body.size() >= 2) OpenHallCabinetMenu(static_cast<std::uint8_t>(body[1]));
   });
 }
 

@@ -9,6 +9,8 @@ namespace xv {
 class SubCodeRouter;
 class Tqe_StageCtrl;
 
+// The name of hall 1..8, empty for any other number.
+std::string_view OrgHallName(int hall);
 void HandleOrgHallMessage(Tqe_StageCtrl& ctrl, std::string_view body);
 SubCodeRouter& OrgHallRouter();
 // Message 180 into the dispatcher's table.

@@ -19,6 +19,7 @@
 #include "make_sample_data/sample_fort.h"
 #include "make_sample_data/sample_dock.h"
 #include "make_sample_data/sample_sea.h"
+#include "make_sample_data/sample_siege.h"
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_minigames.h"
 #include "make_sample_data/sample_teleport_places.h"
@@ -104,6 +105,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteExpansionArchives(root);
   WriteSampleMaps(root);
   WriteSampleHousing(root);
+  WriteSampleSiege(root);
   WriteSampleSea(root);
   WriteSampleFort(root);
   WriteSampleDock(root);

@@ -22,6 +22,7 @@
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_hall.h"
+#include "test_server/scene_siege.h"
 #include "test_server/scene_battleground.h"
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
@@ -473,6 +474,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
           hall_scene::Scene(),
           campfires_scene::Scene(),
+          siege_scene::Scene(ownId),
   };
 }
 

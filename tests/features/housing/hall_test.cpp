@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/single_instance.h"
 #include "features/housing/hall_editor.h"
+#include "features/housing/hall_windows.h"
 #include "fixture_writers/housing_records.h"
 #include "housing_fixture.h"
 #include "messages/family_common.h"
@@ -234,6 +235,54 @@ TEST_F(HallTest, BuildRequestsAndTheServersAnswers) {
   Send180(Bytes{2, 9, 1, 0, 0, 0, 0, 0, 0, 0, 0});
   Send180(Bytes{2, 3, 1, 0, 0});
   EXPECT_EQ(Notes().size(), notes);
+}
+
+// The cabinet's contents (180/7) fill a new storage window once; on the siege halls the walls,
+// banners, gates and stones are left out; another map's contents are not shown. The access
+// answer (180/9) refuses or opens the store-or-withdraw menu, whose withdraw row asks for the list.
+TEST_F(HallTest, TheCabinetsStorageWindowAndMenu) {
+  const auto record = [](std::uint8_t part, std::uint16_t total, std::uint16_t used) {
+    return Bytes{static_cast<char>(part), static_cast<char>(total & 0xFF), static_cast<char>(total >> 8),
+                 static_cast<char>(used & 0xFF), static_cast<char>(used >> 8)};
+  };
+  const auto contents = [&](std::uint16_t map, const Bytes& records) {
+    return Bytes{7, static_cast<char>(map & 0xFF), static_cast<char>(map >> 8), 0, 0, 0, 0} + records;
+  };
+  StandIn(9607);
+  Send180(contents(9608, record(1, 5, 1)));
+  EXPECT_EQ(ZoneStoreForm(), nullptr);
+  Send180(contents(9607, record(12, 4, 0) + record(96, 3, 1) + record(1, 9, 2) + Bytes{1, 2}));
+  ASSERT_NE(ZoneStoreForm(), nullptr);
+  const TVex_ZoneStoreForm& form = *ZoneStoreForm();
+  EXPECT_EQ(form.Entries[0].Part, 96);
+  EXPECT_EQ(form.Entries[1].Part, 1);
+  EXPECT_EQ(form.Entries[2].Part, 0);
+  // The list names the palettes' materials only; an open window keeps its entries.
+  const std::string_view wall = TVex_ZoneStoreForm::NameOfPart(1);
+  ASSERT_FALSE(wall.empty());
+  EXPECT_TRUE(TVex_ZoneStoreForm::NameOfPart(77) == TVex_ZoneStoreForm::NameOfPart(78));
+  Send180(contents(9607, record(2, 1, 1)));
+  EXPECT_EQ(form.Entries[2].Part, 0);
+  ASSERT_FALSE(form.Rows.empty());
+  EXPECT_EQ(form.Rows.back(), std::string(wall) + std::string(20 - wall.size(), ' ') + "9             7");
+  Frame();
+
+  Send180(Bytes{9, 0, 1});
+  EXPECT_EQ(Notes().back(), "你无权使用此柜");
+  EXPECT_EQ(BoxSelectMenu(), nullptr);
+  Send180(Bytes{9, 0, 2});
+  ASSERT_NE(BoxSelectMenu(), nullptr);
+  Frame();
+  BoxSelectMenu()->Choose(1);
+  EXPECT_EQ(BoxSelectMenu(), nullptr);
+  ASSERT_FALSE(Sent().empty());
+  EXPECT_EQ(Sent().back().substr(0, 4), "930a");
+  // Its one byte: the container flag, not set.
+  EXPECT_EQ(Sent().back().substr(Sent().back().size() - 2), "00");
+  Frame();
+  ZoneStoreForm()->CloseWindow();
+  EXPECT_EQ(ZoneStoreForm(), nullptr);
+  Frame();
 }
 
 TEST_F(HallTest, DamagedPiecesJoinsAndLabels) {

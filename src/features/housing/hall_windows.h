@@ -1,0 +1,65 @@
+// The windows of a hall container, opened by the server (message 180): the storage window
+// (TVex_ZoneStoreForm, sub-code 7) listing what the hall's cabinet holds of each building
+// material, and the store-or-withdraw menu (TVex_BoxSelectMenu, sub-code 9). So far they list,
+// choose and close; the storage window's page buttons come with the hall's other windows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/qe_form.h"
+
+namespace xv {
+
+class Tqe_Button;
+
+class TVex_ZoneStoreForm : public Tqe_Form {
+ public:
+  static constexpr int kSlots = 71, kRowsPerPage = 10;
+  struct Entry {
+    std::int32_t Part = 0;  // 0: a free slot
+    std::int32_t Total = 0, Used = 0;
+  };
+  TVex_ZoneStoreForm();
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+  // The first free slot; with all 71 taken the entry is dropped.
+  void AddEntry(int part, int total, int used);
+  // One row per slot whose part has a name: name (20 bytes), total (14), what is left.
+  void RefreshList();
+  void CloseWindow();
+  // A material's name from the palettes (75 and 77 stand for 76 and 78), empty for none.
+  static std::string_view NameOfPart(int part);
+
+  std::array<Entry, kSlots> Entries{};
+  std::vector<std::string> Rows;
+  std::int32_t Page = 0;
+  Tqe_Button* CloseButton = nullptr;
+};
+
+class TVex_BoxSelectMenu : public Tqe_Form {
+ public:
+  static constexpr std::int32_t kRowHeight = 20;
+  TVex_BoxSelectMenu(std::int32_t x, std::int32_t y);
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  // Row 0 stores (the deposit window), row 1 withdraws (the stored list asked for, 0x93 10),
+  // row 2 cancels; the menu closes in each case.
+  void Choose(int row);
+  int RowAt(std::int32_t x, std::int32_t y) const;
+};
+
+TVex_ZoneStoreForm* ZoneStoreForm();
+TVex_BoxSelectMenu* BoxSelectMenu();
+// 180/7 (the cabinet's contents on map `map`) and 180/9 (the right to use it).
+void ShowHallCabinet(std::uint16_t map, std::string_view records);
+void OpenHallCabinetMenu(std::uint8_t right);
+// The deposit window the menu's first row opens (the bank's, set by its feature).
+std::function<void()>& HallDepositWindowOpener();
+
+}  // namespace xv

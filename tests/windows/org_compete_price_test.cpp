@@ -1,0 +1,105 @@
+// Message 180's hall windows of the window layer: the bid list (sub-code 1), opened once with
+// the hall's title and the records to the first cut one, and the donation grid (sub-code 4),
+// opened in its hall layout or refreshed with the hall's new totals.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/qe_stage.h"
+#include "core/gbk_text.h"
+#include "messages/family_common.h"
+#include "platform/cursor.h"
+#include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_menu_handler.h"
+#include "windows/ods_item_form.h"
+#include "windows/org_compete_price.h"
+
+namespace xv::test {
+namespace {
+
+using namespace xv::literals;
+
+Bytes Price(std::int64_t v) {
+  Bytes out;
+  for (int i = 0; i < 8; ++i) out += static_cast<char>((static_cast<std::uint64_t>(v) >> (8 * i)) & 0xFF);
+  return out;
+}
+
+Bytes Bid(std::string_view name, std::int64_t price) {
+  return Bytes(1, static_cast<char>(name.size())) + Bytes(name) + Price(price);
+}
+
+class HallBidWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    RegisterHallBidWindows(router);
+  }
+  void TearDown() override {
+    if (TOds_OrgCompetePrice* bids = OrgCompetePrice()) bids->CloseWindow();
+    if (TOds_ItemForm* form = ItemForm()) form->CloseWindow();
+    Frame();
+    DestroyUiSystem();
+  }
+  void Send(const Bytes& body) { router.RouteBody(ctrl, body); }
+  static void Frame() {
+    if (Tqe_MenuHandler* handler = MenuHandler()) {
+      handler->ProcessQueues();
+      handler->PaintWindows();
+    }
+  }
+  ToolkitScope toolkit;
+  SubCodeRouter router;
+  Tqe_StageCtrl ctrl;
+};
+
+TEST_F(HallBidWindowsTest, TheBidListOpensOnceWithItsRows) {
+  Send(Bytes{1, 2} + Bid("abc", 5000000000LL) + Bid("de", 7) + Bytes{4, 'x'});
+  ASSERT_NE(OrgCompetePrice(), nullptr);
+  TOds_OrgCompetePrice& bids = *OrgCompetePrice();
+  EXPECT_EQ(bids.Title, std::string("「贪狼城」竞标情况"_gbk));
+  EXPECT_EQ(bids.Names, (std::vector<std::string>{"1_abc", "2_de"}));
+  EXPECT_EQ(bids.Prices, (std::vector<std::string>{"5000000000", "7"}));
+  EXPECT_EQ(bids.VisibleRows, 2);
+  EXPECT_TRUE(bids.Visible);
+  EXPECT_EQ(MenuHandler()->ModalWindow, &bids);
+  Frame();
+  // An open list ignores the next one.
+  Send(Bytes{1, 3} + Bid("zz", 1));
+  EXPECT_EQ(bids.Names.size(), 2u);
+  // A press on the second row selects it; below the rows nothing.
+  EXPECT_EQ(bids.RowAt(90, 132), 1);
+  EXPECT_EQ(bids.RowAt(90, 152), -1);
+  bids.MouseLeftDown({}, bids.Left + 90, bids.Top + 132);
+  EXPECT_EQ(bids.SelectedRow, 1);
+  bids.CloseWindow();
+  EXPECT_EQ(OrgCompetePrice(), nullptr);
+  Frame();
+
+  // Fifteen bids show eleven rows.
+  Bytes many{1, 1};
+  for (int i = 0; i < 15; ++i) many += Bid("o", i);
+  Send(many);
+  ASSERT_NE(OrgCompetePrice(), nullptr);
+  EXPECT_EQ(OrgCompetePrice()->RowCount, 15);
+  EXPECT_EQ(OrgCompetePrice()->VisibleRows, TOds_OrgCompetePrice::kShownRows);
+  Frame();
+}
+
+TEST_F(HallBidWindowsTest, DonationsOpenTheHallLayoutOrRefreshIt) {
+  Send(Bytes{4} + Bytes{10, 0, 0, 0, 20, 0, 0, 0, 30, 0, 0, 0, 40, 0, 0, 0});
+  ASSERT_NE(ItemForm(), nullptr);
+  TOds_ItemForm* form = ItemForm();
+  EXPECT_EQ(form->Layout, kHallDonationLayout);
+  EXPECT_EQ(form->HallTotals[3], 40);
+  Frame();
+  Send(Bytes{4} + Bytes{11, 0, 0, 0, 21, 0, 0, 0, 31, 0, 0, 0, 41, 0, 0, 0});
+  EXPECT_EQ(ItemForm(), form);
+  EXPECT_EQ(form->HallTotals[0], 11);
+  EXPECT_EQ(form->HallTotals[3], 41);
+}
+
+}  // namespace
+}  // namespace xv::test
