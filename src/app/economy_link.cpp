@@ -14,6 +14,9 @@
 #include "features/economy/orb_store.h"
 #include "features/economy/player_trade.h"
 #include "features/economy/post_office.h"
+#include "features/commands/command_world.h"
+#include "features/event_windows/choice_lists.h"
+#include "features/life_skills/mir_high_level_skill.h"
 #include "features/storage/save_stuff_form.h"
 #include "features/travel/ods_cart_manager.h"
 #include "messages/service_message.h"
@@ -112,6 +115,20 @@ void ConnectEconomyFeature() {
     if (previous) previous();
     PorterTrips(GameTickMs());
   };
+  // The porter: the command menu's hire and cancel read and clear its state; the storage box's
+  // "put in" row opens the box's window.
+  CommandWorldPortSet().porterActive = [] {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    return skills != nullptr && skills->PorterMode != 0;
+  };
+  CommandWorldPortSet().clearPorter = [] {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
+      skills->PorterMode = 0;
+      skills->PorterClock = 0;
+      skills->PorterItems = {};
+    }
+  };
+  ChoiceListPortSet().openStorageBox = [](std::int32_t boxKind) { OpenStorageBox(static_cast<std::uint8_t>(boxKind)); };
 }
 
 }  // namespace xv::app

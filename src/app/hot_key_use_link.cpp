@@ -2,6 +2,7 @@
 // inventory's shared item checks, the portable stall item, the ghost window of the ghost item,
 // and the advanced skills' two flags that stop the loss of the needs on the recovery tick.
 #include "app/game_wiring.h"
+#include "features/economy/orb_normal_form.h"
 #include "features/economy/tb_devil_form.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/stalls/stall_windows.h"
@@ -20,6 +21,7 @@ void ConnectHotKeyItemUse() {
     return ghost == nullptr || ghost->Unnamed;
   };
   HotKeyUsePortSet().openGhostWindow = [] { OpenDevilForm(); };
+  HotKeyUsePortSet().openFishQuestion = [](int layout) { OpenInnerCore(layout == 4); };
   RoleHookSet().needsLossStopped = [] {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
     if (skills == nullptr) return std::pair<bool, bool>(false, false);

@@ -11,6 +11,7 @@
 #include "features/commands/command_checks.h"
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
+#include "features/storage/save_stuff_form.h"
 #include "screens/command_restrictions.h"
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
@@ -231,7 +232,7 @@ void RegisterPorters() {
     if (TOds_Form* list = OdsForm())
       ShowChoiceList(*list, {300, 200, 194, 133, "add009", "请选择要存放的方式"_gbk, 2113, 30, 56},
                      {Bytes("1.") + Bytes("存放钱庄"_gbk), Bytes("2.") + Bytes("存放保险箱"_gbk)},
-                     [](std::int32_t) { LogUnbuiltOnce("porter choice"); });
+                     [](std::int32_t row) { ChoosePorterWay(row); });
     if (sender != nullptr) sender->SendHomeCmd37();
   });
   RegisterCommandAction(2034, [](Tqe_CommandForm&) {

@@ -33,15 +33,8 @@ constexpr std::string_view kDepositShortOfMoney = "您的钱不够喔"_gbk;
 constexpr std::string_view kQuantityHint = "按右键可输入数量"_gbk;
 
 constexpr std::uint16_t kDepositPouch = 40943, kDepositHintInk = 0xFFE0;
-constexpr std::uint32_t kDepositTooltipMs = 400;
 constexpr std::uint8_t kNoSub = 255, kDepositStore = 0;
 constexpr int kMaxLikeCount = 255;
-
-const RoleItemEntry* EntryAt(int tab, int index) {
-  const Tqe_Role* role = Role();
-  if (role == nullptr || tab < 1 || tab > TLF_BankItemForm::kTabs || index < 0 || index >= RoleItemList::kRoom) return nullptr;
-  return &role->ItemList(tab).Entries[static_cast<std::size_t>(index)];
-}
 
 void MakeDepositModal() {
   TLF_BankItemForm* window = Bank().depositWindow.get();
@@ -73,50 +66,15 @@ std::vector<std::pair<std::size_t, std::size_t>> RunsOfEqualSubs(const std::vect
 // --- the cells ---
 
 TLF_BankItemImage::TLF_BankItemImage(TLF_BankItemForm& form, std::int32_t column, std::int32_t row)
-    : Column(column), Row(row), form_(form) {}
+    : BagItemCell(column, row), form_(form) {}
 
-void TLF_BankItemImage::Paint() {
-  SetInactive(true);
-  Picture = 0;
-  const int tab = form_.SelectedTab(), index = form_.EntryOf(Column, Row);
-  const RoleItemEntry* e = EntryAt(tab, index);
-  if (e == nullptr || e->ItemId == 0 || !Role()->IsItemUsable(tab, index)) return;
-  SetInactive(false);
-  Picture = e->ItemId;
-  Tqe_Image::Paint();
-  if (HoverRunning && GameTickMs() - HoverTick > kDepositTooltipMs) {
-    HoverRunning = false;
-    const WidgetRect r = ScreenRect();
-    ShowItemInfo(e->ItemId, e->Value, e->SubValue, r.left, r.top, -1);
-  }
-}
+int TLF_BankItemImage::ShownList() const { return form_.SelectedTab(); }
+int TLF_BankItemImage::ShownEntry() const { return form_.EntryOf(Column, Row); }
 
-void TLF_BankItemImage::MouseEnter() {
-  Tqe_Image::MouseEnter();
-  if (HoverRunning) return;
-  HoverRunning = true;
-  HoverTick = GameTickMs();
-}
-
-void TLF_BankItemImage::MouseLeave() {
-  Tqe_Image::MouseLeave();
-  HoverRunning = false;
-  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetPopup(nullptr);
-}
-
-// The pick acts at once; the cell is never carried on the cursor.
-void TLF_BankItemImage::MouseLeftDown(ShiftState, std::int32_t, std::int32_t) {
+void TLF_BankItemImage::Pressed(bool left) {
   if (Inactive) return;
-  Bank().ClickMode = 1;
+  Bank().ClickMode = left ? 1 : 0;
   form_.Pick(*this);
-  HoverRunning = false;
-}
-
-void TLF_BankItemImage::MouseRightDown(ShiftState, std::int32_t, std::int32_t) {
-  if (Inactive) return;
-  Bank().ClickMode = 0;
-  form_.Pick(*this);
-  HoverRunning = false;
 }
 
 // --- the window ---
@@ -181,7 +139,7 @@ void TLF_BankItemForm::RefreshCells() {
   const Tqe_Role* role = Role();
   for (TLF_BankItemImage* cell : Cells) {
     const int index = EntryOf(cell->Column, cell->Row);
-    const RoleItemEntry* e = EntryAt(SelectedTab(), index);
+    const RoleItemEntry* e = BagEntryAt(SelectedTab(), index);
     const bool shown = e != nullptr && e->ItemId != 0 && role->IsItemUsable(SelectedTab(), index);
     cell->Picture = shown ? e->ItemId : 0;
     cell->SetInactive(!shown);
@@ -194,7 +152,7 @@ void TLF_BankItemForm::OnScroll() {
 
 void TLF_BankItemForm::Pick(const TLF_BankItemImage& cell) {
   const int tab = SelectedTab();
-  const RoleItemEntry* picked = EntryAt(tab, EntryOf(cell.Column, cell.Row));
+  const RoleItemEntry* picked = BagEntryAt(tab, EntryOf(cell.Column, cell.Row));
   const Tqe_Role* role = Role();
   if (picked == nullptr || picked->ItemId == 0) return;
   const std::uint16_t id = picked->ItemId, value = picked->Value;

@@ -13,6 +13,7 @@
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
 #include "ui/qe_image.h"
+#include "world/characters/role/bag_item_cell.h"
 
 namespace xv {
 
@@ -20,19 +21,15 @@ class Tqe_ScrollBar;
 class Tqe_TabButton;
 class TLF_BankItemForm;
 
-class TLF_BankItemImage : public Tqe_Image {
+class TLF_BankItemImage : public BagItemCell {
  public:
   TLF_BankItemImage(TLF_BankItemForm& form, std::int32_t column, std::int32_t row);
-  void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
-  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
-  void MouseRightDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
 
-  std::int32_t Column = 0;
-  std::int32_t Row = 0;
-  bool HoverRunning = false;
-  std::uint32_t HoverTick = 0;
+ protected:
+  int ShownList() const override;
+  int ShownEntry() const override;
+  // The pick acts at once; the cell is never carried on the cursor.
+  void Pressed(bool left) override;
 
  private:
   TLF_BankItemForm& form_;

@@ -30,8 +30,8 @@ void OpenChoiceList(std::uint8_t kind, std::string_view data);
 
 // What the lists reach outside their window; unset hooks do nothing.
 struct ChoiceListPorts {
-  // The porter storage window, focused and modal in its mode 0 (storage box row 2).
-  std::function<void()> openPorterStorage;
+  // The storage box's window for box kind 0..2, focused and modal (storage box row 2).
+  std::function<void(std::int32_t boxKind)> openStorageBox;
   // The current server's key, as "server.ini" names it (the server transfer list).
   std::function<Bytes()> currentServerKey;
   // The password confirmation of a server transfer to the server of `key`.

@@ -364,7 +364,7 @@ void StorageBoxMenuChosen(TOds_Form& form, std::int32_t row) {
   if (row == 1) {
     choice_rows::Send(choice_rows::Request{0x31, 0x7A}.Byte(form.Context));
   } else if (row == 2) {
-    if (const auto& open = ChoiceListPortSet().openPorterStorage) open();
+    if (const auto& open = ChoiceListPortSet().openStorageBox) open(form.Context);
   }
 }
 

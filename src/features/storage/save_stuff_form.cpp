@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/msg_sender.h"
+#include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
@@ -45,13 +46,15 @@ constexpr std::string_view kAskAgain = " 请重新输入"_gbk;
 constexpr std::string_view kShortOfMoney = "您的钱不够喔"_gbk;
 constexpr std::string_view kPorterWorking = "脚夫正在帮你存放东西"_gbk;
 constexpr std::string_view kPorterReady = "脚夫运送物品设定完成 雇用成功"_gbk;
+constexpr std::string_view kNoStrongBox = "你没有保险箱"_gbk;
 constexpr std::string_view kPorterNotReady = "脚夫运送物品尚未设定完成 雇用失败"_gbk;
 
 constexpr std::uint16_t kStorePouch = 40943;
 constexpr std::uint8_t kUnstorableKind = 10;
-constexpr std::uint32_t kStoreTooltipMs = 400, kPorterTripMs = 5000;
+constexpr std::uint32_t kPorterTripMs = 5000;
 constexpr std::int64_t kPorterMoneyFloor = 1000;
 constexpr int kLargestByteAmount = 255;
+constexpr std::uint8_t kDirectStoreMode = Tmir_SaveStuffForm::kDirectStore;
 
 std::unique_ptr<Tmir_SaveStuffForm>& StoreUnit() {
   static std::unique_ptr<Tmir_SaveStuffForm> window;
@@ -64,12 +67,6 @@ Tqe_MsgSender* StoreSender() {
 }
 
 void StoreNote(std::string_view text) { AddStageNote(text, 0); }
-
-const RoleItemEntry* StoreEntryAt(int list, int index) {
-  const Tqe_Role* role = Role();
-  if (role == nullptr || list < 1 || list > Tmir_SaveStuffForm::kTabs || index < 0 || index >= RoleItemList::kRoom) return nullptr;
-  return &role->ItemList(list).Entries[static_cast<std::size_t>(index)];
-}
 
 Bytes ItemPart(std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
   Bytes b;
@@ -105,8 +102,8 @@ void CarryLoad(std::uint8_t porterMode, const Tmir_HighLevelSkill::PorterItem& i
 }
 
 // The window out of the window manager and freed after the frame.
-void DropStoreWindow() {
-  std::unique_ptr<Tmir_SaveStuffForm>& unit = StoreUnit();
+template <typename Form>
+void DropWindow(std::unique_ptr<Form>& unit) {
   if (!unit) return;
   Tqe_MenuHandler* handler = MenuHandler();
   if (handler == nullptr) {
@@ -121,51 +118,47 @@ void DropStoreWindow() {
   handler->QueueFree(std::unique_ptr<Tqe_GrBasic>(unit.release()));
 }
 
+void DropStoreWindow() { DropWindow(StoreUnit()); }
+
+template <typename Form>
+void DiscardWindow(std::unique_ptr<Form>& unit) {
+  if (unit)
+    if (Tqe_MenuHandler* handler = MenuHandler()) {
+      if (handler->ModalWindow == unit.get()) handler->SetModal(false, unit.get());
+      handler->RemoveWindow(unit.get());
+    }
+  unit.reset();
+}
+
+std::unique_ptr<Trov_SaveStuffForm>& BoxUnit() {
+  static std::unique_ptr<Trov_SaveStuffForm> window;
+  return window;
+}
+
+Bytes BoxRequest(std::uint8_t kind, std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t amount) {
+  return Bytes("\x31\x79", 2) + static_cast<char>(kind) + ItemPart(id, value, sub) + WordOf(amount);
+}
+
+void QueueRaw(const Bytes& message) {
+  if (Tqe_StageCtrl* ctrl = StageCtrl()) ctrl->Commute().QueueMessage(message);
+}
+
 }  // namespace
 
 // --- the slots ---
 
 Tmir_ItemImageForStrongBox::Tmir_ItemImageForStrongBox(Tmir_SaveStuffForm& form, std::int32_t column, std::int32_t row)
-    : Column(column), Row(row), form_(form) {}
+    : BagItemCell(column, row), form_(form) {}
 
-void Tmir_ItemImageForStrongBox::Paint() {
-  if (Dragging) return;
-  SetInactive(true);
-  Picture = 0;
-  const int tab = form_.SelectedTab(), index = form_.EntryOf(Column, Row);
-  const RoleItemEntry* e = StoreEntryAt(tab, index);
-  if (e == nullptr || e->ItemId == 0 || !Role()->IsItemUsable(tab, index)) return;
-  SetInactive(false);
-  Picture = e->ItemId;
-  Tqe_Image::Paint();
-  if (HoverRunning && GameTickMs() - HoverTick > kStoreTooltipMs) {
-    HoverRunning = false;
-    const WidgetRect r = ScreenRect();
-    ShowItemInfo(e->ItemId, e->Value, e->SubValue, r.left, r.top, -1);
-  }
-}
+int Tmir_ItemImageForStrongBox::ShownList() const { return form_.SelectedTab(); }
+int Tmir_ItemImageForStrongBox::ShownEntry() const { return form_.EntryOf(Column, Row); }
 
-void Tmir_ItemImageForStrongBox::MouseEnter() {
-  Tqe_Image::MouseEnter();
-  if (HoverRunning) return;
-  HoverRunning = true;
-  HoverTick = GameTickMs();
-}
-
-void Tmir_ItemImageForStrongBox::MouseLeave() {
-  Tqe_Image::MouseLeave();
-  HoverRunning = false;
-  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetPopup(nullptr);
-}
-
-void Tmir_ItemImageForStrongBox::MouseLeftDown(ShiftState, std::int32_t, std::int32_t) {
-  HoverRunning = false;
-  form_.LeftClick(form_.EntryOf(Column, Row));
-}
-
-void Tmir_ItemImageForStrongBox::MouseRightDown(ShiftState, std::int32_t, std::int32_t) {
-  HoverRunning = false;
-  form_.RightClick(form_.EntryOf(Column, Row));
+void Tmir_ItemImageForStrongBox::Pressed(bool left) {
+  const int index = form_.EntryOf(Column, Row);
+  if (left)
+    form_.LeftClick(index);
+  else
+    form_.RightClick(index);
 }
 
 // --- the window ---
@@ -264,7 +257,7 @@ int Tmir_SaveStuffForm::CollectItems(std::uint16_t id, int list) {
     ++matched;
     LowestSub = std::min(LowestSub, e.SubValue);
     for (Rmir_SavingStuff& r : Collected)
-      if (r.ItemId == 0 || r.SubValue == e.SubValue) {
+      if (r.ItemId == 0 || (r.ItemId == id && r.SubValue == e.SubValue)) {
         r.ItemId = id;
         r.Value = e.Value;
         r.SubValue = e.SubValue;
@@ -273,6 +266,12 @@ int Tmir_SaveStuffForm::CollectItems(std::uint16_t id, int list) {
       }
   }
   return matched;
+}
+
+const RoleItemEntry* Tmir_SaveStuffForm::ClickedEntry(int index) const {
+  const RoleItemEntry* e = BagEntryAt(SelectedTab(), index);
+  if (e == nullptr || e->ItemId == 0 || StateCodeOf(e->State) == StateByte(ItemState::OnHotKeys)) return nullptr;
+  return e;
 }
 
 bool Tmir_SaveStuffForm::Refused(std::uint16_t id) const {
@@ -297,8 +296,8 @@ void Tmir_SaveStuffForm::LeftClick(int index) {
   const Tmir_HighLevelSkill* skills = HighLevelSkill();
   const bool setUp = InPorterSetUp();
   if (setUp && skills->PorterItems[Tmir_HighLevelSkill::kPorterItems - 1].ItemId != 0) return StoreNote(kPorterFull);
-  const RoleItemEntry* e = StoreEntryAt(SelectedTab(), index);
-  if (e == nullptr || e->ItemId == 0 || StateCodeOf(e->State) == StateByte(ItemState::OnHotKeys)) return;
+  const RoleItemEntry* e = ClickedEntry(index);
+  if (e == nullptr) return;
   if (RefuseActivatedItem(e->ItemId, e->Value, e->SubValue)) return;
   Current.ItemId = e->ItemId;
   Current.Value = e->Value;
@@ -311,10 +310,11 @@ void Tmir_SaveStuffForm::LeftClick(int index) {
 
 void Tmir_SaveStuffForm::RightClick(int index) {
   if (InPorterSetUp()) return;
-  const RoleItemEntry* e = StoreEntryAt(SelectedTab(), index);
-  if (e == nullptr || e->ItemId == 0 || StateCodeOf(e->State) == StateByte(ItemState::OnHotKeys)) return;
+  const RoleItemEntry* e = ClickedEntry(index);
+  if (e == nullptr) return;
   if (Refused(e->ItemId)) return;
   OneItemMode = 0;
+  CollectedId = e->ItemId;
   Total = CollectItems(e->ItemId, SelectedTab());
   if (Tqe_MsgSender* s = StoreSender()) s->SendStrongBoxItem(e->ItemId, e->Value, LowestSub);
 }
@@ -405,6 +405,7 @@ void Tmir_SaveStuffForm::StoreCollected(std::int32_t amount) {
   if (s == nullptr) return;
   for (const Rmir_SavingStuff& r : Collected) {
     if (amount <= 0 || r.ItemId == 0) break;
+    if (r.ItemId != CollectedId) continue;
     const std::int32_t part = std::min({amount, static_cast<std::int32_t>(r.Count), kLargestByteAmount});
     if (part <= 0) continue;
     s->SendPorterStore(ItemPart(r.ItemId, r.Value, r.SubValue) + Bytes(1, static_cast<char>(part)));
@@ -434,18 +435,94 @@ void OpenPorterStorage(std::uint8_t mode) {
   unit->ShowWithMode(mode);
 }
 
-void DiscardPorterStorage() {
-  std::unique_ptr<Tmir_SaveStuffForm>& unit = StoreUnit();
-  if (unit)
-    if (Tqe_MenuHandler* handler = MenuHandler()) {
-      if (handler->ModalWindow == unit.get()) handler->SetModal(false, unit.get());
-      handler->RemoveWindow(unit.get());
-    }
-  unit.reset();
-}
+void DiscardPorterStorage() { DiscardWindow(StoreUnit()); }
 
 void PorterFeeOffered(std::uint16_t id, std::int32_t fee) {
   if (Tmir_SaveStuffForm* window = SaveStuffWindow()) window->FeeOffered(id, fee);
+}
+
+// --- the storage box ---
+
+void Trov_SaveStuffForm::LeftClick(int index) {
+  const RoleItemEntry* e = ClickedEntry(index);
+  if (e == nullptr || RefuseActivatedItem(e->ItemId, e->Value, e->SubValue)) return;
+  Current.ItemId = e->ItemId;
+  Current.Value = e->Value;
+  Current.SubValue = e->SubValue;
+  if (Refused(e->ItemId)) return;
+  OneItemMode = 1;
+  if (Tqe_OKCancelForm* dialog = OKCancelForm())
+    dialog->AskWithTag(ItemName(e->ItemId) + Bytes(kWillingToStore), Total, [](bool ok, std::int32_t tag) {
+      if (Trov_SaveStuffForm* window = StorageBoxWindow()) window->ConfirmStore(ok, tag);
+    });
+}
+
+void Trov_SaveStuffForm::RightClick(int index) {
+  const Tmir_HighLevelSkill* skills = HighLevelSkill();
+  const Tmir_SaveStuffForm* porter = SaveStuffWindow();
+  if (skills != nullptr && skills->PorterMode != 0 && porter != nullptr && porter->Mode == kPorterSetUp) return;
+  const RoleItemEntry* e = ClickedEntry(index);
+  if (e == nullptr || Refused(e->ItemId)) return;
+  OneItemMode = 0;
+  CollectedId = e->ItemId;
+  Total = CollectItems(e->ItemId, SelectedTab());
+  if (Tqe_TextInputForm* prompt = TextInputForm())
+    prompt->AskNumber(Bytes(kStoreAsk) + ItemName(e->ItemId) + Bytes(kStoreRange) + std::to_string(Total), 0,
+                      [](bool ok, std::int32_t n) {
+                        if (Trov_SaveStuffForm* window = StorageBoxWindow()) window->QuantityEntered(ok, n);
+                      });
+}
+
+void Trov_SaveStuffForm::QuantityEntered(bool ok, std::int32_t n) {
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(true, this);
+  if (!ok || n <= 0) return;
+  const Bytes name = ItemName(CollectedId);
+  if (n > Total) return StoreNote(Bytes(kNotSoMany) + name + Bytes(kAskAgain));
+  if (Tqe_OKCancelForm* dialog = OKCancelForm())
+    dialog->AskWithTag(name + " " + Bytes(kWillingToStore), n, [](bool yes, std::int32_t tag) {
+      if (Trov_SaveStuffForm* window = StorageBoxWindow()) window->ConfirmStore(yes, tag);
+    });
+}
+
+void Trov_SaveStuffForm::ConfirmStore(bool ok, std::int32_t amount) {
+  if (!ok) return;
+  if (OneItemMode == 1) return QueueRaw(BoxRequest(BoxKind, Current.ItemId, Current.Value, Current.SubValue, 1));
+  // Several sub-values: one request per record in table order, each up to its count.
+  for (const Rmir_SavingStuff& r : Collected) {
+    if (amount <= 0 || r.ItemId == 0) break;
+    if (r.ItemId != CollectedId) continue;
+    const std::int32_t part = std::min(amount, static_cast<std::int32_t>(r.Count));
+    if (part <= 0) continue;
+    QueueRaw(BoxRequest(BoxKind, r.ItemId, r.Value, r.SubValue, part));
+    amount -= part;
+  }
+}
+
+void Trov_SaveStuffForm::CloseAndFree() {
+  OneItemMode = 0;
+  DropWindow(BoxUnit());
+}
+
+Trov_SaveStuffForm* StorageBoxWindow() { return BoxUnit().get(); }
+
+void OpenStorageBox(std::uint8_t boxKind) {
+  std::unique_ptr<Trov_SaveStuffForm>& unit = BoxUnit();
+  if (unit && unit->BoxKind != boxKind) DropWindow(unit);
+  if (!unit) {
+    unit = std::make_unique<Trov_SaveStuffForm>(boxKind);
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(unit.get());
+  }
+  unit->ShowWithMode(kDirectStoreMode);
+}
+
+void DiscardStorageBox() { DiscardWindow(BoxUnit()); }
+
+void ChoosePorterWay(std::int32_t row) {
+  Tmir_HighLevelSkill* skills = HighLevelSkill();
+  if (skills == nullptr || (row != 1 && row != 2)) return;
+  if (row == 2 && skills->HasStrongBox == 0) return StoreNote(kNoStrongBox);
+  skills->PorterMode = static_cast<std::uint8_t>(row);
+  OpenPorterStorage(Tmir_SaveStuffForm::kPorterSetUp);
 }
 
 void PorterTrips(std::uint32_t now) {

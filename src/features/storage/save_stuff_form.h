@@ -11,7 +11,7 @@
 #include "core/byte_string.h"
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
-#include "ui/qe_image.h"
+#include "world/characters/role/bag_item_cell.h"
 
 namespace xv {
 
@@ -29,23 +29,20 @@ struct Rmir_SavingStuff {
   Bytes Name;
 };
 
-class Tmir_ItemImageForStrongBox : public Tqe_Image {
+class Tmir_ItemImageForStrongBox : public BagItemCell {
  public:
   Tmir_ItemImageForStrongBox(Tmir_SaveStuffForm& form, std::int32_t column, std::int32_t row);
-  void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
-  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
-  void MouseRightDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
 
-  std::int32_t Column = 0;
-  std::int32_t Row = 0;
-  bool HoverRunning = false;
-  std::uint32_t HoverTick = 0;
+ protected:
+  int ShownList() const override;
+  int ShownEntry() const override;
+  void Pressed(bool left) override;
 
  private:
   Tmir_SaveStuffForm& form_;
 };
+// The storage box's cells behave as the porter's.
+using Trov_ItemImageForStrongBox = Tmir_ItemImageForStrongBox;
 
 class Tmir_SaveStuffForm : public Tqe_Form {
  public:
@@ -62,12 +59,12 @@ class Tmir_SaveStuffForm : public Tqe_Form {
   void ScrollMoved();
   void UpdateRowRanges();
   int CollectItems(std::uint16_t id, int list);
-  void LeftClick(int index);
-  void RightClick(int index);
+  virtual void LeftClick(int index);
+  virtual void RightClick(int index);
   void FeeOffered(std::uint16_t id, std::int32_t fee);
-  void QuantityEntered(bool ok, std::int32_t n);
-  void ConfirmStore(bool ok, std::int32_t amount);
-  void CloseAndFree();
+  virtual void QuantityEntered(bool ok, std::int32_t n);
+  virtual void ConfirmStore(bool ok, std::int32_t amount);
+  virtual void CloseAndFree();
   int SelectedTab() const { return Id; }
   // The entry of the selected tab that slot (column, row) stands for (515 and above: none).
   int EntryOf(std::int32_t column, std::int32_t row) const;
@@ -84,14 +81,35 @@ class Tmir_SaveStuffForm : public Tqe_Form {
   std::int32_t Total = 0;
   std::uint8_t LowestSub = 200;
   std::uint8_t Mode = 0;
+  // The id of the last right click: the collected records of other ids stay in the table but
+  // are not stored with it.
+  std::uint16_t CollectedId = 0;
   // 1 while the pending store is the one left-clicked item, 0 for all items of an id.
   std::uint8_t OneItemMode = 0;
+
+ protected:
+  // The clicked entry of the selected tab, unless empty or on the hot-key bar.
+  const RoleItemEntry* ClickedEntry(int index) const;
+  bool Refused(std::uint16_t id) const;
 
  private:
   // The direct store's requests from the collected records: one per record in table order,
   // each up to its count, until `amount` is spread.
   void StoreCollected(std::int32_t amount);
-  bool Refused(std::uint16_t id) const;
+};
+
+// The storage box's window: the same bags and clicks, stored into the box of `BoxKind` (0 small,
+// 1 large, 2 extra large) without a fee, by the raw request 49/121.
+class Trov_SaveStuffForm : public Tmir_SaveStuffForm {
+ public:
+  explicit Trov_SaveStuffForm(std::uint8_t boxKind) : BoxKind(boxKind) {}
+  void LeftClick(int index) override;
+  void RightClick(int index) override;
+  void QuantityEntered(bool ok, std::int32_t n) override;
+  void ConfirmStore(bool ok, std::int32_t amount) override;
+  void CloseAndFree() override;
+
+  std::uint8_t BoxKind = 0;
 };
 
 Tmir_SaveStuffForm* SaveStuffWindow();
@@ -100,6 +118,13 @@ void OpenPorterStorage(std::uint8_t mode);
 void DiscardPorterStorage();
 // The server's fee per item for `id` (185/37); nothing while the window does not exist.
 void PorterFeeOffered(std::uint16_t id, std::int32_t fee);
+Trov_SaveStuffForm* StorageBoxWindow();
+// Creates the box's window when absent (or for another box), adds it to the window manager and
+// shows it in mode 0.
+void OpenStorageBox(std::uint8_t boxKind);
+void DiscardStorageBox();
+// The answer to the porter's way (1 the bank, 2 the strongbox): the porter set-up window.
+void ChoosePorterWay(std::int32_t row);
 // The porter's trips: every 5000 ms fifty of each carried kind the player holds fifty times.
 void PorterTrips(std::uint32_t now);
 
