@@ -816,6 +816,31 @@ void ResetHomeStalls() {
   CloseStallWindow<Tmir_Chandlery_BuyerForm>();
 }
 
+std::string HomeStallLines() {
+  std::string out;
+  if (const Tmir_RegraterForm* form = RegraterForm()) {
+    out += "home stall buy-up kinds " + std::to_string(form->Kinds.size()) + " first " + std::to_string(form->FirstRow) + "\n";
+    for (const BuyUpOrder& o : form->Orders)
+      if (o.KindId != 0)
+        out += "home stall order " + std::to_string(o.Slot) + " id " + std::to_string(o.KindId) + " count " +
+               std::to_string(o.Count) + " total " + std::to_string(o.Total) + "\n";
+  }
+  if (const Tmir_InPutQForm* input = InPutQForm())
+    out += "home stall input " + std::string(input->CountField->Text) + " " + std::string(input->TotalField->Text) + "\n";
+  const auto rows = [&out](const char* view, const SellStallList& list) {
+    for (const SellRow& r : list.Rows)
+      if (r.Listed == 1)
+        out += std::string("home stall ") + view + " row " + std::to_string(r.Number) + " id " + std::to_string(r.ItemId) +
+               " price " + std::to_string(r.Price) + (r.Chosen != 0 ? " chosen" : "") + "\n";
+  };
+  if (const Tmir_ChandleryForm* form = ChandleryForm()) rows("sell", form->List);
+  if (const Tmir_Chandlery_BuyerForm* form = ChandleryBuyerForm()) {
+    rows("buyer", form->List);
+    out += "home stall purchase " + std::to_string(form->PurchaseTotal) + (form->PurchasePending ? " asked" : "") + "\n";
+  }
+  return out;
+}
+
 void RegisterHomeStallWindows() {
   FurnitureCellPortSet().stallEntry = [](int index) -> std::optional<StallCellEntry> {
     const Tmir_homeHandle* home = HomeHandle();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -265,6 +266,8 @@ Tmir_Chandlery_BuyerForm& OpenChandleryBuyerForm();
 Tmir_InPutQForm* InPutQForm();
 // Every stall window closed without telling the server, for the world's end and tests.
 void ResetHomeStalls();
+// The open stall windows for the scene report: orders, rows, choices and inputs.
+std::string HomeStallLines();
 // The stall windows' item cells, the housing dialogs' and the furniture's reach into them.
 void RegisterHomeStallWindows();
 
