@@ -2,8 +2,10 @@
 #include "app/game_wiring.h"
 #include "features/commands/command_world.h"
 #include "features/housing/hall_editor.h"
+#include "features/housing/game_board.h"
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_furnishing.h"
+#include "features/housing/home_stalls.h"
 #include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
 #include "messages/estate_plots.h"
@@ -44,6 +46,8 @@ void ConnectHousingToEstates() {
   HallEditorPressHooks() = {HallEditorLeftPress, HallEditorLeftRelease, HallEditorRightPress};
   CommandWorldPortSet().requestZoneBuilding = RequestZoneBuilding;
   RegisterHomeAttributeCommand();
+  RegisterHomeStallWindows();
+  RegisterGameBoard();
   // A house entrance under the mouse marks its house's label; it and a portal into the house lead
   // only where the parcel list has a house.
   const auto houseOpen = [](std::int32_t floorOneMap) {

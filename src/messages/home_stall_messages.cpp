@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "features/housing/game_board.h"
 #include "features/housing/home_stalls.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
@@ -17,7 +18,6 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
-#include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
@@ -363,14 +363,12 @@ void StartHomeRest(Tqe_StageCtrl&, std::string_view body) {
     handler->SetFocusControl(bar->ChatInput);
 }
 
-void OpenGameBoard(Tqe_StageCtrl&, std::string_view body) {
+void AnswerGameTable(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint8_t result = in.Byte();
   SetStallMoney(in.DWord());
   if (result == 1) {
-    // The board's games come later; its window is the registry's.
-    OpenWindow(RegisteredWindow::GameBoard);
-    if (Tmir_homeHandle* home = HomeHandle()) home->GameBoardOpen = 1;
+    OpenGameBoard();
   } else if (result == 2) {
     Notice("钱不够,不能使用"_gbk);
   } else {
@@ -421,7 +419,7 @@ void RegisterHomeStallSubCodes(SubCodeRouter& router) {
   router.Register(40, ShowBoardPriceResult);
   router.Register(41, ShowBedPriceResult);
   router.Register(42, StartHomeRest);
-  router.Register(43, OpenGameBoard);
+  router.Register(43, AnswerGameTable);
   router.Register(44, SetHasStrongbox);
   router.Register(45, ShowPorterDelivery);
 }

@@ -461,6 +461,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"hall", "takes the own character into an organisation hall at a fixed time, whatever he is doing"},
       {"campfires", "places, changes and puts out campfires at fixed times, whoever lit them"},
       {"siege", "starts a siege battle at a fixed time, wherever the own character stands"},
+      {"home-stalls", "takes the own character into the first character's house and opens his stall at fixed times"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

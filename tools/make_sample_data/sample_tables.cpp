@@ -4,6 +4,7 @@
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_stalls.h"
+#include "make_sample_data/sample_home_stalls.h"
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_assistant.h"
 #include "make_sample_data/sample_hot_keys.h"
@@ -136,6 +137,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   for (const ItemData& item : test::TooltipSampleItems()) items3.push_back(item);
   AddSampleStallItems(items3);
   AddSampleFurnitureItems(items3);
+  AddSampleHomeStallItems(items3);
   AddSampleHotKeyItems(items3);
   AddSampleAssistantItems(items3);
   AddSampleShopItems(items3);

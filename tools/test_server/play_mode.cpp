@@ -265,6 +265,15 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     trader.items = trade_scene::TraderItems();
     accounts_[AccountKey(trade_scene::kTraderAccount)].character = trader;
   }
+  // The home stalls scene: the sample character owns the house, a second sample account visits.
+  if (SceneChosen(home_stalls_scene::kName)) {
+    sample.items = home_stalls_scene::OwnerItems();
+    PlayCharacter visitor = sample;
+    visitor.id = NextId();
+    visitor.name = fixture::Gbk("示例访客");
+    visitor.items = {};
+    accounts_[AccountKey(home_stalls_scene::kVisitorAccount)].character = visitor;
+  }
   accounts_[AccountKey(options_.sampleAccount)].character = sample;
 }
 
@@ -287,6 +296,7 @@ void PlayServer::Closed(int connection) {
   sessions_.erase(connection);
   stallMarket_.Closed(connection);
   tradeDesk_.Closed(connection);
+  homeStallDesk_.Closed(connection);
   std::erase_if(timed_, [connection](const TimedRecord& t) { return t.connection == connection; });
 }
 
@@ -387,6 +397,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       if (SceneChosen(trade_scene::kName) && !entered.empty() && accounts_[s.account].character)
         PlayRelays(tradeDesk_.Entered(connection, accounts_[s.account].character->id,
                                       s.account == AccountKey(options_.sampleAccount)));
+      if (SceneChosen(home_stalls_scene::kName) && !entered.empty() && accounts_[s.account].character)
+        homeStallDesk_.Entered(connection, accounts_[s.account].character->id);
       return entered;
     }
     case stalls_scene::kStallFamily:
@@ -558,6 +570,11 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         }
       }
       break;
+  }
+  if (SceneChosen(home_stalls_scene::kName) && m.code == home_stalls_scene::kHomeCommand) {
+    report(who + "home command " + ToHex(m.body));
+    PlayRelays(homeStallDesk_.Request(connection, m.body));
+    return {};
   }
   if (SceneChosen(housing_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto steps = housing_scene::Answer(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {

@@ -28,6 +28,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_furnishing.h"
+#include "test_server/scene_home_stalls.h"
 #include "test_server/scene_own_notices.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
@@ -475,6 +476,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           hall_scene::Scene(),
           campfires_scene::Scene(),
           siege_scene::Scene(ownId),
+          home_stalls_scene::Scene(ownId),
   };
 }
 

@@ -188,8 +188,9 @@ void Tmir_FurnitureItemImage::StallClick(bool left) {
   const std::optional<StallCellEntry> e =
       FurnitureCellPortSet().stallEntry ? FurnitureCellPortSet().stallEntry(StallIndex()) : std::nullopt;
   const StallCellEntry entry = e.value_or(StallCellEntry{});
-  home->StallSlot = static_cast<std::uint8_t>(StallIndex());
+  home->StallSlot = entry.Slot;
   home->StallItemId = entry.ItemId;
+  if (!left) home->BuyUpKindToCancel = entry.ItemId;
   home->StallItemName = entry.Name;
   home->StallCount = entry.Count;
   home->StallTotal = entry.Total;

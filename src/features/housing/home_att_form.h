@@ -29,6 +29,7 @@ struct StallCellEntry {
   std::int32_t Price = 0;
   Bytes Name;
   std::int32_t Count = 0, Total = 0;
+  std::uint8_t Slot = 0;  // the order number the server knows the entry by
 };
 // The stall windows are not built: their entries by index (0..11), none while closed.
 struct FurnitureCellPorts {

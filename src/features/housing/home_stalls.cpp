@@ -1,8 +1,10 @@
 #include "features/housing/home_stalls.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "client/msg_sender.h"
 #include "client/stage_services.h"
@@ -11,8 +13,20 @@
 #include "core/xv_log.h"
 #include "core/text_helpers.h"
 #include "world/characters/role/qe_role.h"
+#include "features/housing/home_att_form.h"
+#include "features/housing/home_handle.h"
+#include "features/housing/housing_dialogs.h"
 #include "features/housing/housing_world.h"
+#include "screens/screen_drawing.h"
+#include "ui/game_clock.h"
+#include "ui/item_info_port.h"
+#include "ui/picture_button.h"
+#include "ui/picture_names.h"
+#include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_bar.h"
+#include "ui/qe_scroll_button.h"
+#include "ui/qe_tab_button.h"
 
 namespace xv {
 namespace {
@@ -81,6 +95,14 @@ bool IsOperator() {
   if (home == nullptr) return false;
   home->SelectHouseOfScene();
   if (home->House.TenantId != 0) return OwnId() == home->House.TenantId;
+  return OwnId() == home->House.OwnerId;
+}
+
+// The house's owner, whether or not the house is let.
+bool IsHouseOwner() {
+  Tmir_homeHandle* home = HomeHandle();
+  if (home == nullptr) return false;
+  home->SelectHouseOfScene();
   return OwnId() == home->House.OwnerId;
 }
 
@@ -182,7 +204,7 @@ bool Tmir_RegraterForm::PickKind(int row) {
   return true;
 }
 
-bool Tmir_RegraterForm::PlaceOrder(std::string_view countText, std::string_view totalText) {
+OrderAnswer Tmir_RegraterForm::PlaceOrder(std::string_view countText, std::string_view totalText) {
   // Digits only, at least one; a number past 32 bits is no number either.
   const auto number = [](std::string_view text) -> std::optional<std::uint64_t> {
     if (!IsAllDigits(text)) return std::nullopt;
@@ -199,14 +221,14 @@ bool Tmir_RegraterForm::PlaceOrder(std::string_view countText, std::string_view 
   const std::optional<std::uint64_t> typedCount = number(countText), typedTotal = number(totalText);
   if (!typedCount || !typedTotal) {
     AddStageNote("请输入正确数字"_gbk);
-    return false;
+    return OrderAnswer::BadNumber;
   }
   const std::uint64_t count = *typedCount, total = *typedTotal;
   if (total > OwnMoney() || count > kMaxOrderCount || total > kMaxOrderTotal) {
     AddStageNote("你的金钱不足或超过收购数量(最多200个)或超过收购金额(最多6百万), 收购失败"_gbk);
-    return false;
+    return OrderAnswer::OverLimit;
   }
-  if (SelectedKind < 0 || SelectedKind >= static_cast<int>(Kinds.size())) return false;
+  if (SelectedKind < 0 || SelectedKind >= static_cast<int>(Kinds.size())) return OrderAnswer::NotSent;
   for (int n = 1; n <= kOrders; ++n) {
     std::uint8_t& mark = SlotMarks[static_cast<std::size_t>(n - 1)];
     if (mark != 0) continue;
@@ -214,15 +236,13 @@ bool Tmir_RegraterForm::PlaceOrder(std::string_view countText, std::string_view 
     const std::uint16_t itemId = Kinds[static_cast<std::size_t>(SelectedKind)].KindId;
     if (Tqe_MsgSender* sender = HousingSender())
       sender->SendHomeCmd17(n, Word(itemId) + Word(static_cast<std::uint16_t>(count)) + DWord(static_cast<std::uint32_t>(total)));
-    return true;
+    return OrderAnswer::Placed;
   }
-  return false;
+  return OrderAnswer::NotSent;
 }
 
 void Tmir_Chandlery_BuyerForm::ChooseRow(int row) {
-  Tmir_homeHandle* home = HomeHandle();
-  if (home != nullptr) home->SelectHouseOfScene();
-  if (home != nullptr && OwnId() == home->House.OwnerId) {
+  if (IsHouseOwner()) {
     AddStageNote("你是贩卖摊主人 无法点选此栏位"_gbk);
     return;
   }
@@ -260,28 +280,302 @@ void Tmir_Chandlery_BuyerForm::Buy() {
   if (Tqe_MsgSender* sender = HousingSender()) sender->SendHomeCmd23(body);
 }
 
+// ---- the paging ----
+
+void StallRowPager::Down() {
+  if (First == nullptr || Total == nullptr) return;
+  if (*First < *Total - Shown) *First = std::min(*First + Step, *Total - Shown);
+  PlaceThumb();
+}
+
+void StallRowPager::Up() {
+  if (First == nullptr) return;
+  if (*First > 0) *First = std::max(*First - Step, 0);
+  PlaceThumb();
+}
+
+void StallRowPager::ThumbMoved() {
+  if (First == nullptr || Total == nullptr || Thumb == nullptr || *Total <= Shown) return;
+  *First = RowOfThumb(*Thumb, *Total, Shown, *First);
+}
+
+void StallRowPager::PlaceThumb() {
+  if (First == nullptr || Total == nullptr || Thumb == nullptr) return;
+  PlaceThumbAtRow(*Thumb, *First, *Total, Shown);
+}
+
+namespace {
+
+constexpr std::uint16_t kStallWhite = 0xFFFF, kStallYellow = 0xFFE0, kStallRed = 0xF800, kStallBlue = 31, kStallMoneyInk = 21;
+constexpr std::int32_t kStallRowStep = 27, kStallRowHeight = 16;
+constexpr std::uint8_t kStallCellsPanel = 1, kStallCellsBuyUp = 2, kStallCellsBuyer = 3;
+
+bool InsideStallRect(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  return x >= left && x < right && y >= top && y < bottom;
+}
+
+void StallText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16_t colour, std::int32_t width,
+          std::int32_t lineHeight, std::uint16_t back = 0) {
+  DrawSmallText(x, y, text, LineLook(colour, width, back, lineHeight));
+}
+
+void StallTitle(std::int32_t x, std::int32_t y, std::string_view text) { DrawLargeText(x, y, text, LineLook(kStallBlue, 224, 0, 20)); }
+
+Tqe_ScrollButton& AddRowThumb(Tqe_Form& form, std::int32_t left, std::int32_t top, std::int32_t start, std::int32_t end,
+                              StallRowPager& pager) {
+  Tqe_ScrollButton& thumb = form.NewChild<Tqe_ScrollButton>();
+  thumb.SetBounds(left, top, 10, 10);
+  thumb.Picture = MenuPicture("scr003");
+  thumb.Orientation = 1;
+  thumb.SetMinPos(start);
+  thumb.SetMaxPos(end);
+  thumb.SetVisible(true);
+  thumb.OnMove = [&pager] { pager.ThumbMoved(); };
+  thumb.OnRelease = [&pager] { pager.PlaceThumb(); };
+  pager.Thumb = &thumb;
+  return thumb;
+}
+
+template <std::size_t N>
+void AddStallCells(Tqe_Form& form, std::array<Tmir_FurnitureItemImage*, N>& cells, std::int32_t left, std::int32_t top,
+                   std::uint8_t context) {
+  for (int r = 0; r < static_cast<int>(N) / 2; ++r)
+    for (int c = 0; c < 2; ++c) {
+      Tmir_FurnitureItemImage& cell = form.NewChild<Tmir_FurnitureItemImage>(c, r);
+      cell.SetBounds(left + 40 * c, top + 40 * r, 36, 36);
+      cell.SetVisible(true);
+      cells[static_cast<std::size_t>(r * 2 + c)] = &cell;
+    }
+  if (Tmir_homeHandle* home = HomeHandle()) {
+    home->ItemCellContext = context;
+    home->ItemCellEnabled = 1;
+  }
+}
+
+void CellsBackToPanel() {
+  if (Tmir_homeHandle* home = HomeHandle()) home->ItemCellContext = kStallCellsPanel;
+}
+
+struct StallHeading {
+  std::int32_t dx;
+  std::string_view text;
+};
+
+// The title and the column headings of a stall window.
+void DrawStallHead(const Tqe_Form& form, std::int32_t titleX, std::int32_t headY,
+                   std::initializer_list<StallHeading> headings) {
+  StallTitle(form.Left + titleX, form.Top + 20, "贩卖摊"_gbk);
+  for (const StallHeading& h : headings) StallText(form.Left + h.dx, form.Top + headY, h.text, kStallYellow, 90, 30);
+}
+
+struct StallValue {
+  std::int32_t x;
+  std::int64_t value;
+};
+
+// One list row: its number in white, its name and values lit (yellow on red) under the mouse.
+void DrawStallRow(std::int32_t numberX, std::int32_t nameX, std::int32_t nameWidth, std::int32_t y, int number,
+                  std::string_view name, std::initializer_list<StallValue> values, bool lit) {
+  StallText(numberX, y, DecimalText(number), kStallWhite, 90, 20);
+  const std::uint16_t ink = lit ? kStallYellow : kStallWhite, back = lit ? kStallRed : 0;
+  StallText(nameX, y, name, ink, nameWidth, 20, back);
+  for (const StallValue& v : values) StallText(v.x, y, DecimalText(v.value), ink, 90, 30, back);
+}
+
+// The row under a point among `shown` rows whose names lie from `left` to `right`.
+int NameRowAt(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t right, std::int32_t top,
+              std::int32_t shown) {
+  for (int r = 0; r < shown; ++r) {
+    const std::int32_t rowTop = top + kStallRowStep * r;
+    if (InsideStallRect(x, y, left, rowTop, right, rowTop + kStallRowHeight)) return r;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// ---- the buy-up stall ----
+
 Tmir_RegraterForm::Tmir_RegraterForm() {
   SetBounds(135, 58, 571, 418);
+  Picture = MenuPicture("home10");
   Visible = false;
+  AddPictureButton(*this, 463, 36, 16, 16, MenuPicture("cls002")).OnClick = [this] { CloseStall(); };
+  AddPictureButton(*this, 356, 83, 16, 20, MenuPicture("pad002")).OnClick = [this] { Pager.Up(); };
+  AddPictureButton(*this, 356, 329, 16, 20, MenuPicture("pad003")).OnClick = [this] { Pager.Down(); };
+  Pager.First = &FirstRow;
+  Pager.Total = &TotalRows;
+  Pager.Step = StallRowPager::kShown;
+  AddRowThumb(*this, 351, kThumbStart, kThumbStart, kThumbEnd, Pager);
+  AddStallCells(*this, Cells, 403, 88, kStallCellsBuyUp);
 }
 
 void Tmir_RegraterForm::ShowStall() {
   BuildKindTable();
+  TotalRows = static_cast<std::int32_t>(Kinds.size());
+  ShownRows = StallRowPager::ShownOf(FirstRow, TotalRows);
   ShowStallModal(*this);
 }
 
 void Tmir_RegraterForm::CloseStall() {
+  CellsBackToPanel();
   if (Tqe_MsgSender* sender = HousingSender()) sender->SendHomeCmd29();
+  CloseStallWindow<Tmir_InPutQForm>();
   CloseStallWindow<Tmir_RegraterForm>();
 }
 
+int Tmir_RegraterForm::RowAt(std::int32_t x, std::int32_t y) const {
+  return NameRowAt(x, y, Left + 134, Left + 224, Top + 87, ShownRows);
+}
+
+const BuyUpOrder* Tmir_RegraterForm::OrderOfCell(int index) const {
+  if (index < 0 || index >= kOrders) return nullptr;
+  const BuyUpOrder& order = Orders[static_cast<std::size_t>(index)];
+  return order.KindId != 0 ? &order : nullptr;
+}
+
+void Tmir_RegraterForm::Paint() {
+  DrawMenuPicture(Picture, Left, Top, true);
+  DrawMenuPicture(MenuPicture("home20"), Left + 288, Top + 79, true);
+}
+
+void Tmir_RegraterForm::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  StallTitle(Left + 226, Top + 20, "收购摊"_gbk);
+  for (const StallHeading& h : {StallHeading{90, "项目"_gbk}, {150, "品    名"_gbk}, {235, "数量"_gbk}, {276, "金额"_gbk}})
+    StallText(Left + h.dx, Top + 62, h.text, kStallYellow, 90, 30);
+  const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
+  const int hovered = RowAt(mx, my);
+  for (int r = 0; r < ShownRows; ++r) {
+    const int e = FirstRow + r;
+    if (e < 0 || e >= static_cast<int>(Kinds.size())) break;
+    const BuyUpKind& kind = Kinds[static_cast<std::size_t>(e)];
+    const std::int32_t y = Top + 87 + kStallRowStep * r;
+    DrawStallRow(Left + 88, Left + 134, 100, y, e + 1, kind.Name, {{Left + 235, kind.Count}, {Left + 276, kind.Total}},
+                 r == hovered);
+    if (kind.Listed == 1) StallText(Left + 134, y, kind.Name, kStallYellow, 90, 20);
+  }
+  if (GetBoundsRect().Contains(mx, my)) handler.ClaimHit(this);
+  Tqe_Form::PaintAndHitTest(handler);
+}
+
+void Tmir_RegraterForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
+  const int r = RowAt(x, y);
+  if (!PickKind(r < 0 ? -1 : FirstRow + r)) return;
+  Tmir_InPutQForm& input = OpenStallWindow<Tmir_InPutQForm>();
+  input.ShowInput();
+}
+
+// ---- the order input ----
+
+Tmir_InPutQForm::Tmir_InPutQForm() {
+  SetBounds(300, 200, 192, 192);
+  SetBorderWidth(8);
+  Picture = LetteredPicture("home13");
+  const auto field = [this](std::int32_t top) {
+    Tqe_Editor& editor = NewChild<Tqe_Editor>();
+    editor.SetBounds(15, top, 132, 18);
+    editor.SetMaxLength(kMaxText);
+    editor.FontColor = kStallYellow;
+    editor.BackColor = 0;
+    editor.SetVisible(true);
+    return &editor;
+  };
+  CountField = field(48);
+  TotalField = field(118);
+  const auto focus = [](Tqe_Editor* editor) {
+    return [editor](std::uint16_t&, ShiftState) {
+      if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetFocusControl(editor);
+    };
+  };
+  CountField->OnEnter = focus(TotalField);
+  CountField->OnTab = focus(TotalField);
+  TotalField->OnTab = focus(CountField);
+  TotalField->OnEnter = [this](std::uint16_t&, ShiftState) { Confirm(); };
+  AddPictureButton(*this, 25, 150, 48, 20, LetteredPicture("flw002")).OnClick = [this] { Confirm(); };
+  AddPictureButton(*this, 107, 150, 48, 20, LetteredPicture("flw003")).OnClick = [this] { Close(); };
+}
+
+void Tmir_InPutQForm::Paint() { DrawMenuPicture(Picture, Left, Top, true); }
+
+void Tmir_InPutQForm::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  Tqe_Form::PaintAndHitTest(handler);
+}
+
+void Tmir_InPutQForm::ShowInput() {
+  SetVisible(true);
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    handler->SetFocusControl(CountField);
+    handler->SetModal(true, this);
+  }
+}
+
+void Tmir_InPutQForm::Confirm() {
+  Tmir_RegraterForm* form = RegraterForm();
+  if (form == nullptr) {
+    Close();
+    return;
+  }
+  switch (form->PlaceOrder(CountField->Text, TotalField->Text)) {
+    case OrderAnswer::BadNumber:
+      CountField->Clear();
+      TotalField->Clear();
+      return;
+    case OrderAnswer::OverLimit: return;
+    case OrderAnswer::Placed:
+      LastItemId = form->Kinds[static_cast<std::size_t>(form->SelectedKind)].KindId;
+      LastCount = static_cast<std::int32_t>(std::strtol(CountField->Text.c_str(), nullptr, 10));
+      LastTotal = static_cast<std::int32_t>(std::strtoll(TotalField->Text.c_str(), nullptr, 10));
+      break;
+    case OrderAnswer::NotSent: break;
+  }
+  Close();
+}
+
+void Tmir_InPutQForm::Close() { CloseStallWindow<Tmir_InPutQForm>(); }
+
+// ---- the sell stall, owner's view ----
+
 Tmir_ChandleryForm::Tmir_ChandleryForm() {
   SetBounds(150, 30, 625, 414);
+  Picture = MenuPicture("home11");
   Visible = false;
+  Id = 1;
+  for (int i = 1; i <= kTabs; ++i) {
+    Tqe_TabButton& tab = NewChild<Tqe_TabButton>();
+    tab.SetBounds(81 + 50 * (i - 1), 85, 56, 20);
+    tab.Picture = LetteredPicture("tab00" + std::to_string(i));
+    tab.Id = i;
+    tab.SetVisible(true);
+    tab.OnClick = [this] { TabClicked(); };
+    Tabs[static_cast<std::size_t>(i - 1)] = &tab;
+  }
+  for (int r = 0; r < kBagRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      Tmir_ItemImage& cell = NewChild<Tmir_ItemImage>(*this, c, r);
+      cell.SetBounds(84 + 40 * c, 111 + 40 * r, 36, 36);
+      cell.SetVisible(true);
+      BagCells[static_cast<std::size_t>(r * kColumns + c)] = &cell;
+    }
+  BagScroll = &CreateGameScrollBar(*this, 285, 101);
+  BagScroll->OnChange = [this] { ScrollChanged(); };
+  AddPictureButton(*this, 573, 43, 16, 16, MenuPicture("cls002")).OnClick = [this] { Close(); };
+  AddPictureButton(*this, 569, 85, 16, 20, MenuPicture("pad002")).OnClick = [this] { Pager.Up(); };
+  AddPictureButton(*this, 569, 333, 16, 20, MenuPicture("pad003")).OnClick = [this] { Pager.Down(); };
+  Pager.First = &List.TopRow;
+  Pager.Total = &List.RowCount;
+  AddRowThumb(*this, 564, kThumbStart, kThumbStart, kThumbEnd, Pager);
+  Tabs[0]->SetSelected(true);
+  UpdateTabScroll();
 }
 
 void Tmir_ChandleryForm::ShowStall() {
   SizeStallFromCounter(List);
+  StallOpen = true;
+  UpdateTabScroll();
   ShowStallModal(*this);
 }
 
@@ -297,13 +591,146 @@ void Tmir_ChandleryForm::AddRow(std::string_view name, std::uint16_t itemId, std
 }
 
 void Tmir_ChandleryForm::Close() {
+  StallOpen = false;
   if (Tqe_MsgSender* sender = HousingSender()) sender->SendHomeCmd28();
   CloseStallWindow<Tmir_ChandleryForm>();
 }
 
+int Tmir_ChandleryForm::CurrentTab() const { return std::clamp(Id, 1, kTabs); }
+
+int Tmir_ChandleryForm::BagIndex(std::int32_t column, std::int32_t row) const {
+  return (FirstBagRows[static_cast<std::size_t>(CurrentTab() - 1)] + row) * kColumns + column;
+}
+
+void Tmir_ChandleryForm::UpdateTabScroll() {
+  const Tqe_Role* role = Role();
+  for (int t = 1; t <= kTabs; ++t) {
+    const auto i = static_cast<std::size_t>(t - 1);
+    LastBagRows[i] = LastFirstRowOfBag(role != nullptr ? role->ItemList(t).Length : 0);
+    FirstBagRows[i] = std::min(FirstBagRows[i], LastBagRows[i]);
+  }
+  const auto i = static_cast<std::size_t>(CurrentTab() - 1);
+  BagScroll->SetParams(0, LastBagRows[i], FirstBagRows[i]);
+}
+
+void Tmir_ChandleryForm::TabClicked() {
+  for (Tqe_TabButton* tab : Tabs) tab->SetSelected(tab->Id == CurrentTab());
+  UpdateTabScroll();
+}
+
+void Tmir_ChandleryForm::ScrollChanged() { FirstBagRows[static_cast<std::size_t>(CurrentTab() - 1)] = BagScroll->ScrollPos; }
+
+int Tmir_ChandleryForm::RowAt(std::int32_t x, std::int32_t y) const {
+  return NameRowAt(x, y, Left + 395, Left + 500, Top + 87, List.VisibleRows);
+}
+
+void Tmir_ChandleryForm::Paint() {
+  DrawMenuPicture(Picture, Left, Top, true);
+  DrawMenuPicture(MenuPicture("home20"), Left + 500, Top + 82, true);
+}
+
+void Tmir_ChandleryForm::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  DrawStallHead(*this, 256, 62, {{350, "项目"_gbk}, {410, "品    名"_gbk}, {498, "金额"_gbk}});
+  const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
+  const Tmir_homeHandle* home = HomeHandle();
+  if (home != nullptr && home->InputKind == 5) {
+    const int hovered = RowAt(mx, my);
+    for (int r = 0; r < List.VisibleRows; ++r) {
+      const int e = List.TopRow + r;
+      if (e < 0 || e >= SellStallList::kRows) break;
+      const SellRow& row = List.Rows[static_cast<std::size_t>(e)];
+      DrawStallRow(Left + 350, Left + 395, 90, Top + 87 + kStallRowStep * r, e + 1, row.Name, {{Left + 498, row.Price}},
+                   r == hovered);
+    }
+  }
+  if (GetBoundsRect().Contains(mx, my)) handler.ClaimHit(this);
+  Tqe_Form::PaintAndHitTest(handler);
+}
+
+void Tmir_ChandleryForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
+  Tmir_homeHandle* home = HomeHandle();
+  if (home == nullptr) return;
+  home->ConfirmKind = 5;
+  const int r = RowAt(x, y);
+  if (r < 0) return;
+  ClickedRow = List.TopRow + r;
+  if (ClickedRow >= SellStallList::kRows) return;
+  const SellRow& row = List.Rows[static_cast<std::size_t>(ClickedRow)];
+  home->StallItemName = row.Name;
+  home->StallItemId = row.ItemId;
+  home->StallSlot = static_cast<std::uint8_t>(ClickedRow + 1);
+  home->SellRowToRemove = static_cast<std::uint8_t>(ClickedRow + 1);
+  OpenHousingConfirm();
+}
+
+void Tmir_ItemImage::Paint() {
+  if (Dragging) return;
+  SetInactive(true);
+  Picture = 0;
+  const Tqe_Role* role = Role();
+  const int tab = form_.CurrentTab(), index = form_.BagIndex(Column, Row);
+  if (role == nullptr || index < 0 || index >= RoleItemList::kRoom) return;
+  const RoleItemEntry& e = role->ItemList(tab).Entries[static_cast<std::size_t>(index)];
+  if (e.ItemId == 0 || !role->IsItemUsable(tab, index)) return;
+  SetInactive(false);
+  Picture = e.ItemId;
+  Tqe_Image::Paint();
+  if (Hovering != 0 && FrameClock - HoverStart > kTooltipDelayMs) {
+    Hovering = 0;
+    const WidgetRect r = ScreenRect();
+    ShowItemInfo(e.ItemId, e.Value, e.SubValue, r.left, r.top, -1);
+  }
+}
+
+void Tmir_ItemImage::MouseEnter() {
+  if (Hovering != 0) return;
+  HoverStart = FrameClock;
+  Hovering = 1;
+}
+
+void Tmir_ItemImage::MouseLeave() {
+  Hovering = 0;
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetPopup(nullptr);
+}
+
+void Tmir_ItemImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {
+  Tmir_homeHandle* home = HomeHandle();
+  if (home == nullptr || !form_.StallOpen) {
+    AddStageNote("你不是贩卖摊主人 无法点选此栏位"_gbk);
+    return;
+  }
+  const Tqe_Role* role = Role();
+  const int tab = form_.CurrentTab(), index = form_.BagIndex(Column, Row);
+  if (role == nullptr || index < 0 || index >= RoleItemList::kRoom) return;
+  const RoleItemEntry& e = role->ItemList(tab).Entries[static_cast<std::size_t>(index)];
+  // An empty cell offers nothing for sale.
+  if (e.ItemId == 0) return;
+  Tqe_Image::MouseLeftDown(shift, x, y);
+  Hovering = 0;
+  home->StallItemId = e.ItemId;
+  home->StallItemValue = e.Value;
+  home->StallItemFlag = e.SubValue;
+  home->InputKind = 5;
+  OpenHousingInput();
+}
+
+// ---- the sell stall, buyer's view ----
+
 Tmir_Chandlery_BuyerForm::Tmir_Chandlery_BuyerForm() {
   SetBounds(135, 58, 629, 417);
+  Picture = MenuPicture("home12");
   Visible = false;
+  AddPictureButton(*this, 515, 36, 16, 16, MenuPicture("cls002")).OnClick = [this] { Close(); };
+  AddPictureButton(*this, 339, 359, 76, 30, MenuPicture("pad015")).OnClick = [this] { Buy(); };
+  AddPictureButton(*this, 451, 359, 76, 30, MenuPicture("pad016")).OnClick = [this] { Close(); };
+  AddPictureButton(*this, 318, 71, 16, 20, MenuPicture("pad002")).OnClick = [this] { Pager.Up(); };
+  AddPictureButton(*this, 318, 317, 16, 20, MenuPicture("pad003")).OnClick = [this] { Pager.Down(); };
+  Pager.First = &List.TopRow;
+  Pager.Total = &List.RowCount;
+  AddRowThumb(*this, 312, 93, kThumbStart, kThumbEnd, Pager);
+  AddStallCells(*this, Cells, 448, 108, kStallCellsBuyer);
 }
 
 void Tmir_Chandlery_BuyerForm::ShowStall() {
@@ -311,13 +738,65 @@ void Tmir_Chandlery_BuyerForm::ShowStall() {
   ShowStallModal(*this);
 }
 
+int Tmir_Chandlery_BuyerForm::RowAt(std::int32_t x, std::int32_t y) const {
+  return NameRowAt(x, y, Left + 135, Left + 224, Top + 79, List.VisibleRows);
+}
+
+const SellRow* Tmir_Chandlery_BuyerForm::ChosenOfCell(int index) const {
+  if (index < 0 || index >= static_cast<int>(Cart.size())) return nullptr;
+  const std::uint8_t number = Cart[static_cast<std::size_t>(index)];
+  if (number < 1 || number > SellStallList::kRows) return nullptr;
+  return &List.Rows[static_cast<std::size_t>(number - 1)];
+}
+
+void Tmir_Chandlery_BuyerForm::Paint() {
+  DrawMenuPicture(Picture, Left, Top, true);
+  DrawMenuPicture(MenuPicture("home19"), Left + 330, Top + 59, true);
+  DrawMenuPicture(MenuPicture("home20"), Left + 248, Top + 66, true);
+}
+
+void Tmir_Chandlery_BuyerForm::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  DrawStallHead(*this, 256, 50, {{90, "项目"_gbk}, {158, "品    名"_gbk}, {248, "金额"_gbk}});
+  StallText(Left + 98, Top + 362, "身上金额"_gbk, kStallMoneyInk, 90, 30);
+  StallText(Left + 178, Top + 362, DecimalText(OwnMoney()), kStallMoneyInk, 90, 30);
+  StallText(Left + 354, Top + 79, "购买金额"_gbk, kStallMoneyInk, 90, 30);
+  StallText(Left + 434, Top + 79, DecimalText(PurchaseTotal), kStallMoneyInk, 90, 30);
+  const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
+  const int hovered = RowAt(mx, my);
+  for (int r = 0; r < List.VisibleRows; ++r) {
+    const int e = List.TopRow + r;
+    if (e < 0 || e >= SellStallList::kRows) break;
+    const SellRow& row = List.Rows[static_cast<std::size_t>(e)];
+    const std::int32_t y = Top + 79 + kStallRowStep * r;
+    DrawStallRow(Left + 92, Left + 135, 90, y, e + 1, row.Name, {{Left + 243, row.Price}}, r == hovered);
+    if (e == ClickedRow || row.Chosen != 0) StallText(Left + 135, y, row.Name, kStallYellow, 90, 20);
+  }
+  if (GetBoundsRect().Contains(mx, my)) handler.ClaimHit(this);
+  Tqe_Form::PaintAndHitTest(handler);
+}
+
+void Tmir_Chandlery_BuyerForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
+  const int r = RowAt(x, y);
+  if (IsHouseOwner()) {
+    AddStageNote("你是贩卖摊主人 无法点选此栏位"_gbk);
+    return;
+  }
+  if (r < 0) return;
+  ClickedRow = List.TopRow + r;
+  ChooseRow(ClickedRow);
+}
+
 void Tmir_Chandlery_BuyerForm::CloseAfterPurchase() {
   Cart.clear();
   PurchasePending = false;
+  CellsBackToPanel();
   CloseStallWindow<Tmir_Chandlery_BuyerForm>();
 }
 
 void Tmir_Chandlery_BuyerForm::Close() {
+  CellsBackToPanel();
   if (Tqe_MsgSender* sender = HousingSender()) sender->SendHomeCmd28();
   CloseStallWindow<Tmir_Chandlery_BuyerForm>();
 }
@@ -325,14 +804,70 @@ void Tmir_Chandlery_BuyerForm::Close() {
 Tmir_RegraterForm* RegraterForm() { return StallSlot<Tmir_RegraterForm>().get(); }
 Tmir_ChandleryForm* ChandleryForm() { return StallSlot<Tmir_ChandleryForm>().get(); }
 Tmir_Chandlery_BuyerForm* ChandleryBuyerForm() { return StallSlot<Tmir_Chandlery_BuyerForm>().get(); }
+Tmir_InPutQForm* InPutQForm() { return StallSlot<Tmir_InPutQForm>().get(); }
 Tmir_RegraterForm& OpenRegraterForm() { return OpenStallWindow<Tmir_RegraterForm>(); }
 Tmir_ChandleryForm& OpenChandleryForm() { return OpenStallWindow<Tmir_ChandleryForm>(); }
 Tmir_Chandlery_BuyerForm& OpenChandleryBuyerForm() { return OpenStallWindow<Tmir_Chandlery_BuyerForm>(); }
 
 void ResetHomeStalls() {
+  CloseStallWindow<Tmir_InPutQForm>();
   CloseStallWindow<Tmir_RegraterForm>();
   CloseStallWindow<Tmir_ChandleryForm>();
   CloseStallWindow<Tmir_Chandlery_BuyerForm>();
+}
+
+std::string HomeStallLines() {
+  std::string out;
+  if (const Tmir_RegraterForm* form = RegraterForm()) {
+    out += "home stall buy-up kinds " + std::to_string(form->Kinds.size()) + " first " + std::to_string(form->FirstRow) + "\n";
+    for (const BuyUpOrder& o : form->Orders)
+      if (o.KindId != 0)
+        out += "home stall order " + std::to_string(o.Slot) + " id " + std::to_string(o.KindId) + " count " +
+               std::to_string(o.Count) + " total " + std::to_string(o.Total) + "\n";
+  }
+  if (const Tmir_InPutQForm* input = InPutQForm())
+    out += "home stall input " + std::string(input->CountField->Text) + " " + std::string(input->TotalField->Text) + "\n";
+  const auto rows = [&out](const char* view, const SellStallList& list) {
+    for (const SellRow& r : list.Rows)
+      if (r.Listed == 1)
+        out += std::string("home stall ") + view + " row " + std::to_string(r.Number) + " id " + std::to_string(r.ItemId) +
+               " price " + std::to_string(r.Price) + (r.Chosen != 0 ? " chosen" : "") + "\n";
+  };
+  if (const Tmir_ChandleryForm* form = ChandleryForm()) rows("sell", form->List);
+  if (const Tmir_Chandlery_BuyerForm* form = ChandleryBuyerForm()) {
+    rows("buyer", form->List);
+    out += "home stall purchase " + std::to_string(form->PurchaseTotal) + (form->PurchasePending ? " asked" : "") + "\n";
+  }
+  return out;
+}
+
+void RegisterHomeStallWindows() {
+  FurnitureCellPortSet().stallEntry = [](int index) -> std::optional<StallCellEntry> {
+    const Tmir_homeHandle* home = HomeHandle();
+    if (home == nullptr) return std::nullopt;
+    if (home->ItemCellContext == kStallCellsBuyUp) {
+      const Tmir_RegraterForm* form = RegraterForm();
+      const BuyUpOrder* order = form != nullptr ? form->OrderOfCell(index) : nullptr;
+      if (order == nullptr) return std::nullopt;
+      return StallCellEntry{order->KindId, order->KindWord, order->KindByte, order->KindValue, order->Name,
+                            order->Count, order->Total, order->Slot};
+    }
+    if (home->ItemCellContext == kStallCellsBuyer) {
+      const Tmir_Chandlery_BuyerForm* form = ChandleryBuyerForm();
+      const SellRow* row = form != nullptr ? form->ChosenOfCell(index) : nullptr;
+      if (row == nullptr) return std::nullopt;
+      return StallCellEntry{row->ItemId, row->Count, row->ItemByte, row->Price, row->Name, row->Count, row->Price,
+                            row->Number};
+    }
+    return std::nullopt;
+  };
+  HousingPortSet().closeBuyUpStall = [] {
+    if (Tmir_RegraterForm* form = RegraterForm()) form->CloseStall();
+  };
+  HousingPortSet().sellStallCount = [] {
+    const Tmir_homeHandle* home = HomeHandle();
+    return home != nullptr ? static_cast<int>(home->SellRowCount) : 0;
+  };
 }
 
 }  // namespace xv

@@ -1,5 +1,6 @@
 #include "features/housing/housing_report.h"
 
+#include "features/housing/home_stalls.h"
 #include "features/housing/housing_dialogs.h"
 #include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
@@ -40,6 +41,7 @@ std::string HousingLines() {
   if (home != nullptr && HousingConfirmForm() != nullptr) out += "housing confirm " + std::to_string(home->ConfirmKind) + "\n";
   if (home != nullptr && HousingInputForm() != nullptr) out += "housing input " + std::to_string(home->InputKind) + "\n";
   if (const Tmir_PickUpForm* list = PickUpList()) out += "housing list " + std::to_string(list->Kind) + "\n";
+  out += HomeStallLines();
   const Tqe_SceneCtrl* scene = SceneCtrl();
   out += HallLines();
   const TROV_KDraw* drawer = HomeMap();

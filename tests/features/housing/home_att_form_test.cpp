@@ -87,7 +87,7 @@ TEST_F(HomeAttFormTest, BuyUpStallCellsAnswerVisitorsLeftAndTheOwnersRight) {
   Home().ItemCellEnabled = 1;
   FurnitureCellPortSet().stallEntry = [](int index) {
     StallCellEntry e;
-    if (index == 3) e = {45001, 2, 0, 50, Bytes("ore"), 4, 200};
+    if (index == 3) e = {45001, 2, 0, 50, Bytes("ore"), 4, 200, 7};
     return std::optional<StallCellEntry>(e);
   };
   Tmir_FurnitureItemImage cell(1, 1);
@@ -95,8 +95,9 @@ TEST_F(HomeAttFormTest, BuyUpStallCellsAnswerVisitorsLeftAndTheOwnersRight) {
   EXPECT_EQ(Notes(), std::vector<std::string>{"你是收购摊主人 无法点选此栏位左键"});
   cell.MouseRightDown({}, 0, 0);
   EXPECT_EQ(Home().ConfirmKind, 4);
-  EXPECT_EQ(Home().StallSlot, 3);
+  EXPECT_EQ(Home().StallSlot, 7) << "the order number, not the cell";
   EXPECT_EQ(Home().StallItemId, 45001);
+  EXPECT_EQ(Home().BuyUpKindToCancel, 45001) << "the kind answer 19 clears";
   EXPECT_EQ(Home().StallTotal, 200);
   EXPECT_NE(HousingConfirmForm(), nullptr);
   CloseHousingConfirm();

@@ -83,22 +83,24 @@ TEST_F(HomeStallsTest, AnOrderOfAPickedKindWithItsLimitsAndTheLowestFreeNumber) 
   EXPECT_EQ(Notes().back(), "此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选");
   ASSERT_TRUE(form.PickKind(0));
 
+  using A = OrderAnswer;
   struct Case {
     std::string count, total;
-    bool placed;
+    OrderAnswer answer;
   };
-  const Case refused[] = {{"201", "10", false},     {"200", "6000001", false}, {"", "10", false},
-                          {"2a", "10", false},      {"-1", "10", false},      {"1", "99999999999", false}, {"1", "6000001", false}};
-  for (const Case& c : refused) EXPECT_FALSE(form.PlaceOrder(c.count, c.total)) << c.count << " " << c.total;
+  const Case refused[] = {{"201", "10", A::OverLimit},  {"200", "6000001", A::OverLimit}, {"", "10", A::BadNumber},
+                          {"2a", "10", A::BadNumber},   {"-1", "10", A::BadNumber},       {"1", "99999999999", A::BadNumber},
+                          {"1", "6000001", A::OverLimit}};
+  for (const Case& c : refused) EXPECT_EQ(form.PlaceOrder(c.count, c.total), c.answer) << c.count << " " << c.total;
   EXPECT_EQ(Notes()[Notes().size() - 2], "请输入正确数字") << "past 32 bits is no number";
   EXPECT_TRUE(Sent().empty());
   OwnRole().Money = 500;
-  EXPECT_FALSE(form.PlaceOrder("1", "501"));
-  EXPECT_TRUE(form.PlaceOrder("200", "500")) << "a total equal to the money passes";
+  EXPECT_EQ(form.PlaceOrder("1", "501"), A::OverLimit);
+  EXPECT_EQ(form.PlaceOrder("200", "500"), A::Placed) << "a total equal to the money passes";
   EXPECT_EQ(Sent(), std::vector<std::string>{"9e11011627c800f4010000"}) << "order 1: id, count, total";
-  EXPECT_TRUE(form.PlaceOrder("2", "3"));
+  EXPECT_EQ(form.PlaceOrder("2", "3"), A::Placed);
   form.SlotMarks[0] = 0;  // order 1 withdrawn
-  EXPECT_TRUE(form.PlaceOrder("4", "5"));
+  EXPECT_EQ(form.PlaceOrder("4", "5"), A::Placed);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[1].substr(0, 6), "9e1102");
