@@ -12,6 +12,8 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "features/life_skills/mir_high_level_skill.h"
+#include "features/placed_objects/item_npc_clicks.h"
+#include "features/stalls/stall_objects.h"
 #include "features/sea/sea_wiring.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_command_form.h"
@@ -152,9 +154,34 @@ class GameCursorWorld final : public CursorWorld {
     Tqe_MenuHandler* menu = MenuHandler();
     if (Tqe_ItemForm* items = InventoryForm(); menu != nullptr && items != nullptr) menu->QueueHide(items);
   }
-  // The advanced work's end leaves its work state idle.
+  // The advanced work's loop: a step while the vigour lasts, else its end (idle work state).
+  bool HasWorkEnergy() override {
+    const Tmir_HighLevelSkill* skill = HighLevelSkill();
+    return skill != nullptr && skill->HasVigourForWorkStep();
+  }
+  void ContinueAdvancedWork() override {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->TimedActionTick = FrameClock;
+    if (Tmir_HighLevelSkill* skill = HighLevelSkill()) skill->StepCurrentWork();
+  }
   void EndAdvancedWork() override {
-    if (Tmir_HighLevelSkill* skill = HighLevelSkill()) skill->SetWorkState(1);
+    if (Tmir_HighLevelSkill* skill = HighLevelSkill()) skill->EndCurrentWork();
+  }
+  // The placed objects: their click, the campfire's roast click, and whether the own character
+  // placed one of the kind already.
+  bool ClickItemNpc(HitObject* hit) override {
+    auto* item = dynamic_cast<ItemNpc*>(hit);
+    if (item == nullptr) return false;
+    ItemNpcClick(*item);
+    return true;
+  }
+  void TendCampfire(HitObject* hit) override {
+    if (auto* item = dynamic_cast<ItemNpc*>(hit)) ItemNpcRoastClick(*item);
+  }
+  bool HasPlacedItemNpcOfKind(std::int32_t kind) override {
+    const TOds_ItemNpcManager* manager = ItemNpcManager();
+    const Tqe_Role* role = Role();
+    return manager != nullptr && role != nullptr && kind >= 0 && kind <= 255 &&
+           manager->IndexOfItemNpc(role->OwnId, static_cast<std::uint8_t>(kind)) >= 0;
   }
   // The firework mode's click throws the item the cursor carries.
   void UseFireworkItem(std::int16_t itemId, std::int16_t itemValue, std::uint8_t itemByte) override {

@@ -418,6 +418,7 @@ void RegisterGameHandlers() {
   ConnectAssistant();
   ConnectGameRoom();
   ConnectSects();
+  ConnectPlacedObjects();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
   ConnectCompanions();

@@ -55,5 +55,7 @@ void ConnectGameRoom();
 void ConnectCompanions();
 // The sect windows and lists (191's window sub-codes, 185/46) and the sect mail (sects_link.cpp).
 void ConnectSects();
+// The placed objects' work areas, presses, clicks and map change (placed_objects_link.cpp).
+void ConnectPlacedObjects();
 
 }  // namespace xv::app

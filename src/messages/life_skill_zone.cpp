@@ -83,8 +83,8 @@ void AdvancedSkillRecords(std::string_view body) {
   while (in.Remaining() >= 8) {
     if (index >= skills.size()) throw RangeError("message 189/4: a 17th advanced skill");
     RoleSheetValues::AdvancedSkill& s = skills[index++];
-    s.Kind = in.Byte();
     s.Grade = in.Byte();
+    s.Kind = in.Byte();
     s.Level = in.Word();
     s.Proficiency = static_cast<std::int32_t>(in.DWord());
   }

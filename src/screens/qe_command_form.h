@@ -292,6 +292,8 @@ class Tqe_CommandForm : public Tqe_Form {
   Bytes EvaluationTarget;
   Bytes OrgRequestText;
   Bytes SeaZoneData;
+  // The wish written for the wish tree, sent when the wish cursor clicks the tree.
+  Bytes WishText;
   // Set while the own character learns from another player: the catalogue's learning rules
   // are then the teacher's business.
   bool LearnFromMasterMode = false;

@@ -12,6 +12,7 @@
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/view/qe_map_ctrl.h"
+#include "ui/qe_menu_handler.h"
 
 namespace xv {
 namespace {
@@ -51,7 +52,24 @@ class WorldInputWorld : public StageInputWorld {
   }
   // An NPC under the mouse takes the press unless a modal window holds the screen.
   // Ground items and remains go onto the cursor.
+  bool IsPlacedItemNpc(const HitObject* hit) override {
+    const auto& isPlaced = PlacedObjectPressHooks().isPlaced;
+    return hit != nullptr && isPlaced && isPlaced(hit);
+  }
+  // Automatic work at a work area ends with a press on anything but a placed object; the press
+  // then goes on as usual.
+  bool AdvancedWorkPress(MouseButton, ShiftState, int, int) override {
+    const PlacedObjectPresses& placed = PlacedObjectPressHooks();
+    const Tqe_MenuHandler* menu = MenuHandler();
+    if (placed.workRunning && placed.workRunning() && !IsPlacedItemNpc(menu ? menu->Hit : nullptr) && placed.endWork)
+      placed.endWork();
+    return false;
+  }
   bool WorldLeftPress(HitObject* hit, ShiftState, int, int, bool modal) override {
+    if (IsPlacedItemNpc(hit)) {
+      if (!modal && PlacedObjectPressHooks().click) PlacedObjectPressHooks().click(hit);
+      return true;
+    }
     if (auto* item = dynamic_cast<Tqe_GroundItem*>(hit)) {
       if (!modal) item->TakeOnCursor();
       return true;
@@ -98,6 +116,11 @@ std::function<bool(int mapX, int mapY)>& ParcelClickHook() {
 std::function<void(int x, int y)>& HomeMouseMoveHook() {
   static std::function<void(int, int)> hook;
   return hook;
+}
+
+PlacedObjectPresses& PlacedObjectPressHooks() {
+  static PlacedObjectPresses hooks;
+  return hooks;
 }
 
 SelfPracticeInput& SelfPracticeInputHooks() {

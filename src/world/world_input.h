@@ -7,6 +7,7 @@
 
 namespace xv {
 
+class HitObject;
 struct StageServices;
 
 // Gives the stage controller the maker of the world's input answers (derived from the
@@ -36,6 +37,15 @@ SelfPracticeInput& SelfPracticeInputHooks();
 // editor's presses (kind 7). Filled by the housing link.
 std::function<void(int x, int y)>& HallMouseMoveHook();
 HomeEditorPresses& HallEditorPressHooks();
+// The placed objects of the map for the press rules: whether the object under the mouse is one,
+// its click, and the advanced work that a press elsewhere ends. Filled by the placed objects' link.
+struct PlacedObjectPresses {
+  std::function<bool(const HitObject* hit)> isPlaced;
+  std::function<void(HitObject* hit)> click;
+  std::function<bool()> workRunning;
+  std::function<void()> endWork;
+};
+PlacedObjectPresses& PlacedObjectPressHooks();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
 

@@ -50,7 +50,8 @@ class LifeSkillZoneTest : public FamilyTest {
 
 TEST_F(LifeSkillZoneTest, SkillRecordsPackingAndPractice) {
   BodyWriter three;
-  for (std::uint8_t k = 1; k <= 3; ++k) three.U8(k).U8(1).U16(10 * k).U32(100u * k);
+  // Each record: grade, kind, level, experience.
+  for (std::uint8_t k = 1; k <= 3; ++k) three.U8(1).U8(k).U16(10 * k).U32(100u * k);
   Zone(4, three.Body());
   auto& skills = Role()->Sheet.AdvancedSkills;
   EXPECT_EQ(skills[2].Level, 30);

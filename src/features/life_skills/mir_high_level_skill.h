@@ -1,5 +1,7 @@
-// Tmir_HighLevelSkill: the advanced life skill work of the own character and its periodic
-// requests. Until the advanced skills are built no work runs.
+// Tmir_HighLevelSkill: the advanced life skills of the own character. It runs the automatic
+// work at placed work areas as a loop of start, step and end requests (0xA0 action 1, 2, 3),
+// takes the server's work results (189/6), checks a tool's reach and fit and the vigour for a
+// step, and keeps the buff, pill and porter state that item use reads.
 #pragma once
 
 #include <array>
@@ -10,7 +12,48 @@ namespace xv {
 
 class Tmir_HighLevelSkill {
  public:
-  void Update() {}
+  // Work state 1 (idle). The recipe table is the world's, loaded on first use.
+  Tmir_HighLevelSkill() = default;
+  // The frame step: the practice cursor returns to the plain one when no practice runs.
+  void Update() { Tick(); }
+  void Tick();
+
+  // The work loop's requests with the work kind, target and the tool's id, value and sub-value.
+  // Start (not for kind 4) makes the own man busy with the notice "工作中... 自动做进阶技能启动";
+  // the end frees him, leaves the work state idle, the cursor plain and the scene's work off.
+  void StartWork(std::uint8_t kind, std::uint16_t target, std::uint16_t toolId, std::uint16_t toolValue,
+                 std::uint8_t toolSub);
+  void StepWork(std::uint8_t kind, std::uint16_t target, std::uint16_t toolId, std::uint16_t toolValue,
+                std::uint8_t toolSub);
+  void EndWork(std::uint8_t kind, std::uint16_t target, std::uint16_t toolId, std::uint16_t toolValue,
+               std::uint8_t toolSub);
+  // The same with the current work kind and target and the tool in hand.
+  void StepCurrentWork();
+  void EndCurrentWork();
+  // 189/6: the gained items and the advanced skill's new level and experience. A body shorter
+  // than 10 bytes, or a gain whose item lies past the item table, is dropped.
+  void HandleWorkResult(std::string_view body);
+  // The first entry of the third item list with the item id: its value and sub-value become the
+  // tool in hand's.
+  bool FindSpareTool(std::uint16_t itemId, std::uint16_t& value, std::uint8_t& sub);
+  // Vigour >= 30 - ((attribute 30 + attribute 36) div 8), a signed threshold.
+  bool HasVigourForWorkStep() const;
+  // The screen point lies within the tool in hand's reach of the own man (any point without a
+  // tool).
+  bool IsWithinToolReach(std::int32_t x, std::int32_t y) const;
+  // The automatic-work tools by area type: 1 logging, 2 fishing, 3 mining.
+  static bool ToolFitsWorkArea(std::uint16_t toolId, std::uint8_t areaType);
+  // Types 21..23 ask for grades 1..3, 20 and 24 for any grade, others are the grade itself.
+  bool HasSkillLevel(std::uint8_t type, std::uint8_t kind, std::uint16_t level) const;
+
+  std::uint8_t WorkKind = 0;      // the clicked work area's state
+  std::uint16_t WorkTarget = 0;   // the clicked work area's id
+  std::uint8_t ResultEntry = 0;   // 1 + the entry the last result updated, 0 none
+  std::uint8_t BookEntry = 0;     // 1 + the entry of the last book practice, 0 none
+  std::uint32_t ResultTick = 0;
+  std::uint8_t RepairInvited = 0;
+  std::uint8_t RepairOnSelf = 0;
+  std::uint32_t PracticeTick = 0;  // non-zero while a practice repeats
 
   std::int32_t ActiveItem = 0;  // non-zero while a skill's item is in use
 
@@ -64,6 +107,7 @@ class Tmir_HighLevelSkill {
 };
 
 Tmir_HighLevelSkill* HighLevelSkill();
+
 
 // Gives the scene's world creation the maker of the advanced skills.
 void RegisterLifeSkillWorldParts();

@@ -1,5 +1,6 @@
 #include "features/placed_objects/placed_object_messages.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,16 @@
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
+#include "world/scene/qe_scene.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv {
 namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint8_t kCampfireKind = 1, kWishKind = 3, kCastleKind = 6;
-constexpr std::uint16_t kCastleVariant = 15;
+constexpr std::uint8_t kWishKind = kWishTreeKind, kCastleKind = kSandCastleKind;
+constexpr std::uint8_t kCastleStart = 15, kCastleDone = 100;
 constexpr std::uint16_t kCastleItem = 63012, kWishItem = 58108, kCampfireItem = 45028, kGrillItem = 45029;
 constexpr std::uint8_t kUsedUpExtra = 200;
 constexpr std::size_t kGrillNoticeBytes = 78, kCookedNoticeBytes = 100;
@@ -144,38 +147,57 @@ void NameCastle(ItemNpc& castle) {
   if (const Tqe_Organization* org = orgs->OrgAt(orgs->IndexOfId(builder->OrgId))) castle.Name = org->Name;
 }
 
+// The own character's organisation name while it is known.
+std::optional<Bytes> OwnOrganisationName() {
+  const Tqe_Player* own = PlayerOfId(static_cast<std::int32_t>(OwnIdNow()));
+  const Tqe_OrgManager* orgs = OrgManager();
+  if (own == nullptr || orgs == nullptr) return std::nullopt;
+  const Tqe_Organization* org = orgs->OrgAt(orgs->IndexOfId(own->OrgId));
+  if (org == nullptr) return std::nullopt;
+  return org->Name;
+}
+
+// Castle variants 1..3 have pictures; a castle of another variant is refused and logged.
+bool CastleVariantKnown(std::uint32_t id, std::uint8_t variant) {
+  if (variant >= 1 && variant <= 3) return true;
+  LogError("sand castle " + std::to_string(id) + ": variant " + std::to_string(variant) + " unknown, refused");
+  return false;
+}
+
+// Names and wishes go into the log as plain text: the link mark-up is escaped.
+constexpr int kLinksOff = 0;
+
 void HandleSandCastle(std::uint8_t sub, std::string_view body) {
   TOds_ItemNpcManager& manager = EnsureKind(kCastleKind);
   BodyCursor in(body);
   switch (sub) {
     case 90:
-      // The castles of the map: 10-byte records (id, x, y, kind, progress); a castle already
+      // The castles of the map: 10-byte records (id, x, y, variant, completion); a castle already
       // known is kept as it is, so a list sent again adds no second one.
       while (in.Remaining() > 0) {
         const std::uint32_t id = ObjectId(in);
         const std::uint16_t x = in.Word(), y = in.Word();
-        const std::uint8_t kind = in.Byte(), progress = in.Byte();
-        if (manager.IndexOfItemNpc(id, kCastleKind) >= 0) continue;
-        if (manager.AddItemNpc(id, kCastleKind, x, y, kind, progress) >= 0)
-          NameCastle(*manager.ItemNpcOf(id, kCastleKind));
+        const std::uint8_t variant = in.Byte(), completion = in.Byte();
+        if (manager.IndexOfItemNpc(id, kCastleKind) >= 0 || !CastleVariantKnown(id, variant)) continue;
+        if (ItemNpc* castle = manager.ItemNpcAt(manager.AddItemNpc(id, kCastleKind, x, y, variant, completion)))
+          NameCastle(*castle);
       }
       return;
     case 91: {
+      if (body.size() < 5) return;
       const std::uint32_t id = ObjectId(in);
-      const std::uint8_t progress = in.Byte();
-      if (ItemNpc* castle = manager.ItemNpcOf(id, kCastleKind)) castle->State = progress;
+      const std::uint8_t completion = in.Byte();
+      const std::optional<Bytes> own = OwnOrganisationName();
+      manager.SetItemNpcValue(kCastleKind, id, completion, kCastleDone, own ? &*own : nullptr);
       return;
     }
     case 92: {
       const std::uint32_t owner = ObjectId(in);
       const std::uint16_t x = in.Word(), y = in.Word();
-      const std::uint8_t kind = in.Byte();
-      const int at = manager.AddItemNpc(owner, kCastleKind, x, y, kind, 0);
-      if (at >= 0) {
-        ItemNpc& castle = *manager.ItemNpcOf(owner, kCastleKind);
-        castle.Variant = kCastleVariant;
-        NameCastle(castle);
-      }
+      const std::uint8_t variant = in.Byte();
+      if (CastleVariantKnown(owner, variant))
+        if (ItemNpc* castle = manager.ItemNpcAt(manager.AddItemNpc(owner, kCastleKind, x, y, variant, kCastleStart)))
+          NameCastle(*castle);
       if (owner == OwnIdNow())
         if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
       return;
@@ -193,14 +215,15 @@ void HandleSandCastle(std::uint8_t sub, std::string_view body) {
       return;
     case 95: {
       const std::uint32_t owner = in.DWord(), total = in.DWord();
-      ItemNpc* castle = manager.ItemNpcOf(owner, kCastleKind);
-      if (castle == nullptr) return;
-      castle->Finished = true;
-      if (owner == OwnIdNow()) PlaySoundOnce("sg16", 0);
-      AddStageChatLine(std::string("<沙堡讯息>"_gbk) + NameOf(static_cast<std::int32_t>(owner)) +
-                           std::string("堆好沙堡，目前组织累计沙堡数为"_gbk) + std::to_string(total / 100) +
-                           std::string("个"_gbk),
-                       kLogChannel, 1, 0);
+      if (ItemNpc* castle = manager.ItemNpcOf(owner, kCastleKind)) {
+        castle->EffectOn = true;
+        if (owner == OwnIdNow()) PlaySoundOnce("sg16", 0);
+      }
+      const std::optional<Bytes> name = KnownPlayerName(static_cast<std::int32_t>(owner));
+      if (!name) return;
+      AddStageChatLine(std::string("<沙堡讯息>"_gbk) + *name + std::string("堆好沙堡，目前组织累计沙堡数为"_gbk) +
+                           std::to_string(total / 100) + std::string("个"_gbk),
+                       kLogChannel, kLinksOff, 0);
       return;
     }
     default:
@@ -214,18 +237,29 @@ void HandleWishObject(Tqe_StageCtrl&, std::string_view body) {
   EnsureKind(kWishKind).AddWishTree(id, x, y, picture);
 }
 
+// A wish at the map's tree: its text rises as a firework over the tree, the wish card is used
+// up, the tree's lights come on again and the wish goes into the log.
 void HandleWish(Tqe_StageCtrl&, std::string_view body) {
   TOds_ItemNpcManager* manager = ItemNpcManager();
-  if (manager == nullptr) return;
+  Tqe_SceneCtrl* scene = SceneCtrl();
+  if (manager == nullptr || scene == nullptr) return;
+  ItemNpc* tree = manager->ItemNpcOf(scene->MapId, kWishKind);
+  if (tree == nullptr) return;
   BodyCursor in(body);
   const std::uint32_t sender = in.DWord();
   const std::string_view text = in.Rest();
-  bool wishObject = false;
-  for (const ItemNpc& item : manager->ItemNpcs()) wishObject = wishObject || item.Kind == kWishKind;
-  if (!wishObject) return;
+  const Tqe_StageCtrl* stage = StageCtrl();
+  const auto random = [stage](std::uint32_t n) {
+    return stage != nullptr && stage->RandomBelow ? static_cast<std::int32_t>(stage->RandomBelow(n)) : 0;
+  };
+  const Tqe_MapCtrl* view = MapView();
+  const std::int32_t x = tree->Left + 85 + random(30) - (view != nullptr ? view->OriginX : 0);
+  const std::int32_t y = tree->Top + 270 + random(60) - (view != nullptr ? view->OriginY : 0);
+  scene->LaunchTextFirework(x, y, text);
   RemoveCarried({kWishItem, 0, kUsedUpExtra});
+  tree->FloatNumber = 1;
   AddStageChatLine(std::string("<圣诞心愿>"_gbk) + NameOf(static_cast<std::int32_t>(sender)) + ":" + std::string(text),
-                   kLogChannel, 1, 0);
+                   kLogChannel, kLinksOff, 0);
 }
 
 }  // namespace

@@ -439,6 +439,8 @@ struct SceneHooks {
   // DrawKind::ItemNpc item's `Obj`).
   std::function<void(Tqe_MapCtrl& view)> collectItemNpcs;
   std::function<void(const void* item, std::int32_t originX, std::int32_t originY)> drawItemNpc;
+  // After the overlays: the placed objects' overlays of the frame's list and the hovered one's label.
+  std::function<void(Tqe_MapCtrl& view)> drawItemNpcOverlays;
 };
 
 // The house interior's object set and state by the lot's house category and the map id; the

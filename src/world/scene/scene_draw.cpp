@@ -142,6 +142,7 @@ void Tqe_SceneCtrl::DrawAfter() {
     view->DrawOverlays();
     view->DrawTimedMarks();
     if (const auto& vessels = SceneHookSet().drawVesselOverlays) vessels(view->OriginX, view->OriginY);
+    if (const auto& placed = SceneHookSet().drawItemNpcOverlays) placed(*view);
   }
   if (const auto& marks = SceneHookSet().drawHomeMarks) marks();
   // The hovered object's label comes with the hoverable characters.

@@ -23,7 +23,7 @@ TEST_F(ItemNpcDrawingTest, CampfirePlacementAndGlowSizeFollowTheFireSize) {
   const std::vector<Case> cases{{0, 2}, {1, 3}, {2, 1}, {255, 2}};
   for (const Case& c : cases) {
     const int at = m.AddItemNpc(c.size + 1u, 1, 100, 200, 255, c.size);
-    const ItemNpc& fire = m.ItemNpcs()[static_cast<std::size_t>(at)];
+    const ItemNpc& fire = (*m.ItemNpcAt(at));
     EXPECT_EQ(fire.Grade, c.grade) << int(c.size);
     EXPECT_EQ(fire.Left, 48);
     EXPECT_EQ(fire.Top, 124);
@@ -32,14 +32,14 @@ TEST_F(ItemNpcDrawingTest, CampfirePlacementAndGlowSizeFollowTheFireSize) {
   }
   // A change of size: grade 3 for size 1, else 1.
   m.SetFireState(1, 1);
-  EXPECT_EQ(m.ItemNpcs()[0].Grade, 3);
+  EXPECT_EQ(m.ItemNpcAt(0)->Grade, 3);
   m.SetFireState(1, 0);
-  EXPECT_EQ(m.ItemNpcs()[0].Grade, 1);
+  EXPECT_EQ(m.ItemNpcAt(0)->Grade, 1);
 }
 
 TEST_F(ItemNpcDrawingTest, CampfireFramesStepAfterMoreThanTheIntervalAndWrap) {
   TOds_ItemNpcManager& m = EnsureItemNpcManager();
-  ItemNpc& fire = m.ItemNpcs()[static_cast<std::size_t>(m.AddItemNpc(7, 1, 0, 0, 3, 0))];
+  ItemNpc& fire = (*m.ItemNpcAt(m.AddItemNpc(7, 1, 0, 0, 3, 0)));
   AnimateItemNpc(fire, 120);  // exactly the interval: no step
   EXPECT_EQ(fire.Frame, 0);
   std::uint32_t now = 121;

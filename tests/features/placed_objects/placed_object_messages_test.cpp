@@ -46,16 +46,16 @@ TEST_F(PlacedObjectsTest, CampfiresAreAddedOnceWithTheirGrillItem) {
   Send(20, fixture::BodyWriter().U32(5).U16(100).U16(200).U8(0).U8(1).U32(6).U16(1).U16(2).U8(4).U8(0).Body());
   Send(20, fixture::BodyWriter().U32(5).U16(999).U16(999).U8(9).U8(0).Body());
   const TOds_ItemNpcManager& m = *ItemNpcManager();
-  ASSERT_EQ(m.ItemNpcs().size(), 2u);
-  EXPECT_EQ(m.ItemNpcs()[0].SubKind, 255);  // kind 0 stored as 255
-  EXPECT_EQ(m.ItemNpcs()[0].X, 100);
-  EXPECT_EQ(m.ItemNpcs()[0].Grade, 3);
+  ASSERT_EQ(static_cast<std::size_t>(m.Count()), 2u);
+  EXPECT_EQ(m.ItemNpcAt(0)->SubKind, 255);  // kind 0 stored as 255
+  EXPECT_EQ(m.ItemNpcAt(0)->X, 100);
+  EXPECT_EQ(m.ItemNpcAt(0)->Grade, 3);
   Send(23, fixture::BodyWriter().U32(6).U8(1).Body());
-  EXPECT_EQ(m.ItemNpcs()[1].Grade, 3);
+  EXPECT_EQ(m.ItemNpcAt(1)->Grade, 3);
   Send(24, fixture::BodyWriter().U32(6).U8(0).Body());
-  EXPECT_EQ(m.ItemNpcs()[1].SubKind, 255);
+  EXPECT_EQ(m.ItemNpcAt(1)->SubKind, 255);
   Send(25, fixture::BodyWriter().U32(5).Body());
-  EXPECT_EQ(m.ItemNpcs().size(), 1u);
+  EXPECT_EQ(static_cast<std::size_t>(m.Count()), 1u);
   EXPECT_THROW(Send(23, fixture::BodyWriter().U32(0x80000000u).U8(1).Body()), RangeError);
   EXPECT_THROW(Send(20, fixture::BodyWriter().U32(7).U16(1).Body()), RangeError);
 }
@@ -65,14 +65,14 @@ TEST_F(PlacedObjectsTest, CampfiresWithUnknownFireSizesOrGrillItemsAreRefused) {
   Send(20, fixture::BodyWriter().U32(1).U16(10).U16(10).U8(0).U8(3).U32(2).U16(10).U16(10).U8(6).U8(0)
                .U32(3).U16(10).U16(10).U8(5).U8(255).U32(4).U16(10).U16(10).U8(254).U8(2).Body());
   const TOds_ItemNpcManager& m = *ItemNpcManager();
-  ASSERT_EQ(m.ItemNpcs().size(), 1u);
-  EXPECT_EQ(m.ItemNpcs()[0].Id, 3u);
+  ASSERT_EQ(static_cast<std::size_t>(m.Count()), 1u);
+  EXPECT_EQ(m.ItemNpcAt(0)->Id, 3u);
   Send(23, fixture::BodyWriter().U32(3).U8(254).Body());
-  EXPECT_EQ(m.ItemNpcs()[0].State, 255);
+  EXPECT_EQ(m.ItemNpcAt(0)->State, 255);
   Send(24, fixture::BodyWriter().U32(3).U8(6).Body());
-  EXPECT_EQ(m.ItemNpcs()[0].SubKind, 5);
+  EXPECT_EQ(m.ItemNpcAt(0)->SubKind, 5);
   Send(23, fixture::BodyWriter().U32(3).U8(2).Body());
-  EXPECT_EQ(m.ItemNpcs()[0].State, 2);
+  EXPECT_EQ(m.ItemNpcAt(0)->State, 2);
 }
 
 TEST_F(PlacedObjectsTest, ACookedFoodIsAnnouncedOnceAndTheGrillNoticeKeepsWholeCharacters) {
@@ -102,18 +102,18 @@ TEST_F(PlacedObjectsTest, SandCastlesAndWishObjects) {
   Send(92, fixture::BodyWriter().U32(500).U16(40).U16(50).U8(2).Body());
   Send(91, fixture::BodyWriter().U32(500).U8(60).Body());
   const TOds_ItemNpcManager& m = *ItemNpcManager();
-  ASSERT_EQ(m.ItemNpcs().size(), 1u);
-  EXPECT_EQ(m.ItemNpcs()[0].State, 60);
-  EXPECT_EQ(m.ItemNpcs()[0].Variant, 15);
+  ASSERT_EQ(static_cast<std::size_t>(m.Count()), 1u);
+  EXPECT_EQ(m.ItemNpcAt(0)->State, 60);
+  EXPECT_EQ(m.ItemNpcAt(0)->FloatNumber, 45);  // built at 15, the change floats
   Send(94, {0});
   EXPECT_EQ(Notes(), std::vector<std::string>{"堆沙堡失败"});
   Send(93, fixture::BodyWriter().U32(500).Body());
-  EXPECT_TRUE(m.ItemNpcs().empty());
+  EXPECT_EQ(m.Count(), 0);
   Send(162, fixture::BodyWriter().U16(9).U16(300).U16(400).U16(300).Body());
-  ASSERT_EQ(m.ItemNpcs().size(), 1u);
-  EXPECT_EQ(m.ItemNpcs()[0].X, 190);
-  EXPECT_EQ(m.ItemNpcs()[0].Y, 110);
-  EXPECT_EQ(m.ItemNpcs()[0].Variant, 45);
+  ASSERT_EQ(static_cast<std::size_t>(m.Count()), 1u);
+  EXPECT_EQ(m.ItemNpcAt(0)->X, 190);
+  EXPECT_EQ(m.ItemNpcAt(0)->Y, 110);
+  EXPECT_EQ(m.ItemNpcAt(0)->Variant, 45);
 }
 
 TEST_F(PlacedObjectsTest, TheCastleListAddsEachCastleOnceNamedAfterItsBuildersOrganisation) {
@@ -126,16 +126,22 @@ TEST_F(PlacedObjectsTest, TheCastleListAddsEachCastleOnceNamedAfterItsBuildersOr
   Send(90, list);
   Send(90, list);
   const TOds_ItemNpcManager& m = *ItemNpcManager();
-  ASSERT_EQ(m.ItemNpcs().size(), 2u);
-  EXPECT_EQ(m.ItemNpcs()[0].Kind, 6);
-  EXPECT_EQ(m.ItemNpcs()[0].SubKind, 2);
-  EXPECT_EQ(m.ItemNpcs()[0].State, 30);
-  EXPECT_EQ(m.ItemNpcs()[0].Name, "Org12");
-  EXPECT_TRUE(m.ItemNpcs()[1].Name.empty());  // the builder is not on line
+  ASSERT_EQ(static_cast<std::size_t>(m.Count()), 2u);
+  EXPECT_EQ(m.ItemNpcAt(0)->Kind, 6);
+  EXPECT_EQ(m.ItemNpcAt(0)->SubKind, 2);
+  EXPECT_EQ(m.ItemNpcAt(0)->State, 30);
+  EXPECT_EQ(m.ItemNpcAt(0)->Name, "Org12");
+  EXPECT_TRUE(m.ItemNpcAt(1)->Name.empty());  // the builder is not on line
   EXPECT_TRUE(m.KindLoaded(6));
   // A cut record ends the list; the whole records before it stay.
-  EXPECT_THROW(Send(90, fixture::BodyWriter().U32(702).U16(1).U16(2).U8(0).U8(0).U32(703).U16(1).Body()), RangeError);
-  EXPECT_EQ(m.ItemNpcs().size(), 3u);
+  EXPECT_THROW(Send(90, fixture::BodyWriter().U32(702).U16(1).U16(2).U8(1).U8(0).U32(703).U16(1).Body()), RangeError);
+  EXPECT_EQ(static_cast<std::size_t>(m.Count()), 3u);
+  // Variants outside 1..3 have no picture: refused, the list goes on.
+  Send(90, fixture::BodyWriter().U32(704).U16(1).U16(2).U8(0).U8(0).U32(705).U16(1).U16(2).U8(4).U8(0)
+               .U32(706).U16(1).U16(2).U8(3).U8(0).Body());
+  EXPECT_EQ(m.IndexOfItemNpc(704, 6), -1);
+  EXPECT_EQ(m.IndexOfItemNpc(705, 6), -1);
+  EXPECT_GE(m.IndexOfItemNpc(706, 6), 0);
   EXPECT_THROW(Send(90, fixture::BodyWriter().U32(0x80000001u).U16(1).U16(2).U8(0).U8(0).Body()), RangeError);
 }
 

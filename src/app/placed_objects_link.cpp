@@ -1,0 +1,62 @@
+// The placed objects joined to the game: the work areas and work results of message 189, the
+// walk planner's work-area tiles, the placing check of item use, the presses and cursor clicks
+// on the objects, the advanced work loop's steps, and the manager freed at a map change.
+#include "app/game_wiring.h"
+#include "features/life_skills/mir_high_level_skill.h"
+#include "features/placed_objects/item_npc_clicks.h"
+#include "features/placed_objects/ods_item_npc.h"
+#include "features/stalls/stall_objects.h"
+#include "messages/life_skill_zone.h"
+#include "windows/qe_item_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/world_population.h"
+#include "world/world_input.h"
+#include "world/world_services.h"
+
+namespace xv::app {
+
+void ConnectPlacedObjects() {
+  LifeSkillZonePorts& zone = LifeSkillZonePortSet();
+  zone.setWorkAreas = [](std::string_view body) { UpdateWorkAreas(EnsureItemNpcManager(), body); };
+  zone.workAreaExists = [](std::uint16_t area) {
+    const TOds_ItemNpcManager* manager = ItemNpcManager();
+    return manager != nullptr && manager->IndexOfItemNpc(area, kWorkAreaKind) >= 0;
+  };
+  zone.handleWorkResult = [](std::string_view body) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->HandleWorkResult(body);
+  };
+  TheCharacterHooks().placedObjectCovers = [](std::int32_t column, std::int32_t row) {
+    const TOds_ItemNpcManager* manager = ItemNpcManager();
+    return manager != nullptr && manager->IsWorkAreaTile(column, row);
+  };
+  InventoryPortSet().nearItemNpc = [] {
+    const TOds_ItemNpcManager* manager = ItemNpcManager();
+    const Tqe_ManManager* men = ManManager();
+    return manager != nullptr && men != nullptr && men->OwnMan != nullptr &&
+           manager->IsNearItemNpc(men->OwnMan->GetX(), men->OwnMan->GetY());
+  };
+  PlacedObjectPresses& presses = PlacedObjectPressHooks();
+  presses.isPlaced = [](const HitObject* hit) { return dynamic_cast<const ItemNpc*>(hit) != nullptr; };
+  presses.click = [](HitObject* hit) {
+    if (auto* item = dynamic_cast<ItemNpc*>(hit)) ItemNpcClick(*item);
+  };
+  presses.workRunning = [] {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    return skills != nullptr && skills->WorkState == 0;
+  };
+  presses.endWork = [] {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->EndCurrentWork();
+  };
+  SetMapChangeStepAction(OwnMapChangeStep::FreePlacedObjects, [](const OwnMapChange&) {
+    if (TOds_ItemNpcManager* manager = ItemNpcManager()) manager->Clear();
+    FreeItemNpcManager();
+    FreeItemNpcPictures();
+  });
+  SetMapChangeStepAction(OwnMapChangeStep::StopSkillWork, [](const OwnMapChange&) {
+    Tmir_HighLevelSkill* skills = HighLevelSkill();
+    if (skills != nullptr && skills->WorkState == 0) skills->EndCurrentWork();
+  });
+}
+
+}  // namespace xv::app
