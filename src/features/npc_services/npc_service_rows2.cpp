@@ -107,7 +107,7 @@ int RunRow(const ServiceCall& call) {
       if (v == 1) {
         if (!NpcServicePortSet().ownsSeaBase || !NpcServicePortSet().ownsSeaBase())
           return refuse(GbkString<"你不是海上总坛组织人员">());
-        LogInfo("Tqe_SceneCtrl.RunEffect(27)! the fort-war request is not built yet");
+        if (s) s->SendFortWarCommand(70);
       } else if (v == 2) {
         if (!NpcServicePortSet().siegeFlag || !NpcServicePortSet().siegeFlag()) return refuse(GbkString<"总坛攻防战尚未开始">());
         if (OrgId() == 0) return refuse(GbkString<"没有组织无法进入海上攻防战">());
