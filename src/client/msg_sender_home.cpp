@@ -10,7 +10,7 @@ constexpr int kFurnitureCommand = 0x9D;
 constexpr int kFurnishFromTool = 1, kFurnishSecondKind = 4;
 constexpr int kHomeArea = 23, kUpperHomeArea = 24;
 constexpr std::uint16_t kOwlItem = 58384;
-constexpr int kFortWarEnter = 70, kFortWarJoin = 71;
+constexpr int kFortWarEnter = 70, kFortWarJoin = 71, kAttackers = 2;
 constexpr std::size_t kPlacedObjectBytes = 6;
 
 Bytes PlacedObjectBytes(std::string_view object) {
@@ -144,7 +144,8 @@ void Tqe_MsgSender::SendFortWarCommand(int subCode, int side) {
     }
     SendHomeCommand(kFortWarEnter, {});
   } else if (subCode == kFortWarJoin) {
-    if (hooks_.inHeadquartersOrg && hooks_.inHeadquartersOrg()) {
+    // The sea base's own members defend it; only the attackers' side is closed to them.
+    if (side == kAttackers && hooks_.inHeadquartersOrg && hooks_.inHeadquartersOrg()) {
       Note(GbkString<"总坛组织人员 无法加入攻方">());
       return;
     }

@@ -133,6 +133,9 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
     senderHooks.qPetCarried = [] { return Services().qPetCarried && Services().qPetCarried(); };
     senderHooks.ownName = [] { return Services().ownName ? Services().ownName() : Bytes(); };
     senderHooks.carriesItem = [](std::uint16_t itemId) { return Services().ownItemCount && Services().ownItemCount(itemId) > 0; };
+    senderHooks.fortWarBlocked = [] { return Services().fortWarBlocked && Services().fortWarBlocked(); };
+    senderHooks.inHeadquartersOrg = [] { return Services().inHeadquartersOrg && Services().inHeadquartersOrg(); };
+    senderHooks.onGhostBoat = [] { return Services().onGhostBoat && Services().onGhostBoat(); };
     senderHooks.rememberPetBody = [this](int which, std::string_view body) {
       if (which >= 0 && which < static_cast<int>(PetBodies.size())) PetBodies[static_cast<std::size_t>(which)] = Bytes(body);
     };

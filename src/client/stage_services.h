@@ -240,6 +240,11 @@ struct StageServices {
   std::function<void()> assistantTick;
   // The control bar's chat input's item-link block (count byte, then 5 bytes per link).
   std::function<Bytes()> chatLinkBlock;
+  // The fort war's refusals of the message builder: the command menu's block flag, the own
+  // organisation holding the sea base, the own ship a ghost boat.
+  std::function<bool()> fortWarBlocked;
+  std::function<bool()> inHeadquartersOrg;
+  std::function<bool()> onGhostBoat;
 };
 
 StageServices& Services();

@@ -8,6 +8,7 @@
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "features/housing/housing_dialogs.h"
+#include "features/housing/permit_fri_list_form.h"
 #include "features/housing/housing_world.h"
 #include "messages/family_common.h"
 #include "world/characters/role/qe_role.h"
@@ -106,7 +107,7 @@ void ReadAuthorisedFriends(Tqe_StageCtrl&, std::string_view body) {
   const bool organisation = in.Byte() == 1;
   std::vector<Bytes> names;
   while (in.Remaining() > 0) names.emplace_back(in.Bytes(in.Byte()));
-  if (const auto& show = HousingPortSet().showPermitList) show(organisation, names);
+  AddPermitNames(organisation, names, true);
 }
 
 void ShowOrgAuthoriseResult(Tqe_StageCtrl&, std::string_view body) {

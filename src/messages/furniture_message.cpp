@@ -15,6 +15,7 @@
 #include "core/qe_util.h"
 #include "core/xv_log.h"
 #include "features/housing/home_furnishing.h"
+#include "features/housing/permit_fri_list_form.h"
 #include "features/housing/housing_world.h"
 #include "features/storage/storage_states.h"
 #include "messages/family_common.h"
@@ -276,10 +277,7 @@ void AuthorisedFriends(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const int part = PartOfSlot(ReadSlot(in));
   const std::uint8_t organisation = in.Byte();
-  PermitFriendList& list = PermitFriends();
-  if (organisation == 1) list.Organisation = true;
-  for (Bytes& name : ReadNames(in)) list.Names.push_back(std::move(name));
-  if (part >= 1 && part <= kLastStorage) ShowPermitFriends();
+  AddPermitNames(organisation == 1, ReadNames(in), part >= 1 && part <= kLastStorage);
 }
 
 void NamesNotice(std::string_view body, std::string_view head) {

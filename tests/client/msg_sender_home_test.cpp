@@ -160,6 +160,13 @@ TEST_F(HomeRows, RefusalsSendNothingAndTellWhy) {
     const std::vector<Bytes> expected = c.notice.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.notice)};
     EXPECT_EQ(notes, expected) << c.name;
   }
+  // The sea base's own members may still defend it.
+  ghostBoat = false;
+  headquarters = true;
+  notes.clear();
+  sender->SendFortWarCommand(71, 1);
+  EXPECT_EQ(test::TakeSent(comm), std::vector<Bytes>{FromHex("9E 47 01")});
+  EXPECT_TRUE(notes.empty());
 }
 
 TEST_F(HomeRows, FurnishingInTheUpperHomeAreaAndPorterNotice) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/battle_presence.h"
+#include "features/housing/permit_fri_list_form.h"
 #include "features/housing/housing_fixture.h"
 #include "messages/estate_message.h"
 
@@ -103,15 +104,13 @@ TEST_F(EstateDealingsTest, OffersOpenTheAnswerWindowExceptInBattle) {
 }
 
 TEST_F(EstateDealingsTest, TheAuthorisedFriendsReachTheirWindow) {
-  std::vector<std::string> names;
-  bool organisation = false;
-  HousingPortSet().showPermitList = [&](bool org, const std::vector<Bytes>& list) {
-    organisation = org;
-    for (const Bytes& n : list) names.push_back(n);
-  };
   Estate(7, BodyWriter().U16(21000).U8(1).U8(2).Raw("ab").U8(1).Raw("c").Body());
-  EXPECT_TRUE(organisation);
-  EXPECT_EQ(names, (std::vector<std::string>{"ab", "c"}));
+  const Tmir_PermitFriListForm* permits = PermitFriListForm();
+  ASSERT_NE(permits, nullptr);
+  EXPECT_TRUE(permits->Visible);
+  EXPECT_EQ(permits->Organisation, 1);
+  EXPECT_EQ(permits->Names, (std::vector<Bytes>{"ab", "c"}));
+  ClosePermitFriListForm();
   EXPECT_THROW(Estate(7, BodyWriter().U16(21000).U8(0).U8(5).Raw("ab").Body()), RangeError);
 }
 

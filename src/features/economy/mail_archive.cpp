@@ -10,6 +10,7 @@
 #include "features/economy/mail.h"
 #include "features/economy/mail_editor.h"
 #include "screens/screen_drawing.h"
+#include "ui/list_scroll_controls.h"
 #include "ui/picture_button.h"
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
@@ -123,18 +124,12 @@ Tmir_MailListForm::Tmir_MailListForm() {
   Picture = MenuPicture("add010");
   CloseButton = &AddPictureButton(*this, 223, 5, 16, 16, MenuPicture("cls002"));
   CloseButton->OnClick = [this] { CloseArchive(); };
-  UpButton = &AddPictureButton(*this, 230, 32, 12, 12, MenuPicture("scr007"));
-  UpButton->OnClick = [this] { ScrollUp(); };
-  DownButton = &AddPictureButton(*this, 230, Height - 32, 12, 12, MenuPicture("scr008"));
-  DownButton->OnClick = [this] { ScrollDown(); };
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(231, kThumbTop, 10, 10);
-  Thumb->Picture = MenuPicture("scr005");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kThumbTop);
-  Thumb->SetMaxPos(kThumbBottom);
-  Thumb->OnMove = [this] { ThumbMoved(); };
-  Thumb->OnRelease = [this] { PlaceThumb(); };
+  const ListScrollControls scroll =
+      AddListScrollControls(*this, 32, kThumbTop, kThumbBottom,
+                            {[this] { ScrollUp(); }, [this] { ScrollDown(); }, [this] { ThumbMoved(); }, [this] { PlaceThumb(); }});
+  UpButton = scroll.up;
+  DownButton = scroll.down;
+  Thumb = scroll.thumb;
   LoadBorderStyle2();
 }
 

@@ -7,6 +7,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "features/housing/housing_world.h"
+#include "features/housing/permit_fri_list_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
@@ -333,15 +334,6 @@ TROV_HomeStoreForm& OpenHomeStoreForm() {
   return *StoreSlot();
 }
 
-PermitFriendList& PermitFriends() {
-  static PermitFriendList list;
-  return list;
-}
-
-void ShowPermitFriends() {
-  if (const auto& show = HousingPortSet().showPermitList) show(PermitFriends().Organisation, PermitFriends().Names);
-}
-
 // ---- the editing view's ends ----
 
 void CommitHomeLayout() {
@@ -404,7 +396,7 @@ void FurnishTick() {
 void ResetHomeFurnishing() {
   CloseWindowIn(WorkSlot());
   CloseWindowIn(StoreSlot());
-  PermitFriends() = {};
+  ClosePermitFriListForm();
 }
 
 }  // namespace xv

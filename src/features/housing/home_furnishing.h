@@ -86,14 +86,6 @@ TROV_HomeStoreForm* HomeStoreForm();
 TROV_HomeWorkForm& OpenHomeWorkForm();
 TROV_HomeStoreForm& OpenHomeStoreForm();
 
-// The authorised-friends list that message 187 fills; shown through the housing port.
-struct PermitFriendList {
-  bool Organisation = false;
-  std::vector<Bytes> Names;
-};
-PermitFriendList& PermitFriends();
-void ShowPermitFriends();
-
 // The editing view's ends: the confirmed finish (commit) and the close button (cancel); both
 // leave the editing view (scene mode 8) and close the work window.
 void FinishFurnishing();

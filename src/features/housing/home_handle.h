@@ -230,9 +230,7 @@ struct HousingPorts {
   std::function<bool(std::uint16_t floorOne, std::uint16_t floorTwo)> holdsDeed;
   std::function<int()> taxItemPosition;
   std::function<void(int position)> useTaxItem;
-  // The authorised-friends window with the organisation flag and the names; the home attribute
-  // window hidden, removed and forgotten after the house was sold.
-  std::function<void(bool organisation, const std::vector<Bytes>& names)> showPermitList;
+  // The home attribute window hidden, removed and forgotten after the house was sold.
   std::function<void()> closeHomeAttributes;
 };
 HousingPorts& HousingPortSet();

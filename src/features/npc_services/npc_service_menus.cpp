@@ -156,15 +156,12 @@ void ShowSiegeSideList() {
   list->AddLine(GbkString<"1.加入攻方">());
   list->AddLine(GbkString<"2.加入守方">());
   list->AddLine(GbkString<"3.取消">());
+  // The builder refuses the attackers' side to the sea base's own members and to a ghost boat.
   list->OnRowChosen = [](std::int32_t row) {
+    constexpr int kJoinFortWar = 71, kAttackers = 2, kDefenders = 1;
     Tqe_MsgSender* s = Sender();
-    if (row == 0) {
-      if (NpcServicePortSet().ownsSeaBase && NpcServicePortSet().ownsSeaBase())
-        return Notice(GbkString<"总坛组织人员 无法加入攻方">());
-      if (s) s->SendHomeCommand(71, "\x02");
-    } else if (row == 1 && s) {
-      s->SendHomeCommand(71, "\x01");
-    }
+    if (s == nullptr || (row != 0 && row != 1)) return;
+    s->SendFortWarCommand(kJoinFortWar, row == 0 ? kAttackers : kDefenders);
   };
   list->ShowList(2);
 }

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/protocol_constants.h"
 #include "furnishing_fixture.h"
+#include "features/housing/permit_fri_list_form.h"
 #include "features/storage/storage_states.h"
 #include "ui/qe_scroll_bar.h"
 #include "world/characters/role/qe_role.h"
@@ -184,16 +185,16 @@ TEST_F(FurnitureMessageTest, CabinetUseContentsAndWithdrawals) {
 
 TEST_F(FurnitureMessageTest, AuthorisationsAndTheirNotices) {
   FloorOf({{3, 10, 10}, {30, 14, 14}});
-  int shown = 0;
-  HousingPortSet().showPermitList = [&](bool organisation, const std::vector<Bytes>& names) {
-    ++shown;
-    EXPECT_TRUE(organisation);
-    EXPECT_EQ(names.size(), 3u);
-  };
   Send(9, BodyWriter().U8(2).U8(1).Text8("A").Text8("Bo").Body());
-  EXPECT_EQ(shown, 0) << "part 30 is no storage furniture";
+  const Tmir_PermitFriListForm* permits = PermitFriListForm();
+  ASSERT_NE(permits, nullptr);
+  EXPECT_FALSE(permits->Visible) << "part 30 is no storage furniture";
   Send(9, BodyWriter().U8(1).U8(0).Text8("Cy").Body());
-  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(permits->Visible);
+  EXPECT_EQ(permits->Organisation, 1) << "a later flag of 0 leaves it set";
+  EXPECT_EQ(permits->Names, (std::vector<Bytes>{"A", "Bo", "Cy"}));
+  EXPECT_EQ(permits->ShownRows, 3);
+  ClosePermitFriListForm();
 
   Send(10, BodyWriter().U8(0).U8(0).Text8("阿明").Text8("小红").Body());
   Send(11, BodyWriter().U8(0).U8(0).Text8("Al").Body());

@@ -56,10 +56,20 @@ class NpcServiceMenusTest : public ::testing::Test {
 
   test::ToolkitScope scope;
   Tqe_Commute comm;
-  Tqe_MsgSender sender{comm};
+  Tqe_MsgSender sender{comm, SenderHooks()};
   TOds_Form* list = nullptr;
   std::vector<Bytes> notes;
-  bool forceInUse = false, siege = false, seaBase = false;
+  bool forceInUse = false, siege = false, seaBase = false, ghostBoat = false;
+
+ private:
+  // The builder's fort-war refusals read the same sea base and the own boat.
+  MsgSenderHooks SenderHooks() {
+    MsgSenderHooks h;
+    h.addNoteLine = [this](std::string_view text, int) { notes.emplace_back(text); };
+    h.inHeadquartersOrg = [this] { return seaBase; };
+    h.onGhostBoat = [this] { return ghostBoat; };
+    return h;
+  }
 };
 
 TEST_F(NpcServiceMenusTest, ThePillConversionLeavesTheHeldPillOutAndCountsPastIt) {
@@ -118,14 +128,20 @@ TEST_F(NpcServiceMenusTest, EachMenuShowsItsLinesAndItsChoiceSends) {
   siege = true;
   Run(44, 2, true);  // no organisation
   EXPECT_EQ(notes.back(), Bytes("没有组织无法进入海上攻防战"_gbk));
+  Run(44, 1, true);  // the sea base's member enters the fort war
   ShowSiegeSideList();
   ASSERT_EQ(list->Rows.size(), 3u);
   list->OnRowChosen(1);
   list->OnRowChosen(0);  // the sea base's own members may not attack
   EXPECT_EQ(notes.back(), Bytes("总坛组织人员 无法加入攻方"_gbk));
   seaBase = false;
+  ghostBoat = true;
+  list->OnRowChosen(0);  // nor a ghost boat
+  EXPECT_EQ(notes.back(), Bytes("幽灵快艇不能参战"_gbk));
+  ghostBoat = false;
+  list->OnRowChosen(2);  // cancel
   list->OnRowChosen(0);
-  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("9E4701"), FromHex("9E4702")}));
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("9E46"), FromHex("9E4701"), FromHex("9E4702")}));
 }
 
 }  // namespace
