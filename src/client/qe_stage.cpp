@@ -15,6 +15,7 @@
 #include "resources/surface_view.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 #include "core/battle_presence.h"
 #include "core/code_convert.h"
 #include "core/errors.h"
@@ -123,6 +124,7 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
       return *held;
     };
     senderHooks.specialArtSlot = [](int artId) { return SpecialArtWeaponSlot(artId); };
+    senderHooks.studyWindowExists = [] { return WindowInstance(RegisteredWindow::StudyArts) != nullptr; };
     senderHooks.pendingTreatment = []() -> std::uint8_t* {
       return Services().ownPendingTreatment ? Services().ownPendingTreatment() : nullptr;
     };

@@ -246,7 +246,8 @@ bool WindowService(const ServiceCall& call, bool& waits) {
       const std::uint16_t slot = call.npcId != 0 ? FindNpc(call.npcId) : 0;
       const std::int32_t jail = slot != 0 ? Tny_PureListForm::JailMapOfSect(NpcTable[slot].sect) : 0;
       OpenServiceWindow(W::JailList, service == 32 ? 0 : 2, jail);
-      if (call.npcId != 0 && s) s->SendRescuePrisoner(jail);
+      // A keeper whose sect has no jail (or an unknown sect) asks for no list.
+      if (jail > 0 && s) s->SendRescuePrisoner(jail);
       return true;
     }
     case 35: {

@@ -12,6 +12,7 @@
 
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
+#include "core/npc_table.h"
 #include "core/text_tables_chat.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
@@ -246,6 +247,30 @@ TEST_F(NpcServicePackTest, AGroupOfFiveMembersIsShortOfSeven) {
   EXPECT_FALSE(Fire(19, 217, 0));
   EXPECT_EQ(notes, (std::vector<Bytes>{GbkString<"组队人数未满七人">(), GbkString<"你身上没有此活动物品">()}));
   EXPECT_TRUE(SentHex().empty());
+}
+
+
+// The jail keeper's list is the jail of his sect, asked for at once; a keeper of a sect without
+// a jail opens the list without asking.
+TEST_F(NpcServicePackTest, TheJailListIsTheKeepersSectsJail) {
+  ResetNpcTables();
+  NpcTable[1] = {};
+  NpcTable[1].id = 30001;
+  NpcTable[1].sect = 12;
+  NpcTable[2] = {};
+  NpcTable[2].id = 30002;
+  NpcTable[2].sect = 17;
+  NpcCount = 2;
+  EXPECT_FALSE(Fire(19, 34, 0, 30001));
+  EXPECT_FALSE(Fire(19, 32, 0, 30002));
+  ASSERT_EQ(StandInOpens().size(), 2u);
+  EXPECT_EQ(StandInOpens()[0].which, RegisteredWindow::JailList);
+  EXPECT_EQ(StandInOpens()[0].a, 2);
+  EXPECT_EQ(StandInOpens()[0].b, 4103);
+  EXPECT_EQ(StandInOpens()[1].a, 0);
+  EXPECT_EQ(StandInOpens()[1].b, -1);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"8B010710"});
+  ResetNpcTables();
 }
 
 }  // namespace
