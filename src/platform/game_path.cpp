@@ -82,19 +82,44 @@ std::string RootKey(const std::filesystem::path& root) {
 }
 
 // The path's components folded and joined by '/' (and as written into `real`); nothing for a
-// refused path.
+// refused path. One pass with the refusals of `SplitGamePath`: every file look-up of a fuzz run
+// or of a game with memory files comes through here.
 std::optional<std::string> FoldedGamePath(std::string_view gamePath, std::string* real = nullptr) {
-  const auto parts = SplitGamePath(gamePath);
-  if (!parts || parts->empty()) return std::nullopt;
-  std::string folded;
-  for (const std::string& part : *parts) {
-    if (!folded.empty()) folded += '/';
-    folded += FoldGameName(part);
-    if (real != nullptr) {
-      if (!real->empty()) *real += '/';
-      *real += part;
+  if (gamePath.empty() || gamePath.front() == '\\' || gamePath.front() == '/') return std::nullopt;
+  std::string folded, part, rawPart;
+  folded.reserve(gamePath.size());
+  const auto finish = [&]() -> bool {
+    // "." and ".." have no letters: the folded part is the part as written.
+    if (part == "..") return false;
+    if (!part.empty() && part != ".") {
+      if (!folded.empty()) folded += '/';
+      folded += part;
+      if (real != nullptr) {
+        if (!real->empty()) *real += '/';
+        *real += rawPart;
+      }
     }
+    part.clear();
+    rawPart.clear();
+    return true;
+  };
+  for (std::size_t i = 0; i < gamePath.size();) {
+    const std::size_t n = CharLength(gamePath, i);
+    const char c = gamePath[i];
+    if (n == 1 && (c == '\\' || c == '/')) {
+      if (!finish()) return std::nullopt;
+    } else if (n == 1 && (c == ':' || c == '\0')) {
+      return std::nullopt;
+    } else {
+      if (real != nullptr) rawPart.append(gamePath.substr(i, n));
+      if (n == 1 && c >= 'A' && c <= 'Z')
+        part += static_cast<char>(c - 'A' + 'a');
+      else
+        part.append(gamePath.substr(i, n));
+    }
+    i += n;
   }
+  if (!finish() || folded.empty()) return std::nullopt;
   return folded;
 }
 
@@ -220,7 +245,7 @@ std::size_t ReadOnlyFile::Read(void* buffer, std::size_t size) {
   return n;
 }
 
-GameFiles::GameFiles(std::filesystem::path root) : root_(std::move(root)) {}
+GameFiles::GameFiles(std::filesystem::path root) : root_(std::move(root)), rootKey_(RootKey(root_)) {}
 
 bool GameFiles::ReadListing(const std::filesystem::path& folder, Listing& listing) const {
   struct stat st;
@@ -284,7 +309,7 @@ std::optional<std::pair<std::string, std::shared_ptr<const std::string>>> GameFi
   const auto folded = FoldedGamePath(gamePath);
   if (!folded) return std::nullopt;
   std::lock_guard lock(store.mutex);
-  const auto files = store.byRoot.find(RootKey(root_));
+  const auto files = store.byRoot.find(rootKey_);
   if (files == store.byRoot.end()) return std::nullopt;
   const auto found = files->second.find(*folded);
   if (found == files->second.end()) return std::nullopt;
@@ -298,7 +323,7 @@ bool GameFiles::MemoryFolder(std::string_view gamePath) const {
   if (!folded) return false;
   const std::string prefix = *folded + '/';
   std::lock_guard lock(store.mutex);
-  const auto files = store.byRoot.find(RootKey(root_));
+  const auto files = store.byRoot.find(rootKey_);
   if (files == store.byRoot.end()) return false;
   const auto next = files->second.lower_bound(prefix);
   return next != files->second.end() && next->first.starts_with(prefix);

@@ -110,6 +110,7 @@ class GameFiles {
   bool ReadListing(const std::filesystem::path& folder, Listing& listing) const;
 
   std::filesystem::path root_;
+  std::string rootKey_;  // the root as the memory files are kept under it
   mutable std::mutex mutex_;
   mutable std::map<std::string, Listing> listings_;  // by real folder path
 };

@@ -237,6 +237,13 @@ TEST_F(GameFilesTest, MemoryFilesReadLikeDiskFilesUnderTheirRootOnly) {
 
   EXPECT_EQ(GameFiles(dir.path() / "Dat").ReadWholeFile("both.dat", 100), "disk");
   EXPECT_FALSE(files.FileExists("..\\pic\\menu\\a.mrg"));
+  // Empty and "." components fall away; a double-byte name whose second byte is '\\' or a capital
+  // letter stays one name, as written.
+  PutMemoryFile(dir.path(), "pic/./Menu//\x81\x5C\x81\x41.mrg", "gbk");
+  EXPECT_EQ(files.ReadWholeFile("PIC\\menu\\.\\\x81\x5C\x81\x41.MRG", 100), "gbk");
+  EXPECT_FALSE(files.FileExists("pic\\menu\\\x81\x5C\x81\x61.mrg"));
+  EXPECT_FALSE(files.FileExists("pic\\menu:\\a.mrg"));
+  EXPECT_TRUE(RemoveMemoryFile(dir.path(), "PIC/menu/\x81\x5C\x81\x41.mrg"));
 
   EXPECT_TRUE(RemoveMemoryFile(dir.path(), "Dat/Both.dat"));
   EXPECT_FALSE(RemoveMemoryFile(dir.path(), "Dat/Both.dat"));

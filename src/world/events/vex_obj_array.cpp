@@ -103,7 +103,8 @@ void TVex_objArray::ClearSlot(std::int32_t slot) {
 }
 
 void TVex_objArray::ClearAll() {
-  for (std::int32_t i = 0; i < kMaxSceneObjects; ++i) items_[static_cast<std::size_t>(i)].Reset(i);
+  for (std::int32_t i = 0; i < changedSlots_; ++i) items_[static_cast<std::size_t>(i)].Reset(i);
+  changedSlots_ = 0;
   Count = 0;
 }
 
@@ -161,6 +162,7 @@ bool TVex_objArray::ReadObjectsBlock(std::string_view block) {
         o.ReqValueB = in.I32();
       }
       items_[slot] = std::move(o);
+      changedSlots_ = std::max(changedSlots_, static_cast<std::int32_t>(slot) + 1);
     }
     Count = count;
     return true;

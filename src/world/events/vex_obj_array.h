@@ -2,6 +2,7 @@
 // roaming monsters) in 3200 slots, with the event pack they fire.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,7 +38,12 @@ class TVex_objArray {
   // The first free slot, -1 when there is none.
   std::int32_t FreeSlot() const;
 
-  TVex_Object& At(std::int32_t slot) { return items_.at(static_cast<std::size_t>(slot)); }
+  // A slot handed out for writing counts as changed until the next ClearAll.
+  TVex_Object& At(std::int32_t slot) {
+    TVex_Object& object = items_.at(static_cast<std::size_t>(slot));
+    changedSlots_ = std::max(changedSlots_, slot + 1);
+    return object;
+  }
   const TVex_Object& At(std::int32_t slot) const { return items_.at(static_cast<std::size_t>(slot)); }
   // The number of objects in use.
   std::int32_t Count = 0;
@@ -46,6 +52,9 @@ class TVex_objArray {
 
  private:
   std::vector<TVex_Object> items_;
+  // Slots at and past this one are as the last ClearAll left them: a scene change clears only
+  // what the scene before it filled.
+  std::int32_t changedSlots_ = 0;
   std::unique_ptr<Tqe_MrgFile> objects3_;
   std::unique_ptr<Tqe_MrgFile> objects2_;
   std::unique_ptr<TVex_EventPack> pack_;
