@@ -3,8 +3,9 @@
 // coin-exchange request) and a refusal of tab 6 reaches the notice line; the "orgs" scene founds
 // the own organisation, tells the money left and then opens its three windows. Then every command
 // of tabs 2, 3, 5 and 6 once each, with what shows it passed its gate or was refused, each window it
-// left closed again by mouse; the organisation's seats, its members window and the second log's
-// eight kinds.
+// left closed again by mouse; a right press on open ground bringing back the cancelled pick; the
+// quick bar's menu numbers of tab 6; the organisation's seats, its members window and the second
+// log's eight kinds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -328,6 +329,70 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8035, "dialog", {467, 422}},
                {8036, "window assistant panel shown"},
                {8037, "dialog", {565, 101}}});
+}
+
+// A right press on open ground with no pick armed brings back the pick that the last right press
+// cancelled (the cursor's repeat of its last action): its cursor shows again and the next left
+// press is spent on it wherever it lands, here on the command menu's button, which therefore
+// opens only at the second press. A pick spent on no object does nothing.
+TEST(CommandsEndToEnd, ARightPressOnOpenGroundRearmsTheCancelledPick) {
+  using namespace test_server::orgs_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", kName}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, 820, kCommandMenuButton);
+  Click(s, 840, TabX(2), kTabY);
+  Click(s, 860, CellX(0), CellY(0));  // 2000, the attack pick
+  s << "890 rclick " << kQuietX << ' ' << kQuietY << '\n';
+  s << "910 rclick " << kQuietX << ' ' << kQuietY << '\n';
+  PressSystemButton(s, 930, kCommandMenuButton);
+  PressSystemButton(s, 950, kCommandMenuButton);
+  Click(s, 970, TabX(2), kTabY);
+  Click(s, 990, CellX(2), CellY(0));  // 2002, the help call
+  const std::vector<std::pair<int, std::string>> saves = {
+      {880, "armed"}, {900, "cancelled"}, {920, "rearmed"}, {945, "spent"}, {965, "opened"}, {1020, "ran"}};
+  std::string saveList;
+  for (const auto& [frame, name] : saves)
+    saveList += (saveList.empty() ? "" : ",") + std::to_string(frame) + ":" + (session.Work() / name).string();
+  ASSERT_EQ(session.RunClient("sample", s.str(), 1030, {}, saveList), 0) << session.ClientErrors();
+  const auto at = [&session](const char* name) { return ReadAll(session.Work() / name); };
+  EXPECT_NE(at("armed").find("cursor kind 10\n"), std::string::npos);
+  EXPECT_EQ(at("cancelled").find("cursor kind"), std::string::npos);
+  EXPECT_NE(at("rearmed").find("cursor kind 10\n"), std::string::npos);
+  EXPECT_EQ(at("spent").find("cursor kind"), std::string::npos);
+  EXPECT_EQ(at("spent").find("command menu shown"), std::string::npos);
+  EXPECT_NE(at("opened").find("command menu shown"), std::string::npos);
+  EXPECT_NE(RunOutcome(at("opened"), at("ran")).find("note " + HexOf(Bytes("非战斗中，不得执行本指令"_gbk)) + "\n"),
+            std::string::npos);
+  // No battle was asked for.
+  EXPECT_EQ(session.Report().find("message 48 "), std::string::npos) << session.Report();
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The quick bar's first page holds menu numbers 8007 and 8010 (buttons 6 and 7), cells 7 and 10
+// of tab 6: they run their cells' commands, the top-up (8008) and the death notices' list (8016).
+TEST(CommandsEndToEnd, QuickButtonsRunTheirCellsCommands) {
+  using namespace test_server::orgs_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", kName}), "");
+  constexpr int kQuickY = 516;
+  constexpr auto QuickX = [](int button) { return 210 + 40 * button; };
+  std::ostringstream s;
+  s << LoginSteps();
+  // The bar shows its first page's buttons once a page is turned (down and up again).
+  Click(s, 780, 536, 524);
+  Click(s, 800, 536, 503);
+  Click(s, 820, QuickX(6), kQuickY);
+  Click(s, 860, QuickX(7), kQuickY);
+  Click(s, 900, 482, 244);  // the list's close button
+  const fs::path listed = session.Work() / "listed", closed = session.Work() / "closed";
+  ASSERT_EQ(session.RunClient("sample", s.str(), 930, {}, "890:" + listed.string() + ",920:" + closed.string()), 0)
+      << session.ClientErrors();
+  EXPECT_NE(session.AllLogs().find("Tqe_SelectRechargeForm is not built yet"), std::string::npos);
+  EXPECT_NE(ReadAll(listed).find("modal window\n"), std::string::npos);
+  EXPECT_EQ(ReadAll(closed).find("modal window"), std::string::npos);
+  EXPECT_EQ(session.ErrorLogs(), "");
 }
 
 // The "orgs" scene fills the organisation's seats and, asked by the members command, opens its
