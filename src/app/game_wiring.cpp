@@ -453,6 +453,10 @@ void ConnectHallToBattle() {
   ports.setObjectState = [](int index, std::uint8_t state) {
     if (TVex_KDraw* hall = HallMap()) hall->Buildings.SetObjectState(index, state);
   };
+  ports.restoreHallLayer = [](int floor) {
+    if (TVex_KDraw* hall = HallMap(); hall != nullptr && floor >= 0 && floor < TVex_KBuildingNPC::kFloors)
+      hall->Buildings.RestoreLayer(floor);
+  };
   // The hall asks which siege battle runs on which hall map.
   HallBattleLinks& hall = HallBattleLinkSet();
   hall.battleRunning = [] { return BattleState() != nullptr; };

@@ -133,6 +133,10 @@ void SetUpBattleObjects(TGU_Fight& f) {
   BattlePorts& ports = BattlePortSet();
   f.LiveTowers = 0;
   const bool delivered = f.SelfRole == 5 || f.SelfRole == 6;
+  // A siege on a hall map fights among that floor's objects: its stored layer becomes the table read.
+  const std::int32_t map = f.BattleArg;
+  const bool hallMap = (map >= 9601 && map <= 9613) || (map >= 9701 && map <= 9705) || (map >= 9711 && map <= 9713);
+  if (hallMap && ports.restoreHallLayer) ports.restoreHallLayer((map % 100) * 2);
   const std::vector<HallObjectRecord> hall = ports.hallObjects ? ports.hallObjects() : std::vector<HallObjectRecord>{};
   if (!delivered) f.FieldObjectCount = std::min<std::int32_t>(static_cast<std::int32_t>(hall.size()), kFieldObjectSlots);
   const int count = std::min<int>(ObjectCount(f), static_cast<int>(hall.size()));

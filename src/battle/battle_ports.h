@@ -274,6 +274,8 @@ struct BattlePorts {
   // The hall objects whose footprint holds the cell (the battle object has the same index).
   std::function<std::vector<int>(int row, int col)> listObjectsAt;
   std::function<void(int index, std::uint8_t state)> setObjectState;
+  // The stored layer of a hall floor copied into the hall's current table.
+  std::function<void(int floor)> restoreHallLayer;
   // The hall drawer's copy of the last fired trap's byte cleared.
   std::function<void()> clearDrawnTrapByte;
   // The stage controller's two hall enlargement values.

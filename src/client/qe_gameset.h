@@ -36,6 +36,8 @@ inline constexpr int kOptionNeverKept = 87;
 // The system menu's on-screen chat switch: one of the further switches kept in the file, so it
 // holds for the next start and is on by default.
 inline constexpr int kOptionScreenChat = 29;
+// The siege defences' animated effects in the battles among the hall's buildings (on by default).
+inline constexpr int kOptionSiegeEffects = 76;
 
 using QuickBarPage = std::array<std::int16_t, kQuickBarSlots>;
 

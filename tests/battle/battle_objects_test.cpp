@@ -132,6 +132,17 @@ TEST_F(BattleObjects, StructureCostAndDeliveredObjects) {
   f->FieldObjects[0] = {};
   SetUpBattleObjects(*f);
   EXPECT_EQ(f->FieldObjects[0].InUse, 0) << "only the fortress battles";
+
+  // A siege on a hall map reads the stored layer of the map's floor: (map mod 100) x 2.
+  std::vector<int> restored;
+  BattlePortSet().restoreHallLayer = [&restored](int floor) { restored.push_back(floor); };
+  f->BattleKind = 11;
+  for (const std::int32_t map : {9607, 9712, 9606 + 100, 1234}) {
+    f->BattleArg = map;
+    SetUpBattleObjects(*f);
+  }
+  EXPECT_EQ(restored, (std::vector<int>{14, 24})) << "9706 and 1234 are no hall floors of a siege";
+  BattlePortSet().restoreHallLayer = nullptr;
 }
 
 TEST_F(BattleObjects, CoreHitPointsFollowTheBoundUnit) {

@@ -25,21 +25,51 @@ int CornerY(int row, int col) { return -(kH / 2) + 16 * col + 16 * row; }
 
 struct Structure {
   int type;
-  int row, col;  // the anchor cell
-  int width, height;  // picture
+  int row, col;        // the anchor cell
+  int rows, cols;      // the footprint (types 101..106), 0 for the tower's block
+  int width, height;   // the tower's picture
   std::uint16_t fill, band;
 };
 
-// Types 101..106 cover the fixed footprints of 990200 (anchor row, column: 44/44, 44/49, 45/54,
-// 54/44, 54/48, 54/52); 107 stands on its own cell.
+// Types 101..106 stand on the fixed footprints of 990200 (anchor row, column, rows, columns);
+// 107, a tower, stands on its own cell.
 constexpr Structure kStructures[] = {
-    {101, 44, 44, 144, 88, 0x9CD3, 0x632C}, {102, 44, 49, 144, 88, 0x9CD3, 0x632C},
-    {103, 45, 54, 144, 88, 0x9CD3, 0x632C}, {104, 54, 44, 144, 72, 0xA534, 0x6B4D},
-    {105, 54, 48, 144, 72, 0xA534, 0x6B4D}, {106, 54, 52, 96, 96, 0xB596, 0x738E},
-    {107, kSampleSiegeTowerRow, kSampleSiegeTowerColumn, 96, 150, 0x8A22, 0x5140},
+    {101, 44, 44, 2, 3, 0, 0, 0x9CD3, 0x632C}, {102, 44, 49, 2, 3, 0, 0, 0x9CD3, 0x632C},
+    {103, 45, 54, 2, 3, 0, 0, 0x9CD3, 0x632C}, {104, 54, 44, 1, 3, 0, 0, 0xA534, 0x6B4D},
+    {105, 54, 48, 1, 3, 0, 0, 0xA534, 0x6B4D}, {106, 54, 52, 2, 2, 0, 0, 0xB596, 0x738E},
+    {107, kSampleSiegeTowerRow, kSampleSiegeTowerColumn, 0, 0, 96, 150, 0x8A22, 0x5140},
 };
 
-// A stone block: a lighter face, a darker rim and a band of mortar; key index 0 outside.
+constexpr int kWallHeight = 40;
+
+// A wall block over a footprint of `rows` x `cols` cells: the footprint's diamond raised by the
+// wall's height, a lighter top, the two front faces in the fill with mortar bands; key index 0
+// around it. Its foot (the anchor cell's bottom corner) is at column 48 x cols of the last row.
+Bytes WallPicture(int rows, int cols, std::uint16_t fill, std::uint16_t band) {
+  const int w = 48 * (rows + cols), h = 16 * (rows + cols) + kWallHeight, b = h - 1;
+  test::PalettePicture p;
+  p.width = w;
+  p.height = h;
+  p.palette = {0, fill, band, 0x2104, 0xC618};
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(w * h), 0);
+  for (int x = 0; x < w; ++x) {
+    // The base diamond's lower and upper edges at this column.
+    const int low = x <= 48 * cols ? b - 16 * cols + x / 3 : b - (x - 48 * cols) / 3;
+    const int high = x <= 48 * rows ? b - 16 * cols - x / 3 : b - 16 * (rows + cols) + (x - 48 * rows) / 3;
+    for (int y = high - kWallHeight; y <= low; ++y) {
+      if (y < 0 || y >= h) continue;
+      std::uint8_t ink = 1;
+      if (y <= low - kWallHeight) ink = 4;                                      // the top
+      else if ((low - y) % 13 == 6) ink = 2;                                    // mortar
+      if (y == high - kWallHeight || y == low || x == 0 || x == w - 1 || x == 48 * cols) ink = 3;  // edges
+      indices[static_cast<std::size_t>(y * w + x)] = ink;
+    }
+  }
+  p.packedRows = test::PackPaletteRows(indices, p.width, p.height);
+  return test::PalettePictureEntry(p);
+}
+
+// The tower: a stone block with a darker rim and bands of mortar.
 Bytes StonePicture(int width, int height, std::uint16_t fill, std::uint16_t band) {
   test::PalettePicture p;
   p.width = width;
@@ -77,20 +107,33 @@ void WriteSampleSiege(const std::filesystem::path& root) {
   test::PictureSceneBuilder scene(name, kW, kH, kH / kSceneCell, kW / kSceneCell);
   std::vector<test::MrgEntrySpec> pictures;
   for (const Structure& s : kStructures) {
-    // The object's picture stands with its foot on the anchor cell's centre, as the structures'
-    // set-up finds the anchor from the picture's size.
-    const int footX = CornerX(s.row, s.col) + 48, footY = CornerY(s.row, s.col) + 16;
-    const int offsetX = s.type == 107 ? s.width / 2 - 10 : (s.width - 12) / 2;
-    const int offsetY = s.height + (s.type == 107 ? -43 : -15);
     test::PictureSceneElement e;
     e.name = ObjectName(s.type);
-    e.x = static_cast<std::uint16_t>(footX - offsetX);
-    e.y = static_cast<std::uint16_t>(footY - offsetY);
-    e.frameWidth = static_cast<std::uint16_t>(s.width);
-    e.frameHeight = static_cast<std::uint16_t>(s.height);
-    e.depthRow = static_cast<std::int16_t>(footY / kSceneCell);
+    Bytes picture;
+    int width = s.width, height = s.height;
+    if (s.rows != 0) {
+      // The wall's foot on the anchor cell's bottom corner.
+      width = 48 * (s.rows + s.cols);
+      height = 16 * (s.rows + s.cols) + kWallHeight;
+      const int footX = CornerX(s.row, s.col) + 48, footY = CornerY(s.row, s.col) + 32;
+      e.x = static_cast<std::uint16_t>(footX - 48 * s.cols);
+      e.y = static_cast<std::uint16_t>(footY - height);
+      // Sorted among the fighters by the middle of its footprint.
+      e.depthRow = static_cast<std::int16_t>((footY - 8 * (s.rows + s.cols)) / kSceneCell);
+      picture = WallPicture(s.rows, s.cols, s.fill, s.band);
+    } else {
+      // The tower stands with its foot on its cell's centre, as the structures' set-up finds
+      // its anchor from the picture's size.
+      const int footX = CornerX(s.row, s.col) + 48, footY = CornerY(s.row, s.col) + 16;
+      e.x = static_cast<std::uint16_t>(footX - (width / 2 - 10));
+      e.y = static_cast<std::uint16_t>(footY - (height - 43));
+      e.depthRow = static_cast<std::int16_t>(footY / kSceneCell);
+      picture = StonePicture(width, height, s.fill, s.band);
+    }
+    e.frameWidth = static_cast<std::uint16_t>(width);
+    e.frameHeight = static_cast<std::uint16_t>(height);
     scene.Element(3, e);
-    pictures.push_back({e.name, StonePicture(s.width, s.height, s.fill, s.band)});
+    pictures.push_back({e.name, picture});
   }
   // The field: the cells whose diamond lies inside the ground; the start areas of side 1 below
   // the walls, of side 2 beside the engines' row. Scene row r, column c is battle cell (column

@@ -139,7 +139,10 @@ class ComponentPictureCache {
     const TPartPicInfo info = canvas.parts != nullptr ? canvas.parts->PictureInfo(picture) : TPartPicInfo{};
     const auto [x, y] =
         PiecePoint(canvas, originX, originY, col, row, picture, pic.Width(), pic.Height(), info.Anchor);
+    lastDrawn_ = false;
     if (canvas.surface == nullptr || !loaded_[static_cast<std::size_t>(s)]) return -1;
+    lastDrawn_ = true;
+    lastPoint_ = {x, y};
     Tqe_PlainPic& out = *canvas.surface;
     if (Traits::EditingView()) {
       DrawTinted(out, x, y, pic, effect * 10 + tint);
@@ -178,6 +181,12 @@ class ComponentPictureCache {
   }
 
   int SeeThroughOwner() const { return seeThroughOwner_; }
+  // Where the last piece was drawn; false when it was not drawn.
+  bool LastDrawn(std::int32_t& x, std::int32_t& y) const {
+    x = lastPoint_.first;
+    y = lastPoint_.second;
+    return lastDrawn_;
+  }
 
  private:
   std::vector<std::unique_ptr<Tqe_MrgFile>> archives_;
@@ -187,6 +196,8 @@ class ComponentPictureCache {
   int ring_ = 0;
   int seeThroughOwner_ = -1;
   bool seeThrough_ = false;
+  bool lastDrawn_ = false;
+  std::pair<std::int32_t, std::int32_t> lastPoint_{};
   std::set<std::uint16_t> missLogged_;
 };
 

@@ -6,8 +6,12 @@
 
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "core/xv_log.h"
 #include "features/housing/hall_draw.h"
 #include "resources/qe_chinese.h"
+#include "resources/qe_mrg_file.h"
+#include "resources/qe_plain_pic.h"
+#include "ui/game_clock.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 
@@ -80,6 +84,31 @@ const GuardianLabel kGuardianLabels[] = {
     {161, "战狼"_gbk, {{{-9, -177}, {-70, -250}, {-70, -250}, {-60, -260}, {-60, -290}, {-60, -290}}}},
     {162, "灵蛇"_gbk, {{{-37, -192}, {-65, -241}, {-85, -261}, {-65, -261}, {-65, -281}, {-115, -281}}}},
 };
+
+// The defences' effects: sheets 7..39 of "pic\\Tenth.mrg", the counters' step and ends.
+constexpr int kFirstGateSheet = 7, kLastGateSheet = 39;
+constexpr std::uint32_t kGateStepMs = 80;
+constexpr int kGateLastS = 53, kGateLastU = 16;
+constexpr int kGateEffectBattleKind = 5;
+
+struct GateOffset {
+  std::int32_t dx, dy;
+};
+
+void AddGatePiece(GateEffectPieces& out, int sheet, std::int32_t sourceX, std::int32_t w, std::int32_t h, GateOffset at) {
+  if (out.Count >= static_cast<int>(out.Pieces.size())) return;
+  out.Pieces[static_cast<std::size_t>(out.Count++)] = {sheet, sourceX, w, h, at.dx, at.dy};
+}
+
+// The three phases of the S counter: the sheets of each (left, right) and the frame in them.
+struct GatePhase {
+  int left, right, frame;
+};
+GatePhase GatePhaseOf(int s, const std::array<std::pair<int, int>, 3>& sheets) {
+  if (s <= 13) return {sheets[0].first, sheets[0].second, s};
+  if (s <= 33) return {sheets[1].first, sheets[1].second, s - 14};
+  return {sheets[2].first, sheets[2].second, s - 34};
+}
 
 }  // namespace
 
@@ -198,6 +227,112 @@ void TVex_KDraw::DrawUpperComponent(std::int32_t originX, std::int32_t originY, 
   const TVex_KBuildingNPC::Record* r = nullptr;
   const DrawingItem* e = EntryWithRecord(2, entry, r);
   if (e != nullptr && r->State == 0) DrawJoinedComponent(originX, originY, e->Picture, 1, e->Col, e->Row);
+}
+
+void TVex_KDraw::DrawUpperOfObject(std::int32_t originX, std::int32_t originY, int col, int row, int object) {
+  const DrawingLayer& upper = Layers[2];
+  int component = 0;
+  for (int i = 0; i < upper.Count(); ++i)
+    if (upper.At(i).Picture != 0 && upper.At(i).Owner == object) component = upper.At(i).Picture;
+  if (component != 0) DrawJoinedComponent(originX, originY, component, 1, col, row);
+}
+
+bool GateEffectUsesU(int component) {
+  switch (component) {
+    case 356: case 357: case 360: case 363: case 365: case 366: case 369: case 372: return true;
+    default: return false;
+  }
+}
+
+GateEffectPieces GateEffectOf(int component, int state, int s, int u) {
+  GateEffectPieces out;
+  const bool bad = state == 4;
+  switch (component) {
+    case 356: {
+      // The gas pillar: four puffs a side, only the lowest when badly damaged.
+      constexpr GateOffset kLeft[] = {{-116, 6}, {-118, 66}, {-122, 132}, {-127, 201}};
+      for (int k = bad ? 3 : 0; k < 4; ++k) {
+        AddGatePiece(out, 39, u * 192 + 7, 192, 130, kLeft[k]);
+        AddGatePiece(out, 36, u * 192 + 7, 192, 130, {-kLeft[k].dx, kLeft[k].dy});
+      }
+      break;
+    }
+    case 357: case 360: case 363: {
+      constexpr GateOffset kLeft[] = {{-201, 101}, {-203, 161}, {-207, 227}, {-212, 295}};
+      constexpr GateOffset kRight[] = {{71, 96}, {73, 156}, {77, 222}, {82, 291}};
+      for (int k = component == 363 ? 3 : 0; k < 4; ++k) {
+        AddGatePiece(out, 38, u * 231, 231, 143, kLeft[k]);
+        AddGatePiece(out, 37, u * 231, 231, 143, kRight[k]);
+      }
+      break;
+    }
+    case 365: {
+      const GatePhase p = GatePhaseOf(s, {{{30, 33}, {30, 34}, {32, 35}}});
+      if (bad) {
+        AddGatePiece(out, p.left, p.frame * 147, 147, 92, {-66, 239});
+        AddGatePiece(out, p.right, p.frame * 147, 147, 92, {102, 237});
+        break;
+      }
+      for (int k = 0; k < 3; ++k) {
+        AddGatePiece(out, p.left, p.frame * 147, 147, 92, {-66, 147 + 46 * k});
+        AddGatePiece(out, p.right, p.frame * 147, 147, 92, {102, 145 + 46 * k});
+      }
+      break;
+    }
+    case 366: case 369: case 372: {
+      if (bad && component != 372) break;
+      const GatePhase p = GatePhaseOf(s, {{{24, 27}, {25, 28}, {26, 29}}});
+      for (int k = component == 372 ? 2 : 0; k < 3; ++k) {
+        AddGatePiece(out, p.left, p.frame * 185, 185, 151, {-154, 177 + 46 * k});
+        AddGatePiece(out, p.right, p.frame * 185, 185, 143, {62, 175 + 46 * k});
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return out;
+}
+
+void TVex_KDraw::DrawGateEffect(int component, std::int32_t x, int state, std::int32_t y) {
+  const auto& kind = HallBattleLinkSet().battleKind;
+  if (!kind || kind() != kGateEffectBattleKind) return;
+  const std::uint32_t now = FrameClock;
+  if (now - GateStepS > kGateStepMs) {
+    GateStepS = now;
+    GateCounterS = GateCounterS >= kGateLastS ? 0 : GateCounterS + 1;
+  }
+  if (GateEffectUsesU(component) && now - GateStepU > kGateStepMs) {
+    GateStepU = now;
+    GateCounterU = GateCounterU >= kGateLastU ? 0 : GateCounterU + 1;
+  }
+  const GateEffectPieces effect = GateEffectOf(component, state, GateCounterS, GateCounterU);
+  Tqe_PlainPic* screen = HousingSurface();
+  if (effect.Count == 0 || screen == nullptr) return;
+  if (gateSheets_.empty()) {
+    std::unique_ptr<Tqe_MrgFile> archive;
+    try {
+      archive = std::make_unique<Tqe_MrgFile>("pic\\Tenth.mrg");
+    } catch (const std::exception& e) {
+      LogError(std::string("hall effects: ") + e.what());
+    }
+    for (int n = kFirstGateSheet; n <= kLastGateSheet; ++n) {
+      auto& sheet = gateSheets_.emplace_back(std::make_unique<Tqe_Mem8bit>());
+      sheet->SetKeyMask(1);
+      sheet->SetKeyColour(0);
+      if (archive == nullptr) continue;
+      const std::int32_t index = archive->MrgIndexOf(std::to_string(n));
+      if (index < 0) continue;
+      archive->MrgSeek(index, 0);
+      sheet->LoadFromMrg(*archive, index);
+    }
+  }
+  for (int i = 0; i < effect.Count; ++i) {
+    const GateEffectPiece& p = effect.Pieces[static_cast<std::size_t>(i)];
+    const Tqe_Mem8bit& sheet = *gateSheets_[static_cast<std::size_t>(p.Sheet - kFirstGateSheet)];
+    if (sheet.Width() < p.SourceX + p.Width || sheet.Height() < p.Height) continue;
+    screen->DrawAdditiveClipped(x + p.Dx, y + p.Dy, sheet, {p.SourceX, 0, p.SourceX + p.Width, p.Height}, 1);
+  }
 }
 
 void TVex_KDraw::PickFloorObjects(int col, int row) {

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "client/qe_gameset.h"
 #include "client/stage_services.h"
 #include "core/errors.h"
 #include "core/single_instance.h"
@@ -154,7 +155,8 @@ std::pair<std::int32_t, std::int32_t> HallCacheTraits::OwnScreenPoint(std::int32
 void* HallCacheTraits::HoverObject(int owner) {
   const TVex_KDraw* hall = HallMap();
   if (hall == nullptr || owner < 0 || owner >= TVex_KBuildingNPC::kRecords) return nullptr;
-  return hall->Buildings.Module(hall->Buildings.At(0, owner).Part);
+  // The window manager takes what the draw reports as a hit object.
+  return static_cast<HitObject*>(hall->Buildings.Module(hall->Buildings.At(0, owner).Part));
 }
 
 TVex_KDraw::TVex_KDraw(const platform::GameFiles* files)
@@ -382,6 +384,12 @@ void TVex_KDraw::DrawPiece(std::int32_t originX, std::int32_t originY, int col, 
   if (component <= 0 || component > 0xFFFF) return;
   PieceCanvas canvas{HousingSurface(), &Parts, &Phases, &PhaseCursor, FrameCounter, WorldWidth, WorldHeight, MouseX, MouseY};
   Cache().DrawPiece(canvas, originX, originY, col, row, static_cast<std::uint16_t>(component), layer, 0, tint, owner);
+  // The siege defences' effects over their pieces, when the settings want them.
+  std::int32_t x = 0, y = 0;
+  const Tqe_GameSet* settings = GameSet();
+  if (!Cache().LastDrawn(x, y) || settings == nullptr || settings->Options[kOptionSiegeEffects] == 0) return;
+  const int state = owner >= 0 && owner < TVex_KBuildingNPC::kRecords ? Buildings.At(0, owner).State : 0;
+  DrawGateEffect(component, x, state, y);
 }
 
 std::vector<int> TVex_KDraw::CollectVisibleObjects(std::int32_t originX, std::int32_t originY) {

@@ -19,6 +19,7 @@
 #include "features/housing/hall_objects.h"
 #include "features/housing/housing_grid.h"
 #include "features/housing/part_files.h"
+#include "resources/qe_mem8bit.h"
 
 namespace xv {
 
@@ -64,6 +65,23 @@ HallGuardianLabel HallGuardianLabelOf(int part, int status, int stage);
 // The pieces a wall component is drawn as with its joining neighbours (stone pieces 1..3 look
 // right and below, wooden 4..6 all four ways); their count.
 int HallJoinedPieces(int component, bool right, bool below, bool left, bool above, std::array<int, 2>& out);
+
+// One frame of a siege defence's effect: the part of a sheet of "pic\Tenth.mrg" (entries 7..39)
+// added onto the screen at the drawn point shifted by (Dx, Dy).
+struct GateEffectPiece {
+  int Sheet = 0;
+  std::int32_t SourceX = 0, Width = 0, Height = 0;
+  std::int32_t Dx = 0, Dy = 0;
+};
+struct GateEffectPieces {
+  std::array<GateEffectPiece, 8> Pieces{};
+  int Count = 0;
+};
+// The effect of a defence component (the gas and fire pillars and their towers) in a damage
+// state at the counters S (0..53) and U (0..16); none for other components.
+GateEffectPieces GateEffectOf(int component, int state, int s, int u);
+// The components whose effect runs on the U counter.
+bool GateEffectUsesU(int component);
 
 // The component drawn for a damaged object's component, with its shift; component 0 = nothing.
 struct HallDrawnPiece {
@@ -155,6 +173,15 @@ class TVex_KDraw : public HousingCellGrid {
   void DrawUpperComponent(std::int32_t originX, std::int32_t originY, int entry);
   // The current-table objects whose footprint holds the cell into the picks.
   void PickFloorObjects(int col, int row);
+  // At a cell, the component of the last upper (layer-2) entry of `object`; nothing when it has
+  // none.
+  void DrawUpperOfObject(std::int32_t originX, std::int32_t originY, int col, int row, int object);
+  // The animated effect of a siege defence drawn at (x, y), while a battle of kind 5 runs: the
+  // counters advance every 80 ms of the frame clock, the frames are added onto the screen.
+  void DrawGateEffect(int component, std::int32_t x, int state, std::int32_t y);
+  // The effect counters S (0..53) and U (0..16).
+  int GateCounterS = 0, GateCounterU = 0;
+  std::uint32_t GateStepS = 0, GateStepU = 0;
 
   // --- editing (hall_editor.cpp) ---
   bool CanPlaceAt(int col, int row);
@@ -205,6 +232,8 @@ class TVex_KDraw : public HousingCellGrid {
 
   std::vector<GridCell> grid_;
   std::unique_ptr<TKVex_CachePic> cache_;
+  // The effect sheets 7..39, loaded on first use.
+  std::vector<std::unique_ptr<Tqe_Mem8bit>> gateSheets_;
 };
 
 // The hall editor of the world, none before the world is made.

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/hit_object.h"
+
 namespace xv {
 
 class TVex_KDraw;
@@ -19,11 +21,11 @@ inline bool IsHallGuardian(int part) { return (part >= 93 && part <= 97) || (par
 inline bool IsSiegeHallMap(std::int32_t map) { return map >= 9606 && map <= 9613; }
 
 // The object under the pointer that the scene keeps as its hover object: a guardian, a rest
-// place or a container, by its part.
-class TVex_NPCModule {
+// place or a container, by its part. The window manager keeps it as its hit object.
+class TVex_NPCModule : public HitObject {
  public:
   explicit TVex_NPCModule(std::uint16_t part) : Part(part) {}
-  ~TVex_NPCModule() { Part = 0; }
+  ~TVex_NPCModule() override { Part = 0; }
   // The guardian's name over it, at the store's label anchor (hall_damage.cpp).
   void DrawHoverLabel() const;
   std::uint16_t Part = 0;

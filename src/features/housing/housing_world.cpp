@@ -9,6 +9,7 @@
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_furnishing.h"
 #include "resources/resource_root.h"
+#include "ui/qe_menu_handler.h"
 #include "world/view/qe_map_ctrl.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/world_parts.h"
@@ -69,6 +70,22 @@ const HousingCellGrid* FloorGrid() {
   return nullptr;
 }
 
+// The hovered hall object's label: the guardian's name over its anchor cell.
+void DrawHallHoverLabel(TVex_KDraw& hall, const Tqe_MapCtrl& view) {
+  const Tqe_MenuHandler* menu = MenuHandler();
+  const auto* module = menu != nullptr ? dynamic_cast<const TVex_NPCModule*>(menu->Hit) : nullptr;
+  if (module == nullptr) return;
+  for (int i = 0; i < TVex_KBuildingNPC::kRecords; ++i) {
+    const TVex_KBuildingNPC::Record& r = hall.Buildings.At(0, i);
+    if (r.Part != module->Part) continue;
+    const MapPoint p = hall.CellToPoint({r.X, r.Y});
+    hall.Buildings.LabelX = p.x - view.OriginX;
+    hall.Buildings.LabelY = p.y - view.OriginY;
+    break;
+  }
+  module->DrawHoverLabel();
+}
+
 // The map view and the path search ask the home and hall grids in their views; elsewhere every
 // cell stays closed to them, as before the grids were built.
 void ConnectFloorGrids() {
@@ -110,6 +127,7 @@ void ConnectFloorGrids() {
           return pieces;
         },
         [hall](Tqe_MapCtrl& v, std::int32_t entry) { hall->DrawComponent(v.OriginX, v.OriginY, entry); });
+    DrawHallHoverLabel(*hall, view);
   };
 }
 
@@ -194,6 +212,10 @@ void RegisterHousingWorldParts() {
     TROV_KDraw* home = HomeMap();
     if (home != nullptr && InHome()) {
       home->DrawMapFrame(view);
+      // The hovered furniture's group name.
+      const Tqe_MenuHandler* menu = MenuHandler();
+      if (const auto* module = menu != nullptr ? dynamic_cast<const TROV_NPCModule*>(menu->Hit) : nullptr)
+        module->DrawHoverLabel();
       return;
     }
     if (previous) previous(view);

@@ -15,6 +15,7 @@
 #include "housing_fixture.h"
 #include "messages/family_common.h"
 #include "messages/org_hall_message.h"
+#include "ui/game_clock.h"
 
 namespace xv::test {
 namespace {
@@ -283,6 +284,85 @@ TEST_F(HallTest, TheCabinetsStorageWindowAndMenu) {
   ZoneStoreForm()->CloseWindow();
   EXPECT_EQ(ZoneStoreForm(), nullptr);
   Frame();
+}
+
+// The siege defences' effects: their pieces by component, state and counters, and the counters'
+// steps on the frame clock in the battles of kind 5 only.
+TEST_F(HallTest, TheDefencesEffects) {
+  struct Case {
+    int component, state, s, u;
+    int count;
+    GateEffectPiece first;
+  };
+  const std::vector<Case> cases = {
+      {356, 0, 0, 2, 8, {39, 2 * 192 + 7, 192, 130, -116, 6}},
+      {356, 4, 0, 2, 2, {39, 2 * 192 + 7, 192, 130, -127, 201}},
+      {360, 3, 0, 1, 8, {38, 231, 231, 143, -201, 101}},
+      {363, 0, 0, 0, 2, {38, 0, 231, 143, -212, 295}},
+      {365, 0, 20, 0, 6, {30, 6 * 147, 147, 92, -66, 147}},
+      {365, 4, 40, 0, 2, {32, 6 * 147, 147, 92, -66, 239}},
+      {369, 0, 40, 0, 6, {26, 6 * 185, 185, 151, -154, 177}},
+      {366, 4, 0, 0, 0, {}},
+      {372, 4, 13, 0, 2, {24, 13 * 185, 185, 151, -154, 269}},
+      {916, 0, 0, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    const GateEffectPieces e = GateEffectOf(c.component, c.state, c.s, c.u);
+    ASSERT_EQ(e.Count, c.count) << c.component << "/" << c.state;
+    if (c.count == 0) continue;
+    const GateEffectPiece& p = e.Pieces[0];
+    EXPECT_EQ(p.Sheet, c.first.Sheet) << c.component;
+    EXPECT_EQ(p.SourceX, c.first.SourceX) << c.component;
+    EXPECT_EQ(p.Width, c.first.Width) << c.component;
+    EXPECT_EQ(p.Height, c.first.Height) << c.component;
+    EXPECT_EQ(p.Dx, c.first.Dx) << c.component;
+    EXPECT_EQ(p.Dy, c.first.Dy) << c.component;
+  }
+  // The right-hand frames of the fire tower are the shorter sheet.
+  EXPECT_EQ(GateEffectOf(369, 0, 0, 0).Pieces[1].Height, 143);
+  EXPECT_EQ(GateEffectOf(356, 0, 0, 0).Pieces[1].Dx, 116);
+
+  int kind = 3;
+  HallBattleLinkSet().battleKind = [&kind] { return kind; };
+  FrameClock = 1000;
+  Hall().DrawGateEffect(365, 0, 0, 0);
+  EXPECT_EQ(Hall().GateCounterS, 0);
+  kind = 5;
+  Hall().DrawGateEffect(365, 0, 0, 0);
+  EXPECT_EQ(Hall().GateCounterS, 1);
+  EXPECT_EQ(Hall().GateCounterU, 1);
+  FrameClock = 1080;  // not more than 80 ms later
+  Hall().DrawGateEffect(365, 0, 0, 0);
+  EXPECT_EQ(Hall().GateCounterS, 1);
+  FrameClock = 1081;
+  Hall().DrawGateEffect(300, 0, 0, 0);  // no U counter of its own
+  EXPECT_EQ(Hall().GateCounterS, 2);
+  EXPECT_EQ(Hall().GateCounterU, 1);
+  Hall().GateCounterS = 53;
+  FrameClock = 2000;
+  Hall().DrawGateEffect(300, 0, 0, 0);
+  EXPECT_EQ(Hall().GateCounterS, 0);
+  HallBattleLinkSet().battleKind = nullptr;
+}
+
+// The guardian under the pointer is the window manager's hit object; a wall is none.
+TEST_F(HallTest, GuardiansAreHoverObjects) {
+  StandIn(9601);
+  Store().ClearFloor();
+  Hall().PlacePart(1, 40, 60);
+  Store().PlaceFixedParts(9601, false);
+  int guardian = -1, wall = -1;
+  for (int i = 0; i < TVex_KBuildingNPC::kRecords; ++i) {
+    if (Store().At(0, i).Part == 93) guardian = i;
+    if (Store().At(0, i).Part == 1) wall = i;
+  }
+  ASSERT_GE(guardian, 0);
+  ASSERT_GE(wall, 0);
+  auto* hit = static_cast<HitObject*>(HallCacheTraits::HoverObject(guardian));
+  const auto* module = dynamic_cast<const TVex_NPCModule*>(hit);
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(module->Part, 93);
+  EXPECT_EQ(HallCacheTraits::HoverObject(wall), nullptr);
 }
 
 TEST_F(HallTest, DamagedPiecesJoinsAndLabels) {
