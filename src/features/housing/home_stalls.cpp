@@ -791,8 +791,7 @@ void Tmir_Chandlery_BuyerForm::MouseLeftDown(ShiftState, std::int32_t x, std::in
 void Tmir_Chandlery_BuyerForm::CloseAfterPurchase() {
   Cart.clear();
   PurchasePending = false;
-  CellsBackToPanel();
-  CloseStallWindow<Tmir_Chandlery_BuyerForm>();
+  Close();
 }
 
 void Tmir_Chandlery_BuyerForm::Close() {
