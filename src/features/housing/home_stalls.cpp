@@ -22,6 +22,7 @@
 #include "ui/item_info_port.h"
 #include "ui/picture_button.h"
 #include "ui/picture_names.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_bar.h"
@@ -709,6 +710,7 @@ void Tmir_ItemImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_
   if (e.ItemId == 0) return;
   Tqe_Image::MouseLeftDown(shift, x, y);
   Hovering = 0;
+  if (Tqe_Cursor* cursor = GameCursor()) cursor->HotKeySlot = kNoHotKeySlot;
   home->StallItemId = e.ItemId;
   home->StallItemValue = e.Value;
   home->StallItemFlag = e.SubValue;
