@@ -647,7 +647,13 @@ void Tmir_ChandleryForm::PaintAndHitTest(PaintHandler& handler) {
     }
   }
   if (GetBoundsRect().Contains(mx, my)) handler.ClaimHit(this);
+  // The tabs from the last to the first, the current one over its neighbours; then the rest.
+  for (int t = kTabs; t >= 1; --t)
+    if (t != CurrentTab()) Tabs[static_cast<std::size_t>(t - 1)]->PaintAndHitTest(handler);
+  Tabs[static_cast<std::size_t>(CurrentTab() - 1)]->PaintAndHitTest(handler);
+  for (Tqe_TabButton* tab : Tabs) tab->Visible = false;
   Tqe_Form::PaintAndHitTest(handler);
+  for (Tqe_TabButton* tab : Tabs) tab->Visible = true;
 }
 
 void Tmir_ChandleryForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
