@@ -198,6 +198,7 @@ TEST_F(HomeStallMessagesTest, APurchaseDoneClosesTheBuyersViewAndAFailedOneUncho
   Estate(28, {});
   EXPECT_EQ(ChandleryBuyerForm(), nullptr);
   EXPECT_EQ(Notes(), std::vector<std::string>{"你已成功买入点选物品"});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9e1c"}) << "the server is told the visitor left the stall";
 }
 
 TEST_F(HomeStallMessagesTest, PriceQuestionsRestBoardStrongboxAndPorter) {

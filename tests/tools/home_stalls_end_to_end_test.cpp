@@ -82,7 +82,7 @@ TEST(HomeStallsEndToEnd, TheVisitorBuysFromTheSellStallAndSellsToAnOrder) {
         "home stalls: row 2 of 11001 at 800 set (188/26)", "home command 1C",
         "home stalls: the visitor is shown the sell stall (188/24)", "home command 17011627000001",
         "home stalls: the purchase told to the visitor (188/28)", "home stalls: the sale for 500 told to the owner (188/30)",
-        "home stalls: the visitor is shown the orders (188/17)", "home command 1301",
+        "home stalls: the visitor is shown the orders (188/17)", "home command 1C", "home command 1301",
         "home stalls: the visitor paid 300 for order 1 (188/21)", "home stalls: order 1 bought up, told to the owner (188/23)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;

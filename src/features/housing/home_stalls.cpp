@@ -22,6 +22,7 @@
 #include "ui/item_info_port.h"
 #include "ui/picture_button.h"
 #include "ui/picture_names.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_bar.h"
@@ -646,7 +647,13 @@ void Tmir_ChandleryForm::PaintAndHitTest(PaintHandler& handler) {
     }
   }
   if (GetBoundsRect().Contains(mx, my)) handler.ClaimHit(this);
+  // The tabs from the last to the first, the current one over its neighbours; then the rest.
+  for (int t = kTabs; t >= 1; --t)
+    if (t != CurrentTab()) Tabs[static_cast<std::size_t>(t - 1)]->PaintAndHitTest(handler);
+  Tabs[static_cast<std::size_t>(CurrentTab() - 1)]->PaintAndHitTest(handler);
+  for (Tqe_TabButton* tab : Tabs) tab->Visible = false;
   Tqe_Form::PaintAndHitTest(handler);
+  for (Tqe_TabButton* tab : Tabs) tab->Visible = true;
 }
 
 void Tmir_ChandleryForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
@@ -709,6 +716,7 @@ void Tmir_ItemImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_
   if (e.ItemId == 0) return;
   Tqe_Image::MouseLeftDown(shift, x, y);
   Hovering = 0;
+  if (Tqe_Cursor* cursor = GameCursor()) cursor->HotKeySlot = kNoHotKeySlot;
   home->StallItemId = e.ItemId;
   home->StallItemValue = e.Value;
   home->StallItemFlag = e.SubValue;
@@ -791,8 +799,7 @@ void Tmir_Chandlery_BuyerForm::MouseLeftDown(ShiftState, std::int32_t x, std::in
 void Tmir_Chandlery_BuyerForm::CloseAfterPurchase() {
   Cart.clear();
   PurchasePending = false;
-  CellsBackToPanel();
-  CloseStallWindow<Tmir_Chandlery_BuyerForm>();
+  Close();
 }
 
 void Tmir_Chandlery_BuyerForm::Close() {

@@ -233,7 +233,7 @@ class Tmir_Chandlery_BuyerForm : public Tqe_Form {
   std::int64_t PurchaseTotal = 0;
 
   void ShowStall();
-  // After a purchase: the window closes and its choices go.
+  // After a purchase: the choices go and the window closes as Close does.
   void CloseAfterPurchase();
   // Left without buying (cancel or close): the server is told (0x9E 28).
   void Close();

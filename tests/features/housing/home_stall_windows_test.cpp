@@ -7,6 +7,7 @@
 #include "features/housing/home_stalls.h"
 #include "housing_fixture.h"
 #include "core/item_table.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_scroll_bar.h"
 #include "ui/qe_scroll_button.h"
@@ -185,8 +186,11 @@ TEST_F(HomeStallWindowsTest, ABagItemIsOfferedForSaleAndARowTakenBack) {
 
   form.BagCells[0]->MouseLeftDown({}, 0, 0);
   EXPECT_EQ(HousingInputForm(), nullptr) << "an empty cell offers nothing";
+  ASSERT_NE(GameCursor(), nullptr);
+  GameCursor()->HotKeySlot = 3;
   form.BagCells[1]->MouseLeftDown({}, 0, 0);
   ASSERT_NE(HousingInputForm(), nullptr);
+  EXPECT_EQ(GameCursor()->HotKeySlot, kNoHotKeySlot) << "the cursor carries no hot key";
   EXPECT_EQ(Home().InputKind, 5);
   EXPECT_EQ(Home().StallItemId, 10006);
   EXPECT_EQ(Home().StallItemValue, 3);

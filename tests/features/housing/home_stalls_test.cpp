@@ -106,6 +106,11 @@ TEST_F(HomeStallsTest, AnOrderOfAPickedKindWithItsLimitsAndTheLowestFreeNumber) 
   EXPECT_EQ(sent[1].substr(0, 6), "9e1102");
   EXPECT_EQ(sent[2].substr(0, 6), "9e1101") << "the withdrawn number is taken again";
 
+  form.Kinds.assign(13, BuyUpKind{Bytes("Kind"), 10006});
+  for (int i = 0; i < 12; ++i) form.Kinds[static_cast<std::size_t>(i)].Listed = 1;
+  EXPECT_FALSE(form.PickKind(12));
+  EXPECT_EQ(Notes().back(), "你已经超过收购数量") << "twelve listed kinds take no thirteenth";
+
   Home().Parcels.clear();
   StandInHouse(true, 555);
   EXPECT_FALSE(form.PickKind(0)) << "an owner whose house is let does not run its stall";
@@ -145,6 +150,19 @@ TEST_F(HomeStallsTest, TheBuyersChoicesStayWithinTheMoneyAndTwelveRowsAndBuyOnce
   services.Notes.clear();
   form.ChooseRow(13);
   EXPECT_EQ(Notes(), std::vector<std::string>{"你是贩卖摊主人 无法点选此栏位"}) << "the owner of a let house";
+}
+
+TEST_F(HomeStallsTest, AnAddedRowTakesTheFirstFreeRowAndTheNextNumber) {
+  StandInHouse(true);
+  Tmir_ChandleryForm& form = OpenChandleryForm();
+  form.AddRow("Tea", 10006, 500, 30, 1, 2);
+  EXPECT_EQ(form.List.Rows[0].Number, 1) << "the first row of an empty stall is number 1";
+  EXPECT_EQ(form.List.Rows[0].Price, 500);
+  for (SellRow& row : form.List.Rows) row.Listed = 1;
+  Home().SellRowCount = 30;
+  form.AddRow("Jade", 10007, 1, 0, 0, 1);
+  EXPECT_EQ(Home().SellRowCount, 30) << "thirty rows in use take nothing more";
+  EXPECT_EQ(form.List.Rows[29].ItemId, 0);
 }
 
 TEST_F(HomeStallsTest, SixMillionInAllCanBeChosenAndNotOneMore) {
