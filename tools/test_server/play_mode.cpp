@@ -24,6 +24,7 @@
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
+#include "test_server/scene_porter.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
@@ -250,6 +251,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
+  if (SceneChosen(porter_scene::kName)) sample.items = porter_scene::Items();
   if (SceneChosen(sect_scene::kName)) sample.items = items_scene::WorldEntryItems();
   if (SceneChosen(post_scene::kName)) sample.items = post_scene::PostItems();
   if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
@@ -651,6 +653,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(strongbox_scene::kName)) {
     if (auto answer = strongbox_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(porter_scene::kName)) {
+    if (auto answer = porter_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -33,6 +33,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
+#include "test_server/scene_porter.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
@@ -473,6 +474,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
           hall_scene::Scene(),
           campfires_scene::Scene(),
+          porter_scene::Scene(),
   };
 }
 
