@@ -252,6 +252,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
   if (SceneChosen(porter_scene::kName)) sample.items = porter_scene::Items();
+  if (SceneChosen(auction_scene::kWindowName)) sample.items = auction_scene::WindowItems();
   if (SceneChosen(sect_scene::kName)) sample.items = items_scene::WorldEntryItems();
   if (SceneChosen(post_scene::kName)) sample.items = post_scene::PostItems();
   if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
@@ -654,6 +655,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (SceneChosen(strongbox_scene::kName)) {
     if (auto answer = strongbox_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(auction_scene::kWindowName)) {
+    if (auto answer = auction_scene::AnswerWindowRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }

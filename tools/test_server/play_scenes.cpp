@@ -475,6 +475,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           hall_scene::Scene(),
           campfires_scene::Scene(),
           porter_scene::Scene(),
+          auction_scene::WindowScene(),
   };
 }
 
