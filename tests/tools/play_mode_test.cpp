@@ -461,6 +461,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"hall", "takes the own character into an organisation hall at a fixed time, whatever he is doing"},
       {"campfires", "places, changes and puts out campfires at fixed times, whoever lit them"},
       {"auction-window", "answers the auction's requests only and gives the own character only teas"},
+      {"cabinet", "takes the own character into his house at a fixed time, lays out its floor and gives him only teas"},
       {"porter", "gives the own character only teas and takes every load carried to the bank from the bag"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};

@@ -476,6 +476,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           campfires_scene::Scene(),
           porter_scene::Scene(),
           auction_scene::WindowScene(),
+          cabinet_scene::Scene(ownId),
   };
 }
 
