@@ -11,6 +11,7 @@
 #include "features/economy/escort.h"
 #include "features/economy/mail.h"
 #include "features/economy/orb_inlay.h"
+#include "features/economy/orb_normal_form.h"
 #include "features/economy/orb_store.h"
 #include "features/economy/player_trade.h"
 #include "features/economy/post_office.h"
@@ -37,6 +38,8 @@
 #include "windows/ods_drill_wugon.h"
 #include "windows/qe_item_form.h"
 #include "world/scene/qe_scene.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 
@@ -127,6 +130,16 @@ void ConnectEconomyFeature() {
       skills->PorterClock = 0;
       skills->PorterItems = {};
     }
+  };
+  // The title statues of map 2800 show their prize group.
+  TheNpcHooks().specialAction = [previous = TheNpcHooks().specialAction](Tqe_NPC& npc) {
+    if (previous && previous(npc)) return true;
+    const Tqe_ManManager* men = ManManager();
+    const auto map = static_cast<std::uint16_t>(men != nullptr && men->OwnMan != nullptr ? men->OwnMan->MapId : 0);
+    const int group = PrizeGroupOfNpc(map, npc.Id, npc.Number, npc.AlternativeFigure);
+    if (group == 0) return false;
+    OpenPrizeGroup(group);
+    return true;
   };
   ChoiceListPortSet().openStorageBox = [](std::int32_t boxKind) { OpenStorageBox(static_cast<std::uint8_t>(boxKind)); };
 }

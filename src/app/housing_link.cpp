@@ -6,6 +6,7 @@
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_furnishing.h"
 #include "features/housing/home_stalls.h"
+#include "features/housing/home_layout.h"
 #include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
 #include "messages/estate_plots.h"
@@ -40,6 +41,14 @@ void ConnectHousingToEstates() {
     if (TROV_KDraw* drawer = HomeMap()) drawer->SetMousePos(x, y);
   };
   HomeEditorPressHooks() = {FurnishLeftPress, FurnishLeftRelease, FurnishRightPress};
+  // Placed furniture under the mouse takes the left press: a cabinet is used, a stall or a bed
+  // answers as its part does.
+  FurniturePressHook() = [](HitObject* hit, bool modal) {
+    const auto* module = dynamic_cast<const TROV_NPCModule*>(hit);
+    if (module == nullptr) return false;
+    if (!modal) module->LeftClick();
+    return true;
+  };
   HallMouseMoveHook() = [](int x, int y) {
     if (TVex_KDraw* hall = HallMap()) hall->SetMousePos(x, y);
   };

@@ -91,6 +91,7 @@ class WorldInputWorld : public StageInputWorld {
       if (!modal) follower->Talk();
       return true;
     }
+    if (const auto& furniture = FurniturePressHook(); furniture && furniture(hit, modal)) return true;
     auto* npc = dynamic_cast<Tqe_NPC*>(hit);
     if (!npc) return false;
     if (!modal) npc->DoSelect();
@@ -110,6 +111,11 @@ Tqe_ManManager* MenWithOwnMan() {
 
 std::function<bool(int mapX, int mapY)>& ParcelClickHook() {
   static std::function<bool(int, int)> hook;
+  return hook;
+}
+
+std::function<bool(HitObject* hit, bool modal)>& FurniturePressHook() {
+  static std::function<bool(HitObject*, bool)> hook;
   return hook;
 }
 

@@ -8,6 +8,7 @@
 namespace xv {
 
 class HitObject;
+
 struct StageServices;
 
 // Gives the stage controller the maker of the world's input answers (derived from the
@@ -17,6 +18,9 @@ void RegisterWorldInput(StageServices& services);
 // A ground click on a picture scene goes to the village or town parcels first: true when it hit
 // one, and the own man then stays. Filled by the housing link.
 std::function<bool(int mapX, int mapY)>& ParcelClickHook();
+// A left press on a hit object of the housing layers (placed furniture in the home view): true
+// when it took the press. Filled by the housing link.
+std::function<bool(HitObject* hit, bool modal)>& FurniturePressHook();
 // Mouse moves in the home view and the home editor (kinds 8 and 9) give the home editor the
 // pointer's screen point. Filled by the housing link.
 std::function<void(int x, int y)>& HomeMouseMoveHook();

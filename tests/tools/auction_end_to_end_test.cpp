@@ -58,5 +58,50 @@ TEST(AuctionEndToEnd, ABidIsOutbidTheBatchIsBoughtAndTheAuctionCloses) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The first channel's sell button at (193, 422), 60 x 24; the batch window at (100, 30): its first
+// bag cell (the teas' list) and its OK button; the window's own-positions label at (113, 460).
+constexpr int kAuctionSellX = 223, kAuctionSellY = 434, kBatchTeaX = 184, kBatchTeaY = 258, kBatchOkX = 461, kBatchOkY = 387;
+constexpr int kAuctionQueryX = 150, kAuctionQueryY = 467;
+
+// Milestone step "open the auction window with a batch and its position pop-up".
+TEST(AuctionEndToEnd, ABatchOfThreeTeasIsPutUpAndItsPlaceShown) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "auction-window"}), "");
+  constexpr int kMenu = 620, kSell = 700, kTeas = 740, kOk = 790, kQuery = 870, kShot = 920;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  Click(s, kMenu + 20, kAuctionSystemTabX, kAuctionTabY);
+  Click(s, kMenu + 40, kAuctionCommandX, kAuctionCommandY);
+  Click(s, kSell, kAuctionSellX, kAuctionSellY);
+  s << kTeas << " move " << kBatchTeaX << ' ' << kBatchTeaY << '\n' << kTeas + 5 << " rclick " << kBatchTeaX << ' ' << kBatchTeaY << '\n';
+  s << kTeas + 25 << " text 3\n" << kTeas + 30 << " key 13\n";
+  Click(s, kOk, kBatchOkX, kBatchOkY);
+  s << kOk + 30 << " text 200\n" << kOk + 35 << " key 13\n";
+  Click(s, kQuery, kAuctionQueryX, kAuctionQueryY);
+  const auto batch = session.Work() / "batch.ppm";
+  const auto shot = session.Work() / "positions.ppm";
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kShot,
+                              std::to_string(kOk - 5) + ":" + batch.string() + "," + std::to_string(kShot) + ":" + shot.string(),
+                              std::to_string(kShot) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"auction-window: opened (0x34)", "auction-window: a jade on offer (55)",
+                           "message 53 011627000001" "03" "C8000000 auction-window: 3 of 10006 put up in channel 1 at 200 (0x35)",
+                           "auction-window: listed (56/1)", "auction-window: the batch in the queue (55)",
+                           "message 148 13", "auction-window: the batch's place (181/32)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  // The batch window with three teas chosen; the auction window with the batch queued in the
+  // first channel and the position pop-up.
+  EXPECT_EQ(ComparePicture(batch, "auction_batch.ppm"), "");
+  EXPECT_EQ(ComparePicture(shot, "auction_positions.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -462,6 +462,9 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"campfires", "places, changes and puts out campfires at fixed times, whoever lit them"},
       {"siege", "starts a siege battle at a fixed time, wherever the own character stands"},
       {"home-stalls", "takes the own character into the first character's house and opens his stall at fixed times"},
+      {"auction-window", "answers the auction's requests only and gives the own character only teas"},
+      {"cabinet", "takes the own character into his house at a fixed time, lays out its floor and gives him only teas"},
+      {"porter", "gives the own character only teas and takes every load carried to the bank from the bag"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -219,6 +219,9 @@ void AddDialogPictures(Catalogue& c) {
   c.Add("yes002", Buttons(f, 48, 20, 2, "Cancel"));
   // The housing dialogs' confirmation and their buttons.
   c.Add("add006", Panel(f, 194, 133, ""));
+  // The home's sundries cabinet and bookcase.
+  c.Add("home15", Panel(f, 619, 418, ""));
+  c.Add("home14", Panel(f, 527, 401, ""));
   c.Add("flw002", Buttons(f, 48, 20, 2, "OK"));
   c.Add("flw003", Buttons(f, 48, 20, 2, "Cancel"));
   Picture field(140, 32);

@@ -25,6 +25,7 @@
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
+#include "test_server/scene_porter.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
@@ -251,11 +252,14 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
+  if (SceneChosen(porter_scene::kName)) sample.items = porter_scene::Items();
+  if (SceneChosen(auction_scene::kWindowName)) sample.items = auction_scene::WindowItems();
   if (SceneChosen(sect_scene::kName)) sample.items = items_scene::WorldEntryItems();
   if (SceneChosen(post_scene::kName)) sample.items = post_scene::PostItems();
   if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
   if (SceneChosen(ground_scene::kName)) sample.items = ground_scene::Items();
   if (SceneChosen(furnish_scene::kName)) sample.items = furnish_scene::Items();
+  if (SceneChosen(cabinet_scene::kName)) sample.items = cabinet_scene::Items();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
     sample.items = trade_scene::SampleItems();
@@ -620,6 +624,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(cabinet_scene::kName)) {
+    if (auto answer = cabinet_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->first);
+      PlayFromNow(connection, answer->second);
+      return {};
+    }
+  }
   if (SceneChosen(furnishing_scene::kName)) {
     if (auto note = furnishing_scene::ProbeAnswerNote(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + *note);
@@ -685,6 +696,20 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(strongbox_scene::kName)) {
     if (auto answer = strongbox_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(auction_scene::kWindowName)) {
+    if (auto answer = auction_scene::AnswerWindowRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(porter_scene::kName)) {
+    if (auto answer = porter_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -35,6 +35,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
+#include "test_server/scene_porter.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
@@ -477,6 +478,9 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           campfires_scene::Scene(),
           siege_scene::Scene(ownId),
           home_stalls_scene::Scene(ownId),
+          porter_scene::Scene(),
+          auction_scene::WindowScene(),
+          cabinet_scene::Scene(ownId),
   };
 }
 

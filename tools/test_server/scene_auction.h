@@ -27,4 +27,14 @@ struct Answer {
 // other messages.
 std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std::string_view body);
 
+// The auction window scene ("auction-window"): the sample character carries five teas; the
+// opening (0x34) shows a jade on offer in the first channel (55); a batch put up (0x35) is
+// listed (56/1) and stands in that channel's queue (55); the own positions' query (148/19) is
+// answered with the batch's place 2 in channel 1 (181/32).
+inline constexpr std::string_view kWindowName = "auction-window";
+inline constexpr int kWindowTeas = 5;
+ServerScene WindowScene();
+std::vector<items_scene::WorldItem> WindowItems();
+std::optional<Answer> AnswerWindowRequest(std::uint8_t code, std::string_view body);
+
 }  // namespace xv::test_server::auction_scene

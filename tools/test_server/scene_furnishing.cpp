@@ -4,7 +4,9 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/housing_records.h"
 #include "make_sample_data/sample_housing.h"
+#include "make_sample_data/sample_stalls.h"
 #include "test_server/play_mode.h"
+#include "test_server/server_wire.h"
 
 namespace xv::test_server::furnishing_scene {
 namespace {
@@ -86,3 +88,62 @@ std::optional<std::pair<std::string, std::vector<SceneStep>>> Answer(std::uint8_
 }
 
 }  // namespace xv::test_server::furnish_scene
+
+namespace xv::test_server::cabinet_scene {
+namespace {
+
+using fixture::BodyWriter;
+
+constexpr std::uint8_t kFurniture = 187, kFloorLayout = 3, kUse = 5, kContents = 6, kStore = 7, kTakeOut = 8, kClose = 14;
+constexpr std::uint8_t kFurnishCode = 0x9D, kGranted = 1;
+
+}  // namespace
+
+ServerScene Scene(std::uint32_t ownId) {
+  ServerScene scene = furnish_scene::Scene(ownId);
+  scene.name = kName;
+  scene.steps.push_back({kFloorMs, kFurniture,
+                         BodyWriter().U8(kFloorLayout).U8(furnish_scene::kHouseStyle).U8(0).U8(kCabinetPart).U8(kCabinetCol)
+                             .U8(kCabinetRow).Body(),
+                         "cabinet: the floor with the sundries cabinet (187/3)"});
+  return scene;
+}
+
+std::vector<items_scene::WorldItem> Items() {
+  return std::vector<items_scene::WorldItem>(kTeas, {sample::kSampleStallGoods, 0, sample::kSampleStallFullValue});
+}
+
+std::optional<std::pair<std::string, std::vector<SceneStep>>> Answer(std::uint8_t code, std::string_view body) {
+  if (code != kFurnishCode || body.size() < 2 || static_cast<std::uint8_t>(body[1]) != kCabinetSlot) return std::nullopt;
+  const auto sub = static_cast<std::uint8_t>(body[0]);
+  const Bytes item(body.substr(2, 5));
+  switch (sub) {
+    case kUse:
+      return std::pair{std::string("cabinet: use asked"),
+                       std::vector<SceneStep>{{0, kFurniture, BodyWriter().U8(kUse).U8(kCabinetSlot).U8(kGranted).Body(),
+                                               "cabinet: granted (187/5)"}}};
+    case kContents: {
+      BodyWriter w;
+      w.U8(kContents).U8(kCabinetSlot);
+      for (int i = 0; i < 2; ++i) w.U16(sample::kSampleStallPriceItem).U16(0).U8(sample::kSampleStallFullValue);
+      return std::pair{std::string("cabinet: contents asked"),
+                       std::vector<SceneStep>{{0, kFurniture, w.Body(), "cabinet: two jades (187/6)"}}};
+    }
+    case kStore:
+      if (body.size() < 7) return std::nullopt;
+      return std::pair{std::string("cabinet: stored ") + ToHex(item),
+                       std::vector<SceneStep>{{0, kFurniture, BodyWriter().U8(kStore).U8(kCabinetSlot).Body() + Bytes(body.substr(2, 4)),
+                                               "cabinet: deposited (187/7)"}}};
+    case kTakeOut:
+      if (body.size() < 7) return std::nullopt;
+      return std::pair{std::string("cabinet: taken out ") + ToHex(item),
+                       std::vector<SceneStep>{{0, kFurniture, BodyWriter().U8(kTakeOut).U8(kCabinetSlot).Body() + item,
+                                               "cabinet: withdrawn (187/8)"}}};
+    case kClose:
+      return std::pair{std::string("cabinet: closed"), std::vector<SceneStep>{}};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace xv::test_server::cabinet_scene

@@ -470,9 +470,10 @@ void RefillCore() {
   else if (window->WindowMode == TOrb_NormalForm::kCoreLarge) window->FillCoreLarge();
 }
 
-int PrizeGroupOfNpc(std::uint16_t map, std::int32_t npcNumber) {
-  if (map != 2800 || npcNumber < 41379 || npcNumber > 41390) return 0;
-  return (npcNumber - 41379) % 3 + 1;
+int PrizeGroupOfNpc(std::uint16_t map, std::uint16_t npcId, std::uint16_t npcNumber, std::int32_t figure) {
+  constexpr std::uint16_t kStatueNpc = 41288, kUnionFlagNumber = 37;
+  if (map != 2800 || npcId != kStatueNpc || npcNumber == kUnionFlagNumber || figure < 41379 || figure > 41390) return 0;
+  return (figure - 41379) % 3 + 1;
 }
 
 std::unique_ptr<Tqe_Form>& CodeExchangeWindow() {

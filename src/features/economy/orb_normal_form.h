@@ -111,8 +111,9 @@ void OpenInnerCore(bool large);
 void OpenTextPanel(std::string_view text);
 // The core record changed (189/69 parts 2, 3, 4 and 8): a shown core window refills its lines.
 void RefillCore();
-// The prize group of the title NPCs of map 2800 (41379..41390); 0 for any other NPC or map.
-int PrizeGroupOfNpc(std::uint16_t map, std::int32_t npcNumber);
+// The prize group a title statue shows: on map 2800 the statue NPC 41288 (but its number 37)
+// whose figure lies in 41379..41390; 0 for any other NPC, figure or map.
+int PrizeGroupOfNpc(std::uint16_t map, std::uint16_t npcId, std::uint16_t npcNumber, std::int32_t figure);
 
 // The code exchange's entry window, held by whichever window owns it; closing frees it.
 std::unique_ptr<Tqe_Form>& CodeExchangeWindow();

@@ -25,7 +25,6 @@ namespace {
 using namespace xv::literals;
 
 constexpr int kContentsRequest = 6, kStoreRequest = 7, kTakeOutRequest = 8;
-constexpr std::uint32_t kCabinetTooltipMs = 400;
 constexpr std::uint16_t kCabinetPouch = 40943, kCabinetTitleColour = 0x001F, kCabinetHintColour = 0xFFE0;
 constexpr std::string_view kCabinetRefused = "此物品不可存放"_gbk;
 constexpr std::string_view kManualsToBookcase = "秘笈手札只能存放于书柜"_gbk;
@@ -171,10 +170,7 @@ void ROV_PlayerBookHandle::CloseBook() {
 StorageItemImage::StorageItemImage(StorageItemForm& form, std::int32_t column, std::int32_t row, std::int32_t mode)
     : Column(column), Row(row), Mode(mode), form_(form) {}
 
-void StorageItemImage::Paint() {
-  if (Dragging) return;
-  SetInactive(true);
-  Picture = 0;
+std::optional<ItemKey> StorageItemImage::ShownItem() const {
   std::uint8_t state = 0;
   StorageCell shown;
   if (Mode == kCabinetSide) {
@@ -182,28 +178,8 @@ void StorageItemImage::Paint() {
   } else {
     shown = form_.OwnItem(Column, Row, state);
   }
-  if (shown.ItemId == 0) return;
-  SetInactive(false);
-  Picture = shown.ItemId;
-  Tqe_Image::Paint();
-  if (HoverRunning && GameTickMs() - HoverTick > kCabinetTooltipMs) {
-    HoverRunning = false;
-    const WidgetRect r = ScreenRect();
-    ShowItemInfo(shown.ItemId, shown.Value, shown.Extra, r.left, r.top, -1);
-  }
-}
-
-void StorageItemImage::MouseEnter() {
-  Tqe_Image::MouseEnter();
-  if (HoverRunning) return;
-  HoverRunning = true;
-  HoverTick = GameTickMs();
-}
-
-void StorageItemImage::MouseLeave() {
-  Tqe_Image::MouseLeave();
-  HoverRunning = false;
-  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetPopup(nullptr);
+  if (shown.ItemId == 0) return std::nullopt;
+  return ItemKey{shown.ItemId, shown.Value, shown.Extra};
 }
 
 void StorageItemImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {

@@ -13,6 +13,8 @@
 
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
+#include "ui/hover_item_cell.h"
+#include "core/item_key.h"
 #include "ui/qe_image.h"
 
 namespace xv {
@@ -58,20 +60,18 @@ class StorageGrid {
 
 // A 36 x 36 cell of a cabinet window: an own item (mode 0) or a cabinet slot (mode 1). A press
 // and release on an active cell drops it, which stores or takes out.
-class StorageItemImage : public Tqe_Image {
+class StorageItemImage : public HoverItemCell {
  public:
   enum Side : std::int32_t { kOwnSide = 0, kCabinetSide = 1 };
   StorageItemImage(StorageItemForm& form, std::int32_t column, std::int32_t row, std::int32_t mode);
-  void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
 
-  bool HoverRunning = false;
-  std::uint32_t HoverTick = 0;
   std::int32_t Column = 0;
   std::int32_t Row = 0;
   std::int32_t Mode = 0;
+
+ protected:
+  std::optional<ItemKey> ShownItem() const override;
 
  private:
   StorageItemForm& form_;

@@ -123,11 +123,13 @@ TEST_F(OrbNormalFormTest, PrizeGroupsOfTheTitleNpcs) {
   ItemTable[50].id = 34744;
   ItemTable[50].fullValue = 7;
   ItemIndexMap[34744] = 50;
-  EXPECT_EQ(PrizeGroupOfNpc(2800, 41379), 1);
-  EXPECT_EQ(PrizeGroupOfNpc(2800, 41380), 2);
-  EXPECT_EQ(PrizeGroupOfNpc(2800, 41390), 3);
-  EXPECT_EQ(PrizeGroupOfNpc(2800, 41391), 0);
-  EXPECT_EQ(PrizeGroupOfNpc(2801, 41379), 0);
+  for (const auto& [map, id, number, figure, group] :
+       {std::tuple{2800, 41288, 36, 41379, 1}, std::tuple{2800, 41288, 38, 41380, 2}, std::tuple{2800, 41288, 39, 41390, 3},
+        std::tuple{2800, 41288, 36, 41391, 0}, std::tuple{2800, 41288, 37, 41388, 0}, std::tuple{2800, 41287, 36, 41388, 0},
+        std::tuple{2801, 41288, 36, 41388, 0}})
+    EXPECT_EQ(PrizeGroupOfNpc(static_cast<std::uint16_t>(map), static_cast<std::uint16_t>(id), static_cast<std::uint16_t>(number), figure),
+              group)
+        << number << " " << figure;
   OpenPrizeGroup(2);
   TOrb_NormalForm& window = *OrbNormalForm();
   EXPECT_EQ(MenuHandler()->ModalWindow, &window);

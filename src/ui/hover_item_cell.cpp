@@ -1,0 +1,38 @@
+#include "ui/hover_item_cell.h"
+
+#include "ui/game_clock.h"
+#include "ui/item_info_port.h"
+#include "ui/qe_menu_handler.h"
+
+namespace xv {
+
+void HoverItemCell::Paint() {
+  if (Dragging) return;
+  SetInactive(true);
+  Picture = 0;
+  const std::optional<ItemKey> item = ShownItem();
+  if (!item || item->id == 0) return;
+  SetInactive(false);
+  Picture = item->id;
+  Tqe_Image::Paint();
+  if (HoverRunning && GameTickMs() - HoverTick > kTooltipMs) {
+    HoverRunning = false;
+    const WidgetRect r = ScreenRect();
+    ShowItemInfo(item->id, item->value, item->sub, r.left, r.top, -1);
+  }
+}
+
+void HoverItemCell::MouseEnter() {
+  Tqe_Image::MouseEnter();
+  if (HoverRunning) return;
+  HoverRunning = true;
+  HoverTick = GameTickMs();
+}
+
+void HoverItemCell::MouseLeave() {
+  Tqe_Image::MouseLeave();
+  HoverRunning = false;
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetPopup(nullptr);
+}
+
+}  // namespace xv
