@@ -460,6 +460,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"gobang", "a scripted second player takes the seat of every five-in-a-row table opened and plays the test's own game"},
       {"hall", "takes the own character into an organisation hall at a fixed time, whatever he is doing"},
       {"campfires", "places, changes and puts out campfires at fixed times, whoever lit them"},
+      {"placed-objects", "places a wish tree, castles, work areas and a campfire around the start point at fixed times"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -45,6 +45,7 @@
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
 #include "test_server/scene_campfires.h"
+#include "test_server/scene_placed_objects.h"
 
 namespace xv::test_server {
 namespace {
@@ -473,6 +474,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
           hall_scene::Scene(),
           campfires_scene::Scene(),
+          placed_objects_scene::Scene(ownId),
   };
 }
 
