@@ -10,6 +10,7 @@
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "features/placed_objects/ods_barbecue.h"
+#include "features/placed_objects/scene_overlays.h"
 #include "features/stalls/stall_objects.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
@@ -329,6 +330,27 @@ TEST_F(WorkAndBarbecueTest, MoreThan310FoodsAreCutAt310) {
   EXPECT_EQ(window.RecordCount, 310);
   EXPECT_EQ(window.MaxTopRow, 61);
   window.CloseWindow();
+}
+
+TEST_F(WorkAndBarbecueTest, ALanternWithoutAWishAsksToWishUnlessTodaysWishIsMade) {
+  HandleWishLanterns(std::string_view("\x01", 1));
+  Tmir_WishLight& lantern = *WishLights()->Lantern(7);
+  lantern.Click();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], "9e3f07");
+  Clear();
+  WishLights()->WishedToday = 1;
+  lantern.Click();
+  EXPECT_EQ(Notes(), std::vector<std::string>{"你今天许过愿了"});
+  EXPECT_TRUE(Sent().empty());
+  // With a wish the reading opens whatever the day's wish.
+  int read = 0;
+  ReadWishHook() = [&read](int number) { read = number; };
+  lantern.HasWish = 1;
+  lantern.Click();
+  EXPECT_EQ(read, 7);
+  ReadWishHook() = nullptr;
+  FreeAllWishLights();
 }
 
 }  // namespace
