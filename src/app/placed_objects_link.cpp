@@ -5,6 +5,10 @@
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "features/placed_objects/ods_item_npc.h"
+#include "features/placed_objects/scene_overlays.h"
+#include "messages/estate_message.h"
+#include "messages/family_common.h"
+#include "world/scene/scene_effects.h"
 #include "features/stalls/stall_objects.h"
 #include "messages/life_skill_zone.h"
 #include "windows/qe_item_form.h"
@@ -15,6 +19,11 @@
 #include "world/world_services.h"
 
 namespace xv::app {
+namespace {
+
+constexpr std::uint8_t kWishLanternSubCode = 77;
+
+}  // namespace
 
 void ConnectPlacedObjects() {
   LifeSkillZonePorts& zone = LifeSkillZonePortSet();
@@ -37,9 +46,20 @@ void ConnectPlacedObjects() {
            manager->IsNearItemNpc(men->OwnMan->GetX(), men->OwnMan->GetY());
   };
   PlacedObjectPresses& presses = PlacedObjectPressHooks();
-  presses.isPlaced = [](const HitObject* hit) { return dynamic_cast<const ItemNpc*>(hit) != nullptr; };
+  presses.isPlaced = [](const HitObject* hit) {
+    return dynamic_cast<const ItemNpc*>(hit) != nullptr || dynamic_cast<const Tmir_WishLight*>(hit) != nullptr;
+  };
   presses.click = [](HitObject* hit) {
     if (auto* item = dynamic_cast<ItemNpc*>(hit)) ItemNpcClick(*item);
+    if (auto* lantern = dynamic_cast<Tmir_WishLight*>(hit)) lantern->Click();
+  };
+  EstateRouter().Register(kWishLanternSubCode, [](Tqe_StageCtrl&, std::string_view body) { HandleWishLanterns(body); });
+  SceneEffectPorts& effects = SceneEffectPortSet();
+  effects.startArrowVolley = [](std::int32_t x, std::int32_t y) { StartArrowVolley(x, y); };
+  effects.startTrap = [](std::int32_t type, std::int32_t x, std::int32_t y) {
+    if (type < 1 || type > 10 || Trap() != nullptr) return false;
+    StartTrap(static_cast<std::uint8_t>(type), x, y);
+    return Trap() != nullptr;
   };
   presses.workRunning = [] {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();

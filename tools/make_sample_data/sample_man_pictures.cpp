@@ -1,6 +1,8 @@
 #include "make_sample_data/sample_man_pictures.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,42 @@ Bytes GrillStrip(std::uint16_t hue) {
   return test::PalettePictureEntry({width, kSide, 0, 0, palette, test::PackPaletteRows(indices, width, kSide)});
 }
 
+// A placed-object picture: `frames` frames of `width` x `height`, one under the other when
+// `stacked`, else side by side. Each frame holds one shape in a hue with a dark rim: 0 a round
+// blob that moves with the frame, 1 a tree (a green cone over a trunk), 2 a block with a roof
+// (castles, stalls). Palette: transparent, rim, hue, trunk.
+Bytes ShapeStrip(std::int32_t width, std::int32_t height, std::int32_t frames, bool stacked, std::uint16_t hue,
+                 int shape) {
+  const std::vector<std::uint16_t> palette = {0, 0x2104, hue, 0x6180};
+  const std::int32_t stripWidth = stacked ? width : width * frames, stripHeight = stacked ? height * frames : height;
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(stripWidth * stripHeight), 0);
+  for (std::int32_t f = 0; f < frames; ++f)
+    for (std::int32_t y = 0; y < height; ++y)
+      for (std::int32_t x = 0; x < width; ++x) {
+        std::uint8_t index = 0;
+        if (shape == 0) {
+          const std::int32_t cx = width / 2 + (f % 3 - 1) * width / 8, cy = height / 2;
+          const std::int32_t rx = width / 3, ry = height / 3;
+          const std::int64_t d = std::int64_t{(x - cx) * (x - cx)} * ry * ry + std::int64_t{(y - cy) * (y - cy)} * rx * rx;
+          const std::int64_t r = std::int64_t{rx} * rx * ry * ry;
+          if (d < r) index = d * 10 > r * 7 ? 1 : 2;
+        } else if (shape == 1) {
+          const std::int32_t trunk = height * 4 / 5, half = (width / 2) * y / std::max(trunk, 1);
+          const std::int32_t d = x > width / 2 ? x - width / 2 : width / 2 - x;
+          if (y < trunk && d < half) index = d + 3 >= half ? 1 : 2;
+          if (y >= trunk && d < width / 12) index = 3;
+        } else {
+          const std::int32_t roof = height / 3, d = x > width / 2 ? x - width / 2 : width / 2 - x;
+          if (y < roof && d < (width / 2) * (y + 1) / roof) index = 1;
+          if (y >= roof && x >= width / 10 && x < width - width / 10) index = x < width / 10 + 3 || y >= height - 3 ? 1 : 2;
+        }
+        const std::int32_t px = stacked ? x : f * width + x, py = stacked ? f * height + y : y;
+        indices[static_cast<std::size_t>(py * stripWidth + px)] = index;
+      }
+  return test::PalettePictureEntry(
+      {stripWidth, stripHeight, 0, 0, palette, test::PackPaletteRows(indices, stripWidth, stripHeight)});
+}
+
 // The eight night-glow masks (kinds 1..4, two frames each): round light values, 64 (full light)
 // at the centre falling to 0 at the rim.
 void WriteLightMasks(const std::filesystem::path& file) {
@@ -164,7 +202,40 @@ void WriteManPictures(const std::filesystem::path& root) {
   const std::uint16_t grillHues[] = {0x4208, 0xA145, 0x041F, 0xFEA0, 0xFB56};
   const char* grills[] = {"gempty", "gother", "gfish", "gchick", "gpig"};
   for (int k = 0; k < 5; ++k) itemNpc.push_back({grills[k], GrillStrip(grillHues[k])});
+  // The wish tree, its lights and snowmen; the work areas' trees, fish and ores.
+  itemNpc.push_back({"XMasTree", ShapeStrip(220, 320, 1, false, 0x0400, 1)});
+  for (int light = 1; light <= 39; ++light) {
+    char name[8];
+    std::snprintf(name, sizeof name, "TL%02d", light);
+    itemNpc.push_back({name, ShapeStrip(10, 10, 1, false, light % 2 == 0 ? 0xFFE0 : 0xF81F, 0)});
+  }
+  for (int man = 1; man <= 5; ++man) itemNpc.push_back({"snowpm" + std::to_string(man), ShapeStrip(60, 80, 1, false, 0xFFFF, 0)});
+  const std::pair<const char*, std::uint16_t> trees[] = {{"rTree1", 0xC800}, {"rTree2", 0xA000}, {"yTree1", 0xCE40},
+                                                         {"yTree2", 0xAD00}, {"bTree1", 0x0418}, {"bTree2", 0x0312}};
+  for (const auto& [name, hue] : trees) itemNpc.push_back({name, ShapeStrip(192, 240, 1, false, hue, 1)});
+  for (const auto& [name, hue] : {std::pair{"yfish", 0xFFE0}, std::pair{"rfish", 0xF800}, std::pair{"bfish", 0x001F}})
+    itemNpc.push_back({name, ShapeStrip(48, 96, 5, true, hue, 0)});
+  for (const auto& [name, hue] : {std::pair{"sun", 0xFD20}, std::pair{"moon", 0xC618}, std::pair{"star", 0x07FF}})
+    itemNpc.push_back({name, ShapeStrip(96, 48, 5, true, hue, 0)});
   WriteDataFile(pic / "ItemNpc1.mrg", test::BuildMrgArchive(itemNpc));
+  // Sand castles (three variants, six stages), field seeds, stall bodies and the sign board.
+  std::vector<test::MrgEntrySpec> itemNpc2;
+  itemNpc2.push_back({"ksand00", ShapeStrip(130, 150, 1, false, 0xE6A0, 2)});
+  const std::uint16_t sandHues[] = {0xE6A0, 0xD5C0, 0xC4E0};
+  for (int row = 1; row <= 3; ++row)
+    for (int column = 1; column <= 6; ++column)
+      itemNpc2.push_back({"ksand" + std::to_string(row) + std::to_string(column),
+                          ShapeStrip(100 + 5 * column, 120 + 5 * column, 1, false, sandHues[row - 1], 2)});
+  for (const auto& [name, hue] : {std::pair{"rSeed", 0xF800}, std::pair{"ySeed", 0xFFE0}, std::pair{"bSeed", 0x001F}})
+    itemNpc2.push_back({name, ShapeStrip(50, 40, 1, false, hue, 0)});
+  for (int k = 1; k <= 10; ++k) {
+    char name[12];
+    std::snprintf(name, sizeof name, "Vendor%02d", k);
+    itemNpc2.push_back({name, ShapeStrip(280, 140, 1, false, static_cast<std::uint16_t>(0x8000 + 0x0C63 * k), 2)});
+  }
+  for (int k = 11; k <= 20; ++k) itemNpc2.push_back({"goods" + std::to_string(k), ShapeStrip(20, 20, 1, false, 0x07E0, 0)});
+  itemNpc2.push_back({"Vendor22", ShapeStrip(40, 40, 1, false, 0xFEA0, 2)});
+  WriteDataFile(pic / "ItemNpc2.mrg", test::BuildMrgArchive(itemNpc2));
   WriteLightMasks(pic / "mask.mrg");
 }
 

@@ -51,7 +51,12 @@ std::vector<NamedPicture> StallWindowPictures(FontFace& font) {
           // The price window's list keeps the list box's own skin: its buttons and thumb.
           {"ash013", StallButtons(font, 12, 12, "")},
           {"ash014", StallButtons(font, 12, 12, "")},
-          {"tel006", StallPanel(10, 10, {150, 120, 80}, {120, 96, 64})}};
+          {"tel006", StallPanel(10, 10, {150, 120, 80}, {120, 96, 64})},
+          // The barbecue window: its frame, the bag panel, the scroll groove and the grill cells.
+          {"merc02", StallPanel(599, 422, {120, 84, 60}, {90, 60, 40})},
+          {"merc08", StallPanel(400, 210, {96, 88, 80}, {72, 64, 56})},
+          {"itmscrl", StallPanel(20, 168, {60, 56, 52}, {40, 36, 32})},
+          {"itmcell", StallPanel(44, 44, {150, 120, 80}, {110, 84, 56})}};
 }
 
 void AddSampleStallItems(std::vector<ItemData>& items) {

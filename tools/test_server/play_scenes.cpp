@@ -48,6 +48,7 @@
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
 #include "test_server/scene_campfires.h"
+#include "test_server/scene_placed_objects.h"
 
 namespace xv::test_server {
 namespace {
@@ -481,6 +482,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           porter_scene::Scene(),
           auction_scene::WindowScene(),
           cabinet_scene::Scene(ownId),
+          placed_objects_scene::Scene(ownId),
   };
 }
 

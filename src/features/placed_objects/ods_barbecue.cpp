@@ -44,22 +44,6 @@ Tqe_MsgSender* BarbecueSender() {
   return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
 }
 
-// The non-key pixels of a rectangle of a picture onto the back surface with the rectangle's
-// top-left at (x, y), clipped to the surface.
-void CopyKeyedToBack(const Tqe_MemSur& picture, const PixelRect& rect, std::int32_t x, std::int32_t y) {
-  const SurfaceView& back = GameBackSurface();
-  if (back.pixels == nullptr || picture.Pixels() == nullptr) return;
-  PixelRect r{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, picture.Width()),
-              std::min(rect.bottom, picture.Height())};
-  std::int32_t dx = x + (r.left - rect.left), dy = y + (r.top - rect.top);
-  if (dx < 0) r.left -= dx, dx = 0;
-  if (dy < 0) r.top -= dy, dy = 0;
-  r.right = std::min(r.right, r.left + (back.width - dx));
-  r.bottom = std::min(r.bottom, r.top + (back.height - dy));
-  if (r.left >= r.right || r.top >= r.bottom) return;
-  CopyKeyed(picture.Pixels(), picture.Pitch(), back.pixels, back.pitch, r, dx, dy, 0);
-}
-
 // The campfire's flames and grill as the window shows them: the fire by its size with its
 // frame's pixels from screen x 250, the grill by what roasts from screen x 230.
 void DrawCampfireInWindow(const ItemNpc& fire) {
@@ -68,11 +52,11 @@ void DrawCampfireInWindow(const ItemNpc& fire) {
   if (fire.State <= 2)
     if (const Tqe_Mem8bit* picture = ItemNpcPicture(kFires[fire.State])) {
       const std::int32_t height = fire.State == 0 ? 96 : 48;
-      CopyKeyedToBack(*picture, {fire.Frame * 96, 0, fire.Frame * 96 + 96, height}, 250, fire.State == 0 ? 210 : 258);
+      CopyKeyedToBackSurface(*picture, {fire.Frame * 96, 0, fire.Frame * 96 + 96, height}, 250, fire.State == 0 ? 210 : 258);
     }
   if (fire.SubKind >= 1 && fire.SubKind <= 5)
     if (const Tqe_Mem8bit* picture = ItemNpcPicture(kGrills[fire.SubKind - 1u]))
-      CopyKeyedToBack(*picture, {144, 0, 288, 144}, 230, 180);
+      CopyKeyedToBackSurface(*picture, {144, 0, 288, 144}, 230, 180);
 }
 
 }  // namespace

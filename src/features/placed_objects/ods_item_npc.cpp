@@ -12,7 +12,9 @@
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "features/placed_objects/ods_barbecue.h"
+#include "features/placed_objects/scene_overlays.h"
 #include "features/stalls/stall_objects.h"
+#include "resources/game_surfaces.h"
 #include "resources/pixel_routines.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_mem8bit.h"
@@ -26,6 +28,7 @@
 #include "world/characters/man_painter.h"
 #include "world/characters/man_pictures.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
 #include "world/view/qe_map_ctrl.h"
@@ -411,6 +414,20 @@ void DrawGlowRect(Tqe_PlainPic& out, const Tqe_MemSur& picture, std::int32_t x, 
   out.DrawAdditiveClipped(x + cutLeft, y + cutTop, picture, r, 1);
 }
 
+void CopyKeyedToBackSurface(const Tqe_MemSur& picture, const PixelRect& rect, std::int32_t x, std::int32_t y) {
+  const SurfaceView& back = GameBackSurface();
+  if (back.pixels == nullptr || picture.Pixels() == nullptr) return;
+  PixelRect r{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, picture.Width()),
+              std::min(rect.bottom, picture.Height())};
+  std::int32_t dx = x + (r.left - rect.left), dy = y + (r.top - rect.top);
+  if (dx < 0) r.left -= dx, dx = 0;
+  if (dy < 0) r.top -= dy, dy = 0;
+  r.right = std::min(r.right, r.left + (back.width - dx));
+  r.bottom = std::min(r.bottom, r.top + (back.height - dy));
+  if (r.left >= r.right || r.top >= r.bottom) return;
+  CopyKeyed(picture.Pixels(), picture.Pitch(), back.pixels, back.pitch, r, dx, dy, 0);
+}
+
 void DrawKeyedPicture(Tqe_PlainPic& out, const Tqe_MemSur& picture, std::int32_t x, std::int32_t y) {
   out.DrawClipped(x, y, picture, {0, 0, picture.Width(), picture.Height()}, 1);
 }
@@ -453,6 +470,13 @@ void InstallItemNpcDrawing() {
     const Tqe_SceneCtrl* scene = SceneCtrl();
     if (scene == nullptr || scene->SceneKind == kSceneTileMap || scene->SceneKind == kScenePicture)
       AddItemNpcsToDrawList(view);
+    if (Tmir_WhishLightHandler* lights = WishLights(); lights != nullptr && scene != nullptr)
+      lights->AddToDrawList(view, scene->MapId);
+  };
+  hooks.drawWishLight = [](const void* lantern, std::int32_t x, std::int32_t y) {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (lantern != nullptr && scene != nullptr && scene->MapId == kWishLanternMap)
+      const_cast<Tmir_WishLight*>(static_cast<const Tmir_WishLight*>(lantern))->DrawInView(x, y, FrameClock, OwnManOnSceneMap());
   };
   hooks.drawItemNpc = [](const void* item, std::int32_t x, std::int32_t y) {
     if (item == nullptr || !ScreenPicturesExist()) return;
@@ -464,14 +488,20 @@ void InstallItemNpcDrawing() {
   };
   hooks.drawItemNpcOverlays = [](Tqe_MapCtrl& view) {
     TOds_ItemNpcManager* manager = ItemNpcManager();
-    if (manager == nullptr || !ScreenPicturesExist()) return;
-    for (int i = 0; i < view.DrawCount; ++i)
+    if (!ScreenPicturesExist()) return;
+    for (int i = 0; manager != nullptr && i < view.DrawCount; ++i)
       if (const TDrawItem& entry = view.DrawItem(i); entry.Kind == DrawKind::ItemNpc && entry.Obj != nullptr)
         DrawItemNpcOverlay(*const_cast<ItemNpc*>(static_cast<const ItemNpc*>(entry.Obj)), view.OriginX, view.OriginY,
                            ScreenPic(), *manager, FrameClock);
     const Tqe_MenuHandler* menu = MenuHandler();
     if (const auto* hovered = menu != nullptr ? dynamic_cast<const ItemNpc*>(menu->Hit) : nullptr)
       DrawItemNpcLabel(*hovered, view.OriginX, view.OriginY);
+    if (const auto* lantern = menu != nullptr ? dynamic_cast<const Tmir_WishLight*>(menu->Hit) : nullptr)
+      lantern->DrawCaption(view.OriginX, view.OriginY);
+    DrawSceneVolleys(FrameClock, view.OriginX, view.OriginY, [] {
+      if (Tqe_NPCManager* npcs = NpcManager())
+        if (Tqe_NPC* first = npcs->NpcAt(0)) first->SetActive(1);
+    });
   };
   hooks.updateManagers = [previous = hooks.updateManagers] {
     if (previous) previous();

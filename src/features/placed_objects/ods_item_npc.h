@@ -56,6 +56,9 @@ void AddNightGlow(Tqe_PlainPic& light, std::uint8_t size, std::uint16_t frame, s
 // A rectangle of a picture added (saturating, key colour left out) at screen (x, y), clipped to
 // the 800 x 490 world area.
 void DrawGlowRect(Tqe_PlainPic& out, const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& rect);
+// The non-key pixels of a rectangle of a picture onto the back surface (the windows' and the
+// overlays' layer) with the rectangle's top-left at (x, y), clipped to the surface.
+void CopyKeyedToBackSurface(const Tqe_MemSur& picture, const PixelRect& rect, std::int32_t x, std::int32_t y);
 // A whole picture colour-keyed at screen (x, y), clipped to 800 x 600.
 void DrawKeyedPicture(Tqe_PlainPic& out, const Tqe_MemSur& picture, std::int32_t x, std::int32_t y);
 

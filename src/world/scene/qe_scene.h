@@ -441,6 +441,8 @@ struct SceneHooks {
   std::function<void(const void* item, std::int32_t originX, std::int32_t originY)> drawItemNpc;
   // After the overlays: the placed objects' overlays of the frame's list and the hovered one's label.
   std::function<void(Tqe_MapCtrl& view)> drawItemNpcOverlays;
+  // A wish lantern of the frame's list drawn (a DrawKind::WishLight item's `Obj`).
+  std::function<void(const void* lantern, std::int32_t originX, std::int32_t originY)> drawWishLight;
 };
 
 // The house interior's object set and state by the lot's house category and the map id; the

@@ -42,6 +42,10 @@ void DrawSceneObject(Tqe_MapCtrl& view, const TDrawItem& item) {
     if (const auto& vessel = SceneHookSet().drawVessel) vessel(item.Obj, item.Tag, view.OriginX, view.OriginY);
     return;
   }
+  if (item.Kind == DrawKind::WishLight) {
+    if (const auto& lantern = SceneHookSet().drawWishLight) lantern(item.Obj, view.OriginX, view.OriginY);
+    return;
+  }
   if (item.Kind == DrawKind::ItemNpc) {
     if (const auto& placed = SceneHookSet().drawItemNpc) placed(item.Obj, view.OriginX, view.OriginY);
     return;

@@ -42,6 +42,8 @@ enum EffectKind : std::uint8_t {
   kStartChoicesEffect = 32,
   kAddChoiceEffect = 34,
   kArtPicturesEffect = 35,
+  kArrowVolleyEffect = 46,
+  kTrapEffect = 47,
 };
 constexpr std::array<std::uint8_t, 11> kRegistryKinds = {10, 15, 18, 19, 20, 25, 26, 27, 51, 52, 53};
 constexpr int kTalkItemSubCode = 15;
@@ -246,6 +248,21 @@ bool Tqe_SceneCtrl::RunBuiltInEffect(TVex_Effect& effect, const EventActor& acto
     case kArtPicturesEffect:
       if (effect.Param2 == kArtPicturesParam && SceneEffectPortSet().loadArtPictures) SceneEffectPortSet().loadArtPictures();
       return false;
+    case kArrowVolleyEffect:
+      if (const auto& volley = SceneEffectPortSet().startArrowVolley; volley && MapView())
+        volley(MapView()->OriginX, MapView()->OriginY);
+      return false;
+    case kTrapEffect: {
+      // The scene's first NPC, one of the trap NPCs, gives way to the trap while it plays.
+      constexpr std::uint16_t kFirstTrapNpc = 41234, kLastTrapNpc = 41243;
+      Tqe_NPCManager* npcs = NpcManager();
+      Tqe_NPC* first = npcs != nullptr ? npcs->NpcAt(0) : nullptr;
+      const auto& trap = SceneEffectPortSet().startTrap;
+      if (first != nullptr && first->Id >= kFirstTrapNpc && first->Id <= kLastTrapNpc && trap &&
+          trap(effect.Param - 2, first->X, first->Y))
+        first->SetActive(0);
+      return false;
+    }
     default:
       return false;
   }

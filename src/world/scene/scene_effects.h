@@ -94,6 +94,10 @@ struct SceneEffectPorts {
       launchTextFirework;
   // The boat manager exists (a ship is out at sea).
   std::function<bool()> boatOut;
+  // The arrow volley over the view (effect 46, none when one flies); a trap of a type at a map
+  // point (effect 47): true when it was made.
+  std::function<void(std::int32_t originX, std::int32_t originY)> startArrowVolley;
+  std::function<bool(std::int32_t type, std::int32_t x, std::int32_t y)> startTrap;
 };
 SceneEffectPorts& SceneEffectPortSet();
 void ResetSceneEffectPorts();
