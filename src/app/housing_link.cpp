@@ -4,10 +4,12 @@
 #include "features/housing/hall_editor.h"
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_furnishing.h"
+#include "features/housing/home_layout.h"
 #include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
 #include "messages/estate_plots.h"
 #include "world/events/vex_event_pack.h"
+#include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
 #include "world/world_input.h"
 
@@ -38,6 +40,20 @@ void ConnectHousingToEstates() {
     if (TROV_KDraw* drawer = HomeMap()) drawer->SetMousePos(x, y);
   };
   HomeEditorPressHooks() = {FurnishLeftPress, FurnishLeftRelease, FurnishRightPress};
+  // Placed furniture under the mouse takes the press: the left one only in the home view.
+  ScenePiecePressHooks().left = [](HitObject* hit, bool modal) {
+    const auto* module = dynamic_cast<TROV_NPCModule*>(hit);
+    if (module == nullptr) return false;
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (!modal && scene != nullptr && scene->SceneKind == kSceneHouse) module->LeftClick();
+    return true;
+  };
+  ScenePiecePressHooks().right = [](HitObject* hit, bool modal) {
+    const auto* module = dynamic_cast<TROV_NPCModule*>(hit);
+    if (module == nullptr) return false;
+    if (!modal) module->RightClick();
+    return true;
+  };
   HallMouseMoveHook() = [](int x, int y) {
     if (TVex_KDraw* hall = HallMap()) hall->SetMousePos(x, y);
   };

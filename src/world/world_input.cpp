@@ -73,10 +73,15 @@ class WorldInputWorld : public StageInputWorld {
       if (!modal) follower->Talk();
       return true;
     }
+    if (const auto& piece = ScenePiecePressHooks().left; piece && piece(hit, modal)) return true;
     auto* npc = dynamic_cast<Tqe_NPC*>(hit);
     if (!npc) return false;
     if (!modal) npc->DoSelect();
     return true;
+  }
+  bool WorldRightPress(HitObject* hit, ShiftState, int, int, bool modal) override {
+    const auto& piece = ScenePiecePressHooks().right;
+    return piece && piece(hit, modal);
   }
 };
 
@@ -107,6 +112,11 @@ SelfPracticeInput& SelfPracticeInputHooks() {
 
 HomeEditorPresses& HomeEditorPressHooks() {
   static HomeEditorPresses hooks;
+  return hooks;
+}
+
+ScenePiecePresses& ScenePiecePressHooks() {
+  static ScenePiecePresses hooks;
   return hooks;
 }
 

@@ -7,6 +7,7 @@
 
 namespace xv {
 
+class HitObject;
 struct StageServices;
 
 // Gives the stage controller the maker of the world's input answers (derived from the
@@ -25,6 +26,12 @@ struct HomeEditorPresses {
   std::function<void()> leftDown, leftUp, rightDown;
 };
 HomeEditorPresses& HomeEditorPressHooks();
+// Presses on a piece the home or hall view draws (placed furniture): true when the object under
+// the mouse was one (the press is then its own). Filled by the housing link.
+struct ScenePiecePresses {
+  std::function<bool(HitObject* hit, bool modal)> left, right;
+};
+ScenePiecePresses& ScenePiecePressHooks();
 // The self-practice window for the dispatch's target-mode step: whether it exists, and its
 // practice stopped. Filled by the window's link.
 struct SelfPracticeInput {

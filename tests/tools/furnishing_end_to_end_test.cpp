@@ -121,5 +121,49 @@ TEST(FurnishingEndToEnd, AFurnitureItemIsPlacedByClicksAndTheFurnishedFloorComes
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The cabinet on the floor, the box window's first own cell (the sword of bag tab 1), its first
+// cabinet cell and its close button.
+constexpr int kCabinetX = 448, kCabinetY = 95;
+constexpr int kOwnCellX = 197, kOwnCellY = 174;
+constexpr int kCabinetCellX = 453, kCabinetCellY = 172;
+constexpr int kCabinetCloseX = 678, kCabinetCloseY = 68;
+
+TEST(FurnishingEndToEnd, ACabinetOnTheFloorIsOpenedFilledStoredIntoAndEmptiedByClicks) {
+  using namespace test_server::cabinet_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", kName}), "");
+  constexpr int kUseFrame = 420, kStoreFrame = 480, kTakeFrame = 520, kShotFrame = 560, kCloseFrame = 580, kRun = 620;
+  const fs::path opened = session.Work() / "opened.txt", closed = session.Work() / "closed.txt";
+  const fs::path window = session.Work() / "cabinet.ppm";
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kUseFrame, kCabinetX, kCabinetY);
+  Click(s, kStoreFrame, kOwnCellX, kOwnCellY);
+  Click(s, kTakeFrame, kCabinetCellX, kCabinetCellY);
+  Click(s, kCloseFrame, kCabinetCloseX, kCabinetCloseY);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kShotFrame) + ":" + window.string(),
+                              std::to_string(kShotFrame) + ":" + opened.string() + "," + std::to_string(kRun) + ":" +
+                                  closed.string()),
+            0)
+      << session.ClientErrors();
+
+  // The click on the cabinet used furniture slot 1; the box asked for its contents; the sword
+  // went in (slot, id, value, extra) and the first stored item came out; closing told the server.
+  const std::string report = session.Report();
+  std::size_t at = report.find("cabinet: the floor with a sundries cabinet (187/3)");
+  for (const char* step : {"cabinet: used 0501", "cabinet: granted (187/5)", "cabinet: contents asked 0601",
+                           "cabinet: seven items (187/6)", "cabinet: store asked 07011127320064",
+                           "cabinet: stored (187/7)", "cabinet: take-out asked 08011127320064",
+                           "cabinet: taken out (187/8)", "cabinet: closed 0E01"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const std::string notes = ReadAll(closed);
+  for (const std::string_view head : {"您已经成功存入"_gbk, "您已经成功提出"_gbk})
+    EXPECT_NE(notes.find("note " + HexOf(head)), std::string::npos) << notes;
+  EXPECT_EQ(ComparePicture(window, "cabinet_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -454,6 +454,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"strongbox", "answers the woodcutter's talk with the strongbox's money and application in place of his question"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
       {"furnishing", "takes the own character into his house at a fixed time and gives him only a furniture item"},
+      {"cabinet", "takes the own character into his house at a fixed time and lays its floor with a cabinet"},
       {"game_room", "a scripted second player takes the seat of every table opened, the test's own table"},
       {"slot", "answers the woodcutter's talk with the slot machine and gives the own character only its ticket"},
       {"go", "a scripted second player takes the seat of every Go table opened and plays the test's own game"},

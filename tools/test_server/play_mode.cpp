@@ -255,6 +255,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
   if (SceneChosen(ground_scene::kName)) sample.items = ground_scene::Items();
   if (SceneChosen(furnish_scene::kName)) sample.items = furnish_scene::Items();
+  if (SceneChosen(cabinet_scene::kName)) sample.items = items_scene::WorldEntryItems();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
     sample.items = trade_scene::SampleItems();
@@ -590,6 +591,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(furnish_scene::kName)) {
     if (auto answer = furnish_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->first + " " + ToHex(m.body));
+      PlayFromNow(connection, answer->second);
+      return {};
+    }
+  }
+  if (SceneChosen(cabinet_scene::kName)) {
+    if (auto answer = cabinet_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->first + " " + ToHex(m.body));
       PlayFromNow(connection, answer->second);
       return {};

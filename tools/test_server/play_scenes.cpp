@@ -469,6 +469,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           strongbox_scene::Scene(),
           furnishing_scene::Scene(),
           furnish_scene::Scene(ownId),
+          cabinet_scene::Scene(ownId),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
           hall_scene::Scene(),

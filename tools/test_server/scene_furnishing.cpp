@@ -86,3 +86,61 @@ std::optional<std::pair<std::string, std::vector<SceneStep>>> Answer(std::uint8_
 }
 
 }  // namespace xv::test_server::furnish_scene
+
+namespace xv::test_server::cabinet_scene {
+namespace {
+
+using fixture::BodyWriter;
+
+constexpr std::uint8_t kFurniture = 187, kFloorLayout = 3, kUseAnswer = 5, kContents = 6, kStored = 7, kTakenOut = 8;
+constexpr std::uint8_t kFurnishCode = 0x9D, kUse = 5, kAskContents = 6, kStore = 7, kTakeOut = 8, kClose = 14;
+constexpr std::uint8_t kGranted = 1;
+constexpr int kFloorMs = furnish_scene::kParcelListMs + 50;
+// Seven sample items (id, value, extra byte), stored in this order.
+constexpr std::uint16_t kStoredItems[kStoredCount][3] = {
+    {10001, 50, 100}, {10002, 30, 80}, {10003, 20, 60}, {10004, 1, 1}, {10005, 0, 150}, {20002, 5, 9}, {10006, 0, 0}};
+
+std::uint16_t WordAt(std::string_view body, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(body[at]) | static_cast<std::uint8_t>(body[at + 1]) << 8);
+}
+
+}  // namespace
+
+ServerScene Scene(std::uint32_t ownId) {
+  ServerScene scene = furnish_scene::Scene(ownId);
+  scene.name = kName;
+  scene.steps.push_back({kFloorMs, kFurniture,
+                         BodyWriter().U8(kFloorLayout).U8(furnish_scene::kHouseStyle).U8(0).U8(kCabinetPart).U8(kCabinetCol)
+                             .U8(kCabinetRow).Body(),
+                         "cabinet: the floor with a sundries cabinet (187/3)"});
+  return scene;
+}
+
+std::optional<std::pair<std::string, std::vector<SceneStep>>> Answer(std::uint8_t code, std::string_view body) {
+  if (code != kFurnishCode || body.size() < 2 || static_cast<std::uint8_t>(body[1]) != kCabinetSlot) return std::nullopt;
+  const auto sub = static_cast<std::uint8_t>(body[0]);
+  if (sub == kUse && body.size() == 2)
+    return std::pair{std::string("cabinet: used"),
+                     std::vector<SceneStep>{{0, kFurniture, BodyWriter().U8(kUseAnswer).U8(kCabinetSlot).U8(kGranted).Body(),
+                                             "cabinet: granted (187/5)"}}};
+  if (sub == kAskContents && body.size() == 2) {
+    BodyWriter contents;
+    contents.U8(kContents).U8(kCabinetSlot);
+    for (const auto& item : kStoredItems) contents.U16(item[0]).U16(item[1]).U8(static_cast<std::uint8_t>(item[2]));
+    return std::pair{std::string("cabinet: contents asked"),
+                     std::vector<SceneStep>{{0, kFurniture, contents.Body(), "cabinet: seven items (187/6)"}}};
+  }
+  if ((sub == kStore || sub == kTakeOut) && body.size() == 7) {
+    const bool store = sub == kStore;
+    BodyWriter answer;
+    answer.U8(store ? kStored : kTakenOut).U8(kCabinetSlot).U16(WordAt(body, 2)).U16(WordAt(body, 4));
+    if (!store) answer.U8(static_cast<std::uint8_t>(body[6]));
+    return std::pair{std::string(store ? "cabinet: store asked" : "cabinet: take-out asked"),
+                     std::vector<SceneStep>{
+                         {0, kFurniture, answer.Body(), store ? "cabinet: stored (187/7)" : "cabinet: taken out (187/8)"}}};
+  }
+  if (sub == kClose && body.size() == 2) return std::pair{std::string("cabinet: closed"), std::vector<SceneStep>{}};
+  return std::nullopt;
+}
+
+}  // namespace xv::test_server::cabinet_scene

@@ -43,4 +43,18 @@ std::vector<items_scene::WorldItem> Items();
 std::optional<std::pair<std::string, std::vector<SceneStep>>> Answer(std::uint8_t code, std::string_view body);
 }  // namespace furnish_scene
 
+// The cabinet scene: the sample character stands in his house, whose floor (187/3) holds a large
+// sundries cabinet in furniture slot 1. Using it (0x9D 05 01) is granted (187/5 result 1); the
+// contents asked for (0x9D 06 01) are seven items (187/6); a store (0x9D 07) and a take-out
+// (0x9D 08) are confirmed (187/7, 187/8); the close (0x9D 0E) is noted.
+namespace cabinet_scene {
+inline constexpr const char* kName = "cabinet";
+inline constexpr std::uint8_t kCabinetPart = 1, kCabinetSlot = 1, kCabinetCol = 22, kCabinetRow = 24;
+inline constexpr std::uint8_t kStoredCount = 7;
+inline constexpr std::uint16_t kFirstStoredItem = 40001;
+
+ServerScene Scene(std::uint32_t ownId);
+std::optional<std::pair<std::string, std::vector<SceneStep>>> Answer(std::uint8_t code, std::string_view body);
+}  // namespace cabinet_scene
+
 }  // namespace xv::test_server

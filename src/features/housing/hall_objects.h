@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/hit_object.h"
+
 namespace xv {
 
 class TVex_KDraw;
@@ -20,7 +22,7 @@ inline bool IsSiegeHallMap(std::int32_t map) { return map >= 9606 && map <= 9613
 
 // The object under the pointer that the scene keeps as its hover object: a guardian, a rest
 // place or a container, by its part.
-class TVex_NPCModule {
+class TVex_NPCModule : public HitObject {
  public:
   explicit TVex_NPCModule(std::uint16_t part) : Part(part) {}
   ~TVex_NPCModule() { Part = 0; }

@@ -79,7 +79,7 @@ void* HomeCacheTraits::HoverObject(int owner) {
   TROV_KBuildingNPC* store = HomeBuildings();
   if (store == nullptr || owner < 0 || owner >= TROV_KBuildingNPC::kRecords) return nullptr;
   TROV_NPCModule& module = store->Modules[static_cast<std::size_t>(owner)];
-  return module.Shown != 0 ? &module : nullptr;
+  return module.Shown != 0 ? static_cast<HitObject*>(&module) : nullptr;
 }
 
 TKROV_CachePic& TROV_KDraw::Cache() {

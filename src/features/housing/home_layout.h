@@ -10,11 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/hit_object.h"
+
 namespace xv {
 
 class TROV_KDraw;
 
-class TROV_NPCModule {
+// The window manager keeps the hovered module as the object under the mouse.
+class TROV_NPCModule : public HitObject {
  public:
   std::uint16_t Index = 0;
   std::uint8_t Shown = 0;
