@@ -79,9 +79,18 @@ class WorldInputWorld : public StageInputWorld {
     if (!modal) npc->DoSelect();
     return true;
   }
+  // The own horse's menu opens on a right press.
   bool WorldRightPress(HitObject* hit, ShiftState, int, int, bool modal) override {
+    if (auto* horse = dynamic_cast<Tqe_Horse*>(hit); horse != nullptr && horse->OwnHorse()) {
+      if (!modal) horse->OpenNaming();
+      return true;
+    }
     const auto& piece = ScenePiecePressHooks().right;
     return piece && piece(hit, modal);
+  }
+  // A double click on the own mercenary opens the mercenary window.
+  void WorldDblClick(HitObject* hit) override {
+    if (auto* follower = dynamic_cast<Tqe_Car*>(hit)) follower->OpenMercenaryWindow();
   }
 };
 
