@@ -228,6 +228,12 @@ void AddDialogPictures(Catalogue& c) {
   for (int i = 1; i <= 8; ++i) c.Add("brd00" + std::to_string(i), piece);
   for (int i = 1; i <= 8; ++i) c.Add("brd20" + std::to_string(i), piece);
   c.Add("brd211", piece);
+  // The stable with its page buttons; the sundries cabinet's and the bookcase's windows.
+  c.Add("alf001", Panel(f, 599, 422, ""));
+  c.Add("map011", Buttons(f, 25, 25, 2, "<"));
+  c.Add("map012", Buttons(f, 25, 25, 2, ">"));
+  c.Add("home15", Panel(f, 619, 418, ""));
+  c.Add("home14", Panel(f, 527, 401, ""));
   for (int i = 1; i <= 9; ++i) c.Add("brd30" + std::to_string(i), piece);
 }
 

@@ -460,6 +460,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           OrgsScene(ownId),
           ground_scene::Scene(),
           companions_scene::Scene(ownId),
+          stable_scene::Scene(ownId),
           lottery_scene::Scene(),
           bank_scene::Scene(),
           mail_scene::Scene(),
