@@ -61,6 +61,7 @@ void ConnectCompanions() {
     state.tameness = role->CurPetTameness();
     state.sick = role->CurPetSickness() != 0;
     state.speed = role->CurPetSpeed();
+    state.growth = role->CurPetGrowth();
     return state;
   };
   pet.setSatiety = [](std::int32_t v) {
