@@ -7,6 +7,7 @@
 #include "client/qe_stage.h"
 #include "screens/qe_control_form.h"
 #include "ui/qe_cursor.h"
+#include "windows/qe_horse_form.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
@@ -16,6 +17,7 @@
 namespace xv::app {
 
 void ConnectCompanions() {
+  RegisterHorseWindows();
   HunterHooks& monsters = TheHunterHooks();
   monsters.eventMode = [] {
     const Tqe_ControlForm* bar = ControlForm();
@@ -59,6 +61,7 @@ void ConnectCompanions() {
     state.tameness = role->CurPetTameness();
     state.sick = role->CurPetSickness() != 0;
     state.speed = role->CurPetSpeed();
+    state.growth = role->CurPetGrowth();
     return state;
   };
   pet.setSatiety = [](std::int32_t v) {

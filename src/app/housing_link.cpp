@@ -11,6 +11,7 @@
 #include "features/housing/housing_world.h"
 #include "messages/estate_plots.h"
 #include "world/events/vex_event_pack.h"
+#include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
 #include "world/world_input.h"
 
@@ -41,12 +42,18 @@ void ConnectHousingToEstates() {
     if (TROV_KDraw* drawer = HomeMap()) drawer->SetMousePos(x, y);
   };
   HomeEditorPressHooks() = {FurnishLeftPress, FurnishLeftRelease, FurnishRightPress};
-  // Placed furniture under the mouse takes the left press: a cabinet is used, a stall or a bed
-  // answers as its part does.
-  FurniturePressHook() = [](HitObject* hit, bool modal) {
-    const auto* module = dynamic_cast<const TROV_NPCModule*>(hit);
+  // Placed furniture under the mouse takes the press: the left one only in the home view.
+  ScenePiecePressHooks().left = [](HitObject* hit, bool modal) {
+    const auto* module = dynamic_cast<TROV_NPCModule*>(hit);
     if (module == nullptr) return false;
-    if (!modal) module->LeftClick();
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (!modal && scene != nullptr && scene->SceneKind == kSceneHouse) module->LeftClick();
+    return true;
+  };
+  ScenePiecePressHooks().right = [](HitObject* hit, bool modal) {
+    const auto* module = dynamic_cast<TROV_NPCModule*>(hit);
+    if (module == nullptr) return false;
+    if (!modal) module->RightClick();
     return true;
   };
   HallMouseMoveHook() = [](int x, int y) {

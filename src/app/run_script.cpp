@@ -254,11 +254,17 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseMove, MouseButton::mbLeft, 0, x, y));
     } else if ((what == "down" || what == "up") && ParsePoint(in, x, y)) {
       events.push_back(InputEvent::Mouse(what == "down" ? InputKind::MouseDown : InputKind::MouseUp, MouseButton::mbLeft, 0, x, y));
+    } else if (what == "dblclick" && ParsePoint(in, x, y)) {
+      // As the platform reports a double click: the second press is the double click.
+      events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbLeft, 0, x, y));
+      events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbLeft, 0, x, y));
+      events.push_back(InputEvent::Mouse(InputKind::MouseDoubleClick, MouseButton::mbLeft, platform::ssDouble, x, y));
+      events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbLeft, 0, x, y));
     } else if (what == "rclick" && ParsePoint(in, x, y)) {
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, stall OWNER SLOT, item OP, option N V, music 0|1, dialog K, cursor K, menu or inventory";
+      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, stall OWNER SLOT, item OP, option N V, music 0|1, dialog K, cursor K, menu or inventory";
     }
   }
   return std::nullopt;

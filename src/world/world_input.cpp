@@ -91,11 +91,24 @@ class WorldInputWorld : public StageInputWorld {
       if (!modal) follower->Talk();
       return true;
     }
-    if (const auto& furniture = FurniturePressHook(); furniture && furniture(hit, modal)) return true;
+    if (const auto& piece = ScenePiecePressHooks().left; piece && piece(hit, modal)) return true;
     auto* npc = dynamic_cast<Tqe_NPC*>(hit);
     if (!npc) return false;
     if (!modal) npc->DoSelect();
     return true;
+  }
+  // The own horse's menu opens on a right press.
+  bool WorldRightPress(HitObject* hit, ShiftState, int, int, bool modal) override {
+    if (auto* horse = dynamic_cast<Tqe_Horse*>(hit); horse != nullptr && horse->OwnHorse()) {
+      if (!modal) horse->OpenNaming();
+      return true;
+    }
+    const auto& piece = ScenePiecePressHooks().right;
+    return piece && piece(hit, modal);
+  }
+  // A double click on the own mercenary opens the mercenary window.
+  void WorldDblClick(HitObject* hit) override {
+    if (auto* follower = dynamic_cast<Tqe_Car*>(hit)) follower->OpenMercenaryWindow();
   }
 };
 
@@ -111,11 +124,6 @@ Tqe_ManManager* MenWithOwnMan() {
 
 std::function<bool(int mapX, int mapY)>& ParcelClickHook() {
   static std::function<bool(int, int)> hook;
-  return hook;
-}
-
-std::function<bool(HitObject* hit, bool modal)>& FurniturePressHook() {
-  static std::function<bool(HitObject*, bool)> hook;
   return hook;
 }
 
@@ -136,6 +144,11 @@ SelfPracticeInput& SelfPracticeInputHooks() {
 
 HomeEditorPresses& HomeEditorPressHooks() {
   static HomeEditorPresses hooks;
+  return hooks;
+}
+
+ScenePiecePresses& ScenePiecePressHooks() {
+  static ScenePiecePresses hooks;
   return hooks;
 }
 

@@ -8,7 +8,6 @@
 namespace xv {
 
 class HitObject;
-
 struct StageServices;
 
 // Gives the stage controller the maker of the world's input answers (derived from the
@@ -18,9 +17,6 @@ void RegisterWorldInput(StageServices& services);
 // A ground click on a picture scene goes to the village or town parcels first: true when it hit
 // one, and the own man then stays. Filled by the housing link.
 std::function<bool(int mapX, int mapY)>& ParcelClickHook();
-// A left press on a hit object of the housing layers (placed furniture in the home view): true
-// when it took the press. Filled by the housing link.
-std::function<bool(HitObject* hit, bool modal)>& FurniturePressHook();
 // Mouse moves in the home view and the home editor (kinds 8 and 9) give the home editor the
 // pointer's screen point. Filled by the housing link.
 std::function<void(int x, int y)>& HomeMouseMoveHook();
@@ -30,6 +26,12 @@ struct HomeEditorPresses {
   std::function<void()> leftDown, leftUp, rightDown;
 };
 HomeEditorPresses& HomeEditorPressHooks();
+// Presses on a piece the home or hall view draws (placed furniture): true when the object under
+// the mouse was one (the press is then its own). Filled by the housing link.
+struct ScenePiecePresses {
+  std::function<bool(HitObject* hit, bool modal)> left, right;
+};
+ScenePiecePresses& ScenePiecePressHooks();
 // The self-practice window for the dispatch's target-mode step: whether it exists, and its
 // practice stopped. Filled by the window's link.
 struct SelfPracticeInput {

@@ -12,29 +12,16 @@ namespace {
 
 using fixture::BodyWriter;
 
-class EstateDealingsTest : public HousingTest {
+class EstateDealingsTest : public EstateRowsTest {
  protected:
-  void SetUp() override {
-    HousingTest::SetUp();
-    EstateRouter().Clear();
-    RegisterEstateHandlers();
-  }
   void TearDown() override {
     SetBattleExistsHook(nullptr);
-    EstateRouter().Clear();
-    HousingTest::TearDown();
+    EstateRowsTest::TearDown();
   }
-  void Estate(std::uint8_t sub, const Bytes& body) { HandleEstateMessage(Ctrl(), Bytes(1, static_cast<char>(sub)) + body); }
 };
 
 TEST_F(EstateDealingsTest, ResultsShowTheirTextsAndSetTheMoneyFieldOfTheirOrder) {
-  struct Case {
-    std::uint8_t sub;
-    Bytes body;
-    std::uint32_t money;
-    std::string note;
-  };
-  const std::vector<Case> cases = {
+  ExpectMoneyAndNotes({
       {1, BodyWriter().U16(21000).U8(0).U8(1).U32(700).Body(), 700, "此空地已经被你买起来了"},
       {1, BodyWriter().U16(21000).U8(0).U8(0).U32(5).Body(), 100, "买地失败"},
       {2, BodyWriter().U16(21000).U16(0).U8(2).U32(5).Body(), 100, "此房屋款式不能在此空地建造 请注意家的种类及家的方向"},
@@ -48,14 +35,7 @@ TEST_F(EstateDealingsTest, ResultsShowTheirTextsAndSetTheMoneyFieldOfTheirOrder)
       {37, BodyWriter().U16(21000).U8(0).U8(3).Body(), 100, "无法提前预缴"},
       {36, BodyWriter().U32(999).U32(77).U8(1).Body(), 77, "已同意 此空地已成功卖出"},
       {13, BodyWriter().U16(21000).U8(9).Body(), 100, ""},
-  };
-  for (const Case& c : cases) {
-    OwnRole().Money = 100;
-    services.Notes.clear();
-    Estate(c.sub, c.body);
-    EXPECT_EQ(OwnRole().Money, c.money) << int{c.sub};
-    EXPECT_EQ(Notes(), std::vector<std::string>{c.note}) << int{c.sub};
-  }
+  }, 100);
 }
 
 TEST_F(EstateDealingsTest, ThePaymentDateAndTheInstalmentsLeftOfAFailedPayment) {

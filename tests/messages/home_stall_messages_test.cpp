@@ -18,12 +18,10 @@ using fixture::BodyWriter;
 
 constexpr std::uint16_t kStallTea = 10006, kStallJade = 10007, kStallSword = 10008;
 
-class HomeStallMessagesTest : public HousingTest {
+class HomeStallMessagesTest : public EstateRowsTest {
  protected:
   void SetUp() override {
-    HousingTest::SetUp();
-    EstateRouter().Clear();
-    RegisterEstateHandlers();
+    EstateRowsTest::SetUp();
     NameItem(kStallTea, 6, "茶叶");
     NameItem(kStallJade, 7, "玉佩");
     NameItem(kStallSword, 8, "长剑");
@@ -33,10 +31,8 @@ class HomeStallMessagesTest : public HousingTest {
   void TearDown() override {
     ResetHomeStalls();
     Frame();
-    EstateRouter().Clear();
-    HousingTest::TearDown();
+    EstateRowsTest::TearDown();
   }
-  void Estate(std::uint8_t sub, const Bytes& body) { HandleEstateMessage(Ctrl(), Bytes(1, static_cast<char>(sub)) + body); }
   static Bytes Order(std::uint8_t slot, std::uint16_t kind, std::uint16_t count, std::uint32_t total) {
     return BodyWriter().U8(slot).U16(kind).U16(count).U32(total).Body();
   }
@@ -211,25 +207,12 @@ TEST_F(HomeStallMessagesTest, PriceQuestionsRestBoardStrongboxAndPorter) {
   OKCancelForm()->Answer(false);
   EXPECT_EQ(Sent(), std::vector<std::string>{"9e24"}) << "OK sends 0x9E 0x24, Cancel nothing";
 
-  struct Case {
-    std::uint8_t sub;
-    Bytes body;
-    std::uint32_t money;
-    std::string note;
-  };
-  const std::vector<Case> cases = {
+  ExpectMoneyAndNotes({
       {40, BodyWriter().U32(20).U8(1).Body(), 1000, "设定棋盘价格成功 一次20 两"},
       {41, BodyWriter().U32(20).U8(2).Body(), 1000, "设定床的价格失败"},
       {42, BodyWriter().U8(2).U32(10).Body(), 10, "钱不够休息失败"},
       {43, BodyWriter().U8(2).U32(11).Body(), 11, "钱不够,不能使用"},
-  };
-  for (const Case& c : cases) {
-    OwnRole().Money = 1000;
-    services.Notes.clear();
-    Estate(c.sub, c.body);
-    EXPECT_EQ(OwnRole().Money, c.money) << int{c.sub};
-    EXPECT_EQ(Notes(), std::vector<std::string>{c.note}) << int{c.sub};
-  }
+  }, 1000);
   EXPECT_EQ(RestRecovering, 0) << "a refused rest starts none";
 
   EXPECT_EQ(PorterDeliveryCount(28007), 5);

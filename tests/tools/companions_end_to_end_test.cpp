@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/gbk_text.h"
 #include "test_server/scene_companions.h"
 #include "tools/play_session.h"
 
@@ -18,6 +19,7 @@ namespace xv {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace xv::literals;
 
 // The frames of the report taken once the own man has walked and of the picture; where the pet
 // stands then and the horse's head above the own man's figure (on the screen).
@@ -64,6 +66,49 @@ TEST(CompanionsEndToEnd, MonstersChaseAndTheHorsePetAndMercenaryFollow) {
   EXPECT_NE(before.find("own pet kind 52001"), std::string::npos) << before;
   EXPECT_NE(before.find("own follower 43001"), std::string::npos) << before;
   EXPECT_EQ(ComparePicture(picture, "companions.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The horse menu's second row and its OK, the yes/no question's OK; the mercenary's figure
+// beside the own man; the stable's next page and OK.
+constexpr int kGiveUpRowX = 340, kGiveUpRowY = 253, kMenuOkX = 364, kMenuOkY = 355, kGiveUpOkX = 360, kGiveUpOkY = 306;
+constexpr int kMercenaryX = 418, kMercenaryY = 262;
+constexpr int kNextPageX = 677, kNextPageY = 372, kStableOkX = 313, kStableOkY = 415;
+
+TEST(CompanionsEndToEnd, TheHorseMenuTheMercenaryAndTheStableAreReachedByMouse) {
+  using namespace test_server::stable_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
+  constexpr int kMenu = kWalkedFrame + 5, kMercenary = 1000, kStable = 1160, kPicture = 1190, kRun = 1230;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, 600, 1000 - 900, 300 - 100);
+  s << kMenu - 5 << " move " << kHorseHeadX << ' ' << kHorseHeadY << '\n'
+    << kMenu << " rclick " << kHorseHeadX << ' ' << kHorseHeadY << '\n';
+  Click(s, kMenu + 20, kGiveUpRowX, kGiveUpRowY);
+  Click(s, kMenu + 40, kMenuOkX, kMenuOkY);
+  Click(s, kMenu + 70, kGiveUpOkX, kGiveUpOkY);
+  s << kMercenary - 5 << " move " << kMercenaryX << ' ' << kMercenaryY << '\n'
+    << kMercenary << " dblclick " << kMercenaryX << ' ' << kMercenaryY << '\n';
+  Click(s, kStable, kNextPageX, kNextPageY);
+  Click(s, kPicture + 10, kStableOkX, kStableOkY);
+  const fs::path picture = session.Work() / "stable.ppm", notes = session.Work() / "stable.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kPicture) + ":" + picture.string(),
+                              std::to_string(kRun) + ":" + notes.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("SCENE LOADED");
+  for (const char* step : {"companions: the horse given up (0x9F 5)", "stable: two horses to take (172/8)",
+                           "companions: horse 8 taken (0x9F 6)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  // The mercenary follows, but the own character has no current mercenary of his own records:
+  // the double click tells so.
+  const std::string state = ReadAll(notes);
+  EXPECT_NE(state.find("note " + HexOf("目前无佣兵跟随,无法使用此指令"_gbk)), std::string::npos) << state;
+  EXPECT_EQ(ComparePicture(picture, "stable.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -257,5 +257,77 @@ TEST_F(CompanionsTest, PetNeedsAtTheTickAndItsTalk) {
   EXPECT_EQ(pet.TalkDy, -110);
 }
 
+TEST(PetGlow, LevelsByGrowthAndTheNightHours) {
+  const std::pair<std::int32_t, int> levels[] = {{0, 0}, {9999, 0}, {10000, 1}, {40000, 4}, {80000, 3}, {100000, 2}};
+  for (const auto& [growth, level] : levels) EXPECT_EQ(Tny_Pet::GlowLevel(growth), level) << growth;
+  for (std::uint8_t hour = 0; hour < 12; ++hour)
+    EXPECT_EQ(Tny_Pet::GlowHour(hour), hour <= 1 || hour >= 10) << int{hour};
+}
+
+TEST_F(CompanionsTest, AGrownPetGlowsAtNightAboveItsFeet) {
+  RecordingManPainter painter;
+  Own().GivePet(52009, "Glow");
+  Tny_Pet& pet = *Own().Pet;
+  PetHooks::OwnPetState state;
+  state.growth = 85000;
+  ThePetHooks().ownPet = [&] { return state; };
+  Scene().MapId = static_cast<std::uint16_t>(Own().MapId);
+  pet.X = 500;
+  pet.Y = 400;
+  const auto glows = [&] {
+    std::vector<PaintedCall> out;
+    for (const PaintedCall& c : painter.calls)
+      if (c.what == "glow") out.push_back(c);
+    painter.calls.clear();
+    return out;
+  };
+  Scene().DoubleHour = 5;
+  pet.Draw(100, 100);
+  EXPECT_TRUE(glows().empty()) << "no glow by day";
+  Scene().DoubleHour = 11;
+  pet.Draw(100, 100);
+  const std::vector<PaintedCall> night = glows();
+  ASSERT_EQ(night.size(), 1u);
+  EXPECT_EQ(night[0].code, 3);
+  EXPECT_EQ(night[0].x, 400);
+  EXPECT_EQ(night[0].y, 300 - 20);
+  Scene().MapId = static_cast<std::uint16_t>(Own().MapId + 1);
+  pet.Draw(100, 100);
+  EXPECT_TRUE(glows().empty()) << "only on the own man's map";
+  Scene().MapId = static_cast<std::uint16_t>(Own().MapId);
+  state.growth = 9999;
+  pet.Draw(100, 100);
+  EXPECT_TRUE(glows().empty()) << "a young pet does not glow";
+}
+
+TEST_F(CompanionsTest, APetOutOnAnErrandRoamsItsWayUntilItLeavesTheView) {
+  Own().GivePet(52001, "Qbao");
+  Tny_Pet& pet = *Own().Pet;
+  ASSERT_NE(MapView(), nullptr);
+  // The pet's cell (12, 6) of the view's cells; it is far from column 20 on.
+  MapView()->OriginX = 400;
+  MapView()->OriginY = 500;
+  pet.X = 600;
+  pet.Y = 600;
+  pet.Direction = 6;  // east: 40 px a step
+  pet.Out = true;
+  pet.FrameUpdate();
+  EXPECT_TRUE(pet.Moving);
+  EXPECT_GT(pet.Walk.TargetX, 600) << "a step east, to the free spot nearest it";
+  for (int i = 0; i < 400 && !pet.Far; ++i) {
+    FrameClock += 20;
+    pet.FrameUpdate();
+  }
+  EXPECT_TRUE(pet.Far) << "the pet walked off the view's inner cells or met a blocked step";
+  EXPECT_GT(pet.X, 600);
+  const std::int32_t x = pet.X;
+  pet.Walk = {};
+  pet.Moving = false;
+  FrameClock += 20;
+  pet.FrameUpdate();
+  EXPECT_FALSE(pet.Moving) << "a far pet roams no more";
+  EXPECT_EQ(pet.X, x);
+}
+
 }  // namespace
 }  // namespace xv::test

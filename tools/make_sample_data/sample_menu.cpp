@@ -232,6 +232,10 @@ void AddDialogPictures(Catalogue& c) {
   for (int i = 1; i <= 8; ++i) c.Add("brd00" + std::to_string(i), piece);
   for (int i = 1; i <= 8; ++i) c.Add("brd20" + std::to_string(i), piece);
   c.Add("brd211", piece);
+  // The stable with its page buttons.
+  c.Add("alf001", Panel(f, 599, 422, ""));
+  c.Add("map011", Buttons(f, 25, 25, 2, "<"));
+  c.Add("map012", Buttons(f, 25, 25, 2, ">"));
   for (int i = 1; i <= 9; ++i) c.Add("brd30" + std::to_string(i), piece);
 }
 

@@ -660,7 +660,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
-  if (SceneChosen(companions_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+  if ((SceneChosen(companions_scene::kName) || SceneChosen(stable_scene::kName)) && !s.account.empty() &&
+      accounts_[s.account].character) {
     if (auto answer = companions_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);

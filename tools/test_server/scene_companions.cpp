@@ -10,7 +10,7 @@ using fixture::BodyWriter;
 
 constexpr std::uint8_t kHorseFamily = 172, kOwnHorse = 9, kCompanions = 183, kMonsterStates = 161;
 constexpr std::uint8_t kStoreSlots = 22, kChoosePet = 14, kMercenaries = 9;
-constexpr std::uint8_t kAttack = 0x82, kGiveUp = 0x83, kMount = 0x9F;
+constexpr std::uint8_t kAttack = 0x82, kGiveUp = 0x83, kMount = 0x9F, kPetFamily = 0x97, kMercenaryList = 0x1A;
 
 // The 22-byte ride record: lead byte, kind byte, counted name (10 bytes), growth, two values and
 // the strength byte.
@@ -72,7 +72,38 @@ std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std:
   }
   if (code == kMount && body.size() >= 2 && body[0] == 2)
     return Answer{"companions: mount state " + std::to_string(static_cast<std::uint8_t>(body[1])) + " asked (0x9F 2)", {}};
+  if (code == kMount && body.size() == 1 && body[0] == 5) return Answer{"companions: the horse given up (0x9F 5)", {}};
+  if (code == kMount && body.size() == 2 && body[0] == 6)
+    return Answer{"companions: horse " + std::to_string(static_cast<std::uint8_t>(body[1])) + " taken (0x9F 6)", {}};
+  if (code == kPetFamily && body.size() == 1 && static_cast<std::uint8_t>(body[0]) == kMercenaryList)
+    return Answer{"companions: the mercenary list asked (0x97 0x1A)", {}};
   return std::nullopt;
 }
 
 }  // namespace xv::test_server::companions_scene
+
+namespace xv::test_server::stable_scene {
+namespace {
+
+using fixture::BodyWriter;
+
+constexpr std::uint8_t kHorseFamily = 172, kStableList = 8;
+
+Bytes StableRecord(std::uint8_t number, std::uint8_t kind, std::string_view name, std::uint16_t stamina) {
+  const Bytes gbk = fixture::Gbk(name);
+  return BodyWriter().U8(number).U8(kind).FixedName(gbk, 14).U16(stamina).U16(1400).U8(60).Body();
+}
+
+}  // namespace
+
+ServerScene Scene(std::uint32_t ownId) {
+  ServerScene scene = companions_scene::Scene(ownId);
+  scene.name = std::string(kName);
+  scene.steps.push_back({kStableMs, kHorseFamily,
+                         BodyWriter().U8(kStableList).Body() + StableRecord(kFirstHorse, 2, "白龙", 900) +
+                             StableRecord(kSecondHorse, 6, "赤兔", 1200),
+                         "stable: two horses to take (172/8)"});
+  return scene;
+}
+
+}  // namespace xv::test_server::stable_scene

@@ -33,3 +33,16 @@ struct Answer {
 std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std::string_view body);
 
 }  // namespace xv::test_server::companions_scene
+
+// The stable scene ("stable"): the companions scene, and later the stable's list of two horses
+// (172/8). The companions' answers serve it, and the horse requests (0x9F 5, 0x9F 6) and the
+// mercenary list request (0x97 0x1A) are reported.
+namespace xv::test_server::stable_scene {
+
+inline constexpr std::string_view kName = "stable";
+inline constexpr int kStableMs = 18000;
+inline constexpr std::uint8_t kFirstHorse = 3, kSecondHorse = 8;
+
+ServerScene Scene(std::uint32_t ownId);
+
+}  // namespace xv::test_server::stable_scene

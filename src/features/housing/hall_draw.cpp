@@ -155,7 +155,6 @@ std::pair<std::int32_t, std::int32_t> HallCacheTraits::OwnScreenPoint(std::int32
 void* HallCacheTraits::HoverObject(int owner) {
   const TVex_KDraw* hall = HallMap();
   if (hall == nullptr || owner < 0 || owner >= TVex_KBuildingNPC::kRecords) return nullptr;
-  // The window manager takes what the draw reports as a hit object.
   return static_cast<HitObject*>(hall->Buildings.Module(hall->Buildings.At(0, owner).Part));
 }
 

@@ -21,7 +21,7 @@ inline bool IsHallGuardian(int part) { return (part >= 93 && part <= 97) || (par
 inline bool IsSiegeHallMap(std::int32_t map) { return map >= 9606 && map <= 9613; }
 
 // The object under the pointer that the scene keeps as its hover object: a guardian, a rest
-// place or a container, by its part. The window manager keeps it as its hit object.
+// place or a container, by its part.
 class TVex_NPCModule : public HitObject {
  public:
   explicit TVex_NPCModule(std::uint16_t part) : Part(part) {}

@@ -79,7 +79,6 @@ void* HomeCacheTraits::HoverObject(int owner) {
   TROV_KBuildingNPC* store = HomeBuildings();
   if (store == nullptr || owner < 0 || owner >= TROV_KBuildingNPC::kRecords) return nullptr;
   TROV_NPCModule& module = store->Modules[static_cast<std::size_t>(owner)];
-  // The window manager takes what the draw reports as a hit object.
   return module.Shown != 0 ? static_cast<HitObject*>(&module) : nullptr;
 }
 

@@ -16,7 +16,7 @@ namespace xv {
 
 class TROV_KDraw;
 
-// The window manager keeps the module of the hovered furniture as its hit object.
+// The window manager keeps the hovered module as the object under the mouse.
 class TROV_NPCModule : public HitObject {
  public:
   std::uint16_t Index = 0;

@@ -36,6 +36,9 @@ class ManPainter {
                     std::int32_t width, std::int32_t lineHeight, std::string_view text) = 0;
   // A rectangle filled with one colour.
   virtual void Fill(const PixelRect& rect, std::int32_t colour) = 0;
+  // Night-glow mask `level` (1..4), its first frame for an even `frame`, centred on the screen
+  // point and merged into the scene's light picture (the larger of twice the mask and the light).
+  virtual void Glow(std::int32_t level, std::int32_t frame, std::int32_t x, std::int32_t y) = 0;
   // Set by the map view while it draws the overlay passes (drawn after the scene is presented).
   bool Overlay = false;
 };

@@ -17,6 +17,8 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/scene_link.h"
+#include "world/characters/world_path_finders.h"
+#include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv {
@@ -151,6 +153,59 @@ void Tny_Pet::FrameUpdate() {
     Talking = false;
     TalkText.clear();
   }
+  const std::uint8_t scene = TheSceneLink().SceneKind();
+  if ((scene == 0 || scene == 1) && Out && !Far) {
+    static constexpr std::array<std::pair<std::int32_t, std::int32_t>, 8> kRoamSteps{
+        {{0, -30}, {-40, -30}, {-40, 0}, {-40, 30}, {0, 30}, {40, 30}, {40, 0}, {40, -30}}};
+    const auto [dx, dy] = kRoamSteps[Direction & 7];
+    RoamStep(X + dx, Y + dy, scene == 0);
+  }
+}
+
+void Tny_Pet::RoamStep(std::int32_t targetX, std::int32_t targetY, bool tileMap) {
+  const std::int32_t cell = tileMap ? 16 : 20, cols = tileMap ? 51 : 41, rows = tileMap ? 39 : 31;
+  const std::int32_t innerEnd = tileMap ? 20 : 16, innerStart = 3;
+  Tqe_FindPath* finder = PathFinder(tileMap ? WorldPathFinder::ManPathTile : WorldPathFinder::ManPathScene);
+  const Tqe_MapCtrl* view = MapView();
+  if (finder == nullptr || view == nullptr) return;
+  const std::int32_t left = view->OriginX / cell, top = view->OriginY / cell;
+  const std::int32_t pc = X / cell - left, pr = Y / cell - top, tc = targetX / cell - left, tr = targetY / cell - top;
+  if (pc == tc && pr == tr) return WalkTo(targetX, targetY);
+  const TVex_Draw* tiles = TileMap();
+  const auto blocked = [&](std::int32_t c, std::int32_t r) {
+    if (!tileMap) return TheSceneLink().IsBlockedCell(r + top, c + left);
+    return tiles == nullptr || tiles->IsBlocked16(c + left, r + top);
+  };
+  for (std::int32_t r = 0; r < rows; ++r)
+    for (std::int32_t c = 0; c < cols; ++c) finder->SetCell(c, r, blocked(c, r) ? Tqe_FindPath::kBlocked : 0);
+  if (pc < innerStart || pc >= innerEnd || pr < innerStart || pr >= innerEnd) {
+    Far = true;
+    return;
+  }
+  const std::int32_t toC = std::clamp(tc, 0, cols - 1), toR = std::clamp(tr, 0, rows - 1);
+  finder->TraceLine(pc, pr, toC, toR);
+  const bool lineMoves = finder->Count() > 1;
+  if (lineMoves && finder->Points().back().Col == tc && finder->Points().back().Row == tr) return WalkTo(targetX, targetY);
+  if (blocked(toC, toR)) {
+    Far = true;
+    if (lineMoves) WalkTo(targetX, targetY);
+    return;
+  }
+  const bool found = finder->Find(pc, pr, toC, toR);
+  if (found) finder->MakeCorners();
+  if (found || lineMoves) WalkTo(targetX, targetY);
+}
+
+int Tny_Pet::GlowLevel(std::int32_t growth) {
+  if (growth >= 100000) return 2;
+  if (growth >= 80000) return 3;
+  if (growth >= 40000) return 4;
+  if (growth >= 10000) return 1;
+  return 0;
+}
+
+bool Tny_Pet::GlowHour(std::uint8_t doubleHour) {
+  return doubleHour == 0 || doubleHour == 1 || doubleHour == 10 || doubleHour == 11;
 }
 
 void Tny_Pet::UpdateNeeds() {
@@ -243,6 +298,11 @@ void Tny_Pet::Draw(std::int32_t viewX, std::int32_t viewY) {
   const auto& small = ThePetHooks().smallFigures;
   const bool drawSmall = scene == 0 || (small && small());
   TheManPainter().Figure(static_cast<HitObject*>(this), rx, ry, Figure, Moving ? 1 : 2, Direction, Frame, drawSmall);
+  if ((Figure != 20507 && Figure != 20508) || (scene != 0 && scene != 1) || !GlowHour(TheSceneLink().DoubleHour())) return;
+  const auto& own = ThePetHooks().ownPet;
+  const int level = GlowLevel(own ? own().growth : 0);
+  if (level == 0 || men == nullptr || men->OwnMan == nullptr || TheSceneLink().MapId() != men->OwnMan->MapId) return;
+  TheManPainter().Glow(level, Frame, rx, ry - (scene == 0 ? 20 : 50));
 }
 
 void Tny_Pet::DrawTalk(std::int32_t viewX, std::int32_t viewY) {

@@ -30,6 +30,7 @@ struct PetHooks {
     std::int32_t speed = 0;
     // The level of the flagged work skill's experience (2..7), 0 without one.
     std::int32_t workSkillLevel = 0;
+    std::int32_t growth = 0;
   };
   std::function<OwnPetState()> ownPet;
   std::function<void(std::int32_t satiety)> setSatiety;
@@ -57,6 +58,14 @@ class Tny_Pet : public HitObject {
   void FrameUpdate();
   void UpdateNeeds();
   bool ErrandDone(std::uint32_t start) const;
+  // Out on an errand and not yet far: a step 40 px sideways and 30 px up or down in the pet's
+  // direction, walked where the line or a path reaches it; leaving the view's inner cells, or a
+  // blocked step, makes the pet far.
+  void RoamStep(std::int32_t targetX, std::int32_t targetY, bool tileMap);
+  // The night glow of a grown pet of figure 20507 or 20508 (1..4; 0 none) by the own current
+  // pet's growth.
+  static int GlowLevel(std::int32_t growth);
+  static bool GlowHour(std::uint8_t doubleHour);
   void Draw(std::int32_t viewX, std::int32_t viewY);
   void DrawTalk(std::int32_t viewX, std::int32_t viewY);
   void DrawHoverLabel(std::int32_t viewX, std::int32_t viewY);

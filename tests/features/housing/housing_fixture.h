@@ -10,6 +10,7 @@
 #include "features/housing/housing_dialogs.h"
 #include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
+#include "messages/estate_message.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
@@ -75,6 +76,38 @@ class HousingTest : public FamilyTest {
   }
 
   std::unique_ptr<ToolkitScope> toolkit;
+};
+
+// Message 188's rows in a housing test: the estate handlers registered afresh, a row's body sent,
+// and rows that set the own money and show one note checked as a table.
+class EstateRowsTest : public HousingTest {
+ protected:
+  struct MoneyNoteCase {
+    std::uint8_t sub;
+    Bytes body;
+    std::uint32_t money;
+    std::string note;
+  };
+  void SetUp() override {
+    HousingTest::SetUp();
+    EstateRouter().Clear();
+    RegisterEstateHandlers();
+  }
+  void TearDown() override {
+    EstateRouter().Clear();
+    HousingTest::TearDown();
+  }
+  void Estate(std::uint8_t sub, const Bytes& body) { HandleEstateMessage(Ctrl(), Bytes(1, static_cast<char>(sub)) + body); }
+  // Each row sent with the own money at `money` first.
+  void ExpectMoneyAndNotes(const std::vector<MoneyNoteCase>& cases, std::uint32_t money) {
+    for (const MoneyNoteCase& c : cases) {
+      OwnRole().Money = money;
+      services.Notes.clear();
+      Estate(c.sub, c.body);
+      EXPECT_EQ(OwnRole().Money, c.money) << int{c.sub};
+      EXPECT_EQ(Notes(), std::vector<std::string>{c.note}) << int{c.sub};
+    }
+  }
 };
 
 }  // namespace xv::test

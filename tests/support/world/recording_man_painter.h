@@ -81,6 +81,9 @@ class RecordingManPainter final : public ManPainter {
     calls.push_back(c);
   }
 
+  void Glow(std::int32_t level, std::int32_t frame, std::int32_t x, std::int32_t y) override {
+    calls.push_back(MakePaintedCall("glow", x, y, level, frame % 2));
+  }
   void Fill(const PixelRect& rect, std::int32_t colour) override {
     PaintedCall c = MakePaintedCall("fill", rect.left, rect.top);
     c.target = rect;
