@@ -43,7 +43,7 @@ TEST(CabinetEndToEnd, AJadeIsTakenOutAndATeaStored) {
   // The cabinet window with the two jades beside the bag's teas.
   EXPECT_EQ(ComparePicture(open, "cabinet_open.ppm"), "");
   const std::string report = session.Report();
-  std::size_t at = report.find("cabinet: the floor with the sundries cabinet (187/3)");
+  std::size_t at = report.rfind("cabinet: the floor with the sundries cabinet (187/3)");
   ASSERT_NE(at, std::string::npos) << report;
   for (const char* step : {"cabinet: use asked", "cabinet: granted (187/5)", "cabinet: contents asked", "cabinet: two jades (187/6)",
                            "cabinet: taken out 1727000001", "cabinet: withdrawn (187/8)", "cabinet: stored 1627000001",

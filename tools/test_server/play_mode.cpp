@@ -433,6 +433,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case kMapEntryDone:
       report(who + "map entry done");
+      // The cabinet scene lays out the floor of each map entered (the house's is the one that counts).
+      if (SceneChosen(cabinet_scene::kName)) PlayFromNow(connection, {cabinet_scene::FloorStep()});
       return {};
     case party_scene::kTeamAnswer: {
       const std::uint8_t answer = in.U8();

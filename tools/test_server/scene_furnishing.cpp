@@ -102,11 +102,13 @@ constexpr std::uint8_t kFurnishCode = 0x9D, kGranted = 1;
 ServerScene Scene(std::uint32_t ownId) {
   ServerScene scene = furnish_scene::Scene(ownId);
   scene.name = kName;
-  scene.steps.push_back({kFloorMs, kFurniture,
-                         BodyWriter().U8(kFloorLayout).U8(furnish_scene::kHouseStyle).U8(0).U8(kCabinetPart).U8(kCabinetCol)
-                             .U8(kCabinetRow).Body(),
-                         "cabinet: the floor with the sundries cabinet (187/3)"});
   return scene;
+}
+
+SceneStep FloorStep() {
+  return {0, kFurniture,
+          BodyWriter().U8(kFloorLayout).U8(furnish_scene::kHouseStyle).U8(0).U8(kCabinetPart).U8(kCabinetCol).U8(kCabinetRow).Body(),
+          "cabinet: the floor with the sundries cabinet (187/3)"};
 }
 
 std::vector<items_scene::WorldItem> Items() {

@@ -44,16 +44,18 @@ std::optional<std::pair<std::string, std::vector<SceneStep>>> Answer(std::uint8_
 }  // namespace furnish_scene
 
 // The cabinet scene: the sample character stands in his house as in the furnishing scene, whose
-// floor holds a large sundries cabinet (part 1) at cell (22, 24) in slot 1, and carries three
-// teas. A use of the cabinet (0x9D 05) is granted (187/5); its contents (0x9D 06) are two jades
+// floor (sent when a map entry is done) holds a large sundries cabinet (part 1) at cell (22, 24)
+// in slot 1, and he carries three teas. A use of the cabinet (0x9D 05) is granted (187/5); its contents (0x9D 06) are two jades
 // (187/6); an item stored (0x9D 07) is acknowledged (187/7), one taken out (0x9D 08) is given
 // (187/8) and the close (0x9D 0E) is noted.
 namespace cabinet_scene {
 inline constexpr const char* kName = "cabinet";
 inline constexpr std::uint8_t kCabinetPart = 1, kCabinetCol = 22, kCabinetRow = 24, kCabinetSlot = 1;
-inline constexpr int kFloorMs = 300, kTeas = 3;
+inline constexpr int kTeas = 3;
 
 ServerScene Scene(std::uint32_t ownId);
+// The floor's layout, sent at each map entry done.
+SceneStep FloorStep();
 std::vector<items_scene::WorldItem> Items();
 // The answer to a cabinet request; none for other messages.
 std::optional<std::pair<std::string, std::vector<SceneStep>>> Answer(std::uint8_t code, std::string_view body);
