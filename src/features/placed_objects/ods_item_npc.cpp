@@ -20,6 +20,7 @@
 #include "resources/qe_mem8bit.h"
 #include "resources/qe_plain_pic.h"
 #include "resources/screen_pictures.h"
+#include "screens/qe_control_form.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/picture_names.h"
@@ -179,7 +180,9 @@ std::uint8_t NextSignLine(const ItemNpc& stall) {
 
 void DrawStallSign(ItemNpc& stall, std::int32_t sx, std::int32_t sy, std::uint32_t now) {
   ManPainter& painter = TheManPainter();
-  if (!stall.OwnerName.empty())
+  // The owner's name while Ctrl is held in the world.
+  const Tqe_ControlForm* bar = ControlForm();
+  if (!stall.OwnerName.empty() && bar != nullptr && bar->NumbersShown)
     painter.Text(sx + 110, sy - 70, 0, 0xFFE0, 0, 200, 15, stall.OwnerName + " " + std::string("的摊位"_gbk));
   if (stall.HasSign == 0 || sx < -200 || sx > 1000 || sy < -120 || sy > 720) return;
   const Tqe_SceneCtrl* scene = SceneCtrl();
