@@ -19,7 +19,7 @@ using namespace xv::literals;
 // the porter window at (150, 30): its first cell (the tea's list), its close button; the shared
 // yes/no window's OK button.
 constexpr int kPorterTabX = 303, kPorterTabY = 193, kPorterCellX = 253, kPorterCellY = 30 + 298 + 18;
-constexpr int kBankWayX = 397, kBankWayY = 286;
+constexpr int kBankWayX = 397, kBankWayY = 270;
 constexpr int kTeaCellX = 247, kTeaCellY = 210, kPorterCloseX = 598, kPorterCloseY = 103, kPorterYesX = 345, kPorterYesY = 298;
 
 // Milestone step "hire a porter that carries 50 twice".
