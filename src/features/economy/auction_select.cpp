@@ -9,6 +9,7 @@
 #include "core/item_key.h"
 #include "core/item_table.h"
 #include "features/economy/auction.h"
+#include "features/economy/economy_windows.h"
 #include "messages/family_common.h"
 #include "resources/script_setting.h"
 #include "screens/screen_drawing.h"
@@ -213,14 +214,7 @@ void TLF_SellsSelectObjForm::TabClick(int tab) {
 }
 
 void TLF_SellsSelectObjForm::UpdateScroll() {
-  const Tqe_Role* role = Role();
-  for (int t = 1; t <= kTabs; ++t) {
-    const int n = role != nullptr ? role->ItemList(t).Count : 0;
-    LastFirstRows[static_cast<std::size_t>(t - 1)] = LastFirstRowOfBag(n);
-  }
-  const auto tab = static_cast<std::size_t>(std::clamp(SelectedTab(), 1, kTabs) - 1);
-  ScrollBar->SetMax(LastFirstRows[tab]);
-  ScrollBar->SetPosition(FirstRows[tab]);
+  RefreshBagTabScroll(LastFirstRows, FirstRows, SelectedTab(), *ScrollBar);
 }
 
 void TLF_SellsSelectObjForm::ScrollChanged() {

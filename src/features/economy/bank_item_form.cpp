@@ -114,14 +114,7 @@ int TLF_BankItemForm::EntryOf(std::int32_t column, std::int32_t row) const {
 }
 
 void TLF_BankItemForm::UpdateScrollRanges() {
-  const Tqe_Role* role = Role();
-  for (int t = 1; t <= kTabs; ++t) {
-    const int n = role != nullptr ? role->ItemList(t).Count : 0;
-    LastFirstRows[static_cast<std::size_t>(t - 1)] = LastFirstRowOfBag(n);
-  }
-  const auto tab = static_cast<std::size_t>(std::clamp(SelectedTab(), 1, kTabs) - 1);
-  ScrollBar->SetMax(LastFirstRows[tab]);
-  ScrollBar->SetPosition(FirstRows[tab]);
+  RefreshBagTabScroll(LastFirstRows, FirstRows, SelectedTab(), *ScrollBar);
 }
 
 void TLF_BankItemForm::SelectTab(int tab) {

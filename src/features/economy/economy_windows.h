@@ -3,11 +3,16 @@
 // an ended visit, and the message builder they send through.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "client/qe_stage.h"
 #include "ui/qe_form.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_bar.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv {
 
@@ -23,6 +28,21 @@ class EconomyRegistryDoor : public Tqe_Form {
   void Paint() override {}
   void PaintAndHitTest(PaintHandler&) override {}
 };
+
+// The bag tabs' last first rows from the own bag, and the scroll bar set to the selected tab's
+// range and first row (the deposit and auction windows' five-column bag grids).
+template <std::size_t Tabs>
+void RefreshBagTabScroll(std::array<std::int32_t, Tabs>& lastFirstRows, const std::array<std::int32_t, Tabs>& firstRows,
+                         int selectedTab, Tqe_ScrollBar& bar) {
+  const Tqe_Role* role = Role();
+  for (std::size_t t = 0; t < Tabs; ++t) {
+    const int n = role != nullptr ? role->ItemList(static_cast<int>(t) + 1).Count : 0;
+    lastFirstRows[t] = LastFirstRowOfBag(n);
+  }
+  const auto tab = static_cast<std::size_t>(std::clamp(selectedTab, 1, static_cast<int>(Tabs)) - 1);
+  bar.SetMax(lastFirstRows[tab]);
+  bar.SetPosition(firstRows[tab]);
+}
 
 // The window out of the window manager (modal state and queues included) and freed after the
 // frame; freed at once without a window manager.
