@@ -7,6 +7,7 @@
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "client/qe_gameset.h"
+#include "screens/qe_control_form.h"
 #include "screens/qe_sys_button.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/qe_sys_form.h"
@@ -27,6 +28,10 @@ void ConnectSystemButtonsToGame(FormHooks& hooks) {
     return bytes;
   };
   hooks.gameSet.settingsLoaded = [] { ApplyScreenChatOption(); };
+  // The control bar shows the page the settings chose as soon as they are read.
+  hooks.gameSet.setQuickButtons = [](const QuickBarPage& commands) {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->SetQuickButtons(commands);
+  };
   // The settings at shutdown and the re-login after a hand-over are the own man's.
   hooks.frame.ownCharacterId = []() -> std::optional<std::int32_t> {
     const Tqe_ManManager* men = ManManager();

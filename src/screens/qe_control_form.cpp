@@ -651,11 +651,17 @@ void Tqe_ControlForm::DropHotKeyCell(Tqe_Image& dragged, Tqe_GrBasic* target) {
 void Tqe_ControlForm::LoadQuickButtons() {
   const Tqe_GameSet* set = GameSet();
   const std::uint16_t page = set ? set->QuickBarPageNumber : 1;
-  for (std::size_t i = 0; i < QuickButtons.size(); ++i) {
+  QuickBarPage commands;
+  commands.fill(-1);
+  if (set && page >= 1 && page <= kQuickBarPageCount) commands = set->QuickBarPages[page - 1u];
+  SetQuickButtons(commands);
+}
+
+void Tqe_ControlForm::SetQuickButtons(const QuickBarPage& commands) {
+  for (std::size_t i = 0; i < QuickButtons.size() && i < commands.size(); ++i) {
+    if (QuickButtons[i] == nullptr) continue;
     QuickButtons[i]->Picture = -1;
-    const std::int16_t command =
-        set && page >= 1 && page <= kQuickBarPageCount ? set->QuickBarPages[page - 1u][i] : std::int16_t{-1};
-    QuickButtons[i]->SetCommand(command);
+    QuickButtons[i]->SetCommand(commands[i]);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/qe_gameset.h"
 #include "core/byte_string.h"
 #include "platform/clock.h"
 #include "screens/control_bar_widgets.h"
@@ -185,6 +186,8 @@ class Tqe_ControlForm : public Tqe_Form {
   void DropQuickButton(Tqe_TagButton& dragged, Tqe_GrBasic* target);
   // The buttons of the current quick page from the settings.
   void LoadQuickButtons();
+  // Shows the given page's commands on the quick buttons.
+  void SetQuickButtons(const QuickBarPage& commands);
 
   Tqe_Button* ChannelPopButton = nullptr;
   Tqe_Button* QuickUpButton = nullptr;
