@@ -6,6 +6,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "features/housing/hall_draw.h"
 #include "features/housing/hall_editor.h"
 #include "features/housing/hall_objects.h"
 #include "features/housing/home_handle.h"
@@ -22,7 +23,7 @@ using namespace xv::literals;
 
 constexpr std::uint16_t kCabinetYellow = 0xFFE0, kCabinetWhite = 0xFFFF, kCabinetRed = 0xF800;
 constexpr std::int32_t kCabinetListLeft = 120, kCabinetListTop = 100, kCabinetRowStep = 20;
-constexpr int kWithdrawList = 10;
+constexpr int kWithdrawList = 10, kCabinetRight = 9;
 
 std::unique_ptr<TVex_ZoneStoreForm>& StoreInstance() {
   static std::unique_ptr<TVex_ZoneStoreForm> instance;
@@ -147,7 +148,9 @@ void TVex_BoxSelectMenu::Choose(int row) {
   if (row == 0) {
     if (const auto& open = HallDepositWindowOpener()) open();
   } else if (row == 1) {
-    if (Tqe_MsgSender* sender = HousingSender()) sender->SendCmd147(kWithdrawList, 0, std::string(1, '\0'));
+    const TVex_KDraw* hall = HallMap();
+    const char kind = hall != nullptr && hall->ContainerFlag != 0 ? '\1' : '\0';
+    if (Tqe_MsgSender* sender = HousingSender()) sender->SendCmd147(kWithdrawList, 0, std::string(1, kind));
   }
   CloseCabinetWindow(MenuInstance(), this);
 }
@@ -184,6 +187,15 @@ void OpenHallCabinetMenu(std::uint8_t right) {
                                                         handler != nullptr ? handler->MouseY : 0);
   MenuInstance()->SetVisible(true);
   if (Tqe_MenuHandler* h = MenuHandler()) h->AddWindow(MenuInstance().get());
+}
+
+void ClickHallObject(int part) {
+  TVex_KDraw* hall = HallMap();
+  if (hall == nullptr || !IsHallCabinet(part)) return;
+  const bool firstKind = part == 72 || part == 80;
+  if (Tqe_MsgSender* sender = HousingSender())
+    sender->SendCmd147(kCabinetRight, 0, std::string(1, firstKind ? '\0' : '\1'));
+  hall->ContainerFlag = firstKind ? 1 : 0;
 }
 
 std::function<void()>& HallDepositWindowOpener() {

@@ -59,6 +59,10 @@ TVex_BoxSelectMenu* BoxSelectMenu();
 // 180/7 (the cabinet's contents on map `map`) and 180/9 (the right to use it).
 void ShowHallCabinet(std::uint16_t map, std::string_view records);
 void OpenHallCabinetMenu(std::uint8_t right);
+// A left press on a hall object of `part` in the hall view: a cabinet asks the server whether the
+// player may use it (0x93 9 with its kind) and remembers its kind; other parts do nothing here.
+void ClickHallObject(int part);
+inline bool IsHallCabinet(int part) { return part == 72 || part == 73 || part == 74 || part == 80; }
 // The deposit window the menu's first row opens (the bank's, set by its feature).
 std::function<void()>& HallDepositWindowOpener();
 
