@@ -12,6 +12,7 @@
 #include "features/housing/home_handle.h"
 #include "screens/screen_drawing.h"
 #include "ui/picture_names.h"
+#include "ui/picture_button.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
 #include "world/scene/qe_scene.h"
@@ -68,6 +69,18 @@ TVex_ZoneStoreForm::TVex_ZoneStoreForm() {
   CloseButton->SetBounds(559, 25, 17, 17);
   CloseButton->Picture = MenuPicture("cls002");
   CloseButton->OnClick = [this] { CloseWindow(); };
+  UpButton = &AddPictureButton(*this, 516, 85, 17, 20, MenuPicture("Scr001"));
+  UpButton->OnClick = [this] { PageUp(); };
+  DownButton = &AddPictureButton(*this, 516, 305, 17, 20, MenuPicture("Scr002"));
+  DownButton->OnClick = [this] { PageDown(); };
+}
+
+void TVex_ZoneStoreForm::PageUp() {
+  if (Page > 0) --Page;
+}
+
+void TVex_ZoneStoreForm::PageDown() {
+  if ((Page + 1) * kRowsPerPage < static_cast<std::int32_t>(Rows.size())) ++Page;
 }
 
 void TVex_ZoneStoreForm::AddEntry(int part, int total, int used) {
@@ -115,7 +128,7 @@ void TVex_ZoneStoreForm::PaintAndHitTest(PaintHandler& handler) {
     DrawSmallText(Left + kCabinetListLeft, Top + kCabinetListTop + kCabinetRowStep * i, Rows[k], LineLook(kCabinetWhite, 400));
   }
   if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
-  CloseButton->PaintAndHitTest(handler);
+  Tqe_Form::PaintAndHitTest(handler);
 }
 
 TVex_BoxSelectMenu::TVex_BoxSelectMenu(std::int32_t x, std::int32_t y) {

@@ -16,6 +16,7 @@
 #include "messages/family_common.h"
 #include "messages/org_hall_message.h"
 #include "ui/game_clock.h"
+#include "ui/qe_button.h"
 
 namespace xv::test {
 namespace {
@@ -278,6 +279,10 @@ TEST_F(HallTest, TheCabinetsStorageWindowAndMenu) {
   ASSERT_FALSE(form.Rows.empty());
   EXPECT_EQ(form.Rows.back(), std::string(wall) + std::string(20 - wall.size(), ' ') + "9             7");
   Frame();
+  // Two rows make one page: neither page button turns it.
+  ZoneStoreForm()->DownButton->OnClick();
+  ZoneStoreForm()->UpButton->OnClick();
+  EXPECT_EQ(form.Page, 0);
 
   Send180(Bytes{9, 0, 1});
   EXPECT_EQ(Notes().back(), "你无权使用此柜");
@@ -294,6 +299,24 @@ TEST_F(HallTest, TheCabinetsStorageWindowAndMenu) {
   Frame();
   ZoneStoreForm()->CloseWindow();
   EXPECT_EQ(ZoneStoreForm(), nullptr);
+  Frame();
+
+  // The materials of palette C fill several pages; the page buttons stop at the first and last.
+  Bytes many;
+  for (const HallPaletteEntry& e : HallPaletteSet().C) many += record(static_cast<std::uint8_t>(e.Base), 1, 0);
+  Send180(contents(9607, many));
+  ASSERT_NE(ZoneStoreForm(), nullptr);
+  TVex_ZoneStoreForm& paged = *ZoneStoreForm();
+  const auto pages = static_cast<std::int32_t>((paged.Rows.size() + 9) / 10);
+  ASSERT_GE(pages, 2);
+  for (int i = 0; i < 5; ++i) paged.DownButton->OnClick();
+  EXPECT_EQ(paged.Page, pages - 1);
+  paged.UpButton->OnClick();
+  EXPECT_EQ(paged.Page, pages - 2);
+  for (int i = 0; i < 5; ++i) paged.UpButton->OnClick();
+  EXPECT_EQ(paged.Page, 0);
+  Frame();
+  paged.CloseWindow();
   Frame();
 
   // A pressed cabinet asks for the right to use it with its kind and the withdrawal asks for
