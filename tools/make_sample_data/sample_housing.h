@@ -11,7 +11,10 @@
 
 #include "core/item_table.h"
 #include "make_sample_data/sample_menu.h"
-#include "support/resources/mrg_writer.h"
+
+namespace xv::test {
+struct MrgEntrySpec;
+}
 
 namespace xv::sample {
 
