@@ -398,6 +398,7 @@ void RegisterGameHandlers() {
     if (const std::int32_t face = OwnPortraitPicture(); face >= 0) DrawMenuPicture(face, x, y, false);
   };
   ConnectHallToBattle();
+  ConnectHallDrawingToBattle();
   ConnectBattlegroundToBattle();
   ConnectBattlegroundToWorld();
   RegisterSceneEventHandlers();
@@ -437,18 +438,19 @@ void ConnectHallToBattle() {
       HallObjectRecord o;
       o.Kind = r.TypeCode;
       o.Code = r.Part;
-      o.Row = r.Y;
-      o.Col = r.X;
+      // The hall's cell (x, y) is the battle's cell (row x, column y) (hall_battle_link.cpp).
+      o.Row = r.X;
+      o.Col = r.Y;
       o.State = r.State;
-      o.Rows = r.Depth;
-      o.Cols = r.Width;
+      o.Rows = r.Width;
+      o.Cols = r.Depth;
       out.push_back(o);
     }
     return out;
   };
   ports.listObjectsAt = [](int row, int col) {
     const TVex_KDraw* hall = HallMap();
-    return hall ? hall->ListObjectsAt(row, col) : std::vector<int>{};
+    return hall ? hall->ListObjectsAt(col, row) : std::vector<int>{};
   };
   ports.setObjectState = [](int index, std::uint8_t state) {
     if (TVex_KDraw* hall = HallMap()) hall->Buildings.SetObjectState(index, state);

@@ -22,6 +22,8 @@ void RegisterGameHandlers();
 void ConnectRoleToBuiltParts();
 // The fortress battles' reading and marking of the organisation hall's objects.
 void ConnectHallToBattle();
+// The hall's pieces drawn on the field of a hall battle (hall_battle_link.cpp).
+void ConnectHallDrawingToBattle();
 // The estate message's parcels and own-parcel list reach the housing controller (housing_link).
 void ConnectHousingToEstates();
 // Battle kind 19's reading and moving of the battleground screen (battleground_link.cpp).

@@ -2,6 +2,7 @@
 #include "app/game_wiring.h"
 #include "features/commands/command_world.h"
 #include "features/housing/hall_editor.h"
+#include "features/housing/hall_windows.h"
 #include "features/housing/game_board.h"
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_furnishing.h"
@@ -48,6 +49,16 @@ void ConnectHousingToEstates() {
     if (module == nullptr) return false;
     const Tqe_SceneCtrl* scene = SceneCtrl();
     if (!modal && scene != nullptr && scene->SceneKind == kSceneHouse) module->LeftClick();
+    return true;
+  };
+  // In the hall view a cabinet under the mouse takes the left press.
+  ScenePiecePressHooks().left = [home = ScenePiecePressHooks().left](HitObject* hit, bool modal) {
+    if (home && home(hit, modal)) return true;
+    const auto* module = dynamic_cast<TVex_NPCModule*>(hit);
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (module == nullptr || scene == nullptr || scene->SceneKind != kSceneZoneMap || !IsHallCabinet(module->Part))
+      return false;
+    if (!modal) ClickHallObject(module->Part);
     return true;
   };
   ScenePiecePressHooks().right = [](HitObject* hit, bool modal) {

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "assistant/plug_in.h"
+#include "battle/battle_objects.h"
 #include "battle/battle_request.h"
+#include "features/housing/hall_windows.h"
+#include "windows/org_compete_price.h"
 #include "battle/gu.h"
 #include "battle/grid_geometry.h"
 #include "battle/gu_fight.h"
@@ -382,11 +385,26 @@ std::string SceneReportText() {
         for (int c = 0; c <= battle->GridMax; ++c) closed += battle->Terrain[r][c].StepCost == kImpassableStep;
       out += "structures close " + std::to_string(closed) + " cells\n";
     }
+    // The hall's objects of a fortress battle: each one's kind, id, anchor, state and hit points.
+    if (IsFortressBattle(*battle)) {
+      out += "battle view " + std::to_string(battle->ViewX) + "," + std::to_string(battle->ViewY) + "\n";
+      for (int i = 0; i < battle->FieldObjectCount && i < kFieldObjectSlots; ++i) {
+        const FieldObject& o = battle->FieldObjects[static_cast<std::size_t>(i)];
+        if (o.InUse == 0) continue;
+        out += "field object " + std::to_string(i) + " kind " + std::to_string(o.Kind) + " id " + std::to_string(o.Id) +
+               " anchor " + std::to_string(o.AnchorRow) + "," + std::to_string(o.AnchorCol) + " state " +
+               std::to_string(o.State) + " hp " + std::to_string(o.Hp) + " tag " + std::to_string(o.Tag) + "\n";
+      }
+    }
   }
   if (ServerClock.dateTime != 0)
     out += "server clock day " + std::to_string(static_cast<long long>(ServerClock.dateTime)) + "\n";
   if (!CurrentMusicName().empty()) out += "music " + CurrentMusicName() + "\n";
   if (TextInputDialog()) out += "text dialog open\n";
+  if (const TOds_OrgCompetePrice* bids = OrgCompetePrice())
+    out += "bid list rows " + std::to_string(bids->RowCount) + " top " + std::to_string(bids->TopRow) + "\n";
+  if (const TVex_ZoneStoreForm* cabinet = ZoneStoreForm())
+    out += "cabinet rows " + std::to_string(cabinet->Rows.size()) + " page " + std::to_string(cabinet->Page) + "\n";
   out += HousingLines();
   out += SeaZoneLines();
   out += OwnWindowLines();

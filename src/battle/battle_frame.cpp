@@ -59,7 +59,10 @@ void TGU::DrawSceneFront() {
   TLF_SceneHandle* scene = SceneMap();
   if (!f || !scene) return;
   const std::uint8_t k = f->BattleKind;
-  if (k == 5 || k == 11 || k == 13 || k == 15) return;
+  if (k == 5 || k == 11 || k == 13 || k == 15) {
+    if (const auto& overhead = BattlePortSet().drawHallOverhead) overhead();
+    return;
+  }
   const auto& own = BattlePortSet().ownCharacterId;
   if (f->CtrlHeld && own && IsBattleStaff(own())) return;  // staff look under the roofs
   std::int32_t vx = 0, vy = 0;

@@ -11,6 +11,7 @@
 #include "battle/battle_codecs.h"
 #include "battle/battle_entry.h"
 #include "battle/battle_ports.h"
+#include "battle/hall_siege_messages.h"
 #include "core/byte_string.h"
 #include "core/errors.h"
 #include "core/xv_log.h"
@@ -50,6 +51,7 @@ constexpr std::array<BattleMessageHandler, kLastHandledCode - kFirstHandledCode 
   put(235, battle_messages::NpcHandover);
   put(237, battle_messages::LagProbe);
   put(239, battle_messages::FighterState);
+  put(240, battle_messages::FieldObjectsSetup);
   put(244, battle_messages::CountdownStart);
   put(245, battle_messages::TallyTaken);
   put(246, battle_messages::UseRefused);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "battle/battle_commands.h"
 #include "battle/battle_ports.h"
@@ -9,6 +10,7 @@
 #include "battle/fighter_tactics.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "core/errors.h"
 #include "core/npc_table.h"
 
 namespace xv {
@@ -429,6 +431,57 @@ void NoteItemTaken(TGU_Fight& f, int row, int col) {
     cell.ObjectKind = cell.ObjectExtra = 0;
     f.MarkOccludingObjects();
   }
+}
+
+void TakeHallObjects(TGU_Fight& f, std::uint8_t tag) {
+  const BattlePorts& ports = BattlePortSet();
+  const std::int32_t map = f.BattleArg;
+  const bool hallMap = (map >= 9601 && map <= 9613) || (map >= 9701 && map <= 9705) || (map >= 9711 && map <= 9713);
+  if (hallMap && ports.restoreHallLayer) ports.restoreHallLayer((map % 100) * 2);
+  const std::vector<HallObjectRecord> hall = ports.hallObjects ? ports.hallObjects() : std::vector<HallObjectRecord>{};
+  if (hall.size() > static_cast<std::size_t>(kFieldObjectSlots - 1))
+    throw RangeError("hall siege: " + std::to_string(hall.size()) + " hall objects, more than the field's table");
+  f.FieldObjectCount = static_cast<std::int32_t>(hall.size());
+  for (std::size_t i = 0; i < hall.size(); ++i) {
+    const HallObjectRecord& h = hall[i];
+    FieldObject& o = f.FieldObjects[i];
+    o.InUse = 1;
+    o.Kind = h.Kind;
+    o.Number = h.Code;
+    o.Id = h.Code + static_cast<std::int32_t>(i) * kIdSlotStep + kFieldObjectIdBase;
+    o.NpcIndex = FindNpc(h.Kind);
+    o.State = h.State;
+    o.Hp = kObjectFullHp;
+    o.Tag = tag;
+    if (!IsCoreObjectKind(o.Kind)) continue;
+    // Every core object binds the same first guard, renumbered after the guard's object.
+    const int unit = CoreUnitFor(f, o.Kind);
+    if (unit < 0 || f.GuardObject < 0 || f.GuardObject >= kFieldObjectSlots) continue;
+    Human& guard = f.Side2[static_cast<std::size_t>(unit)];
+    f.GuardKind = static_cast<std::uint16_t>(guard.Kind);
+    o.Id = h.Code + f.GuardObject * kIdSlotStep + kFieldObjectIdBase;
+    guard.OwnerId = o.Id;
+    guard.ObjectIndex = f.GuardObject;
+  }
+}
+
+void OpenObjectArea(TGU_Fight& f, int index) {
+  const FieldObject& o = f.FieldObjects[BattleIndex(index, 0, kFieldObjectSlots - 1, "field object")];
+  ForFootprint(f, o, [&](int r, int c, int) { f.Terrain[r][c].StepCost = 1; });
+}
+
+void ShowObjectDamage(const TGU_Fight& f, int index) {
+  const FieldObject& o = f.FieldObjects[BattleIndex(index, 0, kFieldObjectSlots - 1, "field object")];
+  std::uint8_t picture = 0;
+  if (o.Kind >= 45023 && o.Kind <= 45028) picture = o.Hp >= 1 && o.Hp <= 12 ? 4 : (o.Hp >= 13 && o.Hp <= 25 ? 3 : 0);
+  if (o.Kind == 45029 && o.Hp >= 1 && o.Hp <= 15) picture = 3;
+  if (picture == 0) return;
+  if (const auto& set = BattlePortSet().setObjectState) set(index, picture);
+}
+
+int FieldObjectSlotOf(std::int32_t id) {
+  const std::int64_t slot = (static_cast<std::int64_t>(id) % kFieldObjectIdBase) / kIdSlotStep;
+  return static_cast<int>(BattleIndex(slot, 0, kFieldObjectSlots - 1, "field object slot"));
 }
 
 }  // namespace xv

@@ -38,4 +38,16 @@ bool IsObjectAnchorCell(const TGU_Fight& f, int index, int row, int col);
 void NoteItemPlaced(TGU_Fight& f, int row, int col);
 void NoteItemTaken(TGU_Fight& f, int row, int col);
 
+// The battle messages' shared steps on the field objects of a hall siege:
+// the object table taken from the hall's current floor (the battle's floor restored first on the
+// hall maps): every object in use with 35 hit points and `tag`, the core objects bound to their
+// guard; RangeError when the hall holds more than the table.
+void TakeHallObjects(TGU_Fight& f, std::uint8_t tag);
+// The footprint of a fallen object opened for walking (cells off the field are skipped).
+void OpenObjectArea(TGU_Fight& f, int index);
+// The hall's damaged picture of a defence by its hit points (the record's own state unchanged).
+void ShowObjectDamage(const TGU_Fight& f, int index);
+// The object slot of an id, (id mod 200,000,000) div 100,000; RangeError beyond the table.
+int FieldObjectSlotOf(std::int32_t id);
+
 }  // namespace xv

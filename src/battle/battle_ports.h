@@ -518,6 +518,8 @@ struct BattlePorts {
   // plain NPC figure.
   std::function<void(std::int32_t figure, const std::array<std::int32_t, 3>* dress, std::int32_t x, std::int32_t y)>
       drawFigurePreview;
+  // The hall's overhead pieces over the field of a hall battle, in place of the scene's top layer.
+  std::function<void()> drawHallOverhead;
 };
 
 BattlePorts& BattlePortSet();

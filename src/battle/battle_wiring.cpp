@@ -1,4 +1,5 @@
 #include "battle/battle_wiring.h"
+#include "battle/hall_siege_messages.h"
 
 #include <array>
 #include <optional>
@@ -87,6 +88,7 @@ void ConnectBattleLayer() {
   CharacterStatePortSet().revealHiddenFighters = RevealHiddenFighters;
   RegisterAttributeEffectSubCodes(ActivityRouter());
   RegisterEventFighterSubCodes(EventRouter());
+  RegisterHallSiegeEventSubCodes(EventRouter());
   MartialBattleLinks().battleRunning = [] { return BattleState() != nullptr; };
   MartialBattleLinks().battleKind = [] { return static_cast<int>(BattleCtrl().BattleKind); };
   MartialBattleLinks().battleEventId = []() -> std::int32_t { return BattleCtrl().BattleId; };

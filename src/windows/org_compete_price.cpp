@@ -8,7 +8,9 @@
 #include "messages/org_hall_message.h"
 #include "screens/screen_drawing.h"
 #include "ui/picture_names.h"
+#include "ui/picture_button.h"
 #include "ui/qe_button.h"
+#include "ui/qe_scroll_button.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_item_form.h"
 
@@ -19,6 +21,7 @@ using namespace xv::literals;
 
 constexpr std::uint16_t kBidYellow = 0xFFE0, kBidWhite = 0xFFFF, kBidRed = 0xF800;
 constexpr std::int32_t kRowsLeft = 80, kRowsTop = 110, kRowsRight = 504, kRowStep = 20, kPriceEnd = 488;
+constexpr std::int32_t kBidThumbLeft = 520, kBidThumbSize = 10, kBidThumbTop = 100, kBidThumbBottom = 305;
 
 std::unique_ptr<TOds_OrgCompetePrice>& BidInstance() {
   static std::unique_ptr<TOds_OrgCompetePrice> instance;
@@ -38,8 +41,34 @@ TOds_OrgCompetePrice::TOds_OrgCompetePrice() {
   CloseButton->SetBounds(555, 27, 16, 16);
   CloseButton->Picture = MenuPicture("cls002");
   CloseButton->OnClick = [this] { CloseWindow(); };
+  UpButton = &AddPictureButton(*this, 519, 87, 12, 12, MenuPicture("scr007"));
+  UpButton->OnClick = [this] { LineUp(); };
+  DownButton = &AddPictureButton(*this, 519, 316, 12, 12, MenuPicture("scr008"));
+  DownButton->OnClick = [this] { LineDown(); };
+  Thumb = &NewChild<Tqe_ScrollButton>();
+  Thumb->SetBounds(kBidThumbLeft, kBidThumbTop, kBidThumbSize, kBidThumbSize);
+  Thumb->Picture = MenuPicture("scr005");
+  Thumb->Orientation = 1;
+  Thumb->SetMinPos(kBidThumbTop);
+  Thumb->SetMaxPos(kBidThumbBottom);
+  Thumb->OnMove = [this] { ThumbMoved(); };
+  Thumb->OnRelease = [this] { PlaceThumb(); };
   SetVisible(false);
 }
+
+void TOds_OrgCompetePrice::LineUp() {
+  if (TopRow >= 1) --TopRow;
+  PlaceThumb();
+}
+
+void TOds_OrgCompetePrice::LineDown() {
+  if (TopRow < RowCount - kShownRows) ++TopRow;
+  PlaceThumb();
+}
+
+void TOds_OrgCompetePrice::ThumbMoved() { TopRow = RowOfThumb(*Thumb, RowCount, kShownRows, TopRow); }
+
+void TOds_OrgCompetePrice::PlaceThumb() { PlaceThumbAtRow(*Thumb, TopRow, RowCount, kShownRows); }
 
 void TOds_OrgCompetePrice::Fill(std::uint8_t hall, std::string_view records) {
   Title = std::string("「"_gbk) + std::string(OrgHallName(hall)) + std::string("」竞标情况"_gbk);
@@ -110,11 +139,16 @@ void TOds_OrgCompetePrice::PaintAndHitTest(PaintHandler& handler) {
     }
   }
   if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
-  CloseButton->PaintAndHitTest(handler);
+  Tqe_Form::PaintAndHitTest(handler);
 }
 
 void TOds_OrgCompetePrice::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
-  if (const int row = RowAt(x - Left, y - Top); row >= 0) SelectedRow = row;
+  const int row = RowAt(x - Left, y - Top);
+  // A press on the thumb's track moves one row towards it.
+  const std::int32_t tx = x - Left, ty = y - Top;
+  if (tx >= kBidThumbLeft && tx < kBidThumbLeft + kBidThumbSize && ty >= kBidThumbTop && ty < kBidThumbBottom + kBidThumbSize)
+    ty < Thumb->Top ? LineUp() : LineDown();
+  if (row >= 0) SelectedRow = row;
 }
 
 TOds_OrgCompetePrice* OrgCompetePrice() { return BidInstance().get(); }

@@ -1,7 +1,6 @@
 // TOds_OrgCompetePrice: the bids of the organisations for one hall, opened by the server (message
-// 180, sub-code 1): the hall's name over a list of "row_organisation" names with their prices.
-// So far the window lists, highlights the row under the pointer and closes; its scroll buttons
-// come with the rest of the hall bidding.
+// 180, sub-code 1): the hall's name over a list of "row_organisation" names with their prices,
+// eleven rows at a time scrolled by the up and down buttons, the thumb and the thumb's track.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +14,7 @@ namespace xv {
 
 class SubCodeRouter;
 class Tqe_Button;
+class Tqe_ScrollButton;
 
 class TOds_OrgCompetePrice : public Tqe_Form {
  public:
@@ -30,11 +30,20 @@ class TOds_OrgCompetePrice : public Tqe_Form {
   void CloseWindow();
   // The list row under a window point, -1 for none.
   int RowAt(std::int32_t x, std::int32_t y) const;
+  // One row up or down (the thumb follows); the top row the thumb's place stands for; the thumb
+  // put at the top row's place.
+  void LineUp();
+  void LineDown();
+  void ThumbMoved();
+  void PlaceThumb();
 
   std::string Title;
   std::vector<std::string> Names, Prices;
   std::int32_t RowCount = 0, SelectedRow = -1, VisibleRows = 0, TopRow = 0;
   Tqe_Button* CloseButton = nullptr;
+  Tqe_Button* UpButton = nullptr;
+  Tqe_Button* DownButton = nullptr;
+  Tqe_ScrollButton* Thumb = nullptr;
 };
 
 TOds_OrgCompetePrice* OrgCompetePrice();

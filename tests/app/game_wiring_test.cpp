@@ -22,7 +22,12 @@
 #include "core/npc_table.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/rov_warkind_19_form.h"
+#include "features/housing/hall_draw.h"
 #include "features/housing/housing_world.h"
+#include "fixture_writers/housing_records.h"
+#include "support/resources/mrg_writer.h"
+#include "support/resources/picture_writer.h"
+#include "battle/gu_fight.h"
 #include "messages/battle_entry_cleanup.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
@@ -313,16 +318,62 @@ TEST(GameWiring, TheFortressBattlesReadTheZoneHallsLayout) {
   ASSERT_EQ(objects.size(), 2u);
   EXPECT_EQ(objects[0].Kind, 45001);
   EXPECT_EQ(objects[0].Code, 1);
-  EXPECT_EQ(objects[0].Row, 20);
-  EXPECT_EQ(objects[0].Col, 10);
+  // The hall's cell (x, y) is the battle's row x, column y.
+  EXPECT_EQ(objects[0].Row, 10);
+  EXPECT_EQ(objects[0].Col, 20);
   const HallObjectRecord& guardian = objects[1];
   EXPECT_EQ(guardian.Kind, 44005);
-  EXPECT_EQ(guardian.Rows, 2);
-  EXPECT_EQ(guardian.Cols, 3);
-  EXPECT_EQ(ports.listObjectsAt(63, 31), std::vector<int>{1});
+  EXPECT_EQ(guardian.Rows, 3);
+  EXPECT_EQ(guardian.Cols, 2);
+  EXPECT_EQ(ports.listObjectsAt(31, 63), std::vector<int>{1});
+  EXPECT_TRUE(ports.listObjectsAt(63, 31).empty());
   ports.setObjectState(1, 2);
   EXPECT_EQ(ports.hallObjects()[1].State, 2);
   EXPECT_EQ(HallMap()->Buildings.CurrentFloor(), 6);
+}
+
+// A hall battle lists the hall's standing pieces among its fighters, each sorted by its own
+// battle cell (the hall's cell (x, y) is the battle's row x, column y).
+TEST(GameWiring, AHallBattleListsTheHallsPiecesOnTheirCells) {
+  WiredGame game(fixture::RecordStage::World);
+  test::PalettePicture block;
+  block.width = 96;
+  block.height = 40;
+  block.palette = {0, 0xF800};
+  block.packedRows = test::PackPaletteRows(std::vector<std::uint8_t>(96 * 40, 1), 96, 40);
+  game.Folder().Write("pic/KComMrg.Mrg",
+                      test::BuildMrgArchive({{TKVex_CachePic::PictureName(1000), test::PalettePictureEntry(block)}}));
+  TVex_KDraw& hall = *HallMap();
+  std::vector<fixture::ComponentRow> rows(163);
+  for (auto& row : rows) row.pieces = {{1000, 0, 0, 1}};
+  hall.Parts.ReadPictureTable(fixture::PictureTableFile({{1000, 0, 1, 20}}));
+  hall.Parts.ReadComponentFile(fixture::ComponentFile(rows));
+  SceneHookSet().layOutHallFloor(9603, {{36, 40, 30}});
+  auto state = std::make_unique<TGU_Fight>();
+  state->BattleKind = 5;
+  state->BattleArg = 9603;
+  state->FieldWidth = 6000;
+  state->FieldHeight = 2000;
+  state->LayOutCells();
+  const TGU_Fight& f = *state;
+  SetBattleState(std::move(state));
+  const BattlePorts& ports = BattlePortSet();
+  const std::vector<HallComponent> list = ports.hallComponents();
+  ASSERT_EQ(static_cast<int>(list.size()), hall.Layer(1).Count());
+  bool rack = false;
+  for (int i = 0; i < hall.Layer(1).Count(); ++i) {
+    const DrawingItem& e = hall.Layer(1).At(i);
+    const HallComponent& c = list[static_cast<std::size_t>(i)];
+    EXPECT_EQ(c.Record, e.Owner) << i;
+    EXPECT_EQ(c.X, f.Cell(e.Col, e.Row).BaseX) << i;
+    EXPECT_EQ(c.Y, f.Cell(e.Col, e.Row).BaseY) << i;
+    if (hall.Buildings.At(0, e.Owner).Part == 36) rack = rack || (e.Col == 40 && e.Row == 30);
+    // Drawing every piece and the overhead ones goes through the hall's drawer without a fault.
+    ports.drawHallComponent(i, f.Cell(e.Col, e.Row).ScreenX, f.Cell(e.Col, e.Row).ScreenY + 20, 0, 0);
+  }
+  EXPECT_TRUE(rack);
+  ports.drawHallOverhead();
+  TakeBattleState();
 }
 
 TEST(GameWiring, TheBattlePanelsReachTheTablesAndTheFigureDrawing) {

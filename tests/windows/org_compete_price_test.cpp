@@ -12,7 +12,9 @@
 #include "platform/cursor.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_button.h"
 #include "windows/ods_item_form.h"
 #include "windows/org_compete_price.h"
 
@@ -83,9 +85,40 @@ TEST_F(HallBidWindowsTest, TheBidListOpensOnceWithItsRows) {
   for (int i = 0; i < 15; ++i) many += Bid("o", i);
   Send(many);
   ASSERT_NE(OrgCompetePrice(), nullptr);
-  EXPECT_EQ(OrgCompetePrice()->RowCount, 15);
-  EXPECT_EQ(OrgCompetePrice()->VisibleRows, TOds_OrgCompetePrice::kShownRows);
+  TOds_OrgCompetePrice& list = *OrgCompetePrice();
+  EXPECT_EQ(list.RowCount, 15);
+  EXPECT_EQ(list.VisibleRows, TOds_OrgCompetePrice::kShownRows);
   Frame();
+  // The down button stops with the last row at the bottom (top row 4), the thumb at the track's
+  // end; the up button and a press on the track above the thumb go back a row each.
+  for (int i = 0; i < 6; ++i) list.DownButton->OnClick();
+  EXPECT_EQ(list.TopRow, 4);
+  EXPECT_EQ(list.Thumb->Top, 305);
+  EXPECT_EQ(list.RowAt(90, 112), 4) << "the rows follow the top row";
+  list.UpButton->OnClick();
+  EXPECT_EQ(list.TopRow, 3);
+  list.MouseLeftDown({}, list.Left + 525, list.Top + 120);
+  EXPECT_EQ(list.TopRow, 2);
+  EXPECT_EQ(list.Thumb->Top, 100 + 205 * 2 / 4);
+  list.MouseLeftDown({}, list.Left + 525, list.Top + 300);
+  EXPECT_EQ(list.TopRow, 3);
+  // The dragged thumb at the track's start shows the first rows.
+  list.Thumb->SetTop(100);
+  list.Thumb->OnMove();
+  EXPECT_EQ(list.TopRow, 0);
+  for (int i = 0; i < 2; ++i) list.UpButton->OnClick();
+  EXPECT_EQ(list.TopRow, 0);
+  Frame();
+}
+
+TEST_F(HallBidWindowsTest, AShortListDoesNotScroll) {
+  Send(Bytes{1, 1} + Bid("a", 1) + Bid("b", 2) + Bid("c", 3));
+  ASSERT_NE(OrgCompetePrice(), nullptr);
+  TOds_OrgCompetePrice& list = *OrgCompetePrice();
+  list.DownButton->OnClick();
+  list.UpButton->OnClick();
+  EXPECT_EQ(list.TopRow, 0);
+  EXPECT_EQ(list.Thumb->Top, 100);
 }
 
 TEST_F(HallBidWindowsTest, DonationsOpenTheHallLayoutOrRefreshIt) {

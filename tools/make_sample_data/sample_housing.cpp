@@ -24,15 +24,41 @@ Bytes OpenScene(const std::string& ground, int width, int height) {
   return test::PictureSceneBuilder(ground, width, height, height / kSceneCell, width / kSceneCell).Record();
 }
 
+// The field of a siege of hall 9601: the hall's scene with a battle grid over it, every cell
+// whose diamond lies inside the ground on the field at step cost 1. Scene row r, column c is
+// battle cell (column r, row c).
+Bytes HallSiegeField() {
+  constexpr int kW = kSampleHallWidth, kH = kSampleHallHeight, kCells = kH / 16 + 1;
+  test::PictureSceneBuilder scene("hall", kW, kH, kH / kSceneCell, kW / kSceneCell);
+  test::PictureSceneGrid grid{0, 0, static_cast<std::uint16_t>(kW - 100), static_cast<std::uint16_t>(kH - 100),
+                              static_cast<std::uint8_t>(kCells), {}};
+  for (int r = 0; r < kCells; ++r)
+    for (int c = 0; c < kCells; ++c) {
+      const int row = c, col = r;
+      const int x = kW / 2 - 96 + 48 * col - 48 * row, y = -(kH / 2) + 16 * col + 16 * row;
+      const bool onField = x >= 0 && x + 96 <= kW && y >= 0 && y + 32 <= kH;
+      grid.cells += static_cast<char>(onField ? 1 : 0);
+      grid.cells += '\0';
+      grid.cells += '\0';
+      grid.cells += '\1';
+    }
+  scene.Grid(grid);
+  return scene.Record();
+}
+
 // Every part one piece of its own picture; beds, tables and the like two cells wide, floor
-// coverings (home parts 69..74) of kind 7.
+// coverings (home parts 69..74) of kind 7. The hall's gas pillar (part 103) stands as the
+// defence's own component, whose effect the siege battles play over it.
 void WritePartFiles(const std::filesystem::path& root, const char* pictures, const char* components, int parts,
                     std::uint16_t firstPicture) {
   std::vector<fixture::PictureRow> rows;
   std::vector<fixture::ComponentRow> records;
+  const bool hall = firstPicture == 1000;
+  if (hall) rows.push_back({kSampleGasPillarPiece, 0, 1, 0});
   for (int part = 0; part < parts; ++part) {
-    const auto picture = static_cast<std::uint16_t>(firstPicture + part);
-    rows.push_back({picture, 0, 1, 0});
+    const auto picture = hall && part == kSampleGasPillarPart ? kSampleGasPillarPiece
+                                                                : static_cast<std::uint16_t>(firstPicture + part);
+    if (picture == firstPicture + part) rows.push_back({picture, 0, 1, 0});
     fixture::ComponentRow r;
     r.kind = static_cast<std::uint8_t>(part >= 69 && part <= 74 ? 7 : 1);
     r.width = static_cast<std::uint8_t>(part % 2 == 0 ? 2 : 1);
@@ -78,6 +104,7 @@ void WriteHallComponents(const std::filesystem::path& root) {
     const auto colour = static_cast<std::uint16_t>(0x2104 + part * 0x0841 % 0xC618);
     entries.push_back({HallPictureName(1000 + part), HallComponentPicture(colour, part >= 93 && part <= 97 ? 64 : 24)});
   }
+  entries.push_back({HallPictureName(kSampleGasPillarPiece), HallComponentPicture(0x3CE7, 120)});
   WriteDataFile(root / "pic" / "KComMrg.mrg", test::BuildMrgArchive(entries));
 }
 
@@ -138,7 +165,33 @@ Picture HomeButtons(FontFace& font, int w, int h, std::string_view caption) {
   return p;
 }
 
+// One sheet of the gas pillar's puffs: 17 frames of 192 x 130 from x 7, a cloud in `hue` that
+// swells and thins with the frame, on the key colour.
+Bytes GasPuffSheet(std::uint16_t hue) {
+  constexpr int kFrame = 192, kHeight = 130, kFrames = 17, kWidth = 7 + kFrame * kFrames;
+  std::vector<std::uint16_t> palette = {0};
+  for (int k = 1; k <= 4; ++k)
+    palette.push_back(static_cast<std::uint16_t>(((hue >> 11) & 31) * k / 4 << 11 | ((hue >> 5) & 63) * k / 4 << 5 |
+                                                 (hue & 31) * k / 4));
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(kWidth * kHeight), 0);
+  for (int f = 0; f < kFrames; ++f) {
+    const int cx = 7 + f * kFrame + kFrame / 2, cy = kHeight / 2, r = 30 + 2 * f;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = cx - r; x <= cx + r; ++x) {
+        const int d2 = (x - cx) * (x - cx) + 4 * (y - cy) * (y - cy);
+        if (d2 >= r * r) continue;
+        const int level = 4 - 4 * d2 / (r * r) - f / 6;
+        indices[static_cast<std::size_t>(y * kWidth + x)] = static_cast<std::uint8_t>(level > 0 ? level : 1);
+      }
+  }
+  return test::PalettePictureEntry({kWidth, kHeight, 0, 0, palette, test::PackPaletteRows(indices, kWidth, kHeight)});
+}
+
 }  // namespace
+
+std::vector<test::MrgEntrySpec> HallEffectSheets() {
+  return {{"36", GasPuffSheet(0x47E8)}, {"39", GasPuffSheet(0x47E8)}};
+}
 
 std::string HallPictureName(int component) {
   char name[16];
@@ -177,7 +230,8 @@ void WriteSampleHousing(const std::filesystem::path& root) {
                     {{std::to_string(kSampleVillageId), OpenScene("village", kSampleVillageWidth, kSampleVillageHeight)},
                      {std::to_string(kSampleHouseFloor),
                       OpenScene("interior", kSampleInteriorWidth, kSampleInteriorHeight)},
-                     {std::string(kSampleHallScene), OpenScene("hall", kSampleHallWidth, kSampleHallHeight)}}));
+                     {std::string(kSampleHallScene), OpenScene("hall", kSampleHallWidth, kSampleHallHeight)},
+                     {std::to_string(kSampleHallSiegeMap), HallSiegeField()}}));
   WritePartFiles(root, "Rov_Kbjs.pkb", "Rov_Kcbs.pkb", kSampleHomeParts, 100);
   std::vector<test::MrgEntrySpec> furniture;
   for (int part = 1; part < kSampleHomeParts; ++part)

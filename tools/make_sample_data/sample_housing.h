@@ -12,6 +12,10 @@
 #include "core/item_table.h"
 #include "make_sample_data/sample_menu.h"
 
+namespace xv::test {
+struct MrgEntrySpec;
+}
+
 namespace xv::sample {
 
 inline constexpr std::uint16_t kSampleVillageId = 21000;
@@ -34,6 +38,13 @@ inline constexpr std::string_view kSampleHallScene = "1234";
 inline constexpr int kSampleHallWidth = 6000, kSampleHallHeight = 1900;
 // The hall's component pictures in "pic\KComMrg.Mrg": "t" and five digits.
 std::string HallPictureName(int component);
+// The siege of hall 9601 (battle kind 5) plays on the scene "9601" in "dat\WSG7.dat": the hall's
+// ground with a battle grid. The hall's gas pillar (part 103) is the defence's component 356,
+// and its puffs are the sheets "36" and "39" of "pic\Tenth.mrg".
+inline constexpr std::int32_t kSampleHallSiegeMap = 9601;
+inline constexpr int kSampleGasPillarPart = 103;
+inline constexpr std::uint16_t kSampleGasPillarPiece = 356;
+std::vector<test::MrgEntrySpec> HallEffectSheets();
 
 // The furniture item the sample account's furnishing scene carries (a table and chairs, whose
 // furniture kind is 1: the first group of parts).

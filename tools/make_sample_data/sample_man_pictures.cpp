@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
@@ -173,7 +174,10 @@ std::vector<std::string> Numbered(const std::string& prefix, int first, int last
 void WriteManPictures(const std::filesystem::path& root) {
   const std::filesystem::path pic = root / "pic";
   WriteGlows(pic / "king.mrg", {"king", "kings"}, 24, 0xFFE0);
-  WriteGlows(pic / "Tenth.mrg", Numbered("", 1, 6), 24, 0xFD20);
+  std::vector<test::MrgEntrySpec> tenth;
+  for (const std::string& name : Numbered("", 1, 6)) tenth.push_back({name, GlowPicture(24, 0xFD20)});
+  for (test::MrgEntrySpec& sheet : HallEffectSheets()) tenth.push_back(std::move(sheet));
+  WriteDataFile(pic / "Tenth.mrg", test::BuildMrgArchive(tenth));
   WriteGlows(pic / "EP15.mrg", Numbered("God_bmp", 1, 6), 24, 0xFFFF);
   WriteGlows(pic / "FlashPic01.mrg", Numbered("", 610, 623), 16, 0x07FF);
   WriteGlows(pic / "FlashPic02.mrg", Numbered("", 610, 623), 16, 0x07FF);

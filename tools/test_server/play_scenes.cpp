@@ -22,6 +22,7 @@
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_hall.h"
+#include "test_server/scene_hall_siege.h"
 #include "test_server/scene_siege.h"
 #include "test_server/scene_battleground.h"
 #include "test_server/scene_economy.h"
@@ -485,6 +486,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           auction_scene::WindowScene(),
           cabinet_scene::Scene(ownId),
           placed_objects_scene::Scene(ownId),
+          hall_siege_scene::Scene(ownId),
   };
 }
 

@@ -220,6 +220,9 @@ class TVex_KDraw : public HousingCellGrid {
   bool BlockOverlay = false;
   std::array<int, 101> Picks{};
   int PickCount = 0;
+  // Which kind of cabinet the player last opened: 1 the first kind (72, 80), 0 the second (73,
+  // 74); the withdrawal asks for that kind's list (hall_windows.cpp).
+  std::uint8_t ContainerFlag = 0;
 
  private:
   // Entry `entry` of a drawing list and its object's record on the floor in view (the siege

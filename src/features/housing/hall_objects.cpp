@@ -1,5 +1,6 @@
 #include "features/housing/hall_objects.h"
 
+#include <algorithm>
 #include <string>
 
 #include "client/stage_services.h"
@@ -250,7 +251,12 @@ int TVex_KBuildingNPC::PartAt(int index) const { return At(0, index).Part; }
 
 void TVex_KBuildingNPC::RestoreLayer(int floor) {
   if (floor < 0 || floor >= kFloors) throw RangeError("hall floor " + std::to_string(floor) + " outside 0..27");
-  floors_[0] = floors_[static_cast<std::size_t>(floor)];
+  const Table& restored = floors_[static_cast<std::size_t>(floor)];
+  floors_[0] = restored;
+  // The current table's count follows what it now holds: the floor's own counter may be stale
+  // (another floor's reload cleared every counter), and the battle reads the records by it.
+  counts_[0] = static_cast<std::int32_t>(
+      std::count_if(restored.begin(), restored.end(), [](const Record& r) { return r.Part != 0; }));
 }
 
 int TVex_KBuildingNPC::DrawRecords(const Table& table) {

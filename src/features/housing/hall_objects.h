@@ -83,7 +83,8 @@ class TVex_KBuildingNPC {
   // part already standing at its cell is not placed again.
   void PlaceFixedParts(std::int32_t mapId, bool inSiege);
   void SetObjectState(int index, std::uint8_t state);
-  // Every record of `floor` copied into the current table.
+  // Every record of `floor` copied into the current table; its count is then the number of
+  // records holding a part.
   void RestoreLayer(int floor);
   // The drawing again from the current floor (the fixed structures added when missing).
   void LoadFloor(std::int32_t mapId, bool inSiege);

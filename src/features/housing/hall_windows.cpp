@@ -6,11 +6,13 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "features/housing/hall_draw.h"
 #include "features/housing/hall_editor.h"
 #include "features/housing/hall_objects.h"
 #include "features/housing/home_handle.h"
 #include "screens/screen_drawing.h"
 #include "ui/picture_names.h"
+#include "ui/picture_button.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
 #include "world/scene/qe_scene.h"
@@ -22,7 +24,7 @@ using namespace xv::literals;
 
 constexpr std::uint16_t kCabinetYellow = 0xFFE0, kCabinetWhite = 0xFFFF, kCabinetRed = 0xF800;
 constexpr std::int32_t kCabinetListLeft = 120, kCabinetListTop = 100, kCabinetRowStep = 20;
-constexpr int kWithdrawList = 10;
+constexpr int kWithdrawList = 10, kCabinetRight = 9;
 
 std::unique_ptr<TVex_ZoneStoreForm>& StoreInstance() {
   static std::unique_ptr<TVex_ZoneStoreForm> instance;
@@ -67,6 +69,18 @@ TVex_ZoneStoreForm::TVex_ZoneStoreForm() {
   CloseButton->SetBounds(559, 25, 17, 17);
   CloseButton->Picture = MenuPicture("cls002");
   CloseButton->OnClick = [this] { CloseWindow(); };
+  UpButton = &AddPictureButton(*this, 516, 85, 17, 20, MenuPicture("Scr001"));
+  UpButton->OnClick = [this] { PageUp(); };
+  DownButton = &AddPictureButton(*this, 516, 305, 17, 20, MenuPicture("Scr002"));
+  DownButton->OnClick = [this] { PageDown(); };
+}
+
+void TVex_ZoneStoreForm::PageUp() {
+  if (Page > 0) --Page;
+}
+
+void TVex_ZoneStoreForm::PageDown() {
+  if ((Page + 1) * kRowsPerPage < static_cast<std::int32_t>(Rows.size())) ++Page;
 }
 
 void TVex_ZoneStoreForm::AddEntry(int part, int total, int used) {
@@ -114,7 +128,7 @@ void TVex_ZoneStoreForm::PaintAndHitTest(PaintHandler& handler) {
     DrawSmallText(Left + kCabinetListLeft, Top + kCabinetListTop + kCabinetRowStep * i, Rows[k], LineLook(kCabinetWhite, 400));
   }
   if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
-  CloseButton->PaintAndHitTest(handler);
+  Tqe_Form::PaintAndHitTest(handler);
 }
 
 TVex_BoxSelectMenu::TVex_BoxSelectMenu(std::int32_t x, std::int32_t y) {
@@ -147,7 +161,9 @@ void TVex_BoxSelectMenu::Choose(int row) {
   if (row == 0) {
     if (const auto& open = HallDepositWindowOpener()) open();
   } else if (row == 1) {
-    if (Tqe_MsgSender* sender = HousingSender()) sender->SendCmd147(kWithdrawList, 0, std::string(1, '\0'));
+    const TVex_KDraw* hall = HallMap();
+    const char kind = hall != nullptr && hall->ContainerFlag != 0 ? '\1' : '\0';
+    if (Tqe_MsgSender* sender = HousingSender()) sender->SendCmd147(kWithdrawList, 0, std::string(1, kind));
   }
   CloseCabinetWindow(MenuInstance(), this);
 }
@@ -184,6 +200,15 @@ void OpenHallCabinetMenu(std::uint8_t right) {
                                                         handler != nullptr ? handler->MouseY : 0);
   MenuInstance()->SetVisible(true);
   if (Tqe_MenuHandler* h = MenuHandler()) h->AddWindow(MenuInstance().get());
+}
+
+void ClickHallObject(int part) {
+  TVex_KDraw* hall = HallMap();
+  if (hall == nullptr || !IsHallCabinet(part)) return;
+  const bool firstKind = part == 72 || part == 80;
+  if (Tqe_MsgSender* sender = HousingSender())
+    sender->SendCmd147(kCabinetRight, 0, std::string(1, firstKind ? '\0' : '\1'));
+  hall->ContainerFlag = firstKind ? 1 : 0;
 }
 
 std::function<void()>& HallDepositWindowOpener() {

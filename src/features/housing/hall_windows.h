@@ -1,7 +1,7 @@
 // The windows of a hall container, opened by the server (message 180): the storage window
 // (TVex_ZoneStoreForm, sub-code 7) listing what the hall's cabinet holds of each building
-// material, and the store-or-withdraw menu (TVex_BoxSelectMenu, sub-code 9). So far they list,
-// choose and close; the storage window's page buttons come with the hall's other windows.
+// material, ten rows a page turned by its two page buttons, and the store-or-withdraw menu
+// (TVex_BoxSelectMenu, sub-code 9).
 #pragma once
 
 #include <array>
@@ -32,6 +32,9 @@ class TVex_ZoneStoreForm : public Tqe_Form {
   // One row per slot whose part has a name: name (20 bytes), total (14), what is left.
   void RefreshList();
   void CloseWindow();
+  // A page back (not before the first) or on (not past the last).
+  void PageUp();
+  void PageDown();
   // A material's name from the palettes (75 and 77 stand for 76 and 78), empty for none.
   static std::string_view NameOfPart(int part);
 
@@ -39,6 +42,8 @@ class TVex_ZoneStoreForm : public Tqe_Form {
   std::vector<std::string> Rows;
   std::int32_t Page = 0;
   Tqe_Button* CloseButton = nullptr;
+  Tqe_Button* UpButton = nullptr;
+  Tqe_Button* DownButton = nullptr;
 };
 
 class TVex_BoxSelectMenu : public Tqe_Form {
@@ -59,6 +64,10 @@ TVex_BoxSelectMenu* BoxSelectMenu();
 // 180/7 (the cabinet's contents on map `map`) and 180/9 (the right to use it).
 void ShowHallCabinet(std::uint16_t map, std::string_view records);
 void OpenHallCabinetMenu(std::uint8_t right);
+// A left press on a hall object of `part` in the hall view: a cabinet asks the server whether the
+// player may use it (0x93 9 with its kind) and remembers its kind; other parts do nothing here.
+void ClickHallObject(int part);
+inline bool IsHallCabinet(int part) { return part == 72 || part == 73 || part == 74 || part == 80; }
 // The deposit window the menu's first row opens (the bank's, set by its feature).
 std::function<void()>& HallDepositWindowOpener();
 

@@ -16,6 +16,7 @@
 #include "messages/family_common.h"
 #include "messages/org_hall_message.h"
 #include "ui/game_clock.h"
+#include "ui/qe_button.h"
 
 namespace xv::test {
 namespace {
@@ -123,8 +124,19 @@ TEST_F(HallTest, FloorsTakeTheirFixedStructuresOnce) {
   HallBattleLinkSet().siegeMap = [] { return 9602; };
   EXPECT_EQ(Hall().FloorInView(), 4);
   HallBattleLinkSet().siegeMap = nullptr;
-  // RestoreLayer copies a floor into the current table.
-  Store().RestoreLayer(4);
+  // RestoreLayer copies a floor into the current table with the count of what it holds, even
+  // after another floor's reload has cleared every floor's counter.
+  StandIn(9602);
+  Store().LoadFloor(9602, false);
+  ASSERT_EQ(Store().Count(6), 0);
+  Store().RestoreLayer(6);
+  EXPECT_EQ(Store().Count(0), 11);
+  EXPECT_EQ(Store().PartAt(0), 1);
+  EXPECT_EQ(Store().PartAt(10), 95);
+  Store().RestoreLayer(0);
+  EXPECT_EQ(Store().Count(0), 11);
+  Store().RestoreLayer(5);
+  EXPECT_EQ(Store().Count(0), 0);
   EXPECT_EQ(Store().PartAt(0), 0);
   EXPECT_THROW(Store().RestoreLayer(28), RangeError);
 }
@@ -267,6 +279,10 @@ TEST_F(HallTest, TheCabinetsStorageWindowAndMenu) {
   ASSERT_FALSE(form.Rows.empty());
   EXPECT_EQ(form.Rows.back(), std::string(wall) + std::string(20 - wall.size(), ' ') + "9             7");
   Frame();
+  // Two rows make one page: neither page button turns it.
+  ZoneStoreForm()->DownButton->OnClick();
+  ZoneStoreForm()->UpButton->OnClick();
+  EXPECT_EQ(form.Page, 0);
 
   Send180(Bytes{9, 0, 1});
   EXPECT_EQ(Notes().back(), "你无权使用此柜");
@@ -284,6 +300,45 @@ TEST_F(HallTest, TheCabinetsStorageWindowAndMenu) {
   ZoneStoreForm()->CloseWindow();
   EXPECT_EQ(ZoneStoreForm(), nullptr);
   Frame();
+
+  // The materials of palette C fill several pages; the page buttons stop at the first and last.
+  Bytes many;
+  for (const HallPaletteEntry& e : HallPaletteSet().C) many += record(static_cast<std::uint8_t>(e.Base), 1, 0);
+  Send180(contents(9607, many));
+  ASSERT_NE(ZoneStoreForm(), nullptr);
+  TVex_ZoneStoreForm& paged = *ZoneStoreForm();
+  const auto pages = static_cast<std::int32_t>((paged.Rows.size() + 9) / 10);
+  ASSERT_GE(pages, 2);
+  for (int i = 0; i < 5; ++i) paged.DownButton->OnClick();
+  EXPECT_EQ(paged.Page, pages - 1);
+  paged.UpButton->OnClick();
+  EXPECT_EQ(paged.Page, pages - 2);
+  for (int i = 0; i < 5; ++i) paged.UpButton->OnClick();
+  EXPECT_EQ(paged.Page, 0);
+  Frame();
+  paged.CloseWindow();
+  Frame();
+
+  // A pressed cabinet asks for the right to use it with its kind and the withdrawal asks for
+  // that kind's list; other parts ask nothing.
+  struct Cabinet {
+    int part;
+    std::string right, withdrawal;
+  };
+  for (const Cabinet& c : std::vector<Cabinet>{{72, "930900", "930a01"}, {80, "930900", "930a01"},
+                                               {73, "930901", "930a00"}, {74, "930901", "930a00"}}) {
+    const std::size_t before = Sent().size();
+    ClickHallObject(93);
+    EXPECT_EQ(Sent().size(), before) << c.part;
+    ClickHallObject(c.part);
+    ASSERT_EQ(Sent().size(), before + 1) << c.part;
+    EXPECT_EQ(Sent().back(), c.right) << c.part;
+    Send180(Bytes{9, 0, 2});
+    ASSERT_NE(BoxSelectMenu(), nullptr);
+    BoxSelectMenu()->Choose(1);
+    EXPECT_EQ(Sent().back(), c.withdrawal) << c.part;
+    Frame();
+  }
 }
 
 // The siege defences' effects: their pieces by component, state and counters, and the counters'
