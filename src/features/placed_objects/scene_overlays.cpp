@@ -36,6 +36,10 @@ std::unique_ptr<Tmir_WhishLightHandler>& LightsSlot() {
   static std::unique_ptr<Tmir_WhishLightHandler> handler;
   return handler;
 }
+std::unique_ptr<Tmir_MovingPic>& FogSlot() {
+  static std::unique_ptr<Tmir_MovingPic> fog;
+  return fog;
+}
 std::unique_ptr<Tmir_MovingArrow>& ArrowSlot() {
   static std::unique_ptr<Tmir_MovingArrow> volley;
   return volley;
@@ -177,6 +181,18 @@ void Tmir_MovingPic::Draw(Tqe_PlainPic& out, std::uint32_t now, std::int32_t off
   Update(now, random);
   for (std::size_t i = 0; i < Xs.size(); ++i) DrawKeyed(out, Pictures[i], Xs[i] + offsetX, Ys[i] + offsetY, Whole(Pictures[i]));
 }
+
+void StartBattleFog(const std::function<int(int)>& random, std::int32_t offsetX, std::int32_t offsetY) {
+  if (!FogSlot()) FogSlot() = std::make_unique<Tmir_MovingPic>(random, offsetX, offsetY);
+}
+
+Tmir_MovingPic* BattleFog() { return FogSlot().get(); }
+
+void DrawBattleFog(std::uint32_t now, std::int32_t offsetX, std::int32_t offsetY, const std::function<int(int)>& random) {
+  if (FogSlot() && ScreenPicturesExist()) FogSlot()->Draw(ScreenPic(), now, offsetX, offsetY, random);
+}
+
+void FreeBattleFog() { FogSlot().reset(); }
 
 // --- the arrows ---
 

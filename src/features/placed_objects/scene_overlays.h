@@ -82,6 +82,14 @@ class Tmir_MovingPic {
   std::uint32_t LastMove = 0;
 };
 
+// The battle's fog while it lasts: made once by the battle start on its ground (at the battle
+// view's offset), drawn each battle frame at the offset into the frame picture, freed with the
+// battle.
+void StartBattleFog(const std::function<int(int)>& random, std::int32_t offsetX, std::int32_t offsetY);
+Tmir_MovingPic* BattleFog();
+void DrawBattleFog(std::uint32_t now, std::int32_t offsetX, std::int32_t offsetY, const std::function<int(int)>& random);
+void FreeBattleFog();
+
 // Eight arrows from the view's corners and edges, flying every 10 ms until one leaves.
 class Tmir_MovingArrow {
  public:
