@@ -6,7 +6,11 @@
 #include "battle/gu_fight.h"
 #include "client/qe_stage.h"
 #include "features/rooms/work_messages.h"
+#include "screens/qe_command_form.h"
 #include "ui/game_clock.h"
+#include "windows/hot_key_use.h"
+#include "world/characters/role/qe_role.h"
+#include "features/economy/wish_windows.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "features/placed_objects/ods_item_npc.h"
@@ -26,7 +30,34 @@
 namespace xv::app {
 namespace {
 
-constexpr std::uint8_t kWishLanternSubCode = 77;
+constexpr std::uint8_t kWishLanternSubCode = 77, kOneWishSubCode = 74, kWishesSubCode = 75, kWishSlotSubCode = 76;
+
+std::uint32_t OwnRoleId() {
+  const Tqe_Role* role = Role();
+  return role != nullptr ? role->OwnId : 0;
+}
+
+// The lanterns' wishes (188/74, 75), the slot granted for writing (188/76) and the windows that
+// read and write them.
+void ConnectWishLanterns() {
+  EstateRouter().Register(kWishLanternSubCode, [](Tqe_StageCtrl&, std::string_view body) { HandleWishLanterns(body); });
+  EstateRouter().Register(kOneWishSubCode, [](Tqe_StageCtrl&, std::string_view body) { ReadWishLantern(body, OwnRoleId()); });
+  EstateRouter().Register(kWishesSubCode, [](Tqe_StageCtrl&, std::string_view body) { ReadWishLanterns(body, OwnRoleId()); });
+  EstateRouter().Register(kWishSlotSubCode, [](Tqe_StageCtrl&, std::string_view body) {
+    if (TakeWishSlot(body)) WriteWish();
+  });
+  ReadWishHook() = [](int number) { ReadWish(static_cast<std::uint8_t>(number)); };
+  WishWindowPorts& windows = WishWindowPortSet();
+  windows.wishText = [](std::uint8_t number) {
+    const Tmir_WhishLightHandler* lights = WishLights();
+    const Tmir_WishLight* lantern = lights != nullptr ? lights->Lantern(number) : nullptr;
+    return lantern != nullptr ? lantern->WishText : Bytes();
+  };
+  windows.grantedSlot = [] {
+    const Tmir_WhishLightHandler* lights = WishLights();
+    return lights != nullptr ? lights->ChosenLantern : std::uint8_t{0};
+  };
+}
 
 int FogRandom(int n) {
   Tqe_StageCtrl* stage = StageCtrl();
@@ -67,9 +98,18 @@ void ConnectBrokenTools() {
 
 }  // namespace
 
+// The wish card's prompt answered through the command menu, which keeps the wish for the tree.
+void ConnectWishText() {
+  HotKeyUsePortSet().wishTextEntered = [](bool ok, const Bytes& text) { CommandForm().OnWishTextAnswer(ok, text); };
+  CommandMenuPortSet().clearOwnHotKeySlot = [](int slot) {
+    if (Tqe_Role* role = Role()) role->ClearHotKeySlot(slot);
+  };
+}
+
 void ConnectPlacedObjects() {
   ConnectBattleFog();
   ConnectBrokenTools();
+  ConnectWishText();
   LifeSkillZonePorts& zone = LifeSkillZonePortSet();
   zone.setWorkAreas = [](std::string_view body) { UpdateWorkAreas(EnsureItemNpcManager(), body); };
   zone.workAreaExists = [](std::uint16_t area) {
@@ -103,7 +143,7 @@ void ConnectPlacedObjects() {
     if (auto* item = dynamic_cast<ItemNpc*>(hit)) ItemNpcClick(*item);
     if (auto* lantern = dynamic_cast<Tmir_WishLight*>(hit)) lantern->Click();
   };
-  EstateRouter().Register(kWishLanternSubCode, [](Tqe_StageCtrl&, std::string_view body) { HandleWishLanterns(body); });
+  ConnectWishLanterns();
   SceneEffectPorts& effects = SceneEffectPortSet();
   effects.startArrowVolley = [](std::int32_t x, std::int32_t y) { StartArrowVolley(x, y); };
   effects.startTrap = [](std::int32_t type, std::int32_t x, std::int32_t y) {

@@ -1,10 +1,12 @@
 #include "features/placed_objects/scene_overlays.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
+#include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "features/placed_objects/ods_item_npc.h"
 #include "messages/family_common.h"
@@ -143,6 +145,49 @@ void HandleWishLanterns(std::string_view body) {
   if (mode == 1 && LightsSlot()) return;
   FreeAllWishLights();
   LightsSlot() = std::make_unique<Tmir_WhishLightHandler>();
+}
+
+namespace {
+
+// One lantern's wish; false when its number lies outside 1..36.
+bool FillLantern(std::uint32_t playerId, std::uint8_t number, std::string_view text, std::uint32_t ownId) {
+  Tmir_WhishLightHandler* lights = WishLights();
+  Tmir_WishLight* lantern = lights != nullptr ? lights->Lantern(number) : nullptr;
+  if (lantern == nullptr) return false;
+  const std::optional<Bytes> name = KnownPlayerName(static_cast<std::int32_t>(playerId));
+  lantern->WisherName = name ? *name : Bytes("不在线上"_gbk);
+  lantern->WishText = Bytes(text);
+  lantern->HasWish = 1;
+  if (playerId == ownId) lights->WishedToday = 1;
+  return true;
+}
+
+}  // namespace
+
+void ReadWishLantern(std::string_view body, std::uint32_t ownId) {
+  if (WishLights() == nullptr) return;
+  BodyCursor in(body);
+  const std::uint32_t player = in.DWord();
+  const std::uint8_t number = in.Byte();
+  FillLantern(player, number, in.Bytes(in.Remaining()), ownId);
+}
+
+void ReadWishLanterns(std::string_view body, std::uint32_t ownId) {
+  if (WishLights() == nullptr) return;
+  BodyCursor in(body);
+  while (in.Remaining() > 0) {
+    const std::uint32_t player = in.DWord();
+    const std::uint8_t number = in.Byte();
+    const std::string_view text = in.Bytes(in.Byte());
+    if (!FillLantern(player, number, text, ownId)) return;
+  }
+}
+
+bool TakeWishSlot(std::string_view body) {
+  Tmir_WhishLightHandler* lights = WishLights();
+  if (lights == nullptr || body.empty()) return false;
+  lights->ChosenLantern = static_cast<std::uint8_t>(body[0]);
+  return true;
 }
 
 std::function<void(int number)>& ReadWishHook() {

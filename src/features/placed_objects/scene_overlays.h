@@ -64,6 +64,14 @@ class Tmir_WhishLightHandler {
 Tmir_WhishLightHandler* WishLights();
 void HandleWishLanterns(std::string_view body);
 void FreeAllWishLights();
+// 188/74 (one wish: player id, lantern number, the text to the end) and 188/75 (records of
+// player id, lantern number, text length, text): each lantern takes the wisher's name ("不在线上"
+// for a player not known) and the wish; the own character's wish marks today's wish made. A
+// lantern number outside 1..36 ends the message there; nothing without the lanterns.
+void ReadWishLantern(std::string_view body, std::uint32_t ownId);
+void ReadWishLanterns(std::string_view body, std::uint32_t ownId);
+// 188/76: the lantern granted for writing (its first byte); true when the lanterns exist.
+bool TakeWishSlot(std::string_view body);
 // What a lantern's click opens: the wish-reading window with the lantern's number.
 std::function<void(int number)>& ReadWishHook();
 
