@@ -49,6 +49,7 @@
 #include "test_server/scene_board_games.h"
 #include "test_server/scene_campfires.h"
 #include "test_server/scene_placed_objects.h"
+#include "test_server/scene_wish_lanterns.h"
 
 namespace xv::test_server {
 namespace {
@@ -485,6 +486,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           auction_scene::WindowScene(),
           cabinet_scene::Scene(ownId),
           placed_objects_scene::Scene(ownId),
+          wish_lanterns_scene::Scene(),
   };
 }
 

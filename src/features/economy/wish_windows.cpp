@@ -106,7 +106,7 @@ Tmir_EditWishMsg::Tmir_EditWishMsg() {
 void Tmir_EditWishMsg::Paint() {
   DrawMenuPicture(Picture, Left, Top, true);
   if (LeftTitle >= 0) DrawMenuPicture(LeftTitle, Left + 18, Top + 18, true);
-  DrawMenuPicture(RightTitle, Left + 98, Top + 17, true);
+  if (RightTitle >= 0) DrawMenuPicture(RightTitle, Left + 98, Top + 17, true);
 }
 
 void Tmir_EditWishMsg::PaintAndHitTest(PaintHandler& handler) {

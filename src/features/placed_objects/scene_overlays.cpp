@@ -73,16 +73,20 @@ void Tmir_WishLight::DrawInView(std::int32_t originX, std::int32_t originY, std:
   Tqe_PlainPic& out = ScreenPic();
   if (CachePicDBExists())
     CachePicDB().DrawToPlainPicClipped(Picture, out, {0, kHeight * Frame, kWidth, kHeight * Frame + kHeight}, sx, sy, true);
+  // The glow is light, not colour: it brightens the light picture around the lantern, as every
+  // glow mask of the scene does (merged into the frame's colours it would stamp the mask's
+  // values over the scene as a dark square).
   if (HasWish != 0 && ownOnMap) {
     const Tqe_PlainPic& glow = LightMask(1, Blink);
-    if (glow.Pixels() != nullptr) {
+    Tqe_PlainPic& light = ScreenPic2();
+    if (glow.Pixels() != nullptr && light.Pixels() != nullptr) {
       const std::int32_t x0 = sx + 45 - glow.Width() / 2, y0 = sy + 90 - glow.Height() / 2;
       const std::int32_t left = std::max(x0, 0), top = std::max(y0, 0);
       const std::int32_t right = std::min(x0 + glow.Width(), kScreenPicWidth);
       const std::int32_t bottom = std::min(y0 + glow.Height(), kScreenPicHeight);
       if (left < right && top < bottom)
-        BlendMaxDoubled(glow.Pixels(), glow.Pitch(), out.Pixels(), out.Pitch(), {left - x0, top - y0, right - x0, bottom - y0},
-                        left, top);
+        BlendMaxDoubled(glow.Pixels(), glow.Pitch(), light.Pixels(), light.Pitch(),
+                        {left - x0, top - y0, right - x0, bottom - y0}, left, top);
     }
   }
   Tqe_MenuHandler* menu = MenuHandler();
