@@ -2,6 +2,15 @@
 // walk planner's work-area tiles, the placing check of item use, the presses and cursor clicks
 // on the objects, the advanced work loop's steps, and the manager freed at a map change.
 #include "app/game_wiring.h"
+#include "battle/battle_ports.h"
+#include "battle/gu_fight.h"
+#include "client/qe_stage.h"
+#include "features/rooms/work_messages.h"
+#include "screens/qe_command_form.h"
+#include "ui/game_clock.h"
+#include "windows/hot_key_use.h"
+#include "world/characters/role/qe_role.h"
+#include "features/economy/wish_windows.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "features/placed_objects/ods_item_npc.h"
@@ -21,16 +30,97 @@
 namespace xv::app {
 namespace {
 
-constexpr std::uint8_t kWishLanternSubCode = 77;
+constexpr std::uint8_t kWishLanternSubCode = 77, kOneWishSubCode = 74, kWishesSubCode = 75, kWishSlotSubCode = 76;
+
+std::uint32_t OwnRoleId() {
+  const Tqe_Role* role = Role();
+  return role != nullptr ? role->OwnId : 0;
+}
+
+// The lanterns' wishes (188/74, 75), the slot granted for writing (188/76) and the windows that
+// read and write them.
+void ConnectWishLanterns() {
+  EstateRouter().Register(kWishLanternSubCode, [](Tqe_StageCtrl&, std::string_view body) { HandleWishLanterns(body); });
+  EstateRouter().Register(kOneWishSubCode, [](Tqe_StageCtrl&, std::string_view body) { ReadWishLantern(body, OwnRoleId()); });
+  EstateRouter().Register(kWishesSubCode, [](Tqe_StageCtrl&, std::string_view body) { ReadWishLanterns(body, OwnRoleId()); });
+  EstateRouter().Register(kWishSlotSubCode, [](Tqe_StageCtrl&, std::string_view body) {
+    if (TakeWishSlot(body)) WriteWish();
+  });
+  ReadWishHook() = [](int number) { ReadWish(static_cast<std::uint8_t>(number)); };
+  WishWindowPorts& windows = WishWindowPortSet();
+  windows.wishText = [](std::uint8_t number) {
+    const Tmir_WhishLightHandler* lights = WishLights();
+    const Tmir_WishLight* lantern = lights != nullptr ? lights->Lantern(number) : nullptr;
+    return lantern != nullptr ? lantern->WishText : Bytes();
+  };
+  windows.grantedSlot = [] {
+    const Tmir_WhishLightHandler* lights = WishLights();
+    return lights != nullptr ? lights->ChosenLantern : std::uint8_t{0};
+  };
+}
+
+int FogRandom(int n) {
+  Tqe_StageCtrl* stage = StageCtrl();
+  return stage != nullptr && stage->RandomBelow && n > 0 ? static_cast<int>(stage->RandomBelow(static_cast<std::uint32_t>(n)))
+                                                         : 0;
+}
+
+// The battle's fog on its ground, at the battle view's offset.
+void ConnectBattleFog() {
+  BattlePorts& battle = BattlePortSet();
+  battle.fogExists = [] { return BattleFog() != nullptr; };
+  battle.createFog = [] {
+    const TGU_Fight* fight = BattleState();
+    StartBattleFog(FogRandom, fight != nullptr ? fight->ViewX : 0, fight != nullptr ? fight->ViewY : 0);
+  };
+  battle.freeFog = [] { FreeBattleFog(); };
+  battle.drawFog = [](std::int32_t ox, std::int32_t oy) { DrawBattleFog(FrameClock, ox, oy, FogRandom); };
+}
+
+// A broken automatic-work tool: a spare of it in the third list takes its place and the work
+// starts again; without one the work stands idle.
+void ConnectBrokenTools() {
+  WorkMessageLinks& links = WorkMessageLinkSet();
+  links.findNextTool = [](std::uint16_t toolId) -> std::optional<std::uint16_t> {
+    Tmir_HighLevelSkill* skills = HighLevelSkill();
+    std::uint16_t value = 0;
+    std::uint8_t sub = 0;
+    if (skills == nullptr || !skills->FindSpareTool(toolId, value, sub)) return std::nullopt;
+    return toolId;
+  };
+  links.restartAdvancedWork = [](std::uint16_t) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->RestartCurrentWork();
+  };
+  links.advancedWorkIdle = [] {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->SetWorkState(1);
+  };
+}
 
 }  // namespace
 
+// The wish card's prompt answered through the command menu, which keeps the wish for the tree.
+void ConnectWishText() {
+  HotKeyUsePortSet().wishTextEntered = [](bool ok, const Bytes& text) { CommandForm().OnWishTextAnswer(ok, text); };
+  CommandMenuPortSet().clearOwnHotKeySlot = [](int slot) {
+    if (Tqe_Role* role = Role()) role->ClearHotKeySlot(slot);
+  };
+}
+
 void ConnectPlacedObjects() {
+  ConnectBattleFog();
+  ConnectBrokenTools();
+  ConnectWishText();
   LifeSkillZonePorts& zone = LifeSkillZonePortSet();
   zone.setWorkAreas = [](std::string_view body) { UpdateWorkAreas(EnsureItemNpcManager(), body); };
   zone.workAreaExists = [](std::uint16_t area) {
     const TOds_ItemNpcManager* manager = ItemNpcManager();
     return manager != nullptr && manager->IndexOfItemNpc(area, kWorkAreaKind) >= 0;
+  };
+  zone.setAreaWorker = [](std::uint16_t area, int slot, std::uint32_t workerId) {
+    const TOds_ItemNpcManager* manager = ItemNpcManager();
+    ItemNpc* item = manager != nullptr ? manager->ItemNpcOf(area, kWorkAreaKind) : nullptr;
+    if (item != nullptr && slot >= 1 && slot <= static_cast<int>(item->Workers.size()))
+      item->Workers[static_cast<std::size_t>(slot - 1)] = workerId;
   };
   zone.handleWorkResult = [](std::string_view body) {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->HandleWorkResult(body);
@@ -53,7 +143,7 @@ void ConnectPlacedObjects() {
     if (auto* item = dynamic_cast<ItemNpc*>(hit)) ItemNpcClick(*item);
     if (auto* lantern = dynamic_cast<Tmir_WishLight*>(hit)) lantern->Click();
   };
-  EstateRouter().Register(kWishLanternSubCode, [](Tqe_StageCtrl&, std::string_view body) { HandleWishLanterns(body); });
+  ConnectWishLanterns();
   SceneEffectPorts& effects = SceneEffectPortSet();
   effects.startArrowVolley = [](std::int32_t x, std::int32_t y) { StartArrowVolley(x, y); };
   effects.startTrap = [](std::int32_t type, std::int32_t x, std::int32_t y) {

@@ -82,6 +82,22 @@ Bytes NthField(std::string_view text, std::int32_t n, std::string_view separator
 
 Bytes CopyText(std::string_view text) { return Bytes(text); }
 
+Bytes TrimWideBlanks(std::string_view text) {
+  // Characters are walked from the start so that a trail byte is never taken for a lead.
+  std::size_t begin = std::string_view::npos, end = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto b = static_cast<std::uint8_t>(text[at]);
+    const std::size_t width = b >= 0x81 && at + 1 < text.size() ? 2 : 1;
+    const bool blank = b <= 32 || (width == 2 && b == 0xA1 && static_cast<std::uint8_t>(text[at + 1]) == 0xA1);
+    if (!blank) {
+      if (begin == std::string_view::npos) begin = at;
+      end = at + width;
+    }
+    at += width;
+  }
+  return begin == std::string_view::npos ? Bytes() : Bytes(text.substr(begin, end - begin));
+}
+
 void PrefixPadNumber(std::string_view prefix, std::int32_t number, std::int32_t digits,
                      Bytes& result) {
   // 10^(digits+1) in 64 bits; from 10^19 on it no longer fits, and every number is accepted.

@@ -12,6 +12,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "core/text_helpers.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
@@ -282,6 +283,27 @@ void Tqe_CommandForm::EndAffectionMode() { EndCursorMode(); }
 
 void Tqe_CommandForm::ResetCursorAction() {
   if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
+}
+
+void Tqe_CommandForm::OnWishTextAnswer(bool ok, std::string_view text) {
+  constexpr std::size_t kWishBytes = 32;
+  constexpr std::int32_t kPromptBytes = 16, kWishCursor = 58;
+  const auto restoreLimit = [] {
+    if (Tqe_TextInputForm* ask = TextInputForm(); ask != nullptr && ask->PlainEditor != nullptr)
+      ask->PlainEditor->SetMaxLength(kPromptBytes);
+  };
+  if (!ok) return restoreLimit();
+  if (TrimWideBlanks(text).empty()) return;
+  WishText = CutOnCharacter(text, kWishBytes);
+  Tqe_Cursor* cursor = GameCursor();
+  if (cursor != nullptr && cursor->HotKeySlot != kNoHotKeySlot)
+    if (const auto& clear = CommandMenuPortSet().clearOwnHotKeySlot) clear(cursor->HotKeySlot);
+  if (cursor != nullptr) {
+    cursor->LoadCursorFile(kWishCursor, "cursor\\Cur62_02.ani");
+    cursor->SetKind(kWishCursor);
+    cursor->ArmAction(nullptr);
+  }
+  restoreLimit();
 }
 
 void Tqe_CommandForm::UseFireworkItem(std::uint16_t itemId, std::uint16_t itemValue, std::uint8_t itemByte) {

@@ -109,6 +109,8 @@ struct CommandMenuPorts {
   std::function<Bytes()> ownSpouseName;
   std::function<std::optional<std::pair<std::int32_t, std::int32_t>>(std::int64_t id)> manPosition;
   std::function<std::uint16_t()> ownRingItem;
+  // The wish text's answer empties the own character's hot-key slot the wish card came from.
+  std::function<void(int slot)> clearOwnHotKeySlot;
 };
 CommandMenuPorts& CommandMenuPortSet();
 
@@ -204,6 +206,11 @@ class Tqe_CommandForm : public Tqe_Form {
   // character firework (37012) with the menu's firework text, or a ground firework at the mouse;
   // the men within 500 x 400 of the own man are told. Other ids do nothing.
   void UseFireworkItem(std::uint16_t itemId, std::uint16_t itemValue, std::uint8_t itemByte);
+  // The wish card's prompt answered: a text with more than blanks (its first 32 bytes) becomes
+  // the wish text, the card's hot-key slot is emptied and the cursor becomes the wish cursor
+  // (kind 58), armed; the wish goes out when that cursor clicks the wish tree. Cancel and a
+  // written wish give the prompt its 16-byte limit back.
+  void OnWishTextAnswer(bool ok, std::string_view text);
 
   // The maps of the jails (state-free).
   static bool IsJailMap(std::int32_t mapId);

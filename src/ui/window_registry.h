@@ -63,6 +63,8 @@ enum class RegisteredWindow : std::uint8_t {
   Barbecue,                // TOds_Barbecue
   RefreshableStorage,      // TLF_BackHandle
   ExchangePoint,           // Trov_ExchangePoint
+  ReadWish,                // Tmir_ReadWishMsg
+  EditWish,                // Tmir_EditWishMsg
   kCount
 };
 

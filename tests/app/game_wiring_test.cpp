@@ -23,6 +23,8 @@
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
+#include "features/life_skills/mir_high_level_skill.h"
+#include "features/stalls/stall_objects.h"
 #include "features/housing/housing_world.h"
 #include "fixture_writers/housing_records.h"
 #include "support/resources/mrg_writer.h"
@@ -471,6 +473,65 @@ TEST(GameWiring, TheCommandBarReadsArtCostsAndTheOwnKillListAndSpoils) {
   EXPECT_EQ(records[1].second, "");  // an empty entry, which the panel leaves out
   EXPECT_EQ(records[2], (std::pair<std::uint16_t, std::string>{7, "Zhao"}));
   EXPECT_EQ(ports.ownBootyMoney(), 1200);
+}
+
+}  // namespace
+}  // namespace xv::test
+
+namespace xv::test {
+namespace {
+
+// A broken automatic-work tool: a spare of its id in the third list takes its value and
+// sub-value and the work starts again (0xA0 4, action 1); without a spare the work stands idle.
+// The battle's fog is made, found and freed through the battle's ports.
+TEST(GameWiring, ABrokenWorkToolGoesOnWithItsSpareAndTheBattleFogFollowsItsPorts) {
+  WiredGame game(fixture::RecordStage::World);
+  Tmir_HighLevelSkill* skills = HighLevelSkill();
+  ASSERT_NE(skills, nullptr);
+  Tqe_Role& role = *Role();
+  RoleItemList& tools = role.ItemList(3);
+  tools.Entries[0] = {45251, 9, 2, 1, 0, 0};
+  tools.Length = 1;
+  role.Tool.ToolId = 45251;
+  role.Tool.ToolValue = 5;
+  role.Tool.ToolSubValue = 1;
+  skills->WorkKind = 1;
+  skills->WorkTarget = 42;
+  skills->WorkState = 0;
+  TakeSent(game.Ctrl().Commute());
+  // Tool 45251 of value 5 worn from 1 to 0: broken.
+  const Bytes broken("\xC3\xB0\x05\x00\x01\x00", 6);
+  game.Ctrl().DispatchServerMessage(105, broken);
+  std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_FALSE(sent.empty());
+  // Action 1, kind 1, target 42, tool 45251 with the spare's value 9 and sub-value 2.
+  EXPECT_EQ(sent.back().substr(0, 2), Bytes("\xA0\x04", 2));
+  EXPECT_EQ(sent.back().substr(6, 9), Bytes("\x01\x01\x2A\x00\xC3\xB0\x09\x00\x02", 9));
+  EXPECT_EQ(GameCursor()->Kind, 63);
+  EXPECT_EQ(SceneCtrl()->TimedActionOn, 1);
+  // No spare of the ore pick: the work stands idle with the plain cursor.
+  role.Tool.ToolId = 45204;
+  game.Ctrl().DispatchServerMessage(105, Bytes("\x94\xB0\x05\x00\x01\x00", 6));
+  sent = TakeSent(game.Ctrl().Commute());
+  for (const Bytes& record : sent) EXPECT_NE(record.substr(0, 2), Bytes("\xA0\x04", 2));
+  EXPECT_EQ(skills->WorkState, 1);
+  EXPECT_EQ(GameCursor()->Kind, 0);
+
+  // The worker list of an own work area (189/9) fills its four worker places.
+  TOds_ItemNpcManager& placed = EnsureItemNpcManager();
+  const ItemNpc& area = *placed.ItemNpcAt(placed.AddItemNpc(42, kWorkAreaKind, 600, 600, 1, 1));
+  game.Ctrl().DispatchServerMessage(189, Bytes("\x09\x2A\x00\x11\x27\x00\x00\x12\x27\x00\x00", 11));
+  EXPECT_EQ(area.Workers, (std::array<std::uint32_t, 4>{10001, 10002, 0, 0}));
+  FreeItemNpcManager();
+
+  BattlePorts& ports = BattlePortSet();
+  ASSERT_TRUE(ports.fogExists && ports.createFog && ports.freeFog && ports.drawFog);
+  EXPECT_FALSE(ports.fogExists());
+  ports.createFog();
+  EXPECT_TRUE(ports.fogExists());
+  ports.drawFog(0, 0);
+  ports.freeFog();
+  EXPECT_FALSE(ports.fogExists());
 }
 
 }  // namespace

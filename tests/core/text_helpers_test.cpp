@@ -111,3 +111,23 @@ TEST(TextHelpers, FileVersion) {
 
 }  // namespace
 }  // namespace xv
+
+namespace xv {
+namespace {
+
+TEST(TextHelpers, TrimWideBlanksTakesBlanksAndDoubleByteBlanksFromBothEnds) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {{"", ""},
+               {" \t ", ""},
+               {"\xA1\xA1 \xA1\xA1", ""},
+               {" \xA1\xA1\xC6\xBD\xB0\xB2 \xA1\xA1", "\xC6\xBD\xB0\xB2"},
+               {"a \xA1\xA1 b", "a \xA1\xA1 b"},
+               // A1 A1 as the trail of one character and the lead of the next is no blank.
+               {"\xB0\xA1\xA1\xB0", "\xB0\xA1\xA1\xB0"},
+               {"x\xA1", "x\xA1"}};
+  for (const Case& c : cases) EXPECT_EQ(TrimWideBlanks(c.in), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace xv

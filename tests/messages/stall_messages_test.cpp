@@ -210,6 +210,48 @@ TEST_F(StallTest, OtherPlayersStallsNeedTheirManOnTheMap) {
   EXPECT_THROW(Zone(26, BodyWriter().U32(kNeighbour).U8(1).U8(0).U8(4).U16(1).U16(2).Body()), RangeError);
 }
 
+TEST_F(StallTest, AStallsFirstTenGoodsLieAroundItsOwnerByTheKindsLayout) {
+  CreateGroundItems();
+  Tqe_GdItemManager& ground = *GroundItems();
+  Tqe_Man& man = *ManManager()->ManAt(ManManager()->AddMan(kNeighbour));
+  man.SetX(640);
+  man.SetY(480);
+  const auto stallOf = [](std::uint8_t kind, int goods) {
+    BodyWriter w;
+    w.U32(kNeighbour).U8(kind).U8(0).U8(static_cast<std::uint8_t>(goods));
+    for (int i = 0; i < goods; ++i) w.U8(static_cast<std::uint8_t>(i)).U16(static_cast<std::uint16_t>(kTea + i % 2));
+    return w.U8(0).Body();
+  };
+  // The first goods' place by the stall kind's layout: (x + dx - 115, y + dy + 25).
+  struct Case {
+    std::uint8_t kind;
+    int goods, shown, firstX, firstY;
+  } cases[] = {{1, 3, 3, 640 + 47 - 115, 480 + 13 + 25},  {2, 1, 1, 640 + 40 - 115, 480 + 31 + 25},
+               {4, 2, 2, 640 + 21 - 115, 480 + 34 + 25},  {5, 1, 1, 640 + 35 - 115, 480 + 53 + 25},
+               {9, 12, 10, 640 + 37 - 115, 480 + 35 + 25}, {10, 1, 1, 640 + 89 - 115, 480 + 0 + 25},
+               {11, 4, 0, 0, 0}};
+  for (const Case& c : cases) {
+    Zone(26, stallOf(c.kind, c.goods));  // sent again: the goods shown before go
+    ASSERT_EQ(ground.Count(), c.shown) << int(c.kind);
+    if (c.shown == 0) continue;
+    const Tqe_GroundItem& first = *ground.At(0);
+    EXPECT_EQ(first.X, c.firstX) << int(c.kind);
+    EXPECT_EQ(first.Y, c.firstY) << int(c.kind);
+    EXPECT_EQ(first.Key(), (ItemKey{kTea, 0, 200}));
+    EXPECT_EQ(first.State, Tqe_GroundItem::kPlacedBase);
+    EXPECT_EQ(first.OwnerKey, static_cast<std::uint32_t>(kNeighbour));
+    EXPECT_EQ(ground.At(c.shown - 1)->State, Tqe_GroundItem::kPlacedBase + c.shown - 1);
+  }
+  Zone(26, stallOf(9, 12));
+  ASSERT_EQ(ground.Count(), 10);
+  // The tenth goods of layout 5 at (207, 72) around the owner.
+  EXPECT_EQ(ground.At(9)->X, 640 + 207 - 115);
+  EXPECT_EQ(ground.At(9)->Y, 480 + 72 + 25);
+  Zone(27, BodyWriter().U32(kNeighbour).Body());
+  EXPECT_EQ(ground.Count(), 0);
+  DestroyGroundItems();
+}
+
 TEST_F(StallTest, ShortOrBadBodiesAreIgnoredOrEndTheMessage) {
   // A 13-byte purchase record opens nothing.
   Zone(28, Bytes(13, '\1'));

@@ -122,6 +122,13 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
     const bool known = std::any_of(records.begin(), records.end(), [&](const auto& r) { return r.name == name; });
     if (!known) records.push_back({name, scene.Record()});
   }
+  // The lantern gate: a wide stone square (80 x 50 cells of 20 pixels) walled at its edges,
+  // where the wish lanterns hang.
+  test::PictureSceneBuilder gate(std::to_string(kSampleLanternGateId), kSampleLanternGateCols * 20,
+                                 kSampleLanternGateRows * 20, kSampleLanternGateRows, kSampleLanternGateCols);
+  for (int c = 0; c < kSampleLanternGateCols; ++c) gate.Block(0, c).Block(kSampleLanternGateRows - 1, c);
+  for (int r = 0; r < kSampleLanternGateRows; ++r) gate.Block(r, 0).Block(r, kSampleLanternGateCols - 1);
+  records.push_back({std::to_string(kSampleLanternGateId), gate.Record()});
   WriteDataFile(root / "dat" / "WSG.dat", test::BuildMrgArchive(records));
   // The yard is warm stone: on a grey one the undressed man's grey torso would vanish.
   WriteDataFile(root / "pic" / "ScenePic.mrg",
@@ -138,7 +145,9 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
                       std::to_string(kSamplePictureSceneId) + "\n"));
   WriteDataFile(root / "pic" / "SceneBG.mrg",
                 test::BuildMrgArchive({{std::to_string(kSamplePictureSceneId),
-                                        YardGround(kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20)}}));
+                                        YardGround(kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20)},
+                                       {std::to_string(kSampleLanternGateId),
+                                        YardGround(kSampleLanternGateCols * 20, kSampleLanternGateRows * 20)}}));
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ inline constexpr int kSampleSide2FirstRow = 20, kSampleSide2FirstColumn = 22;
 inline constexpr std::uint16_t kSamplePictureSceneX = 400;
 inline constexpr std::uint16_t kSamplePictureSceneY = 300;
 
+// The picture scene of the wish lanterns' map: a plain square larger than the screen.
+inline constexpr std::uint16_t kSampleLanternGateId = 2808;
+inline constexpr int kSampleLanternGateRows = 50;  // cells of 20 pixels
+inline constexpr int kSampleLanternGateCols = 80;
+
 void WriteSampleMaps(const std::filesystem::path& root);
 
 }  // namespace xv::sample

@@ -5,6 +5,7 @@
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_game_room.h"
+#include "make_sample_data/sample_wishes.h"
 #include "make_sample_data/sample_stalls.h"
 #include "make_sample_data/sample_home_stalls.h"
 #include "make_sample_data/sample_housing.h"
@@ -604,6 +605,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : MailWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : SectWindowPictures(font)) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : AuctionWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : WishWindowPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

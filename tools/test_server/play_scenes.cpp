@@ -50,6 +50,7 @@
 #include "test_server/scene_board_games.h"
 #include "test_server/scene_campfires.h"
 #include "test_server/scene_placed_objects.h"
+#include "test_server/scene_wish_lanterns.h"
 
 namespace xv::test_server {
 namespace {
@@ -487,6 +488,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cabinet_scene::Scene(ownId),
           placed_objects_scene::Scene(ownId),
           hall_siege_scene::Scene(ownId),
+          wish_lanterns_scene::Scene(),
   };
 }
 

@@ -26,7 +26,7 @@ using namespace xv::literals;
 
 constexpr std::uint8_t kFieldWork = 4;
 constexpr std::uint8_t kStartAction = 1, kStepAction = 2, kEndAction = 3;
-constexpr std::int32_t kPracticeCursor = 88;
+constexpr std::int32_t kPracticeCursor = 88, kWorkCursor = 63;
 constexpr std::size_t kWorkResultBytes = 10, kGainedNameBytes = 69;
 constexpr std::uint16_t kHighestItemIndex = 30000;
 
@@ -71,6 +71,18 @@ void Tmir_HighLevelSkill::EndWork(std::uint8_t kind, std::uint16_t target, std::
   }
   if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->TimedActionOn = 0;
   AddStageNote("工作结束"_gbk);
+}
+
+void Tmir_HighLevelSkill::RestartCurrentWork() {
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  if (Tqe_Cursor* cursor = GameCursor()) cursor->SetKind(kWorkCursor);
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+    scene->TimedActionTick = FrameClock;
+    scene->TimedActionOn = 1;
+  }
+  StartWork(WorkKind, WorkTarget, static_cast<std::uint16_t>(role->Tool.ToolId), role->Tool.ToolValue,
+            role->Tool.ToolSubValue);
 }
 
 void Tmir_HighLevelSkill::StepCurrentWork() {

@@ -36,6 +36,9 @@ class Tmir_HighLevelSkill {
   // The first entry of the third item list with the item id: its value and sub-value become the
   // tool in hand's.
   bool FindSpareTool(std::uint16_t itemId, std::uint16_t& value, std::uint8_t& sub);
+  // The work started again with the tool in hand (after a broken tool's spare took its place):
+  // the work cursor, the scene's work tick and flag, and the start request.
+  void RestartCurrentWork();
   // Vigour >= 30 - ((attribute 30 + attribute 36) div 8), a signed threshold.
   bool HasVigourForWorkStep() const;
   // The screen point lies within the tool in hand's reach of the own man (any point without a

@@ -1,10 +1,12 @@
 #include "features/placed_objects/scene_overlays.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
+#include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "features/placed_objects/ods_item_npc.h"
 #include "messages/family_common.h"
@@ -35,6 +37,10 @@ constexpr int kWishHereSubCode = 0x3F;
 std::unique_ptr<Tmir_WhishLightHandler>& LightsSlot() {
   static std::unique_ptr<Tmir_WhishLightHandler> handler;
   return handler;
+}
+std::unique_ptr<Tmir_MovingPic>& FogSlot() {
+  static std::unique_ptr<Tmir_MovingPic> fog;
+  return fog;
 }
 std::unique_ptr<Tmir_MovingArrow>& ArrowSlot() {
   static std::unique_ptr<Tmir_MovingArrow> volley;
@@ -67,16 +73,20 @@ void Tmir_WishLight::DrawInView(std::int32_t originX, std::int32_t originY, std:
   Tqe_PlainPic& out = ScreenPic();
   if (CachePicDBExists())
     CachePicDB().DrawToPlainPicClipped(Picture, out, {0, kHeight * Frame, kWidth, kHeight * Frame + kHeight}, sx, sy, true);
+  // The glow is light, not colour: it brightens the light picture around the lantern, as every
+  // glow mask of the scene does (merged into the frame's colours it would stamp the mask's
+  // values over the scene as a dark square).
   if (HasWish != 0 && ownOnMap) {
     const Tqe_PlainPic& glow = LightMask(1, Blink);
-    if (glow.Pixels() != nullptr) {
+    Tqe_PlainPic& light = ScreenPic2();
+    if (glow.Pixels() != nullptr && light.Pixels() != nullptr) {
       const std::int32_t x0 = sx + 45 - glow.Width() / 2, y0 = sy + 90 - glow.Height() / 2;
       const std::int32_t left = std::max(x0, 0), top = std::max(y0, 0);
       const std::int32_t right = std::min(x0 + glow.Width(), kScreenPicWidth);
       const std::int32_t bottom = std::min(y0 + glow.Height(), kScreenPicHeight);
       if (left < right && top < bottom)
-        BlendMaxDoubled(glow.Pixels(), glow.Pitch(), out.Pixels(), out.Pitch(), {left - x0, top - y0, right - x0, bottom - y0},
-                        left, top);
+        BlendMaxDoubled(glow.Pixels(), glow.Pitch(), light.Pixels(), light.Pitch(),
+                        {left - x0, top - y0, right - x0, bottom - y0}, left, top);
     }
   }
   Tqe_MenuHandler* menu = MenuHandler();
@@ -141,6 +151,49 @@ void HandleWishLanterns(std::string_view body) {
   LightsSlot() = std::make_unique<Tmir_WhishLightHandler>();
 }
 
+namespace {
+
+// One lantern's wish; false when its number lies outside 1..36.
+bool FillLantern(std::uint32_t playerId, std::uint8_t number, std::string_view text, std::uint32_t ownId) {
+  Tmir_WhishLightHandler* lights = WishLights();
+  Tmir_WishLight* lantern = lights != nullptr ? lights->Lantern(number) : nullptr;
+  if (lantern == nullptr) return false;
+  const std::optional<Bytes> name = KnownPlayerName(static_cast<std::int32_t>(playerId));
+  lantern->WisherName = name ? *name : Bytes("不在线上"_gbk);
+  lantern->WishText = Bytes(text);
+  lantern->HasWish = 1;
+  if (playerId == ownId) lights->WishedToday = 1;
+  return true;
+}
+
+}  // namespace
+
+void ReadWishLantern(std::string_view body, std::uint32_t ownId) {
+  if (WishLights() == nullptr) return;
+  BodyCursor in(body);
+  const std::uint32_t player = in.DWord();
+  const std::uint8_t number = in.Byte();
+  FillLantern(player, number, in.Bytes(in.Remaining()), ownId);
+}
+
+void ReadWishLanterns(std::string_view body, std::uint32_t ownId) {
+  if (WishLights() == nullptr) return;
+  BodyCursor in(body);
+  while (in.Remaining() > 0) {
+    const std::uint32_t player = in.DWord();
+    const std::uint8_t number = in.Byte();
+    const std::string_view text = in.Bytes(in.Byte());
+    if (!FillLantern(player, number, text, ownId)) return;
+  }
+}
+
+bool TakeWishSlot(std::string_view body) {
+  Tmir_WhishLightHandler* lights = WishLights();
+  if (lights == nullptr || body.empty()) return false;
+  lights->ChosenLantern = static_cast<std::uint8_t>(body[0]);
+  return true;
+}
+
 std::function<void(int number)>& ReadWishHook() {
   static std::function<void(int)> hook;
   return hook;
@@ -177,6 +230,18 @@ void Tmir_MovingPic::Draw(Tqe_PlainPic& out, std::uint32_t now, std::int32_t off
   Update(now, random);
   for (std::size_t i = 0; i < Xs.size(); ++i) DrawKeyed(out, Pictures[i], Xs[i] + offsetX, Ys[i] + offsetY, Whole(Pictures[i]));
 }
+
+void StartBattleFog(const std::function<int(int)>& random, std::int32_t offsetX, std::int32_t offsetY) {
+  if (!FogSlot()) FogSlot() = std::make_unique<Tmir_MovingPic>(random, offsetX, offsetY);
+}
+
+Tmir_MovingPic* BattleFog() { return FogSlot().get(); }
+
+void DrawBattleFog(std::uint32_t now, std::int32_t offsetX, std::int32_t offsetY, const std::function<int(int)>& random) {
+  if (FogSlot() && ScreenPicturesExist()) FogSlot()->Draw(ScreenPic(), now, offsetX, offsetY, random);
+}
+
+void FreeBattleFog() { FogSlot().reset(); }
 
 // --- the arrows ---
 

@@ -64,6 +64,14 @@ class Tmir_WhishLightHandler {
 Tmir_WhishLightHandler* WishLights();
 void HandleWishLanterns(std::string_view body);
 void FreeAllWishLights();
+// 188/74 (one wish: player id, lantern number, the text to the end) and 188/75 (records of
+// player id, lantern number, text length, text): each lantern takes the wisher's name ("不在线上"
+// for a player not known) and the wish; the own character's wish marks today's wish made. A
+// lantern number outside 1..36 ends the message there; nothing without the lanterns.
+void ReadWishLantern(std::string_view body, std::uint32_t ownId);
+void ReadWishLanterns(std::string_view body, std::uint32_t ownId);
+// 188/76: the lantern granted for writing (its first byte); true when the lanterns exist.
+bool TakeWishSlot(std::string_view body);
 // What a lantern's click opens: the wish-reading window with the lantern's number.
 std::function<void(int number)>& ReadWishHook();
 
@@ -81,6 +89,14 @@ class Tmir_MovingPic {
   std::array<Tqe_Mem8bit, 4> Pictures;
   std::uint32_t LastMove = 0;
 };
+
+// The battle's fog while it lasts: made once by the battle start on its ground (at the battle
+// view's offset), drawn each battle frame at the offset into the frame picture, freed with the
+// battle.
+void StartBattleFog(const std::function<int(int)>& random, std::int32_t offsetX, std::int32_t offsetY);
+Tmir_MovingPic* BattleFog();
+void DrawBattleFog(std::uint32_t now, std::int32_t offsetX, std::int32_t offsetY, const std::function<int(int)>& random);
+void FreeBattleFog();
 
 // Eight arrows from the view's corners and edges, flying every 10 ms until one leaves.
 class Tmir_MovingArrow {

@@ -42,6 +42,30 @@ std::pair<std::int32_t, std::int32_t> StallSignOffset(std::uint8_t kind) {
   }
 }
 
+// Where a stall's goods lie around its owner, (dx, dy) of goods 1..10, by layout 1..6.
+constexpr std::array<std::array<std::array<std::int16_t, 2>, 10>, 6> kGoodsLayouts{{
+    {{{47, 13}, {28, 47}, {87, 21}, {135, 4}, {73, 63}, {127, 44}, {182, 22}, {128, 83}, {176, 63}, {221, 45}}},
+    {{{40, 31}, {87, 14}, {122, 0}, {95, 40}, {134, 19}, {134, 53}, {171, 39}, {140, 75}, {192, 62}, {219, 35}}},
+    {{{21, 34}, {67, 9}, {109, 3}, {151, 3}, {191, 16}, {230, 36}, {188, 57}, {145, 72}, {102, 66}, {61, 54}}},
+    {{{35, 53}, {76, 34}, {118, 24}, {160, 6}, {203, 0}, {106, 74}, {146, 63}, {183, 47}, {222, 37}, {208, 88}}},
+    {{{37, 35}, {81, 19}, {121, 8}, {74, 56}, {118, 46}, {162, 28}, {123, 85}, {164, 67}, {203, 34}, {207, 72}}},
+    {{{89, 0}, {140, 0}, {188, 4}, {228, 28}, {217, 74}, {173, 91}, {125, 94}, {75, 87}, {32, 61}, {42, 15}}},
+}};
+constexpr std::uint8_t kGoodsFlag = 200;
+
+// The goods layout 1..6 of a stall kind 1..10, 0 for other kinds.
+int GoodsLayoutOfKind(std::uint8_t kind) {
+  switch (kind) {
+    case 1: return 1;
+    case 2: return 2;
+    case 5: return 4;
+    case 9: return 5;
+    case 10: return 6;
+    case 3: case 4: case 6: case 7: case 8: return 3;
+    default: return 0;
+  }
+}
+
 void PlaceWorkArea(ItemNpc& item) {
   const std::int32_t x = item.X, y = item.Y;
   auto tile = [](std::int32_t px, std::int32_t py) {
@@ -298,9 +322,35 @@ void TOds_ItemNpcManager::NextLightStep() {
                static_cast<std::uint8_t>(first + 2)};
 }
 
+std::vector<StallGoodsPlace> StallGoodsPlaces(const StallObject& stall) {
+  std::vector<StallGoodsPlace> places;
+  const int layout = GoodsLayoutOfKind(stall.Kind);
+  if (layout == 0) return places;
+  const auto& offsets = kGoodsLayouts[static_cast<std::size_t>(layout - 1)];
+  for (std::size_t i = 0; i < offsets.size() && 3 * i + 3 <= stall.Goods.size(); ++i) {
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(stall.Goods[3 * i + at]); };
+    const std::int32_t x = stall.X + offsets[i][0] - 115, y = stall.Y + offsets[i][1] + 25;
+    places.push_back({static_cast<std::uint16_t>(byte(1) | byte(2) << 8), static_cast<std::uint8_t>(byte(0) + 20), x, y});
+  }
+  return places;
+}
+
 StallObject& TOds_ItemNpcManager::AddStall(const StallObject& stall) {
   EnsureCategory(kStallCategory);
   RemoveItemNpc(stall.OwnerId, kStallItemKind);
+  // The goods lie on the ground around the owner as items of his group: a stall sent again
+  // replaces the goods it showed.
+  if (Tqe_GdItemManager* ground = GroundItems()) {
+    ground->RemoveItems(stall.OwnerId, -1);
+    if (GoodsLayoutOfKind(stall.Kind) == 0 && !stall.Goods.empty())
+      LogError("stall of " + std::to_string(stall.OwnerId) + ": stall kind " + std::to_string(stall.Kind) +
+               " has no goods layout, its goods refused");
+    for (const StallGoodsPlace& g : StallGoodsPlaces(stall)) {
+      if (g.x < 0 || g.y < 0 || g.x > 0xFFFF || g.y > 0xFFFF) continue;
+      ground->AddPlacedItem({{g.itemId, 0, kGoodsFlag}, static_cast<std::uint16_t>(g.x), static_cast<std::uint16_t>(g.y)},
+                            g.state, stall.OwnerId);
+    }
+  }
   // Stall kinds outside 1..10 have no body picture: the stall is kept, its record refused.
   if (stall.Kind >= 1 && stall.Kind <= 10) {
     if (ItemNpc* item = ItemNpcAt(AddItemNpc(stall.OwnerId, kStallItemKind, stall.X, stall.Y + 60, stall.Kind, 0))) {

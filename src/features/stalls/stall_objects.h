@@ -171,6 +171,16 @@ TOds_ItemNpcManager* ItemNpcManager();
 TOds_ItemNpcManager& EnsureItemNpcManager();
 void FreeItemNpcManager();
 
+// The ground items a stall's goods become: of the first ten 3-byte goods (kind byte, item id),
+// the item id, the state (the kind byte + 20) and the map point by the stall kind's layout
+// around the owner's point. None for stall kinds outside 1..10.
+struct StallGoodsPlace {
+  std::uint16_t itemId = 0;
+  std::uint8_t state = 0;
+  std::int32_t x = 0, y = 0;
+};
+std::vector<StallGoodsPlace> StallGoodsPlaces(const StallObject& stall);
+
 // Colours of stall kinds 1..10 (0 for other kinds).
 std::uint16_t StallColourOfKind(int kind);
 

@@ -4,6 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "resources/qe_plain_pic.h"
+#include "support/common/test_paths.h"
+#include "support/resources/mrg_writer.h"
+#include "support/resources/picture_writer.h"
+#include "support/resources/resource_scope.h"
+#include "support/ui/golden_image.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv {
@@ -55,6 +65,51 @@ TEST_F(SceneOverlaysTest, FogDriftsUpLeftAndComesBackAtTheRight) {
   EXPECT_LE(fog.Xs[3], 1499);
   fog.Update(150, random);  // 50 ms later: no move
   EXPECT_EQ(fog.Xs[1], 95);
+}
+
+// A soft fog cloud: an ellipse of three palette rings, lighter towards its middle, keyed outside.
+Bytes FogCloud(int width, int height, std::uint16_t tint) {
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(width * height), 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const double dx = (x - width / 2.0) / (width / 2.0), dy = (y - height / 2.0) / (height / 2.0);
+      const double d = dx * dx + dy * dy;
+      indices[static_cast<std::size_t>(y * width + x)] = d >= 1 ? 0 : d > 0.6 ? 1 : d > 0.25 ? 2 : 3;
+    }
+  test::PalettePicture p;
+  p.width = width;
+  p.height = height;
+  p.palette = {0, static_cast<std::uint16_t>(0x4208 | tint), static_cast<std::uint16_t>(0x8410 | tint), 0xC618};
+  p.packedRows = test::PackPaletteRows(indices, width, height);
+  return test::PalettePictureEntry(p);
+}
+
+// The fog of the battle ground over a dark field: two big and two small clouds at their drawn
+// places, moved twice up and left, each drawn at its place plus the battle view's offset.
+TEST_F(SceneOverlaysTest, GoldenBattleFog) {
+  test::ResourceScope resources;
+  std::filesystem::create_directories(resources.dir().path() / "pic");
+  std::ofstream(resources.dir().path() / "pic" / "ItemNpc3.mrg", std::ios::binary)
+      << test::BuildMrgArchive({{"BFog1", FogCloud(360, 200, 0x0010)},
+                                {"BFog2", FogCloud(300, 180, 0x0200)},
+                                {"SFog1", FogCloud(160, 90, 0x0010)},
+                                {"SFog2", FogCloud(140, 80, 0x0200)}});
+  // The draws of the making: (x, y) of each cloud, less the offset's 200 margin.
+  std::vector<int> draws{300, 250, 700, 500, 500, 520, 820, 300};
+  std::size_t next = 0;
+  const auto random = [&](int n) { return next < draws.size() ? draws[next++] % n : 0; };
+  Tmir_MovingPic fog(random, -60, -40);
+  EXPECT_EQ(fog.Xs[0], 300 - 60 - 200);
+  EXPECT_EQ(fog.Ys[3], 300 - 40 - 200);
+  Tqe_PlainPic frame;
+  frame.SetSize(800, 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) frame.Pixels()[y * frame.Pitch() / 2 + x] = static_cast<std::uint16_t>(0x0120 + (y / 40) * 0x0020);
+  fog.Update(100, random);
+  fog.Draw(frame, 200, 60, 40, random);
+  EXPECT_EQ(fog.Xs[0], 300 - 60 - 200 - 10);
+  EXPECT_EQ(test::CompareWithGolden(frame, test::GoldenFolder("features/placed_objects") / "battle_fog.ppm"), "");
+  EXPECT_TRUE(resources.errors().empty());
 }
 
 TEST_F(SceneOverlaysTest, TheArrowVolleyEndsWhenAnArrowLeaves) {

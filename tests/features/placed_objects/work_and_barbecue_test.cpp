@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/single_instance.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/placed_objects/item_npc_clicks.h"
@@ -14,6 +15,7 @@
 #include "features/stalls/stall_objects.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
+#include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
@@ -351,6 +353,69 @@ TEST_F(WorkAndBarbecueTest, ALanternWithoutAWishAsksToWishUnlessTodaysWishIsMade
   EXPECT_EQ(read, 7);
   ReadWishHook() = nullptr;
   FreeAllWishLights();
+}
+
+TEST_F(WorkAndBarbecueTest, LanternsTakeTheirWishersAndWishesAndTheOwnWishOfTheDay) {
+  const Bytes one = BodyWriter().U32(9001).U8(12).Raw(fixture::Gbk("平安")).Body();
+  ReadWishLantern(one, kOwnId);  // no lanterns yet: nothing
+  HandleWishLanterns(std::string_view("\x01", 1));
+  AddPlayer(9001, "张三");
+  ReadWishLantern(one, kOwnId);
+  const Tmir_WishLight& twelve = *WishLights()->Lantern(12);
+  EXPECT_EQ(twelve.HasWish, 1);
+  EXPECT_EQ(twelve.WisherName, fixture::Gbk("张三"));
+  EXPECT_EQ(twelve.WishText, fixture::Gbk("平安"));
+  EXPECT_EQ(WishLights()->WishedToday, 0) << "another player's wish";
+  // Three records in body order: a player not known, the own character, and one past lantern 36
+  // that ends the message before the last.
+  const Bytes many = BodyWriter()
+                         .U32(9002).U8(1).Text8("a")
+                         .U32(kOwnId).U8(36).Text8("bb")
+                         .U32(9001).U8(37).Text8("c")
+                         .U32(9001).U8(2).Text8("d")
+                         .Body();
+  ReadWishLanterns(many, kOwnId);
+  EXPECT_EQ(WishLights()->Lantern(1)->WisherName, fixture::Gbk("不在线上"));
+  EXPECT_EQ(WishLights()->Lantern(36)->WishText, "bb");
+  EXPECT_EQ(WishLights()->WishedToday, 1);
+  EXPECT_EQ(WishLights()->Lantern(2)->HasWish, 0);
+  // A text longer than the rest of the body ends the message.
+  EXPECT_THROW(ReadWishLanterns(BodyWriter().U32(9001).U8(3).U8(9).Raw("ab").Body(), kOwnId), RangeError);
+  EXPECT_EQ(WishLights()->Lantern(3)->HasWish, 0);
+  // The lantern granted for writing.
+  EXPECT_TRUE(TakeWishSlot(std::string_view("\x0b", 1)));
+  EXPECT_EQ(WishLights()->ChosenLantern, 11);
+  EXPECT_FALSE(TakeWishSlot({}));
+  FreeAllWishLights();
+  EXPECT_FALSE(TakeWishSlot(std::string_view("\x0b", 1)));
+}
+
+// The wish typed at the wish card's prompt is what the wish cursor gives the tree (0x98/162).
+TEST_F(WorkAndBarbecueTest, TheTypedWishGoesToTheTreeWithTheWishCursor) {
+  TOds_ItemNpcManager& m = EnsureItemNpcManager();
+  ItemNpc& tree = *m.ItemNpcAt(m.AddItemNpc(1000, kWishTreeKind, 900, 900, 0, 0));
+  struct Case {
+    bool ok;
+    Bytes text;  // as typed (GBK)
+    Bytes wish;  // the wish text afterwards
+    std::int32_t cursor;
+  };
+  const Bytes wish = fixture::Gbk(" 平安喜乐 ");
+  const std::vector<Case> cases{{false, "x", "", 0},
+                                {true, "  \xA1\xA1 ", "", 0},
+                                {true, wish, wish, 58},
+                                {true, std::string(40, 'w'), std::string(32, 'w'), 58}};
+  for (const Case& c : cases) {
+    CommandForm().WishText.clear();
+    GameCursor()->SetKind(0);
+    CommandForm().OnWishTextAnswer(c.ok, c.text);
+    EXPECT_EQ(CommandForm().WishText, c.wish) << HexDump(c.text);
+    EXPECT_EQ(GameCursor()->Kind, c.cursor) << HexDump(c.text);
+  }
+  Clear();
+  ItemNpcClick(tree);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], "98a2" + std::string(64, '7'));
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// The wish windows of the wish lanterns: the reading window shows the wish a lantern carries
+// until a click anywhere on it closes it; the writing window, opened when the server grants a
+// lantern (188/76), takes the wish in a text box and sends it with the lantern's slot (0x9E 0x3E).
+// One of each at a time, modal while open.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/byte_string.h"
+#include "ui/qe_form.h"
+
+namespace xv {
+
+class TOds_Memo;
+class Tqe_Button;
+
+class Tmir_ReadWishMsg : public Tqe_Form {
+ public:
+  Tmir_ReadWishMsg();
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  // Keeps the lantern's number, takes the focus and holds the mouse (modal).
+  void ShowWish(std::uint8_t lantern);
+
+  std::uint8_t Lantern = 0;
+};
+
+class Tmir_EditWishMsg : public Tqe_Form {
+ public:
+  static constexpr std::int32_t kWishBytes = 100, kLineBytes = 30;
+
+  Tmir_EditWishMsg();
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+  // The text box takes the keys; the window holds the mouse (modal).
+  void ShowModal();
+  // The text box's lines joined: "你还没许愿啊" when empty, else 0x9E 0x3E with the granted slot
+  // and the text, and the window closes.
+  void SendClick();
+
+  Tqe_Button* OkButton = nullptr;
+  TOds_Memo* Text = nullptr;
+  std::int32_t LeftTitle = -1, RightTitle = -1;
+};
+
+// What the windows read of the lanterns: a lantern's wish text and the slot the server granted.
+struct WishWindowPorts {
+  std::function<Bytes(std::uint8_t lantern)> wishText;
+  std::function<std::uint8_t()> grantedSlot;
+};
+WishWindowPorts& WishWindowPortSet();
+
+// The reading window of a lantern (made and added on first use) shown with its number.
+void ReadWish(std::uint8_t lantern);
+// The writing window (made and added on first use) shown for the granted lantern.
+void WriteWish();
+Tmir_ReadWishMsg* ReadWishWindow();
+Tmir_EditWishMsg* EditWishWindow();
+// Either window closed: modal state off, out of the window manager, freed after the frame.
+void CloseReadWish();
+void CloseEditWish();
+
+}  // namespace xv
