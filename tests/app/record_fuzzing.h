@@ -36,6 +36,14 @@ inline int FuzzServerRecords(fixture::RecordStage stage, const std::uint8_t* dat
   static const bool reuse = (TGU_Fight::KeepFreedMemoryForReuse(true), true);
   (void)reuse;
   const std::uint8_t expected = stage == fixture::RecordStage::World ? kStageWorld : kStageLogin;
+  // A login-stage input that went on to the new-role or the world stage: the game leaves that
+  // stage for the login stage again, as its stage machine leaves any stage, instead of being
+  // made anew (a whole game, with its surfaces, costs several such inputs).
+  if (*game && expected == kStageLogin &&
+      ((*game)->Ctrl().Stage() == kStageNewRole || (*game)->Ctrl().Stage() == kStageWorld)) {
+    (*game)->Ctrl().NextStage = kStageLogin;
+    (*game)->Ctrl().LeaveStage();
+  }
   if (!*game || (*game)->Ctrl().Stage() != expected) {
     game->reset();
     *game = std::make_unique<WiredGame>(stage);
