@@ -7,7 +7,8 @@
 //
 // A game costs far more than a record (a world stage's game about a fifth of a second under the
 // sanitizers), so one is kept across inputs (later inputs meet what earlier ones left) and made
-// afresh only when a handler took the controller out of its stage. Each target takes only the
+// afresh only when a handler took the controller out of its stage (a login-stage game that went
+// on to the new-role or world stage leaves it for the login stage instead). Each target takes only the
 // inputs of its own stage and turns the others away unrun (not added to its corpus): with both
 // stages in one target half its inputs would make a new game.
 #pragma once
