@@ -212,7 +212,10 @@ function(xv_finish_fuzzers)
   target_include_directories(xv_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(xv_fuzz PRIVATE XV_FUZZ_ONE_PROGRAM)
   target_compile_options(xv_fuzz PRIVATE ${XV_CHECK_CODE_OPTIONS} -fsanitize=fuzzer)
-  target_link_options(xv_fuzz PRIVATE -fsanitize=fuzzer)
+  # Not position-independent: a fuzz run starts the program for every target, and the loader's
+  # work on a position-independent one (some 800,000 relocations, the coverage tables' among
+  # them) was a tenth of a short run's time.
+  target_link_options(xv_fuzz PRIVATE -fsanitize=fuzzer -no-pie)
   _xv_speed_up(xv_fuzz)
   foreach(link ${links})
     add_custom_command(TARGET xv_fuzz POST_BUILD

@@ -54,15 +54,11 @@ std::unique_ptr<std::array<Tqe_PlainPic, 8>>& Masks() {
   return masks;
 }
 
-std::unique_ptr<Tqe_MrgFile> OpenArchive(std::string_view path) {
-  return OpenUsableArchive(path, "menu picture archive");
-}
-
-std::int32_t CountOf(const std::unique_ptr<Tqe_MrgFile>& archive) {
+std::int32_t CountOf(const std::shared_ptr<Tqe_MrgFile>& archive) {
   return archive ? archive->Count() : 0;
 }
 
-std::int32_t IndexIn(const std::unique_ptr<Tqe_MrgFile>& archive, std::string_view name) {
+std::int32_t IndexIn(const std::shared_ptr<Tqe_MrgFile>& archive, std::string_view name) {
   return archive ? archive->MrgIndexOf(name) : -1;
 }
 
@@ -118,12 +114,16 @@ std::unique_ptr<Tqe_PlainPic> MakeCacheSurface(std::int32_t width, std::int32_t 
   return surface;
 }
 
+std::shared_ptr<Tqe_MrgFile> OpenMenuArchive(std::string_view path) {
+  return OpenUsableArchive(path, "menu picture archive");
+}
+
 Tqe_CachePicDB::Tqe_CachePicDB(std::string_view firstArchivePath, std::int32_t blockBudget,
-                               CacheSurfaceMaker surfaceMaker)
+                               CacheSurfaceMaker surfaceMaker, const MenuArchiveOpener& open)
     : surfaceMaker_(std::move(surfaceMaker)) {
   blockCapacity_ = 2 * static_cast<std::int64_t>(std::max(blockBudget, 0));
   block_.assign(static_cast<std::size_t>((blockCapacity_ + 8) / 2), 0);
-  OpenArchives(firstArchivePath);
+  OpenArchives(firstArchivePath, open);
   // The tables grow past their usual size when the archives hold more pictures, so that the
   // two QR numbers always have places.
   records_.resize(static_cast<std::size_t>(std::max(kMenuPictureRecords, total_ + 3)));
@@ -134,15 +134,15 @@ Tqe_CachePicDB::Tqe_CachePicDB(std::string_view firstArchivePath, std::int32_t b
 
 Tqe_CachePicDB::~Tqe_CachePicDB() = default;
 
-void Tqe_CachePicDB::OpenArchives(std::string_view firstArchivePath) {
+void Tqe_CachePicDB::OpenArchives(std::string_view firstArchivePath, const MenuArchiveOpener& open) {
   for (std::int32_t k = 0; k < kMenuArchiveCount; ++k) {
-    archives_[k] = OpenArchive(k == 0 ? firstArchivePath : std::string_view(kArchivePaths[k]));
+    archives_[k] = open(k == 0 ? firstArchivePath : std::string_view(kArchivePaths[k]));
     bases_[k] = total_;
     total_ += CountOf(archives_[k]);
   }
-  infoArchives_[0] = OpenArchive("pic\\newinfo.mrg");
+  infoArchives_[0] = open("pic\\newinfo.mrg");
   const bool shared = ResourceRoot().find("share") != std::string::npos;
-  infoArchives_[1] = OpenArchive(shared ? "pic\\newinfo2.mrg" : "newinfo2.mrg");
+  infoArchives_[1] = open(shared ? "pic\\newinfo2.mrg" : "newinfo2.mrg");
 }
 
 void Tqe_CachePicDB::ResolveFrameBorders() {
@@ -563,7 +563,7 @@ Tqe_CachePicDB& CachePicDB() {
 
 void LoadLightMasks() {
   auto masks = std::make_unique<std::array<Tqe_PlainPic, 8>>();
-  if (auto archive = OpenArchive("pic\\mask.mrg")) {
+  if (auto archive = OpenMenuArchive("pic\\mask.mrg")) {
     for (std::int32_t i = 0; i < 8; ++i) (*masks)[i].LoadFromMrg(*archive, i);
   }
   Masks() = std::move(masks);

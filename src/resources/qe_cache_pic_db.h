@@ -57,13 +57,18 @@ using CacheSurfaceMaker =
     std::function<std::unique_ptr<Tqe_PlainPic>(std::int32_t width, std::int32_t height)>;
 std::unique_ptr<Tqe_PlainPic> MakeCacheSurface(std::int32_t width, std::int32_t height);
 
+// One archive of the cache by its game path, open for reading; null when it cannot be used
+// (logged). The cache only reads an archive, so one may serve several caches in turn.
+using MenuArchiveOpener = std::function<std::shared_ptr<Tqe_MrgFile>(std::string_view path)>;
+std::shared_ptr<Tqe_MrgFile> OpenMenuArchive(std::string_view path);
+
 class Tqe_CachePicDB {
  public:
   // Opens the fifteen menu archives (the first from `firstArchivePath`, the others under the
   // resource root) and the two information-page archives, and resolves the frame borders.
   // An archive that cannot be used counts as empty (logged).
   Tqe_CachePicDB(std::string_view firstArchivePath, std::int32_t blockBudget,
-                 CacheSurfaceMaker surfaceMaker = MakeCacheSurface);
+                 CacheSurfaceMaker surfaceMaker = MakeCacheSurface, const MenuArchiveOpener& open = OpenMenuArchive);
   ~Tqe_CachePicDB();
   Tqe_CachePicDB(const Tqe_CachePicDB&) = delete;
   Tqe_CachePicDB& operator=(const Tqe_CachePicDB&) = delete;
@@ -143,7 +148,7 @@ class Tqe_CachePicDB {
     std::int32_t height = 0;
   };
 
-  void OpenArchives(std::string_view firstArchivePath);
+  void OpenArchives(std::string_view firstArchivePath, const MenuArchiveOpener& open);
   void ResolveFrameBorders();
   bool InRange(std::int32_t number) const {
     return number >= 0 && number < static_cast<std::int32_t>(records_.size());
@@ -169,9 +174,9 @@ class Tqe_CachePicDB {
   std::int64_t surfaceBytesInUse_ = 0;
   std::int32_t surfaceBudget_ = 0;
   TIJL_JpgToBmp jpeg_;
-  std::array<std::unique_ptr<Tqe_MrgFile>, kMenuArchiveCount> archives_;
+  std::array<std::shared_ptr<Tqe_MrgFile>, kMenuArchiveCount> archives_;
   std::array<std::int32_t, kMenuArchiveCount> bases_{};
-  std::array<std::unique_ptr<Tqe_MrgFile>, 2> infoArchives_;
+  std::array<std::shared_ptr<Tqe_MrgFile>, 2> infoArchives_;
   std::int32_t total_ = 0;
   Tqe_Mem8bit paletteWork_;
   std::int64_t blockBytesInUse_ = 0;

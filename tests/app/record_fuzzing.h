@@ -7,7 +7,8 @@
 //
 // A game costs far more than a record (a world stage's game about a fifth of a second under the
 // sanitizers), so one is kept across inputs (later inputs meet what earlier ones left) and made
-// afresh only when a handler took the controller out of its stage. Each target takes only the
+// afresh only when a handler took the controller out of its stage (a login-stage game that went
+// on to the new-role or world stage leaves it for the login stage instead). Each target takes only the
 // inputs of its own stage and turns the others away unrun (not added to its corpus): with both
 // stages in one target half its inputs would make a new game.
 #pragma once
@@ -36,6 +37,14 @@ inline int FuzzServerRecords(fixture::RecordStage stage, const std::uint8_t* dat
   static const bool reuse = (TGU_Fight::KeepFreedMemoryForReuse(true), true);
   (void)reuse;
   const std::uint8_t expected = stage == fixture::RecordStage::World ? kStageWorld : kStageLogin;
+  // A login-stage input that went on to the new-role or the world stage: the game leaves that
+  // stage for the login stage again, as its stage machine leaves any stage, instead of being
+  // made anew (a whole game, with its surfaces, costs several such inputs).
+  if (*game && expected == kStageLogin &&
+      ((*game)->Ctrl().Stage() == kStageNewRole || (*game)->Ctrl().Stage() == kStageWorld)) {
+    (*game)->Ctrl().NextStage = kStageLogin;
+    (*game)->Ctrl().LeaveStage();
+  }
   if (!*game || (*game)->Ctrl().Stage() != expected) {
     game->reset();
     *game = std::make_unique<WiredGame>(stage);

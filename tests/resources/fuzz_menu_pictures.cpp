@@ -3,6 +3,9 @@
 // draws, answers or refuses within the archive, the block and the target surface.
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/errors.h"
@@ -14,9 +17,18 @@
 
 XV_FUZZ_TARGET(fuzz_menu_pictures) {
   xv::test::WriteFuzzFile("pic/menu.mrg", std::string_view(reinterpret_cast<const char*>(data), size));
+  // The cache's other archives (missing here, so empty) are the same for every input: opened
+  // once for the run and lent to each input's cache, which only reads them.
+  static std::map<std::string, std::shared_ptr<xv::Tqe_MrgFile>, std::less<>> kept;
+  const auto open = [](std::string_view path) -> std::shared_ptr<xv::Tqe_MrgFile> {
+    if (path == "pic\\menu.mrg") return xv::OpenMenuArchive(path);
+    auto found = kept.find(path);
+    if (found == kept.end()) found = kept.emplace(std::string(path), xv::OpenMenuArchive(path)).first;
+    return found->second;
+  };
   // A small block budget, so that pictures are also evicted and read again (and a block small
   // enough for the sanitizer's allocator to reuse its memory from input to input).
-  xv::Tqe_CachePicDB cache("pic\\menu.mrg", 32 * 1024);
+  xv::Tqe_CachePicDB cache("pic\\menu.mrg", 32 * 1024, xv::MakeCacheSurface, open);
   cache.SetSurfaceBudget(32 * 1024, (size & 1) != 0);
   xv::Tqe_PlainPic target;
   target.SetSize(64, 48);

@@ -142,11 +142,23 @@ void TVex_Draw::ResetView() {
   TextureTilesY = 8;
   FrameCounter = 0;
   ClearMapCells();
+  // Eighths, ten from each 32-bit draw (every map change and refused record draws all 2,048).
   static std::mt19937 engine{std::random_device{}()};
-  std::uniform_int_distribution<int> eighth(0, 7);
+  std::uint32_t bits = 0;
+  int left = 0;
+  const auto eighth = [&] {
+    if (left == 0) {
+      bits = engine();
+      left = 10;
+    }
+    const auto value = static_cast<std::uint8_t>(bits & 7);
+    bits >>= 3;
+    --left;
+    return value;
+  };
   for (std::size_t i = 0; i < RandomA.size(); ++i) {
-    RandomA[i] = static_cast<std::uint8_t>(eighth(engine));
-    RandomB[i] = static_cast<std::uint8_t>(eighth(engine));
+    RandomA[i] = eighth();
+    RandomB[i] = eighth();
   }
 }
 
