@@ -38,4 +38,19 @@ bool IsObjectAnchorCell(const TGU_Fight& f, int index, int row, int col);
 void NoteItemPlaced(TGU_Fight& f, int row, int col);
 void NoteItemTaken(TGU_Fight& f, int row, int col);
 
+// The slot of a field object's id (0..1500) and of a structure's id (0..255); any other slot
+// raises RangeError (the message ends there).
+int FieldObjectSlotOf(std::int32_t id);
+int StructureSlotOf(std::int32_t id);
+// Fighters may walk where the object or structure stood: its cells get step cost 1.
+void OpenObjectArea(TGU_Fight& f, int index);
+void OpenStructureFootprint(TGU_Fight& f, int slot);
+// The damage pictures of the walls and gates by hit points (the hall object's picture state; the
+// record's own State stays).
+void ShowObjectDamage(TGU_Fight& f, int index);
+// The kinds whose destruction lowers SacredCount.
+bool IsSacredObjectKind(std::int32_t kind);
+// State 2, the area opened and the hall object told.
+void DestroyFieldObject(TGU_Fight& f, int index);
+
 }  // namespace xv
