@@ -384,6 +384,14 @@ std::string SceneReportText() {
       for (int r = 0; r <= battle->GridMax; ++r)
         for (int c = 0; c <= battle->GridMax; ++c) closed += battle->Terrain[r][c].StepCost == kImpassableStep;
       out += "structures close " + std::to_string(closed) + " cells\n";
+      // Their states once the battle messages report them, and who decides for side 2.
+      for (int i = 0; i < battle->StructureCount && i < kStructureSlots; ++i) {
+        const BattleStructure& st = battle->Structures[static_cast<std::size_t>(i)];
+        if (st.InUse != 0)
+          out += "structure " + std::to_string(i) + " state " + std::to_string(st.State) + " hp " + std::to_string(st.Hp) +
+                 " camp " + std::to_string(st.Camp) + "\n";
+      }
+      out += "battle drives npcs " + std::to_string(battle->DrivesNpcs) + "\n";
     }
     // The hall's objects of a fortress battle: each one's kind, id, anchor, state and hit points.
     if (IsFortressBattle(*battle)) {

@@ -201,7 +201,7 @@ void SetupSide2(TGU_Fight& f, int index) {
   if ((h.Kind >= 44003 && h.Kind <= 44999 && h.Kind != 44008) || (h.Kind >= 41391 && h.Kind <= 41399)) r = 17;
   if (h.Kind == 38520) {
     r = ReachForLevel(h.ArtLevel, false);
-    f.Tactics[static_cast<std::size_t>(index)][2] = r;
+    f.Tactics[static_cast<std::size_t>(index)].Reach = r;
   }
   h.Reach = r;
   h.Spread = 0;

@@ -428,11 +428,7 @@ void ChooseListEntry(TGU_Fight& f) {
         Human& u = f.Side2[static_cast<std::size_t>(unit)];
         u.AiMode = static_cast<std::uint8_t>(entry - 1);
         InitFighterTactics(f, unit);
-        const auto& record = f.Tactics[static_cast<std::size_t>(unit)];
-        for (std::size_t k = 0; k < u.TacticsCopy.size(); ++k)
-          u.TacticsCopy[k] = static_cast<std::int32_t>(record[4 * k] | (record[4 * k + 1] << 8) |
-                                                       (record[4 * k + 2] << 16) |
-                                                       (static_cast<std::uint32_t>(record[4 * k + 3]) << 24));
+        u.TacticsCopy = f.Tactics[static_cast<std::size_t>(unit)];
       }
     } else if (entry == 9 && unit >= 0) {
       f.Side2[static_cast<std::size_t>(unit)].UnderOrders = 1;

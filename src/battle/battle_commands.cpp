@@ -689,9 +689,7 @@ std::uint8_t CollectGunReach(std::uint16_t weapon) {
 
 // A computer fighter's reach in cells, byte 2 of its tactics record.
 std::uint8_t CollectTacticsReach(const Human& a) {
-  std::uint8_t record[sizeof a.TacticsCopy];
-  std::memcpy(record, a.TacticsCopy.data(), sizeof record);
-  return record[2];
+  return a.TacticsCopy.Reach;
 }
 
 bool CollectPlayerKind(std::uint8_t p) {

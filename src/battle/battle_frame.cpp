@@ -136,6 +136,7 @@ void ResetBattleFrameLayers() {
   layers[kFrameOverlaysLayer].draw = [] { BattleCtrl().DrawFighterOverlays(); };
   layers[kFrameSkillEffectsLayer].draw = [] { BattleCtrl().DrawSkillEffects(); };
   layers[kFrameFogLayer].draw = FrameDrawFog;
+  RegisterFieldMarkLayers();
 }
 
 void TGU::DrawBattleFrame() {

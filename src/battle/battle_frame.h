@@ -29,5 +29,7 @@ bool IsBattleStaff(std::int32_t id);
 // An id in the configured comma-separated id list under `key` (empty by default: nobody).
 bool IsListedBattleId(std::string_view key, std::int32_t id);
 bool IsDebugViewer(std::int32_t id);
+// Fills the layers of the field's decorations, cell pictures and markers (by their names).
+void RegisterFieldMarkLayers();
 
 }  // namespace xv

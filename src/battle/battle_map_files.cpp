@@ -162,7 +162,7 @@ void TGU::LoadTacticsTable(std::string_view battleFilePath) {
   if (!entry) return;
   const std::size_t records = entry->size() / kTacticsRecordSize;
   for (std::size_t i = 0; i < records && i < state->Tactics.size(); ++i)
-    std::memcpy(state->Tactics[i].data(), entry->data() + i * kTacticsRecordSize, kTacticsRecordSize);
+    std::memcpy(&state->Tactics[i], entry->data() + i * kTacticsRecordSize, kTacticsRecordSize);
 }
 
 void TGU::SetOwnUnitTactic(std::uint8_t tactic) {
@@ -174,8 +174,7 @@ void TGU::SetOwnUnitTactic(std::uint8_t tactic) {
     if (!h.InUse || h.OwnerId != playerId) continue;
     h.AiMode = tactic;
     if (const auto& rebuild = BattlePortSet().initFighterTactics) rebuild(slot);
-    static_assert(sizeof(h.TacticsCopy) == kTacticsRecordSize);
-    std::memcpy(h.TacticsCopy.data(), state->Tactics[static_cast<std::size_t>(slot)].data(), kTacticsRecordSize);
+    h.TacticsCopy = state->Tactics[static_cast<std::size_t>(slot)];
     return;
   }
 }

@@ -58,6 +58,18 @@ constexpr std::array<BattleMessageHandler, kLastHandledCode - kFirstHandledCode 
   put(247, battle_messages::FighterAiMode);
   put(248, battle_messages::FollowerUpdate);
   put(249, battle_messages::FleeResult);
+  put(226, battle_messages::FormationChange);
+  put(228, battle_messages::GroundItems);
+  put(229, battle_messages::ComboArt);
+  put(232, battle_messages::ItemPickedUp);
+  put(236, battle_messages::FormationPlaced);
+  put(238, battle_messages::FighterGear);
+  put(240, battle_messages::FieldObjectsSetup);
+  put(241, battle_messages::GuardObjectIndex);
+  put(242, battle_messages::FieldObjectHp);
+  put(243, battle_messages::FieldObjectFlags);
+  put(250, battle_messages::StructureStates);
+  put(251, battle_messages::StructureHp);
   return t;
 }();
 

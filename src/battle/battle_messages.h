@@ -70,6 +70,18 @@ void UseRefused(TGU_Fight& state, const BattleBody& body);      // 246
 void FighterAiMode(TGU_Fight& state, const BattleBody& body);   // 247
 void FollowerUpdate(TGU_Fight& state, const BattleBody& body);  // 248
 void FleeResult(TGU_Fight& state, const BattleBody& body);      // 249
+void FormationChange(TGU_Fight& state, const BattleBody& body);  // 226
+void GroundItems(TGU_Fight& state, const BattleBody& body);      // 228
+void ComboArt(TGU_Fight& state, const BattleBody& body);         // 229
+void ItemPickedUp(TGU_Fight& state, const BattleBody& body);     // 232
+void FormationPlaced(TGU_Fight& state, const BattleBody& body);  // 236
+void FighterGear(TGU_Fight& state, const BattleBody& body);      // 238
+void FieldObjectsSetup(TGU_Fight& state, const BattleBody& body);  // 240
+void GuardObjectIndex(TGU_Fight& state, const BattleBody& body);   // 241
+void FieldObjectHp(TGU_Fight& state, const BattleBody& body);      // 242
+void FieldObjectFlags(TGU_Fight& state, const BattleBody& body);   // 243
+void StructureStates(TGU_Fight& state, const BattleBody& body);    // 250
+void StructureHp(TGU_Fight& state, const BattleBody& body);        // 251
 }  // namespace battle_messages
 
 // The handler of a code (198..251), or none: codes without one run only the frame's preamble.

@@ -297,8 +297,7 @@ void CheckUnitRetreat(TGU_Fight& f, int unit) {
   if (h.Kind != kRetreatingKind || h.MaxHp / 5 < h.Hp || h.AiMode == kRetreatTactic) return;
   h.AiMode = kRetreatTactic;
   InitFighterTactics(f, unit);
-  static_assert(sizeof(h.TacticsCopy) == kTacticsRecordSize);
-  std::memcpy(h.TacticsCopy.data(), f.Tactics[static_cast<std::size_t>(unit)].data(), kTacticsRecordSize);
+  h.TacticsCopy = f.Tactics[static_cast<std::size_t>(unit)];
 }
 
 void TriggerTraps(TGU_Fight& f, int row, int col, std::uint8_t camp) {
@@ -359,7 +358,7 @@ int ChooseTowerTarget(TGU_Fight& f, int tower) {
 int FindObjectTarget(TGU_Fight& f, int unit, int& distance) {
   Human& h = f.Fighter2(unit);
   const auto& tactics = f.Tactics[static_cast<std::size_t>(unit)];
-  int bestDistance = tactics[0];
+  int bestDistance = tactics.SearchRange;
   int best = -1;
   for (int i = 0; i < ObjectCount(f); ++i) {
     const FieldObject& o = f.FieldObjects[static_cast<std::size_t>(i)];
@@ -380,7 +379,7 @@ int FindObjectTarget(TGU_Fight& f, int unit, int& distance) {
     h.TargetObject = -1;
     best = -1;
   }
-  if (tactics[8] == 0 || tactics[10] < distance) best = -1;
+  if (tactics.MayTarget == 0 || tactics.ChaseRange < distance) best = -1;
   if (best != -1) h.TargetType = kObjectTargetType;
   return best;
 }
@@ -465,9 +464,23 @@ void TakeHallObjects(TGU_Fight& f, std::uint8_t tag) {
   }
 }
 
+int StructureSlotOf(std::int32_t id) {
+  const std::int32_t slot = (id % kFieldObjectIdBase) / kIdSlotStep;
+  if (slot < 0 || slot >= kStructureSlots) throw RangeError("structure slot " + std::to_string(slot));
+  return slot;
+}
+
 void OpenObjectArea(TGU_Fight& f, int index) {
   const FieldObject& o = f.FieldObjects[BattleIndex(index, 0, kFieldObjectSlots - 1, "field object")];
-  ForFootprint(f, o, [&](int r, int c, int) { f.Terrain[r][c].StepCost = 1; });
+  ForFootprint(f, o, [&](int r, int c, int) { f.Terrain[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].StepCost = 1; });
+}
+
+void OpenStructureFootprint(TGU_Fight& f, int slot) {
+  const BattleStructure& b = f.Structures[BattleIndex(slot, 0, kStructureSlots - 1, "structure")];
+  for (int r = b.CellY - b.Height + 1; r <= b.CellY; ++r)
+    for (int c = b.CellX - b.Width + 1; c <= b.CellX; ++c)
+      if (r >= 0 && c >= 0 && r <= f.GridMax && c <= f.GridMax)
+        f.Terrain[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].StepCost = 1;
 }
 
 void ShowObjectDamage(const TGU_Fight& f, int index) {
@@ -482,6 +495,15 @@ void ShowObjectDamage(const TGU_Fight& f, int index) {
 int FieldObjectSlotOf(std::int32_t id) {
   const std::int64_t slot = (static_cast<std::int64_t>(id) % kFieldObjectIdBase) / kIdSlotStep;
   return static_cast<int>(BattleIndex(slot, 0, kFieldObjectSlots - 1, "field object slot"));
+}
+
+bool IsSacredObjectKind(std::int32_t kind) { return kind == 45006 || kind == 45007 || (kind >= 45023 && kind <= 45027); }
+
+void DestroyFieldObject(TGU_Fight& f, int index) {
+  FieldObject& o = f.FieldObjects[BattleIndex(index, 0, kFieldObjectSlots - 1, "field object")];
+  o.State = kObjectDestroyed;
+  OpenObjectArea(f, index);
+  if (const auto& set = BattlePortSet().setObjectState) set(index, kObjectDestroyed);
 }
 
 }  // namespace xv

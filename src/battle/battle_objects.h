@@ -47,7 +47,15 @@ void TakeHallObjects(TGU_Fight& f, std::uint8_t tag);
 void OpenObjectArea(TGU_Fight& f, int index);
 // The hall's damaged picture of a defence by its hit points (the record's own state unchanged).
 void ShowObjectDamage(const TGU_Fight& f, int index);
-// The object slot of an id, (id mod 200,000,000) div 100,000; RangeError beyond the table.
+// The object slot of an id, (id mod 200,000,000) div 100,000, and a structure's slot (0..255);
+// RangeError beyond the table (the message ends there).
 int FieldObjectSlotOf(std::int32_t id);
+int StructureSlotOf(std::int32_t id);
+// Fighters may walk where a structure stood: its cells get step cost 1.
+void OpenStructureFootprint(TGU_Fight& f, int slot);
+// The kinds whose destruction lowers SacredCount.
+bool IsSacredObjectKind(std::int32_t kind);
+// State 2, the area opened and the hall object told.
+void DestroyFieldObject(TGU_Fight& f, int index);
 
 }  // namespace xv

@@ -139,6 +139,16 @@ struct GuardedCellLists {
   std::uint32_t startMs = 0;
 };
 
+// The own character's vigour (精) and spirit (神) with their maximums.
+struct BattleVigour {
+  std::int32_t vigour = 0, maxVigour = 0, spirit = 0, maxSpirit = 0;
+};
+
+struct BattleFormationValues {
+  std::array<std::int16_t, 4> skills{};
+  std::int32_t formation = 0;
+};
+
 struct BattlePorts {
   // --- music, map, control bar ---
   std::function<void(std::string_view name)> playMusic;
@@ -520,6 +530,16 @@ struct BattlePorts {
       drawFigurePreview;
   // The hall's overhead pieces over the field of a hall battle, in place of the scene's top layer.
   std::function<void()> drawHallOverhead;
+  // The own character's vigour and spirit with their maximums (the bound unit's rest test).
+  std::function<BattleVigour()> ownVigourSpirit;
+  // The own character's formation values: four formation skills (weapon slots 2, 3, 4, 11) and
+  // its formation art id; an art's level with the own character.
+  std::function<BattleFormationValues()> ownFormationValues;
+  std::function<int(std::int32_t art)> ownSkillLevel;
+  // The own character's kill tallies shown in battle kinds 13 (1), 15 (2) and 26 (3), and its
+  // field marks of battle kind 15 (bomb kind, buff kind) on a cell.
+  std::function<std::uint16_t(int which)> ownKillTally;
+  std::function<std::pair<std::uint8_t, std::uint8_t>(int row, int col)> ownFieldMarks;
 };
 
 BattlePorts& BattlePortSet();

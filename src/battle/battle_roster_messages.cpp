@@ -137,8 +137,7 @@ void ApplyMountTable(Human& h) {
 
 void CopyTactics(TGU_Fight& state, int side2Index) {
   Human& h = state.Fighter2(side2Index);
-  static_assert(sizeof h.TacticsCopy == kTacticsRecordSize);
-  std::memcpy(h.TacticsCopy.data(), state.Tactics[static_cast<std::size_t>(side2Index)].data(), kTacticsRecordSize);
+  h.TacticsCopy = state.Tactics[static_cast<std::size_t>(side2Index)];
 }
 
 namespace battle_messages {

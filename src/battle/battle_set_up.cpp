@@ -232,7 +232,7 @@ void TGU_Fight::InitSide2Fighters() {
       NoteCamp(2);
       if (initTactics) initTactics(k);
     }
-    std::memcpy(h.TacticsCopy.data(), Tactics[static_cast<std::size_t>(k)].data(), sizeof h.TacticsCopy);
+    h.TacticsCopy = Tactics[static_cast<std::size_t>(k)];
     if (h.InUse && !h.Fallen) SetUnitSize(k);
   }
 }

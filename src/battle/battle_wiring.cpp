@@ -21,6 +21,7 @@
 #include "battle/event_fighter_updates.h"
 #include "battle/fighter_canvas.h"
 #include "battle/fighter_tactics.h"
+#include "battle/formations.h"
 #include "battle/gu.h"
 #include "battle/skill_tables.h"
 #include "battle/special_cells.h"
@@ -472,6 +473,31 @@ void ConnectBattleLayer() {
   };
   ports.sendCmd151 = [](int subCode, std::string_view body, std::uint8_t a, std::uint8_t b) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendCmd151(subCode, body, a, b);
+  };
+  // Formations, the bound unit's automatic fighting and the own values they read.
+  ports.useFormationArt = [] {
+    if (TGU_Fight* f = BattleState()) {
+      const std::int32_t art = f->Side1[0].ArtId;
+      UseFormationArt(*f, art >= 100000 ? art / 100 : art);
+    }
+  };
+  ports.placeFormation = [] {
+    if (TGU_Fight* f = BattleState()) PlaceFormation(*f);
+  };
+  ports.liftPlayerFormation = [] {
+    if (TGU_Fight* f = BattleState()) LiftPlayerFormation(*f);
+  };
+  ports.cancelAutoForBoundUnit = [] {
+    if (TGU_Fight* f = BattleState()) f->CancelAutoForBoundUnit();
+  };
+  ports.ownVigourSpirit = [] {
+    BattleVigour v;
+    if (const Tqe_Role* role = Role()) v = {role->Jing, role->MaxJing, role->Shen, role->MaxShen};
+    return v;
+  };
+  ports.ownSkillLevel = [](std::int32_t art) {
+    const TLF_KFManager* kf = KFManager();
+    return kf != nullptr ? kf->OwnSkillLevel(art) : 0;
   };
   ResetBattleFrameLayers();
   RegisterBattleInput();

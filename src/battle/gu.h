@@ -208,6 +208,22 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   void DrawShakingBuildings();
   void DrawObjectCells(std::int32_t object);
 
+  // --- field decorations, cell pictures and markers ---
+  // The wall of field layout 2 (battle kind 4), the low decorations of kinds 4 and 9, and the
+  // items lying on cells.
+  void DrawWallPicture();
+  void DrawFieldDecorations();
+  void DrawCellPictures();
+  // The gate figures of the battleground maps, the timed area marks of the grid (each drawn for
+  // 101 frames), one area mark's shape, the fixed cell markers with the kill tally and the snake
+  // animation; the figure of a listed marker cell (0 none).
+  void DrawGateMarks();
+  void DrawAreaMarks();
+  void DrawAreaMarkShape(std::uint8_t kind, int row, int col);
+  void DrawCellMarks();
+  std::int32_t CellMarkPicture(std::uint8_t kind, int col, std::int32_t event, int row) const;
+  void DrawSnakeAnimation();
+
   // The entry name of a battle file path: between its last "\" and its last ".".
   static std::string LimitEntryName(std::string_view battleFilePath);
 

@@ -163,6 +163,24 @@ class TNpcCtrl {
   std::uint8_t ControlledIndex = 0;
 };
 
+// The 32-byte tactics record of a computer fighter (also the record of the behaviour archive).
+struct FighterTactics {
+  std::uint8_t SearchRange = 0;      // largest distance at which a target is chosen
+  std::uint8_t MayWander = 0;        // wanders without a target
+  std::uint8_t Reach = 0;            // attack reach in cells
+  std::uint8_t PreferredAction = 0;  // 2 strike, 3 art, 4..6 special arts; 0 at random
+  std::uint8_t HoldGround = 0;       // never walks
+  std::uint8_t NoAttack = 0;         // never attacks
+  std::array<std::uint8_t, 2> Reserved6{};
+  std::uint8_t MayTarget = 0;        // keeps a target at all
+  std::uint8_t AttackGate = 0;       // 0 freely; 1 once hurt; else never
+  std::uint8_t ChaseRange = 0;       // a target further than this is dropped
+  std::uint8_t Rooted = 0;           // never walks
+  std::uint8_t Percent = 0;
+  std::array<std::uint8_t, 19> Reserved13{};
+};
+static_assert(sizeof(FighterTactics) == 32 && std::is_trivially_copyable_v<FighterTactics>);
+
 struct GroupFormationCell {
   std::uint8_t Row = 0, Col = 0;
   std::int32_t Value = 0;
@@ -230,7 +248,7 @@ struct Human {
   std::uint16_t ArtLevel = 0;
   std::uint8_t ArtSlot = 0;
   std::uint8_t AiMode = 0;
-  std::array<std::int32_t, 8> TacticsCopy{};
+  FighterTactics TacticsCopy{};
   std::uint8_t GunReady = 0;
   std::uint8_t Hidden = 0;
   std::uint16_t WeaponItem = 0;
@@ -427,6 +445,17 @@ struct Human {
     std::uint8_t SpecialBattle = 0;  // slot 0: the own role's special battle is on
   };
   BattlegroundValues Battleground;
+  // The facing a computer fighter's walk starts with.
+  std::uint8_t WalkFacing = 0;
+  // Formations: the fighter stands in a complete field formation, the members counted for its
+  // camp, the group formation's three bytes (position, second byte, established), the group
+  // formation the player last cancelled, and the announced cooperation art with its two bytes.
+  std::uint8_t InFormation = 0;
+  std::uint8_t FormationCount = 0;
+  std::array<std::uint8_t, 3> GroupFormationState{};
+  std::uint8_t LastFormation = 0;
+  std::int32_t ComboArtId = 0;
+  std::uint8_t ComboA = 0, ComboB = 0;
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];
@@ -738,6 +767,14 @@ class TGU_Fight {
   void AddGroupFormation(int side1Index, int k);
   // A fighter standing still on its cell: the cell's screen point less the figure's offset.
   void PlaceOnCell(Human& h) const;
+  // The move of a computer fighter at rest toward the target cell (x, y): a destination it can
+  // reach in one move, refused where the map forbids it; the walk starts (212, or 211 for the
+  // player's bound unit) or the fighter stays and may act at once.
+  void DecideMove(int side2Index, int targetX, int targetY);
+  // The player's fighter put on the cell of its bound unit; automatic fighting switched off when
+  // the player stands in through a bound unit.
+  void PlacePlayerOnUnit(int side2Index);
+  void CancelAutoForBoundUnit();
 
   // --- checked access ---
   Human& Fighter1(int slot) { return Side1[BattleIndex(slot, 0, kSideSlots - 1, "side 1")]; }
@@ -814,7 +851,7 @@ class TGU_Fight {
   std::array<TableStructure, kCommandCodes> CommandButtons{};
   std::array<std::unique_ptr<TGTime>, kCommandCodes> ButtonTimers;
   std::uint8_t DrivesNpcs = 0;
-  std::array<std::array<std::uint8_t, kTacticsRecordSize>, kSideSlots> Tactics{};
+  std::array<FighterTactics, kSideSlots> Tactics{};
   std::array<LimitRecord, 2> BattleLimits{};
   std::array<std::array<TerrainCell, kTerrainSize>, kTerrainSize> Terrain{};
   std::array<std::array<FightCell, kCellHighest - kCellLowest + 1>, kCellHighest - kCellLowest + 1> Cells{};
@@ -1030,6 +1067,26 @@ class TGU_Fight {
   std::array<std::int32_t, 2> GuardianKinds{};
   std::uint16_t LeaderForm = 0;
   std::array<std::array<std::uint8_t, 2>, 2> MarkedCells{};
+  // The rally cell of battle kind 5 that the kind-47001/48001/49001 fighters gather on (0, 0 none).
+  std::uint8_t RallyCellX = 0, RallyCellY = 0;
+  // Lowered when a sacred object falls (never below 0); set by the structures' camp-1 clearing.
+  std::int32_t SacredCount = 0;
+  std::uint8_t CampCleared = 0;
+  // The timed area marks: kind, active and age (frames) per cell, [row][column].
+  struct AreaMarkRecord {
+    std::uint8_t Kind = 0, Active = 0, Age = 0;
+  };
+  std::array<std::array<AreaMarkRecord, kTerrainSize>, kTerrainSize> AreaMarks{};
+  // The field of battle kind 4: its orientation (0, 1) and layout (2 has the wall); the switch
+  // that shows the items lying on cells, and the ten prize cells of battle kind 13.
+  std::uint8_t FieldOrientation = 0;
+  std::int32_t FieldLayout = 0;
+  std::uint8_t ItemOverlayOn = 0;
+  struct PrizeCell {
+    std::uint8_t Col = 0, Row = 0;
+    std::uint16_t Item = 0;
+  };
+  std::array<PrizeCell, 10> PrizeCells{};
 
  private:
   static constexpr std::size_t kCellSpan = kCellHighest - kCellLowest + 1;

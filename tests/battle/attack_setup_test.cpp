@@ -235,7 +235,7 @@ TEST_F(AttackSetup, SideTwoFighters) {
     EXPECT_EQ(h.Reach, c.reach) << c.kind << "/" << c.level;
     EXPECT_EQ(h.Spread, c.spread) << c.kind << "/" << c.level;
   }
-  EXPECT_EQ(state->Tactics[3][2], 7) << "kind 38520 keeps its reach in its tactics";
+  EXPECT_EQ(state->Tactics[3].Reach, 7) << "kind 38520 keeps its reach in its tactics";
   EXPECT_EQ(effects.back(), std::make_pair(130401, 1003));
   h.Kind = 44008;
   h.ShortName.Assign("x");

@@ -509,9 +509,8 @@ TEST_F(BattleCommands, SiegeSafeRowsRefuseAndComputerFightersReachByTactics) {
   Human& npc = f.Side2[0];
   npc.Performing = 3;
   npc.CellY = 2, npc.CellX = 4;
-  std::uint8_t record[sizeof npc.TacticsCopy] = {};
-  record[2] = 3;
-  std::memcpy(npc.TacticsCopy.data(), record, sizeof record);
+  npc.TacticsCopy = {};
+  npc.TacticsCopy.Reach = 3;
   f.Side1[0].CellY = 2;
   f.FighterCount = 2;
   for (int x : {1, 0}) {

@@ -94,8 +94,8 @@ TEST_F(BattleMapFilesTest, TalkAndTacticsFillTheirSlotsUpToTheTable) {
   EXPECT_EQ(F().TalkLines[63].Speaker, 64);
   EXPECT_EQ(F().TalkLines[63].Text, 42063);
   gu.LoadTacticsTable("rol\\77.xxx");
-  EXPECT_EQ(F().Tactics[2][31], 3);
-  EXPECT_EQ(F().Tactics[3][0], 0) << "a short tail is no record";
+  EXPECT_EQ(F().Tactics[2].Reserved13[18], 3);
+  EXPECT_EQ(F().Tactics[3].SearchRange, 0) << "a short tail is no record";
 }
 
 TEST_F(BattleMapFilesTest, SceneEntryLoadsTheSceneAndCopiesItsGridTransposed) {
@@ -160,13 +160,13 @@ TEST_F(BattleMapFilesTest, TheMercenaryTacticGoesToTheFirstOwnedUnitOnly) {
   std::vector<int> rebuilt;
   BattlePortSet().initFighterTactics = [&](int slot) {
     rebuilt.push_back(slot);
-    F().Tactics[static_cast<std::size_t>(slot)].fill(9);
+    std::memset(&F().Tactics[static_cast<std::size_t>(slot)], 9, sizeof(FighterTactics));
   };
   gu.SetOwnUnitTactic(4);
   EXPECT_EQ(F().Side2[5].AiMode, 4);
   EXPECT_EQ(F().Side2[7].AiMode, 0);
   EXPECT_EQ(rebuilt, std::vector<int>{5});
-  EXPECT_EQ(F().Side2[5].TacticsCopy[7], 0x09090909);
+  EXPECT_EQ(F().Side2[5].TacticsCopy.Reserved13[18], 9);
 }
 
 }  // namespace

@@ -263,19 +263,19 @@ TEST_F(BattleObjects, UnitsChooseTheNearestStandingForeignObject) {
                .Fighter(2, 0, 100000001, 2, 2, 2)
                .Build();
   auto& tactics = f->Tactics[0];
-  tactics[0] = 20;
-  tactics[8] = 1;
-  tactics[10] = 5;
+  tactics.SearchRange = 20;
+  tactics.MayTarget = 1;
+  tactics.ChaseRange = 5;
   int distance = -1;
   EXPECT_EQ(FindObjectTarget(*f, 0, distance), 1);
   EXPECT_EQ(distance, 4);
   EXPECT_EQ(f->Side2[0].TargetType, 3);
-  tactics[10] = 3;
+  tactics.ChaseRange = 3;
   EXPECT_EQ(FindObjectTarget(*f, 0, distance), -1) << "beyond the object range";
-  tactics[10] = 5;
-  tactics[8] = 0;
+  tactics.ChaseRange = 5;
+  tactics.MayTarget = 0;
   EXPECT_EQ(FindObjectTarget(*f, 0, distance), -1) << "tactics that leave objects alone";
-  tactics[8] = 1;
+  tactics.MayTarget = 1;
   f->Side2[0].TargetObject = 0;
   f->FieldObjects[0].State = 2;
   EXPECT_EQ(FindObjectTarget(*f, 0, distance), -1) << "a destroyed remembered target";
@@ -369,8 +369,8 @@ TEST_F(BattleObjects, RetreatAndItemCells) {
   unit.Hp = 20;
   CheckUnitRetreat(*f, 0);
   EXPECT_EQ(unit.AiMode, 7);
-  EXPECT_EQ(f->Tactics[0][0], 20);
-  EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(unit.TacticsCopy.data())[12], 100) << "the record copied into the unit";
+  EXPECT_EQ(f->Tactics[0].SearchRange, 20);
+  EXPECT_EQ(unit.TacticsCopy.Percent, 100) << "the record copied into the unit";
   f->Cell(2, 3).ObjectKind = 33732;
   NoteItemPlaced(*f, 2, 3);
   EXPECT_EQ(f->TallyCellY, 2);

@@ -289,14 +289,22 @@ TEST_F(BattleStepping, EightyComputerFightersDecideHalfTheTime) {
     h.Facing = 2;
   }
   S().MergeSides();
-  std::vector<std::int32_t> answers;
-  for (int j = 0; j < 80; ++j) answers.push_back(j % 2 == 0 ? 39 : 40);
+  // A deciding fighter (its draw below 40) not yet ready only turns, after the gate of its
+  // battle kind (80 div 10 + 5) lets it.
+  std::vector<std::int32_t> answers, bounds;
+  for (int j = 0; j < 80; ++j) {
+    answers.push_back(j % 2 == 0 ? 39 : 40);
+    bounds.push_back(80);
+    if (j % 2 != 0) continue;
+    answers.push_back(0);
+    bounds.push_back(13);
+  }
   test::ScriptedRng rng(answers);
   S().UpdateComputerFighters();
   int turned = 0;
   for (int j = 0; j < 80; ++j) turned += S().Side2[static_cast<std::size_t>(j)].Facing != 2;
   EXPECT_EQ(turned, 40) << "only the fighters whose draw was below 40 faced their target";
-  EXPECT_EQ(rng.Bounds(), std::vector<std::int32_t>(80, 80));
+  EXPECT_EQ(rng.Bounds(), bounds);
 }
 
 TEST_F(BattleStepping, ActionFramesAdvanceBySeventyFiveMsAndReportTheBlow) {
@@ -497,8 +505,9 @@ TEST_F(BattleStepping, AFormationNumberOutsideOneToFourSkipsTheFollowUp) {
   EXPECT_EQ(mate.CellY, 2) << "the move is done";
   EXPECT_EQ(f.Cell(1, 1).CampOccupancy[4], 1);
   mate.GroupFormation = (4126 + 4) * 100 + 1;
-  HandleBattleMessage(211, WalkBody(501, 1, 1));
+  HandleBattleMessage(211, WalkBody(501, 5, 5));
   EXPECT_EQ(f.Cell(1, 1).CampOccupancy[4], 0) << "formation 4 leaves its old cells";
+  EXPECT_EQ(f.Cell(5, 5).CampOccupancy[4], 1) << "and covers the new ones";
 }
 
 }  // namespace

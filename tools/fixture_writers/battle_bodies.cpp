@@ -117,4 +117,27 @@ Bytes BattleBodyWriter::OneByte(std::uint8_t value) {
   return w.Body();
 }
 
+Bytes BattleBodyWriter::StructureStates(const std::vector<IdValue>& idCamp, const std::vector<std::uint8_t>& hp) {
+  BodyWriter w;
+  for (std::size_t i = 0; i < idCamp.size() && i < hp.size(); ++i)
+    w.I32(idCamp[i].id).U8(static_cast<std::uint8_t>(idCamp[i].value)).U8(hp[i]);
+  return w.Body();
+}
+
+Bytes BattleBodyWriter::IdHpBytes(const std::vector<IdValue>& idHp) {
+  BodyWriter w;
+  for (const IdValue& e : idHp) w.I32(e.id).U8(static_cast<std::uint8_t>(e.value));
+  return w.Body();
+}
+
+Bytes BattleBodyWriter::FormationChange(std::int32_t id, std::uint8_t formation, std::uint8_t position, std::uint8_t second) {
+  return BodyWriter().I32(id).U8(formation).U8(position).U8(second).Body();
+}
+
+Bytes BattleBodyWriter::FormationPlaced(const std::vector<IdValue>& idArt) {
+  BodyWriter w;
+  for (const IdValue& e : idArt) w.I32(e.id).I32(e.value);
+  return w.Body();
+}
+
 }  // namespace xv::fixture

@@ -85,6 +85,12 @@ class BattleBodyWriter {
   static Bytes FighterStatus(const std::vector<IdValue>& idValue, const std::vector<std::uint8_t>& counters);
   static Bytes FighterState(const std::vector<IdValue>& idState);              // 239
   static Bytes OneByte(std::uint8_t value);                                    // 235, 244, 246, 249
+  // 250: (id, camp, hit points) records; 251 and 242: (id, hit points) records.
+  static Bytes StructureStates(const std::vector<IdValue>& idCamp, const std::vector<std::uint8_t>& hp);
+  static Bytes IdHpBytes(const std::vector<IdValue>& idHp);
+  // 226: (id, formation, position, second byte) records; 236: (id, art) records.
+  static Bytes FormationChange(std::int32_t id, std::uint8_t formation, std::uint8_t position, std::uint8_t second);
+  static Bytes FormationPlaced(const std::vector<IdValue>& idArt);
 };
 
 }  // namespace xv::fixture

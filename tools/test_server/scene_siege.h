@@ -25,6 +25,16 @@ inline constexpr std::int32_t kCatapultId = 100050002, kRamId = 100150001;
 // type 104 (row 54, columns 42..44).
 inline constexpr std::uint8_t kOwnRow = 55, kOwnColumn = 43;
 inline constexpr int kStartMs = 300;
+// Later the server hands the computer fighters to the client (235): a bandit (kind 123) joins in
+// side-2 slot 2 (233) below the own fighter, the engines get a walking range of 3 (213), the
+// seven structures are the engines' own camp's (250), and the client decides for all of side 2:
+// the bandit walks to the own fighter (212) and strikes (215), the ram strikes, the catapult
+// walks along its row. Then the type-104 wall falls (251).
+inline constexpr int kHandoverMs = 12000;
+inline constexpr int kWallFallsMs = kHandoverMs + 8000;
+inline constexpr std::int32_t kBanditId = 100200123;
+inline constexpr std::uint8_t kBanditRow = 59, kBanditColumn = 45;
+inline constexpr std::int32_t kFallingWallId = 200350024;
 
 ServerScene Scene(std::uint32_t ownId);
 
