@@ -7,6 +7,7 @@
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_stalls.h"
 #include "make_sample_data/sample_home_stalls.h"
+#include "make_sample_data/sample_pets.h"
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_economy.h"
 
@@ -596,6 +597,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : StallWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : HousingWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : HomeStallWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : PetWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : ShopWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : LotteryWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : GameRoomPictures(font)) c.Add(p.name, p.picture);

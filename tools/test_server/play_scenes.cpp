@@ -36,6 +36,7 @@
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_porter.h"
+#include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
@@ -485,6 +486,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           auction_scene::WindowScene(),
           cabinet_scene::Scene(ownId),
           placed_objects_scene::Scene(ownId),
+          pets_scene::Scene(ownId),
   };
 }
 
