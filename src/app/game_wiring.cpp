@@ -423,6 +423,7 @@ void RegisterGameHandlers() {
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
   ConnectCompanions();
+  ConnectPets();
 }
 
 void ConnectHallToBattle() {

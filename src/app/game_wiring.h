@@ -55,6 +55,8 @@ void ConnectLottery();
 void ConnectGameRoom();
 // The companions on the map: monsters, horses, followers and pets.
 void ConnectCompanions();
+// The pet window and its command, the food refresh and the own pet's errand tick (pets_link.cpp).
+void ConnectPets();
 // The sect windows and lists (191's window sub-codes, 185/46) and the sect mail (sects_link.cpp).
 void ConnectSects();
 // The placed objects' work areas, presses, clicks and map change (placed_objects_link.cpp).

@@ -83,6 +83,27 @@ struct StrongboxState {
   std::int32_t ChosenAmount = 0;
 };
 
+// What the own current Q-pet carries, in the two views the pet bank and the errand window show:
+// the bag view of 4 pages of 25 cells (scanned cell by cell across the pages) and the errand view
+// of 3 columns of 34 cells (scanned row by row across the columns); the carried weight; the
+// request lists the message builder remembers (put, take, errand: 5-byte item records); and the
+// items the errand window lists.
+struct QPetItemCell {
+  std::uint16_t Id = 0;
+  std::uint16_t Value = 0;
+  std::uint8_t Extra = 0;
+  bool operator==(const QPetItemCell&) const = default;
+};
+struct QPetCarriedState {
+  static constexpr int kBagPages = 4, kBagCells = 25, kErrandColumns = 3, kErrandRows = 34;
+  enum Remembered : std::size_t { kPut = 0, kTake = 1, kErrand = 2 };
+  std::array<std::array<QPetItemCell, kBagCells>, kBagPages> Bag{};
+  std::array<std::array<QPetItemCell, kErrandRows>, kErrandColumns> Errand{};
+  std::int32_t Weight = 0;
+  std::array<Bytes, 3> RememberedLists;
+  std::vector<QPetItemCell> ErrandItems;
+};
+
 struct MessageFamilyState {
   // ---- kept for the whole run ----
   bool PkWarningShown = false;
@@ -115,6 +136,7 @@ struct MessageFamilyState {
   // The own value that message 111 may carry after its three values.
   std::uint16_t InnerForceValue = 0;
   StrongboxState Strongbox;
+  QPetCarriedState QPet;
 
   void resetOnLogin() {
     DailyGift = {};
@@ -127,6 +149,7 @@ struct MessageFamilyState {
     PairInviterId = 0;
     InnerForceValue = 0;
     Strongbox = {};
+    QPet = {};
   }
 };
 

@@ -139,7 +139,8 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
     senderHooks.inHeadquartersOrg = [] { return Services().inHeadquartersOrg && Services().inHeadquartersOrg(); };
     senderHooks.onGhostBoat = [] { return Services().onGhostBoat && Services().onGhostBoat(); };
     senderHooks.rememberPetBody = [this](int which, std::string_view body) {
-      if (which >= 0 && which < static_cast<int>(PetBodies.size())) PetBodies[static_cast<std::size_t>(which)] = Bytes(body);
+      auto& lists = Families.QPet.RememberedLists;
+      if (which >= 0 && which < static_cast<int>(lists.size())) lists[static_cast<std::size_t>(which)] = Bytes(body);
     };
     senderHooks.rememberPrizeQuery = [](std::uint16_t value) {
       if (Services().rememberPrizeQuery) Services().rememberPrizeQuery(value);

@@ -176,8 +176,6 @@ class Tqe_StageCtrl {
   // The remembered-login block's account (nothing remembered while empty); its password is
   // SavedPassword.
   Bytes RememberedAccount;
-  // The pet bank's last bodies of sub-codes 28 and 29 and the pet life skill's last text.
-  std::array<Bytes, 3> PetBodies;
   Bytes RememberedHost;
   // Message 51's second value: the own online time in 1/48 hours (the effects' play-time checks).
   std::int32_t HunterValue = 0;

@@ -13,6 +13,8 @@
 #include "core/text_tables_life.h"
 #include "core/xv_log.h"
 #include "messages/horse_shark_message.h"
+#include "messages/qpet_carried_message.h"
+#include "messages/qpet_errand_message.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_man.h"
@@ -465,6 +467,8 @@ void HandleCompanionMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
 
 void RegisterCompanionHandler() {
   RegisterServerMessageHandler(kCompanionCode, HandleCompanionMessage);
+  RegisterQPetItemRows();
+  RegisterQPetErrandRows();
   // Message 172's own horse record (sub-code 9): copied into the own character and shown.
   HorseSharkRouter().Register(9, [](Tqe_StageCtrl&, std::string_view body) {
     Tqe_Role& role = OwnRole();

@@ -37,6 +37,8 @@ struct CompanionPorts {
   std::function<bool()> takePetTradeFlag;
   // The Q-pet's carried items and their requests forgotten (the pet was abandoned).
   std::function<void()> clearPetCarried;
+  // Whether the pet bank window exists.
+  std::function<bool()> petBankExists;
 };
 CompanionPorts& CompanionPortSet();
 

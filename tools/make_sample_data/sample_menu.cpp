@@ -8,6 +8,7 @@
 #include "make_sample_data/sample_wishes.h"
 #include "make_sample_data/sample_stalls.h"
 #include "make_sample_data/sample_home_stalls.h"
+#include "make_sample_data/sample_pets.h"
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_economy.h"
 
@@ -597,6 +598,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : StallWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : HousingWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : HomeStallWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : PetWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : ShopWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : LotteryWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : GameRoomPictures(font)) c.Add(p.name, p.picture);

@@ -5,6 +5,7 @@
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_stalls.h"
 #include "make_sample_data/sample_home_stalls.h"
+#include "make_sample_data/sample_pets.h"
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_assistant.h"
 #include "make_sample_data/sample_hot_keys.h"
@@ -138,6 +139,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleStallItems(items3);
   AddSampleFurnitureItems(items3);
   AddSampleHomeStallItems(items3);
+  AddSamplePetItems(items3);
   AddSampleHotKeyItems(items3);
   AddSampleAssistantItems(items3);
   AddSampleShopItems(items3);

@@ -37,6 +37,7 @@
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_porter.h"
+#include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_mail.h"
@@ -489,6 +490,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           placed_objects_scene::Scene(ownId),
           hall_siege_scene::Scene(ownId),
           wish_lanterns_scene::Scene(),
+          pets_scene::Scene(ownId),
   };
 }
 

@@ -56,6 +56,8 @@ struct CommandWorldPorts {
   std::function<std::vector<Bytes>()> effectTimerRows;  // none
   // Tab 5: the hall editor's request to start building (0x93 4).
   std::function<void()> requestZoneBuilding;
+  // The pet command's window: made when missing, the pet's state asked for and opened.
+  std::function<void()> openPetWindow;
 };
 CommandWorldPorts& CommandWorldPortSet();
 

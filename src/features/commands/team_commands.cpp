@@ -125,6 +125,7 @@ void RegisterCompanions() {
     if (Refused({SilentIf(IsStaffId(OwnId())), RefuseIf(!HasPet(), "目前无Q宝跟随,无法使用此指令"_gbk),
                  RefuseIf(PetAway(), "Q宝外出或修行去,无法使用此指令"_gbk)}))
       return;
+    if (const auto& open = CommandWorldPortSet().openPetWindow) return open();
     LogUnbuiltOnce("Tny_PetForm");
     if (Tqe_MsgSender* sender = Sender()) sender->SendQPetInfoRequest();
   });

@@ -98,11 +98,11 @@ constexpr std::string_view kNoPetAlong = "目前无Q宝跟随,无法使用此指
 constexpr std::string_view kPetAlongAlready = "身上已有一只Q宝,无法再购买,请先寄养"_gbk;
 constexpr std::string_view kMoneyShort = "银两不足,无法使用此功能"_gbk;
 
-// The current pet is out when either away flag of the own man's pet is set.
+// The current pet is out while the own man's pet is out or practising.
 bool PetIsOut() {
   const Tqe_ManManager* men = ManManager();
   const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
-  return own != nullptr && own->Pet != nullptr && (own->Pet->Roaming != 0 || own->Pet->RoamingAlone != 0);
+  return own != nullptr && own->Pet != nullptr && own->Pet->Away();
 }
 
 // The checks of a pet service that needs the pet along and at home and some money; the refusal

@@ -9,6 +9,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_life.h"
+#include "resources/qe_cache_pic_db.h"
 #include "ui/game_clock.h"
 #include "world/characters/follower_walk.h"
 #include "world/characters/man_painter.h"
@@ -287,6 +288,8 @@ void Tny_Pet::Draw(std::int32_t viewX, std::int32_t viewY) {
     X = Owner->GetX() + 250;
     Y = Owner->GetY() + 250;
     ComingBack = false;
+    ShowReturnFace = true;
+    ReturnTick = now;
     FollowTo(Owner->GetX(), Owner->GetY());
   }
   if (Owner == nullptr || (Owner->StatusKind & 0x3F) == 10 || Owner->CartId != 0) return;
@@ -311,6 +314,31 @@ void Tny_Pet::DrawTalk(std::int32_t viewX, std::int32_t viewY) {
   const std::int32_t x = X + TalkDx - viewX, y = Y + TalkDy - viewY;
   painter.Text(x + 10, y + 8, 1, 0x07FF, 0, 128, 18, Name);
   painter.Text(x + 6, y + 26, 1, 0xFFFF, 0, 168, 18, TalkText);
+}
+
+void Tny_Pet::DrawTalkAndFace(std::int32_t viewX, std::int32_t viewY) {
+  DrawTalk(viewX, viewY);
+  if (OwnPet()) DrawReturnFace(viewX, viewY);
+}
+
+void Tny_Pet::DrawReturnFace(std::int32_t viewX, std::int32_t viewY) {
+  constexpr std::uint32_t kShownMs = 15000, kFrameMs = 200;
+  constexpr std::int32_t kCell = 88, kFrames = 4;
+  if (!ShowReturnFace) return;
+  const std::uint32_t since = FrameClock - ReturnTick;
+  if (since >= kShownMs) {
+    ShowReturnFace = false;
+    return;
+  }
+  const std::int32_t picture = CachePicDBExists() ? CachePicDB().PictureByName(GoodSpirits ? "ptface1" : "ptface2") : -1;
+  const std::int32_t frame = static_cast<std::int32_t>(since / kFrameMs) % kFrames;
+  const std::int32_t x = X - viewX - 50, y = Y - viewY - 125;
+  ManPainter& painter = TheManPainter();
+  if (picture >= 0)
+    painter.CacheStretched(picture, PixelRect{frame * kCell, 0, (frame + 1) * kCell, kCell}, PixelRect{x, y, x + kCell, y + kCell});
+  if (since % 2 == 0)
+    painter.Text(x - 15, y - 20, 1, 0xFFFF, 0, 128, 18,
+                 GoodSpirits ? "Q宝回来了精神看起来很不错"_gbk : "Q宝回来了精神看起来不是很好!"_gbk);
 }
 
 void Tny_Pet::DrawHoverLabel(std::int32_t viewX, std::int32_t viewY) {

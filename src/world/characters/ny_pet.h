@@ -68,6 +68,11 @@ class Tny_Pet : public HitObject {
   static bool GlowHour(std::uint8_t doubleHour);
   void Draw(std::int32_t viewX, std::int32_t viewY);
   void DrawTalk(std::int32_t viewX, std::int32_t viewY);
+  // The return face ("ptface1" in good spirits, else "ptface2") and its line over the own pet,
+  // for 15 s from the return tick.
+  void DrawReturnFace(std::int32_t viewX, std::int32_t viewY);
+  // The top layer's pass: the talk and, for the own pet, the return face.
+  void DrawTalkAndFace(std::int32_t viewX, std::int32_t viewY);
   void DrawHoverLabel(std::int32_t viewX, std::int32_t viewY);
   void TalkOnClick();
   void Say(std::string_view phrase);
@@ -97,12 +102,25 @@ class Tny_Pet : public HitObject {
   std::uint32_t NeedsInterval = 120000;
   std::uint32_t ErrandWatchStart = 0;
   bool WatchIdle = true;
+  // The errand in hand (selling, buying, depositing, repairing, delivering, finding a person),
+  // the outing and its away mark; how the last errand went; the pet has left its man (out), is
+  // ordered back, has left the view, or practises (a long errand: not drawn, no needs).
   std::array<bool, 6> WorkFlags{};
   bool PlayAllowed = false, Playing = false;
+  bool GoodSpirits = false;
   bool Out = false, ComingBack = false, Far = false, LongErrand = false;
-  // The pet roams on its own (either flag): it does not follow its man's planned walks.
-  std::uint8_t Roaming = 0;
-  std::uint8_t RoamingAlone = 0;
+  // The face shown over the own pet for 15 s after it came back, from the return tick.
+  bool ShowReturnFace = false;
+  std::uint32_t ReturnTick = 0;
+  // The pet carries item 58205 (its backpack).
+  bool CarriesBackpack = false;
+  // Out or practising: it does not follow its man's planned walks and takes no orders.
+  bool Away() const { return Out || LongErrand; }
+  void ClearErrand() {
+    WorkFlags = {};
+    PlayAllowed = false;
+    Playing = false;
+  }
   // The own character's current pet keeps its values here too (the pet windows read them off the
   // map pet); skill experiences 1..7.
   std::int32_t Money = 0;

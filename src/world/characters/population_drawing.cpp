@@ -88,7 +88,7 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
       follower->DrawName(vx, vy);
       follower->DrawBubble(vx, vy);
     }
-    if (auto* pet = ListedAs<Tny_Pet>(item, DrawKind::Pet)) pet->DrawTalk(vx, vy);
+    if (auto* pet = ListedAs<Tny_Pet>(item, DrawKind::Pet)) pet->DrawTalkAndFace(vx, vy);
     if (auto* horse = ListedAs<Tqe_Horse>(item, DrawKind::Horse); horse != nullptr && tileMap) horse->DrawLabel(vx, vy);
   }
   // The pet under the mouse shows its name and, the own one, its needs.

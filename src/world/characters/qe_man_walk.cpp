@@ -159,7 +159,7 @@ void Tqe_Man::StartWalk(std::int32_t destX, std::int32_t destY, bool planned) {
   }
   for (Tqe_Car* follower : {Follower1.get(), Follower2.get(), Follower3.get(), Follower4.get()})
     if (follower) follower->FollowTo(destX, destY);
-  if (Pet && !(planned && (Pet->Roaming || Pet->RoamingAlone))) Pet->FollowTo(destX, destY);
+  if (Pet && !(planned && Pet->Away())) Pet->FollowTo(destX, destY);
   if (Horse && !Riding) Horse->Follow(destX, destY);
 }
 

@@ -596,9 +596,9 @@ TEST_F(ChoiceKindsTest, ThePetMerchantChecksThePetAndMoneyBeforeUsingTheScroll) 
   role.Pets.CurrentSlot = 1;
   role.Pets.SlotStates = {2, 1, 0, 0, 0};
   men.OwnMan->GivePet(52001, "小白"_gbk);
-  men.OwnMan->Pet->Roaming = 1;
+  men.OwnMan->Pet->Out = true;
   EXPECT_EQ(confirm(6), "目前Q宝外出,无法休息"_gbk);
-  men.OwnMan->Pet->Roaming = 0;
+  men.OwnMan->Pet->Out = false;
   role.Money = 499;
   EXPECT_EQ(confirm(2), "银两不足,无法使用此功能"_gbk);
   EXPECT_EQ(confirm(1), "身上已有一只Q宝,无法再购买,请先寄养"_gbk);

@@ -1,0 +1,28 @@
+// The own Q-pet's windows: the pet command opens the pet window, the bag's removals rebuild its
+// food, and the own pet times its errand from the scene controller's start tick.
+#include "app/game_wiring.h"
+#include "features/commands/command_world.h"
+#include "features/pets/ny_pet_form.h"
+#include "messages/companion_message.h"
+#include "messages/own_notices.h"
+#include "world/characters/ny_pet.h"
+#include "world/scene/qe_scene.h"
+
+namespace xv::app {
+
+void ConnectPets() {
+  CommandWorldPortSet().openPetWindow = OpenPetWindow;
+  NoticePorts().refreshPetWindow = [] {
+    if (Tny_PetForm* form = PetForm()) form->BuildFeedList();
+  };
+  ThePetHooks().errandStart = []() -> std::uint32_t {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene != nullptr ? scene->PetActionTick : 0;
+  };
+  CompanionPortSet().petBankExists = [] {
+    const auto& exists = PetFormPortSet().petBankExists;
+    return exists && exists();
+  };
+}
+
+}  // namespace xv::app

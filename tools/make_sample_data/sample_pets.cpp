@@ -1,0 +1,101 @@
+#include "make_sample_data/sample_pets.h"
+
+#include <string>
+
+#include "core/gbk_text.h"
+#include "support/core/item_file_writer.h"
+
+namespace xv::sample {
+namespace {
+
+constexpr Rgb kPetTop{206, 214, 186}, kPetBottom{150, 168, 128}, kPetInk{30, 44, 26};
+
+Picture PetPanel(int w, int h, std::initializer_list<std::array<int, 4>> fields) {
+  Picture p(w, h);
+  p.Gradient(0, 0, w, h, kPetTop, kPetBottom);
+  p.Bevel(0, 0, w, h, true);
+  for (const auto& [x, y, fw, fh] : fields) {
+    p.FillRect(x, y, fw, fh, ToRgb565(Rgb{40, 52, 40}));
+    p.Bevel(x, y, fw, fh, false);
+  }
+  return p;
+}
+
+// Two frames side by side: released and pressed.
+Picture PetButtons(FontFace& font, int w, int h, std::string_view caption) {
+  Picture p(w * 2, h);
+  for (int f = 0; f < 2; ++f) {
+    p.Gradient(f * w, 0, w, h, f == 0 ? Rgb{170, 200, 140} : Rgb{110, 140, 86}, f == 0 ? Rgb{120, 150, 96} : Rgb{150, 180, 120});
+    p.Bevel(f * w, 0, w, h, f == 0);
+    p.TextCentred(font, f * w + f, f, w, h, caption, 12, ToRgb565(kPetInk));
+  }
+  return p;
+}
+
+// Four 88 x 88 frames of a round face whose mouth smiles (good spirits) or droops.
+Picture PetFace(bool good) {
+  constexpr int kCell = 88;
+  Picture p(kCell * 4, kCell);
+  const std::uint16_t skin = ToRgb565(good ? Rgb{250, 214, 120} : Rgb{170, 180, 210});
+  const std::uint16_t ink = ToRgb565(Rgb{40, 30, 30});
+  for (int f = 0; f < 4; ++f) {
+    const int x = f * kCell, bob = f % 2;
+    p.Ellipse(x + 14, 14 + bob, 60, 60, skin);
+    p.Ellipse(x + 14, 14 + bob, 60, 60, ink, 2);
+    p.FillRect(x + 32, 36 + bob, 6, 8, ink);
+    p.FillRect(x + 50, 36 + bob, 6, 8, ink);
+    p.FillRect(x + 34, good ? 58 + bob : 54 + bob, 20, 3, ink);
+    p.FillRect(x + 32, good ? 55 + bob : 57 + bob, 3, 3, ink);
+    p.FillRect(x + 53, good ? 55 + bob : 57 + bob, 3, 3, ink);
+  }
+  return p;
+}
+
+}  // namespace
+
+void AddSamplePetItems(std::vector<ItemData>& items) {
+  constexpr std::uint8_t kUsable = 20;
+  static constexpr std::uint16_t kKinds[] = {52001, 52002, 52003, 52004, 52006, 52007, 52011,
+                                             52012, 52013, 52014, 52015, 52017, 52018, 52019};
+  for (const std::uint16_t kind : kKinds) {
+    ItemData pet = test::PlainItem(kind, "示例Q宝"_gbk);
+    pet.kind = kUsable;
+    pet.price = 1000 + (kind - 52000) * 100;
+    pet.fullValue = 1;
+    items.push_back(pet);
+  }
+  for (const auto& [id, name] : {std::pair{kSamplePetFood, "Q宝饲料"_gbk}, std::pair{kSamplePetKindFood, "狗饲料"_gbk},
+                                 std::pair{kSampleWrongFood, "猫饲料"_gbk}}) {
+    ItemData food = test::PlainItem(id, name);
+    food.kind = kUsable;
+    food.fullValue = 1;
+    food.price = 10;
+    food.weight = 1;
+    items.push_back(food);
+  }
+  ItemData scroll = test::PlainItem(kSamplePetScroll, "Ｑ宝商人呼叫卷"_gbk);
+  scroll.kind = kUsable;
+  scroll.fullValue = kSamplePetScrollUses;
+  scroll.weight = 1;
+  items.push_back(scroll);
+}
+
+std::vector<NamedPicture> PetWindowPictures(FontFace& font) {
+  return {{"pad004", PetButtons(font, 21, 18, "<")},
+          {"pad005", PetButtons(font, 21, 18, ">")},
+          {"pad006", PetButtons(font, 48, 20, "责骂")},
+          {"pad007", PetButtons(font, 48, 20, "处罚")},
+          {"pad008", PetButtons(font, 48, 20, "抛弃")},
+          {"pad010", PetButtons(font, 48, 20, "技能")},
+          {"pad011", PetButtons(font, 48, 20, "成长")},
+          {"pad022", PetButtons(font, 48, 20, "改名")},
+          {"pet002", PetButtons(font, 48, 20, "钱庄")},
+          {"pet003", PetButtons(font, 48, 20, "游玩")},
+          {"pad017", PetPanel(536, 425, {{40, 128, 205, 165}, {300, 100, 190, 150}})},
+          {"pad018", PetButtons(font, 17, 20, "^")},
+          {"pad019", PetButtons(font, 17, 20, "v")},
+          {"ptface1", PetFace(true)},
+          {"ptface2", PetFace(false)}};
+}
+
+}  // namespace xv::sample

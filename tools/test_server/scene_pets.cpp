@@ -1,0 +1,75 @@
+#include "test_server/scene_pets.h"
+
+#include "fixture_writers/body_writer.h"
+#include "fixture_writers/pet_bodies.h"
+#include "make_sample_data/sample_pets.h"
+#include "make_sample_data/sample_stalls.h"
+
+namespace xv::test_server::pets_scene {
+namespace {
+
+using fixture::BodyWriter;
+
+constexpr std::uint8_t kCompanions = 183, kPetFamily = 0x97;
+constexpr std::uint8_t kChoosePet = 14, kCarried = 35, kLeaves = 40, kReturns = 41, kFed = 17, kHealed = 25;
+constexpr std::uint8_t kStateRequest = 0x19, kFeed = 0x0D, kHeal = 0x13, kErrandDone = 0x22;
+constexpr std::uint8_t kSelling = 1, kSuccess = 1;
+constexpr std::int32_t kLongAway = 600000;
+constexpr std::uint16_t kCarriedMedicine = 10004;
+
+fixture::PetFields SamplePet() {
+  fixture::PetFields pet;
+  pet.kind = sample::kSamplePetKind;
+  static const Bytes name = fixture::Gbk("小黄");
+  pet.gbkName = name;
+  return pet;
+}
+
+std::uint16_t PetWordAt(std::string_view b, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
+}
+
+}  // namespace
+
+ServerScene Scene(std::uint32_t ownId) {
+  ServerScene scene{std::string(kName), {}};
+  const std::vector<fixture::PetItem> carried = {{kCarriedMedicine, 1, 0}, {sample::kSampleStallGoods, 5, 0}};
+  scene.steps.push_back({kPetMs, kCompanions, fixture::PetSlotsBody({SamplePet()}), "pets: the kept pet (183/22)"});
+  scene.steps.push_back({kPetMs + 20, kCompanions, BodyWriter().U8(kChoosePet).U8(1).Body(), "pets: the pet chosen (183/14)"});
+  scene.steps.push_back({kPetMs + 40, kCompanions, fixture::PetMoneyBody(5000, kPetMoneyBefore), "pets: the pet's money (183/39)"});
+  scene.steps.push_back({kPetMs + 60, kCompanions, fixture::PetItemsBody(kCarried, carried), "pets: two carried items (183/35)"});
+  scene.steps.push_back({kErrandMs, kCompanions, fixture::PetErrandStartBody(kLongAway, kSelling), "pets: a selling errand (183/33)"});
+  scene.steps.push_back({kErrandMs + 20, kCompanions, fixture::PetTripBody(kLeaves, static_cast<std::int32_t>(ownId), 1),
+                         "pets: the pet leaves (183/40)"});
+  return scene;
+}
+
+std::vector<items_scene::WorldItem> Items() {
+  return {{sample::kSamplePetFood, 1, 0},
+          {sample::kSamplePetKindFood, 1, 0},
+          {sample::kSampleWrongFood, 1, 0},
+          {sample::kSamplePetScroll, sample::kSamplePetScrollUses, sample::kSamplePetScrollUses}};
+}
+
+std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std::string_view b) {
+  if (code != kPetFamily || b.empty()) return std::nullopt;
+  const auto sub = static_cast<std::uint8_t>(b[0]);
+  if (sub == kStateRequest && b.size() == 1)
+    return Answer{"pets: the pet's state asked (0x97 0x19)",
+                  {{0, kCompanions, fixture::PetStateBody(SamplePet()), "pets: the pet's state (183/24)"}}};
+  if (sub == kFeed && b.size() == 3)
+    return Answer{"pets: food " + std::to_string(PetWordAt(b, 1)) + " given (0x97 0x0D)",
+                  {{0, kCompanions, BodyWriter().U8(kFed).U8(kSuccess).Body(), "pets: fed (183/17)"}}};
+  if (sub == kHeal && b.size() == 1)
+    return Answer{"pets: the pet healed (0x97 0x13)",
+                  {{0, kCompanions, BodyWriter().U8(kHealed).U8(kSuccess).Body(), "pets: healed (183/25)"}}};
+  if (sub == kErrandDone && b.size() == 1)
+    return Answer{"pets: the errand's end asked (0x97 0x22)",
+                  {{0, kCompanions, fixture::PetErrandDoneBody(kSelling, kPetMoneyAfter, {{kCarriedMedicine, 1, 0}}),
+                    "pets: the medicine sold (183/38)"},
+                   {20, kCompanions, fixture::PetTripBody(kReturns, static_cast<std::int32_t>(ownId), 1),
+                    "pets: the pet comes back (183/41)"}}};
+  return std::nullopt;
+}
+
+}  // namespace xv::test_server::pets_scene
