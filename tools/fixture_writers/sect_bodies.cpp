@@ -1,10 +1,13 @@
 #include "fixture_writers/sect_bodies.h"
 
+#include <algorithm>
+
 #include "fixture_writers/body_writer.h"
 
 namespace xv::fixture {
 namespace {
 
+constexpr std::size_t kNoteCount = 15, kNoteBytes = 117;
 constexpr std::size_t kRuleLines = 15, kRuleLineBytes = 101, kNameField = 17, kTitleField = 9, kRecordBytes = 104;
 
 Bytes ShortField(std::string_view gbk, std::size_t size) {
@@ -68,6 +71,65 @@ Bytes SectRecord(std::uint16_t members, std::uint16_t votes, std::uint16_t state
   PutWord(record, 96, votes);
   PutWord(record, 100, state);
   return record;
+}
+
+Bytes SectStatusRecord(const SectStatus& status) {
+  BodyWriter w;
+  w.U32(0).Raw(SectNameField(status.head)).Raw(SectNameField(status.founder)).U16(0).Raw(ShortField(Gbk(status.name), kTitleField));
+  w.U32(status.money).U32(status.expenses).U32(status.paymentDay).U32(status.founded).U16(status.members);
+  w.U8(status.points).U8(status.skillTotal).U32(status.skillCount);
+  for (const std::int16_t v : status.arts) w.I16(v);
+  w.U8(0).U16(status.dismissal).U16(status.merge);
+  Bytes record = w.Body();
+  record.resize(kRecordBytes, '\0');
+  return record;
+}
+
+Bytes SectStatusBody(const SectStatus& status) {
+  Bytes body = SectStatusRecord(status);
+  for (const std::string& seat : status.seats) body += SectNameField(seat);
+  return body + SectPersonnelList(status.people);
+}
+
+SectStatus SampleSectStatus() {
+  SectStatus s;
+  s.head = "掌门人";
+  s.founder = "掌门人";
+  s.name = "青云";
+  s.money = 1'250'000;
+  s.expenses = 30'000;
+  s.paymentDay = 2'000'000;
+  s.founded = 1'500'000;
+  s.members = 4;
+  s.points = 3;
+  s.skillTotal = 12;
+  s.skillCount = 7;
+  s.arts = {-50, -50, 0, 0, 0, 0, 0, -30, -30, -30};
+  s.dismissal = 1;
+  s.seats = {"大师兄", "", "", "", "", "", "", ""};
+  s.people = {{"大师兄", "护法", true}, {"二师姐", "", true}, {"小师弟", "", false}};
+  return s;
+}
+
+Bytes SectFeatures(std::uint8_t points, const std::array<std::int16_t, 10>& arts) {
+  BodyWriter w;
+  w.U8(points);
+  for (const std::int16_t v : arts) w.I16(v);
+  return w.Body();
+}
+
+Bytes SectNotesBody(const std::vector<SectNote>& notes) {
+  Bytes body;
+  for (std::size_t k = 0; k < kNoteCount; ++k) {
+    Bytes text;
+    if (k < notes.size() && !notes[k].title.empty()) {
+      text = Gbk(notes[k].title);
+      text.resize(std::max<std::size_t>(text.size(), 16), ' ');
+      text += Gbk(notes[k].content);
+    }
+    body += ShortField(text, kNoteBytes);
+  }
+  return body;
 }
 
 }  // namespace xv::fixture

@@ -50,4 +50,30 @@ Bytes SectBlacklist(std::uint16_t elders, const std::vector<SectBlacklisted>& ro
 // The 104-byte record with the member count, the merge votes and the merge state.
 Bytes SectRecord(std::uint16_t members, std::uint16_t votes, std::uint16_t state);
 
+
+// The status body of 191/7: the 104-byte sect record, the duty block (four commands' two
+// holders) and the member list.
+struct SectStatus {
+  std::string head, founder, name;  // UTF-8
+  std::uint32_t money = 0, expenses = 0, paymentDay = 0, founded = 0;
+  std::uint16_t members = 0;
+  std::uint8_t points = 0, skillTotal = 0;
+  std::uint32_t skillCount = 0;
+  std::array<std::int16_t, 10> arts{};
+  std::uint16_t dismissal = 0, merge = 0;
+  std::array<std::string, 8> seats{};
+  std::vector<SectPersonnel> people;
+};
+Bytes SectStatusRecord(const SectStatus& status);
+Bytes SectStatusBody(const SectStatus& status);
+SectStatus SampleSectStatus();
+// The features body of 191/20: unassigned points and the ten art values.
+Bytes SectFeatures(std::uint8_t points, const std::array<std::int16_t, 10>& arts);
+// The notes body of 191/27: fifteen 117-byte records (title padded to 16, then the content);
+// missing notes are empty.
+struct SectNote {
+  std::string title, content;  // UTF-8
+};
+Bytes SectNotesBody(const std::vector<SectNote>& notes);
+
 }  // namespace xv::fixture

@@ -1,7 +1,6 @@
 // TOds_MyFactionForm: the command window of a player-founded sect: three pages of commands (the
 // head's, the seniors' with duties, every member's), each checked against the player's rights
-// before it sends its sect request, asks a question first or opens a list. Also the least
-// windows its answers open (skill points, duties, notes), which later work completes.
+// before it sends its sect request, asks a question first or opens a list.
 #pragma once
 
 #include <array>
@@ -66,41 +65,5 @@ TOds_MyFactionForm* SectWindow();
 // The command menu's sect entry: made, added and shown when none is open.
 void OpenSectWindow();
 void DestroySectWindow();
-
-// The least windows of the sect's answers: they keep what the server sent and show it.
-class TOds_SectRecordWindow : public Tqe_Form {
- public:
-  TOds_SectRecordWindow(std::string_view title, std::int32_t left, std::int32_t top);
-  void Paint() override;
-  void PaintAndHitTest(PaintHandler& handler) override;
-  void Fill(std::string_view body);
-  void CloseWindow();
-
-  Bytes Title;
-  Bytes Data;
-  std::uint8_t Mode = 2;
-  Tqe_Button* CloseButton = nullptr;
-};
-// TOds_MyFactionFeature (skill points), TOds_MyFactionMember (duties), TOds_MyFactionRecord (notes).
-class TOds_MyFactionFeature : public TOds_SectRecordWindow {
- public:
-  TOds_MyFactionFeature();
-  void Open(std::uint8_t points, std::string_view record);
-  std::uint8_t Points = 0;
-};
-class TOds_MyFactionMember : public TOds_SectRecordWindow {
- public:
-  TOds_MyFactionMember();
-};
-class TOds_MyFactionRecord : public TOds_SectRecordWindow {
- public:
-  TOds_MyFactionRecord();
-};
-TOds_MyFactionFeature* SectFeatureWindow();
-TOds_MyFactionMember* SectDutyWindow();
-TOds_MyFactionRecord* SectNotesWindow();
-TOds_MyFactionFeature& OpenSectFeatureWindow();
-TOds_MyFactionMember& OpenSectDutyWindow(std::uint8_t mode);
-TOds_MyFactionRecord& OpenSectNotesWindow();
 
 }  // namespace xv

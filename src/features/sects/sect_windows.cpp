@@ -4,6 +4,10 @@
 
 #include "features/sects/ods_faction_rule.h"
 #include "features/sects/ods_my_faction_form.h"
+#include "features/sects/sect_duties.h"
+#include "features/sects/sect_fields.h"
+#include "features/sects/sect_notes.h"
+#include "features/sects/sect_points.h"
 #include "messages/family_common.h"
 #include "messages/sect_child_message.h"
 #include "messages/sect_messages.h"
@@ -16,12 +20,7 @@
 namespace xv {
 namespace {
 
-bool OwnHeadsSect() {
-  const Tqe_Role* role = Role();
-  const Tqe_FactionManager* factions = FactionManager();
-  return role != nullptr && factions != nullptr &&
-         factions->IsFactionHead(role->GetFactionId(), static_cast<std::int32_t>(role->OwnId));
-}
+using sect_fields::OwnHeadsSect;
 
 void OpenRules(Tqe_StageCtrl&, std::string_view body) { OpenFactionRule(OwnHeadsSect() ? 1 : 2, body); }
 
@@ -31,12 +30,15 @@ void MergePollOrDuties(Tqe_StageCtrl&, std::string_view body) {
     return;
   }
   if (SectDutyWindow() != nullptr) return;
-  const bool manages = OwnHeadsSect() && CommandForm().SectManagementFlag == 1;
+  // The duty assignment for the head coming from the head's page, the status otherwise.
+  const bool manages = OwnHeadsSect() && CommandForm().SectPage == 1;
   OpenSectDutyWindow(manages ? 1 : 2).Fill(body);
 }
 
 void OpenSkillPoints(Tqe_StageCtrl&, std::string_view body) {
-  if (SectFeatureWindow() == nullptr) OpenSectFeatureWindow().Open(0, body);
+  // A body too short for the points and the ten values opens nothing.
+  if (SectFeatureWindow() != nullptr || body.size() < TOds_MyFactionFeature::kBodyBytes) return;
+  OpenSectFeatureWindow().Fill(0, body);
 }
 
 void OpenNotes(Tqe_StageCtrl&, std::string_view body) {
@@ -54,8 +56,8 @@ void RegisterSectWindows() {
   for (const std::uint8_t list : {8, 17, 24, 43, 49})
     router.Register(list, [list](Tqe_StageCtrl&, std::string_view body) { BuildServerList(191, list, body); });
   router.Register(48, [](Tqe_StageCtrl&, std::string_view body) { BuildServerList(255, 107, body); });
-  SectPorts().openSkillPointWindow = [](std::uint8_t points) {
-    if (SectFeatureWindow() == nullptr) OpenSectFeatureWindow().Open(points, {});
+  SectPorts().openSkillPointWindow = [](std::uint8_t sectType) {
+    if (SectFeatureWindow() == nullptr) OpenSectFeatureWindow().Fill(sectType, {});
   };
   RegisterSectLists();
 }
