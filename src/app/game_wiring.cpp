@@ -418,6 +418,7 @@ void RegisterGameHandlers() {
   ConnectAssistant();
   ConnectGameRoom();
   ConnectSects();
+  ConnectChildren();
   ConnectPlacedObjects();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
