@@ -44,6 +44,7 @@
 #include "test_server/scene_orgs.h"
 #include "test_server/scene_ground.h"
 #include "test_server/scene_companions.h"
+#include "test_server/scene_child.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
@@ -485,6 +486,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           auction_scene::WindowScene(),
           cabinet_scene::Scene(ownId),
           placed_objects_scene::Scene(ownId),
+          child_scene::Scene(ownId),
   };
 }
 
