@@ -419,6 +419,7 @@ void RegisterGameHandlers() {
   ConnectAssistant();
   ConnectGameRoom();
   ConnectSects();
+  ConnectChildren();
   ConnectPlacedObjects();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();

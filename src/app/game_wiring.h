@@ -59,6 +59,8 @@ void ConnectCompanions();
 void ConnectPets();
 // The sect windows and lists (191's window sub-codes, 185/46) and the sect mail (sects_link.cpp).
 void ConnectSects();
+// The children: the child windows' rows of 191 and the children table's hooks (children_link.cpp).
+void ConnectChildren();
 // The placed objects' work areas, presses, clicks and map change (placed_objects_link.cpp).
 void ConnectPlacedObjects();
 

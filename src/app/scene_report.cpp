@@ -80,6 +80,20 @@ std::string CompanionLines(const Tqe_Man& own) {
   return out;
 }
 
+// The own man's pregnancy ring and the children of the table, in slot order.
+std::string ChildLines(const Tqe_Man& own) {
+  std::string out = "own mark ring " + std::to_string((own.EffectBits & kEffectMarkRing) != 0 ? 1 : 0) + "\n";
+  const TOds_ChildManager* children = ChildManager();
+  if (children == nullptr) return out;
+  for (int i = 0; i < children->SlotCount(); ++i)
+    if (const TOds_ChildMan* c = children->ChildAt(i))
+      out += "child " + std::to_string(c->Id) + " at " + std::to_string(c->X) + " " + std::to_string(c->Y) + " to " +
+             std::to_string(c->DestX) + " " + std::to_string(c->DestY) + " map " + std::to_string(c->MapId) +
+             " activity " + std::to_string(c->Activity) + " whirl " + std::to_string(c->WhirlRunning() ? 1 : 0) +
+             " own " + std::to_string(c == children->OwnChild ? 1 : 0) + " name " + Hex(c->Name) + "\n";
+  return out;
+}
+
 // The other men on the map, in slot order.
 std::string MenLines(const Tqe_ManManager& men) {
   std::string out;
@@ -269,6 +283,7 @@ std::string SceneReportText() {
   if (const Tqe_ManManager* men = ManManager(); men && men->OwnMan) {
     out += "own " + std::to_string(men->OwnMan->GetX()) + " " + std::to_string(men->OwnMan->GetY()) + "\n";
     out += CompanionLines(*men->OwnMan);
+    out += ChildLines(*men->OwnMan);
     if (const Tqe_Role* role = Role()) {
       const Tqe_GroupManager* groups = GroupManager();
       out += "role money " + std::to_string(role->Money) + " party " + std::to_string(role->GetPartyId()) +

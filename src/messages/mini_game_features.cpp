@@ -352,11 +352,7 @@ void HandleChildFigureChanges(Tqe_StageCtrl&, std::string_view body) {
     const auto id = static_cast<std::int32_t>(in.DWord());
     const std::uint16_t figure = MapFigureCode(in.Word());
     if (own != nullptr && own->Id == id) SetOwnFigureChange(figure);
-    TOds_ChildManager* children = ChildManager();
-    TOds_Child* child = children != nullptr ? children->ChildAt(children->IndexOfId(id + Tqe_Man::kChildIdOffset)) : nullptr;
-    if (child == nullptr) continue;
-    child->FigureFlag = figure != 0 ? 1 : 0;
-    child->FigureCode = figure;
+    if (TOds_ChildManager* children = ChildManager()) children->SetTransform(id + Tqe_Man::kChildIdOffset, figure);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "client/server_message_table.h"
 #include "core/gbk_text.h"
 #include "core/net_common.h"
+#include "messages/child_messages.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
 #include "messages/sect_messages.h"
@@ -73,6 +74,7 @@ void RegisterSectAndChildHandlers() {
   table.Register(kFoundingPollResult, ShowFoundingPoll);
   table.Register(kChildNameAsked, AskChildName);
   RegisterSectRows(table);
+  RegisterChildRows(table);
   RegisterServerMessageHandler(kSectAndChildMessageCode, HandleSectAndChild);
 }
 

@@ -6,6 +6,7 @@
 #include "screens/qe_note_form.h"
 #include "world/characters/ground_items.h"
 #include "world/characters/ny_pet.h"
+#include "world/characters/ods_child_man.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
 #include "world/characters/qe_man_manager.h"
@@ -89,6 +90,10 @@ class WorldInputWorld : public StageInputWorld {
     }
     if (auto* follower = dynamic_cast<Tqe_Car*>(hit)) {
       if (!modal) follower->Talk();
+      return true;
+    }
+    if (auto* child = dynamic_cast<TOds_ChildMan*>(hit)) {
+      child->OpenKidsMenu();
       return true;
     }
     if (const auto& piece = ScenePiecePressHooks().left; piece && piece(hit, modal)) return true;

@@ -168,12 +168,12 @@ TEST_F(MiniGameFeaturesTest, FigureChanges) {
   EXPECT_EQ(Notes(), std::vector<std::string>{"猜错了"});
 
   // Children: the child of the id + 30000000 follows; figure 0 clears its flag.
-  TOds_Child& child = *ChildManager()->ChildAt(ChildManager()->AddChild(500 + Tqe_Man::kChildIdOffset));
+  TOds_ChildMan& child = *ChildManager()->ChildAt(ChildManager()->AddChild(500 + Tqe_Man::kChildIdOffset));
   Mini(181, BodyWriter().U32(500).U16(11).Body());
-  EXPECT_EQ(child.FigureFlag, 1);
-  EXPECT_EQ(child.FigureCode, 132);
+  EXPECT_EQ(child.Transformed, 1);
+  EXPECT_EQ(child.TransformFigure, 132);
   Mini(181, BodyWriter().U32(500).U16(0).Body());
-  EXPECT_EQ(child.FigureFlag, 0);
+  EXPECT_EQ(child.Transformed, 0);
   EXPECT_THROW(Mini(181, BodyWriter().U32(500).U8(1).Body()), RangeError);
 }
 

@@ -239,6 +239,8 @@ void WriteManPictures(const std::filesystem::path& root) {
   }
   for (int k = 11; k <= 20; ++k) itemNpc2.push_back({"goods" + std::to_string(k), ShapeStrip(20, 20, 1, false, 0x07E0, 0)});
   itemNpc2.push_back({"Vendor22", ShapeStrip(40, 40, 1, false, 0xFEA0, 2)});
+  // The children's whirl: nine frames of 120 x 120 stacked.
+  itemNpc2.push_back({"wind", ShapeStrip(120, 120, 9, true, 0x07FF, 0)});
   WriteDataFile(pic / "ItemNpc2.mrg", test::BuildMrgArchive(itemNpc2));
   WriteLightMasks(pic / "mask.mrg");
 }

@@ -35,6 +35,7 @@
 #include "test_server/scene_orgs.h"
 #include "test_server/scene_ground.h"
 #include "test_server/scene_companions.h"
+#include "test_server/scene_child.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
@@ -210,6 +211,7 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   for (std::size_t i = 0; i < c.attributes.size(); ++i)
     block[24 + i] = static_cast<char>(c.attributes[i]);
   at32(88, 1000);   // money
+  at32(153, static_cast<std::uint32_t>(c.spouse));
   at16(161, 2000);  // neutral standing and leaning, sent with 2000 added
   at16(172, 2000);
   // The sample fist art, learnt to level 20 and set as the bare hands' attack art (slot 11): the
@@ -282,6 +284,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     visitor.items = {};
     accounts_[AccountKey(home_stalls_scene::kVisitorAccount)].character = visitor;
   }
+  if (SceneChosen(child_scene::kName)) sample.spouse = child_scene::kSpouseId;
   accounts_[AccountKey(options_.sampleAccount)].character = sample;
 }
 
@@ -738,6 +741,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(porter_scene::kName)) {
     if (auto answer = porter_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(child_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = child_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -109,6 +109,8 @@ struct PlayCharacter {
   std::array<std::uint8_t, 7> attributes{};
   // The items of the world entry when the items scene does not give its own.
   std::vector<items_scene::WorldItem> items;
+  // The spouse's id in the world entry (0 unmarried).
+  std::int32_t spouse = 0;
 };
 
 // Every connection of one server run shares the accounts; a connection is one login session.

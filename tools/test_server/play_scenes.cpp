@@ -46,6 +46,7 @@
 #include "test_server/scene_orgs.h"
 #include "test_server/scene_ground.h"
 #include "test_server/scene_companions.h"
+#include "test_server/scene_child.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
@@ -491,6 +492,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           hall_siege_scene::Scene(ownId),
           wish_lanterns_scene::Scene(),
           pets_scene::Scene(ownId),
+          child_scene::Scene(ownId),
   };
 }
 

@@ -143,7 +143,7 @@ void FillCharacters(SeaLinks& l) {
     if (!man) return;
     man->Aboard = aboard ? 1 : 0;
     if (TOds_ChildManager* children = ChildManager(); children && man->HasChild)
-      children->SetAboard(id + Tqe_Man::kChildIdOffset, aboard);
+      children->SetChildOnBoat(id, aboard ? 1 : 0);
   };
   // The stage controller keeps no automatic work for the sea yet, so sailing starts without it.
   l.startAutoWork = [](int mode) {

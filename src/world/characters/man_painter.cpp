@@ -40,6 +40,17 @@ class ScreenManPainter final : public ManPainter {
     MainRole().DrawDressedFigure({x, y, owner, profession, pictureSet, direction, frame, 0}, items, ScreenPic(),
                                  false, 1, true, 0, 0);
   }
+  void SizedDressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t figure, std::int32_t pictureSet,
+                          std::int32_t direction, std::int32_t frame, std::int32_t effect, const AppearanceItems& looks,
+                          bool small) override {
+    if (!MainRoleExists() || !ScreenPicturesExist()) return;
+    AppearanceItems items = looks;
+    const FigureDraw d{x, y, owner, figure, pictureSet, direction, frame, effect};
+    if (small)
+      MainRole().DrawDressedFigureSmall(d, items, ScreenPic(), false, 1, true, 0, 0);
+    else
+      MainRole().DrawDressedFigure(d, items, ScreenPic(), false, 1, true, 0, 0);
+  }
   void Figure(void* owner, std::int32_t x, std::int32_t y, std::int32_t code, std::int32_t part, std::int32_t direction,
               std::int32_t frame, bool small) override {
     if (!MainRoleExists() || !ScreenPicturesExist()) return;

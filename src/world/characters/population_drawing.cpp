@@ -7,6 +7,7 @@
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
 #include "world/characters/man_painter.h"
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/scene_link.h"
@@ -47,6 +48,8 @@ void DrawPopulationObject(Tqe_MapCtrl& view, const TDrawItem& item) {
     pet->Draw(view.OriginX, view.OriginY);
   else if (auto* horse = ListedAs<Tqe_Horse>(item, DrawKind::Horse))
     horse->Draw(view.OriginX, view.OriginY);
+  else if (auto* child = ListedAs<TOds_ChildMan>(item, DrawKind::Child))
+    child->Draw(view.OriginX, view.OriginY);
 }
 
 void DrawPopulationOverlays(Tqe_MapCtrl& view) {
@@ -91,6 +94,17 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
     if (auto* pet = ListedAs<Tny_Pet>(item, DrawKind::Pet)) pet->DrawTalkAndFace(vx, vy);
     if (auto* horse = ListedAs<Tqe_Horse>(item, DrawKind::Horse); horse != nullptr && tileMap) horse->DrawLabel(vx, vy);
   }
+  // The children's activity icons and names (in the cart table's view only those who follow).
+  const auto& cartView = TheChildHooks().cartViewActive;
+  const bool inCartView = cartView && cartView();
+  for (std::int32_t i = 0; i < view.DrawCount; ++i)
+    if (auto* child = ListedAs<TOds_ChildMan>(view.DrawItem(i), DrawKind::Child)) {
+      child->DrawActivityIcon(vx, vy);
+      if (!inCartView)
+        child->DrawLabel(vx, vy);
+      else if (child->Activity == 0)
+        child->DrawLabelInCartView(vx, vy);
+    }
   // The pet under the mouse shows its name and, the own one, its needs.
   if (const Tqe_MenuHandler* menu = MenuHandler())
     if (auto* pet = dynamic_cast<Tny_Pet*>(menu->Hit)) pet->DrawHoverLabel(vx, vy);

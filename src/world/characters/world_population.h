@@ -11,6 +11,7 @@
 
 #include "core/byte_string.h"
 #include "world/characters/ground_items.h"
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_npc.h"
@@ -153,9 +154,24 @@ class Tqe_OrgManager {
   SlotTable<Tqe_Organization> orgs_;
 };
 
+// The table of the players' kids: least until the kids are built; the children table and the
+// child messages already tell it what it keeps.
 class TOds_KidManager {
  public:
   void RemoveKid(std::int32_t /*id*/) {}
+  // A child record of the map (message 191/82) kept for the kid of that id.
+  void StoreRecord(const TChildRecord& /*record*/) {}
+  // A man came into view: his kid shows as his child.
+  void ShowKidOfMan(std::int32_t /*manId*/, int /*manIndex*/) {}
+  // Once a frame: kids whose time ran out leave.
+  void DropExpired() {}
+  // After a map change: the kids walking through the city show again.
+  void RespawnCityKids() {}
+  // The kid's state byte (191/76, 77, 79, 94).
+  void SetKidState(std::int32_t /*id*/, std::uint8_t /*state*/) {}
+  // 191/83: a kid's timed value; 191/101: the 35-byte kid records.
+  void SetKidValue(std::int32_t /*id*/, std::uint16_t /*value*/, std::uint16_t /*value2*/) {}
+  void AddKidRecords(std::string_view /*records*/) {}
 };
 
 // One sky lantern rising over a map: who sent it, the lantern item and its picture, the wish,
@@ -185,54 +201,6 @@ class Tny_AirLightManager {
  private:
   std::vector<Tny_AirLight> lanterns_;
   int used_ = 0;
-};
-
-// A child on the map (id: its man's id + 30000000) and the figure a change gives it.
-struct TOds_Child {
-  std::int32_t Id = 0;
-  std::uint8_t FigureFlag = 0;
-  std::uint16_t FigureCode = 0;
-  std::uint8_t Aboard = 0;
-};
-
-class TOds_ChildManager {
- public:
-  int IndexOfId(std::int32_t id) const {
-    for (std::size_t i = 0; i < children_.size(); ++i)
-      if (children_[i].Id == id) return static_cast<int>(i);
-    return -1;
-  }
-  // None for an index outside the children.
-  TOds_Child* ChildAt(int index) {
-    return index >= 0 && index < static_cast<int>(children_.size()) ? &children_[static_cast<std::size_t>(index)] : nullptr;
-  }
-  int AddChild(std::int32_t id) {
-    children_.push_back({id, 0, 0});
-    return static_cast<int>(children_.size()) - 1;
-  }
-  // A man's aboard flag, which his child on the map shares; no such child, nothing.
-  void SetAboard(std::int32_t childId, bool aboard) {
-    if (TOds_Child* child = ChildAt(IndexOfId(childId))) child->Aboard = aboard ? 1 : 0;
-  }
-  // A man entered the map in this slot: his child, when he has one, shows.
-  void ShowKidOfMan(std::int32_t /*manId*/, int /*slot*/) {}
-  void RemoveChild(std::int32_t childId) {
-    if (const int i = IndexOfId(childId); i >= 0) children_.erase(children_.begin() + i);
-  }
-  // Per frame: the children of the map.
-  void Tick() {}
-  // The children in view into the map view's draw list.
-  void CollectVisible(std::int32_t /*originX*/, std::int32_t /*originY*/) {}
-  // A child follows its man: his new speed, his walks (the own man's, in the sea view too, or
-  // another man's, whose child has his id + 30000000) and his jumps.
-  void SetChildSpeed(std::int32_t /*manId*/, std::int32_t /*speed*/) {}
-  void FollowOwnMan(std::int32_t /*x*/, std::int32_t /*y*/, std::uint8_t /*direction*/) {}
-  void FollowOwnInScene(std::int32_t /*x*/, std::int32_t /*y*/, std::uint8_t /*direction*/) {}
-  void FollowMan(std::int32_t /*childId*/, std::int32_t /*x*/, std::int32_t /*y*/, std::uint8_t /*direction*/) {}
-  void JumpWithMan(std::int32_t /*manId*/, std::int32_t /*x*/, std::int32_t /*y*/) {}
-
- private:
-  std::vector<TOds_Child> children_;
 };
 
 // The world's instances: none until the world creation makes them and after it frees them.

@@ -237,6 +237,8 @@ void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
       hunters->LoadFromScene();
     }
   }
+  // Only the own child comes along, beside the own man.
+  if (TOds_ChildManager* children = ChildManager()) children->PlaceOwnAfterMapEntry();
   // The disguise the command bar keeps shows again on the new map.
   const std::int32_t disguise = hooks.disguiseLook ? hooks.disguiseLook() : 0;
   if (Tqe_Man* own = OwnMan(); disguise != 0 && own && men && men->IndexOfId(own->Id) >= 0) {
@@ -328,6 +330,7 @@ void Tqe_SceneCtrl::MapSceneStep() {
   const SceneHooks& hooks = SceneHookSet();
   // The characters move, then the camera follows the own man.
   if (Tqe_ManManager* men = ManManager()) men->FrameUpdate();
+  if (TOds_ChildManager* children = ChildManager()) children->Tick();
   if (Tqe_NPCManager* npcs = NpcManager()) npcs->Tick();
   if (Tqe_HunterManager* hunters = HunterManager()) hunters->FrameUpdate();
   if (hooks.updateManagers) hooks.updateManagers();

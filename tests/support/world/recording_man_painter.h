@@ -48,6 +48,14 @@ class RecordingManPainter final : public ManPainter {
     c.owner = owner;
     calls.push_back(c);
   }
+  // Recorded as "dressed" or "dressed-small" with the colour effect as the mark.
+  void SizedDressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t figure, std::int32_t pictureSet,
+                          std::int32_t /*direction*/, std::int32_t /*frame*/, std::int32_t effect,
+                          const AppearanceItems& /*looks*/, bool small) override {
+    PaintedCall c = MakePaintedCall(small ? "dressed-small" : "dressed", x, y, figure, pictureSet, effect);
+    c.owner = owner;
+    calls.push_back(c);
+  }
   void Figure(void* owner, std::int32_t x, std::int32_t y, std::int32_t code, std::int32_t part,
               std::int32_t /*direction*/, std::int32_t /*frame*/, bool small) override {
     PaintedCall c = MakePaintedCall(small ? "figure-small" : "figure", x, y, code, part);

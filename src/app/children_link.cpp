@@ -1,0 +1,25 @@
+// The children joined to the game: the child windows' rows of 191 and the children table's
+// hooks into the window manager and the own character's item lists.
+#include "app/game_wiring.h"
+#include "features/children/child_windows.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/ods_child_manager.h"
+#include "world/characters/role/item_list_kinds.h"
+
+namespace xv::app {
+
+void ConnectChildren() {
+  RegisterChildWindows();
+  ChildHooks& hooks = TheChildHooks();
+  hooks.itemListOfCategory = [](std::uint8_t category) { return ItemListOfCategory(category); };
+  hooks.modal = [] {
+    const Tqe_MenuHandler* menus = MenuHandler();
+    return menus != nullptr && menus->ModalFlag != 0;
+  };
+  hooks.mousePosition = [] {
+    const Tqe_MenuHandler* menus = MenuHandler();
+    return menus != nullptr ? std::pair{menus->MouseX, menus->MouseY} : std::pair<std::int32_t, std::int32_t>{0, 0};
+  };
+}
+
+}  // namespace xv::app
