@@ -35,6 +35,7 @@
 #include "windows/qe_item_form.h"
 #include "windows/qe_sys_form.h"
 #include "windows/qe_wugon_form.h"
+#include "windows/vex_map_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
@@ -203,6 +204,9 @@ std::string OwnWindowLines() {
     out += "command menu shown\n";
   if (const Tqe_SysForm* menu = SysForm(); menu && menu->Visible) out += "system menu shown\n";
   if (const TOds_DrillWugon* drill = DrillWindow(); drill && drill->Visible) out += "self-practice window shown\n";
+  if (const TVex_MapForm* map = MapForm(); map && map->Visible)
+    out += "world map page " + std::to_string(map->PageX) + " " + std::to_string(map->PageY) + " marks " +
+           std::to_string(map->MarkCount) + "\n";
   // A command's pick cursor and a modal window waiting for the player.
   if (const Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind != 0) out += "cursor kind " + std::to_string(cursor->Kind) + "\n";
   if (const Tqe_MenuHandler* menus = MenuHandler(); menus && menus->ModalFlag != 0) out += "modal window\n";

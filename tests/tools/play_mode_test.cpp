@@ -468,6 +468,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"cabinet", "takes the own character into his house at a fixed time, lays out its floor and gives him only teas"},
       {"porter", "gives the own character only teas and takes every load carried to the bank from the bag"},
       {"placed-objects", "places a wish tree, castles, work areas and a campfire around the start point at fixed times"},
+      {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);
