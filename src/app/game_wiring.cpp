@@ -77,6 +77,7 @@
 #include "windows/qe_sys_form.h"
 #include "windows/qe_talk_form.h"
 #include "windows/qe_wugon_form.h"
+#include "windows/vex_map_form.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/world_population.h"
 #include "world/world_input.h"
@@ -197,6 +198,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     ConnectItemInfoForm();
     ConnectTalkForm();
     ConnectSysForm();
+    ConnectMapForm();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
   // The QR-code manager is not built yet.
@@ -425,6 +427,7 @@ void RegisterGameHandlers() {
   ConnectNpcServices();
   ConnectCompanions();
   ConnectPets();
+  ConnectStudyAndWorldMap();
 }
 
 void ConnectHallToBattle() {

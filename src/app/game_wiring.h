@@ -63,5 +63,7 @@ void ConnectSects();
 void ConnectChildren();
 // The placed objects' work areas, presses, clicks and map change (placed_objects_link.cpp).
 void ConnectPlacedObjects();
+// The world map window and the study windows reached by the world, the keys and item use.
+void ConnectStudyAndWorldMap();
 
 }  // namespace xv::app

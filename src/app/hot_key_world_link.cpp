@@ -34,6 +34,7 @@
 #include "ui/game_hot_keys.h"
 #include "ui/qe_image.h"
 #include "ui/weak_handle.h"
+#include "windows/vex_map_form.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 #include "world/staff_keys.h"
@@ -116,6 +117,9 @@ class GameHotKeyWorld final : public HotKeyWorld {
     if (note == nullptr) return;
     note->DisplayMode = static_cast<std::uint8_t>(note->DisplayMode >= 3 ? 1 : note->DisplayMode + 1);
     note->Framed = note->DisplayMode == 2;
+  }
+  void ClearMapMarks() override {
+    if (TVex_MapForm* map = MapForm()) map->ClearMarks();
   }
   void SendMapWindowRequest() override {
     if (Tqe_MsgSender* sender = Sender()) sender->SendMapWindowRequest();

@@ -34,10 +34,12 @@
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/ods_drill_wugon.h"
+#include "windows/ods_study_wugon.h"
 #include "windows/qe_info_form.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_sys_form.h"
 #include "windows/qe_wugon_form.h"
+#include "windows/vex_map_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
@@ -220,6 +222,15 @@ std::string OwnWindowLines() {
     out += "command menu shown\n";
   if (const Tqe_SysForm* menu = SysForm(); menu && menu->Visible) out += "system menu shown\n";
   if (const TOds_DrillWugon* drill = DrillWindow(); drill && drill->Visible) out += "self-practice window shown\n";
+  if (const TOds_StudyWugon* study = StudyWindow(); study && study->Visible) {
+    out += "study window offered " + std::to_string(study->ArtIds.size()) + " known";
+    for (std::size_t i = 0; i < study->KnownIds.size(); ++i)
+      out += " " + std::to_string(study->KnownIds[i]) + ":" + std::to_string(study->KnownLevels[i]);
+    out += "\n";
+  }
+  if (const TVex_MapForm* map = MapForm(); map && map->Visible)
+    out += "world map page " + std::to_string(map->PageX) + " " + std::to_string(map->PageY) + " marks " +
+           std::to_string(map->MarkCount) + "\n";
   // A command's pick cursor and a modal window waiting for the player.
   if (const Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind != 0) out += "cursor kind " + std::to_string(cursor->Kind) + "\n";
   if (const Tqe_MenuHandler* menus = MenuHandler(); menus && menus->ModalFlag != 0) out += "modal window\n";

@@ -122,9 +122,26 @@ void HandleManState(Tqe_StageCtrl& ctrl, std::string_view body) {
   else if (state == 0 && cursor->WorkStep == kAutoWorkRepeating) cursor->BeginWork(true);
 }
 
-// The whole entries, at most ten, are the map window's markers; until that window exists there
-// is nothing to show them in, and the message ends here.
-void HandleMapMarkers(Tqe_StageCtrl&, std::string_view) {}
+std::function<void(const std::vector<MapMark>& marks)>& MapMarksHook() {
+  static std::function<void(const std::vector<MapMark>& marks)> hook;
+  return hook;
+}
+
+// The whole records, at most ten; a cut record at the end and records past ten are left.
+std::vector<MapMark> ReadMapMarks(std::string_view body) {
+  constexpr std::size_t kMarkBytes = 6;
+  std::vector<MapMark> marks;
+  for (std::size_t at = 0; at + kMarkBytes <= body.size() && marks.size() < kMostMapMarks; at += kMarkBytes)
+    {
+    const int p = static_cast<int>(at);
+    marks.push_back({WordAt(body, p + 1), WordAt(body, p + 3), WordAt(body, p + 5)});
+  }
+  return marks;
+}
+
+void HandleMapMarkers(Tqe_StageCtrl&, std::string_view body) {
+  if (const auto& hook = MapMarksHook()) hook(ReadMapMarks(body));
+}
 
 void HandleHunterStates(Tqe_StageCtrl&, std::string_view body) {
   for (; !body.empty(); body.remove_prefix(kHunterEntryBytes)) {

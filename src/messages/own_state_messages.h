@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace xv {
 
@@ -38,6 +39,14 @@ void HandleCharacterFell(Tqe_StageCtrl& ctrl, std::string_view body);     // 29
 void HandleEventCheckAnswer(Tqe_StageCtrl& ctrl, std::string_view body);  // 129
 void HandleManState(Tqe_StageCtrl& ctrl, std::string_view body);          // 130
 void HandleMapMarkers(Tqe_StageCtrl& ctrl, std::string_view body);        // 149
+// The map window's position marks of message 149: map id, x and y of each whole record, at most
+// ten. Filled by the map window's link; unset, the marks go nowhere.
+struct MapMark {
+  std::uint16_t MapId = 0, X = 0, Y = 0;
+};
+inline constexpr std::size_t kMostMapMarks = 10;
+std::function<void(const std::vector<MapMark>& marks)>& MapMarksHook();
+std::vector<MapMark> ReadMapMarks(std::string_view body);
 void HandleHunterStates(Tqe_StageCtrl& ctrl, std::string_view body);      // 161
 void HandleHuntersChaseOwn(Tqe_StageCtrl& ctrl, std::string_view body);   // 162
 void HandleManMarks(Tqe_StageCtrl& ctrl, std::string_view body);          // 167

@@ -184,6 +184,14 @@ class Tqe_ItemForm : public Tqe_Form {
   void OnAnswerUltimateKey(bool yes, std::int32_t tag);
   void OnAnswerGoldenKey(bool yes, std::int32_t tag);
 
+  // The study and practice checks of the manuals and practice books (item_use_study.cpp): a
+  // refusal is one notice line and false; an acceptance spends 精 and 神 and arms the study (65,
+  // 67) or practice (47) cursor. The sect manual sends its study request itself (0xA3 1).
+  static void CheckSectManual(std::uint16_t itemId);
+  static bool CheckManualStudy(std::uint16_t art);
+  static bool CheckMemberStudy(std::uint16_t art);
+  static bool CheckPractice(int kind);
+
   // The active tab 1..4 (the window's own Id, which the tab buttons set).
   int ActiveTab() const { return Id >= 1 && Id <= kTabs ? Id : 1; }
   // The list row a cell shows.

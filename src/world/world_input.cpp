@@ -34,6 +34,10 @@ class WorldInputWorld : public StageInputWorld {
     return bar && bar->ChatInput == &widget;
   }
   Tqe_GrBasic* MessageWindow() override { return NoteForm(); }
+  Tqe_GrBasic* MapWindow() override {
+    const auto& map = MapWindowHook();
+    return map ? map() : nullptr;
+  }
   bool SelfPracticeWindowExists() override {
     const auto& exists = SelfPracticeInputHooks().exists;
     return exists && exists();
@@ -140,6 +144,11 @@ std::function<void(int x, int y)>& HomeMouseMoveHook() {
 PlacedObjectPresses& PlacedObjectPressHooks() {
   static PlacedObjectPresses hooks;
   return hooks;
+}
+
+std::function<Tqe_GrBasic*()>& MapWindowHook() {
+  static std::function<Tqe_GrBasic*()> hook;
+  return hook;
 }
 
 SelfPracticeInput& SelfPracticeInputHooks() {

@@ -8,6 +8,7 @@
 namespace xv {
 
 class HitObject;
+class Tqe_GrBasic;
 struct StageServices;
 
 // Gives the stage controller the maker of the world's input answers (derived from the
@@ -52,6 +53,9 @@ struct PlacedObjectPresses {
   std::function<void()> endWork;
 };
 PlacedObjectPresses& PlacedObjectPressHooks();
+// The world map window that Ctrl+M opens and a key or press closes. Filled by the map window's
+// link; unset, there is none.
+std::function<Tqe_GrBasic*()>& MapWindowHook();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
 

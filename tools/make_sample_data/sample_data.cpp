@@ -24,6 +24,7 @@
 #include "make_sample_data/sample_minigames.h"
 #include "make_sample_data/sample_teleport_places.h"
 #include "make_sample_data/sample_child_routes.h"
+#include "make_sample_data/sample_study.h"
 #include "support/resources/mrg_writer.h"
 
 namespace xv::sample {
@@ -118,6 +119,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteBattlegroundFiles(root);
   WriteTeleportPlaces(root);
   WriteChildRoutes(root);
+  WriteWorldMapPlaces(root);
   const Bytes emptyArchive = test::BuildMrgArchive({});
   for (const std::string& archive : EmptyArchives()) {
     if (!std::filesystem::exists(root / archive)) WriteDataFile(root / archive, emptyArchive);

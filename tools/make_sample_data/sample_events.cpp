@@ -1,4 +1,5 @@
 #include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_study.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_bank.h"
@@ -121,6 +122,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleBankEffects(pack);
   AddSampleSlotEffect(pack);
   AddSamplePostEffects(pack);
+  AddSampleStudyEffect(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -1,4 +1,5 @@
 #include "make_sample_data/sample_menu.h"
+#include "make_sample_data/sample_study.h"
 #include "make_sample_data/sample_mail.h"
 #include "make_sample_data/sample_sect.h"
 #include "make_sample_data/sample_auction.h"
@@ -608,6 +609,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : SectWindowPictures(font)) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : AuctionWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : WishWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : StudyAndWorldMapPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

@@ -9,6 +9,7 @@
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_assistant.h"
 #include "make_sample_data/sample_hot_keys.h"
+#include "make_sample_data/sample_study.h"
 
 #include <fstream>
 #include <iterator>
@@ -146,6 +147,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleSlotItems(items3);
   AddSampleGroundItems(items3);
   AddSamplePostItems(items3);
+  AddSampleStudyItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();
@@ -177,6 +179,9 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   WriteDataFile(root / "dat" / "SkillMoveTiming.txt", test::SkillMoveTimingText());
 
   auto npcs3 = Npcs(101, kNpcs3);
+  // The woodcutter (102) teaches the two sample arts in the study scene.
+  npcs3[2].arts[2] = {1027, kSampleTaughtLevel};
+  npcs3[2].arts[3] = {1206, kSampleTaughtLevel};
   // A battle's NPC fighter is a record of the table by its kind (the fighter id's last five
   // digits): the sample battle's NPC kind gives the roster his name, figure and full hit points.
   NpcRecord bandit = test::PlainNpc(kSampleBattleWinKind, "山贼头"_gbk);

@@ -22,6 +22,7 @@
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_assistant.h"
+#include "test_server/scene_study.h"
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
@@ -254,6 +255,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
+  if (SceneChosen(study_scene::kName)) sample.items = study_scene::Items();
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
@@ -814,6 +816,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(study_scene::kName) && !s.account.empty()) {
+    if (auto answer = study_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(hot_keys_scene::kName) && !s.account.empty()) {
     if (auto answer = hot_keys_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -940,6 +949,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(game_room_scene::kSlotName)) {
     if (std::vector<Bytes> answer = game_room_scene::SlotTalkAnswer(map, event); !answer.empty()) {
       report(who + "slot: the talk is granted the slot machine");
+      return answer;
+    }
+  }
+  if (SceneChosen(study_scene::kName)) {
+    if (std::vector<Bytes> answer = study_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "study: the talk is granted the study effect (125)");
       return answer;
     }
   }

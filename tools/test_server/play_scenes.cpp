@@ -16,6 +16,7 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "test_server/scene_assistant.h"
+#include "test_server/scene_study.h"
 #include "test_server/scene_hot_keys.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
@@ -493,6 +494,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           wish_lanterns_scene::Scene(),
           pets_scene::Scene(ownId),
           child_scene::Scene(ownId),
+          study_scene::Scene(ownId),
   };
 }
 

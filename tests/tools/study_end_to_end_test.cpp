@@ -1,0 +1,89 @@
+// Manuals, study and the world map in the real window: the woodcutter's talk opens the study
+// window with the two arts he teaches, a double click on the first sends the study request
+// (0x5E) and the scene's answer (104) raises the art in the known list; the close button ends
+// the study (0x24 5 1, which the play server reads as its scene-loaded value 1); the sample manual used from the inventory arms the practice cursor.
+// Ctrl+M opens the world map on the page of the sample map with the three marks the scene
+// answers (149) to the map request (0x7A), and a key closes it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "test_server/scene_study.h"
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCtrlM = 'M', kEscape = 27;
+
+TEST(StudyEndToEnd, CtrlMOpensTheWorldMapWithTheScenesMarksAndAKeyClosesIt) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::study_scene::kName)}), "");
+  constexpr int kOpen = 700, kShot = 760, kClose = 780, kRun = 800;
+  std::ostringstream s;
+  s << LoginSteps() << kOpen << " key " << kCtrlM << " ctrl\n" << kClose << " key " << kEscape << "\n";
+  const fs::path page = session.Work() / "map.ppm", open = session.Work() / "open.txt", closed = session.Work() / "closed.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kShot) + ":" + page.string(),
+                              std::to_string(kShot) + ":" + open.string() + "," + std::to_string(kRun) + ":" + closed.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("study: the map request is answered by 3 marks (149)"), std::string::npos) << report;
+  EXPECT_NE(report.find("study: the marks (149)"), std::string::npos) << report;
+  // The sample map (1000) is on the canvas's second column.
+  const std::string shown = ReadAll(open);
+  EXPECT_NE(shown.find("world map page 1 0 marks 3\n"), std::string::npos) << shown;
+  EXPECT_EQ(ReadAll(closed).find("world map page"), std::string::npos) << ReadAll(closed);
+  EXPECT_EQ(ComparePicture(page, "study_world_map.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+TEST(StudyEndToEnd, TheTeacherOpensTheStudyWindowAndADoubleClickStudiesTheArt) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::study_scene::kName)}), "");
+  constexpr int kWoodcutterX = 660, kWoodcutterY = 236;  // his name line
+  // The study window at (40, 100): the first offered row and the close button.
+  constexpr int kFirstOfferX = 40 + 150, kFirstOfferY = 100 + 180 + 10, kCloseX = 40 + 668 + 8, kCloseY = 100 + 45 + 8;
+  constexpr int kTab3X = 356, kTab3Y = 179, kFirstCellX = 249, kFirstCellY = 211;
+  constexpr int kTalk = 700, kOpened = 740, kStudy = 760, kStudied = 800, kClose = 820, kInventory = 840, kManual = 870,
+                kRun = 900;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTalk, kWoodcutterX, kWoodcutterY);
+  s << kStudy << " dblclick " << kFirstOfferX << ' ' << kFirstOfferY << "\n";
+  Click(s, kClose, kCloseX, kCloseY);
+  PressSystemButton(s, kInventory, kInventoryButton);
+  Click(s, kInventory + 10, kTab3X, kTab3Y);
+  s << kManual - 5 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
+    << kManual << " rclick " << kFirstCellX << ' ' << kFirstCellY << "\n";
+  const fs::path window = session.Work() / "study.ppm", opened = session.Work() / "opened.txt",
+                 studied = session.Work() / "studied.txt", armed = session.Work() / "armed.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kStudied) + ":" + window.string(),
+                              std::to_string(kOpened) + ":" + opened.string() + "," + std::to_string(kStudied) + ":" +
+                                  studied.string() + "," + std::to_string(kRun) + ":" + armed.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"study: the talk is granted the study effect (125)", "study: request at 102 for art 1027 x1 (0x5E)",
+                           "study: art 1027 to level 21 (104)", "SCENE LOADED 1 value 1"}) {
+    at = report.find(step, at);
+    EXPECT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+    if (at == std::string::npos) at = 0;
+  }
+  EXPECT_NE(ReadAll(opened).find("study window offered 2 known 55555:30 1027:20 1206:10\n"), std::string::npos) << ReadAll(opened);
+  EXPECT_NE(ReadAll(studied).find("study window offered 2 known 55555:30 1027:21 1206:10\n"), std::string::npos) << ReadAll(studied);
+  const std::string last = ReadAll(armed);
+  EXPECT_EQ(last.find("study window"), std::string::npos) << last;
+  // The manual of the first practice row arms the practice cursor.
+  EXPECT_NE(last.find("cursor kind 47\n"), std::string::npos) << last;
+  EXPECT_EQ(ComparePicture(window, "study_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv

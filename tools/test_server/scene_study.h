@@ -1,0 +1,45 @@
+// The study scene ("study"): the sample character knows more of reading and has the learning
+// points, reading level and battle experience that a practice book of the first practice row
+// asks (123 at 100 ms) and carries the sample manual. The woodcutter's talk is granted the study
+// effect (15); a study request at him (0x5E) is answered by the art's new level (104), and the
+// map request of Ctrl+M (0x7A) by three position marks (149).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/byte_string.h"
+#include "test_server/play_scenes.h"
+
+namespace xv::test_server::study_scene {
+
+inline constexpr std::string_view kName = "study";
+inline constexpr std::uint16_t kLearningPoints = 5000;
+inline constexpr std::uint16_t kReadingLevel = 30;
+inline constexpr std::uint32_t kExperience = 400000;
+// The answer to a study request: the art one level up, the points less those asked, 精 full
+// again (so that the first practice row's 精 test passes afterwards).
+inline constexpr std::uint16_t kStudiedLevel = 21;
+inline constexpr std::uint32_t kStudiedProficiency = 5;
+inline constexpr std::uint16_t kJingAfter = 100;
+// The marks: one on the sample map, one on the city map 20, one on map 2000.
+struct Mark {
+  std::uint16_t map, x, y;
+};
+inline constexpr Mark kMarks[] = {{1000, 5000, 3000}, {20, 0, 0}, {2000, 600, 2500}};
+
+std::vector<items_scene::WorldItem> Items();
+ServerScene Scene(std::uint32_t ownId);
+
+struct StudyAnswer {
+  std::string note;
+  std::vector<SceneStep> steps;
+};
+std::optional<StudyAnswer> Answer(std::uint8_t code, std::string_view body);
+// The records that answer the woodcutter's talk; none for other events.
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);
+
+}  // namespace xv::test_server::study_scene
