@@ -51,7 +51,6 @@ constexpr std::array<BattleMessageHandler, kLastHandledCode - kFirstHandledCode 
   put(235, battle_messages::NpcHandover);
   put(237, battle_messages::LagProbe);
   put(239, battle_messages::FighterState);
-  put(240, battle_messages::FieldObjectsSetup);
   put(244, battle_messages::CountdownStart);
   put(245, battle_messages::TallyTaken);
   put(246, battle_messages::UseRefused);

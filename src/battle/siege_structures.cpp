@@ -1,5 +1,6 @@
 #include "battle/siege_structures.h"
 
+#include "battle/grid_geometry.h"
 #include "battle/gu_fight.h"
 #include "world/scenemap/lf_scene_handle.h"
 

@@ -8,6 +8,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "messages/family_common.h"
 #include "messages/horse_shark_message.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"
@@ -29,9 +30,9 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint16_t kGrey = 0x0841, kBlue = 31, kRed = 0xF800, kGreen = 0x07E0, kYellow = 0xFFE0, kWhite = 0xFFFF;
+constexpr std::uint16_t kHorseGrey = 0x0841, kHorseBlue = 31, kHorseRed = 0xF800, kHorseGreen = 0x07E0, kHorseYellow = 0xFFE0, kHorseWhite = 0xFFFF;
 constexpr std::string_view kChoiceTexts[Tqe_HorseNameForm::kChoices] = {"更改马匹姓名"_gbk, "丢弃马匹"_gbk};
-constexpr std::int32_t kChoiceX = 40, kChoiceY = 45, kChoiceStep = 20, kChoiceHeight = 16;
+constexpr std::int32_t kHorseChoiceX = 40, kHorseChoiceY = 45, kHorseChoiceStep = 20, kHorseChoiceHeight = 16;
 constexpr std::int32_t kOtherPictureShift = 6;
 constexpr std::uint32_t kFrameStepMs = 150;
 constexpr int kFigureFrames = 7;
@@ -97,9 +98,9 @@ void Tqe_HorseNameForm::Show() {
 
 int Tqe_HorseNameForm::ChoiceAt(std::int32_t x, std::int32_t y) {
   for (int i = 0; i < kChoices; ++i) {
-    const std::int32_t right = kChoiceX + 16 * static_cast<std::int32_t>(kChoiceTexts[i].size());
-    const std::int32_t top = kChoiceY + kChoiceStep * i;
-    if (x >= kChoiceX && x < right && y >= top && y < top + kChoiceHeight) return i;
+    const std::int32_t right = kHorseChoiceX + 16 * static_cast<std::int32_t>(kChoiceTexts[i].size());
+    const std::int32_t top = kHorseChoiceY + kHorseChoiceStep * i;
+    if (x >= kHorseChoiceX && x < right && y >= top && y < top + kHorseChoiceHeight) return i;
   }
   return -1;
 }
@@ -110,7 +111,7 @@ void Tqe_HorseNameForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y
 
 void Tqe_HorseNameForm::Paint() {
   if (Picture >= 0) DrawMenuPicture(Picture, Left, Top, true);
-  DrawSmallText(Left + 20, Top + 20, "请选择项目"_gbk, LineLook(kGrey, 320));
+  DrawSmallText(Left + 20, Top + 20, "请选择项目"_gbk, LineLook(kHorseGrey, 320));
 }
 
 void Tqe_HorseNameForm::PaintAndHitTest(PaintHandler& handler) {
@@ -120,8 +121,8 @@ void Tqe_HorseNameForm::PaintAndHitTest(PaintHandler& handler) {
   for (int i = 0; i < kChoices; ++i) {
     const std::string_view text = kChoiceTexts[i];
     const std::int32_t width = 16 * static_cast<std::int32_t>(text.size());
-    const TextLook look = i == hovered ? LineLook(kBlue, width, kGreen) : LineLook(i == Chosen ? kRed : kGrey, width);
-    DrawSmallText(Left + kChoiceX, Top + kChoiceY + kChoiceStep * i, text, look);
+    const TextLook look = i == hovered ? LineLook(kHorseBlue, width, kHorseGreen) : LineLook(i == Chosen ? kHorseRed : kHorseGrey, width);
+    DrawSmallText(Left + kHorseChoiceX, Top + kHorseChoiceY + kHorseChoiceStep * i, text, look);
   }
   ClaimWindowHit(*this, handler);
   Tqe_Form::PaintAndHitTest(handler);
@@ -207,16 +208,16 @@ std::int32_t Tqe_HorseForm::FigureOf(int kind, int profession) {
 void Tqe_HorseForm::Paint() {
   if (Picture >= 0) DrawMenuPicture(Picture, Left, Top, true);
   constexpr std::string_view kTitle[] = {"领"_gbk, "取"_gbk, "马"_gbk, "匹"_gbk};
-  for (int i = 0; i < 4; ++i) DrawLargeText(Left + 136 + 100 * i, Top + 20, kTitle[i], LineLook(kYellow, 40));
+  for (int i = 0; i < 4; ++i) DrawLargeText(Left + 136 + 100 * i, Top + 20, kTitle[i], LineLook(kHorseYellow, 40));
   constexpr std::string_view kLabels[] = {"马匹姓名"_gbk, "目前体力"_gbk, "最大体力"_gbk, "领取费用"_gbk, "驯服度"_gbk};
-  for (int i = 0; i < 5; ++i) DrawSmallText(Left + 80, Top + 100 + 30 * i, kLabels[i], LineLook(kYellow, 80));
+  for (int i = 0; i < 5; ++i) DrawSmallText(Left + 80, Top + 100 + 30 * i, kLabels[i], LineLook(kHorseYellow, 80));
   if (Page < 0 || Page >= Count) return;
   const StableHorse& horse = Horses[static_cast<std::size_t>(Page)];
   const Bytes values[] = {horse.Name, Bytes(std::to_string(horse.Stamina)), Bytes(std::to_string(horse.MaxStamina)),
                           Bytes(std::to_string(horse.Fee)), Bytes(std::to_string(horse.Tameness))};
-  for (int i = 0; i < 5; ++i) DrawSmallText(Left + 160, Top + 100 + 30 * i, values[i], LineLook(kWhite, 200));
+  for (int i = 0; i < 5; ++i) DrawSmallText(Left + 160, Top + 100 + 30 * i, values[i], LineLook(kHorseWhite, 200));
   const std::string page = std::to_string(Page + 1) + "/" + std::to_string(LastPage + 1);
-  DrawSmallText(Left + 515 - 8 * static_cast<std::int32_t>(page.size()), Top + 90, page, LineLook(kWhite, 80));
+  DrawSmallText(Left + 515 - 8 * static_cast<std::int32_t>(page.size()), Top + 90, page, LineLook(kHorseWhite, 80));
   // The horse trots on the spot: a frame of seven every 150 ms.
   const std::uint32_t now = GameTickMs();
   if (now - FrameTick > kFrameStepMs) {

@@ -9,6 +9,7 @@
 
 namespace xv::test_server::game_room_scene {
 namespace {
+using play::kSceneEffects;
 
 constexpr std::uint8_t kTableGame = 0x98, kUseItem = 0x0B;
 constexpr std::uint8_t kMiniGame = 184, kMiscFeature = 190;
