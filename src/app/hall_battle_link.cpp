@@ -4,6 +4,7 @@
 // place of the scene's top layer. The hall's cell (x, y) is the battle's cell (row x, column y):
 // both grids then lie on the screen alike, so one shift per object puts its pieces on the cells
 // its footprint blocks.
+#include <algorithm>
 #include <vector>
 
 #include "app/game_wiring.h"
@@ -70,6 +71,20 @@ bool OriginOfObject(const TVex_KDraw& hall, int object, std::int32_t x, std::int
   return true;
 }
 
+// The zone map's buildings of a hall battle (the traps, which shake when struck): their object
+// numbers as last listed and each one's shake frame.
+struct ZoneBuildingList {
+  std::vector<std::int32_t> objects;
+  std::vector<std::uint8_t> shake;
+};
+
+ZoneBuildingList& ZoneBuildings() {
+  static ZoneBuildingList list;
+  return list;
+}
+
+bool IsTrapType(std::uint16_t type) { return type >= 46001 && type <= 46999; }
+
 }  // namespace
 
 void ConnectHallDrawingToBattle() {
@@ -93,6 +108,47 @@ void ConnectHallDrawingToBattle() {
     if (pieces.lastEntry[static_cast<std::size_t>(e.Owner)] != component) return;
     const TVex_KBuildingNPC::Record& r = hall->Buildings.At(0, e.Owner);
     if (r.State == 0) hall->DrawUpperOfObject(ox, oy, r.X, r.Y, e.Owner);
+  };
+  ports.zoneBuildings = [] {
+    ZoneBuildingList& list = ZoneBuildings();
+    list.objects.clear();
+    if (const TVex_KDraw* hall = HallMap())
+      for (int i = 0; i < std::min(hall->Buildings.Count(0), TVex_KBuildingNPC::kRecords); ++i)
+        if (hall->Buildings.At(0, i).Part != 0 && IsTrapType(hall->Buildings.At(0, i).TypeCode)) list.objects.push_back(i);
+    list.shake.resize(list.objects.size(), 0);
+    return list.objects;
+  };
+  ports.setZoneShakeFrame = [](int index, std::uint8_t frame) {
+    ZoneBuildingList& list = ZoneBuildings();
+    if (index >= 0 && index < static_cast<int>(list.shake.size())) list.shake[static_cast<std::size_t>(index)] = frame;
+  };
+  // A shaking building drawn again over its place, two pixels aside by turns; (x, y) is the
+  // field's point at the screen's top-left corner.
+  ports.drawZoneBuilding = [](int index, std::int32_t x, std::int32_t y) {
+    TVex_KDraw* hall = HallMap();
+    const TGU_Fight* f = BattleState();
+    const ZoneBuildingList& list = ZoneBuildings();
+    if (hall == nullptr || f == nullptr || index < 0 || index >= static_cast<int>(list.objects.size())) return;
+    const int object = list.objects[static_cast<std::size_t>(index)];
+    const TVex_KBuildingNPC::Record& r = hall->Buildings.At(0, object);
+    if (!OnBattleGrid(*f, r.X, r.Y)) return;
+    const FightCell& cell = f->Cell(r.X, r.Y);
+    const std::int32_t aside = list.shake[static_cast<std::size_t>(index)] % 2 == 0 ? 2 : -2;
+    std::int32_t ox = 0, oy = 0;
+    if (!OriginOfObject(*hall, object, cell.BaseX - x + aside, cell.BaseY - y, ox, oy)) return;
+    const DrawingLayer& standing = hall->Layer(1);
+    for (int i = 0; i < standing.Count(); ++i)
+      if (standing.At(i).Picture != 0 && standing.At(i).Owner == object) hall->DrawComponent(ox, oy, i);
+  };
+  ports.isBuildingCell = [](std::int32_t object, int row, int col) {
+    const TVex_KDraw* hall = HallMap();
+    if (hall == nullptr || object < 0 || object >= TVex_KBuildingNPC::kRecords) return false;
+    const TVex_KBuildingNPC::Record& r = hall->Buildings.At(0, object);
+    return r.Part != 0 && row > r.X - r.Width && row <= r.X && col > r.Y - r.Depth && col <= r.Y;
+  };
+  ports.setBuildingState = [](std::int32_t object, std::uint8_t state) {
+    if (TVex_KDraw* hall = HallMap(); hall != nullptr && object >= 0 && object < TVex_KBuildingNPC::kRecords)
+      hall->Buildings.SetObjectState(object, state);
   };
   // The overhead pieces of objects that have no standing piece (those are drawn with it).
   ports.drawHallOverhead = [] {

@@ -378,6 +378,27 @@ TEST(GameWiring, AHallBattleListsTheHallsPiecesOnTheirCells) {
   TakeBattleState();
 }
 
+// The zone map's buildings of a hall battle are its traps: listed by object number, their cells
+// by the hall's footprint (row x, column y), their state told to the hall.
+TEST(GameWiring, AHallBattlesBuildingsAreItsTraps) {
+  WiredGame game(fixture::RecordStage::World);
+  std::vector<fixture::ComponentRow> rows(163);
+  for (auto& row : rows) row.pieces = {{1000, 0, 0, 1}};
+  HallMap()->Parts.ReadPictureTable(fixture::PictureTableFile({{1000, 0, 1, 20}}));
+  HallMap()->Parts.ReadComponentFile(fixture::ComponentFile(rows));
+  SceneHookSet().layOutHallFloor(9603, {{36, 40, 30}, {79, 41, 31}});
+  const BattlePorts& ports = BattlePortSet();
+  const std::vector<std::int32_t> buildings = ports.zoneBuildings();
+  ASSERT_EQ(buildings, std::vector<std::int32_t>{1});
+  EXPECT_TRUE(ports.isBuildingCell(1, 41, 31));
+  EXPECT_FALSE(ports.isBuildingCell(1, 31, 41));
+  EXPECT_FALSE(ports.isBuildingCell(0, 41, 31));
+  ports.setZoneShakeFrame(0, 3);
+  ports.drawZoneBuilding(0, 0, 0);  // no battle: nothing drawn
+  ports.setBuildingState(1, 2);
+  EXPECT_EQ(HallMap()->Buildings.At(0, 1).State, 2);
+}
+
 TEST(GameWiring, TheBattlePanelsReachTheTablesAndTheFigureDrawing) {
   WiredGame game(fixture::RecordStage::World);
   const BattlePorts& ports = BattlePortSet();
