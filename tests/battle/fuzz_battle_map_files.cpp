@@ -3,6 +3,7 @@
 // the way the field set-up reads them: every reader keeps within its entry and the state's
 // tables, and a grid never reaches past the state's cells. The rest is the command buttons'
 // layout files.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,11 +43,12 @@ void ResetWhatTheMapFilesWrote(xv::TGU_Fight& f) {
       f.Cell(r.Row, r.Col).NpcMarker = 0;
       f.Cell(r.Row, r.Col).NpcCamp = 0;
     }
-  for (int y = 0; y <= f.GridMax; ++y)
-    for (int x = 0; x <= f.GridMax; ++x) {
-      f.Ground(y, x) = {};
-      f.Cell(y, x) = {};
-    }
+  // A row at a time: the cells a grid of that size wrote, without a checked look-up per cell.
+  const auto side = static_cast<std::size_t>(f.GridMax) + 1;
+  for (int y = 0; y <= f.GridMax; ++y) {
+    std::fill_n(&f.Ground(y, 0), side, xv::TerrainCell{});
+    std::fill_n(&f.Cell(y, 0), side, xv::FightCell{});
+  }
   f.Placements = {};
   f.TalkLines = {};
   f.Tactics = {};

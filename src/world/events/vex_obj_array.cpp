@@ -88,7 +88,7 @@ std::optional<UnpackedEntry> UnpackSceneEntry(std::string_view entry) {
   return out;
 }
 
-TVex_objArray::TVex_objArray() : items_(kMaxSceneObjects) {
+TVex_objArray::TVex_objArray() : items_(kMaxSceneObjects), changed_(kMaxSceneObjects, 0) {
   for (std::int32_t i = 0; i < kMaxSceneObjects; ++i) items_[static_cast<std::size_t>(i)].Reset(i);
   objects3_ = OpenUsableArchive("pic\\NpcMrg3.mrg", "scene objects");
   objects2_ = OpenUsableArchive("pic\\NpcMrg2.mrg", "scene objects");
@@ -103,8 +103,11 @@ void TVex_objArray::ClearSlot(std::int32_t slot) {
 }
 
 void TVex_objArray::ClearAll() {
-  for (std::int32_t i = 0; i < changedSlots_; ++i) items_[static_cast<std::size_t>(i)].Reset(i);
-  changedSlots_ = 0;
+  for (const std::int32_t slot : changedSlots_) {
+    items_[static_cast<std::size_t>(slot)].Reset(slot);
+    changed_[static_cast<std::size_t>(slot)] = 0;
+  }
+  changedSlots_.clear();
   Count = 0;
 }
 
@@ -162,7 +165,7 @@ bool TVex_objArray::ReadObjectsBlock(std::string_view block) {
         o.ReqValueB = in.I32();
       }
       items_[slot] = std::move(o);
-      changedSlots_ = std::max(changedSlots_, static_cast<std::int32_t>(slot) + 1);
+      MarkChanged(slot);
     }
     Count = count;
     return true;

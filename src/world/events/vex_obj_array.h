@@ -41,7 +41,7 @@ class TVex_objArray {
   // A slot handed out for writing counts as changed until the next ClearAll.
   TVex_Object& At(std::int32_t slot) {
     TVex_Object& object = items_.at(static_cast<std::size_t>(slot));
-    changedSlots_ = std::max(changedSlots_, slot + 1);
+    MarkChanged(slot);
     return object;
   }
   const TVex_Object& At(std::int32_t slot) const { return items_.at(static_cast<std::size_t>(slot)); }
@@ -51,10 +51,17 @@ class TVex_objArray {
   const TVex_EventPack& Pack() const { return *pack_; }
 
  private:
+  void MarkChanged(std::int32_t slot) {
+    if (changed_[static_cast<std::size_t>(slot)] != 0) return;
+    changed_[static_cast<std::size_t>(slot)] = 1;
+    changedSlots_.push_back(slot);
+  }
+
   std::vector<TVex_Object> items_;
-  // Slots at and past this one are as the last ClearAll left them: a scene change clears only
-  // what the scene before it filled.
-  std::int32_t changedSlots_ = 0;
+  // The slots handed out since the last ClearAll (the others are as it left them): a scene
+  // change clears only what the scene before it filled, however far apart its slots lie.
+  std::vector<std::int32_t> changedSlots_;
+  std::vector<std::uint8_t> changed_;
   std::unique_ptr<Tqe_MrgFile> objects3_;
   std::unique_ptr<Tqe_MrgFile> objects2_;
   std::unique_ptr<TVex_EventPack> pack_;
