@@ -244,6 +244,9 @@ FigureCounts WriteFigures(const std::filesystem::path& root) {
                                                    {"role\\20582s.cp", NpcSet(false)},
                                                    {"role\\20504w.cp", NpcSet()},
                                                    {"role\\20504s.cp", NpcSet(false)},
+                                                   // The pets scene's pet, kind 52003.
+                                                   {"role\\20500w.cp", NpcSet()},
+                                                   {"role\\20500s.cp", NpcSet(false)},
                                                    {"role\\10136w.cp", NpcSet()},
                                                    {"role\\10136s.cp", NpcSet(false)}};
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));

@@ -17,7 +17,7 @@
 namespace xv::test_server::pets_scene {
 
 inline constexpr std::string_view kName = "pets";
-inline constexpr int kPetMs = 300, kErrandMs = 14000;
+inline constexpr int kPetMs = 300, kErrandMs = 20000;
 inline constexpr std::int32_t kPetMoneyBefore = 1000, kPetMoneyAfter = 1500;
 
 ServerScene Scene(std::uint32_t ownId);

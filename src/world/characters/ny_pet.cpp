@@ -278,6 +278,7 @@ void Tny_Pet::Draw(std::int32_t viewX, std::int32_t viewY) {
   }
   if (Out && !LongErrand && start != 0 && !WatchIdle && OwnPet() && now - ErrandWatchStart >= 3000) {
     ErrandWatchStart = now;
+    WatchIdle = true;
     if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr) stage->MsgSender()->SendPetCmd34();
   }
   const std::int32_t rx = X - viewX, ry = Y - viewY;

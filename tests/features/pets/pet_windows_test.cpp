@@ -1,0 +1,191 @@
+// The pet window (its colours, the mood notice, feeding by the table, the food grid's rows, the
+// name prompt, the sick pet's refusals, the skill button) and the pet store (its goods, the
+// numbers bought, an empty cell, the money label).
+#include "features/pets/ny_pet_form.h"
+
+#include <memory>
+
+#include "core/gbk_text.h"
+#include "core/item_table.h"
+#include "messages/family_test_support.h"
+#include "platform/cursor.h"
+#include "screens/qe_message_form.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
+#include "support/ui/toolkit_scope.h"
+#include "support/world/world_entry_writer.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_label.h"
+#include "windows/ny_pet_store_form.h"
+#include "world/characters/ny_pet.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv::test {
+namespace {
+
+using namespace xv::literals;
+
+class PetWindowTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    DefineItemRows({{.id = 54001, .kind = 20}, {.id = 54002, .kind = 20}, {.id = 54003, .kind = 20}, {.id = 54010, .kind = 20},
+                    {.id = 52003, .kind = 20}, {.id = 52006, .kind = 20}});
+    ItemTable[ItemIndexOf(52003)].price = 1300;
+    ItemTable[ItemIndexOf(52006)].price = 1600;
+    RolePetRecord& r = Role()->Pets.Records[0];
+    r.Kind = 52003;
+    r.Name = Bytes("Bao");
+    r.Mood = 60;
+    r.InUse = 1;
+    Role()->Pets.CurrentSlot = 1;
+    Own().GivePet(52003, "Bao");
+    Ctrl().Commute().ClearSendQueues();
+  }
+  void TearDown() override {
+    DestroyPetForm();
+    DestroyPetStoreForm();
+    FamilyTest::TearDown();
+  }
+  void Hold(std::uint16_t id, int n = 1) {
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(Role()->AddItem({id, 1, 0}, ItemState::Ready));
+  }
+  Tny_PetForm& Window() {
+    Tny_PetForm& form = PetFormMadeOnce();
+    form.Open();
+    return form;
+  }
+  void Clear() {
+    Ctrl().Commute().ClearSendQueues();
+    services.Notes.clear();
+  }
+  ToolkitScope toolkit;
+};
+
+TEST(PetColours, TheStatisticsBands) {
+  const struct {
+    std::int32_t tameness, satiety, fatigue;
+    std::uint16_t tamenessColour, satietyColour, fatigueColour;
+  } cases[] = {
+      {40, 30, 120, 0xF800, 0xF800, 0xFFFF}, {41, 31, 122, 0xFFE0, 0xFFE0, 0xFFE0}, {50, 51, 180, 0xFFE0, 0xFFFF, 0xFFE0},
+      {51, 100, 182, 0xFFFF, 0xFFFF, 0xF800}, {100, 101, 121, 0xFFFF, 0xFFFF, 0xFFFF}, {101, 120, 250, 0x0000, 0x0000, 0x0000},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TamenessColour(c.tameness), c.tamenessColour) << c.tameness;
+    EXPECT_EQ(SatietyColour(c.satiety, c.tameness), c.satietyColour) << c.satiety;
+    EXPECT_EQ(FatigueColour(c.fatigue, c.satiety, c.tameness), c.fatigueColour) << c.fatigue;
+  }
+}
+
+TEST_F(PetWindowTest, ASadPetIsToldAtOpeningAndTheFoodFollowsTheFeedingTable) {
+  Role()->Pets.Records[0].Mood = 49;
+  Hold(54002);
+  Hold(54003);
+  Hold(54010);
+  Tny_PetForm& form = Window();
+  EXPECT_EQ(Notes(), std::vector<std::string>{"Q宝心情不好，无法用心帮你做事"});
+  ASSERT_EQ(form.FeedCount, 3);
+  Clear();
+  form.FeedEntry(0);  // 54002 is not food for kind 52003
+  form.FeedEntry(1);
+  form.FeedEntry(2);
+  form.FeedEntry(3);  // an empty entry
+  form.FeedEntry(350);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"你喂错饲料啦...."});
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"970df3d2", "970e"}));
+  Clear();
+  Role()->Pets.Records[0].Kind = 52009;
+  form.FeedEntry(0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"970df2d2"});
+  Role()->Pets.Records[0].Mood = 50;
+  Clear();
+  form.Open();
+  EXPECT_TRUE(Notes().empty());
+}
+
+TEST_F(PetWindowTest, TheFoodGridScrollsByTheRowsItsFoodNeeds) {
+  const struct {
+    int foods, feedRows, lastFirstRow;
+  } cases[] = {{0, 2, 0}, {4, 3, 0}, {5, 4, 1}};
+  for (const auto& c : cases) {
+    for (RoleItemList& list : Role()->ItemLists) list = {};
+    Hold(54001, c.foods);
+    Tny_PetForm& form = Window();
+    EXPECT_EQ(form.FeedRows, c.feedRows) << c.foods;
+    for (int i = 0; i < 3; ++i) form.FeedRowDown();
+    EXPECT_EQ(form.FirstFeedRow, c.lastFirstRow) << c.foods;
+    form.FeedRowUp();
+    form.FeedRowUp();
+    EXPECT_EQ(form.FirstFeedRow, 0);
+    DestroyPetForm();
+  }
+}
+
+TEST_F(PetWindowTest, NamesAreCheckedBeforeTheyAreSentAndASickPetIgnoresScolding) {
+  Tny_PetForm& form = Window();
+  Clear();
+  form.RenameEntered(true, "abcdefghij");
+  EXPECT_EQ(Sent(), std::vector<std::string>{"97086162636465666768696a"});
+  Clear();
+  form.RenameEntered(true, "abcdefghijk");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(TextInputForm()->Prompt(), Bytes("名称最长五个中文字(十个英文字)!请输入新的名字"_gbk));
+  form.RenameEntered(true, "");
+  EXPECT_EQ(TextInputForm()->Prompt(), Bytes("名字不可为空白!请输入新的名字"_gbk));
+  form.RenameEntered(false, "abc");
+  EXPECT_TRUE(Sent().empty());
+  Role()->Pets.Records[0].Sickness = 1;
+  form.ReadPetState();
+  form.OnScold();
+  form.OnPunish();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"生病的Q宝,对你的责骂毫无反应", "生病的Q宝,对你的处罚毫无反应"}));
+  EXPECT_TRUE(Sent().empty());
+  form.OnSkills();
+  EXPECT_EQ(PetForm(), &form) << "without skills the window stays";
+  EXPECT_EQ(MessageForm()->Text(), Bytes("Bao") + Bytes("未学会任何技能"_gbk));
+}
+
+TEST_F(PetWindowTest, TheStoreSendsTheKindOfTheSelectedPositionAndNothingWithoutOne) {
+  Role()->Money = 4321;
+  Tny_PetStoreForm& store = PetStoreFormMadeOnce();
+  store.Open();
+  ASSERT_NE(PetStore(), nullptr);
+  EXPECT_EQ(PetStore()->GoodsCount, 14);
+  EXPECT_EQ(store.Rows, 6);
+  EXPECT_EQ(PetStore()->Goods[2].Extra, 1300) << "the price from the item row";
+  EXPECT_EQ(store.MoneyLabel->Caption, "4321");
+  Role()->Money = 1;
+  EXPECT_EQ(store.MoneyLabel->Caption, "4321") << "the money at opening";
+  const struct {
+    int position;
+    const char* sent;
+  } cases[] = {{4, "9707010" "6"}, {11, "97070111"}, {13, "97070113"}};
+  for (const auto& c : cases) {
+    store.Open();
+    Clear();
+    store.SelectGoods(c.position);
+    store.OnBuy();
+    EXPECT_EQ(Sent(), std::vector<std::string>{c.sent}) << c.position;
+  }
+  store.Open();
+  store.SelectGoods(4);
+  EXPECT_EQ(store.Preview.Figure, 20505);
+  EXPECT_EQ(store.PriceLabel->Caption, "1600");
+  store.OnClearSelection();
+  Clear();
+  store.OnBuy();
+  EXPECT_TRUE(Sent().empty());
+  // An empty cell (position 14 on) selects nothing.
+  store.Open();
+  store.RowDown();
+  store.RowDown();
+  Tny_PetItemImage& lastRowCell = *store.Cells[15];
+  EXPECT_EQ(lastRowCell.RecordIndex(), 25);
+  lastRowCell.MouseLeftDown({}, 0, 0);
+  EXPECT_EQ(store.Selection, 0);
+}
+
+}  // namespace
+}  // namespace xv::test
