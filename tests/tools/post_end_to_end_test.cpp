@@ -28,7 +28,7 @@ constexpr int ChoiceY(int k) { return 337 + 17 * k; }
 constexpr int kJobRowX = 250 + 38 + 30;
 constexpr int JobRowY(int k) { return 100 + 44 + 10 + 15 * k + 6; }
 // The consignment window's first cell of the first tab (the tea's list), as the bank's.
-constexpr int kTeaCellX = 247, kTeaCellY = 210;
+constexpr int kPostTeaCellX = 247, kPostTeaCellY = 210;
 // The command menu's sixth tab and its cell 22 (the storage, 8035); the storage window at
 // (230, 80): its first row and its OK button.
 constexpr int kTab6X = 150 + 50 * 6 + 53, kTabY = 193, kStorageCellX = 150 + 40 * 6 + 103, kStorageCellY = 30 + 40 * 2 + 195;
@@ -60,7 +60,7 @@ TEST(PostEndToEnd, JobsConsignmentStorageAndALetterWithItsArchive) {
   Click(s, kPostJob, kJobRowX, JobRowY(0));
   Click(s, kPostFinish, kWoodcutterX, kWoodcutterY);
   Click(s, kConsignTalk, kWoodcutterX, kWoodcutterY);
-  Click(s, kTeaCell, kTeaCellX, kTeaCellY);
+  Click(s, kTeaCell, kPostTeaCellX, kPostTeaCellY);
   Click(s, kFeeYes, kChoiceX, ChoiceY(0));
   Type(s, kReceiver, "bob");
   PressSystemButton(s, kMenu, kCommandMenuButton);

@@ -13,11 +13,11 @@ namespace {
 // stock cell (320, 128), first own-item cell (72, 128), sell tab (150, 67), confirm (546, 327)
 // and close (666, 46) buttons; the inventory's third tab and first cell (the carving knife); the
 // recipe window at (290, 64) with its first recipe row and its craft button (96, 327).
-constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
+constexpr int kShopWoodcutterX = 660, kShopWoodcutterY = 236;
 constexpr int kStockX = 50 + 320 + 18, kOwnX = 50 + 72 + 18, kCellY = 60 + 128 + 18;
 constexpr int kSellTabX = 50 + 150 + 28, kSellTabY = 60 + 67 + 15;
 constexpr int kConfirmX = 50 + 546 + 28, kConfirmY = 60 + 327 + 15;
-constexpr int kCloseX = 50 + 666 + 8, kCloseY = 60 + 46 + 8;
+constexpr int kShopCloseX = 50 + 666 + 8, kShopCloseY = 60 + 46 + 8;
 constexpr int kBagTab3X = 356, kBagTab3Y = 179, kToolX = 249, kToolY = 211;
 constexpr int kRecipeRowX = 290 + 40 + 10 + 12, kRecipeRowY = 64 + 44 + 10 + 6;
 constexpr int kCraftX = 290 + 96 + 24, kCraftY = 64 + 327 + 10;
@@ -34,12 +34,12 @@ TEST(ShopEndToEnd, ASaleAndAPurchaseByMouseThenACraftFromTheBag) {
   constexpr int kInventory = 760, kTab = 780, kUseTool = 795, kPickRecipe = 825, kCraft = 845, kRun = 880;
   std::ostringstream s;
   s << LoginSteps();
-  Click(s, kTalk, kWoodcutterX, kWoodcutterY);
+  Click(s, kTalk, kShopWoodcutterX, kShopWoodcutterY);
   Click(s, kBuyPick, kStockX, kCellY);
   Click(s, kSellTab, kSellTabX, kSellTabY);
   Click(s, kSellPick, kOwnX, kCellY);
   Click(s, kConfirm, kConfirmX, kConfirmY);
-  Click(s, kClose, kCloseX, kCloseY);
+  Click(s, kClose, kShopCloseX, kShopCloseY);
   PressSystemButton(s, kInventory, kInventoryButton);
   Click(s, kTab, kBagTab3X, kBagTab3Y);
   s << kUseTool << " move " << kToolX << ' ' << kToolY << "\n" << kUseTool + 5 << " rclick " << kToolX << ' ' << kToolY << "\n";

@@ -26,7 +26,7 @@ constexpr int kCountInputX = 507, kCountInputY = 306, kPriceOkX = 417, kPriceOkY
 constexpr int kBuyX = 388, kBuyY = 445;
 // The sample seller's id (the first character of the play mode) and his stall's first goods.
 constexpr std::uint32_t kSellerId = 10001;
-constexpr int kRun = 1000;
+constexpr int kStallsRun = 1000;
 
 // The seller uses the stall item, puts his three goods in, prices them in the buyer's price item
 // and sets the stall out (0xA0 20, 22, 24); the buyer sees the stall (189/26), is shown its goods
@@ -61,8 +61,8 @@ TEST(StallsEndToEnd, ASecondClientBuysFromTheStallThePlayerSetsOut) {
   Click(buyer, 950, kBuyX, kBuyY);
   const fs::path sellerScene = session.Work() / "seller.txt", buyerScene = session.SecondWork() / "buyer.txt";
   const auto [sellerStatus, buyerStatus] =
-      session.RunTwoClients({"sample", seller.str(), {}, std::to_string(kRun) + ":" + sellerScene.string()},
-                            {"buyer", buyer.str(), {}, std::to_string(kRun) + ":" + buyerScene.string()}, kRun);
+      session.RunTwoClients({"sample", seller.str(), {}, std::to_string(kStallsRun) + ":" + sellerScene.string()},
+                            {"buyer", buyer.str(), {}, std::to_string(kStallsRun) + ":" + buyerScene.string()}, kStallsRun);
   EXPECT_EQ(sellerStatus, 0) << session.ClientErrors();
   EXPECT_EQ(buyerStatus, 0) << session.SecondClientErrors();
   const std::string report = session.ReportAfterClosing(2);
