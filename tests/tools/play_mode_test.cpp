@@ -463,6 +463,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"hall", "takes the own character into an organisation hall at a fixed time, whatever he is doing"},
       {"campfires", "places, changes and puts out campfires at fixed times, whoever lit them"},
       {"siege", "starts a siege battle at a fixed time, wherever the own character stands"},
+      {"formation", "starts a battle at a fixed time, wherever the own character stands, with a formation art set"},
       {"home-stalls", "takes the own character into the first character's house and opens his stall at fixed times"},
       {"auction-window", "answers the auction's requests only and gives the own character only teas"},
       {"cabinet", "takes the own character into his house at a fixed time, lays out its floor and gives him only teas"},
