@@ -29,6 +29,7 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
+#include "client/stage_services.h"
 #include "core/date_time.h"
 #include "core/battle_presence.h"
 #include "core/npc_table.h"
@@ -145,8 +146,10 @@ void ConnectBattleLayer() {
   ports.setControlBarText = [](std::string_view text) {
     if (Tqe_ControlForm* bar = ControlForm(); bar && bar->ChatInput) bar->ChatInput->SetText(text);
   };
+  // The battle's notes go the way of the stage's notes (the note form, and whatever else keeps them).
   ports.addNoteLine = [](std::string_view text) {
-    if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(text, 0);
+    if (const auto& add = Services().addNoteLine) add(text, 0);
+    else if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(text, 0);
   };
   ports.cursorKind = []() -> std::int32_t {
     const Tqe_Cursor* cursor = GameCursor();
@@ -263,7 +266,8 @@ void ConnectBattleLayer() {
   };
 
   ports.addColouredNoteLine = [](std::string_view text, std::uint8_t colour) {
-    if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(text, colour);
+    if (const auto& add = Services().addNoteLine) add(text, colour);
+    else if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(text, colour);
   };
   ports.characterById = [](std::int32_t id) {
     BattleCharacter c;

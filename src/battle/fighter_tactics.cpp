@@ -141,7 +141,7 @@ const std::array<TacticsPreset, 9> kTacticsModePresets = {{
 
 void TacticsNpcRule(const Human& h, FighterTactics& t) {
   if (h.NpcIndex < 0 || h.NpcIndex >= kNpcTableRoom) {
-    LogError("InitFighterTactics: NPC index " + std::to_string(h.NpcIndex) + " of kind " + std::to_string(h.Kind) +
+    LogInfo("InitFighterTactics: NPC index " + std::to_string(h.NpcIndex) + " of kind " + std::to_string(h.Kind) +
              " is outside the NPC table; its record's rule is skipped");
     return;
   }

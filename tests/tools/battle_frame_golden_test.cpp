@@ -135,5 +135,30 @@ TEST_F(BattleFrameGolden, TheOutcomePromptCountsDownOnTheTopLine) {
   SetBattleClock({});
 }
 
+// Battle kind 15: a kind-6 area mark (the diamond of every cell within 8 steps of row 81,
+// column 62) in its first frame, the posts on row 89 and the kill tally at the top left.
+TEST_F(BattleFrameGolden, AnAreaMarkTheCellMarkersAndTheKillTally) {
+  ASSERT_EQ(problem, "");
+  auto state = std::make_unique<TGU_Fight>();
+  state->BattleKind = 15;
+  state->FieldWidth = 4800;
+  state->FieldHeight = 3200;
+  state->LayOutCells();
+  for (int r = 0; r <= state->GridMax; ++r)
+    for (int c = 0; c <= state->GridMax; ++c) state->Ground(r, c).OnField = 1;
+  // The mark's cell (81, 62) in the middle of the screen.
+  state->ViewX = -1040;
+  state->ViewY = -404;
+  state->AreaMarks[81][62] = {6, 1, 0};
+  SetBattleState(std::move(state));
+  BattlePortSet().ownKillTally = [](int which) { return static_cast<std::uint16_t>(which == 2 ? 17 : 0); };
+  TGU& gu = BattleCtrl();
+  gu.DrawGateMarks();
+  gu.DrawAreaMarks();
+  gu.DrawCellMarks();
+  EXPECT_EQ(test::CompareWithGolden(ScreenPic(), test::GoldenFolder("tools") / "battle_area_marks.ppm"), "");
+  TakeBattleState();
+}
+
 }  // namespace
 }  // namespace xv

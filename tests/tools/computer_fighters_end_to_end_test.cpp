@@ -28,7 +28,7 @@ TEST(ComputerFightersEndToEnd, HandedOverTheNpcsWalkStrikeAndTheWallFalls) {
   using namespace test_server::siege_scene;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
-  constexpr int kRun = 1450;
+  constexpr int kRun = 1600;
   const fs::path before = session.Work() / "before.txt", acting = session.Work() / "acting.txt";
   const fs::path fallen = session.Work() / "fallen.txt";
   EXPECT_EQ(session.RunClient("sample", LoginSteps(), kRun, "",

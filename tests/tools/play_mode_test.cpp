@@ -465,6 +465,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"campfires", "places, changes and puts out campfires at fixed times, whoever lit them"},
       {"siege", "starts a siege battle at a fixed time, wherever the own character stands"},
       {"hallsiege", "takes the own character into a hall and starts its siege at fixed times, whatever he is doing"},
+      {"formation", "starts a battle at a fixed time, wherever the own character stands, with a formation art set"},
       {"home-stalls", "takes the own character into the first character's house and opens his stall at fixed times"},
       {"auction-window", "answers the auction's requests only and gives the own character only teas"},
       {"cabinet", "takes the own character into his house at a fixed time, lays out its floor and gives him only teas"},

@@ -190,6 +190,24 @@ Bytes MountSet() {
   return StaticSet(frame, -28, -40, Colours({{140, 100, 60}, {80, 55, 35}}));
 }
 
+// The battle field's markers: the flat diamond of an area mark (figure 42007) and a post with a
+// pennant that marks listed cells (figure 41131).
+Bytes AreaMarkSet() {
+  IndexFrame frame(40, 14);
+  for (int r = 0; r < 14; ++r) {
+    const int half = 1 + (r < 7 ? 3 * r : 3 * (13 - r));
+    frame.Rect(20 - half, r, 2 * half, 1, r == 0 || r == 13 ? 2 : 1);
+  }
+  return StaticSet(frame, -20, -7, Colours({{230, 200, 60}, {150, 90, 20}}));
+}
+
+Bytes MarkerPostSet() {
+  IndexFrame frame(20, 44);
+  frame.Rect(2, 0, 3, 44, 1);
+  frame.Rect(5, 2, 14, 9, 2);
+  return StaticSet(frame, -3, -44, Colours({{90, 60, 30}, {200, 40, 40}}));
+}
+
 // The parts a body is read with: walking (1) and standing (7) on the map; the battle's striking
 // poses (2..5) and the new-character screen's poses (2..6, read as 2..4 by most kinds, whose
 // part 3 is part 2 for kinds 6..8 and 132..134).
@@ -248,7 +266,12 @@ FigureCounts WriteFigures(const std::filesystem::path& root) {
                                                    {"role\\20500w.cp", NpcSet()},
                                                    {"role\\20500s.cp", NpcSet(false)},
                                                    {"role\\10136w.cp", NpcSet()},
-                                                   {"role\\10136s.cp", NpcSet(false)}};
+                                                   {"role\\10136s.cp", NpcSet(false)},
+                                                   // The area mark turns through three pictures.
+                                                   {"role\\420071.cp", AreaMarkSet()},
+                                                   {"role\\420072.cp", AreaMarkSet()},
+                                                   {"role\\420073.cp", AreaMarkSet()},
+                                                   {"role\\41131w.cp", MarkerPostSet()}};
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));
   counts.sets += static_cast<int>(figures.size());
 

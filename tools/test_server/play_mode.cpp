@@ -16,6 +16,7 @@
 #include "test_server/scene_housing.h"
 #include "test_server/scene_hall.h"
 #include "test_server/scene_siege.h"
+#include "test_server/scene_formation.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_npc_services.h"
@@ -160,7 +161,7 @@ constexpr std::uint16_t kSampleFistArt = 1027, kSampleSwordArt = 1206;
 
 // The claw's own slot is the bare hands' and its class fits slot 0: armed, the art attack offers
 // the arts of both slots.
-Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withItems, bool armed) {
+Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withItems, bool armed, bool formation) {
   Bytes body;
   PutU32(body, gameClock);
   const std::vector<items_scene::WorldItem> items =
@@ -229,6 +230,8 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   at16(334, kSampleSwordArt);
   // Armed, the sword art is set in slot 0.
   if (armed) at16(184, kSampleSwordArt);
+  // The formation scene: the group formation art in the formation slot (10).
+  if (formation) at16(184 + 2 * 10, formation_scene::kFormationArt);
   block[516] = static_cast<char>(c.face);  // appearance
   block[517] = static_cast<char>(c.body);  // profession: the figure kind the body is drawn with
   body += block;
@@ -595,6 +598,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (auto steps = housing_scene::Answer(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " parcel purchase answered");
       PlayFromNow(connection, *steps);
+      return {};
+    }
+  }
+  if (SceneChosen(formation_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = formation_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
       return {};
     }
   }
@@ -1073,7 +1083,8 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
   const bool withItems = std::find(options_.scenes.begin(), options_.scenes.end(), items_scene::kName) !=
                          options_.scenes.end();
   return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock, withItems,
-                                                         SceneChosen(battle_scene::kArtsName))), Record(kSceneReady, ""),
+                                                         SceneChosen(battle_scene::kArtsName), SceneChosen(formation_scene::kName))),
+          Record(kSceneReady, ""),
           Record(kSystemText, WelcomeLineBody())};
 }
 

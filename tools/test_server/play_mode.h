@@ -200,9 +200,9 @@ class PlayServer {
 // Message 30: the game clock, the items scene's items (none without it), empty equipment, the 50-byte figure block, the
 // attribute block with its extension and the world-entry tail.
 // `armed`: the claw in hand and the sword art in its slot, for the art list of the battle's art
-// attack.
+// attack; `formation`: the group formation art in the formation slot.
 Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock = kNoonGameClock, bool withItems = false,
-                     bool armed = false);
+                     bool armed = false, bool formation = false);
 // Message 20: the welcome line that follows every world entry.
 Bytes WelcomeLineBody();
 // Message 1, success: the entry marker and the character part that follows it (name,

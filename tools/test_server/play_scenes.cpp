@@ -25,6 +25,7 @@
 #include "test_server/scene_hall.h"
 #include "test_server/scene_hall_siege.h"
 #include "test_server/scene_siege.h"
+#include "test_server/scene_formation.h"
 #include "test_server/scene_battleground.h"
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
@@ -485,6 +486,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           hall_scene::Scene(),
           campfires_scene::Scene(),
           siege_scene::Scene(ownId),
+          formation_scene::Scene(ownId),
           home_stalls_scene::Scene(ownId),
           porter_scene::Scene(),
           auction_scene::WindowScene(),

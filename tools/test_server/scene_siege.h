@@ -33,7 +33,7 @@ inline constexpr int kStartMs = 300;
 inline constexpr int kHandoverMs = 12000;
 inline constexpr int kWallFallsMs = kHandoverMs + 8000;
 inline constexpr std::int32_t kBanditId = 100200123;
-inline constexpr std::uint8_t kBanditRow = 59, kBanditColumn = 45;
+inline constexpr std::uint8_t kBanditRow = 58, kBanditColumn = 43;
 inline constexpr std::int32_t kFallingWallId = 200350024;
 
 ServerScene Scene(std::uint32_t ownId);
