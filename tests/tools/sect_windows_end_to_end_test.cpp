@@ -53,8 +53,8 @@ TEST(SectWindowsEndToEnd, TheSectIsReachedByTheRulePagesAndItsDutiesPointsNotesA
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
   constexpr int kOpen = 620, kPagesShot = 680, kFound = 740, kName = 790, kPoints = 840, kPointsShot = 850;
-  constexpr int kSecond = 880, kDuties = 1000, kDutiesShot = 1030, kSeat = 1040, kThird = 1120, kNotes = 1240;
-  constexpr int kFriends = 1380, kFriendsShot = 1470, kRun = 1520;
+  constexpr int kSecond = 880, kDuties = 1000, kDutiesShot = 1030, kSeat = 1040, kThird = 1120, kNotes = 1280;
+  constexpr int kFriends = 1380, kFriendsShot = 1500, kRun = 1560;
   std::ostringstream s;
   s << LoginSteps();
   OpenSectWindowByInput(s, kOpen);
@@ -95,7 +95,7 @@ TEST(SectWindowsEndToEnd, TheSectIsReachedByTheRulePagesAndItsDutiesPointsNotesA
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
   bool friendFile = false;
-  for (const auto& entry : fs::recursive_directory_iterator(session.Work()))
+  for (const auto& entry : fs::recursive_directory_iterator(session.ResourceRoot() / "prlfile"))
     if (entry.path().extension() == ".frd" && entry.file_size() == 2 + 45) friendFile = true;
   EXPECT_TRUE(friendFile) << "closing the friend page writes the one friend";
   EXPECT_EQ(ComparePicture(pages, "sect_rule_pages.ppm"), "");
