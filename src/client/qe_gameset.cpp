@@ -385,9 +385,20 @@ bool Tqe_GameSet::ApplyRecord(std::string_view r) {
 }
 
 void Tqe_GameSet::LoadStopList(std::int64_t ownId) {
-  bool damaged = false;
   IgnoreIds.clear();
-  for (const IgnoreListEntry& entry : ReadIgnoreList(ownId, damaged)) IgnoreIds.push_back(entry.id);
+  if (ReadPrlFile(PrlFileName("xv", ownId, 10, ".stp"), kMaxSideFileBytes)) {
+    bool damaged = false;
+    for (const IgnoreListEntry& entry : ReadIgnoreList(ownId, damaged)) IgnoreIds.push_back(entry.id);
+    return;
+  }
+  // The settings take every id of the old text list; lines without an id are passed over.
+  const auto text = ReadPrlFile(PrlFileName("xv", ownId, 10, ".txt"), kMaxSideFileBytes);
+  if (!text) return;
+  for (std::string_view line : TextLines(*text)) {
+    if (TrimBlanks(line).empty()) continue;
+    const std::size_t star = line.find('*');
+    if (star != std::string_view::npos) IgnoreIds.emplace_back(line.substr(0, star));
+  }
 }
 
 std::vector<IgnoreListEntry> Tqe_GameSet::ReadIgnoreList(std::int64_t ownId, bool& damaged) const {

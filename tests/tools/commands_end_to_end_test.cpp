@@ -91,7 +91,7 @@ struct CommandRun {
   int number;
   std::string expect;
   std::pair<int, int> close{0, 0};
-  // Further clicks after the close, two frames apart.
+  // Further clicks after the close, six frames apart.
   std::vector<std::pair<int, int>> more{};
 };
 
@@ -157,7 +157,7 @@ void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = fa
     saves += (saves.empty() ? "" : ",") + std::to_string(frame + 60) + ":" + (session.Work() / ("run" + std::to_string(i))).string();
     if (commands[i].close.first != 0) Click(s, frame + 62, commands[i].close.first, commands[i].close.second);
     for (std::size_t k = 0; k < commands[i].more.size(); ++k)
-      Click(s, frame + 64 + 2 * static_cast<int>(k), commands[i].more[k].first, commands[i].more[k].second);
+      Click(s, frame + 66 + 6 * static_cast<int>(k), commands[i].more[k].first, commands[i].more[k].second);
     if (commands[i].expect.rfind("cursor", 0) == 0) s << frame + 70 << " rclick " << kQuietX << ' ' << kQuietY << '\n';
     frame += kStep;
   }
@@ -314,8 +314,6 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8003, "opens " + std::to_string(Registered(RegisteredWindow::DeleteRoleConfirm)) + " 1"},
                {8004, "cursor 6"},
                {8005, "dialog", kPromptCancel},
-               // The rule pages: their answer, its OK, then the sect window's close.
-               {8006, "dialog", {300, 148}, {{420, 306}, {553, 83}}},
                {8008, "unbuilt Tqe_SelectRechargeForm"},
                {8011, "chat 系统讯息: 剩下点数:0    可玩期限：永久免费"},
                {8014, "note 身上没有喜帖"},
@@ -333,7 +331,10 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8034, "dialog", {535, 101}},
                {8035, "dialog", {467, 422}},
                {8036, "window assistant panel shown"},
-               {8037, "dialog", {565, 101}}});
+               {8037, "dialog", {565, 101}},
+               // Last: the rule pages (their answer, its OK, then the sect window's close).
+               {8006, "dialog", {300, 148}, {{420, 306}, {553, 83}}}},
+              true);
 }
 
 // A right press on open ground with no pick armed brings back the pick that the last right press
