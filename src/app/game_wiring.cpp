@@ -71,6 +71,7 @@
 #include "ui/shared_windows.h"
 #include "windows/item_use.h"
 #include "windows/ods_drill_wugon.h"
+#include "windows/ods_stop_listen.h"
 #include "windows/qe_info_form.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
@@ -387,6 +388,8 @@ void RegisterGameHandlers() {
   // are made on the same condition).
   RegisterStagePart(StagePart::WorldSystemButtons, {[](Tqe_StageCtrl&) { CheckServerIni(ProgramFiles()); }, nullptr});
   RegisterFamilyHandlers();
+  // The friend, ignore and refuse lists: 190/4, 190/5 and the command menu's two pages.
+  RegisterStopListen();
   // The family tables are filled: the choice lists and the option pop-up add their sub-codes.
   RegisterOptionPopSubCodes(ActivityRouter());
   RegisterChoiceListSubCodes(EventRouter(), ActivityRouter());

@@ -386,14 +386,12 @@ bool Tqe_GameSet::ApplyRecord(std::string_view r) {
 
 void Tqe_GameSet::LoadStopList(std::int64_t ownId) {
   IgnoreIds.clear();
-  if (const auto bytes = ReadPrlFile(PrlFileName("xv", ownId, 10, ".stp"), kMaxSideFileBytes);
-      bytes && bytes->size() >= 2) {
-    const std::size_t count =
-        std::min<std::size_t>(U16At(*bytes, 0), (bytes->size() - 2) / kIgnoreRecordSize);
-    for (std::size_t i = 0; i < count; ++i)
-      IgnoreIds.push_back(std::to_string(I32At(*bytes, 2 + i * kIgnoreRecordSize)));
+  if (ReadPrlFile(PrlFileName("xv", ownId, 10, ".stp"), kMaxSideFileBytes)) {
+    bool damaged = false;
+    for (const IgnoreListEntry& entry : ReadIgnoreList(ownId, damaged)) IgnoreIds.push_back(entry.id);
     return;
   }
+  // The settings take every id of the old text list; lines without an id are passed over.
   const auto text = ReadPrlFile(PrlFileName("xv", ownId, 10, ".txt"), kMaxSideFileBytes);
   if (!text) return;
   for (std::string_view line : TextLines(*text)) {
@@ -407,10 +405,13 @@ std::vector<IgnoreListEntry> Tqe_GameSet::ReadIgnoreList(std::int64_t ownId, boo
   std::vector<IgnoreListEntry> list;
   damaged = false;
   if (const auto bytes = ReadPrlFile(PrlFileName("xv", ownId, 10, ".stp"), kMaxSideFileBytes)) {
-    const std::size_t count =
-        bytes->size() < 2 ? 0 : std::min<std::size_t>(U16At(*bytes, 0), (bytes->size() - 2) / kIgnoreRecordSize);
+    const std::size_t count = bytes->size() < 2 ? 0 : U16At(*bytes, 0);
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t at = 2 + i * kIgnoreRecordSize;
+      if (at + kIgnoreRecordSize > bytes->size() || static_cast<std::uint8_t>((*bytes)[at + 4]) > 16) {
+        damaged = true;  // what was read before the fault is kept
+        break;
+      }
       list.push_back({std::to_string(I32At(*bytes, at)), ShortStringAt(*bytes, at + 4, 16)});
     }
     return list;
@@ -421,12 +422,29 @@ std::vector<IgnoreListEntry> Tqe_GameSet::ReadIgnoreList(std::int64_t ownId, boo
     if (TrimBlanks(line).empty()) continue;
     const std::size_t star = line.find('*');
     if (star == std::string_view::npos) {
-      damaged = true;  // what was read before the fault is kept
+      damaged = true;
       break;
     }
     list.push_back({Bytes(line.substr(0, star)), Bytes(line.substr(star + 1))});
   }
   return list;
+}
+
+bool Tqe_GameSet::WriteIgnoreList(std::int64_t ownId, const std::vector<IgnoreListEntry>& list) {
+  const std::size_t count = std::min<std::size_t>(list.size(), 0xFFFF);
+  Bytes file(2, '\0');
+  PutU16(file, 0, static_cast<std::uint16_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    Bytes record(4, '\0');
+    PutI32(record, 0, static_cast<std::int32_t>(std::strtol(list[i].id.c_str(), nullptr, 10)));
+    file += record + ShortString(CutOnCharacter(list[i].name, 16), 16);
+  }
+  // The new file first: a failed write leaves the old files and the settings as they were.
+  if (!WritePrlFile(PrlFileName("xv", ownId, 10, ".stp"), file)) return false;
+  RemovePrlFile(PrlFileName("xv", ownId, 10, ".txt"));
+  IgnoreIds.clear();
+  for (std::size_t i = 0; i < count; ++i) IgnoreIds.push_back(list[i].id);
+  return true;
 }
 
 PlayerListChange Tqe_GameSet::AddIgnoredPlayer(std::int64_t ownId, std::int32_t id, std::string_view name,
@@ -436,49 +454,45 @@ PlayerListChange Tqe_GameSet::AddIgnoredPlayer(std::int64_t ownId, std::int32_t 
   for (const IgnoreListEntry& entry : list)
     if (entry.id == idText) return PlayerListChange::AlreadyListed;
   list.push_back({idText, Bytes(name)});
+  return WriteIgnoreList(ownId, list) ? PlayerListChange::Added : PlayerListChange::WriteFailed;
+}
+
+bool Tqe_GameSet::WriteFriendList(std::int64_t ownId, const std::vector<FriendListEntry>& list) {
+  const std::size_t count = std::min<std::size_t>(list.size(), 0xFFFF);
   Bytes file(2, '\0');
-  PutU16(file, 0, static_cast<std::uint16_t>(std::min<std::size_t>(list.size(), 0xFFFF)));
-  for (std::size_t i = 0; i < list.size() && i < 0xFFFF; ++i) {
-    Bytes record(4, '\0');
-    PutI32(record, 0, static_cast<std::int32_t>(std::strtol(list[i].id.c_str(), nullptr, 10)));
-    file += record + ShortString(CutOnCharacter(list[i].name, 16), 16);
+  PutU16(file, 0, static_cast<std::uint16_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    Bytes record = ShortString(CutOnCharacter(list[i].mark, 2), 2) + ShortString(CutOnCharacter(list[i].name, 16), 16);
+    Bytes tail(4 + 21, '\0');
+    PutI32(tail, 0, static_cast<std::int32_t>(std::strtol(list[i].id.c_str(), nullptr, 10)));
+    file += record + tail;
   }
-  // The new file first: a failed write leaves the old files and the settings as they were.
-  if (!WritePrlFile(PrlFileName("xv", ownId, 10, ".stp"), file)) return PlayerListChange::WriteFailed;
-  RemovePrlFile(PrlFileName("xv", ownId, 10, ".txt"));
-  IgnoreIds.clear();
-  for (const IgnoreListEntry& entry : list) IgnoreIds.push_back(entry.id);
-  return PlayerListChange::Added;
+  if (!WritePrlFile(PrlFileName("xv", ownId, 11, ".frd"), file)) return false;
+  RemovePrlFile(PrlFileName("xv", ownId, 11, ".txt"));
+  FriendNames.clear();
+  FriendMarks.clear();
+  FriendIds.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    FriendNames.push_back(list[i].name);
+    FriendMarks.push_back(list[i].mark);
+    FriendIds.push_back(list[i].id);
+  }
+  return true;
 }
 
 PlayerListChange Tqe_GameSet::AddFriend(std::int64_t ownId, std::int32_t id, std::string_view name) {
   if (std::find(FriendNames.begin(), FriendNames.end(), name) != FriendNames.end())
     return PlayerListChange::AlreadyListed;
-  std::vector<Bytes> names = FriendNames, marks = FriendMarks, ids = FriendIds;
-  names.emplace_back(name);
-  marks.emplace_back("__");
-  ids.push_back(std::to_string(id));
-  const std::size_t count = std::min({names.size(), marks.size(), ids.size(), std::size_t{0xFFFF}});
-  Bytes file(2, '\0');
-  PutU16(file, 0, static_cast<std::uint16_t>(count));
-  for (std::size_t i = 0; i < count; ++i) {
-    Bytes record = ShortString(CutOnCharacter(marks[i], 2), 2) + ShortString(CutOnCharacter(names[i], 16), 16);
-    Bytes tail(4 + 21, '\0');
-    PutI32(tail, 0, static_cast<std::int32_t>(std::strtol(ids[i].c_str(), nullptr, 10)));
-    file += record + tail;
-  }
-  if (!WritePrlFile(PrlFileName("xv", ownId, 11, ".frd"), file)) return PlayerListChange::WriteFailed;
-  RemovePrlFile(PrlFileName("xv", ownId, 11, ".txt"));
-  FriendNames = std::move(names);
-  FriendMarks = std::move(marks);
-  FriendIds = std::move(ids);
-  return PlayerListChange::Added;
+  std::vector<FriendListEntry> list;
+  for (std::size_t i = 0; i < FriendNames.size() && i < FriendMarks.size() && i < FriendIds.size(); ++i)
+    list.push_back({FriendMarks[i], FriendNames[i], FriendIds[i]});
+  list.push_back({"__", Bytes(name), std::to_string(id)});
+  return WriteFriendList(ownId, list) ? PlayerListChange::Added : PlayerListChange::WriteFailed;
 }
 
-void Tqe_GameSet::LoadFriendList(std::int64_t ownId) {
-  FriendNames.clear();
-  FriendMarks.clear();
-  FriendIds.clear();
+std::vector<FriendListEntry> Tqe_GameSet::ReadFriendList(std::int64_t ownId, bool& damaged) const {
+  std::vector<FriendListEntry> list;
+  damaged = false;
   // A name on line counts only as the player above the staff ids.
   auto onLine = [this](std::string_view name) {
     return hooks_.onlinePlayerId ? hooks_.onlinePlayerId(name) : std::nullopt;
@@ -486,32 +500,42 @@ void Tqe_GameSet::LoadFriendList(std::int64_t ownId) {
   auto convert = [this](std::string_view name) {
     return hooks_.convertName ? hooks_.convertName(name) : Bytes(name);
   };
-  if (const auto bytes = ReadPrlFile(PrlFileName("xv", ownId, 11, ".frd"), kMaxSideFileBytes);
-      bytes && bytes->size() >= 2) {
-    const std::size_t count =
-        std::min<std::size_t>(U16At(*bytes, 0), (bytes->size() - 2) / kFriendRecordSize);
+  if (const auto bytes = ReadPrlFile(PrlFileName("xv", ownId, 11, ".frd"), kMaxSideFileBytes)) {
+    const std::size_t count = bytes->size() < 2 ? 0 : U16At(*bytes, 0);
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t at = 2 + i * kFriendRecordSize;
-      const std::size_t nameLength = static_cast<std::uint8_t>((*bytes)[at + 3]);
+      if (at + kFriendRecordSize > bytes->size() || static_cast<std::uint8_t>((*bytes)[at + 3]) > 16) {
+        damaged = true;  // what was read before the fault is kept
+        break;
+      }
       const Bytes name = ShortStringAt(*bytes, at + 3, 16);
-      if (nameLength > 16 || TrimBlanks(name).empty()) continue;
+      if (TrimBlanks(name).empty()) continue;
       if (auto id = onLine(name); id && *id <= kHighestStaffId) continue;
-      FriendNames.push_back(convert(name));
-      FriendMarks.push_back(ShortStringAt(*bytes, at, 2));
-      FriendIds.push_back(std::to_string(I32At(*bytes, at + 20)));
+      list.push_back({ShortStringAt(*bytes, at, 2), convert(name), std::to_string(I32At(*bytes, at + 20))});
     }
-    return;
+    return list;
   }
   const auto text = ReadPrlFile(PrlFileName("xv", ownId, 11, ".txt"), kMaxSideFileBytes);
-  if (!text) return;
+  if (!text) return list;
   for (std::string_view line : TextLines(*text)) {
     const std::string_view name = TrimBlanks(line);
     if (name.empty() || name.size() > 16) continue;
     const auto id = onLine(name);
     if (id && *id <= kHighestStaffId) continue;
-    FriendNames.push_back(convert(name));
-    FriendMarks.push_back("__");
-    FriendIds.push_back(id ? std::to_string(*id) : "0");
+    list.push_back({"__", convert(name), id ? std::to_string(*id) : "0"});
+  }
+  return list;
+}
+
+void Tqe_GameSet::LoadFriendList(std::int64_t ownId) {
+  bool damaged = false;
+  FriendNames.clear();
+  FriendMarks.clear();
+  FriendIds.clear();
+  for (FriendListEntry& entry : ReadFriendList(ownId, damaged)) {
+    FriendNames.push_back(std::move(entry.name));
+    FriendMarks.push_back(std::move(entry.mark));
+    FriendIds.push_back(std::move(entry.id));
   }
 }
 

@@ -69,6 +69,14 @@ struct IgnoreListEntry {
   Bytes name;
 };
 
+// One friend of the friend list: its mark ("“" marked for the friends' channel, "__" not), name
+// and id (decimal, "0" while unknown).
+struct FriendListEntry {
+  Bytes mark;
+  Bytes name;
+  Bytes id;
+};
+
 // What adding a player to the ignore or friend list came to.
 enum class PlayerListChange { Added, AlreadyListed, WriteFailed };
 
@@ -139,6 +147,15 @@ class Tqe_GameSet {
   // settings' lists change only once the new file is in place.
   PlayerListChange AddIgnoredPlayer(std::int64_t ownId, std::int32_t id, std::string_view name, bool& damaged);
   PlayerListChange AddFriend(std::int64_t ownId, std::int32_t id, std::string_view name);
+  // The friend list: the ".frd" records whose name is not blank, else the old ".txt" names; a
+  // name the player table knows with a staff id is left out. A count beyond the file or a name
+  // length above 16 ends the read (then `damaged`), keeping what was read.
+  std::vector<FriendListEntry> ReadFriendList(std::int64_t ownId, bool& damaged) const;
+  // The whole list written anew (count, then the records, through a temporary file and a
+  // rename), the old ".txt" list deleted and the settings' lists replaced; false, nothing
+  // changed, when the file cannot be written.
+  bool WriteIgnoreList(std::int64_t ownId, const std::vector<IgnoreListEntry>& list);
+  bool WriteFriendList(std::int64_t ownId, const std::vector<FriendListEntry>& list);
   void BuildHiddenIdList();
   void SetMusicOn(std::uint8_t value);
   void SetSoundOn(std::uint8_t value);

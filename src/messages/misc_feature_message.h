@@ -13,6 +13,9 @@ class Tqe_StageCtrl;
 
 inline constexpr std::uint8_t kMiscFeatureMessageCode = 190;
 inline constexpr std::uint8_t kDropEventItemsSubCode = 2;
+// The refuse list (4) and the answer to a change of it (5), taken by the list window.
+inline constexpr std::uint8_t kRefuseListSubCode = 4;
+inline constexpr std::uint8_t kRefuseResultSubCode = 5;
 
 void HandleMiscFeature(Tqe_StageCtrl& ctrl, std::string_view body);
 SubCodeRouter& MiscFeatureRouter();

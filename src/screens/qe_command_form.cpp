@@ -190,6 +190,26 @@ CommandMenuPorts& CommandMenuPortSet() {
   return ports;
 }
 
+RuleEntryPorts& RuleEntryPortSet() {
+  static RuleEntryPorts ports;
+  return ports;
+}
+
+void Tqe_CommandForm::OpenRulePages(std::uint8_t entry) {
+  MentorMode = entry;
+  const RuleEntryPorts& ports = RuleEntryPortSet();
+  if (!ports.openRulePages || !ports.openRulePages()) ContinueAfterRules();
+}
+
+void Tqe_CommandForm::ContinueAfterRules() {
+  static constexpr std::array<std::string_view, 4> kEntryNames{"", "take an apprentice", "become an apprentice", "the sect window"};
+  if (MentorMode < 1 || MentorMode > 3) return;
+  if (const auto& action = RuleEntryPortSet().actions[MentorMode]) return action();
+  static std::set<std::uint8_t> logged;
+  if (logged.insert(MentorMode).second)
+    if (TFileLog* log = GeneralLog()) log->AddLine(std::string(kEntryNames[MentorMode]) + " after the rules is not built yet", true);
+}
+
 void RegisterCommandAction(std::int32_t command, CommandAction action) { CommandActions()[command] = std::move(action); }
 
 const CommandAction* FindCommandAction(std::int32_t command) {

@@ -31,6 +31,8 @@ enum class PendingFeature : std::uint8_t {
   Shipyard, GameRoom, Campfire,
   // The sect's list and name requests: 1..4 (warn, cancel, title, successor), 111, 112.
   SectRequest,
+  // The refuse list's entry whose removal awaits the server's answer.
+  RefuseList,
 };
 
 // The own character's values that the self-made art sets require.
@@ -114,6 +116,14 @@ struct CommandMenuPorts {
 };
 CommandMenuPorts& CommandMenuPortSet();
 
+// The rule explanation pages and the three rule-explained entries' actions (index 1..3), filled
+// by their features; an unset action logs once.
+struct RuleEntryPorts {
+  std::function<bool()> openRulePages;  // false: no pages to show
+  std::array<std::function<void()>, 4> actions;
+};
+RuleEntryPorts& RuleEntryPortSet();
+
 // The actions of commands by command number; a later feature registers its rows.
 using CommandAction = std::function<void(Tqe_CommandForm& form)>;
 void RegisterCommandAction(std::int32_t command, CommandAction action);
@@ -196,6 +206,12 @@ class Tqe_CommandForm : public Tqe_Form {
   void OnSectExpelName(bool ok, std::string_view name);
   void OnSectHandOverConfirmed(bool ok);
   void OnFactionQuestionAnswered();
+  // The rule explanation pages before one of the three rule-explained entries (1 take an
+  // apprentice, 2 become an apprentice, 3 the sect window): the entry remembered, the pages
+  // opened; without pages the entry is carried out at once.
+  void OpenRulePages(std::uint8_t entry);
+  // The pages' final answer confirmed: the remembered entry's action; other values do nothing.
+  void ContinueAfterRules();
   // The own man's pose cleared, the server told, the cursor's action ended.
   void EndCursorMode();
   void EndAffectionMode();
@@ -257,6 +273,8 @@ class Tqe_CommandForm : public Tqe_Form {
   // The page the sect window showed last (1 head, 2 seniors, 3 members).
   std::uint8_t SectPage = 1;
   std::uint8_t MentorMode = 0;
+  // The name whose addition to the refuse list awaits the server's answer.
+  Bytes RefuseListName;
   std::uint8_t BattleDisplay = 0;
   std::uint16_t RememberedItemId = 0;
   std::int16_t RememberedItemValue = 0;

@@ -91,6 +91,8 @@ struct CommandRun {
   int number;
   std::string expect;
   std::pair<int, int> close{0, 0};
+  // Further clicks after the close, six frames apart.
+  std::vector<std::pair<int, int>> more{};
 };
 
 constexpr std::pair<int, int> kPromptCancel{443, 367}, kQuestionCancel{443, 307}, kDrillClose{583, 106},
@@ -154,6 +156,8 @@ void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = fa
     Click(s, frame + 40, CellX(column), row == 3 ? kLastRowY : CellY(row));
     saves += (saves.empty() ? "" : ",") + std::to_string(frame + 60) + ":" + (session.Work() / ("run" + std::to_string(i))).string();
     if (commands[i].close.first != 0) Click(s, frame + 62, commands[i].close.first, commands[i].close.second);
+    for (std::size_t k = 0; k < commands[i].more.size(); ++k)
+      Click(s, frame + 66 + 6 * static_cast<int>(k), commands[i].more[k].first, commands[i].more[k].second);
     if (commands[i].expect.rfind("cursor", 0) == 0) s << frame + 70 << " rclick " << kQuietX << ' ' << kQuietY << '\n';
     frame += kStep;
   }
@@ -310,7 +314,6 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8003, "opens " + std::to_string(Registered(RegisteredWindow::DeleteRoleConfirm)) + " 1"},
                {8004, "cursor 6"},
                {8005, "dialog", kPromptCancel},
-               {8006, "unbuilt Tqe_NewInfoForm"},
                {8008, "unbuilt Tqe_SelectRechargeForm"},
                {8011, "chat 系统讯息: 剩下点数:0    可玩期限：永久免费"},
                {8014, "note 身上没有喜帖"},
@@ -328,7 +331,10 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8034, "dialog", {535, 101}},
                {8035, "dialog", {467, 422}},
                {8036, "window assistant panel shown"},
-               {8037, "dialog", {565, 101}}});
+               {8037, "dialog", {565, 101}},
+               // Last: the rule pages (their answer, its OK, then the sect window's close).
+               {8006, "dialog", {300, 148}, {{420, 306}, {553, 83}}}},
+              true);
 }
 
 // A right press on open ground with no pick armed brings back the pick that the last right press

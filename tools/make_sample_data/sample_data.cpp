@@ -7,6 +7,7 @@
 #include "core/gbk_text.h"
 #include "make_sample_data/font_face.h"
 #include "make_sample_data/sample_cursors.h"
+#include "make_sample_data/sample_rule_pages.h"
 #include "make_sample_data/sample_figures.h"
 #include "make_sample_data/sample_glyphs.h"
 #include "make_sample_data/sample_battle.h"
@@ -120,6 +121,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteTeleportPlaces(root);
   WriteChildRoutes(root);
   WriteWorldMapPlaces(root);
+  WriteSampleRulePages(root);
   const Bytes emptyArchive = test::BuildMrgArchive({});
   for (const std::string& archive : EmptyArchives()) {
     if (!std::filesystem::exists(root / archive)) WriteDataFile(root / archive, emptyArchive);

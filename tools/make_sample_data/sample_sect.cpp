@@ -74,6 +74,10 @@ std::vector<NamedPicture> SectWindowPictures(FontFace& font) {
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 4; ++c) grid.Bevel(316 + 40 * c, 77 + 40 * r, 40, 40, false);
   both("ivt001", grid);
+  // The duties, notes and rule pages windows' panels and frames.
+  both("teach01", SectPanel(750, 408));
+  both("teach07", Box(300, 230, {236, 228, 204}, false));
+  both("teach04", Box(285, 93, {236, 228, 204}, false));
   return out;
 }
 

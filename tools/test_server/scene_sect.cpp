@@ -66,6 +66,24 @@ std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std:
       a.steps.push_back({0, kSectMessage, BodyWriter().U8(15).Raw(rest.substr(0, 5)).U16(count).U32(1000).Body(), "sect: stored (191/15)"});
       return a;
     }
+    case 9:
+      a.note = "sect: status asked (161/9)";
+      a.steps.push_back({0, kSectMessage, Bytes(1, '\x07') + fixture::SectStatusBody(fixture::SampleSectStatus()), "sect: the status (191/7)"});
+      return a;
+    case 7:
+      a.note = "sect: duties (161/7) " + std::to_string(rest.size()) + " bytes";
+      return a;
+    case 20:
+      a.note = "sect: skill points (161/20) " + std::to_string(rest.size()) + " bytes";
+      return a;
+    case 24:
+      a.note = "sect: notes asked (161/24)";
+      a.steps.push_back({0, kSectMessage, Bytes(1, '\x1B') + fixture::SectNotesBody({{"开派大典", "本门今日开山立派，诸位同门共勉。"}, {"练功时辰", "每日卯时于后山练功。"}}),
+                         "sect: the notes (191/27)"});
+      return a;
+    case 25:
+      a.note = "sect: notes (161/25) " + std::to_string(rest.size()) + " bytes";
+      return a;
     default:
       a.note = "sect: request " + std::to_string(sub) + " (161)";
       return a;

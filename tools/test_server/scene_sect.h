@@ -3,7 +3,9 @@
 // apprentices 185/26, the apprentices' support 191/36). The founding request (161/31) is answered by the support poll
 // with ten votes (191/39), the sect's name (161/1) by the founding (191/1), the rules request
 // (161/8) by the rules (191/6), the storage request (161/19) by the storage list (191/17) and a
-// deposit (161/17) by its receipt (191/15).
+// deposit (161/17) by its receipt (191/15). The status request (161/9) is answered by the sect's
+// status (191/7) and the notes request (161/24) by two notes (191/27); the duties (161/7), skill
+// points (161/20) and notes (161/25) are reported with their sizes.
 #pragma once
 
 #include <cstdint>

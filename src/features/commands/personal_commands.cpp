@@ -118,7 +118,9 @@ void RegisterSchoolAndNames() {
     AskText("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)"_gbk,
             [](bool ok, const Bytes& text) { OnAuthoriseName(ok, text); });
   });
-  RegisterCommandAction(8006, [](Tqe_CommandForm&) { LogUnbuiltOnce("Tqe_NewInfoForm"); });
+  // The guide window is not built yet; its organisations' topic is: the rule explanation pages,
+  // whose final answer opens the sect window.
+  RegisterCommandAction(8006, [](Tqe_CommandForm& form) { form.OpenRulePages(3); });
 }
 
 void RegisterTradeAndAuction() {

@@ -4,6 +4,7 @@
 
 #include "features/sects/ods_faction_rule.h"
 #include "features/sects/ods_my_faction_form.h"
+#include "features/sects/rule_pages.h"
 #include "features/sects/sect_duties.h"
 #include "features/sects/sect_fields.h"
 #include "features/sects/sect_notes.h"
@@ -60,6 +61,7 @@ void RegisterSectWindows() {
     if (SectFeatureWindow() == nullptr) OpenSectFeatureWindow().Fill(sectType, {});
   };
   RegisterSectLists();
+  RegisterRulePages();
 }
 
 }  // namespace xv
