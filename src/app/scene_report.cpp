@@ -82,9 +82,9 @@ std::string CompanionLines(const Tqe_Man& own) {
   return out;
 }
 
-// The own man's pregnancy ring and the children of the table, in slot order.
+// The own man's pregnancy ring, when shown, and the children of the table, in slot order.
 std::string ChildLines(const Tqe_Man& own) {
-  std::string out = "own mark ring " + std::to_string((own.EffectBits & kEffectMarkRing) != 0 ? 1 : 0) + "\n";
+  std::string out = (own.EffectBits & kEffectMarkRing) != 0 ? "own mark ring\n" : "";
   const TOds_ChildManager* children = ChildManager();
   if (children == nullptr) return out;
   for (int i = 0; i < children->SlotCount(); ++i)

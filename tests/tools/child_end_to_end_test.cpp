@@ -53,9 +53,9 @@ TEST(ChildEndToEnd, APregnancyABirthANamedChildThatFollowsAndAnotherChildsErrand
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
   EXPECT_NE(report.find("child: the other child sets off on an errand (191/76 5)"), std::string::npos) << report;
-  EXPECT_NE(ReadAll(pregnant).find("own mark ring 1"), std::string::npos) << ReadAll(pregnant) << report;
+  EXPECT_NE(ReadAll(pregnant).find("own mark ring"), std::string::npos) << ReadAll(pregnant);
   const std::string after = ReadAll(born);
-  EXPECT_NE(after.find("own mark ring 0"), std::string::npos) << after;
+  EXPECT_EQ(after.find("own mark ring"), std::string::npos) << after;
   EXPECT_NE(after.find("note " + HexOf("恭喜你生了一个胖嘟嘟的儿子"_gbk)), std::string::npos) << after;
   // The own child walks after the own man, east of where it was put.
   const std::string walked = ReadAll(followed);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/ground_projection.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/scene_link.h"
 #include "world/view/qe_map_ctrl.h"
@@ -45,6 +46,24 @@ std::pair<std::int32_t, std::int32_t> StepAlongSegment(std::int32_t startX, std:
   x = dx >= 0 ? std::min(x, targetX) : std::max(x, targetX);
   y = dy >= 0 ? std::min(y, targetY) : std::max(y, targetY);
   return {x, y};
+}
+
+JumpArc JumpArcBetween(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY) {
+  const GroundPoint g0 = UnprojectToGround(fromX, fromY);
+  const GroundPoint g1 = UnprojectToGround(toX, toY);
+  const auto d = static_cast<float>(std::hypot(g1.X - g0.X, g1.Y - g0.Y));
+  const float r = std::sqrt(d * 0.008f / 0.866f);
+  JumpArc arc;
+  arc.velZ = -r * 1.732f / 2.0f;
+  arc.velX = r * static_cast<float>(g1.X - g0.X) / (2.0f * d);
+  arc.velY = r * static_cast<float>(g1.Y - g0.Y) / (2.0f * d);
+  arc.startX = static_cast<float>(g0.X);
+  arc.startY = static_cast<float>(g0.Y);
+  return arc;
+}
+
+JumpArcPoint JumpArcAt(float startX, float startY, float startZ, float velX, float velY, float velZ, float t) {
+  return {t * velX / 5.0f + startX, t * velY / 5.0f + startY, t * velZ / 5.0f + startZ + 0.004f * t * t / 25.0f};
 }
 
 bool SegmentTooLong(std::int32_t dx, std::int32_t dy) { return dx < -3000 || dx >= 3000 || dy < -3000 || dy >= 3000; }

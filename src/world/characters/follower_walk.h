@@ -15,6 +15,19 @@ class Tqe_Man;
 // to target: truncated toward zero, x + 1 when x + y is odd, never past the target.
 std::pair<std::int32_t, std::int32_t> StepAlongSegment(std::int32_t startX, std::int32_t startY, std::int32_t targetX,
                                                        std::int32_t targetY, std::int32_t speed, std::uint32_t elapsed);
+// A jump's arc between two map points on the ground plane of the tilted view (the men's and the
+// children's jumps): its start there, its velocity per 5 ms (z up is negative) and the point
+// of the arc t ms after the start (z above 0: landed).
+struct JumpArc {
+  float startX = 0, startY = 0;
+  float velX = 0, velY = 0, velZ = 0;
+};
+JumpArc JumpArcBetween(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY);
+struct JumpArcPoint {
+  float x = 0, y = 0, z = 0;
+};
+JumpArcPoint JumpArcAt(float startX, float startY, float startZ, float velX, float velY, float velZ, float t);
+
 // A segment longer than 3000 px in x or y is jumped, not walked.
 bool SegmentTooLong(std::int32_t dx, std::int32_t dy);
 

@@ -11,6 +11,7 @@
 #include "core/npc_table.h"
 #include "core/qe_util.h"
 #include "ui/game_clock.h"
+#include "world/characters/follower_walk.h"
 #include "world/characters/man_utils.h"
 #include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_man_manager.h"
@@ -172,16 +173,13 @@ void TOds_ChildMan::JumpTo(std::int32_t x, std::int32_t y, std::int32_t destX, s
   SegmentStartTime = FrameClock;
   Direction = DirectionOfVector(X, Y, destX, destY);
   MotionState = kJumping;
-  const GroundPoint g0 = UnprojectToGround(x, y);
-  const GroundPoint g1 = UnprojectToGround(destX, destY);
-  const auto d = static_cast<float>(std::hypot(g1.X - g0.X, g1.Y - g0.Y));
-  const float r = std::sqrt(d * 0.008f / 0.866f);
-  JumpVelZ = -r * 1.732f / 2.0f;
-  JumpVelX = r * static_cast<float>(g1.X - g0.X) / (2.0f * d);
-  JumpVelY = r * static_cast<float>(g1.Y - g0.Y) / (2.0f * d);
+  const JumpArc arc = JumpArcBetween(x, y, destX, destY);
+  JumpVelX = arc.velX;
+  JumpVelY = arc.velY;
+  JumpVelZ = arc.velZ;
   JumpDuration = static_cast<std::int32_t>(-2.0f * JumpVelZ * 5.0f / 0.024f);
-  JumpStartX = static_cast<float>(g0.X);
-  JumpStartY = static_cast<float>(g0.Y);
+  JumpStartX = arc.startX;
+  JumpStartY = arc.startY;
   JumpStartZ = 0;
 }
 
@@ -211,10 +209,9 @@ void TOds_ChildMan::WalkStep(std::int32_t& x, std::int32_t& y) const {
 }
 
 void TOds_ChildMan::JumpStep() {
-  const auto t = static_cast<float>(FrameClock - SegmentStartTime);
-  const float px = t * JumpVelX / 5.0f + JumpStartX;
-  const float py = t * JumpVelY / 5.0f + JumpStartY;
-  const float z = t * JumpVelZ / 5.0f + JumpStartZ + 0.004f * t * t / 25.0f;
+  const JumpArcPoint p3 = JumpArcAt(JumpStartX, JumpStartY, JumpStartZ, JumpVelX, JumpVelY, JumpVelZ,
+                                    static_cast<float>(FrameClock - SegmentStartTime));
+  const float px = p3.x, py = p3.y, z = p3.z;
   if (z > 0) {
     X = DestX;
     Y = DestY;

@@ -346,16 +346,7 @@ void TOds_ChildManager::RunPath(const PathWindow& w, std::int32_t fromX, std::in
     return;
   }
   try {
-    const TVex_Draw* tiles = TileMap();
-    const SceneLink& scene = TheSceneLink();
-    const auto& covers = TheCharacterHooks().placedObjectCovers;
-    for (std::int32_t i = 0; i < finder->Height(); ++i)
-      for (std::int32_t j = 0; j < finder->Width(); ++j) {
-        const std::int32_t col = w.originCol + j, row = w.originRow + i;
-        const bool blocked = w.tile ? (tiles == nullptr || tiles->IsBlocked16(col, row) || (covers && covers(col, row)))
-                                    : scene.IsBlockedCell(row, col);
-        finder->SetCell(j, i, blocked ? Tqe_FindPath::kBlocked : std::int16_t{0});
-      }
+    FillWalkGrid(*finder, w.tile, w.originCol, w.originRow, true);
     const auto centre = [&](TGridPoint p) {
       return std::pair{(p.Col + w.originCol) * cell + cell / 2, (p.Row + w.originRow) * cell + cell / 2};
     };

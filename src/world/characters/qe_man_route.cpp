@@ -97,16 +97,7 @@ void Tqe_ManManager::PlanRoute(const RouteWindow& w, std::int32_t fromX, std::in
   const std::int32_t cell = tile ? kRouteTileCell : kRouteSceneCell;
   Tqe_FindPath* finder = PathFinder(tile ? WorldPathFinder::ManPathTile : WorldPathFinder::ManPathScene);
   if (!finder) return;
-  const TVex_Draw* tiles = TileMap();
-  const SceneLink& scene = TheSceneLink();
-  for (std::int32_t i = 0; i < finder->Height(); ++i) {
-    for (std::int32_t j = 0; j < finder->Width(); ++j) {
-      const std::int32_t col = w.originCol + j, row = w.originRow + i;
-      const bool blocked = tile ? (!tiles || tiles->IsBlocked16(col, row) || (w.withObjects && IsObjectCell(col, row)))
-                                : scene.IsBlockedCell(row, col);
-      finder->SetCell(j, i, blocked ? Tqe_FindPath::kBlocked : std::int16_t{0});
-    }
-  }
+  FillWalkGrid(*finder, tile, w.originCol, w.originRow, w.withObjects);
   const TGridPoint from{fromX / cell - w.originCol, fromY / cell - w.originRow};
   const TGridPoint to{x / cell - w.originCol, y / cell - w.originRow};
   const auto centre = [&](TGridPoint p) {

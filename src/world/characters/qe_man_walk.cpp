@@ -10,6 +10,7 @@
 #include "core/ground_projection.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
+#include "world/characters/follower_walk.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -258,16 +259,13 @@ void Tqe_Man::JumpTo(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, s
   RestartSegment();
   Direction = DirectionTo(x_, y_, toX, toY);
   MotionState = kMotionJumping;
-  const GroundPoint g0 = UnprojectToGround(fromX, fromY);
-  const GroundPoint g1 = UnprojectToGround(toX, toY);
-  const auto d = static_cast<float>(std::hypot(g1.X - g0.X, g1.Y - g0.Y));
-  const float r = std::sqrt(d * 0.008f / 0.866f);
-  JumpVelZ = -r * 1.732f / 2.0f;
-  JumpVelX = r * static_cast<float>(g1.X - g0.X) / (2.0f * d);
-  JumpVelY = r * static_cast<float>(g1.Y - g0.Y) / (2.0f * d);
+  const JumpArc arc = JumpArcBetween(fromX, fromY, toX, toY);
+  JumpVelZ = arc.velZ;
+  JumpVelX = arc.velX;
+  JumpVelY = arc.velY;
   JumpDuration = static_cast<std::int32_t>(std::nearbyint(JumpVelZ * -2.0f * 5.0f / 0.024f));
-  JumpStartX = static_cast<float>(g0.X);
-  JumpStartY = static_cast<float>(g0.Y);
+  JumpStartX = arc.startX;
+  JumpStartY = arc.startY;
   JumpStartZ = 0;
   if (HasChild)
     if (TOds_ChildManager* children = ChildManager()) children->JumpWithMan(Id, toX, toY);
@@ -348,10 +346,9 @@ void Tqe_Man::FrameUpdate() {
       break;
     }
     case kMotionJumping: {
-      const float ft = static_cast<float>(t);
-      const float jx = ft * JumpVelX / 5.0f + JumpStartX;
-      const float jy = ft * JumpVelY / 5.0f + JumpStartY;
-      const float jz = ft * JumpVelZ / 5.0f + JumpStartZ + 0.004f * ft * ft / 25.0f;
+      const JumpArcPoint p3 =
+          JumpArcAt(JumpStartX, JumpStartY, JumpStartZ, JumpVelX, JumpVelY, JumpVelZ, static_cast<float>(t));
+      const float jx = p3.x, jy = p3.y, jz = p3.z;
       if (jz > 0) {
         x_ = DestX;
         y_ = DestY;

@@ -3,6 +3,10 @@
 #include <array>
 #include <memory>
 
+#include "world/characters/qe_man.h"
+#include "world/characters/scene_link.h"
+#include "world/tilemap/vex_draw.h"
+
 namespace xv {
 namespace {
 
@@ -51,5 +55,19 @@ void CreateDiamondFinder(WorldDiamondFinder which) {
 void DestroyPathFinder(WorldPathFinder which) { Finders()[static_cast<std::size_t>(which)].reset(); }
 
 void DestroyDiamondFinder(WorldDiamondFinder which) { DiamondFinders()[static_cast<std::size_t>(which)].reset(); }
+
+void FillWalkGrid(Tqe_FindPath& finder, bool tile, std::int32_t originCol, std::int32_t originRow, bool withObjects) {
+  const TVex_Draw* tiles = TileMap();
+  const SceneLink& scene = TheSceneLink();
+  const auto& covers = TheCharacterHooks().placedObjectCovers;
+  for (std::int32_t i = 0; i < finder.Height(); ++i) {
+    for (std::int32_t j = 0; j < finder.Width(); ++j) {
+      const std::int32_t col = originCol + j, row = originRow + i;
+      const bool blocked = tile ? (!tiles || tiles->IsBlocked16(col, row) || (withObjects && covers && covers(col, row)))
+                                : scene.IsBlockedCell(row, col);
+      finder.SetCell(j, i, blocked ? Tqe_FindPath::kBlocked : std::int16_t{0});
+    }
+  }
+}
 
 }  // namespace xv

@@ -38,4 +38,9 @@ void CreateDiamondFinder(WorldDiamondFinder which);
 void DestroyPathFinder(WorldPathFinder which);
 void DestroyDiamondFinder(WorldDiamondFinder which);
 
+// The finder's window of cells from (originCol, originRow) marked blocked or free: on tile maps
+// the tile map's 16-pixel blocking (and, with `withObjects`, the placed objects' cells), on
+// picture scenes the scene's 20-pixel cells.
+void FillWalkGrid(Tqe_FindPath& finder, bool tile, std::int32_t originCol, std::int32_t originRow, bool withObjects);
+
 }  // namespace xv
