@@ -8,6 +8,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "messages/family_common.h"
 #include "messages/horse_shark_message.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"

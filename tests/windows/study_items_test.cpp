@@ -3,15 +3,18 @@
 // result that updates its lists and the own character.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
+#include "core/battle_presence.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "platform/cursor.h"
+#include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
@@ -21,6 +24,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
 #include "windows/item_use.h"
+#include "windows/item_use_services.h"
 #include "windows/item_use_study.h"
 #include "windows/ods_study_wugon.h"
 #include "windows/qe_item_form.h"
@@ -308,6 +312,98 @@ TEST_F(StudyWindowTest, AttributeTenPaysTwoOfFivePointsAndRequestsKeepTheirGap) 
   // More points than held are refused before anything is counted.
   window->LearnPointsAnswer(true, 101);
   EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes(GbkString<"学习点数不足">())});
+}
+
+// ---- festive, service and message items ----
+
+class FestiveItemsTest : public StudyItemsTest {
+ protected:
+  void SetUp() override {
+    StudyItemsTest::SetUp();
+    DefineItemRows({{.id = 58107, .kind = 20}, {.id = 40386, .kind = 20}, {.id = 40304, .kind = 20},
+                    {.id = 37309, .kind = 20}, {.id = 58117, .kind = 20}, {.id = 48022, .kind = 20},
+                    {.id = 48009, .kind = 20}, {.id = 63018, .kind = 20}});
+    RegisterFestiveAndServiceItemUseRows();
+  }
+  void TearDown() override {
+    FestiveItemPortSet() = {};
+    ServiceItemPortSet() = {};
+    InventoryPortSet() = {};
+    SetBattleExistsHook(nullptr);
+    StudyItemsTest::TearDown();
+  }
+  bool HideQueued() {
+    const auto& hides = MenuHandler()->HideQueue;
+    const bool queued = std::find(hides.begin(), hides.end(), form.get()) != hides.end();
+    MenuHandler()->ProcessQueues();
+    return queued;
+  }
+};
+
+TEST_F(FestiveItemsTest, ThrowablesWeddingFlowersAndTheQuiz) {
+  // Riding refuses the snowball, arms no cursor and still closes the inventory.
+  InventoryPortSet().riding = [] { return true; };
+  auto [notes, sent] = Press(58107);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes(GbkString<"骑马不能进行雪球pk">())});
+  EXPECT_NE(CursorKind(), 57);
+  EXPECT_TRUE(HideQueued());
+  InventoryPortSet().riding = nullptr;
+  Press(58107);
+  EXPECT_EQ(CursorKind(), 57);
+  // The wedding item twice within 5 s sends one message.
+  CommandForm().OrgRequestTime = FrameClock - 6000;
+  std::tie(notes, sent) = Press(40386);
+  EXPECT_EQ(sent.size(), 1u);
+  std::tie(notes, sent) = Press(40386);
+  EXPECT_TRUE(sent.empty());
+  // A flower whose entry is in use does nothing.
+  int flowers = 0;
+  FestiveItemPortSet().openFlowers = [&flowers](std::uint16_t) { ++flowers; };
+  OwnRole().ItemList(3) = {};
+  ASSERT_TRUE(OwnRole().AddItem({40304, 0, 0}, ItemState::Ready));
+  OwnRole().ItemList(3).Entries[0].State = 1;
+  form->ItemCells[0]->MouseRightDown(0, 0, 0);
+  EXPECT_EQ(flowers, 0);
+  Press(40304);
+  EXPECT_EQ(flowers, 1);
+  // The quiz token's question window: kind 4 while item 62803 is held, else 3.
+  std::vector<int> kinds;
+  FestiveItemPortSet().openQuiz = [&kinds](int kind) { kinds.push_back(kind); };
+  form->HoldsItem62803 = 1;
+  std::tie(notes, sent) = Press(37309);
+  form->HoldsItem62803 = 0;
+  Press(37309);
+  EXPECT_EQ(kinds, (std::vector<int>{4, 3}));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], Bytes("\x31\xAF\x02", 3));
+}
+
+TEST_F(FestiveItemsTest, TravelShipAndDirectMessages) {
+  std::vector<std::uint16_t> asked;
+  ServiceItemPortSet().askDestination = [&asked](std::uint16_t id, std::uint8_t) { asked.push_back(id); };
+  // On map 1624 during a battle 58117 skips the location test; 48022 does not.
+  Scene().MapId = 1624;
+  Own().SetMapId(1624);
+  SetBattleExistsHook([] { return true; });
+  Press(58117);
+  Press(48022);
+  SetBattleExistsHook(nullptr);
+  EXPECT_EQ(asked.front(), 58117);
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), 48022), OwnRole().CanUseItemHere() ? 1 : 0);
+  Notes();  // the location test's own refusal of 48022
+  // A passenger may not use the captain's item.
+  ServiceItemPortSet().ownShipCaptain = [] { return false; };
+  auto [notes, sent] = Press(48009);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes(GbkString<"在船上是船长才能使用">())});
+  EXPECT_TRUE(sent.empty());
+  // 63018 sends sub-code 12 and the sub-value, and leaves the inventory at once.
+  OwnRole().ItemList(3) = {};
+  ASSERT_TRUE(OwnRole().AddItem({63018, 0, 7}, ItemState::Ready));
+  form->ItemCells[0]->MouseRightDown(0, 0, 0);
+  const auto& queue = StageCtrl()->Commute().NormalQueue();
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue.front(), Bytes("\x98\x96\x0C\x00\x07", 5));
+  EXPECT_EQ(OwnRole().ItemList(3).Count, 0);
 }
 
 }  // namespace
