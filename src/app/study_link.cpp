@@ -4,6 +4,7 @@
 #include "messages/own_notices.h"
 #include "messages/own_state_messages.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/item_use_services.h"
 #include "windows/item_use_study.h"
 #include "windows/ods_study_wugon.h"
 #include "windows/qe_item_form.h"
@@ -14,6 +15,7 @@ namespace xv::app {
 
 void ConnectStudyAndWorldMap() {
   RegisterStudyItemUseRows();
+  RegisterFestiveAndServiceItemUseRows();
   MapWindowHook() = []() -> Tqe_GrBasic* { return MapForm(); };
   MapMarksHook() = [](const std::vector<MapMark>& marks) {
     if (TVex_MapForm* map = MapForm()) map->SetMarks(marks);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_set>
 
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "core/xv_log.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "messages/rule_checks.h"
 #include "screens/qe_ok_cancel_form.h"
@@ -281,6 +284,21 @@ int OwnProfession() {
 }
 
 bool IdIn(std::uint16_t id, std::uint16_t first, std::uint16_t last) { return id >= first && id <= last; }
+
+void LogMissingOnce(const char* what) {
+  static std::unordered_set<std::string> told;
+  if (told.insert(what).second) LogInfo(std::string("item use: ") + what + " is not built yet");
+}
+
+Bytes UseItemFields(const ItemUse& use) {
+  Bytes body;
+  for (const std::uint16_t word : {use.id, use.value}) {
+    body += static_cast<char>(word & 0xFF);
+    body += static_cast<char>(word >> 8);
+  }
+  body += static_cast<char>(use.sub);
+  return body;
+}
 
 }  // namespace item_use_steps
 

@@ -38,11 +38,6 @@ constexpr std::uint16_t kVioletOil = 28408;
 constexpr std::int32_t kTargetCursorMode = 1;
 
 // A port not set yet: the use is logged once per port and ends as a "no".
-void StudyPortMissing(const char* what) {
-  static std::unordered_set<std::string> told;
-  if (told.insert(what).second) LogInfo(std::string("item use: ") + what + " is not built yet");
-}
-
 void ArmStudyCursor(std::int32_t kind) {
   if (Tqe_Cursor* cursor = GameCursor()) cursor->LoadTargetCursor(kTargetCursorMode, kind, kStudyCursorFile);
 }
@@ -214,7 +209,7 @@ UseOutcome PointItem(const ItemUse& use) {
   const StudyItemPorts& ports = StudyItemPortSet();
   if (ports.cursorOrSceneBusy && ports.cursorOrSceneBusy()) return UseOutcome::Done;
   if (ports.openPointWindow) ports.openPointWindow(PointKindOf(use.id));
-  else StudyPortMissing("the martial-art point window");
+  else item_use_steps::LogMissingOnce("the martial-art point window");
   Hide(use);
   return UseOutcome::Done;
 }
@@ -263,7 +258,7 @@ UseOutcome CastrationManual(const ItemUse& use) {
   } else if (Tqe_OKCancelForm* ask = OKCancelForm()) {
     ask->AskWithTag("欲练神功，引刀自宫"_gbk, 0, [](bool ok, std::int32_t) {
       if (const auto& answer = StudyItemPortSet().castrationAnswer) answer(ok);
-      else StudyPortMissing("the castration answer");
+      else item_use_steps::LogMissingOnce("the castration answer");
     });
   }
   Hide(use);
@@ -339,7 +334,7 @@ UseOutcome AdvancedBook(const ItemUse& use) {
   }
   SetCommandContext(use);
   if (const auto& study = StudyItemPortSet().studyAdvancedBook) study(use.id);
-  else StudyPortMissing("Tmir_HighLevelSkill.StudyAdvancedBook");
+  else item_use_steps::LogMissingOnce("Tmir_HighLevelSkill.StudyAdvancedBook");
   Hide(use);
   return UseOutcome::Done;
 }
@@ -360,14 +355,14 @@ UseOutcome PracticeBook(const ItemUse& use) {
   }
   SetCommandContext(use);
   if (const auto& practise = StudyItemPortSet().startPracticeBook) practise(use.id);
-  else StudyPortMissing("Tmir_HighLevelSkill.StartPracticeBook");
+  else item_use_steps::LogMissingOnce("Tmir_HighLevelSkill.StartPracticeBook");
   Hide(use);
   return UseOutcome::Done;
 }
 
 UseOutcome LogoutStudy(const ItemUse& use) {
   if (const auto& open = StudyItemPortSet().openLogoutStudy) open();
-  else StudyPortMissing("the offline study window");
+  else item_use_steps::LogMissingOnce("the offline study window");
   Hide(use);
   return UseOutcome::Done;
 }
@@ -402,7 +397,7 @@ UseOutcome BookConversion(const ItemUse& use) {
 
 void ShowBookList(std::uint16_t kind, const std::vector<std::uint16_t>& ids) {
   if (const auto& show = StudyItemPortSet().showBookList) show(kind, ids);
-  else StudyPortMissing("the book list windows");
+  else item_use_steps::LogMissingOnce("the book list windows");
 }
 
 UseOutcome BookList(const ItemUse& use) {

@@ -1,0 +1,49 @@
+// Item use of the festive and social items (item_use_festive.cpp) and of the service, travel,
+// ship and direct-message items (item_use_services.cpp): their rows, and the ports of the
+// windows and states of other features that they open or read. An unset port is logged once
+// and does nothing (or answers "no").
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "core/byte_string.h"
+#include "windows/item_use.h"
+
+namespace xv {
+
+struct FestiveItemPorts {
+  std::function<void(bool ok, const Bytes& text)> fireworkText;
+  std::function<void(bool ok, const Bytes& text)> wishText;
+  // The question window of kind 3 or 4 (an open one closed first), shown without a text.
+  std::function<void(int kind)> openQuiz;
+  std::function<bool()> greetingCardOpen;
+  std::function<void()> openGreetingCard;
+  std::function<void(std::uint16_t flower)> openFlowers;
+  std::function<void(std::uint16_t lantern)> openLantern;
+};
+FestiveItemPorts& FestiveItemPortSet();
+
+struct ServiceItemPorts {
+  // The own character is the captain of the ship he is on; the ship he controls is a ghost ship.
+  std::function<bool()> ownShipCaptain;
+  std::function<bool()> ghostShip;
+  // A party member who is not its leader.
+  std::function<bool()> partyMemberNotLeader;
+  // The travel destination prompt of 48022 or 58117 and the memory talisman's list.
+  std::function<void(std::uint16_t itemId, std::uint8_t sub)> askDestination;
+  std::function<void(std::uint8_t sub)> openRecallList;
+  // The explanation window (58256), the server lists 121 and 110, the appearance change.
+  std::function<void()> openExplanation;
+  std::function<void(int list)> requestServerList;
+  std::function<void()> openFaceOff;
+};
+ServiceItemPorts& ServiceItemPortSet();
+
+std::span<const ItemUseRow> FestiveItemUseRows();
+std::span<const ItemUseRow> ServiceItemUseRows();
+// Both families join item use, once.
+void RegisterFestiveAndServiceItemUseRows();
+
+}  // namespace xv
