@@ -408,7 +408,7 @@ std::vector<IgnoreListEntry> Tqe_GameSet::ReadIgnoreList(std::int64_t ownId, boo
     const std::size_t count = bytes->size() < 2 ? 0 : U16At(*bytes, 0);
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t at = 2 + i * kIgnoreRecordSize;
-      if (at + kIgnoreRecordSize > bytes->size() || static_cast<std::uint8_t>((*bytes)[at + 4]) > 16) {
+      if (at + kIgnoreRecordSize > bytes->size()) {
         damaged = true;  // what was read before the fault is kept
         break;
       }

@@ -86,10 +86,6 @@ std::vector<NamedPicture> StudyAndWorldMapPictures(FontFace& font) {
   thumb.Gradient(0, 0, 24, 20, {206, 168, 100}, {156, 116, 62});
   thumb.Bevel(0, 0, 24, 20, true);
   out.push_back({"lrn003", thumb});
-  Picture teacher(40, 40);
-  teacher.Ellipse(4, 4, 32, 32, ToRgb565({120, 90, 60}));
-  teacher.TextCentred(font, 0, 0, 40, 40, "师", 18, kStudyLight);
-  out.push_back({"teach07", teacher});
   return out;
 }
 
