@@ -350,28 +350,16 @@ void TOds_ChildManager::RunPath(const PathWindow& w, std::int32_t fromX, std::in
     const auto centre = [&](TGridPoint p) {
       return std::pair{(p.Col + w.originCol) * cell + cell / 2, (p.Row + w.originRow) * cell + cell / 2};
     };
-    finder->TraceLine(from.Col, from.Row, to.Col, to.Row);
-    const std::int32_t lineCount = finder->Count();
-    const TGridPoint lineEnd = lineCount > 0 ? finder->Points().back() : from;
-    if (lineCount >= 2 && lineEnd == to) {
+    const GridWalkPlan plan = PlanGridWalk(*finder, from, to);
+    if (plan.kind == GridWalk::NoWalk) return;
+    if (plan.kind == GridWalk::Straight) {
       straight();
       return;
     }
-    const auto toLineEnd = [&] {
-      if (lineCount < 2) return;
-      const auto [cx, cy] = centre(lineEnd);
+    if (plan.kind == GridWalk::LineEnd) {
+      const auto [cx, cy] = centre(plan.lineEnd);
       go(cx, cy);
       PathStep = -1;
-    };
-    const bool inside = to.Col >= 0 && to.Row >= 0 && to.Col < finder->Width() && to.Row < finder->Height();
-    if (!inside || finder->GetCell(to.Col, to.Row) == Tqe_FindPath::kBlocked ||
-        !finder->Find(from.Col, from.Row, to.Col, to.Row)) {
-      toLineEnd();
-      return;
-    }
-    finder->MakeCorners();
-    if (finder->CornerCount() < 2) {
-      straight();
       return;
     }
     PathCells.clear();

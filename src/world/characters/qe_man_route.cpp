@@ -109,29 +109,17 @@ void Tqe_ManManager::PlanRoute(const RouteWindow& w, std::int32_t fromX, std::in
     RouteLeg = -1;
   };
 
-  finder->TraceLine(from.Col, from.Row, to.Col, to.Row);
-  const std::int32_t lineCount = finder->Count();
-  const TGridPoint lineEnd = lineCount > 0 ? finder->Points().back() : from;
-  if (lineCount >= 2 && lineEnd == to) {
+  const GridWalkPlan plan = PlanGridWalk(*finder, from, to);
+  if (plan.kind == GridWalk::NoWalk) return;
+  if (plan.kind == GridWalk::Straight) {
     straight();
     return;
   }
-  // Toward a point that cannot be reached: as far as the line goes free.
-  const auto toLineEnd = [&] {
-    if (lineCount < 2) return;
-    const auto [cx, cy] = centre(lineEnd);
+  if (plan.kind == GridWalk::LineEnd) {
+    // Toward a point that cannot be reached: as far as the line goes free.
+    const auto [cx, cy] = centre(plan.lineEnd);
     GoTo(w, cx, cy);
     RouteLeg = -1;
-  };
-  const bool targetInside = to.Col >= 0 && to.Row >= 0 && to.Col < finder->Width() && to.Row < finder->Height();
-  if (!targetInside || finder->GetCell(to.Col, to.Row) == Tqe_FindPath::kBlocked ||
-      !finder->Find(from.Col, from.Row, to.Col, to.Row)) {
-    toLineEnd();
-    return;
-  }
-  finder->MakeCorners();
-  if (finder->CornerCount() < 2) {
-    straight();
     return;
   }
   RouteLegs.clear();

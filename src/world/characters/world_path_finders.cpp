@@ -70,4 +70,17 @@ void FillWalkGrid(Tqe_FindPath& finder, bool tile, std::int32_t originCol, std::
   }
 }
 
+GridWalkPlan PlanGridWalk(Tqe_FindPath& finder, TGridPoint from, TGridPoint to) {
+  finder.TraceLine(from.Col, from.Row, to.Col, to.Row);
+  const std::int32_t lineCount = finder.Count();
+  const TGridPoint lineEnd = lineCount > 0 ? finder.Points().back() : from;
+  if (lineCount >= 2 && lineEnd == to) return {GridWalk::Straight, lineEnd};
+  const bool inside = to.Col >= 0 && to.Row >= 0 && to.Col < finder.Width() && to.Row < finder.Height();
+  if (!inside || finder.GetCell(to.Col, to.Row) == Tqe_FindPath::kBlocked || !finder.Find(from.Col, from.Row, to.Col, to.Row))
+    return {lineCount < 2 ? GridWalk::NoWalk : GridWalk::LineEnd, lineEnd};
+  finder.MakeCorners();
+  if (finder.CornerCount() < 2) return {GridWalk::Straight, lineEnd};
+  return {GridWalk::Corners, lineEnd};
+}
+
 }  // namespace xv

@@ -43,4 +43,14 @@ void DestroyDiamondFinder(WorldDiamondFinder which);
 // picture scenes the scene's 20-pixel cells.
 void FillWalkGrid(Tqe_FindPath& finder, bool tile, std::int32_t originCol, std::int32_t originRow, bool withObjects);
 
+// How a walk between two cells of a filled grid goes: straight when the line between them is
+// free (or the path has no turns), toward the line's last free cell when the target cannot be
+// reached (only when the line has two cells or more), else along the finder's corners.
+enum class GridWalk { Straight, LineEnd, NoWalk, Corners };
+struct GridWalkPlan {
+  GridWalk kind = GridWalk::Straight;
+  TGridPoint lineEnd{};
+};
+GridWalkPlan PlanGridWalk(Tqe_FindPath& finder, TGridPoint from, TGridPoint to);
+
 }  // namespace xv
