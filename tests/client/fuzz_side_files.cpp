@@ -68,6 +68,8 @@ XV_FUZZ_TARGET(fuzz_side_files) {
   // The ignore list with its names, as the chat-line pop-up reads it before adding a player.
   bool damaged = false;
   static_cast<void>(settings.ReadIgnoreList(kSideOwnId, damaged));
+  // The friend list with its marks and ids, as the list editor reads it.
+  static_cast<void>(settings.ReadFriendList(kSideOwnId, damaged));
 
   xv::OtherDatBytes other;
   other.fullScreenMode = 1;
