@@ -96,4 +96,25 @@ std::int32_t FastRound(double value) {
   return static_cast<std::int32_t>(whole);
 }
 
+std::int64_t RoundQuotientHalfEven(std::int64_t numerator, std::int64_t denominator) {
+  if (denominator == 0) return 0;
+  if (denominator < 0) {
+    // -INT64_MIN is not representable; the quotient of such a pair is beyond any caller's range.
+    if (numerator == std::numeric_limits<std::int64_t>::min() ||
+        denominator == std::numeric_limits<std::int64_t>::min())
+      return 0;
+    numerator = -numerator;
+    denominator = -denominator;
+  }
+  std::int64_t quotient = numerator / denominator;
+  std::int64_t remainder = numerator % denominator;  // same sign as the numerator
+  if (remainder < 0) {  // floor division, remainder in 0..denominator-1
+    quotient -= 1;
+    remainder += denominator;
+  }
+  const std::int64_t rest = denominator - remainder;  // compare 2 * remainder with denominator
+  if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) quotient += 1;
+  return quotient;
+}
+
 }  // namespace xv

@@ -60,4 +60,10 @@ void ShowDisplayMessage(std::string_view gbk);
 // Values beyond the 32-bit range saturate; NaN gives 0.
 std::int32_t FastRound(double value);
 
+// numerator / denominator in exact integers, rounded to the nearest integer with halves to the
+// even neighbour, as FastRound would round the exact quotient (51 * 5 / 10 -> 26,
+// 51 * 15 / 10 -> 76, -5 / 2 -> -2). The one rounding helper for durations, fatigue, affection
+// and prices computed from whole numbers. A zero denominator gives 0.
+std::int64_t RoundQuotientHalfEven(std::int64_t numerator, std::int64_t denominator);
+
 }  // namespace xv

@@ -41,6 +41,23 @@ TEST_F(CodeConvertTest, FastRoundHalvesToEven) {
   for (const auto& [value, rounded] : cases) EXPECT_EQ(FastRound(value), rounded) << value;
 }
 
+TEST_F(CodeConvertTest, RoundQuotientHalvesToEvenInExactIntegers) {
+  struct Case {
+    std::int64_t numerator, denominator, rounded;
+  };
+  const Case cases[] = {
+      {5 * 51, 10, 26},  {15 * 51, 10, 76}, {100 * 51, 10, 510}, {25, 10, 2},  {35, 10, 4},
+      {-5, 2, -2},       {-3, 2, -2},       {-7, 2, -4},         {7, -2, -4},  {-7, -2, 4},
+      {1, 3, 0},         {2, 3, 1},         {-2, 3, -1},         {0, 5, 0},    {9, 0, 0},
+      {std::numeric_limits<std::int64_t>::max(), 2, std::numeric_limits<std::int64_t>::max() / 2 + 1},
+      {std::numeric_limits<std::int64_t>::min(), 1, std::numeric_limits<std::int64_t>::min()},
+      {std::numeric_limits<std::int64_t>::min(), -1, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RoundQuotientHalfEven(c.numerator, c.denominator), c.rounded)
+        << c.numerator << " / " << c.denominator;
+}
+
 // The flag names the code page typed text arrives in: GBK on every system but a traditional
 // Chinese one, whose typed text is BIG5.
 TEST_F(CodeConvertTest, SimplifiedSystemUnlessTheLocaleIsTraditionalChinese) {
