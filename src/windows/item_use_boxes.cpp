@@ -110,12 +110,7 @@ UseOutcome ChoiceOfItem(const ItemUse& use) {
     if (const auto& remember = ItemUsePortSet().keyBoxRememberRow) remember(use.row);
   } else if (id == 37116) {
     if (BattleExists()) return UseOutcome::Done;
-    const Tqe_Role* role = Role();
-    const Tqe_StageCtrl* ctrl = StageCtrl();
-    const RoleEquipmentSlot* weapon = role != nullptr ? &role->Equipment[5] : nullptr;
-    if (weapon == nullptr || ctrl == nullptr || weapon->ItemId == 0 ||
-        AncientWeaponOfItem(*ctrl, weapon->ItemId, weapon->Value, 20) == 0)
-      return Note("请先装备上古武器"_gbk), UseOutcome::Done;
+    if (!item_use_steps::AncientWeaponInHand()) return Note("请先装备上古武器"_gbk), UseOutcome::Done;
     OpenChoice(use, 24, {}, false);
   }
   return UseOutcome::Done;

@@ -8,6 +8,7 @@
 #include "client/msg_sender.h"
 #include "core/battle_presence.h"
 #include "core/gbk_text.h"
+#include "core/text_tables_chat.h"
 #include "core/xv_log.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_text_input_form.h"
@@ -204,6 +205,68 @@ UseOutcome FestiveWindow(const ItemUse& use) {
   return UseOutcome::Done;
 }
 
+// A typed name goes to its answer port, logged once while that is missing.
+void AskName(std::string_view prompt, std::function<void(bool, const Bytes&)> FestiveItemPorts::*answer,
+             const char* what) {
+  Tqe_TextInputForm* ask = TextInputForm();
+  if (ask == nullptr) return;
+  ask->AskText(prompt, [answer, what](bool ok, const Bytes& name) {
+    if (const auto& port = FestiveItemPortSet().*answer) port(ok, name);
+    else item_use_steps::LogMissingOnce(what);
+  });
+}
+
+UseOutcome Pursuit(const ItemUse& use) {
+  if (Tqe_Role* role = Role()) {
+    role->HotKeyItems.HuntItemId = use.id;
+    role->HotKeyItems.HuntItemValue = use.value;
+    role->HotKeyItems.HuntItemSub = use.sub;
+  }
+  AskName("输入要追杀的玩家名字"_gbk, &FestiveItemPorts::pursuitName, "the pursuit's answer");
+  if (Tqe_Cursor* cursor = GameCursor()) cursor->HotKeySlot = kNoHotKeySlot;
+  Hide(use);
+  return UseOutcome::Done;
+}
+
+UseOutcome FindPlayer(const ItemUse& use) {
+  if (BattleExists()) return UseOutcome::Category;
+  CommandForm().RememberedSubValue = use.sub;
+  AskName("请输入要寻找的人"_gbk, &FestiveItemPorts::findPlayerName, "the find answer");
+  Hide(use);
+  return UseOutcome::Done;
+}
+
+// The sect's field item: only for the sect of code 26, only on a field map (a multiple of 1000);
+// the inventory closes whatever the answer.
+UseOutcome SectFieldUse(const ItemUse& use) {
+  constexpr int kFieldItemSect = 26;
+  const Tqe_Role* role = Role();
+  if (BattleExists()) {
+    Note("战斗中不能使用"_gbk);
+  } else if (role == nullptr || role->GetFactionId() != kFieldItemSect) {
+    Note(Bytes("你不是"_gbk) + Bytes(SectName(kFieldItemSect)) + Bytes("弟子"_gbk));
+  } else if (item_use_steps::OwnMap() % 1000 != 0) {
+    Note("必须在野外才能使用"_gbk);
+  } else if (Tqe_MsgSender* sender = FestiveSender()) {
+    sender->SendCmd148(4, 0, {}, 0);
+  }
+  Hide(use);
+  return UseOutcome::Done;
+}
+
+UseOutcome HallTalkItem(const ItemUse& use) {
+  constexpr int kItemTalkKind = 5;
+  if (BattleExists()) return Note("战斗中不能使用"_gbk), UseOutcome::Done;
+  const FestiveItemPorts& ports = FestiveItemPortSet();
+  if (!(ports.hallTalkOpen && ports.hallTalkOpen())) {
+    if (ports.openHallTalk) ports.openHallTalk(kItemTalkKind);
+    else item_use_steps::LogMissingOnce("the hall's talk window");
+    CommandForm().RememberedSubValue = use.sub;
+  }
+  Hide(use);
+  return UseOutcome::Done;
+}
+
 constexpr const char* kFestiveFamily = "festive and social items";
 
 const ItemUseRow kFestiveRows[] = {
@@ -222,7 +285,9 @@ const ItemUseRow kFestiveRows[] = {
     {58108, 58108, Wish, kFestiveFamily},            {37309, 37313, FestiveWindow, kFestiveFamily},
     {37125, 37125, FestiveWindow, kFestiveFamily},   {58423, 58423, FestiveWindow, kFestiveFamily},
     {40304, 40306, FestiveWindow, kFestiveFamily},   {58509, 58512, FestiveWindow, kFestiveFamily},
-    {40497, 40499, FestiveWindow, kFestiveFamily},
+    {40497, 40499, FestiveWindow, kFestiveFamily},   {48036, 48036, Pursuit, kFestiveFamily},
+    {48021, 48021, FindPlayer, kFestiveFamily},      {40420, 40420, SectFieldUse, kFestiveFamily},
+    {58204, 58204, HallTalkItem, kFestiveFamily},
 };
 
 }  // namespace

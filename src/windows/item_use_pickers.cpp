@@ -69,6 +69,15 @@ UseOutcome AncientWeaponAttributes(const ItemUse& use) {
 
 }  // namespace
 
+bool AncientWeaponInHand() {
+  constexpr int kListedAncientWeapons = 20;
+  const Tqe_Role* role = Role();
+  const Tqe_StageCtrl* ctrl = StageCtrl();
+  const RoleEquipmentSlot* weapon = role != nullptr ? &role->Equipment[5] : nullptr;
+  return weapon != nullptr && ctrl != nullptr && weapon->ItemId != 0 &&
+         AncientWeaponOfItem(*ctrl, weapon->ItemId, weapon->Value, kListedAncientWeapons) != 0;
+}
+
 void ShowAncientWeaponAttributes(std::uint16_t itemId) {
   const Tqe_Role* role = Role();
   const std::uint16_t weapon = role != nullptr ? role->Equipment[5].ItemId : 0;

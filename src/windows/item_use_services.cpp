@@ -8,6 +8,8 @@
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
 #include "windows/item_use_steps.h"
 #include "windows/qe_item_form.h"
 #include "windows/server_list.h"
@@ -142,6 +144,49 @@ UseOutcome DirectMessage(const ItemUse& use) {
   return UseOutcome::Done;
 }
 
+// ---- the ancient weapons' items and the dolls ----
+
+bool AncientWeaponReadyForUse() {
+  if (item_use_steps::AncientWeaponInHand()) return true;
+  Note("请先装备上古武器"_gbk);
+  return false;
+}
+
+UseOutcome AncientWeaponItem(const ItemUse& use) {
+  if (BattleExists() || !AncientWeaponReadyForUse()) return UseOutcome::Done;
+  UseThird(use);
+  return UseOutcome::Done;
+}
+
+UseOutcome RestoringDoll(const ItemUse& use) {
+  if (BattleExists() || !AncientWeaponReadyForUse()) return UseOutcome::Done;
+  Tqe_OKCancelForm* ask = OKCancelForm();
+  if (ask == nullptr) return UseOutcome::Done;
+  ask->AskWithTag("确定使用还原娃娃?"_gbk, use.row, [](bool ok, std::int32_t row) {
+    if (const auto& answer = ServiceItemPortSet().restoreDoll) answer(ok, row);
+    else item_use_steps::LogMissingOnce("the restoring doll's answer");
+  });
+  return UseOutcome::Done;
+}
+
+UseOutcome DollCart(const ItemUse& use) {
+  constexpr std::uint16_t kStandInDoll = 40270;
+  constexpr int kDollsForCart = 20;
+  const Tqe_Role* role = Role();
+  if (role == nullptr || role->CountItem(kStandInDoll) < kDollsForCart) {
+    Note("身上需有20只替身娃娃"_gbk);
+    return UseOutcome::Done;
+  }
+  Tqe_CommandForm& menu = CommandForm();
+  menu.RememberedItemId = use.id;
+  menu.RememberedItemValue = static_cast<std::int16_t>(use.value);
+  menu.RememberedSubValue = use.sub;
+  if (Tqe_OKCancelForm* ask = OKCancelForm())
+    ask->AskWithTag("确定要将替身娃娃集合为娃娃车吗?"_gbk, 0, [](bool ok, std::int32_t) { CommandForm().OnDollCartConfirmed(ok); });
+  Hide(use);
+  return UseOutcome::Done;
+}
+
 constexpr const char* kServiceFamily = "service, travel and message items";
 
 const ItemUseRow kServiceRows[] = {
@@ -154,6 +199,8 @@ const ItemUseRow kServiceRows[] = {
     {58011, 58011, DirectMessage, kServiceFamily}, {48019, 48019, DirectMessage, kServiceFamily},
     {58425, 58425, DirectMessage, kServiceFamily}, {31161, 31161, DirectMessage, kServiceFamily},
     {63018, 63022, DirectMessage, kServiceFamily}, {37268, 37268, DirectMessage, kServiceFamily},
+    {37111, 37112, AncientWeaponItem, kServiceFamily}, {37115, 37115, AncientWeaponItem, kServiceFamily},
+    {37114, 37114, RestoringDoll, kServiceFamily},   {58526, 58526, DollCart, kServiceFamily},
 };
 
 }  // namespace

@@ -22,6 +22,13 @@ struct FestiveItemPorts {
   std::function<void()> openGreetingCard;
   std::function<void(std::uint16_t flower)> openFlowers;
   std::function<void(std::uint16_t lantern)> openLantern;
+  // The prompt answers of the pursuit (48036) and find (48021) items: the typed name.
+  std::function<void(bool ok, const Bytes& name)> pursuitName;
+  std::function<void(bool ok, const Bytes& name)> findPlayerName;
+  // The organisation hall's talk window (58204): whether it exists; made of the kind, added and
+  // shown without a text.
+  std::function<bool()> hallTalkOpen;
+  std::function<void(int kind)> openHallTalk;
 };
 FestiveItemPorts& FestiveItemPortSet();
 
@@ -38,6 +45,8 @@ struct ServiceItemPorts {
   std::function<void()> openExplanation;
   std::function<void(int list)> requestServerList;
   std::function<void()> openFaceOff;
+  // The list window's answer to the restoring doll's question (37114): yes or no and the row.
+  std::function<void(bool ok, std::int32_t row)> restoreDoll;
 };
 ServiceItemPorts& ServiceItemPortSet();
 

@@ -80,6 +80,8 @@ bool BuffSlotBusy(int slot);
 // The ancient weapon in hand and its two attribute lines in the service list, whose choice goes
 // to the handlers of `itemId`'s list; "尚未装备上古武器" without one in hand.
 void ShowAncientWeaponAttributes(std::uint16_t itemId);
+// The weapon in hand is one of the first 20 ancient weapons the server listed (by id and value).
+bool AncientWeaponInHand();
 
 // Service code 4: the exchange list of the item's prizes; the chosen row is sent (0xA2 0x33).
 void ListExchangePrizes(const ItemUse& use);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "windows/item_use_services.h"
 #include "windows/item_use_study.h"
 #include "windows/ods_study_wugon.h"
+#include "windows/ods_use_force.h"
 #include "windows/qe_item_form.h"
 #include "world/world_fixture.h"
 
@@ -314,6 +316,198 @@ TEST_F(StudyWindowTest, AttributeTenPaysTwoOfFivePointsAndRequestsKeepTheirGap) 
   EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes(GbkString<"学习点数不足">())});
 }
 
+// ---- the internal-force window ----
+
+class UseForceTest : public StudyItemsTest {
+ protected:
+  void SetUp() override {
+    StudyItemsTest::SetUp();
+    Tqe_Role& r = OwnRole();
+    r.MartialArts = {};
+    r.ArtCount = 0;
+    r.EquippedArts = {};
+    r.EquippedArts[5] = TOds_UseForce::kHealingArt;
+    // Setting 100 % of 300: the threshold is 100.
+    r.InnerForceShare = 100;
+    r.MaxInnerForce = 300;
+    r.InnerForce = 100;
+    r.BasicSkills[7].Level = 10;
+  }
+  void TearDown() override {
+    if (TOds_UseForce* window = UseForceWindow()) window->Close();
+    MenuHandler()->ProcessQueues();
+    StudyItemsTest::TearDown();
+  }
+  TOds_UseForce& Opened() {
+    if (UseForceWindow() == nullptr) OpenUseForceWindow();
+    return *UseForceWindow();
+  }
+  // A press on the row of a new window: the notices and the messages sent (the action serial of
+  // 0x62 left out).
+  std::pair<std::vector<Bytes>, std::vector<std::string>> PressRow(std::uint16_t row) {
+    TOds_UseForce& window = Opened();
+    window.MouseLeftDown(0, window.Left + 150, window.Top + 80 + 20 * row + 5);
+    std::vector<std::string> sent;
+    for (const Bytes& m : StageCtrl()->Commute().NormalQueue()) {
+      std::string hex;
+      for (std::size_t i = 0; i < m.size(); ++i) {
+        if (m[0] == '\x62' && i >= 2 && i < 6) continue;
+        char b[4];
+        std::snprintf(b, sizeof b, "%02X", static_cast<unsigned>(static_cast<std::uint8_t>(m[i])));
+        hex += b;
+      }
+      sent.push_back(hex);
+    }
+    StageCtrl()->Commute().ClearSendQueues();
+    MenuHandler()->ProcessQueues();
+    return {Notes(), sent};
+  }
+};
+
+TEST_F(UseForceTest, TheOptionalRowsFollowTheArts) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> arts;
+    std::uint8_t last, art, acupoint;
+  };
+  const Case cases[] = {
+      {"none", {}, 7, 100, 100},
+      {"art 1002 at 49", {{1002, 49}}, 7, 100, 100},
+      {"art 1002 at 50", {{1002, 50}}, 8, 8, 100},
+      {"acupoints alone", {{3843, 10}}, 8, 100, 8},
+      {"both: the acupoints below the art", {{1002, 60}, {3803, 10}}, 9, 8, 9},
+      {"art 3803 at 9", {{3803, 9}}, 7, 100, 100},
+  };
+  for (const Case& c : cases) {
+    OwnRole().MartialArts = {};
+    OwnRole().ArtCount = 0;
+    for (const auto& [art, level] : c.arts) OwnRole().SetMartialArt(art, level, 1);
+    TOds_UseForce window;
+    window.Open();
+    EXPECT_EQ(window.LastRow, c.last) << c.what;
+    EXPECT_EQ(window.ArtRow, c.art) << c.what;
+    EXPECT_EQ(window.AcupointRow, c.acupoint) << c.what;
+    MenuHandler()->SetModal(false, &window);
+  }
+}
+
+TEST_F(UseForceTest, ThresholdAndTheHealingArtsNeeds) {
+  EXPECT_EQ(InnerForceThreshold(10, 299), 9);
+  EXPECT_EQ(InnerForceThreshold(100, 299), 99);
+  EXPECT_EQ(InnerForceThreshold(30, 10), 1);
+  const std::pair<int, int> needs[] = {{49, 0}, {50, 60}, {59, 60}, {60, 50}, {89, 30}, {99, 20}, {100, 10}, {101, 0}};
+  for (const auto& [level, need] : needs) EXPECT_EQ(HealingArtForceNeeded(level), need) << level;
+  // One below the threshold refuses the forced acupoints; at it the use goes out.
+  OwnRole().InnerForce = 99;
+  auto [notes, sent] = PressRow(5);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("内力不足"_gbk)});
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(UseForceWindow(), nullptr);
+  OwnRole().InnerForce = 100;
+  std::tie(notes, sent) = PressRow(6);
+  EXPECT_EQ(sent, std::vector<std::string>{"6208"});
+}
+
+TEST_F(UseForceTest, EachRowsChecksAndUse) {
+  struct Case {
+    const char* what;
+    void (*set)(Tqe_Role&);
+    std::uint16_t row;
+    Bytes note;
+    std::string sent;
+  };
+  const Case cases[] = {
+      {"restore 精", [](Tqe_Role& r) { r.InnerForce = 0; }, 0, {}, "6202"},
+      {"restore 神", [](Tqe_Role&) {}, 2, {}, "6204"},
+      {"injury without an inner-force art", [](Tqe_Role& r) { r.EquippedArts[5] = 0; }, 3, Bytes("请在武功灯笼先指定使用内功"_gbk), ""},
+      {"injury below the threshold", [](Tqe_Role& r) { r.InnerForce = 99; }, 3, Bytes("内力不足"_gbk), ""},
+      {"injury", [](Tqe_Role&) {}, 3, {}, "6206"},
+      {"light-foot without inner force", [](Tqe_Role& r) { r.InnerForce = 0; }, 4, Bytes("内力不足"_gbk), ""},
+      {"light-foot at level 9", [](Tqe_Role& r) { r.BasicSkills[7].Level = 9; }, 4, Bytes("轻功等级不足"_gbk), ""},
+      {"light-foot below the threshold is allowed", [](Tqe_Role& r) { r.InnerForce = 1; }, 4, {}, "6205"},
+      // The leaping light-foot art sends its own request instead of use kind 5.
+      {"light-foot with art 1305", [](Tqe_Role& r) { r.EquippedArts[7] = 1305; }, 4, {}, "992B"},
+      {"poison", [](Tqe_Role&) {}, 6, {}, "6208"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    c.set(OwnRole());
+    auto [notes, sent] = PressRow(c.row);
+    EXPECT_EQ(notes, c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{c.note}) << c.what;
+    EXPECT_EQ(sent, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent}) << c.what;
+    EXPECT_EQ(UseForceWindow(), nullptr) << c.what;
+  }
+  // Riding refuses the light-foot.
+  Own().Riding = 1;
+  auto [notes, sent] = PressRow(4);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("带马时无法使用"_gbk)});
+  Own().Riding = 0;
+  // A press beside the rows does nothing and keeps the window.
+  TOds_UseForce& window = Opened();
+  window.MouseLeftDown(0, window.Left + 20, window.Top + 85);
+  EXPECT_EQ(window.ChosenRow, TOds_UseForce::kNoRow);
+  EXPECT_EQ(UseForceWindow(), &window);
+}
+
+TEST_F(UseForceTest, TheHealingArtSpendsWhatItsLevelNeeds) {
+  OwnRole().SetMartialArt(TOds_UseForce::kHealingArt, 100, 1);
+  OwnRole().InnerForce = 9;
+  auto [notes, sent] = PressRow(8);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("内力需要 "_gbk) + "10 " + Bytes("以上"_gbk)});
+  EXPECT_TRUE(sent.empty());
+  OwnRole().InnerForce = 10;
+  std::tie(notes, sent) = PressRow(8);
+  EXPECT_EQ(sent, std::vector<std::string>{"620B"});
+  EXPECT_EQ(OwnRole().InnerForce, 0);
+  // Above 100 it needs nothing, but only as the equipped inner force.
+  OwnRole().SetMartialArt(TOds_UseForce::kHealingArt, 101, 1);
+  OwnRole().EquippedArts[5] = 0;
+  std::tie(notes, sent) = PressRow(8);
+  EXPECT_EQ(notes.size(), 1u);
+  EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(UseForceTest, TheAcupointsPickAKnownPlayerAndADroppedPickClosesTheWindow) {
+  Tqe_Role& r = OwnRole();
+  r.SetMartialArt(3803, 10, 1);
+  r.EquippedArts[5] = 3803;
+  // The partner art is asked for before the lantern's slots.
+  auto [notes, sent] = PressRow(8);
+  EXPECT_EQ(notes.size(), 1u);
+  EXPECT_EQ(UseForceWindow(), nullptr);
+  r.SetMartialArt(TOds_UseForce::kAcupointPartnerArt, 10, 1);
+  std::tie(notes, sent) = PressRow(8);
+  EXPECT_EQ(notes.size(), 1u);  // 2708 not in the slot after the inner force
+  r.EquippedArts[6] = TOds_UseForce::kAcupointPartnerArt;
+  std::tie(notes, sent) = PressRow(8);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("选择需要医治内伤的人"_gbk)});
+  TOds_UseForce* window = UseForceWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->Visible);
+  EXPECT_EQ(CursorKind(), TOds_UseForce::kPatientCursor);
+  // The pick on a known player heals him; the window goes with the next frame.
+  Tqe_ManManager& men = *ManManager();
+  MenuHandler()->Hit = men.ManAt(men.AddMan(5002));
+  GameCursor()->Armed = false;
+  GameCursor()->FireArmedAction(0, {}, 0, 0);
+  const auto& queue = StageCtrl()->Commute().NormalQueue();
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue.front().substr(0, 2), Bytes("\x62\x0A", 2));
+  EXPECT_EQ(queue.front().substr(6), Bytes("\x8A\x13\x00\x00", 4));
+  StageCtrl()->Commute().ClearSendQueues();
+  MenuHandler()->Hit = nullptr;
+  MenuHandler()->PaintWindows();
+  EXPECT_EQ(UseForceWindow(), nullptr);
+  // A pick dropped by a right press closes the waiting window as well, so that it opens again.
+  PressRow(8);
+  ASSERT_NE(UseForceWindow(), nullptr);
+  GameCursor()->Armed = false;
+  GameCursor()->CancelArmedAction();
+  MenuHandler()->PaintWindows();
+  EXPECT_EQ(UseForceWindow(), nullptr);
+}
+
 // ---- festive, service and message items ----
 
 class FestiveItemsTest : public StudyItemsTest {
@@ -322,7 +516,10 @@ class FestiveItemsTest : public StudyItemsTest {
     StudyItemsTest::SetUp();
     DefineItemRows({{.id = 58107, .kind = 20}, {.id = 40386, .kind = 20}, {.id = 40304, .kind = 20},
                     {.id = 37309, .kind = 20}, {.id = 58117, .kind = 20}, {.id = 48022, .kind = 20},
-                    {.id = 48009, .kind = 20}, {.id = 63018, .kind = 20}});
+                    {.id = 48009, .kind = 20}, {.id = 63018, .kind = 20}, {.id = 48036, .kind = 20},
+                    {.id = 48021, .kind = 20}, {.id = 40420, .kind = 20}, {.id = 58204, .kind = 20},
+                    {.id = 37111, .kind = 20}, {.id = 37114, .kind = 20}, {.id = 58526, .kind = 20},
+                    {.id = 40270, .kind = 20}});
     RegisterFestiveAndServiceItemUseRows();
   }
   void TearDown() override {
@@ -404,6 +601,79 @@ TEST_F(FestiveItemsTest, TravelShipAndDirectMessages) {
   ASSERT_EQ(queue.size(), 1u);
   EXPECT_EQ(queue.front(), Bytes("\x98\x96\x0C\x00\x07", 5));
   EXPECT_EQ(OwnRole().ItemList(3).Count, 0);
+}
+
+TEST_F(FestiveItemsTest, PursuitFindTheSectsFieldItemAndTheHallTalk) {
+  // The pursuit item stays on the own character while its name is asked; the answer goes on.
+  std::vector<Bytes> names;
+  FestiveItemPortSet().pursuitName = [&names](bool ok, const Bytes& name) {
+    if (ok) names.push_back(name);
+  };
+  Press(48036);
+  EXPECT_EQ(OwnRole().HotKeyItems.HuntItemId, 48036);
+  EXPECT_TRUE(HideQueued());
+  TextInputForm()->Answer(true, "name");
+  EXPECT_EQ(names, std::vector<Bytes>{Bytes("name")});
+  // In battle the find item goes to the category step and asks nothing.
+  SetBattleExistsHook([] { return true; });
+  Press(48021);
+  EXPECT_EQ(TextInputForm()->Prompt(), Bytes("输入要追杀的玩家名字"_gbk));
+  SetBattleExistsHook(nullptr);
+  Press(48021);
+  EXPECT_EQ(TextInputForm()->Prompt(), Bytes("请输入要寻找的人"_gbk));
+  TextInputForm()->Answer(false, "");
+  // The sect's field item: another sect, then a town map, each refused and each closing the
+  // inventory; on a field map it is asked for (0x94 4).
+  auto [notes, sent] = Press(40420);
+  EXPECT_EQ(notes.size(), 1u);
+  EXPECT_TRUE(HideQueued());
+  OwnRole().SetFactionId(26);
+  Own().SetMapId(1001);
+  std::tie(notes, sent) = Press(40420);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("必须在野外才能使用"_gbk)});
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(HideQueued());
+  Scene().MapId = 2000;
+  Own().SetMapId(2000);
+  std::tie(notes, sent) = Press(40420);
+  EXPECT_TRUE(notes.empty());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 2), Bytes("\x94\x04", 2));
+  // The hall's talk item opens its window once, remembering the sub-value.
+  std::vector<int> talks;
+  bool open = false;
+  FestiveItemPortSet().hallTalkOpen = [&open] { return open; };
+  FestiveItemPortSet().openHallTalk = [&talks, &open](int kind) { talks.push_back(kind), open = true; };
+  Press(58204);
+  Press(58204);
+  EXPECT_EQ(talks, std::vector<int>{5});
+}
+
+TEST_F(FestiveItemsTest, AncientWeaponItemsAndTheDollCart) {
+  // Without an ancient weapon in hand the three items and the restoring doll are refused.
+  for (const std::uint16_t id : {37111, 37114}) {
+    auto [notes, sent] = Press(id);
+    EXPECT_EQ(notes, std::vector<Bytes>{Bytes("请先装备上古武器"_gbk)}) << id;
+    EXPECT_TRUE(sent.empty()) << id;
+  }
+  // In battle they do nothing at all.
+  SetBattleExistsHook([] { return true; });
+  EXPECT_TRUE(Press(37111).first.empty());
+  SetBattleExistsHook(nullptr);
+  // The doll cart asks for twenty stand-in dolls and tests no weapon.
+  auto [notes, sent] = Press(58526);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("身上需有20只替身娃娃"_gbk)});
+  OwnRole().ItemList(3) = {};
+  ASSERT_TRUE(OwnRole().AddItem({58526, 3, 4}, ItemState::Ready));
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(OwnRole().AddItem({40270, 0, 0}, ItemState::Ready));
+  form->ItemCells[0]->MouseRightDown(0, 0, 0);
+  EXPECT_EQ(CommandForm().RememberedItemId, 58526);
+  EXPECT_EQ(CommandForm().RememberedSubValue, 4);
+  ASSERT_TRUE(OKCancelForm()->Visible);
+  OKCancelForm()->Answer(true);
+  const auto& queue = StageCtrl()->Commute().NormalQueue();
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue.front().substr(queue.front().size() - 5), Bytes("\x9E\xE4\x03\x00\x04", 5));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/qe_cursor.h"
 #include "windows/ods_drill_wugon.h"
+#include "windows/ods_use_force.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
 
@@ -109,9 +110,9 @@ void RegisterPractice() {
   RegisterCommandAction(3003, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(IsStaffId(OwnId())), SilentIf(Busy()),
                  RefuseIf(OwnInnerForce() < kMinUseForce, "内力需20点以上"_gbk),
-                 RefuseIf(NoInnerForceChosen(), "请在武功灯笼先指定使用内功"_gbk)}))
+                 RefuseIf(NoInnerForceChosen(), "请在武功灯笼先指定使用内功"_gbk), SilentIf(UseForceWindow() != nullptr)}))
       return;
-    LogUnbuiltOnce("TOds_UseForce");
+    OpenUseForceWindow();
   });
 }
 

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
@@ -93,6 +95,13 @@ void StartGameEffect(TVex_Effect& effect, const EventActor&, std::uint32_t seria
   // The game's end finishes the effect.
 }
 
+// The name of the NPC that is the own character's master; empty without one.
+Bytes MasterNpcName() {
+  const std::int32_t master = NpcServicePortSet().masterNpcId ? NpcServicePortSet().masterNpcId() : 0;
+  const std::uint16_t masterSlot = master > 0 && master <= 0xFFFF ? FindNpc(static_cast<std::uint16_t>(master)) : 0;
+  return masterSlot != 0 ? NpcTable[masterSlot].name.Text() : Bytes();
+}
+
 void StudyEffect(TVex_Effect&, const EventActor& actor, std::uint32_t serial) {
   const auto end = [serial] { npc_services::Finish(serial); };
   if (IsReservedId(npc_services::OwnId()) || IsMerchant(npc_services::OwnProfession())) return end();
@@ -110,15 +119,34 @@ void StudyEffect(TVex_Effect&, const EventActor& actor, std::uint32_t serial) {
     return end();
   }
   FillStudyArts(*study, npc->Id, npc->Kind.arts);
-  const std::int32_t master = NpcServicePortSet().masterNpcId ? NpcServicePortSet().masterNpcId() : 0;
-  const std::uint16_t masterSlot = master > 0 && master <= 0xFFFF ? FindNpc(static_cast<std::uint16_t>(master)) : 0;
-  study->MasterText = masterSlot != 0 ? NpcTable[masterSlot].name.Text() : Bytes();
+  study->MasterText = MasterNpcName();
   if (Tqe_MsgSender* sender = npc_services::Sender()) sender->SendCmd36(5, 2);
   OpenWindow(RegisteredWindow::StudyArts, npc->Id, 0);
   end();
 }
 
 }  // namespace
+
+void OpenRecordedArtsBook(std::string_view body) {
+  constexpr std::int32_t kBookLevel = 100;
+  constexpr std::uint8_t kBookMode = 2;
+  if (WindowInstance(RegisteredWindow::StudyArts) != nullptr) return;
+  if (body.size() % 2 != 0) LogInfo("190/1: a stray byte after the recorded arts is left out");
+  std::vector<std::uint16_t> arts;
+  for (std::size_t at = 0; at + 1 < body.size(); at += 2) {
+    const auto art = static_cast<std::uint16_t>(static_cast<std::uint8_t>(body[at]) |
+                                                static_cast<std::uint8_t>(body[at + 1]) << 8);
+    if (art != 0) arts.push_back(art);
+  }
+  if (arts.empty()) return npc_services::Notice(GbkString<"未记录武功无法开启抄本">());
+  auto* study = dynamic_cast<TOds_StudyWugon*>(EnsureWindow(RegisteredWindow::StudyArts));
+  if (study == nullptr) return;
+  for (const std::uint16_t art : arts) study->AddArt(ArtName(art), art, kBookLevel);
+  study->MasterText = MasterNpcName();
+  study->Mode = kBookMode;
+  if (Tqe_MsgSender* sender = npc_services::Sender()) sender->SendCmd36(5, 2);
+  OpenWindow(RegisteredWindow::StudyArts, 0, kBookMode);
+}
 
 void FillStudyArts(TOds_StudyWugon& study, std::uint16_t npcId, const NpcArt (&arts)[16]) {
   constexpr std::uint16_t kReadingNpc = 39032;

@@ -115,6 +115,10 @@ MiniGamePick PickMiniGame(std::uint8_t kind, std::int32_t param, std::uint16_t f
 // The arts a study window offers at the NPC: "读书识字" alone at NPC 39032, else entries 3..15 of
 // its teachable arts that are not empty, by name, id and level.
 void FillStudyArts(TOds_StudyWugon& study, std::uint16_t npcId, const NpcArt (&arts)[16]);
+// Message 190 sub-code 1, the book of recorded arts: a run of 16-bit art ids, each offered up to
+// level 100 in the study window's book mode (only while no study window exists). No id: the
+// notice that an empty book cannot be opened, and no window. A stray last byte is left out.
+void OpenRecordedArtsBook(std::string_view body);
 
 // Reserved character ids and merchant professions, which several services refuse.
 bool IsReservedId(std::uint32_t id);
