@@ -35,6 +35,7 @@
 #include "windows/ods_text_input_form.h"
 #include "windows/ods_drill_wugon.h"
 #include "windows/ods_study_wugon.h"
+#include "windows/ods_use_force.h"
 #include "windows/qe_info_form.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_sys_form.h"
@@ -228,6 +229,8 @@ std::string OwnWindowLines() {
       out += " " + std::to_string(study->KnownIds[i]) + ":" + std::to_string(study->KnownLevels[i]);
     out += "\n";
   }
+  if (const TOds_UseForce* force = UseForceWindow(); force && force->Visible)
+    out += "internal-force window rows " + std::to_string(force->LastRow + 1) + "\n";
   if (const TVex_MapForm* map = MapForm(); map && map->Visible)
     out += "world map page " + std::to_string(map->PageX) + " " + std::to_string(map->PageY) + " marks " +
            std::to_string(map->MarkCount) + "\n";

@@ -3,13 +3,16 @@
 // (0x5E) and the scene's answer (104) raises the art in the known list; the close button ends
 // the study (0x24 5 1, which the play server reads as its scene-loaded value 1); the sample manual used from the inventory arms the practice cursor.
 // Ctrl+M opens the world map on the page of the sample map with the three marks the scene
-// answers (149) to the map request (0x7A), and a key closes it.
+// answers (149) to the map request (0x7A), and a key closes it. The command menu's "施展内功"
+// (tab 3) opens the internal-force window with the healing art's row; its first row restores 精
+// (0x62 2, answered by 143) and closes it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "core/gbk_text.h"
 #include "test_server/scene_study.h"
 #include "tools/play_session.h"
 
@@ -75,13 +78,52 @@ TEST(StudyEndToEnd, TheTeacherOpensTheStudyWindowAndADoubleClickStudiesTheArt) {
     EXPECT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
     if (at == std::string::npos) at = 0;
   }
-  EXPECT_NE(ReadAll(opened).find("study window offered 2 known 55555:30 1027:20 1206:10\n"), std::string::npos) << ReadAll(opened);
-  EXPECT_NE(ReadAll(studied).find("study window offered 2 known 55555:30 1027:21 1206:10\n"), std::string::npos) << ReadAll(studied);
+  // The scene's healing art (1002) is known as well.
+  EXPECT_NE(ReadAll(opened).find("study window offered 2 known 55555:30 1027:20 1206:10 1002:60\n"), std::string::npos)
+      << ReadAll(opened);
+  EXPECT_NE(ReadAll(studied).find("study window offered 2 known 55555:30 1027:21 1206:10 1002:60\n"), std::string::npos)
+      << ReadAll(studied);
   const std::string last = ReadAll(armed);
   EXPECT_EQ(last.find("study window"), std::string::npos) << last;
   // The manual of the first practice row arms the practice cursor.
   EXPECT_NE(last.find("cursor kind 47\n"), std::string::npos) << last;
   EXPECT_EQ(ComparePicture(window, "study_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+TEST(StudyEndToEnd, TheCommandMenuOpensTheInternalForceWindowAndItsFirstRowRestoresJing) {
+  using namespace xv::literals;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::study_scene::kName)}), "");
+  // The command menu at (150, 30): tab 3 and its fourth cell, command 3003. The window at
+  // (300, 95): its first row's box.
+  constexpr int kTab3X = 150 + 50 * 3 + 53, kTabY = 193, kUseForceCellX = 150 + 40 * 3 + 103, kCellY = 225;
+  constexpr int kFirstRowX = 300 + 160, kFirstRowY = 95 + 80 + 8;
+  constexpr int kMenu = 700, kHover = 770, kShot = 780, kRestore = 790, kRun = 840;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  Click(s, kMenu + 20, kTab3X, kTabY);
+  Click(s, kMenu + 40, kUseForceCellX, kCellY);
+  s << kHover << " move " << kFirstRowX << ' ' << kFirstRowY << "\n" << kRestore << " click " << kFirstRowX << ' ' << kFirstRowY << "\n";
+  const fs::path window = session.Work() / "force.ppm", shown = session.Work() / "shown.txt", after = session.Work() / "after.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kShot) + ":" + window.string(),
+                              std::to_string(kShot) + ":" + shown.string() + "," + std::to_string(kRun) + ":" + after.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"study: art 1002 at level 60 (128)", "study: inner force use 2 (0x62)", "study: 精 restored to 100 (143)"}) {
+    at = report.find(step, at);
+    EXPECT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+    if (at == std::string::npos) at = 0;
+  }
+  // Eight rows and the healing art's.
+  EXPECT_NE(ReadAll(shown).find("internal-force window rows 9\n"), std::string::npos) << ReadAll(shown);
+  const std::string last = ReadAll(after);
+  EXPECT_EQ(last.find("internal-force window"), std::string::npos) << last;
+  EXPECT_NE(last.find("note " + HexOf("施展结果  精回复到100"_gbk)), std::string::npos) << last;
+  EXPECT_EQ(ComparePicture(window, "study_internal_force.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -165,10 +165,12 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   WriteDataFile(root / "dat" / "Item4.dat", test::ItemFileBytes(items4));
   counts.items = static_cast<int>(items3.size() - 1 + items4.size());
 
-  // The martial-arts tables: two sample arts, a rule that asks the first of the second, and our
-  // move timings.
+  // The martial-arts tables: two sample arts and the healing art of the internal-force window, a
+  // rule that asks the first of the two sample arts of the second, and our move timings.
   WriteDataFile(root / "dat" / "KFName.dat",
-                test::KFNameFileBytes({{1027, std::string("太祖长拳"_gbk)}, {1206, std::string("落英剑法"_gbk)}}));
+                test::KFNameFileBytes({{1002, std::string("疗伤心法"_gbk)},
+                                       {1027, std::string("太祖长拳"_gbk)},
+                                       {1206, std::string("落英剑法"_gbk)}}));
   test::KFLearnRow sampleRule{.art = 1206};
   sampleRule.prerequisites = {1027, 0, 0};
   sampleRule.prerequisiteLevels = {20, 0, 0};

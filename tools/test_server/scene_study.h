@@ -2,7 +2,10 @@
 // points, reading level and battle experience that a practice book of the first practice row
 // asks (123 at 100 ms) and carries the sample manual. The woodcutter's talk is granted the study
 // effect (15); a study request at him (0x5E) is answered by the art's new level (104), and the
-// map request of Ctrl+M (0x7A) by three position marks (149).
+// map request of Ctrl+M (0x7A) by three position marks (149). For the internal-force window the
+// character knows the healing art 1002 at level 60 (128), has it in the lantern's internal-force
+// slot, uses 100 % of his inner force and has lost 精; a restoring use (0x62 2..4) is answered by
+// the restored values (143).
 #pragma once
 
 #include <cstdint>
@@ -30,6 +33,9 @@ struct Mark {
   std::uint16_t map, x, y;
 };
 inline constexpr Mark kMarks[] = {{1000, 5000, 3000}, {20, 0, 0}, {2000, 600, 2500}};
+// The internal-force window's character: 精 before a restoring use and after it.
+inline constexpr std::uint16_t kHealingArt = 1002, kHealingArtLevel = 60;
+inline constexpr std::uint16_t kJingBeforeRestoring = 60, kJingRestored = 100;
 
 std::vector<items_scene::WorldItem> Items();
 ServerScene Scene(std::uint32_t ownId);
