@@ -184,6 +184,30 @@ TEST_F(NpcServicePackTest, TheStudyWindowOpensOnceWithTheNpcsArts) {
   EXPECT_TRUE(SentHex().empty());
 }
 
+// The book of recorded arts (190/1): each id is offered up to level 100 in the book mode; a book
+// without an id only says so; a stray last byte is left out; an open study window takes no book.
+TEST_F(NpcServicePackTest, TheRecordedArtsBookOpensTheStudyWindowInItsBookMode) {
+  const Bytes empty = GbkString<"未记录武功无法开启抄本">();
+  OpenRecordedArtsBook({});
+  OpenRecordedArtsBook(Bytes("\x07", 1));
+  EXPECT_EQ(notes, (std::vector<Bytes>{empty, empty}));
+  EXPECT_EQ(WindowInstance(RegisteredWindow::StudyArts), nullptr);
+  EXPECT_TRUE(SentHex().empty());
+  notes.clear();
+  OpenRecordedArtsBook(Bytes("\x03\x04\xB6\x04\x09", 5));
+  auto* study = dynamic_cast<TOds_StudyWugon*>(WindowInstance(RegisteredWindow::StudyArts));
+  ASSERT_NE(study, nullptr);
+  EXPECT_EQ(study->ArtIds, (std::vector<std::int32_t>{1027, 1206}));
+  EXPECT_EQ(study->ArtLevels, (std::vector<std::int32_t>{100, 100}));
+  EXPECT_EQ(study->Mode, 2);
+  EXPECT_TRUE(study->Visible);
+  EXPECT_TRUE(notes.empty());
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"240502"});
+  OpenRecordedArtsBook(Bytes("\x03\x04", 2));
+  EXPECT_EQ(study->ArtIds.size(), 2u);
+  EXPECT_TRUE(SentHex().empty());
+}
+
 // Service 37's fifth variant ends its own effect and drops the next one unrun.
 TEST_F(NpcServicePackTest, TheFifthVariantOfService37DropsTheNextEffect) {
   EventPackBuilder pack = ServiceNpcPack({{27, 37, 5}});
