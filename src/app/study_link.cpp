@@ -1,14 +1,27 @@
 // The manuals' and practice items' uses join item use; the study window takes the study results; the world map window joins the keys (Ctrl+M opens it through the hot-key table, any key or
 // press closes it), message 149's marks and the map item of the inventory.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "app/game_wiring.h"
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
 #include "features/economy/orb_normal_form.h"
 #include "features/npc_services/npc_services.h"
+#include "features/sea/ods_boat.h"
+#include "features/sea/ods_boat_manager.h"
+#include "client/qe_frame.h"
+#include "client/qe_stage.h"
 #include "messages/family_common.h"
 #include "messages/misc_feature_message.h"
 #include "screens/qe_command_form.h"
 #include "windows/ny_face_off_form.h"
+#include "windows/item_use_steps.h"
+#include "windows/server_list.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "messages/own_notices.h"
 #include "messages/own_state_messages.h"
@@ -35,6 +48,45 @@ void ConnectItemUseOwners() {
     if (const Tqe_Role* role = Role()) FaceOffFormMadeOnce().Open(role->Appearance, role->Profession, 1);
   };
   StudyItemPortSet().castrationAnswer = [](bool ok) { commands::OnSelfCastrationConfirmed(CommandForm(), ok); };
+  StudyItemPortSet().lifetimeSectMember = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->LifetimeNpcSect != 0;
+  };
+  // The own online time in 1/48 hours (message 51), 75 s a unit.
+  StudyItemPortSet().onlineUnits = []() -> std::int64_t {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    return stage != nullptr ? stage->HunterValue : 0;
+  };
+  StudyItemPortSet().serverMinuteOfDay = []() -> std::optional<int> {
+    constexpr int kMinutesADay = 24 * 60;
+    if (ServerClock.dateTime <= 0) return std::nullopt;
+    const double day = ServerClock.dateTime - std::floor(ServerClock.dateTime);
+    return std::min(static_cast<int>(day * kMinutesADay), kMinutesADay - 1);
+  };
+  ServiceItemPorts& services = ServiceItemPortSet();
+  services.ownShipCaptain = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    return boats != nullptr && boats->OwnCaptain();
+  };
+  services.ghostShip = [] {
+    constexpr std::uint8_t kGhostShip = 7;
+    const TOds_BoatManager* boats = BoatManager();
+    return boats != nullptr && boats->OwnShip() != nullptr && boats->OwnShip()->Kind == kGhostShip;
+  };
+  // A member of a party (the command menu's team) who does not lead it.
+  services.partyMemberNotLeader = [] {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
+    return own != nullptr && own->GroupId != 0 && own->IsGroupLeader == 0;
+  };
+  services.askDestination = [](std::uint16_t itemId, std::uint8_t) { item_use_steps::AskTravelDestination(itemId); };
+  // The item's client menu where it is built; the others stay logged once.
+  services.requestServerList = [](int list) {
+    constexpr std::uint8_t kClientMenus = 255;
+    const auto sub = static_cast<std::uint8_t>(list);
+    if (HasServerListKind(kClientMenus, sub)) BuildServerList(kClientMenus, sub, {});
+    else item_use_steps::LogMissingOnce(("the client menu " + std::to_string(list)).c_str());
+  };
 }
 
 }  // namespace

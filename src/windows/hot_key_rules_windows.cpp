@@ -86,22 +86,10 @@ WindowOut RecallList(const HotKeyUse& use) {
   return WindowOut::KindRule;
 }
 
-constexpr std::uint8_t kTravelPromptKind = 5;
-
 WindowOut TravelPrompt(const HotKeyUse& use) {
   const bool exempt = use.id == 58117 && BattleExists() && hkw::SceneMap() == 1624;
   if (!exempt && !UsableHere()) return WindowOut::Done;
-  TOds_TextInputForm* prompt = TextInputDialog();
-  if (prompt == nullptr) prompt = OpenTextInputDialog(kTravelPromptKind);
-  if (prompt != nullptr) {
-    const bool first = use.id == 58117;
-    prompt->AskText("请选择欲到达之地点"_gbk, [first](bool ok, const Bytes& place) {
-      Tqe_Role* role = Role();
-      if (role == nullptr) return;
-      if (first) return role->OnTeleportChosen1(ok, place);
-      role->OnTeleportChosen3(ok, place);
-    });
-  }
+  item_use_steps::AskTravelDestination(use.id);
   RememberTravelItem(use);
   hkw::SetPendingSlot(use.slot);
   return WindowOut::KindRule;
@@ -348,6 +336,20 @@ bool hot_key_rules::OutsideFaction19() {
   if (faction == 19 || faction < 1 || faction > 99) return false;
   hot_key_steps::Note(Bytes("你不是"_gbk) + Tqe_ManManager::FactionNameOf(19) + Bytes("弟子"_gbk));
   return true;
+}
+
+void item_use_steps::AskTravelDestination(std::uint16_t itemId) {
+  constexpr std::uint8_t kTravelPromptKind = 5;
+  TOds_TextInputForm* prompt = TextInputDialog();
+  if (prompt == nullptr) prompt = OpenTextInputDialog(kTravelPromptKind);
+  if (prompt == nullptr) return;
+  const bool first = itemId == 58117;
+  prompt->AskText("请选择欲到达之地点"_gbk, [first](bool ok, const Bytes& place) {
+    Tqe_Role* role = Role();
+    if (role == nullptr) return;
+    if (first) return role->OnTeleportChosen1(ok, place);
+    role->OnTeleportChosen3(ok, place);
+  });
 }
 
 std::span<const HotKeyRuleRow> hot_key_rules::WindowRows() { return hot_key_window_rules::WindowRuleRows(); }

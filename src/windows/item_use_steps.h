@@ -80,6 +80,9 @@ bool BuffSlotBusy(int slot);
 // The ancient weapon in hand and its two attribute lines in the service list, whose choice goes
 // to the handlers of `itemId`'s list; "尚未装备上古武器" without one in hand.
 void ShowAncientWeaponAttributes(std::uint16_t itemId);
+// The travel items' destination prompt (the text-entry dialog of kind 5): 58117's choice goes to
+// the own character's first travel answer, the others' to the third.
+void AskTravelDestination(std::uint16_t itemId);
 // The weapon in hand is one of the first 20 ancient weapons the server listed (by id and value).
 bool AncientWeaponInHand();
 

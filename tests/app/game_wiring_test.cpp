@@ -37,7 +37,11 @@
 #include "screens/qe_sys_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "features/commands/command_world.h"
 #include "windows/item_use.h"
+#include "windows/item_use_services.h"
+#include "windows/item_use_study.h"
+#include "windows/ods_study_wugon.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_info_form.h"
 #include "windows/qe_info_form2.h"
@@ -553,6 +557,30 @@ TEST(GameWiring, ABrokenWorkToolGoesOnWithItsSpareAndTheBattleFogFollowsItsPorts
   ports.drawFog(0, 0);
   ports.freeFog();
   EXPECT_FALSE(ports.fogExists());
+}
+
+// The recorded-arts book (190/1) opens the study window in its book mode; the item uses' and the
+// force command's ports read the own character and man.
+TEST(GameWiring, TheRecordedArtsBookAndTheStudyPortsReadTheOwnCharacter) {
+  WiredGame game(fixture::RecordStage::World);
+  StageCtrl()->DispatchServerMessage(190, Bytes("\x01\x03\x04", 3));
+  const TOds_StudyWugon* study = StudyWindow();
+  ASSERT_NE(study, nullptr);
+  EXPECT_EQ(study->Mode, 2);
+  EXPECT_EQ(study->ArtIds, std::vector<std::int32_t>{1027});
+  Tqe_Role& role = *Role();
+  role.EquippedArts[5] = 1002;
+  ASSERT_TRUE(CommandWorldPortSet().chosenInnerForce);
+  EXPECT_EQ(CommandWorldPortSet().chosenInnerForce(), 1002);
+  role.LifetimeNpcSect = 1;
+  EXPECT_TRUE(StudyItemPortSet().lifetimeSectMember());
+  Tqe_Man& own = *ManManager()->OwnMan;
+  own.GroupId = 5;
+  own.IsGroupLeader = 1;
+  EXPECT_FALSE(ServiceItemPortSet().partyMemberNotLeader());
+  own.IsGroupLeader = 0;
+  EXPECT_TRUE(ServiceItemPortSet().partyMemberNotLeader());
+  EXPECT_FALSE(ServiceItemPortSet().ownShipCaptain());
 }
 
 }  // namespace
