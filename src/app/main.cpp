@@ -18,6 +18,7 @@
 #include "app/run_options.h"
 #include "app/run_script.h"
 #include "app/scene_report.h"
+#include "battle/gu.h"
 #include "client/qe_game.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
@@ -66,6 +67,10 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     // shuffled puzzle comes out the same on every run.
     xv::SetMiniGameRandomSource([engine = std::make_shared<std::mt19937>(1u)](std::uint32_t n) {
       return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(*engine);
+    });
+    // So do its battles: the computer fighters decide the same way on every run.
+    xv::TGU::SetDefaultRandomSource([engine = std::make_shared<std::mt19937>(1u)](std::int32_t n) {
+      return std::uniform_int_distribution<std::int32_t>(0, n - 1)(*engine);
     });
   }
   if (const char* text = std::getenv("XV_SAVE_FRAME"); text != nullptr && *text != '\0') {

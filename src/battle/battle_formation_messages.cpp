@@ -126,13 +126,12 @@ void FighterGear(TGU_Fight& state, const BattleBody& body) {
     const int i = FormationFighter(state, body.DWordAt(at));
     if (i < 0) continue;
     Human& h = state.Side1[static_cast<std::size_t>(i)];
-    h.FormationSkills[0] = 0;
-    h.FormationSkills[2] = static_cast<std::int16_t>(body.WordAt(at + 4));
-    h.FormationSkills[3] = static_cast<std::int16_t>(body.WordAt(at + 6));
-    h.FormationSkills[4] = static_cast<std::int16_t>(body.WordAt(at + 8));
-    const std::uint16_t slot11 = body.WordAt(at + 10);
-    h.FormationSkills[11] = static_cast<std::int16_t>(slot11 == 3800 ? 2307 : slot11);
-    h.FormationSkillArt = body.WordAt(at + 12) * 100 + 1;
+    BattleFormationValues v;
+    for (std::size_t s = 0; s < v.skills.size(); ++s) v.skills[s] = static_cast<std::int16_t>(body.WordAt(at + 4 + 2 * s));
+    v.formation = body.WordAt(at + 12);
+    TakeFormationValues(h, v);
+    if (i == 0)
+      if (const auto& keep = BattlePortSet().keepOwnFormationValues) keep(v);
     if (i == 0 && h.FormationArt != 0 && h.FormationArt != h.FormationSkillArt) {
       h.FormationArt = 0;
       SendBattleCommand(236, 0, 0);

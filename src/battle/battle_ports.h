@@ -540,6 +540,8 @@ struct BattlePorts {
   // field marks of battle kind 15 (bomb kind, buff kind) on a cell.
   std::function<std::uint16_t(int which)> ownKillTally;
   std::function<std::pair<std::uint8_t, std::uint8_t>(int row, int col)> ownFieldMarks;
+  // The own character keeps the formation values the server last gave for it (238).
+  std::function<void(const BattleFormationValues& values)> keepOwnFormationValues;
 };
 
 BattlePorts& BattlePortSet();

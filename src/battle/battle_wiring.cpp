@@ -499,6 +499,22 @@ void ConnectBattleLayer() {
     if (const Tqe_Role* role = Role()) v = {role->Jing, role->MaxJing, role->Shen, role->MaxShen};
     return v;
   };
+  ports.ownFormationValues = [] {
+    BattleFormationValues v;
+    if (const Tqe_Role* role = Role()) {
+      v.skills = {role->FormationWeaponValues[0], role->FormationWeaponValues[1], role->FormationWeaponValues[2],
+                  role->FormationBareHandValue};
+      v.formation = role->FormationArtId;
+    }
+    return v;
+  };
+  ports.keepOwnFormationValues = [](const BattleFormationValues& v) {
+    if (Tqe_Role* role = Role()) {
+      role->FormationWeaponValues = {v.skills[0], v.skills[1], v.skills[2]};
+      role->FormationBareHandValue = v.skills[3];
+      role->FormationArtId = v.formation;
+    }
+  };
   ports.ownSkillLevel = [](std::int32_t art) {
     const TLF_KFManager* kf = KFManager();
     return kf != nullptr ? kf->OwnSkillLevel(art) : 0;

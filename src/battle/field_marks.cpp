@@ -163,12 +163,16 @@ void TGU::DrawCellPictures() {
   const std::uint8_t kind = f->BattleKind;
   const bool ctrl = f->CtrlHeld != 0;
   if (kind == 5 || kind == 7) {
-    const int col = f->MarkedCells[0][0], row = f->MarkedCells[0][1];
-    if (row <= f->GridMax && col <= f->GridMax && f->Ground(row, col).OnField && f->Cell(row, col).Visible &&
-        f->Cell(row, col).ObjectKind != 0) {
+    // The marked cell, then the listed item cells.
+    const auto drawCellItem = [f](int col, int row) {
+      if (row > f->GridMax || col > f->GridMax || !f->Ground(row, col).OnField || !f->Cell(row, col).Visible ||
+          f->Cell(row, col).ObjectKind == 0)
+        return;
       const FightCell& c = MarkRefresh(*f, row, col);
       MarkItem(c.ObjectKind, c.ScreenX + 29, c.ScreenY - 6);
-    }
+    };
+    drawCellItem(f->MarkedCells[0][0], f->MarkedCells[0][1]);
+    for (const BattleItemEntry& e : f->ItemEntries) drawCellItem(e.Col, e.Row);
     return;
   }
   if (kind == 13) {
@@ -205,17 +209,28 @@ void TGU::DrawCellPictures() {
   }
   if (f->ItemOverlayOn == 0) return;
   const std::uint8_t ownCamp = f->Side1[0].Camp;
+  const bool eventCells = kind == 14 && f->BattleArg == 1736603;
   for (int row = 0; row <= f->GridMax; ++row)
     for (int col = 0; col <= f->GridMax; ++col) {
       if (!f->Ground(row, col).OnField || !f->Cell(row, col).Visible) continue;
       FightCell& c = f->Cell(row, col);
-      if (c.ObjectKind == 0) continue;
-      MarkRefresh(*f, row, col);
-      if (!f->UpdateCellVisible(row, col)) continue;
-      if (c.ObjectKind < 58027 || c.ObjectKind > 58030)
-        MarkItem(c.ObjectKind, c.ScreenX + 29, c.ScreenY - 6);
-      else if (c.ObjectExtra == ownCamp)
-        MarkItem(c.ObjectKind, c.ScreenX + 29, c.ScreenY);
+      if (c.ObjectKind != 0) {
+        MarkRefresh(*f, row, col);
+        if (!f->UpdateCellVisible(row, col)) continue;
+        if (c.ObjectKind < 58027 || c.ObjectKind > 58030)
+          MarkItem(c.ObjectKind, c.ScreenX + 29, c.ScreenY - 6);
+        else if (c.ObjectExtra == ownCamp)
+          MarkItem(c.ObjectKind, c.ScreenX + 29, c.ScreenY);
+      }
+      // The event cells of the second event list, each showing the item its entry holds.
+      if (eventCells) {
+        const int i = f->FindListEntry(2, col, row);
+        if (i < 0) continue;
+        const ListRecord& e = f->List2.Records[static_cast<std::size_t>(i)];
+        if (e.InUse == 0 || e.Value <= 0 || e.Value > 0xFFFF) continue;
+        MarkRefresh(*f, row, col);
+        MarkItem(static_cast<std::uint16_t>(e.Value), c.ScreenX + 29, c.ScreenY - 6);
+      }
     }
 }
 

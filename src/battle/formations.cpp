@@ -75,14 +75,7 @@ void FormationClearEffect(FightCell& c) {
 void FormationTakeOwnFormationValues(TGU_Fight& f) {
   const auto& port = BattlePortSet().ownFormationValues;
   if (!port) return;
-  const BattleFormationValues v = port();
-  Human& self = f.Side1[0];
-  self.FormationSkills[0] = 0;
-  self.FormationSkills[2] = v.skills[0];
-  self.FormationSkills[3] = v.skills[1];
-  self.FormationSkills[4] = v.skills[2];
-  self.FormationSkills[11] = v.skills[3] == 3800 ? 2307 : v.skills[3];
-  self.FormationSkillArt = v.formation * 100 + 1;
+  TakeFormationValues(f.Side1[0], port());
 }
 
 int FormationOwnWeaponCode(const TGU_Fight& f) {
@@ -107,6 +100,15 @@ void FormationClearMemberValues(TGU_Fight& f, Human& h) {
 }
 
 }  // namespace
+
+void TakeFormationValues(Human& h, const BattleFormationValues& v) {
+  h.FormationSkills[0] = 0;
+  h.FormationSkills[2] = v.skills[0];
+  h.FormationSkills[3] = v.skills[1];
+  h.FormationSkills[4] = v.skills[2];
+  h.FormationSkills[11] = static_cast<std::int16_t>(v.skills[3] == 3800 ? 2307 : v.skills[3]);
+  h.FormationSkillArt = v.formation * 100 + 1;
+}
 
 int FormationNumber(std::int32_t artCode) {
   for (std::size_t n = 1; n < kFormationFormationArts.size(); ++n)

@@ -8,6 +8,8 @@
 namespace xv {
 
 class TGU_Fight;
+struct Human;
+struct BattleFormationValues;
 
 // The formation of an art code (0 for any other code) and its table values.
 int FormationNumber(std::int32_t artCode);
@@ -32,6 +34,9 @@ void UseFormationArt(TGU_Fight& f, std::int32_t art);
 void PlaceFormation(TGU_Fight& f);
 // The player moved: its field formation is lifted.
 void LiftPlayerFormation(TGU_Fight& f);
+// A fighter's formation skills (slot 0 cleared; slots 2, 3, 4 and 11, the bare-hand value 3800
+// kept as 2307) and the formation its art value lets it serve in.
+void TakeFormationValues(Human& h, const BattleFormationValues& v);
 // The direct 236 of the group formations: the value and the byte 1.
 void SendGroupFormation(std::int32_t value);
 

@@ -56,14 +56,26 @@ void ResetBattleCtrl() {
   BattleCtrlSlot().reset();
 }
 
+namespace {
+std::function<std::int32_t(std::int32_t n)>& DefaultBattleRandom() {
+  static std::function<std::int32_t(std::int32_t n)> source;
+  return source;
+}
+}  // namespace
+
 std::int32_t TGU::Random(std::int32_t n) {
   if (n < 1) return 0;
   if (random_) return random_(n);
+  if (const auto& source = DefaultBattleRandom()) return source(n);
   static std::mt19937 generator{std::random_device{}()};
   return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generator);
 }
 
 void TGU::SetRandomSource(std::function<std::int32_t(std::int32_t n)> source) { random_ = std::move(source); }
+
+void TGU::SetDefaultRandomSource(std::function<std::int32_t(std::int32_t n)> source) {
+  DefaultBattleRandom() = std::move(source);
+}
 
 std::string TGU::LimitEntryName(std::string_view path) {
   const std::size_t slash = path.rfind('\\');

@@ -44,6 +44,9 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // agree between clients goes through it, in a fixed order.
   std::int32_t Random(std::int32_t n);
   void SetRandomSource(std::function<std::int32_t(std::int32_t n)> source);
+  // The generator of every battle controller without a source of its own (a battle controller
+  // lives one battle); none: a generator seeded from the system.
+  static void SetDefaultRandomSource(std::function<std::int32_t(std::int32_t n)> source);
 
   // "FightDat\RandomTab.Dat" into RandomTable: whole 256-byte rows, the first 256 of a longer
   // file; a missing file keeps the table; a read error shows "RandomTab.Dat Error".

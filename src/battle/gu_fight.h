@@ -598,12 +598,12 @@ struct DecorationEntry {
   std::uint8_t A = 0, B = 0;
 };
 
-// A 6-byte entry of ItemEntries.
+// A 6-byte entry of ItemEntries, the cells of battle kinds 5 and 7 whose items are shown: the
+// cell's column and row, then four bytes the drawing does not read.
 struct BattleItemEntry {
-  std::uint16_t ItemId = 0;
-  std::uint16_t Value = 0;
-  std::uint8_t Byte = 0;
-  std::uint8_t Count = 0;
+  std::uint8_t Col = 0;
+  std::uint8_t Row = 0;
+  std::array<std::uint8_t, 4> Spare{};
 };
 
 class TGU_Fight {

@@ -133,6 +133,8 @@ std::uint8_t RestActive = 0;
 std::uint8_t RestRecovering = 0;
 
 // ---- the input dispatch's view of the controller ----
+// The text inputs: the one-line editor, the memo, and the multi-line memos (the mail memo and
+// the general memo built on it, Tny_GeneralMemo, which both take keys and characters here).
 
 std::uint8_t StageInputWorld::Stage() { return ctrl_.Stage(); }
 bool StageInputWorld::IsTextInput(const Tqe_GrBasic& widget) {

@@ -315,14 +315,17 @@ void TVex_Memo::TypePending() {
   const bool overflows = CurrentLength + n - replaced > LineChars;
   if (TotalLength + n - replaced + (overflows ? 1 : 0) > MaxTotal) return;
   LineText.replace(static_cast<std::size_t>(CaretCol), static_cast<std::size_t>(replaced), PendingChar);
-  if (LaidOut == 1 && (insert ? overflows : CurrentLength + n > LineChars)) {
+  if (LaidOut == 1 && (insert || WrapOnNetGrowth ? overflows : CurrentLength + n > LineChars)) {
     Bytes rest = LineText;
     const Bytes head = SplitLine(rest);
     Lines[static_cast<std::size_t>(l)] = head + kReturn;
     Lines.insert(Lines.begin() + l + 1, rest + kReturn);
     ++LineCount;
     TotalLength += n - replaced + 1;
-    if (CaretCol + n - replaced > LineChars) {
+    // The caret follows the typed character: onto the new line when the cut left it there (a
+    // character straddling the width moves whole, so this also holds when overwriting grows the
+    // line by fewer bytes than were typed).
+    if (CaretCol + n > static_cast<std::int32_t>(head.size())) {
       CaretCol = n;
       ++CaretRow;
       LineText = rest;

@@ -73,6 +73,11 @@ class TVex_Memo : public Tqe_GrBasic {
   std::int32_t FirstLine = 0;
   std::uint16_t InputColor = 0x07E0;
 
+ protected:
+  // Overwriting wraps when the line grows past LineChars by the bytes it gains (typed minus
+  // replaced); the mail memo wraps by the typed bytes alone.
+  bool WrapOnNetGrowth = false;
+
  private:
   void TellParent();
   void NormaliseRow();

@@ -142,6 +142,30 @@ TEST_F(FieldMessages, GearValuesWith3800ReadBackAs2307AndAMismatchWithdrawsTheFo
   EXPECT_EQ(RecordedBattleCommands(), (std::vector<BattleCommandCall>{{236, 0, 0}}));
 }
 
+TEST_F(FieldMessages, TheOwnCharacterKeepsItsGearValuesAndTheCountGivesThemBack) {
+  std::vector<BattleFormationValues> kept;
+  BattlePortSet().keepOwnFormationValues = [&kept](const BattleFormationValues& v) { kept.push_back(v); };
+  HandleBattleMessage(238, BodyWriter()
+                               .I32(kFieldMateId).U16(5).U16(6).U16(7).U16(8).U16(9)
+                               .I32(kFieldOwnId).U16(1001).U16(1002).U16(1003).U16(3800).U16(1113)
+                               .Body());
+  ASSERT_EQ(kept.size(), 1u) << "only the own fighter's record";
+  EXPECT_EQ(kept[0].skills, (std::array<std::int16_t, 4>{1001, 1002, 1003, 3800}));
+  EXPECT_EQ(kept[0].formation, 1113);
+  EXPECT_EQ(F().Side1[1].FormationSkillArt, 901);
+  // The count puts the own character's values back on the player's fighter.
+  Human& self = F().Side1[0];
+  self.FormationSkills = {};
+  self.FormationSkills[0] = 77;
+  self.FormationSkillArt = 0;
+  BattlePortSet().ownFormationValues = [&kept] { return kept.back(); };
+  CountFormationMembers(F());
+  EXPECT_EQ(self.FormationSkills[0], 0);
+  EXPECT_EQ(self.FormationSkills[3], 1002);
+  EXPECT_EQ(self.FormationSkills[11], 2307);
+  EXPECT_EQ(self.FormationSkillArt, 111301);
+}
+
 TEST_F(FieldMessages, ACooperationArtKeepsItsCodeNameAndBytes) {
   BattlePortSet().artName = [](std::int32_t art) { return "art" + std::to_string(art); };
   HandleBattleMessage(229, BodyWriter().I32(kFieldMateId).U16(1234).U8(7).U8(8).Body());

@@ -89,5 +89,61 @@ TEST_F(FieldMarks, ListedCellsCarryTheirMarkerFiguresAndTheKillTally) {
   EXPECT_EQ(Figures(41131), 0u);
 }
 
+TEST_F(FieldMarks, CellPicturesShowTheListedItemCellsAndTheEventCells) {
+  std::vector<std::string> drawn;
+  BattlePortSet().drawItemIcon = [&drawn](std::uint16_t item, std::int32_t x, std::int32_t y) {
+    drawn.push_back(std::to_string(item) + "@" + std::to_string(x) + "," + std::to_string(y));
+  };
+  TGU_Fight& f = F();
+  f.ViewX = 100;
+  f.ViewY = 50;
+  const auto place = [&f](int row, int col, std::uint16_t item, std::uint16_t camp = 0) {
+    FightCell& c = f.Cell(row, col);
+    c.BaseX = col * 10;
+    c.BaseY = row * 10;
+    c.ObjectKind = item;
+    c.ObjectExtra = camp;
+  };
+  // Kinds 5 and 7: the marked cell first, then each listed cell holding an item; a listed cell
+  // without an item, off the field or outside the grid draws nothing.
+  place(3, 4, 501);
+  place(6, 7, 502);
+  place(8, 9, 0);
+  place(9, 9, 503);
+  f.Ground(9, 9).OnField = 0;
+  f.MarkedCells[0] = {4, 3};
+  f.ItemEntries = {{7, 6, {}}, {9, 8, {}}, {9, 9, {}}, {200, 200, {}}};
+  for (const std::uint8_t kind : {5, 7}) {
+    f.BattleKind = kind;
+    drawn.clear();
+    BattleCtrl().DrawCellPictures();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"501@169,74", "502@199,104"})) << int(kind);
+  }
+  // Other kinds with the overlay on: the cells' own items (bombs only of the own camp), and in
+  // kind 14 with event 1736603 the active entries of the second event list.
+  f.ItemEntries.clear();
+  f.BattleKind = 14;
+  f.BattleArg = 1736603;
+  f.ItemOverlayOn = 1;
+  f.Side1[0].Camp = 1;
+  place(3, 4, 0);
+  place(6, 7, 0);
+  place(9, 9, 0);
+  place(1, 2, 58028, 2);
+  place(1, 3, 58029, 1);
+  place(2, 2, 0);
+  place(2, 5, 0);
+  f.ListAddOrRemove(2, 2, 2, 40500, false);  // column 2, row 2
+  f.ListAddOrRemove(5, 2, 2, 40501, false);
+  f.List2.Records[1].InUse = 0;
+  drawn.clear();
+  BattleCtrl().DrawCellPictures();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"58029@159,60", "40500@149,64"}));
+  f.BattleArg = 1736604;
+  drawn.clear();
+  BattleCtrl().DrawCellPictures();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"58029@159,60"}));
+}
+
 }  // namespace
 }  // namespace xv

@@ -135,17 +135,23 @@ TEST_F(BattleFrameGolden, TheOutcomePromptCountsDownOnTheTopLine) {
   SetBattleClock({});
 }
 
-// Battle kind 15: a kind-6 area mark (the diamond of every cell within 8 steps of row 81,
-// column 62) in its first frame, the posts on row 89 and the kill tally at the top left.
-TEST_F(BattleFrameGolden, AnAreaMarkTheCellMarkersAndTheKillTally) {
-  ASSERT_EQ(problem, "");
+// A 4800 x 3200 field of the battle kind, every cell on it, the view at the field's origin.
+std::unique_ptr<TGU_Fight> WholeField(std::uint8_t kind) {
   auto state = std::make_unique<TGU_Fight>();
-  state->BattleKind = 15;
+  state->BattleKind = kind;
   state->FieldWidth = 4800;
   state->FieldHeight = 3200;
   state->LayOutCells();
   for (int r = 0; r <= state->GridMax; ++r)
     for (int c = 0; c <= state->GridMax; ++c) state->Ground(r, c).OnField = 1;
+  return state;
+}
+
+// Battle kind 15: a kind-6 area mark (the diamond of every cell within 8 steps of row 81,
+// column 62) in its first frame, the posts on row 89 and the kill tally at the top left.
+TEST_F(BattleFrameGolden, AnAreaMarkTheCellMarkersAndTheKillTally) {
+  ASSERT_EQ(problem, "");
+  auto state = WholeField(15);
   // The mark's cell (81, 62) in the middle of the screen.
   state->ViewX = -1040;
   state->ViewY = -404;
@@ -157,6 +163,38 @@ TEST_F(BattleFrameGolden, AnAreaMarkTheCellMarkersAndTheKillTally) {
   gu.DrawAreaMarks();
   gu.DrawCellMarks();
   EXPECT_EQ(test::CompareWithGolden(ScreenPic(), test::GoldenFolder("tools") / "battle_area_marks.ppm"), "");
+  TakeBattleState();
+}
+
+// Battle kind 4 on field layout 2: the wall in its first orientation and, before it, a line of
+// snowy palisades (decoration set 3), two rows of tents and grass tufts from the sample sheet.
+TEST_F(BattleFrameGolden, TheCampFieldsWallAndDecorations) {
+  ASSERT_EQ(problem, "");
+  auto state = WholeField(4);
+  state->FieldLayout = 2;
+  state->FieldOrientation = 0;
+  state->DecorationSet = 3;
+  state->ViewX = -350;
+  state->ViewY = -20;
+  for (int r = 0; r <= state->GridMax; ++r)
+    for (int c = 0; c <= state->GridMax; ++c) {
+      const int d = c - r, s = c + r;
+      if (d < -40 || d > -26 || s < 112 || s > 134) continue;
+      FightCell& cell = state->Cell(r, c);
+      if (s == 122 && d % 2 == 0) {
+        cell.AreaType = {static_cast<std::uint8_t>((d / 2) & 3), 3};
+      } else if ((d == -38 || d == -30) && s % 6 == 0) {
+        cell.AreaType = {static_cast<std::uint8_t>((s / 6) & 3), 9};
+      } else if ((d * 7 + s * 3) % 11 == 0) {
+        cell.AreaType = {static_cast<std::uint8_t>(s & 3), 1};
+      }
+    }
+  SetBattleState(std::move(state));
+  TGU& gu = BattleCtrl();
+  gu.DrawGateMarks();  // refreshes the cells' screen points and shown flags
+  gu.DrawWallPicture();
+  gu.DrawFieldDecorations();
+  EXPECT_EQ(test::CompareWithGolden(ScreenPic(), test::GoldenFolder("tools") / "battle_field_decorations.ppm"), "");
   TakeBattleState();
 }
 

@@ -4,19 +4,14 @@
 #include <cstdint>
 
 #include "support/fuzz_target.h"
+#include "support/fuzz_typing.h"
 #include "ui/ods_memo.h"
 
 XV_FUZZ_TARGET(fuzz_memo_input) {
   xv::TOds_Memo memo;
   memo.SetBounds(0, 0, 252, 100);
   for (std::size_t i = 0; i < size; ++i) {
-    const std::uint8_t b = data[i];
-    if (b < 0x30) {
-      std::uint16_t key = static_cast<std::uint16_t>(b + 8);
-      memo.KeyDown(key, {});
-    } else {
-      memo.CharInput(static_cast<char>(b));
-    }
+    xv::test::TypeFuzzByte(memo, data[i]);
     if (memo.CaretPos < 0 || memo.CaretPos > memo.LineLength) __builtin_trap();
     if (memo.Lines.empty() || memo.CurrentLine < 0 || memo.CurrentLine >= static_cast<std::int32_t>(memo.Lines.size()))
       __builtin_trap();

@@ -148,6 +148,70 @@ Bytes WonBattlePanel(FontFace& font) {
   return BattlePictureOf(p);
 }
 
+// The field decorations' sheet: a column per frame, the rows of its cell shapes: low grass
+// tufts 100 x 50 (rows 0..49), tents 150 x 100 (150..249), palisades 100 x 100 (250..349 and,
+// for decoration set 3, snowy ones at 450..549), carts 150 x 100 (350..449) and banner poles
+// 100 x 200 (650..849).
+Bytes FieldDecorationSheet() {
+  constexpr int kFrames = 4;
+  Picture p(150 * kFrames, 850);
+  const std::uint16_t grass = ToRgb565({58, 120, 44}), grassLight = ToRgb565({96, 160, 70});
+  const std::uint16_t canvas = ToRgb565({200, 186, 150}), canvasDark = ToRgb565({140, 122, 90});
+  const std::uint16_t wood = ToRgb565({110, 74, 40}), woodLight = ToRgb565({150, 108, 64});
+  const std::uint16_t snow = ToRgb565({236, 240, 248}), cloth = ToRgb565({180, 40, 36});
+  for (int f = 0; f < kFrames; ++f) {
+    // Grass: a few tufts, shifted per frame.
+    for (int t = 0; t < 3; ++t) {
+      const int x = f * 100 + 14 + t * 26 + f * 3, y = 18 + (t % 2) * 10;
+      p.Ellipse(x, y, 22, 14, grass);
+      p.Ellipse(x + 5, y + 2, 10, 7, grassLight);
+    }
+    // Tent: a triangle of canvas over a dark door.
+    for (int row = 0; row < 70; ++row) {
+      const int half = row * 60 / 70;
+      p.FillRect(f * 150 + 75 - half, 170 + row, 2 * half + 1, 1, row % 10 == 0 ? canvasDark : canvas);
+    }
+    p.FillRect(f * 150 + 66, 214, 18, 26, canvasDark);
+    // Palisades, plain and snowy: stakes with pointed tops.
+    for (const int origin : {250, 450})
+      for (int k = 0; k < 5; ++k) {
+        const int x = f * 100 + 10 + k * 17;
+        p.FillRect(x, origin + 30, 12, 64, k % 2 ? woodLight : wood);
+        p.FillRect(x + 3, origin + 22, 6, 8, wood);
+        if (origin == 450) p.FillRect(x, origin + 28, 12, 5, snow);
+      }
+    // Cart: a box on two wheels.
+    p.FillRect(f * 150 + 25, 380, 100, 34, woodLight);
+    p.Bevel(f * 150 + 25, 380, 100, 34, true);
+    p.Ellipse(f * 150 + 30, 404, 28, 28, wood, 4);
+    p.Ellipse(f * 150 + 92, 404, 28, 28, wood, 4);
+    // Banner pole with a cloth that waves by frame.
+    p.FillRect(f * 100 + 46, 660, 6, 188, wood);
+    p.FillRect(f * 100 + 52, 664 + f * 2, 38, 50, cloth);
+  }
+  return BattlePictureOf(p);
+}
+
+// The wall of the camp field's layout 2: a long stone wall with battlements across the picture,
+// its two orientations mirrored.
+Bytes CampWallPicture(bool mirrored) {
+  constexpr int kW = 728, kH = 407;
+  Picture p(kW, kH);
+  const std::uint16_t stone = ToRgb565({128, 124, 116}), stoneDark = ToRgb565({84, 80, 74});
+  const std::uint16_t top = ToRgb565({160, 156, 146});
+  // The wall runs diagonally, as the field's cells do: a band 60 pixels high climbing 1 in 2.
+  for (int x = 0; x < kW; ++x) {
+    const int sx = mirrored ? kW - 1 - x : x;
+    const int base = kH - 40 - x / 2;
+    for (int y = std::max(base - 60, 0); y < base && y < kH; ++y)
+      p.Set(sx, y, ((y / 12 + (x / 24) % 2) % 2 == 0 && y % 12 == 0) || x % 24 == 0 ? stoneDark : stone);
+    // Battlements: every other 16 pixels along the top.
+    if ((x / 16) % 2 == 0)
+      for (int y = std::max(base - 72, 0); y < base - 60 && y >= 0; ++y) p.Set(sx, y, top);
+  }
+  return BattlePictureOf(p);
+}
+
 }  // namespace
 
 void WriteBattleFiles(const std::filesystem::path& root, FontFace& font) {
@@ -161,6 +225,10 @@ void WriteBattleFiles(const std::filesystem::path& root, FontFace& font) {
       pictures.push_back({std::string(name), BattleWalkMarkPicture()});
     else if (name == "Table6a")
       pictures.push_back({std::string(name), WonBattlePanel(font)});
+    else if (name == "Obj0")
+      pictures.push_back({std::string(name), FieldDecorationSheet()});
+    else if (name == "B10200" || name == "B11200")
+      pictures.push_back({std::string(name), CampWallPicture(name == "B11200")});
     else
       pictures.push_back({std::string(name), BattlePanelPicture(48, 32, colour)});
   }

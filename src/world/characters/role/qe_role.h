@@ -549,6 +549,12 @@ class Tqe_Role {
   std::uint8_t Partner1Affinity = 0;   // 82
   std::int32_t Partner2 = 0;           // 83
   std::uint8_t Partner2Affinity = 0;   // 84
+  // The formation values a battle's fighter takes from the own character: the skills of weapon
+  // slots 2, 3 and 4, the bare-hand value (3800 stands for 2307) and the formation art; no
+  // attribute carries them, the battle's gear record (238) of the own character sets them.
+  std::array<std::int16_t, 3> FormationWeaponValues{};
+  std::int16_t FormationBareHandValue = 0;
+  std::int32_t FormationArtId = 0;
   std::array<std::uint16_t, 15> EquippedArts{};  // 85..99
   std::array<RoleSkill, 15> BasicSkills{};       // 100..129
   std::uint16_t ReadingLevel = 0;      // 170
