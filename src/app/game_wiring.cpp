@@ -25,6 +25,7 @@
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/rov_ok_cancel_form.h"
 #include "features/event_windows/rov_pop5.h"
+#include "features/event_windows/tournament_windows.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/life_skills/ods_main_wugon.h"
@@ -372,6 +373,7 @@ void RegisterGameHandlers() {
   ItemUsePortSet().openActionStateConfirmation = OpenBattleOptionsConfirm;
   RegisterOptionPop();
   CleanupPorts().closeOptionPop = CloseOptionPop;
+  RegisterTournamentWindows();
   SetMapChangeStepAction(OwnMapChangeStep::CloseTaskOptionPop, [](const OwnMapChange&) { CloseTaskOptionPopOnMapChange(); });
   // The tournament NPCs' effects; effect 51 with a zodiac parameter (1 or 2) is the zodiac's.
   for (const std::uint8_t effect : {51, 52, 53}) {

@@ -1,5 +1,6 @@
 #include "battle/battle_wiring.h"
 #include "battle/hall_siege_messages.h"
+#include "battle/contest_field_messages.h"
 
 #include <array>
 #include <optional>
@@ -91,6 +92,7 @@ void ConnectBattleLayer() {
   RegisterAttributeEffectSubCodes(ActivityRouter());
   RegisterEventFighterSubCodes(EventRouter());
   RegisterHallSiegeEventSubCodes(EventRouter());
+  RegisterContestFieldSubCodes(EventRouter());
   MartialBattleLinks().battleRunning = [] { return BattleState() != nullptr; };
   MartialBattleLinks().battleKind = [] { return static_cast<int>(BattleCtrl().BattleKind); };
   MartialBattleLinks().battleEventId = []() -> std::int32_t { return BattleCtrl().BattleId; };

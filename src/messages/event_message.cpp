@@ -9,10 +9,12 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/xv_log.h"
+#include "messages/duel_challenges.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
 #include "messages/flag_sets.h"
 #include "messages/map_event_npcs.h"
+#include "messages/npc_tournament_answers.h"
 #include "messages/stage_operations.h"
 
 namespace xv {
@@ -136,6 +138,8 @@ void RegisterEventSubCodes() {
   RegisterFlagSubCodes(table);
   RegisterStageOperationSubCodes(table);
   RegisterMapEventSubCodes(table);
+  RegisterDuelChallengeSubCodes(table);
+  RegisterNpcTournamentSubCodes(table);
 }
 
 void HandleEventMessage(std::string_view body) {

@@ -125,6 +125,8 @@ struct FamilyPorts {
   std::function<void(std::uint8_t kind, std::uint32_t seconds)> startBattleCountdown;
   // The name of a martial art at level 0; empty when unknown.
   std::function<Bytes(std::int32_t artId)> skillName;
+  // The timed question window's Cancel pressed (a waiting question ends, its answer refused).
+  std::function<void()> cancelTimedQuestion;
 };
 
 FamilyPorts& Ports();

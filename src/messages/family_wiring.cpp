@@ -92,7 +92,15 @@ void ConnectFamilyPorts() {
     TOds_OKCancelForm* dialog = OdsOKCancelForm();
     if (dialog == nullptr) return;
     if (cancelLeft >= 0 && dialog->CancelButton != nullptr) dialog->CancelButton->SetLeft(cancelLeft);
+    // The duel's waiting question hides OK; a question asked after it answers with it again.
+    if (dialog->OKButton != nullptr) dialog->OKButton->Visible = true;
     dialog->AskTimed(tag, text, seconds, std::move(answer));
+  };
+  ports.cancelTimedQuestion = [] {
+    if (TOds_OKCancelForm* dialog = OdsOKCancelForm(); dialog != nullptr && dialog->Visible) {
+      dialog->Cancel();
+      dialog->SetVisible(false);
+    }
   };
   ports.showTimedCountdown = [] {
     if (TOds_OKCancelForm* dialog = OdsOKCancelForm()) dialog->ShowCountdown = true;

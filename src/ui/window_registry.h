@@ -65,6 +65,9 @@ enum class RegisteredWindow : std::uint8_t {
   ExchangePoint,           // Trov_ExchangePoint
   ReadWish,                // Tmir_ReadWishMsg
   EditWish,                // Tmir_EditWishMsg
+  WugonRace,               // Tqe_WugonRaceForm
+  WugonHistory,            // Tqe_WugonHistoryForm
+  FactionHistory,          // Tqe_FactionHistoryForm
   kCount
 };
 

@@ -432,6 +432,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"battleground", "a whole battleground round on the server's clock, from the map change to the own fall"},
       {"choice", "answers the woodcutter's talk with the weapon-category list in place of his question"},
       {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
+      {"tournament", "answers the woodcutter's talk with the NPC tournament window in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
       {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"mall", "opens the full-screen mall at a fixed time over whatever the player does"},

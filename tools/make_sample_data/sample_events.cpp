@@ -123,6 +123,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleSlotEffect(pack);
   AddSamplePostEffects(pack);
   AddSampleStudyEffect(pack);
+  AddSampleTournamentEffect(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -18,4 +18,12 @@ void AddSampleServiceEffects(test::EventPackBuilder& pack) {
     throw std::logic_error("sample service effects misplaced");
 }
 
+void AddSampleTournamentEffect(test::EventPackBuilder& pack) {
+  constexpr std::uint8_t kServiceKind = 19;
+  TVex_Effect service;
+  service.Kind = kServiceKind;
+  service.Param = kSampleTournamentService;
+  if (pack.AddEffect(service) != kSampleTournamentEffect) throw std::logic_error("sample tournament effect misplaced");
+}
+
 }  // namespace xv::sample

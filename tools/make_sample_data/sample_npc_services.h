@@ -20,4 +20,10 @@ inline constexpr std::int32_t kSampleJigsawEffect = 7;
 
 void AddSampleServiceEffects(test::EventPackBuilder& pack);
 
+// The NPC tournament window's service (kind 19, service 88), after the study effect; no event of
+// the map runs it, the tournament scene grants it to the woodcutter's talk.
+inline constexpr std::int32_t kSampleTournamentService = 88;
+inline constexpr std::int32_t kSampleTournamentEffect = 20;
+void AddSampleTournamentEffect(test::EventPackBuilder& pack);
+
 }  // namespace xv::sample

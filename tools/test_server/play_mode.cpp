@@ -20,6 +20,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_npc_services.h"
+#include "test_server/scene_contests.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
 #include "test_server/scene_assistant.h"
@@ -848,6 +849,15 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {Record(answer->code, answer->body)};
     }
   }
+  for (const auto& [chosen, answerOf] : {std::pair{SceneChosen(tournament_scene::kName), &tournament_scene::AnswerRequest},
+                                          std::pair{SceneChosen(duel_scene::kName), &duel_scene::AnswerRequest}}) {
+    if (!chosen) continue;
+    if (auto answer = answerOf(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (CarriesCardSecret(static_cast<std::uint8_t>(m.code), m.body)) {
     report(who + "message " + std::to_string(m.code) + " (" + std::to_string(m.body.size()) + " bytes withheld)");
   } else {
@@ -965,6 +975,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(study_scene::kName)) {
     if (std::vector<Bytes> answer = study_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "study: the talk is granted the study effect (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(tournament_scene::kName)) {
+    if (std::vector<Bytes> answer = tournament_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "tournament: the talk is granted the NPC tournament window (125)");
       return answer;
     }
   }

@@ -30,6 +30,7 @@
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_npc_services.h"
+#include "test_server/scene_contests.h"
 #include "test_server/scene_furnishing.h"
 #include "test_server/scene_home_stalls.h"
 #include "test_server/scene_own_notices.h"
@@ -240,6 +241,12 @@ ServerScene DuelScene() {
   using namespace duel_scene;
   ServerScene scene{"duel", {}};
   scene.steps.push_back({100, 64, KnownPlayers({{kChallengerId, "拦路人"}}), "duel: the challenger is known"});
+  ManFields challenger;
+  challenger.x = kChallengerX;
+  challenger.y = kChallengerY;
+  challenger.name = Gbk("拦路人");
+  scene.steps.push_back({120, 2, ManEntry(kChallengerId, play::kStartMap, fixture::ManRecordFull(challenger)),
+                         "duel: the challenger comes onto the map"});
   scene.steps.push_back({150, 50, BodyWriter().U8(0).U32(kChallengerId).Body(), "duel: the challenge"});
   return scene;
 }
@@ -458,6 +465,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           BattlegroundScene(ownId),
           choice_scene::Scene(),
           npc_services_scene::Scene(),
+          tournament_scene::Scene(),
           OwnNoticesScene(ownId),
           sail_scene::Scene(ownId),
           economy_scenes::MallScene(),

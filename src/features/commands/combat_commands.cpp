@@ -108,7 +108,7 @@ void AskDuelWait(std::int32_t tag, std::string_view text, std::int32_t cancelLef
 }
 
 void MarkDuelPending() {
-  if (Tqe_StageCtrl* stage = StageCtrl()) stage->Families.DuelInvitationSent = true;
+  if (Tqe_StageCtrl* stage = StageCtrl()) stage->Families.DuelWaiting = true;
 }
 
 bool OwnHoldsItem(std::uint16_t item) { return OwnRole() != nullptr && OwnRole()->CompareItemCount(item, 0, 1); }
@@ -117,12 +117,13 @@ void ArmCombatPick(std::int32_t kind) {
   ArmPick(kind, [](HitObject* hit, std::int32_t cursorKind) { OnCombatTarget(CommandForm(), hit, cursorKind); });
 }
 
-// Row 1 of the duel choice: the close duel's pick; row 2: a distant duel by name.
+// Row 1 of the duel choice: the close duel's pick; row 2: a distant duel by name (the list
+// numbers its rows from 1).
 void DuelChoice(std::int32_t row) {
-  if (row == 0) {
+  if (row == 1) {
     CommandForm().DuelKind = 0;
     ArmPick(1, [](HitObject* hit, std::int32_t cursorKind) { OnDuelTarget(CommandForm(), hit, cursorKind); });
-  } else if (row == 1) {
+  } else if (row == 2) {
     LogUnbuiltOnce("InviteToDuelByName");
   }
 }

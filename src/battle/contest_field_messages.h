@@ -1,0 +1,11 @@
+// The event message's (169) changes to a running battle's field: the two camps' scores (32) and
+// the damage to the hall's objects in a hall siege (73, 32-bit hit points).
+#pragma once
+
+namespace xv {
+
+class SubCodeRouter;
+
+void RegisterContestFieldSubCodes(SubCodeRouter& router);
+
+}  // namespace xv

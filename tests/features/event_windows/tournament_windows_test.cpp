@@ -1,0 +1,253 @@
+// The tournament query windows: the lines each answer record builds, the menu's hot rectangles
+// and queries (with their name and season prompts), and the event ports they fill.
+#include "features/event_windows/tournament_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "core/code_convert.h"
+#include "core/errors.h"
+#include "fixture_writers/body_writer.h"
+#include "fixture_writers/contest_bodies.h"
+#include "messages/contest_ports.h"
+#include "messages/event_ports.h"
+#include "platform/code_page.h"
+#include "platform/cursor.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
+#include "support/client/sent_records.h"
+#include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
+#include "world/characters/qe_player.h"
+#include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
+#include "world/world_fixture.h"
+
+namespace xv {
+namespace {
+
+using fixture::BodyWriter;
+using fixture::DateTimeField;
+using fixture::NameField;
+using fixture::NameFields;
+
+std::vector<std::string> Utf8(const std::vector<Bytes>& lines) {
+  std::vector<std::string> out;
+  for (const Bytes& line : lines) out.push_back(platform::GbkToUtf8(line));
+  return out;
+}
+
+// 1 January 2027, 20:30 as the wire's day count.
+constexpr double kMatch = 46388.0 + 20.5 / 24;
+std::string MatchText() { return "  " + platform::GbkToUtf8(DateTimeToGbText(kMatch)); }
+
+TEST(TournamentLines, SchedulesTellTheDatesOrThatNoneIsLeft) {
+  using namespace tournament_lines;
+  std::vector<Bytes> lines;
+  OwnSchedule(lines, NameField("对手甲"), false);
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"个人预定赛程", "对手 对手甲"})) << "only the two heading lines";
+  OwnSchedule(lines, NameField("甲") + DateTimeField(0) + DateTimeField(kMatch), false);
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"个人预定赛程", "对手 甲", "已无赛程", "预计比赛时间", MatchText()}));
+  OwnSchedule(lines, NameField("甲") + DateTimeField(-1.5), false);
+  EXPECT_EQ(Utf8(lines)[2], "预计比赛时间") << "a negative date is a date for the martial-arts window";
+  OwnSchedule(lines, NameField("甲") + DateTimeField(-1.5), true);
+  EXPECT_EQ(Utf8(lines)[2], "比赛正在进行或已无赛程") << "but none for the sect window";
+  OwnSchedule(lines, NameField("甲") + DateTimeField(kMatch).substr(0, 5), false);
+  EXPECT_EQ(Utf8(lines)[2], "已无赛程") << "a cut date-time reads as none";
+
+  PlayerSchedule(lines, NameField("乙") + DateTimeField(kMatch) + platform::Utf8ToGbk("丙"), false);
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"玩家赛程", "选手 乙", "对手 丙", "预计比赛时间", MatchText()}));
+  PlayerSchedule(lines, NameField("乙") + DateTimeField(0), true);
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"玩家赛程", "选手 乙", "比赛正在进行或已无赛程"}));
+
+  TeamSchedule(lines, NameField("青龙") + DateTimeField(kMatch) + NameFields({"甲", "乙"}), true);
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"其他玩家赛程", "比赛队伍青龙", "预计比赛时间", MatchText(), " ",
+                                                   "队员: 甲", "队员: 乙"}));
+  TeamSchedule(lines, NameField("青龙"), false);
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"个人预定赛程", "比赛队伍青龙"}));
+}
+
+TEST(TournamentLines, ResultsByTheBytesAfterTheName) {
+  using namespace tournament_lines;
+  struct Case {
+    const char* what;
+    Bytes tail;
+    bool sect;
+    std::vector<std::string> after;  // the lines after "比赛成绩" and the name
+  };
+  const std::vector<Case> cases = {
+      {"3 bytes: the preliminaries", "\x03\x01\x09", false, {"初赛", "  3 胜 1 负"}},
+      {"4 bytes: both pairs", Bytes("\x03\x01\x02\x00", 4), false, {"初赛", "  3 胜 1 负", "决赛", "  2 胜 0 负"}},
+      {"5 bytes: the preliminaries", Bytes("\x03\x01\x02\x00\x01", 5), false, {"初赛", "  3 胜 1 负"}},
+      {"sect, 4 bytes: summed", Bytes("\x03\x01\x02\x00", 4), true, {"  5 胜 1 负"}},
+      {"sect, 2 bytes: one pair", "\x03\x01", true, {"  3 胜 1 负"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Bytes> lines;
+    if (c.sect) {
+      SectResults(lines, NameField("甲") + c.tail);
+    } else {
+      WugonResults(lines, NameField("甲") + c.tail);
+    }
+    std::vector<std::string> expected{"比赛成绩", "选手 甲"};
+    expected.insert(expected.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(Utf8(lines), expected);
+  }
+  std::vector<Bytes> lines;
+  EXPECT_THROW(WugonResults(lines, NameField("甲") + "\x01"), RangeError);
+  EXPECT_EQ(lines.size(), 2u) << "the lines built before stay";
+  EXPECT_THROW(SectResults(lines, NameField("甲") + "\x01\x02\x03"), RangeError);
+  TeamResults(lines, NameField("青龙") + Bytes("\x01\x02\x03\x04", 4));
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"比赛成绩", "队伍名称青龙", "初赛", "  1 胜 2 负", "决赛", "  3 胜 4 负"}));
+}
+
+TEST(TournamentLines, NameListsHistoriesAndCutNames) {
+  using namespace tournament_lines;
+  std::vector<Bytes> lines;
+  TopEight(lines, NameFields({"甲", "乙"}));
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"前八强名单", "  甲", "  乙"}));
+  TeamMembers(lines, NameFields({"甲"}));
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"团队的成员", "队员: 甲"}));
+  NamedTeam(lines, NameFields({"甲"}) + "\x09" "ab");
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"队伍名称", "队员: 甲", "队员: ab"})) << "a name past its record is cut";
+  History(lines, 5, 2, {}, SIZE_MAX);
+  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{"比赛已举办 5 届", " 第 2 届 比赛成绩"}));
+  History(lines, 5, 2, NameFields({"一", "二", "三"}), SIZE_MAX);
+  EXPECT_EQ(Utf8(lines).back(), "   3 三");
+  EXPECT_EQ(LineAdvance(0), 0);
+  EXPECT_EQ(LineAdvance(26), 18);
+  EXPECT_EQ(LineAdvance(27), 36);
+}
+
+class TournamentWindowTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    StageCtrl()->EnterStage(kStageLogin);  // the message builder
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    ResetEventPorts();
+    ResetContestPorts();
+    RegisterTournamentWindows();
+  }
+  void TearDown() override {
+    ClearRegisteredWindows();
+    ResetEventPorts();
+    ResetContestPorts();
+    WorldTest::TearDown();
+  }
+  static std::vector<Bytes> Sent() { return test::TakeSent(StageCtrl()->Commute()); }
+  static Bytes Contest(std::string_view body) { return "\x9B" + Bytes(body); }
+  static void AnswerPrompt(bool ok, std::string_view utf8) { TextInputForm()->Answer(ok, platform::Utf8ToGbk(utf8)); }
+  std::vector<std::string> Notes() const {
+    std::vector<std::string> out;
+    for (const auto& [text, colour] : services.Notes) out.push_back(platform::GbkToUtf8(text));
+    return out;
+  }
+
+  test::ToolkitScope scope;
+};
+
+TEST_F(TournamentWindowTest, TheNpcWindowsEntriesSendTheirQueriesAndTheAnswersFillItsLines) {
+  OpenWindow(RegisteredWindow::NpcTournament);
+  EXPECT_EQ(WindowInstance(RegisteredWindow::NpcTournament), nullptr) << "opening needs the window made";
+  TournamentQueryForm& form = EnsureTournamentForm(TournamentWindow::NpcRace);
+  form.Lines = {"old"};
+  OpenWindow(RegisteredWindow::NpcTournament);
+  EXPECT_TRUE(form.Visible);
+  EXPECT_TRUE(form.Lines.empty());
+  EXPECT_EQ(MenuHandler()->ModalWindow, &form);
+  // Entry 1 at (60, 80), 8 pixels a byte; the 4-pixel gap below it; entry 2 at (60, 100).
+  EXPECT_EQ(form.EntryAt(60, 80), 0);
+  EXPECT_EQ(form.EntryAt(61 + 8 * 22, 95), 0);
+  EXPECT_EQ(form.EntryAt(62 + 8 * 22, 95), -1);
+  EXPECT_EQ(form.EntryAt(70, 97), -1);
+  EXPECT_EQ(form.EntryAt(70, 100), 1);
+  Sent();  // what logging in queued
+  form.MouseLeftDown({}, form.Left + 70, form.Top + 98);
+  EXPECT_TRUE(Sent().empty()) << "a click in the gap does nothing";
+  form.MouseLeftDown({}, form.Left + 70, form.Top + 85);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0D\x05")}));
+  form.ClickEntry(2);
+  AnswerPrompt(true, "");
+  form.ClickEntry(2);
+  AnswerPrompt(true, "丁");
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0D\x06" + platform::Utf8ToGbk("丁"))}));
+
+  const ContestPorts& ports = ContestPortSet();
+  EXPECT_TRUE(ports.showNpcRace(18, NameFields({"甲", "乙"})));
+  EXPECT_EQ(Utf8(form.Lines), (std::vector<std::string>{"团队的成员", "队员: 甲", "队员: 乙"}));
+  EXPECT_TRUE(ports.setNpcRaceLines({"a", "b"}));
+  EXPECT_EQ(form.Lines, (std::vector<Bytes>{"a", "b"}));
+  form.Hide();
+  EXPECT_NE(MenuHandler()->ModalWindow, &form);
+}
+
+TEST_F(TournamentWindowTest, MartialArtsQueriesSendKindsThreeAndFourCrossed) {
+  TournamentQueryForm& form = EnsureTournamentForm(TournamentWindow::WugonRace);
+  form.ShowForDivision(2);
+  form.ClickEntry(1);
+  form.ClickEntry(4);
+  form.ClickEntry(2);
+  AnswerPrompt(true, "甲");
+  form.ClickEntry(3);
+  AnswerPrompt(true, "乙");
+  form.ClickEntry(3);
+  AnswerPrompt(false, "丙");
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x03\x02\x01"), Contest("\x03\x02\x03"),
+                                        Contest("\x03\x02\x02" + platform::Utf8ToGbk("甲")),
+                                        Contest("\x03\x02\x04" + platform::Utf8ToGbk("乙"))}));
+  ASSERT_TRUE(EventPortSet().showWugonRace(RaceView::TopEight, NameFields({"甲"})));
+  EXPECT_EQ(Utf8(form.Lines), (std::vector<std::string>{"前八强名单", "  甲"}));
+
+  TournamentQueryForm& history = EnsureTournamentForm(TournamentWindow::WugonHistory);
+  Role()->OptionPop.HeroBoardChoice = 3;
+  for (const char* season : {"0", "x", "65536", "7"}) {
+    history.ClickEntry(1);
+    TextInputForm()->Answer(true, season);
+  }
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest(Bytes("\x04\x07\x00\x03", 4))}));
+}
+
+TEST_F(TournamentWindowTest, SectWindowsCheckTheSectAndListTheirHeroes) {
+  EXPECT_FALSE(EventPortSet().factionRaceContest().has_value()) << "no window: answers are ignored";
+  TournamentQueryForm& form = EnsureTournamentForm(TournamentWindow::FactionRace);
+  EXPECT_FALSE(form.ShowForSect(9));
+  EXPECT_FALSE(form.ShowForSect(42));
+  EXPECT_FALSE(form.Visible);
+  ASSERT_TRUE(form.ShowForSect(23));
+  EXPECT_EQ(EventPortSet().factionRaceContest(), std::optional<std::uint16_t>(23));
+  EXPECT_EQ(form.Titles().size(), 2u);
+  form.ClickEntry(1);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"门派不符合"}));
+  PlayerManager()->PlayerAt(PlayerManager()->AddPlayer(static_cast<std::int32_t>(test::kOwnId)));
+  Role()->SetFactionId(23);
+  form.ClickEntry(1);
+  form.ClickEntry(3);
+  AnswerPrompt(true, "甲");
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest(Bytes("\x07\x17\x00\x01", 4)),
+                                        Contest(Bytes("\x07\x17\x00\x03", 4) + platform::Utf8ToGbk("甲"))}));
+
+  const Bytes nine = NameFields({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+  EventPortSet().showFactionHistory(23, 4, 2, nine);
+  TournamentQueryForm* history = TournamentForm(TournamentWindow::FactionHistory);
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(history->Lines.size(), 2u + 7u) << "sect 23 lists seven";
+  EventPortSet().showFactionHistory(24, 4, 2, nine);
+  EXPECT_EQ(history->Lines.size(), 2u + 1u) << "other sects their first";
+  history->ClickEntry(1);
+  TextInputForm()->Answer(true, "3");
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest(Bytes("\x08\x18\x00\x03\x00", 5))}));
+}
+
+}  // namespace
+}  // namespace xv

@@ -1,0 +1,110 @@
+// Milestone step "duels and tournament answers", end to end against the play server.
+// The duel scene: the challenger's own challenge (50/0) accepted, his invitation to a single duel
+// (169/33) comes and is accepted in the timed question window (0x9B 0x15 with 1); then the
+// player challenges him through the command menu's duel choice and the close-duel pick, which
+// asks the waiting question and sends 0x9B 0x14; the server's outcome "开战" (169/34, 6) closes
+// the waiting question.
+// The tournament scene: the woodcutter's talk opens the NPC tournament window; its first entry
+// asks for the own team (0x9B 0x0D 05) and the answer (169/18) fills its lines (golden frame);
+// the second entry asks a player's name and sends it (0x9B 0x0D 06 + name); the answers that come
+// by themselves show their notices, and the encounter battle (50/22) asks for its battle (48).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/gbk_text.h"
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace xv::literals;
+
+TEST(ContestsEndToEnd, ADuelInvitationIsAcceptedAndTheOwnChallengeStartsTheFight) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "duel"}), "");
+  // The yes/no window's OK (300, 200) + (30, 89); the timed window's OK (300, 200) + (25, 85).
+  constexpr int kYesNoOkX = 300 + 30 + 24, kYesNoOkY = 200 + 89 + 10;
+  constexpr int kTimedOkX = 300 + 25 + 24, kTimedOkY = 200 + 85 + 10;
+  // The command menu's tab 2, its duel cell (2004, column 4), the duel choice's first row and
+  // the challenger, drawn beside the own man.
+  constexpr int kTab2X = 303, kTab2Y = 193, kDuelCellX = 150 + 40 * 4 + 103, kDuelCellY = 225;
+  constexpr int kCloseDuelX = 300 + 60, kCloseDuelY = 200 + 56 + 10, kChallengerX = 300, kChallengerY = 262;
+  constexpr int kAccept = 1000, kInvitationOk = 1040, kMenu = 1080, kWaiting = 1185, kRun = 1260;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kAccept, kYesNoOkX, kYesNoOkY);
+  Click(s, kInvitationOk, kTimedOkX, kTimedOkY);
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  Click(s, kMenu + 20, kTab2X, kTab2Y);
+  Click(s, kMenu + 40, kDuelCellX, kDuelCellY);
+  Click(s, kMenu + 70, kCloseDuelX, kCloseDuelY);
+  Click(s, kMenu + 100, kChallengerX, kChallengerY);
+  const fs::path waiting = session.Work() / "waiting.txt";
+  const fs::path end = session.Work() / "end.txt";
+  ASSERT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kWaiting) + ":" + waiting.string() + "," +
+                                                              std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("duel: the challenge");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"message 49 013F4E0000 duel: challenge accepted", "duel: the challenger's invitation (169/33)",
+                           "message 155 153F4E000001 duel: invitation answered", "message 155 143F4E0000 duel: own challenge",
+                           "duel: the fight starts (169/34)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const std::string asked = ReadAll(waiting);
+  EXPECT_NE(asked.find("modal"), std::string::npos) << asked;
+  const std::string table = ReadAll(end);
+  EXPECT_NE(table.find("note " + HexOf("开战"_gbk) + "\n"), std::string::npos) << table;
+  EXPECT_EQ(table.find("modal window"), std::string::npos) << "the waiting question is closed\n" << table;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+TEST(ContestsEndToEnd, TheTournamentWindowAsksForTheTeamsAndShowsTheAnswers) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "tournament"}), "");
+  // The NPC tournament is held for the traditional-character edition only.
+  std::ofstream(session.ResourceRoot().parent_path() / "ZORAZ" / "GameSetting.ini") << "[ChineseTranslate]\nChineseType=1\n";
+  constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
+  // The window at (250, 80): its entries at (60, 80) and (60, 100).
+  constexpr int kEntryX = 250 + 60 + 20, kFirstEntryY = 80 + 80 + 8, kSecondEntryY = 80 + 100 + 8;
+  constexpr int kTalk = 600, kFirst = 640, kPicture = 680, kSecond = 700, kRun = 760;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTalk, kWoodcutterX, kWoodcutterY);
+  Click(s, kFirst, kEntryX, kFirstEntryY);
+  Click(s, kSecond, kEntryX, kSecondEntryY);
+  s << kSecond + 20 << " text " << "ding" << "\n" << kSecond + 25 << " key 13\n";
+  const fs::path picture = session.Work() / "tournament.ppm";
+  const fs::path scene = session.Work() / "scene.txt";
+  ASSERT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kPicture) + ":" + picture.string(),
+                              std::to_string(kRun) + ":" + scene.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(picture, "tournament_own_team.ppm"), "");
+  const std::string report = session.Report();
+  std::size_t at = report.find("tournament: the talk is granted the NPC tournament window (125)");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"message 155 0D05 tournament: query", "tournament: the own team's members (169/18)",
+                           "message 155 0D0664696E67 tournament: query", "tournament: the named player's team (169/19)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  at = report.find("tournament: the encounter battle with NPC 12021 (50/22)", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  // The battle request: target 0, 1, 1, 0, kind 3, 0, 0, the NPC 12021.
+  EXPECT_NE(report.find("battle request 00000000010100030000F52E0000", at), std::string::npos) << report;
+  const std::string table = ReadAll(scene);
+  for (std::string_view note : {"报名成功"_gbk, "找不到"_gbk, "目前未办比赛或报名结束"_gbk})
+    EXPECT_NE(table.find("note " + HexOf(note) + "\n"), std::string::npos) << table;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv
