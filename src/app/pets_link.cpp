@@ -3,6 +3,7 @@
 #include "app/game_wiring.h"
 #include "features/commands/command_world.h"
 #include "features/pets/ny_pet_form.h"
+#include "features/pets/rov_pet_bank_form.h"
 #include "messages/companion_message.h"
 #include "messages/own_notices.h"
 #include "world/characters/ny_pet.h"
@@ -19,6 +20,8 @@ void ConnectPets() {
     const Tqe_SceneCtrl* scene = SceneCtrl();
     return scene != nullptr ? scene->PetActionTick : 0;
   };
+  PetFormPortSet().petBankExists = [] { return PetBankForm() != nullptr; };
+  PetFormPortSet().openPetBank = OpenPetBank;
   CompanionPortSet().petBankExists = [] {
     const auto& exists = PetFormPortSet().petBankExists;
     return exists && exists();
