@@ -101,6 +101,7 @@ Bytes EntriesOf(const std::vector<PetItemRecord>& list) {
 Trov_PetBankForm::Trov_PetBankForm() {
   SetBounds(100, 30, 549, 435);
   Picture = MenuPicture("ivt001");
+  SetVisible(true);
   Tqe_CloseButton& close = NewChild<Tqe_CloseButton>();
   close.SetBounds(484, 38, 16, 20);
   close.Picture = MenuPicture("cls002");
@@ -397,10 +398,7 @@ Trov_PetBankForm* PetBankForm() { return PetBankInstance().get(); }
 void OpenPetBank() {
   if (PetBankInstance()) return;
   PetBankInstance() = std::make_unique<Trov_PetBankForm>();
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->AddWindow(PetBankInstance().get());
-    PetBankInstance()->SetVisible(true);
-  }
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(PetBankInstance().get());
 }
 
 bool PetBankHasBackpack() {
