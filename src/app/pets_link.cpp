@@ -3,6 +3,10 @@
 #include "app/game_wiring.h"
 #include "features/commands/command_world.h"
 #include "features/pets/ny_pet_form.h"
+#include "features/pets/rov_pet_bank_form.h"
+#include "features/pets/rov_pet_life_skill_form.h"
+#include "messages/family_common.h"
+#include "world/characters/qe_man.h"
 #include "messages/companion_message.h"
 #include "messages/own_notices.h"
 #include "world/characters/ny_pet.h"
@@ -18,6 +22,20 @@ void ConnectPets() {
   ThePetHooks().errandStart = []() -> std::uint32_t {
     const Tqe_SceneCtrl* scene = SceneCtrl();
     return scene != nullptr ? scene->PetActionTick : 0;
+  };
+  PetFormPortSet().petBankExists = [] { return PetBankForm() != nullptr; };
+  PetFormPortSet().openPetBank = OpenPetBank;
+  // Until the skill list is built, the skill button sends the pet on the errand of its first
+  // learned life skill.
+  PetFormPortSet().openSkills = [] {
+    Tqe_Man* own = OwnMan();
+    Tny_Pet* pet = own != nullptr ? own->Pet.get() : nullptr;
+    if (pet == nullptr) return;
+    for (std::size_t skill = 0; skill < Tny_Pet::kLifeSkills; ++skill)
+      if (pet->LifeSkillLevels[skill] > 0) {
+        pet->LifeSkillMarks[skill] = 1;
+        return OpenPetErrand();
+      }
   };
   CompanionPortSet().petBankExists = [] {
     const auto& exists = PetFormPortSet().petBankExists;

@@ -51,6 +51,36 @@ Picture PetFace(bool good) {
   return p;
 }
 
+// One frame: the scroll bars' thumb.
+Picture PetThumb(int w, int h) {
+  Picture p(w, h);
+  p.Gradient(0, 0, w, h, Rgb{190, 210, 160}, Rgb{120, 150, 96});
+  p.Bevel(0, 0, w, h, true);
+  return p;
+}
+
+// Two 24 x 32 frames of a coin.
+Picture PetCoin() {
+  Picture p(48, 32);
+  for (int f = 0; f < 2; ++f) {
+    p.Ellipse(f * 24 + 2, 6 + f, 20, 20, ToRgb565(Rgb{240, 200, 60}));
+    p.Ellipse(f * 24 + 2, 6 + f, 20, 20, ToRgb565(Rgb{120, 90, 20}), 2);
+  }
+  return p;
+}
+
+// The errand icons: six 22 x 22 cells, the upper row for traditional and the lower for simplified.
+Picture PetErrandIcons() {
+  Picture p(132, 44);
+  for (int row = 0; row < 2; ++row)
+    for (int k = 0; k < 6; ++k) {
+      p.Gradient(22 * k, 22 * row, 22, 22, Rgb{220, 180, 90}, Rgb{160, 110, 60});
+      p.Bevel(22 * k, 22 * row, 22, 22, true);
+      p.FillRect(22 * k + 5, 22 * row + 5 + k, 12, 3, ToRgb565(kPetInk));
+    }
+  return p;
+}
+
 }  // namespace
 
 void AddSamplePetItems(std::vector<ItemData>& items) {
@@ -94,6 +124,20 @@ std::vector<NamedPicture> PetWindowPictures(FontFace& font) {
           {"pad017", PetPanel(536, 425, {{40, 128, 205, 165}, {300, 100, 190, 150}})},
           {"pad018", PetButtons(font, 17, 20, "^")},
           {"pad019", PetButtons(font, 17, 20, "v")},
+          {"pad023", PetPanel(150, 160, {{8, 8, 134, 144}})},
+          {"pad024", PetCoin()},
+          {"seaf02", PetButtons(font, 18, 20, "^")},
+          {"seaf03", PetButtons(font, 18, 20, "v")},
+          {"seaf04", PetThumb(24, 20)},
+          {"seaf05", PetPanel(17, 217, {{4, 4, 9, 209}})},
+          {"seaf18", PetPanel(90, 20, {})},
+          {"pad012", PetPanel(536, 425, {{70, 190, 220, 125}, {350, 70, 90, 250}, {110, 40, 160, 22}, {330, 40, 125, 22}})},
+          {"pad013", PetButtons(font, 21, 17, "<")},
+          {"pad014", PetButtons(font, 21, 17, ">")},
+          {"pad23", PetButtons(font, 24, 38, "物")},
+          {"pad027", PetPanel(469, 465, {{60, 100, 125, 245}, {268, 100, 125, 245}, {270, 58, 150, 36}})},
+          {"pad026", PetErrandIcons()},
+          {"zuv001", PetPanel(140, 199, {{4, 20, 128, 170}})},
           {"ptface1", PetFace(true)},
           {"ptface2", PetFace(false)}};
 }

@@ -265,6 +265,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
   if (SceneChosen(porter_scene::kName)) sample.items = porter_scene::Items();
   if (SceneChosen(pets_scene::kName)) sample.items = pets_scene::Items();
+  if (SceneChosen(pet_bank_scene::kName)) sample.items = pet_bank_scene::Items();
   if (SceneChosen(auction_scene::kWindowName)) sample.items = auction_scene::WindowItems();
   if (SceneChosen(sect_scene::kName)) sample.items = items_scene::WorldEntryItems();
   if (SceneChosen(post_scene::kName)) sample.items = post_scene::PostItems();
@@ -747,6 +748,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(pets_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = pets_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(pet_bank_scene::kName)) {
+    if (auto answer = pet_bank_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

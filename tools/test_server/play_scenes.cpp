@@ -503,6 +503,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           hall_siege_scene::Scene(ownId),
           wish_lanterns_scene::Scene(),
           pets_scene::Scene(ownId),
+          pet_bank_scene::Scene(),
           child_scene::Scene(ownId),
           study_scene::Scene(ownId),
   };

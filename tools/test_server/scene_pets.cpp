@@ -73,3 +73,78 @@ std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std:
 }
 
 }  // namespace xv::test_server::pets_scene
+
+namespace xv::test_server::pet_bank_scene {
+namespace {
+
+using fixture::BodyWriter;
+
+constexpr std::uint8_t kBankCompanions = 183, kBankPetFamily = 0x97;
+constexpr std::uint8_t kPutOn = 28, kTakeOff = 29, kErrand = 0x1E, kSellErrand = 1, kPutAnswer = 36, kTakeAnswer = 37;
+constexpr std::uint16_t kBankMedicine = 10004;
+constexpr std::size_t kEntryBytes = 5;
+
+fixture::PetFields BankPet() {
+  fixture::PetFields pet;
+  pet.kind = sample::kSamplePetKind;
+  static const Bytes name = fixture::Gbk("小黄");
+  pet.gbkName = name;
+  pet.skillExps[1] = 5;  // the selling skill, level 5
+  return pet;
+}
+
+std::vector<fixture::PetItem> EntriesOf(std::string_view b) {
+  std::vector<fixture::PetItem> items;
+  for (std::size_t at = 0; at + kEntryBytes <= b.size(); at += kEntryBytes) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(b[at + i]); };
+    items.push_back({static_cast<std::uint16_t>(byte(0) | byte(1) << 8), static_cast<std::uint16_t>(byte(2) | byte(3) << 8), byte(4)});
+  }
+  return items;
+}
+
+std::string IdsOf(const std::vector<fixture::PetItem>& items) {
+  std::string ids;
+  for (const fixture::PetItem& item : items) ids += (ids.empty() ? "" : " ") + std::to_string(item.id);
+  return ids;
+}
+
+}  // namespace
+
+ServerScene Scene() {
+  ServerScene scene{std::string(kName), {}};
+  constexpr int kAt = pets_scene::kPetMs;
+  scene.steps.push_back({kAt, kBankCompanions, fixture::PetSlotsBody({BankPet()}), "petbank: the kept pet (183/22)"});
+  scene.steps.push_back({kAt + 20, kBankCompanions, BodyWriter().U8(14).U8(1).Body(), "petbank: the pet chosen (183/14)"});
+  scene.steps.push_back({kAt + 40, kBankCompanions, fixture::PetMoneyBody(5000, pets_scene::kPetMoneyBefore),
+                         "petbank: the pet's money (183/39)"});
+  scene.steps.push_back({kAt + 60, kBankCompanions, fixture::PetItemsBody(35, {{kBankMedicine, 1, 0}}),
+                         "petbank: the medicine carried (183/35)"});
+  return scene;
+}
+
+std::vector<items_scene::WorldItem> Items() { return {{sample::kSamplePetFood, 1, 0}, {sample::kSamplePetKindFood, 1, 0}}; }
+
+std::optional<pets_scene::Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
+  if (code != kBankPetFamily || b.empty()) return std::nullopt;
+  const auto sub = static_cast<std::uint8_t>(b[0]);
+  if (sub == 0x19 && b.size() == 1)
+    return pets_scene::Answer{"petbank: the pet's state asked (0x97 0x19)",
+                              {{0, kBankCompanions, fixture::PetStateBody(BankPet()), "petbank: the pet's state (183/24)"}}};
+  if ((sub == kPutOn || sub == kTakeOff) && b.size() > 1) {
+    const std::vector<fixture::PetItem> items = EntriesOf(b.substr(1));
+    const bool on = sub == kPutOn;
+    const std::string what = (on ? "items put on " : "items taken off ") + IdsOf(items);
+    return pets_scene::Answer{"petbank: " + what + (on ? " (0x97 28)" : " (0x97 29)"),
+                              {{0, kBankCompanions, fixture::PetItemsBody(on ? kPutAnswer : kTakeAnswer, items),
+                                "petbank: " + what + (on ? " settled (183/36)" : " settled (183/37)")}}};
+  }
+  if (sub == kErrand && b.size() > 2 && static_cast<std::uint8_t>(b[1]) == kSellErrand) {
+    const std::vector<fixture::PetItem> items = EntriesOf(b.substr(2));
+    return pets_scene::Answer{"petbank: selling " + IdsOf(items) + " (0x97 0x1E 1)",
+                              {{0, kBankCompanions, fixture::PetErrandDoneBody(kSellErrand, kPetMoneyAfterSale, items),
+                                "petbank: sold (183/38)"}}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace xv::test_server::pet_bank_scene

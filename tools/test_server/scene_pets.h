@@ -31,3 +31,18 @@ struct Answer {
 std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std::string_view body);
 
 }  // namespace xv::test_server::pets_scene
+
+// The pet bank scene ("petbank"): the pets scene's pet (with the selling skill learned) carrying
+// the sample medicine, the owner carrying two pet foods. The pet's items put on (0x97 28) or taken
+// off (0x97 29) are settled by 183/36 and 183/37 with the same records; a selling errand
+// (0x97 0x1E 1) is answered by its result (183/38).
+namespace xv::test_server::pet_bank_scene {
+
+inline constexpr std::string_view kName = "petbank";
+inline constexpr std::int32_t kPetMoneyAfterSale = 1200;
+
+ServerScene Scene();
+std::vector<items_scene::WorldItem> Items();
+std::optional<pets_scene::Answer> AnswerRequest(std::uint8_t code, std::string_view body);
+
+}  // namespace xv::test_server::pet_bank_scene

@@ -136,6 +136,13 @@ class Tny_Pet : public HitObject {
   std::uint8_t MoodKind = 0;
   std::uint8_t GrowthPoints = 0;
   std::array<std::int32_t, 7> SkillExps{};
+  // The six life skills (sell, buy, deposit, repair, send, find): the learned level (above 0:
+  // the pet may go on that errand) and the mark of the one the player chose last.
+  static constexpr std::size_t kLifeSkills = 6;
+  std::array<std::int32_t, kLifeSkills> LifeSkillLevels{};
+  std::array<std::uint8_t, kLifeSkills> LifeSkillMarks{};
+  // The errand byte the errand window clears when it sends one.
+  std::uint8_t ErrandByte = 0;
   // The work the pet did before (its low byte tells whether it worked).
   std::int32_t WorkDoneBefore = 0;
 };

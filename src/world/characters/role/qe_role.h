@@ -794,6 +794,10 @@ class Tqe_Role {
   std::int32_t CurPetSkillExp7() const { return CurPetSkillExp(7); }
   // The profession skill item of the current pet's kind, 0 for none.
   std::uint16_t CurPetSkillItem() const;
+  // What the current pet may carry: (strength + stamina) div 6, 20 more while it wears its
+  // backpack (the map pet's mark, or `backpackInBank` for the open pet bank's grid); 0 without
+  // a current pet.
+  std::int32_t CurPetMaxLoad(bool backpackInBank = false) const;
   // The slot keeps at most 10 bytes (never half a character), the map pet the whole text.
   void SetCurPetName(std::string_view name);
   // Without a map pet the own man is first given one of the kind.

@@ -199,7 +199,20 @@ void Tqe_Role::SetCurPetSkillExp(int skill, std::int32_t v) {
   RolePetRecord* r = PetInSlot(Pets, Pets.CurrentSlot);
   if (!r || skill < 1 || skill > 7) return;
   (skill == 1 ? r->SkillExp1 : r->SkillExps[static_cast<std::size_t>(skill - 2)]) = v;
-  if (Tny_Pet* pet = OwnMapPet()) pet->SkillExps[static_cast<std::size_t>(skill - 1)] = v;
+  if (Tny_Pet* pet = OwnMapPet()) {
+    pet->SkillExps[static_cast<std::size_t>(skill - 1)] = v;
+    // The life skills' learned levels follow their proficiency.
+    if (skill >= 2) pet->LifeSkillLevels[static_cast<std::size_t>(skill - 2)] = PetSkillLevel(v);
+  }
+}
+
+std::int32_t Tqe_Role::CurPetMaxLoad(bool backpackInBank) const {
+  const RolePetRecord* r = CurrentPet(Pets);
+  if (!r) return 0;
+  constexpr std::int32_t kBackpackLoad = 20;
+  const Tny_Pet* pet = OwnMapPet();
+  const bool backpack = backpackInBank || (pet != nullptr && pet->CarriesBackpack);
+  return (r->Strength + r->Stamina) / 6 + (backpack ? kBackpackLoad : 0);
 }
 
 std::uint16_t Tqe_Role::CurPetSkillItem() const {
