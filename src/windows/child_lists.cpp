@@ -83,11 +83,11 @@ void Deliver() {
   if (RefusedNotPregnantWoman()) return;
   const Tqe_Role& role = *Role();
   if (role.Money < kDeliveryMoney) return ChildListNote("生育教养费用不足"_gbk);
+  // The party's people are its leader, first, and its members.
   const Tqe_GroupManager* groups = GroupManager();
   const Tqe_Group* party = groups != nullptr ? groups->OwnGroupOf() : nullptr;
-  if (party != nullptr && party->MemberCount > 2) return ChildListNote("太多人陪产"_gbk);
-  if (party == nullptr || party->MemberCount < 1 || party->Members[0] != role.Spouse)
-    return ChildListNote("必须跟老公一起组队陪产"_gbk);
+  if (party != nullptr && party->MemberCount + 1 > 2) return ChildListNote("太多人陪产"_gbk);
+  if (party == nullptr || party->LeaderId != role.Spouse) return ChildListNote("必须跟老公一起组队陪产"_gbk);
   SendChild(1);
 }
 

@@ -49,6 +49,7 @@
 #include "test_server/scene_ground.h"
 #include "test_server/scene_companions.h"
 #include "test_server/scene_child.h"
+#include "test_server/scene_child_windows.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
@@ -496,6 +497,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           wish_lanterns_scene::Scene(),
           pets_scene::Scene(ownId),
           child_scene::Scene(ownId),
+          child_windows_scene::Scene(ownId),
           study_scene::Scene(ownId),
   };
 }

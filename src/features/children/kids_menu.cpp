@@ -105,9 +105,8 @@ int TOds_KidsMenu::CommandAt(std::int32_t x, std::int32_t y) {
 }
 
 void TOds_KidsMenu::PaintAndHitTest(PaintHandler& handler) {
-  if (!Visible) return;
   const std::int32_t mx = handler.PaintMouseX() - Left, my = handler.PaintMouseY() - Top;
-  Paint();
+  if (!PaintAndClaim(handler)) return;
   const int over = CommandAt(mx, my);
   for (std::size_t n = 1; n <= Names.size() && n <= kCommands; ++n) {
     const int row = static_cast<int>((n - 1) % 6);
@@ -116,7 +115,7 @@ void TOds_KidsMenu::PaintAndHitTest(PaintHandler& handler) {
                   {0x07FF, static_cast<std::uint16_t>(over == static_cast<int>(n) ? 0x001F : 0), 192, 16,
                    over != static_cast<int>(n), 0});
   }
-  if (PaintAndClaim(handler)) Tqe_Form::PaintAndHitTest(handler);
+  Tqe_Form::PaintAndHitTest(handler);
 }
 
 void TOds_KidsMenu::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
