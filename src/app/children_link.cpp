@@ -1,7 +1,8 @@
 // The children joined to the game: the child windows' rows of 191 and the children table's
-// hooks into the window manager and the own character's item lists.
+// hooks into the window manager and the own character's item lists; the storage bag's window.
 #include "app/game_wiring.h"
 #include "features/children/child_windows.h"
+#include "features/storage/ods_super_pi_li.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/ods_child_manager.h"
 #include "world/characters/role/item_list_kinds.h"
@@ -10,6 +11,7 @@ namespace xv::app {
 
 void ConnectChildren() {
   RegisterChildWindows();
+  RegisterStorageBag();
   ChildHooks& hooks = TheChildHooks();
   hooks.itemListOfCategory = [](std::uint8_t category) { return ItemListOfCategory(category); };
   hooks.modal = [] {

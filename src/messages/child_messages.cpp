@@ -202,7 +202,7 @@ void ChildEquipped(Tqe_StageCtrl&, std::string_view body) {
   if (!f || children == nullptr) return;
   if (f->id == children->OwnChildId()) {
     children->EquipChildItem(f->id, f->item, f->slot, f->byte, f->value);
-    if (OnEquipmentPage() && TheChildWindowPorts().showEquipped) TheChildWindowPorts().showEquipped(f->slot - 1);
+    if (OnEquipmentPage() && TheChildWindowPorts().showEquipped) TheChildWindowPorts().showEquipped(f->slot - 1, f->item, f->value, f->byte);
     return;
   }
   children->SetChildLook(f->id, f->item, f->slot, f->byte, f->value);
@@ -214,7 +214,7 @@ void ChildUnequipped(Tqe_StageCtrl&, std::string_view body) {
   if (!f || children == nullptr) return;
   if (f->id == children->OwnChildId()) {
     children->UnequipChildItem(f->id, f->item, f->slot, f->byte, f->value);
-    if (OnEquipmentPage() && TheChildWindowPorts().showUnequipped) TheChildWindowPorts().showUnequipped(f->slot - 1);
+    if (OnEquipmentPage() && TheChildWindowPorts().showUnequipped) TheChildWindowPorts().showUnequipped(f->slot - 1, f->item, f->value, f->byte);
     return;
   }
   children->SetChildLook(f->id, 0, f->slot, 0, 0);

@@ -27,10 +27,12 @@ struct ChildWindowPorts {
   // The child window is open on its equipment page; it shows an item put on or taken off
   // (slot 0..8).
   std::function<bool()> onEquipmentPage;
-  std::function<void(int slot)> showEquipped;
-  std::function<void(int slot)> showUnequipped;
+  std::function<void(int slot, std::uint16_t item, std::uint16_t value, std::uint8_t sub)> showEquipped;
+  std::function<void(int slot, std::uint16_t item, std::uint16_t value, std::uint8_t sub)> showUnequipped;
   // 191/73: the child window opened on its skills page, unless it is open.
   std::function<void()> openSkillsPage;
+  // The child window of a page kind (1..9) opened, unless one is open.
+  std::function<void(int kind)> openChildWindow;
 };
 ChildWindowPorts& TheChildWindowPorts();
 

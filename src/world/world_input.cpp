@@ -96,10 +96,6 @@ class WorldInputWorld : public StageInputWorld {
       if (!modal) follower->Talk();
       return true;
     }
-    if (auto* child = dynamic_cast<TOds_ChildMan*>(hit)) {
-      child->OpenKidsMenu();
-      return true;
-    }
     if (const auto& piece = ScenePiecePressHooks().left; piece && piece(hit, modal)) return true;
     auto* npc = dynamic_cast<Tqe_NPC*>(hit);
     if (!npc) return false;
@@ -108,6 +104,11 @@ class WorldInputWorld : public StageInputWorld {
   }
   // The own horse's menu opens on a right press.
   bool WorldRightPress(HitObject* hit, ShiftState, int, int, bool modal) override {
+    // The own child's command menu.
+    if (auto* child = dynamic_cast<TOds_ChildMan*>(hit)) {
+      child->OpenKidsMenu();
+      return true;
+    }
     if (auto* horse = dynamic_cast<Tqe_Horse*>(hit); horse != nullptr && horse->OwnHorse()) {
       if (!modal) horse->OpenNaming();
       return true;

@@ -448,6 +448,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"companions", "moves the own character north-west at a fixed time and gives him a horse, a pet and a mercenary"},
       {"stable", "the companions scene, and the stable's list at a fixed time whatever the player does"},
       {"child", "a pregnancy, a birth and a name prompt at fixed times whatever the player does"},
+      {"child-windows", "makes the own character a pregnant woman in her husband's party with a child at fixed times"},
       {"lottery", "answers the woodcutter's talk with the ticket window in place of his question, and raises the own money"},
       {"bank", "answers the woodcutter's talk with the bank clerk's services in place of his question, and changes the own items"},
       {"mail", "tells of new mail at a fixed time over whatever the player does"},

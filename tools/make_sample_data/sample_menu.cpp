@@ -217,6 +217,11 @@ void AddDialogPictures(Catalogue& c) {
   c.Add("add005", Panel(f, 238, 210, ""));
   c.Add("add007", Panel(f, 254, 300, ""));
   c.Add("child02", Panel(f, 290, 340, ""));
+  // The child windows: the kids menu's buttons, the selling list, the profile window, the bag.
+  c.Add("child01", Buttons(f, 93, 42, 1, ""));
+  c.Add("advskl02", Panel(f, 85, 164, ""));
+  c.Add("clrball3", Panel(f, 500, 399, ""));
+  c.Add("cwugon3", Panel(f, 520, 361, ""));
   c.Add("lote02", Panel(f, 263, 312, ""));
   c.Add("yes001", Buttons(f, 48, 20, 2, "OK"));
   c.Add("yes002", Buttons(f, 48, 20, 2, "Cancel"));

@@ -10,6 +10,7 @@
 #include "make_sample_data/sample_assistant.h"
 #include "make_sample_data/sample_hot_keys.h"
 #include "make_sample_data/sample_study.h"
+#include "make_sample_data/sample_children.h"
 
 #include <fstream>
 #include <iterator>
@@ -148,6 +149,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleGroundItems(items3);
   AddSamplePostItems(items3);
   AddSampleStudyItems(items3);
+  AddSampleChildItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

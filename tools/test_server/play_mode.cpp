@@ -39,6 +39,7 @@
 #include "test_server/scene_ground.h"
 #include "test_server/scene_companions.h"
 #include "test_server/scene_child.h"
+#include "test_server/scene_child_windows.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
@@ -292,6 +293,10 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(home_stalls_scene::kVisitorAccount)].character = visitor;
   }
   if (SceneChosen(child_scene::kName)) sample.spouse = child_scene::kSpouseId;
+  if (SceneChosen(child_windows_scene::kName)) {
+    sample.spouse = child_windows_scene::kSpouseId;
+    sample.items = child_windows_scene::Items();
+  }
   accounts_[AccountKey(options_.sampleAccount)].character = sample;
 }
 
@@ -769,6 +774,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(child_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = child_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(child_windows_scene::kName)) {
+    if (auto answer = child_windows_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

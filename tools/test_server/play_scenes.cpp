@@ -50,6 +50,7 @@
 #include "test_server/scene_ground.h"
 #include "test_server/scene_companions.h"
 #include "test_server/scene_child.h"
+#include "test_server/scene_child_windows.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
@@ -505,6 +506,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           pets_scene::Scene(ownId),
           pet_bank_scene::Scene(),
           child_scene::Scene(ownId),
+          child_windows_scene::Scene(ownId),
           study_scene::Scene(ownId),
   };
 }

@@ -7,6 +7,8 @@
 #include "messages/sect_child_message.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
+#include "ui/qe_menu_handler.h"
+#include "windows/child_lists.h"
 #include "windows/server_list.h"
 #include "world/characters/ods_child_manager.h"
 
@@ -14,22 +16,30 @@ namespace xv {
 namespace {
 
 constexpr std::uint8_t kChildListFamily = 191;
-constexpr std::uint8_t kChildList = 63, kChildListEmpty = 64, kProfileOpen = 67, kProfileRecords = 84;
+constexpr std::uint8_t kDueDates = 63, kGuardianChoice = 64, kProfileOpen = 67, kVisits = 84;
 constexpr std::uint8_t kCloseServiceList = 96;
 
-std::unique_ptr<TOds_ChildMenu>& ChildMenuSlot() {
-  static std::unique_ptr<TOds_ChildMenu> menu;
-  return menu;
+template <class W>
+std::unique_ptr<W>& Slot() {
+  static std::unique_ptr<W> window;
+  return window;
 }
 
-std::unique_ptr<TOds_ViewChild>& ViewChildSlot() {
-  static std::unique_ptr<TOds_ViewChild> view;
-  return view;
+template <class W>
+void Register(W& window) {
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(&window);
 }
 
-std::unique_ptr<TOds_KidsMenu>& KidsMenuSlot() {
-  static std::unique_ptr<TOds_KidsMenu> menu;
-  return menu;
+// Modal state off, out of the window list, freed after the frame.
+template <class W>
+void CloseSlot() {
+  std::unique_ptr<W> window = std::move(Slot<W>());
+  if (!window) return;
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    handler->SetModal(false, window.get());
+    handler->RemoveWindow(window.get());
+    handler->QueueFree(std::move(window));
+  }
 }
 
 std::int32_t ServiceListValue() {
@@ -39,65 +49,65 @@ std::int32_t ServiceListValue() {
 
 }  // namespace
 
-void TOds_ChildMenu::RefreshPage() { ++Refreshes; }
-void TOds_ChildMenu::ShowEquipped(int slot) {
-  if (slot >= 0 && slot < static_cast<int>(SlotShown.size())) SlotShown[static_cast<std::size_t>(slot)] = true;
+TOds_ChildMenu* ChildMenu() { return Slot<TOds_ChildMenu>().get(); }
+TOds_ChildMenu* OpenChildMenu(int kind) {
+  if (Slot<TOds_ChildMenu>() || kind < 1 || kind > 9) return nullptr;
+  Slot<TOds_ChildMenu>() = std::make_unique<TOds_ChildMenu>(kind);
+  TOds_ChildMenu& menu = *Slot<TOds_ChildMenu>();
+  Register(menu);
+  menu.RefreshPage();
+  return &menu;
 }
-void TOds_ChildMenu::ShowUnequipped(int slot) {
-  if (slot >= 0 && slot < static_cast<int>(SlotShown.size())) SlotShown[static_cast<std::size_t>(slot)] = false;
-}
+void CloseChildMenu() { CloseSlot<TOds_ChildMenu>(); }
 
-void TOds_ViewChild::Open(std::int32_t value, std::string_view record) {
-  Value = value;
-  Record = Bytes(record);
-}
-void TOds_ViewChild::SetRecords(std::string_view body) { Records = Bytes(body); }
-
-TOds_ChildMenu* ChildMenu() { return ChildMenuSlot().get(); }
-TOds_ChildMenu& OpenChildMenu(int mode) {
-  ChildMenuSlot() = std::make_unique<TOds_ChildMenu>(mode);
-  return *ChildMenuSlot();
-}
-void CloseChildMenu() { ChildMenuSlot().reset(); }
-TOds_ViewChild* ViewChild() { return ViewChildSlot().get(); }
+TOds_ViewChild* ViewChild() { return Slot<TOds_ViewChild>().get(); }
 TOds_ViewChild& OpenViewChild() {
-  ViewChildSlot() = std::make_unique<TOds_ViewChild>();
-  return *ViewChildSlot();
+  if (!Slot<TOds_ViewChild>()) {
+    Slot<TOds_ViewChild>() = std::make_unique<TOds_ViewChild>();
+    Register(*Slot<TOds_ViewChild>());
+  }
+  return *Slot<TOds_ViewChild>();
 }
-void CloseViewChild() { ViewChildSlot().reset(); }
-TOds_KidsMenu* KidsMenu() { return KidsMenuSlot().get(); }
+void CloseViewChild() { CloseSlot<TOds_ViewChild>(); }
+
+TOds_KidsMenu* KidsMenu() { return Slot<TOds_KidsMenu>().get(); }
 TOds_KidsMenu& OpenKidsMenu() {
-  KidsMenuSlot() = std::make_unique<TOds_KidsMenu>();
-  KidsMenuSlot()->Shown = true;
-  return *KidsMenuSlot();
+  if (!Slot<TOds_KidsMenu>()) {
+    Slot<TOds_KidsMenu>() = std::make_unique<TOds_KidsMenu>();
+    Register(*Slot<TOds_KidsMenu>());
+    Slot<TOds_KidsMenu>()->Open();
+  }
+  return *Slot<TOds_KidsMenu>();
 }
-void CloseKidsMenu() { KidsMenuSlot().reset(); }
+void CloseKidsMenu() { CloseSlot<TOds_KidsMenu>(); }
 
 void RegisterChildWindows() {
+  RegisterChildLists();
   SubCodeRouter& router = SectAndChildRouter();
-  router.Register(kChildList, [](Tqe_StageCtrl&, std::string_view body) { BuildServerList(kChildListFamily, kChildList, body); });
-  router.Register(kChildListEmpty,
-                  [](Tqe_StageCtrl&, std::string_view) { BuildServerList(kChildListFamily, kChildListEmpty, {}); });
-  router.Register(kProfileOpen, [](Tqe_StageCtrl&, std::string_view body) {
-    if (ViewChild() == nullptr) OpenViewChild().Open(ServiceListValue(), body);
+  router.Register(kDueDates, [](Tqe_StageCtrl&, std::string_view body) {
+    if (body.size() >= 16) BuildServerList(kChildListFamily, kDueDates, body);
   });
-  router.Register(kProfileRecords, [](Tqe_StageCtrl&, std::string_view body) {
-    if (TOds_ViewChild* view = ViewChild()) view->SetRecords(body);
+  router.Register(kGuardianChoice,
+                  [](Tqe_StageCtrl&, std::string_view) { BuildServerList(kChildListFamily, kGuardianChoice, {}); });
+  router.Register(kProfileOpen, [](Tqe_StageCtrl&, std::string_view body) {
+    if (ViewChild() == nullptr) OpenViewChild().ShowList(ServiceListValue(), body);
+  });
+  router.Register(kVisits, [](Tqe_StageCtrl&, std::string_view body) {
+    if (TOds_ViewChild* view = ViewChild()) view->SetVisits(body);
   });
   router.Register(kCloseServiceList, [](Tqe_StageCtrl&, std::string_view) {
     if (TOds_Form* form = OdsForm(); form != nullptr && form->Shown) form->CloseList();
   });
   ChildWindowPorts& ports = TheChildWindowPorts();
-  ports.onEquipmentPage = [] { return ChildMenu() != nullptr && ChildMenu()->Page == TOds_ChildMenu::kEquipmentPage; };
-  ports.showEquipped = [](int slot) {
-    if (TOds_ChildMenu* menu = ChildMenu()) menu->ShowEquipped(slot);
+  ports.onEquipmentPage = [] { return ChildMenu() != nullptr && ChildMenu()->Kind == TOds_ChildMenu::kEquipmentPage; };
+  ports.showEquipped = [](int slot, std::uint16_t item, std::uint16_t value, std::uint8_t sub) {
+    if (TOds_ChildMenu* menu = ChildMenu()) menu->ShowEquipped(item, value, slot, sub);
   };
-  ports.showUnequipped = [](int slot) {
-    if (TOds_ChildMenu* menu = ChildMenu()) menu->ShowUnequipped(slot);
+  ports.showUnequipped = [](int slot, std::uint16_t item, std::uint16_t value, std::uint8_t sub) {
+    if (TOds_ChildMenu* menu = ChildMenu()) menu->ShowUnequipped(item, value, slot, sub);
   };
-  ports.openSkillsPage = [] {
-    if (ChildMenu() == nullptr) OpenChildMenu(TOds_ChildMenu::kSkillsMode).RefreshPage();
-  };
+  ports.openSkillsPage = [] { OpenChildMenu(TOds_ChildMenu::kSkillsPage); };
+  ports.openChildWindow = [](int kind) { OpenChildMenu(kind); };
   ChildHooks& hooks = TheChildHooks();
   hooks.kidsMenuOpen = [] { return KidsMenu() != nullptr; };
   hooks.openKidsMenu = [] { OpenKidsMenu(); };

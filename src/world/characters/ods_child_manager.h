@@ -193,6 +193,8 @@ class TOds_ChildManager {
   std::uint8_t PickUpAll = 0;
   std::uint32_t MinQi = 0;
   std::int32_t MinInnerForce = 0;
+  // The spouse last made the child's nanny by the kids menu.
+  std::int32_t NannyId = 0;
 
  private:
   struct PathWindow;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/role/item_list_kinds.h"
+#include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -22,8 +24,16 @@ class RoleItems final : public GridItemSource {
     }
     return out;
   }
-  // No child is kept yet: the own child's lists are empty.
-  std::vector<GridSourceEntry> ChildItems(int) const override { return {}; }
+  // The own child's list 1..4, its empty entries left out.
+  std::vector<GridSourceEntry> ChildItems(int list) const override {
+    std::vector<GridSourceEntry> out;
+    const TOds_ChildManager* children = ChildManager();
+    if (children == nullptr || list < 1 || list > TOds_ChildManager::kLists) return out;
+    for (const ChildItem& e : children->ChildItems[static_cast<std::size_t>(list - 1)])
+      if (!e.Empty())
+        out.push_back({static_cast<std::uint16_t>(e.ItemId), static_cast<std::uint16_t>(e.Value), e.Byte, e.Mark});
+    return out;
+  }
   int ListOfCategory(std::uint8_t category) const override {
     const int list = ItemListOfCategory(category);
     return list <= 4 ? list : 0;

@@ -1,0 +1,241 @@
+// The child care lists and windows: the fetch list's text, the date texts, the affection, the
+// midwife's refusals, the purchase limits, the carrying limits, the kids menu's busy rule, the
+// keep list's ten marks, the profile list's records and the storage bag's room.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "core/item_table.h"
+#include "core/single_instance.h"
+#include "features/children/child_windows.h"
+#include "features/storage/ods_super_pi_li.h"
+#include "fixture_writers/body_writer.h"
+#include "messages/family_test_support.h"
+#include "platform/cursor.h"
+#include "screens/shared_dialogs.h"
+#include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
+#include "ui/ods_grid.h"
+#include "windows/child_lists.h"
+#include "windows/server_list.h"
+#include "world/characters/ods_child_manager.h"
+#include "world/characters/role/item_list_kinds.h"
+#include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
+
+namespace xv::test {
+namespace {
+
+using fixture::BodyWriter;
+
+constexpr std::uint16_t kStone = 44001, kBigBag = 58413, kSmallBag = 58415;
+
+class ChildWindowsTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    TheChildHooks().itemListOfCategory = [](std::uint8_t c) { return ItemListOfCategory(c); };
+    NameItem(kStone, 40, "石头");
+    ItemTable[40].kind = 20;
+    ItemTable[40].weight = 1;
+    NameItem(kBigBag, 41, "大袋");
+    NameItem(kSmallBag, 42, "小袋");
+    ItemTable[41].kind = ItemTable[42].kind = 20;
+    RegisterChildLists();
+    Ctrl().Commute().ClearSendQueues();
+  }
+  void TearDown() override {
+    CloseChildMenu();
+    CloseKidsMenu();
+    CloseViewChild();
+    CloseStorageBag();
+    TheChildHooks() = {};
+    FamilyTest::TearDown();
+  }
+  TOds_ChildManager& Table() { return *ChildManager(); }
+  TOds_ChildMan& GiveOwnChild() {
+    const int index = Table().AddChild(static_cast<std::int32_t>(kOwnId) + TOds_ChildMan::kIdOffset);
+    Table().OwnChild = Table().ChildAt(index);
+    return *Table().OwnChild;
+  }
+  void Clear() {
+    Ctrl().Commute().ClearSendQueues();
+    services.Notes.clear();
+  }
+
+  ToolkitScope toolkit;
+};
+
+TEST(ChildListTexts, TheFetchListEndsAtTheLastWholeEntry) {
+  struct Case {
+    std::string data;
+    std::size_t entries;
+  };
+  const Case cases[] = {
+      {"@#@1@#@12@#@阿福@#@0@#@13@#@小妹", 2},
+      {"@#@0@#@12@#@阿福@#@x@#@13@#@小妹", 1},   // a state that is not a number
+      {"@#@0@#@12@#@阿福@#@0@#@13", 1},          // an entry without its name
+      {"@#@0@#@1a@#@阿福", 0},                     // an id that is not a number
+      {"ab", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseFetchList(c.data).size(), c.entries) << c.data;
+  const auto entries = ParseFetchList("@#@65537@#@12@#@A@#@");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].state, 1);  // the low 16 bits
+  EXPECT_EQ(entries[0].id, 12);
+  EXPECT_EQ(entries[0].name, "A");
+}
+
+TEST(ChildListTexts, DateTimesAndAffection) {
+  EXPECT_EQ(PregnancyDateText(46042.5), "2026/1/20 , 12:00:00");
+  for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -1e9, 1e9})
+    EXPECT_EQ(PregnancyDateText(bad), "") << bad;
+  // x 100 / 16 halves to even: 2 -> 12.5 -> 12, 6 -> 37.5 -> 38.
+  const std::pair<int, const char*> affections[] = {{2, "12 %"}, {6, "38 %"}, {8, "50 %"}, {16, "100 %"}, {0, "0 %"}};
+  for (const auto& [a, text] : affections) EXPECT_EQ(AffectionText(static_cast<std::uint8_t>(a)), text);
+}
+
+TEST(ChildListTexts, NurseryRecordsAreWholeAndNamesCut) {
+  Bytes record(63, '\0');
+  record[0] = 7;
+  record[4] = 5;
+  record[10] = 40;  // a length beyond 16
+  record[61] = 16;
+  record[62] = 15;
+  const Bytes body = Bytes(1, '\x03') + record + record + record.substr(0, 30);
+  const auto children = ReadNurseryChildren(body);
+  ASSERT_EQ(children.size(), 2u);
+  EXPECT_EQ(children[0].id, 7);
+  EXPECT_EQ(children[0].name.size(), 16u);
+  EXPECT_EQ(ReadChildVisits(Bytes(1, '\x02') + Bytes(18, '\0') + Bytes(17, '\0')).size(), 1u);
+}
+
+TEST_F(ChildWindowsTest, TheMidwifeRefusesAManAndAWomanWhoIsNotPregnant) {
+  BuildServerList(255, 110, {});
+  OwnRole().Sex = 1;
+  ChooseMidwifeService(*OdsForm(), 1);
+  OwnRole().Sex = 2;
+  ChooseMidwifeService(*OdsForm(), 4);
+  OwnRole().Sheet.PregnancyStart = 46042.0;
+  OwnRole().Money = 499999;
+  ChooseMidwifeService(*OdsForm(), 1);
+  ChooseMidwifeService(*OdsForm(), 4);
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"别闹了！", "目前没有怀孕", "生育教养费用不足"}));
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a403"});
+}
+
+TEST_F(ChildWindowsTest, ThePurchaseListKeepsTheLimitsAndOkWithNothingSendsNothing) {
+  GiveOwnChild();
+  TOds_Form& form = *OdsForm();
+  BuildServerList(255, 111, {});
+  form.AddLine(Bytes("石头"));
+  form.Values1.push_back(kStone);
+  form.ChosenRow = static_cast<std::int32_t>(form.Rows.size());
+  SetChildPurchaseAmount(form, true, 60);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"数量过多"});
+  SetChildPurchaseAmount(form, true, 50);
+  EXPECT_NE(form.Rows.back().text.find("50"), std::string::npos);
+  ClearChildPurchase(form);
+  EXPECT_EQ(form.Rows.back().text.find("50"), std::string::npos);
+  EXPECT_TRUE(form.Shown);
+  SendChildShopping(form);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_FALSE(form.Shown);
+}
+
+TEST_F(ChildWindowsTest, TheCarryingLimitsFollowTheBagsOfSubValue200) {
+  GiveOwnChild();
+  EXPECT_EQ(ChildLimitsNow().count, 58);
+  Table().AddChildItem(kSmallBag, 0, 100);
+  EXPECT_EQ(ChildLimitsNow().shown, 50);
+  Table().AddChildItem(kSmallBag, 0, 200);
+  EXPECT_EQ(ChildLimitsNow().give, 250);
+  Table().AddChildItem(kBigBag, 0, 200);
+  const ChildLimits big = ChildLimitsNow();
+  EXPECT_EQ(big.shown, 300);
+  EXPECT_EQ(big.give, 350);
+  EXPECT_EQ(big.count, 308);
+  EXPECT_EQ(ChildCarryLimit(), 300);
+}
+
+TEST_F(ChildWindowsTest, AChildOnACartRefusesTheSellingTripButShowsItsProfile) {
+  TOds_ChildMan& child = GiveOwnChild();
+  child.CartId = 9;
+  OpenKidsMenu().RunCommand(3);
+  EXPECT_EQ(KidsMenu(), nullptr);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"目前状态，无法使用此指令"});
+  OpenKidsMenu().RunCommand(1);
+  ASSERT_NE(ChildMenu(), nullptr);
+  EXPECT_EQ(ChildMenu()->Kind, TOds_ChildMenu::kProfilePage);
+  EXPECT_EQ(OpenChildMenu(TOds_ChildMenu::kSellPage), nullptr);  // one child window at a time
+  CloseChildMenu();
+  child.CartId = 0;
+  child.Activity = 7;
+  OpenKidsMenu().RunCommand(2);
+  EXPECT_EQ(Notes().back(), "请先停止小孩做技能状态");
+  OpenKidsMenu().RunCommand(7);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a40d"});
+}
+
+TEST_F(ChildWindowsTest, TheKeepListTakesTenMarksAcrossTabsAndSendsThemTabByTab) {
+  GiveOwnChild();
+  TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kKeepPage);
+  for (int row = 0; row < 7; ++row) menu.ToggleRow(row);
+  menu.CurrentTab = 2;
+  menu.LoadResourceTab();
+  for (int row = 0; row < 4; ++row) menu.ToggleRow(row);
+  EXPECT_EQ(menu.MarkedCount, 10);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"最多只能设定10项"});
+  menu.ToggleRow(0);  // unmarking is always allowed
+  EXPECT_EQ(menu.MarkedCount, 9);
+  menu.SendKeepList();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], "a41902");
+  // 44151..44156, 44169, then tab 2's 44002, 44003.
+  EXPECT_EQ(sent[1], "a412" "77ac" "78ac" "79ac" "7aac" "7bac" "7cac" "89ac" "e2ab" "e3ab" "0000");
+  EXPECT_EQ(ChildMenu(), nullptr);
+}
+
+TEST_F(ChildWindowsTest, ThePickListShowsAnUnlistedIdMarkedOnTop) {
+  GiveOwnChild().Activity = 0;
+  Table().PickUpItems[0] = kStone;
+  Table().PickUpItems[1] = 33002;
+  TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kPickPage);
+  ASSERT_EQ(menu.Ids[0].size(), TOds_ChildMenu::PickUpTable().size() + 1);
+  EXPECT_EQ(menu.Ids[0][0], kStone);
+  EXPECT_EQ(menu.Marks[0][0], 1);
+  EXPECT_EQ(menu.Marks[0][1], 1);  // 33002, the table's first
+  EXPECT_EQ(menu.MarkedCount, 0);
+}
+
+TEST_F(ChildWindowsTest, TheStorageBagTakesThreeMoreAfterNinetySevenAndRefusesTheFourth) {
+  BodyWriter records;
+  for (int i = 0; i < 97; ++i) records.U16(kStone).U16(static_cast<std::uint16_t>(i)).U8(1);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(OwnRole().AddItem({kStone, static_cast<std::uint16_t>(100 + i), 1}, ItemState::Ready));
+  TOds_SuperPiLi& bag = *OpenStorageBag(TOds_SuperPiLi::kStoreMode, records.Body());
+  EXPECT_EQ(bag.FreeSpace, 3);
+  for (int i = 0; i < 4; ++i) bag.PickStoreItem(kStone, static_cast<std::uint16_t>(100 + i), 1, 0);
+  EXPECT_EQ(bag.PendingCount(), 3);
+  EXPECT_EQ(bag.FreeSpace, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"数量过多"});
+  EXPECT_FALSE(TOds_SuperPiLi::IsUnstorable(58405));
+  bag.Confirm();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 4), "98ad");
+  EXPECT_EQ(StorageBag(), nullptr);
+}
+
+TEST_F(ChildWindowsTest, AnEmptyBagConfirmSendsNothingAndCloses) {
+  OpenStorageBag(TOds_SuperPiLi::kTakeMode, {})->Confirm();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(StorageBag(), nullptr);
+}
+
+}  // namespace
+}  // namespace xv::test
