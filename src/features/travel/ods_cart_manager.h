@@ -15,7 +15,10 @@ class TOds_CartManager {
   // are built.
   void HandleCartReply(std::string_view body);
 
-  std::uint8_t Riding = 0;
+  // The own character looks at the inside of its vehicle.
+  bool InsideView = false;
+  // Set while a boarding request waits for the server.
+  bool BoardingPending = false;
 
  private:
   bool unbuiltLogged_ = false;
