@@ -1,0 +1,25 @@
+// The carts of the sample data: the ticket office at station 1 and the timetable board at
+// station 10 (kind 27 effects, services 5 and 6), granted to the woodcutter's talk in the cart
+// scene, and the ticket office's pictures.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "make_sample_data/sample_menu.h"
+
+namespace xv::test {
+class EventPackBuilder;
+}
+
+namespace xv::sample {
+
+// Their indices in the map's effect table, after the study's.
+inline constexpr std::int32_t kSampleCartTicketEffect = 20;
+inline constexpr std::int32_t kSampleCartScheduleEffect = 21;
+inline constexpr std::int32_t kSampleTicketStation = 1, kSampleScheduleStation = 10;
+
+void AddSampleCartEffects(test::EventPackBuilder& pack);
+std::vector<NamedPicture> CartWindowPictures(FontFace& font);
+
+}  // namespace xv::sample
