@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "fixture_writers/cart_files.h"
+#include "make_sample_data/sample_tables.h"
 #include "support/world/event_pack_builder.h"
 
 namespace xv::sample {
@@ -40,6 +42,19 @@ void AddSampleCartEffects(test::EventPackBuilder& pack) {
   schedule.Param2 = kSampleScheduleStation;
   if (pack.AddEffect(ticket) != kSampleCartTicketEffect || pack.AddEffect(schedule) != kSampleCartScheduleEffect)
     throw std::logic_error("sample cart effects misplaced");
+}
+
+void WriteCartFiles(const std::filesystem::path& root) {
+  const auto x = static_cast<std::uint16_t>(kSampleCartStandX), y = static_cast<std::uint16_t>(kSampleCartStandY);
+  WriteDataFile(root / "dat" / "CartSta.dat",
+                fixture::CartStationFile({{1, x, y, x, y, static_cast<std::uint16_t>(x - 60), y, static_cast<std::uint16_t>(x - 60), y},
+                                          {10, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000}}));
+  fixture::CartRouteRecord route1;
+  route1.stops = {{1, 0, 2}, {10, 30, 35}, {1, 60, 60}};
+  WriteDataFile(root / "dat" / "CartRoot.dat", fixture::CartRouteFile({route1}));
+  fixture::CartPathRecord piece{1, 1, {}};
+  for (int i = 0; i <= 6; ++i) piece.points.emplace_back(static_cast<std::uint16_t>(x - 40 * i), static_cast<std::uint16_t>(y + 24 * i));
+  WriteDataFile(root / "dat" / "CartPath.dat", fixture::CartPathFile({piece}));
 }
 
 std::vector<NamedPicture> CartWindowPictures(FontFace& font) {

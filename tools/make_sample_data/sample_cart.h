@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "make_sample_data/sample_menu.h"
@@ -19,7 +20,13 @@ inline constexpr std::int32_t kSampleCartTicketEffect = 20;
 inline constexpr std::int32_t kSampleCartScheduleEffect = 21;
 inline constexpr std::int32_t kSampleTicketStation = 1, kSampleScheduleStation = 10;
 
+// Route 1's stop at station 1 stands beside the own character's start on the sample map; the
+// cart leaves along piece (1, 2) to the south-west.
+inline constexpr std::int32_t kSampleCartStandX = 1300, kSampleCartStandY = 820;
+
 void AddSampleCartEffects(test::EventPackBuilder& pack);
+// "dat\CartSta.dat", "dat\CartRoot.dat" and "dat\CartPath.dat" of the sample network.
+void WriteCartFiles(const std::filesystem::path& root);
 std::vector<NamedPicture> CartWindowPictures(FontFace& font);
 
 }  // namespace xv::sample

@@ -11,6 +11,9 @@ namespace xv::test_server::cart_scene {
 namespace {
 
 constexpr std::uint8_t kCartRequest = 0x99, kPurchase = 0x05, kServiceReply = 185, kPurchaseResult = 11;
+constexpr std::uint8_t kVehicles = 1, kDeparture = 3;
+constexpr std::uint16_t kCartId = 101;
+constexpr int kCartArrivesMs = 100, kCartLeavesMs = 1500;
 int talks = 0;
 
 }  // namespace
@@ -22,7 +25,7 @@ ServerScene Scene() {
 
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
-  const std::int32_t effect = talks++ == 0 ? sample::kSampleCartTicketEffect : sample::kSampleCartScheduleEffect;
+  const std::int32_t effect = talks++ == 0 ? sample::kSampleCartScheduleEffect : sample::kSampleCartTicketEffect;
   return {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(effect)).Body())};
 }
 
@@ -32,6 +35,11 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
   Answer a;
   a.note = "cart: a ticket of line " + at(1) + " from " + at(2) + " to " + at(3) + " for " + at(4) + " (0x99 0x05)";
   a.steps.push_back({0, kServiceReply, fixture::BodyWriter().U8(kPurchaseResult).U8(1).Body(), "cart: bought (185/11)"});
+  // Run 1 of line 1 stands at station 1 with no one aboard, then leaves along its piece.
+  a.steps.push_back({kCartArrivesMs, kServiceReply, fixture::BodyWriter().U8(kVehicles).U16(kCartId).U8(1).U8(0).Body(),
+                     "cart: vehicle 101 standing at station 1 (185/1)"});
+  a.steps.push_back({kCartLeavesMs, kServiceReply, fixture::BodyWriter().U8(kDeparture).U16(kCartId).U8(1).Body(),
+                     "cart: vehicle 101 leaves station 1 (185/3)"});
   return a;
 }
 

@@ -1,6 +1,7 @@
-// The cart scene ("cart"): the woodcutter's first talk is granted the ticket office of station 1,
-// the next ones the timetable board of station 10. A ticket purchase (0x99 0x05) is answered as
-// bought (185/11 result 1).
+// The cart scene ("cart"): the woodcutter's first talk is granted the timetable board of station
+// 10, the next ones the ticket office of station 1. A ticket purchase (0x99 0x05) is answered as
+// bought (185/11 result 1); then run 1 of line 1 stands at station 1 beside the own character
+// (185/1) and soon leaves along its piece (185/3).
 #pragma once
 
 #include <cstdint>

@@ -71,7 +71,7 @@ const TCartRoute* RouteAt(int route) {
 }
 
 void LoadFile(std::string_view file, int (*read)(std::string_view), std::size_t largest) {
-  if (const std::optional<std::string> bytes = ProgramFiles().ReadWholeFile(file, largest)) read(*bytes);
+  if (const std::optional<std::string> bytes = ResourceFiles().ReadWholeFile(file, largest)) read(*bytes);
 }
 
 }  // namespace

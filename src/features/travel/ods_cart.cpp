@@ -4,6 +4,7 @@
 
 #include "features/travel/cart_route_tables.h"
 #include "windows/ods_units.h"
+#include "world/characters/man_painter.h"
 
 namespace xv {
 
@@ -197,6 +198,12 @@ void TOds_Cart::StepCountdown(std::uint32_t now) {
     --Countdown;
     CountdownTick = now;
   }
+}
+
+void TOds_Cart::Draw(std::int32_t viewX, std::int32_t viewY, std::uint32_t now) {
+  TheManPainter().Figure(static_cast<HitObject*>(this), X - viewX, Y - viewY, FigureCode, Moving == 1 ? 1 : 2, Direction,
+                         Frame, false);
+  StepCountdown(now);
 }
 
 int TOds_Cart::OccupiedSeats() const {

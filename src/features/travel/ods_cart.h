@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/travel/cart_network.h"
+#include "ui/hit_object.h"
 
 namespace xv {
 
@@ -23,7 +24,8 @@ struct CartClock {
   bool tileMap = true;  // scene kind 0: vehicles are drawn and arrivals told
 };
 
-class TOds_Cart {
+// A hit object: the window manager finds the vehicle under the mouse from its drawing.
+class TOds_Cart : public HitObject {
  public:
   explicit TOds_Cart(std::uint32_t now = 0);
 
@@ -41,6 +43,8 @@ class TOds_Cart {
   // The countdown steps once a second while the vehicle stands at a stop (only while drawn).
   void StepCountdown(std::uint32_t now);
   bool IsFerry() const { return Route == 5 || Route == 6; }
+  // The figure at its place in the view (moving or standing) and the countdown's step.
+  void Draw(std::int32_t viewX, std::int32_t viewY, std::uint32_t now);
 
   std::uint32_t CountdownTick = 0;
   std::int32_t Countdown = 0;
