@@ -428,6 +428,7 @@ void RegisterGameHandlers() {
   ConnectSects();
   ConnectChildren();
   ConnectPlacedObjects();
+  ConnectTravel();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
   ConnectCompanions();

@@ -65,5 +65,7 @@ void ConnectChildren();
 void ConnectPlacedObjects();
 // The world map window and the study windows reached by the world, the keys and item use.
 void ConnectStudyAndWorldMap();
+// The carts and ferries: their windows (travel_link.cpp).
+void ConnectTravel();
 
 }  // namespace xv::app

@@ -12,6 +12,7 @@
 #include "make_sample_data/sample_glyphs.h"
 #include "make_sample_data/sample_battle.h"
 #include "make_sample_data/sample_battleground.h"
+#include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_effects.h"
 #include "make_sample_data/sample_man_pictures.h"
 #include "make_sample_data/sample_housing.h"
@@ -118,6 +119,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteBattleFiles(root, font);
   WriteMiniGameArchives(root);
   WriteBattlegroundFiles(root);
+  WriteCartFiles(root);
   WriteTeleportPlaces(root);
   WriteChildRoutes(root);
   WriteWorldMapPlaces(root);

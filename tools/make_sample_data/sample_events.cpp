@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_study.h"
+#include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_bank.h"
@@ -124,6 +125,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSamplePostEffects(pack);
   AddSampleStudyEffect(pack);
   AddSampleTournamentEffect(pack);
+  AddSampleCartEffects(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -169,6 +169,35 @@ Bytes NpcSet(bool stepping = true) {
   return test::SpriteSetEntry(Colours({{230, 190, 150}, {60, 110, 90}, {90, 70, 40}, {20, 20, 20}}), frames);
 }
 
+// A covered wagon with two wheels, the public cart of routes 1 and 2, turning its wheels.
+Bytes CartSet() {
+  std::vector<test::TestFrame> frames;
+  for (int d = 0; d < 8; ++d)
+    for (int f = 0; f < 8; ++f) {
+      IndexFrame frame(64, 48);
+      frame.Rect(4, 10, 56, 22, 1);
+      frame.Ellipse(6, 2, 52, 16, 2);
+      for (int wheel : {10, 42}) {
+        frame.Ellipse(wheel, 30, 14, 14, 3);
+        frame.Rect(wheel + 6, 31 + f % 4 * 3, 2, 2, 4);
+      }
+      frame.Rect(FacingX(d) * 2, 16, 4, 4, 4);
+      frames.push_back(frame.Frame(-32, -44));
+    }
+  return test::SpriteSetEntry(Colours({{150, 100, 50}, {230, 220, 190}, {60, 40, 20}, {240, 240, 240}}), frames);
+}
+
+// The cart's shadow, in the cart's frames.
+Bytes CartShadowSet() {
+  std::vector<test::TestFrame> frames;
+  for (int i = 0; i < 8 * 8; ++i) {
+    IndexFrame frame(60, 12);
+    frame.Ellipse(0, 0, 60, 12, 1);
+    frames.push_back(frame.Frame(-30, -6));
+  }
+  return test::SpriteSetEntry(Colours({{40, 40, 40}}), frames);
+}
+
 // Static pictures: one frame in every direction.
 Bytes StaticSet(const IndexFrame& picture, std::int16_t dx, std::int16_t dy, const test::TestPalette& palette) {
   return test::SpriteSetEntry(palette, std::vector<test::TestFrame>(8, picture.Frame(dx, dy)));
@@ -271,7 +300,12 @@ FigureCounts WriteFigures(const std::filesystem::path& root) {
                                                    {"role\\420071.cp", AreaMarkSet()},
                                                    {"role\\420072.cp", AreaMarkSet()},
                                                    {"role\\420073.cp", AreaMarkSet()},
-                                                   {"role\\41131w.cp", MarkerPostSet()}};
+                                                   {"role\\41131w.cp", MarkerPostSet()},
+                                                   // The public cart, moving and standing.
+                                                   {"role\\42104w.cp", CartSet()},
+                                                   {"role\\42104s.cp", CartSet()},
+                                                   {"role\\42104w-s.cp", CartShadowSet()},
+                                                   {"role\\42104s-s.cp", CartShadowSet()}};
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));
   counts.sets += static_cast<int>(figures.size());
 

@@ -5,6 +5,7 @@
 #include "make_sample_data/sample_auction.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
+#include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_wishes.h"
 #include "make_sample_data/sample_stalls.h"
@@ -607,6 +608,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : PetWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : ShopWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : LotteryWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : CartWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : GameRoomPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : TradeWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MallWindowPictures(font)) c.Add(p.name, p.picture);

@@ -25,6 +25,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
+#include "test_server/scene_cart.h"
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
@@ -716,6 +717,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(cart_scene::kName)) {
+    if (auto answer = cart_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(lottery_scene::kName)) {
     if (auto answer = lottery_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -977,6 +985,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(choice_scene::kName)) {
     if (std::vector<Bytes> answer = choice_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "choice: the talk opens the weapon-category list (169/151 kind 5)");
+      return answer;
+    }
+  }
+  if (SceneChosen(cart_scene::kName)) {
+    if (std::vector<Bytes> answer = cart_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "cart: the talk opens a cart window (125)");
       return answer;
     }
   }

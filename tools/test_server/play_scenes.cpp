@@ -17,6 +17,7 @@
 #include "make_sample_data/sample_maps.h"
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
+#include "test_server/scene_cart.h"
 #include "test_server/scene_hot_keys.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
@@ -508,6 +509,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           child_scene::Scene(ownId),
           child_windows_scene::Scene(ownId),
           study_scene::Scene(ownId),
+          cart_scene::Scene(),
   };
 }
 

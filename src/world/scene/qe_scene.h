@@ -443,6 +443,10 @@ struct SceneHooks {
   std::function<void(Tqe_MapCtrl& view)> drawItemNpcOverlays;
   // A wish lantern of the frame's list drawn (a DrawKind::WishLight item's `Obj`).
   std::function<void(const void* lantern, std::int32_t originX, std::int32_t originY)> drawWishLight;
+  // The carts and ferries within the view into the frame's depth list, and one drawn (a
+  // DrawKind::Cart item's `Obj`).
+  std::function<void(std::int32_t originX, std::int32_t originY)> collectCarts;
+  std::function<void(const void* cart, std::int32_t originX, std::int32_t originY)> drawCart;
 };
 
 // The house interior's object set and state by the lot's house category and the map id; the

@@ -35,11 +35,16 @@ void CollectDrawables(Tqe_MapCtrl& view) {
   if (Tqe_BodyManager* bodies = Bodies()) bodies->CollectVisible(x, y);
   if (const auto& vessels = SceneHookSet().collectVessels) vessels(x, y);
   if (const auto& placed = SceneHookSet().collectItemNpcs) placed(view);
+  if (const auto& carts = SceneHookSet().collectCarts) carts(x, y);
 }
 
 void DrawSceneObject(Tqe_MapCtrl& view, const TDrawItem& item) {
   if (item.Kind == DrawKind::Boat) {
     if (const auto& vessel = SceneHookSet().drawVessel) vessel(item.Obj, item.Tag, view.OriginX, view.OriginY);
+    return;
+  }
+  if (item.Kind == DrawKind::Cart) {
+    if (const auto& cart = SceneHookSet().drawCart) cart(item.Obj, view.OriginX, view.OriginY);
     return;
   }
   if (item.Kind == DrawKind::WishLight) {
