@@ -31,6 +31,7 @@
 #include "windows/ods_study_wugon.h"
 #include "windows/qe_item_form.h"
 #include "windows/vex_map_form.h"
+#include "windows/hot_key_use.h"
 #include "world/world_input.h"
 
 namespace xv::app {
@@ -38,6 +39,13 @@ namespace {
 
 constexpr std::uint8_t kRecordedArtsSubCode = 1;
 constexpr std::size_t kInnerForceArtSlot = 5;
+constexpr std::size_t kBasicInnerForceSkill = 5;
+
+// The own man stands on a ship whose captain is the own character (the item use and the hot keys).
+bool OwnShipCaptain() {
+  const TOds_BoatManager* boats = BoatManager();
+  return boats != nullptr && boats->OwnCaptain();
+}
 
 // The item uses' ports whose windows and answers are built.
 void ConnectItemUseOwners() {
@@ -64,10 +72,8 @@ void ConnectItemUseOwners() {
     return std::min(static_cast<int>(day * kMinutesADay), kMinutesADay - 1);
   };
   ServiceItemPorts& services = ServiceItemPortSet();
-  services.ownShipCaptain = [] {
-    const TOds_BoatManager* boats = BoatManager();
-    return boats != nullptr && boats->OwnCaptain();
-  };
+  services.ownShipCaptain = OwnShipCaptain;
+  HotKeyUsePortSet().ownShipCaptain = OwnShipCaptain;
   services.ghostShip = [] {
     constexpr std::uint8_t kGhostShip = 7;
     const TOds_BoatManager* boats = BoatManager();
@@ -120,6 +126,13 @@ void ConnectStudyAndWorldMap() {
   CommandWorldPortSet().chosenInnerForce = []() -> std::uint16_t {
     const Tqe_Role* role = Role();
     return role != nullptr ? role->EquippedArts[kInnerForceArtSlot] : 0;
+  };
+  // The basic inner force counts as learnt while its level or its proficiency is not 0.
+  CommandWorldPortSet().hasBasicInnerForce = [] {
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return false;
+    const RoleSkill& skill = role->BasicSkills[kBasicInnerForceSkill];
+    return skill.Level != 0 || skill.Proficiency != 0;
   };
   ConnectItemUseOwners();
 }

@@ -25,6 +25,7 @@
 #include "features/housing/hall_draw.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/stalls/stall_objects.h"
+#include "features/sea/ods_boat_manager.h"
 #include "features/housing/housing_world.h"
 #include "fixture_writers/housing_records.h"
 #include "support/resources/mrg_writer.h"
@@ -41,6 +42,7 @@
 #include "windows/item_use.h"
 #include "windows/item_use_services.h"
 #include "windows/item_use_study.h"
+#include "windows/hot_key_use.h"
 #include "windows/ods_study_wugon.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_info_form.h"
@@ -581,6 +583,42 @@ TEST(GameWiring, TheRecordedArtsBookAndTheStudyPortsReadTheOwnCharacter) {
   own.IsGroupLeader = 0;
   EXPECT_TRUE(ServiceItemPortSet().partyMemberNotLeader());
   EXPECT_FALSE(ServiceItemPortSet().ownShipCaptain());
+}
+
+// The force practice's basic inner force is the own character's basic skill 5, learnt while its
+// level or proficiency is set; the item use and the hot keys both see the own man captain only
+// of a ship that is his own.
+TEST(GameWiring, TheForcePracticeAndTheShipItemsReadTheOwnSkillAndShip) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Role& role = *Role();
+  struct Skill {
+    std::uint16_t level;
+    std::int32_t proficiency;
+    bool learnt;
+  };
+  ASSERT_TRUE(CommandWorldPortSet().hasBasicInnerForce);
+  for (const Skill& c : {Skill{0, 0, false}, Skill{1, 0, true}, Skill{0, 7, true}, Skill{120, 500, true}}) {
+    role.BasicSkills[5] = {c.level, c.proficiency};
+    role.BasicSkills[4] = {99, 99};
+    EXPECT_EQ(CommandWorldPortSet().hasBasicInnerForce(), c.learnt) << c.level << " " << c.proficiency;
+  }
+
+  const bool made = BoatManager() == nullptr;
+  TOds_BoatManager& boats = made ? CreateBoatManager() : *BoatManager();
+  const std::int32_t own = ManManager()->OwnId;
+  ASSERT_NE(own, 0);
+  struct Ship {
+    std::int32_t captain;  // 0: no ship aboard
+    bool captainIsOwn;
+  };
+  ASSERT_TRUE(HotKeyUsePortSet().ownShipCaptain);
+  for (const Ship& c : {Ship{0, false}, Ship{own + 1, false}, Ship{own, true}}) {
+    boats.OwnShipId = c.captain;
+    if (c.captain != 0) boats.AddShip(c.captain, 1, 100, 100, 0, 0, "ship");
+    EXPECT_EQ(ServiceItemPortSet().ownShipCaptain(), c.captainIsOwn) << c.captain;
+    EXPECT_EQ(HotKeyUsePortSet().ownShipCaptain(), c.captainIsOwn) << c.captain;
+  }
+  if (made) FreeBoatManager();
 }
 
 }  // namespace
