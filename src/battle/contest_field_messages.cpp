@@ -13,7 +13,7 @@
 namespace xv {
 namespace {
 
-constexpr std::uint8_t kScores = 32, kSiegeDamage = 73;
+constexpr std::uint8_t kScores = 32, kSiegeDamage = 73, kItemPlaced = 48, kItemTaken = 49;
 
 // The scores are the battle-mode controller's, drawn while a battle runs; negative ones end the
 // message.
@@ -55,11 +55,42 @@ void SiegeDamage(Tqe_StageCtrl&, std::string_view body) {
   }
 }
 
+// An item lying on the field takes the first free of the ten slots (none free: nothing); a taken
+// one empties the first slot of its cell.
+void ItemPlaced(Tqe_StageCtrl&, std::string_view body) {
+  TGU_Fight* f = BattleState();
+  if (f == nullptr) return;
+  BodyCursor in(body);
+  const std::uint8_t col = in.Byte();
+  const std::uint8_t row = in.Byte();
+  const std::uint16_t item = in.Word();
+  for (TGU_Fight::PrizeCell& cell : f->PrizeCells)
+    if (cell.Item == 0) {
+      cell = {col, row, item};
+      return;
+    }
+}
+
+void ItemTaken(Tqe_StageCtrl&, std::string_view body) {
+  TGU_Fight* f = BattleState();
+  if (f == nullptr) return;
+  BodyCursor in(body);
+  const std::uint8_t col = in.Byte();
+  const std::uint8_t row = in.Byte();
+  for (TGU_Fight::PrizeCell& cell : f->PrizeCells)
+    if (cell.Col == col && cell.Row == row) {
+      cell = {};
+      return;
+    }
+}
+
 }  // namespace
 
 void RegisterContestFieldSubCodes(SubCodeRouter& router) {
   router.Register(kScores, Scores);
   router.Register(kSiegeDamage, SiegeDamage);
+  router.Register(kItemPlaced, ItemPlaced);
+  router.Register(kItemTaken, ItemTaken);
 }
 
 }  // namespace xv

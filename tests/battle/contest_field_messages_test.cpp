@@ -94,5 +94,19 @@ TEST_F(ContestFieldMessages, ScoresGoToTheBattleModeController) {
   EXPECT_THROW(Run(32, BodyWriter().U32(3)), RangeError);
 }
 
+TEST_F(ContestFieldMessages, FieldItemsTakeTheFirstFreeSlotAndLeaveByTheirCell) {
+  auto& cells = BattleState()->PrizeCells;
+  for (int i = 0; i < 10; ++i) Run(48, BodyWriter().U8(static_cast<std::uint8_t>(i)).U8(3).U16(static_cast<std::uint16_t>(500 + i)));
+  Run(48, BodyWriter().U8(20).U8(20).U16(999));  // all ten taken: nothing
+  EXPECT_EQ(cells[9].Item, 509);
+  Run(49, BodyWriter().U8(4).U8(3));
+  EXPECT_EQ(cells[4].Item, 0);
+  Run(48, BodyWriter().U8(20).U8(21).U16(777));
+  EXPECT_EQ(cells[4].Col, 20);
+  EXPECT_EQ(cells[4].Row, 21);
+  EXPECT_EQ(cells[4].Item, 777);
+  EXPECT_THROW(Run(48, BodyWriter().U8(1).U8(2).U8(3)), RangeError);
+}
+
 }  // namespace
 }  // namespace xv
