@@ -22,6 +22,7 @@
 #include "ui/weak_handle.h"
 #include "ui/window_registry.h"
 #include "windows/server_list.h"
+#include "windows/storage_lists.h"
 #include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_man_manager.h"
@@ -172,7 +173,7 @@ void BuildChildGoods(TOds_Form& form, std::string_view) {
     form.Context2 = children->ChildItemCount();
   }
   form.OnRowChosen = BoundTo(&form, &AskChildPurchaseAmount);
-  form.OnRowHover = BoundTo(&form, [](TOds_Form& f, std::int32_t index) { f.ArmTooltip(index); });
+  form.OnRowHover = BoundTo(&form, &ShowValueTextTooltip);
   form.OkHandler = BoundTo(&form, &SendChildShopping);
   form.CancelHandler = BoundTo(&form, &ClearChildPurchase);
   form.ShowList(2);
