@@ -474,6 +474,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"wish-lanterns", "takes the own character to the lantern gate and hangs the lanterns and their wishes at fixed times"},
       {"pets", "gives the own character a pet and only its foods and scroll, and sends the pet on an errand at a fixed time"},
       {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},
+      {"wedding", "opens the booking list at a fixed time and marries the own character to the groom it brings"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);
