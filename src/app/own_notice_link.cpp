@@ -12,6 +12,7 @@
 #include "messages/mini_game_ports.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
+#include "world/world_services.h"
 #include "world/view/particle_system.h"
 #include "windows/ods_drill_wugon.h"
 #include "world/martial/lf_kf_manager.h"
@@ -59,6 +60,7 @@ void ConnectOwnNoticeWindows() {
   MiniGamePortSet().cashGiftExists = [] { return CashGiftThrow() != nullptr; };
   MiniGamePortSet().startCashGift = [](std::uint8_t mode, std::string_view records) { StartCashGift(mode, records); };
   MapViewLinkSet().drawCashGifts = [](Tqe_MapCtrl& view) { TickAndDrawCashGift(view.OriginX, view.OriginY); };
+  SetMapChangeStepAction(OwnMapChangeStep::FreeCashGifts, [](const OwnMapChange&) { FreeCashGift(); });
   // A firework that burnt out frees its slot in both starters' tables.
   CharFireTickHook() = [](std::int32_t originX, std::int32_t originY) {
     TickCharFireworks(originX, originY, [](int slot) {

@@ -313,12 +313,15 @@ void HandleWedding(Tqe_StageCtrl&, std::string_view body) {
 }
 
 void HandleOrgDiplomacy(Tqe_StageCtrl&, std::string_view body) {
-  static bool requestLogged = false, memberListLogged = false;
+  static bool requestLogged = false, memberListLogged = false, newsLogged = false;
   BodyCursor in(body);
   const std::uint8_t subCode = in.Byte();
   const WeddingPorts& ports = WeddingPortSet();
   if (subCode == 10) {
-    if (ports.openOrgNews) ports.openOrgNews(in.Rest());
+    if (ports.openOrgNews)
+      ports.openOrgNews(in.Rest());
+    else
+      LogMissingOnce(newsLogged, "the organisations' war news window (173/10) is not built yet");
     return;
   }
   if ((subCode >= 11 && subCode <= 15) || subCode == 17) {

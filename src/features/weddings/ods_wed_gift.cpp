@@ -19,6 +19,8 @@
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_button.h"
+#include "ui/game_clock.h"
+#include "ui/item_info_port.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_bar.h"
@@ -35,6 +37,7 @@ constexpr std::uint8_t kFirstChoiceGift = 0x03, kChangedChoiceGift = 0x08;
 constexpr std::uint16_t kInvitationCardGift = 40386;
 constexpr int kCardsGivenGift = 50;
 constexpr std::size_t kGiftBytesGift = 5;
+constexpr std::uint32_t kTooltipRestMsGift = 400;
 
 std::unique_ptr<TOds_WedGift>& GiftSlot() {
   static std::unique_ptr<TOds_WedGift> window;
@@ -68,6 +71,22 @@ bool WeddingGiftAllowed(std::uint16_t id, int list) {
 
 // --- the grid cells and gift slots ---
 
+void WedGiftHover::Enter() {
+  On = true;
+  Since = FrameClock;
+}
+
+void WedGiftHover::Leave() {
+  On = false;
+  if (Tqe_MenuHandler* manager = MenuHandler()) manager->SetPopup(nullptr);
+}
+
+bool WedGiftHover::Due() {
+  if (!On || FrameClock - Since <= kTooltipRestMsGift) return false;
+  On = false;
+  return true;
+}
+
 void TOds_WedImage::Paint() {
   auto* window = dynamic_cast<TOds_WedGift*>(Parent);
   const WedGiftEntry* entry = window != nullptr ? window->CellEntry(Column, Row) : nullptr;
@@ -76,9 +95,11 @@ void TOds_WedImage::Paint() {
   if (Inactive) return;
   const WidgetPoint o = ParentOrigin(*this);
   GiftDrawIcon(o.x + Left, o.y + Top, entry->ItemId);
+  if (Hover.Due()) ShowItemInfo(entry->ItemId, entry->Value, entry->SubValue, o.x + Left, o.y + Top, -1);
 }
 
 void TOds_WedImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {
+  Hover.On = false;
   Tqe_Image::MouseLeftDown(shift, x, y);
 }
 
@@ -93,9 +114,11 @@ void TOds_WedGiftImage::Paint() {
   if (Inactive) return;
   const WidgetPoint o = ParentOrigin(*this);
   GiftDrawIcon(o.x + Left, o.y + Top, ItemId);
+  if (Hover.Due()) ShowItemInfo(ItemId, Value, SubValue, o.x + Left, o.y + Top, -1);
 }
 
 void TOds_WedGiftImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {
+  Hover.On = false;
   Tqe_Image::MouseLeftDown(shift, x, y);
 }
 

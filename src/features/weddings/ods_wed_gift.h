@@ -27,23 +27,39 @@ struct WedGiftEntry {
   std::uint8_t Availability = 1;  // 1 offered, 2 in a gift slot, 3 not offered
 };
 
+// The tooltip of a cell or gift slot: shown once the mouse has rested on it for 400 ms.
+struct WedGiftHover {
+  bool On = false;
+  std::uint32_t Since = 0;
+  void Enter();
+  void Leave();
+  // True once, when the rest is long enough.
+  bool Due();
+};
+
 class TOds_WedImage : public Tqe_Image {
  public:
   void Paint() override;
+  void MouseEnter() override { Hover.Enter(); }
+  void MouseLeave() override { Hover.Leave(); }
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
   void MouseLeftUp(ShiftState shift, std::int32_t x, std::int32_t y) override;
   int Column = 0, Row = 0;
+  WedGiftHover Hover;
 };
 
 class TOds_WedGiftImage : public Tqe_Image {
  public:
   void Paint() override;
+  void MouseEnter() override { Hover.Enter(); }
+  void MouseLeave() override { Hover.Leave(); }
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
   void MouseLeftUp(ShiftState shift, std::int32_t x, std::int32_t y) override;
   int List = 0;
   std::uint16_t ItemId = 0, Value = 0;
   std::uint8_t SubValue = 0;
   bool Filled = false;
+  WedGiftHover Hover;
 };
 
 class TOds_WedGift : public Tqe_Form {

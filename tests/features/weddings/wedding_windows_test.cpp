@@ -5,6 +5,7 @@
 
 #include "features/weddings/ods_ask_marry.h"
 #include "features/weddings/ods_book_wedding.h"
+#include "features/weddings/ods_invitations.h"
 #include "features/weddings/ods_wed_gift.h"
 #include "features/weddings/wedding_windows.h"
 #include "fixture_writers/wedding_bodies.h"
@@ -22,6 +23,7 @@ namespace xv::test {
 namespace {
 
 using fixture::BodyWriter;
+using namespace xv::literals;
 
 class WeddingWindowsTest : public FamilyTest {
  protected:
@@ -218,6 +220,51 @@ TEST_F(WeddingWindowsTest, ProposalRulesAndOneAnswer) {
   late.RefuseClick();
   late.RefuseClick();
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"8a07f401000002"}));
+}
+
+TEST_F(WeddingWindowsTest, InvitationsToFriendsResultsAndCards) {
+  const std::vector<Bytes> five = {"a", "b", "c", "d", "e"};
+  EXPECT_EQ(FriendInvitationNames(five, 2), Bytes("\x01" "a" "\x01" "b" "\x01" "c"));  // taken 3 > 2 cards
+  std::vector<Bytes> hundred(100, "f");
+  hundred[0] = "   ";                  // blank: skipped
+  hundred[1] = Bytes(17, 'x');          // longer than 16 bytes: skipped
+  EXPECT_EQ(FriendInvitationNames(hundred, 60).size(), 51u * 2);
+  EXPECT_TRUE(FriendInvitationNames({" ", ""}, 3).empty());
+
+  OpenSendInvitation();
+  EXPECT_EQ(SendInvitationWindow(), nullptr);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"身上没有喜帖"}));
+  auto& list3 = OwnRole().ItemList(3);
+  list3.Length = 1;
+  list3.Entries[0] = {TOds_SendInvitation::kInvitationCard, 0, 0, 1, 0, 0};
+  OpenSendInvitation();
+  ASSERT_NE(SendInvitationWindow(), nullptr);
+  SendInvitationWindow()->SendClick();
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"姓名不能空白"}));
+  SendInvitationWindow()->NameBox->SetText("Bob");
+  SendInvitationWindow()->SendClick();
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"8a0403426f62"}));
+  EXPECT_EQ(SendInvitationWindow(), nullptr);
+
+  std::vector<Bytes> thirteen(13, "n");
+  TOds_RcvInvit& results = OpenInvitationResults();
+  results.ShowSuccesses(thirteen);
+  EXPECT_EQ(results.TotalRows, 13);
+  EXPECT_EQ(results.DrawnRows, 12);
+  results.ScrollDown();
+  results.ScrollDown();
+  EXPECT_EQ(results.TopRow, 1);  // rows 2..13 shown
+  results.AddFailures({"m"});
+  EXPECT_EQ(results.Results.back(), Bytes("失败"_gbk));
+
+  OpenInvitationCard(fixture::WeddingRecord(0, ""));
+  EXPECT_EQ(InvitationCardWindow(), nullptr);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"婚礼已经结束"}));
+  MenuHandler()->ProcessQueues();
+  OpenInvitationCard(fixture::WeddingRecord(30, fixture::Gbk("新人")));
+  ASSERT_NE(InvitationCardWindow(), nullptr);
+  EXPECT_EQ(platform::GbkToUtf8(InvitationCardWindow()->FirstHourName + InvitationCardWindow()->LastHourName), "卯巳");
+  EXPECT_EQ(InvitationCardWindow()->NameOffset, 48);
 }
 
 }  // namespace
