@@ -39,6 +39,8 @@
 #include "messages/event_message.h"
 #include "world/world_services.h"
 #include "messages/celebration.h"
+#include "messages/wedding_messages.h"
+#include "features/weddings/wedding_windows.h"
 #include "messages/own_notices.h"
 #include "messages/service_message.h"
 #include "messages/battle_entry_cleanup.h"
@@ -359,6 +361,7 @@ void RegisterGameHandlers() {
   RegisterOwnStateHandlers();
   RegisterOwnNoticeHandlers();
   RegisterCelebrationHandlers();
+  RegisterWeddingHandlers();
   RegisterMapStateHandlers();
   RegisterCompanionHandler();
   RegisterItemHandlers();
@@ -423,6 +426,7 @@ void RegisterGameHandlers() {
   ConnectSeaFeature();
   RegisterCommandMenuCommands();
   ConnectLottery();
+  ConnectWeddingWindows();
   ConnectAssistant();
   ConnectGameRoom();
   ConnectSects();

@@ -30,7 +30,10 @@
 #include "platform/platform.h"
 #include "screens/qe_control_form.h"
 #include "platform/sdl_message_box.h"
+#include "windows/ods_cash_gift.h"
+#include "windows/ods_let_char_fire.h"
 #include "world/scene/mini_game_host.h"
+#include "world/view/ods_fire.h"
 #include "world/world_services.h"
 
 namespace {
@@ -72,6 +75,12 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     xv::TGU::SetDefaultRandomSource([engine = std::make_shared<std::mt19937>(1u)](std::int32_t n) {
       return std::uniform_int_distribution<std::int32_t>(0, n - 1)(*engine);
     });
+    // The fireworks and cash gifts likewise, so that their frames compare with the golden ones.
+    const auto effects = std::make_shared<std::mt19937>(2u);
+    const auto fixed = [effects](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*effects); };
+    xv::FireworkRandomSource() = fixed;
+    xv::CharFireRandom() = fixed;
+    xv::CashGiftRandom() = fixed;
   }
   if (const char* text = std::getenv("XV_SAVE_FRAME"); text != nullptr && *text != '\0') {
     const auto parsed = xv::app::ParseFrameSaves(text);

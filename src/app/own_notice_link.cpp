@@ -6,6 +6,14 @@
 #include "messages/family_ports.h"
 #include "messages/own_notices.h"
 #include "windows/celebration_windows.h"
+#include "windows/ods_cash_gift.h"
+#include "windows/ods_let_char_fire.h"
+#include "world/view/qe_map_ctrl.h"
+#include "messages/mini_game_ports.h"
+#include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
+#include "world/world_services.h"
+#include "world/view/particle_system.h"
 #include "windows/ods_drill_wugon.h"
 #include "world/martial/lf_kf_manager.h"
 
@@ -44,6 +52,21 @@ void ConnectOwnNoticeWindows() {
   windows.openTopTen = [](std::uint8_t kind, const std::vector<TopTenEntry>& entries) { OpenTenBoard(kind, entries); };
   windows.startTextFirework = [](int slot, int style, std::int32_t x, std::int32_t y, std::string_view text, int kind) {
     StartCharFirework(slot, style, x, y, text, kind);
+  };
+  SceneEffectPortSet().launchTextFirework = [](std::int32_t slot, std::int32_t x, std::int32_t y, std::int32_t colour,
+                                               std::string_view text) {
+    StartCharFirework(slot - 1, 1, x, y, text, colour);
+  };
+  MiniGamePortSet().cashGiftExists = [] { return CashGiftThrow() != nullptr; };
+  MiniGamePortSet().startCashGift = [](std::uint8_t mode, std::string_view records) { StartCashGift(mode, records); };
+  MapViewLinkSet().drawCashGifts = [](Tqe_MapCtrl& view) { TickAndDrawCashGift(view.OriginX, view.OriginY); };
+  SetMapChangeStepAction(OwnMapChangeStep::FreeCashGifts, [](const OwnMapChange&) { FreeCashGift(); });
+  // A firework that burnt out frees its slot in both starters' tables.
+  CharFireTickHook() = [](std::int32_t originX, std::int32_t originY) {
+    TickCharFireworks(originX, originY, [](int slot) {
+      FreeTextFirework(slot);
+      if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FreeTextFirework(slot + 1);
+    });
   };
 }
 

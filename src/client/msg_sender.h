@@ -727,6 +727,9 @@ class Tqe_MsgSender {
   void SendPartnerRequest(std::uint32_t playerId);
   // 0x8E: a firework item's launch; at most 255 of the ids follow their count.
   void SendFirework(const FireworkLaunch& launch);
+  // 0x8D: the rebirth window's seven attribute values, then its choice as the server numbers it
+  // (choice 1 adds nothing).
+  void SendRebirthPoints(const std::array<std::uint8_t, 7>& values, int choice);
 
   // State, for the frame loop's reset and for tests.
   std::uint32_t LastWalkDestinationX() const { return lastDestX_; }

@@ -1,4 +1,5 @@
-// The marriage requests and answers (code 138) and the firework items (code 142).
+// The marriage requests and answers (code 138), the firework items (code 142) and the rebirth
+// window's points (code 141).
 #include <algorithm>
 
 #include "client/msg_sender.h"
@@ -14,6 +15,14 @@ constexpr int kWeddingPartner = 14;
 constexpr int kFireworkCode = 0x8E;
 // The count of the ids around the firework is one byte.
 constexpr std::size_t kFireworkMostIds = 255;
+constexpr int kRebirthCode = 0x8D;
+
+// The window's choices as the server numbers them; a choice not listed goes as it is.
+struct RebirthChoiceByte {
+  int choice, byte;
+};
+constexpr RebirthChoiceByte kRebirthChoiceBytes[] = {{2, 1}, {5, 2}, {6, 5},  {7, 6},   {8, 7},
+                                                     {9, 8}, {10, 9}, {11, 10}, {12, 11}};
 
 }  // namespace
 
@@ -46,6 +55,18 @@ void Tqe_MsgSender::SendFirework(const FireworkLaunch& f) {
             Byte(f.effect) + Byte(static_cast<int>(n));
   for (std::size_t i = 0; i < n; ++i) m += DWord(f.ids[i]);
   Queue(m + f.text);
+}
+
+void Tqe_MsgSender::SendRebirthPoints(const std::array<std::uint8_t, 7>& values, int choice) {
+  Bytes m = Byte(kRebirthCode);
+  for (std::uint8_t v : values) m += Byte(v);
+  if (choice != 1) {
+    int byte = choice;
+    for (const RebirthChoiceByte& row : kRebirthChoiceBytes)
+      if (row.choice == choice) byte = row.byte;
+    m += Byte(byte);
+  }
+  Queue(m);
 }
 
 }  // namespace xv

@@ -17,10 +17,6 @@ std::unique_ptr<TOds_TenBoard>& TenBoardInstance() {
   return instance;
 }
 
-std::array<std::unique_ptr<TOds_LetCharFire>, 10>& CharFireworks() {
-  static std::array<std::unique_ptr<TOds_LetCharFire>, 10> fireworks;
-  return fireworks;
-}
 
 // Hidden, out of the window manager and freed once the frame is done with it.
 template <typename Window>
@@ -72,32 +68,5 @@ TOds_TenBoard& OpenTenBoard(std::uint8_t kind, const std::vector<TopTenEntry>& e
 
 void CloseTenBoard() { CloseWindowOf(TenBoardInstance()); }
 
-void TOds_LetCharFire::Prepare(int style, std::int32_t x, std::int32_t y) {
-  Style = style;
-  X = x;
-  Y = y;
-}
-
-void TOds_LetCharFire::SetText(std::string_view text, int kind) {
-  Text = Bytes(text);
-  Kind = kind;
-}
-
-TOds_LetCharFire* CharFirework(int slot) {
-  if (slot < 0 || slot >= static_cast<int>(CharFireworks().size())) return nullptr;
-  return CharFireworks()[static_cast<std::size_t>(slot)].get();
-}
-
-TOds_LetCharFire& StartCharFirework(int slot, int style, std::int32_t x, std::int32_t y, std::string_view text, int kind) {
-  auto& held = CharFireworks()[static_cast<std::size_t>(std::clamp(slot, 0, 9))];
-  held = std::make_unique<TOds_LetCharFire>(slot);
-  held->Prepare(style, x, y);
-  held->SetText(text, kind);
-  return *held;
-}
-
-void ClearCharFireworks() {
-  for (auto& firework : CharFireworks()) firework.reset();
-}
 
 }  // namespace xv

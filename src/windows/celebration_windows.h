@@ -1,4 +1,4 @@
-// The windows of the rebirth, top-ten and firework messages, least so far: they hold what the
+// The windows of the rebirth and top-ten messages, least so far: they hold what the
 // messages give them and stand in the window manager; their pages, painting and answers come
 // with the windows' own subsystems.
 #pragma once
@@ -46,25 +46,5 @@ TOds_TenBoard* TenBoard();
 TOds_TenBoard& OpenTenBoard(std::uint8_t kind, const std::vector<TopTenEntry>& entries);
 void CloseTenBoard();
 
-// TOds_LetCharFire: a character firework numbered by its slot: placed in a style at a map point,
-// given its text and kind.
-class TOds_LetCharFire {
- public:
-  explicit TOds_LetCharFire(int slot) : Slot(slot) {}
-  void Prepare(int style, std::int32_t x, std::int32_t y);
-  void SetText(std::string_view text, int kind);
-
-  int Slot = 0;
-  int Style = 0;
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  Bytes Text;
-  int Kind = 0;
-};
-
-// The ten firework slots' objects; a new one in a slot replaces the one before.
-TOds_LetCharFire* CharFirework(int slot);
-TOds_LetCharFire& StartCharFirework(int slot, int style, std::int32_t x, std::int32_t y, std::string_view text, int kind);
-void ClearCharFireworks();
 
 }  // namespace xv

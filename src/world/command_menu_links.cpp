@@ -97,6 +97,11 @@ void ConnectCommandMenuFireworks(CommandMenuPorts& p) {
   p.launchCharacterFirework = [](std::int32_t x, std::int32_t y, std::string_view text) {
     constexpr std::int32_t kCharacterFireworkRockets = 7;
     Tqe_SceneCtrl* scene = SceneCtrl();
+    // The own man's map point goes on as it is: the scene adds the view's origin to a screen point.
+    if (const Tqe_MapCtrl* view = MapView()) {
+      x -= view->OriginX;
+      y -= view->OriginY;
+    }
     return scene != nullptr ? scene->LaunchTextFirework(x, y, text, kCharacterFireworkRockets) : 0;
   };
 }

@@ -134,6 +134,19 @@ TEST_F(CatalogueRows, EveryRowByteExact) {
       {"142/2 character with its text",
        [](Tqe_MsgSender& s) { s.SendFirework({2, 37012, 0, 200, 10, 20, 6, 6, {}, "Hi"}); },
        {"8E 02 9490 0000 C8 0A000000 14000000 06 06 00 4869"}},
+      {"141 rebirth, choice 1 adds nothing",
+       [](Tqe_MsgSender& s) { s.SendRebirthPoints({1, 2, 3, 4, 5, 6, 7}, 1); }, {"8D 01 02 03 04 05 06 07"}},
+      {"141 rebirth, choices mapped and as they are",
+       [](Tqe_MsgSender& s) {
+         s.SendRebirthPoints({9, 9, 9, 9, 9, 9, 9}, 3), s.SendRebirthPoints({0, 0, 0, 0, 0, 0, 0}, 2),
+             s.SendRebirthPoints({0, 0, 0, 0, 0, 0, 0}, 12);
+       },
+       {"8D 09 09 09 09 09 09 09 03", "8D 00 00 00 00 00 00 00 01", "8D 00 00 00 00 00 00 00 0B"}},
+      {"138 wedding rows as caller's bodies",
+       [](Tqe_MsgSender& s) {
+         s.SendWeddingCommand(Bytes("\x02") + PackDWord(0x01020304)), s.SendWeddingCommand(Bytes("\x07") + PackDWord(9) + "\x01");
+       },
+       {"8A 02 04030201", "8A 07 09000000 01"}},
       {"158/72", [](Tqe_MsgSender& s) { s.SendHomeCmd72(); }, {"9E 48"}},
       {"158/37, 52, 53", [](Tqe_MsgSender& s) { s.SendHomeCmd37(), s.SendHomeCmd52(), s.SendHomeCmd53(); },
        {"9E 25", "9E 34", "9E 35"}},

@@ -1,4 +1,4 @@
-// The least rebirth window, top-ten board and character fireworks: what the messages give them
+// The least rebirth window and top-ten board: what the messages give them
 // and their closing.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace xv::test {
 namespace {
 
-TEST(CelebrationWindows, RebirthBoardAndFireworksHoldWhatTheyAreGiven) {
+TEST(CelebrationWindows, RebirthAndBoardHoldWhatTheyAreGiven) {
   TLFTransmigration& form = CreateTransmigrationForm();
   form.Values = {1, 2, 3, 4, 5, 6, 7};
   form.ShowModal();
@@ -24,13 +24,6 @@ TEST(CelebrationWindows, RebirthBoardAndFireworksHoldWhatTheyAreGiven) {
   CloseTenBoard();
   EXPECT_EQ(TenBoard(), nullptr);
 
-  StartCharFirework(4, 2, 10, 20, "hi", 5);
-  ASSERT_NE(CharFirework(4), nullptr);
-  EXPECT_EQ(CharFirework(4)->Text, "hi");
-  EXPECT_EQ(CharFirework(4)->Style, 2);
-  EXPECT_EQ(CharFirework(10), nullptr);
-  ClearCharFireworks();
-  EXPECT_EQ(CharFirework(4), nullptr);
 }
 
 }  // namespace

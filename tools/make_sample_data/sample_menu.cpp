@@ -8,6 +8,7 @@
 #include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_wishes.h"
+#include "make_sample_data/sample_weddings.h"
 #include "make_sample_data/sample_stalls.h"
 #include "make_sample_data/sample_home_stalls.h"
 #include "make_sample_data/sample_pets.h"
@@ -617,6 +618,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : AuctionWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : WishWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : StudyAndWorldMapPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : WeddingPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

@@ -58,6 +58,7 @@
 #include "test_server/scene_campfires.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
+#include "test_server/scene_wedding.h"
 
 namespace xv::test_server {
 namespace {
@@ -510,6 +511,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           child_windows_scene::Scene(ownId),
           study_scene::Scene(ownId),
           cart_scene::Scene(),
+          wedding_scene::Scene(),
   };
 }
 

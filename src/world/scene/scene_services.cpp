@@ -18,6 +18,7 @@
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
 #include "world/view/particle_system.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv {
 namespace {
@@ -128,6 +129,11 @@ std::int32_t Tqe_SceneCtrl::LaunchTextFirework(std::int32_t x, std::int32_t y, s
   std::int32_t slot = 1;
   while (slot <= kFireworkSlots && TextFireworks[static_cast<std::size_t>(slot)].InUse) ++slot;
   if (slot > kFireworkSlots) return 0;
+  // The screen point becomes the map point the burst and the firework take.
+  if (const Tqe_MapCtrl* view = MapView()) {
+    x += view->OriginX;
+    y += view->OriginY;
+  }
   if (TParticleSystem* particles = Particles()) particles->Burst(x, y, 0, rockets);
   const auto style = static_cast<std::int32_t>(Random(kFireworkStyles)) + 1;
   TextFireworks[static_cast<std::size_t>(slot)] = {true, static_cast<std::int32_t>(text.size())};

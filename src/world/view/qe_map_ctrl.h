@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "world/view/ods_fire.h"
 #include "world/scenemap/lf_scene_handle.h"
 
 namespace xv {
@@ -86,6 +87,8 @@ struct MapViewLinks {
   std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t u, std::int32_t v)> floorCellPoint;
   // The renderers' walk mask at a pixel point (outside counts as blocked).
   std::function<bool(std::int32_t x, std::int32_t y)> floorPointBlocked;
+  // The running cash-gift throw ticked and drawn (after the fireworks).
+  std::function<void(Tqe_MapCtrl& view)> drawCashGifts;
 };
 MapViewLinks& MapViewLinkSet();
 void ResetMapViewLinks();
@@ -161,12 +164,14 @@ class Tqe_MapCtrl {
     std::uint8_t Spread = 0;
     std::uint8_t Kind = 0;  // 0: free
     std::uint16_t Count = 0;
+    std::vector<TOds_Fire> Particles;
   };
   void AddFirework(std::int32_t x, std::int32_t y, std::int32_t kind, std::int32_t style);
   void UpdateFireworks();
   void StepFireworkShow();
   void SpawnShowFirework();
   void SpawnStyledFirework(std::int32_t style);
+  void DrawFireworks() const;
   std::array<FireworkSlot, kFireworkSlots> Fireworks{};
   std::array<std::int16_t, kFireworkSlots> FireAge{};
   std::uint8_t ShowOn = 0;
@@ -174,6 +179,8 @@ class Tqe_MapCtrl {
   std::int16_t ShowCount = 0;
   std::uint8_t ShowStyle = 0;  // 1..3: the styled show (the sky fireworks' kinds)
   std::uint32_t ShowTick = 0;
+  // The wedding show over the view: set by the wedding message with its firework show.
+  std::uint8_t WeddingOn = 0;
   // The show's random draws (0 .. bound-1); tests set a fixed one.
   std::function<int(int bound)> ShowRandom;
 

@@ -152,6 +152,8 @@ void Tqe_MapCtrl::Draw() {
 void Tqe_MapCtrl::DrawOverlays() {
   if (const auto& draw = MapViewLinkSet().drawOverlays) draw(*this);
   StepFireworkShow();
+  if (ShowOn != 0) DrawFireworks();
+  if (const auto& gifts = MapViewLinkSet().drawCashGifts) gifts(*this);
 }
 
 void Tqe_MapCtrl::DrawTimedMarks() {

@@ -1,5 +1,4 @@
 // The map view's firework show: its slots, their ageing and the show's spawning steps.
-#include <random>
 
 #include "ui/game_clock.h"
 #include "world/view/qe_map_ctrl.h"
@@ -19,15 +18,13 @@ constexpr ShowPoint kShowPoints[] = {{100, 100}, {600, 250}, {300, 150}, {530, 3
 
 int ShowDraw(const Tqe_MapCtrl& view, int bound) {
   if (view.ShowRandom) return view.ShowRandom(bound);
-  static std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<int>(0, bound - 1)(engine);
+  return FireworkRandom(bound);
 }
 
 }  // namespace
 
-// The slot's particles, which start at the point's map position, are the windows' sprite
-// particles; the slot keeps their number.
-void Tqe_MapCtrl::AddFirework(std::int32_t /*x*/, std::int32_t /*y*/, std::int32_t kind, std::int32_t style) {
+// The slot's sprite particles start at the point's map position.
+void Tqe_MapCtrl::AddFirework(std::int32_t x, std::int32_t y, std::int32_t kind, std::int32_t style) {
   // A kind or style out of range (a server message's) is dropped rather than indexed.
   if (kind < 1 || kind > kFireworkKinds || style < 1 || style > kFireworkStyleCount) return;
   for (std::size_t i = 0; i < Fireworks.size(); ++i) {
@@ -36,6 +33,14 @@ void Tqe_MapCtrl::AddFirework(std::int32_t /*x*/, std::int32_t /*y*/, std::int32
     slot.Kind = static_cast<std::uint8_t>(kind);
     slot.Count = kFireworkParticles[kind - 1];
     slot.Spread = kFireworkSpread[style - 1];
+    const TOds_Fire::Random random = [this](int bound) { return bound <= 0 ? 0 : ShowDraw(*this, bound); };
+    slot.Particles.clear();
+    slot.Particles.reserve(slot.Count);
+    for (int n = 0; n < slot.Count; ++n) {
+      TOds_Fire& fire = slot.Particles.emplace_back(kind, x + OriginX, y + OriginY, style, random);
+      fire.Speed += fire.Lift;
+      fire.Drag = static_cast<std::int16_t>(fire.Drag + random(slot.Spread) - (fire.Motion != 0 ? 10 : 0));
+    }
     FireAge[i] = 1;
     return;
   }
@@ -50,6 +55,8 @@ void Tqe_MapCtrl::UpdateFireworks() {
     if (age <= 0) {
       ++empty;
     } else if (slot.Kind != 0 && age < kFireworkAgeLimit) {
+      const TOds_Fire::Random random = [this](int bound) { return bound <= 0 ? 0 : ShowDraw(*this, bound); };
+      for (TOds_Fire& fire : slot.Particles) fire.Step(age, FrameClock, random);
       ++age;
     } else if (slot.Kind != 0) {
       slot = {};
@@ -66,6 +73,13 @@ void Tqe_MapCtrl::StepFireworkShow() {
   if (FrameClock - ShowTick > kShowStepMs) {
     ++ShowCount;
     ShowTick = FrameClock;
+  }
+}
+
+void Tqe_MapCtrl::DrawFireworks() const {
+  for (std::size_t i = 0; i < Fireworks.size(); ++i) {
+    if (FireAge[i] < 1 || FireAge[i] >= kFireworkAgeLimit || Fireworks[i].Kind == 0) continue;
+    for (const TOds_Fire& fire : Fireworks[i].Particles) fire.Draw(OriginX, OriginY);
   }
 }
 

@@ -275,6 +275,8 @@ class Tqe_Role {
   void PutInPouch(int pouchSlot, int list, int index);
   void TakeFromPouch(int pouchSlot);
   static bool IsContestBannedItem(std::uint16_t itemId);
+  // The three prize tables of special items (no empty place matches).
+  static bool IsPrizeTableItem(std::uint16_t itemId);
   static bool IsFactionWeapon(std::uint16_t itemId);
   bool IsForbiddenForFaction(std::uint16_t itemId) const;
   static bool IsPouchItem(std::uint16_t itemId);

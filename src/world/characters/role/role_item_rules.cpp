@@ -134,10 +134,16 @@ bool Tqe_Role::IsFactionWeapon(std::uint16_t itemId) {
   return itemId != 0 && std::find(kFactionWeapons.begin(), kFactionWeapons.end(), itemId) != kFactionWeapons.end();
 }
 
-bool Tqe_Role::IsContestBannedItem(std::uint16_t itemId) {
+bool Tqe_Role::IsPrizeTableItem(std::uint16_t itemId) {
   if (itemId == 0) return false;
   for (const auto& table : kPrizeTables)
     if (std::find(table.begin(), table.end(), itemId) != table.end()) return true;
+  return false;
+}
+
+bool Tqe_Role::IsContestBannedItem(std::uint16_t itemId) {
+  if (itemId == 0) return false;
+  if (IsPrizeTableItem(itemId)) return true;
   if (IsSchoolItem(itemId)) return true;
   if ((itemId >= 14909 && itemId <= 14911) || (itemId >= 18112 && itemId <= 18116) || IsUniformGear(itemId))
     return true;
