@@ -431,6 +431,7 @@ void RegisterGameHandlers() {
   ConnectCompanions();
   ConnectPets();
   ConnectStudyAndWorldMap();
+  ConnectHallTalk();
 }
 
 void ConnectHallToBattle() {

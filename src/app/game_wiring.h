@@ -65,5 +65,7 @@ void ConnectChildren();
 void ConnectPlacedObjects();
 // The world map window and the study windows reached by the world, the keys and item use.
 void ConnectStudyAndWorldMap();
+// Hall talk, siege booking, quizzes and lantern riddles (after the placed objects).
+void ConnectHallTalk();
 
 }  // namespace xv::app

@@ -54,6 +54,7 @@ enum class OwnMapChangeStep : std::uint8_t {
   CloseTaskOptionPop,        // the option pop-up of the task continuation kinds 3 and 4
   LeaveStallMarket,          // stall flag, alchemy furnace and the stall windows
   FreePlacedObjects,         // the placed objects' manager and its pictures freed
+  ClearRiddleLanterns,       // the lantern riddles' handler freed
 };
 
 struct OwnMapChange {

@@ -50,6 +50,10 @@ struct MiniGamePorts {
   std::function<void(std::int32_t fighterId, std::string_view amount, std::uint32_t startTick)> showBattleGain;
   // The cart or ferry a man on the map rides (TOds_CartManager); none when he walks.
   std::function<std::optional<VehiclePlace>(std::int32_t manId)> vehicleOf;
+  // The introducer prompts of the bonus window (174/20 with the account prefix preset, 174/21),
+  // each asked only while no bonus window exists.
+  std::function<void(std::string_view prefix)> askIntroducerAccount;
+  std::function<void()> askIntroducerName;
 };
 
 MiniGamePorts& MiniGamePortSet();

@@ -55,6 +55,7 @@
 #include "test_server/scene_campfires.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
+#include "test_server/scene_hall_talk.h"
 
 namespace xv::test_server {
 namespace {
@@ -497,6 +498,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           pets_scene::Scene(ownId),
           child_scene::Scene(ownId),
           study_scene::Scene(ownId),
+          hall_talk_scene::Scene(ownId),
   };
 }
 

@@ -443,6 +443,8 @@ struct SceneHooks {
   std::function<void(Tqe_MapCtrl& view)> drawItemNpcOverlays;
   // A wish lantern of the frame's list drawn (a DrawKind::WishLight item's `Obj`).
   std::function<void(const void* lantern, std::int32_t originX, std::int32_t originY)> drawWishLight;
+  // A riddle lantern of the frame's list drawn (a DrawKind::RiddleLantern item's `Obj`).
+  std::function<void(const void* lantern, std::int32_t originX, std::int32_t originY)> drawRiddleLantern;
 };
 
 // The house interior's object set and state by the lot's house category and the map id; the
