@@ -438,6 +438,7 @@ void RegisterGameHandlers() {
   ConnectCompanions();
   ConnectPets();
   ConnectStudyAndWorldMap();
+  ConnectHallTalk();
 }
 
 void ConnectHallToBattle() {

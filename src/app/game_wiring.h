@@ -67,5 +67,7 @@ void ConnectPlacedObjects();
 void ConnectStudyAndWorldMap();
 // The carts and ferries: their windows (travel_link.cpp).
 void ConnectTravel();
+// Hall talk, siege booking, quizzes and lantern riddles (after the placed objects).
+void ConnectHallTalk();
 
 }  // namespace xv::app

@@ -73,6 +73,7 @@ void Tqe_StageCtrl::HandleOwnMapChange(std::string_view body) {
   if (services.clearOldMap) services.clearOldMap();
   step(OwnMapChangeStep::FreePlacedObjects);
   step(OwnMapChangeStep::FreeCashGifts);
+  step(OwnMapChangeStep::ClearRiddleLanterns);
   if (services.resetInteraction) services.resetInteraction();
   if (services.placeOwnOnNewMap) services.placeOwnOnNewMap(m, change.x, change.y, change.direction);
   step(OwnMapChangeStep::FollowOwnChild);

@@ -55,6 +55,7 @@ enum class OwnMapChangeStep : std::uint8_t {
   LeaveStallMarket,          // stall flag, alchemy furnace and the stall windows
   FreePlacedObjects,         // the placed objects' manager and its pictures freed
   FreeCashGifts,             // a cash-gift throw of the old map freed before it lands
+  ClearRiddleLanterns,       // the lantern riddles' handler freed
 };
 
 struct OwnMapChange {

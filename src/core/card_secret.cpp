@@ -11,6 +11,9 @@ bool CarriesCardSecret(std::uint8_t code, std::string_view body) {
     const auto sub = static_cast<std::uint8_t>(body[0]);
     return sub == kStrongboxApply || sub == kStrongboxWithdraw || sub == kStrongboxLeaseEnd;
   }
+  // The report code's pass phrase (184/13).
+  constexpr std::uint8_t kMiniGame = 184, kReportCode = 13;
+  if (code == kMiniGame) return !body.empty() && static_cast<std::uint8_t>(body[0]) == kReportCode;
   return code == kRawRequest && !body.empty() && static_cast<std::uint8_t>(body[0]) == kMonthCard;
 }
 

@@ -100,6 +100,10 @@ constexpr KnownConstant kKnown[] = {
     {"field_roaming_npc.spot.", kText, kAnyNumber},
     {"mail_archive.mask_multiplier", kInt},
     {"mail_archive.mask_modulus", kInt},
+    {"quiz.file_key.", kInt, 7},
+    {"quiz.addend_a.", kInt, 10},
+    {"quiz.addend_b.", kInt, 10},
+    {"protocol.activity_probe_reply", kInt},
 };
 
 std::map<std::string, std::string, std::less<>>& Table() {

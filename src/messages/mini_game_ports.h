@@ -50,9 +50,10 @@ struct MiniGamePorts {
   std::function<void(std::int32_t fighterId, std::string_view amount, std::uint32_t startTick)> showBattleGain;
   // The cart or ferry a man on the map rides (TOds_CartManager); none when he walks.
   std::function<std::optional<VehiclePlace>(std::int32_t manId)> vehicleOf;
-  // TOds_Bonus, made hidden on page 1 when missing, given the referral prompt's answer (the
-  // wedding message's 20: the introducer's account, 21: his name).
-  std::function<void(std::uint8_t subCode, std::string_view answer)> answerBonusReferrer;
+  // The introducer prompts of the bonus window (174/20 with the account prefix preset, 174/21),
+  // each asked only while no bonus window exists.
+  std::function<void(std::string_view prefix)> askIntroducerAccount;
+  std::function<void()> askIntroducerName;
 };
 
 MiniGamePorts& MiniGamePortSet();

@@ -157,20 +157,17 @@ void BonusExchange(std::uint8_t result, std::uint16_t points) {
   Notice(Bytes("红利点数不足，剩余红利点数："_gbk) + std::to_string(points));
 }
 
-// 20 and 21: the introducer's account (pre-filled with the edition's prefix) or his name.
+// 20 and 21: the introducer's account (pre-filled with the edition's prefix) or his name, asked by
+// the bonus window, which takes the answer.
 void AskReferrer(std::uint8_t subCode) {
-  if (PortSays(MiniGamePortSet().bonusExists)) return;
-  Tqe_TextInputForm* prompt = TextInputForm();
-  if (prompt == nullptr) return;
-  const bool account = subCode == 20;
-  prompt->AskText(account ? "请输入介绍人游戏帐号(※请填完整十码)"_gbk : "请输入介绍人游戏中「名称」"_gbk,
-                  [subCode](bool ok, const Bytes& text) {
-                    if (!ok) return;
-                    if (const auto& port = MiniGamePortSet().answerBonusReferrer) port(subCode, text);
-                  });
-  if (account && prompt->PlainEditor != nullptr) {
+  const MiniGamePorts& ports = MiniGamePortSet();
+  if (PortSays(ports.bonusExists)) return;
+  if (subCode == 20) {
     const TForm1* form = Form1();
-    prompt->PlainEditor->SetText(ReferrerAccountPrefix(form != nullptr ? form->VariantSwitch : std::array<std::uint8_t, 4>{}));
+    if (ports.askIntroducerAccount)
+      ports.askIntroducerAccount(ReferrerAccountPrefix(form != nullptr ? form->VariantSwitch : std::array<std::uint8_t, 4>{}));
+  } else if (ports.askIntroducerName) {
+    ports.askIntroducerName();
   }
   if (Tqe_MenuHandler* menus = MenuHandler()) menus->SetModal(false, nullptr);
 }

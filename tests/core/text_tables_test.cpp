@@ -878,8 +878,9 @@ TEST(TextTablesPlaces, RepeatedDestinationsStaySeparateEntries) {
 }
 
 TEST(TextTablesPlaces, GivenEntriesKeepTheirSigns) {
-  EXPECT_EQ(Utf8(SiegeTimeSlots[1]), "00:00°01:30");
-  EXPECT_EQ(SiegeTimeSlots[5].substr(5, 2), "\xA1\xE3");
+  // The slots' range sign, a BIG5 slip in the source texts, is GBK's wave dash.
+  EXPECT_EQ(Utf8(SiegeTimeSlots[1]), "00:00～01:30");
+  EXPECT_EQ(SiegeTimeSlots[5].substr(5, 2), "\xA1\xAB");
   EXPECT_EQ(Utf8(SceneNames[0]), "高昌");
   EXPECT_EQ(Utf8(SceneNames[7]), "武馆");
   EXPECT_EQ(Utf8(SceneNames[461]), "场景461");  // a stand-in text

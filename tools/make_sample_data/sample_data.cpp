@@ -27,6 +27,7 @@
 #include "make_sample_data/sample_teleport_places.h"
 #include "make_sample_data/sample_child_routes.h"
 #include "make_sample_data/sample_study.h"
+#include "make_sample_data/sample_hall_talk.h"
 #include "support/resources/mrg_writer.h"
 
 namespace xv::sample {
@@ -124,6 +125,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteChildRoutes(root);
   WriteWorldMapPlaces(root);
   WriteSampleRulePages(root);
+  WriteSampleQuizFiles(root);
   const Bytes emptyArchive = test::BuildMrgArchive({});
   for (const std::string& archive : EmptyArchives()) {
     if (!std::filesystem::exists(root / archive)) WriteDataFile(root / archive, emptyArchive);

@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_study.h"
+#include "make_sample_data/sample_hall_talk.h"
 #include "make_sample_data/sample_mail.h"
 #include "make_sample_data/sample_sect.h"
 #include "make_sample_data/sample_auction.h"
@@ -619,6 +620,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : WishWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : StudyAndWorldMapPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : WeddingPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : HallTalkPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

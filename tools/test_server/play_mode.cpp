@@ -45,6 +45,7 @@
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
 #include "test_server/scene_wedding.h"
+#include "test_server/scene_hall_talk.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
 
@@ -699,6 +700,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(ground_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = ground_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(hall_talk_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = hall_talk_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -447,6 +447,8 @@ struct SceneHooks {
   // DrawKind::Cart item's `Obj`).
   std::function<void(std::int32_t originX, std::int32_t originY)> collectCarts;
   std::function<void(const void* cart, std::int32_t originX, std::int32_t originY)> drawCart;
+  // A riddle lantern of the frame's list drawn (a DrawKind::RiddleLantern item's `Obj`).
+  std::function<void(const void* lantern, std::int32_t originX, std::int32_t originY)> drawRiddleLantern;
 };
 
 // The house interior's object set and state by the lot's house category and the map id; the

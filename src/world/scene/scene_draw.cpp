@@ -51,6 +51,10 @@ void DrawSceneObject(Tqe_MapCtrl& view, const TDrawItem& item) {
     if (const auto& lantern = SceneHookSet().drawWishLight) lantern(item.Obj, view.OriginX, view.OriginY);
     return;
   }
+  if (item.Kind == DrawKind::RiddleLantern) {
+    if (const auto& lantern = SceneHookSet().drawRiddleLantern) lantern(item.Obj, view.OriginX, view.OriginY);
+    return;
+  }
   if (item.Kind == DrawKind::ItemNpc) {
     if (const auto& placed = SceneHookSet().drawItemNpc) placed(item.Obj, view.OriginX, view.OriginY);
     return;

@@ -34,6 +34,7 @@ enum class DrawKind : std::uint8_t {
   Cart,
   WishLight,
   SkyLantern,
+  RiddleLantern,
 };
 
 struct TDrawItem {
