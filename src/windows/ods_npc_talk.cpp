@@ -17,6 +17,7 @@
 #include "ui/qe_button.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/qe_player.h"
 
 namespace xv {
 namespace {

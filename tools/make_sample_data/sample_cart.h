@@ -16,8 +16,8 @@ class EventPackBuilder;
 namespace xv::sample {
 
 // Their indices in the map's effect table, after the study's.
-inline constexpr std::int32_t kSampleCartTicketEffect = 20;
-inline constexpr std::int32_t kSampleCartScheduleEffect = 21;
+inline constexpr std::int32_t kSampleCartTicketEffect = 21;
+inline constexpr std::int32_t kSampleCartScheduleEffect = 22;
 inline constexpr std::int32_t kSampleTicketStation = 1, kSampleScheduleStation = 10;
 
 // Route 1's stop at station 1 stands beside the own character's start on the sample map; the

@@ -4,7 +4,7 @@ namespace xv::sample {
 namespace {
 
 constexpr int kLanternWidth = 95, kLanternHeight = 204, kLanternFrames = 5;
-constexpr Rgb kInk{72, 24, 16};
+constexpr Rgb kWishInk{72, 24, 16};
 
 // A strip of five lantern frames one under the other: a cord, a cap, a round body whose glow
 // swells and fades frame by frame, and a tassel; transparent around it.
@@ -43,7 +43,7 @@ Picture WishButtons(FontFace& font, int w, int h, std::string_view caption) {
 
 Picture Title(FontFace& font, int w, int h, std::string_view text) {
   Picture p(w, h);
-  p.TextCentred(font, 0, 0, w, h, text, 20, ToRgb565(kInk));
+  p.TextCentred(font, 0, 0, w, h, text, 20, ToRgb565(kWishInk));
   return p;
 }
 
