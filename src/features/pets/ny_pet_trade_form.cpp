@@ -492,4 +492,15 @@ Tny_PetTradeForm& PetTradeFormMadeOnce() {
 
 Tny_ItemSelectForm* ItemSelectForm() { return ChooserInstance().get(); }
 
+void DestroyPetTradeForm() {
+  Tqe_MenuHandler* handler = MenuHandler();
+  for (Tqe_Form* form : {static_cast<Tqe_Form*>(ChooserInstance().get()), static_cast<Tqe_Form*>(TradeInstance().get())}) {
+    if (form == nullptr || handler == nullptr) continue;
+    if (handler->ModalWindow == form) handler->SetModal(false, nullptr);
+    handler->RemoveWindow(form);
+  }
+  ChooserInstance().reset();
+  TradeInstance().reset();
+}
+
 }  // namespace xv

@@ -120,6 +120,8 @@ class Tny_ItemSelectForm : public Tqe_Form {
 Tny_PetTradeForm* PetTradeForm();
 Tny_PetTradeForm& PetTradeFormMadeOnce();
 Tny_ItemSelectForm* ItemSelectForm();
+// Both out of the window manager and freed (the world's end).
+void DestroyPetTradeForm();
 
 // Message 183's trade sub-codes 27..31 into the companion message's table, and the pet
 // buy and abandon answers' trade flag.
