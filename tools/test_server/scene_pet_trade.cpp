@@ -49,23 +49,7 @@ std::vector<Relay> PetTradeDesk::Entered(int connection, std::uint32_t ownId, bo
   std::vector<Relay> out = {
       {owner_, {kStartMs, kCompanions, fixture::PetSlotsBody({pet}), "pettrade: the owner's pet (183/22)"}},
       {owner_, {kStartMs + 20, kCompanions, fixture::BodyWriter().U8(14).U8(1).Body(), "pettrade: the pet chosen (183/14)"}}};
-  const Bytes start = fixture::BodyWriter()
-                          .U8(27)
-                          .U32(ownerId_)
-                          .U32(partnerId_)
-                          .U8(pet.tameness)
-                          .U32(static_cast<std::uint32_t>(pet.growth))
-                          .U8(pet.satiety)
-                          .U8(pet.fatigue)
-                          .U8(pet.learning)
-                          .U8(pet.strength)
-                          .U8(pet.stamina)
-                          .U8(pet.speed)
-                          .U8(pet.mood)
-                          .U8(pet.sickness)
-                          .U8(pet.growthPoints)
-                          .U16(pet.kind)
-                          .Body();
+  const Bytes start = fixture::PetTradeStartBody(static_cast<std::int32_t>(ownerId_), static_cast<std::int32_t>(partnerId_), pet);
   const std::vector<Relay> both = ToBoth(kStartMs + 100, start, "pettrade: the trade starts (183/27)");
   out.insert(out.end(), both.begin(), both.end());
   return out;
@@ -79,27 +63,27 @@ std::vector<Relay> PetTradeDesk::Request(int connection, std::string_view b) {
   const auto sub = static_cast<std::uint8_t>(b[0]);
   if (sub == kOffer && b.size() >= 2) {
     const auto kind = static_cast<std::uint8_t>(b[1]);
-    fixture::BodyWriter w;
-    w.U8(28).U32(who).U8(kind);
+    std::vector<fixture::PetItem> entries;
     std::string ids;
     for (std::size_t at = 2; at + kOfferBytes <= b.size(); at += kOfferBytes) {
-      if (b[at] == 0 && b[at + 1] == 0) continue;  // an empty place of the chooser
-      w.Raw(b.substr(at, kOfferBytes));
-      const auto id = static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
-      ids += (ids.empty() ? "" : " ") + std::to_string(id);
+      const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(b[at + i]); };
+      const fixture::PetItem e{static_cast<std::uint16_t>(byte(0) | byte(1) << 8), static_cast<std::uint16_t>(byte(2) | byte(3) << 8), byte(4)};
+      if (e.id == 0) continue;  // an empty place of the chooser
+      entries.push_back(e);
+      ids += (ids.empty() ? "" : " ") + std::to_string(e.id);
     }
-    return ToBoth(0, w.Body(), "pettrade: " + name + (kind == 1 ? " offers " : " withdraws ") + ids + " (0x97 0x17, 183/28)");
+    return ToBoth(0, fixture::PetTradeEntriesBody(static_cast<std::int32_t>(who), kind, entries), "pettrade: " + name + (kind == 1 ? " offers " : " withdraws ") + ids + " (0x97 0x17, 183/28)");
   }
   if (sub == kMoney && b.size() == 5) {
     const std::uint32_t amount = DWordFrom(b, 1);
-    return ToBoth(0, fixture::BodyWriter().U8(29).U32(who).U32(amount).Body(),
+    return ToBoth(0, fixture::PetTradeMoneyBody(static_cast<std::int32_t>(who), amount),
                   "pettrade: " + name + " offers " + std::to_string(amount) + " (0x97 0x18, 183/29)");
   }
   if (sub != kStep || b.size() != 2) return {};
   const auto step = static_cast<std::uint8_t>(b[1]);
   if (step == 1) {
     confirmed_[side] = true;
-    std::vector<Relay> out = ToBoth(0, fixture::BodyWriter().U8(31).U8(1).U32(who).Body(), "pettrade: " + name + " confirms (183/31 1)");
+    std::vector<Relay> out = ToBoth(0, fixture::PetTradeStateBody(1, static_cast<std::int32_t>(who)), "pettrade: " + name + " confirms (183/31 1)");
     if (confirmed_[0] && confirmed_[1]) {
       const std::vector<Relay> done = ToBoth(20, fixture::BodyWriter().U8(30).Body(), "pettrade: completed (183/30)");
       out.insert(out.end(), done.begin(), done.end());
@@ -107,7 +91,7 @@ std::vector<Relay> PetTradeDesk::Request(int connection, std::string_view b) {
     return out;
   }
   confirmed_[0] = confirmed_[1] = false;
-  return ToBoth(0, fixture::BodyWriter().U8(31).U8(step).U32(who).Body(),
+  return ToBoth(0, fixture::PetTradeStateBody(step, static_cast<std::int32_t>(who)),
                 "pettrade: " + name + " cancels (183/31 " + std::to_string(step) + ")");
 }
 

@@ -10,6 +10,7 @@
 #include "features/pets/rov_pet_bank_form.h"
 #include "features/pets/rov_pet_life_skill_form.h"
 #include "fixture_writers/body_writer.h"
+#include "fixture_writers/pet_bodies.h"
 #include "messages/companion_message.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
@@ -69,14 +70,14 @@ class PetFeatureTest : public FamilyTest {
   int Held(std::uint16_t id) const { return Role()->CountItem(id); }
   void Companion(const Bytes& body) { HandleCompanionMessage(Ctrl(), body); }
   static Bytes Start(std::int32_t owner, std::int32_t partner) {
-    return BodyWriter().U8(27).U32(static_cast<std::uint32_t>(owner)).U32(static_cast<std::uint32_t>(partner)).U8(60).U32(1200)
-        .U8(80).U8(20).U8(12).U8(14).U8(16).U8(18).U8(70).U8(0).U8(3).U16(52003).Body();
+    fixture::PetFields pet;
+    pet.growth = 1200;
+    return fixture::PetTradeStartBody(owner, partner, pet);
   }
   static Bytes Entries(std::uint8_t mode, std::initializer_list<std::uint16_t> ids) {
-    BodyWriter w;
-    w.U8(28).U32(kPartnerId).U8(mode);
-    for (const std::uint16_t id : ids) w.U16(id).U16(1).U8(0).U8(1);
-    return w.Body();
+    std::vector<fixture::PetItem> entries;
+    for (const std::uint16_t id : ids) entries.push_back({id, 1, 0});
+    return fixture::PetTradeEntriesBody(kPartnerId, mode, entries);
   }
   ToolkitScope toolkit;
 };
@@ -132,7 +133,7 @@ TEST_F(PetFeatureTest, EntriesFillTheLowestFreeSlotsAndThePartnersBagFollows) {
   EXPECT_EQ(form.ItemCount, 4);
   // The partner's cancel gives back every offered item whatever its slot.
   const int before = Held(54001) + Held(54003);
-  Companion(BodyWriter().U8(31).U8(2).U32(kPartnerId).Body());
+  Companion(fixture::PetTradeStateBody(2, kPartnerId));
   EXPECT_EQ(Held(54001) + Held(54003), before + 4);
   EXPECT_EQ(form.ItemCount, 0);
   EXPECT_FALSE(form.InTrade);
@@ -147,14 +148,14 @@ TEST_F(PetFeatureTest, TradeResultsAndTheWindowsButtons) {
   Companion(Start(own, kPartnerId));
   Tny_PetTradeForm& form = *PetTradeForm();
   Clear();
-  Companion(BodyWriter().U8(31).U8(1).U32(static_cast<std::uint32_t>(own)).Body());
+  Companion(fixture::PetTradeStateBody(1, own));
   EXPECT_TRUE(form.Editing);
   EXPECT_TRUE(Notes().empty());
-  Companion(BodyWriter().U8(31).U8(1).U32(kPartnerId).Body());
+  Companion(fixture::PetTradeStateBody(1, kPartnerId));
   EXPECT_FALSE(form.Editing);
-  Companion(BodyWriter().U8(31).U8(3).U32(kPartnerId).Body());
+  Companion(fixture::PetTradeStateBody(3, kPartnerId));
   EXPECT_TRUE(form.Editing);
-  Companion(BodyWriter().U8(31).U8(4).Body());
+  Companion(fixture::PetTradeStateBody(4));
   EXPECT_EQ(Notes(), (std::vector<std::string>{"Ann已经确认交易", "Ann已经取消交易", "对方可拥有的Q宝数量已满,无法进行Q宝交易"}));
   Clear();
   form.OnMoney();
