@@ -3,6 +3,7 @@
 #include "app/game_wiring.h"
 #include "features/commands/command_world.h"
 #include "features/pets/ny_pet_form.h"
+#include "features/pets/ny_pet_trade_form.h"
 #include "features/pets/rov_pet_bank_form.h"
 #include "features/pets/rov_pet_life_skill_form.h"
 #include "messages/family_common.h"
@@ -23,6 +24,7 @@ void ConnectPets() {
     const Tqe_SceneCtrl* scene = SceneCtrl();
     return scene != nullptr ? scene->PetActionTick : 0;
   };
+  RegisterPetTradeRows();
   PetFormPortSet().petBankExists = [] { return PetBankForm() != nullptr; };
   PetFormPortSet().openPetBank = OpenPetBank;
   // Until the skill list is built, the skill button sends the pet on the errand of its first

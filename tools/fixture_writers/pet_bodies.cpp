@@ -61,4 +61,30 @@ Bytes PetTripBody(std::uint8_t subCode, std::int32_t characterId, std::uint16_t 
   return BodyWriter().U8(subCode).U32(static_cast<std::uint32_t>(characterId)).U16(flag).Body();
 }
 
+Bytes PetTradeStartBody(std::int32_t ownerId, std::int32_t partnerId, const PetFields& p) {
+  BodyWriter w;
+  w.U8(27).U32(static_cast<std::uint32_t>(ownerId)).U32(static_cast<std::uint32_t>(partnerId)).U8(p.tameness);
+  w.U32(static_cast<std::uint32_t>(p.growth)).U8(p.satiety).U8(p.fatigue).U8(p.learning).U8(p.strength).U8(p.stamina);
+  w.U8(p.speed).U8(p.mood).U8(p.sickness).U8(p.growthPoints).U16(p.kind);
+  return w.Body();
+}
+
+Bytes PetTradeEntriesBody(std::int32_t playerId, std::uint8_t mode, const std::vector<PetItem>& entries) {
+  BodyWriter w;
+  w.U8(28).U32(static_cast<std::uint32_t>(playerId)).U8(mode);
+  for (const PetItem& e : entries) w.U16(e.id).U16(e.value).U8(e.extra).U8(1);
+  return w.Body();
+}
+
+Bytes PetTradeMoneyBody(std::int32_t playerId, std::uint32_t money) {
+  return BodyWriter().U8(29).U32(static_cast<std::uint32_t>(playerId)).U32(money).Body();
+}
+
+Bytes PetTradeStateBody(std::uint8_t state, std::int32_t playerId) {
+  BodyWriter w;
+  w.U8(31).U8(state);
+  if (state <= 3) w.U32(static_cast<std::uint32_t>(playerId));
+  return w.Body();
+}
+
 }  // namespace xv::fixture

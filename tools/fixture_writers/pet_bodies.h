@@ -40,4 +40,12 @@ Bytes PetErrandDoneBody(std::uint8_t errand, std::int32_t petMoney, const std::v
 // Sub-codes 40 and 41: a character's pet leaves or comes back.
 Bytes PetTripBody(std::uint8_t subCode, std::int32_t characterId, std::uint16_t flag);
 
+// The Q-pet trade: sub-code 27 (the owner, the partner and the pet's values), 28 (a player's
+// entries added (mode 1) or removed (mode 2), 6 bytes each: id, value, sub byte, count 1),
+// 29 (a player's money), 31 (a state and, for states 0..3, a player id).
+Bytes PetTradeStartBody(std::int32_t ownerId, std::int32_t partnerId, const PetFields& pet);
+Bytes PetTradeEntriesBody(std::int32_t playerId, std::uint8_t mode, const std::vector<PetItem>& entries);
+Bytes PetTradeMoneyBody(std::int32_t playerId, std::uint32_t money);
+Bytes PetTradeStateBody(std::uint8_t state, std::int32_t playerId = 0);
+
 }  // namespace xv::fixture

@@ -286,6 +286,15 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     trader.items = trade_scene::TraderItems();
     accounts_[AccountKey(trade_scene::kTraderAccount)].character = trader;
   }
+  // The pet trade scene: the sample character trades his pet to a second sample account.
+  if (SceneChosen(pet_trade_scene::kName)) {
+    sample.items = pet_trade_scene::OwnerItems();
+    PlayCharacter partner = sample;
+    partner.id = NextId();
+    partner.name = fixture::Gbk("示例买家");
+    partner.items = pet_trade_scene::PartnerItems();
+    accounts_[AccountKey(pet_trade_scene::kPartnerAccount)].character = partner;
+  }
   // The home stalls scene: the sample character owns the house, a second sample account visits.
   if (SceneChosen(home_stalls_scene::kName)) {
     sample.items = home_stalls_scene::OwnerItems();
@@ -323,6 +332,7 @@ void PlayServer::Closed(int connection) {
   stallMarket_.Closed(connection);
   tradeDesk_.Closed(connection);
   homeStallDesk_.Closed(connection);
+  petTradeDesk_.Closed(connection);
   std::erase_if(timed_, [connection](const TimedRecord& t) { return t.connection == connection; });
 }
 
@@ -423,6 +433,9 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       if (SceneChosen(trade_scene::kName) && !entered.empty() && accounts_[s.account].character)
         PlayRelays(tradeDesk_.Entered(connection, accounts_[s.account].character->id,
                                       s.account == AccountKey(options_.sampleAccount)));
+      if (SceneChosen(pet_trade_scene::kName) && !entered.empty() && accounts_[s.account].character)
+        PlayRelays(petTradeDesk_.Entered(connection, accounts_[s.account].character->id,
+                                         s.account == AccountKey(options_.sampleAccount)));
       if (SceneChosen(home_stalls_scene::kName) && !entered.empty() && accounts_[s.account].character)
         homeStallDesk_.Entered(connection, accounts_[s.account].character->id);
       return entered;
@@ -598,6 +611,11 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         }
       }
       break;
+  }
+  if (SceneChosen(pet_trade_scene::kName) && m.code == pet_trade_scene::kPetFamily) {
+    report(who + "pet request " + ToHex(m.body));
+    PlayRelays(petTradeDesk_.Request(connection, m.body));
+    return {};
   }
   if (SceneChosen(home_stalls_scene::kName) && m.code == home_stalls_scene::kHomeCommand) {
     report(who + "home command " + ToHex(m.body));

@@ -114,6 +114,17 @@ bool IsPurchasable(std::uint16_t id) {
                      [id](const PurchaseRange& r) { return id >= r.first && id <= r.last; });
 }
 
+void BuildBuyCatalogue(BuyCatalogue& catalogue) {
+  constexpr std::size_t kRows = 80, kLastRowColumns = 1;
+  for (std::size_t i = 1; i <= ItemCount && i < kItemTableRoom; ++i) {
+    const ItemData& record = ItemTable[i];
+    if (!IsPurchasable(record.id) || !SellableKind(record.kind)) continue;
+    PetItemRecord* slot = FirstEmpty(catalogue, kRows, kLastRowColumns);
+    if (slot == nullptr) return;
+    *slot = {record.id, 0, record.fullValue, record.price};
+  }
+}
+
 Trov_PetLifeSkillForm::Trov_PetLifeSkillForm() {
   SetBounds(130, 10, 469, 465);
   Picture = MenuPicture("pad027");
@@ -206,17 +217,6 @@ void Trov_PetLifeSkillForm::ShowErrand() {
   PetMoney = petMoney;
   if (Kind == 0) Total = 0;
   if (Kind == 2 || Kind == 3) AddStageNote("提醒！请确认宠物身上有足够的金额于钱庄 寄放&修复"_gbk, 2);
-}
-
-void Trov_PetLifeSkillForm::AddCatalogueItem(std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t price) {
-  if (PetItemRecord* slot = FirstEmpty(Catalogue, kCatalogueRows, 1)) *slot = {id, value, sub, price};
-}
-
-void Trov_PetLifeSkillForm::BuildCatalogue() {
-  for (std::size_t i = 1; i <= ItemCount && i < kItemTableRoom; ++i) {
-    const ItemData& record = ItemTable[i];
-    if (IsPurchasable(record.id) && SellableKind(record.kind)) AddCatalogueItem(record.id, 0, record.fullValue, record.price);
-  }
 }
 
 void Trov_PetLifeSkillForm::LoadPetItems() {

@@ -29,6 +29,12 @@ std::int32_t ErrandCost(std::int32_t price);
 std::int32_t ErrandProceeds(std::int32_t price);
 // The 243 ids the pet may buy.
 bool IsPurchasable(std::uint16_t id);
+// What the pet may buy: 3 columns of 80 rows, filled in reading order, the last row only in its
+// first column.
+using BuyCatalogue = std::array<std::array<PetItemRecord, 80>, 3>;
+// Every record of the item table whose id may be bought and whose kind is 1 or 2, in table
+// order, into the catalogue's first free slots (238 at most; the rest are dropped).
+void BuildBuyCatalogue(BuyCatalogue& catalogue);
 
 class Trov_PetLifeSkillForm : public Tqe_Form {
  public:
@@ -42,10 +48,7 @@ class Trov_PetLifeSkillForm : public Tqe_Form {
 
   void Open();
   void ShowErrand();
-  // Every record of the item table whose id may be bought and whose kind is 1 or 2, in table
-  // order, into the catalogue's first free slots (238 at most).
-  void BuildCatalogue();
-  void AddCatalogueItem(std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t price);
+  void BuildCatalogue() { BuildBuyCatalogue(Catalogue); }
   void LoadPetItems();
   void AddChosenItem(const PetItemRecord& entry);
   void ReturnToPetList(const PetItemRecord& entry);
@@ -71,7 +74,7 @@ class Trov_PetLifeSkillForm : public Tqe_Form {
   int Kind = 0;
   std::array<bool, kPetErrandKinds> HasSkill{};
   Grid LeftList{};
-  std::array<std::array<PetItemRecord, kCatalogueRows>, kColumns> Catalogue{};
+  BuyCatalogue Catalogue{};
   Grid RightList{};
   std::int32_t LeftCount = 0, ChosenCount = 0, Load = 0, PetMoney = 0, Total = 0;
   std::int32_t LeftTopRow = 0, RightTopRow = 0;

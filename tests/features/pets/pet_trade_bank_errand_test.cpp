@@ -1,0 +1,327 @@
+// The pet trade (183/27..31 and the window's lists), the pet bank's deposits, withdrawals and
+// pending lists, and the errand window's prices, limits and sends.
+#include <memory>
+
+#include "client/qe_gameset.h"
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/item_table.h"
+#include "features/pets/ny_pet_trade_form.h"
+#include "features/pets/rov_pet_bank_form.h"
+#include "features/pets/rov_pet_life_skill_form.h"
+#include "fixture_writers/body_writer.h"
+#include "fixture_writers/pet_bodies.h"
+#include "messages/companion_message.h"
+#include "messages/family_test_support.h"
+#include "platform/cursor.h"
+#include "screens/shared_dialogs.h"
+#include "support/ui/toolkit_scope.h"
+#include "support/world/world_entry_writer.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_editor.h"
+#include "world/characters/ny_pet.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv::test {
+namespace {
+
+using namespace xv::literals;
+using fixture::BodyWriter;
+
+constexpr std::int32_t kPartnerId = 4242;
+
+class PetFeatureTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    DefineItemRows({{.id = 54001, .kind = 20, .weight = 1}, {.id = 54003, .kind = 20, .weight = 1},
+                    {.id = 10004, .kind = 1, .weight = 2}, {.id = 52003, .kind = 20, .full = 1}});
+    RolePetRecord& r = Role()->Pets.Records[0];
+    r.Kind = 52003;
+    r.Name = Bytes("Bao");
+    r.Mood = 60;
+    r.Strength = 30;
+    r.Stamina = 30;  // carries 10
+    r.InUse = 1;
+    Role()->Pets.CurrentSlot = 1;
+    Own().GivePet(52003, "Bao");
+    CreateGameSet().Options[74] = 1;
+    Role()->Strength = 20;  // the own character carries 100
+    AddPlayer(kPartnerId, "Ann");
+    RegisterPetTradeRows();
+    Clear();
+  }
+  void TearDown() override {
+    DestroyPetTradeForm();
+    if (Trov_PetBankForm* bank = PetBankForm()) bank->Close();
+    if (Trov_PetLifeSkillForm* errand = PetErrandForm()) errand->Close();
+    DestroyGameSet();
+    FamilyTest::TearDown();
+  }
+  void Clear() {
+    Ctrl().Commute().ClearSendQueues();
+    services.Notes.clear();
+  }
+  void Hold(std::uint16_t id, int n = 1, std::uint16_t value = 1) {
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(Role()->AddItem({id, value, 0}, ItemState::Ready));
+  }
+  int Held(std::uint16_t id) const { return Role()->CountItem(id); }
+  void Companion(const Bytes& body) { HandleCompanionMessage(Ctrl(), body); }
+  static Bytes Start(std::int32_t owner, std::int32_t partner) {
+    fixture::PetFields pet;
+    pet.growth = 1200;
+    return fixture::PetTradeStartBody(owner, partner, pet);
+  }
+  static Bytes Entries(std::uint8_t mode, std::initializer_list<std::uint16_t> ids) {
+    std::vector<fixture::PetItem> entries;
+    for (const std::uint16_t id : ids) entries.push_back({id, 1, 0});
+    return fixture::PetTradeEntriesBody(kPartnerId, mode, entries);
+  }
+  ToolkitScope toolkit;
+};
+
+TEST_F(PetFeatureTest, TheTradeStartOpensTheWindowBySide) {
+  const std::int32_t own = static_cast<std::int32_t>(Role()->OwnId);
+  Companion(Start(own, kPartnerId));
+  ASSERT_NE(PetTradeForm(), nullptr);
+  EXPECT_EQ(PetTradeForm()->Side, 1);
+  // The owner offers the pet first: kind, value 0, the kind's use count, count 1.
+  EXPECT_EQ(Sent(), std::vector<std::string>{"97170123cb00000101"});
+  EXPECT_EQ(PetTradeForm()->PartnerName, Bytes("Ann"));
+  EXPECT_EQ(PetTradeForm()->Pet.growth, 1200);
+  Clear();
+  Companion(Start(kPartnerId, own));
+  EXPECT_EQ(PetTradeForm()->Side, 2);
+  EXPECT_TRUE(Sent().empty());
+  // With the switch off a start leaves the open trade alone.
+  GameSet()->Options[74] = 0;
+  PetTradeForm()->SetMoney(70);
+  Companion(Start(own, kPartnerId));
+  EXPECT_EQ(PetTradeForm()->Side, 2);
+  EXPECT_EQ(PetTradeForm()->Money, 70u);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PetFeatureTest, EntriesFillTheLowestFreeSlotsAndThePartnersBagFollows) {
+  Hold(54001, 3);
+  Companion(Start(kPartnerId, static_cast<std::int32_t>(Role()->OwnId)));
+  Tny_PetTradeForm& form = *PetTradeForm();
+  Companion(Entries(1, {54001, 54001, 54001, 52003}));
+  EXPECT_EQ(form.ItemCount, 3);
+  EXPECT_EQ(form.PetCount, 1);
+  EXPECT_EQ(form.ItemRows, 7);
+  EXPECT_EQ(Held(54001), 0);
+  form.Items[1].Value = 2;  // tell the slots apart
+  form.Items[2].Value = 3;
+  Companion(Entries(2, {54001}));
+  EXPECT_EQ(form.ItemCount, 2);
+  EXPECT_EQ(form.Items[0].Id, 0);
+  EXPECT_EQ(Held(54001), 1);
+  // An entry not held changes nothing and gives nothing back.
+  Companion(Entries(2, {54003}));
+  EXPECT_EQ(form.ItemCount, 2);
+  EXPECT_EQ(Held(54003), 0);
+  Hold(54003);
+  Companion(Entries(1, {54003}));
+  EXPECT_EQ(form.Items[0].Id, 54003);
+  // A cut record ends the message after the whole ones.
+  Bytes cut = Entries(1, {54001});
+  cut += Bytes("\x01\x02\x03", 3);
+  EXPECT_THROW(CompanionRouter().RouteBody(Ctrl(), cut), RangeError);
+  EXPECT_EQ(form.ItemCount, 4);
+  // The partner's cancel gives back every offered item whatever its slot.
+  const int before = Held(54001) + Held(54003);
+  Companion(fixture::PetTradeStateBody(2, kPartnerId));
+  EXPECT_EQ(Held(54001) + Held(54003), before + 4);
+  EXPECT_EQ(form.ItemCount, 0);
+  EXPECT_FALSE(form.InTrade);
+  EXPECT_TRUE(form.Visible);
+}
+
+TEST_F(PetFeatureTest, TradeResultsAndTheWindowsButtons) {
+  const std::int32_t own = static_cast<std::int32_t>(Role()->OwnId);
+  // A trade's end without a window still tells the player.
+  Companion(BodyWriter().U8(30).Body());
+  EXPECT_EQ(Notes(), std::vector<std::string>{"完成Q宝交易!"});
+  Companion(Start(own, kPartnerId));
+  Tny_PetTradeForm& form = *PetTradeForm();
+  Clear();
+  Companion(fixture::PetTradeStateBody(1, own));
+  EXPECT_TRUE(form.Editing);
+  EXPECT_TRUE(Notes().empty());
+  Companion(fixture::PetTradeStateBody(1, kPartnerId));
+  EXPECT_FALSE(form.Editing);
+  Companion(fixture::PetTradeStateBody(3, kPartnerId));
+  EXPECT_TRUE(form.Editing);
+  Companion(fixture::PetTradeStateBody(4));
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"Ann已经确认交易", "Ann已经取消交易", "对方可拥有的Q宝数量已满,无法进行Q宝交易"}));
+  Clear();
+  form.OnMoney();
+  form.OnOfferItems();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"拥有Q宝的交易方,无法使用此按钮!", "拥有Q宝的交易方,无法使用此按钮!"}));
+  form.OnConfirm();
+  form.OnCancelClick();
+  form.OnCloseClick();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"971601", "971602", "971600"}));
+  EXPECT_FALSE(form.Editing);
+  // The partner withdraws an offered item; an empty slot sends nothing.
+  form.Side = 2;
+  Clear();
+  form.AddEntry(54001, 1, 0);
+  form.WithdrawEntry(1);
+  form.WithdrawEntry(0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"971702f1d201000001"});
+  // The owner's side of the end: the money and the items come in.
+  form.Side = 1;
+  form.SetMoney(300);
+  const std::uint32_t money = Role()->Money;
+  Companion(BodyWriter().U8(30).Body());
+  EXPECT_EQ(Role()->Money, money + 300);
+  EXPECT_EQ(Held(54001), 1);
+  EXPECT_TRUE(form.InTrade);
+}
+
+TEST(PetTradeNames, NamesAreCentredWithTheHalfTowardZero) {
+  EXPECT_EQ(Tny_PetTradeForm::NameLeft(333, 119, 14), 330);
+  EXPECT_EQ(Tny_PetTradeForm::NameLeft(333, 119, 4), 374);
+  EXPECT_EQ(Tny_PetTradeForm::NameLeft(112, 154, 0), 189);
+}
+
+TEST_F(PetFeatureTest, PetBankDepositsAreCheckedInOrderAndOkSendsWhatIsLeft) {
+  Hold(54001, 3);
+  Hold(54003);
+  OpenPetBank();
+  Trov_PetBankForm& bank = *PetBankForm();
+  // Fatigue 201 refuses, 200 does not.
+  Role()->Pets.Records[0].Fatigue = 201;
+  bank.DepositItem(3, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"宠物太累了无法帮你背负物品！"});
+  Role()->Pets.Records[0].Fatigue = 200;
+  bank.DepositItem(3, 0);
+  bank.DepositItem(3, 1);
+  EXPECT_EQ(bank.PetItemCount, 2);
+  EXPECT_EQ(bank.PetLoad, 2);
+  EXPECT_EQ(Held(54001), 1);
+  // Taken back again: the pair cancels and OK sends only the other deposit.
+  bank.WithdrawItem(0, 0);
+  bank.DepositItem(3, 3);
+  Clear();
+  bank.ConfirmClicked();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"971cf1d2010000f3d2010000"});
+  EXPECT_EQ(PetBankForm(), nullptr);
+}
+
+TEST_F(PetFeatureTest, PetBankCancelUndoesAndAFullPetTakesNothingQuietly) {
+  Hold(54001, 3);
+  OpenPetBank();
+  Trov_PetBankForm& bank = *PetBankForm();
+  for (int i = 0; i < 3; ++i) bank.DepositItem(3, i);
+  EXPECT_EQ(Held(54001), 0);
+  bank.CloseClicked();
+  EXPECT_EQ(Held(54001), 3);
+  EXPECT_TRUE(Sent().empty());
+  // Empty: OK closes and sends nothing.
+  OpenPetBank();
+  PetBankForm()->ConfirmClicked();
+  EXPECT_EQ(PetBankForm(), nullptr);
+  EXPECT_TRUE(Sent().empty());
+  // A pet with 100 items below its load takes nothing and says nothing.
+  OpenPetBank();
+  Trov_PetBankForm& full = *PetBankForm();
+  full.PetItemCount = 100;
+  Clear();
+  full.DepositItem(3, 0);
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_EQ(Held(54001), 3);
+  // The own character at 300 items takes nothing from the pet.
+  full.PetItemCount = 1;
+  full.PetGrid[0][0] = {54003, 1, 0, 0};
+  Hold(10004, 297);
+  full.WithdrawItem(0, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"空间不足"});
+  full.CloseClicked();
+}
+
+TEST(PetErrandPrices, RoundedHalfToEvenOnExactIntegers) {
+  const struct {
+    std::int32_t price, cost, proceeds;
+  } cases[] = {{10, 11, 7}, {15, 16, 10}, {25, 28, 18}, {5, 6, 4}, {35, 38, 24}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrandCost(c.price), c.cost) << c.price;
+    EXPECT_EQ(ErrandProceeds(c.price), c.proceeds) << c.price;
+  }
+}
+
+TEST_F(PetFeatureTest, ErrandSalesStopAtTheMoneyCapAndSendsFollowTheKind) {
+  Own().Pet->LifeSkillLevels = {5, 5, 5, 5, 5, 5};
+  Own().Pet->LifeSkillMarks[0] = 1;  // selling
+  ItemTable[ItemIndexOf(10004)].price = 10;  // sells for 7
+  Ctrl().Families.QPet.Errand[0][0] = {10004, 1, 0};
+  Ctrl().Families.QPet.Errand[1][0] = {10004, 2, 0};
+  Role()->SetCurPetMoney(1000000 - 7);
+  OpenPetErrand();
+  Trov_PetLifeSkillForm& errand = *PetErrandForm();
+  EXPECT_EQ(errand.Kind, 1);
+  errand.CellReleased(0, 0, 0);  // exactly 1,000,000
+  EXPECT_EQ(errand.Total, 7);
+  errand.CellReleased(0, 1, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"宠物金额上限已满,请先提领出宠物身上金额"});
+  Clear();
+  errand.SendErrand();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"971e011427010000"});
+  EXPECT_EQ(Notes(), std::vector<std::string>{"Q宝帮忙贩卖物品中...."});
+  EXPECT_EQ(PetErrandForm(), nullptr);
+  // OK on the deposit errand with nothing chosen closes and sends nothing.
+  OpenPetErrand();
+  PetErrandForm()->Kind = 2;
+  Clear();
+  PetErrandForm()->SendErrand();
+  EXPECT_EQ(PetErrandForm(), nullptr);
+  EXPECT_TRUE(Sent().empty());
+  // The send errand with a known friend but nothing chosen stays open.
+  OpenPetErrand();
+  Trov_PetLifeSkillForm& send = *PetErrandForm();
+  send.Kind = 4;
+  send.FriendName->SetText("Ann");
+  send.SendErrand();
+  EXPECT_EQ(Notes(), std::vector<std::string>{"你没点选物品"});
+  ASSERT_NE(PetErrandForm(), nullptr);
+  // From the last errand the next is the first, with the lists emptied.
+  send.Kind = 5;
+  send.NextErrand();
+  EXPECT_EQ(send.Kind, 0);
+  EXPECT_EQ(send.ChosenCount, 0);
+  send.Close();
+  EXPECT_EQ(Own().Pet->LifeSkillMarks, (std::array<std::uint8_t, 6>{}));
+}
+
+TEST_F(PetFeatureTest, TheBuyCatalogueLeavesItsLastRowsSecondAndThirdColumnsFree) {
+  // 299 records of 16 purchasable ids of kind 1: more than the catalogue holds.
+  for (std::uint16_t i = 1; i < 300; ++i) {
+    ItemTable[i].id = static_cast<std::uint16_t>(44252 + i % 16);
+    ItemTable[i].kind = 1;
+  }
+  ItemCount = 299;
+  Own().Pet->LifeSkillLevels[1] = 5;
+  OpenPetErrand();
+  Trov_PetLifeSkillForm& errand = *PetErrandForm();
+  ASSERT_EQ(errand.Kind, 0);
+  int filled = 0;
+  for (const auto& column : errand.Catalogue)
+    for (const PetItemRecord& r : column) filled += r.Id != 0;
+  EXPECT_EQ(filled, 238);
+  EXPECT_NE(errand.Catalogue[0][79].Id, 0);
+  EXPECT_EQ(errand.Catalogue[1][79].Id, 0);
+  EXPECT_EQ(errand.Catalogue[2][79].Id, 0);
+  // Without the buy skill nothing is prepared.
+  errand.Close();
+  Own().Pet->LifeSkillLevels[1] = 0;
+  OpenPetErrand();
+  for (const auto& column : PetErrandForm()->Catalogue) EXPECT_EQ(column[0].Id, 0);
+  PetErrandForm()->Close();
+}
+
+}  // namespace
+}  // namespace xv::test
