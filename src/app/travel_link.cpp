@@ -2,6 +2,7 @@
 // vehicle table joined to the world: the frame's clock and map, the own character and the men on
 // the map, the scene tick's step, the frame's depth list and the press on a vehicle.
 #include "app/game_wiring.h"
+#include "features/travel/ods_cart_goal.h"
 #include "features/travel/ods_cart_manager.h"
 #include "features/travel/ods_cart_schedule.h"
 #include "features/travel/ods_cart_ticket.h"
@@ -61,6 +62,7 @@ void LinkCartsToWorld() {
   };
   w.itemCount = [](std::uint16_t item) { return Role() != nullptr ? Role()->CountItem(item) : 0; };
   w.gameRoomOpen = [] { return WindowInstance(RegisteredWindow::GameRoom) != nullptr; };
+  w.openDestination = [](const TOds_Cart& cart) { OpenCartGoal(cart.Id, cart.Route, cart.StationId); };
 
   SceneHooks& hooks = SceneHookSet();
   hooks.updateManagers = [previous = hooks.updateManagers] {

@@ -9,6 +9,7 @@
 #include "core/single_instance.h"
 #include "core/xv_log.h"
 #include "features/travel/cart_lines.h"
+#include "features/travel/ods_cart_goal.h"
 #include "messages/family_common.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
@@ -84,7 +85,7 @@ TOds_CartManager::TOds_CartManager() {
   LoadCartPaths();
 }
 
-TOds_CartManager::~TOds_CartManager() = default;
+TOds_CartManager::~TOds_CartManager() { TOds_CartGoal::CloseWindow(); }
 
 int TOds_CartManager::IndexOfCart(std::int32_t id) const {
   for (int i = 0; i < SlotsInUse; ++i)
