@@ -7,9 +7,11 @@
 namespace xv {
 namespace {
 
+// Never destroyed: holders kept in statics (the menu handler, the shared windows) unwatch from
+// their destructors at exit, in whatever order the statics go.
 std::vector<HitObjectHolder*>& Holders() {
-  static std::vector<HitObjectHolder*> holders;
-  return holders;
+  static auto* holders = new std::vector<HitObjectHolder*>;
+  return *holders;
 }
 
 // Counts the holders that stopped watching, so that a report looks a holder up again only when
