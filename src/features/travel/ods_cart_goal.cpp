@@ -8,6 +8,7 @@
 #include "features/travel/ods_cart_manager.h"
 #include "messages/family_common.h"
 #include "screens/screen_drawing.h"
+#include "ui/picture_button.h"
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
@@ -118,17 +119,11 @@ TOds_CartGoal::TOds_CartGoal() {
   SetBounds(290, 110, 238, 210);
   Picture = MenuPicture("add005");
   FramePicture = MenuPicture("yes003");
-  auto button = [this](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::string_view picture) {
-    Tqe_Button& b = NewChild<Tqe_Button>();
-    b.SetBounds(x, y, w, h);
-    b.Picture = MenuPicture(picture);
-    return &b;
-  };
-  OkButton = button(55, 160, 48, 20, "yes001");
+  OkButton = &AddPictureButton(*this, 55, 160, 48, 20, MenuPicture("yes001"));
   OkButton->OnClick = [this] { Confirm(); };
-  CancelButton = button(140, 160, 48, 20, "yes002");
+  CancelButton = &AddPictureButton(*this, 140, 160, 48, 20, MenuPicture("yes002"));
   CancelButton->OnClick = [] { CloseWindow(); };
-  LookUpButton = button(181, 111, 17, 20, "ivt005");
+  LookUpButton = &AddPictureButton(*this, 181, 111, 17, 20, MenuPicture("ivt005"));
   LookUpButton->OnClick = [this] { ShowDestinations(); };
   DestinationList = std::make_unique<TOds_CartGoalPop>();
   DestinationList->Owner = this;

@@ -9,6 +9,7 @@
 #include "features/travel/cart_window_parts.h"
 #include "screens/qe_close_button.h"
 #include "screens/screen_drawing.h"
+#include "ui/picture_button.h"
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
@@ -146,17 +147,11 @@ TOds_CartSchedule::TOds_CartSchedule() {
   Picture = MenuPicture("add010");
   TrackPicture = MenuPicture("scr004");
   FramePicture = MenuPicture("yes003");
-  auto button = [this](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::string_view picture) {
-    Tqe_Button& b = NewChild<Tqe_Button>();
-    b.SetBounds(x, y, w, h);
-    b.Picture = MenuPicture(picture);
-    return &b;
-  };
-  UpButton = button(230, 140, 12, 12, "scr007");
+  UpButton = &AddPictureButton(*this, 230, 140, 12, 12, MenuPicture("scr007"));
   UpButton->OnClick = [this] { ScrollUp(); };
-  DownButton = button(230, Height - 32, 12, 12, "scr008");
+  DownButton = &AddPictureButton(*this, 230, Height - 32, 12, 12, MenuPicture("scr008"));
   DownButton->OnClick = [this] { ScrollDown(); };
-  LookUpButton = button(200, 46, 17, 20, "ivt005");
+  LookUpButton = &AddPictureButton(*this, 200, 46, 17, 20, MenuPicture("ivt005"));
   LookUpButton->OnClick = [this] { ShowChoices(); };
   Thumb = &NewChild<Tqe_ScrollButton>();
   Thumb->SetBounds(231, kThumbTop, 10, 10);

@@ -11,6 +11,7 @@
 #include "features/travel/cart_window_parts.h"
 #include "messages/family_common.h"
 #include "screens/screen_drawing.h"
+#include "ui/picture_button.h"
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
@@ -155,19 +156,13 @@ void TOds_CartTicketPop3::PaintAndHitTest(PaintHandler& handler) {
 TOds_CartTicket::TOds_CartTicket() {
   SetBounds(35, 80, 738, 351);
   Picture = LetteredPicture("ctg001", "ctg001s");
-  auto button = [this](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::string_view picture) {
-    Tqe_Button& b = NewChild<Tqe_Button>();
-    b.SetBounds(x, y, w, h);
-    b.Picture = MenuPicture(picture);
-    return &b;
-  };
-  BuyButton = button(211, 285, 97, 30, "Ctg004");
+  BuyButton = &AddPictureButton(*this, 211, 285, 97, 30, MenuPicture("Ctg004"));
   BuyButton->OnClick = [this] { BuyTicket(); };
-  CancelButton = button(425, 285, 97, 30, "Ctg005");
+  CancelButton = &AddPictureButton(*this, 425, 285, 97, 30, MenuPicture("Ctg005"));
   CancelButton->OnClick = [] { CloseWindow(); };
-  RouteButton = button(203, 148, 25, 25, "Ctg003");
-  DestinationButton = button(421, 148, 25, 25, "Ctg003");
-  KindButton = button(634, 148, 25, 25, "Ctg003");
+  RouteButton = &AddPictureButton(*this, 203, 148, 25, 25, MenuPicture("Ctg003"));
+  DestinationButton = &AddPictureButton(*this, 421, 148, 25, 25, MenuPicture("Ctg003"));
+  KindButton = &AddPictureButton(*this, 634, 148, 25, 25, MenuPicture("Ctg003"));
   RouteList = std::make_unique<TOds_CartTicketPop1>();
   DestinationList = std::make_unique<TOds_CartTicketPop2>();
   KindList = std::make_unique<TOds_CartTicketPop3>();
