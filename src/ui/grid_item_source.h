@@ -20,7 +20,7 @@ class GridItemSource {
   virtual ~GridItemSource() = default;
   // The own character's item list 1..4, its entries in order (at most 515).
   virtual std::vector<GridSourceEntry> OwnItems(int list) const = 0;
-  // The own child's item list 1..4, all of its entries, empty ones included.
+  // The own child's item list 1..4, its filled entries in order (empty ones left out).
   virtual std::vector<GridSourceEntry> ChildItems(int list) const = 0;
   // 1..4 for the categories of item lists 1..4 (asked in that order), 0 for any other.
   virtual int ListOfCategory(std::uint8_t category) const = 0;

@@ -28,6 +28,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
+#include "world/tilemap/vex_draw.h"
 
 namespace xv {
 namespace {
@@ -439,6 +440,12 @@ void ChooseChildWork(TOds_Form&, std::int32_t row) {
     cursor->LoadCursorFile(kWorkCursor, work.cursor);
     cursor->LoadCursorFile(kWorkCursorOver, work.cursorOver);
     cursor->SetKind(kWorkCursor);
+    // The map view picks the work place: no place found yet; its cursor shows 67 over one.
+    if (TVex_Draw* tiles = TileMap()) {
+      tiles->ChildWorkTest = true;
+      tiles->ChildWorkKind = -1;
+      tiles->ChildWorkHit = false;
+    }
     cursor->ArmAction([](std::int32_t, platform::ShiftState) {
       if (TOds_ChildManager* c = ChildManager()) c->WorkAtCursor();
     });

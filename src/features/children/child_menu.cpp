@@ -41,6 +41,13 @@ constexpr std::uint16_t kBigBag = 58413, kSmallBag = 58415;
 constexpr std::uint8_t kBagSub = 200;
 constexpr std::uint8_t kSellMark = 16, kEquipMark = 18;
 constexpr int kRowsShown = 11;
+// The count prompt of giving takes three digits; the shared prompt's usual room is 16.
+constexpr std::int32_t kCountPromptChars = 3, kPromptChars = 16;
+
+void LimitPromptInput(std::int32_t chars) {
+  if (Tqe_TextInputForm* prompt = TextInputForm(); prompt != nullptr && prompt->PlainEditor != nullptr)
+    prompt->PlainEditor->SetMaxLength(chars);
+}
 
 Bytes ItemNameOf(std::uint16_t id) { return Bytes(ItemRecord(id).name.View()); }
 
@@ -182,8 +189,11 @@ void TOds_ChildMenu::BuildEquipmentPage() {
     grid.OnCellRightDown = [this](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::uint8_t, std::uint16_t,
                                   const Bytes&) { return UnequipItem(id, value, sub); };
     grid.OnCanAccept = [this, slot](std::uint16_t id, std::int32_t) { return RequestGateOpen() && CanEquipInSlot(id, slot); };
-    grid.OnItemDropped = [this, slot](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::uint8_t,
-                                      std::uint16_t, const Bytes&) { return DropOnSlot(id, value, slot, sub); };
+    // The drop's source event carries the dragged item's cell in its grid.
+    grid.OnDropSource = [this, slot](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::uint8_t,
+                                     std::uint16_t sourceCell, const Bytes&) {
+      return DropOnSlot(id, value, slot, sourceCell, sub);
+    };
     if (children != nullptr) {
       const TOds_ChildMan::Look& worn = children->Equipment[static_cast<std::size_t>(slot - 1)];
       if (worn.ItemId != 0)
@@ -512,12 +522,14 @@ bool TOds_ChildMenu::EquipItem(std::uint16_t itemId, std::uint16_t value, std::u
   return false;
 }
 
-bool TOds_ChildMenu::DropOnSlot(std::uint16_t itemId, std::uint16_t value, int slotNumber, std::uint8_t sub) {
+bool TOds_ChildMenu::DropOnSlot(std::uint16_t itemId, std::uint16_t value, int slotNumber, std::int32_t sourceCell,
+                                std::uint8_t sub) {
   if (!RequestGateOpen()) return false;
   SendChild(10, Item5(itemId, value, sub) + Bytes(1, static_cast<char>(slotNumber)));
   LastRequestTick = FrameClock;
   RequestMade = true;
   PendingEquipPage = Source != nullptr ? Source->CurrentPage() + 1 : 1;
+  PendingEquipCell = sourceCell;
   return false;
 }
 
@@ -690,6 +702,7 @@ bool TOds_ChildMenu::PickTransferItem(std::uint16_t itemId, std::uint16_t value,
     if (Tqe_TextInputForm* prompt = TextInputForm())
       prompt->AskNumber(Bytes("请输入要存放於小孩身上「"_gbk) + name + Bytes("」物品的数量"_gbk) + "(1.." + std::to_string(TransferLimit) + ")",
                         0, BoundTo(this, &TOds_ChildMenu::TransferCountEntered));
+    LimitPromptInput(kCountPromptChars);
     return false;
   }
   const std::uint16_t map = TheSceneLink().MapId();
@@ -730,6 +743,7 @@ bool TOds_ChildMenu::PickTransferItem(std::uint16_t itemId, std::uint16_t value,
 }
 
 void TOds_ChildMenu::TransferCountEntered(bool ok, std::int32_t number) {
+  LimitPromptInput(kPromptChars);
   PromptResult = 0;
   if (!ok || number <= 0 || number > TransferLimit) {
     Note("请输入正确数量"_gbk);

@@ -2,15 +2,18 @@
 
 #include <memory>
 
+#include "features/rooms/vex_work.h"
 #include "messages/child_messages.h"
 #include "messages/family_common.h"
 #include "messages/sect_child_message.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/child_lists.h"
 #include "windows/server_list.h"
 #include "world/characters/ods_child_manager.h"
+#include "world/tilemap/vex_draw.h"
 
 namespace xv {
 namespace {
@@ -111,6 +114,31 @@ void RegisterChildWindows() {
   ChildHooks& hooks = TheChildHooks();
   hooks.kidsMenuOpen = [] { return KidsMenu() != nullptr; };
   hooks.openKidsMenu = [] { OpenKidsMenu(); };
+  // The work place picked for the child on the map view (the work list arms the pick).
+  if (!hooks.targetClicked) hooks.targetClicked = [] { return TileMap() != nullptr && TileMap()->ChildWorkHit; };
+  if (!hooks.endTargetMode) {
+    hooks.endTargetMode = [] {
+      if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
+      if (TVex_Draw* tiles = TileMap()) {
+        tiles->ChildWorkTest = false;
+        tiles->ChildWorkHit = false;
+        tiles->ChildWorkKind = -1;
+      }
+    };
+  }
+  if (!hooks.mousePosition) {
+    hooks.mousePosition = [] {
+      const Tqe_MenuHandler* handler = MenuHandler();
+      return handler != nullptr ? std::pair{handler->MouseX, handler->MouseY} : std::pair<std::int32_t, std::int32_t>{0, 0};
+    };
+  }
+  if (!hooks.workAreaAt) {
+    // The child's work kinds 1..4 (wood, fishing, ore, plots) are the work areas' types.
+    hooks.workAreaAt = [](std::uint8_t kind, std::int32_t x, std::int32_t y) {
+      const TVex_Work* areas = WorkAreas();
+      return areas != nullptr && kind >= 1 && kind <= 4 ? static_cast<int>(areas->AreaAt(x, y, kind)) : -1;
+    };
+  }
 }
 
 }  // namespace xv

@@ -54,7 +54,9 @@ class TOds_ChildMenu : public Tqe_Form {
 
   // Equipment page (slot index 0..8 as the server's slot number - 1).
   bool EquipItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t sub, std::int32_t cell);
-  bool DropOnSlot(std::uint16_t itemId, std::uint16_t value, int slotNumber, std::uint8_t sub);
+  // A drop from a grid's cell (its record index) on a slot grid: asks the server and refuses the
+  // drop, so the item stays until the answer moves it.
+  bool DropOnSlot(std::uint16_t itemId, std::uint16_t value, int slotNumber, std::int32_t sourceCell, std::uint8_t sub);
   bool CanEquipInSlot(std::uint16_t itemId, int slotCode) const;
   bool UnequipItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t sub);
   void ShowEquipped(std::uint16_t itemId, std::uint16_t value, int slot, std::uint8_t sub);

@@ -17,20 +17,23 @@
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/game_clock.h"
 #include "ui/ods_grid.h"
+#include "ui/qe_cursor.h"
 #include "windows/child_lists.h"
 #include "windows/server_list.h"
 #include "world/characters/ods_child_manager.h"
 #include "world/characters/role/item_list_kinds.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
+#include "world/tilemap/vex_draw.h"
 
 namespace xv::test {
 namespace {
 
 using fixture::BodyWriter;
 
-constexpr std::uint16_t kStone = 44001, kBigBag = 58413, kSmallBag = 58415;
+constexpr std::uint16_t kStone = 44001, kBigBag = 58413, kSmallBag = 58415, kHat = 30001;
 
 class ChildWindowsTest : public FamilyTest {
  protected:
@@ -229,6 +232,94 @@ TEST_F(ChildWindowsTest, TheStorageBagTakesThreeMoreAfterNinetySevenAndRefusesTh
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, 4), "98ad");
   EXPECT_EQ(StorageBag(), nullptr);
+}
+
+TEST_F(ChildWindowsTest, TheGivingCountPromptTakesThreeCharactersUntilItIsAnswered) {
+  GiveOwnChild();
+  for (std::uint16_t v = 1; v <= 2; ++v) ASSERT_TRUE(OwnRole().AddItem({kStone, v, 1}, ItemState::Ready));
+  struct Case {
+    bool ok;
+    std::int32_t number;
+    std::size_t listed;
+    const char* note;
+  };
+  const Case cases[] = {{true, 2, 2, nullptr}, {true, 3, 0, "请输入正确数量"}, {false, -1, 0, "请输入正确数量"}};
+  for (const Case& c : cases) {
+    Clear();
+    TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kGivePage);
+    Tqe_Editor& input = *TextInputForm()->PlainEditor;
+    for (std::uint16_t v = 1; v <= 2; ++v) menu.Source->AddItemToPage(1, kStone, v, 1, 1);  // the own bag's view
+    menu.PickTransferItem(kStone, 1, 1, 0);
+    EXPECT_EQ(menu.TransferLimit, 2);
+    EXPECT_EQ(input.MaxLength, 3);
+    if (c.ok)
+      TextInputForm()->Answer(true, std::to_string(c.number));
+    else
+      TextInputForm()->Cancel();
+    EXPECT_EQ(input.MaxLength, 16) << c.number;
+    EXPECT_EQ(menu.CountListed(kStone, 1), static_cast<int>(c.listed)) << c.number;
+    EXPECT_EQ(Notes(), c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{}) << c.number;
+    CloseChildMenu();
+  }
+}
+
+TEST_F(ChildWindowsTest, ADropOnASlotAsksTheServerAndRemembersTheDraggedCell) {
+  GiveOwnChild();
+  NameItem(kHat, 43, "帽子");
+  ItemTable[43].equipSlot = 1;
+  struct Case {
+    std::size_t slotGrid;  // 0 takes slot code 1
+    std::uint32_t afterMs;  // added to the clock
+    bool sent;
+  };
+  const Case cases[] = {{0, 0, true}, {0, 600, true}, {1, 0, false}, {0, 100, false}};
+  TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kEquipmentPage);
+  TOds_Grid& dragged = menu.NewChild<TOds_Grid>();
+  dragged.Setup(1, 3, 0, 1);
+  std::uint32_t clock = 10000;
+  for (const Case& c : cases) {
+    Clear();
+    clock += c.afterMs;
+    FrameClock = clock;
+    menu.PendingEquipCell = -1;
+    dragged.PutItemAt(kHat, 7, 2, 0, 1, 2, true);
+    TOds_Grid& slot = *menu.SlotGrids[c.slotGrid];
+    slot.CellAt(0, 0)->Paint();  // an empty cell paints itself inactive
+    dragged.DropCell(*dragged.CellAt(2, 0), slot.CellAt(0, 0));
+    EXPECT_EQ(Sent(), c.sent ? std::vector<std::string>{"a40a" "3175" "0700" "02" "01"} : std::vector<std::string>{})
+        << c.slotGrid << " " << c.afterMs;
+    EXPECT_EQ(menu.PendingEquipCell, c.sent ? 2 : -1);
+    // Refused: the item stays where it was until the server's answer moves it.
+    EXPECT_EQ(dragged.RecordAt(0, 2)->ItemId, kHat);
+    EXPECT_EQ(slot.RecordAt(0, 0)->ItemId, 0);
+  }
+}
+
+TEST_F(ChildWindowsTest, AWorkChoiceLetsTheMapViewPickThePlaceForTheClick) {
+  RegisterChildWindows();
+  TOds_ChildMan& child = GiveOwnChild();
+  TVex_Draw& tiles = CreateTileMap();
+  BuildServerList(255, 112, {});
+  child.Activity = 3;  // working: nothing is armed
+  ChooseChildWork(*OdsForm(), 2);
+  EXPECT_FALSE(tiles.ChildWorkTest);
+  child.Activity = 7;
+  ChooseChildWork(*OdsForm(), 2);
+  EXPECT_TRUE(tiles.ChildWorkTest);
+  EXPECT_EQ(tiles.ChildWorkKind, -1);
+  EXPECT_EQ(Table().WorkKind, 3);
+  Tqe_Cursor& cursor = *GameCursor();
+  ASSERT_TRUE(cursor.OnArmedAction);
+  cursor.OnArmedAction(1, {});  // a click beside any work place keeps the pick
+  EXPECT_TRUE(tiles.ChildWorkTest);
+  EXPECT_TRUE(Notes().empty());
+  tiles.ChildWorkHit = true;  // the view found a place under the mouse
+  cursor.OnArmedAction(1, {});
+  EXPECT_FALSE(tiles.ChildWorkTest);
+  EXPECT_FALSE(tiles.ChildWorkHit);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"小孩身上没有此技能的工具"});
+  EXPECT_EQ(Table().WorkKind, 0);
+  DestroyTileMap();
 }
 
 TEST_F(ChildWindowsTest, AnEmptyBagConfirmSendsNothingAndCloses) {
