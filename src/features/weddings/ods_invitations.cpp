@@ -19,6 +19,7 @@
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_button.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -28,7 +29,8 @@ using namespace xv::literals;
 
 constexpr std::uint8_t kInviteSubCode = 0x04;
 constexpr std::uint16_t kInviteYellow = 0xFFE0, kInviteWhite = 0xFFFF, kInviteDarkBlue = 0x0015, kInviteRed = 0xF800,
-                        kInviteGrey = 0x0841, kInviteCyan = 0x07FF;
+                        kInviteGrey = 0x0841, kInviteCyan = 0x07FF, kInviteGreen = 0x07E0, kInviteBlue = 0x001F;
+constexpr std::int32_t kPopWidth = 140, kPopHeight = 199, kPopRowTop = 22, kPopRowHeight = 16;
 constexpr std::string_view kFriendLine = "(从好友名单寄出)"_gbk;
 constexpr std::string_view kThirdFirstLast[][2] = {{"子"_gbk, "寅"_gbk}, {"卯"_gbk, "巳"_gbk}, {"午"_gbk, "申"_gbk}, {"酉"_gbk, "亥"_gbk}};
 
@@ -60,13 +62,17 @@ void PaintBackground(const Tqe_Form& form) {
   if (form.Picture > 0 && CachePicDBExists()) CachePicDB().DrawPicture(form.Picture, GameBackSurface(), form.Left, form.Top, true);
 }
 
+const std::vector<Bytes>& FriendNames() {
+  static const std::vector<Bytes> none;
+  const Tqe_GameSet* settings = GameSet();
+  return settings != nullptr ? settings->FriendNames : none;
+}
+
 bool FriendLineAt(const Tqe_Form& w, std::int32_t x, std::int32_t y) {
   return x >= w.Left + 43 && x < w.Left + 158 && y >= w.Top + 70 && y < w.Top + 86;
 }
 
 }  // namespace
-
-// --- sending ---
 
 Bytes FriendInvitationNames(const std::vector<Bytes>& friends, int cards) {
   Bytes body;
@@ -82,6 +88,53 @@ Bytes FriendInvitationNames(const std::vector<Bytes>& friends, int cards) {
   return body;
 }
 
+// --- the friend pop-up ---
+
+TOds_InvitPop::TOds_InvitPop(TOds_SendInvitation& owner) : owner_(owner) {
+  SetBounds(90, 50, kPopWidth, kPopHeight);
+  Picture = MenuPicture("zuv001");
+  CreateScrollParts();
+  MarkedRow = -1;
+}
+
+std::int32_t TOds_InvitPop::RowAt(std::int32_t x, std::int32_t y) const {
+  if (x < Left + 4 || x >= Left + 132) return -1;
+  for (std::int32_t i = FirstSlot; i < VisibleRows; ++i) {
+    const std::int32_t top = Top + kPopRowTop + kPopListRowHeight * i;
+    if (y >= top && y < top + kPopRowHeight) return i;
+  }
+  return -1;
+}
+
+void TOds_InvitPop::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  DrawMenuPictureClipped(Picture, PixelRect{0, 0, kPopWidth, kPopHeight}, Left, Top, true);
+  // The track's two ends along the right edge, under the scroll parts.
+  const std::int32_t trackX = Left + Width - 15;
+  DrawMenuPictureClipped(TrackPicture, PixelRect{0, 0, 10, Height - 49}, trackX, Top + 20, true);
+  DrawMenuPictureClipped(TrackPicture, PixelRect{0, 190, 10, 200}, trackX, Top + Height - 29, true);
+  const std::vector<Bytes>& friends = FriendNames();
+  const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
+  const std::int32_t hovered = RowAt(mx, my);
+  for (std::int32_t i = FirstSlot; i < VisibleRows; ++i) {
+    const std::int32_t entry = FirstRow + i;
+    if (entry < 0 || entry >= static_cast<std::int32_t>(friends.size())) break;
+    // Names are shown as plain text, never as link mark-up.
+    const bool over = i == hovered;
+    InviteText(Left + 5, Top + kPopRowTop + kPopListRowHeight * i, friends[static_cast<std::size_t>(entry)],
+               over ? kInviteGreen : kInviteBlue, 128, over ? kInviteRed : 0);
+  }
+  if (GetBoundsRect().Contains(mx, my)) handler.ClaimHit(this);
+  TOds_PopForm::PaintAndHitTest(handler);
+}
+
+void TOds_InvitPop::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
+  const std::int32_t row = RowAt(x, y);
+  if (row >= 0) owner_.PickFriend(row + FirstRow);
+}
+
+// --- sending ---
+
 TOds_SendInvitation::TOds_SendInvitation() {
   SetBounds(300, 170, 254, 240);
   Picture = MenuPicture("ash002");
@@ -91,6 +144,10 @@ TOds_SendInvitation::TOds_SendInvitation() {
   NameBox->SetMaxLength(static_cast<std::int32_t>(kNameMost));
   NameBox->FontColor = kInviteYellow;
   NameBox->OnEnter = [this](std::uint16_t&, platform::ShiftState) { SendClick(); };
+  FriendButton = &NewChild<Tqe_Button>();
+  FriendButton->SetBounds(189, 114, 17, 20);
+  FriendButton->Picture = MenuPicture("ivt005");
+  FriendButton->OnClick = [this] { ShowFriendList(); };
   OkButton = &NewChild<Tqe_Button>();
   OkButton->SetBounds(58, 172, 48, 20);
   OkButton->Picture = MenuPicture("yes001");
@@ -99,6 +156,20 @@ TOds_SendInvitation::TOds_SendInvitation() {
   CancelButton->SetBounds(145, 172, 48, 20);
   CancelButton->Picture = MenuPicture("yes002");
   CancelButton->OnClick = [this] { Close(); };
+  FriendPop = std::make_unique<TOds_InvitPop>(*this);
+  if (Tqe_MenuHandler* manager = MenuHandler()) manager->AddWindow(FriendPop.get());
+  FriendPop->SetItemCount(static_cast<std::int32_t>(FriendNames().size()));
+}
+
+void TOds_SendInvitation::ShowFriendList() {
+  if (FriendPop != nullptr) FriendPop->PopupAt(Left + 50, Top + 134);
+}
+
+void TOds_SendInvitation::PickFriend(std::int32_t index) {
+  const std::vector<Bytes>& friends = FriendNames();
+  if (index < 0 || index >= static_cast<std::int32_t>(friends.size())) return;
+  const Bytes& name = friends[static_cast<std::size_t>(index)];
+  NameBox->SetText(IsSimplifiedMode(false) ? Big5ToGb(name) : name);
 }
 
 void TOds_SendInvitation::FocusEditor() {
@@ -129,8 +200,7 @@ void TOds_SendInvitation::SendClick() {
 }
 
 void TOds_SendInvitation::SendToFriends() {
-  const Tqe_GameSet* settings = GameSet();
-  SendInvitations(FriendInvitationNames(settings != nullptr ? settings->FriendNames : std::vector<Bytes>{}, CountInvitationCards()));
+  SendInvitations(FriendInvitationNames(FriendNames(), CountInvitationCards()));
   Close();
 }
 
@@ -138,7 +208,10 @@ void TOds_SendInvitation::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t
   if (FriendLineAt(*this, x, y)) SendToFriends();
 }
 
-void TOds_SendInvitation::Close() { FreeClosedWindow(std::move(SendSlot())); }
+void TOds_SendInvitation::Close() {
+  FreeClosedWindow(std::move(FriendPop));
+  FreeClosedWindow(std::move(SendSlot()));
+}
 
 void TOds_SendInvitation::Paint() {
   PaintBackground(*this);
@@ -188,6 +261,14 @@ TOds_RcvInvit::TOds_RcvInvit() {
   DownButton->SetBounds(230, 350 - 32, 12, 12);
   DownButton->Picture = MenuPicture("scr008");
   DownButton->OnClick = [this] { ScrollDown(); };
+  TrackPicture = MenuPicture("scr004");
+  Thumb = &NewChild<Tqe_ScrollButton>();
+  Thumb->SetBounds(231, kThumbStart, 10, 10);
+  Thumb->Picture = MenuPicture("scr005");
+  Thumb->Orientation = 1;
+  Thumb->SetMinPos(kThumbStart);
+  Thumb->SetMaxPos(kThumbEnd);
+  Thumb->OnMove = [this] { ThumbMoved(); };
 }
 
 void TOds_RcvInvit::CountRows() {
@@ -216,11 +297,19 @@ void TOds_RcvInvit::AddFailures(const std::vector<Bytes>& names) {
 
 void TOds_RcvInvit::ScrollUp() {
   if (TopRow >= 1) --TopRow;
+  PlaceThumb();
 }
 
 void TOds_RcvInvit::ScrollDown() {
   if (TopRow < TotalRows - kRows) ++TopRow;
+  PlaceThumb();
 }
+
+void TOds_RcvInvit::ThumbMoved() {
+  if (TotalRows > kRows) TopRow = RowOfThumb(*Thumb, TotalRows, kRows, TopRow);
+}
+
+void TOds_RcvInvit::PlaceThumb() { PlaceThumbAtRow(*Thumb, TopRow, TotalRows, kRows); }
 
 void TOds_RcvInvit::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
   for (std::int32_t i = 0; i < DrawnRows; ++i)
@@ -231,6 +320,8 @@ void TOds_RcvInvit::Close() { FreeClosedWindow(std::move(ResultsSlot())); }
 
 void TOds_RcvInvit::Paint() {
   PaintBackground(*this);
+  DrawMenuPictureClipped(TrackPicture, PixelRect{0, 0, 10, 40}, Left + 239, Top + 85, true);
+  DrawMenuPictureClipped(TrackPicture, PixelRect{0, 100, 10, 296}, Left + 239, Top + 125, true);
   DrawLargeText(Left + 22, Top + 15, "成功收到喜帖名单"_gbk, LineLook(kInviteCyan, 224, 0, 24));
   InviteText(Left + 64, Top + 50, "姓名"_gbk, kInviteYellow, 64);
 }

@@ -1,22 +1,30 @@
 // The wedding windows: the booking grid (labels, the time rules, the own booking, the sent cell),
-// the gift window (refusals, scrolling, what OK sends) and the proposal (its rules, its single
-// answer and the time-out).
+// the gift window (refusals, scrolling, what OK sends), the proposal (its rules, its single
+// answer and the time-out) and the invitations (the friend pop-up and the results' scrolling,
+// both by mouse).
 #include <memory>
 
 #include "features/weddings/ods_ask_marry.h"
 #include "features/weddings/ods_book_wedding.h"
 #include "features/weddings/ods_invitations.h"
 #include "features/weddings/ods_wed_gift.h"
+#include "features/weddings/wedding_mouse.h"
 #include "features/weddings/wedding_windows.h"
+#include "client/qe_gameset.h"
 #include "fixture_writers/wedding_bodies.h"
 #include "messages/family_test_support.h"
 #include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "resources/script_setting.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/menu_archive_writer.h"
+#include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
+#include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_button.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv::test {
@@ -24,6 +32,15 @@ namespace {
 
 using fixture::BodyWriter;
 using namespace xv::literals;
+
+// The pictures the mouse tests press: buttons are strips of two frames, every pixel opaque.
+std::vector<MrgEntrySpec> WeddingPictures() {
+  const auto picture = [](const char* name, int w, int h) {
+    return MrgEntrySpec{name, MenuPictureEntry(w, h, SeededPixels(w, h, 1))};
+  };
+  return {picture("ivt005", 34, 20), picture("npg001", 30, 15), picture("npg002", 30, 15),
+          picture("scr007", 24, 12), picture("scr008", 24, 12), picture("scr005", 10, 10)};
+}
 
 class WeddingWindowsTest : public FamilyTest {
  protected:
@@ -38,6 +55,8 @@ class WeddingWindowsTest : public FamilyTest {
   void TearDown() override {
     CloseWeddingWindows();
     MenuHandler()->ProcessQueues();
+    DestroyGameSet();
+    SetChineseType(0);
     FamilyTest::TearDown();
   }
   std::vector<std::string> TakeSent() {
@@ -51,6 +70,12 @@ class WeddingWindowsTest : public FamilyTest {
     return out;
   }
   static void Answer(bool ok) { OKCancelForm()->Answer(ok); }
+  void HoldInvitationCard() {
+    auto& list3 = OwnRole().ItemList(3);
+    list3.Length = 1;
+    list3.Entries[0] = {TOds_SendInvitation::kInvitationCard, 0, 0, 1, 0, 0};
+  }
+  ToolkitScope toolkit{WeddingPictures()};
   // A click on a booking cell.
   static void ClickCell(TOds_BookWedding& w, int c, int r) {
     w.MouseLeftDown({}, w.Left + 104 + 72 * c + 5, w.Top + 124 + 42 * r + 5);
@@ -265,6 +290,85 @@ TEST_F(WeddingWindowsTest, InvitationsToFriendsResultsAndCards) {
   ASSERT_NE(InvitationCardWindow(), nullptr);
   EXPECT_EQ(platform::GbkToUtf8(InvitationCardWindow()->FirstHourName + InvitationCardWindow()->LastHourName), "卯巳");
   EXPECT_EQ(InvitationCardWindow()->NameOffset, 48);
+}
+
+TEST_F(WeddingWindowsTest, TheFriendPopUpPutsTheClickedFriendInTheNameBox) {
+  // The send window at (300, 170): its friend button at (489, 284); the pop-up opens at
+  // (350, 304), eight rows of 20 from y 326, its down button at (472, 484).
+  const Bytes big5Name = "\xA4\xA4";  // one character in BIG5
+  std::vector<Bytes> friends = {"ann", big5Name};
+  for (int i = 2; i < 10; ++i) friends.push_back("f" + std::to_string(i));
+  struct Case {
+    const char* what;
+    int chineseType, downClicks, row;
+    Bytes expected;
+  };
+  const Case cases[] = {
+      {"the first row", 0, 0, 0, "ann"},
+      {"a BIG5 name in the simplified client", 0, 0, 1, fixture::Gbk("中")},
+      {"a BIG5 name in the traditional client", 1, 0, 1, big5Name},
+      {"after one step down the top row is the second friend", 1, 1, 0, big5Name},
+      {"the last row after scrolling to the end", 0, 5, 7, "f9"},
+      {"a row below the list's end picks nothing", 0, 0, 8, ""},
+  };
+  HoldInvitationCard();
+  for (const Case& c : cases) {
+    SetChineseType(c.chineseType);
+    CreateGameSet().FriendNames = friends;
+    OpenSendInvitation();
+    MenuHandler()->ProcessQueues();
+    TOds_SendInvitation* w = SendInvitationWindow();
+    ASSERT_NE(w, nullptr) << c.what;
+    TOds_InvitPop& pop = *w->FriendPop;
+    EXPECT_FALSE(pop.Visible) << c.what;
+    EXPECT_EQ(pop.ItemCount, 10) << c.what;
+    WeddingMouseClick(489 + 8, 284 + 10);
+    ASSERT_TRUE(pop.Visible) << c.what;
+    EXPECT_EQ(pop.Left, 350);
+    EXPECT_EQ(pop.Top, 304);
+    for (int i = 0; i < c.downClicks; ++i) WeddingMouseClick(350 + 140 - 18 + 7, 304 + 199 - 19 + 7);
+    EXPECT_TRUE(pop.Visible) << c.what << ": the scroll parts keep the list open";
+    WeddingMouseClick(350 + 20, 304 + 22 + 20 * c.row + 8);
+    EXPECT_EQ(w->NameBox->Text, c.expected) << c.what;
+    EXPECT_FALSE(pop.Visible) << c.what;
+    w->Close();
+    MenuHandler()->ProcessQueues();
+    EXPECT_EQ(MenuHandler()->PopList, nullptr) << c.what;
+  }
+}
+
+TEST_F(WeddingWindowsTest, TheResultsScrollByButtonsAndThumb) {
+  // The result window's client area starts at (298, 93): the up button at (528, 153), the down
+  // button at (528, 411), the thumb's travel from y 171 to 393 on screen.
+  constexpr int kUpX = 298 + 230 + 6, kUpY = 93 + 60 + 6, kDownY = 93 + 318 + 6;
+  constexpr int kThumbX = 298 + 231 + 5, kThumbY = 93 + 78 + 5;
+  constexpr int kTravel = TOds_RcvInvit::kThumbEnd - TOds_RcvInvit::kThumbStart;
+  struct Case {
+    const char* what;
+    int names, downClicks, drag, upClicks;
+    std::int32_t topRow, thumbTop;
+  };
+  const Case cases[] = {
+      {"13 names, one step down: rows 2..13, the thumb at the end", 13, 1, 0, 0, 1, 78 + kTravel},
+      {"13 names, two steps down stop at the last page", 13, 2, 0, 0, 1, 78 + kTravel},
+      {"30 names, the thumb dragged halfway", 30, 0, kTravel / 2, 0, 111 * 18 / kTravel, 78 + kTravel / 2},
+      {"30 names, dragged halfway then a step up", 30, 0, kTravel / 2, 1, 8, 78 + kTravel * 8 / 18},
+      {"30 names, the thumb dragged past the end", 30, 0, kTravel + 40, 0, 18, 78 + kTravel},
+      {"10 names do not scroll; a step puts the thumb back", 10, 1, kTravel / 2, 0, 0, 78},
+  };
+  for (const Case& c : cases) {
+    TOds_RcvInvit& results = OpenInvitationResults();
+    results.ShowSuccesses(std::vector<Bytes>(static_cast<std::size_t>(c.names), "n"));
+    MenuHandler()->ProcessQueues();
+    ASSERT_EQ(results.Thumb->Top, TOds_RcvInvit::kThumbStart) << c.what;
+    if (c.drag != 0) WeddingMouseDrag(kThumbX, kThumbY, kThumbX, kThumbY + c.drag);
+    for (int i = 0; i < c.downClicks; ++i) WeddingMouseClick(kUpX, kDownY);
+    for (int i = 0; i < c.upClicks; ++i) WeddingMouseClick(kUpX, kUpY);
+    EXPECT_EQ(results.TopRow, c.topRow) << c.what;
+    EXPECT_EQ(results.Thumb->Top, c.thumbTop) << c.what;
+    results.Close();
+    MenuHandler()->ProcessQueues();
+  }
 }
 
 }  // namespace
