@@ -248,6 +248,7 @@ void OpenSendInvitation() {
 TOds_RcvInvit::TOds_RcvInvit() {
   SetBounds(290, 85, 260, 350);
   SetBorderWidth(8);
+  LoadBorderStyle2();
   Picture = MenuPicture("add010");
   CloseButton = &NewChild<Tqe_Button>();
   CloseButton->SetBounds(223, 5, 16, 16);
@@ -330,7 +331,7 @@ void TOds_RcvInvit::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
   const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
-  for (std::int32_t i = 0; i < DrawnRows && TopRow + i < TotalRows; ++i) {
+  for (std::int32_t i = FirstDrawnRow; i < FirstDrawnRow + DrawnRows && TopRow + i < TotalRows; ++i) {
     const auto k = static_cast<std::size_t>(TopRow + i);
     const std::int32_t y = Top + 80 + 21 * i;
     const bool over = mx >= Left + 10 && mx < Left + 224 && my >= y && my < y + 16;

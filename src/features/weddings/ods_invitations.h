@@ -88,7 +88,8 @@ class TOds_RcvInvit : public Tqe_Form {
   void Close();
 
   std::int32_t TrackPicture = -1;
-  std::int32_t TotalRows = 0, MarkedRow = -1, DrawnRows = 0, TopRow = 0;
+  // The rows painted run from FirstDrawnRow for DrawnRows rows.
+  std::int32_t TotalRows = 0, MarkedRow = -1, FirstDrawnRow = 0, DrawnRows = 0, TopRow = 0;
   std::vector<Bytes> Names, Results;
   Tqe_Button* CloseButton = nullptr;
   Tqe_Button* UpButton = nullptr;
