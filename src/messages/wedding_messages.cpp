@@ -118,6 +118,12 @@ void Married(std::int32_t a, std::int32_t b) {
     view->ShowFirst = 1;
     view->ShowOn = 1;
     view->WeddingOn = 1;
+    constexpr std::uint16_t kWeddingCompanion = 52016;
+    const auto carries = [](std::int32_t id) {
+      const Tqe_Man* man = WorldManOfId(id);
+      return man != nullptr && man->Pet != nullptr && man->Pet->Kind == kWeddingCompanion;
+    };
+    if (carries(a) || carries(b)) view->WeddingCompanionOn = 1;
   }
   Notice(Bytes("恭喜"_gbk) + *first + Bytes("与"_gbk) + *second + Bytes("结婚"_gbk));
 }

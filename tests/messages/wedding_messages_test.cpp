@@ -109,6 +109,15 @@ TEST_F(WeddingMessagesTest, MarriageStartsTheShowDivorceAndNames) {
   EXPECT_EQ(view.ShowOn, 1);
   EXPECT_EQ(view.ShowCount, 0);
   EXPECT_EQ(view.WeddingOn, 1);
+  EXPECT_EQ(view.WeddingCompanionOn, 0);
+  Own().GivePet(52015, "小");  // another companion: no flag
+  Wedding(BodyWriter().U8(6).U32(kOwnId).U32(500).Body());
+  EXPECT_EQ(view.WeddingCompanionOn, 0);
+  Own().RemovePet();
+  Own().GivePet(52016, "小");
+  Wedding(BodyWriter().U8(6).U32(500).U32(kOwnId).Body());
+  EXPECT_EQ(view.WeddingCompanionOn, 1);
+  Own().RemovePet();
   Wedding(BodyWriter().U8(13).Body());
   EXPECT_EQ(view.ShowCount, 65);
 
@@ -127,7 +136,7 @@ TEST_F(WeddingMessagesTest, MarriageStartsTheShowDivorceAndNames) {
   EXPECT_EQ(OwnRole().Partner1, 9);
   Wedding(BodyWriter().U8(15).Raw(" ").Body());
   EXPECT_EQ(OwnRole().Partner1, 0);
-  EXPECT_EQ(Notes(), (std::vector<std::string>{"恭喜我与新郎结婚", "我与新郎不同意离婚"}));
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"恭喜我与新郎结婚", "恭喜我与新郎结婚", "恭喜新郎与我结婚", "我与新郎不同意离婚"}));
 }
 
 TEST_F(WeddingMessagesTest, DivorceAndDieForLoveAskWithTheirTags) {

@@ -182,6 +182,8 @@ class Tqe_MapCtrl {
   std::uint32_t ShowTick = 0;
   // The wedding show over the view: set by the wedding message with its firework show.
   std::uint8_t WeddingOn = 0;
+  // Set with it when either partner's man carries the companion 52016.
+  std::uint8_t WeddingCompanionOn = 0;
   // The show's random draws (0 .. bound-1); tests set a fixed one.
   std::function<int(int bound)> ShowRandom;
 
