@@ -180,8 +180,9 @@ void RegisterHousehold() {
     if (list == nullptr) return;
     ShowChoiceList(*list, {280, 120, 238, 130, "add005", "镶嵌强化"_gbk, 2113, 30, 75},
                    {Bytes("武防镶嵌"_gbk), Bytes("石头强化"_gbk)}, [](std::int32_t row) {
-                     if (row < 0 || row > 1) return;
-                     OpenRegistered(RegisteredWindow::Inlay, "TOrb_Inlay", row + 1);
+                     // The list numbers its rows from 1: 1 inlays, 2 strengthens stones.
+                     if (row < 1 || row > 2) return;
+                     OpenRegistered(RegisteredWindow::Inlay, "TOrb_Inlay", row);
                    });
   });
   RegisterCommandAction(2036, [](Tqe_CommandForm&) {

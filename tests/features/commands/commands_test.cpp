@@ -529,5 +529,19 @@ TEST_F(PersonalCommandsTest, ScriptSwitchTwiceReturnsWithOneLineEach) {
   EXPECT_EQ(services.ChatLines[1].text, start == 1 ? toTraditional : toSimplified);
 }
 
+// The inlay list's rows come numbered from 1: the first opens the inlay window in mode 1, the
+// second in mode 2.
+TEST_F(PersonalCommandsTest, TheInlayListOpensItsWindowInTheChosenRowsMode) {
+  for (const std::int32_t row : {1, 2}) {
+    Run(2035);
+    TOds_Form* list = OdsForm();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->OnRowChosen);
+    list->OnRowChosen(row);  // what a click on the row's line passes (TOds_Form::ChosenRow)
+  }
+  EXPECT_EQ(Opens(), (std::vector<std::pair<RegisteredWindow, std::int32_t>>{{RegisteredWindow::Inlay, 1},
+                                                                              {RegisteredWindow::Inlay, 2}}));
+}
+
 }  // namespace
 }  // namespace xv
