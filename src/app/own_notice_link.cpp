@@ -61,10 +61,9 @@ void ConnectOwnNoticeWindows() {
   MiniGamePortSet().startCashGift = [](std::uint8_t mode, std::string_view records) { StartCashGift(mode, records); };
   MapViewLinkSet().drawCashGifts = [](Tqe_MapCtrl& view) { TickAndDrawCashGift(view.OriginX, view.OriginY); };
   SetMapChangeStepAction(OwnMapChangeStep::FreeCashGifts, [](const OwnMapChange&) { FreeCashGift(); });
-  // A firework that burnt out frees its slot in both starters' tables.
+  // A firework that burnt out frees its slot in the scene's table.
   CharFireTickHook() = [](std::int32_t originX, std::int32_t originY) {
     TickCharFireworks(originX, originY, [](int slot) {
-      FreeTextFirework(slot);
       if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FreeTextFirework(slot + 1);
     });
   };

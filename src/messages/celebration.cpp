@@ -13,6 +13,7 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "world/characters/qe_man.h"
 #include "world/events/vex_event_pack.h"
+#include "world/scene/qe_scene.h"
 #include "world/view/particle_system.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -79,14 +80,13 @@ void RebirthResult(std::uint8_t subCode, std::uint8_t result) {
   CloseRebirth();
 }
 
-// Kinds 2 and 3: a character firework in the first free of the ten slots (none free: nothing).
+// Kinds 2 and 3: a character firework in the first free of the scene's ten slots (none free:
+// nothing). The windows number the slots from 0.
 void StartTextFirework(std::uint8_t kind, std::int32_t x, std::int32_t y, int fireworkKind, std::string_view text) {
-  TextFireworkSlots& slots = TextFireworks();
-  std::size_t slot = 0;
-  while (slot < slots.Length.size() && slots.Length[slot] != 0) ++slot;
-  if (slot == slots.Length.size()) return;
-  // A firework of an empty text still holds its slot.
-  slots.Length[slot] = static_cast<std::uint32_t>(std::max<std::size_t>(text.size(), 1));
+  Tqe_SceneCtrl* scene = SceneCtrl();
+  if (scene == nullptr) return;
+  const std::int32_t slot = scene->TakeTextFireworkSlot(text.size());
+  if (slot == 0) return;
   int burst = kSmallBurst, placeStyle = kFireworkStylePlaced, textKind = fireworkKind;
   if (kind == 3) {
     const Tqe_Man* own = OwnMan();
@@ -98,8 +98,8 @@ void StartTextFirework(std::uint8_t kind, std::int32_t x, std::int32_t y, int fi
   }
   if (TParticleSystem* particles = Particles()) particles->Burst(x, y, 0, burst);
   if (const auto& port = CelebrationPortSet().startTextFirework)
-    port(static_cast<int>(slot), placeStyle, x, y, text, textKind);
-  slots.Running = 1;
+    port(static_cast<int>(slot - 1), placeStyle, x, y, text, textKind);
+  scene->TextFireworkShown = 1;
 }
 
 }  // namespace
@@ -111,18 +111,6 @@ CelebrationPorts& CelebrationPortSet() {
 
 void ResetCelebrationPorts() {
   CelebrationPortSet() = {};
-  TextFireworks() = {};
-}
-
-TextFireworkSlots& TextFireworks() {
-  static TextFireworkSlots slots;
-  return slots;
-}
-
-void FreeTextFirework(int slot) {
-  TextFireworkSlots& slots = TextFireworks();
-  if (slot < 0 || slot >= static_cast<int>(slots.Length.size())) return;
-  slots.Length[static_cast<std::size_t>(slot)] = 0;
 }
 
 int TextFireworkBurst(std::size_t textLength) {

@@ -45,15 +45,6 @@ struct CelebrationPorts {
 CelebrationPorts& CelebrationPortSet();
 void ResetCelebrationPorts();
 
-// The ten character-firework slots: the text length of a running firework (0 free) and the
-// flag that fireworks run. A firework that ends frees its slot.
-struct TextFireworkSlots {
-  std::array<std::uint32_t, 10> Length{};
-  std::uint8_t Running = 0;
-};
-TextFireworkSlots& TextFireworks();
-void FreeTextFirework(int slot);
-
 // The burst size of a character firework by the 8-character rows of its text.
 int TextFireworkBurst(std::size_t textLength);
 

@@ -9,6 +9,7 @@
 #include "messages/celebration.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/events/vex_event_pack.h"
+#include "world/scene/qe_scene.h"
 
 namespace xv::test {
 namespace {
@@ -262,9 +263,12 @@ TEST_F(OwnNoticesTest, CelebrationFireworksAndTextSlots) {
   // All ten slots taken: nothing more starts.
   HandleCelebration(Ctrl(), fixture::CelebrationBody(2, 5, 5, 2, 1, "hi"));
   EXPECT_EQ(started.size(), 10u);
-  FreeTextFirework(4);
+  // The scene's own launches share the ten slots: none is left for them either.
+  EXPECT_EQ(SceneCtrl()->LaunchTextFirework(5, 5, "hi"), 0);
+  SceneCtrl()->FreeTextFirework(5);
   HandleCelebration(Ctrl(), fixture::CelebrationBody(2, 5, 5, 2, 1, "hi"));
   EXPECT_EQ(started.back().slot, 4);
+  EXPECT_EQ(SceneCtrl()->TextFireworkShown, 1);
 
   Tqe_MapCtrl& view = *MapView();
   HandleCelebration(Ctrl(), fixture::CelebrationBody(1, 300, 200, 2, 3));

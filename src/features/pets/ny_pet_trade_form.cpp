@@ -381,19 +381,10 @@ void Tny_PetTradeForm::PaintAndHitTest(PaintHandler& handler) {
 }
 
 Tny_ItemSelectForm::Tny_ItemSelectForm() {
-  SetBounds(100, 30, 549, 435);
-  Picture = MenuPicture("ivt001");
-  SetVisible(true);
-  Tqe_CloseButton& close = NewChild<Tqe_CloseButton>();
-  close.SetBounds(484, 38, 16, 20);
-  close.Picture = MenuPicture("cls002");
-  close.OnClick = [this] { ReturnAll(); };
-  close.SetVisible(true);
-  AddPictureButton(*this, 333, 342, 56, 30, MenuPicture("saf001")).OnClick = [this] { SendChosen(); };
-  AddPictureButton(*this, 405, 342, 56, 30, MenuPicture("saf002")).OnClick = [this] {
+  BuildBagWindowFrame(*this, [this] { SendChosen(); }, [this] {
     ReturnAll();
     Close();
-  };
+  }).OnClick = [this] { ReturnAll(); };
   Bag.Build(*this, [this](int tab, int slot) { AddFromBag(tab, slot); });
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 6; ++r) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "screens/qe_close_button.h"
 #include "screens/screen_drawing.h"
+#include "ui/picture_button.h"
+#include "ui/picture_names.h"
 #include "ui/qe_form.h"
 #include "ui/qe_scroll_bar.h"
 #include "ui/qe_tab_button.h"
@@ -11,6 +14,19 @@
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
+
+Tqe_CloseButton& BuildBagWindowFrame(Tqe_Form& form, std::function<void()> confirm, std::function<void()> cancel) {
+  form.SetBounds(100, 30, 549, 435);
+  form.Picture = MenuPicture("ivt001");
+  form.SetVisible(true);
+  Tqe_CloseButton& close = form.NewChild<Tqe_CloseButton>();
+  close.SetBounds(484, 38, 16, 20);
+  close.Picture = MenuPicture("cls002");
+  close.SetVisible(true);
+  AddPictureButton(form, 333, 342, 56, 30, MenuPicture("saf001")).OnClick = std::move(confirm);
+  AddPictureButton(form, 405, 342, 56, 30, MenuPicture("saf002")).OnClick = std::move(cancel);
+  return close;
+}
 
 void PetBagTabs::Build(Tqe_Form& form, std::function<void(int tab, int slot)> released) {
   for (int t = 1; t <= kTabs; ++t) {

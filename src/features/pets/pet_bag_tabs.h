@@ -11,9 +11,14 @@
 
 namespace xv {
 
+class Tqe_CloseButton;
 class Tqe_Form;
 class Tqe_ScrollBar;
 class Tqe_TabButton;
+
+// The window the bag is shown in: 549 x 435 at (100, 30) on "ivt001", its close button (whose
+// click the caller sets) and the confirm and cancel buttons at the foot.
+Tqe_CloseButton& BuildBagWindowFrame(Tqe_Form& form, std::function<void()> confirm, std::function<void()> cancel);
 
 struct PetBagTabs {
   static constexpr int kTabs = 4, kColumns = 5, kRows = 4;

@@ -99,17 +99,9 @@ Bytes EntriesOf(const std::vector<PetItemRecord>& list) {
 }  // namespace
 
 Trov_PetBankForm::Trov_PetBankForm() {
-  SetBounds(100, 30, 549, 435);
-  Picture = MenuPicture("ivt001");
-  SetVisible(true);
-  Tqe_CloseButton& close = NewChild<Tqe_CloseButton>();
-  close.SetBounds(484, 38, 16, 20);
-  close.Picture = MenuPicture("cls002");
+  Tqe_CloseButton& close = BuildBagWindowFrame(*this, [this] { ConfirmClicked(); }, [this] { CloseClicked(); });
   close.HidesOwner = false;
   close.OnClick = [this] { CloseClicked(); };
-  close.SetVisible(true);
-  AddPictureButton(*this, 333, 342, 56, 30, MenuPicture("saf001")).OnClick = [this] { ConfirmClicked(); };
-  AddPictureButton(*this, 405, 342, 56, 30, MenuPicture("saf002")).OnClick = [this] { CloseClicked(); };
   Bag.Build(*this, [this](int tab, int slot) { DepositItem(tab, slot); });
   for (int r = 0; r < kShownPetRows; ++r)
     for (int c = 0; c < kPetColumns; ++c) {

@@ -191,6 +191,10 @@ class Tqe_SceneCtrl {
   // style drawn (1..6), 0 when none was launched.
   std::int32_t LaunchTextFirework(std::int32_t x, std::int32_t y, std::string_view text, std::int32_t rockets = 8);
   void FreeTextFirework(std::int32_t slot);
+  // The first free text-firework slot (1..10) taken for a text of `length` bytes; 0 when all ten
+  // are flying. Every character firework, launched here or by a server message, takes its slot
+  // here, so two can never share one.
+  std::int32_t TakeTextFireworkSlot(std::size_t length);
   // The text fireworks' slots 1..10 (index 0 unused): in use, and the length of their texts.
   struct TextFireworkSlot {
     bool InUse = false;

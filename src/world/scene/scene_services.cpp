@@ -126,9 +126,8 @@ void Tqe_SceneCtrl::OnPlayerTargetPicked() {
 
 std::int32_t Tqe_SceneCtrl::LaunchTextFirework(std::int32_t x, std::int32_t y, std::string_view text,
                                                std::int32_t rockets) {
-  std::int32_t slot = 1;
-  while (slot <= kFireworkSlots && TextFireworks[static_cast<std::size_t>(slot)].InUse) ++slot;
-  if (slot > kFireworkSlots) return 0;
+  const std::int32_t slot = TakeTextFireworkSlot(text.size());
+  if (slot == 0) return 0;
   // The screen point becomes the map point the burst and the firework take.
   if (const Tqe_MapCtrl* view = MapView()) {
     x += view->OriginX;
@@ -136,10 +135,17 @@ std::int32_t Tqe_SceneCtrl::LaunchTextFirework(std::int32_t x, std::int32_t y, s
   }
   if (TParticleSystem* particles = Particles()) particles->Burst(x, y, 0, rockets);
   const auto style = static_cast<std::int32_t>(Random(kFireworkStyles)) + 1;
-  TextFireworks[static_cast<std::size_t>(slot)] = {true, static_cast<std::int32_t>(text.size())};
   if (const auto& launch = SceneEffectPortSet().launchTextFirework) launch(slot, x, y, style, text);
   TextFireworkShown = 1;
   return style;
+}
+
+std::int32_t Tqe_SceneCtrl::TakeTextFireworkSlot(std::size_t length) {
+  std::int32_t slot = 1;
+  while (slot <= kFireworkSlots && TextFireworks[static_cast<std::size_t>(slot)].InUse) ++slot;
+  if (slot > kFireworkSlots) return 0;
+  TextFireworks[static_cast<std::size_t>(slot)] = {true, static_cast<std::int32_t>(length)};
+  return slot;
 }
 
 void Tqe_SceneCtrl::FreeTextFirework(std::int32_t slot) {
