@@ -30,6 +30,7 @@
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_rebirth.h"
+#include "test_server/scene_furnace.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
@@ -789,6 +790,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(rebirth_scene::kName)) {
     if (auto answer = rebirth_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(furnace_scene::kName)) {
+    if (auto answer = furnace_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

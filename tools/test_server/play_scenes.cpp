@@ -41,6 +41,7 @@
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_rebirth.h"
+#include "test_server/scene_furnace.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
@@ -492,6 +493,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           auction_scene::Scene(),
           strongbox_scene::Scene(),
           rebirth_scene::Scene(),
+          furnace_scene::Scene(),
           furnishing_scene::Scene(),
           furnish_scene::Scene(ownId),
           cabinet_scene::Scene(ownId),

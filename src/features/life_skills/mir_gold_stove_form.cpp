@@ -78,6 +78,14 @@ void DrawText(std::int32_t x, std::int32_t y, std::int32_t wrap, std::int32_t li
   if (ChineseExists() && !text.empty()) Chinese().DrawString(x, y, 0, kStoveText, 0, wrap, lineHeight, text, GameBackSurface(), 1);
 }
 
+// A picture of the menu cache, or a strip of it, where the cache has it.
+void DrawPicture(std::int32_t picture, std::int32_t x, std::int32_t y) {
+  if (picture >= 0) DrawMenuPicture(picture, x, y, true);
+}
+void DrawStrip(std::int32_t picture, const PixelRect& strip, std::int32_t x, std::int32_t y) {
+  if (picture >= 0 && strip.right > strip.left) DrawMenuPictureClipped(picture, strip, x, y, true);
+}
+
 void SetFurnaceCursor(bool on) {
   Tqe_Cursor* cursor = GameCursor();
   if (cursor == nullptr) return;
@@ -153,17 +161,13 @@ Tmir_GoldStoveForm::Tmir_GoldStoveForm() {
 Tmir_GoldStoveForm::~Tmir_GoldStoveForm() = default;
 
 void Tmir_GoldStoveForm::Paint() {
-  if (Picture > 0) {
-    DrawMenuPicture(Picture, Left, Top, true);
-    DrawMenuPictureClipped(Picture, {0, 10, 262, 60}, Left, Top + 288, true);
-    DrawMenuPictureClipped(Picture, {0, 292, 262, 312}, Left, Top + 333, true);
-  }
-  DrawMenuPicture(StovePicture, Left + 11, Top + 12, true);
-  DrawMenuPictureClipped(ProgressFrame, {0, 0, 230, 26}, Left + 11, Top + 260, true);
-  DrawMenuPictureClipped(ProgressFrame, {292, 0, 302, 26}, Left + 240, Top + 260, true);
-  if (StepStart != 0)
-    if (const std::int32_t w = ProgressWidth(FrameClock); w > 0)
-      DrawMenuPictureClipped(ProgressFill, {0, 0, w, 26}, Left + 22, Top + 266, true);
+  DrawPicture(Picture, Left, Top);
+  DrawStrip(Picture, {0, 10, 262, 60}, Left, Top + 288);
+  DrawStrip(Picture, {0, 292, 262, 312}, Left, Top + 333);
+  DrawPicture(StovePicture, Left + 11, Top + 12);
+  DrawStrip(ProgressFrame, {0, 0, 230, 26}, Left + 11, Top + 260);
+  DrawStrip(ProgressFrame, {292, 0, 302, 26}, Left + 240, Top + 260);
+  if (StepStart != 0) DrawStrip(ProgressFill, {0, 0, ProgressWidth(FrameClock), 26}, Left + 22, Top + 266);
 }
 
 void Tmir_GoldStoveForm::PaintAndHitTest(PaintHandler& handler) {
@@ -173,9 +177,8 @@ void Tmir_GoldStoveForm::PaintAndHitTest(PaintHandler& handler) {
     DrawSkillStatus();
   else
     SlideOffset = 0;
-  DrawMenuPicture(LevelFrame, Left + 11, Top + 190, true);
-  if (const std::int32_t fill = AlchemyLevel() * 230 / 100; fill > 0)
-    DrawMenuPictureClipped(LevelFill, {0, 0, fill, 26}, Left + 17, Top + 196, true);
+  DrawPicture(LevelFrame, Left + 11, Top + 190);
+  DrawStrip(LevelFill, {0, 0, AlchemyLevel() * 230 / 100, 26}, Left + 17, Top + 196);
   if (GetBoundsRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);
 }
@@ -225,7 +228,7 @@ void Tmir_GoldStoveForm::ShowRecipeList() {
 void Tmir_GoldStoveForm::ShowRecipe(std::int32_t row) {
   if (row < 0 || row >= kLevels) return;
   const std::int32_t y = kRecipeRowY[static_cast<std::size_t>(row)];
-  DrawMenuPicture(MenuPicture("add004"), Left + 175, Top + y, true);
+  DrawPicture(MenuPicture("add004"), Left + 175, Top + y);
   const std::uint16_t key = RecipeKeyOf(AlchemyKind(), row + 1);
   if (key == 0 || !GoldStoveHookSet().recipe) return;
   const std::optional<FurnaceRecipe> recipe = GoldStoveHookSet().recipe(key);
