@@ -5,6 +5,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "features/life_skills/mir_gold_stove_form.h"
+#include "features/life_skills/window_slot.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_chinese.h"
 #include "resources/script_setting.h"
@@ -53,13 +54,7 @@ void Tmir_ExplainForm::Paint() {
 
 void Tmir_ExplainForm::PaintAndHitTest(PaintHandler& handler) { PaintWindow(handler); }
 
-void Tmir_ExplainForm::ShowModal() {
-  SetVisible(true);
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetFocusControl(this);
-    handler->SetModal(true, this);
-  }
-}
+void Tmir_ExplainForm::ShowModal() { ShowFocusedModal(*this); }
 
 void Tmir_ExplainForm::OpenFurnaceClick() {
   if (AlchemyKind() != 0)
@@ -80,15 +75,9 @@ void OpenExplainForm() {
 }
 
 void CloseExplainForm() {
-  std::unique_ptr<Tmir_ExplainForm>& slot = ExplainSlot();
-  if (!slot) return;
-  slot->SetVisible(false);
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, nullptr);
-    handler->RemoveWindow(slot.get());
-    handler->QueueFree(std::move(slot));
-  }
-  slot.reset();
+  // The furnace it opened was made modal first; closing ends the modal state all the same.
+  if (FreeWindowSlot(ExplainSlot()))
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(false, nullptr);
 }
 
 }  // namespace xv

@@ -12,6 +12,7 @@
 #include "core/gbk_text.h"
 #include "core/item_name.h"
 #include "features/life_skills/mir_high_level_skill.h"
+#include "features/life_skills/window_slot.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_chinese.h"
 #include "resources/script_setting.h"
@@ -183,13 +184,7 @@ void Tmir_GoldStoveForm::PaintAndHitTest(PaintHandler& handler) {
   Tqe_Form::PaintAndHitTest(handler);
 }
 
-void Tmir_GoldStoveForm::ShowModal() {
-  SetVisible(true);
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetFocusControl(this);
-    handler->SetModal(true, this);
-  }
-}
+void Tmir_GoldStoveForm::ShowModal() { ShowFocusedModal(*this); }
 
 void Tmir_GoldStoveForm::DrawSkillStatus() {
   if (SlideOffset < 25) SlideOffset = static_cast<std::uint8_t>(SlideOffset + 3);
@@ -360,17 +355,6 @@ Tmir_GoldStoveForm& EnsureGoldStoveForm() {
   return *StoveSlot();
 }
 
-bool CloseGoldStoveForm() {
-  std::unique_ptr<Tmir_GoldStoveForm>& slot = StoveSlot();
-  if (!slot) return false;
-  slot->SetVisible(false);
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    if (handler->ModalWindow == slot.get()) handler->SetModal(false, nullptr);
-    handler->RemoveWindow(slot.get());
-    handler->QueueFree(std::move(slot));
-  }
-  slot.reset();
-  return true;
-}
+bool CloseGoldStoveForm() { return FreeWindowSlot(StoveSlot()); }
 
 }  // namespace xv
