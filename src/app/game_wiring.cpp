@@ -439,6 +439,7 @@ void RegisterGameHandlers() {
   ConnectPets();
   ConnectStudyAndWorldMap();
   ConnectHallTalk();
+  ConnectAlchemyFurnace();
 }
 
 void ConnectHallToBattle() {

@@ -69,5 +69,7 @@ void ConnectStudyAndWorldMap();
 void ConnectTravel();
 // Hall talk, siege booking, quizzes and lantern riddles (after the placed objects).
 void ConnectHallTalk();
+// The alchemy furnace and its explanation window (life_skills_link.cpp).
+void ConnectAlchemyFurnace();
 
 }  // namespace xv::app

@@ -42,10 +42,8 @@ void ConnectOwnNoticeWindows() {
   CelebrationPorts& windows = CelebrationPortSet();
   windows.openRebirth = [](const RebirthValues& values, std::uint8_t type, std::uint8_t flag) {
     TLFTransmigration& form = CreateTransmigrationForm();
-    form.Values = form.StartValues = values;
-    form.Type = type;
-    form.Flag = flag;
     form.ShowModal();
+    form.Open(values, type, flag);
   };
   windows.closeRebirth = [] { CloseTransmigrationForm(); };
   windows.topTenOpen = [] { return TenBoard() != nullptr; };

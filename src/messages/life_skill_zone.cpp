@@ -6,6 +6,7 @@
 #include "core/body_cursor.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "features/life_skills/mir_gold_stove_form.h"
 #include "messages/family_common.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
@@ -230,6 +231,7 @@ void ServantState(std::string_view body) {
 void StopSynthesis() { RunZonePort(ZonePortsSlot().stopFurnace); }
 
 void FurnaceResult(std::string_view body) {
+  if (const auto& open = ZonePortsSlot().furnaceOpen; open && !open()) return;
   BodyCursor in(body);
   const std::uint16_t id = in.Word(), value = in.Word();
   const std::uint8_t extra = in.Byte(), count = in.Byte();
@@ -295,7 +297,9 @@ void LifeSkillSubCode(std::uint8_t subCode, std::string_view body) {
       if (p.handleWorkGain) p.handleWorkGain(body);
       return;
     case 34: return ServantState(body);
-    case 35: return RunZonePort(p.furnaceTick);
+    case 35:
+      if (p.furnaceOpen && !p.furnaceOpen()) return;
+      return RunZonePort(p.furnaceTick);
     case 36: return FurnaceResult(body);
     case 37: return LifeSkillTable(body);
     default:
@@ -308,12 +312,6 @@ void LifeSkillSubCode(std::uint8_t subCode, std::string_view body) {
 
 LifeSkillZonePorts& LifeSkillZonePortSet() { return ZonePortsSlot(); }
 void ResetLifeSkillZonePorts() { ZonePortsSlot() = LifeSkillZonePorts{}; }
-
-std::uint32_t FurnaceMoneyThreshold(int grade, int servantKind) {
-  static constexpr std::uint32_t kThresholds[4][2] = {{220, 340}, {220, 370}, {320, 420}, {320, 470}};
-  if (grade < 1 || grade > 4 || servantKind < 1 || servantKind > 2) return 0;
-  return kThresholds[grade - 1][servantKind - 1];
-}
 
 void RegisterLifeSkillSubCodes(SubCodeRouter& router) {
   for (int sub : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 34, 35, 36, 37})

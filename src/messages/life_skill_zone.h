@@ -61,13 +61,12 @@ struct LifeSkillZonePorts {
   std::function<void()> setFurnaceResult;
   // The cursor's kind is not 0.
   std::function<bool()> cursorBusy;
+  // The furnace window exists; 189/35 and 189/36 are dropped while it does not (unset: it does).
+  std::function<bool()> furnaceOpen;
 };
 LifeSkillZonePorts& LifeSkillZonePortSet();
 void ResetLifeSkillZonePorts();
 
 void RegisterLifeSkillSubCodes(SubCodeRouter& router);
-
-// The money the furnace needs in servant mode, by grade 1..4 and servant kind 1..2 (0 outside).
-std::uint32_t FurnaceMoneyThreshold(int grade, int servantKind);
 
 }  // namespace xv

@@ -10,6 +10,7 @@
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
 #include "messages/strongbox_messages.h"
+#include "messages/study_result_message.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_menu_handler.h"
@@ -143,6 +144,7 @@ void RegisterServiceMessageHandler() {
   for (const std::uint8_t sub : {kRecallRemembered, kRecallQuestion, kMovementShow, kRecallChoices})
     RowIfFree(sub, [sub](Tqe_StageCtrl& ctrl, std::string_view body) { HandleRecallAndEffects(ctrl, sub, body); });
   for (std::uint8_t sub = kFirstStrongbox; sub <= kLastStrongbox; ++sub) RowIfFree(sub, StrongboxRow(sub));
+  RegisterStudyResultRow();
   for (std::uint8_t sub = kFirstEventPackSubCode; sub <= kLastEventPackSubCode; ++sub)
     RowIfFree(sub, [sub](Tqe_StageCtrl& ctrl, std::string_view body) {
       HandleEventPackService(ctrl, Bytes(1, static_cast<char>(sub)) + Bytes(body));

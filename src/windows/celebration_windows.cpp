@@ -1,11 +1,35 @@
 #include "windows/celebration_windows.h"
 
 #include <algorithm>
+#include <string>
 
+#include "client/msg_sender.h"
+#include "client/stage_services.h"
+#include "core/gbk_text.h"
+#include "resources/game_surfaces.h"
+#include "resources/qe_chinese.h"
+#include "screens/screen_drawing.h"
+#include "screens/shared_dialogs.h"
+#include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/server_list.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv {
 namespace {
+
+using namespace xv::literals;
+
+constexpr std::int32_t kRowX = 180, kFirstRowY = 68, kRowStep = 34;
+constexpr std::int32_t kPlusX = 216, kMinusX = 247, kStepSize = 15;
+constexpr std::uint16_t kValueColour = 2113;
+constexpr std::int32_t kHighest = 100, kHighestMode7 = 90, kHighestMode3 = 60;
+// Mode 3 lowers nothing to 15 and below; mode 11 keeps every value within 15..30.
+constexpr std::int32_t kLowestMode3 = 15, kLowestMode11 = 15, kHighestMode11 = 30;
+// Below this opening value (and current value) a row is never lowered.
+constexpr std::int32_t kLowerFrom = 16;
+
+bool ModeHandsOutOnePoint(std::uint8_t mode) { return mode == 5 || mode == 6 || mode == 7 || mode == 9; }
 
 std::unique_ptr<TLFTransmigration>& TransmigrationInstance() {
   static std::unique_ptr<TLFTransmigration> instance;
@@ -33,9 +57,149 @@ void CloseWindowOf(std::unique_ptr<Window>& instance) {
 
 }  // namespace
 
+
+TLFTransmigration::TLFTransmigration() {
+  SetBounds(250, 50, 411, 368);
+  Picture = MenuPicture("bne001");
+  const auto button = [this](std::string_view picture, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+    Tqe_Button& b = NewChild<Tqe_Button>();
+    b.SetBounds(x, y, w, h);
+    b.Picture = MenuPicture(picture);
+    return &b;
+  };
+  ConfirmButton = button("Saf001", 88, 347, 56, 30);
+  ConfirmButton->OnClick = [this] { ConfirmClick(); };
+  ResetButton = button("Saf002", 185, 347, 56, 30);
+  ResetButton->OnClick = [this] { ResetClick(); };
+  for (int r = 0; r < kAttributes; ++r) {
+    const std::int32_t y = kFirstRowY + kRowStep * r;
+    Tqe_Button* plus = button("new005", kPlusX, y, kStepSize, kStepSize);
+    plus->OnClick = [this, r] { IncreaseClick(r); };
+    Tqe_Button* minus = button("new006", kMinusX, y, kStepSize, kStepSize);
+    minus->OnClick = [this, r] { DecreaseClick(r); };
+    StepButtons[static_cast<std::size_t>(r)] = plus;
+    StepButtons[static_cast<std::size_t>(r + kAttributes)] = minus;
+  }
+  CloseButton = button("cls002", 300, 20, 20, 20);
+  CloseButton->OnClick = [this] { CloseClick(); };
+  const Tqe_Role* role = Role();
+  const std::array<std::uint8_t, kAttributes> own =
+      role != nullptr ? std::array<std::uint8_t, kAttributes>{role->Strength, role->Courage,  role->Insight,
+                                                              role->Fortune,  role->Composure, role->Agility,
+                                                              role->Constitution}
+                      : std::array<std::uint8_t, kAttributes>{};
+  for (int r = 0; r <= kAttributes; ++r) {
+    Row& row = Rows[static_cast<std::size_t>(r)];
+    row.Value = r < kAttributes ? own[static_cast<std::size_t>(r)] : 0;
+    row.X = kRowX;
+    row.Y = kFirstRowY + kRowStep * r;
+  }
+}
+
+void TLFTransmigration::Paint() {
+  if (Picture > 0) DrawMenuPicture(Picture, Left, Top, true);
+}
+
+void TLFTransmigration::PaintAndHitTest(PaintHandler& handler) {
+  if (!PaintAndClaim(handler)) return;
+  if (ChineseExists())
+    for (const Row& row : Rows)
+      Chinese().DrawString(Left + row.X - 5, Top + row.Y, 0, kValueColour, 0, 150, 20, std::to_string(row.Value),
+                           GameBackSurface(), 1);
+  Tqe_Form::PaintAndHitTest(handler);
+}
+
 void TLFTransmigration::ShowModal() {
   SetVisible(true);
-  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(true, this);
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    handler->SetFocusControl(this);
+    handler->SetModal(true, this);
+  }
+}
+
+void TLFTransmigration::Open(const RebirthValues& values, std::uint8_t mode, std::int32_t freePoints) {
+  for (int r = 0; r < kAttributes; ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    Rows[i].Value = StartValues[i] = values[i];
+  }
+  Mode = mode;
+  Rows[kFreeRow].Value = freePoints;
+}
+
+bool TLFTransmigration::StepAllowed(int row, bool increase) const {
+  if (row < 0 || row >= kAttributes) return false;
+  const std::int32_t o = StartValues[static_cast<std::size_t>(row)], v = ValueOf(row);
+  // The integer part of 0.4 x o up to 25, of 0.2 x o above.
+  const std::int32_t span = o <= 25 ? o * 4 / 10 : o * 2 / 10;
+  if (increase) return v + 1 <= o + span;
+  return o >= kLowerFrom && v >= kLowerFrom && v - 1 >= o - span;
+}
+
+void TLFTransmigration::IncreaseClick(int row) {
+  if (row < 0 || row >= kAttributes) return;
+  std::int32_t& value = Rows[static_cast<std::size_t>(row)].Value;
+  std::int32_t& free = Rows[kFreeRow].Value;
+  if (Mode == 7 && value >= kHighestMode7) return;
+  if (Mode != 11 && !StepAllowed(row, true)) return;
+  if (free <= 0 || value >= kHighest) return;
+  if (Mode == 3) {
+    if (value >= kHighestMode3 || free != 1) return;
+    ++value;
+    free = 0;
+    ShowStepButtons(false);
+    return;
+  }
+  if (Mode == 11 && (value < kLowestMode11 || value >= kHighestMode11)) return;
+  ++value;
+  --free;
+}
+
+void TLFTransmigration::DecreaseClick(int row) {
+  if (row < 0 || row >= kAttributes) return;
+  std::int32_t& value = Rows[static_cast<std::size_t>(row)].Value;
+  std::int32_t& free = Rows[kFreeRow].Value;
+  if (Mode != 11 && !StepAllowed(row, false)) return;
+  if (ModeHandsOutOnePoint(Mode)) {
+    AddStageNote("无法使用"_gbk);
+    return;
+  }
+  if (Mode == 3) {
+    if (value <= kLowestMode3 || free != 0) return;
+    --value;
+    free = 1;
+    return;
+  }
+  if (Mode == 11 && (value <= kLowestMode11 || value > kHighestMode11)) return;
+  --value;
+  ++free;
+}
+
+void TLFTransmigration::ResetClick() {
+  for (int r = 0; r < kAttributes; ++r) Rows[static_cast<std::size_t>(r)].Value = StartValues[static_cast<std::size_t>(r)];
+  Rows[kFreeRow].Value = ModeHandsOutOnePoint(Mode) || Mode == 10 ? 1 : 0;
+  if (Mode == 3) ShowStepButtons(true);
+}
+
+void TLFTransmigration::ConfirmClick() {
+  if (FreePoints() > 0) {
+    if (Tqe_MessageForm* box = MessageForm()) box->ShowMessage("属性点未分配完毕"_gbk);
+    return;
+  }
+  if (Tqe_MsgSender* sender = ListSender()) sender->SendRebirthPoints(Values(), Mode);
+}
+
+void TLFTransmigration::CloseClick() { CloseTransmigrationForm(); }
+
+RebirthValues TLFTransmigration::Values() const {
+  RebirthValues values{};
+  for (int r = 0; r < kAttributes; ++r)
+    values[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>(ValueOf(r) & 0xFF);
+  return values;
+}
+
+void TLFTransmigration::ShowStepButtons(bool shown) {
+  for (Tqe_Button* button : StepButtons)
+    if (button != nullptr) button->SetVisible(shown);
 }
 
 TLFTransmigration* TransmigrationForm() { return TransmigrationInstance().get(); }

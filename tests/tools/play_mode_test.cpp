@@ -456,6 +456,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"post", "answers the woodcutter's talk with the escort agency's and post office's services, and changes the own items"},
       {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
       {"strongbox", "answers the woodcutter's talk with the strongbox's money and application in place of his question"},
+      {"rebirth", "answers the woodcutter's talk with the rebirth window in place of his question"},
+      {"furnace", "gives the own character only the furnace items and makes him an alchemist at a fixed time"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
       {"furnishing", "takes the own character into his house at a fixed time and gives him only a furniture item"},
       {"cabinet", "takes the own character into his house at a fixed time and lays its floor with a cabinet"},

@@ -226,6 +226,10 @@ void AddDialogPictures(Catalogue& c) {
   c.Add("clrball3", Panel(f, 500, 399, ""));
   c.Add("cwugon3", Panel(f, 520, 361, ""));
   c.Add("lote02", Panel(f, 263, 312, ""));
+  // The alchemy furnace's recipe button and picture, the rebirth window's background.
+  c.Add("gstove4", Buttons(f, 90, 40, 2, "Recipes"));
+  c.Add("gstove", Panel(f, 214, 170, ""));
+  c.Add("bne001", Panel(f, 411, 368, ""));
   c.Add("yes001", Buttons(f, 48, 20, 2, "OK"));
   c.Add("yes002", Buttons(f, 48, 20, 2, "Cancel"));
   // The housing dialogs' confirmation and their buttons.

@@ -2,6 +2,7 @@
 
 #include "core/gbk_text.h"
 #include "fixture_writers/shop_bodies.h"
+#include "make_sample_data/sample_furnace.h"
 #include "support/core/item_file_writer.h"
 
 namespace xv::sample {
@@ -55,8 +56,10 @@ void AddSampleShopItems(std::vector<ItemData>& items) {
 }
 
 Bytes SampleRecipeFile() {
-  return fixture::RecipeFileBytes(
-      {{.product = kSampleCraftProduct, .ingredients = {{kSampleCraftIngredient, 1}}, .level = 1, .skills = {{kSampleCraftSkill, 0}}}});
+  std::vector<fixture::RecipeFields> recipes = {
+      {.product = kSampleCraftProduct, .ingredients = {{kSampleCraftIngredient, 1}}, .level = 1, .skills = {{kSampleCraftSkill, 0}}}};
+  for (const fixture::RecipeFields& recipe : SampleFurnaceRecipes()) recipes.push_back(recipe);
+  return fixture::RecipeFileBytes(recipes);
 }
 
 std::vector<NamedPicture> ShopWindowPictures(FontFace& font) {

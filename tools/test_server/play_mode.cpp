@@ -29,6 +29,8 @@
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
+#include "test_server/scene_rebirth.h"
+#include "test_server/scene_furnace.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
@@ -786,6 +788,20 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(rebirth_scene::kName)) {
+    if (auto answer = rebirth_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(furnace_scene::kName)) {
+    if (auto answer = furnace_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(auction_scene::kWindowName)) {
     if (auto answer = auction_scene::AnswerWindowRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
@@ -1013,6 +1029,12 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
   if (SceneChosen(strongbox_scene::kName)) {
     if (std::vector<Bytes> answer = strongbox_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "strongbox: the talk tells the money and offers the strongbox (185/35, 185/34)");
+      return answer;
+    }
+  }
+  if (SceneChosen(rebirth_scene::kName)) {
+    if (std::vector<Bytes> answer = rebirth_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "rebirth: the talk opens the rebirth window in mode 2 (176/4)");
       return answer;
     }
   }

@@ -40,6 +40,8 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
+#include "test_server/scene_rebirth.h"
+#include "test_server/scene_furnace.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
@@ -490,6 +492,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           post_scene::Scene(),
           auction_scene::Scene(),
           strongbox_scene::Scene(),
+          rebirth_scene::Scene(),
+          furnace_scene::Scene(),
           furnishing_scene::Scene(),
           furnish_scene::Scene(ownId),
           cabinet_scene::Scene(ownId),

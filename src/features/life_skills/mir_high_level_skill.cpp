@@ -1,5 +1,7 @@
 #include "features/life_skills/mir_high_level_skill.h"
 
+#include "features/life_skills/mir_gold_stove_form.h"
+
 #include <algorithm>
 
 #include "client/msg_sender.h"
@@ -227,6 +229,7 @@ void RegisterLifeSkillWorldParts() {
   hooks.updateManagers = [previous = hooks.updateManagers] {
     if (previous) previous();
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->Tick();
+    if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->Tick();
   };
 }
 

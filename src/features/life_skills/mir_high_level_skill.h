@@ -107,6 +107,11 @@ class Tmir_HighLevelSkill {
   std::uint32_t PorterClock = 0;
   std::uint8_t HasStrongBox = 0;
   std::uint8_t ServantHired = 0;
+  // --- the alchemy furnace's run (the hired servant above; the aid flag is the own character's
+  // shop-item flag that item 58641 sets) ---
+  std::int32_t SynthesisCount = 0;  // steps left, 0 while no run
+  std::uint32_t SynthesisKey = 0;   // the product's recipe key
+  std::uint8_t SynthesisLevel = 0;  // the chosen product level 1..6
 };
 
 Tmir_HighLevelSkill* HighLevelSkill();

@@ -1,0 +1,70 @@
+// The alchemy furnace's links: its recipes from the world's recipe table, the furnace item's
+// explanation window from the bag and the hot keys, the furnace replies of 189 and its closing by
+// the client core.
+#include "app/game_wiring.h"
+#include "features/life_skills/mir_explain_form.h"
+#include "features/life_skills/mir_gold_stove_form.h"
+#include "features/life_skills/mir_high_level_skill.h"
+#include "features/rooms/vex_com_pos.h"
+#include "messages/family_ports.h"
+#include "messages/life_skill_zone.h"
+#include "ui/game_clock.h"
+#include "ui/qe_cursor.h"
+#include "windows/hot_key_use.h"
+#include "windows/item_use_services.h"
+
+namespace xv::app {
+
+void ConnectAlchemyFurnace() {
+  GoldStoveHookSet().recipe = [](std::uint16_t key) -> std::optional<FurnaceRecipe> {
+    const TVex_ComPos& table = RecipeTable();
+    const std::uint16_t number = table.RecordNumberOf(key);
+    if (number == 0) return std::nullopt;
+    const RecipeRecord& record = table.RecordAt(number);
+    FurnaceRecipe recipe;
+    recipe.RecordIndex = number;
+    for (std::size_t i = 0; i < recipe.Ingredients.size(); ++i)
+      recipe.Ingredients[i] = {record.Ingredients[i].ItemId, record.Ingredients[i].Amount};
+    return recipe;
+  };
+  HotKeyUsePortSet().openExplanation = OpenExplainForm;
+  ServiceItemPortSet().openExplanation = OpenExplainForm;
+  Ports().closeFurnace = [] {
+    if (!CloseGoldStoveForm()) return false;
+    if (Tqe_Cursor* cursor = GameCursor()) {
+      cursor->SetKind(0);
+      cursor->SetTargetMode(false);
+    }
+    return true;
+  };
+  LifeSkillZonePorts& zone = LifeSkillZonePortSet();
+  zone.furnaceOpen = [] { return GoldStoveForm() != nullptr; };
+  zone.furnaceTick = [] {
+    if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->StepStart = FrameClock;
+  };
+  zone.stopFurnace = [] {
+    if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->StopRun();
+  };
+  zone.nextSynthesis = [] {
+    if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->StartStep();
+  };
+  zone.setFurnaceResult = [] {
+    if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->StepReady = 1;
+  };
+  zone.servantMode = [] {
+    const Tmir_HighLevelSkill* holder = HighLevelSkill();
+    return holder != nullptr && holder->ServantHired != 0;
+  };
+  zone.furnaceGrade = [] {
+    const Tmir_HighLevelSkill* holder = HighLevelSkill();
+    return holder != nullptr ? holder->SynthesisLevel : std::uint8_t{0};
+  };
+  zone.autoCount = []() -> std::int32_t& {
+    static std::int32_t none = 0;
+    Tmir_HighLevelSkill* holder = HighLevelSkill();
+    none = 0;
+    return holder != nullptr ? holder->SynthesisCount : none;
+  };
+}
+
+}  // namespace xv::app
