@@ -96,22 +96,25 @@ TEST(HallTalkEndToEnd, KeeperTalkBookingQuizAndALanternRiddle) {
 TEST(HallTalkEndToEnd, AStorySceneThenARoadEncounterWhoseFightAsksForBattle) {
   using namespace test_server::hall_talk_scene;
   // The talk at (130, 70): the next-page button at (490, 190), 36 x 20; answer line 2 at
-  // (203..551, 248..264).
+  // (203..551, 248..264). The encounter is pictured before its answer.
   constexpr int kNextX = 130 + 508, kNextY = 70 + 200, kAnswerX = 130 + 250, kAnswerY = 70 + 256;
   std::ostringstream script;
   script << LoginSteps();
   const auto click = [&script](int frame, int x, int y) {
     script << HallTalkWorld(frame) << " move " << x << ' ' << y << '\n' << HallTalkWorld(frame + 5) << " click " << x << ' ' << y << '\n';
   };
-  for (int page = 0; page < 3; ++page) click(45 + 10 * page, kNextX, kNextY);
-  click(90, kAnswerX, kAnswerY);
-  click(110, kNextX, kNextY);
+  // A button stays down for 250 ms: the clicks are 30 frames apart.
+  for (int page = 0; page < 3; ++page) click(45 + 30 * page, kNextX, kNextY);
+  click(150, kAnswerX, kAnswerY);
+  click(180, kNextX, kNextY);
 
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(kStoryName)}), "");
   const fs::path story = session.Work() / "story.ppm", encounter = session.Work() / "encounter.ppm";
-  const std::string pictures = HallTalkWorld(40) + ":" + story.string() + "," + HallTalkWorld(85) + ":" + encounter.string();
+  const std::string pictures = HallTalkWorld(40) + ":" + story.string() + "," + HallTalkWorld(145) + ":" + encounter.string();
   EXPECT_EQ(session.RunClient("sample", script.str(), 700, pictures), 0) << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(story, "hall_talk_story_page.ppm"), "");
+  EXPECT_EQ(ComparePicture(encounter, "hall_talk_encounter.ppm"), "");
   const std::string report = session.Report();
   std::size_t at = 0;
   for (const std::string step :
@@ -122,8 +125,6 @@ TEST(HallTalkEndToEnd, AStorySceneThenARoadEncounterWhoseFightAsksForBattle) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
-  EXPECT_EQ(ComparePicture(story, "hall_talk_story_page.ppm"), "");
-  EXPECT_EQ(ComparePicture(encounter, "hall_talk_encounter.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
