@@ -2,6 +2,13 @@
 // port of 184, the riddle lanterns in the map view's list and presses, and their end with the own
 // map change and 188/77.
 #include "app/game_wiring.h"
+#include "battle/battle_request.h"
+#include "client/qe_stage.h"
+#include "features/npc_services/npc_services.h"
+#include "features/shop/vex_store.h"
+#include "messages/event_message.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "windows/item_use_services.h"
 #include "features/placed_objects/scene_overlays.h"
 #include "messages/estate_message.h"
 #include "messages/family_common.h"
@@ -29,6 +36,38 @@ namespace xv::app {
 namespace {
 
 constexpr std::uint8_t kRiddleWishLanternSubCode = 77, kRiddleLanternsTakenDown = 2, kRoadEncounterSubCode = 61;
+constexpr std::uint8_t kStorySceneSubCode = 46;
+constexpr std::int32_t kMerchantQuestionTag = 0;
+
+// The dialogue's links to the stage: the party, the command menu's talk target (the value the
+// shop's close reads back), the merchant item's place, the merchant's goods and question, and
+// encounter 1's fight.
+void ConnectNpcTalk() {
+  NpcTalkLinks& talk = NpcTalkLinkSet();
+  talk.inParty = [] { return Role() != nullptr && Role()->GetPartyId() != 0; };
+  talk.talkTarget = [] {
+    const Tqe_CommandForm* menu = CommandFormIfMade();
+    return menu != nullptr ? menu->PendingValueOf(PendingFeature::ItemId).value_or(0) : 0;
+  };
+  talk.setTalkTarget = [](std::int32_t target) { CommandForm().SetPendingValue(PendingFeature::ItemId, target); };
+  talk.merchantItemPlace = [] { return CommandForm().RememberedSubValue; };
+  talk.createNpcStore = [] { TVex_Store::Create(); };
+  talk.ask = [](std::string_view question, std::function<void(bool ok)> answer) {
+    if (Tqe_OKCancelForm* dialog = OKCancelForm())
+      dialog->AskWithTag(question, kMerchantQuestionTag, [answer = std::move(answer)](bool ok, std::int32_t) { answer(ok); });
+    else
+      answer(false);
+  };
+  talk.startEncounterBattle = [] { StartEncounterBattle(); };
+  // The openers: the merchant's item, scene effect 47 and the story scenes of 169/46.
+  FestiveItemPorts& items = FestiveItemPortSet();
+  items.hallTalkOpen = [] { return NpcTalk() != nullptr; };
+  items.openHallTalk = [](int kind) { OpenNpcTalk(static_cast<std::uint8_t>(kind), {}, 0); };
+  NpcServicePorts& services = NpcServicePortSet();
+  services.hallTalkOpen = [] { return NpcTalk() != nullptr; };
+  services.showHallTalk = [](std::int32_t kind) { OpenNpcTalk(static_cast<std::uint8_t>(kind), {}, 0); };
+  EventRouter().Register(kStorySceneSubCode, [](Tqe_StageCtrl&, std::string_view body) { HandleStoryScene(body); });
+}
 
 }  // namespace
 
@@ -49,6 +88,11 @@ void ConnectHallTalk() {
   HotKeyUsePorts& hotKeys = HotKeyUsePortSet();
   hotKeys.bonusWindowExists = [] { return Bonus() != nullptr; };
   hotKeys.openBonusPage = [] { OpenBonus(5); };
+  // Dropping is forbidden while the server's switch (50/71) is on.
+  BonusLinkSet().dropLocked = [] {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    return stage != nullptr && stage->NoDrop;
+  };
   TreasureLinks& treasure = TreasureLinkSet();
   treasure.currentItem = [] {
     const Tqe_CommandForm& menu = CommandForm();
@@ -65,6 +109,7 @@ void ConnectHallTalk() {
   };
   // The keeper's siege view: the character data does not carry its flag yet, so it is open.
   NpcTalkLinkSet().siegeViewOpen = [] { return true; };
+  ConnectNpcTalk();
 
   SceneHooks& hooks = SceneHookSet();
   hooks.collectItemNpcs = [previous = hooks.collectItemNpcs](Tqe_MapCtrl& view) {

@@ -96,11 +96,13 @@ void SetScriptedBattleGround(std::uint8_t requestKind, std::uint8_t requestOptio
   RequestSides(r, sideMode, sideOption);
 }
 
-void LoadBattleRoleInfo(std::string_view path) {
+bool LoadEnemyGroupRecords(std::string_view path) {
   TGU& gu = BattleCtrl();
   gu.BaseFolder = ResourceRoot();
-  ReadLimitEntry(path, gu.LimitRecords);
+  return ReadLimitEntry(path, gu.LimitRecords);
 }
+
+void LoadBattleRoleInfo(std::string_view path) { LoadEnemyGroupRecords(path); }
 
 void StartScriptedBattle(std::int32_t effectIndex, std::uint16_t /*objectIndex*/, const ScriptedWar& war,
                          bool objectIsRoamingMonster, std::uint16_t monsterId) {
@@ -128,6 +130,13 @@ void StartScriptedBattle(std::int32_t effectIndex, std::uint16_t /*objectIndex*/
     stage->MsgSender()->SendStartBattle(0, r.RequestKind, r.RequestOption, r.TargetKind, r.WarKind, r.SideMode,
                                         r.SideOption, static_cast<std::uint32_t>(r.FieldNumber),
                                         static_cast<std::uint32_t>(r.Seed), effectIndex, monster);
+}
+
+void StartEncounterBattle() {
+  const TVex_objArray* objects = SceneObjects();
+  const bool monster = objects != nullptr && objects->At(0).ObjType == kRoamingMonster;
+  // The hunters keep no engaged monster yet: monster 0.
+  StartScriptedBattle(0, 0, ScriptedWar{kEncounterEnemyGroup, false}, monster, 0);
 }
 
 void StartScriptedBattleOfEffect(std::int32_t effectIndex, std::int32_t slot) {

@@ -40,7 +40,15 @@ void StartScriptedBattle(std::int32_t effectIndex, std::uint16_t objectIndex, co
 // the war description from the event pack's effect (none for an effect it does not have), the
 // object a roaming monster or not. The hunters keep no engaged monster yet: monster 0.
 void StartScriptedBattleOfEffect(std::int32_t effectIndex, std::int32_t slot);
-// The two role records of a war from "rol\Lim.mrg", named by the path's entry name.
+// The two 26-byte enemy-group records of a war from "rol\Lim.mrg" into the battle controller,
+// the entry named by the path's part between its last "\" and its last "."; false (and the
+// records kept) when the archive or entry is missing or holds fewer than 52 bytes.
+bool LoadEnemyGroupRecords(std::string_view path);
+// The scripted effects' name for the same read.
 void LoadBattleRoleInfo(std::string_view path);
+// Road encounter 1's fight: a scripted war against enemy group 14015, whose first record's
+// outcome rule picks the sides; against the roaming monster when the scene's first object is one.
+inline constexpr std::int32_t kEncounterEnemyGroup = 14015;
+void StartEncounterBattle();
 
 }  // namespace xv

@@ -41,6 +41,7 @@ constexpr std::int32_t kActJointCursor = 78, kActRestCursor = 66, kActNightCurso
 constexpr std::int32_t kActAuctionAttribute = 60;
 constexpr std::int16_t kActFireworkShots = 70;
 constexpr std::int32_t kActPoisonOffset = 20000;
+constexpr std::size_t kActPoisonStatus = 14, kActComaStatus = 9;
 
 void ActivityRestCursor(std::int32_t kind, std::string_view file) {
   if (Tqe_Cursor* cursor = GameCursor()) {
@@ -63,6 +64,9 @@ void ActivityRestEnded(std::string_view body) {
     role->Jing = jing;
     role->Qi = qi;
     role->Shen = shen;
+    // The poison and coma values are the role's status values 14 and 9; a zero leaves them.
+    if (poison != 0) role->Status[kActPoisonStatus] = static_cast<std::int16_t>(poison);
+    if (coma != 0) role->Status[kActComaStatus] = static_cast<std::int16_t>(coma);
     role->UpdateStatusFlags();
   }
   Notice(std::string("休息结束，目前的精："_gbk) + std::to_string(jing) + std::string("  气："_gbk) + std::to_string(qi) +

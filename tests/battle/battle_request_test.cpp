@@ -143,5 +143,33 @@ TEST_F(ScriptedEffectRequestTest, TheEffectsWarAndTheObjectsKindMakeTheRequest) 
   EXPECT_EQ(BattleCtrl().Request.SideOption, 0);
 }
 
+// Road encounter 1's fight: group 14015, its sides from the first record's byte 17, against the
+// roaming monster when the scene's first object is one; an entry short of its 52 bytes keeps the
+// records read before.
+TEST_F(ScriptedEffectRequestTest, TheEncounterBattleFightsGroup14015WithItsRecordsSides) {
+  test::ResourceScope res;
+  fixture::LimitRecordBytes first{};
+  first[16] = 1;
+  const Bytes whole = fixture::LimitEntry(first, {});
+  res.dir().Write("rol/Lim.mrg", test::BuildMrgArchive({{"14015", whole}, {"14016", whole.substr(0, 51)}}));
+  SceneCtrl()->SceneKind = kSceneZoneMap;
+  SceneCtrl()->MapId = 6005;
+  TVex_objArray& objects = *SceneObjects();
+  for (const std::uint8_t kind : {kRoamingMonster, kObjectNpc}) {
+    objects.At(0).ObjType = kind;
+    StartEncounterBattle();
+    const BattleRequest& r = BattleCtrl().Request;
+    EXPECT_EQ(r.WarKind, 3);
+    EXPECT_EQ(r.FieldNumber, kEncounterEnemyGroup);
+    EXPECT_EQ(r.TargetKind, kind == kRoamingMonster ? 2 : 0);
+    EXPECT_EQ(r.SideMode, 1);
+    EXPECT_EQ(r.SideOption, 3);
+  }
+  EXPECT_TRUE(LoadEnemyGroupRecords("14015.xxx"));
+  EXPECT_FALSE(LoadEnemyGroupRecords("14016.xxx")) << "51 bytes";
+  EXPECT_FALSE(LoadEnemyGroupRecords("14017.xxx")) << "no entry";
+  EXPECT_EQ(BattleCtrl().LimitRecords[0][16], 1) << "the records read before are kept";
+}
+
 }  // namespace
 }  // namespace xv

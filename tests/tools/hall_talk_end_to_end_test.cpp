@@ -88,5 +88,45 @@ TEST(HallTalkEndToEnd, KeeperTalkBookingQuizAndALanternRiddle) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The story-talk scene: a story scene's first page (golden), its pages turned by the next-page
+// button until its end goes to the server (0x9B 0x1C 0x02 0x05); the road encounter that
+// answers it, answered by mouse (0x9E 0x36), and its outcome page, whose next-page button starts
+// the fight with enemy group 14015 (the battle request 0x30 with battle number 14015, scripted
+// battle kind 3 and the sides 1 and 3 that the sample's entry in "rol\Lim.mrg" gives).
+TEST(HallTalkEndToEnd, AStorySceneThenARoadEncounterWhoseFightAsksForBattle) {
+  using namespace test_server::hall_talk_scene;
+  // The talk at (130, 70): the next-page button at (490, 190), 36 x 20; answer line 2 at
+  // (203..551, 248..264). The encounter is pictured before its answer.
+  constexpr int kNextX = 130 + 508, kNextY = 70 + 200, kAnswerX = 130 + 250, kAnswerY = 70 + 256;
+  std::ostringstream script;
+  script << LoginSteps();
+  const auto click = [&script](int frame, int x, int y) {
+    script << HallTalkWorld(frame) << " move " << x << ' ' << y << '\n' << HallTalkWorld(frame + 5) << " click " << x << ' ' << y << '\n';
+  };
+  // A button stays down for 250 ms: the clicks are 30 frames apart.
+  for (int page = 0; page < 3; ++page) click(45 + 30 * page, kNextX, kNextY);
+  click(150, kAnswerX, kAnswerY);
+  click(180, kNextX, kNextY);
+
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kStoryName)}), "");
+  const fs::path story = session.Work() / "story.ppm", encounter = session.Work() / "encounter.ppm";
+  const std::string pictures = HallTalkWorld(40) + ":" + story.string() + "," + HallTalkWorld(145) + ":" + encounter.string();
+  EXPECT_EQ(session.RunClient("sample", script.str(), 700, pictures), 0) << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(story, "hall_talk_story_page.ppm"), "");
+  EXPECT_EQ(ComparePicture(encounter, "hall_talk_encounter.ppm"), "");
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const std::string step :
+       {"story talk: a story scene (169/46)", "story talk: the story ended 1C0205 (0x9B 0x1C)", "story talk: road encounter 1 (188/61)",
+        "story talk: the encounter answered 3602 (0x9E 0x36)",
+        // 0x30: target 0, kinds 1, 1, target kind 0, war kind 3, sides 1 and 3, battle 14015.
+        "battle request 00000000010100030103BF360000"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -279,9 +279,12 @@ TEST_F(HallTalkTest, TheRestEndTellsOfPoisonOrComaOnly) {
   struct Case {
     std::uint16_t poison, coma;
     std::vector<std::string> extra;
+    std::int16_t poisonStatus, comaStatus;  // a zero leaves the value before
   };
-  for (const Case& c : {Case{20000, 0, {}}, Case{20005, 0, {"因为被小毒虫咬到以致中毒"}}, Case{20000, 3, {"刚刚睡觉时受到风寒现在昏迷中"}},
-                        Case{19990, 3, {}}}) {
+  OwnRole().Status[14] = 7;
+  OwnRole().Status[9] = 8;
+  for (const Case& c : {Case{20000, 0, {}, 7, 8}, Case{20005, 0, {"因为被小毒虫咬到以致中毒"}, 5, 8},
+                        Case{20000, 3, {"刚刚睡觉时受到风寒现在昏迷中"}, 5, 3}, Case{19990, 31, {}, -10, 31}}) {
     const std::size_t before = Notes().size();
     Send(BodyWriter().U8(6).U16(50).U32(60).U16(70).U16(c.poison).U16(c.coma).Body());
     const std::vector<std::string> all = Notes();
@@ -289,8 +292,11 @@ TEST_F(HallTalkTest, TheRestEndTellsOfPoisonOrComaOnly) {
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(notes[0], "休息结束，目前的精：50  气：60  神：70");
     EXPECT_EQ(std::vector<std::string>(notes.begin() + 1, notes.end()), c.extra);
+    EXPECT_EQ(OwnRole().Status[14], c.poisonStatus) << c.poison;
+    EXPECT_EQ(OwnRole().Status[9], c.comaStatus) << c.coma;
   }
   EXPECT_EQ(OwnRole().Qi, 60);
+  EXPECT_EQ(OwnRole().FaintValue(), 31) << "coma 31: fainted";
 }
 
 TEST_F(HallTalkTest, LanternsTakeRiddlesClicksAndTheWinner) {

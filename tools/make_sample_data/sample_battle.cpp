@@ -256,6 +256,11 @@ void WriteBattleFiles(const std::filesystem::path& root, FontFace& font) {
                       fixture::BattleFilesWriter::SceneEntry(std::to_string(kSamplePictureSceneId), 0)});
     limits.push_back({std::to_string(background), fixture::LimitEntry({}, win)});
   }
+  // Road encounter 1's fight asks for enemy group 14015: its first record's outcome rule 1 makes
+  // the request's sides 1 and 3.
+  fixture::LimitRecordBytes encounter{};
+  encounter[16] = 1;
+  limits.push_back({"14015", fixture::LimitEntry(encounter, win)});
   WriteDataFile(root / "rol" / "Sce.mrg", test::BuildMrgArchive(scenes));
   WriteDataFile(root / "rol" / "Lim.mrg", test::BuildMrgArchive(limits));
 }

@@ -732,6 +732,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(hall_talk_scene::kStoryName)) {
+    if (auto answer = hall_talk_scene::StoryAnswer(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(wish_lanterns_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = wish_lanterns_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);

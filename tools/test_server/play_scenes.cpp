@@ -518,6 +518,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cart_scene::Scene(),
           wedding_scene::Scene(),
           hall_talk_scene::Scene(ownId),
+          hall_talk_scene::StoryScene(),
   };
 }
 

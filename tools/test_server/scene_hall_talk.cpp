@@ -19,6 +19,8 @@ constexpr std::uint8_t kTalk = 9, kBooking = 11, kBookingResult = 12, kQuiz = 15
                        kRiddle = 22, kAnswered = 23;
 constexpr std::uint8_t kBook = 10, kQuizAnswer = 14, kLanternClick = 15, kRiddleAnswer = 16;
 constexpr std::uint16_t kOrgId = 3;
+constexpr std::uint8_t kEvent = 169, kStorySubCode = 46, kEstate = 188, kEncounterSubCode = 61;
+constexpr std::uint8_t kTaskCommand = 0x9B, kTaskSubCode = 0x1C, kHomeCommand = 0x9E, kEncounterAnswer = 0x36;
 constexpr std::int64_t kNumber = kMaxJing + kMaxQi + kMaxShen;
 
 // Days since 30 December 1899: 1 May 2010 and its 20:00.
@@ -96,6 +98,29 @@ std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std:
     a.note = "hall talk: riddle answered " + hex + " (0x94 16)";
     a.steps.push_back({0, kActivity, BodyWriter().U8(kAnswered).U8(static_cast<std::uint8_t>(b[1])).U32(ownId).U16(kPrizeItem).Body(),
                        "hall talk: the lantern answered (181/23)"});
+    return a;
+  }
+  return std::nullopt;
+}
+
+ServerScene StoryScene() {
+  ServerScene scene{std::string(kStoryName), {}};
+  scene.steps.push_back({kStoryMs, kEvent, BodyWriter().U8(kStorySubCode).U8(kStoryNumber).U8(kStoryGroup).Body(),
+                         "story talk: a story scene (169/46)"});
+  return scene;
+}
+
+std::optional<Answer> StoryAnswer(std::uint8_t code, std::string_view b) {
+  const std::string hex = ToHex(b);
+  Answer a;
+  if (code == kTaskCommand && b.size() == 3 && static_cast<std::uint8_t>(b[0]) == kTaskSubCode) {
+    a.note = "story talk: the story ended " + hex + " (0x9B 0x1C)";
+    a.steps.push_back({0, kEstate, BodyWriter().U8(kEncounterSubCode).U8(kEncounter).U8(kEncounterVariant).Body(),
+                       "story talk: road encounter 1 (188/61)"});
+    return a;
+  }
+  if (code == kHomeCommand && b.size() == 2 && static_cast<std::uint8_t>(b[0]) == kEncounterAnswer) {
+    a.note = "story talk: the encounter answered " + hex + " (0x9E 0x36)";
     return a;
   }
   return std::nullopt;

@@ -38,4 +38,14 @@ struct Answer {
 };
 std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std::string_view body);
 
+// The story-talk scene ("story-talk"): a story scene of three pages (169/46, talk 4 of group 5,
+// kind 27) whose end (0x9B 0x1C 0x02 0x05) is answered with road encounter 1 in variant 2
+// (188/61); its answer (0x9E 0x36) is noted, and the fight that follows its outcome page asks
+// for a battle (0x30, logged by the server as every battle request).
+inline constexpr std::string_view kStoryName = "story-talk";
+inline constexpr int kStoryMs = 300;
+inline constexpr std::uint8_t kStoryNumber = 4, kStoryGroup = 5, kEncounter = 1, kEncounterVariant = 2;
+ServerScene StoryScene();
+std::optional<Answer> StoryAnswer(std::uint8_t code, std::string_view body);
+
 }  // namespace xv::test_server::hall_talk_scene
