@@ -1,8 +1,6 @@
 #include "battle/gu_fight.h"
 
 #include <limits>
-#include <new>
-#include <sanitizer/asan_interface.h>
 #include <utility>
 
 #include "battle/battle_ports.h"
@@ -81,50 +79,6 @@ std::string_view BattleMusicFor(std::uint8_t kind) {
 }
 
 // --- TGU_Fight ---
-
-namespace {
-
-struct FreedFightMemory {
-  bool keep = false;
-  void* block = nullptr;
-  std::size_t size = 0;
-};
-
-FreedFightMemory& FreedFight() {
-  static FreedFightMemory freed;
-  return freed;
-}
-
-}  // namespace
-
-void TGU_Fight::KeepFreedMemoryForReuse(bool keep) {
-  FreedFightMemory& freed = FreedFight();
-  freed.keep = keep;
-  if (!keep && freed.block != nullptr) {
-    ASAN_UNPOISON_MEMORY_REGION(freed.block, freed.size);
-    ::operator delete(std::exchange(freed.block, nullptr));
-  }
-}
-
-void* TGU_Fight::operator new(std::size_t size) {
-  FreedFightMemory& freed = FreedFight();
-  if (freed.block != nullptr && freed.size == size) {
-    ASAN_UNPOISON_MEMORY_REGION(freed.block, size);
-    return std::exchange(freed.block, nullptr);
-  }
-  return ::operator new(size);
-}
-
-void TGU_Fight::operator delete(void* memory, std::size_t size) noexcept {
-  FreedFightMemory& freed = FreedFight();
-  if (freed.keep && freed.block == nullptr && memory != nullptr) {
-    ASAN_POISON_MEMORY_REGION(memory, size);
-    freed.block = memory;
-    freed.size = size;
-    return;
-  }
-  ::operator delete(memory);
-}
 
 TGU_Fight::TGU_Fight() = default;
 TGU_Fight::~TGU_Fight() = default;

@@ -16,6 +16,7 @@
 #include "battle/battle_clock.h"
 #include "battle/k_time.h"
 #include "battle/my_image.h"
+#include "core/kept_memory.h"
 
 namespace xv {
 
@@ -606,21 +607,15 @@ struct BattleItemEntry {
   std::array<std::uint8_t, 4> Spare{};
 };
 
-class TGU_Fight {
+// A state is megabytes, and fresh memory costs a page fault a page: its memory may be kept for
+// the next state (core/kept_memory.h).
+class TGU_Fight : public KeptLargeObject {
  public:
   TGU_Fight();
   // Frees memory only: the side effects of leaving run in Destroy(), called by TGU::LeaveBattle.
   ~TGU_Fight();
   TGU_Fight(const TGU_Fight&) = delete;
   TGU_Fight& operator=(const TGU_Fight&) = delete;
-
-  // A state is megabytes, and fresh memory costs a page fault a page. Tests that enter a battle
-  // on nearly every step may keep the memory of the last state freed for the next one made
-  // (poisoned meanwhile under the address sanitizer, so a use after the free is still found);
-  // the game frees it.
-  static void KeepFreedMemoryForReuse(bool keep);
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory, std::size_t size) noexcept;
 
   // The steps of building and tearing down, in their order.
   void Create();

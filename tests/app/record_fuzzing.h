@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "app/wired_game.h"
-#include "battle/gu_fight.h"
 #include "client/qe_stage.h"
+#include "core/kept_memory.h"
 #include "fixture_writers/record_sequence.h"
 
 namespace xv::test {
@@ -33,8 +33,9 @@ inline int FuzzServerRecords(fixture::RecordStage stage, const std::uint8_t* dat
   if (sequence.stage != stage) return -1;
   // Never destroyed: at exit the game would outlive the registries it leaves.
   static auto* game = new std::unique_ptr<WiredGame>();
-  // Battles are entered and left all the time: the state's memory serves from one to the next.
-  static const bool reuse = (TGU_Fight::KeepFreedMemoryForReuse(true), true);
+  // Battles are entered and left and the world is built and freed all the time: the large
+  // parts' memory serves from one to the next.
+  static const bool reuse = (KeepFreedLargeBlocks(true), true);
   (void)reuse;
   const std::uint8_t expected = stage == fixture::RecordStage::World ? kStageWorld : kStageLogin;
   // A login-stage input that went on to the new-role or the world stage: the game leaves that

@@ -7,6 +7,7 @@
 #include "battle/battle_entry.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "core/kept_memory.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/handler_fuzz_world.h"
 #include "support/fuzz_target.h"
@@ -21,7 +22,7 @@ constexpr std::array<xv::fuzz::Handler, 3> kBattleEntryHandlers = {xv::HandleBat
 
 XV_FUZZ_TARGET_KEEPING_STATE(fuzz_battle_entry) {
   // Battles are entered and left all the time: the state's memory serves from one to the next.
-  static const bool reuse = (xv::TGU_Fight::KeepFreedMemoryForReuse(true), true);
+  static const bool reuse = (xv::KeepFreedLargeBlocks(true), true);
   (void)reuse;
   return xv::fuzz::RunHandlerInput(kBattleEntryHandlers, data, size);
 }

@@ -8,6 +8,7 @@
 #include "battle/battle_entry.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "core/kept_memory.h"
 #include "fixture_writers/battle_records.h"
 #include "messages/handler_fuzz_world.h"
 #include "support/fuzz_target.h"
@@ -16,7 +17,7 @@ XV_FUZZ_TARGET_KEEPING_STATE(fuzz_battle_messages) {
   if (size == 0) return 0;
   xv::Tqe_StageCtrl& ctrl = xv::fuzz::HandlerWorld();
   // Battles end and are entered again all the time: the state's memory serves from one to the next.
-  static const bool reuse = (xv::TGU_Fight::KeepFreedMemoryForReuse(true), true);
+  static const bool reuse = (xv::KeepFreedLargeBlocks(true), true);
   (void)reuse;
   if (data[0] == 0xFF) {
     xv::BattleCtrl().LeaveBattle();

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/kept_memory.h"
 #include "features/housing/component_cache.h"
 #include "features/housing/drawing_layers.h"
 #include "features/housing/hall_objects.h"
@@ -90,7 +91,7 @@ struct HallDrawnPiece {
 };
 HallDrawnPiece HallDamagedPiece(std::uint16_t type, int component, int state);
 
-class TVex_KDraw : public HousingCellGrid {
+class TVex_KDraw : public HousingCellGrid, public KeptLargeObject {
  public:
   static constexpr int kLayers = 3;
   struct GridCell {
@@ -233,7 +234,7 @@ class TVex_KDraw : public HousingCellGrid {
   // guardians' own picture beside their anchors, the components of any other part.
   void AddPartPictures(int col, int row, int index);
 
-  std::vector<GridCell> grid_;
+  KeptVector<GridCell> grid_;
   std::unique_ptr<TKVex_CachePic> cache_;
   // The effect sheets 7..39, loaded on first use.
   std::vector<std::unique_ptr<Tqe_Mem8bit>> gateSheets_;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/kept_memory.h"
 #include "ui/hit_object.h"
 
 namespace xv {
@@ -114,7 +115,7 @@ class TVex_KBuildingNPC {
   int DrawRecords(const Table& table);
 
   TVex_KDraw* drawer_;
-  std::vector<Table> floors_;
+  KeptVector<Table> floors_;
   std::array<std::int32_t, kFloors> counts_{};
   Table edit_{}, saved_{};
   std::int32_t editCount_ = 0, savedCount_ = 0;

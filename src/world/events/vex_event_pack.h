@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "core/kept_memory.h"
 #include "world/events/vex_event_records.h"
 
 namespace xv {
@@ -131,9 +132,9 @@ class TVex_EventPack {
   std::int32_t EventCount = 0;
   std::int32_t ConditionCount = 0;
   std::int32_t EffectCount = 0;
-  std::vector<TVex_Event> Events;          // kMaxEvents slots
-  std::vector<TVex_Condition> Conditions;  // kMaxConditions slots
-  std::vector<TVex_Effect> Effects;        // kMaxEffects slots
+  KeptVector<TVex_Event> Events;          // kMaxEvents slots
+  KeptVector<TVex_Condition> Conditions;  // kMaxConditions slots
+  KeptVector<TVex_Effect> Effects;        // kMaxEffects slots
   EventTextTable Text2;
   EventTextTable Text;
   bool PictureScene = false;
@@ -149,9 +150,9 @@ class TVex_EventPack {
   // --- figure tables ---
   void BuildFigureTables();
   bool AddFigureEntry(std::int32_t slot);
-  std::vector<TVex_FigureEntry> NpcTable;      // kMaxNpcEntries entries
+  KeptVector<TVex_FigureEntry> NpcTable;      // kMaxNpcEntries entries
   std::int32_t NpcCount = 0;
-  std::vector<TVex_FigureEntry> MonsterTable;  // kMaxMonsterEntries entries
+  KeptVector<TVex_FigureEntry> MonsterTable;  // kMaxMonsterEntries entries
   std::int32_t MonsterCount = 0;
 
   // --- scene objects in use ---

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/kept_memory.h"
 #include "world/events/vex_event_records.h"
 
 namespace xv {
@@ -57,7 +58,7 @@ class TVex_objArray {
     changedSlots_.push_back(slot);
   }
 
-  std::vector<TVex_Object> items_;
+  KeptVector<TVex_Object> items_;
   // The slots handed out since the last ClearAll (the others are as it left them): a scene
   // change clears only what the scene before it filled, however far apart its slots lie.
   std::vector<std::int32_t> changedSlots_;

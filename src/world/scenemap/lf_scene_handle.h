@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/kept_memory.h"
 #include "world/scenemap/elm_handle.h"
 
 namespace xv {
@@ -49,7 +50,7 @@ struct SceneBattleGrid {
   std::uint8_t Flag = 0;
   std::array<std::int16_t, 8> Header{};  // [0], [1] anchor; [4], [5] second point
   std::int32_t Size = 0;
-  std::vector<std::array<std::uint8_t, 4>> Cells;  // kMaxSide x kMaxSide, [row][col]
+  KeptVector<std::array<std::uint8_t, 4>> Cells;  // kMaxSide x kMaxSide, [row][col]
   std::array<std::uint8_t, 4>& Cell(std::int32_t row, std::int32_t col) {
     return Cells[static_cast<std::size_t>(row * kMaxSide + col)];
   }
@@ -61,7 +62,7 @@ struct TPTarray {
   std::int32_t Depth = 0;
 };
 
-class TLF_SceneHandle {
+class TLF_SceneHandle : public KeptLargeObject {
  public:
   static constexpr std::int32_t kCellPixels = 20;
   static constexpr std::int32_t kMaxRows = 350;
@@ -148,7 +149,7 @@ class TLF_SceneHandle {
   std::string groundName_;
   std::int32_t rows_ = 0;
   std::int32_t cols_ = 0;
-  std::vector<std::uint8_t> cells_;
+  KeptVector<std::uint8_t> cells_;
   bool loaded_ = false;
   std::string currentName_;
   std::vector<std::unique_ptr<Tqe_MrgFile>> dataArchives_;  // in search order: WSG99, WSG11 .. WSG2, WSG

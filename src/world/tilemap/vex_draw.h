@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/kept_memory.h"
 #include "resources/qe_mem8bit.h"
 #include "resources/qe_mrg_file.h"
 #include "resources/qe_plain_pic.h"
@@ -35,7 +36,7 @@ struct TVex_ArrivalRegion {
   std::int32_t SafeY = 0;
 };
 
-class TVex_Draw {
+class TVex_Draw : public KeptLargeObject {
  public:
   static constexpr std::int32_t kCellPixels = 48;
   static constexpr std::int32_t kSubCellPixels = 16;
@@ -101,7 +102,7 @@ class TVex_Draw {
   // The five bytes of cell (x, y): ground, transition, no-ground, mountain, coast.
   std::span<const std::uint8_t, kCellBytes> Cell(std::int32_t x, std::int32_t y) const;
   std::span<const TVex_LayerEntry> Layer(std::size_t layer) const;
-  const std::vector<std::uint8_t>& BlockingBits() const { return Blocking; }
+  const KeptVector<std::uint8_t>& BlockingBits() const { return Blocking; }
   const std::vector<std::uint8_t>& SeaBits() const { return SeaMask; }
   const TVex_ArrivalRegion& ArrivalRegion(std::size_t map, std::size_t rowBand,
                                           std::size_t columnBand) const;
@@ -193,8 +194,8 @@ class TVex_Draw {
   std::int32_t ChildWorkKind = -1;
   bool ChildWorkHit = false;
   std::uint32_t LastPhaseTick = 0;
-  std::vector<std::uint8_t> Cells;
-  std::vector<std::uint8_t> Blocking;
+  KeptVector<std::uint8_t> Cells;
+  KeptVector<std::uint8_t> Blocking;
   std::array<std::array<TVex_ArrivalRegion, kArrivalRowBands * kArrivalColumnBands>, kArrivalMaps>
       ArrivalRegions{};
   std::int32_t LastFirstCol = -1;
