@@ -41,6 +41,7 @@
 #include "messages/celebration.h"
 #include "messages/wedding_messages.h"
 #include "features/weddings/wedding_windows.h"
+#include "features/mentorship/mentorship_windows.h"
 #include "messages/own_notices.h"
 #include "messages/service_message.h"
 #include "messages/battle_entry_cleanup.h"
@@ -427,6 +428,7 @@ void RegisterGameHandlers() {
   RegisterCommandMenuCommands();
   ConnectLottery();
   ConnectWeddingWindows();
+  ConnectMentorshipWindows();
   ConnectAssistant();
   ConnectGameRoom();
   ConnectSects();

@@ -173,6 +173,14 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.stepsByFrame[frame].push_back([] { OpenSectWindow(); });
       continue;
     }
+    if (what == "mentor") {
+      // The master's command list, as the rule explanation pages' confirmation of "take an
+      // apprentice" opens it.
+      script.stepsByFrame[frame].push_back([] {
+        if (const auto& open = RuleEntryPortSet().actions[1]) open();
+      });
+      continue;
+    }
     if (what == "menu") {
       // The command menu shown, as the control bar shows it.
       script.stepsByFrame[frame].push_back([] {

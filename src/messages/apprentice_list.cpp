@@ -15,12 +15,11 @@ void HandleApprenticeList(Tqe_StageCtrl&, std::string_view body) {
   if (role == nullptr) return;
   role->Apprentices = {};
   BodyCursor in(body);
-  for (std::size_t slot = 0; in.Remaining() > 0; ++slot) {
+  for (std::size_t slot = 0; in.Remaining() > 0 && slot < role->Apprentices.size(); ++slot) {
     const auto id = static_cast<std::int32_t>(in.DWord());
     if (id < 0) throw RangeError("negative apprentice id");
     const std::string_view name = in.Bytes(in.Byte());
-    if (slot < role->Apprentices.size())
-      role->Apprentices[slot] = {id, Bytes(name.substr(0, Tqe_Player::kNameRoom))};
+    role->Apprentices[slot] = {id, Bytes(name.substr(0, Tqe_Player::kNameRoom))};
   }
 }
 

@@ -9,7 +9,7 @@ namespace xv {
 class Tqe_StageCtrl;
 
 // Records of u32 id (not negative), u8 name length and the name: the slots are emptied, then
-// filled in order (names cut to 16 bytes, records past the hundredth read over). A cut record
+// filled in order (names cut to 16 bytes, a 101st record ends the message). A cut record
 // ends the message, keeping the records before it.
 void HandleApprenticeList(Tqe_StageCtrl& ctrl, std::string_view body);
 void RegisterApprenticeList();

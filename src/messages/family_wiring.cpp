@@ -23,6 +23,7 @@
 #include "messages/resource_zone_message.h"
 #include "messages/sect_child_message.h"
 #include "messages/apprentice_list.h"
+#include "messages/mentorship_messages.h"
 #include "messages/headquarters_message.h"
 #include "messages/ship_message.h"
 #include "messages/result_notice.h"
@@ -141,6 +142,7 @@ void RegisterFamilyHandlers() {
   RegisterOwnStatusRows();
   RegisterSectAndChildHandlers();
   RegisterApprenticeList();
+  RegisterMentorshipMessages();
   RegisterPlayerInfoHandler();
   RegisterOrgHallHandler();
 }

@@ -322,6 +322,10 @@ class Tqe_CommandForm : public Tqe_Form {
   // Set while the own character learns from another player: the catalogue's learning rules
   // are then the teacher's business.
   bool LearnFromMasterMode = false;
+  // Set while the player asked to see a master's offer, and while a master's offer (185/17) is
+  // shown; the offer window clears the second when it closes.
+  bool OfferViewMode = false;
+  bool OfferMode = false;
   // The stopwatch of quick point-spending and of the proficiency pills: the frame tick their pill
   // was taken.
   std::uint32_t SpendingStopwatch = 0;

@@ -11,6 +11,7 @@
 #include "make_sample_data/sample_wishes.h"
 #include "make_sample_data/sample_weddings.h"
 #include "make_sample_data/sample_stalls.h"
+#include "make_sample_data/sample_mentorship.h"
 #include "make_sample_data/sample_home_stalls.h"
 #include "make_sample_data/sample_pets.h"
 #include "make_sample_data/sample_housing.h"
@@ -625,6 +626,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : StudyAndWorldMapPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : WeddingPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : HallTalkPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : MentorshipPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

@@ -61,6 +61,7 @@
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
 #include "test_server/scene_wedding.h"
+#include "test_server/scene_mentor.h"
 #include "test_server/scene_hall_talk.h"
 
 namespace xv::test_server {
@@ -517,6 +518,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           study_scene::Scene(ownId),
           cart_scene::Scene(),
           wedding_scene::Scene(),
+          mentor_scene::Scene(),
           hall_talk_scene::Scene(ownId),
           hall_talk_scene::StoryScene(),
   };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "world/martial/teaching_data.h"
 #include "world/martial/effect_player.h"
 
 namespace xv {
@@ -124,10 +125,8 @@ class TLF_KFManager {
   // 16 entries of (self-made art id, power grade) filled by a server message.
   std::array<std::pair<std::uint16_t, std::uint8_t>, 16> SelfMadePowers{};
   // Blocks other parts keep here; the catalogue only clears them.
-  bool TrainingFlag = false;
-  std::int32_t TrainingCounter = 0;
-  std::vector<std::uint16_t> TrainingList;
-  std::array<std::uint8_t, 1696> LearnRestrictions{};
+  // The master-and-apprentice data the server sends (message 185) and the teaching windows edit.
+  TeachingData Teaching;
   std::int32_t NextEffectNumber = 1;
 
   // The effect player: a running effect's number is its place in the list and its registry

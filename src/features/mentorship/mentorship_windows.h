@@ -1,0 +1,23 @@
+// The master-and-apprentice windows wired to the rest of the client: the message rows' ports
+// (the offer window, the teaching window, the study window in learn-from-master mode) and the
+// master's command list ("为人师表"), whose first two rows open the teaching window and the
+// list of teaching entries whose learning conditions the master sets.
+#pragma once
+
+#include <cstdint>
+
+namespace xv {
+
+// The master's command list in the shared service list (0x99 0x0F sent first).
+void OpenMasterCommandList();
+// Its row handler (1-based): 1 the teaching window, 2 the learning-conditions list; the
+// apprentice rows are another service's and log once.
+void ChooseMasterCommand(std::int32_t row);
+// The learning-conditions list's row handler (1-based).
+void ChooseTeachingLimitArt(std::int32_t row);
+// Fills the mentorship ports and the command menu's "take an apprentice" entry.
+void ConnectMentorshipWindows();
+// The windows freed (tests, logout).
+void DiscardMentorshipWindows();
+
+}  // namespace xv
