@@ -480,6 +480,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},
       {"cart", "answers the woodcutter's talk with the timetable board and then the ticket office in place of his question"},
       {"wedding", "opens the booking list at a fixed time and marries the own character to the groom it brings"},
+      {"scorebattle", "starts a score battle at a fixed time, wherever the own character stands, and keeps its state on the bar"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

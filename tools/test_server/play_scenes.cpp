@@ -60,6 +60,7 @@
 #include "test_server/scene_wish_lanterns.h"
 #include "test_server/scene_wedding.h"
 #include "test_server/scene_hall_talk.h"
+#include "test_server/scene_score_battle.h"
 
 namespace xv::test_server {
 namespace {
@@ -514,6 +515,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cart_scene::Scene(),
           wedding_scene::Scene(),
           hall_talk_scene::Scene(ownId),
+          score_battle_scene::Scene(ownId),
   };
 }
 
