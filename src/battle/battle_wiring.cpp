@@ -20,6 +20,7 @@
 #include "battle/battle_step.h"
 #include "battle/distance_fields.h"
 #include "battle/event_fighter_updates.h"
+#include "battle/event_state_messages.h"
 #include "battle/fighter_canvas.h"
 #include "battle/fighter_tactics.h"
 #include "battle/formations.h"
@@ -93,6 +94,7 @@ void ConnectBattleLayer() {
   RegisterEventFighterSubCodes(EventRouter());
   RegisterHallSiegeEventSubCodes(EventRouter());
   RegisterContestFieldSubCodes(EventRouter());
+  RegisterEventStateSubCodes(EventRouter());
   MartialBattleLinks().battleRunning = [] { return BattleState() != nullptr; };
   MartialBattleLinks().battleKind = [] { return static_cast<int>(BattleCtrl().BattleKind); };
   MartialBattleLinks().battleEventId = []() -> std::int32_t { return BattleCtrl().BattleId; };

@@ -302,6 +302,10 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   std::uint8_t VillagersKilled = 0;
   std::uint16_t KillCount = 0;
   std::array<std::int32_t, 4> EventScore{};  // entries 1..3
+  // The event message's overlay values: its counter and the frame ticks of the six timed effects
+  // (entries 1..6).
+  std::int32_t EventOverlayCounter = 0;
+  std::array<std::uint32_t, 7> EffectTimes{};
   std::uint8_t TalkActive = 0;
   std::uint8_t StartReceived = 0;
   std::uint8_t FightersReceived = 0;

@@ -857,6 +857,21 @@ class TGU_Fight : public KeptLargeObject {
   std::int32_t PendingArtId = 0;
   std::string ModeSwitchLabel;
   std::array<std::array<std::uint8_t, kPartnerRecordSize>, 4> PartnerTable{};
+  // The event message's tables of the running battle: the marks of the four bosses 60720..60723,
+  // their damage tallies (seven attackers each and the leader), the two pair lists (the two
+  // bytes of each entry the message sets) and the change flag of keyed list 2.
+  struct BossTally {
+    struct Entry {
+      std::int32_t Attacker = 0;
+      std::int64_t Total = 0;
+    };
+    std::array<Entry, 7> Entries{};
+    std::int32_t Leader = 0;
+  };
+  std::array<std::uint8_t, 4> BossMarks{};
+  std::array<BossTally, 4> BossTallies{};
+  std::array<std::array<std::array<std::uint8_t, 2>, 8>, 2> PairLists{};
+  std::uint8_t List2Changed = 0;
   std::array<std::uint8_t, kCommandCodes> EffectActive{};
   std::int32_t PuppetItem = 0;
   // The art the clay puppet replaced, kept to be restored: its id, level and shape.

@@ -104,6 +104,13 @@ struct QPetCarriedState {
   std::vector<QPetItemCell> ErrandItems;
 };
 
+// A participant of the kind-28 battle events: character id, name (at most 16 bytes), value.
+struct EventParticipant {
+  std::int32_t Id = 0;
+  Bytes Name;
+  std::uint16_t Value = 0;
+};
+
 struct MessageFamilyState {
   // ---- kept for the whole run ----
   bool PkWarningShown = false;
@@ -120,6 +127,8 @@ struct MessageFamilyState {
   // The interior scene of the house in view and the furniture slot (1..120) in use (message 187).
   std::int32_t HouseInteriorScene = 0;
   std::int32_t FurnitureSlotInUse = 0;
+  // The kind-28 battle events' participants, entries 1..4 (1..3 the others, 4 the own character).
+  std::array<EventParticipant, 5> Participants{};
 
   // ---- the own character's, cleared by a new login ----
   DailyGiftState DailyGift;

@@ -314,6 +314,8 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint8_t SecondWork = 0;
   // The six single event NPCs' switches that the event message sets.
   std::array<std::uint8_t, 6> EventSwitches{};
+  // The battle mode (0 peace, 1 service, 2 all) the event message sets.
+  std::uint8_t BattleMode = 0;
   Bytes EvaluationTarget;
   Bytes OrgRequestText;
   Bytes SeaZoneData;

@@ -347,6 +347,7 @@ void Tqe_ControlForm::Paint() {
     const std::int32_t y = EventKind == 4 || SecondLogState != 0 ? -60 : -100;
     DrawLargeText(570, kBarTop + y, text, Look(0xFC00, 0, true, 300));
   }
+  DrawEventTexts();
 }
 
 void Tqe_ControlForm::PlaceRows() {
@@ -499,7 +500,45 @@ void Tqe_ControlForm::ShuffleNpcPositions(int kind) {
   h.placeEventNpcs(kind, shuffled);
 }
 
-void Tqe_ControlForm::DrawEventTexts() {}
+void Tqe_ControlForm::DrawEventTexts() {
+  const auto battle = Hooks().runningBattle ? Hooks().runningBattle() : std::nullopt;
+  if (!battle || battle->first != 14) return;
+  ControlBarEventState& s = EventState;
+  const TextLook tally = Look(0xFC00, 0, true, 300);
+  const TextLook seconds = Look(0xF800, 0, true, 300);
+  // Whole seconds since a frame tick (unsigned: right across the tick's wrap).
+  const auto since = [](std::uint32_t tick) { return (FrameClock - tick) / 1000; };
+  switch (battle->second) {
+    case 211200:
+      DrawLargeText(460, 14, GbkBytes("累积击杀的NPC数量:"_gbk) + Decimal(s.TallyKills), tally);
+      break;
+    case 211400: {
+      DrawLargeText(460, 14,
+                    GbkBytes("累积分数:"_gbk) + Decimal(s.TallyScore) + " " + GbkBytes("≥"_gbk) +
+                        Bytes(TallyTargetText(s.TallyTarget)),
+                    tally);
+      if (s.BossStage != 1) break;
+      for (std::size_t j = 1; j <= ControlBarEventState::kMarks; ++j) {
+        const ControlBarEventState::Mark& m = s.Marks[ControlBarEventState::B][j - 1];
+        if (m.first != 0 && m.second != 0 && m.flag == 1)
+          DrawLargeText(160 + 40 * static_cast<std::int32_t>(j), 160, VerseCharacter(s.BossChoice, static_cast<int>(j)), tally);
+      }
+      if (s.BossRunning == 0 && since(s.EndTime) <= 12) DrawLargeText(430, 240, Decimal(since(s.EndTime)), seconds);
+      break;
+    }
+    case 1713300:
+      if (s.ZoneState != 2 || s.MarkTime == 0) break;
+      if (since(s.MarkTime) > 10) {
+        s.MarkTime = 0;
+        s.Marks[ControlBarEventState::D] = {};
+        s.ZoneState = 0;
+        break;
+      }
+      DrawLargeText(430, 240, Decimal(since(s.MarkTime)), seconds);
+      break;
+    default: break;
+  }
+}
 
 void Tqe_ControlForm::OpenChannelPop() {
   if (Tqe_ChannelPop* pop = ChannelPopWindow()) pop->PopupAt(0, 0);

@@ -15,6 +15,7 @@
 #include "client/qe_gameset.h"
 #include "core/byte_string.h"
 #include "platform/clock.h"
+#include "screens/control_bar_events.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_short_cut_image.h"
 #include "ui/qe_button.h"
@@ -119,6 +120,8 @@ struct ControlFormHooks {
   // The mail button's requests: the waiting mail fetched, the mail editor opened (nothing).
   std::function<void()> requestMail;
   std::function<void()> openMailEditor;
+  // The running battle's kind and event number (none outside battles), for the event texts.
+  std::function<std::optional<std::pair<std::uint8_t, std::int32_t>>()> runningBattle;
 };
 ControlFormHooks& ControlFormServices();
 
@@ -261,6 +264,8 @@ class Tqe_ControlForm : public Tqe_Form {
     std::int32_t status = 0;
   };
   WoundRecord Wound;
+  // The battle events' state that message 169 keeps here.
+  ControlBarEventState EventState;
 
  private:
   void DrawStatusPanel();

@@ -63,6 +63,7 @@
 #include "test_server/scene_wedding.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_hall_talk.h"
+#include "test_server/scene_score_battle.h"
 
 namespace xv::test_server {
 namespace {
@@ -521,6 +522,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           mentor_scene::Scene(),
           hall_talk_scene::Scene(ownId),
           hall_talk_scene::StoryScene(),
+          score_battle_scene::Scene(ownId),
   };
 }
 

@@ -27,8 +27,8 @@ void RegisterChoiceListSubCodes(SubCodeRouter& events, SubCodeRouter& activities
     BodyCursor in(body);
     const std::uint8_t reinforce = in.Byte(), active = in.Byte();
     if (Tqe_ControlForm* bar = ControlForm()) {
-      bar->ReinforceFlag = reinforce;
-      bar->ActiveFlag = active;
+      bar->ReinforceFlag = reinforce == 1 ? 1 : 0;
+      bar->ActiveFlag = active == 1 ? 1 : 0;
     }
   });
   activities.Register(72, [](Tqe_StageCtrl&, std::string_view body) {
