@@ -1,9 +1,13 @@
-// The item services: the advanced repair window's messages and recipes.
+// The item services: the advanced repair window's messages and recipes, the equipment picker of
+// the tools and the lists of the grade exchange and hole adding items.
 #include "app/game_wiring.h"
 #include "features/life_skills/mir_high_level_skill.h"
 #include "features/life_skills/mir_high_level_skill_repair.h"
 #include "features/rooms/vex_com_pos.h"
 #include "messages/life_skill_zone.h"
+#include "screens/shared_dialogs.h"
+#include "windows/equipment_picker.h"
+#include "windows/item_use.h"
 
 namespace xv::app {
 
@@ -38,6 +42,16 @@ void ConnectItemServices() {
     if (Tmir_HighLevelSkillRepair* window = HighLevelSkillRepair()) window->ShowMoney(fee);
   };
   zone.closeRepairWindow = [] { Tmir_HighLevelSkillRepair::CloseInstance(); };
+  ItemUsePorts& use = ItemUsePortSet();
+  use.showEquipmentPicker = [](std::uint16_t itemId) {
+    if (TOds_Form* list = OdsForm()) ShowEquipmentPicker(*list, itemId);
+  };
+  use.itemListChosen = [](std::uint16_t itemId, std::int32_t row) {
+    if (TOds_Form* list = OdsForm()) ChooseEquipmentListRow(itemId, *list, row);
+  };
+  use.itemListHovered = [](std::uint16_t itemId, std::int32_t index) {
+    if (TOds_Form* list = OdsForm()) HoverEquipmentListRow(itemId, *list, index);
+  };
 }
 
 }  // namespace xv::app
