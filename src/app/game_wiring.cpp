@@ -434,6 +434,7 @@ void RegisterGameHandlers() {
   ConnectSects();
   ConnectChildren();
   ConnectPlacedObjects();
+  ConnectItemServices();
   ConnectTravel();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();

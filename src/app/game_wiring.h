@@ -63,6 +63,8 @@ void ConnectSects();
 void ConnectChildren();
 // The placed objects' work areas, presses, clicks and map change (placed_objects_link.cpp).
 void ConnectPlacedObjects();
+// The advanced repair window and the equipment picker (item_services_link.cpp).
+void ConnectItemServices();
 // The world map window and the study windows reached by the world, the keys and item use.
 void ConnectStudyAndWorldMap();
 // The carts and ferries: their windows (travel_link.cpp).

@@ -43,6 +43,7 @@ enum class RegisteredWindow : std::uint8_t {
   StrongBox,               // Tmir_ApplyStrongBox
   DotaStore,               // TRov_DotaStore
   SlotPrizeChoice,         // TRov_Laba_Select2
+  AdvancedRepair,          // Tmir_HighLevelSkillRepair
   LogoutStudy,             // TOrb_LogoutStudy
   GameBoard,               // Tmir_Game_BoardForm
   PetStore,                // Tny_PetStoreForm

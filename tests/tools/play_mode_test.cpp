@@ -474,6 +474,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"auction-window", "answers the auction's requests only and gives the own character only teas"},
       {"cabinet", "takes the own character into his house at a fixed time, lays out its floor and gives him only teas"},
       {"porter", "gives the own character only teas and takes every load carried to the bank from the bag"},
+      {"repair", "a repairer asks to repair the own items at a fixed time, whatever the player does"},
       {"placed-objects", "places a wish tree, castles, work areas and a campfire around the start point at fixed times"},
       {"wish-lanterns", "takes the own character to the lantern gate and hangs the lanterns and their wishes at fixed times"},
       {"hall-talk", "opens the hall keeper's talk and the siege booking at fixed times over whatever the player does"},

@@ -54,4 +54,13 @@ Bytes RecipeFileBytes(const std::vector<RecipeFields>& recipes) {
   return out;
 }
 
+RecipeFields RepairRecipeFields(std::uint16_t product, std::uint8_t crystalGrade, std::int32_t series,
+                                std::uint16_t skillLevel) {
+  RecipeFields recipe;
+  recipe.product = product;
+  recipe.level = crystalGrade;
+  recipe.skills = {{series, skillLevel}};
+  return recipe;
+}
+
 }  // namespace xv::fixture

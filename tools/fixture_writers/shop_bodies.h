@@ -48,5 +48,9 @@ struct RecipeFields {
 inline constexpr std::size_t kRecipeRecordBytes = 55;
 Bytes RecipeRecordBytes(const RecipeFields& recipe);
 Bytes RecipeFileBytes(const std::vector<RecipeFields>& recipes);
+// The recipe an advanced repair reads of a product: the crystal grade at byte 32, the series code
+// (210000.. sun, 220000.. moon, 230000.. star, 250000.. ice) and the skill level at bytes 34, 38.
+RecipeFields RepairRecipeFields(std::uint16_t product, std::uint8_t crystalGrade, std::int32_t series,
+                                std::uint16_t skillLevel);
 
 }  // namespace xv::fixture

@@ -25,6 +25,7 @@
 #include "make_sample_data/sample_sheets.h"
 #include "make_sample_data/sample_arts_window.h"
 #include "make_sample_data/sample_system_menu.h"
+#include "make_sample_data/sample_repair.h"
 #include "core/text_tables_martial.h"
 #include "platform/code_page.h"
 #include "screens/command_menu_tables.h"
@@ -627,6 +628,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : WeddingPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : HallTalkPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MentorshipPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : RepairWindowPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

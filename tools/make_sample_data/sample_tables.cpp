@@ -25,6 +25,7 @@
 #include "make_sample_data/sample_figures.h"
 #include "make_sample_data/sample_item_pictures.h"
 #include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_repair.h"
 #include "support/core/counted_file_writer.h"
 #include "support/core/item_file_writer.h"
 #include "support/core/kf_file_writer.h"
@@ -152,6 +153,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleStudyItems(items3);
   AddSampleChildItems(items3);
   AddSampleFurnaceItems(items3);
+  AddSampleRepairItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();
@@ -243,8 +245,8 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
     if (i <= 9)  // the man pictures write their own KongFu archives over these later
       WriteDataFile(root / "pic" / ("KongFu" + suffix + ".mrg"), emptyArchive);
   }
-  WriteDataFile(root / "dat" / "Cmpnent.Dat", SampleRecipeFile());
-  WriteDataFile(program / "dat" / "cmpnent.dat", SampleRecipeFile());
+  WriteDataFile(root / "dat" / "Cmpnent.Dat", SampleRecipeFile() + SampleRepairRecipes());
+  WriteDataFile(program / "dat" / "cmpnent.dat", SampleRecipeFile() + SampleRepairRecipes());
   WriteDataFile(root / "FightDat" / "RandomTab.Dat", RandomTable());
 
   // The login marker is written into this folder; it must exist.

@@ -32,6 +32,7 @@
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_porter.h"
+#include "test_server/scene_repair.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
@@ -271,6 +272,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
   if (SceneChosen(porter_scene::kName)) sample.items = porter_scene::Items();
+  if (SceneChosen(repair_scene::kName)) sample.items = repair_scene::Items();
   if (SceneChosen(pets_scene::kName)) sample.items = pets_scene::Items();
   if (SceneChosen(pet_bank_scene::kName)) sample.items = pet_bank_scene::Items();
   if (SceneChosen(auction_scene::kWindowName)) sample.items = auction_scene::WindowItems();
@@ -840,6 +842,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(porter_scene::kName)) {
     if (auto answer = porter_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(repair_scene::kName)) {
+    if (auto answer = repair_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -274,6 +274,26 @@ TEST_F(ChoiceKindsTest, CrystalWeaponsComeFromTheFirstListWithTheirValues) {
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9B\x3E\xED\x30\x34\x12\x07", 7)}));
 }
 
+// Two weapons of one id are two rows, each sending its own value and quality.
+TEST_F(ChoiceKindsTest, TwoEqualCrystalWeaponsKeepTheirOwnValues) {
+  Put(1, 0, kCrystalWeapon, 0x0101, 3);
+  Put(1, 1, kCrystalWeapon, 0x0202, 9);
+  OpenChoiceList(10, {});
+  ASSERT_EQ(Rows(), (std::vector<Bytes>{Bytes("1.晶剑"_gbk), Bytes("2.晶剑"_gbk)}));
+  Pick(2);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9B\x3E\xED\x30\x02\x02\x09", 7)}));
+}
+
+// The crystal 44080 with its hammer at position 7 of the third list: 440807, the source 44080.
+TEST_F(ChoiceKindsTest, TheTransformTargetSplitsCrystalAndToolPosition) {
+  OpenChoiceList(29, "440807");
+  EXPECT_EQ(form->Context, 440807);
+  Pick(3);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x7E\x30\xAC\x2E\xAC", 6)}));
+}
+
 TEST_F(ChoiceKindsTest, LifeSkillBooksListTheirTiersAndSendTheChosenSkill) {
   Tqe_Role& role = *Role();
   role.LifeSkills[1].Level = 12;     // 工匠
