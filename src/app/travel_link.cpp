@@ -1,14 +1,30 @@
 // The carts and ferries: the ticket office's and the timetable board's registry windows, and the
 // vehicle table joined to the world: the frame's clock and map, the own character and the men on
 // the map, the scene tick's step, the frame's depth list and the press on a vehicle.
+#include <exception>
+#include <string>
+#include <vector>
+
 #include "app/game_wiring.h"
+#include "client/stage_parts.h"
+#include "client/stage_services.h"
+#include "core/xv_log.h"
+#include "features/travel/ods_cart_button.h"
 #include "features/travel/ods_cart_goal.h"
 #include "features/travel/ods_cart_manager.h"
 #include "features/travel/ods_cart_schedule.h"
 #include "features/travel/ods_cart_ticket.h"
 #include "ui/game_clock.h"
 #include "ui/window_registry.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/ods_child_man.h"
+#include "world/characters/ods_child_manager.h"
+#include "world/characters/qe_car.h"
+#include "world/characters/qe_group.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/world_population.h"
+#include "world/scenemap/lf_scene_handle.h"
+#include "world/world_services.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
@@ -17,6 +33,9 @@
 
 namespace xv::app {
 namespace {
+
+// The kind of an escort's convoy cart following its man.
+constexpr std::int32_t kConvoyCart = 0;
 
 Tqe_Man* OwnMan() {
   Tqe_ManManager* men = ManManager();
@@ -63,6 +82,77 @@ void LinkCartsToWorld() {
   w.itemCount = [](std::uint16_t item) { return Role() != nullptr ? Role()->CountItem(item) : 0; };
   w.gameRoomOpen = [] { return WindowInstance(RegisteredWindow::GameRoom) != nullptr; };
   w.openDestination = [](const TOds_Cart& cart) { OpenCartGoal(cart.Id, cart.Route, cart.StationId); };
+  w.partyMembers = [] {
+    std::vector<std::int32_t> members;
+    const Tqe_Man* own = OwnMan();
+    const Tqe_GroupManager* groups = GroupManager();
+    const Tqe_Group* group = own != nullptr && own->GroupId != 0 && groups != nullptr ? groups->GroupOfLeader(own->GroupId) : nullptr;
+    if (group == nullptr) return members;
+    if (group->LeaderId != own->Id) members.push_back(group->LeaderId);
+    for (int i = 0; i < group->MemberCount && i < Tqe_Group::kMembers; ++i)
+      if (const std::int32_t id = group->Members[static_cast<std::size_t>(i)]; id != 0 && id != own->Id) members.push_back(id);
+    return members;
+  };
+  w.escortGoods = [] {
+    if (Role() != nullptr && Role()->HasEscortGoods()) return true;
+    const auto convoy = [](const Tqe_Man* man) {
+      return man != nullptr && man->Follower1 != nullptr && man->Follower1->Kind == kConvoyCart;
+    };
+    if (convoy(OwnMan())) return true;
+    for (const std::int32_t id : CartWorld().partyMembers())
+      if (convoy(WorldManOfId(id))) return true;
+    return false;
+  };
+  w.withHorse = [] {
+    const Tqe_Man* own = OwnMan();
+    return own != nullptr && own->Horse != nullptr;
+  };
+  w.loadInterior = [](std::string_view name) {
+    TLF_SceneHandle* scene = SceneMap();
+    if (scene == nullptr) return;
+    try {
+      scene->LoadScene(name);
+    } catch (const std::exception& e) {
+      LogError("cart interior " + std::string(name) + ": " + e.what());
+    }
+  };
+  w.showRidingButtons = [](bool shown) { QueueVehicleButtons(shown); };
+  w.setLeaveCaption = [](std::string_view caption) { SetLeaveButtonCaption(caption); };
+  w.updateWeather = [](std::uint16_t map) {
+    if (const auto& weather = SceneHookSet().updateSceneWeather) weather(map);
+  };
+  w.placeChildBeside = [](std::int32_t manId, std::int32_t cart) {
+    Tqe_ManManager* men = ManManager();
+    if (TOds_ChildManager* children = ChildManager(); children != nullptr && men != nullptr)
+      children->PlaceChildBeside(men->IndexOfId(manId), cart);
+  };
+  w.setChildRiding = [](std::int32_t manId, std::int32_t cart) {
+    TOds_ChildManager* children = ChildManager();
+    TOds_ChildMan* child = children != nullptr ? children->ChildOfId(manId + TOds_ChildMan::kIdOffset) : nullptr;
+    if (child != nullptr && child->Activity == 0) child->CartId = cart;
+  };
+  w.clearActivity = [](std::int32_t manId) {
+    if (Tqe_Man* man = WorldManOfId(manId)) man->ActivityShown = 0;
+  };
+  w.mapGeometry = [] {
+    const Tqe_MapCtrl* view = MapView();
+    return view != nullptr ? CartMapGeometry{view->MapWidth, view->MapHeight, view->MaxOriginX, view->MaxOriginY}
+                           : CartMapGeometry{};
+  };
+  w.setMapGeometry = [](const CartMapGeometry& g) {
+    if (Tqe_MapCtrl* view = MapView()) {
+      view->SetMapSize(g.width, g.height);
+      view->MaxOriginX = g.maxOriginX;
+      view->MaxOriginY = g.maxOriginY;
+    }
+  };
+  w.setOriginExactly = [](std::int32_t x, std::int32_t y) {
+    if (Tqe_MapCtrl* view = MapView()) {
+      view->SetFocus(x + 400, y + 245);
+      view->OriginX = x;
+      view->OriginY = y;
+    }
+  };
 
   SceneHooks& hooks = SceneHookSet();
   hooks.updateManagers = [previous = hooks.updateManagers] {
@@ -76,10 +166,54 @@ void LinkCartsToWorld() {
     // The depth list holds the table's own vehicles.
     const_cast<TOds_Cart*>(static_cast<const TOds_Cart*>(cart))->Draw(x, y, GameTickMs());
   };
+  hooks.drawItemNpcOverlays = [previous = hooks.drawItemNpcOverlays](Tqe_MapCtrl& view) {
+    if (previous) previous(view);
+    const Tqe_MenuHandler* menu = MenuHandler();
+    if (const auto* cart = menu != nullptr ? dynamic_cast<const TOds_Cart*>(menu->Hit) : nullptr)
+      cart->DrawInfoLabel(view.OriginX, view.OriginY);
+  };
+  // The inside view: the interior scene with the riders on their seats (a cart's at the
+  // screen's corner, a ferry's at the view origin) instead of the map.
+  MapViewLinkSet().drawRideScene = [](Tqe_MapCtrl& view) {
+    const TOds_CartManager* carts = CartManager();
+    const TOds_Cart* own = carts != nullptr ? carts->CartAt(carts->OwnSlot()) : nullptr;
+    if (own == nullptr || !carts->InsideView) return false;
+    MapViewLinks& links = MapViewLinkSet();
+    auto collect = std::move(links.collectDrawables);
+    links.collectDrawables = [own](Tqe_MapCtrl& v) {
+      for (int seat = 1; seat <= kCartSeats; ++seat)
+        if (Tqe_Man* man = WorldManOfId(own->Seats[static_cast<std::size_t>(seat)]))
+          v.AddDrawItem(man, DrawKind::Man, 0, man->GetX(), man->GetY());
+    };
+    const std::int32_t originX = view.OriginX, originY = view.OriginY;
+    if (!own->IsFerry()) view.OriginX = view.OriginY = 0;
+    view.DrawFloorScene({}, {});
+    view.OriginX = originX;
+    view.OriginY = originY;
+    links.collectDrawables = std::move(collect);
+    return true;
+  };
+  TheCharacterHooks().cartViewActive = [] {
+    const TOds_CartManager* carts = CartManager();
+    return carts != nullptr && carts->InsideView && carts->OwnSlot() != -1;
+  };
+  TheChildHooks().cartViewActive = TheCharacterHooks().cartViewActive;
+  StageWorld().toggleVehicleView = [] {
+    if (TOds_CartManager* carts = CartManager()) carts->LeaveInsideView();
+  };
+  StageWorld().getOffCart = [] {
+    if (TOds_CartManager* carts = CartManager()) carts->GetOffCart();
+  };
+  SetMapChangeStepAction(OwnMapChangeStep::ClearCarts, [](const OwnMapChange&) {
+    if (TOds_CartManager* carts = CartManager()) carts->ClearCarts();
+  });
   ScenePiecePresses& presses = ScenePiecePressHooks();
   presses.left = [previous = presses.left](HitObject* hit, bool modal) {
     if (auto* cart = dynamic_cast<TOds_Cart*>(hit)) {
-      if (!modal)
+      // A party member who does not lead it can only press a moving vehicle.
+      const Tqe_Man* own = OwnMan();
+      const bool follower = own != nullptr && own->InGroup != 0 && own->IsGroupLeader == 0;
+      if (!modal && (!follower || cart->Moving == 1))
         if (TOds_CartManager* carts = CartManager()) carts->OnCartClicked(*cart);
       return true;
     }
@@ -90,6 +224,7 @@ void LinkCartsToWorld() {
 }  // namespace
 
 void ConnectTravel() {
+  RegisterVehicleButtons();
   RegisterCartTicketWindow();
   RegisterCartScheduleWindow();
   LinkCartsToWorld();

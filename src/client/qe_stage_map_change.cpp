@@ -74,6 +74,7 @@ void Tqe_StageCtrl::HandleOwnMapChange(std::string_view body) {
   step(OwnMapChangeStep::FreePlacedObjects);
   step(OwnMapChangeStep::FreeCashGifts);
   step(OwnMapChangeStep::ClearRiddleLanterns);
+  step(OwnMapChangeStep::ClearCarts);
   if (services.resetInteraction) services.resetInteraction();
   if (services.placeOwnOnNewMap) services.placeOwnOnNewMap(m, change.x, change.y, change.direction);
   step(OwnMapChangeStep::FollowOwnChild);

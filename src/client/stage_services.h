@@ -56,6 +56,7 @@ enum class OwnMapChangeStep : std::uint8_t {
   FreePlacedObjects,         // the placed objects' manager and its pictures freed
   FreeCashGifts,             // a cash-gift throw of the old map freed before it lands
   ClearRiddleLanterns,       // the lantern riddles' handler freed
+  ClearCarts,                // the carts and ferries of the old map freed
 };
 
 struct OwnMapChange {

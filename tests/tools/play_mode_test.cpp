@@ -483,6 +483,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"petbank", "gives the own character a pet carrying a medicine and only two pet foods, and settles its moves by echo"},
       {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},
       {"cart", "answers the woodcutter's talk with the timetable board and then the ticket office in place of his question"},
+      {"ferry", "moors a ferry below the own character, gives only its ticket and lands the passenger by echo"},
       {"wedding", "opens the booking list at a fixed time and marries the own character to the groom it brings"},
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},
       {"scorebattle", "starts a score battle at a fixed time, wherever the own character stands, and keeps its state on the bar"},

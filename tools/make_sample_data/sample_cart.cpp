@@ -1,14 +1,23 @@
 #include "make_sample_data/sample_cart.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
+#include "core/gbk_text.h"
 #include "fixture_writers/cart_files.h"
+#include "support/core/item_file_writer.h"
 #include "make_sample_data/sample_tables.h"
+#include "support/resources/jpeg_writer.h"
+#include "support/resources/mrg_writer.h"
 #include "support/world/event_pack_builder.h"
+#include "support/world/picture_scene_builder.h"
 
 namespace xv::sample {
 namespace {
+
+using namespace xv::literals;
 
 Picture CartPanel(int w, int h, Rgb top, Rgb bottom) {
   Picture p(w, h);
@@ -44,17 +53,75 @@ void AddSampleCartEffects(test::EventPackBuilder& pack) {
     throw std::logic_error("sample cart effects misplaced");
 }
 
+void AddSampleCartItems(std::vector<ItemData>& items) {
+  constexpr std::uint8_t kCarried = 1;
+  for (const auto& [id, name] : {std::pair{kSampleCartTicket, "京华上行线车票"_gbk}, std::pair{kSampleFerryTicket, "扬州赤嵌线船票"_gbk}}) {
+    ItemData item = test::PlainItem(id, name);
+    item.kind = kCarried;
+    items.push_back(item);
+  }
+}
+
 void WriteCartFiles(const std::filesystem::path& root) {
   const auto x = static_cast<std::uint16_t>(kSampleCartStandX), y = static_cast<std::uint16_t>(kSampleCartStandY);
+  // Station 10 stands where route 1's piece (1, 2) ends.
+  const auto x10 = static_cast<std::uint16_t>(x - kSampleCartStepX * (kSampleCartPoints - 1)),
+             y10 = static_cast<std::uint16_t>(y + kSampleCartStepY * (kSampleCartPoints - 1));
+  const auto x14 = static_cast<std::uint16_t>(kSamplePort14X), y14 = static_cast<std::uint16_t>(kSamplePort14Y);
+  const auto x15 = static_cast<std::uint16_t>(kSamplePort15X), y15 = static_cast<std::uint16_t>(kSamplePort15Y);
   WriteDataFile(root / "dat" / "CartSta.dat",
                 fixture::CartStationFile({{1, x, y, x, y, static_cast<std::uint16_t>(x - 60), y, static_cast<std::uint16_t>(x - 60), y},
-                                          {10, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000}}));
+                                          {10, x10, y10, x10, y10, static_cast<std::uint16_t>(x10 - 60), y10,
+                                           static_cast<std::uint16_t>(x10 - 60), y10},
+                                          {14, x14, y14, x14, y14, x14, static_cast<std::uint16_t>(y14 - 70), x14,
+                                           static_cast<std::uint16_t>(y14 - 70)},
+                                          {15, x15, y15, x15, y15, x15, static_cast<std::uint16_t>(y15 - 70), x15,
+                                           static_cast<std::uint16_t>(y15 - 70)}}));
   fixture::CartRouteRecord route1;
   route1.stops = {{1, 0, 2}, {10, 30, 35}, {1, 60, 60}};
-  WriteDataFile(root / "dat" / "CartRoot.dat", fixture::CartRouteFile({route1}));
+  fixture::CartRouteRecord route6;
+  route6.stops = {{14, 0, 2}, {15, 30, 35}, {14, 60, 60}};
+  WriteDataFile(root / "dat" / "CartRoot.dat", fixture::CartRouteFile({route1, {}, {}, {}, {}, route6}));
   fixture::CartPathRecord piece{1, 1, {}};
-  for (int i = 0; i <= 6; ++i) piece.points.emplace_back(static_cast<std::uint16_t>(x - 40 * i), static_cast<std::uint16_t>(y + 24 * i));
-  WriteDataFile(root / "dat" / "CartPath.dat", fixture::CartPathFile({piece}));
+  for (int i = 0; i < kSampleCartPoints; ++i)
+    piece.points.emplace_back(static_cast<std::uint16_t>(x - kSampleCartStepX * i), static_cast<std::uint16_t>(y + kSampleCartStepY * i));
+  fixture::CartPathRecord crossing{6, 1, {}};
+  for (int i = 0; i < kSampleFerryPoints; ++i)
+    crossing.points.emplace_back(static_cast<std::uint16_t>(x14 + kSampleFerryStepX * i),
+                                 static_cast<std::uint16_t>(y14 + kSampleFerryStepY * i));
+  WriteDataFile(root / "dat" / "CartPath.dat", fixture::CartPathFile({piece, crossing}));
+}
+
+std::vector<test::MrgEntrySpec> CartInteriorScenes() {
+  // Open floors, walled at their edges: 800 x 600 in the cart, 1555 x 1023 on the ferry.
+  std::vector<test::MrgEntrySpec> records;
+  for (const auto& [name, w, h] : {std::tuple{"7", 800, 600}, std::tuple{"109", 1560, 1040}}) {
+    const int rows = h / 20, cols = w / 20;
+    test::PictureSceneBuilder scene(name, w, h, rows, cols);
+    for (int c = 0; c < cols; ++c) scene.Block(0, c).Block(rows - 1, c);
+    for (int r = 0; r < rows; ++r) scene.Block(r, 0).Block(r, cols - 1);
+    records.push_back({name, scene.Record()});
+  }
+  return records;
+}
+
+std::vector<test::MrgEntrySpec> CartInteriorGrounds() {
+  // Wooden planks: the cart's run across, the ferry's deck lengthwise with a darker hull edge.
+  const auto planks = [](int w, int h, bool deck) {
+    return test::MakeJpeg(w, h, test::JpegKind::Colour, [deck, h](int px, int py) {
+      const int along = deck ? py : px;
+      const bool joint = along % 32 == 0;
+      const bool hull = deck && (py < 60 || py > h - 60);
+      const int shade = (hull ? 70 : 150) - (joint ? 50 : 0) - ((along / 32) % 2) * 12;
+      return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(shade + 30), static_cast<std::uint8_t>(shade + 5),
+                                         static_cast<std::uint8_t>(shade / 2), 0};
+    });
+  };
+  return {{"7", planks(800, 600, false)}, {"109", planks(1560, 1040, true)}};
+}
+
+std::vector<NamedPicture> CartRidingButtonPictures(FontFace& font) {
+  return {{"ctg006", CartButton(font, 36, 36, "V")}, {"ctg007", CartButton(font, 36, 36, "X")}};
 }
 
 std::vector<NamedPicture> CartWindowPictures(FontFace& font) {

@@ -198,6 +198,24 @@ Bytes CartShadowSet() {
   return test::SpriteSetEntry(Colours({{40, 40, 40}}), frames);
 }
 
+// A flat-bottomed ferry with a cabin and a sail, rocking on the water, for routes 5 and 6.
+Bytes FerrySet() {
+  std::vector<test::TestFrame> frames;
+  for (int d = 0; d < 8; ++d)
+    for (int f = 0; f < 8; ++f) {
+      IndexFrame frame(120, 80);
+      const int rock = f % 4 < 2 ? 0 : 1;
+      frame.Rect(6, 50 + rock, 108, 16, 1);
+      frame.Rect(14, 66 + rock, 92, 6, 3);
+      frame.Rect(40, 30 + rock, 36, 20, 2);
+      frame.Rect(58, 2 + rock, 3, 48, 3);
+      frame.Rect(62, 6 + rock, 26, 30, 4);
+      frame.Rect(FacingX(d) * 3 + 10, 54 + rock, 6, 6, 4);
+      frames.push_back(frame.Frame(-60, -70));
+    }
+  return test::SpriteSetEntry(Colours({{120, 80, 40}, {200, 170, 120}, {60, 40, 20}, {240, 240, 240}}), frames);
+}
+
 // Static pictures: one frame in every direction.
 Bytes StaticSet(const IndexFrame& picture, std::int16_t dx, std::int16_t dy, const test::TestPalette& palette) {
   return test::SpriteSetEntry(palette, std::vector<test::TestFrame>(8, picture.Frame(dx, dy)));
@@ -305,7 +323,12 @@ FigureCounts WriteFigures(const std::filesystem::path& root) {
                                                    {"role\\42104w.cp", CartSet()},
                                                    {"role\\42104s.cp", CartSet()},
                                                    {"role\\42104w-s.cp", CartShadowSet()},
-                                                   {"role\\42104s-s.cp", CartShadowSet()}};
+                                                   {"role\\42104s-s.cp", CartShadowSet()},
+                                                   // The ferry, crossing and moored.
+                                                   {"role\\20605w.cp", FerrySet()},
+                                                   {"role\\20605s.cp", FerrySet()},
+                                                   {"role\\20605w-s.cp", CartShadowSet()},
+                                                   {"role\\20605s-s.cp", CartShadowSet()}};
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));
   counts.sets += static_cast<int>(figures.size());
 

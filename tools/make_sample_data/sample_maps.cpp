@@ -5,6 +5,7 @@
 #include <string>
 
 #include "make_sample_data/sample_battleground.h"
+#include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_map_art.h"
 #include "make_sample_data/sample_tables.h"
@@ -129,6 +130,7 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
   for (int c = 0; c < kSampleLanternGateCols; ++c) gate.Block(0, c).Block(kSampleLanternGateRows - 1, c);
   for (int r = 0; r < kSampleLanternGateRows; ++r) gate.Block(r, 0).Block(r, kSampleLanternGateCols - 1);
   records.push_back({std::to_string(kSampleLanternGateId), gate.Record()});
+  for (test::MrgEntrySpec& interior : CartInteriorScenes()) records.push_back(std::move(interior));
   WriteDataFile(root / "dat" / "WSG.dat", test::BuildMrgArchive(records));
   // The yard is warm stone: on a grey one the undressed man's grey torso would vanish.
   WriteDataFile(root / "pic" / "ScenePic.mrg",
@@ -143,11 +145,11 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
                 Bytes("# scene number, the scene whose record it loads\n" + std::to_string(kSamplePictureSceneId + 1) +
                       " " + std::to_string(kSamplePictureSceneId) + "\n" + std::to_string(kSampleBattlegroundMap) + " " +
                       std::to_string(kSamplePictureSceneId) + "\n"));
-  WriteDataFile(root / "pic" / "SceneBG.mrg",
-                test::BuildMrgArchive({{std::to_string(kSamplePictureSceneId),
-                                        YardGround(kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20)},
-                                       {std::to_string(kSampleLanternGateId),
-                                        YardGround(kSampleLanternGateCols * 20, kSampleLanternGateRows * 20)}}));
+  std::vector<test::MrgEntrySpec> grounds = {
+      {std::to_string(kSamplePictureSceneId), YardGround(kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20)},
+      {std::to_string(kSampleLanternGateId), YardGround(kSampleLanternGateCols * 20, kSampleLanternGateRows * 20)}};
+  for (test::MrgEntrySpec& interior : CartInteriorGrounds()) grounds.push_back(std::move(interior));
+  WriteDataFile(root / "pic" / "SceneBG.mrg", test::BuildMrgArchive(grounds));
 }
 
 }  // namespace

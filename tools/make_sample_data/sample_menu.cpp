@@ -617,6 +617,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : ShopWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : LotteryWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : CartWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : CartRidingButtonPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : GameRoomPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : TradeWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MallWindowPictures(font)) c.Add(p.name, p.picture);

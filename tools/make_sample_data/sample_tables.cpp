@@ -1,4 +1,5 @@
 #include "make_sample_data/sample_tables.h"
+#include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_ground.h"
 #include "make_sample_data/sample_shop.h"
@@ -141,6 +142,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   // The item tooltip's sample weapon and attribute weapon.
   for (const ItemData& item : test::TooltipSampleItems()) items3.push_back(item);
   AddSampleStallItems(items3);
+  AddSampleCartItems(items3);
   AddSampleFurnitureItems(items3);
   AddSampleHomeStallItems(items3);
   AddSamplePetItems(items3);

@@ -282,6 +282,8 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(ground_scene::kName)) sample.items = ground_scene::Items();
   if (SceneChosen(furnish_scene::kName)) sample.items = furnish_scene::Items();
   if (SceneChosen(cabinet_scene::kName)) sample.items = cabinet_scene::Items();
+  if (SceneChosen(cart_scene::kName)) sample.items = cart_scene::Items();
+  if (SceneChosen(cart_scene::kFerryName)) sample.items = cart_scene::FerryItems();
   // The trade scene: a second sample account trades with the sample character.
   if (SceneChosen(trade_scene::kName)) {
     sample.items = trade_scene::SampleItems();
@@ -770,8 +772,9 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
-  if (SceneChosen(cart_scene::kName)) {
-    if (auto answer = cart_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+  if ((SceneChosen(cart_scene::kName) || SceneChosen(cart_scene::kFerryName)) && !s.account.empty() &&
+      accounts_[s.account].character) {
+    if (auto answer = cart_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

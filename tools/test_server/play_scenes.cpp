@@ -520,6 +520,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           child_windows_scene::Scene(ownId),
           study_scene::Scene(ownId),
           cart_scene::Scene(),
+          cart_scene::FerryScene(),
           wedding_scene::Scene(),
           mentor_scene::Scene(),
           hall_talk_scene::Scene(ownId),

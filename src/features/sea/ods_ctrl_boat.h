@@ -211,4 +211,14 @@ TOds_CtrlBoat& CreateCtrlBoat();
 // the control bar again.
 void CloseShipWindow();
 
+// What the ferry passenger bar shares with the ship control window: command button n (1..8) made
+// at its place with its picture, the hint it has at creation, the buttons' hover hints and the
+// two gauges' hover texts.
+Tqe_Button& AddShipCommandButton(Tqe_Form& window, int n);
+Bytes ShipCommandCreationHint(int n);
+void DrawShipCommandHints(const std::array<Tqe_Button*, 9>& buttons, const std::array<Bytes, 9>& hints, std::int32_t top,
+                          std::int32_t mx, std::int32_t my);
+void DrawShipGaugeHovers(std::int32_t mx, std::int32_t my, std::int32_t power, std::int32_t maxPower, std::int32_t durability,
+                         std::int32_t maxDurability);
+
 }  // namespace xv

@@ -97,15 +97,7 @@ TOds_CtrlBoat::~TOds_CtrlBoat() {
 void TOds_CtrlBoat::CreateControls() {
   Picture = PictureOf("seaf37");
   for (int n = 1; n <= 8; ++n) {
-    Tqe_Button& button = NewChild<Tqe_Button>();
-    if (n <= 3)
-      button.SetBounds(137 + 40 * (n - 1), 78, 36, 36);
-    else if (n <= 6)
-      button.SetBounds(539 + 40 * (n - 4), 78, 36, 36);
-    else
-      button.SetBounds(182 + 30 * (n - 7), 36, 25, 25);
-    button.Id = n;
-    button.Picture = PictureOf(kCommandPictures[static_cast<std::size_t>(n)]);
+    Tqe_Button& button = AddShipCommandButton(*this, n);
     // The window draws the hints itself (DrawHoverTexts).
     button.SetHint(Hints[static_cast<std::size_t>(n)]);
     button.OnClick = BoundTo(this, [n](TOds_CtrlBoat& window) { window.Command(n); });
@@ -746,11 +738,7 @@ void TOds_CtrlBoat::HoverDutyIcons(std::int32_t mx, std::int32_t my) {
 }
 
 void TOds_CtrlBoat::DrawGaugeHovers(std::int32_t mx, std::int32_t my) {
-  if (Over(mx, my, 583, 581, 668, 594))
-    HoverText(Bytes("动力值 "_gbk) + std::to_string(Power) + "/" + std::to_string(MaxPower), 572, 561, kGaugeHintWidth);
-  if (Over(mx, my, 703, 581, 787, 594))
-    HoverText(Bytes("耐久度 "_gbk) + std::to_string(ShownDurability) + "/" + std::to_string(MaxDurability), 647, 561,
-              kGaugeHintWidth);
+  DrawShipGaugeHovers(mx, my, Power, MaxPower, ShownDurability, MaxDurability);
   if (Over(mx, my, 37, 552, 60, 573)) HoverText(SupplyName(SelectedAmmunition + 2), 26, 532);
 }
 
@@ -775,18 +763,47 @@ void TOds_CtrlBoat::DrawHoverTexts(std::int32_t mx, std::int32_t my) {
     DrawWhole(confirm, L + 284, T + 109);
     DrawWhole(confirm, L + 489, T + 112);
   }
+  DrawShipCommandHints(CommandButtons, Hints, T, mx, my);
+}
+
+void DrawShipCommandHints(const std::array<Tqe_Button*, 9>& buttons, const std::array<Bytes, 9>& hints, std::int32_t top,
+                          std::int32_t mx, std::int32_t my) {
   for (int n = 1; n <= 8; ++n) {
-    const Tqe_Button* button = CommandButtons[static_cast<std::size_t>(n)];
+    const Tqe_Button* button = buttons[static_cast<std::size_t>(n)];
     if (button == nullptr) continue;
     const WidgetRect box = button->ScreenRect();
     const std::int32_t side = n <= 6 ? 36 : 25;
     if (!Over(mx, my, box.left, box.top, box.left + side, box.top + side)) continue;
-    const Bytes& hint = Hints[static_cast<std::size_t>(n)];
+    const Bytes& hint = hints[static_cast<std::size_t>(n)];
     if (n <= 6)
-      HoverText(hint, box.left + 1, T + 80);
+      HoverText(hint, box.left + 1, top + 80);
     else
-      HoverText(hint, box.left, T + 62);
+      HoverText(hint, box.left, top + 62);
   }
+}
+
+Tqe_Button& AddShipCommandButton(Tqe_Form& window, int n) {
+  Tqe_Button& button = window.NewChild<Tqe_Button>();
+  if (n <= 3)
+    button.SetBounds(137 + 40 * (n - 1), 78, 36, 36);
+  else if (n <= 6)
+    button.SetBounds(539 + 40 * (n - 4), 78, 36, 36);
+  else
+    button.SetBounds(182 + 30 * (n - 7), 36, 25, 25);
+  button.Id = n;
+  button.Picture = PictureOf(kCommandPictures[static_cast<std::size_t>(std::clamp(n, 0, 8))]);
+  return button;
+}
+
+Bytes ShipCommandCreationHint(int n) { return n >= 1 && n <= 8 ? Bytes(kCreationHints[static_cast<std::size_t>(n)]) : Bytes(); }
+
+void DrawShipGaugeHovers(std::int32_t mx, std::int32_t my, std::int32_t power, std::int32_t maxPower, std::int32_t durability,
+                         std::int32_t maxDurability) {
+  if (Over(mx, my, 583, 581, 668, 594))
+    HoverText(Bytes("动力值 "_gbk) + std::to_string(power) + "/" + std::to_string(maxPower), 572, 561, kGaugeHintWidth);
+  if (Over(mx, my, 703, 581, 787, 594))
+    HoverText(Bytes("耐久度 "_gbk) + std::to_string(durability) + "/" + std::to_string(maxDurability), 647, 561,
+              kGaugeHintWidth);
 }
 
 }  // namespace xv

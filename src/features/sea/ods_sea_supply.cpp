@@ -507,6 +507,16 @@ void TOds_WorkerPop::PaintAndHitTest(PaintHandler& handler) {
       line(TimeLine(c.Month, c.Day, c.Hour, c.Quarter), 25, 75, 0);
     }
   }
+  if (Mode == 7) {
+    line(SeaZoneText, 25, 15, 0);
+    std::pair<std::int32_t, std::int32_t> offsets{0, 0};
+    if (const auto& o = TheDockLinks().sceneOffsets) offsets = o();
+    line(Bytes("座标："_gbk) + std::to_string(FerryX + offsets.first) + "_" + std::to_string(FerryY + offsets.second), 25, 35, 0);
+    if (const auto& clock = TheDockLinks().gameClock) {
+      const GameClockParts c = clock();
+      line(TimeLine(c.Month, c.Day, c.Hour, c.Quarter), 25, 55, 0);
+    }
+  }
   if (ScreenRect().Contains(mx, my)) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);
 }

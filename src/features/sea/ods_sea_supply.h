@@ -77,6 +77,9 @@ class TOds_WorkerPop : public Tqe_PopForm {
   std::uint8_t Mode = 0;
   bool Shown = false;
   std::int32_t BackPicture = -1, MastPicture = -1, SailPicture = -1;
+  // Mode 7 (the ferry bar's): the bar's sea-zone text and the place of the ferry ridden.
+  Bytes SeaZoneText;
+  std::int32_t FerryX = 0, FerryY = 0;
 };
 
 TOds_SeaSupply* SeaSupplyWindow();

@@ -1,12 +1,18 @@
 #include "features/travel/ods_cart.h"
 
 #include <cmath>
+#include <string>
 
+#include "core/gbk_text.h"
+#include "features/travel/cart_lines.h"
 #include "features/travel/cart_route_tables.h"
+#include "features/travel/cart_window_parts.h"
 #include "windows/ods_units.h"
 #include "world/characters/man_painter.h"
 
 namespace xv {
+
+using namespace xv::literals;
 
 TOds_Cart::TOds_Cart(std::uint32_t now) : AnimTick(now) {}
 
@@ -204,6 +210,26 @@ void TOds_Cart::Draw(std::int32_t viewX, std::int32_t viewY, std::uint32_t now) 
   TheManPainter().Figure(static_cast<HitObject*>(this), X - viewX, Y - viewY, FigureCode, Moving == 1 ? 1 : 2, Direction,
                          Frame, false);
   StepCountdown(now);
+}
+
+std::array<Bytes, 4> TOds_Cart::InfoLabelLines() const {
+  std::array<Bytes, 4> lines;
+  lines[0] = Bytes(CartLineName(Route)) + "  " + Bytes("第"_gbk) + " " + std::to_string(RunNo) + " " + Bytes("班"_gbk);
+  const int stage = StageOfStation(StationId, Route, SectionNo);
+  const std::string_view next = LineStopName(Route, (stage + 1) / 2 + 1);
+  if (!next.empty()) lines[1] = Bytes("下一站："_gbk) + Bytes(next);
+  lines[2] = Bytes(IsFerry() ? "船内人数： "_gbk : "车内人数： "_gbk) + std::to_string(OccupiedSeats()) + " " + Bytes("人"_gbk);
+  if (AtStop != 0 && Countdown >= 0 && NotTerminus != 0)
+    lines[3] = Bytes("约 "_gbk) + std::to_string(Countdown) + " " + Bytes("秒过后出发"_gbk);
+  return lines;
+}
+
+void TOds_Cart::DrawInfoLabel(std::int32_t viewX, std::int32_t viewY) const {
+  const std::int32_t ox = X - viewX - 50, oy = Y - viewY - 120;
+  const std::array<Bytes, 4> lines = InfoLabelLines();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].empty())
+      CartText(ox, oy + 20 * static_cast<std::int32_t>(i), lines[i], i == 3 ? 0xFFFF : 0xFFE0, i == 0 ? 200 : 160);
 }
 
 int TOds_Cart::OccupiedSeats() const {

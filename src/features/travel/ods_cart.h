@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/byte_string.h"
 #include "features/travel/cart_network.h"
 #include "ui/hit_object.h"
 
@@ -45,6 +46,10 @@ class TOds_Cart : public HitObject {
   bool IsFerry() const { return Route == 5 || Route == 6; }
   // The figure at its place in the view (moving or standing) and the countdown's step.
   void Draw(std::int32_t viewX, std::int32_t viewY, std::uint32_t now);
+  // The hovered vehicle's label: route and run, the next stop, the passengers and, while it
+  // waits at a stop, the seconds before it leaves (empty lines are not drawn).
+  std::array<Bytes, 4> InfoLabelLines() const;
+  void DrawInfoLabel(std::int32_t viewX, std::int32_t viewY) const;
 
   std::uint32_t CountdownTick = 0;
   std::int32_t Countdown = 0;

@@ -1,6 +1,8 @@
 #include "features/travel/ods_cart_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "client/msg_sender.h"
@@ -9,6 +11,8 @@
 #include "core/single_instance.h"
 #include "core/xv_log.h"
 #include "features/travel/cart_lines.h"
+#include "features/travel/cart_route_tables.h"
+#include "features/travel/ods_boat_menu_temp.h"
 #include "features/travel/ods_cart_goal.h"
 #include "messages/family_common.h"
 #include "screens/qe_ok_cancel_form.h"
@@ -68,6 +72,16 @@ void PlaceMan(std::int32_t id, CartPoint p) {
   if (CartWorld().placeMan) CartWorld().placeMan(id, p.x, p.y);
 }
 bool Flag(const std::function<bool()>& f) { return f && f(); }
+void PlaceChildBeside(std::int32_t man, std::int32_t cart) {
+  if (CartWorld().placeChildBeside) CartWorld().placeChildBeside(man, cart);
+}
+void UpdateWeather(std::uint16_t map) {
+  if (CartWorld().updateWeather) CartWorld().updateWeather(map);
+}
+// The interior a route's passengers see.
+std::string_view InteriorOf(int route) { return route >= 5 ? "109" : route >= 3 ? "61" : "0007"; }
+constexpr std::uint16_t kTravellingWeather = 7;
+constexpr std::int32_t kFerryWidth = 1555, kFerryHeight = 1023, kFerryMaxOriginX = 755, kFerryMaxOriginY = 533;
 
 void PutBytes(Bytes& out, std::uint32_t v, int n) {
   for (int i = 0; i < n; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -85,7 +99,10 @@ TOds_CartManager::TOds_CartManager() {
   LoadCartPaths();
 }
 
-TOds_CartManager::~TOds_CartManager() { TOds_CartGoal::CloseWindow(); }
+TOds_CartManager::~TOds_CartManager() {
+  TOds_CartGoal::CloseWindow();
+  CloseFerryBar();
+}
 
 int TOds_CartManager::IndexOfCart(std::int32_t id) const {
   for (int i = 0; i < SlotsInUse; ++i)
@@ -125,13 +142,14 @@ void TOds_CartManager::RemoveCart(std::int32_t id) {
   const int slot = IndexOfCart(id);
   if (slot == -1) return;
   --LiveCount;
-  Carts[static_cast<std::size_t>(slot)].reset();
+  removed_.push_back(std::move(Carts[static_cast<std::size_t>(slot)]));
   if (slot == SlotsInUse - 1)
     while (SlotsInUse > 0 && !Carts[static_cast<std::size_t>(SlotsInUse - 1)]) --SlotsInUse;
 }
 
 void TOds_CartManager::ClearCarts() {
-  for (auto& c : Carts) c.reset();
+  for (auto& c : Carts)
+    if (c) removed_.push_back(std::move(c));
   LiveCount = SlotsInUse = 0;
 }
 
@@ -159,12 +177,10 @@ bool TOds_CartManager::SeatRecords(TOds_Cart& cart, std::string_view records, bo
       if (OnMap(c)) {
         SetRiding(c, cart.Id);
         PlaceMan(c, SeatPlace(cart.Route, seat));
+        PlaceChildBeside(c, -1);
       }
     } else {
-      if (c == OwnId()) {
-        SetOwnCartId(0);
-        InsideView = false;
-      }
+      if (c == OwnId()) OwnAlighted(cart);
       if (OnMap(c)) {
         SetRiding(c, 0);
         const TCartStation* station = CartStationAt(StationIndexById(cart.StationId));
@@ -172,6 +188,7 @@ bool TOds_CartManager::SeatRecords(TOds_Cart& cart, std::string_view records, bo
         if (station != nullptr)
           place = cart.Route == 2 || cart.Route == 3 || cart.Route == 6 ? station->Alight236 : station->Alight145;
         PlaceMan(c, place);
+        PlaceChildBeside(c, 0);
       }
       cart.Seats[static_cast<std::size_t>(seat)] = 0;
     }
@@ -297,11 +314,11 @@ void TOds_CartManager::HandleCartReply(std::string_view body) {
         const std::int32_t id = records.I32();
         const int seat = records.U8();
         if (id < 0 || seat < 1 || seat > kCartSeats) return;
-        if (id == OwnId()) {
-          SetOwnCartId(static_cast<std::uint16_t>(c->Id));
-          BoardingPending = false;
+        if (id == OwnId()) OwnSeated(*c);
+        if (OnMap(id)) {
+          SetRiding(id, c->Id);
+          if (CartWorld().setChildRiding) CartWorld().setChildRiding(id, c->Id);
         }
-        if (OnMap(id)) SetRiding(id, c->Id);
         c->Seats[static_cast<std::size_t>(seat)] = id;
       }
       return;
@@ -313,7 +330,11 @@ void TOds_CartManager::HandleCartReply(std::string_view body) {
       while (r.Has(4)) {
         const std::int32_t id = r.I32();
         if (id == OwnId()) SetOwnCartId(0);
-        if (OnMap(id)) SetRiding(id, 0);
+        if (OnMap(id)) {
+          SetRiding(id, 0);
+          if (CartWorld().clearActivity) CartWorld().clearActivity(id);
+          PlaceChildBeside(id, 0);
+        }
         for (int s = 1; s <= kCartSeats; ++s)
           if (c->Seats[static_cast<std::size_t>(s)] == id) c->Seats[static_cast<std::size_t>(s)] = 0;
       }
@@ -335,6 +356,7 @@ void TOds_CartManager::HandleCartReply(std::string_view body) {
       const std::int32_t own = OwnId();
       for (int s = 1; s <= kCartSeats; ++s)
         if (own != 0 && c.Seats[static_cast<std::size_t>(s)] == own) {
+          ShowRidingButtons(false);
           InsideView = false;
           SetOwnCartId(static_cast<std::uint16_t>(c.Id));
           if (CartWorld().setViewOrigin) CartWorld().setViewOrigin(c.X - 400, c.Y - 270);
@@ -376,11 +398,109 @@ void TOds_CartManager::Update() {
       if (CartWorld().setViewOrigin) CartWorld().setViewOrigin(c->X - 400, c->Y - 270);
       PlaceMan(OwnId(), {c->X, c->Y});
     }
-    if (ended) {
-      if (c->Route <= 2) InsideMoving = false;
-      else if (c->Route <= 4) InsideView = false;
-    }
+    if (ended) ReachPieceEnd(*c);
   }
+  FreeRemoved();
+}
+
+void TOds_CartManager::ReachPieceEnd(TOds_Cart& cart) {
+  const std::span<const std::uint8_t> stops = CartStopPoints(cart.Route);
+  if (std::find(stops.begin(), stops.end(), cart.ToPoint) == stops.end() && CartWorld().edgeCursor) CartWorld().edgeCursor();
+  if (cart.Route <= 2) {
+    InsideMoving = false;
+  } else if (cart.Route <= 4) {
+    InsideView = false;
+    CameraToOwnCart();
+    ShowRidingButtons(false);
+  }
+  UpdateWeather(Now().mapId);
+}
+
+void TOds_CartManager::FreeRemoved() { removed_.clear(); }
+
+void TOds_CartManager::ShowRidingButtons(bool shown) {
+  if (CartWorld().showRidingButtons) CartWorld().showRidingButtons(shown);
+}
+
+void TOds_CartManager::OwnSeated(const TOds_Cart& cart) {
+  SetOwnCartId(static_cast<std::uint16_t>(cart.Id));
+  if (CartWorld().loadInterior) CartWorld().loadInterior(InteriorOf(cart.Route));
+  if (cart.IsFerry() && FerryBar() == nullptr) OpenFerryBar();
+  BoardingPending = false;
+}
+
+void TOds_CartManager::OwnAlighted(const TOds_Cart& cart) {
+  if (cart.IsFerry()) {
+    FerryView(2);
+    std::int32_t x = 0, y = 0;
+    if (CartWorld().ownPosition && CartWorld().ownPosition(x, y) && CartWorld().setOriginExactly)
+      CartWorld().setOriginExactly(x - 400, y - 300);
+  }
+  SetOwnCartId(0);
+  ShowRidingButtons(false);
+  InsideView = false;
+  CloseFerryBar();
+}
+
+void TOds_CartManager::OpenInsideView(const TOds_Cart& cart) {
+  InsideMoving = cart.Moving == 1;
+  InsideView = true;
+  PlacePassengersInSeats();
+  if (cart.IsFerry()) FerryView(1);
+  if (CartWorld().setLeaveCaption) CartWorld().setLeaveCaption(cart.IsFerry() ? "下船"_gbk : "下车"_gbk);
+  ShowRidingButtons(true);
+  if (InsideMoving) UpdateWeather(kTravellingWeather);
+}
+
+void TOds_CartManager::LeaveInsideView() {
+  if (InsideView) {
+    InsideView = false;
+    CameraToOwnCart();
+    if (OwnCartId() > 500) FerryView(2);
+  }
+  ShowRidingButtons(false);
+  UpdateWeather(Now().mapId);
+}
+
+void TOds_CartManager::GetOffCart() {
+  if (OwnSlot() != -1 && InsideView) AskToLeave();
+}
+
+void TOds_CartManager::PlacePassengersInSeats() {
+  const TOds_Cart* c = CartAt(OwnSlot());
+  if (c == nullptr) return;
+  for (int s = 1; s <= kCartSeats; ++s) {
+    const std::int32_t id = c->Seats[static_cast<std::size_t>(s)];
+    if (id == 0 || !OnMap(id)) continue;
+    PlaceMan(id, SeatPlace(c->Route, s));
+    PlaceChildBeside(id, c->Id);
+  }
+}
+
+void TOds_CartManager::CameraToOwnCart() {
+  const TOds_Cart* c = CartAt(OwnSlot());
+  if (c == nullptr) return;
+  if (CartWorld().setViewOrigin) CartWorld().setViewOrigin(c->X - 400, c->Y - 270);
+  PlaceMan(OwnId(), {c->X, c->Y});
+}
+
+void TOds_CartManager::FerryView(int mode) {
+  CartWorldLinks& w = CartWorld();
+  if (mode == 1) {
+    if (w.mapGeometry) {
+      const CartMapGeometry saved = w.mapGeometry();
+      SavedMapWidth = saved.width;
+      SavedMapHeight = saved.height;
+      SavedScrollX = saved.maxOriginX;
+      SavedScrollY = saved.maxOriginY;
+    }
+    if (w.setMapGeometry) w.setMapGeometry({kFerryWidth, kFerryHeight, kFerryMaxOriginX, kFerryMaxOriginY});
+    std::int32_t x = 0, y = 0;
+    if (w.ownPosition && w.ownPosition(x, y) && w.setOriginExactly) w.setOriginExactly(x - 400, y - 245);
+    return;
+  }
+  if (mode == 2 && SavedMapWidth != 0 && SavedMapHeight != 0 && w.setMapGeometry)
+    w.setMapGeometry({SavedMapWidth, SavedMapHeight, SavedScrollX, SavedScrollY});
 }
 
 void TOds_CartManager::AddVisible(std::int32_t originX, std::int32_t originY) {
@@ -420,10 +540,7 @@ void TOds_CartManager::OnCartClicked(TOds_Cart& cart) {
     if (std::sqrt(dx * dx + dy * dy) > kBoardingReach) return Notice("距离太远无法上车"_gbk);
   }
   if (cart.Moving == 1 || cart.AtStop == 0) {
-    if (own == cart.Id && cart.Moving == 1) {
-      InsideMoving = true;
-      InsideView = true;
-    }
+    if (own == cart.Id && cart.Moving == 1) OpenInsideView(cart);
     return;
   }
   if (cart.NotTerminus == 0)
@@ -460,10 +577,10 @@ void TOds_CartManager::OnLeaveAnswer(bool ok) {
   const int slot = OwnSlot();
   if (!ok || slot == -1) return;
   SendLeaveRequest(slot);
+  ShowRidingButtons(false);
   InsideView = false;
-  const TOds_Cart* c = CartAt(slot);
-  if (CartWorld().setViewOrigin) CartWorld().setViewOrigin(c->X - 400, c->Y - 270);
-  PlaceMan(OwnId(), {c->X, c->Y});
+  CameraToOwnCart();
+  if (CartAt(slot)->Moving == 1) CloseFerryBar();
 }
 
 Bytes TOds_CartManager::LeaveRequest(int slot) const {

@@ -48,6 +48,19 @@ class TOds_CartManager {
   // The slot of the own character's vehicle, -1 when it rides none.
   int OwnSlot() const;
 
+  // The inside view of the own moving vehicle: the interior with the passengers on their seats
+  // and the two riding buttons; left by the view switch (back to the camera on the vehicle).
+  void OpenInsideView(const TOds_Cart& cart);
+  void LeaveInsideView();
+  // The leave button: asks to leave while the inside view shows the own vehicle.
+  void GetOffCart();
+  void PlacePassengersInSeats();
+  void CameraToOwnCart();
+  // 1: the map view takes the ferry interior's size (its own saved); 2: the saved size back.
+  void FerryView(int mode);
+  // Vehicles taken out of the table are freed here, at the end of the frame's step.
+  void FreeRemoved();
+
   std::int32_t LiveCount = 0;
   float DistanceAcc = 0;
   std::array<std::unique_ptr<TOds_Cart>, kCartSlots> Carts;
@@ -64,7 +77,17 @@ class TOds_CartManager {
   bool SeatRecords(TOds_Cart& cart, std::string_view records, bool seating);
   void ArriveAtStation(TOds_Cart& cart, int station);
   void ArrivalNotice(const TOds_Cart& cart);
+  void OwnSeated(const TOds_Cart& cart);
+  void OwnAlighted(const TOds_Cart& cart);
+  void ReachPieceEnd(TOds_Cart& cart);
+  void ShowRidingButtons(bool shown);
+  std::vector<std::unique_ptr<TOds_Cart>> removed_;
   bool unbuiltLogged_ = false;
+};
+
+// The map view's map size and scroll limits.
+struct CartMapGeometry {
+  std::int32_t width = 0, height = 0, maxOriginX = 0, maxOriginY = 0;
 };
 
 TOds_CartManager* CartManager();
@@ -87,6 +110,23 @@ struct CartWorldLinks {
   std::function<int(std::uint16_t itemId)> itemCount;
   std::function<std::vector<std::int32_t>()> partyMembers;  // the own party's other members, in order
   std::function<bool()> gameRoomOpen, escortGoods, withHorse;
+  // The riding view: the interior scene loaded by name, the two vehicle buttons queued shown or
+  // hidden, the leave button's caption, the weather of a map (7: the travelling interior).
+  std::function<void(std::string_view name)> loadInterior;
+  std::function<void(bool shown)> showRidingButtons;
+  std::function<void(std::string_view caption)> setLeaveCaption;
+  std::function<void(std::uint16_t mapId)> updateWeather;
+  // A man's child put beside him riding the vehicle (-1: the man's own vehicle), unless it stays
+  // behind; the child's riding vehicle set without moving it; a man's activity state cleared.
+  std::function<void(std::int32_t manId, std::int32_t cartId)> placeChildBeside;
+  std::function<void(std::int32_t manId, std::int32_t cartId)> setChildRiding;
+  std::function<void(std::int32_t manId)> clearActivity;
+  // The map view's size and limits, read and set; its origin and focus set exactly.
+  std::function<CartMapGeometry()> mapGeometry;
+  std::function<void(const CartMapGeometry& geometry)> setMapGeometry;
+  std::function<void(std::int32_t x, std::int32_t y)> setOriginExactly;
+  // The own vehicle halted at the edge of its map: the edge cursor and the timed cursor action.
+  std::function<void()> edgeCursor;
 };
 CartWorldLinks& CartWorld();
 

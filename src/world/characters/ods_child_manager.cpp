@@ -252,7 +252,7 @@ void TOds_ChildManager::SetChildSpeed(std::int32_t manId, std::int32_t speed) {
   child->Speed = speed;
 }
 
-void TOds_ChildManager::PlaceNearCartMan(int manIndex, std::int32_t cart) {
+void TOds_ChildManager::PlaceChildBeside(int manIndex, std::int32_t cart) {
   Tqe_ManManager* men = ManManager();
   Tqe_Man* man = men != nullptr ? men->ManAt(manIndex) : nullptr;
   if (man == nullptr) return;
@@ -305,7 +305,7 @@ int TOds_ChildManager::ShowWithParent(std::int32_t childId, int index) {
     child->X = sx;
     child->Y = sy;
     if (man->CartId != 0) {
-      PlaceNearCartMan(manIndex, -1);
+      PlaceChildBeside(manIndex, -1);
     } else if (man->Aboard != 0) {
       child->OnBoat = man->Aboard;
       child->SeaX = man->SeaX;

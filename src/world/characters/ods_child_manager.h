@@ -101,7 +101,7 @@ class TOds_ChildManager {
   void FollowOwnInScene(std::int32_t x, std::int32_t y, std::uint8_t direction);
   void JumpWithMan(std::int32_t manId, std::int32_t x, std::int32_t y);
   void SetChildSpeed(std::int32_t manId, std::int32_t speed);
-  void PlaceNearCartMan(int manIndex, std::int32_t cart);
+  void PlaceChildBeside(int manIndex, std::int32_t cart);
   void SetChildOnBoat(std::int32_t manId, std::int32_t value);
   void PlaceOnDeck(std::int32_t manId, std::int32_t x, std::int32_t y);
   void MoveOnDeck(int kind, std::int32_t manId, std::int32_t x, std::int32_t y, std::uint8_t direction);

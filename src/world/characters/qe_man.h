@@ -122,6 +122,8 @@ struct CharacterHooks {
   std::function<void(std::uint8_t kind)> sendOwnTravel;
   // The control bar's item-label switch: ground items show their labels (absent: off).
   std::function<bool()> groundItemLabels;
+  // The inside view of the own scheduled cart shows: its riders are drawn on their seats.
+  std::function<bool()> cartViewActive;
 };
 
 // A man's movement-skill show: the start flash, the skill picture around him, his lift off the

@@ -126,7 +126,8 @@ void Tqe_Man::Draw(std::int32_t vx, std::int32_t vy) {
     FigureMouseX = menu->MouseX;
     FigureMouseY = menu->MouseY;
   }
-  if (CartId == 0 && BoatId == 0)
+  const auto& cartView = TheCharacterHooks().cartViewActive;
+  if ((CartId == 0 && BoatId == 0) || (CartId != 0 && cartView && cartView()))
     DrawBody(vx, vy);
   else if (ManSeaView())
     DrawOnShip(vx, vy);

@@ -8,16 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "features/sea/dock_links.h"
+#include "features/sea/sea_links.h"
 #include "features/travel/cart_network.h"
+#include "features/travel/ods_boat_menu_temp.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/cart_files.h"
 #include "messages/family_test_support.h"
+#include "core/gbk_text.h"
 #include "platform/code_page.h"
 
 namespace xv::test {
 namespace {
 
 using fixture::BodyWriter;
+using namespace xv::literals;
 
 class CartManagerTest : public FamilyTest {
  protected:
@@ -50,8 +55,20 @@ class CartManagerTest : public FamilyTest {
     CartWorld().itemCount = [this](std::uint16_t item) { return items.count(item) != 0 ? items[item] : 0; };
     CartWorld().partyMembers = [this] { return party; };
     CartWorld().openDestination = [this](const TOds_Cart& c) { opened.push_back(c.Id); };
+    CartWorld().loadInterior = [this](std::string_view name) { interiors.emplace_back(name); };
+    CartWorld().showRidingButtons = [this](bool shown) { buttonsShown = shown; };
+    CartWorld().setLeaveCaption = [this](std::string_view caption) { leaveCaption = caption; };
+    CartWorld().placeChildBeside = [this](std::int32_t man, std::int32_t cart) { childBeside[man] = cart; };
+    CartWorld().mapGeometry = [this] { return geometry; };
+    CartWorld().setMapGeometry = [this](const CartMapGeometry& g) { geometry = g; };
+    CartWorld().setOriginExactly = [this](std::int32_t x, std::int32_t y) { origin = {x, y}; };
+    CartWorld().setViewOrigin = [this](std::int32_t x, std::int32_t y) { origin = {x, y}; };
+    ResetSeaLinks();
+    TheSeaLinks().showControlBar = [this](bool shown) { controlBarShown = shown; };
   }
   void TearDown() override {
+    CloseFerryBar();
+    ResetSeaLinks();
     CartWorld() = {};
     ClearCartNetwork();
     FamilyTest::TearDown();
@@ -69,6 +86,12 @@ class CartManagerTest : public FamilyTest {
   std::map<std::uint16_t, int> items;
   std::vector<std::int32_t> party;
   std::vector<std::int32_t> opened;
+  std::vector<std::string> interiors;
+  bool buttonsShown = false, controlBarShown = true;
+  std::string leaveCaption;
+  std::map<std::int32_t, std::int32_t> childBeside;
+  CartMapGeometry geometry{9600, 7200, 8800, 6600};
+  CartPoint origin{};
 };
 
 TEST_F(CartManagerTest, VehiclesAddedSeatedAndRemoved) {
@@ -266,6 +289,172 @@ TEST_F(CartManagerTest, CountdownRunsOnlyWhenStepped) {
   c.Moving = 1;
   c.StepCountdown(3000);
   EXPECT_EQ(c.Countdown, 29);
+}
+
+TEST_F(CartManagerTest, BoardingLoadsTheInteriorOfTheRouteGroup) {
+  // Routes 1-2 ride in "0007", 3-4 in "61", the ferries in "109" with the ferry bar for the
+  // control bar.
+  carts.HandleCartReply(Body(1, BodyWriter().U16(101).U8(1).U8(0).U16(301).U8(1).U8(0).U16(601).U8(1).U8(0)));
+  for (const int id : {101, 301}) {
+    carts.HandleCartReply(Body(4, BodyWriter().U16(static_cast<std::uint16_t>(id)).U8(0).U32(kOwn).U8(1)));
+    EXPECT_EQ(FerryBar(), nullptr);
+  }
+  EXPECT_TRUE(controlBarShown);
+  carts.HandleCartReply(Body(4, BodyWriter().U16(601).U8(0).U32(kOwn).U8(1)));
+  EXPECT_EQ(interiors, (std::vector<std::string>{"0007", "61", "109"}));
+  ASSERT_NE(FerryBar(), nullptr);
+  EXPECT_FALSE(controlBarShown);
+  // Landing closes the bar and gives the control bar back; the map view gets its size again.
+  const int slot = carts.IndexOfCart(601);
+  carts.CartAt(slot)->Moving = 1;
+  carts.CartAt(slot)->AtStop = 0;
+  own = {carts.CartAt(slot)->X, carts.CartAt(slot)->Y};
+  carts.OnCartClicked(*carts.CartAt(slot));
+  EXPECT_EQ(geometry.width, 1555);
+  carts.HandleCartReply(Body(2, BodyWriter().U16(601).U8(1).U32(kOwn).U8(1)));
+  EXPECT_EQ(FerryBar(), nullptr);
+  EXPECT_TRUE(controlBarShown);
+  EXPECT_EQ(ownCart, 0);
+  EXPECT_FALSE(carts.InsideView);
+  EXPECT_FALSE(buttonsShown);
+  EXPECT_EQ(geometry.width, 9600);
+  EXPECT_EQ(geometry.maxOriginY, 6600);
+}
+
+TEST_F(CartManagerTest, TheInsideViewSeatsThePassengersAndTheViewSwitchLeavesIt) {
+  onMap[9] = 1;
+  carts.HandleCartReply(Body(1, BodyWriter().U16(101).U8(1).U8(1).U32(9).U8(4)));
+  EXPECT_EQ(childBeside[9], -1);  // seated with the vehicle's own id
+  carts.HandleCartReply(Body(4, BodyWriter().U16(101).U8(0).U32(kOwn).U8(2)));
+  carts.HandleCartReply(Body(3, BodyWriter().U16(101).U8(1)));
+  TOds_Cart& c = *carts.CartAt(0);
+  carts.Update();
+  ASSERT_EQ(c.Moving, 1);
+  // A click on the own moving vehicle opens the inside view: the seats of routes 1 and 2.
+  carts.OnCartClicked(c);
+  EXPECT_TRUE(carts.InsideView);
+  EXPECT_TRUE(carts.InsideMoving);
+  EXPECT_TRUE(buttonsShown);
+  EXPECT_EQ(leaveCaption, "下车"_gbk);
+  EXPECT_EQ(placed[kOwn], (CartPoint{551, 334}));
+  EXPECT_EQ(placed[9], (CartPoint{671, 373}));
+  EXPECT_EQ(childBeside[9], 101);
+  EXPECT_EQ(geometry.width, 9600);  // a cart keeps the map's size
+  // While inside, stepping moves neither the camera nor the own character.
+  clock.now += 200;
+  carts.Update();
+  EXPECT_EQ(placed[kOwn], (CartPoint{551, 334}));
+  // The leave button only asks at a stop; the view switch puts the camera back on the vehicle.
+  carts.GetOffCart();
+  carts.LeaveInsideView();
+  EXPECT_FALSE(carts.InsideView);
+  EXPECT_FALSE(buttonsShown);
+  EXPECT_EQ(placed[kOwn], (CartPoint{c.X, c.Y}));
+  EXPECT_EQ(origin, (CartPoint{c.X - 400, c.Y - 270}));
+  EXPECT_EQ(Notes(), std::vector<std::string>{"还未靠站请稍候"});
+}
+
+TEST_F(CartManagerTest, FerryViewTakesTheFerrySizeAndGivesTheMapsBack) {
+  carts.FerryView(2);
+  EXPECT_EQ(geometry.width, 9600);
+  own = {2000, 1500};
+  carts.FerryView(1);
+  EXPECT_EQ(geometry.width, 1555);
+  EXPECT_EQ(geometry.height, 1023);
+  EXPECT_EQ(geometry.maxOriginX, 755);
+  EXPECT_EQ(geometry.maxOriginY, 533);
+  EXPECT_EQ(origin, (CartPoint{1600, 1255}));
+  carts.FerryView(2);
+  EXPECT_EQ(geometry.width, 9600);
+  EXPECT_EQ(geometry.height, 7200);
+  EXPECT_EQ(geometry.maxOriginX, 8800);
+}
+
+TEST_F(CartManagerTest, LabelLines) {
+  // Standing at stop 3 of route 1 (station 3): the next stop is the fourth name.
+  carts.HandleCartReply(Body(1, BodyWriter().U16(103).U8(5).U8(1).U32(9).U8(1)));
+  TOds_Cart& c = *carts.CartAt(0);
+  c.Countdown = 12;
+  EXPECT_EQ(c.InfoLabelLines(), (std::array<Bytes, 4>{Bytes("京华上行线  第 3 班"_gbk), Bytes("下一站：大 理 站"_gbk),
+                                                       Bytes("车内人数： 1 人"_gbk), Bytes("约 12 秒过后出发"_gbk)}));
+  // Moving: no countdown; at the terminus neither.
+  c.AtStop = 0;
+  EXPECT_TRUE(c.InfoLabelLines()[3].empty());
+  c.AtStop = 1;
+  c.NotTerminus = 0;
+  EXPECT_TRUE(c.InfoLabelLines()[3].empty());
+  // A ferry counts its passengers aboard a ship.
+  TOds_Cart ferry(0);
+  ferry.Route = 6;
+  ferry.RunNo = 1;
+  EXPECT_EQ(ferry.InfoLabelLines()[2], "船内人数： 0 人"_gbk);
+}
+
+TEST_F(CartManagerTest, AlightingFreesTheChildAndTheActivity) {
+  onMap[9] = 1;
+  std::vector<std::int32_t> cleared;
+  CartWorld().clearActivity = [&](std::int32_t id) { cleared.push_back(id); };
+  carts.HandleCartReply(Body(1, BodyWriter().U16(101).U8(1).U8(1).U32(9).U8(4)));
+  carts.HandleCartReply(Body(5, BodyWriter().U16(101).U32(9)));
+  EXPECT_EQ(riding[9], 0);
+  EXPECT_EQ(childBeside[9], 0);
+  EXPECT_EQ(cleared, std::vector<std::int32_t>{9});
+}
+
+TEST_F(CartManagerTest, RemovedVehiclesLiveToTheEndOfTheStep) {
+  carts.HandleCartReply(Body(1, BodyWriter().U16(101).U8(1).U8(0)));
+  const TOds_Cart* removed = carts.CartAt(0);
+  carts.HandleCartReply(Body(7, BodyWriter().U16(101)));
+  EXPECT_EQ(carts.CartAt(0), nullptr);
+  EXPECT_EQ(removed->Id, 101);  // still readable by whoever held it this frame
+  carts.Update();
+  carts.HandleCartReply(Body(1, BodyWriter().U16(102).U8(1).U8(0)));
+  carts.ClearCarts();
+  EXPECT_EQ(carts.LiveCount, 0);
+  EXPECT_EQ(carts.SlotsInUse, 0);
+}
+
+class FerryBarTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    ResetSeaLinks();
+    TheSeaLinks().setChatChannel = [this](int n) { barChannel = n; };
+    TheDockLinks().debugFlag = [this] { return debug; };
+  }
+  void TearDown() override {
+    CloseFerryBar();
+    TheDockLinks().debugFlag = nullptr;
+    ResetSeaLinks();
+    FamilyTest::TearDown();
+  }
+  bool debug = false;
+  int barChannel = -1;
+};
+
+TEST_F(FerryBarTest, CommandButtonsDoNothingAndTheChannelButtonWraps) {
+  for (const bool withDebug : {false, true}) {
+    debug = withDebug;
+    CloseFerryBar();
+    TOds_BoatMenuTemp& bar = OpenFerryBar();
+    for (int n = 1; n <= 8; ++n) {
+      Tqe_Button* button = bar.CommandButtons[static_cast<std::size_t>(n)];
+      ASSERT_NE(button, nullptr);
+      button->MouseLeftDown({}, 0, 0);
+      if (button->OnClick) button->OnClick();
+    }
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Notes().empty());
+    // Seven channels without the debug flag, eight with it: the clicks come back to 0.
+    const int channels = withDebug ? 8 : 7;
+    for (int i = 1; i <= channels; ++i) {
+      bar.ChannelButton->MouseLeftDown({}, 0, 0);
+      EXPECT_EQ(bar.ChannelButton->ChannelIndex, i % channels) << withDebug;
+      EXPECT_EQ(barChannel, i % channels);
+    }
+  }
+  EXPECT_EQ(OpenFerryBar().CommandButtons[2]->Hint, "起锚"_gbk);
+  EXPECT_EQ(FerryBar()->CommandButtons[3]->Hint, "扬帆"_gbk);
 }
 
 }  // namespace
