@@ -120,6 +120,12 @@ struct MessageFamilyState {
   // The interior scene of the house in view and the furniture slot (1..120) in use (message 187).
   std::int32_t HouseInteriorScene = 0;
   std::int32_t FurnitureSlotInUse = 0;
+  // The battle's marked cells (event message 169/25): entries 1..12, item 0 = none.
+  struct MarkedCell {
+    std::int32_t Item = 0;
+    std::uint16_t X = 0, Y = 0;
+  };
+  std::array<MarkedCell, 13> MarkedCells{};
 
   // ---- the own character's, cleared by a new login ----
   DailyGiftState DailyGift;
