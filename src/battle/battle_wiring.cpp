@@ -1,6 +1,7 @@
 #include "battle/battle_wiring.h"
 #include "battle/hall_siege_messages.h"
 #include "battle/contest_field_messages.h"
+#include "battle/event_battle_modes.h"
 
 #include <array>
 #include <optional>
@@ -95,6 +96,7 @@ void ConnectBattleLayer() {
   RegisterHallSiegeEventSubCodes(EventRouter());
   RegisterContestFieldSubCodes(EventRouter());
   RegisterEventStateSubCodes(EventRouter());
+  RegisterEventBattleModes(EventRouter());
   MartialBattleLinks().battleRunning = [] { return BattleState() != nullptr; };
   MartialBattleLinks().battleKind = [] { return static_cast<int>(BattleCtrl().BattleKind); };
   MartialBattleLinks().battleEventId = []() -> std::int32_t { return BattleCtrl().BattleId; };

@@ -457,6 +457,10 @@ struct Human {
   std::uint8_t LastFormation = 0;
   std::int32_t ComboArtId = 0;
   std::uint8_t ComboA = 0, ComboB = 0;
+  // A cast the server starts directly (the event message's field game and leader arts): set
+  // while it is under way, and how many times its art strikes.
+  std::uint8_t CastFlag = 0;
+  std::int32_t CastCount = 0;
 
   std::int16_t& StatusCounter(int number) {
     return Status[BattleIndex(number, 0, kStatusCounters - 1, "status")];
@@ -1097,6 +1101,8 @@ class TGU_Fight : public KeptLargeObject {
     std::uint16_t Item = 0;
   };
   std::array<PrizeCell, 10> PrizeCells{};
+  // The unit keys carrying the flags of camps 1 and 2 (0 none).
+  std::array<std::int32_t, 2> FlagCarriers{};
 
  private:
   static constexpr std::size_t kCellSpan = kCellHighest - kCellLowest + 1;

@@ -129,6 +129,12 @@ struct MessageFamilyState {
   std::int32_t FurnitureSlotInUse = 0;
   // The kind-28 battle events' participants, entries 1..4 (1..3 the others, 4 the own character).
   std::array<EventParticipant, 5> Participants{};
+  // The battle's marked cells (event message 169/25): entries 1..12, item 0 = none.
+  struct MarkedCell {
+    std::int32_t Item = 0;
+    std::uint16_t X = 0, Y = 0;
+  };
+  std::array<MarkedCell, 13> MarkedCells{};
 
   // ---- the own character's, cleared by a new login ----
   DailyGiftState DailyGift;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/battle_entry.h"
+#include "battle/fuzz_battle_start.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "core/kept_memory.h"
@@ -23,15 +24,7 @@ XV_FUZZ_TARGET_KEEPING_STATE(fuzz_battle_messages) {
     xv::BattleCtrl().LeaveBattle();
     return 0;
   }
-  if (!xv::BattleState()) {
-    xv::fixture::BattleEntryFields start;
-    start.kind = static_cast<std::uint8_t>(data[0] % 33);
-    try {
-      xv::HandleBattleEntry(ctrl, xv::fixture::BattleEntryBody(start));
-    } catch (const xv::GameError&) {
-      return 0;
-    }
-  }
+  if (!xv::BattleState() && !xv::fuzz::EnterFuzzBattle(ctrl, data[0])) return 0;
   const auto code = static_cast<std::uint8_t>(198 + data[0] % 56);
   const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
   xv::ForwardBattleMessage(ctrl, code, body);

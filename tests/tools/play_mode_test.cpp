@@ -479,6 +479,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"wish-lanterns", "takes the own character to the lantern gate and hangs the lanterns and their wishes at fixed times"},
       {"hall-talk", "opens the hall keeper's talk and the siege booking at fixed times over whatever the player does"},
       {"story-talk", "opens a story scene at a fixed time and answers its end with a road encounter"},
+      {"event-battle", "starts a field game battle at a fixed time, wherever the own character stands"},
       {"pets", "gives the own character a pet and only its foods and scroll, and sends the pet on an errand at a fixed time"},
       {"petbank", "gives the own character a pet carrying a medicine and only two pet foods, and settles its moves by echo"},
       {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},

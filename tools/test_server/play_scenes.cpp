@@ -24,6 +24,7 @@
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_hall.h"
+#include "test_server/scene_event_battle.h"
 #include "test_server/scene_hall_siege.h"
 #include "test_server/scene_siege.h"
 #include "test_server/scene_formation.h"
@@ -526,6 +527,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           hall_talk_scene::Scene(ownId),
           hall_talk_scene::StoryScene(),
           score_battle_scene::Scene(ownId),
+          event_battle_scene::Scene(ownId),
   };
 }
 

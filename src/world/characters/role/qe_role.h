@@ -888,6 +888,17 @@ class Tqe_Role {
   // The learned martial art of the id takes the level and proficiency (none held: nothing).
   void SetSkillProgress(std::uint16_t artId, std::uint16_t level, std::uint32_t proficiency);
   bool MedicineBoxEmpty() const;
+  // The field game (battle kind 15) and the role battles (kind 13), kept past the battles: a
+  // mark and an item byte per cell (row, column 0..150), the timed state (1..12, 0 none) with
+  // the frame time it was set, and the kill tallies the battle panel shows.
+  static constexpr int kFieldGameCells = 151;
+  struct FieldGameCell {
+    std::uint8_t Mark = 0, Item = 0;
+  };
+  std::array<std::array<FieldGameCell, kFieldGameCells>, kFieldGameCells> FieldGameCells{};
+  std::uint8_t FieldGameState = 0;
+  std::uint32_t FieldGameStateTime = 0;
+  std::uint16_t RoleBattleTally = 0, FieldGameTally = 0;
 
  private:
   Tqe_Player* OwnPlayer() const;
