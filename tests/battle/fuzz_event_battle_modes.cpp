@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/kept_memory.h"
 #include "battle/event_battle_modes.h"
 #include "battle/fuzz_battle_start.h"
 #include "battle/gu.h"
@@ -27,7 +28,7 @@ constexpr std::array<std::uint8_t, 12> kModeSubCodes = {25, 26, 27, 37, 38, 55, 
 XV_FUZZ_TARGET_KEEPING_STATE(fuzz_event_battle_modes) {
   if (size == 0) return 0;
   xv::Tqe_StageCtrl& ctrl = xv::fuzz::HandlerWorld();
-  static const bool made = (xv::TGU_Fight::KeepFreedMemoryForReuse(true), xv::RegisterEventBattleModes(xv::EventRouter()), true);
+  static const bool made = (xv::KeepFreedLargeBlocks(true), xv::RegisterEventBattleModes(xv::EventRouter()), true);
   (void)made;
   if (data[0] == 0xFF) {
     xv::BattleCtrl().LeaveBattle();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/kept_memory.h"
 #include "battle/event_state_messages.h"
 #include "battle/gu_fight.h"
 #include "battle/running_battle_events.h"
@@ -38,7 +39,7 @@ xv::SubCodeRouter& EventStateRouter() {
 XV_FUZZ_TARGET_KEEPING_STATE(fuzz_event_state) {
   if (size == 0) return 0;
   const xv::SubCodeRouter& router = EventStateRouter();
-  static const bool reuse = (xv::TGU_Fight::KeepFreedMemoryForReuse(true), true);
+  static const bool reuse = (xv::KeepFreedLargeBlocks(true), true);
   (void)reuse;
   if (data[0] >= 0xFC) {
     xv::SetBattleState(nullptr);
