@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/gbk_text.h"
+#include "make_sample_data/sample_repair.h"
 #include "test_server/scene_repair.h"
 #include "tools/play_session.h"
 
@@ -47,9 +48,12 @@ TEST(RepairEndToEnd, TheOwnerPutsInHisSwordAndACrystalAndAgrees) {
   const std::string report = session.Report();
   std::size_t at = report.find("SCENE LOADED");
   ASSERT_NE(at, std::string::npos) << report;
-  for (const char* step : {"repair: the repairer asks (189/11)", "repair: item 34361 worn to 60 by recipe 2 (160/12)",
-                           "repair: crystal 61003 (160/13)", "repair: the owner decides 1 (160/17)",
-                           "repair: the repairer agrees (189/17)"}) {
+  const std::string item =
+      "repair: item 34361 worn to 60 by recipe " + std::to_string(sample::SampleRepairRecipeIndex()) + " (160/12)";
+  for (const std::string& step : {std::string("repair: the repairer asks (189/11)"), item,
+                                  std::string("repair: crystal 61003 (160/13)"),
+                                  std::string("repair: the owner decides 1 (160/17)"),
+                                  std::string("repair: the repairer agrees (189/17)")}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }

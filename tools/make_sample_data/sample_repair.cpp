@@ -2,6 +2,7 @@
 
 #include "core/gbk_text.h"
 #include "fixture_writers/shop_bodies.h"
+#include "make_sample_data/sample_shop.h"
 #include "support/core/item_file_writer.h"
 
 namespace xv::sample {
@@ -32,6 +33,8 @@ void AddSampleRepairItems(std::vector<ItemData>& items) {
 Bytes SampleRepairRecipes() {
   return fixture::RecipeFileBytes({fixture::RepairRecipeFields(kSampleRepairSword, kSampleRepairGrade, kSampleRepairSeries, 1)});
 }
+
+std::size_t SampleRepairRecipeIndex() { return SampleRecipeFile().size() / fixture::kRecipeRecordBytes + 1; }
 
 std::vector<NamedPicture> RepairWindowPictures(FontFace& font) {
   Picture money(70, 17);

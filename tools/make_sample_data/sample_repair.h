@@ -2,6 +2,7 @@
 // takes, its repair recipe, and the repair window's pictures the other samples do not draw.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,9 @@ inline constexpr std::int32_t kSampleRepairSeries = 210010;
 void AddSampleRepairItems(std::vector<ItemData>& items);
 // The repair recipe records, appended to the recipe file.
 Bytes SampleRepairRecipes();
+// The number the client sends for the sword's repair recipe: its record's place in the recipe
+// file, counted from 1, after the crafting and furnace recipes.
+std::size_t SampleRepairRecipeIndex();
 std::vector<NamedPicture> RepairWindowPictures(FontFace& font);
 
 }  // namespace xv::sample
