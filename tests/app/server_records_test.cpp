@@ -11,6 +11,7 @@
 
 #include "app/wired_game.h"
 #include "client/qe_stage.h"
+#include "core/kept_memory.h"
 #include "core/byte_string.h"
 #include "support/core/log_capture.h"
 #include "test_server/play_scenes.h"
@@ -21,6 +22,8 @@ namespace {
 using Outcome = Tqe_StageCtrl::RecordOutcome;
 
 TEST(ServerRecords, EveryCutOfEverySceneRecordIsHandledOrRefusedAndTheSceneGoesOn) {
+  // A world is built for every record: its large parts reuse the blocks the last one freed.
+  KeepFreedLargeBlocks(true);
   const std::uint32_t ownId = WiredSampleCharacter().id;
   std::vector<test_server::ServerScene> scenes = test_server::PlayScenes(ownId);
   for (test_server::ServerScene& answer : test_server::AnswerScenes()) scenes.push_back(std::move(answer));
@@ -52,6 +55,7 @@ TEST(ServerRecords, EveryCutOfEverySceneRecordIsHandledOrRefusedAndTheSceneGoesO
       }
     }
   }
+  KeepFreedLargeBlocks(false);
 }
 
 }  // namespace
