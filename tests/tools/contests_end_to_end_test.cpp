@@ -8,6 +8,8 @@
 // asks for the own team (0x9B 0x0D 05) and the answer (169/18) fills its lines (golden frame);
 // the second entry asks a player's name and sends it (0x9B 0x0D 06 + name); the answers that come
 // by themselves show their notices, and the encounter battle (50/22) asks for its battle (48).
+// The line-up of one player (169/21) opens the hero-role choice (golden frame), whose first role
+// row sends the choice (0x9B 0x0F 01).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -74,20 +76,27 @@ TEST(ContestsEndToEnd, TheTournamentWindowAsksForTheTeamsAndShowsTheAnswers) {
   constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
   // The window at (250, 80): its entries at (60, 80) and (60, 100).
   constexpr int kEntryX = 250 + 60 + 20, kFirstEntryY = 80 + 80 + 8, kSecondEntryY = 80 + 100 + 8;
-  constexpr int kTalk = 600, kFirst = 640, kPicture = 680, kSecond = 700, kRun = 760;
+  // The role choice at (100, 60): role 1's row at (80, 105).
+  constexpr int kRoleX = 100 + 80 + 10, kRoleY = 60 + 105 + 6;
+  constexpr int kTalk = 600, kFirst = 640, kPicture = 680, kSecond = 700, kRolePicture = 770, kRole = 780, kRun = 800;
   std::ostringstream s;
   s << LoginSteps();
   Click(s, kTalk, kWoodcutterX, kWoodcutterY);
   Click(s, kFirst, kEntryX, kFirstEntryY);
   Click(s, kSecond, kEntryX, kSecondEntryY);
   s << kSecond + 20 << " text " << "ding" << "\n" << kSecond + 25 << " key 13\n";
+  Click(s, kRole, kRoleX, kRoleY);
   const fs::path picture = session.Work() / "tournament.ppm";
+  const fs::path rolePicture = session.Work() / "role_choice.ppm";
   const fs::path scene = session.Work() / "scene.txt";
-  ASSERT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kPicture) + ":" + picture.string(),
+  ASSERT_EQ(session.RunClient("sample", s.str(), kRun,
+                              std::to_string(kPicture) + ":" + picture.string() + "," + std::to_string(kRolePicture) +
+                                  ":" + rolePicture.string(),
                               std::to_string(kRun) + ":" + scene.string()),
             0)
       << session.ClientErrors();
   EXPECT_EQ(ComparePicture(picture, "tournament_own_team.ppm"), "");
+  EXPECT_EQ(ComparePicture(rolePicture, "tournament_role_choice.ppm"), "");
   const std::string report = session.Report();
   std::size_t at = report.find("tournament: the talk is granted the NPC tournament window (125)");
   ASSERT_NE(at, std::string::npos) << report;
@@ -100,6 +109,9 @@ TEST(ContestsEndToEnd, TheTournamentWindowAsksForTheTeamsAndShowsTheAnswers) {
   ASSERT_NE(at, std::string::npos) << report;
   // The battle request: target 0, 1, 1, 0, kind 3, 0, 0, the NPC 12021.
   EXPECT_NE(report.find("battle request 00000000010100030000F52E0000", at), std::string::npos) << report;
+  at = report.find("tournament: the line-up of one player opens the role choice (169/21)", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NE(report.find("message 155 0F01", at), std::string::npos) << "role 1 chosen\n" << report;
   const std::string table = ReadAll(scene);
   for (std::string_view note : {"报名成功"_gbk, "找不到"_gbk, "目前未办比赛或报名结束"_gbk})
     EXPECT_NE(table.find("note " + HexOf(note) + "\n"), std::string::npos) << table;

@@ -66,6 +66,8 @@ std::optional<ContestAnswer> AnswerRequest(std::uint8_t code, std::string_view b
                        "tournament: the named player's team (169/19)"});
     a.steps.push_back({100, kActivity, BodyWriter().U8(kEncounterBattle).U8(1).Body(),
                        "tournament: the encounter battle with NPC 12021 (50/22)"});
+    a.steps.push_back({200, kEventMessage, fixture::RoleRecords(21, {{kLineUpPlayer, 0}}),
+                       "tournament: the line-up of one player opens the role choice (169/21)"});
   }
   return a;
 }

@@ -14,6 +14,7 @@
 #include "core/text_tables_chat.h"
 #include "core/xv_log.h"
 #include "features/event_windows/rov_pop5.h"
+#include "features/event_windows/rov_select_npc_role.h"
 #include "messages/contest_ports.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
@@ -544,6 +545,8 @@ void ConnectTournamentPorts() {
   OptionPopPortSet().showTournamentDivision = [](std::int32_t division) {
     EnsureTournamentForm(TournamentWindow::WugonRace).ShowForDivision(static_cast<std::uint8_t>(division));
   };
+  contest.roleChoiceExists = [] { return SelectNpcRole() != nullptr; };
+  contest.openRoleChoice = [](std::uint8_t mode) { OpenSelectNpcRole(mode); };
 }
 
 void RegisterMember(TournamentWindow kind, std::function<void(TournamentQueryForm&, std::int32_t)> open) {

@@ -1,5 +1,6 @@
 // The tournament query windows: the lines each answer record builds, the menu's hot rectangles
-// and queries (with their name and season prompts), and the event ports they fill.
+// and queries (with their name and season prompts), and the event ports they fill; the NPC
+// tournament's hero-role choice window.
 #include "features/event_windows/tournament_windows.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,11 @@
 #include "client/qe_stage.h"
 #include "core/code_convert.h"
 #include "core/errors.h"
+#include "features/event_windows/rov_select_npc_role.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/contest_bodies.h"
 #include "messages/contest_ports.h"
+#include "messages/event_message.h"
 #include "messages/event_ports.h"
 #include "platform/code_page.h"
 #include "platform/cursor.h"
@@ -23,8 +26,10 @@
 #include "support/client/sent_records.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -247,6 +252,155 @@ TEST_F(TournamentWindowTest, SectWindowsCheckTheSectAndListTheirHeroes) {
   history->ClickEntry(1);
   TextInputForm()->Answer(true, "3");
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest(Bytes("\x08\x18\x00\x03\x00", 5))}));
+}
+
+// The hero-role choice window as the line-up message (169/21) opens it: the individual contest's
+// refused roles, the choice's and the leaving's bytes, the 45-second countdown, the line-up it
+// lists, and one window however many line-ups come.
+class SelectNpcRoleTest : public TournamentWindowTest {
+ protected:
+  void SetUp() override {
+    TournamentWindowTest::SetUp();
+    EventRouter().Clear();
+    RegisterEventSubCodes();
+    Scene().HeroRolePicks = {};
+    Sent();  // what logging in queued
+  }
+  void TearDown() override {
+    if (SelectNpcRole() != nullptr) SelectNpcRole()->Leave();
+    MenuHandler()->ProcessQueues();
+    EventRouter().Clear();
+    TournamentWindowTest::TearDown();
+  }
+  static void LineUp(std::initializer_list<std::pair<std::uint32_t, std::uint8_t>> records) {
+    HandleEventMessage(fixture::RoleRecords(21, records));
+  }
+  static std::vector<std::string> LineUpLines() {
+    std::vector<std::string> out;
+    for (const Bytes& line : SelectNpcRole()->LineUpLines()) out.push_back(platform::GbkToUtf8(line));
+    return out;
+  }
+  static void AddKnown(std::int32_t id, std::string_view utf8) {
+    Tqe_PlayerManager& players = *PlayerManager();
+    ManManager()->AddMan(id);
+    players.PlayerAt(players.IndexOfId(id))->Name = platform::Utf8ToGbk(utf8);
+  }
+  // A press on the row of the role (on its page).
+  static void PressRole(int role) {
+    Trov_SelectNpcRole& w = *SelectNpcRole();
+    const int row = (role - 1) % 9 + 1;
+    w.MouseLeftDown({}, w.Left + 85, w.Top + 80 + 25 * row + 5);
+  }
+};
+
+TEST_F(SelectNpcRoleTest, TheLineUpOpensTheWindowInTheModeOfItsPlayerCount) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::pair<std::uint32_t, std::uint8_t>> records;
+    bool individual;
+    std::vector<Bytes> sentFor35;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"one player: the individual contest refuses the healers", {{test::kOwnId, 0}, {0, 0}}, true, {}, {"个人赛不能使用此角色"}},
+      {"two players: a team may take them", {{test::kOwnId, 0}, {20031, 0}}, false, {Contest("\x0F\x23")}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    services.Notes.clear();
+    LineUp(c.records);
+    Trov_SelectNpcRole* window = SelectNpcRole();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Individual, c.individual);
+    EXPECT_TRUE(window->Visible);
+    EXPECT_EQ(MenuHandler()->ModalWindow, window);
+    EXPECT_EQ(MenuHandler()->Focus, window);
+    window->ChooseRole(35);
+    EXPECT_EQ(window->Chosen, 35) << "shown as chosen even when refused";
+    EXPECT_EQ(Sent(), c.sentFor35);
+    EXPECT_EQ(Notes(), c.notes);
+    window->ChooseRole(33);
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x21")})) << "33 is no healer";
+    window->Leave();
+    MenuHandler()->ProcessQueues();
+    Sent();
+  }
+}
+
+TEST_F(SelectNpcRoleTest, ARoleRowSendsItsNumberAndTheArrowsTurnThePages) {
+  LineUp({{test::kOwnId, 0}, {20031, 0}});
+  Trov_SelectNpcRole& w = *SelectNpcRole();
+  PressRole(3);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x03")}));
+  EXPECT_EQ(w.RoleAt(80, 80 + 25 * 3), 3);
+  EXPECT_EQ(w.RoleAt(80, 80 + 25 * 3 + 17), 0) << "the gap below a row";
+  EXPECT_EQ(w.RoleAt(79, 80 + 25 * 3), 0);
+  w.MouseLeftDown({}, w.Left + 300, w.Top + 300);
+  EXPECT_TRUE(Sent().empty()) << "a click beside the rows chooses nothing";
+  // Up from page 1 wraps to 4; down from 4 back to 1.
+  w.MouseLeftDown({}, w.Left + 545, w.Top + 85);
+  EXPECT_EQ(w.Page, 4);
+  EXPECT_TRUE(Sent().empty()) << "turning a page chooses nothing";
+  PressRole(36);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x24")}));
+  w.MouseLeftDown({}, w.Left + 545, w.Top + 325);
+  EXPECT_EQ(w.Page, 1);
+}
+
+TEST_F(SelectNpcRoleTest, ItCountsFortyFiveSecondsDownAndLeavesAfterThem) {
+  LineUp({{test::kOwnId, 0}, {20031, 0}});
+  const std::uint32_t opened = SelectNpcRole()->OpenedAt;
+  EXPECT_EQ(opened, FrameClock);
+  struct Step {
+    std::uint32_t after;
+    bool open;
+    std::uint32_t left;
+  };
+  for (const Step& s : {Step{999, true, 45}, Step{1000, true, 44}, Step{45999, true, 0}, Step{46000, false, 0}}) {
+    SCOPED_TRACE(s.after);
+    FrameClock = opened + s.after;
+    if (SelectNpcRole() != nullptr) EXPECT_EQ(SelectNpcRole()->SecondsLeft(), s.left);
+    MenuHandler()->PaintWindows();
+    MenuHandler()->ProcessQueues();
+    EXPECT_EQ(SelectNpcRole() != nullptr, s.open);
+  }
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x13")})) << "the time-out leaves as the buttons do";
+  EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+}
+
+TEST_F(SelectNpcRoleTest, LeavingTellsTheServerAndTheNextLineUpMakesANewWindow) {
+  LineUp({{test::kOwnId, 0}, {20031, 0}});
+  Trov_SelectNpcRole* first = SelectNpcRole();
+  first->CancelButton->OnClick();
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x13")}));
+  EXPECT_EQ(SelectNpcRole(), nullptr);
+  EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+  EXPECT_LT(MenuHandler()->Windows.IndexOf(first), 0);
+  MenuHandler()->ProcessQueues();
+  LineUp({{test::kOwnId, 0}});
+  ASSERT_NE(SelectNpcRole(), nullptr);
+  EXPECT_TRUE(SelectNpcRole()->Individual);
+  SelectNpcRole()->OkButton->OnClick();
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x13")}));
+  EXPECT_EQ(SelectNpcRole(), nullptr);
+}
+
+TEST_F(SelectNpcRoleTest, ASecondLineUpOnlyChangesTheTableTheWindowLists) {
+  PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(test::kOwnId))->Name = platform::Utf8ToGbk("我");
+  AddKnown(20031, "甲");
+  LineUp({{test::kOwnId, 0}, {20031, 0}, {20099, 0}});
+  Trov_SelectNpcRole* window = SelectNpcRole();
+  EXPECT_FALSE(window->Individual);
+  EXPECT_EQ(LineUpLines(), (std::vector<std::string>{"我", "甲", "20099"})) << "a stranger by the id";
+  // One player now, with roles: the same window, still the team contest, the new table listed.
+  LineUp({{20031, 7}, {0, 0}, {0, 0}});
+  EXPECT_EQ(SelectNpcRole(), window);
+  EXPECT_FALSE(window->Individual);
+  EXPECT_EQ(LineUpLines(), (std::vector<std::string>{"甲  英雄角色7"}));
+  // The role another known member holds is sent all the same, with a warning.
+  window->ChooseRole(7);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x07")}));
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"此角色已有人使用"}));
 }
 
 }  // namespace
