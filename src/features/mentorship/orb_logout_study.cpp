@@ -40,6 +40,7 @@ constexpr std::int64_t kLongOnlineHours = 1500, kEditionOnlineHours = 2500;
 // Rows: 9 of 20 pixels from Top + 67, pressed from x 10 to 300.
 constexpr std::int32_t kRowTop = 67, kRowHeight = 20, kRowLeft = 10, kRowRight = 300, kLevelColumn = 170;
 constexpr std::int32_t kColumnWidth = 96;
+constexpr std::int32_t kTrackWidth = 10, kTrackHeight = 172;
 
 constexpr std::uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kCyan = 0x07FF, kGreen = 0x0540, kHover = 0xFE04;
 
@@ -302,7 +303,7 @@ void TOrb_LogoutStudy::Paint() {
     Tqe_CachePicDB& pictures = CachePicDB();
     pictures.DrawPictureClipped(Picture, surface, {0, 0, Width - 10, Height}, Left, Top, true);
     pictures.DrawPictureClipped(Picture, surface, {Width - 34, 0, Width, Height}, Left + Width - 10, Top, true);
-    pictures.DrawPicture(TrackPicture, surface, Left + 305, Top + 64, true);
+    pictures.DrawPictureClipped(TrackPicture, surface, {0, 0, kTrackWidth, kTrackHeight}, Left + 305, Top + 64, true);
   }
   if (ChineseExists()) Chinese().DrawStringLarge(Left + 125, Top + 15, 0, kCyan, 0, 200, 24, "离线练功"_gbk, surface, 1);
   StudyText("武功名称"_gbk, Left + 10, Top + 48, 120, kYellow, 0, false);
@@ -322,8 +323,9 @@ void TOrb_LogoutStudy::PaintAndHitTest(PaintHandler& handler) {
     const bool lit = hover == line;
     const std::uint16_t colour = lit ? kHover : Selected == line ? kRed : kWhite;
     const std::string level = std::to_string(Levels[i]) + "/" + std::to_string(Proficiencies[i]);
-    StudyText(Names[i], Left + kRowLeft, y, kColumnWidth, colour, kRed, lit);
-    StudyText(level, Left + kLevelColumn, y, kColumnWidth, colour, kRed, lit);
+    const std::uint16_t back = lit ? kRed : 0;
+    StudyText(Names[i], Left + kRowLeft, y, kColumnWidth, colour, back, lit);
+    StudyText(level, Left + kLevelColumn, y, kColumnWidth, colour, back, lit);
   }
   if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);
