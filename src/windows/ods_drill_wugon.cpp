@@ -591,4 +591,6 @@ void CloseAndFreeDrillWindow() {
   handler->QueueFree(std::move(window));
 }
 
+std::vector<int> BasicArtKindsOf(std::uint16_t art) { return DrillBasicArtKinds(art); }
+
 }  // namespace xv

@@ -87,4 +87,8 @@ TOds_DrillWugon* DrillWindow();
 TOds_DrillWugon& CreateDrillWindow();
 void CloseAndFreeDrillWindow();
 
+// The base-skill numbers (1..15) an art trains: up to three from its catalogue record, one (its
+// index + 1) for the arts from 10000 on; none for an art the catalogue does not hold.
+std::vector<int> BasicArtKindsOf(std::uint16_t art);
+
 }  // namespace xv

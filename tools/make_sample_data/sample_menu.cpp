@@ -222,6 +222,8 @@ void AddDialogPictures(Catalogue& c) {
   c.Add("add005", Panel(f, 238, 210, ""));
   c.Add("add007", Panel(f, 254, 300, ""));
   c.Add("child02", Panel(f, 290, 340, ""));
+  // The practice and offline study windows (the right edge lies under their scroll bars).
+  c.Add("add011", Panel(f, 314, 300, ""));
   // The child windows: the kids menu's buttons, the selling list, the profile window, the bag.
   c.Add("child01", Buttons(f, 93, 42, 1, ""));
   c.Add("advskl02", Panel(f, 85, 164, ""));

@@ -13,6 +13,7 @@
 #include "make_sample_data/sample_study.h"
 #include "make_sample_data/sample_children.h"
 #include "make_sample_data/sample_furnace.h"
+#include "make_sample_data/sample_offline_study.h"
 
 #include <fstream>
 #include <iterator>
@@ -156,6 +157,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleChildItems(items3);
   AddSampleFurnaceItems(items3);
   AddSampleRepairItems(items3);
+  AddSampleOfflineStudyItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

@@ -31,6 +31,7 @@
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_furnace.h"
+#include "test_server/scene_offline_study.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_repair.h"
 #include "test_server/scene_pets.h"
@@ -812,6 +813,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (auto answer = rebirth_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(offline_study_scene::kName)) {
+    if (auto note = offline_study_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + *note);
       return {};
     }
   }

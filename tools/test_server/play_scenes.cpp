@@ -64,6 +64,7 @@
 #include "test_server/scene_wish_lanterns.h"
 #include "test_server/scene_wedding.h"
 #include "test_server/scene_mentor.h"
+#include "test_server/scene_offline_study.h"
 #include "test_server/scene_hall_talk.h"
 #include "test_server/scene_score_battle.h"
 
@@ -528,6 +529,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           hall_talk_scene::StoryScene(),
           score_battle_scene::Scene(ownId),
           event_battle_scene::Scene(ownId),
+          offline_study_scene::Scene(),
   };
 }
 

@@ -10,6 +10,7 @@
 #include "core/xv_log.h"
 #include "features/mentorship/mir_wu_gon_train.h"
 #include "features/mentorship/mir_wu_gon_train_info.h"
+#include "features/mentorship/orb_logout_study.h"
 #include "messages/family_common.h"
 #include "messages/mentorship_messages.h"
 #include "screens/qe_command_form.h"
@@ -128,6 +129,8 @@ void ConnectMentorshipWindows() {
   ports.teachListFilled = [](int count) { MakeTeachingWindow().RightBar->SetCount(count); };
   // The command menu's "take an apprentice" after the rule pages opens the master's list.
   RuleEntryPortSet().actions[1] = OpenMasterCommandList;
+  // The offline study window: the scene effect 206 and item 37368.
+  RegisterLogoutStudyWindow();
 }
 
 void DiscardMentorshipWindows() {
