@@ -661,6 +661,21 @@ TEST_F(SampleData, ThePortalsLeadOntoFreeCellsOfEachOthersMaps) {
   EXPECT_LE(std::abs(bx / 48 - sample::kSampleTriggerCellX) + std::abs(by / 48 - sample::kSampleTriggerCellY), 3);
 }
 
+// Boarding loads the vehicle's interior by the name the cart manager gives it ("0007" for the
+// carts of routes 1 and 2, "61" for those of routes 3 and 4, "109" for the ferries): the record is
+// found under its four-digit name and its ground picture is in the background archive, or the
+// inside view draws on black.
+TEST_F(SampleData, TheCartAndFerryInteriorsLoadWithTheirGrounds) {
+  Tqe_MrgFile grounds("pic\\SceneBG.mrg");
+  for (const char* name : {"0007", "61", "109"}) {
+    SCOPED_TRACE(name);
+    TLF_SceneHandle interior;
+    interior.LoadScene(name);
+    ASSERT_TRUE(interior.Loaded());
+    EXPECT_GE(grounds.MrgIndexOf(interior.GroundName()), 0) << interior.GroundName();
+  }
+}
+
 TEST_F(SampleData, EveryRunWritesTheSameFiles) {
   test::TempDir again, logs;
   ASSERT_EQ(RunTool({(again.path() / "data").string()}, logs.path()), 0);

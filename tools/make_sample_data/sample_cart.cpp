@@ -93,14 +93,16 @@ void WriteCartFiles(const std::filesystem::path& root) {
 }
 
 std::vector<test::MrgEntrySpec> CartInteriorScenes() {
-  // Open floors, walled at their edges: 800 x 600 in the cart, 1555 x 1023 on the ferry.
+  // Open floors, walled at their edges: 800 x 600 in the carts, 1555 x 1023 on the ferry. The
+  // scene loader looks numbered scenes up by four digits; each floor names its ground picture.
   std::vector<test::MrgEntrySpec> records;
-  for (const auto& [name, w, h] : {std::tuple{"7", 800, 600}, std::tuple{"109", 1560, 1040}}) {
+  for (const auto& [entry, ground, w, h] :
+       {std::tuple{"0007", "7", 800, 600}, std::tuple{"0061", "61", 800, 600}, std::tuple{"0109", "109", 1560, 1040}}) {
     const int rows = h / 20, cols = w / 20;
-    test::PictureSceneBuilder scene(name, w, h, rows, cols);
+    test::PictureSceneBuilder scene(ground, w, h, rows, cols);
     for (int c = 0; c < cols; ++c) scene.Block(0, c).Block(rows - 1, c);
     for (int r = 0; r < rows; ++r) scene.Block(r, 0).Block(r, cols - 1);
-    records.push_back({name, scene.Record()});
+    records.push_back({entry, scene.Record()});
   }
   return records;
 }
@@ -117,7 +119,7 @@ std::vector<test::MrgEntrySpec> CartInteriorGrounds() {
                                          static_cast<std::uint8_t>(shade / 2), 0};
     });
   };
-  return {{"7", planks(800, 600, false)}, {"109", planks(1560, 1040, true)}};
+  return {{"7", planks(800, 600, false)}, {"61", planks(800, 600, false)}, {"109", planks(1560, 1040, true)}};
 }
 
 std::vector<NamedPicture> CartRidingButtonPictures(FontFace& font) {

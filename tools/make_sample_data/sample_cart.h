@@ -46,8 +46,9 @@ void AddSampleCartItems(std::vector<ItemData>& items);
 // "dat\CartSta.dat", "dat\CartRoot.dat" and "dat\CartPath.dat" of the sample network.
 void WriteCartFiles(const std::filesystem::path& root);
 std::vector<NamedPicture> CartWindowPictures(FontFace& font);
-// The vehicles' interiors, picture scenes 7 (the carts of routes 1 and 2) and 109 (the ferries):
-// their records for "dat\WSG.dat" and their grounds for "pic\SceneBG.mrg".
+// The vehicles' interiors, picture scenes 0007 (the carts of routes 1 and 2), 0061 (those of routes 3
+// and 4) and 0109 (the ferries): their records for "dat\WSG.dat" and their grounds for
+// "pic\SceneBG.mrg".
 std::vector<test::MrgEntrySpec> CartInteriorScenes();
 std::vector<test::MrgEntrySpec> CartInteriorGrounds();
 // The riding buttons' pictures ("ctg006", "ctg007").
