@@ -330,7 +330,7 @@ void TB_Num_Gift_Form::ShowPrizePool(std::uint16_t x, std::string_view data) {
   AddRow("");
   AddRow("您各奖所中的数量："_gbk);
   // My wins of the classes first..fourth, then the ordinary prize.
-  constexpr std::size_t kClassWins[] = {6, 7, 5, 4, 3};
+  static constexpr std::size_t kClassWins[] = {6, 7, 5, 4, 3};
   std::array<std::int64_t, 4> share{};
   for (std::size_t i = 0; i < 4; ++i)
     share[i] = winning[i] == 0 ? 0 : pool[i] / static_cast<std::int64_t>(winning[i]) * MyWins[kClassWins[i]];
