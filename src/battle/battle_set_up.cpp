@@ -14,6 +14,7 @@
 #include "battle/battle_actions.h"
 #include "battle/battle_messages.h"
 #include "battle/siege_structures.h"
+#include "core/npc_table.h"
 #include "core/text_tables_martial.h"
 
 namespace xv {
@@ -174,7 +175,7 @@ void TGU_Fight::InitSide2Fighters() {
         if (!h) continue;
         h->Kind = cell.NpcMarker;
         h->Id = kSide2IdBase + kIdSlotStep * j + cell.NpcMarker;
-        h->NpcIndex = cell.NpcMarker;
+        h->NpcIndex = NpcSlotIndex[cell.NpcMarker];
         h->Camp = cell.NpcCamp;
         NoteCamp(cell.NpcCamp);
         ++j;
@@ -211,7 +212,7 @@ void TGU_Fight::InitSide2Fighters() {
         h->Id = kSide2IdBase + kIdSlotStep * j + r.Kind;
         h->Kind = r.Kind;
         h->NameIndex = r.NameIndex;
-        h->NpcIndex = r.Kind;
+        h->NpcIndex = NpcSlotIndex[r.Kind];
         if (r.Name.length != 0) h->ShortName = r.Name;
         ++j;
       }
@@ -221,11 +222,14 @@ void TGU_Fight::InitSide2Fighters() {
   const auto& initTactics = BattlePortSet().initFighterTactics;
   for (int k = 0; k < Side2Planned && k < kSideSlots; ++k) {
     Human& h = Side2[static_cast<std::size_t>(k)];
+    if (BattleKind == 3) h.ShortName.Assign(NpcNameOfKind(h.Kind));
     if (BattleKind != 9 && !SetUpOwnOpening(SelfRole)) {
+      // The fighter stands with its NPC record's hit points and size: a fighter left at 0 hit
+      // points counts as already fallen, so no hit report could ever take it out of the battle.
       h.InUse = 1;
-      h.Size = static_cast<std::uint8_t>(h.SizeRaw / 10);
-      h.SizeSub = static_cast<std::uint8_t>(h.SizeRaw % 10);
+      TakeNpcLook(h, true);
       if (TGTime* timer = FighterTimer(2, k)) timer->Reset();
+      ApplyMountTable(h);
     }
     if (campTwo) {
       h.Camp = 2;

@@ -5,9 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_commands.h"
+#include "battle/battle_entry.h"
+#include "battle/battle_messages.h"
 #include "battle/battle_ports.h"
+#include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "core/npc_table.h"
 #include "core/text_tables_martial.h"
+#include "fixture_writers/battle_bodies.h"
 #include "platform/code_page.h"
 #include "support/battle/battle_kit.h"
 #include "support/resources/resource_scope.h"
@@ -32,7 +38,31 @@ class BattleSetUpTest : public ::testing::Test {
     p.ownRoleMp = [] { return 80; };
     p.ownMapId = [this] { return map; };
   }
-  ~BattleSetUpTest() override { ResetBattlePorts(); }
+  ~BattleSetUpTest() override {
+    ResetNpcTables();
+    ResetBattlePorts();
+  }
+
+  // A 4 x 4 field with the player on (1, 1), camp 2's start cell at (2, 3) and one side-2
+  // fighter of `spawnKind` announced by the start data.
+  static std::unique_ptr<TGU_Fight> OneOpponentField(std::uint8_t kind, std::int32_t event, std::uint16_t spawnKind) {
+    auto f = Field(test::BattleStateBuilder({"....", ".1..", "....", "..2."}).Kind(kind, event).Fighter(1, 0, 1, 1, 0, 0), 4);
+    f->Side2Planned = 1;
+    TGU_Fight::SpawnRecord r;
+    r.Kind = spawnKind;
+    r.Count = 1;
+    f->SpawnList = {r};
+    return f;
+  }
+
+  // An NPC record for `kind` in table slot `slot`, with its battle hit points.
+  static void NpcRecordOf(std::uint16_t kind, std::uint16_t slot, std::int32_t hp) {
+    NpcSlotIndex[kind] = slot;
+    NpcTable[slot].id = kind;
+    NpcTable[slot].name.Assign("Bandit chief");
+    NpcTable[slot].battleHitPoints = hp;
+    NpcTable[slot].fighterValue37 = hp;
+  }
 
   // The builder's grid laid out as the set-up lays it out (rows 0..n-1 on an n-row field).
   static std::unique_ptr<TGU_Fight> Field(test::BattleStateBuilder builder, int rows) {
@@ -117,13 +147,8 @@ TEST_F(BattleSetUpTest, FightersTakeTheirCampsStartCellsAndTheUnplacedLeave) {
 }
 
 TEST_F(BattleSetUpTest, ASiegeEngineStandsOnItsFixedCellWithItsWeights) {
-  auto f = Field(test::BattleStateBuilder({"....", ".1..", "....", "..2."}).Kind(8, 990200).Fighter(1, 0, 1, 1, 0, 0), 4);
-  f->Side2Planned = 1;
-  TGU_Fight::SpawnRecord r;
-  r.Kind = 50001;
-  r.Count = 1;
-  f->SpawnList = {r};
-  f->Side2[0].Hp = 100;
+  auto f = OneOpponentField(8, 990200, 50001);
+  NpcRecordOf(50001, 4, 100);
   f->SetUpBattle();
   const Human& engine = f->Side2[0];
   ASSERT_EQ(engine.Placed, 1);
@@ -132,6 +157,45 @@ TEST_F(BattleSetUpTest, ASiegeEngineStandsOnItsFixedCellWithItsWeights) {
   EXPECT_EQ(engine.DestCellY, 68);
   EXPECT_EQ(f->CampWeight(3, 2, 2), 0) << "no weight where the start cell was";
   EXPECT_GT(f->CampWeight(68, 49, 2), 0) << "the weight stands with the engine";
+}
+
+// A field battle (kind 4) against the opponent its start data name: the opponent stands on camp
+// 2's start cell with its NPC record's hit points, so the server's report of its fall empties
+// camp 2, and the battle is won and reported (229).
+TEST_F(BattleSetUpTest, AFieldBattleIsWonWhenTheOpponentMadeFromItsNpcRecordFalls) {
+  test::FakeClock clock;
+  ResetBattleCtrl();
+  auto f = OneOpponentField(4, 10101, 123);
+  NpcRecordOf(123, 9, 100);
+  f->ClockTimer = std::make_unique<TGTime>();
+  f->StepTimers[0] = std::make_unique<TGTime>();
+  f->BattleLimits[1][0] = 1;  // the field's battle file turns the camp rule on
+  f->ModeDigit = 3;           // every cell of the start areas takes a fighter
+  f->SetUpBattle();
+  const Human& opponent = f->Side2[0];
+  EXPECT_EQ(opponent.Id, 100000000 + 123);
+  EXPECT_EQ(opponent.Hp, 100);
+  EXPECT_EQ(opponent.MaxHp, 100);
+  EXPECT_EQ(opponent.NpcIndex, 9) << "the NPC table's slot of the kind";
+  EXPECT_EQ(opponent.Placed, 1);
+  EXPECT_NE(SetUpCells(*f, 1)[1], "0,0") << "on camp 2's start area";
+  SetBattleState(std::move(f));
+  TGU_Fight& s = *BattleState();
+  RecordedBattleCommands().clear();
+  HandleBattleMessage(216, fixture::BattleBodyWriter::HitPoints({{100000000 + 123, 40}}));
+  EXPECT_EQ(s.Side2[0].Hp, 40);
+  s.MergeSides();
+  EXPECT_EQ(s.CheckOutcome(), 0) << "camp 2 still stands";
+  HandleBattleMessage(216, fixture::BattleBodyWriter::HitPoints({{100000000 + 123, 0}}));
+  EXPECT_EQ(s.Side2[0].Fallen, 1);
+  s.MergeSides();  // as the next frame does before it looks at the outcome
+  EXPECT_EQ(s.CheckOutcome(), 22) << "won: camp 2 has no living fighter";
+  clock.Advance(15001);
+  EXPECT_EQ(s.CheckOutcome(), 1022);
+  ASSERT_EQ(RecordedBattleCommands().size(), 1u);
+  EXPECT_EQ(RecordedBattleCommands()[0].code, 229) << "alone on its side: the solo report";
+  TakeBattleState();
+  ResetBattleCtrl();
 }
 
 TEST_F(BattleSetUpTest, MapMarkersMakeTheSideTwoFightersOfAKindThreeBattle) {
