@@ -34,7 +34,6 @@ constexpr std::string_view kServerCancelled = "Server取消交易"_gbk;
 constexpr std::string_view kPartnerWithdrew = "对方已经取消确认交易"_gbk;
 constexpr std::string_view kFinalQuestion = "你确认要完成此交易吗？"_gbk;
 constexpr std::string_view kPartnerConfirmedAgain = "对方已经再度确认了"_gbk;
-constexpr std::string_view kGhostLeft = "小鬼离开了"_gbk;
 
 constexpr std::uint8_t kPutIn = 1, kTakeOut = 2;
 constexpr std::size_t kItemStringBytes = 4;
@@ -321,14 +320,8 @@ void HandleTradeDone(Tqe_StageCtrl&, std::string_view) {
   TLF_PlayerTradeHandle* trade = PlayerTrade();
   if (trade == nullptr) return;
   trade->ReceivePartnerGoods();
-  // The little ghost goes with a completed trade only, so a cancelled one keeps it.
-  const bool ghostLeaves = trade->GhostLeaves;
   TLF_PlayerTradeHandle::FinishTrade();
   TradeNote(kTradeDone);
-  if (ghostLeaves) {
-    TradeNote(kGhostLeft);
-    if (Tqe_MsgSender* sender = TradeSender()) sender->SendGhostCommand();
-  }
 }
 
 void HandleTradeState(Tqe_StageCtrl&, std::string_view body) {

@@ -89,8 +89,6 @@ class TLF_PlayerTradeHandle {
   // The own money the server's money messages have taken (and a cancel gives back).
   std::uint32_t TakenOwnMoney = 0;
   std::uint8_t PartnerConfirmed = 0;
-  // The confirm button found the little ghost leaving with this trade; it leaves on completion.
-  bool GhostLeaves = false;
 };
 
 // The current trade and its window, null while no trade is open.

@@ -34,6 +34,7 @@ constexpr std::string_view kNotTradable = "此物品不可交易"_gbk;
 constexpr std::string_view kEmptyPouchFirst = "请先卸下霹雳腰包上的东西"_gbk;
 constexpr std::string_view kEmptyBagFirst = "请先取出百纳袋所有物品"_gbk;
 constexpr std::string_view kStallFrozen = "摆摊时间冻结中，无法交易"_gbk;
+constexpr std::string_view kGhostLeft = "小鬼离开了"_gbk;
 constexpr std::string_view kTooFewPoints = "你没这么多点数喔!"_gbk;
 constexpr std::string_view kTooFewChips = "你没这么多娱乐币喔!"_gbk;
 constexpr std::string_view kMoneyHint = "请按钮输入交易金额"_gbk;
@@ -393,13 +394,11 @@ void TLF_PlayerTradeItemForm::OnCoinsEntered(bool ok, std::int32_t amount) {
 
 void TLF_PlayerTradeItemForm::OnConfirm() {
   SendStatus(kStatusConfirm);
-  // The little ghost leaves with the trade unless its item stays behind; it goes only when the
-  // trade completes.
+  // The little ghost leaves with its item: once none is held, the server is told at the confirm.
   const TB_DevilForm* ghost = DevilForm();
-  TLF_PlayerTradeHandle* trade = PlayerTrade();
-  if (trade != nullptr && ghost != nullptr && !ghost->Unnamed && Role() != nullptr &&
-      Role()->CountItem(kGhostItem) == 0)
-    trade->GhostLeaves = true;
+  if (ghost == nullptr || ghost->Unnamed || Role() == nullptr || Role()->CountItem(kGhostItem) != 0) return;
+  FormNote(kGhostLeft);
+  if (Tqe_MsgSender* sender = FormSender()) sender->SendGhostCommand();
 }
 
 void TLF_PlayerTradeItemForm::Paint() {

@@ -239,17 +239,23 @@ TEST_F(TradeTest, PointsAndChipsReachTheWindowOnly) {
   EXPECT_EQ(Window().PartnerChips, 90);
 }
 
-TEST_F(TradeTest, TheLittleGhostLeavesOnlyWithACompletedTrade) {
+// The discard goes out at the confirm, right behind the confirm's status, whatever becomes of the
+// trade; a held ghost item or a named ghost keeps the ghost.
+TEST_F(TradeTest, ConfirmWithoutTheGhostItemSendsTheDiscardAtOnce) {
   OpenDevilForm().Unnamed = false;
   Start();
+  ClearSent();
   Window().OnConfirm();
-  Dispatch(35, fixture::TradeStateBody(0, kPartner));
-  Start();
-  Window().OnConfirm();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"1c010201", "9729"}));
+  EXPECT_EQ(Notes().back(), "小鬼离开了");
   ClearSent();
   Dispatch(34, {});
-  EXPECT_EQ(Sent(), std::vector<std::string>{"9729"});
-  EXPECT_EQ(Notes().back(), "小鬼离开了");
+  EXPECT_EQ(Sent(), std::vector<std::string>{}) << "the completion sends nothing more";
+  OpenDevilForm().Unnamed = true;
+  Start();
+  ClearSent();
+  Window().OnConfirm();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"1c010201"}) << "a named ghost stays";
 }
 
 // --- the window ---
