@@ -97,7 +97,8 @@ std::vector<Bytes> PickedNames(std::string_view text) {
   for (std::size_t at = 0; at < text.size() && names.size() < kMailRecipientsMost;) {
     const std::size_t comma = text.find(',', at);
     if (comma == std::string_view::npos) break;
-    if (comma > at) names.emplace_back(text.substr(at, std::min(comma - at, kMailRecipientBytes)));
+    // A name's length is one byte: a run longer than that cannot go out whole.
+    names.emplace_back(text.substr(at, std::min(comma - at, kMailNameLongest)));
     at = comma + 1;
   }
   return names;
@@ -179,7 +180,7 @@ void TVex_EditMailForm::SendMail() {
   std::vector<Bytes> recipients;
   const Bytes& typed = RecipientInput->Text;
   if (PickedRecipients == 0 && PickSense == 0)
-    recipients.push_back(typed.substr(0, kMailRecipientBytes));
+    recipients.push_back(typed.substr(0, kMailNameLongest));
   else if (PickedRecipients == 1 && !typed.empty())
     recipients = PickedNames(typed);
   const Bytes block = RecipientsBlock(recipients);

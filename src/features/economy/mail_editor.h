@@ -22,6 +22,7 @@ class TVex_Memo;
 
 inline constexpr std::size_t kMailRecipientBytes = 16;
 inline constexpr std::size_t kMailRecipientsMost = 255;
+inline constexpr std::size_t kMailNameLongest = 255;
 
 class TVex_EditMailForm : public Tqe_Form {
  public:
@@ -95,8 +96,8 @@ class Tmir_FriListForm : public Tqe_Form {
   std::int32_t RowAt(std::int32_t x, std::int32_t y) const;
 };
 
-// The recipients of a picked text: the runs ended by "," (text after the last one ignored),
-// empty runs skipped, each cut to 16 bytes, at most 255.
+// The recipients of a picked text: every run ended by "," (text after the last one ignored),
+// empty runs too, at most 255 (the count is one byte).
 std::vector<Bytes> PickedNames(std::string_view text);
 // The recipients block of 0x37 0xFF: a count byte, then per name a length byte and its bytes.
 Bytes RecipientsBlock(const std::vector<Bytes>& names);

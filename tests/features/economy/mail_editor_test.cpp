@@ -200,21 +200,26 @@ TEST_F(MailEditorTest, ConfessionLettersNeedTheBookAndMoneyUnlessTheyReply) {
     reply.SendMail();
     const std::vector<std::string> sent = SentBeforeDate();
     ASSERT_EQ(sent.size(), onBoard ? 1u : 2u);
-    if (!onBoard) EXPECT_EQ(sent[0], "31aa0202");
+    if (!onBoard) {
+      EXPECT_EQ(sent[0], "31aa0202");
+    }
     EXPECT_EQ(sent.back().substr(0, 14), "37ff0103616d79");
   }
   MailEditorLinkSet() = {};
 }
 
-TEST_F(MailEditorTest, PickedRecipientsAreTheNamesEndedByCommas) {
+// Every run goes out as it was picked, empty runs too; only what a length or count byte cannot
+// hold is cut.
+TEST_F(MailEditorTest, PickedNamesAreTheRunsEndedByCommas) {
   const struct {
     std::string text;
     std::vector<Bytes> names;
   } cases[] = {
       {"ann,bob,", {"ann", "bob"}},
       {"ann,bob", {"ann"}},
-      {",,ann,,", {"ann"}},
-      {std::string(20, 'n') + ",", {std::string(16, 'n')}},
+      {",,ann,,", {"", "", "ann", ""}},
+      {std::string(20, 'n') + ",", {std::string(20, 'n')}},
+      {std::string(300, 'n') + ",", {std::string(255, 'n')}},
       {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(PickedNames(c.text), c.names) << c.text;
@@ -222,6 +227,7 @@ TEST_F(MailEditorTest, PickedRecipientsAreTheNamesEndedByCommas) {
   for (int i = 0; i < 300; ++i) many += "a,";
   EXPECT_EQ(PickedNames(many).size(), 255u);
   EXPECT_EQ(RecipientsBlock({"ab", "c"}), Bytes("\x02\x02" "ab\x01" "c"));
+  EXPECT_EQ(RecipientsBlock({"", "c"}), Bytes("\x02\x00\x01" "c", 4));
 }
 
 TEST_F(MailEditorTest, TheFriendsPickerMarksAndPicksNames) {
