@@ -290,19 +290,10 @@ bool CampaignService(std::int32_t service, std::uint16_t npcId) {
   return false;
 }
 
-// Service 223: the control bar's stored request goes out unchanged when it is a whole message
-// the client may send: a code it knows and a body that fits a length byte.
+// Service 223: the control bar's stored request goes out unchanged; an empty one is no message.
 void StoredRequest() {
   const Bytes request = NpcServicePortSet().storedRequest ? NpcServicePortSet().storedRequest() : Bytes();
-  constexpr std::size_t kLongestBody = 255;
-  if (request.empty()) return;
-  const auto code = static_cast<std::uint8_t>(request[0]);
-  if (code == 0 || request.size() - 1 > kLongestBody) {
-    LogError("Tqe_SceneCtrl.RunEffect(19)! the stored request (code " + std::to_string(code) + ", " +
-             std::to_string(request.size()) + " bytes) is dropped");
-    return;
-  }
-  Raw(request);
+  if (!request.empty()) Raw(request);
 }
 
 // --- raw-message services ---

@@ -370,6 +370,8 @@ TEST_F(NpcServicesTest, TheSecondFamilyRunsItsVariants) {
 // each reads through its port, then the notice, the message or the window.
 TEST_F(NpcServicesTest, TheLaterRowsReadTheirStateAndRefuseOrSend) {
   using W = RegisteredWindow;
+  std::string longRequest = "31";  // a 256-byte body of "x"
+  for (int i = 0; i < 256; ++i) longRequest += "78";
   struct Case {
     std::int32_t service;
     std::function<void(Tqe_Role&, NpcServicePorts&)> state;
@@ -401,7 +403,11 @@ TEST_F(NpcServicesTest, TheLaterRowsReadTheirStateAndRefuseOrSend) {
       {136, [](Tqe_Role&, NpcServicePorts& p) { p.serviceClosed136 = [] { return true; }; }, GbkString<"此功能暂不开放">(), ""},
       {173, nullptr, {}, ""},
       {223, [](Tqe_Role&, NpcServicePorts& p) { p.storedRequest = [] { return Bytes("\x31\x44", 2); }; }, {}, "3144"},
-      {223, [](Tqe_Role&, NpcServicePorts& p) { p.storedRequest = [] { return Bytes("\x31") + Bytes(256, 'x'); }; }, {}, ""},
+      // Unchanged, whatever its code and length.
+      {223, [](Tqe_Role&, NpcServicePorts& p) { p.storedRequest = [] { return Bytes("\x31") + Bytes(256, 'x'); }; }, {},
+       longRequest.c_str()},
+      {223, [](Tqe_Role&, NpcServicePorts& p) { p.storedRequest = [] { return Bytes("\x00\x44", 2); }; }, {}, "0044"},
+      {223, [](Tqe_Role&, NpcServicePorts& p) { p.storedRequest = [] { return Bytes(); }; }, {}, ""},
       {25, nullptr, GbkString<"您的身上没有字花">(), ""},
       {114, nullptr, GbkString<"不是商人 无法购买枭">(), ""},
       {114, [](Tqe_Role& r, NpcServicePorts&) { r.Profession = 140; }, {}, "9E32"},
