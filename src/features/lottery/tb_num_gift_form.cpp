@@ -205,10 +205,9 @@ void TB_Num_Gift_Form::FillPeriods() {
   for (std::int32_t p = f; p <= c; ++p) Periods->AddItem(Decimal(p));
   const std::int32_t last = closed == 0 ? c - 1 : c;
   Results.resize(static_cast<std::size_t>(last - f + 1));
-  // With nothing drawn yet among the entries there is nothing to ask for.
-  if (last >= f)
-    if (Tqe_MsgSender* sender = lottery::Sender())
-      sender->SendPrizeClaim(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(last));
+  // With nothing drawn yet (period 1 on sale) the range is empty and still asked for.
+  if (Tqe_MsgSender* sender = lottery::Sender())
+    sender->SendPrizeClaim(static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(last));
 }
 
 void TB_Num_Gift_Form::Paint() { DrawMenuPicture(Picture, Left, Top, true); }

@@ -252,6 +252,12 @@ TEST_F(LotteryMessagesTest, ThePrizeWindowListsTheLastFourPeriodsAndAsksForTheDr
   EXPECT_EQ(prizes->Periods->ItemText(1), "2");
   EXPECT_EQ(prizes->Periods->ItemText(2), "");
   EXPECT_EQ(Sent(), std::vector<std::string>{"a21a01000100"});
+  // Period 1 on sale: nothing is drawn yet, and the query still goes out for periods 1 to 0.
+  TB_Num_Gift_Form::Close();
+  MenuHandler()->ProcessQueues();
+  Form().CurrentPeriod = 1;
+  TB_Num_Gift_Form::Open();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a21a01000000"});
 }
 
 TEST_F(LotteryMessagesTest, PurchaseRowsOfThePackages) {
