@@ -797,6 +797,25 @@ TEST(EndToEnd, AFieldBattleOnTheSampleGroundMarksTheWalkAndTheAttack) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// A field battle against the sample NPC 123 (its record: 100 hit points): the set-up makes the
+// opponent in side-2 slot 0 from that record, so the server's report that all of side 2 has
+// fallen (216) empties camp 2; the client reports the won battle (229) and the way back follows.
+TEST(EndToEnd, AFieldBattleIsWonWhenSideTwoFalls) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "battle-field"}), "");
+  constexpr int kRun = 2700;
+  std::ostringstream s;
+  s << LoginSteps() << "700 fight 123\n";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t fall = report.find("field: side 2 falls (216)");
+  ASSERT_NE(fall, std::string::npos) << report;
+  const std::size_t won = report.find("battle report 229 solo outcome result 1", fall);
+  ASSERT_NE(won, std::string::npos) << report;
+  EXPECT_NE(report.find("battle: the own character goes back to the tile map 1000", won), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // A battle and the way back: the scripted fight step asks for a battle with an NPC as the map
 // effects' NPC battles do (the click's own test follows), the server answers the 48
 // with the battle start (209); the NPC's fall decides the battle, and the client's report of the

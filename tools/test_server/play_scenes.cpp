@@ -412,12 +412,17 @@ std::vector<SceneStep> FieldBattleAnswer(std::string_view startBattleBody, std::
                                   100, 0, 0, 0, 0};
   const fixture::RosterEntry first{kFirstNpcId, 2, kSampleSide2FirstRow + 1, kSampleSide2FirstColumn, 4, 80, 0, 0, 0, 0};
   const fixture::RosterEntry second{kSecondNpcId, 2, kSampleSide2FirstRow + 1, kSampleSide2FirstColumn + 1, 4, 80, 0, 0, 0, 0};
+  // The opponent's fighter id as the client's set-up forms it from the set-up id: slot 0 of side 2.
+  constexpr std::int32_t kSideTwoIds = 100000000, kKinds = 100000;
+  const std::int32_t opponentFighter = kSideTwoIds + *opponent % kKinds;
   return {{0, battle_scene::kBattleEntry, fixture::BattleEntryBody(start), "field: the battle starts (209, kind 4)"},
           {battle_scene::kRosterMs, 220, BattleBodyWriter::Roster({self, first, second}, false), "field: the roster (220)"},
           {battle_scene::kSpeedsMs, 213,
            BattleBodyWriter::FighterSpeeds({{static_cast<std::int32_t>(ownId), 30, 4}, {kFirstNpcId, 40, 3}, {kSecondNpcId, 40, 3}}),
            "field: the speeds (213)"},
-          {battle_scene::kReadyMs, 223, {}, "field: the own fighter may act (223)"}};
+          {battle_scene::kReadyMs, 223, {}, "field: the own fighter may act (223)"},
+          {kFallMs, 216, BattleBodyWriter::HitPoints({{opponentFighter, 0}, {kFirstNpcId, 0}, {kSecondNpcId, 0}}),
+           "field: side 2 falls (216)"}};
 }
 
 std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code) {
