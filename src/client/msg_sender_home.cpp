@@ -144,12 +144,13 @@ void Tqe_MsgSender::SendFortWarCommand(int subCode, int side) {
     }
     SendHomeCommand(kFortWarEnter, {});
   } else if (subCode == kFortWarJoin) {
-    // The sea base's own members defend it; only the attackers' side is closed to them.
+    // Only the attackers' side is closed: to the sea base's own members, who defend it, and to
+    // a ghost boat.
     if (side == kAttackers && hooks_.inHeadquartersOrg && hooks_.inHeadquartersOrg()) {
       Note(GbkString<"总坛组织人员 无法加入攻方">());
       return;
     }
-    if (hooks_.onGhostBoat && hooks_.onGhostBoat()) {
+    if (side == kAttackers && hooks_.onGhostBoat && hooks_.onGhostBoat()) {
       Note(GbkString<"幽灵快艇不能参战">());
       return;
     }

@@ -135,7 +135,7 @@ TEST_F(HomeRows, RefusalsSendNothingAndTellWhy) {
        "不是总坛组织人员或开战时间无法进入"_gbk},
       {"headquarters member joins", [](HomeRows& t) { t.headquarters = true; },
        [](Tqe_MsgSender& s) { s.SendFortWarCommand(71, 2); }, "总坛组织人员 无法加入攻方"_gbk},
-      {"ghost boat joins", [](HomeRows& t) { t.ghostBoat = true; }, [](Tqe_MsgSender& s) { s.SendFortWarCommand(71, 1); },
+      {"ghost boat attacks", [](HomeRows& t) { t.ghostBoat = true; }, [](Tqe_MsgSender& s) { s.SendFortWarCommand(71, 2); },
        "幽灵快艇不能参战"_gbk},
       {"second owl", [](HomeRows& t) { t.carried = 58384; }, [](Tqe_MsgSender& s) { s.SendHomeCmd50(); }, "已经有一支枭了"_gbk},
       {"owl not allowed by the state", [](HomeRows& t) { t.owlAllowed = false; }, [](Tqe_MsgSender& s) { s.SendHomeCmd50(); },
@@ -160,13 +160,15 @@ TEST_F(HomeRows, RefusalsSendNothingAndTellWhy) {
     const std::vector<Bytes> expected = c.notice.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.notice)};
     EXPECT_EQ(notes, expected) << c.name;
   }
-  // The sea base's own members may still defend it.
-  ghostBoat = false;
-  headquarters = true;
-  notes.clear();
-  sender->SendFortWarCommand(71, 1);
-  EXPECT_EQ(test::TakeSent(comm), std::vector<Bytes>{FromHex("9E 47 01")});
-  EXPECT_TRUE(notes.empty());
+  // The sea base's own members may still defend it, and so may a ghost boat.
+  for (const bool ghost : {false, true}) {
+    ghostBoat = ghost;
+    headquarters = !ghost;
+    notes.clear();
+    sender->SendFortWarCommand(71, 1);
+    EXPECT_EQ(test::TakeSent(comm), std::vector<Bytes>{FromHex("9E 47 01")}) << ghost;
+    EXPECT_TRUE(notes.empty());
+  }
 }
 
 TEST_F(HomeRows, FurnishingInTheUpperHomeAreaAndPorterNotice) {

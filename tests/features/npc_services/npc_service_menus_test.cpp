@@ -138,10 +138,11 @@ TEST_F(NpcServiceMenusTest, EachMenuShowsItsLinesAndItsChoiceSends) {
   ghostBoat = true;
   list->OnRowChosen(0);  // nor a ghost boat
   EXPECT_EQ(notes.back(), Bytes("幽灵快艇不能参战"_gbk));
+  list->OnRowChosen(1);  // whose second choice goes out as it is
   ghostBoat = false;
   list->OnRowChosen(2);  // cancel
   list->OnRowChosen(0);
-  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("9E46"), FromHex("9E4701"), FromHex("9E4702")}));
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("9E46"), FromHex("9E4701"), FromHex("9E4701"), FromHex("9E4702")}));
 }
 
 }  // namespace
