@@ -207,6 +207,7 @@ TEST_F(BattleSetUpTest, MapMarkersMakeTheSideTwoFightersOfAKindThreeBattle) {
     f->Cell(m[1], m[0]).NpcMarker = 7001;
     f->Cell(m[1], m[0]).NpcCamp = 2;
   }
+  NpcRecordOf(7001, 12, 60);
   f->SetUpBattle();
   ASSERT_EQ(f->Side2Planned, 5);
   for (int j = 0; j < 5; ++j) {
@@ -215,6 +216,9 @@ TEST_F(BattleSetUpTest, MapMarkersMakeTheSideTwoFightersOfAKindThreeBattle) {
     EXPECT_EQ(h.InUse, 1);
     EXPECT_EQ(h.Id, 100000000 + 100000 * j + 7001);
     EXPECT_EQ(h.Kind, 7001);
+    EXPECT_EQ(h.NpcIndex, 12) << "the NPC table's slot of the kind";
+    EXPECT_EQ(h.ShortName.View(), "Bandit chief");
+    EXPECT_EQ(h.Hp, 60);
     EXPECT_EQ(h.Camp, 2);
     EXPECT_EQ(h.CellX, markers[j][0]);
     EXPECT_EQ(h.CellY, markers[j][1]);
