@@ -200,7 +200,7 @@ TEST_F(MailEditorTest, ConfessionLettersNeedTheBookAndMoneyUnlessTheyReply) {
     reply.SendMail();
     const std::vector<std::string> sent = SentBeforeDate();
     ASSERT_EQ(sent.size(), onBoard ? 1u : 2u);
-    if (!onBoard) EXPECT_EQ(sent[0], "31aa0202");
+    if (!onBoard) { EXPECT_EQ(sent[0], "31aa0202"); }
     EXPECT_EQ(sent.back().substr(0, 14), "37ff0103616d79");
   }
   MailEditorLinkSet() = {};
