@@ -45,7 +45,7 @@ TEST(ServerRecords, EveryCutOfEverySceneRecordIsHandledOrRefusedAndTheSceneGoesO
           LogCapture log;
           const Outcome outcome = game.Ctrl().HandleReceivedRecord(record.code, body);
           ASSERT_NE(outcome, Outcome::Faulted);
-          if (outcome == Outcome::Refused) EXPECT_EQ(log.Errors().size(), 1u);
+          if (outcome == Outcome::Refused) { EXPECT_EQ(log.Errors().size(), 1u); }
         }
         for (std::size_t later = step + 1; later < scene.steps.size(); ++later)
           ASSERT_NE(game.Ctrl().HandleReceivedRecord(scene.steps[later].code, scene.steps[later].body),

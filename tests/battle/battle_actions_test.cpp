@@ -264,7 +264,7 @@ TEST_F(BattleActions, ListEntriesOrderTheMercenaryOrActTheInnerForce) {
     const auto notes = std::count_if(ports.calls.begin(), ports.calls.end(),
                                      [](const std::string& call) { return call.rfind("note ", 0) == 0; });
     EXPECT_EQ(notes, c.note.empty() ? 0 : 1) << c.what;
-    if (!c.note.empty()) EXPECT_TRUE(noted(c.note)) << c.what;
+    if (!c.note.empty()) { EXPECT_TRUE(noted(c.note)) << c.what; }
   }
 }
 

@@ -160,7 +160,7 @@ TEST_F(BattleMapFilesTest, TheMercenaryTacticGoesToTheFirstOwnedUnitOnly) {
   std::vector<int> rebuilt;
   BattlePortSet().initFighterTactics = [&](int slot) {
     rebuilt.push_back(slot);
-    std::memset(&F().Tactics[static_cast<std::size_t>(slot)], 9, sizeof(FighterTactics));
+    std::memset(static_cast<void*>(&F().Tactics[static_cast<std::size_t>(slot)]), 9, sizeof(FighterTactics));
   };
   gu.SetOwnUnitTactic(4);
   EXPECT_EQ(F().Side2[5].AiMode, 4);

@@ -447,10 +447,10 @@ TEST_F(BattleMessages, NpcJoinKindRules) {
     Send(233, BattleBodyWriter::NpcJoin(f));
     const Human& h = S().Side2[2];
     EXPECT_EQ(h.Hp, c.hp) << c.kind << " in " << int(c.battleKind);
-    if (c.maxHp) EXPECT_EQ(h.MaxHp, c.maxHp) << c.kind;
+    if (c.maxHp) { EXPECT_EQ(h.MaxHp, c.maxHp) << c.kind; }
     EXPECT_EQ(h.MovePoints, c.movePoints) << c.kind;
     EXPECT_EQ(h.Reach, c.reach) << c.kind;
-    if (!c.name.empty()) EXPECT_EQ(h.ShortName.View(), c.name) << c.kind;
+    if (!c.name.empty()) { EXPECT_EQ(h.ShortName.View(), c.name) << c.kind; }
     S().Side2[2] = Human{};
   }
   // The last fallen enemy's name is taken by its kind; the snake shows a note and its pictures.

@@ -213,7 +213,7 @@ TEST_F(DepthListTest, GiantMonstersAreDrawnOffScreenAndFadeUntilTen) {
     F().Side2[0].FadeLevel = 40;
     Gu().DrawFighter(0);
     EXPECT_EQ(canvas.Of("cell").size(), c.drawn ? 1u : 0u) << int(c.fade);
-    if (c.drawn) EXPECT_EQ(canvas.Of("cell")[0].b, 100 + c.fade) << "drawn with its fade as alpha";
+    if (c.drawn) { EXPECT_EQ(canvas.Of("cell")[0].b, 100 + c.fade) << "drawn with its fade as alpha"; }
     EXPECT_EQ(F().Side2[0].FadeLevel, c.drawn ? 35 : 40);
   }
 }
@@ -375,8 +375,9 @@ TEST_F(DepthListTest, ComputerFighterBodiesByKindSleepStealthAndTheHidingFlag) {
     std::vector<std::string> drawn;
     for (const test::CanvasCall& call : canvas.calls) drawn.push_back(call.what == "label" ? "label " + call.text : call.what);
     EXPECT_EQ(drawn, c.drawn) << c.kind << " kind " << int(c.battleKind);
-    if (!c.drawn.empty() && c.drawn[0] != "figure" && c.sleep)
+    if (!c.drawn.empty() && c.drawn[0] != "figure" && c.sleep) {
       EXPECT_EQ(canvas.calls[0].x, 220) << "the sleep text stands 80 left and 250 up";
+    }
   }
 }
 

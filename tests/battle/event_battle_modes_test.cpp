@@ -221,7 +221,7 @@ TEST_F(EventBattleModes, TheTimedStateSetsTheRangeTheBannerAndRunsOutAfterNinety
     EXPECT_EQ(F().Side1[0].MovePoints, c.range);
     EXPECT_EQ(F().HallEffectActive, c.bannerKind != 0 ? 1 : 0);
     EXPECT_EQ(F().HallEffectType, c.bannerKind);
-    if (c.bannerKind != 0) EXPECT_EQ(F().HallEffectCounter, 0);
+    if (c.bannerKind != 0) { EXPECT_EQ(F().HallEffectCounter, 0); }
   }
 
   Run(70, BodyWriter().U8(8));

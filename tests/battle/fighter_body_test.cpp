@@ -81,7 +81,7 @@ TEST_F(FighterBodyTest, TheTimedEffectStepsEvery50MsAndItsEndIsToldOnlyForTheOwn
     F().TimedEffects1[0] = std::move(effect);
     Gu().DrawFighter(0);
     EXPECT_EQ(queued.size(), c.messages) << c.id << " after " << c.sinceStartMs;
-    if (c.messages) EXPECT_EQ(queued[0], std::string("\x31\x04", 2));
+    if (c.messages) { EXPECT_EQ(queued[0], std::string("\x31\x04", 2)); }
     EXPECT_EQ(F().TimedEffects1[0]->Running != 0, c.runningAfter) << c.id << " after " << c.sinceStartMs;
     const auto cells = canvas.Of("cell");
     ASSERT_EQ(cells.size(), 1u) << "the frame of the ending draw still shows";

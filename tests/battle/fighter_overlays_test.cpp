@@ -159,7 +159,7 @@ TEST_F(FighterOverlaysTest, ARunningDamageListShowsNoNumberOfItsEmptiedValue) {
   Gu().DrawFighterOverlays();
   EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"Me", "Npc", "4", "5"}));
   for (const test::CanvasCall& c : canvas.Of("label"))
-    if (c.text == "4" || c.text == "5") EXPECT_EQ(c.b, 0xF800) << "the loss is red";
+    if (c.text == "4" || c.text == "5") { EXPECT_EQ(c.b, 0xF800) << "the loss is red"; }
 }
 
 // The loss the step moved into the damage list rises with its place in the list (3 px a place
@@ -217,7 +217,7 @@ TEST_F(FighterOverlaysTest, FloatingNumbersByKindColourCodeAndSetting) {
     EXPECT_EQ(drawn, c.drawn) << c.kind << " " << c.text;
     ASSERT_FALSE(canvas.calls.empty());
     EXPECT_EQ(canvas.calls[0].x, c.firstX) << c.kind << " " << c.text;
-    if (!c.pictures) EXPECT_EQ(canvas.calls[0].b, c.colour) << c.kind << " " << c.text;
+    if (!c.pictures) { EXPECT_EQ(canvas.calls[0].b, c.colour) << c.kind << " " << c.text; }
   }
   canvas.calls.clear();
   numbersOn = false;

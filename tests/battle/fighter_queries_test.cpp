@@ -54,7 +54,7 @@ TEST_F(FighterQueriesTest, WornItemsReplaceOrHideTheFigure) {
     std::vector<std::string> drawn;
     for (const test::CanvasCall& call : canvas.calls) drawn.push_back(call.what);
     EXPECT_EQ(drawn, c.drawn) << c.item;
-    if (!c.drawn.empty()) EXPECT_EQ(canvas.calls[0].a, c.figure) << c.item;
+    if (!c.drawn.empty()) { EXPECT_EQ(canvas.calls[0].a, c.figure) << c.item; }
   }
   EXPECT_EQ(canvas.calls[0].effect, 10) << "the own stealthed character";
   EXPECT_EQ(canvas.calls[1].text, "隐身中"_gbk);

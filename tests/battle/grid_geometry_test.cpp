@@ -84,7 +84,7 @@ TEST(GridGeometry, PointsNearEdgesFindTheNeighbourAndEdgePointsKeepTheRoundedCel
       bool insideAny = false;
       for (std::int32_t y = 0; y < 12 && !insideAny; ++y)
         for (std::int32_t x = 0; x < 12 && !insideAny; ++x) insideAny = TGU::PointInCell(y, x, px, py, 0, 0, 384, 256);
-      if (insideAny) ASSERT_TRUE(TGU::PointInCell(c.row, c.col, px, py, 0, 0, 384, 256)) << px << "," << py;
+      if (insideAny) { ASSERT_TRUE(TGU::PointInCell(c.row, c.col, px, py, 0, 0, 384, 256)) << px << "," << py; }
     }
   // The vertex between four cells lies on edges only: the rounded cell stays.
   std::int32_t y = -1, x = -1;

@@ -136,7 +136,7 @@ TEST_F(SkillEffects, TheEndOfAnEffectReportsByKindSideAndControl) {
     EXPECT_EQ(RecordedBattleCommands(), c.sent) << c.side << " " << int(c.battleKind) << " " << c.fighterKind;
     EXPECT_EQ(h.ActionStage, 3);
     EXPECT_EQ(S().HallAttack, c.side == 1 && c.battleKind == 11 ? 1 : 0);
-    if (c.side == 1) EXPECT_EQ(S().LastAttackArt, 120301);
+    if (c.side == 1) { EXPECT_EQ(S().LastAttackArt, 120301); }
     TearDown();
   }
 }

@@ -98,7 +98,7 @@ TEST_F(SectMessagesTest, ReasonsOneAndSixKeepTheSectTheOthersDissolveIt) {
     Receive(BodyWriter().U8(21).U16(kSect).U8(c.reason));
     EXPECT_EQ(Notes(), c.notes) << int(c.reason);
     EXPECT_EQ(Factions().IndexOfId(kSect) >= 0, c.kept) << int(c.reason);
-    if (c.kept) EXPECT_EQ(Factions().HeadOf(kSect), 0) << int(c.reason);
+    if (c.kept) { EXPECT_EQ(Factions().HeadOf(kSect), 0) << int(c.reason); }
     EXPECT_EQ(OwnRole().GetFactionId(), c.kept ? kSect : 0) << int(c.reason);
     EXPECT_EQ(PlayerOfId(kFounder)->FactionId, c.reason == 6 || !c.kept ? 0 : kSect) << int(c.reason);
   }

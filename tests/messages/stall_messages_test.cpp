@@ -304,7 +304,7 @@ TEST_F(StallTest, DayValuesBecomeWholeSecondsOnlyWhenSound) {
   for (const Case& c : cases) {
     std::uint32_t seconds = 0;
     EXPECT_EQ(DaysToSeconds(c.days, seconds), c.taken) << c.days;
-    if (c.taken) EXPECT_EQ(seconds, c.seconds) << c.days;
+    if (c.taken) { EXPECT_EQ(seconds, c.seconds) << c.days; }
   }
 }
 
@@ -515,7 +515,7 @@ TEST_F(StallTest, TheUnitPriceInputChecksInOrder) {
     input.MoneyInput->SetText(c.money);
     input.OkClicked();
     EXPECT_EQ(answered, c.refusal == nullptr) << c.name;
-    if (c.refusal != nullptr) EXPECT_EQ(Notes(), std::vector<std::string>{c.refusal}) << c.name;
+    if (c.refusal != nullptr) { EXPECT_EQ(Notes(), std::vector<std::string>{c.refusal}) << c.name; }
     TB_InputPriceForm::CloseInstance();
   }
 }

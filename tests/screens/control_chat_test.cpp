@@ -188,7 +188,7 @@ TEST_F(ControlChatTest, EnterOnEachChannelAndServerMode) {
   for (const ChatCase& c : cases) {
     SCOPED_TRACE(c.what);
     ChatMaySpeak = ChatPublicChannelOn = true;
-    world = ChatWorld{};
+    world = ChatWorld();
     world.own.name = "Hero";
     world.own.water = 10;
     world.own.mapId = 1000;

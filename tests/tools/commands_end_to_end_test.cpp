@@ -213,9 +213,10 @@ void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = fa
     }
   }
   // Every window was closed again: the commands left nothing modal behind.
-  if (!lastLeftOpen)
+  if (!lastLeftOpen) {
     EXPECT_EQ(RunOutcome(before, ReadAll(session.Work() / ("run" + std::to_string(commands.size())))).find("modal"),
-            std::string::npos);
+              std::string::npos);
+  }
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

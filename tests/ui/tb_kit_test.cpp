@@ -395,7 +395,7 @@ TEST_F(TbKitTest, AnimationFramesLoopOrStopAtTheEnd) {
     anim.Looping = c.looping;
     anim.Backwards = c.backwards;
     anim.RestartAnim();
-    if (c.backwards) EXPECT_EQ(anim.FramePos, 3);
+    if (c.backwards) { EXPECT_EQ(anim.FramePos, 3); }
     std::string frames;
     for (int i = 0; i < 8; ++i) {
       FrameClock += 150;

@@ -270,7 +270,7 @@ TEST_F(DrillPracticeTest, TheClickChecksInOrderAndSendsThePractice) {
     if (c.prepare) c.prepare(OwnRole());
     Click(c.art, c.level);
     EXPECT_EQ(Sent(), c.sent);
-    if (!c.note.empty()) EXPECT_EQ(LastNote(), c.note);
+    if (!c.note.empty()) { EXPECT_EQ(LastNote(), c.note); }
     ASSERT_NE(DrillWindow(), nullptr);
     EXPECT_EQ(DrillWindow()->Stopped, c.sent.empty() ? 1 : 0);
     TearDown();

@@ -158,7 +158,9 @@ TEST_F(HallTalkTest, TheDrawKeepsTheLastPlaceAnswersInTheirPlaceAndTheRightAnswe
       EXPECT_EQ(Utf8(q.answers[static_cast<std::size_t>(place - 1)]).rfind("答案", 0) == 0 ||
                     Utf8(q.answers[static_cast<std::size_t>(place - 1)]) == "以上皆是",
                 true);
-      if (Utf8(q.question).rfind("第7题", 0) == 0) EXPECT_EQ(place, 4) << "以上皆是 is right only at place 4";
+      if (Utf8(q.question).rfind("第7题", 0) == 0) {
+        EXPECT_EQ(place, 4) << "以上皆是 is right only at place 4";
+      }
       if (Utf8(q.question).rfind("第8题", 0) == 0) {
         EXPECT_NE(place, 4);
         EXPECT_EQ(Utf8(q.answers[3]), "以上皆非") << "以上皆非 stays last";
@@ -393,9 +395,9 @@ TEST_F(BonusTest, TheIntroducerAccountTakesAPrefixInAnyCase) {
     Bonus()->CheckIntroducerAccount(true, c.typed);
     const std::vector<std::string> sent = Sent();
     EXPECT_EQ(!sent.empty(), c.sent) << c.typed;
-    if (c.sent) EXPECT_EQ(sent[0], "8a104e61bc00") << c.typed;
-    if (c.note != nullptr) EXPECT_EQ(Notes().back(), c.note) << c.typed;
-    if (c.note == nullptr) EXPECT_EQ(Notes().size(), notes);
+    if (c.sent) { EXPECT_EQ(sent[0], "8a104e61bc00") << c.typed; }
+    if (c.note != nullptr) { EXPECT_EQ(Notes().back(), c.note) << c.typed; }
+    if (c.note == nullptr) { EXPECT_EQ(Notes().size(), notes); }
     EXPECT_EQ(Bonus(), nullptr);
     MenuHandler()->ProcessQueues();
   }

@@ -409,7 +409,7 @@ TEST_F(InventoryTest, TheDispatchIndexAgreesWithTheOrderedTable) {
     const ItemUseRow* found = FindItemUseRow(static_cast<std::uint16_t>(id));
     const std::uint16_t at = index[id];
     ASSERT_EQ(found == nullptr, at == 0) << id;
-    if (found != nullptr) ASSERT_EQ(found, &rows[at - 1]) << id;
+    if (found != nullptr) { ASSERT_EQ(found, &rows[at - 1]) << id; }
   }
 }
 
@@ -639,7 +639,7 @@ TEST_F(ItemUseStepsTest, MedicinesFollowTheBattleAndThePeacefulSteps) {
     begun.clear();
     ExpectUse(row, c.note, c.used);
     EXPECT_EQ(begun.size(), c.battleItem ? 1u : 0u);
-    if (c.battleItem && c.id == kInvMedicine) EXPECT_EQ(OwnRole().CountItem(kInvMedicine), 0);
+    if (c.battleItem && c.id == kInvMedicine) { EXPECT_EQ(OwnRole().CountItem(kInvMedicine), 0); }
     ItemUsePortSet().battleField = nullptr;
     ItemUsePortSet().battleSafeZone = nullptr;
   }
@@ -927,7 +927,7 @@ TEST_F(ItemPickerTest, GemsAndSocketsListOnlyTheEquipmentThatTakesThem) {
     EXPECT_EQ(list.Mode, c.mode);
     ASSERT_EQ(list.Rows.size(), c.rows.size());
     for (std::size_t n = 0; n < c.rows.size(); ++n) EXPECT_EQ(list.EntryTable[n].itemId, c.rows[n]);
-    if (c.id == 37159) EXPECT_EQ(list.ContextWord, 37159);
+    if (c.id == 37159) { EXPECT_EQ(list.ContextWord, 37159); }
     if (c.id == 58513) {
       EXPECT_EQ(list.Values2, std::vector<std::int32_t>{0x0120});
       EXPECT_EQ(list.Values3, std::vector<std::int32_t>{4});

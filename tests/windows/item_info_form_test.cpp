@@ -154,7 +154,7 @@ TEST_F(ItemInfoFormTest, ConditionLines) {
                        Case{52, 0, 4, -1, "可使用次数 4", 0x07E0}}) {
     Show(c.id, c.value, c.sub, c.price);
     EXPECT_EQ(form->ConditionLabel->Caption, Text(c.line)) << c.id << "/" << int{c.sub};
-    if (c.colour != 0) EXPECT_EQ(form->ConditionLabel->FontColor, c.colour) << c.line;
+    if (c.colour != 0) { EXPECT_EQ(form->ConditionLabel->FontColor, c.colour) << c.line; }
   }
   GameMasterFlag = 1;
   Show(300, 7, 200);

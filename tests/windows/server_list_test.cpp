@@ -175,7 +175,7 @@ TEST_F(ServerListTest, MenusSendTheirMessagesByteForByte) {
     ASSERT_TRUE(form->OnRowChosen) << int(c.subKind);
     form->OnRowChosen(c.row);
     EXPECT_EQ(Sent(), std::vector<Bytes>{c.sent}) << int(c.subKind) << "/" << c.row;
-    if (c.subKind == 121) EXPECT_EQ(form->Context, c.row);
+    if (c.subKind == 121) { EXPECT_EQ(form->Context, c.row); }
   }
 }
 

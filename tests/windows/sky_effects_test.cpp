@@ -92,7 +92,9 @@ TEST(CharFirework, WaitsLaunchesCyclesTenTimesAndIsRemoved) {
           EXPECT_EQ(dot->Y, dot->TargetY);
         }
       }
-      if (CharFirework(0)->OrderPosition > 0 && CharFirework(0)->LaunchDone) EXPECT_GE(CharFirework(0)->SwitchCount, 10);
+      if (CharFirework(0)->OrderPosition > 0 && CharFirework(0)->LaunchDone) {
+        EXPECT_GE(CharFirework(0)->SwitchCount, 10);
+      }
     }
     tick();
   }

@@ -187,7 +187,7 @@ TEST_F(ParticleSystemTest, SparksFallAndDieAfterTwentyFrames) {
   particles.Update();
   EXPECT_GT(Count(1), 0);
   for (const auto& p : particles.List)
-    if (p.State == 1) EXPECT_LE(particles.Now() - p.T0, 200.0f);
+    if (p.State == 1) { EXPECT_LE(particles.Now() - p.T0, 200.0f); }
 }
 
 }  // namespace

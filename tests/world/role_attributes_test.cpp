@@ -59,7 +59,7 @@ TEST_F(RoleAttributeTest, EveryWidthTakesItsRangeAndRefusesTheRestUnchanged) {
     r.SetAttribute(static_cast<std::uint16_t>(c.code), 7);
     if (c.stored) {
       r.SetAttribute(static_cast<std::uint16_t>(c.code), c.value);
-      if (c.code != 211) EXPECT_TRUE(r.CompareAttribute(c.code, 2, c.value));
+      if (c.code != 211) { EXPECT_TRUE(r.CompareAttribute(c.code, 2, c.value)); }
     } else {
       EXPECT_THROW(r.SetAttribute(static_cast<std::uint16_t>(c.code), c.value), RangeError);
       EXPECT_TRUE(r.CompareAttribute(c.code, 2, 7));

@@ -191,7 +191,7 @@ TEST_F(RoleItemsTest, GroupRemovalTakesTheGroupFromTheMaskedPlaces) {
     EXPECT_EQ(r.ItemList(5).Count, c.quests) << at;
     EXPECT_EQ(r.ItemList(2).Count, c.coats) << at;
     EXPECT_EQ(r.TotalItemCount, c.swords + c.herbs + c.quests + c.coats) << at;
-    if (c.quests == 0) EXPECT_EQ(Entry(5, 0).SubValue, 0) << at;  // the whole entry zeroed
+    if (c.quests == 0) { EXPECT_EQ(Entry(5, 0).SubValue, 0) << at; }  // the whole entry zeroed
     EXPECT_EQ(r.Equipment[5].ItemId != 0, c.worn == 1) << at;
     EXPECT_EQ(r.Pouch[2].ItemId != 0, c.pouch == 1) << at;
     EXPECT_EQ(r.Pouch[2].SourceList, c.pouch == 1 ? 3 : 0) << at;

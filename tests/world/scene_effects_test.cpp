@@ -345,7 +345,7 @@ TEST_F(SceneEffectsTest, PortalRefusalsAndTargetRules) {
     Sent();
     Run(Portal(c.target, 1, 1));
     EXPECT_EQ(!Sent().empty(), c.sends) << c.what;
-    if (c.sends) EXPECT_EQ(Scene().ChangeMap, c.changeMap) << c.what;
+    if (c.sends) { EXPECT_EQ(Scene().ChangeMap, c.changeMap) << c.what; }
   }
   // Slot 2 (9607: 7 minus 5) is entered only by its holder.
   Own().GroupId = 0;

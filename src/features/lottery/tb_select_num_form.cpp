@@ -640,7 +640,7 @@ void TB_SelectNumForm::ComposeClick() {
     case LotteryMode::OwnPick: {
       if (ListA.size() != 6 || ListA.find('\0') != Bytes::npos) return Note(kChooseSix);
       LotteryTicket t{};
-      std::copy(ListA.begin(), ListA.end(), t.begin());
+      std::copy_n(ListA.begin(), t.size(), t.begin());
       StopComposer();
       PlainRows.push_back(Tickets.Count());
       AddTicket(t);
@@ -706,7 +706,7 @@ void TB_SelectNumForm::BuyClick() {
       if (ListA.size() != 6 || ListA.find('\0') != Bytes::npos) return Note(kChooseSix);
       if (!afford(1)) return;
       LotteryTicket t{};
-      std::copy(ListA.begin(), ListA.end(), t.begin());
+      std::copy_n(ListA.begin(), t.size(), t.begin());
       if (sender != nullptr) sender->SendLottoNumbers(t);
       return;
     }

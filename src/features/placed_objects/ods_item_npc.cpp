@@ -186,7 +186,7 @@ void DrawStallSign(ItemNpc& stall, std::int32_t sx, std::int32_t sy, std::uint32
     painter.Text(sx + 110, sy - 70, 0, 0xFFE0, 0, 200, 15, stall.OwnerName + " " + std::string("的摊位"_gbk));
   if (stall.HasSign == 0 || sx < -200 || sx > 1000 || sy < -120 || sy > 720) return;
   const Tqe_SceneCtrl* scene = SceneCtrl();
-  const std::uint8_t kind = scene != nullptr ? scene->SceneKind : kSceneTileMap;
+  const std::uint8_t kind = scene != nullptr ? scene->SceneKind : std::uint8_t{kSceneTileMap};
   const std::int32_t bubbleY = kind == kSceneTileMap ? sy - 140 : kind == kScenePicture ? sy - 155 : sy;
   std::int32_t textX = sx, textY = bubbleY + 15;
   if (sx < 400) {

@@ -144,7 +144,7 @@ TEST_F(ChoiceKindsTest, EachKindShowsItsLookRowsAndStoredValue) {
     EXPECT_EQ(form->RowLeft, c.indent);
     EXPECT_EQ(form->Context, c.stored);
     ASSERT_EQ(form->Rows.size(), c.rows);
-    if (!c.firstRow.empty()) EXPECT_EQ(form->Rows[0].text, c.firstRow);
+    if (!c.firstRow.empty()) { EXPECT_EQ(form->Rows[0].text, c.firstRow); }
     form->CloseList();
   }
 }

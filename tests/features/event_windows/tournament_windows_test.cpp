@@ -359,7 +359,7 @@ TEST_F(SelectNpcRoleTest, ItCountsFortyFiveSecondsDownAndLeavesAfterThem) {
   for (const Step& s : {Step{999, true, 45}, Step{1000, true, 44}, Step{45999, true, 0}, Step{46000, false, 0}}) {
     SCOPED_TRACE(s.after);
     FrameClock = opened + s.after;
-    if (SelectNpcRole() != nullptr) EXPECT_EQ(SelectNpcRole()->SecondsLeft(), s.left);
+    if (SelectNpcRole() != nullptr) { EXPECT_EQ(SelectNpcRole()->SecondsLeft(), s.left); }
     MenuHandler()->PaintWindows();
     MenuHandler()->ProcessQueues();
     EXPECT_EQ(SelectNpcRole() != nullptr, s.open);

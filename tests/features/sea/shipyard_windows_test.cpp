@@ -74,12 +74,14 @@ TEST_F(ShipyardTest, TheShipListChecksMoneyGhostShipsAndConsignments) {
   ASSERT_NE(RebuildShipWindow(), nullptr);
   for (const auto& [price, sent] : {std::pair{0, true}, {12000000, true}, {12000001, false}, {-1, false}}) {
     links.sent.clear();
-    if (!RebuildShipWindow()) ASSERT_TRUE(CreateRebuildShipWindow().FillAndShow(7, consign));
+    if (!RebuildShipWindow()) { ASSERT_TRUE(CreateRebuildShipWindow().FillAndShow(7, consign)); }
     RebuildShipWindow()->ChooseRow(1);
     links.numberAnswer(true, price);
     EXPECT_EQ(links.sent.size(), sent ? 1u : 0u) << price;
-    if (sent) EXPECT_EQ(links.sent[0].body, Bytes(1, '\x01') + Bytes(reinterpret_cast<const char*>(&price), 4));
-    if (!sent) EXPECT_EQ(links.notes.back(), Bytes("金额不正确"_gbk));
+    if (sent) {
+      EXPECT_EQ(links.sent[0].body, Bytes(1, '\x01') + Bytes(reinterpret_cast<const char*>(&price), 4));
+    }
+    if (!sent) { EXPECT_EQ(links.notes.back(), Bytes("金额不正确"_gbk)); }
     EXPECT_EQ(RebuildShipWindow(), nullptr);
   }
   // A negative value shows no list.

@@ -264,7 +264,7 @@ TEST_F(SaveStuffFormTest, TheTripsCarryFiftyWhileFiftyAreHeld) {
     PorterTrips(now);
     carried.push_back(static_cast<int>(Sent().size()));
     // The server takes the carried teas away.
-    if (!Sent().empty()) ASSERT_EQ(Role()->RemoveItems({kTea, 0, 1}, 50, ItemState::Ready), 50);
+    if (!Sent().empty()) { ASSERT_EQ(Role()->RemoveItems({kTea, 0, 1}, 50, ItemState::Ready), 50); }
   }
   EXPECT_EQ(carried, (std::vector<int>{1, 1, 0, 0, 0, 0, 0}));
   // Mode 2 carries to the strongbox with a word amount; mode 1 to the bank.
