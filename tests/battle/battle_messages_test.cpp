@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -247,6 +248,26 @@ TEST_F(BattleMessages, HitPointsHurtShieldAndKnockOut) {
   EXPECT_EQ(npc.HealMark, 0);
 }
 
+// Hit points far apart overflowed the shown loss; it is held within the magnitude of INT32_MAX.
+TEST_F(BattleMessages, HitPointsFarApartShowAHeldLoss) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    bool own;
+    std::int32_t before, after, shield, loss;
+  };
+  for (const Case& c : {Case{false, 981994508, -1465341784, 0, kMost}, Case{false, kMost, kMost - 2, 0, 2},
+                        Case{false, 1, kMost, 0, 1 - kMost}, Case{true, kMost, -kMost - 1, 0, kMost},
+                        Case{true, 1, kMost, 100, -kMost}, Case{true, 5, 5, -kMost, kMost}}) {
+    Human& h = c.own ? S().Side1[0] : S().Side2[0];
+    h.Hp = c.before;
+    h.ShieldOn[2] = c.shield != 0;
+    h.ShieldAmount[2] = c.shield;
+    Send(216, BattleBodyWriter::HitPoints({{h.Id, c.after}}));
+    EXPECT_EQ(h.DamageValue, c.loss) << c.before << " to " << c.after;
+    h.DamageValue = 0;
+  }
+}
+
 TEST_F(BattleMessages, HitPointsZeroByBattleKind) {
   Human& npc = S().Side2[0];
   npc.TargetIndex = 0;
@@ -447,10 +468,14 @@ TEST_F(BattleMessages, NpcJoinKindRules) {
     Send(233, BattleBodyWriter::NpcJoin(f));
     const Human& h = S().Side2[2];
     EXPECT_EQ(h.Hp, c.hp) << c.kind << " in " << int(c.battleKind);
-    if (c.maxHp) EXPECT_EQ(h.MaxHp, c.maxHp) << c.kind;
+    if (c.maxHp) {
+      EXPECT_EQ(h.MaxHp, c.maxHp) << c.kind;
+    }
     EXPECT_EQ(h.MovePoints, c.movePoints) << c.kind;
     EXPECT_EQ(h.Reach, c.reach) << c.kind;
-    if (!c.name.empty()) EXPECT_EQ(h.ShortName.View(), c.name) << c.kind;
+    if (!c.name.empty()) {
+      EXPECT_EQ(h.ShortName.View(), c.name) << c.kind;
+    }
     S().Side2[2] = Human{};
   }
   // The last fallen enemy's name is taken by its kind; the snake shows a note and its pictures.
