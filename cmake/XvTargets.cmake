@@ -170,6 +170,12 @@ set(XV_FUZZ_CI_HANG_SECONDS 120 CACHE STRING "Longest fuzz run of one target in 
 include(${CMAKE_CURRENT_LIST_DIR}/XvFuzzRuns.cmake)
 function(_xv_fuzzer file deps)
   get_filename_component(name ${file} NAME_WE)
+  # Inputs that once found a fault (fuzz_inputs/<target> beside the target's source) are read
+  # with the seeds, so every test run tries them again.
+  set(regressions ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_inputs/${name})
+  if(NOT IS_DIRECTORY ${regressions})
+    set(regressions)
+  endif()
   if(XV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # One program for all targets (xv_finish_fuzzers); each target's name is a link to it.
     set_property(GLOBAL APPEND PROPERTY XV_FUZZ_SOURCES ${file})
@@ -187,12 +193,12 @@ function(_xv_fuzzer file deps)
              COMMAND sh -c "rm -rf \"$0\" && mkdir -p \"$0\" \"$1\" && shift && exec \"$@\""
                      ${found} ${seeds} ${CMAKE_CURRENT_BINARY_DIR}/${name} -runs=${runs}
                      -max_total_time=${XV_FUZZ_CI_HANG_SECONDS} -max_len=8192 -seed=1 -print_funcs=0
-                     ${found} ${seeds})
+                     ${found} ${seeds} ${regressions})
   else()
     add_executable(${name} ${file})
     target_link_libraries(${name} PRIVATE ${deps} xv_fuzz_driver)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name} 20000)
+    add_test(NAME ${name} COMMAND ${name} 20000 ${regressions})
   endif()
   set_tests_properties(${name} PROPERTIES LABELS fuzz)
 endfunction()

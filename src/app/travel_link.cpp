@@ -128,7 +128,7 @@ void LinkCartsToWorld() {
   };
   w.setChildRiding = [](std::int32_t manId, std::int32_t cart) {
     TOds_ChildManager* children = ChildManager();
-    TOds_ChildMan* child = children != nullptr ? children->ChildOfId(manId + TOds_ChildMan::kIdOffset) : nullptr;
+    TOds_ChildMan* child = children != nullptr ? children->ChildOfMan(manId) : nullptr;
     if (child != nullptr && child->Activity == 0) child->CartId = cart;
   };
   w.clearActivity = [](std::int32_t manId) {

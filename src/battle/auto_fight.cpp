@@ -486,6 +486,17 @@ bool MayActThisStep(const TGU_Fight& f, int index) {
   return BattleCtrl().Random(gate) <= 1;
 }
 
+namespace {
+
+// The maximum hit points over one more than the present ones, the measure of a wound. The
+// server's hit points may be -1 (nothing to divide by: no share) or span the whole 32-bit range.
+std::int64_t AutoHpShare(const Human& h) {
+  const std::int64_t divisor = std::int64_t{h.Hp} + 1;
+  return divisor != 0 ? h.MaxHp / divisor : 0;
+}
+
+}  // namespace
+
 bool OwnUnitWantsRest(TGU_Fight& f, int index) {
   Human& h = f.Fighter2(index);
   if (h.Kind != kAutoBoundUnit) return false;
@@ -502,7 +513,7 @@ bool OwnUnitWantsRest(TGU_Fight& f, int index) {
   const int roll = AutoDraw(5);
   if (h.ObjectIndex < 0 || h.ObjectIndex >= kAllFighterSlots) return false;
   const Human& owner = f.AllFighters[static_cast<std::size_t>(h.ObjectIndex)];
-  return roll + 1 < owner.MaxHp / (owner.Hp + 1);
+  return roll + 1 < AutoHpShare(owner);
 }
 
 bool WantsRest(TGU_Fight& f, int index) {
@@ -512,7 +523,7 @@ bool WantsRest(TGU_Fight& f, int index) {
   if (h.Status[kStatusInternalInjury] != 0 || h.Status[kStatusBleeding] != 0) return false;
   if (AutoDraw(6) != 0 && h.AiMode != 3) return false;
   const int d = AutoDraw(9);
-  return d + 1 < h.MaxHp / (h.Hp + 1);
+  return d + 1 < AutoHpShare(h);
 }
 
 void RestFighter(TGU_Fight& f, int index) {

@@ -40,12 +40,6 @@ void FighterMsgGuardParity(TGU_Fight& state, Human& h) {
   h.GuardHits = 0;
 }
 
-void FighterMsgMarkChange(Human& h, std::int32_t v) {
-  if (v < h.Hp) h.HurtMark = 1;
-  if (v > h.Hp) h.HealMark = 1;
-  h.DamageValue = h.Hp - v;
-}
-
 void FighterMsgSide1Speed(TGU_Fight& state, int i, std::uint8_t speed, std::uint8_t range) {
   Human& h = state.Side1[static_cast<std::size_t>(i)];
   const BattlePorts& ports = BattlePortSet();
@@ -262,7 +256,7 @@ void HitPoints(TGU_Fight& state, const BattleBody& body) {
       const int j = Side2SlotOf(id);
       Human& h = state.Side2[static_cast<std::size_t>(j)];
       if (!h.InUse || h.Id != id || h.Hp < 1) continue;
-      FighterMsgMarkChange(h, v);
+      MarkHpChange(h, v);
       h.Hp = v;
       h.DamageStep = 1;
       FighterMsgGuardParity(state, h);
@@ -288,10 +282,10 @@ void HitPoints(TGU_Fight& state, const BattleBody& body) {
       return;
     }
     if (h.Hp >= 1) {
-      FighterMsgMarkChange(h, v);
+      MarkHpChange(h, v);
       for (int s = 1; s <= 4; ++s) {
         if (h.ShieldOn[static_cast<std::size_t>(s)] == 0) continue;
-        h.DamageValue -= h.ShieldAmount[static_cast<std::size_t>(s)];
+        h.DamageValue = ShownHpLoss(std::int64_t{h.DamageValue} - h.ShieldAmount[static_cast<std::size_t>(s)]);
         h.ShieldAmount[static_cast<std::size_t>(s)] = 0;
       }
       h.Hp = v;

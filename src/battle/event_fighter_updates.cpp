@@ -48,9 +48,7 @@ Human* PlayerFighter(TGU_Fight& state) {
 
 // The marks of a hit-point change and the new value, for a fighter still standing.
 void EventMarkAndSet(Human& h, std::int32_t hp) {
-  if (hp < h.Hp) h.HurtMark = 1;
-  if (hp > h.Hp) h.HealMark = 1;
-  h.DamageValue = h.Hp - hp;
+  MarkHpChange(h, hp);
   h.Hp = hp;
   h.DamageStep = 1;
 }

@@ -180,7 +180,7 @@ void TGU::DrawFighterLife(int index, std::int32_t x, std::int32_t y) {
   if ((k == 5 || k == 11 || k == 13 || LabelHallEvent(*f)) && h->Camp == 1) y += 10;
   std::string text;
   if ((h->Kind == 60236 || h->Kind == 60237) && h->OwnerId > 0)
-    text = std::to_string(h->MaxHp - h->Hp) + "/" + std::to_string(h->MaxHp);
+    text = std::to_string(std::int64_t{h->MaxHp} - h->Hp) + "/" + std::to_string(h->MaxHp);
   else
     text = std::to_string(h->Hp) + "/" + std::to_string(h->MaxHp);
   if (h->Kind >= 38699 && h->Kind <= 38701) return;

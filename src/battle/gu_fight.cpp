@@ -1,5 +1,6 @@
 #include "battle/gu_fight.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -51,6 +52,17 @@ void TGTime::Tick() {
 }
 
 // --- battle-kind rules ---
+
+std::int32_t ShownHpLoss(std::int64_t loss) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::clamp(loss, -kMost, kMost));
+}
+
+void MarkHpChange(Human& h, std::int32_t hp) {
+  if (hp < h.Hp) h.HurtMark = 1;
+  if (hp > h.Hp) h.HealMark = 1;
+  h.DamageValue = ShownHpLoss(std::int64_t{h.Hp} - hp);
+}
 
 std::uint8_t FighterLimitFor(std::uint8_t kind, std::int32_t battleId) {
   struct KindRow {

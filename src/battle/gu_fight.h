@@ -1121,6 +1121,13 @@ TGU_Fight* BattleState();
 void SetBattleState(std::unique_ptr<TGU_Fight> state);
 std::unique_ptr<TGU_Fight> TakeBattleState();
 
+// The hit-point loss the floating figures show (old minus new, less the shields; negative for
+// healing). The server's hit points span the whole 32-bit range, so the loss is worked out wide
+// and held within the magnitude of INT32_MAX, which a healing figure can still be negated from.
+std::int32_t ShownHpLoss(std::int64_t loss);
+// A hit-point report for a standing fighter: its hurt or heal mark and the loss shown.
+void MarkHpChange(Human& h, std::int32_t hp);
+
 // --- battle-kind rules ---
 // The fighter limit on entry by battle kind and, for kind 3, the battle id.
 std::uint8_t FighterLimitFor(std::uint8_t kind, std::int32_t battleId);

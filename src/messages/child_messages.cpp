@@ -23,7 +23,6 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::int32_t kChildOffset = TOds_ChildMan::kIdOffset;
 constexpr std::uint16_t kAttributeMoney = 60, kAttributeFame = 61, kAttributeChildGift = 69;
 constexpr std::int32_t kChildGiftBase = 2000;
 constexpr std::size_t kItemRecord = 5, kGainRecord = 4, kKidRecord = 35, kLifeSkillBytes = 24;
@@ -278,15 +277,17 @@ void ChildBack(Tqe_StageCtrl&, std::string_view body) {
     }
     child->Activity = 0;
   }
-  if (Tqe_ManManager* men = ManManager())
-    if (Tqe_Man* parent = men->ManAt(men->IndexOfId(id - kChildOffset))) parent->HasChild = 1;
+  const auto parentId = ManIdOfChild(id);
+  if (Tqe_ManManager* men = ManManager(); men != nullptr && parentId)
+    if (Tqe_Man* parent = men->ManAt(men->IndexOfId(*parentId))) parent->HasChild = 1;
 }
 
 void ChildLeft(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const auto id = static_cast<std::int32_t>(in.DWord());
   if (TOds_ChildManager* children = Children()) children->RemoveChild(id);
-  if (Tqe_Player* parent = PlayerOfId(id - kChildOffset)) parent->HasKid = 0;
+  if (const auto parentId = ManIdOfChild(id))
+    if (Tqe_Player* parent = PlayerOfId(*parentId)) parent->HasKid = 0;
 }
 
 void WorkStopped(Tqe_StageCtrl&, std::string_view body) {

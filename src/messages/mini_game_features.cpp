@@ -352,7 +352,8 @@ void HandleChildFigureChanges(Tqe_StageCtrl&, std::string_view body) {
     const auto id = static_cast<std::int32_t>(in.DWord());
     const std::uint16_t figure = MapFigureCode(in.Word());
     if (own != nullptr && own->Id == id) SetOwnFigureChange(figure);
-    if (TOds_ChildManager* children = ChildManager()) children->SetTransform(id + Tqe_Man::kChildIdOffset, figure);
+    const auto childId = ChildIdOfMan(id);
+    if (TOds_ChildManager* children = ChildManager(); children != nullptr && childId) children->SetTransform(*childId, figure);
   }
 }
 

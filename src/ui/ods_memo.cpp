@@ -106,6 +106,34 @@ void TOds_Memo::LoadLine(std::int32_t line) {
 
 void TOds_Memo::StoreLine() { Lines[static_cast<std::size_t>(CurrentLine)] = LineText; }
 
+void TOds_Memo::KeepCaretInLine() {
+  LineLength = static_cast<std::int32_t>(LineText.size());
+  CaretPos = std::clamp(CaretPos, 0, LineLength);
+}
+
+void TOds_Memo::KeepCaretOffTrailByte() {
+  KeepCaretInLine();
+  if (!StartsCharAt(CaretPos + 1)) --CaretPos;
+}
+
+std::int32_t TOds_Memo::CaretTextOffset() const {
+  std::size_t offset = static_cast<std::size_t>(CaretPos);
+  for (std::int32_t i = 0; i < CurrentLine; ++i) offset += Lines[static_cast<std::size_t>(i)].size();
+  return static_cast<std::int32_t>(offset);
+}
+
+void TOds_Memo::PlaceCaretAtTextOffset(std::int32_t offset) {
+  std::int32_t line = 0;
+  for (; line + 1 < static_cast<std::int32_t>(Lines.size()); ++line) {
+    const auto size = static_cast<std::int32_t>(Lines[static_cast<std::size_t>(line)].size());
+    if (offset <= size) break;
+    offset -= size;
+  }
+  LoadLine(line);
+  CaretPos = std::clamp(offset, 0, LineLength);
+  TopLine = std::min(TopLine, CurrentLine);
+}
+
 std::size_t TOds_Memo::PieceLength(std::string_view text) const {
   // Character starts are walked while the (1-based) position is below WrapBytes; the piece is
   // what lies before the stop: WrapBytes - 1 bytes, or WrapBytes after a double-byte character.
@@ -172,6 +200,7 @@ void TOds_Memo::CharInput(char code) {
     }
   }
   const std::int32_t n = static_cast<std::int32_t>(PendingChar.size());
+  KeepCaretInLine();
   if (InsertMode || CaretPos == LineLength) {
     if (MaxLengthOn && LineLength + n > MaxLength) return;
     // The last line cannot break.
@@ -185,13 +214,15 @@ void TOds_Memo::CharInput(char code) {
       KeyDown(enter, {});
     }
     if (LineLength > WrapBytes) {
+      const std::int32_t at = CaretTextOffset();
       Rewrap(-1);
-      LoadLine(CurrentLine);
+      PlaceCaretAtTextOffset(at);
     }
     if (Alignment == 0 && CaretColumn + n <= VisibleChars) CaretColumn += n;
     return;
   }
-  std::int32_t removed = 2;
+  // A lead byte at the line's end has no trail byte to take with it.
+  std::int32_t removed = std::min(2, LineLength - CaretPos);
   if (EndsCharAt(CaretPos + 1)) {
     if (MaxLengthOn && LineLength + n - 1 > MaxLength) return;
     removed = 1;
@@ -214,6 +245,7 @@ void TOds_Memo::RemoveCurrentLine() {
 }
 
 void TOds_Memo::KeyDown(std::uint16_t& key, ShiftState shift) {
+  KeepCaretInLine();
   switch (key) {
     case kBackspace: {
       if (LineLength == 0) {
@@ -272,7 +304,7 @@ void TOds_Memo::KeyDown(std::uint16_t& key, ShiftState shift) {
     case kUp:
       TopLine = std::max(TopLine - 1, 0);
       LoadLine(std::max(CurrentLine - 1, 0));
-      CaretPos = std::min(CaretPos, LineLength);
+      KeepCaretOffTrailByte();
       return;
     case kRight: {
       const std::int32_t size = NextCharSize(CaretPos);
@@ -283,7 +315,7 @@ void TOds_Memo::KeyDown(std::uint16_t& key, ShiftState shift) {
     case kDown:
       if (CurrentLine < MaxLine) {
         LoadLine(CurrentLine + 1);
-        CaretPos = std::min(CaretPos, LineLength);
+        KeepCaretOffTrailByte();
       }
       return;
     case kInsert:
@@ -291,6 +323,7 @@ void TOds_Memo::KeyDown(std::uint16_t& key, ShiftState shift) {
       return;
     case kDelete: {
       LoadLine(CurrentLine);
+      KeepCaretInLine();
       if (LineLength == 0) {
         RemoveCurrentLine();
         if (CurrentLine == static_cast<std::int32_t>(Lines.size())) CurrentLine = std::max(CurrentLine - 1, 0);

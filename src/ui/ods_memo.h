@@ -1,7 +1,7 @@
 // TOds_Memo: a multi-line text input whose lines are kept in a list, each at most WrapBytes
 // bytes of GBK text. The line under the caret is edited in LineText and written back; typing past
 // the end of a line breaks it as Enter would, and an insertion that makes a line too long
-// re-flows the whole text. Every caret step, deletion and split keeps double-byte characters
+// re-flows the whole text, the caret keeping its character. Every caret step, deletion and split keeps double-byte characters
 // whole.
 #pragma once
 
@@ -73,6 +73,15 @@ class TOds_Memo : public Tqe_GrBasic {
 
  private:
   void StoreLine();
+  // The caret clamped into LineText: owners and re-flows may leave it past the line's end.
+  void KeepCaretInLine();
+  // The same, and the caret moved off the middle of a double-byte character onto its start: the
+  // column kept from another line may fall inside one, and an edit there would split it.
+  void KeepCaretOffTrailByte();
+  // The caret as bytes of the whole text before it, and back: a re-flow moves line breaks, not
+  // characters, so the caret keeps the character it stands before.
+  std::int32_t CaretTextOffset() const;
+  void PlaceCaretAtTextOffset(std::int32_t offset);
   // Removes the current (empty) line as Backspace and Delete do; at line 0 one empty line stays.
   void RemoveCurrentLine();
   // The piece of `text` that fits a line: character starts are walked while below WrapBytes.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,19 @@ TEST_F(AutoFight, AWoundedFighterRestsWith222) {
   EXPECT_EQ(RecordedBattleCommands(), (std::vector<BattleCommandCall>{{222, 1, 0}}));
   EXPECT_EQ(Npc().Readiness, 0);
   EXPECT_EQ(Npc().Stance, 0);
+}
+
+TEST_F(AutoFight, HitPointsOfMinusOneOrTheTopOfTheRangeMakeNoWound) {
+  for (std::int32_t hp : {-1, std::numeric_limits<std::int32_t>::max()}) {
+    TGU_Fight& f = Field(1, 1, 5, 5);
+    f.DrivesNpcs = 1;
+    f.Side2Count = 1;
+    Npc().Hp = hp;
+    RecordedBattleCommands().clear();
+    test::ScriptedRng rng(std::vector<std::int32_t>(64, 0));
+    AutoFightStep(f, 0);
+    for (const BattleCommandCall& c : RecordedBattleCommands()) EXPECT_NE(c.code, 222) << hp;
+  }
 }
 
 // --- targets ---

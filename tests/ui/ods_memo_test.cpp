@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fuzz_typing.h"
+
 namespace xv {
 namespace {
 
@@ -50,6 +52,76 @@ TEST(OdsMemo, InsertingIntoAFullLineReflowsTheText) {
   EXPECT_EQ(m.Lines[1], "aabb");
 }
 
+// The re-flow drops the empty first line and moves "bbb" up: the caret goes with the character
+// it stood before, and the keys that edit at the caret keep working on that line.
+TEST(OdsMemo, TheCaretKeepsItsCharacterThroughAReflow) {
+  TOds_Memo m;
+  Size(m);
+  Press(m, 13);
+  Type(m, std::string(28, 'a'));
+  Press(m, 36);
+  Type(m, "bbb");
+  ASSERT_EQ(m.Lines, (std::vector<Bytes>{"bbb" + std::string(26, 'a'), "aa"}));
+  EXPECT_EQ(m.CurrentLine, 0);
+  EXPECT_EQ(m.CaretPos, 3);
+  EXPECT_EQ(m.LineText, m.Lines[0]);
+  Type(m, "c");
+  Press(m, 8);
+  Press(m, 46);
+  EXPECT_EQ(m.Lines[0], "bbb" + std::string(25, 'a'));
+  Press(m, 13);
+  EXPECT_EQ(m.Lines, (std::vector<Bytes>{"bbb", std::string(25, 'a'), "aa"}));
+}
+
+// Typing sequences that once left the caret outside its line (a byte below 0x30 is a key, as in
+// the fuzz target): after every byte the caret stands in its line, the line is in the list and
+// no line outgrows the wrap width by more than an overwritten double-byte character.
+TEST(OdsMemo, FuzzFoundTypingKeepsTheCaretInItsLine) {
+  using namespace std::string_literals;
+  const std::string inputs[] = {
+      "\x05\x23\xFF\x45\x45\x1D\x3D\x3D\xAB\x1D\x3D\x3D\x1D\x45\x45\x45\x45\x45\x45\x45\x45\x45\x45\x45\x45\x45\x45"
+      "\x45\x45\x45\x45\x45\x45\x45\x45\x45\x45\x45\x45\x00"s,
+      "\x05\x7A\x05\x1E\xF9\xFF\xFF\xFF\x00\x05\x72\x1E\x05\x25\x7E\x36\xE6\x54\x1C\x26\x54\xFF\xFF\xFF\x5F\x20\x00"
+      "\x7A\x5C\x05\x00\x05\x1E\x01\xF0\xFF\xFF\x5F\x20\x00\x01\x5C\xF0"s,
+      "\x05\x00\x05\xD3\xD3\xD3\xD3\xD3\xD3\xD3\xD3\x05\x89\x60\x05\x25\x05\xED\xFF\xFF\xFF\x05\x1E\x00\x00\x05\xED"
+      "\xFF\xFF\xFF\x05\xFF\xFF\x5F\x20\x00\x01\x5C\xF0\x05\x1E\x00\x00\x9E\x05\x05\x05"s};
+  for (const std::string& input : inputs) {
+    TOds_Memo m;
+    Size(m);
+    for (std::size_t i = 0; i < input.size(); ++i) {
+      ASSERT_NO_THROW(test::TypeFuzzByte(m, static_cast<std::uint8_t>(input[i]))) << i;
+      ASSERT_GE(m.CurrentLine, 0) << i;
+      ASSERT_LT(m.CurrentLine, static_cast<std::int32_t>(m.Lines.size())) << i;
+      ASSERT_GE(m.CaretPos, 0) << i;
+      ASSERT_LE(m.CaretPos, m.LineLength) << i;
+      for (const Bytes& line : m.Lines) ASSERT_LE(line.size(), m.WrapBytes + 1u) << i;
+    }
+  }
+}
+
+// An owner that fills the lines may leave the caret past its line's end; no edit trusts it.
+TEST(OdsMemo, EditsClampACaretPastTheLine) {
+  struct Case {
+    std::uint16_t key;  // 0 types an "x"
+    std::vector<Bytes> lines;
+    std::int32_t caret;
+  };
+  for (const Case& c : {Case{8, {"a", "cd"}, 1}, Case{13, {"ab", "", "cd"}, 0}, Case{37, {"ab", "cd"}, 1},
+                        Case{46, {"ab", "cd"}, 2}, Case{0, {"abx", "cd"}, 3}}) {
+    TOds_Memo m;
+    Size(m);
+    m.Lines = {"ab", "cd"};
+    m.LoadLine(0);
+    m.CaretPos = 9;
+    if (c.key != 0)
+      Press(m, c.key);
+    else
+      Type(m, "x");
+    EXPECT_EQ(m.Lines, c.lines) << c.key;
+    EXPECT_EQ(m.CaretPos, c.caret) << c.key;
+  }
+}
+
 TEST(OdsMemo, CaretKeysKeepCharactersWhole) {
   TOds_Memo m;
   Size(m);
@@ -64,6 +136,16 @@ TEST(OdsMemo, CaretKeysKeepCharactersWhole) {
   Press(m, 45);
   Type(m, "z");
   EXPECT_EQ(m.Lines[0], "za");
+  // Up and Down keep the column only where a character starts.
+  m.Lines = {std::string(kWide) + "a", "bc", std::string(kWide)};
+  m.LoadLine(1);
+  m.CaretPos = 1;
+  Press(m, 38);
+  EXPECT_EQ(m.CaretPos, 0);
+  m.LoadLine(1);
+  m.CaretPos = 1;
+  Press(m, 40);
+  EXPECT_EQ(m.CaretPos, 0);
 }
 
 TEST(OdsMemo, BackspaceJoinsOrRemovesLines) {

@@ -3,6 +3,7 @@
 // equipment, work tools and feeding of the parent; the drawing of a child.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,38 @@ TEST_F(ChildrenTest, ChildRecordsSkipRouteWalkersAndMarkTheParents) {
   EXPECT_EQ(child.Figure, 2);
   EXPECT_EQ(child.MapId, 1300);
   EXPECT_EQ(child.Direction, 4);
+}
+
+// Ids from the server span the whole 32-bit range: a man id whose child id would pass its top
+// names no child (it once wrapped round to the bottom), and a child id that low names no parent.
+TEST_F(ChildrenTest, IdsPastTheRangeNameNoChildAndNoParent) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max(), kLeast = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kTopMan = kMost - TOds_ChildMan::kIdOffset;
+  static_assert(ChildIdOfMan(kTopMan) == kMost && !ChildIdOfMan(kTopMan + 1) && !ChildIdOfMan(kMost));
+  static_assert(ManIdOfChild(kLeast + TOds_ChildMan::kIdOffset) == kLeast && !ManIdOfChild(kLeast + TOds_ChildMan::kIdOffset - 1));
+  TOds_ChildMan& top = Add(kMost);
+  TOds_ChildMan& bottom = Add(kLeast);
+  for (TOds_ChildMan* child : {&top, &bottom}) {
+    child->PlaceAt(400, 400, 0);
+    child->Speed = 5;
+  }
+  EXPECT_EQ(Table().ChildOfMan(kTopMan), &top);
+  for (std::int32_t man : {kTopMan + 1, 2139062143, kMost}) {
+    EXPECT_EQ(Table().ChildOfMan(man), nullptr) << man;
+    Table().SetChildSpeed(man, 77);
+    Table().SetChildOnBoat(man, 1);
+    Table().JumpWithMan(man, 500, 500);
+    Table().PlaceOnDeck(man, 500, 500);
+    Table().AddShipChild(man);
+  }
+  EXPECT_EQ(bottom.Speed, 5);
+  EXPECT_EQ(bottom.OnBoat, 0);
+  EXPECT_EQ(bottom.MotionState, TOds_ChildMan::kStanding);
+  // A child id below the parents' range: the child is kept, no parent is looked for.
+  const Bytes low = fixture::ChildRecord({kLeast + 1, 2, 1, {0, 0, 0}, Bytes("kid"), 0, 0, 0, 400, 400, 0});
+  Table().ReadChildList(low);
+  EXPECT_GE(Table().IndexOfId(kLeast + 1), 0);
+  EXPECT_EQ(Table().ShowWithParent(kLeast + 2, -1), -1);
 }
 
 class OwnChildItemsTest : public ChildrenTest {

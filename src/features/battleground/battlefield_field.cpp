@@ -217,7 +217,7 @@ void HitPoints(Context& c) {
       const std::int32_t before = u.Hp;
       if (u.Hp >= 1) MarkHitOrHeal(u, hp);
       StructureHit(*f, t.slot, before, hp);
-      u.DamageValue = before - hp;
+      u.DamageValue = ShownHpLoss(std::int64_t{before} - hp);
       u.Hp = hp;
       u.Battleground.Changed = 1;
       f->KnockOutFighter(t.slot, 2);
@@ -227,8 +227,7 @@ void HitPoints(Context& c) {
       }
     } else if (t.side == 1 && t.h->Hp >= 1) {
       Human& h = *t.h;
-      MarkHitOrHeal(h, hp);
-      h.DamageValue = h.Hp - hp;
+      MarkHpChange(h, hp);
       h.Hp = hp;
       if (const int r = h.Battleground.Record; r >= 1 && r <= kBattlefieldPlayerCount) BattlefieldPlayerRecord(r).HitPoints = hp;
       if (h.MaxHp < hp) h.MaxHp = hp;

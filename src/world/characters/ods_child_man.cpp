@@ -102,7 +102,7 @@ void TOds_ChildMan::SetName(std::string_view text) { Name = Bytes(text.substr(0,
 
 bool TOds_ChildMan::OwnChild() const {
   const Tqe_ManManager* men = ManManager();
-  return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Id + kIdOffset == Id;
+  return men != nullptr && men->OwnMan != nullptr && ChildIdOfMan(men->OwnMan->Id) == Id;
 }
 
 void TOds_ChildMan::SetMotion(std::uint8_t state, std::uint8_t frame, std::uint16_t interval, std::uint8_t frameCount) {

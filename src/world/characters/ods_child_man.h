@@ -12,6 +12,7 @@
 
 #include "core/byte_string.h"
 #include "ui/hit_object.h"
+#include "world/characters/child_ids.h"
 
 namespace xv {
 
@@ -67,7 +68,7 @@ struct TChildRecord {
 
 class TOds_ChildMan : public HitObject {
  public:
-  static constexpr std::int32_t kIdOffset = 30000000;
+  static constexpr std::int32_t kIdOffset = kChildOfManIdOffset;
   static constexpr std::uint8_t kStanding = 0, kWalking = 1, kJumping = 4;
   static constexpr std::uint8_t kWhirlRunning = 2;
   static constexpr std::uint8_t kFadeDone = 255;

@@ -39,9 +39,10 @@ bool ChildSeaViewActive() {
   return active && active();
 }
 
-Tqe_Man* ChildParentOfId(std::int32_t id) {
+Tqe_Man* ChildParentOf(std::int32_t childId) {
   Tqe_ManManager* men = ManManager();
-  return men != nullptr ? men->ManAt(men->IndexOfId(id)) : nullptr;
+  const auto manId = ManIdOfChild(childId);
+  return men != nullptr && manId ? men->ManAt(men->IndexOfId(*manId)) : nullptr;
 }
 
 Tqe_Man* ChildOwnMan() {
@@ -110,7 +111,7 @@ TOds_ChildMan* TOds_ChildManager::ChildAt(int index) const {
 
 std::int32_t TOds_ChildManager::OwnChildId() const {
   const Tqe_Man* own = ChildOwnMan();
-  return own != nullptr ? own->Id + TOds_ChildMan::kIdOffset : 0;
+  return own != nullptr ? ChildIdOfMan(own->Id).value_or(0) : 0;
 }
 
 int TOds_ChildManager::AddChild(std::int32_t id) {
@@ -172,7 +173,7 @@ int TOds_ChildManager::AddOrUpdateChild(const TChildRecord& record) {
       child->Face = record.Face;
     }
   }
-  if (Tqe_Man* parent = ChildParentOfId(record.Id - TOds_ChildMan::kIdOffset)) parent->HasChild = 1;
+  if (Tqe_Man* parent = ChildParentOf(record.Id)) parent->HasChild = 1;
   return index;
 }
 
@@ -183,8 +184,9 @@ void TOds_ChildManager::ReadChildList(std::string_view body) {
     if (record.Activity == 5 || record.Activity == 6) continue;
     const int index = AddOrUpdateChild(record);
     if (TOds_KidManager* kids = KidManager()) kids->StoreRecord(record);
-    if (Tqe_PlayerManager* players = PlayerManager())
-      if (Tqe_Player* p = players->PlayerAt(players->IndexOfId(record.Id - TOds_ChildMan::kIdOffset))) p->HasKid = 1;
+    const auto parentId = ManIdOfChild(record.Id);
+    if (Tqe_PlayerManager* players = PlayerManager(); players != nullptr && parentId)
+      if (Tqe_Player* p = players->PlayerAt(players->IndexOfId(*parentId))) p->HasKid = 1;
     if (record.Activity == 4)
       if (TOds_ChildMan* child = ChildAt(index)) {
         child->FarmPlot = record.Plot;
@@ -241,13 +243,13 @@ void TOds_ChildManager::FollowOwnInScene(std::int32_t x, std::int32_t y, std::ui
 }
 
 void TOds_ChildManager::JumpWithMan(std::int32_t manId, std::int32_t x, std::int32_t y) {
-  TOds_ChildMan* child = ChildOfId(manId + TOds_ChildMan::kIdOffset);
+  TOds_ChildMan* child = ChildOfMan(manId);
   if (child == nullptr || child->Activity != 0) return;
   child->JumpTo(child->X, child->Y, x, y);
 }
 
 void TOds_ChildManager::SetChildSpeed(std::int32_t manId, std::int32_t speed) {
-  TOds_ChildMan* child = ChildOfId(manId + TOds_ChildMan::kIdOffset);
+  TOds_ChildMan* child = ChildOfMan(manId);
   if (child == nullptr || child->RouteWalker()) return;
   child->Speed = speed;
 }
@@ -256,7 +258,7 @@ void TOds_ChildManager::PlaceChildBeside(int manIndex, std::int32_t cart) {
   Tqe_ManManager* men = ManManager();
   Tqe_Man* man = men != nullptr ? men->ManAt(manIndex) : nullptr;
   if (man == nullptr) return;
-  TOds_ChildMan* child = ChildOfId(man->Id + TOds_ChildMan::kIdOffset);
+  TOds_ChildMan* child = ChildOfMan(man->Id);
   if (child == nullptr || child->Activity != 0) return;
   const auto [sx, sy] = ChildSpotOr(man->GetX(), man->GetY(), kCartRadius, man->Direction);
   child->X = sx;
@@ -266,11 +268,11 @@ void TOds_ChildManager::PlaceChildBeside(int manIndex, std::int32_t cart) {
 }
 
 void TOds_ChildManager::SetChildOnBoat(std::int32_t manId, std::int32_t value) {
-  if (TOds_ChildMan* child = ChildOfId(manId + TOds_ChildMan::kIdOffset)) child->OnBoat = value;
+  if (TOds_ChildMan* child = ChildOfMan(manId)) child->OnBoat = value;
 }
 
 void TOds_ChildManager::PlaceOnDeck(std::int32_t manId, std::int32_t x, std::int32_t y) {
-  TOds_ChildMan* child = ChildOfId(manId + TOds_ChildMan::kIdOffset);
+  TOds_ChildMan* child = ChildOfMan(manId);
   if (child == nullptr) return;
   const auto [sx, sy] = ChildSpotOr(x, y, kFollowRadius, 6);
   child->SeaX = sx;
@@ -278,7 +280,7 @@ void TOds_ChildManager::PlaceOnDeck(std::int32_t manId, std::int32_t x, std::int
 }
 
 void TOds_ChildManager::MoveOnDeck(int kind, std::int32_t manId, std::int32_t x, std::int32_t y, std::uint8_t direction) {
-  TOds_ChildMan* child = ChildOfId(manId + TOds_ChildMan::kIdOffset);
+  TOds_ChildMan* child = ChildOfMan(manId);
   if (child == nullptr) return;
   if (kind == 1) {
     const auto [sx, sy] = ChildSpotOr(x, y, kFollowRadius, direction);
@@ -292,14 +294,14 @@ void TOds_ChildManager::MoveOnDeck(int kind, std::int32_t manId, std::int32_t x,
 int TOds_ChildManager::ShowWithParent(std::int32_t childId, int index) {
   if (index == -1) index = IndexOfId(childId);
   TOds_ChildMan* child = ChildAt(index);
-  const std::int32_t manId = childId - TOds_ChildMan::kIdOffset;
+  const auto manId = ManIdOfChild(childId);
   Tqe_ManManager* men = ManManager();
   if (child == nullptr) {
-    if (TOds_KidManager* kids = KidManager())
-      kids->ShowKidOfMan(manId, men != nullptr ? men->IndexOfId(manId) : -1);
+    if (TOds_KidManager* kids = KidManager(); kids != nullptr && manId)
+      kids->ShowKidOfMan(*manId, men != nullptr ? men->IndexOfId(*manId) : -1);
     return IndexOfId(childId);
   }
-  const int manIndex = men != nullptr ? men->IndexOfId(manId) : -1;
+  const int manIndex = men != nullptr && manId ? men->IndexOfId(*manId) : -1;
   if (Tqe_Man* man = men != nullptr ? men->ManAt(manIndex) : nullptr) {
     const auto [sx, sy] = ChildSpotOr(man->GetX(), man->GetY(), kFollowRadius, man->Direction);
     child->X = sx;
@@ -509,7 +511,7 @@ void TOds_ChildManager::StartWhirl(int index, int kind) {
   child->FadeLevel = 40;
   child->WhirlKind = 2;
   child->Visible = 1;
-  if (const Tqe_Man* man = ChildParentOfId(child->Id - TOds_ChildMan::kIdOffset)) child->Speed = man->Speed;
+  if (const Tqe_Man* man = ChildParentOf(child->Id)) child->Speed = man->Speed;
 }
 
 void TOds_ChildManager::Tick() {
@@ -554,7 +556,7 @@ void TOds_ChildManager::CollectVisible(std::int32_t viewX, std::int32_t viewY) {
 
 void TOds_ChildManager::AddShipChild(std::int32_t manId) {
   Tqe_MapCtrl* view = MapView();
-  const TOds_ChildMan* child = ChildOfId(manId + TOds_ChildMan::kIdOffset);
+  const TOds_ChildMan* child = ChildOfMan(manId);
   if (view == nullptr || child == nullptr || child->Activity != 0) return;
   view->AddDrawItem(child, DrawKind::Child, 0, child->SeaX, child->SeaY);
 }

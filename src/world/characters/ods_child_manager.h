@@ -82,6 +82,10 @@ class TOds_ChildManager {
   int IndexOfId(std::int32_t id) const;
   TOds_ChildMan* ChildAt(int index) const;
   TOds_ChildMan* ChildOfId(std::int32_t id) const { return ChildAt(IndexOfId(id)); }
+  TOds_ChildMan* ChildOfMan(std::int32_t manId) const {
+    const auto id = ChildIdOfMan(manId);
+    return id ? ChildOfId(*id) : nullptr;
+  }
   int AddChild(std::int32_t id);
   void RemoveChild(std::int32_t id);
   void ClearExceptOwn();

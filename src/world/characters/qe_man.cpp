@@ -446,7 +446,8 @@ void Tqe_Man::GivePet(std::uint16_t kind, std::string_view name) {
 
 void Tqe_Man::ReleaseChild() {
   if (!HasChild || IsOwn) return;
-  if (const auto& remove = TheCharacterHooks().removeChild) remove(Id + kChildIdOffset);
+  const auto childId = ChildIdOfMan(Id);
+  if (const auto& remove = TheCharacterHooks().removeChild; remove && childId) remove(*childId);
 }
 
 void Tqe_Man::SetTimedEffect(std::int32_t code) {

@@ -17,6 +17,7 @@
 #include "ui/game_clock.h"
 #include "resources/qe_mem8bit.h"
 #include "ui/hit_object.h"
+#include "world/characters/child_ids.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
@@ -177,7 +178,7 @@ class Tqe_Man : public HitObject {
   static constexpr std::size_t kFigureBlockSize = 50;
   static constexpr std::size_t kFullRecordSize = 90;
   static constexpr std::size_t kShortRecordSize = 48;
-  static constexpr std::int32_t kChildIdOffset = 30000000;
+  static constexpr std::int32_t kChildIdOffset = kChildOfManIdOffset;
   // A direction code above 7 is stored as facing down (it is drawn so anyway).
   static constexpr std::uint8_t kDirectionDown = 4;
   static constexpr std::uint16_t kSpecialFigureMap = 3345;

@@ -154,8 +154,8 @@ void Tqe_Man::StartWalk(std::int32_t destX, std::int32_t destY, bool planned) {
     if (TOds_ChildManager* children = ChildManager()) {
       if (IsOwn)
         children->FollowOwnMan(destX, destY, Direction);
-      else
-        children->FollowMan(Id + kChildIdOffset, destX, destY, Direction);
+      else if (const auto childId = ChildIdOfMan(Id))
+        children->FollowMan(*childId, destX, destY, Direction);
     }
   }
   for (Tqe_Car* follower : {Follower1.get(), Follower2.get(), Follower3.get(), Follower4.get()})

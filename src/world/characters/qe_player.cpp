@@ -107,9 +107,10 @@ void Tqe_PlayerManager::RemovePlayer(std::int32_t id) {
   if (const auto& notify = TheCharacterHooks().notifyFriendOnline) notify(id, 2);
   ids_.Remove(id, slot);
   entries_.Free(slot);
-  const std::int32_t childId = id + Tqe_Man::kChildIdOffset;
-  if (TOds_ChildManager* children = ChildManager()) children->RemoveChild(childId);
-  if (TOds_KidManager* kids = KidManager()) kids->RemoveKid(childId);
+  const auto childId = ChildIdOfMan(id);
+  if (!childId) return;
+  if (TOds_ChildManager* children = ChildManager()) children->RemoveChild(*childId);
+  if (TOds_KidManager* kids = KidManager()) kids->RemoveKid(*childId);
 }
 
 void Tqe_PlayerManager::ClearOrg(std::uint16_t orgId) {
