@@ -3,7 +3,7 @@
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "core/item_key.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/family_common.h"
 #include "messages/misc_feature_message.h"
 #include "messages/strongbox_messages.h"

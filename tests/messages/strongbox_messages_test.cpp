@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/storage/strongbox.h"
 #include "fixture_writers/service_bodies.h"
 #include "family_test_support.h"

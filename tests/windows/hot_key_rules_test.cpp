@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "core/single_instance.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_text_input_form.h"
@@ -322,7 +322,9 @@ TEST(HotKeyRuleRows, NoIdIsClaimedByTwoRows) {
   std::sort(rows.begin(), rows.end(), [](const HotKeyRuleRow& a, const HotKeyRuleRow& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_LE(rows[i].first, rows[i].last) << rows[i].first;
-    if (i + 1 < rows.size()) EXPECT_LT(rows[i].last, rows[i + 1].first) << rows[i].table << " / " << rows[i + 1].table;
+    if (i + 1 < rows.size()) {
+      EXPECT_LT(rows[i].last, rows[i + 1].first) << rows[i].table << " / " << rows[i + 1].table;
+    }
   }
 }
 

@@ -15,9 +15,9 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/single_instance.h"
-#include "features/event_windows/choice_lists.h"
+#include "windows/choice_list_table.h"
 #include "messages/mini_game_ports.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "screens/effect_manager.h"
@@ -409,7 +409,9 @@ TEST_F(InventoryTest, TheDispatchIndexAgreesWithTheOrderedTable) {
     const ItemUseRow* found = FindItemUseRow(static_cast<std::uint16_t>(id));
     const std::uint16_t at = index[id];
     ASSERT_EQ(found == nullptr, at == 0) << id;
-    if (found != nullptr) ASSERT_EQ(found, &rows[at - 1]) << id;
+    if (found != nullptr) {
+      ASSERT_EQ(found, &rows[at - 1]) << id;
+    }
   }
 }
 
@@ -639,7 +641,9 @@ TEST_F(ItemUseStepsTest, MedicinesFollowTheBattleAndThePeacefulSteps) {
     begun.clear();
     ExpectUse(row, c.note, c.used);
     EXPECT_EQ(begun.size(), c.battleItem ? 1u : 0u);
-    if (c.battleItem && c.id == kInvMedicine) EXPECT_EQ(OwnRole().CountItem(kInvMedicine), 0);
+    if (c.battleItem && c.id == kInvMedicine) {
+      EXPECT_EQ(OwnRole().CountItem(kInvMedicine), 0);
+    }
     ItemUsePortSet().battleField = nullptr;
     ItemUsePortSet().battleSafeZone = nullptr;
   }
@@ -927,7 +931,9 @@ TEST_F(ItemPickerTest, GemsAndSocketsListOnlyTheEquipmentThatTakesThem) {
     EXPECT_EQ(list.Mode, c.mode);
     ASSERT_EQ(list.Rows.size(), c.rows.size());
     for (std::size_t n = 0; n < c.rows.size(); ++n) EXPECT_EQ(list.EntryTable[n].itemId, c.rows[n]);
-    if (c.id == 37159) EXPECT_EQ(list.ContextWord, 37159);
+    if (c.id == 37159) {
+      EXPECT_EQ(list.ContextWord, 37159);
+    }
     if (c.id == 58513) {
       EXPECT_EQ(list.Values2, std::vector<std::int32_t>{0x0120});
       EXPECT_EQ(list.Values3, std::vector<std::int32_t>{4});

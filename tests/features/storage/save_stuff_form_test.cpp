@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "core/single_instance.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/qe_ok_cancel_form.h"
@@ -264,7 +264,9 @@ TEST_F(SaveStuffFormTest, TheTripsCarryFiftyWhileFiftyAreHeld) {
     PorterTrips(now);
     carried.push_back(static_cast<int>(Sent().size()));
     // The server takes the carried teas away.
-    if (!Sent().empty()) ASSERT_EQ(Role()->RemoveItems({kTea, 0, 1}, 50, ItemState::Ready), 50);
+    if (!Sent().empty()) {
+      ASSERT_EQ(Role()->RemoveItems({kTea, 0, 1}, 50, ItemState::Ready), 50);
+    }
   }
   EXPECT_EQ(carried, (std::vector<int>{1, 1, 0, 0, 0, 0, 0}));
   // Mode 2 carries to the strongbox with a word amount; mode 1 to the bank.
