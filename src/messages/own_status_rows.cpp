@@ -6,7 +6,7 @@
 #include "world/mir_high_level_skill.h"
 #include "messages/family_common.h"
 #include "messages/misc_feature_message.h"
-#include "messages/strongbox_messages.h"
+#include "messages/character_states.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
 

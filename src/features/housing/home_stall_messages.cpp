@@ -1,4 +1,4 @@
-#include "messages/home_stall_messages.h"
+#include "features/housing/home_stall_messages.h"
 
 #include <string>
 
