@@ -11,7 +11,7 @@
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "features/stalls/stall_objects.h"
 #include "features/sea/sea_wiring.h"

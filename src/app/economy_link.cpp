@@ -17,7 +17,7 @@
 #include "features/economy/post_office.h"
 #include "features/commands/command_world.h"
 #include "features/event_windows/choice_lists.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/storage/save_stuff_form.h"
 #include "features/travel/ods_cart_manager.h"
 #include "messages/service_message.h"

@@ -10,6 +10,7 @@
 
 #include "app/cursor_world_link.h"
 #include "features/commands/commands.h"
+#include "features/life_skills/life_skill_world_parts.h"
 #include "features/minigames/orb_forms.h"
 #include "app/hot_key_world_link.h"
 #include "app/system_buttons_link.h"
@@ -26,8 +27,11 @@
 #include "features/event_windows/rov_ok_cancel_form.h"
 #include "features/event_windows/rov_pop5.h"
 #include "features/event_windows/tournament_windows.h"
+#include "features/housing/housing_messages.h"
 #include "features/housing/housing_world.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "features/stalls/stall_messages.h"
+#include "features/storage/strongbox_messages.h"
+#include "world/mir_high_level_skill.h"
 #include "features/life_skills/ods_main_wugon.h"
 #include "features/rooms/vex_work.h"
 #include "features/sea/sea_wiring.h"
@@ -43,6 +47,7 @@
 #include "features/weddings/wedding_windows.h"
 #include "features/mentorship/mentorship_windows.h"
 #include "messages/own_notices.h"
+#include "messages/resource_zone_message.h"
 #include "messages/service_message.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/character_messages.h"
@@ -53,7 +58,7 @@
 #include "messages/child_route.h"
 #include "messages/item_messages.h"
 #include "messages/own_state_messages.h"
-#include "messages/estate_plots.h"
+#include "features/housing/estate_plots.h"
 #include "messages/stage_operations.h"
 #include "client/stage_parts.h"
 #include "resources/game_surfaces.h"
@@ -80,7 +85,6 @@
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
 #include "windows/qe_sys_form.h"
-#include "windows/qe_talk_form.h"
 #include "windows/qe_wugon_form.h"
 #include "windows/vex_map_form.h"
 #include "screens/qe_control_form.h"
@@ -394,6 +398,9 @@ void RegisterGameHandlers() {
   // are made on the same condition).
   RegisterStagePart(StagePart::WorldSystemButtons, {[](Tqe_StageCtrl&) { CheckServerIni(ProgramFiles()); }, nullptr});
   RegisterFamilyHandlers();
+  // The features' rows in the families' tables: housing (187, 188, 180) and the stalls (189).
+  RegisterHousingMessages();
+  RegisterStallSubCodes(ResourceZoneRouter());
   // The friend, ignore and refuse lists: 190/4, 190/5 and the command menu's two pages.
   RegisterStopListen();
   // The family tables are filled: the choice lists and the option pop-up add their sub-codes.
@@ -414,6 +421,7 @@ void RegisterGameHandlers() {
   ConnectBattlegroundToWorld();
   RegisterSceneEventHandlers();
   RegisterServiceMessageHandler();
+  RegisterStrongboxRows();
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
   ConnectHotKeysToWorld();

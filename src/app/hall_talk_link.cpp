@@ -4,10 +4,12 @@
 #include "app/game_wiring.h"
 #include "battle/battle_request.h"
 #include "client/qe_stage.h"
+#include "features/event_windows/rov_pop5.h"
 #include "features/npc_services/npc_services.h"
 #include "features/shop/vex_store.h"
 #include "messages/event_message.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
 #include "windows/item_use_services.h"
 #include "features/placed_objects/scene_overlays.h"
 #include "messages/estate_message.h"
@@ -52,6 +54,8 @@ void ConnectNpcTalk() {
   talk.setTalkTarget = [](std::int32_t target) { CommandForm().SetPendingValue(PendingFeature::ItemId, target); };
   talk.merchantItemPlace = [] { return CommandForm().RememberedSubValue; };
   talk.createNpcStore = [] { TVex_Store::Create(); };
+  talk.optionPopOpen = [] { return OptionPop() != nullptr; };
+  talk.continueTask = [](std::uint8_t kind, std::uint32_t startTick) { OpenTaskContinuation(kind, startTick); };
   talk.ask = [](std::string_view question, std::function<void(bool ok)> answer) {
     if (Tqe_OKCancelForm* dialog = OKCancelForm())
       dialog->AskWithTag(question, kMerchantQuestionTag, [answer = std::move(answer)](bool ok, std::int32_t) { answer(ok); });

@@ -4,7 +4,8 @@
 #include "app/game_wiring.h"
 #include "features/economy/orb_normal_form.h"
 #include "features/economy/tb_devil_form.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "features/rooms/vex_com_choose.h"
+#include "world/mir_high_level_skill.h"
 #include "features/stalls/stall_windows.h"
 #include "windows/hot_key_use.h"
 #include "windows/item_use_direct.h"
@@ -21,6 +22,8 @@ void ConnectHotKeyItemUse() {
     return ghost == nullptr || ghost->Unnamed;
   };
   HotKeyUsePortSet().openGhostWindow = [] { OpenDevilForm(); };
+  HotKeyUsePortSet().openCraftKinds = OpenKindsForTool;
+  HotKeyUsePortSet().openCraftRecipes = OpenRecipesForTool;
   HotKeyUsePortSet().openFishQuestion = [](int layout) { OpenInnerCore(layout == 4); };
   RoleHookSet().needsLossStopped = [] {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();

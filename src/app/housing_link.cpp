@@ -10,7 +10,7 @@
 #include "features/housing/home_layout.h"
 #include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
-#include "messages/estate_plots.h"
+#include "features/housing/estate_plots.h"
 #include "world/events/vex_event_pack.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"

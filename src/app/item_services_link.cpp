@@ -1,7 +1,7 @@
 // The item services: the advanced repair window's messages and recipes, the equipment picker of
 // the tools and the lists of the grade exchange and hole adding items.
 #include "app/game_wiring.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/life_skills/mir_high_level_skill_repair.h"
 #include "features/rooms/vex_com_pos.h"
 #include "messages/life_skill_zone.h"

@@ -4,7 +4,7 @@
 #include "app/game_wiring.h"
 #include "features/life_skills/mir_explain_form.h"
 #include "features/life_skills/mir_gold_stove_form.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/rooms/vex_com_pos.h"
 #include "messages/family_ports.h"
 #include "messages/life_skill_zone.h"

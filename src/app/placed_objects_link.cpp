@@ -11,7 +11,7 @@
 #include "windows/hot_key_use.h"
 #include "world/characters/role/qe_role.h"
 #include "features/economy/wish_windows.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "features/placed_objects/ods_item_npc.h"
 #include "features/placed_objects/scene_overlays.h"

@@ -42,7 +42,7 @@
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
-#include "messages/strongbox_messages.h"
+#include "messages/character_states.h"
 #include "battle/fighter_states.h"
 #include "messages/mini_game_ports.h"
 #include "resources/game_surfaces.h"

@@ -6,9 +6,6 @@
 #include "core/errors.h"
 #include "core/net_common.h"
 #include "core/protocol_constants.h"
-#include "messages/estate_dealings.h"
-#include "messages/estate_plots.h"
-#include "messages/home_stall_messages.h"
 #include "messages/kongfu_burst.h"
 #include "messages/family_common.h"
 
@@ -43,9 +40,6 @@ void HandleEstateMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
 
 void RegisterEstateHandlers() {
   EstateTable().Register(kEstateProbe, AnswerEstateProbe);
-  RegisterEstatePlotSubCodes(EstateTable());
-  RegisterEstateDealingSubCodes(EstateTable());
-  RegisterHomeStallSubCodes(EstateTable());
   RegisterBurstSubCode(EstateTable());
   RegisterServerMessageHandler(kEstateMessageCode, HandleEstateMessage);
 }

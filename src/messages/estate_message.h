@@ -18,7 +18,8 @@ inline constexpr std::uint8_t kEstateProbeReplyCode = 0x25;
 // An empty body raises RangeError.
 void HandleEstateMessage(Tqe_StageCtrl& ctrl, std::string_view body);
 SubCodeRouter& EstateRouter();
-// Message 188 into the dispatcher's table with the handlers built so far.
+// Message 188 into the dispatcher's table with the probe and the burst row; the housing feature
+// adds its plots, dealings and home-stall rows at start-up (RegisterHousingMessages).
 void RegisterEstateHandlers();
 
 }  // namespace xv

@@ -6,7 +6,6 @@
 #include "client/stage_services.h"
 #include "messages/activity_message.h"
 #include "messages/estate_message.h"
-#include "messages/furniture_message.h"
 #include "messages/self_made_arts_message.h"
 #include "messages/event_message.h"
 #include "messages/flag_sets.h"
@@ -130,7 +129,6 @@ void RegisterFamilyHandlers() {
   RegisterActivitySubCodes();
   RegisterEventSubCodes();
   RegisterEstateHandlers();
-  RegisterFurnitureHandlers();
   RegisterRankUnionHandler();
   RegisterMiniGameHandlers();
   RegisterSelfMadeArtsHandlers();

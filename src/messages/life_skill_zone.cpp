@@ -6,7 +6,7 @@
 #include "core/body_cursor.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
-#include "features/life_skills/mir_gold_stove_form.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/family_common.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"

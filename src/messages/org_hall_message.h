@@ -13,7 +13,8 @@ class Tqe_StageCtrl;
 std::string_view OrgHallName(int hall);
 void HandleOrgHallMessage(Tqe_StageCtrl& ctrl, std::string_view body);
 SubCodeRouter& OrgHallRouter();
-// Message 180 into the dispatcher's table.
+// Message 180 into the dispatcher's table with the bid rows; the housing feature adds the
+// building, cabinet and layout rows (RegisterHallRows).
 void RegisterOrgHallHandler();
 
 }  // namespace xv

@@ -3,10 +3,10 @@
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "core/item_key.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/family_common.h"
 #include "messages/misc_feature_message.h"
-#include "messages/strongbox_messages.h"
+#include "messages/character_states.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
 

@@ -4,7 +4,6 @@
 #include "core/errors.h"
 #include "messages/family_common.h"
 #include "messages/life_skill_zone.h"
-#include "messages/stall_messages.h"
 #include "messages/zone_features.h"
 
 namespace xv {
@@ -30,7 +29,6 @@ void HandleResourceZoneMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
 
 void RegisterResourceZoneHandlers() {
   RegisterZoneFeatureSubCodes(ResourceZoneTable());
-  RegisterStallSubCodes(ResourceZoneTable());
   RegisterLifeSkillSubCodes(ResourceZoneTable());
   RegisterServerMessageHandler(kResourceZoneMessageCode, HandleResourceZoneMessage);
 }

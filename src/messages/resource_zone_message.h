@@ -16,7 +16,8 @@ inline constexpr std::uint8_t kResourceZoneMessageCode = 189;
 // An empty body raises RangeError.
 void HandleResourceZoneMessage(Tqe_StageCtrl& ctrl, std::string_view body);
 SubCodeRouter& ResourceZoneRouter();
-// Message 189 into the dispatcher's table with the handlers built so far.
+// Message 189 into the dispatcher's table with the zone and life-skill rows; the stalls add
+// theirs (RegisterStallSubCodes) at start-up.
 void RegisterResourceZoneHandlers();
 
 }  // namespace xv

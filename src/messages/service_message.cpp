@@ -9,7 +9,7 @@
 #include "core/gbk_text.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
-#include "messages/strongbox_messages.h"
+#include "messages/character_states.h"
 #include "messages/study_result_message.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
@@ -27,7 +27,6 @@ using namespace xv::literals;
 
 constexpr std::uint8_t kServiceCode = 185;
 constexpr std::uint8_t kCharacterStates = 29, kRecallRemembered = 31, kRecallQuestion = 32, kMovementShow = 33;
-constexpr std::uint8_t kFirstStrongbox = 34, kLastStrongbox = 40;
 constexpr std::uint8_t kFirstEventPackSubCode = 41, kLastEventPackSubCode = 44;
 constexpr std::uint8_t kAntidote = 45, kExpel = 47, kRecallChoices = 48;
 constexpr std::size_t kMovementShowBytes = 5;
@@ -143,7 +142,6 @@ void RegisterServiceMessageHandler() {
   RowIfFree(kCharacterStates, HandleCharacterStates);
   for (const std::uint8_t sub : {kRecallRemembered, kRecallQuestion, kMovementShow, kRecallChoices})
     RowIfFree(sub, [sub](Tqe_StageCtrl& ctrl, std::string_view body) { HandleRecallAndEffects(ctrl, sub, body); });
-  for (std::uint8_t sub = kFirstStrongbox; sub <= kLastStrongbox; ++sub) RowIfFree(sub, StrongboxRow(sub));
   RegisterStudyResultRow();
   for (std::uint8_t sub = kFirstEventPackSubCode; sub <= kLastEventPackSubCode; ++sub)
     RowIfFree(sub, [sub](Tqe_StageCtrl& ctrl, std::string_view body) {

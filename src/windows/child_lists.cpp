@@ -13,7 +13,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/qe_util.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/child_messages.h"
 #include "messages/child_route.h"
 #include "screens/shared_dialogs.h"

@@ -7,9 +7,9 @@
 #include "core/gbk_text.h"
 #include "core/item_ids.h"
 #include "core/item_table.h"
-#include "features/event_windows/choice_rows.h"
 #include "screens/screen_drawing.h"
 #include "ui/picture_names.h"
+#include "windows/choice_list_table.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 

@@ -11,8 +11,7 @@
 #include "core/battle_presence.h"
 #include "core/gbk_text.h"
 #include "core/sorted_spans.h"
-#include "features/life_skills/mir_high_level_skill.h"
-#include "features/rooms/vex_com_choose.h"
+#include "world/mir_high_level_skill.h"
 #include "screens/qe_command_form.h"
 #include "ui/cursor_world.h"
 #include "ui/qe_cursor.h"
@@ -168,8 +167,10 @@ void CraftSend(const HotKeyUse& use) {
 enum class CraftWindow : std::uint8_t { Kinds, Recipes };
 
 void OpenCraftWindow(CraftWindow window, std::uint16_t id) {
-  if (window == CraftWindow::Kinds) return OpenKindsForTool(id);
-  OpenRecipesForTool(id);
+  const HotKeyUsePorts& ports = HotKeyUsePortSet();
+  const auto& open = window == CraftWindow::Kinds ? ports.openCraftKinds : ports.openCraftRecipes;
+  if (!open) return hkt::MissingPort(window == CraftWindow::Kinds ? "openCraftKinds" : "openCraftRecipes");
+  open(id);
 }
 
 ToolOut CraftOpen(const HotKeyUse& use, CraftWindow window, std::uint16_t windowItem, bool mark, bool send) {

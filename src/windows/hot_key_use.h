@@ -62,6 +62,9 @@ struct HotKeyUsePorts {
   std::function<bool()> bonusWindowExists;
   std::function<void()> openBonusPage;
   std::function<void(int layout)> openFishQuestion;
+  // The crafting windows of a tool: its kinds (by the tool's id) or its recipes (by its value).
+  std::function<void(std::uint16_t toolId)> openCraftKinds;
+  std::function<void(std::uint16_t value)> openCraftRecipes;
   // The own man is on a ship whose owner is the own character (48009).
   std::function<bool()> ownShipCaptain;
 

@@ -10,7 +10,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/xv_log.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/rule_checks.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"

@@ -13,7 +13,7 @@
 #include "core/gbk_text.h"
 #include "core/date_time.h"
 #include "core/item_table.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/rule_checks.h"
 #include "platform/clock.h"
 #include "screens/effect_manager.h"

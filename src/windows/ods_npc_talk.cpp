@@ -7,7 +7,6 @@
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
-#include "features/event_windows/rov_pop5.h"
 #include "messages/family_common.h"
 #include "messages/org_hall_message.h"
 #include "screens/screen_drawing.h"
@@ -277,8 +276,9 @@ void TOds_NpcTalk::NextPage() {
     return SetSpeaker(scene->speakers[Variant]);
   }
   // The last page stays while the option pop-up is open.
-  if (OptionPop() != nullptr) return;
-  OpenTaskContinuation(Kind, StartTick);
+  const NpcTalkLinks& links = NpcTalkLinkSet();
+  if (links.optionPopOpen && links.optionPopOpen()) return;
+  if (links.continueTask) links.continueTask(Kind, StartTick);
   CloseTalk();
 }
 

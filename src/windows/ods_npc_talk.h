@@ -105,6 +105,10 @@ struct NpcTalkLinks {
   // The mountain-top battle joined or watched.
   std::function<void()> startArenaBattle;
   std::function<void()> watchArenaBattle;
+  // A story's last page: the task's option pop-up is open (the page then stays), and the task's
+  // continuation opened for the talk's kind with the countdown running on from its start.
+  std::function<bool()> optionPopOpen;
+  std::function<void(std::uint8_t kind, std::uint32_t startTick)> continueTask;
 };
 NpcTalkLinks& NpcTalkLinkSet();
 

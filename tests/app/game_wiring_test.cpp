@@ -23,7 +23,7 @@
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/stalls/stall_objects.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/housing/housing_world.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "core/single_instance.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_text_input_form.h"

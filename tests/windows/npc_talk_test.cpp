@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
-#include "features/event_windows/rov_pop5.h"
 #include "messages/family_test_support.h"
 #include "platform/code_page.h"
 #include "platform/cursor.h"
@@ -42,7 +42,6 @@ class NpcTalkTest : public FamilyTest {
     FamilyTest::SetUp();
     RegisterSharedDialogs();
     CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
-    RegisterOptionPop();
     Own().Id = 20077;  // no staff character: the ids 71..400 take no side
     FrameClock = kStart;
     NpcTalkLinks& links = NpcTalkLinkSet();
@@ -53,6 +52,8 @@ class NpcTalkTest : public FamilyTest {
     links.startArenaBattle = [this] { joined.push_back("arena"); };
     links.watchArenaBattle = [this] { joined.push_back("watch"); };
     links.startEncounterBattle = [this] { ++fights; };
+    links.optionPopOpen = [this] { return popOpen; };
+    links.continueTask = [this](std::uint8_t kind, std::uint32_t startTick) { continued.emplace_back(kind, startTick); };
     ResetNpcTables();
     Speaker(1, 58098, "帮主", 5, 1001);
     Speaker(2, 58144, "庄主", 0, 0);  // no figure: the own character speaks for him
@@ -60,7 +61,6 @@ class NpcTalkTest : public FamilyTest {
   }
   void TearDown() override {
     if (TOds_NpcTalk* talk = NpcTalk()) talk->CloseTalk();
-    CloseOptionPop();
     CloseHallWindowsForTests();
     MenuHandler()->ProcessQueues();
     NpcTalkLinkSet() = NpcTalkLinks{};
@@ -92,6 +92,8 @@ class NpcTalkTest : public FamilyTest {
   bool inParty = false, viewOpen = true;
   std::vector<std::string> joined;
   int fights = 0;
+  bool popOpen = false;
+  std::vector<std::pair<int, std::uint32_t>> continued;
 };
 
 TEST(StoryScenes, GroupsGiveTheirKindsPagesAndClosingCodes) {
@@ -235,23 +237,23 @@ TEST_F(NpcTalkTest, AStoryTurnsItsPagesWithTheirSpeakersAndEndsInTheTaskContinua
   FrameClock = kStart + 30500;
   Talk().NextPage();
   EXPECT_EQ(NpcTalk(), nullptr);
-  ASSERT_NE(OptionPop(), nullptr);
-  EXPECT_EQ(OptionPop()->Kind, 3);
-  EXPECT_EQ(OptionPop()->RemainingSeconds, 150) << "the countdown runs on from the talk's start";
+  EXPECT_EQ(continued, (std::vector<std::pair<int, std::uint32_t>>{{17, kStart}}))
+      << "the countdown runs on from the talk's start";
   EXPECT_TRUE(TakeSent().empty());
 }
 
-TEST_F(NpcTalkTest, KindTwentySevenSendsItsEndAndALastPageWaitsForAnOpenPopUp) {
+TEST_F(NpcTalkTest, KindTwentySevenEndsInItsContinuationAndALastPageWaitsForAnOpenPopUp) {
   HandleStoryScene(std::string("\x04\x05", 2));
   for (int i = 0; i < 3; ++i) Talk().NextPage();
   EXPECT_EQ(NpcTalk(), nullptr);
-  EXPECT_EQ(TakeSent(), std::vector<std::string>{"9b1c0205"});
-  EXPECT_EQ(OptionPop(), nullptr);
+  EXPECT_EQ(continued, (std::vector<std::pair<int, std::uint32_t>>{{27, kStart}}));
+  EXPECT_TRUE(TakeSent().empty()) << "the continuation answers the task, not the talk";
 
-  OpenOptionPop(2, 3);
+  popOpen = true;
   HandleStoryScene(std::string("\x04\x05", 2));
   for (int i = 0; i < 5; ++i) Talk().NextPage();
   EXPECT_EQ(Talk().Variant, 2) << "the last page stays";
+  EXPECT_EQ(continued.size(), 1u);
   EXPECT_TRUE(TakeSent().empty());
 }
 

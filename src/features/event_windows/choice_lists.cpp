@@ -1,7 +1,6 @@
 #include "features/event_windows/choice_lists.h"
 
 #include <array>
-#include <map>
 
 #include "core/errors.h"
 #include "core/gbk_text.h"
@@ -13,11 +12,6 @@ namespace xv {
 
 namespace {
 
-
-std::map<std::uint8_t, ChoiceListBuilder>& ChoiceKinds() {
-  static std::map<std::uint8_t, ChoiceListBuilder> kinds;
-  return kinds;
-}
 
 constexpr std::uint16_t kChoiceBlue = 31;
 constexpr std::uint16_t kChoiceBlack = 2113;
@@ -149,43 +143,10 @@ ChoiceListPorts& ChoiceListPortSet() {
   return ports;
 }
 
-bool ChoiceKindOpensList(std::uint8_t kind) { return kind != 0 && kind != 30 && kind != 31 && kind <= 46; }
-
-void RegisterChoiceListKind(std::uint8_t kind, ChoiceListBuilder build) {
-  if (!ChoiceKindOpensList(kind) || !build) return;
-  ChoiceKinds()[kind] = std::move(build);
-}
-
-bool HasChoiceListKind(std::uint8_t kind) { return ChoiceKinds().contains(kind); }
-
-void ClearChoiceListKinds() { ChoiceKinds().clear(); }
-
 void RegisterChoiceLists() {
   for (const ChoiceKindSettings& k : kChoiceKinds)
     RegisterChoiceListKind(k.kind, [&k](TOds_Form& form, std::string_view data) { BuildChoiceKind(k, form, data); });
-  RegisterChoiceListKind(kDealtItemsKind, [](TOds_Form&, std::string_view data) { choice_rows::DealtItems(data); });
-}
-
-void OpenChoiceList(std::uint8_t kind, std::string_view data) {
-  const auto found = ChoiceKinds().find(kind);
-  if (found == ChoiceKinds().end()) return;
-  // Kind 44 opens no window: it deals the made-up activity message and leaves an open list be.
-  if (kind == kDealtItemsKind) {
-    choice_rows::DealtItems(data);
-    return;
-  }
-  TOds_Form* form = OdsForm();
-  if (form == nullptr) return;
-  if (form->Shown) form->CloseButtonClick();
-  // The builder may register kinds of its own; the copy keeps this one alive while it runs.
-  const ChoiceListBuilder build = found->second;
-  try {
-    build(*form, data);
-  } catch (const RangeError&) {
-    form->ClearLines();
-    if (form->Shown) form->CloseList();
-    throw;
-  }
+  RegisterWindowlessChoiceKind(kDealtItemsKind, choice_rows::DealtItems);
 }
 
 }  // namespace xv

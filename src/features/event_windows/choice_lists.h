@@ -1,7 +1,6 @@
-// OpenChoiceList: the shared service list filled for one numbered choice kind (a reward, a
-// prize, a weapon attribute, a memory point...) from a data string, then shown. The kinds form
-// a table that the event windows extend kind by kind; a kind without a row opens nothing, and
-// kinds 0, 30, 31 and those above 46 never open a list.
+// The numbered choice kinds' rows (a reward, a prize, a weapon attribute, a memory point...),
+// registered into the windows' table of choice lists (windows/choice_list_table.h), and the
+// server messages that open them.
 #pragma once
 
 #include <cstdint>
@@ -10,23 +9,9 @@
 
 #include "core/byte_string.h"
 #include "ui/ods_form.h"
+#include "windows/choice_list_table.h"
 
 namespace xv {
-
-// Fills the reset list for its kind from the data and shows it; a body it cannot read raises
-// RangeError before the list is shown.
-using ChoiceListBuilder = std::function<void(TOds_Form& form, std::string_view data)>;
-
-// A later registration for the same kind replaces the earlier one; kinds that never open a
-// list are not taken.
-void RegisterChoiceListKind(std::uint8_t kind, ChoiceListBuilder build);
-bool HasChoiceListKind(std::uint8_t kind);
-void ClearChoiceListKinds();
-bool ChoiceKindOpensList(std::uint8_t kind);
-
-// An open list is closed first, as its close button would; a builder's RangeError leaves the
-// list empty and hidden and is passed on.
-void OpenChoiceList(std::uint8_t kind, std::string_view data);
 
 // What the lists reach outside their window; unset hooks do nothing.
 struct ChoiceListPorts {

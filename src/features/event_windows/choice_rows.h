@@ -6,12 +6,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "core/byte_string.h"
 #include "ui/ods_form.h"
+#include "windows/choice_list_table.h"
 
 namespace xv {
 
@@ -23,29 +23,11 @@ using RowBuilder = void (*)(TOds_Form& form, std::string_view data);
 using RowPick = void (*)(TOds_Form& form, std::int32_t row);
 using Confirmation = void (*)(TOds_Form& form, std::int32_t tag);
 
-// A byte string of single bytes and 16-bit little-endian words, built in order.
-class Request {
- public:
-  Request(std::initializer_list<std::uint8_t> bytes);
-  Request& Byte(std::int32_t value);
-  Request& Word(std::int32_t value);
-  Request& Text(std::string_view text);
-  const Bytes& bytes() const { return bytes_; }
-
- private:
-  Bytes bytes_;
-};
-// Queued raw on the connection; nothing outside a session.
-void Send(const Request& request);
-
 // The shared yes/no question; OK runs `confirm` on the list window with the tag.
 void Ask(TOds_Form& form, std::string_view question, std::int32_t tag, Confirmation confirm);
-void Notice(std::string_view text);
 Bytes ItemName(std::uint16_t itemId);
 // A decimal data string as a whole signed 32-bit number; RangeError otherwise.
 std::int32_t DecimalOf(std::string_view text);
-// Whether row is 1..rows and every list that `values` names has an entry for it.
-bool HasRow(const TOds_Form& form, std::int32_t row, int values = 0);
 // "「" + text + "」".
 Bytes Quoted(std::string_view text);
 // The item use of the third item list at a position taken from data: 0..514 only.
@@ -114,7 +96,6 @@ void PickBurstArt(TOds_Form& form, std::int32_t row);
 void PickWeaponArt(TOds_Form& form, std::int32_t row);
 void PickAttributeToForget(TOds_Form& form, std::int32_t row);
 void PickCrystalWeapon(TOds_Form& form, std::int32_t row);
-void ShowRowItemInfo(TOds_Form& form, std::int32_t index);
 void PickNameChange(TOds_Form& form, std::int32_t row);
 void PickVirtualItem(TOds_Form& form, std::int32_t row);
 void ChooseMemberToExpel(TOds_Form& form, std::int32_t row);

@@ -32,36 +32,12 @@ namespace xv {
 
 namespace choice_rows {
 
-Request::Request(std::initializer_list<std::uint8_t> bytes) {
-  for (const std::uint8_t b : bytes) bytes_.push_back(static_cast<char>(b));
-}
-Request& Request::Byte(std::int32_t value) {
-  bytes_.push_back(static_cast<char>(value & 0xFF));
-  return *this;
-}
-Request& Request::Word(std::int32_t value) {
-  bytes_ += PackWord(static_cast<std::uint16_t>(value & 0xFFFF));
-  return *this;
-}
-Request& Request::Text(std::string_view text) {
-  bytes_ += text;
-  return *this;
-}
-
-void Send(const Request& request) {
-  if (Tqe_MsgSender* sender = ListSender()) sender->SendRaw(request.bytes());
-}
-
 void Ask(TOds_Form& form, std::string_view question, std::int32_t tag, Confirmation confirm) {
   Tqe_OKCancelForm* ask = OKCancelForm();
   if (ask == nullptr) return;
   ask->AskWithTag(question, tag, BoundTo(&form, [confirm](TOds_Form& f, bool ok, std::int32_t answered) {
                     if (ok) confirm(f, answered);
                   }));
-}
-
-void Notice(std::string_view text) {
-  if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(text, 0);
 }
 
 Bytes ItemName(std::uint16_t itemId) { return Bytes(ItemRecord(itemId).name.View()); }
@@ -72,15 +48,6 @@ std::int32_t DecimalOf(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end) throw RangeError("choice list: the data is not a number");
   return value;
-}
-
-bool HasRow(const TOds_Form& form, std::int32_t row, int values) {
-  const auto in = [row](std::size_t size) { return row >= 1 && static_cast<std::size_t>(row) <= size; };
-  if (!in(form.Rows.size())) return false;
-  if (values >= 1 && !in(form.Values1.size())) return false;
-  if (values >= 2 && !in(form.Values2.size())) return false;
-  if (values >= 3 && !in(form.Values3.size())) return false;
-  return true;
 }
 
 Bytes Quoted(std::string_view text) { return Bytes("「"_gbk) + Bytes(text) + Bytes("」"_gbk); }
@@ -390,14 +357,6 @@ void PickCrystalWeapon(TOds_Form& form, std::int32_t row) {
   if (!choice_rows::HasRow(form, row, 3) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row - 1,
       choice_rows::ConfirmCrystalWeapon);
-}
-
-void ShowRowItemInfo(TOds_Form& form, std::int32_t index) {
-  if (!choice_rows::HasRow(form, index + 1, 1) || (ItemInfoVisible() && index == form.HoverIndex)) return;
-  const auto at = static_cast<std::size_t>(index);
-  const std::uint16_t value = at < form.Values2.size() ? static_cast<std::uint16_t>(form.Values2[at]) : 0;
-  const std::uint8_t sub = at < form.Values3.size() ? static_cast<std::uint8_t>(form.Values3[at]) : 0;
-  ShowItemInfo(static_cast<std::uint16_t>(form.Values1[at]), value, sub, 80, 210, 0);
 }
 
 void PickVirtualItem(TOds_Form& form, std::int32_t row) {

@@ -11,7 +11,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_name.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/life_skills/window_slot.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_chinese.h"
@@ -115,12 +115,6 @@ std::int32_t CountOf(std::string_view digits) {
 GoldStoveHooks& GoldStoveHookSet() {
   static GoldStoveHooks hooks;
   return hooks;
-}
-
-std::uint32_t FurnaceMoneyThreshold(int level, int kind) {
-  static constexpr std::uint32_t kThresholds[4][2] = {{220, 340}, {220, 370}, {320, 420}, {320, 470}};
-  if (level < 1 || level > 4 || kind < 1 || kind > 2) return 0;
-  return kThresholds[level - 1][kind - 1];
 }
 
 std::uint8_t AlchemyKind() {

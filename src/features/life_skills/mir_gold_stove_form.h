@@ -38,10 +38,6 @@ struct GoldStoveHooks {
 };
 GoldStoveHooks& GoldStoveHookSet();
 
-// The money a hired servant needs per step, by product level 1..4 and alchemy kind (1 tools,
-// 2 pills); 0 outside.
-std::uint32_t FurnaceMoneyThreshold(int level, int kind);
-
 class Tmir_GoldStoveForm : public Tqe_Form {
  public:
   static constexpr int kLevels = 6;

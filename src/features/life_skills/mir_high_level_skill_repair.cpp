@@ -11,7 +11,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "screens/qe_command_form.h"
 #include "screens/screen_drawing.h"
 #include "ui/ods_grid.h"

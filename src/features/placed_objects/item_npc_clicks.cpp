@@ -7,7 +7,7 @@
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "core/item_name.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/placed_objects/ods_barbecue.h"
 #include "features/placed_objects/ods_item_npc.h"
 #include "features/stalls/stall_objects.h"

@@ -3,12 +3,13 @@
 #include <array>
 #include <string>
 
+#include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/sea/naval_links.h"
 #include "features/sea/ods_ammu_manager.h"
 #include "features/sea/ods_boat_manager.h"

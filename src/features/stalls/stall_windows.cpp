@@ -121,7 +121,7 @@ void DrawText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16
     DrawSmallText(x, y, text, look);
 }
 
-bool IsDigitString(std::string_view text) {
+bool AllDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -746,13 +746,13 @@ void InputPriceForm<K>::OkClicked() {
     const ItemData& found = ItemTable[index];
     if (!IsStallTradeClass(found.handlingClass)) return StallNote("此样物品不能交易"_gbk);
     if (count.empty()) return StallNote("请输入物品数量"_gbk);
-    if (!IsDigitString(count) || NumberOf(count) < 1) return StallNote("请输入大于1的整数"_gbk);
+    if (!AllDigits(count) || NumberOf(count) < 1) return StallNote("请输入大于1的整数"_gbk);
     priceItem = found.id;
   } else {
-    if (!IsDigitString(count)) return StallNote("请输入大于1的整数"_gbk);
+    if (!AllDigits(count)) return StallNote("请输入大于1的整数"_gbk);
     if (NumberOf(count) > 0) return StallNote("请输入物品名称"_gbk);
   }
-  if (!IsDigitString(money)) return StallNote("请输入大于1的整数"_gbk);
+  if (!AllDigits(money)) return StallNote("请输入大于1的整数"_gbk);
   const Callback callback = OnPrice;
   const int row = Row;
   const auto countValue = static_cast<std::int32_t>(NumberOf(count));
@@ -839,7 +839,7 @@ void StallTradeForm<K>::ShowGoods(const StallGoodsRecord& record) {
 template <StallKind K>
 void StallTradeForm<K>::BuyClicked() {
   const Bytes typed = QuantityInput->Text;
-  if (typed.empty() || !IsDigitString(typed) || NumberOf(typed) < 1) return StallNote("请输入大于1的整数"_gbk);
+  if (typed.empty() || !AllDigits(typed) || NumberOf(typed) < 1) return StallNote("请输入大于1的整数"_gbk);
   const Tqe_Role* role = Role();
   if (role == nullptr) return;
   if (Goods.PriceItemId == kWaistPouchItem && role->HasPouchItems()) return StallNote("请先卸下霹雳腰包上的东西"_gbk);

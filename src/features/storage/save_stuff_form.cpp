@@ -13,7 +13,7 @@
 #include "core/item_key.h"
 #include "core/item_name.h"
 #include "core/item_table.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "resources/script_setting.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"

@@ -25,6 +25,7 @@
 #include "world/events/vex_event_pack.h"
 #include "world/scene/mini_game_host_state.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/scene_ctrl_lifetime.h"
 #include "world/scene/scene_effects.h"
 
 namespace xv {

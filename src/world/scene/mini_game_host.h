@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/input.h"
+#include "world/scene/scene_ctrl_lifetime.h"
 
 namespace xv {
 
@@ -85,9 +86,6 @@ bool MiniGameRegistered(std::int32_t number);
 // The running game's object (none between games, for the numbers that make none, and while an
 // end tears it down).
 IMiniGame* RunningMiniGame();
-// The game object made for the start of `number` (start) and freed at its end; tests and the
-// scene controller's teardown free it without an end.
-void FreeRunningMiniGame();
 
 // What the host reaches above the world layer or not built yet; an unset port does nothing or
 // answers no.

@@ -7,9 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "world/scene/mini_game_host.h"
 
 namespace xv {
+
+class IMiniGame;
+struct MiniGameFactory;
 
 struct MiniGameHostState {
   std::unique_ptr<IMiniGame> game;

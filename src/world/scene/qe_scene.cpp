@@ -1,5 +1,4 @@
 #include "world/scene/qe_scene.h"
-#include "world/scene/mini_game_host.h"
 
 #include <array>
 #include <memory>
@@ -27,7 +26,7 @@
 #include "ui/qe_menu_handler.h"
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
-#include "world/scene/scene_events.h"
+#include "world/scene/scene_ctrl_lifetime.h"
 #include "world/scene/world_parts.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"

@@ -14,6 +14,7 @@
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/scene_ctrl_lifetime.h"
 #include "world/scene/scene_events.h"
 
 namespace xv {

@@ -16,7 +16,5 @@ void HandleSceneEffects(Tqe_StageCtrl& ctrl, std::string_view body);
 void HandleEventPackService(Tqe_StageCtrl& ctrl, std::string_view body);
 void RegisterSceneEventHandlers();
 
-// The event pack's link to the scene controller, installed while the controller exists.
-void InstallSceneEventLink(bool on);
 
 }  // namespace xv

@@ -12,7 +12,7 @@
 #include "fixture_writers/housing_records.h"
 #include "housing_fixture.h"
 #include "messages/family_common.h"
-#include "messages/furniture_message.h"
+#include "features/housing/furniture_message.h"
 #include "ui/vex_list_boxes.h"
 
 namespace xv::test {

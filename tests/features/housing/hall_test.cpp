@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/single_instance.h"
 #include "features/housing/hall_editor.h"
+#include "features/housing/hall_messages.h"
 #include "features/housing/hall_windows.h"
 #include "fixture_writers/housing_records.h"
 #include "housing_fixture.h"
@@ -29,6 +30,7 @@ class HallTest : public HousingTest {
     ResetHallEditor();
     OrgHallRouter().Clear();
     RegisterOrgHallHandler();
+    RegisterHallRows(OrgHallRouter());
     // Every part one cell with one piece; the stone gate 78 four columns wide, the weapon
     // rack 36 two columns, the double bed 3 of kind 2 (hung on a wall), the rug 105 of kind 7.
     std::vector<fixture::ComponentRow> rows(163);

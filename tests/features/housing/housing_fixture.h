@@ -9,6 +9,7 @@
 #include "core/single_instance.h"
 #include "features/housing/housing_dialogs.h"
 #include "features/housing/housing_lists.h"
+#include "features/housing/housing_messages.h"
 #include "features/housing/housing_world.h"
 #include "messages/estate_message.h"
 #include "messages/family_test_support.h"
@@ -92,6 +93,7 @@ class EstateRowsTest : public HousingTest {
     HousingTest::SetUp();
     EstateRouter().Clear();
     RegisterEstateHandlers();
+    RegisterHousingMessages();
   }
   void TearDown() override {
     EstateRouter().Clear();

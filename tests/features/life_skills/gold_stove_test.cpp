@@ -12,7 +12,7 @@
 #include "client/qe_stage.h"
 #include "core/single_instance.h"
 #include "features/life_skills/mir_explain_form.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"

@@ -8,7 +8,7 @@
 
 #include "core/errors.h"
 #include "core/single_instance.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "features/placed_objects/ods_barbecue.h"
 #include "features/placed_objects/scene_overlays.h"

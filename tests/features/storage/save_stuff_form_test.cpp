@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "core/single_instance.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/qe_ok_cancel_form.h"

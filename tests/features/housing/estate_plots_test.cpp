@@ -1,6 +1,7 @@
 // The estate plots: the plot list and the village and town scenes' plot elements (16), a plot
 // added, replaced or removed (34) and the own plots with the pick-up window (31).
-#include "messages/estate_plots.h"
+#include "features/housing/estate_plots.h"
+#include "features/housing/housing_messages.h"
 #include "world/scenemap/elm_handle.h"
 #include "world/scenemap/lf_scene_handle.h"
 
@@ -8,7 +9,7 @@
 
 #include "core/errors.h"
 #include "core/single_instance.h"
-#include "family_test_support.h"
+#include "messages/family_test_support.h"
 #include "features/housing/housing_world.h"
 #include "messages/estate_message.h"
 #include "messages/family_common.h"
@@ -42,6 +43,7 @@ class EstatePlotsTest : public FamilyTest {
     if (HomeMap() == nullptr) GlobalInstance<TROV_KDraw>::Create();
     EstateRouter().Clear();
     RegisterEstateHandlers();
+    RegisterHousingMessages();
     PlotElements().reset();
     ResetEstatePorts();
     EstatePorts& p = EstatePortSet();

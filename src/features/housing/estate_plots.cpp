@@ -1,4 +1,4 @@
-#include "messages/estate_plots.h"
+#include "features/housing/estate_plots.h"
 
 #include <algorithm>
 #include <string>

@@ -1,13 +1,13 @@
 // The stalls: the own stall list, message 189's stall sub-codes and the stall windows' rules, one
 // case table per behaviour, each difference between the portable and the rented stall a row.
-#include "messages/stall_messages.h"
+#include "features/stalls/stall_messages.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "core/errors.h"
-#include "family_test_support.h"
+#include "messages/family_test_support.h"
 #include "features/stalls/stall_ctrl.h"
 #include "features/stalls/stall_objects.h"
 #include "features/stalls/stall_windows.h"
@@ -36,6 +36,7 @@ class StallTest : public FamilyTest {
     FamilyTest::SetUp();
     ResourceZoneRouter().Clear();
     RegisterResourceZoneHandlers();
+    RegisterStallSubCodes(ResourceZoneRouter());
     for (auto [id, index, name] : {std::tuple{kTea, 41, "茶叶"}, std::tuple{kJade, 42, "玉佩"}, std::tuple{kOtherGoods, 43, "丝绸"}}) {
       NameItem(id, static_cast<std::uint16_t>(index), name);
       ItemTable[static_cast<std::size_t>(index)].fullValue = 1;

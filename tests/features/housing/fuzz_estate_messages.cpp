@@ -9,8 +9,9 @@
 #include "core/battle_presence.h"
 #include "core/single_instance.h"
 #include "features/housing/housing_dialogs.h"
+#include "features/housing/housing_messages.h"
 #include "features/housing/housing_world.h"
-#include "handler_fuzz_world.h"
+#include "messages/handler_fuzz_world.h"
 #include "support/fuzz_target.h"
 #include "messages/estate_message.h"
 
@@ -24,6 +25,7 @@ xv::Tqe_StageCtrl& EstateWorld() {
     xv::GlobalInstance<xv::Tmir_homeHandle>::Create();
     xv::GlobalInstance<xv::TROV_KDraw>::Create();
     xv::RegisterEstateHandlers();
+    xv::RegisterHousingMessages();
     xv::SetBattleExistsHook([] { return estateBattle; });
     return true;
   }();

@@ -1,4 +1,4 @@
-#include "messages/home_stall_messages.h"
+#include "features/housing/home_stall_messages.h"
 
 #include <string>
 
@@ -11,11 +11,13 @@
 #include "features/housing/game_board.h"
 #include "features/housing/home_stalls.h"
 #include "features/housing/housing_world.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/family_common.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/role/qe_role.h"

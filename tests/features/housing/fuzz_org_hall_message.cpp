@@ -8,8 +8,9 @@
 
 #include "core/single_instance.h"
 #include "features/housing/hall_editor.h"
+#include "features/housing/hall_messages.h"
 #include "features/housing/housing_world.h"
-#include "handler_fuzz_world.h"
+#include "messages/handler_fuzz_world.h"
 #include "messages/org_hall_message.h"
 #include "support/fuzz_target.h"
 
@@ -20,6 +21,7 @@ xv::Tqe_StageCtrl& HallWorld() {
     xv::fuzz::HandlerWorld();
     xv::GlobalInstance<xv::TVex_KDraw>::Create();
     xv::RegisterOrgHallHandler();
+    xv::RegisterHallRows(xv::OrgHallRouter());
     return true;
   }();
   (void)made;

@@ -1,4 +1,4 @@
-#include "messages/estate_dealings.h"
+#include "features/housing/estate_dealings.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "messages/stall_messages.h"
+#include "features/stalls/stall_messages.h"
 
 #include <algorithm>
 #include <cmath>

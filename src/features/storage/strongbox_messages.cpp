@@ -1,4 +1,4 @@
-#include "messages/strongbox_messages.h"
+#include "features/storage/strongbox_messages.h"
 
 #include <cstdio>
 #include <string>
@@ -12,11 +12,10 @@
 #include "core/qe_util.h"
 #include "features/storage/save_stuff_form.h"
 #include "features/storage/strongbox.h"
+#include "messages/service_message.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
-#include "world/characters/qe_man.h"
-#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -30,7 +29,6 @@ constexpr std::string_view kRentQuestion = "保险箱的月租费将到期 你�
 constexpr std::string_view kRentYuan = "元"_gbk;
 constexpr std::string_view kRentShort = "你的金钱不足 缴月租费失败"_gbk;
 
-constexpr std::uint8_t kOwnHidden = 3, kFirstMarkKind = 4, kLastMarkKind = 10;
 constexpr std::size_t kNameBytes = 20, kRowNameColumns = 24;
 constexpr std::uint16_t kListTitleColour = 1397, kListRowColour = 0xFFFF;
 
@@ -67,37 +65,6 @@ std::int32_t RecordOfRow(std::int32_t row) {
 }
 
 }  // namespace
-
-CharacterStatePorts& CharacterStatePortSet() {
-  static CharacterStatePorts ports;
-  return ports;
-}
-
-void HandleCharacterStates(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
-  const Tqe_ManManager* men = ManManager();
-  while (in.Remaining() > 0) {
-    const auto id = static_cast<std::int32_t>(in.DWord());
-    if (id < 0) throw RangeError("message 185/29: a negative character id");
-    const std::uint8_t kind = in.Byte();
-    const std::uint8_t value = in.Byte();
-    Tqe_Man* man = WorldManOfId(id);
-    if (man == nullptr) continue;
-    const bool on = value == 1;
-    const bool own = men != nullptr && men->OwnMan == man;
-    const CharacterStatePorts& ports = CharacterStatePortSet();
-    if (kind == 1) man->MarkOverride1 = on;
-    if (kind == 2) man->MarkOverride2 = on;
-    if (kind == kOwnHidden) {
-      if (!own) man->HideBody = on;
-      if (ports.setFighterHidden) ports.setFighterHidden(id, value);
-    }
-    if (kind >= kFirstMarkKind && kind <= kLastMarkKind) {
-      man->ExtraMarks[static_cast<std::size_t>(kind - kFirstMarkKind)] = on;
-      if (!own && ports.setFighterStatus) ports.setFighterStatus(id, value, kind + 17);
-    }
-  }
-}
 
 void HandleStrongboxApply(Tqe_StageCtrl&, std::string_view) {
   const Tqe_Role* role = Role();
@@ -234,6 +201,11 @@ FamilyHandler StrongboxRow(std::uint8_t subCode) {
     default:
       return {};
   }
+}
+
+void RegisterStrongboxRows() {
+  for (std::uint8_t sub = kFirstStrongboxRow; sub <= kLastStrongboxRow; ++sub)
+    if (!ServiceRouter185().Has(sub)) ServiceRouter185().Register(sub, StrongboxRow(sub));
 }
 
 }  // namespace xv

@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "core/net_common.h"
 #include "core/protocol_constants.h"
+#include "features/stalls/stall_messages.h"
 #include "features/stalls/stall_windows.h"
 #include "messages/resource_zone_message.h"
 #include "support/client/recording_stage_services.h"
@@ -36,6 +37,7 @@ bool ZoneWorld() {
     xv::StageCtrl()->EnterStage(xv::kStageLogin);
     xv::CreateSceneCtrl().CreateWorld(kZoneFuzzOwnId);
     xv::RegisterResourceZoneHandlers();
+    xv::RegisterStallSubCodes(xv::ResourceZoneRouter());
     return true;
   }();
   return made;

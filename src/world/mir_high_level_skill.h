@@ -116,8 +116,8 @@ class Tmir_HighLevelSkill {
 
 Tmir_HighLevelSkill* HighLevelSkill();
 
-
-// Gives the scene's world creation the maker of the advanced skills.
-void RegisterLifeSkillWorldParts();
+// The money a hired servant needs per furnace step, by product level 1..4 and alchemy kind
+// (1 tools, 2 pills); 0 outside.
+std::uint32_t FurnaceMoneyThreshold(int level, int kind);
 
 }  // namespace xv

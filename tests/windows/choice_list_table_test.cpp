@@ -1,9 +1,11 @@
 // The choice-list table: which kinds may open, how a kind's builder meets the shared list.
-#include "features/event_windows/choice_lists.h"
+#include "windows/choice_list_table.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "platform/cursor.h"
@@ -65,6 +67,24 @@ TEST_F(ChoiceListTest, AnOpenListMakesRoomAndUnreadableDataLeavesNothingShown) {
   EXPECT_TRUE(form->Rows.empty());
   OpenChoiceList(4, "abc");  // no builder: nothing opens
   EXPECT_FALSE(form->Shown);
+}
+
+TEST_F(ChoiceListTest, AWindowlessKindRunsItsActionAndLeavesAnOpenListBe) {
+  std::vector<std::string> dealt;
+  RegisterChoiceListKind(3, ListBytes);
+  RegisterWindowlessChoiceKind(44, [&dealt](std::string_view data) { dealt.emplace_back(data); });
+  RegisterWindowlessChoiceKind(30, [&dealt](std::string_view data) { dealt.emplace_back(data); });
+  EXPECT_FALSE(HasChoiceListKind(30)) << "a kind that never opens takes no action either";
+  OpenChoiceList(3, "abc");
+  OpenChoiceList(44, "xy");
+  EXPECT_EQ(dealt, std::vector<std::string>{"xy"});
+  EXPECT_TRUE(form->Shown);
+  EXPECT_EQ(form->Rows.size(), 3u);
+  // A builder registered later for the kind opens the list again.
+  RegisterChoiceListKind(44, ListBytes);
+  OpenChoiceList(44, "z");
+  EXPECT_EQ(dealt.size(), 1u);
+  EXPECT_EQ(form->Rows.size(), 1u);
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
-// Message 185's table and its strongbox, character-state, recall and antidote rows, the strongbox
-// code window and list they open, and message 190's own-status rows.
-#include "messages/strongbox_messages.h"
+// Message 185's table and its character-state, recall and antidote rows, and message 190's
+// own-status rows.
+#include "messages/character_states.h"
 
 #include <memory>
 
-#include "features/life_skills/mir_high_level_skill.h"
-#include "features/storage/strongbox.h"
+#include "world/mir_high_level_skill.h"
 #include "fixture_writers/service_bodies.h"
-#include "family_test_support.h"
 #include "messages/misc_feature_message.h"
 #include "messages/own_status_rows.h"
+#include "messages/service_rows_fixture.h"
 #include "messages/service_message.h"
 #include "platform/cursor.h"
 #include "screens/qe_ok_cancel_form.h"
@@ -26,47 +25,27 @@
 namespace xv::test {
 namespace {
 
-constexpr std::uint16_t kBoxTea = 10006, kBoxSword = 10007;
-
-class StrongboxMessagesTest : public FamilyTest {
+class ServiceRowsTest : public ServiceRowsFixture {
  protected:
   void SetUp() override {
-    FamilyTest::SetUp();
-    RegisterSharedDialogs();
-    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
-    NameItem(kBoxTea, 42, "茶叶");
-    ItemTable[42].kind = 20;
-    NameItem(kBoxSword, 43, "一把名字很长很长很长的宝剑");
-    ItemTable[43].kind = 20;
-    ServiceRouter185().Clear();
-    RegisterServiceMessageHandler();
+    ServiceRowsFixture::SetUp();
     MiscFeatureRouter().Clear();
     RegisterOwnStatusRows();
     CharacterStatePortSet().setFighterHidden = [this](std::int32_t id, std::uint8_t value) { hidden.push_back({id, value}); };
     CharacterStatePortSet().revealHiddenFighters = [this] { ++reveals; };
   }
   void TearDown() override {
-    DiscardApplyStrongBox();
     CharacterStatePortSet() = {};
-    ServiceRouter185().Clear();
     MiscFeatureRouter().Clear();
-    FamilyTest::TearDown();
+    ServiceRowsFixture::TearDown();
   }
-  void Service(const Bytes& body) { HandleServiceMessage185(Ctrl(), body); }
   void Misc(const Bytes& body) { MiscFeatureRouter().RouteBody(Ctrl(), body); }
-  int Held(std::uint16_t id) const {
-    int n = 0;
-    for (int list = 1; list <= 4; ++list)
-      for (const RoleItemEntry& e : Role()->ItemList(list).Entries) n += e.ItemId == id;
-    return n;
-  }
 
   std::vector<std::pair<std::int32_t, std::uint8_t>> hidden;
   int reveals = 0;
-  ToolkitScope toolkit;
 };
 
-TEST_F(StrongboxMessagesTest, TheTableRoutesItsRowsAndDropsTheRest) {
+TEST_F(ServiceRowsTest, TheTableRoutesItsRowsAndDropsTheRest) {
   // Antidote states: a notice only when a state begins or ends.
   for (const auto& [level, state] : std::vector<std::pair<int, int>>{{0, 1}, {0, 1}, {3, 1}, {5, 1}, {2, 2}, {0, 2}})
     Service(fixture::BodyWriter().U8(45).U8(static_cast<std::uint8_t>(level)).U8(static_cast<std::uint8_t>(state)).Body());
@@ -92,7 +71,7 @@ TEST_F(StrongboxMessagesTest, TheTableRoutesItsRowsAndDropsTheRest) {
   EXPECT_EQ(Notes(), (std::vector<std::string>{"开除徒弟成功", "开除失败", "徒弟不是见习生"}));
 }
 
-TEST_F(StrongboxMessagesTest, RecallRowsByTheirSizes) {
+TEST_F(ServiceRowsTest, RecallRowsByTheirSizes) {
   Service(fixture::BodyWriter().U8(31).U8(1).Body());
   Service(fixture::BodyWriter().U8(31).U8(2).Body());
   Service(fixture::BodyWriter().U8(32).U16(0).U16(1).U8(1).Body());         // five bytes: nothing
@@ -106,7 +85,7 @@ TEST_F(StrongboxMessagesTest, RecallRowsByTheirSizes) {
   EXPECT_FALSE(man.MoveSkill.Active);
 }
 
-TEST_F(StrongboxMessagesTest, CharacterStatesOnTheMapAndInBattle) {
+TEST_F(ServiceRowsTest, CharacterStatesOnTheMapAndInBattle) {
   Tqe_Man& other = *ManManager()->ManAt(ManManager()->AddMan(500));
   Service(fixture::CharacterStatesBody({{500, 3, 1}, {kOwnId, 3, 1}, {500, 1, 1}, {500, 5, 1}, {501, 3, 1}, {kOwnId, 2, 1}}));
   EXPECT_EQ(other.HideBody, 1);
@@ -121,82 +100,7 @@ TEST_F(StrongboxMessagesTest, CharacterStatesOnTheMapAndInBattle) {
   EXPECT_THROW(Service(fixture::CharacterStatesBody({{0x80000000u, 3, 1}})), RangeError);
 }
 
-TEST_F(StrongboxMessagesTest, ApplyListAndWithdrawOne) {
-  Role()->Money = 2999999;
-  Service(fixture::ServiceSubCodeBody(34));
-  EXPECT_EQ(Notes(), (std::vector<std::string>{"你的金钱不足 申请保险箱需要300万"}));
-  EXPECT_EQ(ApplyStrongBoxWindow(), nullptr);
-  Service(fixture::StoredItemsBody(3000000, {}));
-  EXPECT_EQ(Role()->Money, 3000000u);
-  Service(fixture::ServiceSubCodeBody(34));
-  Tmir_ApplyStrongBox* apply = ApplyStrongBoxWindow();
-  ASSERT_NE(apply, nullptr);
-  EXPECT_EQ(apply->Mode, Tmir_ApplyStrongBox::kApply);
-  // At most ten characters, shown as stars; the code goes out after its length byte.
-  for (char c : std::string("12345678901")) apply->CodeEntry->CharInput(c);
-  EXPECT_EQ(apply->CodeEntry->Text, "1234567890");
-  Ctrl().Commute().ClearSendQueues();
-  apply->Confirm();
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"99240a31323334353637383930"}));
-
-  // The list: a record of count 0 is listed in the table but gets no row.
-  Service(fixture::StrongboxItemsBody(36, {{kBoxTea, 0, 1, 5}, {kBoxSword, 0, 1, 0}, {kBoxSword, 2, 1, 7}}));
-  const StrongboxState& box = Ctrl().Families.Strongbox;
-  EXPECT_EQ(box.Records[1].ItemId, kBoxSword);
-  EXPECT_LE(box.Records[1].Name.size(), 20u);
-  TOds_Form& list = *OdsForm();
-  ASSERT_EQ(list.Rows.size(), 2u);
-  EXPECT_EQ(platform::GbkToUtf8(list.Rows[0].text), "茶叶" + std::string(20, ' ') + "x 5");
-  // The second row (rows count from 1) is record 2, not record 1.
-  list.OnRowChosen(2);
-  EXPECT_EQ(box.ChosenRow, 3);
-  ASSERT_NE(ApplyStrongBoxWindow(), nullptr);
-  EXPECT_EQ(ApplyStrongBoxWindow()->Mode, Tmir_ApplyStrongBox::kTakeOne);
-  ApplyStrongBoxWindow()->CloseAndFree();
-  // One tea: the notice comes before the answer; the answer of 5 of 5 clears the record.
-  list.OnRowChosen(1);
-  services.Notes.clear();
-  Ctrl().Commute().ClearSendQueues();
-  ApplyStrongBoxWindow()->CodeEntry->CharInput('7');
-  ApplyStrongBoxWindow()->Confirm();
-  EXPECT_EQ(Notes(), (std::vector<std::string>{"\r已成功提领出:茶叶"}));
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"992601371627000001" "01"}));
-  Service(fixture::StrongboxItemsBody(38, {{kBoxTea, 0, 1, 5}}));
-  EXPECT_EQ(Held(kBoxTea), 5);
-  EXPECT_EQ(box.Records[0].ItemId, 0);
-  EXPECT_FALSE(list.Shown);
-  // An amount above the row's count is refused before the window opens.
-  Service(fixture::StrongboxItemsBody(36, {{kBoxTea, 0, 1, 5}}));
-  DiscardApplyStrongBox();
-  services.Notes.clear();
-  list.OnRowRightChosen(1);
-  EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Prompt()), "您将提领茶叶  请输入数量 1..5");
-  TextInputForm()->Answer(true, "6");
-  EXPECT_EQ(Notes(), (std::vector<std::string>{"您没有那么多 茶叶 请重新输入"}));
-  EXPECT_EQ(ApplyStrongBoxWindow(), nullptr);
-  // More withdrawn than the row holds leaves the row and the list alone.
-  list.OnRowRightChosen(1);
-  TextInputForm()->Answer(true, "2");
-  EXPECT_EQ(ApplyStrongBoxWindow()->Mode, Tmir_ApplyStrongBox::kTakeAmount);
-  Service(fixture::StrongboxItemsBody(38, {{kBoxTea, 0, 1, 6}}));
-  EXPECT_EQ(box.Records[0].Count, 5);
-}
-
-TEST_F(StrongboxMessagesTest, TheRentIsPaidOnlyWithEnoughMoney) {
-  Role()->Money = 9999;
-  Service(fixture::StrongboxRentBody(10000));
-  EXPECT_EQ(platform::GbkToUtf8(OKCancelForm()->Caption), "保险箱的月租费将到期 你是否要续缴月租费10000元");
-  EXPECT_EQ(OKCancelForm()->QuestionTag(), 10000);
-  Ctrl().Commute().ClearSendQueues();
-  OnStrongboxRentAnswer(true, 10000);
-  EXPECT_EQ(Notes(), (std::vector<std::string>{"你的金钱不足 缴月租费失败"}));
-  Role()->Money = 10000;
-  OnStrongboxRentAnswer(true, 10000);
-  OnStrongboxRentAnswer(false, 10000);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"992801"}));
-}
-
-TEST_F(StrongboxMessagesTest, OwnStatusRows) {
+TEST_F(ServiceRowsTest, OwnStatusRows) {
   // 18 goes to the battle; 20..52 the sect flag.
   Misc(Bytes(1, 18));
   EXPECT_EQ(reveals, 1);

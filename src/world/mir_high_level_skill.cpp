@@ -1,6 +1,4 @@
-#include "features/life_skills/mir_high_level_skill.h"
-
-#include "features/life_skills/mir_gold_stove_form.h"
+#include "world/mir_high_level_skill.h"
 
 #include <algorithm>
 
@@ -18,7 +16,6 @@
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
-#include "world/scene/world_parts.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv {
@@ -219,18 +216,12 @@ bool Tmir_HighLevelSkill::DefencePillBusy(int slot) const {
   return slot >= 1 && slot <= kDefencePillSlots && DefencePills[static_cast<std::size_t>(slot - 1)] != 0;
 }
 
-Tmir_HighLevelSkill* HighLevelSkill() { return GlobalInstance<Tmir_HighLevelSkill>::Get(); }
-
-void RegisterLifeSkillWorldParts() {
-  SetWorldPartMaker(WorldPart::HighLevelSkill,
-                    {[](std::uint32_t) { GlobalInstance<Tmir_HighLevelSkill>::Create(); },
-                     [] { GlobalInstance<Tmir_HighLevelSkill>::Destroy(); }});
-  SceneHooks& hooks = SceneHookSet();
-  hooks.updateManagers = [previous = hooks.updateManagers] {
-    if (previous) previous();
-    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->Tick();
-    if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->Tick();
-  };
+std::uint32_t FurnaceMoneyThreshold(int level, int kind) {
+  static constexpr std::uint32_t kThresholds[4][2] = {{220, 340}, {220, 370}, {320, 420}, {320, 470}};
+  if (level < 1 || level > 4 || kind < 1 || kind > 2) return 0;
+  return kThresholds[level - 1][kind - 1];
 }
+
+Tmir_HighLevelSkill* HighLevelSkill() { return GlobalInstance<Tmir_HighLevelSkill>::Get(); }
 
 }  // namespace xv

@@ -1,4 +1,4 @@
-#include "messages/furniture_message.h"
+#include "features/housing/furniture_message.h"
 
 #include <exception>
 #include <string>
@@ -31,7 +31,7 @@ using namespace xv::literals;
 constexpr int kSlots = 120;
 constexpr int kMaxNames = 101;
 constexpr std::size_t kNoticeBytes = 78;
-constexpr int kLastCabinet = 8, kLastBookcase = 16, kLastStorage = 24, kLargeCabinets = 4, kLargeBookcases = 12;
+constexpr int kLastStoredCabinet = 8, kLastBookcase = 16, kLastStorage = 24, kLargeCabinets = 4, kLargeBookcases = 12;
 
 SubCodeRouter& FurnitureTable() {
   static SubCodeRouter router;
@@ -196,9 +196,9 @@ void UseStorage(Tqe_StageCtrl& ctrl, std::string_view body) {
     case 1: {
       ctrl.Families.FurnitureSlotInUse = slot;
       const int part = PartOfSlot(slot);
-      if (part >= 1 && part <= kLastCabinet)
+      if (part >= 1 && part <= kLastStoredCabinet)
         OpenPlayerBox(slot);
-      else if (part > kLastCabinet && part <= kLastBookcase)
+      else if (part > kLastStoredCabinet && part <= kLastBookcase)
         OpenPlayerBook(slot);
       break;
     }
@@ -228,12 +228,12 @@ void FillGrid(BodyCursor& in, StorageGrid& grid) {
 void StorageContents(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const int part = PartOfSlot(ReadSlot(in));
-  if (part >= 1 && part <= kLastCabinet) {
+  if (part >= 1 && part <= kLastStoredCabinet) {
     ROV_PlayerBoxHandle* box = PlayerBox();
     if (box == nullptr) return;
     box->Window().SetScrollKind(part <= kLargeCabinets ? 2 : 1);
     FillGrid(in, box->Grid);
-  } else if (part > kLastCabinet && part <= kLastBookcase) {
+  } else if (part > kLastStoredCabinet && part <= kLastBookcase) {
     ROV_PlayerBookHandle* book = PlayerBook();
     if (book == nullptr) return;
     book->Window().SetScrollKind(part <= kLargeBookcases ? 2 : 1);
@@ -260,9 +260,9 @@ void Withdrawn(Tqe_StageCtrl&, std::string_view body) {
   const std::uint16_t id = in.Word();
   const std::uint16_t value = in.Word();
   const std::uint8_t extra = in.Byte();
-  if (part >= 1 && part <= kLastCabinet) {
+  if (part >= 1 && part <= kLastStoredCabinet) {
     if (ROV_PlayerBoxHandle* box = PlayerBox(); box != nullptr && box->Grid.ItemCount > 0) --box->Grid.ItemCount;
-  } else if (part > kLastCabinet && part <= kLastBookcase) {
+  } else if (part > kLastStoredCabinet && part <= kLastBookcase) {
     if (ROV_PlayerBookHandle* book = PlayerBook(); book != nullptr && book->Grid.ItemCount > 0) {
       --book->Grid.ItemCount;
       book->AddManual(id, value, 0, extra);

@@ -5,9 +5,9 @@
 
 #include "features/housing/home_stalls.h"
 #include "features/housing/housing_fixture.h"
-#include "features/life_skills/mir_high_level_skill.h"
+#include "world/mir_high_level_skill.h"
 #include "messages/estate_message.h"
-#include "messages/home_stall_messages.h"
+#include "features/housing/home_stall_messages.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "world/characters/role/qe_role.h"
 
