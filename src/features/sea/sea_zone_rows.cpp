@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/body_cursor.h"
@@ -223,6 +224,9 @@ void FillGameLinks(NavalLinks& l) {
   l.manInChangedFigure = [](std::int32_t id) {
     const Tqe_Man* man = WorldManOfId(id);
     return man && man->Disguised != 0;
+  };
+  l.actToward = [](std::int32_t id, std::int32_t x, std::int32_t y) {
+    if (Tqe_Man* man = WorldManOfId(id)) man->PlayThrowAction(x, y);
   };
   l.takeSnowball = [] {
     if (Tqe_Role* role = Role()) role->RemoveItemsByIdState(kSnowballItemId, ItemState::Ready, 1);
