@@ -1,6 +1,6 @@
-// The cursor's suspended activity as the game wires it: after a mini-game or on leaving the game
-// room the work, practice or furnace cursor comes back, and the furnace hidden for the room is
-// shown again as it was.
+// The cursor as the game wires it: after a mini-game or on leaving the game room the work,
+// practice or furnace cursor comes back, and the furnace hidden for the room is shown again as it
+// was; a right press that drops the child's work-place pick ends the map view's search.
 #include <gtest/gtest.h>
 
 #include "features/game_room/ods_casino.h"
@@ -11,10 +11,11 @@
 #include "wired_game.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/mini_game_host.h"
+#include "world/tilemap/vex_draw.h"
 
 namespace xv::test {
 
-TEST(CursorActivityLink, AMiniGamesEndTakesUpTheWorkOrTheFurnaceAgain) {
+TEST(CursorLink, AMiniGamesEndTakesUpTheWorkOrTheFurnaceAgain) {
   WiredGame game(fixture::RecordStage::World);
   Tqe_Cursor& cursor = *GameCursor();
   Tqe_Role& role = *Role();
@@ -44,7 +45,7 @@ TEST(CursorActivityLink, AMiniGamesEndTakesUpTheWorkOrTheFurnaceAgain) {
   CloseGoldStoveForm();
 }
 
-TEST(CursorActivityLink, TheGameRoomHidesTheFurnaceAndLeavingTheMenuShowsItAgain) {
+TEST(CursorLink, TheGameRoomHidesTheFurnaceAndLeavingTheMenuShowsItAgain) {
   WiredGame game(fixture::RecordStage::World);
   Tqe_Cursor& cursor = *GameCursor();
   Tmir_GoldStoveForm& furnace = EnsureGoldStoveForm();
@@ -61,6 +62,21 @@ TEST(CursorActivityLink, TheGameRoomHidesTheFurnaceAndLeavingTheMenuShowsItAgain
   EXPECT_EQ(cursor.ShownSlot(), 89);
   EXPECT_EQ(cursor.ActivityMode, 0);
   CloseGoldStoveForm();
+}
+
+TEST(CursorLink, ARightPressThatDropsTheChildsWorkPickEndsTheMapViewsSearch) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Cursor& cursor = *GameCursor();
+  TVex_Draw* tiles = TileMap();
+  ASSERT_NE(tiles, nullptr);
+  tiles->ChildWorkTest = true;
+  tiles->ChildWorkKind = 2;
+  cursor.SetKind(64);
+  cursor.Armed = true;
+  cursor.CancelArmedAction();
+  EXPECT_FALSE(tiles->ChildWorkTest);
+  EXPECT_EQ(tiles->ChildWorkKind, -1);
+  EXPECT_EQ(cursor.Kind, 0);
 }
 
 }  // namespace xv::test
