@@ -32,6 +32,7 @@
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
+#include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv::app {
@@ -89,6 +90,15 @@ class GameCursorWorld final : public CursorWorld {
   }
   void FireShipCannon(std::int32_t x, std::int32_t y) override { FireShipCannonAt(x, y); }
   void ClearShipAiming() override { xv::ClearShipAiming(); }
+  // The child's work-place pick (cursor 64) ends with the cursor's action: the map view stops
+  // looking for the place.
+  void ClearTilePlacing() override {
+    if (TVex_Draw* tiles = TileMap()) {
+      tiles->ChildWorkTest = false;
+      tiles->ChildWorkHit = false;
+      tiles->ChildWorkKind = -1;
+    }
+  }
   std::int32_t MapOriginX() override { return MapView() != nullptr ? MapView()->OriginX : 0; }
   std::int32_t MapOriginY() override { return MapView() != nullptr ? MapView()->OriginY : 0; }
 

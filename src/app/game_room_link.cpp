@@ -9,6 +9,7 @@
 #include "features/game_room/ods_casino.h"
 #include "features/game_room/ods_casino_menu.h"
 #include "features/game_room/ods_laba.h"
+#include "features/life_skills/mir_gold_stove_form.h"
 #include "features/placed_objects/placed_object_messages.h"
 #include "features/placed_objects/ods_item_npc.h"
 #include "messages/event_message.h"
@@ -40,9 +41,9 @@ constexpr std::int32_t kGameRoomCommand = 2024;
 constexpr std::int32_t kRoomDrillCursor = 45;
 constexpr std::int32_t kRoomWorkCursor = 22, kRoomPracticeCursor = 47, kRoomStallCursor = 88;
 
-// The cursor mode the game-room command suspended comes back (the automatic work's states and
-// the alchemy furnace are not kept by this client: work mode restores the work cursor only).
-void RestoreSuspendedCursor(bool) {
+// The cursor mode the game-room command suspended comes back; leaving from the menu's first step
+// takes the work cursor up again whatever the work state.
+void RestoreSuspendedCursor(bool fromMenu) {
   Tqe_Cursor* cursor = GameCursor();
   if (cursor == nullptr) return;
   switch (cursor->ActivityMode) {
@@ -54,10 +55,10 @@ void RestoreSuspendedCursor(bool) {
       }
       break;
     case 2:
-      cursor->ApplyCursor(kRoomWorkCursor);
+      ResumeWorkCursor(!fromMenu);
       break;
     case 3:
-      if (cursor->Kind == kRoomPracticeCursor || cursor->Kind == kRoomStallCursor) cursor->ApplyCursor(cursor->Kind);
+      if (!ResumePracticeOrFurnace() && cursor->Kind == kRoomStallCursor) cursor->ApplyCursor(kRoomStallCursor);
       break;
     default:
       break;
@@ -79,7 +80,13 @@ void RunGameRoomCommand(Tqe_CommandForm&) {
       cursor->CancelAction();
     } else if (cursor->Kind == kRoomWorkCursor) {
       cursor->ActivityMode = 2;
-    } else if (cursor->Kind == kRoomPracticeCursor || cursor->Kind == kRoomStallCursor) {
+    } else if (cursor->Kind == kRoomPracticeCursor) {
+      cursor->ActivityMode = 3;
+    } else if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) {
+      // The furnace is only hidden: it comes back as it was when the room is left.
+      if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetWindowVisible(furnace, false);
+      cursor->ActivityMode = 3;
+    } else if (cursor->Kind == kRoomStallCursor) {
       cursor->ActivityMode = 3;
     }
   }

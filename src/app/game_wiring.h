@@ -34,6 +34,12 @@ void ConnectBattlegroundToWorld();
 // The mini-game host installed, its games and the bag item registered, its ports filled
 // (minigame_link.cpp).
 void ConnectMiniGames();
+// The work cursor (22) taken up again after a suspension; with `onlyWhileWorking`, only while a
+// work request of kinds 1..4 runs, the automatic work of kinds 2..4 started again first.
+void ResumeWorkCursor(bool onlyWhileWorking);
+// The practice cursor (47) taken up again, or else the alchemy furnace shown again with its
+// cursor (89); false when neither applies.
+bool ResumePracticeOrFurnace();
 // The NPC service effects (scene effect kinds 15..27 but the shop's) and their windows' stand-ins.
 void ConnectNpcServices();
 // The stall windows, their item uses and their closing from outside (stalls_link.cpp).

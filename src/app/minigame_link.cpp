@@ -1,11 +1,13 @@
 // The mini-game host's ports to the layers above the world: the game-choice board's flag on the
-// housing controller and the drill cursor taken up again after a game.
+// housing controller and the drill, work, practice or furnace cursor taken up again after a game.
 #include "app/game_wiring.h"
 #include "features/housing/housing_world.h"
+#include "features/life_skills/mir_gold_stove_form.h"
 #include "features/minigames/minigame_registry.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_drill_wugon.h"
+#include "world/characters/role/qe_role.h"
 #include "world/scene/mini_game_host.h"
 
 namespace xv::app {
@@ -13,6 +15,8 @@ namespace {
 
 constexpr std::int32_t kDrillCursor = 45;
 constexpr std::int32_t kPracticeCursor = 47;
+constexpr std::int32_t kWorkCursor = 22, kFurnaceCursor = 89;
+constexpr std::uint8_t kWorkRequestRunning = 5;
 
 void RestoreCursorActivity(std::uint8_t mode) {
   Tqe_Cursor* cursor = GameCursor();
@@ -27,12 +31,36 @@ void RestoreCursorActivity(std::uint8_t mode) {
     cursor->SetTargetMode(true);
     return;
   }
-  // The automatic work (mode 2) and the alchemy furnace (mode 3) are not built; the practice
-  // cursor of mode 3 is shown again.
-  if (mode == 3 && cursor->Kind == kPracticeCursor) cursor->ApplyCursor(kPracticeCursor);
+  if (mode == 2) ResumeWorkCursor(true);
+  if (mode == 3) ResumePracticeOrFurnace();
 }
 
 }  // namespace
+
+void ResumeWorkCursor(bool onlyWhileWorking) {
+  Tqe_Cursor* cursor = GameCursor();
+  Tqe_Role* role = Role();
+  if (cursor == nullptr) return;
+  if (!onlyWhileWorking) return cursor->ApplyCursor(kWorkCursor);
+  if (role == nullptr || role->WorkStep != kWorkRequestRunning || role->AutoWorkKind < 1 || role->AutoWorkKind > 4)
+    return;
+  if (role->AutoWorkKind >= 2) role->StartAutoWork(2);
+  cursor->ApplyCursor(kWorkCursor);
+}
+
+bool ResumePracticeOrFurnace() {
+  Tqe_Cursor* cursor = GameCursor();
+  if (cursor == nullptr) return false;
+  if (cursor->Kind == kPracticeCursor) {
+    cursor->ApplyCursor(kPracticeCursor);
+    return true;
+  }
+  Tmir_GoldStoveForm* furnace = GoldStoveForm();
+  if (furnace == nullptr) return false;
+  cursor->ApplyCursor(kFurnaceCursor);
+  if (Tqe_MenuHandler* m = MenuHandler()) m->SetWindowVisible(furnace, true);
+  return true;
+}
 
 void ConnectMiniGames() {
   InstallMiniGameHost();

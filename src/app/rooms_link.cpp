@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/game_wiring.h"
+#include "battle/battle_ports.h"
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
@@ -22,6 +23,8 @@
 #include "windows/hot_key_rules.h"
 #include "windows/item_use.h"
 #include "windows/item_use_steps.h"
+#include "windows/item_use_study.h"
+#include "windows/qe_item_form.h"
 #include "windows/server_list.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -214,6 +217,9 @@ void ConnectCraftLinks() {
     if (TOds_Form* list = OdsForm()) list->ChosenRow = value;
   };
   craft.showChoiceList = ShowChoiceList;
+  craft.checkUseRequirements = Tqe_ItemForm::CheckManualStudy;
+  craft.setUseConfirmFlag = [](bool on) { ManualOilFlag() = on; };
+  StudyItemPortSet().oilAnswered = TVex_ComChooseForm2::OilAnswered;
 }
 
 void ConnectWorkLinks() {
@@ -338,6 +344,11 @@ void ConnectRoomsToWorld() {
   const auto busy = [] { return StoreForm() != nullptr || ComChooseForm2() != nullptr; };
   Ports().busyWindowOpen = busy;
   Services().busyWindowOpen = busy;
+  // The chooser and the recipe window may not stay open in a battle.
+  BattlePortSet().closeWindow = [earlier = BattlePortSet().closeWindow](BattleWindowStep step) {
+    if (step == BattleWindowStep::Crafting) return CloseCraftingWindows();
+    if (earlier) earlier(step);
+  };
   // The server's "等级或原料不够,无法合成" ends the automatic crafting.
   Ports().stopAutoCrafting = [] {
     if (TVex_ComChooseForm2* window = ComChooseForm2()) window->Auto = 0;

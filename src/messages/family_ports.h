@@ -96,6 +96,7 @@ struct FamilyPorts {
   std::function<void(TNetCommon_Read& reader)> readClaimResult;
   std::function<bool()> escortHandleExists;
   std::function<void()> freeEscortHandle;
+  std::function<void(std::int32_t state)> setEscortReceiveState;
   std::function<void()> freePostOfficeHandle;
   std::function<void(bool waiting)> setMailWaiting;
   std::function<bool()> talkWindowVisible;

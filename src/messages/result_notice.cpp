@@ -168,6 +168,8 @@ void HandleResultNotice(Tqe_StageCtrl&, std::string_view body) {
     case 16: case 17: case 18: case 19: case 22:
       Notice(FixedText(subCode));
       CallPort(ports.hideTalkWindow);
+      // Nothing waits to be received.
+      if (subCode == 16 && ports.setEscortReceiveState) ports.setEscortReceiveState(2);
       FreeEscortHandle();
       return;
     case 20: case 21:

@@ -37,6 +37,8 @@ class Tqe_Cursor final : public HitObjectHolder {
   void LoadTypeCursor(std::int32_t type);
   // Shows a slot's shape; slot 0 and slots without a shape show the arrow.
   void ApplyCursor(std::int32_t slot);
+  // The screen cursor last shown (-1 before any).
+  std::int32_t ShownSlot() const { return shownSlot_; }
 
   // Refused while a question is pending or when unchanged; ShapeMode 2 shows the arrow.
   void SetKind(std::int32_t kind);

@@ -150,13 +150,11 @@ UseOutcome TopManual(const ItemUse& use) {
   }
   Tqe_OKCancelForm* ask = OKCancelForm();
   if (ask == nullptr) return UseOutcome::Category;
-  const ItemUse kept = use;
-  ask->AskWithTag("你身上有紫罗兰精油要使用它吗?"_gbk, 0, [kept, art](bool ok, std::int32_t) {
-    ManualOilFlag() = ok;
-    if (!Tqe_ItemForm::CheckManualStudy(art)) return;
-    UseSeventh(kept, ok ? kVioletOil : 0);
-    SetCommandContext(kept);
-  });
+  ask->AskWithTag("你身上有紫罗兰精油要使用它吗?"_gbk, 0,
+                  [id = use.id, value = use.value, sub = use.sub](bool ok, std::int32_t) {
+                    if (const auto& answered = StudyItemPortSet().oilAnswered) answered(ok, id, value, sub);
+                    else item_use_steps::LogMissingOnce("TVex_ComChooseForm2.OilAnswered");
+                  });
   return UseOutcome::Category;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/byte_string.h"
 #include "windows/item_use.h"
 
 namespace xv {
@@ -46,6 +47,8 @@ struct StudyItemPorts {
   std::function<void(std::uint16_t id)> setClayFigure;
   // The castration answer of the command menu.
   std::function<void(bool ok)> castrationAnswer;
+  // The answer to the top manuals' violet-oil question, with the manual's id, value and sub byte.
+  std::function<void(bool yes, std::uint16_t id, std::uint16_t value, std::uint8_t sub)> oilAnswered;
   // The list windows of the books: kind (58520 merge, 58522 restore, 48024 binding, 58535
   // doubling) and the ids of its rows.
   std::function<void(std::uint16_t kind, const std::vector<std::uint16_t>& ids)> showBookList;
@@ -56,8 +59,8 @@ struct StudyItemPorts {
 };
 StudyItemPorts& StudyItemPortSet();
 
-// The violet-oil flag of the yes/no window: set when the player agreed to use the oil with a top
-// manual, it spares CheckManualStudy the learning points.
+// The violet-oil flag of the yes/no window: set while the player's yes to the oil with a top
+// manual is checked, it spares CheckManualStudy the learning points.
 bool& ManualOilFlag();
 
 // The treasure books a merge may choose (243 ids), the restorable books of the third list, the

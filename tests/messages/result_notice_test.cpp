@@ -88,6 +88,12 @@ TEST_F(ResultNoticeTest, EscortPostAndTalkWindow) {
   Recv(20);
   Recv(5);
   EXPECT_EQ(ports.Log, (std::vector<std::string>{"freeEscortHandle", "freeEscortHandle", "noMailWaiting"}));
+  // Nothing to receive: the receive state is set before the handle goes.
+  ports.Log.clear();
+  Recv(16);
+  Recv(17);
+  EXPECT_EQ(ports.Log, (std::vector<std::string>{"hideTalkWindow", "escortReceiveState 2", "freeEscortHandle",
+                                                 "hideTalkWindow", "freeEscortHandle"}));
 }
 
 TEST_F(ResultNoticeTest, MoneyTicketsAndConsignedItems) {

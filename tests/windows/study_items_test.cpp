@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "client/qe_comm.h"
@@ -18,6 +19,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
+#include "support/world/manual_study_role.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
@@ -47,7 +49,9 @@ class StudyItemsTest : public WorldTest {
                     {.id = 28285, .kind = 20},
                     {.id = 33542, .kind = 20},
                     {.id = 57001, .kind = 20, .linkedArt = kArt},
-                    {.id = 33612, .kind = 20, .linkedArt = kArt}});
+                    {.id = 33612, .kind = 20, .linkedArt = kArt},
+                    {.id = 33550, .kind = 20, .linkedArt = kArt},
+                    {.id = 28408, .kind = 20}});
     StageCtrl()->EnterStage(kStageLogin);
     CreateGameSet();
     StageCtrl()->Commute().ClearSendQueues();
@@ -61,17 +65,7 @@ class StudyItemsTest : public WorldTest {
     form->Id = 3;
     form->RefreshPaging();
     ManualOilFlag() = false;
-    Tqe_Role& r = OwnRole();
-    r.MaxJing = r.Jing = 1000;
-    r.MaxShen = r.Shen = 1000;
-    r.MaxQi = 9000;
-    r.LearningPoints = 65200;
-    r.ReadingLevel = 100;
-    r.Experience = 20000000;
-    r.SchoolSkillLevel = 100;
-    for (RoleSkill& s : r.BasicSkills) s.Level = 100;
-    r.MartialArts[0] = {0, 150, 0, kArt};
-    r.ArtCount = 1;
+    MakeReadyForManualStudy(OwnRole(), kArt);
   }
   void TearDown() override {
     MenuHandler()->RemoveWindow(form.get());
@@ -209,6 +203,26 @@ TEST_F(StudyItemsTest, ManualsAndPointItemsFromTheInventory) {
   OwnRole().OwnId = kOwnId + 1000;
   Press(28285);
   EXPECT_TRUE(opened);
+}
+
+TEST_F(StudyItemsTest, ATopManualWithTheOilAsksAndHandsTheAnswerOnWithTheItem) {
+  std::vector<std::tuple<bool, int, int, int>> answers;
+  StudyItemPortSet().oilAnswered = [&answers](bool yes, std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
+    answers.emplace_back(yes, id, value, sub);
+  };
+  OwnRole().ItemList(3) = {};
+  ASSERT_TRUE(OwnRole().AddItem({33550, 4, 1}, ItemState::Ready));
+  ASSERT_TRUE(OwnRole().AddItem({28408, 0, 0}, ItemState::Ready));
+  form->FirstRow[2] = 0;
+  ManualOilFlag() = true;
+  form->ItemCells[0]->MouseRightDown(0, 0, 0);
+  EXPECT_FALSE(ManualOilFlag()) << "cleared before the question";
+  ASSERT_NE(OKCancelForm(), nullptr);
+  EXPECT_EQ(OKCancelForm()->Caption, Bytes(GbkString<"你身上有紫罗兰精油要使用它吗?">()));
+  const std::size_t queued = StageCtrl()->Commute().NormalQueue().size();
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(answers, (std::vector<std::tuple<bool, int, int, int>>{{true, 33550, 4, 1}}));
+  EXPECT_EQ(StageCtrl()->Commute().NormalQueue().size(), queued) << "the answer's handler uses the manual";
 }
 
 TEST_F(StudyItemsTest, SectManualOfTheOwnFactionSendsItsRequest) {

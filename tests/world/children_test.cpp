@@ -322,6 +322,26 @@ TEST_F(ChildrenTest, TheDrawListTakesChildrenOfTheMapInViewAndRegionCodesFollowT
   }
 }
 
+TEST_F(ChildrenTest, TheShipsCrewBringsItsChildrenOnDeckUnlessBusy) {
+  TheCharacterHooks().ownShipCrew = [id = Own().Id] { return std::optional<std::array<std::int32_t, 7>>({id}); };
+  Own().HasChild = 1;
+  Own().SeaX = 200;
+  Own().SeaY = 300;
+  TOds_ChildMan& child = Add(Own().Id + TOds_ChildMan::kIdOffset);
+  Table().MoveOnDeck(0, Own().Id, 240, 310, 4);
+  for (const std::uint8_t activity : {std::uint8_t{0}, std::uint8_t{3}}) {
+    child.Activity = activity;
+    MapView()->DrawCount = 0;
+    ManManager()->AddShipCrewToDrawList(0, 0);
+    ASSERT_EQ(MapView()->DrawCount, activity == 0 ? 2 : 1) << int(activity);
+    EXPECT_EQ(MapView()->DrawItem(0).Obj, &Own());
+    if (activity != 0) continue;
+    EXPECT_EQ(MapView()->DrawItem(1).Obj, &child);
+    EXPECT_EQ(std::pair(MapView()->DrawItem(1).X, MapView()->DrawItem(1).Y), std::pair(240, 310));
+  }
+  TheCharacterHooks().ownShipCrew = nullptr;
+}
+
 TEST_F(ChildrenTest, ChildRecordsSkipRouteWalkersAndMarkTheParents) {
   const auto record = [](std::int32_t id, std::uint8_t activity) {
     return fixture::ChildRecord({id, 2, 1, {0, 0, 0}, Bytes("kid"), activity, 0, 0, 400, 400, 0});

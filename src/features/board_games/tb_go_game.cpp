@@ -127,6 +127,8 @@ void TB_GoGame::OnCaptured(std::string_view pairs) {
     const std::uint8_t x = in.Byte(), y = in.Byte();
     if (x > kBoardMax || y > kBoardMax) throw RangeError("Go: captured point outside the board");
     BoardCell& cell = Cells[x][y];
+    // A point the server names twice, or one that never held a stone, has nothing to take.
+    if (cell.Stone == 0) continue;
     ++Captures[cell.Stone == MyColour ? 1 - MySeat : MySeat];
     cell.Stone = 0;
   }

@@ -8,6 +8,7 @@
 #include "client/stage_services.h"
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
+#include "core/item_name.h"
 #include "core/item_table.h"
 #include "features/economy/economy_windows.h"
 #include "features/economy/mail.h"
@@ -26,6 +27,8 @@
 #include "ui/window_registry.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/qe_talk_form.h"
+#include "world/characters/qe_car.h"
+#include "world/characters/qe_man.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 
@@ -44,6 +47,8 @@ constexpr std::string_view kEscortCart = "镖局镖车"_gbk;
 constexpr std::string_view kEscortGuard = "镖局护卫"_gbk;
 constexpr std::string_view kEscortCancel = "取消"_gbk;
 constexpr std::string_view kEscortWhichJob = "请问您要从事甚么类型的工作"_gbk;
+// The followers that carry valuable goods: a convoy and a valuable passenger.
+constexpr std::int32_t kValuableConvoyKind = 0, kValuablePassengerKind = 6;
 constexpr std::string_view kEscortLowCombat = "实战经验不足100000,无法运送贵重镖"_gbk;
 constexpr std::string_view kEscortLowFame = "名声不足100,无法运送贵重镖"_gbk;
 constexpr std::string_view kEscortLowJianghu = "江湖历练不足100,无法运送贵重镖"_gbk;
@@ -277,7 +282,13 @@ int TLF_BodyGaurdHandle::CompareFame(std::int64_t v) { return CompareOwnValue(Ro
 int TLF_BodyGaurdHandle::CompareJianghuExp(std::int64_t v) { return CompareOwnValue(Role() ? Role()->Seasoning : 0, v); }
 
 int TLF_BodyGaurdHandle::ValuableEscortKind(int k) {
-  if (k != 0) return 0;  // k = 1 asks about the man under the mouse: no cart kinds are known yet
+  if (k == 1) {
+    const Tqe_MenuHandler* menu = MenuHandler();
+    const auto* man = menu != nullptr ? dynamic_cast<const Tqe_Man*>(menu->Hit) : nullptr;
+    const Tqe_Car* cart = man != nullptr ? man->Follower1.get() : nullptr;
+    return cart != nullptr && (cart->Kind == kValuableConvoyKind || cart->Kind == kValuablePassengerKind) ? 2 : 0;
+  }
+  if (k != 0) return 0;
   const std::optional<ItemKey> token = FindCarried({3, 5}, [](std::uint16_t id) { return id == kEscortToken1 || id == kEscortToken2; });
   if (!token) return 0;
   return token->id == kEscortToken1 ? 2 : 1;
@@ -700,6 +711,9 @@ void RegisterEscort() {
   FamilyPorts& ports = Ports();
   ports.escortHandleExists = [] { return EscortHandle() != nullptr; };
   ports.freeEscortHandle = [] { FreeEscortHandle(); };
+  ports.setEscortReceiveState = [](std::int32_t state) {
+    if (TLF_BodyGaurdHandle* handle = EscortHandle()) handle->ReceiveState = state;
+  };
   ports.talkWindowVisible = [] { return TalkForm() != nullptr && TalkForm()->Visible; };
   ports.hideTalkWindow = [] { EscortHideTalk(); };
   NoticePorts().escortJobItem = []() -> std::optional<ItemKey> {

@@ -19,6 +19,7 @@ constexpr std::uint16_t kSwappedHomePictureA = 443, kSwappedHomePictureB = 444;
 // The hall's parts whose kind the part number decides.
 constexpr int kHallFirstForced = 98, kHallCoveringFrom = 105, kHallCoveringTo = 108, kHallLastForced = 159;
 
+constexpr std::size_t kKindAt = 0, kWidthAt = 29, kDepthAt = 30, kPieceCountAt = 32;
 constexpr std::size_t kRecordHead = 33;  // kind .. piece count
 constexpr std::size_t kPieceSize = 11;
 constexpr std::size_t kMaxComponentFile = 16u << 20;
@@ -79,18 +80,19 @@ void ComponentPartFiles::ReadComponentFile(std::string_view file) {
     LogError("part component file: the length table runs past the file; file refused");
     return;
   }
-  std::vector<std::uint32_t> offsets;
+  std::vector<std::uint64_t> offsets;
   std::uint64_t at = 2 + 4 * n;
-  offsets.push_back(static_cast<std::uint32_t>(at));
+  offsets.push_back(at);
   for (std::size_t k = 0; k < n; ++k) {
     const auto length = static_cast<std::int32_t>(U32At(file, 2 + 4 * k));
-    at += static_cast<std::uint64_t>(length < 0 ? 0 : length);
-    if (length < 0 || at > file.size()) {
-      LogError("part component file: record " + std::to_string(k) + " has a length outside the file; file refused");
+    if (length < 0) {
+      LogError("part component file: record " + std::to_string(k) + " has a negative length; file refused");
       return;
     }
-    offsets.push_back(static_cast<std::uint32_t>(at));
+    at += static_cast<std::uint64_t>(length);
+    offsets.push_back(at);
   }
+  if (at > file.size()) LogError("part component file: the records run past the end of the file; the last are cut short");
   components_ = std::string(file);
   offsets_ = std::move(offsets);
 }
@@ -117,22 +119,24 @@ bool ComponentPartFiles::ReadRecord(int part, TComponentInfo& info) const {
     return false;
   }
   const std::string_view all(components_);
-  const std::size_t begin = offsets_[static_cast<std::size_t>(part)];
-  const std::size_t end = offsets_[static_cast<std::size_t>(part) + 1];
-  const std::string_view rec = all.substr(begin, end - begin);
-  if (rec.size() < kRecordHead) {
-    LogError("part " + std::to_string(part) + ": record cut short");
+  const std::uint64_t begin = offsets_[static_cast<std::size_t>(part)];
+  const std::string_view rec = begin < all.size() ? all.substr(static_cast<std::size_t>(begin)) : std::string_view();
+  // A field the end of the file cuts is not read: it keeps what it held.
+  const auto whole = [&rec](std::size_t at, std::size_t width) { return at + width <= rec.size(); };
+  std::size_t pieces = info.PieceCount;
+  if (whole(kPieceCountAt, 1)) pieces = static_cast<std::uint8_t>(rec[kPieceCountAt]);
+  if (pieces > static_cast<std::size_t>(TComponentInfo::kMaxPieces)) {
+    LogError("part " + std::to_string(part) + ": " + std::to_string(pieces) + " pieces, at most 51; record refused");
     return false;
   }
-  const std::size_t pieces = static_cast<std::uint8_t>(rec[32]);
-  if (pieces > static_cast<std::size_t>(TComponentInfo::kMaxPieces) || rec.size() < kRecordHead + pieces * kPieceSize) {
-    LogError("part " + std::to_string(part) + ": " + std::to_string(pieces) + " pieces do not fit the record");
-    return false;
-  }
+  if (!whole(0, kRecordHead + pieces * kPieceSize))
+    LogError("part " + std::to_string(part) + ": record cut short by the end of the file");
   const ComponentRecordMasks masks = PartFileMasks();
-  info.Kind = static_cast<std::uint8_t>(static_cast<std::uint8_t>(rec[0]) ^ masks.kind);
-  info.Width = static_cast<std::uint8_t>(static_cast<std::uint8_t>(rec[29]) ^ masks.width);
-  info.Depth = static_cast<std::uint8_t>(static_cast<std::uint8_t>(rec[30]) ^ masks.depth);
+  if (whole(kKindAt, 1)) info.Kind = static_cast<std::uint8_t>(static_cast<std::uint8_t>(rec[kKindAt]) ^ masks.kind);
+  if (whole(kWidthAt, 1))
+    info.Width = static_cast<std::uint8_t>(static_cast<std::uint8_t>(rec[kWidthAt]) ^ masks.width);
+  if (whole(kDepthAt, 1))
+    info.Depth = static_cast<std::uint8_t>(static_cast<std::uint8_t>(rec[kDepthAt]) ^ masks.depth);
   info.PieceCount = static_cast<std::uint8_t>(pieces);
   if (editor_ == Editor::Hall) {
     if (part >= kHallCoveringFrom && part <= kHallCoveringTo)
@@ -141,18 +145,20 @@ bool ComponentPartFiles::ReadRecord(int part, TComponentInfo& info) const {
       info.Kind = 1;
   }
   for (std::size_t i = 0; i < pieces; ++i) {
-    const std::string_view p = rec.substr(kRecordHead + i * kPieceSize, kPieceSize);
+    const std::size_t at = kRecordHead + i * kPieceSize;
     TComponentPiece& piece = info.Pieces[i];
-    piece.Picture = WordOf(p.substr(0, 2));
-    piece.Col = static_cast<std::int32_t>(U32At(p, 2));
-    piece.Row = static_cast<std::int32_t>(U32At(p, 6));
-    piece.Layer = static_cast<std::uint8_t>(p[10]);
-    if (editor_ == Editor::Home) {
-      if (piece.Picture == kSwappedHomePictureA)
-        piece.Picture = kSwappedHomePictureB;
-      else if (piece.Picture == kSwappedHomePictureB)
-        piece.Picture = kSwappedHomePictureA;
+    if (whole(at, 2)) {
+      piece.Picture = WordOf(rec.substr(at, 2));
+      if (editor_ == Editor::Home) {
+        if (piece.Picture == kSwappedHomePictureA)
+          piece.Picture = kSwappedHomePictureB;
+        else if (piece.Picture == kSwappedHomePictureB)
+          piece.Picture = kSwappedHomePictureA;
+      }
     }
+    if (whole(at + 2, 4)) piece.Col = static_cast<std::int32_t>(U32At(rec, at + 2));
+    if (whole(at + 6, 4)) piece.Row = static_cast<std::int32_t>(U32At(rec, at + 6));
+    if (whole(at + 10, 1)) piece.Layer = static_cast<std::uint8_t>(rec[at + 10]);
   }
   return true;
 }

@@ -50,17 +50,19 @@ class ComponentPartFiles {
   explicit ComponentPartFiles(Editor editor) : editor_(editor) {}
 
   // The picture table and the component offsets from the file images. A file that breaks its
-  // limits (more than 2,001 pictures, more than 1,000 parts, a length outside the file) is
-  // refused whole and leaves its table empty; the reason is logged.
+  // limits (more than 2,001 pictures, more than 1,000 parts, a negative length, a length table
+  // past the end) is refused whole and leaves its table empty; the reason is logged. Lengths that
+  // run past the end of the file are kept: the records there are cut short.
   void ReadPictureTable(std::string_view file);
   void ReadComponentFile(std::string_view file);
   // Both files of the editor from the resource folder, when its picture table exists; a missing
   // file is logged.
   void Load(const platform::GameFiles& files);
 
-  // The record of `part` into `info`. False, with `info` untouched and the reason logged, for a
-  // part beyond the file's count, a record cut short or one of more than 51 pieces. Pieces past
-  // the record's count keep what they held.
+  // The record of `part` into `info`, read from its offset on as one stream (a record's length
+  // only places the next one). A field that the end of the file cuts keeps what `info` held, and
+  // so do pieces past the record's count. False, with `info` untouched and the reason logged, for
+  // a part beyond the file's count or a record of more than 51 pieces.
   bool ReadRecord(int part, TComponentInfo& info) const;
 
   // The picture table's record that holds `picture` (record 0 for a number no record names).
@@ -69,7 +71,7 @@ class ComponentPartFiles {
   int PictureCount() const { return pictureCount_; }
   int PartCount() const { return static_cast<int>(offsets_.empty() ? 0 : offsets_.size() - 1); }
   // Offset of record k (k = 0 .. part count; the last is the end of the data).
-  std::uint32_t Offset(int k) const { return offsets_.at(static_cast<std::size_t>(k)); }
+  std::uint64_t Offset(int k) const { return offsets_.at(static_cast<std::size_t>(k)); }
 
  private:
   Editor editor_;
@@ -77,7 +79,7 @@ class ComponentPartFiles {
   std::array<std::uint16_t, 65536> index_{};
   int pictureCount_ = 0;
   std::string components_;
-  std::vector<std::uint32_t> offsets_;
+  std::vector<std::uint64_t> offsets_;
 };
 
 }  // namespace xv

@@ -10,8 +10,10 @@
 #include "core/item_table.h"
 #include "features/rooms/recipe_listing.h"
 #include "features/rooms/vex_com_choose.h"
+#include "screens/qe_command_form.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
+#include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -24,6 +26,8 @@ constexpr int kEntryLimit = 20;
 constexpr int kAtLeast = 0;
 constexpr std::uint16_t kStorageItem = 58099, kTalisman = 58419, kSkipShortageTool = 58098;
 constexpr std::int32_t kAdvancedLow = 210000, kAdvancedHigh = 240000;
+constexpr std::uint16_t kVioletOil = 28408;
+constexpr int kUseFromBag = 7;
 
 Tqe_Role* CraftRole() {
   const CraftLinks& links = CraftLinkSet();
@@ -337,6 +341,21 @@ void TVex_ComChooseForm2::TalismanAnswered(bool yes) {
   const auto product = static_cast<std::uint16_t>(SelectedProduct);
   SendCraft(product, RecipeTable().RecordNumberOf(product));
   CloseAfterCraft(false);
+}
+
+void TVex_ComChooseForm2::OilAnswered(bool yes, std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
+  const CraftLinks& links = CraftLinkSet();
+  if (yes && links.setUseConfirmFlag) links.setUseConfirmFlag(true);
+  if (!links.checkUseRequirements || !links.checkUseRequirements(ItemRecord(id).linkedArt)) {
+    if (yes && links.setUseConfirmFlag) links.setUseConfirmFlag(false);
+    return;
+  }
+  // The bag may have changed while the question was open: the manual is found again by its id.
+  if (Tqe_Role* role = CraftRole()) role->UseItem(kUseFromBag, IndexOfBagItem(id), yes ? kVioletOil : 0);
+  Tqe_CommandForm& menu = CommandForm();
+  menu.RememberedItemId = id;
+  menu.RememberedItemValue = static_cast<std::int16_t>(value);
+  menu.RememberedSubValue = sub;
 }
 
 void TVex_ComChooseForm2::AutoClick() {

@@ -55,6 +55,10 @@ struct CraftLinks {
   std::function<void(std::string_view title, const std::vector<Bytes>& rows, std::function<void(std::int32_t row)> chosen)>
       showChoiceList;
   std::function<bool()> toolUseFailed;
+  // The item form's use requirements (the item's linked art) and the yes/no window's flag that
+  // lets them pass without the learning points.
+  std::function<bool(std::uint16_t requirement)> checkUseRequirements;
+  std::function<void(bool on)> setUseConfirmFlag;
 };
 CraftLinks& CraftLinkSet();
 void ResetCraftLinks();
@@ -125,6 +129,8 @@ class TVex_ComChooseForm2 : public Tqe_Form {
   void AutoAnswered(bool yes);
   void AutoTalismanAnswered(bool yes);
   void TalismanAnswered(bool yes);
+  // The answer to the item use's violet-oil question about the item `id` (value, sub byte).
+  static void OilAnswered(bool yes, std::uint16_t id, std::uint16_t value, std::uint8_t sub);
   void CraftStep();
   // What the cursor does when the crafting cursor's 2,500 ms end: the next step while automatic.
   void CraftCursorEnded();

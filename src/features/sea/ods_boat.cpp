@@ -9,12 +9,16 @@
 #include "features/sea/ods_ctrl_boat.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_links.h"
+#include "features/sea/sea_zone_fort.h"
 #include "windows/ods_units.h"
 
 namespace xv {
 namespace {
 
 using namespace xv::literals;
+
+constexpr std::uint16_t kGateMap = 9857;
+constexpr std::int32_t kGateClosedFigure = 41195, kGateDamagedFigure = 41197;
 
 constexpr std::array<BoatKindInfo, 8> kBoatKinds{{
     {0, 20601, 400, 20609, kWreckFigure, 110, 55, 214, 114},
@@ -230,6 +234,7 @@ void TOds_Boat::Tick(TOds_BoatManager& manager, std::uint32_t now) {
     const auto& position = TheSeaLinks().ownPosition;
     if (const auto p = position ? position() : std::nullopt) ReportAttackTarget(manager, p->first, p->second);
   }
+  if (own && Camp < 2 && sea::MapId() == kGateMap) UpdateZoneFacilities(manager);
   if (State == kBoatSinking) return;
   if (State == kBoatMoving) {
     if (ExactX == DestX && ExactY == DestY) {
@@ -281,6 +286,29 @@ void TOds_Boat::ReportAttackTarget(TOds_BoatManager& manager, std::int32_t x, st
     if (npc && Inside(area, npc->X, npc->Y)) {
       report(npc->X, npc->Y);
       return;
+    }
+  }
+}
+
+void TOds_Boat::UpdateZoneFacilities(TOds_BoatManager& manager) const {
+  static const FortRegion kBeforeGate1({{5250, 5340}, {5460, 5460}, {5460, 5710}, {5160, 5550}});
+  static const FortRegion kBeforeGate2({{4720, 5730}, {4940, 5850}, {4940, 6110}, {4630, 5940}});
+  bool at1 = false, at2 = false;
+  for (int i = 0; i < manager.PlayerHighWater() && !(at1 && at2); ++i) {
+    if (const TOds_Boat* ship = manager.BoatAt(i)) {
+      at1 = at1 || kBeforeGate1.Contains(ship->X, ship->Y);
+      at2 = at2 || kBeforeGate2.Contains(ship->X, ship->Y);
+    }
+  }
+  if (manager.Mark() == nullptr) return;
+  for (int i = 0; i < manager.FacilityCount; ++i) {
+    Tmir_SeaZoneEqu* gate = manager.FacilityAt(i);
+    if (gate == nullptr || (gate->X != kGate1X && gate->X != kGate2X)) continue;
+    const bool open = gate->X == kGate1X ? at1 : at2;
+    // Each closed figure (whole, damaged) has its open twin right after it.
+    for (const std::int32_t closed : {kGateClosedFigure, kGateDamagedFigure}) {
+      if (open && gate->Figure == closed) gate->Figure = closed + 1;
+      else if (!open && gate->Figure == closed + 1) gate->Figure = closed;
     }
   }
 }

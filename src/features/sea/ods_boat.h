@@ -69,6 +69,8 @@ class TOds_Boat {
   void Draw(TOds_BoatManager& manager, std::int32_t vx, std::int32_t vy);
   void DrawName(std::int32_t vx, std::int32_t vy) const;
   void ReportAttackTarget(TOds_BoatManager& manager, std::int32_t x, std::int32_t y);
+  // The headquarters map's two water gates show open while a player ship lies in front of them.
+  void UpdateZoneFacilities(TOds_BoatManager& manager) const;
 
   std::int32_t Id = 0;
   std::int32_t X = 0, Y = 0;

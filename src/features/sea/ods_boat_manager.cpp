@@ -159,6 +159,8 @@ int TOds_BoatManager::FreeShotSlot() const { return FirstEmpty(shots_); }
 int TOds_BoatManager::FreeDeckFireSlot() const { return FirstEmpty(deckFires_); }
 
 int TOds_BoatManager::FindSerShip(std::int32_t id) const {
+  // The entries past the file's records are zero, so id 0 would find the first of them.
+  if (id == 0) return -1;
   for (std::size_t i = 0; i < serShips_.size(); ++i)
     if (serShips_[i].Id == id) return static_cast<int>(i);
   return -1;

@@ -63,6 +63,7 @@ class TOds_BoatManager {
   int FreeShotSlot() const;
   int FreeDeckFireSlot() const;
   int FindShipItem(std::uint8_t itemId) const { return FindLastShipItem(ShipItems, itemId); }
+  // Index of the SerShip.Dat entry with this id, -1 for none (id 0 names no ship).
   int FindSerShip(std::int32_t id) const;
   const SerShipRecord* SerShip(int index) const;
   int PlayerHighWater() const { return playerHighWater_; }

@@ -149,6 +149,8 @@ class TOds_CtrlBoat : public Tqe_Form {
   std::uint8_t OwnMastSlot = 0, OwnBatteryCode = 0, OwnRepairCode = 0;
   std::uint8_t CaptainMastCode = 0;
   std::uint8_t ShipKind = 1;
+  // The ship's state (2..6) that picks the deck's elements; no server message sets it yet.
+  std::uint8_t DeckState = 0;
   std::vector<ShipItemRecord> ShipItems;
   std::vector<Bytes> EquipmentItems;
   std::vector<Bytes> BatteryItems;

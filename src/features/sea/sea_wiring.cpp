@@ -6,6 +6,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "features/sea/deck_view.h"
 #include "features/sea/dock_wiring.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/ods_ctrl_boat.h"
@@ -33,6 +34,7 @@
 #include "ui/picture_names.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
@@ -45,6 +47,9 @@
 
 namespace xv {
 namespace {
+
+// TOds_ChildManager::MoveOnDeck's kinds.
+constexpr int kChildWalksOnDeck = 1, kChildPlacedOnDeck = 0;
 
 Tqe_MsgSender* Sender() {
   Tqe_StageCtrl* stage = StageCtrl();
@@ -127,6 +132,9 @@ void FillCharacters(SeaLinks& l) {
       man->MoveTo(x, y);
     else
       man->PlaceAt(x, y, man->Direction);
+    // A child aboard keeps to its parent on deck: it walks when the parent walks.
+    if (TOds_ChildManager* children = ChildManager(); children && man->HasChild)
+      children->MoveOnDeck(walk ? kChildWalksOnDeck : kChildPlacedOnDeck, id, x, y, man->Direction);
   };
   l.manPosition = [](std::int32_t id) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
     const Tqe_Man* man = WorldManOfId(id);
@@ -302,6 +310,7 @@ void FillWindows(SeaLinks& l) {
 }
 
 void FillSceneHooks() {
+  MapViewLinkSet().drawShipDeck = DrawShipDeck;
   SceneHooks& hooks = SceneHookSet();
   hooks.updateManagers = [previous = hooks.updateManagers] {
     if (previous) previous();
@@ -340,6 +349,15 @@ void FillSceneHooks() {
 
 void FillCharacterHooks() {
   CharacterHooks& hooks = TheCharacterHooks();
+  hooks.ownShipCrew = []() -> std::optional<std::array<std::int32_t, 7>> {
+    const TOds_BoatManager* boats = BoatManager();
+    const Tqe_Man* own = OwnSeaMan();
+    const TOds_CtrlBoat* window = CtrlBoat();
+    if (!boats || !own || !window || boats->IndexOfBoat(own->BoatId) < 0) return std::nullopt;
+    std::array<std::int32_t, 7> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = window->Roster[i].Id;
+    return ids;
+  };
   hooks.seaViewActive = [] {
     const TOds_BoatManager* boats = BoatManager();
     return boats && boats->AtSea;

@@ -225,6 +225,9 @@ void FillGameLinks(NavalLinks& l) {
     const Tqe_Man* man = WorldManOfId(id);
     return man && man->Disguised != 0;
   };
+  l.actToward = [](std::int32_t id, std::int32_t x, std::int32_t y) {
+    if (Tqe_Man* man = WorldManOfId(id)) man->PlayThrowAction(x, y);
+  };
   l.takeSnowball = [] {
     if (Tqe_Role* role = Role()) role->RemoveItemsByIdState(kSnowballItemId, ItemState::Ready, 1);
   };

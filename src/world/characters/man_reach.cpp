@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdlib>
 
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/world_population.h"
 #include "world/characters/scene_link.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
@@ -187,6 +189,7 @@ void Tqe_ManManager::AddShipCrewToDrawList(std::int32_t ox, std::int32_t oy) {
     if (man == nullptr || !man->Visible) continue;
     if (man->SeaX < ox - 60 || man->SeaX >= ox + 860 || man->SeaY < oy || man->SeaY >= oy + 660) continue;
     view->AddDrawItem(man, DrawKind::Man, 0, man->SeaX, DrawDepth(*man, man->SeaY));
+    if (TOds_ChildManager* children = ChildManager(); children != nullptr && man->HasChild) children->AddShipChild(man->Id);
   }
 }
 

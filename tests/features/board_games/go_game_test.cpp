@@ -204,5 +204,15 @@ TEST_F(GoGameTest, BrokenRepliesStopWhereTheyBreak) {
   EXPECT_THROW(HandleGoReply(103, ""), RangeError);
 }
 
+TEST_F(GoGameTest, ACaptureOfAnEmptyPointTakesNothing) {
+  Start(1);
+  Go().Cells[3][3].Stone = 2;
+  // (5,5) is empty and (3,3) is named twice: one stone is taken.
+  HandleGoReply(102, std::string("\x05\x05\x03\x03\x03\x03", 6));
+  EXPECT_EQ(Go().Cells[3][3].Stone, 0);
+  EXPECT_EQ(Go().Cells[5][5].Stone, 0);
+  EXPECT_EQ(Go().Captures[0] + Go().Captures[1], 1);
+}
+
 }  // namespace
 }  // namespace xv::test

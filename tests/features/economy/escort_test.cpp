@@ -238,5 +238,32 @@ TEST_F(EscortTest, ValuableEscortsAskForExperienceFameJianghuAndAToken) {
   EXPECT_EQ(TLF_BodyGaurdHandle::ValuableEscortKind(1), 0);
 }
 
+TEST_F(EscortTest, TheManUnderTheMouseEscortsValuablesWithAConvoyOrAValuablePassenger) {
+  struct Case {
+    std::int32_t follower;  // its type, 0 none
+    int kind;
+  };
+  // A convoy (kind 0), a valuable passenger (6), a plain cart (1), a plain passenger (3), none.
+  for (const Case c : {Case{47085, 2}, Case{51204, 2}, Case{47037, 0}, Case{51019, 0}, Case{0, 0}}) {
+    Own().Follower1.reset();
+    if (c.follower != 0) Own().AttachFollower1(c.follower);
+    MenuHandler()->Hit = &Own();
+    EXPECT_EQ(TLF_BodyGaurdHandle::ValuableEscortKind(1), c.kind) << c.follower;
+    MenuHandler()->Hit = nullptr;
+    EXPECT_EQ(TLF_BodyGaurdHandle::ValuableEscortKind(1), 0) << "nobody under the mouse";
+  }
+  Own().Follower1.reset();
+}
+
+TEST_F(EscortTest, NothingToReceiveSetsTheReceiveStateBeforeTheHandleGoes) {
+  TLF_BodyGaurdHandle& handle = MakeEscortHandle(2);
+  ASSERT_TRUE(Ports().setEscortReceiveState);
+  Ports().setEscortReceiveState(2);
+  EXPECT_EQ(handle.ReceiveState, 2);
+  Dispatch(26, Bytes(1, '\x10'));
+  EXPECT_EQ(EscortHandle(), nullptr);
+  EXPECT_EQ(Notes().back(), "您没有任何物品");
+}
+
 }  // namespace
 }  // namespace xv::test

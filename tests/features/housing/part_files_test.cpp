@@ -149,38 +149,74 @@ TEST_F(PartFilesTest, BrokenFilesAndRecordsAreRefusedWhole) {
   info.Kind = 42;
   info.Pieces[0].Picture = 77;
 
-  // A count above 1,000, a length table past the end, a negative length, a length past the end.
+  // A count above 1,000, a length table past the end, a negative length.
   Bytes tooMany = ComponentFile({});
   tooMany[0] = static_cast<char>(0xE9);
   tooMany[1] = static_cast<char>(0x03);  // 1001
-  for (const Bytes& file : {tooMany, Bytes("\x02\x00\x05\x00\x00\x00", 6), Bytes("\x01\x00\xFF\xFF\xFF\xFF", 6),
-                            Bytes("\x01\x00\x40\x00\x00\x00", 6) + Bytes(33, '\0')}) {
+  for (const Bytes& file : {tooMany, Bytes("\x02\x00\x05\x00\x00\x00", 6), Bytes("\x01\x00\xFF\xFF\xFF\xFF", 6)}) {
     parts.ReadComponentFile(file);
     EXPECT_EQ(parts.PartCount(), 0);
     EXPECT_FALSE(parts.ReadRecord(0, info));
   }
 
-  // A record shorter than its pieces, one of 52 pieces, and a part beyond the count.
-  Bytes shortRecord = fixture::ComponentRecord({2, 1, 1, {{1, 0, 0, 0}, {2, 0, 0, 0}}});
-  shortRecord.resize(shortRecord.size() - 5);
-  Bytes file = Bytes("\x02\x00", 2);
+  // A record of 52 pieces, and parts beyond the count.
   std::vector<ComponentRow> big(1);
   big[0].pieces.resize(52);
-  const Bytes bigRecord = fixture::ComponentRecord(big[0]);
-  for (const Bytes* r : {static_cast<const Bytes*>(&shortRecord), &bigRecord}) {
-    const auto n = static_cast<std::uint32_t>(r->size());
-    file += Bytes{static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF), 0, 0};
-  }
-  file += shortRecord + bigRecord;
-  parts.ReadComponentFile(file);
-  ASSERT_EQ(parts.PartCount(), 2);
+  parts.ReadComponentFile(ComponentFile(big));
+  ASSERT_EQ(parts.PartCount(), 1);
   EXPECT_FALSE(parts.ReadRecord(0, info));
   EXPECT_FALSE(parts.ReadRecord(1, info));
-  EXPECT_FALSE(parts.ReadRecord(2, info));
   EXPECT_FALSE(parts.ReadRecord(-1, info));
   EXPECT_EQ(info.Kind, 42);
   EXPECT_EQ(info.Pieces[0].Picture, 77);
   EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(PartFilesTest, FieldsPastTheEndOfTheFileKeepTheirValues) {
+  const Bytes file = ComponentFile({{4, 3, 2, {{443, -1, 0, 1}, {500, 2, 3, 9}}}});
+  constexpr std::size_t kRecordAt = 6;
+  struct Case {
+    std::size_t kept;  // bytes of the record before the file ends
+    int kind, width, depth, count, picture0, col0, picture1, col1;
+  };
+  // What the record held before: kind 42, width 9, depth 8, five pieces of picture 77 at column 5.
+  for (const Case c : {Case{0, 42, 9, 8, 5, 77, 5, 77, 5}, Case{1, 4, 9, 8, 5, 77, 5, 77, 5},
+                       Case{30, 4, 3, 8, 5, 77, 5, 77, 5}, Case{33, 4, 3, 2, 2, 77, 5, 77, 5},
+                       Case{33 + 11 + 5, 4, 3, 2, 2, 444, -1, 500, 5}}) {
+    TComponentInfo info;
+    info.Kind = 42;
+    info.Width = 9;
+    info.Depth = 8;
+    info.PieceCount = 5;
+    for (TComponentPiece& p : info.Pieces) p = {77, 5, 6, 7};
+    ComponentPartFiles parts(Editor::Home);
+    parts.ReadComponentFile(file.substr(0, kRecordAt + c.kept));
+    ASSERT_EQ(parts.PartCount(), 1) << c.kept;
+    ASSERT_TRUE(parts.ReadRecord(0, info)) << c.kept;
+    EXPECT_EQ(std::vector<int>({info.Kind, info.Width, info.Depth, info.PieceCount, info.Pieces[0].Picture,
+                                info.Pieces[0].Col, info.Pieces[1].Picture, info.Pieces[1].Col}),
+              std::vector<int>({c.kind, c.width, c.depth, c.count, c.picture0, c.col0, c.picture1, c.col1}))
+        << c.kept;
+    EXPECT_EQ(info.Pieces[2].Picture, 77) << c.kept;
+  }
+}
+
+TEST_F(PartFilesTest, ARecordReadsOnPastItsLengthAsTheFileLaysItOut) {
+  // Record 0 says 33 bytes but holds a piece; record 1 begins inside that piece.
+  const Bytes first = fixture::ComponentRecord({4, 1, 1, {{600, 1, 2, 3}}});
+  const Bytes second = fixture::ComponentRecord({5, 1, 1, {}});
+  Bytes file("\x02\x00\x21\x00\x00\x00", 6);
+  file += Bytes{static_cast<char>(second.size()), 0, 0, 0};
+  file += first + second;
+  ComponentPartFiles parts(Editor::Hall);
+  parts.ReadComponentFile(file);
+  ASSERT_EQ(parts.PartCount(), 2);
+  TComponentInfo info;
+  ASSERT_TRUE(parts.ReadRecord(0, info));
+  ASSERT_EQ(info.PieceCount, 1);
+  EXPECT_EQ(info.Pieces[0].Picture, 600);
+  EXPECT_EQ(info.Pieces[0].Layer, 3);
+  EXPECT_EQ(parts.Offset(1), 10u + 33);
 }
 
 TEST_F(PartFilesTest, EditorsReadTheirFilesFromTheResourceFolderAndLogWhatIsMissing) {

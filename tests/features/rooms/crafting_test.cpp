@@ -7,6 +7,7 @@
 
 #include "core/item_table.h"
 #include "rooms_test_support.h"
+#include "screens/qe_command_form.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -115,6 +116,52 @@ TEST_F(CraftingTest, TheAutoQuestionCountsTheRoundsAndItsAnswerStartsTheSteps) {
   w.CraftCursorEnded();
   EXPECT_EQ(w.Auto, 0);
   EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(CraftingTest, TheOilAnswerChecksTheManualAndUsesItFoundAgainInTheBag) {
+  constexpr std::uint16_t kManual = 33550, kArt = 1027;
+  NameItem(kManual, 46, "秘笈");
+  ItemTable[46].linkedArt = kArt;
+  struct Case {
+    bool yes, passes;
+    bool flagDuringCheck, flagAfter;
+    const char* target;  // the use's target value in hex; none: nothing sent
+  };
+  for (const Case c : {Case{true, true, true, true, "f86e0000"}, Case{true, false, true, false, nullptr},
+                       Case{false, true, false, false, "00000000"}, Case{false, false, false, false, nullptr}}) {
+    const std::string what = std::string(c.yes ? "yes" : "no") + (c.passes ? ", passes" : ", refused");
+    RoleItemList& bag = OwnRole().ItemList(3);
+    bag = {};
+    bag.Entries[0] = {kOre, 0, 0, 1, 0, 0};
+    bag.Entries[1] = {kManual, 5, 2, 1, 0, 0};
+    bag.Length = bag.Count = 2;
+    bool flag = false, flagDuringCheck = false;
+    std::vector<std::uint16_t> checked;
+    CraftLinkSet().setUseConfirmFlag = [&flag](bool on) { flag = on; };
+    CraftLinkSet().checkUseRequirements = [&](std::uint16_t requirement) {
+      checked.push_back(requirement);
+      flagDuringCheck = flag;
+      return c.passes;
+    };
+    CommandForm().RememberedItemId = 0;
+    // The question's tags may differ from the bag's entry: the entry is what is used.
+    TVex_ComChooseForm2::OilAnswered(c.yes, kManual, 9, 9);
+    EXPECT_EQ(checked, std::vector<std::uint16_t>{kArt}) << what;
+    EXPECT_EQ(flagDuringCheck, c.flagDuringCheck) << what;
+    EXPECT_EQ(flag, c.flagAfter) << what;
+    const std::vector<std::string> sent = TakeSent();
+    if (c.target == nullptr) {
+      EXPECT_TRUE(sent.empty()) << what;
+      EXPECT_EQ(CommandForm().RememberedItemId, 0) << what;
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u) << what;
+    EXPECT_EQ(sent[0].substr(0, 14), "0b0e8305000201") << what;
+    EXPECT_EQ(sent[0].substr(sent[0].size() - 8), c.target) << what;
+    EXPECT_EQ(CommandForm().RememberedItemId, kManual) << what;
+    EXPECT_EQ(CommandForm().RememberedItemValue, 9) << what;
+    EXPECT_EQ(CommandForm().RememberedSubValue, 9) << what;
+  }
 }
 
 TEST_F(CraftingTest, EquipmentProductsOfferTheirBasePieceAndNeverRunAutomatically) {

@@ -25,6 +25,16 @@ TEST(BoatManager, SlotsAndHighWaterMarks) {
   EXPECT_EQ(m.IndexOfBoat(77777), -1);
 }
 
+TEST(BoatManager, SerShipLookupNamesNoShipForIdZero) {
+  test::SeaTestLinks links;
+  TOds_BoatManager& m = links.Manager({}, {SerShipRecord{7001, "a", 10, 20}, SerShipRecord{7002, "b", 30, 40}});
+  EXPECT_EQ(m.FindSerShip(7002), 1);
+  EXPECT_EQ(m.FindSerShip(7003), -1);
+  // The table's unused entries are zero; they are no ship 0.
+  EXPECT_EQ(m.FindSerShip(0), -1);
+  EXPECT_EQ(m.SerShip(m.FindSerShip(0)), nullptr);
+}
+
 TEST(BoatManager, DamageLookAtThirtyPercent) {
   test::SeaTestLinks links;
   TOds_BoatManager& m = links.Manager();

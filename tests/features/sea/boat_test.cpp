@@ -5,6 +5,7 @@
 #include "core/qe_util.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/sea_test_links.h"
+#include "features/sea/sea_zone_fort.h"
 
 namespace xv {
 namespace {
@@ -126,6 +127,47 @@ TEST(Boats, KindEightReportsTheShipBesideIt) {
   EXPECT_EQ(links.home69[0], PackWord(1000) + PackWord(1000));
   m.Tick();
   EXPECT_EQ(links.home69.size(), 1u);
+}
+
+TEST(Boats, TheWaterGatesShowOpenWhileAShipLiesBeforeThem) {
+  test::SeaTestLinks links;
+  links.map = 9857;
+  links.Aboard(1, 300, 300);
+  TOds_BoatManager& m = *BoatManager();
+  const auto gate = [&m](std::uint16_t x, std::int32_t figure) {
+    auto f = std::make_unique<Tmir_SeaZoneEqu>();
+    f->X = x;
+    f->Figure = figure;
+    Tmir_SeaZoneEqu& kept = *f;
+    m.AddFacility(std::move(f));
+    return &kept;
+  };
+  Tmir_SeaZoneEqu* gate1 = gate(5344, 41195);
+  Tmir_SeaZoneEqu* gate1Damaged = gate(5344, 41197);
+  Tmir_SeaZoneEqu* gate2 = gate(4816, 41195);
+  Tmir_SeaZoneEqu* other = gate(6000, 41195);
+  const auto figures = [&] {
+    return std::vector<std::int32_t>{gate1->Figure, gate1Damaged->Figure, gate2->Figure, other->Figure};
+  };
+  m.AddShip(3003, 2, 100, 100, 5350, 5500, "before gate 1");
+  m.Tick();
+  EXPECT_EQ(figures(), (std::vector<std::int32_t>{41196, 41198, 41195, 41195}));
+  m.BoatAt(m.IndexOfBoat(3003))->X = 4800;
+  m.BoatAt(m.IndexOfBoat(3003))->Y = 5900;
+  m.Tick();
+  EXPECT_EQ(figures(), (std::vector<std::int32_t>{41195, 41197, 41196, 41195}));
+  // Only the own ship of a camp below 2 on the headquarters map switches them.
+  m.OwnShip()->Camp = 2;
+  m.BoatAt(m.IndexOfBoat(3003))->X = 0;
+  m.Tick();
+  EXPECT_EQ(figures(), (std::vector<std::int32_t>{41195, 41197, 41196, 41195}));
+  m.OwnShip()->Camp = 0;
+  links.map = 9858;
+  m.Tick();
+  EXPECT_EQ(gate2->Figure, 41196);
+  links.map = 9857;
+  m.Tick();
+  EXPECT_EQ(gate2->Figure, 41195);
 }
 
 }  // namespace

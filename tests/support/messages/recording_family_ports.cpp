@@ -57,6 +57,7 @@ RecordingFamilyPorts::RecordingFamilyPorts() {
   };
   p.escortHandleExists = [this] { return EscortHandle; };
   p.freeEscortHandle = record("freeEscortHandle");
+  p.setEscortReceiveState = [this](std::int32_t state) { Log.push_back("escortReceiveState " + std::to_string(state)); };
   p.freePostOfficeHandle = record("freePostOfficeHandle");
   p.setMailWaiting = [this](bool waiting) { Log.emplace_back(waiting ? "mailWaiting" : "noMailWaiting"); };
   p.talkWindowVisible = [this] { return TalkVisible; };

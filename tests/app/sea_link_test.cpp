@@ -1,0 +1,54 @@
+// The sea feature's links as the game fills them: a snowball's thrower turns to its target.
+#include <gtest/gtest.h>
+
+#include "features/sea/naval_links.h"
+#include "features/sea/ods_boat_manager.h"
+#include "features/sea/sea_links.h"
+#include "world/characters/ods_child_manager.h"
+#include "world/characters/world_population.h"
+#include "world/view/qe_map_ctrl.h"
+#include "wired_game.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+
+namespace xv::test {
+
+TEST(SeaLink, TheSnowballThrowerTurnsToItsTargetWithItsThrowingAction) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Man& own = *ManManager()->OwnMan;
+  ASSERT_TRUE(TheNavalLinks().actToward);
+  own.ActionShown = 0;
+  own.Direction = 0;
+  TheNavalLinks().actToward(own.Id, own.GetX(), own.GetY() + 200);
+  EXPECT_EQ(own.ActionShown, 4);
+  EXPECT_EQ(own.Direction, Tqe_Man::DirectionTo(own.GetX(), own.GetY(), own.GetX(), own.GetY() + 200));
+  EXPECT_NE(own.Direction, 0);
+  TheNavalLinks().actToward(own.Id + 12345, 0, 0);  // no such character: nothing
+}
+
+TEST(SeaLink, TheDeckReplacesTheSeaOnlyWhileTheOwnCharacterStandsOnItAndChildrenKeepToTheirParents) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Man& own = *ManManager()->OwnMan;
+  ASSERT_TRUE(MapViewLinkSet().drawShipDeck);
+  Tqe_MapCtrl& view = *MapView();
+  EXPECT_FALSE(MapViewLinkSet().drawShipDeck(view)) << "no ships";
+  TOds_BoatManager& boats = CreateBoatManager();
+  boats.OwnShipId = own.Id;
+  ASSERT_GE(boats.AddShip(own.Id, 1, 100, 100, 1000, 1000, "own"), 0);
+  own.BoatId = own.Id;
+  boats.AtSea = 1;
+  EXPECT_FALSE(MapViewLinkSet().drawShipDeck(view)) << "at sea, not on deck";
+  boats.OnDeck = 1;
+  EXPECT_TRUE(MapViewLinkSet().drawShipDeck(view));
+
+  // A child placed with its parent on deck stands where the parent stands.
+  TOds_ChildManager& children = *ChildManager();
+  TOds_ChildMan& child = *children.ChildAt(children.AddChild(own.Id + TOds_ChildMan::kIdOffset));
+  own.HasChild = 1;
+  ASSERT_TRUE(TheSeaLinks().moveMan);
+  TheSeaLinks().moveMan(own.Id, 560, 540, false);
+  EXPECT_EQ(std::pair(child.SeaX, child.SeaY), std::pair(560, 540));
+  FreeBoatManager();
+}
+
+}  // namespace xv::test
