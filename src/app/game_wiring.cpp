@@ -443,6 +443,7 @@ void RegisterGameHandlers() {
   ConnectStudyAndWorldMap();
   ConnectHallTalk();
   ConnectAlchemyFurnace();
+  ConnectChatTargets();
 }
 
 void ConnectHallToBattle() {

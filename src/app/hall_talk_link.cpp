@@ -8,6 +8,7 @@
 #include "features/shop/vex_store.h"
 #include "messages/event_message.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
 #include "windows/item_use_services.h"
 #include "features/placed_objects/scene_overlays.h"
 #include "messages/estate_message.h"
@@ -22,6 +23,7 @@
 #include "windows/ods_bonus.h"
 #include "windows/ods_drill_wugon.h"
 #include "windows/ods_treasure.h"
+#include "messages/map_event_npcs.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/role/qe_role.h"
 #include "windows/guess_light.h"
@@ -94,6 +96,7 @@ void ConnectHallTalk() {
     return stage != nullptr && stage->NoDrop;
   };
   TreasureLinks& treasure = TreasureLinkSet();
+  treasure.offeringEvent = OfferingEventOn;
   treasure.currentItem = [] {
     const Tqe_CommandForm& menu = CommandForm();
     return ItemKey{menu.RememberedItemId, static_cast<std::uint16_t>(menu.RememberedItemValue), 0};

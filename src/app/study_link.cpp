@@ -47,6 +47,11 @@ bool OwnShipCaptain() {
   return boats != nullptr && boats->OwnCaptain();
 }
 
+std::int64_t OwnOnlineUnits() {
+  const Tqe_StageCtrl* stage = StageCtrl();
+  return stage != nullptr ? stage->HunterValue : 0;
+}
+
 // The item uses' ports whose windows and answers are built.
 void ConnectItemUseOwners() {
   FestiveItemPortSet().wishText = [](bool ok, const Bytes& text) { CommandForm().OnWishTextAnswer(ok, text); };
@@ -60,11 +65,10 @@ void ConnectItemUseOwners() {
     const Tqe_Role* role = Role();
     return role != nullptr && role->LifetimeNpcSect != 0;
   };
-  // The own online time in 1/48 hours (message 51), 75 s a unit.
-  StudyItemPortSet().onlineUnits = []() -> std::int64_t {
-    const Tqe_StageCtrl* stage = StageCtrl();
-    return stage != nullptr ? stage->HunterValue : 0;
-  };
+  // The own online time in 1/48 hours (message 51), 75 s a unit: the items' and the hot keys'
+  // on-line counter.
+  StudyItemPortSet().onlineUnits = OwnOnlineUnits;
+  HotKeyUsePortSet().onlineCounter = OwnOnlineUnits;
   StudyItemPortSet().serverMinuteOfDay = []() -> std::optional<int> {
     constexpr int kMinutesADay = 24 * 60;
     if (ServerClock.dateTime <= 0) return std::nullopt;
