@@ -541,9 +541,8 @@ class Census:
         from `at` in the file (pos by default)."""
         at = pos if at is None else at
         code = self.files[path] if code is None else code
-        end = pos
         parts = []
-        i = end
+        i = pos
         while True:
             j = i
             while j > 0 and code[j - 1] in ' \t\n':

@@ -709,5 +709,27 @@ TEST(GameWiring, TheWhisperTargetReachesTheControlBarFromTheMessageWindowAndTheD
   EXPECT_EQ(bar->WhisperTarget, 0);
 }
 
+// The study window's timed mode is the rule flag of 50/11, its pending request waits for 184/171's
+// tick, and closing it ends the learn-from-master mode.
+TEST(GameWiring, TheStudyWindowReadsTheTimedModeTheStartTickAndTheMastersTeaching) {
+  WiredGame game(fixture::RecordStage::World);
+  const StudyWindowPorts& study = StudyWindowPortSet();
+  ASSERT_TRUE(study.timedStudyServerMode && study.studyStartTick && study.clearStudyStartTick &&
+              study.quickModeDivisor && study.clearMasterTeaching);
+  EXPECT_FALSE(study.timedStudyServerMode());
+  StageCtrl()->DispatchServerMessage(50, Bytes("\x0B", 1));
+  EXPECT_TRUE(study.timedStudyServerMode());
+  EXPECT_EQ(study.studyStartTick(), 0u);
+  StageCtrl()->DispatchServerMessage(184, Bytes("\xAB", 1));
+  EXPECT_EQ(study.studyStartTick(), FrameClock);
+  study.clearStudyStartTick();
+  EXPECT_EQ(study.studyStartTick(), 0u);
+  CommandForm().StepInterval = 2500;
+  EXPECT_EQ(study.quickModeDivisor(), 2500);
+  CommandForm().LearnFromMasterMode = true;
+  study.clearMasterTeaching();
+  EXPECT_FALSE(CommandForm().LearnFromMasterMode);
+}
+
 }  // namespace
 }  // namespace xv::test
