@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev lld cmake ninja-build ccache pkg-config
   libsdl2-dev zlib1g-dev libjpeg62-turbo-dev libqrencode-dev libopencc-dev libopencc-data
-  libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-wqy-microhei)
+  libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-wqy-microhei python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -451,6 +451,7 @@ void RegisterGameHandlers() {
   ConnectStudyAndWorldMap();
   ConnectHallTalk();
   ConnectAlchemyFurnace();
+  ConnectChatTargets();
 }
 
 void ConnectHallToBattle() {

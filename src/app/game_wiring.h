@@ -79,5 +79,8 @@ void ConnectTravel();
 void ConnectHallTalk();
 // The alchemy furnace and its explanation window (life_skills_link.cpp).
 void ConnectAlchemyFurnace();
+// The whisper target picked in the message window or typed in, for the ship window, the dock
+// bar or the control bar (chat_target_link.cpp).
+void ConnectChatTargets();
 
 }  // namespace xv::app

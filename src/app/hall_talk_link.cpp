@@ -24,6 +24,7 @@
 #include "windows/ods_bonus.h"
 #include "windows/ods_drill_wugon.h"
 #include "windows/ods_treasure.h"
+#include "messages/map_event_npcs.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/role/qe_role.h"
 #include "windows/guess_light.h"
@@ -98,6 +99,7 @@ void ConnectHallTalk() {
     return stage != nullptr && stage->NoDrop;
   };
   TreasureLinks& treasure = TreasureLinkSet();
+  treasure.offeringEvent = OfferingEventOn;
   treasure.currentItem = [] {
     const Tqe_CommandForm& menu = CommandForm();
     return ItemKey{menu.RememberedItemId, static_cast<std::uint16_t>(menu.RememberedItemValue), 0};

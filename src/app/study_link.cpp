@@ -16,6 +16,8 @@
 #include "client/qe_stage.h"
 #include "messages/family_common.h"
 #include "messages/misc_feature_message.h"
+#include "messages/mini_game_features.h"
+#include "client/msg_sender.h"
 #include "screens/qe_command_form.h"
 #include "windows/ny_face_off_form.h"
 #include "windows/item_use_steps.h"
@@ -47,6 +49,11 @@ bool OwnShipCaptain() {
   return boats != nullptr && boats->OwnCaptain();
 }
 
+std::int64_t OwnOnlineUnits() {
+  const Tqe_StageCtrl* stage = StageCtrl();
+  return stage != nullptr ? stage->HunterValue : 0;
+}
+
 // The item uses' ports whose windows and answers are built.
 void ConnectItemUseOwners() {
   FestiveItemPortSet().wishText = [](bool ok, const Bytes& text) { CommandForm().OnWishTextAnswer(ok, text); };
@@ -60,11 +67,10 @@ void ConnectItemUseOwners() {
     const Tqe_Role* role = Role();
     return role != nullptr && role->LifetimeNpcSect != 0;
   };
-  // The own online time in 1/48 hours (message 51), 75 s a unit.
-  StudyItemPortSet().onlineUnits = []() -> std::int64_t {
-    const Tqe_StageCtrl* stage = StageCtrl();
-    return stage != nullptr ? stage->HunterValue : 0;
-  };
+  // The own online time in 1/48 hours (message 51), 75 s a unit: the items' and the hot keys'
+  // on-line counter.
+  StudyItemPortSet().onlineUnits = OwnOnlineUnits;
+  HotKeyUsePortSet().onlineCounter = OwnOnlineUnits;
   StudyItemPortSet().serverMinuteOfDay = []() -> std::optional<int> {
     constexpr int kMinutesADay = 24 * 60;
     if (ServerClock.dateTime <= 0) return std::nullopt;
@@ -95,9 +101,33 @@ void ConnectItemUseOwners() {
   };
 }
 
+// The study window's timed and quick modes and the master's teaching, as the stage controller and
+// the command menu keep them.
+void ConnectStudyWindow() {
+  StudyWindowPorts& study = StudyWindowPortSet();
+  // The main window's rule flag (50/11) puts the server in timed study.
+  study.timedStudyServerMode = [] {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    return stage != nullptr && stage->Families.RuleFlag != 0;
+  };
+  // Quick point-spending spends the pill's step value of points a second.
+  study.quickModeDivisor = []() -> std::int32_t { return CommandForm().StepInterval; };
+  study.sendQuickPointStudy = [] {
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+      stage->MsgSender()->SendTableGameSub170();
+  };
+  study.endQuickStudy = [] {
+    if (Tqe_StageCtrl* stage = StageCtrl()) HandlePointRemovalEnd(*stage, {});
+  };
+  study.studyStartTick = [] { return CommandForm().StudyStartTick; };
+  study.clearStudyStartTick = [] { CommandForm().StudyStartTick = 0; };
+  study.clearMasterTeaching = [] { CommandForm().LearnFromMasterMode = false; };
+}
+
 }  // namespace
 
 void ConnectStudyAndWorldMap() {
+  ConnectStudyWindow();
   RegisterStudyItemUseRows();
   RegisterFestiveAndServiceItemUseRows();
   MapWindowHook() = []() -> Tqe_GrBasic* { return MapForm(); };

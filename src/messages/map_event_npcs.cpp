@@ -285,6 +285,13 @@ void HandleSingleEventNpc(const SingleEventNpc& entry, std::string_view body) {
 
 }  // namespace
 
+bool OfferingEventOn() {
+  constexpr std::uint8_t kOfferingEvent = 183;
+  for (const SingleEventNpc& entry : kSingleNpcs)
+    if (entry.subCode == kOfferingEvent) return CommandForm().EventSwitches[entry.switchIndex] != 0;
+  return false;
+}
+
 void RegisterMapEventSubCodes(SubCodeRouter& router) {
   router.Register(kFourMapEvent, HandleFourMapEvent);
   router.Register(kEventRemaining, HandleEventRemaining);

@@ -10,5 +10,8 @@ namespace xv {
 class SubCodeRouter;
 
 void RegisterMapEventSubCodes(SubCodeRouter& router);
+// Sub-code 183's switch: the offering event runs (the treasure map then offers to make the
+// offering at its spot instead of digging).
+bool OfferingEventOn();
 
 }  // namespace xv

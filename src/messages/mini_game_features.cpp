@@ -362,8 +362,10 @@ void HandlePointRemovalEnd(Tqe_StageCtrl&, std::string_view) {
   Notice("你的快速消点状态 已经结束了"_gbk);
 }
 
-void HandleSpendingStopwatch(Tqe_StageCtrl&, std::string_view) {
-  CommandForm().SpendingStopwatch = FrameClock;
+// The server lets the study window's pending request go: the window sends it from this tick on
+// (at once, or once the quick mode's wait has passed).
+void HandlePointRemovalStart(Tqe_StageCtrl&, std::string_view) {
+  CommandForm().StudyStartTick = FrameClock;
   if (Tqe_Cursor* cursor = GameCursor()) {
     cursor->SetKind(kPointRemovalCursor);
     cursor->SetTargetMode(true);
@@ -421,7 +423,7 @@ void RegisterMiniGameFeatureSubCodes(SubCodeRouter& router) {
   router.Register(161, [](Tqe_StageCtrl&, std::string_view body) { HandleThrow(body, true); });
   router.Register(164, HandleWeather);
   router.Register(170, HandlePointRemovalEnd);
-  router.Register(171, HandleSpendingStopwatch);
+  router.Register(171, HandlePointRemovalStart);
   router.Register(172, HandlePointPillResult);
   router.Register(173, HandleBattleGainText);
   // The quiz of these types replaces an open one (the port closes it first).

@@ -107,7 +107,7 @@ void NoticeLine::Clear() {
 
 ChatLog::ChatLog(int columns, int visibleRows) : VisibleRows(visibleRows), Columns(columns) {}
 
-std::size_t ChatLog::RegisterLinks(std::string_view body) {
+std::size_t ChatLog::ReadItemLinks(std::string_view body) {
   Registered.clear();
   if (body.empty()) return 0;
   const std::size_t count = std::min<std::size_t>(ByteAt(body, 0), kMaxTextLinks);

@@ -95,7 +95,7 @@ class ChatLog {
 
   // The links registered for the chat message being handled: a count byte then that many
   // five-byte records from the front of `body`; returns the bytes taken (0 when cut short).
-  std::size_t RegisterLinks(std::string_view body);
+  std::size_t ReadItemLinks(std::string_view body);
   bool HasItemLink(const ItemLinkRecord& link) const;
 
   void ScrollUp();

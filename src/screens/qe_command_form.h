@@ -331,6 +331,9 @@ class Tqe_CommandForm : public Tqe_Form {
   // The stopwatch of quick point-spending and of the proficiency pills: the frame tick their pill
   // was taken.
   std::uint32_t SpendingStopwatch = 0;
+  // The frame tick from which the study window sends its pending request (message 184/171), 0
+  // none; the window clears it when it sends.
+  std::uint32_t StudyStartTick = 0;
 
   // Per tab 1..6 (index 0 unused): first visible row and highest first row.
   std::array<std::int32_t, 7> FirstRow{};

@@ -1120,7 +1120,11 @@ void BuildControlPopups() {
   p.selectTalker->showTalkerPop = [] {
     if (Tqe_TalkerPop* pop = TalkerPopWindow()) pop->PopupAt(0, 0);
   };
-  // The ship and battleground windows put their takers before the bar's when they land.
+  // The ship and battleground windows put their takers before the bar's when they land; the
+  // ship window and the dock bar take a typed name while they are up, with the control bar hidden.
+  p.selectTalker->takers.emplace_back([](std::string_view name) {
+    return Hooks().shipTakesTargetByName && Hooks().shipTakesTargetByName(name);
+  });
   p.selectTalker->takers.emplace_back([](std::string_view name) {
     Tqe_ControlForm* bar = ControlForm();
     if (bar == nullptr || !bar->Visible) return false;

@@ -86,7 +86,8 @@ struct ControlFormHooks {
   std::function<std::optional<std::vector<std::uint32_t>>()> cartPassengers;
   std::function<void(std::string_view text)> ownChatBubble;
   std::function<void(int water)> setWater;
-  // The ship control window takes whisper targets while it is shown (true: taken).
+  // The ship control window takes whisper targets while it is shown (true: taken); a typed name
+  // also goes to the shipbuilding dock's bar while that exists.
   std::function<bool(std::int32_t id)> shipTakesTarget;
   std::function<bool(std::string_view name)> shipTakesTargetByName;
 

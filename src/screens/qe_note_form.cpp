@@ -191,11 +191,11 @@ void Tqe_NoteForm::AddChatLine(std::string_view text, std::uint8_t kind, std::ui
   PlaceThumb();
 }
 
-void Tqe_NoteForm::RegisterLinks(std::uint8_t count, std::string_view records) {
+void Tqe_NoteForm::ReadItemLinks(std::uint8_t count, std::string_view records) {
   const std::size_t whole = std::min<std::size_t>(count, records.size() / kItemLinkRecordSize);
   Bytes body(1, static_cast<char>(whole));
   body.append(records.substr(0, whole * kItemLinkRecordSize));
-  Log.RegisterLinks(body);
+  Log.ReadItemLinks(body);
 }
 
 void Tqe_NoteForm::ClearLog() {
@@ -603,7 +603,7 @@ void ConnectNoteFormServices() {
                         sender);
   };
   services.registerChatLinks = [](std::uint8_t count, std::string_view records) {
-    if (Tqe_NoteForm* form = NoteForm()) form->RegisterLinks(count, records);
+    if (Tqe_NoteForm* form = NoteForm()) form->ReadItemLinks(count, records);
   };
   MenuHandlerHooks().drawNoticeLine = [] {
     if (Tqe_NoteForm* form = NoteForm()) form->TickNoticeIfUnframed();

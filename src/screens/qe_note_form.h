@@ -77,7 +77,7 @@ class Tqe_NoteForm : public Tqe_Form {
   void AddChatLine(std::string_view text, std::uint8_t kind, std::uint8_t linkFlag,
                    std::int32_t senderId);
   // The item links of the chat message being handled: the count and its 5-byte records.
-  void RegisterLinks(std::uint8_t count, std::string_view records);
+  void ReadItemLinks(std::uint8_t count, std::string_view records);
   bool HasItemLink(const ItemLinkRecord& link) const { return Log.HasItemLink(link); }
   void ClearLog();
   // The chat-line pop-up's rows on the right-pressed line and its sender: the ignore and friend

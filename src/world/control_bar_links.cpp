@@ -9,6 +9,7 @@
 #include "client/stage_services.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "ui/item_info_port.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
@@ -128,6 +129,10 @@ void ConnectControlBarToWorld() {
   note.ownMapId = [] {
     const Tqe_ManManager* men = ManManager();
     return men && men->OwnMan ? men->OwnMan->MapId : 0;
+  };
+  // A hovered link shows the item's tooltip as every item window does, without a price.
+  note.showLinkInfo = [](const ItemLinkRecord& link, std::int32_t x, std::int32_t y) {
+    ShowItemInfo(link.itemId, link.extra, link.last, x, y, -1);
   };
   TheNpcHooks().isEventFourMap = [] {
     const Tqe_ControlForm* bar = ControlForm();

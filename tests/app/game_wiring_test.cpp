@@ -44,6 +44,14 @@
 #include "windows/item_use_study.h"
 #include "windows/hot_key_use.h"
 #include "windows/ods_study_wugon.h"
+#include "windows/ods_drill_wugon.h"
+#include "windows/ods_treasure.h"
+#include "features/sea/ods_build_stock.h"
+#include "screens/control_bar_widgets.h"
+#include "ui/item_info_port.h"
+#include "world/characters/qe_player.h"
+#include "core/item_link.h"
+#include "core/qe_util.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_info_form.h"
 #include "windows/qe_info_form2.h"
@@ -619,6 +627,108 @@ TEST(GameWiring, TheForcePracticeAndTheShipItemsReadTheOwnSkillAndShip) {
     EXPECT_EQ(HotKeyUsePortSet().ownShipCaptain(), c.captainIsOwn) << c.captain;
   }
   if (made) FreeBoatManager();
+}
+
+// Message 51's online time (75 s a unit) is the hot keys' on-line counter: art 3972's practice
+// asks for 1500 hours of it (72000 units) before its other requirements.
+TEST(GameWiring, TheOnlineTimeOfMessage51ReachesTheHighArtsOnlineCheck) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Role& role = *Role();
+  role.Composure = 20;
+  role.Agility = 25;
+  role.BasicSkills[5] = {100, 0};
+  role.Experience = 4000000;
+  role.Seasoning = 27000;
+  TOds_DrillWugon drill;
+  ASSERT_TRUE(HotKeyUsePortSet().onlineCounter);
+  struct Case {
+    std::uint32_t units;
+    bool practises;
+  };
+  for (const Case& c : {Case{0, false}, Case{71999, false}, Case{72000, true}}) {
+    StageCtrl()->DispatchServerMessage(51, PackDWord(0) + PackDWord(c.units));
+    EXPECT_EQ(HotKeyUsePortSet().onlineCounter(), c.units);
+    EXPECT_EQ(drill.MeetsClassRequirements(2, 3972), c.practises) << c.units;
+  }
+}
+
+// The event message's switch 183 (1 on, 2 off) is the treasure map's offering event.
+TEST(GameWiring, TheOfferingSwitchOfTheEventMessageReachesTheTreasureMap) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& offering = TreasureLinkSet().offeringEvent;
+  ASSERT_TRUE(offering);
+  EXPECT_FALSE(offering());
+  StageCtrl()->DispatchServerMessage(169, Bytes("\xB7\x01", 2));
+  EXPECT_TRUE(offering());
+  StageCtrl()->DispatchServerMessage(169, Bytes("\xB7\x03", 2));  // other values leave it
+  EXPECT_TRUE(offering());
+  StageCtrl()->DispatchServerMessage(169, Bytes("\xB7\x02", 2));
+  EXPECT_FALSE(offering());
+}
+
+// A hovered chat link opens the item tooltip with the link's item, value and quality, no price.
+TEST(GameWiring, AChatLinkShowsItsItemsTooltip) {
+  WiredGame game(fixture::RecordStage::World);
+  std::vector<std::array<std::int32_t, 6>> shown;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y,
+                      std::int32_t price) { shown.push_back({id, value, sub, x, y, price}); });
+  ASSERT_TRUE(NoteFormServices().showLinkInfo);
+  NoteFormServices().showLinkInfo(ItemLinkRecord{12020, 7, 3}, 150, 420);
+  SetItemInfoHook(nullptr);
+  EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 6>>{{12020, 7, 3, 150, 420, -1}}));
+}
+
+// A double click on a chat line makes its sender the control bar's whisper partner; while the
+// shipbuilding dock's bar stands, a name typed into the whisper-target input goes to it, and it
+// sets the control bar's partner too.
+TEST(GameWiring, TheWhisperTargetReachesTheControlBarFromTheMessageWindowAndTheDockBar) {
+  WiredGame game(fixture::RecordStage::World);
+  constexpr std::int32_t kPartner = 4321;
+  PlayerManager()->PlayerAt(PlayerManager()->AddPlayer(kPartner))->SetName("Lin");
+  Tqe_ControlForm* bar = ControlForm();
+  ASSERT_NE(bar, nullptr);
+  bar->SetVisible(true);
+  ASSERT_TRUE(NoteFormServices().setWhisperTarget);
+  NoteFormServices().setWhisperTarget(kPartner + 1);  // not on line: nothing
+  EXPECT_EQ(bar->WhisperTarget, 0);
+  NoteFormServices().setWhisperTarget(kPartner);
+  EXPECT_EQ(bar->WhisperTarget, kPartner);
+
+  bar->WhisperTarget = 0;
+  bar->SetVisible(false);  // the dock hides the control bar
+  TOds_BuildStock& dock = CreateBuildStock();
+  Tqe_SelectTalkerForm* input = SelectTalkerForm();
+  ASSERT_NE(input, nullptr);
+  input->TakeName("Lin");
+  input->Confirm();
+  EXPECT_EQ(bar->WhisperTarget, kPartner);
+  dock.CloseBar();
+  bar->WhisperTarget = 0;
+  input->TakeName("Lin");
+  input->Confirm();  // no dock, the control bar hidden: no taker
+  EXPECT_EQ(bar->WhisperTarget, 0);
+}
+
+// The study window's timed mode is the rule flag of 50/11, its pending request waits for 184/171's
+// tick, and closing it ends the learn-from-master mode.
+TEST(GameWiring, TheStudyWindowReadsTheTimedModeTheStartTickAndTheMastersTeaching) {
+  WiredGame game(fixture::RecordStage::World);
+  const StudyWindowPorts& study = StudyWindowPortSet();
+  ASSERT_TRUE(study.timedStudyServerMode && study.studyStartTick && study.clearStudyStartTick &&
+              study.quickModeDivisor && study.clearMasterTeaching);
+  EXPECT_FALSE(study.timedStudyServerMode());
+  StageCtrl()->DispatchServerMessage(50, Bytes("\x0B", 1));
+  EXPECT_TRUE(study.timedStudyServerMode());
+  EXPECT_EQ(study.studyStartTick(), 0u);
+  StageCtrl()->DispatchServerMessage(184, Bytes("\xAB", 1));
+  EXPECT_EQ(study.studyStartTick(), FrameClock);
+  study.clearStudyStartTick();
+  EXPECT_EQ(study.studyStartTick(), 0u);
+  CommandForm().StepInterval = 2500;
+  EXPECT_EQ(study.quickModeDivisor(), 2500);
+  CommandForm().LearnFromMasterMode = true;
+  study.clearMasterTeaching();
+  EXPECT_FALSE(CommandForm().LearnFromMasterMode);
 }
 
 }  // namespace

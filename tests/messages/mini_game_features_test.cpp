@@ -269,7 +269,7 @@ TEST_F(MiniGameFeaturesTest, CursorStatesAndSmallFlags) {
   Mini(171, "");
   EXPECT_EQ(cursor.Kind, 11);
   EXPECT_TRUE(cursor.TargetMode);
-  EXPECT_EQ(CommandForm().SpendingStopwatch, FrameClock);
+  EXPECT_EQ(CommandForm().StudyStartTick, FrameClock);
   services.Notes.clear();
   CommandForm().QuickSpending = 1;
   Mini(170, "");

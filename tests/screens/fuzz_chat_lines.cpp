@@ -25,7 +25,7 @@ XV_FUZZ_TARGET(fuzz_chat_lines) {
   const std::uint8_t linkFlag = data[1] & 1;
   const std::int32_t sender = static_cast<std::int8_t>(data[2]);
   std::string_view body(reinterpret_cast<const char*>(data) + 3, size - 3);
-  body.remove_prefix(log.RegisterLinks(body));
+  body.remove_prefix(log.ReadItemLinks(body));
   log.Add(body, kind, linkFlag, sender);
   ChatCheck(log.LineCount() <= xv::ChatLog::kCapacity);
   ChatCheck(log.Records.size() == log.Lines.size() && log.LineLinks.size() == log.Lines.size());

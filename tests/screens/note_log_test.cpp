@@ -174,10 +174,10 @@ TEST_F(NoteLogTest, AtMostFiveLinksPerTextAndFourPerLine) {
 TEST_F(NoteLogTest, UnregisteredLinksVanishWithFlagOne) {
   ChatLog log;
   const Bytes body = Bytes("\x01", 1) + ItemLinkRecordBytes({kSword, 0x0102, 7});
-  EXPECT_EQ(log.RegisterLinks(body), 6u);
-  EXPECT_EQ(log.RegisterLinks(body.substr(0, 4)), 0u);  // cut short: nothing registered
+  EXPECT_EQ(log.ReadItemLinks(body), 6u);
+  EXPECT_EQ(log.ReadItemLinks(body.substr(0, 4)), 0u);  // cut short: nothing registered
   EXPECT_TRUE(log.Registered.empty());
-  log.RegisterLinks(body);
+  log.ReadItemLinks(body);
   const Bytes text = Bytes("a") + Marker(kSword, 9) + "b" + Marker(kSword) + "c";
   EXPECT_EQ(log.ResolveLinks(text, 1), Bytes("ab") + Bytes("【剑】"_gbk) + "c");
   ASSERT_EQ(log.Pending.size(), 1u);

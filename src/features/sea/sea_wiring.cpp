@@ -153,13 +153,25 @@ void FillCharacters(SeaLinks& l) {
     if (TOds_ChildManager* children = ChildManager(); children && man->HasChild)
       children->SetChildOnBoat(id, aboard ? 1 : 0);
   };
-  // The stage controller keeps no automatic work for the sea yet, so sailing starts without it.
+  // Automatic work left running on the own ship (the resume record's work kind 4 with its flag)
+  // goes on on deck when sailing starts, with the tool it ran with.
+  l.seaAutoWorkTool = []() -> std::optional<std::uint16_t> {
+    constexpr std::uint8_t kShipWork = 4;
+    const Tqe_StageCtrl* stage = StageCtrl();
+    if (stage == nullptr) return std::nullopt;
+    const ResumeActivityRecord& r = stage->ResumeActivity;
+    if (r.Type != kShipWork || r.OwnShip == 0) return std::nullopt;
+    return r.AutoWork.ToolItem;
+  };
   l.startAutoWork = [](int mode) {
     if (Tqe_Role* role = Role()) role->AutoWorkMode = static_cast<std::uint8_t>(mode);
   };
 }
 
 void FillChat(SeaLinks& l) {
+  l.setWhisperTarget = [](std::int32_t id) {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->WhisperTarget = id;
+  };
   l.sendChat = [](std::string_view text) {
     Tqe_ControlForm* bar = ControlForm();
     if (!bar || !bar->ChatInput) return false;

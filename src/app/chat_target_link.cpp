@@ -1,0 +1,53 @@
+// The whisper target that a double click in the message window or a typed name picks: the ship
+// control window takes it while shown, the shipbuilding dock's bar takes a typed name while it
+// stands, else the control bar does.
+#include <cstdint>
+#include <string_view>
+
+#include "app/game_wiring.h"
+#include "features/sea/ods_build_stock.h"
+#include "features/sea/ods_ctrl_boat.h"
+#include "screens/qe_control_form.h"
+#include "screens/qe_note_form.h"
+
+namespace xv::app {
+namespace {
+
+TOds_CtrlBoat* ShownShipWindow() {
+  TOds_CtrlBoat* ship = CtrlBoat();
+  return ship != nullptr && ship->Visible ? ship : nullptr;
+}
+
+}  // namespace
+
+void ConnectChatTargets() {
+  ControlFormHooks& bar = ControlFormServices();
+  bar.shipTakesTarget = [](std::int32_t id) {
+    TOds_CtrlBoat* ship = ShownShipWindow();
+    if (ship == nullptr) return false;
+    ship->SetWhisperTarget(id);
+    return true;
+  };
+  bar.shipTakesTargetByName = [](std::string_view name) {
+    if (TOds_CtrlBoat* ship = ShownShipWindow()) {
+      ship->SetWhisperTargetByName(name);
+      return true;
+    }
+    TOds_BuildStock* dock = BuildStock();
+    if (dock == nullptr) return false;
+    dock->SetWhisperTarget(name);
+    return true;
+  };
+  // The line's sender: the ship window's partner while it is shown, else the control bar's while
+  // the bar is up (the battleground screen's chat takes it once that screen has one).
+  NoteFormServices().setWhisperTarget = [](std::int32_t id) {
+    if (TOds_CtrlBoat* ship = ShownShipWindow()) {
+      ship->SetWhisperTarget(id);
+      return;
+    }
+    Tqe_ControlForm* control = ControlForm();
+    if (control != nullptr && control->Visible) control->SetTalkTarget(id);
+  };
+}
+
+}  // namespace xv::app
