@@ -20,6 +20,7 @@
 #include "platform/code_page.h"
 #include "screens/effect_manager.h"
 #include "screens/qe_command_form.h"
+#include "support/client/recorded_output.h"
 #include "support/common/temp_dir.h"
 #include "support/core/counted_file_writer.h"
 #include "support/messages/recording_family_ports.h"
@@ -67,25 +68,9 @@ class FamilyTest : public WorldTest {
     Own().Player()->Profession = profession;
   }
   // The notice lines, as UTF-8.
-  std::vector<std::string> Notes() const {
-    std::vector<std::string> out;
-    for (const auto& [text, colour] : services.Notes) out.push_back(platform::GbkToUtf8(text));
-    return out;
-  }
+  std::vector<std::string> Notes() const { return NoteLines(services); }
   // What the client queued to send, in order, each message's bytes in hex.
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out;
-    for (const Bytes& m : Ctrl().Commute().NormalQueue()) {
-      std::string hex;
-      for (unsigned char c : m) {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        hex += kDigits[c >> 4];
-        hex += kDigits[c & 15];
-      }
-      out.push_back(hex);
-    }
-    return out;
-  }
+  std::vector<std::string> Sent() { return QueuedHex(Ctrl().Commute()); }
 
   RecordingFamilyPorts ports;
   TempDir effectDir;

@@ -1,0 +1,174 @@
+// The advanced skills' holder: the work loop's requests, the work results, the reach, vigour,
+// tool and level checks and the spare tool.
+#include "world/mir_high_level_skill.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/item_table.h"
+#include "core/single_instance.h"
+#include "fixture_writers/body_writer.h"
+#include "support/client/recorded_output.h"
+#include "world/world_fixture.h"
+
+namespace xv::test {
+namespace {
+
+using fixture::BodyWriter;
+
+class HighLevelSkillTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    StageCtrl()->EnterStage(kStageLogin);  // the message builder
+    GlobalInstance<Tmir_HighLevelSkill>::Create();
+    OwnRole().SetOwnId(kOwnId);
+    Own().PlaceAt(1200, 900, 0);
+    StageCtrl()->Commute().ClearSendQueues();
+  }
+  void TearDown() override {
+    GlobalInstance<Tmir_HighLevelSkill>::Destroy();
+    WorldTest::TearDown();
+  }
+  Tmir_HighLevelSkill& Skills() { return *HighLevelSkill(); }
+  static void NameItem(std::uint16_t id, std::uint16_t index, std::string_view utf8) {
+    ItemTable[index].name.Assign(fixture::Gbk(utf8));
+    ItemTable[index].id = id;
+    ItemIndexMap[id] = index;
+    ItemCount = std::max(ItemCount, index);
+  }
+  std::vector<std::string> Notes() const { return NoteLines(services); }
+  std::vector<std::string> Sent() { return QueuedHex(StageCtrl()->Commute()); }
+  // The view's origin, which turns map points into screen points.
+  std::pair<int, int> Origin() const {
+    const Tqe_MapCtrl* view = MapView();
+    return view ? std::pair<int, int>{view->OriginX, view->OriginY} : std::pair<int, int>{0, 0};
+  }
+  void Clear() {
+    StageCtrl()->Commute().ClearSendQueues();
+    services.Notes.clear();
+  }
+};
+
+TEST_F(HighLevelSkillTest, WorkStartsStepsAndEndsWithItsFiveValues) {
+  Skills().StartWork(4, 41, 0, 0, 0);  // a field: no notice, the man stays free
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_EQ(Own().MotionState, kMotionStanding);
+  ASSERT_EQ(Sent().size(), 1u);
+  // 0xA0, sub-code 4, the serial, action 1, kind 4, target 41, tool 0, value 0, sub-value 0.
+  EXPECT_EQ(Sent()[0].substr(0, 4), "a004");
+  EXPECT_EQ(Sent()[0].substr(12), "010429000000000000");
+  Clear();
+  Skills().StartWork(1, 42, 45251, 7, 2);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"工作中... 自动做进阶技能启动"});
+  EXPECT_EQ(Own().MotionState, kMotionBusyA);
+  Skills().StepWork(1, 42, 45251, 7, 2);
+  Skills().ResultEntry = 3;
+  Skills().WorkState = 0;
+  Skills().EndWork(1, 42, 45251, 7, 2);
+  ASSERT_EQ(Sent().size(), 3u);
+  EXPECT_EQ(Sent()[1].substr(12), "02012a00c3b0070002");
+  EXPECT_EQ(Sent()[2].substr(12), "03012a00c3b0070002");
+  EXPECT_EQ(Skills().WorkState, 1);
+  EXPECT_EQ(Skills().ResultEntry, 0);
+  EXPECT_EQ(Own().MotionState, kMotionStanding);
+  EXPECT_EQ(Notes().back(), "工作结束");
+}
+
+TEST_F(HighLevelSkillTest, WorkResultsAnnounceTheGainAndUpdateTheSkill) {
+  NameItem(40001, 301, "松木");
+  ItemTable[301].fullValue = 1;
+  auto& skills = OwnRole().Sheet.AdvancedSkills;
+  skills[0] = {1, 10, 2, 50};
+  skills[1] = {2, 1, 4, 60};
+  Skills().WorkKind = 2;
+  // Count 0 while fishing: the flavour notice, and the skill still moves on.
+  Skills().HandleWorkResult(BodyWriter().U16(40001).U8(0).U8(1).U8(10).U8(3).U32(99).Body());
+  EXPECT_EQ(Notes(), std::vector<std::string>{"鱼都不吃饵,等到快睡着..."});
+  EXPECT_EQ(skills[0].Level, 3);
+  EXPECT_EQ(skills[0].Proficiency, 99);
+  EXPECT_EQ(Skills().ResultEntry, 1);
+  Clear();
+  Skills().HandleWorkResult(BodyWriter().U16(40001).U8(2).U8(2).U8(1).U8(5).U32(70).Body());
+  EXPECT_EQ(Notes(), std::vector<std::string>{"得到 松木"});
+  int gained = 0;
+  for (int list = 1; list <= 4; ++list)
+    for (const RoleItemEntry& e : OwnRole().ItemList(list).Entries) gained += e.ItemId == 40001 ? 1 : 0;
+  EXPECT_EQ(gained, 2);
+  EXPECT_EQ(Skills().ResultEntry, 2);
+  // A skill the character lacks changes no entry; a body under 10 bytes changes nothing.
+  Clear();
+  Skills().HandleWorkResult(BodyWriter().U16(40001).U8(0).U8(3).U8(6).U8(9).U32(1).Body());
+  EXPECT_EQ(Skills().ResultEntry, 2);
+  Clear();
+  Skills().HandleWorkResult(BodyWriter().U16(40001).U8(2).U8(1).U8(10).U8(9).U16(1).Body());
+  EXPECT_EQ(skills[0].Level, 3);
+  EXPECT_TRUE(Notes().empty());
+}
+
+TEST_F(HighLevelSkillTest, ReachVigourToolFitAndSkillLevels) {
+  const auto [ox, oy] = Origin();
+  const int sx = 1200 - ox, sy = 900 - oy;
+  struct ReachCase {
+    std::uint16_t tool;
+    int dx;
+    bool within;
+  };
+  for (const ReachCase& c : std::vector<ReachCase>{{0, 5000, true},
+                                                   {45211, 180, true},
+                                                   {45211, 181, false},
+                                                   {45204, 113, true},
+                                                   {45204, 114, false},
+                                                   {40000, 181, true},
+                                                   {40000, 182, false}}) {
+    OwnRole().Tool.ToolId = c.tool;
+    EXPECT_EQ(Skills().IsWithinToolReach(sx + c.dx, sy), c.within) << c.tool << " " << c.dx;
+  }
+  struct VigourCase {
+    std::uint8_t strength, constitution;
+    std::uint16_t jing;
+    bool enough;
+  };
+  for (const VigourCase& c : std::vector<VigourCase>{{120, 120, 0, true}, {120, 119, 0, false}, {100, 40, 13, true},
+                                                     {100, 40, 12, false}, {255, 255, 0, true}}) {
+    OwnRole().Strength = c.strength;
+    OwnRole().Constitution = c.constitution;
+    OwnRole().Jing = c.jing;
+    EXPECT_EQ(Skills().HasVigourForWorkStep(), c.enough) << int(c.strength) << "+" << int(c.constitution);
+  }
+  EXPECT_TRUE(Tmir_HighLevelSkill::ToolFitsWorkArea(45302, 1));
+  EXPECT_FALSE(Tmir_HighLevelSkill::ToolFitsWorkArea(45302, 2));
+  EXPECT_TRUE(Tmir_HighLevelSkill::ToolFitsWorkArea(45318, 2));
+  EXPECT_TRUE(Tmir_HighLevelSkill::ToolFitsWorkArea(45259, 3));
+  EXPECT_FALSE(Tmir_HighLevelSkill::ToolFitsWorkArea(45259, 4));
+  OwnRole().Sheet.AdvancedSkills[0] = {2, 6, 5, 0};
+  struct LevelCase {
+    std::uint8_t type;
+    std::uint16_t level;
+    bool has;
+  };
+  for (const LevelCase& c : std::vector<LevelCase>{{22, 5, true}, {21, 5, false}, {20, 5, true}, {24, 6, false},
+                                                   {2, 5, true}, {3, 1, false}})
+    EXPECT_EQ(Skills().HasSkillLevel(c.type, 6, c.level), c.has) << int(c.type) << " " << c.level;
+}
+
+TEST_F(HighLevelSkillTest, ASpareToolIsTheFirstOfItsIdInTheThirdList) {
+  RoleItemList& tools = OwnRole().ItemList(3);
+  tools.Entries[0] = {45211, 9, 1, 1, 0, 0};
+  tools.Entries[1] = {45211, 11, 2, 1, 0, 0};
+  tools.Length = 2;
+  std::uint16_t value = 0;
+  std::uint8_t sub = 0;
+  ASSERT_TRUE(Skills().FindSpareTool(45211, value, sub));
+  EXPECT_EQ(value, 9);
+  EXPECT_EQ(sub, 1);
+  EXPECT_EQ(OwnRole().Tool.ToolValue, 9);
+  EXPECT_FALSE(Skills().FindSpareTool(45204, value, sub));
+}
+
+}  // namespace
+}  // namespace xv::test
