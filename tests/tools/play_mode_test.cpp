@@ -413,7 +413,8 @@ TEST(PlayModeBattleReports, AttacksAndArtHitsAreAnswered) {
 // left out the reason it needs a script.
 TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
   const std::vector<std::string> played = test_server::PlayModeScenes();
-  EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw"}));
+  EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw", "town", "shop", "bank",
+                                              "post", "mail", "slot", "go", "gobang"}));
   const std::map<std::string, std::string> leftOut = {
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
       {"back", "the map change back comes on the server's clock"},
@@ -442,7 +443,6 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"assistant", "lowers the hit points at a fixed time and gives the sample character only the assistant's medicine"},
       {"dock", "makes the own character a captain in the dock at a fixed time, whatever he is doing"},
       {"depart", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
-      {"shop", "answers the woodcutter's talk with his shop in place of his question, and changes the own items"},
       {"orgs", "founds an organisation for the own character at a fixed time"},
       {"ground", "refuses the first pick-up whatever is asked for, and changes the own items"},
       {"companions", "moves the own character north-west at a fixed time and gives him a horse, a pet and a mercenary"},
@@ -450,10 +450,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"child", "a pregnancy, a birth and a name prompt at fixed times whatever the player does"},
       {"child-windows", "makes the own character a pregnant woman in her husband's party with a child at fixed times"},
       {"lottery", "answers the woodcutter's talk with the ticket window in place of his question, and raises the own money"},
-      {"bank", "answers the woodcutter's talk with the bank clerk's services in place of his question, and changes the own items"},
-      {"mail", "tells of new mail at a fixed time over whatever the player does"},
       {"sect", "makes the own character a sect founder at a fixed time and gives him the sample items"},
-      {"post", "answers the woodcutter's talk with the escort agency's and post office's services, and changes the own items"},
       {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
       {"strongbox", "answers the woodcutter's talk with the strongbox's money and application in place of his question"},
       {"rebirth", "answers the woodcutter's talk with the rebirth window in place of his question"},
@@ -462,9 +459,6 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"furnishing", "takes the own character into his house at a fixed time and gives him only a furniture item"},
       {"cabinet", "takes the own character into his house at a fixed time and lays its floor with a cabinet"},
       {"game_room", "a scripted second player takes the seat of every table opened, the test's own table"},
-      {"slot", "answers the woodcutter's talk with the slot machine and gives the own character only its ticket"},
-      {"go", "a scripted second player takes the seat of every Go table opened and plays the test's own game"},
-      {"gobang", "a scripted second player takes the seat of every five-in-a-row table opened and plays the test's own game"},
       {"hall", "takes the own character into an organisation hall at a fixed time, whatever he is doing"},
       {"campfires", "places, changes and puts out campfires at fixed times, whoever lit them"},
       {"siege", "starts a siege battle at a fixed time, wherever the own character stands"},

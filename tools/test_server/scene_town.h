@@ -1,0 +1,31 @@
+// The town scene ("town"): the sample map's town NPCs west of the start point, each answered as
+// the scene of its service answers the woodcutter in the scripted tests: the shopkeeper's talk
+// opens the shop scene's shop, the banker's the bank scene's next service, the postmaster's the
+// post scene's next service, the gaming-house hand's the slot machine. The woodcutter keeps his
+// question. The own character carries the items scene's bag with the shop scene's teas and
+// carving knife and the slot machine's ticket.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "test_server/play_scenes.h"
+
+namespace xv::test_server::town_scene {
+
+inline constexpr std::string_view kName = "town";
+
+ServerScene Scene();
+std::vector<items_scene::WorldItem> Items();
+
+struct TalkAnswer {
+  std::string note;
+  std::vector<Bytes> records;
+};
+// The answer to a town NPC's talk (map, event); none for other events.
+std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event);
+
+}  // namespace xv::test_server::town_scene
