@@ -240,5 +240,143 @@ TEST(EndToEnd, TheFiveSystemButtonsOpenTheArtsWindowTheSheetAndTheSystemMenu) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// Where the town's places are, in back-surface coordinates, once the player stands at (760, 900)
+// west of the start point (the view's origin at (360, 600)).
+namespace town {
+// Two clicks on the road walk there: the screen's left edge, then a point short of it.
+constexpr std::pair<int, int> kWestEdge{20, 300}, kTownRoad{340, 300};
+// The NPCs' name lines: the shopkeeper's, the banker's and the postmaster's in the north row,
+// the gaming-house hand's south of the road.
+constexpr std::pair<int, int> kShopkeeper{340, 140}, kBanker{210, 140}, kPostmaster{70, 140}, kSlotKeeper{360, 332};
+// The shop window at (50, 60): its first stock cell, the sell tab, the bag's first tea on the
+// sell side (the second row's third cell), the confirm and close buttons.
+constexpr std::pair<int, int> kStockCell{388, 206}, kSellTab{228, 142}, kOwnTea{220, 246}, kShopConfirm{624, 402},
+    kShopClose{724, 114};
+// In the inventory: the third tab and its second cell, the carving knife; the recipe window at
+// (290, 64): its first recipe row and its craft button.
+constexpr std::pair<int, int> kInventoryTab3{356, 179}, kKnifeCell{289, 211}, kRecipeRow{352, 124}, kCraft{410, 401};
+// The talk window's first choice; the escort jobs' second row (the list at (250, 100)).
+constexpr std::pair<int, int> kFirstChoice{320, 337}, kSecondJob{318, 175};
+// The slot machine at (75, 50): the lever beside it.
+constexpr std::pair<int, int> kLever{707, 90};
+// The mail bird landed above the second message log; the mailbox's second row, the reading
+// window's close button and the mailbox's.
+constexpr std::pair<int, int> kMailBird{700, 428}, kSecondMail{390, 206}, kCloseLetter{365, 337}, kCloseMailbox{683, 88};
+}  // namespace town
+
+// Milestone "the sample town", by input alone in the play mode's own scenes (run.sh's): two
+// clicks walk west into the town. The shopkeeper's talk opens his shop, where a tea is sold and
+// one bought; the carving knife, used from the bag, opens its recipe window and asks for a
+// craft; the banker takes a deposit and, at the next talk, pays a withdrawal; the postmaster's
+// escort agency lists its jobs and gives the job taken; the gaming-house hand's slot machine
+// spends the ticket on the lever and the reels stop on the server's prize.
+TEST(EndToEnd, APlayerUsesTheTownsServicesWithKeysAndClicksAlone) {
+  using namespace town;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kToRoad = 800, kInTown = 890, kShop = 900, kBuy = 940, kSellTab = 955, kSell = 970,
+                kConfirm = 985, kSold = 1000, kClose = 1030, kInventory = 1060, kKnife = 1095, kRecipe = 1125,
+                kCrafted = 1145, kBank = 1250, kWithdraw = 1340, kPost = 1440, kJob = 1510, kSlot = 1600,
+                kRun = 1700;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kWalk, kWestEdge);
+  ClickAt(s, kToRoad, kTownRoad);
+  ClickAt(s, kShop, kShopkeeper);
+  ClickAt(s, kBuy, kStockCell);
+  ClickAt(s, kSellTab, town::kSellTab);
+  ClickAt(s, kSell, kOwnTea);
+  ClickAt(s, kConfirm, kShopConfirm);
+  ClickAt(s, kClose, kShopClose);
+  PressSystemButton(s, kInventory, kInventoryButton);
+  ClickAt(s, kInventory + 20, kInventoryTab3);
+  s << kKnife << " move " << kKnifeCell.first << ' ' << kKnifeCell.second << '\n'
+    << kKnife + 5 << " rclick " << kKnifeCell.first << ' ' << kKnifeCell.second << '\n';
+  ClickAt(s, kRecipe, kRecipeRow);
+  ClickAt(s, kCrafted, kCraft);
+  for (const auto& [talk, amount] : {std::pair{kBank, 300}, std::pair{kWithdraw, 100}}) {
+    ClickAt(s, talk, kBanker);
+    s << talk + 40 << " text " << amount << '\n' << talk + 45 << " key 13\n";
+  }
+  ClickAt(s, kPost, kPostmaster);
+  ClickAt(s, kPost + 30, kFirstChoice);
+  ClickAt(s, kJob, kSecondJob);
+  ClickAt(s, kSlot, kSlotKeeper);
+  ClickAt(s, kSlot + 40, kLever);
+  const auto at = [&](int frame) { return session.Work() / ("scene" + std::to_string(frame) + ".txt"); };
+  const auto picture = [&](int frame) { return session.Work() / ("frame" + std::to_string(frame) + ".ppm"); };
+  std::string scenes, pictures;
+  for (int frame : {kInTown, kRun})
+    scenes += (scenes.empty() ? "" : ",") + std::to_string(frame) + ":" + at(frame).string();
+  for (int frame : {kInTown, kSold})
+    pictures += (pictures.empty() ? "" : ",") + std::to_string(frame) + ":" + picture(frame).string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, pictures, scenes), 0) << session.ClientErrors();
+
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"walk from 1200,900 to 820,900", "walk from 820,900 to 760,900",
+                                    // the shop: a sale, a purchase, the prices again
+                                    "event fired map 1000 event 5 value 0 conditions [0] effects [8] sum ok",
+                                    "town: the shopkeeper opens the shop (125)", "shop: service 36 opened (9, 27)",
+                                    "shop: sale of 1 (0x32)", "shop: purchase of 1 (0x0A)", "shop: prices asked (43)",
+                                    // the craft from the bag
+                                    "craft: recipe 1 (0x1B)",
+                                    // the bank's deposit and withdrawal
+                                    "event fired map 1000 event 6 ", "town: the banker offers the next bank service",
+                                    "bank: deposit 300 (0x21)", "bank: the money result (38)", "event fired map 1000 event 6 ",
+                                    "bank: withdrawal 100 (0x21)",
+                                    // the escort agency
+                                    "event fired map 1000 event 7 ", "town: the postmaster offers the next escort",
+                                    "post: escort jobs of kind 2 asked (0x40)", "post: a job of 1500 taken (0x43 2)",
+                                    "post: the job item 47001 given (76)",
+                                    // the slot machine
+                                    "event fired map 1000 event 8 ", "town: the gaming-house hand offers the slot machine",
+                                    "message 11 68E3", "slot: the prize (190/16)"}),
+            "")
+      << report;
+  const std::string inTown = ReadAll(at(kInTown)), end = ReadAll(at(kRun));
+  EXPECT_NE(inTown.find("own 760 900\n"), std::string::npos) << inTown;
+  for (const char* npc : {"npc 5 id 102 at 720 816 ", "npc 6 id 102 at 576 816 ", "npc 7 id 102 at 432 816 ",
+                          "npc 8 id 102 at 720 1008 "})
+    EXPECT_NE(inTown.find(npc), std::string::npos) << npc << "\n" << inTown;
+  EXPECT_NE(end.find("note " + HexOf("您已经成功存入300元"_gbk) + "\n"), std::string::npos) << end;
+  EXPECT_NE(end.find("id 47001 "), std::string::npos) << "the escort job's item\n" << end;
+  EXPECT_EQ(ComparePicture(picture(kInTown), "town_square.ppm"), "");
+  EXPECT_EQ(ComparePicture(picture(kSold), "town_shop.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The game room and the mailbox of the play mode: the mail bird the server's notice lands
+// fetches the mailbox and its second row opens that mail; from the command menu the player
+// opens a five-in-a-row table (its lobby asked for while Go is played too), the scripted second
+// player sits down, and five stones in a row win against him.
+TEST(EndToEnd, APlayerReadsHisMailAndWinsAtFiveInARowWithKeysAndClicksAlone) {
+  using namespace town;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kBird = 690, kMailRow = 720, kMenu = 800, kFirstStone = kMenu + kLobbyStartFrame + 30,
+                kFive = kFirstStone + 4 * 30 + 40, kRun = kFive + 10;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kBird, kMailBird);
+  ClickAt(s, kMailRow, kSecondMail);
+  ClickAt(s, kMailRow + 30, kCloseLetter);
+  ClickAt(s, kMailRow + 50, kCloseMailbox);
+  OpenTheFirstTableAndStart(s, kMenu, 3);
+  for (int stone = 0; stone < 5; ++stone) Click(s, kFirstStone + 30 * stone, GoPointX(5 + stone), GoPointY(9));
+  const auto won = session.Work() / "five.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kFive) + ":" + won.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"mail: new mail (63)", "mail: fetched (0x38)", "mail: the mailbox of three (62)",
+                                    "mail: mail 1 asked (0x3A)", "mail: the text (70)",
+                                    "message 152 160401 game room: the Go tables asked",
+                                    "game room: the second player seated (184/37)", "board game: a new game (184/110)",
+                                    "gobang: the player's stone (0x98 0x6E) #5", "gobang: the player's five (0x98 0x71)"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(won).find("mini-game 39\n"), std::string::npos) << ReadAll(won);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv
