@@ -414,7 +414,8 @@ TEST(PlayModeBattleReports, AttacksAndArtHitsAreAnswered) {
 TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
   const std::vector<std::string> played = test_server::PlayModeScenes();
   EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw", "town", "shop", "bank",
-                                              "post", "mail", "slot", "go", "gobang"}));
+                                              "post", "mail", "slot", "go", "gobang", "strongbox", "rebirth",
+                                              "choice", "cart", "auction"}));
   const std::map<std::string, std::string> leftOut = {
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
       {"back", "the map change back comes on the server's clock"},
@@ -431,7 +432,6 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"battle-arts", "its battle ends on the server's clock, and any hit fells the NPC 300 ms later"},
       {"battle-field", "a field battle for the tests of the sample field, against NPCs the map does not show"},
       {"battleground", "a whole battleground round on the server's clock, from the map change to the own fall"},
-      {"choice", "answers the woodcutter's talk with the weapon-category list in place of his question"},
       {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
       {"tournament", "answers the woodcutter's talk with the NPC tournament window in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
@@ -451,9 +451,6 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"child-windows", "makes the own character a pregnant woman in her husband's party with a child at fixed times"},
       {"lottery", "answers the woodcutter's talk with the ticket window in place of his question, and raises the own money"},
       {"sect", "makes the own character a sect founder at a fixed time and gives him the sample items"},
-      {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
-      {"strongbox", "answers the woodcutter's talk with the strongbox's money and application in place of his question"},
-      {"rebirth", "answers the woodcutter's talk with the rebirth window in place of his question"},
       {"furnace", "gives the own character only the furnace items and makes him an alchemist at a fixed time"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
       {"furnishing", "takes the own character into his house at a fixed time and gives him only a furniture item"},
@@ -477,7 +474,6 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"pets", "gives the own character a pet and only its foods and scroll, and sends the pet on an errand at a fixed time"},
       {"petbank", "gives the own character a pet carrying a medicine and only two pet foods, and settles its moves by echo"},
       {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},
-      {"cart", "answers the woodcutter's talk with the timetable board and then the ticket office in place of his question"},
       {"ferry", "moors a ferry below the own character, gives only its ticket and lands the passenger by echo"},
       {"wedding", "opens the booking list at a fixed time and marries the own character to the groom it brings"},
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},

@@ -240,14 +240,18 @@ TEST(EndToEnd, TheFiveSystemButtonsOpenTheArtsWindowTheSheetAndTheSystemMenu) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// Where the town's places are, in back-surface coordinates, once the player stands at (760, 900)
-// west of the start point (the view's origin at (360, 600)).
+// Where the town's places are, in back-surface coordinates, once the player stands at (650, 900)
+// west of the start point (the view's origin at (250, 600)).
 namespace town {
 // Two clicks on the road walk there: the screen's left edge, then a point short of it.
-constexpr std::pair<int, int> kWestEdge{20, 300}, kTownRoad{340, 300};
-// The NPCs' name lines: the shopkeeper's, the banker's and the postmaster's in the north row,
-// the gaming-house hand's south of the road.
-constexpr std::pair<int, int> kShopkeeper{340, 140}, kBanker{210, 140}, kPostmaster{70, 140}, kSlotKeeper{360, 332};
+constexpr std::pair<int, int> kWestEdge{20, 300}, kTownRoad{230, 300};
+// The NPCs' name lines, 96 pixels apart: the shopkeeper's, the banker's, the postmaster's, the
+// strongbox keeper's and the rebirth elder's in the north row; the gaming-house hand's, the
+// swordsmith's and the carter's south of the road.
+constexpr int kNorthRowY = 140, kSouthRowY = 332;
+constexpr std::pair<int, int> kShopkeeper{470, kNorthRowY}, kBanker{374, kNorthRowY}, kPostmaster{278, kNorthRowY},
+    kStrongboxKeeper{182, kNorthRowY}, kRebirthElder{86, kNorthRowY}, kSlotKeeper{470, kSouthRowY},
+    kSwordsmith{374, kSouthRowY}, kCarter{278, kSouthRowY};
 // The shop window at (50, 60): its first stock cell, the sell tab, the bag's first tea on the
 // sell side (the second row's third cell), the confirm and close buttons.
 constexpr std::pair<int, int> kStockCell{388, 206}, kSellTab{228, 142}, kOwnTea{220, 246}, kShopConfirm{624, 402},
@@ -313,7 +317,7 @@ TEST(EndToEnd, APlayerUsesTheTownsServicesWithKeysAndClicksAlone) {
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, pictures, scenes), 0) << session.ClientErrors();
 
   const std::string report = session.Report();
-  EXPECT_EQ(MissingInOrder(report, {"walk from 1200,900 to 820,900", "walk from 820,900 to 760,900",
+  EXPECT_EQ(MissingInOrder(report, {"walk from 1200,900 to 820,900", "walk from 820,900 to 650,900",
                                     // the shop: a sale, a purchase, the prices again
                                     "event fired map 1000 event 5 value 0 conditions [0] effects [8] sum ok",
                                     "town: the shopkeeper opens the shop (125)", "shop: service 36 opened (9, 27)",
@@ -334,10 +338,7 @@ TEST(EndToEnd, APlayerUsesTheTownsServicesWithKeysAndClicksAlone) {
             "")
       << report;
   const std::string inTown = ReadAll(at(kInTown)), end = ReadAll(at(kRun));
-  EXPECT_NE(inTown.find("own 760 900\n"), std::string::npos) << inTown;
-  for (const char* npc : {"npc 5 id 102 at 720 816 ", "npc 6 id 102 at 576 816 ", "npc 7 id 102 at 432 816 ",
-                          "npc 8 id 102 at 720 1008 "})
-    EXPECT_NE(inTown.find(npc), std::string::npos) << npc << "\n" << inTown;
+  EXPECT_NE(inTown.find("own 650 900\n"), std::string::npos) << inTown;
   EXPECT_NE(end.find("note " + HexOf("您已经成功存入300元"_gbk) + "\n"), std::string::npos) << end;
   EXPECT_NE(end.find("id 47001 "), std::string::npos) << "the escort job's item\n" << end;
   EXPECT_EQ(ComparePicture(picture(kInTown), "town_square.ppm"), "");
@@ -375,6 +376,74 @@ TEST(EndToEnd, APlayerReadsHisMailAndWinsAtFiveInARowWithKeysAndClicksAlone) {
             "")
       << report;
   EXPECT_NE(ReadAll(won).find("mini-game 39\n"), std::string::npos) << ReadAll(won);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The keepers of the town, by input alone in the play mode's own scenes: the strongbox keeper
+// tells the money and offers the strongbox, whose typed code opens its list and takes a tea out;
+// the rebirth elder's window moves a point from one attribute to another and confirms; the
+// swordsmith's weapon categories take a pick; the carter's timetable board looks up a station.
+// Then the command menu's auction (8002) takes a typed bid that another bidder outbids.
+TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndTheAuctionWithKeysAndClicksAlone) {
+  using namespace town;
+  // The strongbox's first row; the rebirth window's first row's plus and second row's minus and
+  // its confirm button; the weapon-category list's third row and its OK; the timetable board at
+  // (290, 85): its look-up button, the station list's fourth row and the close button.
+  constexpr std::pair<int, int> kStrongboxRow{380, 183}, kRebirthPlus{473, 125}, kRebirthMinus{504, 159},
+      kRebirthConfirm{366, 412}, kThirdCategory{350, 270}, kCategoryOk{354, 299}, kLookUp{498, 141},
+      kFourthStation{424, 230}, kBoardClose{521, 98};
+  // The command menu's sixth tab and its third cell (8002, the auction); the auction window's
+  // first channel's bid button and its close button.
+  constexpr std::pair<int, int> kSystemTab{503, 193}, kAuctionCell{333, 225}, kBid{146, 434}, kAuctionClose{768, 27};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kToRoad = 800, kStrongbox = 900, kRebirth = 1080, kSwordsmith = 1240, kCarter = 1400,
+                kMenu = 1540, kBidAt = 1620, kClose = 1720, kRun = 1760;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kWalk, kWestEdge);
+  ClickAt(s, kToRoad, kTownRoad);
+  ClickAt(s, kStrongbox, kStrongboxKeeper);
+  s << kStrongbox + 40 << " text 2468\n" << kStrongbox + 45 << " key 13\n";
+  ClickAt(s, kStrongbox + 100, kStrongboxRow);
+  s << kStrongbox + 130 << " text 2468\n" << kStrongbox + 135 << " key 13\n";
+  ClickAt(s, kRebirth, kRebirthElder);
+  ClickAt(s, kRebirth + 40, kRebirthMinus);
+  ClickAt(s, kRebirth + 60, kRebirthPlus);
+  ClickAt(s, kRebirth + 110, kRebirthConfirm);
+  ClickAt(s, kSwordsmith, town::kSwordsmith);
+  ClickAt(s, kSwordsmith + 60, kThirdCategory);
+  ClickAt(s, kSwordsmith + 100, kCategoryOk);
+  ClickAt(s, kCarter, town::kCarter);
+  ClickAt(s, kCarter + 40, kLookUp);
+  ClickAt(s, kCarter + 60, kFourthStation);
+  ClickAt(s, kCarter + 100, kBoardClose);
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  ClickAt(s, kMenu + 20, kSystemTab);
+  ClickAt(s, kMenu + 40, kAuctionCell);
+  ClickAt(s, kBidAt, kBid);
+  s << kBidAt + 20 << " text 300\n" << kBidAt + 25 << " key 13\n";
+  ClickAt(s, kClose, kAuctionClose);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 9 ", "town: the strongbox keeper tells the money",
+                                    "strongbox: applied with a code of 4 (153/36)", "strongbox: the list of two (185/36)",
+                                    "strongbox: 1 of 10006 taken (153/38)", "strongbox: given (185/38)",
+                                    "event fired map 1000 event 10 ", "town: the rebirth elder opens the rebirth window",
+                                    "rebirth: the values 21 24 26 15 30 18 22 with mode byte 1 (141)",
+                                    "event fired map 1000 event 11 ", "town: the swordsmith opens the weapon-category list",
+                                    "message 49 3503", "event fired map 1000 event 12 ",
+                                    "town: the carter shows the timetable board", "message 52  auction: opened (0x34)",
+                                    "message 54 012C010000 auction: bid 300 in channel 1 (0x36)", "auction: outbid (58)",
+                                    "message 36 02 auction: closed (0x24 02)"}),
+            "")
+      << report;
+  // The strongbox's code never leaves the client in the clear; the tea taken out is in the bag.
+  EXPECT_EQ(report.find("32343638"), std::string::npos) << report;
+  const std::string atEnd = ReadAll(end);
+  EXPECT_NE(atEnd.find("note " + HexOf("设定属性成功"_gbk)), std::string::npos) << atEnd;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -446,7 +446,9 @@ std::vector<std::string> PlayModeScenes() {
           // The town's services, each at its NPC or behind its button.
           std::string(town_scene::kName), std::string(shop_scene::kName), std::string(bank_scene::kName),
           std::string(post_scene::kName), std::string(mail_scene::kName), std::string(game_room_scene::kSlotName),
-          std::string(board_games_scene::kGoName), std::string(board_games_scene::kGoBangName)};
+          std::string(board_games_scene::kGoName), std::string(board_games_scene::kGoBangName),
+          std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
+          std::string(cart_scene::kName), std::string(auction_scene::kName)};
 }
 
 std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {

@@ -5,9 +5,13 @@
 #include "make_sample_data/sample_town.h"
 #include "test_server/play_mode.h"
 #include "test_server/scene_bank.h"
+#include "test_server/scene_cart.h"
+#include "test_server/scene_choice.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_post.h"
+#include "test_server/scene_rebirth.h"
 #include "test_server/scene_shop.h"
+#include "test_server/scene_strongbox.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server::town_scene {
@@ -38,7 +42,7 @@ ServerScene Scene() { return {std::string(kName), {}}; }
 
 std::vector<items_scene::WorldItem> Items() {
   std::vector<items_scene::WorldItem> items = items_scene::WorldEntryItems();
-  for (const auto& extra : {shop_scene::ShopItems(), game_room_scene::SlotItems()})
+  for (const auto& extra : {shop_scene::ShopItems(), game_room_scene::SlotItems(), cart_scene::Items()})
     items.insert(items.end(), extra.begin(), extra.end());
   return items;
 }
@@ -57,6 +61,12 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event) {
        "town: the postmaster offers the next escort or post service (125)"},
       {sample::kSampleSlotKeeperEvent, &game_room_scene::SlotTalkAnswer,
        "town: the gaming-house hand offers the slot machine (125)"},
+      {sample::kSampleStrongboxKeeperEvent, &strongbox_scene::TalkAnswer,
+       "town: the strongbox keeper tells the money and offers the strongbox (185/35, 185/34)"},
+      {sample::kSampleRebirthElderEvent, &rebirth_scene::TalkAnswer, "town: the rebirth elder opens the rebirth window (176/4)"},
+      {sample::kSampleSwordsmithEvent, &choice_scene::TalkAnswer, "town: the swordsmith opens the weapon-category list (169/151)"},
+      {sample::kSampleCarterEvent, &cart_scene::TalkAnswer,
+       "town: the carter shows the timetable board, then the ticket office (125)"},
   };
   if (map != sample::kSampleMapId) return std::nullopt;
   for (const Service& service : kServices) {

@@ -1,9 +1,10 @@
 // The town scene ("town"): the sample map's town NPCs west of the start point, each answered as
-// the scene of its service answers the woodcutter in the scripted tests: the shopkeeper's talk
-// opens the shop scene's shop, the banker's the bank scene's next service, the postmaster's the
-// post scene's next service, the gaming-house hand's the slot machine. The woodcutter keeps his
-// question. The own character carries the items scene's bag with the shop scene's teas and
-// carving knife and the slot machine's ticket.
+// the scene of its service answers the woodcutter in the scripted tests: the shopkeeper's shop,
+// the banker's and the postmaster's next service, the gaming-house hand's slot machine, the
+// strongbox keeper's strongbox, the rebirth elder's rebirth window, the swordsmith's weapon
+// categories, the carter's timetable board and ticket office. The woodcutter keeps his question.
+// The own character carries the items scene's bag with the shop scene's teas and carving knife,
+// the slot machine's ticket and a cart ticket.
 #pragma once
 
 #include <cstdint>
