@@ -415,7 +415,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
   const std::vector<std::string> played = test_server::PlayModeScenes();
   EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw", "town", "shop", "bank",
                                               "post", "mail", "slot", "go", "gobang", "strongbox", "rebirth",
-                                              "choice", "cart", "auction"}));
+                                              "choice", "cart", "auction", "lottery"}));
   const std::map<std::string, std::string> leftOut = {
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
       {"back", "the map change back comes on the server's clock"},
@@ -449,7 +449,6 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"stable", "the companions scene, and the stable's list at a fixed time whatever the player does"},
       {"child", "a pregnancy, a birth and a name prompt at fixed times whatever the player does"},
       {"child-windows", "makes the own character a pregnant woman in her husband's party with a child at fixed times"},
-      {"lottery", "answers the woodcutter's talk with the ticket window in place of his question, and raises the own money"},
       {"sect", "makes the own character a sect founder at a fixed time and gives him the sample items"},
       {"furnace", "gives the own character only the furnace items and makes him an alchemist at a fixed time"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},

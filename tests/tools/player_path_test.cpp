@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/gbk_text.h"
@@ -247,11 +248,11 @@ namespace town {
 constexpr std::pair<int, int> kWestEdge{20, 300}, kTownRoad{230, 300};
 // The NPCs' name lines, 96 pixels apart: the shopkeeper's, the banker's, the postmaster's, the
 // strongbox keeper's and the rebirth elder's in the north row; the gaming-house hand's, the
-// swordsmith's and the carter's south of the road.
+// swordsmith's, the carter's and the lottery seller's south of the road.
 constexpr int kNorthRowY = 140, kSouthRowY = 332;
 constexpr std::pair<int, int> kShopkeeper{470, kNorthRowY}, kBanker{374, kNorthRowY}, kPostmaster{278, kNorthRowY},
     kStrongboxKeeper{182, kNorthRowY}, kRebirthElder{86, kNorthRowY}, kSlotKeeper{470, kSouthRowY},
-    kSwordsmith{374, kSouthRowY}, kCarter{278, kSouthRowY};
+    kSwordsmith{374, kSouthRowY}, kCarter{278, kSouthRowY}, kLotterySeller{182, kSouthRowY};
 // The shop window at (50, 60): its first stock cell, the sell tab, the bag's first tea on the
 // sell side (the second row's third cell), the confirm and close buttons.
 constexpr std::pair<int, int> kStockCell{388, 206}, kSellTab{228, 142}, kOwnTea{220, 246}, kShopConfirm{624, 402},
@@ -382,9 +383,12 @@ TEST(EndToEnd, APlayerReadsHisMailAndWinsAtFiveInARowWithKeysAndClicksAlone) {
 // The keepers of the town, by input alone in the play mode's own scenes: the strongbox keeper
 // tells the money and offers the strongbox, whose typed code opens its list and takes a tea out;
 // the rebirth elder's window moves a point from one attribute to another and confirms; the
-// swordsmith's weapon categories take a pick; the carter's timetable board looks up a station.
-// Then the command menu's auction (8002) takes a typed bid that another bidder outbids.
-TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndTheAuctionWithKeysAndClicksAlone) {
+// swordsmith's weapon categories take a pick; the carter's timetable board looks up a station;
+// the lottery seller's ticket window buys two computer picks; the command menu's auction (8002)
+// takes a typed bid that another bidder outbids. The carter's ticket office then sells a ticket
+// of line 1, whose cart stands beside the start point: two clicks walk back there, the cart
+// takes the player to station 10 and lets him off.
+TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndRidesTheCartWithKeysAndClicksAlone) {
   using namespace town;
   // The strongbox's first row; the rebirth window's first row's plus and second row's minus and
   // its confirm button; the weapon-category list's third row and its OK; the timetable board at
@@ -392,13 +396,25 @@ TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndTheAuctionWithKeysAndClicksAlone) 
   constexpr std::pair<int, int> kStrongboxRow{380, 183}, kRebirthPlus{473, 125}, kRebirthMinus{504, 159},
       kRebirthConfirm{366, 412}, kThirdCategory{350, 270}, kCategoryOk{354, 299}, kLookUp{498, 141},
       kFourthStation{424, 230}, kBoardClose{521, 98};
+  // The lottery window at (150, 50): its computer-pick tab and its close button.
+  constexpr std::pair<int, int> kComputerTab{544, 90}, kLotteryClose{703, 67};
   // The command menu's sixth tab and its third cell (8002, the auction); the auction window's
   // first channel's bid button and its close button.
   constexpr std::pair<int, int> kSystemTab{503, 193}, kAuctionCell{333, 225}, kBid{146, 434}, kAuctionClose{768, 27};
+  // The ticket office at (35, 80): the route's, the destination's and the kind's drop buttons and
+  // their lists' rows, the buy button.
+  constexpr std::pair<int, int> kRouteDrop{250, 240}, kFirstRoute{149, 271}, kDestinationDrop{468, 240},
+      kFifthStation{367, 331}, kKindDrop{681, 240}, kFirstKind{580, 271}, kBuyTicket{294, 380};
+  // Back east (short of the column of system buttons), then the start point, where the cart of
+  // line 1 stands beside the player; the destination window's look-up, first row and OK; the
+  // arrived cart and the yes/no window's OK.
+  constexpr std::pair<int, int> kEastEdge{740, 380}, kStartPoint{610, 220}, kStandingCart{500, 145},
+      kGoalLookUp{479, 231}, kGoalFirstRow{382, 258}, kGoalOk{369, 280}, kArrivedCart{400, 300}, kAskOk{354, 299};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kWalk = 600, kToRoad = 800, kStrongbox = 900, kRebirth = 1080, kSwordsmith = 1240, kCarter = 1400,
-                kMenu = 1540, kBidAt = 1620, kClose = 1720, kRun = 1760;
+                kLottery = 1540, kMenu = 1640, kBidAt = 1720, kClose = 1800, kOffice = 1840, kBack = 2040,
+                kBoard = 2320, kArrived = kBoard + 60 + 230, kRun = kArrived + 50;
   std::ostringstream s;
   s << LoginSteps();
   ClickAt(s, kWalk, kWestEdge);
@@ -418,12 +434,32 @@ TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndTheAuctionWithKeysAndClicksAlone) 
   ClickAt(s, kCarter + 40, kLookUp);
   ClickAt(s, kCarter + 60, kFourthStation);
   ClickAt(s, kCarter + 100, kBoardClose);
+  ClickAt(s, kLottery, kLotterySeller);
+  ClickAt(s, kLottery + 40, kComputerTab);
+  s << kLottery + 50 << " text 2\n" << kLottery + 55 << " key 13\n";
+  ClickAt(s, kLottery + 80, kLotteryClose);
   PressSystemButton(s, kMenu, kCommandMenuButton);
   ClickAt(s, kMenu + 20, kSystemTab);
   ClickAt(s, kMenu + 40, kAuctionCell);
   ClickAt(s, kBidAt, kBid);
   s << kBidAt + 20 << " text 300\n" << kBidAt + 25 << " key 13\n";
   ClickAt(s, kClose, kAuctionClose);
+  ClickAt(s, kOffice, town::kCarter);
+  for (const auto& [at, drop, row] : {std::tuple{kOffice + 40, kRouteDrop, kFirstRoute},
+                                      std::tuple{kOffice + 80, kDestinationDrop, kFifthStation},
+                                      std::tuple{kOffice + 120, kKindDrop, kFirstKind}}) {
+    ClickAt(s, at, drop);
+    ClickAt(s, at + 20, row);
+  }
+  ClickAt(s, kOffice + 150, kBuyTicket);
+  ClickAt(s, kBack, kEastEdge);
+  ClickAt(s, kBack + 160, kStartPoint);
+  ClickAt(s, kBoard, kStandingCart);
+  ClickAt(s, kBoard + 20, kGoalLookUp);
+  ClickAt(s, kBoard + 40, kGoalFirstRow);
+  ClickAt(s, kBoard + 60, kGoalOk);
+  ClickAt(s, kArrived + 10, kArrivedCart);
+  ClickAt(s, kArrived + 30, kAskOk);
   const auto end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
       << session.ClientErrors();
@@ -435,12 +471,20 @@ TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndTheAuctionWithKeysAndClicksAlone) 
                                     "rebirth: the values 21 24 26 15 30 18 22 with mode byte 1 (141)",
                                     "event fired map 1000 event 11 ", "town: the swordsmith opens the weapon-category list",
                                     "message 49 3503", "event fired map 1000 event 12 ",
-                                    "town: the carter shows the timetable board", "message 52  auction: opened (0x34)",
+                                    "town: the carter shows the timetable board", "event fired map 1000 event 13 ",
+                                    "town: the lottery seller opens the ticket window", "lottery: 2 computer picks (0x16)",
+                                    "lottery: the computer picks bought (151/32)", "message 52  auction: opened (0x34)",
                                     "message 54 012C010000 auction: bid 300 in channel 1 (0x36)", "auction: outbid (58)",
-                                    "message 36 02 auction: closed (0x24 02)"}),
+                                    "message 36 02 auction: closed (0x24 02)", "event fired map 1000 event 12 ",
+                                    "cart: a ticket of line 1 from 1 to 5 for 1 (0x99 0x05)", "cart: bought (185/11)",
+                                    "walk from 650,900 to 990,980", "walk from 990,980 to 1200,900",
+                                    "cart: boards vehicle 101 at station 1 with item 38001 (0x99 0x01)",
+                                    "cart: vehicle 101 arrives at station 10 (185/2)",
+                                    "cart: leaves vehicle 101 at station 10 from seat 1 (0x99 0x02)",
+                                    "cart: the own character gets off (185/5)"}),
             "")
       << report;
-  // The strongbox's code never leaves the client in the clear; the tea taken out is in the bag.
+  // The strongbox's code never leaves the client in the clear.
   EXPECT_EQ(report.find("32343638"), std::string::npos) << report;
   const std::string atEnd = ReadAll(end);
   EXPECT_NE(atEnd.find("note " + HexOf("设定属性成功"_gbk)), std::string::npos) << atEnd;

@@ -9,6 +9,7 @@
 #include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_game_room.h"
+#include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_shop.h"
 #include "support/world/event_pack_builder.h"
@@ -30,7 +31,8 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleStrongboxKeeper, {}, GbkString<"宝库掌柜">()},
                          {kSampleRebirthElder, {}, GbkString<"转生老人">()},
                          {kSampleSwordsmith, {}, GbkString<"铸剑师">()},
-                         {kSampleCarter, {kSampleCartScheduleEffect}, GbkString<"车行老板">()}};
+                         {kSampleCarter, {kSampleCartScheduleEffect}, GbkString<"车行老板">()},
+                         {kSampleLotterySeller, {kSampleLotteryEffect}, GbkString<"彩票商">()}};
   for (const Placed& p : town) {
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
     TVex_Object o;

@@ -28,6 +28,7 @@ inline constexpr std::int32_t kSampleStrongboxKeeperEvent = 9;
 inline constexpr std::int32_t kSampleRebirthElderEvent = 10;
 inline constexpr std::int32_t kSampleSwordsmithEvent = 11;
 inline constexpr std::int32_t kSampleCarterEvent = 12;
+inline constexpr std::int32_t kSampleLotterySellerEvent = 13;
 inline constexpr SampleTownNpc kSampleShopkeeper{5, 15, 17, kSampleShopkeeperEvent};
 inline constexpr SampleTownNpc kSampleBanker{6, 13, 17, kSampleBankerEvent};
 inline constexpr SampleTownNpc kSamplePostmaster{7, 11, 17, kSamplePostmasterEvent};
@@ -36,6 +37,7 @@ inline constexpr SampleTownNpc kSampleStrongboxKeeper{9, 9, 17, kSampleStrongbox
 inline constexpr SampleTownNpc kSampleRebirthElder{10, 7, 17, kSampleRebirthElderEvent};
 inline constexpr SampleTownNpc kSampleSwordsmith{11, 13, 21, kSampleSwordsmithEvent};
 inline constexpr SampleTownNpc kSampleCarter{12, 11, 21, kSampleCarterEvent};
+inline constexpr SampleTownNpc kSampleLotterySeller{13, 9, 21, kSampleLotterySellerEvent};
 
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);

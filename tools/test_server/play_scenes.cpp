@@ -448,7 +448,7 @@ std::vector<std::string> PlayModeScenes() {
           std::string(post_scene::kName), std::string(mail_scene::kName), std::string(game_room_scene::kSlotName),
           std::string(board_games_scene::kGoName), std::string(board_games_scene::kGoBangName),
           std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
-          std::string(cart_scene::kName), std::string(auction_scene::kName)};
+          std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName)};
 }
 
 std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {

@@ -8,6 +8,7 @@
 #include "test_server/scene_cart.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_game_room.h"
+#include "test_server/scene_lottery.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_shop.h"
@@ -67,6 +68,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event) {
       {sample::kSampleSwordsmithEvent, &choice_scene::TalkAnswer, "town: the swordsmith opens the weapon-category list (169/151)"},
       {sample::kSampleCarterEvent, &cart_scene::TalkAnswer,
        "town: the carter shows the timetable board, then the ticket office (125)"},
+      {sample::kSampleLotterySellerEvent, &lottery_scene::TalkAnswer, "town: the lottery seller opens the ticket window (125)"},
   };
   if (map != sample::kSampleMapId) return std::nullopt;
   for (const Service& service : kServices) {

@@ -2,7 +2,8 @@
 // the scene of its service answers the woodcutter in the scripted tests: the shopkeeper's shop,
 // the banker's and the postmaster's next service, the gaming-house hand's slot machine, the
 // strongbox keeper's strongbox, the rebirth elder's rebirth window, the swordsmith's weapon
-// categories, the carter's timetable board and ticket office. The woodcutter keeps his question.
+// categories, the carter's timetable board and ticket office, the lottery seller's ticket window.
+// The woodcutter keeps his question.
 // The own character carries the items scene's bag with the shop scene's teas and carving knife,
 // the slot machine's ticket and a cart ticket.
 #pragma once
