@@ -507,7 +507,8 @@ void EnterTheWorld(PlayServer& server, Tqe_MsgSender& sender, Tqe_Commute& comm)
 // The sample account in the world of a server that plays the fight scene, on the client's clock.
 class PlayModeFight : public ::testing::Test {
  protected:
-  PlayModeFight() {
+  explicit PlayModeFight(std::vector<std::string> scenes = {"fight"})
+      : server{test_server::PlayOptions{"sample", std::move(scenes)}} {
     ClearConstants();
     ReloadProtocolConstants();
     sender.SetLoginTexts("", "1.0.0.1");
@@ -528,7 +529,7 @@ class PlayModeFight : public ::testing::Test {
 
   Tqe_Commute comm;
   Tqe_MsgSender sender{comm};
-  PlayServer server{test_server::PlayOptions{"sample", {"fight"}}};
+  PlayServer server;
   std::uint64_t frames = 0;
 };
 
@@ -576,6 +577,69 @@ TEST_F(PlayModeFight, TheBattleIsDecidedByThePlayersHitsAlone) {
     EXPECT_TRUE(send(229, b(22 ^ m.result) + d(9)).empty());
     EXPECT_EQ(wait(1000), (std::vector<int>{230, 8, 49, 185})) << battle << ": back, and the NPC placed again";
   }
+}
+
+// The play mode's own town: each town NPC's talk is granted its service under the NPC's own event
+// (the woodcutter's answer re-stamped), the woodcutter keeps his question, an event of no one
+// goes unanswered; the game room's table is the game of the lobby last asked for.
+class PlayModeTown : public PlayModeFight {
+ protected:
+  PlayModeTown() : PlayModeFight(test_server::PlayModeScenes()) {}
+  // The granted event and effects of the answer to a fired event of the sample map; empty when
+  // it is not answered by a grant.
+  std::vector<std::uint32_t> Talk(std::uint16_t event) {
+    const Bytes rest = fixture::BodyWriter().U16(1000).U16(0).U16(1).U16(event).U8(1).U16(0).U16(0).U8(0).Body();
+    std::uint32_t sum = 0;
+    for (const char c : rest) sum += static_cast<std::uint8_t>(c);
+    std::vector<std::uint32_t> granted;
+    for (const Bytes& record : server.Handle(1, ClientMessage{0x6B, fixture::Le32(sum) + rest}, [](const std::string&) {})) {
+      const Bytes body = record.substr(Head(record));
+      if (static_cast<std::uint8_t>(record[Head(record) - 1]) != test_server::play::kSceneEffects || body.size() < 4) continue;
+      granted.push_back(U32At(body, 0));
+      for (std::size_t at = 4; at + 2 <= body.size(); at += 2)
+        granted.push_back(static_cast<std::uint8_t>(body[at]) | static_cast<std::uint8_t>(body[at + 1]) << 8);
+    }
+    return granted;
+  }
+};
+
+TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
+  const struct {
+    std::uint16_t event;
+    std::vector<std::uint32_t> granted;
+    const char* who;
+  } talks[] = {{5, {5, 8}, "the shopkeeper: the shop"},
+               {6, {6, 10}, "the banker: the deposit"},
+               {6, {6, 11}, "the banker again: the withdrawal"},
+               {7, {7, 14}, "the postmaster: the escort jobs"},
+               {8, {8, 13}, "the gaming-house hand: the slot machine"},
+               {12, {12, 22}, "the carter: the timetable board"},
+               {12, {12, 21}, "the carter again: the ticket office"},
+               {13, {13, 9}, "the lottery seller: the ticket window"},
+               {1, {1, 1}, "the woodcutter: his question, not a service"},
+               {40, {}, "no one's event"}};
+  for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;
+}
+
+TEST_F(PlayModeTown, TheTableOpenedIsTheGameOfTheLobbyLastAskedFor) {
+  constexpr std::uint8_t kTableGame = 0x98, kMiniGame = 184, kOpened = 35;
+  const auto openedKind = [&](std::uint8_t kind) {
+    server.Handle(1, ClientMessage{kTableGame, fixture::BodyWriter().U8(22).U8(kind).U8(1).Body()}, [](const std::string&) {});
+    Wait(100);
+    // Table 1, public, its message's room, ten minutes a move, the message "hi".
+    const Bytes settings = fixture::BodyWriter().U8(25).U8(kind).U8(1).Body() + Bytes(6, ' ') + "\x0Ahi";
+    server.Handle(1, ClientMessage{kTableGame, settings}, [](const std::string&) {});
+    frames += 5;
+    server.FramesDone(frames);
+    for (const auto& [connection, record] : server.DueRecords(server.Now(), [](const std::string&) {})) {
+      const Bytes body = record.substr(Head(record));
+      if (static_cast<std::uint8_t>(record[Head(record) - 1]) == kMiniGame && body.size() > 2 && body[0] == kOpened)
+        return static_cast<int>(static_cast<std::uint8_t>(body[2]));
+    }
+    return -1;
+  };
+  EXPECT_EQ(openedKind(4), 4) << "five-in-a-row";
+  EXPECT_EQ(openedKind(1), 1) << "Go";
 }
 
 // A player who takes the portal to the yard and comes back finds the fightable NPC on the tile
