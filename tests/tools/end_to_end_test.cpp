@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/gbk_text.h"
@@ -36,6 +37,19 @@ std::string FightSteps() { return LoginSteps() + "700 fight 700123\n"; }
 
 // The scene report's line of the play mode's greeting in the chat log.
 std::string WelcomeChatLine() { return "chat " + HexOf("系统讯息: 欢迎来到本地测试服务器"_gbk) + "\n"; }
+
+// The scene report's lines of the town's NPCs west of the start point, in their slots' order.
+std::string TownNpcLines() {
+  std::string lines;
+  for (const auto& [slot, x, y, name] :
+       {std::tuple{5, 720, 816, "店小二"_gbk}, std::tuple{6, 624, 816, "钱庄掌柜"_gbk}, std::tuple{7, 528, 816, "驿站掌柜"_gbk},
+        std::tuple{8, 720, 1008, "赌坊伙计"_gbk}, std::tuple{9, 432, 816, "宝库掌柜"_gbk}, std::tuple{10, 336, 816, "转生老人"_gbk},
+        std::tuple{11, 624, 1008, "铸剑师"_gbk}, std::tuple{12, 528, 1008, "车行老板"_gbk},
+        std::tuple{13, 432, 1008, "彩票商"_gbk}})
+    lines += "npc " + std::to_string(slot) + " id 102 at " + std::to_string(x) + " " + std::to_string(y) +
+             " dir 2 visible 1 name " + HexOf(name) + " shout \n";
+  return lines;
+}
 
 TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
   PlaySession session;
@@ -65,7 +79,7 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
                                 "role money 1000 party 0 group 0\nrole jing 100 of 100 food 0 drink 0\n"
                                 "npc 1 id 102 at 1488 912 dir 4 visible 1 name " + HexOf("老樵夫"_gbk) + " shout " +
                                 HexOf("卖柴喽！"_gbk) + "\nnpc 2 id 103 at 1872 480 dir 6 visible 1 name " +
-                                HexOf("巡路人"_gbk) + " shout \n" +
+                                HexOf("巡路人"_gbk) + " shout \n" + TownNpcLines() +
                                 "bar place " + nameHex + "\nbar position  1200,  900\n" + WelcomeChatLine());
 
   EXPECT_EQ(ComparePicture(login, "login_screen.ppm"), "");

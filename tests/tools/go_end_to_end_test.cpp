@@ -19,9 +19,6 @@ namespace fs = std::filesystem;
 
 // The board-game message box at (302, 228): its one button and its no button.
 constexpr int kOnlyX = 302 + 74 + 24, kNoX = 302 + 113 + 24, kBoxButtonY = 228 + 110;
-// The board's point (x, y) at (285 + 21 x, 45 + 21 y), 21 pixels square.
-constexpr int GoPointX(int x) { return 285 + 21 * x + 10; }
-constexpr int GoPointY(int y) { return 45 + 21 * y + 10; }
 
 TEST(GoEndToEnd, AStoneIsPlayedTheOpponentResignsAndNoToAnotherGameLeavesTheTable) {
   PlaySession session;

@@ -413,7 +413,9 @@ TEST(PlayModeBattleReports, AttacksAndArtHitsAreAnswered) {
 // left out the reason it needs a script.
 TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
   const std::vector<std::string> played = test_server::PlayModeScenes();
-  EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw"}));
+  EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw", "town", "shop", "bank",
+                                              "post", "mail", "slot", "go", "gobang", "strongbox", "rebirth",
+                                              "choice", "cart", "auction", "lottery"}));
   const std::map<std::string, std::string> leftOut = {
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
       {"back", "the map change back comes on the server's clock"},
@@ -430,7 +432,6 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"battle-arts", "its battle ends on the server's clock, and any hit fells the NPC 300 ms later"},
       {"battle-field", "a field battle for the tests of the sample field, against NPCs the map does not show"},
       {"battleground", "a whole battleground round on the server's clock, from the map change to the own fall"},
-      {"choice", "answers the woodcutter's talk with the weapon-category list in place of his question"},
       {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
       {"tournament", "answers the woodcutter's talk with the NPC tournament window in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
@@ -442,29 +443,18 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"assistant", "lowers the hit points at a fixed time and gives the sample character only the assistant's medicine"},
       {"dock", "makes the own character a captain in the dock at a fixed time, whatever he is doing"},
       {"depart", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
-      {"shop", "answers the woodcutter's talk with his shop in place of his question, and changes the own items"},
       {"orgs", "founds an organisation for the own character at a fixed time"},
       {"ground", "refuses the first pick-up whatever is asked for, and changes the own items"},
       {"companions", "moves the own character north-west at a fixed time and gives him a horse, a pet and a mercenary"},
       {"stable", "the companions scene, and the stable's list at a fixed time whatever the player does"},
       {"child", "a pregnancy, a birth and a name prompt at fixed times whatever the player does"},
       {"child-windows", "makes the own character a pregnant woman in her husband's party with a child at fixed times"},
-      {"lottery", "answers the woodcutter's talk with the ticket window in place of his question, and raises the own money"},
-      {"bank", "answers the woodcutter's talk with the bank clerk's services in place of his question, and changes the own items"},
-      {"mail", "tells of new mail at a fixed time over whatever the player does"},
       {"sect", "makes the own character a sect founder at a fixed time and gives him the sample items"},
-      {"post", "answers the woodcutter's talk with the escort agency's and post office's services, and changes the own items"},
-      {"auction", "answers the auction's requests only; the auction is opened from the command menu"},
-      {"strongbox", "answers the woodcutter's talk with the strongbox's money and application in place of his question"},
-      {"rebirth", "answers the woodcutter's talk with the rebirth window in place of his question"},
       {"furnace", "gives the own character only the furnace items and makes him an alchemist at a fixed time"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
       {"furnishing", "takes the own character into his house at a fixed time and gives him only a furniture item"},
       {"cabinet", "takes the own character into his house at a fixed time and lays its floor with a cabinet"},
       {"game_room", "a scripted second player takes the seat of every table opened, the test's own table"},
-      {"slot", "answers the woodcutter's talk with the slot machine and gives the own character only its ticket"},
-      {"go", "a scripted second player takes the seat of every Go table opened and plays the test's own game"},
-      {"gobang", "a scripted second player takes the seat of every five-in-a-row table opened and plays the test's own game"},
       {"hall", "takes the own character into an organisation hall at a fixed time, whatever he is doing"},
       {"campfires", "places, changes and puts out campfires at fixed times, whoever lit them"},
       {"siege", "starts a siege battle at a fixed time, wherever the own character stands"},
@@ -483,7 +473,6 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"pets", "gives the own character a pet and only its foods and scroll, and sends the pet on an errand at a fixed time"},
       {"petbank", "gives the own character a pet carrying a medicine and only two pet foods, and settles its moves by echo"},
       {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},
-      {"cart", "answers the woodcutter's talk with the timetable board and then the ticket office in place of his question"},
       {"ferry", "moors a ferry below the own character, gives only its ticket and lands the passenger by echo"},
       {"wedding", "opens the booking list at a fixed time and marries the own character to the groom it brings"},
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},
@@ -518,7 +507,8 @@ void EnterTheWorld(PlayServer& server, Tqe_MsgSender& sender, Tqe_Commute& comm)
 // The sample account in the world of a server that plays the fight scene, on the client's clock.
 class PlayModeFight : public ::testing::Test {
  protected:
-  PlayModeFight() {
+  explicit PlayModeFight(std::vector<std::string> scenes = {"fight"})
+      : server{test_server::PlayOptions{"sample", std::move(scenes)}} {
     ClearConstants();
     ReloadProtocolConstants();
     sender.SetLoginTexts("", "1.0.0.1");
@@ -539,7 +529,7 @@ class PlayModeFight : public ::testing::Test {
 
   Tqe_Commute comm;
   Tqe_MsgSender sender{comm};
-  PlayServer server{test_server::PlayOptions{"sample", {"fight"}}};
+  PlayServer server;
   std::uint64_t frames = 0;
 };
 
@@ -587,6 +577,69 @@ TEST_F(PlayModeFight, TheBattleIsDecidedByThePlayersHitsAlone) {
     EXPECT_TRUE(send(229, b(22 ^ m.result) + d(9)).empty());
     EXPECT_EQ(wait(1000), (std::vector<int>{230, 8, 49, 185})) << battle << ": back, and the NPC placed again";
   }
+}
+
+// The play mode's own town: each town NPC's talk is granted its service under the NPC's own event
+// (the woodcutter's answer re-stamped), the woodcutter keeps his question, an event of no one
+// goes unanswered; the game room's table is the game of the lobby last asked for.
+class PlayModeTown : public PlayModeFight {
+ protected:
+  PlayModeTown() : PlayModeFight(test_server::PlayModeScenes()) {}
+  // The granted event and effects of the answer to a fired event of the sample map; empty when
+  // it is not answered by a grant.
+  std::vector<std::uint32_t> Talk(std::uint16_t event) {
+    const Bytes rest = fixture::BodyWriter().U16(1000).U16(0).U16(1).U16(event).U8(1).U16(0).U16(0).U8(0).Body();
+    std::uint32_t sum = 0;
+    for (const char c : rest) sum += static_cast<std::uint8_t>(c);
+    std::vector<std::uint32_t> granted;
+    for (const Bytes& record : server.Handle(1, ClientMessage{0x6B, fixture::Le32(sum) + rest}, [](const std::string&) {})) {
+      const Bytes body = record.substr(Head(record));
+      if (static_cast<std::uint8_t>(record[Head(record) - 1]) != test_server::play::kSceneEffects || body.size() < 4) continue;
+      granted.push_back(U32At(body, 0));
+      for (std::size_t at = 4; at + 2 <= body.size(); at += 2)
+        granted.push_back(static_cast<std::uint8_t>(body[at]) | static_cast<std::uint8_t>(body[at + 1]) << 8);
+    }
+    return granted;
+  }
+};
+
+TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
+  const struct {
+    std::uint16_t event;
+    std::vector<std::uint32_t> granted;
+    const char* who;
+  } talks[] = {{5, {5, 8}, "the shopkeeper: the shop"},
+               {6, {6, 10}, "the banker: the deposit"},
+               {6, {6, 11}, "the banker again: the withdrawal"},
+               {7, {7, 14}, "the postmaster: the escort jobs"},
+               {8, {8, 13}, "the gaming-house hand: the slot machine"},
+               {12, {12, 22}, "the carter: the timetable board"},
+               {12, {12, 21}, "the carter again: the ticket office"},
+               {13, {13, 9}, "the lottery seller: the ticket window"},
+               {1, {1, 1}, "the woodcutter: his question, not a service"},
+               {40, {}, "no one's event"}};
+  for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;
+}
+
+TEST_F(PlayModeTown, TheTableOpenedIsTheGameOfTheLobbyLastAskedFor) {
+  constexpr std::uint8_t kTableGame = 0x98, kMiniGame = 184, kOpened = 35;
+  const auto openedKind = [&](std::uint8_t kind) {
+    server.Handle(1, ClientMessage{kTableGame, fixture::BodyWriter().U8(22).U8(kind).U8(1).Body()}, [](const std::string&) {});
+    Wait(100);
+    // Table 1, public, its message's room, ten minutes a move, the message "hi".
+    const Bytes settings = fixture::BodyWriter().U8(25).U8(kind).U8(1).Body() + Bytes(6, ' ') + "\x0Ahi";
+    server.Handle(1, ClientMessage{kTableGame, settings}, [](const std::string&) {});
+    frames += 5;
+    server.FramesDone(frames);
+    for (const auto& [connection, record] : server.DueRecords(server.Now(), [](const std::string&) {})) {
+      const Bytes body = record.substr(Head(record));
+      if (static_cast<std::uint8_t>(record[Head(record) - 1]) == kMiniGame && body.size() > 2 && body[0] == kOpened)
+        return static_cast<int>(static_cast<std::uint8_t>(body[2]));
+    }
+    return -1;
+  };
+  EXPECT_EQ(openedKind(4), 4) << "five-in-a-row";
+  EXPECT_EQ(openedKind(1), 1) << "Go";
 }
 
 // A player who takes the portal to the yard and comes back finds the fightable NPC on the tile

@@ -309,6 +309,10 @@ inline void OpenTheFirstTableAndStart(std::ostream& s, int frame, int kindRow = 
   Click(s, frame + kLobbyStartFrame, kStartX, kStartY);
 }
 
+// The board of Go and five-in-a-row: the point (x, y) at (285 + 21 x, 45 + 21 y), 21 pixels square.
+constexpr int GoPointX(int x) { return 285 + 21 * x + 10; }
+constexpr int GoPointY(int y) { return 45 + 21 * y + 10; }
+
 inline std::string HexOf(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;

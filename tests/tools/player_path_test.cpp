@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/gbk_text.h"
@@ -237,6 +238,256 @@ TEST(EndToEnd, TheFiveSystemButtonsOpenTheArtsWindowTheSheetAndTheSystemMenu) {
                                      kBodyBottom),
             "");
   EXPECT_EQ(ComparePicture(picture(kSystemPicture), "system_menu.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// Where the town's places are, in back-surface coordinates, once the player stands at (650, 900)
+// west of the start point (the view's origin at (250, 600)).
+namespace town {
+// Two clicks on the road walk there: the screen's left edge, then a point short of it.
+constexpr std::pair<int, int> kWestEdge{20, 300}, kTownRoad{230, 300};
+// The NPCs' name lines, 96 pixels apart: the shopkeeper's, the banker's, the postmaster's, the
+// strongbox keeper's and the rebirth elder's in the north row; the gaming-house hand's, the
+// swordsmith's, the carter's and the lottery seller's south of the road.
+constexpr int kNorthRowY = 140, kSouthRowY = 332;
+constexpr std::pair<int, int> kShopkeeper{470, kNorthRowY}, kBanker{374, kNorthRowY}, kPostmaster{278, kNorthRowY},
+    kStrongboxKeeper{182, kNorthRowY}, kRebirthElder{86, kNorthRowY}, kSlotKeeper{470, kSouthRowY},
+    kSwordsmith{374, kSouthRowY}, kCarter{278, kSouthRowY}, kLotterySeller{182, kSouthRowY};
+// The shop window at (50, 60): its first stock cell, the sell tab, the bag's first tea on the
+// sell side (the second row's third cell), the confirm and close buttons.
+constexpr std::pair<int, int> kStockCell{388, 206}, kSellTab{228, 142}, kOwnTea{220, 246}, kShopConfirm{624, 402},
+    kShopClose{724, 114};
+// In the inventory: the third tab and its second cell, the carving knife; the recipe window at
+// (290, 64): its first recipe row and its craft button.
+constexpr std::pair<int, int> kInventoryTab3{356, 179}, kKnifeCell{289, 211}, kRecipeRow{352, 124}, kCraft{410, 401};
+// The talk window's first choice; the escort jobs' second row (the list at (250, 100)).
+constexpr std::pair<int, int> kFirstChoice{320, 337}, kSecondJob{318, 175};
+// The slot machine at (75, 50): the lever beside it.
+constexpr std::pair<int, int> kLever{707, 90};
+// The mail bird landed above the second message log; the mailbox's second row, the reading
+// window's close button and the mailbox's.
+constexpr std::pair<int, int> kMailBird{700, 428}, kSecondMail{390, 206}, kCloseLetter{365, 337}, kCloseMailbox{683, 88};
+}  // namespace town
+
+// Milestone "the sample town", by input alone in the play mode's own scenes (run.sh's): two
+// clicks walk west into the town. The shopkeeper's talk opens his shop, where a tea is sold and
+// one bought; the carving knife, used from the bag, opens its recipe window and asks for a
+// craft; the banker takes a deposit and, at the next talk, pays a withdrawal; the postmaster's
+// escort agency lists its jobs and gives the job taken; the gaming-house hand's slot machine
+// spends the ticket on the lever and the reels stop on the server's prize.
+TEST(EndToEnd, APlayerUsesTheTownsServicesWithKeysAndClicksAlone) {
+  using namespace town;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kToRoad = 800, kInTown = 890, kShop = 900, kBuy = 940, kSellTab = 955, kSell = 970,
+                kConfirm = 985, kSold = 1000, kClose = 1030, kInventory = 1060, kKnife = 1095, kRecipe = 1125,
+                kCrafted = 1145, kBank = 1250, kWithdraw = 1340, kPost = 1440, kJob = 1510, kSlot = 1600,
+                kRun = 1700;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kWalk, kWestEdge);
+  ClickAt(s, kToRoad, kTownRoad);
+  ClickAt(s, kShop, kShopkeeper);
+  ClickAt(s, kBuy, kStockCell);
+  ClickAt(s, kSellTab, town::kSellTab);
+  ClickAt(s, kSell, kOwnTea);
+  ClickAt(s, kConfirm, kShopConfirm);
+  ClickAt(s, kClose, kShopClose);
+  PressSystemButton(s, kInventory, kInventoryButton);
+  ClickAt(s, kInventory + 20, kInventoryTab3);
+  s << kKnife << " move " << kKnifeCell.first << ' ' << kKnifeCell.second << '\n'
+    << kKnife + 5 << " rclick " << kKnifeCell.first << ' ' << kKnifeCell.second << '\n';
+  ClickAt(s, kRecipe, kRecipeRow);
+  ClickAt(s, kCrafted, kCraft);
+  for (const auto& [talk, amount] : {std::pair{kBank, 300}, std::pair{kWithdraw, 100}}) {
+    ClickAt(s, talk, kBanker);
+    s << talk + 40 << " text " << amount << '\n' << talk + 45 << " key 13\n";
+  }
+  ClickAt(s, kPost, kPostmaster);
+  ClickAt(s, kPost + 30, kFirstChoice);
+  ClickAt(s, kJob, kSecondJob);
+  ClickAt(s, kSlot, kSlotKeeper);
+  ClickAt(s, kSlot + 40, kLever);
+  const auto at = [&](int frame) { return session.Work() / ("scene" + std::to_string(frame) + ".txt"); };
+  const auto picture = [&](int frame) { return session.Work() / ("frame" + std::to_string(frame) + ".ppm"); };
+  std::string scenes, pictures;
+  for (int frame : {kInTown, kRun})
+    scenes += (scenes.empty() ? "" : ",") + std::to_string(frame) + ":" + at(frame).string();
+  for (int frame : {kInTown, kSold})
+    pictures += (pictures.empty() ? "" : ",") + std::to_string(frame) + ":" + picture(frame).string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, pictures, scenes), 0) << session.ClientErrors();
+
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"walk from 1200,900 to 820,900", "walk from 820,900 to 650,900",
+                                    // the shop: a sale, a purchase, the prices again
+                                    "event fired map 1000 event 5 value 0 conditions [0] effects [8] sum ok",
+                                    "town: the shopkeeper opens the shop (125)", "shop: service 36 opened (9, 27)",
+                                    "shop: sale of 1 (0x32)", "shop: purchase of 1 (0x0A)", "shop: prices asked (43)",
+                                    // the craft from the bag
+                                    "craft: recipe 1 (0x1B)",
+                                    // the bank's deposit and withdrawal
+                                    "event fired map 1000 event 6 ", "town: the banker offers the next bank service",
+                                    "bank: deposit 300 (0x21)", "bank: the money result (38)", "event fired map 1000 event 6 ",
+                                    "bank: withdrawal 100 (0x21)",
+                                    // the escort agency
+                                    "event fired map 1000 event 7 ", "town: the postmaster offers the next escort",
+                                    "post: escort jobs of kind 2 asked (0x40)", "post: a job of 1500 taken (0x43 2)",
+                                    "post: the job item 47001 given (76)",
+                                    // the slot machine
+                                    "event fired map 1000 event 8 ", "town: the gaming-house hand offers the slot machine",
+                                    "message 11 68E3", "slot: the prize (190/16)"}),
+            "")
+      << report;
+  const std::string inTown = ReadAll(at(kInTown)), end = ReadAll(at(kRun));
+  EXPECT_NE(inTown.find("own 650 900\n"), std::string::npos) << inTown;
+  EXPECT_NE(end.find("note " + HexOf("您已经成功存入300元"_gbk) + "\n"), std::string::npos) << end;
+  EXPECT_NE(end.find("id 47001 "), std::string::npos) << "the escort job's item\n" << end;
+  EXPECT_EQ(ComparePicture(picture(kInTown), "town_square.ppm"), "");
+  EXPECT_EQ(ComparePicture(picture(kSold), "town_shop.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The game room and the mailbox of the play mode: the mail bird the server's notice lands
+// fetches the mailbox and its second row opens that mail; from the command menu the player
+// opens a five-in-a-row table (its lobby asked for while Go is played too), the scripted second
+// player sits down, and five stones in a row win against him.
+TEST(EndToEnd, APlayerReadsHisMailAndWinsAtFiveInARowWithKeysAndClicksAlone) {
+  using namespace town;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kBird = 690, kMailRow = 720, kMenu = 800, kFirstStone = kMenu + kLobbyStartFrame + 30,
+                kFive = kFirstStone + 4 * 30 + 40, kRun = kFive + 10;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kBird, kMailBird);
+  ClickAt(s, kMailRow, kSecondMail);
+  ClickAt(s, kMailRow + 30, kCloseLetter);
+  ClickAt(s, kMailRow + 50, kCloseMailbox);
+  OpenTheFirstTableAndStart(s, kMenu, 3);
+  for (int stone = 0; stone < 5; ++stone) Click(s, kFirstStone + 30 * stone, GoPointX(5 + stone), GoPointY(9));
+  const auto won = session.Work() / "five.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kFive) + ":" + won.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"mail: new mail (63)", "mail: fetched (0x38)", "mail: the mailbox of three (62)",
+                                    "mail: mail 1 asked (0x3A)", "mail: the text (70)",
+                                    "message 152 160401 game room: the Go tables asked",
+                                    "game room: the second player seated (184/37)", "board game: a new game (184/110)",
+                                    "gobang: the player's stone (0x98 0x6E) #5", "gobang: the player's five (0x98 0x71)"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(won).find("mini-game 39\n"), std::string::npos) << ReadAll(won);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The keepers of the town, by input alone in the play mode's own scenes: the strongbox keeper
+// tells the money and offers the strongbox, whose typed code opens its list and takes a tea out;
+// the rebirth elder's window moves a point from one attribute to another and confirms; the
+// swordsmith's weapon categories take a pick; the carter's timetable board looks up a station;
+// the lottery seller's ticket window buys two computer picks; the command menu's auction (8002)
+// takes a typed bid that another bidder outbids. The carter's ticket office then sells a ticket
+// of line 1, whose cart stands beside the start point: two clicks walk back there, the cart
+// takes the player to station 10 and lets him off.
+TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndRidesTheCartWithKeysAndClicksAlone) {
+  using namespace town;
+  // The strongbox's first row; the rebirth window's first row's plus and second row's minus and
+  // its confirm button; the weapon-category list's third row and its OK; the timetable board at
+  // (290, 85): its look-up button, the station list's fourth row and the close button.
+  constexpr std::pair<int, int> kStrongboxRow{380, 183}, kRebirthPlus{473, 125}, kRebirthMinus{504, 159},
+      kRebirthConfirm{366, 412}, kThirdCategory{350, 270}, kCategoryOk{354, 299}, kLookUp{498, 141},
+      kFourthStation{424, 230}, kBoardClose{521, 98};
+  // The lottery window at (150, 50): its computer-pick tab and its close button.
+  constexpr std::pair<int, int> kComputerTab{544, 90}, kLotteryClose{703, 67};
+  // The command menu's sixth tab and its third cell (8002, the auction); the auction window's
+  // first channel's bid button and its close button.
+  constexpr std::pair<int, int> kSystemTab{503, 193}, kAuctionCell{333, 225}, kBid{146, 434}, kAuctionClose{768, 27};
+  // The ticket office at (35, 80): the route's, the destination's and the kind's drop buttons and
+  // their lists' rows, the buy button.
+  constexpr std::pair<int, int> kRouteDrop{250, 240}, kFirstRoute{149, 271}, kDestinationDrop{468, 240},
+      kFifthStation{367, 331}, kKindDrop{681, 240}, kFirstKind{580, 271}, kBuyTicket{294, 380};
+  // Back east (short of the column of system buttons), then the start point, where the cart of
+  // line 1 stands beside the player; the destination window's look-up, first row and OK; the
+  // arrived cart and the yes/no window's OK.
+  constexpr std::pair<int, int> kEastEdge{740, 380}, kStartPoint{610, 220}, kStandingCart{500, 145},
+      kGoalLookUp{479, 231}, kGoalFirstRow{382, 258}, kGoalOk{369, 280}, kArrivedCart{400, 300}, kAskOk{354, 299};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kToRoad = 800, kStrongbox = 900, kRebirth = 1080, kSwordsmith = 1240, kCarter = 1400,
+                kLottery = 1540, kMenu = 1640, kBidAt = 1720, kClose = 1800, kOffice = 1840, kBack = 2040,
+                kBoard = 2320, kArrived = kBoard + 60 + 230, kRun = kArrived + 50;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kWalk, kWestEdge);
+  ClickAt(s, kToRoad, kTownRoad);
+  ClickAt(s, kStrongbox, kStrongboxKeeper);
+  s << kStrongbox + 40 << " text 2468\n" << kStrongbox + 45 << " key 13\n";
+  ClickAt(s, kStrongbox + 100, kStrongboxRow);
+  s << kStrongbox + 130 << " text 2468\n" << kStrongbox + 135 << " key 13\n";
+  ClickAt(s, kRebirth, kRebirthElder);
+  ClickAt(s, kRebirth + 40, kRebirthMinus);
+  ClickAt(s, kRebirth + 60, kRebirthPlus);
+  ClickAt(s, kRebirth + 110, kRebirthConfirm);
+  ClickAt(s, kSwordsmith, town::kSwordsmith);
+  ClickAt(s, kSwordsmith + 60, kThirdCategory);
+  ClickAt(s, kSwordsmith + 100, kCategoryOk);
+  ClickAt(s, kCarter, town::kCarter);
+  ClickAt(s, kCarter + 40, kLookUp);
+  ClickAt(s, kCarter + 60, kFourthStation);
+  ClickAt(s, kCarter + 100, kBoardClose);
+  ClickAt(s, kLottery, kLotterySeller);
+  ClickAt(s, kLottery + 40, kComputerTab);
+  s << kLottery + 50 << " text 2\n" << kLottery + 55 << " key 13\n";
+  ClickAt(s, kLottery + 80, kLotteryClose);
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  ClickAt(s, kMenu + 20, kSystemTab);
+  ClickAt(s, kMenu + 40, kAuctionCell);
+  ClickAt(s, kBidAt, kBid);
+  s << kBidAt + 20 << " text 300\n" << kBidAt + 25 << " key 13\n";
+  ClickAt(s, kClose, kAuctionClose);
+  ClickAt(s, kOffice, town::kCarter);
+  for (const auto& [at, drop, row] : {std::tuple{kOffice + 40, kRouteDrop, kFirstRoute},
+                                      std::tuple{kOffice + 80, kDestinationDrop, kFifthStation},
+                                      std::tuple{kOffice + 120, kKindDrop, kFirstKind}}) {
+    ClickAt(s, at, drop);
+    ClickAt(s, at + 20, row);
+  }
+  ClickAt(s, kOffice + 150, kBuyTicket);
+  ClickAt(s, kBack, kEastEdge);
+  ClickAt(s, kBack + 160, kStartPoint);
+  ClickAt(s, kBoard, kStandingCart);
+  ClickAt(s, kBoard + 20, kGoalLookUp);
+  ClickAt(s, kBoard + 40, kGoalFirstRow);
+  ClickAt(s, kBoard + 60, kGoalOk);
+  ClickAt(s, kArrived + 10, kArrivedCart);
+  ClickAt(s, kArrived + 30, kAskOk);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 9 ", "town: the strongbox keeper tells the money",
+                                    "strongbox: applied with a code of 4 (153/36)", "strongbox: the list of two (185/36)",
+                                    "strongbox: 1 of 10006 taken (153/38)", "strongbox: given (185/38)",
+                                    "event fired map 1000 event 10 ", "town: the rebirth elder opens the rebirth window",
+                                    "rebirth: the values 21 24 26 15 30 18 22 with mode byte 1 (141)",
+                                    "event fired map 1000 event 11 ", "town: the swordsmith opens the weapon-category list",
+                                    "message 49 3503", "event fired map 1000 event 12 ",
+                                    "town: the carter shows the timetable board", "event fired map 1000 event 13 ",
+                                    "town: the lottery seller opens the ticket window", "lottery: 2 computer picks (0x16)",
+                                    "lottery: the computer picks bought (151/32)", "message 52  auction: opened (0x34)",
+                                    "message 54 012C010000 auction: bid 300 in channel 1 (0x36)", "auction: outbid (58)",
+                                    "message 36 02 auction: closed (0x24 02)", "event fired map 1000 event 12 ",
+                                    "cart: a ticket of line 1 from 1 to 5 for 1 (0x99 0x05)", "cart: bought (185/11)",
+                                    "walk from 650,900 to 990,980", "walk from 990,980 to 1200,900",
+                                    "cart: boards vehicle 101 at station 1 with item 38001 (0x99 0x01)",
+                                    "cart: vehicle 101 arrives at station 10 (185/2)",
+                                    "cart: leaves vehicle 101 at station 10 from seat 1 (0x99 0x02)",
+                                    "cart: the own character gets off (185/5)"}),
+            "")
+      << report;
+  // The strongbox's code never leaves the client in the clear.
+  EXPECT_EQ(report.find("32343638"), std::string::npos) << report;
+  const std::string atEnd = ReadAll(end);
+  EXPECT_NE(atEnd.find("note " + HexOf("设定属性成功"_gbk)), std::string::npos) << atEnd;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -49,6 +49,8 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_map_art.h"
 #include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_shop.h"
+#include "make_sample_data/sample_town.h"
 #include "fixture_writers/battle_records.h"
 #include "tools/child_process.h"
 #include "tools/sample_data_once.h"
@@ -581,7 +583,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 5);
+  EXPECT_EQ(objects.Count, 14);
   EXPECT_FALSE(pack.PictureScene);
   // The two roaming monsters, always active, in their slots' order.
   ASSERT_EQ(pack.MonsterCount, 2);
@@ -592,7 +594,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
-  ASSERT_EQ(pack.NpcCount, 2);
+  ASSERT_EQ(pack.NpcCount, 11);
   EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
   EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
   EXPECT_EQ(pack.NpcTable[0].Figure, sample::kSampleNpcId);
@@ -620,6 +622,18 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   // The answer is the NPC's: a talk's even pages are the own character's, so it stands on page 1.
   EXPECT_EQ(pack.Effects[sample::kSampleFollowUpAnswerEffect].TextList,
             (std::vector<std::int32_t>{-1, sample::kSampleQuestionText + 5}));
+  // The town's NPCs stand where the town is, each with its own event; the shopkeeper's names the
+  // shop.
+  for (const sample::SampleTownNpc& npc :
+       {sample::kSampleShopkeeper, sample::kSampleBanker, sample::kSamplePostmaster, sample::kSampleSlotKeeper,
+        sample::kSampleStrongboxKeeper, sample::kSampleRebirthElder, sample::kSampleSwordsmith, sample::kSampleCarter,
+        sample::kSampleLotterySeller}) {
+    EXPECT_EQ(objects.At(npc.slot).ObjType, kObjectNpc) << npc.slot;
+    EXPECT_EQ(objects.At(npc.slot).CellX, npc.cellX) << npc.slot;
+    EXPECT_EQ(objects.At(npc.slot).EventIds, (std::vector<std::int32_t>{npc.event})) << npc.slot;
+  }
+  EXPECT_EQ(pack.Events[sample::kSampleShopkeeperEvent].Effects, (std::vector<std::int32_t>{sample::kSampleShopEffect}));
+  EXPECT_EQ(pack.NpcTable[2].Name, GbkString<"店小二">());
 }
 
 // A portal names its target in the target map's cells: the tile map's portal leads onto the

@@ -7,6 +7,7 @@
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_npc_services.h"
 #include "make_sample_data/sample_post.h"
+#include "make_sample_data/sample_town.h"
 
 #include <stdexcept>
 #include <string>
@@ -126,6 +127,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleStudyEffect(pack);
   AddSampleTournamentEffect(pack);
   AddSampleCartEffects(pack);
+  AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -53,6 +53,7 @@
 #include "test_server/scene_hall_talk.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
+#include "test_server/scene_town.h"
 
 namespace xv::test_server {
 namespace {
@@ -312,6 +313,8 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     visitor.items = {};
     accounts_[AccountKey(home_stalls_scene::kVisitorAccount)].character = visitor;
   }
+  // The town's bag holds what each of its services works on.
+  if (SceneChosen(town_scene::kName)) sample.items = town_scene::Items();
   if (SceneChosen(child_scene::kName)) sample.spouse = child_scene::kSpouseId;
   if (SceneChosen(child_windows_scene::kName)) {
     sample.spouse = child_windows_scene::kSpouseId;
@@ -351,6 +354,8 @@ void PlayServer::StartScenes(int connection, Session& s) {
   const Clock::time_point start = Now();
   for (const ServerScene& scene : PlayScenes(accounts_[s.account].character->id)) {
     if (std::find(options_.scenes.begin(), options_.scenes.end(), scene.name) == options_.scenes.end()) continue;
+    // The town's mailbox is the mail scene's: the post scene's notice would be a second one.
+    if (scene.name == post_scene::kName && SceneChosen(town_scene::kName)) continue;
     for (const SceneStep& step : scene.steps)
       timed_.push_back({connection, start + std::chrono::milliseconds(step.afterMs), Record(step.code, step.body),
                         step.note});
@@ -930,9 +935,14 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       accounts_[s.account].character) {
     const auto code = static_cast<std::uint8_t>(m.code);
     const std::uint32_t ownId = accounts_[s.account].character->id;
-    auto answer = SceneChosen(board_games_scene::kGoName)
-                      ? board_games_scene::AnswerGo(ownId, code, m.body, s.boardTable)
-                      : board_games_scene::AnswerGoBang(ownId, code, m.body, s.boardTable);
+    // With both games played, the lobby the player last asked for decides whose table it is.
+    constexpr std::uint8_t kTableList = 22, kGoBangKind = 4;
+    if (m.body.size() >= 2 && static_cast<std::uint8_t>(m.body[0]) == kTableList)
+      s.boardKind = static_cast<std::uint8_t>(m.body[1]);
+    const bool goBang = !SceneChosen(board_games_scene::kGoName) ||
+                        (SceneChosen(board_games_scene::kGoBangName) && s.boardKind == kGoBangKind);
+    auto answer = goBang ? board_games_scene::AnswerGoBang(ownId, code, m.body, s.boardTable)
+                         : board_games_scene::AnswerGo(ownId, code, m.body, s.boardTable);
     if (answer) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
@@ -1042,6 +1052,37 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
          std::to_string(value) + " conditions [" + conditions + "] effects [" + effects + "] sum " +
          (sumOk ? "ok" : "BAD"));
   if (!sumOk) return {};
+  if (SceneChosen(town_scene::kName)) {
+    if (std::optional<town_scene::TalkAnswer> answer = town_scene::Talk(map, event)) {
+      report(who + answer->note);
+      return answer->records;
+    }
+    // In the town the services have NPCs of their own: the woodcutter keeps his question.
+  } else if (std::optional<std::vector<Bytes>> answer = WoodcutterServices(map, event, report, who)) {
+    return *answer;
+  }
+  for (const EventReply& reply : EventReplies()) {
+    if (reply.map != map || reply.event != event) continue;
+    const std::pair<std::uint16_t, std::uint16_t> key{map, event};
+    if (std::find(s.answeredEvents.begin(), s.answeredEvents.end(), key) != s.answeredEvents.end()) break;
+    if (!reply.everyTime) s.answeredEvents.push_back(key);
+    Bytes granted;
+    PutU32(granted, event);
+    std::string list;
+    for (const std::uint16_t e : reply.granted) {
+      PutU16(granted, e);
+      list += (list.empty() ? "" : ",") + std::to_string(e);
+    }
+    report(who + "event " + std::to_string(event) + " granted effects [" + list + "]");
+    return {Record(kSceneEffects, granted)};
+  }
+  report(who + "event " + std::to_string(event) + " not answered");
+  return {};
+}
+
+// The scenes whose service the woodcutter's talk is granted in their scripted tests.
+std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t map, std::uint16_t event,
+                                                                 const Report& report, const std::string& who) {
   if (SceneChosen(shop_scene::kName)) {
     if (std::vector<Bytes> answer = shop_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "shop: the talk opens the shop (125)");
@@ -1114,23 +1155,7 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
       return answer;
     }
   }
-  for (const EventReply& reply : EventReplies()) {
-    if (reply.map != map || reply.event != event) continue;
-    const std::pair<std::uint16_t, std::uint16_t> key{map, event};
-    if (std::find(s.answeredEvents.begin(), s.answeredEvents.end(), key) != s.answeredEvents.end()) break;
-    if (!reply.everyTime) s.answeredEvents.push_back(key);
-    Bytes granted;
-    PutU32(granted, event);
-    std::string list;
-    for (const std::uint16_t e : reply.granted) {
-      PutU16(granted, e);
-      list += (list.empty() ? "" : ",") + std::to_string(e);
-    }
-    report(who + "event " + std::to_string(event) + " granted effects [" + list + "]");
-    return {Record(kSceneEffects, granted)};
-  }
-  report(who + "event " + std::to_string(event) + " not answered");
-  return {};
+  return std::nullopt;
 }
 
 std::vector<Bytes> PlayServer::Login(Session& s, std::string_view body, const Report& report,
@@ -1220,8 +1245,7 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
            ToHex(c.name));
   }
   report(who + "enter world step " + std::to_string(step) + " as " + Printable(a.character->name));
-  const bool withItems = std::find(options_.scenes.begin(), options_.scenes.end(), items_scene::kName) !=
-                         options_.scenes.end();
+  const bool withItems = SceneChosen(items_scene::kName) && !SceneChosen(town_scene::kName);
   return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock, withItems,
                                                          SceneChosen(battle_scene::kArtsName), SceneChosen(formation_scene::kName))),
           Record(kSceneReady, ""),

@@ -158,6 +158,7 @@ class PlayServer {
     std::int32_t fightNpcHp = 0;                // the fight scene's NPC in the running battle
     bool fightAttackDeclared = false;           // an attack declared whose hit is still to come
     board_games_scene::TableState boardTable;   // the board-game scenes' scripted opponent
+    std::uint8_t boardKind = 0;                 // the game kind of the lobby last asked for
   };
   // The fight scene's answer to a battle report of the player; none when it is not one.
   std::optional<std::vector<Bytes>> FightReport(int connection, Session& s, const ClientMessage& m, const Report& report,
@@ -170,6 +171,8 @@ class PlayServer {
   std::vector<Bytes> NameQuestion(Session& s, std::string_view body, const Report& report,
                                   const std::string& who);
   std::vector<Bytes> EventFired(Session& s, std::string_view body, const Report& report, const std::string& who);
+  std::optional<std::vector<Bytes>> WoodcutterServices(std::uint16_t map, std::uint16_t event, const Report& report,
+                                                       const std::string& who);
   bool NameTaken(std::string_view name) const;
   void StartScenes(int connection, Session& s);
   // The steps timed from now for the connection.

@@ -65,6 +65,7 @@
 #include "test_server/scene_wedding.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_offline_study.h"
+#include "test_server/scene_town.h"
 #include "test_server/scene_hall_talk.h"
 #include "test_server/scene_score_battle.h"
 
@@ -446,7 +447,13 @@ std::vector<SceneStep> FightSceneChangeAnswer(std::uint16_t map, std::uint16_t x
 
 std::vector<std::string> PlayModeScenes() {
   return {"players", "notices", std::string(items_scene::kName), std::string(fight_scene::kName),
-          std::string(jigsaw_scene::kName)};
+          std::string(jigsaw_scene::kName),
+          // The town's services, each at its NPC or behind its button.
+          std::string(town_scene::kName), std::string(shop_scene::kName), std::string(bank_scene::kName),
+          std::string(post_scene::kName), std::string(mail_scene::kName), std::string(game_room_scene::kSlotName),
+          std::string(board_games_scene::kGoName), std::string(board_games_scene::kGoBangName),
+          std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
+          std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName)};
 }
 
 std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
@@ -535,6 +542,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           score_battle_scene::Scene(ownId),
           event_battle_scene::Scene(ownId),
           offline_study_scene::Scene(),
+          town_scene::Scene(),
   };
 }
 

@@ -1,0 +1,52 @@
+#include "make_sample_data/sample_town.h"
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "core/gbk_text.h"
+#include "make_sample_data/sample_bank.h"
+#include "make_sample_data/sample_cart.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_game_room.h"
+#include "make_sample_data/sample_lottery.h"
+#include "make_sample_data/sample_post.h"
+#include "make_sample_data/sample_shop.h"
+#include "support/world/event_pack_builder.h"
+
+namespace xv::sample {
+
+void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
+  // The first effect each service's scene grants; the strongbox's, the rebirth's and the
+  // swordsmith's answers are messages of their own, not effects of the map.
+  struct Placed {
+    const SampleTownNpc& npc;
+    std::vector<std::int32_t> effects;
+    Bytes name;
+  };
+  const Placed town[] = {{kSampleShopkeeper, {kSampleShopEffect}, GbkString<"店小二">()},
+                         {kSampleBanker, {kSampleBankEffect}, GbkString<"钱庄掌柜">()},
+                         {kSamplePostmaster, {kSamplePostEffect}, GbkString<"驿站掌柜">()},
+                         {kSampleSlotKeeper, {kSampleSlotEffect}, GbkString<"赌坊伙计">()},
+                         {kSampleStrongboxKeeper, {}, GbkString<"宝库掌柜">()},
+                         {kSampleRebirthElder, {}, GbkString<"转生老人">()},
+                         {kSampleSwordsmith, {}, GbkString<"铸剑师">()},
+                         {kSampleCarter, {kSampleCartScheduleEffect}, GbkString<"车行老板">()},
+                         {kSampleLotterySeller, {kSampleLotteryEffect}, GbkString<"彩票商">()}};
+  for (const Placed& p : town) {
+    if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
+    TVex_Object o;
+    o.ObjType = kObjectNpc;
+    o.CellX = p.npc.cellX;
+    o.CellY = p.npc.cellY;
+    o.Width = 48;
+    o.Height = 48;
+    o.EventIds = {p.npc.event};
+    o.Figure = kSampleNpcId;
+    o.FigureDir = 2;
+    o.Name = p.name;
+    pack.AddObject(p.npc.slot, o);
+  }
+}
+
+}  // namespace xv::sample

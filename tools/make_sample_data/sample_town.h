@@ -1,0 +1,45 @@
+// The sample town west of the start point: one NPC per service on the sample map, each with an
+// event of its own that the server decides. The play server grants each event the service its
+// scene grants the woodcutter in the scripted tests; the map's own effect named here is the
+// first of them, for a reader of the pack.
+#pragma once
+
+#include <cstdint>
+
+namespace xv::test {
+class EventPackBuilder;
+}
+
+namespace xv::sample {
+
+// Out of every view the start point and the portal show (their views end at x 800): five
+// columns two cells apart, a row north of the road the own character walks west on (row 19) and
+// a row south of it, all in one view from the road's point (650, 900).
+struct SampleTownNpc {
+  std::uint16_t slot;
+  int cellX, cellY;
+  std::int32_t event;  // its index in the map's event table
+};
+inline constexpr std::int32_t kSampleShopkeeperEvent = 5;
+inline constexpr std::int32_t kSampleBankerEvent = 6;
+inline constexpr std::int32_t kSamplePostmasterEvent = 7;
+inline constexpr std::int32_t kSampleSlotKeeperEvent = 8;
+inline constexpr std::int32_t kSampleStrongboxKeeperEvent = 9;
+inline constexpr std::int32_t kSampleRebirthElderEvent = 10;
+inline constexpr std::int32_t kSampleSwordsmithEvent = 11;
+inline constexpr std::int32_t kSampleCarterEvent = 12;
+inline constexpr std::int32_t kSampleLotterySellerEvent = 13;
+inline constexpr SampleTownNpc kSampleShopkeeper{5, 15, 17, kSampleShopkeeperEvent};
+inline constexpr SampleTownNpc kSampleBanker{6, 13, 17, kSampleBankerEvent};
+inline constexpr SampleTownNpc kSamplePostmaster{7, 11, 17, kSamplePostmasterEvent};
+inline constexpr SampleTownNpc kSampleSlotKeeper{8, 15, 21, kSampleSlotKeeperEvent};
+inline constexpr SampleTownNpc kSampleStrongboxKeeper{9, 9, 17, kSampleStrongboxKeeperEvent};
+inline constexpr SampleTownNpc kSampleRebirthElder{10, 7, 17, kSampleRebirthElderEvent};
+inline constexpr SampleTownNpc kSampleSwordsmith{11, 13, 21, kSampleSwordsmithEvent};
+inline constexpr SampleTownNpc kSampleCarter{12, 11, 21, kSampleCarterEvent};
+inline constexpr SampleTownNpc kSampleLotterySeller{13, 9, 21, kSampleLotterySellerEvent};
+
+// Adds the town's events and NPCs; the service effects must be in the pack already.
+void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
+
+}  // namespace xv::sample
