@@ -98,6 +98,8 @@ class Tqe_MenuHandler final : public PaintHandler, public HitObjectHolder {
   std::uint8_t ModalFlag = 0;
   bool MapOpenedByKey = false;
   bool MazeMapOpen = false;
+  // The key that left the intro stage has done all it does: its character is not typing.
+  bool KeyCharSpent = false;
   std::uint32_t ClickGuardTick = 0;
   std::int32_t GmSceneId = 0;
   std::int32_t GmSeconds = 0;

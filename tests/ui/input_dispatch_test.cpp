@@ -147,6 +147,18 @@ TEST_F(InputTest, NothingWithoutAStageControllerAndTheIntroEndsAtAnyInput) {
   menu_input::KeyDown(*m, key, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"leave stage", "leave stage"}));
   EXPECT_EQ(m->Focus, nullptr);
+
+  // The login stage focuses its account field at once: the leaving key's character is not
+  // typed there, the next key's is.
+  world.stage = 1;
+  world.chatInput = &a;
+  m->SetFocusControl(&a);
+  log.clear();
+  menu_input::CharInput(*m, 'a');
+  key = 66;
+  menu_input::KeyDown(*m, key, 0);
+  menu_input::CharInput(*m, 'b');
+  EXPECT_EQ(log, (std::vector<std::string>{"a:key 66", "char b"}));
 }
 
 TEST_F(InputTest, PressesAndKeysWaitForAHandOver) {
