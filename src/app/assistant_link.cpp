@@ -25,6 +25,8 @@ using platform::SideControlKind;
 
 constexpr std::uint16_t kSideFace = 0xEF7D, kSideFrame = 0x8410, kSideField = 0xFFFF, kSideButton = 0xC618;
 constexpr std::uint16_t kSideGreyText = 0x8410, kSideRowBack = 0xF800, kSideRowText = 0xFFE0;
+// The glyph renderer leaves colour 0 out, so black text is drawn in the nearest black it shows.
+constexpr std::uint16_t kSideBlackInk = 0x0841;
 constexpr int kSideRow = 16, kSideIndent = 12, kSideBoxSize = 11;
 
 struct SideCanvas {
@@ -45,7 +47,7 @@ struct SideCanvas {
   void Text(int x, int y, int w, std::string_view text, std::uint16_t colour) const {
     if (text.empty() || w <= 0) return;
     const SurfaceView view{pixels, width, height, pitch * 2};
-    Chinese().DrawString(x, y, 0, colour, 0, w, kSideRow, text, view, 1);
+    Chinese().DrawString(x, y, 0, colour == 0 ? kSideBlackInk : colour, 0, w, kSideRow, text, view, 1);
   }
 };
 

@@ -29,6 +29,7 @@
 #include "platform/platform.h"
 #include "platform/audio.h"
 #include "platform/code_page.h"
+#include "platform/virtual_keys.h"
 #include "resources/glyph_tables.h"
 #include "resources/pixel_routines.h"
 #include "resources/qe_cache_pic_db.h"
@@ -521,6 +522,9 @@ void TForm1::HandleInput(const platform::InputEvent& event) {
   switch (event.kind) {
     case InputKind::KeyDown:
       if (slots.keyDown) slots.keyDown(key, event.shift);
+      // Alt+F4 is the system's close key: the game's own keys see it first (they mark the close
+      // as asked for, so no login is kept), then the main window closes as a window does.
+      if (event.key == platform::VK_F4 && (event.shift & platform::ssAlt) != 0) Close();
       break;
     case InputKind::KeyUp:
       if (slots.keyUp) slots.keyUp(key, event.shift);

@@ -23,10 +23,20 @@ std::string DailyLogFileName(std::string_view base, std::string_view extension,
   return name;
 }
 
+namespace {
+
+// Three digits: a stamp's 2.5 would read as half a second where 5 ms are meant.
+std::string StampMilliseconds(int ms) {
+  std::string digits = std::to_string(ms);
+  return std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
+}
+
+}  // namespace
+
 std::string LogStamp(const platform::LocalDateTime& at) {
   return "[" + std::to_string(at.year) + "/" + std::to_string(at.month) + "/" +
          std::to_string(at.day) + " " + std::to_string(at.hour) + ":" + std::to_string(at.minute) +
-         ":" + std::to_string(at.second) + "." + std::to_string(at.millisecond) + "] ";
+         ":" + std::to_string(at.second) + "." + StampMilliseconds(at.millisecond) + "] ";
 }
 
 std::string LogLineAsUtf8(std::string_view gbk) {

@@ -16,7 +16,7 @@ namespace xv {
 // "%s_%d_%d_%d_%d_%d_%d_%d.%s": base, then the moment's date and time without leading zeros.
 std::string DailyLogFileName(std::string_view base, std::string_view extension,
                              const platform::LocalDateTime& at);
-// "[%d/%d/%d %d:%d:%d.%d] " of the moment, with the trailing blank.
+// "[%d/%d/%d %d:%d:%d.%03d] " of the moment, with the trailing blank.
 std::string LogStamp(const platform::LocalDateTime& at);
 
 // A log line's GBK text as the UTF-8 the file holds (logs are read by people only); bytes that

@@ -170,10 +170,11 @@ void SdlInput::Translate(const SDL_Event& event, std::uint16_t keyboardModifiers
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      std::uint16_t vk = VirtualKeyOf(event.key.keysym);
-      if (vk == 0) break;
       ShiftState shift = ShiftOfModifiers(event.key.keysym.mod) | buttons_;
       bool down = event.type == SDL_KEYDOWN;
+      if (down) altChord_ = (shift & ssAlt) != 0 && (shift & ssCtrl) == 0;
+      std::uint16_t vk = VirtualKeyOf(event.key.keysym);
+      if (vk == 0) break;
       queue_.Push(InputEvent::Key(down ? InputKind::KeyDown : InputKind::KeyUp, vk, shift));
       if (down && IsControlCharacterKey(vk) && (shift & (ssCtrl | ssAlt)) == 0) {
         queue_.Push(InputEvent::Character(static_cast<char>(vk), shift));
@@ -181,6 +182,7 @@ void SdlInput::Translate(const SDL_Event& event, std::uint16_t keyboardModifiers
       break;
     }
     case SDL_TEXTINPUT: {
+      if (altChord_) break;
       for (char c : TypedTextBytes(event.text.text)) queue_.Push(InputEvent::Character(c, keys | buttons_));
       break;
     }

@@ -42,6 +42,9 @@ class SdlInput : public InputSource {
   PointMapper mapper_;
   InputQueue queue_;
   ShiftState buttons_ = 0;  // mouse buttons held, as shift bits
+  // The last key went down with Alt (and without Ctrl, which with Alt is AltGr): Windows makes
+  // its character a system one that no text field takes, so the typed text it brings is dropped.
+  bool altChord_ = false;
 };
 
 }  // namespace xv::platform

@@ -57,7 +57,9 @@ void SdlSideWindowView::Present(SideWindow& window) {
     if (n.window) SDL_HideWindow(n.window);
     return;
   }
-  const SideRect place = window.Placement();
+  SideRect place = window.Placement();
+  if (SDL_Rect screen; SDL_GetDisplayUsableBounds(0, &screen) == 0)
+    place = FitOnScreen(place, SideRect{screen.x, screen.y, screen.w, screen.h});
   if (!n.window) {
     n.window = SDL_CreateWindow(GbkToUtf8(window.Caption()).c_str(), place.x, place.y, place.w, place.h,
                                 SDL_WINDOW_HIDDEN);
@@ -121,14 +123,20 @@ bool SdlSideWindowView::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
       return e.button.windowID == id;
+    // Keys and text that no field of the panel takes are the game's, so its keys go on working
+    // while the panel has the keyboard; Esc leaves the field.
     case SDL_TEXTINPUT:
-      if (e.text.windowID != id) return false;
-      if (!n.focus.empty() && w.Find(n.focus)) w.TypeText(n.focus, Utf8ToGbk(e.text.text));
+      if (e.text.windowID != id || n.focus.empty() || !w.Find(n.focus)) return false;
+      w.TypeText(n.focus, Utf8ToGbk(e.text.text));
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (e.key.windowID != id) return false;
-      if (e.type != SDL_KEYDOWN || n.focus.empty() || !w.Find(n.focus)) return true;
+      if (e.key.windowID != id || n.focus.empty() || !w.Find(n.focus)) return false;
+      if (e.type != SDL_KEYDOWN) return true;
+      if (e.key.keysym.sym == SDLK_ESCAPE) {
+        n.focus.clear();
+        return true;
+      }
       if (e.key.keysym.sym == SDLK_BACKSPACE) w.Type(n.focus, 8);
       if (e.key.keysym.sym == SDLK_RETURN) w.Type(n.focus, '\n');
       if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) w.TypeText(n.focus, SdlClipboard().Text());

@@ -1,5 +1,7 @@
 #include "platform/side_window.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -202,6 +204,12 @@ SideControl* SideWindow::ControlAt(int x, int y) {
 void NullSideWindowView::Present(SideWindow& window) {
   ++presents_;
   lastShown_ = window.Shown();
+}
+
+SideRect FitOnScreen(SideRect place, SideRect screen) {
+  place.x = std::max(std::min(place.x, screen.x + screen.w - place.w), screen.x);
+  place.y = std::max(std::min(place.y, screen.y + screen.h - place.h), screen.y);
+  return place;
 }
 
 void SetSidePainter(SidePainter painter) { SidePainterSlot() = std::move(painter); }

@@ -149,6 +149,10 @@ using SidePainter = std::function<void(const SideWindow& window, std::uint16_t* 
 void SetSidePainter(SidePainter painter);
 const SidePainter& SideWindowPainter();
 
+// The window's place moved, as little as it takes, to lie on the screen (its top-left corner
+// first when it is larger): the panels' places assume a screen wider than many are.
+SideRect FitOnScreen(SideRect place, SideRect screen);
+
 std::unique_ptr<SideWindowView> MakeSideWindowView(Backend backend);
 
 }  // namespace xv::platform

@@ -39,6 +39,7 @@ constexpr std::uint16_t VK_SUBTRACT = 0x6D;
 constexpr std::uint16_t VK_DECIMAL = 0x6E;
 constexpr std::uint16_t VK_DIVIDE = 0x6F;
 constexpr std::uint16_t VK_F1 = 0x70;  // ..VK_F12 = 0x7B
+constexpr std::uint16_t VK_F4 = 0x73;
 constexpr std::uint16_t VK_F12 = 0x7B;
 constexpr std::uint16_t VK_NUMLOCK = 0x90;
 constexpr std::uint16_t VK_SCROLL = 0x91;

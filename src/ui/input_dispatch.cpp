@@ -1,6 +1,7 @@
 #include "ui/input_dispatch.h"
 
 #include <map>
+#include <utility>
 
 #include "core/gbk_text.h"
 #include "ui/cursor_world.h"
@@ -90,10 +91,12 @@ InputWorld* GetInputWorld() { return g_world; }
 namespace menu_input {
 
 void KeyDown(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift) {
+  m.IntroKeyFrame.reset();
   InputWorld* w = g_world;
   if (w == nullptr || w->HandOverInProgress()) return;
   if (w->Stage() == 0) {
     w->LeaveStage();
+    m.IntroKeyFrame = FrameClock;
     return;
   }
   if (m.MapOpenedByKey) {
@@ -162,6 +165,7 @@ void KeyUp(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift) {
 }
 
 void CharInput(Tqe_MenuHandler& m, std::uint16_t ch) {
+  if (const std::optional<std::uint32_t> intro = std::exchange(m.IntroKeyFrame, std::nullopt); intro == FrameClock) return;
   InputWorld* w = g_world;
   if (w == nullptr || m.Focus == nullptr) return;
   if (w->IsTextInput(*m.Focus)) w->TextInputChar(*m.Focus, ch);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,9 @@ class Tqe_MenuHandler final : public PaintHandler, public HitObjectHolder {
   std::uint8_t ModalFlag = 0;
   bool MapOpenedByKey = false;
   bool MazeMapOpen = false;
+  // The key that left the intro stage has done all it does: its character, which comes with it
+  // in the same frame, is not typing.
+  std::optional<std::uint32_t> IntroKeyFrame;
   std::uint32_t ClickGuardTick = 0;
   std::int32_t GmSceneId = 0;
   std::int32_t GmSeconds = 0;

@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "platform/clock.h"
 #include "platform/null_display.h"
+#include "platform/virtual_keys.h"
 #include "support/core/log_capture.h"
 #include "ui/game_clock.h"
 
@@ -264,6 +265,13 @@ TEST_F(FrameTest, InputGoesToTheSevenSlots) {
   EXPECT_EQ(got, (std::vector<std::string>{"down 9/4", "up 65", "char z", "mdown 1 10,20", "mup 11,21", "move 12,22",
                                            "double", "mdown 0 1,1 double", "mdown 1 2,2 double"}));
   EXPECT_FALSE(form->CloseRequested);
+  // F4 alone is a quick button; with Alt the game's keys see it and then the window closes.
+  form->HandleInput(InputEvent::Key(InputKind::KeyDown, platform::VK_F4, 0));
+  EXPECT_FALSE(form->CloseRequested);
+  form->HandleInput(InputEvent::Key(InputKind::KeyDown, platform::VK_F4, platform::ssAlt));
+  EXPECT_EQ(got.back(), "down 115/2");
+  EXPECT_TRUE(form->CloseRequested);
+  form->CloseRequested = false;
   ctrl->Slots = {};
   form->HandleInput(InputEvent::Key(InputKind::KeyDown, 13, 0));  // empty slots drop events
   form->HandleInput(InputEvent{});                                // Quit

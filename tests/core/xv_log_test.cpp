@@ -107,7 +107,7 @@ TEST_F(LogTest, FirstLineOfANewDayStartsANewFile) {
   EXPECT_EQ(ReadFile(log / "Log_2024_5_17_13_45_2_123.log"),
             "[2024/5/17 13:45:2.123] before midnight\r\n");
   EXPECT_EQ(ReadFile(log / "Log_2024_5_18_0_0_1_5.log"),
-            "[2024/5/18 0:0:1.5] after midnight\r\n[2024/5/18 0:0:1.5] later\r\n");
+            "[2024/5/18 0:0:1.005] after midnight\r\n[2024/5/18 0:0:1.005] later\r\n");
   EXPECT_EQ(GeneralLog()->FileName(), (log / "Log_2024_5_18_0_0_1_5.log").string());
   // The error log received no line and keeps its old file.
   EXPECT_EQ(ErrorLog()->FileName(), (log / "ErrorLog_2024_5_17_13_45_2_123.log").string());

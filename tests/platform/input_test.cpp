@@ -171,6 +171,30 @@ TEST(SdlInput, TypedTextArrivesAsGbkBytesInOrder) {
   EXPECT_EQ(bytes, "a\xA1\xF5\xA3\xB1\xD5\x5C?");
 }
 
+// A key pressed with Alt is a command (Alt+P, Alt+Space), never typing; AltGr (Ctrl+Alt) types.
+TEST(SdlInput, TextOfAnAltChordIsDropped) {
+  const struct {
+    SDL_Keycode sym;
+    Uint16 mod;
+    const char* typed;
+    std::string bytes;
+  } cases[] = {
+      {SDLK_p, KMOD_LALT, "p", ""},        {SDLK_SPACE, KMOD_RALT, " ", ""},
+      {SDLK_q, KMOD_RALT | KMOD_LCTRL, "@", "@"}, {SDLK_p, KMOD_LSHIFT, "P", "P"},
+      {SDLK_p, 0, "p", "p"},
+  };
+  for (const auto& c : cases) {
+    SdlInput input(nullptr);
+    input.Translate(KeyEvent(SDL_KEYDOWN, SDLK_a, KMOD_LALT), 0);  // an earlier chord counts no more
+    input.Translate(KeyEvent(SDL_KEYDOWN, c.sym, c.mod), 0);
+    input.Translate(TextEvent(c.typed), 0);
+    std::string bytes;
+    for (const auto& event : Drain(input))
+      if (event.kind == InputKind::Char) bytes += event.ch;
+    EXPECT_EQ(bytes, c.bytes) << c.typed << " " << c.mod;
+  }
+}
+
 TEST(SystemLocale, OnlyTraditionalChineseLocalesTypeBig5) {
   const std::pair<const char*, bool> cases[] = {
       {"zh_TW.UTF-8", true}, {"zh_TW", true},        {"zh-HK.BIG5-HKSCS@x", true},

@@ -107,5 +107,24 @@ TEST_F(SideWindowTest, TheNullViewFollowsTheModel) {
   EXPECT_FALSE(null->LastShown());
 }
 
+// The panels' places were chosen for a screen wider than 1024: they move onto the screen.
+TEST(SideWindowPlace, APlaceOffTheScreenMovesOntoIt) {
+  const SideRect screen{0, 0, 1024, 768};
+  const struct {
+    SideRect place, fitted;
+  } cases[] = {
+      {{800, 0, 572, 482}, {452, 0, 572, 482}},      {{965, 268, 467, 352}, {557, 268, 467, 352}},
+      {{100, 700, 200, 100}, {100, 668, 200, 100}},  {{-50, -10, 200, 100}, {0, 0, 200, 100}},
+      {{10, 20, 2000, 900}, {0, 0, 2000, 900}},      {{30, 40, 200, 100}, {30, 40, 200, 100}},
+  };
+  for (const auto& c : cases) {
+    const SideRect got = FitOnScreen(c.place, screen);
+    EXPECT_EQ((std::vector<int>{got.x, got.y, got.w, got.h}),
+              (std::vector<int>{c.fitted.x, c.fitted.y, c.fitted.w, c.fitted.h}))
+        << c.place.x << "," << c.place.y;
+  }
+  EXPECT_EQ(FitOnScreen({0, 0, 100, 100}, {1920, 0, 1024, 768}).x, 1920);  // a second screen
+}
+
 }  // namespace
 }  // namespace xv::platform

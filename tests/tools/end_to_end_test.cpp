@@ -78,7 +78,7 @@ TEST(EndToEnd, SampleAccountFromTheIntroIntoTheWorldStage) {
                                 "\ntile map 40 30\nmap size 1920 1440\nview 800 600\nown 1200 900\n"
                                 "role money 1000 party 0 group 0\nrole jing 100 of 100 food 0 drink 0\n"
                                 "npc 1 id 102 at 1488 912 dir 4 visible 1 name " + HexOf("老樵夫"_gbk) + " shout " +
-                                HexOf("卖柴喽！"_gbk) + "\nnpc 2 id 103 at 1872 480 dir 6 visible 1 name " +
+                                HexOf("卖柴喽！"_gbk) + "\nnpc 2 id 103 at 1824 480 dir 6 visible 1 name " +
                                 HexOf("巡路人"_gbk) + " shout \n" + TownNpcLines() +
                                 "bar place " + nameHex + "\nbar position  1200,  900\n" + WelcomeChatLine());
 
@@ -1141,7 +1141,7 @@ TEST(EndToEnd, TheSampleNpcsStandWalkShoutAndTakeTheHover) {
   std::ostringstream s;
   s << LoginSteps() << "400 move " << kNameX << ' ' << kNameY << '\n';
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "scene+420:" + picture.string(),
-                              "scene+80:" + walking.string() + ",scene+180:" + standing.string() +
+                              "scene+40:" + walking.string() + ",scene+180:" + standing.string() +
                                   ",scene+420:" + shouting.string()),
             0)
       << session.ClientErrors();
@@ -1153,9 +1153,9 @@ TEST(EndToEnd, TheSampleNpcsStandWalkShoutAndTakeTheHover) {
   ASSERT_NE(at, std::string::npos) << first;
   const int x = std::stoi(first.substr(at + guide.size()));
   EXPECT_GT(x, 1728) << first;
-  EXPECT_LT(x, 1872) << first;
+  EXPECT_LT(x, 1824) << first;
   EXPECT_NE(first.find(" 480 dir 6 visible 1 name " + HexOf("巡路人"_gbk), at), std::string::npos) << first;
-  EXPECT_NE(ReadAll(standing).find(guide + "1872 480 dir 6"), std::string::npos) << ReadAll(standing);
+  EXPECT_NE(ReadAll(standing).find(guide + "1824 480 dir 6"), std::string::npos) << ReadAll(standing);
   const std::string last = ReadAll(shouting);
   EXPECT_NE(last.find(woodcutter + HexOf("上好的干柴！"_gbk) + "\n"), std::string::npos) << last;
   EXPECT_NE(last.find("hit npc 1\n"), std::string::npos) << last;

@@ -22,6 +22,8 @@
 #include "core/gbk_text.h"
 #include "core/protocol_constants.h"
 #include "fixture_writers/body_writer.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_maps.h"
 #include "platform/frame_lockstep.h"
 #include "support/common/temp_dir.h"
 #include "tools/child_process.h"
@@ -250,6 +252,34 @@ TEST_F(PlayMode, ArtChoicesAreGrantedAsAsked) {
     comm.QueueMessage(refused);  // no such slot; cut short
     EXPECT_TRUE(Exchange(4).empty());
   }
+}
+
+// A keep-alive every 30 s: the log shows the first and then a count of every ten.
+TEST_F(PlayMode, KeepAlivesAreCountedInTheLog) {
+  for (int i = 0; i < 25; ++i) {
+    comm.QueueMessage(Bytes(1, '\xAA'));
+    EXPECT_TRUE(Exchange(6).empty());
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"KEEPALIVE 6", "KEEPALIVE 6 (10 so far)", "KEEPALIVE 6 (20 so far)"}));
+}
+
+// The woodcutter's talk and the choice the server decides are answered at every asking.
+TEST_F(PlayMode, TheWoodcutterAnswersEveryTime) {
+  MsgSenderHooks hooks;
+  hooks.ownMapNumber = [] { return static_cast<int>(sample::kSampleMapId); };
+  Tqe_MsgSender onMap{comm, hooks};
+  const struct {
+    std::int32_t event;
+    std::vector<std::int32_t> effects;
+  } asked[] = {{sample::kSampleNpcEvent, {}},
+               {sample::kSampleFollowUpEvent, {sample::kSampleFollowUpEffect, sample::kSampleFollowUpAnswerEffect}}};
+  for (const auto& a : asked)
+    for (int time = 1; time <= 2; ++time) {
+      onMap.SendEventFired(a.event, 0, {}, a.effects);
+      const auto replies = Exchange(5);
+      ASSERT_EQ(replies.size(), 1u) << "event " << a.event << ", time " << time << "\n" << Log();
+      EXPECT_EQ(U32At(replies[0].body, 0), static_cast<std::uint32_t>(a.event));
+    }
 }
 
 TEST_F(PlayMode, MessagesOutOfTurnOrCutShortGetNoAnswer) {

@@ -272,6 +272,44 @@ TEST_F(SampleData, MenuArchiveHoldsTheScreensPictures) {
   }
 }
 
+// The landed bird takes clicks on a 42 x 23 spot of its 132 x 158 frame (at 12, 117): what it
+// draws must lie there, or the player clicks beside it.
+TEST_F(SampleData, TheLandedMailBirdIsDrawnWhereItTakesClicks) {
+  Tqe_MrgFile menu("pic\\menu.mrg");
+  const struct {
+    const char* name;
+    std::int32_t frame;
+  } cases[] = {{"yu058", 0}, {"yu029", 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::int32_t entry = menu.MrgIndexOf(c.name);
+    ASSERT_GE(entry, 0);
+    // Width, height and byte count, then the 16-bit pixels row by row.
+    const Bytes bird = menu.MrgReadEntry(entry);
+    ASSERT_GE(bird.size(), 12u);
+    std::int32_t w = 0, h = 0;
+    std::memcpy(&w, bird.data(), 4);
+    std::memcpy(&h, bird.data() + 4, 4);
+    const std::int32_t left = 132 * c.frame;
+    ASSERT_GE(w, left + 132);
+    ASSERT_EQ(h, 158);
+    ASSERT_EQ(bird.size(), 12u + 2u * static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const auto transparent = [&](std::int32_t x, std::int32_t y) {
+      const std::size_t at = 12 + 2 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x));
+      return bird[at] == 0 && bird[at + 1] == 0;
+    };
+    int drawn = 0, outside = 0;
+    for (std::int32_t y = 0; y < 158; ++y)
+      for (std::int32_t x = 0; x < 132; ++x) {
+        if (transparent(left + x, y)) continue;
+        ++drawn;
+        if (x < 12 || x >= 12 + 42 || y < 117 || y >= 117 + 23) ++outside;
+      }
+    EXPECT_GT(drawn, 42 * 23 / 2);
+    EXPECT_EQ(outside, 0);
+  }
+}
+
 TEST_F(SampleData, IntroPagesAndLoginBackgroundAreFullScreenJpegs) {
   Tqe_MrgFile newinfo("pic\\newinfo.mrg");
   std::vector<Bytes> pictures;
@@ -634,6 +672,15 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   }
   EXPECT_EQ(pack.Events[sample::kSampleShopkeeperEvent].Effects, (std::vector<std::int32_t>{sample::kSampleShopEffect}));
   EXPECT_EQ(pack.NpcTable[2].Name, GbkString<"店小二">());
+  // A click on the walker has him say his line.
+  const std::vector<std::int32_t>& walkerEvents = objects.At(sample::kSampleWalkerSlot).EventIds;
+  ASSERT_EQ(walkerEvents.size(), 1u);
+  const std::vector<std::int32_t>& walkerTalk = pack.Events[walkerEvents[0]].Effects;
+  ASSERT_EQ(walkerTalk.size(), 1u);
+  EXPECT_EQ(pack.Effects[walkerTalk[0]].TextList,
+            (std::vector<std::int32_t>{-1, sample::kSampleWalkerText}));
+  pack.EventText(sample::kSampleWalkerText, text);
+  EXPECT_EQ(text, GbkString<"这条路我天天走，太平得很。">());
 }
 
 // A portal names its target in the target map's cells: the tile map's portal leads onto the

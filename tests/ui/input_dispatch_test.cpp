@@ -147,6 +147,26 @@ TEST_F(InputTest, NothingWithoutAStageControllerAndTheIntroEndsAtAnyInput) {
   menu_input::KeyDown(*m, key, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"leave stage", "leave stage"}));
   EXPECT_EQ(m->Focus, nullptr);
+
+  // The login stage focuses its account field at once: the leaving key's character, in the
+  // same frame, is not typed there; the next key's is, and so is text typed in a later frame
+  // after a key that brought none.
+  world.stage = 1;
+  world.chatInput = &a;
+  m->SetFocusControl(&a);
+  log.clear();
+  menu_input::CharInput(*m, 'a');
+  key = 66;
+  menu_input::KeyDown(*m, key, 0);
+  menu_input::CharInput(*m, 'b');
+  EXPECT_EQ(log, (std::vector<std::string>{"a:key 66", "char b"}));
+  world.stage = 0;
+  menu_input::KeyDown(*m, key, 0);
+  world.stage = 1;
+  FrameClock += 20;
+  log.clear();
+  menu_input::CharInput(*m, 'c');
+  EXPECT_EQ(log, std::vector<std::string>{"char c"});
 }
 
 TEST_F(InputTest, PressesAndKeysWaitForAHandOver) {

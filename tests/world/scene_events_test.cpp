@@ -12,6 +12,7 @@
 #include "core/event_text_key.h"
 #include "core/gbk_text.h"
 #include "platform/cursor.h"
+#include "support/core/log_capture.h"
 #include "support/core/lzss_writer.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/resource_scope.h"
@@ -772,6 +773,25 @@ TEST_F(FiringTest, Refusals) {
     EXPECT_EQ(Scene().EffCount, before) << c.what;
     EXPECT_TRUE(Sent().empty()) << c.what;
   }
+}
+
+// The own man standing on an object that does not fire touches it every frame: its lines are
+// logged once a second, and another object's at once.
+TEST_F(FiringTest, AnObjectTouchedEveryFrameIsLoggedOnceASecond) {
+  Load(b);
+  SceneObjects()->At(0).EventIds = {eUnmet};
+  SceneObjects()->At(1).EventIds = {eUnmet};
+  test::LogCapture log;
+  const auto touch = [&](std::int32_t slot, std::uint32_t frames) {
+    for (std::uint32_t f = 0; f < frames; ++f, FrameClock += 20) EXPECT_FALSE(Pack().Happen(slot, EventActor{slot, 0}));
+  };
+  touch(0, 50);
+  const std::size_t second = log.Infos().size();
+  EXPECT_GT(second, 0u);
+  touch(0, 1);
+  EXPECT_EQ(log.Infos().size(), 2 * second) << "a second later";
+  touch(1, 1);
+  EXPECT_GT(log.Infos().size(), 2 * second) << "another object";
 }
 
 // An unmet local condition skips the event without a word to the server and tries the next; an

@@ -137,8 +137,11 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   npc.SpareInt = kSampleShoutText;
   npc.Name = GbkString<"老樵夫">();
   pack.AddObject(kSampleNpcSlot, npc);
-  TVex_Object walker = SampleObject(kObjectNpc, kSampleWalkerCellX, kSampleWalkerCellY, 0);
-  walker.EventIds.clear();
+  TVex_Effect walkerLine;
+  walkerLine.Kind = kTextKind;
+  walkerLine.TextList = {kNoText, kSampleWalkerText};
+  const std::int32_t walkerTalk = pack.AddEvent({}, {pack.AddEffect(walkerLine)});
+  TVex_Object walker = SampleObject(kObjectNpc, kSampleWalkerCellX, kSampleWalkerCellY, walkerTalk);
   walker.Figure = kSampleWalkerId;
   walker.FigureDir = 6;
   walker.Name = GbkString<"巡路人">();
@@ -178,6 +181,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
       {kSampleQuestionText + 6, GbkString<"慢走。">()},
       {kSampleShoutText, GbkString<"卖柴喽！">()},
       {kSampleShoutText + 1, GbkString<"上好的干柴！">()},
+      {kSampleWalkerText, GbkString<"这条路我天天走，太平得很。">()},
   };
   WriteDataFile(root / "pic" / "TextMrg2.mrg", test::BuildMrgArchive({{"Text2", test::EventTextEntry(texts)}}));
   WriteDataFile(root / "pic" / "TextMrg.mrg", test::BuildMrgArchive({}));

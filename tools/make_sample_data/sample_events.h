@@ -36,13 +36,15 @@ inline constexpr int kSampleNpcCellY = 19;
 inline constexpr std::uint16_t kSampleNpcSlot = 1;
 inline constexpr std::uint16_t kSampleNpcId = 102;
 inline constexpr std::int32_t kSampleShoutText = 200;
-// A second NPC without events patrols between two cells north-east of the own start point,
-// outside the first view, so that pictures taken at a fixed frame do not depend on its walk.
+// A second NPC patrols between two cells north-east of the own start point, outside the first
+// view, so that pictures taken at a fixed frame do not depend on its walk (the map's last column,
+// under the system buttons, is blocked). A click has him say one line, on the client alone.
 inline constexpr std::uint16_t kSampleWalkerSlot = 2;
 inline constexpr std::uint16_t kSampleWalkerId = 103;
 inline constexpr int kSampleWalkerCellX = 36;
 inline constexpr int kSampleWalkerCellY = 10;
-inline constexpr int kSampleWalkerPatrolCellX = 39;
+inline constexpr int kSampleWalkerPatrolCellX = 38;
+inline constexpr std::int32_t kSampleWalkerText = 210;
 // A fightable NPC (an id of 10000 or more and a fighting sect): a row of the sample NPC table,
 // not on the map's own layer. The play server's battle scene places it (185/41) south of the
 // woodcutter, so the pictures of the other scenes stay as they are.

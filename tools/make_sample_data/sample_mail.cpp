@@ -24,6 +24,23 @@ Picture MailButtons(FontFace& font, int w, int h, std::string_view caption) {
   return p;
 }
 
+// The messenger bird: a strip of 13 frames of 132 x 158 on the transparent colour, a note that
+// flies in from the top right and lands on the spot the bar takes clicks on (42 x 23 at 12, 117
+// of the frame). `frames` 1 gives the landed frame alone.
+constexpr int kBirdW = 132, kBirdH = 158, kBirdLandX = 12, kBirdLandY = 117, kBirdNoteW = 42, kBirdNoteH = 23;
+
+Picture BirdStrip(FontFace& font, int frames, std::string_view caption, Rgb top, Rgb bottom) {
+  Picture p(kBirdW * frames, kBirdH);
+  for (int f = 0; f < frames; ++f) {
+    const int step = frames == 1 ? 12 : f;  // 12: landed
+    const int x = f * kBirdW + kBirdLandX + (12 - step) * 6, y = kBirdLandY * step / 12;
+    p.Gradient(x, y, kBirdNoteW, kBirdNoteH, top, bottom);
+    p.Bevel(x, y, kBirdNoteW, kBirdNoteH, true);
+    p.TextCentred(font, x, y, kBirdNoteW, kBirdNoteH, caption, 12, ToRgb565(Rgb{250, 250, 240}));
+  }
+  return p;
+}
+
 }  // namespace
 
 std::vector<NamedPicture> MailWindowPictures(FontFace& font) {
@@ -51,7 +68,10 @@ std::vector<NamedPicture> MailWindowPictures(FontFace& font) {
   out.push_back({"bok005", MailButtons(font, 10, 10, "")});
   Picture caret(2, 27, ToRgb565(Rgb{250, 250, 250}));
   out.push_back({"crt002", caret});
-  out.push_back({"yu058", MailButtons(font, 32, 32, "新信")});
+  // The bird: arriving with mail, idle, and landed with unread mail.
+  out.push_back({"yu029", BirdStrip(font, 13, "信件", {120, 150, 190}, {80, 104, 140})});
+  out.push_back({"yu030", BirdStrip(font, 13, "信件", {150, 150, 150}, {110, 110, 110})});
+  out.push_back({"yu058", BirdStrip(font, 1, "新信", {220, 120, 60}, {170, 80, 40})});
   // The writing window's send and archive buttons, its archive mark and the inputs' caret; the
   // escort agency's receiving window and its buttons.
   both("bok007", MailButtons(font, 48, 20, "寄信"));

@@ -198,6 +198,8 @@ void WriteSampleMaps(const std::filesystem::path& root) {
   blockCells(8, 6, 13, 9);
   blockCells(17, 13, 20, 16);
   blockCells(30, 21, 31, 22);
+  // At the east edge the view stops and the last column lies under the system buttons' column.
+  blockCells(kSampleMapWidth - 1, 0, kSampleMapWidth - 1, kSampleMapHeight - 1);
 
   // Objects: flowers flat on the ground, trees and a mill among the characters, a cloud and a
   // bird above them.

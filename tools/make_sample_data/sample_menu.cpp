@@ -17,6 +17,7 @@
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_economy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -268,10 +269,13 @@ void AddNewCharacterPictures(Catalogue& c) {
                                {60, 157, 90, 20, "Birth month"},  {214, 157, 56, 20, "Day"},
                                {60, 427, 124, 18, "Points left"}, {313, 320, 124, 18, "Face"},
                                {474, 354, 124, 18, "Body"},       {480, 126, 200, 20, "Figure"}};
-  // The seven attribute rows: the window draws each value (in dark text) into its box.
+  // The seven attribute rows, in the order of the login reply's starting values: the window
+  // draws each value (in dark text) into its box.
+  static constexpr const char* kAttributeNames[] = {"臂力 Strength", "胆识 Courage", "悟性 Insight", "福缘 Fortune",
+                                                    "定力 Composure", "机敏 Agility", "根骨 Build"};
   for (int row = 0; row < 7; ++row) {
     boxes.push_back({184, 189 + 34 * row, 40, 18, true});
-    labels.push_back({60, 189 + 34 * row, 116, 18, "Attribute " + std::to_string(row + 1)});
+    labels.push_back({60, 189 + 34 * row, 116, 18, kAttributeNames[row]});
   }
   c.Add("frm016", Form(f, 707, 579, "New character", boxes, labels));
   c.Add("map006", StartMap(f));
@@ -318,8 +322,6 @@ void AddWorldStagePictures(Catalogue& c) {
   c.Add("ctg007", Buttons(f, 36, 36, 2, "Off"));
   c.Add("vendor03", Buttons(f, 48, 24, 1, "Stall"));
   c.Add("vendor04", Buttons(f, 48, 24, 1, "Stall"));
-  c.Add("yu029", Buttons(f, 32, 32, 2, "Mail"));
-  c.Add("yu030", Buttons(f, 32, 32, 2, "mail"));
 }
 
 // A gauge: a horizontal blend from a dark to a bright shade of its colour.
@@ -505,8 +507,40 @@ void AddInventoryPictures(Catalogue& c) {
   c.Add("yu033", Buttons(f, 44, 61, 2, "物品"));
 }
 
+// A UTF-8 text cut into lines of at most `perLine` characters.
+std::vector<std::string> LinesOfCharacters(std::string_view utf8, std::size_t perLine) {
+  std::vector<std::string> lines;
+  std::size_t inLine = 0;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (lines.empty() || inLine == perLine) {
+      lines.emplace_back();
+      inLine = 0;
+    }
+    lines.back() += utf8.substr(at, n);
+    ++inLine;
+    at += n;
+  }
+  return lines;
+}
+
+// A command cell of 36 x 36, normal and pressed, carrying the command's name in lines of three
+// characters (the menu and the quick bar show no name of their own).
+Picture CommandCell(FontFace& font, std::string_view name) {
+  constexpr int kCell = 36, kLine = 11;
+  Picture p = Buttons(font, kCell, kCell, 2, "");
+  const std::vector<std::string> lines = LinesOfCharacters(name, 3);
+  const int top = (kCell - kLine * static_cast<int>(lines.size())) / 2;
+  for (int f = 0; f < 2; ++f)
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      p.TextCentred(font, f * kCell + f, top + f + kLine * static_cast<int>(i), kCell, kLine, lines[i], 10,
+                    f == 0 ? kInk : kLight);
+  return p;
+}
+
 // The command menu: its frame with the 32 cells, the six tab strips and every cell's picture,
-// labelled with the cell's menu number.
+// labelled with the command's name (a picture two cells share, with both names when they differ).
 void AddCommandMenuPictures(Catalogue& c) {
   FontFace& f = c.font();
   std::vector<Box> boxes;
@@ -514,14 +548,21 @@ void AddCommandMenuPictures(Catalogue& c) {
     for (int row = 0; row < 4; ++row) boxes.push_back({40 * col + 85, row == 3 ? 298 : 40 * row + 177, 36, 36});
   c.Add("frm001", Form(f, 523, 458, "指令", boxes, {}));
   static constexpr const char* kTabLabels[] = {"聊天", "动作", "内功", "表情", "组织", "个人"};
+  std::vector<std::pair<std::string, std::string>> cells;  // picture, label, in menu order
   for (int tab = 1; tab <= kCommandTabs; ++tab) {
     const CommandTab& row = CommandTabOf(tab);
     c.Add(std::string(row.tabPicture), Buttons(f, 56, 20, 2, kTabLabels[tab - 1]));
     for (int index = 0; index < row.debugCells; ++index) {
-      const std::string_view name = CommandPictureNameOf(tab, index, true);
-      if (!name.empty()) c.Add(std::string(name), Buttons(f, 36, 36, 2, std::to_string(row.base + index)));
+      const std::string_view picture = CommandPictureNameOf(tab, index, true);
+      if (picture.empty()) continue;
+      const std::string_view name = CommandNameOf(tab, index, true);
+      std::string label = name.empty() ? std::to_string(row.base + index) : platform::GbkToUtf8(name);
+      const auto shared = std::find_if(cells.begin(), cells.end(), [&](const auto& cell) { return cell.first == picture; });
+      if (shared == cells.end()) cells.emplace_back(std::string(picture), std::move(label));
+      else if (shared->second != label) shared->second += "/" + label;
     }
   }
+  for (const auto& [picture, label] : cells) c.Add(picture, CommandCell(f, label));
 }
 
 // A battle command's label as its button carries it: the command's name, and below it the letter

@@ -1,7 +1,10 @@
 #include "make_sample_data/sample_study.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/world_map_table.h"
 #include "fixture_writers/body_writer.h"
@@ -113,14 +116,32 @@ void WriteWorldMapPlaces(const std::filesystem::path& resourceRoot) {
                                          "紫云", "苍狼", "赤岩", "寒江", "望月", "北原", "南岭", "东湖", "西林", "云台",
                                          "铁桥", "石门", "松风"};
   constexpr std::string_view kKinds[] = {"镇", "村", "洞"};
-  const std::size_t labelsBefore = table.labels.size();
-  for (std::size_t i = 0; table.labels.size() < 76; ++i) {
+  // Their places: a grid whose columns keep clear of the page arrows (screen x 25..50 and
+  // 750..775 on every page of 400), spread over the canvas, away from the built-in labels and
+  // the city markers, so that no two names cover each other.
+  constexpr int kPage = 400, kLabelWidth = 60, kLabelHeight = 16;
+  const auto clear = [&](int x, int y) {
+    const auto apart = [&](int ox, int oy, int w) { return std::abs(x - ox) >= w || std::abs(y - oy) >= kLabelHeight + 4; };
+    for (const WorldMapLabel& l : table.labels)
+      if (!apart(l.x, l.y, kLabelWidth + 40)) return false;
+    for (const auto& [cx, cy] : {std::pair{438, 240}, std::pair{1033, 231}, std::pair{557, 342}, std::pair{1097, 449}})
+      if (!apart(cx, cy, kLabelWidth)) return false;
+    return true;
+  };
+  std::vector<std::pair<int, int>> spots;
+  for (int y = -560; y < 880; y += 40)
+    for (int x = -400; x < 2000; x += kPage)
+      for (const int column : {60, 160, 260})
+        if (clear(x + column, y)) spots.emplace_back(x + column, y);
+  const std::size_t labelsBefore = table.labels.size(), wanted = 76 - labelsBefore;
+  if (spots.size() < wanted) throw std::logic_error("the world map has no room for its sample labels");
+  for (std::size_t i = 0; i < wanted; ++i) {
     const std::size_t kind = i % 3;
     const std::string_view stem = kStems[(i / 3) % std::size(kStems)];
     const std::uint16_t colour = kind == 2 ? 0xFFE0 : (i == 4 || i == 7) ? 0x001F : 0xFFFF;
-    const auto x = static_cast<std::int32_t>(-300 + static_cast<int>((i * 173) % 2300));
-    const auto y = static_cast<std::int32_t>(-520 + static_cast<int>((i * 97 + (i / 7) * 41) % 1400));
-    table.labels.insert(table.labels.begin() + static_cast<std::ptrdiff_t>(labelsBefore - 1),
+    // Spots taken at an even step over the list spread the names over every page.
+    const auto& [x, y] = spots[i * spots.size() / wanted];
+    table.labels.insert(table.labels.begin() + static_cast<std::ptrdiff_t>(labelsBefore - 1 + i),
                         {x, y, colour, fixture::Gbk(std::string(stem) + std::string(kKinds[kind == 2 ? 2 : kind]))});
   }
   WriteDataFile(resourceRoot / "dat" / "WorldMap.txt", FormatWorldMap(table));

@@ -224,6 +224,9 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   for (std::size_t i = 0; i < c.attributes.size(); ++i)
     block[24 + i] = static_cast<char>(c.attributes[i]);
   at32(88, 1000);   // money
+  block[137 + 4] = static_cast<char>(c.birthMonth);  // the birth record's fifth and sixth bytes
+  block[137 + 5] = static_cast<char>(c.birthDay);
+  block[145] = static_cast<char>(c.sex);
   at32(153, static_cast<std::uint32_t>(c.spouse));
   at16(161, 2000);  // neutral standing and leaning, sent with 2000 added
   at16(172, 2000);
@@ -408,7 +411,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   switch (m.code) {
     case kKeepAlive:
       if (m.body.empty()) {
-        report("KEEPALIVE " + std::to_string(connection));
+        // The client sends one every 30 s: the first is logged, then the count every tenth, so
+        // that the log shows what the player did.
+        constexpr int kKeepAlivesPerLine = 10;
+        if (++s.keepAlives == 1)
+          report("KEEPALIVE " + std::to_string(connection));
+        else if (s.keepAlives % kKeepAlivesPerLine == 0)
+          report("KEEPALIVE " + std::to_string(connection) + " (" + std::to_string(s.keepAlives) + " so far)");
         return {};
       }
       break;
@@ -968,6 +977,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (auto answer = items_scene::Answer(accounts_[s.account].character->id, m.code, m.body, s.equipsAnswered,
                                             s.usesAnswered)) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      if (!answer->systemLine.empty())
+        return {Record(answer->code, answer->body), Record(kSystemText, static_cast<char>(kSystemLineKind) + answer->systemLine)};
       return {Record(answer->code, answer->body)};
     }
   }
@@ -1215,8 +1226,10 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
     for (auto& v : c.attributes) v = in.U8();
     c.face = in.U8();
     c.body = in.U8();
-    in.U8();
-    in.U8();
+    c.birthMonth = in.U8();
+    c.birthDay = in.U8();
+    constexpr std::uint8_t kFirstFemaleHead = 128;
+    c.sex = c.face >= kFirstFemaleHead ? 2 : 1;
     if (!in.ok() || !in.Rest().empty() || c.name.empty()) {
       // Not a new-character record: the enter request names the character the name question
       // asked about.

@@ -112,6 +112,9 @@ struct PlayCharacter {
   std::vector<items_scene::WorldItem> items;
   // The spouse's id in the world entry (0 unmarried).
   std::int32_t spouse = 0;
+  // 1 male, 2 female; the birthday the new-character screen chose.
+  std::uint8_t sex = 1;
+  std::uint8_t birthMonth = 3, birthDay = 15;
 };
 
 // Every connection of one server run shares the accounts; a connection is one login session.
@@ -150,6 +153,7 @@ class PlayServer {
     Bytes pendingName;    // the name the last name question asked about
     std::array<std::uint8_t, 7> attributes{};
     int rerolls = 0;
+    int keepAlives = 0;  // counted, and logged now and then
     bool scenesStarted = false;
     int equipsAnswered = 0;  // the items scene refuses the first
     int usesAnswered = 0;    // and every item use after the first

@@ -685,25 +685,27 @@ std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::st
       if (usesAnswered++ > 0)
         return ItemAnswer{kNotice, fixture::BodyWriter().U8(kNumberedNoticeKind).U16(kRefusedUseNotice).U8(0).Body(),
                           "items: use of " + std::to_string(word(0)) + " refused with notice " +
-                              std::to_string(kRefusedUseNotice)};
+                              std::to_string(kRefusedUseNotice), {}};
       return ItemAnswer{kUsed, fixture::BodyWriter().U16(word(0)).U16(word(2)).U8(byte(4)).U8(byte(5)).Body(),
-                        "items: used " + std::to_string(word(0))};
+                        "items: used " + std::to_string(word(0)), {}};
     case kEquip: {
       if (body.size() < 6) return std::nullopt;
       const std::uint8_t slot = equipsAnswered++ == 0 ? kRefusedSlot : byte(0);
+      // The client takes a refused item back without a word: the line says what happened.
       return ItemAnswer{kEquipped, fixture::BodyWriter(own).Body() + fixture::EquipRecord(slot, {word(1), word(3), byte(5)}),
                         "items: equipment change of slot " + std::to_string(byte(0)) +
-                            (slot == kRefusedSlot ? " refused" : " confirmed")};
+                            (slot == kRefusedSlot ? " refused" : " confirmed"),
+                        slot == kRefusedSlot ? Gbk(kRefusedEquipLine) : Bytes()};
     }
     case kUnequip:
       if (body.empty()) return std::nullopt;
       return ItemAnswer{kUnequipped, fixture::BodyWriter(own).U8(byte(0)).Body(),
-                        "items: take-off of slot " + std::to_string(byte(0))};
+                        "items: take-off of slot " + std::to_string(byte(0)), {}};
     case kDrop:
       if (body.size() < 9) return std::nullopt;
       return ItemAnswer{kDropped,
                         fixture::DropRecord(static_cast<std::int32_t>(ownId), {word(0), word(2), byte(4)}, word(5), word(7)),
-                        "items: dropped " + std::to_string(word(0))};
+                        "items: dropped " + std::to_string(word(0)), {}};
     default:
       return std::nullopt;
   }
@@ -722,10 +724,11 @@ std::vector<SceneStep> SceneChangeAnswer(std::uint16_t map, std::uint16_t x, std
 std::vector<EventReply> EventReplies() {
   const auto word = [](std::int32_t v) { return static_cast<std::uint16_t>(v); };
   const std::uint16_t map = sample::kSampleMapId, yard = sample::kSamplePictureSceneId;
+  // The woodcutter talks as often as he is asked, as the portals lead as often as taken.
   return {{map, word(sample::kSamplePortalEvent), {word(sample::kSamplePortalEffect)}, true},
-          {map, word(sample::kSampleNpcEvent), {word(sample::kSampleQuestionEffect)}},
+          {map, word(sample::kSampleNpcEvent), {word(sample::kSampleQuestionEffect)}, true},
           {map, word(sample::kSampleFollowUpEvent),
-           {word(sample::kSampleFollowUpEffect), word(sample::kSampleFollowUpAnswerEffect)}},
+           {word(sample::kSampleFollowUpEffect), word(sample::kSampleFollowUpAnswerEffect)}, true},
           {yard, word(sample::kSampleYardPortalEvent), {word(sample::kSampleYardPortalEffect)}, true}};
 }
 

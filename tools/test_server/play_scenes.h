@@ -219,11 +219,15 @@ struct ItemAnswer {
   std::uint8_t code = 0;
   Bytes body;
   std::string note;
+  // A system line (GBK) that tells the player why, after the answer; none when empty.
+  Bytes systemLine;
 };
 // The answer to one client message, none for other codes or a body cut short; `equipsAnswered`
 // and `usesAnswered` count the equipment changes and the item uses of the session. A use after
 // the first is refused with the numbered notice kRefusedUseNotice.
 inline constexpr std::uint16_t kRefusedUseNotice = 115;
+// The first equipment change of a session is refused, so that the refusal can be seen: with this line.
+inline constexpr const char* kRefusedEquipLine = "本地测试服务器拒绝了这次换装（每次登录的第一次），请再试一次";
 std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::string_view body, int& equipsAnswered,
                                  int& usesAnswered);
 }  // namespace items_scene

@@ -66,6 +66,16 @@ std::int32_t EncounterThreshold(std::int32_t d) {
 }  // namespace
 
 bool TVex_EventPack::Happen(std::int32_t slot, const EventActor& obj) {
+  constexpr std::uint32_t kTouchLogGapMs = 1000;
+  touchLogQuiet_ = slot == touchLogSlot_ && FrameClock - touchLogTick_ < kTouchLogGapMs;
+  if (!touchLogQuiet_) {
+    touchLogSlot_ = slot;
+    touchLogTick_ = FrameClock;
+  }
+  struct QuietEnds {
+    bool& quiet;
+    ~QuietEnds() { quiet = false; }
+  } quietEnds{touchLogQuiet_};
   Ran = false;
   const std::string id = std::to_string(slot);
   if (Waiting) return false;

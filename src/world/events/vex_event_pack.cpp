@@ -576,7 +576,9 @@ std::uint32_t TVex_EventPack::Random(std::uint32_t n) {
   return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(engine);
 }
 
-void TVex_EventPack::Log(const std::string& text) const { LogInfo(text + "! account=" + Account()); }
+void TVex_EventPack::Log(const std::string& text) const {
+  if (!touchLogQuiet_) LogInfo(text + "! account=" + Account());
+}
 
 std::string TVex_EventPack::Account() const {
   const Tqe_StageCtrl* stage = StageCtrl();

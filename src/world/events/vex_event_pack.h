@@ -231,6 +231,10 @@ class TVex_EventPack {
   std::unique_ptr<Tqe_MrgFile> events2_;
   std::unique_ptr<TVex_Check> check_;
   RandomSource random_;
+  // The own man standing on an object touches it every frame: its lines are logged once a second.
+  std::int32_t touchLogSlot_ = -1;
+  std::uint32_t touchLogTick_ = 0;
+  bool touchLogQuiet_ = false;
 };
 
 // The world's event pack (that of the scene objects), none while they do not exist.
