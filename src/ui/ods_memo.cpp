@@ -159,21 +159,26 @@ void TOds_Memo::Rewrap(std::int32_t line) {
   const std::size_t n = static_cast<std::size_t>(line);
   if (n + 1 >= Lines.size()) return;
   Bytes rest = Lines[n] + Lines[n + 1];
-  bool cut = false;
+  // A line overwritten past the wrap width can make the join longer than two lines: every piece
+  // keeps a line of its own, none is written over the one before.
+  std::vector<Bytes> pieces;
   while (rest.size() > WrapBytes) {
     const std::size_t piece = std::max<std::size_t>(PieceLength(rest), 1);
-    Lines[n] = rest.substr(0, piece);
+    pieces.push_back(rest.substr(0, piece));
     rest.erase(0, piece);
-    cut = true;
   }
   const bool blank = IsBlank(rest);
-  if (!blank && cut) {
-    Lines[n + 1] = rest;
+  const auto after = [&] { return Lines.begin() + static_cast<std::ptrdiff_t>(n + 1); };
+  if (!pieces.empty()) {
+    if (blank)
+      Lines.erase(after());
+    else
+      Lines[n + 1] = rest;
+    Lines[n] = pieces.front();
+    Lines.insert(after(), pieces.begin() + 1, pieces.end());
   } else if (!blank) {
     Lines[n] = rest;
-    Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(n + 1));
-  } else if (cut) {
-    Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(n + 1));
+    Lines.erase(after());
   } else {
     Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(n), Lines.begin() + static_cast<std::ptrdiff_t>(n + 2));
     if (Lines.empty()) Lines.emplace_back();
@@ -307,7 +312,8 @@ void TOds_Memo::KeyDown(std::uint16_t& key, ShiftState shift) {
       KeepCaretOffTrailByte();
       return;
     case kRight: {
-      const std::int32_t size = NextCharSize(CaretPos);
+      // A lead byte that ends the line counts as two: the caret stops at the end.
+      const std::int32_t size = std::min(NextCharSize(CaretPos), LineLength - CaretPos);
       CaretPos += size;
       if (CaretColumn + size <= VisibleChars) CaretColumn += size;
       return;
@@ -334,7 +340,7 @@ void TOds_Memo::KeyDown(std::uint16_t& key, ShiftState shift) {
       }
       const std::int32_t size = NextCharSize(CaretPos);
       LineText.erase(static_cast<std::size_t>(CaretPos), static_cast<std::size_t>(size));
-      LineLength -= size;
+      LineLength = static_cast<std::int32_t>(LineText.size());
       StoreLine();
       return;
     }

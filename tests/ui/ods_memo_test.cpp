@@ -161,6 +161,14 @@ TEST(OdsMemo, BackspaceJoinsOrRemovesLines) {
   m.CaretPos = 0;
   Press(m, 8);  // lines 2 and 3 hold only blanks: both go
   EXPECT_EQ(m.Lines, std::vector<Bytes>{"x"});
+  // A join longer than two lines (the second overwritten past the width) loses none of them.
+  m.Lines = {std::string(29, 'a'), std::string(31, 'b')};
+  m.LoadLine(1);
+  m.CaretPos = 0;
+  Press(m, 8);
+  EXPECT_EQ(m.Lines, (std::vector<Bytes>{std::string(29, 'a'), std::string(29, 'b'), "bb"}));
+  EXPECT_EQ(m.CurrentLine, 0);
+  EXPECT_EQ(m.CaretPos, 29);
 }
 
 TEST(OdsMemo, EnterOnTheLastLinesOnlyFiresItsEvent) {
