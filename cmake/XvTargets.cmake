@@ -127,6 +127,15 @@ endfunction()
 
 function(xv_finish_libraries)
   get_property(libs GLOBAL PROPERTY XV_LIBRARIES)
+  # Some libraries reach each other both ways (the messages and battle layers and a few
+  # features); GNU ld reads each static library once, in line order, and needs such a cycle
+  # repeated on the link line (lld finds a symbol whatever the order).
+  foreach(lib ${libs})
+    get_target_property(type ${lib} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+    endif()
+  endforeach()
   add_library(xv_all INTERFACE)
   target_link_libraries(xv_all INTERFACE ${libs})
 endfunction()

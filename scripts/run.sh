@@ -13,9 +13,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/release"
 bash "$root/scripts/deps.sh"
 # Tests stay ON in the configuration: the sample-data tool reuses the tests' fixture writers.
-# Only the three programs are built.
+# Only the three programs are built. Warnings are errors only where the folder was configured so
+# (scripts/test.sh builds the whole tree here with them): naming the setting here would make
+# every object of that build again.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DXV_TESTS=ON -DXV_BENCH=OFF -DXV_WERROR=OFF -DXV_SANITIZE=OFF >/dev/null
+  -DXV_TESTS=ON -DXV_BENCH=OFF -DXV_SANITIZE=OFF >/dev/null
 cmake --build "$build" --target xiaverse xv_make_sample_data xv_test_server
 
 constants_args=()

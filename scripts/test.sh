@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (tests, fuzz targets, benchmarks) with
-# AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs every test; the
-# threaded code's tests also run under ThreadSanitizer.
+# Installs what is missing, builds everything (tests, fuzz targets, benchmarks) twice, warnings as
+# errors: with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and as scripts/run.sh's
+# release build with the system's g++ (its build folder, so run.sh reuses it). Runs every test of
+# the sanitizer build; the threaded code's tests also under ThreadSanitizer; then run.sh itself
+# through a short player path on the null platform (scripts/run_smoke.sh).
 # Prints the build and test times at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +23,14 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DXV_WERROR=ON -DXV_SANITIZE=ON >/dev/null
 cmake --build "$build"
+sanitizer_built=$SECONDS
+# run.sh's folder and build type with g++ named (Debian's c++), the whole tree with warnings as
+# errors: what a newcomer's first command compiles is checked with the compiler it uses, and the
+# smoke run below finds its three programs built.
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
+  -DXV_WERROR=ON -DXV_SANITIZE=OFF -DXV_TESTS=ON -DXV_BENCH=ON >/dev/null
+cmake --build "$root/build/release"
 built=$SECONDS
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -32,6 +42,9 @@ status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
 # The code that runs on threads of its own again, under ThreadSanitizer (a small build of its own).
 bash "$root/scripts/tsan.sh" || status=$?
+# The README's first command, played through a short path on the null platform.
+bash "$root/scripts/run_smoke.sh" || status=$?
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
-echo "build $(minutes $((built - started))), tests $(minutes $((SECONDS - built))) on $(nproc) cores"
+echo "build $(minutes $((built - started))) (clang with sanitizers $(minutes $((sanitizer_built - started))), g++ release" \
+  "$(minutes $((built - sanitizer_built)))), tests $(minutes $((SECONDS - built))) on $(nproc) cores"
 exit $status
