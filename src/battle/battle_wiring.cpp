@@ -637,6 +637,14 @@ void ConnectBattleLayer() {
   ports.clearWeatherKind = [] {
     if (Tqe_SceneCtrl* scene = SceneCtrl(); scene && scene->BattleWeather != 0) scene->BattleWeather = 0;
   };
+  // The client's one debug switch: the battle's debug view for a debug viewer, the received
+  // messages' debug log and the staff's extra commands.
+  ports.debugSwitch = [] { return DebugFlag != 0; };
+  ports.battleDebugLogOption = [] { return DebugFlag != 0; };
+  ports.debugViewOption = [] {
+    const Tqe_Man* own = OwnMan();
+    return DebugFlag != 0 && own != nullptr && IsDebugViewer(own->Id);
+  };
   ResetBattleFrameLayers();
   RegisterBattleInput();
 
