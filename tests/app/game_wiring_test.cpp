@@ -510,6 +510,27 @@ TEST(GameWiring, TheCommandBarReadsArtCostsAndTheOwnKillListAndSpoils) {
   EXPECT_EQ(ports.ownBootyMoney(), 1200);
 }
 
+// The builder names the flowers' receiver by an on-line player's id (none: a notice and nothing
+// sent), and an item command sets the own character's work-tool kind before it is sent.
+TEST(GameWiring, TheBuilderFindsOnLinePlayersAndSetsTheOwnToolKind) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_MsgSender* sender = game.Ctrl().MsgSender();
+  ASSERT_NE(sender, nullptr);
+  TakeSent(game.Ctrl().Commute());
+  constexpr std::int32_t kReceiver = 0x01020304;
+  PlayerManager()->PlayerAt(PlayerManager()->AddPlayer(kReceiver))->SetName("Lin");
+  sender->SendFlowers(9, "Nobody");
+  EXPECT_TRUE(TakeSent(game.Ctrl().Commute()).empty());
+  sender->SendFlowers(9, "Lin");
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()),
+            std::vector<Bytes>{Bytes("\x80\x09\x00\x00\x00\xC8\x04\x03\x02\x01", 10)});
+
+  Role()->Tool.ToolSkill = 0;
+  sender->SendItemCmd95(45010, 3, 1);
+  EXPECT_EQ(Role()->Tool.ToolSkill, 1);
+  EXPECT_EQ(Role()->Tool.ToolSkillItem, 45010);
+}
+
 // The battle reads the own character's points, status words and pills from its role, and the
 // sect and names of a character on the map from its player record.
 TEST(GameWiring, TheBattleReadsTheOwnRoleAndThePlayersSectAndNames) {
