@@ -155,6 +155,13 @@ void ConnectOwnCharacterToBattle() {
     (pill == 1 ? role->Pills.AutoPractice : role->Pills.AutoInnerPractice) = 1;
     return true;
   };
+  // Word 17 outlives the battle's statuses.
+  ports.clearOwnBattleStatus = [] {
+    Tqe_Role* role = Role();
+    if (!role) return;
+    for (std::size_t word = 0; word < role->Status.size(); ++word)
+      if (word != 17) role->Status[word] = 0;
+  };
   ports.messageBox = [](std::string_view text) {
     if (const auto& show = Services().showMessage) show(text);
   };
@@ -237,6 +244,17 @@ void ConnectBattleLayer() {
   };
   ports.setControlBarText = [](std::string_view text) {
     if (Tqe_ControlForm* bar = ControlForm(); bar && bar->ChatInput) bar->ChatInput->SetText(text);
+  };
+  ports.controlBarText = [] {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar && bar->ChatInput ? std::string(bar->ChatInput->Text) : std::string();
+  };
+  // The battle talk takes the control bar's place while it runs.
+  ports.hideControlBar = [] {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->SetVisible(false);
+  };
+  ports.showControlBar = [] {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->SetVisible(true);
   };
   // The battle's notes go the way of the stage's notes (the note form, and whatever else keeps them).
   ports.addNoteLine = [](std::string_view text) {
@@ -489,6 +507,10 @@ void ConnectBattleLayer() {
   };
   ports.loadEventPictures = [] { BattleCtrl().LoadEventPictures(); };
   ports.loadThirteenPictures = [] { BattleCtrl().LoadStatusPictures(); };
+  // The status pictures live in slots 125..131 of the event pictures; leaving frees them.
+  ports.freeThirteenPictures = [] {
+    for (std::size_t slot = 125; slot <= 131; ++slot) BattleCtrl().EventPictures[slot].reset();
+  };
   // Flying numbers are shown; the number pictures are not made yet, so glyphs draw them.
   ports.floatingNumbersOn = [] { return true; };
   ports.pictureNumbersOn = [] { return false; };
@@ -645,6 +667,7 @@ void ConnectBattleLayer() {
     const Tqe_Man* own = OwnMan();
     return DebugFlag != 0 && own != nullptr && IsDebugViewer(own->Id);
   };
+  ports.shortRoleName = [](std::string_view text) { return std::string(ShortRoleName(text)); };
   ResetBattleFrameLayers();
   RegisterBattleInput();
 

@@ -554,6 +554,10 @@ TEST(GameWiring, TheBattleReadsTheOwnRoleAndThePlayersSectAndNames) {
   ports.mirrorOwnStatus(static_cast<int>(role.Status.size()), 9);
   EXPECT_EQ(ports.ownRoleStatus(static_cast<int>(role.Status.size())), 0);
   EXPECT_EQ(ports.ownRoleStatus(-1), 0);
+  role.Status[17] = 4;
+  ports.clearOwnBattleStatus();
+  EXPECT_EQ(role.Status[5], 0);
+  EXPECT_EQ(role.Status[17], 4);  // the one word a battle leaves
 
   // A pill's timer starts once; the practice pills arm their automatic use, the first has none.
   EXPECT_TRUE(ports.startOwnPill(1, 7200));
@@ -578,6 +582,17 @@ TEST(GameWiring, TheBattleReadsTheOwnRoleAndThePlayersSectAndNames) {
   // Nobody on the map: no sect and no names.
   EXPECT_EQ(ports.characterSect(own->Id + 777), 0);
   EXPECT_EQ(ports.characterOrgName(own->Id + 777), "");
+
+  // The battle talk hides the control bar and shows it again; a kind-14 exit keeps its text.
+  Tqe_ControlForm* bar = ControlForm();
+  ASSERT_TRUE(bar != nullptr && bar->ChatInput != nullptr);
+  bar->SetVisible(true);
+  ports.hideControlBar();
+  EXPECT_FALSE(bar->Visible);
+  ports.showControlBar();
+  EXPECT_TRUE(bar->Visible);
+  ports.setControlBarText("exit");
+  EXPECT_EQ(ports.controlBarText(), "exit");
 }
 
 }  // namespace
