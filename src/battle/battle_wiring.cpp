@@ -19,6 +19,7 @@
 #include "battle/battle_ports.h"
 #include "battle/battle_request.h"
 #include "battle/battle_step.h"
+#include "battle/battle_zones.h"
 #include "battle/distance_fields.h"
 #include "battle/event_fighter_updates.h"
 #include "battle/event_state_messages.h"
@@ -646,6 +647,11 @@ void ConnectBattleLayer() {
   };
   ports.cancelAction = [] {
     if (TGU_Fight* f = BattleState()) CancelAction(*f);
+  };
+  // A hall record's gauge is not drawn in the safe zone, which is a matter of its row alone.
+  ports.isSafeZone = [](int, int row) {
+    const TGU_Fight* f = BattleState();
+    return f != nullptr && InSafeZone(*f, row);
   };
   ports.updateStructureCursor = [] {
     if (TGU_Fight* f = BattleState()) UpdateStructureCursor(*f);
