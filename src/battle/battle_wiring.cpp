@@ -45,6 +45,7 @@
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
+#include "messages/family_ports.h"
 #include "messages/character_states.h"
 #include "battle/fighter_states.h"
 #include "messages/mini_game_ports.h"
@@ -652,6 +653,16 @@ void ConnectBattleLayer() {
   ports.isSafeZone = [](int, int row) {
     const TGU_Fight* f = BattleState();
     return f != nullptr && InSafeZone(*f, row);
+  };
+  // A challenge the own character sent waits in the question window, whose one button is Cancel;
+  // an arena battle that starts presses it.
+  ports.challengeWaiting = [] {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    return stage != nullptr && stage->Families.DuelWaiting;
+  };
+  ports.answerWaitingChallenge = [] {
+    if (const auto& cancel = Ports().cancelTimedQuestion) cancel();
+    if (Tqe_StageCtrl* stage = StageCtrl()) stage->Families.DuelWaiting = false;
   };
   ports.updateStructureCursor = [] {
     if (TGU_Fight* f = BattleState()) UpdateStructureCursor(*f);

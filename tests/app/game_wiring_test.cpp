@@ -593,6 +593,12 @@ TEST(GameWiring, TheBattleReadsTheOwnRoleAndThePlayersSectAndNames) {
   EXPECT_TRUE(bar->Visible);
   ports.setControlBarText("exit");
   EXPECT_EQ(ports.controlBarText(), "exit");
+
+  // An arena battle that starts while the own challenge waits presses the question's Cancel.
+  game.Ctrl().Families.DuelWaiting = true;
+  ASSERT_TRUE(ports.challengeWaiting());
+  ports.answerWaitingChallenge();
+  EXPECT_FALSE(ports.challengeWaiting());
 }
 
 }  // namespace
