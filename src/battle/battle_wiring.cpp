@@ -53,6 +53,7 @@
 #include "resources/qe_dx_sur_item_db.h"
 #include "resources/qe_mainrole.h"
 #include "resources/qe_sound.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "screens/screen_drawing.h"
@@ -664,6 +665,7 @@ void ConnectBattleLayer() {
     if (const auto& cancel = Ports().cancelTimedQuestion) cancel();
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->Families.DuelWaiting = false;
   };
+  ports.cursorInCommandMode = [] { return CommandCursorActive(); };
   ports.updateStructureCursor = [] {
     if (TGU_Fight* f = BattleState()) UpdateStructureCursor(*f);
   };
