@@ -531,6 +531,22 @@ void ConnectRoleToBuiltParts() {
   CleanupPorts().closeTextInputForm = [] {
     if (TOds_TextInputForm* dialog = TextInputDialog()) dialog->CloseDialog();
   };
+  // The message families ask the scene, the map's men and the own role.
+  FamilyPorts& families = Ports();
+  families.finishSceneEffect = [] {
+    if (const auto& finish = Services().finishSceneEffect) finish();
+  };
+  families.sceneEffectRunning = [] {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene != nullptr && scene->EffectRunning != 0;
+  };
+  families.canWalkToMan = [](std::int32_t id) {
+    const Tqe_ManManager* men = ManManager();
+    return men == nullptr || men->CanWalkToMan(id);
+  };
+  families.continueAutoWork = [](int mode) {
+    if (Tqe_Role* role = Role()) role->ContinueAutoWork(mode != 0);
+  };
 }
 
 }  // namespace xv::app

@@ -19,12 +19,15 @@
 #include "battle/battle_ports.h"
 #include "battle/battle_request.h"
 #include "battle/battle_step.h"
+#include "battle/battle_zones.h"
 #include "battle/distance_fields.h"
 #include "battle/event_fighter_updates.h"
 #include "battle/event_state_messages.h"
 #include "battle/fighter_canvas.h"
 #include "battle/fighter_tactics.h"
 #include "battle/formations.h"
+#include "battle/range_marking.h"
+#include "battle/siege_structures.h"
 #include "battle/gu.h"
 #include "battle/skill_tables.h"
 #include "battle/special_cells.h"
@@ -42,6 +45,7 @@
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
+#include "messages/family_ports.h"
 #include "messages/character_states.h"
 #include "battle/fighter_states.h"
 #include "messages/mini_game_ports.h"
@@ -49,6 +53,7 @@
 #include "resources/qe_dx_sur_item_db.h"
 #include "resources/qe_mainrole.h"
 #include "resources/qe_sound.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "screens/screen_drawing.h"
@@ -63,6 +68,7 @@
 #include "world/events/vex_obj_array.h"
 #include "world/scene/scene_effects.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/weather_manager.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/martial/skill_move_timing.h"
@@ -73,6 +79,96 @@ namespace xv {
 namespace {
 // The settings' option byte that repeats the last battle command.
 constexpr int kRepeatCommandOption = 69;
+}  // namespace
+
+namespace {
+// The item whose wearer may flee from any cell.
+constexpr std::uint16_t kFleeItem = 26029;
+
+// The player record of a character on the map (the own one included), none when unknown.
+const Tqe_Player* BattlePlayerOf(std::int32_t id) {
+  const Tqe_Man* man = WorldManOfId(id);
+  return man != nullptr ? man->Player() : nullptr;
+}
+
+// What the battle reads of the own character and of the characters on the map: its role's
+// items, points and status words, and the players' sect, faction and organisation.
+void ConnectOwnCharacterToBattle() {
+  BattlePorts& ports = BattlePortSet();
+  ports.ownItemCount = [](std::uint16_t item) {
+    const Tqe_Role* role = Role();
+    return role ? role->CountItem(item) : 0;
+  };
+  ports.ownLearnPoints = []() -> std::uint16_t {
+    const Tqe_Role* role = Role();
+    return role ? role->LearningPoints : 0;
+  };
+  ports.ownCombatExp = []() -> std::int64_t {
+    const Tqe_Role* role = Role();
+    return role ? role->Experience : 0;
+  };
+  ports.ownRoleStatus = [](int status) -> std::int16_t {
+    const Tqe_Role* role = Role();
+    if (!role || status < 0 || status >= static_cast<int>(role->Status.size())) return 0;
+    return role->Status[static_cast<std::size_t>(status)];
+  };
+  ports.mirrorOwnStatus = [](int counter, std::int16_t value) {
+    Tqe_Role* role = Role();
+    if (role && counter >= 0 && counter < static_cast<int>(role->Status.size()))
+      role->Status[static_cast<std::size_t>(counter)] = value;
+  };
+  ports.ownFleeItemWorn = [] {
+    const Tqe_Role* role = Role();
+    if (!role) return false;
+    for (const auto& slot : role->Equipment)
+      if (slot.ItemId == kFleeItem) return true;
+    return false;
+  };
+  ports.ownSect = []() -> std::uint8_t {
+    const Tqe_Man* own = OwnMan();
+    const Tqe_Player* player = own ? own->Player() : nullptr;
+    return player ? static_cast<std::uint8_t>(player->FactionId) : 0;
+  };
+  ports.characterSect = [](std::int32_t id) -> std::uint8_t {
+    const Tqe_Player* player = BattlePlayerOf(id);
+    return player ? static_cast<std::uint8_t>(player->FactionId) : 0;
+  };
+  ports.characterFactionName = [](std::int32_t id) {
+    const Tqe_Player* player = BattlePlayerOf(id);
+    return player ? std::string(player->FactionName) : std::string();
+  };
+  ports.characterOrgName = [](std::int32_t id) {
+    const Tqe_Player* player = BattlePlayerOf(id);
+    return player ? std::string(player->OrgName) : std::string();
+  };
+  // The three pills' timers in their order (items 28202..28204); a running one is left as it is.
+  ports.startOwnPill = [](int pill, std::uint32_t seconds) {
+    Tqe_Role* role = Role();
+    if (!role || pill < 0 || pill > 2) return false;
+    RolePillTimer* const timers[3] = {&role->Pills.AntiEvil, &role->Pills.Practice, &role->Pills.InnerPractice};
+    RolePillTimer& timer = *timers[pill];
+    if (timer.Running != 0) return false;
+    timer = {NowDateTime(), seconds, 1};
+    return true;
+  };
+  // The practice pills go on being eaten automatically, as their use outside a battle arms them.
+  ports.armOwnAutoPill = [](int pill) {
+    Tqe_Role* role = Role();
+    if (!role || (pill != 1 && pill != 2)) return false;
+    (pill == 1 ? role->Pills.AutoPractice : role->Pills.AutoInnerPractice) = 1;
+    return true;
+  };
+  // Word 17 outlives the battle's statuses.
+  ports.clearOwnBattleStatus = [] {
+    Tqe_Role* role = Role();
+    if (!role) return;
+    for (std::size_t word = 0; word < role->Status.size(); ++word)
+      if (word != 17) role->Status[word] = 0;
+  };
+  ports.messageBox = [](std::string_view text) {
+    if (const auto& show = Services().showMessage) show(text);
+  };
+}
 }  // namespace
 
 void ConnectBattleLayer() {
@@ -151,6 +247,17 @@ void ConnectBattleLayer() {
   };
   ports.setControlBarText = [](std::string_view text) {
     if (Tqe_ControlForm* bar = ControlForm(); bar && bar->ChatInput) bar->ChatInput->SetText(text);
+  };
+  ports.controlBarText = [] {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar && bar->ChatInput ? std::string(bar->ChatInput->Text) : std::string();
+  };
+  // The battle talk takes the control bar's place while it runs.
+  ports.hideControlBar = [] {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->SetVisible(false);
+  };
+  ports.showControlBar = [] {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->SetVisible(true);
   };
   // The battle's notes go the way of the stage's notes (the note form, and whatever else keeps them).
   ports.addNoteLine = [](std::string_view text) {
@@ -403,6 +510,10 @@ void ConnectBattleLayer() {
   };
   ports.loadEventPictures = [] { BattleCtrl().LoadEventPictures(); };
   ports.loadThirteenPictures = [] { BattleCtrl().LoadStatusPictures(); };
+  // The status pictures live in slots 125..131 of the event pictures; leaving frees them.
+  ports.freeThirteenPictures = [] {
+    for (std::size_t slot = 125; slot <= 131; ++slot) BattleCtrl().EventPictures[slot].reset();
+  };
   // Flying numbers are shown; the number pictures are not made yet, so glyphs draw them.
   ports.floatingNumbersOn = [] { return true; };
   ports.pictureNumbersOn = [] { return false; };
@@ -525,6 +636,57 @@ void ConnectBattleLayer() {
     const TLF_KFManager* kf = KFManager();
     return kf != nullptr ? kf->OwnSkillLevel(art) : 0;
   };
+  ConnectOwnCharacterToBattle();
+  // The running battle's own routines that its keys, mouse and frame reach.
+  ports.checkOutcome = [] {
+    if (TGU_Fight* f = BattleState()) f->CheckOutcome();
+  };
+  ports.markCommandRange = [](int mode) {
+    if (TGU_Fight* f = BattleState()) MarkCommandRange(*f, static_cast<std::uint8_t>(mode), 0);
+  };
+  ports.centerViewOnSelf = [](std::int32_t x, std::int32_t y) {
+    if (TGU_Fight* f = BattleState()) f->CenterViewOnSelf(x, y);
+  };
+  ports.cancelAction = [] {
+    if (TGU_Fight* f = BattleState()) CancelAction(*f);
+  };
+  // A hall record's gauge is not drawn in the safe zone, which is a matter of its row alone.
+  ports.isSafeZone = [](int, int row) {
+    const TGU_Fight* f = BattleState();
+    return f != nullptr && InSafeZone(*f, row);
+  };
+  // A challenge the own character sent waits in the question window, whose one button is Cancel;
+  // an arena battle that starts presses it.
+  ports.challengeWaiting = [] {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    return stage != nullptr && stage->Families.DuelWaiting;
+  };
+  ports.answerWaitingChallenge = [] {
+    if (const auto& cancel = Ports().cancelTimedQuestion) cancel();
+    if (Tqe_StageCtrl* stage = StageCtrl()) stage->Families.DuelWaiting = false;
+  };
+  ports.cursorInCommandMode = [] { return CommandCursorActive(); };
+  ports.updateStructureCursor = [] {
+    if (TGU_Fight* f = BattleState()) UpdateStructureCursor(*f);
+  };
+  // The scene's side of a battle: its effect queue's head ended, and the weather a battle sets
+  // (the scene keeps no indoor flag, so the weather is drawn as outside).
+  ports.finishSceneEffect = [] {
+    if (const auto& finish = Services().finishSceneEffect) finish();
+  };
+  ports.setBattleWeather = [](std::uint8_t kind) { CreateWeatherManager().SetWeather(kind, 2); };
+  ports.clearWeatherKind = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl(); scene && scene->BattleWeather != 0) scene->BattleWeather = 0;
+  };
+  // The client's one debug switch: the battle's debug view for a debug viewer, the received
+  // messages' debug log and the staff's extra commands.
+  ports.debugSwitch = [] { return DebugFlag != 0; };
+  ports.battleDebugLogOption = [] { return DebugFlag != 0; };
+  ports.debugViewOption = [] {
+    const Tqe_Man* own = OwnMan();
+    return DebugFlag != 0 && own != nullptr && IsDebugViewer(own->Id);
+  };
+  ports.shortRoleName = [](std::string_view text) { return std::string(ShortRoleName(text)); };
   ResetBattleFrameLayers();
   RegisterBattleInput();
 

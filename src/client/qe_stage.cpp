@@ -151,6 +151,14 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
     senderHooks.closeSelfPractice = [] {
       if (Services().closeSelfPractice) Services().closeSelfPractice();
     };
+    // The offline practice ends the session as a game left, not a lost connection to resume.
+    senderHooks.markQuitting = [this] { QuitRequested = true; };
+    senderHooks.setToolKind = [](std::uint16_t itemId) {
+      if (Services().setOwnToolKind) Services().setOwnToolKind(itemId);
+    };
+    senderHooks.onlinePlayerId = [](std::string_view name) {
+      return Services().onlinePlayerId ? Services().onlinePlayerId(name) : std::nullopt;
+    };
     msgSender_ = std::make_unique<Tqe_MsgSender>(*commute_, std::move(senderHooks));
     msgSender_->SetLoginTexts(hooks_.launcherAccount ? hooks_.launcherAccount() : Bytes(),
                               ProgramFileVersion());

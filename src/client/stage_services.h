@@ -168,6 +168,10 @@ struct StageServices {
   // The own money and Q-pet for the builder's fee checks; the control bar's last prize query.
   std::function<std::uint32_t()> ownMoney;
   std::function<bool()> qPetCarried;
+  // The own character's work-tool kind set from an item id (before an item command names it),
+  // and the id of the on-line player of a name.
+  std::function<void(std::uint16_t itemId)> setOwnToolKind;
+  std::function<std::optional<std::uint32_t>(std::string_view name)> onlinePlayerId;
   std::function<void(std::uint16_t value)> rememberPrizeQuery;
   // The self-practice window for the practice request: none, or its mode byte and practice
   // value; and its closing after a request that carried a value.

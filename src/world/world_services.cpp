@@ -187,6 +187,15 @@ void FillOwnCharacterHooks(StageServices& s) {
   };
   s.ownMoney = [] { return Role() != nullptr ? Role()->Money : 0u; };
   s.qPetCarried = [] { return Role() != nullptr && Role()->Pets.CurrentSlot != 0; };
+  s.setOwnToolKind = [](std::uint16_t itemId) {
+    if (Tqe_Role* role = Role()) role->SetToolKind(itemId);
+  };
+  s.onlinePlayerId = [](std::string_view name) -> std::optional<std::uint32_t> {
+    const Tqe_PlayerManager* players = PlayerManager();
+    const Tqe_Player* player = players != nullptr ? players->PlayerAt(players->IndexOfName(name)) : nullptr;
+    if (player == nullptr) return std::nullopt;
+    return static_cast<std::uint32_t>(player->Id);
+  };
   s.clearSelectedCharacter = [] {
     if (ManManager()) ManManager()->SelectedIndex = -1;
   };

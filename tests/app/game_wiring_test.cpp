@@ -510,6 +510,97 @@ TEST(GameWiring, TheCommandBarReadsArtCostsAndTheOwnKillListAndSpoils) {
   EXPECT_EQ(ports.ownBootyMoney(), 1200);
 }
 
+// The builder names the flowers' receiver by an on-line player's id (none: a notice and nothing
+// sent), and an item command sets the own character's work-tool kind before it is sent.
+TEST(GameWiring, TheBuilderFindsOnLinePlayersAndSetsTheOwnToolKind) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_MsgSender* sender = game.Ctrl().MsgSender();
+  ASSERT_NE(sender, nullptr);
+  TakeSent(game.Ctrl().Commute());
+  constexpr std::int32_t kReceiver = 0x01020304;
+  PlayerManager()->PlayerAt(PlayerManager()->AddPlayer(kReceiver))->SetName("Lin");
+  sender->SendFlowers(9, "Nobody");
+  EXPECT_TRUE(TakeSent(game.Ctrl().Commute()).empty());
+  sender->SendFlowers(9, "Lin");
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()),
+            std::vector<Bytes>{Bytes("\x80\x09\x00\x00\x00\xC8\x04\x03\x02\x01", 10)});
+
+  Role()->Tool.ToolSkill = 0;
+  sender->SendItemCmd95(45010, 3, 1);
+  EXPECT_EQ(Role()->Tool.ToolSkill, 1);
+  EXPECT_EQ(Role()->Tool.ToolSkillItem, 45010);
+}
+
+// The battle reads the own character's points, status words and pills from its role, and the
+// sect and names of a character on the map from its player record.
+TEST(GameWiring, TheBattleReadsTheOwnRoleAndThePlayersSectAndNames) {
+  WiredGame game(fixture::RecordStage::World);
+  const BattlePorts& ports = BattlePortSet();
+  Tqe_Role& role = *Role();
+  role.LearningPoints = 35;
+  role.Experience = 0xFFFFFFF0u;  // unsigned: no sign on the way to the battle's 64-bit value
+  role.Equipment[3].ItemId = 26029;
+  EXPECT_EQ(ports.ownLearnPoints(), 35);
+  EXPECT_EQ(ports.ownCombatExp(), 0xFFFFFFF0LL);
+  EXPECT_TRUE(ports.ownFleeItemWorn());
+  role.Equipment[3].ItemId = 0;
+  EXPECT_FALSE(ports.ownFleeItemWorn());
+
+  // Status words the battle mirrors are the ones it reads back; a counter outside the words
+  // changes nothing and reads 0.
+  ports.mirrorOwnStatus(5, -7);
+  EXPECT_EQ(role.Status[5], -7);
+  EXPECT_EQ(ports.ownRoleStatus(5), -7);
+  ports.mirrorOwnStatus(static_cast<int>(role.Status.size()), 9);
+  EXPECT_EQ(ports.ownRoleStatus(static_cast<int>(role.Status.size())), 0);
+  EXPECT_EQ(ports.ownRoleStatus(-1), 0);
+  role.Status[17] = 4;
+  ports.clearOwnBattleStatus();
+  EXPECT_EQ(role.Status[5], 0);
+  EXPECT_EQ(role.Status[17], 4);  // the one word a battle leaves
+
+  // A pill's timer starts once; the practice pills arm their automatic use, the first has none.
+  EXPECT_TRUE(ports.startOwnPill(1, 7200));
+  EXPECT_EQ(role.Pills.Practice.LimitSeconds, 7200u);
+  EXPECT_FALSE(ports.startOwnPill(1, 7200));
+  EXPECT_FALSE(ports.startOwnPill(3, 10));
+  EXPECT_FALSE(ports.armOwnAutoPill(0));
+  EXPECT_TRUE(ports.armOwnAutoPill(2));
+  EXPECT_EQ(role.Pills.AutoInnerPractice, 1);
+
+  Tqe_Man* own = ManManager()->OwnMan;
+  ASSERT_NE(own, nullptr);
+  Tqe_Player* player = own->Player();
+  ASSERT_NE(player, nullptr);
+  player->FactionId = 23;
+  player->FactionName = "Faction";
+  player->OrgName = "Org";
+  EXPECT_EQ(ports.ownSect(), 23);
+  EXPECT_EQ(ports.characterSect(own->Id), 23);
+  EXPECT_EQ(ports.characterFactionName(own->Id), "Faction");
+  EXPECT_EQ(ports.characterOrgName(own->Id), "Org");
+  // Nobody on the map: no sect and no names.
+  EXPECT_EQ(ports.characterSect(own->Id + 777), 0);
+  EXPECT_EQ(ports.characterOrgName(own->Id + 777), "");
+
+  // The battle talk hides the control bar and shows it again; a kind-14 exit keeps its text.
+  Tqe_ControlForm* bar = ControlForm();
+  ASSERT_TRUE(bar != nullptr && bar->ChatInput != nullptr);
+  bar->SetVisible(true);
+  ports.hideControlBar();
+  EXPECT_FALSE(bar->Visible);
+  ports.showControlBar();
+  EXPECT_TRUE(bar->Visible);
+  ports.setControlBarText("exit");
+  EXPECT_EQ(ports.controlBarText(), "exit");
+
+  // An arena battle that starts while the own challenge waits presses the question's Cancel.
+  game.Ctrl().Families.DuelWaiting = true;
+  ASSERT_TRUE(ports.challengeWaiting());
+  ports.answerWaitingChallenge();
+  EXPECT_FALSE(ports.challengeWaiting());
+}
+
 }  // namespace
 }  // namespace xv::test
 
