@@ -6,10 +6,14 @@
 #include <string_view>
 
 #include "app/game_wiring.h"
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "features/pets/rov_pet_bank_form.h"
 #include "features/pets/rov_pet_life_skill_form.h"
+#include "features/sea/ods_boat_manager.h"
 #include "screens/qe_note_form.h"
+#include "windows/item_use.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -95,12 +99,25 @@ void ConnectMenToOwnCharacter() {
   };
 }
 
+// While the connection is handed to another server the item rules refuse what only the home
+// server keeps, and the men name the home server; a boat tool waits while the own ship moves.
+void ConnectHandOverAndShip() {
+  const auto handedOver = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().TransferMode; };
+  ItemUsePortSet().transferredServer = handedOver;
+  TheCharacterHooks().onOtherServer = handedOver;
+  ItemUsePortSet().boatMoving = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    return boats != nullptr && boats->OwnShipUnderWay();
+  };
+}
+
 }  // namespace
 
 void ConnectOwnCharacterPorts() {
   ConnectEventPackToOwnCharacter();
   ConnectRoleToOwnParts();
   ConnectMenToOwnCharacter();
+  ConnectHandOverAndShip();
 }
 
 }  // namespace xv::app

@@ -718,6 +718,31 @@ TEST(GameWiring, TheEventConditionsReadTheOwnPetsAndFactionAndTheWalkCountsForEn
   EXPECT_FLOAT_EQ(role.WalkedDistance, 52.5f);
 }
 
+// While the connection is handed to another server a man's name carries his home server; the
+// boat tools wait while the own ship moves.
+TEST(GameWiring, TheHandOverNamesTheHomeServerAndAMovingShipHoldsTheBoatToolsBack) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Man& own = *ManManager()->OwnMan;
+  own.HomeServer = "north";
+  const Bytes plain = own.GetDisplayName();
+  StageCtrl()->Commute().TransferMode = true;
+  EXPECT_EQ(own.GetDisplayName(), "north " + plain);
+  StageCtrl()->Commute().TransferMode = false;
+  EXPECT_EQ(own.GetDisplayName(), plain);
+
+  const bool made = BoatManager() == nullptr;
+  TOds_BoatManager& boats = made ? CreateBoatManager() : *BoatManager();
+  ASSERT_TRUE(ItemUsePortSet().boatMoving);
+  EXPECT_FALSE(ItemUsePortSet().boatMoving());  // no ship
+  boats.OwnShipId = 77;
+  boats.AddShip(77, 1, 100, 100, 0, 0, "ship");
+  ASSERT_NE(boats.OwnShip(), nullptr);
+  EXPECT_FALSE(ItemUsePortSet().boatMoving());
+  boats.OwnShip()->Vx = 3;
+  EXPECT_TRUE(ItemUsePortSet().boatMoving());
+  if (made) FreeBoatManager();
+}
+
 // A double click on a chat line makes its sender the control bar's whisper partner; while the
 // shipbuilding dock's bar stands, a name typed into the whisper-target input goes to it, and it
 // sets the control bar's partner too.
