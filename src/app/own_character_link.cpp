@@ -9,12 +9,15 @@
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/item_table.h"
 #include "features/pets/rov_pet_bank_form.h"
 #include "features/pets/rov_pet_life_skill_form.h"
 #include "features/sea/ods_boat_manager.h"
 #include "screens/qe_note_form.h"
+#include "ui/qe_cursor.h"
 #include "windows/item_use.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
@@ -24,8 +27,8 @@
 namespace xv::app {
 namespace {
 
-// The scene's event conditions read the own character's pets and faction seat; the bag-full
-// notice goes to the message window once.
+// The scene's event conditions read the own character's pets and faction seat, its encounters
+// its horse, ship and encounter item; the bag-full notice goes to the message window once.
 void ConnectEventPackToOwnCharacter() {
   EventPackPorts& events = EventPackPortSet();
   events.curPetKind = [] {
@@ -57,6 +60,17 @@ void ConnectEventPackToOwnCharacter() {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
     return skills != nullptr ? skills->ActiveItem : 0;
   };
+  // The encounters: a horse under the own man, the ship it stands on, and the 32-bit encounter
+  // value of an item record (offset 179).
+  events.ownHasHorse = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Horse != nullptr;
+  };
+  events.onBoardShip = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->ShipId != 0;
+  };
+  events.encounterItemValue = [](std::uint16_t itemId) { return ItemRecord(itemId).price; };
   events.addNoteLine = [](std::string_view text) { AddStageNote(text); };
   events.noticeShown = [](std::string_view text) {
     const Tqe_NoteForm* notes = NoteForm();
@@ -65,7 +79,7 @@ void ConnectEventPackToOwnCharacter() {
 }
 
 // The own character's record names arts through the catalogue and its pets' work through the
-// pet windows.
+// pet windows; its tool actions name the cursor's work action.
 void ConnectRoleToOwnParts() {
   RoleHooks& hooks = RoleHookSet();
   hooks.skillName = [](std::uint16_t artId) {
@@ -84,6 +98,14 @@ void ConnectRoleToOwnParts() {
     });
   };
   hooks.petLifeSkillWindowExists = [] { return PetErrandForm() != nullptr; };
+  // A tool action names the cursor's work action; the action that ends the work clears it.
+  hooks.workAction = [] {
+    const Tqe_Cursor* cursor = GameCursor();
+    return cursor != nullptr ? std::pair<int, std::int32_t>{cursor->WorkKind, cursor->WorkSub} : std::pair<int, std::int32_t>{0, 0};
+  };
+  hooks.clearWorkAction = [] {
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->WorkKind = cursor->WorkSub = 0;
+  };
 }
 
 // The men's walking counts the own character's walked distance (the encounters' gate); a chat

@@ -743,6 +743,29 @@ TEST(GameWiring, TheHandOverNamesTheHomeServerAndAMovingShipHoldsTheBoatToolsBac
   if (made) FreeBoatManager();
 }
 
+// A tool action names the cursor's work action (kind 4: the target alone), and the action that
+// ends the work (3) clears it.
+TEST(GameWiring, AToolActionNamesTheCursorsWorkActionAndItsEndClearsIt) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Cursor* cursor = GameCursor();
+  ASSERT_NE(cursor, nullptr);
+  cursor->WorkKind = 4;
+  cursor->WorkSub = 9;
+  TakeSent(game.Ctrl().Commute());
+  Role()->SendToolAction(1);
+  std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 15u);
+  EXPECT_EQ(sent[0].substr(6, 4), Bytes("\x01\x04\x09\x00", 4));  // code, kind, target
+  EXPECT_EQ(cursor->WorkKind, 4);
+  Role()->SendToolAction(3);
+  sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(6, 4), Bytes("\x03\x04\x09\x00", 4));
+  EXPECT_EQ(cursor->WorkKind, 0);
+  EXPECT_EQ(cursor->WorkSub, 0);
+}
+
 // A double click on a chat line makes its sender the control bar's whisper partner; while the
 // shipbuilding dock's bar stands, a name typed into the whisper-target input goes to it, and it
 // sets the control bar's partner too.
