@@ -125,6 +125,11 @@ void ConnectBattlefieldMessages() {
     scene->Element(group, element).State = state;
   };
   // A sender listed among the screen's party markers, with a fighter in the running battle.
+  // The own side is that of the battle's first fighter record.
+  Services().ownFighterSide = []() -> std::uint8_t {
+    const TGU_Fight* battle = BattleState();
+    return battle != nullptr ? battle->Side1[0].Camp : 0;
+  };
   Services().battlegroundFighter = [](std::uint32_t id) -> std::optional<BattlegroundFighter> {
     const Trov_Warkind_19_Form* panel = BattlegroundPanel();
     TGU_Fight* battle = BattleState();

@@ -448,6 +448,7 @@ void RegisterGameHandlers() {
   ConnectNpcServices();
   ConnectCompanions();
   ConnectPets();
+  ConnectOwnCharacterPorts();
   ConnectStudyAndWorldMap();
   ConnectHallTalk();
   ConnectAlchemyFurnace();

@@ -63,6 +63,9 @@ void ConnectGameRoom();
 void ConnectCompanions();
 // The pet window and its command, the food refresh and the own pet's errand tick (pets_link.cpp).
 void ConnectPets();
+// The own character's pets, faction seat, walked distance and arts for the scene's events, its
+// record and the men (own_character_link.cpp).
+void ConnectOwnCharacterPorts();
 // The sect windows and lists (191's window sub-codes, 185/46) and the sect mail (sects_link.cpp).
 void ConnectSects();
 // The children: the child windows' rows of 191 and the children table's hooks (children_link.cpp).

@@ -25,6 +25,10 @@ void ConnectHotKeyItemUse() {
   HotKeyUsePortSet().openCraftKinds = OpenKindsForTool;
   HotKeyUsePortSet().openCraftRecipes = OpenRecipesForTool;
   HotKeyUsePortSet().openFishQuestion = [](int layout) { OpenInnerCore(layout == 4); };
+  // The item-cursor tools put the item on the own character's cursor.
+  HotKeyUsePortSet().beginItemCursor = [](std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
+    if (Tqe_Role* role = Role()) role->BeginItemCursor(id, value, sub);
+  };
   RoleHookSet().needsLossStopped = [] {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
     if (skills == nullptr) return std::pair<bool, bool>(false, false);

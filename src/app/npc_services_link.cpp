@@ -11,13 +11,17 @@
 #include "features/housing/housing_world.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
+#include "features/placed_objects/scene_overlays.h"
 #include "features/sea/ods_boat.h"
 #include "features/sea/ods_boat_manager.h"
 #include "messages/attribute_weapons.h"
 #include "screens/qe_command_form.h"
 #include "windows/ods_study_wugon.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
+#include "world/scene/scene_effects.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv::app {
 namespace {
@@ -61,6 +65,29 @@ void ConnectNpcServicePorts() {
         entries[static_cast<std::size_t>(r - 1)] = {record.ItemId(), record.Serial()};
       }
     return entries;
+  };
+  // Services 46 and 47 make the scene's arrow volley and trap, as the scene's own effects do.
+  p.ensureMovingArrow = [] {
+    const Tqe_MapCtrl* view = MapView();
+    if (ArrowVolley() == nullptr && view != nullptr) StartArrowVolley(view->OriginX, view->OriginY);
+  };
+  p.movingTrapExists = [] { return Trap() != nullptr; };
+  p.makeMovingTrap = [](std::int32_t kind, std::int32_t x, std::int32_t y) {
+    if (const auto& start = SceneEffectPortSet().startTrap) start(kind, x, y);
+  };
+  p.deactivateNpc = [](std::uint16_t npcId) {
+    Tqe_NPCManager* npcs = NpcManager();
+    const int slot = npcs != nullptr ? npcs->NthOfId(npcId, 1) : -1;
+    if (Tqe_NPC* npc = slot >= 0 ? npcs->NpcAt(slot) : nullptr) npc->SetActive(0);
+  };
+  p.mercenarySlotsFull = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->AllMercenarySlotsUsed();
+  };
+  p.ownShipState = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    const TOds_Boat* ship = boats != nullptr ? boats->OwnShip() : nullptr;
+    return ship != nullptr ? std::int32_t{ship->State} : 0;
   };
   p.raiseBoardGameFlag = [] {
     if (Tmir_homeHandle* home = HomeHandle()) home->BoardGameActive = 1;

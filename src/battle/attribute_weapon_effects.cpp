@@ -99,6 +99,12 @@ void EffectsOff(Tqe_StageCtrl&, std::string_view body) {
 
 }  // namespace
 
+bool OwnAttributeEffectRunning(const TGU_Fight& fight) {
+  for (int k = 0; k < 4; ++k)
+    if (fight.EffectActive[static_cast<std::size_t>(kFirstAttributeCommand + k)] != 0) return true;
+  return false;
+}
+
 std::function<void(TGU_Fight& fight)>& AttributeEffectCommandRebuild() {
   static std::function<void(TGU_Fight&)> rebuild;
   return rebuild;

@@ -12,6 +12,8 @@ class TGU_Fight;
 // The command menu's availability rebuilt when the own fighter's attribute effects change (the
 // battle's command rules fill it).
 std::function<void(TGU_Fight& fight)>& AttributeEffectCommandRebuild();
+// One of the own fighter's four attribute-weapon effects runs.
+bool OwnAttributeEffectRunning(const TGU_Fight& fight);
 void RegisterAttributeEffectSubCodes(SubCodeRouter& router);
 
 }  // namespace xv

@@ -183,6 +183,15 @@ void ConnectBattleLayer() {
     if (!BattleState()) return std::nullopt;
     return BattleCtrl().BattleKind;
   };
+  // The equipment rules refuse some items while an attribute-weapon or clay-figure effect lasts.
+  RoleHookSet().attributeWeaponEffectRunning = [] {
+    const TGU_Fight* fight = BattleState();
+    return fight != nullptr && OwnAttributeEffectRunning(*fight);
+  };
+  RoleHookSet().clayFigureValue = [] {
+    const TGU_Fight* fight = BattleState();
+    return fight != nullptr ? fight->PuppetItem : 0;
+  };
   SceneHookSet().closeBattle = [] { BattleCtrl().LeaveBattle(); };
   CharacterStatePortSet().setFighterHidden = SetFighterHidden;
   CharacterStatePortSet().setFighterStatus = SetFighterStatus;

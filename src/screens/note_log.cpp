@@ -100,6 +100,10 @@ std::vector<NoticeLine::Piece> NoticeLine::Pieces() const {
   return pieces;
 }
 
+bool NoticeLine::Holds(std::string_view text) const {
+  return std::any_of(Queue.begin(), Queue.end(), [text](const Notice& waiting) { return waiting.text == text; });
+}
+
 void NoticeLine::Clear() {
   Queue.clear();
   Position = 0;

@@ -41,6 +41,8 @@ class NoticeLine {
   void Advance(std::uint32_t now);
   std::vector<Piece> Pieces() const;
   void Clear();
+  // The text waits in the queue (or is running) as it stands.
+  bool Holds(std::string_view text) const;
 
   std::deque<Notice> Queue;
   std::int32_t Position = 0;

@@ -125,6 +125,7 @@ void ConnectControlBarToWorld() {
   h.isItemListKind4 = IsItemListKind4;
   NoteFormHooks& note = NoteFormServices();
   note.onlinePlayerName = h.onlinePlayerName;
+  note.crossServer = h.crossServer;
   note.ownId = []() -> std::int64_t { return Role() ? Role()->OwnId : 0; };
   note.ownMapId = [] {
     const Tqe_ManManager* men = ManManager();

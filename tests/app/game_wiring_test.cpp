@@ -62,6 +62,8 @@
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
+#include "world/events/vex_event_pack.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/scene/qe_scene.h"
 #include "world/view/qe_map_ctrl.h"
@@ -767,6 +769,92 @@ TEST(GameWiring, AChatLinkShowsItsItemsTooltip) {
   NoteFormServices().showLinkInfo(ItemLinkRecord{12020, 7, 3}, 150, 420);
   SetItemInfoHook(nullptr);
   EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 6>>{{12020, 7, 3, 150, 420, -1}}));
+}
+
+// The scene's event conditions count the own character's carried pets and ask whether it heads
+// its faction (whatever the seat); the bag-full notice is written once; the own man's steps add
+// to the walked distance that gates the encounters.
+TEST(GameWiring, TheEventConditionsReadTheOwnPetsAndFactionAndTheWalkCountsForEncounters) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Role& role = *Role();
+  role.Pets.Records[0].Kind = 52008;
+  role.Pets.Records[0].InUse = 1;
+  role.Pets.Records[2].Kind = 52003;
+  role.Pets.Records[2].InUse = 1;
+  role.Pets.Records[3].Kind = 52003;  // left at home
+  role.Pets.CurrentSlot = 1;
+  const EventPackPorts& events = EventPackPortSet();
+  ASSERT_TRUE(events.curPetKind && events.petCount && events.petCountOfKind && events.isHeadOfFaction);
+  EXPECT_EQ(events.curPetKind(), 52008);
+  EXPECT_EQ(events.petCount(), 2);
+  EXPECT_EQ(events.petCountOfKind(52003), 1);
+  EXPECT_EQ(events.petCountOfKind(52001), 0);
+
+  const std::int32_t own = ManManager()->OwnId;
+  FactionManager()->SetFaction(own, 12, "faction");
+  for (const std::int32_t seat : {1, 7}) EXPECT_TRUE(events.isHeadOfFaction(12, static_cast<std::uint32_t>(own), seat));
+  EXPECT_FALSE(events.isHeadOfFaction(12, static_cast<std::uint32_t>(own + 1), 1));
+  EXPECT_FALSE(events.isHeadOfFaction(13, static_cast<std::uint32_t>(own), 1));
+
+  static constexpr std::string_view bagFull = "身上物品已满"_gbk;
+  ASSERT_TRUE(events.noticeShown && events.addNoteLine);
+  EXPECT_FALSE(events.noticeShown(bagFull));
+  events.addNoteLine(bagFull);
+  EXPECT_TRUE(events.noticeShown(bagFull));
+  EXPECT_FALSE(events.noticeShown(bagFull.substr(0, 8)));
+
+  role.WalkedDistance = 40.0f;
+  ASSERT_TRUE(TheCharacterHooks().addOwnWalkedDistance);
+  TheCharacterHooks().addOwnWalkedDistance(12.5f);
+  EXPECT_FLOAT_EQ(role.WalkedDistance, 52.5f);
+}
+
+// While the connection is handed to another server a man's name carries his home server; the
+// boat tools wait while the own ship moves.
+TEST(GameWiring, TheHandOverNamesTheHomeServerAndAMovingShipHoldsTheBoatToolsBack) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Man& own = *ManManager()->OwnMan;
+  own.HomeServer = "north";
+  const Bytes plain = own.GetDisplayName();
+  StageCtrl()->Commute().TransferMode = true;
+  EXPECT_EQ(own.GetDisplayName(), "north " + plain);
+  StageCtrl()->Commute().TransferMode = false;
+  EXPECT_EQ(own.GetDisplayName(), plain);
+
+  const bool made = BoatManager() == nullptr;
+  TOds_BoatManager& boats = made ? CreateBoatManager() : *BoatManager();
+  ASSERT_TRUE(ItemUsePortSet().boatMoving);
+  EXPECT_FALSE(ItemUsePortSet().boatMoving());  // no ship
+  boats.OwnShipId = 77;
+  boats.AddShip(77, 1, 100, 100, 0, 0, "ship");
+  ASSERT_NE(boats.OwnShip(), nullptr);
+  EXPECT_FALSE(ItemUsePortSet().boatMoving());
+  boats.OwnShip()->Vx = 3;
+  EXPECT_TRUE(ItemUsePortSet().boatMoving());
+  if (made) FreeBoatManager();
+}
+
+// A tool action names the cursor's work action (kind 4: the target alone), and the action that
+// ends the work (3) clears it.
+TEST(GameWiring, AToolActionNamesTheCursorsWorkActionAndItsEndClearsIt) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Cursor* cursor = GameCursor();
+  ASSERT_NE(cursor, nullptr);
+  cursor->WorkKind = 4;
+  cursor->WorkSub = 9;
+  TakeSent(game.Ctrl().Commute());
+  Role()->SendToolAction(1);
+  std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 15u);
+  EXPECT_EQ(sent[0].substr(6, 4), Bytes("\x01\x04\x09\x00", 4));  // code, kind, target
+  EXPECT_EQ(cursor->WorkKind, 4);
+  Role()->SendToolAction(3);
+  sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(6, 4), Bytes("\x03\x04\x09\x00", 4));
+  EXPECT_EQ(cursor->WorkKind, 0);
+  EXPECT_EQ(cursor->WorkSub, 0);
 }
 
 // A double click on a chat line makes its sender the control bar's whisper partner; while the

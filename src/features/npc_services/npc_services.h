@@ -76,12 +76,8 @@ struct NpcServicePorts {
   std::function<std::array<std::uint16_t, 4>()> cultivatedWeapons;
   std::function<std::array<std::pair<std::uint16_t, std::uint16_t>, 20>()> ancientWeapons;
   std::function<bool()> guardianSpirit;
-  // Kind 27: the organisation manager's bid slot, the own rank among its members (1 the head),
-  // the command bar's NPC id, and the porter's logistics mode.
-  std::function<void(std::int32_t slot)> setBidSlot;
-  std::function<std::int32_t()> ownMemberRank;
+  // Kind 27: the command bar's NPC id.
   std::function<void(std::uint16_t npcId)> setCommandNpc;
-  std::function<void(std::uint8_t mode)> setLogisticsMode;
   // Kind 27: a moving trap exists; one made with its kind at a point; the flying arrow made when
   // missing; a map NPC made inactive.
   std::function<bool()> movingTrapExists;

@@ -23,6 +23,7 @@
 #include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
 #include "world/scene/qe_scene.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv {
 namespace {
@@ -127,9 +128,7 @@ Tqe_NPC* EffectNpc(const EventActor& actor) {
 void ShowNoticeOnce(std::string_view text) {
   Tqe_NoteForm* note = NoteForm();
   if (!note) return;
-  for (const NoticeLine::Notice& waiting : note->Notice.Queue)
-    if (waiting.text == text) return;
-  note->AddNoteLine(text, 0);
+  if (!note->Notice.Holds(text)) note->AddNoteLine(text, 0);
 }
 
 void Tqe_SceneCtrl::RunEffect() {

@@ -1,0 +1,145 @@
+// What the scene's events, the own character's record and the men ask of the own character, its
+// pets, its faction and the message window: each answered from the part that keeps it.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "app/game_wiring.h"
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "client/stage_services.h"
+#include "core/item_table.h"
+#include "features/pets/rov_pet_bank_form.h"
+#include "features/pets/rov_pet_life_skill_form.h"
+#include "features/sea/ods_boat_manager.h"
+#include "screens/qe_note_form.h"
+#include "ui/qe_cursor.h"
+#include "windows/item_use.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
+#include "world/events/vex_event_pack.h"
+#include "world/martial/lf_kf_manager.h"
+#include "world/mir_high_level_skill.h"
+
+namespace xv::app {
+namespace {
+
+// The scene's event conditions read the own character's pets and faction seat, its encounters
+// its horse, ship and encounter item; the bag-full notice goes to the message window once.
+void ConnectEventPackToOwnCharacter() {
+  EventPackPorts& events = EventPackPortSet();
+  events.curPetKind = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? role->CurPetKind() : 0;
+  };
+  events.petCount = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? role->CarriedPetCount() : 0;
+  };
+  events.petCountOfKind = [](std::int32_t kind) {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? role->CountCarriedPetsOfKind(kind) : 0;
+  };
+  events.compareCurPetValue = [](std::uint16_t code, int op, std::int32_t value) {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->CompareCurPetValue(code, op, value);
+  };
+  events.isFactionHead = [](std::uint16_t faction, std::uint32_t id) {
+    const Tqe_FactionManager* factions = FactionManager();
+    return factions != nullptr && factions->IsFactionHead(faction, static_cast<std::int32_t>(id));
+  };
+  // The seat names no office: every seat asks whether the character heads the faction.
+  events.isHeadOfFaction = [](std::uint16_t faction, std::uint32_t id, std::int32_t) {
+    const Tqe_FactionManager* factions = FactionManager();
+    return factions != nullptr && factions->IsFactionHead(faction, static_cast<std::int32_t>(id));
+  };
+  events.highLevelSkillItem = [] {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    return skills != nullptr ? skills->ActiveItem : 0;
+  };
+  // The encounters: a horse under the own man, the ship it stands on, and the 32-bit encounter
+  // value of an item record (offset 179).
+  events.ownHasHorse = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Horse != nullptr;
+  };
+  events.onBoardShip = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->ShipId != 0;
+  };
+  events.encounterItemValue = [](std::uint16_t itemId) { return ItemRecord(itemId).price; };
+  events.addNoteLine = [](std::string_view text) { AddStageNote(text); };
+  events.noticeShown = [](std::string_view text) {
+    const Tqe_NoteForm* notes = NoteForm();
+    return notes != nullptr && notes->Notice.Holds(text);
+  };
+}
+
+// The own character's record names arts through the catalogue and its pets' work through the
+// pet windows; its tool actions name the cursor's work action.
+void ConnectRoleToOwnParts() {
+  RoleHooks& hooks = RoleHookSet();
+  hooks.skillName = [](std::uint16_t artId) {
+    const TLF_KFManager* arts = KFManager();
+    return arts != nullptr ? arts->SkillName(artId) : Bytes{};
+  };
+  hooks.testSkillLevel = [](std::uint16_t artId, int level, int mode) {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->TestSkillLevel(artId, level, mode);
+  };
+  hooks.petBankHolds = [](std::uint16_t itemId) {
+    const Trov_PetBankForm* bank = PetBankForm();
+    if (bank == nullptr) return false;
+    return std::any_of(bank->PetGrid.begin(), bank->PetGrid.end(), [itemId](const auto& column) {
+      return std::any_of(column.begin(), column.end(), [itemId](const PetItemRecord& r) { return r.Id == itemId; });
+    });
+  };
+  hooks.petLifeSkillWindowExists = [] { return PetErrandForm() != nullptr; };
+  // A tool action names the cursor's work action; the action that ends the work clears it.
+  hooks.workAction = [] {
+    const Tqe_Cursor* cursor = GameCursor();
+    return cursor != nullptr ? std::pair<int, std::int32_t>{cursor->WorkKind, cursor->WorkSub} : std::pair<int, std::int32_t>{0, 0};
+  };
+  hooks.clearWorkAction = [] {
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->WorkKind = cursor->WorkSub = 0;
+  };
+}
+
+// The men's walking counts the own character's walked distance (the encounters' gate); a chat
+// bubble shows the item links the message log holds.
+void ConnectMenToOwnCharacter() {
+  CharacterHooks& hooks = TheCharacterHooks();
+  hooks.addOwnWalkedDistance = [](float distance) {
+    if (Tqe_Role* role = Role()) role->WalkedDistance += distance;
+  };
+  hooks.hasItemLink = [](const ItemLinkRecord& link) {
+    const Tqe_NoteForm* notes = NoteForm();
+    return notes != nullptr && notes->HasItemLink(link);
+  };
+}
+
+// While the connection is handed to another server the item rules refuse what only the home
+// server keeps, and the men name the home server; a boat tool waits while the own ship moves.
+void ConnectHandOverAndShip() {
+  const auto handedOver = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().TransferMode; };
+  ItemUsePortSet().transferredServer = handedOver;
+  TheCharacterHooks().onOtherServer = handedOver;
+  ItemUsePortSet().boatMoving = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    return boats != nullptr && boats->OwnShipUnderWay();
+  };
+}
+
+}  // namespace
+
+void ConnectOwnCharacterPorts() {
+  ConnectEventPackToOwnCharacter();
+  ConnectRoleToOwnParts();
+  ConnectMenToOwnCharacter();
+  ConnectHandOverAndShip();
+}
+
+}  // namespace xv::app
