@@ -124,6 +124,17 @@ void ConnectEconomyFeature() {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
     return skills != nullptr && skills->PorterMode != 0;
   };
+  // The merchant's hired servant is the holder's servant flag, which the furnace reads too.
+  CommandWorldPortSet().servantFlag = []() -> std::uint8_t {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    return skills != nullptr ? skills->ServantHired : 0;
+  };
+  CommandWorldPortSet().setServantFlag = [](std::uint8_t flag) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->ServantHired = flag;
+  };
+  // Once a list has arrived the command opens it instead of asking again.
+  CommandWorldPortSet().coinExchangeData = [] { return Role() != nullptr && Role()->SyncInfo.PointExchangeReceived(); };
+  CommandWorldPortSet().mallData = [] { return Role() != nullptr && Role()->SyncInfo.MallCatalogueReceived(); };
   CommandWorldPortSet().clearPorter = [] {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
       skills->PorterMode = 0;

@@ -372,6 +372,9 @@ void RegisterGameHandlers() {
   RegisterItemHandlers();
   RegisterGeneralServerLists();
   RegisterServerListHandlers();
+  CommandMenuPortSet().buildServerList = [](int kind, int code) {
+    BuildServerList(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(code), {});
+  };
   RegisterStorageLists();
   RegisterTextInputDialog();
   ConnectFamilyPorts();

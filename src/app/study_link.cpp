@@ -25,6 +25,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
 #include "messages/own_notices.h"
 #include "messages/own_state_messages.h"
 #include "ui/qe_menu_handler.h"
@@ -163,6 +164,13 @@ void ConnectStudyAndWorldMap() {
     if (role == nullptr) return false;
     const RoleSkill& skill = role->BasicSkills[kBasicInnerForceSkill];
     return skill.Level != 0 || skill.Proficiency != 0;
+  };
+  // A talisman is made as the scene's timed target action, which the scene completes.
+  CommandWorldPortSet().beginTalismanMaking = [](std::uint32_t now) {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->TimedActionTick = now;
+      scene->TimedActionOn = 1;
+    }
   };
   ConnectItemUseOwners();
 }

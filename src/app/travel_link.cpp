@@ -15,6 +15,7 @@
 #include "features/travel/ods_cart_schedule.h"
 #include "features/travel/ods_cart_ticket.h"
 #include "ui/game_clock.h"
+#include "ui/qe_cursor.h"
 #include "ui/window_registry.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/ods_child_man.h"
@@ -151,6 +152,18 @@ void LinkCartsToWorld() {
       view->SetFocus(x + 400, y + 245);
       view->OriginX = x;
       view->OriginY = y;
+    }
+  };
+  // At a map's edge the player picks where the vehicle goes on, with a timed target cursor.
+  w.edgeCursor = [] {
+    if (Tqe_Cursor* cursor = GameCursor()) {
+      cursor->LoadCursorFile(55, "cursor\\cur40_02.ani");
+      cursor->SetKind(55);
+      cursor->SetTargetMode(true);
+    }
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->TimedActionTick = FrameClock;
+      scene->TimedActionOn = 1;
     }
   };
 

@@ -21,6 +21,10 @@
 #include "core/item_table.h"
 #include "core/npc_table.h"
 #include "features/battleground/battlefield_data.h"
+#include "features/battleground/battleground_ports.h"
+#include "features/rooms/vex_work.h"
+#include "features/travel/ods_cart_manager.h"
+#include "world/characters/ods_child_manager.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
 #include "world/mir_high_level_skill.h"
@@ -38,6 +42,7 @@
 #include "screens/qe_sys_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 #include "features/commands/command_world.h"
 #include "windows/item_use.h"
 #include "windows/item_use_services.h"
@@ -729,6 +734,92 @@ TEST(GameWiring, TheStudyWindowReadsTheTimedModeTheStartTickAndTheMastersTeachin
   CommandForm().LearnFromMasterMode = true;
   study.clearMasterTeaching();
   EXPECT_FALSE(CommandForm().LearnFromMasterMode);
+}
+
+// Commands 8022 and 8023 ask for the point exchange list and the mall catalogue only until
+// message 93 (9 1, 9 2) has brought them.
+TEST(GameWiring, ThePointExchangeAndMallCommandsAskOnlyUntilTheirListsArrived) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto run = [](std::int32_t command) {
+    const CommandAction* action = FindCommandAction(command);
+    ASSERT_NE(action, nullptr) << command;
+    (*action)(CommandForm());
+  };
+  TakeSent(game.Ctrl().Commute());
+  run(8022);
+  run(8023);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), (std::vector<Bytes>{Bytes("\xC1\x06\x01", 3), Bytes("\xC1\x06\x02", 3)}));
+  StageCtrl()->DispatchServerMessage(93, Bytes("\x09\x01\x00\x00", 4));
+  StageCtrl()->DispatchServerMessage(93, Bytes("\x09\x02\x00\x00", 4));
+  ASSERT_TRUE(Role()->SyncInfo.PointExchangeReceived() && Role()->SyncInfo.MallCatalogueReceived());
+  TakeSent(game.Ctrl().Commute());
+  run(8022);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{});
+  run(8023);  // the mall shows the catalogue it has
+  EXPECT_NE(WindowInstance(RegisteredWindow::ItemMall), nullptr);
+  for (const Bytes& message : TakeSent(game.Ctrl().Commute())) EXPECT_NE(message.substr(0, 1), Bytes("\xC1", 1));
+}
+
+// Accepting a team invitation ends a lesson: the study window goes without its own close request.
+TEST(GameWiring, JoiningATeamClosesTheStudyWindow) {
+  WiredGame game(fixture::RecordStage::World);
+  StageCtrl()->DispatchServerMessage(190, Bytes("\x01\x03\x04", 3));
+  ASSERT_NE(StudyWindow(), nullptr);
+  TakeSent(game.Ctrl().Commute());
+  CommandForm().AnswerTeamRequest(true, 4321);
+  EXPECT_EQ(StudyWindow(), nullptr);
+  const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().substr(0, 1), Bytes("\x2D", 1));
+  CommandForm().AnswerTeamRequest(true, 4321);  // no window: the answer alone
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()).size(), 1u);
+}
+
+// What the world's owners answer for the cart at a map edge, the talisman making, the merchant's
+// servant, a farming child and the battleground's item tooltip.
+TEST(GameWiring, TheCartTalismanServantChildPlotAndBattlegroundTipReachTheirOwners) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_SceneCtrl& scene = *SceneCtrl();
+  ASSERT_TRUE(CartWorld().edgeCursor);
+  CartWorld().edgeCursor();
+  EXPECT_EQ(GameCursor()->Kind, 55);
+  EXPECT_EQ(scene.TimedActionOn, 1);
+  EXPECT_EQ(scene.TimedActionTick, FrameClock);
+
+  scene.TimedActionOn = 0;
+  ASSERT_TRUE(CommandWorldPortSet().beginTalismanMaking);
+  CommandWorldPortSet().beginTalismanMaking(FrameClock + 7);
+  EXPECT_EQ(scene.TimedActionOn, 1);
+  EXPECT_EQ(scene.TimedActionTick, FrameClock + 7);
+
+  const CommandWorldPorts& world = CommandWorldPortSet();
+  ASSERT_TRUE(world.servantFlag && world.setServantFlag);
+  world.setServantFlag(1);
+  EXPECT_EQ(HighLevelSkill()->ServantHired, 1);
+  EXPECT_EQ(world.servantFlag(), 1);
+  world.setServantFlag(0);
+  EXPECT_EQ(HighLevelSkill()->ServantHired, 0);
+
+  TVex_Work* areas = WorkAreas();
+  ASSERT_NE(areas, nullptr);
+  const ChildHooks& child = TheChildHooks();
+  ASSERT_TRUE(child.sowPlot && child.setPlotStage && child.startPlotGrowth);
+  child.sowPlot(88001, 3, 500);
+  child.setPlotStage(3, 4);
+  EXPECT_EQ(areas->Plot(3)->Owner, 88001);
+  EXPECT_EQ(areas->Plot(3)->Seed, 500);
+  EXPECT_EQ(areas->Plot(3)->Stage, 4);
+  child.sowPlot(88001, 99, 500);  // no such plot: nothing
+
+  std::vector<std::array<std::int32_t, 6>> shown;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y,
+                      std::int32_t price) { shown.push_back({id, value, sub, x, y, price}); });
+  const BattlegroundPorts& ground = BattlegroundPortSet();
+  ASSERT_TRUE(ground.itemTipVisible && ground.showItemTip);
+  EXPECT_FALSE(ground.itemTipVisible());
+  ground.showItemTip(31005, 3, 740, 310);
+  SetItemInfoHook(nullptr);
+  EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 6>>{{31005, 3, 0, 740, 310, -1}}));
 }
 
 }  // namespace
