@@ -21,6 +21,7 @@
 #include "screens/qe_command_form.h"
 #include "windows/ny_face_off_form.h"
 #include "windows/item_use_steps.h"
+#include "windows/item_use_direct.h"
 #include "windows/server_list.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -72,6 +73,21 @@ void ConnectItemUseOwners() {
   // on-line counter.
   StudyItemPortSet().onlineUnits = OwnOnlineUnits;
   HotKeyUsePortSet().onlineCounter = OwnOnlineUnits;
+  DirectUsePorts& direct = DirectUsePortSet();
+  direct.hasOnlineTime = [](int hours) { return OwnOnlineUnits() >= 48LL * hours; };
+  direct.jianghuExperience = []() -> std::int64_t { return Role() != nullptr ? Role()->Seasoning : 0; };
+  // The weapon in hand must be one of the first three attribute weapons the server listed.
+  direct.attributeWeaponValue = [](std::uint16_t weaponValue) {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    if (stage == nullptr) return false;
+    constexpr std::size_t kRead = 3;
+    for (std::size_t i = 0; i < kRead; ++i) {
+      const auto& record = stage->AttributeWeapons[i];
+      const auto key = static_cast<std::uint16_t>(record[0] | (record[1] << 8));
+      if (key != 0 && key == weaponValue) return true;  // an empty record names no weapon
+    }
+    return false;
+  };
   StudyItemPortSet().serverMinuteOfDay = []() -> std::optional<int> {
     constexpr int kMinutesADay = 24 * 60;
     if (ServerClock.dateTime <= 0) return std::nullopt;

@@ -144,6 +144,10 @@ void ConnectBattleLayer() {
     const FoundFighter player = FindFighterById(*fight, OwnMan() ? OwnMan()->Id : 0, fight->FighterCount);
     if (player) player.fighter->MovePoints = range;
   };
+  // An effect that changes the commands rebuilds the running battle's command menu.
+  EventPortSet().setCommandAvailability = [] {
+    if (TGU_Fight* fight = BattleState()) fight->SetCommandAvailability();
+  };
   ports.playMusic = [](std::string_view name) { PlayMusic(name); };
   ports.currentMusic = [] { return CurrentMusicName(); };
   ports.ownMapId = []() -> std::int32_t {
