@@ -22,6 +22,7 @@
 #include "core/npc_table.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battleground_ports.h"
+#include "features/rooms/vex_com_choose.h"
 #include "features/rooms/vex_work.h"
 #include "features/travel/ods_cart_manager.h"
 #include "world/characters/ods_child_manager.h"
@@ -45,6 +46,7 @@
 #include "ui/window_registry.h"
 #include "features/commands/command_world.h"
 #include "windows/item_use.h"
+#include "windows/item_use_direct.h"
 #include "windows/item_use_services.h"
 #include "windows/item_use_study.h"
 #include "windows/hot_key_use.h"
@@ -820,6 +822,58 @@ TEST(GameWiring, TheCartTalismanServantChildPlotAndBattlegroundTipReachTheirOwne
   ground.showItemTip(31005, 3, 740, 310);
   SetItemInfoHook(nullptr);
   EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 6>>{{31005, 3, 0, 740, 310, -1}}));
+}
+
+// The own state that the control bar, the crafting window, the direct item uses and the settings'
+// listed items read: state names, jail maps, on-line hours (48 units an hour), the attribute
+// weapons (the first three records), the ancient weapons against the making limit (records 1..20),
+// the holy-beast places, the work-tool kind and the waist pouch.
+TEST(GameWiring, TheOwnStateReachesTheControlBarCraftingDirectUsesAndSettings) {
+  WiredGame game(fixture::RecordStage::World);
+  const ControlFormHooks& bar = ControlFormServices();
+  ASSERT_TRUE(bar.stateName && bar.isJailMap);
+  EXPECT_EQ(bar.stateName(5), Bytes("中毒"_gbk));
+  EXPECT_EQ(bar.stateName(99), Bytes());
+  EXPECT_TRUE(bar.isJailMap(1802));
+  EXPECT_FALSE(bar.isJailMap(2000));
+
+  const DirectUsePorts& direct = DirectUsePortSet();
+  ASSERT_TRUE(direct.hasOnlineTime && direct.jianghuExperience && direct.attributeWeaponValue);
+  for (const auto& [units, enough] : {std::pair{71999u, false}, std::pair{72000u, true}}) {
+    StageCtrl()->DispatchServerMessage(51, PackDWord(0) + PackDWord(units));
+    EXPECT_EQ(direct.hasOnlineTime(1500), enough) << units;
+  }
+  Role()->Seasoning = 123456;
+  EXPECT_EQ(direct.jianghuExperience(), 123456);
+  auto& weapons = StageCtrl()->AttributeWeapons;
+  weapons = {};
+  weapons[2][0] = '\x34';
+  weapons[2][1] = '\x12';
+  weapons[3][0] = '\x78';
+  EXPECT_TRUE(direct.attributeWeaponValue(0x1234));
+  EXPECT_FALSE(direct.attributeWeaponValue(0x0078));  // the fourth record is not read
+  EXPECT_FALSE(direct.attributeWeaponValue(0));       // empty records name no weapon
+
+  const CraftLinks& craft = CraftLinkSet();
+  ASSERT_TRUE(craft.usedEntries && craft.placedObject && craft.setWorkToolKind);
+  auto& ancient = StageCtrl()->AncientWeapons;
+  ancient = {};
+  ancient[0][6] = 1;
+  ancient[19][7] = 1;
+  ancient[20][6] = 1;  // another character's record
+  EXPECT_EQ(craft.usedEntries(), 2);
+  ControlForm()->EventCounters[5] = 9;
+  EXPECT_EQ(craft.placedObject(5), 9);
+  EXPECT_EQ(craft.placedObject(24), 0);
+  craft.setWorkToolKind(103);
+  EXPECT_EQ(Role()->Tool.ToolSkill, 103);
+
+  ASSERT_EQ(GameSet(), nullptr);  // made with the game's settings hooks, as the main window does
+  Tqe_GameSet& settings = CreateGameSet(game.Hooks().gameSet);
+  Role()->Pouch = {};
+  EXPECT_FALSE(settings.IsListedItem(false, 40943));
+  Role()->Pouch[2].ItemId = 31005;
+  EXPECT_TRUE(settings.IsListedItem(false, 40943));
 }
 
 }  // namespace
