@@ -4,6 +4,7 @@
 
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
+#include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "client/stage_services.h"
 #include "core/npc_table.h"
@@ -15,6 +16,7 @@
 #include "resources/qe_sound.h"
 #include "screens/qe_note_form.h"
 #include "screens/qe_note_form2.h"
+#include "ui/item_info_port.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
@@ -103,6 +105,10 @@ void ConnectBattlefieldMessages() {
     if (Tqe_Role* role = Role()) role->Battleground.HeroChosen = chosen ? 1 : 0;
   };
   ports.playSound = [](std::string_view name) { PlaySoundOnce(name, 1); };
+  // The mode's pictures are the battle's event pictures; a second call loads only what is missing.
+  ports.loadBattlegroundPictures = [] { BattleCtrl().LoadEventPictures(); };
+  ports.itemTipVisible = [] { return ItemInfoVisible(); };
+  ports.showItemTip = [](std::uint16_t id, std::uint8_t count, int x, int y) { ShowItemInfo(id, count, 0, x, y, -1); };
   ports.setSecondWeather = [](std::uint32_t nowMs) {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) {
       scene->SecondWeather = 1;

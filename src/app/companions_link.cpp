@@ -12,6 +12,7 @@
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
 #include "world/characters/qe_hunter.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::app {
@@ -23,6 +24,7 @@ void ConnectCompanions() {
     const Tqe_ControlForm* bar = ControlForm();
     return bar != nullptr && bar->IsEventFourMap();
   };
+  monsters.fightMarkPicture = [] { return ManManager() != nullptr ? ManManager()->FightIconPicNo : -1; };
   monsters.ownOnCart = [] { return Role() != nullptr && Role()->CartId != 0; };
   monsters.cursorActionKind = [] { return GameCursor() != nullptr ? GameCursor()->Kind : 0; };
   monsters.cancelCursorAction = [] {

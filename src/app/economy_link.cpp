@@ -14,6 +14,7 @@
 #include "features/economy/orb_normal_form.h"
 #include "features/economy/orb_store.h"
 #include "features/economy/player_trade.h"
+#include "features/housing/home_layout.h"
 #include "features/economy/post_office.h"
 #include "features/commands/command_world.h"
 #include "features/event_windows/choice_lists.h"
@@ -22,6 +23,7 @@
 #include "features/travel/ods_cart_manager.h"
 #include "messages/service_message.h"
 #include "ui/game_clock.h"
+#include "windows/qe_item_info_form.h"
 #include "messages/event_ports.h"
 #include "messages/family_ports.h"
 #include "messages/family_common.h"
@@ -60,6 +62,11 @@ void ConnectEconomyFeature() {
   // money buttons; the featured items of 172/52.
   RegisterMallWindow();
   Ports().openMall = [] { OpenMallWindow(); };
+  // Items shown while the mall is open carry its price lines.
+  ItemInfoServices().mallWindowShown = [] {
+    const Tqe_GrBasic* mall = WindowInstance(RegisteredWindow::ItemMall);
+    return mall != nullptr && mall->Visible;
+  };
   EventPortSet().openMall = [] {
     EnsureWindow(RegisteredWindow::ItemMall);
     OpenWindow(RegisteredWindow::ItemMall);
@@ -124,6 +131,23 @@ void ConnectEconomyFeature() {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
     return skills != nullptr && skills->PorterMode != 0;
   };
+  // A strengthening request ends the two hammers' effects.
+  InlayLinkSet().clearHammerEffects = [] {
+    if (Tqe_Role* role = Role()) role->HotKeyItems.HeavenHammer = role->HotKeyItems.GoldHammer = 0;
+  };
+  // A running player trade keeps the home's furniture shut.
+  HomeFurniturePortSet().tradeOpen = [] { return PlayerTrade() != nullptr; };
+  // The merchant's hired servant is the holder's servant flag, which the furnace reads too.
+  CommandWorldPortSet().servantFlag = []() -> std::uint8_t {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    return skills != nullptr ? skills->ServantHired : 0;
+  };
+  CommandWorldPortSet().setServantFlag = [](std::uint8_t flag) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->ServantHired = flag;
+  };
+  // Once a list has arrived the command opens it instead of asking again.
+  CommandWorldPortSet().coinExchangeData = [] { return Role() != nullptr && Role()->SyncInfo.PointExchangeReceived(); };
+  CommandWorldPortSet().mallData = [] { return Role() != nullptr && Role()->SyncInfo.MallCatalogueReceived(); };
   CommandWorldPortSet().clearPorter = [] {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
       skills->PorterMode = 0;

@@ -87,6 +87,7 @@
 #include "windows/qe_sys_form.h"
 #include "windows/qe_wugon_form.h"
 #include "windows/vex_map_form.h"
+#include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/world_population.h"
 #include "world/world_input.h"
@@ -102,6 +103,7 @@
 #include "world/scene/world_parts.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/cache_pictures.h"
 #include "world/martial/lf_kf_manager.h"
@@ -157,6 +159,24 @@ void ConnectInventoryNeighbours() {
   ports.riding = [] {
     const Tqe_ManManager* men = ManManager();
     return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Riding != 0;
+  };
+  // A used item of the timed kind starts its effect on the own man.
+  ItemMessagePortSet().startTimedEffect = [](std::uint16_t itemId) {
+    const Tqe_ManManager* men = ManManager();
+    if (men != nullptr && men->OwnMan != nullptr) men->OwnMan->SetTimedEffectByItem(itemId);
+  };
+  // The companions that keep items from changing hands follow the own man.
+  ports.horseFollows = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Horse != nullptr;
+  };
+  ports.petOut = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Pet != nullptr;
+  };
+  ports.mercenaryOut = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Follower2 != nullptr;
   };
   ports.lifeSkillBusy = [] {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
@@ -235,6 +255,31 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     if (!scene) return std::nullopt;
     scene->PlayedMusicKind = scene->MusicKind();
     return scene->PlayedMusicKind;
+  };
+  // The settings' friend list, listed items and chat channel read the world they were saved for.
+  hooks.gameSet.onlinePlayerId = [](std::string_view name) -> std::optional<std::int32_t> {
+    const Tqe_PlayerManager* players = PlayerManager();
+    const Tqe_Player* player = players != nullptr ? players->PlayerAt(players->IndexOfName(name)) : nullptr;
+    if (player == nullptr) return std::nullopt;
+    return player->Id;
+  };
+  hooks.gameSet.addNoteLine = [](std::string_view text) {
+    if (Tqe_NoteForm* notes = NoteForm()) notes->AddNoteLine(text, 0);
+  };
+  hooks.gameSet.beltPackHoldsSomething = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr &&
+           std::any_of(role->Pouch.begin(), role->Pouch.end(), [](const RolePouchSlot& slot) { return slot.ItemId != 0; });
+  };
+  hooks.gameSet.chatChannel = []() -> std::optional<std::uint8_t> {
+    const Tqe_ControlForm* bar = ControlForm();
+    if (bar == nullptr) return std::nullopt;
+    return bar->Channel();
+  };
+  // The settings' channel shows on the bar's channel button, which names its channels itself.
+  hooks.gameSet.setChatChannel = [](std::uint8_t channel, std::string_view) {
+    if (Tqe_ControlForm* bar = ControlForm(); bar != nullptr && bar->ChannelButton != nullptr)
+      bar->ChannelButton->SetChannelIndex(channel);
   };
   hooks.createEffectManager = [] {
     CreateEffectManager();
@@ -372,6 +417,9 @@ void RegisterGameHandlers() {
   RegisterItemHandlers();
   RegisterGeneralServerLists();
   RegisterServerListHandlers();
+  CommandMenuPortSet().buildServerList = [](int kind, int code) {
+    BuildServerList(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(code), {});
+  };
   RegisterStorageLists();
   RegisterTextInputDialog();
   ConnectFamilyPorts();

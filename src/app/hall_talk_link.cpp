@@ -98,6 +98,10 @@ void ConnectHallTalk() {
     const Tqe_StageCtrl* stage = StageCtrl();
     return stage != nullptr && stage->NoDrop;
   };
+  // The inventory window keeps the selected item the bonus window acts on.
+  BonusLinkSet().putOnShortcuts = [](int amount) {
+    if (Tqe_ItemForm* inventory = InventoryForm()) inventory->PutItemsOnHotKeys(true, amount);
+  };
   TreasureLinks& treasure = TreasureLinkSet();
   treasure.offeringEvent = OfferingEventOn;
   treasure.currentItem = [] {

@@ -12,6 +12,7 @@
 #include "features/housing/housing_world.h"
 #include "features/housing/estate_plots.h"
 #include "world/events/vex_event_pack.h"
+#include "features/housing/home_handle.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
 #include "world/world_input.h"
@@ -39,10 +40,13 @@ void ConnectHousingToEstates() {
     home->Hit = false;
     return hit;
   };
+  HousingPortSet().finishEffect = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FinishEffect();
+  };
   HomeMouseMoveHook() = [](int x, int y) {
     if (TROV_KDraw* drawer = HomeMap()) drawer->SetMousePos(x, y);
   };
-  HomeEditorPressHooks() = {FurnishLeftPress, FurnishLeftRelease, FurnishRightPress};
+  HomeEditorPressHooks() = {.leftDown = FurnishLeftPress, .leftUp = FurnishLeftRelease, .rightDown = FurnishRightPress};
   // Placed furniture under the mouse takes the press: the left one only in the home view.
   ScenePiecePressHooks().left = [](HitObject* hit, bool modal) {
     const auto* module = dynamic_cast<TROV_NPCModule*>(hit);
@@ -70,7 +74,7 @@ void ConnectHousingToEstates() {
   HallMouseMoveHook() = [](int x, int y) {
     if (TVex_KDraw* hall = HallMap()) hall->SetMousePos(x, y);
   };
-  HallEditorPressHooks() = {HallEditorLeftPress, HallEditorLeftRelease, HallEditorRightPress};
+  HallEditorPressHooks() = {.leftDown = HallEditorLeftPress, .leftUp = HallEditorLeftRelease, .rightDown = HallEditorRightPress};
   CommandWorldPortSet().requestZoneBuilding = RequestZoneBuilding;
   RegisterHomeAttributeCommand();
   RegisterHomeStallWindows();

@@ -7,6 +7,7 @@
 #include "client/qe_stage.h"
 #include "features/rooms/work_messages.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_control_form.h"
 #include "ui/game_clock.h"
 #include "windows/hot_key_use.h"
 #include "world/characters/role/qe_role.h"
@@ -110,6 +111,12 @@ void ConnectPlacedObjects() {
   ConnectBattleFog();
   ConnectBrokenTools();
   ConnectWishText();
+  // A hot key dropped on a campfire roasts its food; dropped on an inventory cell it just goes.
+  ControlFormHooks& bar = ControlFormServices();
+  bar.roastItem = [](std::int32_t npcId, std::uint16_t itemId, std::uint8_t firstByte, std::uint16_t value) {
+    RoastItem(static_cast<std::uint32_t>(npcId), itemId, value, firstByte);
+  };
+  bar.isInventoryCell = [](const Tqe_GrBasic& widget) { return dynamic_cast<const Tqe_ItemImage*>(&widget) != nullptr; };
   LifeSkillZonePorts& zone = LifeSkillZonePortSet();
   zone.setWorkAreas = [](std::string_view body) { UpdateWorkAreas(EnsureItemNpcManager(), body); };
   zone.workAreaExists = [](std::uint16_t area) {

@@ -202,6 +202,27 @@ void ConnectCraftLinks() {
     return bar != nullptr ? static_cast<int>(bar->EventPhase) : 0;
   };
   craft.mapId = [] { return SceneCtrl() != nullptr ? static_cast<int>(SceneCtrl()->MapId) : 0; };
+  // The own character's ancient weapons (records 1..20) count against the making limit.
+  craft.usedEntries = [] {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    if (stage == nullptr) return 0;
+    constexpr std::size_t kOwnRecords = 20, kItemAt = 6;
+    int used = 0;
+    for (std::size_t i = 0; i < kOwnRecords; ++i) {
+      const auto& record = stage->AncientWeapons[i];
+      if (record[kItemAt] != 0 || record[kItemAt + 1] != 0) ++used;
+    }
+    return used;
+  };
+  // The holy-beast objects stand on the counter places of map 2885, four for each kind.
+  craft.placedObject = [](int index) -> std::int32_t {
+    const Tqe_ControlForm* bar = ControlForm();
+    if (bar == nullptr || index < 0 || static_cast<std::size_t>(index) >= bar->EventCounters.size()) return 0;
+    return bar->EventCounters[static_cast<std::size_t>(index)];
+  };
+  craft.setWorkToolKind = [](std::uint8_t kind) {
+    if (Tqe_Role* role = Role()) role->Tool.ToolSkill = kind;
+  };
   craft.stopGathering = [] {
     if (TVex_Work* work = WorkAreas()) work->ResetWorkTimer();
   };

@@ -21,10 +21,12 @@
 #include "screens/qe_command_form.h"
 #include "windows/ny_face_off_form.h"
 #include "windows/item_use_steps.h"
+#include "windows/item_use_direct.h"
 #include "windows/server_list.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
 #include "messages/own_notices.h"
 #include "messages/own_state_messages.h"
 #include "ui/qe_menu_handler.h"
@@ -71,6 +73,21 @@ void ConnectItemUseOwners() {
   // on-line counter.
   StudyItemPortSet().onlineUnits = OwnOnlineUnits;
   HotKeyUsePortSet().onlineCounter = OwnOnlineUnits;
+  DirectUsePorts& direct = DirectUsePortSet();
+  direct.hasOnlineTime = [](int hours) { return OwnOnlineUnits() >= 48LL * hours; };
+  direct.jianghuExperience = []() -> std::int64_t { return Role() != nullptr ? Role()->Seasoning : 0; };
+  // The weapon in hand must be one of the first three attribute weapons the server listed.
+  direct.attributeWeaponValue = [](std::uint16_t weaponValue) {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    if (stage == nullptr) return false;
+    constexpr std::size_t kRead = 3;
+    for (std::size_t i = 0; i < kRead; ++i) {
+      const auto& record = stage->AttributeWeapons[i];
+      const auto key = static_cast<std::uint16_t>(record[0] | (record[1] << 8));
+      if (key != 0 && key == weaponValue) return true;  // an empty record names no weapon
+    }
+    return false;
+  };
   StudyItemPortSet().serverMinuteOfDay = []() -> std::optional<int> {
     constexpr int kMinutesADay = 24 * 60;
     if (ServerClock.dateTime <= 0) return std::nullopt;
@@ -163,6 +180,13 @@ void ConnectStudyAndWorldMap() {
     if (role == nullptr) return false;
     const RoleSkill& skill = role->BasicSkills[kBasicInnerForceSkill];
     return skill.Level != 0 || skill.Proficiency != 0;
+  };
+  // A talisman is made as the scene's timed target action, which the scene completes.
+  CommandWorldPortSet().beginTalismanMaking = [](std::uint32_t now) {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->TimedActionTick = now;
+      scene->TimedActionOn = 1;
+    }
   };
   ConnectItemUseOwners();
 }

@@ -2,6 +2,7 @@
 // vehicle table joined to the world: the frame's clock and map, the own character and the men on
 // the map, the scene tick's step, the frame's depth list and the press on a vehicle.
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "features/travel/ods_cart_goal.h"
 #include "features/travel/ods_cart_manager.h"
 #include "features/travel/ods_cart_schedule.h"
+#include "screens/qe_control_form.h"
 #include "features/travel/ods_cart_ticket.h"
 #include "ui/game_clock.h"
+#include "ui/qe_cursor.h"
 #include "ui/window_registry.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/ods_child_man.h"
@@ -151,6 +154,31 @@ void LinkCartsToWorld() {
       view->SetFocus(x + 400, y + 245);
       view->OriginX = x;
       view->OriginY = y;
+    }
+  };
+  // Nearby chat from a vehicle goes to its other passengers on the map.
+  ControlFormServices().cartPassengers = []() -> std::optional<std::vector<std::uint32_t>> {
+    const TOds_CartManager* carts = CartManager();
+    if (carts == nullptr || carts->OwnSlot() < 0) return std::nullopt;
+    const Bytes list = carts->FellowPassengerList();
+    std::vector<std::uint32_t> ids;
+    for (std::size_t at = 1; at + 4 <= list.size(); at += 4) {
+      std::uint32_t id = 0;
+      for (std::size_t b = 0; b < 4; ++b) id |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(list[at + b])) << (8 * b);
+      ids.push_back(id);
+    }
+    return ids;
+  };
+  // At a map's edge the player picks where the vehicle goes on, with a timed target cursor.
+  w.edgeCursor = [] {
+    if (Tqe_Cursor* cursor = GameCursor()) {
+      cursor->LoadCursorFile(55, "cursor\\cur40_02.ani");
+      cursor->SetKind(55);
+      cursor->SetTargetMode(true);
+    }
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->TimedActionTick = FrameClock;
+      scene->TimedActionOn = 1;
     }
   };
 

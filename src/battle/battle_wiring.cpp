@@ -42,6 +42,7 @@
 #include "messages/activity_message.h"
 #include "platform/clock.h"
 #include "messages/battle_entry_cleanup.h"
+#include "messages/companion_message.h"
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
@@ -248,6 +249,10 @@ void ConnectBattleLayer() {
     const FoundFighter player = FindFighterById(*fight, OwnMan() ? OwnMan()->Id : 0, fight->FighterCount);
     if (player) player.fighter->MovePoints = range;
   };
+  // An effect that changes the commands rebuilds the running battle's command menu.
+  EventPortSet().setCommandAvailability = [] {
+    if (TGU_Fight* fight = BattleState()) fight->SetCommandAvailability();
+  };
   ports.playMusic = [](std::string_view name) { PlayMusic(name); };
   ports.currentMusic = [] { return CurrentMusicName(); };
   ports.ownMapId = []() -> std::int32_t {
@@ -311,6 +316,20 @@ void ConnectBattleLayer() {
   ports.ownCharacterId = []() -> std::int32_t {
     const Tqe_Man* own = OwnMan();
     return own ? own->Id : 0;
+  };
+  // The confirmed action mode of the own mercenary (183/9) retunes its fighter in a running battle.
+  CompanionPortSet().setOwnUnitTactic = [](std::uint8_t mode) {
+    TGU_Fight* state = BattleState();
+    const Tqe_Man* own = OwnMan();
+    if (state == nullptr || own == nullptr) return;
+    for (std::size_t j = 0; j < state->Side2.size(); ++j) {
+      Human& h = state->Side2[j];
+      if (h.InUse == 0 || h.OwnerId != own->Id) continue;
+      h.AiMode = mode;
+      InitFighterTactics(*state, static_cast<int>(j));
+      CopyTactics(*state, static_cast<int>(j));
+      return;
+    }
   };
   ports.frameClockMs = [] { return FrameClock; };
   ports.sendCoded = [](std::uint8_t code, std::string_view body) {

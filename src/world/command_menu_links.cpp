@@ -8,6 +8,7 @@
 #include "screens/qe_command_form.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
@@ -113,6 +114,17 @@ void ConnectCommandMenuToWorld() {
   p.checkState = CommandStateOfWorld;
   p.simplified = [] { return IsSimplifiedMode(false); };
   p.ownCharacterId = []() -> std::int64_t { return Role() != nullptr ? Role()->OwnId : 0; };
+  p.debugSwitch = [] { return DebugFlag != 0; };
+  // Joining a team ends a lesson: the study window goes without its own close request.
+  p.closeStudyWindow = [] {
+    std::unique_ptr<Tqe_GrBasic> study = TakeWindowInstance(RegisteredWindow::StudyArts);
+    if (!study) return;
+    if (Tqe_MenuHandler* menu = MenuHandler()) {
+      menu->SetModal(false, study.get());
+      menu->QueueFree(std::move(study));
+    }
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FinishEffect();
+  };
   p.characterUnderMouse = []() -> std::int64_t {
     const Tqe_MenuHandler* menu = MenuHandler();
     const auto* man = menu != nullptr ? dynamic_cast<const Tqe_Man*>(menu->Hit) : nullptr;

@@ -1,12 +1,16 @@
 #include "world/control_bar_links.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "core/item_table.h"
+#include "core/text_tables_martial.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "ui/item_info_port.h"
@@ -70,6 +74,18 @@ void ConnectControlBarToWorld() {
     const Tqe_SceneCtrl* scene = SceneCtrl();
     if (scene == nullptr) return std::nullopt;
     return ControlBarDate{scene->GameYear, scene->GameMonth, scene->GameDay, scene->DoubleHour, scene->DoubleHourStep};
+  };
+  h.stateName = [](int state) { return ConditionNames.Contains(state) ? Bytes(ConditionNames[state]) : Bytes(); };
+  h.isJailMap = Tqe_CommandForm::IsJailMap;
+  // The men on screen hear the nearby chat.
+  h.visibleManIds = [] {
+    std::vector<std::uint32_t> ids;
+    if (const Tqe_ManManager* men = ManManager()) {
+      std::array<std::int32_t, 256> all{};
+      const std::uint8_t n = men->CollectVisibleManIds(all);
+      for (std::uint8_t i = 0; i < n; ++i) ids.push_back(static_cast<std::uint32_t>(all[i]));
+    }
+    return ids;
   };
   h.transferMode = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().TransferMode; };
   h.crossServer = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().CrossServerMode; };

@@ -21,6 +21,11 @@
 #include "core/item_table.h"
 #include "core/npc_table.h"
 #include "features/battleground/battlefield_data.h"
+#include "features/battleground/battleground_ports.h"
+#include "features/rooms/vex_com_choose.h"
+#include "features/rooms/vex_work.h"
+#include "features/travel/ods_cart_manager.h"
+#include "world/characters/ods_child_manager.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
 #include "world/mir_high_level_skill.h"
@@ -38,8 +43,10 @@
 #include "screens/qe_sys_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 #include "features/commands/command_world.h"
 #include "windows/item_use.h"
+#include "windows/item_use_direct.h"
 #include "windows/item_use_services.h"
 #include "windows/item_use_study.h"
 #include "windows/hot_key_use.h"
@@ -908,6 +915,144 @@ TEST(GameWiring, TheStudyWindowReadsTheTimedModeTheStartTickAndTheMastersTeachin
   CommandForm().LearnFromMasterMode = true;
   study.clearMasterTeaching();
   EXPECT_FALSE(CommandForm().LearnFromMasterMode);
+}
+
+// Commands 8022 and 8023 ask for the point exchange list and the mall catalogue only until
+// message 93 (9 1, 9 2) has brought them.
+TEST(GameWiring, ThePointExchangeAndMallCommandsAskOnlyUntilTheirListsArrived) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto run = [](std::int32_t command) {
+    const CommandAction* action = FindCommandAction(command);
+    ASSERT_NE(action, nullptr) << command;
+    (*action)(CommandForm());
+  };
+  TakeSent(game.Ctrl().Commute());
+  run(8022);
+  run(8023);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), (std::vector<Bytes>{Bytes("\xC1\x06\x01", 3), Bytes("\xC1\x06\x02", 3)}));
+  StageCtrl()->DispatchServerMessage(93, Bytes("\x09\x01\x00\x00", 4));
+  StageCtrl()->DispatchServerMessage(93, Bytes("\x09\x02\x00\x00", 4));
+  ASSERT_TRUE(Role()->SyncInfo.PointExchangeReceived() && Role()->SyncInfo.MallCatalogueReceived());
+  TakeSent(game.Ctrl().Commute());
+  run(8022);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{});
+  run(8023);  // the mall shows the catalogue it has
+  EXPECT_NE(WindowInstance(RegisteredWindow::ItemMall), nullptr);
+  for (const Bytes& message : TakeSent(game.Ctrl().Commute())) EXPECT_NE(message.substr(0, 1), Bytes("\xC1", 1));
+}
+
+// Accepting a team invitation ends a lesson: the study window goes without its own close request.
+TEST(GameWiring, JoiningATeamClosesTheStudyWindow) {
+  WiredGame game(fixture::RecordStage::World);
+  StageCtrl()->DispatchServerMessage(190, Bytes("\x01\x03\x04", 3));
+  ASSERT_NE(StudyWindow(), nullptr);
+  TakeSent(game.Ctrl().Commute());
+  CommandForm().AnswerTeamRequest(true, 4321);
+  EXPECT_EQ(StudyWindow(), nullptr);
+  const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().substr(0, 1), Bytes("\x2D", 1));
+  CommandForm().AnswerTeamRequest(true, 4321);  // no window: the answer alone
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()).size(), 1u);
+}
+
+// What the world's owners answer for the cart at a map edge, the talisman making, the merchant's
+// servant, a farming child and the battleground's item tooltip.
+TEST(GameWiring, TheCartTalismanServantChildPlotAndBattlegroundTipReachTheirOwners) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_SceneCtrl& scene = *SceneCtrl();
+  ASSERT_TRUE(CartWorld().edgeCursor);
+  CartWorld().edgeCursor();
+  EXPECT_EQ(GameCursor()->Kind, 55);
+  EXPECT_EQ(scene.TimedActionOn, 1);
+  EXPECT_EQ(scene.TimedActionTick, FrameClock);
+
+  scene.TimedActionOn = 0;
+  ASSERT_TRUE(CommandWorldPortSet().beginTalismanMaking);
+  CommandWorldPortSet().beginTalismanMaking(FrameClock + 7);
+  EXPECT_EQ(scene.TimedActionOn, 1);
+  EXPECT_EQ(scene.TimedActionTick, FrameClock + 7);
+
+  const CommandWorldPorts& world = CommandWorldPortSet();
+  ASSERT_TRUE(world.servantFlag && world.setServantFlag);
+  world.setServantFlag(1);
+  EXPECT_EQ(HighLevelSkill()->ServantHired, 1);
+  EXPECT_EQ(world.servantFlag(), 1);
+  world.setServantFlag(0);
+  EXPECT_EQ(HighLevelSkill()->ServantHired, 0);
+
+  TVex_Work* areas = WorkAreas();
+  ASSERT_NE(areas, nullptr);
+  const ChildHooks& child = TheChildHooks();
+  ASSERT_TRUE(child.sowPlot && child.setPlotStage && child.startPlotGrowth);
+  child.sowPlot(88001, 3, 500);
+  child.setPlotStage(3, 4);
+  EXPECT_EQ(areas->Plot(3)->Owner, 88001);
+  EXPECT_EQ(areas->Plot(3)->Seed, 500);
+  EXPECT_EQ(areas->Plot(3)->Stage, 4);
+  child.sowPlot(88001, 99, 500);  // no such plot: nothing
+
+  std::vector<std::array<std::int32_t, 6>> shown;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y,
+                      std::int32_t price) { shown.push_back({id, value, sub, x, y, price}); });
+  const BattlegroundPorts& ground = BattlegroundPortSet();
+  ASSERT_TRUE(ground.itemTipVisible && ground.showItemTip);
+  EXPECT_FALSE(ground.itemTipVisible());
+  ground.showItemTip(31005, 3, 740, 310);
+  SetItemInfoHook(nullptr);
+  EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 6>>{{31005, 3, 0, 740, 310, -1}}));
+}
+
+// The own state that the control bar, the crafting window, the direct item uses and the settings'
+// listed items read: state names, jail maps, on-line hours (48 units an hour), the attribute
+// weapons (the first three records), the ancient weapons against the making limit (records 1..20),
+// the holy-beast places, the work-tool kind and the waist pouch.
+TEST(GameWiring, TheOwnStateReachesTheControlBarCraftingDirectUsesAndSettings) {
+  WiredGame game(fixture::RecordStage::World);
+  const ControlFormHooks& bar = ControlFormServices();
+  ASSERT_TRUE(bar.stateName && bar.isJailMap);
+  EXPECT_EQ(bar.stateName(5), Bytes("中毒"_gbk));
+  EXPECT_EQ(bar.stateName(99), Bytes());
+  EXPECT_TRUE(bar.isJailMap(1802));
+  EXPECT_FALSE(bar.isJailMap(2000));
+
+  const DirectUsePorts& direct = DirectUsePortSet();
+  ASSERT_TRUE(direct.hasOnlineTime && direct.jianghuExperience && direct.attributeWeaponValue);
+  for (const auto& [units, enough] : {std::pair{71999u, false}, std::pair{72000u, true}}) {
+    StageCtrl()->DispatchServerMessage(51, PackDWord(0) + PackDWord(units));
+    EXPECT_EQ(direct.hasOnlineTime(1500), enough) << units;
+  }
+  Role()->Seasoning = 123456;
+  EXPECT_EQ(direct.jianghuExperience(), 123456);
+  auto& weapons = StageCtrl()->AttributeWeapons;
+  weapons = {};
+  weapons[2][0] = '\x34';
+  weapons[2][1] = '\x12';
+  weapons[3][0] = '\x78';
+  EXPECT_TRUE(direct.attributeWeaponValue(0x1234));
+  EXPECT_FALSE(direct.attributeWeaponValue(0x0078));  // the fourth record is not read
+  EXPECT_FALSE(direct.attributeWeaponValue(0));       // empty records name no weapon
+
+  const CraftLinks& craft = CraftLinkSet();
+  ASSERT_TRUE(craft.usedEntries && craft.placedObject && craft.setWorkToolKind);
+  auto& ancient = StageCtrl()->AncientWeapons;
+  ancient = {};
+  ancient[0][6] = 1;
+  ancient[19][7] = 1;
+  ancient[20][6] = 1;  // another character's record
+  EXPECT_EQ(craft.usedEntries(), 2);
+  ControlForm()->EventCounters[5] = 9;
+  EXPECT_EQ(craft.placedObject(5), 9);
+  EXPECT_EQ(craft.placedObject(24), 0);
+  craft.setWorkToolKind(103);
+  EXPECT_EQ(Role()->Tool.ToolSkill, 103);
+
+  ASSERT_EQ(GameSet(), nullptr);  // made with the game's settings hooks, as the main window does
+  Tqe_GameSet& settings = CreateGameSet(game.Hooks().gameSet);
+  Role()->Pouch = {};
+  EXPECT_FALSE(settings.IsListedItem(false, 40943));
+  Role()->Pouch[2].ItemId = 31005;
+  EXPECT_TRUE(settings.IsListedItem(false, 40943));
 }
 
 }  // namespace

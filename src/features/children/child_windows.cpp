@@ -139,6 +139,22 @@ void RegisterChildWindows() {
       return areas != nullptr && kind >= 1 && kind <= 4 ? static_cast<int>(areas->AreaAt(x, y, kind)) : -1;
     };
   }
+  // A farming child works a plot of the work areas as the own character would.
+  if (!hooks.sowPlot) {
+    hooks.sowPlot = [](std::int32_t childId, std::uint8_t plot, std::uint16_t seed) {
+      if (TVex_Work* areas = WorkAreas()) areas->SowPlot(childId, plot, seed);
+    };
+  }
+  if (!hooks.setPlotStage) {
+    hooks.setPlotStage = [](std::uint8_t plot, std::uint8_t stage) {
+      if (TVex_Work* areas = WorkAreas()) areas->SetPlotStage(plot, stage);
+    };
+  }
+  if (!hooks.startPlotGrowth) {
+    hooks.startPlotGrowth = [](std::int32_t childId, std::uint8_t plot) {
+      if (TVex_Work* areas = WorkAreas()) areas->StartPlotGrowth(childId, plot);
+    };
+  }
 }
 
 }  // namespace xv

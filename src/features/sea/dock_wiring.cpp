@@ -18,6 +18,7 @@
 #include "features/sea/ship_files.h"
 #include "messages/family_common.h"
 #include "resources/script_setting.h"
+#include "screens/control_bar_widgets.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
@@ -58,6 +59,8 @@ void FillRoleLinks(DockLinks& l) {
   l.itemName = [](std::uint16_t item) { return ItemName(item); };
   l.ownPet = [] { return DockOwnMan() && DockOwnMan()->Pet != nullptr; };
   l.ownHorse = [] { return DockOwnMan() && DockOwnMan()->Horse != nullptr; };
+  // The mercenary that follows the own man rides as its second follower.
+  l.ownMercenary = [] { return DockOwnMan() && DockOwnMan()->Follower2 != nullptr; };
   l.ownEscortGoods = [] { return Role() && Role()->HasEscortGoods(); };
   l.ownInParty = [] { return DockOwnMan() && DockOwnMan()->InGroup != 0; };
   l.ownProfession = [] { return DockOwnMan() ? std::uint16_t{DockOwnMan()->GetProfession()} : std::uint16_t{0}; };
@@ -175,6 +178,18 @@ void FillSceneAndInput() {
   };
   RegisterDockSceneInput();
   CommandMenuPorts& menu = CommandMenuPortSet();
+  menu.shipWindowVisible = [] { return CtrlBoat() != nullptr && CtrlBoat()->Visible; };
+  menu.shipChannel = [] {
+    const TOds_CtrlBoat* boat = CtrlBoat();
+    return boat != nullptr && boat->ChannelButton != nullptr ? static_cast<std::uint8_t>(boat->ChannelButton->ChannelIndex)
+                                                             : std::uint8_t{0};
+  };
+  menu.shipSelectChannel = [](std::uint8_t channel) {
+    if (TOds_CtrlBoat* boat = CtrlBoat()) boat->SelectChannel(channel);
+  };
+  menu.shipSetChannel = [](std::uint8_t channel) {
+    if (TOds_CtrlBoat* boat = CtrlBoat()) boat->SetChannel(channel);
+  };
   menu.stockWindowExists = [] { return BuildStock() != nullptr; };
   menu.stockSelectChannel = [](std::uint8_t channel) {
     if (TOds_BuildStock* bar = BuildStock()) bar->ChooseChannel(channel);
