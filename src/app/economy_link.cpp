@@ -16,6 +16,8 @@
 #include "features/economy/player_trade.h"
 #include "features/economy/post_office.h"
 #include "features/commands/command_world.h"
+#include "features/rooms/vex_com_choose.h"
+#include "features/shop/vex_store_form.h"
 #include "features/event_windows/choice_lists.h"
 #include "world/mir_high_level_skill.h"
 #include "features/storage/save_stuff_form.h"
@@ -36,6 +38,7 @@
 #include "screens/qe_control_form.h"
 #include "ui/window_registry.h"
 #include "windows/ods_drill_wugon.h"
+#include "windows/ods_study_wugon.h"
 #include "windows/qe_item_form.h"
 #include "world/scene/qe_scene.h"
 #include "world/characters/qe_man_manager.h"
@@ -56,6 +59,10 @@ void ConnectEconomyFeature() {
     const TOds_DrillWugon* practice = DrillWindow();
     return practice != nullptr && practice->Visible;
   };
+  // Trade messages are dropped while any of these windows exists at all, shown or not.
+  TradeLinkSet().studyOpen = [] { return StudyWindow() != nullptr; };
+  TradeLinkSet().shopOpen = [] { return StoreForm() != nullptr; };
+  TradeLinkSet().craftingOpen = [] { return ComChooseForm2() != nullptr; };
   // The mall: its window in the registry, opened by the catalogue (pages built first) and by the
   // money buttons; the featured items of 172/52.
   RegisterMallWindow();

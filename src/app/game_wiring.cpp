@@ -491,6 +491,8 @@ void ConnectHallToBattle() {
   // The hall asks which siege battle runs on which hall map.
   HallBattleLinks& hall = HallBattleLinkSet();
   hall.battleRunning = [] { return BattleState() != nullptr; };
+  // A scene's fight request stays pending while its battle runs, however long the wait.
+  SceneHookSet().battleRunning = [] { return BattleState() != nullptr; };
   hall.battleKind = []() -> int { return BattleState() != nullptr ? BattleState()->BattleKind : 0; };
   hall.siegeMap = []() -> std::int32_t {
     const TGU_Fight* f = BattleState();

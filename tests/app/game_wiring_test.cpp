@@ -39,6 +39,11 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "features/commands/command_world.h"
+#include "features/economy/player_trade.h"
+#include "features/event_windows/rov_pop5.h"
+#include "features/rooms/vex_com_choose.h"
+#include "features/shop/vex_store_form.h"
+#include "windows/server_list.h"
 #include "windows/item_use.h"
 #include "windows/item_use_services.h"
 #include "windows/item_use_study.h"
@@ -707,6 +712,75 @@ TEST(GameWiring, TheWhisperTargetReachesTheControlBarFromTheMessageWindowAndTheD
   input->TakeName("Lin");
   input->Confirm();  // no dock, the control bar hidden: no taker
   EXPECT_EQ(bar->WhisperTarget, 0);
+}
+
+// A trade's start is dropped while the shop or the recipe window exists, and goes through again
+// once they are gone.
+TEST(GameWiring, ATradeStartsOnlyWithTheShopAndTheRecipeWindowGone) {
+  WiredGame game(fixture::RecordStage::World);
+  if (Tqe_GameSet* settings = GameSet()) settings->Options[kTradeSwitchOption] = 1;
+  const std::uint32_t own = game.Ctrl().OwnId;
+  Bytes start;
+  for (const std::uint32_t id : {own, own + 1})
+    for (int shift = 0; shift < 32; shift += 8) start += static_cast<char>((id >> shift) & 0xFF);
+  const auto tradeStarts = [&] {
+    StageCtrl()->DispatchServerMessage(31, start);
+    const bool started = PlayerTrade() != nullptr;
+    TLF_PlayerTradeHandle::EndTrade();
+    return started;
+  };
+  OpenStoreForm();
+  EXPECT_FALSE(tradeStarts());
+  CloseStoreForm();
+  OpenComChooseForm2();
+  EXPECT_FALSE(tradeStarts());
+  CloseComChooseForm2();
+  EXPECT_TRUE(tradeStarts());
+}
+
+// A siege entry's battle request holds the scene's own until the wait runs out, unless the battle
+// has begun; the friends' whisper list reads the settings' friends.
+TEST(GameWiring, ASiegeEntryMarksTheScenesBattleRequestAndTheWhisperListReadsTheFriends) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(OptionPopPortSet().markBattleRequested && SceneHookSet().battleRunning);
+  Tqe_SceneCtrl* scene = SceneCtrl();
+  ASSERT_NE(scene, nullptr);
+  FrameClock += 777;
+  OptionPopPortSet().markBattleRequested();
+  EXPECT_EQ(scene->FightRequested, 1);
+  EXPECT_EQ(scene->FightRequestTime, FrameClock);
+  EXPECT_FALSE(SceneHookSet().battleRunning());
+
+  if (GameSet() == nullptr) CreateGameSet();
+  GameSet()->FriendNames = {Bytes("Lin"), Bytes("Wu")};
+  ASSERT_TRUE(ServerListHooks().friendNames);
+  EXPECT_EQ(ServerListHooks().friendNames(), GameSet()->FriendNames);
+}
+
+// A failed threat (127) against a fighting NPC kept by the threaten pick starts the battle with
+// it, its index as the extra value; a plain NPC's failed threat starts nothing.
+TEST(GameWiring, AFailedThreatAgainstAFightingNpcStartsTheBattleWithIt) {
+  WiredGame game(fixture::RecordStage::World);
+  struct Case {
+    std::int32_t npc;
+    bool battle;
+  };
+  for (const Case c : {Case{12345, true}, Case{9999, false}}) {
+    SCOPED_TRACE(c.npc);
+    CommandForm().SetPendingValue(PendingFeature::Threaten, c.npc);
+    CommandForm().SetPendingValue2(PendingFeature::Threaten, 3);
+    TakeSent(game.Ctrl().Commute());
+    StageCtrl()->DispatchServerMessage(127, Bytes(1, '\0'));
+    const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+    if (!c.battle) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_GE(sent[0].size(), 21u);
+    EXPECT_EQ(sent[0][0], '\x30');
+    EXPECT_EQ(sent[0].substr(19, 2), Bytes("\x03\x00", 2));
+  }
 }
 
 // The study window's timed mode is the rule flag of 50/11, its pending request waits for 184/171's
