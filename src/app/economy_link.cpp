@@ -2,6 +2,7 @@
 // windows that block it, and the refusal of switched-on items for every item rule.
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
+#include "client/msg_sender.h"
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
 #include "features/economy/auction.h"
@@ -41,6 +42,7 @@
 #include "windows/ods_study_wugon.h"
 #include "windows/qe_item_form.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/handover_rules.h"
@@ -50,6 +52,11 @@ namespace xv::app {
 namespace {
 
 constexpr std::uint8_t kLastCartSubCode = 11;
+
+bool PorterHired() {
+  const Tmir_HighLevelSkill* skills = HighLevelSkill();
+  return skills != nullptr && skills->PorterMode != 0;
+}
 
 }  // namespace
 
@@ -127,16 +134,23 @@ void ConnectEconomyFeature() {
   };
   // The porter: the command menu's hire and cancel read and clear its state; the storage box's
   // "put in" row opens the box's window.
-  CommandWorldPortSet().porterActive = [] {
-    const Tmir_HighLevelSkill* skills = HighLevelSkill();
-    return skills != nullptr && skills->PorterMode != 0;
-  };
+  CommandWorldPortSet().porterActive = PorterHired;
   CommandWorldPortSet().clearPorter = [] {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
       skills->PorterMode = 0;
       skills->PorterClock = 0;
       skills->PorterItems = {};
     }
+  };
+  // A portal to a map without porters cancels the hired one; the items it carries stay listed.
+  SceneEffectPortSet().porterHired = PorterHired;
+  SceneEffectPortSet().cancelPorter = [] {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
+      skills->PorterMode = 0;
+      skills->PorterClock = 0;
+    }
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+      stage->MsgSender()->SendCancelPorter();
   };
   // The title statues of map 2800 show their prize group.
   TheNpcHooks().specialAction = [previous = TheNpcHooks().specialAction](Tqe_NPC& npc) {

@@ -102,6 +102,7 @@
 #include "world/scene/world_parts.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/cache_pictures.h"
 #include "world/martial/lf_kf_manager.h"
@@ -493,6 +494,11 @@ void ConnectHallToBattle() {
   hall.battleRunning = [] { return BattleState() != nullptr; };
   // A scene's fight request stays pending while its battle runs, however long the wait.
   SceneHookSet().battleRunning = [] { return BattleState() != nullptr; };
+  SceneHookSet().ownOrganisation = []() -> std::uint16_t {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Player* player = men != nullptr && men->OwnMan != nullptr ? men->OwnMan->Player() : nullptr;
+    return player != nullptr ? player->OrgId : 0;
+  };
   hall.battleKind = []() -> int { return BattleState() != nullptr ? BattleState()->BattleKind : 0; };
   hall.siegeMap = []() -> std::int32_t {
     const TGU_Fight* f = BattleState();

@@ -16,6 +16,7 @@
 #include "messages/attribute_weapons.h"
 #include "screens/qe_command_form.h"
 #include "windows/ods_study_wugon.h"
+#include "world/scene/scene_effects.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 
@@ -81,6 +82,9 @@ void ConnectNpcServices() {
     const Tqe_CommandForm* menu = CommandFormIfMade();
     return menu != nullptr && menu->FortWarBlock != 0;
   };
+  // The boat manager exists while the own ship is out at sea: the ferryman's talk and the ship
+  // services need it.
+  SceneEffectPortSet().boatOut = [] { return BoatManager() != nullptr; };
   services.onGhostBoat = [] {
     const TOds_BoatManager* boats = BoatManager();
     const TOds_Boat* ship = boats != nullptr ? boats->OwnShip() : nullptr;

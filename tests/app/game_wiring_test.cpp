@@ -69,6 +69,8 @@
 #include "world/characters/role/qe_role.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv::test {
@@ -781,6 +783,42 @@ TEST(GameWiring, AFailedThreatAgainstAFightingNpcStartsTheBattleWithIt) {
     EXPECT_EQ(sent[0][0], '\x30');
     EXPECT_EQ(sent[0].substr(19, 2), Bytes("\x03\x00", 2));
   }
+}
+
+// A portal reads the porter, the pet beside the own man, a following mercenary and the boat out,
+// and cancels the porter on maps without porters; the picture scene reads the event stages.
+TEST(GameWiring, TheScenesPortalsReadTheFollowersAndTheEventStages) {
+  WiredGame game(fixture::RecordStage::World);
+  const SceneEffectPorts& ports = SceneEffectPortSet();
+  ASSERT_TRUE(ports.porterHired && ports.cancelPorter && ports.petCarried && ports.mercenaryFollows && ports.boatOut);
+  Tmir_HighLevelSkill* skills = HighLevelSkill();
+  ASSERT_NE(skills, nullptr);
+  skills->PorterMode = 1;
+  skills->PorterClock = 5000;
+  EXPECT_TRUE(ports.porterHired());
+  TakeSent(game.Ctrl().Commute());
+  ports.cancelPorter();
+  EXPECT_FALSE(ports.porterHired());
+  EXPECT_EQ(skills->PorterClock, 0u);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{Bytes("\x9E\x26", 2)});
+
+  EXPECT_FALSE(ports.petCarried());
+  ManManager()->OwnMan->GivePet(52001, "Bao");
+  EXPECT_TRUE(ports.petCarried());
+  EXPECT_FALSE(ports.mercenaryFollows());
+  EXPECT_FALSE(ports.boatOut());
+  CreateBoatManager();
+  EXPECT_TRUE(ports.boatOut());
+  FreeBoatManager();
+
+  const SceneMapHooks& map = SceneMapHookSet();
+  ASSERT_TRUE(map.eventStageSet && map.clearEventStages);
+  ControlForm()->EventMarks[4] = 1;
+  EXPECT_TRUE(map.eventStageSet(5));
+  EXPECT_FALSE(map.eventStageSet(4));
+  EXPECT_FALSE(map.eventStageSet(23));
+  map.clearEventStages();
+  EXPECT_FALSE(map.eventStageSet(5));
 }
 
 // The study window's timed mode is the rule flag of 50/11, its pending request waits for 184/171's
