@@ -23,6 +23,8 @@
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
+#include "features/housing/hall_editor.h"
+#include "messages/life_skill_zone.h"
 #include "world/mir_high_level_skill.h"
 #include "features/stalls/stall_objects.h"
 #include "features/sea/ods_boat_manager.h"
@@ -819,6 +821,27 @@ TEST(GameWiring, TheScenesPortalsReadTheFollowersAndTheEventStages) {
   EXPECT_FALSE(map.eventStageSet(23));
   map.clearEventStages();
   EXPECT_FALSE(map.eventStageSet(5));
+}
+
+// The hall building's start (180/5) makes the construction window the system buttons give way to;
+// a life-skill practice result reads the cursor's mode.
+TEST(GameWiring, TheHallConstructionWindowAndTheCursorModeReachTheButtonsAndThePractice) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& hallTool = SysButtonWindowSet().hallToolWindowExists;
+  ASSERT_TRUE(hallTool);
+  EXPECT_FALSE(hallTool());
+  StageCtrl()->DispatchServerMessage(180, Bytes("\x05\x01", 2));
+  EXPECT_TRUE(hallTool());
+  ResetHallEditor();
+  EXPECT_FALSE(hallTool());
+
+  const auto& cursorBusy = LifeSkillZonePortSet().cursorBusy;
+  ASSERT_TRUE(cursorBusy);
+  GameCursor()->SetKind(0);
+  EXPECT_FALSE(cursorBusy());
+  GameCursor()->SetKind(22);
+  EXPECT_TRUE(cursorBusy());
+  GameCursor()->SetKind(0);
 }
 
 // The study window's timed mode is the rule flag of 50/11, its pending request waits for 184/171's
