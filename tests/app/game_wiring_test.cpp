@@ -68,6 +68,7 @@
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/scene/qe_scene.h"
@@ -824,8 +825,8 @@ TEST(GameWiring, TheScenesPortalsReadTheFollowersAndTheEventStages) {
 }
 
 // The hall building's start (180/5) makes the construction window the system buttons give way to;
-// a life-skill practice result reads the cursor's mode.
-TEST(GameWiring, TheHallConstructionWindowAndTheCursorModeReachTheButtonsAndThePractice) {
+// 157/6 names the halls' owners; a life-skill practice result reads the cursor's mode.
+TEST(GameWiring, TheHallWindowTheHallOwnersAndTheCursorModeReachTheirReaders) {
   WiredGame game(fixture::RecordStage::World);
   const auto& hallTool = SysButtonWindowSet().hallToolWindowExists;
   ASSERT_TRUE(hallTool);
@@ -834,6 +835,14 @@ TEST(GameWiring, TheHallConstructionWindowAndTheCursorModeReachTheButtonsAndTheP
   EXPECT_TRUE(hallTool());
   ResetHallEditor();
   EXPECT_FALSE(hallTool());
+
+  Tqe_OrgManager* orgs = OrgManager();
+  ASSERT_NE(orgs, nullptr);
+  orgs->PlaceOwners.fill(9);
+  StageCtrl()->DispatchServerMessage(157, Bytes("\x06\x02\x05\x00\x07\x00", 6));
+  EXPECT_EQ(orgs->PlaceOwners[0], 5);
+  EXPECT_EQ(orgs->PlaceOwners[1], 7);
+  EXPECT_EQ(orgs->PlaceOwners[2], 9);
 
   const auto& cursorBusy = LifeSkillZonePortSet().cursorBusy;
   ASSERT_TRUE(cursorBusy);
