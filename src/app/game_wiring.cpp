@@ -317,6 +317,11 @@ void ConnectSelfMadeArtWindows() {
     window.ShowSkillList(0);
   };
   MenuHandlerHooks().closeSelfPractice = [] { CloseAndFreeDrillWindow(); };
+  // The invitation of 181/1 keeps its player in the command menu while the yes/no window asks.
+  MenuHandlerHooks().jointPracticeInviter = [] {
+    const Tqe_CommandForm* menu = CommandFormIfMade();
+    return menu != nullptr ? menu->PendingValueOf(PendingFeature::PendingPartner).value_or(0) : 0;
+  };
   // The practice request carries the window's mode and value; a value closes the window.
   Services().selfPractice = []() -> std::optional<std::pair<std::uint8_t, std::uint16_t>> {
     const TOds_DrillWugon* window = DrillWindow();

@@ -37,9 +37,12 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
 #include "screens/qe_sys_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/shared_windows.h"
 #include "features/commands/command_world.h"
 #include "features/economy/player_trade.h"
 #include "features/event_windows/rov_pop5.h"
@@ -851,6 +854,21 @@ TEST(GameWiring, TheHallWindowTheHallOwnersAndTheCursorModeReachTheirReaders) {
   GameCursor()->SetKind(22);
   EXPECT_TRUE(cursorBusy());
   GameCursor()->SetKind(0);
+}
+
+// A joint-practice invitation (181/1) leaves its player as the inviter the window manager
+// compares with the yes/no window's tag.
+TEST(GameWiring, AJointPracticeInvitationNamesTheInviterToTheWindowManager) {
+  WiredGame game(fixture::RecordStage::World);
+  const WindowManagerHooks& hooks = MenuHandlerHooks();
+  ASSERT_TRUE(hooks.jointPracticeInviter && hooks.isGameRoomWindow);
+  EXPECT_EQ(hooks.jointPracticeInviter(), 0);
+  constexpr std::int32_t kPartner = 4321;
+  PlayerManager()->PlayerAt(PlayerManager()->AddPlayer(kPartner))->SetName("Lin");
+  StageCtrl()->DispatchServerMessage(181, Bytes("\x01\xE1\x10\x00\x00", 5));
+  EXPECT_EQ(hooks.jointPracticeInviter(), kPartner);
+  EXPECT_FALSE(hooks.isGameRoomWindow(nullptr));
+  EXPECT_FALSE(hooks.isGameRoomWindow(OKCancelForm()));
 }
 
 // The study window's timed mode is the rule flag of 50/11, its pending request waits for 184/171's
