@@ -3,12 +3,15 @@
 // stands, else the control bar does.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "app/game_wiring.h"
+#include "client/qe_gameset.h"
 #include "features/sea/ods_build_stock.h"
 #include "features/sea/ods_ctrl_boat.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "windows/server_list.h"
 
 namespace xv::app {
 namespace {
@@ -47,6 +50,11 @@ void ConnectChatTargets() {
     }
     Tqe_ControlForm* control = ControlForm();
     if (control != nullptr && control->Visible) control->SetTalkTarget(id);
+  };
+  // The friends' whisper list shows the per-character friend list of the settings.
+  ServerListHooks().friendNames = [] {
+    const Tqe_GameSet* settings = GameSet();
+    return settings != nullptr ? settings->FriendNames : std::vector<Bytes>{};
   };
 }
 

@@ -11,11 +11,21 @@
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/scene/scene_effects.h"
 
 namespace xv::app {
+namespace {
+
+bool OwnMercenaryFollows() {
+  const Tqe_Role* role = Role();
+  return role != nullptr && role->CurMercenaryId() != 0;
+}
+
+}  // namespace
 
 void ConnectCompanions() {
   RegisterHorseWindows();
@@ -44,12 +54,19 @@ void ConnectCompanions() {
   };
   // The mercenary window itself comes with the mercenary windows; the list is asked for.
   followers.openMercenaryWindow = [] {
-    const Tqe_Role* role = Role();
-    if (role == nullptr || role->CurMercenaryId() == 0) return false;
+    if (!OwnMercenaryFollows()) return false;
     if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
       stage->MsgSender()->SendMercenaryListRequest();
     return true;
   };
+
+  // A ship takes neither the pet walking beside the own man nor a following mercenary, and the
+  // pet trainer's services need the pet beside him.
+  SceneEffectPortSet().petCarried = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Pet != nullptr;
+  };
+  SceneEffectPortSet().mercenaryFollows = OwnMercenaryFollows;
 
   PetHooks& pet = ThePetHooks();
   pet.ownPet = [] {

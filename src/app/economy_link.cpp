@@ -2,6 +2,7 @@
 // windows that block it, and the refusal of switched-on items for every item rule.
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
+#include "client/msg_sender.h"
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
 #include "features/economy/auction.h"
@@ -17,6 +18,8 @@
 #include "features/housing/home_layout.h"
 #include "features/economy/post_office.h"
 #include "features/commands/command_world.h"
+#include "features/rooms/vex_com_choose.h"
+#include "features/shop/vex_store_form.h"
 #include "features/event_windows/choice_lists.h"
 #include "world/mir_high_level_skill.h"
 #include "features/storage/save_stuff_form.h"
@@ -38,8 +41,10 @@
 #include "screens/qe_control_form.h"
 #include "ui/window_registry.h"
 #include "windows/ods_drill_wugon.h"
+#include "windows/ods_study_wugon.h"
 #include "windows/qe_item_form.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/handover_rules.h"
@@ -50,6 +55,11 @@ namespace {
 
 constexpr std::uint8_t kLastCartSubCode = 11;
 
+bool PorterHired() {
+  const Tmir_HighLevelSkill* skills = HighLevelSkill();
+  return skills != nullptr && skills->PorterMode != 0;
+}
+
 }  // namespace
 
 void ConnectEconomyFeature() {
@@ -58,6 +68,10 @@ void ConnectEconomyFeature() {
     const TOds_DrillWugon* practice = DrillWindow();
     return practice != nullptr && practice->Visible;
   };
+  // Trade messages are dropped while any of these windows exists at all, shown or not.
+  TradeLinkSet().studyOpen = [] { return StudyWindow() != nullptr; };
+  TradeLinkSet().shopOpen = [] { return StoreForm() != nullptr; };
+  TradeLinkSet().craftingOpen = [] { return ComChooseForm2() != nullptr; };
   // The mall: its window in the registry, opened by the catalogue (pages built first) and by the
   // money buttons; the featured items of 172/52.
   RegisterMallWindow();
@@ -127,10 +141,7 @@ void ConnectEconomyFeature() {
   };
   // The porter: the command menu's hire and cancel read and clear its state; the storage box's
   // "put in" row opens the box's window.
-  CommandWorldPortSet().porterActive = [] {
-    const Tmir_HighLevelSkill* skills = HighLevelSkill();
-    return skills != nullptr && skills->PorterMode != 0;
-  };
+  CommandWorldPortSet().porterActive = PorterHired;
   // A strengthening request ends the two hammers' effects.
   InlayLinkSet().clearHammerEffects = [] {
     if (Tqe_Role* role = Role()) role->HotKeyItems.HeavenHammer = role->HotKeyItems.GoldHammer = 0;
@@ -154,6 +165,16 @@ void ConnectEconomyFeature() {
       skills->PorterClock = 0;
       skills->PorterItems = {};
     }
+  };
+  // A portal to a map without porters cancels the hired one; the items it carries stay listed.
+  SceneEffectPortSet().porterHired = PorterHired;
+  SceneEffectPortSet().cancelPorter = [] {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
+      skills->PorterMode = 0;
+      skills->PorterClock = 0;
+    }
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+      stage->MsgSender()->SendCancelPorter();
   };
   // The title statues of map 2800 show their prize group.
   TheNpcHooks().specialAction = [previous = TheNpcHooks().specialAction](Tqe_NPC& npc) {

@@ -107,6 +107,12 @@ void AskPassword(std::string_view prompt, std::function<void(bool, const Bytes&)
 }  // namespace
 
 void ConnectGameRoom() {
+  // Bringing the game room's menu or lobby forward keeps a joint-practice question's
+  // self-practice window open.
+  MenuHandlerHooks().isGameRoomWindow = [](const HitObject* window) {
+    return window != nullptr && (window == static_cast<const HitObject*>(CasinoMenu()) ||
+                                 window == static_cast<const HitObject*>(Casino()));
+  };
   RegisterGameRoomSubCodes(MiniGameRouter());
   RegisterBoardGameSubCodes(MiniGameRouter());
   RegisterBoardGames();

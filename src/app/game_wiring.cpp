@@ -361,6 +361,11 @@ void ConnectSelfMadeArtWindows() {
     window.ShowSkillList(0);
   };
   MenuHandlerHooks().closeSelfPractice = [] { CloseAndFreeDrillWindow(); };
+  // The invitation of 181/1 keeps its player in the command menu while the yes/no window asks.
+  MenuHandlerHooks().jointPracticeInviter = [] {
+    const Tqe_CommandForm* menu = CommandFormIfMade();
+    return menu != nullptr ? menu->PendingValueOf(PendingFeature::PendingPartner).value_or(0) : 0;
+  };
   // The practice request carries the window's mode and value; a value closes the window.
   Services().selfPractice = []() -> std::optional<std::pair<std::uint8_t, std::uint16_t>> {
     const TOds_DrillWugon* window = DrillWindow();
@@ -540,6 +545,13 @@ void ConnectHallToBattle() {
   // The hall asks which siege battle runs on which hall map.
   HallBattleLinks& hall = HallBattleLinkSet();
   hall.battleRunning = [] { return BattleState() != nullptr; };
+  // A scene's fight request stays pending while its battle runs, however long the wait.
+  SceneHookSet().battleRunning = [] { return BattleState() != nullptr; };
+  SceneHookSet().ownOrganisation = []() -> std::uint16_t {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Player* player = men != nullptr && men->OwnMan != nullptr ? men->OwnMan->Player() : nullptr;
+    return player != nullptr ? player->OrgId : 0;
+  };
   hall.battleKind = []() -> int { return BattleState() != nullptr ? BattleState()->BattleKind : 0; };
   hall.siegeMap = []() -> std::int32_t {
     const TGU_Fight* f = BattleState();

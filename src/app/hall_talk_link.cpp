@@ -56,6 +56,13 @@ void ConnectNpcTalk() {
   talk.merchantItemPlace = [] { return CommandForm().RememberedSubValue; };
   talk.createNpcStore = [] { TVex_Store::Create(); };
   talk.optionPopOpen = [] { return OptionPop() != nullptr; };
+  // A siege entry's battle request waits like a scene effect's, so the scene sends no second one.
+  OptionPopPortSet().markBattleRequested = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->FightRequested = 1;
+      scene->FightRequestTime = FrameClock;
+    }
+  };
   talk.continueTask = [](std::uint8_t kind, std::uint32_t startTick) { OpenTaskContinuation(kind, startTick); };
   talk.ask = [](std::string_view question, std::function<void(bool ok)> answer) {
     if (Tqe_OKCancelForm* dialog = OKCancelForm())

@@ -11,6 +11,7 @@
 #include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
 #include "features/housing/estate_plots.h"
+#include "screens/qe_sys_button.h"
 #include "world/events/vex_event_pack.h"
 #include "features/housing/home_handle.h"
 #include "world/scene/qe_scene.h"
@@ -20,6 +21,8 @@
 namespace xv::app {
 
 void ConnectHousingToEstates() {
+  // Inside the hall interiors the system buttons give way to the construction window.
+  SysButtonWindowSet().hallToolWindowExists = [] { return ZoneWorkForm() != nullptr; };
   EstatePorts& estate = EstatePortSet();
   estate.houseMapId = [](std::uint16_t map, std::uint8_t parcel) { return Tmir_homeHandle::HouseMapId(map, parcel); };
   estate.placePlots = [] {

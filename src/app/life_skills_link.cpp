@@ -51,6 +51,8 @@ void ConnectAlchemyFurnace() {
   zone.setFurnaceResult = [] {
     if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->StepReady = 1;
   };
+  // A practice result while the cursor holds a mode of its own says the advanced skill practises.
+  zone.cursorBusy = [] { return GameCursor() != nullptr && GameCursor()->Kind != 0; };
   zone.servantMode = [] {
     const Tmir_HighLevelSkill* holder = HighLevelSkill();
     return holder != nullptr && holder->ServantHired != 0;

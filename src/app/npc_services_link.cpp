@@ -108,6 +108,9 @@ void ConnectNpcServices() {
     const Tqe_CommandForm* menu = CommandFormIfMade();
     return menu != nullptr && menu->FortWarBlock != 0;
   };
+  // The boat manager exists while the own ship is out at sea: the ferryman's talk and the ship
+  // services need it.
+  SceneEffectPortSet().boatOut = [] { return BoatManager() != nullptr; };
   services.onGhostBoat = [] {
     const TOds_BoatManager* boats = BoatManager();
     const TOds_Boat* ship = boats != nullptr ? boats->OwnShip() : nullptr;

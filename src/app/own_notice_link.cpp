@@ -1,10 +1,14 @@
 #include "app/own_notice_link.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
+#include "features/commands/command_world.h"
 #include "messages/celebration.h"
 #include "messages/family_ports.h"
 #include "messages/own_notices.h"
+#include "screens/qe_command_form.h"
 #include "windows/celebration_windows.h"
 #include "windows/ods_cash_gift.h"
 #include "windows/ods_let_char_fire.h"
@@ -38,6 +42,18 @@ void ConnectOwnNoticeWindows() {
     const auto row = static_cast<std::size_t>(at - drill->ArtIds.begin());
     if (row < drill->Levels.size()) drill->Levels[row] = level;
     if (row < drill->Proficiencies.size()) drill->Proficiencies[row] = static_cast<std::int32_t>(proficiency);
+  };
+  // A failed threat against a fighting NPC (numbers above 9999) turns into a battle with it: the
+  // command menu's threaten pick keeps the NPC's number and its index on the map.
+  ports.threatenedNpc = []() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+    const Tqe_CommandForm* menu = CommandFormIfMade();
+    if (menu == nullptr) return std::nullopt;
+    const std::optional<std::int32_t> number = menu->PendingValueOf(PendingFeature::Threaten);
+    if (!number) return std::nullopt;
+    return std::pair{*number, menu->PendingValue2Of(PendingFeature::Threaten).value_or(0)};
+  };
+  ports.startThreatBattle = [](std::int32_t npcNumber, std::int32_t second) {
+    commands::StartBattle(npcNumber, 1, 0, 0, 1, second);
   };
   CelebrationPorts& windows = CelebrationPortSet();
   windows.openRebirth = [](const RebirthValues& values, std::uint8_t type, std::uint8_t flag) {

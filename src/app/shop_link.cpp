@@ -1,6 +1,10 @@
 // The NPC shop joined to the game: the dispatcher's handlers and the effect kind that opens a
 // shop, the command window's pending-service marker that the close undoes, and what the points
 // answers open.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "app/game_wiring.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
@@ -12,6 +16,7 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "windows/server_list.h"
+#include "world/characters/world_population.h"
 
 namespace xv::app {
 
@@ -38,6 +43,13 @@ void ConnectShop() {
       });
   };
   points.showOldMonthFeeList = [] { BuildServerList(255, 114, {}); };
+  // Headquarters 1..n take the organisation ids in order; ids past the ninth have no headquarters.
+  points.setHeadquartersOwners = [](const std::vector<std::uint16_t>& orgIds) {
+    Tqe_OrgManager* orgs = OrgManager();
+    if (orgs == nullptr) return;
+    const std::size_t n = std::min(orgIds.size(), orgs->PlaceOwners.size());
+    std::copy_n(orgIds.begin(), n, orgs->PlaceOwners.begin());
+  };
 }
 
 }  // namespace xv::app

@@ -17,6 +17,7 @@
 #include "resources/screen_pictures.h"
 #include "screens/screen_hooks.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "ui/qe_cursor.h"
 #include "ui/shared_windows.h"
@@ -201,12 +202,20 @@ void FillOwnCharacterHooks(StageServices& s) {
   };
 }
 
-// The picture scene draws into the screen picture and reads the own character's map; the
-// weather, the battles, the control bar's event stages and the hall editor are not built yet.
+// The picture scene draws into the screen picture and reads the own character's map and the
+// control bar's 22 event-stage flags (stage n at n - 1), which every load clears.
 void FillSceneMapHooks() {
   SceneMapHooks& h = SceneMapHookSet();
   h.ownMapId = [] { return OwnMan() ? static_cast<std::int32_t>(OwnMan()->MapId) : 0; };
   h.screen = [] { return ScreenPicturesExist() ? &ScreenPic() : nullptr; };
+  h.clearEventStages = [] {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->EventMarks.fill(0);
+  };
+  h.eventStageSet = [](std::int32_t stage) {
+    const Tqe_ControlForm* bar = ControlForm();
+    if (bar == nullptr || stage < 1 || static_cast<std::size_t>(stage) > bar->EventMarks.size()) return false;
+    return bar->EventMarks[static_cast<std::size_t>(stage - 1)] != 0;
+  };
 }
 
 // What runs in the world, for the resume decision when the connection breaks: the own work and

@@ -28,6 +28,8 @@
 #include "world/characters/ods_child_manager.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
+#include "features/housing/hall_editor.h"
+#include "messages/life_skill_zone.h"
 #include "world/mir_high_level_skill.h"
 #include "features/stalls/stall_objects.h"
 #include "features/sea/ods_boat_manager.h"
@@ -40,11 +42,19 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
 #include "screens/qe_sys_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
+#include "ui/shared_windows.h"
 #include "features/commands/command_world.h"
+#include "features/economy/player_trade.h"
+#include "features/event_windows/rov_pop5.h"
+#include "features/rooms/vex_com_choose.h"
+#include "features/shop/vex_store_form.h"
+#include "windows/server_list.h"
 #include "windows/item_use.h"
 #include "windows/item_use_direct.h"
 #include "windows/item_use_services.h"
@@ -68,11 +78,14 @@
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/scene_effects.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv::test {
@@ -893,6 +906,155 @@ TEST(GameWiring, TheWhisperTargetReachesTheControlBarFromTheMessageWindowAndTheD
   input->TakeName("Lin");
   input->Confirm();  // no dock, the control bar hidden: no taker
   EXPECT_EQ(bar->WhisperTarget, 0);
+}
+
+// A trade's start is dropped while the shop or the recipe window exists, and goes through again
+// once they are gone.
+TEST(GameWiring, ATradeStartsOnlyWithTheShopAndTheRecipeWindowGone) {
+  WiredGame game(fixture::RecordStage::World);
+  if (Tqe_GameSet* settings = GameSet()) settings->Options[kTradeSwitchOption] = 1;
+  const std::uint32_t own = game.Ctrl().OwnId;
+  Bytes start;
+  for (const std::uint32_t id : {own, own + 1})
+    for (int shift = 0; shift < 32; shift += 8) start += static_cast<char>((id >> shift) & 0xFF);
+  const auto tradeStarts = [&] {
+    StageCtrl()->DispatchServerMessage(31, start);
+    const bool started = PlayerTrade() != nullptr;
+    TLF_PlayerTradeHandle::EndTrade();
+    return started;
+  };
+  OpenStoreForm();
+  EXPECT_FALSE(tradeStarts());
+  CloseStoreForm();
+  OpenComChooseForm2();
+  EXPECT_FALSE(tradeStarts());
+  CloseComChooseForm2();
+  EXPECT_TRUE(tradeStarts());
+}
+
+// A siege entry's battle request holds the scene's own until the wait runs out, unless the battle
+// has begun; the friends' whisper list reads the settings' friends.
+TEST(GameWiring, ASiegeEntryMarksTheScenesBattleRequestAndTheWhisperListReadsTheFriends) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(OptionPopPortSet().markBattleRequested && SceneHookSet().battleRunning);
+  Tqe_SceneCtrl* scene = SceneCtrl();
+  ASSERT_NE(scene, nullptr);
+  FrameClock += 777;
+  OptionPopPortSet().markBattleRequested();
+  EXPECT_EQ(scene->FightRequested, 1);
+  EXPECT_EQ(scene->FightRequestTime, FrameClock);
+  EXPECT_FALSE(SceneHookSet().battleRunning());
+
+  if (GameSet() == nullptr) CreateGameSet();
+  GameSet()->FriendNames = {Bytes("Lin"), Bytes("Wu")};
+  ASSERT_TRUE(ServerListHooks().friendNames);
+  EXPECT_EQ(ServerListHooks().friendNames(), GameSet()->FriendNames);
+}
+
+// A failed threat (127) against a fighting NPC kept by the threaten pick starts the battle with
+// it, its index as the extra value; a plain NPC's failed threat starts nothing.
+TEST(GameWiring, AFailedThreatAgainstAFightingNpcStartsTheBattleWithIt) {
+  WiredGame game(fixture::RecordStage::World);
+  struct Case {
+    std::int32_t npc;
+    bool battle;
+  };
+  for (const Case c : {Case{12345, true}, Case{9999, false}}) {
+    SCOPED_TRACE(c.npc);
+    CommandForm().SetPendingValue(PendingFeature::Threaten, c.npc);
+    CommandForm().SetPendingValue2(PendingFeature::Threaten, 3);
+    TakeSent(game.Ctrl().Commute());
+    StageCtrl()->DispatchServerMessage(127, Bytes(1, '\0'));
+    const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+    if (!c.battle) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_GE(sent[0].size(), 21u);
+    EXPECT_EQ(sent[0][0], '\x30');
+    EXPECT_EQ(sent[0].substr(19, 2), Bytes("\x03\x00", 2));
+  }
+}
+
+// A portal reads the porter, the pet beside the own man, a following mercenary and the boat out,
+// and cancels the porter on maps without porters; the picture scene reads the event stages.
+TEST(GameWiring, TheScenesPortalsReadTheFollowersAndTheEventStages) {
+  WiredGame game(fixture::RecordStage::World);
+  const SceneEffectPorts& ports = SceneEffectPortSet();
+  ASSERT_TRUE(ports.porterHired && ports.cancelPorter && ports.petCarried && ports.mercenaryFollows && ports.boatOut);
+  Tmir_HighLevelSkill* skills = HighLevelSkill();
+  ASSERT_NE(skills, nullptr);
+  skills->PorterMode = 1;
+  skills->PorterClock = 5000;
+  EXPECT_TRUE(ports.porterHired());
+  TakeSent(game.Ctrl().Commute());
+  ports.cancelPorter();
+  EXPECT_FALSE(ports.porterHired());
+  EXPECT_EQ(skills->PorterClock, 0u);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{Bytes("\x9E\x26", 2)});
+
+  EXPECT_FALSE(ports.petCarried());
+  ManManager()->OwnMan->GivePet(52001, "Bao");
+  EXPECT_TRUE(ports.petCarried());
+  EXPECT_FALSE(ports.mercenaryFollows());
+  EXPECT_FALSE(ports.boatOut());
+  CreateBoatManager();
+  EXPECT_TRUE(ports.boatOut());
+  FreeBoatManager();
+
+  const SceneMapHooks& map = SceneMapHookSet();
+  ASSERT_TRUE(map.eventStageSet && map.clearEventStages);
+  ControlForm()->EventMarks[4] = 1;
+  EXPECT_TRUE(map.eventStageSet(5));
+  EXPECT_FALSE(map.eventStageSet(4));
+  EXPECT_FALSE(map.eventStageSet(23));
+  map.clearEventStages();
+  EXPECT_FALSE(map.eventStageSet(5));
+}
+
+// The hall building's start (180/5) makes the construction window the system buttons give way to;
+// 157/6 names the halls' owners; a life-skill practice result reads the cursor's mode.
+TEST(GameWiring, TheHallWindowTheHallOwnersAndTheCursorModeReachTheirReaders) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& hallTool = SysButtonWindowSet().hallToolWindowExists;
+  ASSERT_TRUE(hallTool);
+  EXPECT_FALSE(hallTool());
+  StageCtrl()->DispatchServerMessage(180, Bytes("\x05\x01", 2));
+  EXPECT_TRUE(hallTool());
+  ResetHallEditor();
+  EXPECT_FALSE(hallTool());
+
+  Tqe_OrgManager* orgs = OrgManager();
+  ASSERT_NE(orgs, nullptr);
+  orgs->PlaceOwners.fill(9);
+  StageCtrl()->DispatchServerMessage(157, Bytes("\x06\x02\x05\x00\x07\x00", 6));
+  EXPECT_EQ(orgs->PlaceOwners[0], 5);
+  EXPECT_EQ(orgs->PlaceOwners[1], 7);
+  EXPECT_EQ(orgs->PlaceOwners[2], 9);
+
+  const auto& cursorBusy = LifeSkillZonePortSet().cursorBusy;
+  ASSERT_TRUE(cursorBusy);
+  GameCursor()->SetKind(0);
+  EXPECT_FALSE(cursorBusy());
+  GameCursor()->SetKind(22);
+  EXPECT_TRUE(cursorBusy());
+  GameCursor()->SetKind(0);
+}
+
+// A joint-practice invitation (181/1) leaves its player as the inviter the window manager
+// compares with the yes/no window's tag.
+TEST(GameWiring, AJointPracticeInvitationNamesTheInviterToTheWindowManager) {
+  WiredGame game(fixture::RecordStage::World);
+  const WindowManagerHooks& hooks = MenuHandlerHooks();
+  ASSERT_TRUE(hooks.jointPracticeInviter && hooks.isGameRoomWindow);
+  EXPECT_EQ(hooks.jointPracticeInviter(), 0);
+  constexpr std::int32_t kPartner = 4321;
+  PlayerManager()->PlayerAt(PlayerManager()->AddPlayer(kPartner))->SetName("Lin");
+  StageCtrl()->DispatchServerMessage(181, Bytes("\x01\xE1\x10\x00\x00", 5));
+  EXPECT_EQ(hooks.jointPracticeInviter(), kPartner);
+  EXPECT_FALSE(hooks.isGameRoomWindow(nullptr));
+  EXPECT_FALSE(hooks.isGameRoomWindow(OKCancelForm()));
 }
 
 // The study window's timed mode is the rule flag of 50/11, its pending request waits for 184/171's

@@ -73,7 +73,6 @@ struct SeaLinks {
   std::function<void(bool shown)> showControlBar;
   std::function<void(std::uint32_t money)> setOwnMoney;
   std::function<std::uint32_t()> ownMoney;
-  std::function<bool()> battleRunning;
   // The map view: a vessel into the frame's depth list (npc: an NPC ship), a figure drawn at a
   // screen point, a light picture blended by maximum, a text line, a picture by number.
   std::function<void(const void* vessel, bool npc, std::int32_t x, std::int32_t y)> addDrawItem;

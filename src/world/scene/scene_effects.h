@@ -73,9 +73,8 @@ struct SceneEffectPorts {
   // The leave-home service's way out of the house floor it is used on; none where the floor has
   // no exit.
   std::function<std::optional<HouseExit>(std::uint16_t floorMap)> houseExit;
-  // The faction manager's contest sign-up flag, the own faction id (of the own player entry).
+  // The faction manager's contest sign-up flag.
   std::function<bool()> contestSignUp;
-  std::function<std::uint16_t()> ownFaction;
   // The scripted battle's start for the effect and the battle object's slot (0 none), in the
   // battle layer.
   std::function<void(std::int32_t effectIndex, std::int32_t objectSlot)> startScriptedBattle;
