@@ -10,7 +10,6 @@
 #include "app/scene_report.h"
 #include "client/qe_gameset.h"
 #include "features/sects/ods_my_faction_form.h"
-#include "features/stalls/stall_windows.h"
 #include "platform/system_locale.h"
 #include "screens/qe_command_form.h"
 #include "ui/qe_cursor.h"
@@ -125,18 +124,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       std::uint64_t id = 0;
       if (!(in >> idWord) || !ParseNumber(idWord, id) || id > 0xFFFFFFFFull) return where + ": expected an NPC id";
       script.stepsByFrame[frame].push_back([id] { RequestNpcBattle(static_cast<std::uint32_t>(id)); });
-      continue;
-    }
-    if (what == "stall") {
-      // A stall's goods slot looked at, as a press on a stall on the map chooses it.
-      std::string ownerWord, slotWord;
-      std::uint64_t owner = 0, slot = 0;
-      if (!(in >> ownerWord >> slotWord) || !ParseNumber(ownerWord, owner) || !ParseNumber(slotWord, slot) ||
-          owner > 0x7FFFFFFFull || slot > 0xFF)
-        return where + ": expected a stall owner id and a goods slot";
-      script.stepsByFrame[frame].push_back([owner, slot] {
-        RequestStallGoods(StallKind::Portable, static_cast<std::uint32_t>(owner), static_cast<std::uint8_t>(slot));
-      });
       continue;
     }
     if (what == "item") {
@@ -272,7 +259,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, stall OWNER SLOT, item OP, option N V, music 0|1, dialog K, cursor K, menu or inventory";
+      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, music 0|1, dialog K, cursor K, menu or inventory";
     }
   }
   return std::nullopt;
