@@ -1,5 +1,4 @@
 #include "app/run_script.h"
-#include "features/commands/command_world.h"
 
 #include <algorithm>
 #include <charconv>
@@ -145,13 +144,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     if (what == "inventory") {
       script.stepsByFrame[frame].push_back([] {
         if (Tqe_ItemForm* form = InventoryForm()) form->Open();
-      });
-      continue;
-    }
-    if (what == "build") {
-      // The hall editor's request to build, as the command menu's "总坛布置" sends it.
-      script.stepsByFrame[frame].push_back([] {
-        if (const auto& build = CommandWorldPortSet().requestZoneBuilding) build();
       });
       continue;
     }
