@@ -1,5 +1,4 @@
 #include "app/run_script.h"
-#include "features/commands/command_world.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,13 +9,10 @@
 #include "app/scene_report.h"
 #include "client/qe_gameset.h"
 #include "features/sects/ods_my_faction_form.h"
-#include "features/stalls/stall_windows.h"
 #include "platform/system_locale.h"
 #include "screens/qe_command_form.h"
 #include "ui/qe_cursor.h"
-#include "ui/qe_menu_handler.h"
 #include "windows/ods_text_input_form.h"
-#include "windows/qe_item_form.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 
@@ -127,18 +123,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.stepsByFrame[frame].push_back([id] { RequestNpcBattle(static_cast<std::uint32_t>(id)); });
       continue;
     }
-    if (what == "stall") {
-      // A stall's goods slot looked at, as a press on a stall on the map chooses it.
-      std::string ownerWord, slotWord;
-      std::uint64_t owner = 0, slot = 0;
-      if (!(in >> ownerWord >> slotWord) || !ParseNumber(ownerWord, owner) || !ParseNumber(slotWord, slot) ||
-          owner > 0x7FFFFFFFull || slot > 0xFF)
-        return where + ": expected a stall owner id and a goods slot";
-      script.stepsByFrame[frame].push_back([owner, slot] {
-        RequestStallGoods(StallKind::Portable, static_cast<std::uint32_t>(owner), static_cast<std::uint8_t>(slot));
-      });
-      continue;
-    }
     if (what == "item") {
       // The operation and how many numbers it takes.
       static const std::map<std::string, std::size_t> kItemOps = {{"use", 2}, {"equip", 3}, {"unequip", 1}, {"drop", 2}};
@@ -155,19 +139,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.stepsByFrame[frame].push_back([step = std::move(step)] { RunItemStep(step); });
       continue;
     }
-    if (what == "inventory") {
-      script.stepsByFrame[frame].push_back([] {
-        if (Tqe_ItemForm* form = InventoryForm()) form->Open();
-      });
-      continue;
-    }
-    if (what == "build") {
-      // The hall editor's request to build, as the command menu's "总坛布置" sends it.
-      script.stepsByFrame[frame].push_back([] {
-        if (const auto& build = CommandWorldPortSet().requestZoneBuilding) build();
-      });
-      continue;
-    }
     if (what == "sect") {
       // The sect window opened, as the rule explanation pages' confirmation opens it.
       script.stepsByFrame[frame].push_back([] { OpenSectWindow(); });
@@ -178,14 +149,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       // apprentice" opens it.
       script.stepsByFrame[frame].push_back([] {
         if (const auto& open = RuleEntryPortSet().actions[1]) open();
-      });
-      continue;
-    }
-    if (what == "menu") {
-      // The command menu shown, as the control bar shows it.
-      script.stepsByFrame[frame].push_back([] {
-        Tqe_CommandForm* form = CommandFormIfMade();
-        if (Tqe_MenuHandler* menu = MenuHandler(); form != nullptr && menu != nullptr) menu->SetWindowVisible(form, true);
       });
       continue;
     }
@@ -200,22 +163,13 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       });
       continue;
     }
-    if (what == "music" || what == "dialog") {
-      // The settings' music switch, or the shared text dialog of a kind opened as a feature
-      // window opens it.
-      const bool music = what == "music";
+    if (what == "dialog") {
+      // The shared text dialog of a kind, opened as a feature window opens it.
       std::string word;
       std::uint64_t value = 0;
-      if (!(in >> word) || !ParseNumber(word, value) || value > (music ? 1u : kLastTextDialogKind))
-        return where + (music ? ": expected music 0 or 1" : ": expected a dialog kind 0..6");
-      const auto v = static_cast<std::uint8_t>(value);
-      if (music) {
-        script.stepsByFrame[frame].push_back([v] {
-          if (Tqe_GameSet* settings = GameSet()) settings->SetMusicOn(v);
-        });
-      } else {
-        script.stepsByFrame[frame].push_back([v] { OpenTextInputDialog(v); });
-      }
+      if (!(in >> word) || !ParseNumber(word, value) || value > kLastTextDialogKind)
+        return where + ": expected a dialog kind 0..6";
+      script.stepsByFrame[frame].push_back([v = static_cast<std::uint8_t>(value)] { OpenTextInputDialog(v); });
       continue;
     }
     if (what == "cursor") {
@@ -272,7 +226,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, stall OWNER SLOT, item OP, option N V, music 0|1, dialog K, cursor K, menu or inventory";
+      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, dialog K, cursor K, sect or mentor";
     }
   }
   return std::nullopt;

@@ -1299,6 +1299,12 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"5 text a\x80\n", "", "printable ASCII"},
       {"5 text \xE6\x9D\n", "", "UTF-8"},
       {"5 jump\n", "", "line 1"},
+      // Steps a player reaches by input have no verb of their own.
+      {"5 stall 10001 1\n", "", "line 1"},
+      {"5 build\n", "", "line 1"},
+      {"5 inventory\n", "", "line 1"},
+      {"5 menu\n", "", "line 1"},
+      {"5 music 1\n", "", "line 1"},
       {"5 list 255\n", "", "list kind and sub-kind"},
       {"5 list 256 121\n", "", "list kind and sub-kind"},
       {"5 option 64\n", "", "option number and value"},

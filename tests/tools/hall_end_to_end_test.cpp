@@ -1,13 +1,15 @@
-// The organisation hall against the real client: the server takes the character into hall 9601
-// and lays out its floor (180/8), drawn with the banners and the guardian the hall always has;
-// the request to build (0x93 4) opens the editor (180/5/1) with the floor in it; a press on the
-// palette's stone wall and on a free cell places one, the tool window's OK submits the layout
-// (0x93 5) and the server's new floor is drawn.
+// The organisation hall against the real client: the character founds an organisation (79), the
+// server takes him into hall 9601 and lays out its floor (180/8), drawn with the banners and the
+// guardian the hall always has; the founder's "总坛布置" in the command menu asks to build (0x93 4),
+// which opens the editor (180/5/1) with the floor in it; a press on the palette's stone wall and
+// on a free cell places one, the tool window's OK submits the layout (0x93 5) and the server's new
+// floor is drawn.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "test_server/scene_hall.h"
 #include "tools/play_session.h"
@@ -21,6 +23,8 @@ namespace fs = std::filesystem;
 // 412). Cell (c, r) lies at screen (3002 + 48 (r - c) - 3850, 16 (c + r) + 16 - 1000 - 412): the
 // free cell (39, 62) beside the server's walls (36..38, 62) at (256, 220).
 constexpr int kHallWallX = 256, kHallWallY = 220;
+// The command menu at (150, 30): its organisation tab (5) and the tab's cell 24, "总坛布置".
+constexpr int kOrgTabX = 453, kCommandTabY = 193, kHallBuildX = 253, kHallBuildY = 346;
 // The tool window at (660, 70): the palette's first row (stone wall) and the OK button.
 constexpr int kPaletteRowX = 690, kPaletteRowY = 88;
 constexpr int kToolOkX = 690, kToolOkY = 280;
@@ -35,7 +39,10 @@ TEST(HallEndToEnd, AHallIsLaidOutBuiltAndSubmitted) {
   const fs::path placed = session.Work() / "placed.ppm";
   std::ostringstream s;
   s << LoginSteps();
-  s << "kind6+60 build\n";
+  // The founder's command menu: tab 5 and its "总坛布置" (the fourth row's first cell).
+  for (const auto& [frame, x, y] : {std::tuple{60, kSystemButtonX, kSystemButtonY[kCommandMenuButton]},
+                                    std::tuple{80, kOrgTabX, kCommandTabY}, std::tuple{100, kHallBuildX, kHallBuildY}})
+    s << "kind6+" << frame << " move " << x << ' ' << y << '\n' << "kind6+" << frame + 5 << " click " << x << ' ' << y << '\n';
   s << "kind7+20 move " << kPaletteRowX << ' ' << kPaletteRowY << '\n'
     << "kind7+25 click " << kPaletteRowX << ' ' << kPaletteRowY << '\n'
     << "kind7+40 move " << kHallWallX << ' ' << kHallWallY << '\n'

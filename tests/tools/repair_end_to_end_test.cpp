@@ -64,5 +64,35 @@ TEST(RepairEndToEnd, TheOwnerPutsInHisSwordAndACrystalAndAgrees) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The repair window's close button; the woodcutter's name line.
+constexpr int kRepairCloseX = 710, kRepairCloseY = 48, kWoodcutterX = 660, kWoodcutterY = 236;
+
+// The repairer's window closed, the woodcutter's talk is granted his repair service, which the
+// character's money and three materials pass: the equipment picker for a repair by an NPC opens
+// (golden frame; no carried item suits it).
+TEST(RepairEndToEnd, TheWoodcuttersRepairServiceOpensTheEquipmentPicker) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::repair_scene::kName)}), "");
+  constexpr int kClose = 700, kTalk = 730, kShot = 780, kRun = 800;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kClose, kRepairCloseX, kRepairCloseY);
+  Click(s, kTalk, kWoodcutterX, kWoodcutterY);
+  const fs::path picker = session.Work() / "picker.ppm", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kShot) + ":" + picker.string(),
+                              std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("repair: the repairer asks (189/11)");
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NE(report.find("repair: the talk is granted the NPC's repair service (125)", at), std::string::npos) << report;
+  EXPECT_EQ(ComparePicture(picker, "repair_npc_picker.ppm"), "");
+  const std::string atEnd = ReadAll(end);
+  EXPECT_EQ(atEnd.find("note " + HexOf("钱不够"_gbk)), std::string::npos) << atEnd;
+  EXPECT_EQ(atEnd.find("note " + HexOf("条件不足"_gbk)), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

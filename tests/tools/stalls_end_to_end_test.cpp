@@ -24,14 +24,15 @@ constexpr int kGoodsX = 247, kGoodsY = 192, kPriceLabelX = 250, kSetOutLabelX = 
 constexpr int kPriceRowX = 360, kPriceRowY = 146, kPriceCloseX = 599, kPriceCloseY = 68;
 constexpr int kCountInputX = 507, kCountInputY = 306, kPriceOkX = 417, kPriceOkY = 415;
 constexpr int kBuyX = 388, kBuyY = 445;
-// The sample seller's id (the first character of the play mode) and his stall's first goods.
-constexpr std::uint32_t kSellerId = 10001;
+// The stall's first goods on the buyer's screen: both men stand at (1200, 900), at screen (400,
+// 300); the stall's kind lays its first goods 68 pixels left of and 38 below its owner.
+constexpr int kGoodsOnGroundX = 332, kGoodsOnGroundY = 338;
 constexpr int kStallsRun = 1000;
 
 // The seller uses the stall item, puts his three goods in, prices them in the buyer's price item
-// and sets the stall out (0xA0 20, 22, 24); the buyer sees the stall (189/26), is shown its goods
-// (189/28) and buys one (0xA0 27); the seller's goods fall to two with the takings beside them
-// (189/29).
+// and sets the stall out (0xA0 20, 22, 24); the buyer sees the stall (189/26), presses its goods
+// on the ground (0xA0 47), is shown them (189/28) and buys one (0xA0 27); the seller's goods fall
+// to two with the takings beside them (189/29).
 TEST(StallsEndToEnd, ASecondClientBuysFromTheStallThePlayerSetsOut) {
   PlaySession session;
   session.AddSecondClient();
@@ -56,8 +57,11 @@ TEST(StallsEndToEnd, ASecondClientBuysFromTheStallThePlayerSetsOut) {
   // The price window closed, the stall set out.
   Click(seller, 870, kPriceCloseX, kPriceCloseY);
   Click(seller, 890, kSetOutLabelX, kLabelY);
-  // The buyer looks at the seller's first goods slot; once the goods are shown he buys one.
-  buyer << LoginSteps() << 600 << " stall " << kSellerId << " 0\n" << 940 << " text 1\n";
+  // The buyer presses the seller's first goods on the ground, which asks for them (0xA0 47); once
+  // the goods are shown he buys one.
+  buyer << LoginSteps();
+  Click(buyer, 920, kGoodsOnGroundX, kGoodsOnGroundY);
+  buyer << 940 << " text 1\n";
   Click(buyer, 950, kBuyX, kBuyY);
   const fs::path sellerScene = session.Work() / "seller.txt", buyerScene = session.SecondWork() / "buyer.txt";
   const auto [sellerStatus, buyerStatus] =
@@ -70,8 +74,9 @@ TEST(StallsEndToEnd, ASecondClientBuysFromTheStallThePlayerSetsOut) {
   for (const char* step :
        {"stall request 14", "stalls: 3 of 10006 into the stall (189/22)", "stall request 16",
         "stalls: price of 10006 2 x 10007 + 0 (189/24)", "stall request 18", "stalls: the seller's stall is set out (189/26)",
-        "stalls: the buyer sees the stall (189/26)", "stalls: the buyer is shown the goods (189/28)", "stall request 1B",
-        "stalls: 1 of 10006 bought from 10001 slot 0, told to the seller (189/29)"}) {
+        "stalls: the buyer sees the stall (189/26)", "stall request 2F1127000001",
+        "stalls: the buyer is shown the goods (189/28)", "stall request 1B",
+        "stalls: 1 of 10006 bought from 10001 slot 1, told to the seller (189/29)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }

@@ -191,7 +191,9 @@ TEST_F(RoleItemsTest, GroupRemovalTakesTheGroupFromTheMaskedPlaces) {
     EXPECT_EQ(r.ItemList(5).Count, c.quests) << at;
     EXPECT_EQ(r.ItemList(2).Count, c.coats) << at;
     EXPECT_EQ(r.TotalItemCount, c.swords + c.herbs + c.quests + c.coats) << at;
-    if (c.quests == 0) { EXPECT_EQ(Entry(5, 0).SubValue, 0) << at; }  // the whole entry zeroed
+    if (c.quests == 0) {
+      EXPECT_EQ(Entry(5, 0).SubValue, 0) << at;  // the whole entry zeroed
+    }
     EXPECT_EQ(r.Equipment[5].ItemId != 0, c.worn == 1) << at;
     EXPECT_EQ(r.Pouch[2].ItemId != 0, c.pouch == 1) << at;
     EXPECT_EQ(r.Pouch[2].SourceList, c.pouch == 1 ? 3 : 0) << at;
@@ -211,12 +213,13 @@ TEST_F(RoleItemsTest, AGroundItemDroppedOnTheOwnManIsAskedForWhenTheLoadAllows) 
   Sent();
   placed->TakeOnCursor();
   EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("a0 2f 09 03 00 00 02")});
-  EXPECT_EQ(r.GroundItems.OwnerKey, 777u);
-  EXPECT_EQ(r.GroundItems.OwnerKind, 2);
+  EXPECT_EQ(r.StallOwnerId, 777u);
+  EXPECT_EQ(r.StallGoodsSlot, 2);
   EXPECT_EQ(placed->OnCursor, 0);
   // The own character's placed object offers nothing to himself.
   ground.AddPlacedItem({{kItemsHerb, 0, 0}, 12, 10}, 23, r.OwnId)->TakeOnCursor();
   EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(r.StallOwnerId, 777u);
   // A load of 99 against the capacity of strength 20.
   r.Strength = 20;
   r.Constitution = 0;

@@ -127,6 +127,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleStudyEffect(pack);
   AddSampleTournamentEffect(pack);
   AddSampleCartEffects(pack);
+  AddSampleRepairServiceEffect(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/gbk_text.h"
+#include "make_sample_data/sample_stalls.h"
 #include "support/core/item_file_writer.h"
 
 namespace xv::sample {
@@ -19,7 +20,8 @@ void AddSampleGroundItems(std::vector<ItemData>& items) {
 }
 
 std::string SampleGroundPictureName(std::uint16_t itemId) {
-  constexpr std::array kOnTheGround = {kSampleRemainsItem, kSampleGroundBook, kSampleGroundCloth, kSampleGroundSword};
+  constexpr std::array kOnTheGround = {kSampleRemainsItem, kSampleGroundBook, kSampleGroundCloth, kSampleGroundSword,
+                                      kSampleStallGoods};
   if (std::find(kOnTheGround.begin(), kOnTheGround.end(), itemId) == kOnTheGround.end()) return {};
   char name[8];
   std::snprintf(name, sizeof name, "g%04x", static_cast<unsigned>(itemId));

@@ -1,5 +1,6 @@
 // The ground scene's sample items: the remains' item and the ground pictures (the picture of an
-// item lying on the map) of the items the scene lays, so the mouse finds them.
+// item lying on the map) of the items the scene lays and of the stall goods a stall lays around
+// it, so the mouse finds them.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,8 @@ inline constexpr std::uint16_t kSampleGroundBook = 20001, kSampleGroundCloth = 1
 
 // Appended to the first item file.
 void AddSampleGroundItems(std::vector<ItemData>& items);
-// The ground picture's name of those items (they and the remains), empty for the others; set on
-// their records.
+// The ground picture's name of those items (they, the stall goods and the remains), empty for
+// the others; set on their records.
 std::string SampleGroundPictureName(std::uint16_t itemId);
 void GiveSampleGroundPictures(std::vector<ItemData>& items);
 

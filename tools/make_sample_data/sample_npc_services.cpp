@@ -1,6 +1,7 @@
 #include "make_sample_data/sample_npc_services.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "support/world/event_pack_builder.h"
 
@@ -18,12 +19,25 @@ void AddSampleServiceEffects(test::EventPackBuilder& pack) {
     throw std::logic_error("sample service effects misplaced");
 }
 
-void AddSampleTournamentEffect(test::EventPackBuilder& pack) {
+namespace {
+
+// A kind 19 service effect, placed where its users expect it.
+void AddServiceEffect(test::EventPackBuilder& pack, std::int32_t service, std::int32_t at, const char* what) {
   constexpr std::uint8_t kServiceKind = 19;
-  TVex_Effect service;
-  service.Kind = kServiceKind;
-  service.Param = kSampleTournamentService;
-  if (pack.AddEffect(service) != kSampleTournamentEffect) throw std::logic_error("sample tournament effect misplaced");
+  TVex_Effect effect;
+  effect.Kind = kServiceKind;
+  effect.Param = service;
+  if (pack.AddEffect(effect) != at) throw std::logic_error(std::string("sample ") + what + " effect misplaced");
+}
+
+}  // namespace
+
+void AddSampleTournamentEffect(test::EventPackBuilder& pack) {
+  AddServiceEffect(pack, kSampleTournamentService, kSampleTournamentEffect, "tournament");
+}
+
+void AddSampleRepairServiceEffect(test::EventPackBuilder& pack) {
+  AddServiceEffect(pack, kSampleRepairService, kSampleRepairServiceEffect, "repair service");
 }
 
 }  // namespace xv::sample

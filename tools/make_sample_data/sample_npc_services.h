@@ -26,4 +26,10 @@ inline constexpr std::int32_t kSampleTournamentService = 88;
 inline constexpr std::int32_t kSampleTournamentEffect = 20;
 void AddSampleTournamentEffect(test::EventPackBuilder& pack);
 
+// The repair service of an NPC (kind 19, service 224), after the cart's effects; the repair scene
+// grants it to the woodcutter's talk.
+inline constexpr std::int32_t kSampleRepairService = 224;
+inline constexpr std::int32_t kSampleRepairServiceEffect = 23;
+void AddSampleRepairServiceEffect(test::EventPackBuilder& pack);
+
 }  // namespace xv::sample

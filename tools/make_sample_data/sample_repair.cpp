@@ -28,6 +28,10 @@ void AddSampleRepairItems(std::vector<ItemData>& items) {
     item.fullValue = id == kSampleRepairSword ? kSampleRepairFull : 1;
     items.push_back(item);
   }
+  constexpr std::uint8_t kMaterial = 20;
+  ItemData material = test::PlainItem(kSampleRepairMaterial, "示例玄铁"_gbk);
+  material.kind = kMaterial;
+  items.push_back(material);
 }
 
 Bytes SampleRepairRecipes() {

@@ -1,5 +1,6 @@
 // The advanced repair of the sample data: a damaged sun-series sword, the grade-3 sun crystals it
-// takes, its repair recipe, and the repair window's pictures the other samples do not draw.
+// takes, its repair recipe, and the repair window's pictures the other samples do not draw; and
+// the material an NPC's repair service asks three of.
 #pragma once
 
 #include <cstddef>
@@ -16,11 +17,12 @@ inline constexpr std::uint16_t kSampleRepairSword = 34361;
 inline constexpr std::uint16_t kSampleRepairCrystal = 61003;
 inline constexpr std::uint8_t kSampleRepairFull = 100;
 inline constexpr std::uint8_t kSampleRepairWorn = 60;
+inline constexpr std::uint16_t kSampleRepairMaterial = 44015;
 // Its recipe: crystal grade 3 of the sun series, repair skill level 1.
 inline constexpr std::uint8_t kSampleRepairGrade = 3;
 inline constexpr std::int32_t kSampleRepairSeries = 210010;
 
-// Appended to the first item file; both lie in the first item list.
+// Appended to the first item file; sword and crystal lie in the first item list.
 void AddSampleRepairItems(std::vector<ItemData>& items);
 // The repair recipe records, appended to the recipe file.
 Bytes SampleRepairRecipes();

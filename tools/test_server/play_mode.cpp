@@ -1160,6 +1160,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
       return answer;
     }
   }
+  if (SceneChosen(repair_scene::kName)) {
+    if (std::vector<Bytes> answer = repair_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "repair: the talk is granted the NPC's repair service (125)");
+      return answer;
+    }
+  }
   if (SceneChosen(npc_services_scene::kName)) {
     if (std::vector<Bytes> answer = npc_services_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "npc services: the talk is granted a refused service, the shop and the jigsaw");

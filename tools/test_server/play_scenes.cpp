@@ -516,7 +516,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cabinet_scene::Scene(ownId),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
-          hall_scene::Scene(),
+          hall_scene::Scene(ownId),
           campfires_scene::Scene(),
           siege_scene::Scene(ownId),
           formation_scene::Scene(ownId),

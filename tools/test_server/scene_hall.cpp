@@ -1,6 +1,7 @@
 #include "test_server/scene_hall.h"
 
 #include "fixture_writers/body_writer.h"
+#include "fixture_writers/org_bodies.h"
 #include "test_server/play_mode.h"
 #include "test_server/server_wire.h"
 
@@ -22,8 +23,10 @@ std::vector<HallPart> FirstLayout() {
   return {{1, 36, 62}, {1, 37, 62}, {1, 38, 62}, {2, 42, 68}, {2, 42, 69}, {36, 44, 64}};
 }
 
-ServerScene Scene() {
+ServerScene Scene(std::uint32_t ownId) {
   ServerScene scene{std::string(kName), {}};
+  scene.steps.push_back({kFoundedMs, kOrgFounded, fixture::OrgFoundedBody(ownId, kHallOrgId, "青龙帮"),
+                         "hall: the own organisation founded, its founder in the first seat (79)"});
   scene.steps.push_back({kIntoHallMs, play::kOwnMapChange, BodyWriter().U16(kHallMap).U16(kOwnX).U16(kOwnY).U8(4).Body(),
                          "hall: the own character goes into the hall 9601"});
   scene.steps.push_back({kIntoHallMs + 50, play::kSceneReady, {}, "hall: hall ready"});

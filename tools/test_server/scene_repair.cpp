@@ -1,12 +1,17 @@
 #include "test_server/scene_repair.h"
 
 #include "fixture_writers/body_writer.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_npc_services.h"
 #include "make_sample_data/sample_repair.h"
+#include "test_server/play_mode.h"
+#include "test_server/server_wire.h"
 
 namespace xv::test_server::repair_scene {
 namespace {
 
-constexpr std::uint8_t kWork = 160, kLifeSkillZone = 189;
+constexpr std::uint8_t kWork = 160, kLifeSkillZone = 189, kOwnAttributes = 123, kMoneyCode = 60;
 constexpr std::uint8_t kRepairOpen = 11, kRepairItem = 12, kRepairCrystal = 13, kRepairGiven = 15, kRepairMoney = 16,
                        kRepairDecision = 17;
 constexpr std::uint8_t kAgreed = 1;
@@ -19,14 +24,23 @@ std::uint16_t RepairWordAt(std::string_view b, std::size_t at) {
 
 ServerScene Scene() {
   return {std::string(kName),
-          {{500, kLifeSkillZone, fixture::BodyWriter().U8(kRepairOpen).U32(kRepairerId).U32(0).Body(),
+          {{100, kOwnAttributes, fixture::BodyWriter().U8(kMoneyCode).Flagged(kMoney).Body(), "repair: the own money (123)"},
+           {500, kLifeSkillZone, fixture::BodyWriter().U8(kRepairOpen).U32(kRepairerId).U32(0).Body(),
             "repair: the repairer asks (189/11)"}}};
 }
 
 std::vector<items_scene::WorldItem> Items() {
-  return {{sample::kSampleRepairSword, 0, sample::kSampleRepairWorn},
-          {sample::kSampleRepairCrystal, 0, 1},
-          {sample::kSampleRepairCrystal, 0, 1}};
+  std::vector<items_scene::WorldItem> items{{sample::kSampleRepairSword, 0, sample::kSampleRepairWorn},
+                                            {sample::kSampleRepairCrystal, 0, 1},
+                                            {sample::kSampleRepairCrystal, 0, 1}};
+  for (int k = 0; k < kMaterials; ++k) items.push_back({sample::kSampleRepairMaterial, 0, 1});
+  return items;
+}
+
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
+  if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  return {ServerRecord(play::kSceneEffects,
+                       fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleRepairServiceEffect)).Body())};
 }
 
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {

@@ -11,6 +11,11 @@ namespace {
 using fixture::BodyWriter;
 
 constexpr std::uint8_t kManComes = 2;
+// The stall's kind: its carpet and where its goods lie around it.
+constexpr std::uint8_t kStallKind = 1;
+// The number the stall's first goods go by on the ground and in the requests for them (a goods
+// entry numbered 0 would not lie as a stall's).
+constexpr std::uint8_t kFirstGoods = 1;
 
 Bytes ZoneBody(std::uint8_t subCode, const BodyWriter& rest) { return BodyWriter().U8(subCode).Body() + rest.Body(); }
 
@@ -84,16 +89,17 @@ std::vector<Relay> StallMarket::Request(int connection, std::string_view body) {
                         std::to_string(WordAt(b, 4)) + " + " + std::to_string(DWordAt(b, 8)) + " (189/24)"}});
   } else if (sub == 24 && connection == seller_ && !goods_.empty()) {
     setOut_ = true;
-    // The stall record as players see it: one goods entry shown, one shout line.
+    // The stall record as players see it: one goods entry shown (its number and item id), one
+    // shout line.
     const Goods& g = goods_.front();
     const Bytes line = fixture::Gbk("好茶");
     const Bytes record = BodyWriter()
                              .U32(sellerId_)
-                             .U8(1)
+                             .U8(kStallKind)
                              .U8(0)
                              .U8(1)
+                             .U8(kFirstGoods)
                              .U16(g.id)
-                             .U8(static_cast<std::uint8_t>(g.count))
                              .U8(1)
                              .U8(static_cast<std::uint8_t>(line.size()))
                              .Raw(line)
@@ -110,10 +116,14 @@ std::vector<Relay> StallMarket::Request(int connection, std::string_view body) {
                               "stalls: the seller comes onto the buyer's map (2)"}});
       out.push_back({buyer_, {kRelayMs, kResourceZone, ZoneBody(26, BodyWriter().Raw(record)),
                               "stalls: the buyer sees the stall (189/26)"}});
-      out.push_back({buyer_, {kGoodsShownMs, kResourceZone,
-                              ZoneBody(28, BodyWriter().U16(g.id).U16(g.value).U16(g.count).U16(g.priceItem).U16(g.priceCount).U32(g.money)),
-                              "stalls: the buyer is shown the goods (189/28)"}});
     }
+  } else if (sub == 47 && connection == buyer_ && b.size() >= 5 && setOut_ && !goods_.empty()) {
+    // The buyer pressed the goods on the ground: the goods of that slot are shown to him.
+    const Goods& g = goods_.front();
+    if (DWordAt(b, 0) == sellerId_ && static_cast<std::uint8_t>(b[4]) == kFirstGoods)
+      out.push_back({connection, {kRelayMs, kResourceZone,
+                                  ZoneBody(28, BodyWriter().U16(g.id).U16(g.value).U16(g.count).U16(g.priceItem).U16(g.priceCount).U32(g.money)),
+                                  "stalls: the buyer is shown the goods (189/28)"}});
   } else if (sub == 27 && connection == buyer_ && b.size() >= 7 && setOut_ && !goods_.empty()) {
     const std::uint32_t owner = DWordAt(b, 0);
     const std::uint16_t wanted = WordAt(b, 5);

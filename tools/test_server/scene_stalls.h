@@ -1,8 +1,9 @@
 // The stalls scene ("stalls"), played between two clients on one server: the sample account sets
 // out a stall and the second sample account buys from it. The seller's requests (family 0xA0) are
 // answered as the game server would (189/22, 24, 26), the stall is announced to the buyer with its
-// owner's man (2, 189/26) and its goods shown to him (189/28); the buyer's purchase (0xA0/27) is
-// told to both (189/29: the seller's sale, the buyer's purchase).
+// owner's man (2, 189/26), the goods lying around it; the buyer's press on the goods (0xA0/47)
+// shows them to him (189/28), and his purchase (0xA0/27) is told to both (189/29: the seller's
+// sale, the buyer's purchase).
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,7 @@ inline constexpr std::uint8_t kResourceZone = 189;
 inline constexpr std::uint16_t kTradeLevel = 30;
 // The goods the seller carries, and the price items the buyer carries.
 inline constexpr int kGoodsCarried = 3, kPriceItemsCarried = 4;
-inline constexpr int kRelayMs = 0, kGoodsShownMs = 100;
+inline constexpr int kRelayMs = 0;
 
 // The world-entry items of the seller and of the buyer.
 std::vector<items_scene::WorldItem> SellerItems();

@@ -14,7 +14,9 @@
 #include "features/npc_services/npc_service_context.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
+#include "screens/shared_dialogs.h"
 #include "ui/window_registry.h"
+#include "windows/equipment_picker.h"
 #include "windows/ny_pet_store_form.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_man.h"
@@ -520,7 +522,7 @@ bool ItemService(std::int32_t service) {
     case 224:
       if (Money() <= 499999) return Refuse(GbkString<"钱不够">());
       if (Held(44015) < 3) return Refuse(GbkString<"条件不足">());
-      LogInfo("Tqe_SceneCtrl.RunEffect(19)! the equipment picker of purpose 1 is not built yet");
+      if (TOds_Form* list = OdsForm()) ShowEquipmentPicker(*list, kPickRepairByNpc);
       return true;
     case 25:
       if (!InList(3, 40322)) return Refuse(GbkString<"您的身上没有字花">());

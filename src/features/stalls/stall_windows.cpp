@@ -962,14 +962,6 @@ void UseStallItem(StallKind kind) {
   TK_StallInOutItemForm::OpenInstance().RefreshAndShow();
 }
 
-void RequestStallGoods(StallKind kind, std::uint32_t ownerId, std::uint8_t slot) {
-  Tqe_Role* role = Role();
-  if (role == nullptr) return;
-  role->StallOwnerId = ownerId;
-  role->StallGoodsSlot = slot;
-  if (kind == StallKind::Rented) SendStall(47, StallBody().U32(ownerId).U8(slot));
-}
-
 template <StallKind K>
 void CloseStallWindowsOf() {
   StallInOutItemForm<K>::CloseInstance();

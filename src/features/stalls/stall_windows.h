@@ -226,9 +226,6 @@ using TK_SetHawkString = SetHawkString<StallKind::Rented>;
 // Using the stall item: the portable stall's item window opens when the trade level is not 0
 // (else "商道等级不足"); the rented stall's opens always.
 void UseStallItem(StallKind kind);
-// A goods slot of another player's stall looked at: remembered as the stall and slot the purchase
-// window buys from; the rented stall asks the server for the goods (sub-code 47).
-void RequestStallGoods(StallKind kind, std::uint32_t ownerId, std::uint8_t slot);
 // Every open window of the kind closed.
 void CloseStallWindows(StallKind kind);
 // Entering map 66 and the activity reset: the portable stall is taken down (sub-code 25) and its

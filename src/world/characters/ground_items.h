@@ -101,9 +101,12 @@ class Tqe_GdItemManager {
 
   // The placed-objects table shows its items (kept over an area reload); none keeps nothing.
   std::function<bool()> keepPlacedItems;
-  // Asks the owner of a placed object's item (not the own character) what it offers: kept in
-  // the own state and sent as the stall command 47. Defined with the own character's item rules.
-  void OpenOwnerOffer(std::uint32_t ownerKey, int kind);
+  // A press on a stall's goods on the ground: another player's stall and goods slot are kept as
+  // the ones the purchase window buys from and the goods are asked for (stall command 47); the
+  // own stall offers nothing to its owner. Defined with the own character's item rules.
+  void RequestStallGoods(std::uint32_t ownerId, std::uint8_t slot);
+  // A placed object's item asks its owner's offer: the goods of the owner's stall in that slot.
+  void OpenOwnerOffer(std::uint32_t ownerKey, int kind) { RequestStallGoods(ownerKey, static_cast<std::uint8_t>(kind)); }
   // The slot of the item the cursor carries, or -1.
   int CarriedSlot = -1;
 

@@ -16,6 +16,7 @@
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
+#include "windows/equipment_picker.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -71,6 +72,27 @@ class NpcServiceMenusTest : public ::testing::Test {
     return h;
   }
 };
+
+// The repair service: enough money and three of item 44015 open the equipment picker for a
+// repair by an NPC; short of either, its refusal and no list.
+TEST_F(NpcServiceMenusTest, TheRepairServiceOpensTheEquipmentPickerForARepairByAnNpc) {
+  ASSERT_NE(list, nullptr);
+  test::DefineItems({{44015, 20}});
+  Role()->Money = 500000;
+  for (int k = 0; k < 2; ++k) ASSERT_TRUE(Role()->AddItem({44015, 0, 0}, ItemState::Ready));
+  Run(224);
+  Role()->Money = 499999;
+  ASSERT_TRUE(Role()->AddItem({44015, 0, 0}, ItemState::Ready));
+  Run(224);
+  EXPECT_EQ(notes, (std::vector<Bytes>{Bytes("条件不足"_gbk), Bytes("钱不够"_gbk)}));
+  EXPECT_FALSE(list->Shown);
+  Role()->Money = 500000;
+  Run(224);
+  EXPECT_TRUE(list->Shown);
+  EXPECT_EQ(list->Context2, kPickRepairByNpc);
+  EXPECT_EQ(list->Header1, Bytes("请选择武器装备"_gbk));
+  EXPECT_TRUE(Sent().empty());
+}
 
 TEST_F(NpcServiceMenusTest, ThePillConversionLeavesTheHeldPillOutAndCountsPastIt) {
   ASSERT_NE(list, nullptr);

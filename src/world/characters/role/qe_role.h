@@ -663,7 +663,6 @@ class Tqe_Role {
   RoleRecoveryState Recovery;
   RoleHotKeyItemState HotKeyItems;
   RoleMessageState Messages;
-  RoleGroundItemState GroundItems;
   RoleBattlegroundState Battleground;
   RoleHelperState Helpers;
   RoleSelfPracticeState SelfPractice;

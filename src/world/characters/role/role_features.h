@@ -241,12 +241,6 @@ struct RoleBattlegroundState {
   std::uint8_t HeroChosen = 0;
 };
 
-// The ground-item table's last owner offer.
-struct RoleGroundItemState {
-  std::uint32_t OwnerKey = 0;
-  std::uint8_t OwnerKind = 0;
-};
-
 // The self-practice of martial arts: the replenish flag (restoring items used by themselves
 // while 精 runs low) and the book boy hired for the practice.
 struct RoleSelfPracticeState {

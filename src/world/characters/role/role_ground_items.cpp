@@ -25,7 +25,7 @@ constexpr std::uint16_t kWaistPouch = 40943;
 constexpr std::string_view kPouchLayoutPicture = "Nfrm004";
 constexpr int kPouchLayout = 1;
 constexpr std::string_view kGroundOverloaded = "负重不足"_gbk;
-constexpr int kOwnerOfferStallCode = 47;
+constexpr int kStallGoodsCode = 47;
 
 bool OnHiddenGroundMap() {
   const Tqe_ManManager* men = ManManager();
@@ -34,19 +34,19 @@ bool OnHiddenGroundMap() {
 
 }  // namespace
 
-void Tqe_GdItemManager::OpenOwnerOffer(std::uint32_t ownerKey, int kind) {
+void Tqe_GdItemManager::RequestStallGoods(std::uint32_t ownerId, std::uint8_t slot) {
   Tqe_Role* role = Role();
-  if (role != nullptr && ownerKey == role->OwnId) return;
+  if (role != nullptr && ownerId == role->OwnId) return;
   if (role != nullptr) {
-    role->GroundItems.OwnerKey = ownerKey;
-    role->GroundItems.OwnerKind = static_cast<std::uint8_t>(kind);
+    role->StallOwnerId = ownerId;
+    role->StallGoodsSlot = slot;
   }
   Tqe_StageCtrl* stage = StageCtrl();
   if (stage == nullptr || stage->MsgSender() == nullptr) return;
   std::string body;
-  for (int shift = 0; shift < 32; shift += 8) body.push_back(static_cast<char>((ownerKey >> shift) & 0xFF));
-  body.push_back(static_cast<char>(kind & 0xFF));
-  stage->MsgSender()->SendStallCommand(kOwnerOfferStallCode, body);
+  for (int shift = 0; shift < 32; shift += 8) body.push_back(static_cast<char>((ownerId >> shift) & 0xFF));
+  body.push_back(static_cast<char>(slot));
+  stage->MsgSender()->SendStallCommand(kStallGoodsCode, body);
 }
 
 void Tqe_GroundItem::TakeOnCursor() {
