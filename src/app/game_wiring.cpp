@@ -276,11 +276,6 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     if (bar == nullptr) return std::nullopt;
     return bar->Channel();
   };
-  // The settings' channel shows on the bar's channel button, which names its channels itself.
-  hooks.gameSet.setChatChannel = [](std::uint8_t channel, std::string_view) {
-    if (Tqe_ControlForm* bar = ControlForm(); bar != nullptr && bar->ChannelButton != nullptr)
-      bar->ChannelButton->SetChannelIndex(channel);
-  };
   hooks.createEffectManager = [] {
     CreateEffectManager();
     Services().tickItemEffects = [] {

@@ -169,18 +169,6 @@ void LinkCartsToWorld() {
     }
     return ids;
   };
-  // At a map's edge the player picks where the vehicle goes on, with a timed target cursor.
-  w.edgeCursor = [] {
-    if (Tqe_Cursor* cursor = GameCursor()) {
-      cursor->LoadCursorFile(55, "cursor\\cur40_02.ani");
-      cursor->SetKind(55);
-      cursor->SetTargetMode(true);
-    }
-    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
-      scene->TimedActionTick = FrameClock;
-      scene->TimedActionOn = 1;
-    }
-  };
 
   SceneHooks& hooks = SceneHookSet();
   hooks.updateManagers = [previous = hooks.updateManagers] {

@@ -1118,17 +1118,11 @@ TEST(GameWiring, JoiningATeamClosesTheStudyWindow) {
   EXPECT_EQ(TakeSent(game.Ctrl().Commute()).size(), 1u);
 }
 
-// What the world's owners answer for the cart at a map edge, the talisman making, the merchant's
+// What the world's owners answer for the talisman making, the merchant's
 // servant, a farming child and the battleground's item tooltip.
-TEST(GameWiring, TheCartTalismanServantChildPlotAndBattlegroundTipReachTheirOwners) {
+TEST(GameWiring, TheTalismanServantChildPlotAndBattlegroundTipReachTheirOwners) {
   WiredGame game(fixture::RecordStage::World);
   Tqe_SceneCtrl& scene = *SceneCtrl();
-  ASSERT_TRUE(CartWorld().edgeCursor);
-  CartWorld().edgeCursor();
-  EXPECT_EQ(GameCursor()->Kind, 55);
-  EXPECT_EQ(scene.TimedActionOn, 1);
-  EXPECT_EQ(scene.TimedActionTick, FrameClock);
-
   scene.TimedActionOn = 0;
   ASSERT_TRUE(CommandWorldPortSet().beginTalismanMaking);
   CommandWorldPortSet().beginTalismanMaking(FrameClock + 7);
