@@ -3,6 +3,7 @@
 #include "battle/contest_field_messages.h"
 #include "battle/event_battle_modes.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -124,6 +125,20 @@ void ConnectOwnCharacterToBattle() {
     for (const auto& slot : role->Equipment)
       if (slot.ItemId == kFleeItem) return true;
     return false;
+  };
+  // A mercenary is carried while its slot is in use; an order goes to the last one carried.
+  ports.ownMercenaryCount = [] {
+    const Tqe_Role* role = Role();
+    if (!role) return 0;
+    return static_cast<int>(std::count_if(role->Mercenaries.Slots.begin(), role->Mercenaries.Slots.end(),
+                                          [](const RoleMercenaryRecord& r) { return r.InUse != 0; }));
+  };
+  ports.setMercenaryOrder = [](int order) {
+    Tqe_Role* role = Role();
+    if (!role) return;
+    auto& slots = role->Mercenaries.Slots;
+    const auto last = std::find_if(slots.rbegin(), slots.rend(), [](const RoleMercenaryRecord& r) { return r.InUse != 0; });
+    if (last != slots.rend()) last->Mode = static_cast<std::uint8_t>(order);
   };
   ports.ownSect = []() -> std::uint8_t {
     const Tqe_Man* own = OwnMan();
@@ -437,6 +452,30 @@ void ConnectBattleLayer() {
   };
   ports.setOwnHp = [](std::int32_t hp) {
     if (Tqe_Role* role = Role()) role->Qi = hp;
+  };
+  // The scene's troop tables: the ten picks of the role battles of kind 11 and the eighty role
+  // entries of kind 13 (whose second byte is the grade); only the type's low byte counts.
+  ports.troopEntry = [](std::uint8_t kind, std::int32_t id) -> std::optional<BattleTroopEntry> {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (!scene || id == 0) return std::nullopt;
+    if (kind == 11) {
+      for (std::size_t i = 1; i < scene->HeroRolePicks.size(); ++i)
+        if (scene->HeroRolePicks[i].CharacterId == id)
+          return BattleTroopEntry{static_cast<std::uint8_t>(scene->HeroRolePicks[i].HeroRole & 0xFF), 0};
+    } else if (kind == 13) {
+      for (std::size_t i = 1; i < scene->HeroRoleFighters.size(); ++i) {
+        const auto& e = scene->HeroRoleFighters[i];
+        if (e.CharacterId == id) return BattleTroopEntry{static_cast<std::uint8_t>(e.HeroRole & 0xFF), e.Value2};
+      }
+    }
+    return std::nullopt;
+  };
+  // A battle's end frees both troop tables for the next role battle.
+  ports.clearSceneBattleTables = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->HeroRolePicks = {};
+      scene->HeroRoleFighters = {};
+    }
   };
   ports.sceneObjectName = [](std::uint16_t index) {
     const TVex_objArray* objects = SceneObjects();

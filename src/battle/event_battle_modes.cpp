@@ -304,6 +304,17 @@ void RegisterEventBattleModes(SubCodeRouter& router) {
     const Tqe_Role::FieldGameCell* cell = OwnFieldCell(row, col);
     return cell != nullptr ? std::pair{cell->Mark, cell->Item} : std::pair<std::uint8_t, std::uint8_t>{0, 0};
   };
+  // The same table is the walk's blocked-cell map in battle kind 15: a cell with a mark or an
+  // item cannot be walked onto. A battle's start wipes it (the tally and timed state stay); the
+  // server fills it again for the new field.
+  ports.ownEventCellSet = [](int row, int col) {
+    if (row < 0 || col < 0 || row > kFieldGameEdge || col > kFieldGameEdge) return false;
+    const Tqe_Role::FieldGameCell* cell = OwnFieldCell(row, col);
+    return cell != nullptr && (cell->Mark != 0 || cell->Item != 0);
+  };
+  ports.clearOwnEventCells = [] {
+    if (Tqe_Role* role = Role()) role->FieldGameCells = {};
+  };
   ports.ownKillTally = [](int which) -> std::uint16_t {
     const Tqe_Role* role = Role();
     if (role == nullptr) return 0;

@@ -632,6 +632,59 @@ namespace {
 // A broken automatic-work tool: a spare of its id in the third list takes its value and
 // sub-value and the work starts again (0xA0 4, action 1); without a spare the work stands idle.
 // The battle's fog is made, found and freed through the battle's ports.
+TEST(GameWiring, TheMercenaryOrderGoesToTheLastCarriedMercenary) {
+  WiredGame game(fixture::RecordStage::World);
+  const BattlePorts& ports = BattlePortSet();
+  auto& slots = Role()->Mercenaries.Slots;
+  EXPECT_EQ(ports.ownMercenaryCount(), 0);
+  ports.setMercenaryOrder(3);  // none carried: nothing to order
+  for (const auto& slot : slots) EXPECT_EQ(slot.Mode, 0);
+
+  // A hole between carried slots: the count skips it and the order passes over the empty
+  // last slot to the last one in use.
+  slots[0].InUse = 1;
+  slots[2].InUse = 1;
+  slots[3].Mode = 9;
+  EXPECT_EQ(ports.ownMercenaryCount(), 2);
+  ports.setMercenaryOrder(5);
+  EXPECT_EQ(slots[2].Mode, 5);
+  EXPECT_EQ(slots[0].Mode, 0);
+  EXPECT_EQ(slots[3].Mode, 9);
+}
+
+TEST(GameWiring, TheRoleBattlesFindTheirFightersTroopsInTheScenesTablesUntilTheBattleEnds) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_SceneCtrl& scene = *SceneCtrl();
+  scene.HeroRolePicks[0] = {41, 9};  // entry 0 is not part of the numbered table
+  scene.HeroRolePicks[10] = {42, 0x107};
+  scene.HeroRoleFighters[0] = {43, 5, 1, 2};
+  scene.HeroRoleFighters[80] = {44, 0x216, 3, 4};
+  const auto& troop = BattlePortSet().troopEntry;
+  struct Case {
+    std::uint8_t kind;
+    std::int32_t id;
+    std::optional<std::pair<int, int>> typeAndGrade;
+  };
+  const Case cases[] = {
+      {11, 42, std::pair{7, 0}},  {13, 44, std::pair{0x16, 4}}, {11, 41, std::nullopt},
+      {13, 43, std::nullopt},     {13, 42, std::nullopt},       {11, 44, std::nullopt},
+      {14, 42, std::nullopt},     {11, 0, std::nullopt},  // free entries hold id 0
+  };
+  for (const Case& c : cases) {
+    const auto entry = troop(c.kind, c.id);
+    ASSERT_EQ(entry.has_value(), c.typeAndGrade.has_value()) << int(c.kind) << "/" << c.id;
+    if (entry) {
+      EXPECT_EQ((std::pair<int, int>{entry->type, entry->grade}), *c.typeAndGrade) << int(c.kind) << "/" << c.id;
+    }
+  }
+
+  BattlePortSet().clearSceneBattleTables();
+  EXPECT_FALSE(troop(11, 42).has_value());
+  EXPECT_FALSE(troop(13, 44).has_value());
+  EXPECT_EQ(scene.HeroRolePicks[0].CharacterId, 0);
+  EXPECT_EQ(scene.HeroRoleFighters[0].CharacterId, 0);
+}
+
 TEST(GameWiring, ABrokenWorkToolGoesOnWithItsSpareAndTheBattleFogFollowsItsPorts) {
   WiredGame game(fixture::RecordStage::World);
   Tmir_HighLevelSkill* skills = HighLevelSkill();

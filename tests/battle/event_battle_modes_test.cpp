@@ -162,6 +162,29 @@ TEST_F(EventBattleModes, FieldItemsReplaceTheTableAndTheStateAndBadCellsKeepWhat
   EXPECT_EQ(marks(150, 150), (std::pair<std::uint8_t, std::uint8_t>{0, 0}));
 }
 
+TEST_F(EventBattleModes, MarkedOrFilledCellsBlockTheWalkUntilABattleStartWipesThem) {
+  Run(58, BodyWriter().U8(3).U8(4).U8(2));
+  Own(5, 6).Mark = 7;
+  Run(59, BodyWriter().U16(12));
+  Run(70, BodyWriter().U8(3));
+  const auto& blocked = BattlePortSet().ownEventCellSet;
+  ASSERT_TRUE(blocked);
+  struct Case {
+    int row, col;
+    bool blocked;
+  };
+  // Beyond the table (the battle grid is larger) nothing is blocked.
+  for (const Case c : {Case{3, 4, true}, Case{5, 6, true}, Case{4, 3, false}, Case{0, 0, false}, Case{151, 4, false},
+                       Case{3, 200, false}, Case{-1, 0, false}})
+    EXPECT_EQ(blocked(c.row, c.col), c.blocked) << c.row << "," << c.col;
+
+  BattlePortSet().clearOwnEventCells();
+  EXPECT_FALSE(blocked(3, 4));
+  EXPECT_FALSE(blocked(5, 6));
+  EXPECT_EQ(OwnRole().FieldGameTally, 12);
+  EXPECT_EQ(OwnRole().FieldGameState, 3);
+}
+
 TEST_F(EventBattleModes, AShownMarkGoesToTheBattleCellEvenWhenEmptyAndClearsTheOwnCell) {
   Own(5, 6) = {7, 3};
   Run(57, BodyWriter().U8(5).U8(6));
