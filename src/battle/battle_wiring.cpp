@@ -39,6 +39,7 @@
 #include "client/stage_services.h"
 #include "core/date_time.h"
 #include "core/battle_presence.h"
+#include "core/item_table.h"
 #include "core/npc_table.h"
 #include "messages/activity_message.h"
 #include "platform/clock.h"
@@ -125,6 +126,10 @@ void ConnectOwnCharacterToBattle() {
     for (const auto& slot : role->Equipment)
       if (slot.ItemId == kFleeItem) return true;
     return false;
+  };
+  ports.ownCanCarry = [](std::uint16_t item) {
+    const Tqe_Role* role = Role();
+    return role && role->CurrentLoad() + ItemRecord(item).weight <= role->MaxLoad();
   };
   // A mercenary is carried while its slot is in use; an order goes to the last one carried.
   ports.ownMercenaryCount = [] {

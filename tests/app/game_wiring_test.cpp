@@ -632,6 +632,28 @@ namespace {
 // A broken automatic-work tool: a spare of its id in the third list takes its value and
 // sub-value and the work starts again (0xA0 4, action 1); without a spare the work stands idle.
 // The battle's fog is made, found and freed through the battle's ports.
+TEST(GameWiring, AnItemOnTheBattleFieldFitsWhileTheLoadStaysWithinTheCapacity) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& fits = BattlePortSet().ownCanCarry;
+  Tqe_Role& role = *Role();
+  constexpr std::uint16_t item = 20002;
+  constexpr int weight = 30;
+  ResetItemTables();
+  ItemTable[1].weight = weight;
+  ItemCount = 1;
+  ItemIndexMap[item] = 1;
+  role.Strength = 0;
+  role.Constitution = 0;
+  role.LoadBase = 0;
+  const int room = role.MaxLoad() - role.CurrentLoad();
+  // Exactly full still fits; one more is too much.
+  role.LoadBase = static_cast<std::uint16_t>(role.LoadBase + weight - room);
+  EXPECT_TRUE(fits(item));
+  --role.LoadBase;
+  EXPECT_FALSE(fits(item));
+  ResetItemTables();
+}
+
 TEST(GameWiring, TheMercenaryOrderGoesToTheLastCarriedMercenary) {
   WiredGame game(fixture::RecordStage::World);
   const BattlePorts& ports = BattlePortSet();
