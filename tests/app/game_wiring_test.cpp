@@ -1211,5 +1211,28 @@ TEST(GameWiring, TheOwnStateReachesTheControlBarCraftingDirectUsesAndSettings) {
   EXPECT_TRUE(settings.IsListedItem(false, 40943));
 }
 
+// The referral prompt of 148: an answer that names no player takes the prompt it hid out of the
+// hide queue and asks again; a player's id is sent and lets it close.
+TEST(GameWiring, TheReferralPromptStaysOpenUntilItNamesAPlayer) {
+  WiredGame game(fixture::RecordStage::World);
+  game.Ctrl().DispatchServerMessage(148, PackDWord(7) + Bytes("\x01", 1));
+  Tqe_TextInputForm* prompt = TextInputForm();
+  ASSERT_NE(prompt, nullptr);
+  MenuHandler()->ProcessQueues();
+  ASSERT_TRUE(prompt->Visible);
+  TakeSent(game.Ctrl().Commute());
+  for (const char* answer : {"", "0", "12x", "12345678901"}) {
+    prompt->Answer(true, answer);
+    MenuHandler()->ProcessQueues();
+    EXPECT_TRUE(prompt->Visible) << answer;
+    EXPECT_TRUE(prompt->PlainEditor->Focused) << answer;  // the typing goes on in the prompt
+    EXPECT_TRUE(TakeSent(game.Ctrl().Commute()).empty()) << answer;
+  }
+  prompt->Answer(true, "42");
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(prompt->Visible);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()).size(), 1u);
+}
+
 }  // namespace
 }  // namespace xv::test
