@@ -704,6 +704,20 @@ TEST(GameWiring, TheRecordedArtsBookAndTheStudyPortsReadTheOwnCharacter) {
   own.IsGroupLeader = 0;
   EXPECT_TRUE(ServiceItemPortSet().partyMemberNotLeader());
   EXPECT_FALSE(ServiceItemPortSet().ownShipCaptain());
+  // A practice book opens only while none of the six lowest status marks of the own figure is
+  // set; the two upper marks do not count.
+  for (const auto& [marks, opens] : {std::pair{0x00, true}, std::pair{0x01, false}, std::pair{0x08, false},
+                                     std::pair{0x20, false}, std::pair{0x40, true}, std::pair{0x80, true}}) {
+    role.Status = {};
+    role.LearningPoints = 65000;
+    role.ReadingLevel = 500;
+    role.Experience = 100000000;
+    role.CartId = 0;
+    role.Jing = role.MaxJing = 1000;
+    role.Shen = role.MaxShen = 1000;
+    own.MarkFlags = static_cast<std::uint8_t>(marks);
+    EXPECT_EQ(Tqe_ItemForm::CheckPractice(0), opens) << marks;
+  }
 }
 
 // The force practice's basic inner force is the own character's basic skill 5, learnt while its
