@@ -31,6 +31,7 @@
 #include "features/housing/hall_editor.h"
 #include "messages/life_skill_zone.h"
 #include "world/mir_high_level_skill.h"
+#include "world/characters/role/role_tool_cursor.h"
 #include "features/stalls/stall_objects.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/housing/housing_world.h"
@@ -1246,6 +1247,20 @@ TEST(GameWiring, TheReferralPromptStaysOpenUntilItNamesAPlayer) {
   MenuHandler()->ProcessQueues();
   EXPECT_FALSE(prompt->Visible);
   EXPECT_EQ(TakeSent(game.Ctrl().Commute()).size(), 1u);
+}
+
+// A tool click on a placed item-NPC (a work area, a stall, a campfire) is left to that object.
+TEST(GameWiring, TheToolCursorKnowsAPlacedItemNpcUnderTheMouse) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& hovered = ToolCursorPortSet().hoveredItemNpc;
+  ASSERT_TRUE(hovered);
+  ItemNpc placed;
+  const std::pair<HitObject*, bool> cases[] = {{&placed, true}, {ManManager()->OwnMan, false}, {nullptr, false}};
+  for (const auto& [hit, expected] : cases) {
+    MenuHandler()->Hit = hit;
+    EXPECT_EQ(hovered(), expected) << (hit == nullptr ? "nothing" : hit == &placed ? "item-NPC" : "own man");
+  }
+  MenuHandler()->Hit = nullptr;
 }
 
 }  // namespace
