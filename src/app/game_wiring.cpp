@@ -368,6 +368,12 @@ void ConnectSelfMadeArtWindows() {
     return std::pair<std::uint8_t, std::uint16_t>{window->Mode, window->ExtraValue};
   };
   Services().closeSelfPractice = [] { CloseAndFreeDrillWindow(); };
+  // A referral answer that names no player asks again in the same prompt: its own confirm has
+  // queued it to hide, and the question that follows must find it still open.
+  Services().keepTextInputOpen = [] {
+    Tqe_MenuHandler* handler = MenuHandler();
+    if (Tqe_TextInputForm* prompt = TextInputForm(); handler != nullptr && prompt != nullptr) handler->UnqueueHide(prompt);
+  };
   // A press outside the practice cursor's use stops the practice.
   SelfPracticeInputHooks().exists = [] { return DrillWindow() != nullptr; };
   SelfPracticeInputHooks().stop = [] {

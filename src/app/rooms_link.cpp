@@ -29,6 +29,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
+#include "features/stalls/stall_objects.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/role/role_tool_cursor.h"
@@ -303,6 +304,11 @@ void ConnectToolCursor() {
   ports.advancedWorkState = [] { return HighLevelSkill() != nullptr ? static_cast<int>(HighLevelSkill()->WorkState) : 0; };
   ports.setAdvancedWorkState = [](int state) {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->SetWorkState(static_cast<std::uint8_t>(state));
+  };
+  // A click with a tool on a placed item-NPC is that object's own click, not the tool's.
+  ports.hoveredItemNpc = [] {
+    const Tqe_MenuHandler* handler = MenuHandler();
+    return handler != nullptr && dynamic_cast<const ItemNpc*>(handler->Hit) != nullptr;
   };
   ports.craftAtHoveredObject = [](std::uint16_t) {
     const Tqe_MenuHandler* handler = MenuHandler();

@@ -69,6 +69,12 @@ void ConnectItemUseOwners() {
     const Tqe_Role* role = Role();
     return role != nullptr && role->LifetimeNpcSect != 0;
   };
+  // The six lowest of the own figure's status marks (poison, wounds, a stall and the like) keep
+  // a practice book shut.
+  StudyItemPortSet().ownFigureBusy = [] {
+    const Tqe_Man* own = ManManager() != nullptr ? ManManager()->OwnMan : nullptr;
+    return own != nullptr && (own->MarkFlags & 0x3F) != 0;
+  };
   // The own online time in 1/48 hours (message 51), 75 s a unit: the items' and the hot keys'
   // on-line counter.
   StudyItemPortSet().onlineUnits = OwnOnlineUnits;

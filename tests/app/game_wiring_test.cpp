@@ -31,6 +31,7 @@
 #include "features/housing/hall_editor.h"
 #include "messages/life_skill_zone.h"
 #include "world/mir_high_level_skill.h"
+#include "world/characters/role/role_tool_cursor.h"
 #include "features/stalls/stall_objects.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/housing/housing_world.h"
@@ -779,6 +780,20 @@ TEST(GameWiring, TheRecordedArtsBookAndTheStudyPortsReadTheOwnCharacter) {
   own.IsGroupLeader = 0;
   EXPECT_TRUE(ServiceItemPortSet().partyMemberNotLeader());
   EXPECT_FALSE(ServiceItemPortSet().ownShipCaptain());
+  // A practice book opens only while none of the six lowest status marks of the own figure is
+  // set; the two upper marks do not count.
+  for (const auto& [marks, opens] : {std::pair{0x00, true}, std::pair{0x01, false}, std::pair{0x08, false},
+                                     std::pair{0x20, false}, std::pair{0x40, true}, std::pair{0x80, true}}) {
+    role.Status = {};
+    role.LearningPoints = 65000;
+    role.ReadingLevel = 500;
+    role.Experience = 100000000;
+    role.CartId = 0;
+    role.Jing = role.MaxJing = 1000;
+    role.Shen = role.MaxShen = 1000;
+    own.MarkFlags = static_cast<std::uint8_t>(marks);
+    EXPECT_EQ(Tqe_ItemForm::CheckPractice(0), opens) << marks;
+  }
 }
 
 // The force practice's basic inner force is the own character's basic skill 5, learnt while its
@@ -1284,6 +1299,43 @@ TEST(GameWiring, TheOwnStateReachesTheControlBarCraftingDirectUsesAndSettings) {
   EXPECT_FALSE(settings.IsListedItem(false, 40943));
   Role()->Pouch[2].ItemId = 31005;
   EXPECT_TRUE(settings.IsListedItem(false, 40943));
+}
+
+// The referral prompt of 148: an answer that names no player takes the prompt it hid out of the
+// hide queue and asks again; a player's id is sent and lets it close.
+TEST(GameWiring, TheReferralPromptStaysOpenUntilItNamesAPlayer) {
+  WiredGame game(fixture::RecordStage::World);
+  game.Ctrl().DispatchServerMessage(148, PackDWord(7) + Bytes("\x01", 1));
+  Tqe_TextInputForm* prompt = TextInputForm();
+  ASSERT_NE(prompt, nullptr);
+  MenuHandler()->ProcessQueues();
+  ASSERT_TRUE(prompt->Visible);
+  TakeSent(game.Ctrl().Commute());
+  for (const char* answer : {"", "0", "12x", "12345678901"}) {
+    prompt->Answer(true, answer);
+    MenuHandler()->ProcessQueues();
+    EXPECT_TRUE(prompt->Visible) << answer;
+    EXPECT_TRUE(prompt->PlainEditor->Focused) << answer;  // the typing goes on in the prompt
+    EXPECT_TRUE(TakeSent(game.Ctrl().Commute()).empty()) << answer;
+  }
+  prompt->Answer(true, "42");
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(prompt->Visible);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()).size(), 1u);
+}
+
+// A tool click on a placed item-NPC (a work area, a stall, a campfire) is left to that object.
+TEST(GameWiring, TheToolCursorKnowsAPlacedItemNpcUnderTheMouse) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& hovered = ToolCursorPortSet().hoveredItemNpc;
+  ASSERT_TRUE(hovered);
+  ItemNpc placed;
+  const std::pair<HitObject*, bool> cases[] = {{&placed, true}, {ManManager()->OwnMan, false}, {nullptr, false}};
+  for (const auto& [hit, expected] : cases) {
+    MenuHandler()->Hit = hit;
+    EXPECT_EQ(hovered(), expected) << (hit == nullptr ? "nothing" : hit == &placed ? "item-NPC" : "own man");
+  }
+  MenuHandler()->Hit = nullptr;
 }
 
 }  // namespace

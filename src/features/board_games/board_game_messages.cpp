@@ -198,6 +198,9 @@ void RegisterBoardGames() {
   const auto made = [](auto make) {
     auto factory = std::make_shared<MiniGameFactory>();
     factory->create = [make](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return make(); };
+    // The table games keep their state on the server: a new start of a table that still runs
+    // keeps its object as it is (the host says which numbers do).
+    factory->reuse = [](IMiniGame&, const MiniGameStart&) {};
     return factory;
   };
   RegisterMiniGame(kGoGameNumber, made([] { return std::make_unique<TB_GoGame>(); }));

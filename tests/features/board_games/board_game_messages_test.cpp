@@ -103,5 +103,32 @@ TEST_F(BoardGameMessagesTest, TheCardGamesRepliesArePassedOnAndLeaveNoticesGoByK
   EXPECT_EQ(notes.back(), "Bo离开游戏");
 }
 
+// A table game that still runs is kept by a new start of its own number; another table, and
+// the numbers the host does not keep, get a new object.
+TEST_F(BoardGameMessagesTest, ANewStartKeepsARunningTableGameOnlyForItsOwnKeptNumber) {
+  Scene().StartMiniGame(kChessMahjongNumber);
+  const TOrb_ChessMJ* table = RunningChessMahjong();
+  ASSERT_NE(table, nullptr);
+  Route(186, "abc");
+  Scene().StartMiniGame(kChessMahjongNumber);
+  EXPECT_EQ(RunningChessMahjong(), table);
+  EXPECT_EQ(table->Received.size(), 1u) << "the kept table's state stays";
+  Scene().StartMiniGame(kCardGameNumber);
+  EXPECT_EQ(RunningChessMahjong(), nullptr);
+  ASSERT_NE(RunningCardGame(), nullptr);
+  EXPECT_TRUE(RunningCardGame()->Received.empty());
+  Route(199, "x");
+  Scene().StartMiniGame(kCardGameNumber);
+  ASSERT_NE(RunningCardGame(), nullptr);
+  EXPECT_EQ(RunningCardGame()->Received.size(), 1u);
+  Scene().StartMiniGame(kChessGameNumber);
+  const Tmir_ChessMan* chess = RunningChess();
+  ASSERT_NE(chess, nullptr);
+  Chess().MyTurn = 7;
+  Scene().StartMiniGame(kChessGameNumber);
+  ASSERT_NE(RunningChess(), nullptr);
+  EXPECT_NE(Chess().MyTurn, 7) << "chess is made anew";
+}
+
 }  // namespace
 }  // namespace xv::test
