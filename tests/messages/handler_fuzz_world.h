@@ -13,6 +13,7 @@
 #include "client/server_message_table.h"
 #include "core/constants_config.h"
 #include "core/errors.h"
+#include "core/net_common.h"
 #include "core/protocol_constants.h"
 #include "support/client/recording_stage_services.h"
 #include "ui/game_clock.h"
@@ -37,6 +38,19 @@ inline Tqe_StageCtrl& HandlerWorld() {
   }();
   (void)made;
   return *StageCtrl();
+}
+
+// The world of the targets that run a message family at the login stage with the network common
+// made: the same stage services, constants and world as above, kept for the whole run.
+inline void MakeLoginStageWorld(std::uint32_t ownId) {
+  new test::RecordingStageServices;  // installed first and kept for the whole run
+  ClearConstants();
+  ReloadProtocolConstants();
+  ClearServerMessageHandlers();
+  CreateNetCommon();
+  CreateStageCtrl({}).OwnId = ownId;
+  StageCtrl()->EnterStage(kStageLogin);
+  CreateSceneCtrl().CreateWorld(ownId);
 }
 
 inline int RunHandlerInput(std::span<const Handler> handlers, const std::uint8_t* data, std::size_t size) {

@@ -18,6 +18,7 @@
 #include "core/protocol_constants.h"
 #include "features/board_games/board_game_messages.h"
 #include "messages/family_common.h"
+#include "messages/handler_fuzz_world.h"
 #include "support/client/recording_stage_services.h"
 #include "support/fuzz_target.h"
 #include "ui/game_clock.h"
@@ -34,14 +35,7 @@ constexpr std::uint8_t kFirstSubCode = 70, kSubCodes = 206 - 70 + 1;
 xv::SubCodeRouter& BoardWorld() {
   static xv::SubCodeRouter router;
   static const bool made = [] {
-    new xv::test::RecordingStageServices;  // installed first and kept for the whole run
-    xv::ClearConstants();
-    xv::ReloadProtocolConstants();
-    xv::ClearServerMessageHandlers();
-    xv::CreateNetCommon();
-    xv::CreateStageCtrl({}).OwnId = kBoardFuzzOwnId;
-    xv::StageCtrl()->EnterStage(xv::kStageLogin);
-    xv::CreateSceneCtrl().CreateWorld(kBoardFuzzOwnId);
+    xv::fuzz::MakeLoginStageWorld(kBoardFuzzOwnId);
     xv::RegisterBoardGames();
     xv::RegisterBoardGameSubCodes(router);
     return true;

@@ -15,6 +15,7 @@
 #include "core/protocol_constants.h"
 #include "features/stalls/stall_messages.h"
 #include "features/stalls/stall_windows.h"
+#include "messages/handler_fuzz_world.h"
 #include "messages/resource_zone_message.h"
 #include "support/client/recording_stage_services.h"
 #include "support/fuzz_target.h"
@@ -28,14 +29,7 @@ constexpr std::uint8_t kZoneSubCodes = 75;
 
 bool ZoneWorld() {
   static const bool made = [] {
-    new xv::test::RecordingStageServices;  // installed first and kept for the whole run
-    xv::ClearConstants();
-    xv::ReloadProtocolConstants();
-    xv::ClearServerMessageHandlers();
-    xv::CreateNetCommon();
-    xv::CreateStageCtrl({}).OwnId = kZoneFuzzOwnId;
-    xv::StageCtrl()->EnterStage(xv::kStageLogin);
-    xv::CreateSceneCtrl().CreateWorld(kZoneFuzzOwnId);
+    xv::fuzz::MakeLoginStageWorld(kZoneFuzzOwnId);
     xv::RegisterResourceZoneHandlers();
     xv::RegisterStallSubCodes(xv::ResourceZoneRouter());
     return true;
