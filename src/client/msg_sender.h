@@ -493,6 +493,9 @@ class Tqe_MsgSender {
   void SendAppearanceChange(int appearance, int secondChoice, int kind);
   void SendServiceMail(std::string_view text);
   void SendRaw(std::string_view message);
+  // 0x31 0x7C ("1|"): an event mini-game's result with the control bar's three event values
+  // (each sent as its low 16 bits) and 0 for won, 1 for lost; nine bytes.
+  void SendEventGameResult(const std::array<std::uint32_t, 3>& eventValues, bool lost);
   // --- answers and commands of the message families (msg_sender_replies.cpp) ---
   // 0x2D: the answer to a team invitation (0 refuses) and the inviter's id.
   void SendTeamAnswer(int answer, std::uint32_t inviterId);

@@ -17,6 +17,8 @@ constexpr int kDayLoginGroup = 4;
 constexpr int kDayLoginClaim = 2;
 constexpr int kRechargeRefresh = 5;
 constexpr int kMonthCardTopUp = 8;
+constexpr int kEventResultCode = 0x31;
+constexpr int kEventResultMark = 0x7C;
 
 }  // namespace
 
@@ -48,6 +50,13 @@ void Tqe_MsgSender::SendCardTopUp(std::string_view cardNumber, std::string_view 
 
 void Tqe_MsgSender::SendMonthCardTopUp(std::string_view cardNumber, std::string_view cardPassword, int flag) {
   SendSecretPair(Byte(kRawRequest) + Byte(kMonthCardTopUp), cardNumber, cardPassword, flag);
+}
+
+void Tqe_MsgSender::SendEventGameResult(const std::array<std::uint32_t, 3>& eventValues, bool lost) {
+  Bytes message = Byte(kEventResultCode) + Byte(kEventResultMark);
+  for (const std::uint32_t value : eventValues) message += WordToChars(static_cast<std::uint16_t>(value & 0xFFFFu));
+  message += Byte(lost ? 1 : 0);
+  Queue(message);
 }
 
 void Tqe_MsgSender::SendRechargeRefresh() { Queue(Byte(kRawRequest) + Byte(kRechargeRefresh)); }

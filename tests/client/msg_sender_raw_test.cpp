@@ -43,6 +43,9 @@ TEST_F(RawRequests, FixedRowsAndTopUpsAreByteExact) {
       {"card with an empty password", [](Tqe_MsgSender& s) { s.SendCardTopUp("AB", "", 1); },
        {"78 0200 4142 0000 01"}},
       {"month card", [](Tqe_MsgSender& s) { s.SendMonthCardTopUp("A", "BC", 0); }, {"C1 08 0100 41 0200 4243 00"}},
+      {"event game result keeps the low half of each value",
+       [](Tqe_MsgSender& s) { s.SendEventGameResult({0x1234, 0x10005, 7}, true), s.SendEventGameResult({}, false); },
+       {"31 7C 3412 0500 0700 01", "31 7C 0000 0000 0000 00"}},
       {"duel rows refuse id 0", [](Tqe_MsgSender& s) { s.SendDuelInvite(0), s.SendDuelReply(0, 2); }, {}},
   };
   for (const Case& c : cases) {
