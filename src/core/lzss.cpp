@@ -124,7 +124,8 @@ inline void CopyMatchWide(std::uint8_t* output, std::size_t out, std::size_t dis
 
 // The eight items of a group with room for the largest of them, the input all there.
 template <bool Wide>
-inline void DecodeWholeGroup(std::uint32_t flags, const std::uint8_t*& in, std::uint8_t* dst, std::size_t& out) {
+[[gnu::always_inline]] inline void DecodeWholeGroup(std::uint32_t flags, const std::uint8_t*& in, std::uint8_t* dst,
+                                                    std::size_t& out) {
   for (std::size_t item = 0; item < kGroupItems; ++item) {
     if (flags >> item & 1) {
       dst[out++] = *in++;
