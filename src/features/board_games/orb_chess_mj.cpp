@@ -6,6 +6,7 @@
 #include "core/body_cursor.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "core/qe_util.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "messages/family_common.h"
 #include "resources/qe_chinese.h"
@@ -60,16 +61,7 @@ TOrb_ScoreForm::TOrb_ScoreForm() {
 }
 
 void TOrb_ScoreForm::CreateButtons() {
-  Tqe_MrgFile archive(kOrbGameArchive);
-  AgainButton = MakeFourSeatButton(archive, "Btn_Again", false, Left + 100, Top + 225, 70, 34, [this] { SendPlayAgain(); });
-  OverButton = MakeFourSeatButton(archive, "Btn_Over", false, Left + 200, Top + 225, 70, 34, [this] { SendGameOver(); });
-  FirstButton = AgainButton.get();
-  SecondButton = OverButton.get();
-  if (!Countdown) {
-    Countdown = std::make_unique<TOrb_Num>(0);
-    Countdown->SetBounds(Left + 185, Top + 135, 55, 55);
-    Countdown->OnZero = [this] { SendGameOver(); };
-  }
+  MakeResultButtons(*this, AgainButton, OverButton, Countdown, [this] { SendPlayAgain(); }, [this] { SendGameOver(); });
 }
 
 void TOrb_ScoreForm::SetResult(std::uint8_t kind, std::int32_t tai, std::uint8_t mask) {
@@ -331,12 +323,7 @@ bool TOrb_ChessMJ::IsWinningHand(std::uint8_t c) const {
 
 void TOrb_ChessMJ::MouseDown(platform::MouseButton button, platform::ShiftState, std::int32_t x, std::int32_t y) {
   if (button != platform::MouseButton::mbLeft) return;
-  if (Tqe_MenuHandler* menu = MenuHandler()) {
-    if (auto* kit = dynamic_cast<TB_SGameBtn*>(menu->Hit)) return kit->MouseDown();
-    if (auto* emote = dynamic_cast<TOrb_GameBtn*>(menu->Hit)) return emote->MouseDown();
-    if (auto* box = dynamic_cast<TB_SGameMsgForm*>(menu->Hit)) return box->Click();
-    if (auto* form = dynamic_cast<TOrb_MsgForm*>(menu->Hit)) return form->MouseDown(menu->Hit);
-  }
+  if (Tqe_MenuHandler* menu = MenuHandler(); menu != nullptr && PressTableKit(menu->Hit)) return;
   if (MyTurn == 0) return;
   for (std::int32_t slot = 1; slot <= 4; ++slot)
     if (InRect(Seats[1].Hand[static_cast<std::size_t>(slot - 1)].Rect, x, y)) return ClickPiece(slot);
@@ -442,12 +429,10 @@ void TOrb_ChessMJ::OnSeating(std::string_view body) {
     BaseStake = base;
     StakePerTai = perTai;
     TableNumber = table;
-    for (std::size_t s = 1; s <= 4; ++s) {
-      const Tqe_Player* player = PlayerOfId(Seats[s].Id);
-      if (player == nullptr) break;
-      Seats[s].Name = player->GetName();
-      Seats[s].HeadIndex = FourSeatPortrait(player->Appearance);
-    }
+    LookUpSeatPlayers(*seats, [this](std::size_t s, const Tqe_Player& player) {
+      Seats[s].Name = player.GetName();
+      Seats[s].HeadIndex = FourSeatPortrait(player.Appearance);
+    });
   }
   if (records.cut) ReportCutRecord("seating");
 }
@@ -466,15 +451,12 @@ void TOrb_ChessMJ::OnBanker(std::string_view body) {
 }
 
 void TOrb_ChessMJ::OnChips(std::string_view body) {
-  CheckNotNegative(body, 8, {0, 4});
-  BodyCursor in(body);
-  while (in.Remaining() >= 8) {
-    const std::int32_t seat = SeatOfId(ReadPlayerId(in));
-    const std::int32_t chips = ReadAmount(in);
-    if (seat < 0) return;
-    Seats[static_cast<std::size_t>(seat)].Chips = std::to_string(chips);
-  }
-  if (in.Remaining() > 0) ReportCutRecord("chips");
+  ForEachIdRecord(body, 4, true, "chips", [this](std::int32_t id, std::string_view chips) {
+    const std::int32_t seat = SeatOfId(id);
+    if (seat < 0) return false;
+    Seats[static_cast<std::size_t>(seat)].Chips = std::to_string(DWordOf(chips));
+    return true;
+  });
 }
 
 void TOrb_ChessMJ::OnDeal(std::string_view body) {
@@ -652,25 +634,21 @@ void TOrb_ChessMJ::OnShowHands(std::string_view body) {
 }
 
 void TOrb_ChessMJ::OnEmote(std::string_view body) {
-  CheckNotNegative(body, 5, {0});
-  BodyCursor in(body);
-  while (in.Remaining() >= 5) {
-    const std::int32_t seat = SeatOfId(ReadPlayerId(in));
-    const std::uint8_t emote = in.Byte();
+  ForEachIdRecord(body, 1, false, "emote", [this](std::int32_t id, std::string_view emote) {
+    const std::int32_t seat = SeatOfId(id);
     // The own emote was shown when it was sent.
-    if (seat < 2) return;
-    if (OrbFeeling()) OrbFeeling()->Play(seat, emote);
-  }
+    if (seat < 2) return false;
+    if (OrbFeeling()) OrbFeeling()->Play(seat, static_cast<std::uint8_t>(emote[0]));
+    return true;
+  });
 }
 
 void TOrb_ChessMJ::OnLeaveNotice(std::string_view body) {
-  BodyCursor in(body);
-  in.Byte();
-  const auto id = static_cast<std::int32_t>(in.DWord());
-  const Bytes* name = nullptr;
-  if (const TOrb_ChessMJ* table = RunningChessMahjong(); table != nullptr && table->SeatOfId(id) > 0)
-    name = &table->Seats[static_cast<std::size_t>(table->SeatOfId(id))].Name;
-  TablePlayerLeftNotice(body, name, name, nullptr);
+  SeatPlayerLeftNotice(body, [](std::int32_t id) -> const Bytes* {
+    const TOrb_ChessMJ* table = RunningChessMahjong();
+    const std::int32_t seat = table != nullptr ? table->SeatOfId(id) : -1;
+    return seat > 0 ? &table->Seats[static_cast<std::size_t>(seat)].Name : nullptr;
+  });
 }
 
 // --- frames ---

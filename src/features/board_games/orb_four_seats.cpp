@@ -12,6 +12,10 @@
 #include "resources/qe_mrg_file.h"
 #include "resources/screen_pictures.h"
 #include "ui/tb_sgame_kit.h"
+#include "features/board_games/table_game_stand_ins.h"
+#include "messages/family_common.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -162,6 +166,64 @@ void CheckNotNegative(std::string_view body, std::size_t size, std::initializer_
 
 void ReportCutRecord(std::string_view what) {
   throw RangeError("four-seat table: " + std::string(what) + " ends in a cut record");
+}
+
+void ForEachIdRecord(std::string_view body, std::size_t valueBytes, bool valueIsAmount, std::string_view what,
+                     const std::function<bool(std::int32_t id, std::string_view value)>& apply) {
+  const std::size_t size = 4 + valueBytes;
+  if (valueIsAmount) CheckNotNegative(body, size, {0, 4});
+  else CheckNotNegative(body, size, {0});
+  const FixedRecords records = CountRecords(body, size);
+  for (std::size_t r = 0; r < records.whole; ++r) {
+    const std::string_view record = body.substr(r * size, size);
+    if (!apply(DWordOf(record.substr(0, 4)), record.substr(4))) return;
+  }
+  if (records.cut) ReportCutRecord(what);
+}
+
+void LookUpSeatPlayers(const std::array<std::int32_t, 4>& ids,
+                       const std::function<void(std::size_t seat, const Tqe_Player& player)>& fill) {
+  for (std::size_t s = 0; s < 4; ++s) {
+    const Tqe_Player* player = PlayerOfId(ids[s]);
+    if (player == nullptr) return;
+    fill(s + 1, *player);
+  }
+}
+
+void SeatPlayerLeftNotice(std::string_view body, const std::function<const Bytes*(std::int32_t id)>& seatName) {
+  BodyCursor in(body);
+  in.Byte();
+  const Bytes* name = seatName(static_cast<std::int32_t>(in.DWord()));
+  TablePlayerLeftNotice(body, name, name, nullptr);
+}
+
+bool PressTableKit(HitObject* hit) {
+  if (auto* kit = dynamic_cast<TB_SGameBtn*>(hit)) {
+    kit->MouseDown();
+  } else if (auto* emote = dynamic_cast<TOrb_GameBtn*>(hit)) {
+    emote->MouseDown();
+  } else if (auto* box = dynamic_cast<TB_SGameMsgForm*>(hit)) {
+    box->Click();
+  } else if (auto* form = dynamic_cast<TOrb_MsgForm*>(hit)) {
+    form->MouseDown(hit);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void MakeResultButtons(TOrb_MsgForm& form, std::unique_ptr<TB_SGameBtn>& again, std::unique_ptr<TB_SGameBtn>& over,
+                       std::unique_ptr<TOrb_Num>& countdown, const std::function<void()>& onAgain,
+                       const std::function<void()>& onOver) {
+  Tqe_MrgFile archive(kOrbGameArchive);
+  again = MakeFourSeatButton(archive, "Btn_Again", false, form.Left + 100, form.Top + 225, 70, 34, onAgain);
+  over = MakeFourSeatButton(archive, "Btn_Over", false, form.Left + 200, form.Top + 225, 70, 34, onOver);
+  form.FirstButton = again.get();
+  form.SecondButton = over.get();
+  if (countdown) return;
+  countdown = std::make_unique<TOrb_Num>(0);
+  countdown->SetBounds(form.Left + 185, form.Top + 135, 55, 55);
+  countdown->OnZero = onOver;
 }
 
 }  // namespace xv

@@ -18,8 +18,12 @@
 
 namespace xv {
 
+class HitObject;
 class TB_SGameBtn;
+class TOrb_MsgForm;
+class TOrb_Num;
 class Tqe_MrgFile;
+class Tqe_Player;
 
 inline constexpr std::int32_t kFourSeatOriginX = 265, kFourSeatOriginY = 0;
 
@@ -81,5 +85,24 @@ FixedRecords CountRecords(std::string_view body, std::size_t size);
 void CheckNotNegative(std::string_view body, std::size_t size, std::initializer_list<std::size_t> offsets);
 // Raised after the whole records have been applied when a cut one followed.
 [[noreturn]] void ReportCutRecord(std::string_view what);
+// Records of a player id and `valueBytes` more: a negative id (or 32-bit value when `valueIsAmount`)
+// drops the message; each record goes to `apply` until it answers false; a cut record is
+// reported after the whole ones.
+void ForEachIdRecord(std::string_view body, std::size_t valueBytes, bool valueIsAmount, std::string_view what,
+                     const std::function<bool(std::int32_t id, std::string_view value)>& apply);
+// The seats' players looked up in order (seat 1..4); the first one not on line ends the look-ups.
+void LookUpSeatPlayers(const std::array<std::int32_t, 4>& ids,
+                       const std::function<void(std::size_t seat, const Tqe_Player& player)>& fill);
+// 198's notice of a player leaving: the seat's name when the running table seats the id.
+void SeatPlayerLeftNotice(std::string_view body, const std::function<const Bytes*(std::int32_t id)>& seatName);
+
+// A press of the frame's hit object when it is one of the table's kit objects; false otherwise.
+bool PressTableKit(HitObject* hit);
+
+// The again and over buttons of a result form at (Left + 100, Top + 225) and (Left + 200, Top +
+// 225), and its 15-second countdown (made once) whose end is the over button's.
+void MakeResultButtons(TOrb_MsgForm& form, std::unique_ptr<TB_SGameBtn>& again, std::unique_ptr<TB_SGameBtn>& over,
+                       std::unique_ptr<TOrb_Num>& countdown, const std::function<void()>& onAgain,
+                       const std::function<void()>& onOver);
 
 }  // namespace xv

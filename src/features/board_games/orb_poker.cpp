@@ -7,6 +7,7 @@
 #include "core/body_cursor.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "core/qe_util.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "messages/family_common.h"
 #include "resources/qe_mrg_file.h"
@@ -262,12 +263,7 @@ void TOrb_Poker::SendDealDone() {
 
 void TOrb_Poker::MouseDown(platform::MouseButton button, platform::ShiftState, std::int32_t x, std::int32_t y) {
   if (button != platform::MouseButton::mbLeft) return;
-  if (Tqe_MenuHandler* menu = MenuHandler()) {
-    if (auto* kit = dynamic_cast<TB_SGameBtn*>(menu->Hit)) return kit->MouseDown();
-    if (auto* emote = dynamic_cast<TOrb_GameBtn*>(menu->Hit)) return emote->MouseDown();
-    if (auto* box = dynamic_cast<TB_SGameMsgForm*>(menu->Hit)) return box->Click();
-    if (auto* form = dynamic_cast<TOrb_MsgForm*>(menu->Hit)) return form->MouseDown(menu->Hit);
-  }
+  if (Tqe_MenuHandler* menu = MenuHandler(); menu != nullptr && PressTableKit(menu->Hit)) return;
   if (State != 3) return;
   const std::int32_t count = OwnCount();
   for (std::int32_t j = count; j >= 1; --j) {
@@ -284,13 +280,11 @@ void TOrb_Poker::MouseDown(platform::MouseButton button, platform::ShiftState, s
 // --- the server's bodies ---
 
 void TOrb_Poker::OnPlayerNotice(std::string_view body) {
-  BodyCursor in(body);
-  in.Byte();
-  const auto id = static_cast<std::int32_t>(in.DWord());
-  const Bytes* name = nullptr;
-  if (const TOrb_Poker* game = RunningCardGame(); game != nullptr && game->SeatOf(id) > 0)
-    name = &game->Seats[static_cast<std::size_t>(game->SeatOf(id))].Name;
-  TablePlayerLeftNotice(body, name, name, nullptr);
+  SeatPlayerLeftNotice(body, [](std::int32_t id) -> const Bytes* {
+    const TOrb_Poker* game = RunningCardGame();
+    const std::int32_t seat = game != nullptr ? game->SeatOf(id) : -1;
+    return seat > 0 ? &game->Seats[static_cast<std::size_t>(seat)].Name : nullptr;
+  });
 }
 
 void TOrb_Poker::OnSeating(std::string_view body) {
@@ -313,12 +307,10 @@ void TOrb_Poker::OnSeating(std::string_view body) {
     ChipKind = chips;
     LeaveUnit = unit;
     TableId = table;
-    for (std::size_t s = 1; s <= 4; ++s) {
-      const Tqe_Player* player = PlayerOfId(Seats[s].PlayerId);
-      if (player == nullptr) break;
-      Seats[s].Name = player->GetName();
-      Seats[s].Portrait = FourSeatPortrait(player->Appearance);
-    }
+    LookUpSeatPlayers(*seats, [this](std::size_t s, const Tqe_Player& player) {
+      Seats[s].Name = player.GetName();
+      Seats[s].Portrait = FourSeatPortrait(player.Appearance);
+    });
   }
   if (records.cut) ReportCutRecord("seating");
 }
@@ -341,15 +333,12 @@ void TOrb_Poker::OnPhase(std::string_view body) {
 }
 
 void TOrb_Poker::OnChips(std::string_view body) {
-  CheckNotNegative(body, 8, {0, 4});
-  BodyCursor in(body);
-  while (in.Remaining() >= 8) {
-    const std::int32_t seat = SeatOf(ReadPlayerId(in));
-    const std::int32_t chips = ReadAmount(in);
-    if (seat < 0) return;
-    Seats[static_cast<std::size_t>(seat)].ChipsText = std::to_string(chips);
-  }
-  if (in.Remaining() > 0) ReportCutRecord("chips");
+  ForEachIdRecord(body, 4, true, "chips", [this](std::int32_t id, std::string_view chips) {
+    const std::int32_t seat = SeatOf(id);
+    if (seat < 0) return false;
+    Seats[static_cast<std::size_t>(seat)].ChipsText = std::to_string(DWordOf(chips));
+    return true;
+  });
 }
 
 void TOrb_Poker::OnDeal(std::string_view body) {
@@ -480,15 +469,13 @@ void TOrb_Poker::OnRoundResult(std::string_view body) {
 }
 
 void TOrb_Poker::OnEmotes(std::string_view body) {
-  CheckNotNegative(body, 5, {0});
-  BodyCursor in(body);
-  while (in.Remaining() >= 5) {
-    const std::int32_t seat = SeatOf(ReadPlayerId(in));
-    const std::uint8_t emote = in.Byte();
+  ForEachIdRecord(body, 1, false, "emotes", [this](std::int32_t id, std::string_view emote) {
+    const std::int32_t seat = SeatOf(id);
     // The own emote was shown when it was sent.
-    if (seat < 2) return;
-    if (OrbFeeling()) OrbFeeling()->Play(seat, emote);
-  }
+    if (seat < 2) return false;
+    if (OrbFeeling()) OrbFeeling()->Play(seat, static_cast<std::uint8_t>(emote[0]));
+    return true;
+  });
 }
 
 void TOrb_Poker::Tick() {

@@ -49,16 +49,7 @@ TOrb_PScoreForm::TOrb_PScoreForm() {
 }
 
 void TOrb_PScoreForm::CreateButtons() {
-  Tqe_MrgFile archive(kOrbGameArchive);
-  AgainButton = MakeFourSeatButton(archive, "Btn_Again", false, Left + 100, Top + 225, 70, 34, [this] { SendAgain(); });
-  OverButton = MakeFourSeatButton(archive, "Btn_Over", false, Left + 200, Top + 225, 70, 34, [this] { SendOver(); });
-  FirstButton = AgainButton.get();
-  SecondButton = OverButton.get();
-  if (!Countdown) {
-    Countdown = std::make_unique<TOrb_Num>(0);
-    Countdown->SetBounds(Left + 185, Top + 135, 55, 55);
-    Countdown->OnZero = [this] { SendOver(); };
-  }
+  MakeResultButtons(*this, AgainButton, OverButton, Countdown, [this] { SendAgain(); }, [this] { SendOver(); });
 }
 
 void TOrb_PScoreForm::ShowResult(std::string_view body) {
