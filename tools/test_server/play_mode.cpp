@@ -53,6 +53,7 @@
 #include "test_server/scene_hall_talk.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
+#include "test_server/scene_four_seat_tables.h"
 #include "test_server/scene_town.h"
 
 namespace xv::test_server {
@@ -952,6 +953,24 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                         (SceneChosen(board_games_scene::kGoBangName) && s.boardKind == kGoBangKind);
     auto answer = goBang ? board_games_scene::AnswerGoBang(ownId, code, m.body, s.boardTable)
                          : board_games_scene::AnswerGo(ownId, code, m.body, s.boardTable);
+    if (answer) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  // The four-seat tables of the game room (chess mahjong, the card game).
+  if ((SceneChosen(four_seat_scene::kMahjongName) || SceneChosen(four_seat_scene::kCardName)) && !s.account.empty() &&
+      accounts_[s.account].character) {
+    const auto code = static_cast<std::uint8_t>(m.code);
+    const std::uint32_t ownId = accounts_[s.account].character->id;
+    constexpr std::uint8_t kTableList = 22, kCardKind = 6;
+    if (m.body.size() >= 3 && static_cast<std::uint8_t>(m.body[0]) == kTableList && m.body[2] == 1)
+      s.fourSeatKind = static_cast<std::uint8_t>(m.body[1]);
+    const bool cards = !SceneChosen(four_seat_scene::kMahjongName) ||
+                       (SceneChosen(four_seat_scene::kCardName) && s.fourSeatKind == kCardKind);
+    auto answer = cards ? four_seat_scene::AnswerCards(ownId, code, m.body)
+                        : four_seat_scene::AnswerMahjong(ownId, code, m.body);
     if (answer) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);

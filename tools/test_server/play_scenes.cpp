@@ -59,6 +59,7 @@
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
+#include "test_server/scene_four_seat_tables.h"
 #include "test_server/scene_campfires.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
@@ -516,6 +517,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cabinet_scene::Scene(ownId),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
+          four_seat_scene::MahjongScene(), four_seat_scene::CardScene(),
           hall_scene::Scene(ownId),
           campfires_scene::Scene(),
           siege_scene::Scene(ownId),
