@@ -246,9 +246,10 @@ TEST_F(CardGameTest, TheResultWindowShowsTheRoundAndItsCountdownLeaves) {
   EXPECT_EQ(std::tuple(form.Values[0].Text, form.Values[3].Text), std::tuple(Bytes("        +300"), Bytes("         -50")));
   EXPECT_EQ(std::tuple(form.DoubleCounts[1], form.DoubleCounts[2], form.DoubleCounts[3]), std::tuple(2, 0, 0));
   EXPECT_EQ(std::tuple(DoublingMarks(3), DoublingMarks(8), DoublingMarks(255)), std::tuple(1, 3, 7));
+  // The host's ticks: the countdown's end leaves the table from inside one of them.
   for (int s = 0; s < 15; ++s) {
     FrameClock += 1001;
-    Game().Tick();
+    Scene().MiniGameTick();
   }
   EXPECT_EQ(Sent(), (std::vector<std::string>{"98BF0601", "98160500", "240501"}));
   EXPECT_EQ(RunningMiniGame(), nullptr);

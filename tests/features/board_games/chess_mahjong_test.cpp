@@ -164,9 +164,10 @@ TEST_F(ChessMahjongTest, TheResultFormShowsThePatternsAndTheTotalAndItsCountdown
   EXPECT_EQ(platform::GbkToUtf8(form.TotalText), "总计:3台 25两");
   ASSERT_EQ(form.Lines.size(), 2u);
   EXPECT_EQ(std::tuple(form.Lines[0].Text, form.Lines[1].Text), std::tuple(Bytes("Me"), Bytes("East")));
+  // The host's ticks: the countdown's end leaves the table from inside one of them.
   for (int s = 0; s < 15; ++s) {
     FrameClock += 1001;
-    Table().Tick();
+    Scene().MiniGameTick();
   }
   EXPECT_EQ(Sent(), (std::vector<std::string>{"98BA0901", "98160500", "240501"}));
   EXPECT_EQ(RunningMiniGame(), nullptr);
