@@ -24,17 +24,17 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr int kSubDealt = 183, kSubAction = 184, kSubDiscard = 185, kSubResult = 186, kSubEmote = 187;
-enum MjAction : std::uint8_t { kEat = 1, kDraw = 2, kLeave = 3, kClaimTaken = 4, kClaimDrawn = 5, kNoWin = 6 };
-constexpr std::int32_t kSlotW = 45, kSlotH = 47, kLift = 10;
-constexpr std::uint8_t kFullWall = 32, kDealtWall = 16, kMaxDiscards = 16;
-constexpr std::uint32_t kDealStepMs = 150, kLastDiscardMs = 1000;
+constexpr int kMjSubDealt = 183, kMjSubAction = 184, kMjSubDiscard = 185, kMjSubResult = 186, kMjSubEmote = 187;
+enum MjAction : std::uint8_t { kMjEat = 1, kMjDraw = 2, kMjLeave = 3, kMjClaimTaken = 4, kMjClaimDrawn = 5, kMjNoWin = 6 };
+constexpr std::int32_t kMjSlotW = 45, kMjSlotH = 47, kMjLift = 10;
+constexpr std::uint8_t kMjFullWall = 32, kMjDealtWall = 16, kMjMaxDiscards = 16;
+constexpr std::uint32_t kMjDealStepMs = 150, kMjLastDiscardMs = 1000;
 
 constexpr std::string_view kMjPatterns[7] = {"将帅同国 2台"_gbk, "清 一 色 1台"_gbk, "五卒连锁 5台"_gbk, "五兵连锁 5台"_gbk,
                                              "海底捞月 1台"_gbk, "天    胡 2台"_gbk, "自    摸 1台"_gbk};
 
-bool ValidPiece(std::uint8_t p) { return p >= 1 && p <= 14; }
-std::uint8_t StoredPiece(std::uint8_t p) { return ValidPiece(p) ? p : 0; }
+bool ValidMjPiece(std::uint8_t p) { return p >= 1 && p <= 14; }
+std::uint8_t StoredMjPiece(std::uint8_t p) { return ValidMjPiece(p) ? p : 0; }
 
 FourSeatPoint SeatPointMj(std::int32_t seat) { return kFourSeatPoints[static_cast<std::size_t>(seat - 1)]; }
 
@@ -122,7 +122,7 @@ void TOrb_ScoreForm::Tick() {
 void TOrb_ScoreForm::SendGameOver() {
   TOrb_ChessMJ* table = RunningChessMahjong();
   const std::uint8_t t = table != nullptr ? static_cast<std::uint8_t>(table->TableNumber & 0xFF) : 0;
-  SendFourSeatRequest(kSubResult, Bytes{static_cast<char>(t), 1});
+  SendFourSeatRequest(kMjSubResult, Bytes{static_cast<char>(t), 1});
   SendLeaveRoom();
   Visible = 0;
   // The end frees the table and this form once the call that got here returns.
@@ -132,7 +132,7 @@ void TOrb_ScoreForm::SendGameOver() {
 void TOrb_ScoreForm::SendPlayAgain() {
   TOrb_ChessMJ* table = RunningChessMahjong();
   const std::uint8_t t = table != nullptr ? static_cast<std::uint8_t>(table->TableNumber & 0xFF) : 0;
-  SendFourSeatRequest(kSubResult, Bytes{static_cast<char>(t), 2});
+  SendFourSeatRequest(kMjSubResult, Bytes{static_cast<char>(t), 2});
   Visible = 0;
   if (table != nullptr) table->State = 5;
 }
@@ -220,7 +220,7 @@ void TOrb_ChessMJ::Reset() {
   FeedAni->Playing = 0;
   Discards = {};
   DiscardCount = 0;
-  WallCount = kDealtWall;
+  WallCount = kMjDealtWall;
   if (TurnSeat >= 1 && TurnSeat <= 4) ArrowAnis[TurnSeat]->Playing = 0;
   TurnSeat = 0;
   LastDiscard = 0;
@@ -247,7 +247,7 @@ void TOrb_ChessMJ::LayoutSeats() {
       }
       TOrb_ChessMjSlot& slot = j == 4 ? man.Fifth : man.Hand[static_cast<std::size_t>(j)];
       slot.Piece = 0;
-      slot.Rect = PixelRect{x, y, x + kSlotW, y + kSlotH};
+      slot.Rect = PixelRect{x, y, x + kMjSlotW, y + kMjSlotH};
     }
   }
 }
@@ -268,7 +268,7 @@ bool TOrb_ChessMJ::IsWinningHand(std::uint8_t c) const {
   const std::array<std::uint8_t, 5> five = {hand[0].Piece, hand[1].Piece, hand[2].Piece, hand[3].Piece, c};
   std::array<bool, 15> in{};
   for (const std::uint8_t v : five)
-    if (ValidPiece(v)) in[v] = true;
+    if (ValidMjPiece(v)) in[v] = true;
   const int members = static_cast<int>(std::count(in.begin(), in.end(), true));
   static constexpr std::uint8_t kGroups[5][3] = {{0, 0, 0}, {1, 2, 3}, {8, 9, 10}, {4, 5, 6}, {11, 12, 13}};
   int setGroup = 0;
@@ -334,14 +334,14 @@ void TOrb_ChessMJ::MouseMove(platform::ShiftState, std::int32_t x, std::int32_t 
   if (Lifted != 0) {
     TOrb_ChessMjSlot* slot = OwnSlot(LiftedSlot);
     if (slot != nullptr && InRect(slot->Rect, x, y)) return;
-    if (slot != nullptr) slot->Rect.top += kLift;
+    if (slot != nullptr) slot->Rect.top += kMjLift;
     Lifted = LiftedSlot = 0;
     return;
   }
   for (std::int32_t s = 1; s <= 5; ++s) {
     TOrb_ChessMjSlot* slot = OwnSlot(s);
     if (!InRect(slot->Rect, x, y)) continue;
-    slot->Rect.top -= kLift;
+    slot->Rect.top -= kMjLift;
     Lifted = 1;
     LiftedSlot = static_cast<std::uint8_t>(s);
     return;
@@ -353,25 +353,25 @@ void TOrb_ChessMJ::ClickPiece(std::int32_t slot) {
   TOrb_ChessMjSlot* chosen = OwnSlot(slot);
   if (chosen == nullptr) return;
   SelectedSlot = static_cast<std::uint8_t>(slot);
-  if (Seats[1].Fifth.Piece == 0 || !ValidPiece(chosen->Piece)) return;
-  SendFourSeatRequest(kSubDiscard, Bytes{static_cast<char>(T()), static_cast<char>(chosen->Piece)});
+  if (Seats[1].Fifth.Piece == 0 || !ValidMjPiece(chosen->Piece)) return;
+  SendFourSeatRequest(kMjSubDiscard, Bytes{static_cast<char>(T()), static_cast<char>(chosen->Piece)});
   MyTurn = 0;
   Countdown->Running = 0;
 }
 
 void TOrb_ChessMJ::SendAction(std::uint8_t action) const {
-  SendFourSeatRequest(kSubAction, Bytes{static_cast<char>(T()), static_cast<char>(action)});
+  SendFourSeatRequest(kMjSubAction, Bytes{static_cast<char>(T()), static_cast<char>(action)});
 }
 
 void TOrb_ChessMJ::SendEat() {
   if (MyTurn == 0 || Seats[1].Fifth.Piece != 0) return;
-  SendAction(kEat);
+  SendAction(kMjEat);
   Countdown->Running = 0;
 }
 
 void TOrb_ChessMJ::SendGet() {
   if (MyTurn == 0 || Seats[1].Fifth.Piece != 0) return;
-  SendAction(kDraw);
+  SendAction(kMjDraw);
   Countdown->Running = 0;
 }
 
@@ -381,7 +381,7 @@ void TOrb_ChessMJ::LeaveClick() {
 }
 
 void TOrb_ChessMJ::ConfirmLeave() {
-  SendAction(kLeave);
+  SendAction(kMjLeave);
   SendLeaveRoom();
   if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->EndMiniGame();
 }
@@ -397,13 +397,13 @@ void TOrb_ChessMJ::TurnTimeout() {
 }
 
 void TOrb_ChessMJ::SendEmote(std::int32_t emote) {
-  SendFourSeatRequest(kSubEmote, Bytes{static_cast<char>(T()), static_cast<char>(emote)});
+  SendFourSeatRequest(kMjSubEmote, Bytes{static_cast<char>(T()), static_cast<char>(emote)});
   if (OrbFeeling()) OrbFeeling()->Play(1, emote);
 }
 
 void TOrb_ChessMJ::ShuffleEnded() {
   State = 2;
-  WallCount = kFullWall;
+  WallCount = kMjFullWall;
   StepTick = FrameClock;
 }
 
@@ -462,10 +462,10 @@ void TOrb_ChessMJ::OnChips(std::string_view body) {
 void TOrb_ChessMJ::OnDeal(std::string_view body) {
   State = 3;
   ShuffleAni->Playing = 0;
-  WallCount = kDealtWall;
+  WallCount = kMjDealtWall;
   for (std::size_t i = 0; i < 4 && i < body.size(); ++i)
-    Seats[1].Hand[i].Piece = StoredPiece(static_cast<std::uint8_t>(body[i]));
-  if (body.size() >= 5) Seats[1].Fifth.Piece = StoredPiece(static_cast<std::uint8_t>(body[4]));
+    Seats[1].Hand[i].Piece = StoredMjPiece(static_cast<std::uint8_t>(body[i]));
+  if (body.size() >= 5) Seats[1].Fifth.Piece = StoredMjPiece(static_cast<std::uint8_t>(body[4]));
   SortHand(1);
 }
 
@@ -573,14 +573,14 @@ void TOrb_ChessMJ::OnTake(std::string_view body) {
 
 void TOrb_ChessMJ::OnPieceDrawn(std::string_view body) {
   const std::uint8_t piece = BodyCursor(body).Byte();
-  if (!ValidPiece(piece)) throw RangeError("chess mahjong: no piece " + std::to_string(piece));
+  if (!ValidMjPiece(piece)) throw RangeError("chess mahjong: no piece " + std::to_string(piece));
   Seats[1].Fifth.Piece = piece;
   if (Claimed != 0) return;
   if (!IsWinningHand(piece)) {
     if (Countdown->Running == 0) Countdown->Start(TurnTime);
     return;
   }
-  SendAction(SelfDrawn != 0 ? kClaimDrawn : kClaimTaken);
+  SendAction(SelfDrawn != 0 ? kMjClaimDrawn : kMjClaimTaken);
   Claimed = 1;
 }
 
@@ -590,7 +590,7 @@ void TOrb_ChessMJ::OnDiscard(std::string_view body) {
   BodyCursor in(body);
   while (in.Remaining() >= 5) {
     const std::int32_t s = SeatOfId(ReadPlayerId(in));
-    const std::uint8_t piece = StoredPiece(in.Byte());
+    const std::uint8_t piece = StoredMjPiece(in.Byte());
     if (s < 0) return;
     LastDiscard = piece;
     DiscardSeat = static_cast<std::uint8_t>(s);
@@ -602,18 +602,18 @@ void TOrb_ChessMJ::OnDiscard(std::string_view body) {
     }
     SelectedSlot = 0;
     ShowLastDiscard = 1;
-    if (DiscardCount < kMaxDiscards) ++DiscardCount;
+    if (DiscardCount < kMjMaxDiscards) ++DiscardCount;
     Discards[DiscardCount] = piece;
     StepTick = FrameClock;
     if (s != 1) {
       Seats[static_cast<std::size_t>(s)].Fifth.Piece = 0;
       if (piece != 0 && IsWinningHand(piece)) {
-        SendAction(kClaimTaken);
+        SendAction(kMjClaimTaken);
         Claimed = 1;
         return;
       }
     }
-    SendAction(kNoWin);
+    SendAction(kMjNoWin);
   }
   if (in.Remaining() > 0) ReportCutRecord("discard");
 }
@@ -626,8 +626,8 @@ void TOrb_ChessMJ::OnShowHands(std::string_view body) {
     const std::string_view pieces = in.Bytes(5);
     if (seat < 0) return;
     TOrb_ChessMjMan& man = Seats[static_cast<std::size_t>(seat)];
-    for (std::size_t i = 0; i < 4; ++i) man.Hand[i].Piece = StoredPiece(static_cast<std::uint8_t>(pieces[i]));
-    man.Fifth.Piece = StoredPiece(static_cast<std::uint8_t>(pieces[4]));
+    for (std::size_t i = 0; i < 4; ++i) man.Hand[i].Piece = StoredMjPiece(static_cast<std::uint8_t>(pieces[i]));
+    man.Fifth.Piece = StoredMjPiece(static_cast<std::uint8_t>(pieces[4]));
   }
   State = 4;
   if (in.Remaining() > 0) ReportCutRecord("hands");
@@ -656,10 +656,10 @@ void TOrb_ChessMJ::OnLeaveNotice(std::string_view body) {
 void TOrb_ChessMJ::Tick() {
   switch (State) {
     case 2:
-      if (FrameClock - StepTick > kDealStepMs) {
+      if (FrameClock - StepTick > kMjDealStepMs) {
         StepTick = FrameClock;
-        if (WallCount <= kDealtWall) {
-          SendFourSeatRequest(kSubDealt, Bytes{static_cast<char>(T())});
+        if (WallCount <= kMjDealtWall) {
+          SendFourSeatRequest(kMjSubDealt, Bytes{static_cast<char>(T())});
           State = 3;
         } else {
           --WallCount;
@@ -741,11 +741,11 @@ void TOrb_ChessMJ::DrawTable() {
 
 void TOrb_ChessMJ::DrawHands() {
   const auto small = [this](std::uint8_t piece, const PixelRect& at) {
-    if (ValidPiece(piece)) DrawPicturePart(SmallPieces.get(), at.left, at.top, PieceRects[piece]);
+    if (ValidMjPiece(piece)) DrawPicturePart(SmallPieces.get(), at.left, at.top, PieceRects[piece]);
   };
   const TOrb_ChessMjMan& own = Seats[1];
   for (const TOrb_ChessMjSlot& slot : own.Hand) {
-    if (ValidPiece(slot.Piece)) small(slot.Piece, slot.Rect);
+    if (ValidMjPiece(slot.Piece)) small(slot.Piece, slot.Rect);
     else DrawPicture(FaceDown.get(), slot.Rect.left, slot.Rect.top);
   }
   small(own.Fifth.Piece, own.Fifth.Rect);
@@ -763,7 +763,7 @@ void TOrb_ChessMJ::DrawHands() {
 }
 
 void TOrb_ChessMJ::DrawWall() {
-  for (std::int32_t i = 1; i <= WallCount && i <= kFullWall; ++i) {
+  for (std::int32_t i = 1; i <= WallCount && i <= kMjFullWall; ++i) {
     const std::int32_t x = 94 + 43 * ((i <= 16 ? i - 1 : i - 17) / 2);
     const std::int32_t y = (i % 2 == 1 ? 162 : 152) + (i > 16 ? 111 : 0);
     DrawPicture(FaceDown.get(), X + x, Y + y);
@@ -781,18 +781,18 @@ void TOrb_ChessMJ::DrawDiscards() {
 }
 
 void TOrb_ChessMJ::DrawLastDiscard() {
-  if (DiscardCount > kMaxDiscards) return;
+  if (DiscardCount > kMjMaxDiscards) return;
   if (LastDiscard >= 1 && LastDiscard <= 14 && DiscardSeat >= 1 && DiscardSeat <= 4) {
     constexpr FourSeatPoint kBig[4] = {{224, 284}, {366, 196}, {224, 108}, {82, 196}};
     const FourSeatPoint at = kBig[DiscardSeat - 1];
     DrawPicturePart(BigPieces.get(), X + at.x, Y + at.y, PieceRects[static_cast<std::size_t>(LastDiscard + 14)]);
   }
-  if (FrameClock - StepTick > kLastDiscardMs) ShowLastDiscard = 0;
+  if (FrameClock - StepTick > kMjLastDiscardMs) ShowLastDiscard = 0;
 }
 
 void TOrb_ChessMJ::DrawDealing() {
   DrawWall();
-  const std::int32_t dealt = kFullWall - WallCount;
+  const std::int32_t dealt = kMjFullWall - WallCount;
   const Tqe_Mem8bit* backs[5] = {nullptr, FaceDown.get(), FaceDownRight.get(), Heads[0].get(), FaceDownLeft.get()};
   for (std::size_t s = 1; s <= 4; ++s) {
     const std::int32_t shown = std::min(dealt - 4 * static_cast<std::int32_t>(s - 1), 4);
