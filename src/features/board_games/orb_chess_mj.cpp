@@ -93,9 +93,9 @@ void TOrb_ScoreForm::SetResult(std::uint8_t kind, std::int32_t tai, std::uint8_t
 
 void TOrb_ScoreForm::DrawBackground() {
   TOrb_MsgForm::DrawBackground();
-  if (ResultKind == 1 || ResultKind == 2) DrawPicture(WinPicture.get(), Left + 10, Top + 26);
-  if (ResultKind == 2) DrawPicture(FeedPicture.get(), Left + 10, Top + 52);
-  if (ResultKind == 3) DrawPicture(DrawGamePicture.get(), Left + 10, Top + 52);
+  if (ResultKind == 1 || ResultKind == 2) DrawTablePicture(WinPicture.get(), Left + 10, Top + 26);
+  if (ResultKind == 2) DrawTablePicture(FeedPicture.get(), Left + 10, Top + 52);
+  if (ResultKind == 3) DrawTablePicture(DrawGamePicture.get(), Left + 10, Top + 52);
   if (ResultKind != 1 && ResultKind != 2) return;
   Tqe_PlainPic* target = MjTarget();
   if (target == nullptr || !ChineseExists()) return;
@@ -326,21 +326,21 @@ void TOrb_ChessMJ::MouseDown(platform::MouseButton button, platform::ShiftState,
   if (Tqe_MenuHandler* menu = MenuHandler(); menu != nullptr && PressTableKit(menu->Hit)) return;
   if (MyTurn == 0) return;
   for (std::int32_t slot = 1; slot <= 4; ++slot)
-    if (InRect(Seats[1].Hand[static_cast<std::size_t>(slot - 1)].Rect, x, y)) return ClickPiece(slot);
-  if (InRect(Seats[1].Fifth.Rect, x, y)) ClickPiece(5);
+    if (InTableRect(Seats[1].Hand[static_cast<std::size_t>(slot - 1)].Rect, x, y)) return ClickPiece(slot);
+  if (InTableRect(Seats[1].Fifth.Rect, x, y)) ClickPiece(5);
 }
 
 void TOrb_ChessMJ::MouseMove(platform::ShiftState, std::int32_t x, std::int32_t y) {
   if (Lifted != 0) {
     TOrb_ChessMjSlot* slot = OwnSlot(LiftedSlot);
-    if (slot != nullptr && InRect(slot->Rect, x, y)) return;
+    if (slot != nullptr && InTableRect(slot->Rect, x, y)) return;
     if (slot != nullptr) slot->Rect.top += kMjLift;
     Lifted = LiftedSlot = 0;
     return;
   }
   for (std::int32_t s = 1; s <= 5; ++s) {
     TOrb_ChessMjSlot* slot = OwnSlot(s);
-    if (!InRect(slot->Rect, x, y)) continue;
+    if (!InTableRect(slot->Rect, x, y)) continue;
     slot->Rect.top -= kMjLift;
     Lifted = 1;
     LiftedSlot = static_cast<std::uint8_t>(s);
@@ -696,24 +696,24 @@ void TOrb_ChessMJ::Draw() {
   if (menu != nullptr && OrbLeaveDialog()) OrbLeaveDialog()->Paint(*menu);
   if (RunningChessMahjong() != this || menu == nullptr) return;
   for (std::size_t s = 1; s <= 4; ++s) {
-    Seats[s].HeadHover = InRect(Seats[s].HeadRect, menu->MouseX, menu->MouseY);
-    Seats[s].PlateHover = InRect(Seats[s].PlateRect, menu->MouseX, menu->MouseY);
+    Seats[s].HeadHover = InTableRect(Seats[s].HeadRect, menu->MouseX, menu->MouseY);
+    Seats[s].PlateHover = InTableRect(Seats[s].PlateRect, menu->MouseX, menu->MouseY);
   }
 }
 
 void TOrb_ChessMJ::DrawTable() {
-  DrawPicture(TablePicture.get(), X, Y);
-  DrawPicture(CentrePicture.get(), X + 82, Y + 108);
+  DrawTablePicture(TablePicture.get(), X, Y);
+  DrawTablePicture(CentrePicture.get(), X + 82, Y + 108);
   for (std::int32_t s = 1; s <= 4; ++s) {
     const TOrb_ChessMjMan& man = Seats[static_cast<std::size_t>(s)];
     const FourSeatPoint p = SeatPointMj(s);
-    DrawPicture(HeadFrame.get(), X + p.x, Y + p.y);
+    DrawTablePicture(HeadFrame.get(), X + p.x, Y + p.y);
     if (man.HeadIndex >= 1 && man.HeadIndex <= 18)
-      DrawPicture(Heads[static_cast<std::size_t>(man.HeadIndex)].get(), man.HeadRect.left, man.HeadRect.top);
+      DrawTablePicture(Heads[static_cast<std::size_t>(man.HeadIndex)].get(), man.HeadRect.left, man.HeadRect.top);
   }
   if (BankerSeat >= 1 && BankerSeat <= 4) {
     const FourSeatPoint b = SeatPointMj(BankerSeat);
-    DrawPicture(BankerMark.get(), X + b.x + 42, Y + b.y - 2);
+    DrawTablePicture(BankerMark.get(), X + b.x + 42, Y + b.y - 2);
   }
   switch (State) {
     case 2: DrawDealing(); break;
@@ -741,12 +741,12 @@ void TOrb_ChessMJ::DrawTable() {
 
 void TOrb_ChessMJ::DrawHands() {
   const auto small = [this](std::uint8_t piece, const PixelRect& at) {
-    if (ValidMjPiece(piece)) DrawPicturePart(SmallPieces.get(), at.left, at.top, PieceRects[piece]);
+    if (ValidMjPiece(piece)) DrawTablePicturePart(SmallPieces.get(), at.left, at.top, PieceRects[piece]);
   };
   const TOrb_ChessMjMan& own = Seats[1];
   for (const TOrb_ChessMjSlot& slot : own.Hand) {
     if (ValidMjPiece(slot.Piece)) small(slot.Piece, slot.Rect);
-    else DrawPicture(FaceDown.get(), slot.Rect.left, slot.Rect.top);
+    else DrawTablePicture(FaceDown.get(), slot.Rect.left, slot.Rect.top);
   }
   small(own.Fifth.Piece, own.Fifth.Rect);
   const Tqe_Mem8bit* backs[5] = {nullptr, nullptr, FaceDownRight.get(), Heads[0].get(), FaceDownLeft.get()};
@@ -757,8 +757,8 @@ void TOrb_ChessMJ::DrawHands() {
       small(man.Fifth.Piece, man.Fifth.Rect);
       continue;
     }
-    for (const TOrb_ChessMjSlot& slot : man.Hand) DrawPicture(backs[s], slot.Rect.left, slot.Rect.top);
-    if (man.Fifth.Piece != 0) DrawPicture(backs[s], man.Fifth.Rect.left, man.Fifth.Rect.top);
+    for (const TOrb_ChessMjSlot& slot : man.Hand) DrawTablePicture(backs[s], slot.Rect.left, slot.Rect.top);
+    if (man.Fifth.Piece != 0) DrawTablePicture(backs[s], man.Fifth.Rect.left, man.Fifth.Rect.top);
   }
 }
 
@@ -766,7 +766,7 @@ void TOrb_ChessMJ::DrawWall() {
   for (std::int32_t i = 1; i <= WallCount && i <= kMjFullWall; ++i) {
     const std::int32_t x = 94 + 43 * ((i <= 16 ? i - 1 : i - 17) / 2);
     const std::int32_t y = (i % 2 == 1 ? 162 : 152) + (i > 16 ? 111 : 0);
-    DrawPicture(FaceDown.get(), X + x, Y + y);
+    DrawTablePicture(FaceDown.get(), X + x, Y + y);
   }
 }
 
@@ -775,7 +775,7 @@ void TOrb_ChessMJ::DrawDiscards() {
     if (ShowLastDiscard != 0 && i == DiscardCount - 1) continue;
     const std::int32_t piece = Discards[static_cast<std::size_t>(i + 1)];
     if (piece < 1 || piece > 14) continue;
-    DrawPicturePart(SmallPieces.get(), X + 94 + 43 * (i % 8), Y + (i < 8 ? 220 : 286),
+    DrawTablePicturePart(SmallPieces.get(), X + 94 + 43 * (i % 8), Y + (i < 8 ? 220 : 286),
                     PieceRects[static_cast<std::size_t>(piece)]);
   }
 }
@@ -785,7 +785,7 @@ void TOrb_ChessMJ::DrawLastDiscard() {
   if (LastDiscard >= 1 && LastDiscard <= 14 && DiscardSeat >= 1 && DiscardSeat <= 4) {
     constexpr FourSeatPoint kBig[4] = {{224, 284}, {366, 196}, {224, 108}, {82, 196}};
     const FourSeatPoint at = kBig[DiscardSeat - 1];
-    DrawPicturePart(BigPieces.get(), X + at.x, Y + at.y, PieceRects[static_cast<std::size_t>(LastDiscard + 14)]);
+    DrawTablePicturePart(BigPieces.get(), X + at.x, Y + at.y, PieceRects[static_cast<std::size_t>(LastDiscard + 14)]);
   }
   if (FrameClock - StepTick > kMjLastDiscardMs) ShowLastDiscard = 0;
 }
@@ -798,7 +798,7 @@ void TOrb_ChessMJ::DrawDealing() {
     const std::int32_t shown = std::min(dealt - 4 * static_cast<std::int32_t>(s - 1), 4);
     for (std::int32_t j = 0; j < shown; ++j) {
       const PixelRect& r = Seats[s].Hand[static_cast<std::size_t>(j)].Rect;
-      DrawPicture(backs[s], r.left, r.top);
+      DrawTablePicture(backs[s], r.left, r.top);
     }
   }
 }

@@ -93,17 +93,17 @@ Bytes ChipsHintText(std::uint8_t currency, std::string_view chips) {
   return Bytes(currency == 1 ? "岱川币"_gbk : "娱乐币"_gbk) + ":" + Bytes(chips);
 }
 
-bool InRect(const PixelRect& r, std::int32_t x, std::int32_t y) {
+bool InTableRect(const PixelRect& r, std::int32_t x, std::int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-void DrawPicture(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y) {
+void DrawTablePicture(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y) {
   Tqe_PlainPic* target = SeatTarget();
   if (picture == nullptr || picture->Width() <= 0 || target == nullptr) return;
   target->DrawTo(x, y, *picture, 1);
 }
 
-void DrawPicturePart(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y, const PixelRect& source) {
+void DrawTablePicturePart(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y, const PixelRect& source) {
   Tqe_PlainPic* target = SeatTarget();
   if (picture == nullptr || picture->Width() <= 0 || target == nullptr) return;
   target->DrawClipped(x, y, *picture, source, 1);

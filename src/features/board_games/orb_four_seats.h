@@ -53,9 +53,9 @@ void DrawTableHint(std::int32_t left, std::int32_t top, std::string_view text);
 // The chips hint's text: the currency's name, ":" and the chips; empty for unknown currencies.
 Bytes ChipsHintText(std::uint8_t currency, std::string_view chips);
 
-bool InRect(const PixelRect& r, std::int32_t x, std::int32_t y);
-void DrawPicture(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y);
-void DrawPicturePart(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y, const PixelRect& source);
+bool InTableRect(const PixelRect& r, std::int32_t x, std::int32_t y);
+void DrawTablePicture(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y);
+void DrawTablePicturePart(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y, const PixelRect& source);
 
 // A mode-2 button of the table archive; the "s" entry in simplified mode when `simplified` is set.
 std::unique_ptr<TB_SGameBtn> MakeFourSeatButton(Tqe_MrgFile& archive, std::string_view entry, bool simplified,

@@ -271,7 +271,7 @@ void TOrb_Poker::MouseDown(platform::MouseButton button, platform::ShiftState, s
     if (slot.Card == 0) continue;
     PixelRect area = slot.Rect;
     if (j == count) area.right += kLastSlotExtra;
-    if (!InRect(area, x, y)) continue;
+    if (!InTableRect(area, x, y)) continue;
     slot.Selected = slot.Selected != 0 ? 0 : 1;
     return;
   }

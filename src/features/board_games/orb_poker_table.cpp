@@ -99,7 +99,7 @@ void TOrb_PScoreForm::DrawBackground() {
   }
   for (std::int32_t i = 1; i <= 3; ++i)
     for (std::int32_t j = 1; j <= DoubleCounts[static_cast<std::size_t>(i)]; ++j)
-      DrawPicture(X2Picture.get(), Left + 94 + 26 * j, Top + 37 + 54 * i);
+      DrawTablePicture(X2Picture.get(), Left + 94 + 26 * j, Top + 37 + 54 * i);
 }
 
 void TOrb_PScoreForm::Paint(PaintHandler& handler) {
@@ -225,31 +225,31 @@ void TOrb_Poker::Draw() {
   if (OrbLeaveDialog()) OrbLeaveDialog()->Paint(*menu);
   if (RunningCardGame() != this) return;
   for (std::size_t s = 1; s <= 4; ++s) {
-    Seats[s].HoverPortrait = InRect(Seats[s].PortraitRect, menu->MouseX, menu->MouseY);
-    Seats[s].HoverChips = InRect(Seats[s].ChipsRect, menu->MouseX, menu->MouseY);
+    Seats[s].HoverPortrait = InTableRect(Seats[s].PortraitRect, menu->MouseX, menu->MouseY);
+    Seats[s].HoverChips = InTableRect(Seats[s].ChipsRect, menu->MouseX, menu->MouseY);
   }
 }
 
 void TOrb_Poker::DrawTable() {
   const std::int32_t x = OriginX, y = OriginY;
-  DrawPicture(BackPic.get(), x, y);
-  DrawPicture(DeskPic.get(), x + 82, y + 108);
+  DrawTablePicture(BackPic.get(), x, y);
+  DrawTablePicture(DeskPic.get(), x + 82, y + 108);
   for (std::size_t s = 1; s <= 4; ++s) {
     const FourSeatPoint p = kFourSeatPoints[s - 1];
-    DrawPicture(HeadFramePic.get(), x + p.x, y + p.y);
+    DrawTablePicture(HeadFramePic.get(), x + p.x, y + p.y);
     const std::int32_t portrait = Seats[s].Portrait;
     if (portrait >= 1 && portrait <= 18)
-      DrawPicture(Portraits[static_cast<std::size_t>(portrait)].get(), Seats[s].PortraitRect.left,
+      DrawTablePicture(Portraits[static_cast<std::size_t>(portrait)].get(), Seats[s].PortraitRect.left,
                   Seats[s].PortraitRect.top);
   }
   switch (State) {
     case 1:
-      for (std::int32_t i = 1; i <= 4; ++i) DrawPicture(BackUpPic.get(), x + 233, y + 198 - i);
+      for (std::int32_t i = 1; i <= 4; ++i) DrawTablePicture(BackUpPic.get(), x + 233, y + 198 - i);
       break;
     case 5:
-      for (std::int32_t i = 1; i <= 3; ++i) DrawPicture(BackUpPic.get(), x + 233, y + 198 - i);
+      for (std::int32_t i = 1; i <= 3; ++i) DrawTablePicture(BackUpPic.get(), x + 233, y + 198 - i);
       if (TurnedCard >= 1 && TurnedCard <= 52)
-        DrawPicturePart(CardsPic.get(), x + 233, y + 194, CardRects[static_cast<std::size_t>(TurnedCard)]);
+        DrawTablePicturePart(CardsPic.get(), x + 233, y + 194, CardRects[static_cast<std::size_t>(TurnedCard)]);
       break;
     case 2: DrawDeal(); break;
     case 3:
@@ -280,12 +280,12 @@ void TOrb_Poker::DrawOwnHand() {
   for (std::int32_t j = 1; j <= OwnCount(); ++j) {
     const TOrb_PokerSlot& slot = Seats[1].Cards[static_cast<std::size_t>(j)];
     if (!ValidCard(slot.Card)) continue;
-    DrawPicturePart(CardsPic.get(), slot.Rect.left, slot.Rect.top - (slot.Selected != 0 ? 10 : 0), CardRects[slot.Card]);
+    DrawTablePicturePart(CardsPic.get(), slot.Rect.left, slot.Rect.top - (slot.Selected != 0 ? 10 : 0), CardRects[slot.Card]);
   }
 }
 
 void TOrb_Poker::DrawDeal() {
-  for (std::int32_t k = 0; k < DealCounter && k < 52; ++k) DrawPicture(BackUpPic.get(), OriginX + 233, OriginY + 198 - k / 13);
+  for (std::int32_t k = 0; k < DealCounter && k < 52; ++k) DrawTablePicture(BackUpPic.get(), OriginX + 233, OriginY + 198 - k / 13);
   const std::int32_t dealt = std::clamp(52 - DealCounter, 0, 52);
   std::array<std::int32_t, 5> received{};
   for (std::int32_t i = 1; i <= dealt; ++i) ++received[static_cast<std::size_t>(DealSeat(i))];
@@ -293,7 +293,7 @@ void TOrb_Poker::DrawDeal() {
   for (std::size_t s = 1; s <= 4; ++s)
     for (std::int32_t m = 1; m <= std::min(received[s], 13); ++m) {
       const PixelRect& r = Seats[s].Cards[static_cast<std::size_t>(m)].Rect;
-      DrawPicture(backs[s], r.left, r.top);
+      DrawTablePicture(backs[s], r.left, r.top);
     }
 }
 
@@ -302,7 +302,7 @@ void TOrb_Poker::DrawOtherHands() {
   for (std::size_t s = 2; s <= 4; ++s)
     for (std::int32_t m = 1; m <= std::min<std::int32_t>(Seats[s].HandCount, 13); ++m) {
       const PixelRect& r = Seats[s].Cards[static_cast<std::size_t>(m)].Rect;
-      DrawPicture(backs[s], r.left, r.top);
+      DrawTablePicture(backs[s], r.left, r.top);
     }
 }
 
@@ -316,7 +316,7 @@ void TOrb_Poker::DrawLastPlays() {
     if (a == 0) continue;
     for (std::int32_t k = 1; k <= n; ++k) {
       const std::uint8_t c = man.LastPlay[static_cast<std::size_t>(k)];
-      if (ValidCard(c)) DrawPicturePart(CardsPic.get(), OriginX + a + 14 * k, OriginY + q.y, CardRects[c]);
+      if (ValidCard(c)) DrawTablePicturePart(CardsPic.get(), OriginX + a + 14 * k, OriginY + q.y, CardRects[c]);
     }
   }
 }
@@ -329,7 +329,7 @@ void TOrb_Poker::DrawCurrentPlay() {
     const std::int32_t a = n == 1 ? q.x - 96 : n == 2 ? q.x - 110 : q.x - 152;
     for (std::int32_t k = 1; k <= 5; ++k) {
       const std::uint8_t c = man.LastPlay[static_cast<std::size_t>(k)];
-      if (ValidCard(c)) DrawPicturePart(BigCardsPic.get(), OriginX + a + 28 * k, OriginY + q.y - 50, BigCardRects[c]);
+      if (ValidCard(c)) DrawTablePicturePart(BigCardsPic.get(), OriginX + a + 28 * k, OriginY + q.y - 50, BigCardRects[c]);
     }
   }
   if (FrameClock - EventTick > kCurrentPlayMs) ShowLastPlay = 0;
