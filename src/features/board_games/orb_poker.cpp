@@ -392,7 +392,6 @@ void TOrb_Poker::OnTurn(std::string_view body) {
 }
 
 void TOrb_Poker::OnPlay(std::string_view body) {
-  CheckNotNegative(body.substr(0, std::min<std::size_t>(body.size(), 4)), 4, {0});
   BodyCursor in(body);
   const std::int32_t id = ReadPlayerId(in);
   const std::uint8_t kind = in.Byte(), effect = in.Byte(), value = in.Byte(), suit = in.Byte();
