@@ -59,6 +59,7 @@
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
+#include "test_server/scene_four_seat_tables.h"
 #include "test_server/scene_campfires.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
@@ -452,6 +453,7 @@ std::vector<std::string> PlayModeScenes() {
           std::string(town_scene::kName), std::string(shop_scene::kName), std::string(bank_scene::kName),
           std::string(post_scene::kName), std::string(mail_scene::kName), std::string(game_room_scene::kSlotName),
           std::string(board_games_scene::kGoName), std::string(board_games_scene::kGoBangName),
+          std::string(four_seat_scene::kMahjongName), std::string(four_seat_scene::kCardName),
           std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
           std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName)};
 }
@@ -516,6 +518,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cabinet_scene::Scene(ownId),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
+          four_seat_scene::MahjongScene(), four_seat_scene::CardScene(),
           hall_scene::Scene(ownId),
           campfires_scene::Scene(),
           siege_scene::Scene(ownId),

@@ -184,18 +184,6 @@ void ChessPlayerLeft(std::string_view body) {
                         chess != nullptr ? std::function<void()>(LeaveGameTable) : nullptr);
 }
 
-void TOrb_ChessMJ::OnLeaveNotice(std::string_view body) {
-  TablePlayerLeftNotice(body, nullptr, nullptr,
-                        RunningChessMahjong() != nullptr ? std::function<void()>(LeaveGameTable) : nullptr);
-}
-
-void TOrb_Poker::OnPlayerNotice(std::string_view body) {
-  TablePlayerLeftNotice(body, nullptr, nullptr,
-                        RunningCardGame() != nullptr ? std::function<void()>(LeaveGameTable) : nullptr);
-}
-
 Tmir_ChessMan* RunningChess() { return dynamic_cast<Tmir_ChessMan*>(RunningMiniGame()); }
-TOrb_ChessMJ* RunningChessMahjong() { return dynamic_cast<TOrb_ChessMJ*>(RunningMiniGame()); }
-TOrb_Poker* RunningCardGame() { return dynamic_cast<TOrb_Poker*>(RunningMiniGame()); }
 
 }  // namespace xv

@@ -15,8 +15,6 @@
 namespace xv {
 
 inline constexpr std::int32_t kChessGameNumber = 37;
-inline constexpr std::int32_t kChessMahjongNumber = 55;
-inline constexpr std::int32_t kCardGameNumber = 56;
 
 // The leave messages (190 with the table and 3, 22 with 5 and 0), then the game's end.
 void SendTableLeaveMessages();
@@ -91,22 +89,6 @@ class Tmir_ChessMan : public LeastTableGame {
 // Chinese chess's notice of a player leaving (198 kind 2), with or without a running game.
 void ChessPlayerLeft(std::string_view body);
 
-class TOrb_ChessMJ : public LeastTableGame {
- public:
-  TOrb_ChessMJ() : LeastTableGame(kChessMahjongNumber) {}
-  void On(std::uint8_t subCode, std::string_view body) { Received.emplace_back(subCode, Bytes(body)); }
-  static void OnLeaveNotice(std::string_view body);
-};
-
-class TOrb_Poker : public LeastTableGame {
- public:
-  TOrb_Poker() : LeastTableGame(kCardGameNumber) {}
-  void On(std::uint8_t subCode, std::string_view body) { Received.emplace_back(subCode, Bytes(body)); }
-  static void OnPlayerNotice(std::string_view body);
-};
-
 Tmir_ChessMan* RunningChess();
-TOrb_ChessMJ* RunningChessMahjong();
-TOrb_Poker* RunningCardGame();
 
 }  // namespace xv
