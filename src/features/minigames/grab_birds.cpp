@@ -108,7 +108,9 @@ bool TBird::TryCage() {
   return true;
 }
 
-void TBird::Tick() {
+void TBird::Tick() { TickAt(AreaMouseX(), AreaMouseY()); }
+
+void TBird::TickAt(std::int32_t mx, std::int32_t my) {
   const std::uint32_t now = FrameClock;
   if ((Remaining == 0 || Countdown <= 0) && !ResultPending && now - EndTime > kMoverEndShownMs) {
     if (gameNumber_ == kBirdEventGame) SendEventGameResultWhenEvent(MiniGameResult != kEventWinCount);
@@ -122,7 +124,6 @@ void TBird::Tick() {
   if (caught + 1 == Visible && Visible < (n / 3) * 2) Visible *= 2;
   if (caught + 1 == Visible && Visible != n) Visible = n;
   Visible = std::min(Visible, n);
-  const std::int32_t mx = AreaMouseX(), my = AreaMouseY();
   for (std::int32_t f = 0; f < Visible; ++f) {
     TBirdRec& b = Birds[static_cast<std::size_t>(f)];
     if ((DownX != 0 || DownY != 0) && !b.Caught && !b.Held && !Grabbing) b.Held = TryGrab(b.X, b.Y);

@@ -34,7 +34,10 @@ class TBird final : public IMiniGame {
   // `birds` birds (at least one) at `level` (1..5) for the game number.
   TBird(std::int32_t birds, std::int32_t level, std::int32_t gameNumber);
 
+  // The step with the window manager's last mouse point.
   void Tick() override;
+  // The step with the mouse at the game-area point (mx, my).
+  void TickAt(std::int32_t mx, std::int32_t my);
   void Draw() override;
   void MouseDown(platform::MouseButton, platform::ShiftState, std::int32_t x, std::int32_t y) override;
   void MouseUp(platform::MouseButton, platform::ShiftState, std::int32_t x, std::int32_t y) override;

@@ -103,6 +103,20 @@ class MoverGamesTest : public MiniGameWorldTest {
   }
 };
 
+// --- the host's starts ---
+
+TEST_F(MoverGamesTest, TheFactionGamesStartWithTheirArgumentsWithoutTheArts) {
+  // Without art 2503 game 5 has 18 birds at level 2; without art 3202 game 6 cuts at level 1.
+  Scene().StartMiniGame(5);
+  EXPECT_EQ(Running<TBird>().Birds.size(), 18u);
+  EXPECT_EQ(Running<TBird>().BirdSpeed, 9);
+  Scene().StartMiniGame(6);
+  EXPECT_EQ(Running<TOds_Paper>().Level, 1);
+  Scene().StartMiniGame(7);
+  EXPECT_NE(dynamic_cast<TPoison*>(RunningMiniGame()), nullptr);
+  EXPECT_EQ(Running<TPoison>().SecondsLeft, 60);
+}
+
 // --- poison ---
 
 TEST_F(MoverGamesTest, PoisonWalksPassTheirMidwayByTheHolesTheyWalkBetween) {
