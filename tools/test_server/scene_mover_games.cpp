@@ -1,5 +1,6 @@
 #include "test_server/scene_mover_games.h"
 
+#include <iterator>
 #include <string>
 
 #include "fixture_writers/body_writer.h"
@@ -55,6 +56,15 @@ TalkReply TalkAnswer(std::string_view scene, std::uint16_t map, std::uint16_t ev
   for (const Row& r : kRows)
     if (scene == r.name) return {{Granted(event, r.effect)}, std::string("mover games: the talk is granted ") + r.what};
   return {};
+}
+
+std::vector<Bytes> TownTalkAnswer(std::uint16_t map, std::uint16_t event) {
+  if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  static constexpr std::int32_t kInTurn[] = {sample::kSamplePaperGameEffect, sample::kSampleDodgeGameEffect,
+                                             sample::kSampleJumpGameEffect, sample::kSampleEagleGameEffect};
+  static std::size_t next = 0;
+  const std::int32_t effect = kInTurn[next++ % std::size(kInTurn)];
+  return {Granted(event, effect)};
 }
 
 }  // namespace xv::test_server::mover_games_scene

@@ -34,4 +34,8 @@ struct TalkReply {
 };
 TalkReply TalkAnswer(std::string_view scene, std::uint16_t map, std::uint16_t event, int talks);
 
+// The town's juggler: each talk is granted the next of the paper cutting, the dodging, the
+// jumping and the eagle flight, in turn (answered as to the woodcutter's event).
+std::vector<Bytes> TownTalkAnswer(std::uint16_t map, std::uint16_t event);
+
 }  // namespace xv::test_server::mover_games_scene
