@@ -21,6 +21,11 @@ namespace xv::app {
 // asked for), "text dialog open" while the shared text dialog is open, then "note <GBK bytes in hex>" per notice line and "chat <GBK bytes in hex>"
 // per chat-log line of the run when KeepNoticeLines was called; "no scene" outside the world stage.
 std::string SceneReportText();
+// For the running mover mini-game: "birds remaining R visible V countdown C cage K" and "bird I at
+// X Y [caught] [held]" per bird in play, "paper sheets S band TOP BOTTOM blade Y countdown C
+// [failed]", "dodge countdown C [hit]", "jump countdown C life L [lost]", "eagle stage S lives L
+// seconds T" or "poison seconds T score S"; empty for other games.
+std::string MoverGameLines();
 // The scene shown, as its map and scene kind, to tell when another one is entered; nothing
 // outside the world stage.
 std::optional<std::pair<int, int>> ShownScene();

@@ -509,6 +509,12 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},
       {"scorebattle", "starts a score battle at a fixed time, wherever the own character stands, and keeps its state on the bar"},
       {"offline_study", "gives the own character only the offline study item and one art at a fixed time"},
+      // The mover games' scenes.
+      {"mover-games", "answers the woodcutter's first talk with the event's bird game and later talks with the paper cutting"},
+      {"mover-dodge", "answers every woodcutter's talk with the dodging game"},
+      {"mover-jump", "answers every woodcutter's talk with the jumping game"},
+      {"mover-eagle", "answers every woodcutter's talk with the eagle flight"},
+      {"mover-paper", "answers every woodcutter's talk with the paper cutting"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

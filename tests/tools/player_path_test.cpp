@@ -267,6 +267,8 @@ constexpr std::pair<int, int> kLever{707, 90};
 // The mail bird landed above the second message log; the mailbox's second row, the reading
 // window's close button and the mailbox's.
 constexpr std::pair<int, int> kMailBird{700, 428}, kSecondMail{390, 206}, kCloseLetter{365, 337}, kCloseMailbox{683, 88};
+// The juggler's name line, west of the lottery seller.
+constexpr std::pair<int, int> kJuggler{86, kSouthRowY};
 }  // namespace town
 
 // Milestone "the sample town", by input alone in the play mode's own scenes (run.sh's): two
@@ -519,6 +521,34 @@ TEST(EndToEnd, APlayerLeadsTheThreeOfClubsAtTheCardTableWithClicksAlone) {
                                     "message 152 160500 card table: the player leaves the room"}),
             "")
       << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The town's juggler, by input alone in the play mode's own scenes: his talk starts the paper
+// cutting; after its announcement a press held for five frames and released cuts the first
+// sheet inside the band.
+TEST(EndToEnd, APlayerCutsPaperAtTheTownsJugglerWithClicksAlone) {
+  using namespace town;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kToRoad = 800, kTalkTo = 900, kPress = 200, kRun = 1300;
+  constexpr int kBladeX = 400, kBladeY = 300;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kWalk, kWestEdge);
+  ClickAt(s, kToRoad, kTownRoad);
+  ClickAt(s, kTalkTo, kJuggler);
+  s << "kind3+" << kPress << " move " << kBladeX << ' ' << kBladeY << '\n'
+    << "kind3+" << kPress << " down " << kBladeX << ' ' << kBladeY << '\n'
+    << "kind3+" << kPress + 5 << " up " << kBladeX << ' ' << kBladeY << '\n';
+  const auto cut = session.Work() / "cut.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, "kind3+" + std::to_string(kPress + 20) + ":" + cut.string()), 0)
+      << session.ClientErrors();
+  const std::string afterCut = ReadAll(cut);
+  EXPECT_NE(afterCut.find("mini-game 26\n"), std::string::npos) << afterCut;
+  EXPECT_NE(afterCut.find("paper sheets 9 band 163 327 "), std::string::npos) << afterCut;
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 14 ", "town: the juggler starts the next mover game"}),
+            "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -10,6 +10,9 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "OdsGame4.mrg", test::BoardGameArchive());
   WriteDataFile(resourceRoot / "pic" / "OrbGame.mrg", test::OrbGameArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGame.mrg", test::GameSheetArchive());
+  WriteDataFile(resourceRoot / "pic" / "OdsGB.mrg", test::MoverBackgroundArchive());
+  WriteDataFile(resourceRoot / "pic" / "OdsGB2.mrg", test::EagleValleyArchive());
+  WriteDataFile(resourceRoot / "pic" / "OdsGame2.mrg", test::EagleSheetArchive());
 }
 
 }  // namespace xv::sample

@@ -10,6 +10,7 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_lottery.h"
+#include "make_sample_data/sample_mover_games.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_shop.h"
 #include "support/world/event_pack_builder.h"
@@ -32,7 +33,8 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleRebirthElder, {}, GbkString<"转生老人">()},
                          {kSampleSwordsmith, {}, GbkString<"铸剑师">()},
                          {kSampleCarter, {kSampleCartScheduleEffect}, GbkString<"车行老板">()},
-                         {kSampleLotterySeller, {kSampleLotteryEffect}, GbkString<"彩票商">()}};
+                         {kSampleLotterySeller, {kSampleLotteryEffect}, GbkString<"彩票商">()},
+                         {kSampleJuggler, {kSamplePaperGameEffect}, GbkString<"杂耍艺人">()}};
   for (const Placed& p : town) {
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
     TVex_Object o;

@@ -19,6 +19,7 @@
 #include "test_server/scene_formation.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_dock.h"
+#include "test_server/scene_mover_games.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_contests.h"
 #include "test_server/scene_sail.h"
@@ -1115,6 +1116,14 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
 // The scenes whose service the woodcutter's talk is granted in their scripted tests.
 std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t map, std::uint16_t event,
                                                                  const Report& report, const std::string& who) {
+  for (const ServerScene& mover : mover_games_scene::Scenes()) {
+    if (!SceneChosen(mover.name)) continue;
+    mover_games_scene::TalkReply reply = mover_games_scene::TalkAnswer(mover.name, map, event, moverTalks_);
+    if (reply.records.empty()) continue;
+    ++moverTalks_;
+    report(who + reply.report);
+    return reply.records;
+  }
   if (SceneChosen(shop_scene::kName)) {
     if (std::vector<Bytes> answer = shop_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "shop: the talk opens the shop (125)");

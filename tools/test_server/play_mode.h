@@ -204,6 +204,8 @@ class PlayServer {
   void PlayRelays(const std::vector<stalls_scene::Relay>& relays);
   std::optional<Clock::time_point> frameTime_;
   std::uint64_t lastFrames_ = 0;
+  // The mover-game scenes: the woodcutter's talks answered so far.
+  int moverTalks_ = 0;
 };
 
 // The bodies the play mode writes, for its tests.

@@ -31,6 +31,7 @@
 #include "test_server/scene_battleground.h"
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
+#include "test_server/scene_mover_games.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_contests.h"
 #include "test_server/scene_furnishing.h"
@@ -546,6 +547,10 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           event_battle_scene::Scene(ownId),
           offline_study_scene::Scene(),
           town_scene::Scene(),
+          // The mover games' scenes.
+          mover_games_scene::Scene(mover_games_scene::kName), mover_games_scene::Scene(mover_games_scene::kDodgeName),
+          mover_games_scene::Scene(mover_games_scene::kJumpName), mover_games_scene::Scene(mover_games_scene::kEagleName),
+          mover_games_scene::Scene(mover_games_scene::kPaperName),
   };
 }
 

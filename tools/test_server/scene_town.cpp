@@ -9,6 +9,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_lottery.h"
+#include "test_server/scene_mover_games.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_shop.h"
@@ -69,6 +70,8 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event) {
       {sample::kSampleCarterEvent, &cart_scene::TalkAnswer,
        "town: the carter shows the timetable board, then the ticket office (125)"},
       {sample::kSampleLotterySellerEvent, &lottery_scene::TalkAnswer, "town: the lottery seller opens the ticket window (125)"},
+      {sample::kSampleJugglerEvent, &mover_games_scene::TownTalkAnswer,
+       "town: the juggler starts the next mover game: paper, dodging, jumping, eagle (125)"},
   };
   if (map != sample::kSampleMapId) return std::nullopt;
   for (const Service& service : kServices) {

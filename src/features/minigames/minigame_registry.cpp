@@ -3,7 +3,13 @@
 #include <array>
 #include <memory>
 
+#include "features/minigames/big_eagle.h"
+#include "features/minigames/dodge_arrows.h"
+#include "features/minigames/grab_birds.h"
+#include "features/minigames/light_jump.h"
 #include "features/minigames/ods_jigsaw.h"
+#include "features/minigames/ods_paper.h"
+#include "features/minigames/poison_game.h"
 #include "screens/qe_command_form.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
@@ -31,6 +37,24 @@ void RegisterMiniGames() {
     return game;
   };
   RegisterMiniGame({24, 33, 34, 35, kItemJigsawGame}, jigsaw);
+  RegisterMoverGames();
+}
+
+void RegisterMoverGames() {
+  const auto factory = [](auto make) {
+    auto f = std::make_shared<MiniGameFactory>();
+    f->create = [make](const MiniGameStart& start) -> std::unique_ptr<IMiniGame> { return make(start); };
+    return f;
+  };
+  RegisterMiniGame(3, factory([](const MiniGameStart&) { return std::make_unique<TDodgeGame>(); }));
+  RegisterMiniGame(4, factory([](const MiniGameStart&) { return std::make_unique<TLightJumpGame>(); }));
+  RegisterMiniGame({5, 25, 64}, factory([](const MiniGameStart& s) {
+                     return std::make_unique<TBird>(s.birdCount, BirdLevelOf(s.number, s.birdCount), s.number);
+                   }));
+  RegisterMiniGame({6, 26, 51, 63},
+                   factory([](const MiniGameStart& s) { return std::make_unique<TOds_Paper>(s.paperValue, s.number); }));
+  RegisterMiniGame({7, 49}, factory([](const MiniGameStart&) { return std::make_unique<TPoison>(); }));
+  RegisterMiniGame(8, factory([](const MiniGameStart&) { return std::make_unique<TBigEagle>(); }));
 }
 
 void RegisterMiniGameItemUse() {

@@ -19,6 +19,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "features/minigames/mini_game_world.h"
 #include "support/resources/game_archives.h"
 #include "support/resources/resource_scope.h"
 #include "ui/create_ui_system.h"
@@ -34,35 +35,17 @@ using platform::MouseButton;
 // Always the lowest value: the tray holds the pieces in order, the pictures are the list's first.
 std::uint32_t Lowest(std::uint32_t) { return 0; }
 
-class JigsawTest : public WorldTest {
+class JigsawTest : public MiniGameWorldTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    MiniGameWorldTest::SetUp();
     scope.dir().Write("pic/OdsGB3.mrg", JigsawPictureArchive());
     scope.dir().Write("pic/OdsGame4.mrg", JigsawPreviewArchive());
-    StageCtrl()->EnterStage(kStageLogin);
-    CreateScreenPictures();
-    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
-    CreateNoteForm();
-    CreateControlForm();
     RegisterMiniGames();
     MiniGameHostPortSet().warResult = [this](std::int32_t won, std::int32_t) { wars.push_back(won); };
     SetMiniGameRandomSource(Lowest);
     StageCtrl()->Commute().ClearSendQueues();
   }
-  void TearDown() override {
-    FreeRunningMiniGame();
-    ClearMiniGames();
-    ResetMiniGameHostPorts();
-    SetMiniGameRandomSource(nullptr);
-    DestroyControlForm();
-    DestroyCommandForm();
-    DestroyNoteForm();
-    DestroyUiSystem();
-    DestroyScreenPictures();
-    WorldTest::TearDown();
-  }
-
   TOds_Jigsaw& Game() { return *dynamic_cast<TOds_Jigsaw*>(RunningMiniGame()); }
   // Screen centres of a tray slot and a board cell.
   std::pair<int, int> Slot(int s) {
@@ -94,7 +77,6 @@ class JigsawTest : public WorldTest {
     Scene().MiniGameDraw();
   }
 
-  ResourceScope scope;
   std::vector<std::int32_t> wars;
 };
 

@@ -118,6 +118,7 @@ Bytes GameSheetArchive() {
   entries.push_back({"NumBoard", Sheet(60, 60, palette, [](int, int) { return kNumberBoardIndex; })});
   entries.push_back({"LRframe", Sheet(22, 480, palette, [](int x, int) { return x < 11 ? 21 : 22; })});
   entries.push_back({"UDframe", Sheet(618, 22, palette, [](int, int y) { return y < 11 ? 23 : 24; })});
+  for (MrgEntrySpec& entry : MoverSheetEntries()) entries.push_back(std::move(entry));
   return BuildMrgArchive(entries);
 }
 

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/byte_string.h"
+#include "support/resources/mrg_writer.h"
 
 namespace xv::test {
 
@@ -43,5 +45,23 @@ Bytes BoardGameArchive();
 // "A_feeling1".."A_feeling4", "Str_felling1".."Str_felling4" (and "s"), "A_pass"; and the
 // four-seat tables' felt, centre, desk, pieces, cards, backs, buttons and animation strips.
 Bytes OrbGameArchive();
+
+}  // namespace xv::test
+
+namespace xv::test {
+
+// The mover games' pictures. Each sprite frame is filled with a colour of its own inside a
+// one-pixel transparent border, so that a frame drawn shows which one it was; the backgrounds
+// are flat JPEG colours, a different one per picture.
+// The sheets of "pic\OdsGame.mrg" for the poison, dodging, jumping, bird and paper games.
+std::vector<MrgEntrySpec> MoverSheetEntries();
+// "pic\OdsGB.mrg": "PoisonBG", "Dodge", "LightJump", "GrabBird", "CutPaper" (640 x 480 JPEG).
+Bytes MoverBackgroundArchive();
+// "pic\OdsGB2.mrg": the valley pictures "m1".."m3" (640 x 480 JPEG).
+Bytes EagleValleyArchive();
+// "pic\OdsGame2.mrg": "Eagle" (eight 160 x 160 wing frames, two rows) and "EagleMan".
+Bytes EagleSheetArchive();
+// The flat RGB of a mover background by its entry name.
+std::uint32_t MoverBackgroundRgb(std::string_view name);
 
 }  // namespace xv::test
