@@ -509,6 +509,14 @@ class Tqe_Man : public HitObject {
   std::uint32_t AuraStart = 0;
   std::uint32_t AuraLength = 0;
   Bytes HomeServer;
+  // The cross-server battles: the home server's number (1..200, 0 unknown), the wins, losses and
+  // ranking position the server reports, and, for the own man, the game table (1..500) he sits
+  // at (0 none).
+  std::uint16_t HomeServerNo = 0;
+  std::int32_t Wins = 0;
+  std::int32_t Losses = 0;
+  std::int32_t Rank = 0;
+  std::uint16_t CurrentCrossServerGame = 0;
   // The position in the sea-travel view.
   std::int32_t SeaX = 0;
   std::int32_t SeaY = 0;
