@@ -62,6 +62,7 @@
 #include "test_server/scene_campfires.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
+#include "test_server/scene_cross_server.h"
 #include "test_server/scene_wedding.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_offline_study.h"
@@ -543,6 +544,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           event_battle_scene::Scene(ownId),
           offline_study_scene::Scene(),
           town_scene::Scene(),
+          cross_server_scene::Scene(ownId),
   };
 }
 
