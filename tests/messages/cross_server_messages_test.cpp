@@ -8,6 +8,8 @@
 #include "messages/activity_message.h"
 #include "world/characters/qe_man_manager.h"
 #include "core/single_instance.h"
+#include "support/core/kf_file_writer.h"
+#include "world/martial/lf_kf_manager.h"
 #include "world/mir_high_level_skill.h"
 
 namespace xv::test {
@@ -327,6 +329,27 @@ TEST_F(CrossServerMessagesTest, HomeServerTablesKeepOnlyKnownServersAndArtIds) {
   // A successful login starts the tables anew.
   Tables().Clear();
   EXPECT_EQ(Tables().Art(7, 10001), nullptr);
+}
+
+TEST_F(CrossServerMessagesTest, OtherServersPlayersAreNamedFromTheirHomeServersTables) {
+  Send(BodyWriter().U8(63).U16(7).U16(0).FixedName(Gbk("青龙帮"), 8).Body());
+  Send(BodyWriter().U8(64).U16(7).U16(0).Raw(fixture::HomeServerArtRecord(10001, 3, "掌")).Body());
+  Tqe_Man& man = Man(kTableHost);
+  man.HomeServerNo = 7;
+  Tqe_Player& player = *man.Player();
+  player.FactionId = 101;
+  player.FactionName = Gbk("本服帮");
+  EXPECT_EQ(man.SectNameOnTitleLine(player), Gbk("本服帮"));
+  Ctrl().Commute().CrossServerMode = true;
+  EXPECT_EQ(man.SectNameOnTitleLine(player), Gbk("青龙帮"));
+  man.HomeServerNo = 8;
+  EXPECT_EQ(man.SectNameOnTitleLine(player), "");
+  const TLF_KFManager arts(ParseKFNames(KFNameFileBytes({{1201, "Blade"}})), {}, *ParseKFAttributes(KFAttrFileBytes({})));
+  EXPECT_EQ(arts.SkillName(10001, 7), Gbk("掌"));
+  EXPECT_EQ(arts.SkillName(1000102, 7), Gbk("掌"));
+  EXPECT_EQ(arts.SkillName(10001, 8), "");
+  EXPECT_EQ(arts.SkillName(10001), "");  // the own server's arts
+  EXPECT_EQ(arts.SkillName(1201, 7), "Blade");
 }
 
 TEST_F(CrossServerMessagesTest, CrossServerModeAndTheHandOver) {

@@ -202,6 +202,8 @@ class Tqe_Man : public HitObject {
 
   // Read through the player link; an absent link reads as empty and 0.
   Bytes GetName() const;
+  // The name of the player's own sect (index above 99) on his title line.
+  Bytes SectNameOnTitleLine(const Tqe_Player& player) const;
   Bytes GetNickname() const;
   // The name prepared for display: a blank or zero first or last byte shows byte 10, a barred
   // double-byte character there shows "·"; on another server the short home-server name, a
