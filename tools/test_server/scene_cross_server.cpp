@@ -84,6 +84,39 @@ ServerScene Scene(std::uint32_t ownId) {
   return scene;
 }
 
+ServerScene EveryRow(std::uint32_t ownId) {
+  const auto own = static_cast<std::int32_t>(ownId), rival = static_cast<std::int32_t>(kRival);
+  ServerScene scene{std::string(kName) + "-rows", {}};
+  const auto row = [&](Bytes body, std::string note) { scene.steps.push_back({0, kActivity, std::move(body), "cross-server rows: " + note}); };
+  row(Bytes(1, static_cast<char>(kCrossServerSub)), "cross-server mode (66)");
+  row(fixture::LobbyValuesBody({{own, 12, 3, 7, kOwnServerNo, "北方大区(一)"}, {rival, 9, 4, 11, kRivalServerNo, "南方"}}), "values (56)");
+  row(fixture::LobbyScoresBody({{.player = own, .wins = 13, .losses = 3, .rank = 6}}), "scores (58)");
+  row(fixture::GameListBody({{.creator = 30001, .server = "东方大区(三)", .name = "东方擂台", .players = 3}}), "list (57)");
+  row(fixture::GameCreatedBody(own, 1, "Arena"), "created (54)");
+  fixture::GameTableSpec table{.creator = own, .server = "北方大区(一)", .name = "Arena"};
+  table.seats[0] = {own, 1, 0, 0};
+  row(fixture::GameTableBody(table), "table (47)");
+  row(fixture::SeatBody(48, rival, 2), "joined (48)");
+  row(BodyWriter().U8(kCampSub).I32(rival).U8(2).U8(2).Body(), "camp (50)");
+  row(BodyWriter().U8(51).U8(3).U8(2).Body(), "seat closed (51)");
+  row(BodyWriter().U8(53).U8(12).Body(), "setting (53)");
+  row(fixture::SeatBody(60, own, 1), "confirmed (60)");
+  row(fixture::SeatBody(61, own, 1), "withdrawn (61)");
+  row(fixture::SeatBody(52, rival, 2), "expelled (52)");
+  row(fixture::SeatBody(49, own, 1), "left (49)");
+  row(BodyWriter().U8(65).I32(30001).U8(4).U8(16).Body(), "counts (65)");
+  row(BodyWriter().U8(kClosedSub).I32(30001).Body(), "closed (55)");
+  row(fixture::BattleRecordsBody(59, RankingRecords()), "stored records (59)");
+  row(fixture::BattleRecordsBody(68, {RankingRecords()[0]}), "records (68)");
+  row(BodyWriter().U8(62).I32(400).U8(1).Raw("hello").Body(), "chat of a game master (62)");
+  row(BodyWriter().U8(62).I32(kRival).U8(4).Raw("hi").Body(), "whisper (62)");
+  row(BodyWriter().U8(63).U16(kRivalServerNo).U16(0).FixedName(Gbk("青龙帮"), 8).Body(), "sect names (63)");
+  row(BodyWriter().U8(64).U16(kRivalServerNo).U16(0).Raw(fixture::HomeServerArtRecord(10001, 2, "掌")).Body(), "arts (64)");
+  row(BodyWriter().U8(67).U32(1).Raw("arena.invalid:80").Body(), "a hand-over to a refused host (67)");
+  row(Bytes(1, 69), "hand-over done (69)");
+  return scene;
+}
+
 std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std::string_view b) {
   if (code != kRequestCode || b.empty()) return std::nullopt;
   const auto sub = static_cast<std::uint8_t>(b[0]);

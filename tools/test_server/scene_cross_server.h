@@ -30,6 +30,11 @@ inline constexpr int kMovedMs = 100, kPlacedMs = 250, kRivalMs = 200;
 
 ServerScene Scene(std::uint32_t ownId);
 
+// Every row of the battles' message 50 (47..69) in one scene, for the seeds and the record tests:
+// a table made, joined, changed, left and closed, the players' values, records, chat, the home
+// servers' tables, and a hand-over whose host is refused.
+ServerScene EveryRow(std::uint32_t ownId);
+
 struct Answer {
   std::string note;
   std::vector<SceneStep> steps;  // from now
