@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/cursor_world_link.h"
+#include "features/cross_server/wcg_windows.h"
 #include "features/commands/commands.h"
 #include "features/life_skills/life_skill_world_parts.h"
 #include "features/minigames/orb_forms.h"
@@ -436,6 +437,7 @@ void RegisterGameHandlers() {
   RegisterOptionPop();
   CleanupPorts().closeOptionPop = CloseOptionPop;
   RegisterTournamentWindows();
+  RegisterCrossServerWindows();
   SetMapChangeStepAction(OwnMapChangeStep::CloseTaskOptionPop, [](const OwnMapChange&) { CloseTaskOptionPopOnMapChange(); });
   // The tournament NPCs' effects; effect 51 with a zodiac parameter (1 or 2) is the zodiac's.
   for (const std::uint8_t effect : {51, 52, 53}) {

@@ -140,6 +140,8 @@ Bytes MakeNameDisplayable(std::string_view name) {
   return out;
 }
 
+Bytes Tqe_StageCtrl::MaskNameChars(std::string_view name) { return MakeNameDisplayable(name); }
+
 bool Tqe_StageCtrl::HasOnlyNameCharacters(std::string_view name) {
   std::size_t i = 0;
   while (i < name.size()) {

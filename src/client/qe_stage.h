@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/cross_server_tables.h"
 #include "client/family_state.h"
 #include "client/resume_activity.h"
 #include "client/secret_text.h"
@@ -183,6 +184,8 @@ class Tqe_StageCtrl {
   std::uint16_t PendingFigure = 0;
   // What the server's message families keep (client/family_state.h).
   MessageFamilyState Families;
+  // The cross-server battles' games, records and home-server tables.
+  CrossServerTables CrossServer;
   // Set while the own character's range-halving effect runs, and the player fighter's move
   // range before it was halved.
   std::uint8_t RangeHalved = 0;
@@ -267,6 +270,8 @@ class Tqe_StageCtrl {
   void SetNewSecondPassword(std::string_view text);
   // Checksums and names.
   static bool HasOnlyNameCharacters(std::string_view name);
+  // A sender's name made safe to show: barred or unshowable characters become plain symbols.
+  static Bytes MaskNameChars(std::string_view name);
   void HandleChecksumRequest(std::string_view body);
   // Login and account replies (codes 1, 5, 22, 37, 54, 146, 148).
   void HandleLoginResult(std::string_view body);

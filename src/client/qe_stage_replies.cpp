@@ -179,6 +179,7 @@ void Tqe_StageCtrl::HandleLoginResult(std::string_view body) {
   if (services.closeRealNameWindow) services.closeRealNameWindow();
   if (services.clearGameStateArrays) services.clearGameStateArrays(*this);
   Families.resetOnLogin();
+  CrossServer.Clear();
   ConnectPending = false;
   in.DWord();
   const std::string_view marker = in.Bytes(in.Byte());

@@ -8,8 +8,10 @@
 #include "client/qe_stage.h"
 #include "core/body_cursor.h"
 #include "core/errors.h"
+#include "core/qe_util.h"
 #include "messages/attribute_weapons.h"
 #include "messages/battle_activity.h"
+#include "messages/cross_server_messages.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
 #include "messages/roaming_event_npcs.h"
@@ -58,13 +60,14 @@ void RegisterActivitySubCodes() {
   ActivityTable().Register(kNoDropSwitch, HandleNoDropSwitch);
   RegisterAttributeWeaponSubCodes(ActivityTable());
   RegisterRoamingNpcSubCodes(ActivityTable());
+  RegisterCrossServerSubCodes(ActivityTable());
 }
 
 Bytes ShortRoleName(std::string_view name) {
   const TForm1* form = Form1();
   const bool regional = form != nullptr && (form->VariantSwitch[0] != 0 || form->VariantSwitch[1] != 0);
   const std::size_t room = regional ? kRegionalNameBytes : kNameBytes;
-  return Bytes(name.substr(0, std::min(name.size(), room)));
+  return CutOnCharacter(name, room);
 }
 
 Bytes ShuffledNumbers(std::uint8_t n, int mode) {

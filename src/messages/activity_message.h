@@ -20,7 +20,7 @@ SubCodeRouter& ActivityRouter();
 void RegisterActivitySubCodes();
 
 // A name cut for lists and battle panels: to 5 bytes in the regional editions (their flags are
-// set at start-up), else to 6; bytes, not characters.
+// set at start-up), else to 6; never ending inside a double-byte character.
 Bytes ShortRoleName(std::string_view name);
 // The numbers 1..n in random order: mode 0 run together, mode 1 each in two characters
 // (a blank before one digit); any other mode gives the empty text.

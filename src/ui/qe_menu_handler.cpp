@@ -25,7 +25,7 @@ std::unique_ptr<Tqe_MenuHandler>& MenuHandlerInstance() {
 Tqe_GrBasic* WidgetOfHit(HitObject* object) { return dynamic_cast<Tqe_GrBasic*>(object); }
 
 // The arena rule: on this map in transfer mode the server is asked instead of a window opening.
-constexpr std::int32_t kArenaRequestMap = 15049;
+constexpr std::int32_t kArenaLobbyMap = 15044, kArenaRequestMap = 15049;
 constexpr std::string_view kArenaRequest = "1a";
 constexpr std::int32_t kArenaBattleNpc = 41246;
 constexpr std::int32_t kArenaOptionNpc = 41247;
@@ -311,16 +311,19 @@ void Tqe_MenuHandler::SelectListPress(MouseButton button, ShiftState shift, std:
   Popup = nullptr;
 }
 
-void Tqe_MenuHandler::ArenaNpcClick(std::int32_t npcId) {
+bool Tqe_MenuHandler::ArenaNpcClick(std::int32_t npcId) {
   const WindowManagerHooks& hooks = MenuHandlerHooks();
-  if (hooks.transferMode && hooks.transferMode() && hooks.ownManMapId && hooks.ownManMapId() == kArenaRequestMap) {
+  if (!hooks.crossServerMode || !hooks.crossServerMode() || !hooks.ownManMapId) return false;
+  const std::int32_t map = hooks.ownManMapId();
+  if (map != kArenaLobbyMap && map != kArenaRequestMap) return false;
+  if (map == kArenaRequestMap) {
     QueueRequest(std::string(kArenaRequest));
-    return;
+    return true;
   }
   if (WindowInstance(RegisteredWindow::CrossServerBattle) != nullptr ||
       WindowInstance(RegisteredWindow::CrossServerPartySelect) != nullptr ||
       WindowInstance(RegisteredWindow::CrossServerHistory) != nullptr) {
-    return;
+    return true;
   }
   if (npcId == kArenaBattleNpc) {
     if (EnsureWindow(RegisteredWindow::CrossServerBattle) != nullptr) OpenWindow(RegisteredWindow::CrossServerBattle);
@@ -328,6 +331,7 @@ void Tqe_MenuHandler::ArenaNpcClick(std::int32_t npcId) {
     if (EnsureWindow(RegisteredWindow::OptionPop5) != nullptr)
       OpenWindow(RegisteredWindow::OptionPop5, kArenaOptionLines, kArenaOptionKind);
   }
+  return true;
 }
 
 Tqe_MenuHandler* MenuHandler() { return MenuHandlerInstance().get(); }

@@ -71,9 +71,11 @@ class Tqe_MenuHandler final : public PaintHandler, public HitObjectHolder {
   // the list (which then closes) or to a button or caption picture (the list stays open); any
   // other press closes the list.
   void SelectListPress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y);
-  // A left press on an NPC on the cross-server arena maps: opens the NPC's window through the
-  // window registry, or on map 15049 in transfer mode asks the server.
-  void ArenaNpcClick(std::int32_t npcId);
+  // A left press on an NPC in cross-server mode on the arena maps 15044 and 15049, in place of
+  // the NPC's talk: on 15049 the server is asked; on 15044, while none of the battle windows
+  // exists, NPC 41246 opens the lobby and 41247 the option pop-up of the ranking queries. False
+  // (nothing done) outside that mode or those maps.
+  bool ArenaNpcClick(std::int32_t npcId);
 
   std::int32_t PaintMouseX() const override { return MouseX; }
   std::int32_t PaintMouseY() const override { return MouseY; }

@@ -71,8 +71,8 @@ struct WindowManagerHooks {
   std::function<void()> closeSelfPractice;
   // The message window's scrolling notice line over all windows, when it exists.
   std::function<void()> drawNoticeLine;
-  // The connection's transfer mode (the second game socket after a server hand-over).
-  std::function<bool()> transferMode;
+  // The connection's cross-server mode (set by the battle host after a hand-over).
+  std::function<bool()> crossServerMode;
   // The own man's map number.
   std::function<std::int32_t()> ownManMapId;
 };

@@ -420,7 +420,7 @@ void RegisterWorldServices() {
   // The item grids read the own character's lists; the arena rule reads the own man's map.
   SetGridItemSource(&RoleGridItems());
   MenuHandlerHooks().ownManMapId = [] { return OwnMan() != nullptr ? static_cast<std::int32_t>(OwnMan()->MapId) : 0; };
-  MenuHandlerHooks().transferMode = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().TransferMode; };
+  MenuHandlerHooks().crossServerMode = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().CrossServerMode; };
   // A man's chat line shows as his bubble; a social action starts on him.
   s.showChatBubble = [](std::uint32_t id, std::string_view text) {
     if (Tqe_Man* man = WorldManOfId(static_cast<std::int32_t>(id))) man->ShowChatBubble(text);

@@ -99,7 +99,14 @@ Bytes CharacterRest(std::string_view name, std::uint32_t id, std::string_view ta
 TEST_F(LoginReplies, OrdinaryEntrySendsTwoReportsThenEnters) {
   ReloadChecksumRule();
   ctrl->ConnectPending = true;
+  // What the cross-server battles kept from the last login goes.
+  ctrl->CrossServer.Games[0].CreatorId = 5;
+  ctrl->CrossServer.Records[0].Key = 1;
+  ctrl->CrossServer.SetSectName(1, 101, "x");
   ctrl->HandleLoginResult(Success("ok", CharacterRest("hero", 1234, "")));
+  EXPECT_EQ(ctrl->CrossServer.FindGame(5), 0);
+  EXPECT_EQ(ctrl->CrossServer.Records[0].Key, 0);
+  EXPECT_FALSE(ctrl->CrossServer.SectName(1, 101));
   EXPECT_FALSE(ctrl->ConnectPending);
   EXPECT_TRUE(ctrl->LoggedIn);
   EXPECT_EQ(ctrl->OwnId, 1234u);

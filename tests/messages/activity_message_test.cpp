@@ -50,9 +50,9 @@ TEST_F(ActivityTest, ShortNamesCountBytes) {
   EXPECT_EQ(ShortRoleName(""), "");
   EXPECT_EQ(ShortRoleName("abcdef"), "abcdef");
   EXPECT_EQ(ShortRoleName("abcdefg"), "abcdef");
-  // A double-byte character may be split.
+  // A double-byte character is never split.
   EXPECT_EQ(ShortRoleName(fixture::Gbk("一二三四")), fixture::Gbk("一二三"));
-  EXPECT_EQ(ShortRoleName(Bytes("a") + fixture::Gbk("一二三")), Bytes("a") + fixture::Gbk("一二") + "\xC8");
+  EXPECT_EQ(ShortRoleName(Bytes("a") + fixture::Gbk("一二三")), Bytes("a") + fixture::Gbk("一二"));
 }
 
 TEST_F(ActivityTest, ShuffledNumbersHoldEveryNumberOnce) {

@@ -71,6 +71,17 @@ class FamilyTest : public WorldTest {
   std::vector<std::string> Notes() const { return NoteLines(services); }
   // What the client queued to send, in order, each message's bytes in hex.
   std::vector<std::string> Sent() { return QueuedHex(Ctrl().Commute()); }
+  // The same, each taken away once looked at.
+  std::vector<std::string> TakeSent() {
+    std::vector<std::string> out = Sent();
+    Ctrl().Commute().ClearSendQueues();
+    return out;
+  }
+  std::vector<std::string> TakeNotes() {
+    std::vector<std::string> out = Notes();
+    services.Notes.clear();
+    return out;
+  }
 
   RecordingFamilyPorts ports;
   TempDir effectDir;

@@ -515,6 +515,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"mover-jump", "answers every woodcutter's talk with the jumping game"},
       {"mover-eagle", "answers every woodcutter's talk with the eagle flight"},
       {"mover-paper", "answers every woodcutter's talk with the paper cutting"},
+      {"cross-server", "turns the connection to cross-server mode and takes the own character to the battle map at fixed times"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -360,8 +360,11 @@ TEST_F(SampleData, StartupTablesLoad) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ItemRecord(10001).name.View(), "示例木剑"_gbk);
   EXPECT_EQ(ItemRecord(20002).name.View(), "示例灯笼"_gbk);
-  EXPECT_EQ(NpcCount, 6);
+  EXPECT_EQ(NpcCount, 8);
   ASSERT_NE(FindNpc(201), 0);
+  // The cross-server battle map's lobby and rankings NPCs.
+  EXPECT_NE(FindNpc(41246), 0);
+  EXPECT_NE(FindNpc(41247), 0);
   EXPECT_EQ(NpcTable[FindNpc(201)].name.View(), "示例渔夫"_gbk);
   // The fightable NPC: an id of 10000 or more and a fighting sect.
   ASSERT_NE(FindNpc(10101), 0);

@@ -205,12 +205,12 @@ TEST_F(TabAndCaptionTest, ArenaNpcsOpenTheirWindowsThroughTheRegistry) {
   };
   RegisterWindowKind(RegisteredWindow::CrossServerBattle, kind("battle"));
   RegisterWindowKind(RegisteredWindow::OptionPop5, kind("options"));
-  bool transfer = true;
+  bool crossServer = true;
   std::int32_t map = 15044;
-  MenuHandlerHooks().transferMode = [&] { return transfer; };
+  MenuHandlerHooks().crossServerMode = [&] { return crossServer; };
   MenuHandlerHooks().ownManMapId = [&] { return map; };
 
-  handler->ArenaNpcClick(41247);
+  EXPECT_TRUE(handler->ArenaNpcClick(41247));
   auto* options = static_cast<ArenaWindow*>(WindowInstance(RegisteredWindow::OptionPop5));
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(options->opened, (std::vector<std::string>{"options 5 255"}));
@@ -223,13 +223,18 @@ TEST_F(TabAndCaptionTest, ArenaNpcsOpenTheirWindowsThroughTheRegistry) {
   EXPECT_EQ(made, 2);
   handler->ArenaNpcClick(41247);
   EXPECT_EQ(options->opened.size(), 1u);
-  handler->ArenaNpcClick(12345);
-  // On map 15049 in transfer mode the server is asked instead.
+  // Any NPC of the arena maps takes the click from its talk.
+  EXPECT_TRUE(handler->ArenaNpcClick(12345));
+  // On map 15049 the server is asked instead, whichever NPC it is.
   map = 15049;
-  handler->ArenaNpcClick(41246);
+  EXPECT_TRUE(handler->ArenaNpcClick(12345));
   EXPECT_EQ(requests, (std::vector<std::string>{"1a"}));
-  transfer = false;
-  handler->ArenaNpcClick(41246);
+  // Outside cross-server mode or off the arena maps the NPC talks as ever.
+  crossServer = false;
+  EXPECT_FALSE(handler->ArenaNpcClick(41246));
+  crossServer = true;
+  map = 15045;
+  EXPECT_FALSE(handler->ArenaNpcClick(41246));
   EXPECT_EQ(requests.size(), 1u);
   ClearRegisteredWindows();
   EXPECT_EQ(handler->Windows.IndexOf(options), -1);

@@ -1,3 +1,4 @@
+#include "make_sample_data/sample_cross_server.h"
 #include "make_sample_data/sample_maps.h"
 
 #include <algorithm>
@@ -144,7 +145,8 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
   WriteDataFile(root / "dat" / "SceneAlias.txt",
                 Bytes("# scene number, the scene whose record it loads\n" + std::to_string(kSamplePictureSceneId + 1) +
                       " " + std::to_string(kSamplePictureSceneId) + "\n" + std::to_string(kSampleBattlegroundMap) + " " +
-                      std::to_string(kSamplePictureSceneId) + "\n"));
+                      std::to_string(kSamplePictureSceneId) + "\n" + std::to_string(kSampleArenaMapId) + " " +
+                      std::to_string(kSampleLanternGateId) + "\n"));
   std::vector<test::MrgEntrySpec> grounds = {
       {std::to_string(kSamplePictureSceneId), YardGround(kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20)},
       {std::to_string(kSampleLanternGateId), YardGround(kSampleLanternGateCols * 20, kSampleLanternGateRows * 20)}};

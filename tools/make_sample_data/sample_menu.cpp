@@ -1,3 +1,4 @@
+#include "make_sample_data/sample_cross_server.h"
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_study.h"
 #include "make_sample_data/sample_hall_talk.h"
@@ -673,6 +674,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : HallTalkPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MentorshipPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : RepairWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : CrossServerPictures(font)) c.Alias(p.name, p.picture);
   return c.Take();
 }
 

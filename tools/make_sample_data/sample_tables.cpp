@@ -1,3 +1,4 @@
+#include "make_sample_data/sample_cross_server.h"
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_post.h"
@@ -206,7 +207,13 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   fighter.figure = static_cast<std::uint16_t>(kSampleNpcCode);
   fighter.sect = kSampleFighterSect;
   npcs3.push_back(fighter);
-  const auto npcs4 = Npcs(201, kNpcs4);
+  auto npcs4 = Npcs(201, kNpcs4);
+  // The battle maps' two NPCs, which the server places: the lobby's keeper and the rankings'.
+  for (const auto& [id, name] : {std::pair{kSampleLobbyNpcId, "擂台执事"_gbk}, std::pair{kSampleRankingNpcId, "风云榜使"_gbk}}) {
+    NpcRecord keeper = test::PlainNpc(id, name);
+    keeper.figure = static_cast<std::uint16_t>(kSampleNpcCode);
+    npcs4.push_back(keeper);
+  }
   WriteDataFile(root / "dat" / "NPc3.Dat", test::NpcFileBytes(npcs3));
   WriteDataFile(root / "dat" / "NPc4.Dat", test::NpcFileBytes(npcs4));
   counts.npcs = static_cast<int>(npcs3.size() + npcs4.size() - 2);

@@ -49,6 +49,7 @@
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
+#include "test_server/scene_cross_server.h"
 #include "test_server/scene_wedding.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_hall_talk.h"
@@ -763,6 +764,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(wish_lanterns_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = wish_lanterns_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(cross_server_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = cross_server_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -64,6 +64,7 @@
 #include "test_server/scene_campfires.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
+#include "test_server/scene_cross_server.h"
 #include "test_server/scene_wedding.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_offline_study.h"
@@ -551,6 +552,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           mover_games_scene::Scene(mover_games_scene::kName), mover_games_scene::Scene(mover_games_scene::kDodgeName),
           mover_games_scene::Scene(mover_games_scene::kJumpName), mover_games_scene::Scene(mover_games_scene::kEagleName),
           mover_games_scene::Scene(mover_games_scene::kPaperName),
+          cross_server_scene::Scene(ownId),
   };
 }
 
@@ -579,7 +581,7 @@ std::vector<ServerScene> AnswerScenes() {
   std::vector<SceneStep> battle = BattleAnswer(request, kFirstCharacterId);
   for (SceneStep& step : battle_scene::OutcomeAnswer(229)) battle.push_back(std::move(step));
   return {{"battle", std::move(battle)}, {std::string(fight_scene::kName), FightAnswer(request, kFirstCharacterId)}, items,
-          std::move(party)};
+          std::move(party), cross_server_scene::EveryRow(kFirstCharacterId)};
 }
 
 namespace battle_scene {

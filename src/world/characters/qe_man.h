@@ -202,6 +202,8 @@ class Tqe_Man : public HitObject {
 
   // Read through the player link; an absent link reads as empty and 0.
   Bytes GetName() const;
+  // The name of the player's own sect (index above 99) on his title line.
+  Bytes SectNameOnTitleLine(const Tqe_Player& player) const;
   Bytes GetNickname() const;
   // The name prepared for display: a blank or zero first or last byte shows byte 10, a barred
   // double-byte character there shows "·"; on another server the short home-server name, a
@@ -509,6 +511,14 @@ class Tqe_Man : public HitObject {
   std::uint32_t AuraStart = 0;
   std::uint32_t AuraLength = 0;
   Bytes HomeServer;
+  // The cross-server battles: the home server's number (1..200, 0 unknown), the wins, losses and
+  // ranking position the server reports, and, for the own man, the game table (1..500) he sits
+  // at (0 none).
+  std::uint16_t HomeServerNo = 0;
+  std::int32_t Wins = 0;
+  std::int32_t Losses = 0;
+  std::int32_t Rank = 0;
+  std::uint16_t CurrentCrossServerGame = 0;
   // The position in the sea-travel view.
   std::int32_t SeaX = 0;
   std::int32_t SeaY = 0;

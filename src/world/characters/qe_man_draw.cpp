@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
@@ -596,7 +597,7 @@ void Tqe_Man::DrawNames(std::int32_t vx, std::int32_t vy) {
     if (player->FactionId >= 10 && player->FactionId <= 41)
       text = Tqe_ManManager::FactionNameOf(player->FactionId);
     else if (player->FactionId > 99)
-      text = player->FactionName + " " + player->FactionTitle;
+      text = SectNameOnTitleLine(*player) + " " + player->FactionTitle;
     if (const Tqe_FactionManager* factions = FactionManager()) text += factions->TitleOf(Id, GetProfession());
     put(kGreen, text);
   }
@@ -611,6 +612,14 @@ void Tqe_Man::DrawNames(std::int32_t vx, std::int32_t vy) {
   constexpr std::int32_t kRaceMap = 6457;
   if (ManRacing() && men != nullptr && men->OwnMan != nullptr && men->OwnMan->MapId == kRaceMap)
     DrawRaceLines(xl, nicknameLine);
+}
+
+// On a battle host the players of other servers bring their sects: the name comes from the
+// home server's table the host sent, not from this server's sect list.
+Bytes Tqe_Man::SectNameOnTitleLine(const Tqe_Player& player) const {
+  Tqe_StageCtrl* stage = StageCtrl();
+  if (stage == nullptr || !stage->Commute().CrossServerMode) return player.FactionName;
+  return stage->CrossServer.SectName(HomeServerNo, player.FactionId).value_or(Bytes());
 }
 
 void Tqe_Man::DrawRaceLines(std::int32_t xl, std::int32_t yn) {

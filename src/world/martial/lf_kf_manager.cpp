@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "client/qe_stage.h"
 #include "core/code_convert.h"
 #include "core/constants_config.h"
 #include "core/gbk_text.h"
@@ -287,7 +288,7 @@ const SelfMadeArtRecord* TLF_KFManager::SelfMadeOf(std::int64_t art) const {
   return nullptr;
 }
 
-Bytes TLF_KFManager::SkillName(std::int64_t id) const {
+Bytes TLF_KFManager::SkillName(std::int64_t id, int homeServer) const {
   const int length = ArtIdLength(id);
   if (length == 4 || length == 6) {
     if (id / 100 >= 5500 && id / 100 <= 5529) return SpecialMoveName(id);
@@ -296,7 +297,16 @@ Bytes TLF_KFManager::SkillName(std::int64_t id) const {
     return found == nameIndex_.end() ? Bytes{} : names_[found->second].Name;
   }
   if (length == 5 || length == 7) {
-    const SelfMadeArtRecord* record = SelfMadeOf(id > 99999 ? id / 100 : id);
+    const std::int64_t art = id > 99999 ? id / 100 : id;
+    if (homeServer >= 1 && homeServer <= CrossServerTables::kServers) {
+      const Tqe_StageCtrl* stage = StageCtrl();
+      const HomeServerArt* brought = stage != nullptr ? stage->CrossServer.Art(homeServer, static_cast<int>(art)) : nullptr;
+      if (brought == nullptr) return {};
+      SelfMadeArtRecord record;
+      record.Raw = *brought;
+      return record.Name();
+    }
+    const SelfMadeArtRecord* record = SelfMadeOf(art);
     return record ? record->Name() : Bytes{};
   }
   return {};

@@ -101,7 +101,9 @@ class TLF_KFManager {
   // A missing or short "dat\KFAtr.dat" raises TableFileError.
   static std::unique_ptr<TLF_KFManager> Create();
 
-  Bytes SkillName(std::int64_t id) const;
+  // A self-made art (5 or 7 digits) of a player from another server is named from that home
+  // server's table (1..200) while 0 (or an unknown number) names the own server's arts.
+  Bytes SkillName(std::int64_t id, int homeServer = 0) const;
   Bytes SpecialMoveName(std::int64_t id) const;
   bool IsSkillNameUsed(std::string_view name) const;
   int SkillIndex(std::int64_t id) const;

@@ -80,16 +80,6 @@ class MentorshipWindowsTest : public FamilyTest {
     DestroyKFManager();
     FamilyTest::TearDown();
   }
-  std::vector<std::string> TakeSent() {
-    std::vector<std::string> out = Sent();
-    Ctrl().Commute().ClearSendQueues();
-    return out;
-  }
-  std::vector<std::string> TakeNotes() {
-    std::vector<std::string> out = Notes();
-    services.Notes.clear();
-    return out;
-  }
   void SetBasic(int index, std::uint16_t level) { OwnRole().BasicSkills[static_cast<std::size_t>(index)].Level = level; }
   void GiveArt(std::size_t slot, std::uint16_t art, std::uint16_t level) { OwnRole().MartialArts[slot] = {0, level, 0, art}; }
   void SetSect(std::uint16_t sect) { Own().Player()->FactionId = sect; }

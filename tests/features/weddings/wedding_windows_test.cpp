@@ -59,16 +59,6 @@ class WeddingWindowsTest : public FamilyTest {
     SetChineseType(0);
     FamilyTest::TearDown();
   }
-  std::vector<std::string> TakeSent() {
-    std::vector<std::string> out = Sent();
-    Ctrl().Commute().ClearSendQueues();
-    return out;
-  }
-  std::vector<std::string> TakeNotes() {
-    std::vector<std::string> out = Notes();
-    services.Notes.clear();
-    return out;
-  }
   static void Answer(bool ok) { OKCancelForm()->Answer(ok); }
   void HoldInvitationCard() {
     auto& list3 = OwnRole().ItemList(3);
