@@ -310,14 +310,21 @@ void Action(Context& c) {
   SetActionCells(h, row1, col1, row2, col2);
 }
 
+// The running battle and the fighter `id` of a message that names the cell (row, col): side 0
+// without a battle or with the fighter off the field; RangeError for a cell outside the grid.
+FieldTarget FieldTargetOnCell(TGU_Fight*& f, std::int32_t id, int row, int col) {
+  f = BattleState();
+  if (!f) return {};
+  CheckCell(*f, row, col);
+  return FindOnField(*f, id);
+}
+
 void PlainAttack(Context& c) {
   const std::int32_t id = c.in.Id();
   const int row = c.in.U16(), col = c.in.U16();
   const std::uint8_t facing = c.in.U8();
-  TGU_Fight* f = BattleState();
-  if (!f) return;
-  CheckCell(*f, row, col);
-  const FieldTarget t = FindOnField(*f, id);
+  TGU_Fight* f = nullptr;
+  const FieldTarget t = FieldTargetOnCell(f, id, row, col);
   if (t.side == 0) return;
   Human& h = *t.h;
   if (t.side == 2) {
@@ -340,10 +347,8 @@ void PlainAttack(Context& c) {
 void PlaceOnCell(Context& c) {
   const std::int32_t id = c.in.Id();
   const int row = c.in.U16(), col = c.in.U16();
-  TGU_Fight* f = BattleState();
-  if (!f) return;
-  CheckCell(*f, row, col);
-  const FieldTarget t = FindOnField(*f, id);
+  TGU_Fight* f = nullptr;
+  const FieldTarget t = FieldTargetOnCell(f, id, row, col);
   if (t.side == 0) return;
   Human& h = *t.h;
   const std::uint8_t size = t.side == 2 ? h.Size : 0;

@@ -154,4 +154,17 @@ class TB_BoardTable : public IMiniGame {
 // table), the reason's text, a notice line; then, when the game runs, its leave.
 void BoardPlayerLeftNotice(std::string_view body, TB_BoardTable* game);
 
+// A new game's selector: 1 makes the first seat black (colour 1) and gives it the first turn,
+// 2 the second seat; any other selector changes neither.
+template <class Table>
+void TakeOpeningColours(Table& table, std::uint8_t selector) {
+  if (selector == 1) {
+    table.MyColour = table.MySeat == 0 ? 1 : 2;
+    table.SetTurn(0);
+  } else if (selector == 2) {
+    table.MyColour = table.MySeat == 0 ? 2 : 1;
+    table.SetTurn(1);
+  }
+}
+
 }  // namespace xv

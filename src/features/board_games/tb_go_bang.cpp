@@ -248,13 +248,7 @@ void TB_GoBang::OnNewGame(std::uint8_t selector, std::uint32_t chips0, std::uint
       cell.Shown = 1;
     }
   SetBothClocks();
-  if (selector == 1) {
-    MyColour = MySeat == 0 ? 1 : 2;
-    SetTurn(0);
-  } else if (selector == 2) {
-    MyColour = MySeat == 0 ? 2 : 1;
-    SetTurn(1);
-  }
+  TakeOpeningColours(*this, selector);
   Panel[0][2].Text = std::to_string(MySeat == 0 ? chips0 : chips1);
   Panel[1][2].Text = std::to_string(MySeat == 0 ? chips1 : chips0);
   ResetPanel();

@@ -211,13 +211,7 @@ void TB_GoGame::OnNewGame(std::uint8_t selector, std::uint32_t chips0, std::uint
     ClockMs[seat] = TableTime() * 60000;
     Reason[seat] = 0;
   }
-  if (selector == 1) {
-    MyColour = MySeat == 0 ? 1 : 2;
-    SetTurn(0);
-  } else if (selector == 2) {
-    MyColour = MySeat == 0 ? 2 : 1;
-    SetTurn(1);
-  }
+  TakeOpeningColours(*this, selector);
   for (auto& column : Cells)
     for (BoardCell& cell : column) cell.Stone = 0;
   ResetPanel();

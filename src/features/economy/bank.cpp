@@ -28,6 +28,7 @@
 #include "windows/ods_text_input_form.h"
 #include "windows/qe_talk_form.h"
 #include "world/characters/role/qe_role.h"
+#include "ui/picture_button.h"
 
 namespace xv {
 namespace {
@@ -634,7 +635,7 @@ TLF_BankReciveObjForm::TLF_BankReciveObjForm() {
   Picture = MenuPicture("get003");
   const auto button = [this](std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                              const char* picture) -> Tqe_Button& {
-    return AddPictureButton(*this, left, top, width, height, picture);
+    return AddMenuPictureButton(*this, left, top, width, height, picture);
   };
   ListBox = &NewChild<TLF_BankListBox>();
   ListBox->SetBounds(38, 44, 320, 280);

@@ -24,6 +24,7 @@
 #include "ui/qe_tab_button.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
+#include "ui/picture_button.h"
 
 namespace xv {
 namespace {
@@ -194,7 +195,7 @@ TLF_PlayerTradeItemForm::TLF_PlayerTradeItemForm() {
   Id = 1;
   const auto button = [this](std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                              const char* picture) -> Tqe_Button& {
-    return AddPictureButton(*this, left, top, width, height, picture);
+    return AddMenuPictureButton(*this, left, top, width, height, picture);
   };
   const auto entry = [this](std::int32_t left, std::int32_t top, std::int32_t width, const char* picture,
                             std::string_view hint) -> TLF_TradeMoneyButton& {

@@ -436,9 +436,8 @@ void TOds_Casino::RemoveLobbyPlayer(int kind, std::string_view body) {
   }
 }
 
-void TOds_Casino::PreviousPage() {
-  if (Page <= 1) return;
-  --Page;
+// The page's tables forget all but their currency until the server's answer fills them again.
+void TOds_Casino::RequestPage() {
   for (int t = 8 * Page - 7; t <= 8 * Page; ++t) {
     const std::uint8_t c = Record(t).Currency;
     Record(t) = CasinoTable{};
@@ -448,16 +447,16 @@ void TOds_Casino::PreviousPage() {
   MarkedPlayer = -1;
 }
 
+void TOds_Casino::PreviousPage() {
+  if (Page <= 1) return;
+  --Page;
+  RequestPage();
+}
+
 void TOds_Casino::NextPage() {
   if (Page >= TableCount / 8) return;
   ++Page;
-  for (int t = 8 * Page - 7; t <= 8 * Page; ++t) {
-    const std::uint8_t c = Record(t).Currency;
-    Record(t) = CasinoTable{};
-    Record(t).Currency = c;
-  }
-  Send(22, KindTable(GameKind, Page));
-  MarkedPlayer = -1;
+  RequestPage();
 }
 
 int TOds_Casino::TableAt(std::int32_t x, std::int32_t y) const {

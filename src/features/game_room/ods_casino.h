@@ -128,6 +128,8 @@ class TOds_Casino : public TOds_ScrollForm {
 
   void PreviousPage();
   void NextPage();
+  // Asks for the tables of the page shown.
+  void RequestPage();
   void JoinSelectedTable();
   void JoinWithPassword(bool ok, const Bytes& text);
   void LeaveTable();

@@ -20,6 +20,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/ods_memo.h"
 #include "ui/ods_scroll_bar.h"
+#include "ui/picture_button.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_tab_button.h"
@@ -176,11 +177,11 @@ Tmir_WuGonTrain::Tmir_WuGonTrain() {
   LeftBar = &MentorRowBar(*this, 329);
   RightBar = &MentorRowBar(*this, 658);
   LeftBar->SetCount(kBasicSkills);
-  CloseButton = &AddPictureButton(*this, 685, 43, 16, 16, "cls002");
+  CloseButton = &AddMenuPictureButton(*this, 685, 43, 16, 16, "cls002");
   CloseButton->OnClick = [this] { CloseAndFree(); };
-  SaveButton = &AddPictureButton(*this, 595, 60, 74, 30, "pad020");
+  SaveButton = &AddMenuPictureButton(*this, 595, 60, 74, 30, "pad020");
   SaveButton->OnClick = [this] { SaveChanges(); };
-  UndoButton = &AddPictureButton(*this, 595, 110, 74, 30, "pad021");
+  UndoButton = &AddMenuPictureButton(*this, 595, 110, 74, 30, "pad021");
   UndoButton->OnClick = [this] { UndoChanges(); };
   constexpr std::string_view kTabPictures[] = {"teach08", "teach03"};
   for (int t = 0; t < 2; ++t) {

@@ -17,6 +17,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/screen_drawing.h"
 #include "ui/ods_scroll_bar.h"
+#include "ui/picture_button.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
@@ -161,13 +162,13 @@ Tmir_WuGonTrainInfo::Tmir_WuGonTrainInfo() {
   FramePicture = MenuPicture("teach07");
   OfferBar = &MentorRowBar(*this, 329);
   LearnableBar = &MentorRowBar(*this, 658);
-  CloseButton = &AddPictureButton(*this, 685, 43, 16, 16, "cls002");
+  CloseButton = &AddMenuPictureButton(*this, 685, 43, 16, 16, "cls002");
   CloseButton->OnClick = [this] { CloseAndFree(); };
   Invitation = CommandForm().OfferMode;
   if (Invitation) {
-    AcceptButton = &AddPictureButton(*this, 348, 80, 48, 20, "yes001");
+    AcceptButton = &AddMenuPictureButton(*this, 348, 80, 48, 20, "yes001");
     AcceptButton->OnClick = [this] { Accept(); };
-    RefuseButton = &AddPictureButton(*this, 348, 120, 48, 20, "yes002");
+    RefuseButton = &AddMenuPictureButton(*this, 348, 120, 48, 20, "yes002");
     RefuseButton->OnClick = [this] { Refuse(); };
   }
 }
@@ -296,11 +297,11 @@ void Tmir_WuGonTrainInfo::PaintAndHitTest(PaintHandler& handler) {
 Tmir_LearnRestriction::Tmir_LearnRestriction() {
   SetBounds(25, 52, 750, 408);
   Picture = MenuPicture("teach01");
-  CloseButton = &AddPictureButton(*this, 685, 43, 16, 16, "cls002");
+  CloseButton = &AddMenuPictureButton(*this, 685, 43, 16, 16, "cls002");
   CloseButton->OnClick = [this] { CloseAndFree(); };
-  SaveButton = &AddPictureButton(*this, 195, 330, 74, 30, "pad020");
+  SaveButton = &AddMenuPictureButton(*this, 195, 330, 74, 30, "pad020");
   SaveButton->OnClick = [this] { SaveConditions(); };
-  ResetButton = &AddPictureButton(*this, 495, 330, 74, 30, "pad021");
+  ResetButton = &AddMenuPictureButton(*this, 495, 330, 74, 30, "pad021");
   ResetButton->OnClick = [this] { ResetSlot(); };
   for (int f = 0; f < learning::kFields; ++f) {
     const auto [column, place] = FieldPlace(f);

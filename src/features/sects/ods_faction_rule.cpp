@@ -13,6 +13,7 @@
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
 #include "ui/picture_names.h"
+#include "ui/picture_button.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
@@ -65,7 +66,7 @@ std::optional<std::int32_t> NumberOf(std::string_view text) {
 
 Tqe_Button& RuleButton(TOds_FactionRule& form, std::string_view picture, std::int32_t x, std::int32_t y, std::int32_t w,
                        std::int32_t h) {
-  return AddPictureButton(form, x, y, w, h, picture);
+  return AddMenuPictureButton(form, x, y, w, h, picture);
 }
 
 }  // namespace

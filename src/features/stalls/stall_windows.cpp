@@ -21,6 +21,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/tb_list_box.h"
 #include "world/characters/role/qe_role.h"
+#include "ui/picture_button.h"
 
 namespace xv {
 namespace {
@@ -90,7 +91,7 @@ bool CloseWindow() {
 
 Tqe_Button& AddStallButton(Tqe_Form& form, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                            const char* picture) {
-  return AddPictureButton(form, left, top, width, height, picture);
+  return AddMenuPictureButton(form, left, top, width, height, picture);
 }
 
 Tqe_Editor& AddStallInput(Tqe_Form& form, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,

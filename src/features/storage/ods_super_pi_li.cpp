@@ -17,6 +17,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/ods_grid.h"
 #include "ui/picture_names.h"
+#include "ui/picture_button.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/role/handover_rules.h"
@@ -45,7 +46,7 @@ Tqe_MsgSender* BagSender() {
 
 Tqe_Button& AddButton(Tqe_Form& form, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                       std::string_view picture) {
-  return AddPictureButton(form, left, top, width, height, picture);
+  return AddMenuPictureButton(form, left, top, width, height, picture);
 }
 
 // The bag's and the pending list's grid: 4 rows of 5 on one page, with its scroll bar.
