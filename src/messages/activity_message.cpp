@@ -10,8 +10,10 @@
 #include "core/errors.h"
 #include "messages/attribute_weapons.h"
 #include "messages/battle_activity.h"
+#include "messages/clan_battle_messages.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
+#include "messages/quiz_messages.h"
 #include "messages/roaming_event_npcs.h"
 #include "world/characters/role/qe_role.h"
 
@@ -58,6 +60,8 @@ void RegisterActivitySubCodes() {
   ActivityTable().Register(kNoDropSwitch, HandleNoDropSwitch);
   RegisterAttributeWeaponSubCodes(ActivityTable());
   RegisterRoamingNpcSubCodes(ActivityTable());
+  RegisterQuizSubCodes(ActivityTable());
+  RegisterClanBattleSubCodes(ActivityTable());
 }
 
 Bytes ShortRoleName(std::string_view name) {

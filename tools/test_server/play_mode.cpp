@@ -18,6 +18,7 @@
 #include "test_server/scene_siege.h"
 #include "test_server/scene_formation.h"
 #include "test_server/scene_choice.h"
+#include "test_server/scene_events.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_contests.h"
@@ -873,6 +874,14 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(repair_scene::kName)) {
     if (auto answer = repair_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  // The events scene's quiz and clan battle requests.
+  if (SceneChosen(events_scene::kName)) {
+    if (auto answer = events_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -1,0 +1,32 @@
+// The events scene: the quiz event puts one question to the own character (50/12); the answer
+// (0x31 0x09) is answered with the end totals (50/14). The camp window's requests are answered
+// as the clan battle's server answers them: an opened match (0x31 0x16) with the opener's camp
+// window (50/32), a battlefield change (0x31 0x1A) with its notice (50/36).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/byte_string.h"
+#include "test_server/play_scenes.h"
+
+namespace xv::test_server::events_scene {
+
+inline constexpr std::string_view kName = "events";
+inline constexpr int kQuestionMs = 400;
+inline constexpr std::uint8_t kMatch = 2;
+inline constexpr std::uint16_t kCountdown = 300;
+
+ServerScene Scene();
+
+struct Answer {
+  std::string note;
+  std::vector<SceneStep> steps;
+};
+// The report line and the replies to one quiz or clan battle request; none for other messages.
+std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body);
+
+}  // namespace xv::test_server::events_scene
