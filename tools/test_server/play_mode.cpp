@@ -1175,6 +1175,13 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
       return answer;
     }
   }
+  // The events scene's woodcutter: the clan battle NPC, then the role-play NPC.
+  if (SceneChosen(events_scene::kName)) {
+    if (std::vector<Bytes> answer = events_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "events: the talk is granted an event NPC's service (125)");
+      return answer;
+    }
+  }
   if (SceneChosen(npc_services_scene::kName)) {
     if (std::vector<Bytes> answer = npc_services_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "npc services: the talk is granted a refused service, the shop and the jigsaw");

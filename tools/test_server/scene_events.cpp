@@ -1,13 +1,21 @@
 #include "test_server/scene_events.h"
 
+#include "fixture_writers/body_writer.h"
 #include "fixture_writers/event_bodies.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_npc_services.h"
+#include "test_server/play_mode.h"
+#include "test_server/server_wire.h"
 
 namespace xv::test_server::events_scene {
 namespace {
 
 constexpr std::uint8_t kActivity = 50, kEvent = 169, kEventRequest = 0x31;
 constexpr int kLateMs = 600000;
-constexpr std::uint8_t kAnswer = 0x09, kOpenMatch = 0x16, kJoinMatch = 0x17, kPickField = 0x1A, kNpcRequest = 0x1C;
+constexpr std::uint8_t kRolePlayCode = 0x9B, kRolePlayChoice = 0x1A;
+constexpr std::uint32_t kOtherOpener = 20001;
+constexpr std::uint8_t kAnswer = 0x09, kOpenMatch = 0x16, kJoinMatch = 0x17, kPickField = 0x1A, kEndMatch = 0x1B, kNpcRequest = 0x1C;
 
 std::string Hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -48,7 +56,16 @@ ServerScene Scene() {
            {kLateMs, kEvent, fixture::HolyBeastFeedBody(54, 20, 920), "events: a feed notice (169/54)"}}};
 }
 
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
+  if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  static int talks = 0;
+  const std::int32_t effect = talks++ % 2 == 0 ? sample::kSampleClanBattleEffect : sample::kSampleRolePlayEffect;
+  return {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(effect)).Body())};
+}
+
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
+  if (code == kRolePlayCode && !b.empty() && static_cast<std::uint8_t>(b[0]) == kRolePlayChoice)
+    return Answer{"events: the role-play choice " + Hex(b.substr(1)) + " (155/26)", {}};
   if (code != kEventRequest || b.empty()) return std::nullopt;
   Answer a;
   switch (static_cast<std::uint8_t>(b[0])) {
@@ -68,8 +85,14 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
       if (b.size() >= 4)
         a.steps.push_back({0, kActivity, fixture::ActivityBody(36, b.substr(2, 2)), "events: the battlefield changed (50/36)"});
       return a;
+    case kEndMatch:
+      a.note = "events: the opener ends the match " + Hex(b.substr(1)) + " (49/27)";
+      return a;
     case kNpcRequest:
       a.note = "events: the clan battle NPC " + Hex(b.substr(1)) + " (49/28)";
+      if (b.size() >= 2 && b[1] == '\x01')
+        a.steps.push_back({0, kActivity, fixture::FamousMatchListBody({{.match = 1, .opener = kOtherOpener, .camps = {2, 1, 0}}}),
+                           "events: the clan battle matches (50/31)"});
       return a;
     default:
       return std::nullopt;

@@ -1,7 +1,9 @@
 // The events scene: the quiz event puts one question to the own character (50/12); the answer
-// (0x31 0x09) is answered with the end totals (50/14). The camp window's requests are answered
-// as the clan battle's server answers them: an opened match (0x31 0x16) with the opener's camp
-// window (50/32), a battlefield change (0x31 0x1A) with its notice (50/36).
+// (0x31 0x09) is answered with the end totals (50/14). The woodcutter's first talk is granted
+// the clan battle NPC's first row (kind 27, service 37), his second the role-play NPC's first
+// team (service 38). The clan battle's requests are answered as its server answers them: the
+// match list asked for (0x31 0x1C 0x01) with one match (50/31), an opened match (0x31 0x16)
+// with the opener's camp window (50/32), a battlefield change (0x31 0x1A) with its notice (50/36).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,8 @@ inline constexpr std::uint8_t kMatch = 2;
 inline constexpr std::uint16_t kCountdown = 300;
 
 ServerScene Scene();
+// The records that answer a fired event of the map in this scene; none for other events.
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);
 
 struct Answer {
   std::string note;
