@@ -8,6 +8,7 @@
 #include "client/qe_stage.h"
 #include "core/item_table.h"
 #include "features/event_windows/holy_beast_windows.h"
+#include "messages/holy_beast_rows.h"
 #include "platform/cursor.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
@@ -35,7 +36,8 @@ struct FeedWorld {
   FeedWorld() {
     xv::CreateUiSystem(std::make_unique<xv::platform::NullCursorDevice>());
     DefineFeedItems();
-    xv::CreateStageCtrl({}).Families.HolyBeasts[1].Stage = kBeastKind;
+    xv::CreateStageCtrl({});
+    xv::HolyBeastOfZone(2).Stage = kBeastKind;
     xv::CreateSceneCtrl().MapId = 9607;
     xv::RoleItemList& list = xv::CreateRole().ItemLists[3];
     list.Length = xv::RoleItemList::kRoom;
@@ -45,6 +47,7 @@ struct FeedWorld {
   }
   ~FeedWorld() {
     xv::DestroyRole();
+    xv::ResetHolyBeasts();
     xv::DestroySceneCtrl();
     xv::DestroyStageCtrl();
   }

@@ -135,16 +135,6 @@ struct MessageFamilyState {
     std::uint16_t X = 0, Y = 0;
   };
   std::array<MarkedCell, 13> MarkedCells{};
-  // The holy beasts of the eight city zones (zone z at z - 1): Stage is the beast kind (0 none
-  // yet); and the own last feed contribution.
-  struct HolyBeastZone {
-    std::uint8_t Stage = 0;
-    std::uint8_t Level = 0;
-    std::int32_t FeedTotal = 0;
-    std::int32_t FigureNumber = 0;
-  };
-  std::array<HolyBeastZone, 8> HolyBeasts{};
-  std::int32_t LastFeedContribution = 0;
 
   // ---- the own character's, cleared by a new login ----
   DailyGiftState DailyGift;

@@ -18,27 +18,27 @@ constexpr int kBeastNoticeColour = 2;
 
 // Triples of zone, kind and level; a zone outside 1..8 is skipped, a cut triple ends the message
 // with the ones before it kept.
-void HandleBeastZones(Tqe_StageCtrl& ctrl, std::string_view body) {
+void HandleBeastZones(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   while (in.Remaining() > 0) {
     const std::uint8_t zone = in.Byte();
     const std::uint8_t kind = in.Byte();
     const std::uint8_t level = in.Byte();
     if (zone < 1 || zone > kHolyBeastZones) continue;
-    auto& beast = ctrl.Families.HolyBeasts[zone - 1u];
+    HolyBeastZone& beast = HolyBeastOfZone(zone);
     beast.Stage = kind;
     beast.Level = level;
   }
 }
 
-void HandleBeastFeed(Tqe_StageCtrl& ctrl, std::string_view body, bool notices) {
+void HandleBeastFeed(Tqe_StageCtrl&, std::string_view body, bool notices) {
   BodyCursor in(body);
   const auto contribution = static_cast<std::int32_t>(in.DWord());
   const auto total = static_cast<std::int32_t>(in.DWord());
   if (contribution < 0 || total < 0) throw RangeError("holy-beast feed report with a negative value");
-  ctrl.Families.LastFeedContribution = contribution;
+  HolyBeasts().LastFeedContribution = contribution;
   if (const int zone = CurrentHolyBeastZone(); zone != 0) {
-    ctrl.Families.HolyBeasts[static_cast<std::size_t>(zone - 1)].FeedTotal = total;
+    HolyBeastOfZone(zone).FeedTotal = total;
     if (const auto& show = HolyBeastPortSet().showFeedTotal) show(total);
   }
   if (!notices) return;
@@ -47,6 +47,18 @@ void HandleBeastFeed(Tqe_StageCtrl& ctrl, std::string_view body, bool notices) {
 }
 
 }  // namespace
+
+HolyBeastTable& HolyBeasts() {
+  static HolyBeastTable table;
+  return table;
+}
+
+HolyBeastZone& HolyBeastOfZone(int zone) {
+  const int z = zone >= 1 && zone <= kHolyBeastZones ? zone : 1;
+  return HolyBeasts().Zones[static_cast<std::size_t>(z - 1)];
+}
+
+void ResetHolyBeasts() { HolyBeasts() = {}; }
 
 int HolyBeastZoneOfMap(int map) {
   if (map < kFirstBeastMap || map > kLastBeastMap) return 0;

@@ -97,11 +97,6 @@ class Tqe_NewRoleForm : public Tqe_Form {
   NewRoleAttributes Attributes;
   bool RerollPending = false;
   bool StartMapPage = true;
-  // The profession path the path pop-up chose (0 or 1) with its flag, and the eight profession
-  // codes the screen offers, in its order; path 1 moves them to its own range.
-  std::uint8_t ProfessionPath = 0;
-  std::uint8_t PathFlag = 0;
-  std::array<std::uint8_t, 8> ProfessionCodes{1, 128, 1, 128, 4, 8, 132, 134};
   std::array<Tqe_AddButton*, kNewRoleRows> PlusButtons{};
   std::array<Tqe_AddButton*, kNewRoleRows> MinusButtons{};
   Tqe_Button* RerollButton = nullptr;

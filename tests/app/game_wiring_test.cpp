@@ -87,6 +87,7 @@
 #include "features/commands/command_world.h"
 #include "features/event_windows/clan_battle_windows.h"
 #include "features/event_windows/role_play_choice.h"
+#include "messages/holy_beast_rows.h"
 #include "ui/window_registry.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
@@ -1358,9 +1359,10 @@ TEST(GameWiring, TheEventNpcsOpenTheEventWindows) {
   EXPECT_NE(dynamic_cast<TEminentFight_SelectNpc*>(EnsureWindow(RegisteredWindow::EminentSelectNpc)), nullptr);
   EXPECT_NE(dynamic_cast<Trov_FamousSelNpc*>(EnsureWindow(RegisteredWindow::FamousSelectNpc)), nullptr);
   EXPECT_NE(dynamic_cast<Trov_Famous_BuyItem*>(EnsureWindow(RegisteredWindow::FamousBuyItem)), nullptr);
-  StageCtrl()->Families.HolyBeasts[2].Stage = 1;
+  HolyBeastOfZone(3).Stage = 1;
   EXPECT_TRUE(CommandWorldPortSet().hallUpgraded(3));
   EXPECT_FALSE(CommandWorldPortSet().hallUpgraded(4));
+  ResetHolyBeasts();
 }
 
 }  // namespace

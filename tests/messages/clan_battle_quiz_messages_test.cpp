@@ -286,9 +286,10 @@ class HolyBeastRowsTest : public EventFamilyTest {
  protected:
   void TearDown() override {
     HolyBeastPortSet() = {};
+    ResetHolyBeasts();
     EventFamilyTest::TearDown();
   }
-  MessageFamilyState::HolyBeastZone& Beast(int zone) { return Ctrl().Families.HolyBeasts[static_cast<std::size_t>(zone - 1)]; }
+  static HolyBeastZone& Beast(int zone) { return HolyBeastOfZone(zone); }
 };
 
 TEST_F(HolyBeastRowsTest, ZonesTakeKindAndLevelAndTheCurrentZoneItsFeed) {
@@ -313,7 +314,7 @@ TEST_F(HolyBeastRowsTest, ZonesTakeKindAndLevelAndTheCurrentZoneItsFeed) {
   Scene().MapId = 1300;
   HandleEventMessage(HolyBeastFeedBody(54, 60, 1600));
   EXPECT_EQ(Beast(1).FeedTotal, 1500) << "off the zone maps only the contribution is kept";
-  EXPECT_EQ(Ctrl().Families.LastFeedContribution, 60);
+  EXPECT_EQ(HolyBeasts().LastFeedContribution, 60);
   EXPECT_EQ(Notes(), (std::vector<std::string>{"此次贡献喂养值:60", "圣兽累计喂养值:1600"}));
   EXPECT_EQ(shown, std::vector<std::int32_t>{1500});
   EXPECT_THROW(HandleEventMessage(HolyBeastFeedBody(53, -1, 5)), RangeError);

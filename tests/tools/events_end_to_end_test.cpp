@@ -72,3 +72,4 @@ TEST(EndToEnd, QuizClanBattleAndRolePlayWindowsByClicks) {
 
 }  // namespace
 }  // namespace xv
+

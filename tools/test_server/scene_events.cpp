@@ -12,8 +12,8 @@ namespace xv::test_server::events_scene {
 namespace {
 
 constexpr std::uint8_t kActivity = 50, kEvent = 169, kEventRequest = 0x31;
-constexpr int kLateMs = 600000;
-constexpr std::uint8_t kRolePlayCode = 0x9B, kRolePlayChoice = 0x1A;
+constexpr int kLateMs = 600000, kBeastsMs = 300;
+constexpr std::uint8_t kRolePlayCode = 0x9B, kRolePlayChoice = 0x1A, kBeastWindow = 0x21;
 constexpr std::uint32_t kOtherOpener = 20001;
 constexpr std::uint8_t kAnswer = 0x09, kOpenMatch = 0x16, kJoinMatch = 0x17, kPickField = 0x1A, kEndMatch = 0x1B, kNpcRequest = 0x1C;
 
@@ -31,7 +31,9 @@ std::string Hex(std::string_view bytes) {
 
 ServerScene Scene() {
   return {std::string(kName),
-          {{kQuestionMs, kActivity,
+          {{kBeastsMs, kEvent, fixture::HolyBeastZonesBody({{.zone = 1, .kind = 2, .level = 3}}),
+            "events: the zones' holy beasts (169/51)"},
+           {kQuestionMs, kActivity,
             fixture::QuizQuestionBody("江湖中哪一门派以剑法闻名？", {"少林", "华山", "丐帮", "明教"}),
             "events: a quiz question (50/12)"},
            // Long after the scripted steps: the other rows once each, for the message fuzzing's seeds.
@@ -66,6 +68,8 @@ std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
   if (code == kRolePlayCode && !b.empty() && static_cast<std::uint8_t>(b[0]) == kRolePlayChoice)
     return Answer{"events: the role-play choice " + Hex(b.substr(1)) + " (155/26)", {}};
+  if (code == kRolePlayCode && !b.empty() && static_cast<std::uint8_t>(b[0]) == kBeastWindow)
+    return Answer{"events: the holy-beast window opened (155/33)", {}};
   if (code != kEventRequest || b.empty()) return std::nullopt;
   Answer a;
   switch (static_cast<std::uint8_t>(b[0])) {

@@ -63,9 +63,8 @@ bool InHolyBox(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t t
 }
 
 HolyBeastRecord ZoneRecord(int zone) {
-  const Tqe_StageCtrl* stage = StageCtrl();
-  if (stage == nullptr || zone < 1 || zone > kHolyBeastZones) return {};
-  return stage->Families.HolyBeasts[static_cast<std::size_t>(zone - 1)];
+  if (zone < 1 || zone > kHolyBeastZones) return {};
+  return HolyBeastOfZone(zone);
 }
 
 void Send9B(std::string_view tail) { ep::SendRaw(Bytes("\x9B", 1) + Bytes(tail)); }

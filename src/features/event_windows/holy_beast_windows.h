@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "client/family_state.h"
+#include "messages/holy_beast_rows.h"
 #include "ui/ods_grid.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
@@ -16,7 +16,7 @@
 
 namespace xv {
 
-using HolyBeastRecord = MessageFamilyState::HolyBeastZone;
+using HolyBeastRecord = HolyBeastZone;
 
 std::string_view HolyBeastZoneName(int zone);
 std::string_view HolyBeastName(int zone);

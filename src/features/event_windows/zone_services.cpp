@@ -7,7 +7,7 @@
 #include "features/event_windows/event_paint.h"
 #include "features/event_windows/holy_beast_windows.h"
 #include "features/event_windows/window_lifetime.h"
-#include "screens/qe_new_role_form.h"
+#include "screens/new_role_path.h"
 #include "screens/screen_stages.h"
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
@@ -75,11 +75,12 @@ void Trov_SelectJob_Pop::PaintAndHitTest(PaintHandler& handler) {
 void Trov_SelectJob_Pop::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
   const std::int32_t line = ep::OptionLineAt(*this, kPathLines, x, y);
   if (line < 0) return;
-  if (Tqe_NewRoleForm* screen = NewRoleForm()) {
-    screen->ProfessionPath = static_cast<std::uint8_t>(line);
+  if (NewRoleForm() != nullptr) {
+    NewRoleProfessionPath& path = ProfessionPathChoice();
+    path.Path = static_cast<std::uint8_t>(line);
     if (line == 1) {
-      screen->PathFlag = 1;
-      screen->ProfessionCodes = kMerchantPathCodes;
+      path.Flag = 1;
+      path.Codes = kMerchantPathCodes;
     }
   }
   Close();

@@ -7,7 +7,7 @@
 #include "event_window_world.h"
 #include "features/event_windows/holy_beast_windows.h"
 #include "features/event_windows/zone_services.h"
-#include "screens/qe_new_role_form.h"
+#include "screens/new_role_path.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/screen_stages.h"
 
@@ -20,8 +20,11 @@ class HolyBeastZoneTest : public test::EventWindowWorld {
     RegisterHolyBeastWindows();
     RegisterZoneWindows();
   }
-  ~HolyBeastZoneTest() override { ZoneServicePortSet() = {}; }
-  static HolyBeastRecord& Beast(int zone) { return StageCtrl()->Families.HolyBeasts[static_cast<std::size_t>(zone - 1)]; }
+  ~HolyBeastZoneTest() override {
+    ZoneServicePortSet() = {};
+    ResetHolyBeasts();
+  }
+  static HolyBeastRecord& Beast(int zone) { return HolyBeastOfZone(zone); }
   static void Carry(std::uint16_t id, std::uint16_t value, int entries) {
     RoleItemList& list = Role()->ItemLists[3];
     for (int i = 0; i < entries; ++i) list.Entries[static_cast<std::size_t>(list.Length++)] = {id, value, 0, 1, 0, 0};
@@ -161,17 +164,17 @@ TEST_F(HolyBeastZoneTest, ZonePopUpChoicesAndTheNecklaceUpgrade) {
 TEST_F(HolyBeastZoneTest, ProfessionPathSetsTheScreensCodes) {
   BuildNewRoleWindows();
   ASSERT_NE(NewRoleForm(), nullptr);
-  const Tqe_NewRoleForm& screen = *NewRoleForm();
-  EXPECT_EQ(screen.ProfessionCodes, (std::array<std::uint8_t, 8>{1, 128, 1, 128, 4, 8, 132, 134}));
+  const NewRoleProfessionPath& screen = ProfessionPathChoice();
+  EXPECT_EQ(screen.Codes, (std::array<std::uint8_t, 8>{1, 128, 1, 128, 4, 8, 132, 134}));
   OpenProfessionChoice();
   auto& pop = static_cast<Trov_SelectJob_Pop&>(*WindowInstance(RegisteredWindow::ProfessionPath));
   pop.MouseLeftDown({}, pop.Left + 200, pop.Top + 150);
   EXPECT_EQ(WindowInstance(RegisteredWindow::ProfessionPath), &pop) << "outside both lines nothing happens";
   pop.MouseLeftDown({}, pop.Left + 24, pop.Top + 45 + 25 + 5);
   EXPECT_EQ(WindowInstance(RegisteredWindow::ProfessionPath), nullptr);
-  EXPECT_EQ(screen.ProfessionPath, 1);
-  EXPECT_EQ(screen.PathFlag, 1);
-  EXPECT_EQ(screen.ProfessionCodes, (std::array<std::uint8_t, 8>{11, 138, 11, 138, 14, 18, 142, 145}));
+  EXPECT_EQ(screen.Path, 1);
+  EXPECT_EQ(screen.Flag, 1);
+  EXPECT_EQ(screen.Codes, (std::array<std::uint8_t, 8>{11, 138, 11, 138, 14, 18, 142, 145}));
   FreeNewRoleWindows();
 }
 
