@@ -93,6 +93,16 @@ TEST_F(HolyBeastZoneTest, FeedingQuantityIsCheckedAgainstWhatWasCarried) {
   feed.QuantityEntered(true, 3);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9B\x22\x41\x9C\x03\x00", 6)});
   EXPECT_EQ(HolyBeastFeedWindow(), nullptr);
+
+  // An answer that comes after the window closed reaches nothing.
+  auto& again = static_cast<Trov_HolyGrowItem&>(*EnsureWindow(RegisteredWindow::HolyBeastFeed));
+  again.AskQuantity(40001, 7);
+  Notes();
+  again.CloseWindow();
+  MenuHandler()->ProcessQueues();
+  TextInputForm()->Answer(true, "2");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notes().empty());
 }
 
 TEST_F(HolyBeastZoneTest, FeedingUnitDialogTakesOneToTenThousand) {
