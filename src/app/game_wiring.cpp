@@ -500,6 +500,7 @@ void RegisterGameHandlers() {
   ConnectPlacedObjects();
   ConnectItemServices();
   ConnectTravel();
+  ConnectEventWindows();
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
   ConnectCompanions();

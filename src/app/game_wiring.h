@@ -78,6 +78,9 @@ void ConnectItemServices();
 void ConnectStudyAndWorldMap();
 // The carts and ferries: their windows (travel_link.cpp).
 void ConnectTravel();
+// The quiz, clan battle, role-play, holy-beast and zone windows, their message ports and the
+// command menu's quiz and feeding-unit commands (event_windows_link.cpp).
+void ConnectEventWindows();
 // Hall talk, siege booking, quizzes and lantern riddles (after the placed objects).
 void ConnectHallTalk();
 // The alchemy furnace and its explanation window (life_skills_link.cpp).

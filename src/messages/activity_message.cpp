@@ -12,8 +12,10 @@
 #include "messages/attribute_weapons.h"
 #include "messages/battle_activity.h"
 #include "messages/cross_server_messages.h"
+#include "messages/clan_battle_messages.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
+#include "messages/quiz_messages.h"
 #include "messages/roaming_event_npcs.h"
 #include "world/characters/role/qe_role.h"
 
@@ -61,6 +63,8 @@ void RegisterActivitySubCodes() {
   RegisterAttributeWeaponSubCodes(ActivityTable());
   RegisterRoamingNpcSubCodes(ActivityTable());
   RegisterCrossServerSubCodes(ActivityTable());
+  RegisterQuizSubCodes(ActivityTable());
+  RegisterClanBattleSubCodes(ActivityTable());
 }
 
 Bytes ShortRoleName(std::string_view name) {

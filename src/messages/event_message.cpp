@@ -13,6 +13,7 @@
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
 #include "messages/flag_sets.h"
+#include "messages/holy_beast_rows.h"
 #include "messages/map_event_npcs.h"
 #include "messages/npc_tournament_answers.h"
 #include "messages/stage_operations.h"
@@ -140,6 +141,7 @@ void RegisterEventSubCodes() {
   RegisterMapEventSubCodes(table);
   RegisterDuelChallengeSubCodes(table);
   RegisterNpcTournamentSubCodes(table);
+  RegisterHolyBeastSubCodes(table);
 }
 
 void HandleEventMessage(std::string_view body) {

@@ -6,6 +6,7 @@
 #include "client/qe_stage_login.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
+#include "screens/new_role_path.h"
 #include "screens/qe_birthday_pops.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_sys_button.h"
@@ -83,6 +84,7 @@ void FreeLoginWindows() {
 void BuildNewRoleWindows() {
   StageWindows& w = Windows();
   w.newRole = std::make_unique<Tqe_NewRoleForm>();
+  ResetProfessionPathChoice();
   w.month = std::make_unique<Tqe_MonthPop>();
   w.day = std::make_unique<Tqe_DatePop>();
   w.newRole->SetBirthdayPops(w.month.get(), w.day.get());

@@ -69,6 +69,19 @@ enum class RegisteredWindow : std::uint8_t {
   WugonRace,               // Tqe_WugonRaceForm
   WugonHistory,            // Tqe_WugonHistoryForm
   FactionHistory,          // Tqe_FactionHistoryForm
+  // The quiz, clan battle, holy-beast and zone windows of the event windows' feature.
+  QuizQuestion,            // Trov_StitchQA
+  QuizScore,               // Trov_Inquire_QA
+  QuizExchange,            // Trov_QA_Exchange
+  FamousMatchChoice,       // Trov_SelFamousFight_Num
+  FamousMatchList,         // Trov_RankPop
+  FamousFight,             // Trov_FamousFight
+  HolyBeast,               // Trov_NewHoly
+  HolyBeastFeed,           // Trov_HolyGrowItem
+  FeedingUnit,             // TInputEditForm
+  ProfessionPath,          // Trov_SelectJob_Pop
+  ZoneServices,            // Trov_ZoneCompound_Pop
+  ZoneCompound,            // Trov_ZoneCompound
   kCount
 };
 

@@ -84,6 +84,11 @@
 #include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
 #include "world/martial/lf_kf_manager.h"
+#include "features/commands/command_world.h"
+#include "features/event_windows/clan_battle_windows.h"
+#include "features/event_windows/role_play_choice.h"
+#include "messages/holy_beast_rows.h"
+#include "ui/window_registry.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
 #include "world/scenemap/lf_scene_handle.h"
@@ -1336,6 +1341,28 @@ TEST(GameWiring, TheToolCursorKnowsAPlacedItemNpcUnderTheMouse) {
     EXPECT_EQ(hovered(), expected) << (hit == nullptr ? "nothing" : hit == &placed ? "item-NPC" : "own man");
   }
   MenuHandler()->Hit = nullptr;
+}
+
+}  // namespace
+}  // namespace xv::test
+
+namespace xv::test {
+namespace {
+
+// The NPC services open the event windows' own windows, not their stand-ins; the guardian press
+// and the feeding-unit command reach the zone's services and its beast.
+TEST(GameWiring, TheEventNpcsOpenTheEventWindows) {
+  WiredGame game(fixture::RecordStage::World);
+  for (const RegisteredWindow which : {RegisteredWindow::EminentSelectNpc, RegisteredWindow::FamousSelectNpc,
+                                       RegisteredWindow::FamousBuyItem, RegisteredWindow::QuizScore})
+    EXPECT_TRUE(WindowKindRegistered(which)) << static_cast<int>(which);
+  EXPECT_NE(dynamic_cast<TEminentFight_SelectNpc*>(EnsureWindow(RegisteredWindow::EminentSelectNpc)), nullptr);
+  EXPECT_NE(dynamic_cast<Trov_FamousSelNpc*>(EnsureWindow(RegisteredWindow::FamousSelectNpc)), nullptr);
+  EXPECT_NE(dynamic_cast<Trov_Famous_BuyItem*>(EnsureWindow(RegisteredWindow::FamousBuyItem)), nullptr);
+  HolyBeastOfZone(3).Stage = 1;
+  EXPECT_TRUE(CommandWorldPortSet().hallUpgraded(3));
+  EXPECT_FALSE(CommandWorldPortSet().hallUpgraded(4));
+  ResetHolyBeasts();
 }
 
 }  // namespace

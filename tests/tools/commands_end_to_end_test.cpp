@@ -327,7 +327,7 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8030, "unbuilt TDay_Login"},
                {8029, "unbuilt TItem_Exchange"},
                {8032, "dialog", {583, 178}},
-               {8021, "unbuilt Trov_Inquire_QA"},
+               {8021, "dialog & sent 49 0A", {531, 213}},
                {8033, "chat 系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"},
                {8034, "dialog", {535, 101}},
                {8035, "dialog", {467, 422}},

@@ -130,6 +130,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleCartEffects(pack);
   AddSampleRepairServiceEffect(pack);
   AddSampleMoverGameEffects(pack);
+  AddSampleEventServiceEffects(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

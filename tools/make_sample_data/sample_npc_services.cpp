@@ -40,4 +40,17 @@ void AddSampleRepairServiceEffect(test::EventPackBuilder& pack) {
   AddServiceEffect(pack, kSampleRepairService, kSampleRepairServiceEffect, "repair service");
 }
 
+void AddSampleEventServiceEffects(test::EventPackBuilder& pack) {
+  constexpr std::uint8_t kSecondServiceKind = 27;
+  constexpr std::int32_t kClanBattleService = 37, kRolePlayService = 38, kFirstRow = 1;
+  TVex_Effect clan;
+  clan.Kind = kSecondServiceKind;
+  clan.Param = kClanBattleService;
+  clan.Param2 = kFirstRow;
+  TVex_Effect rolePlay = clan;
+  rolePlay.Param = kRolePlayService;
+  if (pack.AddEffect(clan) != kSampleClanBattleEffect || pack.AddEffect(rolePlay) != kSampleRolePlayEffect)
+    throw std::logic_error("sample event service effects misplaced");
+}
+
 }  // namespace xv::sample

@@ -32,4 +32,11 @@ inline constexpr std::int32_t kSampleRepairService = 224;
 inline constexpr std::int32_t kSampleRepairServiceEffect = 23;
 void AddSampleRepairServiceEffect(test::EventPackBuilder& pack);
 
+// The clan battle NPC's first row (kind 27, service 37, row 1: the match list asked for) and the
+// role-play NPC's first team (kind 27, service 38, row 1), after the mover games' effects; the events
+// scene grants them to the woodcutter's first and second talk.
+inline constexpr std::int32_t kSampleClanBattleEffect = 28;
+inline constexpr std::int32_t kSampleRolePlayEffect = 29;
+void AddSampleEventServiceEffects(test::EventPackBuilder& pack);
+
 }  // namespace xv::sample

@@ -18,6 +18,7 @@
 #include "test_server/scene_siege.h"
 #include "test_server/scene_formation.h"
 #include "test_server/scene_choice.h"
+#include "test_server/scene_events.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_mover_games.h"
 #include "test_server/scene_npc_services.h"
@@ -888,6 +889,14 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  // The events scene's quiz and clan battle requests.
+  if (SceneChosen(events_scene::kName)) {
+    if (auto answer = events_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(child_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = child_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -1201,6 +1210,13 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(repair_scene::kName)) {
     if (std::vector<Bytes> answer = repair_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "repair: the talk is granted the NPC's repair service (125)");
+      return answer;
+    }
+  }
+  // The events scene's woodcutter: the clan battle NPC, then the role-play NPC.
+  if (SceneChosen(events_scene::kName)) {
+    if (std::vector<Bytes> answer = events_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "events: the talk is granted an event NPC's service (125)");
       return answer;
     }
   }

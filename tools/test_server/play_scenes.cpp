@@ -46,6 +46,7 @@
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_repair.h"
+#include "test_server/scene_events.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
@@ -528,6 +529,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           home_stalls_scene::Scene(ownId),
           porter_scene::Scene(),
           repair_scene::Scene(),
+          events_scene::Scene(),
           auction_scene::WindowScene(),
           cabinet_scene::Scene(ownId),
           placed_objects_scene::Scene(ownId),

@@ -4,6 +4,7 @@
 #include "client/msg_sender.h"
 #include "core/gbk_text.h"
 #include "features/commands/command_checks.h"
+#include "ui/window_registry.h"
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
 #include "screens/command_restrictions.h"
@@ -240,7 +241,9 @@ void RegisterHall() {
       const std::uint16_t owner = orgs->PlaceOwners[static_cast<std::size_t>(hall - 1)];
       if (owner == 0 || owner != own) continue;
       if (Grade() != 1) return Note("您不是帮主,无法使用此指令"_gbk);
-      if (CommandWorldPortSet().hallUpgraded && CommandWorldPortSet().hallUpgraded(hall)) LogUnbuiltOnce("TInputEditForm");
+      if (WindowInstance(RegisteredWindow::FeedingUnit) == nullptr && CommandWorldPortSet().hallUpgraded &&
+          CommandWorldPortSet().hallUpgraded(hall))
+        OpenRegistered(RegisteredWindow::FeedingUnit, "TInputEditForm");
       return;
     }
     Note("未拥有总坛,或未升级,不能使用此指令"_gbk);

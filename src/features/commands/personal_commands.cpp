@@ -18,6 +18,7 @@
 #include "resources/glyph_tables.h"
 #include "screens/command_restrictions.h"
 #include "screens/qe_command_form.h"
+#include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "ui/window_registry.h"
 #include "windows/ods_text_input_form.h"
@@ -170,7 +171,7 @@ void RegisterTopUpAndShop() {
   RegisterCommandAction(8020, [](Tqe_CommandForm&) { LogUnbuiltOnce("TB_SetBackMusicForm"); });
   RegisterCommandAction(8021, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(TransferMode())})) return;
-    LogUnbuiltOnce("Trov_Inquire_QA");
+    if (WindowInstance(RegisteredWindow::QuizScore) == nullptr) OpenRegistered(RegisteredWindow::QuizScore, "Trov_Inquire_QA");
   });
   RegisterCommandAction(8022, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(TransferMode())})) return;

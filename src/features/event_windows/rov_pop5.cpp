@@ -17,6 +17,7 @@
 #include "core/body_cursor.h"
 #include "core/qe_util.h"
 #include "features/event_windows/choice_rows.h"
+#include "features/event_windows/event_paint.h"
 #include "features/event_windows/window_lifetime.h"
 #include "messages/family_common.h"
 #include "resources/game_surfaces.h"
@@ -131,13 +132,7 @@ std::optional<std::pair<std::uint8_t, std::uint32_t>> TaskOfOptionKind(std::uint
 }
 
 Trov_Pop_5::Trov_Pop_5() {
-  SetBounds(300, 200, 254, 240);
-  SetBorderWidth(8);
-  Picture = MenuPicture("ash002");
-  CloseButton = &NewChild<Tqe_Button>();
-  CloseButton->SetBounds(223, 5, 16, 16);
-  CloseButton->Picture = MenuPicture("cls002");
-  CloseButton->OnClick = [this] { Close(); };
+  CloseButton = event_paint::SetUpSmallPop(*this, 300, 200, [this] { Close(); });
 }
 
 void Trov_Pop_5::ShowKind(std::uint8_t count, std::uint8_t kind) {

@@ -1,0 +1,12 @@
+#include "screens/new_role_path.h"
+
+namespace xv {
+
+NewRoleProfessionPath& ProfessionPathChoice() {
+  static NewRoleProfessionPath path;
+  return path;
+}
+
+void ResetProfessionPathChoice() { ProfessionPathChoice() = {}; }
+
+}  // namespace xv

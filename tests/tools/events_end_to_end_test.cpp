@@ -1,0 +1,75 @@
+// The quiz, clan battle and role-play windows reached by clicks against the play server's
+// events scene.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+// Milestone step "quiz, clan battle, role-play and holy-beast windows": the events scene puts a
+// question (50/12); a click on the second answer's box and one on OK send 0x31 0x09 0x02, and the
+// server's totals (50/14) show in the same window, which OK then closes. The woodcutter's first
+// talk is the clan battle NPC's first row (0x31 0x1C 0x01); the match choice's first line opens a
+// match (0x31 0x16), whose camp window (50/32) the opener sees; its second battlefield button
+// asks for the ice field (0x31 0x1A, match 2, 1751) and its close button cancels the match. His
+// second talk is the role-play NPC's first team: the second role and OK send 0x9B 0x1A 02 01 01.
+TEST(EndToEnd, QuizClanBattleAndRolePlayWindowsByClicks) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "events"}), "");
+  // The question window at (180, 60): answer i's box from (38, 150 + 35 i), OK at (110, 315),
+  // 56 x 30. The match choice at (300, 160), its first line 40 below the top; the camp window at
+  // the screen's corner, its second battlefield button at (137, 465) and close button at
+  // (765, 10); the role window at (100, 60), row i's name at (80, 80 + 25 i), OK at (165, 350).
+  constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
+  constexpr int kSecondAnswerX = 180 + 100, kSecondAnswerY = 60 + 150 + 35 + 10;
+  constexpr int kQuizOkX = 180 + 110 + 28, kQuizOkY = 60 + 315 + 15;
+  constexpr int kOpenLineX = 300 + 28, kOpenLineY = 160 + 40 + 6;
+  constexpr int kIceFieldX = 142, kIceFieldY = 470, kCampCloseX = 773, kCampCloseY = 18;
+  constexpr int kSecondRoleX = 100 + 85, kSecondRoleY = 60 + 80 + 50 + 6;
+  constexpr int kRoleOkX = 100 + 165 + 28, kRoleOkY = 60 + 350 + 15;
+  constexpr int kPick = 600, kAnswer = 640, kTotals = 700, kCloseQuiz = 720, kTalk = 760, kOpenMatch = 840,
+                kCamp = 900, kIceField = 920, kLeave = 960, kSecondTalk = 1000, kRole = 1080, kRoleOk = 1110,
+                kRun = 1160;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kPick, kSecondAnswerX, kSecondAnswerY);
+  Click(s, kAnswer, kQuizOkX, kQuizOkY);
+  Click(s, kCloseQuiz, kQuizOkX, kQuizOkY);
+  Click(s, kTalk, kWoodcutterX, kWoodcutterY);
+  Click(s, kOpenMatch, kOpenLineX, kOpenLineY);
+  Click(s, kIceField, kIceFieldX, kIceFieldY);
+  Click(s, kLeave, kCampCloseX, kCampCloseY);
+  Click(s, kSecondTalk, kWoodcutterX, kWoodcutterY);
+  Click(s, kRole, kSecondRoleX, kSecondRoleY);
+  Click(s, kRoleOk, kRoleOkX, kRoleOkY);
+  const auto totals = session.Work() / "totals.ppm", camp = session.Work() / "camp.ppm", role = session.Work() / "role.ppm";
+  const std::string frames = std::to_string(kTotals) + ":" + totals.string() + "," + std::to_string(kCamp) + ":" +
+                             camp.string() + "," + std::to_string(kRole + 15) + ":" + role.string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, frames), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t asked = report.find("events: a quiz question (50/12)");
+  ASSERT_NE(asked, std::string::npos) << report;
+  const std::size_t answered = report.find("events: the quiz answer 02 (49/9)", asked);
+  ASSERT_NE(answered, std::string::npos) << report;
+  const std::size_t npc = report.find("events: the clan battle NPC 01 (49/28)", answered);
+  ASSERT_NE(npc, std::string::npos) << report;
+  const std::size_t opened = report.find("events: a clan battle match opened (49/22)", npc);
+  ASSERT_NE(opened, std::string::npos) << report;
+  const std::size_t field = report.find("events: the battlefield 02d706 (49/26)", opened);
+  ASSERT_NE(field, std::string::npos) << report;
+  const std::size_t cancelled = report.find("events: the opener ends the match 0201 (49/27)", field);
+  ASSERT_NE(cancelled, std::string::npos) << report;
+  EXPECT_NE(report.find("events: the role-play choice 020101 (155/26)", cancelled), std::string::npos) << report;
+  EXPECT_EQ(ComparePicture(totals, "events_quiz_totals.ppm"), "");
+  EXPECT_EQ(ComparePicture(camp, "events_camp_window.ppm"), "");
+  EXPECT_EQ(ComparePicture(role, "events_role_choice.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv
+
