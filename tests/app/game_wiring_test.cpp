@@ -20,6 +20,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
+#include "core/text_tables_martial.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battleground_ports.h"
 #include "features/rooms/vex_com_choose.h"
@@ -38,7 +39,9 @@
 #include "fixture_writers/housing_records.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
+#include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "battle/k_time.h"
 #include "messages/battle_entry_cleanup.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
@@ -622,6 +625,87 @@ TEST(GameWiring, TheBattleReadsTheOwnRoleAndThePlayersSectAndNames) {
   ASSERT_TRUE(ports.challengeWaiting());
   ports.answerWaitingChallenge();
   EXPECT_FALSE(ports.challengeWaiting());
+}
+
+// Entering a battle ends the own man's movement show, gets him off his mount and, for a sect
+// contest, takes the other sects' arts off his slots; leaving it empties the effect slots. The
+// battles test their fighters' items against the listed-items table.
+TEST(GameWiring, TheBattleEntryEndsTheOwnShowAndRideAndTheLeavingClearsTheEffectSlots) {
+  WiredGame game(fixture::RecordStage::World);
+  const BattlePorts& ports = BattlePortSet();
+  Tqe_Man& own = *ManManager()->OwnMan;
+  TakeSent(game.Ctrl().Commute());
+
+  own.Riding = 0;
+  ports.dismountForBattle();
+  EXPECT_TRUE(TakeSent(game.Ctrl().Commute()).empty()) << "on foot: nothing to get off";
+  own.Riding = 1;
+  ports.dismountForBattle();
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{Bytes("\x9F\x02\x02", 3)});
+
+  own.MoveSkill.Active = true;
+  ports.endOwnArtEffect();
+  EXPECT_FALSE(own.MoveSkill.Active);
+  ports.endOwnArtEffect();  // no show: nothing
+
+  Tqe_Role& role = *Role();
+  role.SetFactionId(19);
+  role.EquippedArts = {};
+  role.EquippedArts[0] = 1901;
+  role.EquippedArts[4] = 1201;
+  ports.clearOtherSectArts();
+  EXPECT_EQ(role.EquippedArts[0], 1901);
+  EXPECT_EQ(role.EquippedArts[4], 0);
+
+  BattleCtrl().EffectSlots[4].Kind = 3;
+  ports.clearEffectSlots();
+  EXPECT_EQ(BattleCtrl().EffectSlots[4].Kind, 0);
+
+  EXPECT_TRUE(TGU::IsListedItem(0, 12847, 0)) << "the last place of the third row";
+  EXPECT_TRUE(TGU::IsListedItem(18137, 0, 0));
+  EXPECT_FALSE(TGU::IsListedItem(0, 0, 0)) << "the empty places match nothing";
+  EXPECT_FALSE(TGU::IsListedItem(12022, 1, 2));
+
+  // In the battle: the player's firearm is loaded while its shot timer runs; the slowing shoes of
+  // kind 13 give back the move value of the player's troop type.
+  bool loaded = true;
+  EXPECT_FALSE(ports.ownFirearm(loaded)) << "no battle";
+  EXPECT_FALSE(ports.specialCommandAvailable(30)) << "no battle";
+  SetBattleState(std::make_unique<TGU_Fight>());
+  TGU_Fight& f = *BattleState();
+  EXPECT_FALSE(ports.ownFirearm(loaded)) << "no firearm";
+  f.GunStates1[0] = std::make_unique<KTime>();
+  f.GunStates1[0]->Idle = true;
+  ASSERT_TRUE(ports.ownFirearm(loaded));
+  EXPECT_FALSE(loaded);
+  f.GunStates1[0]->Idle = false;
+  ASSERT_TRUE(ports.ownFirearm(loaded));
+  EXPECT_TRUE(loaded);
+
+  SceneCtrl()->HeroRoleFighters[3] = {own.Id, 3, 0, 0};
+  f.Side1[0].Kind = own.Id;
+  f.Side1[0].MovePoints = 1;
+  ports.restoreOwnMovePoints();
+  EXPECT_EQ(f.Side1[0].MovePoints, EminentFights[3].speed);
+  f.Side1[0].Kind = own.Id + 1;  // not in the troop table: the value stays
+  f.Side1[0].MovePoints = 1;
+  ports.restoreOwnMovePoints();
+  EXPECT_EQ(f.Side1[0].MovePoints, 1);
+
+  // A charm no longer held leaves the hot key the cursor carries as an empty record; without a
+  // carried key nothing changes.
+  Tqe_Cursor& cursor = *GameCursor();
+  role.HotKeys[2].ItemId = 58031;
+  role.HotKeys[2].Value = 7;
+  cursor.HotKeySlot = kNoHotKeySlot;
+  ports.clearCursorHotKey(58031);
+  EXPECT_EQ(role.HotKeys[2].ItemId, 58031);
+  cursor.HotKeySlot = 2;
+  ports.clearCursorHotKey(58031);
+  EXPECT_EQ(role.HotKeys[2].ItemId, 0);
+  EXPECT_EQ(role.HotKeys[2].Value, 0);
+  cursor.HotKeySlot = kNoHotKeySlot;
+  TakeBattleState();
 }
 
 }  // namespace

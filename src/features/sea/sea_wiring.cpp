@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
@@ -385,6 +386,30 @@ void FillCharacterHooks() {
   hooks.seaClicked = hooks.sendSailTo;
 }
 
+// A battle taken at sea swaps the ship control window for the control bar and back; a ship
+// battle drops the heading that waits for the server. The battle request reads the own ship's
+// class.
+void FillBattlePorts() {
+  BattlePorts& ports = BattlePortSet();
+  ports.shipSailing = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    return boats != nullptr && boats->AtSea != 0 && boats->OwnShip() != nullptr;
+  };
+  ports.showShipControls = [](bool shipControls) {
+    if (TOds_CtrlBoat* window = CtrlBoat()) window->ShowWindow(shipControls);
+    if (const auto& bar = TheSeaLinks().showControlBar) bar(!shipControls);
+  };
+  ports.clearBoatSteering = [] {
+    if (TOds_CtrlBoat* window = CtrlBoat()) window->HeadingPending = false;
+  };
+  ports.shipManagerExists = [] { return BoatManager() != nullptr; };
+  ports.ownShipClass = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    const TOds_Boat* ship = boats != nullptr ? boats->BoatAt(boats->IndexOfBoat(boats->OwnShipId)) : nullptr;
+    return ship != nullptr ? static_cast<int>(ship->Kind) : 0;
+  };
+}
+
 void FillMapChange() {
   SetMapChangeStepAction(OwnMapChangeStep::BoatsMapStep, [](const OwnMapChange&) {
     TOds_AmmuManager::FreeAll();
@@ -418,6 +443,7 @@ void ConnectSeaFeature() {
   FillSceneHooks();
   FillCharacterHooks();
   FillMapChange();
+  FillBattlePorts();
   BuildArcTable();
   RegisterShipRows();
   ConnectNavalFeature();
