@@ -68,6 +68,8 @@
 #include "windows/ods_drill_wugon.h"
 #include "windows/ods_treasure.h"
 #include "features/sea/ods_build_stock.h"
+#include "features/sea/ods_ctrl_boat.h"
+#include "features/npc_services/npc_services.h"
 #include "screens/control_bar_widgets.h"
 #include "ui/item_info_port.h"
 #include "world/characters/qe_player.h"
@@ -706,6 +708,69 @@ TEST(GameWiring, TheBattleEntryEndsTheOwnShowAndRideAndTheLeavingClearsTheEffect
   EXPECT_EQ(role.HotKeys[2].Value, 0);
   cursor.HotKeySlot = kNoHotKeySlot;
   TakeBattleState();
+}
+
+// The NPC services name the own master, test the equipped inner-power art, and ask to sail home
+// once until the ship's answer clears the control window's guard.
+TEST(GameWiring, TheNpcServicesReadTheOwnMasterTheInnerArtAndTheShipsReturnGuard) {
+  WiredGame game(fixture::RecordStage::World);
+  const NpcServicePorts& ports = NpcServicePortSet();
+  Tqe_Role& role = *Role();
+  role.MasterLine = 1234;
+  EXPECT_EQ(ports.masterNpcId(), 1234);
+  role.EquippedArts = {};
+  role.EquippedArts[5] = 2202;
+  EXPECT_EQ(ports.selectedInnerArt(), 2202);
+
+  EXPECT_TRUE(ports.raiseShipRequest()) << "no ship window: nothing holds the request back";
+  TOds_CtrlBoat& window = CreateCtrlBoat();
+  window.ReturnGuard = 0;
+  EXPECT_TRUE(ports.raiseShipRequest());
+  EXPECT_FALSE(ports.raiseShipRequest()) << "asked already";
+  window.ReturnGuard = 0;  // the ship's answer
+  EXPECT_TRUE(ports.raiseShipRequest());
+  CloseShipWindow();
+}
+
+// The hot-key bar reads the battle's viewer mode (a spectator uses nothing) and the safe-area rule;
+// a battle item used on the kill-tally maps leaves every saved page.
+TEST(GameWiring, TheHotKeysReadTheViewerModeAndClearAnItemFromTheSavedPages) {
+  WiredGame game(fixture::RecordStage::World);
+  const HotKeyUsePorts& ports = HotKeyUsePortSet();
+  EXPECT_EQ(ports.battleSecondKind(), 0) << "no battle";
+  EXPECT_FALSE(ports.mapSkillLevelMet()) << "no battle";
+  SetBattleState(std::make_unique<TGU_Fight>());
+  BattleState()->SelfRole = 6;
+  EXPECT_EQ(ports.battleSecondKind(), 6);
+  TakeBattleState();
+
+  ports.clearItemFromSavedPages(28252);  // no settings: nothing
+  Tqe_GameSet& settings = CreateGameSet(game.Hooks().gameSet);
+  settings.HotKeyPages[0][1].ItemId = 28252;
+  settings.HotKeyPages[49][7].ItemId = 28252;
+  settings.HotKeyPages[3][2].ItemId = 28253;
+  Role()->HotKeys[1].ItemId = 28252;
+  ports.clearItemFromSavedPages(28252);
+  EXPECT_EQ(settings.HotKeyPages[0][1].ItemId, 0);
+  EXPECT_EQ(settings.HotKeyPages[49][7].ItemId, 0);
+  EXPECT_EQ(settings.HotKeyPages[3][2].ItemId, 28253) << "another item stays";
+  EXPECT_EQ(Role()->HotKeys[1].ItemId, 28252) << "the shown page is the role's own";
+
+  // Working is refused in a party; a firework item starts one at the pointer and the show.
+  const ItemUsePorts& use = ItemUsePortSet();
+  Role()->SetPartyId(0);
+  EXPECT_FALSE(use.partyWorkBlocked());
+  Role()->SetPartyId(12);
+  EXPECT_TRUE(use.partyWorkBlocked());
+  Tqe_MapCtrl& view = *MapView();
+  view.Fireworks = {};
+  view.ShowOn = 0;
+  view.ShowCount = 0;
+  use.fireworkAtPointer();
+  use.flashMapView();
+  EXPECT_EQ(view.Fireworks[0].Kind, 2);
+  EXPECT_EQ(view.ShowOn, 1);
+  EXPECT_EQ(view.ShowCount, 70);
 }
 
 }  // namespace
