@@ -5,6 +5,8 @@
 #include "features/storage/ods_super_pi_li.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/ods_child_manager.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/world_population.h"
 #include "world/characters/role/item_list_kinds.h"
 
 namespace xv::app {
@@ -12,6 +14,10 @@ namespace xv::app {
 void ConnectChildren() {
   RegisterChildWindows();
   RegisterStorageBag();
+  // A man who leaves the map takes his child off it.
+  TheCharacterHooks().removeChild = [](std::int32_t childId) {
+    if (TOds_ChildManager* children = ChildManager()) children->RemoveChild(childId);
+  };
   ChildHooks& hooks = TheChildHooks();
   hooks.itemListOfCategory = [](std::uint8_t category) { return ItemListOfCategory(category); };
   hooks.modal = [] {

@@ -8,7 +8,9 @@
 #include "app/game_wiring.h"
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
+#include "client/resume_activity.h"
 #include "client/stage_services.h"
+#include "core/item_key.h"
 #include "core/item_table.h"
 #include "features/pets/rov_pet_bank_form.h"
 #include "features/pets/rov_pet_life_skill_form.h"
@@ -133,6 +135,37 @@ void ConnectHandOverAndShip() {
   };
 }
 
+// The resume after a re-login: the automatic work remembered when it started goes back to the
+// own character, and the remembered hot-key items that it still holds ready go back onto keys.
+void ConnectResumeToOwnCharacter() {
+  Services().restoreAutoWork = [](const AutoWorkBlock& block) {
+    Tqe_Role* role = Role();
+    if (role == nullptr) return;
+    role->AutoWorkKind = block.WorkKind;
+    role->Tool.WorkX = block.X;
+    role->Tool.WorkY = block.Y;
+    role->Tool.WorkArea = block.Plot;
+    role->Tool.WorkAreaValue = static_cast<std::int32_t>(block.Value);
+    role->AutoRestoreMode = block.Mode;
+    role->Tool.ToolId = block.ToolItem;
+    role->Tool.ToolValue = block.ToolValue;
+  };
+  Services().putItemOnHotKeys = [](std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue) {
+    Tqe_Role* role = Role();
+    if (role == nullptr || itemId == 0) return false;
+    for (int list = 1; list <= 4; ++list) {
+      const auto& entries = role->ItemList(list).Entries;
+      for (std::size_t index = 0; index < entries.size(); ++index) {
+        const RoleItemEntry& e = entries[index];
+        if (e.ItemId != itemId || e.Value != value || e.SubValue != subValue || StateCodeOf(e.State) != 0) continue;
+        role->PutOnHotKeys(list, static_cast<int>(index));
+        return true;
+      }
+    }
+    return false;
+  };
+}
+
 }  // namespace
 
 void ConnectOwnCharacterPorts() {
@@ -140,6 +173,7 @@ void ConnectOwnCharacterPorts() {
   ConnectRoleToOwnParts();
   ConnectMenToOwnCharacter();
   ConnectHandOverAndShip();
+  ConnectResumeToOwnCharacter();
 }
 
 }  // namespace xv::app

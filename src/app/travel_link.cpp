@@ -1,15 +1,18 @@
 // The carts and ferries: the ticket office's and the timetable board's registry windows, and the
 // vehicle table joined to the world: the frame's clock and map, the own character and the men on
 // the map, the scene tick's step, the frame's depth list and the press on a vehicle.
+#include <array>
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_wiring.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/xv_log.h"
+#include "features/travel/ods_cart.h"
 #include "features/travel/ods_cart_button.h"
 #include "features/travel/ods_cart_goal.h"
 #include "features/travel/ods_cart_manager.h"
@@ -244,6 +247,16 @@ void ConnectTravel() {
   RegisterCartTicketWindow();
   RegisterCartScheduleWindow();
   LinkCartsToWorld();
+  // The riders of the own scheduled vehicle: its id and the occupants of its twenty seats.
+  TheCharacterHooks().ownCartRiders = []() -> std::optional<std::pair<std::int32_t, std::array<std::int32_t, 20>>> {
+    const TOds_CartManager* carts = CartManager();
+    const int slot = carts != nullptr ? carts->OwnSlot() : -1;
+    const TOds_Cart* cart = slot >= 0 ? carts->CartAt(slot) : nullptr;
+    if (cart == nullptr) return std::nullopt;
+    std::array<std::int32_t, 20> seats{};
+    for (int seat = 1; seat <= kCartSeats; ++seat) seats[static_cast<std::size_t>(seat - 1)] = carts->SeatOccupant(slot, seat);
+    return std::pair<std::int32_t, std::array<std::int32_t, 20>>{cart->Id, seats};
+  };
 }
 
 }  // namespace xv::app

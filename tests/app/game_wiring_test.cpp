@@ -17,6 +17,8 @@
 #include "platform/game_path.h"
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
+#include "client/resume_activity.h"
+#include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
@@ -83,6 +85,7 @@
 #include "windows/qe_sys_form.h"
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
+#include "world/characters/qe_group.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
@@ -771,6 +774,95 @@ TEST(GameWiring, TheHotKeysReadTheViewerModeAndClearAnItemFromTheSavedPages) {
   EXPECT_EQ(view.Fireworks[0].Kind, 2);
   EXPECT_EQ(view.ShowOn, 1);
   EXPECT_EQ(view.ShowCount, 70);
+}
+
+// The message window reads the bar's expand toggle, the two minute reminders' states, the own
+// walking group as the duel's party and the merchants' figures on the map.
+TEST(GameWiring, TheMessageWindowReadsTheBarTheRemindersTheOwnPartyAndTheMerchants) {
+  WiredGame game(fixture::RecordStage::World);
+  const NoteFormHooks& hooks = NoteFormServices();
+  Tqe_ControlForm& bar = *ControlForm();
+  bar.SmallPanel = 0;
+  EXPECT_FALSE(hooks.controlBarExpanded());
+  bar.ToggleExpand();
+  EXPECT_TRUE(hooks.controlBarExpanded());
+  bar.ToggleExpand();
+
+  Tqe_CommandForm& menu = CommandForm();
+  menu.QuickSpending = 1;
+  EXPECT_TRUE(hooks.quickPointSpending());
+  menu.QuickSpending = 0;
+  EXPECT_FALSE(hooks.quickPointSpending());
+  ASSERT_NE(HighLevelSkill(), nullptr);
+  HighLevelSkill()->DoublingKind = 0;
+  EXPECT_EQ(hooks.doubleProficiency(), 0);
+  HighLevelSkill()->DoublingKind = 3;
+  EXPECT_EQ(hooks.doubleProficiency(), 3);
+  HighLevelSkill()->DoublingKind = 0;
+
+  Tqe_Man& own = *ManManager()->OwnMan;
+  Tqe_GroupManager& groups = *GroupManager();
+  EXPECT_FALSE(hooks.ownParty().has_value());
+  Tqe_Group& group = *groups.GroupAt(groups.AddGroup(own.Id + 5, "team"));
+  group.AddMember(own.Id);
+  groups.OwnGroup = own.Id + 5;
+  const std::optional<NotePopParty> party = hooks.ownParty();
+  ASSERT_TRUE(party.has_value());
+  EXPECT_EQ(party->leaderId, own.Id + 5);
+  EXPECT_EQ(party->memberCount, group.MemberCount);
+  groups.OwnGroup = 0;
+
+  struct Case {
+    std::uint8_t look;
+    bool merchant;
+  };
+  for (const Case c : {Case{10, false}, Case{11, true}, Case{18, true}, Case{19, false}, Case{137, false},
+                       Case{138, true}, Case{145, true}, Case{146, false}}) {
+    own.SetAppearance(c.look);
+    EXPECT_EQ(hooks.isMerchantOnMap(own.Id), c.merchant) << int(c.look);
+  }
+  EXPECT_FALSE(hooks.isMerchantOnMap(own.Id + 999)) << "not on the map";
+}
+
+// A man who leaves the map takes his child with him; the own man on foot has no cart riders.
+TEST(GameWiring, ALeavingManTakesHisChildAndTheOwnManOnFootHasNoCartRiders) {
+  WiredGame game(fixture::RecordStage::World);
+  const CharacterHooks& hooks = TheCharacterHooks();
+  TOds_ChildManager& children = *ChildManager();
+  const std::int32_t childId = 4321 + TOds_ChildMan::kIdOffset;
+  children.AddChild(childId);
+  ASSERT_NE(children.ChildOfId(childId), nullptr);
+  hooks.removeChild(childId);
+  EXPECT_EQ(children.ChildOfId(childId), nullptr);
+  hooks.removeChild(childId);  // gone already: nothing
+  EXPECT_FALSE(hooks.ownCartRiders().has_value());
+}
+
+// The resume after a re-login: the remembered automatic work goes back to the own character, and
+// a remembered hot-key item goes back onto a key only while the character holds it ready.
+TEST(GameWiring, TheResumeRestoresTheAutomaticWorkAndTheHeldHotKeyItems) {
+  WiredGame game(fixture::RecordStage::World);
+  const StageServices& services = Services();
+  Tqe_Role& role = *Role();
+  services.restoreAutoWork(AutoWorkBlock{3, 410, 220, 7, 99, 2, 45203, 12});
+  EXPECT_EQ(role.AutoWorkKind, 3);
+  EXPECT_EQ(role.Tool.WorkX, 410);
+  EXPECT_EQ(role.Tool.WorkY, 220);
+  EXPECT_EQ(role.Tool.WorkArea, 7);
+  EXPECT_EQ(role.Tool.WorkAreaValue, 99);
+  EXPECT_EQ(role.AutoRestoreMode, 2);
+  EXPECT_EQ(role.Tool.ToolId, 45203u);
+  EXPECT_EQ(role.Tool.ToolValue, 12);
+
+  CreateGameSet(game.Hooks().gameSet);
+  role.HotKeys = {};
+  role.ItemList(3).Entries[5] = RoleItemEntry{28252, 4, 1, 1, StateByte(ItemState::UsePending)};
+  EXPECT_FALSE(services.putItemOnHotKeys(28252, 4, 1)) << "not ready";
+  EXPECT_FALSE(services.putItemOnHotKeys(28252, 5, 1)) << "another value";
+  role.ItemList(3).Entries[5].State = 0;
+  EXPECT_TRUE(services.putItemOnHotKeys(28252, 4, 1));
+  EXPECT_EQ(role.HotKeys[0].ItemId, 28252);
+  EXPECT_EQ(role.HotKeys[0].EntryIndex, 5);
 }
 
 }  // namespace
