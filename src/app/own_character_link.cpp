@@ -13,6 +13,7 @@
 #include "core/item_key.h"
 #include "core/item_table.h"
 #include "features/pets/rov_pet_bank_form.h"
+#include "features/rooms/vex_com_choose.h"
 #include "features/pets/rov_pet_life_skill_form.h"
 #include "features/sea/ods_boat_manager.h"
 #include "screens/qe_note_form.h"
@@ -72,7 +73,34 @@ void ConnectEventPackToOwnCharacter() {
     const Tqe_Role* role = Role();
     return role != nullptr && role->ShipId != 0;
   };
+  events.shipFlag = events.onBoardShip;
   events.encounterItemValue = [](std::uint16_t itemId) { return ItemRecord(itemId).price; };
+  // The own arts as the conditions' state entries: all fifty places taken, or a special art
+  // (5500..5505, 5507..5510, 5521..5529) at level 300 or more.
+  events.stateEntriesFull = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr && std::all_of(role->MartialArts.begin(), role->MartialArts.end(),
+                                          [](const RoleMartialArt& art) { return art.Id != 0; });
+  };
+  events.hasRewardStateEntry = [] {
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return false;
+    return std::any_of(role->MartialArts.begin(), role->MartialArts.end(), [](const RoleMartialArt& art) {
+      const bool listed = (art.Id >= 5500 && art.Id <= 5505) || (art.Id >= 5507 && art.Id <= 5510) ||
+                          (art.Id >= 5521 && art.Id <= 5529);
+      return listed && art.Level >= 300;
+    });
+  };
+  // The practice test reads the own practice skills by group and slot.
+  events.practiceSkillLevel = [](std::int32_t group, std::int32_t slot) {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? PracticeSkillLevel(*role, group, slot) : 0;
+  };
+  // A martial-art movement effect hides the own man from the scene objects' presses.
+  events.ownMovementArt = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men != nullptr && men->OwnMan != nullptr && men->OwnMan->MoveSkill.Active;
+  };
   events.addNoteLine = [](std::string_view text) { AddStageNote(text); };
   events.noticeShown = [](std::string_view text) {
     const Tqe_NoteForm* notes = NoteForm();

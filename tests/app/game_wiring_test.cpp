@@ -33,6 +33,7 @@
 #include "features/housing/hall_draw.h"
 #include "features/housing/hall_editor.h"
 #include "messages/life_skill_zone.h"
+#include "messages/wedding_messages.h"
 #include "world/mir_high_level_skill.h"
 #include "world/characters/role/role_tool_cursor.h"
 #include "features/stalls/stall_objects.h"
@@ -863,6 +864,118 @@ TEST(GameWiring, TheResumeRestoresTheAutomaticWorkAndTheHeldHotKeyItems) {
   EXPECT_TRUE(services.putItemOnHotKeys(28252, 4, 1));
   EXPECT_EQ(role.HotKeys[0].ItemId, 28252);
   EXPECT_EQ(role.HotKeys[0].EntryIndex, 5);
+}
+
+// The own character's rules read the inventory window's selected item and switch its layout; the
+// scene's conditions read the own arts, the movement show and the ship's sailed distance.
+TEST(GameWiring, TheOwnRulesReachTheInventoryAndTheEventConditionsTheArtsAndTheShip) {
+  WiredGame game(fixture::RecordStage::World);
+  const RoleHooks& hooks = RoleHookSet();
+  Tqe_ItemForm& inventory = *InventoryForm();
+  inventory.ItemId = 0;
+  EXPECT_FALSE(hooks.inventorySelectedItem().has_value());
+  inventory.ItemId = 12020;
+  inventory.ItemValue = 3;
+  inventory.ItemSubValue = 9;
+  const std::optional<ItemKey> selected = hooks.inventorySelectedItem();
+  ASSERT_TRUE(selected.has_value());
+  EXPECT_EQ(selected->id, 12020);
+  EXPECT_EQ(selected->value, 3);
+  EXPECT_EQ(selected->sub, 9);
+  hooks.setInventoryLayout(1, "Nfrm004");
+  EXPECT_EQ(inventory.Layout, 1);
+  EXPECT_EQ(inventory.TabRowTop, 126);
+  hooks.setInventoryLayout(7, "frm004");  // no such layout: nothing
+  EXPECT_EQ(inventory.Layout, 1);
+
+  const EventPackPorts& events = EventPackPortSet();
+  Tqe_Role& role = *Role();
+  role.MartialArts = {};
+  EXPECT_FALSE(events.stateEntriesFull());
+  for (std::size_t i = 0; i < role.MartialArts.size(); ++i) role.MartialArts[i].Id = static_cast<std::uint16_t>(1000 + i);
+  EXPECT_TRUE(events.stateEntriesFull());
+  struct Case {
+    std::uint16_t art, level;
+    bool reward;
+  };
+  for (const Case c : {Case{5500, 300, true}, Case{5506, 400, false}, Case{5529, 299, false}, Case{5521, 300, true}}) {
+    role.MartialArts[0] = {};
+    role.MartialArts[0].Id = c.art;
+    role.MartialArts[0].Level = c.level;
+    EXPECT_EQ(events.hasRewardStateEntry(), c.reward) << c.art << "/" << c.level;
+  }
+  Tqe_Man& own = *ManManager()->OwnMan;
+  own.MoveSkill.Active = true;
+  EXPECT_TRUE(events.ownMovementArt());
+  own.MoveSkill.Active = false;
+  EXPECT_FALSE(events.ownMovementArt());
+
+  EXPECT_FALSE(events.shipEncounterGate().has_value()) << "no ship";
+  TOds_BoatManager& boats = CreateBoatManager();
+  boats.OwnShipId = own.Id;
+  ASSERT_GE(boats.AddShip(own.Id, 1, 100, 100, 1000, 1000, "own"), 0);
+  boats.AtSea = 1;
+  boats.SailedDistance = 799;
+  ASSERT_TRUE(events.shipEncounterGate().has_value());
+  EXPECT_FALSE(*events.shipEncounterGate());
+  boats.SailedDistance = 800;
+  EXPECT_TRUE(*events.shipEncounterGate());
+  EXPECT_EQ(boats.SailedDistance, 0) << "the counter starts again";
+  FreeBoatManager();
+}
+
+// Another region stables the horse; a rider gets off it first.
+TEST(GameWiring, AnotherRegionStablesTheHorseAndARiderGetsOffFirst) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& stable = SceneEffectPortSet().stableHorse;
+  TakeSent(game.Ctrl().Commute());
+  stable(false);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{Bytes("\x9F\x04", 2)});
+  stable(true);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), (std::vector<Bytes>{Bytes("\x9F\x02\x02", 3), Bytes("\x9F\x04", 2)}));
+}
+
+// A battle skill item: its force cost is checked in the battle, and the one used becomes the
+// battle's clay figure.
+TEST(GameWiring, ABattleSkillItemChecksItsForceAndBecomesTheClayFigure) {
+  WiredGame game(fixture::RecordStage::World);
+  const StudyItemPorts& study = StudyItemPortSet();
+  EXPECT_FALSE(study.forceCostRefusal(58603).has_value()) << "no battle";
+  SetBattleState(std::make_unique<TGU_Fight>());
+  BattleCtrl().BattleKind = 10;
+  const std::optional<Bytes> why = study.forceCostRefusal(58603);
+  ASSERT_TRUE(why.has_value());
+  EXPECT_EQ(*why, Bytes("门派比武,无法使用"_gbk));
+  study.setClayFigure(58604);
+  EXPECT_EQ(BattleState()->PuppetItem, 58604);
+  BattleCtrl().BattleKind = 0;
+  TakeBattleState();
+}
+
+// The work at sea and the automatic work, and the expel window's member list that comes back
+// once as the choice list.
+TEST(GameWiring, TheWorkAtSeaAndTheExpelListReachTheirReaders) {
+  WiredGame game(fixture::RecordStage::World);
+  const WorkLinks& work = WorkLinkSet();
+  EXPECT_FALSE(work.aboardShip());
+  CreateBoatManager().AtSea = 1;
+  EXPECT_TRUE(work.aboardShip());
+  FreeBoatManager();
+  Role()->AutoWorkKind = 0;
+  GameCursor()->ActivityMode = 0;
+  EXPECT_FALSE(work.autoWorkRunning());
+  GameCursor()->ActivityMode = 2;
+  EXPECT_TRUE(work.autoWorkRunning());
+  GameCursor()->ActivityMode = 0;
+  Role()->AutoWorkKind = 2;
+  EXPECT_TRUE(work.autoWorkRunning());
+  Role()->AutoWorkKind = 0;
+
+  const WeddingPorts& wedding = WeddingPortSet();
+  SceneCtrl()->ExpelListRequested = 1;
+  EXPECT_TRUE(wedding.choiceListWaiting());
+  wedding.endChoiceListWait();
+  EXPECT_FALSE(wedding.choiceListWaiting());
 }
 
 }  // namespace

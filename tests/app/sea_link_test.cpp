@@ -8,6 +8,7 @@
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/sea_links.h"
 #include "world/characters/ods_child_manager.h"
+#include "world/characters/role/role_tool_cursor.h"
 #include "world/characters/world_population.h"
 #include "world/view/qe_map_ctrl.h"
 #include "wired_game.h"
@@ -71,8 +72,10 @@ TEST(SeaLink, ABattleAtSeaSwapsTheShipControlsForTheControlBarAndReadsTheOwnShip
   ASSERT_GE(boats.AddShip(own.Id, 2, 100, 100, 1000, 1000, "own"), 0);
   EXPECT_EQ(ports.ownShipClass(), 2);
   EXPECT_FALSE(ports.shipSailing()) << "in port";
+  EXPECT_FALSE(ToolCursorPortSet().atSea());
   boats.AtSea = 1;
   EXPECT_TRUE(ports.shipSailing());
+  EXPECT_TRUE(ToolCursorPortSet().atSea()) << "the work tools reach anywhere at sea";
 
   TOds_CtrlBoat& window = CreateCtrlBoat();
   Tqe_ControlForm& bar = *ControlForm();
