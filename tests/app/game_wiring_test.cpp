@@ -84,6 +84,8 @@
 #include "windows/qe_wugon_form.h"
 #include "support/client/sent_records.h"
 #include "windows/qe_sys_form.h"
+#include "messages/mini_game_ports.h"
+#include "windows/vex_map_form.h"
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_group.h"
@@ -837,6 +839,9 @@ TEST(GameWiring, ALeavingManTakesHisChildAndTheOwnManOnFootHasNoCartRiders) {
   EXPECT_EQ(children.ChildOfId(childId), nullptr);
   hooks.removeChild(childId);  // gone already: nothing
   EXPECT_FALSE(hooks.ownCartRiders().has_value());
+  EXPECT_FALSE(MapFormPortSet().vehiclePosition().has_value()) << "on foot the map marks the man";
+  EXPECT_FALSE(MiniGamePortSet().vehicleOf(ManManager()->OwnMan->Id).has_value());
+  EXPECT_FALSE(MiniGamePortSet().vehicleOf(-5).has_value()) << "nobody";
 }
 
 // The resume after a re-login: the remembered automatic work goes back to the own character, and
