@@ -5,13 +5,27 @@
 #include "features/storage/ods_super_pi_li.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/ods_child_manager.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/world_population.h"
 #include "world/characters/role/item_list_kinds.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv::app {
 
 void ConnectChildren() {
   RegisterChildWindows();
   RegisterStorageBag();
+  // The own child fighting beside its parent refills the parent's inner force when it falls to
+  // the child's threshold.
+  RoleHookSet().feedFightingChild = [](int code, std::int32_t value) {
+    TOds_ChildManager* children = ChildManager();
+    if (children != nullptr && children->OwnChild != nullptr && children->MinInnerForce >= value)
+      children->FeedParent(code, value, children->MinInnerForce);
+  };
+  // A man who leaves the map takes his child off it.
+  TheCharacterHooks().removeChild = [](std::int32_t childId) {
+    if (TOds_ChildManager* children = ChildManager()) children->RemoveChild(childId);
+  };
   ChildHooks& hooks = TheChildHooks();
   hooks.itemListOfCategory = [](std::uint8_t category) { return ItemListOfCategory(category); };
   hooks.modal = [] {

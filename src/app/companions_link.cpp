@@ -20,6 +20,9 @@
 namespace xv::app {
 namespace {
 
+// The mount state message's value that gets off the mount.
+constexpr int kGetOffMount = 2;
+
 bool OwnMercenaryFollows() {
   const Tqe_Role* role = Role();
   return role != nullptr && role->CurMercenaryId() != 0;
@@ -67,6 +70,14 @@ void ConnectCompanions() {
     return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Pet != nullptr;
   };
   SceneEffectPortSet().mercenaryFollows = OwnMercenaryFollows;
+  // Another region stables the horse: the rider gets off first.
+  SceneEffectPortSet().stableHorse = [](bool riding) {
+    Tqe_StageCtrl* stage = StageCtrl();
+    Tqe_MsgSender* sender = stage != nullptr ? stage->MsgSender() : nullptr;
+    if (sender == nullptr) return;
+    if (riding) sender->SendMountState(kGetOffMount);
+    sender->SendStableHorse();
+  };
 
   PetHooks& pet = ThePetHooks();
   pet.ownPet = [] {

@@ -80,6 +80,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/shared_windows.h"
 #include "windows/item_use.h"
+#include "windows/item_use_study.h"
 #include "windows/ods_drill_wugon.h"
 #include "windows/ods_stop_listen.h"
 #include "windows/qe_info_form.h"
@@ -138,6 +139,17 @@ void ConnectInventoryBattle() {
   use.battleField = [] {
     const TGU_Fight* fight = BattleState();
     return fight != nullptr ? static_cast<int>(fight->BattleArg) : 0;
+  };
+  // The battle skill items: the force they cost is checked first, and the one used becomes the
+  // battle's clay figure.
+  StudyItemPorts& study = StudyItemPortSet();
+  study.forceCostRefusal = [](std::uint16_t id) -> std::optional<Bytes> {
+    Bytes why = CheckForceCost(id);
+    if (why.empty()) return std::nullopt;
+    return why;
+  };
+  study.setClayFigure = [](std::uint16_t id) {
+    if (TGU_Fight* fight = BattleState()) fight->PuppetItem = id;
   };
 }
 
@@ -492,6 +504,14 @@ void RegisterGameHandlers() {
   RegisterCommandMenuCommands();
   ConnectLottery();
   ConnectWeddingWindows();
+  // The expel window's member list comes back as the shared choice list, once.
+  WeddingPortSet().choiceListWaiting = [] {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene != nullptr && scene->ExpelListRequested != 0;
+  };
+  WeddingPortSet().endChoiceListWait = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->ExpelListRequested = 0;
+  };
   ConnectMentorshipWindows();
   ConnectAssistant();
   ConnectGameRoom();

@@ -2,6 +2,12 @@
 // inventory's shared item checks, the portable stall item, the ghost window of the ghost item,
 // and the advanced skills' two flags that stop the loss of the needs on the recovery tick.
 #include "app/game_wiring.h"
+#include "battle/gu.h"
+#include "client/qe_gameset.h"
+#include "messages/rule_checks.h"
+#include "ui/qe_menu_handler.h"
+#include "windows/item_use.h"
+#include "world/view/qe_map_ctrl.h"
 #include "features/economy/orb_normal_form.h"
 #include "features/economy/tb_devil_form.h"
 #include "features/rooms/vex_com_choose.h"
@@ -12,6 +18,12 @@
 #include "world/characters/role/qe_role.h"
 
 namespace xv::app {
+
+namespace {
+constexpr std::int32_t kPointerFireworkKind = 2, kPointerFireworkStyle = 2;
+// The firework show runs its last steps from here: the map effects are refreshed.
+constexpr std::int16_t kMapFlashCount = 70;
+}  // namespace
 
 void ConnectHotKeyItemUse() {
   ConnectHotKeyUse();
@@ -28,6 +40,39 @@ void ConnectHotKeyItemUse() {
   // The item-cursor tools put the item on the own character's cursor.
   HotKeyUsePortSet().beginItemCursor = [](std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
     if (Tqe_Role* role = Role()) role->BeginItemCursor(id, value, sub);
+  };
+  // The battle's viewer mode: a spectator (6) uses no items. The safe-area rule of the battle
+  // maps 9606..9613 refuses the charms.
+  HotKeyUsePortSet().battleSecondKind = [] {
+    const TGU_Fight* fight = BattleState();
+    return fight != nullptr ? static_cast<int>(fight->SelfRole) : 0;
+  };
+  HotKeyUsePortSet().mapSkillLevelMet = [] { return IsMapSkillLevelMet(); };
+  // A battle item used on the kill-tally maps leaves every saved hot-key page; the shown page is
+  // the role's own and keeps it.
+  HotKeyUsePortSet().clearItemFromSavedPages = [](std::uint16_t itemId) {
+    Tqe_GameSet* settings = GameSet();
+    if (settings == nullptr || itemId == 0) return;
+    for (HotKeyPage& page : settings->HotKeyPages)
+      for (HotKeyRecord& record : page)
+        if (record.ItemId == itemId) record = {};
+  };
+  // Item use from the inventory and the hot keys: working is refused in a party; a firework item
+  // starts one at the pointer and sets the map's firework show going.
+  ItemUsePortSet().partyWorkBlocked = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->GetPartyId() != 0;
+  };
+  ItemUsePortSet().fireworkAtPointer = [] {
+    Tqe_MapCtrl* view = MapView();
+    const Tqe_MenuHandler* menu = MenuHandler();
+    if (view != nullptr && menu != nullptr) view->AddFirework(menu->MouseX, menu->MouseY, kPointerFireworkKind, kPointerFireworkStyle);
+  };
+  ItemUsePortSet().flashMapView = [] {
+    if (Tqe_MapCtrl* view = MapView()) {
+      view->ShowCount = kMapFlashCount;
+      view->ShowOn = 1;
+    }
   };
   RoleHookSet().needsLossStopped = [] {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();

@@ -14,6 +14,7 @@
 #include "features/placed_objects/scene_overlays.h"
 #include "features/sea/ods_boat.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/sea/ods_ctrl_boat.h"
 #include "messages/attribute_weapons.h"
 #include "screens/qe_command_form.h"
 #include "windows/ods_study_wugon.h"
@@ -42,6 +43,7 @@ bool OwnsSeaBase() {
 namespace {
 
 constexpr int kCultivatedEntries = 4, kAncientEntries = 20;
+constexpr std::size_t kInnerPowerCategory = 5;
 
 void ConnectNpcServicePorts() {
   NpcServicePorts& p = NpcServicePortSet();
@@ -88,6 +90,25 @@ void ConnectNpcServicePorts() {
     const TOds_BoatManager* boats = BoatManager();
     const TOds_Boat* ship = boats != nullptr ? boats->OwnShip() : nullptr;
     return ship != nullptr ? std::int32_t{ship->State} : 0;
+  };
+  // The study at an NPC names the master by the own character's master NPC.
+  p.masterNpcId = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? role->MasterLine : 0;
+  };
+  // The inner art is the one equipped in the inner-power category (the sixth of fifteen).
+  p.selectedInnerArt = []() -> std::int32_t {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? role->EquippedArts[kInnerPowerCategory] : 0;
+  };
+  // The sea option asks to sail home once until the ship's answer clears the control window's
+  // guard; without the window nothing holds it back.
+  p.raiseShipRequest = [] {
+    TOds_CtrlBoat* window = CtrlBoat();
+    if (window == nullptr) return true;
+    if (window->ReturnGuard != 0) return false;
+    window->ReturnGuard = 1;
+    return true;
   };
   p.raiseBoardGameFlag = [] {
     if (Tmir_homeHandle* home = HomeHandle()) home->BoardGameActive = 1;

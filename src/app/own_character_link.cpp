@@ -8,9 +8,12 @@
 #include "app/game_wiring.h"
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
+#include "client/resume_activity.h"
 #include "client/stage_services.h"
+#include "core/item_key.h"
 #include "core/item_table.h"
 #include "features/pets/rov_pet_bank_form.h"
+#include "features/rooms/vex_com_choose.h"
 #include "features/pets/rov_pet_life_skill_form.h"
 #include "features/sea/ods_boat_manager.h"
 #include "screens/qe_note_form.h"
@@ -70,7 +73,34 @@ void ConnectEventPackToOwnCharacter() {
     const Tqe_Role* role = Role();
     return role != nullptr && role->ShipId != 0;
   };
+  events.shipFlag = events.onBoardShip;
   events.encounterItemValue = [](std::uint16_t itemId) { return ItemRecord(itemId).price; };
+  // The own arts as the conditions' state entries: all fifty places taken, or a special art
+  // (5500..5505, 5507..5510, 5521..5529) at level 300 or more.
+  events.stateEntriesFull = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr && std::all_of(role->MartialArts.begin(), role->MartialArts.end(),
+                                          [](const RoleMartialArt& art) { return art.Id != 0; });
+  };
+  events.hasRewardStateEntry = [] {
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return false;
+    return std::any_of(role->MartialArts.begin(), role->MartialArts.end(), [](const RoleMartialArt& art) {
+      const bool listed = (art.Id >= 5500 && art.Id <= 5505) || (art.Id >= 5507 && art.Id <= 5510) ||
+                          (art.Id >= 5521 && art.Id <= 5529);
+      return listed && art.Level >= 300;
+    });
+  };
+  // The practice test reads the own practice skills by group and slot.
+  events.practiceSkillLevel = [](std::int32_t group, std::int32_t slot) {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? PracticeSkillLevel(*role, group, slot) : 0;
+  };
+  // A martial-art movement effect hides the own man from the scene objects' presses.
+  events.ownMovementArt = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men != nullptr && men->OwnMan != nullptr && men->OwnMan->MoveSkill.Active;
+  };
   events.addNoteLine = [](std::string_view text) { AddStageNote(text); };
   events.noticeShown = [](std::string_view text) {
     const Tqe_NoteForm* notes = NoteForm();
@@ -133,6 +163,37 @@ void ConnectHandOverAndShip() {
   };
 }
 
+// The resume after a re-login: the automatic work remembered when it started goes back to the
+// own character, and the remembered hot-key items that it still holds ready go back onto keys.
+void ConnectResumeToOwnCharacter() {
+  Services().restoreAutoWork = [](const AutoWorkBlock& block) {
+    Tqe_Role* role = Role();
+    if (role == nullptr) return;
+    role->AutoWorkKind = block.WorkKind;
+    role->Tool.WorkX = block.X;
+    role->Tool.WorkY = block.Y;
+    role->Tool.WorkArea = block.Plot;
+    role->Tool.WorkAreaValue = static_cast<std::int32_t>(block.Value);
+    role->AutoRestoreMode = block.Mode;
+    role->Tool.ToolId = block.ToolItem;
+    role->Tool.ToolValue = block.ToolValue;
+  };
+  Services().putItemOnHotKeys = [](std::uint16_t itemId, std::uint16_t value, std::uint8_t subValue) {
+    Tqe_Role* role = Role();
+    if (role == nullptr || itemId == 0) return false;
+    for (int list = 1; list <= 4; ++list) {
+      const auto& entries = role->ItemList(list).Entries;
+      for (std::size_t index = 0; index < entries.size(); ++index) {
+        const RoleItemEntry& e = entries[index];
+        if (e.ItemId != itemId || e.Value != value || e.SubValue != subValue || StateCodeOf(e.State) != 0) continue;
+        role->PutOnHotKeys(list, static_cast<int>(index));
+        return true;
+      }
+    }
+    return false;
+  };
+}
+
 }  // namespace
 
 void ConnectOwnCharacterPorts() {
@@ -140,6 +201,7 @@ void ConnectOwnCharacterPorts() {
   ConnectRoleToOwnParts();
   ConnectMenToOwnCharacter();
   ConnectHandOverAndShip();
+  ConnectResumeToOwnCharacter();
 }
 
 }  // namespace xv::app

@@ -12,6 +12,7 @@
 #include "features/rooms/vex_com_choose.h"
 #include "features/rooms/vex_work.h"
 #include "features/rooms/work_messages.h"
+#include "features/sea/ods_boat_manager.h"
 #include "features/shop/vex_store_form.h"
 #include "client/stage_services.h"
 #include "messages/family_ports.h"
@@ -254,6 +255,17 @@ void ConnectWorkLinks() {
   work.cursorKind = GameCursorKind;
   work.setCursorKind = SetGameCursorKind;
   work.refreshToolHotKey = RefreshCursorHotKey;
+  // At sea the work area is the sea itself; automatic work runs by the role's kind or the
+  // cursor's held action (mode 2).
+  work.aboardShip = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    return boats != nullptr && boats->AtSea != 0;
+  };
+  work.autoWorkRunning = [] {
+    const Tqe_Role* role = Role();
+    const Tqe_Cursor* cursor = GameCursor();
+    return (role != nullptr && role->AutoWorkKind != 0) || (cursor != nullptr && cursor->ActivityMode == 2);
+  };
 
   WorkMessageLinks& messages = WorkMessageLinkSet();
   messages.finishEffect = [] {

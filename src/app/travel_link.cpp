@@ -1,21 +1,26 @@
 // The carts and ferries: the ticket office's and the timetable board's registry windows, and the
 // vehicle table joined to the world: the frame's clock and map, the own character and the men on
 // the map, the scene tick's step, the frame's depth list and the press on a vehicle.
+#include <array>
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_wiring.h"
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/xv_log.h"
+#include "features/travel/ods_cart.h"
 #include "features/travel/ods_cart_button.h"
 #include "features/travel/ods_cart_goal.h"
 #include "features/travel/ods_cart_manager.h"
 #include "features/travel/ods_cart_schedule.h"
 #include "screens/qe_control_form.h"
 #include "features/travel/ods_cart_ticket.h"
+#include "messages/mini_game_ports.h"
+#include "windows/vex_map_form.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/window_registry.h"
@@ -244,6 +249,33 @@ void ConnectTravel() {
   RegisterCartTicketWindow();
   RegisterCartScheduleWindow();
   LinkCartsToWorld();
+  // The riders of the own scheduled vehicle: its id and the occupants of its twenty seats.
+  TheCharacterHooks().ownCartRiders = []() -> std::optional<std::pair<std::int32_t, std::array<std::int32_t, 20>>> {
+    const TOds_CartManager* carts = CartManager();
+    const int slot = carts != nullptr ? carts->OwnSlot() : -1;
+    const TOds_Cart* cart = slot >= 0 ? carts->CartAt(slot) : nullptr;
+    if (cart == nullptr) return std::nullopt;
+    std::array<std::int32_t, 20> seats{};
+    for (int seat = 1; seat <= kCartSeats; ++seat) seats[static_cast<std::size_t>(seat - 1)] = carts->SeatOccupant(slot, seat);
+    return std::pair<std::int32_t, std::array<std::int32_t, 20>>{cart->Id, seats};
+  };
+  // The world map marks the own character at its vehicle; a man who rides is where his vehicle is.
+  MapFormPortSet().vehiclePosition = []() -> std::optional<CanvasPoint> {
+    const TOds_CartManager* carts = CartManager();
+    const int slot = carts != nullptr ? carts->OwnSlot() : -1;
+    const TOds_Cart* cart = slot >= 0 ? carts->CartAt(slot) : nullptr;
+    if (cart == nullptr) return std::nullopt;
+    return CanvasPoint{cart->X, cart->Y};
+  };
+  MiniGamePortSet().vehicleOf = [](std::int32_t manId) -> std::optional<VehiclePlace> {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Man* man = men != nullptr ? men->ManAt(men->IndexOfId(manId)) : nullptr;
+    const TOds_CartManager* carts = CartManager();
+    if (man == nullptr || man->CartId == 0 || carts == nullptr) return std::nullopt;
+    const TOds_Cart* cart = carts->CartAt(carts->IndexOfCart(man->CartId));
+    if (cart == nullptr) return std::nullopt;
+    return VehiclePlace{man->MapId, cart->X, cart->Y};
+  };
 }
 
 }  // namespace xv::app

@@ -30,6 +30,7 @@
 #include "battle/range_marking.h"
 #include "battle/siege_structures.h"
 #include "battle/gu.h"
+#include "battle/k_time.h"
 #include "battle/skill_tables.h"
 #include "battle/special_cells.h"
 #include "client/msg_sender.h"
@@ -39,8 +40,10 @@
 #include "client/stage_services.h"
 #include "core/date_time.h"
 #include "core/battle_presence.h"
+#include "core/item_ids.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
+#include "core/text_tables_martial.h"
 #include "messages/activity_message.h"
 #include "platform/clock.h"
 #include "messages/battle_entry_cleanup.h"
@@ -87,6 +90,8 @@ constexpr int kRepeatCommandOption = 69;
 namespace {
 // The item whose wearer may flee from any cell.
 constexpr std::uint16_t kFleeItem = 26029;
+// The mount state message's value that gets off the mount.
+constexpr int kDismountState = 2;
 
 // The player record of a character on the map (the own one included), none when unknown.
 const Tqe_Player* BattlePlayerOf(std::int32_t id) {
@@ -185,6 +190,20 @@ void ConnectOwnCharacterToBattle() {
     if (!role) return;
     for (std::size_t word = 0; word < role->Status.size(); ++word)
       if (word != 17) role->Status[word] = 0;
+  };
+  // Entering a battle ends the own man's movement show and his ride, and in a sect contest takes
+  // the other sects' arts off his slots.
+  ports.endOwnArtEffect = [] {
+    if (Tqe_Man* own = OwnMan(); own != nullptr && own->MoveSkill.Active) own->StartKongFuEffect(false, 0);
+  };
+  ports.dismountForBattle = [] {
+    const Tqe_Man* own = OwnMan();
+    Tqe_StageCtrl* stage = StageCtrl();
+    if (own != nullptr && own->Riding != 0 && stage != nullptr && stage->MsgSender() != nullptr)
+      stage->MsgSender()->SendMountState(kDismountState);
+  };
+  ports.clearOtherSectArts = [] {
+    if (Tqe_Role* role = Role()) role->CheckArtsForFaction();
   };
   ports.messageBox = [](std::string_view text) {
     if (const auto& show = Services().showMessage) show(text);
@@ -532,6 +551,11 @@ void ConnectBattleLayer() {
     const TGU_Fight* f = BattleState();
     return f != nullptr && HasBattleItem(*f, slot);
   };
+  // The command bar shows the weapon's four special moves (commands 30..33) by the same test.
+  ports.specialCommandAvailable = [](int command) {
+    const TGU_Fight* f = BattleState();
+    return f != nullptr && HasBattleItem(*f, command - 29);
+  };
   ports.usableListArt = [](int slot) -> std::int32_t {
     if (slot < 0 || slot >= Tqe_Role::kMartialArts) return 0;
     const ListArt a = UsableListArt(slot);
@@ -745,6 +769,48 @@ void ConnectBattleLayer() {
   // (the scene keeps no indoor flag, so the weather is drawn as outside).
   ports.finishSceneEffect = [] {
     if (const auto& finish = Services().finishSceneEffect) finish();
+  };
+  // The firearm in the player's hand has its shot timer; it is loaded while the timer runs.
+  ports.ownFirearm = [](bool& loaded) {
+    const TGU_Fight* f = BattleState();
+    if (f == nullptr || f->GunStates1[0] == nullptr) return false;
+    loaded = !f->GunStates1[0]->Idle;
+    return true;
+  };
+  // The shoes that slow the player run out in kind 13: the move value of his troop type returns.
+  ports.restoreOwnMovePoints = [] {
+    TGU_Fight* f = BattleState();
+    const auto& troop = BattlePortSet().troopEntry;
+    if (f == nullptr || !troop) return;
+    Human& self = f->Side1[0];
+    const std::optional<BattleTroopEntry> entry = troop(13, self.Kind);
+    if (entry && EminentFights.Contains(entry->type)) self.MovePoints = EminentFights[entry->type].speed;
+  };
+  // A sealed item used from a hot key leaves the key the cursor carries: released through the
+  // own lists while the item is still held, else the key's record emptied.
+  ports.clearCursorHotKey = [](std::uint16_t item) {
+    const Tqe_Cursor* cursor = GameCursor();
+    Tqe_Role* role = Role();
+    if (cursor == nullptr || role == nullptr || cursor->HotKeySlot == kNoHotKeySlot) return;
+    if (role->CountItem(item) > 0) role->ClearHotKeySlot(cursor->HotKeySlot);
+    else role->ClearHotKeySlotRecord(cursor->HotKeySlot);
+  };
+  // A thrown charm is gone at once: one of the player's charms of the used value (sub-value 200).
+  ports.removeOwnBattleItem = [](std::uint16_t item) {
+    Tqe_Role* role = Role();
+    const TGU_Fight* f = BattleState();
+    if (role != nullptr && f != nullptr) role->RemoveItem(ItemKey{item, f->Side1[0].UseItemValue, 200}, ItemState::Ready);
+  };
+  ports.clearEffectSlots = [] { BattleCtrl().EffectSlots = {}; };
+  // A ship battle takes the own man out of the cart's or boat's inside view.
+  ports.leaveVehicleView = [] {
+    if (Tqe_StageCtrl* stage = StageCtrl()) stage->ToggleVehicleView();
+  };
+  ports.listedItems = [] {
+    std::array<std::uint16_t, 90> ids{};
+    for (std::size_t row = 0; row < kListedItemRows.size(); ++row)
+      std::copy(kListedItemRows[row].begin(), kListedItemRows[row].end(), ids.begin() + static_cast<std::ptrdiff_t>(row * 30));
+    return ids;
   };
   ports.setBattleWeather = [](std::uint8_t kind) { CreateWeatherManager().SetWeather(kind, 2); };
   ports.clearWeatherKind = [] {

@@ -128,6 +128,13 @@ bool IsExchangeExcluded(std::uint16_t id) {
          std::end(kExchangeExcluded);
 }
 
+bool IsListedItemId(std::uint16_t id) {
+  if (id == 0) return false;
+  for (const auto& row : kListedItemRows)
+    if (std::find(row.begin(), row.end(), id) != row.end()) return true;
+  return false;
+}
+
 bool IsEquipmentSlot(int n) { return n >= 1 && n <= 9; }
 
 std::uint16_t ToItemId(std::int32_t n) { return static_cast<std::uint16_t>(n & 0xFFFF); }

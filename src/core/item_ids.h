@@ -30,6 +30,16 @@ Bytes SchoolName(int code);
 // 1..4 for 1..400 in bands of a hundred, else 0.
 std::uint8_t BandOfHundred(int n);
 
+// The listed-items table: three rows of 30 ids, 0 in the empty places. A figure's listed item
+// glows, the contests refuse them, and some battles test the fighters' items against them.
+inline constexpr std::array<std::array<std::uint16_t, 30>, 3> kListedItemRows = {{
+    {12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198, 18136, 18137},
+    {12170, 11173, 12172, 14090, 15114, 12174, 11175, 12176, 27172, 18111, 13100, 11195, 11196, 18134, 18135},
+    {12169, 11172, 12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 18133,
+     14830, 15830, 12844, 18836, 12845, 12846, 11835, 27845, 13830, 11836, 11837, 11838, 18837, 18838, 12847}}};
+// True for a non-zero id of the table.
+bool IsListedItemId(std::uint16_t id);
+
 // School item groups: 19 rows of item ids, filled once at unit start-up.
 inline constexpr int kSchoolItemRows = 19;
 class TSchoolItemGroups {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "client/msg_sender.h"
 #include "client/qe_gameset.h"
@@ -733,6 +735,20 @@ void ConnectInventoryForm() {
                        if (Tqe_MenuHandler* m = MenuHandler()) m->RemoveWindow(InventoryFormInstance().get());
                        InventoryFormInstance().reset();
                      }});
+  // The own character's rules read the window's selected item (a charge weapon leaves only the
+  // selected entry's hot keys) and switch its equipment layout when the waist pouch comes or goes.
+  RoleHookSet().inventorySelectedItem = []() -> std::optional<ItemKey> {
+    const Tqe_ItemForm* form = InventoryForm();
+    if (form == nullptr || form->ItemId == 0) return std::nullopt;
+    return ItemKey{form->ItemId, form->ItemValue, form->ItemSubValue};
+  };
+  RoleHookSet().setInventoryLayout = [](int layout, std::string_view picture) {
+    Tqe_ItemForm* form = InventoryForm();
+    if (form == nullptr || (layout != 1 && layout != 2)) return;
+    form->Layout = static_cast<std::uint8_t>(layout);
+    form->Picture = MenuPicture(picture);
+    form->SetLayout(layout);
+  };
 }
 
 }  // namespace xv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "client/qe_comm.h"
@@ -14,7 +15,11 @@
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "ui/item_info_port.h"
+#include "world/characters/qe_group.h"
+#include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/world_population.h"
+#include "world/mir_high_level_skill.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/item_list_kinds.h"
@@ -146,6 +151,35 @@ void ConnectControlBarToWorld() {
   note.ownMapId = [] {
     const Tqe_ManManager* men = ManManager();
     return men && men->OwnMan ? men->OwnMan->MapId : 0;
+  };
+  // The status line sits lower while the bar's expand toggle is on (its small panel).
+  note.controlBarExpanded = [] {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar != nullptr && bar->SmallPanel != 0;
+  };
+  // The minute reminders of the quick point spending and of the doubled proficiency.
+  note.quickPointSpending = [] {
+    const Tqe_CommandForm* menu = CommandFormIfMade();
+    return menu != nullptr && menu->QuickSpending != 0;
+  };
+  note.doubleProficiency = []() -> std::uint8_t {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    return skills != nullptr ? skills->DoublingKind : 0;
+  };
+  // The duel invitation: the own walking group is the party; a merchant's figure on the map
+  // takes no duel.
+  note.ownParty = []() -> std::optional<NotePopParty> {
+    const Tqe_GroupManager* groups = GroupManager();
+    const Tqe_Group* group = groups != nullptr ? groups->OwnGroupOf() : nullptr;
+    if (group == nullptr) return std::nullopt;
+    return NotePopParty{group->LeaderId, group->MemberCount};
+  };
+  note.isMerchantOnMap = [](std::int32_t id) {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Man* man = men != nullptr ? men->ManAt(men->IndexOfId(id)) : nullptr;
+    if (man == nullptr) return false;
+    const std::uint8_t look = man->GetAppearance();
+    return (look >= 11 && look <= 18) || (look >= 138 && look <= 145);
   };
   // A hovered link shows the item's tooltip as every item window does, without a price.
   note.showLinkInfo = [](const ItemLinkRecord& link, std::int32_t x, std::int32_t y) {

@@ -17,9 +17,12 @@
 #include "platform/game_path.h"
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
+#include "client/resume_activity.h"
+#include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
+#include "core/text_tables_martial.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battleground_ports.h"
 #include "features/rooms/vex_com_choose.h"
@@ -30,6 +33,7 @@
 #include "features/housing/hall_draw.h"
 #include "features/housing/hall_editor.h"
 #include "messages/life_skill_zone.h"
+#include "messages/wedding_messages.h"
 #include "world/mir_high_level_skill.h"
 #include "world/characters/role/role_tool_cursor.h"
 #include "features/stalls/stall_objects.h"
@@ -38,7 +42,9 @@
 #include "fixture_writers/housing_records.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
+#include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "battle/k_time.h"
 #include "messages/battle_entry_cleanup.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
@@ -65,6 +71,8 @@
 #include "windows/ods_drill_wugon.h"
 #include "windows/ods_treasure.h"
 #include "features/sea/ods_build_stock.h"
+#include "features/sea/ods_ctrl_boat.h"
+#include "features/npc_services/npc_services.h"
 #include "screens/control_bar_widgets.h"
 #include "ui/item_info_port.h"
 #include "world/characters/qe_player.h"
@@ -76,8 +84,11 @@
 #include "windows/qe_wugon_form.h"
 #include "support/client/sent_records.h"
 #include "windows/qe_sys_form.h"
+#include "messages/mini_game_ports.h"
+#include "windows/vex_map_form.h"
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
+#include "world/characters/qe_group.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
@@ -627,6 +638,354 @@ TEST(GameWiring, TheBattleReadsTheOwnRoleAndThePlayersSectAndNames) {
   ASSERT_TRUE(ports.challengeWaiting());
   ports.answerWaitingChallenge();
   EXPECT_FALSE(ports.challengeWaiting());
+}
+
+// Entering a battle ends the own man's movement show, gets him off his mount and, for a sect
+// contest, takes the other sects' arts off his slots; leaving it empties the effect slots. The
+// battles test their fighters' items against the listed-items table.
+TEST(GameWiring, TheBattleEntryEndsTheOwnShowAndRideAndTheLeavingClearsTheEffectSlots) {
+  WiredGame game(fixture::RecordStage::World);
+  const BattlePorts& ports = BattlePortSet();
+  Tqe_Man& own = *ManManager()->OwnMan;
+  TakeSent(game.Ctrl().Commute());
+
+  own.Riding = 0;
+  ports.dismountForBattle();
+  EXPECT_TRUE(TakeSent(game.Ctrl().Commute()).empty()) << "on foot: nothing to get off";
+  own.Riding = 1;
+  ports.dismountForBattle();
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{Bytes("\x9F\x02\x02", 3)});
+
+  own.MoveSkill.Active = true;
+  ports.endOwnArtEffect();
+  EXPECT_FALSE(own.MoveSkill.Active);
+  ports.endOwnArtEffect();  // no show: nothing
+
+  Tqe_Role& role = *Role();
+  role.SetFactionId(19);
+  role.EquippedArts = {};
+  role.EquippedArts[0] = 1901;
+  role.EquippedArts[4] = 1201;
+  ports.clearOtherSectArts();
+  EXPECT_EQ(role.EquippedArts[0], 1901);
+  EXPECT_EQ(role.EquippedArts[4], 0);
+
+  BattleCtrl().EffectSlots[4].Kind = 3;
+  ports.clearEffectSlots();
+  EXPECT_EQ(BattleCtrl().EffectSlots[4].Kind, 0);
+
+  EXPECT_TRUE(TGU::IsListedItem(0, 12847, 0)) << "the last place of the third row";
+  EXPECT_TRUE(TGU::IsListedItem(18137, 0, 0));
+  EXPECT_FALSE(TGU::IsListedItem(0, 0, 0)) << "the empty places match nothing";
+  EXPECT_FALSE(TGU::IsListedItem(12022, 1, 2));
+
+  // In the battle: the player's firearm is loaded while its shot timer runs; the slowing shoes of
+  // kind 13 give back the move value of the player's troop type.
+  bool loaded = true;
+  EXPECT_FALSE(ports.ownFirearm(loaded)) << "no battle";
+  EXPECT_FALSE(ports.specialCommandAvailable(30)) << "no battle";
+  SetBattleState(std::make_unique<TGU_Fight>());
+  TGU_Fight& f = *BattleState();
+  EXPECT_FALSE(ports.ownFirearm(loaded)) << "no firearm";
+  f.GunStates1[0] = std::make_unique<KTime>();
+  f.GunStates1[0]->Idle = true;
+  ASSERT_TRUE(ports.ownFirearm(loaded));
+  EXPECT_FALSE(loaded);
+  f.GunStates1[0]->Idle = false;
+  ASSERT_TRUE(ports.ownFirearm(loaded));
+  EXPECT_TRUE(loaded);
+
+  SceneCtrl()->HeroRoleFighters[3] = {own.Id, 3, 0, 0};
+  f.Side1[0].Kind = own.Id;
+  f.Side1[0].MovePoints = 1;
+  ports.restoreOwnMovePoints();
+  EXPECT_EQ(f.Side1[0].MovePoints, EminentFights[3].speed);
+  f.Side1[0].Kind = own.Id + 1;  // not in the troop table: the value stays
+  f.Side1[0].MovePoints = 1;
+  ports.restoreOwnMovePoints();
+  EXPECT_EQ(f.Side1[0].MovePoints, 1);
+
+  // A charm no longer held leaves the hot key the cursor carries as an empty record; without a
+  // carried key nothing changes.
+  Tqe_Cursor& cursor = *GameCursor();
+  role.HotKeys[2].ItemId = 58031;
+  role.HotKeys[2].Value = 7;
+  cursor.HotKeySlot = kNoHotKeySlot;
+  ports.clearCursorHotKey(58031);
+  EXPECT_EQ(role.HotKeys[2].ItemId, 58031);
+  cursor.HotKeySlot = 2;
+  ports.clearCursorHotKey(58031);
+  EXPECT_EQ(role.HotKeys[2].ItemId, 0);
+  EXPECT_EQ(role.HotKeys[2].Value, 0);
+  cursor.HotKeySlot = kNoHotKeySlot;
+  TakeBattleState();
+}
+
+// The NPC services name the own master, test the equipped inner-power art, and ask to sail home
+// once until the ship's answer clears the control window's guard.
+TEST(GameWiring, TheNpcServicesReadTheOwnMasterTheInnerArtAndTheShipsReturnGuard) {
+  WiredGame game(fixture::RecordStage::World);
+  const NpcServicePorts& ports = NpcServicePortSet();
+  Tqe_Role& role = *Role();
+  role.MasterLine = 1234;
+  EXPECT_EQ(ports.masterNpcId(), 1234);
+  role.EquippedArts = {};
+  role.EquippedArts[5] = 2202;
+  EXPECT_EQ(ports.selectedInnerArt(), 2202);
+
+  EXPECT_TRUE(ports.raiseShipRequest()) << "no ship window: nothing holds the request back";
+  TOds_CtrlBoat& window = CreateCtrlBoat();
+  window.ReturnGuard = 0;
+  EXPECT_TRUE(ports.raiseShipRequest());
+  EXPECT_FALSE(ports.raiseShipRequest()) << "asked already";
+  window.ReturnGuard = 0;  // the ship's answer
+  EXPECT_TRUE(ports.raiseShipRequest());
+  CloseShipWindow();
+}
+
+// The hot-key bar reads the battle's viewer mode (a spectator uses nothing) and the safe-area rule;
+// a battle item used on the kill-tally maps leaves every saved page.
+TEST(GameWiring, TheHotKeysReadTheViewerModeAndClearAnItemFromTheSavedPages) {
+  WiredGame game(fixture::RecordStage::World);
+  const HotKeyUsePorts& ports = HotKeyUsePortSet();
+  EXPECT_EQ(ports.battleSecondKind(), 0) << "no battle";
+  EXPECT_FALSE(ports.mapSkillLevelMet()) << "no battle";
+  SetBattleState(std::make_unique<TGU_Fight>());
+  BattleState()->SelfRole = 6;
+  EXPECT_EQ(ports.battleSecondKind(), 6);
+  TakeBattleState();
+
+  ports.clearItemFromSavedPages(28252);  // no settings: nothing
+  Tqe_GameSet& settings = CreateGameSet(game.Hooks().gameSet);
+  settings.HotKeyPages[0][1].ItemId = 28252;
+  settings.HotKeyPages[49][7].ItemId = 28252;
+  settings.HotKeyPages[3][2].ItemId = 28253;
+  Role()->HotKeys[1].ItemId = 28252;
+  ports.clearItemFromSavedPages(28252);
+  EXPECT_EQ(settings.HotKeyPages[0][1].ItemId, 0);
+  EXPECT_EQ(settings.HotKeyPages[49][7].ItemId, 0);
+  EXPECT_EQ(settings.HotKeyPages[3][2].ItemId, 28253) << "another item stays";
+  EXPECT_EQ(Role()->HotKeys[1].ItemId, 28252) << "the shown page is the role's own";
+
+  // Working is refused in a party; a firework item starts one at the pointer and the show.
+  const ItemUsePorts& use = ItemUsePortSet();
+  Role()->SetPartyId(0);
+  EXPECT_FALSE(use.partyWorkBlocked());
+  Role()->SetPartyId(12);
+  EXPECT_TRUE(use.partyWorkBlocked());
+  Tqe_MapCtrl& view = *MapView();
+  view.Fireworks = {};
+  view.ShowOn = 0;
+  view.ShowCount = 0;
+  use.fireworkAtPointer();
+  use.flashMapView();
+  EXPECT_EQ(view.Fireworks[0].Kind, 2);
+  EXPECT_EQ(view.ShowOn, 1);
+  EXPECT_EQ(view.ShowCount, 70);
+}
+
+// The message window reads the bar's expand toggle, the two minute reminders' states, the own
+// walking group as the duel's party and the merchants' figures on the map.
+TEST(GameWiring, TheMessageWindowReadsTheBarTheRemindersTheOwnPartyAndTheMerchants) {
+  WiredGame game(fixture::RecordStage::World);
+  const NoteFormHooks& hooks = NoteFormServices();
+  Tqe_ControlForm& bar = *ControlForm();
+  bar.SmallPanel = 0;
+  EXPECT_FALSE(hooks.controlBarExpanded());
+  bar.ToggleExpand();
+  EXPECT_TRUE(hooks.controlBarExpanded());
+  bar.ToggleExpand();
+
+  Tqe_CommandForm& menu = CommandForm();
+  menu.QuickSpending = 1;
+  EXPECT_TRUE(hooks.quickPointSpending());
+  menu.QuickSpending = 0;
+  EXPECT_FALSE(hooks.quickPointSpending());
+  ASSERT_NE(HighLevelSkill(), nullptr);
+  HighLevelSkill()->DoublingKind = 0;
+  EXPECT_EQ(hooks.doubleProficiency(), 0);
+  HighLevelSkill()->DoublingKind = 3;
+  EXPECT_EQ(hooks.doubleProficiency(), 3);
+  HighLevelSkill()->DoublingKind = 0;
+
+  Tqe_Man& own = *ManManager()->OwnMan;
+  Tqe_GroupManager& groups = *GroupManager();
+  EXPECT_FALSE(hooks.ownParty().has_value());
+  Tqe_Group& group = *groups.GroupAt(groups.AddGroup(own.Id + 5, "team"));
+  group.AddMember(own.Id);
+  groups.OwnGroup = own.Id + 5;
+  const std::optional<NotePopParty> party = hooks.ownParty();
+  ASSERT_TRUE(party.has_value());
+  EXPECT_EQ(party->leaderId, own.Id + 5);
+  EXPECT_EQ(party->memberCount, group.MemberCount);
+  groups.OwnGroup = 0;
+
+  struct Case {
+    std::uint8_t look;
+    bool merchant;
+  };
+  for (const Case c : {Case{10, false}, Case{11, true}, Case{18, true}, Case{19, false}, Case{137, false},
+                       Case{138, true}, Case{145, true}, Case{146, false}}) {
+    own.SetAppearance(c.look);
+    EXPECT_EQ(hooks.isMerchantOnMap(own.Id), c.merchant) << int(c.look);
+  }
+  EXPECT_FALSE(hooks.isMerchantOnMap(own.Id + 999)) << "not on the map";
+}
+
+// A man who leaves the map takes his child with him; the own man on foot has no cart riders.
+TEST(GameWiring, ALeavingManTakesHisChildAndTheOwnManOnFootHasNoCartRiders) {
+  WiredGame game(fixture::RecordStage::World);
+  const CharacterHooks& hooks = TheCharacterHooks();
+  TOds_ChildManager& children = *ChildManager();
+  const std::int32_t childId = 4321 + TOds_ChildMan::kIdOffset;
+  children.AddChild(childId);
+  ASSERT_NE(children.ChildOfId(childId), nullptr);
+  hooks.removeChild(childId);
+  EXPECT_EQ(children.ChildOfId(childId), nullptr);
+  hooks.removeChild(childId);  // gone already: nothing
+  EXPECT_FALSE(hooks.ownCartRiders().has_value());
+  EXPECT_FALSE(MapFormPortSet().vehiclePosition().has_value()) << "on foot the map marks the man";
+  EXPECT_FALSE(MiniGamePortSet().vehicleOf(ManManager()->OwnMan->Id).has_value());
+  EXPECT_FALSE(MiniGamePortSet().vehicleOf(-5).has_value()) << "nobody";
+}
+
+// The resume after a re-login: the remembered automatic work goes back to the own character, and
+// a remembered hot-key item goes back onto a key only while the character holds it ready.
+TEST(GameWiring, TheResumeRestoresTheAutomaticWorkAndTheHeldHotKeyItems) {
+  WiredGame game(fixture::RecordStage::World);
+  const StageServices& services = Services();
+  Tqe_Role& role = *Role();
+  services.restoreAutoWork(AutoWorkBlock{3, 410, 220, 7, 99, 2, 45203, 12});
+  EXPECT_EQ(role.AutoWorkKind, 3);
+  EXPECT_EQ(role.Tool.WorkX, 410);
+  EXPECT_EQ(role.Tool.WorkY, 220);
+  EXPECT_EQ(role.Tool.WorkArea, 7);
+  EXPECT_EQ(role.Tool.WorkAreaValue, 99);
+  EXPECT_EQ(role.AutoRestoreMode, 2);
+  EXPECT_EQ(role.Tool.ToolId, 45203u);
+  EXPECT_EQ(role.Tool.ToolValue, 12);
+
+  CreateGameSet(game.Hooks().gameSet);
+  role.HotKeys = {};
+  role.ItemList(3).Entries[5] = RoleItemEntry{28252, 4, 1, 1, StateByte(ItemState::UsePending)};
+  EXPECT_FALSE(services.putItemOnHotKeys(28252, 4, 1)) << "not ready";
+  EXPECT_FALSE(services.putItemOnHotKeys(28252, 5, 1)) << "another value";
+  role.ItemList(3).Entries[5].State = 0;
+  EXPECT_TRUE(services.putItemOnHotKeys(28252, 4, 1));
+  EXPECT_EQ(role.HotKeys[0].ItemId, 28252);
+  EXPECT_EQ(role.HotKeys[0].EntryIndex, 5);
+}
+
+// The own character's rules read the inventory window's selected item and switch its layout; the
+// scene's conditions read the own arts, the movement show and the ship's sailed distance.
+TEST(GameWiring, TheOwnRulesReachTheInventoryAndTheEventConditionsTheArtsAndTheShip) {
+  WiredGame game(fixture::RecordStage::World);
+  const RoleHooks& hooks = RoleHookSet();
+  Tqe_ItemForm& inventory = *InventoryForm();
+  inventory.ItemId = 0;
+  EXPECT_FALSE(hooks.inventorySelectedItem().has_value());
+  inventory.ItemId = 12020;
+  inventory.ItemValue = 3;
+  inventory.ItemSubValue = 9;
+  const std::optional<ItemKey> selected = hooks.inventorySelectedItem();
+  ASSERT_TRUE(selected.has_value());
+  EXPECT_EQ(selected->id, 12020);
+  EXPECT_EQ(selected->value, 3);
+  EXPECT_EQ(selected->sub, 9);
+  hooks.setInventoryLayout(1, "Nfrm004");
+  EXPECT_EQ(inventory.Layout, 1);
+  EXPECT_EQ(inventory.TabRowTop, 126);
+  hooks.setInventoryLayout(7, "frm004");  // no such layout: nothing
+  EXPECT_EQ(inventory.Layout, 1);
+
+  const EventPackPorts& events = EventPackPortSet();
+  Tqe_Role& role = *Role();
+  role.MartialArts = {};
+  EXPECT_FALSE(events.stateEntriesFull());
+  for (std::size_t i = 0; i < role.MartialArts.size(); ++i) role.MartialArts[i].Id = static_cast<std::uint16_t>(1000 + i);
+  EXPECT_TRUE(events.stateEntriesFull());
+  struct Case {
+    std::uint16_t art, level;
+    bool reward;
+  };
+  for (const Case c : {Case{5500, 300, true}, Case{5506, 400, false}, Case{5529, 299, false}, Case{5521, 300, true}}) {
+    role.MartialArts[0] = {};
+    role.MartialArts[0].Id = c.art;
+    role.MartialArts[0].Level = c.level;
+    EXPECT_EQ(events.hasRewardStateEntry(), c.reward) << c.art << "/" << c.level;
+  }
+  Tqe_Man& own = *ManManager()->OwnMan;
+  own.MoveSkill.Active = true;
+  EXPECT_TRUE(events.ownMovementArt());
+  own.MoveSkill.Active = false;
+  EXPECT_FALSE(events.ownMovementArt());
+
+  EXPECT_FALSE(events.shipEncounterGate().has_value()) << "no ship";
+  TOds_BoatManager& boats = CreateBoatManager();
+  boats.OwnShipId = own.Id;
+  ASSERT_GE(boats.AddShip(own.Id, 1, 100, 100, 1000, 1000, "own"), 0);
+  boats.AtSea = 1;
+  boats.SailedDistance = 799;
+  ASSERT_TRUE(events.shipEncounterGate().has_value());
+  EXPECT_FALSE(*events.shipEncounterGate());
+  boats.SailedDistance = 800;
+  EXPECT_TRUE(*events.shipEncounterGate());
+  EXPECT_EQ(boats.SailedDistance, 0) << "the counter starts again";
+  FreeBoatManager();
+}
+
+// Another region stables the horse; a rider gets off it first.
+TEST(GameWiring, AnotherRegionStablesTheHorseAndARiderGetsOffFirst) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& stable = SceneEffectPortSet().stableHorse;
+  TakeSent(game.Ctrl().Commute());
+  stable(false);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{Bytes("\x9F\x04", 2)});
+  stable(true);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), (std::vector<Bytes>{Bytes("\x9F\x02\x02", 3), Bytes("\x9F\x04", 2)}));
+}
+
+// A battle skill item: its force cost is checked in the battle, and the one used becomes the
+// battle's clay figure.
+TEST(GameWiring, ABattleSkillItemChecksItsForceAndBecomesTheClayFigure) {
+  WiredGame game(fixture::RecordStage::World);
+  const StudyItemPorts& study = StudyItemPortSet();
+  EXPECT_FALSE(study.forceCostRefusal(58603).has_value()) << "no battle";
+  SetBattleState(std::make_unique<TGU_Fight>());
+  BattleCtrl().BattleKind = 10;
+  const std::optional<Bytes> why = study.forceCostRefusal(58603);
+  ASSERT_TRUE(why.has_value());
+  EXPECT_EQ(*why, Bytes("门派比武,无法使用"_gbk));
+  study.setClayFigure(58604);
+  EXPECT_EQ(BattleState()->PuppetItem, 58604);
+  BattleCtrl().BattleKind = 0;
+  TakeBattleState();
+}
+
+// The work at sea and the automatic work, and the expel window's member list that comes back
+// once as the choice list.
+TEST(GameWiring, TheWorkAtSeaAndTheExpelListReachTheirReaders) {
+  WiredGame game(fixture::RecordStage::World);
+  const WorkLinks& work = WorkLinkSet();
+  EXPECT_FALSE(work.aboardShip());
+  CreateBoatManager().AtSea = 1;
+  EXPECT_TRUE(work.aboardShip());
+  FreeBoatManager();
+  Role()->AutoWorkKind = 0;
+  GameCursor()->ActivityMode = 0;
+  EXPECT_FALSE(work.autoWorkRunning());
+  GameCursor()->ActivityMode = 2;
+  EXPECT_TRUE(work.autoWorkRunning());
+  GameCursor()->ActivityMode = 0;
+  Role()->AutoWorkKind = 2;
+  EXPECT_TRUE(work.autoWorkRunning());
+  Role()->AutoWorkKind = 0;
+
+  const WeddingPorts& wedding = WeddingPortSet();
+  SceneCtrl()->ExpelListRequested = 1;
+  EXPECT_TRUE(wedding.choiceListWaiting());
+  wedding.endChoiceListWait();
+  EXPECT_FALSE(wedding.choiceListWaiting());
 }
 
 }  // namespace

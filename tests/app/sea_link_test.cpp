@@ -1,10 +1,14 @@
 // The sea feature's links as the game fills them: a snowball's thrower turns to its target.
 #include <gtest/gtest.h>
 
+#include "battle/battle_ports.h"
 #include "features/sea/naval_links.h"
+#include "features/sea/ods_ctrl_boat.h"
+#include "screens/qe_control_form.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/sea_links.h"
 #include "world/characters/ods_child_manager.h"
+#include "world/characters/role/role_tool_cursor.h"
 #include "world/characters/world_population.h"
 #include "world/view/qe_map_ctrl.h"
 #include "wired_game.h"
@@ -48,6 +52,45 @@ TEST(SeaLink, TheDeckReplacesTheSeaOnlyWhileTheOwnCharacterStandsOnItAndChildren
   ASSERT_TRUE(TheSeaLinks().moveMan);
   TheSeaLinks().moveMan(own.Id, 560, 540, false);
   EXPECT_EQ(std::pair(child.SeaX, child.SeaY), std::pair(560, 540));
+  FreeBoatManager();
+}
+
+// A battle taken while the own ship sails hides the ship controls behind the control bar and
+// brings them back after it; a ship battle drops the heading that waits for its answer. The
+// battle request reads the own ship's class.
+TEST(SeaLink, ABattleAtSeaSwapsTheShipControlsForTheControlBarAndReadsTheOwnShip) {
+  WiredGame game(fixture::RecordStage::World);
+  const BattlePorts& ports = BattlePortSet();
+  Tqe_Man& own = *ManManager()->OwnMan;
+  EXPECT_FALSE(ports.shipManagerExists());
+  EXPECT_FALSE(ports.shipSailing());
+  EXPECT_EQ(ports.ownShipClass(), 0);
+  TOds_BoatManager& boats = CreateBoatManager();
+  EXPECT_TRUE(ports.shipManagerExists());
+  EXPECT_EQ(ports.ownShipClass(), 0) << "no own ship";
+  boats.OwnShipId = own.Id;
+  ASSERT_GE(boats.AddShip(own.Id, 2, 100, 100, 1000, 1000, "own"), 0);
+  EXPECT_EQ(ports.ownShipClass(), 2);
+  EXPECT_FALSE(ports.shipSailing()) << "in port";
+  EXPECT_FALSE(ToolCursorPortSet().atSea());
+  boats.AtSea = 1;
+  EXPECT_TRUE(ports.shipSailing());
+  EXPECT_TRUE(ToolCursorPortSet().atSea()) << "the work tools reach anywhere at sea";
+
+  TOds_CtrlBoat& window = CreateCtrlBoat();
+  Tqe_ControlForm& bar = *ControlForm();
+  window.ShowWindow(true);
+  bar.SetVisible(false);
+  ports.showShipControls(false);
+  EXPECT_FALSE(window.Visible);
+  EXPECT_TRUE(bar.Visible);
+  ports.showShipControls(true);
+  EXPECT_TRUE(window.Visible);
+  EXPECT_FALSE(bar.Visible);
+  window.HeadingPending = true;
+  ports.clearBoatSteering();
+  EXPECT_FALSE(window.HeadingPending);
+  CloseShipWindow();
   FreeBoatManager();
 }
 

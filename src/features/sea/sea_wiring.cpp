@@ -1,7 +1,9 @@
 #include "features/sea/sea_wiring.h"
 
+#include <optional>
 #include <random>
 
+#include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
@@ -38,7 +40,9 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/role/role_tool_cursor.h"
 #include "world/characters/world_population.h"
+#include "world/events/vex_event_pack.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/world_parts.h"
 #include "world/tilemap/vex_draw.h"
@@ -385,6 +389,48 @@ void FillCharacterHooks() {
   hooks.seaClicked = hooks.sendSailTo;
 }
 
+constexpr float kEncounterDistance = 800.0f;
+constexpr std::uint8_t kGhostShipKind = 7;
+
+// A battle taken at sea swaps the ship control window for the control bar and back; a ship
+// battle drops the heading that waits for the server. The battle request reads the own ship's
+// class.
+void FillBattlePorts() {
+  BattlePorts& ports = BattlePortSet();
+  ports.shipSailing = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    return boats != nullptr && boats->AtSea != 0 && boats->OwnShip() != nullptr;
+  };
+  ports.showShipControls = [](bool shipControls) {
+    if (TOds_CtrlBoat* window = CtrlBoat()) window->ShowWindow(shipControls);
+    if (const auto& bar = TheSeaLinks().showControlBar) bar(!shipControls);
+  };
+  ports.clearBoatSteering = [] {
+    if (TOds_CtrlBoat* window = CtrlBoat()) window->HeadingPending = false;
+  };
+  ports.shipManagerExists = [] { return BoatManager() != nullptr; };
+  // At sea the work tools reach wherever the mouse points.
+  ToolCursorPortSet().atSea = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    return boats != nullptr && boats->AtSea != 0;
+  };
+  // Encounters at sea count the own ship's sailed distance instead of the own man's steps; the
+  // ghost boat meets nothing.
+  EventPackPortSet().shipEncounterGate = []() -> std::optional<bool> {
+    TOds_BoatManager* boats = BoatManager();
+    const TOds_Boat* ship = boats != nullptr ? boats->OwnShip() : nullptr;
+    if (ship == nullptr || boats->AtSea == 0 || !boats->OwnCaptain()) return std::nullopt;
+    if (boats->SailedDistance < kEncounterDistance || ship->Kind == kGhostShipKind) return false;
+    boats->SailedDistance = 0;
+    return true;
+  };
+  ports.ownShipClass = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    const TOds_Boat* ship = boats != nullptr ? boats->BoatAt(boats->IndexOfBoat(boats->OwnShipId)) : nullptr;
+    return ship != nullptr ? static_cast<int>(ship->Kind) : 0;
+  };
+}
+
 void FillMapChange() {
   SetMapChangeStepAction(OwnMapChangeStep::BoatsMapStep, [](const OwnMapChange&) {
     TOds_AmmuManager::FreeAll();
@@ -418,6 +464,7 @@ void ConnectSeaFeature() {
   FillSceneHooks();
   FillCharacterHooks();
   FillMapChange();
+  FillBattlePorts();
   BuildArcTable();
   RegisterShipRows();
   ConnectNavalFeature();

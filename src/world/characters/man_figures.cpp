@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/item_ids.h"
 #include "world/characters/man_painter.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -18,12 +19,6 @@ constexpr std::int32_t kSpecialEffectFigure = 20507;
 constexpr std::int32_t kSlotRise = 54;
 constexpr std::int32_t kIconSide = 32;
 
-// The glowing-item table: three rows of up to 30 ids.
-constexpr std::uint16_t kGlowItems[] = {
-    12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198, 18136, 18137,
-    12170, 11173, 12172, 14090, 15114, 12174, 11175, 12176, 27172, 18111, 13100, 11195, 11196, 18134, 18135,
-    12169, 11172, 12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 18133,
-    14830, 15830, 12844, 18836, 12845, 12846, 11835, 27845, 13830, 11836, 11837, 11838, 18837, 18838, 12847};
 
 struct GlowRange {
   std::uint16_t first, last;
@@ -37,7 +32,7 @@ constexpr GlowRange kGlowIcons[] = {
     {26059, 26060}, {26827, 26827}, {27078, 27079}, {27113, 27114}, {27124, 27125}};
 
 bool InGlowTable(std::uint16_t id) {
-  return id != 0 && std::find(std::begin(kGlowItems), std::end(kGlowItems), id) != std::end(kGlowItems);
+  return IsListedItemId(id);
 }
 
 template <std::size_t N>

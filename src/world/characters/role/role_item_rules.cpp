@@ -63,12 +63,6 @@ constexpr std::array<std::uint16_t, 13> kFactionWeapons = {11128, 12122, 13062, 
                                                            22055, 23032, 24026, 25045, 26062, 27123};
 constexpr std::size_t kFirstFactionSet = 6;
 constexpr std::array<std::uint16_t, 6> kContestFactions = {10, 15, 19, 23, 32, 36};
-// The three prize tables of 30 places each; empty places never match an item.
-constexpr std::array<std::uint16_t, 30> kPrizeTables[3] = {
-    {12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198, 18136, 18137},
-    {12170, 11173, 12172, 14090, 15114, 12174, 11175, 12176, 27172, 18111, 13100, 11195, 11196, 18134, 18135},
-    {12169, 11172, 12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 18133,
-     14830, 15830, 12844, 18836, 12845, 12846, 11835, 27845, 13830, 11836, 11837, 11838, 18837, 18838, 12847}};
 constexpr std::uint16_t kBannedSingles[] = {11023, 11176, 12176, 12177, 13017, 13101, 14091, 15115, 18070, 18071,
                                             20048, 20085, 20827, 22056, 22093, 23020, 23033, 24027, 24028, 25046,
                                             25082, 26827, 27124, 27125, 27173};
@@ -135,10 +129,7 @@ bool Tqe_Role::IsFactionWeapon(std::uint16_t itemId) {
 }
 
 bool Tqe_Role::IsPrizeTableItem(std::uint16_t itemId) {
-  if (itemId == 0) return false;
-  for (const auto& table : kPrizeTables)
-    if (std::find(table.begin(), table.end(), itemId) != table.end()) return true;
-  return false;
+  return IsListedItemId(itemId);
 }
 
 bool Tqe_Role::IsContestBannedItem(std::uint16_t itemId) {
