@@ -3,6 +3,7 @@
 #include "app/game_wiring.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_gold_stove_form.h"
+#include "features/minigames/dice_messages.h"
 #include "features/minigames/minigame_registry.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
@@ -66,6 +67,7 @@ void ConnectMiniGames() {
   InstallMiniGameHost();
   RegisterMiniGames();
   RegisterMiniGameItemUse();
+  RegisterDiceMessageHandlers();
   MiniGameHostPorts& ports = MiniGameHostPortSet();
   ports.boardGameActive = [] { return HomeHandle() != nullptr && HomeHandle()->BoardGameActive != 0; };
   ports.clearBoardGameActive = [] {
