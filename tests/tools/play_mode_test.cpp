@@ -508,6 +508,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},
       {"scorebattle", "starts a score battle at a fixed time, wherever the own character stands, and keeps its state on the bar"},
       {"offline_study", "gives the own character only the offline study item and one art at a fixed time"},
+      // The dice tables.
+      {"dice", "makes the own character the leader of a scripted party at fixed times and answers the woodcutter's talk with the dice table"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -128,6 +128,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleTournamentEffect(pack);
   AddSampleCartEffects(pack);
   AddSampleRepairServiceEffect(pack);
+  AddSampleDiceEffect(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

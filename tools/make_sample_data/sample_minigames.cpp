@@ -10,6 +10,10 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "OdsGame4.mrg", test::BoardGameArchive());
   WriteDataFile(resourceRoot / "pic" / "OrbGame.mrg", test::OrbGameArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGame.mrg", test::GameSheetArchive());
+  WriteDataFile(resourceRoot / "pic" / "GambleBG.mrg", test::DiceTableBackgroundArchive());
+  WriteDataFile(resourceRoot / "pic" / "Gamble1.mrg", test::DiceTableSheetArchive());
+  WriteDataFile(resourceRoot / "pic" / "GambleB2.mrg", test::TeamDiceBackgroundArchive());
+  WriteDataFile(resourceRoot / "pic" / "Gamble2.mrg", test::TeamDiceSheetArchive());
 }
 
 }  // namespace xv::sample

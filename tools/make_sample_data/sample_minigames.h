@@ -1,5 +1,6 @@
 // The single-player games' archives of the sample data: the jigsaw's pictures "1Y1".."3Y5" and
-// their previews, and the shared sheets (digits, number board, frame bars).
+// their previews, the shared sheets (digits, number board, frame bars), and the dice tables'
+// backgrounds and sheets.
 #pragma once
 
 #include <filesystem>

@@ -40,4 +40,11 @@ void AddSampleRepairServiceEffect(test::EventPackBuilder& pack) {
   AddServiceEffect(pack, kSampleRepairService, kSampleRepairServiceEffect, "repair service");
 }
 
+void AddSampleDiceEffect(test::EventPackBuilder& pack) {
+  constexpr std::uint8_t kDiceKind = 25;
+  TVex_Effect dice;
+  dice.Kind = kDiceKind;
+  if (pack.AddEffect(dice) != kSampleDiceEffect) throw std::logic_error("sample dice effect misplaced");
+}
+
 }  // namespace xv::sample

@@ -32,4 +32,9 @@ inline constexpr std::int32_t kSampleRepairService = 224;
 inline constexpr std::int32_t kSampleRepairServiceEffect = 23;
 void AddSampleRepairServiceEffect(test::EventPackBuilder& pack);
 
+// The dice table's effect (kind 25), after the repair service; the dice scene grants it to the
+// woodcutter's talk.
+inline constexpr std::int32_t kSampleDiceEffect = 24;
+void AddSampleDiceEffect(test::EventPackBuilder& pack);
+
 }  // namespace xv::sample

@@ -44,6 +44,7 @@
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_porter.h"
+#include "test_server/scene_dice.h"
 #include "test_server/scene_repair.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
@@ -543,6 +544,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           event_battle_scene::Scene(ownId),
           offline_study_scene::Scene(),
           town_scene::Scene(),
+          // The dice tables.
+          dice_scene::Scene(ownId),
   };
 }
 
@@ -570,8 +573,12 @@ std::vector<ServerScene> AnswerScenes() {
   // The battle and the answer to its outcome report.
   std::vector<SceneStep> battle = BattleAnswer(request, kFirstCharacterId);
   for (SceneStep& step : battle_scene::OutcomeAnswer(229)) battle.push_back(std::move(step));
-  return {{"battle", std::move(battle)}, {std::string(fight_scene::kName), FightAnswer(request, kFirstCharacterId)}, items,
-          std::move(party)};
+  std::vector<ServerScene> scenes{{"battle", std::move(battle)},
+                                  {std::string(fight_scene::kName), FightAnswer(request, kFirstCharacterId)}, items,
+                                  std::move(party)};
+  // The dice tables' and message 172's answers.
+  for (ServerScene& seeds : dice_scene::AnswerSeeds(kFirstCharacterId)) scenes.push_back(std::move(seeds));
+  return scenes;
 }
 
 namespace battle_scene {

@@ -103,12 +103,16 @@ TLF_MultiDiceHandle::TLF_MultiDiceHandle() {
     Labels[i].X = 640;
     Labels[i].Y = kLabelY[i];
   }
-  State = OwnLeads() ? kLeaderSetsStake : kWaitingForStake;
+  State = OpeningState();
+}
+
+std::uint8_t TLF_MultiDiceHandle::OpeningState() const {
+  return Players[0] != 0 && Players[0] == TeamOwnId() ? kLeaderSetsStake : kWaitingForStake;
 }
 
 bool TLF_MultiDiceHandle::OwnLeads() const {
-  const Tqe_Group* group = OwnGroup();
-  return group != nullptr && group->LeaderId == TeamOwnId() && TeamOwnId() != 0;
+  const Tqe_ManManager* men = ManManager();
+  return men != nullptr && men->OwnMan != nullptr && men->OwnMan->IsGroupLeader != 0;
 }
 
 void TLF_MultiDiceHandle::ResetGame() {
@@ -372,7 +376,7 @@ void TLF_MultiDiceHandle::Draw() {
       ResultWatch.Start();
       if (ResultWatch.Expired(kNextGameMs)) {
         ResetGame();
-        State = Players[0] != 0 && Players[0] == TeamOwnId() ? kLeaderSetsStake : kWaitingForStake;
+        State = OpeningState();
       }
       break;
     default:

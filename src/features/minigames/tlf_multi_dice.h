@@ -44,6 +44,7 @@ class TLF_MultiDiceHandle {
 
   // The player index of an id, or -1.
   int IndexOf(std::int32_t id) const;
+  // The own man leads a group.
   bool OwnLeads() const;
   // The game-over line: the end without the own stake, the win's money or the lost stake;
   // empty when the money did not change.
@@ -77,6 +78,8 @@ class TLF_MultiDiceHandle {
   bool ResultTimed = false;
 
  private:
+  // A game begins with the leader setting the stake, the members waiting for it.
+  std::uint8_t OpeningState() const;
   void DrawDice() const;
   void DrawTexts();
   void AskStake();
