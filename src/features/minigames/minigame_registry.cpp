@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "features/minigames/ods_jigsaw.h"
+#include "features/minigames/orb_shark_games.h"
 #include "screens/qe_command_form.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
@@ -31,6 +32,7 @@ void RegisterMiniGames() {
     return game;
   };
   RegisterMiniGame({24, 33, 34, 35, kItemJigsawGame}, jigsaw);
+  RegisterSharkGames();
 }
 
 void RegisterMiniGameItemUse() {

@@ -4,7 +4,7 @@
 
 namespace xv {
 
-// Jigsaw levels 0, 1, 2, 3, 1 for the numbers 24, 33, 34, 35, 50.
+// Jigsaw levels 0, 1, 2, 3, 1 for the numbers 24, 33, 34, 35, 50; the shark games 57 and 58.
 void RegisterMiniGames();
 // Item 58464 used from the bag: the item window hidden, the command window's item-game flag set,
 // game 50 started.
