@@ -7,6 +7,7 @@
 #include "features/minigames/dice_messages.h"
 #include "features/minigames/minigame_registry.h"
 #include "features/minigames/tlf_multi_dice.h"
+#include "features/pet_shark/orb_shark_menu.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_drill_wugon.h"
@@ -70,6 +71,7 @@ void ConnectMiniGames() {
   RegisterMiniGames();
   RegisterMiniGameItemUse();
   RegisterDiceMessageHandlers();
+  RegisterSharkWindows();
   // The team commands stay quiet while the team dice runs.
   CommandWorldPortSet().groupDiceOpen = [] { return MultiDiceHandle() != nullptr; };
   MiniGameHostPorts& ports = MiniGameHostPortSet();
