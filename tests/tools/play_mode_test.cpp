@@ -510,6 +510,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"offline_study", "gives the own character only the offline study item and one art at a fixed time"},
       // The dice tables.
       {"dice", "makes the own character the leader of a scripted party at fixed times and answers the woodcutter's talk with the dice table"},
+      // The pet shark.
+      {"shark", "gives the own character a pet shark at a fixed time and answers the woodcutter's talk with the shark window"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -129,6 +129,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleCartEffects(pack);
   AddSampleRepairServiceEffect(pack);
   AddSampleDiceEffect(pack);
+  AddSampleSharkEffect(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

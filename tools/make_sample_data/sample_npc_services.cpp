@@ -47,4 +47,8 @@ void AddSampleDiceEffect(test::EventPackBuilder& pack) {
   if (pack.AddEffect(dice) != kSampleDiceEffect) throw std::logic_error("sample dice effect misplaced");
 }
 
+void AddSampleSharkEffect(test::EventPackBuilder& pack) {
+  AddServiceEffect(pack, kSampleSharkService, kSampleSharkEffect, "shark window");
+}
+
 }  // namespace xv::sample

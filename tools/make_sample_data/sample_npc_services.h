@@ -36,5 +36,10 @@ void AddSampleRepairServiceEffect(test::EventPackBuilder& pack);
 // woodcutter's talk.
 inline constexpr std::int32_t kSampleDiceEffect = 24;
 void AddSampleDiceEffect(test::EventPackBuilder& pack);
+// The shark window's service (kind 19, service 147), after the dice table's; the shark scene
+// grants it to the woodcutter's talk.
+inline constexpr std::int32_t kSampleSharkService = 147;
+inline constexpr std::int32_t kSampleSharkEffect = 25;
+void AddSampleSharkEffect(test::EventPackBuilder& pack);
 
 }  // namespace xv::sample

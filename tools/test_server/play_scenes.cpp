@@ -45,6 +45,7 @@
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_dice.h"
+#include "test_server/scene_shark.h"
 #include "test_server/scene_repair.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
@@ -546,6 +547,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           town_scene::Scene(),
           // The dice tables.
           dice_scene::Scene(ownId),
+          // The pet shark.
+          shark_scene::Scene(),
   };
 }
 

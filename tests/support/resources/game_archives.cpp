@@ -213,6 +213,32 @@ Bytes OrbGameArchive() {
     entries.push_back({"Str_felling" + std::to_string(e) + "s", PlainSheet(60, 20, 0x001F)});
   }
   entries.push_back({"A_pass", PlainSheet(30, 20, 0x07E0)});
+  // The shark games: the frame, the water, the sharks of the four colours with their jumps, the
+  // bombs, the catching game's water, shark, food and end pictures.
+  entries.push_back({"F_S_BF", Sheet(630, 470, IndexedColours({0x4208}), [](int x, int y) {
+                       return x < 6 || y < 6 || x >= 624 || y >= 464 ? 1 : 0;
+                     })});
+  entries.push_back({"F_S_Shoal", Sheet(1890, 470, IndexedColours({0x0210, 0x0318}), [](int x, int y) {
+                       return (x % 630 + y) % 40 < 3 ? 2 : 1;
+                     })});
+  const char* sharks[] = {"A_S_Black", "A_S_Blue", "A_S_Green", "A_S_Red"};
+  const std::uint16_t sharkColours[] = {0x2104, 0x001F, 0x07E0, 0xF800};
+  for (int k = 0; k < 4; ++k) {
+    entries.push_back({sharks[k], FrameStrip(123, 50, {sharkColours[k], sharkColours[k], sharkColours[k], sharkColours[k],
+                                                      sharkColours[k], sharkColours[k], sharkColours[k], sharkColours[k]})});
+    entries.push_back({std::string(sharks[k]) + "J", PlainSheet(16 * 60, 60, sharkColours[k])});
+  }
+  entries.push_back({"f_S_Bomb", Sheet(28, 25, IndexedColours({0x8000}), [](int x, int y) {
+                       return (x - 14) * (x - 14) + (y - 12) * (y - 12) < 140 ? 1 : 0;
+                     })});
+  entries.push_back({"F_S_GetBack", PlainSheet(630, 470, 0x0210)});
+  entries.push_back({"A_S_Get", FrameStrip(116, 136, {0x2104, 0x2104, 0x8410, 0x2104, 0x2104, 0x2104, 0x2104, 0x2104})});
+  entries.push_back({"F_S_Leg", PlainSheet(43, 95, 0xFBE0)});
+  entries.push_back({"F_S_Fish", PlainSheet(26, 73, 0x07FF)});
+  entries.push_back({"F_S_Meet", PlainSheet(40, 40, 0xF81F)});
+  entries.push_back({"F_S_BombB", PlainSheet(42, 37, 0x0841)});
+  entries.push_back({"A_S_Win", PlainSheet(8 * 230, 100, 0xFFE0)});
+  entries.push_back({"A_S_Lost", PlainSheet(230, 100, 0x8410)});
   return BuildMrgArchive(entries);
 }
 
