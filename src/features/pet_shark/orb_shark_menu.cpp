@@ -110,7 +110,9 @@ TOrb_SharkMenu::TOrb_SharkMenu() {
   FeedOverlay = MenuPicture("OrbSF1");
 }
 
-TOrb_SharkMenu::~TOrb_SharkMenu() = default;
+// The attribute window is only ever opened from this one: it goes with it, while the window
+// manager still exists.
+TOrb_SharkMenu::~TOrb_SharkMenu() { FreeSharkPointWindow(); }
 
 void TOrb_SharkMenu::RefreshTexts() {
   const PetSharkRecord& shark = PetShark();
