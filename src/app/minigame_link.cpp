@@ -1,9 +1,13 @@
 // The mini-game host's ports to the layers above the world: the game-choice board's flag on the
 // housing controller and the drill, work, practice or furnace cursor taken up again after a game.
 #include "app/game_wiring.h"
+#include "features/commands/command_world.h"
 #include "features/housing/housing_world.h"
 #include "features/life_skills/mir_gold_stove_form.h"
+#include "features/minigames/dice_messages.h"
 #include "features/minigames/minigame_registry.h"
+#include "features/minigames/tlf_multi_dice.h"
+#include "features/pet_shark/orb_shark_menu.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_drill_wugon.h"
@@ -66,6 +70,10 @@ void ConnectMiniGames() {
   InstallMiniGameHost();
   RegisterMiniGames();
   RegisterMiniGameItemUse();
+  RegisterDiceMessageHandlers();
+  RegisterSharkWindows();
+  // The team commands stay quiet while the team dice runs.
+  CommandWorldPortSet().groupDiceOpen = [] { return MultiDiceHandle() != nullptr; };
   MiniGameHostPorts& ports = MiniGameHostPortSet();
   ports.boardGameActive = [] { return HomeHandle() != nullptr && HomeHandle()->BoardGameActive != 0; };
   ports.clearBoardGameActive = [] {

@@ -16,6 +16,7 @@
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/ods_ctrl_boat.h"
 #include "messages/attribute_weapons.h"
+#include "messages/pet_shark_record.h"
 #include "screens/qe_command_form.h"
 #include "windows/ods_study_wugon.h"
 #include "world/characters/qe_npc.h"
@@ -113,6 +114,8 @@ void ConnectNpcServicePorts() {
   p.raiseBoardGameFlag = [] {
     if (Tmir_homeHandle* home = HomeHandle()) home->BoardGameActive = 1;
   };
+  p.sharkOwned = [] { return PetShark().Owned(); };
+  p.sharkFullness = [] { return std::int32_t{PetShark().Satiety()}; };
 }
 
 }  // namespace

@@ -49,6 +49,8 @@
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "features/minigames/ods_jigsaw.h"
+#include "features/minigames/tlf_dice.h"
+#include "features/minigames/tlf_multi_dice.h"
 #include "world/scene/mini_game_host.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
@@ -210,6 +212,19 @@ std::string MiniGameLines(const Tqe_SceneCtrl& scene) {
   return out;
 }
 
+// The dice tables: their state, stakes and the line they show.
+std::string DiceLines(const Tqe_SceneCtrl& scene) {
+  if (scene.SceneKind != kSceneDice) return {};
+  std::string out;
+  if (const TLF_DiceHandle* table = DiceHandle())
+    out += "dice table state " + std::to_string(table->State) + " stake " + std::to_string(table->TotalStake) + " net " +
+           std::to_string(table->Net) + "\n";
+  if (const TLF_MultiDiceHandle* team = MultiDiceHandle())
+    out += "team dice state " + std::to_string(team->State) + " stake " + std::to_string(team->Stake) + " pot " +
+           std::to_string(team->Pot) + " result " + Hex(team->ResultLine()) + "\n";
+  return out;
+}
+
 // The system buttons' column once it slides away, and the own windows they open, while they show.
 std::string OwnWindowLines() {
   std::string out;
@@ -286,6 +301,7 @@ std::string SceneReportText() {
   std::string out = "map " + std::to_string(scene->MapId) + "\nkind " + std::to_string(scene->SceneKind) + "\nname ";
   out += Hex(Tqe_SceneCtrl::SceneName(scene->MapId)) + '\n';
   out += MiniGameLines(*scene);
+  out += DiceLines(*scene);
   if (const TVex_Draw* tiles = TileMap())
     out += "tile map " + std::to_string(tiles->MapWidth) + " " + std::to_string(tiles->MapHeight) + "\n";
   if (const TLF_SceneHandle* picture = SceneMap(); picture && scene->SceneKind == kScenePicture)

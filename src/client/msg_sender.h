@@ -629,6 +629,12 @@ class Tqe_MsgSender {
   void SendPrizeQuery29(std::uint16_t value);
   // 0x7D: the dice table (1 from a map effect, never for the reserved ids 71..400).
   void SendDiceTable(int value);
+  // 0x7E and the bets as the dice table builds them (area index, u16 stake, repeated).
+  void SendDiceText(std::string_view bets);
+  // 0x87: the team dice's stake, kind 1 (the leader sets it) or 5 (the leader changes it).
+  void SendTeamDiceValue(int kind, std::uint32_t amount);
+  // 0x87: 2 confirm the stake, 3 start or throw, 4 the own throw animation has ended.
+  void SendTeamDiceCommand(int command);
   // 0xC1 sub-codes 7, 2: the answer to a single-duel invitation (1 accepts, 2 refuses).
   // Both duel rows send nothing for character id 0.
   void SendDuelInvite(std::uint32_t invitedId);

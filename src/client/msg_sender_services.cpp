@@ -169,4 +169,10 @@ void Tqe_MsgSender::SendDiceTable(int value) {
   Queue(Byte(0x7D) + Byte(value));
 }
 
+void Tqe_MsgSender::SendDiceText(std::string_view bets) { Queue(Byte(0x7E) + Bytes(bets)); }
+
+void Tqe_MsgSender::SendTeamDiceValue(int kind, std::uint32_t amount) { Queue(Byte(0x87) + Byte(kind) + DWord(amount)); }
+
+void Tqe_MsgSender::SendTeamDiceCommand(int command) { Queue(Byte(0x87) + Byte(command)); }
+
 }  // namespace xv

@@ -10,6 +10,7 @@
 #include "messages/event_message.h"
 #include "messages/flag_sets.h"
 #include "messages/horse_shark_message.h"
+#include "messages/pet_shark_record.h"
 #include "messages/family_ports.h"
 #include "messages/mini_game_message.h"
 #include "messages/misc_feature_message.h"
@@ -142,6 +143,7 @@ void RegisterFamilyHandlers() {
   RegisterApprenticeList();
   RegisterMentorshipMessages();
   RegisterPlayerInfoHandler();
+  RegisterHorseSharkRows();
   RegisterOrgHallHandler();
 }
 

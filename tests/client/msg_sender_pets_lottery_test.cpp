@@ -285,5 +285,12 @@ TEST_F(PetAndLotteryRows, TheDiceTableFromAMapEffectSkipsReservedIds) {
   EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("7D01"), FromHex("7D02")}));
 }
 
+TEST_F(PetAndLotteryRows, TheDiceBetsAndTheTeamDiceRows) {
+  sender->SendDiceText(FromHex("051027"));
+  sender->SendTeamDiceValue(5, 70000);
+  sender->SendTeamDiceCommand(2);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("7E051027"), FromHex("870570110100"), FromHex("8702")}));
+}
+
 }  // namespace
 }  // namespace xv

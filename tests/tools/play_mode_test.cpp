@@ -517,6 +517,10 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"mover-paper", "answers every woodcutter's talk with the paper cutting"},
       {"cross-server", "turns the connection to cross-server mode and takes the own character to the battle map at fixed times"},
       {"events", "puts a quiz question at a fixed time and answers the woodcutter's talks with the clan battle and role-play NPCs"},
+      // The dice tables.
+      {"dice", "makes the own character the leader of a scripted party at fixed times and answers the woodcutter's talk with the dice table"},
+      // The pet shark.
+      {"shark", "gives the own character a pet shark at a fixed time and answers the woodcutter's talk with the shark window"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

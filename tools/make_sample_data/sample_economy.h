@@ -10,5 +10,7 @@ namespace xv::sample {
 
 std::vector<NamedPicture> TradeWindowPictures(FontFace& font);
 std::vector<NamedPicture> MallWindowPictures(FontFace& font);
+// The pet shark's window: its panel, six buttons and the four kinds' pictures.
+std::vector<NamedPicture> SharkWindowPictures(FontFace& font);
 
 }  // namespace xv::sample

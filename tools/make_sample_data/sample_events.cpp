@@ -131,6 +131,8 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleRepairServiceEffect(pack);
   AddSampleMoverGameEffects(pack);
   AddSampleEventServiceEffects(pack);
+  AddSampleDiceEffect(pack);
+  AddSampleSharkEffect(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

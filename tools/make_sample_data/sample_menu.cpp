@@ -665,6 +665,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : GameRoomPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : TradeWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MallWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : SharkWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MailWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : SectWindowPictures(font)) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : AuctionWindowPictures(font)) c.Add(p.name, p.picture);

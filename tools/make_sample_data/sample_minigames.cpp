@@ -13,6 +13,10 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "OdsGB.mrg", test::MoverBackgroundArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGB2.mrg", test::EagleValleyArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGame2.mrg", test::EagleSheetArchive());
+  WriteDataFile(resourceRoot / "pic" / "GambleBG.mrg", test::DiceTableBackgroundArchive());
+  WriteDataFile(resourceRoot / "pic" / "Gamble1.mrg", test::DiceTableSheetArchive());
+  WriteDataFile(resourceRoot / "pic" / "GambleB2.mrg", test::TeamDiceBackgroundArchive());
+  WriteDataFile(resourceRoot / "pic" / "Gamble2.mrg", test::TeamDiceSheetArchive());
 }
 
 }  // namespace xv::sample

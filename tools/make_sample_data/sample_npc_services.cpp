@@ -53,4 +53,15 @@ void AddSampleEventServiceEffects(test::EventPackBuilder& pack) {
     throw std::logic_error("sample event service effects misplaced");
 }
 
+void AddSampleDiceEffect(test::EventPackBuilder& pack) {
+  constexpr std::uint8_t kDiceKind = 25;
+  TVex_Effect dice;
+  dice.Kind = kDiceKind;
+  if (pack.AddEffect(dice) != kSampleDiceEffect) throw std::logic_error("sample dice effect misplaced");
+}
+
+void AddSampleSharkEffect(test::EventPackBuilder& pack) {
+  AddServiceEffect(pack, kSampleSharkService, kSampleSharkEffect, "shark window");
+}
+
 }  // namespace xv::sample

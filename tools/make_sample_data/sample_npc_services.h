@@ -38,5 +38,14 @@ void AddSampleRepairServiceEffect(test::EventPackBuilder& pack);
 inline constexpr std::int32_t kSampleClanBattleEffect = 28;
 inline constexpr std::int32_t kSampleRolePlayEffect = 29;
 void AddSampleEventServiceEffects(test::EventPackBuilder& pack);
+// The dice table's effect (kind 25), after the clan battle's and role-play's; the dice scene grants it to the
+// woodcutter's talk.
+inline constexpr std::int32_t kSampleDiceEffect = 30;
+void AddSampleDiceEffect(test::EventPackBuilder& pack);
+// The shark window's service (kind 19, service 147), after the dice table's; the shark scene
+// grants it to the woodcutter's talk.
+inline constexpr std::int32_t kSampleSharkService = 147;
+inline constexpr std::int32_t kSampleSharkEffect = 31;
+void AddSampleSharkEffect(test::EventPackBuilder& pack);
 
 }  // namespace xv::sample

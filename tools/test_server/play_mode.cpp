@@ -35,6 +35,8 @@
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_offline_study.h"
 #include "test_server/scene_porter.h"
+#include "test_server/scene_dice.h"
+#include "test_server/scene_shark.h"
 #include "test_server/scene_repair.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
@@ -813,6 +815,22 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  // The pet shark.
+  if (SceneChosen(shark_scene::kName)) {
+    if (auto answer = shark_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  // The dice tables.
+  if (SceneChosen(dice_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = dice_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(bank_scene::kName)) {
     if (auto answer = bank_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -1204,6 +1222,20 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(tournament_scene::kName)) {
     if (std::vector<Bytes> answer = tournament_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "tournament: the talk is granted the NPC tournament window (125)");
+      return answer;
+    }
+  }
+  // The pet shark's window.
+  if (SceneChosen(shark_scene::kName)) {
+    if (std::vector<Bytes> answer = shark_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "shark: the talk is granted the shark window (125)");
+      return answer;
+    }
+  }
+  // The dice table.
+  if (SceneChosen(dice_scene::kName)) {
+    if (std::vector<Bytes> answer = dice_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "dice: the talk is granted the dice table (125)");
       return answer;
     }
   }

@@ -45,6 +45,8 @@
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_porter.h"
+#include "test_server/scene_dice.h"
+#include "test_server/scene_shark.h"
 #include "test_server/scene_repair.h"
 #include "test_server/scene_events.h"
 #include "test_server/scene_pets.h"
@@ -555,6 +557,10 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           mover_games_scene::Scene(mover_games_scene::kJumpName), mover_games_scene::Scene(mover_games_scene::kEagleName),
           mover_games_scene::Scene(mover_games_scene::kPaperName),
           cross_server_scene::Scene(ownId),
+          // The dice tables.
+          dice_scene::Scene(ownId),
+          // The pet shark.
+          shark_scene::Scene(),
   };
 }
 
@@ -582,8 +588,12 @@ std::vector<ServerScene> AnswerScenes() {
   // The battle and the answer to its outcome report.
   std::vector<SceneStep> battle = BattleAnswer(request, kFirstCharacterId);
   for (SceneStep& step : battle_scene::OutcomeAnswer(229)) battle.push_back(std::move(step));
-  return {{"battle", std::move(battle)}, {std::string(fight_scene::kName), FightAnswer(request, kFirstCharacterId)}, items,
-          std::move(party), cross_server_scene::EveryRow(kFirstCharacterId)};
+  std::vector<ServerScene> scenes{{"battle", std::move(battle)},
+                                  {std::string(fight_scene::kName), FightAnswer(request, kFirstCharacterId)}, items,
+                                  std::move(party), cross_server_scene::EveryRow(kFirstCharacterId)};
+  // The dice tables' and message 172's answers.
+  for (ServerScene& seeds : dice_scene::AnswerSeeds(kFirstCharacterId)) scenes.push_back(std::move(seeds));
+  return scenes;
 }
 
 namespace battle_scene {

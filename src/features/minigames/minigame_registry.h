@@ -4,7 +4,7 @@
 
 namespace xv {
 
-// Jigsaw levels 0, 1, 2, 3, 1 for the numbers 24, 33, 34, 35, 50.
+// Jigsaw levels 0, 1, 2, 3, 1 for the numbers 24, 33, 34, 35, 50; the shark games 57 and 58.
 void RegisterMiniGames();
 // The mover games: 3 (dodging), 4 (jumping), 5/25/64 (birds), 6/26/51/63 (paper), 7/49 (poison),
 // 8 (eagle). Part of RegisterMiniGames.

@@ -90,17 +90,6 @@ void ArtNotice(std::uint16_t faction, std::string_view role, std::int32_t amount
 
 void AshamedNotice() { Notice("门下弟子都为你感到羞愧"_gbk); }
 
-// The six system buttons and the important-message pop-up, queued to be hidden or shown.
-void QueueHeadUpWindows(bool show) {
-  Tqe_MenuHandler* m = MenuHandler();
-  if (m == nullptr) return;
-  std::vector<Tqe_GrBasic*> widgets;
-  for (int i = 0; i < Tqe_SysButton::kButtons; ++i)
-    if (Tqe_SysButton* button = SystemButton(i)) widgets.push_back(button);
-  if (const auto& popup = MiniGameHostPortSet().importantMessagePopup)
-    if (Tqe_GrBasic* w = popup()) widgets.push_back(w);
-  for (Tqe_GrBasic* w : widgets) show ? m->QueueShow(w) : m->QueueHide(w);
-}
 
 void MessageWindowMode1() {
   if (Tqe_NoteForm* note = NoteForm()) note->DisplayMode = 1;
@@ -191,6 +180,17 @@ class PlaceholderGame final : public IMiniGame {
 bool HasRow(std::int32_t number) { return MiniGameRouteOf(number) != 0; }
 
 }  // namespace
+
+void QueueHeadUpWindows(bool show) {
+  Tqe_MenuHandler* m = MenuHandler();
+  if (m == nullptr) return;
+  std::vector<Tqe_GrBasic*> widgets;
+  for (int i = 0; i < Tqe_SysButton::kButtons; ++i)
+    if (Tqe_SysButton* button = SystemButton(i)) widgets.push_back(button);
+  if (const auto& popup = MiniGameHostPortSet().importantMessagePopup)
+    if (Tqe_GrBasic* w = popup()) widgets.push_back(w);
+  for (Tqe_GrBasic* w : widgets) show ? m->QueueShow(w) : m->QueueHide(w);
+}
 
 // --- host state ---
 

@@ -122,6 +122,9 @@ struct DiceHandlePorts {
   std::function<void(platform::ShiftState, std::int32_t, std::int32_t)> mouseMove;
 };
 DiceHandlePorts& DiceHandlePortSet(std::int32_t diceKind);  // 0 or 1 (else RangeError)
+// The six system buttons and the important-message pop-up, queued to be hidden or shown
+// (a mini-game's or a dice table's start and end).
+void QueueHeadUpWindows(bool show);
 void ResetDiceHandlePorts();
 
 // The games' generator, uniform over 0..n-1 (n >= 1): the scene's unless a source is set (tests

@@ -1,5 +1,7 @@
 #include "support/resources/game_archives.h"
 
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "support/resources/jpeg_writer.h"
@@ -297,6 +299,144 @@ Bytes OrbGameArchive() {
   }
   entries.push_back({"A_pass", PlainSheet(30, 20, 0x07E0)});
   for (MrgEntrySpec& entry : FourSeatTableEntries()) entries.push_back(std::move(entry));
+  // The shark games: the frame, the water, the sharks of the four colours with their jumps, the
+  // bombs, the catching game's water, shark, food and end pictures.
+  entries.push_back({"F_S_BF", Sheet(630, 470, IndexedColours({0x4208}), [](int x, int y) {
+                       return x < 6 || y < 6 || x >= 624 || y >= 464 ? 1 : 0;
+                     })});
+  entries.push_back({"F_S_Shoal", Sheet(1890, 470, IndexedColours({0x0210, 0x0318}), [](int x, int y) {
+                       return (x % 630 + y) % 40 < 3 ? 2 : 1;
+                     })});
+  const char* sharks[] = {"A_S_Black", "A_S_Blue", "A_S_Green", "A_S_Red"};
+  const std::uint16_t sharkColours[] = {0x2104, 0x001F, 0x07E0, 0xF800};
+  for (int k = 0; k < 4; ++k) {
+    entries.push_back({sharks[k], FrameStrip(123, 50, {sharkColours[k], sharkColours[k], sharkColours[k], sharkColours[k],
+                                                      sharkColours[k], sharkColours[k], sharkColours[k], sharkColours[k]})});
+    entries.push_back({std::string(sharks[k]) + "J", PlainSheet(16 * 60, 60, sharkColours[k])});
+  }
+  entries.push_back({"f_S_Bomb", Sheet(28, 25, IndexedColours({0x8000}), [](int x, int y) {
+                       return (x - 14) * (x - 14) + (y - 12) * (y - 12) < 140 ? 1 : 0;
+                     })});
+  entries.push_back({"F_S_GetBack", PlainSheet(630, 470, 0x0210)});
+  entries.push_back({"A_S_Get", FrameStrip(116, 136, {0x2104, 0x2104, 0x8410, 0x2104, 0x2104, 0x2104, 0x2104, 0x2104})});
+  entries.push_back({"F_S_Leg", PlainSheet(43, 95, 0xFBE0)});
+  entries.push_back({"F_S_Fish", PlainSheet(26, 73, 0x07FF)});
+  entries.push_back({"F_S_Meet", PlainSheet(40, 40, 0xF81F)});
+  entries.push_back({"F_S_BombB", PlainSheet(42, 37, 0x0841)});
+  entries.push_back({"A_S_Win", PlainSheet(8 * 230, 100, 0xFFE0)});
+  entries.push_back({"A_S_Lost", PlainSheet(230, 100, 0x8410)});
+  return BuildMrgArchive(entries);
+}
+
+namespace {
+
+// The single table's areas, as the table lays them out (left, top, right, bottom).
+constexpr int kDiceAreaRects[26][4] = {
+    {253, 162, 317, 198}, {322, 162, 386, 198}, {393, 162, 457, 198}, {460, 162, 524, 198}, {248, 202, 313, 241},
+    {320, 202, 385, 241}, {395, 202, 460, 241}, {464, 202, 529, 241}, {242, 245, 313, 287}, {316, 245, 387, 287},
+    {392, 245, 463, 287}, {466, 245, 537, 287}, {237, 292, 308, 338}, {314, 292, 385, 338}, {392, 292, 463, 338},
+    {469, 292, 540, 338}, {150, 342, 221, 390}, {231, 342, 302, 390}, {310, 342, 381, 390}, {393, 342, 464, 390},
+    {472, 342, 543, 390}, {553, 342, 624, 390}, {191, 155, 247, 235}, {170, 245, 230, 338}, {539, 182, 607, 242},
+    {548, 244, 611, 336}};
+
+Bytes FeltJpeg(bool withAreas, std::uint8_t green) {
+  return MakeJpeg(800, 600, JpegKind::Colour, [withAreas, green](int x, int y) {
+    if (withAreas)
+      for (const auto& r : kDiceAreaRects) {
+        const bool inside = x >= r[0] && x < r[2] && y >= r[1] && y < r[3];
+        const bool edge = inside && (x - r[0] < 2 || r[2] - x <= 2 || y - r[1] < 2 || r[3] - y <= 2);
+        if (edge) return std::array<std::uint8_t, 4>{220, 200, 60, 0};
+      }
+    return std::array<std::uint8_t, 4>{20, green, 40, 0};
+  });
+}
+
+// A die face n (1..6): dark pips on white inside a transparent border.
+Bytes DieFace(int n, int side) {
+  static constexpr int kPips[6][6][2] = {{{1, 1}},
+                                         {{0, 0}, {2, 2}},
+                                         {{0, 0}, {1, 1}, {2, 2}},
+                                         {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+                                         {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+                                         {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}}};
+  return Sheet(side, side, IndexedColours({0xFFFF, 0x0010}), [n, side](int x, int y) {
+    if (x == 0 || y == 0 || x == side - 1 || y == side - 1) return 0;
+    const int cell = side / 3;
+    for (int p = 0; p < n; ++p) {
+      const int cx = kPips[n - 1][p][0] * cell + cell / 2, cy = kPips[n - 1][p][1] * cell + cell / 2;
+      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 4) return 2;
+    }
+    return 1;
+  });
+}
+
+// A button: a frame of the colour around a darker face.
+Bytes DiceButtonSheet(std::uint16_t colour) {
+  return Sheet(138, 43, IndexedColours({colour, static_cast<std::uint16_t>((colour >> 1) & 0x7BEF)}), [](int x, int y) {
+    return x < 3 || y < 3 || x >= 135 || y >= 40 ? 1 : 2;
+  });
+}
+
+}  // namespace
+
+Bytes DiceTableBackgroundArchive() {
+  return BuildMrgArchive({{"DiceBG", FeltJpeg(true, 110)}, {"DiceBG1s", FeltJpeg(true, 110)}});
+}
+
+Bytes DiceTableSheetArchive() {
+  std::vector<MrgEntrySpec> entries;
+  for (int n = 1; n <= 6; ++n) {
+    entries.push_back({"Dice" + std::to_string(n), DieFace(n, 24)});
+    // The shake frames lean the cup a little further each frame.
+    entries.push_back({"Cup" + std::to_string(n), Sheet(120, 90, IndexedColours({0x8200}), [n](int x, int y) {
+                         return x >= 10 + n && x < 110 - 6 + n && y >= 5 ? 1 : 0;
+                       })});
+  }
+  entries.push_back({"Cup", PlainSheet(120, 90, 0x8200)});
+  entries.push_back({"CupBase", PlainSheet(150, 40, 0x6180)});
+  entries.push_back({"5o", Sheet(52, 40, IndexedColours({0xF800, 0xFFFF}), [](int x, int y) {
+                       const int dx = x - 26, dy = y - 20;
+                       if (dx * dx + dy * dy > 360) return 0;
+                       return dx * dx + dy * dy > 200 ? 1 : 2;
+                     })});
+  const struct {
+    const char* up;
+    const char* down;
+    std::uint16_t colour;
+  } buttons[] = {{"BtnDice1a", "BtnDice1b", 0x07E0}, {"BtnDice2a", "BtnDice2b", 0x001F}, {"Leavea", "Leaveb", 0xF800},
+                 {"BtnDice1bs", "BtnDice1as", 0x07E0}, {"BtnDice2bs", "BtnDice2as", 0x001F}, {"Leaveas", "Leavebs", 0xF800}};
+  for (const auto& b : buttons) {
+    entries.push_back({b.up, DiceButtonSheet(b.colour)});
+    entries.push_back({b.down, DiceButtonSheet(0x8410)});
+  }
+  return BuildMrgArchive(entries);
+}
+
+Bytes TeamDiceBackgroundArchive() { return BuildMrgArchive({{"BG2", FeltJpeg(false, 80)}}); }
+
+Bytes TeamDiceSheetArchive() {
+  std::vector<MrgEntrySpec> entries;
+  for (const char* suffix : {"", "s"}) {
+    entries.push_back({std::string("Con1") + suffix, DiceButtonSheet(0x07E0)});
+    entries.push_back({std::string("Con2") + suffix, DiceButtonSheet(0x8410)});
+    entries.push_back({std::string("Throw1") + suffix, DiceButtonSheet(0x001F)});
+    entries.push_back({std::string("Throw2") + suffix, DiceButtonSheet(0x8410)});
+    entries.push_back({std::string("Bet") + suffix, PlainSheet(100, 25, 0x4208)});
+    entries.push_back({std::string("Total") + suffix, PlainSheet(100, 25, 0x4208)});
+    entries.push_back({std::string("Money") + suffix, PlainSheet(100, 25, 0x4208)});
+  }
+  entries.push_back({"Space", Sheet(120, 30, IndexedColours({0xC618}), [](int x, int y) {
+                       return x < 2 || y < 2 || x >= 118 || y >= 28 ? 1 : 0;
+                     })});
+  // Frame n of the roll: a band that turns further each frame.
+  for (int n = 0; n <= 12; ++n) {
+    char name[8];
+    std::snprintf(name, sizeof name, "1%02d", n);
+    entries.push_back({name, Sheet(270, 200, IndexedColours({0xFFFF}), [n](int x, int y) {
+                         return (x + y + n * 20) % 90 < 12 ? 1 : 0;
+                       })});
+  }
+  for (int n = 1; n <= 6; ++n) entries.push_back({std::to_string(n), DieFace(n, 36)});
   return BuildMrgArchive(entries);
 }
 

@@ -45,6 +45,18 @@ Bytes BoardGameArchive();
 // "A_feeling1".."A_feeling4", "Str_felling1".."Str_felling4" (and "s"), "A_pass"; and the
 // four-seat tables' felt, centre, desk, pieces, cards, backs, buttons and animation strips.
 Bytes OrbGameArchive();
+// The dice tables: "pic\GambleBG.mrg" with the single table's 800 x 600 JPEG "DiceBG" (and
+// "DiceBG1s"), green felt with its 26 betting areas outlined; "pic\Gamble1.mrg" with the dice
+// "Dice1".."Dice6" (pips on white, 24 x 24), the cup "Cup" and its shake frames "Cup1".."Cup6"
+// (120 x 90), "CupBase" (150 x 40), the chip "5o" (52 x 40) and the buttons "BtnDice1a/b",
+// "BtnDice2a/b", "Leavea/b" (138 x 43, with their simplified names); "pic\GambleB2.mrg" with the
+// team table's JPEG "BG2"; "pic\Gamble2.mrg" with its buttons "Con1/2", "Throw1/2" (and "s"),
+// the roll frames "100".."112" (270 x 200), the dice "1".."6" and the labels "Bet", "Total",
+// "Money" (and "s"), "Space".
+Bytes DiceTableBackgroundArchive();
+Bytes DiceTableSheetArchive();
+Bytes TeamDiceBackgroundArchive();
+Bytes TeamDiceSheetArchive();
 
 }  // namespace xv::test
 

@@ -563,6 +563,7 @@ class Tqe_Role {
   std::int32_t ReadingExp = 0;         // 171
   std::uint16_t TradeLevel = 0;        // 172
   std::int32_t WordLotteryIssue = 0;   // the word lottery's current issue number
+  std::int32_t TradeableMoney = 0;     // the most the trade window may offer
   std::int32_t TradeExp = 0;           // 173
   std::uint8_t InnerForceShare = 0;    // 175
   std::uint8_t ArtCount = 0;           // 180
