@@ -11,6 +11,7 @@
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battlefield_messages.h"
 #include "features/battleground/battleground_ports.h"
+#include "features/battleground/rov_dota_store.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_sound.h"
@@ -153,7 +154,16 @@ void ConnectBattlefieldMessages() {
 
 void ConnectBattlegroundToBattle() {
   ConnectBattlefieldMessages();
+  RegisterDotaStoreWindow();
   BattlePorts& ports = BattlePortSet();
+  // The store goes before a battle on the maps 17011..17090 (the battle asks only there).
+  ports.closeWindow = [earlier = ports.closeWindow](BattleWindowStep step) {
+    if (step == BattleWindowStep::BattlegroundStore) {
+      if (TRov_DotaStore* store = DotaStore()) store->Close();
+      return;
+    }
+    if (earlier) earlier(step);
+  };
   ports.showBattlegroundScreen = [] { CreateBattlegroundPanel().Visible = true; };
   ports.battlegroundView = []() -> std::optional<BattlegroundView> {
     Trov_Warkind_19_Form* panel = OpenBattlegroundPanel();
