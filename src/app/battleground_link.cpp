@@ -18,6 +18,7 @@
 #include "screens/qe_note_form.h"
 #include "screens/qe_note_form2.h"
 #include "ui/item_info_port.h"
+#include "windows/qe_item_info_form.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
@@ -110,6 +111,9 @@ void ConnectBattlefieldMessages() {
   ports.loadBattlegroundPictures = [] { BattleCtrl().LoadEventPictures(); };
   ports.itemTipVisible = [] { return ItemInfoVisible(); };
   ports.showItemTip = [](std::uint16_t id, std::uint8_t count, int x, int y) { ShowItemInfo(id, count, 0, x, y, -1); };
+  ports.hideItemTip = [] {
+    if (Tqe_ItemInfoForm* tip = ItemInfoForm()) tip->SetVisible(false);
+  };
   ports.setSecondWeather = [](std::uint32_t nowMs) {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) {
       scene->SecondWeather = 1;
@@ -212,6 +216,13 @@ void ConnectBattlegroundToBattle() {
     if (const BattlefieldPlayer* shown = ShownBattlefieldPlayer(*panel))
       skill.slotValue = shown->Items[static_cast<std::size_t>(panel->MiniMapItemSlot - 1)].Id;
     return skill;
+  };
+  // The letter keys of battle kind 19, and the key a skill's use presses (D after 4132).
+  ports.battlegroundKey = [](std::uint16_t key) {
+    if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->HotKey(key);
+  };
+  BattlegroundPortSet().panelHotKey = [](char key) {
+    if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->HotKey(static_cast<std::uint16_t>(key));
   };
   ports.battlegroundHold = [] {
     const Trov_Warkind_19_Form* panel = BattlegroundPanel();

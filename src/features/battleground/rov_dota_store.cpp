@@ -9,6 +9,7 @@
 #include "core/request_queue.h"
 #include "core/xv_log.h"
 #include "features/battleground/battleground_ports.h"
+#include "features/battleground/panel_context.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "platform/game_path.h"
 #include "resources/resource_root.h"
@@ -32,11 +33,6 @@ constexpr std::uint8_t kStoreFullStack = 200, kStoreShownStack = 199;
 constexpr std::uint8_t kStoreCode = 0xD1, kStoreBuy = 0x03, kStoreSell = 0x0D;
 
 bool StoreMapIn(std::int32_t map, std::int32_t first, std::int32_t last) { return map >= first && map <= last; }
-
-std::int32_t StoreOwnMap() {
-  const auto& port = BattlePortSet().ownMapId;
-  return port ? port() : 0;
-}
 
 void StoreNotice(std::string_view text) {
   if (const auto& notice = BattlegroundPortSet().notice) notice(text, 0);
@@ -265,7 +261,7 @@ void TRov_DotaStore::Close() {
     // The close button's click is still running: the window goes after the frame.
     manager->QueueFree(std::move(self));
   }
-  if (StoreMapIn(StoreOwnMap(), 17011, 17090) || !BattleState()) return;
+  if (StoreMapIn(panel::OwnMap(), 17011, 17090) || !BattleState()) return;
   if (const auto& click = BattlePortSet().handleClick) click(0, 0, 1);
   if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->CommandMode = 0;
 }
@@ -295,7 +291,7 @@ TRov_DotaStore* DotaStore() { return StoreInstance().get(); }
 TRov_DotaStore* OpenDotaStore(int kind) {
   auto& store = StoreInstance();
   if (!store) {
-    const std::string_view path = StoreTablePath(StoreOwnMap(), kind);
+    const std::string_view path = StoreTablePath(panel::OwnMap(), kind);
     bool missing = false;
     const std::optional<StoreTable> table = ReadStoreTableFile(path, missing);
     if (!missing && !table) {
