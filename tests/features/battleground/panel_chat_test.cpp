@@ -151,7 +151,8 @@ TEST_F(PanelChatTest, WorldChannelRepeatsAndDrinkPoints) {
     EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u) << c.level << "/" << c.water;
     EXPECT_EQ(own.water, c.waterAfter) << c.level << "/" << c.water;
     EXPECT_EQ(Typed(), "") << "a thirsty refusal still clears the editor";
-    if (!c.sent) EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes(GbkString<"饮水度不足">())});
+    const std::vector<Bytes> thirsty = {Bytes(GbkString<"饮水度不足">())};
+    EXPECT_EQ(Notes(), c.sent ? std::vector<Bytes>{} : thirsty) << c.level << "/" << c.water;
   }
 }
 
