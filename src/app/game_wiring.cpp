@@ -24,6 +24,7 @@
 #include "client/stage_services.h"
 #include "core/item_table.h"
 #include "features/event_windows/rov_drill_wugon.h"
+#include "features/event_windows/rov_month_card.h"
 #include "windows/item_use_study.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/rov_ok_cancel_form.h"
@@ -463,6 +464,8 @@ void RegisterGameHandlers() {
   RegisterOptionPopSubCodes(ActivityRouter());
   // The martial-art point items: their window, and its caps (50/23).
   RegisterDrillWugonSubCodes(ActivityRouter());
+  // Stored-value card trading: its offers (169/105).
+  RegisterMonthCardSubCodes(EventRouter());
   StudyItemPortSet().openPointWindow = OpenDrillWugon;
   RegisterChoiceListSubCodes(EventRouter(), ActivityRouter());
   ConnectBattleLayer();

@@ -103,10 +103,7 @@ Trov_DrillWugon::Trov_DrillWugon() {
   SetBorderWidth(8);
   Picture = MenuPicture("add011");
   const auto button = [this](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t picture) -> Tqe_Button& {
-    Tqe_Button& b = NewChild<Tqe_Button>();
-    b.SetBounds(x, y, w, h);
-    b.Picture = picture;
-    return b;
+    return AddPictureButton(*this, x, y, w, h, picture);
   };
   button(337, 5, 16, 16, MenuPicture("cls002")).OnClick = [this] { Close(); };
   button(344, 60, 12, 12, MenuPicture("scr007")).OnClick = [this] { ScrollBy(-1); };

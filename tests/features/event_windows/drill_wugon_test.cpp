@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "event_window_scope.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,11 +39,6 @@ Bytes CapRecord(std::uint16_t art, std::uint16_t levelCap, std::int32_t valueCap
 class DrillWugonTest : public ::testing::Test {
  protected:
   DrillWugonTest() {
-    RegisterSharedDialogs();
-    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
-    ServerListHooks().sender = [this] { return &sender; };
-    CreateRole();
-    CreateNoteForm();
     Role()->MartialArts[0] = {0, 199, 1000, 1040};
     Role()->MartialArts[2] = {0, 50, 7, 2000};
     Role()->MartialArts[3] = {0, 10, 0, 1001};
@@ -49,9 +46,6 @@ class DrillWugonTest : public ::testing::Test {
   ~DrillWugonTest() override {
     if (DrillWugonWindow() != nullptr) DrillWugonWindow()->Close();
     MenuHandler()->ProcessQueues();
-    DestroyNoteForm();
-    DestroyRole();
-    ServerListHooks() = {};
   }
   Trov_DrillWugon& Open(int type) {
     OpenDrillWugon(type);
@@ -60,22 +54,15 @@ class DrillWugonTest : public ::testing::Test {
     Sent();
     return window;
   }
-  std::vector<Bytes> Sent() { return test::TakeSent(comm); }
-  std::vector<Bytes> Notes() {
-    std::vector<Bytes> out;
-    for (const auto& n : NoteForm()->Notice.Queue) out.push_back(n.text);
-    NoteForm()->Notice.Queue.clear();
-    return out;
-  }
+  std::vector<Bytes> Sent() { return scope.Sent(); }
+  std::vector<Bytes> Notes() { return scope.Notes(); }
   // Picks the row and answers the number prompt.
   void Give(Trov_DrillWugon& window, int row, std::int32_t n) {
     window.PickArt(row);
     TextInputForm()->Answer(true, std::to_string(n));
   }
 
-  test::ToolkitScope scope;
-  Tqe_Commute comm;
-  Tqe_MsgSender sender{comm};
+  test::EventWindowScope scope;
 };
 
 TEST_F(DrillWugonTest, OpeningAsksForTheCapsAndListsTheTypesArts) {
