@@ -15,6 +15,7 @@
 #include "features/battleground/rov_warkind_19_form.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_sound.h"
+#include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "screens/qe_note_form2.h"
 #include "ui/item_info_port.h"
@@ -29,6 +30,12 @@
 
 namespace xv::app {
 namespace {
+
+// The control bar hidden and the screen, made when missing, shown in its place.
+void ShowPanelForBar() {
+  if (Tqe_ControlForm* bar = ControlForm()) bar->SetVisible(false);
+  CreateBattlegroundPanel().SetVisible(true);
+}
 
 Trov_Warkind_19_Form* OpenBattlegroundPanel() {
   Trov_Warkind_19_Form* panel = BattlegroundPanel();
@@ -168,7 +175,7 @@ void ConnectBattlegroundToBattle() {
     }
     if (earlier) earlier(step);
   };
-  ports.showBattlegroundScreen = [] { CreateBattlegroundPanel().Visible = true; };
+  ports.showBattlegroundScreen = ShowPanelForBar;
   ports.battlegroundView = []() -> std::optional<BattlegroundView> {
     Trov_Warkind_19_Form* panel = OpenBattlegroundPanel();
     if (!panel) return std::nullopt;
@@ -232,16 +239,16 @@ void ConnectBattlegroundToBattle() {
 
 void ConnectBattlegroundToWorld() {
   // On a battleground map the screen stands in for the control bar; any other map ends the
-  // mode's roster and frees the screen. Hiding and showing the control bar and the message logs
-  // belongs to their own owners.
+  // mode's roster, frees the screen and shows the bar again.
   SetMapChangeStepAction(OwnMapChangeStep::EnterBattleground,
                          [](const OwnMapChange&) {
-                           CreateBattlegroundPanel().Visible = true;
+                           ShowPanelForBar();
                            SetNoteForm2OnBattleground(true);
                          });
   SetMapChangeStepAction(OwnMapChangeStep::LeaveBattleground, [](const OwnMapChange&) {
     ClearBattlefieldPlayers();
     FreeBattlegroundPanel();
+    if (Tqe_ControlForm* bar = ControlForm()) bar->SetVisible(true);
     SetNoteForm2OnBattleground(false);
   });
 }
