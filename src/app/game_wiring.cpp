@@ -23,6 +23,8 @@
 #include "resources/resource_root.h"
 #include "client/stage_services.h"
 #include "core/item_table.h"
+#include "features/event_windows/lf_del_skill_form.h"
+#include "screens/qe_delete_role_form.h"
 #include "features/event_windows/rov_drill_wugon.h"
 #include "features/event_windows/rov_month_card.h"
 #include "windows/item_use_study.h"
@@ -466,6 +468,9 @@ void RegisterGameHandlers() {
   RegisterDrillWugonSubCodes(ActivityRouter());
   // Stored-value card trading: its offers (169/105).
   RegisterMonthCardSubCodes(EventRouter());
+  // Forgetting skills: the NPC service's window and its password confirmation.
+  RegisterSkillDeletion();
+  RegisterDeleteRoleForm();
   StudyItemPortSet().openPointWindow = OpenDrillWugon;
   RegisterChoiceListSubCodes(EventRouter(), ActivityRouter());
   ConnectBattleLayer();
