@@ -4,7 +4,8 @@
 // Once with picture surface copies (the largest video memory class) and once drawing straight
 // from the cache's block (the smallest). Beside it the control bar's paint of a frame (four
 // gauges, eight quick buttons, eight hot-key cells with item icons, the clock, position, date
-// and place texts) over the 800 x 600 clear that every frame pays anyway.
+// and place texts) over the 800 x 600 clear that every frame pays anyway, and the battleground
+// panel that stands in for the bar on the battleground maps.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/ui_world.h"
@@ -65,5 +66,17 @@ void BM_PaintControlBar(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintControlBar)->Unit(benchmark::kMicrosecond);
+
+// The battleground panel in the bar's place: the shown hero's texts, bars, 12 status and 12
+// item-effect icons, six items, the command and skill buttons and the attack button's help text.
+void BM_PaintBattlegroundPanel(benchmark::State& state) {
+  PaintingWorld world({.battlegroundPanel = true});
+  world.Frame();
+  for (auto _ : state) {
+    world.Frame();
+    benchmark::DoNotOptimize(world.back().pixels());
+  }
+}
+BENCHMARK(BM_PaintBattlegroundPanel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "battle/battle_ports.h"
 #include "client/qe_gameset.h"
+#include "features/battleground/battlefield_data.h"
+#include "features/battleground/battleground_ports.h"
+#include "features/battleground/rov_warkind_19_form.h"
 #include "platform/cursor.h"
 #include "resources/game_surfaces.h"
 #include "resources/glyph_tables.h"
@@ -49,7 +53,45 @@ std::vector<test::MrgEntrySpec> MenuPictures(const UiWorldParts& parts) {
     for (const BarPictureSize& p : kBarPictures)
       pictures.push_back({p.name, test::SeededMenuPicture(p.w, p.h, seed += 41)});
   }
+  if (parts.battlegroundPanel) {
+    std::uint16_t seed = 5;
+    pictures.push_back({"war19_01", test::SeededMenuPicture(800, 156, seed)});
+    for (const char* name : {"Dota50", "Dota114", "Dota53", "Dota51", "Dota49", "Dota116", "Dota57", "Dota58", "Dota54"})
+      pictures.push_back({name, test::SeededMenuPicture(36, 36, seed += 29)});
+    for (const char* name : {"war19_02", "war19_04", "war19_03"}) pictures.push_back({name, test::SeededMenuPicture(185, 17, seed += 29)});
+    for (int i = 1; i <= 12; ++i) {
+      pictures.push_back({"Dota" + std::to_string(63 + i), test::SeededMenuPicture(14, 14, seed += 29)});
+      pictures.push_back({"Dthing" + std::to_string(i), test::SeededMenuPicture(14, 14, seed += 29)});
+    }
+  }
   return pictures;
+}
+
+// The own hero of record 1 on map 17001 (group A): hero 1, 12 status icons and 12 item effects,
+// six items, skills learned.
+void AddBattlegroundPanel() {
+  BattlePortSet().ownMapId = [] { return 17001; };
+  BattlePortSet().ownCharacterId = [] { return 7; };
+  BattlegroundPortSet().pictureByName = [](std::string_view name) { return CachePicDB().PictureByName(name); };
+  BattlefieldPlayer& own = BattlefieldPlayerRecord(1);
+  own.PlayerId = 7;
+  own.Hero = 1;
+  own.Level = 9;
+  own.AttackLow = 30, own.AttackHigh = 45, own.AttackBonus = 6, own.Attribute2 = 12, own.Attribute2Bonus = -2;
+  own.Experience = 400, own.ExperienceNeeded = 1000, own.Gold = 1234;
+  own.HitPoints = 300, own.MaxHitPoints = 500, own.Power = 80, own.MaxPower = 120;
+  own.SkillLevels = {1, 2, 1, 1, 0};
+  own.UnspentPoints = 1;
+  for (std::size_t k = 0; k < own.Items.size(); ++k) own.Items[k] = {static_cast<std::uint16_t>(40001 + k), 3};
+  for (std::size_t k = 0; k < own.Effects.size(); ++k) own.Effects[k] = {static_cast<std::uint8_t>(1 + k % 2), 0, 0};
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  panel.OwnRecord = panel.ShownRecord = 1;
+  for (std::size_t k = 0; k < kStatusIconSlots; ++k) {
+    panel.StatusIcons[k] = static_cast<std::int32_t>(1 + k);
+    panel.ItemEffectIcons[k] = static_cast<std::int32_t>(1 + k);
+  }
+  panel.ItemEffectCount = 12;
+  panel.SetVisible(true);
 }
 
 void AddControlBar() {
@@ -83,7 +125,7 @@ void AddControlBar() {
 }  // namespace
 
 UiWorld::UiWorld(const test::TempDir& root, platform::BackSurface& back, UiWorldParts parts)
-    : controlBar_(parts.controlBar) {
+    : controlBar_(parts.controlBar), panel_(parts.battlegroundPanel) {
   root.Write("pic/menu.mrg", test::BuildMrgArchive(MenuPictures(parts)));
   test::WritePatternGlyphs(root.path());
   ResolveResourceRoot(root.path().string() + "/");
@@ -94,13 +136,14 @@ UiWorld::UiWorld(const test::TempDir& root, platform::BackSurface& back, UiWorld
   const MenuSurfaceBudget budget = MenuSurfaceBudgetFor(parts.videoMemoryClass);
   CachePicDB().SetSurfaceBudget(budget.bytes, budget.direct);
   SetGameBackSurface(ViewOf(back));
-  if (parts.controlBar) {
+  if (parts.controlBar || parts.battlegroundPanel) {
     std::vector<test::FixtureItem> items;
     for (std::uint16_t i = 0; i < 8; ++i) items.push_back({static_cast<std::uint16_t>(40001 + i), 20});
     icons_ = std::make_unique<test::ItemIconScope>(root, items);
   }
   CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
   if (parts.controlBar) AddControlBar();
+  if (parts.battlegroundPanel) AddBattlegroundPanel();
   if (parts.windows) {
     std::string caption;
     for (int c = 0; c < kCaptionBytes; ++c) caption += static_cast<char>('!' + (c * 7) % 94);
@@ -119,7 +162,8 @@ UiWorld::UiWorld(const test::TempDir& root, platform::BackSurface& back, UiWorld
     }
     MenuHandler()->ProcessQueues();
   }
-  MenuHandler()->SetMousePos(400, 300);
+  // Over the panel's attack button, whose help text is drawn.
+  MenuHandler()->SetMousePos(parts.battlegroundPanel ? 660 : 400, parts.battlegroundPanel ? 500 : 300);
 }
 
 UiWorld::~UiWorld() {
@@ -128,6 +172,12 @@ UiWorld::~UiWorld() {
     DestroyControlForm();
     ControlFormServices() = {};
     DestroyGameSet();
+  }
+  if (panel_) {
+    FreeBattlegroundPanel();
+    ResetBattlefieldData();
+    ResetBattlegroundPorts();
+    ResetBattlePorts();
   }
   windows_.clear();
   DestroyUiSystem();

@@ -1,8 +1,8 @@
 // The window benchmarks' toolkit: a menu picture archive, pattern glyphs and the UI system
 // painting onto an 800 x 600 back surface, with 30 windows of a test class (each with its
 // picture and a caption of 67 glyphs) and/or the control bar (four gauges, eight quick buttons,
-// eight hot-key cells with item icons, the clock, position, date and place texts). Shared by
-// bench_frame and bench_world_frame.
+// eight hot-key cells with item icons, the clock, position, date and place texts) or the
+// battleground panel. Shared by bench_frame and bench_world_frame.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,9 @@ constexpr int kCaptionBytes = 67;  // 30 x 67 = 2,010 glyphs a frame
 struct UiWorldParts {
   bool windows = false;
   bool controlBar = false;
+  // The battleground panel in its place: the own hero with 12 status icons, 12 item-effect
+  // icons, six items, its buttons and skills, and the mouse over the attack button's help.
+  bool battlegroundPanel = false;
   // The video memory class that sizes the glyph cache and the menu picture surfaces.
   std::int32_t videoMemoryClass = 2;
 };
@@ -41,6 +44,7 @@ class UiWorld {
   std::vector<std::unique_ptr<test::PictureWindow>> windows_;
   std::unique_ptr<test::ItemIconScope> icons_;
   bool controlBar_;
+  bool panel_;
 };
 
 }  // namespace xv::bench

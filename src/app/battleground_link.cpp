@@ -11,12 +11,15 @@
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battlefield_messages.h"
 #include "features/battleground/battleground_ports.h"
+#include "features/battleground/rov_dota_store.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_sound.h"
+#include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "screens/qe_note_form2.h"
 #include "ui/item_info_port.h"
+#include "windows/qe_item_info_form.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
@@ -27,6 +30,12 @@
 
 namespace xv::app {
 namespace {
+
+// The control bar hidden and the screen, made when missing, shown in its place.
+void ShowPanelForBar() {
+  if (Tqe_ControlForm* bar = ControlForm()) bar->SetVisible(false);
+  CreateBattlegroundPanel().SetVisible(true);
+}
 
 Trov_Warkind_19_Form* OpenBattlegroundPanel() {
   Trov_Warkind_19_Form* panel = BattlegroundPanel();
@@ -109,6 +118,9 @@ void ConnectBattlefieldMessages() {
   ports.loadBattlegroundPictures = [] { BattleCtrl().LoadEventPictures(); };
   ports.itemTipVisible = [] { return ItemInfoVisible(); };
   ports.showItemTip = [](std::uint16_t id, std::uint8_t count, int x, int y) { ShowItemInfo(id, count, 0, x, y, -1); };
+  ports.hideItemTip = [] {
+    if (Tqe_ItemInfoForm* tip = ItemInfoForm()) tip->SetVisible(false);
+  };
   ports.setSecondWeather = [](std::uint32_t nowMs) {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) {
       scene->SecondWeather = 1;
@@ -153,8 +165,17 @@ void ConnectBattlefieldMessages() {
 
 void ConnectBattlegroundToBattle() {
   ConnectBattlefieldMessages();
+  RegisterDotaStoreWindow();
   BattlePorts& ports = BattlePortSet();
-  ports.showBattlegroundScreen = [] { CreateBattlegroundPanel().Visible = true; };
+  // The store goes before a battle on the maps 17011..17090 (the battle asks only there).
+  ports.closeWindow = [earlier = ports.closeWindow](BattleWindowStep step) {
+    if (step == BattleWindowStep::BattlegroundStore) {
+      if (TRov_DotaStore* store = DotaStore()) store->Close();
+      return;
+    }
+    if (earlier) earlier(step);
+  };
+  ports.showBattlegroundScreen = ShowPanelForBar;
   ports.battlegroundView = []() -> std::optional<BattlegroundView> {
     Trov_Warkind_19_Form* panel = OpenBattlegroundPanel();
     if (!panel) return std::nullopt;
@@ -203,6 +224,13 @@ void ConnectBattlegroundToBattle() {
       skill.slotValue = shown->Items[static_cast<std::size_t>(panel->MiniMapItemSlot - 1)].Id;
     return skill;
   };
+  // The letter keys of battle kind 19, and the key a skill's use presses (D after 4132).
+  ports.battlegroundKey = [](std::uint16_t key) {
+    if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->HotKey(key);
+  };
+  BattlegroundPortSet().panelHotKey = [](char key) {
+    if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->HotKey(static_cast<std::uint16_t>(key));
+  };
   ports.battlegroundHold = [] {
     const Trov_Warkind_19_Form* panel = BattlegroundPanel();
     return panel && panel->Hold != 0;
@@ -211,16 +239,16 @@ void ConnectBattlegroundToBattle() {
 
 void ConnectBattlegroundToWorld() {
   // On a battleground map the screen stands in for the control bar; any other map ends the
-  // mode's roster and frees the screen. Hiding and showing the control bar and the message logs
-  // belongs to their own owners.
+  // mode's roster, frees the screen and shows the bar again.
   SetMapChangeStepAction(OwnMapChangeStep::EnterBattleground,
                          [](const OwnMapChange&) {
-                           CreateBattlegroundPanel().Visible = true;
+                           ShowPanelForBar();
                            SetNoteForm2OnBattleground(true);
                          });
   SetMapChangeStepAction(OwnMapChangeStep::LeaveBattleground, [](const OwnMapChange&) {
     ClearBattlefieldPlayers();
     FreeBattlegroundPanel();
+    if (Tqe_ControlForm* bar = ControlForm()) bar->SetVisible(true);
     SetNoteForm2OnBattleground(false);
   });
 }

@@ -1,12 +1,13 @@
 // The whisper target that a double click in the message window or a typed name picks: the ship
 // control window takes it while shown, the shipbuilding dock's bar takes a typed name while it
-// stands, else the control bar does.
+// stands, else the control bar does, or the battleground screen while it stands in for the bar.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "app/game_wiring.h"
 #include "client/qe_gameset.h"
+#include "features/battleground/rov_warkind_19_form.h"
 #include "features/sea/ods_build_stock.h"
 #include "features/sea/ods_ctrl_boat.h"
 #include "screens/qe_control_form.h"
@@ -42,14 +43,34 @@ void ConnectChatTargets() {
     return true;
   };
   // The line's sender: the ship window's partner while it is shown, else the control bar's while
-  // the bar is up (the battleground screen's chat takes it once that screen has one).
+  // the bar is up, else the battleground screen's that stands in for it.
   NoteFormServices().setWhisperTarget = [](std::int32_t id) {
     if (TOds_CtrlBoat* ship = ShownShipWindow()) {
       ship->SetWhisperTarget(id);
       return;
     }
     Tqe_ControlForm* control = ControlForm();
-    if (control != nullptr && control->Visible) control->SetTalkTarget(id);
+    if (control != nullptr && control->Visible) {
+      control->SetTalkTarget(id);
+      return;
+    }
+    if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->SetWhisperTarget(id);
+  };
+  // While the battleground screen stands in for the bar, its chat line takes the channel chosen
+  // in the pop-up and a typed whisper target.
+  const auto panelChat = []() -> Trov_Warkind_19_Form* {
+    const Tqe_ControlForm* control = ControlForm();
+    return control != nullptr && control->Visible ? nullptr : BattlegroundPanel();
+  };
+  bar.battlegroundChannel = [panelChat](std::int32_t channel) {
+    Trov_Warkind_19_Form* panel = panelChat();
+    if (panel) panel->SelectChannel(channel);
+    return panel != nullptr;
+  };
+  bar.battlegroundTalker = [panelChat](std::string_view name) {
+    Trov_Warkind_19_Form* panel = panelChat();
+    if (panel) panel->SetWhisperTargetByName(true, name);
+    return panel != nullptr;
   };
   // The friends' whisper list shows the per-character friend list of the settings.
   ServerListHooks().friendNames = [] {

@@ -24,6 +24,11 @@
 #include "resources/resource_root.h"
 #include "client/stage_services.h"
 #include "core/item_table.h"
+#include "features/event_windows/lf_del_skill_form.h"
+#include "screens/qe_delete_role_form.h"
+#include "features/event_windows/rov_drill_wugon.h"
+#include "features/event_windows/rov_month_card.h"
+#include "windows/item_use_study.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/rov_ok_cancel_form.h"
 #include "features/event_windows/rov_pop5.h"
@@ -473,6 +478,14 @@ void RegisterGameHandlers() {
   RegisterStopListen();
   // The family tables are filled: the choice lists and the option pop-up add their sub-codes.
   RegisterOptionPopSubCodes(ActivityRouter());
+  // The martial-art point items: their window, and its caps (50/23).
+  RegisterDrillWugonSubCodes(ActivityRouter());
+  // Stored-value card trading: its offers (169/105).
+  RegisterMonthCardSubCodes(EventRouter());
+  // Forgetting skills: the NPC service's window and its password confirmation.
+  RegisterSkillDeletion();
+  RegisterDeleteRoleForm();
+  StudyItemPortSet().openPointWindow = OpenDrillWugon;
   RegisterChoiceListSubCodes(EventRouter(), ActivityRouter());
   ConnectBattleLayer();
   // The command bar's item list names its items from the item table; an unknown item is blank.

@@ -19,6 +19,7 @@
 #include "client/server_ini.h"
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
+#include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/housing_world.h"
 #include "features/sea/dock_wiring.h"
 #include "features/sea/sea_wiring.h"
@@ -33,6 +34,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/game_hot_keys.h"
 #include "ui/qe_image.h"
+#include "ui/qe_menu_handler.h"
 #include "ui/weak_handle.h"
 #include "windows/vex_map_form.h"
 #include "world/characters/role/qe_role.h"
@@ -104,6 +106,10 @@ class GameHotKeyWorld final : public HotKeyWorld {
     bar->CycleNoteForm2();
   }
   void ToggleSystemButtons() override { ::xv::ToggleSystemButtons(); }
+  // Escape leaves the battleground screen's learn mode.
+  void UnlockBattlegroundCamera() override {
+    if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->CancelLearnMode();
+  }
   void PressSystemButton(int index1to5) override {
     const Tqe_MenuHandler* m = MenuHandler();
     if (Tqe_SysButton* button = SystemButton(index1to5 - 1); button != nullptr && m != nullptr)

@@ -23,6 +23,7 @@
 #include "ui/vex_editor.h"
 #include "features/housing/housing_report.h"
 #include "features/sea/sea_zone_rows.h"
+#include "features/battleground/rov_dota_store.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "messages/attribute_weapons.h"
 #include "resources/qe_sound.h"
@@ -357,6 +358,12 @@ std::string SceneReportText() {
     if (const Trov_Warkind_19_Form* panel = BattlegroundPanel())
       out += "battleground panel own " + std::to_string(panel->OwnRecord) + " shown " + std::to_string(panel->ShownRecord) +
              " mode " + std::to_string(panel->CommandMode) + " skill 1 " + std::to_string(panel->SkillSlots[0].SkillId) + "\n";
+    if (const Trov_Warkind_19_Form* panel = BattlegroundPanel())
+      out += "battleground panel learn " + std::to_string(panel->LearnMode) + " chosen " + std::to_string(panel->ChosenSkill) +
+             "\n";
+    if (const TRov_DotaStore* store = DotaStore())
+      out += "battleground store kind " + std::to_string(store->Kind) + " mode " + std::to_string(store->Mode) + " goods " +
+             std::to_string(store->Goods.size()) + "\n";
     if (TLF_SceneHandle* scene = SceneMap())
       out += "battleground structure picture " + scene->Element(3, 0).Name + "\n";
   }

@@ -440,6 +440,8 @@ struct Human {
     std::int32_t StepCount = 0, FollowCounter = 0, SavedStepCount = 0;
     double StepValue = 0, SavedStepValue = 0;
     double ReadinessValue = 0;
+    // The pending command's reach and second reach, each with a small random part added.
+    double ReachValue = 0, SpreadValue = 0;
     std::uint8_t ActionKind = 0;
     std::uint8_t Watch = 0, Changed = 0;
     std::uint8_t HasFlash = 0, FlashStep = 0;

@@ -134,7 +134,13 @@ void HandleSkillsDeleted(Tqe_StageCtrl&, std::string_view body) {
     if (kind == kLifeSkillsKind) role.ResetLifeSkill(id, ByteAt0(e, 2));
     else if (kind == kMartialArtsKind) role.DeleteMartialArt(id);
   });
+  if (const auto& refresh = SkillDeletionRefresh()) refresh();
   AddStageNote(kDeleted);
+}
+
+std::function<void()>& SkillDeletionRefresh() {
+  static std::function<void()> refresh;
+  return refresh;
 }
 
 void HandleAttributes(Tqe_StageCtrl&, std::string_view body) {

@@ -19,6 +19,8 @@ void HandleSlotValues(Tqe_StageCtrl& ctrl, std::string_view body);      // 114
 void HandleSkillValues(Tqe_StageCtrl& ctrl, std::string_view body);     // 118
 void HandleItemsGranted(Tqe_StageCtrl& ctrl, std::string_view body);    // 119
 void HandleSkillsDeleted(Tqe_StageCtrl& ctrl, std::string_view body);   // 122
+// Run by 122 after the skills changed: the skill-deletion window's refresh (its feature fills it).
+std::function<void()>& SkillDeletionRefresh();
 void HandleAttributes(Tqe_StageCtrl& ctrl, std::string_view body);      // 123
 void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body);       // 124
 void HandleEquipmentWear(Tqe_StageCtrl& ctrl, std::string_view body);   // 147

@@ -773,23 +773,28 @@ void Tqe_ControlForm::HistoryForward() {
   ChatInput->SetText(History[static_cast<std::size_t>(HistoryIndex)]);
 }
 
-Bytes Tqe_ControlForm::CensorText(std::string_view text, std::string_view upper) const {
+Bytes CutListedWords(std::string_view text, std::string_view upper) {
   Bytes cut(text), cutUpper = GbkUpper(upper);
   // Without an upper-case copy (the input holds item links) nothing is cut.
   const DGL_DirtyWord* filter = cutUpper.size() == cut.size() ? DirtyWordFilter() : nullptr;
-  if (filter != nullptr) {
-    for (const Bytes& listed : filter->Words()) {
-      if (listed.empty()) continue;
-      const Bytes word = GbkUpper(listed);
-      for (int n = 0; n < 101; ++n) {
-        const std::size_t at = cutUpper.find(word);
-        if (at == Bytes::npos) break;
-        cutUpper.erase(at, word.size());
-        cut.erase(at, word.size());
-      }
+  if (filter == nullptr) return cut;
+  for (const Bytes& listed : filter->Words()) {
+    if (listed.empty()) continue;
+    const Bytes word = GbkUpper(listed);
+    for (int n = 0; n < 101; ++n) {
+      const std::size_t at = cutUpper.find(word);
+      if (at == Bytes::npos) break;
+      cutUpper.erase(at, word.size());
+      cut.erase(at, word.size());
     }
   }
-  return HasDirty(text) ? cut : Bytes(text);
+  return cut;
+}
+
+Bytes ChatUpperCase(std::string_view text) { return GbkUpper(text); }
+
+Bytes Tqe_ControlForm::CensorText(std::string_view text, std::string_view upper) const {
+  return HasDirty(text) ? CutListedWords(text, upper) : Bytes(text);
 }
 
 void Tqe_ControlForm::SetChannel(std::uint8_t index) {
@@ -1110,6 +1115,7 @@ void BuildControlPopups() {
     return transfer && (map < 17334 || map > 17336);
   };
   p.channels->onChoose = [](std::int32_t channel) {
+    if (Hooks().battlegroundChannel && Hooks().battlegroundChannel(channel)) return;
     if (Tqe_ControlForm* bar = ControlForm()) bar->SelectChannel(static_cast<std::uint8_t>(channel));
   };
   p.talkers = std::make_unique<Tqe_TalkerPop>();
@@ -1124,6 +1130,9 @@ void BuildControlPopups() {
   // ship window and the dock bar take a typed name while they are up, with the control bar hidden.
   p.selectTalker->takers.emplace_back([](std::string_view name) {
     return Hooks().shipTakesTargetByName && Hooks().shipTakesTargetByName(name);
+  });
+  p.selectTalker->takers.emplace_back([](std::string_view name) {
+    return Hooks().battlegroundTalker && Hooks().battlegroundTalker(name);
   });
   p.selectTalker->takers.emplace_back([](std::string_view name) {
     Tqe_ControlForm* bar = ControlForm();

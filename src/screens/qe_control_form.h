@@ -123,8 +123,18 @@ struct ControlFormHooks {
   std::function<void()> openMailEditor;
   // The running battle's kind and event number (none outside battles), for the event texts.
   std::function<std::optional<std::pair<std::uint8_t, std::int32_t>>()> runningBattle;
+  // The battleground screen's chat line while it stands in for the bar: a channel chosen in the
+  // channel pop-up, and a typed whisper target (true: taken).
+  std::function<bool(std::int32_t channel)> battlegroundChannel;
+  std::function<bool(std::string_view name)> battlegroundTalker;
 };
 ControlFormHooks& ControlFormServices();
+
+// Every word of the word filter's list cut from the text where its upper-case copy holds it (up
+// to 101 times a word); an upper-case copy of another length cuts nothing.
+Bytes CutListedWords(std::string_view text, std::string_view upper);
+// Upper case of the single-byte characters only, so positions keep matching the text.
+Bytes ChatUpperCase(std::string_view text);
 
 // Texts of the bar, kept apart so they can be checked alone.
 std::string ControlPositionText(std::int32_t x, std::int32_t y);

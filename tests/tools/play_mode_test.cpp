@@ -463,6 +463,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"battle-arts", "its battle ends on the server's clock, and any hit fells the NPC 300 ms later"},
       {"battle-field", "a field battle for the tests of the sample field, against NPCs the map does not show"},
       {"battleground", "a whole battleground round on the server's clock, from the map change to the own fall"},
+      {"battleground-play", "takes the own character into a battleground round at a fixed time and onto its store spot later"},
       {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
       {"tournament", "answers the woodcutter's talk with the NPC tournament window in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},

@@ -1,5 +1,6 @@
 #include "fixture_writers/battlefield_bodies.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace xv::fixture {
@@ -83,6 +84,18 @@ Bytes HeroNoteFileBytes(int notes) {
     text.replace(1, t.size(), t);
     out += text;
   }
+  return out;
+}
+
+Bytes StoreTableBytes(const std::vector<StoreGood>& goods, std::size_t size) {
+  Bytes out(std::max<std::size_t>(size, 48000), '\0');
+  for (const StoreGood& g : goods) {
+    const std::size_t at = static_cast<std::size_t>(g.entry - 1) * 96;
+    BodyWriter w;
+    w.I16(g.id).U8(0xEE).U8(g.quantity).I32(g.price);
+    out.replace(at, 8, w.Body());
+  }
+  out.resize(size);
   return out;
 }
 

@@ -63,4 +63,14 @@ Bytes HeroFileBytes(int heroes = 51);
 // A note file of `notes` texts, note n reading "N<n>".
 Bytes HeroNoteFileBytes(int notes = 1020);
 
+// A store table: entry i (1-based) of each good is (item id, quantity, price); the file has 500
+// entries of 96 bytes (48,000) unless `size` cuts or pads it.
+struct StoreGood {
+  int entry = 1;
+  std::int16_t id = 0;
+  std::uint8_t quantity = 0;
+  std::int32_t price = 0;
+};
+Bytes StoreTableBytes(const std::vector<StoreGood>& goods, std::size_t size = 48000);
+
 }  // namespace xv::fixture

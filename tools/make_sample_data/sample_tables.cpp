@@ -2,6 +2,7 @@
 #include "make_sample_data/sample_tables.h"
 #include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_post.h"
+#include "make_sample_data/sample_battleground.h"
 #include "make_sample_data/sample_ground.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_game_room.h"
@@ -153,6 +154,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleShopItems(items3);
   AddSampleSlotItems(items3);
   AddSampleGroundItems(items3);
+  AddSampleBattlegroundItems(items3);
   AddSamplePostItems(items3);
   AddSampleStudyItems(items3);
   AddSampleChildItems(items3);

@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/frame_timer.h"
 #include "test_server/play_scenes.h"
+#include "test_server/scene_battleground_play.h"
 #include "test_server/scene_furnishing.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_hall.h"
@@ -1017,6 +1018,15 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(study_scene::kName) && !s.account.empty()) {
     if (auto answer = study_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  // The battleground round that waits for the player (scene_battleground_play).
+  if (SceneChosen(battleground_play_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = battleground_play_scene::Answer(static_cast<std::uint8_t>(m.code), m.body,
+                                                       accounts_[s.account].character->id)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

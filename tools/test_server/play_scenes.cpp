@@ -29,6 +29,7 @@
 #include "test_server/scene_siege.h"
 #include "test_server/scene_formation.h"
 #include "test_server/scene_battleground.h"
+#include "test_server/scene_battleground_play.h"
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_mover_games.h"
@@ -493,6 +494,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           JigsawScene(),
           housing_scene::Scene(ownId),
           BattlegroundScene(ownId),
+          battleground_play_scene::Scene(ownId),
           choice_scene::Scene(),
           npc_services_scene::Scene(),
           tournament_scene::Scene(),

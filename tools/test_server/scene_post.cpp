@@ -52,7 +52,7 @@ std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
   const int effect = sample::kSamplePostEffect + Talks() % static_cast<int>(std::size(sample::kSamplePostServices));
   ++Talks();
-  return {ServerRecord(kSceneEffects, fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(effect)).Body())};
+  return {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(effect)).Body())};
 }
 
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {

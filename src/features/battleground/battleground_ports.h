@@ -51,6 +51,7 @@ struct BattlegroundPorts {
   // The item tooltip: visible, and shown with an item and count at a screen point.
   std::function<bool()> itemTipVisible;
   std::function<void(std::uint16_t id, std::uint8_t count, int x, int y)> showItemTip;
+  std::function<void()> hideItemTip;
 };
 
 BattlegroundPorts& BattlegroundPortSet();

@@ -10,6 +10,8 @@
 #include "core/gbk_text.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battleground_ports.h"
+#include "features/battleground/panel_context.h"
+#include "ui/qe_menu_handler.h"
 
 namespace xv {
 namespace {
@@ -26,16 +28,6 @@ constexpr std::array<std::string_view, Trov_Warkind_19_Form::kPanelPictures> kPa
 std::int32_t PanelPicture(std::string_view name) {
   const auto& port = BattlegroundPortSet().pictureByName;
   return port ? port(name) : -1;
-}
-
-std::int32_t PanelOwnMap() {
-  const auto& port = BattlePortSet().ownMapId;
-  return port ? port() : 0;
-}
-
-std::uint32_t PanelNowMs() {
-  const auto& port = BattlePortSet().frameClockMs;
-  return port ? port() : 0;
 }
 
 // The icon of a skill by the map group; `levelOneId` decides group C's special icon.
@@ -86,7 +78,11 @@ std::int32_t GroupSkillBase(MapGroup group) {
 }
 
 Trov_Warkind_19_Form::Trov_Warkind_19_Form() {
-  LastChatTick = PanelNowMs();
+  SetBounds(0, 444, 800, 156);
+  SetBorderWidth(0);
+  Picture = PanelPicture("war19_01");
+  LastChatTick = panel::NowMs();
+  BuildChatLine();
   for (std::size_t i = 0; i < kPanelPictureNames.size(); ++i) PanelPictures[i] = PanelPicture(kPanelPictureNames[i]);
   MapPictures[0] = PanelPicture("Dota_Jm");
   for (int i = 1; i < kMapPictures; ++i) MapPictures[static_cast<std::size_t>(i)] = PanelPicture("Dota_J" + std::to_string(i));
@@ -130,7 +126,7 @@ void Trov_Warkind_19_Form::FillSlot(BattlegroundSkillSlot& s, int hero, int skil
   s.RequiredLevel = e.RequiredLevel;
   s.AimingMode = e.AimingMode;
   s.Level = BattlefieldPlayerRecord(ShownRecord).SkillLevels[static_cast<std::size_t>(skill - 1)];
-  s.IconName = SkillIconName(MapGroupOf(PanelOwnMap()), e.SkillId, HeroSkillLevel(hero, skill, 1).SkillId);
+  s.IconName = SkillIconName(MapGroupOf(panel::OwnMap()), e.SkillId, HeroSkillLevel(hero, skill, 1).SkillId);
   s.Icon = s.IconName.empty() ? -1 : PanelPicture(s.IconName);
 }
 
@@ -161,7 +157,7 @@ void Trov_Warkind_19_Form::ShowOwnRecord() {
 
 void Trov_Warkind_19_Form::RefreshStatusIcons(int record) {
   const BattlefieldPlayer& r = BattlefieldPlayerRecord(record);
-  const MapGroup group = MapGroupOf(PanelOwnMap());
+  const MapGroup group = MapGroupOf(panel::OwnMap());
   StatusIcons.fill(0);
   StatusIconCount = 0;
   ItemEffectCount = 0;
@@ -209,12 +205,12 @@ void Trov_Warkind_19_Form::StartSkillCooldown(std::int32_t skillId) {
     if (hero >= 1 && hero <= kHeroCount)
       for (int s = 1; s <= kHeroSkills; ++s)
         if (HeroSkillLevel(hero, s, 1).SkillId == skillId) {
-          Slot(s).LastUse = PanelNowMs();
+          Slot(s).LastUse = panel::NowMs();
           break;
         }
   }
   const BattlePorts& battle = BattlePortSet();
-  if (PanelOwnMap() < 17011) {
+  if (panel::OwnMap() < 17011) {
     ClearFieldMarks();
     CommandMode = 2;
     if (battle.handleClick) battle.handleClick(0, 0, 1);
@@ -281,7 +277,7 @@ bool Trov_Warkind_19_Form::HasPowerForSkill(int slot) {
 
 bool Trov_Warkind_19_Form::IsSkillReady(int slot) {
   const BattlegroundSkillSlot& s = Slot(slot);
-  if (s.LastUse != 0 && PanelNowMs() - s.LastUse <= static_cast<std::uint32_t>(s.Cooldown) * 1000u) return false;
+  if (s.LastUse != 0 && panel::NowMs() - s.LastUse <= static_cast<std::uint32_t>(s.Cooldown) * 1000u) return false;
   const TGU_Fight* battle = BattleState();
   const auto& special = BattlePortSet().specialBattleOn;
   return battle && battle->BattleKind == kBattlegroundKind && special && special() && BattleCtrl().StartReceived == 1;
@@ -291,10 +287,20 @@ Trov_Warkind_19_Form* BattlegroundPanel() { return PanelInstance().get(); }
 
 Trov_Warkind_19_Form& CreateBattlegroundPanel() {
   auto& panel = PanelInstance();
-  if (!panel) panel = std::make_unique<Trov_Warkind_19_Form>();
+  if (!panel) {
+    panel = std::make_unique<Trov_Warkind_19_Form>();
+    if (Tqe_MenuHandler* manager = MenuHandler()) manager->AddWindow(panel.get());
+  }
   return *panel;
 }
 
-void FreeBattlegroundPanel() { PanelInstance().reset(); }
+void FreeBattlegroundPanel() {
+  std::unique_ptr<Trov_Warkind_19_Form> panel = std::move(PanelInstance());
+  if (!panel) return;
+  if (Tqe_MenuHandler* manager = MenuHandler()) {
+    if (manager->ModalWindow == panel.get()) manager->SetModal(false, panel.get());
+    manager->RemoveWindow(panel.get());
+  }
+}
 
 }  // namespace xv

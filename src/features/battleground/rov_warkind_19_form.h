@@ -1,14 +1,23 @@
 // The battleground screen that stands in for the control bar in battle kind 19: the hero it
-// shows, the command the hero is given, the skill slots, status icons and party markers. The
-// grid battle reads and moves this state through its ports; the message handler of the mode
-// feeds it through the operations below. Its drawing, clicks, keys and chat come later.
+// shows, the command the hero is given, the skill slots, status icons and party markers, its
+// command and skill buttons, item slots and letter keys. The grid battle reads and moves this
+// state through its ports; the message handler of the mode feeds it through the operations below.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "core/byte_string.h"
+#include "ui/qe_form.h"
 
 namespace xv {
+
+class Tqe_Button;
+class Tqe_DlgButton;
+class Tqe_Editor;
+struct ControlBarOwn;
 
 inline constexpr int kBattlegroundSkillSlots = 5;
 inline constexpr int kPartyMarkers = 7;
@@ -44,14 +53,23 @@ MapGroup MapGroupOf(std::int32_t map);
 // The skill-id base of a group (A 4078, B 4130, C 4146, D 4246), 0 for none.
 std::int32_t GroupSkillBase(MapGroup group);
 
-class Trov_Warkind_19_Form {
+// Where a safe zone refuses: the panel's buttons, or the letter keys.
+enum class SafeZoneUse : std::uint8_t { Click, Key };
+// The map's safe zone holds the own fighter's cell (x, y); 17339 has one rule per use.
+bool InBattlegroundSafeZone(std::int32_t map, int x, int y, SafeZoneUse use);
+
+// The raw requests of the panel.
+std::string LearnSkillRequest(std::uint8_t slot);  // 5: the all-ability bonus
+std::string UseHeroItemRequest(std::uint8_t slot, std::uint16_t itemId, std::int32_t ownId);
+std::string DropHeroItemRequest(std::uint8_t slot, std::uint16_t itemId, std::uint16_t x, std::uint16_t y);
+
+class Trov_Warkind_19_Form : public Tqe_Form {
  public:
   static constexpr int kPanelPictures = 18, kMapPictures = 12, kStatusPictures = 204, kItemEffectPictures = 77;
 
+  // 0, 444, 800 x 156 with the picture "war19_01".
   Trov_Warkind_19_Form();
 
-  bool Visible = false;
-  std::int32_t Left = 0, Top = 444, Width = 800, Height = 156;
   std::uint32_t LastChatTick = 0;
   std::uint8_t LearnMode = 0;
   std::int16_t HoveredItem = -1;
@@ -109,11 +127,69 @@ class Trov_Warkind_19_Form {
   // at hit points b, by structure type 0..7. Fighters outside the table are refused.
   static void UpdateStructurePictures(int fighter, std::int32_t b, int type);
 
+  // --- drawing: the shown hero each frame, then the hover texts at the mouse ---
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+
+  // --- commands, clicks and keys: only while the own hero is shown ---
+  bool OwnHeroShown() const;
+  // The battle's pending command: the hero's plain attack, or skill slot 1..4.
+  void SetAttackCommand();
+  void SetSkillCommand(int slot);
+  // Keeps the chosen command going; run by each frame's paint.
+  void DriveCommand();
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  void MouseRightDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  // The answer of the drop question, tagged with the item id.
+  void DropItemConfirmed(bool ok, std::int32_t itemId);
+  // The letter keys A, B, D, F, G, I, O, S and W (virtual-key codes).
+  void HotKey(std::uint16_t key);
+  void CancelLearnMode();
+
+  // --- the chat line ---
+  void SendChat();
+  void PreviousChatLine();
+  void NextChatLine();
+  // The typed text with every listed word cut where its upper-case form holds it.
+  static Bytes FilterChatText(std::string_view text, std::string_view upper);
+  static void ShowChannelMenu();
+  // Channel 0..8: the caption and the focus; 1 also opens the whisper-target prompt.
+  void SelectChannel(int index);
+  void SetChannel(int index);
+  void SetWhisperTargetByName(bool ok, std::string_view name);
+  void SetWhisperTarget(std::int32_t id);
+  std::uint8_t ChatChannel() const;
+
+  Tqe_Editor* ChatInput = nullptr;
+  Tqe_Button* ChannelArrow = nullptr;
+  Tqe_DlgButton* ChannelButton = nullptr;
+  std::array<Bytes, 20> ChatHistory;
+  std::size_t ChatHistoryIndex = 0;
+  std::int32_t WhisperTarget = 0;
+
  private:
+  void BuildChatLine();
+  // False when the line stays in the editor.
+  bool SendOnChannel(std::uint8_t channel, const ControlBarOwn& own);
   // The shown record's hero, 0 when none is shown or its number is outside the table.
   int ShownHero() const;
+  bool InSafeZone(SafeZoneUse use) const;
+  void PaintHoverTexts(std::int32_t mx, std::int32_t my);
+  // Item slot 1..6 under a screen point, 0 for none.
+  static int ItemSlotAt(std::int32_t x, std::int32_t y);
+  void ClickItemSlot(std::int32_t x, std::int32_t y);
+  void ChooseSkill(int slot, std::int32_t x, std::int32_t y);
+  void EnterLearnMode(bool reloadSlots);
+  void LearnSkill(int slot);
+  void LearnAllAbility(bool levelTest);
   void FillSlot(BattlegroundSkillSlot& slot, int hero, int skill, int level);
 };
+
+// A status icon's picture number by map group and icon number, -1 past the tables.
+std::int32_t StatusIconPicture(const Trov_Warkind_19_Form& panel, MapGroup group, std::int32_t v);
+// The description of a group's skill by its icon number (skill id minus the group base); empty
+// for the skills not described.
+std::string_view BattlegroundSkillHelp(MapGroup group, std::int32_t iconNumber);
 
 // The one screen, none while the player is off the battleground maps.
 Trov_Warkind_19_Form* BattlegroundPanel();

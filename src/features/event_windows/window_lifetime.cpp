@@ -1,5 +1,6 @@
 #include "features/event_windows/window_lifetime.h"
 
+#include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv {
@@ -23,6 +24,14 @@ void FreeClosedWindow(std::unique_ptr<Tqe_GrBasic> window) {
   if (handler->ModalWindow == window.get()) handler->SetModal(false, window.get());
   handler->RemoveWindow(window.get());
   handler->QueueFree(std::move(window));
+}
+
+Tqe_Button& AddPictureButton(Tqe_GrBasic& window, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                             std::int32_t picture) {
+  Tqe_Button& b = window.NewChild<Tqe_Button>();
+  b.SetBounds(x, y, w, h);
+  b.Picture = picture;
+  return b;
 }
 
 }  // namespace xv

@@ -377,9 +377,9 @@ TEST_F(BattlefieldMessagesTest, StoreSpotsOpenTheStoreAndItsGridFollowsTheItems)
   EXPECT_EQ(DotaStore()->Kind, 0);
   EXPECT_EQ(panel.CommandMode, 2);
   EXPECT_EQ(clicks, std::vector<std::string>{"0,0,1"});
-  DotaStore()->Modal = false;
+  DotaStore()->SetVisible(false);
   Send(BattlefieldBody(22).Move(kOwn, 73, 44, 74, 45));
-  EXPECT_TRUE(DotaStore()->Modal) << "a store already open is only made modal again";
+  EXPECT_TRUE(DotaStore()->Visible) << "a store already open is only shown again";
   EXPECT_EQ(clicks.size(), 1u);
   // Items: a full stack of 200 is the store's 199; another player's empty slot leaves the store.
   Send(BattlefieldBody(26).I32(kOwn).U8(1).U16(32210).U8(200));

@@ -1,0 +1,116 @@
+// Forgetting skills: the rows of both tabs, ticking with the level picker, the deletion text,
+// the requests the confirmation sends, and the window after the server's reply.
+#include "features/event_windows/lf_del_skill_form.h"
+
+#include <gtest/gtest.h>
+
+#include "event_window_scope.h"
+
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "core/gbk_text.h"
+#include "screens/qe_delete_role_form.h"
+#include "ui/qe_editor.h"
+#include "ui/qe_passwd_editor.h"
+
+namespace xv {
+namespace {
+
+class DelSkillTest : public ::testing::Test {
+ protected:
+  DelSkillTest() {
+    ctrl = &CreateStageCtrl({});
+    ctrl->EnterStage(kStageLogin);
+    Tqe_Role& role = *Role();
+    role.LifeSkills[0].Level = 40;
+    role.Sheet.AdvancedSkills[2] = {0, 1, 7, 0};
+    role.Sheet.AdvancedSkills[5] = {2, 11, 3, 0};
+    role.ArtCount = 3;
+    role.MartialArts[0] = {0, 10, 0, 1001};
+    role.MartialArts[1] = {0, 20, 0, 1002};
+    role.MartialArts[2] = {0, 30, 0, 1003};
+    OpenDelSkillForm();
+    window = DelSkillWindow();
+  }
+  ~DelSkillTest() override {
+    if (DelSkillWindow() != nullptr) DelSkillWindow()->CloseWindow();
+    MenuHandler()->ProcessQueues();
+    DestroyStageCtrl();
+  }
+  // A left press on the row of entry e, the list scrolled so far that it is shown.
+  void Tick(int e) {
+    window->List->FirstShown = e < 11 ? 0 : e - 10;
+    const WidgetRect list = window->List->ScreenRect();
+    window->List->MouseLeftDown({}, list.left + 25, list.top + 12 + 15 * (e - window->List->FirstShown));
+  }
+  std::vector<Bytes> Sent() { return test::TakeSent(ctrl->Commute()); }
+
+  test::EventWindowScope scope;
+  Tqe_StageCtrl* ctrl = nullptr;
+  TLF_DelSKillForm* window = nullptr;
+};
+
+TEST_F(DelSkillTest, LifeRowsNameTheAdvancedRecordsByTheirMark) {
+  const auto& rows = window->List->Rows;
+  ASSERT_EQ(rows.size(), 13u);
+  EXPECT_EQ(rows[0], Bytes(GbkString<"伐木技能">()) + Bytes(25, ' ') + "40");
+  EXPECT_EQ(rows[11], Bytes(GbkString<"伐木">()) + Bytes(25, ' ') + "7") << "mark 0: the skill name alone";
+  EXPECT_EQ(rows[12], Bytes(GbkString<"(月)厨师">()) + Bytes(25, ' ') + "3");
+}
+
+TEST_F(DelSkillTest, TickingALifeSkillAsksForLevels) {
+  Tick(0);
+  ASSERT_NE(PickSkillPointWindow(), nullptr);
+  EXPECT_EQ(window->TabState, 3);
+  PickSkillPointWindow()->Choose(2);
+  EXPECT_EQ(window->TabState, 1);
+  EXPECT_EQ(window->DeletionText(), Bytes("\x00\x00\x1E", 3)) << "30 levels";
+  Tick(1);
+  PickSkillPointWindow()->ClosePicker();
+  EXPECT_EQ(window->List->Ticks[1], 0) << "a cancelled picker clears its tick";
+  Tick(11);
+  EXPECT_EQ(PickSkillPointWindow(), nullptr) << "advanced rows are only ticked";
+  EXPECT_EQ(window->List->Ticks[11], 1);
+  const WidgetRect list = window->List->ScreenRect();
+  window->List->MouseRightDown({}, list.left + 25, list.top + 12 + 15 * (11 - window->List->FirstShown));
+  EXPECT_EQ(window->List->Ticks[11], 0) << "a right press clears it";
+}
+
+TEST_F(DelSkillTest, ConfirmationSendsTheTextAndTheAdvancedEntries) {
+  Tick(0);
+  PickSkillPointWindow()->Choose(0);
+  Tick(12);
+  window->ConfirmDeletion();
+  Tqe_DeleteRoleForm& ask = *DeleteRoleForm();
+  ask.Password->SetText("pw1");
+  ask.SecondPassword->SetText("sec");
+  ask.Confirm();
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x6A\x03\x03PW1\x03SEC\x00\x00\x0A", 13),
+                                         Bytes("\xA0\x05\x03PW1\x03SEC\x02\x0B", 12)}));
+  EXPECT_EQ(DelSkillWindow(), nullptr) << "the confirmation frees the window";
+  EXPECT_TRUE(ask.Password->Text.empty());
+}
+
+TEST_F(DelSkillTest, MartialArtsAndTheRefreshAfterTheReply) {
+  Role()->MartialArts[1].Id = 0;
+  Role()->MartialArts[1] = {0, 20, 0, 1002};
+  window->MartialArtTab();
+  ASSERT_EQ(window->List->Rows.size(), 3u);
+  Tick(0);
+  Tick(2);
+  EXPECT_EQ(window->DeletionText(), Bytes("\xE9\x03\xEB\x03", 4));
+  // The reply took arts 1001 and 1003: the one left moves to the front, nothing behind it.
+  Role()->DeleteMartialArt(1001);
+  Role()->DeleteMartialArt(1003);
+  window->RefreshAfterDelete();
+  EXPECT_EQ(Role()->MartialArts[0].Id, 1002);
+  EXPECT_EQ(Role()->MartialArts[1].Id, 0);
+  EXPECT_EQ(window->List->Rows.size(), 1u);
+  window->ConfirmDeletion();
+  DeleteRoleForm()->Cancel();
+  EXPECT_TRUE(Sent().empty()) << "a cancelled confirmation sends nothing";
+  EXPECT_FALSE(window->Visible);
+}
+
+}  // namespace
+}  // namespace xv
