@@ -4,6 +4,7 @@
 
 #include "core/body_cursor.h"
 #include "core/errors.h"
+#include "features/board_games/chess_man.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "features/board_games/tb_go_bang.h"
 #include "features/board_games/tb_go_game.h"
