@@ -1,0 +1,229 @@
+// Odd or even and the running sword game on a fake clock and a scripted generator: bets, throws
+// and the verdict's 3 s; the presses that count against an assassin, kills, the time limit and
+// the two ways the sword game reports its end.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "features/board_games/kill_assassin.h"
+#include "features/board_games/odd_even_game.h"
+#include "platform/clock.h"
+#include "screens/qe_control_form.h"
+#include "tests/features/board_games/board_game_fixture.h"
+
+namespace xv::test {
+namespace {
+
+class TableMiniGameTest : public BoardGameTest {
+ protected:
+  void SetUp() override {
+    BoardGameTest::SetUp();
+    platform::SetWallClockFromElapsedForTests([this] { return elapsed; });
+    SetMiniGameRandomSource([this](std::uint32_t n) {
+      if (draws.empty()) return 0u;
+      const std::uint32_t v = draws.front();
+      draws.pop_front();
+      return v % n;
+    });
+  }
+  void TearDown() override {
+    SetMiniGameRandomSource(nullptr);
+    platform::ResetClocksForTests();
+    BoardGameTest::TearDown();
+  }
+  // Frames of `step` ms, `ms` in all.
+  void Run(std::uint32_t ms, std::uint32_t step = 20) {
+    for (std::uint32_t t = 0; t < ms && RunningMiniGame() != nullptr; t += step) {
+      elapsed += step;
+      Frame(0, 0, step);
+    }
+  }
+  void Click(std::int32_t x, std::int32_t y) { Scene().MiniGameMouseDown(platform::MouseButton::mbLeft, 0, x, y); }
+
+  std::uint64_t elapsed = 0;
+  std::deque<std::uint32_t> draws;
+};
+
+class OddEvenTest : public TableMiniGameTest {
+ protected:
+  Tmir_OddEvenGame* Game() { return dynamic_cast<Tmir_OddEvenGame*>(RunningMiniGame()); }
+  void Start() {
+    Scene().StartMiniGame(kOddEvenGameNumber);
+    ASSERT_NE(Game(), nullptr);
+    MiniGameResult = 7;
+    Sent();
+  }
+  // Frames until the dice show (at most 4 s).
+  void UntilVerdict() {
+    for (int i = 0; i < 400 && Game() != nullptr && Game()->ShakeTicks != 13; ++i) Run(10, 10);
+  }
+  static constexpr std::int32_t kThrow[2] = {210, 430}, kOdd[2] = {160, 90}, kEven[2] = {160, 160};
+};
+
+TEST_F(OddEvenTest, AThrowWaitsForABetAndTheDiceDecide) {
+  struct Case {
+    const std::int32_t* bet;
+    std::int32_t result;
+  };
+  for (const Case c : {Case{kOdd, 1}, Case{kEven, 0}}) {
+    Start();
+    draws = {1, 4};  // 2 and 5
+    Click(kThrow[0], kThrow[1]);
+    Run(400);
+    EXPECT_EQ(Game()->Shaking, 0) << "no bet: nothing shakes";
+    Click(c.bet[0], c.bet[1]);
+    Run(20);
+    EXPECT_EQ(Game()->Shaking, 1) << "the bet starts the waiting throw";
+    UntilVerdict();
+    EXPECT_EQ(std::tuple(Game()->Die1, Game()->Die2, MiniGameResult), std::tuple(1, 4, c.result));
+    Run(2980);
+    ASSERT_NE(Game(), nullptr);
+    Run(40);
+    EXPECT_EQ(Game(), nullptr);
+    const std::vector<std::string> sent = Sent();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 2), (std::vector<std::string>{"98BE0303", "98160500"}));
+  }
+}
+
+TEST_F(OddEvenTest, TheGameClosesThreeSecondsAfterTheFirstVerdictWithTheLastOneShown) {
+  Start();
+  draws = {1, 4, 0, 0};
+  Click(kOdd[0], kOdd[1]);
+  Click(kThrow[0], kThrow[1]);
+  UntilVerdict();
+  EXPECT_EQ(MiniGameResult, 1);
+  Click(kThrow[0], kThrow[1]);  // again: 0 and 0, an even sum
+  UntilVerdict();
+  EXPECT_EQ(MiniGameResult, 0);
+  Run(400);
+  EXPECT_EQ(Game(), nullptr) << "3 s after the first verdict";
+  EXPECT_EQ(MiniGameResult, 0);
+}
+
+TEST_F(OddEvenTest, ABetChangedAfterTheVerdictKeepsTheOutcomeAndLeavingEarlyReportsNothing) {
+  Start();
+  draws = {1, 4};
+  Click(kOdd[0], kOdd[1]);
+  Click(kThrow[0], kThrow[1]);
+  UntilVerdict();
+  Click(kEven[0], kEven[1]);
+  Run(3100);
+  EXPECT_EQ(Game(), nullptr);
+  EXPECT_EQ(MiniGameResult, 1);
+  Start();
+  Click(500, 430);  // leave
+  Run(20);
+  EXPECT_EQ(Game(), nullptr);
+  EXPECT_EQ(MiniGameResult, 7);
+}
+
+class KillAssassinTest : public TableMiniGameTest {
+ protected:
+  Tmir_KillAssassin* Game() { return dynamic_cast<Tmir_KillAssassin*>(RunningMiniGame()); }
+  void Start(std::int32_t number, std::uint32_t kind) {
+    draws = {kind};
+    Scene().StartMiniGame(number);
+    ASSERT_NE(Game(), nullptr);
+    Sent();
+    Run(40);
+    Click(700, 100);  // the starting press, off the runner
+    Run(600);         // its slash is over
+  }
+  // Frames until the assassin stands ready to strike.
+  void UntilArrived() {
+    for (int i = 0; i < 200 && Game()->Step != 5; ++i) Run(20);
+  }
+  void PressIn(const PixelRect& r) { Click(r.left + 10, r.top + 10); }
+};
+
+TEST_F(KillAssassinTest, OnlyOnePressActsPerAssassinAndOnlyBeforeTheStrike) {
+  struct Case {
+    const char* name;
+    std::uint32_t kind;
+    bool approachPress;
+    std::uint32_t waitMs;
+    std::uint16_t kills;
+  };
+  const Case cases[] = {
+      {"in time", 0, false, 0, 1},
+      {"kind 1 in time", 1, false, 0, 1},
+      {"a press during the approach uses up the one press", 0, true, 0, 0},
+      {"after the strike", 0, false, 600, 0},
+      {"the dart thrower", 2, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    // The starting press is not counted: it and one more act during the first assassin.
+    Start(kKillAssassinGame, c.kind);
+    if (c.approachPress) Click(700, 100);
+    UntilArrived();
+    Run(c.waitMs);
+    PressIn(Game()->Assassins[c.kind].HitRect);
+    EXPECT_EQ(Game()->Kills, c.kills) << c.name;
+    FreeRunningMiniGame();
+  }
+}
+
+TEST_F(KillAssassinTest, TheNextAssassinComesASecondAfterTheKillWithItsPressBack) {
+  Start(kKillAssassinGame, 0);
+  UntilArrived();
+  draws = {1};
+  PressIn(Game()->Assassins[0].HitRect);
+  PressIn(Game()->Assassins[0].HitRect);
+  EXPECT_EQ(Game()->Kills, 1) << "the second press acts no more";
+  Run(980);
+  EXPECT_EQ(Game()->AssassinGone, 1);
+  Run(40);
+  EXPECT_EQ(std::tuple(int(Game()->AssassinGone), int(Game()->Kind), int(Game()->Presses)), std::tuple(0, 1, 0));
+  UntilArrived();
+  PressIn(Game()->Assassins[1].HitRect);
+  EXPECT_EQ(Game()->Kills, 2);
+}
+
+TEST_F(KillAssassinTest, TenKillsWinAndTheTableIsLeftThreeSecondsLater) {
+  Start(kKillAssassinGame, 0);
+  UntilArrived();
+  Game()->Kills = 9;
+  PressIn(Game()->Assassins[0].HitRect);
+  Run(20);
+  EXPECT_EQ(std::tuple(int(Game()->Ended), int(Game()->Lost), MiniGameResult), std::tuple(1, 0, 1));
+  Sent();
+  Run(3100);
+  EXPECT_EQ(Game(), nullptr);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 2), (std::vector<std::string>{"98BE0303", "98160500"}));
+}
+
+TEST_F(KillAssassinTest, NineKillsAtSixtySecondsLose) {
+  Start(kKillAssassinGame, 0);
+  Game()->Kills = 9;
+  Game()->PlayStart = FrameClock - 60000;
+  Run(20);
+  EXPECT_EQ(std::tuple(int(Game()->Ended), int(Game()->Lost), MiniGameResult), std::tuple(1, 1, 0));
+}
+
+TEST_F(KillAssassinTest, TheEventFormReportsWithTheResultMessageUnderEventKindThree) {
+  ControlForm()->EventState.MiniGameValues = {0x10005, 2, 700};
+  struct Case {
+    std::int32_t number;
+    std::uint8_t eventKind;
+    bool leavesTable;
+  };
+  for (const Case c : {Case{kKillAssassinEventGame, 3, false}, Case{kKillAssassinEventGame, 2, true},
+                       Case{kKillAssassinGame, 3, true}}) {
+    ControlForm()->EventKind = c.eventKind;
+    Start(c.number, 0);
+    Game()->PlayStart = FrameClock - 60000;
+    Run(3200);
+    EXPECT_EQ(Game(), nullptr);
+    const std::vector<std::string> sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0], c.leavesTable ? "98BE0303" : "317C05000200BC0201") << c.number << " " << int(c.eventKind);
+  }
+}
+
+}  // namespace
+}  // namespace xv::test
