@@ -5,7 +5,10 @@
 #include "core/body_cursor.h"
 #include "core/errors.h"
 #include "features/board_games/chess_man.h"
+#include "features/board_games/dirt_doll_game.h"
+#include "features/board_games/inner_force.h"
 #include "features/board_games/kill_assassin.h"
+#include "features/board_games/pass_river.h"
 #include "features/board_games/odd_even_game.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "features/board_games/tb_go_bang.h"
@@ -219,6 +222,9 @@ void RegisterBoardGames() {
   };
   RegisterMiniGame(kOddEvenGameNumber, single([] { return std::make_unique<Tmir_OddEvenGame>(); }));
   RegisterMiniGame({kKillAssassinGame, kKillAssassinEventGame}, single([] { return std::make_unique<Tmir_KillAssassin>(); }));
+  RegisterMiniGame(kDirtDollGame, single([] { return std::make_unique<Tmir_FindDirtDollGame>(); }));
+  RegisterMiniGame(kInnerForceGame, single([] { return std::make_unique<Tmir_InterForce>(); }));
+  RegisterMiniGame(kPassRiverGame, single([] { return std::make_unique<Tmir_PassRiver>(); }));
 }
 
 }  // namespace xv

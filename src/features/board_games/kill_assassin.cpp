@@ -6,10 +6,9 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
+#include "features/board_games/table_game_drawing.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "features/minigames/game_area.h"
-#include "resources/qe_chinese.h"
-#include "resources/screen_pictures.h"
 #include "screens/qe_control_form.h"
 #include "ui/game_clock.h"
 #include "world/scene/qe_scene.h"
@@ -52,27 +51,6 @@ constexpr std::array<SlashSpec, 3> kSlashes{{{2, {488, 0, 976, 478}, -250},
                                              {4, {618, 0, 1236, 228}, 45},
                                              {3, {588, 0, 1176, 350}, -80}}};
 
-bool InAssassinRect(const PixelRect& r, std::int32_t x, std::int32_t y) {
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-void AssassinPart(const Tqe_Mem8bit& pic, std::int32_t x, std::int32_t y, const PixelRect& part) {
-  if (pic.Width() > 0 && ScreenPicturesExist()) ScreenPic().DrawClipped(x, y, pic, part, 1);
-}
-
-void AssassinWhole(const Tqe_Mem8bit& pic, std::int32_t x, std::int32_t y) {
-  if (pic.Width() > 0 && ScreenPicturesExist()) ScreenPic().DrawTo(x, y, pic, 1);
-}
-
-void AssassinText(std::int32_t x, std::int32_t y, std::uint16_t colour, std::string_view text, bool large,
-                  std::int32_t wrap = 400) {
-  if (!ScreenPicturesExist() || !ChineseExists()) return;
-  if (large)
-    Chinese().DrawStringLargeToPic(x, y, 0, colour, 0, wrap, 20, text, ScreenPic(), 1);
-  else
-    Chinese().DrawStringToPic(x, y, 0, colour, 0, wrap, 16, text, ScreenPic(), 1);
-}
-
 }  // namespace
 
 Tmir_KillAssassin::Tmir_KillAssassin() {
@@ -111,12 +89,12 @@ void Tmir_KillAssassin::MouseDown(platform::MouseButton, platform::ShiftState, s
   if (PlayerHit == 0) {
     Slashing = 1;
     SlashTick = FrameClock;
-    if (InAssassinRect(kPlayerRect, x, y)) {
+    if (RectHolds(kPlayerRect, x, y)) {
       JumpWatch.Start();
       Jumping = 1;
     }
   }
-  if (Step == 5 && Struck == 0 && Kind != 2 && InAssassinRect(Assassins[Kind].HitRect, x, y)) {
+  if (Step == 5 && Struck == 0 && Kind != 2 && RectHolds(Assassins[Kind].HitRect, x, y)) {
     ++Kills;
     AssassinGone = 1;
     GoneTick = FrameClock;
@@ -141,13 +119,13 @@ void Tmir_KillAssassin::DrawAssassin() {
     }
     const Rmir_AssassinKind::Frame& sheet = kind.Frames[4];
     if (since <= kReadyMs) {
-      AssassinPart(sheet.Picture, sheet.X, sheet.Y, {0, 0, kind.HalfWidth, kind.Height});
+      DrawGameSpritePart(sheet.Picture, sheet.X, sheet.Y, {0, 0, kind.HalfWidth, kind.Height});
       return;
     }
     Struck = 1;
     PlayerHit = 1;
     HitWatch.Start();
-    AssassinPart(sheet.Picture, sheet.X, sheet.Y, {kind.HalfWidth, 0, 2 * kind.HalfWidth, kind.Height});
+    DrawGameSpritePart(sheet.Picture, sheet.X, sheet.Y, {kind.HalfWidth, 0, 2 * kind.HalfWidth, kind.Height});
     if (Kind == 2) {
       DartWatch.Start();
       DartFlying = 1;
@@ -156,12 +134,12 @@ void Tmir_KillAssassin::DrawAssassin() {
   }
   if (Step == 0) Step = 1;
   const Rmir_AssassinKind::Frame& frame = kind.Frames[static_cast<std::size_t>(Step - 1)];
-  AssassinWhole(frame.Picture, frame.X, frame.Y);
+  DrawGameSprite(frame.Picture, frame.X, frame.Y);
 }
 
 void Tmir_KillAssassin::DrawRunner() {
   if (Jumping != 0) {
-    AssassinWhole(KillerPics[1], PlayerX, PlayerY);
+    DrawGameSprite(KillerPics[1], PlayerX, PlayerY);
     if (JumpFalling == 0) {
       JumpWatch.Start();
       if (JumpWatch.Expired(20)) PlayerY -= 200;
@@ -176,34 +154,34 @@ void Tmir_KillAssassin::DrawRunner() {
   }
   if (Slashing != 0) {
     const SlashSpec& slash = kSlashes[Kind];
-    AssassinPart(KillerPics[static_cast<std::size_t>(slash.picture)], PlayerX, PlayerY + slash.dy, slash.part);
+    DrawGameSpritePart(KillerPics[static_cast<std::size_t>(slash.picture)], PlayerX, PlayerY + slash.dy, slash.part);
     if (FrameClock - SlashTick > kReadyMs) Slashing = 0;
     return;
   }
   RunWatch.Start();
   const PixelRect part = RunWatch.Expired(130) ? PixelRect{0, 0, 264, 265} : PixelRect{264, 0, 528, 265};
-  AssassinPart(KillerPics[0], PlayerX, PlayerY, part);
+  DrawGameSpritePart(KillerPics[0], PlayerX, PlayerY, part);
 }
 
 void Tmir_KillAssassin::Draw() {
-  if (ScreenPicturesExist() && Background.Width() > 0) ScreenPic().DrawTo(80, 0, Background, 0);
+  DrawGamePicture(Background, 80, 0);
   if (Started == 0) {
-    AssassinText(240, 200, kAssassinText,
+    DrawGameText(240, 200, kAssassinText,
                  "奔跑的路上会有数量众多的刺客过来袭击，要看准时机挥剑攻击才可以打倒刺客，遇到射暗器的刺客，点选自己则可以跳跃闪开"_gbk,
                  false, 330);
-    AssassinText(280, 330, kAssassinPrompt, "请点选滑鼠开始游戏……"_gbk, false);
+    DrawGameText(280, 330, kAssassinPrompt, "请点选滑鼠开始游戏……"_gbk, false);
     PlayStart = FrameClock;
     Presses = 0;
     return;
   }
   RoadWatch.Start();
   if (RoadWatch.Expired(60)) RoadFrame = static_cast<std::uint8_t>((RoadFrame + 1) % 3);
-  if (ScreenPicturesExist() && RoadPics[RoadFrame].Width() > 0) ScreenPic().DrawTo(80, 259, RoadPics[RoadFrame], 0);
+  DrawGamePicture(RoadPics[RoadFrame], 80, 259);
   if (BloodWatch.Expired(200)) Bleeding = 0;
   if (Bleeding != 0 && Step >= 1) {
     const Rmir_AssassinKind::Frame& at = Assassins[Kind].Frames[static_cast<std::size_t>(Step - 1)];
     const auto [dx, dy] = kAssassinSpecs[Kind].bloodOffset;
-    AssassinPart(BloodPic, at.X + dx, at.Y + dy, {0, 0, 144, 94});
+    DrawGameSpritePart(BloodPic, at.X + dx, at.Y + dy, {0, 0, 144, 94});
   }
   if (Ended == 0 && AssassinGone == 0) DrawAssassin();
   if (GoneTick != 0 && FrameClock - GoneTick > kNextMs) {
@@ -217,7 +195,7 @@ void Tmir_KillAssassin::Draw() {
       DartX -= 52;
       DartY += 20;
     }
-    AssassinPart(DartPic, DartX, DartY, FrameClock % 2 != 0 ? PixelRect{66, 0, 132, 32} : PixelRect{0, 0, 66, 32});
+    DrawGameSpritePart(DartPic, DartX, DartY, FrameClock % 2 != 0 ? PixelRect{66, 0, 132, 32} : PixelRect{0, 0, 66, 32});
     if (DartWatch.Expired(500)) {
       DartX = 292;
       DartY = 255;
@@ -227,7 +205,7 @@ void Tmir_KillAssassin::Draw() {
   DrawRunner();
   if (PlayerHit != 0 && Jumping == 0) {
     const PixelRect part = HitWatch.Expired(20) ? PixelRect{0, 0, 144, 94} : PixelRect{144, 0, 288, 94};
-    AssassinPart(BloodPic, PlayerX + 200, PlayerY + 25, part);
+    DrawGameSpritePart(BloodPic, PlayerX + 200, PlayerY + 25, part);
     if (HitWatch.Expired(300)) {
       PlayerHit = 0;
       Ended = Lost = 1;
@@ -241,16 +219,16 @@ void Tmir_KillAssassin::Draw() {
     Lost = 0;
     MiniGameResult = 1;
   }
-  AssassinText(100, 15, kAssassinText, Bytes("砍杀人数: "_gbk) + std::to_string(Kills), false);
+  DrawGameText(100, 15, kAssassinText, Bytes("砍杀人数: "_gbk) + std::to_string(Kills), false);
   const std::uint32_t played = FrameClock - PlayStart;
   if (Ended == 0 && played > kPlayMs && Kills < kKillsToWin) {
     Ended = Lost = 1;
     EndTick = FrameClock;
     MiniGameResult = 0;
   }
-  AssassinText(380, 10, kAssassinText, std::to_string(60 - std::min<std::uint32_t>(played / 1000, 60)), true);
+  DrawGameText(380, 10, kAssassinText, std::to_string(60 - std::min<std::uint32_t>(played / 1000, 60)), true);
   if (Ended == 0) return;
-  AssassinText(325, 250, kAssassinText, Lost != 0 ? "闯关失败"_gbk : "闯关成功"_gbk, true);
+  DrawGameText(325, 250, kAssassinText, Lost != 0 ? "闯关失败"_gbk : "闯关成功"_gbk, true);
   if (FrameClock - EndTick > kEndShownMs) Finish();
 }
 

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "core/gbk_text.h"
+#include "features/board_games/table_game_drawing.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "features/minigames/game_area.h"
-#include "resources/qe_cache_pic_db.h"
-#include "resources/qe_chinese.h"
-#include "resources/screen_pictures.h"
 #include "resources/script_setting.h"
 #include "ui/game_clock.h"
 
@@ -27,22 +25,10 @@ constexpr std::int32_t kShakeSteps = 13;
 constexpr std::uint32_t kShakeStepMs = 200, kVerdictMs = 3000;
 constexpr std::uint16_t kOddEvenTextColour = 0xFFE0;
 
-bool InOddEvenRect(const PixelRect& r, std::int32_t x, std::int32_t y) {
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 std::string Simplified(std::string_view name) {
   std::string entry(name);
   if (IsSimplifiedMode(false)) entry += 's';
   return entry;
-}
-
-void OddEvenSprite(const Tqe_Mem8bit& pic, std::int32_t x, std::int32_t y) {
-  if (pic.Width() > 0 && ScreenPicturesExist()) ScreenPic().DrawTo(x, y, pic, 1);
-}
-
-void OddEvenMenuPicture(std::int32_t number, std::int32_t x, std::int32_t y) {
-  if (number >= 0 && CachePicDBExists() && ScreenPicturesExist()) CachePicDB().DrawToPlainPic(number, ScreenPic(), x, y, true);
 }
 
 }  // namespace
@@ -57,26 +43,24 @@ Tmir_OddEvenGame::Tmir_OddEvenGame() {
   LoadGameSprite(kGambleArchive, Simplified("Throw2"), ThrowDownPic);
   LoadGameSprite(kGambleButtonArchive, Simplified("Leavea"), LeaveUpPic);
   LoadGameSprite(kGambleButtonArchive, Simplified("Leaveb"), LeaveDownPic);
-  if (CachePicDBExists()) {
-    OddPicNo = CachePicDB().PictureByName(Simplified("gbl001"));
-    OddOnPicNo = CachePicDB().PictureByName(Simplified("gbl002"));
-    EvenPicNo = CachePicDB().PictureByName(Simplified("gbl003"));
-    EvenOnPicNo = CachePicDB().PictureByName(Simplified("gbl004"));
-  }
+  OddPicNo = GameMenuPicture(Simplified("gbl001"));
+  OddOnPicNo = GameMenuPicture(Simplified("gbl002"));
+  EvenPicNo = GameMenuPicture(Simplified("gbl003"));
+  EvenOnPicNo = GameMenuPicture(Simplified("gbl004"));
 }
 
 void Tmir_OddEvenGame::MouseDown(platform::MouseButton button, platform::ShiftState, std::int32_t x, std::int32_t y) {
   ShakeTicks = 0;
   if (button != platform::MouseButton::mbLeft) return;
-  if (InOddEvenRect(kThrowRect, x, y)) ThrowPressed = ThrowRequested = 1;
-  if (InOddEvenRect(kLeaveRect, x, y)) LeavePressed = LeaveRequested = 1;
-  if (InOddEvenRect(kOddRect, x, y)) {
+  if (RectHolds(kThrowRect, x, y)) ThrowPressed = ThrowRequested = 1;
+  if (RectHolds(kLeaveRect, x, y)) LeavePressed = LeaveRequested = 1;
+  if (RectHolds(kOddRect, x, y)) {
     OddSelected = 1;
     EvenSelected = 0;
     BetEven = 0;
     HasBet = 1;
   }
-  if (InOddEvenRect(kEvenRect, x, y)) {
+  if (RectHolds(kEvenRect, x, y)) {
     EvenSelected = 1;
     OddSelected = 0;
     BetEven = 1;
@@ -85,15 +69,12 @@ void Tmir_OddEvenGame::MouseDown(platform::MouseButton button, platform::ShiftSt
 }
 
 void Tmir_OddEvenGame::Draw() {
-  const auto line = [](std::string_view text) {
-    if (ScreenPicturesExist() && ChineseExists())
-      Chinese().DrawStringLargeToPic(330, 90, 0, kOddEvenTextColour, 0, 400, 20, text, ScreenPic(), 1);
-  };
-  if (ScreenPicturesExist() && Background.Width() > 0) ScreenPic().DrawTo(0, 0, Background, 0);
-  OddEvenSprite(ThrowPressed != 0 ? ThrowDownPic : ThrowUpPic, kThrowRect.left, kThrowRect.top);
-  OddEvenSprite(LeavePressed != 0 ? LeaveDownPic : LeaveUpPic, kLeaveRect.left, kLeaveRect.top);
-  OddEvenMenuPicture(OddSelected != 0 ? OddOnPicNo : OddPicNo, kOddRect.left, kOddRect.top);
-  OddEvenMenuPicture(EvenSelected != 0 ? EvenOnPicNo : EvenPicNo, kEvenRect.left, kEvenRect.top);
+  const auto line = [](std::string_view text) { DrawGameText(330, 90, kOddEvenTextColour, text, true); };
+  DrawGamePicture(Background, 0, 0);
+  DrawGameSprite(ThrowPressed != 0 ? ThrowDownPic : ThrowUpPic, kThrowRect.left, kThrowRect.top);
+  DrawGameSprite(LeavePressed != 0 ? LeaveDownPic : LeaveUpPic, kLeaveRect.left, kLeaveRect.top);
+  DrawGameMenuPicture(OddSelected != 0 ? OddOnPicNo : OddPicNo, kOddRect.left, kOddRect.top);
+  DrawGameMenuPicture(EvenSelected != 0 ? EvenOnPicNo : EvenPicNo, kEvenRect.left, kEvenRect.top);
   if (ThrowRequested != 0 && HasBet != 0) Shaking = 1;
   if (Shaking != 0) {
     ShakeWatch.Start();
@@ -111,11 +92,11 @@ void Tmir_OddEvenGame::Draw() {
     line("请选择单或双"_gbk);
   }
   if (ShakeFrame >= 1 && ShakeFrame < kShakeSteps) {
-    OddEvenSprite(ShakeFrames[static_cast<std::size_t>(ShakeFrame)], 300, 0);
+    DrawGameSprite(ShakeFrames[static_cast<std::size_t>(ShakeFrame)], 300, 0);
   } else if (ShakeTicks == kShakeSteps) {
     Shaking = 0;
-    OddEvenSprite(DiceFaces[static_cast<std::size_t>(Die1)], 390, 230);
-    OddEvenSprite(DiceFaces[static_cast<std::size_t>(Die2)], 420, 205);
+    DrawGameSprite(DiceFaces[static_cast<std::size_t>(Die1)], 390, 230);
+    DrawGameSprite(DiceFaces[static_cast<std::size_t>(Die2)], 420, 205);
     const bool won = SumIsEven() == (BetEven != 0);
     MiniGameResult = won ? 1 : 0;
     line(won ? "你赢了"_gbk : "你输了"_gbk);
