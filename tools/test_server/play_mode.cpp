@@ -958,6 +958,15 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  // The Chinese chess table.
+  if (SceneChosen(board_games_scene::kChessName) && !s.account.empty() && accounts_[s.account].character) {
+    const auto code = static_cast<std::uint8_t>(m.code);
+    if (auto answer = board_games_scene::AnswerChess(accounts_[s.account].character->id, code, m.body, s.boardTable)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(study_scene::kName) && !s.account.empty()) {
     if (auto answer = study_scene::Answer(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);

@@ -516,6 +516,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cabinet_scene::Scene(ownId),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
+          board_games_scene::ChessScene(),
           hall_scene::Scene(ownId),
           campfires_scene::Scene(),
           siege_scene::Scene(ownId),
