@@ -6,6 +6,7 @@
 #include "make_sample_data/sample_bank.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_npc_services.h"
+#include "make_sample_data/sample_table_games.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_town.h"
 
@@ -128,6 +129,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleTournamentEffect(pack);
   AddSampleCartEffects(pack);
   AddSampleRepairServiceEffect(pack);
+  AddSampleTableGameEffects(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

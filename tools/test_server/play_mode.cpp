@@ -20,6 +20,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_npc_services.h"
+#include "test_server/scene_table_games.h"
 #include "test_server/scene_contests.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
@@ -958,6 +959,14 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  // The small table games' leave requests.
+  if (std::any_of(std::begin(table_games_scene::kNames), std::end(table_games_scene::kNames),
+                  [this](std::string_view name) { return SceneChosen(name); })) {
+    if (auto note = table_games_scene::LeaveNote(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + *note);
+      return {};
+    }
+  }
   // The Chinese chess table.
   if (SceneChosen(board_games_scene::kChessName) && !s.account.empty() && accounts_[s.account].character) {
     const auto code = static_cast<std::uint8_t>(m.code);
@@ -1178,6 +1187,14 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(npc_services_scene::kName)) {
     if (std::vector<Bytes> answer = npc_services_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "npc services: the talk is granted a refused service, the shop and the jigsaw");
+      return answer;
+    }
+  }
+  // The small table games: each scene's talk starts its game.
+  for (const std::string_view name : table_games_scene::kNames) {
+    if (!SceneChosen(name)) continue;
+    if (std::vector<Bytes> answer = table_games_scene::TalkAnswer(name, map, event); !answer.empty()) {
+      report(who + "table games: the talk is granted the " + std::string(name) + " game");
       return answer;
     }
   }

@@ -32,6 +32,7 @@
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_npc_services.h"
+#include "test_server/scene_table_games.h"
 #include "test_server/scene_contests.h"
 #include "test_server/scene_furnishing.h"
 #include "test_server/scene_home_stalls.h"
@@ -480,7 +481,7 @@ std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint
 }
 
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
-  return {PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
+  std::vector<ServerScene> scenes{PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
           MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
           BattleScene(),       BattleScene(fight_scene::kName),
           JigsawScene(),
@@ -545,6 +546,9 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           offline_study_scene::Scene(),
           town_scene::Scene(),
   };
+  // The small table games, a scene each.
+  for (ServerScene& scene : table_games_scene::Scenes()) scenes.push_back(std::move(scene));
+  return scenes;
 }
 
 std::vector<ServerScene> AnswerScenes() {
