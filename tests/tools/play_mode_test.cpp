@@ -444,7 +444,7 @@ TEST(PlayModeBattleReports, AttacksAndArtHitsAreAnswered) {
 TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
   const std::vector<std::string> played = test_server::PlayModeScenes();
   EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw", "town", "shop", "bank",
-                                              "post", "mail", "slot", "go", "gobang", "strongbox", "rebirth",
+                                              "post", "mail", "slot", "go", "gobang", "chess", "strongbox", "rebirth",
                                               "choice", "cart", "auction", "lottery"}));
   const std::map<std::string, std::string> leftOut = {
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
@@ -508,6 +508,12 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},
       {"scorebattle", "starts a score battle at a fixed time, wherever the own character stands, and keeps its state on the bar"},
       {"offline_study", "gives the own character only the offline study item and one art at a fixed time"},
+      // The town's game keeper starts these games in turn.
+      {"odd_even", "answers the woodcutter's talk with odd or even in place of his question"},
+      {"clay_dolls", "answers the woodcutter's talk with the clay dolls in place of his question"},
+      {"inner_force", "answers the woodcutter's talk with inner force in place of his question"},
+      {"sword_run", "answers the woodcutter's talk with the running sword game in place of his question"},
+      {"river", "answers the woodcutter's talk with the river crossing in place of his question"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

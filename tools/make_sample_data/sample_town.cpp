@@ -12,6 +12,7 @@
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_shop.h"
+#include "make_sample_data/sample_table_games.h"
 #include "support/world/event_pack_builder.h"
 
 namespace xv::sample {
@@ -32,7 +33,8 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleRebirthElder, {}, GbkString<"转生老人">()},
                          {kSampleSwordsmith, {}, GbkString<"铸剑师">()},
                          {kSampleCarter, {kSampleCartScheduleEffect}, GbkString<"车行老板">()},
-                         {kSampleLotterySeller, {kSampleLotteryEffect}, GbkString<"彩票商">()}};
+                         {kSampleLotterySeller, {kSampleLotteryEffect}, GbkString<"彩票商">()},
+                         {kSampleGameKeeper, {kSampleTableGameEffect}, GbkString<"棋社老板">()}};
   for (const Placed& p : town) {
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
     TVex_Object o;

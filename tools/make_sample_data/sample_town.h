@@ -38,6 +38,9 @@ inline constexpr SampleTownNpc kSampleRebirthElder{10, 7, 17, kSampleRebirthElde
 inline constexpr SampleTownNpc kSampleSwordsmith{11, 13, 21, kSampleSwordsmithEvent};
 inline constexpr SampleTownNpc kSampleCarter{12, 11, 21, kSampleCarterEvent};
 inline constexpr SampleTownNpc kSampleLotterySeller{13, 9, 21, kSampleLotterySellerEvent};
+// The keeper of the small table games, at the south row's west end.
+inline constexpr std::int32_t kSampleGameKeeperEvent = 14;
+inline constexpr SampleTownNpc kSampleGameKeeper{14, 7, 21, kSampleGameKeeperEvent};
 
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);

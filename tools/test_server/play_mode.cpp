@@ -951,8 +951,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       s.boardKind = static_cast<std::uint8_t>(m.body[1]);
     const bool goBang = !SceneChosen(board_games_scene::kGoName) ||
                         (SceneChosen(board_games_scene::kGoBangName) && s.boardKind == kGoBangKind);
-    auto answer = goBang ? board_games_scene::AnswerGoBang(ownId, code, m.body, s.boardTable)
-                         : board_games_scene::AnswerGo(ownId, code, m.body, s.boardTable);
+    // The chess table of a chess lobby is the chess scene's (below).
+    constexpr std::uint8_t kChessKind = 2;
+    const bool chess = SceneChosen(board_games_scene::kChessName) && s.boardKind == kChessKind;
+    auto answer = chess    ? std::nullopt
+                  : goBang ? board_games_scene::AnswerGoBang(ownId, code, m.body, s.boardTable)
+                           : board_games_scene::AnswerGo(ownId, code, m.body, s.boardTable);
     if (answer) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);

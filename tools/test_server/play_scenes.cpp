@@ -453,6 +453,7 @@ std::vector<std::string> PlayModeScenes() {
           std::string(town_scene::kName), std::string(shop_scene::kName), std::string(bank_scene::kName),
           std::string(post_scene::kName), std::string(mail_scene::kName), std::string(game_room_scene::kSlotName),
           std::string(board_games_scene::kGoName), std::string(board_games_scene::kGoBangName),
+          std::string(board_games_scene::kChessName),
           std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
           std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName)};
 }

@@ -25,6 +25,11 @@ std::vector<Bytes> TalkAnswer(std::string_view scene, std::uint16_t map, std::ui
   return {};
 }
 
+std::vector<Bytes> TownTalkAnswer(std::uint16_t map, std::uint16_t event) {
+  static std::size_t talks = 0;
+  return TalkAnswer(kNames[talks++ % std::size(kNames)], map, event);
+}
+
 std::optional<std::string> LeaveNote(std::uint8_t code, std::string_view b) {
   constexpr std::uint8_t kTableGame = 0x98, kLeaveTable = 0xBE, kLeaveRoom = 0x16;
   if (code != kTableGame || b.empty()) return std::nullopt;

@@ -20,6 +20,9 @@ inline constexpr std::string_view kNames[] = {"odd_even", "clay_dolls", "inner_f
 std::vector<ServerScene> Scenes();
 // The effect granted to the woodcutter's talk in the scene of that name; none for other events.
 std::vector<Bytes> TalkAnswer(std::string_view scene, std::uint16_t map, std::uint16_t event);
+// The town's game keeper: each talk grants the next game's effect, from odd or even round to
+// the river crossing and back.
+std::vector<Bytes> TownTalkAnswer(std::uint16_t map, std::uint16_t event);
 // The note of a leave request (0x98 0xBE or 0x16); none for other messages.
 std::optional<std::string> LeaveNote(std::uint8_t code, std::string_view body);
 
