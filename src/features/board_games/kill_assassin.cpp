@@ -28,26 +28,26 @@ constexpr std::uint8_t kEventKindResult = 3;
 constexpr std::int32_t kJumpTop = -2783;
 constexpr std::int32_t kGroundY = 217;
 
-struct AssassinSpec {
+struct AssassinLook {
   char letter;
   std::array<std::pair<std::int32_t, std::int32_t>, 5> at;
   std::int32_t halfWidth, height;
   std::int32_t hitLeft, hitTop, rightInset;
   std::pair<std::int32_t, std::int32_t> bloodOffset;
 };
-constexpr std::array<AssassinSpec, 3> kAssassinSpecs{{
+constexpr std::array<AssassinLook, 3> kAssassinLooks{{
     {'a', {{{280, 80}, {380, 110}, {280, 140}, {340, 160}, {170, 160}}}, 421, 215, 245, 40, 45, {300, 0}},
     {'b', {{{380, 80}, {300, 110}, {380, 140}, {360, 170}, {290, 225}}}, 404, 266, 245, 80, 45, {250, 25}},
     {'c', {{{340, 80}, {420, 110}, {340, 140}, {410, 170}, {425, 175}}}, 323, 264, 60, 80, 60, {200, 25}},
 }};
 
 // The runner's slash by assassin kind: picture index, part and offset from the runner.
-struct SlashSpec {
+struct SlashPicture {
   int picture;
   PixelRect part;
   std::int32_t dy;
 };
-constexpr std::array<SlashSpec, 3> kSlashes{{{2, {488, 0, 976, 478}, -250},
+constexpr std::array<SlashPicture, 3> kSlashes{{{2, {488, 0, 976, 478}, -250},
                                              {4, {618, 0, 1236, 228}, 45},
                                              {3, {588, 0, 1176, 350}, -80}}};
 
@@ -60,17 +60,17 @@ Tmir_KillAssassin::Tmir_KillAssassin() {
     LoadGameJpeg(kAssassinBackArchive, "BGMove" + std::to_string(i + 1), 800, 600, RoadPics[static_cast<std::size_t>(i)],
                  buffer);
   for (std::size_t k = 0; k < 3; ++k) {
-    const AssassinSpec& spec = kAssassinSpecs[k];
+    const AssassinLook& look = kAssassinLooks[k];
     Rmir_AssassinKind& kind = Assassins[k];
     for (std::size_t f = 0; f < 5; ++f) {
-      kind.Frames[f].X = spec.at[f].first;
-      kind.Frames[f].Y = spec.at[f].second;
-      LoadGameSprite(kAssassinArchive, std::string("Ass") + spec.letter + std::to_string(f + 1), kind.Frames[f].Picture);
+      kind.Frames[f].X = look.at[f].first;
+      kind.Frames[f].Y = look.at[f].second;
+      LoadGameSprite(kAssassinArchive, std::string("Ass") + look.letter + std::to_string(f + 1), kind.Frames[f].Picture);
     }
-    kind.HalfWidth = spec.halfWidth;
-    kind.Height = spec.height;
-    const std::int32_t x5 = spec.at[4].first, y5 = spec.at[4].second;
-    kind.HitRect = {x5 + spec.hitLeft, y5 + spec.hitTop, x5 + spec.halfWidth - spec.rightInset, y5 + spec.height - 60};
+    kind.HalfWidth = look.halfWidth;
+    kind.Height = look.height;
+    const std::int32_t x5 = look.at[4].first, y5 = look.at[4].second;
+    kind.HitRect = {x5 + look.hitLeft, y5 + look.hitTop, x5 + look.halfWidth - look.rightInset, y5 + look.height - 60};
   }
   for (std::size_t n = 0; n < 5; ++n) LoadGameSprite(kAssassinArchive, "Killer" + std::to_string(n + 1), KillerPics[n]);
   LoadGameSprite(kAssassinArchive, "HideW", DartPic);
@@ -153,7 +153,7 @@ void Tmir_KillAssassin::DrawRunner() {
     return;
   }
   if (Slashing != 0) {
-    const SlashSpec& slash = kSlashes[Kind];
+    const SlashPicture& slash = kSlashes[Kind];
     DrawGameSpritePart(KillerPics[static_cast<std::size_t>(slash.picture)], PlayerX, PlayerY + slash.dy, slash.part);
     if (FrameClock - SlashTick > kReadyMs) Slashing = 0;
     return;
@@ -180,7 +180,7 @@ void Tmir_KillAssassin::Draw() {
   if (BloodWatch.Expired(200)) Bleeding = 0;
   if (Bleeding != 0 && Step >= 1) {
     const Rmir_AssassinKind::Frame& at = Assassins[Kind].Frames[static_cast<std::size_t>(Step - 1)];
-    const auto [dx, dy] = kAssassinSpecs[Kind].bloodOffset;
+    const auto [dx, dy] = kAssassinLooks[Kind].bloodOffset;
     DrawGameSpritePart(BloodPic, at.X + dx, at.Y + dy, {0, 0, 144, 94});
   }
   if (Ended == 0 && AssassinGone == 0) DrawAssassin();
