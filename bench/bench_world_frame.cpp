@@ -17,6 +17,7 @@
 #include "bench/support/tile_map_world.h"
 #include "bench/support/ui_world.h"
 #include "platform/display.h"
+#include "platform/pixel_widen.h"
 #include "resources/pixel_routines.h"
 #include "resources/qe_mainrole.h"
 #include "resources/qe_plain_pic.h"
@@ -111,6 +112,19 @@ void BM_ConvertToWindowPixels(benchmark::State& state) {
   SDL_FreeSurface(to);
 }
 BENCHMARK(BM_ConvertToWindowPixels)->Unit(benchmark::kMillisecond);
+
+// What the window-surface path does instead of SDL's blit: the frame widened in vector lanes.
+void BM_WidenToWindowPixels(benchmark::State& state) {
+  std::vector<std::uint16_t> from(800 * 600);
+  for (std::size_t i = 0; i < from.size(); ++i) from[i] = static_cast<std::uint16_t>(i * 2654435761u >> 16);
+  std::vector<std::uint32_t> to(800 * 600);
+  for (auto _ : state) {
+    xv::platform::WidenRgb565Row(from.data(), to.data(), from.size());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_WidenToWindowPixels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace xv

@@ -17,11 +17,14 @@ std::uint64_t BattleNowMs();
 // An empty function restores the platform clock.
 void SetBattleClock(std::function<std::uint64_t()> clock);
 
+// Raises the RangeError of an index outside lowest..highest (kept out of line, so that the
+// check itself stays small enough to be inlined into every grid loop).
+[[noreturn]] void ThrowBattleIndex(std::int64_t index, std::int64_t lowest, std::int64_t highest, const char* what);
+
 // A checked index into one of the battle's fixed arrays: RangeError outside lowest..highest.
 inline std::size_t BattleIndex(std::int64_t index, std::int64_t lowest, std::int64_t highest, const char* what) {
-  if (index < lowest || index > highest)
-    throw RangeError(std::string(what) + " index " + std::to_string(index) + " outside " +
-                     std::to_string(lowest) + ".." + std::to_string(highest));
+  if (index < lowest || index > highest) [[unlikely]]
+    ThrowBattleIndex(index, lowest, highest, what);
   return static_cast<std::size_t>(index - lowest);
 }
 

@@ -142,6 +142,25 @@ void CopyTactics(TGU_Fight& state, int side2Index) {
 
 namespace battle_messages {
 
+namespace {
+
+// A character of side 1 in the first free slot from `from` on, with its id, join order and look:
+// its slot, or -1 when side 1 is full. `c` receives the character's record.
+int RosterJoinSide1(TGU_Fight& state, int from, std::int32_t id, std::size_t order, BattleCharacter& c) {
+  const int k = RosterFreeSide1Slot(state, from);
+  if (k < 0) return -1;
+  Human& h = state.Side1[static_cast<std::size_t>(k)];
+  h.Id = id;
+  h.Kind = id;
+  h.JoinOrder = static_cast<std::uint8_t>(order);
+  c = CharacterForBattle(id);
+  h.NpcIndex = c.found ? c.index : 0;
+  TakeCharacterLook(h, c);
+  return k;
+}
+
+}  // namespace
+
 void CharactersJoin(TGU_Fight& state, const BattleBody& body) {
   const std::size_t L = body.Byte(1);
   if (L == 0) throw RangeError("record length 0");
@@ -150,15 +169,10 @@ void CharactersJoin(TGU_Fight& state, const BattleBody& body) {
     const std::size_t at = 2 + i * L;
     const std::int32_t id = body.DWordAt(at);
     if (id >= kSide2IdBase) continue;
-    const int k = RosterFreeSide1Slot(state, 0);
+    BattleCharacter c;
+    const int k = RosterJoinSide1(state, 0, id, i, c);
     if (k < 0) continue;
     Human& h = state.Side1[static_cast<std::size_t>(k)];
-    h.Id = id;
-    h.Kind = id;
-    h.JoinOrder = static_cast<std::uint8_t>(i);
-    const BattleCharacter c = CharacterForBattle(id);
-    h.NpcIndex = c.found ? c.index : 0;
-    TakeCharacterLook(h, c);
     h.EntryCode = c.entryCode;
     h.InUse = 1;
     h.Camp = body.Byte(at + 4);
@@ -215,15 +229,10 @@ void Roster(TGU_Fight& state, const BattleBody& body) {
       h.Fallen = 0;
       state.KnockOutFighter(0, 1);
     } else if (id < kSide2IdBase) {
-      const int k = RosterFreeSide1Slot(state, 1);
+      BattleCharacter c;
+      const int k = RosterJoinSide1(state, 1, id, i, c);
       if (k < 0) continue;
       Human& h = state.Side1[static_cast<std::size_t>(k)];
-      h.Id = id;
-      h.Kind = id;
-      h.JoinOrder = static_cast<std::uint8_t>(i);
-      const BattleCharacter c = CharacterForBattle(id);
-      h.NpcIndex = c.found ? c.index : 0;
-      TakeCharacterLook(h, c);
       RosterTakeCell(state, h, body, at);
       h.Hp = body.DWordAt(at + 8);
       if (!c.found && state.BattleKind != 12) h.Hp = 0;

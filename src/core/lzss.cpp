@@ -90,6 +90,60 @@ inline void CopyMatch(std::uint8_t* output, std::size_t out, std::size_t distanc
     dst[k] = out + k >= distance ? output[out + k - distance] : LzssRing::kFill;
 }
 
+// Output room past a group's last possible byte that lets CopyMatchWide write whole chunks.
+constexpr std::size_t kWideSlack = 32;
+// Input left after a group that holds at least four more whole groups: they write at least 32
+// more bytes (or fill the output), so the bytes a wide copy writes past its match are always
+// written again, and the output past the end stays as the caller left it.
+constexpr std::size_t kWideInputAfter = 4 * (1 + 2 * kGroupItems);
+
+// CopyMatch where the output has kWideSlack bytes of room past the match: fixed-size chunks
+// that may write past the match's end (the next items overwrite those bytes) instead of a copy
+// of the exact length. Each chunk reads only bytes already in place when it starts.
+inline void CopyMatchWide(std::uint8_t* output, std::size_t out, std::size_t distance, std::size_t length) {
+  std::uint8_t* dst = output + out;
+  if (distance > out) return CopyMatch(output, out, distance, length);
+  const std::uint8_t* src = dst - distance;
+  if (distance >= 8) {
+    std::memcpy(dst, src, 8);
+    std::memcpy(dst + 8, src + 8, 8);
+    std::memcpy(dst + 16, src + 16, 8);
+  } else if (distance == 1) {
+    const std::uint64_t run = *src * std::uint64_t{0x0101010101010101};
+    std::memcpy(dst, &run, 8);
+    std::memcpy(dst + 8, &run, 8);
+    std::memcpy(dst + 16, &run, 8);
+  } else {
+    // A pattern of 2..7 bytes: its first bytes one by one, until a whole multiple of the pattern
+    // of at least 8 bytes stands; then 8-byte chunks from that far back.
+    const std::size_t period = (8 + distance - 1) / distance * distance;
+    for (std::size_t k = 0; k < period; ++k) dst[k] = src[k];
+    for (std::size_t k = period; k < length; k += 8) std::memcpy(dst + k, dst + k - period, 8);
+  }
+}
+
+// The eight items of a group with room for the largest of them, the input all there.
+template <bool Wide>
+[[gnu::always_inline]] inline void DecodeWholeGroup(std::uint32_t flags, const std::uint8_t*& in, std::uint8_t* dst,
+                                                    std::size_t& out) {
+  for (std::size_t item = 0; item < kGroupItems; ++item) {
+    if (flags >> item & 1) {
+      dst[out++] = *in++;
+      continue;
+    }
+    const std::uint32_t b1 = in[0];
+    const std::uint32_t b2 = in[1];
+    in += 2;
+    const std::uint32_t pos = b1 | (b2 & 0xF0) << 4;
+    const std::size_t length = (b2 & 0x0F) + 3;
+    if constexpr (Wide)
+      CopyMatchWide(dst, out, DistanceBack(out, pos), length);
+    else
+      CopyMatch(dst, out, DistanceBack(out, pos), length);
+    out += length;
+  }
+}
+
 }  // namespace
 
 std::int32_t LzssHeaderSize(std::span<const std::uint8_t> block) {
@@ -121,19 +175,12 @@ LzssResult LzssDecode(std::span<const std::uint8_t> block, std::span<std::uint8_
         out += kGroupItems;
         continue;
       }
-      for (std::size_t item = 0; item < kGroupItems; ++item) {
-        if (flags >> item & 1) {
-          dst[out++] = *in++;
-          continue;
-        }
-        const std::uint32_t b1 = in[0];
-        const std::uint32_t b2 = in[1];
-        in += 2;
-        const std::uint32_t pos = b1 | (b2 & 0xF0) << 4;
-        const std::size_t length = (b2 & 0x0F) + 3;
-        CopyMatch(dst, out, DistanceBack(out, pos), length);
-        out += length;
-      }
+      const bool wide = static_cast<std::size_t>(inEnd - in) >= 2 * kGroupItems + kWideInputAfter &&
+                        outEnd - out >= kMaxMatch * kGroupItems + kWideSlack;
+      if (wide)
+        DecodeWholeGroup<true>(flags, in, dst, out);
+      else
+        DecodeWholeGroup<false>(flags, in, dst, out);
       continue;
     }
     // Near either end: item by item, as the plain unpacker does.

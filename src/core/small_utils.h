@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,6 +59,25 @@ int QuadrantOf(ScreenPoint p1, ScreenPoint p2);
 // (division by zero).
 ScreenPoint PointOnLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                         std::int32_t sx, std::int32_t sy, std::int32_t n);
+
+// The points of the line from (x1, y1) toward (x2, y2), `step` pixels apart along the longer
+// axis (the start left out, the end only where a whole step lands on it), visited in order until
+// `visit` answers false; false when a point was refused.
+template <typename Visit>
+bool VisitLinePoints(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t step,
+                     Visit visit) {
+  const std::int32_t dx = x2 - x1, dy = y2 - y1;
+  if (dx == 0 && dy == 0) return true;
+  const bool alongX = std::abs(dx) >= std::abs(dy);
+  const std::int32_t n = (alongX ? std::abs(dx) : std::abs(dy)) / step;
+  const std::int32_t sx = alongX ? (dx > 0 ? step : -step) : 0;
+  const std::int32_t sy = alongX ? 0 : (dy > 0 ? step : -step);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const ScreenPoint p = PointOnLine(x1, y1, x2, y2, sx, sy, i);
+    if (!visit(p.x, p.y)) return false;
+  }
+  return true;
+}
 
 struct GridCell {
   std::uint32_t column = 0;  // 0-based

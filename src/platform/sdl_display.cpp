@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/backend.h"
 #include "platform/code_page.h"
+#include "platform/pixel_widen.h"
 
 namespace xv::platform {
 
@@ -90,6 +92,26 @@ bool SdlDisplay::Present() {
   return true;
 }
 
+namespace {
+
+// The frame widened row by row into a 32-bit XRGB surface at (x, y); false for another format
+// (SDL's blit converts those).
+bool WidenFrameInto(const BackSurface& frame, SDL_Surface* out, int x, int y) {
+  const Uint32 format = out->format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+  for (int row = 0; row < frame.height(); ++row) {
+    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
+                                                static_cast<std::ptrdiff_t>(y + row) * out->pitch) + x;
+    WidenRgb565Row(frame.pixels() + static_cast<std::ptrdiff_t>(row) * frame.pitch(), to,
+                   static_cast<std::size_t>(frame.width()));
+  }
+  if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+  return true;
+}
+
+}  // namespace
+
 bool SdlDisplay::PresentToSurface() {
   // A new window size makes a new window surface; SDL hands it out here.
   SDL_Surface* out = SDL_GetWindowSurface(window_.get());
@@ -98,14 +120,16 @@ bool SdlDisplay::PresentToSurface() {
   SDL_Rect target{box.x, box.y, box.width, box.height};
   if (box.width == back_.width() && box.height == back_.height()) {
     // The window's own size: one converting copy.
-    if (SDL_BlitSurface(backView_.get(), nullptr, out, &target) != 0) return false;
+    if (!WidenFrameInto(back_, out, box.x, box.y) && SDL_BlitSurface(backView_.get(), nullptr, out, &target) != 0)
+      return false;
   } else {
     // Converted once to the window's format, where SDL scales smoothly (4-byte pixels) or by
     // nearest pixels; the bars are cleared around it.
     if (!converted_ || converted_->format->format != out->format->format) {
       converted_.reset(SDL_ConvertSurface(backView_.get(), out->format, 0));
       if (!converted_) return false;
-    } else if (SDL_BlitSurface(backView_.get(), nullptr, converted_.get(), nullptr) != 0) {
+    } else if (!WidenFrameInto(back_, converted_.get(), 0, 0) &&
+               SDL_BlitSurface(backView_.get(), nullptr, converted_.get(), nullptr) != 0) {
       return false;
     }
     const bool smooth = out->format->BytesPerPixel == 4;

@@ -6,6 +6,7 @@
 #include "ui/game_clock.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/picture_names.h"
 
 namespace xv {
 namespace {
@@ -195,6 +196,14 @@ void Tqe_DragButton::MouseLeftUp(ShiftState, std::int32_t x, std::int32_t) {
   } else if (OnClick) {
     OnClick(Id, x);
   }
+}
+
+Tqe_Button& AddPictureButton(Tqe_GrBasic& parent, std::int32_t left, std::int32_t top, std::int32_t width,
+                             std::int32_t height, std::string_view picture) {
+  Tqe_Button& button = parent.NewChild<Tqe_Button>();
+  button.SetBounds(left, top, width, height);
+  button.Picture = MenuPicture(picture);
+  return button;
 }
 
 }  // namespace xv

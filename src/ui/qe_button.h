@@ -96,4 +96,8 @@ class Tqe_DragButton : public Tqe_GrBasic {
   std::function<void(Tqe_DragButton& button, Tqe_GrBasic* target)> OnDrop;
 };
 
+// A button child of `parent` at the given place that shows the named menu picture.
+Tqe_Button& AddPictureButton(Tqe_GrBasic& parent, std::int32_t left, std::int32_t top, std::int32_t width,
+                             std::int32_t height, std::string_view picture);
+
 }  // namespace xv

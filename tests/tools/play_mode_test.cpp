@@ -444,7 +444,8 @@ TEST(PlayModeBattleReports, AttacksAndArtHitsAreAnswered) {
 TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
   const std::vector<std::string> played = test_server::PlayModeScenes();
   EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw", "town", "shop", "bank",
-                                              "post", "mail", "slot", "go", "gobang", "chess", "strongbox", "rebirth",
+                                              "post", "mail", "slot", "go", "gobang", "chess", "mahjong-table",
+                                              "card-table", "strongbox", "rebirth",
                                               "choice", "cart", "auction", "lottery"}));
   const std::map<std::string, std::string> leftOut = {
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},

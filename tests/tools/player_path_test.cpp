@@ -546,5 +546,36 @@ TEST(EndToEnd, APlayerPlaysChessAndTheGameKeepersOddOrEvenWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The game room's four-seat card table in the play mode: from the command menu the player opens
+// a table of the card game, the three scripted players sit down, the shuffle and the deal end
+// with their reports, and the 3 of clubs, clicked and played, is answered; the round's result is
+// left with its over button.
+TEST(EndToEnd, APlayerLeadsTheThreeOfClubsAtTheCardTableWithClicksAlone) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kMenu = 800, kSelect = kMenu + 680, kPlay = kSelect + 20, kOver = kPlay + 100, kRun = kOver + 40;
+  // The table at (265, 0): the own third card (the hand sorted ace, two, three), the play button
+  // and the result window's over button.
+  constexpr std::pair<int, int> kThreeOfClubs{265 + 83 + 60 + 45 + 7, 410}, kPlayButton{265 + 164 + 27, 455},
+      kOverButton{265 + 82 + 200 + 35, 350};
+  std::ostringstream s;
+  s << LoginSteps();
+  OpenTheFirstTableAndStart(s, kMenu, 5);
+  ClickAt(s, kSelect, kThreeOfClubs);
+  ClickAt(s, kPlay, kPlayButton);
+  ClickAt(s, kOver, kOverButton);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"message 152 160601 card table: the tables asked", "card table: the game starts (184/39)",
+                                    "message 152 BD0101 card table: animation 1 ended",
+                                    "message 152 BD0102 card table: animation 2 ended",
+                                    "message 152 BE01010103 card table: 1", "card table: the third seat wins (184/204)",
+                                    "message 152 BF0101 card table: the result window's answer",
+                                    "message 152 160500 card table: the player leaves the room"}),
+            "")
+      << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -54,6 +54,7 @@
 #include "test_server/scene_hall_talk.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
+#include "test_server/scene_four_seat_tables.h"
 #include "test_server/scene_town.h"
 
 namespace xv::test_server {
@@ -935,6 +936,26 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                       ? game_room_scene::AnswerRoomRequest(accounts_[s.account].character->id, code, m.body)
                       : std::nullopt;
     if (!answer && SceneChosen(game_room_scene::kSlotName)) answer = game_room_scene::AnswerSlotRequest(code, m.body);
+    if (answer) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  // The four-seat tables of the game room (chess mahjong, the card game): answered while the
+  // lobby last asked for is of their kinds, before the board games' (which answer any set-up).
+  if ((SceneChosen(four_seat_scene::kMahjongName) || SceneChosen(four_seat_scene::kCardName)) && !s.account.empty() &&
+      accounts_[s.account].character) {
+    const auto code = static_cast<std::uint8_t>(m.code);
+    const std::uint32_t ownId = accounts_[s.account].character->id;
+    constexpr std::uint8_t kTableList = 22, kMahjongKind = 5, kCardKind = 6;
+    if (m.body.size() >= 3 && static_cast<std::uint8_t>(m.body[0]) == kTableList && m.body[2] == 1)
+      s.fourSeatKind = static_cast<std::uint8_t>(m.body[1]);
+    std::optional<game_room_scene::Answer> answer;
+    if (s.fourSeatKind == kMahjongKind && SceneChosen(four_seat_scene::kMahjongName))
+      answer = four_seat_scene::AnswerMahjong(ownId, code, m.body);
+    if (s.fourSeatKind == kCardKind && SceneChosen(four_seat_scene::kCardName))
+      answer = four_seat_scene::AnswerCards(ownId, code, m.body);
     if (answer) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);

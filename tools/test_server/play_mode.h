@@ -163,6 +163,7 @@ class PlayServer {
     bool fightAttackDeclared = false;           // an attack declared whose hit is still to come
     board_games_scene::TableState boardTable;   // the board-game scenes' scripted opponent
     std::uint8_t boardKind = 0;                 // the game kind of the lobby last asked for
+    std::uint8_t fourSeatKind = 0;              // the four-seat kind of the lobby last asked for
   };
   // The fight scene's answer to a battle report of the player; none when it is not one.
   std::optional<std::vector<Bytes>> FightReport(int connection, Session& s, const ClientMessage& m, const Report& report,

@@ -60,6 +60,7 @@
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
+#include "test_server/scene_four_seat_tables.h"
 #include "test_server/scene_campfires.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
@@ -454,6 +455,7 @@ std::vector<std::string> PlayModeScenes() {
           std::string(post_scene::kName), std::string(mail_scene::kName), std::string(game_room_scene::kSlotName),
           std::string(board_games_scene::kGoName), std::string(board_games_scene::kGoBangName),
           std::string(board_games_scene::kChessName),
+          std::string(four_seat_scene::kMahjongName), std::string(four_seat_scene::kCardName),
           std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
           std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName)};
 }
@@ -519,6 +521,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
           board_games_scene::ChessScene(),
+          four_seat_scene::MahjongScene(), four_seat_scene::CardScene(),
           hall_scene::Scene(ownId),
           campfires_scene::Scene(),
           siege_scene::Scene(ownId),

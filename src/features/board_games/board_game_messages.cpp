@@ -8,8 +8,10 @@
 #include "features/board_games/dirt_doll_game.h"
 #include "features/board_games/inner_force.h"
 #include "features/board_games/kill_assassin.h"
-#include "features/board_games/pass_river.h"
 #include "features/board_games/odd_even_game.h"
+#include "features/board_games/orb_chess_mj.h"
+#include "features/board_games/orb_poker.h"
+#include "features/board_games/pass_river.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "features/board_games/tb_go_bang.h"
 #include "features/board_games/tb_go_game.h"
@@ -191,11 +193,11 @@ void RegisterBoardGameSubCodes(SubCodeRouter& router) {
     });
   for (int sub = kChessMahjongFirst; sub <= kChessMahjongLast; ++sub)
     router.Register(static_cast<std::uint8_t>(sub), [sub](Tqe_StageCtrl&, std::string_view body) {
-      if (TOrb_ChessMJ* game = RunningChessMahjong()) game->On(static_cast<std::uint8_t>(sub), body);
+      HandleChessMahjongReply(static_cast<std::uint8_t>(sub), body);
     });
   for (int sub = kCardFirst; sub <= kCardLast; ++sub)
     router.Register(static_cast<std::uint8_t>(sub), [sub](Tqe_StageCtrl&, std::string_view body) {
-      if (TOrb_Poker* game = RunningCardGame()) game->On(static_cast<std::uint8_t>(sub), body);
+      HandleCardGameReply(static_cast<std::uint8_t>(sub), body);
     });
   router.Register(kPlayerLeft, [](Tqe_StageCtrl&, std::string_view body) { HandleTablePlayerLeft(body); });
 }

@@ -8,9 +8,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "messages/family_common.h"
-#include "ui/tb_sgame_kit.h"
 #include "world/characters/role/qe_role.h"
-#include "world/scene/mini_game_host_state.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -59,28 +57,5 @@ void TablePlayerLeftNotice(std::string_view body, const Bytes* ownName, const By
   Notice(line);
   if (leave) leave();
 }
-
-// --- the least tables ---
-
-void LeastTableGame::Destroy() { FreeSGameMsgForm(); }
-
-void LeastTableGame::Draw() { DrawMiniGamePlaceholder(number_); }
-
-void LeastTableGame::MouseDown(platform::MouseButton button, platform::ShiftState, std::int32_t, std::int32_t) {
-  if (button == platform::MouseButton::mbLeft) LeaveGameTable();
-}
-
-void TOrb_ChessMJ::OnLeaveNotice(std::string_view body) {
-  TablePlayerLeftNotice(body, nullptr, nullptr,
-                        RunningChessMahjong() != nullptr ? std::function<void()>(LeaveGameTable) : nullptr);
-}
-
-void TOrb_Poker::OnPlayerNotice(std::string_view body) {
-  TablePlayerLeftNotice(body, nullptr, nullptr,
-                        RunningCardGame() != nullptr ? std::function<void()>(LeaveGameTable) : nullptr);
-}
-
-TOrb_ChessMJ* RunningChessMahjong() { return dynamic_cast<TOrb_ChessMJ*>(RunningMiniGame()); }
-TOrb_Poker* RunningCardGame() { return dynamic_cast<TOrb_Poker*>(RunningMiniGame()); }
 
 }  // namespace xv

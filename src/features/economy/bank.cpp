@@ -634,10 +634,7 @@ TLF_BankReciveObjForm::TLF_BankReciveObjForm() {
   Picture = MenuPicture("get003");
   const auto button = [this](std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                              const char* picture) -> Tqe_Button& {
-    Tqe_Button& b = NewChild<Tqe_Button>();
-    b.SetBounds(left, top, width, height);
-    b.Picture = MenuPicture(picture);
-    return b;
+    return AddPictureButton(*this, left, top, width, height, picture);
   };
   ListBox = &NewChild<TLF_BankListBox>();
   ListBox->SetBounds(38, 44, 320, 280);

@@ -194,10 +194,7 @@ TLF_PlayerTradeItemForm::TLF_PlayerTradeItemForm() {
   Id = 1;
   const auto button = [this](std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                              const char* picture) -> Tqe_Button& {
-    Tqe_Button& b = NewChild<Tqe_Button>();
-    b.SetBounds(left, top, width, height);
-    b.Picture = MenuPicture(picture);
-    return b;
+    return AddPictureButton(*this, left, top, width, height, picture);
   };
   const auto entry = [this](std::int32_t left, std::int32_t top, std::int32_t width, const char* picture,
                             std::string_view hint) -> TLF_TradeMoneyButton& {

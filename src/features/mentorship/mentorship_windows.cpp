@@ -8,6 +8,7 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "core/xv_log.h"
+#include "features/mentorship/mentor_window_parts.h"
 #include "features/mentorship/mir_wu_gon_train.h"
 #include "features/mentorship/mir_wu_gon_train_info.h"
 #include "features/mentorship/orb_logout_study.h"
@@ -34,11 +35,9 @@ constexpr std::string_view kMasterRows[] = {"武功传授"_gbk, "武功条件"_g
 constexpr std::string_view kBasicConditions = "基本武功学习条件比照系统设定"_gbk;
 constexpr std::size_t kConditionRows = 31;
 
-Tqe_MsgSender* MentorWindowSender() { return StageCtrl() != nullptr ? StageCtrl()->MsgSender() : nullptr; }
-
 void SendOwnId() {
   const Tqe_Role* role = Role();
-  if (Tqe_MsgSender* sender = MentorWindowSender(); sender != nullptr && role != nullptr)
+  if (Tqe_MsgSender* sender = MentorSender(); sender != nullptr && role != nullptr)
     sender->SendServiceCmd20(PackDWord(role->OwnId));
 }
 
@@ -74,14 +73,14 @@ void OpenStudyFromMaster() {
     study->AddArt(entry.Name, entry.ArtId, entry.Level);
   }
   if (const Tqe_Role* role = Role()) study->MasterText = role->Messages.PlayerMasterName;
-  if (Tqe_MsgSender* sender = MentorWindowSender()) sender->SendCmd36(5, 2);
+  if (Tqe_MsgSender* sender = MentorSender()) sender->SendCmd36(5, 2);
   study->FillBasicSkills(1);
 }
 
 }  // namespace
 
 void OpenMasterCommandList() {
-  if (Tqe_MsgSender* sender = MentorWindowSender()) sender->SendServiceCmd15();
+  if (Tqe_MsgSender* sender = MentorSender()) sender->SendServiceCmd15();
   TOds_Form* list = OdsForm();
   if (list == nullptr) return;
   list->ResetList();

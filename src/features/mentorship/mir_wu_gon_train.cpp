@@ -11,6 +11,7 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "features/event_windows/window_lifetime.h"
+#include "features/mentorship/mentor_window_parts.h"
 #include "messages/family_common.h"
 #include "messages/mentorship_messages.h"
 #include "resources/script_setting.h"
@@ -70,7 +71,6 @@ std::unique_ptr<Tmir_WuGonTrain>& TeachSlot() {
   return window;
 }
 
-Tqe_MsgSender* TeachSender() { return StageCtrl() != nullptr ? StageCtrl()->MsgSender() : nullptr; }
 
 Bytes Pair(std::uint16_t art, std::uint16_t level) { return PackWord(art) + PackWord(level); }
 
@@ -81,25 +81,6 @@ Bytes OwnSectName() {
 }
 
 TeachEntry& EntryAt(std::size_t e) { return Teaching().Entries[e]; }
-
-TOds_ScrollBar& MakeBar(Tqe_GrBasic& parent, std::int32_t left) {
-  TOds_ScrollBar& bar = TOds_ScrollBar::Create(parent);
-  bar.SetUpButtonPicture("scr001");
-  bar.SetDownButtonPicture("scr002");
-  bar.SetThumbPicture("scr003");
-  bar.RowStep = Tmir_WuGonTrain::kRowStep;
-  bar.SetBounds(left, 169, 27, 148);
-  bar.VisibleRows = Tmir_WuGonTrain::kRows;
-  return bar;
-}
-
-Tqe_Button& MakeButton(Tqe_GrBasic& parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-                       std::string_view picture) {
-  Tqe_Button& button = parent.NewChild<Tqe_Button>();
-  button.SetBounds(x, y, w, h);
-  button.Picture = MenuPicture(picture);
-  return button;
-}
 
 void Say(std::string_view text, int colour) { Notice(text, colour); }
 
@@ -192,14 +173,14 @@ Tmir_WuGonTrain::Tmir_WuGonTrain() {
   Memo->SetBounds(312, 77, 260, 108);
   Memo->SetMaxLength(static_cast<std::int32_t>(TeachingData::kIntroRoom));
   Memo->FontColor = 31;
-  LeftBar = &MakeBar(*this, 329);
-  RightBar = &MakeBar(*this, 658);
+  LeftBar = &MentorRowBar(*this, 329);
+  RightBar = &MentorRowBar(*this, 658);
   LeftBar->SetCount(kBasicSkills);
-  CloseButton = &MakeButton(*this, 685, 43, 16, 16, "cls002");
+  CloseButton = &AddPictureButton(*this, 685, 43, 16, 16, "cls002");
   CloseButton->OnClick = [this] { CloseAndFree(); };
-  SaveButton = &MakeButton(*this, 595, 60, 74, 30, "pad020");
+  SaveButton = &AddPictureButton(*this, 595, 60, 74, 30, "pad020");
   SaveButton->OnClick = [this] { SaveChanges(); };
-  UndoButton = &MakeButton(*this, 595, 110, 74, 30, "pad021");
+  UndoButton = &AddPictureButton(*this, 595, 110, 74, 30, "pad021");
   UndoButton->OnClick = [this] { UndoChanges(); };
   constexpr std::string_view kTabPictures[] = {"teach08", "teach03"};
   for (int t = 0; t < 2; ++t) {
@@ -245,7 +226,7 @@ void Tmir_WuGonTrain::FillAndShow() {
     if (level == entry.Level) continue;
     entry.Level = static_cast<std::uint16_t>(level);
     entry.SavedLevel = entry.Level;
-    if (Tqe_MsgSender* sender = TeachSender()) sender->SendTrainingList12(Pair(entry.ArtId, entry.Level));
+    if (Tqe_MsgSender* sender = MentorSender()) sender->SendTrainingList12(Pair(entry.ArtId, entry.Level));
   }
   ShowFocusedAndModal(*this);
 }
@@ -279,12 +260,7 @@ int Tmir_WuGonTrain::AddEntry(std::string_view name, std::uint16_t art, std::uin
 void Tmir_WuGonTrain::ClickBasicSkill(int index) {
   if (OwnBasicLevel(index) == 0) return Say(kZeroBasic, 2);
   if (Listed(BasicSkillName(index))) return Say(kListed, 2);
-  const int e = AddEntry(BasicSkillName(index), BasicArtId(index), 0);
-  if (e < 0) return;
-  EntryAt(static_cast<std::size_t>(e)).Changed = 1;
-  RightBar->SetCount(Teaching().Count);
-  RightBar->ScrollToEnd();
-  Saved = 0;
+  AppendChangedEntry(BasicSkillName(index), BasicArtId(index), 0);
 }
 
 void Tmir_WuGonTrain::ClickOwnArt(int row) {
@@ -307,7 +283,11 @@ void Tmir_WuGonTrain::ClickOwnArt(int row) {
   const Bytes& name = OwnArtNames[static_cast<std::size_t>(row)];
   if (Listed(name)) return Say(kListed, 2);
   const std::int32_t level = art > kSelfMadeFrom ? ShareOf(OwnArtLevel(art).value_or(0)) : 0;
-  const int e = AddEntry(name, art, static_cast<std::uint16_t>(level));
+  AppendChangedEntry(name, art, static_cast<std::uint16_t>(level));
+}
+
+void Tmir_WuGonTrain::AppendChangedEntry(std::string_view name, std::uint16_t art, std::uint16_t level) {
+  const int e = AddEntry(name, art, level);
   if (e < 0) return;
   EntryAt(static_cast<std::size_t>(e)).Changed = 1;
   RightBar->SetCount(Teaching().Count);
@@ -352,7 +332,7 @@ void Tmir_WuGonTrain::SaveChanges() {
     entry.Save();
     body += Pair(entry.ArtId, entry.Level);
   }
-  Tqe_MsgSender* sender = TeachSender();
+  Tqe_MsgSender* sender = MentorSender();
   if (!body.empty()) {
     if (sender != nullptr) sender->SendTrainingList12(body);
     Say(kSaved, 1);
@@ -484,19 +464,11 @@ Tmir_WuGonTrain& MakeTeachingWindow() {
 
 Tmir_WuGonTrain& OpenTeachingWindow() {
   Tmir_WuGonTrain& window = MakeTeachingWindow();
-  if (Tqe_MenuHandler* handler = MenuHandler(); handler != nullptr && handler->Windows.IndexOf(&window) < 0)
-    handler->AddWindow(&window);
+  JoinWindowManager(window);
   window.FillAndShow();
   return window;
 }
 
-void DiscardTeachingWindow() {
-  std::unique_ptr<Tmir_WuGonTrain> window = std::move(TeachSlot());
-  if (!window) return;
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, window.get());
-    handler->RemoveWindow(window.get());
-  }
-}
+void DiscardTeachingWindow() { DiscardWindowSlot(TeachSlot()); }
 
 }  // namespace xv

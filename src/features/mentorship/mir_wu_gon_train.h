@@ -105,6 +105,8 @@ class Tmir_WuGonTrain : public Tqe_Form {
  private:
   // The first free entry gets the art; -1 when none is free.
   int AddEntry(std::string_view name, std::uint16_t art, std::uint16_t level);
+  // A new entry marked changed, the list scrolled to it and the list unsaved.
+  void AppendChangedEntry(std::string_view name, std::uint16_t art, std::uint16_t level);
   bool Listed(std::string_view name) const;
   void RestoreChanged();
 };

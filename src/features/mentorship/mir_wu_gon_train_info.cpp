@@ -10,6 +10,7 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "features/event_windows/window_lifetime.h"
+#include "features/mentorship/mentor_window_parts.h"
 #include "features/mentorship/mir_wu_gon_train.h"
 #include "messages/family_common.h"
 #include "messages/mentorship_messages.h"
@@ -68,32 +69,6 @@ std::unique_ptr<Tmir_WuGonTrainInfo>& OfferSlot() {
 std::unique_ptr<Tmir_LearnRestriction>& ConditionSlot() {
   static std::unique_ptr<Tmir_LearnRestriction> window;
   return window;
-}
-
-Tqe_MsgSender* InfoSender() { return StageCtrl() != nullptr ? StageCtrl()->MsgSender() : nullptr; }
-
-Tqe_Button& InfoButton(Tqe_GrBasic& parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-                       std::string_view picture) {
-  Tqe_Button& button = parent.NewChild<Tqe_Button>();
-  button.SetBounds(x, y, w, h);
-  button.Picture = MenuPicture(picture);
-  return button;
-}
-
-TOds_ScrollBar& InfoBar(Tqe_GrBasic& parent, std::int32_t left) {
-  TOds_ScrollBar& bar = TOds_ScrollBar::Create(parent);
-  bar.SetUpButtonPicture("scr001");
-  bar.SetDownButtonPicture("scr002");
-  bar.SetThumbPicture("scr003");
-  bar.RowStep = Tmir_WuGonTrain::kRowStep;
-  bar.SetBounds(left, 169, 27, 148);
-  bar.VisibleRows = Tmir_WuGonTrain::kRows;
-  return bar;
-}
-
-void Register(Tqe_GrBasic& window) {
-  if (Tqe_MenuHandler* handler = MenuHandler(); handler != nullptr && handler->Windows.IndexOf(&window) < 0)
-    handler->AddWindow(&window);
 }
 
 // Column and place within it of a condition field.
@@ -184,15 +159,15 @@ Tmir_WuGonTrainInfo::Tmir_WuGonTrainInfo() {
   Picture = MenuPicture("teach01");
   ListPicture = MenuPicture("teach04");
   FramePicture = MenuPicture("teach07");
-  OfferBar = &InfoBar(*this, 329);
-  LearnableBar = &InfoBar(*this, 658);
-  CloseButton = &InfoButton(*this, 685, 43, 16, 16, "cls002");
+  OfferBar = &MentorRowBar(*this, 329);
+  LearnableBar = &MentorRowBar(*this, 658);
+  CloseButton = &AddPictureButton(*this, 685, 43, 16, 16, "cls002");
   CloseButton->OnClick = [this] { CloseAndFree(); };
   Invitation = CommandForm().OfferMode;
   if (Invitation) {
-    AcceptButton = &InfoButton(*this, 348, 80, 48, 20, "yes001");
+    AcceptButton = &AddPictureButton(*this, 348, 80, 48, 20, "yes001");
     AcceptButton->OnClick = [this] { Accept(); };
-    RefuseButton = &InfoButton(*this, 348, 120, 48, 20, "yes002");
+    RefuseButton = &AddPictureButton(*this, 348, 120, 48, 20, "yes002");
     RefuseButton->OnClick = [this] { Refuse(); };
   }
 }
@@ -233,7 +208,7 @@ void Tmir_WuGonTrainInfo::ShowOffer(std::string_view intro) {
 
 void Tmir_WuGonTrainInfo::Answer(std::uint8_t answer) {
   Answered = 1;
-  if (Tqe_MsgSender* sender = InfoSender())
+  if (Tqe_MsgSender* sender = MentorSender())
     sender->SendTrainingInfo17(PackDWord(static_cast<std::uint32_t>(Mentorship().RequesterId)) +
                                Bytes(1, static_cast<char>(answer)));
 }
@@ -321,11 +296,11 @@ void Tmir_WuGonTrainInfo::PaintAndHitTest(PaintHandler& handler) {
 Tmir_LearnRestriction::Tmir_LearnRestriction() {
   SetBounds(25, 52, 750, 408);
   Picture = MenuPicture("teach01");
-  CloseButton = &InfoButton(*this, 685, 43, 16, 16, "cls002");
+  CloseButton = &AddPictureButton(*this, 685, 43, 16, 16, "cls002");
   CloseButton->OnClick = [this] { CloseAndFree(); };
-  SaveButton = &InfoButton(*this, 195, 330, 74, 30, "pad020");
+  SaveButton = &AddPictureButton(*this, 195, 330, 74, 30, "pad020");
   SaveButton->OnClick = [this] { SaveConditions(); };
-  ResetButton = &InfoButton(*this, 495, 330, 74, 30, "pad021");
+  ResetButton = &AddPictureButton(*this, 495, 330, 74, 30, "pad021");
   ResetButton->OnClick = [this] { ResetSlot(); };
   for (int f = 0; f < learning::kFields; ++f) {
     const auto [column, place] = FieldPlace(f);
@@ -383,7 +358,7 @@ void Tmir_LearnRestriction::ShowForArt(std::uint16_t art, std::string_view name)
       break;
     }
   }
-  Register(*this);
+  JoinWindowManager(*this);
   SetVisible(true);
   if (Tqe_MenuHandler* handler = MenuHandler()) {
     handler->SetFocusControl(Fields[static_cast<std::size_t>(CurrentField)]);
@@ -422,7 +397,7 @@ void Tmir_LearnRestriction::SaveConditions() {
     field->SetText(std::to_string(record.Values[static_cast<std::size_t>(f)]));
     body += Bytes(1, static_cast<char>(f)) + PackDWord(static_cast<std::uint32_t>(record.Values[static_cast<std::size_t>(f)]));
   }
-  if (Tqe_MsgSender* sender = InfoSender()) sender->SendLearnRestriction(PackDWord(ArtId) + body);
+  if (Tqe_MsgSender* sender = MentorSender()) sender->SendLearnRestriction(PackDWord(ArtId) + body);
   Notice(kConditionsSaved, 1);
 }
 
@@ -469,34 +444,20 @@ Tmir_WuGonTrainInfo* OfferWindow() { return OfferSlot().get(); }
 
 Tmir_WuGonTrainInfo& EnsureOfferWindow() {
   if (!OfferSlot()) OfferSlot() = std::make_unique<Tmir_WuGonTrainInfo>();
-  Register(*OfferSlot());
+  JoinWindowManager(*OfferSlot());
   return *OfferSlot();
 }
 
-void DiscardOfferWindow() {
-  std::unique_ptr<Tmir_WuGonTrainInfo> window = std::move(OfferSlot());
-  if (!window) return;
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, window.get());
-    handler->RemoveWindow(window.get());
-  }
-}
+void DiscardOfferWindow() { DiscardWindowSlot(OfferSlot()); }
 
 Tmir_LearnRestriction* ConditionWindow() { return ConditionSlot().get(); }
 
 Tmir_LearnRestriction& EnsureConditionWindow() {
   if (!ConditionSlot()) ConditionSlot() = std::make_unique<Tmir_LearnRestriction>();
-  Register(*ConditionSlot());
+  JoinWindowManager(*ConditionSlot());
   return *ConditionSlot();
 }
 
-void DiscardConditionWindow() {
-  std::unique_ptr<Tmir_LearnRestriction> window = std::move(ConditionSlot());
-  if (!window) return;
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, window.get());
-    handler->RemoveWindow(window.get());
-  }
-}
+void DiscardConditionWindow() { DiscardWindowSlot(ConditionSlot()); }
 
 }  // namespace xv

@@ -56,7 +56,23 @@ PixelRect ClampToSeaMap(PixelRect rect);
 // The distances of the elevations 15..45 for a gun pointing in direction 0..7.
 const std::array<std::uint16_t, 31>& NpcRangeRow(std::uint8_t direction);
 
-class TOds_Boat {
+// What both kinds of ship show: state and direction, the frames of the figure and of the light
+// over it, and the name.
+struct BoatLook {
+  std::uint8_t State = kBoatIdle;
+  std::uint8_t Direction = 7;
+  std::uint8_t Frame = 0;
+  std::uint8_t LightFrame = 0;
+  std::uint8_t FrameCount = 4;
+  std::uint16_t FrameTime = 0;
+  std::uint32_t Figure = 0;
+  std::uint8_t Kind = 0;
+  std::uint8_t LightFrames = 1;
+  std::uint16_t LightWidth = 0, LightHeight = 0, LightX = 0, LightY = 0;
+  Bytes Name;
+};
+
+class TOds_Boat : public BoatLook {
  public:
   // Kinds 1..8; none for another kind.
   static std::unique_ptr<TOds_Boat> Create(int kind);
@@ -78,18 +94,7 @@ class TOds_Boat {
   std::int32_t PrevDestX = 0, PrevDestY = 0;
   std::uint32_t StepClock = 0;
   std::uint32_t FrameClock = 0, LightClock = 0;
-  std::uint8_t State = kBoatIdle;
-  std::uint8_t Direction = 7;
-  std::uint8_t Frame = 0;
-  std::uint8_t LightFrame = 0;
-  std::uint8_t FrameCount = 4;
-  std::uint16_t FrameTime = 0;
   std::uint8_t Listed = 0;
-  std::uint32_t Figure = 0;
-  std::uint8_t Kind = 0;
-  std::uint8_t LightFrames = 1;
-  std::uint16_t LightWidth = 0, LightHeight = 0, LightX = 0, LightY = 0;
-  Bytes Name;
   std::int16_t Durability = 0;
   std::uint16_t MaxDurability = 0;
   std::uint16_t Heading = 45;
@@ -103,7 +108,7 @@ class TOds_Boat {
 
 inline constexpr int kNpcZones = 12;
 
-class TOds_NpcBoat {
+class TOds_NpcBoat : public BoatLook {
  public:
   // Kinds 1..6; none for another kind.
   static std::unique_ptr<TOds_NpcBoat> Create(int kind);
@@ -131,17 +136,6 @@ class TOds_NpcBoat {
   // [group 0..2][gun 0..2]
   std::array<std::array<std::int32_t, 3>, 3> TargetX{}, TargetY{};
   std::uint32_t StepClock = 0, FrameClock = 0, LightClock = 0;
-  std::uint8_t State = kBoatIdle;
-  std::uint8_t Direction = 7;
-  std::uint8_t Frame = 0;
-  std::uint8_t LightFrame = 0;
-  std::uint8_t FrameCount = 4;
-  std::uint16_t FrameTime = 0;
-  std::uint32_t Figure = 0;
-  std::uint8_t Kind = 0;
-  std::uint8_t LightFrames = 1;
-  std::uint16_t LightWidth = 0, LightHeight = 0, LightX = 0, LightY = 0;
-  Bytes Name;
   std::uint16_t Durability = 0;
   std::uint16_t MaxDurability = 0;
   std::uint16_t Heading = 45;

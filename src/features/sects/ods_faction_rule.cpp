@@ -65,10 +65,7 @@ std::optional<std::int32_t> NumberOf(std::string_view text) {
 
 Tqe_Button& RuleButton(TOds_FactionRule& form, std::string_view picture, std::int32_t x, std::int32_t y, std::int32_t w,
                        std::int32_t h) {
-  Tqe_Button& b = form.NewChild<Tqe_Button>();
-  b.SetBounds(x, y, w, h);
-  b.Picture = MenuPicture(picture);
-  return b;
+  return AddPictureButton(form, x, y, w, h, picture);
 }
 
 }  // namespace

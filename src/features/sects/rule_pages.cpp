@@ -51,6 +51,18 @@ void PageText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16
   DrawSmallText(x, y, text, LineLook(ink, width, back, TOds_Simulate::kRowStep));
 }
 
+// The window leaves its slot, gives up the modal state, leaves the window manager and is freed
+// after the frame (a close runs inside one of its own clicks).
+template <class Window>
+void CloseRulePage(std::unique_ptr<Window>& slot) {
+  std::unique_ptr<Window> gone = std::move(slot);
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    handler->SetModal(false, gone.get());
+    handler->RemoveWindow(gone.get());
+    handler->QueueFree(std::move(gone));
+  }
+}
+
 }  // namespace
 
 std::vector<RulePage> ParseRulePages(std::string_view file) {
@@ -223,12 +235,7 @@ void TOds_Simulate::MouseLeftDown(ShiftState, std::int32_t sx, std::int32_t sy) 
 
 void TOds_Simulate::CloseWindow() {
   if (PagesInstance().get() != this) return;
-  std::unique_ptr<TOds_Simulate> gone = std::move(PagesInstance());
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, gone.get());
-    handler->RemoveWindow(gone.get());
-    handler->QueueFree(std::move(gone));
-  }
+  CloseRulePage(PagesInstance());
 }
 
 void TOds_Simulate::Paint() {
@@ -316,12 +323,7 @@ void TOds_MessageForm::ShowText(std::string_view text) {
 
 void TOds_MessageForm::Confirm() {
   if (AnswerInstance().get() != this) return;
-  std::unique_ptr<TOds_MessageForm> gone = std::move(AnswerInstance());
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, gone.get());
-    handler->RemoveWindow(gone.get());
-    handler->QueueFree(std::move(gone));
-  }
+  CloseRulePage(AnswerInstance());
   CommandForm().ContinueAfterRules();
 }
 

@@ -90,10 +90,7 @@ bool CloseWindow() {
 
 Tqe_Button& AddStallButton(Tqe_Form& form, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                            const char* picture) {
-  Tqe_Button& button = form.NewChild<Tqe_Button>();
-  button.SetBounds(left, top, width, height);
-  button.Picture = MenuPicture(picture);
-  return button;
+  return AddPictureButton(form, left, top, width, height, picture);
 }
 
 Tqe_Editor& AddStallInput(Tqe_Form& form, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
@@ -225,12 +222,18 @@ void StallInOutItemForm<K>::RefreshAndShow() {
   MakeModal(this);
 }
 
+// Both goods windows start a refresh from no rows and no hovered row.
+template <class W>
+void ClearGoodsRows(W& window) {
+  window.HoveredRow = -1;
+  window.RowCount = 0;
+  window.Rows = {};
+  window.List->Clear();
+}
+
 template <StallKind K>
 void StallInOutItemForm<K>::Refresh() {
-  HoveredRow = -1;
-  RowCount = 0;
-  Rows = {};
-  List->Clear();
+  ClearGoodsRows(*this);
   if (const Tqe_Role* role = Role())
     for (int slot = 0; slot < kStallKinds; ++slot)
       if (const auto entry = role->StallEntry(slot)) UpdateRow(StallGoodsRecord::From(*entry), true);
@@ -611,10 +614,7 @@ void SetItemPriceForm<K>::ShowFor(StallInOutItemForm<K>* itemWindow) {
 
 template <StallKind K>
 void SetItemPriceForm<K>::Refresh() {
-  HoveredRow = -1;
-  RowCount = 0;
-  Rows = {};
-  List->Clear();
+  ClearGoodsRows(*this);
   if (const Tqe_Role* role = Role())
     for (int slot = 0; slot < kStallKinds; ++slot)
       if (const auto entry = role->StallEntry(slot)) {

@@ -45,10 +45,7 @@ Tqe_MsgSender* BagSender() {
 
 Tqe_Button& AddButton(Tqe_Form& form, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                       std::string_view picture) {
-  Tqe_Button& button = form.NewChild<Tqe_Button>();
-  button.SetBounds(left, top, width, height);
-  button.Picture = MenuPicture(picture);
-  return button;
+  return AddPictureButton(form, left, top, width, height, picture);
 }
 
 // The bag's and the pending list's grid: 4 rows of 5 on one page, with its scroll bar.

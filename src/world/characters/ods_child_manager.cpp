@@ -60,17 +60,7 @@ std::pair<std::int32_t, std::int32_t> ChildSpotOr(std::int32_t x, std::int32_t y
 // axis, until `visit` answers false; false when a point was refused.
 template <typename Visit>
 bool ChildLinePoints(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Visit visit) {
-  const std::int32_t dx = x2 - x1, dy = y2 - y1;
-  if (dx == 0 && dy == 0) return true;
-  const bool alongX = std::abs(dx) >= std::abs(dy);
-  const std::int32_t n = (alongX ? std::abs(dx) : std::abs(dy)) / kChildLineStep;
-  const std::int32_t sx = alongX ? (dx > 0 ? kChildLineStep : -kChildLineStep) : 0;
-  const std::int32_t sy = alongX ? 0 : (dy > 0 ? kChildLineStep : -kChildLineStep);
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const ScreenPoint p = PointOnLine(x1, y1, x2, y2, sx, sy, i);
-    if (!visit(p.x, p.y)) return false;
-  }
-  return true;
+  return VisitLinePoints(x1, y1, x2, y2, kChildLineStep, visit);
 }
 
 }  // namespace

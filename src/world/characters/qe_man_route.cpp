@@ -31,20 +31,10 @@ constexpr std::int32_t kRouteDiamondLift = 9;
 bool FitsWord(std::int32_t v) { return v >= 0 && v <= 0xFFFF; }
 
 // The free points of the line from (x1, y1) toward (x2, y2), every 6 pixels along the longer
-// axis, visited in order until `visit` answers false; false when a point was refused.
+// axis, until `visit` answers false; false when a point was refused.
 template <typename Visit>
 bool RouteLinePoints(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Visit visit) {
-  const std::int32_t dx = x2 - x1, dy = y2 - y1;
-  if (dx == 0 && dy == 0) return true;
-  const bool alongX = std::abs(dx) >= std::abs(dy);
-  const std::int32_t n = (alongX ? std::abs(dx) : std::abs(dy)) / kRouteLineStep;
-  const std::int32_t sx = alongX ? (dx > 0 ? kRouteLineStep : -kRouteLineStep) : 0;
-  const std::int32_t sy = alongX ? 0 : (dy > 0 ? kRouteLineStep : -kRouteLineStep);
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const ScreenPoint p = PointOnLine(x1, y1, x2, y2, sx, sy, i);
-    if (!visit(p.x, p.y)) return false;
-  }
-  return true;
+  return VisitLinePoints(x1, y1, x2, y2, kRouteLineStep, visit);
 }
 
 // The hall and home renderers as the map view's links give them.

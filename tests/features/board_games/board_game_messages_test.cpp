@@ -11,6 +11,8 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "features/board_games/chess_man.h"
+#include "features/board_games/orb_chess_mj.h"
+#include "features/board_games/orb_poker.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "features/board_games/tb_go_game.h"
 #include "messages/family_common.h"
@@ -83,23 +85,23 @@ TEST_F(BoardGameMessagesTest, GoAndFiveInARowRepliesOnlyReachTheirRunningGame) {
   EXPECT_EQ(RunningGoGame()->Panel[1][4].Text, "29:00");
 }
 
-TEST_F(BoardGameMessagesTest, TheCardGamesRepliesArePassedOnAndLeaveNoticesGoByKind) {
+TEST_F(BoardGameMessagesTest, TheFourSeatRepliesReachTheirRunningTableAndLeaveNoticesGoByKind) {
   Scene().StartMiniGame(kChessMahjongNumber);
-  Route(186, "abc");
-  Route(199, "x");  // the card game is not running
+  Route(187, "");
+  Route(200, "\x02");  // the card game is not running
   ASSERT_NE(RunningChessMahjong(), nullptr);
-  EXPECT_EQ(RunningChessMahjong()->Received, (std::vector<std::pair<std::uint8_t, Bytes>>{{186, "abc"}}));
+  EXPECT_EQ(RunningChessMahjong()->State, 1);
   KnowOpponent(1);
   Route(198, std::string("\x03\x3F\x4E\0\0\x02", 6));
   EXPECT_TRUE(notes.empty()) << "kind 3 is nobody's";
   EXPECT_THROW(Route(198, ""), RangeError);
   Route(198, std::string("\x06\x3F\x4E\0\0\x02", 6));
   EXPECT_EQ(notes, std::vector<std::string>{"Bo离开游戏"});
-  EXPECT_TRUE(Sent().empty()) << "the card game is not running";
+  // The notice only tells: the table stays and nothing is sent.
   Route(198, std::string("\x05\x3F\x4E\0\0\x01", 6));
   EXPECT_EQ(notes.back(), "Bo筹码不足，无法进行游戏...");
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"98BE0303", "98160500", "240501"}));
-  EXPECT_EQ(RunningMiniGame(), nullptr);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_NE(RunningChessMahjong(), nullptr);
   Route(198, std::string("\x02\x3F\x4E\0\0\x02", 6));
   EXPECT_EQ(notes.back(), "Bo离开游戏");
 }
@@ -110,18 +112,18 @@ TEST_F(BoardGameMessagesTest, ANewStartKeepsARunningTableGameOnlyForItsOwnKeptNu
   Scene().StartMiniGame(kChessMahjongNumber);
   const TOrb_ChessMJ* table = RunningChessMahjong();
   ASSERT_NE(table, nullptr);
-  Route(186, "abc");
+  Route(187, "");
   Scene().StartMiniGame(kChessMahjongNumber);
   EXPECT_EQ(RunningChessMahjong(), table);
-  EXPECT_EQ(table->Received.size(), 1u) << "the kept table's state stays";
+  EXPECT_EQ(table->State, 1) << "the kept table's state stays";
   Scene().StartMiniGame(kCardGameNumber);
   EXPECT_EQ(RunningChessMahjong(), nullptr);
   ASSERT_NE(RunningCardGame(), nullptr);
-  EXPECT_TRUE(RunningCardGame()->Received.empty());
-  Route(199, "x");
+  EXPECT_EQ(RunningCardGame()->State, 0);
+  Route(200, "\x02");
   Scene().StartMiniGame(kCardGameNumber);
   ASSERT_NE(RunningCardGame(), nullptr);
-  EXPECT_EQ(RunningCardGame()->Received.size(), 1u);
+  EXPECT_EQ(RunningCardGame()->State, 3);
   Scene().StartMiniGame(kChessGameNumber);
   const Tmir_ChessMan* chess = RunningChess();
   ASSERT_NE(chess, nullptr);

@@ -232,6 +232,90 @@ std::vector<MrgEntrySpec> BoardGameEntries() {
 
 Bytes BoardGameArchive() { return BuildMrgArchive(BoardGameEntries()); }
 
+namespace {
+
+// The four-seat tables' pictures: the felt, the centre and the desk, the pieces and cards (each
+// its own colour or band), backs, marks, buttons of three frames and the animations' strips.
+std::vector<MrgEntrySpec> FourSeatTableEntries() {
+  std::vector<MrgEntrySpec> e;
+  const auto framed = [](int w, int h, std::uint16_t colour) {
+    return Sheet(w, h, IndexedColours({colour}), [w, h](int x, int y) {
+      return x == 0 || y == 0 || x == w - 1 || y == h - 1 ? 0 : 1;
+    });
+  };
+  e.push_back({"F_back", Sheet(535, 482, IndexedColours({0x2A65, 0x8C51}), [](int x, int y) {
+                 return x < 3 || y < 3 || x > 531 || y > 478 ? 2 : 1;
+               })});
+  e.push_back({"F_back2", framed(370, 270, 0x1A04)});
+  e.push_back({"F_Desk", framed(370, 270, 0x3186)});
+  e.push_back({"F_Head", Sheet(70, 90, IndexedColours({0xFFE0}), [](int x, int y) {
+                 return x < 2 || y < 2 || x > 67 || y > 87 ? 1 : 0;
+               })});
+  e.push_back({"F_master", PlainSheet(20, 20, 0xF800)});
+  e.push_back({"F_masters", PlainSheet(20, 20, 0xF800)});
+  e.push_back({"F_Confirm", framed(186, 90, 0x8410)});
+  e.push_back({"F_X2", PlainSheet(24, 24, 0xFD20)});
+  // Pieces: seven kinds a row, the first colour warm, the second cool; each kind a shade.
+  const auto pieces = [](int w, int h) {
+    std::vector<std::uint16_t> colours{0};
+    for (int k = 0; k < 14; ++k)
+      colours.push_back(static_cast<std::uint16_t>(k < 7 ? (31 - 3 * k) << 11 | (8 * k) << 5 : (6 * (k - 7)) << 5 | 31));
+    return Sheet(7 * w, 2 * h, colours, [w, h](int x, int y) {
+      if (x % w == 0 || x % w == w - 1 || y % h == 0 || y % h == h - 1) return 0;
+      return (y / h) * 7 + x / w + 1;
+    });
+  };
+  e.push_back({"F_Chess", pieces(43, 47)});
+  e.push_back({"F_ChessB", pieces(86, 94)});
+  for (const char* back : {"F_ChessC", "F_ChessL", "F_ChessR", "F_ChessU"}) e.push_back({back, framed(43, 47, 0xDEB6)});
+  // Cards: a white face with a band as wide as five pixels a rank, red for diamonds and hearts.
+  const auto cards = [](int scale) {
+    return Sheet(13 * 68 * scale, 4 * 90 * scale, IndexedColours({0xFFFF, 0xF800, 0x2104}), [scale](int x, int y) {
+      const int cx = x % (68 * scale), cy = y % (90 * scale), row = y / (90 * scale), rank = x / (68 * scale) + 1;
+      if (cx == 0 || cy == 0 || cx == 68 * scale - 1 || cy == 90 * scale - 1) return 0;
+      if (cy < 12 * scale && cx < 5 * rank * scale) return row == 0 || row == 1 ? 2 : 3;
+      return 1;
+    });
+  };
+  e.push_back({"F_poker", cards(1)});
+  e.push_back({"F_Bpoker", cards(2)});
+  e.push_back({"F_porkU", framed(68, 90, 0x001F)});
+  e.push_back({"F_porkL", framed(90, 68, 0x001F)});
+  e.push_back({"F_porkR", framed(90, 68, 0x001F)});
+  const auto buttons = [&e](std::initializer_list<const char*> names, int w, std::uint16_t colour) {
+    for (const char* name : names) {
+      const auto lit = static_cast<std::uint16_t>(colour | 0x4208);
+      e.push_back({name, FrameStrip(w, 34, {colour, 0x8410, lit})});
+      e.push_back({std::string(name) + "s", FrameStrip(w, 34, {colour, 0x8410, lit})});
+    }
+  };
+  buttons({"Btn_Eat", "Btn_Get", "Btn_Leave", "Btn_LYes", "Btn_LNO", "Btn_Again", "Btn_Over"}, 70, 0x03E0);
+  buttons({"Btn_pork", "Btn_pass", "Btn_Rec", "Btn_bleave"}, 55, 0x801F);
+  e.push_back({"Btn_fu", PlainSheet(60, 26, 0xF800)});
+  e.push_back({"Btn_gun", PlainSheet(60, 26, 0x07E0)});
+  e.push_back({"Str_draw", PlainSheet(60, 26, 0xFFE0)});
+  const auto strip = [&e](const std::string& name, int columns, int w, int h, std::uint16_t colour) {
+    e.push_back({name, Sheet(columns * w, h, IndexedColours({colour}), [w, h](int x, int y) {
+                   return x % w == 0 || y == 0 || y == h - 1 ? 0 : 1;
+                 })});
+  };
+  strip("A_wash", 6, 60, 60, 0xC618);
+  strip("A_PWash", 12, 60, 60, 0xC618);
+  for (int s = 1; s <= 4; ++s) strip("A_Arr" + std::to_string(s), 8, 30, 30, 0xFFE0);
+  strip("A_fu", 4, 60, 40, 0xF800);
+  strip("A_Gun", 4, 60, 40, 0x07E0);
+  for (const char* suffix : {"", "s"}) {
+    strip(std::string("A_win") + suffix, 4, 60, 40, 0xF800);
+    strip(std::string("A_four") + suffix, 8, 60, 40, 0xFD20);
+    strip(std::string("A_same") + suffix, 8, 60, 40, 0xFD20);
+    strip(std::string("A_four2") + suffix, 53, 40, 40, 0xFD20);
+    strip(std::string("A_same2") + suffix, 53, 40, 40, 0xFD20);
+  }
+  return e;
+}
+
+}  // namespace
+
 Bytes OrbGameArchive() {
   std::vector<MrgEntrySpec> entries;
   // The status plate is a frame: the name and chips drawn before it show through.
@@ -260,6 +344,7 @@ Bytes OrbGameArchive() {
     entries.push_back({"Str_felling" + std::to_string(e) + "s", PlainSheet(60, 20, 0x001F)});
   }
   entries.push_back({"A_pass", PlainSheet(30, 20, 0x07E0)});
+  for (MrgEntrySpec& entry : FourSeatTableEntries()) entries.push_back(std::move(entry));
   return BuildMrgArchive(entries);
 }
 

@@ -54,7 +54,8 @@ Bytes GambleButtonArchive();
 Bytes GambleBackArchive();
 // "pic\OrbGame.mrg": "F_status" (an 80 x 20 frame), the portraits by appearance (65 x 64), "Str_Num"
 // (ten 55 x 55 digits), the emote panel's "Btn_feeling", "F_feeling", "F_Tk1".."F_Tk4",
-// "A_feeling1".."A_feeling4", "Str_felling1".."Str_felling4" (and "s"), "A_pass".
+// "A_feeling1".."A_feeling4", "Str_felling1".."Str_felling4" (and "s"), "A_pass"; and the
+// four-seat tables' felt, centre, desk, pieces, cards, backs, buttons and animation strips.
 Bytes OrbGameArchive();
 
 }  // namespace xv::test

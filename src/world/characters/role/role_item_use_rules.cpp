@@ -102,6 +102,19 @@ void DrainQi(std::int32_t& qi, std::int32_t maxQi, std::int64_t d) {
   qi = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, std::max<std::int64_t>(maxQi, qi)));
 }
 
+// No item is used in a cart or aboard a ship; said to the player.
+bool RidingRefusesItems(const Tqe_Role& role) {
+  if (role.CartId != 0) {
+    UseRuleNote("坐马车时无法使用此物品"_gbk);
+    return true;
+  }
+  if (role.ShipId > 0) {
+    UseRuleNote("坐船时无法使用此物品"_gbk);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Tqe_Role::CanUseItemInScene() const {
@@ -109,14 +122,7 @@ bool Tqe_Role::CanUseItemInScene() const {
     UseRuleNote("此场景无法使用此物品"_gbk);
     return false;
   }
-  if (CartId != 0) {
-    UseRuleNote("坐马车时无法使用此物品"_gbk);
-    return false;
-  }
-  if (ShipId > 0) {
-    UseRuleNote("坐船时无法使用此物品"_gbk);
-    return false;
-  }
+  if (RidingRefusesItems(*this)) return false;
   const Tqe_Man* own = UseRulesOwnMan();
   if (GroupMemberRefused(own)) return false;
   if (own != nullptr && own->GroupId != 0 && BattleExists()) {
@@ -136,14 +142,7 @@ bool Tqe_Role::CanUseItemHere() const {
     UseRuleNote("运镖时无法使用此物品"_gbk);
     return false;
   }
-  if (CartId != 0) {
-    UseRuleNote("坐马车时无法使用此物品"_gbk);
-    return false;
-  }
-  if (ShipId > 0) {
-    UseRuleNote("坐船时无法使用此物品"_gbk);
-    return false;
-  }
+  if (RidingRefusesItems(*this)) return false;
   const Tqe_Man* own = UseRulesOwnMan();
   if (GroupMemberRefused(own)) return false;
   if (own == nullptr || own->GroupId == 0) {
