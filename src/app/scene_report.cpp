@@ -209,6 +209,7 @@ std::string MiniGameLines(const Tqe_SceneCtrl& scene) {
            std::to_string(stones) + " captures " + std::to_string(go->Captures[go->MySeat]) + " active " +
            std::to_string(go->Active) + "\n";
   }
+  out += "outcome " + std::to_string(MiniGameResult) + "\n";
   out += MoverGameLines();
   return out;
 }

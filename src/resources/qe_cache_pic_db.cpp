@@ -11,6 +11,7 @@
 #include "resources/display_format.h"
 #include "resources/game_surfaces.h"
 #include "resources/picture_blit.h"
+#include "resources/pixel_routines.h"
 #include "resources/resource_root.h"
 
 namespace xv {
@@ -575,6 +576,18 @@ const Tqe_PlainPic& LightMask(std::int32_t kind, std::int32_t frame) {
   static const Tqe_PlainPic empty;
   if (!Masks() || kind < 1 || kind > 4 || frame < 0 || frame > 1) return empty;
   return (*Masks())[static_cast<std::size_t>(2 * (kind - 1) + frame)];
+}
+
+void MergeLightMaskDoubled(Tqe_PlainPic& light, std::int32_t kind, std::int32_t frame, std::int32_t x, std::int32_t y) {
+  const Tqe_PlainPic& mask = LightMask(kind, frame);
+  if (mask.Pixels() == nullptr || light.Pixels() == nullptr || mask.Width() <= 0 || mask.Height() <= 0) return;
+  const std::int32_t x0 = x - mask.Width() / 2, y0 = y - mask.Height() / 2;
+  const std::int32_t left = std::max(x0, 0), top = std::max(y0, 0);
+  const std::int32_t right = std::min({x0 + mask.Width(), light.Width(), 800});
+  const std::int32_t bottom = std::min({y0 + mask.Height(), light.Height(), 600});
+  if (left >= right || top >= bottom) return;
+  BlendMaxDoubled(mask.Pixels(), mask.Pitch(), light.Pixels(), light.Pitch(), {left - x0, top - y0, right - x0, bottom - y0},
+                  left, top);
 }
 
 }  // namespace xv

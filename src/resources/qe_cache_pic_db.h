@@ -212,5 +212,9 @@ void LoadLightMasks();
 void FreeLightMasks();
 // An empty picture for a kind or frame out of range or before loading.
 const Tqe_PlainPic& LightMask(std::int32_t kind, std::int32_t frame);
+// The light mask of kind 1..4 and frame 0..1 merged into `light` (BlendMaxDoubled) with its
+// centre at (x, y), clipped to `light` and to 800 x 600. Nothing for other kinds, an unloaded
+// mask or a light picture without pixels.
+void MergeLightMaskDoubled(Tqe_PlainPic& light, std::int32_t kind, std::int32_t frame, std::int32_t x, std::int32_t y);
 
 }  // namespace xv

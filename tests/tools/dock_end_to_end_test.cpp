@@ -19,14 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace xv::literals;
 
-// Drags with the left button from one point to another over a few frames.
-void Drag(std::ostream& s, int frame, int fromX, int fromY, int toX, int toY) {
-  s << frame << " move " << fromX << ' ' << fromY << '\n'
-    << frame + 5 << " down " << fromX << ' ' << fromY << '\n'
-    << frame + 10 << " move " << toX << ' ' << toY << '\n'
-    << frame + 15 << " up " << toX << ' ' << toY << '\n';
-}
-
 void ExpectInOrder(const std::string& report, std::initializer_list<std::string> steps) {
   std::size_t at = report.find("SCENE LOADED");
   ASSERT_NE(at, std::string::npos) << report;

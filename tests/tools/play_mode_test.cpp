@@ -444,7 +444,7 @@ TEST(PlayModeBattleReports, AttacksAndArtHitsAreAnswered) {
 TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
   const std::vector<std::string> played = test_server::PlayModeScenes();
   EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw", "town", "shop", "bank",
-                                              "post", "mail", "slot", "go", "gobang", "mahjong-table",
+                                              "post", "mail", "slot", "go", "gobang", "chess", "mahjong-table",
                                               "card-table", "strongbox", "rebirth",
                                               "choice", "cart", "auction", "lottery"}));
   const std::map<std::string, std::string> leftOut = {
@@ -522,6 +522,12 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"dice", "makes the own character the leader of a scripted party at fixed times and answers the woodcutter's talk with the dice table"},
       // The pet shark.
       {"shark", "gives the own character a pet shark at a fixed time and answers the woodcutter's talk with the shark window"},
+      // The town's game keeper starts these games in turn.
+      {"odd_even", "answers the woodcutter's talk with odd or even in place of his question"},
+      {"clay_dolls", "answers the woodcutter's talk with the clay dolls in place of his question"},
+      {"inner_force", "answers the woodcutter's talk with inner force in place of his question"},
+      {"sword_run", "answers the woodcutter's talk with the running sword game in place of his question"},
+      {"river", "answers the woodcutter's talk with the river crossing in place of his question"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -315,6 +315,14 @@ inline void OpenTheFirstTableAndStart(std::ostream& s, int frame, int kindRow = 
   Click(s, frame + kLobbyStartFrame, kStartX, kStartY);
 }
 
+// Drags with the left button from one point to another over a few frames.
+inline void Drag(std::ostream& s, int frame, int fromX, int fromY, int toX, int toY) {
+  s << frame << " move " << fromX << ' ' << fromY << '\n'
+    << frame + 5 << " down " << fromX << ' ' << fromY << '\n'
+    << frame + 10 << " move " << toX << ' ' << toY << '\n'
+    << frame + 15 << " up " << toX << ' ' << toY << '\n';
+}
+
 // The board of Go and five-in-a-row: the point (x, y) at (285 + 21 x, 45 + 21 y), 21 pixels square.
 constexpr int GoPointX(int x) { return 285 + 21 * x + 10; }
 constexpr int GoPointY(int y) { return 45 + 21 * y + 10; }

@@ -269,6 +269,9 @@ constexpr std::pair<int, int> kLever{707, 90};
 constexpr std::pair<int, int> kMailBird{700, 428}, kSecondMail{390, 206}, kCloseLetter{365, 337}, kCloseMailbox{683, 88};
 // The juggler's name line, west of the lottery seller.
 constexpr std::pair<int, int> kJuggler{86, kSouthRowY};
+// The game keeper's name line below the lottery seller's; odd or even's odd choice and throw
+// button.
+constexpr std::pair<int, int> kGameKeeper{182, kSouthRowY + 96}, kOddChoice{180, 100}, kThrow{260, 440};
 }  // namespace town
 
 // Milestone "the sample town", by input alone in the play mode's own scenes (run.sh's): two
@@ -490,6 +493,58 @@ TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndRidesTheCartWithKeysAndClicksAlone
   EXPECT_EQ(report.find("32343638"), std::string::npos) << report;
   const std::string atEnd = ReadAll(end);
   EXPECT_NE(atEnd.find("note " + HexOf("设定属性成功"_gbk)), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The game room's chess table and the town's game keeper, by input alone in the play mode's own
+// scenes: from the command menu the player opens a chess table, the scripted second player sits
+// and the start brings the game; a drag moves the cannon onto the opponent's horse, "no" refuses
+// his draw, the resign button gives up and "no" to another game leaves the table. Two clicks then walk into the town,
+// where the game keeper's talk starts odd or even: a bet on odd and the throw bring the verdict,
+// and the game leaves its table 3 s later.
+TEST(EndToEnd, APlayerPlaysChessAndTheGameKeepersOddOrEvenWithClicksAlone) {
+  using namespace town;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kMenu = 700, kDrag = kMenu + kLobbyStartFrame + 40, kNoDraw = kDrag + 80, kResign = kNoDraw + 30,
+                kNoMore = kResign + 40,
+                kWalk = kNoMore + 60, kToRoad = kWalk + 200, kKeeper = kToRoad + 100, kBet = kKeeper + 30,
+                kThrowIt = kBet + 20, kRun = kThrowIt + 400;
+  // The cannon's point (column 1, row 7) and the horse's (column 1, row 0); the resign button and
+  // the question's "no".
+  constexpr std::pair<int, int> kCannon{316 + 21, 337 + 23}, kHorse{316 + 21, 6 + 23}, kResignButton{742, 270},
+      kNo{583, 310};
+  std::ostringstream s;
+  s << LoginSteps();
+  OpenTheFirstTableAndStart(s, kMenu, 2);  // 象棋
+  Drag(s, kDrag, kCannon.first, kCannon.second, kHorse.first, kHorse.second);
+  ClickAt(s, kNoDraw, kNo);  // the opponent's draw request
+  ClickAt(s, kResign, kResignButton);
+  ClickAt(s, kNoMore, kNo);
+  ClickAt(s, kWalk, kWestEdge);
+  ClickAt(s, kToRoad, kTownRoad);
+  ClickAt(s, kKeeper, kGameKeeper);
+  ClickAt(s, kBet, kOddChoice);
+  ClickAt(s, kThrowIt, kThrow);
+  const auto verdict = session.Work() / "verdict.txt";
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kThrowIt + 180) + ":" + verdict.string() + "," + std::to_string(kRun - 5) +
+                                  ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"board game: a new game (184/76)", "chess: the player's move (0x98 0x3C) #1",
+                                    "chess: the player answers the draw 2 (0x98 0x3E)",
+                                    "chess: the player gives up 1 (0x98 0x3F)",
+                                    "chess: the player answers another game 2 (0x98 0x41)",
+                                    "board game: the player leaves the table (0x98 0xBE)",
+                                    "town: the game keeper starts the next small game (125)",
+                                    "board game: the player leaves the table (0x98 0xBE)"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(verdict).find("mini-game 21\n"), std::string::npos) << ReadAll(verdict);
+  EXPECT_EQ(ReadAll(end).find("mini-game"), std::string::npos) << ReadAll(end);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -7,6 +7,7 @@
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_mover_games.h"
 #include "make_sample_data/sample_npc_services.h"
+#include "make_sample_data/sample_table_games.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_town.h"
 
@@ -133,6 +134,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleEventServiceEffects(pack);
   AddSampleDiceEffect(pack);
   AddSampleSharkEffect(pack);
+  AddSampleTableGameEffects(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

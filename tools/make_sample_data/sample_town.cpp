@@ -13,6 +13,7 @@
 #include "make_sample_data/sample_mover_games.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_shop.h"
+#include "make_sample_data/sample_table_games.h"
 #include "support/world/event_pack_builder.h"
 
 namespace xv::sample {
@@ -34,7 +35,8 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleSwordsmith, {}, GbkString<"铸剑师">()},
                          {kSampleCarter, {kSampleCartScheduleEffect}, GbkString<"车行老板">()},
                          {kSampleLotterySeller, {kSampleLotteryEffect}, GbkString<"彩票商">()},
-                         {kSampleJuggler, {kSamplePaperGameEffect}, GbkString<"杂耍艺人">()}};
+                         {kSampleJuggler, {kSamplePaperGameEffect}, GbkString<"杂耍艺人">()},
+                         {kSampleGameKeeper, {kSampleTableGameEffect}, GbkString<"棋社老板">()}};
   for (const Placed& p : town) {
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
     TVex_Object o;

@@ -23,6 +23,7 @@
 #include "test_server/scene_dock.h"
 #include "test_server/scene_mover_games.h"
 #include "test_server/scene_npc_services.h"
+#include "test_server/scene_table_games.h"
 #include "test_server/scene_contests.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
@@ -1008,9 +1009,30 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       s.boardKind = static_cast<std::uint8_t>(m.body[1]);
     const bool goBang = !SceneChosen(board_games_scene::kGoName) ||
                         (SceneChosen(board_games_scene::kGoBangName) && s.boardKind == kGoBangKind);
-    auto answer = goBang ? board_games_scene::AnswerGoBang(ownId, code, m.body, s.boardTable)
-                         : board_games_scene::AnswerGo(ownId, code, m.body, s.boardTable);
+    // The chess table of a chess lobby is the chess scene's (below).
+    constexpr std::uint8_t kChessKind = 2;
+    const bool chess = SceneChosen(board_games_scene::kChessName) && s.boardKind == kChessKind;
+    auto answer = chess    ? std::nullopt
+                  : goBang ? board_games_scene::AnswerGoBang(ownId, code, m.body, s.boardTable)
+                           : board_games_scene::AnswerGo(ownId, code, m.body, s.boardTable);
     if (answer) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  // The small table games' leave requests.
+  if (std::any_of(std::begin(table_games_scene::kNames), std::end(table_games_scene::kNames),
+                  [this](std::string_view name) { return SceneChosen(name); })) {
+    if (auto note = table_games_scene::LeaveNote(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + *note);
+      return {};
+    }
+  }
+  // The Chinese chess table.
+  if (SceneChosen(board_games_scene::kChessName) && !s.account.empty() && accounts_[s.account].character) {
+    const auto code = static_cast<std::uint8_t>(m.code);
+    if (auto answer = board_games_scene::AnswerChess(accounts_[s.account].character->id, code, m.body, s.boardTable)) {
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
@@ -1265,6 +1287,14 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(npc_services_scene::kName)) {
     if (std::vector<Bytes> answer = npc_services_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "npc services: the talk is granted a refused service, the shop and the jigsaw");
+      return answer;
+    }
+  }
+  // The small table games: each scene's talk starts its game.
+  for (const std::string_view name : table_games_scene::kNames) {
+    if (!SceneChosen(name)) continue;
+    if (std::vector<Bytes> answer = table_games_scene::TalkAnswer(name, map, event); !answer.empty()) {
+      report(who + "table games: the talk is granted the " + std::string(name) + " game");
       return answer;
     }
   }

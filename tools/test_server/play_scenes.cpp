@@ -34,6 +34,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_mover_games.h"
 #include "test_server/scene_npc_services.h"
+#include "test_server/scene_table_games.h"
 #include "test_server/scene_contests.h"
 #include "test_server/scene_furnishing.h"
 #include "test_server/scene_home_stalls.h"
@@ -459,6 +460,7 @@ std::vector<std::string> PlayModeScenes() {
           std::string(town_scene::kName), std::string(shop_scene::kName), std::string(bank_scene::kName),
           std::string(post_scene::kName), std::string(mail_scene::kName), std::string(game_room_scene::kSlotName),
           std::string(board_games_scene::kGoName), std::string(board_games_scene::kGoBangName),
+          std::string(board_games_scene::kChessName),
           std::string(four_seat_scene::kMahjongName), std::string(four_seat_scene::kCardName),
           std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
           std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName)};
@@ -488,7 +490,7 @@ std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint
 }
 
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
-  return {PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
+  std::vector<ServerScene> scenes{PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
           MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
           BattleScene(),       BattleScene(fight_scene::kName),
           JigsawScene(),
@@ -525,6 +527,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cabinet_scene::Scene(ownId),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
+          board_games_scene::ChessScene(),
           four_seat_scene::MahjongScene(), four_seat_scene::CardScene(),
           hall_scene::Scene(ownId),
           campfires_scene::Scene(),
@@ -564,6 +567,9 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           // The pet shark.
           shark_scene::Scene(),
   };
+  // The small table games, a scene each.
+  for (ServerScene& scene : table_games_scene::Scenes()) scenes.push_back(std::move(scene));
+  return scenes;
 }
 
 std::vector<ServerScene> AnswerScenes() {

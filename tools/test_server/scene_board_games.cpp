@@ -38,12 +38,12 @@ std::pair<std::uint8_t, std::uint8_t> Beside(std::uint8_t x, std::uint8_t y) {
 // What both games answer alike: the lobby's steps, the start with the new game, the two leave
 // messages (only reported).
 std::optional<Answer> TableAnswer(std::uint32_t ownId, std::string_view b, std::uint8_t kind, std::uint8_t newGame,
-                                  TableState& table) {
+                                  TableState& table, const Bytes& newGameBody = NewGame()) {
   const std::uint8_t sub = At(b, 0);
   auto answer = game_room_scene::AnswerRoomRequest(ownId, kTableGame, b, kind);
   if (answer && sub == kStart) {
     table = {};
-    answer->steps.push_back({100, kMiniGame, Sub(newGame, NewGame()), "board game: a new game (184/" +
+    answer->steps.push_back({100, kMiniGame, Sub(newGame, newGameBody), "board game: a new game (184/" +
                                                                              std::to_string(newGame) + ")"});
   }
   if (answer) return answer;
@@ -156,6 +156,62 @@ std::optional<Answer> AnswerGoBang(std::uint32_t ownId, std::uint8_t code, std::
       table = {};
       a.steps.push_back({kOpponentMs, kMiniGame, Sub(kFiveNew, NewGame()), "gobang: a new game (184/110)"});
     }
+    return a;
+  }
+  return std::nullopt;
+}
+
+// --- Chinese chess ---
+
+namespace {
+
+constexpr std::uint8_t kChessKind = 2;
+constexpr std::uint8_t kChessMove = 0x3C, kChessDrawRequest = 0x3D, kChessDrawAnswer = 0x3E, kChessGiveUp = 0x3F,
+                       kChessContinue = 0x41, kChessCheck = 0x42;
+constexpr std::uint8_t kChessOpponentMoved = 70, kChessDrawAsked = 72, kChessOver = 74, kChessClocks = 75,
+                       kChessNew = 76, kChessAskContinue = 77;
+constexpr int kChessDrawAskMs = 1000;
+
+}  // namespace
+
+ServerScene ChessScene() { return {std::string(kChessName), {}}; }
+
+std::optional<Answer> AnswerChess(std::uint32_t ownId, std::uint8_t code, std::string_view b, TableState& table) {
+  if (code != kTableGame || b.empty()) return std::nullopt;
+  // The owner (seat 0) moves first; 500 coins for seat 0, 800 for seat 1.
+  const Bytes newGame = fixture::BodyWriter().U32(ownId).U32(500).U32(800).Body();
+  if (auto answer = TableAnswer(ownId, b, kChessKind, kChessNew, table, newGame)) return answer;
+  const std::uint8_t sub = At(b, 0);
+  Answer a;
+  if (sub == kChessMove && b.size() >= 6) {
+    ++table.moves;
+    a.note = "chess: the player's move (0x98 0x3C) #" + std::to_string(table.moves);
+    // Each seat's used seconds and count, a spare byte between and after.
+    const Bytes clocks = fixture::BodyWriter().U16(12).U8(1).U8(0).U16(0).U8(0).U8(0).Body();
+    a.steps.push_back({0, kMiniGame, Sub(kChessClocks, clocks), "chess: the clocks (184/75)"});
+    // The opponent's soldier on 28 steps forward to 37.
+    a.steps.push_back({kOpponentMs, kMiniGame, Sub(kChessOpponentMoved, fixture::BodyWriter().U8(28).U8(28).U8(37).Body()),
+                       "chess: the opponent's move (184/70)"});
+    a.steps.push_back({kChessDrawAskMs, kMiniGame, Sub(kChessDrawAsked, {}), "chess: the opponent asks for a draw (184/72)"});
+    return a;
+  }
+  if (sub == kChessDrawRequest) return Answer{"chess: the player asks for a draw (0x98 0x3D)", {}};
+  if (sub == kChessDrawAnswer && b.size() >= 3)
+    return Answer{"chess: the player answers the draw " + std::to_string(At(b, 2)) + " (0x98 0x3E)", {}};
+  if (sub == kChessCheck) return Answer{"chess: the player gives check (0x98 0x42)", {}};
+  if (sub == kChessGiveUp && b.size() >= 3) {
+    a.note = "chess: the player gives up " + std::to_string(At(b, 2)) + " (0x98 0x3F)";
+    a.steps.push_back({0, kMiniGame, Sub(kChessOver, fixture::BodyWriter().U32(ownId).U8(3).Body()),
+                       "chess: the game is over (184/74)"});
+    a.steps.push_back({kOpponentMs, kMiniGame, Sub(kChessAskContinue, {}), "chess: another game? (184/77)"});
+    return a;
+  }
+  if (sub == kChessContinue && b.size() >= 3) {
+    a.note = "chess: the player answers another game " + std::to_string(At(b, 2)) + " (0x98 0x41)";
+    if (At(b, 2) == 2)
+      a.steps.push_back({kOpponentMs, kMiniGame,
+                         Sub(kLeft, fixture::BodyWriter().U8(kChessKind).U32(game_room_scene::kSecondPlayerId).U8(2).Body()),
+                         "chess: the opponent leaves (184/198)"});
     return a;
   }
   return std::nullopt;

@@ -5,6 +5,11 @@
 // (104), an abort request makes the opponent leave (198) and "again" starts a new game.
 // "gobang" opens a five-in-a-row table (184/110): stones are echoed and answered (111), the
 // player's five is confirmed (112), offers are refused (113), a time-out ends the game (114).
+//
+// "chess" opens a Chinese chess table whose start brings the new game with the player first
+// (184/76); the player's move is answered with the clocks (75), the opponent's soldier stepping
+// forward (70) and a draw request (72); giving up ends the game (74) and asks about another
+// (77); "no" to another game is followed by the opponent leaving (198).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +23,8 @@ namespace xv::test_server::board_games_scene {
 
 inline constexpr std::string_view kGoName = "go";
 inline constexpr std::string_view kGoBangName = "gobang";
+
+inline constexpr std::string_view kChessName = "chess";
 
 ServerScene GoScene();
 ServerScene GoBangScene();
@@ -33,5 +40,10 @@ std::optional<game_room_scene::Answer> AnswerGo(std::uint32_t ownId, std::uint8_
                                                 TableState& table);
 std::optional<game_room_scene::Answer> AnswerGoBang(std::uint32_t ownId, std::uint8_t code, std::string_view body,
                                                     TableState& table);
+
+// The lobby's and the game's requests (0x98) of a Chinese chess table (kind 2).
+ServerScene ChessScene();
+std::optional<game_room_scene::Answer> AnswerChess(std::uint32_t ownId, std::uint8_t code, std::string_view body,
+                                                   TableState& table);
 
 }  // namespace xv::test_server::board_games_scene

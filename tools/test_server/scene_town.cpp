@@ -14,6 +14,7 @@
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_strongbox.h"
+#include "test_server/scene_table_games.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server::town_scene {
@@ -72,6 +73,8 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event) {
       {sample::kSampleLotterySellerEvent, &lottery_scene::TalkAnswer, "town: the lottery seller opens the ticket window (125)"},
       {sample::kSampleJugglerEvent, &mover_games_scene::TownTalkAnswer,
        "town: the juggler starts the next mover game: paper, dodging, jumping, eagle (125)"},
+      {sample::kSampleGameKeeperEvent, &table_games_scene::TownTalkAnswer,
+       "town: the game keeper starts the next small game (125)"},
   };
   if (map != sample::kSampleMapId) return std::nullopt;
   for (const Service& service : kServices) {

@@ -4,8 +4,14 @@
 
 #include "core/body_cursor.h"
 #include "core/errors.h"
+#include "features/board_games/chess_man.h"
+#include "features/board_games/dirt_doll_game.h"
+#include "features/board_games/inner_force.h"
+#include "features/board_games/kill_assassin.h"
+#include "features/board_games/odd_even_game.h"
 #include "features/board_games/orb_chess_mj.h"
 #include "features/board_games/orb_poker.h"
+#include "features/board_games/pass_river.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "features/board_games/tb_go_bang.h"
 #include "features/board_games/tb_go_game.h"
@@ -210,6 +216,17 @@ void RegisterBoardGames() {
   RegisterMiniGame(kChessGameNumber, made([] { return std::make_unique<Tmir_ChessMan>(); }));
   RegisterMiniGame(kChessMahjongNumber, made([] { return std::make_unique<TOrb_ChessMJ>(); }));
   RegisterMiniGame(kCardGameNumber, made([] { return std::make_unique<TOrb_Poker>(); }));
+  // The small games played at a table of their own: each start makes a new game.
+  const auto single = [](auto make) {
+    auto factory = std::make_shared<MiniGameFactory>();
+    factory->create = [make](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return make(); };
+    return factory;
+  };
+  RegisterMiniGame(kOddEvenGameNumber, single([] { return std::make_unique<Tmir_OddEvenGame>(); }));
+  RegisterMiniGame({kKillAssassinGame, kKillAssassinEventGame}, single([] { return std::make_unique<Tmir_KillAssassin>(); }));
+  RegisterMiniGame(kDirtDollGame, single([] { return std::make_unique<Tmir_FindDirtDollGame>(); }));
+  RegisterMiniGame(kInnerForceGame, single([] { return std::make_unique<Tmir_InterForce>(); }));
+  RegisterMiniGame(kPassRiverGame, single([] { return std::make_unique<Tmir_PassRiver>(); }));
 }
 
 }  // namespace xv

@@ -82,16 +82,7 @@ class ScreenManPainter final : public ManPainter {
 
   void Glow(std::int32_t level, std::int32_t frame, std::int32_t x, std::int32_t y) override {
     if (level < 1 || level > 4 || !ScreenPicturesExist()) return;
-    const Tqe_PlainPic& mask = LightMask(level, frame % 2);
-    Tqe_PlainPic& light = ScreenPic2();
-    if (mask.Pixels() == nullptr || light.Pixels() == nullptr || mask.Width() <= 0 || mask.Height() <= 0) return;
-    const std::int32_t x0 = x - mask.Width() / 2, y0 = y - mask.Height() / 2;
-    const std::int32_t left = std::max(x0, 0), top = std::max(y0, 0);
-    const std::int32_t right = std::min({x0 + mask.Width(), light.Width(), 800});
-    const std::int32_t bottom = std::min({y0 + mask.Height(), light.Height(), 600});
-    if (left >= right || top >= bottom) return;
-    BlendMaxDoubled(mask.Pixels(), mask.Pitch(), light.Pixels(), light.Pitch(),
-                    {left - x0, top - y0, right - x0, bottom - y0}, left, top);
+    MergeLightMaskDoubled(ScreenPic2(), level, frame % 2, x, y);
   }
   void Fill(const PixelRect& rect, std::int32_t colour) override {
     const SurfaceView view = Target();

@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "features/board_games/chess_man.h"
 #include "features/board_games/orb_chess_mj.h"
 #include "features/board_games/orb_poker.h"
 #include "features/board_games/table_game_stand_ins.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "support/resources/jpeg_writer.h"
@@ -59,7 +60,8 @@ std::uint32_t JigsawPictureRgb(int picture, int x, int y) {
   return red << 16 | green << 8 | blue;
 }
 
-Bytes JigsawPictureArchive(const std::vector<std::string>& names) {
+namespace {
+std::vector<MrgEntrySpec> JigsawPictureEntries(const std::vector<std::string>& names) {
   const std::vector<std::string> all = JigsawPictureNames();
   std::vector<MrgEntrySpec> entries;
   for (const std::string& name : names) {
@@ -72,8 +74,11 @@ Bytes JigsawPictureArchive(const std::vector<std::string>& names) {
                                                             static_cast<std::uint8_t>(rgb), 0};
                        })});
   }
-  return BuildMrgArchive(entries);
+  return entries;
 }
+}  // namespace
+
+Bytes JigsawPictureArchive(const std::vector<std::string>& names) { return BuildMrgArchive(JigsawPictureEntries(names)); }
 
 namespace {
 std::vector<MrgEntrySpec> JigsawPreviewEntries() {
@@ -166,8 +171,47 @@ Bytes StoneSheet() {
 
 }  // namespace
 
-Bytes BoardGameArchive() {
+namespace {
+
+// The chess board: wood with the lines through the points' centres, for a picture at (260, 0).
+Bytes ChessBoardSheet() {
+  constexpr int kColumns[] = {290, 337, 384, 432, 481, 528, 574, 624, 671};
+  constexpr int kRows[] = {29, 74, 119, 168, 217, 267, 313, 360, 410, 457};
+  return Sheet(440, 482, IndexedColours({kBoardWood, kBoardLine}), [&](int x, int y) {
+    const int sx = x + 260;
+    const bool inside = sx >= kColumns[0] && sx <= kColumns[8] && y >= kRows[0] && y <= kRows[9];
+    bool line = false;
+    for (const int c : kColumns) line = line || (sx == c && inside && (y <= kRows[4] || y >= kRows[5] || c == kColumns[0] || c == kColumns[8]));
+    for (const int r : kRows) line = line || (y == r && inside);
+    return line ? 2 : 1;
+  });
+}
+
+// A piece: a disc of its side's colour with an inner ring whose size tells the kind (1..7).
+Bytes ChessPieceSheet(int picture) {
+  const bool second = picture > 7;
+  const int kind = second ? picture - 7 : picture;
+  const std::uint16_t face = second ? 0x2945 : 0xF5A0, mark = second ? 0xFFFF : 0xC000;
+  return Sheet(43, 47, IndexedColours({face, mark}), [kind](int x, int y) {
+    const int dx = x - 21, dy = y - 23;
+    const int d2 = dx * dx + dy * dy;
+    if (d2 > 20 * 20) return 0;
+    const int r = 3 + 2 * kind;
+    return d2 <= r * r && d2 >= (r - 2) * (r - 2) ? 2 : 1;
+  });
+}
+
+std::vector<MrgEntrySpec> BoardGameEntries() {
   std::vector<MrgEntrySpec> entries = JigsawPreviewEntries();
+  entries.push_back({"ChessBg", ChessBoardSheet()});
+  for (int picture = 1; picture <= 14; ++picture) {
+    std::string name = "chess0" + std::string(picture < 10 ? "0" : "") + std::to_string(picture);
+    entries.push_back({name, ChessPieceSheet(picture)});
+  }
+  entries.push_back({"chess015", Sheet(47, 51, IndexedColours({0xFFE0}), [](int x, int y) {
+                       return x == 0 || y == 0 || x == 46 || y == 50 ? 1 : 0;
+                     })});
+  entries.push_back({"chess1", PlainSheet(120, 24, 0x001F)});
   entries.push_back({"BWBG1", BoardSheet()});
   entries.push_back({"BWBG2", BoardSheet()});
   entries.push_back({"BWSel", Sheet(21, 21, IndexedColours({kMarkColour}), [](int x, int y) {
@@ -183,8 +227,12 @@ Bytes BoardGameArchive() {
     entries.push_back({b.name, FrameStrip(86, 48, {b.colour, 0x8410, lit})});
     entries.push_back({std::string(b.name) + "s", FrameStrip(86, 48, {b.colour, 0x8410, lit})});
   }
-  return BuildMrgArchive(entries);
+  return entries;
 }
+
+}  // namespace
+
+Bytes BoardGameArchive() { return BuildMrgArchive(BoardGameEntries()); }
 
 namespace {
 
@@ -439,5 +487,113 @@ Bytes TeamDiceSheetArchive() {
   for (int n = 1; n <= 6; ++n) entries.push_back({std::to_string(n), DieFace(n, 36)});
   return BuildMrgArchive(entries);
 }
+
+namespace {
+
+// Whole pictures of the small table games in the board archive, each a plain colour; sheets
+// of several frames a strip of colours.
+std::vector<MrgEntrySpec> TableGameSpriteEntries() {
+  std::vector<MrgEntrySpec> entries;
+  const auto plain = [&](const std::string& name, int w, int h, std::uint16_t colour) {
+    entries.push_back({name, PlainSheet(w, h, colour)});
+  };
+  const auto strip = [&](const std::string& name, int w, int h, std::initializer_list<std::uint16_t> colours) {
+    entries.push_back({name, FrameStrip(w, h, colours)});
+  };
+  for (int i = 1; i <= 3; ++i) plain("DDoll" + std::to_string(i), 20, 30, static_cast<std::uint16_t>(0x8000 + 0x0400 * i));
+  const struct {
+    char letter;
+    int halfWidth, height;
+    std::uint16_t colour;
+  } kinds[] = {{'a', 421, 215, 0x7800}, {'b', 404, 266, 0x03E0}, {'c', 323, 264, 0x000F}};
+  for (const auto& k : kinds) {
+    for (int f = 1; f <= 4; ++f) plain(std::string("Ass") + k.letter + std::to_string(f), 60 + 20 * f, 90 + 20 * f, k.colour);
+    strip(std::string("Ass") + k.letter + "5", k.halfWidth, k.height, {k.colour, 0xF800});
+  }
+  strip("Killer1", 264, 265, {0x07FF, 0x05DF});
+  plain("Killer2", 264, 265, 0x07E0);
+  strip("Killer3", 488, 478, {0x0010, 0xFFFF});
+  strip("Killer4", 588, 350, {0x0010, 0xFFE0});
+  strip("Killer5", 618, 228, {0x0010, 0xF81F});
+  strip("HideW", 66, 32, {0xC618, 0x8410});
+  strip("Blooding", 144, 94, {0xF800, 0xA000});
+  for (int i = 1; i <= 6; ++i) {
+    plain("IFMana" + std::to_string(i), 86, 150, static_cast<std::uint16_t>(0x0200 * i + 0x0010));
+    plain("IFManb" + std::to_string(i), 86, 150, 0x8410);
+  }
+  std::vector<std::uint16_t> rings{0};
+  for (int level = 0; level <= 16; ++level) rings.push_back(static_cast<std::uint16_t>(0x07E0 - (level << 7) + (level << 11)));
+  entries.push_back({"IFLife", Sheet(35 * 17, 35, rings, [](int x, int y) {
+                       const int dx = x % 35 - 17, dy = y - 17;
+                       return dx * dx + dy * dy <= 16 * 16 ? x / 35 + 1 : 0;
+                     })});
+  plain("IFMan", 100, 150, 0xFD20);
+  strip("IFRound", 63, 63, {0xFFE0, 0xFD20});
+  for (int i = 1; i <= 8; ++i) {
+    plain("LRole" + std::to_string(i), 50, 100, static_cast<std::uint16_t>(0x1000 * i + 0x001F));
+    plain("RRole" + std::to_string(i), 50, 100, static_cast<std::uint16_t>(0x1000 * i + 0x07E0));
+  }
+  for (int i = 1; i <= 3; ++i) strip("Hit" + std::to_string(i), 80, 128, {0xF800, 0xFBE0});
+  plain("RFight", 60, 40, 0xFFE0);
+  plain("RBoat", 200, 80, 0x9A40);
+  plain("RPButton", 42, 42, 0x07E0);
+  return entries;
+}
+
+Bytes TableGameJpeg(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return MakeJpeg(width, height, JpegKind::Colour, [=](int x, int y) {
+    // A few bands, so that a picture shows where it is drawn.
+    const auto band = static_cast<std::uint8_t>((x / 80 + y / 60) % 2 == 0 ? 0 : 24);
+    return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(r + band), static_cast<std::uint8_t>(g + band),
+                                       static_cast<std::uint8_t>(b + band), 0};
+  });
+}
+
+}  // namespace
+
+Bytes BoardGameArchiveWithTableGames() {
+  // The board archive's own entries first, so that its numbering stays as it was.
+  std::vector<MrgEntrySpec> entries = BoardGameEntries();
+  const std::vector<MrgEntrySpec> extra = TableGameSpriteEntries();
+  entries.insert(entries.end(), extra.begin(), extra.end());
+  return BuildMrgArchive(entries);
+}
+
+Bytes TableGameBackArchive() {
+  std::vector<MrgEntrySpec> entries = JigsawPictureEntries(JigsawPictureNames());
+  entries.push_back({"KABG", TableGameJpeg(800, 600, 40, 60, 90)});
+  for (int i = 1; i <= 3; ++i) entries.push_back({"BGMove" + std::to_string(i), TableGameJpeg(800, 600, 90, 70, 40 + 20 * i)});
+  entries.push_back({"IFBG", TableGameJpeg(800, 600, 60, 40, 70)});
+  entries.push_back({"RBG", TableGameJpeg(800, 600, 30, 90, 120)});
+  entries.push_back({"GMIST", TableGameJpeg(640, 480, 20, 30, 50)});
+  for (int i = 1; i <= 18; ++i)
+    entries.push_back({"DDBG" + std::to_string(i), TableGameJpeg(640, 480, static_cast<std::uint8_t>(60 + 8 * i), 100, 60)});
+  return BuildMrgArchive(entries);
+}
+
+Bytes GambleArchive() {
+  std::vector<MrgEntrySpec> entries;
+  for (int pips = 1; pips <= 6; ++pips) {
+    entries.push_back({std::to_string(pips), Sheet(30, 30, IndexedColours({0xFFFF, 0xF800}), [pips](int x, int y) {
+                         // The pips in a row of dots over the face.
+                         const int cx = x % 10 - 4, cy = y % 15 - 7, dot = (y / 15) * 3 + x / 10;
+                         return dot < pips && cx * cx + cy * cy <= 4 ? 2 : 1;
+                       })});
+  }
+  for (int frame = 100; frame <= 112; ++frame)
+    entries.push_back({std::to_string(frame), PlainSheet(200, 200, static_cast<std::uint16_t>(0x0841 * (frame - 98)))});
+  for (const char* name : {"Throw1", "Throw1s"}) entries.push_back({name, PlainSheet(138, 43, 0x07E0)});
+  for (const char* name : {"Throw2", "Throw2s"}) entries.push_back({name, PlainSheet(138, 43, 0x03E0)});
+  return BuildMrgArchive(entries);
+}
+
+Bytes GambleButtonArchive() {
+  std::vector<MrgEntrySpec> entries;
+  for (const char* name : {"Leavea", "Leaveas"}) entries.push_back({name, PlainSheet(138, 43, 0xF800)});
+  for (const char* name : {"Leaveb", "Leavebs"}) entries.push_back({name, PlainSheet(138, 43, 0x7800)});
+  return BuildMrgArchive(entries);
+}
+
+Bytes GambleBackArchive() { return BuildMrgArchive({{"BG2", TableGameJpeg(800, 600, 70, 30, 30)}}); }
 
 }  // namespace xv::test

@@ -39,7 +39,21 @@ inline constexpr std::uint16_t kStoneDark = 0x2104, kStoneLight = 0xFFDF, kMarkC
 // and "BWBG2" (537 x 487, the grid's lines through the points' centres), "BWSel" (a 21 x 21
 // frame), "BWChess" (two 20 x 20 stones side by side) and the buttons "chess3", "chess2",
 // "BWHand", "BWStop" with their "s" variants (three 86 x 48 frames each).
+// Also "ChessBg" (440 x 482, the chess board's lines through its points' centres for a picture
+// at (260, 0)), "chess001".."chess014" (43 x 47 discs, the kind in the size of an inner ring),
+// "chess015" (a 47 x 51 frame) and "chess1".
 Bytes BoardGameArchive();
+// The same with the small table games' sprites (clay dolls, the sword game's assassins and
+// runner, inner force's people and rings, the river's people, raft and button), plain colours
+// or strips of colours in the sizes the games cut from them.
+Bytes BoardGameArchiveWithTableGames();
+// "pic\OdsGB3.mrg" with the jigsaw's pictures and the table games' JPEG backgrounds.
+Bytes TableGameBackArchive();
+// Odd or even's "pic\Gamble2.mrg" (dice faces "1".."6", shaker frames "100".."112", the throw
+// button), "pic\Gamble1.mrg" (the leave button) and "pic\GambleB2.mrg" (the background "BG2").
+Bytes GambleArchive();
+Bytes GambleButtonArchive();
+Bytes GambleBackArchive();
 // "pic\OrbGame.mrg": "F_status" (an 80 x 20 frame), the portraits by appearance (65 x 64), "Str_Num"
 // (ten 55 x 55 digits), the emote panel's "Btn_feeling", "F_feeling", "F_Tk1".."F_Tk4",
 // "A_feeling1".."A_feeling4", "Str_felling1".."Str_felling4" (and "s"), "A_pass"; and the
