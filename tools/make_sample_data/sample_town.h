@@ -41,7 +41,7 @@ inline constexpr SampleTownNpc kSampleLotterySeller{13, 9, 21, kSampleLotterySel
 // The juggler at the south row's west end: each talk starts the next mover game.
 inline constexpr std::int32_t kSampleJugglerEvent = 14;
 inline constexpr SampleTownNpc kSampleJuggler{14, 7, 21, kSampleJugglerEvent};
-// The keeper of the small table games, south of the lottery seller, below the south row.
+// The keeper of the small table games, below the lottery seller, his name just above the control bar.
 inline constexpr std::int32_t kSampleGameKeeperEvent = 15;
 inline constexpr SampleTownNpc kSampleGameKeeper{15, 9, 23, kSampleGameKeeperEvent};
 

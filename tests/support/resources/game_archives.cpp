@@ -571,29 +571,4 @@ Bytes TableGameBackArchive() {
   return BuildMrgArchive(entries);
 }
 
-Bytes GambleArchive() {
-  std::vector<MrgEntrySpec> entries;
-  for (int pips = 1; pips <= 6; ++pips) {
-    entries.push_back({std::to_string(pips), Sheet(30, 30, IndexedColours({0xFFFF, 0xF800}), [pips](int x, int y) {
-                         // The pips in a row of dots over the face.
-                         const int cx = x % 10 - 4, cy = y % 15 - 7, dot = (y / 15) * 3 + x / 10;
-                         return dot < pips && cx * cx + cy * cy <= 4 ? 2 : 1;
-                       })});
-  }
-  for (int frame = 100; frame <= 112; ++frame)
-    entries.push_back({std::to_string(frame), PlainSheet(200, 200, static_cast<std::uint16_t>(0x0841 * (frame - 98)))});
-  for (const char* name : {"Throw1", "Throw1s"}) entries.push_back({name, PlainSheet(138, 43, 0x07E0)});
-  for (const char* name : {"Throw2", "Throw2s"}) entries.push_back({name, PlainSheet(138, 43, 0x03E0)});
-  return BuildMrgArchive(entries);
-}
-
-Bytes GambleButtonArchive() {
-  std::vector<MrgEntrySpec> entries;
-  for (const char* name : {"Leavea", "Leaveas"}) entries.push_back({name, PlainSheet(138, 43, 0xF800)});
-  for (const char* name : {"Leaveb", "Leavebs"}) entries.push_back({name, PlainSheet(138, 43, 0x7800)});
-  return BuildMrgArchive(entries);
-}
-
-Bytes GambleBackArchive() { return BuildMrgArchive({{"BG2", TableGameJpeg(800, 600, 70, 30, 30)}}); }
-
 }  // namespace xv::test

@@ -49,17 +49,14 @@ Bytes BoardGameArchive();
 Bytes BoardGameArchiveWithTableGames();
 // "pic\OdsGB3.mrg" with the jigsaw's pictures and the table games' JPEG backgrounds.
 Bytes TableGameBackArchive();
-// Odd or even's "pic\Gamble2.mrg" (dice faces "1".."6", shaker frames "100".."112", the throw
-// button), "pic\Gamble1.mrg" (the leave button) and "pic\GambleB2.mrg" (the background "BG2").
-Bytes GambleArchive();
-Bytes GambleButtonArchive();
-Bytes GambleBackArchive();
 // "pic\OrbGame.mrg": "F_status" (an 80 x 20 frame), the portraits by appearance (65 x 64), "Str_Num"
 // (ten 55 x 55 digits), the emote panel's "Btn_feeling", "F_feeling", "F_Tk1".."F_Tk4",
 // "A_feeling1".."A_feeling4", "Str_felling1".."Str_felling4" (and "s"), "A_pass"; and the
 // four-seat tables' felt, centre, desk, pieces, cards, backs, buttons and animation strips.
 Bytes OrbGameArchive();
-// The dice tables: "pic\GambleBG.mrg" with the single table's 800 x 600 JPEG "DiceBG" (and
+// The dice tables (odd or even draws from the same archives: the faces "1".."6", the shake
+// frames "100".."112", the throw and leave buttons and the background "BG2"):
+// "pic\GambleBG.mrg" with the single table's 800 x 600 JPEG "DiceBG" (and
 // "DiceBG1s"), green felt with its 26 betting areas outlined; "pic\Gamble1.mrg" with the dice
 // "Dice1".."Dice6" (pips on white, 24 x 24), the cup "Cup" and its shake frames "Cup1".."Cup6"
 // (120 x 90), "CupBase" (150 x 40), the chip "5o" (52 x 40) and the buttons "BtnDice1a/b",
