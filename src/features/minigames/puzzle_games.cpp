@@ -1,0 +1,38 @@
+#include "features/minigames/puzzle_games.h"
+
+#include <memory>
+
+#include "features/minigames/drink_wine.h"
+#include "features/minigames/heal_patients.h"
+#include "features/minigames/hit_light.h"
+#include "world/scene/mini_game_host.h"
+
+namespace xv {
+namespace {
+
+constexpr std::int32_t kAcupointFactionGame = 2, kAcupointLevelGame = 18, kAcupointShortGame = 46;
+
+std::shared_ptr<MiniGameFactory> PuzzleFactory(std::unique_ptr<IMiniGame> (*make)(const MiniGameStart&)) {
+  auto f = std::make_shared<MiniGameFactory>();
+  f->create = make;
+  return f;
+}
+
+}  // namespace
+
+void RegisterPuzzleGames() {
+  RegisterMiniGame({1, kDrinkEventGame}, PuzzleFactory([](const MiniGameStart& s) -> std::unique_ptr<IMiniGame> {
+                     return std::make_unique<TVex_DrinkWine>(s.number);
+                   }));
+  RegisterMiniGame({kAcupointFactionGame, kAcupointLevelGame, kAcupointShortGame},
+                   PuzzleFactory([](const MiniGameStart& s) -> std::unique_ptr<IMiniGame> {
+                     const auto level = static_cast<std::uint8_t>(s.number == kAcupointLevelGame ? s.lightLevel : 0);
+                     const std::uint8_t kind = s.number == kAcupointShortGame ? 1 : 0;
+                     return std::make_unique<THitLight>(level, kind);
+                   }));
+  RegisterMiniGame(16, PuzzleFactory([](const MiniGameStart&) -> std::unique_ptr<IMiniGame> {
+                     return std::make_unique<TVex_Hos>();
+                   }));
+}
+
+}  // namespace xv

@@ -1,0 +1,9 @@
+// The puzzle and duel games registered with the mini-game host by number.
+#pragma once
+
+namespace xv {
+
+// 1/62 (drinking contest), 2/18/46 (acupoint lights), 16 (healing). Part of RegisterMiniGames.
+void RegisterPuzzleGames();
+
+}  // namespace xv

@@ -1,0 +1,382 @@
+// The healing game, the drinking contest and the acupoint lights on a stepped frame clock with a scripted
+// generator: the pouring steps and the computer's stops, spills and empty drinks, the tie, the
+// event game's 0x31 0x7C, the patients' tools, angels and outcome, and the lights' stages, misses and ignored clicks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/minigames/drink_wine.h"
+#include "features/minigames/heal_patients.h"
+#include "features/minigames/hit_light.h"
+#include "features/minigames/mini_game_world.h"
+#include "features/minigames/minigame_registry.h"
+#include "ui/game_clock.h"
+#include "ui/qe_cursor.h"
+
+namespace xv::test {
+namespace {
+
+using platform::MouseButton;
+
+class PuzzleGamesTest : public MiniGameWorldTest {
+ protected:
+  void SetUp() override {
+    MiniGameWorldTest::SetUp();
+    RegisterMiniGames();
+    MiniGameHostPortSet().warResult = [](std::int32_t, std::int32_t) {};
+    // Every draw takes the first choice: the acupoints come in index order, the computer stops at 241.
+    SetMiniGameRandomSource([](std::uint32_t) { return 0u; });
+    MiniGameResult = -1;
+    StageCtrl()->Commute().ClearSendQueues();
+  }
+  void Frame(std::uint32_t ms = 20) {
+    FrameClock += ms;
+    Scene().MiniGameTick();
+    if (RunningMiniGame() != nullptr) Scene().MiniGameDraw();
+  }
+  void Press() { Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, 400, 300); }
+  void Release() { Scene().MiniGameMouseUp(MouseButton::mbLeft, 0, 400, 300); }
+  TVex_DrinkWine& StartContest(std::int32_t number) {
+    Scene().StartMiniGame(number);
+    Frame(2001);
+    auto* game = dynamic_cast<TVex_DrinkWine*>(RunningMiniGame());
+    EXPECT_NE(game, nullptr);
+    EXPECT_EQ(game->State, 1);
+    return *game;
+  }
+  THitLight& Lights() { return *dynamic_cast<THitLight*>(RunningMiniGame()); }
+  // A click and the 100 ms to the next: a hand's pace, slower than a hit light's first frame.
+  void ClickArea(std::int32_t x, std::int32_t y) {
+    Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, x + kGameAreaLeft, y + kGameAreaTop);
+    Frame(100);
+  }
+  void ClickAcupoint(std::int32_t index) {
+    const auto& p = THitLight::Acupoints()[static_cast<std::size_t>(index)];
+    ClickArea(p.first + 5, p.second + 5);
+  }
+  // The stage's lights shown one per second until the clicks count.
+  void ShowStage() {
+    for (int i = 0; i <= Lights().LightCount; ++i) Frame(1001);
+    ASSERT_TRUE(Lights().InputOn);
+  }
+};
+
+// --- drinking contest ---
+
+TEST_F(PuzzleGamesTest, PouringAcceleratesEveryThirdStep) {
+  struct Row {
+    std::int32_t empty;
+    std::vector<std::int32_t> tops;
+  };
+  for (const Row& r : {Row{290, {290, 290, 286, 282, 278, 270, 262, 254, 242, 230}},
+                       Row{53, {53, 53, 49, 45, 41, 33, 25, 17, 5, -7}}}) {
+    PixelRect cup{0, r.empty, 10, r.empty};
+    std::int8_t speed = 0, steps = 0;
+    std::vector<std::int32_t> tops;
+    for (std::size_t i = 0; i < r.tops.size(); ++i) {
+      TVex_DrinkWine::PourStep(cup, speed, steps);
+      tops.push_back(cup.top);
+    }
+    EXPECT_EQ(tops, r.tops) << r.empty;
+  }
+}
+
+TEST_F(PuzzleGamesTest, TheComputerDrinksAtItsStopAndGainsAQuarter) {
+  struct Row {
+    std::uint16_t target;
+    std::int32_t drink, gain;
+  };
+  for (const Row& r : {Row{263, 28, 7}, Row{255, 36, 9}, Row{262, 36, 9}, Row{243, 48, 12}, Row{254, 48, 12},
+                       Row{241, 60, 15}, Row{242, 60, 15}}) {
+    TVex_DrinkWine& game = StartContest(1);
+    game.NpcTarget = r.target;
+    for (int i = 0; i < 20 && !game.NpcDrinking; ++i) Frame(151);
+    ASSERT_TRUE(game.NpcDrinking) << r.target;
+    EXPECT_EQ(TVex_DrinkWine::kNpcCupEmpty - game.NpcCup.top, r.drink) << r.target;
+    for (int i = 0; i < 10 && game.NpcDrinking; ++i) Frame(101);
+    EXPECT_EQ(TVex_DrinkWine::kGaugeEmpty - game.NpcGauge.top, r.gain) << r.target;
+    EXPECT_EQ(game.NpcCup.top, TVex_DrinkWine::kNpcCupEmpty);
+    EXPECT_GE(game.NpcTarget, 241);
+    EXPECT_LE(game.NpcTarget, 263);
+  }
+}
+
+TEST_F(PuzzleGamesTest, ThePlayerPoursWhileHoldingAndDrinksOnRelease) {
+  struct Row {
+    const char* name;
+    int steps;       // pouring steps held
+    int spillFrames;  // frames of 101 ms held past the brim
+    std::int32_t topAtRelease, gain;
+  };
+  const std::vector<Row> rows = {
+      {"best drink at the last step before the brim", 9, 0, 5, 12},
+      {"released during the spill drinks the overfull cup", 10, 1, -7, 15},
+      {"a finished spill keeps 24 pixels", 10, 3, 29, 6},
+  };
+  for (const Row& r : rows) {
+    TVex_DrinkWine& game = StartContest(1);
+    game.NpcTarget = 0;  // the computer keeps pouring and never drinks
+    Press();
+    for (int i = 0; i < r.steps; ++i) Frame(151);
+    for (int i = 0; i < r.spillFrames; ++i) Frame(101);
+    EXPECT_EQ(game.PlayerCup.top, r.topAtRelease) << r.name;
+    Release();
+    for (int i = 0; i < 10 && (game.MouseReleased || game.PlayerDrinking); ++i) Frame(101);
+    EXPECT_EQ(TVex_DrinkWine::kGaugeEmpty - game.PlayerGauge.top, r.gain) << r.name;
+    EXPECT_EQ(game.PlayerCup.top, TVex_DrinkWine::kPlayerCupEmpty) << r.name;
+  }
+}
+
+TEST_F(PuzzleGamesTest, AnEmptyDrinkLastsHalfASecondAndAddsNothing) {
+  TVex_DrinkWine& game = StartContest(1);
+  Press();
+  Release();
+  Frame();
+  ASSERT_TRUE(game.PlayerDrinking);
+  Frame(480);
+  EXPECT_TRUE(game.PlayerDrinking);
+  Frame(40);
+  EXPECT_FALSE(game.PlayerDrinking);
+  EXPECT_EQ(game.PlayerGauge.top, TVex_DrinkWine::kGaugeEmpty);
+}
+
+TEST_F(PuzzleGamesTest, AFullGaugeEndsTheContestAndOnlyTheEventGameReports) {
+  struct Row {
+    const char* name;
+    std::int32_t number;
+    std::uint8_t eventKind;
+    std::int32_t npcGauge, playerGauge;
+    std::int32_t result;
+    std::vector<std::string> sent;
+  };
+  const std::vector<Row> rows = {
+      {"event game won", 62, 3, 100, 5, 1, {"31 7C 34 12 05 00 07 00 00"}},
+      {"a tie goes to the computer", 62, 3, 7, 7, 0, {"31 7C 34 12 05 00 07 00 01"}},
+      {"event game outside the event", 62, 0, 100, 7, 1, {}},
+      {"game 1 never sends", 1, 3, 100, 7, 1, {}},
+  };
+  for (const Row& r : rows) {
+    StageCtrl()->Commute().ClearSendQueues();
+    ControlForm()->EventKind = r.eventKind;
+    ControlForm()->EventState.MiniGameValues = {0x1234, 0x10005, 7};
+    TVex_DrinkWine& game = StartContest(r.number);
+    game.NpcGauge.top = r.npcGauge;
+    game.PlayerGauge.top = r.playerGauge;
+    Frame();
+    EXPECT_EQ(game.State, 2) << r.name;
+    Frame();
+    EXPECT_EQ(MiniGameResult, r.result) << r.name;
+    Frame(2900);
+    ASSERT_NE(RunningMiniGame(), nullptr) << r.name;
+    Frame(101);
+    EXPECT_EQ(RunningMiniGame(), nullptr) << r.name;
+    EXPECT_EQ(SentWith(0x31, 0x7C), r.sent) << r.name;
+  }
+}
+
+// --- acupoint lights ---
+
+TEST_F(PuzzleGamesTest, EveryStagePassedWinsTheGame) {
+  struct Row {
+    std::int32_t number;
+    std::vector<std::uint16_t> stages;
+    std::int32_t result;
+  };
+  // Game 18 without the level items plays one stage of three.
+  for (const Row& r : {Row{2, {3, 5, 7, 9, 11}, 11}, Row{46, {3, 5, 7}, 7}, Row{18, {3}, 1}}) {
+    Scene().StartMiniGame(r.number);
+    for (std::size_t s = 0; s < r.stages.size(); ++s) {
+      ASSERT_EQ(Lights().LightCount, r.stages[s]) << r.number;
+      ShowStage();
+      const std::vector<std::int32_t> sequence = Lights().Sequence;
+      for (const std::int32_t light : sequence) ClickAcupoint(light);
+      ASSERT_EQ(Lights().HitList, sequence) << r.number << " stage " << s;
+      if (s + 1 == r.stages.size()) break;
+      Frame(2501);  // the next stage's text runs out
+      Frame();
+      ASSERT_TRUE(Lights().StageDone);
+      Frame(1001);
+    }
+    Frame();
+    EXPECT_TRUE(Lights().Complete) << r.number;
+    EXPECT_EQ(MiniGameResult, r.result) << r.number;
+    Frame(4001);
+    EXPECT_EQ(RunningMiniGame(), nullptr) << r.number;
+  }
+}
+
+TEST_F(PuzzleGamesTest, AWrongAcupointFailsWithTheLastStagePassed) {
+  struct Row {
+    std::int32_t number;
+    int passedStages;
+    std::int32_t result;
+  };
+  // Game 2 failing at once still reports the one stage it counts as passed.
+  for (const Row& r : {Row{2, 0, 1}, Row{2, 2, 5}, Row{18, 0, 0}}) {
+    Scene().StartMiniGame(r.number);
+    for (int s = 0; s < r.passedStages; ++s) {
+      ShowStage();
+      const std::vector<std::int32_t> sequence = Lights().Sequence;
+      for (const std::int32_t light : sequence) ClickAcupoint(light);
+      Frame(2501);
+      Frame();
+      Frame(1001);
+    }
+    ShowStage();
+    ClickAcupoint(Lights().Sequence[0]);
+    ClickAcupoint(19);
+    EXPECT_TRUE(Lights().Failed) << r.number;
+    EXPECT_EQ(Lights().SparkX, 455);
+    EXPECT_EQ(Lights().SparkY, 193);
+    EXPECT_EQ(MiniGameResult, r.result) << r.number;
+    Frame(3900);
+    ASSERT_NE(RunningMiniGame(), nullptr);
+    Frame(101);
+    EXPECT_EQ(RunningMiniGame(), nullptr);
+  }
+}
+
+TEST_F(PuzzleGamesTest, ClicksThatCannotBeJudgedCostNothing) {
+  Scene().StartMiniGame(2);
+  const std::vector<std::int32_t> sequence = Lights().Sequence;  // 0, 1, 2
+  Frame(1001);
+  ClickAcupoint(sequence[0]);  // still showing
+  EXPECT_TRUE(Lights().HitList.empty());
+  ShowStage();
+  EXPECT_EQ(Lights().ClickX, 0);  // the early click was dropped when the clicks began to count
+  ClickArea(5, 5);  // beside every acupoint: stays pending, never a miss
+  EXPECT_FALSE(Lights().Failed);
+  EXPECT_EQ(Lights().ClickX, 5);
+  ClickArea(0, 43);  // the area's left column reads as no click
+  EXPECT_FALSE(Lights().Failed);
+  ClickAcupoint(sequence[0]);
+  ClickAcupoint(sequence[0]);  // already hit: cleared, not a miss
+  EXPECT_FALSE(Lights().Failed);
+  EXPECT_EQ(Lights().ClickX, 0);
+  ClickAcupoint(sequence[1]);
+  EXPECT_EQ(Lights().HitList, (std::vector<std::int32_t>{sequence[0], sequence[1]}));
+}
+
+TEST_F(PuzzleGamesTest, ALightKeepsItsFrameIntoTheNextStage) {
+  Scene().StartMiniGame(2);
+  ShowStage();
+  for (const std::int32_t light : std::vector<std::int32_t>(Lights().Sequence)) ClickAcupoint(light);
+  Frame(2501);
+  Frame();
+  const std::uint16_t kept = Lights().Lights[0].Frame;
+  Frame(1001);
+  ASSERT_EQ(Lights().LightCount, 5);
+  ASSERT_EQ(Lights().Sequence[0], 0);  // light 0 again
+  EXPECT_EQ(Lights().Lights[0].Frame, kept);
+  Frame(1001);
+  Frame();  // shown: its lighting goes on from the kept frame
+  EXPECT_EQ(Lights().Lights[0].Frame, std::min<std::uint16_t>(kept + 1, 6));
+}
+
+// --- healing ---
+
+TEST_F(PuzzleGamesTest, TheToolOnAPatientHealsOrKills) {
+  struct Row {
+    const char* name;
+    bool needle;
+    std::int32_t health, after;
+  };
+  const std::vector<Row> rows = {
+      {"the needle kills", true, 150, 0},        {"the jar heals 30", false, 100, 130},
+      {"170 stops at 200", false, 170, 200},     {"179 is still healed", false, 179, 200},
+      {"180 is not healed", false, 180, 180},    {"the dead stay dead", false, 0, 0},
+  };
+  for (const Row& r : rows) {
+    Scene().StartMiniGame(16);
+    auto& game = *dynamic_cast<TVex_Hos*>(RunningMiniGame());
+    if (r.needle) Scene().MiniGameMouseDown(MouseButton::mbRight, 0, 0, 0);
+    EXPECT_EQ(game.Tool, r.needle ? TVex_Hos::kNeedle : TVex_Hos::kJar);
+    game.Patients[0].Health = r.health;
+    game.Patients[1].Health = r.health;
+    Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, 44 + 70, 231 + 20);
+    EXPECT_EQ(game.Patients[0].Health, r.after) << r.name;
+    EXPECT_EQ(game.Patients[1].Health, r.health) << r.name;  // another bed
+  }
+}
+
+TEST_F(PuzzleGamesTest, TheNeedleDrivesAwayEveryAngelUnderIt) {
+  Scene().StartMiniGame(16);
+  auto& game = *dynamic_cast<TVex_Hos*>(RunningMiniGame());
+  for (std::size_t j : {0u, 1u, 2u}) {
+    game.Angels[j].State = 0;
+    game.Angels[j].X = TVex_Hos::Beds()[j == 2 ? 3 : 0].first;
+    game.Angels[j].Y = 100 + 20 * static_cast<std::int32_t>(j);
+  }
+  game.ActiveAngels = 3;
+  Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, 44 + 80, 150);  // the jar: nothing
+  EXPECT_EQ(game.ActiveAngels, 3);
+  Scene().MiniGameMouseDown(MouseButton::mbRight, 0, 0, 0);
+  Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, 44 + 80, 150);
+  EXPECT_EQ(game.Angels[0].State, 2);
+  EXPECT_EQ(game.Angels[1].State, 2);
+  EXPECT_EQ(game.Angels[2].State, 0);  // another lane
+  EXPECT_EQ(game.ActiveAngels, 1);
+}
+
+TEST_F(PuzzleGamesTest, AnAngelTakesItsPatientAndItsLaneStaysClosed) {
+  Scene().StartMiniGame(16);
+  auto& game = *dynamic_cast<TVex_Hos*>(RunningMiniGame());
+  for (THosAngel& a : game.Angels) a.Lane = 1;  // every spawn is tried on lane 1
+  THosAngel& angel = game.Angels[5];
+  angel.State = 0;
+  angel.Y = 210;
+  game.ActiveAngels = 1;  // no spawn while it comes down
+  Frame();
+  Frame(40);  // 214: not yet
+  EXPECT_GT(game.Patients[1].Health, 0);
+  Frame(20);
+  EXPECT_EQ(game.Patients[1].Health, 0);
+  EXPECT_EQ(game.ActiveAngels, 0);
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(game.ActiveAngels, 0);
+  EXPECT_EQ(game.Patients[1].Health, 0);
+  game.Angels[0].Lane = 2;  // a living patient's lane opens to the first draw
+  Frame();
+  EXPECT_EQ(game.ActiveAngels, 1);
+}
+
+TEST_F(PuzzleGamesTest, TheMinuteDecidesAndTheCursorComesBack) {
+  struct Row {
+    const char* name;
+    std::uint32_t lastDeath;  // 0: one patient lives on
+    std::int32_t result;
+  };
+  for (const Row& r : {Row{"the last patient dies at 58 s", 58000, 0}, Row{"one alive after the minute", 0, 1}}) {
+    Scene().StartMiniGame(16);
+    EXPECT_EQ(GameCursor()->ShownSlot(), -1) << r.name;
+    auto& game = *dynamic_cast<TVex_Hos*>(RunningMiniGame());
+    Frame();
+    if (r.lastDeath != 0) {
+      Frame(r.lastDeath);
+      Frame();  // the step after the last death decides
+    } else {
+      game.Patients[2].Health = 1000;
+      Frame(60001);
+    }
+    EXPECT_TRUE(game.Over) << r.name;
+    EXPECT_EQ(game.Lost, r.result == 0) << r.name;
+    EXPECT_EQ(MiniGameResult, r.result) << r.name;
+    EXPECT_EQ(GameCursor()->ShownSlot(), 0) << r.name;
+    Frame(2990);
+    ASSERT_NE(RunningMiniGame(), nullptr) << r.name;
+    Frame(20);
+    EXPECT_EQ(RunningMiniGame(), nullptr) << r.name;
+    EXPECT_EQ(MiniGameResult, r.result) << r.name;
+  }
+}
+
+TEST_F(PuzzleGamesTest, ACutShortHealingGameShowsTheCursorAgain) {
+  Scene().StartMiniGame(16);
+  ASSERT_EQ(GameCursor()->ShownSlot(), -1);
+  Scene().AbortMiniGame();
+  EXPECT_EQ(GameCursor()->ShownSlot(), 0);
+}
+
+}  // namespace
+}  // namespace xv::test
