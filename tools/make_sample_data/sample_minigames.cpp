@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_minigames.h"
 
+#include "fixture_writers/diff_points_file.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/game_archives.h"
 
@@ -13,6 +14,7 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "OdsGB.mrg", test::MoverBackgroundArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGB2.mrg", test::EagleValleyArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGame2.mrg", test::EagleSheetArchive());
+  WriteDataFile(resourceRoot / "dat" / "DiffPoints.dat", fixture::DiffPointsFile(fixture::SampleDiffPoints()));
 }
 
 }  // namespace xv::sample

@@ -56,9 +56,11 @@ class TEbaro_FindError final : public IMiniGame {
 
   std::vector<std::uint8_t> DecodeBuffer;
   Tqe_PlainPic Background;
-  Tqe_Mem8bit Picture, HintTokenPic, FoundMarkPic, MissMarkPic;
+  // Reloaded for every puzzle; never null.
+  std::unique_ptr<Tqe_Mem8bit> Picture, HintTokenPic;
+  Tqe_Mem8bit FoundMarkPic, MissMarkPic;
   std::array<Tqe_Mem8bit, 5> LifePics;
-  std::vector<Tqe_Mem8bit> OpenIcons, Patches;
+  std::vector<std::unique_ptr<Tqe_Mem8bit>> OpenIcons, Patches;
   DiffPointTable DiffPoints;
   std::vector<std::uint8_t> Differences;
   std::int8_t LastDiff = -1, LastOpen = -1, LastLife = 4, LastMiss = -1, LastHint = 2;
@@ -81,7 +83,8 @@ class TEbaro_FindError final : public IMiniGame {
 
  private:
   void BuildPuzzle();
-  void LoadEntry(std::string_view name, Tqe_Mem8bit& sheet, std::uint8_t keyMask);
+  // An entry of the kept archive, unkeyed; empty when it is missing.
+  std::unique_ptr<Tqe_Mem8bit> LoadEntry(std::string_view name);
   // Where a marker of this size sits centred on slot i's patch, in game-area points.
   std::pair<std::int32_t, std::int32_t> Centred(std::size_t slot, const Tqe_Mem8bit& marker) const;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/minigames/drink_wine.h"
+#include "features/minigames/find_error.h"
 #include "features/minigames/heal_patients.h"
 #include "features/minigames/hit_light.h"
 #include "world/scene/mini_game_host.h"
@@ -29,6 +30,9 @@ void RegisterPuzzleGames() {
                      const auto level = static_cast<std::uint8_t>(s.number == kAcupointLevelGame ? s.lightLevel : 0);
                      const std::uint8_t kind = s.number == kAcupointShortGame ? 1 : 0;
                      return std::make_unique<THitLight>(level, kind);
+                   }));
+  RegisterMiniGame(32, PuzzleFactory([](const MiniGameStart&) -> std::unique_ptr<IMiniGame> {
+                     return std::make_unique<TEbaro_FindError>();
                    }));
   RegisterMiniGame(16, PuzzleFactory([](const MiniGameStart&) -> std::unique_ptr<IMiniGame> {
                      return std::make_unique<TVex_Hos>();

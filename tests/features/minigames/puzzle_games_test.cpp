@@ -1,16 +1,21 @@
-// The healing game, the drinking contest and the acupoint lights on a stepped frame clock with a scripted
+// The healing game, spot the difference, the drinking contest and the acupoint lights on a stepped frame clock with a scripted
 // generator: the pouring steps and the computer's stops, spills and empty drinks, the tie, the
 // event game's 0x31 0x7C, the patients' tools, angels and outcome, and the lights' stages, misses and ignored clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "features/minigames/drink_wine.h"
+#include "features/minigames/find_error.h"
 #include "features/minigames/heal_patients.h"
 #include "features/minigames/hit_light.h"
 #include "features/minigames/mini_game_world.h"
 #include "features/minigames/minigame_registry.h"
+#include "fixture_writers/diff_points_file.h"
+#include "resources/screen_pictures.h"
+#include "support/resources/game_archives.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 
@@ -376,6 +381,167 @@ TEST_F(PuzzleGamesTest, ACutShortHealingGameShowsTheCursorAgain) {
   ASSERT_EQ(GameCursor()->ShownSlot(), -1);
   Scene().AbortMiniGame();
   EXPECT_EQ(GameCursor()->ShownSlot(), 0);
+}
+
+// --- spot the difference ---
+
+TEST_F(PuzzleGamesTest, ThePatchFileGivesOnlyWholePicturesInsideTheRightCopy) {
+  using fixture::DiffPointsFile;
+  using fixture::SampleDiffPoints;
+  auto outside = SampleDiffPoints();
+  outside[2 * 20 + 7] = {345, 100};  // picture 3, left of the right copy
+  outside[4 * 20 + 19] = {400, 402};  // picture 5, below it
+  auto firstInFile = SampleDiffPoints();
+  firstInFile[0] = {0, 0};  // the first picture's records are not read
+  struct Row {
+    const char* name;
+    Bytes file;
+    std::vector<std::size_t> playable;
+  };
+  const std::vector<Row> rows = {
+      {"empty", {}, {0}},
+      {"whole", DiffPointsFile(SampleDiffPoints()), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+      {"cut inside picture 4", DiffPointsFile(SampleDiffPoints()).substr(0, (3 * 20 + 5) * 8 + 3), {0, 1, 2}},
+      {"points outside", DiffPointsFile(outside), {0, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+      {"first picture built in", DiffPointsFile(firstInFile), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+  };
+  for (const Row& r : rows) {
+    const DiffPointTable table = ParseDiffPoints(r.file);
+    std::vector<std::size_t> playable;
+    for (std::size_t p = 0; p < kFindPictures; ++p)
+      if (table.playable[p]) playable.push_back(p);
+    EXPECT_EQ(playable, r.playable) << r.name;
+    EXPECT_EQ(table.points[0].X, 467) << r.name;
+    EXPECT_EQ(table.points[19].Y, 392) << r.name;
+  }
+}
+
+class FindDifferenceTest : public PuzzleGamesTest {
+ protected:
+  void SetUp() override {
+    PuzzleGamesTest::SetUp();
+    scope.dir().Write("pic/OdsGame4.mrg", BoardGameArchive());
+    scope.dir().Write("dat/DiffPoints.dat", fixture::DiffPointsFile(fixture::SampleDiffPoints()));
+    // A spread of draws, so that pictures and differences do not simply come in order.
+    SetMiniGameRandomSource([](std::uint32_t n) {
+      static std::uint32_t state = 12345;
+      state = state * 1103515245u + 12345u;
+      return (state >> 16) % n;
+    });
+  }
+  TEbaro_FindError& Start() {
+    Scene().StartMiniGame(32);
+    Frame();
+    return *dynamic_cast<TEbaro_FindError*>(RunningMiniGame());
+  }
+  void ClickScreen(std::int32_t x, std::int32_t y) {
+    Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, x, y);
+    Frame();
+  }
+  void ClickPatch(TEbaro_FindError& game, std::size_t slot) {
+    const DiffPoint p = game.PatchPoint(slot);
+    ClickScreen(p.X + kGameAreaLeft + kFindPatchSide / 2, p.Y + kGameAreaTop + kFindPatchSide / 2);
+  }
+  // A point of the right copy on no patch.
+  void Miss() { ClickScreen(414 + 2, 55 + 2); }
+  void Solve(TEbaro_FindError& game) {
+    for (std::size_t i = 0; i < game.Differences.size(); ++i) ClickPatch(game, i);
+  }
+};
+
+TEST_F(FindDifferenceTest, TheClockRunsFromTheFirstClick) {
+  TEbaro_FindError& game = Start();
+  Frame(5000);
+  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.SecondsLeft, 99);
+  ClickScreen(10, 10);  // anywhere
+  EXPECT_EQ(game.State, 1);
+  EXPECT_EQ(game.LastLife, 4);  // the starting click is no miss
+  Frame(1960);  // 1980 ms since the click
+  EXPECT_EQ(game.SecondsLeft, 98);
+  Frame(97000);
+  EXPECT_EQ(game.SecondsLeft, 1);
+  EXPECT_EQ(game.State, 1);
+  Frame(40);
+  EXPECT_EQ(game.State, 4);
+  Frame();
+  EXPECT_EQ(MiniGameResult, 0);
+  Frame(2980);
+  ASSERT_NE(RunningMiniGame(), nullptr);
+  Frame(40);
+  EXPECT_EQ(RunningMiniGame(), nullptr);
+}
+
+TEST_F(FindDifferenceTest, FivePuzzlesOnFiveDifferentPicturesWin) {
+  TEbaro_FindError& game = Start();
+  ClickScreen(10, 10);
+  std::vector<std::uint8_t> pictures;
+  for (std::size_t size : {3u, 5u, 7u, 9u, 11u}) {
+    ASSERT_EQ(game.Differences.size(), size);
+    std::vector<std::uint8_t> sorted = game.Differences;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << size;
+    pictures.push_back(game.PictureNo);
+    Solve(game);
+  }
+  EXPECT_EQ(game.State, 3);
+  EXPECT_EQ(game.LastLife, 4);
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_EQ(std::adjacent_find(pictures.begin(), pictures.end()), pictures.end());
+  EXPECT_EQ(MiniGameResult, 1);
+}
+
+TEST_F(FindDifferenceTest, TheFifthMissLosesEvenInALaterPuzzle) {
+  TEbaro_FindError& game = Start();
+  ClickScreen(10, 10);
+  Miss();
+  Miss();
+  ClickScreen(128 + 5, 55 + 5);  // the left copy costs nothing
+  EXPECT_EQ(game.LastLife, 2);
+  EXPECT_EQ(game.LastMiss, 1);
+  Solve(game);
+  EXPECT_EQ(game.LastMiss, -1);  // the marks belong to their puzzle
+  Miss();
+  Miss();
+  EXPECT_EQ(game.State, 1);
+  Miss();
+  EXPECT_EQ(game.State, 2);
+  EXPECT_EQ(MiniGameResult, 0);
+}
+
+TEST_F(FindDifferenceTest, AFoundDifferenceIsMarkedAndLosesItsIcon) {
+  TEbaro_FindError& game = Start();
+  ClickScreen(10, 10);
+  const DiffPoint p = game.PatchPoint(1);
+  ClickPatch(game, 1);
+  ClickPatch(game, 1);  // found already: a hit that changes nothing
+  EXPECT_EQ(game.LastOpen, 1);
+  EXPECT_EQ(game.LastLife, 4);
+  EXPECT_EQ(game.FoundOrder[0], game.Differences[1]);
+  // The 20 x 20 ring centred on the 16 x 16 patch, the icons of the two open differences only.
+  EXPECT_EQ(ScreenPic().Pixel(p.X + kGameAreaLeft - 2, p.Y + kGameAreaTop - 2), kFoundRingColour);
+  EXPECT_EQ(ScreenPic().Pixel(p.X + kGameAreaLeft + 8, p.Y + kGameAreaTop + 8), FindPatchColour(game.PictureNo, game.Differences[1]));
+  EXPECT_EQ(ScreenPic().Pixel(180 + 40 + 5, 17), 0x07FF);
+  EXPECT_NE(ScreenPic().Pixel(180 + 80 + 5, 17), 0x07FF);
+}
+
+TEST_F(FindDifferenceTest, ThreeTokensPointAtOpenDifferencesThenTheColumnIsGone) {
+  TEbaro_FindError& game = Start();
+  ClickScreen(10, 10);
+  ClickPatch(game, 0);
+  for (int token = 0; token < 3; ++token) {
+    ClickScreen(88 + 5, 319 + 5);
+    EXPECT_EQ(game.LastHint, 1 - token);
+    bool onOpen = false;
+    for (std::size_t i = 1; i < game.Differences.size(); ++i) {
+      const DiffPoint p = game.PatchPoint(i);
+      onOpen |= game.HintPoint == std::make_pair(p.X + kFindPatchSide / 2 - 10, p.Y + kFindPatchSide / 2 - 10);
+    }
+    EXPECT_TRUE(onOpen) << token;
+  }
+  ClickScreen(88 + 5, 319 + 5);
+  EXPECT_EQ(game.LastHint, -1);
+  EXPECT_EQ(game.LastLife, 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/resources/game_archives.h"
 
+#include <cstdio>
 #include <string>
 
 #include "support/resources/jpeg_writer.h"
@@ -164,8 +165,40 @@ Bytes StoneSheet() {
 
 }  // namespace
 
+std::uint16_t FindPatchColour(int picture, int difference) {
+  return static_cast<std::uint16_t>(0x8000 | (picture << 8) | (difference << 2) | 1);
+}
+
+namespace {
+
+// The spot-the-difference game's pictures: "GB1".."GB15" (280 x 400, flat), the patches
+// "G101".."G1520" (16 x 16, each its own colour), the found ring "GOO" and the miss cross "GXX"
+// (20 x 20), the life "GCH", the token "GDO" and the open icon "GQU" (30 x 30).
+std::vector<MrgEntrySpec> FindDifferenceEntries() {
+  std::vector<MrgEntrySpec> e;
+  for (int p = 0; p < 15; ++p) {
+    e.push_back({"GB" + std::to_string(p + 1), PlainSheet(280, 400, static_cast<std::uint16_t>(0x4208 + p * 0x0821))});
+    for (int d = 0; d < 20; ++d) {
+      char name[16];
+      std::snprintf(name, sizeof name, "G%d%02d", p + 1, d + 1);
+      e.push_back({name, PlainSheet(kFindPatchSide, kFindPatchSide, FindPatchColour(p, d))});
+    }
+  }
+  e.push_back({"GOO", Sheet(20, 20, IndexedColours({kFoundRingColour}), [](int x, int y) {
+                 return x < 2 || y < 2 || x > 17 || y > 17 ? 1 : 0;
+               })});
+  e.push_back({"GXX", Sheet(20, 20, IndexedColours({kMarkColour}), [](int x, int y) { return x == y || x == 19 - y ? 1 : 0; })});
+  e.push_back({"GCH", PlainSheet(30, 30, 0xF81F)});
+  e.push_back({"GDO", PlainSheet(30, 30, 0xFD20)});
+  e.push_back({"GQU", PlainSheet(30, 30, 0x07FF)});
+  return e;
+}
+
+}  // namespace
+
 Bytes BoardGameArchive() {
   std::vector<MrgEntrySpec> entries = JigsawPreviewEntries();
+  for (MrgEntrySpec& entry : FindDifferenceEntries()) entries.push_back(std::move(entry));
   entries.push_back({"BWBG1", BoardSheet()});
   entries.push_back({"BWBG2", BoardSheet()});
   entries.push_back({"BWSel", Sheet(21, 21, IndexedColours({kMarkColour}), [](int x, int y) {

@@ -35,7 +35,12 @@ Bytes GameSheetArchive();
 // The board games' pictures. Palette colours of their sheets:
 inline constexpr std::uint16_t kBoardWood = 0xC5A6, kBoardLine = 0x4208;
 inline constexpr std::uint16_t kStoneDark = 0x2104, kStoneLight = 0xFFDF, kMarkColour = 0xF800;
-// "pic\OdsGame4.mrg" for the board games as well: the jigsaw's previews, the boards "BWBG1"
+// The spot-the-difference pictures in "pic\OdsGame4.mrg": patches are this square, each of
+// its own colour; the found ring's colour.
+inline constexpr int kFindPatchSide = 16;
+inline constexpr std::uint16_t kFoundRingColour = 0x07E0;
+std::uint16_t FindPatchColour(int picture, int difference);
+// "pic\OdsGame4.mrg" for the board games and spot the difference as well: the jigsaw's previews, the boards "BWBG1"
 // and "BWBG2" (537 x 487, the grid's lines through the points' centres), "BWSel" (a 21 x 21
 // frame), "BWChess" (two 20 x 20 stones side by side) and the buttons "chess3", "chess2",
 // "BWHand", "BWStop" with their "s" variants (three 86 x 48 frames each).
