@@ -6,6 +6,7 @@
 #include "features/minigames/find_error.h"
 #include "features/minigames/heal_patients.h"
 #include "features/minigames/hit_light.h"
+#include "features/minigames/magic_ball.h"
 #include "world/scene/mini_game_host.h"
 
 namespace xv {
@@ -33,6 +34,11 @@ void RegisterPuzzleGames() {
                    }));
   RegisterMiniGame(32, PuzzleFactory([](const MiniGameStart&) -> std::unique_ptr<IMiniGame> {
                      return std::make_unique<TEbaro_FindError>();
+                   }));
+  RegisterMiniGame(20, PuzzleFactory([](const MiniGameStart&) -> std::unique_ptr<IMiniGame> {
+                     auto game = std::make_unique<Tny_MagicBall>(0);
+                     game->ComputerPlays = true;
+                     return game;
                    }));
   RegisterMiniGame(16, PuzzleFactory([](const MiniGameStart&) -> std::unique_ptr<IMiniGame> {
                      return std::make_unique<TVex_Hos>();

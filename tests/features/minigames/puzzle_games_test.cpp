@@ -1,4 +1,5 @@
-// The healing game, spot the difference, the drinking contest and the acupoint lights on a stepped frame clock with a scripted
+// The healing game, spot the difference, the falling-ball duel, the drinking contest and the
+// acupoint lights on a stepped frame clock with a scripted
 // generator: the pouring steps and the computer's stops, spills and empty drinks, the tie, the
 // event game's 0x31 0x7C, the patients' tools, angels and outcome, and the lights' stages, misses and ignored clicks.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "features/minigames/find_error.h"
 #include "features/minigames/heal_patients.h"
 #include "features/minigames/hit_light.h"
+#include "features/minigames/magic_ball.h"
 #include "features/minigames/mini_game_world.h"
 #include "features/minigames/minigame_registry.h"
 #include "fixture_writers/diff_points_file.h"
@@ -542,6 +544,205 @@ TEST_F(FindDifferenceTest, ThreeTokensPointAtOpenDifferencesThenTheColumnIsGone)
   ClickScreen(88 + 5, 319 + 5);
   EXPECT_EQ(game.LastHint, -1);
   EXPECT_EQ(game.LastLife, 4);
+}
+
+// --- falling-ball duel ---
+
+class MagicBallTest : public PuzzleGamesTest {
+ protected:
+  using Cells = std::vector<std::pair<int, int>>;
+  static void Put(Tny_MagicBall& game, int side, const Cells& cells, std::uint8_t colour) {
+    for (const auto& [r, c] : cells) {
+      Tny_Ball& b = game.Cell(side, r, c);
+      b.Colour = colour;
+      b.Occupied = b.Visible = true;
+      b.CellState = 1;
+    }
+  }
+  static bool Empty(Tny_MagicBall& game, int side, int r, int c) { return !game.Cell(side, r, c).Occupied; }
+  void Step(Tny_MagicBall& game, std::uint32_t ms) {
+    FrameClock += ms;
+    game.Tick();
+  }
+};
+
+TEST_F(MagicBallTest, GroupsOfFourOrMoreClearAndScoreByTheirCount) {
+  struct Row {
+    const char* name;
+    Cells cells;  // of colour 1, the last one the landing ball
+    bool cleared;
+    std::int32_t score;
+  };
+  const std::vector<Row> rows = {
+      {"a vertical four", {{14, 0}, {13, 0}, {12, 0}, {11, 0}}, true, 300},
+      {"a horizontal four", {{14, 0}, {14, 1}, {14, 2}, {14, 3}}, true, 300},
+      {"three stay and blink", {{14, 0}, {13, 0}, {12, 0}}, false, 0},
+      {"a square counts five", {{14, 0}, {14, 1}, {13, 1}, {13, 0}}, true, 500},
+      {"six", {{14, 0}, {14, 1}, {14, 2}, {14, 3}, {14, 4}, {14, 5}}, true, 9},
+  };
+  for (const Row& r : rows) {
+    Tny_MagicBall game(0);
+    Put(game, 0, r.cells, 1);
+    Put(game, 0, {{14, 6}}, Tny_MagicBall::kStone);  // stones never join
+    int top = 14;
+    for (const auto& [cr, cc] : r.cells)
+      if (cc == 0) top = std::min(top, cr);
+    Put(game, 0, {{top - 1, 0}}, 2);  // on the group: falls when its column clears
+    const auto [lr, lc] = r.cells.back();
+    EXPECT_EQ(game.ClearGroup(lr, lc, 0), r.cleared) << r.name;
+    EXPECT_EQ(game.Score[0], r.score) << r.name;
+    for (const auto& [cr, cc] : r.cells) {
+      if (r.cleared) {
+        EXPECT_TRUE(cc == 0 || Empty(game, 0, cr, cc)) << r.name;
+      } else {
+        EXPECT_EQ(game.Cell(0, cr, cc).CellState, 3) << r.name;
+      }
+    }
+    if (r.cleared) {
+      EXPECT_EQ(game.Cell(0, 14, 0).Colour, 2) << r.name;  // the ball above fell to the bottom
+    }
+    EXPECT_EQ(game.Cell(0, 14, 6).Colour, Tny_MagicBall::kStone) << r.name;
+  }
+}
+
+TEST_F(MagicBallTest, BigGroupsPushStonesIntoTheOtherBoardInChunksOfEight) {
+  struct Row {
+    int count;
+    std::vector<int> stonesByColumn;
+  };
+  for (const Row& r : {Row{6, {1, 1, 1, 1, 1, 1, 0, 0}}, Row{10, {2, 2, 1, 1, 1, 1, 1, 1}}}) {
+    Tny_MagicBall game(0);
+    Cells cells;
+    for (int c = 0; c < std::min(r.count, 8); ++c) cells.push_back({14, c});
+    for (int k = 8; k < r.count; ++k) cells.push_back({14 - (k - 7), 0});  // up column 0: no square
+    Put(game, 0, cells, 3);
+    Put(game, 1, {{14, 0}}, 5);
+    const auto [lr, lc] = cells.back();
+    EXPECT_TRUE(game.ClearGroup(lr, lc, 0));
+    EXPECT_EQ(game.Score[0], static_cast<std::int32_t>(r.count * 1.5)) << r.count;
+    for (int c = 0; c < 8; ++c) {
+      int stones = 0;
+      for (int row = 0; row < 15; ++row) stones += game.Cell(1, row, c).Colour == Tny_MagicBall::kStone ? 1 : 0;
+      EXPECT_EQ(stones, r.stonesByColumn[static_cast<std::size_t>(c)]) << r.count << " column " << c;
+    }
+    EXPECT_EQ(game.Cell(1, 14 - r.stonesByColumn[0], 0).Colour, 5) << r.count;  // lifted, not lost
+  }
+}
+
+TEST_F(MagicBallTest, AChainClears300MsAfterTheClearBefore) {
+  Tny_MagicBall game(0);
+  Put(game, 0, {{14, 0}, {14, 1}, {14, 2}}, 1);
+  Put(game, 0, {{13, 0}, {13, 1}, {13, 2}, {12, 0}}, 2);
+  game.FallCol[0] = 3;
+  game.FallOffset[0] = game.FallLimit;
+  game.FallingBall[0].Colour = 1;
+  game.FallCol[1] = 0;
+  Step(game, 20);
+  ASSERT_EQ(game.SideState[0], 2);
+  EXPECT_EQ(game.Score[0], 300);
+  Step(game, 280);
+  EXPECT_EQ(game.Score[0], 300);
+  Step(game, 40);
+  EXPECT_EQ(game.Score[0], 600);
+  EXPECT_TRUE(Empty(game, 0, 14, 0));
+  Step(game, 301);
+  EXPECT_EQ(game.SideState[0], 3);
+}
+
+TEST_F(MagicBallTest, TheBoardsRiseAfter120SecondsAndNotBefore) {
+  Tny_MagicBall game(0);
+  Put(game, 0, {{14, 2}}, 4);
+  FrameClock += 120999;
+  game.Draw();
+  game.Tick();
+  EXPECT_EQ(game.ElapsedSec, 120u);
+  EXPECT_NE(game.Cell(0, 14, 0).Colour, Tny_MagicBall::kStone);
+  FrameClock += 1;
+  game.Draw();
+  game.Tick();
+  for (int side = 0; side < 2; ++side)
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(game.Cell(side, 14, c).Colour, Tny_MagicBall::kStone) << side << c;
+  EXPECT_EQ(game.Cell(0, 13, 2).Colour, 4);
+}
+
+TEST_F(MagicBallTest, ATopRowBallEndsTheGameAndTheScoresBreakATie) {
+  struct Row {
+    const char* name;
+    bool player, computer;
+    std::int32_t playerScore, computerScore;
+    std::uint8_t outcome;
+    std::int32_t result;  // 0 counts as won
+  };
+  const std::vector<Row> rows = {
+      {"the player's board topped", true, false, 0, 0, 0, 1},
+      {"the computer's board topped", false, true, 0, 0, 1, 0},
+      {"both, equal scores", true, true, 7, 7, 2, 0},
+      {"both, the computer ahead", true, true, 7, 8, 2, 1},
+  };
+  for (const Row& r : rows) {
+    Tny_MagicBall game(0);
+    if (r.player) Put(game, 0, {{0, 4}}, 1);
+    if (r.computer) Put(game, 1, {{0, 4}}, 1);
+    game.Score = {r.playerScore, r.computerScore};
+    EXPECT_EQ(game.Result(), -1);
+    game.LandBalls(0);
+    EXPECT_EQ(game.GameState, 5) << r.name;
+    EXPECT_EQ(game.Outcome, r.outcome) << r.name;
+    EXPECT_EQ(game.FinalResult().magicOutcome, r.result) << r.name;
+  }
+}
+
+TEST_F(MagicBallTest, KeysSteerWithinTheBoardAndPushDownToTheLimit) {
+  Tny_MagicBall game(0);
+  const auto press = [&](std::uint16_t key) { game.KeyDown(key, 0); };
+  game.FallCol[0] = 0;
+  press(37);
+  EXPECT_EQ(game.FallCol[0], 0);
+  game.FallCol[0] = 7;
+  press(39);
+  EXPECT_EQ(game.FallCol[0], 7);
+  Put(game, 0, {{5, 6}}, 2);
+  game.FallOffset[0] = 101;  // already beside the ball of row 5
+  press(37);
+  EXPECT_EQ(game.FallCol[0], 7);
+  game.FallOffset[0] = 100;
+  press(37);
+  EXPECT_EQ(game.FallCol[0], 6);
+  game.FallOffset[0] = 340;
+  press(40);
+  EXPECT_EQ(game.FallOffset[0], 350);
+  press(40);
+  EXPECT_EQ(game.FallOffset[0], 350);
+  EXPECT_EQ(game.Score[0], 1);
+}
+
+TEST_F(MagicBallTest, TheComputerSteersToItsTargetAndPushesOnlyThere) {
+  Tny_MagicBall game(0);
+  game.ComputerPlays = true;
+  game.FallCol[1] = 2;
+  for (int expected : {1, 0}) {
+    FrameClock += 501;
+    game.ComputerMove();
+    EXPECT_EQ(game.FallCol[1], expected);  // an empty board: toward the leftmost cell of row 14
+    EXPECT_EQ(game.AiTarget, 0);
+  }
+  EXPECT_EQ(game.FallOffset[1], 9);  // pushed once it stands in its target column, not on the way
+  EXPECT_EQ(game.Score[1], 1);
+  FrameClock += 100;
+  game.ComputerMove();
+  EXPECT_EQ(game.FallOffset[1], 9);
+  FrameClock += 1;
+  game.ComputerMove();
+  EXPECT_EQ(game.FallOffset[1], 18);
+  EXPECT_EQ(game.Score[1], 2);
+
+  Tny_MagicBall other(0);
+  other.FallingBall[1].Colour = 3;
+  Put(other, 1, {{14, 5}}, 3);
+  FrameClock += 501;
+  other.ComputerMove();
+  EXPECT_EQ(other.AiTarget, 4);  // beside its own colour
+  EXPECT_EQ(other.FallCol[1], 4);
 }
 
 }  // namespace
