@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/minigames/carve_bee.h"
 #include "features/minigames/drink_wine.h"
 #include "features/minigames/find_error.h"
 #include "features/minigames/heal_patients.h"
@@ -12,6 +13,7 @@
 namespace xv {
 namespace {
 
+constexpr std::int32_t kTattooCreatureGame = 19;
 constexpr std::int32_t kAcupointFactionGame = 2, kAcupointLevelGame = 18, kAcupointShortGame = 46;
 
 std::shared_ptr<MiniGameFactory> PuzzleFactory(std::unique_ptr<IMiniGame> (*make)(const MiniGameStart&)) {
@@ -35,11 +37,28 @@ void RegisterPuzzleGames() {
   RegisterMiniGame(32, PuzzleFactory([](const MiniGameStart&) -> std::unique_ptr<IMiniGame> {
                      return std::make_unique<TEbaro_FindError>();
                    }));
-  RegisterMiniGame(20, PuzzleFactory([](const MiniGameStart&) -> std::unique_ptr<IMiniGame> {
-                     auto game = std::make_unique<Tny_MagicBall>(0);
-                     game->ComputerPlays = true;
-                     return game;
-                   }));
+  // A start while the duel runs keeps it.
+  auto duel = PuzzleFactory([](const MiniGameStart&) -> std::unique_ptr<IMiniGame> {
+    auto game = std::make_unique<Tny_MagicBall>(0);
+    game->ComputerPlays = true;
+    return game;
+  });
+  duel->reuse = [](IMiniGame&, const MiniGameStart&) {};
+  RegisterMiniGame(20, duel);
+  // Game 19 started while the tattoo runs turns the running one to the creatures.
+  auto tattoo = PuzzleFactory([](const MiniGameStart& s) -> std::unique_ptr<IMiniGame> {
+    auto game = std::make_unique<Tny_CarveBee>();
+    game->InsectMode = s.number == kTattooCreatureGame;
+    return game;
+  });
+  tattoo->reuse = [](IMiniGame& game, const MiniGameStart& s) {
+    if (auto* carve = dynamic_cast<Tny_CarveBee*>(&game); carve != nullptr && s.number == kTattooCreatureGame)
+      carve->InsectMode = true;
+  };
+  RegisterMiniGame({9, kTattooCreatureGame}, tattoo);
+  MiniGameHostPortSet().raiseNeedleCounter = [] {
+    if (auto* carve = dynamic_cast<Tny_CarveBee*>(RunningMiniGame())) carve->RaiseLives();
+  };
   RegisterMiniGame(16, PuzzleFactory([](const MiniGameStart&) -> std::unique_ptr<IMiniGame> {
                      return std::make_unique<TVex_Hos>();
                    }));

@@ -1,5 +1,5 @@
-// The healing game, spot the difference, the falling-ball duel, the drinking contest and the
-// acupoint lights on a stepped frame clock with a scripted
+// The healing game, spot the difference, the falling-ball duel, the needle tattoo, the drinking
+// contest and the acupoint lights on a stepped frame clock with a scripted
 // generator: the pouring steps and the computer's stops, spills and empty drinks, the tie, the
 // event game's 0x31 0x7C, the patients' tools, angels and outcome, and the lights' stages, misses and ignored clicks.
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/gbk_text.h"
+#include "features/minigames/carve_bee.h"
 #include "features/minigames/drink_wine.h"
 #include "features/minigames/find_error.h"
 #include "features/minigames/heal_patients.h"
@@ -20,6 +22,7 @@
 #include "support/resources/game_archives.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
 
 namespace xv::test {
 namespace {
@@ -743,6 +746,130 @@ TEST_F(MagicBallTest, TheComputerSteersToItsTargetAndPushesOnlyThere) {
   other.ComputerMove();
   EXPECT_EQ(other.AiTarget, 4);  // beside its own colour
   EXPECT_EQ(other.FallCol[1], 4);
+}
+
+// --- needle tattoo ---
+
+class CarveBeeTest : public PuzzleGamesTest {
+ protected:
+  Tny_CarveBee& Start(std::int32_t number = 9) {
+    Scene().StartMiniGame(number);
+    return *dynamic_cast<Tny_CarveBee*>(RunningMiniGame());
+  }
+  void MouseTo(std::int32_t x, std::int32_t y) {
+    MenuHandler()->MouseX = x;
+    MenuHandler()->MouseY = y;
+  }
+  // The needle put at a point and the tick that judges it.
+  void NeedleAt(Tny_CarveBee& game, std::int32_t x, std::int32_t y) {
+    CarveNeedle->MoveTo(x, y);
+    FrameClock += 20;
+    game.Tick();
+  }
+};
+
+TEST_F(CarveBeeTest, TheNeedleIsGrabbedAtItsMiddleAndFollowsOnlyWhileHeld) {
+  Tny_CarveBee& game = Start();
+  ASSERT_TRUE(CarveNeedle);
+  EXPECT_EQ(CarveNeedle->X, 0);
+  EXPECT_EQ(CarveNeedle->Y, 250);
+  Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, 40, 290);  // beside the grab square
+  EXPECT_FALSE(game.Dragging);
+  Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, 53, 290);
+  ASSERT_TRUE(game.Dragging);
+  EXPECT_EQ(game.GrabDX, -53);
+  EXPECT_EQ(game.GrabDY, -40);
+  MouseTo(63, 291);
+  Frame();
+  EXPECT_EQ(CarveNeedle->X, 10);
+  EXPECT_EQ(CarveNeedle->Y, 251);
+  EXPECT_EQ(game.TattooState, Tny_CarveBee::kOnPath);
+  EXPECT_EQ(GameCursor()->Kind, 5);  // over the grab square
+  Scene().MiniGameMouseUp(MouseButton::mbLeft, 0, 63, 291);
+  MouseTo(70, 300);
+  Frame();
+  EXPECT_EQ(CarveNeedle->X, 10);
+  EXPECT_EQ(GameCursor()->Kind, 0);
+}
+
+TEST_F(CarveBeeTest, CheckpointsInAnyOrderWinAndArmTheEnd) {
+  Tny_CarveBee& game = Start();
+  for (std::size_t i : {5u, 2u, 0u, 4u, 1u, 3u}) {
+    const PixelRect& r = Tny_CarveBee::Checkpoints()[i].rect;
+    NeedleAt(game, r.left, r.top);
+    game.Draw();
+  }
+  EXPECT_EQ(game.TattooState, Tny_CarveBee::kSucceeded);
+  EXPECT_EQ(game.FinalResult().needleLetter, 'X');
+  EXPECT_TRUE(game.Finished);
+  Frame(2990);
+  ASSERT_NE(RunningMiniGame(), nullptr);
+  Frame(40);
+  EXPECT_EQ(RunningMiniGame(), nullptr);
+}
+
+TEST_F(CarveBeeTest, AFaultCostsALifeAndRestartsAtTheHighestCheckpoint) {
+  Tny_CarveBee& game = Start();
+  const auto& cp = Tny_CarveBee::Checkpoints();
+  NeedleAt(game, cp[1].rect.left, cp[1].rect.top);
+  NeedleAt(game, cp[0].rect.left, cp[0].rect.top);
+  NeedleAt(game, 300, 20);  // off the path
+  EXPECT_EQ(game.TattooState, Tny_CarveBee::kOffPath);
+  for (int f = 0; f < 51; ++f) game.Draw();
+  EXPECT_EQ(game.Lives, 5);
+  game.Draw();  // the 52nd frame of the first fault
+  EXPECT_EQ(game.Lives, 4);
+  EXPECT_EQ(CarveNeedle->X, cp[1].restartX);
+  EXPECT_EQ(CarveNeedle->Y, cp[1].restartY);
+  // One life left: the next fault fails at once.
+  game.Lives = 1;
+  NeedleAt(game, 300, 20);
+  game.Draw();
+  EXPECT_EQ(game.TattooState, Tny_CarveBee::kFailed);
+  EXPECT_EQ(game.Lives, 0);
+  EXPECT_TRUE(game.Finished);
+  EXPECT_NE(game.FinalResult().needleLetter, 'X');
+}
+
+TEST_F(CarveBeeTest, AStabReadsAsOffThePathUntilTheRestart) {
+  using namespace xv::literals;
+  Tny_CarveBee& game = Start();
+  game.Draw();
+  game.BeeBoxes[1] = {-5, 245, 5, 255};
+  NeedleAt(game, 0, 250);
+  EXPECT_EQ(game.TattooState, Tny_CarveBee::kStabbed);
+  EXPECT_EQ(game.HitText, std::string("刺到蜜蜂"_gbk));
+  NeedleAt(game, 0, 250);
+  EXPECT_EQ(game.TattooState, Tny_CarveBee::kOffPath);  // on the path, but stabbed
+  EXPECT_TRUE(game.Hit);
+}
+
+TEST_F(CarveBeeTest, TimeUpFailsAndTheCreatureGameReusesTheRunningOne) {
+  Tny_CarveBee& game = Start(9);
+  Scene().StartMiniGame(19);
+  EXPECT_EQ(RunningMiniGame(), &game);
+  EXPECT_TRUE(game.InsectMode);
+  FrameClock += 300001;
+  game.Tick();
+  EXPECT_EQ(game.SecondsLeft, 0u);
+  EXPECT_EQ(game.TattooState, Tny_CarveBee::kTimeUp);
+  game.Draw();
+  EXPECT_TRUE(game.Finished);
+  EXPECT_NE(game.FinalResult().needleLetter, 'X');
+}
+
+TEST_F(CarveBeeTest, TheHiddenKeyRaisesLivesTo15OnlyBehindTheSwitch) {
+  Tny_CarveBee& game = Start();
+  const platform::ShiftState all = platform::ssShift | platform::ssAlt | platform::ssCtrl;
+  std::uint16_t insert = 45;
+  Scene().MiniGameKeyDown(insert, all);
+  EXPECT_EQ(game.Lives, 5);
+  MiniGameHostPortSet().needleCounterKeyAllowed = [] { return true; };
+  for (int i = 0; i < 12; ++i) {
+    insert = 45;
+    Scene().MiniGameKeyDown(insert, all);
+  }
+  EXPECT_EQ(game.Lives, 15);
 }
 
 }  // namespace
