@@ -14,6 +14,7 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "OdsGB.mrg", test::MoverBackgroundArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGB2.mrg", test::EagleValleyArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGame2.mrg", test::EagleSheetArchive());
+  WriteDataFile(resourceRoot / "pic" / "OdsGame3.mrg", test::DuelBallArchive());
   WriteDataFile(resourceRoot / "dat" / "DiffPoints.dat", fixture::DiffPointsFile(fixture::SampleDiffPoints()));
 }
 

@@ -71,6 +71,7 @@ Bytes JigsawPictureArchive(const std::vector<std::string>& names) {
                                                             static_cast<std::uint8_t>(rgb), 0};
                        })});
   }
+  for (MrgEntrySpec& entry : DuelBackgroundEntries()) entries.push_back(std::move(entry));
   return BuildMrgArchive(entries);
 }
 
@@ -120,6 +121,7 @@ Bytes GameSheetArchive() {
   entries.push_back({"LRframe", Sheet(22, 480, palette, [](int x, int) { return x < 11 ? 21 : 22; })});
   entries.push_back({"UDframe", Sheet(618, 22, palette, [](int, int y) { return y < 11 ? 23 : 24; })});
   for (MrgEntrySpec& entry : MoverSheetEntries()) entries.push_back(std::move(entry));
+  for (MrgEntrySpec& entry : DuelSheetEntries()) entries.push_back(std::move(entry));
   return BuildMrgArchive(entries);
 }
 
@@ -199,6 +201,7 @@ std::vector<MrgEntrySpec> FindDifferenceEntries() {
 Bytes BoardGameArchive() {
   std::vector<MrgEntrySpec> entries = JigsawPreviewEntries();
   for (MrgEntrySpec& entry : FindDifferenceEntries()) entries.push_back(std::move(entry));
+  for (MrgEntrySpec& entry : StoneSheetEntries()) entries.push_back(std::move(entry));
   entries.push_back({"BWBG1", BoardSheet()});
   entries.push_back({"BWBG2", BoardSheet()});
   entries.push_back({"BWSel", Sheet(21, 21, IndexedColours({kMarkColour}), [](int x, int y) {

@@ -18,7 +18,7 @@ namespace xv::test {
 std::vector<std::string> JigsawPictureNames();
 // RGB of pixel (x, y) of the picture with the index (0..14) in that list.
 std::uint32_t JigsawPictureRgb(int picture, int x, int y);
-// "pic\OdsGB3.mrg" with the named pictures (default: all fifteen).
+// "pic\OdsGB3.mrg" with the named pictures (default: all fifteen) and the duel's background.
 Bytes JigsawPictureArchive(const std::vector<std::string>& names = JigsawPictureNames());
 // "pic\OdsGame4.mrg": the previews "1S1".."3S5", 96 x 144 palette pictures.
 Bytes JigsawPreviewArchive();
@@ -60,8 +60,19 @@ namespace xv::test {
 // are flat JPEG colours, a different one per picture.
 // The sheets of "pic\OdsGame.mrg" for the poison, dodging, jumping, bird and paper games.
 std::vector<MrgEntrySpec> MoverSheetEntries();
-// "pic\OdsGB.mrg": "PoisonBG", "Dodge", "LightJump", "GrabBird", "CutPaper" (640 x 480 JPEG).
+// "pic\OdsGB.mrg": "PoisonBG", "Dodge", "LightJump", "GrabBird", "CutPaper", "DrinkBG", "HitBG"
+// (640 x 480 JPEG).
 Bytes MoverBackgroundArchive();
+// The drinking contest's and the acupoint lights' sheets of "pic\OdsGame.mrg": "Drink01",
+// "Drink02", "WineQty", "Hit01", "Hit02".
+std::vector<MrgEntrySpec> DuelSheetEntries();
+// "pic\OdsGame3.mrg": the falling-ball duel's balls "MB001".."MB008" (25 x 50, two halves) and
+// bursts "MB011".."MB014" (six 80 x 80 frames).
+Bytes DuelBallArchive();
+// The duel's background "MB000" (640 x 480 JPEG) of "pic\OdsGB3.mrg", and its stone "MB010" of
+// "pic\OdsGame4.mrg".
+std::vector<MrgEntrySpec> DuelBackgroundEntries();
+std::vector<MrgEntrySpec> StoneSheetEntries();
 // "pic\OdsGB2.mrg": the valley pictures "m1".."m3" (640 x 480 JPEG).
 Bytes EagleValleyArchive();
 // "pic\OdsGame2.mrg": "Eagle" (eight 160 x 160 wing frames, two rows) and "EagleMan".
