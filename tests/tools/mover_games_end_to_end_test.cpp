@@ -11,15 +11,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "features/minigames/grab_birds.h"
 #include "features/minigames/ods_paper.h"
-#include "resources/screen_pictures.h"
 #include "tools/play_session.h"
+#include "tools/scripted_generator.h"
 #include "ui/game_clock.h"
 #include "world/scene/mini_game_host.h"
 
@@ -32,20 +31,6 @@ constexpr std::uint32_t kPlanClock = 1000000;
 constexpr std::int32_t kPlanFrameMs = 20;
 
 std::string InGame(int frames) { return "kind3+" + std::to_string(frames); }
-
-// A scripted client's mini-game generator (a fixed seed), set for this process.
-struct ScriptedGenerator {
-  ScriptedGenerator() {
-    SetMiniGameRandomSource([engine = std::make_shared<std::mt19937>(1u)](std::uint32_t n) {
-      return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(*engine);
-    });
-    CreateScreenPictures();
-  }
-  ~ScriptedGenerator() {
-    SetMiniGameRandomSource(nullptr);
-    DestroyScreenPictures();
-  }
-};
 
 // The bird game's drags, planned on a copy played frame by frame as the client plays it: a game
 // starts in frame 0 (its tick and drawing follow at once); the events of frame N are handled

@@ -516,6 +516,9 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"mover-jump", "answers every woodcutter's talk with the jumping game"},
       {"mover-eagle", "answers every woodcutter's talk with the eagle flight"},
       {"mover-paper", "answers every woodcutter's talk with the paper cutting"},
+      // The puzzle and duel games' scene.
+      {"duel-games", "answers the woodcutter's first talk with the event's drinking contest and later talks with the "
+                     "falling-ball duel and spot the difference"},
       {"cross-server", "turns the connection to cross-server mode and takes the own character to the battle map at fixed times"},
       {"events", "puts a quiz question at a fixed time and answers the woodcutter's talks with the clan battle and role-play NPCs"},
       // The dice tables.

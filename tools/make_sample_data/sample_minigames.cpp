@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_minigames.h"
 
+#include "fixture_writers/diff_points_file.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/game_archives.h"
 
@@ -17,6 +18,8 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "Gamble1.mrg", test::DiceTableSheetArchive());
   WriteDataFile(resourceRoot / "pic" / "GambleB2.mrg", test::TeamDiceBackgroundArchive());
   WriteDataFile(resourceRoot / "pic" / "Gamble2.mrg", test::TeamDiceSheetArchive());
+  WriteDataFile(resourceRoot / "pic" / "OdsGame3.mrg", test::DuelBallArchive());
+  WriteDataFile(resourceRoot / "dat" / "DiffPoints.dat", fixture::DiffPointsFile(fixture::SampleDiffPoints()));
 }
 
 }  // namespace xv::sample

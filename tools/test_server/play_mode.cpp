@@ -21,6 +21,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_events.h"
 #include "test_server/scene_dock.h"
+#include "test_server/scene_duel_games.h"
 #include "test_server/scene_mover_games.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_table_games.h"
@@ -1190,6 +1191,14 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
     ++moverTalks_;
     report(who + reply.report);
     return reply.records;
+  }
+  if (SceneChosen(duel_games_scene::kName)) {
+    duel_games_scene::TalkReply reply = duel_games_scene::TalkAnswer(map, event, duelTalks_);
+    if (!reply.records.empty()) {
+      ++duelTalks_;
+      report(who + reply.report);
+      return reply.records;
+    }
   }
   if (SceneChosen(shop_scene::kName)) {
     if (std::vector<Bytes> answer = shop_scene::TalkAnswer(map, event); !answer.empty()) {

@@ -32,6 +32,7 @@
 #include "test_server/scene_battleground_play.h"
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
+#include "test_server/scene_duel_games.h"
 #include "test_server/scene_mover_games.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_table_games.h"
@@ -561,6 +562,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           mover_games_scene::Scene(mover_games_scene::kName), mover_games_scene::Scene(mover_games_scene::kDodgeName),
           mover_games_scene::Scene(mover_games_scene::kJumpName), mover_games_scene::Scene(mover_games_scene::kEagleName),
           mover_games_scene::Scene(mover_games_scene::kPaperName),
+          // The puzzle and duel games' scene.
+          duel_games_scene::Scene(),
           cross_server_scene::Scene(ownId),
           // The dice tables.
           dice_scene::Scene(ownId),

@@ -11,6 +11,7 @@
 #include "features/minigames/ods_paper.h"
 #include "features/minigames/poison_game.h"
 #include "features/minigames/orb_shark_games.h"
+#include "features/minigames/puzzle_games.h"
 #include "screens/qe_command_form.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
@@ -40,6 +41,7 @@ void RegisterMiniGames() {
   RegisterMiniGame({24, 33, 34, 35, kItemJigsawGame}, jigsaw);
   RegisterSharkGames();
   RegisterMoverGames();
+  RegisterPuzzleGames();
 }
 
 void RegisterMoverGames() {

@@ -3,7 +3,11 @@
 // host table emptied again at the end. The games' archives are each test's own.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "client/qe_comm.h"
 #include "platform/cursor.h"
@@ -39,6 +43,22 @@ class MiniGameWorldTest : public WorldTest {
     DestroyUiSystem();
     DestroyScreenPictures();
     WorldTest::TearDown();
+  }
+
+  // The sent messages that begin with the two bytes, as hex.
+  std::vector<std::string> SentWith(std::uint8_t first, std::uint8_t second) {
+    std::vector<std::string> out;
+    for (const Bytes& m : StageCtrl()->Commute().NormalQueue()) {
+      if (m.size() < 2 || static_cast<std::uint8_t>(m[0]) != first || static_cast<std::uint8_t>(m[1]) != second) continue;
+      std::string shown;
+      for (const char c : m) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%s%02X", shown.empty() ? "" : " ", static_cast<std::uint8_t>(c));
+        shown += hex;
+      }
+      out.push_back(shown);
+    }
+    return out;
   }
 
   ResourceScope scope;

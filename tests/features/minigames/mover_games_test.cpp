@@ -80,21 +80,6 @@ class MoverGamesTest : public MiniGameWorldTest {
     MenuHandler()->MouseX = areaX + 74;
     MenuHandler()->MouseY = areaY + 4;
   }
-  // The sent messages that begin with the two bytes, as hex.
-  std::vector<std::string> SentWith(std::uint8_t first, std::uint8_t second) {
-    std::vector<std::string> out;
-    for (const Bytes& m : StageCtrl()->Commute().NormalQueue()) {
-      if (m.size() < 2 || static_cast<std::uint8_t>(m[0]) != first || static_cast<std::uint8_t>(m[1]) != second) continue;
-      std::string shown;
-      for (const char c : m) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%s%02X", shown.empty() ? "" : " ", static_cast<std::uint8_t>(c));
-        shown += hex;
-      }
-      out.push_back(shown);
-    }
-    return out;
-  }
   bool ItemUsed(std::uint16_t item) {
     const std::string id{static_cast<char>(item & 0xFF), static_cast<char>(item >> 8)};
     for (const Bytes& m : StageCtrl()->Commute().NormalQueue())

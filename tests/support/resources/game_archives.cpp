@@ -74,6 +74,7 @@ std::vector<MrgEntrySpec> JigsawPictureEntries(const std::vector<std::string>& n
                                                             static_cast<std::uint8_t>(rgb), 0};
                        })});
   }
+  for (MrgEntrySpec& entry : DuelBackgroundEntries()) entries.push_back(std::move(entry));
   return entries;
 }
 }  // namespace
@@ -126,6 +127,7 @@ Bytes GameSheetArchive() {
   entries.push_back({"LRframe", Sheet(22, 480, palette, [](int x, int) { return x < 11 ? 21 : 22; })});
   entries.push_back({"UDframe", Sheet(618, 22, palette, [](int, int y) { return y < 11 ? 23 : 24; })});
   for (MrgEntrySpec& entry : MoverSheetEntries()) entries.push_back(std::move(entry));
+  for (MrgEntrySpec& entry : DuelSheetEntries()) entries.push_back(std::move(entry));
   return BuildMrgArchive(entries);
 }
 
@@ -171,6 +173,37 @@ Bytes StoneSheet() {
 
 }  // namespace
 
+std::uint16_t FindPatchColour(int picture, int difference) {
+  return static_cast<std::uint16_t>(0x8000 | (picture << 8) | (difference << 2) | 1);
+}
+
+namespace {
+
+// The spot-the-difference game's pictures: "GB1".."GB15" (280 x 400, flat), the patches
+// "G101".."G1520" (16 x 16, each its own colour), the found ring "GOO" and the miss cross "GXX"
+// (20 x 20), the life "GCH", the token "GDO" and the open icon "GQU" (30 x 30).
+std::vector<MrgEntrySpec> FindDifferenceEntries() {
+  std::vector<MrgEntrySpec> e;
+  for (int p = 0; p < 15; ++p) {
+    e.push_back({"GB" + std::to_string(p + 1), PlainSheet(280, 400, static_cast<std::uint16_t>(0x4208 + p * 0x0821))});
+    for (int d = 0; d < 20; ++d) {
+      char name[16];
+      std::snprintf(name, sizeof name, "G%d%02d", p + 1, d + 1);
+      e.push_back({name, PlainSheet(kFindPatchSide, kFindPatchSide, FindPatchColour(p, d))});
+    }
+  }
+  e.push_back({"GOO", Sheet(20, 20, IndexedColours({kFoundRingColour}), [](int x, int y) {
+                 return x < 2 || y < 2 || x > 17 || y > 17 ? 1 : 0;
+               })});
+  e.push_back({"GXX", Sheet(20, 20, IndexedColours({kMarkColour}), [](int x, int y) { return x == y || x == 19 - y ? 1 : 0; })});
+  e.push_back({"GCH", PlainSheet(30, 30, 0xF81F)});
+  e.push_back({"GDO", PlainSheet(30, 30, 0xFD20)});
+  e.push_back({"GQU", PlainSheet(30, 30, 0x07FF)});
+  return e;
+}
+
+}  // namespace
+
 namespace {
 
 // The chess board: wood with the lines through the points' centres, for a picture at (260, 0).
@@ -212,6 +245,8 @@ std::vector<MrgEntrySpec> BoardGameEntries() {
                        return x == 0 || y == 0 || x == 46 || y == 50 ? 1 : 0;
                      })});
   entries.push_back({"chess1", PlainSheet(120, 24, 0x001F)});
+  for (MrgEntrySpec& entry : FindDifferenceEntries()) entries.push_back(std::move(entry));
+  for (MrgEntrySpec& entry : StoneSheetEntries()) entries.push_back(std::move(entry));
   entries.push_back({"BWBG1", BoardSheet()});
   entries.push_back({"BWBG2", BoardSheet()});
   entries.push_back({"BWSel", Sheet(21, 21, IndexedColours({kMarkColour}), [](int x, int y) {

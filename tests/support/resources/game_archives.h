@@ -18,7 +18,7 @@ namespace xv::test {
 std::vector<std::string> JigsawPictureNames();
 // RGB of pixel (x, y) of the picture with the index (0..14) in that list.
 std::uint32_t JigsawPictureRgb(int picture, int x, int y);
-// "pic\OdsGB3.mrg" with the named pictures (default: all fifteen).
+// "pic\OdsGB3.mrg" with the named pictures (default: all fifteen) and the duel's background.
 Bytes JigsawPictureArchive(const std::vector<std::string>& names = JigsawPictureNames());
 // "pic\OdsGame4.mrg": the previews "1S1".."3S5", 96 x 144 palette pictures.
 Bytes JigsawPreviewArchive();
@@ -35,7 +35,12 @@ Bytes GameSheetArchive();
 // The board games' pictures. Palette colours of their sheets:
 inline constexpr std::uint16_t kBoardWood = 0xC5A6, kBoardLine = 0x4208;
 inline constexpr std::uint16_t kStoneDark = 0x2104, kStoneLight = 0xFFDF, kMarkColour = 0xF800;
-// "pic\OdsGame4.mrg" for the board games as well: the jigsaw's previews, the boards "BWBG1"
+// The spot-the-difference pictures in "pic\OdsGame4.mrg": patches are this square, each of
+// its own colour; the found ring's colour.
+inline constexpr int kFindPatchSide = 16;
+inline constexpr std::uint16_t kFoundRingColour = 0x07E0;
+std::uint16_t FindPatchColour(int picture, int difference);
+// "pic\OdsGame4.mrg" for the board games and spot the difference as well: the jigsaw's previews, the boards "BWBG1"
 // and "BWBG2" (537 x 487, the grid's lines through the points' centres), "BWSel" (a 21 x 21
 // frame), "BWChess" (two 20 x 20 stones side by side) and the buttons "chess3", "chess2",
 // "BWHand", "BWStop" with their "s" variants (three 86 x 48 frames each).
@@ -78,8 +83,19 @@ namespace xv::test {
 // are flat JPEG colours, a different one per picture.
 // The sheets of "pic\OdsGame.mrg" for the poison, dodging, jumping, bird and paper games.
 std::vector<MrgEntrySpec> MoverSheetEntries();
-// "pic\OdsGB.mrg": "PoisonBG", "Dodge", "LightJump", "GrabBird", "CutPaper" (640 x 480 JPEG).
+// "pic\OdsGB.mrg": "PoisonBG", "Dodge", "LightJump", "GrabBird", "CutPaper", "DrinkBG", "HitBG"
+// (640 x 480 JPEG).
 Bytes MoverBackgroundArchive();
+// The drinking contest's and the acupoint lights' sheets of "pic\OdsGame.mrg": "Drink01",
+// "Drink02", "WineQty", "Hit01", "Hit02".
+std::vector<MrgEntrySpec> DuelSheetEntries();
+// "pic\OdsGame3.mrg": the falling-ball duel's balls "MB001".."MB008" (25 x 50, two halves) and
+// bursts "MB011".."MB014" (six 80 x 80 frames).
+Bytes DuelBallArchive();
+// The duel's background "MB000" (640 x 480 JPEG) of "pic\OdsGB3.mrg", and its stone "MB010" of
+// "pic\OdsGame4.mrg".
+std::vector<MrgEntrySpec> DuelBackgroundEntries();
+std::vector<MrgEntrySpec> StoneSheetEntries();
 // "pic\OdsGB2.mrg": the valley pictures "m1".."m3" (640 x 480 JPEG).
 Bytes EagleValleyArchive();
 // "pic\OdsGame2.mrg": "Eagle" (eight 160 x 160 wing frames, two rows) and "EagleMan".

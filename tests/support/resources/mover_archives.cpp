@@ -38,7 +38,7 @@ struct GridSpec {
   int width, height, frameWidth, frameHeight;
 };
 
-constexpr std::array<GridSpec, 23> kSheets{{
+constexpr std::array<GridSpec, 40> kSheets{{
     {"Poison01", 368, 600, 92, 60},   {"Poison02", 1135, 252, 227, 252}, {"Poison03", 605, 94, 105, 94},
     {"Poison04", 448, 64, 64, 64},    {"Dodge01", 648, 216, 108, 108},   {"Dodge02", 648, 360, 108, 108},
     {"trunk", 172, 68, 172, 34},      {"rock_01", 221, 282, 188, 94},    {"rock_02", 186, 83, 186, 83},
@@ -47,6 +47,14 @@ constexpr std::array<GridSpec, 23> kSheets{{
     {"Cut03", 70, 236, 42, 236},      {"Cut04", 300, 120, 300, 120},     {"Cut05", 768, 212, 192, 212},
     {"Cut06", 37, 13, 37, 13},        {"WaitCut", 1560, 260, 390, 260},  {"BigCut", 1080, 300, 360, 300},
     {"Eagle", 1280, 320, 160, 160},   {"EagleMan", 248, 186, 62, 62},
+    // The drinking contest's and the acupoint lights' sheets.
+    {"Drink01", 560, 300, 119, 145},  {"Drink02", 1012, 289, 193, 289},  {"WineQty", 70, 236, 70, 236},
+    {"Hit01", 132, 66, 22, 22},       {"Hit02", 198, 36, 18, 18},
+    // The falling-ball duel's balls (two halves) and bursts (six frames).
+    {"MB001", 25, 50, 25, 25},        {"MB002", 25, 50, 25, 25},         {"MB004", 25, 50, 25, 25},
+    {"MB005", 25, 50, 25, 25},        {"MB006", 25, 50, 25, 25},         {"MB007", 25, 50, 25, 25},
+    {"MB008", 25, 50, 25, 25},        {"MB010", 25, 50, 25, 25},         {"MB011", 80, 480, 80, 80},
+    {"MB012", 80, 480, 80, 80},       {"MB013", 80, 480, 80, 80},        {"MB014", 80, 480, 80, 80},
 }};
 
 Bytes FlatJpeg(std::uint32_t rgb) {
@@ -77,6 +85,9 @@ std::uint32_t MoverBackgroundRgb(std::string_view name) {
   if (name == "m1") return 0x306080;
   if (name == "m2") return 0x508040;
   if (name == "m3") return 0x804060;
+  if (name == "DrinkBG") return 0x603020;
+  if (name == "HitBG") return 0x304050;
+  if (name == "MB000") return 0x202840;
   return 0;
 }
 
@@ -88,7 +99,7 @@ std::vector<MrgEntrySpec> MoverSheetEntries() {
 
 Bytes MoverBackgroundArchive() {
   std::vector<MrgEntrySpec> entries;
-  for (const char* name : {"PoisonBG", "Dodge", "LightJump", "GrabBird", "CutPaper"})
+  for (const char* name : {"PoisonBG", "Dodge", "LightJump", "GrabBird", "CutPaper", "DrinkBG", "HitBG"})
     entries.push_back({name, FlatJpeg(MoverBackgroundRgb(name))});
   return BuildMrgArchive(entries);
 }
@@ -98,6 +109,19 @@ Bytes EagleValleyArchive() {
   for (const char* name : {"m1", "m2", "m3"}) entries.push_back({name, FlatJpeg(MoverBackgroundRgb(name))});
   return BuildMrgArchive(entries);
 }
+
+std::vector<MrgEntrySpec> DuelSheetEntries() { return SheetsNamed({"Drink01", "Drink02", "WineQty", "Hit01", "Hit02"}); }
+
+Bytes DuelBallArchive() {
+  return BuildMrgArchive(SheetsNamed({"MB001", "MB002", "MB004", "MB005", "MB006", "MB007", "MB008", "MB011", "MB012",
+                                      "MB013", "MB014"}));
+}
+
+std::vector<MrgEntrySpec> DuelBackgroundEntries() {
+  return {{"MB000", FlatJpeg(MoverBackgroundRgb("MB000"))}};
+}
+
+std::vector<MrgEntrySpec> StoneSheetEntries() { return SheetsNamed({"MB010"}); }
 
 Bytes EagleSheetArchive() { return BuildMrgArchive(SheetsNamed({"Eagle", "EagleMan"})); }
 

@@ -1,0 +1,19 @@
+// The puzzle and duel games' effects in the sample map's event pack: no event of the map names
+// them; the play server's duel scene grants them to the woodcutter's talk. Kind 18 with the
+// parameter 20 starts the falling-ball duel (game 20), with 32 spot the difference (game 32).
+#pragma once
+
+#include <cstdint>
+
+namespace xv::test {
+class EventPackBuilder;
+}
+
+namespace xv::sample {
+
+inline constexpr std::int32_t kSampleBallDuelEffect = 37;
+inline constexpr std::int32_t kSampleSpotDifferenceEffect = 38;
+
+void AddSampleDuelGameEffects(test::EventPackBuilder& pack);
+
+}  // namespace xv::sample
