@@ -38,6 +38,7 @@ void RegisterMiniGames() {
   };
   RegisterMiniGame({24, 33, 34, 35, kItemJigsawGame}, jigsaw);
   RegisterMoverGames();
+  RegisterClockGames();
 }
 
 void RegisterMoverGames() {

@@ -1,0 +1,309 @@
+// The clock and key games on a stepped frame clock and wall clock with a scripted generator: the
+// catching game's miss limits, its win at 28, the press and key rules of the catcher, its stop
+// short of the target, and the count variants' report to the server (0x98 0xA3); the blade
+// duel's rolling, typing, countdown, failures and decided end.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "client/qe_comm.h"
+#include "features/minigames/catch_man.h"
+#include "features/minigames/fast_blade.h"
+#include "features/minigames/mini_game_world.h"
+#include "features/minigames/minigame_registry.h"
+#include "platform/clock.h"
+#include "ui/game_clock.h"
+#include "world/scene/mini_game_host.h"
+#include "world/scene/weather_manager.h"
+
+namespace xv::test {
+namespace {
+
+using platform::MouseButton;
+
+class ClockGamesTest : public MiniGameWorldTest {
+ protected:
+  void SetUp() override {
+    MiniGameWorldTest::SetUp();
+    platform::SetWallClockFromElapsedForTests([this] { return wallMs; });
+    RegisterMiniGames();
+    MiniGameHostPortSet().warResult = [](std::int32_t, std::int32_t) {};
+    MiniGameHostPortSet().freeWeather = FreeWeatherManager;
+    SetMiniGameRandomSource([](std::uint32_t) { return 0u; });
+    MiniGameResult = -1;
+    StageCtrl()->Commute().ClearSendQueues();
+  }
+  void TearDown() override {
+    MiniGameWorldTest::TearDown();
+    FreeWeatherManager();
+    platform::ResetClocksForTests();
+  }
+  // One frame of the mini-game scene after `ms` on both clocks: the tick, then the drawing.
+  void Frame(std::uint32_t ms = 20) {
+    FrameClock += ms;
+    wallMs += ms;
+    Scene().MiniGameTick();
+    Scene().MiniGameDraw();
+  }
+  void Frames(int count, std::uint32_t ms = 20) {
+    for (int i = 0; i < count && RunningMiniGame() != nullptr; ++i) Frame(ms);
+  }
+  // The catching game of `number` with a 40 x 60 catcher and 20 x 20 people.
+  TLF_CatchManHandle& StartCatch(std::int32_t number) {
+    Scene().StartMiniGame(number);
+    auto* game = dynamic_cast<TLF_CatchManHandle*>(RunningMiniGame());
+    EXPECT_NE(game, nullptr);
+    game->CatcherW = 40;
+    game->CatcherH = 60;
+    game->PersonW = game->PersonH = 20;
+    return *game;
+  }
+  bool CatchScoreSent() {
+    for (const Bytes& m : StageCtrl()->Commute().NormalQueue())
+      if (m.size() >= 2 && static_cast<std::uint8_t>(m[0]) == 0x98 && static_cast<std::uint8_t>(m[1]) == 0xA3) return true;
+    return false;
+  }
+
+  std::uint64_t wallMs = 0;
+};
+
+TEST_F(ClockGamesTest, CatchEndsAtTheFirstMissOnlyInTheWeatherVariant) {
+  const struct {
+    std::int32_t number;
+    std::uint8_t limit;
+    bool weather;
+  } cases[] = {{14, 3, false}, {47, 1, true}, {48, 3, false}, {52, 3, false}, {60, 3, false}};
+  for (const auto& c : cases) {
+    TLF_CatchManHandle& game = StartCatch(c.number);
+    EXPECT_EQ(game.MissLimit, c.limit) << c.number;
+    EXPECT_EQ(WeatherManager() != nullptr, c.weather) << c.number;
+    if (c.weather) {
+      EXPECT_EQ(WeatherManager()->Kind(), 1);
+      EXPECT_EQ(WeatherManager()->Mode(), 2);
+    }
+    game.CatcherX = 600;
+    game.Spawned = 1;
+    game.Person(1).Y = 449;
+    game.Person(1).X = 100;
+    Frame();
+    EXPECT_EQ(game.Misses, 1) << c.number;
+    Frame();
+    EXPECT_EQ(game.Finished, c.limit == 1) << c.number;
+    if (c.weather) {
+      EXPECT_GT(WeatherManager()->DrawnFrames(), 0u);
+    }
+    Scene().AbortMiniGame();
+    EXPECT_EQ(WeatherManager(), nullptr);
+  }
+}
+
+TEST_F(ClockGamesTest, TwentyEightCaughtWinAndTheCountVariantsReportTheirCount) {
+  const struct {
+    std::int32_t number;
+    std::int32_t caught;
+    std::int32_t result;
+    bool reported;
+  } cases[] = {{14, 28, 1, false}, {14, 27, 0, false}, {60, 28, 1, true}, {47, 5, 0, true}};
+  for (const auto& c : cases) {
+    StageCtrl()->Commute().ClearSendQueues();
+    TLF_CatchManHandle& game = StartCatch(c.number);
+    game.Spawned = TLF_CatchManHandle::kPeople;
+    game.Person(TLF_CatchManHandle::kPeople).PersonState = TCatchPerson::kGone;
+    game.Caught = c.caught;
+    Frame();
+    EXPECT_FALSE(game.Finished);
+    Frame(2000);  // the drop attempt after 30 arms the end
+    ASSERT_TRUE(game.Finished) << c.number;
+    Frame(3000);
+    ASSERT_NE(RunningMiniGame(), nullptr);
+    Frame(1);
+    EXPECT_EQ(RunningMiniGame(), nullptr) << c.number;
+    EXPECT_EQ(MiniGameResult, c.result) << c.number << " " << c.caught;
+    EXPECT_EQ(CatchScoreSent(), c.reported) << c.number;
+  }
+}
+
+TEST_F(ClockGamesTest, CatchPressesOnlyOnTheGroundBandMoveTheTarget) {
+  TLF_CatchManHandle& game = StartCatch(14);
+  const struct {
+    std::int32_t x, y, target;
+  } cases[] = {
+      {400, 349, 500}, {79, 400, 500}, {720, 400, 500}, {400, 480, 500},  // ignored
+      {80, 400, 100},  {400, 350, 400}, {719, 479, 700},                   // bounded by the half width
+  };
+  for (const auto& c : cases) {
+    game.TargetX = 500;
+    game.MouseDown(MouseButton::mbLeft, {}, c.x, c.y);
+    EXPECT_EQ(game.TargetX, c.target) << c.x << "," << c.y;
+  }
+  std::uint16_t right = 39, left = 37;
+  game.TargetX = 680;
+  game.KeyDown(right, {});
+  EXPECT_EQ(game.TargetX, 700);
+  game.KeyDown(left, {});
+  EXPECT_EQ(game.TargetX, 650);
+}
+
+TEST_F(ClockGamesTest, TheCatcherWalksSixteenAStepAndStopsWithinNinePixels) {
+  TLF_CatchManHandle& game = StartCatch(14);
+  const struct {
+    std::int32_t middleShort;
+    std::int32_t movedBy;
+    std::uint8_t state;
+  } cases[] = {{9, 0, TLF_CatchManHandle::kStanding}, {10, 16, TLF_CatchManHandle::kWalkRight},
+               {-9, 0, TLF_CatchManHandle::kStanding}, {-10, -16, TLF_CatchManHandle::kWalkLeft}};
+  for (const auto& c : cases) {
+    game.CatcherState = TLF_CatchManHandle::kStanding;
+    game.TargetX = 400;
+    game.CatcherX = 400 - c.middleShort - 20;
+    const std::int32_t before = game.CatcherX;
+    Frame();  // the step watch starts
+    Frame();  // and expires
+    EXPECT_EQ(game.CatcherX - before, c.movedBy) << c.middleShort;
+    EXPECT_EQ(game.CatcherState, c.state) << c.middleShort;
+  }
+}
+
+TEST_F(ClockGamesTest, AFallingPersonOverTheCatcherIsCaughtAndTheDebugDropFallsAt500) {
+  TLF_CatchManHandle& game = StartCatch(14);
+  game.CatcherX = 300;
+  game.CatcherY = 320;
+  game.TargetX = 320;  // the catcher's middle: it stands
+  game.Spawned = 1;
+  game.Person(1).X = 300;
+  game.Person(1).Y = 298;
+  game.Person(1).FallSpeed = 1;
+  Frame();
+  EXPECT_EQ(game.Caught, 1);
+  EXPECT_EQ(game.Person(1).PersonState, TCatchPerson::kCaught);
+  EXPECT_EQ(game.CatcherState, TLF_CatchManHandle::kCatching);
+
+  game.DebugDropAt500 = true;
+  game.Spawn();
+  EXPECT_EQ(game.Person(2).X, 500);
+  game.DebugDropAt500 = false;
+  game.Spawn();
+  EXPECT_EQ(game.Person(3).X, 100);  // kind 1 of the fixed generator
+}
+
+class BladeDuelTest : public ClockGamesTest {
+ protected:
+  TOma_FastBlade& Start() {
+    Scene().StartMiniGame(28);
+    auto* game = dynamic_cast<TOma_FastBlade*>(RunningMiniGame());
+    EXPECT_NE(game, nullptr);
+    return *game;
+  }
+  // Frames until the arrows stop and the input opens; then the bout's arrows are set.
+  void UntilInput(TOma_FastBlade& game) {
+    for (int i = 0; i < 400 && !game.InputOpen; ++i) Frame();
+    ASSERT_TRUE(game.InputOpen);
+    game.Arrows = {0, 1, 2, 3, 0, 1, 2, 3};
+  }
+  void Type(TOma_FastBlade& game, std::uint16_t key) { game.KeyDown(key, {}); }
+  static constexpr std::uint16_t kUp = 0x26, kDown = 0x28, kLeft = 0x25, kRight = 0x27;
+  void TypeAll(TOma_FastBlade& game) {
+    for (const std::uint16_t key : {kUp, kDown, kLeft, kRight, kUp, kDown, kLeft, kRight}) {
+      Type(game, key);
+      Frame();
+    }
+  }
+};
+
+TEST_F(BladeDuelTest, KeysWhileRollingAreIgnoredAndOneKeyCountsPerFrame) {
+  TOma_FastBlade& game = Start();
+  Frame();
+  EXPECT_TRUE(game.Rolling);
+  Type(game, kUp);
+  EXPECT_EQ(game.Typed, 0);
+  UntilInput(game);
+  EXPECT_FALSE(game.Rolling);
+  EXPECT_TRUE(game.Countdown);
+  Type(game, kUp);
+  Type(game, kDown);  // the same frame: the input is closed until the next drawing
+  EXPECT_EQ(game.Typed, 1);
+  Frame();
+  Type(game, 0x41);  // not an arrow
+  Type(game, kDown);
+  EXPECT_EQ(game.Typed, 2);
+  EXPECT_EQ(game.Lives, TOma_FastBlade::kLives);
+}
+
+TEST_F(BladeDuelTest, TheShownCountdownGoesBelowZeroBeforeTheTimeRunsOut) {
+  TOma_FastBlade& game = Start();
+  UntilInput(game);
+  const float shownAtOpen = game.TimeLeft;
+  int frames = 0;
+  while (game.Lives == TOma_FastBlade::kLives && frames < 60) {
+    Frame(81);
+    ++frames;
+    if (game.Lives == TOma_FastBlade::kLives) {
+      EXPECT_TRUE(game.InputOpen || game.Countdown);
+    }
+  }
+  EXPECT_LT(game.TimeLeft, 0.0f);
+  EXPECT_GT(shownAtOpen - game.TimeLeft, 3.0f);
+  // The time-out costs a life as a wrong key does.
+  EXPECT_EQ(game.Lives, TOma_FastBlade::kLives - 1);
+  EXPECT_TRUE(game.LeftAttacking);
+  EXPECT_FALSE(game.InputOpen);
+  EXPECT_EQ(frames, 38);  // 38 x 81 ms: the first frame more than 3000 ms after the arrows stopped
+}
+
+TEST_F(BladeDuelTest, AWrongKeyAfterARightPrefixCostsALifeAndKeepsTheTypedArrows) {
+  TOma_FastBlade& game = Start();
+  UntilInput(game);
+  Type(game, kUp);
+  Frame();
+  Type(game, kDown);
+  Frame();
+  Type(game, kUp);  // 2 (left) was wanted
+  EXPECT_EQ(game.Lives, TOma_FastBlade::kLives - 1);
+  EXPECT_TRUE(game.LeftAttacking);
+  EXPECT_FALSE(game.InputOpen);
+  EXPECT_EQ(game.Typed, 2);
+  EXPECT_EQ(game.TypedArrows[1], 1);
+  Frame();
+  Type(game, kLeft);
+  EXPECT_EQ(game.Lives, TOma_FastBlade::kLives - 1);  // nothing more is taken in this bout
+}
+
+TEST_F(BladeDuelTest, AWholeSequenceHitsAndTheFifthHitWinsAndEndsTheGame) {
+  TOma_FastBlade& game = Start();
+  UntilInput(game);
+  TypeAll(game);
+  EXPECT_EQ(game.Hits, 1);
+  EXPECT_TRUE(game.RightAttacking);
+  for (int i = 0; i < 400 && !game.Rolling; ++i) Frame();
+  EXPECT_TRUE(game.Rolling);  // the next bout
+  EXPECT_EQ(game.Typed, 0);
+  EXPECT_FLOAT_EQ(game.TimeLeft, 3.0f);
+
+  game.Hits = TOma_FastBlade::kHitsToWin - 1;
+  UntilInput(game);
+  TypeAll(game);
+  for (int i = 0; i < 400 && !game.Over; ++i) Frame();
+  ASSERT_TRUE(game.Over);
+  EXPECT_EQ(game.Outcome, 1);
+  EXPECT_EQ(MiniGameResult, 1);
+  Frame(3000);
+  ASSERT_NE(RunningMiniGame(), nullptr);
+  Frame(1);
+  EXPECT_EQ(RunningMiniGame(), nullptr);
+}
+
+TEST_F(BladeDuelTest, TheLastLifeLostLoses) {
+  TOma_FastBlade& game = Start();
+  game.Lives = 1;
+  UntilInput(game);
+  Type(game, kDown);
+  for (int i = 0; i < 400 && !game.Over; ++i) Frame();
+  ASSERT_TRUE(game.Over);
+  EXPECT_EQ(game.Outcome, 2);
+  EXPECT_EQ(MiniGameResult, 0);
+  EXPECT_FALSE(game.Rolling);
+}
+
+}  // namespace
+}  // namespace xv::test
