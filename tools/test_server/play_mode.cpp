@@ -20,6 +20,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_mover_games.h"
+#include "test_server/scene_thrown_items.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_contests.h"
 #include "test_server/scene_sail.h"
@@ -748,6 +749,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(thrown_items_scene::kName)) {
+    if (auto answer = thrown_items_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(hall_talk_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = hall_talk_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -1131,6 +1139,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
     ++moverTalks_;
     report(who + reply.report);
     return reply.records;
+  }
+  if (SceneChosen(thrown_items_scene::kName)) {
+    if (std::vector<Bytes> answer = thrown_items_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "thrown items: the talk throws " + std::to_string(thrown_items_scene::kThrownItems) + " items (169/211)");
+      return answer;
+    }
   }
   if (SceneChosen(shop_scene::kName)) {
     if (std::vector<Bytes> answer = shop_scene::TalkAnswer(map, event); !answer.empty()) {

@@ -7,9 +7,9 @@
 
 #include "client/msg_sender.h"
 #include "core/gbk_text.h"
+#include "features/minigames/clock_games.h"
 #include "features/minigames/game_area.h"
 #include "features/minigames/mover_common.h"
-#include "resources/qe_chinese.h"
 #include "resources/screen_pictures.h"
 #include "ui/game_clock.h"
 #include "world/characters/role/qe_role.h"
@@ -52,10 +52,7 @@ void DrawSheet(const Tqe_Mem8bit& sheet, std::int32_t x, std::int32_t y) {
   DrawSheetPart(sheet, PixelRect{0, 0, sheet.Width(), sheet.Height()}, x, y);
 }
 
-void CatchText(std::int32_t x, std::int32_t y, const std::string& text) {
-  if (!ScreenPicturesExist() || !ChineseExists()) return;
-  Chinese().DrawStringLargeToPic(x, y, 1, 0xFFE0, 0, 200, 30, text, ScreenPic(), 1);
-}
+void CatchText(std::int32_t x, std::int32_t y, const std::string& text) { DrawGameText(true, x, y, 1, 0xFFE0, 200, 30, text); }
 
 bool ReportsCount(std::uint8_t variant) { return variant == 1 || variant == 4; }
 

@@ -1,17 +1,34 @@
-// The clock and key games' registration with the mini-game host.
+// The clock and key games' shared texts and their registration with the mini-game host.
+#include "features/minigames/clock_games.h"
+
 #include <memory>
 
 #include "features/minigames/catch_man.h"
 #include "features/minigames/fast_blade.h"
+#include "features/minigames/flap_fly.h"
 #include "features/minigames/minigame_registry.h"
+#include "resources/qe_chinese.h"
+#include "resources/screen_pictures.h"
 
 namespace xv {
+
+void DrawGameText(bool large, std::int32_t x, std::int32_t y, std::uint8_t style, std::int32_t colour,
+                  std::int32_t wrapWidth, std::int32_t lineStep, std::string_view text) {
+  if (!ScreenPicturesExist() || !ChineseExists()) return;
+  if (large)
+    Chinese().DrawStringLargeToPic(x, y, style, colour, 0, wrapWidth, lineStep, text, ScreenPic(), 1);
+  else
+    Chinese().DrawStringToPic(x, y, style, colour, 0, wrapWidth, lineStep, text, ScreenPic(), 1);
+}
 
 void RegisterClockGames() {
   RegisterCatchGames();
   auto blade = std::make_shared<MiniGameFactory>();
   blade->create = [](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return std::make_unique<TOma_FastBlade>(); };
   RegisterMiniGame(28, blade);
+  auto flies = std::make_shared<MiniGameFactory>();
+  flies->create = [](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return std::make_unique<Trx_FlapFly>(); };
+  RegisterMiniGame(27, flies);
 }
 
 }  // namespace xv

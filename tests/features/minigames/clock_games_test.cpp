@@ -1,7 +1,8 @@
 // The clock and key games on a stepped frame clock and wall clock with a scripted generator: the
 // catching game's miss limits, its win at 28, the press and key rules of the catcher, its stop
 // short of the target, and the count variants' report to the server (0x98 0xA3); the blade
-// duel's rolling, typing, countdown, failures and decided end.
+// duel's rolling, typing, countdown, failures and decided end; the fly swatting's strikes, re-arm,
+// edges and time-up.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "client/qe_comm.h"
 #include "features/minigames/catch_man.h"
 #include "features/minigames/fast_blade.h"
+#include "features/minigames/flap_fly.h"
 #include "features/minigames/mini_game_world.h"
 #include "features/minigames/minigame_registry.h"
 #include "platform/clock.h"
@@ -303,6 +305,126 @@ TEST_F(BladeDuelTest, TheLastLifeLostLoses) {
   EXPECT_EQ(game.Outcome, 2);
   EXPECT_EQ(MiniGameResult, 0);
   EXPECT_FALSE(game.Rolling);
+}
+
+class FlySwatTest : public ClockGamesTest {
+ protected:
+  Trx_FlapFly& Start() {
+    Scene().StartMiniGame(27);
+    auto* game = dynamic_cast<Trx_FlapFly*>(RunningMiniGame());
+    EXPECT_NE(game, nullptr);
+    // Every fly far from the strike areas.
+    for (Trx_Fly& f : game->Flies) {
+      f.X = 300;
+      f.Y = 120;
+    }
+    return *game;
+  }
+  void Down(Trx_FlapFly& game, std::uint16_t key) { game.KeyDown(key, {}); }
+  void Up(Trx_FlapFly& game, std::uint16_t key) { game.KeyUp(key, {}); }
+  static constexpr std::uint16_t kLeft = 37, kUp = 38, kRight = 39;
+};
+
+TEST_F(FlySwatTest, AHeldKeyStrikesOnceAndOnlyItsReleaseAfter500MsReArms) {
+  Trx_FlapFly& game = Start();
+  FrameClock += 501;
+  game.Flies[0].X = 75;  // the left area's corners: left and top inside
+  game.Flies[0].Y = 40;
+  game.Flies[1].X = 112;
+  game.Flies[1].Y = 75;
+  game.Flies[2].X = 113;  // the right edge is outside
+  game.Flies[2].Y = 50;
+  Down(game, kLeft);
+  EXPECT_EQ(game.Remaining, Trx_FlapFly::kTotal - 2);
+  EXPECT_TRUE(game.Flies[0].Dead && game.Flies[1].Dead);
+  EXPECT_FALSE(game.Flies[2].Dead);
+  EXPECT_EQ(game.Pose, 1);
+  game.Flies[3].X = 250;
+  game.Flies[3].Y = 10;
+  FrameClock += 600;
+  Down(game, kUp);  // held left: no new strike
+  Up(game, kUp);    // another key's release does not re-arm
+  Down(game, kUp);
+  EXPECT_FALSE(game.Flies[3].Dead);
+  Up(game, kLeft);
+  Down(game, kUp);
+  EXPECT_TRUE(game.Flies[3].Dead);
+  Up(game, kUp);
+  game.Flies[4].X = 480;
+  game.Flies[4].Y = 50;
+  FrameClock += 500;  // not more than 500 ms since the strike
+  Down(game, kRight);
+  EXPECT_FALSE(game.Flies[4].Dead);
+  FrameClock += 1;
+  Down(game, kRight);
+  EXPECT_TRUE(game.Flies[4].Dead);
+  EXPECT_EQ(game.Remaining, Trx_FlapFly::kTotal - 4);
+}
+
+TEST_F(FlySwatTest, FliesTurnOffTheEdgesAndDeadOnesFallAway) {
+  Trx_FlapFly& game = Start();
+  const struct {
+    std::int32_t x, y, heading;
+    std::int32_t wantX, wantY, wantHeading;
+  } cases[] = {{10, 100, 7, 18, 100, 2}, {300, 150, 1, 300, 142, 4}, {600, 100, 3, 592, 100, 6},
+               {10, 10, 6, 18, 18, 4}};  // two edges: two turns
+  for (const auto& c : cases) {
+    Trx_Fly fly;
+    fly.X = c.x;
+    fly.Y = c.y;
+    fly.Heading = c.heading;
+    fly.FlyAndDraw(game.FlySheet, false);
+    EXPECT_EQ(fly.X, c.wantX) << c.x << "," << c.y;
+    EXPECT_EQ(fly.Y, c.wantY) << c.x << "," << c.y;
+    EXPECT_EQ(fly.Heading, c.wantHeading) << c.x << "," << c.y;
+  }
+  game.Flies[0].Dead = true;
+  const std::int32_t y = game.Flies[0].Y;
+  Frame();
+  EXPECT_EQ(game.Flies[0].Y, y + 3);
+}
+
+TEST_F(FlySwatTest, AllFliesKilledWinAndKeysAfterTheTimeAreIgnored) {
+  {
+    Trx_FlapFly& game = Start();
+    for (Trx_Fly& f : game.Flies) {
+      f.X = 250;
+      f.Y = 10;
+    }
+    FrameClock += 501;
+    Down(game, kUp);
+    EXPECT_EQ(game.Remaining, 0);
+    Frame();
+    EXPECT_EQ(MiniGameResult, 1);
+    Frame(5000);
+    ASSERT_NE(RunningMiniGame(), nullptr);
+    Frame(1000);
+    EXPECT_EQ(RunningMiniGame(), nullptr);
+  }
+  Trx_FlapFly& game = Start();
+  game.Flies[0].X = 75;
+  game.Flies[0].Y = 40;
+  Frame(50000);
+  EXPECT_EQ(MiniGameResult, 0);
+  std::uint16_t escape = 27;
+  game.KeyDown(escape, {});
+  Down(game, kLeft);
+  EXPECT_NE(RunningMiniGame(), nullptr);  // Escape is ignored too
+  EXPECT_EQ(game.Remaining, Trx_FlapFly::kTotal);
+  Frame(4999);
+  EXPECT_NE(RunningMiniGame(), nullptr);
+  Frame(1);
+  EXPECT_EQ(RunningMiniGame(), nullptr);
+}
+
+TEST_F(FlySwatTest, EscapeLeavesAtOnceKeepingTheResult) {
+  Start();
+  FrameClock += 501;
+  MiniGameResult = 7;
+  std::uint16_t escape = 27;
+  RunningMiniGame()->KeyDown(escape, {});
+  Frame();
+  EXPECT_EQ(RunningMiniGame(), nullptr);
 }
 
 }  // namespace
