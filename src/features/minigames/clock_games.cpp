@@ -6,7 +6,9 @@
 #include "features/minigames/catch_man.h"
 #include "features/minigames/fast_blade.h"
 #include "features/minigames/flap_fly.h"
+#include "features/minigames/fruit_game.h"
 #include "features/minigames/minigame_registry.h"
+#include "platform/clock.h"
 #include "resources/qe_chinese.h"
 #include "resources/screen_pictures.h"
 
@@ -21,6 +23,15 @@ void DrawGameText(bool large, std::int32_t x, std::int32_t y, std::uint8_t style
     Chinese().DrawStringToPic(x, y, style, colour, 0, wrapWidth, lineStep, text, ScreenPic(), 1);
 }
 
+ClockGameSteps& ClockSteps() {
+  static ClockGameSteps steps;
+  return steps;
+}
+
+void ResetClockStepsForTests() { ClockSteps() = {}; }
+
+std::uint32_t ClockGameNow() { return static_cast<std::uint32_t>(platform::MonotonicMs()); }
+
 void RegisterClockGames() {
   RegisterCatchGames();
   auto blade = std::make_shared<MiniGameFactory>();
@@ -29,6 +40,9 @@ void RegisterClockGames() {
   auto flies = std::make_shared<MiniGameFactory>();
   flies->create = [](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return std::make_unique<Trx_FlapFly>(); };
   RegisterMiniGame(27, flies);
+  auto fruit = std::make_shared<MiniGameFactory>();
+  fruit->create = [](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return std::make_unique<CFruit>(); };
+  RegisterMiniGame({12, 54}, fruit);
 }
 
 }  // namespace xv

@@ -1,4 +1,5 @@
-// What the clock and key games share: their texts with the glyphs' style and line step.
+// What the clock and key games share: their texts with the glyphs' style and line step, and the
+// step clocks that live as long as the program rather than one game.
 #pragma once
 
 #include <cstdint>
@@ -9,5 +10,15 @@ namespace xv {
 // A text into the frame's picture, the back colour 0 keyed out; style 1 outlines the glyphs.
 void DrawGameText(bool large, std::int32_t x, std::int32_t y, std::uint8_t style, std::int32_t colour,
                   std::int32_t wrapWidth, std::int32_t lineStep, std::string_view text);
+
+// Milliseconds of the monotonic clock at each game's last step, 0 at program start; a new game
+// does not reset them, so its first steps come at once.
+struct ClockGameSteps {
+  std::uint32_t fruitFall = 0, fruitRelease = 0, fruitWalk = 0, fruitEffect = 0;
+};
+ClockGameSteps& ClockSteps();
+void ResetClockStepsForTests();
+// The monotonic clock cut to 32 bits, as the step clocks hold it.
+std::uint32_t ClockGameNow();
 
 }  // namespace xv

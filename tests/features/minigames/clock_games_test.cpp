@@ -2,7 +2,7 @@
 // catching game's miss limits, its win at 28, the press and key rules of the catcher, its stop
 // short of the target, and the count variants' report to the server (0x98 0xA3); the blade
 // duel's rolling, typing, countdown, failures and decided end; the fly swatting's strikes, re-arm,
-// edges and time-up.
+// edges and time-up; the fruit game's release rhythm, bad fruit, catch band, clicks and full slots.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,7 +11,9 @@
 #include "client/qe_comm.h"
 #include "features/minigames/catch_man.h"
 #include "features/minigames/fast_blade.h"
+#include "features/minigames/clock_games.h"
 #include "features/minigames/flap_fly.h"
+#include "features/minigames/fruit_game.h"
 #include "features/minigames/mini_game_world.h"
 #include "features/minigames/minigame_registry.h"
 #include "platform/clock.h"
@@ -425,6 +427,106 @@ TEST_F(FlySwatTest, EscapeLeavesAtOnceKeepingTheResult) {
   RunningMiniGame()->KeyDown(escape, {});
   Frame();
   EXPECT_EQ(RunningMiniGame(), nullptr);
+}
+
+class FruitTest : public ClockGamesTest {
+ protected:
+  void SetUp() override {
+    ClockGamesTest::SetUp();
+    ResetClockStepsForTests();
+    platform::SetMonotonicClockForTests([this] { return monoMs; });
+  }
+  CFruit& Start() {
+    Scene().StartMiniGame(54);
+    auto* game = dynamic_cast<CFruit*>(RunningMiniGame());
+    EXPECT_NE(game, nullptr);
+    return *game;
+  }
+  int Falling(const CFruit& game) const {
+    int n = 0;
+    for (const TFruitSlot& s : game.FruitSlots) n += s.State == TFruitSlot::kFalling ? 1 : 0;
+    return n;
+  }
+  std::uint64_t monoMs = 5000000;
+};
+
+TEST_F(FruitTest, AFruitIsReleasedAfterMoreThan1400MsAndTheBadOneIsNotCounted) {
+  CFruit& game = Start();
+  game.Tick();  // the clocks are 0 from the program's start: every step is due at once
+  EXPECT_EQ(Falling(game), 1);
+  EXPECT_EQ(game.Released, 1);
+  monoMs += 1400;
+  game.Tick();
+  EXPECT_EQ(Falling(game), 1);
+  SetMiniGameRandomSource([](std::uint32_t n) { return n - 1; });  // kind 5: the bad fruit
+  monoMs += 1;
+  game.Tick();
+  EXPECT_EQ(Falling(game), 2);
+  EXPECT_EQ(game.Released, 1);
+  // Landing: the good fruit leaves its splat, the bad one none.
+  game.Figure.X = game.Figure.TargetX = 140;
+  for (int i = 0; i < 60; ++i) {
+    monoMs += 91;
+    game.Fall();
+  }
+  EXPECT_EQ(Falling(game), 0);
+  EXPECT_EQ(game.LastDropX, 130);
+  EXPECT_EQ(game.LastDropY, 460);
+}
+
+TEST_F(FruitTest, TheCatchBandAndTheBadFruitAtAScoreBelowFive) {
+  CFruit& game = Start();
+  const struct {
+    std::int32_t y, dx, kind;
+    bool caught;
+    std::int32_t score;
+  } cases[] = {{380, 0, 0, false, 3}, {390, 0, 0, true, 4}, {420, 0, 0, true, 4}, {425, 0, 0, false, 3},
+               {405, 19, 0, true, 4}, {405, -20, 0, false, 3}, {405, 0, 5, true, 0}};
+  for (const auto& c : cases) {
+    game.Score = 3;
+    game.FruitSlots[0] = {TFruitSlot::kFalling, c.kind, game.Figure.X + c.dx, c.y};
+    game.Catch();
+    EXPECT_EQ(game.FruitSlots[0].State == TFruitSlot::kFree, c.caught) << c.y << " " << c.dx;
+    EXPECT_EQ(game.Score, c.score) << c.y << " " << c.dx;
+    if (c.caught) {
+      EXPECT_EQ(game.Figure.Effect, c.kind == CFruit::kBadFruit ? 1 : 2);
+    }
+    game.FruitSlots[0].State = TFruitSlot::kFree;
+  }
+}
+
+TEST_F(FruitTest, ClicksOutsideTheRangeGoToTheNearestEndAndANearClickLeavesTheFigureStanding) {
+  CFruit& game = Start();
+  const struct {
+    std::int32_t x, target;
+  } cases[] = {{100, 140}, {700, 660}, {139, 140}, {661, 660}, {400, 400}};
+  for (const auto& c : cases) {
+    game.MouseDown(MouseButton::mbLeft, {}, c.x, 300);
+    EXPECT_EQ(game.Figure.TargetX, c.target) << c.x;
+  }
+  game.MouseDown(MouseButton::mbRight, {}, 600, 300);
+  EXPECT_EQ(game.Figure.TargetX, 400);
+  game.Figure.TargetX = game.Figure.X + 9;
+  game.Figure.Step();
+  EXPECT_EQ(game.Figure.Mode, TFruitFigure::kStanding);
+  EXPECT_EQ(game.Figure.X, 400);
+  game.Figure.TargetX = game.Figure.X + 10;
+  game.Figure.Step();
+  EXPECT_EQ(game.Figure.X, 415);
+  EXPECT_EQ(game.Figure.WalkFrame, 1);
+}
+
+TEST_F(FruitTest, WithEverySlotFallingTheReleaseIsSkippedAndTheSixtiethGoodFruitEnds) {
+  CFruit& game = Start();
+  for (TFruitSlot& s : game.FruitSlots) s = {TFruitSlot::kFalling, 0, 300, 0};
+  game.Released = 59;
+  game.AddFruit();
+  EXPECT_EQ(game.Released, 59);
+  game.FruitSlots[7].State = TFruitSlot::kFree;
+  game.Score = 42;
+  game.Tick();
+  EXPECT_EQ(RunningMiniGame(), nullptr);
+  EXPECT_EQ(MiniGameResult, 1);  // game 54's outcome: the final score 42 is at least 20
 }
 
 }  // namespace
