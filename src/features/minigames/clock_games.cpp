@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "features/minigames/bee_game.h"
 #include "features/minigames/catch_man.h"
 #include "features/minigames/fast_blade.h"
 #include "features/minigames/flap_fly.h"
@@ -32,6 +33,13 @@ void ResetClockStepsForTests() { ClockSteps() = {}; }
 
 std::uint32_t ClockGameNow() { return static_cast<std::uint32_t>(platform::MonotonicMs()); }
 
+bool ClockStepDue(std::uint32_t& clock, std::uint32_t ms) {
+  const std::uint32_t now = ClockGameNow();
+  if (now - clock <= ms) return false;
+  clock = now;
+  return true;
+}
+
 void RegisterClockGames() {
   RegisterCatchGames();
   auto blade = std::make_shared<MiniGameFactory>();
@@ -43,6 +51,9 @@ void RegisterClockGames() {
   auto fruit = std::make_shared<MiniGameFactory>();
   fruit->create = [](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return std::make_unique<CFruit>(); };
   RegisterMiniGame({12, 54}, fruit);
+  auto bees = std::make_shared<MiniGameFactory>();
+  bees->create = [](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return std::make_unique<CBee>(); };
+  RegisterMiniGame(13, bees);
 }
 
 }  // namespace xv

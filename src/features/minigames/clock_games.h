@@ -15,10 +15,13 @@ void DrawGameText(bool large, std::int32_t x, std::int32_t y, std::uint8_t style
 // does not reset them, so its first steps come at once.
 struct ClockGameSteps {
   std::uint32_t fruitFall = 0, fruitRelease = 0, fruitWalk = 0, fruitEffect = 0;
+  std::uint32_t beeBlink = 0, beeMove = 0, beeSecond = 0;
 };
 ClockGameSteps& ClockSteps();
 void ResetClockStepsForTests();
 // The monotonic clock cut to 32 bits, as the step clocks hold it.
 std::uint32_t ClockGameNow();
+// True once more than `ms` have passed since the step clock, which then takes the present.
+bool ClockStepDue(std::uint32_t& clock, std::uint32_t ms);
 
 }  // namespace xv

@@ -19,14 +19,6 @@ constexpr std::int32_t kFruitLeft = 140, kFruitRight = 660, kFruitGround = 460, 
 constexpr std::int32_t kFruitCatchReach = 20, kFruitStopWithin = 10, kFruitWalkStep = 15, kFruitBadCost = 5;
 constexpr std::int32_t kFruitCell = 40;
 
-// True once more than `ms` have passed since the clock, which then takes the present.
-bool StepDue(std::uint32_t& clock, std::uint32_t ms) {
-  const std::uint32_t now = ClockGameNow();
-  if (now - clock <= ms) return false;
-  clock = now;
-  return true;
-}
-
 }  // namespace
 
 void TFruitFigure::SetMode(std::int32_t mode) {
@@ -112,8 +104,8 @@ void CFruit::Catch() {
 void CFruit::Tick() {
   if (Ended) return;
   ClockGameSteps& steps = ClockSteps();
-  if (StepDue(steps.fruitFall, kFruitFallMs)) Fall();
-  if (StepDue(steps.fruitRelease, kFruitReleaseMs)) {
+  if (ClockStepDue(steps.fruitFall, kFruitFallMs)) Fall();
+  if (ClockStepDue(steps.fruitRelease, kFruitReleaseMs)) {
     AddFruit();
     if (Released == kGoodFruitsToEnd) {
       MiniGameResult = Score;
@@ -123,11 +115,11 @@ void CFruit::Tick() {
       return;
     }
   }
-  if (StepDue(steps.fruitWalk, kFruitWalkMs)) {
+  if (ClockStepDue(steps.fruitWalk, kFruitWalkMs)) {
     Figure.Step();
     Catch();
   }
-  if (StepDue(steps.fruitEffect, kFruitEffectMs) && Figure.EffectTicks != -1 && ++Figure.EffectTicks > 2)
+  if (ClockStepDue(steps.fruitEffect, kFruitEffectMs) && Figure.EffectTicks != -1 && ++Figure.EffectTicks > 2)
     Figure.EffectTicks = Figure.Effect = -1;
 }
 

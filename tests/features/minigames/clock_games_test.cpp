@@ -2,13 +2,15 @@
 // catching game's miss limits, its win at 28, the press and key rules of the catcher, its stop
 // short of the target, and the count variants' report to the server (0x98 0xA3); the blade
 // duel's rolling, typing, countdown, failures and decided end; the fly swatting's strikes, re-arm,
-// edges and time-up; the fruit game's release rhythm, bad fruit, catch band, clicks and full slots.
+// edges and time-up; the fruit game's release rhythm, bad fruit, catch band, clicks and full slots;
+// the bee game's five bees, their turns and exits, and the cursor states.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "client/qe_comm.h"
+#include "features/minigames/bee_game.h"
 #include "features/minigames/catch_man.h"
 #include "features/minigames/fast_blade.h"
 #include "features/minigames/clock_games.h"
@@ -18,6 +20,7 @@
 #include "features/minigames/minigame_registry.h"
 #include "platform/clock.h"
 #include "ui/game_clock.h"
+#include "ui/qe_cursor.h"
 #include "world/scene/mini_game_host.h"
 #include "world/scene/weather_manager.h"
 
@@ -527,6 +530,81 @@ TEST_F(FruitTest, WithEverySlotFallingTheReleaseIsSkippedAndTheSixtiethGoodFruit
   game.Tick();
   EXPECT_EQ(RunningMiniGame(), nullptr);
   EXPECT_EQ(MiniGameResult, 1);  // game 54's outcome: the final score 42 is at least 20
+}
+
+class BeeTest : public FruitTest {
+ protected:
+  CBee& Start() {
+    Scene().StartMiniGame(13);
+    auto* game = dynamic_cast<CBee*>(RunningMiniGame());
+    EXPECT_NE(game, nullptr);
+    return *game;
+  }
+  std::int32_t Shown() const { return GameCursor() ? GameCursor()->ShownSlot() : -2; }
+};
+
+TEST_F(BeeTest, AtMostFiveBeesAndTheyLeaveLowAndTurnHigh) {
+  CBee& game = Start();
+  for (int i = 0; i < 6; ++i) game.AddBee();
+  int flying = 0;
+  for (const TBeeSlot& b : game.Bees) flying += b.State == TBeeSlot::kFlying ? 1 : 0;
+  EXPECT_EQ(flying, CBee::kBees);
+  const struct {
+    std::int32_t x, y, targetX, targetY;
+    bool stays;
+    bool newTarget;
+  } cases[] = {{300, 441, 300, 460, false, false}, {300, 440, 300, 460, true, false}, {69, 300, 0, 300, false, false},
+               {681, 300, 700, 300, false, false}, {300, 199, 300, 150, true, true},  {300, 300, 310, 310, true, true}};
+  for (const auto& c : cases) {
+    TBeeSlot bee{TBeeSlot::kFlying, c.x, c.y, 1, c.targetX, c.targetY};
+    game.Retarget(bee);
+    EXPECT_EQ(bee.State == TBeeSlot::kFlying, c.stays) << c.x << "," << c.y;
+    EXPECT_EQ(bee.TargetX != c.targetX || bee.TargetY != c.targetY, c.newTarget) << c.x << "," << c.y;
+    if (c.newTarget) {
+      EXPECT_GE(bee.TargetY, 200);
+    }
+  }
+}
+
+TEST_F(BeeTest, TheCursorCarriesTheGameStateAndABeeReleasedAwayIsLost) {
+  CBee& game = Start();
+  EXPECT_EQ(Shown(), CBee::kCursorReady);
+  game.TargetHive = 1;  // (400, 86)
+  game.Bees[0] = {TBeeSlot::kFlying, 300, 300, 1, 500, 300};
+  game.MouseDown(MouseButton::mbLeft, {}, 320, 300);  // 20 away: missed
+  EXPECT_EQ(Shown(), CBee::kCursorMissed);
+  game.MouseDown(MouseButton::mbLeft, {}, 300, 300);  // ignored until the release
+  EXPECT_EQ(game.Bees[0].State, TBeeSlot::kFlying);
+  game.MouseUp(MouseButton::mbLeft, {}, 300, 300);
+  EXPECT_EQ(Shown(), CBee::kCursorReady);
+  game.MouseDown(MouseButton::mbLeft, {}, 312, 288);
+  EXPECT_EQ(Shown(), CBee::kCursorCarrying);
+  EXPECT_EQ(game.Bees[0].State, TBeeSlot::kFree);
+  game.MouseUp(MouseButton::mbLeft, {}, 430, 86);  // 30 beside the hive: lost
+  EXPECT_EQ(game.Score, 0);
+  EXPECT_EQ(Shown(), CBee::kCursorReady);
+  game.Bees[1] = {TBeeSlot::kFlying, 300, 300, 1, 500, 300};
+  game.MouseDown(MouseButton::mbLeft, {}, 300, 300);
+  game.MouseUp(MouseButton::mbLeft, {}, 429, 57);
+  EXPECT_EQ(game.Score, 1);
+  EXPECT_EQ(Shown(), CBee::kCursorReady);
+}
+
+TEST_F(BeeTest, ABeeComesEachSecondAndTheSixtiethSecondEnds) {
+  CBee& game = Start();
+  game.Tick();  // every clock due at once
+  int flying = 0;
+  for (const TBeeSlot& b : game.Bees) flying += b.State == TBeeSlot::kFlying ? 1 : 0;
+  EXPECT_EQ(flying, 1);
+  EXPECT_EQ(game.SecondsLeft, 59);
+  game.SecondsLeft = 1;
+  monoMs += 1000;
+  game.Tick();
+  ASSERT_NE(RunningMiniGame(), nullptr);
+  monoMs += 1;
+  game.Tick();
+  EXPECT_EQ(RunningMiniGame(), nullptr);
+  EXPECT_EQ(Shown(), 0);  // the default shape again
 }
 
 }  // namespace
