@@ -584,7 +584,7 @@ std::vector<ServerScene> AnswerScenes() {
   std::vector<SceneStep> battle = BattleAnswer(request, kFirstCharacterId);
   for (SceneStep& step : battle_scene::OutcomeAnswer(229)) battle.push_back(std::move(step));
   return {{"battle", std::move(battle)}, {std::string(fight_scene::kName), FightAnswer(request, kFirstCharacterId)}, items,
-          std::move(party), cross_server_scene::EveryRow(kFirstCharacterId)};
+          std::move(party), cross_server_scene::EveryRow(kFirstCharacterId), thrown_items_scene::AnswerScene()};
 }
 
 namespace battle_scene {

@@ -38,6 +38,14 @@ std::vector<std::pair<std::uint16_t, std::uint16_t>> LandingPoints() {
 
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  return {ServerRecord(fixture::kEventMessage, ThrowEventBody())};
+}
+
+ServerScene AnswerScene() {
+  return {"thrown-items-answer", {{0, fixture::kEventMessage, ThrowEventBody(), "thrown items: the throw (169/211)"}}};
+}
+
+Bytes ThrowEventBody() {
   fixture::BodyWriter w;
   w.U8(kThrowKind).U16(kSourceX).U16(kSourceY);
   int i = 0;
@@ -45,7 +53,7 @@ std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
     const std::uint16_t item = i++ % 2 == 0 ? sample::kSampleGroundBook : sample::kSampleGroundCloth;
     w.U16(item).U16(3).U8(0).U16(x).U16(y);
   }
-  return {ServerRecord(fixture::kEventMessage, fixture::EventBody(kThrowSubCode, w.Body()))};
+  return fixture::EventBody(kThrowSubCode, w.Body());
 }
 
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body) {

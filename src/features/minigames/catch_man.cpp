@@ -43,11 +43,6 @@ const CatchPictures& PicturesOfVariant(std::uint8_t variant) {
   return kRows[std::min<std::size_t>(variant, kRows.size() - 1)];
 }
 
-bool Expires(TlfTime& watch, std::uint32_t ms) {
-  watch.Start();
-  return watch.Expired(ms);
-}
-
 void DrawSheet(const Tqe_Mem8bit& sheet, std::int32_t x, std::int32_t y) {
   DrawSheetPart(sheet, PixelRect{0, 0, sheet.Width(), sheet.Height()}, x, y);
 }
@@ -112,7 +107,7 @@ void TLF_CatchManHandle::StepPeople() {
     if (p.PersonState == TCatchPerson::kGone) continue;
     DrawSheet(PersonPics[static_cast<std::size_t>(std::clamp(p.Frame, 0, 5))], p.X, p.Y);
     if (p.PersonState == TCatchPerson::kFalling) p.Y += 2 * p.FallSpeed;
-    if (Expires(p.FrameWatch, 100)) {
+    if (WatchExpires(p.FrameWatch, 100)) {
       ++p.Frame;
       if (p.PersonState == TCatchPerson::kFalling && p.Frame > 3) p.Frame = 0;
       if (p.PersonState == TCatchPerson::kCaught) p.Frame = 4;
@@ -123,7 +118,7 @@ void TLF_CatchManHandle::StepPeople() {
       p.Y = kCatchGroundY + 1;
       p.PersonState = TCatchPerson::kOnGround;
       p.Frame = 5;
-      if (Expires(p.GroundWatch, 2000)) p.PersonState = TCatchPerson::kGone;
+      if (WatchExpires(p.GroundWatch, 2000)) p.PersonState = TCatchPerson::kGone;
     }
     if (p.PersonState == TCatchPerson::kFalling) {
       const std::int32_t left = CatcherX - PersonW / 2;
@@ -149,7 +144,7 @@ void TLF_CatchManHandle::StepPeople() {
 }
 
 void TLF_CatchManHandle::StepCatcher() {
-  if (CatcherState != kCatching && Expires(MoveWatch, 10)) {
+  if (CatcherState != kCatching && WatchExpires(MoveWatch, 10)) {
     const std::int32_t middle = CatcherX + CatcherW / 2;
     if (std::abs(TargetX - middle) <= kCatchStopWithin) {
       CatcherState = kStanding;
@@ -165,7 +160,7 @@ void TLF_CatchManHandle::StepCatcher() {
     }
   }
   CatcherX = std::min(std::max(CatcherX, kCatchLeft), kCatchRight - CatcherW);
-  if (Expires(FrameWatch, 100)) {
+  if (WatchExpires(FrameWatch, 100)) {
     ++CatcherFrame;
     if (CatcherFrame > (CatcherState == kStanding ? 1 : 3)) CatcherFrame = 0;
   }
@@ -173,7 +168,7 @@ void TLF_CatchManHandle::StepCatcher() {
 
 void TLF_CatchManHandle::Draw() {
   if (Ended) return;
-  if (Misses < MissLimit && Expires(SpawnWatch, 2000)) Spawn();
+  if (Misses < MissLimit && WatchExpires(SpawnWatch, 2000)) Spawn();
   if (Misses >= MissLimit && !Finished) {
     FinishTime = FrameClock;
     Finished = true;
@@ -185,7 +180,7 @@ void TLF_CatchManHandle::Draw() {
   if (CatcherState == kCatching) picture = 10;
   DrawSheet(CatcherPics[static_cast<std::size_t>(std::clamp(picture, 0, 10))], CatcherX, CatcherY);
   if (CatcherState == kCatching) {
-    if (Expires(PoseWatch, 100)) CatcherState = kStanding;
+    if (WatchExpires(PoseWatch, 100)) CatcherState = kStanding;
     CatcherFrame = 0;
   }
   StepPeople();

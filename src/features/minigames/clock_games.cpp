@@ -6,9 +6,11 @@
 #include "features/minigames/bee_game.h"
 #include "features/minigames/catch_man.h"
 #include "features/minigames/fast_blade.h"
+#include "features/minigames/fire_toad.h"
 #include "features/minigames/flap_fly.h"
 #include "features/minigames/fruit_game.h"
 #include "features/minigames/minigame_registry.h"
+#include "core/lf_time.h"
 #include "platform/clock.h"
 #include "resources/qe_chinese.h"
 #include "resources/screen_pictures.h"
@@ -22,6 +24,11 @@ void DrawGameText(bool large, std::int32_t x, std::int32_t y, std::uint8_t style
     Chinese().DrawStringLargeToPic(x, y, style, colour, 0, wrapWidth, lineStep, text, ScreenPic(), 1);
   else
     Chinese().DrawStringToPic(x, y, style, colour, 0, wrapWidth, lineStep, text, ScreenPic(), 1);
+}
+
+bool WatchExpires(TlfTime& watch, std::uint32_t ms) {
+  watch.Start();
+  return watch.Expired(ms);
 }
 
 ClockGameSteps& ClockSteps() {
@@ -54,6 +61,9 @@ void RegisterClockGames() {
   auto bees = std::make_shared<MiniGameFactory>();
   bees->create = [](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return std::make_unique<CBee>(); };
   RegisterMiniGame(13, bees);
+  auto toad = std::make_shared<MiniGameFactory>();
+  toad->create = [](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return std::make_unique<TLF_FireToadHandle>(); };
+  RegisterMiniGame(15, toad);
 }
 
 }  // namespace xv

@@ -7,15 +7,21 @@
 
 namespace xv {
 
+class TlfTime;
+
+// The stopwatch started when idle and asked in the same frame: true once `ms` have passed.
+bool WatchExpires(TlfTime& watch, std::uint32_t ms);
 // A text into the frame's picture, the back colour 0 keyed out; style 1 outlines the glyphs.
 void DrawGameText(bool large, std::int32_t x, std::int32_t y, std::uint8_t style, std::int32_t colour,
                   std::int32_t wrapWidth, std::int32_t lineStep, std::string_view text);
 
 // Milliseconds of the monotonic clock at each game's last step, 0 at program start; a new game
-// does not reset them, so its first steps come at once.
+// does not reset them, so its first steps come at once. Also what a game shows past its end.
 struct ClockGameSteps {
   std::uint32_t fruitFall = 0, fruitRelease = 0, fruitWalk = 0, fruitEffect = 0;
   std::uint32_t beeBlink = 0, beeMove = 0, beeSecond = 0;
+  // The fire toad's seconds shown as remaining.
+  std::int32_t toadTimeLeft = 0;
 };
 ClockGameSteps& ClockSteps();
 void ResetClockStepsForTests();

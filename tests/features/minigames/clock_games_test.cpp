@@ -3,7 +3,8 @@
 // short of the target, and the count variants' report to the server (0x98 0xA3); the blade
 // duel's rolling, typing, countdown, failures and decided end; the fly swatting's strikes, re-arm,
 // edges and time-up; the fruit game's release rhythm, bad fruit, catch band, clicks and full slots;
-// the bee game's five bees, their turns and exits, and the cursor states.
+// the bee game's five bees, their turns and exits, and the cursor states; the fire toad's field,
+// fire steps, bats, clock and the toad found too late.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "features/minigames/bee_game.h"
 #include "features/minigames/catch_man.h"
 #include "features/minigames/fast_blade.h"
+#include "features/minigames/fire_toad.h"
 #include "features/minigames/clock_games.h"
 #include "features/minigames/flap_fly.h"
 #include "features/minigames/fruit_game.h"
@@ -605,6 +607,105 @@ TEST_F(BeeTest, ABeeComesEachSecondAndTheSixtiethSecondEnds) {
   game.Tick();
   EXPECT_EQ(RunningMiniGame(), nullptr);
   EXPECT_EQ(Shown(), 0);  // the default shape again
+}
+
+class FireToadTest : public FruitTest {
+ protected:
+  TLF_FireToadHandle& Start() {
+    Scene().StartMiniGame(15);
+    auto* game = dynamic_cast<TLF_FireToadHandle*>(RunningMiniGame());
+    EXPECT_NE(game, nullptr);
+    for (TToadBat& bat : game->Bats) {
+      bat.X = 700;
+      bat.Y = 30;
+      bat.BatDir = 1;
+    }
+    return *game;
+  }
+  // A frame after `ms` on every clock.
+  void ToadFrame(std::uint32_t ms = 20) {
+    monoMs += ms;
+    Frame(ms);
+  }
+};
+
+TEST_F(FireToadTest, TheFieldsCellsAndTheStartOnFreeGround) {
+  const struct {
+    std::int32_t x, y;
+    bool fire;
+  } cases[] = {{164, 475, false}, {81, 11, true},   {88, 18, true},  {80, 11, false}, {89, 11, false},
+               {81, 19, false},   {79, 100, false}, {720, 100, false}, {165, 475, false}, {155, 475, true}};
+  for (const auto& c : cases) EXPECT_EQ(TLF_FireToadHandle::OnFire(c.x, c.y), c.fire) << c.x << "," << c.y;
+  TLF_FireToadHandle& game = Start();
+  ToadFrame();
+  EXPECT_EQ(game.FeetX, 164);
+  EXPECT_EQ(game.FeetY, 475);
+  EXPECT_EQ(game.FireSteps, 0);
+  EXPECT_EQ(game.Moving, TLF_FireToadHandle::kNotStarted);
+}
+
+TEST_F(FireToadTest, TheThirdFrameOnFireFailsAlsoSquattingStill) {
+  TLF_FireToadHandle& game = Start();
+  game.ManX = 155 - 19;  // the feet on fire in row 46
+  game.MouseDown(MouseButton::mbLeft, {}, 0, 0);
+  ToadFrame();
+  ToadFrame();
+  EXPECT_EQ(game.FireSteps, 2);
+  EXPECT_NE(game.Moving, TLF_FireToadHandle::kOver);
+  ToadFrame();
+  EXPECT_EQ(game.Moving, TLF_FireToadHandle::kOver);
+  EXPECT_EQ(game.Pose, TLF_FireToadHandle::kFallen);
+  std::uint16_t up = 38;
+  game.KeyDown(up, {});  // keys no longer act
+  EXPECT_EQ(game.ManDir, 1);
+  EXPECT_EQ(game.Moving, TLF_FireToadHandle::kOver);
+}
+
+TEST_F(FireToadTest, ABatOverASquattingManMissesAndStandingUpUnderItFails) {
+  TLF_FireToadHandle& game = Start();
+  std::uint16_t space = 32;
+  game.KeyDown(space, {});
+  game.Bats[0] = TToadBat{};
+  game.Bats[0].X = 140;
+  game.Bats[0].Y = 440;
+  game.Bats[0].BatDir = 1;
+  ToadFrame();
+  EXPECT_EQ(game.Pose, TLF_FireToadHandle::kSquatting);
+  EXPECT_NE(game.Moving, TLF_FireToadHandle::kOver);
+  game.KeyUp(space, {});
+  ToadFrame();
+  EXPECT_EQ(game.Pose, TLF_FireToadHandle::kFallen);
+  EXPECT_EQ(game.Moving, TLF_FireToadHandle::kOver);
+  EXPECT_FALSE(game.Won);
+}
+
+TEST_F(FireToadTest, At120SecondsTheGameFailsAndTheShownTimeStaysAtOne) {
+  TLF_FireToadHandle& game = Start();
+  ToadFrame(119500);
+  EXPECT_EQ(ClockSteps().toadTimeLeft, 1);
+  ToadFrame(500);
+  EXPECT_EQ(game.Moving, TLF_FireToadHandle::kOver);
+  EXPECT_EQ(ClockSteps().toadTimeLeft, 1);
+  ToadFrame(3000);
+  ASSERT_NE(RunningMiniGame(), nullptr);
+  ToadFrame(1);
+  EXPECT_EQ(RunningMiniGame(), nullptr);
+  EXPECT_EQ(MiniGameResult, 0);
+}
+
+TEST_F(FireToadTest, TheToadFoundWithinThreeSecondsOf120TurnsIntoAFailure) {
+  for (const std::uint32_t before : {3500u, 2500u}) {
+    TLF_FireToadHandle& game = Start();
+    ToadFrame(120000 - before);
+    game.ManX = 655 - 19;  // the feet in the toad's box, on free ground
+    game.ManY = 375 - 35;
+    ToadFrame();
+    EXPECT_TRUE(game.Won);
+    EXPECT_EQ(game.Moving, TLF_FireToadHandle::kOver);
+    ToadFrame(3001);  // the end: the clock has passed 120 s only for the later find
+    EXPECT_EQ(RunningMiniGame(), nullptr);
+    EXPECT_EQ(MiniGameResult, before > 3000 ? 1 : 0) << before;
+  }
 }
 
 }  // namespace
