@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "features/minigames/bee_game.h"
+#include "features/minigames/catch_fish.h"
 #include "features/minigames/catch_man.h"
 #include "features/minigames/fast_blade.h"
 #include "features/minigames/fire_toad.h"
@@ -64,6 +65,9 @@ void RegisterClockGames() {
   auto toad = std::make_shared<MiniGameFactory>();
   toad->create = [](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return std::make_unique<TLF_FireToadHandle>(); };
   RegisterMiniGame(15, toad);
+  auto fishing = std::make_shared<MiniGameFactory>();
+  fishing->create = [](const MiniGameStart&) -> std::unique_ptr<IMiniGame> { return std::make_unique<TLF_CatchFishHandle>(); };
+  RegisterMiniGame({11, 53}, fishing);
 }
 
 }  // namespace xv

@@ -4,7 +4,7 @@
 // duel's rolling, typing, countdown, failures and decided end; the fly swatting's strikes, re-arm,
 // edges and time-up; the fruit game's release rhythm, bad fruit, catch band, clicks and full slots;
 // the bee game's five bees, their turns and exits, and the cursor states; the fire toad's field,
-// fire steps, bats, clock and the toad found too late.
+// fire steps, bats, clock and the toad found too late; the fishing gauge, strikes and fish.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "client/qe_comm.h"
 #include "features/minigames/bee_game.h"
+#include "features/minigames/catch_fish.h"
 #include "features/minigames/catch_man.h"
 #include "features/minigames/fast_blade.h"
 #include "features/minigames/fire_toad.h"
@@ -706,6 +707,108 @@ TEST_F(FireToadTest, TheToadFoundWithinThreeSecondsOf120TurnsIntoAFailure) {
     EXPECT_EQ(RunningMiniGame(), nullptr);
     EXPECT_EQ(MiniGameResult, before > 3000 ? 1 : 0) << before;
   }
+}
+
+class FishingTest : public FruitTest {
+ protected:
+  TLF_CatchFishHandle& Start() {
+    Scene().StartMiniGame(53);
+    auto* game = dynamic_cast<TLF_CatchFishHandle*>(RunningMiniGame());
+    EXPECT_NE(game, nullptr);
+    return *game;
+  }
+  void FishFrame(std::uint32_t ms = 20) {
+    monoMs += ms;
+    Frame(ms);
+  }
+  void Hold(TLF_CatchFishHandle& game, int frames) {
+    game.MouseDown(MouseButton::mbLeft, {}, 0, 0);
+    for (int i = 0; i < frames; ++i) game.Update();
+  }
+  void Release(TLF_CatchFishHandle& game, std::int32_t x, std::int32_t y) { game.MouseUp(MouseButton::mbLeft, {}, x, y); }
+};
+
+TEST_F(FishingTest, TheGaugeFillsToTwentyTwoAndOnlyAGreenReleaseOverTheWaterStrikes) {
+  TLF_CatchFishHandle& game = Start();
+  Hold(game, 30);
+  EXPECT_EQ(game.Power, TLF_CatchFishHandle::kSegments);
+  Release(game, 20, 600);  // beside the water
+  EXPECT_EQ(game.Power, 0);
+  EXPECT_FALSE(game.Strike.Active);
+  Hold(game, 18);
+  Release(game, 400, 400);
+  EXPECT_EQ(game.Power, 0);
+  EXPECT_FALSE(game.Strike.Active);
+  Hold(game, 19);
+  Release(game, 400, 300);  // the upper water strip
+  EXPECT_TRUE(game.Strike.Active && game.Hand.Active);
+  EXPECT_EQ(game.Strike.Y, 280);
+}
+
+TEST_F(FishingTest, AtMostTenSmallAndFarFishAndFarFishDriftThenTurn) {
+  TLF_CatchFishHandle& game = Start();
+  game.SmallCount = 9;
+  game.BigCount = 5;  // big fish do not count
+  game.Spawn();
+  EXPECT_EQ(game.FarCount, 1);
+  game.Spawn();
+  EXPECT_EQ(game.FarCount, 1);
+  FishSprite& far = game.FarFish[0];
+  EXPECT_EQ(far.Interval, 5);
+  EXPECT_EQ(far.Y, 280);
+  int frames = 0;
+  while (far.Active && frames < 40) {
+    FishFrame(10);
+    ++frames;
+    if (far.Active) {
+      EXPECT_EQ(far.Steps, frames - 1);  // drawn 4 pixels lower each step from the second frame
+    }
+  }
+  EXPECT_EQ(frames, 11);
+  EXPECT_EQ(game.FarCount, 0);
+  ASSERT_EQ(game.BigFish.size(), 1u);  // a draw of 0 of 5 makes a big fish
+  EXPECT_EQ(game.BigFish[0].X, 234 + 35);  // at its lane, then its first swim of the same frame
+  EXPECT_EQ(game.BigCount, 6);
+}
+
+TEST_F(FishingTest, OneStrikeCatchesOneFishSmallBeforeBigAndAMissSplashes) {
+  TLF_CatchFishHandle& game = Start();
+  Hold(game, 20);
+  for (int i = 0; i < 2; ++i) game.SmallFish.push_back(FishSprite{.X = 300, .Y = 380, .Active = true, .Direction = 0});
+  game.BigFish.push_back(FishSprite{.X = 300, .Y = 380, .Active = true, .Direction = 0});
+  game.SmallCount = 2;
+  game.BigCount = 1;
+  Release(game, 340, 405);  // on every body
+  EXPECT_EQ(game.SmallCaught, 1);
+  EXPECT_EQ(game.BigCaught, 0);
+  EXPECT_FALSE(game.SmallFish[0].Active);
+  EXPECT_TRUE(game.SmallFish[1].Active);
+  EXPECT_TRUE(game.BigFish[0].Active);
+  for (int i = 0; i < 7; ++i) game.Update();
+  EXPECT_TRUE(game.CatchSplash.Active);
+  EXPECT_EQ(game.CatchSplash.X, 250);
+  EXPECT_EQ(game.CatchSplash.Y, 145);
+  Hold(game, 20);
+  Release(game, 700, 480);  // water without a fish
+  EXPECT_FALSE(game.CaughtFlag);
+  for (int i = 0; i < 7; ++i) game.Update();
+  EXPECT_TRUE(game.MissSplash.Active);
+}
+
+TEST_F(FishingTest, AfterSixtySecondsStrikesStopAndTheCatchesAreTheResult) {
+  TLF_CatchFishHandle& game = Start();
+  game.SmallCaught = 3;
+  game.BigCaught = 2;
+  FishFrame(60000);
+  EXPECT_TRUE(game.TimeUp);
+  Hold(game, 20);
+  Release(game, 400, 400);
+  EXPECT_FALSE(game.Strike.Active);
+  const MiniGameFinal final = game.FinalResult();
+  EXPECT_EQ(final.firstCatch, 3);
+  EXPECT_EQ(final.secondCatch, 2);
+  FishFrame(3000);
+  EXPECT_EQ(RunningMiniGame(), nullptr);
 }
 
 }  // namespace
