@@ -516,6 +516,9 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"mover-eagle", "answers every woodcutter's talk with the eagle flight"},
       {"mover-paper", "answers every woodcutter's talk with the paper cutting"},
       {"cross-server", "turns the connection to cross-server mode and takes the own character to the battle map at fixed times"},
+      // The thrown items and the clock games.
+      {"thrown-items", "answers every woodcutter's talk with a throw of twenty items"},
+      {"clock-games", "answers the woodcutter's talks with the catching game 60 and the blade duel in turn"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -5,6 +5,7 @@
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_bank.h"
 #include "make_sample_data/sample_game_room.h"
+#include "make_sample_data/sample_clock_games.h"
 #include "make_sample_data/sample_mover_games.h"
 #include "make_sample_data/sample_npc_services.h"
 #include "make_sample_data/sample_post.h"
@@ -130,6 +131,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleCartEffects(pack);
   AddSampleRepairServiceEffect(pack);
   AddSampleMoverGameEffects(pack);
+  AddSampleClockGameEffects(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

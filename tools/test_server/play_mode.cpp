@@ -20,6 +20,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_mover_games.h"
+#include "test_server/scene_clock_games.h"
 #include "test_server/scene_thrown_items.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_contests.h"
@@ -1139,6 +1140,13 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
     ++moverTalks_;
     report(who + reply.report);
     return reply.records;
+  }
+  if (SceneChosen(clock_games_scene::kName)) {
+    if (std::vector<Bytes> answer = clock_games_scene::TalkAnswer(map, event, clockTalks_); !answer.empty()) {
+      report(who + (clockTalks_++ % 2 == 0 ? "clock games: the talk is granted the catching game 60"
+                                             : "clock games: the talk is granted the blade duel"));
+      return answer;
+    }
   }
   if (SceneChosen(thrown_items_scene::kName)) {
     if (std::vector<Bytes> answer = thrown_items_scene::TalkAnswer(map, event); !answer.empty()) {

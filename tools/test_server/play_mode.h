@@ -206,6 +206,8 @@ class PlayServer {
   std::uint64_t lastFrames_ = 0;
   // The mover-game scenes: the woodcutter's talks answered so far.
   int moverTalks_ = 0;
+  // The clock-games scene: the woodcutter's talks answered so far.
+  int clockTalks_ = 0;
 };
 
 // The bodies the play mode writes, for its tests.

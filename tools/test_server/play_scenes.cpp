@@ -32,6 +32,7 @@
 #include "test_server/scene_economy.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_mover_games.h"
+#include "test_server/scene_clock_games.h"
 #include "test_server/scene_thrown_items.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_contests.h"
@@ -553,8 +554,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           mover_games_scene::Scene(mover_games_scene::kName), mover_games_scene::Scene(mover_games_scene::kDodgeName),
           mover_games_scene::Scene(mover_games_scene::kJumpName), mover_games_scene::Scene(mover_games_scene::kEagleName),
           mover_games_scene::Scene(mover_games_scene::kPaperName),
-          // The thrown items.
-          thrown_items_scene::Scene(),
+          // The thrown items and the clock games.
+          thrown_items_scene::Scene(), clock_games_scene::Scene(),
           cross_server_scene::Scene(ownId),
   };
 }
