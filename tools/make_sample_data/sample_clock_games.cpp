@@ -8,7 +8,8 @@ namespace xv::sample {
 
 void AddSampleClockGameEffects(test::EventPackBuilder& pack) {
   constexpr std::uint8_t kGameKind = 18;
-  for (const auto& [param, at] : {std::pair{60, kSampleCatchGameEffect}, std::pair{28, kSampleBladeGameEffect}}) {
+  for (const auto& [param, at] : {std::pair{60, kSampleCatchGameEffect}, std::pair{28, kSampleBladeGameEffect},
+                                  std::pair{15, kSampleToadGameEffect}}) {
     TVex_Effect effect;
     effect.Kind = kGameKind;
     effect.Param = param;

@@ -15,6 +15,8 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "OdsGame2.mrg", test::EagleSheetArchive());
   WriteDataFile(resourceRoot / "pic" / "CatchMan.mrg", test::CatchBackgroundArchive());
   WriteDataFile(resourceRoot / "pic" / "CatchMp.mrg", test::CatcherArchive());
+  WriteDataFile(resourceRoot / "pic" / "ToadBG.mrg", test::ToadBackgroundArchive());
+  WriteDataFile(resourceRoot / "pic" / "ToadPic.mrg", test::ToadSpriteArchive());
 }
 
 }  // namespace xv::sample

@@ -1148,6 +1148,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
       return answer;
     }
   }
+  if (SceneChosen(clock_games_scene::kToadName)) {
+    if (std::vector<Bytes> answer = clock_games_scene::TalkAnswer(map, event, -1); !answer.empty()) {
+      report(who + "clock games: the talk is granted the fire toad");
+      return answer;
+    }
+  }
   if (SceneChosen(thrown_items_scene::kName)) {
     if (std::vector<Bytes> answer = thrown_items_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "thrown items: the talk throws " + std::to_string(thrown_items_scene::kThrownItems) + " items (169/211)");

@@ -23,4 +23,18 @@ std::vector<MrgEntrySpec> CatchThingEntries() {
   return entries;
 }
 
+Bytes ToadBackgroundArchive() {
+  return BuildMrgArchive({{"BG01", FlatJpeg(0x603020)}, {"BG02", FlatJpeg(0x702818)}, {"BG03", FlatJpeg(0x683020)}});
+}
+
+Bytes ToadSpriteArchive() {
+  std::vector<MrgEntrySpec> entries;
+  for (const char* name : {"Toad00", "Toad01", "Toad02", "Toad03"}) entries.push_back({name, FrameGrid(20, 20, 20, 20)});
+  entries.push_back({"ManWalk", FrameGrid(180, 180, 45, 45)});
+  entries.push_back({"ManSquat", FrameGrid(45, 180, 45, 45)});
+  entries.push_back({"Fall", FrameGrid(45, 30, 45, 30)});
+  entries.push_back({"bat", FrameGrid(240, 35, 60, 35)});
+  return BuildMrgArchive(entries);
+}
+
 }  // namespace xv::test

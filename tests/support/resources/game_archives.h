@@ -77,5 +77,10 @@ inline constexpr std::uint32_t kCatchBackgroundRgb = 0x305070;
 Bytes CatchBackgroundArchive();
 Bytes CatcherArchive();
 std::vector<MrgEntrySpec> CatchThingEntries();
+// The fire toad's pictures: "pic\ToadBG.mrg" with the backgrounds "BG01".."BG03" (flat colours);
+// "pic\ToadPic.mrg" with "Toad00".."Toad03" (20 x 20), "ManWalk" (four 45 x 45 frames a row, four
+// rows), "ManSquat" (45 x 45, four rows), "Fall" (45 x 30) and "bat" (four 60 x 35 frames).
+Bytes ToadBackgroundArchive();
+Bytes ToadSpriteArchive();
 
 }  // namespace xv::test
