@@ -8,11 +8,13 @@
 #include "features/minigames/minigame_registry.h"
 #include "features/minigames/tlf_multi_dice.h"
 #include "features/pet_shark/orb_shark_menu.h"
+#include "features/minigames/orb_gush_item.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_drill_wugon.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/mini_game_host.h"
+#include "world/scene/weather_manager.h"
 
 namespace xv::app {
 namespace {
@@ -80,6 +82,8 @@ void ConnectMiniGames() {
     if (Tmir_homeHandle* home = HomeHandle()) home->BoardGameActive = 0;
   };
   ports.restoreCursorActivity = RestoreCursorActivity;
+  ports.freeWeather = FreeWeatherManager;
+  ConnectGushItems();
 }
 
 }  // namespace xv::app

@@ -73,6 +73,7 @@ void Tqe_StageCtrl::HandleOwnMapChange(std::string_view body) {
   if (services.clearOldMap) services.clearOldMap();
   step(OwnMapChangeStep::FreePlacedObjects);
   step(OwnMapChangeStep::FreeCashGifts);
+  step(OwnMapChangeStep::FreeGushItems);
   step(OwnMapChangeStep::ClearRiddleLanterns);
   step(OwnMapChangeStep::ClearCarts);
   if (services.resetInteraction) services.resetInteraction();

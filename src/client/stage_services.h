@@ -57,6 +57,7 @@ enum class OwnMapChangeStep : std::uint8_t {
   FreeCashGifts,             // a cash-gift throw of the old map freed before it lands
   ClearRiddleLanterns,       // the lantern riddles' handler freed
   ClearCarts,                // the carts and ferries of the old map freed
+  FreeGushItems,             // the items still flying over the old map freed
 };
 
 struct OwnMapChange {

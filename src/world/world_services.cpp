@@ -105,7 +105,7 @@ void FillEnteringHooks(StageServices& s) {
   s.ownDirection = [] { return OwnMan() ? OwnMan()->Direction : std::uint8_t{0}; };
 }
 
-constexpr std::size_t kMapChangeStepCount = static_cast<std::size_t>(OwnMapChangeStep::ClearCarts) + 1;
+constexpr std::size_t kMapChangeStepCount = static_cast<std::size_t>(OwnMapChangeStep::FreeGushItems) + 1;
 
 std::array<MapChangeStepAction, kMapChangeStepCount>& MapChangeStepActions() {
   static std::array<MapChangeStepAction, kMapChangeStepCount> actions;

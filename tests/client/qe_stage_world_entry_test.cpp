@@ -244,6 +244,7 @@ const char* StepName(OwnMapChangeStep step) {
     case OwnMapChangeStep::LeaveStallMarket: return "stall";
     case OwnMapChangeStep::FreePlacedObjects: return "placed objects";
     case OwnMapChangeStep::FreeCashGifts: return "cash gifts";
+    case OwnMapChangeStep::FreeGushItems: return "gush items";
     case OwnMapChangeStep::ClearRiddleLanterns: return "riddle lanterns";
     case OwnMapChangeStep::ClearCarts: return "carts";
   }
@@ -257,7 +258,7 @@ TEST_F(WorldEntryTest, TheOwnMapChangeRunsTheStepsOfTheOldAndNewMaps) {
     std::int32_t oldMap, newMap, sceneKind;
     std::string steps;
   };
-  const std::string middle = "clear old, placed objects, cash gifts, riddle lanterns, carts, reset, place, child, speed, change scene, ";
+  const std::string middle = "clear old, placed objects, cash gifts, gush items, riddle lanterns, carts, reset, place, child, speed, change scene, ";
   const std::string end = "kids, champion, task pop-up";
   const Case cases[] = {
       {1000, 1305, 0, "stop work, timer off, no battleground, " + middle + "free boats, " + end},

@@ -531,6 +531,10 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"inner_force", "answers the woodcutter's talk with inner force in place of his question"},
       {"sword_run", "answers the woodcutter's talk with the running sword game in place of his question"},
       {"river", "answers the woodcutter's talk with the river crossing in place of his question"},
+      // The thrown items and the clock games.
+      {"thrown-items", "answers every woodcutter's talk with a throw of twenty items"},
+      {"clock-games", "answers the woodcutter's talks with the catching game 60 and the blade duel in turn"},
+      {"clock-toad", "answers every woodcutter's talk with the fire toad"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

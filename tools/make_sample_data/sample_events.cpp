@@ -6,6 +6,7 @@
 #include "make_sample_data/sample_bank.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_duel_games.h"
+#include "make_sample_data/sample_clock_games.h"
 #include "make_sample_data/sample_mover_games.h"
 #include "make_sample_data/sample_npc_services.h"
 #include "make_sample_data/sample_table_games.h"
@@ -137,6 +138,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleSharkEffect(pack);
   AddSampleTableGameEffects(pack);
   AddSampleDuelGameEffects(pack);
+  AddSampleClockGameEffects(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

@@ -8,6 +8,7 @@
 
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_tables.h"
+#include "support/resources/game_archives.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
 
@@ -241,6 +242,8 @@ void WriteManPictures(const std::filesystem::path& root) {
   itemNpc2.push_back({"Vendor22", ShapeStrip(40, 40, 1, false, 0xFEA0, 2)});
   // The children's whirl: nine frames of 120 x 120 stacked.
   itemNpc2.push_back({"wind", ShapeStrip(120, 120, 9, true, 0x07FF, 0)});
+  // The catching game's falling things (game 60).
+  for (test::MrgEntrySpec& thing : test::CatchThingEntries()) itemNpc2.push_back(std::move(thing));
   WriteDataFile(pic / "ItemNpc2.mrg", test::BuildMrgArchive(itemNpc2));
   WriteLightMasks(pic / "mask.mrg");
 }

@@ -20,6 +20,10 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "Gamble2.mrg", test::TeamDiceSheetArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGame3.mrg", test::DuelBallArchive());
   WriteDataFile(resourceRoot / "dat" / "DiffPoints.dat", fixture::DiffPointsFile(fixture::SampleDiffPoints()));
+  WriteDataFile(resourceRoot / "pic" / "CatchMan.mrg", test::CatchBackgroundArchive());
+  WriteDataFile(resourceRoot / "pic" / "CatchMp.mrg", test::CatcherArchive());
+  WriteDataFile(resourceRoot / "pic" / "ToadBG.mrg", test::ToadBackgroundArchive());
+  WriteDataFile(resourceRoot / "pic" / "ToadPic.mrg", test::ToadSpriteArchive());
 }
 
 }  // namespace xv::sample

@@ -23,6 +23,8 @@
 #include "test_server/scene_dock.h"
 #include "test_server/scene_duel_games.h"
 #include "test_server/scene_mover_games.h"
+#include "test_server/scene_clock_games.h"
+#include "test_server/scene_thrown_items.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_table_games.h"
 #include "test_server/scene_contests.h"
@@ -754,6 +756,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(thrown_items_scene::kName)) {
+    if (auto answer = thrown_items_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(hall_talk_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = hall_talk_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -1198,6 +1207,25 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
       ++duelTalks_;
       report(who + reply.report);
       return reply.records;
+    }
+  }
+  if (SceneChosen(clock_games_scene::kName)) {
+    if (std::vector<Bytes> answer = clock_games_scene::TalkAnswer(map, event, clockTalks_); !answer.empty()) {
+      report(who + (clockTalks_++ % 2 == 0 ? "clock games: the talk is granted the catching game 60"
+                                             : "clock games: the talk is granted the blade duel"));
+      return answer;
+    }
+  }
+  if (SceneChosen(clock_games_scene::kToadName)) {
+    if (std::vector<Bytes> answer = clock_games_scene::TalkAnswer(map, event, -1); !answer.empty()) {
+      report(who + "clock games: the talk is granted the fire toad");
+      return answer;
+    }
+  }
+  if (SceneChosen(thrown_items_scene::kName)) {
+    if (std::vector<Bytes> answer = thrown_items_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "thrown items: the talk throws " + std::to_string(thrown_items_scene::kThrownItems) + " items (169/211)");
+      return answer;
     }
   }
   if (SceneChosen(shop_scene::kName)) {

@@ -34,6 +34,8 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_duel_games.h"
 #include "test_server/scene_mover_games.h"
+#include "test_server/scene_clock_games.h"
+#include "test_server/scene_thrown_items.h"
 #include "test_server/scene_npc_services.h"
 #include "test_server/scene_table_games.h"
 #include "test_server/scene_contests.h"
@@ -564,6 +566,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           mover_games_scene::Scene(mover_games_scene::kPaperName),
           // The puzzle and duel games' scene.
           duel_games_scene::Scene(),
+          // The thrown items and the clock games.
+          thrown_items_scene::Scene(), clock_games_scene::Scene(), clock_games_scene::ToadScene(),
           cross_server_scene::Scene(ownId),
           // The dice tables.
           dice_scene::Scene(ownId),
@@ -602,6 +606,7 @@ std::vector<ServerScene> AnswerScenes() {
   std::vector<ServerScene> scenes{{"battle", std::move(battle)},
                                   {std::string(fight_scene::kName), FightAnswer(request, kFirstCharacterId)}, items,
                                   std::move(party), cross_server_scene::EveryRow(kFirstCharacterId)};
+  scenes.push_back(thrown_items_scene::AnswerScene());
   // The dice tables' and message 172's answers.
   for (ServerScene& seeds : dice_scene::AnswerSeeds(kFirstCharacterId)) scenes.push_back(std::move(seeds));
   return scenes;

@@ -42,6 +42,7 @@ void RegisterMiniGames() {
   RegisterSharkGames();
   RegisterMoverGames();
   RegisterPuzzleGames();
+  RegisterClockGames();
 }
 
 void RegisterMoverGames() {

@@ -453,6 +453,11 @@ struct SceneHooks {
   std::function<void(const void* cart, std::int32_t originX, std::int32_t originY)> drawCart;
   // A riddle lantern of the frame's list drawn (a DrawKind::RiddleLantern item's `Obj`).
   std::function<void(const void* lantern, std::int32_t originX, std::int32_t originY)> drawRiddleLantern;
+  // The items thrown out over the map: those in the view into the frame's depth list, one drawn
+  // (a DrawKind::GushItem item's `Obj`), and their flight's step after the frame's drawing.
+  std::function<void(Tqe_MapCtrl& view)> collectGushItems;
+  std::function<void(const void* item, std::int32_t originX, std::int32_t originY)> drawGushItem;
+  std::function<void()> updateGushItems;
 };
 
 // The house interior's object set and state by the lot's house category and the map id; the

@@ -36,6 +36,7 @@ void CollectDrawables(Tqe_MapCtrl& view) {
   if (const auto& vessels = SceneHookSet().collectVessels) vessels(x, y);
   if (const auto& placed = SceneHookSet().collectItemNpcs) placed(view);
   if (const auto& carts = SceneHookSet().collectCarts) carts(x, y);
+  if (const auto& gush = SceneHookSet().collectGushItems) gush(view);
 }
 
 void DrawSceneObject(Tqe_MapCtrl& view, const TDrawItem& item) {
@@ -53,6 +54,10 @@ void DrawSceneObject(Tqe_MapCtrl& view, const TDrawItem& item) {
   }
   if (item.Kind == DrawKind::RiddleLantern) {
     if (const auto& lantern = SceneHookSet().drawRiddleLantern) lantern(item.Obj, view.OriginX, view.OriginY);
+    return;
+  }
+  if (item.Kind == DrawKind::GushItem) {
+    if (const auto& gush = SceneHookSet().drawGushItem) gush(item.Obj, view.OriginX, view.OriginY);
     return;
   }
   if (item.Kind == DrawKind::ItemNpc) {
@@ -116,6 +121,8 @@ void Tqe_SceneCtrl::DrawMapView() {
     view->DrawCount = 0;
     view->LastGroundItem = nullptr;
   }
+  // After the list is drawn: a flight that ends frees what the list points at.
+  if (const auto& gush = SceneHookSet().updateGushItems) gush();
 }
 
 void Tqe_SceneCtrl::Draw() {

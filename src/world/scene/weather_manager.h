@@ -13,9 +13,13 @@ class TB_WeatherManager {
   void SetWeather(std::uint8_t kind, std::uint8_t mode);
   std::uint8_t Kind() const { return kind_; }
   std::uint8_t Mode() const { return mode_; }
+  // The weather's frame over the scene; until the particles exist it only counts the frames.
+  void Draw() { ++drawnFrames_; }
+  std::uint32_t DrawnFrames() const { return drawnFrames_; }
 
  private:
   std::uint8_t kind_ = 0, mode_ = 0;
+  std::uint32_t drawnFrames_ = 0;
 };
 
 // The one manager, none until made.

@@ -35,6 +35,7 @@ enum class DrawKind : std::uint8_t {
   WishLight,
   SkyLantern,
   RiddleLantern,
+  GushItem,
 };
 
 struct TDrawItem {

@@ -102,5 +102,24 @@ Bytes EagleValleyArchive();
 Bytes EagleSheetArchive();
 // The flat RGB of a mover background by its entry name.
 std::uint32_t MoverBackgroundRgb(std::string_view name);
+// A palette sheet cut into a grid of frames; frame (column, row) gets palette index
+// 1 + (column + row x columns) mod 255, with a one-pixel transparent border round each frame.
+Bytes FrameGrid(int width, int height, int frameWidth, int frameHeight);
+// A flat 640 x 480 JPEG with a faint grid.
+Bytes FlatJpeg(std::uint32_t rgb);
+
+// The catching game's pictures: "pic\CatchMan.mrg" with the background "CatchMan"; "pic\CatchMp.mrg"
+// with the catcher "001".."011" (40 x 60 each) and the people "00".."03", "Safe", "Dead"
+// (30 x 30 each); the falling things of game 60 ("sdown2", "sbubble", "kbroken1", 30 x 30) for
+// "pic\ItemNpc2.mrg".
+inline constexpr std::uint32_t kCatchBackgroundRgb = 0x305070;
+Bytes CatchBackgroundArchive();
+Bytes CatcherArchive();
+std::vector<MrgEntrySpec> CatchThingEntries();
+// The fire toad's pictures: "pic\ToadBG.mrg" with the backgrounds "BG01".."BG03" (flat colours);
+// "pic\ToadPic.mrg" with "Toad00".."Toad03" (20 x 20), "ManWalk" (four 45 x 45 frames a row, four
+// rows), "ManSquat" (45 x 45, four rows), "Fall" (45 x 30) and "bat" (four 60 x 35 frames).
+Bytes ToadBackgroundArchive();
+Bytes ToadSpriteArchive();
 
 }  // namespace xv::test

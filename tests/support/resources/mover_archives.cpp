@@ -7,10 +7,7 @@
 #include "support/resources/picture_writer.h"
 
 namespace xv::test {
-namespace {
 
-// A palette sheet cut into a grid of frames; frame (column, row) gets palette index
-// 1 + (column + row x columns) mod 255, with a one-pixel transparent border round each frame.
 Bytes FrameGrid(int width, int height, int frameWidth, int frameHeight) {
   const int columns = (width + frameWidth - 1) / frameWidth;
   std::vector<std::uint16_t> palette(256);
@@ -32,6 +29,17 @@ Bytes FrameGrid(int width, int height, int frameWidth, int frameHeight) {
   picture.packedRows = PackPaletteRows(indices, width, height);
   return PalettePictureEntry(picture);
 }
+
+Bytes FlatJpeg(std::uint32_t rgb) {
+  return MakeJpeg(640, 480, JpegKind::Colour, [rgb](int x, int y) {
+    // A faint grid keeps the picture's rows and columns telling apart in a frame.
+    const std::uint8_t shade = (x % 64 == 0 || y % 64 == 0) ? 40 : 0;
+    return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>((rgb >> 16) + shade),
+                                       static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), 0};
+  });
+}
+
+namespace {
 
 struct GridSpec {
   const char* name;
@@ -56,15 +64,6 @@ constexpr std::array<GridSpec, 40> kSheets{{
     {"MB008", 25, 50, 25, 25},        {"MB010", 25, 50, 25, 25},         {"MB011", 80, 480, 80, 80},
     {"MB012", 80, 480, 80, 80},       {"MB013", 80, 480, 80, 80},        {"MB014", 80, 480, 80, 80},
 }};
-
-Bytes FlatJpeg(std::uint32_t rgb) {
-  return MakeJpeg(640, 480, JpegKind::Colour, [rgb](int x, int y) {
-    // A faint grid keeps the picture's rows and columns telling apart in a frame.
-    const std::uint8_t shade = (x % 64 == 0 || y % 64 == 0) ? 40 : 0;
-    return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>((rgb >> 16) + shade),
-                                       static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), 0};
-  });
-}
 
 std::vector<MrgEntrySpec> SheetsNamed(std::initializer_list<std::string_view> names) {
   std::vector<MrgEntrySpec> entries;
