@@ -2,8 +2,10 @@
 // explanation window from the bag and the hot keys, the furnace replies of 189 and its closing by
 // the client core.
 #include "app/game_wiring.h"
+#include "features/life_skills/explore_list.h"
 #include "features/life_skills/mir_explain_form.h"
 #include "features/life_skills/mir_gold_stove_form.h"
+#include "features/life_skills/restore_list.h"
 #include "world/mir_high_level_skill.h"
 #include "features/rooms/vex_com_pos.h"
 #include "messages/family_ports.h"
@@ -67,6 +69,15 @@ void ConnectAlchemyFurnace() {
     none = 0;
     return holder != nullptr ? holder->SynthesisCount : none;
   };
+  // The exploring tools and the seeds ask the advanced skills' entries.
+  HotKeyUsePortSet().chooseResourceToExplore = ChooseResourceToExplore;
+  HotKeyUsePortSet().chooseItemToRestore = ChooseItemToRestore;
+  const auto canExplore = [](int resource, int kind, int grade) {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    return skills != nullptr && skills->CanExploreResource(resource, kind, grade);
+  };
+  HotKeyUsePortSet().canExploreResource = canExplore;
+  ItemUsePortSet().canExploreResource = canExplore;
 }
 
 }  // namespace xv::app

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace xv {
 
@@ -74,9 +76,40 @@ class Tmir_HighLevelSkill {
   bool BuffBusy(int slot) const;
   bool DefencePillBusy(int slot) const;  // 1..4
 
-  // Until the advanced skills are built every tool is allowed.
-  bool HasSkillForTool(std::uint16_t) const { return true; }
-  bool HasLifeSkillForTool(std::uint16_t) const { return true; }
+  // --- tools and exploration (mir_high_level_skill_tools.cpp) ---
+  // Whether an advanced-skill entry meets the tool's need: a kind with a grade, a kind with any
+  // of grades 1..3, one of several kinds, or (ids outside the tool range) an empty entry.
+  bool HasSkillForTool(std::uint16_t toolId) const;
+  // Tools 45401..45440 need their life skill's level above 0; other ids are refused.
+  bool HasLifeSkillForTool(std::uint16_t toolId) const;
+  // The level of the first entry of the kind and grade; -1 without one.
+  int EntryLevel(int kind, int grade) const;
+  // How many resources an entry's level lets the character explore (and the highest seed it sows).
+  static int ExploreCount(int level);
+  // Resource `resource` (1-based) lies within the reach of the entry (kind, grade).
+  bool CanExploreResource(int resource, int kind, int grade) const;
+  // The 30 resource names (GBK) of (kind, grade), row k standing for item base + k; empty for
+  // a pair without resources.
+  static std::vector<std::string> ExploreResourceNames(int kind, int grade);
+  static int ExploreResourceBase(int kind, int grade);
+  // Manual fragments (ids 56xxx) of the third item list: mode 1 needs 15, mode 2 needs 20.
+  bool HasEnoughFragments(int mode) const;
+  int CountThirdListItem(std::uint16_t itemId) const;
+  // At least 20 manual pieces (57001..57499) in the third item list.
+  bool HasTwentyManualPieces() const;
+
+  // The items a restore tool may restore (at most 501), and the row the player chose of them.
+  struct RestoreEntry {
+    std::uint16_t ItemId = 0;
+    std::uint16_t Value = 0;
+    std::uint16_t RecipeIndex = 0;
+    std::uint8_t SubValue = 0;
+    std::uint8_t RequiredLevel = 0;  // the recipe's, low 8 bits
+    std::string Name;
+  };
+  static constexpr std::size_t kRestoreRoom = 501;
+  std::vector<RestoreEntry> RestoreList;
+  std::uint16_t ChosenRestore = 0;
   // 1 idle, 2 and 3 while a tool or seed waits for its target.
   void SetWorkState(std::uint8_t state) { WorkState = state; }
 

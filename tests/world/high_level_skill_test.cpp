@@ -170,5 +170,83 @@ TEST_F(HighLevelSkillTest, ASpareToolIsTheFirstOfItsIdInTheThirdList) {
   EXPECT_FALSE(Skills().FindSpareTool(45204, value, sub));
 }
 
+TEST_F(HighLevelSkillTest, TheEntrysLevelGivesTheExplorableCount) {
+  const std::pair<int, int> counts[] = {{0, 0},   {1, 1},   {4, 1},   {5, 2},   {29, 6},  {30, 7},  {32, 7},
+                                        {33, 8},  {95, 28}, {96, 29}, {99, 29}, {100, 30}, {101, 29}};
+  for (const auto& [level, count] : counts) EXPECT_EQ(Tmir_HighLevelSkill::ExploreCount(level), count) << level;
+  // Without a farming entry of grade 2 no moon seed can be sown; grade 1 at level 30 reaches seven.
+  OwnRole().Sheet.AdvancedSkills[3] = {1, 9, 30, 0};
+  for (int seed = 1; seed <= 30; ++seed) EXPECT_FALSE(Skills().CanExploreResource(seed, 9, 2)) << seed;
+  EXPECT_TRUE(Skills().CanExploreResource(7, 9, 1));
+  EXPECT_FALSE(Skills().CanExploreResource(8, 9, 1));
+  EXPECT_EQ(Skills().EntryLevel(9, 2), -1);
+}
+
+TEST_F(HighLevelSkillTest, AToolNeedsItsKindAndGradeOrAnEmptyEntry) {
+  using Entry = RoleSheetValues::AdvancedSkill;
+  struct Case {
+    std::uint16_t tool;
+    std::vector<Entry> entries;  // {grade, kind, level, proficiency}
+    bool fullSheet;              // all sixteen entries in use
+    bool has;
+  };
+  const Case cases[] = {
+      {45204, {{3, 6, 1, 0}}, true, true},   // any grade of mining
+      {45204, {{0, 6, 1, 0}}, true, false},
+      {45205, {{2, 6, 1, 0}}, true, false},  // mining grade 1 only
+      {45252, {{2, 6, 1, 0}}, true, true},
+      {45248, {}, true, false},              // needs an empty entry
+      {45248, {}, false, true},
+      {45100, {}, false, true},              // ids outside the tools alike
+      {45210, {{0, 10, 1, 0}}, true, true},  // fishing grade 0
+      {45210, {{1, 10, 1, 0}}, true, false},
+      {45283, {{2, 3, 1, 0}}, true, true},   // restore: weaving or smithing
+      {45341, {{3, 2, 1, 0}}, true, true},   // repair: tailoring, sword casting or craftsman
+      {45341, {{3, 7, 1, 0}}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    for (Entry& e : OwnRole().Sheet.AdvancedSkills) e = c.fullSheet ? Entry{1, 11, 1, 0} : Entry{};
+    for (std::size_t i = 0; i < c.entries.size(); ++i) OwnRole().Sheet.AdvancedSkills[i] = c.entries[i];
+    EXPECT_EQ(Skills().HasSkillForTool(c.tool), c.has);
+  }
+}
+
+TEST_F(HighLevelSkillTest, ALifeSkillToolNeedsItsLifeSkill) {
+  OwnRole().LifeSkills[7].Level = 3;  // sword casting
+  OwnRole().LifeSkills[1].Level = 2;  // craftsman
+  const std::pair<std::uint16_t, bool> cases[] = {{45416, true}, {45436, true}, {45417, true}, {45440, true},
+                                                  {45401, false}, {45415, false}, {45400, false}, {45441, false}};
+  for (const auto& [tool, has] : cases) EXPECT_EQ(Skills().HasLifeSkillForTool(tool), has) << tool;
+}
+
+TEST_F(HighLevelSkillTest, ResourceNamesFollowTheGrade) {
+  using Names = std::vector<std::string>;
+  const Names moonWoods = Tmir_HighLevelSkill::ExploreResourceNames(1, 2);
+  ASSERT_EQ(moonWoods.size(), 30u);
+  EXPECT_EQ(moonWoods[0], fixture::Gbk("月杨木"));
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceNames(6, 3)[16], fixture::Gbk("□星石"));
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceNames(9, 2)[10], fixture::Gbk("六月雪种子"));
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceNames(10, 0)[29], fixture::Gbk("褐腹鲭鱼"));
+  EXPECT_TRUE(Tmir_HighLevelSkill::ExploreResourceNames(5, 0).empty());
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceBase(6, 2), 59033);
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceBase(9, 3), 59666);
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceBase(9, 0), -1);
+}
+
+TEST_F(HighLevelSkillTest, FragmentsAndManualPiecesAreCountedInTheThirdList) {
+  RoleItemList& third = OwnRole().ItemList(3);
+  for (std::size_t i = 0; i < 15; ++i) third.Entries[i].ItemId = 56001;
+  EXPECT_TRUE(Skills().HasEnoughFragments(1));
+  EXPECT_FALSE(Skills().HasEnoughFragments(2));
+  EXPECT_FALSE(Skills().HasEnoughFragments(3));
+  EXPECT_EQ(Skills().CountThirdListItem(56001), 15);
+  for (std::size_t i = 0; i < 19; ++i) third.Entries[i].ItemId = static_cast<std::uint16_t>(57001 + i);
+  third.Entries[19].ItemId = 57500;
+  EXPECT_FALSE(Skills().HasTwentyManualPieces());
+  third.Entries[19].ItemId = 57499;
+  EXPECT_TRUE(Skills().HasTwentyManualPieces());
+}
+
 }  // namespace
 }  // namespace xv::test
