@@ -14,6 +14,7 @@
 #include "ui/qe_cursor.h"
 #include "windows/hot_key_use.h"
 #include "windows/item_use_services.h"
+#include "windows/item_use_study.h"
 
 namespace xv::app {
 
@@ -78,6 +79,22 @@ void ConnectAlchemyFurnace() {
   };
   HotKeyUsePortSet().canExploreResource = canExplore;
   ItemUsePortSet().canExploreResource = canExplore;
+  // A book from the bag starts its practice now; the holder's tick repeats it.
+  StudyItemPortSet().studyAdvancedBook = [](std::uint16_t id) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
+      skills->PracticeTick = FrameClock;
+      skills->PracticeAdvancedByBook(id);
+    }
+  };
+  StudyItemPortSet().startPracticeBook = [](std::uint16_t id) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
+      skills->PracticeTick = FrameClock;
+      skills->PracticeLifeSkillByBook(id);
+    }
+  };
+  zone.handleWorkGain = [](std::string_view body) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->HandlePracticeResult(body);
+  };
 }
 
 }  // namespace xv::app

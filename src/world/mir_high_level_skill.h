@@ -98,6 +98,30 @@ class Tmir_HighLevelSkill {
   // At least 20 manual pieces (57001..57499) in the third item list.
   bool HasTwentyManualPieces() const;
 
+  // --- practice by books (mir_high_level_skill_books.cpp) ---
+  // Books 58679..58900: the entry of the book's kind and grade must lie in its tier of ten
+  // levels and the vigour reach 40; then the practice starts (0xA0/6 grade, kind).
+  void PracticeAdvancedByBook(std::uint16_t bookId);
+  // Books 58901..58922 (life skills) and 63182..63511 (proficiency).
+  void PracticeLifeSkillByBook(std::uint16_t bookId);
+  bool LifeSkillBookFits(std::uint16_t bookId);
+  void PracticeProficiencyByBook(std::uint16_t bookId);
+  bool ProficiencyBookStillFits(std::uint16_t bookId);
+  void ResumeBooklessPractice();
+  // The repetition of a running practice, due by its mode and book.
+  void RepeatPractice();
+  // 189/19: the item a practice gained, and the entry's new level and experience.
+  void HandlePracticeResult(std::string_view body);
+  // The kind, grade and tier (1..10) of an advanced-skill book; false for other ids.
+  static bool AdvancedBookOf(std::uint16_t bookId, int& kind, int& grade, int& tier);
+
+  std::uint8_t PracticeMode = 0;       // 0 advanced book, 1 without book, 2 life-skill book
+  std::uint8_t PracticeLifeSkill = 0;  // 0..10
+  std::uint16_t PracticeBook = 0;      // the proficiency book, 0 none
+  std::uint8_t UpperTier = 0;
+  // Set by the practice window while its recipe practice waits for the result.
+  std::uint8_t PracticeSynthesis = 0;
+
   // The items a restore tool may restore (at most 501), and the row the player chose of them.
   struct RestoreEntry {
     std::uint16_t ItemId = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/single_instance.h"
 #include "fixture_writers/body_writer.h"
 #include "support/client/recorded_output.h"
+#include "ui/game_clock.h"
 #include "world/world_fixture.h"
 
 namespace xv::test {
@@ -246,6 +248,126 @@ TEST_F(HighLevelSkillTest, FragmentsAndManualPiecesAreCountedInTheThirdList) {
   EXPECT_FALSE(Skills().HasTwentyManualPieces());
   third.Entries[19].ItemId = 57499;
   EXPECT_TRUE(Skills().HasTwentyManualPieces());
+}
+
+TEST_F(HighLevelSkillTest, AdvancedBooksFitTheirTierOfTenLevels) {
+  struct BookCase {
+    std::uint16_t book;
+    int kind, grade, tier;
+  };
+  for (const BookCase& c : std::vector<BookCase>{{58810, 10, 0, 10}, {58811, 6, 1, 1}, {58679, 7, 1, 4}, {58685, 7, 1, 10},
+                                                 {58784, 11, 0, 1}, {58794, 5, 0, 4}, {58900, 9, 3, 10}}) {
+    int kind = 0, grade = 0, tier = 0;
+    ASSERT_TRUE(Tmir_HighLevelSkill::AdvancedBookOf(c.book, kind, grade, tier)) << c.book;
+    EXPECT_EQ(std::make_tuple(kind, grade, tier), std::make_tuple(c.kind, c.grade, c.tier)) << c.book;
+  }
+  int kind = 0, grade = 0, tier = 0;
+  EXPECT_FALSE(Tmir_HighLevelSkill::AdvancedBookOf(58901, kind, grade, tier));
+
+  // Smithing (sun) at level 40: the tier-4 book 58679 starts the practice, tier 5 (58680) does not.
+  OwnRole().Sheet.AdvancedSkills[2] = {1, 7, 40, 0};
+  struct PracticeCase {
+    std::uint16_t book;
+    std::uint16_t jing;
+    std::string note;
+    std::vector<std::string> sent;
+  };
+  for (const PracticeCase& c : std::vector<PracticeCase>{{58679, 40, "", {"a0060107"}},
+                                                         {58680, 40, "修练书的等级不符", {}},
+                                                         {58679, 39, "精不足 无法修炼", {}},
+                                                         {58686, 90, "你尚无此进阶技能", {}}}) {
+    SCOPED_TRACE(c.book);
+    Clear();
+    OwnRole().Jing = c.jing;
+    Skills().PracticeTick = 5;
+    Skills().PracticeAdvancedByBook(c.book);
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+    EXPECT_EQ(Sent(), c.sent);
+    EXPECT_EQ(Skills().PracticeTick, c.sent.empty() ? 0u : 5u);
+  }
+  EXPECT_EQ(Skills().BookEntry, 3);
+}
+
+TEST_F(HighLevelSkillTest, LifeSkillAndProficiencyBooksCheckTheirLevels) {
+  OwnRole().Jing = 100;
+  struct Case {
+    std::uint16_t book;
+    std::uint8_t skill, level;
+    std::string note;
+    std::vector<std::string> sent;
+  };
+  const std::vector<Case> cases = {
+      {58905, 4, 70, "", {"9e310400"}},  // hunting, the lower book
+      {58905, 4, 71, "修练技能等级不符", {}},
+      {58916, 4, 71, "", {"9e310401"}},
+      {63191, 5, 95, "", {"9e59d7f6"}},  // mining proficiency 90..99
+      {63182, 5, 9, "", {"9e59cef6"}},   // 0..9
+      {63182, 5, 10, "修练书的等级不符", {}},
+      {63292, 5, 0, "", {"9e593cf7"}},   // the first mining book of the 15-second range
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.book);
+    Clear();
+    OwnRole().LifeSkills = {};
+    OwnRole().LifeSkills[c.skill].Level = c.level;
+    Skills().PracticeTick = 5;
+    Skills().PracticeLifeSkillByBook(c.book);
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+    EXPECT_EQ(Sent(), c.sent);
+    if (!c.sent.empty()) {
+      EXPECT_EQ(Skills().PracticeMode, 2);
+    }
+  }
+  // A total of 400 refuses every life-skill book, whatever the vigour.
+  Clear();
+  for (RoleLifeSkill& s : OwnRole().LifeSkills) s.Level = 40;
+  Skills().PracticeLifeSkillByBook(58905);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"已超过技能修练等级"});
+  EXPECT_EQ(Skills().PracticeTick, 0u);
+}
+
+TEST_F(HighLevelSkillTest, APracticeRepeatsByItsIntervalAndTheResultUpdatesTheEntry) {
+  OwnRole().Jing = 100;
+  OwnRole().LifeSkills[5].Level = 0;
+  FrameClock = 1000;
+  Skills().PracticeTick = FrameClock;
+  Skills().PracticeLifeSkillByBook(63292);  // 15 s between repetitions
+  Clear();
+  FrameClock = 16000;
+  Skills().Tick();
+  EXPECT_TRUE(Sent().empty());
+  FrameClock = 16001;
+  Skills().Tick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9e583c"});
+  EXPECT_EQ(Skills().PracticeTick, 16001u);
+  // The proficiency outgrows the book: the repetition stops.
+  OwnRole().LifeSkills[5].Level = 10;
+  FrameClock = 40000;
+  Skills().Tick();
+  EXPECT_EQ(Skills().PracticeTick, 0u);
+  EXPECT_EQ(Skills().PracticeBook, 0);
+
+  // A result: the gain is told and the entry takes its level; nothing gained without a recipe
+  // practice is a failed synthesis that changes no entry.
+  OwnRole().Sheet.AdvancedSkills[1] = {2, 7, 30, 100};
+  Clear();
+  Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(31).U32(200).Body());
+  EXPECT_EQ(Notes(), std::vector<std::string>{"合成失败"});
+  EXPECT_EQ(OwnRole().Sheet.AdvancedSkills[1].Level, 30);
+  Clear();
+  Skills().PracticeSynthesis = 1;
+  Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(32).U32(250).Body());
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"等级上升2", "经验值上升150"}));
+  EXPECT_EQ(OwnRole().Sheet.AdvancedSkills[1].Level, 32);
+  EXPECT_EQ(Skills().PracticeSynthesis, 0);
+  Clear();
+  Skills().PracticeSynthesis = 1;
+  Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(100).U32(250).Body());
+  EXPECT_EQ(Notes(), std::vector<std::string>{"技能等级已是最高级，无需再练习"});
+  // A cut body is read no further than it goes.
+  Clear();
+  Skills().HandlePracticeResult(BodyWriter().U16(0).U8(1).Body());
+  EXPECT_TRUE(Notes().empty());
 }
 
 }  // namespace
