@@ -12,6 +12,8 @@
 #include "messages/life_skill_zone.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/qe_man.h"
 #include "windows/hot_key_use.h"
 #include "windows/item_use_services.h"
 #include "windows/item_use_study.h"
@@ -91,6 +93,12 @@ void ConnectAlchemyFurnace() {
       skills->PracticeTick = FrameClock;
       skills->PracticeLifeSkillByBook(id);
     }
+  };
+  // The repair tools' cursor invites the character it clicks.
+  HotKeyUsePortSet().workTargetClick = [](std::int32_t, platform::ShiftState) {
+    const Tqe_MenuHandler* handler = MenuHandler();
+    Tmir_HighLevelSkill* skills = HighLevelSkill();
+    if (handler != nullptr && skills != nullptr) skills->InviteRepairTarget(dynamic_cast<const Tqe_Man*>(handler->Hit));
   };
   zone.handleWorkGain = [](std::string_view body) {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->HandlePracticeResult(body);

@@ -12,6 +12,8 @@
 
 namespace xv {
 
+class Tqe_Man;
+
 class Tmir_HighLevelSkill {
  public:
   // Work state 1 (idle). The recipe table is the world's, loaded on first use.
@@ -97,6 +99,13 @@ class Tmir_HighLevelSkill {
   int CountThirdListItem(std::uint16_t itemId) const;
   // At least 20 manual pieces (57001..57499) in the third item list.
   bool HasTwentyManualPieces() const;
+
+  // The repair cursor's click: a character (not the own one in a party) is invited to repair
+  // with the remembered tool (0xA0/11); the own character repairs on himself.
+  void InviteRepairTarget(const Tqe_Man* target);
+  // The worker-permit cursor's click on another character for the work area `areaKey` whose four
+  // worker slots are given: a new worker is asked for (0xA0/3).
+  void AuthoriseWorker(const Tqe_Man* target, std::uint16_t areaKey, const std::array<std::uint32_t, 4>& workers);
 
   // --- practice by books (mir_high_level_skill_books.cpp) ---
   // Books 58679..58900: the entry of the book's kind and grade must lie in its tier of ten

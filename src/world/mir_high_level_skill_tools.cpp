@@ -2,7 +2,15 @@
 #include <algorithm>
 #include <array>
 
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
+#include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "core/net_common.h"
+#include "screens/qe_command_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/mir_high_level_skill.h"
 
@@ -221,6 +229,51 @@ int Tmir_HighLevelSkill::CountThirdListItem(std::uint16_t itemId) const {
 
 bool Tmir_HighLevelSkill::HasTwentyManualPieces() const {
   return CountThirdList([](std::uint16_t id) { return id >= 57001 && id <= 57499; }) >= 20;
+}
+
+namespace {
+Tqe_MsgSender* ToolSender() {
+  Tqe_StageCtrl* stage = StageCtrl();
+  return stage != nullptr ? stage->MsgSender() : nullptr;
+}
+}  // namespace
+
+void Tmir_HighLevelSkill::InviteRepairTarget(const Tqe_Man* target) {
+  if (target == nullptr) return;
+  const Tqe_ManManager* men = ManManager();
+  const bool own = men != nullptr && men->OwnMan == target;
+  const Tqe_Player* player = target->Player();
+  if (!own && player != nullptr && player->PartyId != 0) {
+    AddStageNote("对方在组队状态下,无法邀请"_gbk);
+    return;
+  }
+  if (own) RepairOnSelf = 1;
+  RepairInvited = 1;
+  const Tqe_CommandForm& menu = CommandForm();
+  TNetCommon_Write body;
+  body.WriteDWord(static_cast<std::uint32_t>(target->Id));
+  body.WriteWord(menu.RememberedItemId);
+  body.WriteWord(static_cast<std::uint16_t>(menu.RememberedItemValue));
+  body.WriteByte(menu.RememberedSubValue);
+  if (Tqe_MsgSender* sender = ToolSender()) sender->SendWorkCmd11(body.GetBuffer());
+}
+
+void Tmir_HighLevelSkill::AuthoriseWorker(const Tqe_Man* target, std::uint16_t areaKey,
+                                          const std::array<std::uint32_t, 4>& workers) {
+  const Tqe_ManManager* men = ManManager();
+  if (target == nullptr || (men != nullptr && men->OwnMan == target)) return;
+  const auto id = static_cast<std::uint32_t>(target->Id);
+  if (std::find(workers.begin(), workers.end(), id) != workers.end()) {
+    AddStageNote("此人已被授权在此资源区工作"_gbk);
+    return;
+  }
+  if (std::find(workers.begin(), workers.end(), 0u) == workers.end()) {
+    AddStageNote("授权人数已满"_gbk);
+    return;
+  }
+  TNetCommon_Write body;
+  body.WriteDWord(id);
+  if (Tqe_MsgSender* sender = ToolSender()) sender->SendWorkCmd3(areaKey, body.GetBuffer());
 }
 
 }  // namespace xv

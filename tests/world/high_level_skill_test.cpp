@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -15,6 +16,9 @@
 #include "fixture_writers/body_writer.h"
 #include "support/client/recorded_output.h"
 #include "ui/game_clock.h"
+#include "screens/qe_command_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_player.h"
 #include "world/world_fixture.h"
 
 namespace xv::test {
@@ -368,6 +372,44 @@ TEST_F(HighLevelSkillTest, APracticeRepeatsByItsIntervalAndTheResultUpdatesTheEn
   Clear();
   Skills().HandlePracticeResult(BodyWriter().U16(0).U8(1).Body());
   EXPECT_TRUE(Notes().empty());
+}
+
+TEST_F(HighLevelSkillTest, TheRepairCursorInvitesAndTheWorkerPermitAuthorises) {
+  Tqe_Man other;
+  other.SetId(501);
+  CommandForm().RememberedItemId = 45233;
+  CommandForm().RememberedItemValue = 9;
+  CommandForm().RememberedSubValue = 1;
+  // 0xA0/11: the target's id, the tool's id, value and sub-value.
+  Skills().InviteRepairTarget(&Own());
+  EXPECT_EQ(Skills().RepairOnSelf, 1);
+  EXPECT_EQ(Skills().RepairInvited, 1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a00b4d000000" "b1b0" "0900" "01"});
+  Clear();
+  Skills().RepairOnSelf = Skills().RepairInvited = 0;
+  other.Player()->PartyId = 4;
+  Skills().InviteRepairTarget(&other);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"对方在组队状态下,无法邀请"});
+  EXPECT_EQ(Skills().RepairInvited, 0);
+  EXPECT_TRUE(Sent().empty());
+
+  // Authorising: a new worker is asked for; the same one again, or a fifth, is refused.
+  struct Case {
+    std::array<std::uint32_t, 4> workers;
+    std::string note;
+    std::vector<std::string> sent;
+  };
+  for (const Case& c : std::vector<Case>{{{0, 0, 0, 0}, "", {"a0032a00f5010000"}},
+                                         {{7, 501, 0, 0}, "此人已被授权在此资源区工作", {}},
+                                         {{7, 8, 9, 10}, "授权人数已满", {}}}) {
+    Clear();
+    Skills().AuthoriseWorker(&other, 42, c.workers);
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+    EXPECT_EQ(Sent(), c.sent);
+  }
+  Clear();
+  Skills().AuthoriseWorker(&Own(), 42, {});
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace
