@@ -107,6 +107,12 @@ class Tmir_HighLevelSkill {
   // worker slots are given: a new worker is asked for (0xA0/3).
   void AuthoriseWorker(const Tqe_Man* target, std::uint16_t areaKey, const std::array<std::uint32_t, 4>& workers);
 
+  // The answers of the name prompts that grant (1) or revoke (2) a work-area authorisation:
+  // 0x9E/0x2B with the mode and the name, which is sent as typed, never read; the own name is
+  // refused.
+  void GrantByName(bool ok, std::string_view name);
+  void RevokeByName(bool ok, std::string_view name);
+
   // --- practice by books (mir_high_level_skill_books.cpp) ---
   // Books 58679..58900: the entry of the book's kind and grade must lie in its tier of ten
   // levels and the vigour reach 40; then the practice starts (0xA0/6 grade, kind).

@@ -276,4 +276,26 @@ void Tmir_HighLevelSkill::AuthoriseWorker(const Tqe_Man* target, std::uint16_t a
   if (Tqe_MsgSender* sender = ToolSender()) sender->SendWorkCmd3(areaKey, body.GetBuffer());
 }
 
+namespace {
+constexpr std::uint8_t kAuthoriseByName = 0x2B;
+
+void AuthoriseByName(bool ok, std::string_view name, std::uint8_t mode) {
+  if (!ok) return;
+  const Tqe_PlayerManager* players = PlayerManager();
+  const Tqe_Player* player = players != nullptr ? players->PlayerAt(players->IndexOfName(name)) : nullptr;
+  Tqe_StageCtrl* stage = StageCtrl();
+  if (player != nullptr && stage != nullptr && static_cast<std::uint32_t>(player->Id) == stage->OwnId) {
+    AddStageNote("不能授权给自己"_gbk);
+    return;
+  }
+  std::string body(1, static_cast<char>(mode));
+  body.append(name);
+  if (Tqe_MsgSender* sender = ToolSender()) sender->SendHomeCommand(kAuthoriseByName, body);
+  if (stage != nullptr) stage->PendingAuthorisation = mode;
+}
+}  // namespace
+
+void Tmir_HighLevelSkill::GrantByName(bool ok, std::string_view name) { AuthoriseByName(ok, name, 1); }
+void Tmir_HighLevelSkill::RevokeByName(bool ok, std::string_view name) { AuthoriseByName(ok, name, 2); }
+
 }  // namespace xv

@@ -410,6 +410,18 @@ TEST_F(HighLevelSkillTest, TheRepairCursorInvitesAndTheWorkerPermitAuthorises) {
   Clear();
   Skills().AuthoriseWorker(&Own(), 42, {});
   EXPECT_TRUE(Sent().empty());
+
+  // By name: the name goes out as typed with the mode; the own name is refused.
+  PlayerManager()->PlayerAt(PlayerManager()->AddPlayer(static_cast<std::int32_t>(kOwnId)))->Name = "Self";
+  Skills().GrantByName(true, "Zhao");
+  Skills().RevokeByName(true, "Qian");
+  Skills().GrantByName(false, "Sun");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9e2b015a68616f", "9e2b025169616e"}));
+  EXPECT_EQ(StageCtrl()->PendingAuthorisation, 2);
+  Clear();
+  Skills().GrantByName(true, "Self");
+  EXPECT_EQ(Notes(), std::vector<std::string>{"不能授权给自己"});
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace
