@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/net_common.h"
+#include "core/qe_util.h"
 #include "core/xv_log.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
@@ -148,9 +149,10 @@ void StartNewArtSet(Tqe_StageCtrl&, std::string_view body) {
 SelfMadeArtRecord RecordOfFields(std::string_view body) {
   SelfMadeArtRecord record;
   std::memcpy(record.Raw.data(), body.data(), kOneRecordFixedBytes);
-  const std::size_t nameLength = std::min(body.size() - kOneRecordFixedBytes, kRecordNameRoom);
-  record.Raw[kOneRecordFixedBytes] = static_cast<std::uint8_t>(nameLength);
-  std::memcpy(record.Raw.data() + kOneRecordFixedBytes + 1, body.data() + kOneRecordFixedBytes, nameLength);
+  // A long name is cut before the character that would not fit whole.
+  const Bytes name = CutOnCharacter(body.substr(kOneRecordFixedBytes), kRecordNameRoom);
+  record.Raw[kOneRecordFixedBytes] = static_cast<std::uint8_t>(name.size());
+  std::memcpy(record.Raw.data() + kOneRecordFixedBytes + 1, name.data(), name.size());
   return record;
 }
 
