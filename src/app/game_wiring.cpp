@@ -41,6 +41,7 @@
 #include "features/life_skills/ods_main_wugon.h"
 #include "features/rooms/vex_work.h"
 #include "features/sea/sea_wiring.h"
+#include "features/sea/sea_zone_windows.h"
 #include "features/travel/ods_cart_manager.h"
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
@@ -60,6 +61,7 @@
 #include "messages/event_ports.h"
 #include "messages/family_ports.h"
 #include "messages/family_wiring.h"
+#include "messages/self_made_arts_message.h"
 #include "messages/rank_union.h"
 #include "messages/child_route.h"
 #include "messages/item_messages.h"
@@ -367,6 +369,22 @@ void ConnectSelfMadeArtWindows() {
     CreateSelfMadeArtBuilder(mode, argument).ShowBuilder();
   };
   ports.closeSelfPractice = [] { CloseAndFreeDrillWindow(); };
+  SelfMadeArtPorts& arts = SelfMadeArtPortSet();
+  arts.modeValues = [] { return &BattleCtrl().ArtMessageValues; };
+  arts.builderOpen = [] { return SelfMadeArtBuilder() != nullptr; };
+  arts.closeBuilder = [] { CloseSelfMadeArtBuilder(); };
+  arts.hideBuilder = [] {
+    TOds_MainWugon* builder = SelfMadeArtBuilder();
+    if (builder == nullptr) return;
+    builder->SetVisible(false);
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(false, builder);
+  };
+  arts.openCombinedBuilder = [](std::uint8_t role, std::string_view partnerIds) {
+    TOds_MainWugon& builder = CreateSelfMadeArtBuilder(4, role);
+    builder.PartnerIds = Bytes(partnerIds);
+    builder.ShowBuilder();
+  };
+  arts.seaBuildingOpen = [] { return SeaBuildWindow() != nullptr; };
   // An effect item opens the window with its id, sent with each practice.
   ItemUsePortSet().openSelfPractice = [](std::uint16_t id) {
     TOds_DrillWugon& window = CreateDrillWindow();

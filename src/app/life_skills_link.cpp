@@ -2,16 +2,21 @@
 // explanation window from the bag and the hot keys, the furnace replies of 189 and its closing by
 // the client core.
 #include "app/game_wiring.h"
+#include "features/life_skills/explore_list.h"
 #include "features/life_skills/mir_explain_form.h"
 #include "features/life_skills/mir_gold_stove_form.h"
+#include "features/life_skills/restore_list.h"
 #include "world/mir_high_level_skill.h"
 #include "features/rooms/vex_com_pos.h"
 #include "messages/family_ports.h"
 #include "messages/life_skill_zone.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/qe_man.h"
 #include "windows/hot_key_use.h"
 #include "windows/item_use_services.h"
+#include "windows/item_use_study.h"
 
 namespace xv::app {
 
@@ -66,6 +71,37 @@ void ConnectAlchemyFurnace() {
     Tmir_HighLevelSkill* holder = HighLevelSkill();
     none = 0;
     return holder != nullptr ? holder->SynthesisCount : none;
+  };
+  // The exploring tools and the seeds ask the advanced skills' entries.
+  HotKeyUsePortSet().chooseResourceToExplore = ChooseResourceToExplore;
+  HotKeyUsePortSet().chooseItemToRestore = ChooseItemToRestore;
+  const auto canExplore = [](int resource, int kind, int grade) {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    return skills != nullptr && skills->CanExploreResource(resource, kind, grade);
+  };
+  HotKeyUsePortSet().canExploreResource = canExplore;
+  ItemUsePortSet().canExploreResource = canExplore;
+  // A book from the bag starts its practice now; the holder's tick repeats it.
+  StudyItemPortSet().studyAdvancedBook = [](std::uint16_t id) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
+      skills->PracticeTick = FrameClock;
+      skills->PracticeAdvancedByBook(id);
+    }
+  };
+  StudyItemPortSet().startPracticeBook = [](std::uint16_t id) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
+      skills->PracticeTick = FrameClock;
+      skills->PracticeLifeSkillByBook(id);
+    }
+  };
+  // The repair tools' cursor invites the character it clicks.
+  HotKeyUsePortSet().workTargetClick = [](std::int32_t, platform::ShiftState) {
+    const Tqe_MenuHandler* handler = MenuHandler();
+    Tmir_HighLevelSkill* skills = HighLevelSkill();
+    if (handler != nullptr && skills != nullptr) skills->InviteRepairTarget(dynamic_cast<const Tqe_Man*>(handler->Hit));
+  };
+  zone.handleWorkGain = [](std::string_view body) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->HandlePracticeResult(body);
   };
 }
 

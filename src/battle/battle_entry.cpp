@@ -122,7 +122,7 @@ void HandleBattleEntry(Tqe_StageCtrl& ctrl, std::string_view body) {
   Tqe_SceneCtrl* scene = SceneCtrl();
   if (m.kind != kSelfMadeArtKind) {
     RunBattlePort(ports.closeSelfMadeArtBuilder);
-    if (scene && scene->SceneKind == kSceneLanternBuilder) RunBattlePort(ports.closeEffectChooser);
+    if (scene && scene->SceneKind == kSceneLightBuilder) RunBattlePort(ports.closeEffectChooser);
   }
   gu.EnterBattle();
   if (!BattleState()) {

@@ -15,6 +15,7 @@
 #include "battle/battle_request.h"
 #include "battle/grid_geometry.h"
 #include "battle/gu_fight.h"
+#include "messages/self_made_arts_message.h"
 #include "world/scenemap/lf_scene_handle.h"
 
 namespace xv {
@@ -297,6 +298,8 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
     std::string Text;
   } ShowLearnPoint;
   std::uint8_t LearnPointStep = 0;
+  // The self-made arts message's last sub-code, value slots and war flags.
+  SelfMadeArtModeValues ArtMessageValues;
   std::uint8_t FogShown = 0;
   std::uint8_t EscortedCount = 0;
   std::uint8_t VillagersKilled = 0;

@@ -266,6 +266,11 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint8_t ArtCreationKind = 0;
   // The self-made art set (1..3) the builder makes, set when the server lets a new set begin.
   std::uint8_t SelfMadeSetNumber = 0;
+  // Set while the builder's invitation of a combined-art partner waits; a refused creation asks
+  // for a partner again.
+  std::uint8_t ArtInvitationPending = 0;
+  // The server let the sea-zone building go on.
+  std::uint8_t SeaBuildingFlag = 0;
   // 0 single duel, 1 team duel, 2 a challenge with a duel card.
   std::uint8_t DuelKind = 0;
   std::uint8_t ServiceListByte = 0;

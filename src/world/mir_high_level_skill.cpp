@@ -188,7 +188,10 @@ bool Tmir_HighLevelSkill::HasSkillLevel(std::uint8_t type, std::uint8_t kind, st
 }
 
 void Tmir_HighLevelSkill::Tick() {
-  if (PracticeTick != 0) return;
+  if (PracticeTick != 0) {
+    RepeatPractice();
+    return;
+  }
   Tqe_Cursor* cursor = GameCursor();
   if (cursor == nullptr || cursor->Kind != kPracticeCursor) return;
   cursor->SetKind(0);

@@ -6,9 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace xv {
+
+class Tqe_Man;
 
 class Tmir_HighLevelSkill {
  public:
@@ -74,9 +78,77 @@ class Tmir_HighLevelSkill {
   bool BuffBusy(int slot) const;
   bool DefencePillBusy(int slot) const;  // 1..4
 
-  // Until the advanced skills are built every tool is allowed.
-  bool HasSkillForTool(std::uint16_t) const { return true; }
-  bool HasLifeSkillForTool(std::uint16_t) const { return true; }
+  // --- tools and exploration (mir_high_level_skill_tools.cpp) ---
+  // Whether an advanced-skill entry meets the tool's need: a kind with a grade, a kind with any
+  // of grades 1..3, one of several kinds, or (ids outside the tool range) an empty entry.
+  bool HasSkillForTool(std::uint16_t toolId) const;
+  // Tools 45401..45440 need their life skill's level above 0; other ids are refused.
+  bool HasLifeSkillForTool(std::uint16_t toolId) const;
+  // The level of the first entry of the kind and grade; -1 without one.
+  int EntryLevel(int kind, int grade) const;
+  // How many resources an entry's level lets the character explore (and the highest seed it sows).
+  static int ExploreCount(int level);
+  // Resource `resource` (1-based) lies within the reach of the entry (kind, grade).
+  bool CanExploreResource(int resource, int kind, int grade) const;
+  // The 30 resource names (GBK) of (kind, grade), row k standing for item base + k; empty for
+  // a pair without resources.
+  static std::vector<std::string> ExploreResourceNames(int kind, int grade);
+  static int ExploreResourceBase(int kind, int grade);
+  // Manual fragments (ids 56xxx) of the third item list: mode 1 needs 15, mode 2 needs 20.
+  bool HasEnoughFragments(int mode) const;
+  int CountThirdListItem(std::uint16_t itemId) const;
+  // At least 20 manual pieces (57001..57499) in the third item list.
+  bool HasTwentyManualPieces() const;
+
+  // The repair cursor's click: a character (not the own one in a party) is invited to repair
+  // with the remembered tool (0xA0/11); the own character repairs on himself.
+  void InviteRepairTarget(const Tqe_Man* target);
+  // The worker-permit cursor's click on another character for the work area `areaKey` whose four
+  // worker slots are given: a new worker is asked for (0xA0/3).
+  void AuthoriseWorker(const Tqe_Man* target, std::uint16_t areaKey, const std::array<std::uint32_t, 4>& workers);
+
+  // The answers of the name prompts that grant (1) or revoke (2) a work-area authorisation:
+  // 0x9E/0x2B with the mode and the name, which is sent as typed, never read; the own name is
+  // refused.
+  void GrantByName(bool ok, std::string_view name);
+  void RevokeByName(bool ok, std::string_view name);
+
+  // --- practice by books (mir_high_level_skill_books.cpp) ---
+  // Books 58679..58900: the entry of the book's kind and grade must lie in its tier of ten
+  // levels and the vigour reach 40; then the practice starts (0xA0/6 grade, kind).
+  void PracticeAdvancedByBook(std::uint16_t bookId);
+  // Books 58901..58922 (life skills) and 63182..63511 (proficiency).
+  void PracticeLifeSkillByBook(std::uint16_t bookId);
+  bool LifeSkillBookFits(std::uint16_t bookId);
+  void PracticeProficiencyByBook(std::uint16_t bookId);
+  bool ProficiencyBookStillFits(std::uint16_t bookId);
+  void ResumeBooklessPractice();
+  // The repetition of a running practice, due by its mode and book.
+  void RepeatPractice();
+  // 189/19: the item a practice gained, and the entry's new level and experience.
+  void HandlePracticeResult(std::string_view body);
+  // The kind, grade and tier (1..10) of an advanced-skill book; false for other ids.
+  static bool AdvancedBookOf(std::uint16_t bookId, int& kind, int& grade, int& tier);
+
+  std::uint8_t PracticeMode = 0;       // 0 advanced book, 1 without book, 2 life-skill book
+  std::uint8_t PracticeLifeSkill = 0;  // 0..10
+  std::uint16_t PracticeBook = 0;      // the proficiency book, 0 none
+  std::uint8_t UpperTier = 0;
+  // Set by the practice window while its recipe practice waits for the result.
+  std::uint8_t PracticeSynthesis = 0;
+
+  // The items a restore tool may restore (at most 501), and the row the player chose of them.
+  struct RestoreEntry {
+    std::uint16_t ItemId = 0;
+    std::uint16_t Value = 0;
+    std::uint16_t RecipeIndex = 0;
+    std::uint8_t SubValue = 0;
+    std::uint8_t RequiredLevel = 0;  // the recipe's, low 8 bits
+    std::string Name;
+  };
+  static constexpr std::size_t kRestoreRoom = 501;
+  std::vector<RestoreEntry> RestoreList;
+  std::uint16_t ChosenRestore = 0;
   // 1 idle, 2 and 3 while a tool or seed waits for its target.
   void SetWorkState(std::uint8_t state) { WorkState = state; }
 

@@ -118,6 +118,9 @@ TEST_F(SelfMadeArtsTest, OneRecordOverwritesItsArtOrIsAppended) {
       {10001, "new name", 1, 0, "new name"},
       {10005, "fifteen bytes!!", 2, 1, "fifteen bytes!"},  // the name is cut to 14
       {10006, "", 3, 2, ""},
+      // Seven double-byte characters after one letter: the last would be split, so it goes.
+      {10007, "a\xC8\xD5\xC8\xD5\xC8\xD5\xC8\xD5\xC8\xD5\xC8\xD5\xC8\xD5", 4, 3,
+       "a\xC8\xD5\xC8\xD5\xC8\xD5\xC8\xD5\xC8\xD5\xC8\xD5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -133,7 +136,7 @@ TEST_F(SelfMadeArtsTest, OneRecordOverwritesItsArtOrIsAppended) {
   }
   // A body short of the fixed fields is dropped.
   HandleSelfMadeArts(Ctrl(), BodyWriter().U8(16).U16(10009).U8(4).Body());
-  EXPECT_EQ(catalogue->SelfMadeArts.size(), 3u);
+  EXPECT_EQ(catalogue->SelfMadeArts.size(), 4u);
 }
 
 // The own character's standing that reaches set 1 and set 2 but not set 3 (comprehension 52).

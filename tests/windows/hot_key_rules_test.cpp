@@ -134,7 +134,10 @@ TEST_F(HotKeyRulesTest, CursorActionsArmTheCursorOrRefuse) {
   cursor->CancelAction();
 
   // The digging tool is kept as the own tool; the work items remember the item, switch to kind 6
-  // and go on with the rule by item kind (its plain use).
+  // and go on with the rule by item kind (its plain use). The advanced skills hold what the tools
+  // need: star mining (45204) and craftsman (45233).
+  OwnRole().Sheet.AdvancedSkills[0] = {3, 6, 1, 0};
+  OwnRole().Sheet.AdvancedSkills[1] = {1, 2, 1, 0};
   OnCell(6, 45204, 2, 1);
   ExpectUse(6, {}, {});
   EXPECT_EQ(OwnRole().Tool.ToolId, 45204u);
@@ -162,6 +165,8 @@ TEST_F(HotKeyRulesTest, GatheringToolsObeyTheWorkMaps) {
 }
 
 TEST_F(HotKeyRulesTest, CraftingToolsSendTheToolAndUnmark) {
+  OwnRole().Sheet.AdvancedSkills[0] = {1, 4, 1, 0};  // sun tailoring for 45230
+  OwnRole().LifeSkills[4].Level = 1;                 // hunting for 45409
   OnCell(0, 45230, 7, 1);
   ExpectUse(0, {}, {0x5F});
   EXPECT_EQ(EntryState(45230), 0);
@@ -210,6 +215,8 @@ TEST_F(HotKeyRulesTest, SeedsExplorationAndRestoring) {
 
   std::vector<std::pair<int, int>> explored;
   HotKeyUsePortSet().chooseResourceToExplore = [&explored](int kind, int grade) { explored.push_back({kind, grade}); };
+  OwnRole().Sheet.AdvancedSkills[0] = {1, 6, 1, 0};   // sun mining for 45308
+  OwnRole().Sheet.AdvancedSkills[1] = {0, 10, 1, 0};  // fishing for 45210
   OnCell(4, 45308);
   ExpectUse(4, {}, {});
   OnCell(5, 45210);

@@ -1075,7 +1075,9 @@ TEST_F(ItemUseStepsTest, WorkToolsGoOntoTheCursorByMapSkillAndFamily) {
       {45007, 9122, 0, "", true, false, 4},   {45001, 9122, 0, "", false, false, 0},
       {45010, 9123, 0, "", true, false, 4},   {45007, 9123, 0, "", false, false, 0},
       {45023, 1000, 0, "", true, true, 4},    {45002, 1000, 30, "捕鱼技能等级不足"_gbk, false, false, 0},
-      {45002, 1000, 31, "", true, false, 4},  {45405, 1000, 0, "捕鱼技能等级不足"_gbk, false, false, 0},
+      {45002, 1000, 31, "", true, false, 4},  {45405, 1000, 1, "", true, false, 4},
+      // A life-skill tool (the net) needs its life skill at all.
+      {45405, 1000, 0, "无此进阶技能 无法使用此工具"_gbk, false, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.id) + " on map " + std::to_string(c.map));
@@ -1135,6 +1137,8 @@ TEST_F(ItemPickerTest, LifeSkillItemsExploreAndRefuseBySkillAndPlace) {
                   {.id = 45028, .kind = 20}, {.id = 58099, .kind = 20}});
   std::vector<std::pair<int, int>> explored;
   HotKeyUsePortSet().chooseResourceToExplore = [&](int kind, int grade) { explored.emplace_back(kind, grade); };
+  OwnRole().Sheet.AdvancedSkills[0] = {0, 10, 1, 0};  // fishing for 45210
+  OwnRole().Sheet.AdvancedSkills[1] = {1, 1, 1, 0};   // sun logging for 45313
   RightPress(Only(45210));
   RightPress(Only(45313));
   EXPECT_EQ(explored, (std::vector<std::pair<int, int>>{{10, 0}, {1, 1}}));

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,10 @@
 #include "core/single_instance.h"
 #include "fixture_writers/body_writer.h"
 #include "support/client/recorded_output.h"
+#include "ui/game_clock.h"
+#include "screens/qe_command_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_player.h"
 #include "world/world_fixture.h"
 
 namespace xv::test {
@@ -168,6 +174,254 @@ TEST_F(HighLevelSkillTest, ASpareToolIsTheFirstOfItsIdInTheThirdList) {
   EXPECT_EQ(sub, 1);
   EXPECT_EQ(OwnRole().Tool.ToolValue, 9);
   EXPECT_FALSE(Skills().FindSpareTool(45204, value, sub));
+}
+
+TEST_F(HighLevelSkillTest, TheEntrysLevelGivesTheExplorableCount) {
+  const std::pair<int, int> counts[] = {{0, 0},   {1, 1},   {4, 1},   {5, 2},   {29, 6},  {30, 7},  {32, 7},
+                                        {33, 8},  {95, 28}, {96, 29}, {99, 29}, {100, 30}, {101, 29}};
+  for (const auto& [level, count] : counts) EXPECT_EQ(Tmir_HighLevelSkill::ExploreCount(level), count) << level;
+  // Without a farming entry of grade 2 no moon seed can be sown; grade 1 at level 30 reaches seven.
+  OwnRole().Sheet.AdvancedSkills[3] = {1, 9, 30, 0};
+  for (int seed = 1; seed <= 30; ++seed) EXPECT_FALSE(Skills().CanExploreResource(seed, 9, 2)) << seed;
+  EXPECT_TRUE(Skills().CanExploreResource(7, 9, 1));
+  EXPECT_FALSE(Skills().CanExploreResource(8, 9, 1));
+  EXPECT_EQ(Skills().EntryLevel(9, 2), -1);
+}
+
+TEST_F(HighLevelSkillTest, AToolNeedsItsKindAndGradeOrAnEmptyEntry) {
+  using Entry = RoleSheetValues::AdvancedSkill;
+  struct Case {
+    std::uint16_t tool;
+    std::vector<Entry> entries;  // {grade, kind, level, proficiency}
+    bool fullSheet;              // all sixteen entries in use
+    bool has;
+  };
+  const Case cases[] = {
+      {45204, {{3, 6, 1, 0}}, true, true},   // any grade of mining
+      {45204, {{0, 6, 1, 0}}, true, false},
+      {45205, {{2, 6, 1, 0}}, true, false},  // mining grade 1 only
+      {45252, {{2, 6, 1, 0}}, true, true},
+      {45248, {}, true, false},              // needs an empty entry
+      {45248, {}, false, true},
+      {45100, {}, false, true},              // ids outside the tools alike
+      {45210, {{0, 10, 1, 0}}, true, true},  // fishing grade 0
+      {45210, {{1, 10, 1, 0}}, true, false},
+      {45283, {{2, 3, 1, 0}}, true, true},   // restore: weaving or smithing
+      {45341, {{3, 2, 1, 0}}, true, true},   // repair: tailoring, sword casting or craftsman
+      {45341, {{3, 7, 1, 0}}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    for (Entry& e : OwnRole().Sheet.AdvancedSkills) e = c.fullSheet ? Entry{1, 11, 1, 0} : Entry{};
+    for (std::size_t i = 0; i < c.entries.size(); ++i) OwnRole().Sheet.AdvancedSkills[i] = c.entries[i];
+    EXPECT_EQ(Skills().HasSkillForTool(c.tool), c.has);
+  }
+}
+
+TEST_F(HighLevelSkillTest, ALifeSkillToolNeedsItsLifeSkill) {
+  OwnRole().LifeSkills[7].Level = 3;  // sword casting
+  OwnRole().LifeSkills[1].Level = 2;  // craftsman
+  const std::pair<std::uint16_t, bool> cases[] = {{45416, true}, {45436, true}, {45417, true}, {45440, true},
+                                                  {45401, false}, {45415, false}, {45400, false}, {45441, false}};
+  for (const auto& [tool, has] : cases) EXPECT_EQ(Skills().HasLifeSkillForTool(tool), has) << tool;
+}
+
+TEST_F(HighLevelSkillTest, ResourceNamesFollowTheGrade) {
+  using Names = std::vector<std::string>;
+  const Names moonWoods = Tmir_HighLevelSkill::ExploreResourceNames(1, 2);
+  ASSERT_EQ(moonWoods.size(), 30u);
+  EXPECT_EQ(moonWoods[0], fixture::Gbk("月杨木"));
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceNames(6, 3)[16], fixture::Gbk("□星石"));
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceNames(9, 2)[10], fixture::Gbk("六月雪种子"));
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceNames(10, 0)[29], fixture::Gbk("褐腹鲭鱼"));
+  EXPECT_TRUE(Tmir_HighLevelSkill::ExploreResourceNames(5, 0).empty());
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceBase(6, 2), 59033);
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceBase(9, 3), 59666);
+  EXPECT_EQ(Tmir_HighLevelSkill::ExploreResourceBase(9, 0), -1);
+}
+
+TEST_F(HighLevelSkillTest, FragmentsAndManualPiecesAreCountedInTheThirdList) {
+  RoleItemList& third = OwnRole().ItemList(3);
+  for (std::size_t i = 0; i < 15; ++i) third.Entries[i].ItemId = 56001;
+  EXPECT_TRUE(Skills().HasEnoughFragments(1));
+  EXPECT_FALSE(Skills().HasEnoughFragments(2));
+  EXPECT_FALSE(Skills().HasEnoughFragments(3));
+  EXPECT_EQ(Skills().CountThirdListItem(56001), 15);
+  for (std::size_t i = 0; i < 19; ++i) third.Entries[i].ItemId = static_cast<std::uint16_t>(57001 + i);
+  third.Entries[19].ItemId = 57500;
+  EXPECT_FALSE(Skills().HasTwentyManualPieces());
+  third.Entries[19].ItemId = 57499;
+  EXPECT_TRUE(Skills().HasTwentyManualPieces());
+}
+
+TEST_F(HighLevelSkillTest, AdvancedBooksFitTheirTierOfTenLevels) {
+  struct BookCase {
+    std::uint16_t book;
+    int kind, grade, tier;
+  };
+  for (const BookCase& c : std::vector<BookCase>{{58810, 10, 0, 10}, {58811, 6, 1, 1}, {58679, 7, 1, 4}, {58685, 7, 1, 10},
+                                                 {58784, 11, 0, 1}, {58794, 5, 0, 4}, {58900, 9, 3, 10}}) {
+    int kind = 0, grade = 0, tier = 0;
+    ASSERT_TRUE(Tmir_HighLevelSkill::AdvancedBookOf(c.book, kind, grade, tier)) << c.book;
+    EXPECT_EQ(std::make_tuple(kind, grade, tier), std::make_tuple(c.kind, c.grade, c.tier)) << c.book;
+  }
+  int kind = 0, grade = 0, tier = 0;
+  EXPECT_FALSE(Tmir_HighLevelSkill::AdvancedBookOf(58901, kind, grade, tier));
+
+  // Smithing (sun) at level 40: the tier-4 book 58679 starts the practice, tier 5 (58680) does not.
+  OwnRole().Sheet.AdvancedSkills[2] = {1, 7, 40, 0};
+  struct PracticeCase {
+    std::uint16_t book;
+    std::uint16_t jing;
+    std::string note;
+    std::vector<std::string> sent;
+  };
+  for (const PracticeCase& c : std::vector<PracticeCase>{{58679, 40, "", {"a0060107"}},
+                                                         {58680, 40, "修练书的等级不符", {}},
+                                                         {58679, 39, "精不足 无法修炼", {}},
+                                                         {58686, 90, "你尚无此进阶技能", {}}}) {
+    SCOPED_TRACE(c.book);
+    Clear();
+    OwnRole().Jing = c.jing;
+    Skills().PracticeTick = 5;
+    Skills().PracticeAdvancedByBook(c.book);
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+    EXPECT_EQ(Sent(), c.sent);
+    EXPECT_EQ(Skills().PracticeTick, c.sent.empty() ? 0u : 5u);
+  }
+  EXPECT_EQ(Skills().BookEntry, 3);
+}
+
+TEST_F(HighLevelSkillTest, LifeSkillAndProficiencyBooksCheckTheirLevels) {
+  OwnRole().Jing = 100;
+  struct Case {
+    std::uint16_t book;
+    std::uint8_t skill, level;
+    std::string note;
+    std::vector<std::string> sent;
+  };
+  const std::vector<Case> cases = {
+      {58905, 4, 70, "", {"9e310400"}},  // hunting, the lower book
+      {58905, 4, 71, "修练技能等级不符", {}},
+      {58916, 4, 71, "", {"9e310401"}},
+      {63191, 5, 95, "", {"9e59d7f6"}},  // mining proficiency 90..99
+      {63182, 5, 9, "", {"9e59cef6"}},   // 0..9
+      {63182, 5, 10, "修练书的等级不符", {}},
+      {63292, 5, 0, "", {"9e593cf7"}},   // the first mining book of the 15-second range
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.book);
+    Clear();
+    OwnRole().LifeSkills = {};
+    OwnRole().LifeSkills[c.skill].Level = c.level;
+    Skills().PracticeTick = 5;
+    Skills().PracticeLifeSkillByBook(c.book);
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+    EXPECT_EQ(Sent(), c.sent);
+    if (!c.sent.empty()) {
+      EXPECT_EQ(Skills().PracticeMode, 2);
+    }
+  }
+  // A total of 400 refuses every life-skill book, whatever the vigour.
+  Clear();
+  for (RoleLifeSkill& s : OwnRole().LifeSkills) s.Level = 40;
+  Skills().PracticeLifeSkillByBook(58905);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"已超过技能修练等级"});
+  EXPECT_EQ(Skills().PracticeTick, 0u);
+}
+
+TEST_F(HighLevelSkillTest, APracticeRepeatsByItsIntervalAndTheResultUpdatesTheEntry) {
+  OwnRole().Jing = 100;
+  OwnRole().LifeSkills[5].Level = 0;
+  FrameClock = 1000;
+  Skills().PracticeTick = FrameClock;
+  Skills().PracticeLifeSkillByBook(63292);  // 15 s between repetitions
+  Clear();
+  FrameClock = 16000;
+  Skills().Tick();
+  EXPECT_TRUE(Sent().empty());
+  FrameClock = 16001;
+  Skills().Tick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9e583c"});
+  EXPECT_EQ(Skills().PracticeTick, 16001u);
+  // The proficiency outgrows the book: the repetition stops.
+  OwnRole().LifeSkills[5].Level = 10;
+  FrameClock = 40000;
+  Skills().Tick();
+  EXPECT_EQ(Skills().PracticeTick, 0u);
+  EXPECT_EQ(Skills().PracticeBook, 0);
+
+  // A result: the gain is told and the entry takes its level; nothing gained without a recipe
+  // practice is a failed synthesis that changes no entry.
+  OwnRole().Sheet.AdvancedSkills[1] = {2, 7, 30, 100};
+  Clear();
+  Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(31).U32(200).Body());
+  EXPECT_EQ(Notes(), std::vector<std::string>{"合成失败"});
+  EXPECT_EQ(OwnRole().Sheet.AdvancedSkills[1].Level, 30);
+  Clear();
+  Skills().PracticeSynthesis = 1;
+  Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(32).U32(250).Body());
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"等级上升2", "经验值上升150"}));
+  EXPECT_EQ(OwnRole().Sheet.AdvancedSkills[1].Level, 32);
+  EXPECT_EQ(Skills().PracticeSynthesis, 0);
+  Clear();
+  Skills().PracticeSynthesis = 1;
+  Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(100).U32(250).Body());
+  EXPECT_EQ(Notes(), std::vector<std::string>{"技能等级已是最高级，无需再练习"});
+  // A cut body is read no further than it goes.
+  Clear();
+  Skills().HandlePracticeResult(BodyWriter().U16(0).U8(1).Body());
+  EXPECT_TRUE(Notes().empty());
+}
+
+TEST_F(HighLevelSkillTest, TheRepairCursorInvitesAndTheWorkerPermitAuthorises) {
+  Tqe_Man other;
+  other.SetId(501);
+  CommandForm().RememberedItemId = 45233;
+  CommandForm().RememberedItemValue = 9;
+  CommandForm().RememberedSubValue = 1;
+  // 0xA0/11: the target's id, the tool's id, value and sub-value.
+  Skills().InviteRepairTarget(&Own());
+  EXPECT_EQ(Skills().RepairOnSelf, 1);
+  EXPECT_EQ(Skills().RepairInvited, 1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a00b4d000000" "b1b0" "0900" "01"});
+  Clear();
+  Skills().RepairOnSelf = Skills().RepairInvited = 0;
+  other.Player()->PartyId = 4;
+  Skills().InviteRepairTarget(&other);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"对方在组队状态下,无法邀请"});
+  EXPECT_EQ(Skills().RepairInvited, 0);
+  EXPECT_TRUE(Sent().empty());
+
+  // Authorising: a new worker is asked for; the same one again, or a fifth, is refused.
+  struct Case {
+    std::array<std::uint32_t, 4> workers;
+    std::string note;
+    std::vector<std::string> sent;
+  };
+  for (const Case& c : std::vector<Case>{{{0, 0, 0, 0}, "", {"a0032a00f5010000"}},
+                                         {{7, 501, 0, 0}, "此人已被授权在此资源区工作", {}},
+                                         {{7, 8, 9, 10}, "授权人数已满", {}}}) {
+    Clear();
+    Skills().AuthoriseWorker(&other, 42, c.workers);
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+    EXPECT_EQ(Sent(), c.sent);
+  }
+  Clear();
+  Skills().AuthoriseWorker(&Own(), 42, {});
+  EXPECT_TRUE(Sent().empty());
+
+  // By name: the name goes out as typed with the mode; the own name is refused.
+  PlayerManager()->PlayerAt(PlayerManager()->AddPlayer(static_cast<std::int32_t>(kOwnId)))->Name = "Self";
+  Skills().GrantByName(true, "Zhao");
+  Skills().RevokeByName(true, "Qian");
+  Skills().GrantByName(false, "Sun");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9e2b015a68616f", "9e2b025169616e"}));
+  EXPECT_EQ(StageCtrl()->PendingAuthorisation, 2);
+  Clear();
+  Skills().GrantByName(true, "Self");
+  EXPECT_EQ(Notes(), std::vector<std::string>{"不能授权给自己"});
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

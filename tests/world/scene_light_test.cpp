@@ -241,7 +241,7 @@ TEST_F(SceneLightTest, DrawFillsTheLightBufferWithTheLevel) {
     std::uint16_t expected;
   } cases[] = {
       {kSceneTileMap, 48, 48},        {kScenePicture, 22, 22},       {kSceneBattle, 30, 30},
-      {kSceneMiniGame, 22, 64},       {kSceneLightStage, 22, 64},    {kSceneLanternBuilder, 22, 64},
+      {kSceneMiniGame, 22, 64},       {kSceneLightStage, 22, 64},    {kSceneLightBuilder, 22, 64},
       {kSceneZoneMap, 0x10030, 0x30},  // taken as a 16-bit value
   };
   for (const auto& c : cases) {

@@ -49,6 +49,7 @@
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_furnace.h"
+#include "test_server/scene_self_made_arts.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_dice.h"
 #include "test_server/scene_shark.h"
@@ -525,6 +526,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           strongbox_scene::Scene(),
           rebirth_scene::Scene(),
           furnace_scene::Scene(),
+          self_made_arts_scene::Scene(),
           furnishing_scene::Scene(),
           furnish_scene::Scene(ownId),
           cabinet_scene::Scene(ownId),

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/byte_string.h"
 #include "ui/qe_form.h"
 
 namespace xv {
@@ -23,6 +24,8 @@ class TOds_MainWugon : public Tqe_Form {
 
   std::uint8_t Mode = 0;
   std::int32_t Argument = 0;
+  // The two partners' ids of a combined art (8 bytes as the server sent them).
+  Bytes PartnerIds;
 };
 
 // The one builder: a new one replaces the one before and joins the window manager's windows;

@@ -317,7 +317,7 @@ void Tqe_SceneCtrl::Tick() {
     case kSceneShipInterior:
     case kSceneZoneEditor:
     case kSceneHomeEditor:
-    case kSceneLanternBuilder:
+    case kSceneLightBuilder:
       if (hooks.editorStep) hooks.editorStep(SceneKind);
       break;
     default:

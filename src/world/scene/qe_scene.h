@@ -34,7 +34,7 @@ enum SceneKind : std::uint8_t {
   kSceneHouse = 8,
   kSceneHomeEditor = 9,
   kSceneLightStage = 10,
-  kSceneLanternBuilder = 11,
+  kSceneLightBuilder = 11,
   kSceneSeaZoneEditor = 12,
 };
 
@@ -279,6 +279,8 @@ class Tqe_SceneCtrl {
   std::uint8_t SendChangeScene = 0;
   // Set when the own character accepts a joint-art invitation and its battle is requested.
   std::uint8_t JointArtBattle = 0;
+  // Cleared by the server when a self-made art's creation ends.
+  std::uint8_t SelfMadeArtFlag = 0;
   std::uint32_t FightRequestTime = 0;
   std::uint32_t StepEdgeTick = 0;
   std::uint32_t ClockBaseTick = 0;

@@ -138,7 +138,7 @@ void Tqe_SceneCtrl::FillLightBuffer(Tqe_PlainPic& buffer, std::uint16_t faintVal
   if (buffer.Pixels() == nullptr || buffer.Width() != kScreenPicWidth || buffer.Height() < kScreenPicHeight)
     throw GameError("light buffer is not an 800 x 600 picture");
   const std::optional<RunningBattle> battle = CurrentBattle();
-  if (SceneKind == kSceneMiniGame || SceneKind == kSceneLightStage || SceneKind == kSceneLanternBuilder ||
+  if (SceneKind == kSceneMiniGame || SceneKind == kSceneLightStage || SceneKind == kSceneLightBuilder ||
       (SceneKind == kSceneBattle && battle && NeutralLightBattle(*battle))) {
     FillRows800(buffer.Pixels(), kNeutralLight, kScreenPicHeight);
   } else if (faintValue != 0) {

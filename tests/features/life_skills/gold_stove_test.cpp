@@ -1,6 +1,7 @@
 // The alchemy furnace and its explanation window: level gates, the count from the carried
 // ingredients, the three ways to 144 steps, the timed steps and their requests, the progress
 // bar and the sliding status text.
+#include "life_skill_window_test.h"
 #include "features/life_skills/mir_gold_stove_form.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +30,10 @@ namespace {
 constexpr std::uint16_t kHerb = 20001, kOre = 20002;
 constexpr std::uint8_t kMaterialKind = 20;  // carried in the third list
 
-class GoldStoveTest : public FamilyTest {
+class GoldStoveTest : public LifeSkillWindowTest {
  protected:
   void SetUp() override {
-    FamilyTest::SetUp();
-    RegisterSharedDialogs();
-    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
-    if (HighLevelSkill() == nullptr) GlobalInstance<Tmir_HighLevelSkill>::Create();
+    LifeSkillWindowTest::SetUp();
     // Tools of level 1 (61538): two herbs and one ore a batch; level 2 (61539): an empty recipe.
     GoldStoveHookSet().recipe = [](std::uint16_t key) -> std::optional<FurnaceRecipe> {
       FurnaceRecipe r;
@@ -61,7 +59,7 @@ class GoldStoveTest : public FamilyTest {
     MenuHandler()->ProcessQueues();
     GoldStoveHookSet() = {};
     DebugFlag = 0;
-    FamilyTest::TearDown();
+    LifeSkillWindowTest::TearDown();
   }
   static void Carry(std::uint16_t id, int n) {
     for (int i = 0; i < n; ++i) Role()->AddItem({id, 0, 0}, ItemState::Ready);

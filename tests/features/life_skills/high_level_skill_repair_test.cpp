@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/single_instance.h"
+#include "life_skill_window_test.h"
 #include "world/mir_high_level_skill.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
@@ -27,14 +28,11 @@ constexpr std::uint16_t kSunSword = 34361, kIceGlove = 34621, kPlainSword = 1100
 constexpr std::uint16_t kBlockArmour = 34485, kBlockFirst = 34481;
 constexpr std::uint8_t kFull = 100;
 
-class RepairTest : public FamilyTest {
+class RepairTest : public LifeSkillWindowTest {
  protected:
   void SetUp() override {
-    FamilyTest::SetUp();
-    RegisterSharedDialogs();
-    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    LifeSkillWindowTest::SetUp();
     RegisterRepairWindow();
-    if (HighLevelSkill() == nullptr) GlobalInstance<Tmir_HighLevelSkill>::Create();
     std::uint16_t index = 1;
     for (const std::uint16_t id : {kSunSword, kIceGlove, kPlainSword, kOldArmour, kBlockArmour}) {
       NameItem(id, index, "进阶物品");
@@ -47,16 +45,6 @@ class RepairTest : public FamilyTest {
     recipes[kIceGlove] = {8, kIceGlove, 0, 250010, 30};
     recipes[kOldArmour] = {9, kOldArmour, 0, 190010, 0};
     recipes[kBlockFirst] = {10, kBlockFirst, 2, 220010, 0};
-    RepairLinkSet().recipeOf = [this](std::uint16_t id) {
-      const auto found = recipes.find(id);
-      return found != recipes.end() ? found->second : RepairRecipe{};
-    };
-  }
-  void TearDown() override {
-    ClearRegisteredWindows();
-    RepairLinkSet() = {};
-    GlobalInstance<Tmir_HighLevelSkill>::Destroy();
-    FamilyTest::TearDown();
   }
   static void SetSides(bool repairer, bool self) {
     HighLevelSkill()->RepairInvited = repairer ? 1 : 0;
@@ -70,7 +58,6 @@ class RepairTest : public FamilyTest {
     return window;
   }
 
-  std::map<std::uint16_t, RepairRecipe> recipes;
   ToolkitScope toolkit;
 };
 

@@ -558,6 +558,8 @@ class Tqe_Role {
   std::int16_t FormationBareHandValue = 0;
   std::int32_t FormationArtId = 0;
   std::array<std::uint16_t, 15> EquippedArts{};  // 85..99
+  // Set while an own invitation to a combined art waits for its answer or its creation.
+  std::uint8_t CombinedArtPending = 0;
   std::array<RoleSkill, 15> BasicSkills{};       // 100..129
   std::uint16_t ReadingLevel = 0;      // 170
   std::int32_t ReadingExp = 0;         // 171
