@@ -215,6 +215,20 @@ void TOds_Casino::ReadEntry(BodyCursor& in, bool ownerOnly, int& table, CasinoTa
   entry.SeatCount = CasinoKindOf(GameKind).seats;
 }
 
+// A table's entry as the server sent it, in the currency of the game kind, with its owner's name.
+CasinoTable& TOds_Casino::TakeTableEntry(int t, const CasinoTable& entry) {
+  if (GameKind != 3) CurrencyInUse = entry.Currency;
+  CasinoTable& r = Record(t);
+  r.State = entry.State;
+  r.MoveTime = entry.MoveTime;
+  r.Description = entry.Description;
+  r.SeatCount = entry.SeatCount;
+  r.SeatIds = entry.SeatIds;
+  r.Currency = CurrencyInUse;
+  if (auto owner = LobbyPlayer(r.SeatIds[0])) r.OwnerName = owner->first;
+  return r;
+}
+
 void TOds_Casino::FillTablePage(std::string_view body) {
   BodyCursor in(body);
   while (in.Remaining() > 0) {
@@ -224,15 +238,7 @@ void TOds_Casino::FillTablePage(std::string_view body) {
     // Entries vary in length: each is read whole, and only then dropped when its number lies
     // outside the lobby's tables.
     if (!ValidTable(t)) continue;
-    if (GameKind != 3) CurrencyInUse = entry.Currency;
-    CasinoTable& r = Record(t);
-    r.State = entry.State;
-    r.MoveTime = entry.MoveTime;
-    r.Description = entry.Description;
-    r.SeatCount = entry.SeatCount;
-    r.SeatIds = entry.SeatIds;
-    r.Currency = CurrencyInUse;
-    if (auto owner = LobbyPlayer(r.SeatIds[0])) r.OwnerName = owner->first;
+    TakeTableEntry(t, entry);
   }
   CopyPageToSlots();
 }
@@ -267,15 +273,8 @@ void TOds_Casino::TableOpened(std::string_view body) {
   CasinoTable entry;
   ReadEntry(in, true, t, entry);
   if (kind != GameKind || !ValidTable(t)) return;
-  if (GameKind != 3) CurrencyInUse = entry.Currency;
-  CasinoTable& r = Record(t);
-  r.State = entry.State;
-  r.MoveTime = entry.MoveTime;
-  r.Description = entry.Description;
-  r.SeatCount = entry.SeatCount;
-  r.SeatIds = {entry.SeatIds[0], 0, 0, 0};
-  r.Currency = CurrencyInUse;
-  if (auto owner = LobbyPlayer(r.SeatIds[0])) r.OwnerName = owner->first;
+  entry.SeatIds = {entry.SeatIds[0], 0, 0, 0};
+  CasinoTable& r = TakeTableEntry(t, entry);
   if (OnPage(t)) {
     CasinoSlot& slot = Slot(SlotOf(t));
     slot = CasinoSlot{};

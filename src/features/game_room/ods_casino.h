@@ -130,6 +130,7 @@ class TOds_Casino : public TOds_ScrollForm {
   void NextPage();
   // Asks for the tables of the page shown.
   void RequestPage();
+  CasinoTable& TakeTableEntry(int table, const CasinoTable& entry);
   void JoinSelectedTable();
   void JoinWithPassword(bool ok, const Bytes& text);
   void LeaveTable();
