@@ -6,6 +6,7 @@
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
+#include "client/secret_text.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/qe_util.h"
@@ -68,7 +69,7 @@ void CardText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16
 
 // Overwritten before it is let go, so no copy of a secret outlives the request.
 void Wipe(Bytes& secret) {
-  std::fill(secret.begin(), secret.end(), '\0');
+  WipeBytes(secret.data(), secret.size());
   secret.clear();
 }
 
@@ -319,9 +320,10 @@ void Trov_InputPriceForm::Submit() {
     long value = 0;
     for (const char c : rest)
       if (c >= '0' && c <= '9' && value < 100000000) value = value * 10 + (c - '0');
-    char digits[16];
+    char digits[24];
     std::snprintf(digits, sizeof digits, "%.8ld", value);
     Bytes rewritten = number.Text.substr(0, 2) + digits;
+    WipeBytes(digits, sizeof digits);
     number.SetText(rewritten);
     Wipe(rewritten);
   } else if (length != 16 || password.Text.size() != 16) {
