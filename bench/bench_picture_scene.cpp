@@ -1,11 +1,12 @@
 // A picture-scene frame of the map view with all four element layers full (4 x 200 elements
-// over a JPEG background), and the renderer's part of a scene change: a tile map and a picture
-// scene loaded from their archives.
+// over a JPEG background) beside a plain copy of the frame, and the renderer's part of a scene
+// change: a tile map and a picture scene loaded from their archives.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <string>
 
+#include "bench/support/frame_copy.h"
 #include "resources/qe_plain_pic.h"
 #include "support/resources/jpeg_writer.h"
 #include "support/resources/mrg_writer.h"
@@ -86,6 +87,8 @@ void BM_PictureSceneFrame(benchmark::State& state) {
   xv::SceneMapHookSet() = xv::SceneMapHooks{};
 }
 
+void BM_PlainFrameCopy(benchmark::State& state) { xv::bench::CopyOfTheFrame(state); }
+
 // The renderers' loads of a scene change: 0 a 270 x 200 tile map, 1 the full picture scene.
 void BM_SceneChangeLoad(benchmark::State& state) {
   xv::test::ResourceScope scope;
@@ -113,6 +116,7 @@ void BM_SceneChangeLoad(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PictureSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneChangeLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

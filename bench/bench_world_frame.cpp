@@ -9,11 +9,11 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "bench/support/figure_files.h"
+#include "bench/support/frame_copy.h"
 #include "bench/support/tile_map_world.h"
 #include "bench/support/ui_world.h"
 #include "platform/display.h"
@@ -86,14 +86,7 @@ void BM_WorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMillisecond);
 
-void BM_CopyOfTheFrame(benchmark::State& state) {
-  std::vector<std::uint16_t> from(800 * 600, 0x1234), to(800 * 600);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint16_t));
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-}
+void BM_CopyOfTheFrame(benchmark::State& state) { bench::CopyOfTheFrame(state); }
 BENCHMARK(BM_CopyOfTheFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertToWindowPixels(benchmark::State& state) {

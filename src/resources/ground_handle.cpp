@@ -21,7 +21,7 @@ TGroundHandle::TGroundHandle() : tiles_(static_cast<std::size_t>(kGroundCacheCol
   cache_.ClearFlags(0, 0);
   for (std::int32_t n = 1; n <= kSceneBackgroundArchives; ++n)
     archives_[static_cast<std::size_t>(n)] = OpenUsableArchive(SceneBackgroundArchivePath(n), "scene background archive");
-  work_.assign(TIJL_JpgToBmp::RowStride(kGroundTileSide) * kGroundTileSide, 0);
+  work_.assign(TIJL_JpgToBmp::RowStride(kGroundDrawnColumns * kGroundTileSide) * kGroundDrawnRows * kGroundTileSide, 0);
 }
 
 bool TGroundHandle::FindScenePicture(std::string_view name) {
@@ -65,31 +65,67 @@ bool TGroundHandle::InMap(std::int32_t c, std::int32_t r) const {
   return c >= 0 && (c <= 9 || c < tileColumns_) && r >= 0 && (r <= 9 || r < tileRows_);
 }
 
-void TGroundHandle::DecodeTile(std::int32_t c, std::int32_t r, Tqe_PlainPic& tile) {
-  // The parts of the tile the picture does not cover stay black: the decoder leaves them alone.
-  std::fill(work_.begin(), work_.end(), 0);
-  const std::int32_t left = c * kGroundTileSide;
-  const std::int32_t top = r * kGroundTileSide;
-  if (decoder_.Open() && left < decoder_.Width() && top < decoder_.Height())
-    decoder_.IjlDecodeRect(work_, left, top, left + kGroundTileSide, top + kGroundTileSide);
-  tile.FromRgb24(work_);
-  ++tilesDecoded_;
+void TGroundHandle::DecodeBand(std::int32_t firstColumn, std::int32_t lastColumn, std::int32_t firstRow,
+                               std::int32_t lastRow) {
+  const std::int32_t columns = lastColumn - firstColumn + 1;
+  const std::int32_t rows = lastRow - firstRow + 1;
+  const std::size_t stride = TIJL_JpgToBmp::RowStride(columns * kGroundTileSide);
+  const std::span<std::uint8_t> band(work_.data(), stride * static_cast<std::size_t>(rows * kGroundTileSide));
+  // The parts of the band the picture does not cover stay black: the decoder leaves them alone.
+  std::fill(band.begin(), band.end(), std::uint8_t{0});
+  const std::int32_t left = (cameraColumn_ + firstColumn - 1) * kGroundTileSide;
+  const std::int32_t top = (cameraRow_ + firstRow - 1) * kGroundTileSide;
+  if (decoder_.Open() && left < decoder_.Width() && top < decoder_.Height()) {
+    decoder_.IjlDecodeRect(band, left, top, left + columns * kGroundTileSide, top + rows * kGroundTileSide);
+    ++decodePasses_;
+  }
+  for (std::int32_t j = firstRow; j <= lastRow; ++j)
+    for (std::int32_t i = firstColumn; i <= lastColumn; ++i) {
+      Tqe_CacheArray<Tqe_PlainPic>::Cell cell = cache_.GetCell(i, j);
+      if (cell.Flag != 0 || !InMap(cameraColumn_ + i - 1, cameraRow_ + j - 1)) continue;
+      const std::size_t offset = static_cast<std::size_t>((j - firstRow) * kGroundTileSide) * stride +
+                                 static_cast<std::size_t>(3 * (i - firstColumn) * kGroundTileSide);
+      TIJL_JpgToBmp::BitmapToRgb565(band.subspan(offset), kGroundTileSide, kGroundTileSide, stride,
+                                    {cell.Object->Pixels(), kGroundTileSide * kGroundTileSide});
+      cache_.SetFlag(i, j, 1);
+      ++tilesDecoded_;
+    }
+}
+
+void TGroundHandle::DecodeMissingTiles() {
+  // A JPEG is read from its start up to the rows wanted, so the tiles that came into view are
+  // decoded in as few passes as possible: one per run of grid rows missing the same columns
+  // (a scrolled-in column is one pass, a scrolled-in row another, a fresh view a single one).
+  std::int32_t bandFirst = 0, bandLast = -1, bandTop = 0;
+  for (std::int32_t j = 1; j <= kGroundDrawnRows + 1; ++j) {
+    std::int32_t first = 0, last = -1;
+    for (std::int32_t i = 1; j <= kGroundDrawnRows && i <= kGroundDrawnColumns; ++i)
+      if (cache_.GetCell(i, j).Flag == 0 && InMap(cameraColumn_ + i - 1, cameraRow_ + j - 1)) {
+        if (last < first) first = i;
+        last = i;
+      }
+    if (bandLast >= bandFirst && (first != bandFirst || last != bandLast)) {
+      DecodeBand(bandFirst, bandLast, bandTop, j - 1);
+      bandLast = -1;
+    }
+    if (last >= first && bandLast < bandFirst) {
+      bandFirst = first;
+      bandLast = last;
+      bandTop = j;
+    }
+  }
 }
 
 void TGroundHandle::DrawGround(std::int32_t cameraX, std::int32_t cameraY, Tqe_PlainPic* target) {
   Tqe_PlainPic& picture = target != nullptr ? *target : ScreenPic();
   SetCamera(cameraX, cameraY);
+  DecodeMissingTiles();
   for (std::int32_t i = 1; i <= kGroundDrawnColumns; ++i)
     for (std::int32_t j = 1; j <= kGroundDrawnRows; ++j) {
-      const std::int32_t c = cameraColumn_ + i - 1;
-      const std::int32_t r = cameraRow_ + j - 1;
-      Tqe_CacheArray<Tqe_PlainPic>::Cell cell = cache_.GetCell(i, j);
-      if (cell.Flag == 0 && InMap(c, r)) {
-        DecodeTile(c, r, *cell.Object);
-        cache_.SetFlag(i, j, 1);
-        cell.Flag = 1;
-      }
-      if (cell.Flag != 0) picture.DrawTo(c * kGroundTileSide - cameraX, r * kGroundTileSide - cameraY, *cell.Object, 0);
+      const Tqe_CacheArray<Tqe_PlainPic>::Cell cell = cache_.GetCell(i, j);
+      if (cell.Flag != 0)
+        picture.DrawTo((cameraColumn_ + i - 1) * kGroundTileSide - cameraX,
+                       (cameraRow_ + j - 1) * kGroundTileSide - cameraY, *cell.Object, 0);
     }
 }
 

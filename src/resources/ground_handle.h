@@ -1,6 +1,7 @@
 // The ground of picture scenes: one large JPEG from the scene background archives, drawn as
-// 64 x 64 tiles around the camera, each decoded as its own region the first time it comes into
-// view and kept in a small tile cache that scrolls with the camera.
+// 64 x 64 tiles around the camera, each decoded the first time it comes into view (the tiles
+// that come into view together in one pass over the picture) and kept in a small tile cache that
+// scrolls with the camera.
 #pragma once
 
 #include <array>
@@ -53,10 +54,15 @@ class TGroundHandle {
   std::int32_t MapHeight() const { return mapHeight_; }
   // Tiles decoded since the handle was made.
   std::int64_t TilesDecoded() const { return tilesDecoded_; }
+  // Passes over the JPEG since the handle was made (each decodes a band of tiles).
+  std::int64_t DecodePasses() const { return decodePasses_; }
 
  private:
   bool InMap(std::int32_t column, std::int32_t row) const;
-  void DecodeTile(std::int32_t column, std::int32_t row, Tqe_PlainPic& tile);
+  // Decodes the missing in-map tiles of the drawn grid cells [firstColumn, lastColumn] x
+  // [firstRow, lastRow] (1-based, as the cache's cells) in one pass over the picture.
+  void DecodeBand(std::int32_t firstColumn, std::int32_t lastColumn, std::int32_t firstRow, std::int32_t lastRow);
+  void DecodeMissingTiles();
 
   std::int32_t originColumn_ = 0;
   std::int32_t originRow_ = 0;
@@ -73,6 +79,7 @@ class TGroundHandle {
   std::int32_t tileColumns_ = 0;
   std::int32_t tileRows_ = 0;
   std::int64_t tilesDecoded_ = 0;
+  std::int64_t decodePasses_ = 0;
   std::vector<Tqe_PlainPic> tiles_;
   // Indexed (grid column, grid row); cell (i, j) holds the map tile (origin + i - 1, origin + j - 1).
   Tqe_CacheArray<Tqe_PlainPic> cache_;

@@ -186,6 +186,8 @@ Tqe_Chinese::Tqe_Chinese(const GlyphCacheConfig& config) {
       cache.surface.SetSize(kCellsPerRow * cache.cellWidth, rows * cache.cellHeight);
       cache.surface.SetKeyMask(1);
       cache.surface.SetKeyColour(0);
+      cache.firstWithKey.assign(std::size_t{1} << 16, -1);
+      cache.nextWithKey.assign(static_cast<std::size_t>(capacity), -1);
     }
 }
 
@@ -282,16 +284,32 @@ std::int32_t Tqe_Chinese::FindOrBuild(GlyphSize size, const GlyphRef& glyph) {
   Cache& cache = CacheOf(size, glyph.fullWidth);
   const std::uint16_t key = CacheKey(glyph);
   const std::uint16_t script = ScriptMode();
-  for (std::int32_t s = 0; s < cache.capacity; ++s) {
-    const Slot& slot = cache.slots[static_cast<std::size_t>(s)];
-    if (slot.key == key && slot.style == style_ && slot.backColour == backColour_ &&
-        slot.fontColour == fontColour_ && slot.scriptMode == script)
-      return s;
+  const auto matches = [&](const Slot& slot) {
+    return slot.key == key && slot.style == style_ && slot.backColour == backColour_ &&
+           slot.fontColour == fontColour_ && slot.scriptMode == script;
+  };
+  if (key == kEmptyGlyphSlot) {
+    // The empty slots' own key: they are in no chain, and the first that matches is the answer.
+    for (std::int32_t s = 0; s < cache.capacity; ++s)
+      if (matches(cache.slots[static_cast<std::size_t>(s)])) return s;
+  } else {
+    // A slot's tuple of key, style, colours and script is in the cache at most once.
+    for (std::int32_t s = cache.firstWithKey[key]; s >= 0; s = cache.nextWithKey[static_cast<std::size_t>(s)])
+      if (matches(cache.slots[static_cast<std::size_t>(s)])) return s;
   }
   // Slots are reused in turn; there is no other replacement rule.
   const std::int32_t s = cache.next;
   cache.next = (s + 1) % cache.capacity;
   Slot& slot = cache.slots[static_cast<std::size_t>(s)];
+  if (slot.key != kEmptyGlyphSlot) {
+    std::int16_t* link = &cache.firstWithKey[slot.key];
+    while (*link != s) link = &cache.nextWithKey[static_cast<std::size_t>(*link)];
+    *link = cache.nextWithKey[static_cast<std::size_t>(s)];
+  }
+  if (key != kEmptyGlyphSlot) {
+    cache.nextWithKey[static_cast<std::size_t>(s)] = cache.firstWithKey[key];
+    cache.firstWithKey[key] = static_cast<std::int16_t>(s);
+  }
   slot.key = key;
   slot.style = style_;
   slot.backColour = backColour_;

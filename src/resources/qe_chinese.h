@@ -3,10 +3,11 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "resources/qe_plain_pic.h"
 #include "resources/surface_view.h"
@@ -147,6 +148,10 @@ class Tqe_Chinese {
     std::int32_t capacity = 0;
     std::unique_ptr<Slot[]> slots;  // pictures stay where they are made
     Tqe_PlainPic surface;
+    // The slots of each glyph key, a chain through nextWithKey (-1 ends it); empty slots are in
+    // no chain. A look-up walks the few slots of its key instead of the whole cache.
+    std::vector<std::int16_t> firstWithKey;
+    std::vector<std::int16_t> nextWithKey;
   };
 
   Cache& CacheOf(GlyphSize size, bool fullWidth);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
+
+#include "platform/jpeg_decoder.h"
+#include "resources/ijl_jpg_to_bmp.h"
 
 #include "support/resources/jpeg_writer.h"
 #include "support/resources/mrg_writer.h"
@@ -67,20 +71,56 @@ TEST_F(GroundHandleTest, OnlyTilesComingIntoViewAreDecoded) {
   ASSERT_TRUE(ground.FindScenePicture("field"));
   ground.DrawGround(0, 0, &screen);
   EXPECT_EQ(ground.TilesDecoded(), 140);
+  EXPECT_EQ(ground.DecodePasses(), 1);  // a fresh view is read in one pass
   ground.DrawGround(63, 40, &screen);  // the same cell
   EXPECT_EQ(ground.TilesDecoded(), 140);
-  ground.DrawGround(64, 40, &screen);  // one column on: its 10 tiles
+  ground.DrawGround(64, 40, &screen);  // one column on: its 10 tiles, in one pass
   EXPECT_EQ(ground.TilesDecoded(), 150);
+  EXPECT_EQ(ground.DecodePasses(), 2);
   EXPECT_TRUE(Shows(0, 10, 1, 0));
   ground.DrawGround(0, 40, &screen);  // back: the column that left is still in the cache
   EXPECT_EQ(ground.TilesDecoded(), 150);
   EXPECT_TRUE(Shows(0, 10, 0, 0));
   ground.DrawGround(0, 64, &screen);  // one row down: its 14 tiles
   EXPECT_EQ(ground.TilesDecoded(), 164);
+  EXPECT_EQ(ground.DecodePasses(), 3);
   EXPECT_TRUE(Shows(0, 10, 0, 1));
   ground.SetMapSize(1000, 700);  // a new size forgets every tile
   ground.DrawGround(0, 64, &screen);
   EXPECT_EQ(ground.TilesDecoded(), 304);
+}
+
+// Tiles decoded together in one pass are the pixels of the whole picture decoded at once, for a
+// fresh view, a diagonal step (a row and a column in two passes) and a jump back.
+TEST_F(GroundHandleTest, TilesDecodedTogetherAreThePicturesOwnPixels) {
+  constexpr int kWidth = 1100, kHeight = 760;
+  const Bytes jpeg = test::MakeJpeg(kWidth, kHeight, test::JpegKind::Colour, [](int x, int y) {
+    return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x * 7 ^ y * 3), static_cast<std::uint8_t>(x + 2 * y),
+                                       static_cast<std::uint8_t>((x * y) >> 4), 0};
+  });
+  scope.dir().Write("Pic/SceneBG2.mrg", test::BuildMrgArchive({{"noise", jpeg}}));
+  const std::size_t stride = TIJL_JpgToBmp::RowStride(kWidth);
+  std::vector<std::uint8_t> bgr(stride * kHeight);
+  std::string detail;
+  ASSERT_EQ(platform::DecodeJpegRect({reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size()}, 0, 0, kWidth, kHeight, bgr, stride, detail), platform::kJpegOk);
+  std::vector<std::uint16_t> whole(static_cast<std::size_t>(kWidth * kHeight));
+  ASSERT_TRUE(TIJL_JpgToBmp::BitmapToRgb565(bgr, kWidth, kHeight, stride, whole));
+
+  TGroundHandle ground;
+  ASSERT_TRUE(ground.FindScenePicture("noise"));
+  for (const auto& [x, y] : {std::pair{30, 20}, std::pair{100, 90}, std::pair{250, 150}, std::pair{0, 0}}) {
+    Clear();
+    const std::int64_t passes = ground.DecodePasses();
+    ground.DrawGround(x, y, &screen);
+    EXPECT_LE(ground.DecodePasses() - passes, 2);  // the new rows in one pass, the new columns in another
+    int wrong = 0;
+    for (int sy = 0; sy < screen.Height(); ++sy)
+      for (int sx = 0; sx < screen.Width(); ++sx)
+        if (sx + x < kWidth && sy + y < kHeight &&
+            screen.Pixel(sx, sy) != whole[static_cast<std::size_t>((sy + y) * kWidth + sx + x)])
+          ++wrong;
+    EXPECT_EQ(wrong, 0) << "camera " << x << "," << y;
+  }
 }
 
 TEST_F(GroundHandleTest, TilesOutsideThePictureAreBlack) {

@@ -257,6 +257,23 @@ TEST_F(ChineseTest, SlotsAreReusedInTurn) {
   EXPECT_EQ(small.CacheSurface(GlyphSize::Small, false).Height(), 17);
 }
 
+// One glyph in more colours than the cache holds, with other glyphs between: every slot taken in
+// turn leaves its key's slots for another's, and each draw still shows its own colour.
+TEST_F(ChineseTest, ReusedSlotsLeaveTheirKeysLookUp) {
+  GlyphCacheConfig tiny;
+  tiny.capacity = {{{3, 3}, {3, 3}, {3, 3}}};
+  Tqe_Chinese small(tiny);
+  const std::uint16_t colours[] = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x8410};
+  for (int round = 0; round < 40; ++round) {
+    const std::uint16_t colour = colours[(round * 3 + round / 7) % 5];
+    const bool bar = round % 4 == 3;
+    Clear();
+    small.DrawString(0, 0, kStyleBox, colour, 0, 100, 15, bar ? "|" : "A", ViewOf(pic_), 0);
+    EXPECT_EQ(pic_.Pixel(bar ? 7 : 0, 0), colour) << "round " << round;
+    EXPECT_LE(small.CacheSlotsUsed(GlyphSize::Small, false), 3);
+  }
+}
+
 TEST_F(ChineseTest, CacheSurfacesFollowTheVideoClass) {
   Tqe_Chinese two(GlyphCacheConfigFor(2));
   EXPECT_EQ(two.CacheSurface(GlyphSize::Small, true).Width(), 360);
