@@ -4,6 +4,7 @@
 // own copy, since the client writes its settings and side files into its data folder.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -41,13 +42,38 @@ inline std::filesystem::path SharedSampleData(std::string* error) {
   return folder;
 }
 
-// A private copy of the sample data in `target`; empty when made, else what went wrong.
+// Files from this size on (the picture, figure and font archives: nearly all of the data's bytes)
+// are shared by hard link rather than copied.
+inline constexpr std::uintmax_t kSampleDataLinkedFrom = 256 * 1024;
+
+// A private copy of the sample data in `target`; empty when made, else what went wrong. The large
+// files are hard links to the run's one copy where the file system allows (copied where it does
+// not): a copy of them was most of a session's start-up (some 180 MB written and removed again per
+// case). The client only reads them, and it writes a file of its data folder as a new file renamed
+// over the old one, which leaves the shared one as it was; a test that changes a large file of its
+// copy replaces it the same way (write beside it, then rename), never writes into it.
 inline std::string CopySampleData(const std::filesystem::path& target) {
+  namespace fs = std::filesystem;
   std::string problem;
-  const std::filesystem::path from = SharedSampleData(&problem);
+  const fs::path from = SharedSampleData(&problem);
   if (from.empty()) return problem;
   std::error_code failed;
-  std::filesystem::copy(from, target, std::filesystem::copy_options::recursive, failed);
+  fs::create_directories(target, failed);
+  for (fs::recursive_directory_iterator it(from, failed), end; !failed && it != end; it.increment(failed)) {
+    const fs::path to = target / fs::relative(it->path(), from, failed);
+    if (failed) break;
+    if (it->is_directory(failed)) {
+      fs::create_directories(to, failed);
+    } else if (it->is_regular_file(failed) && it->file_size(failed) >= kSampleDataLinkedFrom) {
+      fs::create_hard_link(it->path(), to, failed);
+      if (failed) {
+        failed.clear();
+        fs::copy_file(it->path(), to, failed);
+      }
+    } else if (!failed) {
+      fs::copy(it->path(), to, failed);
+    }
+  }
   return failed ? "the sample data was not copied to " + target.string() + ": " + failed.message()
                 : std::string();
 }
