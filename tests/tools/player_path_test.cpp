@@ -12,9 +12,12 @@
 #include <utility>
 
 #include "core/gbk_text.h"
+#include "features/minigames/fast_blade.h"
 #include "test_server/scene_thrown_items.h"
 #include "test_server/scene_town.h"
 #include "tools/play_session.h"
+#include "tools/scripted_generator.h"
+#include "ui/game_clock.h"
 
 namespace xv {
 namespace {
@@ -650,14 +653,12 @@ TEST(EndToEnd, APlayerCutsPaperAtTheTownsJugglerWithClicksAlone) {
 // The town's far row, by input alone in the play mode's own scenes: the thrower's talk throws
 // twenty goods that land around him, and one dragged onto the own man is picked up; the crier's
 // first talk puts the quiz question, answered with the second answer and OK; his second talk
-// offers the clan battle, whose NPC row asks for the matches and whose first match is opened;
-// the clock master's talk starts the catching game.
-TEST(EndToEnd, APlayerMeetsTheFarRowsThrowerCrierAndClockMasterWithClicksAlone) {
+// offers the clan battle, whose NPC row asks for the matches and whose first match is opened.
+TEST(EndToEnd, APlayerMeetsTheFarRowsThrowerAndCrierWithClicksAlone) {
   using namespace far_row;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kThrow = 1100, kDrag = kThrow + 300, kQuiz = 1500, kClan = 1650, kClock = 1800,
-                kRun = kClock + 60;
+  constexpr int kWalk = 600, kThrow = 1100, kDrag = kThrow + 300, kQuiz = 1500, kClan = 1650, kRun = kClan + 150;
   // The question window at (180, 60): the second answer's box and OK; the match choice's first
   // line; the camp window's close button.
   constexpr std::pair<int, int> kSecondAnswer{280, 255}, kQuizOk{318, 390}, kFirstMatch{328, 206}, kCampClose{773, 18};
@@ -681,15 +682,11 @@ TEST(EndToEnd, APlayerMeetsTheFarRowsThrowerCrierAndClockMasterWithClicksAlone) 
   ClickAt(s, kClan, kCrier);
   ClickAt(s, kClan + 60, kFirstMatch);
   ClickAt(s, kClan + 110, kCampClose);
-  ClickAt(s, kClock, kClockMaster);
   const auto at = [&](int frame) { return session.Work() / ("scene" + std::to_string(frame) + ".txt"); };
-  const auto picture = [&](int frame) { return session.Work() / ("frame" + std::to_string(frame) + ".ppm"); };
-  std::string scenes, pictures;
-  for (int frame : {kThrow - 5, kDrag - 5, kRun})
+  std::string scenes;
+  for (int frame : {kThrow - 5, kDrag - 5})
     scenes += (scenes.empty() ? "" : ",") + std::to_string(frame) + ":" + at(frame).string();
-  for (int frame : {kThrow - 5, kThrow + 30, kDrag - 5, kQuiz + 35, kClan + 55, kClan + 90})
-    pictures += (pictures.empty() ? "" : ",") + std::to_string(frame) + ":" + picture(frame).string();
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, pictures, scenes), 0) << session.ClientErrors();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, scenes), 0) << session.ClientErrors();
   const std::string report = session.Report();
   EXPECT_EQ(MissingInOrder(report, {"walk from 650,900 to 672,1040", "walk from 672,1040 to 576,1040", "event fired map 1000 event 21 ",
                                     "town: the thrower throws 20 items (169/211)",
@@ -698,14 +695,73 @@ TEST(EndToEnd, APlayerMeetsTheFarRowsThrowerCrierAndClockMasterWithClicksAlone) 
                                     "events: the quiz answer 02 (49/9)", "events: the quiz totals (50/14)",
                                     "event fired map 1000 event 18 ", "town: the crier offers the clan battle",
                                     "events: the clan battle NPC 01 (49/28)", "events: a clan battle match opened (49/22)",
-                                    "event fired map 1000 event 20 ", "town: the clock master starts the catching game 60"}),
+                                    "events: the opener ends the match"}),
             "")
       << report;
   EXPECT_NE(ReadAll(at(kDrag - 5)).find(" at " + std::to_string(dragged.first) + " " + std::to_string(dragged.second) +
                                         " state 0"),
             std::string::npos)
       << ReadAll(at(kDrag - 5));
-  EXPECT_NE(ReadAll(at(kRun)).find("mini-game 60\n"), std::string::npos) << ReadAll(at(kRun));
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The blade duel as a scripted client plays it on the same frames and the same fixed generator:
+// once each bout's arrows stop rolling, they are typed one a frame with the arrow keys. The
+// lines are timed from the game's start ("kind3+N"); `endFrame` is the frame the game ends on.
+std::string PlanBladeDuel(int& endFrame) {
+  constexpr std::uint32_t kPlanClock = 1000000, kFrameMs = 20;
+  static constexpr std::uint16_t kArrowKeys[] = {38, 40, 37, 39};  // up, down, left, right
+  ScriptedGenerator generator;
+  FrameClock = kPlanClock;
+  TOma_FastBlade game;
+  game.Tick();
+  game.Draw();
+  std::ostringstream s;
+  for (int frame = 1; frame < 6000; ++frame) {
+    const std::uint32_t before = FrameClock;
+    if (game.InputOpen && game.Typed < TOma_FastBlade::kArrows) {
+      std::uint16_t key = kArrowKeys[game.Arrows[static_cast<std::size_t>(game.Typed)]];
+      s << "kind3+" << frame << " key " << key << '\n';
+      game.KeyDown(key, platform::ShiftState{});
+    }
+    FrameClock = before + kFrameMs;
+    game.Tick();
+    if (game.Ended) {
+      endFrame = frame;
+      break;
+    }
+    game.Draw();
+  }
+  return s.str();
+}
+
+// The far row's clock master, by input alone in the play mode's own scenes: his first talk starts
+// the blade duel, whose rolled arrows, typed with the arrow keys bout after bout, win it; the
+// game then ends itself.
+TEST(EndToEnd, APlayerWinsTheClockMastersBladeDuelWithArrowKeysAlone) {
+  using namespace far_row;
+  int endFrame = 0;
+  const std::string keys = PlanBladeDuel(endFrame);
+  ASSERT_GT(endFrame, 0);
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kClock = 1100;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kClock, kClockMaster);
+  s << keys;
+  const auto won = session.Work() / "won.txt", after = session.Work() / "after.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kClock + endFrame + 100, {},
+                              "kind3+" + std::to_string(endFrame - 5) + ":" + won.string() + "," +
+                                  std::to_string(kClock + endFrame + 95) + ":" + after.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 20 ", "town: the clock master starts the blade duel"}),
+            "");
+  EXPECT_NE(ReadAll(won).find("mini-game 28\n"), std::string::npos) << ReadAll(won);
+  EXPECT_NE(ReadAll(won).find("\noutcome 1\n"), std::string::npos) << "the duel won\n" << ReadAll(won);
+  EXPECT_EQ(ReadAll(after).find("mini-game"), std::string::npos) << ReadAll(after);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

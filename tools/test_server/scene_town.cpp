@@ -76,12 +76,14 @@ std::optional<TalkAnswer> FarRowTalk(std::uint16_t event, std::uint32_t ownId) {
     return TalkAnswer{"town: the duel master: " + reply.report, UnderEvent(reply.records, event), {}, {}};
   }
   if (event == sample::kSampleClockMasterEvent) {
-    // The catching game, the blade duel, the fire toad.
+    // The blade duel, the catching game, the fire toad: the clock-games scene's second turn, its
+    // first, then the toad's.
     static int talks = 0;
     const int turn = talks++ % 3;
+    const int sceneTurn = turn == 0 ? 1 : turn == 1 ? 0 : -1;
     return TalkAnswer{std::string("town: the clock master starts ") +
-                          (turn == 0 ? "the catching game 60" : turn == 1 ? "the blade duel" : "the fire toad") + " (125)",
-                      UnderEvent(clock_games_scene::TalkAnswer(map, woodcutter, turn == 2 ? -1 : turn), event), {}, {}};
+                          (turn == 0 ? "the blade duel" : turn == 1 ? "the catching game 60" : "the fire toad") + " (125)",
+                      UnderEvent(clock_games_scene::TalkAnswer(map, woodcutter, sceneTurn), event), {}, {}};
   }
   if (event == sample::kSampleThrowerEvent) {
     const auto [x, y] = ThrowerSource();
