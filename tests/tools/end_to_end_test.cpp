@@ -46,7 +46,10 @@ std::string TownNpcLines() {
         std::tuple{8, 720, 1008, "赌坊伙计"_gbk}, std::tuple{9, 432, 816, "宝库掌柜"_gbk}, std::tuple{10, 336, 816, "转生老人"_gbk},
         std::tuple{11, 624, 1008, "铸剑师"_gbk}, std::tuple{12, 528, 1008, "车行老板"_gbk},
         std::tuple{13, 432, 1008, "彩票商"_gbk}, std::tuple{14, 336, 1008, "杂耍艺人"_gbk},
-        std::tuple{15, 432, 1104, "棋社老板"_gbk}})
+        std::tuple{15, 432, 1104, "棋社老板"_gbk}, std::tuple{16, 240, 1200, "战场传令"_gbk},
+        std::tuple{17, 336, 1200, "擂台使者"_gbk}, std::tuple{18, 432, 1200, "活动司仪"_gbk},
+        std::tuple{19, 528, 1200, "斗技师傅"_gbk}, std::tuple{20, 624, 1200, "巧技师傅"_gbk},
+        std::tuple{21, 720, 1200, "散财童子"_gbk}})
     lines += "npc " + std::to_string(slot) + " id 102 at " + std::to_string(x) + " " + std::to_string(y) +
              " dir 2 visible 1 name " + HexOf(name) + " shout \n";
   return lines;

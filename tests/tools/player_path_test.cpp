@@ -12,7 +12,12 @@
 #include <utility>
 
 #include "core/gbk_text.h"
+#include "features/minigames/fast_blade.h"
+#include "test_server/scene_thrown_items.h"
+#include "test_server/scene_town.h"
 #include "tools/play_session.h"
+#include "tools/scripted_generator.h"
+#include "ui/game_clock.h"
 
 namespace xv {
 namespace {
@@ -274,6 +279,35 @@ constexpr std::pair<int, int> kJuggler{86, kSouthRowY};
 constexpr std::pair<int, int> kGameKeeper{182, kSouthRowY + 96}, kOddChoice{180, 100}, kThrow{260, 440};
 }  // namespace town
 
+// The town's far row (cells of row 25), seen once the player has walked from the road's point
+// (650, 900) down between the south row's townsmen to (672, 1040), then west to (576, 1040), clear
+// of each townsman's touch: the view's origin is then (176, 740).
+namespace far_row {
+// The clicks on the road's south side that walk there.
+constexpr std::pair<int, int> kRoadSouth{422, 440}, kRoadSouthWest{304, 300};
+constexpr int kFarRowOriginX = 176, kFarRowOriginY = 740;
+// The NPCs' name lines, 96 pixels apart: the herald's, the envoy's, the crier's, the duel
+// master's, the clock master's and the thrower's.
+constexpr int kNameY = 25 * 48 - 76 - kFarRowOriginY;
+constexpr int NameX(int cellX) { return cellX * 48 - 8 - kFarRowOriginX; }
+constexpr std::pair<int, int> kHerald{NameX(5), kNameY}, kEnvoy{NameX(7), kNameY}, kCrier{NameX(9), kNameY},
+    kDuelMaster{NameX(11), kNameY}, kClockMaster{NameX(13), kNameY}, kThrower{NameX(15), kNameY};
+// The own man's figure.
+constexpr std::pair<int, int> kOwnMan{400, 270};
+
+// From the road's point down to the far row, done by `frame` + 200.
+void WalkDownToTheFarRow(std::ostream& s, int frame) {
+  ClickAt(s, frame, kRoadSouth);
+  ClickAt(s, frame + 100, kRoadSouthWest);
+}
+// Into the town and down to the far row, done by `frame` + 500.
+void WalkToTheFarRow(std::ostream& s, int frame) {
+  ClickAt(s, frame, town::kWestEdge);
+  ClickAt(s, frame + 200, town::kTownRoad);
+  WalkDownToTheFarRow(s, frame + 300);
+}
+}  // namespace far_row
+
 // Milestone "the sample town", by input alone in the play mode's own scenes (run.sh's): two
 // clicks walk west into the town. The shopkeeper's talk opens his shop, where a tea is sold and
 // one bought; the carving knife, used from the bag, opens its recipe window and asks for a
@@ -501,7 +535,8 @@ TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndRidesTheCartWithKeysAndClicksAlone
 // and the start brings the game; a drag moves the cannon onto the opponent's horse, "no" refuses
 // his draw, the resign button gives up and "no" to another game leaves the table. Two clicks then walk into the town,
 // where the game keeper's talk starts odd or even: a bet on odd and the throw bring the verdict,
-// and the game leaves its table 3 s later.
+// and the game leaves its table 3 s later. Two more walk down to the far row, where the duel
+// master's talk starts the event's drinking contest.
 TEST(EndToEnd, APlayerPlaysChessAndTheGameKeepersOddOrEvenWithClicksAlone) {
   using namespace town;
   PlaySession session;
@@ -509,7 +544,7 @@ TEST(EndToEnd, APlayerPlaysChessAndTheGameKeepersOddOrEvenWithClicksAlone) {
   constexpr int kMenu = 700, kDrag = kMenu + kLobbyStartFrame + 40, kNoDraw = kDrag + 80, kResign = kNoDraw + 30,
                 kNoMore = kResign + 40,
                 kWalk = kNoMore + 60, kToRoad = kWalk + 200, kKeeper = kToRoad + 100, kBet = kKeeper + 30,
-                kThrowIt = kBet + 20, kRun = kThrowIt + 400;
+                kThrowIt = kBet + 20, kDown = kThrowIt + 400, kDuel = kDown + 200, kRun = kDuel + 40;
   // The cannon's point (column 1, row 7) and the horse's (column 1, row 0); the resign button and
   // the question's "no".
   constexpr std::pair<int, int> kCannon{316 + 21, 337 + 23}, kHorse{316 + 21, 6 + 23}, kResignButton{742, 270},
@@ -526,11 +561,14 @@ TEST(EndToEnd, APlayerPlaysChessAndTheGameKeepersOddOrEvenWithClicksAlone) {
   ClickAt(s, kKeeper, kGameKeeper);
   ClickAt(s, kBet, kOddChoice);
   ClickAt(s, kThrowIt, kThrow);
+  far_row::WalkDownToTheFarRow(s, kDown);
+  ClickAt(s, kDuel, far_row::kDuelMaster);
   const auto verdict = session.Work() / "verdict.txt";
   const auto end = session.Work() / "end.txt";
+  const auto drinking = session.Work() / "drinking.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
-                              std::to_string(kThrowIt + 180) + ":" + verdict.string() + "," + std::to_string(kRun - 5) +
-                                  ":" + end.string()),
+                              std::to_string(kThrowIt + 180) + ":" + verdict.string() + "," + std::to_string(kDown - 5) +
+                                  ":" + end.string() + "," + std::to_string(kRun) + ":" + drinking.string()),
             0)
       << session.ClientErrors();
   const std::string report = session.Report();
@@ -540,11 +578,14 @@ TEST(EndToEnd, APlayerPlaysChessAndTheGameKeepersOddOrEvenWithClicksAlone) {
                                     "chess: the player answers another game 2 (0x98 0x41)",
                                     "board game: the player leaves the table (0x98 0xBE)",
                                     "town: the game keeper starts the next small game (125)",
-                                    "board game: the player leaves the table (0x98 0xBE)"}),
+                                    "board game: the player leaves the table (0x98 0xBE)",
+                                    "event fired map 1000 event 19 ",
+                                    "town: the duel master: duel games: the talk starts the event's drinking contest"}),
             "")
       << report;
   EXPECT_NE(ReadAll(verdict).find("mini-game 21\n"), std::string::npos) << ReadAll(verdict);
   EXPECT_EQ(ReadAll(end).find("mini-game"), std::string::npos) << ReadAll(end);
+  EXPECT_NE(ReadAll(drinking).find("mini-game 62\n"), std::string::npos) << ReadAll(drinking);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
@@ -604,6 +645,187 @@ TEST(EndToEnd, APlayerCutsPaperAtTheTownsJugglerWithClicksAlone) {
   EXPECT_NE(afterCut.find("paper sheets 9 band 163 327 "), std::string::npos) << afterCut;
   EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 14 ", "town: the juggler starts the next mover game"}),
             "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+
+
+// The town's far row, by input alone in the play mode's own scenes: the thrower's talk throws
+// twenty goods that land around him, and one dragged onto the own man is picked up; the crier's
+// first talk puts the quiz question, answered with the second answer and OK; his second talk
+// offers the clan battle, whose NPC row asks for the matches and whose first match is opened.
+TEST(EndToEnd, APlayerMeetsTheFarRowsThrowerAndCrierWithClicksAlone) {
+  using namespace far_row;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kThrow = 1100, kDrag = kThrow + 300, kQuiz = 1500, kClan = 1650, kRun = kClan + 150;
+  // The question window at (180, 60): the second answer's box and OK; the match choice's first
+  // line; the camp window's close button.
+  constexpr std::pair<int, int> kSecondAnswer{280, 255}, kQuizOk{318, 390}, kFirstMatch{328, 206}, kCampClose{773, 18};
+  // The highest landing point, left of the thrower and clear of the townsmen.
+  const auto [sourceX, sourceY] = test_server::town_scene::ThrowerSource();
+  const auto landings = test_server::thrown_items_scene::LandingPoints(sourceX, sourceY);
+  const auto dragged = landings[12];
+  const std::pair<int, int> from{dragged.first - kFarRowOriginX, dragged.second - kFarRowOriginY};
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kThrow, kThrower);
+  s << kDrag << " move " << from.first << ' ' << from.second << "\n"
+    << kDrag + 2 << " down " << from.first << ' ' << from.second << "\n"
+    << kDrag + 5 << " move " << kOwnMan.first << ' ' << kOwnMan.second << "\n"
+    << kDrag + 10 << " up " << kOwnMan.first << ' ' << kOwnMan.second << "\n";
+  ClickAt(s, kQuiz, kCrier);
+  ClickAt(s, kQuiz + 40, kSecondAnswer);
+  ClickAt(s, kQuiz + 70, kQuizOk);
+  ClickAt(s, kQuiz + 100, kQuizOk);
+  ClickAt(s, kClan, kCrier);
+  ClickAt(s, kClan + 60, kFirstMatch);
+  ClickAt(s, kClan + 110, kCampClose);
+  const auto at = [&](int frame) { return session.Work() / ("scene" + std::to_string(frame) + ".txt"); };
+  std::string scenes;
+  for (int frame : {kThrow - 5, kDrag - 5})
+    scenes += (scenes.empty() ? "" : ",") + std::to_string(frame) + ":" + at(frame).string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, scenes), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"walk from 650,900 to 672,1040", "walk from 672,1040 to 576,1040", "event fired map 1000 event 21 ",
+                                    "town: the thrower throws 20 items (169/211)",
+                                    "thrown items: pick-up of ",
+                                    "event fired map 1000 event 18 ", "town: the crier puts the quiz question (125)",
+                                    "events: the quiz answer 02 (49/9)", "events: the quiz totals (50/14)",
+                                    "event fired map 1000 event 18 ", "town: the crier offers the clan battle",
+                                    "events: the clan battle NPC 01 (49/28)", "events: a clan battle match opened (49/22)",
+                                    "events: the opener ends the match"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(at(kDrag - 5)).find(" at " + std::to_string(dragged.first) + " " + std::to_string(dragged.second) +
+                                        " state 0"),
+            std::string::npos)
+      << ReadAll(at(kDrag - 5));
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The blade duel as a scripted client plays it on the same frames and the same fixed generator:
+// once each bout's arrows stop rolling, they are typed one a frame with the arrow keys. The
+// lines are timed from the game's start ("kind3+N"); `endFrame` is the frame the game ends on.
+std::string PlanBladeDuel(int& endFrame) {
+  constexpr std::uint32_t kPlanClock = 1000000, kFrameMs = 20;
+  static constexpr std::uint16_t kArrowKeys[] = {38, 40, 37, 39};  // up, down, left, right
+  ScriptedGenerator generator;
+  FrameClock = kPlanClock;
+  TOma_FastBlade game;
+  game.Tick();
+  game.Draw();
+  std::ostringstream s;
+  for (int frame = 1; frame < 6000; ++frame) {
+    const std::uint32_t before = FrameClock;
+    if (game.InputOpen && game.Typed < TOma_FastBlade::kArrows) {
+      std::uint16_t key = kArrowKeys[game.Arrows[static_cast<std::size_t>(game.Typed)]];
+      s << "kind3+" << frame << " key " << key << '\n';
+      game.KeyDown(key, platform::ShiftState{});
+    }
+    FrameClock = before + kFrameMs;
+    game.Tick();
+    if (game.Ended) {
+      endFrame = frame;
+      break;
+    }
+    game.Draw();
+  }
+  return s.str();
+}
+
+// The far row's clock master, by input alone in the play mode's own scenes: his first talk starts
+// the blade duel, whose rolled arrows, typed with the arrow keys bout after bout, win it; the
+// game then ends itself.
+TEST(EndToEnd, APlayerWinsTheClockMastersBladeDuelWithArrowKeysAlone) {
+  using namespace far_row;
+  int endFrame = 0;
+  const std::string keys = PlanBladeDuel(endFrame);
+  ASSERT_GT(endFrame, 0);
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kClock = 1100;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kClock, kClockMaster);
+  s << keys;
+  const auto won = session.Work() / "won.txt", after = session.Work() / "after.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kClock + endFrame + 100, {},
+                              "kind3+" + std::to_string(endFrame - 5) + ":" + won.string() + "," +
+                                  std::to_string(kClock + endFrame + 95) + ":" + after.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 20 ", "town: the clock master starts the blade duel"}),
+            "");
+  EXPECT_NE(ReadAll(won).find("mini-game 28\n"), std::string::npos) << ReadAll(won);
+  EXPECT_NE(ReadAll(won).find("\noutcome 1\n"), std::string::npos) << "the duel won\n" << ReadAll(won);
+  EXPECT_EQ(ReadAll(after).find("mini-game"), std::string::npos) << ReadAll(after);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The far row's herald, by input alone in the play mode's own scenes: his talk takes the player
+// into the battleground round, whose panel replaces the control bar; on the store spot the store
+// opens and a good is bought.
+TEST(EndToEnd, APlayerFollowsTheHeraldIntoTheBattlegroundWithClicksAlone) {
+  using namespace far_row;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kToHerald = 1100, kRun = kToHerald + 400;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kToHerald, kHerald);
+  s << "kind2+175 move 359 130\n" << "kind2+180 click 359 130\n";
+  const auto panel = session.Work() / "panel.txt", store = session.Work() / "store.txt";
+  const auto panelFrame = session.Work() / "panel.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, IntoBattle(30, panelFrame),
+                              IntoBattle(30, panel) + "," + IntoBattle(190, store)),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 16 ", "town: the herald starts the battleground round (125)",
+                                    "battleground-play: the round starts (252/4)",
+                                    "battleground-play: the own hero on the store spot (252/22)",
+                                    "battleground-play: request d1 03 c9 7d bought (252/26)"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(panel).find("battleground panel own 1 shown 1 "), std::string::npos) << ReadAll(panel);
+  EXPECT_NE(ReadAll(store).find("battleground store kind 0 "), std::string::npos) << ReadAll(store);
+}
+
+// The far row's envoy, by input alone in the play mode's own scenes: his talk turns the
+// connection to cross-server mode and takes the player to the arena, where the lobby's NPC opens
+// the lobby; its create button, a typed name and OK ask for a new game, whose table opens.
+TEST(EndToEnd, APlayerFollowsTheEnvoyToTheCrossServerLobbyWithKeysAndClicksAlone) {
+  using namespace far_row;
+  // On the arena the view's origin is (600, 320): the lobby NPC's name line; the lobby at
+  // (280, 40) and its create button; the yes/no window's OK.
+  constexpr std::pair<int, int> kLobbyNpc{310, 230}, kCreate{280 + 8 + 202 + 47, 40 + 8 + 390 + 16}, kYes{354, 299};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEnvoy = 1100, kLobby = kEnvoy + 150, kRun = kLobby + 150;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kEnvoy, far_row::kEnvoy);
+  ClickAt(s, kLobby, kLobbyNpc);
+  ClickAt(s, kLobby + 20, kCreate);
+  s << kLobby + 50 << " text Arena\n" << kLobby + 60 << " key 13\n";
+  ClickAt(s, kLobby + 80, kYes);
+  const auto picture = [&](int frame) { return session.Work() / ("frame" + std::to_string(frame) + ".ppm"); };
+  std::string pictures;
+  for (int frame : {kEnvoy - 5, kLobby - 5, kLobby + 15, kLobby + 110})
+    pictures += (pictures.empty() ? "" : ",") + std::to_string(frame) + ":" + picture(frame).string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, pictures), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 17 ", "town: the envoy takes the player to the cross-server arena",
+                                    "cross-server: the lobby's NPC 41246 is placed (185/41)",
+                                    "cross-server: a new game \"Arena\" asked (0x31 0x27)",
+                                    "cross-server: the new table (50/47)"}),
+            "")
+      << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

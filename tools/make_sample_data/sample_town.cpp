@@ -7,10 +7,13 @@
 #include "core/gbk_text.h"
 #include "make_sample_data/sample_bank.h"
 #include "make_sample_data/sample_cart.h"
+#include "make_sample_data/sample_clock_games.h"
+#include "make_sample_data/sample_duel_games.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_mover_games.h"
+#include "make_sample_data/sample_npc_services.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_table_games.h"
@@ -19,8 +22,9 @@
 namespace xv::sample {
 
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
-  // The first effect each service's scene grants; the strongbox's, the rebirth's and the
-  // swordsmith's answers are messages of their own, not effects of the map.
+  // The first effect each service's scene grants; the strongbox's, the rebirth's, the
+  // swordsmith's, the herald's, the envoy's and the thrower's answers are messages of their own,
+  // not effects of the map.
   struct Placed {
     const SampleTownNpc& npc;
     std::vector<std::int32_t> effects;
@@ -36,7 +40,13 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleCarter, {kSampleCartScheduleEffect}, GbkString<"车行老板">()},
                          {kSampleLotterySeller, {kSampleLotteryEffect}, GbkString<"彩票商">()},
                          {kSampleJuggler, {kSamplePaperGameEffect}, GbkString<"杂耍艺人">()},
-                         {kSampleGameKeeper, {kSampleTableGameEffect}, GbkString<"棋社老板">()}};
+                         {kSampleGameKeeper, {kSampleTableGameEffect}, GbkString<"棋社老板">()},
+                         {kSampleHerald, {}, GbkString<"战场传令">()},
+                         {kSampleEnvoy, {}, GbkString<"擂台使者">()},
+                         {kSampleCrier, {kSampleClanBattleEffect}, GbkString<"活动司仪">()},
+                         {kSampleDuelMaster, {kSampleBallDuelEffect}, GbkString<"斗技师傅">()},
+                         {kSampleClockMaster, {kSampleCatchGameEffect}, GbkString<"巧技师傅">()},
+                         {kSampleThrower, {}, GbkString<"散财童子">()}};
   for (const Placed& p : town) {
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
     TVex_Object o;

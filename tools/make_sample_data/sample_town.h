@@ -44,6 +44,22 @@ inline constexpr SampleTownNpc kSampleJuggler{14, 7, 21, kSampleJugglerEvent};
 // The keeper of the small table games, below the lottery seller, his name just above the control bar.
 inline constexpr std::int32_t kSampleGameKeeperEvent = 15;
 inline constexpr SampleTownNpc kSampleGameKeeper{15, 9, 23, kSampleGameKeeperEvent};
+// The far row, south of the game keeper, seen once the player has walked down the road's south
+// side: the battleground's herald, the arena's envoy, the events' crier, the duel master, the
+// clock games' master and the thrower of goods, west to east.
+inline constexpr std::int32_t kSampleHeraldEvent = 16;
+inline constexpr std::int32_t kSampleEnvoyEvent = 17;
+inline constexpr std::int32_t kSampleCrierEvent = 18;
+inline constexpr std::int32_t kSampleDuelMasterEvent = 19;
+inline constexpr std::int32_t kSampleClockMasterEvent = 20;
+inline constexpr std::int32_t kSampleThrowerEvent = 21;
+inline constexpr int kSampleFarRowY = 25;
+inline constexpr SampleTownNpc kSampleHerald{16, 5, kSampleFarRowY, kSampleHeraldEvent};
+inline constexpr SampleTownNpc kSampleEnvoy{17, 7, kSampleFarRowY, kSampleEnvoyEvent};
+inline constexpr SampleTownNpc kSampleCrier{18, 9, kSampleFarRowY, kSampleCrierEvent};
+inline constexpr SampleTownNpc kSampleDuelMaster{19, 11, kSampleFarRowY, kSampleDuelMasterEvent};
+inline constexpr SampleTownNpc kSampleClockMaster{20, 13, kSampleFarRowY, kSampleClockMasterEvent};
+inline constexpr SampleTownNpc kSampleThrower{21, 15, kSampleFarRowY, kSampleThrowerEvent};
 
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);

@@ -387,7 +387,8 @@ void PlayServer::PlayFromNow(int connection, const std::vector<SceneStep>& steps
 }
 
 bool PlayServer::SceneChosen(std::string_view name) const {
-  return std::find(options_.scenes.begin(), options_.scenes.end(), name) != options_.scenes.end();
+  return std::find(options_.scenes.begin(), options_.scenes.end(), name) != options_.scenes.end() ||
+         std::find(startedInTown_.begin(), startedInTown_.end(), name) != startedInTown_.end();
 }
 
 std::vector<std::pair<int, Bytes>> PlayServer::DueRecords(Clock::time_point now, const Report& report) {
@@ -571,7 +572,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
     case kEventFired:
-      return EventFired(s, m.body, report, who);
+      return EventFired(connection, s, m.body, report, who);
     case kEventEffect: {
       in.U16();
       in.U16();  // the byte sum, checked over the whole rest below
@@ -1134,7 +1135,7 @@ std::optional<std::vector<Bytes>> PlayServer::FightReport(int connection, Sessio
 // The fired event checked byte for byte; the scripted reply of its map's event, once a session
 // but for a portal's. A repeated event goes unanswered, as a server that has settled it would
 // leave it.
-std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, const Report& report,
+std::vector<Bytes> PlayServer::EventFired(int connection, Session& s, std::string_view body, const Report& report,
                                           const std::string& who) {
   BodyReader in(body);
   in.U16();
@@ -1163,8 +1164,11 @@ std::vector<Bytes> PlayServer::EventFired(Session& s, std::string_view body, con
          (sumOk ? "ok" : "BAD"));
   if (!sumOk) return {};
   if (SceneChosen(town_scene::kName)) {
-    if (std::optional<town_scene::TalkAnswer> answer = town_scene::Talk(map, event)) {
+    const std::uint32_t ownId = !s.account.empty() && accounts_[s.account].character ? accounts_[s.account].character->id : 0;
+    if (std::optional<town_scene::TalkAnswer> answer = town_scene::Talk(map, event, ownId)) {
       report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      if (!answer->scene.empty() && !SceneChosen(answer->scene)) startedInTown_.emplace_back(answer->scene);
       return answer->records;
     }
     // In the town the services have NPCs of their own: the woodcutter keeps his question.

@@ -175,13 +175,15 @@ class PlayServer {
                                 const std::string& who);
   std::vector<Bytes> NameQuestion(Session& s, std::string_view body, const Report& report,
                                   const std::string& who);
-  std::vector<Bytes> EventFired(Session& s, std::string_view body, const Report& report, const std::string& who);
+  std::vector<Bytes> EventFired(int connection, Session& s, std::string_view body, const Report& report,
+                                const std::string& who);
   std::optional<std::vector<Bytes>> WoodcutterServices(std::uint16_t map, std::uint16_t event, const Report& report,
                                                        const std::string& who);
   bool NameTaken(std::string_view name) const;
   void StartScenes(int connection, Session& s);
   // The steps timed from now for the connection.
   void PlayFromNow(int connection, const std::vector<SceneStep>& steps);
+  // A scene played from the start (--scenes) or started since by a town NPC's talk.
   bool SceneChosen(std::string_view name) const;
   std::uint32_t NextId() { return nextId_++; }
 
@@ -209,6 +211,8 @@ class PlayServer {
   int duelTalks_ = 0;
   // The clock-games scene: the woodcutter's talks answered so far.
   int clockTalks_ = 0;
+  // The scenes a town NPC's talk has started: their requests are answered from then on.
+  std::vector<std::string> startedInTown_;
 };
 
 // The bodies the play mode writes, for its tests.

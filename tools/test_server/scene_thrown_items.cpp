@@ -25,13 +25,14 @@ std::uint16_t ThrownWord(std::string_view b, std::size_t at) {
 
 ServerScene Scene() { return {std::string(kName), {}}; }
 
-std::vector<std::pair<std::uint16_t, std::uint16_t>> LandingPoints() {
-  std::vector<std::pair<std::uint16_t, std::uint16_t>> points{{kFirstLandingX, kFirstLandingY}};
+std::vector<std::pair<std::uint16_t, std::uint16_t>> LandingPoints(std::uint16_t sourceX, std::uint16_t sourceY) {
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> points{
+      {static_cast<std::uint16_t>(sourceX + kFirstLandingX - kSourceX), static_cast<std::uint16_t>(sourceY + kFirstLandingY - kSourceY)}};
   for (int i = 1; i < kThrownItems; ++i) {
     const double angle = 2 * std::numbers::pi * i / kThrownItems;
     const double radius = 90 + 10 * (i % 4);
-    points.emplace_back(static_cast<std::uint16_t>(kSourceX + std::lround(radius * std::cos(angle))),
-                        static_cast<std::uint16_t>(kSourceY + std::lround(radius * std::sin(angle))));
+    points.emplace_back(static_cast<std::uint16_t>(sourceX + std::lround(radius * std::cos(angle))),
+                        static_cast<std::uint16_t>(sourceY + std::lround(radius * std::sin(angle))));
   }
   return points;
 }
@@ -45,11 +46,11 @@ ServerScene AnswerScene() {
   return {"thrown-items-answer", {{0, fixture::kEventMessage, ThrowEventBody(), "thrown items: the throw (169/211)"}}};
 }
 
-Bytes ThrowEventBody() {
+Bytes ThrowEventBody(std::uint16_t sourceX, std::uint16_t sourceY) {
   fixture::BodyWriter w;
-  w.U8(kThrowKind).U16(kSourceX).U16(kSourceY);
+  w.U8(kThrowKind).U16(sourceX).U16(sourceY);
   int i = 0;
-  for (const auto& [x, y] : LandingPoints()) {
+  for (const auto& [x, y] : LandingPoints(sourceX, sourceY)) {
     const std::uint16_t item = i++ % 2 == 0 ? sample::kSampleGroundBook : sample::kSampleGroundCloth;
     w.U16(item).U16(3).U8(0).U16(x).U16(y);
   }

@@ -25,11 +25,14 @@ inline constexpr std::uint16_t kFirstLandingX = 1100, kFirstLandingY = 900;
 ServerScene Scene();
 // The throw answering the woodcutter's talk; none for other events.
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);
-// The throw's event body (169 with the sub-code 211), and the throw as a scene (fuzz seeds).
-Bytes ThrowEventBody();
+// The throw's event body (169 with the sub-code 211) from the source point above the start point
+// or from another, and the throw as a scene (fuzz seeds).
+Bytes ThrowEventBody(std::uint16_t sourceX = kSourceX, std::uint16_t sourceY = kSourceY);
 ServerScene AnswerScene();
-// The first item's landing point and the rest on a ring around the source.
-std::vector<std::pair<std::uint16_t, std::uint16_t>> LandingPoints();
+// The first item's landing point and the rest on a ring around the source, all as far from the
+// source given as from the start point's.
+std::vector<std::pair<std::uint16_t, std::uint16_t>> LandingPoints(std::uint16_t sourceX = kSourceX,
+                                                                   std::uint16_t sourceY = kSourceY);
 
 struct Answer {
   std::string note;

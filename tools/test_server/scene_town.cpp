@@ -1,12 +1,18 @@
 #include "test_server/scene_town.h"
 
+#include "fixture_writers/contest_bodies.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_town.h"
 #include "test_server/play_mode.h"
 #include "test_server/scene_bank.h"
+#include "test_server/scene_battleground_play.h"
 #include "test_server/scene_cart.h"
 #include "test_server/scene_choice.h"
+#include "test_server/scene_clock_games.h"
+#include "test_server/scene_cross_server.h"
+#include "test_server/scene_duel_games.h"
+#include "test_server/scene_events.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_mover_games.h"
@@ -15,10 +21,13 @@
 #include "test_server/scene_shop.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_table_games.h"
+#include "test_server/scene_thrown_items.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server::town_scene {
 namespace {
+
+constexpr int kTownCell = 48;  // the tile map's cells in pixels
 
 // The services' scenes answer the woodcutter's event: their grant is given again under the
 // town NPC's own event, so that the client runs it for the NPC that was talked to.
@@ -39,9 +48,60 @@ std::vector<Bytes> UnderEvent(const std::vector<Bytes>& records, std::uint16_t e
   return out;
 }
 
+// The far row's places: each talk starts its scene's answers, the games in turn.
+std::optional<TalkAnswer> FarRowTalk(std::uint16_t event, std::uint32_t ownId) {
+  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
+  const auto map = static_cast<std::uint16_t>(sample::kSampleMapId);
+  if (event == sample::kSampleHeraldEvent)
+    return TalkAnswer{"town: the herald starts the battleground round (125)", {},
+                      battleground_play_scene::Scene(ownId).steps, battleground_play_scene::kName};
+  if (event == sample::kSampleEnvoyEvent)
+    return TalkAnswer{"town: the envoy takes the player to the cross-server arena (125)", {},
+                      cross_server_scene::Scene(ownId).steps, cross_server_scene::kName};
+  if (event == sample::kSampleCrierEvent) {
+    // The quiz question first, then the events scene's own turns: the clan battle, the role play.
+    static int talks = 0;
+    if (talks++ % 3 == 0) {
+      std::vector<SceneStep> quiz;
+      for (const SceneStep& step : events_scene::Scene().steps)
+        if (step.afterMs <= events_scene::kQuestionMs) quiz.push_back({0, step.code, step.body, step.note});
+      return TalkAnswer{"town: the crier puts the quiz question (125)", {}, quiz, events_scene::kName};
+    }
+    return TalkAnswer{"town: the crier offers the clan battle or the role play (125)",
+                      UnderEvent(events_scene::TalkAnswer(map, woodcutter), event), {}, events_scene::kName};
+  }
+  if (event == sample::kSampleDuelMasterEvent) {
+    static int talks = 0;
+    duel_games_scene::TalkReply reply = duel_games_scene::TalkAnswer(map, woodcutter, talks++ % 3);
+    return TalkAnswer{"town: the duel master: " + reply.report, UnderEvent(reply.records, event), {}, {}};
+  }
+  if (event == sample::kSampleClockMasterEvent) {
+    // The blade duel, the catching game, the fire toad: the clock-games scene's second turn, its
+    // first, then the toad's.
+    static int talks = 0;
+    const int turn = talks++ % 3;
+    const int sceneTurn = turn == 0 ? 1 : turn == 1 ? 0 : -1;
+    return TalkAnswer{std::string("town: the clock master starts ") +
+                          (turn == 0 ? "the blade duel" : turn == 1 ? "the catching game 60" : "the fire toad") + " (125)",
+                      UnderEvent(clock_games_scene::TalkAnswer(map, woodcutter, sceneTurn), event), {}, {}};
+  }
+  if (event == sample::kSampleThrowerEvent) {
+    const auto [x, y] = ThrowerSource();
+    return TalkAnswer{"town: the thrower throws " + std::to_string(thrown_items_scene::kThrownItems) + " items (169/211)",
+                      {ServerRecord(fixture::kEventMessage, thrown_items_scene::ThrowEventBody(x, y))}, {},
+                      thrown_items_scene::kName};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
+
+std::pair<std::uint16_t, std::uint16_t> ThrowerSource() {
+  return {static_cast<std::uint16_t>(sample::kSampleThrower.cellX * kTownCell + kTownCell / 2),
+          static_cast<std::uint16_t>(sample::kSampleThrower.cellY * kTownCell - kTownCell)};
+}
 
 std::vector<items_scene::WorldItem> Items() {
   std::vector<items_scene::WorldItem> items = items_scene::WorldEntryItems();
@@ -50,7 +110,7 @@ std::vector<items_scene::WorldItem> Items() {
   return items;
 }
 
-std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event) {
+std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId) {
   using SceneTalk = std::vector<Bytes> (*)(std::uint16_t, std::uint16_t);
   struct Service {
     std::int32_t event;
@@ -77,10 +137,11 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event) {
        "town: the game keeper starts the next small game (125)"},
   };
   if (map != sample::kSampleMapId) return std::nullopt;
+  if (std::optional<TalkAnswer> far = FarRowTalk(event, ownId)) return far;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
-    return TalkAnswer{service.note, UnderEvent(service.talk(sample::kSampleMapId, woodcutter), event)};
+    return TalkAnswer{service.note, UnderEvent(service.talk(sample::kSampleMapId, woodcutter), event), {}, {}};
   }
   return std::nullopt;
 }

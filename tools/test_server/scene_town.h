@@ -3,7 +3,10 @@
 // the banker's and the postmaster's next service, the gaming-house hand's slot machine, the
 // strongbox keeper's strongbox, the rebirth elder's rebirth window, the swordsmith's weapon
 // categories, the carter's timetable board and ticket office, the lottery seller's ticket window.
-// The woodcutter keeps his question.
+// In the far row the herald starts the battleground round that waits for the player, the envoy
+// the cross-server lobby, the crier the quiz and the clan battle, the duel master and the clock
+// master their games in turn, the thrower a shower of goods around himself; their scenes' requests
+// are answered from then on. The woodcutter keeps his question.
 // The own character carries the items scene's bag with the shop scene's teas and carving knife,
 // the slot machine's ticket and a cart ticket.
 #pragma once
@@ -12,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "test_server/play_scenes.h"
@@ -23,11 +27,17 @@ inline constexpr std::string_view kName = "town";
 ServerScene Scene();
 std::vector<items_scene::WorldItem> Items();
 
+// The point above the thrower's place that his goods fly out of.
+std::pair<std::uint16_t, std::uint16_t> ThrowerSource();
+
 struct TalkAnswer {
   std::string note;
   std::vector<Bytes> records;
+  std::vector<SceneStep> steps;  // from now
+  std::string_view scene;        // the scene whose requests are answered from now on; none when empty
 };
-// The answer to a town NPC's talk (map, event); none for other events.
-std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event);
+// The answer to a town NPC's talk (map, event) of the own character `ownId`; none for other
+// events.
+std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId);
 
 }  // namespace xv::test_server::town_scene

@@ -586,11 +586,28 @@ Bytes TableGameJpeg(int width, int height, std::uint8_t r, std::uint8_t g, std::
 
 }  // namespace
 
+namespace {
+// The blade duel's sheets: the two bars, the fighters' poses, the arrows and the typed arrows
+// (four cells of 50 pixels), the input row and its marks, the blood's three frames.
+std::vector<MrgEntrySpec> BladeDuelSpriteEntries() {
+  std::vector<MrgEntrySpec> entries{{"QKLeft", PlainSheet(269, 18, 0xF800)},
+                                    {"QKRight", PlainSheet(270, 18, 0x001F)},
+                                    {"QKBarr", FrameStrip(50, 50, {0xFFE0, 0x07E0, 0x07FF, 0xF81F})},
+                                    {"QKOarr", FrameStrip(50, 50, {0xFD20, 0x05E0, 0x05FF, 0xB81F})},
+                                    {"QKInBG", PlainSheet(580, 60, 0x4208)},
+                                    {"QKIN", FrameStrip(50, 50, {0x8410, 0xFFFF})},
+                                    {"QKBlood", FrameStrip(188, 204, {0xF800, 0xC000, 0x8000})}};
+  for (const char* pose : {"QKPStop", "QKPAtck1", "QKPAtck2", "QKPDefe"}) entries.push_back({pose, PlainSheet(150, 200, 0x7BEF)});
+  for (const char* pose : {"QKNStop", "QKNAtck1", "QKNAtck2", "QKNDefe"}) entries.push_back({pose, PlainSheet(150, 200, 0x3186)});
+  return entries;
+}
+}  // namespace
+
 Bytes BoardGameArchiveWithTableGames() {
   // The board archive's own entries first, so that its numbering stays as it was.
   std::vector<MrgEntrySpec> entries = BoardGameEntries();
-  const std::vector<MrgEntrySpec> extra = TableGameSpriteEntries();
-  entries.insert(entries.end(), extra.begin(), extra.end());
+  for (const std::vector<MrgEntrySpec>& extra : {TableGameSpriteEntries(), BladeDuelSpriteEntries()})
+    entries.insert(entries.end(), extra.begin(), extra.end());
   return BuildMrgArchive(entries);
 }
 
@@ -603,6 +620,7 @@ Bytes TableGameBackArchive() {
   entries.push_back({"GMIST", TableGameJpeg(640, 480, 20, 30, 50)});
   for (int i = 1; i <= 18; ++i)
     entries.push_back({"DDBG" + std::to_string(i), TableGameJpeg(640, 480, static_cast<std::uint8_t>(60 + 8 * i), 100, 60)});
+  entries.push_back({"QKBG", TableGameJpeg(640, 480, 70, 50, 40)});
   return BuildMrgArchive(entries);
 }
 

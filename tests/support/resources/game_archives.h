@@ -49,10 +49,11 @@ std::uint16_t FindPatchColour(int picture, int difference);
 // "chess015" (a 47 x 51 frame) and "chess1".
 Bytes BoardGameArchive();
 // The same with the small table games' sprites (clay dolls, the sword game's assassins and
-// runner, inner force's people and rings, the river's people, raft and button), plain colours
-// or strips of colours in the sizes the games cut from them.
+// runner, inner force's people and rings, the river's people, raft and button) and the blade
+// duel's sheets, plain colours or strips of colours in the sizes the games cut from them.
 Bytes BoardGameArchiveWithTableGames();
-// "pic\OdsGB3.mrg" with the jigsaw's pictures and the table games' JPEG backgrounds.
+// "pic\OdsGB3.mrg" with the jigsaw's pictures and the table games' and the blade duel's JPEG
+// backgrounds.
 Bytes TableGameBackArchive();
 // "pic\OrbGame.mrg": "F_status" (an 80 x 20 frame), the portraits by appearance (65 x 64), "Str_Num"
 // (ten 55 x 55 digits), the emote panel's "Btn_feeling", "F_feeling", "F_Tk1".."F_Tk4",
