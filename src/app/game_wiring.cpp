@@ -384,6 +384,10 @@ void ConnectSelfMadeArtWindows() {
     builder.PartnerIds = Bytes(partnerIds);
     builder.ShowBuilder();
   };
+  arts.continueAfterChallenge = [] {
+    if (TOds_MainWugon* builder = SelfMadeArtBuilder()) builder->ChallengeWon();
+  };
+  CommandMenuPortSet().closeSelfMadeArtBuilder = [] { CloseSelfMadeArtBuilder(); };
   arts.seaBuildingOpen = [] { return SeaBuildWindow() != nullptr; };
   // An effect item opens the window with its id, sent with each practice.
   ItemUsePortSet().openSelfPractice = [](std::uint16_t id) {

@@ -1,20 +1,25 @@
-// The alchemy furnace's links: its recipes from the world's recipe table, the furnace item's
-// explanation window from the bag and the hot keys, the furnace replies of 189 and its closing by
-// the client core.
+// The life skills' links: the alchemy furnace's recipes from the world's recipe table, the furnace
+// item's explanation window from the bag and the hot keys, the furnace replies of 189 and its
+// closing by the client core; the exploring, restoring and practice items; the practice window's
+// commands and the elemental totals' triggers.
 #include "app/game_wiring.h"
 #include "features/life_skills/explore_list.h"
 #include "features/life_skills/mir_explain_form.h"
 #include "features/life_skills/mir_gold_stove_form.h"
 #include "features/life_skills/restore_list.h"
+#include "features/life_skills/tb_practice_skill_form.h"
 #include "world/mir_high_level_skill.h"
 #include "features/rooms/vex_com_pos.h"
 #include "messages/family_ports.h"
+#include "messages/item_messages.h"
 #include "messages/life_skill_zone.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/role/qe_role.h"
 #include "windows/hot_key_use.h"
+#include "windows/ods_bonus.h"
 #include "windows/item_use_services.h"
 #include "windows/item_use_study.h"
 
@@ -102,6 +107,22 @@ void ConnectAlchemyFurnace() {
   };
   zone.handleWorkGain = [](std::string_view body) {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->HandlePracticeResult(body);
+  };
+  // The craft kinds' practice window by its commands.
+  RegisterPracticeSkillCommands();
+  // The elemental totals follow the worn items and the charm items held.
+  RoleHookSet().recalcSkillBonuses = [] {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
+      skills->RecalcEquipBonuses(0);
+      skills->RecalcIceBonuses();
+    }
+  };
+  ItemMessagePortSet().changeSkillBonus = [](std::uint16_t id, int delta) {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->ChangeCharmBonus(id, delta);
+  };
+  BonusLinkSet().lowerSkillBonus = [](std::uint16_t id) {
+    constexpr int kCharmStep = 100;
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->ChangeCharmBonus(id, -kCharmStep);
   };
 }
 

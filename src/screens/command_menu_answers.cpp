@@ -73,10 +73,27 @@ constexpr int kFireworkSkySubCode = 5, kFireworkTextSubCode = 2, kFireworkGround
 constexpr std::int32_t kFireworkReachX = 500, kFireworkReachY = 400;
 constexpr int kFireworkRandomBound = 5;
 
-int FireworkDraw(int bound) {
+int AnswerRandom(int bound) {
   if (const auto& random = CommandMenuPortSet().random) return random(bound);
   static std::mt19937 engine{std::random_device{}()};
   return std::uniform_int_distribution<int>(0, bound - 1)(engine);
+}
+
+constexpr int kSelfChallengeSubCode = 13, kArtCreationCancelled = 10;
+constexpr int kSelfChallengeBattleKind = 3, kSelfChallengeFieldKind = 9, kSelfChallengeSeedBound = 65536;
+constexpr std::uint32_t kSelfChallengeField = 11002;
+
+// The art set of the self-challenge by the weapon type it is made for.
+std::uint8_t SelfChallengeSetOf(std::int32_t typeCode) {
+  switch (typeCode) {
+    case 0: return 11;
+    case 1: return 14;
+    case 2: return 12;
+    case 3: return 15;
+    case 4: return 13;
+    case 11: return 18;
+    default: return 0;
+  }
 }
 
 bool IsMerchantProfession(int code) { return (code >= 11 && code <= 18) || (code >= 138 && code <= 145); }
@@ -310,7 +327,7 @@ void Tqe_CommandForm::UseFireworkItem(std::uint16_t itemId, std::uint16_t itemVa
   if (itemId < kFirstFirework || itemId > kLastFirework) return;
   const CommandMenuPorts& p = CommandMenuPortSet();
   FireworkLaunch launch;
-  launch.random = 1 + FireworkDraw(kFireworkRandomBound);
+  launch.random = 1 + AnswerRandom(kFireworkRandomBound);
   launch.effect = itemId - kFirstFirework;
   launch.itemId = itemId;
   launch.itemValue = itemValue;
@@ -343,6 +360,21 @@ void Tqe_CommandForm::OnRoleDeletedClosed() {
   if (stage == nullptr) return;
   stage->Commute().Disconnect();
   stage->CloseSession();
+}
+
+void Tqe_CommandForm::OnSelfChallengeAnswer(bool ok, std::int32_t typeCode) {
+  Tqe_MsgSender* sender = AnswerSender();
+  if (!ok) {
+    if (sender != nullptr) sender->SendCmd150(kArtCreationCancelled, {});
+    if (const auto& close = CommandMenuPortSet().closeSelfMadeArtBuilder) close();
+    return;
+  }
+  SelfChallengeSet = SelfChallengeSetOf(typeCode);
+  if (sender == nullptr) return;
+  sender->SendCmd150(kSelfChallengeSubCode, Bytes(1, static_cast<char>(typeCode)));
+  const auto seed = static_cast<std::uint32_t>(AnswerRandom(kSelfChallengeSeedBound));
+  sender->SendStartBattle(0, 1, 1, 0, kSelfChallengeFieldKind, 1, kSelfChallengeBattleKind, kSelfChallengeField, seed, 0, 0);
+  if (const auto& flag = Services().setJointArtFlag) flag();
 }
 
 }  // namespace xv

@@ -83,6 +83,8 @@ struct CommandMenuPorts {
   std::function<int(std::uint16_t itemId)> ownMainListCount;
   std::function<bool(std::int64_t id)> characterUnavailable;
   std::function<void()> closeStudyWindow;
+  // The self-made art builder closed when it is open.
+  std::function<void()> closeSelfMadeArtBuilder;
   // The answers' reads and steps: a known player by id, a character's profession code in the
   // character table (-1: none), the own man's pose cleared.
   std::function<bool(std::int64_t id)> isKnownPlayer;
@@ -227,6 +229,11 @@ class Tqe_CommandForm : public Tqe_Form {
   // (kind 58), armed; the wish goes out when that cursor clicks the wish tree. Cancel and a
   // written wish give the prompt its 16-byte limit back.
   void OnWishTextAnswer(bool ok, std::string_view text);
+  // The self-challenge question of the self-made art builder (its tag the type code 0..4 or
+  // 11): yes keeps the challenge's art set, tells the server (0x96/13 with the type) and starts
+  // the fight against the own character; no cancels the creation (0x96/10) and closes the
+  // builder.
+  void OnSelfChallengeAnswer(bool ok, std::int32_t typeCode);
 
   // The maps of the jails (state-free).
   static bool IsJailMap(std::int32_t mapId);
@@ -266,6 +273,8 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint8_t ArtCreationKind = 0;
   // The self-made art set (1..3) the builder makes, set when the server lets a new set begin.
   std::uint8_t SelfMadeSetNumber = 0;
+  // The art set the self-challenge stands for (11..15, 18 by the weapon type), 0 none.
+  std::uint8_t SelfChallengeSet = 0;
   // Set while the builder's invitation of a combined-art partner waits; a refused creation asks
   // for a partner again.
   std::uint8_t ArtInvitationPending = 0;

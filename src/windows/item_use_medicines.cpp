@@ -105,6 +105,8 @@ void StartBuff(const ItemUse& use, int slot) {
     s->ItemId = use.id;
     s->Value = use.value;
     s->SubValue = use.sub;
+    // The effect runs from now; the holder's tick ends it when its time is over.
+    s->Running = static_cast<std::int32_t>(FrameClock != 0 ? FrameClock : 1);
   }
   if (Tqe_MsgSender* sender = MedicineSender()) {
     Bytes body;

@@ -190,13 +190,12 @@ bool Tmir_HighLevelSkill::HasSkillLevel(std::uint8_t type, std::uint8_t kind, st
 void Tmir_HighLevelSkill::Tick() {
   if (PracticeTick != 0) {
     RepeatPractice();
-    return;
+  } else if (Tqe_Cursor* cursor = GameCursor(); cursor != nullptr && cursor->Kind == kPracticeCursor) {
+    cursor->SetKind(0);
+    cursor->SetTargetMode(false);
+    SetOwnBusy(false);
   }
-  Tqe_Cursor* cursor = GameCursor();
-  if (cursor == nullptr || cursor->Kind != kPracticeCursor) return;
-  cursor->SetKind(0);
-  cursor->SetTargetMode(false);
-  SetOwnBusy(false);
+  TickTimers();
 }
 
 void Tmir_HighLevelSkill::SetBonusLevels(std::string_view records) {

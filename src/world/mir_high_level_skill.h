@@ -152,7 +152,60 @@ class Tmir_HighLevelSkill {
   // 1 idle, 2 and 3 while a tool or seed waits for its target.
   void SetWorkState(std::uint8_t state) { WorkState = state; }
 
+  // --- timed effects, pill timers, the in-use reminder and the store answers
+  // (mir_high_level_skill_timers.cpp) ---
+  // The tick's steps after the practice: the in-use reminder every ten minutes, the pill
+  // timers' expiry request (0x9E/0x4A) on every tick once twenty minutes have passed, and the
+  // timed effects that have run out cleared with their request (0x9E/0x50) and ending text.
+  void TickTimers();
+  // The lifetime of timed effect 0..16 in ms; 0 for effect 12, which ends at LongEffectEnd.
+  static std::uint32_t TimedEffectLifetime(int effect);
+  // The logistics centre's store lists: the item key and count held, and the item's name.
+  struct StoreEntry {
+    std::uint32_t Key = 0;
+    std::uint16_t Count = 0;
+    std::string Name;
+  };
+  static constexpr std::size_t kStoreListA = 100, kStoreListB = 500;
+  // The quantity typed for the chosen row (1-based) of list A or B: a count beyond the held one
+  // is refused, otherwise the player is asked to confirm; a confirmed store needs 10000 money
+  // and sends 0x9E/0x29 (list A) or 0x9E/0x2E with the store key (list B).
+  void AnswerStoreQuantity(bool ok, std::int32_t quantity);
+  void ConfirmStore(bool ok);
+  void AnswerStoreQuantity2(bool ok, std::int32_t quantity);
+  void ConfirmStore2(bool ok);
+  std::vector<StoreEntry> StoreListA, StoreListB;
+  std::int32_t StoreKey = 0;
+  std::int32_t ChosenStoreRow = 0;  // 1-based
+  std::string PendingStore;         // the key (4 bytes) and the quantity (2 bytes)
+  std::string InUseName;
+  std::uint32_t InUseTick = 0;  // the last reminder, 0 none
+  double LongEffectEnd = 0;     // the local date-time at which timed effect 12 ends
+
+  // --- elemental totals (mir_high_level_skill_bonuses.cpp) ---
+  // Sun, moon and star attack and defence from scratch: the worn items' attribute pairs, their
+  // marks (subtracted in mode 1, the totals then kept at 0 or above), the two seven-piece sets,
+  // the charm items held, the designated arts, the running pills and the headquarters levels.
+  void RecalcEquipBonuses(int mode);
+  // Ice attack and defence from the worn items, item 37147, the ice pill and the marks of the
+  // slots before the first of the ice-stopping items.
+  void RecalcIceBonuses();
+  void ApplyItemMarks(std::uint16_t itemId, std::uint16_t marks, int mode);
+  void AddArtAndPillBonuses();
+  // The defence a charm item (58396..58398 sun, moon, star; 37147 ice) gives, changed by `delta`
+  // when one is gained or the last one leaves.
+  void ChangeCharmBonus(std::uint16_t itemId, int delta);
+  // The rank bonus of a learned art's level (arts 4127 and 4130 weigh three times).
+  std::uint32_t ArtRankBonus(std::uint16_t artId) const;
+  // The panel texts in the inventory window at its place, by its layout and its button.
+  void DrawBonusPanel(std::int32_t left, std::int32_t top, bool buttonShown, std::uint8_t layout) const;
+  // Index 0 sun, 1 moon, 2 star.
+  std::array<std::int32_t, 3> ElementAttack{}, ElementDefence{};
+  std::int32_t EquipAttack = 0, EquipDefence = 0;
+  std::int32_t IceAttack = 0, IceDefence = 0;
+
   std::array<BuffSlot, kBuffSlots> BuffSlots{};
+  // The start ticks of the sun, moon, star and ice pills; 0 while not running.
   std::array<std::int32_t, kDefencePillSlots> DefencePills{};
   // How many of the three sea pills (kinds 1..3) were taken.
   std::array<std::uint8_t, 3> SeaPillCounts{};

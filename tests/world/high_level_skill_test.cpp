@@ -424,5 +424,162 @@ TEST_F(HighLevelSkillTest, TheRepairCursorInvitesAndTheWorkerPermitAuthorises) {
   EXPECT_TRUE(Sent().empty());
 }
 
+
+TEST_F(HighLevelSkillTest, TimedEffectsEndByTheirLifetimeAndPillsAskUntilCleared) {
+  FrameClock = 5000;
+  Skills().BuffSlots[5] = {28254, 3, 1, 5000};            // effect 5: 180 s
+  Skills().BuffSlots[13] = {1, 0, 0, 5000};               // effect 13: silent
+  Skills().BuffSlots[15] = {28322, 0, 0, 5000};           // effect 15: an empty line
+  Skills().DefencePills[1] = 5000;                        // the moon pill
+  FrameClock = 5000 + 179999;
+  Skills().Tick();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notes().empty());
+  FrameClock = 5000 + 180000;
+  Skills().Tick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9e50" "0602" "0000000000"});
+  EXPECT_EQ(Notes(), std::vector<std::string>{"正露丸药效结束"});
+  EXPECT_EQ(Skills().BuffSlots[5].ItemId, 0);
+  EXPECT_EQ(Skills().BuffSlots[5].Running, 0);
+  Clear();
+  FrameClock = 5000 + 600000;
+  Skills().Tick();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_EQ(Skills().BuffSlots[13].Running, 0);
+  // Twenty minutes: the two empty-text effects end with an empty line, and the pill asks on
+  // every tick until the server clears it.
+  FrameClock = 5000 + 1200000;
+  Skills().Tick();
+  Skills().Tick();
+  EXPECT_EQ(Notes(), std::vector<std::string>{""});
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9e4a0202", "9e4a0202"}));
+  Skills().DefencePills[1] = 0;
+  Clear();
+  Skills().Tick();
+  EXPECT_TRUE(Sent().empty());
+  // The long self-study pill ends by the date, with its text only.
+  Skills().BuffSlots[12].Running = 1;
+  Skills().LongEffectEnd = 1.0;  // long past
+  Skills().Tick();
+  EXPECT_EQ(Notes(), std::vector<std::string>{"自修加倍丹(大)药效结束"});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Skills().LongEffectEnd, 0.0);
+  // The in-use reminder every ten minutes.
+  Clear();
+  Skills().InUseName = "Lamp";
+  Skills().InUseTick = FrameClock;
+  FrameClock += 600000;
+  Skills().Tick();
+  EXPECT_TRUE(Notes().empty());
+  FrameClock += 1;
+  Skills().Tick();
+  EXPECT_EQ(Notes(), std::vector<std::string>{"Lamp 使用中"});
+  EXPECT_EQ(Skills().InUseTick, FrameClock);
+}
+
+// An item of the category with up to three attribute pairs, and its mark class.
+void MakeItem(std::uint16_t id, std::uint16_t index, std::uint8_t category, std::vector<ItemEffect> pairs,
+              std::uint8_t markClass = 0) {
+  ItemData& record = ItemTable[index];
+  record = {};
+  record.id = id;
+  record.kind = category;
+  record.handlingClass = markClass;
+  for (std::size_t i = 0; i < pairs.size() && i < 3; ++i) record.effects[i] = pairs[i];
+  ItemIndexMap[id] = index;
+  ItemCount = std::max(ItemCount, index);
+}
+
+TEST_F(HighLevelSkillTest, ElementalTotalsFromPairsMarksSetsAndArts) {
+  constexpr std::uint8_t kSword = 2, kArmour = 10;
+  MakeItem(12001, 29001, kSword, {{2601, 12}, {47, 30}});
+  OwnRole().Equipment[5] = {12001, 0, 0, 0};
+  Skills().RecalcEquipBonuses(0);
+  Skills().RecalcIceBonuses();
+  EXPECT_EQ(Skills().ElementAttack, (std::array<std::int32_t, 3>{12, 12, 12}));
+  EXPECT_EQ(Skills().IceAttack, 12);
+  EXPECT_EQ(Skills().EquipAttack, 30);
+
+  // Marks c 3, l 5, e 2, f 7 on a weapon: moon attack 15 + 5 + 20 and moon defence 100; mode 1
+  // takes them away and the totals stop at 0.
+  MakeItem(12002, 29002, kSword, {{2201, 10}}, 11);
+  OwnRole().Equipment[5] = {12002, 0x527C, 0, 0};
+  Skills().RecalcEquipBonuses(0);
+  EXPECT_EQ(Skills().ElementAttack, (std::array<std::int32_t, 3>{0, 50, 0}));
+  EXPECT_EQ(Skills().ElementDefence, (std::array<std::int32_t, 3>{0, 100, 0}));
+  Skills().RecalcEquipBonuses(1);
+  EXPECT_EQ(Skills().ElementAttack, (std::array<std::int32_t, 3>{0, 0, 0}));
+  EXPECT_EQ(Skills().ElementDefence, (std::array<std::int32_t, 3>{0, 0, 0}));
+  // A defence item's marks of type 1 and 2 land on the defences.
+  MakeItem(20001, 29003, kArmour, {}, 11);
+  OwnRole().Equipment[5] = {};
+  OwnRole().Equipment[1] = {20001, 0x1208, 0, 0};  // c 2, l 1, e 2
+  Skills().RecalcEquipBonuses(0);
+  EXPECT_EQ(Skills().ElementDefence, (std::array<std::int32_t, 3>{5, 5, 0}));
+  EXPECT_EQ(Skills().ElementAttack, (std::array<std::int32_t, 3>{0, 0, 0}));
+
+  // Six pieces of the first set give nothing, seven give 400 to each defence.
+  const std::array<std::uint16_t, 7> set = {20056, 22065, 23042, 24039, 25054, 26069, 27133};
+  OwnRole().Equipment = {};
+  for (std::size_t i = 0; i < 6; ++i) OwnRole().Equipment[i].ItemId = set[i];
+  Skills().RecalcEquipBonuses(0);
+  EXPECT_EQ(Skills().ElementDefence, (std::array<std::int32_t, 3>{0, 0, 0}));
+  OwnRole().Equipment[6].ItemId = set[6];
+  Skills().RecalcEquipBonuses(0);
+  EXPECT_EQ(Skills().ElementDefence, (std::array<std::int32_t, 3>{400, 400, 400}));
+
+  // The designated art 4010: level 100 adds nothing, 103 adds 2; headquarters and pills add.
+  OwnRole().Equipment = {};
+  OwnRole().EquippedArts[9] = 4010;
+  OwnRole().ArtCount = 1;
+  OwnRole().MartialArts[0] = {0, 100, 0, 4010};
+  Skills().RecalcEquipBonuses(0);
+  EXPECT_EQ(Skills().ElementDefence, (std::array<std::int32_t, 3>{0, 0, 0}));
+  OwnRole().MartialArts[0].Level = 103;
+  Skills().BonusLevels = {1, 0, 2, 0};
+  Skills().DefencePills = {0, 7, 0, 0};
+  Skills().RecalcEquipBonuses(0);
+  EXPECT_EQ(Skills().ElementDefence, (std::array<std::int32_t, 3>{102, 202, 202}));
+  Skills().ChangeCharmBonus(58397, -100);
+  EXPECT_EQ(Skills().ElementDefence[1], 102);
+}
+
+TEST_F(HighLevelSkillTest, IceMarksStopAtTheFirstStoppingItem) {
+  constexpr std::uint8_t kArmour = 10;
+  MakeItem(20002, 29004, kArmour, {});
+  MakeItem(14094, 29005, kArmour, {{2502, 7}});
+  Skills().BonusLevels = {0, 0, 0, 2};
+  // hi 11 on slot 1 adds 5 to the ice defence; slot 3's marks lie behind the stop in slot 2.
+  OwnRole().Equipment[0] = {20002, 0xB000, 0, 0};
+  OwnRole().Equipment[2] = {20002, 0xC000, 0, 0};
+  Skills().RecalcIceBonuses();
+  EXPECT_EQ(Skills().IceDefence, 5 + 15 + 100);  // no stop yet: both slots and the headquarters
+  OwnRole().Equipment[1] = {14094, 0, 0, 0};
+  Skills().RecalcIceBonuses();
+  EXPECT_EQ(Skills().IceDefence, 7 + 5);  // the stopping item's pair counts, the rest does not
+  // low 12 on the weapon slot gives 20 attack and 100 defence.
+  OwnRole().Equipment = {};
+  OwnRole().Equipment[5] = {20002, 0x00C0, 0, 0};
+  Skills().BonusLevels = {};
+  Skills().RecalcIceBonuses();
+  EXPECT_EQ(Skills().IceAttack, 20);
+  EXPECT_EQ(Skills().IceDefence, 100);
+}
+
+TEST_F(HighLevelSkillTest, ArtRankBonusByLevel) {
+  OwnRole().ArtCount = 2;
+  struct Case {
+    std::uint16_t art;
+    std::uint16_t level;
+    std::uint32_t bonus;
+  };
+  for (const Case& c : std::vector<Case>{{4127, 200, 300}, {4128, 69, 0}, {4128, 70, 50}, {4130, 101, 210},
+                                         {4128, 160, 80}, {4127, 199, 270}, {4128, 201, 0}}) {
+    OwnRole().MartialArts[0] = {0, c.level, 0, c.art};
+    EXPECT_EQ(Skills().ArtRankBonus(c.art), c.bonus) << c.art << " at " << c.level;
+  }
+}
+
 }  // namespace
 }  // namespace xv::test

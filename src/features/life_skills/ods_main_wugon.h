@@ -1,9 +1,12 @@
-// TOds_MainWugon: the builder window of self-made martial arts, one at a time. So far the window
-// of each mode made with its place and background, shown as the modal window, and closed; its
-// controls, steps and requests come with the rest of the self-made arts.
+// TOds_MainWugon: the builder window of self-made martial arts, one at a time: the window of each
+// mode with its place and background, shown as the modal window; the category and weapon-type
+// steps with their checks, the self-challenge question, the reference arts a type offers and the
+// art name's check; closed with the creation cancelled unless the light stage took over.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "core/byte_string.h"
 #include "ui/qe_form.h"
@@ -22,10 +25,43 @@ class TOds_MainWugon : public Tqe_Form {
   // Takes the focus and becomes the modal window.
   void ShowBuilder();
 
+  // The row chosen from the list: mode 1 a category, mode 2 a weapon type (refused with a notice
+  // when no art of the type is equipped, the held weapon does not fit, or the type's level is
+  // below the set's need), modes 3 and 4 a reference art (below level 60 refused).
+  void SelectRow(int row);
+  // OK: mode 1 goes on to the weapon types; mode 2 asks the self-challenge question when a
+  // reference art of the type exists, else tells so and closes.
+  void Confirm();
+  // The server reports the self-challenge won: an ordinary art goes on to its settings.
+  void ChallengeWon();
+  // The own learned arts that may serve as reference for the type: every fitting one listed
+  // (list mode), or whether one of level 60 or more exists.
+  bool ListReferenceArts(bool listMode, std::uint8_t typeCode);
+
+  // The name holds a dirty word (not checked on game servers 201..400), a forbidden double-byte
+  // code, a blank or a NUL.
+  static bool IsBadArtName(std::string_view gbkName, std::int32_t serverId);
+  // Arts that can never be a reference: fifteen ids, ids above 10000, catalogue classes 1 and 4
+  // and catalogue kind 1.
+  static bool IsReferableArt(std::uint16_t artId);
+  // The held weapon (0 none) fits the weapon type's code: fists take none or an id of 18xxx.
+  static bool WeaponFitsType(std::uint8_t typeCode, std::uint16_t heldWeapon);
+  // 60, 80, 100 for the first, second and third self-made art.
+  static int LevelNeeded(int set);
+
   std::uint8_t Mode = 0;
   std::int32_t Argument = 0;
   // The two partners' ids of a combined art (8 bytes as the server sent them).
   Bytes PartnerIds;
+  // The list's rows, and for modes 3 and 4 the reference arts they stand for.
+  std::vector<Bytes> Rows;
+  std::vector<std::uint16_t> ReferenceIds, ReferenceLevels;
+  Bytes ChosenText;
+  std::uint8_t Selection = 0;  // mode 1 the row, mode 2 the type code
+  std::uint16_t ChosenArtId = 0, ChosenArtLevel = 0;
+  std::int32_t TypeLevel = 0;  // the chosen type's level
+  std::uint8_t Confirmed = 0;   // the reference choice was sent
+  std::uint8_t LightStage = 0;  // the light stage took over: closing cancels nothing
 };
 
 // The one builder: a new one replaces the one before and joins the window manager's windows;

@@ -202,4 +202,9 @@ void TLF_KFManager::CheckCanLearn(std::int64_t artId, Bytes& reason) const {
   }
 }
 
+std::string_view BasicSkillLabel(int type) {
+  return type >= 0 && type < static_cast<int>(kLearnBasicSkillLabels.size()) ? kLearnBasicSkillLabels[static_cast<std::size_t>(type)]
+                                                                              : std::string_view{};
+}
+
 }  // namespace xv

@@ -79,6 +79,9 @@ std::vector<KFLearnRecord> ParseKFLearn(std::string_view file);
 // Nothing when the file is shorter than its count says: the attribute table is required whole.
 std::optional<std::vector<KFAttrRecord>> ParseKFAttributes(std::string_view file);
 
+// The name of martial-art type 0..14 ("基本刀法" ...); empty outside.
+std::string_view BasicSkillLabel(int type);
+
 // The decimal length class of an art id: 4 an art, 6 a form of an art, 5 a self-made art, 7 a
 // form of one; 0 for any other length (a minus sign counts).
 int ArtIdLength(std::int64_t id);

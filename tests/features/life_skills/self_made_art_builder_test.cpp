@@ -1,10 +1,20 @@
 // The builder of self-made arts: its place and background by mode, shown as the modal window,
-// one at a time, and closed with the modal state released.
+// one at a time, and closed with the modal state released; its weapon-type checks, the
+// self-challenge question and answer, the reference arts, the name check and the cancel it sends.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "features/life_skills/ods_main_wugon.h"
+#include "core/item_table.h"
+#include "life_skill_window_test.h"
+#include "platform/code_page.h"
+#include "screens/qe_command_form.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "world/characters/role/qe_role.h"
+#include "world/martial/lf_kf_manager.h"
 #include "platform/cursor.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
@@ -67,6 +77,150 @@ TEST_F(SelfMadeArtBuilderTest, ShownModalThenReplacedAndClosed) {
   EXPECT_EQ(menus.ModalWindow, nullptr);
   menus.ProcessQueues();
   CloseSelfMadeArtBuilder();
+}
+
+class BuilderStepsTest : public LifeSkillWindowTest {
+ protected:
+  void TearDown() override {
+    CloseSelfMadeArtBuilder();
+    SetKFManager(nullptr);
+    LifeSkillWindowTest::TearDown();
+  }
+  // A catalogue of ordinary arts, each fitting the weapon type given.
+  static void Catalogue(const std::vector<std::pair<std::uint16_t, std::uint8_t>>& arts) {
+    std::vector<KFNameRecord> names;
+    std::vector<KFAttrRecord> attributes;
+    for (const auto& [id, type] : arts) {
+      names.push_back({id, "Art" + std::to_string(id)});
+      KFAttrRecord record;
+      record.Raw[0] = static_cast<std::uint8_t>(id & 0xFF);
+      record.Raw[1] = static_cast<std::uint8_t>(id >> 8);
+      record.Raw[7] = static_cast<std::uint8_t>(type + 1);
+      attributes.push_back(record);
+    }
+    SetKFManager(std::make_unique<TLF_KFManager>(std::move(names), std::vector<KFLearnRecord>{}, std::move(attributes)));
+  }
+};
+
+TEST_F(BuilderStepsTest, TheWeaponTypeNeedsItsArtItsWeaponAndTheSetsLevel) {
+  EXPECT_TRUE(TOds_MainWugon::WeaponFitsType(11, 0));
+  EXPECT_TRUE(TOds_MainWugon::WeaponFitsType(11, 18001));
+  ItemTable[29010].id = 12001;
+  ItemTable[29010].kind = 2;  // a sword
+  ItemIndexMap[12001] = 29010;
+  EXPECT_FALSE(TOds_MainWugon::WeaponFitsType(11, 12001));
+  EXPECT_TRUE(TOds_MainWugon::WeaponFitsType(2, 12001));
+  EXPECT_FALSE(TOds_MainWugon::WeaponFitsType(0, 12001));
+  EXPECT_FALSE(TOds_MainWugon::WeaponFitsType(2, 0));
+
+  CommandForm().SelfMadeSetNumber = 3;  // the third art needs level 100
+  TOds_MainWugon& builder = CreateSelfMadeArtBuilder(2, 1);
+  constexpr int kFistRow = 3;
+  builder.SelectRow(kFistRow);
+  OwnRole().EquippedArts[11] = 1201;
+  OwnRole().Equipment[5].ItemId = 12001;
+  builder.SelectRow(kFistRow);
+  OwnRole().Equipment[5].ItemId = 0;
+  OwnRole().BasicSkills[11].Level = 99;
+  builder.SelectRow(kFistRow);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"此类武功尚未装备", "自创武功必须搭配相对应的武器", "搏击格斗等级必须100级"}));
+  EXPECT_TRUE(builder.ChosenText.empty());
+  OwnRole().BasicSkills[11].Level = 100;
+  builder.SelectRow(kFistRow);
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_EQ(builder.Selection, 11);
+  EXPECT_EQ(platform::GbkToUtf8(builder.ChosenText), "掌");
+
+  // Without a reference art of the type the builder tells so and closes; cancelling a type step
+  // sends nothing.
+  builder.Confirm();
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"身上没有符合此种类的武功或等级不足60级"});
+  EXPECT_EQ(SelfMadeArtBuilder(), nullptr);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BuilderStepsTest, TheSelfChallengeIsAskedAndAnsweredThenTheSettingsOffer) {
+  Catalogue({{1201, 11}, {1202, 11}, {1301, 2}});
+  OwnRole().ArtCount = 3;
+  OwnRole().MartialArts[0] = {0, 59, 0, 1201};
+  OwnRole().MartialArts[1] = {0, 70, 0, 1202};
+  OwnRole().MartialArts[2] = {0, 90, 0, 1301};
+  OwnRole().EquippedArts[11] = 1201;
+  OwnRole().BasicSkills[11].Level = 60;
+  CommandForm().SelfMadeSetNumber = 1;
+  // Mode 1 goes on to the weapon types with the category.
+  TOds_MainWugon& categories = CreateSelfMadeArtBuilder(1, 1);
+  categories.Confirm();  // nothing chosen yet
+  EXPECT_EQ(SelfMadeArtBuilder(), &categories);
+  categories.SelectRow(0);
+  categories.Confirm();
+  TOds_MainWugon* types = SelfMadeArtBuilder();
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(types->Mode, 2);
+  EXPECT_EQ(types->Argument, 1);
+  types->SelectRow(3);
+  Ctrl().OwnId = 5000;  // outside the trial ids, which start no battles
+  types->Confirm();
+  EXPECT_FALSE(types->Visible);
+  ASSERT_TRUE(OKCancelForm()->Visible);
+  EXPECT_EQ(platform::GbkToUtf8(OKCancelForm()->Caption), "自创武功前，必须自我挑战成功，你现在是否愿意接受跟自己战斗？");
+  OKCancelForm()->Confirm();
+  const std::vector<std::string> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], "960d0b");
+  // The fight against the own character: opponent 0, one fighter, field kind 9, kind 3, 11002.
+  EXPECT_EQ(sent[1].substr(0, 30), "30" "00000000" "0101" "0009" "0103" "fa2a0000");
+  EXPECT_EQ(CommandForm().SelfChallengeSet, 18);
+
+  // Won: the settings list the fist arts, the one at level 59 too, which cannot be chosen.
+  types->ChallengeWon();
+  TOds_MainWugon* settings = SelfMadeArtBuilder();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->Mode, 3);
+  EXPECT_EQ(settings->ReferenceIds, (std::vector<std::uint16_t>{1201, 1202}));
+  EXPECT_EQ(settings->ReferenceLevels, (std::vector<std::uint16_t>{59, 70}));
+  settings->SelectRow(0);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"参考武学等级必须60级以上"});
+  EXPECT_EQ(settings->ChosenArtId, 0);
+  settings->SelectRow(1);
+  EXPECT_EQ(settings->ChosenArtId, 1202);
+  // Closing the settings cancels the creation.
+  CloseSelfMadeArtBuilder();
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"960a"});
+
+  // No to the question cancels and closes the builder.
+  CommandForm().OnSelfChallengeAnswer(false, 11);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"960a"});
+}
+
+TEST_F(BuilderStepsTest, ClosingCancelsForTheInitiatorOnly) {
+  struct Case {
+    std::uint8_t mode;
+    std::int32_t argument;
+    bool lightStage;
+    std::vector<std::string> sent;
+  };
+  for (const Case& c : std::vector<Case>{{4, 2, false, {}}, {4, 1, false, {"960a"}}, {3, 11, true, {}}, {2, 1, false, {}}}) {
+    TOds_MainWugon& builder = CreateSelfMadeArtBuilder(c.mode, c.argument);
+    builder.LightStage = c.lightStage ? 1 : 0;
+    CloseSelfMadeArtBuilder();
+    EXPECT_EQ(TakeSent(), c.sent) << int(c.mode) << " " << c.argument;
+  }
+}
+
+TEST(SelfMadeArtName, BlanksForbiddenCodesAndCutCharactersAreBad) {
+  struct Case {
+    std::string name;
+    bool bad;
+  };
+  for (const Case& c : std::vector<Case>{{"Sword", false},
+                                         {"Two Words", true},
+                                         {std::string("\xC6\xBF", 2), true},
+                                         {std::string("\xC6\xC0", 2), false},
+                                         {std::string("A\xC6", 2), true},
+                                         {std::string("A\0B", 3), true}}) {
+    EXPECT_EQ(TOds_MainWugon::IsBadArtName(c.name, 1), c.bad) << c.name;
+  }
 }
 
 }  // namespace
