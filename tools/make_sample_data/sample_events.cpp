@@ -142,7 +142,6 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleClockGameEffects(pack);
   AddSampleSharkArenaEffect(pack);
   AddSampleTown(pack, condition);
-  AddSampleSharkTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -39,22 +39,18 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleGameKeeper, {kSampleTableGameEffect}, GbkString<"棋社老板">()}};
   for (const Placed& p : town) {
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
-    PlaceSampleTownNpc(pack, p.npc, p.name);
+    TVex_Object o;
+    o.ObjType = kObjectNpc;
+    o.CellX = p.npc.cellX;
+    o.CellY = p.npc.cellY;
+    o.Width = 48;
+    o.Height = 48;
+    o.EventIds = {p.npc.event};
+    o.Figure = kSampleNpcId;
+    o.FigureDir = 2;
+    o.Name = p.name;
+    pack.AddObject(p.npc.slot, o);
   }
-}
-
-void PlaceSampleTownNpc(test::EventPackBuilder& pack, const SampleTownNpc& npc, const Bytes& name) {
-  TVex_Object o;
-  o.ObjType = kObjectNpc;
-  o.CellX = npc.cellX;
-  o.CellY = npc.cellY;
-  o.Width = 48;
-  o.Height = 48;
-  o.EventIds = {npc.event};
-  o.Figure = kSampleNpcId;
-  o.FigureDir = 2;
-  o.Name = name;
-  pack.AddObject(npc.slot, o);
 }
 
 }  // namespace xv::sample

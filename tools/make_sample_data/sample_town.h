@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "core/byte_string.h"
-
 namespace xv::test {
 class EventPackBuilder;
 }
@@ -47,8 +45,6 @@ inline constexpr SampleTownNpc kSampleJuggler{14, 7, 21, kSampleJugglerEvent};
 inline constexpr std::int32_t kSampleGameKeeperEvent = 15;
 inline constexpr SampleTownNpc kSampleGameKeeper{15, 9, 23, kSampleGameKeeperEvent};
 
-// One townsman: his figure and name at his cell, talking runs his event.
-void PlaceSampleTownNpc(test::EventPackBuilder& pack, const SampleTownNpc& npc, const Bytes& name);
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 
