@@ -21,6 +21,7 @@
 #include "features/rooms/vex_com_choose.h"
 #include "features/shop/vex_store_form.h"
 #include "features/event_windows/choice_lists.h"
+#include "world/characters/role/qe_role.h"
 #include "world/mir_high_level_skill.h"
 #include "features/storage/save_stuff_form.h"
 #include "features/travel/ods_cart_manager.h"
@@ -72,6 +73,8 @@ void ConnectEconomyFeature() {
   TradeLinkSet().studyOpen = [] { return StudyWindow() != nullptr; };
   TradeLinkSet().shopOpen = [] { return StoreForm() != nullptr; };
   TradeLinkSet().craftingOpen = [] { return ComChooseForm2() != nullptr; };
+  // The own entertainment chips, as 172/50 sets them.
+  TradeLinkSet().ownChips = [] { return Role() != nullptr ? static_cast<std::uint32_t>(Role()->TradeableMoney) : 0u; };
   // The mall: its window in the registry, opened by the catalogue (pages built first) and by the
   // money buttons; the featured items of 172/52.
   RegisterMallWindow();

@@ -7,13 +7,20 @@
 #include "features/minigames/dice_messages.h"
 #include "features/minigames/minigame_registry.h"
 #include "features/minigames/tlf_multi_dice.h"
+#include "features/game_room/ods_casino.h"
 #include "features/pet_shark/orb_shark_menu.h"
+#include "features/pet_shark/orb_shark_race.h"
+#include "features/pet_shark/orb_shark_race_menu.h"
 #include "features/minigames/orb_gush_item.h"
 #include "ui/qe_cursor.h"
+#include "screens/qe_control_form.h"
+#include "screens/qe_note_form.h"
+#include "screens/qe_sys_button.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_drill_wugon.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/mini_game_host.h"
+#include "world/scene/qe_scene.h"
 #include "world/scene/weather_manager.h"
 
 namespace xv::app {
@@ -74,6 +81,19 @@ void ConnectMiniGames() {
   RegisterMiniGameItemUse();
   RegisterDiceMessageHandlers();
   RegisterSharkWindows();
+  // The fish-fight arena and its race; while the arena's windows are up the control bar's quick
+  // buttons, the system buttons and duel invitations hold still.
+  RegisterSharkArena();
+  RegisterSharkRace();
+  ControlFormServices().sharkRaceMenuShown = SharkArenaShown;
+  SysButtonWindowSet().fishArenaMenuShown = SharkArenaShown;
+  NoteFormServices().duelBlocked = [] {
+    constexpr std::int32_t kDuelAction = 2;
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    const TOds_Casino* casino = Casino();
+    return (scene != nullptr && scene->IsActionBanned(kDuelAction)) || (casino != nullptr && casino->Visible) ||
+           SharkArenaShown();
+  };
   // The team commands stay quiet while the team dice runs.
   CommandWorldPortSet().groupDiceOpen = [] { return MultiDiceHandle() != nullptr; };
   MiniGameHostPorts& ports = MiniGameHostPortSet();

@@ -1,6 +1,9 @@
 // The pet shark end to end, by mouse: the server gives the own character a shark; the
 // woodcutter's talk is granted the shark window (golden frame), whose training button asks for
 // the training (0x9F 0x09) and starts game 57, which reports its end with the hits (0x9F 0x0B).
+// In the arena scene his talk is granted the fish-fight arena (golden frame): a free room opened
+// by clicks and typed answers (0x9F 0x15), the host's start (0x9F 0x18), and the scripted race
+// to its result board (golden frame), after which the race ends itself.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +49,49 @@ TEST(SharkEndToEnd, TheWoodcuttersSharkWindowTrainsTheSharkToItsReport) {
   EXPECT_NE(ReadAll(playing).find("mini-game 57\n"), std::string::npos) << ReadAll(playing);
   EXPECT_EQ(ReadAll(end).find("mini-game"), std::string::npos) << ReadAll(end);
   EXPECT_EQ(ComparePicture(window, "shark_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The arena menu at (150, 35): its first row and its open button; the limit prompt's answer, the
+// currency choice's first entry (the choice window at (300, 200)); the room window's action
+// button lies where the menu's open button does.
+constexpr int kFirstRowX = 150 + 100, kFirstRowY = 35 + 120 + 10, kOpenX = 150 + 192 + 24, kOpenY = 35 + 340 + 10;
+constexpr int kMoneyX = 300 + 97, kMoneyY = 200 + 70;
+
+// Milestone step "every mini-game plays to its reported result" (the shark race).
+TEST(SharkEndToEnd, AMatchOpenedInTheArenaRacesToItsResultBoard) {
+  using namespace test_server::shark_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kArenaName)}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, 600, kWoodcutterX, kWoodcutterY);
+  Click(s, 680, kFirstRowX, kFirstRowY);
+  Click(s, 700, kOpenX, kOpenY);
+  s << "725 text 2\n730 key 13\n";
+  Click(s, 750, kMoneyX, kMoneyY);
+  s << "775 text 100\n780 key 13\n";
+  Click(s, 820, kOpenX, kOpenY);
+  const fs::path arena = session.Work() / "arena.ppm", board = session.Work() / "board.ppm";
+  const fs::path racing = session.Work() / "racing.txt", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), 1650, "670:" + arena.string() + ",kind3+400:" + board.string(),
+                              "kind3+50:" + racing.string() + ",1640:" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"shark arena: the talk is granted the arena (125)", "shark arena: entered (0x9F 0x13)",
+                           "shark arena: room 1 opened for 2, currency 1, stake 100 (0x9F 0x15)",
+                           "shark arena: the host starts the race (0x9F 0x18)", "shark race: the result (172/33)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  // The race closed the arena without a leave request.
+  EXPECT_EQ(report.find("shark arena: left (0x9F 0x14)"), std::string::npos) << report;
+  EXPECT_NE(ReadAll(racing).find("mini-game 59\n"), std::string::npos) << ReadAll(racing);
+  EXPECT_EQ(ReadAll(end).find("mini-game"), std::string::npos) << ReadAll(end);
+  EXPECT_EQ(ComparePicture(arena, "shark_arena.ppm"), "");
+  EXPECT_EQ(ComparePicture(board, "shark_race_result.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

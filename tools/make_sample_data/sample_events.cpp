@@ -9,6 +9,7 @@
 #include "make_sample_data/sample_clock_games.h"
 #include "make_sample_data/sample_mover_games.h"
 #include "make_sample_data/sample_npc_services.h"
+#include "make_sample_data/sample_sharks.h"
 #include "make_sample_data/sample_table_games.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_town.h"
@@ -139,6 +140,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleTableGameEffects(pack);
   AddSampleDuelGameEffects(pack);
   AddSampleClockGameEffects(pack);
+  AddSampleSharkArenaEffect(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

@@ -836,6 +836,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(shark_scene::kArenaName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = shark_scene::AnswerArenaRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   // The dice tables.
   if (SceneChosen(dice_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = dice_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
@@ -1302,6 +1309,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(shark_scene::kName)) {
     if (std::vector<Bytes> answer = shark_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "shark: the talk is granted the shark window (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(shark_scene::kArenaName)) {
+    if (std::vector<Bytes> answer = shark_scene::ArenaTalkAnswer(map, event); !answer.empty()) {
+      report(who + "shark arena: the talk is granted the arena (125)");
       return answer;
     }
   }

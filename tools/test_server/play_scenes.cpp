@@ -575,6 +575,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           dice_scene::Scene(ownId),
           // The pet shark.
           shark_scene::Scene(),
+          shark_scene::ArenaScene(),
   };
   // The small table games, a scene each.
   for (ServerScene& scene : table_games_scene::Scenes()) scenes.push_back(std::move(scene));

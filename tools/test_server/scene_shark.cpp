@@ -5,6 +5,7 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_npc_services.h"
+#include "make_sample_data/sample_sharks.h"
 #include "test_server/play_mode.h"
 #include "test_server/server_wire.h"
 
@@ -47,6 +48,89 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
     case kTrainingEnd:
       if (b.size() < 2) return std::nullopt;
       a.note = "shark: the training ended with " + std::to_string(static_cast<std::uint8_t>(b[1])) + " hits (0x9F 0x0B)";
+      return a;
+    default:
+      return std::nullopt;
+  }
+}
+
+namespace {
+
+constexpr std::uint8_t kEnterArena = 0x13, kLeaveArena = 0x14, kOpenMatch = 0x15, kHostCloses = 0x16, kStartRace = 0x18;
+constexpr std::uint8_t kMatchList = 23, kRoomBlock = 29, kRoomOpened = 34, kRaceBegins = 28, kPositions = 32,
+                       kBite = 37, kRaceResult = 33;
+constexpr std::uint16_t kRivalRoom = 2;
+
+SceneStep SharkRow(int afterMs, std::uint8_t subCode, const Bytes& fields, std::string note) {
+  return {afterMs, kHorseShark, fixture::HorseSharkBody(subCode, fields), std::move(note)};
+}
+
+}  // namespace
+
+ServerScene ArenaScene() {
+  ServerScene scene = Scene();
+  scene.name = std::string(kArenaName);
+  constexpr std::uint8_t kOwnAttributes = 123, kMoneyCode = 60;
+  scene.steps.push_back({150, kOwnAttributes, fixture::BodyWriter().U8(kMoneyCode).Flagged(kArenaMoney).Body(),
+                         "shark arena: the own money set"});
+  return scene;
+}
+
+std::vector<Bytes> ArenaTalkAnswer(std::uint16_t map, std::uint16_t event) {
+  if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  return {ServerRecord(play::kSceneEffects,
+                       fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleSharkArenaEffect)).Body())};
+}
+
+std::optional<Answer> AnswerArenaRequest(std::uint32_t ownId, std::uint8_t code, std::string_view b) {
+  if (code != kSharkRequest || b.empty()) return std::nullopt;
+  Answer a;
+  switch (static_cast<std::uint8_t>(b[0])) {
+    case kEnterArena:
+      a.note = "shark arena: entered (0x9F 0x13)";
+      a.steps.push_back(SharkRow(50, kMatchList,
+                                 fixture::SharkMatchList({{.room = kRivalRoom, .host = kRivalId, .players = 1, .limit = 3,
+                                                           .currency = 1, .stake = 500}}),
+                                 "shark arena: the match list (172/23)"));
+      return a;
+    case kOpenMatch: {
+      if (b.size() < 9) return std::nullopt;
+      const auto room = static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[1]) | static_cast<std::uint8_t>(b[2]) << 8);
+      const auto limit = static_cast<std::uint8_t>(b[3]), currency = static_cast<std::uint8_t>(b[4]);
+      std::uint32_t stake = 0;
+      for (int i = 3; i >= 0; --i) stake = stake << 8 | static_cast<std::uint8_t>(b[5 + static_cast<std::size_t>(i)]);
+      a.note = "shark arena: room " + std::to_string(room) + " opened for " + std::to_string(limit) + ", currency " +
+               std::to_string(currency) + ", stake " + std::to_string(stake) + " (0x9F 0x15)";
+      const fixture::SharkMatchFields match{.room = room, .host = ownId, .players = 2, .limit = limit, .currency = currency,
+                                            .stake = stake};
+      a.steps.push_back(SharkRow(50, kRoomOpened, fixture::BodyWriter().U16(room).Body(), "shark arena: opened (172/34)"));
+      a.steps.push_back(SharkRow(60, kRoomBlock,
+                                 fixture::SharkRoomBlock(match, {{ownId, fixture::Gbk("Fin"), 4, 1, 1},
+                                                                 {kRivalId, fixture::Gbk("Jaws"), 2, 3, 1}}),
+                                 "shark arena: the room with the rival ready (172/29)"));
+      return a;
+    }
+    case kStartRace:
+      a.note = "shark arena: the host starts the race (0x9F 0x18)";
+      a.steps.push_back(SharkRow(kRaceStartMs, kRaceBegins,
+                                 fixture::RaceStart({1, 2, 3}, {{1, ownId, 1, 40.0}, {2, kRivalId, 2, 30.0}}),
+                                 "shark race: the start (172/28)"));
+      a.steps.push_back(SharkRow(kFirstPositionsMs, kPositions,
+                                 fixture::RacePositions({{ownId, 40.0, 1, 120}, {kRivalId, 30.0, 1, 90}}),
+                                 "shark race: positions (172/32)"));
+      a.steps.push_back(SharkRow(kFirstPositionsMs + 400, kPositions,
+                                 fixture::RacePositions({{ownId, 40.0, 2, 300}, {kRivalId, 30.0, 1, 500}}),
+                                 "shark race: positions (172/32)"));
+      a.steps.push_back(SharkRow(kFirstPositionsMs + 600, kBite, fixture::BodyWriter().U32(kRivalId).U32(ownId).Body(),
+                                 "shark race: a bite (172/37)"));
+      a.steps.push_back(SharkRow(kResultMs, kRaceResult, fixture::RaceResult({{ownId, 5, 1}, {kRivalId, 2, 4}}),
+                                 "shark race: the result (172/33)"));
+      return a;
+    case kLeaveArena:
+      a.note = "shark arena: left (0x9F 0x14)";
+      return a;
+    case kHostCloses:
+      a.note = "shark arena: the host closes the room (0x9F 0x16)";
       return a;
     default:
       return std::nullopt;

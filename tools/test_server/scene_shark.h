@@ -27,4 +27,17 @@ struct Answer {
 // The report line of one shark request; none for other messages.
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body);
 
+// The arena scene ("shark-arena"): the same shark record; the woodcutter's talk is granted the
+// fish-fight arena (148). Entering (0x9F 0x13) lists a rival's match in room 2; opening a match
+// (0x9F 0x15) seats the rival, ready, beside the own host in the room (172/34, 172/29); the
+// host's start (0x9F 0x18) runs the race: the start (172/28), positions (172/32), a bite
+// (172/37) and the result (172/33). Leaving (0x9F 0x14, 0x9F 0x16) is noted.
+inline constexpr std::string_view kArenaName = "shark-arena";
+inline constexpr std::uint32_t kRivalId = 20061;
+inline constexpr std::uint32_t kArenaMoney = 5000;
+inline constexpr int kRaceStartMs = 100, kFirstPositionsMs = 5600, kResultMs = 6600;
+ServerScene ArenaScene();
+std::vector<Bytes> ArenaTalkAnswer(std::uint16_t map, std::uint16_t event);
+std::optional<Answer> AnswerArenaRequest(std::uint32_t ownId, std::uint8_t code, std::string_view body);
+
 }  // namespace xv::test_server::shark_scene

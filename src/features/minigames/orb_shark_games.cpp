@@ -51,6 +51,8 @@ void EndSharkGame() {
   if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->EndMiniGame();
 }
 
+}  // namespace
+
 void DrawSharkSheet(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y) {
   if (picture != nullptr && picture->Pixels() != nullptr && ScreenPicturesExist()) ScreenPic().DrawTo(x, y, *picture, 1);
 }
@@ -65,8 +67,6 @@ std::unique_ptr<TOrb_Ani> SharkAnimation(std::string_view entry, std::int32_t co
   Tqe_MrgFile archive(kOrbGameArchive);
   return std::make_unique<TOrb_Ani>(archive, entry, columns, 1);
 }
-
-}  // namespace
 
 std::string_view SharkPictureName(std::int32_t colour) {
   static constexpr std::string_view kNames[] = {"A_S_Black", "A_S_Blue", "A_S_Green", "A_S_Red"};

@@ -24,6 +24,14 @@ struct SharkGameOwner {
   PixelRect area{};
 };
 
+// A sheet of the games' archive on the frame's picture, keyed; nothing without one.
+void DrawSharkSheet(const Tqe_Mem8bit* picture, std::int32_t x, std::int32_t y);
+// A line in the large glyphs on the frame's picture.
+void DrawSharkText(std::int32_t x, std::int32_t y, std::uint8_t style, std::int32_t colour, std::int32_t width,
+                   std::int32_t lineHeight, std::string_view text);
+// An animation of the games' archive: the sheet cut into `columns` frames of one row.
+std::unique_ptr<TOrb_Ani> SharkAnimation(std::string_view entry, std::int32_t columns);
+
 // The shark picture of a colour code 1..4; empty for any other code.
 std::string_view SharkPictureName(std::int32_t colour);
 

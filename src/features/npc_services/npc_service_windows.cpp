@@ -28,6 +28,8 @@
 namespace xv {
 namespace {
 
+constexpr std::uint8_t kEnterSharkArena = 19;
+
 using namespace npc_services;
 
 // A window whose feature is not built yet: it draws nothing and records how it was opened.
@@ -341,7 +343,8 @@ bool WindowService(const ServiceCall& call, bool& waits) {
       if (service == 147) return OpenServiceWindow(W::SharkMenu), true;
       if ((NpcServicePortSet().sharkFullness ? NpcServicePortSet().sharkFullness() : 0) <= 10)
         return Notice(GbkString<"饱食度不足，无法参与比赛...">()), true;
-      if (s) s->SendCmd159("\x0D");
+      // The arena's enter request; the menu opens with no match listed.
+      if (s) s->SendCmd159(Bytes(1, static_cast<char>(kEnterSharkArena)));
       OpenServiceWindow(W::SharkRace);
       return true;
     // Ships.

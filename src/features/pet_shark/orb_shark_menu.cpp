@@ -37,20 +37,7 @@ constexpr std::string_view kLabels[] = {"力量:"_gbk, "速度:"_gbk, "体力:"_
 constexpr std::string_view kReplyNotes[] = {"目前鲨鱼还不饿"_gbk, "已经有强化丹的药效"_gbk, "已有服用大补丸"_gbk,
                                             "不可与敏捷丹同时使用"_gbk, "已有服用敏捷丹"_gbk, "不可与大补丸同时使用"_gbk};
 
-void SharkRequest(std::uint8_t subCode, std::string_view fields = {}) {
-  if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
-    stage->MsgSender()->SendCmd159(Bytes(1, static_cast<char>(subCode)) + Bytes(fields));
-}
-
 void SharkNote(std::string_view text) { AddStageNote(text, 0); }
-
-Tqe_Button& PictureButton(Tqe_Form& form, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-                          std::string_view picture) {
-  Tqe_Button& b = form.NewChild<Tqe_Button>();
-  b.SetBounds(x, y, w, h);
-  b.Picture = MenuPicture(picture);
-  return b;
-}
 
 void SharkText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16_t colour, std::int32_t width = 200) {
   DrawSmallText(x, y, text, LineLook(colour, width));
@@ -63,7 +50,22 @@ void SetListState(std::int32_t index, std::uint8_t state) {
   role->ItemList(kTicketList).Entries[static_cast<std::size_t>(index)].State = state;
 }
 
-void MakeModal(Tqe_GrBasic& window) {
+}  // namespace
+
+Tqe_Button& SharkPictureButton(Tqe_Form& form, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                          std::string_view picture) {
+  Tqe_Button& b = form.NewChild<Tqe_Button>();
+  b.SetBounds(x, y, w, h);
+  b.Picture = MenuPicture(picture);
+  return b;
+}
+
+void SendSharkRequest(std::uint8_t subCode, std::string_view fields) {
+  if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+    stage->MsgSender()->SendCmd159(Bytes(1, static_cast<char>(subCode)) + Bytes(fields));
+}
+
+void ShowSharkWindowModal(Tqe_GrBasic& window) {
   if (Tqe_MenuHandler* m = MenuHandler()) {
     m->SetWindowVisible(&window, true);
     m->SetFocusControl(&window);
@@ -71,23 +73,21 @@ void MakeModal(Tqe_GrBasic& window) {
   }
 }
 
-void HideWindow(Tqe_GrBasic& window) {
+void HideSharkWindow(Tqe_GrBasic& window) {
   window.SetVisible(false);
   if (Tqe_MenuHandler* m = MenuHandler()) m->SetModal(false, &window);
 }
-
-}  // namespace
 
 // --- the shark window ---
 
 TOrb_SharkMenu::TOrb_SharkMenu() {
   SetBounds(133, 90, 534, 420);
   Picture = MenuPicture("OrbF005");
-  CloseButton = &PictureButton(*this, 505, 13, 16, 16, "cls002");
+  CloseButton = &SharkPictureButton(*this, 505, 13, 16, 16, "cls002");
   CloseButton->OnClick = [this] { CloseShark(); };
   static constexpr std::string_view kButtonPictures[] = {"OrbB011", "OrbB012", "OrbB013", "OrbB014", "OrbB015", "OrbB016"};
   for (std::size_t i = 0; i < Buttons.size(); ++i)
-    Buttons[i] = &PictureButton(*this, 28 + 81 * static_cast<std::int32_t>(i), 367, 72, 28, kButtonPictures[i]);
+    Buttons[i] = &SharkPictureButton(*this, 28 + 81 * static_cast<std::int32_t>(i), 367, 72, 28, kButtonPictures[i]);
   Buttons[0]->OnClick = [this] { Train(); };
   Buttons[1]->OnClick = [this] { AskFeed(); };
   Buttons[2]->OnClick = [this] { PlayGame(); };
@@ -122,7 +122,7 @@ void TOrb_SharkMenu::RefreshTexts() {
 }
 
 void TOrb_SharkMenu::OpenShark() {
-  MakeModal(*this);
+  ShowSharkWindowModal(*this);
   RefreshTexts();
   static constexpr std::string_view kKindPictures[] = {"OrbS2", "OrbS3", "OrbS1", "OrbS4"};
   const std::uint8_t kind = PetShark().Kind();
@@ -135,7 +135,7 @@ void TOrb_SharkMenu::RefreshAttributes() { RefreshTexts(); }
 
 void TOrb_SharkMenu::CloseShark() {
   FeedAni->Playing = 0;
-  HideWindow(*this);
+  HideSharkWindow(*this);
 }
 
 void TOrb_SharkMenu::StartSharkGame(bool training) {
@@ -144,7 +144,7 @@ void TOrb_SharkMenu::StartSharkGame(bool training) {
   if (training && shark.TrainingsToday() >= kDailyLimit) return SharkNote("鲨鱼今天已经很累了，不适宜再训练！"_gbk);
   if (!training && shark.GamesToday() >= kDailyLimit) return SharkNote("鲨鱼今天已经很累了，不适宜再玩游戏！"_gbk);
   if (Tqe_MenuHandler* m = MenuHandler()) m->QueueHide(this);
-  SharkRequest(training ? kTrainRequest : kGameRequest);
+  SendSharkRequest(training ? kTrainRequest : kGameRequest);
   if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->StartMiniGame(training ? kTrainingGame : kCatchingGame);
   CloseShark();
 }
@@ -160,7 +160,7 @@ void TOrb_SharkMenu::AskFeed() {
     TOrb_SharkMenu* menu = SharkMenu();
     if (!ok || menu == nullptr) return;
     menu->FeedAni->Play(menu->Left + 97, menu->Top + 80, 200, 0);
-    SharkRequest(kFeedRequest);
+    SendSharkRequest(kFeedRequest);
   });
 }
 
@@ -175,7 +175,7 @@ void TOrb_SharkMenu::AskRename() {
       return;
     }
     if (name.empty()) return SharkNote("输入错误"_gbk);
-    SharkRequest(kRenameRequest, name);
+    SendSharkRequest(kRenameRequest, name);
   });
 }
 
@@ -184,7 +184,7 @@ void TOrb_SharkMenu::AskAbandon() {
   if (ask == nullptr) return;
   ask->AskWithText("确定要抛弃鲨鱼"_gbk, {}, [](bool ok, const Bytes&) {
     if (!ok) return;
-    SharkRequest(kAbandonRequest);
+    SendSharkRequest(kAbandonRequest);
     if (TOrb_SharkMenu* menu = SharkMenu()) menu->CloseShark();
   });
 }
@@ -238,7 +238,7 @@ void TOrb_SharkMenu::UseSharkItem(std::int32_t tag) {
     if (shark.SecondPills() > 9) return SharkNote("你的鲨鱼已经吃过10颗鲨鱼乾坤丹..."_gbk);
     EnsureSharkPointWindow().OpenPoints(TOrb_SharkPoint::kElixir, 1, itemText);
   } else {
-    SharkRequest(kItemRequest, itemText);
+    SendSharkRequest(kItemRequest, itemText);
   }
   Selected = k - 1;
   entry.Mode = kReservedItem;
@@ -297,18 +297,18 @@ TOrb_SharkPoint::TOrb_SharkPoint() {
   SetBounds(250, 150, 254, 240);
   Picture = MenuPicture("ash002");
   for (int i = 0; i < 4; ++i) {
-    Tqe_Button& give = PictureButton(*this, 116, 65 + 20 * i, 15, 15, "new005");
+    Tqe_Button& give = SharkPictureButton(*this, 116, 65 + 20 * i, 15, 15, "new005");
     give.OnClick = [this, i] { GivePoint(i); };
-    Tqe_Button& take = PictureButton(*this, 136, 65 + 20 * i, 15, 15, "new006");
+    Tqe_Button& take = SharkPictureButton(*this, 136, 65 + 20 * i, 15, 15, "new006");
     take.OnClick = [this, i] { TakePoint(i); };
   }
-  PictureButton(*this, 225, 13, 16, 16, "cls002").OnClick = [this] { ClosePoints(); };
-  PictureButton(*this, 70, 200, 48, 20, "yes001").OnClick = [this] { ConfirmPoints(); };
-  PictureButton(*this, 140, 200, 48, 20, "yes002").OnClick = [this] { ClosePoints(); };
+  SharkPictureButton(*this, 225, 13, 16, 16, "cls002").OnClick = [this] { ClosePoints(); };
+  SharkPictureButton(*this, 70, 200, 48, 20, "yes001").OnClick = [this] { ConfirmPoints(); };
+  SharkPictureButton(*this, 140, 200, 48, 20, "yes002").OnClick = [this] { ClosePoints(); };
 }
 
 void TOrb_SharkPoint::OpenPoints(std::uint8_t mode, std::uint8_t limit, std::string_view itemText) {
-  MakeModal(*this);
+  ShowSharkWindowModal(*this);
   Sent = 0;
   Mode = std::min<std::uint8_t>(mode, kRebalancing);
   const PetSharkRecord& shark = PetShark();
@@ -359,22 +359,22 @@ void TOrb_SharkPoint::ConfirmPoints() {
   if (Mode == kFreePoints) {
     if (Free != Start[4]) {
       Working[4] = static_cast<std::uint8_t>(Free);
-      SharkRequest(kPointsRequest, Bytes(Working.begin(), Working.end()));
+      SendSharkRequest(kPointsRequest, Bytes(Working.begin(), Working.end()));
       Sent = 1;
     }
     return ClosePoints();
   }
   if (Free > 0) return SharkNote("尚有点数未分配！"_gbk);
-  SharkRequest(kPillRequest, ItemText + Bytes(Working.begin(), Working.begin() + 4));
+  SendSharkRequest(kPillRequest, ItemText + Bytes(Working.begin(), Working.begin() + 4));
   Sent = 1;
   ClosePoints();
 }
 
 void TOrb_SharkPoint::ClosePoints() {
-  HideWindow(*this);
+  HideSharkWindow(*this);
   if (Tqe_MenuHandler* m = MenuHandler()) m->QueueHide(this);
   TOrb_SharkMenu* menu = SharkMenu();
-  if (menu != nullptr && menu->Visible) MakeModal(*menu);
+  if (menu != nullptr && menu->Visible) ShowSharkWindowModal(*menu);
   if (Sent == 0 && Mode != kFreePoints && menu != nullptr) menu->ReleaseSelected();
 }
 

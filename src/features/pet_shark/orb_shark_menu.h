@@ -107,6 +107,15 @@ class TOrb_SharkPoint : public Tqe_Form {
   Bytes Title;
 };
 
+// A picture button of the shark windows at the window point.
+Tqe_Button& SharkPictureButton(Tqe_Form& form, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                               std::string_view picture);
+// Message 0x9F with the sub-code and its fields.
+void SendSharkRequest(std::uint8_t subCode, std::string_view fields = {});
+// A shark or arena window shown, focused and modal; hidden with the modal state over.
+void ShowSharkWindowModal(Tqe_GrBasic& window);
+void HideSharkWindow(Tqe_GrBasic& window);
+
 // The windows, made and registered on first use; null before.
 TOrb_SharkMenu* SharkMenu();
 TOrb_SharkPoint* SharkPointWindow();

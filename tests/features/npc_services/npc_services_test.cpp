@@ -390,7 +390,7 @@ TEST_F(NpcServicesTest, TheLaterRowsReadTheirStateAndRefuseOrSend) {
       {147, nullptr, GbkString<"你没有鲨鱼了！">(), ""},
       {148, [](Tqe_Role&, NpcServicePorts& p) { p.sharkOwned = [] { return true; }; p.sharkFullness = [] { return 10; }; },
        GbkString<"饱食度不足，无法参与比赛...">(), ""},
-      {148, [](Tqe_Role&, NpcServicePorts& p) { p.sharkOwned = [] { return true; }; p.sharkFullness = [] { return 11; }; }, {}, "9F0D"},
+      {148, [](Tqe_Role&, NpcServicePorts& p) { p.sharkOwned = [] { return true; }; p.sharkFullness = [] { return 11; }; }, {}, "9F13"},
       {130, [](Tqe_Role&, NpcServicePorts& p) { p.specialPointsUsed = [] { return 210; }; }, GbkString<"无剩余绝技点数">(), ""},
       {79, [](Tqe_Role& r, NpcServicePorts&) { r.Pets.CurrentSlot = 1; r.Pets.Records[0].Kind = 52009; },
        GbkString<"猫头鹰和蝙蝠不能开发职业技能">(), ""},

@@ -408,6 +408,24 @@ Bytes OrbGameArchive() {
   entries.push_back({"F_S_BombB", PlainSheet(42, 37, 0x0841)});
   entries.push_back({"A_S_Win", PlainSheet(8 * 230, 100, 0xFFE0)});
   entries.push_back({"A_S_Lost", PlainSheet(230, 100, 0x8410)});
+  // The race: the terrains, the gate and end posts, the bite with its frame, the branches.
+  const struct {
+    const char* name;
+    std::uint16_t water, line;
+  } terrains[] = {{"F_S_Threshold", 0x0318, 0xC618}, {"F_S_Deep", 0x0010, 0x0218}, {"F_S_destination", 0x0318, 0xFFE0}};
+  for (const auto& t : terrains)
+    entries.push_back({t.name, Sheet(1890, 470, IndexedColours({t.water, t.line}), [](int x, int y) {
+                         return (x % 630 + 2 * y) % 60 < 3 ? 2 : 1;
+                       })});
+  entries.push_back({"A_S_Paling", FrameStrip(148, 296, {0x8200, 0x8200, 0x8200, 0x8200, 0x8200, 0x8200, 0x8200, 0x8200})});
+  entries.push_back({"A_S_EndBall", FrameStrip(62, 61, {0xFD20, 0xFD20, 0xFD20, 0xFD20, 0xFD20, 0xFD20, 0xFD20, 0xFD20})});
+  entries.push_back({"A_S_Atk", PlainSheet(16 * 100, 100, 0xF800)});
+  entries.push_back({"F_S_AniF", Sheet(110, 110, IndexedColours({0xFFE0}), [](int x, int y) {
+                       return x < 4 || y < 4 || x >= 106 || y >= 106 ? 1 : 0;
+                     })});
+  entries.push_back({"F_S_Branch1", PlainSheet(113, 40, 0x8A22)});
+  entries.push_back({"F_S_Branch2", PlainSheet(113, 40, 0x8A22)});
+  entries.push_back({"F_S_Branch3", PlainSheet(40, 113, 0x8A22)});
   return BuildMrgArchive(entries);
 }
 

@@ -85,6 +85,8 @@ class EventPackBuilder {
     conditions_.push_back(c);
     return static_cast<std::int32_t>(conditions_.size()) - 1;
   }
+  // The index the next effect gets.
+  std::int32_t NextEffect() const { return static_cast<std::int32_t>(effects_.size()); }
   std::int32_t AddEffect(const TVex_Effect& e) {
     effects_.push_back(e);
     return static_cast<std::int32_t>(effects_.size()) - 1;
