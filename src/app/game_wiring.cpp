@@ -158,6 +158,8 @@ void ConnectInventoryBattle() {
   study.setClayFigure = [](std::uint16_t id) {
     if (TGU_Fight* fight = BattleState()) fight->PuppetItem = id;
   };
+  // The point items wait while the cursor holds an action (the scene keeps no busy flag).
+  study.cursorOrSceneBusy = [] { return GameCursor() != nullptr && GameCursor()->Kind != 0; };
 }
 
 // The inventory's open action reads the advanced skills' busy item; its block reasons read the

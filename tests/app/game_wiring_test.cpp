@@ -37,6 +37,7 @@
 #include "world/mir_high_level_skill.h"
 #include "world/characters/role/role_tool_cursor.h"
 #include "features/stalls/stall_objects.h"
+#include "features/stalls/stall_windows.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/housing/housing_world.h"
 #include "fixture_writers/housing_records.h"
@@ -1722,6 +1723,46 @@ TEST(GameWiring, TheEventNpcsOpenTheEventWindows) {
   EXPECT_TRUE(CommandWorldPortSet().hallUpgraded(3));
   EXPECT_FALSE(CommandWorldPortSet().hallUpgraded(4));
   ResetHolyBeasts();
+}
+
+// The look-up of players near lists the other characters in view by their player entries, in
+// the view's order (never the own character); a point item waits while the cursor holds an action; a placed work area
+// takes the cells a portable stall needs.
+TEST(GameWiring, TheNearbyNamesTheBusyCursorAndTheWorkAreaCells) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_ManManager& men = *ManManager();
+  Tqe_PlayerManager& players = *PlayerManager();
+  Tqe_MapCtrl& view = *MapView();
+  std::array<Tqe_Man*, 3> others{};
+  for (std::int32_t i = 0; i < 3; ++i) others[static_cast<std::size_t>(i)] = men.ManAt(men.AddMan(900001 + i));
+  const std::array<const char*, 3> names = {"Lin", "Bo", "Mei"};
+  for (std::int32_t i = 0; i < 3; ++i) {
+    const int at = players.IndexOfId(900001 + i);
+    players.PlayerAt(at >= 0 ? at : players.AddPlayer(900001 + i))->SetName(names[static_cast<std::size_t>(i)]);
+  }
+  view.DrawCount = 0;
+  view.AddDrawItem(men.OwnMan, DrawKind::Man, 0, 0, 0);
+  for (std::int32_t i = 0; i < 3; ++i)  // deeper in the view the later the man was added
+    view.AddDrawItem(others[static_cast<std::size_t>(i)], DrawKind::Man, 0, 0, 30 - 10 * i);
+  ASSERT_TRUE(LookUpDialogSources().nearbyPlayerNames);
+  EXPECT_EQ(LookUpDialogSources().nearbyPlayerNames(), (std::vector<Bytes>{"Mei", "Bo", "Lin"})) << "the view's order";
+
+  ASSERT_TRUE(StudyItemPortSet().cursorOrSceneBusy);
+  GameCursor()->SetKind(0);
+  EXPECT_FALSE(StudyItemPortSet().cursorOrSceneBusy());
+  GameCursor()->SetKind(22);
+  EXPECT_TRUE(StudyItemPortSet().cursorOrSceneBusy());
+  GameCursor()->SetKind(0);
+
+  const StallLinks& stall = StallLinkSet();
+  ASSERT_TRUE(stall.itemNpcCell);
+  EXPECT_FALSE(stall.itemNpcCell(10, 10));
+  TOds_ItemNpcManager& placed = EnsureItemNpcManager();
+  placed.AddItemNpc(5, kWorkAreaKind, 10 * 16 + 96 - 80, 10 * 16 + 220 - 208, 0, 1);  // a tree: one anchor
+  EXPECT_TRUE(stall.itemNpcCell(10, 10));
+  EXPECT_TRUE(stall.itemNpcCell(14, 11));
+  EXPECT_FALSE(stall.itemNpcCell(15, 10));
+  FreeItemNpcManager();
 }
 
 }  // namespace
