@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -47,6 +48,7 @@
 #include "battle/gu_fight.h"
 #include "battle/k_time.h"
 #include "messages/battle_entry_cleanup.h"
+#include "messages/family_ports.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
@@ -90,6 +92,7 @@
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_group.h"
+#include "world/characters/qe_horse.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
@@ -1763,6 +1766,45 @@ TEST(GameWiring, TheNearbyNamesTheBusyCursorAndTheWorkAreaCells) {
   EXPECT_TRUE(stall.itemNpcCell(14, 11));
   EXPECT_FALSE(stall.itemNpcCell(15, 10));
   FreeItemNpcManager();
+}
+
+// The running battle takes the countdown notice and the special-item flag of the notices;
+// without a battle they change nothing.
+TEST(GameWiring, TheBattleTakesTheCountdownNoticeAndTheSpecialItemFlag) {
+  WiredGame game(fixture::RecordStage::World);
+  const FamilyPorts& ports = Ports();
+  ASSERT_TRUE(ports.startBattleCountdown && ports.setBattleSpecialItemFlag);
+  ports.startBattleCountdown(1, 30);  // no battle: nothing
+  ports.setBattleSpecialItemFlag();
+  SetBattleState(std::make_unique<TGU_Fight>());
+  TGU_Fight& f = *BattleState();
+  f.Create();
+  ASSERT_TRUE(f.JumpTexts);
+  ports.startBattleCountdown(1, 30);
+  EXPECT_TRUE(f.JumpTexts->Active);
+  EXPECT_EQ(f.JumpTexts->NoticeKind, 1);
+  EXPECT_EQ(f.JumpTexts->Seconds, 30);
+  ports.startBattleCountdown(2, 0xFFFFFFFFu);
+  EXPECT_EQ(f.JumpTexts->Seconds, INT32_MAX) << "a count past the notice's range is held at its top";
+  EXPECT_EQ(f.EscortRobbery, 0);
+  ports.setBattleSpecialItemFlag();
+  EXPECT_EQ(f.EscortRobbery, 1);
+  TakeBattleState();
+}
+
+// Back from a battle the own man's horse comes to be mounted again; a man without one is left.
+TEST(GameWiring, TheOwnHorseComesToBeMountedAfterABattle) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(SceneHookSet().remountHorse);
+  Tqe_Man& own = *ManManager()->OwnMan;
+  SceneHookSet().remountHorse();  // no horse: nothing
+  own.AttachHorse(1);
+  ASSERT_NE(own.Horse, nullptr);
+  own.Riding = 0;
+  own.InGroup = 0;
+  own.Horse->State = Tqe_Horse::Standing;
+  SceneHookSet().remountHorse();
+  EXPECT_EQ(own.Horse->State, Tqe_Horse::Coming);
 }
 
 }  // namespace
