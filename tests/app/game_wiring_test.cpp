@@ -93,6 +93,8 @@
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_horse.h"
+#include "world/tilemap/vex_com.h"
+#include "world/martial/skill_move_timing.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
@@ -1805,6 +1807,26 @@ TEST(GameWiring, TheOwnHorseComesToBeMountedAfterABattle) {
   own.Horse->State = Tqe_Horse::Standing;
   SceneHookSet().remountHorse();
   EXPECT_EQ(own.Horse->State, Tqe_Horse::Coming);
+}
+
+// The tile map's child-work hit takes the work kind the child manager holds from the chosen row.
+TEST(GameWiring, TheChildWorkHitTakesTheChildManagersWorkKind) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(TileMapLinkSet().childWorkKind);
+  ChildManager()->WorkKind = 3;
+  EXPECT_EQ(TileMapLinkSet().childWorkKind(), 3);
+}
+
+// A combat-skill item asks whether the weapon in hand fits it: the bare-hand forms fit empty
+// hands, the blade forms do not.
+TEST(GameWiring, ACombatSkillItemAsksWhetherTheWeaponInHandFits) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& fits = MartialBattleLinks().weaponFitsSkill;
+  ASSERT_TRUE(fits);
+  for (auto& slot : Role()->Equipment) slot.ItemId = 0;
+  EXPECT_TRUE(fits(58603));
+  EXPECT_FALSE(fits(58612));
+  EXPECT_FALSE(fits(58600)) << "not a combat-skill item";
 }
 
 }  // namespace
