@@ -1829,5 +1829,16 @@ TEST(GameWiring, ACombatSkillItemAsksWhetherTheWeaponInHandFits) {
   EXPECT_FALSE(fits(58600)) << "not a combat-skill item";
 }
 
+// The ship hall's holder leaving the deck for the ship map sends the sea-zone command 4.
+TEST(GameWiring, TheShipHallsHolderLeavingTheDeckSendsTheSeaZoneCommand) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(SceneEffectPortSet().seaZoneCommand);
+  game.Ctrl().Commute().ClearSendQueues();
+  SceneEffectPortSet().seaZoneCommand();
+  const auto& sent = game.Ctrl().Commute().NormalQueue();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Bytes(sent.front()), Bytes("\xA6\x04", 2));
+}
+
 }  // namespace
 }  // namespace xv::test
