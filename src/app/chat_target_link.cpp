@@ -81,8 +81,8 @@ void ConnectChatTargets() {
     const Tqe_GameSet* settings = GameSet();
     return settings != nullptr ? settings->FriendNames : std::vector<Bytes>{};
   };
-  // The look-up of players near: the characters in view in the table's order, by their entry
-  // in the player table (one without an entry is left out).
+  // The look-up of players near: the other characters in view, in the view's order, by their
+  // entry in the player table (one without an entry is left out).
   LookUpDialogSources().nearbyPlayerNames = [] {
     std::vector<Bytes> names;
     const Tqe_ManManager* men = ManManager();

@@ -106,7 +106,9 @@ TEST(RoomsLink, TheMaterialFilterHandsBackDroppedItemsOfAutomaticWork) {
     WorkAreas()->RecordWorkResult(c.item, 2, 0, 1, 0);
     const auto& sent = game.Ctrl().Commute().NormalQueue();
     ASSERT_EQ(sent.size(), c.sent) << c.item << " filter " << int{c.filter} << " mode " << int{c.cursorMode};
-    if (c.sent == 1) EXPECT_NE(sent.front().find('#'), std::string::npos);
+    if (c.sent == 1) {
+      EXPECT_NE(sent.front().find('#'), std::string::npos);
+    }
   }
   GameCursor()->ActivityMode = 0;
 }
