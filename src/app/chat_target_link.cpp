@@ -1,6 +1,7 @@
 // The whisper target that a double click in the message window or a typed name picks: the ship
 // control window takes it while shown, the shipbuilding dock's bar takes a typed name while it
 // stands, else the control bar does, or the battleground screen while it stands in for the bar.
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "features/sea/ods_ctrl_boat.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 
 namespace xv::app {
 namespace {
@@ -76,6 +80,19 @@ void ConnectChatTargets() {
   ServerListHooks().friendNames = [] {
     const Tqe_GameSet* settings = GameSet();
     return settings != nullptr ? settings->FriendNames : std::vector<Bytes>{};
+  };
+  // The look-up of players near: the other characters in view, in the view's order, by their
+  // entry in the player table (one without an entry is left out).
+  LookUpDialogSources().nearbyPlayerNames = [] {
+    std::vector<Bytes> names;
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_PlayerManager* players = PlayerManager();
+    if (men == nullptr || players == nullptr) return names;
+    std::array<std::int32_t, 256> ids{};
+    const std::uint8_t count = men->CollectVisibleManIds(ids);
+    for (std::uint8_t i = 0; i < count; ++i)
+      if (const Tqe_Player* player = players->PlayerAt(players->IndexOfId(ids[i]))) names.push_back(player->GetName());
+    return names;
   };
 }
 

@@ -9,6 +9,7 @@
 #include "world/characters/world_population.h"
 #include "world/characters/role/item_list_kinds.h"
 #include "world/characters/role/qe_role.h"
+#include "world/tilemap/vex_com.h"
 
 namespace xv::app {
 
@@ -25,6 +26,11 @@ void ConnectChildren() {
   // A man who leaves the map takes his child off it.
   TheCharacterHooks().removeChild = [](std::int32_t childId) {
     if (TOds_ChildManager* children = ChildManager()) children->RemoveChild(childId);
+  };
+  // The child-work pick: the tile map's hit takes the work kind the chosen row left here.
+  TileMapLinkSet().childWorkKind = [] {
+    const TOds_ChildManager* children = ChildManager();
+    return children != nullptr ? static_cast<std::int32_t>(children->WorkKind) : 0;
   };
   ChildHooks& hooks = TheChildHooks();
   hooks.itemListOfCategory = [](std::uint8_t category) { return ItemListOfCategory(category); };

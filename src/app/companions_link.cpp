@@ -78,6 +78,11 @@ void ConnectCompanions() {
     if (riding) sender->SendMountState(kGetOffMount);
     sender->SendStableHorse();
   };
+  // Leaving the deck for the ship map as the holder of the ship hall: the sea-zone command 4.
+  SceneEffectPortSet().seaZoneCommand = [] {
+    Tqe_StageCtrl* stage = StageCtrl();
+    if (Tqe_MsgSender* sender = stage != nullptr ? stage->MsgSender() : nullptr) sender->SendSeaZoneCommand(4, {});
+  };
 
   PetHooks& pet = ThePetHooks();
   pet.ownPet = [] {

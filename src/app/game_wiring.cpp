@@ -4,6 +4,7 @@
 #include "app/own_notice_link.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <vector>
 #include <string>
@@ -111,6 +112,7 @@
 #include "world/scene/scene_events.h"
 #include "world/scene/world_parts.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/qe_horse.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -158,6 +160,8 @@ void ConnectInventoryBattle() {
   study.setClayFigure = [](std::uint16_t id) {
     if (TGU_Fight* fight = BattleState()) fight->PuppetItem = id;
   };
+  // The point items wait while the cursor holds an action (the scene keeps no busy flag).
+  study.cursorOrSceneBusy = [] { return GameCursor() != nullptr && GameCursor()->Kind != 0; };
 }
 
 // The inventory's open action reads the advanced skills' busy item; its block reasons read the
@@ -606,6 +610,12 @@ void ConnectHallToBattle() {
   hall.battleRunning = [] { return BattleState() != nullptr; };
   // A scene's fight request stays pending while its battle runs, however long the wait.
   SceneHookSet().battleRunning = [] { return BattleState() != nullptr; };
+  // Back from a battle the own man, when on the map with a horse, calls it to mount again.
+  SceneHookSet().remountHorse = [] {
+    const Tqe_ManManager* men = ManManager();
+    Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
+    if (own != nullptr && own->Horse != nullptr && men->IndexOfId(own->Id) >= 0) own->Horse->RequestMount();
+  };
   SceneHookSet().ownOrganisation = []() -> std::uint16_t {
     const Tqe_ManManager* men = ManManager();
     const Tqe_Player* player = men != nullptr && men->OwnMan != nullptr ? men->OwnMan->Player() : nullptr;
@@ -666,6 +676,15 @@ void ConnectRoleToBuiltParts() {
   };
   families.continueAutoWork = [](int mode) {
     if (Tqe_Role* role = Role()) role->ContinueAutoWork(mode != 0);
+  };
+  // The running battle's countdown notice and its special-item flag (the escort robbery that
+  // the escort token item then counts for); outside a battle nothing happens.
+  families.startBattleCountdown = [](std::uint8_t kind, std::uint32_t seconds) {
+    if (TGU_Fight* fight = BattleState(); fight != nullptr && fight->JumpTexts)
+      fight->JumpTexts->SetNotice(kind, static_cast<std::int32_t>(std::min<std::uint32_t>(seconds, INT32_MAX)));
+  };
+  families.setBattleSpecialItemFlag = [] {
+    if (TGU_Fight* fight = BattleState()) fight->EscortRobbery = 1;
   };
 }
 

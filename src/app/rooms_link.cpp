@@ -1,11 +1,13 @@
 // Gathering, farming and crafting joined to the game: the work answers' handlers, the work and
 // crafting windows' links to the scene, the cursor, the own character and the shared dialogs,
 // the frame's work step, the crafting tools' item uses and a crafting object clicked with an item.
+#include <algorithm>
 #include <array>
 
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
 #include "client/msg_sender.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "world/mir_high_level_skill.h"
@@ -245,9 +247,15 @@ void ConnectCraftLinks() {
   StudyItemPortSet().oilAnswered = TVex_ComChooseForm2::OilAnswered;
 }
 
+// The settings' raw-material filter: automatic work hands back the gathered items whose keep
+// choice is off.
+constexpr int kOptionMaterialFilter = 86;
+
 void ConnectWorkLinks() {
   WorkLinks& work = WorkLinkSet();
   work.pointedWorkKind = [] { return TileMap() != nullptr ? TileMap()->WorkTargetKind : -1; };
+  // The renderer's last layer-0 entry under the mouse is the farm plot pointed at.
+  work.plotUnderPointer = [] { return TileMap() != nullptr ? TileMap()->HitEntry : -1; };
   work.setRendererWorking = [](bool on) {
     if (TVex_Draw* map = TileMap()) map->WorkTargetTest = on;
   };
@@ -266,6 +274,13 @@ void ConnectWorkLinks() {
     const Tqe_Cursor* cursor = GameCursor();
     return (role != nullptr && role->AutoWorkKind != 0) || (cursor != nullptr && cursor->ActivityMode == 2);
   };
+  // With the raw-material filter on, the items whose keep choice is off go back to the server.
+  work.leaveGatheredItem = [](std::uint16_t itemId) {
+    const Tqe_GameSet* settings = GameSet();
+    if (settings == nullptr || settings->Options[kOptionMaterialFilter] == 0) return false;
+    const auto& dropped = settings->DroppedResourceIds;
+    return std::find(dropped.begin(), dropped.end(), itemId) != dropped.end();
+  };
 
   WorkMessageLinks& messages = WorkMessageLinkSet();
   messages.finishEffect = [] {
@@ -283,6 +298,7 @@ void ConnectWorkLinks() {
   };
   messages.cursorKind = GameCursorKind;
   messages.setCursorKind = SetGameCursorKind;
+  messages.cursorWorkMode = [] { return GameCursor() != nullptr ? static_cast<std::int32_t>(GameCursor()->WorkKind) : 0; };
   messages.refreshToolHotKey = RefreshCursorHotKey;
   messages.autoWorkMode = [] { return Role() != nullptr ? Role()->AutoWorkMode : std::uint8_t{0}; };
   messages.cursorHeldSlot = [] { return GameCursor() != nullptr ? GameCursor()->HotKeySlot : kNoHotKeySlot; };
@@ -293,6 +309,11 @@ void ConnectWorkLinks() {
     }
   };
   messages.repeatGathering = [] { return GameCursor() != nullptr && GameCursor()->BeginWork(true); };
+  // The cursor's own automatic work is its held work action (activity mode 2).
+  messages.cursorAutoWork = [] { return GameCursor() != nullptr && GameCursor()->ActivityMode == 2; };
+  messages.stopCursorAutoWork = [] {
+    if (Tqe_Cursor* cursor = GameCursor(); cursor != nullptr && cursor->ActivityMode == 2) cursor->ActivityMode = 0;
+  };
 }
 
 // The own character's tool and item cursors on the work areas, the farm plots, the advanced

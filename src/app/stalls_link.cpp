@@ -51,6 +51,11 @@ void ConnectStallsToWorld() {
     if (Tqe_Man* own = StallOwnMan()) own->Halt();
   };
   links.tileBlocked16 = [](int column, int row) { return TileMap() == nullptr || TileMap()->IsBlocked16(column, row); };
+  // The cells that a placed object (a work area) covers, as the walk planner sees them.
+  links.itemNpcCell = [](int column, int row) {
+    const auto& covers = TheCharacterHooks().placedObjectCovers;
+    return covers && covers(column, row);
+  };
   links.sceneBlockedCell = [](int row, int column) {
     return SceneMap() == nullptr || SceneMap()->IsBlockedCell(row, column);
   };

@@ -243,6 +243,7 @@ void ConnectBattleLayer() {
   RegisterEventStateSubCodes(EventRouter());
   RegisterEventBattleModes(EventRouter());
   MartialBattleLinks().battleRunning = [] { return BattleState() != nullptr; };
+  MartialBattleLinks().weaponFitsSkill = [](std::uint16_t skillItem) { return PuppetFitsWeapon(skillItem); };
   MartialBattleLinks().battleKind = [] { return static_cast<int>(BattleCtrl().BattleKind); };
   MartialBattleLinks().battleEventId = []() -> std::int32_t { return BattleCtrl().BattleId; };
   MartialBattleLinks().ownFighterCellY = []() -> int {

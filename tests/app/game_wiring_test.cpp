@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "world/mir_high_level_skill.h"
 #include "world/characters/role/role_tool_cursor.h"
 #include "features/stalls/stall_objects.h"
+#include "features/stalls/stall_windows.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/housing/housing_world.h"
 #include "fixture_writers/housing_records.h"
@@ -46,6 +48,7 @@
 #include "battle/gu_fight.h"
 #include "battle/k_time.h"
 #include "messages/battle_entry_cleanup.h"
+#include "messages/family_ports.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
@@ -89,6 +92,9 @@
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_group.h"
+#include "world/characters/qe_horse.h"
+#include "world/tilemap/vex_com.h"
+#include "world/martial/skill_move_timing.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
@@ -1722,6 +1728,116 @@ TEST(GameWiring, TheEventNpcsOpenTheEventWindows) {
   EXPECT_TRUE(CommandWorldPortSet().hallUpgraded(3));
   EXPECT_FALSE(CommandWorldPortSet().hallUpgraded(4));
   ResetHolyBeasts();
+}
+
+// The look-up of players near lists the other characters in view by their player entries, in
+// the view's order (never the own character); a point item waits while the cursor holds an action; a placed work area
+// takes the cells a portable stall needs.
+TEST(GameWiring, TheNearbyNamesTheBusyCursorAndTheWorkAreaCells) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_ManManager& men = *ManManager();
+  Tqe_PlayerManager& players = *PlayerManager();
+  Tqe_MapCtrl& view = *MapView();
+  std::array<Tqe_Man*, 3> others{};
+  for (std::int32_t i = 0; i < 3; ++i) others[static_cast<std::size_t>(i)] = men.ManAt(men.AddMan(900001 + i));
+  const std::array<const char*, 3> names = {"Lin", "Bo", "Mei"};
+  for (std::int32_t i = 0; i < 3; ++i) {
+    const int at = players.IndexOfId(900001 + i);
+    players.PlayerAt(at >= 0 ? at : players.AddPlayer(900001 + i))->SetName(names[static_cast<std::size_t>(i)]);
+  }
+  view.DrawCount = 0;
+  view.AddDrawItem(men.OwnMan, DrawKind::Man, 0, 0, 0);
+  for (std::int32_t i = 0; i < 3; ++i)  // deeper in the view the later the man was added
+    view.AddDrawItem(others[static_cast<std::size_t>(i)], DrawKind::Man, 0, 0, 30 - 10 * i);
+  ASSERT_TRUE(LookUpDialogSources().nearbyPlayerNames);
+  EXPECT_EQ(LookUpDialogSources().nearbyPlayerNames(), (std::vector<Bytes>{"Mei", "Bo", "Lin"})) << "the view's order";
+
+  ASSERT_TRUE(StudyItemPortSet().cursorOrSceneBusy);
+  GameCursor()->SetKind(0);
+  EXPECT_FALSE(StudyItemPortSet().cursorOrSceneBusy());
+  GameCursor()->SetKind(22);
+  EXPECT_TRUE(StudyItemPortSet().cursorOrSceneBusy());
+  GameCursor()->SetKind(0);
+
+  const StallLinks& stall = StallLinkSet();
+  ASSERT_TRUE(stall.itemNpcCell);
+  EXPECT_FALSE(stall.itemNpcCell(10, 10));
+  TOds_ItemNpcManager& placed = EnsureItemNpcManager();
+  placed.AddItemNpc(5, kWorkAreaKind, 10 * 16 + 96 - 80, 10 * 16 + 220 - 208, 0, 1);  // a tree: one anchor
+  EXPECT_TRUE(stall.itemNpcCell(10, 10));
+  EXPECT_TRUE(stall.itemNpcCell(14, 11));
+  EXPECT_FALSE(stall.itemNpcCell(15, 10));
+  FreeItemNpcManager();
+}
+
+// The running battle takes the countdown notice and the special-item flag of the notices;
+// without a battle they change nothing.
+TEST(GameWiring, TheBattleTakesTheCountdownNoticeAndTheSpecialItemFlag) {
+  WiredGame game(fixture::RecordStage::World);
+  const FamilyPorts& ports = Ports();
+  ASSERT_TRUE(ports.startBattleCountdown && ports.setBattleSpecialItemFlag);
+  ports.startBattleCountdown(1, 30);  // no battle: nothing
+  ports.setBattleSpecialItemFlag();
+  SetBattleState(std::make_unique<TGU_Fight>());
+  TGU_Fight& f = *BattleState();
+  f.Create();
+  ASSERT_TRUE(f.JumpTexts);
+  ports.startBattleCountdown(1, 30);
+  EXPECT_TRUE(f.JumpTexts->Active);
+  EXPECT_EQ(f.JumpTexts->NoticeKind, 1);
+  EXPECT_EQ(f.JumpTexts->Seconds, 30);
+  ports.startBattleCountdown(2, 0xFFFFFFFFu);
+  EXPECT_EQ(f.JumpTexts->Seconds, INT32_MAX) << "a count past the notice's range is held at its top";
+  EXPECT_EQ(f.EscortRobbery, 0);
+  ports.setBattleSpecialItemFlag();
+  EXPECT_EQ(f.EscortRobbery, 1);
+  TakeBattleState();
+}
+
+// Back from a battle the own man's horse comes to be mounted again; a man without one is left.
+TEST(GameWiring, TheOwnHorseComesToBeMountedAfterABattle) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(SceneHookSet().remountHorse);
+  Tqe_Man& own = *ManManager()->OwnMan;
+  SceneHookSet().remountHorse();  // no horse: nothing
+  own.AttachHorse(1);
+  ASSERT_NE(own.Horse, nullptr);
+  own.Riding = 0;
+  own.InGroup = 0;
+  own.Horse->State = Tqe_Horse::Standing;
+  SceneHookSet().remountHorse();
+  EXPECT_EQ(own.Horse->State, Tqe_Horse::Coming);
+}
+
+// The tile map's child-work hit takes the work kind the child manager holds from the chosen row.
+TEST(GameWiring, TheChildWorkHitTakesTheChildManagersWorkKind) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(TileMapLinkSet().childWorkKind);
+  ChildManager()->WorkKind = 3;
+  EXPECT_EQ(TileMapLinkSet().childWorkKind(), 3);
+}
+
+// A combat-skill item asks whether the weapon in hand fits it: the bare-hand forms fit empty
+// hands, the blade forms do not.
+TEST(GameWiring, ACombatSkillItemAsksWhetherTheWeaponInHandFits) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& fits = MartialBattleLinks().weaponFitsSkill;
+  ASSERT_TRUE(fits);
+  for (auto& slot : Role()->Equipment) slot.ItemId = 0;
+  EXPECT_TRUE(fits(58603));
+  EXPECT_FALSE(fits(58612));
+  EXPECT_FALSE(fits(58600)) << "not a combat-skill item";
+}
+
+// The ship hall's holder leaving the deck for the ship map sends the sea-zone command 4.
+TEST(GameWiring, TheShipHallsHolderLeavingTheDeckSendsTheSeaZoneCommand) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(SceneEffectPortSet().seaZoneCommand);
+  game.Ctrl().Commute().ClearSendQueues();
+  SceneEffectPortSet().seaZoneCommand();
+  const auto& sent = game.Ctrl().Commute().NormalQueue();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Bytes(sent.front()), Bytes("\xA6\x04", 2));
 }
 
 }  // namespace

@@ -9,11 +9,16 @@
 #include "client/qe_comm.h"
 #include "core/item_table.h"
 #include "features/rooms/vex_com_choose.h"
+#include "features/rooms/vex_work.h"
+#include "features/rooms/work_messages.h"
+#include "screens/qe_note_form.h"
+#include "ui/qe_cursor.h"
 #include "support/world/manual_study_role.h"
 #include "ui/qe_menu_handler.h"
 #include "wired_game.h"
 #include "windows/item_use_study.h"
 #include "world/characters/role/qe_role.h"
+#include "world/tilemap/vex_draw.h"
 
 namespace xv::test {
 namespace {
@@ -63,6 +68,71 @@ TEST(RoomsLink, TheOilAnswerRunsTheStudyCheckWithTheOilAndUsesTheManual) {
     }
   }
   ResetItemTables();
+}
+
+// The farm plot pointed at is the renderer's entry under the mouse, unless the own character
+// farms its remembered plot.
+TEST(RoomsLink, TheFarmPlotUnderTheMouseIsTheRenderersHitEntry) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_NE(WorkAreas(), nullptr);
+  ASSERT_NE(TileMap(), nullptr);
+  TileMap()->HitEntry = 7;
+  Role()->AutoWorkKind = 0;
+  EXPECT_EQ(WorkAreas()->AreaAt(0, 0, 4), 7);
+  Role()->AutoWorkKind = 1;
+  Role()->RememberedPlot = 3;
+  EXPECT_EQ(WorkAreas()->AreaAt(0, 0, 4), 3);
+}
+
+// With the raw-material filter on, automatic work hands back a gathered item the keep choices
+// drop (a 153 "#" request) instead of keeping it; kept items, the filter off or no automatic
+// work keep the item without a request.
+TEST(RoomsLink, TheMaterialFilterHandsBackDroppedItemsOfAutomaticWork) {
+  constexpr std::uint16_t kDropped = 41001, kKept = 41002;
+  constexpr int kMaterialFilterOption = 86;  // "原料筛选" of the option dialog
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_GameSet& settings = CreateGameSet(game.Hooks().gameSet);
+  settings.DroppedResourceIds = {kDropped};
+  struct Case {
+    std::uint8_t filter, cursorMode;
+    std::uint16_t item;
+    std::size_t sent;
+  };
+  for (const Case c : {Case{1, 2, kDropped, 1}, Case{1, 2, kKept, 0}, Case{0, 2, kDropped, 0}, Case{1, 0, kDropped, 0}}) {
+    settings.Options[kMaterialFilterOption] = c.filter;
+    GameCursor()->ActivityMode = c.cursorMode;
+    Role()->AutoWorkKind = 0;
+    game.Ctrl().Commute().ClearSendQueues();
+    WorkAreas()->RecordWorkResult(c.item, 2, 0, 1, 0);
+    const auto& sent = game.Ctrl().Commute().NormalQueue();
+    ASSERT_EQ(sent.size(), c.sent) << c.item << " filter " << int{c.filter} << " mode " << int{c.cursorMode};
+    if (c.sent == 1) {
+      EXPECT_NE(sent.front().find('#'), std::string::npos);
+    }
+  }
+  GameCursor()->ActivityMode = 0;
+}
+
+// A failed step on a farm plot reads the cursor's work kind: seed gathering (4) has its own text.
+TEST(RoomsLink, AFailedSeedGatheringSaysSoByTheCursorsWorkKind) {
+  using namespace xv::literals;
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_NoteForm& notes = *NoteForm();
+  const Bytes body("\x01\xA0\0\0\0\0\0\0\0", 9);  // item 0xA001, count 0
+  static constexpr std::string_view kSeedText = "采集种子失败"_gbk, kFarmText = "耕种失败"_gbk;
+  const Bytes seedText(kSeedText), farmText(kFarmText);
+  struct Case {
+    std::uint8_t kind;
+    const Bytes* text;
+  };
+  for (const Case c : {Case{4, &seedText}, Case{0, &farmText}}) {
+    WorkAreas()->LastWorkKind = 4;
+    GameCursor()->WorkKind = c.kind;
+    notes.Notice.Queue.clear();
+    HandleGatherResult(body);
+    ASSERT_FALSE(notes.Notice.Queue.empty()) << int{c.kind};
+    EXPECT_EQ(notes.Notice.Queue.front().text, *c.text) << int{c.kind};
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "features/sea/naval_links.h"
 #include "features/sea/ods_ctrl_boat.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_note_form.h"
+#include "features/sea/ods_ammu_manager.h"
+#include "client/qe_gameset.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/sea_links.h"
 #include "world/characters/ods_child_manager.h"
@@ -92,6 +95,37 @@ TEST(SeaLink, ABattleAtSeaSwapsTheShipControlsForTheControlBarAndReadsTheOwnShip
   EXPECT_FALSE(window.HeadingPending);
   CloseShipWindow();
   FreeBoatManager();
+}
+
+// The ship window's whisper target is said in the chat log, as the control bar says its own.
+TEST(SeaLink, TheShipWindowsWhisperTargetIsSaidInTheChatLog) {
+  using namespace xv::literals;
+  WiredGame game(fixture::RecordStage::World);
+  const std::int32_t own = ManManager()->OwnId;
+  const auto name = TheSeaLinks().playerName(own);
+  ASSERT_TRUE(name.has_value());
+  ChatLog& log = NoteForm()->Log;
+  log.Clear();
+  TOds_CtrlBoat& window = CreateCtrlBoat();
+  window.SetWhisperTarget(own);
+  EXPECT_EQ(ControlForm()->WhisperTarget, own);
+  ASSERT_FALSE(log.Lines.empty());
+  EXPECT_NE(log.Lines.back().find(Bytes("交谈对象设为 "_gbk) + *name), std::string::npos);
+  CloseShipWindow();
+}
+
+// The fort's damage digits follow the settings' picture-digit switch ("损益效果 图/字").
+TEST(SeaLink, TheFortsDamageDigitsFollowThePictureDigitSwitch) {
+  constexpr int kPictureDigitsOption = 90;
+  WiredGame game(fixture::RecordStage::World);
+  const NavalLinks& naval = TheNavalLinks();
+  ASSERT_TRUE(naval.pictureDigits);
+  EXPECT_FALSE(naval.pictureDigits()) << "no settings yet";
+  Tqe_GameSet& settings = CreateGameSet(game.Hooks().gameSet);
+  settings.SetDefaults();
+  EXPECT_TRUE(naval.pictureDigits()) << "on by default";
+  settings.Options[kPictureDigitsOption] = 0;
+  EXPECT_FALSE(naval.pictureDigits());
 }
 
 }  // namespace xv::test

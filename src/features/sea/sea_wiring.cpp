@@ -176,6 +176,8 @@ void FillChat(SeaLinks& l) {
   l.setWhisperTarget = [](std::int32_t id) {
     if (Tqe_ControlForm* bar = ControlForm()) bar->WhisperTarget = id;
   };
+  // The whisper target's line in the chat log: kind 3, item links on, no sender.
+  l.addChatLine = [](std::string_view text) { AddStageChatLine(text, 3, 1, -1); };
   l.sendChat = [](std::string_view text) {
     Tqe_ControlForm* bar = ControlForm();
     if (!bar || !bar->ChatInput) return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/msg_sender.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/body_cursor.h"
@@ -201,6 +202,9 @@ void HandleHolyBeast(std::string_view body) {
   HolyBeast().Value = b;
 }
 
+// The settings' switch between damage figures drawn as pictures (on) and as text.
+constexpr int kOptionPictureDigits = 90;
+
 void FillGameLinks(NavalLinks& l) {
   l.drawPicturePart = [](std::int32_t picture, const PixelRect& part, std::int32_t x, std::int32_t y) {
     if (CachePicDBExists()) CachePicDB().DrawPictureClipped(picture, GameBackSurface(), part, x, y, true);
@@ -230,6 +234,10 @@ void FillGameLinks(NavalLinks& l) {
   };
   l.takeSnowball = [] {
     if (Tqe_Role* role = Role()) role->RemoveItemsByIdState(kSnowballItemId, ItemState::Ready, 1);
+  };
+  l.pictureDigits = [] {
+    const Tqe_GameSet* settings = GameSet();
+    return settings != nullptr && settings->Options[kOptionPictureDigits] != 0;
   };
   l.messageBox = [](std::string_view text) {
     if (const auto& show = Services().showMessage) show(text);
