@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/gbk_text.h"
+#include "core/text_tables_games.h"
 #include "features/board_games/rov_mj.h"
 #include "messages/family_common.h"
 
@@ -12,24 +13,9 @@ namespace {
 
 using namespace xv::literals;
 
-struct MjPattern {
-  std::string_view text;
-  std::int32_t points;
-};
-
-// Indexed by the two-digit code; the points are those the text shows.
-constexpr std::array<MjPattern, 39> kMjPatternTable = {{
-    {"庄  家    1台"_gbk, 1},    {"自  摸    1台"_gbk, 1},    {"风  牌    1台"_gbk, 1},    {"花  牌    1台"_gbk, 1},
-    {"三元牌    1台"_gbk, 1},    {"海底捞月  1台"_gbk, 1},    {"杠上开花  1台"_gbk, 1},    {"断么九    1台"_gbk, 1},
-    {"一杯口    1台"_gbk, 1},    {"三色同顺  1台"_gbk, 1},    {"平  胡    2台"_gbk, 2},    {"一条龙    2台"_gbk, 2},
-    {"三暗刻    2台"_gbk, 2},    {"七对子    2台"_gbk, 2},    {"混全带么  2台"_gbk, 2},    {"双杯口    2台"_gbk, 2},
-    {"全求      2台"_gbk, 2},    {"三色同刻  2台"_gbk, 2},    {"碰碰胡    4台"_gbk, 4},    {"小三元    4台"_gbk, 4},
-    {"混一色    4台"_gbk, 4},    {"纯全带么  4台"_gbk, 4},    {"混老头    8台"_gbk, 8},    {"清一色    8台"_gbk, 8},
-    {"大三元   13台"_gbk, 13},   {"小四喜   13台"_gbk, 13},   {"大花胡   13台"_gbk, 13},   {"四暗刻   13台"_gbk, 13},
-    {"字一色   13台"_gbk, 13},   {"国士无双 13台"_gbk, 13},   {"绿一色   13台"_gbk, 13},   {"九莲宝灯 13台"_gbk, 13},
-    {"清老头   13台"_gbk, 13},   {"大车轮   13台"_gbk, 13},   {"地  胡   13台"_gbk, 13},   {"天  胡   13台"_gbk, 13},
-    {"大四喜   13台"_gbk, 13},   {"流  局       "_gbk, 0},   {"门  清    1台"_gbk, 1},
-}};
+// The points of each two-digit code, as its text shows them; the drawn game has none.
+constexpr std::array<std::int32_t, 39> kMjPatternPoints = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4,
+                                                           4, 4, 8, 8, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 0, 1};
 
 bool MjTerminal(std::uint8_t t) { return t == 1 || t == 9 || t == 11 || t == 19 || t == 21 || t == 29; }
 bool MjTerminalChow(std::uint8_t t) { return t == 1 || t == 7 || t == 11 || t == 17 || t == 21 || t == 27; }
@@ -56,8 +42,8 @@ bool MjSevenPairs(const MjTiles& d) {
 
 }  // namespace
 
-std::string_view MjPatternText(std::uint8_t code) { return code < kMjPatternTable.size() ? kMjPatternTable[code].text : ""; }
-std::int32_t MjPatternPoints(std::uint8_t code) { return code < kMjPatternTable.size() ? kMjPatternTable[code].points : 0; }
+std::string_view MjPatternText(std::uint8_t code) { return code < kMjPatternPoints.size() ? MahjongHandNames[code] : ""; }
+std::int32_t MjPatternPoints(std::uint8_t code) { return code < kMjPatternPoints.size() ? kMjPatternPoints[code] : 0; }
 
 void TROV_Mj::ComputeOptions(std::int32_t kind) {
   const std::uint8_t d = LastDiscard();
