@@ -10,6 +10,7 @@
 #include "features/prizes/guardian_god_form.h"
 #include "features/prizes/item_exchange.h"
 #include "messages/event_message.h"
+#include "messages/family_common.h"
 #include "screens/qe_command_form.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"

@@ -144,7 +144,7 @@ void TDay_Login::Paint() {
         colour = view.claimed ? 0xFC00 : 0xFFE0;
       }
       char head[64];
-      std::snprintf(head, sizeof head, "%0.2d", day);
+      std::snprintf(head, sizeof head, "%.2d", day);
       DrawSmallText(Left + 70, y, Bytes("第 "_gbk) + head + Bytes(" 天可得到："_gbk), LineLook(colour, 500));
       Bytes gifts;
       for (const DayLoginGift& g : record->gifts) {
