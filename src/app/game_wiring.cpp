@@ -542,6 +542,7 @@ void RegisterGameHandlers() {
   ConnectSeaFeature();
   RegisterCommandMenuCommands();
   ConnectLottery();
+  ConnectPrizes();
   ConnectWeddingWindows();
   // The expel window's member list comes back as the shared choice list, once.
   WeddingPortSet().choiceListWaiting = [] {

@@ -57,6 +57,8 @@ bool SynthesizeInRecipeWindow();
 void ConnectEconomyFeature();
 // The lottery's messages (151/11..50) and its registry windows (lottery_link.cpp).
 void ConnectLottery();
+// The daily gift, exchange, card and guardian windows, their commands and openers (prizes_link.cpp).
+void ConnectPrizes();
 // The game room's lobby and menu, command 2024 and the slot machine (game_room_link.cpp).
 void ConnectGameRoom();
 // The companions on the map: monsters, horses, followers and pets.

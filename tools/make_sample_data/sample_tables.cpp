@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_cross_server.h"
 #include "make_sample_data/sample_tables.h"
+#include "fixture_writers/prize_files.h"
 #include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_battleground.h"
@@ -232,6 +233,12 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
     gifts.push_back(test::DayGifts(day, static_cast<std::uint16_t>(10001 + day % 4), 1));
   WriteDataFile(root / "dat" / "DayLoginItem.dat", test::CountedFileBytes(gifts));
   counts.dailyGifts = static_cast<int>(gifts.size());
+
+  // The exchange window's recipes: one free recipe of the first category (item 10002).
+  fixture::ExchangeRow recipe;
+  recipe.id = kSampleExchangeRecipe;
+  recipe.product = 10002;
+  WriteDataFile(root / "dat" / "Exchange.dat", fixture::ExchangeFileBytes({recipe}));
 
   WriteDataFile(root / "dat" / "PlugIn_MoveMap.dat",
                 test::CountedFileBytes(std::vector<MoveMapRecord>{}));

@@ -11,6 +11,8 @@ namespace xv::sample {
 // The sizes the start-up check requires of "role\npc31.mrg" and "role\npc32.mrg".
 inline constexpr std::uintmax_t kNpc31Bytes = 36000000;
 inline constexpr std::uintmax_t kNpc32Bytes = 30000000;
+// The one recipe of "dat\Exchange.dat" (free, of the first category, giving item 10002).
+inline constexpr std::uint16_t kSampleExchangeRecipe = 1;
 
 struct TableCounts {
   int items = 0;

@@ -21,6 +21,7 @@
 #include "test_server/scene_hot_keys.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
+#include "test_server/scene_day_login.h"
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_hall.h"
@@ -498,6 +499,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
           BattleScene(),       BattleScene(fight_scene::kName),
           JigsawScene(),
+          DayLoginScene(),
           housing_scene::Scene(ownId),
           BattlegroundScene(ownId),
           battleground_play_scene::Scene(ownId),

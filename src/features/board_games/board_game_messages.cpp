@@ -12,6 +12,7 @@
 #include "features/board_games/orb_chess_mj.h"
 #include "features/board_games/orb_poker.h"
 #include "features/board_games/pass_river.h"
+#include "features/board_games/rov_mj.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "features/board_games/tb_go_bang.h"
 #include "features/board_games/tb_go_game.h"
@@ -199,6 +200,10 @@ void RegisterBoardGameSubCodes(SubCodeRouter& router) {
     router.Register(static_cast<std::uint8_t>(sub), [sub](Tqe_StageCtrl&, std::string_view body) {
       HandleCardGameReply(static_cast<std::uint8_t>(sub), body);
     });
+  for (int sub = kMjFirstSub; sub <= kMjLastSub; ++sub)
+    router.Register(static_cast<std::uint8_t>(sub), [sub](Tqe_StageCtrl&, std::string_view body) {
+      HandleMahjongReply(static_cast<std::uint8_t>(sub), body);
+    });
   router.Register(kPlayerLeft, [](Tqe_StageCtrl&, std::string_view body) { HandleTablePlayerLeft(body); });
 }
 
@@ -216,6 +221,7 @@ void RegisterBoardGames() {
   RegisterMiniGame(kChessGameNumber, made([] { return std::make_unique<Tmir_ChessMan>(); }));
   RegisterMiniGame(kChessMahjongNumber, made([] { return std::make_unique<TOrb_ChessMJ>(); }));
   RegisterMiniGame(kCardGameNumber, made([] { return std::make_unique<TOrb_Poker>(); }));
+  RegisterMiniGame(kMahjongNumber, made([] { return std::make_unique<TROV_Mj>(); }));
   // The small games played at a table of their own: each start makes a new game.
   const auto single = [](auto make) {
     auto factory = std::make_shared<MiniGameFactory>();

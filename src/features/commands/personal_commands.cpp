@@ -183,8 +183,6 @@ void RegisterTopUpAndShop() {
     if (PortOr<bool>(PersonalPorts().mallData, false)) return OpenRegistered(RegisteredWindow::ItemMall, "TOrb_store");
     QueueRaw(Bytes("\xC1\x06\x02", 3));
   });
-  RegisterCommandAction(8029, [](Tqe_CommandForm&) { LogUnbuiltOnce("TItem_Exchange"); });
-  RegisterCommandAction(8030, [](Tqe_CommandForm&) { LogUnbuiltOnce("TDay_Login"); });
   RegisterCommandAction(8035, [](Tqe_CommandForm&) { OpenRegistered(RegisteredWindow::RefreshableStorage, "TLF_BackHandle"); });
   RegisterCommandAction(8036, [](Tqe_CommandForm&) { OpenRegistered(RegisteredWindow::Assistant, "TForm3", 1); });
 }

@@ -1,4 +1,4 @@
-// Arbitrary replies of message 184's board and card game sub-codes (70..206) to a running game:
+// Arbitrary replies of message 184's table game sub-codes (51..206) to a running game:
 // the first byte picks the table game (or none), then each reply is a sub-code byte, a length
 // byte and that many body bytes, the game drawn after each. A reply is applied or refused with
 // the game's error; nothing reads past a body or indexes outside a board, a seat or a piece. The
@@ -29,8 +29,8 @@
 namespace {
 
 constexpr std::uint32_t kBoardFuzzOwnId = 77;
-constexpr std::int32_t kBoardFuzzGames[] = {0, 36, 37, 39, 55, 56};
-constexpr std::uint8_t kFirstSubCode = 70, kSubCodes = 206 - 70 + 1;
+constexpr std::int32_t kBoardFuzzGames[] = {0, 36, 37, 38, 39, 55, 56};
+constexpr std::uint8_t kFirstSubCode = 51, kSubCodes = 206 - 51 + 1;
 
 xv::SubCodeRouter& BoardWorld() {
   static xv::SubCodeRouter router;
