@@ -17,12 +17,7 @@ std::unique_ptr<W>& WordCell() {
 
 template <class W>
 W* OpenOnce() {
-  auto& cell = WordCell<W>();
-  if (!cell) {
-    cell = std::make_unique<W>();
-    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(cell.get());
-  }
-  return cell.get();
+  return &lottery::EnsureWindowCell(WordCell<W>());
 }
 
 template <class W>
