@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
@@ -17,6 +18,7 @@
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_button.h"
 
 namespace xv::lottery {
 
@@ -85,6 +87,27 @@ inline Tqe_Button& AddButton(Tqe_Form& form, std::int32_t picture, std::int32_t 
   button.Visible = true;
   return button;
 }
+
+// A list of options to pick from, scrolled by arrows and a vertical thumb, `shown` rows at a time.
+struct ChoiceList {
+  std::vector<Bytes> texts;
+  std::vector<bool> selected;
+  std::int32_t rowCount = 0, firstRow = 0, visibleRows = 0;
+  Tqe_ScrollButton* thumb = nullptr;
+
+  void ScrollUp(std::int32_t shown) {
+    if (firstRow >= 1) --firstRow;
+    PlaceThumb(shown);
+  }
+  void ScrollDown(std::int32_t shown) {
+    if (firstRow < rowCount - shown) ++firstRow;
+    PlaceThumb(shown);
+  }
+  void ThumbDragged(std::int32_t shown) {
+    if (rowCount > shown) firstRow = RowOfThumb(*thumb, rowCount, shown, firstRow);
+  }
+  void PlaceThumb(std::int32_t shown) { PlaceThumbAtRow(*thumb, firstRow, rowCount, shown); }
+};
 
 // The window's close button ("cls002", 16 x 16 at x, y inside it); the window closes itself.
 template <class F>

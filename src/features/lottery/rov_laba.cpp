@@ -361,27 +361,10 @@ void TRov_Laba_Select2::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y
   }
 }
 
-void TRov_Laba_Select2::ScrollUp(int g) {
-  Group& group = Groups[static_cast<std::size_t>(g)];
-  if (group.firstRow >= 1) --group.firstRow;
-  PlaceThumb(g);
-}
-
-void TRov_Laba_Select2::ScrollDown(int g) {
-  Group& group = Groups[static_cast<std::size_t>(g)];
-  if (group.firstRow < group.rowCount - kRowsShown) ++group.firstRow;
-  PlaceThumb(g);
-}
-
-void TRov_Laba_Select2::ThumbDragged(int g) {
-  Group& group = Groups[static_cast<std::size_t>(g)];
-  if (group.rowCount > kRowsShown) group.firstRow = RowOfThumb(*group.thumb, group.rowCount, kRowsShown, group.firstRow);
-}
-
-void TRov_Laba_Select2::PlaceThumb(int g) {
-  Group& group = Groups[static_cast<std::size_t>(g)];
-  PlaceThumbAtRow(*group.thumb, group.firstRow, group.rowCount, kRowsShown);
-}
+void TRov_Laba_Select2::ScrollUp(int g) { Groups[static_cast<std::size_t>(g)].ScrollUp(kRowsShown); }
+void TRov_Laba_Select2::ScrollDown(int g) { Groups[static_cast<std::size_t>(g)].ScrollDown(kRowsShown); }
+void TRov_Laba_Select2::ThumbDragged(int g) { Groups[static_cast<std::size_t>(g)].ThumbDragged(kRowsShown); }
+void TRov_Laba_Select2::PlaceThumb(int g) { Groups[static_cast<std::size_t>(g)].PlaceThumb(kRowsShown); }
 
 void TRov_Laba_Select2::Paint() {
   DrawMenuPictureClipped(Picture, {0, 0, 400, Height}, Left, Top, true);

@@ -15,7 +15,6 @@
 namespace xv {
 
 class Tqe_Button;
-class Tqe_ScrollButton;
 
 // The picture of a slot-machine cell's item ("Lab" + a number; a few items share one).
 std::string LabaCellPicture(std::uint16_t itemId);
@@ -68,12 +67,7 @@ class TRov_Laba_Select2 : public Tqe_Form {
   static constexpr int kGroups = 3;
   static constexpr std::int32_t kRowsShown = 14;
 
-  struct Group {
-    std::vector<Bytes> texts;
-    std::vector<bool> selected;
-    std::int32_t rowCount = 0, firstRow = 0, visibleRows = 0;
-    Tqe_ScrollButton* thumb = nullptr;
-  };
+  using Group = lottery::ChoiceList;
 
   TRov_Laba_Select2();
   // Refills the three lists from the prize tables (selections stay) and shows the window modally.
