@@ -13,6 +13,7 @@
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_scroll_button.h"
 #include "world/characters/role/qe_role.h"
 
@@ -308,6 +309,7 @@ void TDRU_KeyKing::PlaceThumb() { PlaceThumbAtRow(*Thumb, FirstRow, RowCount, kS
 void TDRU_KeyKing::Close() {
   auto& cell = KeyKingCell();
   if (!cell) return;
+  if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
   lottery::FreeWindowCell(cell);
 }
 
