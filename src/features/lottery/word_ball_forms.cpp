@@ -13,6 +13,7 @@
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/tb_combo_box.h"
 #include "ui/weak_handle.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/role/qe_role.h"
@@ -315,6 +316,16 @@ TB_ChooseWordForm::TB_ChooseWordForm() {
   SetBounds(300, 170, 254, 240);
   Picture = MenuPicture("ash002");
   Enabled = true;
+  Words = &TB_ComboBox::Create(*this);
+  Words->Offset(50, 70);
+  for (int k = 0; k < kOffered; ++k) Words->AddItem(WordText(k));
+  lottery::AddButton(*this, MenuPicture("yes001"), 50, 149, 48, 20).OnClick = [this] { Choose(Words->GetText()); };
+  lottery::AddButton(*this, MenuPicture("yes002"), 150, 149, 48, 20).OnClick = [] { Close(); };
+}
+
+void TB_ChooseWordForm::Paint() {
+  DrawMenuPicture(Picture, Left, Top, false);
+  DrawSmallText(Left + 50, Top + 25, "《请选择所要的字》"_gbk, LineLook(31, 180));
 }
 
 TB_ChooseWordForm* TB_ChooseWordForm::Open() {

@@ -88,15 +88,20 @@ class TB_ChangeWordForm : public Tqe_Form {
   bool OfferEditable = true, ConfirmEnabled = true, TradeEnabled = false;
 };
 
+class TB_ComboBox;
+
 class TB_ChooseWordForm : public Tqe_Form {
  public:
   static constexpr int kOffered = 21;  // the last kind is never offered
   TB_ChooseWordForm();
+  void Paint() override;
   static TB_ChooseWordForm* Open();
   // OK with the text chosen: the first word equal to it sent, the exchange window's row 17 lowered
   // and the chooser closed; another text only gets a notice.
   void Choose(std::string_view text);
   static void Close();
+
+  TB_ComboBox* Words = nullptr;
 };
 
 TB_ChangeGiftForm* ChangeGiftForm();

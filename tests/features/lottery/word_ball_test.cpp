@@ -6,6 +6,7 @@
 #include "features/lottery/word_ball_rules.h"
 #include "fixture_writers/lottery_bodies.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "ui/tb_combo_box.h"
 #include "windows/ods_text_input_form.h"
 
 namespace xv {
@@ -119,7 +120,9 @@ TEST_F(WordBallTest, KingCardLowersRowSeventeen) {
   EXPECT_EQ(TB_ChooseWordForm::kOffered, 21);
   chooser->Choose("?");
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"请选择所要的字"});
-  chooser->Choose(WordText(4));
+  EXPECT_EQ(chooser->Words->IndexOf(WordText(21)), -1);  // the last kind is not offered
+  chooser->Words->SetText(chooser->Words->ItemText(4));
+  chooser->Choose(chooser->Words->GetText());
   EXPECT_EQ(Sent(), std::vector<std::string>{"a20305"});
   EXPECT_EQ(gift.Held[17], 1);
   EXPECT_EQ(ChooseWordForm(), nullptr);
