@@ -14,6 +14,9 @@
 #include "screens/shared_dialogs.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/tb_combo_box.h"
+#include "ui/tb_list_box.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "ui/weak_handle.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/role/qe_role.h"
@@ -217,8 +220,62 @@ void TB_ChangeGiftForm::AddDepositedWord(std::int32_t index) {
 }
 
 TB_ChangeWordForm::TB_ChangeWordForm() {
+  SetBounds(150, 50, 500, 399);
+  Picture = MenuPicture("clrball3");
   Enabled = true;
   Visible = false;
+  lottery::AddCloseButton(*this, 480, 5, [this] { PressClose(); });
+  for (int side = 0; side < 2; ++side) {
+    TB_ListBox& list = TB_ListBox::Create(*this);
+    list.SetBackground("clrball4", 0, 0, 181, 201);
+    list.SetTrack("cwugon21", 180, 0, 15, 200);
+    list.SetUpButton("cwugon22", 180, 0, 15, 15);
+    list.SetDownButton("cwugon23", 180, 185, 15, 15);
+    list.SetThumb("cwugon24", 180, 15, 13, 13);
+    list.MoveTo(39 + 226 * side, 37);
+    for (std::size_t k = 0; k < kWordCards; ++k) list.AddItem(Bytes(WordText(static_cast<int>(k))) + "x 0");
+    list.Enabled = side == 0;
+    if (side == 0) list.OnItemClick = [this](std::int32_t index) { AskWordOffer(index); };
+    Lists[static_cast<std::size_t>(side)] = &list;
+  }
+}
+
+void TB_ChangeWordForm::ShowOffer(int side, std::size_t kind) {
+  TB_ListBox* list = Lists[static_cast<std::size_t>(side)];
+  if (list != nullptr && kind < kWordCards)
+    list->SetItemText(static_cast<std::int32_t>(kind),
+                      Bytes(WordText(static_cast<int>(kind))) + "x " + std::to_string(Offers[static_cast<std::size_t>(side)][kind]));
+}
+
+void TB_ChangeWordForm::SetPartner(std::int32_t id) {
+  PartnerId = id;
+  if (const Tqe_Man* man = WorldManOfId(id)) PartnerName = man->GetName();
+}
+
+void TB_ChangeWordForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
+  const std::int32_t rx = x - Left, ry = y - Top;
+  if (WordArea{48, 284, 177, 24}.Holds(rx, ry)) return AskMoneyOffer();
+  if (WordArea{50, 332, 70, 30}.Holds(rx, ry)) return Confirm();
+  if (WordArea{140, 332, 70, 30}.Holds(rx, ry)) return Trade();
+}
+
+void TB_ChangeWordForm::Paint() {
+  DrawMenuPicture(Picture, Left, Top, false);
+  const std::int32_t moneyBack = MenuPicture("clrball5");
+  DrawMenuPicture(moneyBack, Left + 42, Top + 284, true);
+  DrawMenuPicture(moneyBack, Left + 268, Top + 284, true);
+  const std::int32_t confirm = LetteredPicture("clrball6", "clrball7"), trade = LetteredPicture("clrball1", "clrball2");
+  const TextLook look = LineLook(2113, 160);
+  const Tqe_Role* role = Role();
+  for (int side = 0; side < 2; ++side) {
+    const auto i = static_cast<std::size_t>(side);
+    const std::int32_t dx = 226 * side;
+    DrawMenuPictureClipped(confirm, {Confirmed[i] ? 70 : 0, 0, Confirmed[i] ? 140 : 70, 30}, Left + 50 + dx, Top + 332, true);
+    DrawMenuPictureClipped(trade, {Traded[i] ? 70 : 0, 0, Traded[i] ? 140 : 70, 30}, Left + 140 + dx, Top + 332, true);
+    DrawSmallText(Left + 20 + 250 * side, Top + 20, side == 0 ? (role != nullptr ? role->GetName() : Bytes()) : PartnerName, look);
+    DrawSmallText(Left + 48 + dx, Top + 284, "金钱"_gbk, look);
+    DrawSmallText(Left + 100 + dx, Top + 285, lottery::Decimal(Money[i]), look);
+  }
 }
 
 TB_ChangeWordForm* TB_ChangeWordForm::Open() { return OpenOnce<TB_ChangeWordForm>(); }
@@ -243,6 +300,7 @@ void TB_ChangeWordForm::OfferWords(int kind, std::int32_t count) {
   if (!CardIndex(kind) || count < 0) return;
   if (count > Held[static_cast<std::size_t>(kind)]) return lottery::Note("数字已超过上限"_gbk);
   Offers[0][static_cast<std::size_t>(kind)] = static_cast<std::uint16_t>(count);
+  ShowOffer(0, static_cast<std::size_t>(kind));
   Bytes body;
   for (std::size_t k = 0; k < kWordCards; ++k) {
     if (Offers[0][k] == 0) continue;
@@ -278,6 +336,7 @@ void TB_ChangeWordForm::Confirm() {
   ConfirmEnabled = false;
   OfferEditable = false;
   TradeEnabled = true;
+  if (Lists[0] != nullptr) Lists[0]->Enabled = false;
 }
 
 void TB_ChangeWordForm::Trade() {
@@ -293,11 +352,15 @@ void TB_ChangeWordForm::PressClose() {
 }
 
 void TB_ChangeWordForm::ClearOffer(int side) {
-  if (side == 0 || side == 1) Offers[static_cast<std::size_t>(side)] = {};
+  if (side != 0 && side != 1) return;
+  Offers[static_cast<std::size_t>(side)] = {};
+  for (std::size_t k = 0; k < kWordCards; ++k) ShowOffer(side, k);
 }
 
 void TB_ChangeWordForm::SetPartnerOffer(std::int32_t kind, std::uint16_t count) {
-  if (CardIndex(kind)) Offers[1][static_cast<std::size_t>(kind)] = count;
+  if (!CardIndex(kind)) return;
+  Offers[1][static_cast<std::size_t>(kind)] = count;
+  ShowOffer(1, static_cast<std::size_t>(kind));
 }
 
 void TB_ChangeWordForm::MarkConfirmed(int side) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/byte_string.h"
 #include "features/lottery/word_ball_rules.h"
 #include "ui/qe_form.h"
 
@@ -54,6 +55,8 @@ class TB_ChangeGiftForm : public Tqe_Form {
   int Page = 0;
 };
 
+class TB_ListBox;
+
 class TB_ChangeWordForm : public Tqe_Form {
  public:
   TB_ChangeWordForm();
@@ -69,10 +72,14 @@ class TB_ChangeWordForm : public Tqe_Form {
   void Confirm();
   void Trade();
   void PressClose();
+  // The own side's presses: the money field, the confirm and the trade pictures.
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  void Paint() override;
   void ShowWindow();
   // Frees the window; the word-ball mode returns to 0.
   static void Close();
-  void SetPartner(std::int32_t id) { PartnerId = id; }
+  // The partner's id, and his name when he is on the map.
+  void SetPartner(std::int32_t id);
   // Side 0 the own offer, 1 the partner's.
   void ClearOffer(int side);
   void SetPartnerOffer(std::int32_t kind, std::uint16_t count);
@@ -86,6 +93,12 @@ class TB_ChangeWordForm : public Tqe_Form {
   std::array<std::int32_t, 2> Money{};
   std::int32_t PartnerId = 0;
   bool OfferEditable = true, ConfirmEnabled = true, TradeEnabled = false;
+  Bytes PartnerName;
+  // Each side's word list: word + "x " + count.
+  std::array<TB_ListBox*, 2> Lists{};
+
+ private:
+  void ShowOffer(int side, std::size_t kind);
 };
 
 class TB_ComboBox;

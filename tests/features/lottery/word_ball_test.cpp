@@ -7,6 +7,7 @@
 #include "fixture_writers/lottery_bodies.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "ui/tb_combo_box.h"
+#include "ui/tb_list_box.h"
 #include "windows/ods_text_input_form.h"
 
 namespace xv {
@@ -142,13 +143,18 @@ TEST_F(WordBallTest, TradeOffersConfirmAndTrade) {
   trade.OfferWords(2, 2);
   trade.SetHeldCounts(fx::CardRecords({{3, 5}}));  // a count list keeps the offer
   EXPECT_EQ(trade.Offers[0][2], 2);
+  EXPECT_EQ(trade.Lists[0]->GetItem(2).Text(), Bytes(WordText(2)) + "x 2");
+  trade.SetPartnerOffer(6, 9);
+  EXPECT_EQ(trade.Lists[1]->GetItem(6).Text(), Bytes(WordText(6)) + "x 9");
+  trade.ClearOffer(1);
+  EXPECT_EQ(trade.Lists[1]->GetItem(6).Text(), Bytes(WordText(6)) + "x 0");
   OwnRole().Money = 1000;
   trade.OfferMoney(1001);
   trade.OfferMoney(700);
   trade.Trade();  // not before confirming
+  trade.MouseLeftDown({}, trade.Left + 60, trade.Top + 340);  // the confirm picture
   trade.Confirm();
-  trade.Confirm();
-  trade.Trade();
+  trade.MouseLeftDown({}, trade.Left + 150, trade.Top + 340);  // the trade picture
   EXPECT_EQ(Sent(), (std::vector<std::string>{"a206030200", "a20bbc020000", "a207", "a208"}));
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"数字已超过上限"});
   trade.PressClose();
