@@ -16,6 +16,7 @@
 #include "messages/family_ports.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "ui/game_clock.h"
+#include "ui/item_info_port.h"
 #include "ui/qe_scroll_button.h"
 #include "ui/window_registry.h"
 
@@ -268,6 +269,17 @@ TEST_F(ChanceTest, OnlineSlotMachinePlaysOnceMore) {
   EXPECT_EQ(machine->Runs, 2);
   machine->Play();
   EXPECT_TRUE(TakeSent().empty());
+  // The tooltip stays while the same cell is hovered; another cell rebuilds it.
+  std::vector<std::uint16_t> tips;
+  SetItemInfoHook([&tips](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) { tips.push_back(id); });
+  SetItemInfoVisibleHook([&tips] { return !tips.empty(); });
+  machine->ShowCellInfo(1);
+  machine->LastHovered = 1;
+  machine->ShowCellInfo(1);
+  machine->ShowCellInfo(3);
+  EXPECT_EQ(tips, (std::vector<std::uint16_t>{28205, 31081}));
+  SetItemInfoHook({});
+  SetItemInfoVisibleHook({});
   machine->MouseLeftDown({}, machine->Left + 130, machine->Top + 180);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"3182"});
 }
