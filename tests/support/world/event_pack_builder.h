@@ -89,6 +89,7 @@ class EventPackBuilder {
     effects_.push_back(e);
     return static_cast<std::int32_t>(effects_.size()) - 1;
   }
+  std::int32_t EffectCount() const { return static_cast<std::int32_t>(effects_.size()); }
   std::int32_t AddEvent(const std::vector<std::int32_t>& conditions, const std::vector<std::int32_t>& effects,
                         bool enabled = true) {
     TVex_Event e;
