@@ -111,6 +111,14 @@ struct EventParticipant {
   std::uint16_t Value = 0;
 };
 
+// A record of the treasure-box ranking: two values not shown, the boxes opened, the player's
+// name (at most 16 bytes) and the server's (at most 12).
+struct BoxRankRecord {
+  std::uint32_t First = 0, Second = 0;
+  std::int32_t Boxes = 0;
+  Bytes Player, Server;
+};
+
 struct MessageFamilyState {
   // ---- kept for the whole run ----
   bool PkWarningShown = false;
@@ -135,6 +143,9 @@ struct MessageFamilyState {
     std::uint16_t X = 0, Y = 0;
   };
   std::array<MarkedCell, 13> MarkedCells{};
+  // The treasure-box ranking, records 1..20 at 0..19 (empty names: no record).
+  static constexpr std::size_t kBoxRankRecords = 20;
+  std::array<BoxRankRecord, kBoxRankRecords> BoxRanking{};
 
   // ---- the own character's, cleared by a new login ----
   DailyGiftState DailyGift;

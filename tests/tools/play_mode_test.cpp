@@ -527,6 +527,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       // The pet shark.
       {"shark", "gives the own character a pet shark at a fixed time and answers the woodcutter's talk with the shark window"},
       {"shark-arena", "gives the own character a pet shark at a fixed time and answers the woodcutter's talk with the fish-fight arena"},
+      {"slot-machine", "raises the online time at a fixed time and answers the woodcutter's talk with the slot machine's prize choice"},
+      {"poke-board", "opens the poke board at a fixed time"},
       // The town's game keeper starts these games in turn.
       {"odd_even", "answers the woodcutter's talk with odd or even in place of his question"},
       {"clay_dolls", "answers the woodcutter's talk with the clay dolls in place of his question"},

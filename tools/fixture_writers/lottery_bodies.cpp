@@ -103,4 +103,38 @@ Bytes LottoCounts(const std::array<std::int32_t, 4>& counts) {
   return w.Body();
 }
 
+Bytes ChanceBody(std::uint8_t subCode, std::string_view fields) { return BodyWriter().U8(subCode).Raw(fields).Body(); }
+
+Bytes ChancePrizes(std::uint8_t subCode, const std::vector<ChancePrize>& prizes) {
+  BodyWriter w;
+  w.U8(subCode);
+  for (const ChancePrize& p : prizes) w.U8(p.kind).U16(p.item).U8(p.count);
+  return w.Body();
+}
+
+Bytes PokeBoardBody(std::uint16_t number, std::uint32_t key, std::string_view cells) {
+  return BodyWriter().U8(101).U16(number).U32(key).Raw(cells).Body();
+}
+
+Bytes PokeUpdateBody(std::uint32_t key, std::uint8_t row, std::uint8_t column, std::array<std::uint8_t, 3> left) {
+  return BodyWriter().U8(102).U16(0).U32(key).U8(row).U8(column).U8(left[0]).U8(left[1]).U8(left[2]).Body();
+}
+
+Bytes PokeResultBody(std::uint32_t key, std::uint8_t row, std::uint8_t column, std::uint8_t outcome, std::uint16_t item,
+                     std::uint8_t count) {
+  return BodyWriter().U8(103).U16(0).U32(key).U8(row).U8(column).U8(outcome).U16(item).U8(count).Body();
+}
+
+Bytes BoxRankingBody(std::uint16_t own, const std::vector<BoxRankEntry>& entries) {
+  BodyWriter w;
+  w.U8(120).U16(own);
+  for (const BoxRankEntry& e : entries) {
+    const Bytes player = Gbk(e.player), server = Gbk(e.server);
+    w.U32(1).U32(2).I32(e.boxes);
+    w.U8(e.playerLength == 0xFF ? static_cast<std::uint8_t>(player.size()) : e.playerLength).Raw(Padded(player, 16));
+    w.U8(e.serverLength == 0xFF ? static_cast<std::uint8_t>(server.size()) : e.serverLength).Raw(Padded(server, 12));
+  }
+  return w.Body();
+}
+
 }  // namespace xv::fixture

@@ -46,4 +46,25 @@ Bytes ClaimResults(const std::vector<std::uint8_t>& kinds);  // 39
 Bytes PrizePool(std::uint16_t period, std::int64_t total, const std::array<std::pair<std::int64_t, std::uint32_t>, 4>& pools);
 Bytes LottoCounts(const std::array<std::int32_t, 4>& counts);  // 42
 
+// Message 50's games of chance, body byte 1 the sub-code.
+struct ChancePrize {
+  std::uint8_t kind = 1;
+  std::uint16_t item = 0;
+  std::uint8_t count = 1;
+};
+Bytes ChanceBody(std::uint8_t subCode, std::string_view fields = {});
+Bytes ChancePrizes(std::uint8_t subCode, const std::vector<ChancePrize>& prizes);  // 112, 115; 113, 116 with one
+// 101: the board's number and key, then its 100 cells row by row (1 = opened).
+Bytes PokeBoardBody(std::uint16_t number, std::uint32_t key, std::string_view cells);
+Bytes PokeUpdateBody(std::uint32_t key, std::uint8_t row, std::uint8_t column, std::array<std::uint8_t, 3> left);  // 102
+Bytes PokeResultBody(std::uint32_t key, std::uint8_t row, std::uint8_t column, std::uint8_t outcome, std::uint16_t item,
+                     std::uint8_t count);  // 103
+struct BoxRankEntry {
+  std::int32_t boxes = 0;
+  std::string_view player, server;  // UTF-8
+  std::uint8_t playerLength = 0xFF, serverLength = 0xFF;  // 0xFF: the names' own lengths
+};
+// 120: the own count, then 42-byte records.
+Bytes BoxRankingBody(std::uint16_t own, const std::vector<BoxRankEntry>& entries);
+
 }  // namespace xv::fixture

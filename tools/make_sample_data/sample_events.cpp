@@ -3,6 +3,7 @@
 #include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
+#include "make_sample_data/sample_chance.h"
 #include "make_sample_data/sample_bank.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_duel_games.h"
@@ -140,6 +141,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleTableGameEffects(pack);
   AddSampleDuelGameEffects(pack);
   AddSampleClockGameEffects(pack);
+  AddSampleChanceEffects(pack);
   AddSampleSharkArenaEffect(pack);
   AddSampleTown(pack, condition);
 

@@ -6,6 +6,7 @@
 #include "make_sample_data/sample_sect.h"
 #include "make_sample_data/sample_auction.h"
 #include "make_sample_data/sample_shop.h"
+#include "make_sample_data/sample_chance.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_game_room.h"
@@ -660,6 +661,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : PetWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : ShopWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : LotteryWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : ChanceWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : CartWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : CartRidingButtonPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : GameRoomPictures(font)) c.Add(p.name, p.picture);

@@ -54,6 +54,7 @@
 #include "test_server/scene_companions.h"
 #include "test_server/scene_child.h"
 #include "test_server/scene_child_windows.h"
+#include "test_server/scene_chance.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_placed_objects.h"
 #include "test_server/scene_wish_lanterns.h"
@@ -821,6 +822,21 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  // The slot machine and the poke board.
+  if (SceneChosen(chance_scene::kSlotName)) {
+    if (auto answer = chance_scene::AnswerSlotRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(chance_scene::kPokeName)) {
+    if (auto answer = chance_scene::AnswerPokeRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(lottery_scene::kName)) {
     if (auto answer = lottery_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -1278,6 +1294,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(cart_scene::kName)) {
     if (std::vector<Bytes> answer = cart_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "cart: the talk opens a cart window (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(chance_scene::kSlotName)) {
+    if (std::vector<Bytes> answer = chance_scene::SlotTalkAnswer(map, event); !answer.empty()) {
+      report(who + "slot-machine: the talk is granted the prize choice (125)");
       return answer;
     }
   }

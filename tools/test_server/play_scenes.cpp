@@ -67,6 +67,7 @@
 #include "test_server/scene_companions.h"
 #include "test_server/scene_child.h"
 #include "test_server/scene_child_windows.h"
+#include "test_server/scene_chance.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
@@ -520,6 +521,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           companions_scene::Scene(ownId),
           stable_scene::Scene(ownId),
           lottery_scene::Scene(),
+          chance_scene::SlotScene(), chance_scene::PokeScene(),
           bank_scene::Scene(),
           mail_scene::Scene(),
           sect_scene::Scene(ownId),

@@ -183,24 +183,22 @@ void TRov_Lotto2::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
 
 void TRov_Lotto2::ScrollUp(int l) {
   OptionList& list = Lists[static_cast<std::size_t>(l)];
-  if (list.firstRow >= 1) --list.firstRow;
-  PlaceThumb(l);
+  list.ScrollUp(list.visibleMax);
 }
 
 void TRov_Lotto2::ScrollDown(int l) {
   OptionList& list = Lists[static_cast<std::size_t>(l)];
-  if (list.firstRow < list.rowCount - list.visibleMax) ++list.firstRow;
-  PlaceThumb(l);
+  list.ScrollDown(list.visibleMax);
 }
 
 void TRov_Lotto2::ThumbDragged(int l) {
   OptionList& list = Lists[static_cast<std::size_t>(l)];
-  if (list.rowCount > list.visibleMax) list.firstRow = RowOfThumb(*list.thumb, list.rowCount, list.visibleMax, list.firstRow);
+  list.ThumbDragged(list.visibleMax);
 }
 
 void TRov_Lotto2::PlaceThumb(int l) {
   OptionList& list = Lists[static_cast<std::size_t>(l)];
-  PlaceThumbAtRow(*list.thumb, list.firstRow, list.rowCount, list.visibleMax);
+  list.PlaceThumb(list.visibleMax);
 }
 
 void TRov_Lotto2::Paint() {

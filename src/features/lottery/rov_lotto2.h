@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "features/lottery/lottery_common.h"
 #include "ui/qe_form.h"
 
 namespace xv {
 
 class Tqe_Button;
-class Tqe_ScrollButton;
 
 // `LottoPrizeCounts`: the four counts of 151/42 the option texts show.
 std::array<std::int32_t, 4>& LottoPrizeCounts();
@@ -21,15 +21,13 @@ class TRov_Lotto2 : public Tqe_Form {
  public:
   static constexpr int kTiers = 4;
 
-  struct OptionList {
-    std::vector<Bytes> texts;
-    std::vector<bool> selected;  // 1-based positions at 0.. here
-    std::int32_t rowCount = 0, firstRow = 0, visibleRows = 0, visibleMax = 0;
+  // The selections' 1-based positions at 0.. here.
+  struct OptionList : lottery::ChoiceList {
+    std::int32_t visibleMax = 0;
     std::int32_t left = 0, top = 0;  // the rows' place from the window
     std::int32_t rangeStart = 0, rangeEnd = 0;
     Tqe_Button* up = nullptr;
     Tqe_Button* down = nullptr;
-    Tqe_ScrollButton* thumb = nullptr;
   };
 
   // `Create`: the window with its buttons, scroll parts and four empty lists.

@@ -1,13 +1,40 @@
 #include "features/lottery/word_ball_forms.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
+#include "client/msg_sender.h"
+#include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "features/lottery/lottery_common.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/screen_drawing.h"
+#include "screens/shared_dialogs.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/tb_combo_box.h"
+#include "ui/tb_list_box.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "ui/weak_handle.h"
+#include "windows/ods_text_input_form.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv {
 namespace {
+
+using namespace xv::literals;
+
+// The exchange window's places inside it.
+constexpr std::int32_t kPrizeX = 305, kPrizeY = 53, kPrizeStep = 20, kPrizeWidth = 150, kWordRowStep = 37;
+constexpr std::int32_t kArrowX = 296, kUpY = 83, kDownY = 96, kArrowSize = 11;
+struct WordArea {
+  std::int32_t x, y, w, h;
+  bool Holds(std::int32_t px, std::int32_t py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+constexpr WordArea kResetArea{106, 392, 97, 30}, kGiftCloseArea{410, 25, 16, 16}, kPreviousArea{210, 340, 18, 16},
+    kNextArea{276, 340, 18, 16};
 
 template <class W>
 std::unique_ptr<W>& WordCell() {
@@ -17,12 +44,7 @@ std::unique_ptr<W>& WordCell() {
 
 template <class W>
 W* OpenOnce() {
-  auto& cell = WordCell<W>();
-  if (!cell) {
-    cell = std::make_unique<W>();
-    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(cell.get());
-  }
-  return cell.get();
+  return &lottery::EnsureWindowCell(WordCell<W>());
 }
 
 template <class W>
@@ -56,20 +78,204 @@ void ApplyCardRecords(std::array<std::uint16_t, kWordCards>& counts, std::string
 }
 
 TB_ChangeGiftForm::TB_ChangeGiftForm() {
+  SetBounds(200, 50, 450, 468);
+  Picture = MenuPicture("lottery1");
   Enabled = true;
   Visible = false;
+}
+
+void TB_ChangeGiftForm::SetHeldCounts(std::string_view records) {
+  ApplyCardRecords(Held, records);
+  Allocated = {};
+}
+
+void TB_ChangeGiftForm::TakeKingCardWord(std::int32_t kind) {
+  if (CardIndex(kind) && Held[static_cast<std::size_t>(kind)] > 0) --Held[static_cast<std::size_t>(kind)];
+}
+
+void TB_ChangeGiftForm::MoveUp(int kind) {
+  if (!CardIndex(kind) || Held[static_cast<std::size_t>(kind)] == 0) return;
+  --Held[static_cast<std::size_t>(kind)];
+  ++Allocated[static_cast<std::size_t>(kind)];
+}
+
+void TB_ChangeGiftForm::MoveDown(int kind) {
+  if (!CardIndex(kind) || Allocated[static_cast<std::size_t>(kind)] == 0) return;
+  --Allocated[static_cast<std::size_t>(kind)];
+  ++Held[static_cast<std::size_t>(kind)];
+}
+
+void TB_ChangeGiftForm::ResetAllocation() {
+  for (std::size_t k = 0; k < kWordCards; ++k) Held[k] = static_cast<std::uint16_t>(Held[k] + Allocated[k]);
+  Allocated = {};
+}
+
+void TB_ChangeGiftForm::ShowPage(int page) { Page = std::clamp(page, 0, kPages - 1); }
+
+int TB_ChangeGiftForm::PrizeAt(std::int32_t x, std::int32_t y) const {
+  for (int j = 0; j < kWordPrizes; ++j)
+    if (WordArea{Left + kPrizeX, Top + kPrizeY + kPrizeStep * j, kPrizeWidth, kPrizeStep}.Holds(x, y)) return j;
+  return -1;
+}
+
+void TB_ChangeGiftForm::ClickPrize(int prize) {
+  if (prize < 0 || prize >= kWordPrizes) return;
+  if (!WordPrizePasses(prize, Allocated)) return lottery::Note("兑换球数不足"_gbk);
+  const auto answer = [window = WeakHandle<TB_ChangeGiftForm>(this)](bool yes, std::int32_t tag) {
+    if (TB_ChangeGiftForm* open = window.get()) open->AnswerExchange(yes, tag);
+  };
+  Tqe_OKCancelForm* ask = OKCancelForm();
+  if (prize != kGoldenToolPrize) {
+    if (ask != nullptr) ask->AskWithTag(GbkString<"确定要兑换">() + Bytes(WordPrizeName(prize)), prize, answer);
+    return;
+  }
+  if (TextInputDialog() != nullptr) return;
+  TOds_TextInputForm* dialog = OpenTextInputDialog(0);
+  if (dialog == nullptr) return;
+  dialog->LookUpList.clear();
+  for (int t = 0; t < kGoldenTools; ++t) dialog->LookUpList.emplace_back(GoldenToolName(t));
+  dialog->AskText("黄金工具组"_gbk, [answer](bool ok, const Bytes& text) {
+    if (!ok) return;
+    for (int t = 0; t < kGoldenTools; ++t)
+      if (text == GoldenToolName(t))
+        if (Tqe_OKCancelForm* question = OKCancelForm())
+          return question->AskWithTag(GbkString<"确定要兑换">() + Bytes(GoldenToolName(t)), kFirstToolTag + t, answer);
+  });
+}
+
+void TB_ChangeGiftForm::AnswerExchange(bool yes, std::int32_t tag) {
+  if (!yes || WordExchangeCode(tag) == 0) return;
+  const std::vector<WordTake> takes = WordPrizeBalls(tag, Allocated);
+  if (takes.empty()) return;
+  for (const WordTake& t : takes) Allocated[t.kind] = static_cast<std::uint16_t>(Allocated[t.kind] - t.count);
+  if (Tqe_MsgSender* sender = lottery::Sender()) sender->SendGiftExchange(WordExchangeBody(tag, takes));
+}
+
+void TB_ChangeGiftForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
+  const std::int32_t rx = x - Left, ry = y - Top;
+  for (int r = 0; r < kRowsPerPage; ++r) {
+    const int kind = Page * kRowsPerPage + r;
+    if (!CardIndex(kind)) break;
+    if (WordArea{kArrowX, kUpY + kWordRowStep * r, kArrowSize, kArrowSize}.Holds(rx, ry)) return MoveUp(kind);
+    if (WordArea{kArrowX, kDownY + kWordRowStep * r, kArrowSize, kArrowSize}.Holds(rx, ry)) return MoveDown(kind);
+  }
+  if (kResetArea.Holds(rx, ry)) return ResetAllocation();
+  if (kPreviousArea.Holds(rx, ry)) return ShowPage(Page - 1);
+  if (kNextArea.Holds(rx, ry)) return ShowPage(Page + 1);
+  if (kGiftCloseArea.Holds(rx, ry)) {
+    if (Tqe_MenuHandler* handler = MenuHandler()) {
+      handler->SetModal(false, this);
+      handler->QueueHide(this);
+    }
+    return;
+  }
+  ClickPrize(PrizeAt(x, y));
+}
+
+void TB_ChangeGiftForm::Paint() {
+  DrawMenuPicture(Picture, Left, Top, false);
+  const TextLook head = LineLook(2016, 100), cell = LineLook(31, 40);
+  DrawSmallText(Left + 35, Top + 63, "乐透字种类"_gbk, head);
+  DrawSmallText(Left + 150, Top + 63, "数目"_gbk, head);
+  DrawSmallText(Left + 220, Top + 63, "球数分配"_gbk, head);
+  for (int r = 0; r < kRowsPerPage; ++r) {
+    const int kind = Page * kRowsPerPage + r;
+    if (!CardIndex(kind)) break;
+    const std::int32_t y = Top + 87 + kWordRowStep * r;
+    DrawSmallText(Left + 65, y, WordText(kind), cell);
+    DrawSmallText(Left + 155, y, lottery::Decimal(Held[static_cast<std::size_t>(kind)]), cell);
+    DrawSmallText(Left + 245, y, lottery::Decimal(Allocated[static_cast<std::size_t>(kind)]), cell);
+    DrawMenuPicture(MenuPicture("lottery2"), Left + kArrowX, Top + kUpY + kWordRowStep * r, true);
+    DrawMenuPicture(MenuPicture("lottery3"), Left + kArrowX, Top + kDownY + kWordRowStep * r, true);
+  }
+  DrawMenuPicture(MenuPicture("ctg005"), Left + kResetArea.x, Top + kResetArea.y, true);
+  DrawMenuPicture(MenuPicture("cls002"), Left + kGiftCloseArea.x, Top + kGiftCloseArea.y, true);
+  DrawMenuPicture(MenuPicture("lottery4"), Left + kPreviousArea.x, Top + kPreviousArea.y, true);
+  DrawMenuPicture(MenuPicture("lottery5"), Left + kNextArea.x, Top + kNextArea.y, true);
+  DrawSmallText(Left + 247, Top + 340, lottery::Decimal(Page + 1), LineLook(0xFFFF, 20));
+  for (int j = 0; j < kWordPrizes; ++j)
+    DrawSmallText(Left + kPrizeX, Top + kPrizeY + kPrizeStep * j, WordPrizeName(j), LineLook(2016, kPrizeWidth));
+}
+
+void TB_ChangeGiftForm::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
+  if (kResetArea.Holds(mx - Left, my - Top)) DrawSmallText(mx - 20, my - 20, "重设"_gbk, LineLook(2113, 40, 0xFFE0));
+  if (const int prize = PrizeAt(mx, my); prize >= 0) {
+    DrawSmallText(Left + kPrizeX, Top + kPrizeY + kPrizeStep * prize, WordPrizeName(prize), LineLook(1344, kPrizeWidth, 0xFFFF));
+    DrawSmallText(mx + 10, my - 20, WordPrizeTip(prize), LineLook(2113, 150, 0xFFE0, 16));
+  }
+  if (ScreenRect().Contains(mx, my)) handler.ClaimHit(this);
+  Tqe_Form::PaintAndHitTest(handler);
 }
 
 TB_ChangeGiftForm* TB_ChangeGiftForm::Open() { return OpenOnce<TB_ChangeGiftForm>(); }
 void TB_ChangeGiftForm::ShowWindow() { BringToFront(*this); }
 
 void TB_ChangeGiftForm::AddDepositedWord(std::int32_t index) {
-  if (CardIndex(index)) ++Held[static_cast<std::size_t>(index)];
+  if (!CardIndex(index)) return;
+  ++Held[static_cast<std::size_t>(index)];
+  lottery::Note(GbkString<"储值成功，您得到一个「">() + Bytes(WordText(index)) + GbkString<"」">());
 }
 
 TB_ChangeWordForm::TB_ChangeWordForm() {
+  SetBounds(150, 50, 500, 399);
+  Picture = MenuPicture("clrball3");
   Enabled = true;
   Visible = false;
+  lottery::AddCloseButton(*this, 480, 5, [this] { PressClose(); });
+  for (int side = 0; side < 2; ++side) {
+    TB_ListBox& list = TB_ListBox::Create(*this);
+    list.SetBackground("clrball4", 0, 0, 181, 201);
+    list.SetTrack("cwugon21", 180, 0, 15, 200);
+    list.SetUpButton("cwugon22", 180, 0, 15, 15);
+    list.SetDownButton("cwugon23", 180, 185, 15, 15);
+    list.SetThumb("cwugon24", 180, 15, 13, 13);
+    list.MoveTo(39 + 226 * side, 37);
+    for (std::size_t k = 0; k < kWordCards; ++k) list.AddItem(Bytes(WordText(static_cast<int>(k))) + "x 0");
+    list.Enabled = side == 0;
+    if (side == 0) list.OnItemClick = [this](std::int32_t index) { AskWordOffer(index); };
+    Lists[static_cast<std::size_t>(side)] = &list;
+  }
+}
+
+void TB_ChangeWordForm::ShowOffer(int side, std::size_t kind) {
+  TB_ListBox* list = Lists[static_cast<std::size_t>(side)];
+  if (list != nullptr && kind < kWordCards)
+    list->SetItemText(static_cast<std::int32_t>(kind),
+                      Bytes(WordText(static_cast<int>(kind))) + "x " + std::to_string(Offers[static_cast<std::size_t>(side)][kind]));
+}
+
+void TB_ChangeWordForm::SetPartner(std::int32_t id) {
+  PartnerId = id;
+  if (const Tqe_Man* man = WorldManOfId(id)) PartnerName = man->GetName();
+}
+
+void TB_ChangeWordForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
+  const std::int32_t rx = x - Left, ry = y - Top;
+  if (WordArea{48, 284, 177, 24}.Holds(rx, ry)) return AskMoneyOffer();
+  if (WordArea{50, 332, 70, 30}.Holds(rx, ry)) return Confirm();
+  if (WordArea{140, 332, 70, 30}.Holds(rx, ry)) return Trade();
+}
+
+void TB_ChangeWordForm::Paint() {
+  DrawMenuPicture(Picture, Left, Top, false);
+  const std::int32_t moneyBack = MenuPicture("clrball5");
+  DrawMenuPicture(moneyBack, Left + 42, Top + 284, true);
+  DrawMenuPicture(moneyBack, Left + 268, Top + 284, true);
+  const std::int32_t confirm = LetteredPicture("clrball6", "clrball7"), trade = LetteredPicture("clrball1", "clrball2");
+  const TextLook look = LineLook(2113, 160);
+  const Tqe_Role* role = Role();
+  for (int side = 0; side < 2; ++side) {
+    const auto i = static_cast<std::size_t>(side);
+    const std::int32_t dx = 226 * side;
+    DrawMenuPictureClipped(confirm, {Confirmed[i] ? 70 : 0, 0, Confirmed[i] ? 140 : 70, 30}, Left + 50 + dx, Top + 332, true);
+    DrawMenuPictureClipped(trade, {Traded[i] ? 70 : 0, 0, Traded[i] ? 140 : 70, 30}, Left + 140 + dx, Top + 332, true);
+    DrawSmallText(Left + 20 + 250 * side, Top + 20, side == 0 ? (role != nullptr ? role->GetName() : Bytes()) : PartnerName, look);
+    DrawSmallText(Left + 48 + dx, Top + 284, "金钱"_gbk, look);
+    DrawSmallText(Left + 100 + dx, Top + 285, lottery::Decimal(Money[i]), look);
+  }
 }
 
 TB_ChangeWordForm* TB_ChangeWordForm::Open() { return OpenOnce<TB_ChangeWordForm>(); }
@@ -80,12 +286,81 @@ void TB_ChangeWordForm::Close() {
   WordBallMode() = 0;
 }
 
+void TB_ChangeWordForm::AskWordOffer(int kind) {
+  Tqe_TextInputForm* prompt = TextInputForm();
+  if (!CardIndex(kind) || !OfferEditable || prompt == nullptr) return;
+  const Bytes question = GbkString<"请输入《">() + Bytes(WordText(kind)) + GbkString<"》字的数量(0~">() +
+                         lottery::Decimal(Held[static_cast<std::size_t>(kind)]) + ")";
+  prompt->AskNumber(question, 0, [window = WeakHandle<TB_ChangeWordForm>(this), kind](bool ok, std::int32_t n) {
+    if (TB_ChangeWordForm* open = window.get(); open != nullptr && ok) open->OfferWords(kind, n);
+  });
+}
+
+void TB_ChangeWordForm::OfferWords(int kind, std::int32_t count) {
+  if (!CardIndex(kind) || count < 0) return;
+  if (count > Held[static_cast<std::size_t>(kind)]) return lottery::Note("数字已超过上限"_gbk);
+  Offers[0][static_cast<std::size_t>(kind)] = static_cast<std::uint16_t>(count);
+  ShowOffer(0, static_cast<std::size_t>(kind));
+  Bytes body;
+  for (std::size_t k = 0; k < kWordCards; ++k) {
+    if (Offers[0][k] == 0) continue;
+    body += static_cast<char>(k + 1);
+    body += static_cast<char>(Offers[0][k] & 0xFF);
+    body += static_cast<char>(Offers[0][k] >> 8);
+  }
+  if (Tqe_MsgSender* sender = lottery::Sender()) sender->SendWordExchange(body);
+}
+
+void TB_ChangeWordForm::AskMoneyOffer() {
+  Tqe_TextInputForm* prompt = TextInputForm();
+  const Tqe_Role* role = Role();
+  if (!OfferEditable || prompt == nullptr || role == nullptr) return;
+  prompt->AskNumber(GbkString<"请输入金钱(0~">() + lottery::Decimal(role->Money) + ")", 0,
+                    [window = WeakHandle<TB_ChangeWordForm>(this)](bool ok, std::int32_t n) {
+                      if (TB_ChangeWordForm* open = window.get(); open != nullptr && ok) open->OfferMoney(n);
+                    });
+}
+
+void TB_ChangeWordForm::OfferMoney(std::int32_t amount) {
+  const Tqe_Role* role = Role();
+  if (amount < 0 || role == nullptr) return;
+  if (static_cast<std::int64_t>(amount) > static_cast<std::int64_t>(role->Money)) return lottery::Note("数字已超过上限"_gbk);
+  Money[0] = amount;
+  if (Tqe_MsgSender* sender = lottery::Sender()) sender->SendLotteryNumber(static_cast<std::uint32_t>(amount));
+}
+
+void TB_ChangeWordForm::Confirm() {
+  if (!ConfirmEnabled) return;
+  Confirmed[0] = true;
+  if (Tqe_MsgSender* sender = lottery::Sender()) sender->SendLotteryCmd(7);
+  ConfirmEnabled = false;
+  OfferEditable = false;
+  TradeEnabled = true;
+  if (Lists[0] != nullptr) Lists[0]->Enabled = false;
+}
+
+void TB_ChangeWordForm::Trade() {
+  if (!TradeEnabled) return;
+  Traded[0] = true;
+  if (Tqe_MsgSender* sender = lottery::Sender()) sender->SendLotteryCmd(8);
+  TradeEnabled = false;
+}
+
+void TB_ChangeWordForm::PressClose() {
+  if (Tqe_MsgSender* sender = lottery::Sender()) sender->SendLotteryCmd(9);
+  Close();
+}
+
 void TB_ChangeWordForm::ClearOffer(int side) {
-  if (side == 0 || side == 1) Offers[static_cast<std::size_t>(side)] = {};
+  if (side != 0 && side != 1) return;
+  Offers[static_cast<std::size_t>(side)] = {};
+  for (std::size_t k = 0; k < kWordCards; ++k) ShowOffer(side, k);
 }
 
 void TB_ChangeWordForm::SetPartnerOffer(std::int32_t kind, std::uint16_t count) {
-  if (CardIndex(kind)) Offers[1][static_cast<std::size_t>(kind)] = count;
+  if (!CardIndex(kind)) return;
+  Offers[1][static_cast<std::size_t>(kind)] = count;
+  ShowOffer(1, static_cast<std::size_t>(kind));
 }
 
 void TB_ChangeWordForm::MarkConfirmed(int side) {
@@ -100,12 +375,40 @@ void TB_ChangeWordForm::SetMoney(int side, std::int32_t amount) {
   if (side == 0 || side == 1) Money[static_cast<std::size_t>(side)] = amount;
 }
 
+TB_ChooseWordForm::TB_ChooseWordForm() {
+  SetBounds(300, 170, 254, 240);
+  Picture = MenuPicture("ash002");
+  Enabled = true;
+  Words = &TB_ComboBox::Create(*this);
+  Words->Offset(50, 70);
+  for (int k = 0; k < kOffered; ++k) Words->AddItem(WordText(k));
+  lottery::AddButton(*this, MenuPicture("yes001"), 50, 149, 48, 20).OnClick = [this] { Choose(Words->GetText()); };
+  lottery::AddButton(*this, MenuPicture("yes002"), 150, 149, 48, 20).OnClick = [] { Close(); };
+}
+
+void TB_ChooseWordForm::Paint() {
+  DrawMenuPicture(Picture, Left, Top, false);
+  DrawSmallText(Left + 50, Top + 25, "《请选择所要的字》"_gbk, LineLook(31, 180));
+}
+
 TB_ChooseWordForm* TB_ChooseWordForm::Open() {
+  if (TB_ChooseWordForm* open = ChooseWordForm()) return open;
   TB_ChooseWordForm* chooser = OpenOnce<TB_ChooseWordForm>();
-  chooser->Enabled = true;
   BringToFront(*chooser);
   return chooser;
 }
+
+void TB_ChooseWordForm::Choose(std::string_view text) {
+  for (int k = 0; k < static_cast<int>(kWordCards); ++k) {
+    if (text != WordText(k)) continue;
+    if (Tqe_MsgSender* sender = lottery::Sender()) sender->SendWordChoice(k);
+    if (TB_ChangeGiftForm* gift = ChangeGiftForm()) gift->TakeKingCardWord(17);
+    return Close();
+  }
+  lottery::Note("请选择所要的字"_gbk);
+}
+
+void TB_ChooseWordForm::Close() { FreeCell<TB_ChooseWordForm>(); }
 
 TB_ChangeGiftForm* ChangeGiftForm() { return WordCell<TB_ChangeGiftForm>().get(); }
 TB_ChangeWordForm* ChangeWordForm() { return WordCell<TB_ChangeWordForm>().get(); }

@@ -59,7 +59,7 @@ TEST_F(LotteryMessagesTest, CardMessagesFillTheExchangeAndTradeWindows) {
   Dispatch(fx::LotteryBody(12, Numbers({2})));
   Dispatch(fx::LotteryBody(14, Numbers({1})));
   Dispatch(fx::LotteryBody(14, Numbers({2})));
-  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"彩球卡储值失败", "兑奖成功", "兑奖失败"}));
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"储值成功，您得到一个「水」", "彩球卡储值失败", "兑奖成功", "兑奖失败"}));
   // The trade: the own man (77) is on the map; an unknown id is ignored.
   Dispatch(fx::LotteryBody(16, fx::Le32(12345) + Numbers({1})));
   EXPECT_EQ(ChangeWordForm(), nullptr);

@@ -42,6 +42,14 @@ struct RoleItemList {
 // The highest first row a bag grid of `items` entries, five to a row, scrolls to.
 inline std::int32_t LastFirstRowOfBag(std::int32_t items) { return std::max((items + 4) / 5 - 1, 0); }
 
+// A prize of the on-line slot machine and of the treasure boxes: kind, item id and count.
+struct RolePrizeSlot {
+  std::uint8_t Kind = 0;
+  std::uint16_t Item = 0;
+  std::uint8_t Count = 0;
+  bool operator==(const RolePrizeSlot&) const = default;
+};
+
 struct RolePouchSlot {
   std::uint16_t ItemId = 0;
   std::uint16_t Value = 0;
@@ -861,6 +869,13 @@ class Tqe_Role {
   std::uint8_t LastPageTouched = 0;
   // The key item a treasure box is being opened with (37333, 37509), 0 none.
   std::uint16_t BoxKey = 0;
+  // The prizes of the games of chance, laid out in random order: the slot machine's 22 cells
+  // (item ids, chosen by the player), the on-line slot machine's 22 and a treasure box's 18
+  // (from the server); cell k at k - 1.
+  static constexpr std::size_t kSlotMachineCells = 22, kBoxPrizeSlots = 18;
+  std::array<std::uint16_t, kSlotMachineCells> SlotMachineCells{};
+  std::array<RolePrizeSlot, kSlotMachineCells> OnlineLabaCells{};
+  std::array<RolePrizeSlot, kBoxPrizeSlots> BoxPrizes{};
   // The list-3 index that the last add of item 48012 or 48015 wrote, -1 before any.
   std::int32_t ItemInUseIndex = -1;
   // Equipment changes and pouch moves share one wait of 500 ms on the frame clock.
