@@ -74,9 +74,8 @@ std::vector<NamedPicture> SharkWindowPictures(FontFace& font) {
     kind.Bevel(0, 0, 160, 110, false);
     out.push_back({"OrbS" + std::to_string(k), kind});
   }
-  // The fish-fight arena's menu and room, and the room's ready button in both scripts.
-  out.push_back({"ash005", TradePanel(500, 400)});
-  out.push_back({"ash004", TradePanel(300, 400)});
+  // The room's ready button in both scripts; the arena's menu and room draw on the windows
+  // "ash004" and "ash005" that the sect and the lotto windows share.
   for (const char* suffix : {"", "s"}) {
     out.push_back({std::string("OrbCk1") + suffix, TradeButtons(font, 48, 20, 2, "准备")});
     out.push_back({std::string("OrbCk2") + suffix, TradeButtons(font, 48, 20, 2, "就绪")});
