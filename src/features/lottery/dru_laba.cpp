@@ -263,12 +263,7 @@ TDRU_KeyKing& EnsureBoxRankingWindow(bool& created) {
 }
 
 TDRU_KeyKing::TDRU_KeyKing() {
-  SetBounds(280, 40, 500, 450);
-  SetBorderWidth(8);
-  Picture = MenuPicture("cser_1");
-  Enabled = true;
-  Visible = true;
-  LoadBorderStyle2();
+  lottery::SetUpFramedWindow(*this, 280, 40, 500, 450, "cser_1");
   lottery::AddCloseButton(*this, 452, 5, [] { Close(); });
   lottery::AddButton(*this, MenuPicture("scr007"), 455, 32, 12, 12).OnClick = [this] { ScrollUp(); };
   lottery::AddButton(*this, MenuPicture("scr008"), 455, 370, 12, 12).OnClick = [this] { ScrollDown(); };
