@@ -137,10 +137,10 @@ TEST(ChanceEndToEnd, TheSpecialBoxAndABoxOpenedWithAKeyFromTheBag) {
   BoxClick(s, kKeyOk, kKeyOkX, kKeyOkY);
   BoxClick(s, kFirst, kFirstButtonX, kFirstButtonY);
   BoxClick(s, kEnd, kEndX, kEndY);
-  const std::filesystem::path ring = session.Work() / "ring.ppm", opening = session.Work() / "opening.ppm";
+  const std::filesystem::path ring = session.Work() / "ring.ppm";
   const std::filesystem::path congratulated = session.Work() / "congratulated.txt", end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
-                              BoxWorld(kKeyOk + 40) + ":" + opening.string() + "," + BoxWorld(kRest) + ":" + ring.string(),
+                              BoxWorld(kRest) + ":" + ring.string(),
                               BoxWorld(kSpecialEnd + 20) + ":" + congratulated.string() + "," + BoxWorld(kDump) + ":" + end.string()),
             0)
       << session.ClientErrors();
