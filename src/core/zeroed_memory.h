@@ -1,8 +1,8 @@
 // Large buffers that must start all zero (pictures, the menu pictures' cache block), taken from
 // the allocator already zeroed instead of cleared after allocation: a large block is a fresh
 // mapping whose pages the system gives out zeroed on first use, so a buffer the program never
-// touches in full never costs the pages it does not use. Clearing one wrote every page at once:
-// a third of a client start's time under the sanitizers (its picture buffers, some 20 MB).
+// touches in full never costs the pages it does not use. Clearing them wrote some 10 MB at each
+// client start that the start never used (a tenth of its page faults under the sanitizers).
 #pragma once
 
 #include <cstddef>
