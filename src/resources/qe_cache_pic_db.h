@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "core/zeroed_memory.h"
 #include "resources/ijl_jpg_to_bmp.h"
 #include "resources/pixel_routines.h"
 #include "resources/qe_mem8bit.h"
@@ -181,7 +182,7 @@ class Tqe_CachePicDB {
   Tqe_Mem8bit paletteWork_;
   std::int64_t blockBytesInUse_ = 0;
   std::int64_t blockCapacity_ = 0;  // bytes usable for pictures: twice the budget
-  std::vector<std::uint16_t> block_;
+  ZeroedVector<std::uint16_t> block_;
   std::int32_t loadedCount_ = 0;
   Tqe_PlainPic infoPicture_;
   std::unique_ptr<Tqe_PlainPic> infoSurface_;

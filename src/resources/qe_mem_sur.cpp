@@ -1,5 +1,6 @@
 #include "resources/qe_mem_sur.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/errors.h"
@@ -30,7 +31,8 @@ bool Tqe_MemSur::PixelIsChecker(std::int32_t x, std::int32_t y, std::uint16_t co
 void Tqe_MemSur::Allocate(std::int32_t width, std::int32_t height) {
   if (!IsPictureSize(width, height))
     throw RangeError("picture size " + std::to_string(width) + "x" + std::to_string(height));
-  pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  // A fresh zeroed block (zeroed_memory.h), not the old one cleared.
+  pixels_ = ZeroedVector<std::uint16_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   width_ = width;
   height_ = height;
   pitch_ = 2 * width;
@@ -40,7 +42,12 @@ void Tqe_MemSur::Allocate(std::int32_t width, std::int32_t height) {
 void Tqe_MemSur::Reshape(std::int32_t width, std::int32_t height) {
   if (!IsPictureSize(width, height))
     throw RangeError("picture size " + std::to_string(width) + "x" + std::to_string(height));
-  pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const std::size_t before = pixels_.size(), room = pixels_.capacity();
+  const std::size_t after = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  pixels_.resize(after);
+  // Grown within the room: the new pixels are old storage, which the zeroed block's resize
+  // leaves as it was (a larger block comes zeroed).
+  if (after > before && after <= room) std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(before), pixels_.end(), 0);
   width_ = width;
   height_ = height;
   pitch_ = 2 * width;

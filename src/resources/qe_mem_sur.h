@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/zeroed_memory.h"
+
 namespace xv {
 
 // The largest picture we make: far beyond any screen or sprite sheet, small enough that a
@@ -66,7 +68,7 @@ class Tqe_MemSur {
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   std::int32_t pitch_ = 0;
-  std::vector<std::uint16_t> pixels_;
+  ZeroedVector<std::uint16_t> pixels_;
   bool allocated_ = false;
   std::uint8_t keyMask_ = 0;
   std::uint16_t keyColour_ = 0;

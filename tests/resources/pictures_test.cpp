@@ -427,6 +427,39 @@ TEST(Mem8bit, UnpackRows) {
   EXPECT_FALSE(Tqe_Mem8bit::UnpackRows(literalShort, 3, 1, out));
 }
 
+// New pixels start at 0 however the storage came: a fresh block (taken zeroed, not cleared), a
+// size grown again within the room a smaller size left, or a larger block.
+struct ZeroedPixelsSurface : Tqe_MemSur {
+  using Tqe_MemSur::Allocate;
+  using Tqe_MemSur::Reshape;
+  using Tqe_MemSur::ReservePixels;
+  bool AllZero() const { return std::all_of(Pixels(), Pixels() + Width() * Height(), [](std::uint16_t p) { return p == 0; }); }
+};
+
+TEST(MemSur, NewPixelsStartAtZero) {
+  ZeroedPixelsSurface surface;
+  surface.Allocate(300, 300);
+  EXPECT_TRUE(surface.AllZero());
+  std::fill(surface.Pixels(), surface.Pixels() + 300 * 300, std::uint16_t{0xF81F});
+  surface.Allocate(300, 300);
+  EXPECT_TRUE(surface.AllZero());
+
+  ZeroedPixelsSurface frames;
+  frames.ReservePixels(400 * 400);
+  frames.Reshape(400, 400);
+  EXPECT_TRUE(frames.AllZero());
+  std::fill(frames.Pixels(), frames.Pixels() + 400 * 400, std::uint16_t{7});
+  frames.Reshape(10, 10);  // a smaller frame keeps its pixels
+  EXPECT_EQ(frames.Pixel(9, 9), 7);
+  frames.Reshape(400, 400);  // grown within the room: the pixels past the small frame are new
+  EXPECT_EQ(frames.Pixel(0, 0), 7);
+  EXPECT_EQ(frames.Pixel(399, 399), 0);
+  EXPECT_EQ(frames.Pixels()[100], 0);
+  frames.Reshape(1000, 1000);  // past the room: a larger block, the kept pixels copied
+  EXPECT_EQ(frames.Pixel(0, 0), 7);
+  EXPECT_EQ(frames.Pixels()[999 * 1000 + 999], 0);
+}
+
 TEST(ScreenPictures, LiveBetweenCreateAndDestroy) {
   DestroyScreenPictures();
   EXPECT_FALSE(ScreenPicturesExist());

@@ -1,9 +1,9 @@
 // The entry of a fuzz target: XV_FUZZ_TARGET(fuzz_name) { ... use data and size ... return 0; }
 //
-// Under libFuzzer all the tree's targets are one program, which runs the target named by the
-// name it was started under (each target's name is a link to it); linking one program instead
-// of forty keeps the sanitizer build fast. Elsewhere each target is a program of its own, fed by
-// the stand-in driver.
+// All the tree's targets are one program, which runs the target named by the name it was
+// started under (each target's name is a link to it): a libFuzzer program in the sanitizer
+// build, elsewhere one fed by the stand-in driver. Linking one program instead of eighty keeps
+// both builds fast.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,6 @@
 // which costs more than the input. Such a target is started with -detect_leaks=0 (unless its
 // command line says otherwise), and LeakSanitizer's check at the end of the run still fails the
 // run on any block no longer reachable.
-#ifdef XV_FUZZ_ONE_PROGRAM
 namespace xv::test {
 using FuzzEntry = int (*)(const std::uint8_t* data, std::size_t size);
 bool RegisterFuzzTarget(const char* name, FuzzEntry entry, bool keepsState = false);
@@ -29,7 +28,3 @@ bool RegisterFuzzTarget(const char* name, FuzzEntry entry, bool keepsState = fal
   static int name##_Entry(const std::uint8_t* data, std::size_t size)
 #define XV_FUZZ_TARGET(name) XV_FUZZ_TARGET_REGISTERED(name, false)
 #define XV_FUZZ_TARGET_KEEPING_STATE(name) XV_FUZZ_TARGET_REGISTERED(name, true)
-#else
-#define XV_FUZZ_TARGET(name) extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-#define XV_FUZZ_TARGET_KEEPING_STATE(name) XV_FUZZ_TARGET(name)
-#endif
