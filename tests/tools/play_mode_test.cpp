@@ -679,6 +679,10 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {12, {12, 22}, "the carter: the timetable board"},
                {12, {12, 21}, "the carter again: the ticket office"},
                {13, {13, 9}, "the lottery seller: the ticket window"},
+               {22, {22, 31}, "the shark master: the shark window"},
+               {22, {22, 66}, "the shark master again: the fish-fight arena"},
+               {23, {23, 30}, "the dice banker: the dice table"},
+               {24, {24, 48}, "the slot keeper: the slot machine's prize choice"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {40, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

@@ -830,5 +830,144 @@ TEST(EndToEnd, APlayerFollowsTheEnvoyToTheCrossServerLobbyWithKeysAndClicksAlone
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+
+// The town's games-of-chance row (cells of row 27), seen once the player has walked on from the
+// far row's point straight down to (576, 1140), above the far row's townsmen: the map's bottom
+// edge holds the view's origin at (176, 840).
+namespace chance_row {
+constexpr std::pair<int, int> kDownFromTheFarRow{400, 400};
+constexpr int kOriginY = 840;
+// The NPCs' name lines: the shark master's, the dice banker's, the slot keeper's and the box
+// keeper's.
+constexpr int kNameY = 27 * 48 - 76 - kOriginY;
+constexpr std::pair<int, int> kSharkMaster{far_row::NameX(5), kNameY}, kDiceBanker{far_row::NameX(7), kNameY},
+    kSlotKeeper{far_row::NameX(9), kNameY}, kBoxKeeper{far_row::NameX(11), kNameY};
+
+// Into the town, down to the far row and on to the chance row's view, done by `frame` + 600.
+void WalkToTheChanceRow(std::ostream& s, int frame) {
+  far_row::WalkToTheFarRow(s, frame);
+  ClickAt(s, frame + 500, kDownFromTheFarRow);
+}
+}  // namespace chance_row
+
+// The games-of-chance row, by input alone in the play mode's own scenes: the shark master's first
+// talk gives the pet shark and opens its window, whose feed button and OK ask for a feeding; his
+// next talk opens the fish-fight arena, entered and left by its close button. The dice banker's
+// talk brings the dice scene's party and opens the dice table: a typed stake on an area is thrown
+// and won, and "no" to another game leaves; the command menu's cell 2016 then brings the party to
+// the team dice, where the leader sets the stake and throws to the game's end.
+TEST(EndToEnd, APlayerMeetsTheChanceRowsSharkMasterAndDiceBankerWithKeysAndClicksAlone) {
+  using namespace chance_row;
+  // The shark window at (133, 90): its feed button (the second of six) and close button; the
+  // question's OK; the arena menu's close button at (150, 35).
+  constexpr std::pair<int, int> kFeed{133 + 28 + 81 + 36, 90 + 367 + 14}, kSharkClose{133 + 505 + 8, 90 + 13 + 8},
+      kAskOk{354, 307}, kArenaClose{150 + 470 + 8, 35 + 13 + 8};
+  // The single dice table: area 5, its throw button, the question's Cancel; the command menu's
+  // cell 2016 (row 2, column 0 of the second tab); the team table's confirm and throw buttons.
+  constexpr std::pair<int, int> kArea{350, 220}, kDiceThrow{190, 420}, kNoMore{443, 307}, kTeamDiceCell{253, 305},
+      kTeamConfirm{200, 420}, kTeamThrow{400, 420};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kShark = 1200, kArena = 1360, kDice = 1470, kTeam = 1950, kOver = kTeam + 250;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kShark, kSharkMaster);
+  ClickAt(s, kShark + 60, kFeed);
+  ClickAt(s, kShark + 90, kAskOk);
+  ClickAt(s, kShark + 130, kSharkClose);
+  ClickAt(s, kArena, kSharkMaster);
+  ClickAt(s, kArena + 80, kArenaClose);
+  ClickAt(s, kDice, kDiceBanker);
+  // At the single table, counted from its first frame: the stake once the shaking ends.
+  const auto atTable = [&s](int frames, std::pair<int, int> point) {
+    s << "kind4+" << frames << " move " << point.first << ' ' << point.second << "\nkind4+" << frames + 5 << " click "
+      << point.first << ' ' << point.second << '\n';
+  };
+  atTable(100, kArea);
+  s << "kind4+115 text 1000\nkind4+120 key 13\n";
+  atTable(130, kDiceThrow);
+  atTable(330, kNoMore);
+  PressSystemButton(s, kTeam, kCommandMenuButton);
+  ClickAt(s, kTeam + 20, {kCommandTab2X, kCommandTab2Y});
+  ClickAt(s, kTeam + 40, kTeamDiceCell);
+  ClickAt(s, kTeam + 60, kTeamConfirm);
+  s << kTeam + 75 << " text 1000\n" << kTeam + 80 << " key 13\n";
+  ClickAt(s, kTeam + 120, kTeamThrow);
+  const auto row = session.Work() / "row.ppm", over = session.Work() / "over.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kOver + 10, std::to_string(kShark - 5) + ":" + row.string(),
+                              std::to_string(kOver) + ":" + over.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"walk from 672,1040 to 576,1040", "walk from 576,1040 to 576,1140",
+                                    "event fired map 1000 event 22 ",
+                                    "town: the shark master gives the pet shark (172/14) and opens its window (125)",
+                                    "shark: a feeding asked (0x9F 0x0C)", "event fired map 1000 event 22 ",
+                                    "town: the shark master opens the fish-fight arena (125)",
+                                    "shark arena: entered (0x9F 0x13)", "shark arena: the match list (172/23)",
+                                    "shark arena: left (0x9F 0x14)", "event fired map 1000 event 23 ",
+                                    "town: the dice banker brings the party (69) and opens the dice table (125)",
+                                    "dice: the table asked (0x7D 0x01)", "dice: the single table opens (154/1)",
+                                    "dice: bets 05E803 (0x7E)", "dice: the throw (155)", "dice: the table left (0x7D 0x00)",
+                                    "dice: the team table asked (0x7D 0x02)", "dice: the team table opens (154/3)",
+                                    "dice: the leader's stake E8030000 (0x87 0x01)", "dice: the member confirms (171/1)",
+                                    "dice: a throw (0x87 0x03)", "dice: the roll ended (0x87 0x04)",
+                                    "dice: the game ends (171/9)"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(over).find("team dice state 8 stake 1000 pot 2000 "), std::string::npos) << ReadAll(over);
+  EXPECT_EQ(ComparePicture(row, "town_chance_row.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The games-of-chance row's other half, by input alone in the play mode's own scenes: the slot
+// keeper's talk gives the online time and opens the slot machine's prize choice, where one prize
+// of group A, three of B and five of C are picked and sent; the machine opens, spins to the
+// server's prize and is closed. The box keeper's talk opens the poke board, where a covered cell
+// is poked with OK and the board is closed.
+TEST(EndToEnd, APlayerMeetsTheChanceRowsSlotAndBoxKeepersWithClicksAlone) {
+  using namespace chance_row;
+  // The prize choice at (150, 60): a row of a group (three groups 200 apart, rows 21 apart) and
+  // its OK; the slot machine at (230, 14): its spin and close buttons; the poke board's cell of
+  // row 2, column 3, the question's OK and the board's close button.
+  const auto prize = [](int group, int row) { return std::pair<int, int>{150 + 18 + 200 * group + 40, 60 + 80 + 21 * row + 8}; };
+  constexpr std::pair<int, int> kPicksOk{150 + 8 + 506 + 24, 60 + 8 + 24 + 10}, kSpin{230 + 8 + 232 + 20, 14 + 8 + 174 + 20},
+      kMachineClose{735, 34}, kPokeCell{75 + 65 * 3 + 27, 56 + 40 * 2 + 19}, kPokeOk{354, 299}, kBoardClose{776, 38};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kSlot = 1200, kPicks = kSlot + 40, kSpinAt = kSlot + 200, kBox = kSlot + 280, kRun = kBox + 140;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kSlot, kSlotKeeper);
+  int frame = kPicks;
+  for (const auto& [group, row] : {std::pair{0, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}) {
+    ClickAt(s, frame, prize(group, row));
+    frame += 12;
+  }
+  ClickAt(s, kSpinAt - 30, kPicksOk);
+  ClickAt(s, kSpinAt, kSpin);
+  ClickAt(s, kSpinAt + 40, kMachineClose);
+  ClickAt(s, kBox, kBoxKeeper);
+  ClickAt(s, kBox + 40, kPokeCell);
+  ClickAt(s, kBox + 70, kPokeOk);
+  ClickAt(s, kBox + 120, kBoardClose);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 24 ",
+                                    "town: the slot keeper gives the online time (51) and the slot machine's prize choice (125)",
+                                    "slot-machine: prizes picked 34130,", "(0x31 0x3F)",
+                                    "slot-machine: the machine opened (50/96)", "slot-machine: a spin (0x31 0x40)",
+                                    "slot-machine: the target 34130 (50/97)", "slot-machine: left (0x31 0x42)",
+                                    "event fired map 1000 event 25 ", "town: the box keeper opens the poke board (50/101)",
+                                    "poke-board: row 2 column 3 poked on board 7 (0x31 0x46)",
+                                    "poke-board: the cell opened (50/102)", "poke-board: a consolation prize (50/103)",
+                                    "poke-board: left (0x31 0x47)"}),
+            "")
+      << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -7,6 +7,7 @@
 #include "core/gbk_text.h"
 #include "make_sample_data/sample_bank.h"
 #include "make_sample_data/sample_cart.h"
+#include "make_sample_data/sample_chance.h"
 #include "make_sample_data/sample_clock_games.h"
 #include "make_sample_data/sample_duel_games.h"
 #include "make_sample_data/sample_events.h"
@@ -23,8 +24,8 @@ namespace xv::sample {
 
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
   // The first effect each service's scene grants; the strongbox's, the rebirth's, the
-  // swordsmith's, the herald's, the envoy's and the thrower's answers are messages of their own,
-  // not effects of the map.
+  // swordsmith's, the herald's, the envoy's, the thrower's and the box keeper's answers are
+  // messages of their own, not effects of the map.
   struct Placed {
     const SampleTownNpc& npc;
     std::vector<std::int32_t> effects;
@@ -46,7 +47,11 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleCrier, {kSampleClanBattleEffect}, GbkString<"活动司仪">()},
                          {kSampleDuelMaster, {kSampleBallDuelEffect}, GbkString<"斗技师傅">()},
                          {kSampleClockMaster, {kSampleCatchGameEffect}, GbkString<"巧技师傅">()},
-                         {kSampleThrower, {}, GbkString<"散财童子">()}};
+                         {kSampleThrower, {}, GbkString<"散财童子">()},
+                         {kSampleSharkMaster, {kSampleSharkEffect}, GbkString<"鲨鱼师傅">()},
+                         {kSampleDiceBanker, {kSampleDiceEffect}, GbkString<"骰子庄家">()},
+                         {kSampleSlotPrizeKeeper, {kSampleSlotPrizeEffect}, GbkString<"拉霸掌柜">()},
+                         {kSampleBoxKeeper, {}, GbkString<"宝盒掌柜">()}};
   for (const Placed& p : town) {
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
     TVex_Object o;

@@ -60,6 +60,17 @@ inline constexpr SampleTownNpc kSampleCrier{18, 9, kSampleFarRowY, kSampleCrierE
 inline constexpr SampleTownNpc kSampleDuelMaster{19, 11, kSampleFarRowY, kSampleDuelMasterEvent};
 inline constexpr SampleTownNpc kSampleClockMaster{20, 13, kSampleFarRowY, kSampleClockMasterEvent};
 inline constexpr SampleTownNpc kSampleThrower{21, 15, kSampleFarRowY, kSampleThrowerEvent};
+// The games-of-chance row, south of the far row and seen from the same point: the shark master,
+// the dice banker, the slot keeper and the box keeper, west to east.
+inline constexpr std::int32_t kSampleSharkMasterEvent = 22;
+inline constexpr std::int32_t kSampleDiceBankerEvent = 23;
+inline constexpr std::int32_t kSampleSlotPrizeKeeperEvent = 24;
+inline constexpr std::int32_t kSampleBoxKeeperEvent = 25;
+inline constexpr int kSampleChanceRowY = 27;
+inline constexpr SampleTownNpc kSampleSharkMaster{22, 5, kSampleChanceRowY, kSampleSharkMasterEvent};
+inline constexpr SampleTownNpc kSampleDiceBanker{23, 7, kSampleChanceRowY, kSampleDiceBankerEvent};
+inline constexpr SampleTownNpc kSampleSlotPrizeKeeper{24, 9, kSampleChanceRowY, kSampleSlotPrizeKeeperEvent};
+inline constexpr SampleTownNpc kSampleBoxKeeper{25, 11, kSampleChanceRowY, kSampleBoxKeeperEvent};
 
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);

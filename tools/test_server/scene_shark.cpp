@@ -13,7 +13,7 @@ namespace xv::test_server::shark_scene {
 namespace {
 
 constexpr std::uint8_t kHorseShark = 172, kSharkRecord = 14, kSharkRequest = 0x9F;
-constexpr std::uint8_t kTraining = 0x09, kBombHit = 0x0A, kTrainingEnd = 0x0B;
+constexpr std::uint8_t kTraining = 0x09, kBombHit = 0x0A, kTrainingEnd = 0x0B, kFeeding = 0x0C;
 
 }  // namespace
 
@@ -44,6 +44,9 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
       return a;
     case kBombHit:
       a.note = "shark: a bomb hit (0x9F 0x0A)";
+      return a;
+    case kFeeding:
+      a.note = "shark: a feeding asked (0x9F 0x0C)";
       return a;
     case kTrainingEnd:
       if (b.size() < 2) return std::nullopt;

@@ -1,7 +1,7 @@
 // The shark scene ("shark"): the own pet shark's record (172/14: named, sated, black) shortly
 // after the world entry; the woodcutter's talk is granted the shark window's service (147). The
-// server notes the training asked (0x9F 0x09), each bomb that hits (0x9F 0x0A) and the
-// training's end with its hits (0x9F 0x0B n).
+// server notes the training asked (0x9F 0x09), each bomb that hits (0x9F 0x0A), the training's
+// end with its hits (0x9F 0x0B n) and a feeding asked (0x9F 0x0C).
 #pragma once
 
 #include <cstdint>

@@ -8,9 +8,11 @@
 #include "test_server/scene_bank.h"
 #include "test_server/scene_battleground_play.h"
 #include "test_server/scene_cart.h"
+#include "test_server/scene_chance.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_clock_games.h"
 #include "test_server/scene_cross_server.h"
+#include "test_server/scene_dice.h"
 #include "test_server/scene_duel_games.h"
 #include "test_server/scene_events.h"
 #include "test_server/scene_game_room.h"
@@ -18,6 +20,7 @@
 #include "test_server/scene_mover_games.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_rebirth.h"
+#include "test_server/scene_shark.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_table_games.h"
@@ -94,6 +97,51 @@ std::optional<TalkAnswer> FarRowTalk(std::uint16_t event, std::uint32_t ownId) {
   return std::nullopt;
 }
 
+// What a scene gives at the world entry, given at once: its steps' records in their order.
+std::vector<Bytes> StepRecords(const std::vector<SceneStep>& steps) {
+  std::vector<Bytes> out;
+  for (const SceneStep& step : steps) out.push_back(ServerRecord(step.code, step.body));
+  return out;
+}
+
+// `first`, then `then`.
+std::vector<Bytes> Joined(std::vector<Bytes> first, const std::vector<Bytes>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+// The games-of-chance row: each talk gives what its scene gives at the world entry (the shark,
+// the party, the online time), then the grant its scene gives the woodcutter, so that the service
+// finds what it checks; the scene's requests are answered from then on.
+std::optional<TalkAnswer> ChanceRowTalk(std::uint16_t event, std::uint32_t ownId) {
+  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
+  const auto map = static_cast<std::uint16_t>(sample::kSampleMapId);
+  if (event == sample::kSampleSharkMasterEvent) {
+    static int talks = 0;
+    if (talks++ % 2 == 0)
+      return TalkAnswer{"town: the shark master gives the pet shark (172/14) and opens its window (125)",
+                        Joined(StepRecords(shark_scene::Scene().steps), UnderEvent(shark_scene::TalkAnswer(map, woodcutter), event)),
+                        {}, shark_scene::kName};
+    return TalkAnswer{"town: the shark master opens the fish-fight arena (125)",
+                      Joined(StepRecords(shark_scene::ArenaScene().steps),
+                             UnderEvent(shark_scene::ArenaTalkAnswer(map, woodcutter), event)),
+                      {}, shark_scene::kArenaName};
+  }
+  if (event == sample::kSampleDiceBankerEvent)
+    return TalkAnswer{"town: the dice banker brings the party (69) and opens the dice table (125)",
+                      Joined(StepRecords(dice_scene::Scene(ownId).steps), UnderEvent(dice_scene::TalkAnswer(map, woodcutter), event)),
+                      {}, dice_scene::kName};
+  if (event == sample::kSampleSlotPrizeKeeperEvent)
+    return TalkAnswer{"town: the slot keeper gives the online time (51) and the slot machine's prize choice (125)",
+                      Joined(StepRecords(chance_scene::SlotScene().steps),
+                             UnderEvent(chance_scene::SlotTalkAnswer(map, woodcutter), event)),
+                      {}, chance_scene::kSlotName};
+  if (event == sample::kSampleBoxKeeperEvent)
+    return TalkAnswer{"town: the box keeper opens the poke board (50/101)", StepRecords(chance_scene::PokeScene().steps), {},
+                      chance_scene::kPokeName};
+  return std::nullopt;
+}
+
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
@@ -138,6 +186,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   };
   if (map != sample::kSampleMapId) return std::nullopt;
   if (std::optional<TalkAnswer> far = FarRowTalk(event, ownId)) return far;
+  if (std::optional<TalkAnswer> chance = ChanceRowTalk(event, ownId)) return chance;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

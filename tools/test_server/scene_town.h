@@ -6,7 +6,11 @@
 // In the far row the herald starts the battleground round that waits for the player, the envoy
 // the cross-server lobby, the crier the quiz and the clan battle, the duel master and the clock
 // master their games in turn, the thrower a shower of goods around himself; their scenes' requests
-// are answered from then on. The woodcutter keeps his question.
+// are answered from then on. In the games-of-chance row south of it the shark master gives the
+// pet shark and opens its window, at his next talk the fish-fight arena; the dice banker brings
+// the dice scene's party and opens the dice table; the slot keeper gives the online time and the
+// slot machine's prize choice; the box keeper opens the poke board. The woodcutter keeps his
+// question.
 // The own character carries the items scene's bag with the shop scene's teas and carving knife,
 // the slot machine's ticket and a cart ticket.
 #pragma once
