@@ -136,9 +136,14 @@ std::optional<TalkAnswer> ChanceRowTalk(std::uint16_t event, std::uint32_t ownId
                       Joined(StepRecords(chance_scene::SlotScene().steps),
                              UnderEvent(chance_scene::SlotTalkAnswer(map, woodcutter), event)),
                       {}, chance_scene::kSlotName};
-  if (event == sample::kSampleBoxKeeperEvent)
-    return TalkAnswer{"town: the box keeper opens the poke board (50/101)", StepRecords(chance_scene::PokeScene().steps), {},
-                      chance_scene::kPokeName};
+  if (event == sample::kSampleBoxKeeperEvent) {
+    static int talks = 0;
+    if (talks++ % 2 == 0)
+      return TalkAnswer{"town: the box keeper opens the poke board (50/101)", StepRecords(chance_scene::PokeScene().steps),
+                        {}, chance_scene::kPokeName};
+    return TalkAnswer{"town: the box keeper gives the treasure boxes and a key (36)",
+                      StepRecords(chance_scene::BoxScene().steps), {}, chance_scene::kBoxName};
+  }
   return std::nullopt;
 }
 
