@@ -625,6 +625,12 @@ void ConnectHallToBattle() {
     Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
     if (own != nullptr && own->Horse != nullptr && men->IndexOfId(own->Id) >= 0) own->Horse->RequestMount();
   };
+  // The zones' holders are the headquarters' owners of message 157/6 (slot 9 the sea base).
+  SceneHookSet().zoneHolder = [](std::int32_t slot) -> std::uint16_t {
+    const Tqe_OrgManager* orgs = OrgManager();
+    if (orgs == nullptr || slot < 1 || slot > static_cast<std::int32_t>(orgs->PlaceOwners.size())) return 0;
+    return orgs->PlaceOwners[static_cast<std::size_t>(slot - 1)];
+  };
   SceneHookSet().ownOrganisation = []() -> std::uint16_t {
     const Tqe_ManManager* men = ManManager();
     const Tqe_Player* player = men != nullptr && men->OwnMan != nullptr ? men->OwnMan->Player() : nullptr;

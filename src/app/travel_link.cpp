@@ -161,6 +161,20 @@ void LinkCartsToWorld() {
       view->OriginY = y;
     }
   };
+  // At its map's edge the ridden vehicle waits out the scene's timed action under the edge
+  // cursor, in target mode, before the rider can press anything on the map again.
+  w.edgeCursor = [] {
+    constexpr std::int32_t kEdgeCursor = 55;
+    if (Tqe_Cursor* cursor = GameCursor()) {
+      cursor->LoadCursorFile(kEdgeCursor, "cursor\\cur40_02.ani");
+      cursor->SetKind(kEdgeCursor);
+      cursor->SetTargetMode(true);
+    }
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+      scene->TimedActionTick = FrameClock;
+      scene->TimedActionOn = 1;
+    }
+  };
   // Nearby chat from a vehicle goes to its other passengers on the map.
   ControlFormServices().cartPassengers = []() -> std::optional<std::vector<std::uint32_t>> {
     const TOds_CartManager* carts = CartManager();

@@ -55,6 +55,7 @@
 #include "messages/character_states.h"
 #include "battle/fighter_states.h"
 #include "messages/mini_game_ports.h"
+#include "messages/rule_checks.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_dx_sur_item_db.h"
 #include "resources/qe_mainrole.h"
@@ -66,6 +67,7 @@
 #include "ui/game_clock.h"
 #include "ui/picture_names.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
@@ -103,6 +105,17 @@ const Tqe_Player* BattlePlayerOf(std::int32_t id) {
 // items, points and status words, and the players' sect, faction and organisation.
 void ConnectOwnCharacterToBattle() {
   BattlePorts& ports = BattlePortSet();
+  ports.setSpecialBattle = [](bool on) {
+    if (Tqe_Role* role = Role()) role->ArtRules.SpecialBattleFlag = on ? 1 : 0;
+  };
+  ports.specialBattleOn = [] { return IsSpecialBattleOn(); };
+  // The catalogue's kind is the attack's shape; an art of no known motion class keeps shape 0.
+  ports.startArtEffect = [](std::int32_t art, std::int32_t ownerTag) {
+    TLF_KFManager* catalogue = KFManager();
+    int kind = 0;
+    if (catalogue != nullptr) catalogue->StartEffect(art, kind, ownerTag, 0);
+    return kind;
+  };
   ports.ownItemCount = [](std::uint16_t item) {
     const Tqe_Role* role = Role();
     return role ? role->CountItem(item) : 0;
@@ -494,6 +507,11 @@ void ConnectBattleLayer() {
       }
     }
     return std::nullopt;
+  };
+  // The click that ended the battle is not taken again by the map that comes back.
+  ports.clearSceneBattleByte = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FightRequested = 0;
+    if (Tqe_MenuHandler* windows = MenuHandler()) windows->ClickGuardTick = FrameClock;
   };
   // A battle's end frees both troop tables for the next role battle.
   ports.clearSceneBattleTables = [] {

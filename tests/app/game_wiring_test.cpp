@@ -1864,5 +1864,74 @@ TEST(GameWiring, TheSettingsChannelIsTheControlBarsChannel) {
   SetPrlRootForTests(nullptr);
 }
 
+// The battle entry (209) keeps the special-battle flag on the own character for kinds 5, 15 and
+// 19 and off for the others; kind 11 never counts it, whatever the flag. Leaving a battle clears
+// the scene's battle request and stamps the window manager's click guard.
+TEST(GameWiring, TheSpecialBattleFlagFollowsTheBattleKindAndTheLeavingStampsTheClickGuard) {
+  WiredGame game(fixture::RecordStage::World);
+  const BattlePorts& ports = BattlePortSet();
+  ASSERT_TRUE(ports.setSpecialBattle && ports.specialBattleOn && ports.clearSceneBattleByte);
+  struct Case {
+    std::uint8_t kind;
+    bool flag, on;
+  };
+  for (const Case c : {Case{5, true, true}, Case{15, true, true}, Case{19, true, true}, Case{4, false, false},
+                       Case{11, false, false}}) {
+    Bytes entry(24, '\0');
+    entry[9] = static_cast<char>(c.kind);
+    StageCtrl()->DispatchServerMessage(209, entry);
+    ASSERT_NE(BattleState(), nullptr) << int(c.kind);
+    EXPECT_EQ(Role()->ArtRules.SpecialBattleFlag != 0, c.flag) << int(c.kind);
+    EXPECT_EQ(ports.specialBattleOn(), c.on) << int(c.kind);
+    BattleCtrl().BattleKind = 11;
+    ports.setSpecialBattle(true);
+    EXPECT_FALSE(ports.specialBattleOn()) << "kind 11 keeps it off";
+    ports.setSpecialBattle(false);
+
+    SceneCtrl()->FightRequested = 1;
+    MenuHandler()->ClickGuardTick = 0;
+    FrameClock += 20;
+    BattleCtrl().LeaveBattle();
+    EXPECT_EQ(SceneCtrl()->FightRequested, 0);
+    EXPECT_EQ(MenuHandler()->ClickGuardTick, FrameClock);
+    EXPECT_FALSE(ports.specialBattleOn()) << "no battle";
+  }
+}
+
+// The zones' holders are the headquarters' owners of 157/6, slot 9 the sea base; slot 0 and the
+// slots past the table have none. A hall map the own organisation does not hold ends the visit.
+TEST(GameWiring, TheZoneHoldersAreTheHeadquartersOwners) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& holder = SceneHookSet().zoneHolder;
+  ASSERT_TRUE(holder);
+  StageCtrl()->DispatchServerMessage(157, Bytes("\x06\x09\x01\x00\x02\x00\x03\x00\x04\x00\x05\x00\x06\x00\x07\x00\x08\x00\x09\x01", 20));
+  for (std::int32_t slot = 0; slot <= 10; ++slot) {
+    const std::uint16_t expected = slot == 9 ? 0x109 : slot >= 1 && slot <= 8 ? slot : 0;
+    EXPECT_EQ(holder(slot), expected) << slot;
+  }
+}
+
+// A ridden cart halted at its map's edge shows cursor 55 in target mode for 15 s; the scene's
+// timed action then ends it.
+TEST(GameWiring, TheCartsEdgeCursorHoldsForFifteenSeconds) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& edge = CartWorld().edgeCursor;
+  ASSERT_TRUE(edge);
+  Tqe_Cursor& cursor = *GameCursor();
+  Tqe_SceneCtrl& scene = *SceneCtrl();
+  edge();
+  EXPECT_EQ(cursor.Kind, 55);
+  EXPECT_TRUE(cursor.TargetMode);
+  EXPECT_EQ(scene.TimedActionOn, 1);
+  EXPECT_EQ(scene.TimedActionTick, FrameClock);
+  FrameClock += 15000;
+  scene.TimedActionStep();
+  EXPECT_TRUE(cursor.TargetMode) << "the full 15 s";
+  FrameClock += 20;
+  scene.TimedActionStep();
+  EXPECT_FALSE(cursor.TargetMode);
+  EXPECT_EQ(scene.TimedActionOn, 0);
+}
+
 }  // namespace
 }  // namespace xv::test

@@ -50,8 +50,8 @@ constexpr int kRiddenCartX = 400, kRiddenCartY = 230, kArrivedCartY = 300;
 // destination window, whose OK boards with the held ticket (0x99 0x01); seated (185/4) the own
 // character rides off (185/3), a press on the moving cart shows its inside with the riders on
 // their seats and the two vehicle buttons, the view switch goes back outside; at station 10
-// (185/2) the arrival is told, and a press on the cart asks to leave, which the OK sends
-// (0x99 0x02 101 10 1) and the server answers (185/5).
+// (185/2) the arrival is told, and once the edge cursor of the way has run its 15 s a press on
+// the cart asks to leave, which the OK sends (0x99 0x02 101 10 1) and the server answers (185/5).
 TEST(CartEndToEnd, TimetableTicketBoardingTheInsideViewArrivalAndLeaving) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "cart"}), "");
@@ -59,7 +59,9 @@ TEST(CartEndToEnd, TimetableTicketBoardingTheInsideViewArrivalAndLeaving) {
   constexpr int kTalk = 720, kRoute = 760, kDestination = 800, kKind = 840, kOfficeShot = 880, kBuy = 890;
   constexpr int kStandingShot = 950, kBoard = 960, kGoalLookUp = 980, kGoalRow = 1000, kGoalOk = 1020;
   constexpr int kInside = kGoalOk + 40, kMovingShot = kInside + 3, kInsideShot = kInside + 15, kSwitch = kInside + 30;
-  constexpr int kArrivedShot = kGoalOk + 230, kLeave = kGoalOk + 240, kAskOk = kLeave + 20, kRun = kAskOk + 30;
+  // Halted at its map's edge on the way, the ridden cart holds the rider's presses for 15 s (750
+  // frames) under the edge cursor: the leave waits them out.
+  constexpr int kArrivedShot = kGoalOk + 230, kLeave = kGoalOk + 240 + 750, kAskOk = kLeave + 20, kRun = kAskOk + 30;
   std::ostringstream s;
   s << LoginSteps();
   Click(s, kBoardTalk, kWoodcutterX, kWoodcutterY);

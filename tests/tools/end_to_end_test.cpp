@@ -1347,9 +1347,10 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
 
 // The art attack: with the fighter ready, the art attack's button (command 3 at (374, 60)) takes
 // the one art of the bare hands, the sample fist art at level 20, whose reach of five steps marks
-// the cells up to the NPC; a click on the NPC's cell declares the attack (215, the clicked cell
-// scrambled with our masks, byte for byte in the server's log); the effect plays from the player
-// to the NPC and its end reports the hit on the NPC (216 with his id).
+// the cells up to the NPC; a click on the NPC's cell declares the attack (215 with the shape
+// 0x0A of the art's effect kind 10, all around the fighter, and the clicked cell scrambled with
+// our masks, byte for byte in the server's log); the effect plays at the player, then at the NPC,
+// and its end reports the hit on the NPC (216 with his id).
 TEST(EndToEnd, TheArtAttackMarksItsReachAndItsEffectReportsTheHitOnTheNpc) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle-commands"}), "");
@@ -1376,7 +1377,7 @@ TEST(EndToEnd, TheArtAttackMarksItsReachAndItsEffectReportsTheHitOnTheNpc) {
   ASSERT_NE(declared, std::string::npos) << report;
   const std::string hex = report.substr(declared + bytes.size(), report.find('\n', declared) - declared - bytes.size());
   ASSERT_EQ(hex.size(), 2u * 27) << hex;
-  EXPECT_EQ(hex.substr(0, 2 * 21), "1127000003012D9101000013113497030000000000") << hex;
+  EXPECT_EQ(hex.substr(0, 2 * 21), "1127000003012D9101000A13113497030000000000") << hex;
   EXPECT_EQ(hex.substr(2 * 25), "1400") << hex;
   EXPECT_NE(report.find("battle report 216 hits by 10001 on 100000123\n", attack), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");

@@ -427,7 +427,8 @@ TEST(EndToEnd, APlayerReadsHisMailAndWinsAtFiveInARowWithKeysAndClicksAlone) {
 // the lottery seller's ticket window buys two computer picks; the command menu's auction (8002)
 // takes a typed bid that another bidder outbids. The carter's ticket office then sells a ticket
 // of line 1, whose cart stands beside the start point: two clicks walk back there, the cart
-// takes the player to station 10 and lets him off.
+// takes the player to station 10 and, once the 15 s of the edge cursor of the way are over,
+// lets him off.
 TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndRidesTheCartWithKeysAndClicksAlone) {
   using namespace town;
   // The strongbox's first row; the rebirth window's first row's plus and second row's minus and
@@ -454,7 +455,7 @@ TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndRidesTheCartWithKeysAndClicksAlone
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kWalk = 600, kToRoad = 800, kStrongbox = 900, kRebirth = 1080, kSwordsmith = 1240, kCarter = 1400,
                 kLottery = 1540, kMenu = 1640, kBidAt = 1720, kClose = 1800, kOffice = 1840, kBack = 2040,
-                kBoard = 2320, kArrived = kBoard + 60 + 230, kRun = kArrived + 50;
+                kBoard = 2320, kArrived = kBoard + 60 + 230 + 750, kRun = kArrived + 50;
   std::ostringstream s;
   s << LoginSteps();
   ClickAt(s, kWalk, kWestEdge);

@@ -379,14 +379,15 @@ TEST_F(SampleData, StartupTablesLoad) {
   ResetNpcTables();
 }
 
-TEST_F(SampleData, TheSampleArtsEffectFliesWithItsPicture) {
+// The sample art reaches all around the fighter: motion class 11, effect kind 10.
+TEST_F(SampleData, TheSampleArtsEffectReachesAroundTheFighterWithItsPicture) {
   TLF_KFManager kf({}, {}, {});
   kf.OpenEffectArchives();
   int kind = -1;
   const int n = kf.StartEffect(sample::kSampleEffectId, kind, 0, 0);
-  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(kind, 10);
   const TLF_KFHandle& effect = *kf.Effect(n);
-  EXPECT_EQ(effect.Definition.MotionClass, 1);
+  EXPECT_EQ(effect.Definition.MotionClass, 11);
   EXPECT_EQ(effect.Definition.Pages.size(), 4u);
   ASSERT_EQ(effect.PictureList.size(), 1u);
   EXPECT_EQ(effect.PictureList[0].Number, 600);

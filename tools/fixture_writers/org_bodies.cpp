@@ -41,4 +41,11 @@ Bytes OnlineMembersBody(const std::vector<OrgMemberSpec>& members) {
   return MemberEntries(w, members).Body();
 }
 
+Bytes HeadquartersOwnersBody(const std::vector<std::uint16_t>& owners) {
+  BodyWriter w;
+  w.U8(6).U8(static_cast<std::uint8_t>(owners.size()));
+  for (const std::uint16_t owner : owners) w.U16(owner);
+  return w.Body();
+}
+
 }  // namespace xv::fixture

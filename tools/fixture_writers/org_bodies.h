@@ -1,4 +1,4 @@
-// The organisation replies' bodies (messages 79, 81, 82, 88, 89 and 92), written as the server
+// The organisation replies' bodies (messages 79, 81, 82, 88, 89, 92 and 157/6), written as the server
 // writes them.
 #pragma once
 
@@ -25,5 +25,7 @@ Bytes GradeWindowBody(std::uint16_t a, std::uint64_t b, std::uint16_t c, const s
 // Rule number and UTF-8 text.
 Bytes RuleWindowBody(const std::vector<std::pair<std::uint8_t, std::string_view>>& rules);
 Bytes OnlineMembersBody(const std::vector<OrgMemberSpec>& members);
+// Message 157 sub-code 6: the owners of headquarters 1..n, in order (0 none).
+Bytes HeadquartersOwnersBody(const std::vector<std::uint16_t>& owners);
 
 }  // namespace xv::fixture

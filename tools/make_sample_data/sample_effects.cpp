@@ -38,9 +38,10 @@ Bytes SampleRingStrip() {
 }  // namespace
 
 void WriteSampleEffects(const std::filesystem::path& root) {
-  // Two opening pages at the attacker, then the rings fly to the target.
+  // Two opening pages at the attacker, then the rings at the target: motion class 11 gives effect
+  // kind 10, the attack's shape of an art that reaches all around the fighter.
   fixture::EffectDefinitionSpec spec =
-      fixture::EffectDefinitionWriter::Strip(1, 1, kSampleEffectFrames, "600", kSampleEffectFrame);
+      fixture::EffectDefinitionWriter::Strip(11, 1, kSampleEffectFrames, "600", kSampleEffectFrame);
   spec.frameTime = 60;
   const Bytes fallback = fixture::EffectDefinitionWriter::Entry(
       fixture::EffectDefinitionWriter::Strip(0, 0, kSampleEffectFrames, "600", kSampleEffectFrame));

@@ -27,6 +27,8 @@ ServerScene Scene(std::uint32_t ownId) {
   ServerScene scene{std::string(kName), {}};
   scene.steps.push_back({kFoundedMs, kOrgFounded, fixture::OrgFoundedBody(ownId, kHallOrgId, "青龙帮"),
                          "hall: the own organisation founded, its founder in the first seat (79)"});
+  scene.steps.push_back({kFoundedMs, kHeadquartersOwners, fixture::HeadquartersOwnersBody({kHallOrgId}),
+                         "hall: the own organisation holds the first headquarters (157/6)"});
   scene.steps.push_back({kIntoHallMs, play::kOwnMapChange, BodyWriter().U16(kHallMap).U16(kOwnX).U16(kOwnY).U8(4).Body(),
                          "hall: the own character goes into the hall 9601"});
   scene.steps.push_back({kIntoHallMs + 50, play::kSceneReady, {}, "hall: hall ready"});

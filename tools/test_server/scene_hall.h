@@ -20,7 +20,7 @@ inline constexpr std::string_view kName = "hall";
 inline constexpr std::uint16_t kHallMap = 9601;
 // The own character stands on cell (40, 66) of the hall: world point (4250, 712).
 inline constexpr std::uint16_t kOwnX = 4250, kOwnY = 712;
-inline constexpr std::uint8_t kHallCode = 180, kHallCommand = 0x93, kOrgFounded = 79;
+inline constexpr std::uint8_t kHallCode = 180, kHallCommand = 0x93, kOrgFounded = 79, kHeadquartersOwners = 157;
 inline constexpr std::uint16_t kHallOrgId = 4;
 inline constexpr std::uint8_t kLayout = 8, kBuilding = 5, kBuildResult = 6;
 inline constexpr std::uint8_t kBuildRequest = 4, kSubmit = 5, kLeave = 7;

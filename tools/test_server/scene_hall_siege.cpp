@@ -5,6 +5,7 @@
 #include "fixture_writers/battle_bodies.h"
 #include "fixture_writers/battle_records.h"
 #include "fixture_writers/body_writer.h"
+#include "fixture_writers/org_bodies.h"
 #include "test_server/play_mode.h"
 
 namespace xv::test_server::hall_siege_scene {
@@ -33,6 +34,10 @@ constexpr std::uint8_t kCabinetParts[] = {4,  29, 31, 26, 27, 28, 14, 18, 22, 38
 
 ServerScene Scene(std::uint32_t ownId) {
   ServerScene scene{std::string(kName), {}};
+  scene.steps.push_back({kFoundedMs, kOrgFounded, fixture::OrgFoundedBody(ownId, kHallOrgId, "青龙帮"),
+                         "hallsiege: the own organisation founded (79)"});
+  scene.steps.push_back({kFoundedMs, kHeadquartersOwners, fixture::HeadquartersOwnersBody({kHallOrgId}),
+                         "hallsiege: the own organisation holds the first headquarters (157/6)"});
   scene.steps.push_back({kIntoHallMs, play::kOwnMapChange, BodyWriter().U16(kHallMap).U16(kOwnX).U16(kOwnY).U8(4).Body(),
                          "hallsiege: the own character goes into the hall 9601"});
   scene.steps.push_back({kIntoHallMs + 50, play::kSceneReady, {}, "hallsiege: hall ready"});

@@ -1,5 +1,5 @@
-// The hall siege scene ("hallsiege"): the sample character is taken into the organisation hall
-// 9601 (8, then 49) and the server lays out its floor (180/8: three stone walls, the gas pillar
+// The hall siege scene ("hallsiege"): the sample character's organisation founded and holding
+// the first headquarters (79, 157/6), he is taken into its hall 9601 (8, then 49) and the server lays out its floor (180/8: three stone walls, the gas pillar
 // and a weapon rack beside the hall's banners and guardian). It shows the hall's bids (180/1,
 // fifteen organisations) and later the hall cabinet's contents (180/7, the materials of one
 // palette), then starts a siege of the hall (209, kind 5 on 9601) with the own fighter and one
@@ -22,6 +22,10 @@ inline constexpr std::uint16_t kOwnX = 4250, kOwnY = 712;
 inline constexpr std::uint8_t kOwnRow = 40, kOwnColumn = 66;
 inline constexpr std::int32_t kEnemyId = 100000000 + 0 * 100000 + 60001;
 inline constexpr std::uint8_t kEnemyRow = 36, kEnemyColumn = 68;
+// The own organisation founded and holding the first headquarters (79, 157/6) before the hall.
+inline constexpr std::uint16_t kHallOrgId = 4;
+inline constexpr std::uint8_t kOrgFounded = 79, kHeadquartersOwners = 157;
+inline constexpr int kFoundedMs = 50;
 inline constexpr int kIntoHallMs = 100, kLayoutMs = 300, kBidsMs = 600, kCabinetMs = 4000, kSiegeMs = 6000;
 inline constexpr int kBids = 15;
 // The objects of floor 2 in the order laid: walls 0..2, the gas pillar 3, the rack 4, then the
