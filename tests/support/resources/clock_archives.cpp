@@ -23,6 +23,21 @@ std::vector<MrgEntrySpec> CatchThingEntries() {
   return entries;
 }
 
+Bytes FruitBeeBackgroundArchive() { return BuildMrgArchive({{"fruit", FlatJpeg(0x406828)}, {"bee", FlatJpeg(0x607038)}}); }
+
+Bytes FruitBeeSheetArchive() {
+  return BuildMrgArchive({{"fruit", FrameGrid(480, 440, 40, 40)}, {"bee", FrameGrid(320, 200, 40, 50)}});
+}
+
+std::vector<MrgEntrySpec> FlySwatEntries() {
+  std::vector<MrgEntrySpec> entries;
+  for (const char* pose : {"FlyMan", "FlyManL", "FlyManU", "FlyManR"}) entries.push_back({pose, FrameGrid(60, 90, 60, 90)});
+  entries.push_back({"FlyHit", FrameGrid(76, 36, 38, 36)});
+  entries.push_back({"FlyShow", FrameGrid(200, 60, 200, 60)});
+  entries.push_back({"FlyLR", FrameGrid(180, 45, 45, 45)});
+  return entries;
+}
+
 Bytes ToadBackgroundArchive() {
   return BuildMrgArchive({{"BG01", FlatJpeg(0x603020)}, {"BG02", FlatJpeg(0x702818)}, {"BG03", FlatJpeg(0x683020)}});
 }
