@@ -1,9 +1,10 @@
 // The clock games end to end: in the clock-games scene the woodcutter's talk is granted the kind
-// 18 effect with the parameter 60; the catching game 60 is played by the arrow keys and presses
-// on the ground band until its misses end it, and its count reaches the server (0x98 163). In
+// 18 effect with the parameter 60; the catching game 60 is played by a press on the ground band
+// and the arrow keys until its misses end it, and its count reaches the server (0x98 163). In
 // the clock-toad scene the fire toad's field is pictured after the man's first steps. In the
 // clock-catch scene three talks start the catching game's variants 47, 48 and 52 in turn, each
-// played by presses and arrow keys to its end.
+// played by presses and arrow keys to its end. The steps are planned by playing the same games
+// in this process on the same frames and the same fixed generator as the scripted client's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,29 +26,6 @@
 
 namespace xv {
 namespace {
-
-TEST(ClockGamesEndToEnd, TheGrantedCatchingGameIsPlayedByKeysAndPressesAndReportsItsCount) {
-  PlaySession session;
-  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::clock_games_scene::kName)}), "");
-  constexpr int kNpcX = 660, kNpcY = 236;  // the woodcutter's name line
-  constexpr int kTalk = 600, kRun = kTalk + 4200;
-  std::ostringstream s;
-  s << LoginSteps();
-  Click(s, kTalk, kNpcX, kNpcY);
-  // The catcher walked left by the keys, then sent right by a press on the ground band.
-  s << kTalk + 60 << " key 37\n" << kTalk + 70 << " key 37\n";
-  s << kTalk + 120 << " move 600 420\n" << kTalk + 122 << " down 600 420\n" << kTalk + 126 << " up 600 420\n";
-  const auto scene = session.Work() / "playing.txt";
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kTalk + 150) + ":" + scene.string()), 0)
-      << session.ClientErrors();
-  const std::string playing = ReadAll(scene);
-  EXPECT_NE(playing.find("mini-game 60\n"), std::string::npos) << playing;
-  const std::string report = session.Report();
-  const std::size_t at = report.find("clock games: the talk is granted the catching game 60");
-  ASSERT_NE(at, std::string::npos) << report;
-  EXPECT_NE(report.find("message 152 A3", at), std::string::npos) << report;
-  EXPECT_EQ(session.ErrorLogs(), "");
-}
 
 TEST(ClockGamesEndToEnd, TheGrantedFireToadWalksByTheArrowKeys) {
   PlaySession session;
@@ -98,7 +76,7 @@ std::mt19937& Engine() {
 // Plays `game` from the engine's state with `steps` each `late` frames later; `firstCatch` is the
 // frame of the first catch (0 when none).
 CatchOutcome PlayCatch(int game, const CatchSteps& steps, int late, int& firstCatch) {
-  const std::uint8_t variant = game == 47 ? 1 : game == 48 ? 2 : 3;
+  const std::uint8_t variant = game == 47 ? 1 : game == 48 ? 2 : game == 52 ? 3 : 4;
   FrameClock = kPlanClock;
   TLF_CatchManHandle play(variant);
   play.CatcherW = 40;
@@ -174,7 +152,75 @@ CatchPlan PlanCatch(int game, bool catchFirst, int slack) {
   return {};
 }
 
+// The planning's frame clock and wall clock step together, as a scripted client's do, and its
+// generator starts as the client's.
+struct CatchPlanning {
+  CatchPlanning() {
+    // The games' stopwatches read the wall clock.
+    platform::SetWallClockFromElapsedForTests([] { return std::uint64_t{FrameClock - kPlanClock}; });
+    Engine() = std::mt19937(1u);
+    SetMiniGameRandomSource([](std::uint32_t n) { return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(Engine()); });
+  }
+  ~CatchPlanning() { platform::ResetClocksForTests(); }
+  CatchPlanning(const CatchPlanning&) = delete;
+  CatchPlanning& operator=(const CatchPlanning&) = delete;
+  ScriptedGenerator generator;
+};
+
+// The steps of a plan as script lines from `start` frames after the first game's start.
+void WriteCatchSteps(std::ostream& s, const CatchSteps& steps, int start) {
+  for (const auto& [frame, x] : steps) {
+    const std::string at = "kind3+" + std::to_string(start + frame);
+    if (x < 0)
+      s << at << " key " << -x << '\n';
+    else
+      s << at << " move " << x << ' ' << kGroundY << '\n'
+        << at << " down " << x << ' ' << kGroundY << '\n'
+        << "kind3+" << start + frame + 3 << " up " << x << ' ' << kGroundY << '\n';
+  }
+}
+
 }  // namespace clock_catch
+
+// Game 60 from the woodcutter's first talk: a press under the first thing catches it, the arrow
+// keys then take the catcher away, and the misses end the game; "共接到" and the count are shown
+// and the count reaches the server (0x98 163).
+TEST(ClockGamesEndToEnd, TheGrantedCatchingGameIsPlayedByKeysAndPressesAndReportsItsCount) {
+  using namespace clock_catch;
+  CatchPlan plan;
+  {
+    CatchPlanning planning;
+    plan = PlanCatch(60, true, 0);
+  }
+  ASSERT_TRUE(plan.found);
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::clock_games_scene::kName)}), "");
+  constexpr int kNpcX = 660, kNpcY = 236;  // the woodcutter's name line
+  constexpr int kTalk = 600;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTalk, kNpcX, kNpcY);
+  WriteCatchSteps(s, plan.steps, 0);
+  const auto scene = session.Work() / "playing.txt";
+  const auto counted = session.Work() / "counted.ppm";
+  const std::string shown = "kind3+" + std::to_string(plan.outcome.endFrame - 10);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kTalk + 300 + plan.outcome.endFrame, shown + ":" + counted.string(),
+                              shown + ":" + scene.string()),
+            0)
+      << session.ClientErrors();
+  const std::string playing = ReadAll(scene);
+  EXPECT_NE(playing.find("mini-game 60\n"), std::string::npos) << playing;
+  EXPECT_NE(playing.find("catch variant 4 dropped " + std::to_string(plan.outcome.dropped) + " caught 1 misses " +
+                         std::to_string(plan.outcome.misses) + " finished\n"),
+            std::string::npos)
+      << playing;
+  const std::string report = session.Report();
+  const std::size_t at = report.find("clock games: the talk is granted the catching game 60");
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NE(report.find("message 152 A3", at), std::string::npos) << report;
+  EXPECT_EQ(ComparePicture(counted, "catch_game60_counted.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
 
 TEST(ClockGamesEndToEnd, TheCatchingVariantsArePlayedByPressesAndKeysToTheirEnds) {
   using namespace clock_catch;
@@ -185,18 +231,13 @@ TEST(ClockGamesEndToEnd, TheCatchingVariantsArePlayedByPressesAndKeysToTheirEnds
     int start = 0;  // counted from the first game's start
   } turns[] = {{47, true, {}}, {48, true, {}}, {52, false, {}}};
   {
-    ScriptedGenerator generator;
-    // The games' stopwatches read the wall clock, which a scripted client moves with its frames.
-    platform::SetWallClockFromElapsedForTests([] { return std::uint64_t{FrameClock - kPlanClock}; });
-    Engine() = std::mt19937(1u);
-    SetMiniGameRandomSource([](std::uint32_t n) { return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(Engine()); });
+    CatchPlanning planning;
     int next = 0;
     for (Turn& t : turns) {
       t.start = next;
       t.plan = PlanCatch(t.game, t.catchFirst, t.start == 0 ? 0 : kStartSlack);
       next = t.start + t.plan.latestEnd + 50 + 5 + kStartSlack;
     }
-    platform::ResetClocksForTests();
   }
   for (const Turn& t : turns) ASSERT_TRUE(t.plan.found) << t.game;
   // Game 47 ends at its first miss, after one catch; 48 after a catch and three misses or more
@@ -220,14 +261,7 @@ TEST(ClockGamesEndToEnd, TheCatchingVariantsArePlayedByPressesAndKeysToTheirEnds
       const int talk = t.start - 5 - kStartSlack;
       s << inGame(talk) << " move " << kNpcX << ' ' << kNpcY << '\n' << inGame(talk + 5) << " click " << kNpcX << ' ' << kNpcY << '\n';
     }
-    for (const auto& [frame, x] : t.plan.steps) {
-      if (x < 0)
-        s << inGame(t.start + frame) << " key " << -x << '\n';
-      else
-        s << inGame(t.start + frame) << " move " << x << ' ' << kGroundY << '\n'
-          << inGame(t.start + frame) << " down " << x << ' ' << kGroundY << '\n'
-          << inGame(t.start + frame + 3) << " up " << x << ' ' << kGroundY << '\n';
-    }
+    WriteCatchSteps(s, t.plan.steps, t.start);
     // Shown at the end, whenever the game started.
     reports.push_back(session.Work() / ("catch" + std::to_string(t.game) + ".txt"));
     saves += inGame(t.start + t.plan.outcome.endFrame - 10 - (t.start == 0 ? 0 : kStartSlack)) + ":" +
