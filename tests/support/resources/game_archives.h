@@ -118,6 +118,13 @@ inline constexpr std::uint32_t kCatchBackgroundRgb = 0x305070;
 Bytes CatchBackgroundArchive();
 Bytes CatcherArchive();
 std::vector<MrgEntrySpec> CatchThingEntries();
+// The fishing game's pictures: "pic\CatchBG.mrg" with the background "FishBG" (flat colour);
+// "pic\CatchPic.mrg" with its sheets in the frame sizes the game cuts (the waterfall's four
+// 238 x 410 frames, the cursors' 32 x 32, the hand's 620 x 200, the strike's 306 x 171, the
+// splashes' 200 x 302, the far fish's 44 x 66, the near fish's 119 x 65 in a row a direction),
+// the gauge, its segments, the count icons and a snow of sparse dots (three 800 x 525 frames).
+Bytes FishingBackgroundArchive();
+Bytes FishingSheetArchive();
 // The fruit and bee games' pictures: "pic\zd_jpg.mrg" with the backgrounds "fruit" and "bee"
 // (flat colours); "pic\zd_bmp.mrg" with the sheets "fruit" (480 x 440 in 40 x 40 frames) and "bee"
 // (320 x 200 in 40 x 50 frames).
