@@ -1,8 +1,9 @@
-// The scene report's lines for the running mover mini-game (scene_report.h).
+// The scene report's lines for the running mover or catching mini-game (scene_report.h).
 #include <string>
 
 #include "app/scene_report.h"
 #include "features/minigames/big_eagle.h"
+#include "features/minigames/catch_man.h"
 #include "features/minigames/dodge_arrows.h"
 #include "features/minigames/grab_birds.h"
 #include "features/minigames/light_jump.h"
@@ -39,6 +40,10 @@ std::string MoverGameLines() {
            to_string(eagle->SecondsLeft) + "\n";
   if (const auto* poison = dynamic_cast<const TPoison*>(game))
     return "poison seconds " + to_string(poison->SecondsLeft) + " score " + to_string(poison->Score) + "\n";
+  if (const auto* catching = dynamic_cast<const TLF_CatchManHandle*>(game))
+    return "catch variant " + to_string(catching->Variant) + " dropped " + to_string(catching->Spawned) + " caught " +
+           to_string(catching->Caught) + " misses " + to_string(catching->Misses) + (catching->Finished ? " finished" : "") +
+           "\n";
   return {};
 }
 

@@ -541,6 +541,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"thrown-items", "answers every woodcutter's talk with a throw of twenty items"},
       {"clock-games", "answers the woodcutter's talks with the catching game 60 and the blade duel in turn"},
       {"clock-toad", "answers every woodcutter's talk with the fire toad"},
+      {"clock-catch", "answers the woodcutter's talks with the catching game's variants 47, 48 and 52 in turn"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -14,7 +14,13 @@ namespace xv::sample {
 inline constexpr std::int32_t kSampleCatchGameEffect = 39;
 inline constexpr std::int32_t kSampleBladeGameEffect = 40;
 inline constexpr std::int32_t kSampleToadGameEffect = 41;
+// The catching game's other variants, kind 18 with the parameters 47, 48 and 52 in this order;
+// the play server's clock-catch scene grants them.
+inline constexpr std::int32_t kSampleCatchVariantEffect = 100;
+inline constexpr std::int32_t kSampleCatchVariantGames[] = {47, 48, 52};
 
 void AddSampleClockGameEffects(test::EventPackBuilder& pack);
+// Last in the pack: the effects before 100 are padded with empty ones.
+void AddSampleCatchVariantEffects(test::EventPackBuilder& pack);
 
 }  // namespace xv::sample

@@ -15,7 +15,7 @@ constexpr int kAnimationFrames = 4;
 
 // Every name the cursor and the resume steps load: the standard shapes, the tool, item, NPC and
 // type shapes, and those loaded on demand.
-constexpr std::array<std::string_view, 60> kCursorFiles = {
+constexpr std::array<std::string_view, 63> kCursorFiles = {
     "cur18_02.ani", "cur38_02.ani", "cur22_02.ani", "cur19_02.ani", "cur21_02.ani", "cur24_02.ani",
     "cur25_02.ani", "cur26_02.ani", "cur41_01.ani", "cur38_01.cur", "cur40_02.ani", "cur47_01.ani",
     "cur49_01.ani", "cur45_01.ani", "cur44_01.ani", "cur42_02.ani", "cur42_01.ani", "cur43_01.ani",
@@ -28,7 +28,9 @@ constexpr std::array<std::string_view, 60> kCursorFiles = {
     "cur39_02.ani", "cur64_02.ani",
     "cur50_02.ani",
     // The bird game's hand: open, pressed, holding a bird.
-    "Cur80_01.ani", "Cur80_03.ani", "Cur80_04.ani"};
+    "Cur80_01.ani", "Cur80_03.ani", "Cur80_04.ani",
+    // The bee game's hand: ready, missed, carrying a bee.
+    "Cur82_01.ani", "Cur82_02.ani", "Cur82_03.ani"};
 
 struct Point {
   double x, y;

@@ -193,6 +193,10 @@ void WriteManPictures(const std::filesystem::path& root) {
   WriteDataFile(pic / "KongFu.mrg", test::BuildMrgArchive(kongFu, {.order = test::NameBlockOrder::Sorted}));
   WriteDataFile(pic / "KongFu3.mrg", test::BuildMrgArchive(kongFu3, {.order = test::NameBlockOrder::Sorted}));
   WriteDataFile(pic / "KongFu4.mrg", test::BuildMrgArchive({{"242", ShowStrip(180, 16, 0x07FF)}}));
+  // The catching game's falling things of game 52.
+  WriteDataFile(pic / "KongFu9.mrg", test::BuildMrgArchive({{"951", ShapeStrip(30, 30, 1, false, 0xF81F, 0)},
+                                                            {"952", ShapeStrip(30, 30, 1, false, 0xFFE0, 0)},
+                                                            {"953", ShapeStrip(30, 30, 1, false, 0xA145, 1)}}));
   WriteGlows(pic / "GenFlash01.mrg", Numbered("Flash0", 1, 7), 32, 0xFFE0);
   WriteGlows(pic / "ManFlight.mrg", {"flight", "shadow"}, 32, 0x8410);
   std::vector<std::string> titles = Numbered("title", 4, 10);
@@ -222,6 +226,10 @@ void WriteManPictures(const std::filesystem::path& root) {
     itemNpc.push_back({name, ShapeStrip(48, 96, 5, true, hue, 0)});
   for (const auto& [name, hue] : {std::pair{"sun", 0xFD20}, std::pair{"moon", 0xC618}, std::pair{"star", 0x07FF}})
     itemNpc.push_back({name, ShapeStrip(96, 48, 5, true, hue, 0)});
+  // The catching game's falling things of games 47 and 48: falling, caught, broken on the ground.
+  itemNpc.push_back({"sdown", ShapeStrip(30, 30, 1, false, 0x07FF, 0)});
+  itemNpc.push_back({"sbubble", ShapeStrip(30, 30, 1, false, 0xFFFF, 0)});
+  itemNpc.push_back({"sbroken1", ShapeStrip(30, 30, 1, false, 0x7BEF, 2)});
   WriteDataFile(pic / "ItemNpc1.mrg", test::BuildMrgArchive(itemNpc));
   // Sand castles (three variants, six stages), field seeds, stall bodies and the sign board.
   std::vector<test::MrgEntrySpec> itemNpc2;

@@ -22,6 +22,10 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "dat" / "DiffPoints.dat", fixture::DiffPointsFile(fixture::SampleDiffPoints()));
   WriteDataFile(resourceRoot / "pic" / "CatchMan.mrg", test::CatchBackgroundArchive());
   WriteDataFile(resourceRoot / "pic" / "CatchMp.mrg", test::CatcherArchive());
+  WriteDataFile(resourceRoot / "pic" / "CatchBG.mrg", test::FishingBackgroundArchive());
+  WriteDataFile(resourceRoot / "pic" / "CatchPic.mrg", test::FishingSheetArchive());
+  WriteDataFile(resourceRoot / "pic" / "zd_jpg.mrg", test::FruitBeeBackgroundArchive());
+  WriteDataFile(resourceRoot / "pic" / "zd_bmp.mrg", test::FruitBeeSheetArchive());
   WriteDataFile(resourceRoot / "pic" / "ToadBG.mrg", test::ToadBackgroundArchive());
   WriteDataFile(resourceRoot / "pic" / "ToadPic.mrg", test::ToadSpriteArchive());
 }

@@ -1266,6 +1266,14 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
       return answer;
     }
   }
+  if (SceneChosen(clock_games_scene::kCatchName)) {
+    int game = 0;
+    if (std::vector<Bytes> answer = clock_games_scene::CatchTalkAnswer(map, event, catchTalks_, game); !answer.empty()) {
+      ++catchTalks_;
+      report(who + "clock catch: the talk is granted the catching game " + std::to_string(game));
+      return answer;
+    }
+  }
   if (SceneChosen(clock_games_scene::kToadName)) {
     if (std::vector<Bytes> answer = clock_games_scene::TalkAnswer(map, event, -1); !answer.empty()) {
       report(who + "clock games: the talk is granted the fire toad");

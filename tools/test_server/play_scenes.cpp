@@ -573,7 +573,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           // The puzzle and duel games' scene.
           duel_games_scene::Scene(),
           // The thrown items and the clock games.
-          thrown_items_scene::Scene(), clock_games_scene::Scene(), clock_games_scene::ToadScene(),
+          thrown_items_scene::Scene(), clock_games_scene::Scene(), clock_games_scene::ToadScene(), clock_games_scene::CatchScene(),
           cross_server_scene::Scene(ownId),
           // The dice tables.
           dice_scene::Scene(ownId),

@@ -624,7 +624,7 @@ std::vector<MrgEntrySpec> BladeDuelSpriteEntries() {
 Bytes BoardGameArchiveWithTableGames() {
   // The board archive's own entries first, so that its numbering stays as it was.
   std::vector<MrgEntrySpec> entries = BoardGameEntries();
-  for (const std::vector<MrgEntrySpec>& extra : {TableGameSpriteEntries(), BladeDuelSpriteEntries()})
+  for (const std::vector<MrgEntrySpec>& extra : {TableGameSpriteEntries(), BladeDuelSpriteEntries(), FlySwatEntries()})
     entries.insert(entries.end(), extra.begin(), extra.end());
   return BuildMrgArchive(entries);
 }
@@ -639,6 +639,7 @@ Bytes TableGameBackArchive() {
   for (int i = 1; i <= 18; ++i)
     entries.push_back({"DDBG" + std::to_string(i), TableGameJpeg(640, 480, static_cast<std::uint8_t>(60 + 8 * i), 100, 60)});
   entries.push_back({"QKBG", TableGameJpeg(640, 480, 70, 50, 40)});
+  entries.push_back({"FlyBG", TableGameJpeg(800, 600, 50, 80, 60)});
   return BuildMrgArchive(entries);
 }
 

@@ -49,11 +49,12 @@ std::uint16_t FindPatchColour(int picture, int difference);
 // "chess015" (a 47 x 51 frame) and "chess1".
 Bytes BoardGameArchive();
 // The same with the small table games' sprites (clay dolls, the sword game's assassins and
-// runner, inner force's people and rings, the river's people, raft and button) and the blade
-// duel's sheets, plain colours or strips of colours in the sizes the games cut from them.
+// runner, inner force's people and rings, the river's people, raft and button), the blade
+// duel's sheets and the fly swatting's, plain colours or strips of colours in the sizes the games
+// cut from them.
 Bytes BoardGameArchiveWithTableGames();
-// "pic\OdsGB3.mrg" with the jigsaw's pictures and the table games' and the blade duel's JPEG
-// backgrounds.
+// "pic\OdsGB3.mrg" with the jigsaw's pictures and the table games', the blade duel's and the fly
+// swatting's ("FlyBG", 800 x 600) JPEG backgrounds.
 Bytes TableGameBackArchive();
 // "pic\OrbGame.mrg": "F_status" (an 80 x 20 frame), the portraits by appearance (65 x 64), "Str_Num"
 // (ten 55 x 55 digits), the emote panel's "Btn_feeling", "F_feeling", "F_Tk1".."F_Tk4",
@@ -117,6 +118,21 @@ inline constexpr std::uint32_t kCatchBackgroundRgb = 0x305070;
 Bytes CatchBackgroundArchive();
 Bytes CatcherArchive();
 std::vector<MrgEntrySpec> CatchThingEntries();
+// The fishing game's pictures: "pic\CatchBG.mrg" with the background "FishBG" (flat colour);
+// "pic\CatchPic.mrg" with its sheets in the frame sizes the game cuts (the waterfall's four
+// 238 x 410 frames, the cursors' 32 x 32, the hand's 620 x 200, the strike's 306 x 171, the
+// splashes' 200 x 302, the far fish's 44 x 66, the near fish's 119 x 65 in a row a direction),
+// the gauge, its segments, the count icons and a snow of sparse dots (three 800 x 525 frames).
+Bytes FishingBackgroundArchive();
+Bytes FishingSheetArchive();
+// The fruit and bee games' pictures: "pic\zd_jpg.mrg" with the backgrounds "fruit" and "bee"
+// (flat colours); "pic\zd_bmp.mrg" with the sheets "fruit" (480 x 440 in 40 x 40 frames) and "bee"
+// (320 x 200 in 40 x 50 frames).
+Bytes FruitBeeBackgroundArchive();
+Bytes FruitBeeSheetArchive();
+// The fly swatting's sheets for "pic\OdsGame4.mrg": the man's four poses (60 x 90), the hit
+// "FlyHit" (two 38 x 36 frames), the panel "FlyShow" and the flies "FlyLR" (four 45 x 45 frames).
+std::vector<MrgEntrySpec> FlySwatEntries();
 // The fire toad's pictures: "pic\ToadBG.mrg" with the backgrounds "BG01".."BG03" (flat colours);
 // "pic\ToadPic.mrg" with "Toad00".."Toad03" (20 x 20), "ManWalk" (four 45 x 45 frames a row, four
 // rows), "ManSquat" (45 x 45, four rows), "Fall" (45 x 30) and "bat" (four 60 x 35 frames).
