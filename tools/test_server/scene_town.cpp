@@ -80,9 +80,15 @@ std::optional<TalkAnswer> FarRowTalk(std::uint16_t event, std::uint32_t ownId) {
   }
   if (event == sample::kSampleClockMasterEvent) {
     // The blade duel, the catching game, the fire toad: the clock-games scene's second turn, its
-    // first, then the toad's.
+    // first, then the toad's; then the catching game's three variants of the clock-catch scene.
     static int talks = 0;
-    const int turn = talks++ % 3;
+    const int turn = talks++ % 6;
+    if (turn >= 3) {
+      int game = 0;
+      std::vector<Bytes> grant = clock_games_scene::CatchTalkAnswer(map, woodcutter, turn - 3, game);
+      return TalkAnswer{"town: the clock master starts the catching game " + std::to_string(game) + " (125)",
+                        UnderEvent(grant, event), {}, {}};
+    }
     const int sceneTurn = turn == 0 ? 1 : turn == 1 ? 0 : -1;
     return TalkAnswer{std::string("town: the clock master starts ") +
                           (turn == 0 ? "the blade duel" : turn == 1 ? "the catching game 60" : "the fire toad") + " (125)",
