@@ -2,9 +2,10 @@
 // with the event message's kind 3 and its event game (169/100, 169/180 with 5 + 0 = 1 mod 4):
 // the drinking contest 62 starts, held-and-released presses fill the player's gauge first and
 // the win (0x31 0x7C, the three event values, 0x00) reaches the server; the second talk is
-// granted the kind 18 effect with the parameter 20 and the arrow keys steer the falling ball.
-// The presses are planned by playing the same contest in this process on the same frames and
-// the same fixed generator as a scripted client's, so each release comes when the cup is fullest.
+// granted the kind 18 effect with the parameter 20, and held arrow keys play the falling-ball duel
+// to its verdict. The presses are planned by playing the same games in this process on the same
+// frames and the same fixed generator as a scripted client's, so each release comes when the cup
+// is fullest and the duel's verdict falls on a known frame.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "features/minigames/drink_wine.h"
+#include "features/minigames/magic_ball.h"
 #include "tools/play_session.h"
 #include "tools/scripted_generator.h"
 #include "ui/game_clock.h"
@@ -71,14 +73,74 @@ DrinkPlan PlanDrinks() {
   return plan;
 }
 
-TEST(EndToEnd, TheEventDrinkingContestIsWonByHeldPressesThenTheTalkStartsTheFallingBallDuel) {
+
+// The falling-ball duel as a player holding the arrow keys plays it: each ball held left to the
+// first column, then held down until it lands, the keyboard repeating a held key every other frame.
+// The computer's balls fall at their own pace, so the player's column tops out first: the verdict
+// is the player's loss. Lines are timed from the contest's start, the duel built on `startFrame`.
+struct BallPlan {
+  std::string script;
+  int verdictFrame = 0;  // the frame whose tick tops a board out
+  std::uint8_t outcome = 255;
+};
+
+BallPlan PlanBallDuel(int startFrame) {
+  constexpr std::uint16_t kNoKey = 0, kLeft = 37, kDown = 40;
+  constexpr int kRepeatFrames = 2;
+  BallPlan plan;
+  std::ostringstream s;
+  FrameClock = kDuelPlanClock;
+  Tny_MagicBall game(0);
+  game.ComputerPlays = true;
+  game.Tick();
+  game.Draw();
+  std::uint16_t held = kNoKey;
+  int pressed = 0;
+  for (int frame = 1; frame < 20000; ++frame) {
+    const std::uint32_t before = FrameClock;
+    const int at = startFrame + frame;
+    std::uint16_t wanted = kNoKey;
+    if (game.GameState == 4 && game.SideState[0] == 1) {
+      if (game.FallCol[0] > 0 && !game.MoveBlocked(0, game.FallCol[0] - 1)) wanted = kLeft;
+      else if (game.FallOffset[0] < game.FallLimit) wanted = kDown;
+    }
+    if (wanted != held && held != kNoKey) s << DuelInGame(at) << " keyup " << held << '\n';
+    if (wanted != kNoKey && (wanted != held || frame - pressed >= kRepeatFrames)) {
+      s << DuelInGame(at) << " keydown " << wanted << '\n';
+      std::uint16_t key = wanted;
+      game.KeyDown(key, platform::ShiftState{});
+      pressed = frame;
+    }
+    held = wanted;
+    FrameClock = before + kDuelFrameMs;
+    game.Tick();
+    game.Draw();
+    if (game.GameState == 5) {
+      plan.verdictFrame = at;
+      plan.outcome = game.Outcome;
+      break;
+    }
+  }
+  plan.script = s.str();
+  return plan;
+}
+
+TEST(EndToEnd, TheEventDrinkingContestIsWonByHeldPressesThenHeldArrowKeysPlayTheFallingBallDuelToItsVerdict) {
   DrinkPlan drinks;
+  BallPlan ball;
+  // The duel comes two frames after the talk's click: the effect's answer is read on the next one.
+  constexpr int kDuelAfterClick = 2;
+  // The verdict shows 30 frames before the duel ends itself.
+  constexpr int kVerdictShown = 15, kDuelOver = 60;
   {
     ScriptedGenerator generator;
     drinks = PlanDrinks();
+    ball = PlanBallDuel(drinks.endFrame + 55 + kDuelAfterClick);
   }
   ASSERT_TRUE(drinks.playerFull);
   ASSERT_GT(drinks.endFrame, 0);
+  ASSERT_GT(ball.verdictFrame, 0);
+  ASSERT_EQ(ball.outcome, 0) << "the player's board tops out";
   const int secondTalk = drinks.endFrame + 50;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "duel-games"}), "");
@@ -88,14 +150,21 @@ TEST(EndToEnd, TheEventDrinkingContestIsWonByHeldPressesThenTheTalkStartsTheFall
   s << drinks.script;
   s << DuelInGame(secondTalk) << " move " << kDuelNpcX << ' ' << kDuelNpcY << '\n'
     << DuelInGame(secondTalk + 5) << " click " << kDuelNpcX << ' ' << kDuelNpcY << '\n';
-  // The duel counts its frames from the contest's start as well: two steps left, one push down.
-  const int ball = secondTalk + 60;
-  s << DuelInGame(ball) << " key 37\n" << DuelInGame(ball + 2) << " key 37\n" << DuelInGame(ball + 4) << " key 40\n";
+  // The duel counts its frames from the contest's start as well.
+  s << ball.script;
+  const int boardsFrame = secondTalk + 80, verdictFrame = ball.verdictFrame + kVerdictShown;
   const auto contest = session.Work() / "contest.txt";
   const auto duel = session.Work() / "duel.txt";
+  const auto verdict = session.Work() / "verdict.txt";
+  const auto after = session.Work() / "after.txt";
   const auto boards = session.Work() / "boards.ppm";
-  EXPECT_EQ(session.RunClient("sample", s.str(), kDuelTalk + ball + 200, DuelInGame(ball + 20) + ":" + boards.string(),
-                              DuelInGame(5) + ":" + contest.string() + "," + DuelInGame(ball + 20) + ":" + duel.string()),
+  const auto verdictPicture = session.Work() / "verdict.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kDuelTalk + ball.verdictFrame + kDuelOver + 20,
+                              DuelInGame(boardsFrame) + ":" + boards.string() + "," + DuelInGame(verdictFrame) + ":" +
+                                  verdictPicture.string(),
+                              DuelInGame(5) + ":" + contest.string() + "," + DuelInGame(boardsFrame) + ":" + duel.string() +
+                                  "," + DuelInGame(verdictFrame) + ":" + verdict.string() + "," +
+                                  DuelInGame(ball.verdictFrame + kDuelOver) + ":" + after.string()),
             0)
       << session.ClientErrors();
   const std::string atStart = ReadAll(contest);
@@ -104,10 +173,19 @@ TEST(EndToEnd, TheEventDrinkingContestIsWonByHeldPressesThenTheTalkStartsTheFall
   EXPECT_NE(report.find("duel games: the talk starts the event's drinking contest"), std::string::npos) << report;
   // 0x31 0x7C, the three event values low byte first, 0x00 for the win.
   EXPECT_NE(report.find("message 49 7C341205000000" "00"), std::string::npos) << report;
-  EXPECT_NE(report.find("duel games: the talk is granted the falling-ball duel"), std::string::npos) << report;
+  const std::size_t granted = report.find("duel games: the talk is granted the falling-ball duel");
+  ASSERT_NE(granted, std::string::npos) << report;
+  // The duel's start notice (0x8A 0x0F); its end (0x24 5 1) reaches the server once the verdict
+  // has shown: a practice game sends no end notice.
+  const std::size_t started = report.find("message 138 0F", granted);
+  ASSERT_NE(started, std::string::npos) << report;
+  EXPECT_NE(report.find("SCENE LOADED 1 value 1", started), std::string::npos) << report;
   const std::string inDuel = ReadAll(duel);
   EXPECT_NE(inDuel.find("mini-game 20\n"), std::string::npos) << inDuel;
+  EXPECT_NE(ReadAll(verdict).find("mini-game 20\n"), std::string::npos) << ReadAll(verdict);
+  EXPECT_EQ(ReadAll(after).find("mini-game"), std::string::npos) << ReadAll(after);
   EXPECT_EQ(ComparePicture(boards, "duel_boards.ppm"), "");
+  EXPECT_EQ(ComparePicture(verdictPicture, "duel_verdict.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
