@@ -5,7 +5,9 @@
 // granted the kind 18 effect with the parameter 20, and held arrow keys play the falling-ball duel
 // to its verdict. The presses are planned by playing the same games in this process on the same
 // frames and the same fixed generator as a scripted client's, so each release comes when the cup
-// is fullest and the duel's verdict falls on a known frame.
+// is fullest and the duel's verdict falls on a known frame. In the duel-spot scene the talk is
+// granted spot the difference (kind 18, parameter 32), won by clicks on the differences of all
+// five puzzles, found where the generator placed them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,7 +15,11 @@
 #include <string>
 
 #include "features/minigames/drink_wine.h"
+#include "features/minigames/find_error.h"
 #include "features/minigames/magic_ball.h"
+#include "fixture_writers/diff_points_file.h"
+#include "support/resources/game_archives.h"
+#include "test_server/scene_duel_games.h"
 #include "tools/play_session.h"
 #include "tools/scripted_generator.h"
 #include "ui/game_clock.h"
@@ -186,6 +192,74 @@ TEST(EndToEnd, TheEventDrinkingContestIsWonByHeldPressesThenHeldArrowKeysPlayThe
   EXPECT_EQ(ReadAll(after).find("mini-game"), std::string::npos) << ReadAll(after);
   EXPECT_EQ(ComparePicture(boards, "duel_boards.ppm"), "");
   EXPECT_EQ(ComparePicture(verdictPicture, "duel_verdict.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// Spot the difference as the client builds it from the sample's points on the same generator: a
+// click starts the clock, then each patch of the right copy is clicked in its middle, puzzle after
+// puzzle (the next one is drawn on the tick of the last find). Lines are timed from the game's
+// start; `found` is the frame of the first puzzle's second find (of three), `won` that of the last.
+struct SpotPlan {
+  std::string script;
+  int found = 0, won = 0;
+};
+
+SpotPlan PlanSpotTheDifference() {
+  constexpr int kStartClick = 10, kClickStep = 3;
+  constexpr int kScreenX = kGameAreaLeft + test::kFindPatchSide / 2, kScreenY = kGameAreaTop + test::kFindPatchSide / 2;
+  ScriptedGenerator generator;
+  TEbaro_FindError game(ParseDiffPoints(fixture::DiffPointsFile(fixture::SampleDiffPoints())));
+  game.Tick();
+  SpotPlan plan;
+  std::ostringstream s;
+  int frame = kStartClick;
+  s << "kind3+" << frame << " click 400 300\n";
+  for (int puzzle = 0; puzzle < 5; ++puzzle) {
+    for (std::size_t slot = 0; slot < game.Differences.size(); ++slot) {
+      frame += kClickStep;
+      const DiffPoint p = game.PatchPoint(slot);
+      s << "kind3+" << frame << " click " << p.X + kScreenX << ' ' << p.Y + kScreenY << '\n';
+      if (puzzle == 0 && slot == 1) plan.found = frame;
+    }
+    // As the last find of the puzzle leaves it.
+    --game.Level;
+    game.Tick();
+  }
+  plan.won = frame;
+  plan.script = s.str();
+  return plan;
+}
+
+TEST(EndToEnd, SpotTheDifferenceIsWonByClicksOnEveryDifferenceOfItsFivePuzzles) {
+  const SpotPlan spot = PlanSpotTheDifference();
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::duel_games_scene::kSpotName)}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kDuelTalk, kDuelNpcX, kDuelNpcY);
+  s << spot.script;
+  // A find shows on the next frame (the puzzle's last one starts the next puzzle there); the win
+  // shows three seconds before the game ends itself.
+  constexpr int kShown = 1, kOver = 200;
+  const auto found = session.Work() / "found.ppm";
+  const auto won = session.Work() / "won.txt", after = session.Work() / "after.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kDuelTalk + spot.won + kOver + 20,
+                              "kind3+" + std::to_string(spot.found + kShown) + ":" + found.string(),
+                              "kind3+" + std::to_string(spot.won + kShown) + ":" + won.string() + ",kind3+" +
+                                  std::to_string(spot.won + kOver) + ":" + after.string()),
+            0)
+      << session.ClientErrors();
+  const std::string atWin = ReadAll(won);
+  EXPECT_NE(atWin.find("mini-game 32\n"), std::string::npos) << atWin;
+  EXPECT_NE(atWin.find("\noutcome 1\n"), std::string::npos) << "the puzzles won\n" << atWin;
+  EXPECT_EQ(ReadAll(after).find("mini-game"), std::string::npos) << ReadAll(after);
+  const std::string report = session.Report();
+  const std::size_t granted = report.find("duel games: the talk is granted spot the difference");
+  ASSERT_NE(granted, std::string::npos) << report;
+  const std::size_t started = report.find("message 138 0F", granted);
+  ASSERT_NE(started, std::string::npos) << report;
+  EXPECT_NE(report.find("SCENE LOADED 1 value 1", started), std::string::npos) << report;
+  EXPECT_EQ(ComparePicture(found, "spot_found.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -1236,6 +1236,13 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
       return reply.records;
     }
   }
+  if (SceneChosen(duel_games_scene::kSpotName)) {
+    duel_games_scene::TalkReply reply = duel_games_scene::TalkAnswer(map, event, -1);
+    if (!reply.records.empty()) {
+      report(who + reply.report);
+      return reply.records;
+    }
+  }
   if (SceneChosen(clock_games_scene::kName)) {
     if (std::vector<Bytes> answer = clock_games_scene::TalkAnswer(map, event, clockTalks_); !answer.empty()) {
       report(who + (clockTalks_++ % 2 == 0 ? "clock games: the talk is granted the catching game 60"

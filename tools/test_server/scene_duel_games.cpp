@@ -17,6 +17,7 @@ constexpr std::uint8_t kDuelEventPhase = 1, kDuelEventShown = 1, kDuelEventGameK
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
+ServerScene SpotScene() { return {std::string(kSpotName), {}}; }
 
 TalkReply TalkAnswer(std::uint16_t map, std::uint16_t event, int talks) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
