@@ -7,7 +7,9 @@
 // frames and the same fixed generator as a scripted client's, so each release comes when the cup
 // is fullest and the duel's verdict falls on a known frame. In the duel-spot scene the talk is
 // granted spot the difference (kind 18, parameter 32), won by clicks on the differences of all
-// five puzzles, found where the generator placed them.
+// five puzzles, found where the generator placed them. In the duel-puzzles scene the talks are
+// granted the acupoint lights (won by clicks on the lit acupoints in their order), the healing game
+// (lost by the needle on every patient) and the needle tattoo (its needle grabbed and dragged).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +18,8 @@
 
 #include "features/minigames/drink_wine.h"
 #include "features/minigames/find_error.h"
+#include "features/minigames/heal_patients.h"
+#include "features/minigames/hit_light.h"
 #include "features/minigames/magic_ball.h"
 #include "fixture_writers/diff_points_file.h"
 #include "support/resources/game_archives.h"
@@ -260,6 +264,100 @@ TEST(EndToEnd, SpotTheDifferenceIsWonByClicksOnEveryDifferenceOfItsFivePuzzles) 
   ASSERT_NE(started, std::string::npos) << report;
   EXPECT_NE(report.find("SCENE LOADED 1 value 1", started), std::string::npos) << report;
   EXPECT_EQ(ComparePicture(found, "spot_found.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The acupoint lights of game 46 (stages of 3, 5 and 7) as the client plays them on the same
+// generator: each lit acupoint clicked in its order once the stage takes clicks, three frames
+// apart. Lines are timed from the game's start; `complete` is the frame of the last stage's end.
+struct AcupointPlan {
+  std::string script;
+  int complete = 0;
+};
+
+AcupointPlan PlanAcupoints() {
+  constexpr int kClickStep = 3, kInside = 5;
+  ScriptedGenerator generator;
+  FrameClock = kDuelPlanClock;
+  THitLight game(0, 1);
+  game.Tick();
+  game.Draw();
+  AcupointPlan plan;
+  std::ostringstream s;
+  int clicked = -kClickStep;
+  for (int frame = 1; frame < 6000 && !game.Failed; ++frame) {
+    const std::uint32_t before = FrameClock;
+    if (game.InputOn && !game.StageDone && !game.Complete && game.NextIndex < game.Sequence.size() &&
+        frame - clicked >= kClickStep) {
+      const auto [x, y] = THitLight::Acupoints()[static_cast<std::size_t>(game.Sequence[game.NextIndex])];
+      const int sx = x + kGameAreaLeft + kInside, sy = y + kGameAreaTop + kInside;
+      s << "kind3+" << frame << " click " << sx << ' ' << sy << '\n';
+      game.MouseDown(platform::MouseButton::mbLeft, 0, sx, sy);
+      clicked = frame;
+    }
+    FrameClock = before + kDuelFrameMs;
+    game.Tick();
+    game.Draw();
+    if (game.Complete) {
+      plan.complete = frame;
+      break;
+    }
+  }
+  plan.script = s.str();
+  return plan;
+}
+
+TEST(EndToEnd, TheDuelPuzzlesTalksPlayTheAcupointLightsTheHealingGameAndTheNeedleTattooByMouse) {
+  const AcupointPlan lights = PlanAcupoints();
+  ASSERT_GT(lights.complete, 0);
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::duel_games_scene::kPuzzlesName)}), "");
+  // The lights end 4 s after the last stage; the healing game 3 s after its last patient dies.
+  const int healing = lights.complete + 260, needle = healing + 260;
+  // The healing game's patients (game-area lanes and beds), the needle's grab point at its start.
+  const int heal = healing + 7, grabX = 55, grabY = 291;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kDuelTalk, kDuelNpcX, kDuelNpcY);
+  s << lights.script;
+  s << DuelInGame(healing) << " move " << kDuelNpcX << ' ' << kDuelNpcY << '\n'
+    << DuelInGame(healing + 5) << " click " << kDuelNpcX << ' ' << kDuelNpcY << '\n'
+    << DuelInGame(heal + 5) << " rclick 400 200\n";
+  for (std::size_t bed = 0; bed < TVex_Hos::Beds().size(); ++bed) {
+    const auto [x, y] = TVex_Hos::Beds()[bed];
+    s << DuelInGame(heal + 10 + 3 * static_cast<int>(bed)) << " click " << x + kGameAreaLeft << ' ' << y + 40 << '\n';
+  }
+  s << DuelInGame(needle) << " move " << kDuelNpcX << ' ' << kDuelNpcY << '\n'
+    << DuelInGame(needle + 5) << " click " << kDuelNpcX << ' ' << kDuelNpcY << '\n'
+    << DuelInGame(needle + 20) << " move " << grabX << ' ' << grabY << '\n'
+    << DuelInGame(needle + 22) << " down " << grabX << ' ' << grabY << '\n'
+    << DuelInGame(needle + 25) << " move " << grabX + 20 << ' ' << grabY << '\n'
+    << DuelInGame(needle + 30) << " up " << grabX + 20 << ' ' << grabY << '\n';
+  const auto lit = session.Work() / "lit.txt", healed = session.Work() / "healed.txt";
+  const auto dragged = session.Work() / "dragged.txt", released = session.Work() / "released.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kDuelTalk + needle + 60, {},
+                              DuelInGame(lights.complete + 5) + ":" + lit.string() + "," + DuelInGame(heal + 25) + ":" +
+                                  healed.string() + "," + DuelInGame(needle + 27) + ":" + dragged.string() + "," +
+                                  DuelInGame(needle + 32) + ":" + released.string()),
+            0)
+      << session.ClientErrors();
+  const std::string atEnd = ReadAll(lit);
+  EXPECT_NE(atEnd.find("mini-game 46\n"), std::string::npos) << atEnd;
+  EXPECT_NE(atEnd.find("\nacupoints stage 7 hit 7 complete 1\noutcome 7\n"), std::string::npos) << atEnd;
+  const std::string afterStabs = ReadAll(healed);
+  EXPECT_NE(afterStabs.find("mini-game 16\n"), std::string::npos) << afterStabs;
+  EXPECT_NE(afterStabs.find("\nhealing tool 0 alive 0\noutcome 0\n"), std::string::npos) << afterStabs;
+  EXPECT_NE(ReadAll(dragged).find("mini-game 9\n"), std::string::npos) << ReadAll(dragged);
+  EXPECT_NE(ReadAll(dragged).find("\nneedle at 20 250 dragging 1 lives 5\n"), std::string::npos) << ReadAll(dragged);
+  EXPECT_NE(ReadAll(released).find("dragging 0"), std::string::npos) << ReadAll(released);
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"duel games: the talk is granted the acupoint lights", "SCENE LOADED 1 value 1",
+                           "duel games: the talk is granted the healing game", "SCENE LOADED 1 value 1",
+                           "duel games: the talk is granted the needle tattoo"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << "\n" << report;
+  }
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

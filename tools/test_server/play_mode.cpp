@@ -1237,8 +1237,17 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
     }
   }
   if (SceneChosen(duel_games_scene::kSpotName)) {
-    duel_games_scene::TalkReply reply = duel_games_scene::TalkAnswer(map, event, -1);
+    duel_games_scene::TalkReply reply = duel_games_scene::TalkAnswer(map, event, duel_games_scene::kSpotTalk);
     if (!reply.records.empty()) {
+      report(who + reply.report);
+      return reply.records;
+    }
+  }
+  if (SceneChosen(duel_games_scene::kPuzzlesName)) {
+    duel_games_scene::TalkReply reply =
+        duel_games_scene::TalkAnswer(map, event, duel_games_scene::kAcupointTalk + puzzleTalks_ % 3);
+    if (!reply.records.empty()) {
+      ++puzzleTalks_;
       report(who + reply.report);
       return reply.records;
     }
