@@ -281,7 +281,19 @@ void CharacterSheetForm::PaintFigure() {
   DrawMenuPictureClipped(MarkerPictures[look], PixelRect{frame, 0, frame + 12, 12}, Left + 80 + x, Top + 233 + y, true);
 }
 
-void CharacterSheetForm::PaintAndHitTestSheet(PaintHandler& handler) {
+void CharacterSheetForm::SetVisible(bool value) {
+  Tqe_Form::SetVisible(value);
+  if (!value) return;
+  ShowPage();
+  SetArrows();
+}
+
+void CharacterSheetForm::Open() {
+  Refresh();
+  BringToFront();
+}
+
+void CharacterSheetForm::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
   if (MenuPictureOpaqueAt(BackgroundPicture, handler.PaintMouseX() - Left, handler.PaintMouseY() - Top))

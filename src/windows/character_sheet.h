@@ -89,6 +89,17 @@ class CharacterSheetForm : public Tqe_Form {
   // The frame, arrows, close button, name label and page 0, for `pages` pages of labels.
   explicit CharacterSheetForm(int pages);
 
+  // Showing the sheet shows the current page's controls only.
+  void SetVisible(bool value) override;
+  // The sheet is hit where its background is opaque, then its children.
+  void PaintAndHitTest(PaintHandler& handler) override;
+  // Fills every page from the own character.
+  virtual void Refresh() = 0;
+  // Shows the current page's controls.
+  virtual void ShowPage() { ShowPageLabels(); }
+  // The character-sheet button's action: the sheet to the front, shown and refreshed.
+  void Open();
+
   // Shows only the current page's labels.
   void ShowPageLabels();
   // The previous arrow on every page but the first, the next arrow on every page but the last.
@@ -134,8 +145,6 @@ class CharacterSheetForm : public Tqe_Form {
   static void FillOrganisation(Tqe_FixedLabel& name, Tqe_FixedLabel& rank, Tqe_FixedLabel& title);
   // Background, portrait, the walker's step and the body figure with its marker.
   void PaintFigure();
-  // The sheet is hit where its background is opaque, then its children.
-  void PaintAndHitTestSheet(PaintHandler& handler);
 };
 
 // Builds the sheet hidden, registered with the window manager, with the world stage's hidden

@@ -199,13 +199,6 @@ void Tqe_InfoForm::BuildPages() {
   for (int i = 0; i < kStatusLines; ++i) StatusLines[static_cast<std::size_t>(i)] = &AddLabel(9, 217, 272 + 17 * i, 224, kSheetCaption);
 }
 
-void Tqe_InfoForm::SetVisible(bool value) {
-  CharacterSheetForm::SetVisible(value);
-  if (!value) return;
-  ShowPage();
-  SetArrows();
-}
-
 bool Tqe_InfoForm::IsOverSectLimit(std::uint16_t faction, int attribute, std::int64_t value) {
   switch (attribute) {
     case 55:  // 煞气
@@ -401,11 +394,6 @@ void Tqe_InfoForm::ShowPage() {
   WeaponGrowthButton->SetVisible(false);
 }
 
-void Tqe_InfoForm::Open() {
-  Refresh();
-  BringToFront();
-}
-
 void Tqe_InfoForm::DrawWeaponPoints() {
   if (const auto& draw = CharacterSheetHookSet().drawWeaponPoints) draw(*this);
 }
@@ -426,8 +414,6 @@ void Tqe_InfoForm::Paint() {
     DrawLargeText(Left + 78, Top + 72, Bytes("官衔"_gbk) + ":" + Bytes(OfficerRankNames[role->Sheet.OfficialRank]), white);
   DrawSmallText(Left + 78, Top + 370, Bytes("学识点数"_gbk) + ":" + std::to_string(role->Sheet.KnowledgePoints), white);
 }
-
-void Tqe_InfoForm::PaintAndHitTest(PaintHandler& handler) { PaintAndHitTestSheet(handler); }
 
 Tqe_InfoForm* InfoForm() { return InfoFormInstance().get(); }
 

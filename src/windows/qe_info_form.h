@@ -24,18 +24,13 @@ class Tqe_InfoForm : public CharacterSheetForm {
 
   Tqe_InfoForm();
 
-  // Showing the sheet shows the current page's controls only.
-  void SetVisible(bool value) override;
   void Paint() override;
-  void PaintAndHitTest(PaintHandler& handler) override;
 
   // Fills every page from the own character, rebuilds the status list and shows the page.
-  void Refresh();
+  void Refresh() override;
   void PrevPage();
   void NextPage();
-  void ShowPage();
-  // The character-sheet button's action: the sheet to the front, shown and refreshed.
-  void Open();
+  void ShowPage() override;
 
   void FillAdvancedSkills();
   void FillMoreAdvancedSkills();

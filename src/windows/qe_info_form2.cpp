@@ -52,13 +52,6 @@ Tqe_InfoForm2::Tqe_InfoForm2() : CharacterSheetForm(kPages) {
     LongStatusLines[i] = &AddLabel(4, 217, static_cast<std::int32_t>(153 + 17 * i), 224, kSheetCaption);
 }
 
-void Tqe_InfoForm2::SetVisible(bool value) {
-  CharacterSheetForm::SetVisible(value);
-  if (!value) return;
-  ShowPage();
-  SetArrows();
-}
-
 void Tqe_InfoForm2::Refresh() {
   Tqe_Role* role = Role();
   if (role == nullptr) return;
@@ -105,16 +98,7 @@ void Tqe_InfoForm2::NextPage() {
   ShowPage();
 }
 
-void Tqe_InfoForm2::ShowPage() { ShowPageLabels(); }
-
-void Tqe_InfoForm2::Open() {
-  Refresh();
-  BringToFront();
-}
-
 void Tqe_InfoForm2::Paint() { PaintFigure(); }
-
-void Tqe_InfoForm2::PaintAndHitTest(PaintHandler& handler) { PaintAndHitTestSheet(handler); }
 
 Tqe_InfoForm2* InfoForm2() { return MerchantSheetInstance().get(); }
 

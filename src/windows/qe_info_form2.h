@@ -17,17 +17,11 @@ class Tqe_InfoForm2 : public CharacterSheetForm {
 
   Tqe_InfoForm2();
 
-  void SetVisible(bool value) override;
   void Paint() override;
-  void PaintAndHitTest(PaintHandler& handler) override;
 
-  void Refresh();
+  void Refresh() override;
   void PrevPage();
   void NextPage();
-  void ShowPage();
-  // The character-sheet button's action for a merchant: the sheet to the front, shown and
-  // refreshed.
-  void Open();
 
   // Page 1.
   Tqe_FixedLabel* OrgValue = nullptr;

@@ -1,10 +1,13 @@
-// The slot machine and the poke board played by mouse against the play server's scenes.
+// The slot machine, the poke board and the treasure boxes played by mouse against the play
+// server's scenes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <sstream>
 #include <string>
 
+#include "core/gbk_text.h"
 #include "tools/play_session.h"
 
 namespace xv {
@@ -53,7 +56,11 @@ TEST(ChanceEndToEnd, PrizesPickedThenTheSlotMachineSpunAndCollected) {
   // 3.4 s, going one cell in 400 ms by then: within 13 s of the spin.
   Click(s, kEarlyCollect, kCollectX, kCollectY);
   Click(s, kCollect, kCollectX, kCollectY);
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::filesystem::path rest = session.Work() / "rest.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kCollect - 10) + ":" + rest.string()), 0)
+      << session.ClientErrors();
+  // The machine at rest on the server's prize, before it is collected.
+  EXPECT_EQ(ComparePicture(rest, "slot_machine_rest.ppm"), "");
   const std::string report = session.Report();
   ExpectInOrder(report, {"slot-machine: the online time (51)", "slot-machine: prizes picked 34130,", "(0x31 0x3F)",
                          "slot-machine: the machine opened (50/96)", "slot-machine: a spin (0x31 0x40)",
@@ -88,6 +95,66 @@ TEST(ChanceEndToEnd, OneCellOfThePokeBoardPoked) {
                          "poke-board: the cell opened (50/102)", "poke-board: a consolation prize (50/103)",
                          "poke-board: left (0x31 0x47)"});
   EXPECT_EQ(report.find("(0x31 0x46)"), report.rfind("(0x31 0x46)")) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The bag's tab 3 and its cells (40 apart); the ring at (0, 0): the special box's open and end
+// buttons, the ordinary box's first and end buttons (108 x 34 each); the key's question's OK.
+std::string BoxWorld(int frames) { return "kind0+" + std::to_string(frames); }
+constexpr int kBoxTab3X = 356, kBoxTab3Y = 179;
+int BagCellX(int cell) { return 249 + 40 * cell; }
+constexpr int kBagCellY = 211;
+constexpr int kSpecialOpenX = 306 + 54, kSpecialOpenY = 343 + 17, kSpecialEndX = 306 + 54, kSpecialEndY = 404 + 17;
+constexpr int kFirstButtonX = 165 + 54, kFirstButtonY = 343 + 17, kEndX = 306 + 54, kEndY = 390 + 17;
+constexpr int kKeyOkX = 300 + 30 + 24, kKeyOkY = 200 + 89 + 10;
+
+void BoxClick(std::ostream& s, int frame, int x, int y, const char* verb = "click") {
+  s << BoxWorld(frame) << " move " << x << ' ' << y << '\n' << BoxWorld(frame + 5) << ' ' << verb << ' ' << x << ' ' << y << '\n';
+}
+
+// Milestone step "treasure boxes": the special box used from the bag opens its ring; the open
+// button uses it again (0x0B), the light runs to the server's result and the end button closes the
+// ring with the congratulation. A silver key from the bag, once asked, shows the box opening
+// (TRov_ShowBmp) and acknowledges it (0x31 0x99); the ordinary ring that answers it is opened by
+// its first button (0x31 0xA3) and closed by its end button (0x31 0x9C) once the light stood still.
+// The light runs at least 3.4 s and then up to one more round at 400 ms a slot: 11 s at most.
+TEST(ChanceEndToEnd, TheSpecialBoxAndABoxOpenedWithAKeyFromTheBag) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "treasure-box"}), "");
+  constexpr int kSpecialOpen = 100, kSpecialEnd = 680, kBagAgain = 710, kKey = 770, kKeyOk = 800, kFirst = 950, kRest = 1510,
+                kEnd = 1520, kDump = 1560, kRun = 2250;
+  std::ostringstream s;
+  s << LoginSteps();
+  BoxClick(s, 30, kSystemButtonX, kSystemButtonY[kInventoryButton]);
+  BoxClick(s, 50, kBoxTab3X, kBoxTab3Y);
+  BoxClick(s, 70, BagCellX(0), kBagCellY, "rclick");
+  BoxClick(s, kSpecialOpen, kSpecialOpenX, kSpecialOpenY);
+  BoxClick(s, kSpecialEnd, kSpecialEndX, kSpecialEndY);
+  // A used item puts the bag away.
+  BoxClick(s, kBagAgain, kSystemButtonX, kSystemButtonY[kInventoryButton]);
+  BoxClick(s, kBagAgain + 20, kBoxTab3X, kBoxTab3Y);
+  BoxClick(s, kKey, BagCellX(1), kBagCellY, "rclick");
+  BoxClick(s, kKeyOk, kKeyOkX, kKeyOkY);
+  BoxClick(s, kFirst, kFirstButtonX, kFirstButtonY);
+  BoxClick(s, kEnd, kEndX, kEndY);
+  const std::filesystem::path ring = session.Work() / "ring.ppm";
+  const std::filesystem::path congratulated = session.Work() / "congratulated.txt", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
+                              BoxWorld(kRest) + ":" + ring.string(),
+                              BoxWorld(kSpecialEnd + 20) + ":" + congratulated.string() + "," + BoxWorld(kDump) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  // The ordinary ring at rest on the server's prize, its six buttons drawn.
+  EXPECT_EQ(ComparePicture(ring, "treasure_box_ring.ppm"), "");
+  const std::string report = session.Report();
+  ExpectInOrder(report, {"treasure-box: the special box, a silver key and two boxes given (36)",
+                         "treasure-box: the special box used from its ring (0x0B)", "treasure-box: the special box's result (50/116)",
+                         "treasure-box: a box opened with a key (0x31 0x99)", "treasure-box: the ring's prizes (50/115)",
+                         "treasure-box: the first button (0x31 0xA3)", "treasure-box: the box's result (50/116)",
+                         "treasure-box: the box closed (0x31 0x9C)"});
+  EXPECT_EQ(report.find("(0x31 0x9C)"), report.rfind("(0x31 0x9C)")) << report;
+  const std::string atCongratulation = ReadAll(congratulated);
+  EXPECT_NE(atCongratulation.find("note " + HexOf(GbkString<"恭喜获得">())), std::string::npos) << atCongratulation;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -531,6 +531,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"shark-arena", "gives the own character a pet shark at a fixed time and answers the woodcutter's talk with the fish-fight arena"},
       {"slot-machine", "raises the online time at a fixed time and answers the woodcutter's talk with the slot machine's prize choice"},
       {"poke-board", "opens the poke board at a fixed time"},
+      {"treasure-box", "replaces the own bag with the box items and keys at a fixed time"},
       {"day-login", "sends the daily gift state at a fixed time; the window opens from command 8030's cell, which the command-menu test reaches"},
       // The town's game keeper starts these games in turn.
       {"odd_even", "answers the woodcutter's talk with odd or even in place of his question"},

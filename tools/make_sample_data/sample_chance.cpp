@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/gbk_text.h"
 #include "make_sample_data/font_face.h"
 #include "make_sample_data/picture.h"
 
+#include "support/core/item_file_writer.h"
 #include "support/world/event_pack_builder.h"
 
 namespace xv::sample {
@@ -31,6 +33,42 @@ Picture ChanceFrames(FontFace& font, int w, int h, int frames, std::string_view 
   return p;
 }
 
+// The treasure-box ring's pictures: the background with its 18 slots, the board over its middle,
+// the six buttons (their own look and the pressed one side by side), the lit slot's frame and
+// the opening pictures.
+void AddTreasureBoxPictures(FontFace& font, std::vector<NamedPicture>& out) {
+  for (const auto& [name, top] : {std::pair<const char*, Rgb>{"m10_001", {110, 70, 40}}, {"m10_017", {120, 40, 90}}}) {
+    Picture ring = ChancePanel(720, 600, top, {40, 25, 20});
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 5; ++j)
+        if (i == 0 || i == 5 || j == 0 || j == 4) ring.Bevel(i * 120 + 4, j * 120 + 4, 112, 112, false);
+    out.push_back({name, ring});
+  }
+  Picture board(720, 600);
+  board.Gradient(124, 124, 472, 352, {70, 50, 40}, {30, 20, 20});
+  board.Bevel(124, 124, 472, 352, true);
+  out.push_back({"m10_002", board});
+  const char* const captions[] = {"Open", "Open All", "Again", "Raise", "End", "Auto"};
+  for (int b = 0; b < 6; ++b) {
+    const Picture frames = ChanceFrames(font, 108, 34, 2, captions[b], {200, 150, 60});
+    for (const int number : {3 + b, 9 + b}) {
+      const std::string digits = std::to_string(number);
+      out.push_back({"m10_" + std::string(3 - digits.size(), '0') + digits, frames});
+    }
+  }
+  Picture light(120, 120);
+  for (int k = 0; k < 4; ++k) {
+    light.FillRect(k, k, 120 - 2 * k, 1, ToRgb565({255, 230, 80}));
+    light.FillRect(k, 119 - k, 120 - 2 * k, 1, ToRgb565({255, 230, 80}));
+    light.FillRect(k, k, 1, 120 - 2 * k, ToRgb565({255, 230, 80}));
+    light.FillRect(119 - k, k, 1, 120 - 2 * k, ToRgb565({255, 230, 80}));
+  }
+  out.push_back({"m10_015", light});
+  out.push_back({"m10_016", ChanceFrames(font, 166, 139, 2, "Box", {180, 140, 60})});
+  out.push_back({"trbox01", ChanceFrames(font, 166, 139, 1, "Box", {150, 110, 60})});
+  out.push_back({"trbox02", ChanceFrames(font, 166, 139, 1, "Open", {230, 190, 90})});
+}
+
 }  // namespace
 
 std::vector<NamedPicture> ChanceWindowPictures(FontFace& font) {
@@ -50,7 +88,28 @@ std::vector<NamedPicture> ChanceWindowPictures(FontFace& font) {
   // The cell pictures of the prizes the slot-machine scene's player picks.
   for (int id : {34130, 34350, 34310, 34330, 58181, 28170, 28205, 28168, 58383})
     out.push_back({"Lab" + std::to_string(id), ChanceFrames(font, 56, 56, 1, std::to_string(id % 1000), {160, 140, 200})});
+  AddTreasureBoxPictures(font, out);
+  // The word-ball trading window's trade pictures and its money boxes.
+  for (const char* name : {"clrball1", "clrball2"}) out.push_back({name, ChanceFrames(font, 70, 30, 2, "交易", {90, 150, 110})});
+  out.push_back({"clrball5", ChanceFrames(font, 177, 24, 1, "", {60, 50, 40})});
   return out;
+}
+
+void AddSampleChanceItems(std::vector<ItemData>& items) {
+  using namespace xv::literals;
+  constexpr std::uint8_t kThirdList = 20;
+  const std::pair<std::uint16_t, std::string_view> named[] = {
+      {kSampleTreasureBox, "究极宝盒"_gbk}, {kSampleSilverKey, "究极银钥"_gbk}, {kSampleSpecialBox, "示例宝盒"_gbk},
+      {37269, "宝盒奖品一"_gbk},           {37270, "宝盒奖品二"_gbk},       {37271, "宝盒奖品三"_gbk},
+      {37272, "宝盒奖品四"_gbk},           {37273, "宝盒奖品五"_gbk},       {37274, "宝盒奖品六"_gbk},
+      {37275, "宝盒奖品七"_gbk},           {kSampleSpecialPrize, "宝盒奖品八"_gbk}, {37510, "宝盒奖品九"_gbk},
+      {37511, "宝盒奖品十"_gbk}};
+  for (const auto& [id, name] : named) {
+    ItemData item = test::PlainItem(id, name);
+    item.kind = kThirdList;
+    item.weight = 1;
+    items.push_back(item);
+  }
 }
 
 void AddSampleChanceEffects(test::EventPackBuilder& pack) {

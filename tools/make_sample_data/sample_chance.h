@@ -1,10 +1,12 @@
 // The games of chance of the sample data: the slot machine's prize choice (a kind 19 service,
-// number 160), granted to the woodcutter's talk in the slot-machine scene, and the pictures of the
-// slot machine and the poke board.
+// number 160), granted to the woodcutter's talk in the slot-machine scene, the pictures of the
+// slot machine, the poke board and the treasure boxes, and the box items with their prizes.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "core/item_table.h"
 
 #include "make_sample_data/sample_menu.h"
 
@@ -19,7 +21,14 @@ inline constexpr std::int32_t kSampleSlotPrizeService = 160;
 // below the range that no service holds yet stay blank.
 inline constexpr std::int32_t kSampleSlotPrizeEffect = 48;
 
+// The treasure boxes: the box that keys open, the silver key, the special box (opened by its own
+// use) and the prize its opening is paid out in.
+inline constexpr std::uint16_t kSampleTreasureBox = 37197, kSampleSilverKey = 37199, kSampleSpecialBox = 37509;
+inline constexpr std::uint16_t kSampleSpecialPrize = 37276;
+
 void AddSampleChanceEffects(test::EventPackBuilder& pack);
+// The box items and the special box's prizes, in the third list.
+void AddSampleChanceItems(std::vector<ItemData>& items);
 std::vector<NamedPicture> ChanceWindowPictures(FontFace& font);
 
 }  // namespace xv::sample

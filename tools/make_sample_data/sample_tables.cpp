@@ -16,6 +16,7 @@
 #include "make_sample_data/sample_study.h"
 #include "make_sample_data/sample_children.h"
 #include "make_sample_data/sample_furnace.h"
+#include "make_sample_data/sample_chance.h"
 #include "make_sample_data/sample_offline_study.h"
 
 #include <fstream>
@@ -162,6 +163,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleFurnaceItems(items3);
   AddSampleRepairItems(items3);
   AddSampleOfflineStudyItems(items3);
+  AddSampleChanceItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

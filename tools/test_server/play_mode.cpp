@@ -319,6 +319,13 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     partner.items = pet_trade_scene::PartnerItems();
     accounts_[AccountKey(pet_trade_scene::kPartnerAccount)].character = partner;
   }
+  // The word-ball trade scene: the sample character trades word balls with a second sample account.
+  if (SceneChosen(word_ball_scene::kName)) {
+    PlayCharacter partner = sample;
+    partner.id = NextId();
+    partner.name = fixture::Gbk("示例买家");
+    accounts_[AccountKey(word_ball_scene::kPartnerAccount)].character = partner;
+  }
   // The home stalls scene: the sample character owns the house, a second sample account visits.
   if (SceneChosen(home_stalls_scene::kName)) {
     sample.items = home_stalls_scene::OwnerItems();
@@ -359,6 +366,7 @@ void PlayServer::Closed(int connection) {
   tradeDesk_.Closed(connection);
   homeStallDesk_.Closed(connection);
   petTradeDesk_.Closed(connection);
+  wordBallDesk_.Closed(connection);
   std::erase_if(timed_, [connection](const TimedRecord& t) { return t.connection == connection; });
 }
 
@@ -470,6 +478,9 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                                       s.account == AccountKey(options_.sampleAccount)));
       if (SceneChosen(pet_trade_scene::kName) && !entered.empty() && accounts_[s.account].character)
         PlayRelays(petTradeDesk_.Entered(connection, accounts_[s.account].character->id,
+                                         s.account == AccountKey(options_.sampleAccount)));
+      if (SceneChosen(word_ball_scene::kName) && !entered.empty() && accounts_[s.account].character)
+        PlayRelays(wordBallDesk_.Entered(connection, accounts_[s.account].character->id,
                                          s.account == AccountKey(options_.sampleAccount)));
       if (SceneChosen(home_stalls_scene::kName) && !entered.empty() && accounts_[s.account].character)
         homeStallDesk_.Entered(connection, accounts_[s.account].character->id);
@@ -652,6 +663,11 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     PlayRelays(petTradeDesk_.Request(connection, m.body));
     return {};
   }
+  if (SceneChosen(word_ball_scene::kName) && m.code == word_ball_scene::kLotteryRequest) {
+    report(who + "word-ball request " + ToHex(m.body));
+    PlayRelays(wordBallDesk_.Request(connection, m.body));
+    return {};
+  }
   if (SceneChosen(home_stalls_scene::kName) && m.code == home_stalls_scene::kHomeCommand) {
     report(who + "home command " + ToHex(m.body));
     PlayRelays(homeStallDesk_.Request(connection, m.body));
@@ -832,6 +848,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(chance_scene::kPokeName)) {
     if (auto answer = chance_scene::AnswerPokeRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(chance_scene::kBoxName)) {
+    if (auto answer = chance_scene::AnswerBoxRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -18,6 +18,7 @@
 #include "test_server/scene_stalls.h"
 #include "test_server/scene_trade.h"
 #include "test_server/scene_pet_trade.h"
+#include "test_server/scene_word_ball.h"
 #include "test_server/scene_home_stalls.h"
 #include "test_server/server_wire.h"
 
@@ -202,6 +203,7 @@ class PlayServer {
   trade_scene::TradeDesk tradeDesk_;
   home_stalls_scene::HomeStallDesk homeStallDesk_;
   pet_trade_scene::PetTradeDesk petTradeDesk_;
+  word_ball_scene::WordBallDesk wordBallDesk_;
   // The stall market's answers and relays, each timed from now for its connection.
   void PlayRelays(const std::vector<stalls_scene::Relay>& relays);
   std::optional<Clock::time_point> frameTime_;

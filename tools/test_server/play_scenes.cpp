@@ -521,7 +521,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           companions_scene::Scene(ownId),
           stable_scene::Scene(ownId),
           lottery_scene::Scene(),
-          chance_scene::SlotScene(), chance_scene::PokeScene(),
+          chance_scene::SlotScene(), chance_scene::PokeScene(), chance_scene::BoxScene(),
           bank_scene::Scene(),
           mail_scene::Scene(),
           sect_scene::Scene(ownId),

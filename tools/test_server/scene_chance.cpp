@@ -15,6 +15,11 @@ constexpr std::uint8_t kGameDate = 51, kChance = 50, kGameRequest = 0x31;
 constexpr std::uint8_t kPicks = 0x3F, kSpin = 0x40, kCollect = 0x41, kLeaveSlot = 0x42, kPoke = 0x46, kLeavePoke = 0x47;
 constexpr std::uint8_t kSlotOpen = 96, kSlotTarget = 97, kOpened = 1, kConsolation = 3;
 constexpr std::size_t kPickCount = 9;
+constexpr std::uint8_t kItemList = 36, kUseItem = 0x0B, kBoxPrizes = 115, kBoxResult = 116;
+constexpr std::uint8_t kKeyOpened = 0x99, kEndBox = 0x9C, kFirstButton = 0xA3;
+constexpr std::size_t kItemListHeader = 9;  // not read by the client
+// The special box's result: ten of it, which its ring shows as one prize 37276.
+constexpr std::uint8_t kSpecialCount = 10;
 
 // The first picked item of the last picks; the spin's target.
 std::uint16_t& FirstPick() {
@@ -39,6 +44,54 @@ ServerScene PokeScene() {
   cells[0] = static_cast<char>(kOpened);
   return {std::string(kPokeName),
           {{200, kChance, fixture::PokeBoardBody(kPokeNumber, kPokeKey, cells), "poke-board: the board opened (50/101)"}}};
+}
+
+ServerScene BoxScene() {
+  fixture::BodyWriter items;
+  for (const std::uint16_t id : {sample::kSampleSpecialBox, sample::kSampleSilverKey, sample::kSampleTreasureBox, sample::kSampleTreasureBox})
+    items.U16(id).U16(0).U8(0);
+  return {std::string(kBoxName),
+          {{kBoxItemsMs, kItemList, Bytes(kItemListHeader, '\0') + items.Body(),
+            "treasure-box: the special box, a silver key and two boxes given (36)"}}};
+}
+
+namespace {
+
+// The ordinary ring's 18 prizes, each (kind, item, count) once.
+std::vector<fixture::ChancePrize> BoxPrizes() {
+  std::vector<fixture::ChancePrize> prizes;
+  const std::uint16_t items[] = {37269, 37270, 37271, 37272, 37273, 37274, 37275, 37276, 37510};
+  for (const std::uint8_t count : {1, 2})
+    for (const std::uint16_t item : items) prizes.push_back({1, item, count});
+  return prizes;
+}
+
+}  // namespace
+
+std::optional<Answer> AnswerBoxRequest(std::uint8_t code, std::string_view b) {
+  Answer a;
+  if (code == kUseItem && b.size() >= 2 && WordAt(b, 0) == sample::kSampleSpecialBox) {
+    a.note = "treasure-box: the special box used from its ring (0x0B)";
+    a.steps.push_back({0, kChance, fixture::ChancePrizes(kBoxResult, {{1, sample::kSampleSpecialBox, kSpecialCount}}),
+                       "treasure-box: the special box's result (50/116)"});
+    return a;
+  }
+  if (code != kGameRequest || b.size() != 1) return std::nullopt;
+  switch (static_cast<std::uint8_t>(b[0])) {
+    case kKeyOpened:
+      a.note = "treasure-box: a box opened with a key (0x31 0x99)";
+      a.steps.push_back({0, kChance, fixture::ChancePrizes(kBoxPrizes, BoxPrizes()), "treasure-box: the ring's prizes (50/115)"});
+      return a;
+    case kFirstButton:
+      a.note = "treasure-box: the first button (0x31 0xA3)";
+      a.steps.push_back({0, kChance, fixture::ChancePrizes(kBoxResult, {BoxPrizes()[12]}), "treasure-box: the box's result (50/116)"});
+      return a;
+    case kEndBox:
+      a.note = "treasure-box: the box closed (0x31 0x9C)";
+      return a;
+    default:
+      return std::nullopt;
+  }
 }
 
 std::vector<Bytes> SlotTalkAnswer(std::uint16_t map, std::uint16_t event) {

@@ -48,6 +48,12 @@ std::unique_ptr<TDRU_KeyKing>& KeyKingCell() {
   return window;
 }
 
+// The ring's button pictures are numbered with three digits ("m10_009", "m10_010").
+std::string ButtonPictureName(int number) {
+  std::string digits = std::to_string(number);
+  return "m10_" + std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
+}
+
 RolePrizeSlot BoxSlot(int slot) {
   const Tqe_Role* role = Role();
   if (role == nullptr || slot < 1 || slot > TDRU_Laba::kSlots) return {};
@@ -221,7 +227,7 @@ void TDRU_Laba::Paint() {
   for (int b = 0; b < kButtons; ++b) {
     const Point& p = points[static_cast<std::size_t>(b)];
     if (p.x < 0) continue;
-    const std::int32_t picture = LetteredPicture("m10_00" + std::to_string(3 + b), "m10_0" + std::to_string(9 + b));
+    const std::int32_t picture = LetteredPicture(ButtonPictureName(3 + b), ButtonPictureName(9 + b));
     const std::int32_t from = Flags[static_cast<std::size_t>(b)] ? kButtonWidth : 0;
     DrawMenuPictureClipped(picture, {from, 0, from + kButtonWidth, kButtonHeight}, p.x, p.y, true);
   }
@@ -263,12 +269,7 @@ TDRU_KeyKing& EnsureBoxRankingWindow(bool& created) {
 }
 
 TDRU_KeyKing::TDRU_KeyKing() {
-  SetBounds(280, 40, 500, 450);
-  SetBorderWidth(8);
-  Picture = MenuPicture("cser_1");
-  Enabled = true;
-  Visible = true;
-  LoadBorderStyle2();
+  lottery::SetUpFramedWindow(*this, 280, 40, 500, 450, "cser_1");
   lottery::AddCloseButton(*this, 452, 5, [] { Close(); });
   lottery::AddButton(*this, MenuPicture("scr007"), 455, 32, 12, 12).OnClick = [this] { ScrollUp(); };
   lottery::AddButton(*this, MenuPicture("scr008"), 455, 370, 12, 12).OnClick = [this] { ScrollDown(); };

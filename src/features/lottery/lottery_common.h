@@ -78,6 +78,18 @@ struct SpinLight {
   }
 };
 
+// The lottery windows' frame: bounds, an 8-pixel border of the second style over `background`,
+// shown and enabled.
+inline void SetUpFramedWindow(Tqe_Form& form, std::int32_t left, std::int32_t top, std::int32_t width,
+                              std::int32_t height, std::string_view background) {
+  form.SetBounds(left, top, width, height);
+  form.SetBorderWidth(8);
+  form.Picture = MenuPicture(background);
+  form.Enabled = true;
+  form.Visible = true;
+  form.LoadBorderStyle2();
+}
+
 // A picture button of the window, shown with it.
 inline Tqe_Button& AddButton(Tqe_Form& form, std::int32_t picture, std::int32_t left, std::int32_t top, std::int32_t width,
                              std::int32_t height) {

@@ -250,12 +250,7 @@ void RegisterSlotPrizeChoiceWindow() {
 }
 
 TRov_Laba_Select2::TRov_Laba_Select2() {
-  SetBounds(150, 60, 600, 400);
-  SetBorderWidth(8);
-  Picture = MenuPicture("ash005");
-  Enabled = true;
-  Visible = true;
-  LoadBorderStyle2();
+  lottery::SetUpFramedWindow(*this, 150, 60, 600, 400, "ash005");
   lottery::AddCloseButton(*this, 565, 5, [] { Close(); });
   lottery::AddButton(*this, LetteredPicture("log011"), 506, 24, 48, 20).OnClick = [this] { Confirm(); };
   for (int g = 0; g < kGroups; ++g) {

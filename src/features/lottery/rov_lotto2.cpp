@@ -69,21 +69,11 @@ std::array<std::int32_t, 4>& LottoPrizeCounts() {
 TRov_Lotto2* Lotto2() { return Lotto2Cell().get(); }
 
 void OpenLottoExchange() {
-  auto& cell = Lotto2Cell();
-  if (!cell) {
-    cell = std::make_unique<TRov_Lotto2>();
-    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(cell.get());
-  }
-  cell->FillOptions();
+  lottery::EnsureWindowCell(Lotto2Cell()).FillOptions();
 }
 
 TRov_Lotto2::TRov_Lotto2() {
-  SetBounds(150, 60, 600, 400);
-  SetBorderWidth(8);
-  Picture = MenuPicture("ash005");
-  Enabled = true;
-  Visible = true;
-  LoadBorderStyle2();
+  lottery::SetUpFramedWindow(*this, 150, 60, 600, 400, "ash005");
   CloseButton = &lottery::AddButton(*this, MenuPicture("cls002"), 565, 5, 16, 16);
   CloseButton->OnClick = [] { Close(); };
   OkButton = &lottery::AddButton(*this, LetteredPicture("log011"), 506, 24, 48, 20);

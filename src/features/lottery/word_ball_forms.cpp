@@ -62,6 +62,14 @@ void BringToFront(Tqe_GrBasic& window) {
 
 bool CardIndex(std::int32_t index) { return index >= 0 && static_cast<std::size_t>(index) < kWordCards; }
 
+// A shown window draws itself, takes the presses over it and then lets its controls draw and take
+// theirs.
+void WordFormPaintAndClaim(Tqe_Form& window, PaintHandler& handler) {
+  window.Paint();
+  if (window.ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(&window);
+  window.Tqe_Form::PaintAndHitTest(handler);
+}
+
 }  // namespace
 
 std::uint8_t& WordBallMode() {
@@ -278,6 +286,10 @@ void TB_ChangeWordForm::Paint() {
   }
 }
 
+void TB_ChangeWordForm::PaintAndHitTest(PaintHandler& handler) {
+  if (Visible) WordFormPaintAndClaim(*this, handler);
+}
+
 TB_ChangeWordForm* TB_ChangeWordForm::Open() { return OpenOnce<TB_ChangeWordForm>(); }
 void TB_ChangeWordForm::ShowWindow() { BringToFront(*this); }
 
@@ -389,6 +401,10 @@ TB_ChooseWordForm::TB_ChooseWordForm() {
 void TB_ChooseWordForm::Paint() {
   DrawMenuPicture(Picture, Left, Top, false);
   DrawSmallText(Left + 50, Top + 25, "《请选择所要的字》"_gbk, LineLook(31, 180));
+}
+
+void TB_ChooseWordForm::PaintAndHitTest(PaintHandler& handler) {
+  if (Visible) WordFormPaintAndClaim(*this, handler);
 }
 
 TB_ChooseWordForm* TB_ChooseWordForm::Open() {

@@ -75,6 +75,7 @@ class TB_ChangeWordForm : public Tqe_Form {
   // The own side's presses: the money field, the confirm and the trade pictures.
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
   void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
   void ShowWindow();
   // Frees the window; the word-ball mode returns to 0.
   static void Close();
@@ -108,6 +109,7 @@ class TB_ChooseWordForm : public Tqe_Form {
   static constexpr int kOffered = 21;  // the last kind is never offered
   TB_ChooseWordForm();
   void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
   static TB_ChooseWordForm* Open();
   // OK with the text chosen: the first word equal to it sent, the exchange window's row 17 lowered
   // and the chooser closed; another text only gets a notice.

@@ -68,6 +68,22 @@ TOds_ScrollBar& DutyMakeBar(TOds_MyFactionMember& form, std::int32_t x, std::int
 
 std::string DutyNumber(std::int64_t v) { return std::to_string(v); }
 
+// A figure of the status pages: its caption at (lx, ly), its value at (vx, ly).
+struct DutyFigure {
+  std::string_view label;
+  std::int32_t lx, ly;
+  Bytes value;
+  std::int32_t vx;
+};
+
+template <std::size_t N>
+void DrawDutyFigures(std::int32_t left, std::int32_t top, const DutyFigure (&rows)[N], std::uint16_t captionInk) {
+  for (const DutyFigure& r : rows) {
+    DutyText(left + r.lx, top + r.ly, r.label, captionInk);
+    DutyText(left + r.vx, top + r.ly, r.value, kDutyWhite);
+  }
+}
+
 // The calendar text, empty for a time the calendar cannot name.
 Bytes DutyDateText(std::uint32_t t) {
   try {
@@ -313,12 +329,7 @@ void TOds_MyFactionMember::Paint() {
       DrawMenuPictureClipped(StripPicture, {0, 0, 88, 24}, L + 70, T + 51 + 25 * r, true);
       DrawMenuPictureClipped(StripPicture, {0, 0, 88, 24}, L + 324, T + 51 + 25 * r, true);
     }
-    const struct {
-      std::string_view label;
-      std::int32_t lx, ly;
-      Bytes value;
-      std::int32_t vx;
-    } rows[] = {
+    const DutyFigure rows[] = {
         {"门派名称"_gbk, 77, 55, SectName(), 165},
         {"门派掌门"_gbk, 77, 80, HeadName(), 165},
         {"门派金钱"_gbk, 77, 105, DutyNumber(RecordDWord(kMoneyAt)), 165},
@@ -330,10 +341,7 @@ void TOds_MyFactionMember::Paint() {
         {"门派人数"_gbk, 331, 130, DutyNumber(RecordWord(kMembersAt)), 419},
         {"罢免票数"_gbk, 485, 130, DutyNumber(RecordWord(kDismissalAt)), 574},
     };
-    for (const auto& r : rows) {
-      DutyText(L + r.lx, T + r.ly, r.label, kDutyYellow);
-      DutyText(L + r.vx, T + r.ly, r.value, kDutyWhite);
-    }
+    DrawDutyFigures(L, T, rows, kDutyYellow);
     DutyText(L + 91, T + 164, "指令"_gbk, kDutyYellow);
     DutyText(L + 203, T + 164, "负责人员"_gbk, kDutyYellow);
     DutyText(L + 460, T + 164, "门派人员清单"_gbk, kDutyYellow);
@@ -347,12 +355,7 @@ void TOds_MyFactionMember::Paint() {
   }
   DutyText(L + 67, T + 45, "门派基本状况"_gbk, kDutyYellow);
   DutyText(L + 67, T + 210, "门派特色"_gbk, kDutyYellow);
-  const struct {
-    std::string_view label;
-    std::int32_t lx, ly;
-    Bytes value;
-    std::int32_t vx;
-  } rows[] = {
+  const DutyFigure rows[] = {
       {"门派名称_"_gbk, 55, 68, SectName(), 135},
       {"开山祖师_"_gbk, 55, 86, FounderName(), 135},
       {"门派掌门_"_gbk, 55, 105, HeadName(), 135},
@@ -367,10 +370,7 @@ void TOds_MyFactionMember::Paint() {
       {"技能值累计_"_gbk, 55, 255, DutyNumber(static_cast<std::uint8_t>(Record[kSkillTotalAt])), 151},
       {"技能次数_"_gbk, 55, 275, DutyNumber(RecordDWord(kSkillCountAt)), 135},
   };
-  for (const auto& r : rows) {
-    DutyText(L + r.lx, T + r.ly, r.label, kDutyCyan);
-    DutyText(L + r.vx, T + r.ly, r.value, kDutyWhite);
-  }
+  DrawDutyFigures(L, T, rows, kDutyCyan);
   DrawMenuPicture(FeaturePicture, L + 210, T + 255, true);
   for (int art = 0; art < 10; ++art) {
     const std::int32_t x = L + (art < 5 ? 220 : 290), y = T + 263 + kDutyRowStep * (art % 5);

@@ -37,29 +37,31 @@ struct WedGiftHover {
   bool Due();
 };
 
-class TOds_WedImage : public Tqe_Image {
+// A cell of the window that shows its tooltip after a rest of the mouse.
+class WedGiftCell : public Tqe_Image {
  public:
-  void Paint() override;
   void MouseEnter() override { Hover.Enter(); }
   void MouseLeave() override { Hover.Leave(); }
-  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
-  void MouseLeftUp(ShiftState shift, std::int32_t x, std::int32_t y) override;
-  int Column = 0, Row = 0;
   WedGiftHover Hover;
 };
 
-class TOds_WedGiftImage : public Tqe_Image {
+class TOds_WedImage : public WedGiftCell {
  public:
   void Paint() override;
-  void MouseEnter() override { Hover.Enter(); }
-  void MouseLeave() override { Hover.Leave(); }
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  void MouseLeftUp(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  int Column = 0, Row = 0;
+};
+
+class TOds_WedGiftImage : public WedGiftCell {
+ public:
+  void Paint() override;
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
   void MouseLeftUp(ShiftState shift, std::int32_t x, std::int32_t y) override;
   int List = 0;
   std::uint16_t ItemId = 0, Value = 0;
   std::uint8_t SubValue = 0;
   bool Filled = false;
-  WedGiftHover Hover;
 };
 
 class TOds_WedGift : public Tqe_Form {

@@ -322,10 +322,11 @@ void TOds_ChildManager::RunPath(const PathWindow& w, std::int32_t fromX, std::in
     else
       child.WalkOnDeckTo(tx, ty);
   };
-  const auto straight = [&] {
-    go(x, y);
+  const auto walkStraight = [&](std::int32_t tx, std::int32_t ty) {
+    go(tx, ty);
     PathStep = -1;
   };
+  const auto straight = [&] { walkStraight(x, y); };
   const TGridPoint from{fromX / cell - w.originCol, fromY / cell - w.originRow};
   const TGridPoint to{x / cell - w.originCol, y / cell - w.originRow};
   if (from == to) {
@@ -342,18 +343,8 @@ void TOds_ChildManager::RunPath(const PathWindow& w, std::int32_t fromX, std::in
     const auto centre = [&](TGridPoint p) {
       return std::pair{(p.Col + w.originCol) * cell + cell / 2, (p.Row + w.originRow) * cell + cell / 2};
     };
-    const GridWalkPlan plan = PlanGridWalk(*finder, from, to);
-    if (plan.kind == GridWalk::NoWalk) return;
-    if (plan.kind == GridWalk::Straight) {
-      straight();
+    if (FollowPlanWithoutRoute(PlanGridWalk(*finder, from, to), x, y, cell, w.originCol, w.originRow, walkStraight))
       return;
-    }
-    if (plan.kind == GridWalk::LineEnd) {
-      const auto [cx, cy] = centre(plan.lineEnd);
-      go(cx, cy);
-      PathStep = -1;
-      return;
-    }
     PathCells.clear();
     for (const std::int32_t k : finder->Corners()) {
       const TGridPoint p = finder->Points()[static_cast<std::size_t>(k)];

@@ -94,24 +94,12 @@ void Tqe_ManManager::PlanRoute(const RouteWindow& w, std::int32_t fromX, std::in
     return std::pair<std::int32_t, std::int32_t>{(p.Col + w.originCol) * cell + cell / 2,
                                                  (p.Row + w.originRow) * cell + cell / 2};
   };
-  const auto straight = [&] {
-    GoTo(w, x, y);
+  const auto walkStraight = [&](std::int32_t tx, std::int32_t ty) {
+    GoTo(w, tx, ty);
     RouteLeg = -1;
   };
-
-  const GridWalkPlan plan = PlanGridWalk(*finder, from, to);
-  if (plan.kind == GridWalk::NoWalk) return;
-  if (plan.kind == GridWalk::Straight) {
-    straight();
+  if (FollowPlanWithoutRoute(PlanGridWalk(*finder, from, to), x, y, cell, w.originCol, w.originRow, walkStraight))
     return;
-  }
-  if (plan.kind == GridWalk::LineEnd) {
-    // Toward a point that cannot be reached: as far as the line goes free.
-    const auto [cx, cy] = centre(plan.lineEnd);
-    GoTo(w, cx, cy);
-    RouteLeg = -1;
-    return;
-  }
   RouteLegs.clear();
   for (const std::int32_t k : finder->Corners()) RouteLegs.push_back(centre(finder->Points()[static_cast<std::size_t>(k)]));
   RouteTargetX = x;

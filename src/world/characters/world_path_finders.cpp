@@ -83,4 +83,23 @@ GridWalkPlan PlanGridWalk(Tqe_FindPath& finder, TGridPoint from, TGridPoint to) 
   return {GridWalk::Corners, lineEnd};
 }
 
+bool FollowPlanWithoutRoute(const GridWalkPlan& plan, std::int32_t x, std::int32_t y, std::int32_t cell,
+                            std::int32_t originCol, std::int32_t originRow,
+                            const std::function<void(std::int32_t, std::int32_t)>& walkTo) {
+  switch (plan.kind) {
+    case GridWalk::NoWalk:
+      return true;
+    case GridWalk::Straight:
+      walkTo(x, y);
+      return true;
+    case GridWalk::LineEnd:
+      // Toward a point that cannot be reached: as far as the line goes free.
+      walkTo((plan.lineEnd.Col + originCol) * cell + cell / 2, (plan.lineEnd.Row + originRow) * cell + cell / 2);
+      return true;
+    case GridWalk::Corners:
+      break;
+  }
+  return false;
+}
+
 }  // namespace xv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/qe_find_diamond_path.h"
 #include "core/qe_find_path.h"
@@ -52,5 +53,11 @@ struct GridWalkPlan {
   TGridPoint lineEnd{};
 };
 GridWalkPlan PlanGridWalk(Tqe_FindPath& finder, TGridPoint from, TGridPoint to);
+// Walks a plan that needs no corners: nothing for NoWalk, `walkTo` the target (x, y) for
+// Straight, `walkTo` the centre of the line's last free cell for LineEnd (cells of `cell` pixels
+// counted from the grid's origin). False for Corners, which the caller follows along its route.
+bool FollowPlanWithoutRoute(const GridWalkPlan& plan, std::int32_t x, std::int32_t y, std::int32_t cell,
+                            std::int32_t originCol, std::int32_t originRow,
+                            const std::function<void(std::int32_t, std::int32_t)>& walkTo);
 
 }  // namespace xv

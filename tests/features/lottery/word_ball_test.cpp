@@ -162,5 +162,52 @@ TEST_F(WordBallTest, TradeOffersConfirmAndTrade) {
   EXPECT_EQ(ChangeWordForm(), nullptr);
 }
 
+// The frame's hit test, as the window manager runs it: the last claim is the press's target.
+struct HitProbe final : PaintHandler {
+  std::int32_t x = 0, y = 0;
+  HitObject* hit = nullptr;
+  std::int32_t PaintMouseX() const override { return x; }
+  std::int32_t PaintMouseY() const override { return y; }
+  void ClaimHit(HitObject* object) override { hit = object; }
+};
+
+// The trading window and the word chooser take the presses over them (the confirm and trade
+// pictures, the chooser's face), and the own list takes those over its rows.
+TEST_F(WordBallTest, TradingWindowAndChooserTakeThePressesOverThem) {
+  TB_ChangeWordForm& trade = *TB_ChangeWordForm::Open();
+  trade.ShowWindow();
+  HitObject* const tradeWindow = &trade;
+  const struct {
+    const char* name;
+    std::int32_t x, y;
+    HitObject* target;
+  } cases[] = {
+      {"confirm picture", trade.Left + 60, trade.Top + 340, tradeWindow},
+      {"trade picture", trade.Left + 150, trade.Top + 340, tradeWindow},
+      {"own list", trade.Left + 39 + 20, trade.Top + 37 + 20, trade.Lists[0]},
+      {"outside", trade.Left - 5, trade.Top + 340, nullptr},
+  };
+  for (const auto& c : cases) {
+    HitProbe probe;
+    probe.x = c.x;
+    probe.y = c.y;
+    trade.PaintAndHitTest(probe);
+    EXPECT_EQ(probe.hit, c.target) << c.name;
+  }
+  trade.SetVisible(false);
+  HitProbe hidden;
+  hidden.x = trade.Left + 60;
+  hidden.y = trade.Top + 340;
+  trade.PaintAndHitTest(hidden);
+  EXPECT_EQ(hidden.hit, nullptr);
+
+  TB_ChooseWordForm& chooser = *TB_ChooseWordForm::Open();
+  HitProbe title;
+  title.x = chooser.Left + 120;
+  title.y = chooser.Top + 30;
+  chooser.PaintAndHitTest(title);
+  EXPECT_EQ(title.hit, &chooser);
+}
+
 }  // namespace
 }  // namespace xv
