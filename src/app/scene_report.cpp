@@ -49,6 +49,9 @@
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
+#include "features/minigames/carve_bee.h"
+#include "features/minigames/heal_patients.h"
+#include "features/minigames/hit_light.h"
 #include "features/minigames/ods_jigsaw.h"
 #include "features/minigames/tlf_dice.h"
 #include "features/minigames/tlf_multi_dice.h"
@@ -209,6 +212,17 @@ std::string MiniGameLines(const Tqe_SceneCtrl& scene) {
            std::to_string(stones) + " captures " + std::to_string(go->Captures[go->MySeat]) + " active " +
            std::to_string(go->Active) + "\n";
   }
+  if (const auto* healing = dynamic_cast<const TVex_Hos*>(RunningMiniGame())) {
+    const auto alive = std::count_if(healing->Patients.begin(), healing->Patients.end(),
+                                     [](const THosPatient& p) { return p.Health > 0; });
+    out += "healing tool " + std::to_string(healing->Tool) + " alive " + std::to_string(alive) + "\n";
+  }
+  if (const auto* tattoo = dynamic_cast<const Tny_CarveBee*>(RunningMiniGame()); tattoo && CarveNeedle)
+    out += "needle at " + std::to_string(CarveNeedle->X) + " " + std::to_string(CarveNeedle->Y) + " dragging " +
+           std::to_string(tattoo->Dragging) + " lives " + std::to_string(tattoo->Lives) + "\n";
+  if (const auto* lights = dynamic_cast<const THitLight*>(RunningMiniGame()))
+    out += "acupoints stage " + std::to_string(lights->LightCount) + " hit " + std::to_string(lights->HitList.size()) +
+           " complete " + std::to_string(lights->Complete) + "\n";
   out += "outcome " + std::to_string(MiniGameResult) + "\n";
   out += MoverGameLines();
   return out;

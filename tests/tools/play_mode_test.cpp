@@ -519,7 +519,9 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"mover-paper", "answers every woodcutter's talk with the paper cutting"},
       // The puzzle and duel games' scene.
       {"duel-games", "answers the woodcutter's first talk with the event's drinking contest and later talks with the "
-                     "falling-ball duel and spot the difference"},
+                     "falling-ball duel, spot the difference, the acupoint lights, the healing game and the needle tattoo"},
+      {"duel-spot", "answers every woodcutter's talk with spot the difference"},
+      {"duel-puzzles", "answers the woodcutter's talks with the acupoint lights, the healing game and the needle tattoo"},
       {"cross-server", "turns the connection to cross-server mode and takes the own character to the battle map at fixed times"},
       {"events", "puts a quiz question at a fixed time and answers the woodcutter's talks with the clan battle and role-play NPCs"},
       // The dice tables.

@@ -143,6 +143,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleClockGameEffects(pack);
   AddSampleChanceEffects(pack);
   AddSampleSharkArenaEffect(pack);
+  AddSamplePuzzleGameEffects(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

@@ -1259,6 +1259,22 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
       return reply.records;
     }
   }
+  if (SceneChosen(duel_games_scene::kSpotName)) {
+    duel_games_scene::TalkReply reply = duel_games_scene::TalkAnswer(map, event, duel_games_scene::kSpotTalk);
+    if (!reply.records.empty()) {
+      report(who + reply.report);
+      return reply.records;
+    }
+  }
+  if (SceneChosen(duel_games_scene::kPuzzlesName)) {
+    duel_games_scene::TalkReply reply =
+        duel_games_scene::TalkAnswer(map, event, duel_games_scene::kAcupointTalk + puzzleTalks_ % 3);
+    if (!reply.records.empty()) {
+      ++puzzleTalks_;
+      report(who + reply.report);
+      return reply.records;
+    }
+  }
   if (SceneChosen(clock_games_scene::kName)) {
     if (std::vector<Bytes> answer = clock_games_scene::TalkAnswer(map, event, clockTalks_); !answer.empty()) {
       report(who + (clockTalks_++ % 2 == 0 ? "clock games: the talk is granted the catching game 60"

@@ -211,6 +211,8 @@ class PlayServer {
   // The mover-game scenes: the woodcutter's talks answered so far.
   int moverTalks_ = 0;
   int duelTalks_ = 0;
+  // The duel-puzzles scene: the woodcutter's talks answered so far.
+  int puzzleTalks_ = 0;
   // The clock-games scene: the woodcutter's talks answered so far.
   int clockTalks_ = 0;
   int catchTalks_ = 0;

@@ -571,7 +571,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           mover_games_scene::Scene(mover_games_scene::kJumpName), mover_games_scene::Scene(mover_games_scene::kEagleName),
           mover_games_scene::Scene(mover_games_scene::kPaperName),
           // The puzzle and duel games' scene.
-          duel_games_scene::Scene(),
+          duel_games_scene::Scene(), duel_games_scene::SpotScene(), duel_games_scene::PuzzlesScene(),
           // The thrown items and the clock games.
           thrown_items_scene::Scene(), clock_games_scene::Scene(), clock_games_scene::ToadScene(), clock_games_scene::CatchScene(),
           cross_server_scene::Scene(ownId),

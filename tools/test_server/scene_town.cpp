@@ -75,7 +75,7 @@ std::optional<TalkAnswer> FarRowTalk(std::uint16_t event, std::uint32_t ownId) {
   }
   if (event == sample::kSampleDuelMasterEvent) {
     static int talks = 0;
-    duel_games_scene::TalkReply reply = duel_games_scene::TalkAnswer(map, woodcutter, talks++ % 3);
+    duel_games_scene::TalkReply reply = duel_games_scene::TalkAnswer(map, woodcutter, talks++ % 6);
     return TalkAnswer{"town: the duel master: " + reply.report, UnderEvent(reply.records, event), {}, {}};
   }
   if (event == sample::kSampleClockMasterEvent) {

@@ -92,15 +92,21 @@ Bytes MoverBackgroundArchive();
 // "Drink02", "WineQty", "Hit01", "Hit02".
 std::vector<MrgEntrySpec> DuelSheetEntries();
 // "pic\OdsGame3.mrg": the falling-ball duel's balls "MB001".."MB008" (25 x 50, two halves) and
-// bursts "MB011".."MB014" (six 80 x 80 frames).
+// bursts "MB011".."MB014" (six 80 x 80 frames); the healing game's sheets ("PMLeft".."LifeBar")
+// and the needle tattoo's creatures "CB001".."CB003".
 Bytes DuelBallArchive();
-// The duel's background "MB000" (640 x 480 JPEG) of "pic\OdsGB3.mrg", and its stone "MB010" of
+// "pic\CatchPic.mrg": the needle tattoo's hit and off-path marks "Bee5", "Bee6".
+Bytes NeedleMarkArchive();
+// The duel's background "MB000" and the healing game's "HosBack" (640 x 480 JPEG) of
+// "pic\OdsGB3.mrg", and the duel's stone "MB010" of
 // "pic\OdsGame4.mrg".
 std::vector<MrgEntrySpec> DuelBackgroundEntries();
 std::vector<MrgEntrySpec> StoneSheetEntries();
-// "pic\OdsGB2.mrg": the valley pictures "m1".."m3" (640 x 480 JPEG).
+// "pic\OdsGB2.mrg": the valley pictures "m1".."m3" (640 x 480 JPEG) and the needle tattoo's
+// "BeeBg" (800 x 600).
 Bytes EagleValleyArchive();
-// "pic\OdsGame2.mrg": "Eagle" (eight 160 x 160 wing frames, two rows) and "EagleMan".
+// "pic\OdsGame2.mrg": "Eagle" (eight 160 x 160 wing frames, two rows), "EagleMan" and the needle
+// tattoo's "Bee1".."Bee4", "BeeWord".
 Bytes EagleSheetArchive();
 // The flat RGB of a mover background by its entry name.
 std::uint32_t MoverBackgroundRgb(std::string_view name);

@@ -46,7 +46,7 @@ struct GridSpec {
   int width, height, frameWidth, frameHeight;
 };
 
-constexpr std::array<GridSpec, 40> kSheets{{
+constexpr std::array<GridSpec, 61> kSheets{{
     {"Poison01", 368, 600, 92, 60},   {"Poison02", 1135, 252, 227, 252}, {"Poison03", 605, 94, 105, 94},
     {"Poison04", 448, 64, 64, 64},    {"Dodge01", 648, 216, 108, 108},   {"Dodge02", 648, 360, 108, 108},
     {"trunk", 172, 68, 172, 34},      {"rock_01", 221, 282, 188, 94},    {"rock_02", 186, 83, 186, 83},
@@ -63,6 +63,18 @@ constexpr std::array<GridSpec, 40> kSheets{{
     {"MB005", 25, 50, 25, 25},        {"MB006", 25, 50, 25, 25},         {"MB007", 25, 50, 25, 25},
     {"MB008", 25, 50, 25, 25},        {"MB010", 25, 50, 25, 25},         {"MB011", 80, 480, 80, 80},
     {"MB012", 80, 480, 80, 80},       {"MB013", 80, 480, 80, 80},        {"MB014", 80, 480, 80, 80},
+    // The healing game's patients, dead patients and souls, angels (90-pixel rows), its jar and
+    // needle cursors and the life bar.
+    {"PMLeft", 70, 540, 70, 90},      {"PMMid", 70, 540, 70, 90},        {"PMMRight", 70, 540, 70, 90},
+    {"SKL", 70, 90, 70, 90},          {"SKM", 70, 90, 70, 90},           {"SKR", 70, 90, 70, 90},
+    {"Ghost", 60, 540, 60, 90},       {"Angel", 75, 630, 75, 90},        {"PosCan", 40, 420, 40, 70},
+    {"Sword", 30, 300, 30, 50},       {"LifeBar", 100, 5, 100, 5},
+    // The needle tattoo's big bee (four frames), bees (eight by two), failure, checkpoint labels
+    // (six), needle, hit and off-path marks, and the creatures (four by eight directions).
+    {"Bee1", 320, 80, 80, 80},        {"Bee2", 320, 80, 40, 40},         {"Bee3", 60, 60, 60, 60},
+    {"BeeWord", 180, 22, 30, 22},     {"Bee4", 110, 82, 110, 82},        {"Bee5", 30, 30, 30, 30},
+    {"Bee6", 30, 30, 30, 30},         {"CB001", 256, 512, 64, 64},       {"CB002", 256, 512, 64, 64},
+    {"CB003", 256, 512, 64, 64},
 }};
 
 std::vector<MrgEntrySpec> SheetsNamed(std::initializer_list<std::string_view> names) {
@@ -87,6 +99,7 @@ std::uint32_t MoverBackgroundRgb(std::string_view name) {
   if (name == "DrinkBG") return 0x603020;
   if (name == "HitBG") return 0x304050;
   if (name == "MB000") return 0x202840;
+  if (name == "HosBack") return 0x405060;
   return 0;
 }
 
@@ -106,6 +119,11 @@ Bytes MoverBackgroundArchive() {
 Bytes EagleValleyArchive() {
   std::vector<MrgEntrySpec> entries;
   for (const char* name : {"m1", "m2", "m3"}) entries.push_back({name, FlatJpeg(MoverBackgroundRgb(name))});
+  // The needle tattoo's 800 x 600 background.
+  entries.push_back({"BeeBg", MakeJpeg(800, 600, JpegKind::Colour, [](int x, int y) {
+                       const std::uint8_t shade = (x % 50 == 0 || y % 50 == 0) ? 60 : 0;
+                       return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(90 + shade), 70, 50, 0};
+                     })});
   return BuildMrgArchive(entries);
 }
 
@@ -113,15 +131,20 @@ std::vector<MrgEntrySpec> DuelSheetEntries() { return SheetsNamed({"Drink01", "D
 
 Bytes DuelBallArchive() {
   return BuildMrgArchive(SheetsNamed({"MB001", "MB002", "MB004", "MB005", "MB006", "MB007", "MB008", "MB011", "MB012",
-                                      "MB013", "MB014"}));
+                                      "MB013", "MB014", "PMLeft", "PMMid", "PMMRight", "SKL", "SKM", "SKR", "Ghost",
+                                      "Angel", "PosCan", "Sword", "LifeBar", "CB001", "CB002", "CB003"}));
 }
 
 std::vector<MrgEntrySpec> DuelBackgroundEntries() {
-  return {{"MB000", FlatJpeg(MoverBackgroundRgb("MB000"))}};
+  return {{"MB000", FlatJpeg(MoverBackgroundRgb("MB000"))}, {"HosBack", FlatJpeg(MoverBackgroundRgb("HosBack"))}};
 }
+
+Bytes NeedleMarkArchive() { return BuildMrgArchive(SheetsNamed({"Bee5", "Bee6"})); }
 
 std::vector<MrgEntrySpec> StoneSheetEntries() { return SheetsNamed({"MB010"}); }
 
-Bytes EagleSheetArchive() { return BuildMrgArchive(SheetsNamed({"Eagle", "EagleMan"})); }
+Bytes EagleSheetArchive() {
+  return BuildMrgArchive(SheetsNamed({"Eagle", "EagleMan", "Bee1", "Bee2", "Bee3", "BeeWord", "Bee4"}));
+}
 
 }  // namespace xv::test
