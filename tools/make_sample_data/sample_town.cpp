@@ -46,8 +46,10 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleCrier, {kSampleClanBattleEffect}, GbkString<"活动司仪">()},
                          {kSampleDuelMaster, {kSampleBallDuelEffect}, GbkString<"斗技师傅">()},
                          {kSampleClockMaster, {kSampleCatchGameEffect}, GbkString<"巧技师傅">()},
-                         {kSampleThrower, {}, GbkString<"散财童子">()}};
+                         {kSampleThrower, {}, GbkString<"散财童子">()},
+                         {kSampleGiftOfficer, {}, GbkString<"礼官">()}};
   for (const Placed& p : town) {
+    while (pack.NextEvent() < p.npc.event) pack.AddEvent({}, {}, false);
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
     TVex_Object o;
     o.ObjType = kObjectNpc;

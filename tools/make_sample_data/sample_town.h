@@ -61,6 +61,12 @@ inline constexpr SampleTownNpc kSampleDuelMaster{19, 11, kSampleFarRowY, kSample
 inline constexpr SampleTownNpc kSampleClockMaster{20, 13, kSampleFarRowY, kSampleClockMasterEvent};
 inline constexpr SampleTownNpc kSampleThrower{21, 15, kSampleFarRowY, kSampleThrowerEvent};
 
+// The games-of-chance row south of the far row (y 27): the master of ceremonies brings the daily
+// gift's state; events below his that no townsman holds yet stay blank.
+inline constexpr int kSampleChanceRowY = 27;
+inline constexpr std::int32_t kSampleGiftOfficerEvent = 26;
+inline constexpr SampleTownNpc kSampleGiftOfficer{26, 13, kSampleChanceRowY, kSampleGiftOfficerEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 

@@ -6,9 +6,10 @@
 // In the far row the herald starts the battleground round that waits for the player, the envoy
 // the cross-server lobby, the crier the quiz and the clan battle, the duel master and the clock
 // master their games in turn, the thrower a shower of goods around himself; their scenes' requests
-// are answered from then on. The woodcutter keeps his question.
+// are answered from then on. In the games-of-chance row the master of ceremonies brings the daily
+// gift's state, which opens the gift window. The woodcutter keeps his question.
 // The own character carries the items scene's bag with the shop scene's teas and carving knife,
-// the slot machine's ticket and a cart ticket.
+// the slot machine's ticket, a cart ticket, and the card album with its three cards.
 #pragma once
 
 #include <cstdint>
