@@ -869,7 +869,8 @@ TEST(EndToEnd, APlayerWinsAHandOfMahjongWithClicksAlone) {
 // The prizes in the play mode, by input alone: the card album, right-pressed in the bag's third
 // tab, takes the first held card into its set by a double click and OK; the command menu's cell
 // 8017 opens the exchange window, whose free recipe is exchanged once; then down past the far row,
-// the master of ceremonies' talk brings the daily gift's state, whose window claims the day's gift.
+// the master of ceremonies' talk brings the daily gift's state and opens its window; closed, it
+// opens again from the command menu's cell 8016 and claims the day's gift.
 TEST(EndToEnd, APlayerFillsHisCardAlbumExchangesAndClaimsTheDailyGiftWithClicksAlone) {
   using namespace far_row;
   PlaySession session;
@@ -883,7 +884,9 @@ TEST(EndToEnd, APlayerFillsHisCardAlbumExchangesAndClaimsTheDailyGiftWithClicksA
   // Row 27 below the far row: the master of ceremonies' name line; the free-PK question's OK over
   // the gift window and the gift window's claim caption.
   constexpr std::pair<int, int> kGiftOfficer{NameX(13), 27 * 48 - 76 - kFarRowOriginY}, kPkOk{297, 371}, kClaim{540, 445};
-  constexpr int kBag = 640, kExchange = 840, kWalk = 1000, kGift = kWalk + 600, kRun = kGift + 150;
+  // The gift window's close button; the command menu's cell 16 of the sixth tab.
+  constexpr std::pair<int, int> kGiftClose{638, 43}, kGiftCell{253, 305};
+  constexpr int kBag = 640, kExchange = 840, kWalk = 1000, kGift = kWalk + 600, kRun = kGift + 240;
   std::ostringstream s;
   s << LoginSteps();
   PressSystemButton(s, kBag, kInventoryButton);
@@ -902,10 +905,15 @@ TEST(EndToEnd, APlayerFillsHisCardAlbumExchangesAndClaimsTheDailyGiftWithClicksA
   WalkToTheFarRow(s, kWalk);
   ClickAt(s, kGift, kGiftOfficer);
   ClickAt(s, kGift + 50, kPkOk);
-  ClickAt(s, kGift + 90, kClaim);
-  const auto picture = [&](int frame) { return session.Work() / ("frame" + std::to_string(frame) + ".ppm"); };
+  // The window the state opened is closed and opened again from the command menu's cell 8016.
+  ClickAt(s, kGift + 80, kGiftClose);
+  PressSystemButton(s, kGift + 110, kCommandMenuButton);
+  ClickAt(s, kGift + 130, kSystemTab);
+  ClickAt(s, kGift + 150, kGiftCell);
+  ClickAt(s, kGift + 190, kClaim);
+  const auto picture = [&](int frame) { return fs::path("/tmp/b11_pp" + std::to_string(frame) + ".ppm"); };
   std::string pictures;
-  for (int frame : {kBag + 90, kBag + 160, kExchange + 80, kGift - 5, kGift + 45, kGift + 85})
+  for (int frame : {kBag + 40, kBag + 90, kBag + 130, kBag + 160, kBag + 190, kExchange + 80, kWalk + 400, kGift - 5, kGift + 45, kGift + 75, kGift + 185, kGift + 220})
     pictures += (pictures.empty() ? "" : ",") + std::to_string(frame) + ":" + picture(frame).string();
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, pictures), 0) << session.ClientErrors();
   EXPECT_EQ(MissingInOrder(session.Report(), {"message 12 05010001 card album: a card placed into set 1 slot 1",
