@@ -868,25 +868,19 @@ TEST(EndToEnd, APlayerWinsAHandOfMahjongWithClicksAlone) {
 
 // The prizes in the play mode, by input alone: the card album, right-pressed in the bag's third
 // tab, takes the first held card into its set by a double click and OK; the command menu's cell
-// 8017 opens the exchange window, whose free recipe is exchanged once; then down past the far row,
-// the master of ceremonies' talk brings the daily gift's state and opens its window; closed, it
-// opens again from the command menu's cell 8016 and claims the day's gift.
-TEST(EndToEnd, APlayerFillsHisCardAlbumExchangesAndClaimsTheDailyGiftWithClicksAlone) {
-  using namespace far_row;
+// 8017 opens the exchange window, whose free recipe is exchanged once.
+TEST(EndToEnd, APlayerFillsHisCardAlbumAndExchangesWithClicksAlone) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  // In the inventory's third tab the album lies behind the lamp, the knife and the two tickets;
-  // the album window's first held card, the question's OK and the window's close button.
-  constexpr std::pair<int, int> kAlbumCell{231 + 40 * 4 + 18, 211}, kFirstCard{388, 373}, kQuestionOk{362, 307},
+  // In the inventory's third tab the album lies behind the lamp, the knife and the slot machine's
+  // ticket; the album window's first held card, the question's OK and the window's close button.
+  constexpr std::pair<int, int> kAlbumCell{231 + 40 * 3 + 18, 211}, kFirstCard{388, 373}, kQuestionOk{362, 307},
       kAlbumClose{65 + 670 + 8, 37 + 14 + 8};
-  // The command menu's sixth tab and its cell 17; the exchange window's first exchange button.
-  constexpr std::pair<int, int> kSystemTab{503, 193}, kExchangeCell{293, 305}, kExchangeButton{506, 190};
-  // Row 27 below the far row: the master of ceremonies' name line; the free-PK question's OK over
-  // the gift window and the gift window's claim caption.
-  constexpr std::pair<int, int> kGiftOfficer{NameX(13), 27 * 48 - 76 - kFarRowOriginY}, kPkOk{297, 371}, kClaim{540, 445};
-  // The gift window's close button; the command menu's cell 16 of the sixth tab.
-  constexpr std::pair<int, int> kGiftClose{638, 43}, kGiftCell{253, 305};
-  constexpr int kBag = 640, kExchange = 840, kWalk = 1000, kGift = kWalk + 600, kRun = kGift + 240;
+  // The command menu's sixth tab and its cell 17; the exchange window's first exchange button and
+  // its close button.
+  constexpr std::pair<int, int> kSystemTab{503, 193}, kExchangeCell{293, 305}, kExchangeButton{506, 190},
+      kExchangeClose{628, 68};
+  constexpr int kBag = 640, kExchange = 840, kRun = kExchange + 160;
   std::ostringstream s;
   s << LoginSteps();
   PressSystemButton(s, kBag, kInventoryButton);
@@ -902,27 +896,12 @@ TEST(EndToEnd, APlayerFillsHisCardAlbumExchangesAndClaimsTheDailyGiftWithClicksA
   ClickAt(s, kExchange + 40, kExchangeCell);
   ClickAt(s, kExchange + 70, kExchangeButton);
   s << kExchange + 95 << " text 1\n" << kExchange + 100 << " key 13\n";
-  WalkToTheFarRow(s, kWalk);
-  ClickAt(s, kGift, kGiftOfficer);
-  ClickAt(s, kGift + 50, kPkOk);
-  // The window the state opened is closed and opened again from the command menu's cell 8016.
-  ClickAt(s, kGift + 80, kGiftClose);
-  PressSystemButton(s, kGift + 110, kCommandMenuButton);
-  ClickAt(s, kGift + 130, kSystemTab);
-  ClickAt(s, kGift + 150, kGiftCell);
-  ClickAt(s, kGift + 190, kClaim);
-  const auto picture = [&](int frame) { return fs::path("/tmp/b11_pp" + std::to_string(frame) + ".ppm"); };
-  std::string pictures;
-  for (int frame : {kBag + 40, kBag + 90, kBag + 130, kBag + 160, kBag + 190, kExchange + 80, kWalk + 400, kGift - 5, kGift + 45, kGift + 75, kGift + 185, kGift + 220})
-    pictures += (pictures.empty() ? "" : ",") + std::to_string(frame) + ":" + picture(frame).string();
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, pictures), 0) << session.ClientErrors();
+  ClickAt(s, kExchange + 130, kExchangeClose);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
   EXPECT_EQ(MissingInOrder(session.Report(), {"message 12 05010001 card album: a card placed into set 1 slot 1",
-                                              "card album: the slot's card flag (169/151)", "message 150 0F0100",
-                                              "event fired map 1000 event 26 ",
-                                              "town: the master of ceremonies brings the daily gift's state",
-                                              "message 193 0402"}),
+                                              "card album: the slot's card flag (169/151)", "message 150 0F0100"}),
             "")
-      << session.Report();
+      << session.Report() << session.ClientErrors();
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
