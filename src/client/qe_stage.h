@@ -210,13 +210,19 @@ class Tqe_StageCtrl {
   std::array<std::array<std::uint8_t, 25>, 40> AncientWeapons{};
   // The two guardian slots (hosting entries): the god's item id minus 37185 (0 empty), the
   // offering's end time (a date-time, above 0 while set: the remaining time), the god's level,
-  // devotion and flowers offered (of 9); the slot the guardian window shows (1 or 2, 0 none).
+  // devotion and flowers offered (of 9), its attribute points 1..6, experience (of 100), free
+  // points to allot and possession (not 0 while in effect); the slot the guardian window shows
+  // (1 or 2, 0 none).
   struct HostingEntry {
     std::uint8_t kind = 0;
     double endTime = 0.0;
     std::uint8_t level = 0;
     std::uint8_t devotion = 0;
     std::uint8_t flowers = 0;
+    std::array<std::uint8_t, 6> points{};
+    std::uint8_t experience = 0;
+    std::uint8_t freePoints = 0;
+    std::int32_t possession = 0;
   };
   std::array<HostingEntry, 2> Hosting{};
   std::uint8_t CurrentHosting = 0;

@@ -3,7 +3,10 @@
 // players seated and the owner's start. At the chess-mahjong table the dealing picture ends with
 // its request, the draw button draws, a click on a piece discards it, the next seat's win opens
 // the result form and "over" leaves the table. At the card table the player selects the 3 of
-// clubs and plays it, answers the echo, and leaves the round's result with "over".
+// clubs and plays it, answers the echo, and leaves the round's result with "over". At the
+// mahjong table (the game-room menu's last kind) the player presses start, discards the red
+// dragon by a click, wins on the next seat's east wind with the win button and leaves by the
+// score page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -102,6 +105,51 @@ TEST(FourSeatTablesEndToEnd, TheThreeOfClubsIsPlayedAndTheRoundsResultIsLeftWith
   }
   EXPECT_EQ(ComparePicture(selected, "card_table.ppm"), "");
   EXPECT_EQ(ComparePicture(result, "card_result.ppm"), "");
+  EXPECT_EQ(ReadAll(after).find("mini-game"), std::string::npos) << ReadAll(after);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The mahjong table (262, 0): the start button in the dice frame, the own hand from x 384 (21 wide
+// at y 407), the win button (the first of the bar at y 450), the score page's leave button.
+constexpr int kMjStartX = 502 + 29, kMjStartY = 260 + 14;
+constexpr int MjHandTileX(int i) { return 384 + 21 * i + 10; }
+constexpr int kMjHandY = 407 + 16;
+constexpr int kMjWinX = 450 + 25, kMjBarY = 450 + 15;
+constexpr int kMjLeaveX = 580 + 25, kMjLeaveY = 332 + 15;
+
+TEST(FourSeatTablesEndToEnd, AMahjongHandIsWonOnTheNextSeatsDiscardAndLeftByTheScorePage) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "mahjong"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  OpenTheFirstTableAndStart(s, 620, kMahjongKindRow);  // the lobby's start pressed at frame 940
+  Click(s, 1000, kMjStartX, kMjStartY);
+  // The sorted hand 1..9, 12..14, 31, 37: the red dragon is the fourteenth tile.
+  Click(s, 1100, MjHandTileX(13), kMjHandY);
+  Click(s, 1160, kMjWinX, kMjBarY);
+  Click(s, 1240, kMjLeaveX, kMjLeaveY);
+  constexpr int kWonFrame = 1210, kRun = 1300;
+  const fs::path won = session.Work() / "mahjong_won.ppm";
+  const fs::path during = session.Work() / "during.txt";
+  const fs::path after = session.Work() / "after.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kWonFrame) + ":" + won.string(),
+                              std::to_string(kWonFrame) + ":" + during.string() + "," + std::to_string(kRun - 5) + ":" +
+                                  after.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"message 152 160301 mahjong: the tables asked", "mahjong: table 1 set up",
+                           "mahjong: the game starts (184/39)", "message 152 290301 mahjong: the start pressed",
+                           "mahjong: the deal, the player deals (184/52)", "message 152 31030125 mahjong: the own discard 37",
+                           "mahjong: the next seat discards the east wind (184/59)", "mahjong: the player wins with",
+                           "mahjong: the player's win (184/54)", "message 152 3303010102 mahjong: the score page's choice 2",
+                           "mahjong: the player leaves the table (184/62)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_EQ(ComparePicture(won, "rov_mahjong_won.ppm"), "");
+  EXPECT_NE(ReadAll(during).find("mini-game 38\n"), std::string::npos) << ReadAll(during);
   EXPECT_EQ(ReadAll(after).find("mini-game"), std::string::npos) << ReadAll(after);
   EXPECT_EQ(session.ErrorLogs(), "");
 }

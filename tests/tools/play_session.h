@@ -294,11 +294,12 @@ inline void ArmTheAttackCursorFromTheCommandMenu(std::ostream& s, int frame) {
 }
 
 // From the command menu (at `frame` = 620 in the game-room runs) into the game room of a kind row
-// of the menu's first step (1 Go, 3 five-in-a-row, 4 chess mahjong, 5 the card game; rows 25
-// pixels apart), table 1 opened public with the message "hi", chips 500 of the first currency (the
-// four-seat kinds: its first stake) and 10 minutes (their seconds a move), the scripted players
-// seated, the owner's start pressed at frame + 320 (the lobby at (263, 0): table 1's box and the
-// start button).
+// of the menu's first step (1 Go, 3 five-in-a-row, 4 chess mahjong, 5 the card game, 6 mahjong;
+// rows 25 pixels apart), table 1 opened public with the message "hi", chips 500 of the first
+// currency (the four-seat kinds: its first stake; mahjong asks for neither) and 10 minutes (their
+// seconds a move), the scripted players seated, the owner's start pressed at frame + 320 (the lobby
+// at (263, 0): table 1's box and the start button).
+inline constexpr int kMahjongKindRow = 6;
 inline constexpr int kLobbyStartFrame = 320;
 inline void OpenTheFirstTableAndStart(std::ostream& s, int frame, int kindRow = 1) {
   constexpr int kGameRoomCellX = 150 + 285 + 18, kGameRoomCellY = 30 + 257 + 18;
@@ -313,10 +314,11 @@ inline void OpenTheFirstTableAndStart(std::ostream& s, int frame, int kindRow = 
   Click(s, frame + 140, kPublicRowX, kPublicRowY);
   s << frame + 170 << " text hi\n";
   Click(s, frame + 175, kMemoOkX, kMemoOkY);
-  Click(s, frame + 200, kFirstRowX, kFirstRowY);  // the first currency
-  if (kindRow >= 4) {
+  // Mahjong goes from the message straight to the seconds a move.
+  if (kindRow != kMahjongKindRow) Click(s, frame + 200, kFirstRowX, kFirstRowY);  // the first currency
+  if (kindRow == 4 || kindRow == 5) {
     Click(s, frame + 230, kFirstRowX, kFirstRowY);  // the four-seat kinds: the first stake
-  } else {
+  } else if (kindRow != kMahjongKindRow) {
     s << frame + 230 << " text 500\n" << frame + 235 << " key 13\n";
   }
   s << frame + 260 << " text 10\n" << frame + 265 << " key 13\n";

@@ -967,6 +967,79 @@ TEST(EndToEnd, APlayerMeetsTheChanceRowsSlotAndBoxKeepersWithClicksAlone) {
                                     "poke-board: left (0x31 0x47)"}),
             "")
       << report;
+// The game room's mahjong table in the play mode: from the command menu's last kind the player
+// opens a mahjong table, the three scripted players sit down and the lobby's start brings the
+// table; its own start button throws the dice and deals; the red dragon clicked is discarded, the
+// next seat's east wind is won on with the win button, and the score page's left button leaves.
+TEST(EndToEnd, APlayerWinsAHandOfMahjongWithClicksAlone) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kMenu = 800, kStart = kMenu + kLobbyStartFrame + 60, kDiscard = kStart + 100, kWin = kDiscard + 60,
+                kLeave = kWin + 80, kRun = kLeave + 60;
+  // The table at (262, 0): its start button, the own fourteenth tile, the win button, the score
+  // page's leave button.
+  constexpr std::pair<int, int> kTableStart{531, 274}, kRedDragon{384 + 21 * 13 + 10, 423}, kWinButton{475, 465},
+      kScoreLeave{605, 347};
+  std::ostringstream s;
+  s << LoginSteps();
+  OpenTheFirstTableAndStart(s, kMenu, kMahjongKindRow);
+  ClickAt(s, kStart, kTableStart);
+  ClickAt(s, kDiscard, kRedDragon);
+  ClickAt(s, kWin, kWinButton);
+  ClickAt(s, kLeave, kScoreLeave);
+  const auto won = session.Work() / "won.txt", after = session.Work() / "after.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kLeave - 5) + ":" + won.string() + "," + std::to_string(kRun - 5) + ":" +
+                                  after.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"message 152 160301 mahjong: the tables asked", "mahjong: table 1 set up",
+                                              "mahjong: the game starts (184/39)", "mahjong: the start pressed",
+                                              "mahjong: the own discard 37", "mahjong: the player wins with",
+                                              "mahjong: the player leaves the table (184/62)"}),
+            "")
+      << session.Report();
+  EXPECT_NE(ReadAll(won).find("mini-game 38\n"), std::string::npos) << ReadAll(won);
+  EXPECT_EQ(ReadAll(after).find("mini-game"), std::string::npos) << ReadAll(after);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The prizes in the play mode, by input alone: the card album, right-pressed in the bag's third
+// tab, takes the first held card into its set by a double click and OK; the command menu's cell
+// 8017 opens the exchange window, whose free recipe is exchanged once.
+TEST(EndToEnd, APlayerFillsHisCardAlbumAndExchangesWithClicksAlone) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  // In the inventory's third tab the album lies behind the lamp, the knife and the slot machine's
+  // ticket; the album window's first held card, the question's OK and the window's close button.
+  constexpr std::pair<int, int> kAlbumCell{231 + 40 * 3 + 18, 211}, kFirstCard{388, 373}, kQuestionOk{362, 307},
+      kAlbumClose{65 + 670 + 8, 37 + 14 + 8};
+  // The command menu's sixth tab and its cell 17; the exchange window's first exchange button and
+  // its close button.
+  constexpr std::pair<int, int> kSystemTab{503, 193}, kExchangeCell{293, 305}, kExchangeButton{506, 190},
+      kExchangeClose{628, 68};
+  constexpr int kBag = 640, kExchange = 840, kRun = kExchange + 160;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kBag, kInventoryButton);
+  ClickAt(s, kBag + 30, town::kInventoryTab3);
+  s << kBag + 60 << " move " << kAlbumCell.first << ' ' << kAlbumCell.second << '\n'
+    << kBag + 65 << " rclick " << kAlbumCell.first << ' ' << kAlbumCell.second << '\n'
+    << kBag + 100 << " move " << kFirstCard.first << ' ' << kFirstCard.second << '\n'
+    << kBag + 105 << " dblclick " << kFirstCard.first << ' ' << kFirstCard.second << '\n';
+  ClickAt(s, kBag + 140, kQuestionOk);
+  ClickAt(s, kBag + 170, kAlbumClose);
+  PressSystemButton(s, kExchange, kCommandMenuButton);
+  ClickAt(s, kExchange + 20, kSystemTab);
+  ClickAt(s, kExchange + 40, kExchangeCell);
+  ClickAt(s, kExchange + 70, kExchangeButton);
+  s << kExchange + 95 << " text 1\n" << kExchange + 100 << " key 13\n";
+  ClickAt(s, kExchange + 130, kExchangeClose);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"message 12 05010001 card album: a card placed into set 1 slot 1",
+                                              "card album: the slot's card flag (169/151)", "message 150 0F0100"}),
+            "")
+      << session.Report() << session.ClientErrors();
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

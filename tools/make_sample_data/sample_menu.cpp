@@ -18,6 +18,7 @@
 #include "make_sample_data/sample_pets.h"
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_economy.h"
+#include "make_sample_data/sample_cards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -678,6 +679,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : MentorshipPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : RepairWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : CrossServerPictures(font)) c.Alias(p.name, p.picture);
+  for (const NamedPicture& p : CardAlbumPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

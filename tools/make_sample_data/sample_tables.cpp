@@ -18,6 +18,7 @@
 #include "make_sample_data/sample_furnace.h"
 #include "make_sample_data/sample_chance.h"
 #include "make_sample_data/sample_offline_study.h"
+#include "make_sample_data/sample_cards.h"
 
 #include <fstream>
 #include <iterator>
@@ -164,6 +165,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleRepairItems(items3);
   AddSampleOfflineStudyItems(items3);
   AddSampleChanceItems(items3);
+  AddSampleCardItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();
@@ -241,6 +243,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   recipe.id = kSampleExchangeRecipe;
   recipe.product = 10002;
   WriteDataFile(root / "dat" / "Exchange.dat", fixture::ExchangeFileBytes({recipe}));
+  WriteSampleCardFiles(root);
 
   WriteDataFile(root / "dat" / "PlugIn_MoveMap.dat",
                 test::CountedFileBytes(std::vector<MoveMapRecord>{}));

@@ -72,6 +72,10 @@ inline constexpr SampleTownNpc kSampleDiceBanker{23, 7, kSampleChanceRowY, kSamp
 inline constexpr SampleTownNpc kSampleSlotPrizeKeeper{24, 9, kSampleChanceRowY, kSampleSlotPrizeKeeperEvent};
 inline constexpr SampleTownNpc kSampleBoxKeeper{25, 11, kSampleChanceRowY, kSampleBoxKeeperEvent};
 
+// East of them in the same row, the master of ceremonies brings the daily gift's state.
+inline constexpr std::int32_t kSampleGiftOfficerEvent = 26;
+inline constexpr SampleTownNpc kSampleGiftOfficer{26, 13, kSampleChanceRowY, kSampleGiftOfficerEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 

@@ -13,6 +13,7 @@
 #include "platform/frame_timer.h"
 #include "test_server/play_scenes.h"
 #include "test_server/scene_battleground_play.h"
+#include "test_server/scene_card_album.h"
 #include "test_server/scene_furnishing.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_hall.h"
@@ -296,6 +297,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(sect_scene::kName)) sample.items = items_scene::WorldEntryItems();
   if (SceneChosen(post_scene::kName)) sample.items = post_scene::PostItems();
   if (SceneChosen(game_room_scene::kSlotName)) sample.items = game_room_scene::SlotItems();
+  if (SceneChosen(card_album_scene::kName)) sample.items = card_album_scene::Items();
   if (SceneChosen(ground_scene::kName)) sample.items = ground_scene::Items();
   if (SceneChosen(furnish_scene::kName)) sample.items = furnish_scene::Items();
   if (SceneChosen(cabinet_scene::kName)) sample.items = cabinet_scene::Items();
@@ -1002,6 +1004,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(card_album_scene::kName)) {
+    if (auto answer = card_album_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(post_scene::kName)) {
     if (auto answer = post_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -1054,6 +1063,21 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
+    }
+  }
+  // The mahjong tables (kind 3): answered while the lobby last asked for is theirs, before the
+  // board games' (which answer any set-up).
+  if (SceneChosen(board_games_scene::kMahjongName) && !s.account.empty() && accounts_[s.account].character) {
+    constexpr std::uint8_t kTableList = 22, kMahjongKind = 3;
+    if (m.body.size() >= 3 && static_cast<std::uint8_t>(m.body[0]) == kTableList && m.body[2] == 1)
+      s.fourSeatKind = static_cast<std::uint8_t>(m.body[1]);
+    if (s.fourSeatKind == kMahjongKind) {
+      if (auto answer = board_games_scene::AnswerMahjong(accounts_[s.account].character->id,
+                                                          static_cast<std::uint8_t>(m.code), m.body)) {
+        report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+        PlayFromNow(connection, answer->steps);
+        return {};
+      }
     }
   }
   if ((SceneChosen(board_games_scene::kGoName) || SceneChosen(board_games_scene::kGoBangName)) && !s.account.empty() &&

@@ -22,6 +22,7 @@
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
 #include "test_server/scene_day_login.h"
+#include "test_server/scene_card_album.h"
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_hall.h"
@@ -466,10 +467,11 @@ std::vector<std::string> PlayModeScenes() {
           std::string(town_scene::kName), std::string(shop_scene::kName), std::string(bank_scene::kName),
           std::string(post_scene::kName), std::string(mail_scene::kName), std::string(game_room_scene::kSlotName),
           std::string(board_games_scene::kGoName), std::string(board_games_scene::kGoBangName),
-          std::string(board_games_scene::kChessName),
+          std::string(board_games_scene::kChessName), std::string(board_games_scene::kMahjongName),
           std::string(four_seat_scene::kMahjongName), std::string(four_seat_scene::kCardName),
           std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
-          std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName)};
+          std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName),
+          std::string(card_album_scene::kName)};
 }
 
 std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
@@ -501,6 +503,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           BattleScene(),       BattleScene(fight_scene::kName),
           JigsawScene(),
           DayLoginScene(),
+          card_album_scene::Scene(),
           housing_scene::Scene(ownId),
           BattlegroundScene(ownId),
           battleground_play_scene::Scene(ownId),
@@ -536,7 +539,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cabinet_scene::Scene(ownId),
           game_room_scene::RoomScene(), game_room_scene::SlotScene(),
           board_games_scene::GoScene(), board_games_scene::GoBangScene(),
-          board_games_scene::ChessScene(),
+          board_games_scene::ChessScene(), board_games_scene::MahjongScene(),
           four_seat_scene::MahjongScene(), four_seat_scene::CardScene(),
           hall_scene::Scene(ownId),
           campfires_scene::Scene(),

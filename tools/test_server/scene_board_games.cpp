@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fixture_writers/body_writer.h"
+#include "test_server/scene_four_seat_tables.h"
 
 namespace xv::test_server::board_games_scene {
 namespace {
@@ -215,6 +216,89 @@ std::optional<Answer> AnswerChess(std::uint32_t ownId, std::uint8_t code, std::s
     return a;
   }
   return std::nullopt;
+}
+
+// --- mahjong ---
+
+namespace {
+
+constexpr std::uint8_t kMahjongKind = 3, kMahjongMark = 3;
+constexpr std::uint8_t kMjStart = 41, kMjWinRequest = 44, kMjDiscard = 49, kMjOnward = 51;
+constexpr std::uint8_t kMjDice = 51, kMjDeal = 52, kMjEnd = 54, kMjDrawn = 58, kMjDiscarded = 59, kMjTurn = 61,
+                       kMjClosed = 62, kMjPoints = 64;
+constexpr std::uint8_t kMjOwnSeat = 1, kMjNextSeat = 2;
+constexpr std::uint32_t kMjPointOffset = 60000;
+constexpr int kMjDealMs = 800;
+// The own dealt hand: three runs of characters, one of bamboo, the east wind and a red dragon;
+// the dragon is the discard that leaves the east wind waiting.
+constexpr char kMjOwnHand[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 31, 37};
+constexpr std::uint8_t kMjWinningTile = 31;
+// The other seats' hands, shown at the end.
+constexpr char kMjOtherHands[3][13] = {{21, 22, 23, 24, 25, 26, 15, 15, 16, 17, 33, 33, 34},
+                                       {11, 11, 11, 18, 19, 27, 28, 29, 35, 35, 36, 36, 2},
+                                       {3, 3, 5, 5, 7, 7, 9, 9, 22, 22, 26, 26, 32}};
+
+SceneStep MjStep(std::uint8_t sub, const Bytes& body, const std::string& note, int ms = 0) {
+  return SceneStep{ms, kMiniGame, Sub(sub, body), "mahjong: " + note + " (184/" + std::to_string(sub) + ")"};
+}
+
+}  // namespace
+
+ServerScene MahjongScene() { return {std::string(kMahjongName), {}}; }
+
+std::optional<Answer> AnswerMahjong(std::uint32_t ownId, std::uint8_t code, std::string_view b) {
+  if (code != kTableGame || b.empty()) return std::nullopt;
+  if (auto lobby = four_seat_scene::LobbyAnswer(ownId, b, kMahjongKind, {}, "mahjong")) return lobby;
+  const std::uint8_t sub = At(b, 0);
+  if (At(b, 1) != kMahjongMark) return std::nullopt;
+  Answer a;
+  switch (sub) {
+    case kMjStart: {
+      a.note = "mahjong: the start pressed (0x98 0x29)";
+      fixture::BodyWriter deal;
+      deal.U32(ownId).U8(1).U32(7);
+      for (int seat = 0; seat < 4; ++seat) deal.U32(kMjPointOffset);
+      a.steps = {MjStep(kMjDice, fixture::BodyWriter().U8(3).U8(4).U8(5).Body(), "the dice"),
+                 MjStep(kMjDeal, deal.Body() + Bytes(kMjOwnHand, sizeof kMjOwnHand), "the deal, the player deals", kMjDealMs),
+                 MjStep(kMjTurn, fixture::BodyWriter().U8(kMjOwnSeat).U8(56).Body(), "the own turn")};
+      return a;
+    }
+    case kMjDiscard: {
+      const std::uint8_t tile = At(b, 3);
+      a.note = "mahjong: the own discard " + std::to_string(tile) + " (0x98 0x31)";
+      a.steps = {MjStep(kMjDiscarded, fixture::BodyWriter().U8(1).U8(kMjOwnSeat).U8(tile).Body(), "the own discard"),
+                 MjStep(kMjTurn, fixture::BodyWriter().U8(kMjNextSeat).U8(55).Body(), "the next seat's turn"),
+                 MjStep(kMjDrawn, fixture::BodyWriter().U8(1).U8(kMjNextSeat).Body(), "the next seat draws", kOpponentMs),
+                 MjStep(kMjDiscarded, fixture::BodyWriter().U8(1).U8(kMjNextSeat).U8(kMjWinningTile).Body(),
+                        "the next seat discards the east wind", kOpponentMs)};
+      return a;
+    }
+    case kMjWinRequest: {
+      // The player's total, tiles, concealed kongs and pattern codes: the server agrees.
+      const std::uint8_t total = At(b, 3), n = At(b, 4);
+      const std::size_t kongsAt = 5u + n;
+      if (b.size() < kongsAt + 1) return Answer{"mahjong: a cut win request (0x98 0x2C)", {}};
+      const std::size_t codesAt = kongsAt + 1 + At(b, kongsAt);
+      const std::string_view codes = codesAt < b.size() ? b.substr(codesAt) : std::string_view();
+      a.note = "mahjong: the player wins with " + std::to_string(total) + " points (0x98 0x2C)";
+      fixture::BodyWriter end;
+      end.U8(kMjOwnSeat).U8(total).U8(static_cast<std::uint8_t>(codes.size())).Raw(Bytes(codes));
+      end.U8(0).U8(n).Raw(Bytes(b.substr(5, n)));
+      for (const auto& hand : kMjOtherHands) end.U8(0).U8(13).Raw(Bytes(hand, 13));
+      fixture::BodyWriter points;
+      const std::uint32_t won = 100u * total;
+      points.U32(kMjPointOffset + won).U32(kMjPointOffset - won).U32(kMjPointOffset).U32(kMjPointOffset);
+      a.steps = {MjStep(kMjEnd, end.Body(), "the player's win"), MjStep(kMjPoints, points.Body(), "the hand's points")};
+      return a;
+    }
+    case kMjOnward:
+      a.note = "mahjong: the score page's choice " + std::to_string(At(b, 4)) + " (0x98 0x33)";
+      if (At(b, 4) == 2 || At(b, 4) == 3)
+        a.steps = {MjStep(kMjClosed, fixture::BodyWriter().U8(2).Body(), "the player leaves the table")};
+      return a;
+    default:
+      return Answer{"mahjong: request " + std::to_string(sub) + " (0x98)", {}};
+  }
 }
 
 }  // namespace xv::test_server::board_games_scene

@@ -10,6 +10,13 @@
 // (184/76); the player's move is answered with the clocks (75), the opponent's soldier stepping
 // forward (70) and a draw request (72); giving up ends the game (74) and asks about another
 // (77); "no" to another game is followed by the opponent leaving (198).
+//
+// "mahjong" opens a mahjong table (kind 3) in the four-seat lobby with the three scripted
+// players; the start (0x98 0x29) throws the dice (184/51), deals the player as dealer (52) and
+// gives the own turn (61); the own discard (0x98 0x31) is echoed (59), the next seat draws (58)
+// and discards the east wind (59), which the player's hand waits for; the win (0x98 0x2C) is
+// agreed (54) with the points (64), and leaving from the score page (0x98 0x33 with 2 or 3)
+// closes the table (62).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +32,7 @@ inline constexpr std::string_view kGoName = "go";
 inline constexpr std::string_view kGoBangName = "gobang";
 
 inline constexpr std::string_view kChessName = "chess";
+inline constexpr std::string_view kMahjongName = "mahjong";
 
 ServerScene GoScene();
 ServerScene GoBangScene();
@@ -45,5 +53,9 @@ std::optional<game_room_scene::Answer> AnswerGoBang(std::uint32_t ownId, std::ui
 ServerScene ChessScene();
 std::optional<game_room_scene::Answer> AnswerChess(std::uint32_t ownId, std::uint8_t code, std::string_view body,
                                                    TableState& table);
+
+// The lobby's and the game's requests (0x98) of a mahjong table (kind 3).
+ServerScene MahjongScene();
+std::optional<game_room_scene::Answer> AnswerMahjong(std::uint32_t ownId, std::uint8_t code, std::string_view body);
 
 }  // namespace xv::test_server::board_games_scene

@@ -49,16 +49,27 @@ std::vector<SceneStep> PlayersNearby() {
   return steps;
 }
 
-// The lobby of a four-seat kind: the tables (table 2 held by the first scripted player), the set-up
+// The server's seat order puts the own character second.
+std::array<std::int32_t, 4> ServerOrder(std::uint32_t ownId) {
+  return {Seated(2), static_cast<std::int32_t>(ownId), Seated(0), Seated(1)};
+}
+
+}  // namespace
+
+// The lobby of a four-seat kind (`name` heads its report lines): the tables (table 2 held by the first scripted player), the set-up
 // of table 1 and its three players seated, and the owner's start followed by `started`.
 std::optional<Answer> LobbyAnswer(std::uint32_t ownId, std::string_view b, std::uint8_t kind,
-                                  std::vector<SceneStep> started) {
+                                  std::vector<SceneStep> started, const std::string& name) {
   const std::uint8_t sub = At(b, 0);
-  const std::string name = kind == kMahjongKind ? "mahjong table" : "card table";
+  // The four-seat kinds' entries carry the currency and the stake row; mahjong's carry neither.
+  constexpr std::uint8_t kUnstakedKind = 3;
+  const bool staked = kind != kUnstakedKind;
   Answer a;
   if (sub == kTables && At(b, 1) == kind && At(b, 2) == 1) {
     BodyWriter page;
-    page.U8(2).U8(kPublic).U8(10).U8(1).U8(1).U8(0).I32(Seated(0)).U32(0).U32(0).U32(0);
+    page.U8(2).U8(kPublic).U8(10);
+    if (staked) page.U8(1).U8(1);
+    page.U8(0).I32(Seated(0)).U32(0).U32(0).U32(0);
     a.note = name + ": the tables asked (0x98 22)";
     a.steps = {{0, kMiniGame, Sub(kPage, page.Body()), name + ": a page of tables (184/32)"},
                {0, kMiniGame, Sub(kReservation, BodyWriter().U8(0).U8(0).I32(Seated(0)).U8(2).Body()),
@@ -70,10 +81,12 @@ std::optional<Answer> LobbyAnswer(std::uint32_t ownId, std::string_view b, std::
   }
   if (sub == kSetUp && b.size() >= 10) {
     const std::uint8_t table = At(b, 2), moveTime = At(b, 9);
-    const Bytes opened =
-        BodyWriter().U8(1).U8(kind).U8(table).U8(kPublic).U8(moveTime).U8(1).U8(1).U8(0).U32(ownId).Body();
+    BodyWriter opened;
+    opened.U8(1).U8(kind).U8(table).U8(kPublic).U8(moveTime);
+    if (staked) opened.U8(1).U8(1);
+    opened.U8(0).U32(ownId);
     a.note = name + ": table " + std::to_string(table) + " set up (0x98 25)";
-    a.steps = {{0, kMiniGame, Sub(kOpened, opened), name + ": the table opened (184/35)"}};
+    a.steps = {{0, kMiniGame, Sub(kOpened, opened.Body()), name + ": the table opened (184/35)"}};
     for (int i = 0; i < 3; ++i)
       a.steps.push_back({kSeatMs * (i + 1), kMiniGame, Sub(kSeated, BodyWriter().U8(kind).U8(table).I32(Seated(i)).Body()),
                          name + ": a player seated (184/37)"});
@@ -85,17 +98,11 @@ std::optional<Answer> LobbyAnswer(std::uint32_t ownId, std::string_view b, std::
     for (SceneStep& step : started) a.steps.push_back(std::move(step));
     return a;
   }
-  if (sub == kLeaveRoom && At(b, 1) == 5) return Answer{name + ": the player leaves the room (0x98 0x16)", {}};
+  if (sub == kLeaveRoom && At(b, 1) == kLeaveRoomByte) return Answer{name + ": the player leaves the room (0x98 0x16)", {}};
   if (sub == 182 || sub == 188 || sub == 193) return Answer{name + ": the stake chosen (0x98 " + std::to_string(sub) + ")", {}};
   return std::nullopt;
 }
 
-// The server's seat order puts the own character second.
-std::array<std::int32_t, 4> ServerOrder(std::uint32_t ownId) {
-  return {Seated(2), static_cast<std::int32_t>(ownId), Seated(0), Seated(1)};
-}
-
-}  // namespace
 
 ServerScene MahjongScene() { return {std::string(kMahjongName), {}}; }
 ServerScene CardScene() { return {std::string(kCardName), {}}; }
@@ -110,7 +117,8 @@ std::optional<Answer> AnswerMahjong(std::uint32_t ownId, std::uint8_t code, std:
   const Bytes chips = BodyWriter().I32(own).I32(900).I32(Seated(0)).I32(800).I32(Seated(1)).I32(700).I32(Seated(2)).I32(600).Body();
   if (auto lobby = LobbyAnswer(ownId, b, kMahjongKind,
                                {mj(186, fixture::ChessMjSeating(ServerOrder(ownId), 20, 1, 10, 5, 1), "the seating", 100),
-                                mj(189, chips, "the chips", 100), mj(187, {}, "the shuffle", 200)}))
+                                mj(189, chips, "the chips", 100), mj(187, {}, "the shuffle", 200)},
+                               "mahjong table"))
     return lobby;
   Answer a;
   switch (At(b, 0)) {
@@ -152,7 +160,8 @@ std::optional<Answer> AnswerCards(std::uint32_t ownId, std::uint8_t code, std::s
   const Bytes chips = BodyWriter().I32(own).I32(900).I32(Seated(0)).I32(800).I32(Seated(1)).I32(700).I32(Seated(2)).I32(600).Body();
   if (auto lobby = LobbyAnswer(ownId, b, kCardKind,
                                {cards(199, fixture::CardSeating(ServerOrder(ownId), 15, 1, 20, 1), "the seating", 100),
-                                cards(201, chips, "the chips", 100), cards(200, Bytes(1, 1), "a new round", 200)}))
+                                cards(201, chips, "the chips", 100), cards(200, Bytes(1, 1), "a new round", 200)},
+                               "card table"))
     return lobby;
   Answer a;
   switch (At(b, 0)) {

@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "test_server/play_scenes.h"
 #include "test_server/scene_game_room.h"
@@ -28,6 +30,15 @@ inline constexpr std::uint32_t kSeatedIds[3] = {20031, 20032, 20033};
 
 ServerScene MahjongScene();
 ServerScene CardScene();
+
+// The lobby of a four-seat kind, whose report lines begin with `name`: the tables (table 2 held by
+// the first scripted player, who comes onto the map with the other two), the set-up of table 1
+// with the three seated (the entries of kind 3, mahjong, without currency and stake row), the
+// owner's start followed by `started`, the stake requests and leaving
+// the room (0x98 0x16 with the byte the tables send); none for other requests.
+inline constexpr std::uint8_t kLeaveRoomByte = 5;
+std::optional<game_room_scene::Answer> LobbyAnswer(std::uint32_t ownId, std::string_view body, std::uint8_t kind,
+                                                   std::vector<SceneStep> started, const std::string& name);
 
 // The requests (0x98) of the lobby and the game of a chess-mahjong (kind 5) or card (kind 6)
 // table; none for other messages.

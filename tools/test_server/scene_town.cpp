@@ -7,12 +7,14 @@
 #include "test_server/play_mode.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_battleground_play.h"
+#include "test_server/scene_card_album.h"
 #include "test_server/scene_cart.h"
 #include "test_server/scene_chance.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_clock_games.h"
 #include "test_server/scene_cross_server.h"
 #include "test_server/scene_dice.h"
+#include "test_server/scene_day_login.h"
 #include "test_server/scene_duel_games.h"
 #include "test_server/scene_events.h"
 #include "test_server/scene_game_room.h"
@@ -153,6 +155,14 @@ std::optional<TalkAnswer> ChanceRowTalk(std::uint16_t event, std::uint32_t ownId
   return std::nullopt;
 }
 
+// The master of ceremonies in the games-of-chance row: the daily gift scene's state, at once.
+std::optional<TalkAnswer> GiftOfficerTalk(std::uint16_t event) {
+  if (event != sample::kSampleGiftOfficerEvent) return std::nullopt;
+  std::vector<SceneStep> state = DayLoginScene().steps;
+  for (SceneStep& step : state) step.afterMs = 0;
+  return TalkAnswer{"town: the master of ceremonies brings the daily gift's state (93/4/1)", {}, state, {}};
+}
+
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
@@ -164,7 +174,8 @@ std::pair<std::uint16_t, std::uint16_t> ThrowerSource() {
 
 std::vector<items_scene::WorldItem> Items() {
   std::vector<items_scene::WorldItem> items = items_scene::WorldEntryItems();
-  for (const auto& extra : {shop_scene::ShopItems(), game_room_scene::SlotItems(), cart_scene::Items()})
+  for (const auto& extra : {shop_scene::ShopItems(), game_room_scene::SlotItems(), cart_scene::Items(),
+                            card_album_scene::Items()})
     items.insert(items.end(), extra.begin(), extra.end());
   return items;
 }
@@ -198,6 +209,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (map != sample::kSampleMapId) return std::nullopt;
   if (std::optional<TalkAnswer> far = FarRowTalk(event, ownId)) return far;
   if (std::optional<TalkAnswer> chance = ChanceRowTalk(event, ownId)) return chance;
+  if (std::optional<TalkAnswer> gift = GiftOfficerTalk(event)) return gift;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

@@ -9,10 +9,11 @@
 // are answered from then on. In the games-of-chance row south of it the shark master gives the
 // pet shark and opens its window, at his next talk the fish-fight arena; the dice banker brings
 // the dice scene's party and opens the dice table; the slot keeper gives the online time and the
-// slot machine's prize choice; the box keeper opens the poke board. The woodcutter keeps his
+// slot machine's prize choice; the box keeper opens the poke board, at his next talk gives the treasure boxes; the master of
+// ceremonies brings the daily gift's state, which opens the gift window. The woodcutter keeps his
 // question.
 // The own character carries the items scene's bag with the shop scene's teas and carving knife,
-// the slot machine's ticket and a cart ticket.
+// the slot machine's ticket, a cart ticket, and the card album with its three cards.
 #pragma once
 
 #include <cstdint>

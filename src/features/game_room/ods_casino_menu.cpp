@@ -25,7 +25,9 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::string_view kKindNames[] = {"围棋"_gbk, "象棋"_gbk, "五子棋"_gbk, "象棋麻将"_gbk, "步步高升"_gbk};
+// Mahjong (kind 3) comes last, so that the other rows keep their kinds.
+constexpr std::string_view kKindNames[] = {"围棋"_gbk, "象棋"_gbk, "五子棋"_gbk, "象棋麻将"_gbk, "步步高升"_gbk, "麻将"_gbk};
+constexpr int kKindOfRow[] = {0, 1, 2, 4, 5, 6, 3};
 constexpr std::string_view kPublicPrivate[] = {"设定为公开台桌"_gbk, "设定为私人台桌"_gbk};
 constexpr std::string_view kNotOpenYet = "此功能尚未开放"_gbk;
 constexpr std::string_view kNoMessage = "桌长无讯息留言"_gbk;
@@ -216,8 +218,8 @@ void TOds_CasinoMenu::ChooseRow(int row) {
   Tqe_CommandForm* commands = &CommandForm();
   switch (Step) {
     case 1: {
-      if (row < 1 || row > 5) return;
-      const int kind = row <= 2 ? row : row + 1;
+      if (row < 1 || row > 6) return;
+      const int kind = kKindOfRow[row];
       SendGameRoomCommand(22, std::string{static_cast<char>(kind), 1});
       if (commands != nullptr) commands->SetPendingValue(PendingFeature::GameRoom, kind);
       CloseWindow();

@@ -230,6 +230,11 @@ void TCard_System::ShowModal() {
     handler->SetFocusControl(this);
     handler->SetModal(true, this);
   }
+  // Focusing shows the whole window, the other view's parts with it: the view is laid out again.
+  if (View == 1)
+    ShowBonusView();
+  else
+    ShowSetView();
 }
 
 void TCard_System::Close() { lottery::FreeWindowCell(CardCell()); }

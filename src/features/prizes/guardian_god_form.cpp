@@ -54,19 +54,14 @@ Tqe_StageCtrl::HostingEntry* ShownGod() {
 
 std::uint8_t ShownNumber() { return StageCtrl() != nullptr ? StageCtrl()->CurrentHosting : 0; }
 
-// The shown record's details (only while ShownGod holds).
-GuardianGodDetails& ShownDetails() { return GuardianDetails()[static_cast<std::size_t>(ShownNumber() == 2 ? 1 : 0)]; }
+// The shown record (only while ShownGod holds).
+Tqe_StageCtrl::HostingEntry& ShownRecord() { return StageCtrl()->Hosting[ShownNumber() == 2 ? 1u : 0u]; }
 
 void QueueGodRequest(const Bytes& request) {
   if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(request);
 }
 
 }  // namespace
-
-std::array<GuardianGodDetails, 2>& GuardianDetails() {
-  static std::array<GuardianGodDetails, 2> details{};
-  return details;
-}
 
 OwnGodKinds& OwnGuardianKinds() {
   static OwnGodKinds kinds;
@@ -77,20 +72,18 @@ void ReadGuardianRecords(Tqe_StageCtrl& ctrl, std::string_view body) {
   BodyCursor in(body);
   for (std::size_t i = 0; i < ctrl.Hosting.size(); ++i) {
     Tqe_StageCtrl::HostingEntry r;
-    GuardianGodDetails d;
     r.kind = in.Byte();
     r.level = in.Byte();
-    for (std::uint8_t& p : d.points) p = in.Byte();
-    d.experience = in.Byte();
+    for (std::uint8_t& p : r.points) p = in.Byte();
+    r.experience = in.Byte();
     r.devotion = in.Byte();
-    d.freePoints = in.Byte();
+    r.freePoints = in.Byte();
     r.flowers = in.Byte();
     const std::string_view time = in.Bytes(8);
     std::memcpy(&r.endTime, time.data(), 8);
     if (r.endTime != r.endTime) r.endTime = 0.0;  // a NaN boarding time counts as none
-    d.possession = static_cast<std::int32_t>(in.DWord());
+    r.possession = static_cast<std::int32_t>(in.DWord());
     ctrl.Hosting[i] = r;
-    GuardianDetails()[i] = d;
   }
 }
 
@@ -201,13 +194,13 @@ void TRov_God_Angel::Unfollow() {
 void TRov_God_Angel::Possess() {
   const Tqe_StageCtrl::HostingEntry* god = ShownGod();
   if (god->devotion < kPossessDevotion) return AddStageNote("虔诚度不足，神力附体失败。"_gbk, 0);
-  if (ShownDetails().possession != 0) return;
+  if (ShownRecord().possession != 0) return;
   QueueGodRequest(Bytes{static_cast<char>(kActivity), static_cast<char>(0x91), static_cast<char>(ShownNumber())});
   Close();
 }
 
 void TRov_God_Angel::EndPossession() {
-  if (ShownGod()->kind != OwnGuardianKinds().possessing || ShownDetails().possession == 0) return;
+  if (ShownGod()->kind != OwnGuardianKinds().possessing || ShownRecord().possession == 0) return;
   QueueGodRequest(Bytes{static_cast<char>(kActivity), static_cast<char>(0x92)});
   Close();
 }
@@ -231,14 +224,14 @@ void TRov_God_Angel::Paint() {
   for (int i = 1; i <= 6; ++i) {
     const std::int32_t y = Top + 80 + 24 * i;
     DrawSmallText(Left + 233, y, GuardianGodEffects[i - 1], LineLook(0xFFFF, 140, 0xF800));
-    DrawSmallText(Left + 360, y, GodEffectText(i, ShownDetails().points[static_cast<std::size_t>(i - 1)]), LineLook(0xFFFF, 80, 0xF800));
+    DrawSmallText(Left + 360, y, GodEffectText(i, ShownRecord().points[static_cast<std::size_t>(i - 1)]), LineLook(0xFFFF, 80, 0xF800));
   }
   DrawSmallText(Left + 233, Top + 296, "经验值"_gbk, LineLook(0xFFFF, 60, 0xF800));
-  DrawSmallText(Left + 285, Top + 296, std::to_string(ShownDetails().experience) + "/100", LineLook(0xFFFF, 80, 0xF800));
+  DrawSmallText(Left + 285, Top + 296, std::to_string(ShownRecord().experience) + "/100", LineLook(0xFFFF, 80, 0xF800));
   DrawSmallText(Left + 233, Top + 335, "虔诚度"_gbk, LineLook(0xFFFF, 60, 0xF800));
   DrawSmallText(Left + 336, Top + 335, std::to_string(god->devotion) + "/100", LineLook(0xFFFF, 80, 0xF800));
-  if (ShownDetails().experience > 0) {
-    const std::int32_t w = ShownDetails().experience * 152 / 100;
+  if (ShownRecord().experience > 0) {
+    const std::int32_t w = ShownRecord().experience * 152 / 100;
     const std::int32_t bar = MenuPicture("Life07");
     DrawMenuPictureClipped(bar, {0, 0, w, 33}, Left + 235, Top + 270, true);
     DrawMenuPictureClipped(bar, {0, 0, w, 33}, Left + 235, Top + 272, true);
@@ -275,7 +268,7 @@ TRov_God_Angel_Point::TRov_God_Angel_Point() {
     Tqe_Button& minus = lottery::AddButton(*this, MenuPicture("lottery3"), 236, 74 + 24 * i, 11, 11);
     minus.OnClick = [this, i] { RemovePoint(i); };
   }
-  if (ShownGod() != nullptr) FreePoints = ShownDetails().freePoints;
+  if (ShownGod() != nullptr) FreePoints = ShownRecord().freePoints;
 }
 
 void TRov_God_Angel_Point::Show() {
@@ -291,7 +284,7 @@ void TRov_God_Angel_Point::Close() { lottery::FreeWindowCell(PointCell()); }
 void TRov_God_Angel_Point::AddPoint(int i) {
   if (ShownGod() == nullptr || i < 1 || i > 6) return;
   std::int32_t& q = Pending[static_cast<std::size_t>(i - 1)];
-  if (ShownDetails().points[static_cast<std::size_t>(i - 1)] + q >= kGodPointCap) return AddStageNote("已达投点上限.."_gbk, 0);
+  if (ShownRecord().points[static_cast<std::size_t>(i - 1)] + q >= kGodPointCap) return AddStageNote("已达投点上限.."_gbk, 0);
   if (FreePoints <= 0) return;
   ++q;
   --FreePoints;
@@ -340,7 +333,7 @@ void TRov_God_Angel_Point::Paint() {
   for (int i = 1; i <= 6; ++i) {
     const std::int32_t y = Top + 80 + 24 * i;
     DrawSmallText(Left + 50, y, GuardianGodEffects[i - 1], LineLook(0xFFFF, 130, 0xF800));
-    DrawSmallText(Left + 180, y, std::to_string(ShownDetails().points[static_cast<std::size_t>(i - 1)]), LineLook(0xFFFF, 30, 0xF800));
+    DrawSmallText(Left + 180, y, std::to_string(ShownRecord().points[static_cast<std::size_t>(i - 1)]), LineLook(0xFFFF, 30, 0xF800));
     DrawSmallText(Left + 221, y, std::to_string(Pending[static_cast<std::size_t>(i - 1)]), LineLook(0, 30, 0xFFFF));
   }
   DrawSmallText(Left + 50, Top + 258, "可分配点数"_gbk, LineLook(0xFFFF, 100, 0xF800));

@@ -19,16 +19,6 @@ class Tqe_StageCtrl;
 inline constexpr std::uint16_t kGuardianFirstItem = 37186, kGuardianLastItem = 37191;
 inline constexpr int kGodPointCap = 69;
 
-// What a god record holds beyond the stage controller's guardian entry (kind, boarding time,
-// level, devotion, flowers): attribute points 1..6, experience (of 100), free points to allot and
-// the possession (not 0 while in effect); records 1 and 2 at 0 and 1.
-struct GuardianGodDetails {
-  std::array<std::uint8_t, 6> points{};
-  std::uint8_t experience = 0;
-  std::uint8_t freePoints = 0;
-  std::int32_t possession = 0;
-};
-std::array<GuardianGodDetails, 2>& GuardianDetails();
 // The kinds (1..6) of the god that follows the own character and of the one that possesses it
 // (0 none), as the server's god marks of the own character give them.
 struct OwnGodKinds {
@@ -37,8 +27,7 @@ struct OwnGodKinds {
 };
 OwnGodKinds& OwnGuardianKinds();
 
-// The two records in order (48 bytes) into the stage controller's guardian entries and the
-// details.
+// The two records in order (48 bytes) into the stage controller's guardian entries.
 void ReadGuardianRecords(Tqe_StageCtrl& ctrl, std::string_view body);
 // The effect of p points of attribute 1..6 ("7", "2.8%", "0%").
 Bytes GodEffectText(int attribute, int points);

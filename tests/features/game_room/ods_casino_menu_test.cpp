@@ -67,10 +67,18 @@ class CasinoMenuTest : public FamilyTest {
 std::string Le32(std::uint32_t v) { return fixture::Le32(v); }
 
 TEST_F(CasinoMenuTest, TheKindRowEntersTheRoom) {
-  OpenCasinoMenu(1).ChooseRow(3);
-  EXPECT_EQ(sent, (std::vector<MenuSent>{{22, {4, 1}}}));
-  EXPECT_EQ(CommandForm().PendingValueOf(PendingFeature::GameRoom).value_or(0), 4);
-  EXPECT_EQ(CasinoMenu(), nullptr);
+  // Rows 1..5 keep their kinds; mahjong (kind 3) is the sixth row.
+  const std::pair<int, int> rowKinds[] = {{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}, {6, 3}};
+  for (const auto& [row, kind] : rowKinds) {
+    sent.clear();
+    OpenCasinoMenu(1).ChooseRow(row);
+    EXPECT_EQ(sent, (std::vector<MenuSent>{{22, {static_cast<char>(kind), 1}}})) << row;
+    EXPECT_EQ(CommandForm().PendingValueOf(PendingFeature::GameRoom).value_or(0), kind) << row;
+    EXPECT_EQ(CasinoMenu(), nullptr);
+  }
+  OpenCasinoMenu(1).ChooseRow(7);
+  EXPECT_EQ(sent.size(), 1u);  // no seventh row
+  EXPECT_EQ(CasinoMenu()->Choices.size(), 6u);
 }
 
 TEST_F(CasinoMenuTest, PrivateGoTableSendsChipsThenTheTable) {

@@ -103,6 +103,12 @@ TEST_F(CardSystemTest, SearchBonusRowsAndTheGrid) {
   TCard_System* w = Open({Set(1, "One", {{1, 16101}}), Set(2, "Two", {{1, 16102}})},
                          {{5, 6, 3, 0, 0}, {120, 15, 20, 17, 2}});
   ASSERT_NE(w, nullptr);
+  // The set view opens; the bonus rows show in the bonus view only.
+  EXPECT_FALSE(w->BonusList->Visible);
+  w->ShowBonusView();
+  EXPECT_TRUE(w->BonusList->Visible);
+  w->ShowSetView();
+  EXPECT_FALSE(w->BonusList->Visible);
   EXPECT_EQ(Utf8(CardBonusRowText(w->Bonuses[0])), "完成  5套　臂力+3");
   EXPECT_EQ(Utf8(CardBonusRowText(w->Bonuses[1])), "完成120套　物理攻击+20_爆击+2");
   w->SearchEditor->SetText(fixture::Gbk("白虎"));

@@ -17,13 +17,13 @@ class GuardianGodTest : public PrizeTest {
     NameItem(37185, 5, "鲜花");
     Ctrl().Hosting[1].kind = 3;
     Ctrl().Hosting[1].devotion = 79;
-    GuardianDetails()[1] = {{0, 0, 7, 68, 0, 0}, 0, 5, 0};
+    Ctrl().Hosting[1].points = {0, 0, 7, 68, 0, 0};
+    Ctrl().Hosting[1].freePoints = 5;
     OpenGuardianGod(2);
   }
   void TearDown() override {
     TRov_God_Angel_Point::Close();
     TRov_God_Angel::Close();
-    GuardianDetails() = {};
     OwnGuardianKinds() = {};
     PrizeTest::TearDown();
   }
@@ -48,11 +48,11 @@ TEST_F(GuardianGodTest, TheRecordsOfTheServer) {
   }
   ReadGuardianRecords(Ctrl(), body);
   EXPECT_EQ(Ctrl().Hosting[0].kind, 1);
-  EXPECT_EQ(GuardianDetails()[0].points[5], 6);
-  EXPECT_EQ(GuardianDetails()[0].freePoints, 4);
+  EXPECT_EQ(Ctrl().Hosting[0].points[5], 6);
+  EXPECT_EQ(Ctrl().Hosting[0].freePoints, 4);
   EXPECT_EQ(Ctrl().Hosting[0].devotion, 90);
   EXPECT_EQ(Ctrl().Hosting[0].endTime, 46372.5);
-  EXPECT_EQ(GuardianDetails()[1].possession, 1);
+  EXPECT_EQ(Ctrl().Hosting[1].possession, 1);
   EXPECT_TRUE(GuardianSpiritHeld());
   EXPECT_THROW(ReadGuardianRecords(Ctrl(), body.substr(0, 47)), RangeError);
 }

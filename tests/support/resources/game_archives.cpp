@@ -621,10 +621,83 @@ std::vector<MrgEntrySpec> BladeDuelSpriteEntries() {
 }
 }  // namespace
 
+namespace {
+// The mahjong table's pictures: the table, the tiles of each suit seen from each side (cells of
+// 21 x 32 or 28 x 24 with as many pips as the number), the backs, buttons, claim marks, dice,
+// portraits and the score form.
+Bytes MahjongTileSheet(int cellWidth, int cellHeight, std::uint16_t ink) {
+  return Sheet(cellWidth * 9, cellHeight, IndexedColours({0x4208, 0xFFDB, ink}), [=](int x, int y) {
+    const int cx = x % cellWidth, n = x / cellWidth + 1;
+    if (cx == 0 || cx == cellWidth - 1 || y == 0 || y == cellHeight - 1) return 1;
+    for (int k = 0; k < n; ++k) {
+      const int px = cellWidth * (k % 3 + 1) / 4, py = cellHeight * (k / 3 + 1) / 4;
+      if (cx >= px - 1 && cx <= px + 1 && y >= py - 1 && y <= py + 1) return 3;
+    }
+    return 2;
+  });
+}
+
+Bytes OutlineSheet(int width, int height, std::uint16_t colour) {
+  return Sheet(width, height, IndexedColours({colour}), [=](int x, int y) {
+    return x < 2 || y < 2 || x >= width - 2 || y >= height - 2 ? 1 : 0;
+  });
+}
+
+std::vector<MrgEntrySpec> MahjongSpriteEntries() {
+  std::vector<MrgEntrySpec> entries;
+  entries.push_back({"mjtable", Sheet(538, 480, IndexedColours({0x2366, 0x3408, 0x8410}), [](int x, int y) {
+                       if (x < 4 || y < 4 || x >= 534 || y >= 476) return 3;
+                       return x >= 110 && x < 420 && y >= 120 && y < 350 ? 2 : 1;
+                     })});
+  constexpr const char* kSuits[5] = {"won", "sol", "ton", "zei", "wha"};
+  constexpr std::uint16_t kInks[5] = {0xF800, 0x001F, 0x0400, 0x2104, 0xF81F};
+  for (int suit = 0; suit < 5; ++suit)
+    for (int p = 1; p <= 4; ++p)
+      entries.push_back({std::to_string(p) + kSuits[suit],
+                         p % 2 == 1 ? MahjongTileSheet(21, 32, kInks[suit]) : MahjongTileSheet(28, 24, kInks[suit])});
+  for (int k = 1; k <= 9; ++k) {
+    const bool upright = k == 1 || k == 3 || k == 5;
+    if (k == 8 || k == 9)
+      entries.push_back({std::to_string(k) + "mj", OutlineSheet(k == 8 ? 26 : 21, k == 8 ? 26 : 32, 0xFFE0)});
+    else
+      entries.push_back({std::to_string(k) + "mj", FrameStrip(upright ? 21 : 28, upright ? 32 : 24, {0x2A8A})});
+  }
+  const struct {
+    const char* name;
+    std::uint16_t on;
+  } kButtons[] = {{"hu", 0xF800}, {"gang", 0x801F}, {"gangBG", 0x801F}, {"pen", 0x041F}, {"eat", 0x07E0}};
+  for (const auto& b : kButtons) entries.push_back({b.name, FrameStrip(50, 30, {b.on, 0x8410})});
+  for (const char* claim : {"eat2", "pen2", "gang2", "gang2BG"}) entries.push_back({claim, PlainSheet(60, 40, 0xFD20)});
+  for (const char* leave : {"mjleave", "mjleaveBG"}) entries.push_back({leave, FrameStrip(50, 30, {0xC618})});
+  for (const char* next : {"mjstart", "mjstartBG"}) entries.push_back({next, FrameStrip(50, 30, {0x07FF})});
+  entries.push_back({"mjkuang", OutlineSheet(50, 30, 0xFFE0)});
+  for (int k = 1; k <= 9; ++k)
+    entries.push_back({k <= 4 ? "male" + std::to_string(k) : "female" + std::to_string(k - 4),
+                       FrameStrip(26, 26, {static_cast<std::uint16_t>(0x1082 * (k + 6)), static_cast<std::uint16_t>(0x1082 * (k + 8))})});
+  entries.push_back({"mjform2", Sheet(330, 240, IndexedColours({0x18C3, 0xFFE0}), [](int x, int y) {
+                       return x < 2 || y < 2 || x >= 328 || y >= 238 ? 2 : 1;
+                     })});
+  entries.push_back({"kuangdice", OutlineSheet(200, 200, 0xFD20)});
+  for (const char* start : {"mjdice", "mjdiceGB"}) entries.push_back({start, FrameStrip(58, 28, {0x07E0, 0x8410})});
+  entries.push_back({"dice", Sheet(162, 29, IndexedColours({0xFFFF, 0x2104}), [](int x, int y) {
+                       const int n = x / 27 + 1, cx = x % 27;
+                       for (int k = 0; k < n; ++k) {
+                         const int px = 6 + 7 * (k % 3), py = 8 + 12 * (k / 3);
+                         if (cx >= px - 1 && cx <= px + 1 && y >= py - 1 && y <= py + 1) return 2;
+                       }
+                       return 1;
+                     })});
+  entries.push_back({"LiPai01", PlainSheet(20, 20, 0xF800)});
+  entries.push_back({"LiPai02", PlainSheet(20, 20, 0xF800)});
+  return entries;
+}
+}  // namespace
+
 Bytes BoardGameArchiveWithTableGames() {
   // The board archive's own entries first, so that its numbering stays as it was.
   std::vector<MrgEntrySpec> entries = BoardGameEntries();
-  for (const std::vector<MrgEntrySpec>& extra : {TableGameSpriteEntries(), BladeDuelSpriteEntries(), FlySwatEntries()})
+  for (const std::vector<MrgEntrySpec>& extra :
+       {TableGameSpriteEntries(), BladeDuelSpriteEntries(), FlySwatEntries(), MahjongSpriteEntries()})
     entries.insert(entries.end(), extra.begin(), extra.end());
   return BuildMrgArchive(entries);
 }
