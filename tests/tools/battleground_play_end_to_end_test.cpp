@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The other hero's line in the message window (Left 0, Top 64; rows of the log from Top + 32).
+constexpr int kRivalLineX = 60, kRivalLineY = 64 + 32 + 4;
+
 TEST(BattlegroundPlayEndToEnd, PanelStoreAndChatByClicksKeysAndText) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(test_server::battleground_play_scene::kName)}), "");
@@ -56,6 +59,29 @@ TEST(BattlegroundPlayEndToEnd, PanelStoreAndChatByClicksKeysAndText) {
   EXPECT_NE(afterTrades.find("battleground store kind 0 mode 1 goods 3\n"), std::string::npos) << afterTrades;
   EXPECT_EQ(ComparePicture(panelFrame, "battleground_panel.ppm"), "");
   EXPECT_EQ(ComparePicture(storeFrame, "battleground_store.ppm"), "");
+}
+
+// A double click on the other hero's line in the message window picks him for a whisper: the
+// panel's chat line turns to the private channel, and a typed line goes to him (message 3).
+TEST(BattlegroundPlayEndToEnd, ADoubleClickOnALineWhispersToItsSender) {
+  namespace scene = test_server::battleground_play_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(scene::kWhisperName)}), "");
+  std::ostringstream s;
+  s << LoginSteps() << "kind2+60 move " << kRivalLineX << ' ' << kRivalLineY << '\n'
+    << "kind2+65 dblclick " << kRivalLineX << ' ' << kRivalLineY << '\n'
+    << "kind2+80 move 700 590\n" << "kind2+85 click 700 590\n" << "kind2+90 text yo\n" << "kind2+95 key 13\n";
+  const fs::path picked = session.Work() / "picked.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), 700, IntoBattle(75, picked)), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("battleground-whisper: the other hero says hello (4)");
+  ASSERT_NE(at, std::string::npos) << report;
+  // The whisper: the other hero's id (20042), then the links block and "yo".
+  at = report.find("message 3 4a4e0000", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_EQ(report.substr(report.find('\n', at) - 4, 4), "796f") << report.substr(at, 80);
+  // The picked target told in the message window, the chat line's caption on the private channel.
+  EXPECT_EQ(ComparePicture(picked, "battleground_whisper_target.ppm"), "");
 }
 
 }  // namespace

@@ -669,7 +669,8 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
        {sample::kSampleShopkeeper, sample::kSampleBanker, sample::kSamplePostmaster, sample::kSampleSlotKeeper,
         sample::kSampleStrongboxKeeper, sample::kSampleRebirthElder, sample::kSampleSwordsmith, sample::kSampleCarter,
         sample::kSampleLotterySeller, sample::kSampleGameKeeper, sample::kSampleHerald, sample::kSampleEnvoy,
-        sample::kSampleCrier, sample::kSampleDuelMaster, sample::kSampleClockMaster, sample::kSampleThrower}) {
+        sample::kSampleCrier, sample::kSampleDuelMaster, sample::kSampleClockMaster, sample::kSampleThrower,
+        sample::kSamplePillMaster}) {
     EXPECT_EQ(objects.At(npc.slot).ObjType, kObjectNpc) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).CellX, npc.cellX) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).EventIds, (std::vector<std::int32_t>{npc.event})) << npc.slot;

@@ -47,20 +47,29 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleDuelMaster, {kSampleBallDuelEffect}, GbkString<"斗技师傅">()},
                          {kSampleClockMaster, {kSampleCatchGameEffect}, GbkString<"巧技师傅">()},
                          {kSampleThrower, {}, GbkString<"散财童子">()}};
-  for (const Placed& p : town) {
-    if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
+  const auto place = [&pack](const SampleTownNpc& npc, const Bytes& name) {
     TVex_Object o;
     o.ObjType = kObjectNpc;
-    o.CellX = p.npc.cellX;
-    o.CellY = p.npc.cellY;
+    o.CellX = npc.cellX;
+    o.CellY = npc.cellY;
     o.Width = 48;
     o.Height = 48;
-    o.EventIds = {p.npc.event};
+    o.EventIds = {npc.event};
     o.Figure = kSampleNpcId;
     o.FigureDir = 2;
-    o.Name = p.name;
-    pack.AddObject(p.npc.slot, o);
+    o.Name = name;
+    pack.AddObject(npc.slot, o);
+  };
+  for (const Placed& p : town) {
+    if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
+    place(p.npc, p.name);
   }
+  // The pill master keeps his number whatever rows come before him: numbers no row has taken yet
+  // stand as events without an NPC.
+  std::int32_t event = pack.AddEvent({serverDecides}, {});
+  while (event < kSamplePillMaster.event) event = pack.AddEvent({serverDecides}, {});
+  if (event != kSamplePillMaster.event) throw std::logic_error("sample town event misplaced");
+  place(kSamplePillMaster, GbkString<"炼丹师">());
 }
 
 }  // namespace xv::sample

@@ -60,6 +60,10 @@ inline constexpr SampleTownNpc kSampleCrier{18, 9, kSampleFarRowY, kSampleCrierE
 inline constexpr SampleTownNpc kSampleDuelMaster{19, 11, kSampleFarRowY, kSampleDuelMasterEvent};
 inline constexpr SampleTownNpc kSampleClockMaster{20, 13, kSampleFarRowY, kSampleClockMasterEvent};
 inline constexpr SampleTownNpc kSampleThrower{21, 15, kSampleFarRowY, kSampleThrowerEvent};
+// Two rows below the far row's east end: the pill master, whose talk gives a martial-art point
+// item and the arts to spend it on.
+inline constexpr std::int32_t kSamplePillMasterEvent = 27;
+inline constexpr SampleTownNpc kSamplePillMaster{27, 15, 27, kSamplePillMasterEvent};
 
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
