@@ -14,13 +14,14 @@ namespace {
 
 std::string PointWorld(int frames) { return "kind0+" + std::to_string(frames); }
 
-// The inventory's tab 3 and its first cell; the window at (230, 85): its thumb at (345, 78),
-// 10 x 10, dragged 172 down to the bottom of its track; the ninth row at y 80 + 8 x 21; the
-// confirm button at (290, 260), 48 x 20.
+// The inventory's tab 3 and its first cell; the window at (230, 85), its buttons inside its
+// border of 8: the thumb at (345, 78), 10 x 10, dragged 172 down to the bottom of its track; the
+// ninth row at y 80 + 8 x 21 (the rows are the window's own); the confirm button at (290, 260),
+// 48 x 20.
 constexpr int kPointTab3X = 356, kPointTab3Y = 179, kPointCellX = 249, kPointCellY = 211;
-constexpr int kPointThumbX = 230 + 345 + 5, kPointThumbY = 85 + 78 + 5, kPointThumbTravel = 172;
+constexpr int kPointThumbX = 230 + 8 + 345 + 5, kPointThumbY = 85 + 8 + 78 + 5, kPointThumbTravel = 172;
 constexpr int kPointRowX = 230 + 60, kPointLastRowY = 85 + 80 + 8 * 21 + 8;
-constexpr int kPointConfirmX = 230 + 290 + 24, kPointConfirmY = 85 + 260 + 10;
+constexpr int kPointConfirmX = 230 + 8 + 290 + 24, kPointConfirmY = 85 + 8 + 260 + 10;
 
 TEST(PointItemsEndToEnd, TheLastArtGetsThePoolByThumbPressAndTypedAmount) {
   using namespace test_server::point_items_scene;

@@ -19,11 +19,10 @@ void AddSamplePointItems(std::vector<ItemData>& items) {
   items.push_back(item);
 }
 
-std::vector<test::KFNameRow> SamplePointArtNames() {
+std::vector<test::KFNameRow> WithSamplePointArtNames(std::vector<test::KFNameRow> names) {
   constexpr std::string_view kNames[] = {"示例拳法"_gbk, "示例掌法"_gbk, "示例腿法"_gbk, "示例刀法"_gbk,
                                          "示例枪法"_gbk, "示例棍法"_gbk, "示例鞭法"_gbk, "示例轻功"_gbk,
                                          "示例暗器"_gbk, "示例心法"_gbk, "示例身法"_gbk};
-  std::vector<test::KFNameRow> names;
   for (std::size_t i = 0; i < kSamplePointArts.size(); ++i) names.push_back({kSamplePointArts[i], std::string(kNames[i])});
   return names;
 }

@@ -21,7 +21,7 @@ inline constexpr std::array<std::uint16_t, 11> kSamplePointArts = {2601, 2602, 2
 
 // Appended to the first item file, carried in the third list.
 void AddSamplePointItems(std::vector<ItemData>& items);
-// The catalogue names of kSamplePointArts.
-std::vector<test::KFNameRow> SamplePointArtNames();
+// The art catalogue's `names` with those of kSamplePointArts after them.
+std::vector<test::KFNameRow> WithSamplePointArtNames(std::vector<test::KFNameRow> names);
 
 }  // namespace xv::sample

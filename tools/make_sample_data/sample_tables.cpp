@@ -184,11 +184,10 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
 
   // The martial-arts tables: two sample arts and the healing art of the internal-force window, a
   // rule that asks the first of the two sample arts of the second, and our move timings.
-  std::vector<test::KFNameRow> artNames = {{1002, std::string("疗伤心法"_gbk)},
-                                           {1027, std::string("太祖长拳"_gbk)},
-                                           {1206, std::string("落英剑法"_gbk)}};
-  for (test::KFNameRow& row : SamplePointArtNames()) artNames.push_back(std::move(row));
-  WriteDataFile(root / "dat" / "KFName.dat", test::KFNameFileBytes(artNames));
+  WriteDataFile(root / "dat" / "KFName.dat",
+                test::KFNameFileBytes(WithSamplePointArtNames({{1002, std::string("疗伤心法"_gbk)},
+                                                               {1027, std::string("太祖长拳"_gbk)},
+                                                               {1206, std::string("落英剑法"_gbk)}})));
   test::KFLearnRow sampleRule{.art = 1206};
   sampleRule.prerequisites = {1027, 0, 0};
   sampleRule.prerequisiteLevels = {20, 0, 0};
