@@ -295,6 +295,14 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     return role != nullptr &&
            std::any_of(role->Pouch.begin(), role->Pouch.end(), [](const RolePouchSlot& slot) { return slot.ItemId != 0; });
   };
+  // The settings' channel and its caption go onto the bar's channel button; channel 8 and the
+  // other numbers the button has no name for keep the settings' caption.
+  hooks.gameSet.setChatChannel = [](std::uint8_t channel, std::string_view caption) {
+    Tqe_ControlForm* bar = ControlForm();
+    if (bar == nullptr || bar->ChannelButton == nullptr) return;
+    bar->ChannelButton->ChannelIndex = channel;
+    bar->ChannelButton->SetCaption(caption);
+  };
   hooks.gameSet.chatChannel = []() -> std::optional<std::uint8_t> {
     const Tqe_ControlForm* bar = ControlForm();
     if (bar == nullptr) return std::nullopt;

@@ -1840,5 +1840,29 @@ TEST(GameWiring, TheShipHallsHolderLeavingTheDeckSendsTheSeaZoneCommand) {
   EXPECT_EQ(Bytes(sent.front()), Bytes("\xA6\x04", 2));
 }
 
+// Without a settings file a new character talks on 轻声细语: the settings' channel is the control
+// bar's, caption and all; a saved file's channel comes back onto the bar.
+TEST(GameWiring, TheSettingsChannelIsTheControlBarsChannel) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_ControlForm* bar = ControlForm();
+  ASSERT_TRUE(bar != nullptr && bar->ChannelButton != nullptr);
+  const std::int64_t own = WiredSampleCharacter().id;
+  platform::GameFiles files(game.Folder().path());
+  SetPrlRootForTests(&files);
+  DestroyGameSet();
+  CreateGameSet(game.Hooks().gameSet).LoadSettings(own);
+  EXPECT_EQ(bar->Channel(), 2);
+  EXPECT_EQ(bar->ChannelButton->Caption, Bytes("轻声细语"_gbk));
+
+  bar->SetChannel(0);
+  ASSERT_TRUE(GameSet()->SaveSettings(own));
+  bar->SetChannel(4);
+  DestroyGameSet();
+  CreateGameSet(game.Hooks().gameSet).LoadSettings(own);
+  EXPECT_EQ(bar->Channel(), 0);
+  EXPECT_EQ(bar->ChannelButton->Caption, Bytes("千里传音"_gbk));
+  SetPrlRootForTests(nullptr);
+}
+
 }  // namespace
 }  // namespace xv::test

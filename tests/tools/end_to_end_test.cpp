@@ -323,8 +323,8 @@ TEST(EndToEnd, TheCommandMenusEmoteGoesOutAndTheTeamAnswerBeforeIt) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// World chat both ways: a text typed into the control bar's chat input goes out on the world
-// channel with Enter and is echoed into the chat log; a second Enter 400 ms later sends nothing
+// World chat both ways: with the world channel chosen in the control bar's channel pop-up, a
+// text typed into the control bar's chat input goes out on it with Enter and is echoed into the chat log; a second Enter 400 ms later sends nothing
 // (the text waits in the input); the server's chat line (4) that answers reaches the log.
 TEST(EndToEnd, WorldChatGoesOutOnEnterOnceEveryTwoSecondsAndTheServersLineReachesTheLog) {
   PlaySession session;
@@ -333,6 +333,7 @@ TEST(EndToEnd, WorldChatGoesOutOnEnterOnceEveryTwoSecondsAndTheServersLineReache
   constexpr int kChatInputX = 400, kChatInputY = 590;
   std::ostringstream s;
   s << LoginSteps();
+  ChooseWorldChannel(s, kChatFrame - 50);
   Click(s, kChatFrame, kChatInputX, kChatInputY);
   s << kChatFrame + 10 << " text hello\n" << kChatFrame + 15 << " key 13\n";
   s << kChatFrame + 20 << " text again\n" << kChatFrame + 35 << " key 13\n";

@@ -259,6 +259,14 @@ inline void Click(std::ostream& s, int frame, int x, int y, int delay = 5) {
   s << frame << " move " << x << ' ' << y << '\n' << frame + delay << " click " << x << ' ' << y << '\n';
 }
 
+// A new character talks on the settings' first channel, 轻声细语; the world channel, 千里传音, is
+// the first row of the control bar's channel pop-up, opened by the small button left of the
+// channel's name. Two clicks from `frame` (20 frames apart).
+inline void ChooseWorldChannel(std::ostream& s, int frame) {
+  Click(s, frame, 172, 589);
+  Click(s, frame + 20, 200, 434);
+}
+
 // The column of system buttons at the right edge (x 756..799), in back-surface coordinates:
 // buttons 0..4 open the martial-arts window, the character sheet, the inventory, the command menu
 // and the system menu; the windows stand at (150, 30).

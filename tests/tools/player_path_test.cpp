@@ -77,8 +77,8 @@ void KeyboardLogin(std::ostream& s) {
 // the keyboard login; a click on the woodcutter asks his question, the second choice runs its
 // answer and the talk window's arrow closes it; a click on the portal's ring walks onto it and the
 // portal takes the player into the yard; a click on the yard's floor walks there and a click on
-// the yard's ring brings him back to the tile map; a line typed into the chat input goes out with
-// Enter. Then the inventory's system button, its third tab and a right press on the lamp use it;
+// the yard's ring brings him back to the tile map; the world channel is chosen in the control
+// bar's channel pop-up and a line typed into the chat input goes out on it with Enter. Then the inventory's system button, its third tab and a right press on the lamp use it;
 // the command menu's system button, its second tab and the fight command arm the attack cursor,
 // whose click on the fightable NPC starts the battle; two art attacks from the battle's command
 // buttons fell him, the win is reported after its count (a key pressed at the prompt sets the
@@ -102,6 +102,7 @@ TEST(EndToEnd, APlayerWalksTheSampleWorldWithKeysAndClicksAlone) {
   ClickAt(s, kToPortal, kPortal);
   ClickAt(s, kYardWalk, kYardFloor);
   ClickAt(s, kBackThroughRing, kYardPortal);
+  ChooseWorldChannel(s, kChat - 45);
   ClickAt(s, kChat, kChatInput);
   s << kChat + 15 << " text hello\n" << kChat + 20 << " key 13\n";
   PressSystemButton(s, kInventory, kInventoryButton);
