@@ -49,7 +49,7 @@ std::string TownNpcLines() {
         std::tuple{15, 432, 1104, "棋社老板"_gbk}, std::tuple{16, 240, 1200, "战场传令"_gbk},
         std::tuple{17, 336, 1200, "擂台使者"_gbk}, std::tuple{18, 432, 1200, "活动司仪"_gbk},
         std::tuple{19, 528, 1200, "斗技师傅"_gbk}, std::tuple{20, 624, 1200, "巧技师傅"_gbk},
-        std::tuple{21, 720, 1200, "散财童子"_gbk}})
+        std::tuple{21, 720, 1200, "散财童子"_gbk}, std::tuple{27, 720, 1296, "炼丹师"_gbk}})
     lines += "npc " + std::to_string(slot) + " id 102 at " + std::to_string(x) + " " + std::to_string(y) +
              " dir 2 visible 1 name " + HexOf(name) + " shout \n";
   return lines;

@@ -624,7 +624,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 22);
+  EXPECT_EQ(objects.Count, 23);
   EXPECT_FALSE(pack.PictureScene);
   // The two roaming monsters, always active, in their slots' order.
   ASSERT_EQ(pack.MonsterCount, 2);
@@ -635,7 +635,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
-  ASSERT_EQ(pack.NpcCount, 19);
+  ASSERT_EQ(pack.NpcCount, 20);
   EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
   EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
   EXPECT_EQ(pack.NpcTable[0].Figure, sample::kSampleNpcId);
