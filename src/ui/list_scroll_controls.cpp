@@ -15,14 +15,8 @@ ListScrollControls AddListScrollControls(Tqe_Form& form, std::int32_t upTop, std
   controls.up->OnClick = std::move(handlers.up);
   controls.down = &AddPictureButton(form, 230, form.Height - 32, 12, 12, MenuPicture("scr008"));
   controls.down->OnClick = std::move(handlers.down);
-  Tqe_ScrollButton& thumb = form.NewChild<Tqe_ScrollButton>();
-  thumb.SetBounds(231, thumbTop, 10, 10);
-  thumb.Picture = MenuPicture("scr005");
-  thumb.Orientation = 1;
-  thumb.SetMinPos(thumbTop);
-  thumb.SetMaxPos(thumbBottom);
-  thumb.OnMove = std::move(handlers.thumbMoved);
-  thumb.OnRelease = std::move(handlers.thumbPlaced);
+  Tqe_ScrollButton& thumb = AddVerticalThumb(form, {231, thumbTop, 10, 10, thumbBottom}, MenuPicture("scr005"),
+                                             std::move(handlers.thumbMoved), std::move(handlers.thumbPlaced));
   controls.thumb = &thumb;
   return controls;
 }

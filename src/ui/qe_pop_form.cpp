@@ -46,14 +46,8 @@ void TOds_PopForm::CreateScrollParts() {
   DownButton->SetBounds(w - 18, h - 19, 15, 15);
   DownButton->Picture = MenuPicture("npg002");
   DownButton->OnClick = BoundTo(this, &TOds_PopForm::ScrollDown);
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(w - 15, kThumbMinPos, 10, 10);
-  Thumb->Picture = MenuPicture("scr005");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kThumbMinPos);
-  Thumb->SetMaxPos(h - 31);
-  Thumb->OnMove = BoundTo(this, &TOds_PopForm::ThumbMoved);
-  Thumb->OnRelease = BoundTo(this, &TOds_PopForm::PlaceThumb);
+  Thumb = &AddVerticalThumb(*this, {w - 15, kThumbMinPos, 10, 10, h - 31}, MenuPicture("scr005"),
+                            BoundTo(this, &TOds_PopForm::ThumbMoved), BoundTo(this, &TOds_PopForm::PlaceThumb));
   RowsPerPage = PopListRowsPerPage(h);
   Id = 0;
 }

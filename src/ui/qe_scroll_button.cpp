@@ -1,7 +1,9 @@
 #include "ui/qe_scroll_button.h"
 
-#include "resources/qe_cache_pic_db.h"
+#include <utility>
+
 #include "resources/game_surfaces.h"
+#include "resources/qe_cache_pic_db.h"
 
 namespace xv {
 
@@ -63,6 +65,19 @@ void Tqe_ScrollButton::DragTo(std::int32_t v) {
     }
   }
   if (OnMove) OnMove();
+}
+
+Tqe_ScrollButton& AddVerticalThumb(Tqe_GrBasic& owner, VerticalThumbPlace place, std::int32_t picture,
+                                   std::function<void()> moved, std::function<void()> released) {
+  Tqe_ScrollButton& thumb = owner.NewChild<Tqe_ScrollButton>();
+  thumb.SetBounds(place.left, place.top, place.width, place.height);
+  thumb.Picture = picture;
+  thumb.Orientation = 1;
+  thumb.SetMinPos(place.top);
+  thumb.SetMaxPos(place.bottom);
+  thumb.OnMove = std::move(moved);
+  thumb.OnRelease = std::move(released);
+  return thumb;
 }
 
 std::int32_t RowOfThumb(const Tqe_ScrollButton& thumb, std::int32_t rowCount, std::int32_t shown,

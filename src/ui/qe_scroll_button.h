@@ -36,6 +36,16 @@ class Tqe_ScrollButton : public Tqe_GrBasic {
   std::uint8_t Orientation = 0;  // 0 horizontal (Left moves), 1 vertical (Top moves)
 };
 
+// Where a list's vertical thumb stands: its left and top (the top also its upper limit), its
+// size and its lower limit, all inside the owner.
+struct VerticalThumbPlace {
+  std::int32_t left = 0, top = 0, width = 10, height = 10, bottom = 0;
+};
+// A vertical thumb of `owner` showing `picture`: `moved` follows every drag step, `released` the
+// end of a drag (either may be empty). Its visibility is left to the owner.
+Tqe_ScrollButton& AddVerticalThumb(Tqe_GrBasic& owner, VerticalThumbPlace place, std::int32_t picture,
+                                   std::function<void()> moved, std::function<void()> released = {});
+
 // Lists whose first shown row follows a vertical thumb: with `rowCount` rows of which `shown`
 // fit, the first row the thumb's place stands for (`current` when nothing scrolls or the thumb
 // has no travel), and the thumb's place for a first row (MinPos when nothing scrolls).

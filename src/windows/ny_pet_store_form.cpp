@@ -75,14 +75,9 @@ Tny_PetStoreForm::Tny_PetStoreForm() {
   UpButton->OnClick = [this] { RowUp(); };
   DownButton = &AddPictureButton(*this, 249, 274, 17, 20, MenuPicture("pad019"));
   DownButton->OnClick = [this] { RowDown(); };
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(245, kThumbTop, 10, 10);
-  Thumb->Picture = MenuPicture("scr003");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kThumbTop);
-  Thumb->SetMaxPos(kThumbBottom);
-  Thumb->OnMove = [this] { ThumbDragged(); };
-  Thumb->OnRelease = [this] { PlaceThumb(); };
+  Thumb = &AddVerticalThumb(
+      *this, {245, kThumbTop, 10, 10, kThumbBottom}, MenuPicture("scr003"), [this] { ThumbDragged(); },
+      [this] { PlaceThumb(); });
   Thumb->SetVisible(true);
   BuyButton = &AddPictureButton(*this, 136, 348, 74, 30, MenuPicture("pad020"));
   BuyButton->OnClick = [this] { OnBuy(); };

@@ -156,14 +156,9 @@ TOds_TextInputPop::TOds_TextInputPop() {
   DownButton->SetBounds(122, 180, 15, 15);
   DownButton->Picture = MenuPicture("npg002");
   DownButton->OnClick = BoundTo(this, &TOds_TextInputPop::ScrollDown);
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(125, kThumbTop, 10, 10);
-  Thumb->Picture = MenuPicture("scr005");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kThumbTop);
-  Thumb->SetMaxPos(kThumbTop + kThumbTravel);
-  Thumb->OnMove = BoundTo(this, &TOds_TextInputPop::ThumbMoved);
-  Thumb->OnRelease = BoundTo(this, &TOds_TextInputPop::PlaceThumb);
+  Thumb =
+      &AddVerticalThumb(*this, {125, kThumbTop, 10, 10, kThumbTop + kThumbTravel}, MenuPicture("scr005"),
+                        BoundTo(this, &TOds_TextInputPop::ThumbMoved), BoundTo(this, &TOds_TextInputPop::PlaceThumb));
 }
 
 void TOds_TextInputPop::SetItemCount(std::int32_t count) {

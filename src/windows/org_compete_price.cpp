@@ -45,14 +45,9 @@ TOds_OrgCompetePrice::TOds_OrgCompetePrice() {
   UpButton->OnClick = [this] { LineUp(); };
   DownButton = &AddPictureButton(*this, 519, 316, 12, 12, MenuPicture("scr008"));
   DownButton->OnClick = [this] { LineDown(); };
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(kBidThumbLeft, kBidThumbTop, kBidThumbSize, kBidThumbSize);
-  Thumb->Picture = MenuPicture("scr005");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kBidThumbTop);
-  Thumb->SetMaxPos(kBidThumbBottom);
-  Thumb->OnMove = [this] { ThumbMoved(); };
-  Thumb->OnRelease = [this] { PlaceThumb(); };
+  Thumb = &AddVerticalThumb(
+      *this, {kBidThumbLeft, kBidThumbTop, kBidThumbSize, kBidThumbSize, kBidThumbBottom}, MenuPicture("scr005"),
+      [this] { ThumbMoved(); }, [this] { PlaceThumb(); });
   SetVisible(false);
 }
 

@@ -73,12 +73,7 @@ Tqe_Button& AddFightCloseButton(Tqe_Form& form) {
 }
 
 Tqe_ScrollButton& AddFightThumb(Tqe_Form& form) {
-  Tqe_ScrollButton& thumb = form.NewChild<Tqe_ScrollButton>();
-  thumb.SetBounds(520, 100, 10, 10);
-  thumb.Picture = MenuPicture("scr005");
-  thumb.Orientation = 1;
-  thumb.SetMinPos(100);
-  thumb.SetMaxPos(305);
+  Tqe_ScrollButton& thumb = AddVerticalThumb(form, {520, 100, 10, 10, 305}, MenuPicture("scr005"), {});
   thumb.SetVisible(true);
   return thumb;
 }

@@ -16,6 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The other hero's line in the message window (Left 0, Top 64; rows of 16 pixels from Top + 32):
+// the third row, below the welcome line's two.
+constexpr int kRivalLineX = 60, kRivalLineY = 64 + 32 + 2 * 16 + 7;
+
 TEST(BattlegroundPlayEndToEnd, PanelStoreAndChatByClicksKeysAndText) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(test_server::battleground_play_scene::kName)}), "");
@@ -56,6 +60,33 @@ TEST(BattlegroundPlayEndToEnd, PanelStoreAndChatByClicksKeysAndText) {
   EXPECT_NE(afterTrades.find("battleground store kind 0 mode 1 goods 3\n"), std::string::npos) << afterTrades;
   EXPECT_EQ(ComparePicture(panelFrame, "battleground_panel.ppm"), "");
   EXPECT_EQ(ComparePicture(storeFrame, "battleground_store.ppm"), "");
+}
+
+// A double click on the other hero's line in the message window, framed by a line the player
+// wrote, picks him for a whisper: the panel's chat line turns to the private channel, and a typed
+// line goes to him (message 3).
+TEST(BattlegroundPlayEndToEnd, ADoubleClickOnALineWhispersToItsSender) {
+  namespace scene = test_server::battleground_play_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(scene::kWhisperName)}), "");
+  std::ostringstream s;
+  // A line of his own first: writing frames the message window, whose lines then take presses.
+  // The chat line takes a line two seconds after the round's start and two seconds after the last.
+  s << LoginSteps() << "kind2+110 move 700 590\n" << "kind2+115 click 700 590\n" << "kind2+120 text hi\n"
+    << "kind2+125 key 13\n" << "kind2+150 move " << kRivalLineX << ' ' << kRivalLineY << '\n'
+    << "kind2+155 dblclick " << kRivalLineX << ' ' << kRivalLineY << '\n'
+    << "kind2+180 move 700 590\n" << "kind2+185 click 700 590\n" << "kind2+190 text yo\n" << "kind2+240 key 13\n";
+  const fs::path picked = session.Work() / "picked.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), 800, IntoBattle(170, picked)), 0) << session.ClientErrors();
+  // The picked target told in the message window, the chat line's caption on the private channel.
+  EXPECT_EQ(ComparePicture(picked, "battleground_whisper_target.ppm"), "");
+  const std::string report = session.Report();
+  std::size_t at = report.find("battleground-whisper: the other hero says hello (4)");
+  ASSERT_NE(at, std::string::npos) << report;
+  // The whisper: the other hero's id (20042), then the links block and "yo".
+  at = report.find("message 3 4A4E0000", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_EQ(report.substr(report.find('\n', at) - 4, 4), "796F") << report.substr(at, 80);
 }
 
 }  // namespace

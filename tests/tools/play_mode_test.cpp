@@ -544,6 +544,9 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"clock-games", "answers the woodcutter's talks with the catching game 60 and the blade duel in turn"},
       {"clock-toad", "answers every woodcutter's talk with the fire toad"},
       {"clock-catch", "answers the woodcutter's talks with the catching game's variants 47, 48 and 52 in turn"},
+      // The town's pill master plays it at his talk.
+      {"point-items", "gives the own character the point item and eleven arts at a fixed time"},
+      {"battleground-whisper", "takes the own character into a battleground round at a fixed time, where a stranger speaks"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

@@ -1040,6 +1040,43 @@ TEST(EndToEnd, APlayerFillsHisCardAlbumAndExchangesWithClicksAlone) {
                                               "card album: the slot's card flag (169/151)", "message 150 0F0100"}),
             "")
       << session.Report() << session.ClientErrors();
+// Two rows below the far row's east end, by input alone in the play mode's own scenes: a click on
+// the road further south walks there, the pill master's talk gives the point item and eleven
+// arts, the item right-pressed in the bag opens the point window, and the first of his arts (the
+// third row, below the two the character knows) gets a typed share of the pool, sent with the
+// window's confirm button and OK to leaving the rest.
+TEST(EndToEnd, APlayerSpendsThePillMastersPointItemWithClicksAndTypedText) {
+  using namespace far_row;
+  // Further south the view's origin is (176, 840): the pill master's name line; the inventory's
+  // tab 3 and the item's cell, the fifth, behind the town's four; the point window's third row and
+  // confirm button; the question's OK.
+  constexpr std::pair<int, int> kFurtherSouth{400, 400}, kPillMaster{15 * 48 - 8 - 176, 27 * 48 - 76 - 840};
+  constexpr std::pair<int, int> kTab3{356, 179}, kItemCell{249 + 4 * 40, 211}, kThirdRow{290, 85 + 80 + 2 * 21 + 8},
+      kConfirm{230 + 8 + 290 + 24, 85 + 8 + 260 + 10}, kQuestionOk{354, 299};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kSouth = 1100, kPill = 1250, kBag = 1400, kRun = kBag + 200;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kSouth, kFurtherSouth);
+  ClickAt(s, kPill, kPillMaster);
+  ClickAt(s, kBag, {kSystemButtonX, kSystemButtonY[kInventoryButton]});
+  ClickAt(s, kBag + 20, kTab3);
+  s << kBag + 40 << " move " << kItemCell.first << ' ' << kItemCell.second << '\n'
+    << kBag + 45 << " rclick " << kItemCell.first << ' ' << kItemCell.second << '\n';
+  ClickAt(s, kBag + 70, kThirdRow);
+  s << kBag + 90 << " text 1000\n" << kBag + 95 << " key 13\n";
+  ClickAt(s, kBag + 120, kConfirm);
+  // Points are left in the pool: the question before sending, answered OK.
+  ClickAt(s, kBag + 150, kQuestionOk);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 27 ", "town: the pill master gives the point item and eleven arts",
+                                    "point-items: the point item given (36)", "point-items: the caps asked (0x31 0x10)",
+                                    "point-items: the assignments 1000 to art 2601 (0x31 0x9E)"}),
+            "")
+      << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -625,7 +625,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 27);  // with the games-of-chance row
+  EXPECT_EQ(objects.Count, 28);  // with the games-of-chance row
   EXPECT_FALSE(pack.PictureScene);
   // The two roaming monsters, always active, in their slots' order.
   ASSERT_EQ(pack.MonsterCount, 2);
@@ -636,7 +636,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
-  ASSERT_EQ(pack.NpcCount, 24);
+  ASSERT_EQ(pack.NpcCount, 25);
   EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
   EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
   EXPECT_EQ(pack.NpcTable[0].Figure, sample::kSampleNpcId);
@@ -672,7 +672,8 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
         sample::kSampleLotterySeller, sample::kSampleGameKeeper, sample::kSampleHerald, sample::kSampleEnvoy,
         sample::kSampleCrier, sample::kSampleDuelMaster, sample::kSampleClockMaster, sample::kSampleThrower,
         sample::kSampleSharkMaster, sample::kSampleDiceBanker, sample::kSampleSlotPrizeKeeper, sample::kSampleBoxKeeper,
-        sample::kSampleGiftOfficer}) {
+        sample::kSampleGiftOfficer,
+        sample::kSamplePillMaster}) {
     EXPECT_EQ(objects.At(npc.slot).ObjType, kObjectNpc) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).CellX, npc.cellX) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).EventIds, (std::vector<std::int32_t>{npc.event})) << npc.slot;

@@ -25,6 +25,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/gbk_text.h"
@@ -32,6 +33,7 @@
 #include "make_sample_data/sample_figures.h"
 #include "make_sample_data/sample_item_pictures.h"
 #include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_point_items.h"
 #include "make_sample_data/sample_repair.h"
 #include "support/core/counted_file_writer.h"
 #include "support/core/item_file_writer.h"
@@ -166,6 +168,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleOfflineStudyItems(items3);
   AddSampleChanceItems(items3);
   AddSampleCardItems(items3);
+  AddSamplePointItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();
@@ -186,9 +189,9 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   // The martial-arts tables: two sample arts and the healing art of the internal-force window, a
   // rule that asks the first of the two sample arts of the second, and our move timings.
   WriteDataFile(root / "dat" / "KFName.dat",
-                test::KFNameFileBytes({{1002, std::string("疗伤心法"_gbk)},
-                                       {1027, std::string("太祖长拳"_gbk)},
-                                       {1206, std::string("落英剑法"_gbk)}}));
+                test::KFNameFileBytes(WithSamplePointArtNames({{1002, std::string("疗伤心法"_gbk)},
+                                                               {1027, std::string("太祖长拳"_gbk)},
+                                                               {1206, std::string("落英剑法"_gbk)}})));
   test::KFLearnRow sampleRule{.art = 1206};
   sampleRule.prerequisites = {1027, 0, 0};
   sampleRule.prerequisiteLevels = {20, 0, 0};

@@ -52,7 +52,8 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleDiceBanker, {kSampleDiceEffect}, GbkString<"骰子庄家">()},
                          {kSampleSlotPrizeKeeper, {kSampleSlotPrizeEffect}, GbkString<"拉霸掌柜">()},
                          {kSampleBoxKeeper, {}, GbkString<"宝盒掌柜">()},
-                         {kSampleGiftOfficer, {}, GbkString<"礼官">()}};
+                         {kSampleGiftOfficer, {}, GbkString<"礼官">()},
+                         {kSamplePillMaster, {}, GbkString<"炼丹师">()}};
   for (const Placed& p : town) {
     while (pack.NextEvent() < p.npc.event) pack.AddEvent({}, {}, false);
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");

@@ -76,6 +76,11 @@ inline constexpr SampleTownNpc kSampleBoxKeeper{25, 11, kSampleChanceRowY, kSamp
 inline constexpr std::int32_t kSampleGiftOfficerEvent = 26;
 inline constexpr SampleTownNpc kSampleGiftOfficer{26, 13, kSampleChanceRowY, kSampleGiftOfficerEvent};
 
+// East of him, the pill master, whose talk gives a martial-art point item and the arts to spend it
+// on.
+inline constexpr std::int32_t kSamplePillMasterEvent = 27;
+inline constexpr SampleTownNpc kSamplePillMaster{27, 15, kSampleChanceRowY, kSamplePillMasterEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 

@@ -40,6 +40,7 @@
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_offline_study.h"
+#include "test_server/scene_point_items.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_dice.h"
 #include "test_server/scene_shark.h"
@@ -920,6 +921,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(point_items_scene::kName)) {
+    if (auto answer = point_items_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(offline_study_scene::kName)) {
     if (auto note = offline_study_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + *note);
@@ -1127,7 +1135,9 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
   }
   // The battleground round that waits for the player (scene_battleground_play).
-  if (SceneChosen(battleground_play_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+  const bool battlegroundRound =
+      SceneChosen(battleground_play_scene::kName) || SceneChosen(battleground_play_scene::kWhisperName);
+  if (battlegroundRound && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = battleground_play_scene::Answer(static_cast<std::uint8_t>(m.code), m.body,
                                                        accounts_[s.account].character->id)) {
       report(who + answer->note);

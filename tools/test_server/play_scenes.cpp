@@ -80,6 +80,7 @@
 #include "test_server/scene_wedding.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_offline_study.h"
+#include "test_server/scene_point_items.h"
 #include "test_server/scene_town.h"
 #include "test_server/scene_hall_talk.h"
 #include "test_server/scene_score_battle.h"
@@ -507,6 +508,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           housing_scene::Scene(ownId),
           BattlegroundScene(ownId),
           battleground_play_scene::Scene(ownId),
+          battleground_play_scene::WhisperScene(ownId),
           choice_scene::Scene(),
           npc_services_scene::Scene(),
           tournament_scene::Scene(),
@@ -583,6 +585,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           // The pet shark.
           shark_scene::Scene(),
           shark_scene::ArenaScene(),
+          // The martial-art point window.
+          point_items_scene::Scene(),
   };
   // The small table games, a scene each.
   for (ServerScene& scene : table_games_scene::Scenes()) scenes.push_back(std::move(scene));

@@ -2,6 +2,7 @@
 
 #include "fixture_writers/battlefield_bodies.h"
 #include "fixture_writers/body_writer.h"
+#include "fixture_writers/character_records.h"
 #include "make_sample_data/sample_battleground.h"
 #include "make_sample_data/sample_maps.h"
 #include "test_server/play_mode.h"
@@ -66,6 +67,21 @@ ServerScene Scene(std::uint32_t ownId) {
   s.push_back({kStoreMs, kBattlefield,
                BattlefieldBody(22).Move(own, kStartRow, kStartColumn, kStoreRow, kStoreColumn).Body(),
                "battleground-play: the own hero on the store spot (252/22)"});
+  return scene;
+}
+
+ServerScene WhisperScene(std::uint32_t ownId) {
+  constexpr std::uint8_t kKnownPlayers = 64, kWorldChannel = 1;
+  ServerScene scene{std::string(kWhisperName), {}};
+  for (SceneStep& step : Scene(ownId).steps)
+    if (step.afterMs < kStoreMs) scene.steps.push_back(std::move(step));
+  fixture::PlayerFields other;
+  other.name = Bytes(kOtherName);
+  scene.steps.push_back({kStartMs, kKnownPlayers, fixture::BodyWriter().U32(kOtherId).Raw(fixture::PlayerRecord(other)).Body(),
+                         "battleground-whisper: the other hero's player known (64)"});
+  scene.steps.push_back({kLineMs, play::kChatLine,
+                         fixture::BodyWriter().U8(kWorldChannel).I32(kOtherId).U8(0).Raw(kOtherLine).Body(),
+                         "battleground-whisper: the other hero says hello (4)"});
   return scene;
 }
 

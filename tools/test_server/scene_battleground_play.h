@@ -27,6 +27,15 @@ inline constexpr int kStartMs = 400, kItemMs = 500, kStoreMs = 3400;
 
 ServerScene Scene(std::uint32_t ownId);
 
+// Scene "battleground-whisper": the same round without the store step; the other hero's player
+// (kOtherName, kOtherId) is known (64) and says kOtherLine on the world channel (4) at kLineMs,
+// so that a double click on his line in the message window picks him for a whisper.
+inline constexpr std::string_view kWhisperName = "battleground-whisper";
+inline constexpr std::string_view kOtherName = "Rival";
+inline constexpr std::string_view kOtherLine = "hello";
+inline constexpr int kLineMs = 700;
+ServerScene WhisperScene(std::uint32_t ownId);
+
 struct Reply {
   std::string note;
   std::vector<SceneStep> steps;

@@ -20,6 +20,7 @@
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_mover_games.h"
+#include "test_server/scene_point_items.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_shark.h"
@@ -96,6 +97,9 @@ std::optional<TalkAnswer> FarRowTalk(std::uint16_t event, std::uint32_t ownId) {
                           (turn == 0 ? "the blade duel" : turn == 1 ? "the catching game 60" : "the fire toad") + " (125)",
                       UnderEvent(clock_games_scene::TalkAnswer(map, woodcutter, sceneTurn), event), {}, {}};
   }
+  if (event == sample::kSamplePillMasterEvent)
+    return TalkAnswer{"town: the pill master gives the point item and eleven arts", {}, point_items_scene::Scene().steps,
+                      point_items_scene::kName};
   if (event == sample::kSampleThrowerEvent) {
     const auto [x, y] = ThrowerSource();
     return TalkAnswer{"town: the thrower throws " + std::to_string(thrown_items_scene::kThrownItems) + " items (169/211)",

@@ -13,6 +13,7 @@
 #include "features/battleground/rov_warkind_19_form.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_note_form.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/picture_names.h"
@@ -95,6 +96,8 @@ void Trov_Warkind_19_Form::SendChat() {
   LastChatTick = now;
   const std::uint8_t channel = ChatChannel();
   if (channel != 7 && !ChatMaySpeak) return;
+  // Writing shows the chat in the message window, framed, so that its lines take presses.
+  if (Tqe_NoteForm* note = NoteForm()) note->Framed = note->LogVisible = true;
   if (!SendOnChannel(channel, o)) return;
   ChatHistory[ChatHistoryIndex] = ChatInput->Text;
   ChatHistoryIndex = (ChatHistoryIndex + 1) % ChatHistory.size();

@@ -58,15 +58,10 @@ TRov_WCGHistoryForm::TRov_WCGHistoryForm() {
   AddPictureButton(*this, 300, 6, 16, 16, MenuPicture("cls002")).OnClick = [this] { CloseHistory(); };
   SearchButton = &AddPictureButton(*this, 120, 160, 70, 30, wcg::ModePicture("clrball7", "clrball6"));
   SearchButton->OnClick = [this] { Search(); };
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(298, ThumbTop, 15, 27);
-  Thumb->Picture = MenuPicture("cser_2");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(ThumbTop);
-  Thumb->SetMaxPos(ThumbBottom);
+  Thumb = &AddVerticalThumb(
+      *this, {298, ThumbTop, 15, 27, ThumbBottom}, MenuPicture("cser_2"), [this] { ThumbMoved(); },
+      [this] { PlaceThumb(); });
   Thumb->SetVisible(true);
-  Thumb->OnMove = [this] { ThumbMoved(); };
-  Thumb->OnRelease = [this] { PlaceThumb(); };
   NameEditor = &NewChild<Tqe_Editor>();
   NameEditor->SetBounds(40, 116, 150, 32);
   NameEditor->SetMaxLength(16);

@@ -60,15 +60,10 @@ TRov_WCGForm::TRov_WCGForm() {
   JoinButton->OnClick = [this] { JoinSelected(); };
   AddPictureButton(*this, 455, 32, 12, 12, MenuPicture("scr007")).OnClick = [this] { ScrollUp(); };
   AddPictureButton(*this, 455, 370, 12, 12, MenuPicture("scr008")).OnClick = [this] { ScrollDown(); };
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(453, kThumbTop, 15, 27);
-  Thumb->Picture = MenuPicture("cser_2");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kThumbTop);
-  Thumb->SetMaxPos(kThumbBottom);
+  Thumb = &AddVerticalThumb(
+      *this, {453, kThumbTop, 15, 27, kThumbBottom}, MenuPicture("cser_2"), [this] { ThumbMoved(); },
+      [this] { PlaceThumb(); });
   Thumb->SetVisible(true);
-  Thumb->OnMove = [this] { ThumbMoved(); };
-  Thumb->OnRelease = [this] { PlaceThumb(); };
 }
 
 void TRov_WCGForm::FillGames() {

@@ -133,14 +133,9 @@ TVex_EditMailForm::TVex_EditMailForm() {
   Body = &NewChild<TVex_Memo>();
   Body->SetBounds(32, 101, 201, 153);
   Body->SetVisible(true);
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(235, kBodyThumbTop, 12, 12);
-  Thumb->Picture = MenuPicture("bok005");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kBodyThumbTop);
-  Thumb->SetMaxPos(kBodyThumbBottom);
-  Thumb->OnMove = [this] { ThumbMoved(); };
-  Thumb->OnRelease = [this] { PlaceThumb(); };
+  Thumb = &AddVerticalThumb(
+      *this, {235, kBodyThumbTop, 12, 12, kBodyThumbBottom}, MenuPicture("bok005"), [this] { ThumbMoved(); },
+      [this] { PlaceThumb(); });
   UpButton = &AddPictureButton(*this, 234, 99, 12, 12, MenuPicture("bok003"));
   UpButton->OnClick = [this] { ScrollUp(); };
   DownButton = &AddPictureButton(*this, 234, 245, 12, 12, MenuPicture("bok004"));
@@ -372,14 +367,9 @@ Tmir_FriListForm::Tmir_FriListForm() {
   UpButton->OnClick = [this] { ScrollUp(); };
   DownButton = &AddPictureButton(*this, 230, Height - 32, 12, 12, MenuPicture("scr008"));
   DownButton->OnClick = [this] { ScrollDown(); };
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(231, kFriendThumbTop, 10, 10);
-  Thumb->Picture = MenuPicture("scr005");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kFriendThumbTop);
-  Thumb->SetMaxPos(Height - 50);
-  Thumb->OnMove = [this] { ThumbMoved(); };
-  Thumb->OnRelease = [this] { PlaceThumb(); };
+  Thumb = &AddVerticalThumb(
+      *this, {231, kFriendThumbTop, 10, 10, Height - 50}, MenuPicture("scr005"), [this] { ThumbMoved(); },
+      [this] { PlaceThumb(); });
   LoadBorderStyle2();
 }
 

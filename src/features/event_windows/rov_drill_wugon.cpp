@@ -15,6 +15,7 @@
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_button.h"
 #include "windows/choice_list_table.h"
 #include "windows/ods_drill_wugon.h"
 #include "world/characters/role/qe_role.h"
@@ -108,6 +109,9 @@ Trov_DrillWugon::Trov_DrillWugon() {
   button(337, 5, 16, 16, MenuPicture("cls002")).OnClick = [this] { Close(); };
   button(344, 60, 12, 12, MenuPicture("scr007")).OnClick = [this] { ScrollBy(-1); };
   button(344, 268, 12, 12, MenuPicture("scr008")).OnClick = [this] { ScrollBy(1); };
+  Thumb = &AddVerticalThumb(
+      *this, {345, kDrillThumbTop, 10, 10, kDrillThumbBottom}, MenuPicture("scr005"), [this] { ThumbMoved(); },
+      [this] { ScrollBy(0); });
   ConfirmButton = &button(290, 260, 48, 20, LetteredPicture("log011"));
   ConfirmButton->OnClick = [this] { SendAssignments(); };
 }
@@ -130,6 +134,7 @@ void Trov_DrillWugon::FillArts() {
       Rows.push_back({kf ? kf->SkillName(art.Id) : Bytes(), art.Id, art.Level, art.Proficiency});
     }
   ScrollPosition = 0;
+  ScrollBy(0);
   ShowFocusedAndModal(*this);
 }
 
@@ -233,6 +238,13 @@ void Trov_DrillWugon::Send(bool ok, const Bytes& message) {
 void Trov_DrillWugon::ScrollBy(int step) {
   const int rows = static_cast<int>(Rows.size()), visible = static_cast<int>(kVisibleRows);
   ScrollPosition = std::clamp(ScrollPosition + step, 0, std::max(rows - visible, 0));
+  if (Thumb) PlaceThumbAtRow(*Thumb, ScrollPosition, rows, visible);
+}
+
+void Trov_DrillWugon::ThumbMoved() {
+  if (Thumb)
+    ScrollPosition = RowOfThumb(*Thumb, static_cast<std::int32_t>(Rows.size()), static_cast<std::int32_t>(kVisibleRows),
+                                ScrollPosition);
 }
 
 void Trov_DrillWugon::Close() { FreeClosedWindow(std::move(DrillSlot())); }
@@ -243,9 +255,6 @@ void Trov_DrillWugon::Paint() {
   const std::int32_t track = MenuPicture("scr004");
   DrawMenuPictureClipped(track, {0, 0, 10, 40}, Left + 353, Top + 85, true);
   DrawMenuPictureClipped(track, {0, 150, 10, 296}, Left + 353, Top + 125, true);
-  const std::int32_t overflow = static_cast<std::int32_t>(Rows.size()) - static_cast<std::int32_t>(kVisibleRows);
-  const std::int32_t thumb = overflow > 0 ? kDrillThumbTop + (kDrillThumbBottom - kDrillThumbTop) * ScrollPosition / overflow : kDrillThumbTop;
-  DrawMenuPicture(MenuPicture("scr005"), Left + 345, Top + thumb, true);
   DrillText(Left + 170, Top + 50, "等级/熟练度"_gbk, 0xFFE0);
   DrillText(Left + 10, Top + 50, "武功名称"_gbk, 0xFFE0);
   DrillText(Left + 290, Top + 50, "已分配/点"_gbk, 0xFFE0);

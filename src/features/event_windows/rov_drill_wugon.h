@@ -17,6 +17,7 @@ namespace xv {
 
 class SubCodeRouter;
 class Tqe_Button;
+class Tqe_ScrollButton;
 
 struct PointItemKind {
   std::uint16_t itemId;
@@ -73,7 +74,10 @@ class Trov_DrillWugon : public Tqe_Form {
   // The confirm button.
   void SendAssignments();
   void Send(bool ok, const Bytes& message);
+  // The list moved by a step of the scroll buttons (0: kept), the thumb put at its place.
   void ScrollBy(int step);
+  // The thumb dragged: the first shown row follows it.
+  void ThumbMoved();
   void Close();
 
   std::uint8_t Type = 0;
@@ -85,6 +89,7 @@ class Trov_DrillWugon : public Tqe_Form {
   int ScrollPosition = 0;
   std::int32_t Limit = 0;
   Tqe_Button* ConfirmButton = nullptr;
+  Tqe_ScrollButton* Thumb = nullptr;
 };
 
 // The window, none while closed.

@@ -19,6 +19,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_button.h"
 #include "ui/window_registry.h"
 #include "windows/choice_list_table.h"
 #include "windows/server_list.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr std::uint8_t kOffersSubCode = 105;
 constexpr std::uint8_t kWithdrawCard = 0x3C, kWithdrawCard2 = 0x42, kBuyCard = 0x3D, kBuyCard2 = 0x43;
 constexpr std::uint8_t kSellCard = 0x3B, kSellCard16 = 0x41;
+constexpr std::int32_t kCardThumbTop = 42, kCardThumbBottom = 345;
 constexpr std::int32_t kCardRowTop = 80, kCardRowPitch = 21, kActionTop = 454, kActionBottom = 472;
 constexpr std::uint32_t kMostCount = 65000, kMostPrice = 6000000;
 constexpr std::uint16_t kCardGreen = 2016;
@@ -116,12 +118,16 @@ Trov_MonthCard_info_type::Trov_MonthCard_info_type() {
   button(455, 32, 12, 12, "scr007").OnClick = [this] { ScrollBy(-1); };
   button(455, 370, 12, 12, "scr008").OnClick = [this] { ScrollBy(1); };
   button(470, 0, 16, 16, "cls002").OnClick = [this] { Close(); };
+  Thumb = &AddVerticalThumb(
+      *this, {453, kCardThumbTop, 15, 27, kCardThumbBottom}, MenuPicture("cser_2"), [this] { ThumbMoved(); },
+      [this] { ScrollBy(0); });
 }
 
 void Trov_MonthCard_info_type::Reset() {
   Offers.clear();
   Selected = -1;
   ScrollPosition = 0;
+  ScrollBy(0);
   if (Tqe_MenuHandler* m = MenuHandler()) m->SetFocusControl(this);
 }
 
@@ -131,7 +137,13 @@ void Trov_MonthCard_info_type::TakeOffers(std::string_view body) {
 }
 
 void Trov_MonthCard_info_type::ScrollBy(int step) {
-  ScrollPosition = std::clamp(ScrollPosition + step, 0, std::max(static_cast<int>(Offers.size()) - kVisibleRows, 0));
+  const int rows = static_cast<int>(Offers.size());
+  ScrollPosition = std::clamp(ScrollPosition + step, 0, std::max(rows - kVisibleRows, 0));
+  if (Thumb) PlaceThumbAtRow(*Thumb, ScrollPosition, rows, kVisibleRows);
+}
+
+void Trov_MonthCard_info_type::ThumbMoved() {
+  if (Thumb) ScrollPosition = RowOfThumb(*Thumb, static_cast<std::int32_t>(Offers.size()), kVisibleRows, ScrollPosition);
 }
 
 void Trov_MonthCard_info_type::Withdraw() {

@@ -17,6 +17,7 @@ namespace xv {
 
 class SubCodeRouter;
 class Tqe_Editor;
+class Tqe_ScrollButton;
 
 struct CardOffer {
   std::int32_t sellerId = 0;
@@ -46,12 +47,16 @@ class Trov_MonthCard_info_type : public Tqe_Form {
   void Withdraw();
   void Buy();
   void OpenMall();
+  // A step of the scroll buttons (0: kept), the thumb put at its place.
   void ScrollBy(int step);
+  // The thumb dragged: the first shown row follows it.
+  void ThumbMoved();
   void Close();
 
   std::vector<CardOffer> Offers;
   int Selected = -1;
   int ScrollPosition = 0;
+  Tqe_ScrollButton* Thumb = nullptr;
 };
 
 class Trov_InputPriceForm : public Tqe_Form {

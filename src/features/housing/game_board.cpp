@@ -49,15 +49,10 @@ Tmir_Game_BoardForm::Tmir_Game_BoardForm() {
   AddPictureButton(*this, 220, 350, 48, 20, LetteredPicture("flw003")).OnClick = [this] { Close(); };
   AddPictureButton(*this, 230, 60, 12, 12, MenuPicture("scr007")).OnClick = [this] { Pager.Up(); };
   AddPictureButton(*this, 230, 318, 12, 12, MenuPicture("scr008")).OnClick = [this] { Pager.Down(); };
-  Tqe_ScrollButton& thumb = NewChild<Tqe_ScrollButton>();
-  thumb.SetBounds(231, kThumbStart, 10, 10);
-  thumb.Picture = MenuPicture("scr005");
-  thumb.Orientation = 1;
-  thumb.SetMinPos(kThumbStart);
-  thumb.SetMaxPos(kThumbEnd);
+  Tqe_ScrollButton& thumb = AddVerticalThumb(
+      *this, {231, kThumbStart, 10, 10, kThumbEnd}, MenuPicture("scr005"), [this] { Pager.ThumbMoved(); },
+      [this] { Pager.PlaceThumb(); });
   thumb.SetVisible(true);
-  thumb.OnMove = [this] { Pager.ThumbMoved(); };
-  thumb.OnRelease = [this] { Pager.PlaceThumb(); };
   Pager.Thumb = &thumb;
   Pager.First = &FirstRow;
   Pager.Total = &TotalRows;

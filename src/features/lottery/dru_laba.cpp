@@ -273,15 +273,10 @@ TDRU_KeyKing::TDRU_KeyKing() {
   lottery::AddCloseButton(*this, 452, 5, [] { Close(); });
   lottery::AddButton(*this, MenuPicture("scr007"), 455, 32, 12, 12).OnClick = [this] { ScrollUp(); };
   lottery::AddButton(*this, MenuPicture("scr008"), 455, 370, 12, 12).OnClick = [this] { ScrollDown(); };
-  Tqe_ScrollButton& thumb = NewChild<Tqe_ScrollButton>();
-  thumb.SetBounds(453, kThumbTop, 15, 27);
-  thumb.Picture = MenuPicture("cser_2");
-  thumb.Orientation = 1;
-  thumb.SetMinPos(kThumbTop);
-  thumb.SetMaxPos(kThumbBottom);
+  Tqe_ScrollButton& thumb = AddVerticalThumb(
+      *this, {453, kThumbTop, 15, 27, kThumbBottom}, MenuPicture("cser_2"), [this] { ThumbDragged(); },
+      [this] { PlaceThumb(); });
   thumb.Visible = true;
-  thumb.OnMove = [this] { ThumbDragged(); };
-  thumb.OnRelease = [this] { PlaceThumb(); };
   Thumb = &thumb;
 }
 

@@ -258,15 +258,10 @@ TRov_Laba_Select2::TRov_Laba_Select2() {
     Groups[static_cast<std::size_t>(g)].selected.assign(PrizeGroups()[static_cast<std::size_t>(g)].items.size(), false);
     lottery::AddButton(*this, MenuPicture("scr007"), 164 + x, 60, 12, 12).OnClick = [this, g] { ScrollUp(g); };
     lottery::AddButton(*this, MenuPicture("scr008"), 164 + x, Height - 32, 12, 12).OnClick = [this, g] { ScrollDown(g); };
-    Tqe_ScrollButton& thumb = NewChild<Tqe_ScrollButton>();
-    thumb.SetBounds(165 + x, kThumbTop, 10, 10);
-    thumb.Picture = MenuPicture("scr005");
-    thumb.Orientation = 1;
-    thumb.SetMinPos(kThumbTop);
-    thumb.SetMaxPos(Height - 50);
+    Tqe_ScrollButton& thumb = AddVerticalThumb(
+        *this, {165 + x, kThumbTop, 10, 10, Height - 50}, MenuPicture("scr005"), [this, g] { ThumbDragged(g); },
+        [this, g] { PlaceThumb(g); });
     thumb.Visible = true;
-    thumb.OnMove = [this, g] { ThumbDragged(g); };
-    thumb.OnRelease = [this, g] { PlaceThumb(g); };
     Groups[static_cast<std::size_t>(g)].thumb = &thumb;
   }
 }

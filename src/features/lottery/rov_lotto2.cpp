@@ -91,15 +91,10 @@ TRov_Lotto2::TRov_Lotto2() {
     list.up->OnClick = [this, l] { ScrollUp(l); };
     list.down = &lottery::AddButton(*this, MenuPicture("scr008"), p.downX, p.downY, 12, 12);
     list.down->OnClick = [this, l] { ScrollDown(l); };
-    Tqe_ScrollButton& thumb = NewChild<Tqe_ScrollButton>();
-    thumb.SetBounds(p.thumbX, p.rangeStart, 10, 10);
-    thumb.Picture = MenuPicture("scr005");
-    thumb.Orientation = 1;
-    thumb.SetMinPos(p.rangeStart);
-    thumb.SetMaxPos(p.rangeEnd);
+    Tqe_ScrollButton& thumb = AddVerticalThumb(
+        *this, {p.thumbX, p.rangeStart, 10, 10, p.rangeEnd}, MenuPicture("scr005"), [this, l] { ThumbDragged(l); },
+        [this, l] { PlaceThumb(l); });
     thumb.Visible = true;
-    thumb.OnMove = [this, l] { ThumbDragged(l); };
-    thumb.OnRelease = [this, l] { PlaceThumb(l); };
     list.thumb = &thumb;
   }
 }

@@ -153,14 +153,9 @@ TOds_CartSchedule::TOds_CartSchedule() {
   DownButton->OnClick = [this] { ScrollDown(); };
   LookUpButton = &AddPictureButton(*this, 200, 46, 17, 20, MenuPicture("ivt005"));
   LookUpButton->OnClick = [this] { ShowChoices(); };
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(231, kThumbTop, 10, 10);
-  Thumb->Picture = MenuPicture("scr005");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kThumbTop);
-  Thumb->SetMaxPos(Height - 50);
-  Thumb->OnMove = [this] { ThumbMoved(); };
-  Thumb->OnRelease = [this] { PlaceThumb(); };
+  Thumb = &AddVerticalThumb(
+      *this, {231, kThumbTop, 10, 10, Height - 50}, MenuPicture("scr005"), [this] { ThumbMoved(); },
+      [this] { PlaceThumb(); });
   CloseButton = &NewChild<Tqe_CloseButton>();
   CloseButton->SetBounds(223, 5, 16, 16);
   CloseButton->Picture = MenuPicture("cls002");

@@ -263,13 +263,8 @@ TOds_RcvInvit::TOds_RcvInvit() {
   DownButton->Picture = MenuPicture("scr008");
   DownButton->OnClick = [this] { ScrollDown(); };
   TrackPicture = MenuPicture("scr004");
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(231, kThumbStart, 10, 10);
-  Thumb->Picture = MenuPicture("scr005");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kThumbStart);
-  Thumb->SetMaxPos(kThumbEnd);
-  Thumb->OnMove = [this] { ThumbMoved(); };
+  Thumb =
+      &AddVerticalThumb(*this, {231, kThumbStart, 10, 10, kThumbEnd}, MenuPicture("scr005"), [this] { ThumbMoved(); });
 }
 
 void TOds_RcvInvit::CountRows() {

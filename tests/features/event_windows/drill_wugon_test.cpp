@@ -23,6 +23,7 @@
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_button.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 
@@ -171,6 +172,28 @@ TEST_F(DrillWugonTest, PointsLeftAskFirstAndNoKeepsTheWindow) {
   OKCancelForm()->Answer(true);
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Notes().back(), Bytes("使用「武曲周天丹(小)」"_gbk));
+}
+
+TEST_F(DrillWugonTest, TheThumbDragsTheListAndTheButtonsMoveTheThumb) {
+  for (std::size_t slot = 4; slot < 13; ++slot)
+    Role()->MartialArts[slot] = {0, 1, 0, static_cast<std::uint16_t>(3000 + slot)};
+  Trov_DrillWugon& window = Open(3);
+  ASSERT_EQ(window.Rows.size(), 12u);
+  Tqe_ScrollButton& thumb = *window.Thumb;
+  EXPECT_EQ(thumb.Top, 78);
+  // Grabbed at its middle and pulled far below the track: the last page, the thumb at the bottom.
+  thumb.MouseLeftDown({}, 0, thumb.Top + 5);
+  thumb.MouseDrag({}, 0, 599);
+  EXPECT_EQ(thumb.Top, 250);
+  EXPECT_EQ(window.ScrollPosition, 3);
+  thumb.MouseLeftUp({}, 0, 599);
+  window.ScrollBy(-1);
+  EXPECT_EQ(window.ScrollPosition, 2);
+  EXPECT_EQ(thumb.Top, 78 + 172 * 2 / 3);
+  // Halfway down the track: the middle row of the three.
+  thumb.MouseLeftDown({}, 0, thumb.Top);
+  thumb.MouseDrag({}, 0, 78 + 86);
+  EXPECT_EQ(window.ScrollPosition, 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/create_ui_system.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_button.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 
@@ -139,6 +140,26 @@ TEST_F(MonthCardTest, EntryChecksRewriteAndSend) {
   Type("ABCDEFGH12345678", "1234567890123456", "", "", "1");
   InputPriceWindow()->Submit();
   ASSERT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(MonthCardTest, TheThumbDragsTheListAndTheButtonsMoveTheThumb) {
+  Bytes twenty;
+  for (int i = 0; i < 20; ++i) twenty += Offer(i + 1, 5, "Ann");
+  Trov_MonthCard_info_type& list = List(twenty);
+  Tqe_ScrollButton& thumb = *list.Thumb;
+  thumb.MouseLeftDown({}, 0, thumb.Top);
+  thumb.MouseDrag({}, 0, 599);
+  EXPECT_EQ(thumb.Top, 345);
+  EXPECT_EQ(list.ScrollPosition, 6);
+  thumb.MouseLeftUp({}, 0, 599);
+  list.ScrollBy(-6);
+  EXPECT_EQ(thumb.Top, 42);
+  list.TakeOffers(Offer(1, 5, "Ann"));
+  thumb.MouseLeftDown({}, 0, thumb.Top);
+  thumb.MouseDrag({}, 0, 599);
+  EXPECT_EQ(list.ScrollPosition, 0) << "one page: nothing scrolls";
+  thumb.MouseLeftUp({}, 0, 599);
+  EXPECT_EQ(thumb.Top, 42);
 }
 
 }  // namespace
