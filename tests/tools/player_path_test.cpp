@@ -937,7 +937,8 @@ TEST(EndToEnd, APlayerMeetsTheChanceRowsSlotAndBoxKeepersWithClicksAlone) {
       kMachineClose{735, 34}, kPokeCell{75 + 65 * 3 + 27, 56 + 40 * 2 + 19}, kPokeOk{354, 299}, kBoardClose{776, 38};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kSlot = 1200, kPicks = kSlot + 40, kSpinAt = kSlot + 200, kBox = kSlot + 280, kRun = kBox + 140;
+  constexpr int kWalk = 600, kSlot = 1200, kPicks = kSlot + 40, kSpinAt = kSlot + 200, kBox = kSlot + 280, kBoxAgain = kBox + 150,
+                kRun = kBoxAgain + 100;
   std::ostringstream s;
   s << LoginSteps();
   WalkToTheChanceRow(s, kWalk);
@@ -954,6 +955,8 @@ TEST(EndToEnd, APlayerMeetsTheChanceRowsSlotAndBoxKeepersWithClicksAlone) {
   ClickAt(s, kBox + 40, kPokeCell);
   ClickAt(s, kBox + 70, kPokeOk);
   ClickAt(s, kBox + 120, kBoardClose);
+  // The box keeper's next talk gives the treasure boxes.
+  ClickAt(s, kBoxAgain, kBoxKeeper);
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
   const std::string report = session.Report();
   EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 24 ",
@@ -964,9 +967,13 @@ TEST(EndToEnd, APlayerMeetsTheChanceRowsSlotAndBoxKeepersWithClicksAlone) {
                                     "event fired map 1000 event 25 ", "town: the box keeper opens the poke board (50/101)",
                                     "poke-board: row 2 column 3 poked on board 7 (0x31 0x46)",
                                     "poke-board: the cell opened (50/102)", "poke-board: a consolation prize (50/103)",
-                                    "poke-board: left (0x31 0x47)"}),
+                                    "poke-board: left (0x31 0x47)", "event fired map 1000 event 25 ",
+                                    "town: the box keeper gives the treasure boxes and a key (36)"}),
             "")
       << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The game room's mahjong table in the play mode: from the command menu's last kind the player
 // opens a mahjong table, the three scripted players sit down and the lobby's start brings the
 // table; its own start button throws the dice and deals; the red dragon clicked is discarded, the
@@ -1040,6 +1047,9 @@ TEST(EndToEnd, APlayerFillsHisCardAlbumAndExchangesWithClicksAlone) {
                                               "card album: the slot's card flag (169/151)", "message 150 0F0100"}),
             "")
       << session.Report() << session.ClientErrors();
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // Two rows below the far row's east end, by input alone in the play mode's own scenes: a click on
 // the road further south walks there, the pill master's talk gives the point item and eleven
 // arts, the item right-pressed in the bag opens the point window, and the first of his arts (the
@@ -1048,10 +1058,10 @@ TEST(EndToEnd, APlayerFillsHisCardAlbumAndExchangesWithClicksAlone) {
 TEST(EndToEnd, APlayerSpendsThePillMastersPointItemWithClicksAndTypedText) {
   using namespace far_row;
   // Further south the view's origin is (176, 840): the pill master's name line; the inventory's
-  // tab 3 and the item's cell, the fifth, behind the town's four; the point window's third row and
+  // tab 3 and the item's cell, the sixth (the second row's first), behind the town's five; the point window's third row and
   // confirm button; the question's OK.
   constexpr std::pair<int, int> kFurtherSouth{400, 400}, kPillMaster{15 * 48 - 8 - 176, 27 * 48 - 76 - 840};
-  constexpr std::pair<int, int> kTab3{356, 179}, kItemCell{249 + 4 * 40, 211}, kThirdRow{290, 85 + 80 + 2 * 21 + 8},
+  constexpr std::pair<int, int> kTab3{356, 179}, kItemCell{249, 211 + 40}, kThirdRow{290, 85 + 80 + 2 * 21 + 8},
       kConfirm{230 + 8 + 290 + 24, 85 + 8 + 260 + 10}, kQuestionOk{354, 299};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");

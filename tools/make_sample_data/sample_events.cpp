@@ -143,6 +143,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleClockGameEffects(pack);
   AddSampleChanceEffects(pack);
   AddSampleSharkArenaEffect(pack);
+  AddSampleCatchVariantEffects(pack);
   AddSamplePuzzleGameEffects(pack);
   AddSampleTown(pack, condition);
 
@@ -179,7 +180,6 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   };
   monster(kSampleMonsterSlot, kSampleMonsterCellX, kSampleMonsterCellY, GbkString<"野狼">());
   monster(kSampleSecondMonsterSlot, kSampleSecondMonsterCellX, kSampleSecondMonsterCellY, GbkString<"山猪">());
-  AddSampleCatchVariantEffects(pack);
 
   // Spelled as the checksum report's file list spells them (the tables write them empty first,
   // with the older archives, which stay empty).

@@ -19,7 +19,6 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "GambleB2.mrg", test::TeamDiceBackgroundArchive());
   WriteDataFile(resourceRoot / "pic" / "Gamble2.mrg", test::TeamDiceSheetArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGame3.mrg", test::DuelBallArchive());
-  WriteDataFile(resourceRoot / "pic" / "CatchPic.mrg", test::NeedleMarkArchive());
   WriteDataFile(resourceRoot / "dat" / "DiffPoints.dat", fixture::DiffPointsFile(fixture::SampleDiffPoints()));
   WriteDataFile(resourceRoot / "pic" / "CatchMan.mrg", test::CatchBackgroundArchive());
   WriteDataFile(resourceRoot / "pic" / "CatchMp.mrg", test::CatcherArchive());

@@ -46,7 +46,7 @@ Bytes SnowSheet(int width, int frameHeight, int frames) {
 Bytes FishingBackgroundArchive() { return BuildMrgArchive({{"FishBG", FlatJpeg(0x204868)}}); }
 
 Bytes FishingSheetArchive() {
-  return BuildMrgArchive({{"WaterFall", FrameGrid(238, 410 * 4, 238, 410)},
+  std::vector<MrgEntrySpec> entries{{"WaterFall", FrameGrid(238, 410 * 4, 238, 410)},
                           {"Cursor", FrameGrid(32, 32 * 4, 32, 32)},
                           {"Cursor2", FrameGrid(32, 32 * 4, 32, 32)},
                           {"FishHand", FrameGrid(620, 200 * 6, 620, 200)},
@@ -63,7 +63,9 @@ Bytes FishingSheetArchive() {
                           {"NearFish2", FrameGrid(119 * 11, 65 * 4, 119, 65)},
                           {"FishRed", FrameGrid(8, 16, 8, 16)},
                           {"Yellow", FrameGrid(8, 16, 8, 16)},
-                          {"green", FrameGrid(8, 16, 8, 16)}});
+                          {"green", FrameGrid(8, 16, 8, 16)}};
+  for (MrgEntrySpec& mark : NeedleMarkEntries()) entries.push_back(std::move(mark));
+  return BuildMrgArchive(entries);
 }
 
 Bytes FruitBeeBackgroundArchive() { return BuildMrgArchive({{"fruit", FlatJpeg(0x406828)}, {"bee", FlatJpeg(0x607038)}}); }

@@ -95,8 +95,9 @@ std::vector<MrgEntrySpec> DuelSheetEntries();
 // bursts "MB011".."MB014" (six 80 x 80 frames); the healing game's sheets ("PMLeft".."LifeBar")
 // and the needle tattoo's creatures "CB001".."CB003".
 Bytes DuelBallArchive();
-// "pic\CatchPic.mrg": the needle tattoo's hit and off-path marks "Bee5", "Bee6".
-Bytes NeedleMarkArchive();
+// The needle tattoo's hit and off-path marks "Bee5", "Bee6", which "pic\CatchPic.mrg" holds behind
+// the fishing sheets.
+std::vector<MrgEntrySpec> NeedleMarkEntries();
 // The duel's background "MB000" and the healing game's "HosBack" (640 x 480 JPEG) of
 // "pic\OdsGB3.mrg", and the duel's stone "MB010" of
 // "pic\OdsGame4.mrg".

@@ -139,7 +139,7 @@ std::vector<MrgEntrySpec> DuelBackgroundEntries() {
   return {{"MB000", FlatJpeg(MoverBackgroundRgb("MB000"))}, {"HosBack", FlatJpeg(MoverBackgroundRgb("HosBack"))}};
 }
 
-Bytes NeedleMarkArchive() { return BuildMrgArchive(SheetsNamed({"Bee5", "Bee6"})); }
+std::vector<MrgEntrySpec> NeedleMarkEntries() { return SheetsNamed({"Bee5", "Bee6"}); }
 
 std::vector<MrgEntrySpec> StoneSheetEntries() { return SheetsNamed({"MB010"}); }
 
