@@ -55,6 +55,7 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleGiftOfficer, {}, GbkString<"礼官">()},
                          {kSamplePillMaster, {}, GbkString<"炼丹师">()}};
   for (const Placed& p : town) {
+    while (pack.NextEvent() < p.npc.event) pack.AddEvent({}, {}, false);
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
     TVex_Object o;
     o.ObjType = kObjectNpc;

@@ -91,6 +91,8 @@ class EventPackBuilder {
     effects_.push_back(e);
     return static_cast<std::int32_t>(effects_.size()) - 1;
   }
+  // The index the next event gets.
+  std::int32_t NextEvent() const { return static_cast<std::int32_t>(events_.size()); }
   std::int32_t AddEvent(const std::vector<std::int32_t>& conditions, const std::vector<std::int32_t>& effects,
                         bool enabled = true) {
     TVex_Event e;
