@@ -551,6 +551,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           porter_scene::Scene(),
           repair_scene::Scene(),
           events_scene::Scene(),
+          events_scene::HolyBeastScene(ownId),
           auction_scene::WindowScene(),
           cabinet_scene::Scene(ownId),
           placed_objects_scene::Scene(ownId),
