@@ -1,5 +1,6 @@
 // The quiz, clan battle, role-play, holy-beast and zone windows of the event windows' feature:
-// their kinds in the window registry and the message ports they fill.
+// their kinds in the window registry and the message ports they fill; the hall guardians' press,
+// status and zone goods from the zones' beasts; the quiz's hold on the items.
 #include <algorithm>
 #include <array>
 

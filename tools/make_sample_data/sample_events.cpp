@@ -85,6 +85,17 @@ test::EventPackBuilder YardPack() {
   return pack;
 }
 
+// The hall's pack: its one way out leads back to the tile map. Its cells are the tile map's.
+test::EventPackBuilder HallPack() {
+  test::EventPackBuilder pack("SampleHallMap");
+  const std::int32_t condition = ServerDecides(pack);
+  if (pack.AddEffect(Portal(kSampleMapId, kSampleReturnCellX, kSampleReturnCellY)) != kSampleHallExitEffect ||
+      pack.AddEvent({condition}, {kSampleHallExitEffect}) != kSampleHallExitEvent)
+    throw std::logic_error("sample hall exit misplaced");
+  pack.AddObject(0, SampleObject(kTriggerZone, kSampleHallExitCellX, kSampleHallExitCellY, kSampleHallExitEvent));
+  return pack;
+}
+
 }  // namespace
 
 void WriteSampleEvents(const std::filesystem::path& root) {
@@ -184,11 +195,14 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   // Spelled as the checksum report's file list spells them (the tables write them empty first,
   // with the older archives, which stay empty).
   const std::string entry = std::to_string(kSampleMapId), yardEntry = std::to_string(kSamplePictureSceneId);
-  const test::EventPackBuilder yard = YardPack();
+  const std::string hallEntry = std::to_string(kSampleHallExitMap);
+  const test::EventPackBuilder yard = YardPack(), hall = HallPack();
   WriteDataFile(root / "pic" / "NpcMrg3.Mrg",
-                test::BuildMrgArchive({{entry, pack.ObjectsEntry()}, {yardEntry, yard.ObjectsEntry()}}));
+                test::BuildMrgArchive({{entry, pack.ObjectsEntry()}, {yardEntry, yard.ObjectsEntry()},
+                                       {hallEntry, hall.ObjectsEntry()}}));
   WriteDataFile(root / "pic" / "EvtMrg3.Mrg",
-                test::BuildMrgArchive({{entry, pack.EventsEntry()}, {yardEntry, yard.EventsEntry()}}));
+                test::BuildMrgArchive({{entry, pack.EventsEntry()}, {yardEntry, yard.EventsEntry()},
+                                       {hallEntry, hall.EventsEntry()}}));
   const std::vector<std::pair<std::int32_t, Bytes>> texts = {
       {kSampleQuestionText, GbkString<"砍了一天柴，累了。你要问什么？">()},
       {kSampleQuestionText + 1, GbkString<"这是哪里？">()},

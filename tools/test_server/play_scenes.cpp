@@ -782,7 +782,8 @@ std::vector<EventReply> EventReplies() {
           {map, word(sample::kSampleNpcEvent), {word(sample::kSampleQuestionEffect)}, true},
           {map, word(sample::kSampleFollowUpEvent),
            {word(sample::kSampleFollowUpEffect), word(sample::kSampleFollowUpAnswerEffect)}, true},
-          {yard, word(sample::kSampleYardPortalEvent), {word(sample::kSampleYardPortalEffect)}, true}};
+          {yard, word(sample::kSampleYardPortalEvent), {word(sample::kSampleYardPortalEffect)}, true},
+          {sample::kSampleHallExitMap, word(sample::kSampleHallExitEvent), {word(sample::kSampleHallExitEffect)}, true}};
 }
 
 }  // namespace xv::test_server
