@@ -1,7 +1,7 @@
 // The command menu against the real client, opened by mouse: a command of each of the tabs 2, 3,
 // 5 and 6 goes out byte for byte (163/3, 144/3, 140 once the organisation is founded, the raw
 // coin-exchange request) and a refusal of tab 6 reaches the notice line; the "orgs" scene founds
-// the own organisation, tells the money left and then opens its three windows. Then every command
+// the own organisation, tells the money left and then shows its war news. Then every command
 // of tabs 2, 3, 5 and 6 once each, with what shows it passed its gate or was refused, each window it
 // left closed again by mouse; a right press on open ground bringing back the cancelled pick; the
 // quick bar's menu numbers of tab 6; the organisation's seats, its members window and the second
@@ -67,7 +67,7 @@ TEST(CommandsEndToEnd, TabCommandsReachTheServerAndTheOrganisationIsFounded) {
   std::size_t at = report.find("orgs: organisation 1 founded");
   ASSERT_NE(at, std::string::npos) << report;
   for (const char* sent : {"message 163 03", "message 144 03", "message 193 0601", "orgs: message 140 ",
-                           "orgs: members on line"}) {
+                           "orgs: war news"}) {
     at = report.find(sent, at);
     ASSERT_NE(at, std::string::npos) << sent << " (in this order)\n" << report;
   }

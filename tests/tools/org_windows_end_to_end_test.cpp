@@ -3,7 +3,7 @@
 // menu's rank view (5021, answered with 88) and its change-rank button, the member's name typed and
 // "第三位阶" picked from the rank pop-up (0x48); the rules (5002, answered with 89), an empty rule
 // edited and the window closed (0x46); the invitation that the saved rules bring (84) accepted
-// (0x4F).
+// (0x4F); the war news (5022, answered with 173/10).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -61,10 +61,13 @@ TEST(OrgWindowsEndToEnd, RankChangedRuleEditedAndInvitationAccepted) {
   Click(s, 1280, kRuleOkX, kRuleOkY);
   Click(s, 1310, kRulesCloseX, kRulesCloseY);
   Click(s, 1370, kAcceptX, kAcceptY);
+  OpenCommand(s, 1400, 6, 2);  // 5022, the war news
   const fs::path ranks = session.Work() / "ranks.ppm", picked = session.Work() / "picked.txt",
                  editing = session.Work() / "editing.txt", invited = session.Work() / "invited.txt";
-  ASSERT_EQ(session.RunClient("sample", s.str(), 1420, "890:" + ranks.string(),
-                              "960:" + picked.string() + ",1275:" + editing.string() + ",1360:" + invited.string()),
+  const fs::path news = session.Work() / "news.txt";
+  ASSERT_EQ(session.RunClient("sample", s.str(), 1500, "890:" + ranks.string(),
+                              "960:" + picked.string() + ",1275:" + editing.string() + ",1360:" + invited.string() +
+                                  ",1490:" + news.string()),
             0)
       << session.ClientErrors();
   const std::string report = session.Report();
@@ -75,7 +78,7 @@ TEST(OrgWindowsEndToEnd, RankChangedRuleEditedAndInvitationAccepted) {
   // invitation of member 20041.
   for (const char* step : {"message 81 02", "orgs: rank window", "value 1", "message 72 494E000003",
                            "message 81 03", "orgs: rules window", "message 70 01", "rules saved",
-                           "orgs: invitation", "message 79 01494E0000"}) {
+                           "orgs: invitation", "message 79 01494E0000", "message 140", "orgs: war news"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
@@ -85,6 +88,12 @@ TEST(OrgWindowsEndToEnd, RankChangedRuleEditedAndInvitationAccepted) {
   EXPECT_NE(ReadAll(picked).find("modal window\n"), std::string::npos);
   EXPECT_NE(ReadAll(editing).find("modal window\n"), std::string::npos);
   EXPECT_NE(ReadAll(invited).find("modal window\n"), std::string::npos);
+  // The news: the declaring organisation tagged, the blank row its long status wraps into, the
+  // two allies.
+  EXPECT_NE(ReadAll(news).find("organisation war news " + HexOf("白虎堂(宣战)"_gbk) + "  " + HexOf("玄武门"_gbk) + " " +
+                               HexOf("朱雀楼"_gbk) + "\n"),
+            std::string::npos)
+      << ReadAll(news);
   EXPECT_EQ(ComparePicture(ranks, "org_rank_window.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }

@@ -62,6 +62,16 @@ Bytes InvitationBody(std::uint32_t inviter, const InvitationSpec& spec) {
   return w.Body();
 }
 
+Bytes OrgWarNewsBody(const std::vector<std::string_view>& allies, std::string_view a, std::string_view b,
+                     std::string_view c, std::int32_t end) {
+  BodyWriter w;
+  w.U8(10);
+  for (std::size_t k = 0; k < 30; ++k) RecordString(w, k < allies.size() ? allies[k] : "", 20);
+  for (std::string_view name : {a, b, c}) RecordString(w, name, 22);
+  w.U32(static_cast<std::uint32_t>(end));
+  return w.Body();
+}
+
 Bytes HeadquartersOwnersBody(const std::vector<std::uint16_t>& owners) {
   BodyWriter w;
   w.U8(6).U8(static_cast<std::uint8_t>(owners.size()));

@@ -35,6 +35,10 @@ struct InvitationSpec {
   std::vector<std::string_view> rules;
 };
 Bytes InvitationBody(std::uint32_t inviter, const InvitationSpec& spec);
+// Message 173 sub-code 10, the war news: up to 30 allies, the declaring organisation A, the one
+// declared on B, the one asked for help C (UTF-8, empty for none) and the war's end in game time.
+Bytes OrgWarNewsBody(const std::vector<std::string_view>& allies, std::string_view a, std::string_view b,
+                     std::string_view c, std::int32_t end);
 // Message 157 sub-code 6: the owners of headquarters 1..n, in order (0 none).
 Bytes HeadquartersOwnersBody(const std::vector<std::uint16_t>& owners);
 

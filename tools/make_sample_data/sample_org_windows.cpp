@@ -73,6 +73,11 @@ std::vector<NamedPicture> OrgWindowPictures(FontFace& font) {
   both("org021", OrgButtons(font, 12, 12, ""));
   both("org031", OrgPanel(font, 469, 370, "在线帮众"));
   out.push_back({"add025s", OrgPanel(font, 469, 370, "在线帮众")});
+  // The war news' title over the sample's list panel.
+  Picture newsTitle(300, 40);
+  newsTitle.Gradient(0, 0, 300, 40, kOrgTop, kOrgBottom);
+  newsTitle.TextCentred(font, 0, 0, 300, 40, "组织战况", 22, ToRgb565(kOrgGold));
+  both("alf004", newsTitle);
   both("org032", OrgButtons(font, 36, 20, "<"));
   both("org033", OrgButtons(font, 36, 20, ">"));
   return out;

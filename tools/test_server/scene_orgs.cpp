@@ -59,10 +59,8 @@ std::optional<orgs_scene::Answer> orgs_scene::AnswerRequest(std::uint8_t code, s
     return answer;
   }
   if (code != kListRequest) return std::nullopt;
-  Answer answer{"orgs: message 140 " + hex + " answered with the organisation windows", {}};
-  answer.steps.push_back({0, 88, rank(), "orgs: grade view"});
-  answer.steps.push_back({100, 89, rules(), "orgs: rules"});
-  answer.steps.push_back({200, 92, fixture::OnlineMembersBody(members), "orgs: members on line"});
+  Answer answer{"orgs: message 140 " + hex + " answered with the war news", {}};
+  answer.steps.push_back({0, 173, fixture::OrgWarNewsBody({"玄武门", "朱雀楼"}, "白虎堂", "青龙帮", "", 100), "orgs: war news"});
   return answer;
 }
 
