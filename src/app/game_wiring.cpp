@@ -29,6 +29,7 @@
 #include "screens/qe_delete_role_form.h"
 #include "features/event_windows/rov_drill_wugon.h"
 #include "features/event_windows/rov_month_card.h"
+#include "windows/ods_orgs_news.h"
 #include "windows/item_use_study.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/rov_ok_cancel_form.h"
@@ -559,6 +560,12 @@ void RegisterGameHandlers() {
   };
   WeddingPortSet().endChoiceListWait = [] {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->ExpelListRequested = 0;
+  };
+  WeddingPortSet().openOrgNews = [](std::string_view news) {
+    const Tqe_Role* role = Role();
+    const Tqe_OrgManager* orgs = OrgManager();
+    const Tqe_Organization* own = role != nullptr && orgs != nullptr ? orgs->OrgAt(orgs->IndexOfId(role->GetOrgId())) : nullptr;
+    OpenOrgsNews(news, own != nullptr ? std::string_view(own->Name) : std::string_view());
   };
   ConnectMentorshipWindows();
   ConnectAssistant();

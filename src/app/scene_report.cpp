@@ -9,6 +9,7 @@
 #include "battle/battle_objects.h"
 #include "battle/battle_request.h"
 #include "features/housing/hall_windows.h"
+#include "windows/ods_orgs_news.h"
 #include "windows/org_compete_price.h"
 #include "battle/gu.h"
 #include "battle/grid_geometry.h"
@@ -274,6 +275,11 @@ std::string OwnWindowLines() {
   if (TForm3* assistant = AssistantForm(); assistant && assistant->Window().Shown()) out += "assistant panel shown\n";
   if (const Tqe_OrgManOnLine* members = OrgForm<Tqe_OrgManOnLine>())
     out += "organisation members window rows " + std::to_string(members->Rows.size()) + "\n";
+  if (const TOds_OrgsNews* news = OrgsNewsWindow()) {
+    out += "organisation war news";
+    for (std::size_t row = 0; row < news->Names.size(); ++row) out += " " + Hex(news->Names[row]);
+    out += "\n";
+  }
   return out;
 }
 

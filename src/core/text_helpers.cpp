@@ -98,6 +98,13 @@ Bytes TrimWideBlanks(std::string_view text) {
   return begin == std::string_view::npos ? Bytes() : Bytes(text.substr(begin, end - begin));
 }
 
+Bytes TrimControlBytes(std::string_view text) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && static_cast<std::uint8_t>(text[first]) <= 32) ++first;
+  while (last > first && static_cast<std::uint8_t>(text[last - 1]) <= 32) --last;
+  return Bytes(text.substr(first, last - first));
+}
+
 void PrefixPadNumber(std::string_view prefix, std::int32_t number, std::int32_t digits,
                      Bytes& result) {
   // 10^(digits+1) in 64 bits; from 10^19 on it no longer fits, and every number is accepted.

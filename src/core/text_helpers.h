@@ -21,6 +21,8 @@ Bytes NthField(std::string_view text, std::int32_t n, std::string_view separator
 Bytes CopyText(std::string_view text);
 // Without leading and trailing blanks: bytes up to 32 and the double-byte blank (A1 A1).
 Bytes TrimWideBlanks(std::string_view text);
+// Without leading and trailing bytes 0..32.
+Bytes TrimControlBytes(std::string_view text);
 // result := prefix followed by number zero-padded to the digit count (5..10, else 8), unless
 // number >= 10^(digits+1), in which case result keeps what the caller gave.
 void PrefixPadNumber(std::string_view prefix, std::int32_t number, std::int32_t digits,

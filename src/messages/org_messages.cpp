@@ -12,7 +12,9 @@
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "client/msg_sender.h"
 #include "screens/org_forms.h"
+#include "screens/qe_control_form.h"
 #include "screens/qe_new_role_form.h"
 #include "screens/screen_stages.h"
 #include "world/characters/qe_player.h"
@@ -28,8 +30,12 @@ using namespace xv::literals;
 constexpr std::uint8_t kRecallVoteCode = 90;
 constexpr std::uint8_t kVoteCast = 1, kVoteWithdrawn = 2, kRerolledAttributes = 3;
 constexpr std::int32_t kLeaveSeatGrade = 5;
-constexpr std::size_t kRuleLineRoom = 49, kLeaderOrgNameRoom = 22, kInvitationRoom = 1807;
-constexpr int kRuleCount = 15;
+constexpr std::size_t kLeaderOrgNameRoom = 22;
+// The rank window asks for the holy beast's feeding value when the own organisation holds the
+// ninth place, and for the feeding line when it holds one of the first eight.
+constexpr std::size_t kFeedingAskPlace = 9, kFeedingPlaces = 8;
+constexpr int kFeedingValueRequest = 4;
+constexpr std::string_view kFeedingValueAsk = "\x9B\x21";
 
 void OrgNote(std::string_view text) { AddStageNote(text, 0); }
 
@@ -72,24 +78,16 @@ void EmptySeat(Tqe_Organization& org, std::size_t seat) {
   org.Ranks[seat] = 0;
 }
 
-OrgMemberEntry ReadMemberEntry(BodyCursor& in) {
-  OrgMemberEntry entry;
-  entry.Name = PeerText(in.Bytes(in.Byte()));
-  entry.Grade = in.Byte();
-  entry.Title = PeerText(in.Bytes(in.Byte()));
-  return entry;
-}
-
-// The rule as "n." and its text, split after at most 49 bytes when it is 50 or longer.
-void AddRuleLines(std::vector<Bytes>& lines, int number, std::string_view text) {
-  const Bytes head = Bytes(std::to_string(number)) + ".";
-  if (text.size() < kRuleLineRoom + 1) {
-    lines.push_back(head + Bytes(text));
-    return;
-  }
-  const Bytes first = CutOnCharacter(text, kRuleLineRoom);
-  lines.push_back(head + first);
-  lines.push_back(Bytes(text.substr(first.size())));
+// A member clicked in the members window becomes the whisper target: the ship window's while it
+// is shown, else the control bar's. The own name and names no longer listed are ignored.
+bool PickWhisperTarget(const Bytes& name) {
+  Tqe_PlayerManager* players = PlayerManager();
+  const Tqe_Player* player = players != nullptr ? players->PlayerAt(players->IndexOfName(name)) : nullptr;
+  const Tqe_StageCtrl* stage = StageCtrl();
+  if (player == nullptr || (stage != nullptr && static_cast<std::uint32_t>(player->Id) == stage->OwnId)) return false;
+  if (const auto& ship = ControlFormServices().shipTakesTarget; ship && ship(player->Id)) return true;
+  if (Tqe_ControlForm* bar = ControlForm(); bar != nullptr && bar->Visible) bar->SetTalkTarget(player->Id);
+  return true;
 }
 
 }  // namespace
@@ -187,9 +185,12 @@ void HandleTitleGranted(Tqe_StageCtrl&, std::string_view body) {
 void HandleOrgInvitation(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint32_t inviter = in.DWord();
-  const std::string_view record = in.Rest();
+  const std::string_view record = in.Bytes(Tqe_AskJoinOrgForm::kRecordBytes);
   if (OrgForm<Tqe_AskJoinOrgForm>() != nullptr) return;
-  OpenOrgForm<Tqe_AskJoinOrgForm>().SetText(OrgPlayerName(inviter) + "@#@" + Bytes(record.substr(0, kInvitationRoom)));
+  OpenOrgForm<Tqe_AskJoinOrgForm>().ShowInvitation(OrgPlayerName(inviter) + "@#@" + Bytes(record),
+                                                   [](bool accepted, const Bytes& name) {
+                                                     if (Tqe_OrgManager* orgs = OrgManager()) orgs->OnJoinAnswer(accepted, name);
+                                                   });
 }
 
 void HandleJoinAnswer(Tqe_StageCtrl& ctrl, std::string_view body) {
@@ -237,33 +238,47 @@ void HandleGradeWindow(Tqe_StageCtrl&, std::string_view body) {
   const std::uint16_t a = in.Word();
   const std::int64_t b = Int64Of(in.Bytes(8));
   const std::uint16_t c = in.Word();
-  std::vector<OrgMemberEntry> seats;
-  while (in.Remaining() > 0 && seats.size() < Tqe_Organization::kSeats) seats.push_back(ReadMemberEntry(in));
   if (OrgForm<Tqe_ViewOrgRankForm>() != nullptr) return;
+  // The records are read before the window is made, so that a record cut short shows nothing.
+  const std::string_view records = in.Rest();
+  Tqe_ViewOrgRankForm::ReadSeats(records);
   Tqe_ViewOrgRankForm& form = OpenOrgForm<Tqe_ViewOrgRankForm>();
   form.ValueA = a;
   form.ValueB = b;
   form.ValueC = c;
-  form.Seats = std::move(seats);
+  const Tqe_OrgManager* orgs = OrgManager();
+  const std::uint16_t own = OwnOrgId();
+  const Tqe_Organization* org = OrgById(own);
+  form.OrgName = org != nullptr ? org->Name : Bytes();
+  form.OwnRank = orgs != nullptr ? orgs->OwnMemberRank() : -1;
+  if (orgs != nullptr && own != 0) {
+    Tqe_MsgSender* sender = StageCtrl() != nullptr ? StageCtrl()->MsgSender() : nullptr;
+    if (form.FeedingValue == -1 && orgs->PlaceOwners[kFeedingAskPlace - 1] == own && sender != nullptr)
+      sender->SendSeaZoneCommand(kFeedingValueRequest, {});
+    for (std::size_t place = 0; place < kFeedingPlaces; ++place) {
+      if (orgs->PlaceOwners[place] == 0 || orgs->PlaceOwners[place] != own) continue;
+      if (sender != nullptr) sender->SendRaw(kFeedingValueAsk);
+      form.FeedingShown = true;
+      break;
+    }
+  }
+  form.ShowRanks(records, [](bool ok, const Bytes& command) {
+    if (Tqe_OrgManager* manager = OrgManager()) manager->OnRankCommand(ok, command);
+  });
 }
 
 void HandleRuleWindow(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
-  std::array<std::optional<Bytes>, kRuleCount> rules;
-  while (in.Remaining() > 0) {
-    const std::uint8_t number = in.Byte();
-    const Bytes text = PeerText(in.Bytes(in.Byte()));
-    if (number >= 1 && number <= kRuleCount) rules[number - 1u] = text;
-  }
   if (OrgForm<Tqe_OrgRuleForm>() != nullptr) return;
-  std::vector<Bytes> lines;
-  for (int number = 1; number <= kRuleCount; ++number)
-    AddRuleLines(lines, number, rules[static_cast<std::size_t>(number - 1)].value_or(Bytes()));
+  Tqe_OrgRuleForm::ReadRules(body);
   const Tqe_OrgManager* orgs = OrgManager();
-  const Tqe_Organization* own = orgs != nullptr ? orgs->OrgAt(orgs->IndexOfId(OwnOrgId())) : nullptr;
+  const Tqe_Organization* own = OrgById(OwnOrgId());
   Tqe_OrgRuleForm& form = OpenOrgForm<Tqe_OrgRuleForm>();
-  form.Lines = std::move(lines);
-  form.Editable = own != nullptr && Role() != nullptr && own->MemberRank(static_cast<std::int32_t>(Role()->OwnId)) == 1;
+  form.OrgName = own != nullptr ? own->Name : Bytes();
+  form.FirstRank = orgs != nullptr && orgs->OwnMemberRank() == 1;
+  form.AllowAction = [] { return Role() == nullptr || Role()->AllowAction(); };
+  form.ShowRules(body, [](bool ok, const Bytes& command) {
+    if (Tqe_OrgManager* manager = OrgManager()) manager->OnRuleCommand(ok, command);
+  });
 }
 
 void HandleRecallVote(Tqe_StageCtrl& ctrl, std::string_view body) {
@@ -301,14 +316,11 @@ void HandleRecallSuccession(Tqe_StageCtrl&, std::string_view body) {
 }
 
 void HandleOnlineMembers(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
-  std::vector<std::array<Bytes, 3>> rows;
-  while (in.Remaining() > 0) {
-    OrgMemberEntry entry = ReadMemberEntry(in);
-    rows.push_back({std::move(entry.Name), Bytes(std::to_string(entry.Grade)), std::move(entry.Title)});
-  }
   if (OrgForm<Tqe_OrgManOnLine>() != nullptr) return;
-  OpenOrgForm<Tqe_OrgManOnLine>().Rows = std::move(rows);
+  Tqe_OrgManOnLine::ReadMembers(body);
+  Tqe_OrgManOnLine& form = OpenOrgForm<Tqe_OrgManOnLine>();
+  form.OnMemberPicked = [](const Bytes& name) { return PickWhisperTarget(name); };
+  form.ShowMembers(body);
 }
 
 void RegisterOrgHandlers() {

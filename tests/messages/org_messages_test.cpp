@@ -149,7 +149,7 @@ TEST_F(OrgMessagesTest, WindowsOpenOnceWithTheirEntries) {
   ASSERT_NE(OrgForm<Tqe_AskJoinOrgForm>(), nullptr);
   EXPECT_EQ(platform::GbkToUtf8(OrgForm<Tqe_AskJoinOrgForm>()->Inviter), "甲");
   EXPECT_EQ(OrgForm<Tqe_AskJoinOrgForm>()->Record.size(), 1807u);
-  HandleOrgInvitation(Ctrl(), BodyWriter().U32(1002).Raw("x").Body());
+  HandleOrgInvitation(Ctrl(), BodyWriter().U32(1002).Raw(Bytes(1807, 'x')).Body());
   EXPECT_EQ(platform::GbkToUtf8(OrgForm<Tqe_AskJoinOrgForm>()->Inviter), "甲");
 
   BodyWriter grades;
@@ -160,17 +160,16 @@ TEST_F(OrgMessagesTest, WindowsOpenOnceWithTheirEntries) {
   EXPECT_EQ(OrgForm<Tqe_ViewOrgRankForm>()->Seats.size(), 15u);  // the 16th entry is dropped
   EXPECT_EQ(OrgForm<Tqe_ViewOrgRankForm>()->ValueB, 2);
 
-  // Rule 2 of 50 bytes with a double-byte character across byte 49: split before it.
+  // Rule 2 is "2." and 50 bytes: the first line takes 49 bytes, the rest opens the second.
   const Bytes rule2 = Bytes(48, 'a') + Gbk("中");
   HandleRuleWindow(Ctrl(), BodyWriter().U8(2).U8(50).Raw(rule2).U8(16).Text8("x").U8(0).Text8("y").U8(1).Text8("ok").Body());
   ASSERT_NE(OrgForm<Tqe_OrgRuleForm>(), nullptr);
-  const std::vector<Bytes>& lines = OrgForm<Tqe_OrgRuleForm>()->Lines;
-  ASSERT_EQ(lines.size(), 16u);
-  EXPECT_EQ(lines[0], "1.ok");
-  EXPECT_EQ(lines[1], "2." + Bytes(48, 'a'));
-  EXPECT_EQ(lines[2], Gbk("中"));
-  EXPECT_EQ(lines[3], "3.");
-  EXPECT_EQ(lines[15], "15.");
+  const Tqe_OrgRuleForm& rules = *OrgForm<Tqe_OrgRuleForm>();
+  EXPECT_EQ(rules.Line1[0], "1.ok");
+  EXPECT_EQ(rules.Line1[1], "2." + Bytes(47, 'a'));
+  EXPECT_EQ(rules.Line2[1], "a" + Gbk("中"));
+  EXPECT_EQ(rules.Line1[2], "3.");
+  EXPECT_EQ(rules.Line1[14], "15.");
 
   HandleOnlineMembers(Ctrl(), BodyWriter().Text8("甲").U8(12).Text8("").Body());
   ASSERT_NE(OrgForm<Tqe_OrgManOnLine>(), nullptr);

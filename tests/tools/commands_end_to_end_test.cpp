@@ -1,7 +1,7 @@
 // The command menu against the real client, opened by mouse: a command of each of the tabs 2, 3,
 // 5 and 6 goes out byte for byte (163/3, 144/3, 140 once the organisation is founded, the raw
 // coin-exchange request) and a refusal of tab 6 reaches the notice line; the "orgs" scene founds
-// the own organisation, tells the money left and then opens its three windows. Then every command
+// the own organisation, tells the money left and then shows its war news. Then every command
 // of tabs 2, 3, 5 and 6 once each, with what shows it passed its gate or was refused, each window it
 // left closed again by mouse; a right press on open ground bringing back the cancelled pick; the
 // quick bar's menu numbers of tab 6; the organisation's seats, its members window and the second
@@ -67,7 +67,7 @@ TEST(CommandsEndToEnd, TabCommandsReachTheServerAndTheOrganisationIsFounded) {
   std::size_t at = report.find("orgs: organisation 1 founded");
   ASSERT_NE(at, std::string::npos) << report;
   for (const char* sent : {"message 163 03", "message 144 03", "message 193 0601", "orgs: message 140 ",
-                           "orgs: members on line"}) {
+                           "orgs: war news"}) {
     at = report.find(sent, at);
     ASSERT_NE(at, std::string::npos) << sent << " (in this order)\n" << report;
   }
@@ -97,6 +97,10 @@ struct CommandRun {
 
 constexpr std::pair<int, int> kPromptCancel{443, 367}, kQuestionCancel{443, 307}, kDrillClose{583, 106},
                                kListClose{479, 215};
+// The organisation windows: the rank and rules windows' close button, the members window's, the
+// member input window's Cancel in its rank mode (2) and its title mode (1).
+constexpr std::pair<int, int> kOrgWindowClose{720, 80}, kMembersClose{662, 100}, kRankCancel{450, 307},
+                               kTitleCancel{430, 307};
 
 // The cells of tabs 2 and 6 hold these commands, in cell order; tabs 3 and 5 hold theirs in
 // number order.
@@ -241,26 +245,26 @@ TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {
   // 5022 comes last: the organisation windows that answer it stay open.
   RunCommands({{5000, "note 名声要20以上才能推举"},
                {5001, "note 你已经创立过"},
-               {5002, "sent 81 03"},
+               {5002, "sent 81 03 & dialog", kOrgWindowClose},
                {5003, "dialog", kPromptCancel},
                {5004, "dialog", kPromptCancel},
                {5005, "dialog", kPromptCancel},
                {5006, "dialog", kPromptCancel},
                {5007, "dialog", kPromptCancel},
                {5008, "dialog", kPromptCancel},
-               {5009, "unbuilt Tqe_OrgRankForm"},
+               {5009, "dialog", kRankCancel},
                {5010, "dialog", kPromptCancel},
                {5011, "dialog", kQuestionCancel},
-               {5012, "unbuilt Tqe_OrgRankForm"},
+               {5012, "dialog", kTitleCancel},
                {5013, "dialog", kPromptCancel},
                {5014, "unbuilt TRov_ExpelGang"},
                {5015, "dialog", kPromptCancel},
                {5016, "note 帮主不能脱离组织"},
                {5017, "note 上线时间未满200小时..."},
                {5018, "note 帮主无罢免权"},
-               {5019, "sent 81 04"},
+               {5019, "sent 81 04 & dialog", kMembersClose},
                {5020, "sent 79 07"},
-               {5021, "sent 81 02"},
+               {5021, "sent 81 02 & dialog", kOrgWindowClose},
                {5023, "sent 147 01"},
                {5024, "note 必须在总坛内才可布置"},
                {5025, "note 在总坛内才能查询"},
@@ -402,9 +406,9 @@ TEST(CommandsEndToEnd, QuickButtonsRunTheirCellsCommands) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// The "orgs" scene fills the organisation's seats and, asked by the members command, opens its
-// windows; its system texts of kinds 5..12 fill the second log with each of its kinds 21..28,
-// shown whole once its top edge is dragged up.
+// The "orgs" scene fills the organisation's seats and, asked by the members command (5019), opens
+// the members window, closed again by its button; its system texts of kinds 5..12 fill the second
+// log with each of its kinds 21..28, shown whole once its top edge is dragged up.
 TEST(CommandsEndToEnd, OrganisationSeatsMembersWindowAndTheSecondLog) {
   using namespace test_server::orgs_scene;
   PlaySession session;
@@ -415,14 +419,15 @@ TEST(CommandsEndToEnd, OrganisationSeatsMembersWindowAndTheSecondLog) {
   s << "800 move 600 494\n805 down 600 494\n810 move 600 450\n815 move 600 404\n820 up 600 404\n";
   PressSystemButton(s, 840, kCommandMenuButton);
   Click(s, 860, TabX(5), kTabY);
-  Click(s, 880, CellX(6), CellY(2));  // 5022, the members on line
+  Click(s, 880, CellX(3), CellY(2));  // 5019, the members on line
+  Click(s, 960, kMembersClose.first, kMembersClose.second);
   const fs::path frame = session.Work() / "log.ppm", scene = session.Work() / "scene.txt";
-  ASSERT_EQ(session.RunClient("sample", s.str(), 1000, "990:" + frame.string(), "990:" + scene.string()), 0)
+  ASSERT_EQ(session.RunClient("sample", s.str(), 1000, "990:" + frame.string(), "950:" + scene.string()), 0)
       << session.ClientErrors();
   const std::string report = ReadAll(scene);
   EXPECT_NE(report.find("organisation 1 seats 1:10001/1 2:20041/2\n"), std::string::npos) << report;
   EXPECT_NE(report.find("organisation members window rows 2\n"), std::string::npos) << report;
-  EXPECT_NE(session.Report().find("orgs: message 140  answered with the organisation windows"), std::string::npos);
+  EXPECT_NE(session.Report().find("orgs: message 81 04 answered"), std::string::npos);
   EXPECT_EQ(ComparePicture(frame, "second_log_kinds.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }

@@ -3,6 +3,7 @@
 #include "make_sample_data/sample_study.h"
 #include "make_sample_data/sample_hall_talk.h"
 #include "make_sample_data/sample_mail.h"
+#include "make_sample_data/sample_org_windows.h"
 #include "make_sample_data/sample_sect.h"
 #include "make_sample_data/sample_auction.h"
 #include "make_sample_data/sample_shop.h"
@@ -689,6 +690,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : RepairWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : CrossServerPictures(font)) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : CardAlbumPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : OrgWindowPictures(font)) c.Alias(p.name, p.picture);
   return c.Take();
 }
 

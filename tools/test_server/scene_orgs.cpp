@@ -38,15 +38,29 @@ ServerScene OrgsScene(std::uint32_t ownId) {
 }
 
 std::optional<orgs_scene::Answer> orgs_scene::AnswerRequest(std::uint8_t code, std::string_view body) {
-  constexpr std::uint8_t kListRequest = 140;
-  if (code != kListRequest) return std::nullopt;
+  constexpr std::uint8_t kListRequest = 140, kInfoRequest = 0x51, kRulesUpdate = 0x46;
   std::string hex;
   for (unsigned char c : body) hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15];
-  Answer answer{"orgs: message 140 " + hex + " answered with the organisation windows", {}};
   const std::vector<fixture::OrgMemberSpec> members = {{"帮主", 1, "龙头"}, {"帮众甲", 2, "护法"}};
-  answer.steps.push_back({0, 88, fixture::GradeWindowBody(1, 2, 3, members), "orgs: grade view"});
-  answer.steps.push_back({100, 89, fixture::RuleWindowBody({{1, "同心协力"}, {2, "不得内斗"}}), "orgs: rules"});
-  answer.steps.push_back({200, 92, fixture::OnlineMembersBody(members), "orgs: members on line"});
+  const auto rank = [&members] { return fixture::GradeWindowBody(1, 2, 3, members); };
+  const auto rules = [] { return fixture::RuleWindowBody({{1, "同心协力"}, {2, "不得内斗"}}); };
+  if (code == kInfoRequest && body.size() == 1 && body[0] >= 2 && body[0] <= 4) {
+    Answer answer{"orgs: message 81 " + hex + " answered", {}};
+    if (body[0] == 2) answer.steps.push_back({0, 88, rank(), "orgs: rank window"});
+    if (body[0] == 3) answer.steps.push_back({0, 89, rules(), "orgs: rules window"});
+    if (body[0] == 4) answer.steps.push_back({0, 92, fixture::OnlineMembersBody(members), "orgs: members on line"});
+    return answer;
+  }
+  // Saved rules bring another organisation's invitation (84), which the player then answers.
+  if (code == kRulesUpdate) {
+    Answer answer{"orgs: message 70 " + hex + " rules saved", {}};
+    fixture::InvitationSpec spec{"白虎堂", {"帮众甲"}, 12, 34, 5'000'000'000, {"守望相助", "不得内斗"}};
+    answer.steps.push_back({100, 84, fixture::InvitationBody(kMemberId, spec), "orgs: invitation"});
+    return answer;
+  }
+  if (code != kListRequest) return std::nullopt;
+  Answer answer{"orgs: message 140 " + hex + " answered with the war news", {}};
+  answer.steps.push_back({0, 173, fixture::OrgWarNewsBody({"玄武门", "朱雀楼"}, "白虎堂", "青龙帮", "", 100), "orgs: war news"});
   return answer;
 }
 

@@ -1,8 +1,11 @@
 // The organisations scene: another player comes onto the map; the own character founds
 // organisation 1 (79), the other player takes seat grade 2 (81) and the money left is told (82).
 // Then eight system texts fill the second log with each of its kinds once.
-// The organisation's list request (140) is answered with the grade view (88), the rules (89) and
-// the members on line (92), so that these modal windows come only after the player's commands.
+// The information requests (0x51 2, 3, 4) are answered with the rank window (88), the rules (89)
+// and the members on line (92); saved rules (0x46) bring an invitation (84) from the member. The
+// war news request (140) is answered with the news (173/10): organisation 白虎堂 declared war on
+// the own organisation, which has two allies. The modal windows come only after the player's
+// commands.
 #pragma once
 
 #include <cstdint>

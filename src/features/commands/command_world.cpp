@@ -1,5 +1,7 @@
 #include "features/commands/command_world.h"
 
+#include "core/text_helpers.h"
+
 #include "battle/battle_request.h"
 #include "battle/gu.h"
 #include "client/msg_sender.h"
@@ -141,12 +143,7 @@ std::int32_t NpcNumberAt(int index) {
   return npc != nullptr ? npc->Id : -1;
 }
 
-Bytes Trimmed(std::string_view text) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-  while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
-  return Bytes(text.substr(first, last - first));
-}
+Bytes Trimmed(std::string_view text) { return TrimControlBytes(text); }
 
 }  // namespace commands
 }  // namespace xv

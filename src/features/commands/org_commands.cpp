@@ -8,6 +8,7 @@
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
 #include "screens/command_restrictions.h"
+#include "screens/org_rank_form.h"
 #include "screens/qe_command_form.h"
 #include "client/qe_stage.h"
 #include "screens/control_bar_widgets.h"
@@ -49,13 +50,28 @@ std::int32_t OnlineTime() {
   return stage != nullptr ? stage->HunterValue : 0;
 }
 
-void AskNumber(std::string_view prompt, std::string_view answerName) {
+using ManagerNumberAnswer = void (Tqe_OrgManager::*)(bool, std::int32_t);
+using ManagerTextAnswer = void (Tqe_OrgManager::*)(bool, std::string_view);
+void AskNumber(std::string_view prompt, ManagerNumberAnswer answer) {
   if (Tqe_TextInputForm* dialog = TextInputForm())
-    dialog->AskNumber(prompt, 0, [answer = std::string(answerName)](bool, std::int32_t) { LogUnbuiltOnce(answer); });
+    dialog->AskNumber(prompt, 0, [answer](bool ok, std::int32_t value) {
+      if (Tqe_OrgManager* orgs = OrgManager()) (orgs->*answer)(ok, value);
+    });
 }
-// A prompt whose answer belongs to the organisation manager's answers, not built yet.
-void AskForManager(std::string_view prompt, std::string_view answerName) {
+// A prompt answered by the organisation manager.
+void AskForManager(std::string_view prompt, ManagerTextAnswer answer) {
+  AskText(prompt, [answer](bool ok, const Bytes& text) {
+    if (Tqe_OrgManager* orgs = OrgManager()) (orgs->*answer)(ok, text);
+  });
+}
+// An unbuilt prompt's answer, logged once.
+void AskUnbuilt(std::string_view prompt, std::string_view answerName) {
   AskText(prompt, [answer = std::string(answerName)](bool, const Bytes&) { LogUnbuiltOnce(answer); });
+}
+void OpenRankForm(std::uint8_t mode, ManagerTextAnswer answer) {
+  OpenOrgRankForm(mode, [answer](bool ok, const Bytes& text) {
+    if (Tqe_OrgManager* orgs = OrgManager()) (orgs->*answer)(ok, text);
+  });
 }
 void AskYesNo(std::string_view question, void (*answer)(bool)) {
   if (Tqe_OKCancelForm* dialog = OKCancelForm())
@@ -70,7 +86,7 @@ void AskOrgName(std::string_view prompt, FormTextAnswer answer) {
 void RegisterLeadership() {
   RegisterCommandAction(5000, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(Staff()), RefuseIf(Fame() <= 19, "名声要20以上才能推举"_gbk)})) return;
-    AskForManager("请输入你要推举的人名字"_gbk, "Tqe_OrgManager.OnRecommendName");
+    AskForManager("请输入你要推举的人名字"_gbk, &Tqe_OrgManager::OnRecommendName);
   });
   RegisterCommandAction(5001, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(Staff()), RefuseIf(Grade() == 1, "你已经创立过"_gbk), RefuseIf(Fame() <= 149, "名声要150以上"_gbk)}))
@@ -78,7 +94,7 @@ void RegisterLeadership() {
     const std::uint8_t value = OwnRole() != nullptr ? OwnRole()->Recommendation : 0;
     if (value < kRecommendationNeeded)
       return Note(Bytes("举荐值尚少"_gbk) + Bytes(std::to_string(kRecommendationNeeded - value)));
-    AskForManager("请输入组织的名称"_gbk, "Tqe_OrgManager.OnCreateName");
+    AskForManager("请输入组织的名称"_gbk, &Tqe_OrgManager::OnFoundName);
   });
   RegisterCommandAction(5002, [](Tqe_CommandForm& form) {
     if (Refused({SilentIf(TooSoon(form, kRulesGapMs)), RefuseIf(Grade() != 1, "第一位阶才能订立"_gbk)})) return;
@@ -90,7 +106,7 @@ void RegisterLeadership() {
   });
   RegisterCommandAction(5003, [](Tqe_CommandForm&) {
     if (Grade() != 1) return Note("组织位阶是帮主才能让位"_gbk);
-    AskForManager("请输入让位给谁的名字"_gbk, "Tqe_OrgManager.OnAbdicateName");
+    AskForManager("请输入让位给谁的名字"_gbk, &Tqe_OrgManager::OnAbdicateName);
   });
 }
 
@@ -124,11 +140,11 @@ void RegisterDiplomacy() {
 void RegisterGrades() {
   RegisterCommandAction(5009, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(Staff()), RefuseIf(Grade() != 1, "第一位阶才能指定"_gbk)})) return;
-    LogUnbuiltOnce("Tqe_OrgRankForm");
+    OpenRankForm(Tqe_OrgRankForm::kRankMode, &Tqe_OrgManager::OnSetRank);
   });
   RegisterCommandAction(5010, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(Staff()), RefuseIf(Grade() != 1, "第一位阶才能领钱"_gbk)})) return;
-    AskNumber("请输入要提钱的数目"_gbk, "Tqe_OrgManager.OnWithdrawAmount");
+    AskNumber("请输入要提钱的数目"_gbk, &Tqe_OrgManager::OnWithdrawAmount);
   });
   RegisterCommandAction(5011, [](Tqe_CommandForm&) {
     if (Grade() != 1) return Note("非帮主"_gbk);
@@ -136,11 +152,11 @@ void RegisterGrades() {
   });
   RegisterCommandAction(5012, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(Staff()), RefuseIf(Grade() != 1, "第一位阶才能赠与封号"_gbk)})) return;
-    LogUnbuiltOnce("Tqe_OrgRankForm");
+    OpenRankForm(Tqe_OrgRankForm::kTitleMode, &Tqe_OrgManager::OnGrantTitle);
   });
   RegisterCommandAction(5013, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(Staff()), RefuseIf(!Officer(), "无权招收帮众"_gbk)})) return;
-    AskForManager("请输入要招收的帮众名字"_gbk, "Tqe_OrgManager.OnRecruitName");
+    AskForManager("请输入要招收的帮众名字"_gbk, &Tqe_OrgManager::OnRecruitName);
   });
   RegisterCommandAction(5014, [](Tqe_CommandForm&) {
     if (!Officer()) return Note("无权开除帮众"_gbk);
@@ -148,7 +164,7 @@ void RegisterGrades() {
   });
   RegisterCommandAction(5015, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(Staff()), RefuseIf(NoOrg(), "你不是组织成员"_gbk)})) return;
-    AskNumber("请输入要捐钱的数目"_gbk, "Tqe_OrgManager.OnDonateAmount");
+    AskNumber("请输入要捐钱的数目"_gbk, &Tqe_OrgManager::OnDonateAmount);
   });
   RegisterCommandAction(5016, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(Staff()), RefuseIf(Grade() == 1, "帮主不能脱离组织"_gbk), RefuseIf(NoOrg(), "你未加入组织"_gbk)}))
@@ -232,7 +248,7 @@ void RegisterHall() {
   RegisterCommandAction(5027, [](Tqe_CommandForm&) {
     if (Refused({RefuseIf(NoOrg(), "你不属于任何组织,无法使用此功能"_gbk), RefuseIf(Grade() != 1, "非帮主无法使用此指令"_gbk)}))
       return;
-    AskForManager("欲解散组织请输入密码"_gbk, "Tqe_CommandForm.OnDissolveOrgPassword");
+    AskUnbuilt("欲解散组织请输入密码"_gbk, "Tqe_CommandForm.OnDissolveOrgPassword");
   });
   RegisterCommandAction(5028, [](Tqe_CommandForm&) {
     const Tqe_OrgManager* orgs = OrgManager();

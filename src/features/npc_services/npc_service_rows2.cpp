@@ -65,7 +65,7 @@ int RunRow(const ServiceCall& call) {
       orgs->BidSlot = static_cast<std::uint8_t>(v);
       if (Tqe_TextInputForm* prompt = TextInputForm())
         prompt->AskNumber(GbkString<"请输入要竞标的价钱">(), 0, [](bool ok, std::int32_t price) {
-          if (Tqe_OrgManager* manager = OrgManager()) manager->OnBidAnswer(ok, price);
+          if (Tqe_OrgManager* manager = OrgManager()) manager->OnBidAmount(ok, price);
         });
       return 1;
     }

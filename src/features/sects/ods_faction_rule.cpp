@@ -19,7 +19,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/orb_widgets.h"
 #include "windows/ods_editor.h"
-#include "windows/qe_edit_org_rule.h"
+#include "screens/qe_edit_org_rule.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 
@@ -273,7 +273,7 @@ void TOds_FactionRule::EditRuleLine(int button) {
     if (handler != nullptr) handler->AddWindow(RuleEditor.get());
   }
   const auto& parts = RuleHalves[n - 1];
-  RuleEditor->EditText(Trimmed(parts[0]) + Trimmed(parts[1]), [](bool ok, const Bytes& text) {
+  RuleEditor->Edit(Trimmed(parts[0]) + Trimmed(parts[1]), [](bool ok, const Bytes& text) {
     if (TOds_FactionRule* rules = FactionRuleWindow()) rules->RuleLineEdited(ok, text);
   });
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/byte_string.h"
 
@@ -28,6 +29,8 @@ class SceneLink {
   // The id of the last tile map entered; the children's region code reads and writes it.
   virtual std::uint32_t LastTileMapId() const { return 0; }
   virtual void SetLastTileMapId(std::uint32_t /*id*/) {}
+  // The name of the player the last organisation request named, for its reply's notice.
+  virtual void SetPendingPlayerName(std::string_view /*name*/) {}
   // The map's display name, empty when it has none.
   virtual Bytes SceneName(std::int32_t /*mapId*/) const { return {}; }
   // True when the current event map bans the action (the refusal is reported by the scene).

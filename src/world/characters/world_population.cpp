@@ -262,7 +262,7 @@ int Tqe_OrgManager::AddOrg(std::uint16_t id) { return AddWithId(orgs_, id); }
 
 void Tqe_OrgManager::RemoveOrg(std::uint16_t id) { orgs_.Free(IndexOfId(id)); }
 
-void Tqe_OrgManager::OnBidAnswer(bool ok, std::int32_t price) {
+void Tqe_OrgManager::OnBidAmount(bool ok, std::int32_t price) {
   // The builder sends only prices above 0 for slots up to nine.
   if (!ok) return;
   if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)

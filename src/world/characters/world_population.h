@@ -139,7 +139,27 @@ class Tqe_OrgManager {
   // How many of the nine places the guild holds.
   int PlacesHeldBy(std::uint16_t orgId) const;
   // The bid prompt's answer: a price above 0 goes out for the bid slot (0x92 2).
-  void OnBidAnswer(bool ok, std::int32_t price);
+  void OnBidAmount(bool ok, std::int32_t price);
+
+  // The answers of the organisation prompts and windows: each checks the typed input against
+  // the player table and the own organisation, tells a refusal on the notice line and sends the
+  // request. Nothing of the table changes here; the server's replies do that.
+  // Full-width blanks become blanks, then both ends lose blanks and control bytes.
+  static Bytes TrimName(std::string_view text);
+  void OnRecommendName(bool ok, std::string_view name);
+  void OnFoundName(bool ok, std::string_view name);
+  void OnAbdicateName(bool ok, std::string_view name);
+  void OnWithdrawAmount(bool ok, std::int32_t amount);
+  void OnDonateAmount(bool ok, std::int32_t amount);
+  void OnRecruitName(bool ok, std::string_view name);
+  // The invitation's answer: accepted or refused, and the inviter's name.
+  void OnJoinAnswer(bool accepted, std::string_view inviter);
+  // The rank window's texts: the name's byte count, "@#@", the name, the rank or title.
+  void OnSetRank(bool ok, std::string_view text);
+  void OnGrantTitle(bool ok, std::string_view text);
+  // The rules window's and the rank window's commands.
+  void OnRuleCommand(bool ok, std::string_view command);
+  void OnRankCommand(bool ok, std::string_view command);
 
   // The organisation that bears the title of the first guild under heaven.
   std::uint16_t FirstOrgId = 0;

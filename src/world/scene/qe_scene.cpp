@@ -83,6 +83,9 @@ class SceneCtrlLink final : public SceneLink {
   void SetLastTileMapId(std::uint32_t id) override {
     if (Scene()) Scene()->LastTileMapId = id;
   }
+  void SetPendingPlayerName(std::string_view name) override {
+    if (Scene()) Scene()->PendingPlayerName = Bytes(name);
+  }
   Bytes SceneName(std::int32_t mapId) const override { return Tqe_SceneCtrl::SceneName(mapId); }
   void LeaveBattle() override {
     if (Scene()) Scene()->LeaveBattle();
