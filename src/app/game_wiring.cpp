@@ -16,6 +16,8 @@
 #include "features/minigames/orb_forms.h"
 #include "app/hot_key_world_link.h"
 #include "app/system_buttons_link.h"
+#include "app/options_topup_link.h"
+#include "windows/qr_code_manager.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/battle_actions.h"
@@ -258,6 +260,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   // Last of the main window's creation: the assistant and the batch top-up beside it.
   hooks.createRankUnionAndQrManager = [backend = platform.backend()] {
     CreateRankUnion();
+    CreateQrManager();
     CreateAssistantWindows(backend);
   };
   // The battle pictures and random table live with the surfaces.
@@ -332,6 +335,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   // Without a picture the battle still plays its effects out, so attacks end and are reported.
   hooks.frame.stepBattleHidden = [] { BattleCtrl().DrawSkillEffects(); };
   ConnectSystemButtonsToGame(hooks);
+  ConnectOptionsAndTopUp(hooks, platform.backend());
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {
       cursor->DrawCarriedIcon();

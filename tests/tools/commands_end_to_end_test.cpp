@@ -315,7 +315,8 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8003, "opens " + std::to_string(Registered(RegisteredWindow::DeleteRoleConfirm)) + " 1"},
                {8004, "cursor 6"},
                {8005, "dialog", kPromptCancel},
-               {8008, "unbuilt Tqe_SelectRechargeForm"},
+               // The top-up choice: its game-card button, then the card entry's Cancel.
+               {8008, "dialog", {294, 366}, {{452, 392}}},
                {8011, "chat 系统讯息: 剩下点数:0    可玩期限：永久免费"},
                {8014, "note 身上没有喜帖"},
                {8016, "dialog", {482, 244}},
@@ -333,8 +334,9 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8035, "dialog", {467, 422}},
                {8036, "window assistant panel shown"},
                {8037, "dialog", {565, 101}},
-               // Last: the rule pages (their answer, its OK, then the sect window's close).
-               {8006, "dialog", {300, 148}, {{420, 306}, {553, 83}}}},
+               // Last: the guide, its organisations topic and OK, then the rule pages (their answer,
+               // its OK, then the sect window's close).
+               {8006, "window guide window shown topic 1", {340, 333}, {{372, 363}, {300, 148}, {420, 306}, {553, 83}}}},
               true);
 }
 
@@ -391,12 +393,17 @@ TEST(CommandsEndToEnd, QuickButtonsRunTheirCellsCommands) {
   Click(s, 780, 536, 524);
   Click(s, 800, 536, 503);
   Click(s, 820, QuickX(6), kQuickY);
-  Click(s, 860, QuickX(7), kQuickY);
-  Click(s, 900, 482, 244);  // the list's close button
-  const fs::path listed = session.Work() / "listed", closed = session.Work() / "closed";
-  ASSERT_EQ(session.RunClient("sample", s.str(), 930, {}, "890:" + listed.string() + ",920:" + closed.string()), 0)
+  // The top-up choice is left by its game-card button and the card entry's Cancel.
+  Click(s, 840, 294, 366);
+  Click(s, 850, 452, 392);
+  Click(s, 870, QuickX(7), kQuickY);
+  Click(s, 910, 482, 244);  // the list's close button
+  const fs::path choice = session.Work() / "choice", listed = session.Work() / "listed", closed = session.Work() / "closed";
+  ASSERT_EQ(session.RunClient("sample", s.str(), 940, {},
+                              "835:" + choice.string() + ",900:" + listed.string() + ",930:" + closed.string()),
+            0)
       << session.ClientErrors();
-  EXPECT_NE(session.AllLogs().find("Tqe_SelectRechargeForm is not built yet"), std::string::npos);
+  EXPECT_NE(ReadAll(choice).find("top-up choice shown\n"), std::string::npos) << ReadAll(choice);
   EXPECT_NE(ReadAll(listed).find("modal window\n"), std::string::npos);
   EXPECT_EQ(ReadAll(closed).find("modal window"), std::string::npos);
   EXPECT_EQ(session.ErrorLogs(), "");

@@ -1,0 +1,12 @@
+// The option, password and top-up dialogs reach the game: the system menu's buttons and the
+// command menu's entries open them, the own character's record renews the payment pictures.
+#pragma once
+
+#include "client/qe_game.h"
+#include "platform/backend.h"
+
+namespace xv::app {
+
+void ConnectOptionsAndTopUp(FormHooks& hooks, platform::Backend backend);
+
+}  // namespace xv::app
