@@ -18,6 +18,7 @@
 #include "app/system_buttons_link.h"
 #include "app/options_topup_link.h"
 #include "windows/qr_code_manager.h"
+#include "windows/small_replies.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/battle_actions.h"
@@ -335,7 +336,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   // Without a picture the battle still plays its effects out, so attacks end and are reported.
   hooks.frame.stepBattleHidden = [] { BattleCtrl().DrawSkillEffects(); };
   ConnectSystemButtonsToGame(hooks);
-  ConnectOptionsAndTopUp(hooks, platform.backend());
+  ConnectOptionsAndTopUp(hooks, platform);
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {
       cursor->DrawCarriedIcon();
@@ -523,6 +524,8 @@ void RegisterGameHandlers() {
   // Forgetting skills: the NPC service's window and its password confirmation.
   RegisterSkillDeletion();
   RegisterDeleteRoleForm();
+  // The small notices: 94, 117, 120, 140, 141 and 255.
+  RegisterSmallReplyHandlers();
   StudyItemPortSet().openPointWindow = OpenDrillWugon;
   RegisterChoiceListSubCodes(EventRouter(), ActivityRouter());
   ConnectBattleLayer();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/agreement_window.h"
 #include "client/game_command_line.h"
 #include "core/xv_log.h"
 #include "features/children/child_windows.h"
@@ -34,7 +35,9 @@ class LoggingWebBrowser final : public platform::WebBrowser {
 
 }  // namespace
 
-void ConnectOptionsAndTopUp(FormHooks& hooks, platform::Backend backend) {
+void ConnectOptionsAndTopUp(FormHooks& hooks, platform::Platform& platform) {
+  const platform::Backend backend = platform.backend();
+  hooks.showContract = [&platform](const std::filesystem::path& file) { return ShowAgreement(platform, file); };
   RegisterOptionDialogs();
   RegisterChgPasswdForm();
   RegisterRechargeForms();

@@ -92,6 +92,7 @@ enum class RegisteredWindow : std::uint8_t {
   PhoneRecharge,           // Tqe_PhoneRechargeForm
   MonthCard,               // Tqe_MonthCardForm
   PlayerGuide,             // Tqe_NewInfoForm
+  BattleStats,             // TLF_ShowAtrForm
   kCount
 };
 
