@@ -4,12 +4,14 @@
 
 #include "app/agreement_window.h"
 #include "client/game_command_line.h"
+#include "client/stage_services.h"
 #include "core/xv_log.h"
 #include "features/children/child_windows.h"
 #include "features/commands/command_world.h"
 #include "messages/event_ports.h"
 #include "platform/web_browser.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/account_card_forms.h"
 #include "windows/new_info_form.h"
 #include "windows/option_dialogs.h"
 #include "windows/qe_chg_passwd_form.h"
@@ -42,6 +44,12 @@ void ConnectOptionsAndTopUp(FormHooks& hooks, platform::Platform& platform) {
   RegisterChgPasswdForm();
   RegisterRechargeForms();
   RegisterNewInfoForm();
+  RegisterAccountCardForms();
+  StageServices& stage = Services();
+  stage.openCardTopUp = [] { OpenSaveMonthCardForm(); };
+  stage.openRealNameWindow = [] { OpenRealNameRegistration(); };
+  stage.closeRealNameWindow = [] { CloseRealNameRegistration(); };
+  stage.refocusRealNameWindow = [] { RefocusRealNameRegistration(); };
   SysFormPorts& menu = SysFormPortSet();
   menu.openChangePassword = [] { OpenChgPasswdForm(); };
   menu.openChannels = [] { OpenChannelForm(); };

@@ -93,6 +93,10 @@ enum class RegisteredWindow : std::uint8_t {
   MonthCard,               // Tqe_MonthCardForm
   PlayerGuide,             // Tqe_NewInfoForm
   BattleStats,             // TLF_ShowAtrForm
+  CardEntry,               // Tqe_SaveMonthCardForm
+  CardGift,                // Tqe_ShoesOrDrug
+  CardRecipient,           // Tqe_MonthCardForm2
+  RealName,                // Tqe_MonthCardForm3
   kCount
 };
 

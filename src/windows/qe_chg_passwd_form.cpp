@@ -33,7 +33,7 @@ void WipeChgInput(Tqe_PasswdEditor* input) {
 
 void ChgNote(std::string_view text) { AddStageNote(text, 0); }
 
-void Focus(Tqe_GrBasic* widget) {
+void FocusChgInput(Tqe_GrBasic* widget) {
   if (Tqe_MenuHandler* m = MenuHandler()) m->SetFocusControl(widget);
 }
 
@@ -66,9 +66,9 @@ Tqe_ChgPasswdForm::Tqe_ChgPasswdForm() {
   }
   for (int k = 0; k < kInputs; ++k) {
     Tqe_PasswdEditor* next = Inputs[static_cast<std::size_t>((k + 1) % kInputs)];
-    Inputs[static_cast<std::size_t>(k)]->OnTab = [next](std::uint16_t&, ShiftState) { Focus(next); };
+    Inputs[static_cast<std::size_t>(k)]->OnTab = [next](std::uint16_t&, ShiftState) { FocusChgInput(next); };
     if (k + 1 < kInputs)
-      Inputs[static_cast<std::size_t>(k)]->OnEnter = [next](std::uint16_t&, ShiftState) { Focus(next); };
+      Inputs[static_cast<std::size_t>(k)]->OnEnter = [next](std::uint16_t&, ShiftState) { FocusChgInput(next); };
   }
   Inputs[kInputs - 1]->OnEnter = [this](std::uint16_t&, ShiftState) { Confirm(); };
   OKButton = &AddDialogButton<Tqe_Button>(35, 242, "yes001");
@@ -87,7 +87,7 @@ void Tqe_ChgPasswdForm::Open() {
   for (Tqe_PasswdEditor* input : Inputs) WipeChgInput(input);
   ReleaseButtons();
   SetVisible(true);
-  Focus(Inputs[0]);
+  FocusChgInput(Inputs[0]);
 }
 
 void Tqe_ChgPasswdForm::Cancel() {

@@ -57,11 +57,11 @@ T& AddCardInput(Tqe_Form& form, std::int32_t left, std::int32_t top, const char*
   return input;
 }
 
-void FocusOn(Tqe_GrBasic* widget) {
+void FocusRechargeWidget(Tqe_GrBasic* widget) {
   if (Tqe_MenuHandler* m = MenuHandler()) m->SetFocusControl(widget);
 }
 
-void MakeModal(Tqe_GrBasic* window) {
+void MakeRechargeModal(Tqe_GrBasic* window) {
   if (Tqe_MenuHandler* m = MenuHandler()) m->SetModal(true, window);
 }
 
@@ -139,8 +139,8 @@ void Tqe_SelectRechargeForm::Paint() {
 void Tqe_SelectRechargeForm::Open() {
   ReleaseButtons();
   SetVisible(true);
-  FocusOn(AlipayButton);
-  MakeModal(this);
+  FocusRechargeWidget(AlipayButton);
+  MakeRechargeModal(this);
 }
 
 void Tqe_SelectRechargeForm::ChooseCard() {
@@ -172,8 +172,8 @@ Tqe_UsePointCardForm::Tqe_UsePointCardForm() {
   Picture = MenuPicture("add002");
   CardNumber = &AddCardInput<Tqe_Editor>(*this, 58, 80, "cwugon26");
   CardPassword = &AddCardInput<Tqe_PasswdEditor>(*this, 58, 134, "cwugon26");
-  CardNumber->OnEnter = CardNumber->OnTab = [this](std::uint16_t&, ShiftState) { FocusOn(CardPassword); };
-  CardPassword->OnTab = [this](std::uint16_t&, ShiftState) { FocusOn(CardNumber); };
+  CardNumber->OnEnter = CardNumber->OnTab = [this](std::uint16_t&, ShiftState) { FocusRechargeWidget(CardPassword); };
+  CardPassword->OnTab = [this](std::uint16_t&, ShiftState) { FocusRechargeWidget(CardNumber); };
   AddDialogButton<Tqe_ModalButton>(65, 186, "yes001").OnClick = [this] { Submit(); };
   AddDialogButton<Tqe_Button>(178, 186, "yes002").OnClick = [this] { Close(); };
 }
@@ -191,8 +191,8 @@ void Tqe_UsePointCardForm::Open() {
   WipeCardInput(CardPassword);
   ReleaseButtons();
   SetVisible(true);
-  FocusOn(CardNumber);
-  MakeModal(this);
+  FocusRechargeWidget(CardNumber);
+  MakeRechargeModal(this);
 }
 
 void Tqe_UsePointCardForm::Submit() {
@@ -262,8 +262,8 @@ void Tqe_PhoneRechargeForm::Paint() {
 void Tqe_PhoneRechargeForm::Open() {
   ReleaseButtons();
   SetVisible(true);
-  FocusOn(this);
-  MakeModal(this);
+  FocusRechargeWidget(this);
+  MakeRechargeModal(this);
 }
 
 void Tqe_PhoneRechargeForm::RefreshClicked() {
@@ -336,7 +336,7 @@ void Tqe_MonthCardForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y
 void Tqe_MonthCardForm::Open() {
   ReleaseButtons();
   SetVisible(true);
-  FocusOn(this);
+  FocusRechargeWidget(this);
 }
 
 void Tqe_MonthCardForm::Close() {
