@@ -10,9 +10,12 @@
 #include "features/commands/command_world.h"
 #include "messages/event_ports.h"
 #include "platform/web_browser.h"
+#include "screens/qe_command_form.h"
+#include "screens/qe_note_form.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/account_card_forms.h"
 #include "windows/new_info_form.h"
+#include "windows/note_colours.h"
 #include "windows/option_dialogs.h"
 #include "windows/qe_chg_passwd_form.h"
 #include "windows/qe_sys_form.h"
@@ -45,6 +48,8 @@ void ConnectOptionsAndTopUp(FormHooks& hooks, platform::Platform& platform) {
   RegisterRechargeForms();
   RegisterNewInfoForm();
   RegisterAccountCardForms();
+  RegisterNoteColourWindows();
+  NoteFormServices().openNoteColours = [] { OpenNoteColours(); };
   StageServices& stage = Services();
   stage.openCardTopUp = [] { OpenSaveMonthCardForm(); };
   stage.openRealNameWindow = [] { OpenRealNameRegistration(); };
@@ -60,6 +65,8 @@ void ConnectOptionsAndTopUp(FormHooks& hooks, platform::Platform& platform) {
     if (ChildMenu() == nullptr) OpenChildMenu(TOds_ChildMenu::kOwnKeepPage);
   };
 
+  CommandMenuPortSet().openChannelHotKey = [] { OpenChannelHotKey(); };
+  CommandMenuPortSet().channelCycles = [](int channel) { return ChannelHotKeyOn(channel); };
   CommandWorldPorts& commands = CommandWorldPortSet();
   commands.loginServer = [] { return Form1() != nullptr ? LoginServerNumber(Form1()->Launcher()) : 0; };
   commands.topUpFlags = [] { return TopUpFlags(); };

@@ -97,6 +97,9 @@ enum class RegisteredWindow : std::uint8_t {
   CardGift,                // Tqe_ShoesOrDrug
   CardRecipient,           // Tqe_MonthCardForm2
   RealName,                // Tqe_MonthCardForm3
+  ChannelHotKey,           // TOds_ChannelHotKey
+  NoteColours,             // TOds_SetNoteColor
+  ColourPicker,            // TOds_SelectColor
   kCount
 };
 

@@ -11,6 +11,7 @@
 #include "client/secret_text.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "core/text_tables_chat.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
 #include "screens/typed_text_rules.h"
@@ -374,6 +375,74 @@ void Tqe_InpowerForm::Confirm() {
   if (Tqe_Role* role = Role()) role->InnerForceShare = Level;
 }
 
+// ---- TOds_ChannelHotKey ----
+
+TOds_ChannelHotKey::TOds_ChannelHotKey() {
+  SetBounds(290, 170, 238, 210);
+  SetBorderWidth(8);
+  LoadBorderStyle3();
+  Picture = MenuPicture("add005");
+  OKButton = &AddDialogButton<Tqe_ModalButton>(50, 165, "yes001");
+  OKButton->OnClick = [this] { SaveChannels(); };
+  AddDialogButton<Tqe_ModalButton>(135, 165, "yes002");
+}
+
+int TOds_ChannelHotKey::EntryAt(std::int32_t x, std::int32_t y) {
+  for (int i = 0; i < kChannels; ++i) {
+    const int c = i % 2, r = i / 2;
+    if (x >= 20 + 110 * c && x <= 116 + 110 * c && y >= 45 + 20 * r && y <= 61 + 20 * r) return i;
+  }
+  return -1;
+}
+
+void TOds_ChannelHotKey::Paint() {
+  DrawMenuPicture(Picture, Left, Top, true);
+  DrawLargeText(Left + 48, Top + 15, "设定切换频道"_gbk, LineLook(0x001F, 192, 0x07E0, 18));
+  const Tqe_MenuHandler* m = MenuHandler();
+  for (int i = 0; i < kChannels; ++i) {
+    const int c = i % 2, r = i / 2;
+    const std::int32_t x = 20 + 110 * c, y = 50 + 20 * r;
+    const bool hover = m != nullptr && m->MouseX - Left >= x && m->MouseX - Left <= 116 + 110 * c &&
+                       m->MouseY - Top >= y && m->MouseY - Top <= 66 + 20 * r;
+    const bool on = Flags[static_cast<std::size_t>(i)] != 0;
+    const TextLook look = hover ? LineLook(0x001F, 128, 0x07E0, 18) : LineLook(on ? 0x0841 : 0xF800, 128, 0, 18);
+    DrawSmallText(Left + x, Top + y, on ? ChannelOnLabels[i] : ChannelOffLabels[i], look);
+  }
+}
+
+void TOds_ChannelHotKey::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
+  if (const int i = EntryAt(x - Left, y - Top); i >= 0) {
+    std::uint8_t& flag = Flags[static_cast<std::size_t>(i)];
+    flag = flag != 0 ? 0 : 1;
+  }
+}
+
+void TOds_ChannelHotKey::LoadChannels() {
+  if (const Tqe_GameSet* settings = Settings())
+    for (int i = 0; i < kChannels; ++i) Flags[static_cast<std::size_t>(i)] = settings->Options[static_cast<std::size_t>(kFirstFlagByte + i)];
+}
+
+void TOds_ChannelHotKey::SaveChannels() {
+  if (Tqe_GameSet* settings = Settings())
+    for (int i = 0; i < kChannels; ++i) settings->Options[static_cast<std::size_t>(kFirstFlagByte + i)] = Flags[static_cast<std::size_t>(i)];
+}
+
+void TOds_ChannelHotKey::ShowChannels() {
+  LoadChannels();
+  ReleaseButtons();
+  SetVisible(true);
+  if (Tqe_MenuHandler* m = MenuHandler()) {
+    m->SetFocusControl(OKButton);
+    m->SetModal(true, this);
+  }
+}
+
+bool ChannelHotKeyOn(int channel) {
+  const Tqe_GameSet* settings = Settings();
+  if (settings == nullptr || channel < 0 || channel >= TOds_ChannelHotKey::kChannels) return false;
+  return settings->Options[static_cast<std::size_t>(TOds_ChannelHotKey::kFirstFlagByte + channel)] != 0;
+}
+
 // ---- the kept instances ----
 
 Tqe_SpecialForm* SpecialForm() { return Registered<Tqe_SpecialForm>(RegisteredWindow::OptionSwitches); }
@@ -391,6 +460,9 @@ void RegisterOptionDialogs() {
   RegisterWindowKind(RegisteredWindow::ChannelSwitches,
                      kind([] { return std::make_unique<Tqe_ChannelForm>(); },
                           [](Tqe_GrBasic& w) { static_cast<Tqe_ChannelForm&>(w).Open(); }));
+  RegisterWindowKind(RegisteredWindow::ChannelHotKey,
+                     kind([] { return std::make_unique<TOds_ChannelHotKey>(); },
+                          [](Tqe_GrBasic& w) { static_cast<TOds_ChannelHotKey&>(w).ShowChannels(); }));
   RegisterWindowKind(RegisteredWindow::InnerForce,
                      kind([] { return std::make_unique<Tqe_InpowerForm>(); },
                           [](Tqe_GrBasic& w) { static_cast<Tqe_InpowerForm&>(w).Open(); }));
@@ -402,6 +474,15 @@ void OpenSpecialForm() {
 void OpenChannelForm() {
   if (auto* form = Ensure<Tqe_ChannelForm>(RegisteredWindow::ChannelSwitches)) form->Open();
 }
+TOds_ChannelHotKey* ChannelHotKey() { return Registered<TOds_ChannelHotKey>(RegisteredWindow::ChannelHotKey); }
+
+void OpenChannelHotKey() {
+  // A new window each time: the one before (hidden or not) is freed first.
+  if (std::unique_ptr<Tqe_GrBasic> old = TakeWindowInstance(RegisteredWindow::ChannelHotKey))
+    if (Tqe_MenuHandler* m = MenuHandler()) m->QueueFree(std::move(old));
+  if (auto* form = Ensure<TOds_ChannelHotKey>(RegisteredWindow::ChannelHotKey)) form->ShowChannels();
+}
+
 void OpenInpowerForm() {
   if (auto* form = Ensure<Tqe_InpowerForm>(RegisteredWindow::InnerForce)) form->Open();
 }

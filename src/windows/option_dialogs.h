@@ -94,6 +94,28 @@ class Tqe_InpowerForm final : public SharedDialog {
   Tqe_Button* OKButton = nullptr;
 };
 
+// TOds_ChannelHotKey: the eight channels the command menu's channel switch steps through, their
+// flags the first eight of the settings' thirty (option bytes 29..36). A new window each opening.
+class TOds_ChannelHotKey final : public SharedDialog {
+ public:
+  static constexpr int kChannels = 8;
+  static constexpr int kFirstFlagByte = 29;
+  TOds_ChannelHotKey();
+  void Paint() override;
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+
+  void ShowChannels();
+  void LoadChannels();
+  void SaveChannels();
+  // The entry (0..7) whose click area holds the window point, -1 none.
+  static int EntryAt(std::int32_t x, std::int32_t y);
+
+  std::array<std::uint8_t, kChannels> Flags{};
+  Tqe_Button* OKButton = nullptr;
+};
+// Whether the command menu's channel switch stops at chat channel w (0..7).
+bool ChannelHotKeyOn(int channel);
+
 // Made on first use, kept for the session; null before.
 Tqe_SpecialForm* SpecialForm();
 Tqe_ChannelForm* ChannelForm();
@@ -101,6 +123,9 @@ Tqe_InpowerForm* InpowerForm();
 void OpenSpecialForm();
 void OpenChannelForm();
 void OpenInpowerForm();
+// A new channel-key window (the one before goes).
+void OpenChannelHotKey();
+TOds_ChannelHotKey* ChannelHotKey();
 // The three kinds in the window registry (made on first use, freed with the registry).
 void RegisterOptionDialogs();
 
