@@ -88,21 +88,22 @@ TEST_F(RealNameTest, AValidAdultIsSentWithoutBlanksAndInLowerCase) {
 }
 
 TEST_F(RealNameTest, ShortNamesWrongNumbersAndMinorsAreRefusedInTheClient) {
+  constexpr std::string_view kUnfit = "您所提供的认证资讯不规范"_gbk;
+  constexpr std::string_view kMinor = "很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。"_gbk;
+  constexpr std::string_view kOne = "张"_gbk, kTwo = "张三"_gbk;
   struct Case {
-    Bytes name;
+    std::string_view name;
     const char* number;
     std::string_view box;
   };
-  const Case cases[] = {
-      {Bytes("张"_gbk), "110105198001011238", "您所提供的认证资讯不规范"_gbk},
-      {Bytes("张三"_gbk), "11010519800101123", "您所提供的认证资讯不规范"_gbk},
-      {Bytes("张三"_gbk), "110105198001011239", "您所提供的认证资讯不规范"_gbk},
-      {Bytes("张三"_gbk), "110105201501000003", "很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。"_gbk},
-  };
+  const Case cases[] = {{kOne, "110105198001011238", kUnfit},
+                        {kTwo, "11010519800101123", kUnfit},
+                        {kTwo, "110105198001011239", kUnfit},
+                        {kTwo, "110105201501000003", kMinor}};
   for (const Case& c : cases) {
     services.Boxes.clear();
     Tqe_MonthCardForm3& form = Registration();
-    form.Name->Text = c.name;
+    form.Name->Text = Bytes(c.name);
     form.IdentityNumber->Text = c.number;
     form.Submit();
     EXPECT_TRUE(Sent().empty()) << c.number;
