@@ -56,7 +56,7 @@ TEST(OptionsTopUpEndToEnd, OptionsArePairedOutTheScreenModeWaitsAndThePasswordCh
   Click(s, kStart + 40, OptionX(1), OptionY(1));    // 切磋叫战, sent as option 7
   Click(s, kStart + 50, OptionX(23), OptionY(23));  // the screen mode
   Click(s, kStart + 60, kOptionOkX, kOptionOkY);
-  s << kStart + 80 << " key 13\n";  // the message box's OK
+  Click(s, kStart + 75, 300 + 8 + 64 + 24, 200 + 8 + 98 + 10);  // the message box's OK
   PressSystemButton(s, kStart + 100, kSystemMenuButton);
   Click(s, kStart + 115, MenuButtonX(kPasswordTag), MenuButtonY(kPasswordTag));
   // The first input has the focus; Enter moves on, and in the last input confirms.

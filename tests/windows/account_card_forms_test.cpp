@@ -76,12 +76,12 @@ TEST_F(RealNameTest, AValidAdultIsSentWithoutBlanksAndInLowerCase) {
   EXPECT_TRUE(form.Visible);
   EXPECT_EQ(MenuHandler()->ModalWindow, &form);
   form.Name->Text = Bytes("张 三"_gbk);  // two full-width characters and a blank
-  form.IdentityNumber->Text = "11010519800100007x";
+  form.IdentityNumber->Text = "11010519800101018x";
   form.Submit();
   const std::vector<Bytes> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].find(Bytes("张三"_gbk)), std::string::npos);
-  EXPECT_NE(sent[0].find("11010519800100007x"), std::string::npos);
+  EXPECT_NE(sent[0].find("11010519800101018x"), std::string::npos);
   EXPECT_TRUE(form.IdentityNumber->Text.empty());
   CloseRealNameRegistration();
   EXPECT_EQ(WindowInstance(RegisteredWindow::RealName), nullptr);
@@ -99,7 +99,7 @@ TEST_F(RealNameTest, ShortNamesWrongNumbersAndMinorsAreRefusedInTheClient) {
   const Case cases[] = {{kOne, "110105198001011238", kUnfit},
                         {kTwo, "11010519800101123", kUnfit},
                         {kTwo, "110105198001011239", kUnfit},
-                        {kTwo, "110105201501000003", kMinor}};
+                        {kTwo, "11010520150101005X", kMinor}};
   for (const Case& c : cases) {
     services.Boxes.clear();
     Tqe_MonthCardForm3& form = Registration();

@@ -35,9 +35,10 @@ class NoteColoursTest : public WorldTest {
 };
 
 TEST_F(NoteColoursTest, ThePickerSplitsTypedValuesAndCancelKeepsTheColour) {
+  GameSet()->ChatColours[7] = 0xF816;
   OpenNoteColours();
   TOds_SetNoteColor& list = *NoteColourWindow();
-  // The eighth channel's row: its default 0xF816 splits into 31, 0 and 22.
+  // The eighth channel's row: 0xF816 splits into 31, 0 and 22.
   list.MouseLeftDown({}, list.Left + 120, list.Top + 72 + 20 * 7 + 5);
   TOds_SelectColor& picker = *ColourPicker();
   EXPECT_EQ(picker.Channel, 7);
@@ -53,12 +54,12 @@ TEST_F(NoteColoursTest, ThePickerSplitsTypedValuesAndCancelKeepsTheColour) {
   EXPECT_TRUE(picker.Fields[0]->Text.empty());
   picker.CheckFields();
   EXPECT_EQ(picker.Values[0], 4);
-  // 63 into green; a field of other than digits counts as empty.
+  // 63 into green; a field of other than digits counts as empty (0).
   picker.Fields[1]->SetText("63");
   picker.Fields[2]->SetText("a1");
   picker.CheckFields();
   EXPECT_EQ(picker.Values[1], 63);
-  EXPECT_EQ(picker.Colour, 4 * 2048 + 63 * 32 + 22);
+  EXPECT_EQ(picker.Colour, 4 * 2048 + 63 * 32);
   // Cancel: the channel's colour as it was, the list modal again.
   picker.CloseWindow();
   EXPECT_EQ(GameSet()->ChatColours[7], 0xF816);

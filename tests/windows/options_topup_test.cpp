@@ -47,6 +47,8 @@ class OptionsTopUpTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    // The message builder is made with the login stage.
+    StageCtrl()->EnterStage(kStageLogin);
     StageCtrl()->EnterStage(kStageWorld);
     CreateGameSet({});
     menus = MenuHandler();

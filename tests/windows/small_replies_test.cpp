@@ -7,6 +7,7 @@
 
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
+#include "platform/code_page.h"
 #include "screens/qe_command_form.h"
 #include "screens/screen_fixtures.h"
 #include "ui/qe_menu_handler.h"
@@ -74,10 +75,13 @@ TEST_F(SmallRepliesTest, TheChatBanSetsTheSpeakingFlagsAndTwoEntriesFillTheStati
   ASSERT_NE(stats, nullptr);
   EXPECT_TRUE(stats->Visible);
   EXPECT_EQ(stats->DisplayMode, 8);
-  const Bytes zero = Bytes("获得实战:"_gbk) + "0" + Bytes(" 场次"_gbk) + "0";
-  EXPECT_EQ(stats->Lines, (std::vector<Bytes>{Bytes("获得实战:"_gbk) + "12" + Bytes(" 场次"_gbk) + "3",
-                                              Bytes("获得实战:"_gbk) + "300" + Bytes(" 场次"_gbk) + "9", zero, zero, zero,
-                                              zero, Bytes(), Bytes("获得总实战:"_gbk) + "312"}));
+  const Bytes fightsText = platform::Utf8ToGbk("获得实战:"), timesText = platform::Utf8ToGbk(" 场次");
+  const auto line = [&](const char* fights, const char* second) { return fightsText + fights + timesText + second; };
+  std::vector<Bytes> expected = {line("12", "3"), line("300", "9")};
+  for (int i = 0; i < 4; ++i) expected.push_back(line("0", "0"));
+  expected.emplace_back();
+  expected.push_back(platform::Utf8ToGbk("获得总实战:") + "312");
+  EXPECT_EQ(stats->Lines, expected);
 }
 
 TEST_F(SmallRepliesTest, TheIdLineTheTradeLineAndTheByteCountBox) {
