@@ -207,8 +207,13 @@ void Tqe_SpecialForm::OnReconnectPassword(bool ok, const Bytes& text) {
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->ForgetSavedPassword();
   }
   if (Tqe_TextInputForm* prompt = TextInputForm()) {
+    // The typed password leaves the prompt's input with the answer.
+    Tqe_PasswdEditor* masked = prompt->MaskedEditor;
+    WipeBytes(masked->Text.data(), masked->Text.size());
+    WipeBytes(masked->DisplayText.data(), masked->DisplayText.size());
+    masked->Clear();
     prompt->PlainEditor->SetVisible(true);
-    prompt->MaskedEditor->SetVisible(false);
+    masked->SetVisible(false);
   }
 }
 
