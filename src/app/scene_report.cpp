@@ -10,6 +10,7 @@
 #include "battle/battle_request.h"
 #include "features/housing/hall_windows.h"
 #include "ui/window_registry.h"
+#include "screens/qe_delete_role_form.h"
 #include "screens/shared_dialogs.h"
 #include "windows/recharge_forms.h"
 #include "windows/new_info_form.h"
@@ -252,6 +253,9 @@ std::string OptionAndTopUpLines() {
     const Tqe_GrBasic* window = WindowInstance(which);
     return window != nullptr && window->Visible;
   };
+  if (const auto* ask = dynamic_cast<const Tqe_DeleteRoleForm*>(WindowInstance(RegisteredWindow::DeleteRoleConfirm));
+      ask && ask->Visible)
+    out += "password confirmation window shown purpose " + std::to_string(ask->Purpose) + "\n";
   if (shown(RegisteredWindow::OptionSwitches)) out += "option dialog shown\n";
   if (shown(RegisteredWindow::ChannelSwitches)) out += "channel dialog shown\n";
   if (shown(RegisteredWindow::ChangePassword)) out += "password change shown\n";

@@ -271,8 +271,6 @@ TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {
               true);
 }
 
-constexpr int Registered(RegisteredWindow which) { return static_cast<int>(which); }
-
 // The sample character belongs to no sect, team or house, keeps no pet, mercenary or porter.
 TEST(CommandsEndToEnd, Tab2CommandsPassTheirGates) {
   RunCommands({{2000, "cursor 10"},
@@ -312,7 +310,8 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
   RunCommands({{8000, "note 你不属于任何门派"},
                {8001, "dialog", kPromptCancel},
                {8002, "dialog", {767, 25}},
-               {8003, "opens " + std::to_string(Registered(RegisteredWindow::DeleteRoleConfirm)) + " 1"},
+               // The password confirmation of purpose 1, left by its Cancel.
+               {8003, "window password confirmation window shown purpose 1", {250 + 8 + 148 + 24, 150 + 8 + 196 + 10}},
                {8004, "cursor 6"},
                {8005, "dialog", kPromptCancel},
                // The top-up choice: its game-card button, then the card entry's Cancel.

@@ -137,23 +137,14 @@ TEST(EndToEnd, ScriptedPlayersComeWalkAndLeave) {
   EXPECT_EQ(session.ClientErrors().find("message 6"), std::string::npos) << session.ClientErrors();
 }
 
-// The players scene with the names shown (settings option 64, by the option dialog): the player who stayed stands by
+// The players scene with the names shown (settings option 64): the player who stayed stands by
 // the own character with his sect and its title, his life-skill title, nickname and name.
 TEST(EndToEnd, ScriptedPlayersAreDrawnWithNamesAndTitles) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "players"}), "");
   constexpr int kLongRun = 1200;
   const fs::path picture = session.Work() / "players.ppm";
-  // The names switched on in the system menu's option dialog: its display button (tag 7), the
-  // fifth switch (显示人名) and OK; the pointer back where the login left it.
-  std::ostringstream s;
-  s << LoginSteps();
-  PressSystemButton(s, 800, kSystemMenuButton);
-  Click(s, 815, 150 + 282 + 70, 30 + 103 + 57 * 3 + 15);
-  Click(s, 840, 280 + 20 + 40, 50 + 25 + 20 * 2 + 8);
-  Click(s, 850, 280 + 8 + 60 + 24, 50 + 8 + 350 + 10);
-  s << 900 << " move " << kOkX << ' ' << kOkY << '\n';
-  EXPECT_EQ(session.RunClient("sample", s.str(), kLongRun,
+  EXPECT_EQ(session.RunClient("sample", LoginSteps() + "300 option 64 1\n", kLongRun,
                               std::to_string(kLongRun) + ":" + picture.string()),
             0)
       << session.ClientErrors();
