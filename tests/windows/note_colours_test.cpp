@@ -54,12 +54,13 @@ TEST_F(NoteColoursTest, ThePickerSplitsTypedValuesAndCancelKeepsTheColour) {
   EXPECT_TRUE(picker.Fields[0]->Text.empty());
   picker.CheckFields();
   EXPECT_EQ(picker.Values[0], 4);
-  // 63 into green; a field of other than digits counts as empty (0).
+  // 63 into green: the colour is made from all three fields again, the emptied red field and a
+  // field of other than digits counting as 0.
   picker.Fields[1]->SetText("63");
   picker.Fields[2]->SetText("a1");
   picker.CheckFields();
   EXPECT_EQ(picker.Values[1], 63);
-  EXPECT_EQ(picker.Colour, 4 * 2048 + 63 * 32);
+  EXPECT_EQ(picker.Colour, 63 * 32);
   // Cancel: the channel's colour as it was, the list modal again.
   picker.CloseWindow();
   EXPECT_EQ(GameSet()->ChatColours[7], 0xF816);
