@@ -178,9 +178,10 @@ void Tqe_SpecialForm::Toggle(int k) {
   if (k == kReconnectSwitch && s != 0) {
     if (Tqe_TextInputForm* prompt = TextInputForm()) {
       prompt->AskText("请输入密码"_gbk, [this](bool ok, const Bytes& text) { OnReconnectPassword(ok, text); });
+      // Focusing shows the prompt with all its inputs: the plain one is hidden after.
+      if (Tqe_MenuHandler* m = MenuHandler()) m->SetFocusControl(prompt->MaskedEditor);
       prompt->PlainEditor->SetVisible(false);
       prompt->MaskedEditor->SetVisible(true);
-      if (Tqe_MenuHandler* m = MenuHandler()) m->SetFocusControl(prompt->MaskedEditor);
     }
   }
   if (k == kMaterialFilterSwitch && s != 0 && OptionDialogPortSet().openMaterialFilter)

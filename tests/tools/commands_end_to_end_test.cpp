@@ -157,7 +157,7 @@ void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = fa
     saves += (saves.empty() ? "" : ",") + std::to_string(frame + 60) + ":" + (session.Work() / ("run" + std::to_string(i))).string();
     if (commands[i].close.first != 0) Click(s, frame + 62, commands[i].close.first, commands[i].close.second);
     for (std::size_t k = 0; k < commands[i].more.size(); ++k)
-      Click(s, frame + 66 + 6 * static_cast<int>(k), commands[i].more[k].first, commands[i].more[k].second);
+      Click(s, frame + 70 + 6 * static_cast<int>(k), commands[i].more[k].first, commands[i].more[k].second);
     if (commands[i].expect.rfind("cursor", 0) == 0) s << frame + 70 << " rclick " << kQuietX << ' ' << kQuietY << '\n';
     frame += kStep;
   }
