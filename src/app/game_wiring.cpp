@@ -16,6 +16,9 @@
 #include "features/minigames/orb_forms.h"
 #include "app/hot_key_world_link.h"
 #include "app/system_buttons_link.h"
+#include "app/options_topup_link.h"
+#include "windows/qr_code_manager.h"
+#include "windows/small_replies.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/battle_actions.h"
@@ -259,6 +262,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   // Last of the main window's creation: the assistant and the batch top-up beside it.
   hooks.createRankUnionAndQrManager = [backend = platform.backend()] {
     CreateRankUnion();
+    CreateQrManager();
     CreateAssistantWindows(backend);
   };
   // The battle pictures and random table live with the surfaces.
@@ -333,6 +337,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   // Without a picture the battle still plays its effects out, so attacks end and are reported.
   hooks.frame.stepBattleHidden = [] { BattleCtrl().DrawSkillEffects(); };
   ConnectSystemButtonsToGame(hooks);
+  ConnectOptionsAndTopUp(hooks, platform);
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {
       cursor->DrawCarriedIcon();
@@ -520,6 +525,8 @@ void RegisterGameHandlers() {
   // Forgetting skills: the NPC service's window and its password confirmation.
   RegisterSkillDeletion();
   RegisterDeleteRoleForm();
+  // The small notices: 94, 117, 120, 140, 141 and 255.
+  RegisterSmallReplyHandlers();
   StudyItemPortSet().openPointWindow = OpenDrillWugon;
   RegisterChoiceListSubCodes(EventRouter(), ActivityRouter());
   ConnectBattleLayer();

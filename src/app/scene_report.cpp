@@ -10,6 +10,11 @@
 #include "battle/battle_request.h"
 #include "features/housing/hall_windows.h"
 #include "windows/ods_orgs_news.h"
+#include "ui/window_registry.h"
+#include "screens/qe_delete_role_form.h"
+#include "screens/shared_dialogs.h"
+#include "windows/recharge_forms.h"
+#include "windows/new_info_form.h"
 #include "windows/org_compete_price.h"
 #include "battle/gu.h"
 #include "battle/grid_geometry.h"
@@ -242,6 +247,31 @@ std::string DiceLines(const Tqe_SceneCtrl& scene) {
   return out;
 }
 
+// The option, password, top-up and guide windows while they show, and the message box's text.
+std::string OptionAndTopUpLines() {
+  std::string out;
+  const auto shown = [](RegisteredWindow which) {
+    const Tqe_GrBasic* window = WindowInstance(which);
+    return window != nullptr && window->Visible;
+  };
+  if (const auto* ask = dynamic_cast<const Tqe_DeleteRoleForm*>(WindowInstance(RegisteredWindow::DeleteRoleConfirm));
+      ask && ask->Visible)
+    out += "password confirmation window shown purpose " + std::to_string(ask->Purpose) + "\n";
+  if (shown(RegisteredWindow::OptionSwitches)) out += "option dialog shown\n";
+  if (shown(RegisteredWindow::ChannelSwitches)) out += "channel dialog shown\n";
+  if (shown(RegisteredWindow::ChangePassword)) out += "password change shown\n";
+  if (shown(RegisteredWindow::RechargeChoice)) out += "top-up choice shown\n";
+  if (shown(RegisteredWindow::PointCard)) out += "game card entry shown\n";
+  if (const auto* page = dynamic_cast<const Tqe_PhoneRechargeForm*>(WindowInstance(RegisteredWindow::PhoneRecharge));
+      page && page->Visible)
+    out += "payment page mode " + std::to_string(page->Mode) + " picture " + (page->PictureNumber() >= 0 ? "ready" : "none") + "\n";
+  if (shown(RegisteredWindow::MonthCard)) out += "top-up window shown\n";
+  if (const auto* guide = dynamic_cast<const Tqe_NewInfoForm*>(WindowInstance(RegisteredWindow::PlayerGuide)); guide && guide->Visible)
+    out += "guide window shown topic " + std::to_string(guide->Topic + 1) + (guide->PageMode ? " page" : "") + "\n";
+  if (const Tqe_MessageForm* box = MessageForm(); box && box->Visible) out += "message box " + Hex(box->Text()) + "\n";
+  return out;
+}
+
 // The system buttons' column once it slides away, and the own windows they open, while they show.
 std::string OwnWindowLines() {
   std::string out;
@@ -255,6 +285,7 @@ std::string OwnWindowLines() {
   if (const Tqe_CommandForm* commands = CommandFormIfMade(); commands && commands->Visible)
     out += "command menu shown\n";
   if (const Tqe_SysForm* menu = SysForm(); menu && menu->Visible) out += "system menu shown\n";
+  out += OptionAndTopUpLines();
   if (const TOds_DrillWugon* drill = DrillWindow(); drill && drill->Visible) out += "self-practice window shown\n";
   if (const TOds_StudyWugon* study = StudyWindow(); study && study->Visible) {
     out += "study window offered " + std::to_string(study->ArtIds.size()) + " known";

@@ -107,4 +107,14 @@ CommandLineResult ParseCommandLine(std::vector<std::string>& args) {
       [&args](int i) { WipeBytes(args[i].data(), args[i].size()); });
 }
 
+std::int32_t LoginServerNumber(const LauncherOptions& options) {
+  std::int64_t n = 0;
+  for (char c : options.loginServerName) {
+    if (c < '0' || c > '9') break;
+    n = n * 10 + (c - '0');
+    if (n > 0x7FFFFFFF) return 0;
+  }
+  return static_cast<std::int32_t>(n);
+}
+
 }  // namespace xv

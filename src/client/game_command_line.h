@@ -43,6 +43,10 @@ inline constexpr char kPasswordEnvironmentName[] = "XV_PASSWORD";
 // way (the command line wins when both are given).
 CommandLineResult ParseCommandLine(int argc, char** argv);
 
+// The login server's number: the decimal digits that lead the "-lsname" value (0 when it does
+// not start with one, or when they do not fit 31 bits). Its band chooses the top-up ways.
+std::int32_t LoginServerNumber(const LauncherOptions& options);
+
 // The option name and value, for tests that build argv from strings.
 CommandLineResult ParseCommandLine(std::vector<std::string>& args);
 

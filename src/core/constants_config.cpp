@@ -57,6 +57,8 @@ constexpr KnownConstant kKnown[] = {
     {"topup.bank_transfer_host", kText},
     {"topup.card_service_host", kText},
     {"topup.home_host", kText},
+    {"topup.qr_payment_host", kText},
+    {"agreement.scramble_byte", kInt},
     {"item_key.id", kInt},
     {"item_key.kind", kInt},
     {"item_key.effects.", kInt, 6},

@@ -519,4 +519,6 @@ void BuildTopUpPageAddresses() {
 
 void ReleaseTopUpPageAddresses() { TopUpPages().reset(); }
 
+std::string QrPaymentHost() { return ConfiguredHost("topup.qr_payment_host", "qr.example.invalid"); }
+
 }  // namespace xv

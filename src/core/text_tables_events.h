@@ -2,6 +2,8 @@
 // scenes, greetings, timed item effects, stored-value cards, the confession board, top-up pages.
 #pragma once
 
+#include <string>
+
 #include "core/text_tables.h"
 
 namespace xv {
@@ -120,5 +122,8 @@ extern const TextTable<0, 6> PointEffectTexts;
 const WideTextTable<1, 6>& TopUpPageAddresses();
 void BuildTopUpPageAddresses();
 void ReleaseTopUpPageAddresses();
+// The host of the mobile payment site whose pages the payment QR codes name
+// ("topup.qr_payment_host"; a value that is not a plain host keeps the neutral default).
+std::string QrPaymentHost();
 
 }  // namespace xv

@@ -16,13 +16,9 @@ std::optional<std::string_view> LoginRefusal(std::string_view account, std::stri
   return std::nullopt;
 }
 
-namespace {
-
 bool FitsPasswordRule(std::string_view text) {
   return text.size() >= 6 && text.size() <= 10 && IsPrintableGbkText(text);
 }
-
-}  // namespace
 
 DarkCodeError CheckNewPasswords(std::string_view password, std::string_view passwordAgain,
                                 std::string_view second, std::string_view secondAgain) {

@@ -11,6 +11,9 @@ namespace xv {
 // empty account, account under 4 bytes, empty password, password under 5 bytes, in that order.
 std::optional<std::string_view> LoginRefusal(std::string_view account, std::string_view password);
 
+// A password the set-passwords screen accepts: 6..10 printable bytes.
+bool FitsPasswordRule(std::string_view text);
+
 enum class DarkCodeError { None, PasswordsDiffer, SecondPasswordsDiffer, PasswordScope, SecondPasswordScope };
 
 // The first fault of the four upper-cased inputs (password, again, second password, again).

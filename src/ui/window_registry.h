@@ -82,6 +82,24 @@ enum class RegisteredWindow : std::uint8_t {
   ProfessionPath,          // Trov_SelectJob_Pop
   ZoneServices,            // Trov_ZoneCompound_Pop
   ZoneCompound,            // Trov_ZoneCompound
+  // The system menu's and command menu's dialogs of the screens.
+  OptionSwitches,          // Tqe_SpecialForm
+  ChannelSwitches,         // Tqe_ChannelForm
+  InnerForce,              // Tqe_InpowerForm
+  ChangePassword,          // Tqe_ChgPasswdForm
+  RechargeChoice,          // Tqe_SelectRechargeForm
+  PointCard,               // Tqe_UsePointCardForm
+  PhoneRecharge,           // Tqe_PhoneRechargeForm
+  MonthCard,               // Tqe_MonthCardForm
+  PlayerGuide,             // Tqe_NewInfoForm
+  BattleStats,             // TLF_ShowAtrForm
+  CardEntry,               // Tqe_SaveMonthCardForm
+  CardGift,                // Tqe_ShoesOrDrug
+  CardRecipient,           // Tqe_MonthCardForm2
+  RealName,                // Tqe_MonthCardForm3
+  ChannelHotKey,           // TOds_ChannelHotKey
+  NoteColours,             // TOds_SetNoteColor
+  ColourPicker,            // TOds_SelectColor
   kCount
 };
 

@@ -161,7 +161,7 @@ void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = fa
     saves += (saves.empty() ? "" : ",") + std::to_string(frame + 60) + ":" + (session.Work() / ("run" + std::to_string(i))).string();
     if (commands[i].close.first != 0) Click(s, frame + 62, commands[i].close.first, commands[i].close.second);
     for (std::size_t k = 0; k < commands[i].more.size(); ++k)
-      Click(s, frame + 66 + 6 * static_cast<int>(k), commands[i].more[k].first, commands[i].more[k].second);
+      Click(s, frame + 70 + 6 * static_cast<int>(k), commands[i].more[k].first, commands[i].more[k].second);
     if (commands[i].expect.rfind("cursor", 0) == 0) s << frame + 70 << " rclick " << kQuietX << ' ' << kQuietY << '\n';
     frame += kStep;
   }
@@ -275,8 +275,6 @@ TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {
               true);
 }
 
-constexpr int Registered(RegisteredWindow which) { return static_cast<int>(which); }
-
 // The sample character belongs to no sect, team or house, keeps no pet, mercenary or porter.
 TEST(CommandsEndToEnd, Tab2CommandsPassTheirGates) {
   RunCommands({{2000, "cursor 10"},
@@ -316,10 +314,12 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
   RunCommands({{8000, "note 你不属于任何门派"},
                {8001, "dialog", kPromptCancel},
                {8002, "dialog", {767, 25}},
-               {8003, "opens " + std::to_string(Registered(RegisteredWindow::DeleteRoleConfirm)) + " 1"},
+               // The password confirmation of purpose 1, left by its Cancel.
+               {8003, "window password confirmation window shown purpose 1", {250 + 8 + 148 + 24, 150 + 8 + 196 + 10}},
                {8004, "cursor 6"},
                {8005, "dialog", kPromptCancel},
-               {8008, "unbuilt Tqe_SelectRechargeForm"},
+               // The top-up choice: its game-card button, then the card entry's Cancel.
+               {8008, "dialog", {294, 366}, {{452, 392}}},
                {8011, "chat 系统讯息: 剩下点数:0    可玩期限：永久免费"},
                {8014, "note 身上没有喜帖"},
                {8016, "dialog", {482, 244}},
@@ -337,8 +337,9 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8035, "dialog", {467, 422}},
                {8036, "window assistant panel shown"},
                {8037, "dialog", {565, 101}},
-               // Last: the rule pages (their answer, its OK, then the sect window's close).
-               {8006, "dialog", {300, 148}, {{420, 306}, {553, 83}}}},
+               // Last: the guide, its organisations topic and OK, then the rule pages (their answer,
+               // its OK, then the sect window's close).
+               {8006, "window guide window shown topic 1", {340, 333}, {{372, 363}, {300, 148}, {420, 306}, {553, 83}}}},
               true);
 }
 
@@ -395,12 +396,17 @@ TEST(CommandsEndToEnd, QuickButtonsRunTheirCellsCommands) {
   Click(s, 780, 536, 524);
   Click(s, 800, 536, 503);
   Click(s, 820, QuickX(6), kQuickY);
-  Click(s, 860, QuickX(7), kQuickY);
-  Click(s, 900, 482, 244);  // the list's close button
-  const fs::path listed = session.Work() / "listed", closed = session.Work() / "closed";
-  ASSERT_EQ(session.RunClient("sample", s.str(), 930, {}, "890:" + listed.string() + ",920:" + closed.string()), 0)
+  // The top-up choice is left by its game-card button and the card entry's Cancel.
+  Click(s, 840, 294, 366);
+  Click(s, 850, 452, 392);
+  Click(s, 870, QuickX(7), kQuickY);
+  Click(s, 910, 482, 244);  // the list's close button
+  const fs::path choice = session.Work() / "choice", listed = session.Work() / "listed", closed = session.Work() / "closed";
+  ASSERT_EQ(session.RunClient("sample", s.str(), 940, {},
+                              "835:" + choice.string() + ",900:" + listed.string() + ",930:" + closed.string()),
+            0)
       << session.ClientErrors();
-  EXPECT_NE(session.AllLogs().find("Tqe_SelectRechargeForm is not built yet"), std::string::npos);
+  EXPECT_NE(ReadAll(choice).find("top-up choice shown\n"), std::string::npos) << ReadAll(choice);
   EXPECT_NE(ReadAll(listed).find("modal window\n"), std::string::npos);
   EXPECT_EQ(ReadAll(closed).find("modal window"), std::string::npos);
   EXPECT_EQ(session.ErrorLogs(), "");

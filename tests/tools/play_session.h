@@ -205,6 +205,9 @@ class PlaySession {
   void SetLocale(std::string locale) { locale_ = std::move(locale); }
   // The login screen's password left empty, for the player to type.
   void LeavePasswordToThePlayer() { passwordTyped_ = true; }
+  // The launcher's login server name ("-lsname"; "local" unless set), whose leading number the
+  // top-up ways depend on.
+  void SetLoginServerName(std::string name) { loginServerName_ = std::move(name); }
 
  private:
   test::ChildProcess StartClient(const ClientRun& run, int frames, int client) {
@@ -220,7 +223,7 @@ class PlaySession {
     if (!run.saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + run.saveFrame);
     if (!run.saveScene.empty()) env.push_back("XV_SAVE_SCENE=" + run.saveScene);
     return test::ChildProcess({test::AppBinaryPath(), "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
-                               "-lsname", "local", "-gwsname", "local", "-account", run.account},
+                               "-lsname", loginServerName_, "-gwsname", "local", "-account", run.account},
                               client == 0 ? clientLogs_.path() : clientLogs2_.path(), env, folder);
   }
 
@@ -230,6 +233,7 @@ class PlaySession {
   bool secondClient_ = false;
   std::string locale_ = "zh_CN.UTF-8";
   bool passwordTyped_ = false;
+  std::string loginServerName_ = "local";
 };
 // The play mode's own scenes (run.sh's), as --scenes names them.
 inline std::string PlayModeSceneList() {

@@ -1,5 +1,5 @@
-// A sect run by mouse and keys: the command menu's guide entry opens the rule explanation pages
-// (golden frame), whose final answer opens the sect window; founding opens the skill points,
+// A sect run by mouse and keys: the command menu's guide, by its organisations topic, opens the
+// rule explanation pages (golden frame), whose final answer opens the sect window; founding opens the skill points,
 // whose OK sends 161/20; the duties window of the status answer (golden frame) gives a seat to
 // the own character and OK sends the eight ids; an edited note goes out on closing the notes;
 // the command menu's friend page adds a name and closing it writes the ".frd" file.
@@ -38,21 +38,30 @@ constexpr int kEditorOkX = 380 + 118 + 24, kEditorOkY = 200 + 170 + 10;
 // The friend page at (290, 85): the add label and the close button.
 constexpr int kAddFriendX = 290 + 60, kAddFriendY = 85 + 58, kListCloseX = 290 + 231, kListCloseY = 85 + 13;
 
-// The sect window by input: the command menu's guide entry (tab 6, cell 6), the pages' answer
-// and its OK; `shot` (when set) is the frame of the pages' picture. Takes 110 frames.
+// The guide at (290, 180): its last topic, "组织说明", at window (30, 145) and its OK at client
+// (50, 165).
+constexpr int kSectTopicX = 290 + 30 + 20, kSectTopicY = 180 + 145 + 8;
+constexpr int kGuideOkX = 290 + 8 + 50 + 24, kGuideOkY = 180 + 8 + 165 + 10;
+
+// The sect window by input: the command menu's guide entry (tab 6, cell 6), the guide's
+// organisations topic and its OK, the pages' answer and its OK. The pointer goes back over the
+// guide's entry while the pages are first shown (frame + 75). Takes 110 frames.
 void OpenSectWindowByInput(std::ostream& s, int frame) {
   PressSystemButton(s, frame, kCommandMenuButton);
   Click(s, frame + 20, MenuTabX(6), kMenuTabY);
   Click(s, frame + 40, MenuCellX(6), MenuCellY(0));
-  Click(s, frame + 70, kAnswerChoiceX, kAnswerChoiceY);
-  Click(s, frame + 90, kAnswerOkX, kAnswerOkY);
+  Click(s, frame + 47, kSectTopicX, kSectTopicY);
+  Click(s, frame + 53, kGuideOkX, kGuideOkY);
+  s << frame + 72 << " move " << MenuCellX(6) << ' ' << MenuCellY(0) << '\n';
+  Click(s, frame + 80, kAnswerChoiceX, kAnswerChoiceY);
+  Click(s, frame + 100, kAnswerOkX, kAnswerOkY);
 }
 
 TEST(SectWindowsEndToEnd, TheSectIsReachedByTheRulePagesAndItsDutiesPointsNotesAndFriendsRun) {
   using namespace test_server::sect_scene;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
-  constexpr int kOpen = 620, kPagesShot = 680, kFound = 740, kName = 790, kPoints = 840, kPointsShot = 850;
+  constexpr int kOpen = 620, kPagesShot = 695, kFound = 740, kName = 790, kPoints = 840, kPointsShot = 850;
   constexpr int kSecond = 880, kDuties = 1000, kDutiesShot = 1030, kSeat = 1040, kThird = 1120, kNotes = 1280;
   constexpr int kFriends = 1380, kFriendsShot = 1500, kRun = 1560;
   std::ostringstream s;

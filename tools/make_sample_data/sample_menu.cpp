@@ -9,6 +9,7 @@
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_chance.h"
 #include "make_sample_data/sample_lottery.h"
+#include "make_sample_data/sample_top_up.h"
 #include "make_sample_data/sample_cart.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_wishes.h"
@@ -691,6 +692,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : CrossServerPictures(font)) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : CardAlbumPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : OrgWindowPictures(font)) c.Alias(p.name, p.picture);
+  for (const NamedPicture& p : TopUpWindowPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/frame_timer.h"
 #include "test_server/play_scenes.h"
+#include "test_server/scene_options_topup.h"
 #include "test_server/scene_battleground_play.h"
 #include "test_server/scene_card_album.h"
 #include "test_server/scene_furnishing.h"
@@ -266,6 +267,8 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
 
   Bytes tail(kWorldEntryTailBytes, '\0');
   tail[11] = 1;  // the assistant may be used
+  tail[19] = static_cast<char>(c.topUpFlags & 0xFF);  // the top-up switches
+  tail[20] = static_cast<char>(c.topUpFlags >> 8);
   body += tail;
   return body;
 }
@@ -286,6 +289,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
+  if (SceneChosen(options_topup_scene::kName)) sample.topUpFlags = options_topup_scene::kTopUpFlags;
   if (SceneChosen(study_scene::kName)) sample.items = study_scene::Items();
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();

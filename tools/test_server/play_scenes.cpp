@@ -22,6 +22,7 @@
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
 #include "test_server/scene_day_login.h"
+#include "test_server/scene_options_topup.h"
 #include "test_server/scene_card_album.h"
 #include "test_server/scene_jigsaw.h"
 #include "test_server/scene_housing.h"
@@ -504,6 +505,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           BattleScene(),       BattleScene(fight_scene::kName),
           JigsawScene(),
           DayLoginScene(),
+          OptionsTopUpScene(),
           card_album_scene::Scene(),
           housing_scene::Scene(ownId),
           BattlegroundScene(ownId),

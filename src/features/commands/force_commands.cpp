@@ -13,6 +13,7 @@
 #include "ui/qe_cursor.h"
 #include "windows/ods_drill_wugon.h"
 #include "windows/ods_use_force.h"
+#include "windows/option_dialogs.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
 
@@ -105,7 +106,7 @@ void RegisterPractice() {
   });
   RegisterCommandAction(3002, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(IsStaffId(OwnId()))})) return;
-    LogUnbuiltOnce("Tqe_InpowerForm");
+    OpenInpowerForm();
   });
   RegisterCommandAction(3003, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(IsStaffId(OwnId())), SilentIf(Busy()),

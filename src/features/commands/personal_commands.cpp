@@ -21,7 +21,9 @@
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "ui/window_registry.h"
+#include "windows/new_info_form.h"
 #include "windows/ods_text_input_form.h"
+#include "windows/recharge_forms.h"
 #include "windows/server_list.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_player.h"
@@ -119,9 +121,9 @@ void RegisterSchoolAndNames() {
     AskText("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)"_gbk,
             [](bool ok, const Bytes& text) { OnAuthoriseName(ok, text); });
   });
-  // The guide window is not built yet; its organisations' topic is: the rule explanation pages,
-  // whose final answer opens the sect window.
-  RegisterCommandAction(8006, [](Tqe_CommandForm& form) { form.OpenRulePages(3); });
+  // The player guide; its organisations' topic opens the rule explanation pages, whose final
+  // answer opens the sect window.
+  RegisterCommandAction(8006, [](Tqe_CommandForm&) { OpenNewInfoForm(); });
 }
 
 void RegisterTradeAndAuction() {
@@ -156,10 +158,9 @@ void RegisterTradeAndAuction() {
 
 void RegisterTopUpAndShop() {
   RegisterCommandAction(8008, [](Tqe_CommandForm&) {
-    if (BandOfHundred(PortOr<std::int32_t>(PersonalPorts().loginServer, 0)) != kTopUpBand)
-      return LogUnbuiltOnce("Tqe_SelectRechargeForm");
+    if (BandOfHundred(PortOr<std::int32_t>(PersonalPorts().loginServer, 0)) != kTopUpBand) return OpenSelectRechargeForm();
     if ((PortOr<std::uint16_t>(PersonalPorts().topUpFlags, 0) & kTopUpOpenFlag) == 0) return Note("充值功能暂时未开放"_gbk);
-    LogUnbuiltOnce("Tqe_MonthCardForm");
+    OpenMonthCardForm();
   });
   RegisterCommandAction(8011, [](Tqe_CommandForm&) {
     if (Tqe_MsgSender* sender = Sender()) sender->ShowPointsLine();

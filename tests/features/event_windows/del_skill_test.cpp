@@ -88,7 +88,9 @@ TEST_F(DelSkillTest, ConfirmationSendsTheTextAndTheAdvancedEntries) {
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x6A\x03\x03PW1\x03SEC\x00\x00\x0A", 13),
                                          Bytes("\xA0\x05\x03PW1\x03SEC\x02\x0B", 12)}));
   EXPECT_EQ(DelSkillWindow(), nullptr) << "the confirmation frees the window";
-  EXPECT_TRUE(ask.Password->Text.empty());
+  // The typed passwords are gone, the inputs hold the fillers.
+  EXPECT_EQ(ask.Password->Text, Tqe_DeleteRoleForm::kPasswordFiller);
+  EXPECT_EQ(ask.SecondPassword->Text, Tqe_DeleteRoleForm::kSecondFiller);
 }
 
 TEST_F(DelSkillTest, MartialArtsAndTheRefreshAfterTheReply) {

@@ -612,6 +612,8 @@ class Tqe_Role {
   std::uint8_t WorldEntryByte = 0;
   double WorldEntryDate = 0.0;
   RoleWorldEntryValues EntryValues;
+  // The point balance the top-up windows show.
+  std::uint32_t Points = 0;
 
   // Travel and work.
   std::uint16_t CartId = 0;   // scheduled cart or ferry ridden, 0 none
