@@ -10,6 +10,7 @@
 #include "features/economy/bank.h"
 #include "features/economy/convenience_windows.h"
 #include "features/economy/escort.h"
+#include "features/economy/logistics_lists.h"
 #include "features/economy/mail.h"
 #include "features/economy/orb_inlay.h"
 #include "features/economy/orb_normal_form.h"
@@ -65,10 +66,13 @@ bool PorterHired() {
 
 void ConnectEconomyFeature() {
   RegisterTradeHandlers(EstateRouter(), HorseSharkRouter());
+  RegisterLogisticsRows(EstateRouter());
   TradeLinkSet().practiceOpen = [] {
     const TOds_DrillWugon* practice = DrillWindow();
     return practice != nullptr && practice->Visible;
   };
+  TradeLinkSet().practiceWindowExists = [] { return DrillWindow() != nullptr; };
+  TradeLinkSet().ownPoints = [] { return Role() != nullptr ? static_cast<std::uint32_t>(Role()->ExchangePoints) : 0u; };
   // Trade messages are dropped while any of these windows exists at all, shown or not.
   TradeLinkSet().studyOpen = [] { return StudyWindow() != nullptr; };
   TradeLinkSet().shopOpen = [] { return StoreForm() != nullptr; };
