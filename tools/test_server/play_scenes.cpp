@@ -49,6 +49,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
+#include "test_server/scene_logistics.h"
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_self_made_arts.h"
@@ -472,7 +473,7 @@ std::vector<std::string> PlayModeScenes() {
           std::string(four_seat_scene::kMahjongName), std::string(four_seat_scene::kCardName),
           std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
           std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName),
-          std::string(card_album_scene::kName)};
+          std::string(card_album_scene::kName), std::string(logistics_scene::kName)};
 }
 
 std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
@@ -533,6 +534,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           post_scene::Scene(),
           auction_scene::Scene(),
           strongbox_scene::Scene(),
+          logistics_scene::Scene(),
           rebirth_scene::Scene(),
           furnace_scene::Scene(),
           self_made_arts_scene::Scene(),
