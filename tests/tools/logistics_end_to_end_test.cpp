@@ -16,23 +16,24 @@ using namespace xv::literals;
 
 // The woodcutter's name line; the goods list at (280, 85) 324 wide, its close button 23 from its
 // right edge and its first row 90 below its top; the shared yes/no window's OK button.
-constexpr int kKeeperX = 660, kKeeperY = 236, kCloseX = 280 + 324 - 15, kCloseY = 85 + 16;
-constexpr int kRowX = 380, kRowY = 183, kYesX = 345, kYesY = 298;
+constexpr int kLogisticsKeeperX = 660, kLogisticsKeeperY = 236, kLogisticsCloseX = 280 + 324 - 15, kLogisticsCloseY = 85 + 16;
+constexpr int kLogisticsRowX = 380, kLogisticsRowY = 183, kLogisticsYesX = 345, kLogisticsYesY = 298;
 
 // Milestone step "the last message families": the logistics list.
 TEST(LogisticsEndToEnd, TheCentreIsListedAndThreeTeasAreStored) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "logistics"}), "");
-  constexpr int kTalk = 600, kListShot = 650, kClose = 670, kTalkAgain = 700, kRow = 740, kType = 770, kYes = 800,
-                kStoredShot = 850, kRun = 870;
+  // The second talk waits out the first one's reply time (3000 ms).
+  constexpr int kTalk = 600, kListShot = 650, kClose = 670, kTalkAgain = 780, kRow = 830, kType = 860, kYes = 890,
+                kStoredShot = 940, kRun = 960;
   std::ostringstream s;
   s << LoginSteps();
-  Click(s, kTalk, kKeeperX, kKeeperY);
-  Click(s, kClose, kCloseX, kCloseY);
-  Click(s, kTalkAgain, kKeeperX, kKeeperY);
-  Click(s, kRow, kRowX, kRowY);
+  Click(s, kTalk, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kClose, kLogisticsCloseX, kLogisticsCloseY);
+  Click(s, kTalkAgain, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kRow, kLogisticsRowX, kLogisticsRowY);
   s << kType << " text 3\n" << kType + 5 << " key 13\n";
-  Click(s, kYes, kYesX, kYesY);
+  Click(s, kYes, kLogisticsYesX, kLogisticsYesY);
   const auto list = session.Work() / "list.ppm";
   const auto stored = session.Work() / "stored.ppm";
   const auto end = session.Work() / "end.txt";
