@@ -446,8 +446,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
   EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw", "town", "shop", "bank",
                                               "post", "mail", "slot", "go", "gobang", "chess", "mahjong",
                                               "mahjong-table", "card-table", "strongbox", "rebirth",
-                                              "choice", "cart", "auction", "lottery", "card-album",
-                                              "logistics"}));
+                                              "choice", "cart", "auction", "lottery", "card-album"}));
   const std::map<std::string, std::string> leftOut = {
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
       {"back", "the map change back comes on the server's clock"},
@@ -467,6 +466,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"battleground-play", "takes the own character into a battleground round at a fixed time and onto its store spot later"},
       {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
       {"tournament", "answers the woodcutter's talk with the NPC tournament window in place of his question"},
+      {"logistics", "answers the woodcutter's talk with the logistics centre's lists in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
       {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"mall", "opens the full-screen mall at a fixed time over whatever the player does"},

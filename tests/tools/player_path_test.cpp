@@ -707,27 +707,6 @@ TEST(EndToEnd, APlayerMeetsTheFarRowsThrowerAndCrierWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// The far row's logistics keeper, east of the thrower, by clicks alone in the play mode's own
-// scenes: his first talk lists the logistics centre's goods.
-TEST(EndToEnd, APlayerAsksTheLogisticsKeeperWithClicksAlone) {
-  using namespace far_row;
-  PlaySession session;
-  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kTalk = 1100, kRun = kTalk + 100;
-  constexpr std::pair<int, int> kLogisticsKeeper{NameX(17), kNameY};
-  std::ostringstream s;
-  s << LoginSteps();
-  WalkToTheFarRow(s, kWalk);
-  ClickAt(s, kTalk, kLogisticsKeeper);
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
-  const std::string report = session.Report();
-  EXPECT_EQ(MissingInOrder(report, {"walk from 672,1040 to 576,1040", "event fired map 1000 event 54 ",
-                                    "town: the logistics keeper lists the centre's goods, then the bank's (188/46, 188/48)"}),
-            "")
-      << report;
-  EXPECT_EQ(session.ErrorLogs(), "");
-}
-
 // The blade duel as a scripted client plays it on the same frames and the same fixed generator:
 // once each bout's arrows stop rolling, they are typed one a frame with the arrow keys. The
 // lines are timed from the game's start ("kind3+N"); `endFrame` is the frame the game ends on.

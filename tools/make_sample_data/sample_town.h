@@ -81,11 +81,6 @@ inline constexpr SampleTownNpc kSampleGiftOfficer{26, 13, kSampleChanceRowY, kSa
 inline constexpr std::int32_t kSamplePillMasterEvent = 27;
 inline constexpr SampleTownNpc kSamplePillMaster{27, 15, kSampleChanceRowY, kSamplePillMasterEvent};
 
-// East of the thrower in the far row, the logistics keeper: his first talk lists the centre's
-// goods, every later one the bank's goods to store.
-inline constexpr std::int32_t kSampleLogisticsKeeperEvent = 54;
-inline constexpr SampleTownNpc kSampleLogisticsKeeper{54, 17, kSampleFarRowY, kSampleLogisticsKeeperEvent};
-
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 

@@ -473,7 +473,7 @@ std::vector<std::string> PlayModeScenes() {
           std::string(four_seat_scene::kMahjongName), std::string(four_seat_scene::kCardName),
           std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
           std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName),
-          std::string(card_album_scene::kName), std::string(logistics_scene::kName)};
+          std::string(card_album_scene::kName)};
 }
 
 std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {

@@ -18,7 +18,6 @@
 #include "test_server/scene_duel_games.h"
 #include "test_server/scene_events.h"
 #include "test_server/scene_game_room.h"
-#include "test_server/scene_logistics.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_mover_games.h"
 #include "test_server/scene_point_items.h"
@@ -210,8 +209,6 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
        "town: the juggler starts the next mover game: paper, dodging, jumping, eagle (125)"},
       {sample::kSampleGameKeeperEvent, &table_games_scene::TownTalkAnswer,
        "town: the game keeper starts the next small game (125)"},
-      {sample::kSampleLogisticsKeeperEvent, &logistics_scene::TalkAnswer,
-       "town: the logistics keeper lists the centre's goods, then the bank's (188/46, 188/48)"},
   };
   if (map != sample::kSampleMapId) return std::nullopt;
   if (std::optional<TalkAnswer> far = FarRowTalk(event, ownId)) return far;
