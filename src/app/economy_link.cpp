@@ -5,11 +5,13 @@
 #include "client/msg_sender.h"
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
+#include "core/body_cursor.h"
 #include "features/economy/auction.h"
 #include "features/economy/back_handle.h"
 #include "features/economy/bank.h"
 #include "features/economy/convenience_windows.h"
 #include "features/economy/escort.h"
+#include "features/economy/logistics_lists.h"
 #include "features/economy/mail.h"
 #include "features/economy/orb_inlay.h"
 #include "features/economy/orb_normal_form.h"
@@ -35,6 +37,7 @@
 #include "messages/event_message.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/horse_shark_message.h"
+#include "messages/resource_zone_message.h"
 #include "messages/org_hall_message.h"
 #include "features/housing/hall_windows.h"
 #include "windows/org_compete_price.h"
@@ -65,10 +68,20 @@ bool PorterHired() {
 
 void ConnectEconomyFeature() {
   RegisterTradeHandlers(EstateRouter(), HorseSharkRouter());
+  RegisterLogisticsRows(EstateRouter());
+  // The numbered quiz question (189/66): its number, the doubled flag and the text to the end.
+  ResourceZoneRouter().Register(66, [](Tqe_StageCtrl&, std::string_view body) {
+    BodyCursor in(body);
+    const std::uint16_t number = in.Word();
+    const bool doubled = in.Byte() == 1;
+    OpenQuizQuestion(number, doubled, in.Rest());
+  });
   TradeLinkSet().practiceOpen = [] {
     const TOds_DrillWugon* practice = DrillWindow();
     return practice != nullptr && practice->Visible;
   };
+  TradeLinkSet().practiceWindowExists = [] { return DrillWindow() != nullptr; };
+  TradeLinkSet().ownPoints = [] { return Role() != nullptr ? static_cast<std::uint32_t>(Role()->ExchangePoints) : 0u; };
   // Trade messages are dropped while any of these windows exists at all, shown or not.
   TradeLinkSet().studyOpen = [] { return StudyWindow() != nullptr; };
   TradeLinkSet().shopOpen = [] { return StoreForm() != nullptr; };

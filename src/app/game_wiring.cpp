@@ -92,6 +92,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/shared_windows.h"
 #include "windows/item_use.h"
+#include "windows/misc_feature_rows.h"
 #include "windows/item_use_study.h"
 #include "windows/ods_drill_wugon.h"
 #include "windows/ods_stop_listen.h"
@@ -516,6 +517,15 @@ void RegisterGameHandlers() {
   RegisterStallSubCodes(ResourceZoneRouter());
   // The friend, ignore and refuse lists: 190/4, 190/5 and the command menu's two pages.
   RegisterStopListen();
+  // Message 190's own rows; the affection cursor's click goes to the command menu's target.
+  RegisterMiscFeatureRows();
+  MiscFeatureLinkSet().armAffectionTarget = [] {
+    if (Tqe_Cursor* cursor = GameCursor())
+      cursor->ArmAction([](std::int32_t, platform::ShiftState) {
+        const Tqe_MenuHandler* handler = MenuHandler();
+        commands::OnAffectionTarget(CommandForm(), handler != nullptr ? handler->Hit : nullptr);
+      });
+  };
   // The family tables are filled: the choice lists and the option pop-up add their sub-codes.
   RegisterOptionPopSubCodes(ActivityRouter());
   // The martial-art point items: their window, and its caps (50/23).

@@ -10,8 +10,10 @@
 #include "features/lottery/lottery_messages.h"
 #include "features/lottery/rov_happy_poke.h"
 #include "features/lottery/rov_laba.h"
+#include "features/lottery/tb_num_gift_form.h"
 #include "features/lottery/treasure_box.h"
 #include "messages/activity_message.h"
+#include "messages/estate_message.h"
 #include "messages/family_common.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
@@ -23,6 +25,7 @@ void ConnectLottery() {
   RegisterLotteryHandlers();
   RegisterLotteryWindows();
   RegisterChanceSubCodes(ActivityRouter());
+  EstateRouter().Register(78, [](Tqe_StageCtrl&, std::string_view body) { SetLottoPeriod(body); });
   RegisterSlotPrizeChoiceWindow();
   Services().pokeBoardOpen = [] { return PokeBoard() != nullptr; };
   Services().closePokeBoard = [] { TRov_HappyPoke::Close(); };

@@ -8,6 +8,7 @@
 #include "core/protocol_constants.h"
 #include "messages/kongfu_burst.h"
 #include "messages/family_common.h"
+#include "messages/timed_effect_rows.h"
 
 namespace xv {
 namespace {
@@ -41,6 +42,7 @@ void HandleEstateMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
 void RegisterEstateHandlers() {
   EstateTable().Register(kEstateProbe, AnswerEstateProbe);
   RegisterBurstSubCode(EstateTable());
+  RegisterTimedEffectRows(EstateTable());
   RegisterServerMessageHandler(kEstateMessageCode, HandleEstateMessage);
 }
 

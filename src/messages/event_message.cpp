@@ -9,6 +9,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/xv_log.h"
+#include "messages/event_rewards.h"
 #include "messages/duel_challenges.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
@@ -142,6 +143,7 @@ void RegisterEventSubCodes() {
   RegisterDuelChallengeSubCodes(table);
   RegisterNpcTournamentSubCodes(table);
   RegisterHolyBeastSubCodes(table);
+  RegisterEventRewardSubCodes(table);
 }
 
 void HandleEventMessage(std::string_view body) {

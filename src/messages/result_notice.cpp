@@ -21,8 +21,8 @@ constexpr std::uint16_t kWordLotteryTicket = 40322;
 constexpr int kTicketList = 3;
 constexpr std::uint32_t kWeddingFee = 200;
 constexpr int kChatChannelNotice = 10;
-constexpr int kLinksOn = 1;
-constexpr std::int32_t kNoSender = -1;
+constexpr int kResultLinksOn = 1;
+constexpr std::int32_t kResultNoSender = -1;
 
 struct FixedResult {
   std::uint8_t subCode;
@@ -206,7 +206,7 @@ void HandleResultNotice(Tqe_StageCtrl&, std::string_view body) {
     case 101:
       if (RunningBattle() != nullptr) CallPort(ports.setBattleSpecialItemFlag);
       return;
-    case 102: AddStageChatLine(rest, kChatChannelNotice, kLinksOn, kNoSender); return;
+    case 102: AddStageChatLine(rest, kChatChannelNotice, kResultLinksOn, kResultNoSender); return;
     case 103: Notice("刊登失败"_gbk); return;
     case 104:
       Notice(rest);

@@ -46,7 +46,7 @@ constexpr std::string_view kPlainAntidoteOn = "抗一般毒药效状态"_gbk;
 constexpr std::string_view kItemAntidoteOn = "抗物品毒药效状态"_gbk;
 constexpr std::string_view kPlainAntidoteOff = "抗一般毒药效结束"_gbk;
 constexpr std::string_view kItemAntidoteOff = "抗物品毒药效结束"_gbk;
-constexpr std::string_view kExpelled = "开除"_gbk;
+constexpr std::string_view kServiceExpelled = "开除"_gbk;
 constexpr std::string_view kExpelledDone = "成功"_gbk;
 constexpr std::string_view kExpelFailed = "开除失败"_gbk;
 constexpr std::string_view kNotApprentice = "不是见习生"_gbk;
@@ -132,7 +132,7 @@ void HandleExpelResult(Tqe_StageCtrl&, std::string_view body) {
   if (id < 0) return;
   const std::uint8_t result = in.Byte();
   const Bytes name = KnownPlayerName(id).value_or(Bytes());
-  if (result == 1) Notice(Bytes(kExpelled) + name + Bytes(kExpelledDone));
+  if (result == 1) Notice(Bytes(kServiceExpelled) + name + Bytes(kExpelledDone));
   if (result == 2) Notice(kExpelFailed);
   if (result == 3) Notice(name + Bytes(kNotApprentice));
 }

@@ -88,7 +88,15 @@ void HandleConfessionAsk(Tqe_StageCtrl& ctrl, std::string_view body) {
   Ports().askYesNo(question, playerId, -1, -1, AnswerConfession);
 }
 
+void HandleOfflinePracticeResult(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const std::uint8_t result = in.Byte();
+  if (result == 1) Notice(GbkString<"离线练功设定成功">());
+  if (result == 2) Notice(GbkString<"离线练功设定失败">());
+}
+
 void RegisterZoneFeatureSubCodes(SubCodeRouter& router) {
+  router.Register(kOfflinePracticeSubCode, HandleOfflinePracticeResult);
   router.Register(kConfessionAskSubCode, HandleConfessionAsk);
   router.Register(kTitleHoldersSubCode, HandleTitleHolders);
   // The statues of map 2800 read their holders: the figure a loaded statue takes and the text

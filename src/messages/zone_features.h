@@ -14,6 +14,7 @@ class SubCodeRouter;
 class Tqe_StageCtrl;
 
 inline constexpr std::uint8_t kConfessionAskSubCode = 73;
+inline constexpr std::uint8_t kOfflinePracticeSubCode = 61;
 inline constexpr std::uint8_t kTitleHoldersSubCode = 67;
 // The online time (units of 1/48 hour) below which a confession is refused unasked.
 inline constexpr std::int32_t kConfessionOnlineTime = 1200;
@@ -24,6 +25,8 @@ void HandleConfessionAsk(Tqe_StageCtrl& ctrl, std::string_view body);
 // Up to 135 bytes over the three holder records; a record without a holder reads "从缺" with an
 // empty name; on map 2800 the statues take the holders' figures.
 void HandleTitleHolders(Tqe_StageCtrl& ctrl, std::string_view body);
+// 61: the offline practice's setting result, 1 set or 2 failed; other results say nothing.
+void HandleOfflinePracticeResult(Tqe_StageCtrl& ctrl, std::string_view body);
 // The holding kind (0 none, 1 or 2) and the shown text of gate statue 1..3 (none outside).
 std::uint8_t TitleHolderKind(const Tqe_StageCtrl& ctrl, int gate);
 Bytes TitleHolderText(const Tqe_StageCtrl& ctrl, int gate);

@@ -308,6 +308,13 @@ class Tqe_CommandForm : public Tqe_Form {
   std::int32_t HallValue = 0;
   std::int32_t WatchedCharacterId = 0;
   std::int32_t StudyValue = 0;
+  // The own guns, numbered from 1 by CurrentGun (0 none). A gun's value packs the shots left
+  // (bits 2..7) and the shots already loaded (bits 10..15).
+  struct CommandGun {
+    std::uint16_t ItemId = 0, Value = 0;
+    std::uint8_t SubValue = 0, Capacity = 0, ShotsLeft = 0, FreeRoom = 0;
+  };
+  std::vector<CommandGun> Guns;
   std::int32_t CurrentGun = 0;
   double DeletionDate = 0;
   std::uint8_t HallRequestSent = 0;

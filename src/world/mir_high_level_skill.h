@@ -160,6 +160,8 @@ class Tmir_HighLevelSkill {
   void TickTimers();
   // The lifetime of timed effect 0..16 in ms; 0 for effect 12, which ends at LongEffectEnd.
   static std::uint32_t TimedEffectLifetime(int effect);
+  // The notice of timed effect 0..16 running out (empty for effects without one).
+  static std::string_view TimedEffectEndText(int effect);
   // The logistics centre's store lists: the item key and count held, and the item's name.
   struct StoreEntry {
     std::uint32_t Key = 0;
@@ -177,6 +179,10 @@ class Tmir_HighLevelSkill {
   std::vector<StoreEntry> StoreListA, StoreListB;
   std::int32_t StoreKey = 0;
   std::int32_t ChosenStoreRow = 0;  // 1-based
+  std::uint16_t StoreQuantity = 0;  // the quantity of the last store request
+  // The players who granted the own character their logistics centre (at most 20) and those the
+  // own character granted his (at most 5), as the lists of 188/50 and 188/53 brought them.
+  std::vector<std::string> LogisticsGrantors, LogisticsGrantees;
   std::string PendingStore;         // the key (4 bytes) and the quantity (2 bytes)
   std::string InUseName;
   std::uint32_t InUseTick = 0;  // the last reminder, 0 none

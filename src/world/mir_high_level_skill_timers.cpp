@@ -96,6 +96,7 @@ bool AskToStore(Tmir_HighLevelSkill& skills, const StoreEntries& list, std::size
     ReleaseStoreList();
     return false;
   }
+  skills.StoreQuantity = static_cast<std::uint16_t>(quantity);
   skills.PendingStore = LittleEndian(entry.Key, 4) + LittleEndian(static_cast<std::uint32_t>(quantity), 2);
   Tqe_OKCancelForm* question = OKCancelForm();
   if (question == nullptr) return false;
@@ -123,6 +124,11 @@ bool MayStore(bool ok) {
 std::uint32_t Tmir_HighLevelSkill::TimedEffectLifetime(int effect) {
   if (effect < 0 || effect >= kBuffSlots) return 0;
   return TimedEffects()[static_cast<std::size_t>(effect)].lifetimeMs;
+}
+
+std::string_view Tmir_HighLevelSkill::TimedEffectEndText(int effect) {
+  if (effect < 0 || effect >= kBuffSlots) return {};
+  return TimedEffects()[static_cast<std::size_t>(effect)].endText;
 }
 
 void Tmir_HighLevelSkill::TickTimers() {

@@ -127,5 +127,11 @@ TEST_F(ResourceZoneMessageTest, GateHoldersAreKeptAndTheStatuesOfMap2800TakeThei
   EXPECT_THROW(Zone(BodyWriter().U8(67).Body()), RangeError);
 }
 
+TEST_F(ResourceZoneMessageTest, OfflinePracticeResults) {
+  for (std::uint8_t result : {1, 2, 3}) Zone(BodyWriter().U8(61).U8(result).Body());
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"离线练功设定成功", "离线练功设定失败"}));
+  EXPECT_THROW(Zone(BodyWriter().U8(61).Body()), RangeError);
+}
+
 }  // namespace
 }  // namespace xv::test

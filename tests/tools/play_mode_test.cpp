@@ -466,6 +466,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"battleground-play", "takes the own character into a battleground round at a fixed time and onto its store spot later"},
       {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
       {"tournament", "answers the woodcutter's talk with the NPC tournament window in place of his question"},
+      {"logistics", "answers the woodcutter's talk with the logistics centre's lists in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
       {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
       {"mall", "opens the full-screen mall at a fixed time over whatever the player does"},

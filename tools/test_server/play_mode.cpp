@@ -38,6 +38,7 @@
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
+#include "test_server/scene_logistics.h"
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_offline_study.h"
@@ -918,6 +919,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(logistics_scene::kName)) {
+    if (auto answer = logistics_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(rebirth_scene::kName)) {
     if (auto answer = rebirth_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -1361,6 +1369,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(strongbox_scene::kName)) {
     if (std::vector<Bytes> answer = strongbox_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "strongbox: the talk tells the money and offers the strongbox (185/35, 185/34)");
+      return answer;
+    }
+  }
+  if (SceneChosen(logistics_scene::kName)) {
+    if (std::vector<Bytes> answer = logistics_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "logistics: the talk lists the centre's or the bank's goods (188/46, 188/48)");
       return answer;
     }
   }

@@ -50,6 +50,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
+#include "test_server/scene_logistics.h"
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_self_made_arts.h"
@@ -535,6 +536,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           post_scene::Scene(),
           auction_scene::Scene(),
           strongbox_scene::Scene(),
+          logistics_scene::Scene(),
           rebirth_scene::Scene(),
           furnace_scene::Scene(),
           self_made_arts_scene::Scene(),

@@ -25,6 +25,9 @@ namespace {
 
 using namespace xv::literals;
 
+// The settings byte that lets the trade window show points.
+constexpr int kOptionTradePoints = 67;
+
 constexpr std::string_view kAsksForTrade = "要求进行安全交易"_gbk;
 constexpr std::string_view kPartnerBusy = "对方没空进行安全交易"_gbk;
 constexpr std::string_view kTradeDone = "交易完成"_gbk;
@@ -368,10 +371,15 @@ void HandleTradeState(Tqe_StageCtrl&, std::string_view body) {
   }
 }
 
-void HandleTradePoints(Tqe_StageCtrl&, std::string_view body) {
+void SetTradePoints(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint32_t owner = in.DWord();
   const std::uint16_t points = in.Word();
+  const Tqe_GameSet* settings = GameSet();
+  if (settings == nullptr || settings->Options[kOptionTradePoints] == 0) return;
+  const TradeLinks& links = TradeLinkSet();
+  for (const auto* open : {&links.studyOpen, &links.practiceWindowExists, &links.shopOpen, &links.craftingOpen})
+    if (*open && (*open)()) return;
   TLF_PlayerTradeItemForm* window = PlayerTradeWindow();
   if (window == nullptr) return;
   (owner == OwnId() ? window->OwnPoints : window->PartnerPoints) = points;
@@ -392,7 +400,7 @@ void RegisterTradeHandlers(SubCodeRouter& estate, SubCodeRouter& horseAndShark) 
   RegisterServerMessageHandler(33, HandleTradeMoney);
   RegisterServerMessageHandler(34, HandleTradeDone);
   RegisterServerMessageHandler(35, HandleTradeState);
-  estate.Register(93, HandleTradePoints);
+  estate.Register(93, SetTradePoints);
   horseAndShark.Register(51, HandleTradeChips);
 }
 

@@ -37,6 +37,8 @@ struct TradeSlot {
 struct TradeLinks {
   std::function<bool()> studyOpen;
   std::function<bool()> practiceOpen;
+  // The practice window made at all, shown or not.
+  std::function<bool()> practiceWindowExists;
   std::function<bool()> shopOpen;
   std::function<bool()> craftingOpen;
   std::function<bool()> inlayOpen;
@@ -110,7 +112,9 @@ void HandleTradeMoney(Tqe_StageCtrl& ctrl, std::string_view body);
 void HandleTradeDone(Tqe_StageCtrl& ctrl, std::string_view body);
 void HandleTradeState(Tqe_StageCtrl& ctrl, std::string_view body);
 // 188/93 (owner, points) and 172/51 (owner, chips): the trade window's values.
-void HandleTradePoints(Tqe_StageCtrl& ctrl, std::string_view body);
+// 188/93: only while option byte 67 is set and none of the study, practice, shop and crafting
+// windows exists.
+void SetTradePoints(Tqe_StageCtrl& ctrl, std::string_view body);
 void HandleTradeChips(Tqe_StageCtrl& ctrl, std::string_view body);
 
 // Messages 31..35 into the dispatcher's table, 188/93 and 172/51 into their routers.

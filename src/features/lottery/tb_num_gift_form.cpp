@@ -6,6 +6,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "features/lottery/lottery_common.h"
@@ -85,6 +86,11 @@ constexpr std::size_t kRecordBytes[] = {6, 6, 49, 53, 98};
 std::uint16_t& LotteryPrizeSet() {
   static std::uint16_t set = 0;
   return set;
+}
+
+void SetLottoPeriod(std::string_view body) {
+  BodyCursor in(body);
+  LotteryPrizeSet() = in.Word();
 }
 
 std::vector<Bytes> PurchaseRows(std::uint8_t kind, std::uint16_t count, std::string_view data, PurchaseReading reading) {

@@ -35,6 +35,8 @@ std::vector<Bytes> PurchaseRows(std::uint8_t kind, std::uint16_t count, std::str
 
 // `LotteryPrizeSet`: the number the prize pool's texts compare with (set A when equal).
 std::uint16_t& LotteryPrizeSet();
+// 188/78: the lotto period the prize pool compares with becomes the body's word.
+void SetLottoPeriod(std::string_view body);
 
 class TB_Num_Gift_Form : public Tqe_Form {
  public:

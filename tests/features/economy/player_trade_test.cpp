@@ -229,10 +229,24 @@ TEST_F(TradeTest, StatesConfirmAndTheFinalQuestion) {
 }
 
 TEST_F(TradeTest, PointsAndChipsReachTheWindowOnly) {
+  CreateGameSet().SetDefaults();
+  GameSet()->Options[67] = 1;
   Dispatch(188, fixture::TradePointsBody(kOwnId, 7));
   Start();
-  Dispatch(188, fixture::TradePointsBody(kOwnId, 7));
+  // The points stay away while the option is off or a blocking window exists.
+  GameSet()->Options[67] = 0;
+  Dispatch(188, fixture::TradePointsBody(kOwnId, 5));
+  GameSet()->Options[67] = 1;
+  for (auto* link : {&TradeLinkSet().studyOpen, &TradeLinkSet().practiceWindowExists, &TradeLinkSet().shopOpen,
+                     &TradeLinkSet().craftingOpen}) {
+    *link = [] { return true; };
+    Dispatch(188, fixture::TradePointsBody(kOwnId, 6));
+    *link = nullptr;
+  }
+  EXPECT_EQ(Window().OwnPoints, 0);
   Dispatch(188, fixture::TradePointsBody(kPartner, 8));
+  EXPECT_EQ(Window().OwnPoints, 0);
+  Dispatch(188, fixture::TradePointsBody(kOwnId, 7));
   HandleHorseAndSharkMessage(Ctrl(), fixture::TradeChipsBody(kPartner, 90));
   EXPECT_EQ(Window().OwnPoints, 7);
   EXPECT_EQ(Window().PartnerPoints, 8);

@@ -865,6 +865,8 @@ class Tqe_Role {
   std::array<RoleEquipmentSlot, kEquipmentSlots> Equipment{};
   // The lifetime NPC sect, set and cleared by the server (190/20, 21, 52).
   std::uint8_t LifetimeNpcSect = 0;
+  // The points the exchange lists spend (188/92).
+  std::uint16_t ExchangePoints = 0;
   static constexpr int kPouchSlots = 7;
   std::array<RolePouchSlot, kPouchSlots> Pouch{};
   std::array<HotKeyRecord, kHotKeySlots> HotKeys{};

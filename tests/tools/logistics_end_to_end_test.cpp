@@ -1,0 +1,61 @@
+// The logistics centre end to end, by mouse and keys: the keeper's first talk lists the centre's
+// goods; his second lists the bank's goods to store, a click on the tea's row and a typed
+// quantity with the question confirmed send the store request, whose success rewrites the row.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "core/gbk_text.h"
+#include "tools/play_session.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+// The woodcutter's name line; the goods list at (280, 85) 324 wide, its close button 23 from its
+// right edge and its first row 90 below its top; the shared yes/no window's OK button.
+constexpr int kLogisticsKeeperX = 660, kLogisticsKeeperY = 236, kLogisticsCloseX = 280 + 324 - 15, kLogisticsCloseY = 85 + 16;
+constexpr int kLogisticsRowX = 380, kLogisticsRowY = 183, kLogisticsYesX = 345, kLogisticsYesY = 298;
+
+// Milestone step "the last message families": the logistics list.
+TEST(LogisticsEndToEnd, TheCentreIsListedAndThreeTeasAreStored) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "logistics"}), "");
+  // The second talk waits out the first one's reply time (3000 ms).
+  constexpr int kTalk = 600, kListShot = 650, kClose = 670, kTalkAgain = 780, kRow = 830, kType = 860, kYes = 890,
+                kStoredShot = 940, kRun = 960;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTalk, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kClose, kLogisticsCloseX, kLogisticsCloseY);
+  Click(s, kTalkAgain, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kRow, kLogisticsRowX, kLogisticsRowY);
+  s << kType << " text 3\n" << kType + 5 << " key 13\n";
+  Click(s, kYes, kLogisticsYesX, kLogisticsYesY);
+  const auto list = session.Work() / "list.ppm";
+  const auto stored = session.Work() / "stored.ppm";
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
+                              std::to_string(kListShot) + ":" + list.string() + "," + std::to_string(kStoredShot) + ":" +
+                                  stored.string(),
+                              std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(list, "logistics_list.ppm"), "");
+  EXPECT_EQ(ComparePicture(stored, "logistics_stored.ppm"), "");
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"logistics: the talk lists the centre's or the bank's goods (188/46, 188/48)",
+                           "logistics: 3 of 10006 to store (0x9E 0x29)", "logistics: stored (188/47)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const std::string atEnd = ReadAll(end);
+  EXPECT_NE(atEnd.find("note " + HexOf("已成功把指定的物品放入物流中心"_gbk)), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv

@@ -1,0 +1,50 @@
+#include "test_server/scene_logistics.h"
+
+#include "fixture_writers/estate_bodies.h"
+#include "fixture_writers/service_bodies.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_stalls.h"
+#include "test_server/server_wire.h"
+
+namespace xv::test_server::logistics_scene {
+namespace {
+
+constexpr std::uint8_t kService = 185, kEstate = 188, kHomeFamily = 0x9E, kStoreRequest = 0x29;
+constexpr std::uint8_t kCentreList = 46, kStored = 47, kBankList = 48;
+
+int& LogisticsTalks() {
+  static int talks = 0;
+  return talks;
+}
+
+std::uint32_t LogisticsDWordAt(std::string_view b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(b[at + static_cast<std::size_t>(i)]);
+  return v;
+}
+
+}  // namespace
+
+ServerScene Scene() { return {std::string(kName), {}}; }
+
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
+  if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  if (LogisticsTalks()++ == 0)
+    return {ServerRecord(kService, fixture::StoredItemsBody(kLogisticsMoney, {})),
+            ServerRecord(kEstate, fixture::LogisticsGoodsBody(kCentreList, {{sample::kSampleStallGoods, 5},
+                                                                            {sample::kSampleStallPriceItem, 2}}))};
+  return {ServerRecord(kEstate, fixture::LogisticsGoodsBody(kBankList, {{sample::kSampleStallGoods, 10}}))};
+}
+
+std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
+  if (code != kHomeFamily || b.size() < 7 || static_cast<std::uint8_t>(b[0]) != kStoreRequest) return std::nullopt;
+  const std::uint32_t key = LogisticsDWordAt(b, 1);
+  const auto count = static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[5]) | static_cast<std::uint8_t>(b[6]) << 8);
+  Answer a;
+  a.note = "logistics: " + std::to_string(count) + " of " + std::to_string(key) + " to store (0x9E 0x29)";
+  a.steps.push_back({0, kEstate, fixture::EstateResultBody(kStored, 1), "logistics: stored (188/47)"});
+  return a;
+}
+
+}  // namespace xv::test_server::logistics_scene

@@ -1,0 +1,30 @@
+// The logistics scene ("logistics"): the woodcutter keeps the logistics centre. His first talk
+// tells the sample character's money as 50,000 (185/35) and lists the centre's goods, five teas
+// and two price items (188/46); every later talk lists the bank's goods to store, ten teas
+// (188/48). A store request (0x9E 0x29) is answered with its success (188/47).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "test_server/play_scenes.h"
+
+namespace xv::test_server::logistics_scene {
+
+inline constexpr std::string_view kName = "logistics";
+inline constexpr std::uint32_t kLogisticsMoney = 50000;
+
+ServerScene Scene();
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);
+
+struct Answer {
+  std::string note;
+  std::vector<SceneStep> steps;
+};
+// The report line and the reply to a store request; none for other messages.
+std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body);
+
+}  // namespace xv::test_server::logistics_scene
