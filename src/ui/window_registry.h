@@ -82,6 +82,8 @@ enum class RegisteredWindow : std::uint8_t {
   ProfessionPath,          // Trov_SelectJob_Pop
   ZoneServices,            // Trov_ZoneCompound_Pop
   ZoneCompound,            // Trov_ZoneCompound
+  // The castration warning of the command menu's self-castration.
+  CastrateInfo,            // Tmir_CastrateInfo
   kCount
 };
 
