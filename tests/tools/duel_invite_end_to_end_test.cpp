@@ -16,10 +16,10 @@ namespace {
 // Milestone step "every service-list callback": 2004's duel choice, row 2 and a typed name invite.
 TEST(DuelInviteEndToEnd, ATypedNameInvitesTheRivalAndCancelWithdrawsIt) {
   using namespace test_server::duel_invite_scene;
-  // The step art's list at (290, 115) with its first row 80 below its top; the command menu at
+  // The step art's list at (290, 115) with its first row 80 below its top and 30 right of its left; the command menu at
   // (150, 30): tab 2 and its cell 4 (2004); the duel choice at (300, 200) with rows of 30 from 56
   // below its top; the waiting window at (300, 200) with its cancel moved to x 70, 85 below the top.
-  constexpr int kStepRowX = 290 + 137, kStepRowY = 115 + 80 + 8;
+  constexpr int kStepRowX = 290 + 30 + 20, kStepRowY = 115 + 80 + 8;
   constexpr int kTab2X = 150 + 50 * 2 + 53, kTabY = 193, kCell4X = 150 + 40 * 4 + 103, kCellY = 30 + 195;
   constexpr int kFarDuelX = 300 + 97, kFarDuelY = 200 + 56 + 30 + 10;
   constexpr int kCancelX = 300 + 70 + 20, kCancelY = 200 + 85 + 10;
@@ -43,7 +43,7 @@ TEST(DuelInviteEndToEnd, ATypedNameInvitesTheRivalAndCancelWithdrawsIt) {
   // The first row walks faster (0x62 with the step action 5).
   at = report.find("message 98 05", at);
   ASSERT_NE(at, std::string::npos) << report;
-  for (const char* step : {"duel-invite: invited 914E0000 (0x9B 0x14)", "duel-invite: the invitation withdrawn (0x9B 0x16)"}) {
+  for (const char* step : {"duel-invite: invited 814E0000 (0x9B 0x14)", "duel-invite: the invitation withdrawn (0x9B 0x16)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }

@@ -95,17 +95,18 @@ TEST(MentorEndToEnd, TheMastersListTakesAnApprenticeByAWorldClickAndExpelsOne) {
   constexpr int kAcceptX = 25 + 348 + 24, kAcceptY = 52 + 80 + 10;
   constexpr int kQuestionOkX = 345, kQuestionOkY = 298;
   // The master's list at (300, 200): seven rows of 27 from 80 below its top; the teaching
-  // window's close button; the apprentice list's first row (280, 140, 90 below its top); the
-  // newcomer and the apprentice stand 240 and 120 left of the own man.
+  // window's close button; the apprentice list's first row (the list at (280, 140), its rows 58 +
+  // 90 below its top after the mode-1 list, the row's text centred); the newcomer and the
+  // apprentice stand 240 and 120 left of the own man.
   constexpr int kCommandX = 300 + 127;
   constexpr auto CommandY = [](int row) { return 200 + 86 + 27 * (row - 1); };
   constexpr int kTeachCloseX = 25 + 685 + 8, kTeachCloseY = 52 + 43 + 8;
-  constexpr int kApprenticeRowX = 380, kApprenticeRowY = 140 + 98;
+  constexpr int kApprenticeRowX = 427, kApprenticeRowY = 140 + 58 + 90 + 8;
   constexpr int kNewcomerX = 160, kApprenticeX = 280, kManY = 322;
   constexpr int kScene = 420;
   constexpr int kAccept = kScene + 60, kRequestYes = kScene + 120, kMentor = kScene + 150;
   constexpr int kTeach = kMentor + 100, kCloseTeach = kTeach + 30, kSecond = kCloseTeach + 20, kListShot = kSecond + 100;
-  constexpr int kTake = kListShot + 5, kNewcomer = kTake + 20, kAgain = kNewcomer + 20, kApprentice = kAgain + 100;
+  constexpr int kTake = kListShot + 5, kNewcomer = kTake + 20, kAgain = kNewcomer + 20, kApprentice = kAgain + 120;
   constexpr int kThird = kApprentice + 20, kExpelRow = kThird + 100, kExpelApprentice = kExpelRow + 20;
   constexpr int kFourth = kExpelApprentice + 20, kShowRow = kFourth + 100, kRun = kShowRow + 30;
   PlaySession session;
