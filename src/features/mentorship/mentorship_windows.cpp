@@ -23,6 +23,7 @@
 #include "ui/window_registry.h"
 #include "windows/ods_study_wugon.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/teaching_data.h"
 
@@ -42,12 +43,13 @@ constexpr std::string_view kNoApprentice = "你没有徒弟 无法使用此指�
 constexpr std::string_view kFameTooLow = "名声低于2000不能开除徒弟"_gbk;
 constexpr std::string_view kAlreadyApprentice = "他已经是你的徒弟了"_gbk;
 constexpr std::string_view kMerchantRefused = "商人无法拜师"_gbk;
+constexpr std::string_view kOtherSectMaster = "只能拜同门派的人为师"_gbk;
 // Game setting option 79 is the master-and-apprentice switch.
 constexpr std::size_t kMentorSwitchOption = 79;
 // With a sect, expelling asks this much fame.
 constexpr std::uint32_t kExpelFame = 2000;
 constexpr std::int32_t kPickCursor = 6;
-constexpr std::int32_t kTakeApprenticeCommand = 3007;
+constexpr std::int32_t kTakeApprenticeCommand = 3007, kBecomeApprenticeCommand = 3008;
 
 void SendOwnId() {
   const Tqe_Role* role = Role();
@@ -102,13 +104,14 @@ void ShowApprenticeList(bool choosable) {
   list->HoverHighlight = choosable;
 }
 
-void ArmApprenticePick() {
+// The next world click on a character goes to `clicked`.
+void ArmCharacterPick(void (*clicked)(const Tqe_Man&)) {
   Tqe_Cursor* cursor = GameCursor();
   if (cursor == nullptr) return;
   cursor->SetKind(kPickCursor);
-  cursor->ArmAction([](std::int32_t, platform::ShiftState) {
+  cursor->ArmAction([clicked](std::int32_t, platform::ShiftState) {
     const Tqe_MenuHandler* handler = MenuHandler();
-    if (const auto* man = handler != nullptr ? dynamic_cast<const Tqe_Man*>(handler->Hit) : nullptr) TakeClickedApprentice(*man);
+    if (const auto* man = handler != nullptr ? dynamic_cast<const Tqe_Man*>(handler->Hit) : nullptr) clicked(*man);
   });
 }
 
@@ -158,7 +161,7 @@ void ChooseMasterCommand(std::int32_t row) {
       const Tqe_GameSet* settings = GameSet();
       if (!Teaching().Ready) return Notice(kTeachingNotSet);
       if (settings == nullptr || settings->Options[kMentorSwitchOption] == 0) return Notice(kSwitchOff);
-      return ArmApprenticePick();
+      return ArmCharacterPick(TakeClickedApprentice);
     }
     case 4:
     case 5: {
@@ -207,6 +210,17 @@ void TakeClickedApprentice(const Tqe_Man& target) {
   if (Tqe_MsgSender* sender = MentorSender()) sender->SendServiceCmd8(static_cast<std::uint32_t>(target.Id));
 }
 
+void ArmTakeMaster() { ArmCharacterPick(AskClickedMaster); }
+
+void AskClickedMaster(const Tqe_Man& target) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr || target.Id == static_cast<std::int32_t>(role->OwnId)) return;
+  const Tqe_Player* player = target.Player();
+  const std::uint16_t targetSect = player != nullptr ? player->FactionId : 0;
+  if (OwnSect() != 0 && targetSect != OwnSect()) return Notice(kOtherSectMaster);
+  if (Tqe_MsgSender* sender = MentorSender()) sender->SendServiceCmd7(static_cast<std::uint32_t>(target.Id));
+}
+
 void ChooseTeachingLimitArt(std::int32_t row) {
   if (row < 1 || static_cast<std::size_t>(row) > kConditionRows) return;
   const TeachEntry& entry = Teaching().Entries[static_cast<std::size_t>(row - 1)];
@@ -225,6 +239,10 @@ void ConnectMentorshipWindows() {
   // menu's own cell for it is 3007 (the first free cell of the self tab), our choice.
   RuleEntryPortSet().actions[1] = OpenMasterCommandList;
   RegisterCommandAction(kTakeApprenticeCommand, [](Tqe_CommandForm& form) { form.OpenRulePages(1); });
+  // "Become an apprentice" after its rule pages arms the pick of the master (the animation before
+  // it is the menu's own); its cell is 3008, beside the other.
+  RuleEntryPortSet().actions[2] = ArmTakeMaster;
+  RegisterCommandAction(kBecomeApprenticeCommand, [](Tqe_CommandForm& form) { form.OpenRulePages(2); });
   // The offline study window: the scene effect 206 and item 37368.
   RegisterLogoutStudyWindow();
 }

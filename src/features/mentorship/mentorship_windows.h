@@ -20,6 +20,10 @@ void ChooseMasterCommand(std::int32_t row);
 void ChooseApprentice(std::int32_t row);
 // The world click of row 3 on another character: asks him to become the own apprentice.
 void TakeClickedApprentice(const Tqe_Man& target);
+// Taking a master: the pick armed after the rule pages, and its click on another character: one
+// of another sect is refused to a character who has a sect; else 0x99 0x07 with his id.
+void ArmTakeMaster();
+void AskClickedMaster(const Tqe_Man& target);
 enum ApprenticeActionKind : std::uint8_t { kExpel = 1, kWarningLetter = 2, kCancelWarning = 3 };
 // The learning-conditions list's row handler (1-based).
 void ChooseTeachingLimitArt(std::int32_t row);

@@ -24,6 +24,7 @@
 #include "ui/qe_menu_handler.h"
 #include "client/qe_gameset.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/martial/teaching_data.h"
@@ -425,6 +426,29 @@ TEST_F(MentorshipWindowsTest, TakingAnApprenticeArmsAPickThatChecksTheClickedCha
   EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"他已经是你的徒弟了", "商人无法拜师"}));
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"9908bd020000", "9908bf020000"}));
   if (ownSettings) DestroyGameSet();
+}
+
+// Taking a master by a click: the own character refused, another sect refused while the own has
+// one; without a sect anyone is asked.
+TEST_F(MentorshipWindowsTest, AMasterIsAskedOnlyInTheOwnSect) {
+  constexpr std::int32_t kSameSect = 711, kOtherSect = 712;
+  for (const std::int32_t id : {kSameSect, kOtherSect}) {
+    ManManager()->AddMan(id);
+    AddPlayer(id, "师");
+  }
+  PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(kSameSect))->FactionId = 12;
+  PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(kOtherSect))->FactionId = 13;
+  const auto man = [](std::int32_t id) -> const Tqe_Man& { return *ManManager()->ManAt(ManManager()->IndexOfId(id)); };
+  ArmTakeMaster();
+  EXPECT_TRUE(GameCursor()->Armed);
+  SetSect(12);
+  AskClickedMaster(Own());
+  AskClickedMaster(man(kOtherSect));
+  AskClickedMaster(man(kSameSect));
+  SetSect(0);
+  AskClickedMaster(man(kOtherSect));
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"只能拜同门派的人为师"}));
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"9907c7020000", "9907c8020000"}));
 }
 
 }  // namespace
