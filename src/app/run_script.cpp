@@ -10,6 +10,7 @@
 #include "client/qe_gameset.h"
 #include "features/sects/ods_my_faction_form.h"
 #include "platform/system_locale.h"
+#include "screens/qe_command_form.h"
 #include "ui/qe_cursor.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
@@ -141,6 +142,14 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
     if (what == "sect") {
       // The sect window opened, as the rule explanation pages' confirmation opens it.
       script.stepsByFrame[frame].push_back([] { OpenSectWindow(); });
+      continue;
+    }
+    if (what == "mentor") {
+      // The master's command list, as the rule explanation pages' confirmation of "take an
+      // apprentice" opens it.
+      script.stepsByFrame[frame].push_back([] {
+        if (const auto& open = RuleEntryPortSet().actions[1]) open();
+      });
       continue;
     }
     if (what == "option") {

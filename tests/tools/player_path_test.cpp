@@ -1090,21 +1090,16 @@ TEST(EndToEnd, APlayerSpendsThePillMastersPointItemWithClicksAndTypedText) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// The duel by a typed name and the master's list in the play mode, by input alone: the command
-// menu's duel (2004, second tab), its second way and a passer-by's typed name invite him (0x9B
-// 0x14 with his id); the waiting window's cancel withdraws the invitation (0x9B 0x16). The menu's
-// cell 3007 (third tab) opens the rule pages of taking an apprentice, whose answer and OK open the
-// master's command list (0x99 0x0F); its last row shows the (empty) apprentice list.
-TEST(EndToEnd, APlayerInvitesAPasserByToADuelByNameAndOpensTheMastersListWithClicksAndTypedText) {
+// The duel by a typed name in the play mode, by input alone: the command menu's duel (2004, second
+// tab), its second way and a passer-by's typed name invite him (0x9B 0x14 with his id); the
+// waiting window's cancel withdraws the invitation (0x9B 0x16).
+TEST(EndToEnd, APlayerInvitesAPasserByToADuelByNameWithClicksAndTypedText) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  // The command menu's second and third tabs, the duel's cell and cell 3007; the duel choice's
-  // second row, the waiting window's cancel (moved to x 70); the rule pages' answer and its OK;
-  // the master's list's last row.
-  constexpr std::pair<int, int> kActionTab{303, 193}, kSelfTab{353, 193}, kDuelCell{413, 225}, kMentorCell{533, 225};
-  constexpr std::pair<int, int> kFarDuel{397, 296}, kWaitCancel{390, 295}, kAnswerChoice{300, 148}, kAnswerOk{420, 306};
-  constexpr std::pair<int, int> kShowApprentices{427, 448};
-  constexpr int kDuel = 640, kMaster = 800, kRun = kMaster + 160;
+  // The command menu's second tab and the duel's cell; the duel choice's second row, the waiting
+  // window's cancel (moved to x 70).
+  constexpr std::pair<int, int> kActionTab{303, 193}, kDuelCell{413, 225}, kFarDuel{397, 296}, kWaitCancel{390, 295};
+  constexpr int kDuel = 640, kRun = kDuel + 180;
   std::ostringstream s;
   s << LoginSteps();
   PressSystemButton(s, kDuel, kCommandMenuButton);
@@ -1113,14 +1108,8 @@ TEST(EndToEnd, APlayerInvitesAPasserByToADuelByNameAndOpensTheMastersListWithCli
   ClickAt(s, kDuel + 70, kFarDuel);
   s << kDuel + 100 << " text 路人甲\n" << kDuel + 105 << " key 13\n";
   ClickAt(s, kDuel + 140, kWaitCancel);
-  PressSystemButton(s, kMaster, kCommandMenuButton);
-  ClickAt(s, kMaster + 20, kSelfTab);
-  ClickAt(s, kMaster + 40, kMentorCell);
-  ClickAt(s, kMaster + 70, kAnswerChoice);
-  ClickAt(s, kMaster + 90, kAnswerOk);
-  ClickAt(s, kMaster + 120, kShowApprentices);
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
-  EXPECT_EQ(MissingInOrder(session.Report(), {"message 155 14214E0000", "message 155 16", "message 153 0F"}), "")
+  EXPECT_EQ(MissingInOrder(session.Report(), {"message 155 14214E0000", "message 155 16"}), "")
       << session.Report() << session.ClientErrors();
   EXPECT_EQ(session.ErrorLogs(), "");
 }

@@ -49,7 +49,6 @@ constexpr std::size_t kMentorSwitchOption = 79;
 // With a sect, expelling asks this much fame.
 constexpr std::uint32_t kExpelFame = 2000;
 constexpr std::int32_t kPickCursor = 6;
-constexpr std::int32_t kTakeApprenticeCommand = 3007, kBecomeApprenticeCommand = 3008;
 
 void SendOwnId() {
   const Tqe_Role* role = Role();
@@ -235,14 +234,10 @@ void ConnectMentorshipWindows() {
   ports.offerListFilled = [](int count) { EnsureOfferWindow().SetOfferCount(count); };
   ports.showOffer = [](std::string_view intro) { EnsureOfferWindow().ShowOffer(intro); };
   ports.teachListFilled = [](int count) { MakeTeachingWindow().RightBar->SetCount(count); };
-  // The command menu's "take an apprentice" after the rule pages opens the master's list; the
-  // menu's own cell for it is 3007 (the first free cell of the self tab), our choice.
+  // The command menu's "take an apprentice" after the rule pages opens the master's list;
+  // "become an apprentice" arms the pick of the master (the animation before it is the menu's own).
   RuleEntryPortSet().actions[1] = OpenMasterCommandList;
-  RegisterCommandAction(kTakeApprenticeCommand, [](Tqe_CommandForm& form) { form.OpenRulePages(1); });
-  // "Become an apprentice" after its rule pages arms the pick of the master (the animation before
-  // it is the menu's own); its cell is 3008, beside the other.
   RuleEntryPortSet().actions[2] = ArmTakeMaster;
-  RegisterCommandAction(kBecomeApprenticeCommand, [](Tqe_CommandForm& form) { form.OpenRulePages(2); });
   // The offline study window: the scene effect 206 and item 37368.
   RegisterLogoutStudyWindow();
 }
