@@ -81,6 +81,11 @@ inline constexpr SampleTownNpc kSampleGiftOfficer{26, 13, kSampleChanceRowY, kSa
 inline constexpr std::int32_t kSamplePillMasterEvent = 27;
 inline constexpr SampleTownNpc kSamplePillMaster{27, 15, kSampleChanceRowY, kSamplePillMasterEvent};
 
+// East of him, the hall guide, whose talk takes the player into the organisation hall 9601 with
+// its holy beast; the hall's way out leads back to the town.
+inline constexpr std::int32_t kSampleHallGuideEvent = 28;
+inline constexpr SampleTownNpc kSampleHallGuide{28, 17, kSampleChanceRowY, kSampleHallGuideEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 
