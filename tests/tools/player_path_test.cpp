@@ -1111,6 +1111,8 @@ TEST(EndToEnd, APlayerInvitesAPasserByToADuelByNameWithClicksAndTypedText) {
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
   EXPECT_EQ(MissingInOrder(session.Report(), {"message 155 14214E0000", "message 155 16"}), "")
       << session.Report() << session.ClientErrors();
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
 
 // East of the pill master, by input alone in the play mode's own scenes: the hall guide's talk
 // takes the player into hall 9601, where the first zone's beast is raised; a press on the hall's
