@@ -567,6 +567,8 @@ void RegisterGameHandlers() {
   ConnectEconomyFeature();
   ConnectSeaFeature();
   RegisterCommandMenuCommands();
+  // The chat line pop-up's duel of a party leader invites its sender by name.
+  NoteFormServices().inviteToDuelByName = [](std::string_view name) { commands::InviteDuelByName(true, name); };
   ConnectLottery();
   ConnectPrizes();
   ConnectWeddingWindows();

@@ -90,8 +90,6 @@ void EndStudyList(TeachingData& data, std::size_t written) {
   if (written < data.Study.size()) data.Study[written] = {};
 }
 
-Tqe_MsgSender* MentorSender() { return StageCtrl() != nullptr ? StageCtrl()->MsgSender() : nullptr; }
-
 }  // namespace
 
 MentorshipState& Mentorship() {
@@ -203,12 +201,8 @@ void HandleApprenticeRequest(Tqe_StageCtrl&, std::string_view body) {
   const std::optional<Bytes> name = KnownPlayerName(id);
   if (!name) return;
   if (Tqe_OKCancelForm* dialog = OKCancelForm())
-    dialog->AskWithTag(*name + Bytes(kWantsYou), 0, [](bool ok, std::int32_t) { OnApprenticeAnswer(ok); });
-}
-
-void OnApprenticeAnswer(bool yes) {
-  if (Tqe_MsgSender* sender = MentorSender())
-    sender->SendServiceCmd16(PackDWord(static_cast<std::uint32_t>(Mentorship().RequesterId)) + Bytes(1, static_cast<char>(yes ? 1 : 2)));
+    dialog->AskWithTag(*name + Bytes(kWantsYou), 0,
+                       [](bool ok, std::int32_t) { CommandForm().AnswerApprenticeRequest(ok, Mentorship().RequesterId); });
 }
 
 void HandleOfferingMaster(Tqe_StageCtrl&, std::string_view body) {

@@ -80,8 +80,6 @@ int BasicIndexOf(std::uint16_t art);
 // catalogue has none, cut to 18 bytes.
 Bytes TeachingArtName(std::uint16_t art);
 
-// The answer to 16: 0x99 0x10 with the requester's id and 1 (yes) or 2 (no).
-void OnApprenticeAnswer(bool yes);
 // The expulsion's cut of a level: 0.8 x level to the nearest whole number.
 std::uint16_t ExpelledLevel(std::uint16_t level);
 

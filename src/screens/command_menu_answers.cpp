@@ -131,6 +131,28 @@ void Tqe_CommandForm::AnswerPairPracticeRequest(bool ok, std::int32_t requesterI
     sender->SendCmd148(kPairPracticeSubCode, static_cast<std::uint32_t>(requesterId), {}, ok ? kAnswerYes : kAnswerNo);
 }
 
+void Tqe_CommandForm::CancelDuelInvitation(bool ok, std::int32_t tag) {
+  constexpr int kWithdraw = 22, kWithdrawParty = 25, kCardRefusal = 101;
+  constexpr std::uint32_t kCardDuel = 2;
+  Tqe_MsgSender* sender = AnswerSender();
+  if (ok || sender == nullptr) return;
+  switch (tag) {
+    case 0: return sender->SendContestCommand(kWithdraw, {});
+    case 1: return sender->SendContestCommand(kWithdrawParty, {});
+    case 2: return sender->SendDuelReply(kCardDuel, kCardRefusal);
+    default: return;
+  }
+}
+
+void Tqe_CommandForm::AnswerApprenticeRequest(bool ok, std::int32_t requesterId) {
+  if (Tqe_MsgSender* sender = AnswerSender())
+    sender->SendServiceCmd16(PackDWord(static_cast<std::uint32_t>(requesterId)) + Bytes(1, static_cast<char>(ok ? kAnswerYes : kAnswerNo)));
+}
+
+void Tqe_CommandForm::AnswerSectMerge(bool ok) {
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendHomeCmd59(ok ? kAnswerYes : kAnswerNo);
+}
+
 void Tqe_CommandForm::OnDivorceConfirmed(bool ok) {
   if (!ok) return;
   const CommandMenuPorts& p = CommandMenuPortSet();

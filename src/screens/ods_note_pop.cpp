@@ -38,7 +38,7 @@ constexpr std::array<std::string_view, kNotePopRows> kNotePopTexts = {
     "设成拒听者"_gbk, "设成好友"_gbk, "设定字型颜色"_gbk, "邀请对方切磋"_gbk, "复制"_gbk};
 constexpr std::int32_t kNotePopDuelSeconds = 60;
 constexpr std::int32_t kNotePopDuelCancelX = 70;
-constexpr std::uint8_t kContestInvite = 20, kContestWithdraw = 22;
+constexpr std::uint8_t kContestInvite = 20;
 // Friends are players above the staff ids.
 constexpr std::int32_t kNotePopHighestStaffId = 300;
 
@@ -173,16 +173,12 @@ void TOds_NotePop::InviteSenderToDuel() {
   CommandForm().DuelKind = 0;
   if (TOds_OKCancelForm* ask = OdsOKCancelForm()) {
     ask->ShowCountdown = true;
-    ask->AskTimed(0, question, kNotePopDuelSeconds, DuelWaitAnswered);
+    ask->AskTimed(0, question, kNotePopDuelSeconds, [](bool ok, std::int32_t tag) { CommandForm().CancelDuelInvitation(ok, tag); });
     if (ask->OKButton) ask->OKButton->Visible = false;
     if (ask->CancelButton) ask->CancelButton->Left = kNotePopDuelCancelX;
   }
   SendContest(kContestInvite, PackDWord(static_cast<std::uint32_t>(sender)));
   if (Tqe_StageCtrl* ctrl = StageCtrl()) ctrl->Families.DuelInvitationSent = true;
-}
-
-void DuelWaitAnswered(bool ok, std::int32_t tag) {
-  if (!ok && tag == 0) SendContest(kContestWithdraw, {});
 }
 
 // ---- the message window's operations on the line's sender ----

@@ -25,8 +25,6 @@ class TOds_NotePop : public Tqe_PopForm {
   void InviteSenderToDuel();
 };
 
-// The duel invitation's waiting question answered: cancelled or run out, the server is told.
-void DuelWaitAnswered(bool ok, std::int32_t tag);
 
 // The world stage's chat-line pop-up; it opens where the message window is right-pressed.
 TOds_NotePop* NotePopWindow();

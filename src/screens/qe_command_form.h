@@ -183,6 +183,13 @@ class Tqe_CommandForm : public Tqe_Form {
   // Yes on map 4345 runs the scene's event 17.
   void OnDieForLoveAnswer(bool ok);
   void AnswerPairPracticeRequest(bool ok, std::int32_t requesterId);
+  // The sect merge invitation's question: yes 1, no 2.
+  void AnswerSectMerge(bool ok);
+  // The duel invitation's waiting window cancelled (or run out) by its tag: 0 withdraws the own
+  // invitation, 1 the party's, 2 the contest card's (a refusal of the card duel).
+  void CancelDuelInvitation(bool ok, std::int32_t tag);
+  // "… 要拜你为师": yes 1, no (cancel) 2, with the requester's id.
+  void AnswerApprenticeRequest(bool ok, std::int32_t requesterId);
   // Yes sends the divorce to the spouse, found on line by name.
   void OnDivorceConfirmed(bool ok);
   void OnDivorceConfirmedAlone(bool ok);
@@ -324,6 +331,9 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint8_t MentorListFlag2 = 0;
   std::uint8_t StudyFlag = 0;
   std::uint8_t ApprenticeRequest = 0;
+  // What the master's apprentice list does with the chosen apprentice (1 expel, 2 warning
+  // letter, 3 cancel the warning).
+  std::uint8_t ApprenticeAction = 0;
   std::uint8_t ServiceFlag = 0;
   std::uint8_t CustomerService = 0;
   std::uint8_t ItemWindowFlag = 0;

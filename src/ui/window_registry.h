@@ -100,6 +100,8 @@ enum class RegisteredWindow : std::uint8_t {
   ChannelHotKey,           // TOds_ChannelHotKey
   NoteColours,             // TOds_SetNoteColor
   ColourPicker,            // TOds_SelectColor
+  // The castration warning of the command menu's self-castration.
+  CastrateInfo,            // Tmir_CastrateInfo
   kCount
 };
 

@@ -28,6 +28,7 @@
 #include "windows/life_skill_steps.h"
 #include "windows/ny_face_off_form.h"
 #include "windows/ods_item_form.h"
+#include "windows/qiankun_list.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "world/characters/qe_man_manager.h"
@@ -71,16 +72,7 @@ bool UsableHere() {
 
 WindowOut RecallList(const HotKeyUse& use) {
   if (!UsableHere()) return WindowOut::Done;
-  if (TOds_Form* list = OdsForm()) {
-    StartServerList(*list, {300, 200, 196, 144, "add004", "zov", 31, false, 2113, 0});
-    list->AddLine("1.记忆此地"_gbk);
-    list->AddLine("2.使用zov"_gbk);
-    list->OnRowChosen = [](std::int32_t row) {
-      if (const auto& choose = HotKeyUsePortSet().recallListChoice) return choose(row);
-      hkw::MissingPort("OnRecallListChoice");
-    };
-    list->ShowList(0);
-  }
+  OpenQiankunList();
   RememberTravelItem(use);
   hkw::SetPendingSlot(use.slot);
   return WindowOut::KindRule;

@@ -89,11 +89,10 @@ struct HotKeyUsePorts {
   std::function<void(std::uint16_t id, std::uint16_t value, std::uint8_t sub)> beginItemCursor;
   std::function<void()> raiseToolUseFlag;
 
-  // The windows and prompts of later windows: the recall list's choice (row 1 or 2), the answers
+  // The windows and prompts of later windows: the answers
   // of the wish, hunt and firework texts, the send-flowers and sky-lantern windows given the
   // item, the greeting card, the restore doll's answer, the special tools, the sect books' check
   // (it shows its refusal) and the self-castration answer.
-  std::function<void(std::int32_t row)> recallListChoice;
   std::function<void(bool ok, const Bytes& text)> wishTextEntered;
   std::function<void(bool ok, const Bytes& text)> huntNameEntered;
   std::function<void(bool ok, const Bytes& text)> fireworkTextEntered;

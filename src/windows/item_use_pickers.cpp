@@ -20,6 +20,7 @@
 #include "ui/ods_form.h"
 #include "ui/picture_names.h"
 #include "windows/item_use_steps.h"
+#include "windows/qiankun_list.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 
@@ -253,13 +254,13 @@ UseOutcome SpecialItemPicker(const ItemUse& use) {
 
 // ---- the owl, the treasure map, the disguises and the repair boxes ----
 
-UseOutcome OwlErrands(const ItemUse& use) {
+UseOutcome OwlErrands(const ItemUse& /*use*/) {
   TOds_Form* list = OdsForm();
   if (list == nullptr) return UseOutcome::Done;
   StartServerList(*list, {300, 200, 194, 195, "add001", "寻找资源"_gbk, kPickerBrown, true, kPickerTitleBlue, 15});
   list->HeaderTop1 = 22;
   for (const std::string_view row : {"1. 雄黄"_gbk, "2. 中华彩晶"_gbk, "3. 暴风石"_gbk, "4. 召回"_gbk}) list->AddLine(row);
-  BindPickerHandlers(*list, use.id, false);
+  list->OnRowChosen = ChooseOwlSearch;
   ShowPickerList(*list, 1, 26, 58);
   return UseOutcome::Done;
 }

@@ -1,3 +1,4 @@
+#include "windows/qiankun_list.h"
 #include "windows/item_use_services.h"
 
 #include <string>
@@ -61,8 +62,7 @@ UseOutcome Travel(const ItemUse& use) {
   Tqe_CommandForm& menu = CommandForm();
   menu.RememberedSubValue = use.sub;
   if (use.id == 58118) {
-    if (const auto& open = ServiceItemPortSet().openRecallList) open(use.sub);
-    else item_use_steps::LogMissingOnce("the memory talisman's list");
+    OpenQiankunList();
   } else if (const auto& ask = ServiceItemPortSet().askDestination) {
     ask(use.id, use.sub);
   } else {

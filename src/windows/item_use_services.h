@@ -38,9 +38,8 @@ struct ServiceItemPorts {
   std::function<bool()> ghostShip;
   // A party member who is not its leader.
   std::function<bool()> partyMemberNotLeader;
-  // The travel destination prompt of 48022 or 58117 and the memory talisman's list.
+  // The travel destination prompt of 48022 or 58117.
   std::function<void(std::uint16_t itemId, std::uint8_t sub)> askDestination;
-  std::function<void(std::uint8_t sub)> openRecallList;
   // The explanation window (58256), the server lists 121 and 110, the appearance change.
   std::function<void()> openExplanation;
   std::function<void(int list)> requestServerList;

@@ -237,6 +237,10 @@ class Tmir_HighLevelSkill {
   std::array<PorterItem, kPorterItems> PorterItems{};
   std::uint32_t PorterClock = 0;
   std::uint8_t HasStrongBox = 0;
+  // The owl (item 58384): whether it is at home (the server's owl messages keep it; it starts at
+  // home) and its errand (1..3 searching, 4 called back).
+  std::uint8_t OwlAtHome = 1;
+  std::uint8_t OwlErrand = 0;
   std::uint8_t ServantHired = 0;
   // --- the alchemy furnace's run (the hired servant above; the aid flag is the own character's
   // shop-item flag that item 58641 sets) ---

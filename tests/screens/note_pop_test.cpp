@@ -260,10 +260,12 @@ TEST_F(NotePopTest, DuelInvitationRules) {
     EXPECT_EQ(invited, c.byName ? std::vector<Bytes>{"Bob"} : std::vector<Bytes>{});
     EXPECT_EQ(ctrl->Families.DuelInvitationSent, sent);
   }
-  // The waiting question cancelled or run out withdraws the invitation.
-  DuelWaitAnswered(false, 0);
-  EXPECT_EQ(TakeSent(), std::vector<Bytes>{Bytes("\x9B\x16", 2)});
-  DuelWaitAnswered(true, 0);
+  // The waiting question cancelled or run out withdraws the invitation by its tag: the own, the
+  // party's, the contest card's; OK and other tags send nothing.
+  for (const std::int32_t tag : {0, 1, 2, 3}) CommandForm().CancelDuelInvitation(false, tag);
+  EXPECT_EQ(TakeSent(), (std::vector<Bytes>{Bytes("\x9B\x16", 2), Bytes("\x9B\x19", 2),
+                                            Bytes("\xC1\x07\x02\x02\x00\x00\x00\x65", 8)}));
+  CommandForm().CancelDuelInvitation(true, 0);
   EXPECT_TRUE(TakeSent().empty());
 }
 

@@ -238,7 +238,7 @@ TEST(CommandsEndToEnd, Tab3CommandsPassTheirGates) {
                {3008, "note 等级不足"},
                {3009, "note 等级不足"},
                {3010, "note 等级不足"},
-               {3011, "unbuilt StartSelfCastration"}});
+               {3011, "opens " + std::to_string(static_cast<int>(RegisteredWindow::CastrateInfo)) + " 0"}});
 }
 
 TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {

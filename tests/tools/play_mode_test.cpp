@@ -510,6 +510,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"ferry", "moors a ferry below the own character, gives only its ticket and lands the passenger by echo"},
       {"wedding", "opens the booking list at a fixed time and marries the own character to the groom it brings"},
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},
+      {"duel-invite", "opens the step art's list at a fixed time and brings a rival onto the map"},
       {"scorebattle", "starts a score battle at a fixed time, wherever the own character stands, and keeps its state on the bar"},
       {"offline_study", "gives the own character only the offline study item and one art at a fixed time"},
       // The mover games' scenes.

@@ -1090,6 +1090,30 @@ TEST(EndToEnd, APlayerSpendsThePillMastersPointItemWithClicksAndTypedText) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The duel by a typed name in the play mode, by input alone: the command menu's duel (2004, second
+// tab), its second way and a passer-by's typed name invite him (0x9B 0x14 with his id); the
+// waiting window's cancel withdraws the invitation (0x9B 0x16).
+TEST(EndToEnd, APlayerInvitesAPasserByToADuelByNameWithClicksAndTypedText) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  // The command menu's second tab and the duel's cell; the duel choice's second row, the waiting
+  // window's cancel (moved to x 70).
+  constexpr std::pair<int, int> kActionTab{303, 193}, kDuelCell{413, 225}, kFarDuel{397, 296}, kWaitCancel{390, 295};
+  constexpr int kDuel = 640, kRun = kDuel + 180;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kDuel, kCommandMenuButton);
+  ClickAt(s, kDuel + 20, kActionTab);
+  ClickAt(s, kDuel + 40, kDuelCell);
+  ClickAt(s, kDuel + 70, kFarDuel);
+  s << kDuel + 100 << " text 路人甲\n" << kDuel + 105 << " key 13\n";
+  ClickAt(s, kDuel + 140, kWaitCancel);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"message 155 14214E0000", "message 155 16"}), "")
+      << session.Report() << session.ClientErrors();
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // East of the pill master, by input alone in the play mode's own scenes: the hall guide's talk
 // takes the player into hall 9601, where the first zone's beast is raised; a press on the hall's
 // guardian opens its services, the fourth asks for the beast (0x9B 0x21) and opens its window,

@@ -53,5 +53,37 @@ TEST(StrongboxEndToEnd, ACodeOpensTheStrongboxAndOneTeaIsTakenOut) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// Milestone step "every service-list callback": a right click on the tea's row asks how many; four
+// (one more than the three stored) is refused and the list is there again, two taken with the code.
+TEST(StrongboxEndToEnd, ARightClickAndATypedCountWithdrawTwoTeas) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "strongbox"}), "");
+  constexpr int kTalk = 600, kApply = 640, kTooMany = 700, kCount = 780, kTake = 830, kRun = 870;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTalk, kStrongboxKeeperX, kStrongboxKeeperY);
+  s << kApply << " text 2468\n" << kApply + 5 << " key 13\n";
+  for (const int frame : {kTooMany, kCount}) {
+    s << frame << " move " << kStrongboxRowX << ' ' << kStrongboxRowY << '\n'
+      << frame + 5 << " rclick " << kStrongboxRowX << ' ' << kStrongboxRowY << '\n';
+    s << frame + 30 << " text " << (frame == kTooMany ? "4" : "2") << '\n' << frame + 35 << " key 13\n";
+  }
+  s << kTake << " text 2468\n" << kTake + 5 << " key 13\n";
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "", std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"strongbox: applied with a code of 4 (153/36)", "strongbox: the list of two (185/36)",
+                           "strongbox: 2 of 10006 taken (153/38)", "strongbox: given (185/38)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_EQ(report.find("strongbox: 4 of"), std::string::npos) << report;
+  const std::string atEnd = ReadAll(end);
+  EXPECT_NE(atEnd.find("note " + HexOf(Bytes("您没有那么多 "_gbk))), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -10,12 +10,16 @@
 #include "world/mir_high_level_skill.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
 #include "screens/qe_text_input_form.h"
 #include "ui/ods_form.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/hot_key_use_fixture.h"
 #include "windows/ods_item_form.h"
 #include "windows/ods_text_input_form.h"
+#include "windows/qiankun_list.h"
+#include "platform/code_page.h"
 #include "world/characters/qe_player.h"
 
 namespace xv::test {
@@ -228,6 +232,30 @@ TEST_F(HotKeyRulesTest, SeedsExplorationAndRestoring) {
   OwnRole().ShipId = 0;
 }
 
+// The owl's list: sent out only from home, called back only while out, the errand kept and the
+// row sent (0x9E 0x33) either way.
+TEST_F(HotKeyRulesTest, TheOwlGoesOutFromHomeAndComesBackFromOutside) {
+  struct Case {
+    const char* name;
+    std::uint8_t atHome;
+    std::int32_t row;
+    const char* note;
+    bool sends;
+  };
+  const Case cases[] = {{"out while out", 0, 2, "你的枭已经在外面罗", false}, {"back while home", 1, 4, "你的枭又没有出去", false},
+                        {"out from home", 1, 3, "枭出去罗", true},             {"back from outside", 0, 4, "枭回来罗", true},
+                        {"no such row", 1, 5, nullptr, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HighLevelSkill()->OwlAtHome = c.atHome;
+    HighLevelSkill()->OwlErrand = 0;
+    ChooseOwlSearch(c.row);
+    EXPECT_EQ(Notes(), c.note != nullptr ? std::vector<Bytes>{platform::Utf8ToGbk(c.note)} : std::vector<Bytes>{});
+    EXPECT_EQ(Sent(), c.sends ? std::vector<Bytes>{Bytes("\x9E\x33", 2) + static_cast<char>(c.row)} : std::vector<Bytes>{});
+    EXPECT_EQ(HighLevelSkill()->OwlErrand, c.sends ? c.row : 0);
+  }
+}
+
 TEST_F(HotKeyRulesTest, WindowsAndPrompts) {
   // The recall item: refused where items may not be used, else the two-row list.
   Scene().MapId = 2;
@@ -239,6 +267,18 @@ TEST_F(HotKeyRulesTest, WindowsAndPrompts) {
   EXPECT_EQ(OdsForm()->Rows.size(), 2u);
   EXPECT_EQ(ControlForm() != nullptr ? ControlForm()->TravelItemId : 58118, 58118);
   EXPECT_EQ(CommandForm().RememberedSubValue, 6);
+  // Its rows: this place asked about and remembered on OK (0x99 0x1F 0), the talisman used (0x99
+  // 0x20 0); where no place can be remembered, the refusal alone.
+  OdsForm()->OnRowChosen(1);
+  ASSERT_NE(OKCancelForm(), nullptr);
+  EXPECT_EQ(OKCancelForm()->Caption, Bytes("您想记忆这个地点吗？"_gbk));
+  OKCancelForm()->Answer(true);
+  OdsForm()->OnRowChosen(2);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x99\x1F\x00", 3), Bytes("\x99\x20\x00", 3)}));
+  Scene().MapId = 2;
+  OdsForm()->OnRowChosen(1);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("无法记忆这个地点"_gbk)});
+  Scene().MapId = 1000;
 
   // The travel item asks for the place in the look-up prompt.
   OnCell(1, 48022);

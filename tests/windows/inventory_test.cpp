@@ -994,8 +994,8 @@ TEST_F(ItemPickerTest, TheOwlAndTheSpecialItemsListInTheirOwnLooks) {
   EXPECT_FALSE(HideQueued());
   EXPECT_EQ(ListRows().size(), 4u);
   EXPECT_EQ(OdsForm()->Header1, Bytes("寻找资源"_gbk));
-  OdsForm()->OnRowChosen(4);
-  EXPECT_EQ(chosen.back(), std::make_pair(std::uint16_t{58384}, 4));
+  OdsForm()->OnRowChosen(4);  // the owl's own row handler, not the item-list port
+  EXPECT_TRUE(chosen.empty());
   OdsForm()->CloseList();
   Hold(kSpecial, ItemState::Ready, 3, 1);
   Hold(kInvSword);

@@ -65,6 +65,7 @@
 #include "test_server/scene_cross_server.h"
 #include "test_server/scene_wedding.h"
 #include "test_server/scene_mentor.h"
+#include "test_server/scene_duel_invite.h"
 #include "test_server/scene_hall_talk.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_board_games.h"
@@ -819,6 +820,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(mentor_scene::kName)) {
     if (auto answer = mentor_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(duel_invite_scene::kName)) {
+    if (auto answer = duel_invite_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

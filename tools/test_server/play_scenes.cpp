@@ -81,6 +81,7 @@
 #include "test_server/scene_cross_server.h"
 #include "test_server/scene_wedding.h"
 #include "test_server/scene_mentor.h"
+#include "test_server/scene_duel_invite.h"
 #include "test_server/scene_offline_study.h"
 #include "test_server/scene_point_items.h"
 #include "test_server/scene_town.h"
@@ -570,6 +571,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cart_scene::FerryScene(),
           wedding_scene::Scene(),
           mentor_scene::Scene(),
+          duel_invite_scene::Scene(),
           hall_talk_scene::Scene(ownId),
           hall_talk_scene::StoryScene(),
           score_battle_scene::Scene(ownId),

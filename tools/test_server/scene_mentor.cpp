@@ -13,6 +13,7 @@ using fixture::BodyWriter;
 
 constexpr std::uint8_t kServices = 185, kServiceRequest = 0x99, kSkillValues = 118, kManCame = 2;
 constexpr std::uint8_t kCommandList = 0x0F, kApprenticeAnswer = 0x10, kInvitationAnswer = 0x11, kLookUp = 0x14;
+constexpr std::uint8_t kTakeApprentice = 0x08, kExpel = 0x09, kWarn = 0x0A, kCancelWarning = 0x0B;
 constexpr std::uint8_t kTeachLevels = 0x0C, kTeachIntro = 0x0D, kConditions = 0x0E;
 
 fixture::ManFields Man(std::uint16_t x, std::uint16_t y, const char* name) {
@@ -37,6 +38,7 @@ ServerScene Scene() {
   ServerScene scene{std::string(kName), {}};
   scene.steps.push_back({100, kSkillValues, skills.Body(), "mentor: the basic arts at 80 (118)"});
   scene.steps.push_back(Arrives(150, kMasterId, play::kStartX + 120, "师父", "mentor: a master comes onto the map"));
+  scene.steps.push_back(Arrives(200, kNewcomerId, play::kStartX - 240, "路人", "mentor: a newcomer comes onto the map"));
   scene.steps.push_back({kOfferMs, kServices, fixture::MentorPlayer(17, kMasterId), "mentor: the master's invitation (185/17)"});
   scene.steps.push_back({kOfferMs, kServices, fixture::SectFeatureBytes({103, 105, 100, 110, 101, 100, 100, 102, 100, 104}),
                          "mentor: his sect features (185/28)"});
@@ -64,6 +66,17 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
       a.steps.push_back({0, kServices, fixture::ApprenticeList({{static_cast<std::int32_t>(kApprenticeId), fixture::Gbk("徒弟")}}),
                          "mentor: the apprentice list (185/26)"});
       a.steps.push_back({0, kServices, fixture::MentorResult(14, 1), "mentor: he is the own apprentice (185/14)"});
+      return a;
+    case kTakeApprentice:
+      a.note = "mentor: asked to become an apprentice " + ToHex(b.substr(1)) + " (0x99 0x08)";
+      return a;
+    case kExpel:
+      a.note = "mentor: the apprentice expelled " + ToHex(b.substr(1)) + " (0x99 0x09)";
+      return a;
+    case kWarn:
+    case kCancelWarning:
+      a.note = std::string(sub == kWarn ? "mentor: a warning letter to " : "mentor: the warning taken back from ") +
+               ToHex(b.substr(1)) + (sub == kWarn ? " (0x99 0x0A)" : " (0x99 0x0B)");
       return a;
     case kCommandList:
       a.note = "mentor: the master's command list (0x99 0x0F)";

@@ -5,7 +5,8 @@
 // character's apprentice (185/16); the yes (0x99 0x10) is answered by the apprentice list
 // (185/26) and the reply (185/14). The master's requests are reported: the command list (0x99
 // 0x0F), the teaching looked up (0x99 0x14), the teaching levels (0x99 0x0C), the introduction
-// (0x99 0x0D) and the learning conditions (0x99 0x0E).
+// (0x99 0x0D) and the learning conditions (0x99 0x0E). A newcomer stands left of the own man for
+// the master's world click; the apprentice requests (0x99 0x08 … 0x0B) are reported.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@
 namespace xv::test_server::mentor_scene {
 
 inline constexpr std::string_view kName = "mentor";
-inline constexpr std::uint32_t kMasterId = 20094, kApprenticeId = 20095;
+inline constexpr std::uint32_t kMasterId = 20094, kApprenticeId = 20095, kNewcomerId = 20096;
 inline constexpr int kOfferMs = 400;
 // After the accept: the apprentice's request.
 inline constexpr int kRequestMs = 600;

@@ -19,6 +19,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
+#include "windows/ods_text_input_form.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -102,7 +103,7 @@ void AskDuelWait(std::int32_t tag, std::string_view text, std::int32_t cancelLef
   TOds_OKCancelForm* ask = OdsOKCancelForm();
   if (ask == nullptr) return;
   ask->ShowCountdown = true;
-  ask->AskTimed(tag, text, kDuelWaitSeconds, DuelWaitAnswered);
+  ask->AskTimed(tag, text, kDuelWaitSeconds, [](bool ok, std::int32_t answered) { CommandForm().CancelDuelInvitation(ok, answered); });
   if (ask->OKButton != nullptr) ask->OKButton->Visible = false;
   if (ask->CancelButton != nullptr) ask->CancelButton->Left = cancelLeft;
 }
@@ -117,22 +118,53 @@ void ArmCombatPick(std::int32_t kind) {
   ArmPick(kind, [](HitObject* hit, std::int32_t cursorKind) { OnCombatTarget(CommandForm(), hit, cursorKind); });
 }
 
-// Row 1 of the duel choice: the close duel's pick; row 2: a distant duel by name (the list
+// Row 1 of the duel choice: the close duel's pick; row 2: a distant duel by a typed name (the list
 // numbers its rows from 1).
-void DuelChoice(std::int32_t row) {
+void ChooseDuelWay(std::int32_t row) {
+  constexpr std::uint8_t kNameDialog = 2;
   if (row == 1) {
     CommandForm().DuelKind = 0;
     ArmPick(1, [](HitObject* hit, std::int32_t cursorKind) { OnDuelTarget(CommandForm(), hit, cursorKind); });
   } else if (row == 2) {
-    LogUnbuiltOnce("InviteToDuelByName");
+    if (TOds_TextInputForm* dialog = OpenTextInputDialog(kNameDialog))
+      dialog->AskText("请输入对方姓名"_gbk, [](bool ok, const Bytes& name) { InviteDuelByName(ok, name); });
   }
+}
+
+// The invitation to `target` once he is chosen: a party's leader invites for the party, anyone
+// else for himself (in the life-and-death arena at the price of a card, which the close pick
+// asks to be carried).
+void SendDuelInvitation(Tqe_CommandForm& form, std::int32_t target, bool cardNeeded) {
+  Tqe_MsgSender* sender = Sender();
+  const Bytes packed = PackDWord(static_cast<std::uint32_t>(target));
+  if (OwnTeamId() != 0) {
+    const Tqe_GroupManager* groups = GroupManager();
+    const Tqe_Group* group = groups != nullptr ? groups->OwnGroupOf() : nullptr;
+    if (group == nullptr || group->LeaderId != OwnId()) return Note("你不是队长"_gbk);
+    if (group->MemberCount == 0) return Note("人数不对"_gbk);
+    form.DuelKind = 0;
+    AskDuelWait(1, "等待对方回应中"_gbk, 100);
+    if (sender != nullptr) sender->SendContestCommand(kContestTeamDuel, packed);
+    MarkDuelPending();
+    return;
+  }
+  form.DuelKind = 0;
+  Bytes text = GbkString<"等待对方回应中">();
+  if (SceneNumber() == kLifeAndDeathArena) {
+    // Without the card no invitation goes out, so no waiting window stands for one.
+    if (cardNeeded && !OwnHoldsItem(kLifeAndDeathCard)) return Note("没有生死帖，无法进行生死擂台赛"_gbk);
+    text += "，需扣除一张生死帖"_gbk;
+  }
+  AskDuelWait(0, text, 70);
+  if (sender != nullptr) sender->SendContestCommand(kContestDuel, packed);
+  MarkDuelPending();
 }
 
 void ShowDuelChoice() {
   TOds_Form* list = OdsForm();
   if (list == nullptr) return;
   ShowChoiceList(*list, {300, 200, 194, 133, "add009", "请选择要切磋的方式"_gbk, 2113, 30, 56},
-                 {Bytes("1.近距离切磋"_gbk), Bytes("2.远距离切磋"_gbk)}, DuelChoice);
+                 {Bytes("1.近距离切磋"_gbk), Bytes("2.远距离切磋"_gbk)}, ChooseDuelWay);
 }
 
 void RegisterAttack() {
@@ -329,35 +361,26 @@ void OnDuelTarget(Tqe_CommandForm& form, HitObject* hit, std::int32_t cursorKind
   if (target == -1 || target == OwnId()) return;
   if (IsMerchantInTable(target)) return Note("无法与商人进行切磋"_gbk);
   form.DuelKind = 0;
-  Tqe_MsgSender* sender = Sender();
-  const Bytes packed = PackDWord(static_cast<std::uint32_t>(target));
   if (cursorKind == kDuelCardCursor) {
     if (OwnTeamId() != 0) return;
     form.DuelKind = 2;
     AskDuelWait(2, "等待对方回应中，需扣除一张比武帖"_gbk, 70);
-    if (sender != nullptr) sender->SendDuelInvite(static_cast<std::uint32_t>(target));
+    if (Tqe_MsgSender* sender = Sender()) sender->SendDuelInvite(static_cast<std::uint32_t>(target));
     MarkDuelPending();
     return;
   }
-  if (OwnTeamId() != 0) {
-    const Tqe_GroupManager* groups = GroupManager();
-    const Tqe_Group* group = groups != nullptr ? groups->OwnGroupOf() : nullptr;
-    if (group == nullptr || group->LeaderId != OwnId()) return Note("你不是队长"_gbk);
-    if (group->MemberCount == 0) return Note("人数不对"_gbk);
-    AskDuelWait(1, "等待对方回应中"_gbk, 100);
-    if (sender != nullptr) sender->SendContestCommand(kContestTeamDuel, packed);
-    MarkDuelPending();
-    return;
-  }
-  Bytes text = GbkString<"等待对方回应中">();
-  if (SceneNumber() == kLifeAndDeathArena) {
-    // Without the card no invitation goes out, so no waiting window stands for one.
-    if (!OwnHoldsItem(kLifeAndDeathCard)) return Note("没有生死帖，无法进行生死擂台赛"_gbk);
-    text += "，需扣除一张生死帖"_gbk;
-  }
-  AskDuelWait(form.DuelKind, text, 70);
-  if (sender != nullptr) sender->SendContestCommand(kContestDuel, packed);
-  MarkDuelPending();
+  SendDuelInvitation(form, target, true);
+}
+
+void InviteDuelByName(bool ok, std::string_view name) {
+  if (!ok) return;
+  if (name.empty()) return Note("姓名不可为空白"_gbk);
+  const Tqe_PlayerManager* players = PlayerManager();
+  const Tqe_Player* player = players != nullptr ? players->PlayerAt(players->IndexOfName(name)) : nullptr;
+  if (player == nullptr) return Note("输入名称错误或玩家不在线上"_gbk);
+  if (player->Id == OwnId()) return Note("切磋对象不能是自己"_gbk);
+  if (IsMerchantInTable(player->Id)) return Note("无法与商人进行切磋"_gbk);
+  SendDuelInvitation(CommandForm(), player->Id, false);
 }
 
 void RegisterCombatCommands() {

@@ -33,6 +33,9 @@ void OnJoinTarget(HitObject* hit);
 void OnMultiJoinTarget(HitObject* hit);
 void OnWatchTarget(HitObject* hit);
 void OnDuelTarget(Tqe_CommandForm& form, HitObject* hit, std::int32_t cursorKind);
+// The distant duel's typed name (also the chat line pop-up's): refused when empty, unknown, the
+// own or a merchant standing on the map; then invited as the close pick invites.
+void InviteDuelByName(bool ok, std::string_view name);
 
 void OnTeamName(bool ok, std::string_view text);
 void OnRecruitTarget(HitObject* hit);
@@ -52,6 +55,9 @@ void OnMailAllOrgConfirmed(bool ok);
 
 void OnRapportTarget(HitObject* hit);
 void OnCancelRapportConfirmed(bool ok);
+// The castration warning window after self-castration's pictures: refused to a woman and to a
+// character castrated already.
+void OpenCastration();
 // The item use's question before an item that needs self-castration: OK runs command 3011.
 void OnSelfCastrationConfirmed(Tqe_CommandForm& form, bool ok);
 

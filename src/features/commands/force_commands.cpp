@@ -132,12 +132,22 @@ void RegisterRapport() {
   });
   RegisterCommandAction(3011, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(IsStaffId(OwnId()))})) return;
-    // The castration itself and its picture sequence belong to later windows.
-    LogUnbuiltOnce(IsSimplifiedMode(false) ? "StartSelfCastration" : "TB_JPGAnim");
+    // The picture sequence before the warning belongs to a later window.
+    if (IsSimplifiedMode(false)) return OpenCastration();
+    LogUnbuiltOnce("TB_JPGAnim");
   });
 }
 
 }  // namespace
+
+void OpenCastration() {
+  constexpr std::uint8_t kMale = 1;
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  if (role->Sex != kMale) return Note("女生无法使用此功能"_gbk);
+  if (role->Castration != 0) return Note("你已自宫过了"_gbk);
+  OpenRegistered(RegisteredWindow::CastrateInfo, "Tmir_CastrateInfo");
+}
 
 void OnRapportTarget(HitObject* hit) {
   auto* man = dynamic_cast<Tqe_Man*>(hit);

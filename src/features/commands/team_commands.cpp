@@ -234,7 +234,7 @@ void RegisterPorters() {
     if (TOds_Form* list = OdsForm())
       ShowChoiceList(*list, {300, 200, 194, 133, "add009", "请选择要存放的方式"_gbk, 2113, 30, 56},
                      {Bytes("1.") + Bytes("存放钱庄"_gbk), Bytes("2.") + Bytes("存放保险箱"_gbk)},
-                     [](std::int32_t row) { ChoosePorterWay(row); });
+                     [](std::int32_t row) { ChoosePorterStorage(row); });
     if (sender != nullptr) sender->SendHomeCmd37();
   });
   RegisterCommandAction(2034, [](Tqe_CommandForm&) {

@@ -368,7 +368,7 @@ void StorageBoxMenuChosen(TOds_Form& form, std::int32_t row) {
   }
 }
 
-void PickAwardItem(TOds_Form& form, std::int32_t row) {
+void AskExtraPrize(TOds_Form& form, std::int32_t row) {
   constexpr std::array<std::uint16_t, 2> kAwards = {58591, 58592};
   if (row < 1 || row > static_cast<std::int32_t>(kAwards.size())) return;
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::ItemName(kAwards[static_cast<std::size_t>(row - 1)])), row + 30,

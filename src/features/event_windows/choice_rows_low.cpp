@@ -153,7 +153,7 @@ void ConfirmPrize(TOds_Form&, std::int32_t tag) {
   Send(Request{0x31, 0x32}.Byte(row));
 }
 
-void ConfirmPrizeOption(TOds_Form& form, std::int32_t tag) {
+void ConfirmBonusPrize(TOds_Form& form, std::int32_t tag) {
   const std::int32_t option = tag - 30;
   if (option < 1 || option > 2) return;
   Send(Request{0x31, 0x32}.Byte(form.Context));
@@ -336,18 +336,18 @@ void ChooseTrainingDummy(TOds_Form& form, std::int32_t row) {
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::PuppetName(static_cast<std::size_t>(row - 1))), row + 11, choice_rows::ConfirmTrainingDummy);
 }
 
-void PickPrize(TOds_Form& form, std::int32_t row) {
+void AskPrize(TOds_Form& form, std::int32_t row) {
   if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kPrizeItems.size())) return;
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::ItemName(choice_rows::kPrizeItems[static_cast<std::size_t>(row - 1)])), row + 30, choice_rows::ConfirmPrize);
 }
 
-void PickPrizeOption(TOds_Form& form, std::int32_t row) {
+void AskBonusPrize(TOds_Form& form, std::int32_t row) {
   if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kAwardItems.size())) return;
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::ItemName(choice_rows::kAwardItems[static_cast<std::size_t>(row - 1)])), row + 30,
-      choice_rows::ConfirmPrizeOption);
+      choice_rows::ConfirmBonusPrize);
 }
 
-void PickWeaponCategory(TOds_Form& form, std::int32_t row) {
+void AskWeaponCategory(TOds_Form& form, std::int32_t row) {
   if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kWeaponCategories.size())) return;
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + Bytes(choice_rows::kWeaponCategories[static_cast<std::size_t>(row - 1)]) + "_", row,
       choice_rows::ConfirmWeaponCategory);
@@ -382,7 +382,7 @@ void ChooseMemberToExpel(TOds_Form& form, std::int32_t row) {
   choice_rows::Ask(form, Bytes("确定要开除"_gbk) + choice_rows::Quoted(name), row, choice_rows::ConfirmExpelMember);
 }
 
-void PickNameChange(TOds_Form&, std::int32_t row) {
+void ChooseRename(TOds_Form&, std::int32_t row) {
   Tqe_TextInputForm* prompt = TextInputForm();
   if (prompt == nullptr) return;
   if (row == 1) {
@@ -394,13 +394,13 @@ void PickNameChange(TOds_Form&, std::int32_t row) {
   prompt->AskText("确定选择「更改名称」(确认后,将扣除游戏点数100点)"_gbk, choice_rows::AnswerNewName);
 }
 
-void PickPokeJackpot(TOds_Form& form, std::int32_t row) {
+void ChoosePrizeItem(TOds_Form& form, std::int32_t row) {
   if (!choice_rows::HasRow(form, row, 1) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row + 10,
       choice_rows::ConfirmPokeJackpot);
 }
 
-void PickIsland(TOds_Form& form, std::int32_t row) {
+void ChooseIsland(TOds_Form& form, std::int32_t row) {
   if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kIslands.size())) return;
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::kIslands[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row + 10,
       choice_rows::ConfirmIsland);

@@ -136,12 +136,12 @@ void ConfirmBurstArt(TOds_Form& form, std::int32_t tag) {
   Send(Request{0x31, 0x38}.Word(form.Values1[static_cast<std::size_t>(tag)]).Word(form.Context));
 }
 
-void ConfirmWeaponArt(TOds_Form& form, std::int32_t tag) {
+void ConfirmBurstArtChange(TOds_Form& form, std::int32_t tag) {
   if (!HasRow(form, tag + 1, 1)) return;
   Send(Request{0x31, 0x74}.Word(form.Values1[static_cast<std::size_t>(tag)]).Word(form.Context));
 }
 
-void ConfirmAttributeToForget(TOds_Form& form, std::int32_t tag) {
+void ConfirmForgetAttribute(TOds_Form& form, std::int32_t tag) {
   if (!HasRow(form, tag + 1, 1)) return;
   Send(Request{0x31, 0x76}.Word(EquippedSerial()).Word(form.Values1[static_cast<std::size_t>(tag)]));
 }
@@ -187,19 +187,19 @@ void AttributeToForgetRows(TOds_Form& form, std::string_view) {
 }  // namespace choice_rows
 
 
-void PickWeaponAttribute(TOds_Form& form, std::int32_t row) {
+void AskWeaponAttribute(TOds_Form& form, std::int32_t row) {
   if (row < 1 || row > static_cast<std::int32_t>(choice_rows::kAttributeShortNames.size())) return;
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(choice_rows::kAttributeShortNames[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row,
       choice_rows::ConfirmWeaponAttribute);
 }
 
-void PickBurstArt(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutArt(form, row, choice_rows::ConfirmBurstArt); }
-void PickWeaponArt(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutArt(form, row, choice_rows::ConfirmWeaponArt); }
+void AskBurstArt(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutArt(form, row, choice_rows::ConfirmBurstArt); }
+void AskBurstArtChange(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutArt(form, row, choice_rows::ConfirmBurstArtChange); }
 
-void PickAttributeToForget(TOds_Form& form, std::int32_t row) {
+void AskForgetAttribute(TOds_Form& form, std::int32_t row) {
   if (!choice_rows::HasRow(form, row, 1) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(form.ValueTexts[static_cast<std::size_t>(row - 1)]) + Bytes("？"_gbk), row - 1,
-      choice_rows::ConfirmAttributeToForget);
+      choice_rows::ConfirmForgetAttribute);
 }
 
 }  // namespace xv

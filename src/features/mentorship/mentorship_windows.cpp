@@ -1,13 +1,12 @@
 #include "features/mentorship/mentorship_windows.h"
 
-#include <set>
 #include <string>
 
 #include "client/msg_sender.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
-#include "core/xv_log.h"
 #include "features/mentorship/mentor_window_parts.h"
 #include "features/mentorship/mir_wu_gon_train.h"
 #include "features/mentorship/mir_wu_gon_train_info.h"
@@ -19,9 +18,12 @@
 #include "ui/ods_form.h"
 #include "ui/ods_scroll_bar.h"
 #include "ui/qe_button.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
 #include "windows/ods_study_wugon.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/teaching_data.h"
 
@@ -34,16 +36,24 @@ constexpr std::string_view kMasterRows[] = {"武功传授"_gbk, "武功条件"_g
                                             "取消警告"_gbk, "开除徒弟"_gbk, "徒弟查询"_gbk};
 constexpr std::string_view kBasicConditions = "基本武功学习条件比照系统设定"_gbk;
 constexpr std::size_t kConditionRows = 31;
+constexpr std::string_view kTeachingNotSet = "你已经达到师父的条件 但你还没有设定武功传授"_gbk;
+constexpr std::string_view kSwitchOff = "请先打开师徒关系开关"_gbk;
+constexpr std::string_view kNoSectForCommand = "你没有门派 无法使用此指令"_gbk;
+constexpr std::string_view kNoApprentice = "你没有徒弟 无法使用此指令"_gbk;
+constexpr std::string_view kFameTooLow = "名声低于2000不能开除徒弟"_gbk;
+constexpr std::string_view kAlreadyApprentice = "他已经是你的徒弟了"_gbk;
+constexpr std::string_view kMerchantRefused = "商人无法拜师"_gbk;
+constexpr std::string_view kOtherSectMaster = "只能拜同门派的人为师"_gbk;
+// Game setting option 79 is the master-and-apprentice switch.
+constexpr std::size_t kMentorSwitchOption = 79;
+// With a sect, expelling asks this much fame.
+constexpr std::uint32_t kExpelFame = 2000;
+constexpr std::int32_t kPickCursor = 6;
 
 void SendOwnId() {
   const Tqe_Role* role = Role();
   if (Tqe_MsgSender* sender = MentorSender(); sender != nullptr && role != nullptr)
     sender->SendServiceCmd20(PackDWord(role->OwnId));
-}
-
-void LogRowOnce(std::int32_t row) {
-  static std::set<std::int32_t> logged;
-  if (logged.insert(row).second) LogError("the master's command list: row " + std::to_string(row) + " is not built yet");
 }
 
 void ShowConditionList() {
@@ -62,6 +72,46 @@ void ShowConditionList() {
   list->SetRowHeight(20);
   list->SetTextTop(58);
   list->ShowList(2);
+}
+
+std::uint16_t OwnSect() {
+  const Tqe_Role* role = Role();
+  return role != nullptr ? role->GetFactionId() : 0;
+}
+
+// The apprentice rows' list: the apprentices in slot order up to the first id 0; without a row
+// handler it only shows them.
+void ShowApprenticeList(bool choosable) {
+  TOds_Form* list = OdsForm();
+  const Tqe_Role* role = Role();
+  if (list == nullptr || role == nullptr) return;
+  list->ResetList();
+  list->PictureName = Bytes("cwugon2");
+  list->SetBounds(280, 140, 295, 326);
+  list->Header1 = Bytes("徒弟名单"_gbk);
+  list->HeaderColour1 = 2113;
+  list->HeaderTop1 = 42;
+  list->RowColour = 31;
+  for (const Tqe_Role::RoleApprentice& apprentice : role->Apprentices) {
+    if (apprentice.Id == 0) break;
+    list->AddLine(apprentice.Name);
+  }
+  if (choosable) list->OnRowChosen = ChooseApprentice;
+  list->SetRowHeight(20);
+  list->SetTextTop(58);
+  list->ShowList(2);
+  list->HoverHighlight = choosable;
+}
+
+// The next world click on a character goes to `clicked`.
+void ArmCharacterPick(void (*clicked)(const Tqe_Man&)) {
+  Tqe_Cursor* cursor = GameCursor();
+  if (cursor == nullptr) return;
+  cursor->SetKind(kPickCursor);
+  cursor->ArmAction([clicked](std::int32_t, platform::ShiftState) {
+    const Tqe_MenuHandler* handler = MenuHandler();
+    if (const auto* man = handler != nullptr ? dynamic_cast<const Tqe_Man*>(handler->Hit) : nullptr) clicked(*man);
+  });
 }
 
 void OpenStudyFromMaster() {
@@ -106,10 +156,68 @@ void ChooseMasterCommand(std::int32_t row) {
       SendOwnId();
       ShowConditionList();
       return;
+    case 3: {
+      const Tqe_GameSet* settings = GameSet();
+      if (!Teaching().Ready) return Notice(kTeachingNotSet);
+      if (settings == nullptr || settings->Options[kMentorSwitchOption] == 0) return Notice(kSwitchOff);
+      return ArmCharacterPick(TakeClickedApprentice);
+    }
+    case 4:
+    case 5: {
+      CommandForm().ApprenticeAction = static_cast<std::uint8_t>(row == 4 ? kWarningLetter : kCancelWarning);
+      const Tqe_Role* role = Role();
+      if (OwnSect() == 0) return Notice(kNoSectForCommand);
+      if (role == nullptr || role->ApprenticeCount() == 0) return Notice(kNoApprentice);
+      return ShowApprenticeList(true);
+    }
+    case 6: {
+      CommandForm().ApprenticeAction = kExpel;
+      const Tqe_Role* role = Role();
+      if (role == nullptr || role->ApprenticeCount() == 0) return Notice(kNoApprentice);
+      if (OwnSect() != 0 && role->Fame < kExpelFame) return Notice(kFameTooLow);
+      return ShowApprenticeList(true);
+    }
+    case 7:
+      return ShowApprenticeList(false);
     default:
-      LogRowOnce(row);
       return;
   }
+}
+
+void ChooseApprentice(std::int32_t row) {
+  const Tqe_Role* role = Role();
+  Tqe_MsgSender* sender = MentorSender();
+  if (role == nullptr || sender == nullptr || row < 1 || row > role->ApprenticeCount()) return;
+  const Tqe_Role::RoleApprentice& apprentice = role->Apprentices[static_cast<std::size_t>(row - 1)];
+  switch (CommandForm().ApprenticeAction) {
+    case kExpel: return sender->SendServiceCmd9(PackDWord(static_cast<std::uint32_t>(apprentice.Id)));
+    case kWarningLetter: return sender->SendServiceCmd10(apprentice.Name);
+    case kCancelWarning: return sender->SendServiceCmd11(apprentice.Name);
+    default: return;
+  }
+}
+
+void TakeClickedApprentice(const Tqe_Man& target) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr || target.Id == static_cast<std::int32_t>(role->OwnId)) return;
+  for (const Tqe_Role::RoleApprentice& apprentice : role->Apprentices) {
+    if (apprentice.Id == 0) break;
+    if (apprentice.Id == target.Id) return Notice(kAlreadyApprentice);
+  }
+  const int figure = target.GetAppearance();
+  if ((figure >= 11 && figure <= 18) || (figure >= 138 && figure <= 145)) return Notice(kMerchantRefused);
+  if (Tqe_MsgSender* sender = MentorSender()) sender->SendServiceCmd8(static_cast<std::uint32_t>(target.Id));
+}
+
+void ArmTakeMaster() { ArmCharacterPick(AskClickedMaster); }
+
+void AskClickedMaster(const Tqe_Man& target) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr || target.Id == static_cast<std::int32_t>(role->OwnId)) return;
+  const Tqe_Player* player = target.Player();
+  const std::uint16_t targetSect = player != nullptr ? player->FactionId : 0;
+  if (OwnSect() != 0 && targetSect != OwnSect()) return Notice(kOtherSectMaster);
+  if (Tqe_MsgSender* sender = MentorSender()) sender->SendServiceCmd7(static_cast<std::uint32_t>(target.Id));
 }
 
 void ChooseTeachingLimitArt(std::int32_t row) {
@@ -126,8 +234,10 @@ void ConnectMentorshipWindows() {
   ports.offerListFilled = [](int count) { EnsureOfferWindow().SetOfferCount(count); };
   ports.showOffer = [](std::string_view intro) { EnsureOfferWindow().ShowOffer(intro); };
   ports.teachListFilled = [](int count) { MakeTeachingWindow().RightBar->SetCount(count); };
-  // The command menu's "take an apprentice" after the rule pages opens the master's list.
+  // The command menu's "take an apprentice" after the rule pages opens the master's list;
+  // "become an apprentice" arms the pick of the master (the animation before it is the menu's own).
   RuleEntryPortSet().actions[1] = OpenMasterCommandList;
+  RuleEntryPortSet().actions[2] = ArmTakeMaster;
   // The offline study window: the scene effect 206 and item 37368.
   RegisterLogoutStudyWindow();
 }

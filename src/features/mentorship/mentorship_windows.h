@@ -8,11 +8,23 @@
 
 namespace xv {
 
+class Tqe_Man;
+
 // The master's command list in the shared service list (0x99 0x0F sent first).
 void OpenMasterCommandList();
-// Its row handler (1-based): 1 the teaching window, 2 the learning-conditions list; the
-// apprentice rows are another service's and log once.
+// Its row handler (1-based): 1 the teaching window, 2 the learning-conditions list, 3 a world
+// click that takes an apprentice, 4..6 the apprentice list for a warning letter, its cancel or
+// the expulsion, 7 the apprentice list to look at.
 void ChooseMasterCommand(std::int32_t row);
+// The apprentice list's row handler (1-based), by the command menu's apprentice action.
+void ChooseApprentice(std::int32_t row);
+// The world click of row 3 on another character: asks him to become the own apprentice.
+void TakeClickedApprentice(const Tqe_Man& target);
+// Taking a master: the pick armed after the rule pages, and its click on another character: one
+// of another sect is refused to a character who has a sect; else 0x99 0x07 with his id.
+void ArmTakeMaster();
+void AskClickedMaster(const Tqe_Man& target);
+enum ApprenticeActionKind : std::uint8_t { kExpel = 1, kWarningLetter = 2, kCancelWarning = 3 };
 // The learning-conditions list's row handler (1-based).
 void ChooseTeachingLimitArt(std::int32_t row);
 // Fills the mentorship ports and the command menu's "take an apprentice" entry.

@@ -10,6 +10,7 @@
 #include "core/xv_log.h"
 #include "features/npc_services/npc_service_context.h"
 #include "features/npc_services/npc_service_windows.h"
+#include "features/npc_services/sea_headquarters_choices.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "windows/server_list.h"
@@ -51,7 +52,7 @@ bool MenuService(std::int32_t service) {
       for (const Bytes& line : {GbkString<"1.布置海上总坛">(), GbkString<"2.蛟龙特殊合成">(), GbkString<"3.圣兽喂养">(),
                                 GbkString<"4.">() + GbkString<"设定收购金额">()})
         list->AddLine(line);
-      list->OnRowChosen = [](std::int32_t row) { LogChoice("OnSeaBaseMenu", row); };
+      list->OnRowChosen = ChooseSeaHeadquartersService;
       Show(*list, 2, 0, 0);
       return true;
     case 208: {
@@ -156,13 +157,7 @@ void ShowSiegeSideList() {
   list->AddLine(GbkString<"1.加入攻方">());
   list->AddLine(GbkString<"2.加入守方">());
   list->AddLine(GbkString<"3.取消">());
-  // The builder refuses the attackers' side to the sea base's own members and to a ghost boat.
-  list->OnRowChosen = [](std::int32_t row) {
-    constexpr int kJoinFortWar = 71, kAttackers = 2, kDefenders = 1;
-    Tqe_MsgSender* s = Sender();
-    if (s == nullptr || (row != 0 && row != 1)) return;
-    s->SendFortWarCommand(kJoinFortWar, row == 0 ? kAttackers : kDefenders);
-  };
+  list->OnRowChosen = ChooseFortWarSide;
   list->ShowList(2);
 }
 

@@ -9,6 +9,7 @@ struct SeaZoneWindows {
   std::unique_ptr<TPMW_InquireDepotForm> depot;
   std::unique_ptr<TSea_Build> build;
   std::unique_ptr<TPMW_FeedStBeast> feed;
+  std::unique_ptr<TPMW_RewardFeedForm> reward;
   std::unique_ptr<TPMW_SeaZoneEdit> editor;
   std::array<int, 2> gates{};
 };
@@ -38,6 +39,15 @@ TSea_Build& CreateSeaBuildWindow() {
   return *Windows().build;
 }
 TPMW_FeedStBeast* FeedStBeastForm() { return Windows().feed.get(); }
+TPMW_FeedStBeast& CreateFeedStBeastForm() {
+  if (!Windows().feed) Windows().feed = std::make_unique<TPMW_FeedStBeast>();
+  return *Windows().feed;
+}
+TPMW_RewardFeedForm* RewardFeedForm() { return Windows().reward.get(); }
+TPMW_RewardFeedForm& CreateRewardFeedForm() {
+  if (!Windows().reward) Windows().reward = std::make_unique<TPMW_RewardFeedForm>();
+  return *Windows().reward;
+}
 TPMW_SeaZoneEdit* SeaZoneEditor() { return Windows().editor.get(); }
 TPMW_SeaZoneEdit& CreateSeaZoneEditor() {
   if (!Windows().editor) Windows().editor = std::make_unique<TPMW_SeaZoneEdit>();

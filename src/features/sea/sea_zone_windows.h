@@ -36,6 +36,13 @@ class TPMW_FeedStBeast {
   bool Shown = false;
 };
 
+// The guild master's purchase amount for the holy beast's feed (row 4 of the headquarters list).
+class TPMW_RewardFeedForm {
+ public:
+  void ShowForm() { Shown = true; }
+  bool Shown = false;
+};
+
 class TPMW_SeaZoneEdit {
  public:
   void LoadElements(std::string_view records) { Elements = Bytes(records); }
@@ -52,6 +59,9 @@ TPMW_InquireDepotForm* InquireDepotForm();
 TSea_Build* SeaBuildWindow();
 TSea_Build& CreateSeaBuildWindow();
 TPMW_FeedStBeast* FeedStBeastForm();
+TPMW_FeedStBeast& CreateFeedStBeastForm();
+TPMW_RewardFeedForm* RewardFeedForm();
+TPMW_RewardFeedForm& CreateRewardFeedForm();
 TPMW_SeaZoneEdit* SeaZoneEditor();
 TPMW_SeaZoneEdit& CreateSeaZoneEditor();
 // The windows gone (tests, the world's teardown).

@@ -517,7 +517,7 @@ void OpenStorageBox(std::uint8_t boxKind) {
 
 void DiscardStorageBox() { DiscardWindow(BoxUnit()); }
 
-void ChoosePorterWay(std::int32_t row) {
+void ChoosePorterStorage(std::int32_t row) {
   Tmir_HighLevelSkill* skills = HighLevelSkill();
   if (skills == nullptr || (row != 1 && row != 2)) return;
   if (row == 2 && skills->HasStrongBox == 0) return StoreNote(kNoStrongBox);

@@ -124,7 +124,7 @@ Trov_SaveStuffForm* StorageBoxWindow();
 void OpenStorageBox(std::uint8_t boxKind);
 void DiscardStorageBox();
 // The answer to the porter's way (1 the bank, 2 the strongbox): the porter set-up window.
-void ChoosePorterWay(std::int32_t row);
+void ChoosePorterStorage(std::int32_t row);
 // The porter's trips: every 5000 ms fifty of each carried kind the player holds fifty times.
 void PorterTrips(std::uint32_t now);
 

@@ -73,6 +73,7 @@ void SetListActive(bool on) {
   Tqe_MenuHandler* handler = MenuHandler();
   if (list == nullptr || !list->Shown) return;
   list->Enabled = on;
+  list->HoverHighlight = on;
   if (on && handler != nullptr) handler->SetModal(true, list);
 }
 
@@ -209,7 +210,7 @@ void DiscardApplyStrongBox() {
   unit.reset();
 }
 
-void WithdrawOneFromStrongBox(std::int32_t row) {
+void ChooseWithdrawRow(std::int32_t row) {
   StrongboxState* box = Strongbox();
   if (box == nullptr || row < 0 || static_cast<std::size_t>(row) >= box->Records.size()) return;
   box->ChosenRow = row + 1;
@@ -217,26 +218,29 @@ void WithdrawOneFromStrongBox(std::int32_t row) {
   OpenApplyStrongBox(Tmir_ApplyStrongBox::kTakeOne);
 }
 
-void AskStrongBoxAmount(std::int32_t row) {
+void AskWithdrawAmount(std::int32_t row) {
   StrongboxState* box = Strongbox();
   if (box == nullptr || row < 0 || static_cast<std::size_t>(row) >= box->Records.size()) return;
-  box->ChosenRow = row + 1;
-  const StrongboxRecord& record = box->Records[static_cast<std::size_t>(row)];
   Tqe_TextInputForm* prompt = TextInputForm();
   if (prompt == nullptr) return;
+  box->ChosenRow = row + 1;
+  const StrongboxRecord& record = box->Records[static_cast<std::size_t>(row)];
+  // The list stays behind the prompt, still until the answer.
+  if (TOds_Form* list = OdsForm()) list->HoverHighlight = false;
   prompt->AskNumber(Bytes(kAmountAsk) + record.Name + Bytes(kAmountRange) + std::to_string(record.Count), kLargestAmount,
-                    StrongBoxAmountEntered);
+                    CheckWithdrawAmount);
 }
 
-void StrongBoxAmountEntered(bool ok, std::int32_t amount) {
+void CheckWithdrawAmount(bool ok, std::int32_t amount) {
   StrongboxState* box = Strongbox();
   const StrongboxRecord* record = ChosenRecord();
-  if (!ok || box == nullptr || record == nullptr || amount <= 0) return;
-  if (amount > record->Count) {
-    AddStageNote(Bytes(kTakeNotSoMany) + record->Name + Bytes(kTakeAskAgain), 0);
+  if (box == nullptr || record == nullptr) return;
+  if (ok) box->ChosenAmount = std::clamp(amount, 0, kLargestAmount);
+  if (!ok || amount <= 0 || amount > record->Count) {
+    if (ok && amount > record->Count) AddStageNote(Bytes(kTakeNotSoMany) + record->Name + Bytes(kTakeAskAgain), 0);
+    SetListActive(true);
     return;
   }
-  box->ChosenAmount = std::min(amount, kLargestAmount);
   SetListActive(false);
   OpenApplyStrongBox(Tmir_ApplyStrongBox::kTakeAmount);
 }

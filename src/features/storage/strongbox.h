@@ -40,10 +40,11 @@ void OpenApplyStrongBox(std::uint8_t mode);
 // Frees the window without a request (the world's end, tests).
 void DiscardApplyStrongBox();
 
-// The strongbox list's records (0-based): a left click on a row takes one item of the row (mode 1), a
-// right click asks how many (at most the row's count) and then takes them (mode 2).
-void WithdrawOneFromStrongBox(std::int32_t row);
-void AskStrongBoxAmount(std::int32_t row);
-void StrongBoxAmountEntered(bool ok, std::int32_t amount);
+// The strongbox list's records (0-based): a click on a row takes one item of the row (mode 1); a
+// right click asks how many, and an answer within the row's count takes them (mode 2), while
+// cancel, 0, a text that is no number or too many returns to the list.
+void ChooseWithdrawRow(std::int32_t row);
+void AskWithdrawAmount(std::int32_t row);
+void CheckWithdrawAmount(bool ok, std::int32_t amount);
 
 }  // namespace xv

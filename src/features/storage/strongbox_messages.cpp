@@ -108,8 +108,8 @@ void HandleStrongboxList(Tqe_StageCtrl& ctrl, std::string_view body) {
   list->RowLeft = 45;
   list->CloseOnChoice = false;
   list->CloseOnRightChoice = false;
-  list->OnRowChosen = [](std::int32_t row) { WithdrawOneFromStrongBox(RecordOfRow(row)); };
-  list->OnRowRightChosen = [](std::int32_t row) { AskStrongBoxAmount(RecordOfRow(row)); };
+  list->OnRowChosen = [](std::int32_t row) { ChooseWithdrawRow(RecordOfRow(row)); };
+  list->OnRowRightChosen = [](std::int32_t row) { AskWithdrawAmount(RecordOfRow(row)); };
   list->ItemTooltips = true;
   list->OnRowHover = [](std::int32_t row) {
     if (TOds_Form* shown = OdsForm(); shown != nullptr && row >= 0 && row < static_cast<std::int32_t>(kOdsTooltipCount))

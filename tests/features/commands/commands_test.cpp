@@ -30,6 +30,7 @@
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_form.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
@@ -541,6 +542,26 @@ TEST_F(PersonalCommandsTest, TheInlayListOpensItsWindowInTheChosenRowsMode) {
   }
   EXPECT_EQ(Opens(), (std::vector<std::pair<RegisteredWindow, std::int32_t>>{{RegisteredWindow::Inlay, 1},
                                                                               {RegisteredWindow::Inlay, 2}}));
+}
+
+// The castration warning: refused to a woman and to a character castrated already; otherwise the
+// registered warning window opens, once.
+TEST_F(CommandsTest, TheCastrationWarningIsRefusedToWomenAndTheCastrated) {
+  int opened = 0;
+  RegisterWindowKind(RegisteredWindow::CastrateInfo,
+                     {[] { return std::make_unique<Tqe_Form>(); }, [&opened](Tqe_GrBasic&, std::int32_t, std::int32_t) { ++opened; }});
+  OwnRole().Sex = 2;
+  commands::OpenCastration();
+  OwnRole().Sex = 1;
+  OwnRole().Castration = 1;
+  commands::OpenCastration();
+  EXPECT_EQ(Notes(), (std::vector<Bytes>{Bytes("女生无法使用此功能"_gbk), Bytes("你已自宫过了"_gbk)}));
+  OwnRole().Castration = 0;
+  commands::OpenCastration();
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(Sent().empty());
+  ClearRegisteredWindows();
 }
 
 }  // namespace

@@ -20,7 +20,11 @@
 #include "ui/ods_form.h"
 #include "ui/ods_memo.h"
 #include "ui/qe_editor.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "client/qe_gameset.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/martial/teaching_data.h"
@@ -339,6 +343,112 @@ TEST_F(MentorshipWindowsTest, TheMastersCommandListOpensTheTeachingWindowAndTheC
   ASSERT_NE(ConditionWindow(), nullptr);
   EXPECT_EQ(ConditionWindow()->ArtId, kTier23);
   EXPECT_EQ(ConditionWindow()->Fields[25]->Text, "2000000");
+}
+
+// The apprentice rows 3..7 by the own standing: the refusals in their order, the lists they open and
+// what a chosen apprentice sends by the row that opened the list.
+TEST_F(MentorshipWindowsTest, TheApprenticeRowsRefuseListAndSendByTheirAction) {
+  constexpr std::int32_t kApprenticeA = 601, kApprenticeB = 602, kLaterSlot = 603;
+  struct Case {
+    const char* name;
+    std::int32_t row;
+    std::uint16_t sect;
+    std::uint32_t fame;
+    bool apprentices;
+    std::vector<std::string> notes;
+    std::size_t rows;  // 0: no list
+    std::vector<std::string> sent;  // row 2 chosen
+  };
+  const Case cases[] = {
+      {"warning letter, no sect", 4, 0, 5000, true, {"你没有门派 无法使用此指令"}, 0, {}},
+      {"warning letter, no apprentice", 4, 12, 5000, false, {"你没有徒弟 无法使用此指令"}, 0, {}},
+      {"warning letter", 4, 12, 0, true, {}, 2, {"990ad2d2"}},
+      {"warning taken back", 5, 12, 0, true, {}, 2, {"990bd2d2"}},
+      {"expel, no apprentice", 6, 0, 5000, false, {"你没有徒弟 无法使用此指令"}, 0, {}},
+      {"expel with a sect at fame 1999", 6, 12, 1999, true, {"名声低于2000不能开除徒弟"}, 0, {}},
+      {"expel with a sect at fame 2000", 6, 12, 2000, true, {}, 2, {"99095a020000"}},
+      {"expel without a sect at any fame", 6, 0, 0, true, {}, 2, {"99095a020000"}},
+      {"the list to look at", 7, 0, 0, true, {}, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (OdsForm()->Shown) OdsForm()->CloseList();
+    SetSect(c.sect);
+    OwnRole().Fame = c.fame;
+    OwnRole().Apprentices = {};
+    if (c.apprentices) {
+      OwnRole().Apprentices[0] = {kApprenticeA, fixture::Gbk("甲")};
+      OwnRole().Apprentices[1] = {kApprenticeB, fixture::Gbk("乙")};
+      // After the first id 0 nothing more is listed.
+      OwnRole().Apprentices[3] = {kLaterSlot, fixture::Gbk("丙")};
+    }
+    ChooseMasterCommand(c.row);
+    EXPECT_EQ(TakeNotes(), c.notes);
+    EXPECT_EQ(OdsForm()->Shown ? OdsForm()->Rows.size() : 0u, c.rows);
+    if (c.rows != 0) {
+      EXPECT_EQ(OdsForm()->HoverHighlight, c.row != 7);
+      if (OdsForm()->OnRowChosen) OdsForm()->OnRowChosen(2);
+      if (OdsForm()->OnRowChosen) OdsForm()->OnRowChosen(3);  // no third apprentice
+    }
+    EXPECT_EQ(TakeSent(), c.sent);
+  }
+}
+
+// Row 3: not before the teaching is set up, nor with the switch off; then a pick whose click on
+// another character asks him, unless he is an apprentice already or a merchant.
+TEST_F(MentorshipWindowsTest, TakingAnApprenticeArmsAPickThatChecksTheClickedCharacter) {
+  const bool ownSettings = GameSet() == nullptr;
+  if (ownSettings) CreateGameSet();
+  ChooseMasterCommand(3);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"你已经达到师父的条件 但你还没有设定武功传授"}));
+  Data().Ready = true;
+  ChooseMasterCommand(3);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"请先打开师徒关系开关"}));
+  GameSet()->Options[79] = 1;
+  ChooseMasterCommand(3);
+  EXPECT_TRUE(TakeNotes().empty());
+  EXPECT_TRUE(GameCursor()->Armed);
+  EXPECT_EQ(GameCursor()->Kind, 6);
+  OwnRole().Apprentices[0] = {kMasterId, fixture::Gbk("师父")};
+  constexpr std::int32_t kStranger = 701, kMerchant = 702, kLastMerchant = 703;
+  for (const std::int32_t id : {kStranger, kMerchant, kLastMerchant}) ManManager()->AddMan(id);
+  const auto man = [](std::int32_t id) -> Tqe_Man& { return *ManManager()->ManAt(ManManager()->IndexOfId(id)); };
+  AddPlayer(kMerchant, "商人");
+  AddPlayer(kLastMerchant, "商人二");
+  man(kMerchant).SetAppearance(11);
+  man(kLastMerchant).SetAppearance(146);  // past the merchants' figures
+  ManManager()->AddMan(kMasterId);
+  TakeClickedApprentice(Own());
+  TakeClickedApprentice(man(kMasterId));
+  TakeClickedApprentice(man(kMerchant));
+  TakeClickedApprentice(man(kStranger));
+  TakeClickedApprentice(man(kLastMerchant));
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"他已经是你的徒弟了", "商人无法拜师"}));
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"9908bd020000", "9908bf020000"}));
+  if (ownSettings) DestroyGameSet();
+}
+
+// Taking a master by a click: the own character refused, another sect refused while the own has
+// one; without a sect anyone is asked.
+TEST_F(MentorshipWindowsTest, AMasterIsAskedOnlyInTheOwnSect) {
+  constexpr std::int32_t kSameSect = 711, kOtherSect = 712;
+  for (const std::int32_t id : {kSameSect, kOtherSect}) {
+    ManManager()->AddMan(id);
+    AddPlayer(id, "师");
+  }
+  PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(kSameSect))->FactionId = 12;
+  PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(kOtherSect))->FactionId = 13;
+  const auto man = [](std::int32_t id) -> const Tqe_Man& { return *ManManager()->ManAt(ManManager()->IndexOfId(id)); };
+  ArmTakeMaster();
+  EXPECT_TRUE(GameCursor()->Armed);
+  SetSect(12);
+  AskClickedMaster(Own());
+  AskClickedMaster(man(kOtherSect));
+  AskClickedMaster(man(kSameSect));
+  SetSect(0);
+  AskClickedMaster(man(kOtherSect));
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"只能拜同门派的人为师"}));
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"9907c7020000", "9907c8020000"}));
 }
 
 }  // namespace

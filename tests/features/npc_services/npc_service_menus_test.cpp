@@ -9,6 +9,7 @@
 #include "core/gbk_text.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
+#include "features/sea/sea_zone_windows.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
@@ -17,7 +18,9 @@
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "windows/equipment_picker.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
 
 namespace xv {
 namespace {
@@ -153,18 +156,57 @@ TEST_F(NpcServiceMenusTest, EachMenuShowsItsLinesAndItsChoiceSends) {
   Run(44, 1, true);  // the sea base's member enters the fort war
   ShowSiegeSideList();
   ASSERT_EQ(list->Rows.size(), 3u);
-  list->OnRowChosen(1);
-  list->OnRowChosen(0);  // the sea base's own members may not attack
+  list->OnRowChosen(2);  // the defenders
+  list->OnRowChosen(1);  // the sea base's own members may not attack
   EXPECT_EQ(notes.back(), Bytes("总坛组织人员 无法加入攻方"_gbk));
   seaBase = false;
   ghostBoat = true;
-  list->OnRowChosen(0);  // nor a ghost boat
+  list->OnRowChosen(1);  // nor a ghost boat
   EXPECT_EQ(notes.back(), Bytes("幽灵快艇不能参战"_gbk));
-  list->OnRowChosen(1);  // whose second choice goes out as it is
+  list->OnRowChosen(2);  // whose defenders' row goes out as it is
   ghostBoat = false;
-  list->OnRowChosen(2);  // cancel
-  list->OnRowChosen(0);
+  list->OnRowChosen(3);  // cancel
+  list->OnRowChosen(1);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("9E46"), FromHex("9E4701"), FromHex("9E4701"), FromHex("9E4702")}));
+}
+
+// The sea headquarters' list of the owning guild: the layout editor only from seats 1..7, the
+// holy beast's feeding, and the purchase amount for the guild master, opened once.
+TEST_F(NpcServiceMenusTest, TheSeaHeadquartersRowsCheckTheSeatAndTheRank) {
+  constexpr std::uint16_t kGuild = 7;
+  CreatePlayerManager();
+  CreateOrgManager();
+  Tqe_PlayerManager& players = *PlayerManager();
+  players.PlayerAt(players.AddPlayer(1000))->OrgId = kGuild;
+  Tqe_OrgManager& orgs = *OrgManager();
+  Tqe_Organization& guild = *orgs.OrgAt(orgs.AddOrg(kGuild));
+  guild.Members[7] = 1000;  // seat 8
+  seaBase = true;
+  Run(132);
+  ASSERT_EQ(list->Rows.size(), 4u);
+  list->OnRowChosen(1);  // a guild that does not hold the headquarters: nothing
+  orgs.PlaceOwners[8] = kGuild;
+  list->OnRowChosen(1);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("组织位阶不够"_gbk)});
+  list->OnRowChosen(4);
+  EXPECT_EQ(notes.back(), Bytes("您不是帮主,无法使用此指令"_gbk));
+  EXPECT_EQ(RewardFeedForm(), nullptr);
+  guild.Members[7] = 0;
+  guild.Members[0] = 1000;  // the guild master's seat
+  list->OnRowChosen(1);
+  list->OnRowChosen(3);
+  ASSERT_NE(FeedStBeastForm(), nullptr);
+  list->OnRowChosen(4);
+  ASSERT_NE(RewardFeedForm(), nullptr);
+  EXPECT_TRUE(RewardFeedForm()->Shown);
+  RewardFeedForm()->Shown = false;
+  list->OnRowChosen(4);  // while it exists nothing opens again
+  EXPECT_FALSE(RewardFeedForm()->Shown);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("A602"), FromHex("A604")}));
+  EXPECT_EQ(notes.size(), 2u);
+  FreeSeaZoneWindows();
+  DestroyOrgManager();
+  DestroyPlayerManager();
 }
 
 }  // namespace

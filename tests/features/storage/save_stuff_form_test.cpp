@@ -165,11 +165,11 @@ TEST_F(SaveStuffFormTest, PorterSetUpTakesThreeKindsAndChecksTheMoney) {
   Hold(kSalt, 1);
   Hold(kWine, 1);
   Skills().HasStrongBox = 0;
-  ChoosePorterWay(2);
+  ChoosePorterStorage(2);
   EXPECT_EQ(Notes(), std::vector<std::string>{"你没有保险箱"});
   EXPECT_EQ(SaveStuffWindow(), nullptr);
   Skills().HasStrongBox = 1;
-  ChoosePorterWay(2);
+  ChoosePorterStorage(2);
   ASSERT_NE(SaveStuffWindow(), nullptr);
   Tmir_SaveStuffForm& window = *SaveStuffWindow();
   window.SelectTab(kTab);
@@ -210,7 +210,7 @@ TEST_F(SaveStuffFormTest, MoneyLeftBelowAThousandOrBelowTheFee) {
   Skills().ServantHired = 1;
   // Less than 1000 left after the fee: the porter is cancelled, the window stays.
   Role()->Money = 1400;
-  ChoosePorterWay(1);
+  ChoosePorterStorage(1);
   SaveStuffWindow()->SelectTab(kTab);
   SaveStuffWindow()->Total = 60;
   SaveStuffWindow()->LeftClick(0);
@@ -225,7 +225,7 @@ TEST_F(SaveStuffFormTest, MoneyLeftBelowAThousandOrBelowTheFee) {
   // Money below the fee: the window closes.
   DiscardPorterStorage();
   Role()->Money = 400;
-  ChoosePorterWay(1);
+  ChoosePorterStorage(1);
   SaveStuffWindow()->SelectTab(kTab);
   SaveStuffWindow()->Total = 50;
   SaveStuffWindow()->LeftClick(0);
@@ -236,7 +236,7 @@ TEST_F(SaveStuffFormTest, MoneyLeftBelowAThousandOrBelowTheFee) {
 }
 
 TEST_F(SaveStuffFormTest, ClosingWithoutAChoiceCancelsThePorter) {
-  ChoosePorterWay(1);
+  ChoosePorterStorage(1);
   EXPECT_EQ(Skills().PorterMode, 1);
   Clear();
   SaveStuffWindow()->CloseAndFree();
@@ -245,7 +245,7 @@ TEST_F(SaveStuffFormTest, ClosingWithoutAChoiceCancelsThePorter) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"9e26"});
   EXPECT_EQ(Notes().back(), "脚夫运送物品尚未设定完成 雇用失败");
   // A cancelled question before any choice closes the window too.
-  ChoosePorterWay(1);
+  ChoosePorterStorage(1);
   SaveStuffWindow()->ConfirmStore(false, 0);
   EXPECT_EQ(SaveStuffWindow(), nullptr);
 }
@@ -312,7 +312,7 @@ TEST_F(SaveStuffFormTest, TheStorageBoxStoresWithoutAFee) {
   EXPECT_EQ(StorageBoxWindow(), nullptr);
   EXPECT_TRUE(Sent().empty());
   // While the porter's set-up window is open, the box takes no right click.
-  ChoosePorterWay(1);
+  ChoosePorterStorage(1);
   OpenStorageBox(0);
   StorageBoxWindow()->SelectTab(kTab);
   StorageBoxWindow()->RightClick(0);

@@ -87,6 +87,48 @@ TEST_F(StrongboxRowsTest, ApplyListAndWithdrawOne) {
   EXPECT_EQ(box.Records[0].Count, 5);
 }
 
+// The amount prompt's answers: the exact count opens the code window for an amount; one more, 0,
+// an empty answer and cancel return to the list, modal and highlighted again.
+TEST_F(StrongboxRowsTest, TheAmountPromptTakesTheCountOrReturnsToTheList) {
+  struct Case {
+    const char* name;
+    bool ok;
+    const char* typed;
+    bool opens;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"the exact count", true, "5", true, {}},
+      {"one more", true, "6", false, {"您没有那么多 茶叶 请重新输入"}},
+      {"zero", true, "0", false, {}},
+      {"nothing typed", true, "", false, {}},
+      {"cancel", false, "", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DiscardApplyStrongBox();
+    Service(fixture::StrongboxItemsBody(36, {{kBoxTea, 0, 1, 5}}));
+    TOds_Form& list = *OdsForm();
+    services.Notes.clear();
+    list.OnRowRightChosen(1);
+    EXPECT_FALSE(list.HoverHighlight);
+    TextInputForm()->Answer(c.ok, c.typed);
+    EXPECT_EQ(Notes(), c.notes);
+    EXPECT_TRUE(list.Shown);
+    if (c.opens) {
+      ASSERT_NE(ApplyStrongBoxWindow(), nullptr);
+      EXPECT_EQ(ApplyStrongBoxWindow()->Mode, Tmir_ApplyStrongBox::kTakeAmount);
+      EXPECT_EQ(Ctrl().Families.Strongbox.ChosenAmount, 5);
+    } else {
+      EXPECT_EQ(ApplyStrongBoxWindow(), nullptr);
+      EXPECT_EQ(MenuHandler()->ModalWindow, &list);
+      EXPECT_TRUE(list.HoverHighlight);
+      EXPECT_TRUE(list.Enabled);
+    }
+  }
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(StrongboxRowsTest, TheRentIsPaidOnlyWithEnoughMoney) {
   Role()->Money = 9999;
   Service(fixture::StrongboxRentBody(10000));
