@@ -81,6 +81,16 @@ inline constexpr SampleTownNpc kSampleGiftOfficer{26, 13, kSampleChanceRowY, kSa
 inline constexpr std::int32_t kSamplePillMasterEvent = 27;
 inline constexpr SampleTownNpc kSamplePillMaster{27, 15, kSampleChanceRowY, kSamplePillMasterEvent};
 
+// East of the chance row, past the other helpers' places: the master's envoy, who brings a
+// master's invitation; the matchmaker, who opens the wedding booking list; the sect elder, who
+// makes the own character fit to found a sect.
+inline constexpr std::int32_t kSampleMentorEnvoyEvent = 30;
+inline constexpr std::int32_t kSampleMatchmakerEvent = 31;
+inline constexpr std::int32_t kSampleSectElderEvent = 32;
+inline constexpr SampleTownNpc kSampleMentorEnvoy{30, 21, kSampleChanceRowY, kSampleMentorEnvoyEvent};
+inline constexpr SampleTownNpc kSampleMatchmaker{31, 23, kSampleChanceRowY, kSampleMatchmakerEvent};
+inline constexpr SampleTownNpc kSampleSectElder{32, 25, kSampleChanceRowY, kSampleSectElderEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 
