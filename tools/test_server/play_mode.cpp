@@ -364,6 +364,8 @@ bool PlayServer::NameTaken(std::string_view name) const {
 }
 
 void PlayServer::Closed(int connection) {
+  if (const auto s = sessions_.find(connection); s != sessions_.end() && s->second.enteredAt && !s->second.account.empty())
+    accounts_[s->second.account].online += Now() - *s->second.enteredAt;
   sessions_.erase(connection);
   stallMarket_.Closed(connection);
   tradeDesk_.Closed(connection);
@@ -442,6 +444,14 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
           report("KEEPALIVE " + std::to_string(connection));
         else if (s.keepAlives % kKeepAlivesPerLine == 0)
           report("KEEPALIVE " + std::to_string(connection) + " (" + std::to_string(s.keepAlives) + " so far)");
+        // The client's clock runs on by itself for a few units only, and its online time not at
+        // all: each whole unit passed is sent with the next keep-alive's answer.
+        if (s.enteredAt && (Now() - *s.enteredAt) / std::chrono::seconds(kGameDateUnitSeconds) > s.dateUnitsSent) {
+          std::string said;
+          Bytes date = GameDate(s, &said);
+          report(who + said);
+          return {Record(kGameDate, date)};
+        }
         return {};
       }
       break;
@@ -1548,10 +1558,24 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
   }
   report(who + "enter world step " + std::to_string(step) + " as " + Printable(a.character->name));
   const bool withItems = SceneChosen(items_scene::kName) && !SceneChosen(town_scene::kName);
+  s.enteredAt = Now();
   return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock, withItems,
                                                          SceneChosen(battle_scene::kArtsName), SceneChosen(formation_scene::kName))),
           Record(kSceneReady, ""),
-          Record(kSystemText, WelcomeLineBody())};
+          Record(kSystemText, WelcomeLineBody()),
+          Record(kGameDate, GameDate(s))};
+}
+
+Bytes PlayServer::GameDate(Session& s, std::string* said) {
+  const auto unit = std::chrono::seconds(kGameDateUnitSeconds);
+  s.dateUnitsSent = s.enteredAt ? (Now() - *s.enteredAt) / unit : 0;
+  const auto clock = options_.gameClock + static_cast<std::uint32_t>(s.dateUnitsSent);
+  const auto online = static_cast<std::uint32_t>((accounts_[s.account].online + (Now() - s.enteredAt.value_or(Now()))) / unit);
+  if (said) *said = "game date: clock " + std::to_string(clock) + ", online " + std::to_string(online) + " units of 75 s (51)";
+  Bytes body;
+  PutU32(body, clock);
+  PutU32(body, online);
+  return body;
 }
 
 namespace {
