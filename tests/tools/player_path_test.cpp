@@ -1160,5 +1160,47 @@ TEST(EndToEnd, APlayerMeetsTheMastersEnvoyTheMatchmakerAndTheSectElderWithClicks
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The pet keeper at the east end of the places east of the chance row, by input alone in the play
+// mode's own scenes: a second click on the road further east brings him into view (the origin
+// (776, 840)); his talk puts the pet's foods and scroll into the bag and gives the pet; the command
+// menu's pet command (2017) opens the pet window (0x97 0x19), where a right press on the first
+// food feeds the pet (0x97 0x0D).
+TEST(EndToEnd, APlayerTakesThePetKeepersPetAndFeedsItWithClicksAlone) {
+  using namespace standing_row;
+  constexpr std::pair<int, int> kPetKeeper{27 * 48 - 8 - 776, chance_row::kNameY};
+  // The command menu's pet cell (tab 2, column 1, row 2); the pet window at (135, 58): its first
+  // food cell.
+  constexpr std::pair<int, int> kPetCell{MenuCellX(1), MenuCellY(2)}, kFood{135 + 58 + 18, 58 + 225 + 18};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kPet = 1450, kMenu = 1550, kWindow = kMenu + 80,
+                kFeed = kWindow + 20, kRun = kFeed + 60;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, kEastFromTheChanceRow);
+  ClickAt(s, kPet, kPetKeeper);
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  ClickAt(s, kMenu + 20, {kCommandTab2X, kCommandTab2Y});
+  ClickAt(s, kMenu + 40, kPetCell);
+  // A quiet point on the window's statistics while the picture is taken.
+  s << kWindow - 10 << " move 560 300\n";
+  s << kFeed << " move " << kFood.first << ' ' << kFood.second << '\n'
+    << kFeed + 5 << " rclick " << kFood.first << ' ' << kFood.second << '\n';
+  const auto window = session.Work() / "window.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kWindow) + ":" + window.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"walk from 876,1140 to 1176,1140", "event fired map 1000 event 33 ",
+                                    "town: the pet keeper gives the pet's foods and scroll (36) and the pet (125)",
+                                    "pets: the kept pet (183/22)", "pets: the pet's state asked (0x97 0x19)",
+                                    "pets: the pet's state (183/24)", "pets: food 54001 given (0x97 0x0D)", "pets: fed (183/17)"}),
+            "")
+      << report;
+  EXPECT_EQ(ComparePicture(window, "town_pet_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -57,7 +57,8 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSamplePillMaster, {}, GbkString<"炼丹师">()},
                          {kSampleMentorEnvoy, {}, GbkString<"师门信使">()},
                          {kSampleMatchmaker, {}, GbkString<"月下老人">()},
-                         {kSampleSectElder, {}, GbkString<"门派长老">()}};
+                         {kSampleSectElder, {}, GbkString<"门派长老">()},
+                         {kSamplePetKeeper, {}, GbkString<"宠物店主">()}};
   for (const Placed& p : town) {
     while (pack.NextEvent() < p.npc.event) pack.AddEvent({}, {}, false);
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");

@@ -90,6 +90,9 @@ inline constexpr std::int32_t kSampleSectElderEvent = 32;
 inline constexpr SampleTownNpc kSampleMentorEnvoy{30, 21, kSampleChanceRowY, kSampleMentorEnvoyEvent};
 inline constexpr SampleTownNpc kSampleMatchmaker{31, 23, kSampleChanceRowY, kSampleMatchmakerEvent};
 inline constexpr SampleTownNpc kSampleSectElder{32, 25, kSampleChanceRowY, kSampleSectElderEvent};
+// East of them, the pet keeper, who gives a pet with its foods and its merchant's scroll.
+inline constexpr std::int32_t kSamplePetKeeperEvent = 33;
+inline constexpr SampleTownNpc kSamplePetKeeper{33, 27, kSampleChanceRowY, kSamplePetKeeperEvent};
 
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);

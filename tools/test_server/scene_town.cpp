@@ -22,6 +22,7 @@
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_mover_games.h"
+#include "test_server/scene_pets.h"
 #include "test_server/scene_point_items.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_rebirth.h"
@@ -185,6 +186,16 @@ std::optional<TalkAnswer> StandingTalk(std::uint16_t event, std::uint32_t ownId)
   if (event == sample::kSampleSectElderEvent)
     return TalkAnswer{"town: the sect elder makes the own character fit to found a sect (125)", done,
                       sect_scene::Scene(ownId).steps, sect_scene::kName};
+  if (event == sample::kSamplePetKeeperEvent) {
+    // The pets scene's bag comes into the town's bag, behind its goods.
+    constexpr std::uint8_t kItemList = 36;
+    constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
+    fixture::BodyWriter given;
+    for (const items_scene::WorldItem& item : pets_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
+    return TalkAnswer{"town: the pet keeper gives the pet's foods and scroll (36) and the pet (125)",
+                      Joined(done, {ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())}),
+                      pets_scene::Scene(ownId).steps, pets_scene::kName};
+  }
   return std::nullopt;
 }
 
