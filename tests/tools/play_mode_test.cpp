@@ -118,7 +118,7 @@ TEST_F(PlayMode, TheSampleAccountEntersTheWorldAtOnce) {
 
   sender.SendEnterStep(1, "");
   replies = Exchange();
-  ASSERT_EQ(replies.size(), 4u);
+  ASSERT_EQ(replies.size(), 3u);
   EXPECT_EQ(replies[0].code, 30);
   EXPECT_EQ(replies[1].code, 49);
   EXPECT_TRUE(replies[1].body.empty());
@@ -178,7 +178,7 @@ TEST_F(PlayMode, ANewAccountSetsPasswordsCreatesACharacterAndEnters) {
                  static_cast<char>(2) + "xx" + values + Bytes("\x02\x03\x05\x09", 4);
   sender.SendEnterStep(1, record);
   replies = Exchange();
-  ASSERT_EQ(replies.size(), 4u);
+  ASSERT_EQ(replies.size(), 3u);
   EXPECT_EQ(replies[0].code, 30);
   // The start town chosen (3338) is not in the sample world: the character starts on the sample
   // map, the map field of the own figure block, after the clock, the item count (no items) and
@@ -220,7 +220,7 @@ TEST_F(PlayMode, AnEnterRequestAfterTheNameQuestionCreatesThatCharacter) {
   Exchange();
   sender.SendEnterStep(1, "阿甲"_gbk);  // slot and name only: no new-character record
   const auto replies = Exchange();
-  ASSERT_EQ(replies.size(), 4u);
+  ASSERT_EQ(replies.size(), 3u);
   ASSERT_NE(server.CharacterOf("another"), nullptr);
   EXPECT_EQ(server.CharacterOf("another")->name, "阿甲"_gbk);
 }
@@ -254,9 +254,9 @@ TEST_F(PlayMode, ArtChoicesAreGrantedAsAsked) {
   }
 }
 
-// The game date (51) comes with the world entry and then with the first keep-alive after each
-// whole unit of 75 s in the world: the clock runs on from the entry's, and the online time counts
-// the account's time in the world over its sessions.
+// The game date (51) comes with the first keep-alive after each whole unit of 75 s in the world:
+// the clock runs on from the world entry's, and the online time counts the account's time in the
+// world over its sessions.
 TEST_F(PlayMode, TheOnlineTimeRunsOnWithTheKeepAlivesAndOverTheSessions) {
   const auto date = [](std::uint32_t clock, std::uint32_t online) {
     return fixture::BodyWriter().U32(clock).U32(online).Body();
@@ -272,10 +272,7 @@ TEST_F(PlayMode, TheOnlineTimeRunsOnWithTheKeepAlivesAndOverTheSessions) {
     sender.SendLoginRecord("sample", kSecret);
     Exchange();
     sender.SendEnterStep(1, "");
-    const auto entered = Exchange();
-    ASSERT_EQ(entered.size(), 4u);
-    EXPECT_EQ(entered[3].code, 51);
-    EXPECT_EQ(entered[3].body, date(test_server::kNoonGameClock, before));
+    Exchange();
     EXPECT_TRUE(keepAlive(kUnitFrames - 1).empty()) << "no whole unit yet";
     const auto first = keepAlive(kUnitFrames + 10);
     ASSERT_EQ(first.size(), 1u);

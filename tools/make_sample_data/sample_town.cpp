@@ -55,7 +55,7 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleBoxKeeper, {}, GbkString<"宝盒掌柜">()},
                          {kSampleGiftOfficer, {}, GbkString<"礼官">()},
                          {kSamplePillMaster, {}, GbkString<"炼丹师">()},
-                         {kSampleMentorEnvoy, {}, GbkString<"师门信使">()},
+                         {kSampleMentorEnvoy, {}, GbkString<"引荐人">()},
                          {kSampleMatchmaker, {}, GbkString<"月下老人">()},
                          {kSampleSectElder, {}, GbkString<"门派长老">()},
                          {kSamplePetKeeper, {}, GbkString<"宠物店主">()}};

@@ -445,7 +445,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         else if (s.keepAlives % kKeepAlivesPerLine == 0)
           report("KEEPALIVE " + std::to_string(connection) + " (" + std::to_string(s.keepAlives) + " so far)");
         // The client's clock runs on by itself for a few units only, and its online time not at
-        // all: each whole unit passed is sent with the next keep-alive's answer.
+        // all: each whole unit passed since the world entry is sent with the next keep-alive's
+        // answer. (The world entry's own clock stands for the first.)
         if (s.enteredAt && (Now() - *s.enteredAt) / std::chrono::seconds(kGameDateUnitSeconds) > s.dateUnitsSent) {
           std::string said;
           Bytes date = GameDate(s, &said);
@@ -1562,8 +1563,7 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
   return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock, withItems,
                                                          SceneChosen(battle_scene::kArtsName), SceneChosen(formation_scene::kName))),
           Record(kSceneReady, ""),
-          Record(kSystemText, WelcomeLineBody()),
-          Record(kGameDate, GameDate(s))};
+          Record(kSystemText, WelcomeLineBody())};
 }
 
 Bytes PlayServer::GameDate(Session& s, std::string* said) {
