@@ -724,9 +724,26 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {22, {22, 66}, "the shark master again: the fish-fight arena"},
                {23, {23, 30}, "the dice banker: the dice table"},
                {24, {24, 48}, "the slot keeper: the slot machine's prize choice"},
+               {30, {30}, "the master's envoy: no effect, the mentor scene's invitation"},
+               {31, {31}, "the matchmaker: no effect, the wedding scene's booking list"},
+               {32, {32}, "the sect elder: no effect, the sect scene's founder"},
+               {33, {33}, "the pet keeper: no effect, the pets scene's pet"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {40, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;
+}
+
+// The keep-alives bring the game date after each whole unit of 75 s, until a scene gives its own
+// online time, which its services test.
+TEST_F(PlayModeTown, TheKeepAlivesLeaveTheGameDateOfAScene) {
+  const auto keepAlive = [this] { return server.Handle(1, ClientMessage{0xAA, {}}, [](const std::string&) {}); };
+  Wait(80 * 1000);
+  EXPECT_EQ(keepAlive().size(), 1u) << "a whole unit in the world: the game date";
+  EXPECT_EQ(Talk(32), std::vector<std::uint32_t>{32}) << "the sect elder";
+  const std::vector<int> due = Wait(1000);
+  EXPECT_NE(std::find(due.begin(), due.end(), 51), due.end()) << "the sect scene's own game date";
+  Wait(80 * 1000);
+  EXPECT_TRUE(keepAlive().empty()) << "the sect scene's online time stands";
 }
 
 TEST_F(PlayModeTown, TheTableOpenedIsTheGameOfTheLobbyLastAskedFor) {

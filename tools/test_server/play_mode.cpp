@@ -384,9 +384,11 @@ void PlayServer::StartScenes(int connection, Session& s) {
     if (std::find(options_.scenes.begin(), options_.scenes.end(), scene.name) == options_.scenes.end()) continue;
     // The town's mailbox is the mail scene's: the post scene's notice would be a second one.
     if (scene.name == post_scene::kName && SceneChosen(town_scene::kName)) continue;
-    for (const SceneStep& step : scene.steps)
+    for (const SceneStep& step : scene.steps) {
       timed_.push_back({connection, start + std::chrono::milliseconds(step.afterMs), Record(step.code, step.body),
                         step.note});
+      if (step.code == kGameDate) s.dateFromScene = true;
+    }
   }
   std::stable_sort(timed_.begin(), timed_.end(),
                    [](const TimedRecord& a, const TimedRecord& b) { return a.due < b.due; });
@@ -394,8 +396,10 @@ void PlayServer::StartScenes(int connection, Session& s) {
 
 void PlayServer::PlayFromNow(int connection, const std::vector<SceneStep>& steps) {
   const Clock::time_point start = Now();
-  for (const SceneStep& step : steps)
+  for (const SceneStep& step : steps) {
     timed_.push_back({connection, start + std::chrono::milliseconds(step.afterMs), Record(step.code, step.body), step.note});
+    if (step.code == kGameDate) sessions_[connection].dateFromScene = true;
+  }
   std::stable_sort(timed_.begin(), timed_.end(),
                    [](const TimedRecord& a, const TimedRecord& b) { return a.due < b.due; });
 }
@@ -447,7 +451,10 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         // The client's clock runs on by itself for a few units only, and its online time not at
         // all: each whole unit passed since the world entry is sent with the next keep-alive's
         // answer. (The world entry's own clock stands for the first.)
-        if (s.enteredAt && (Now() - *s.enteredAt) / std::chrono::seconds(kGameDateUnitSeconds) > s.dateUnitsSent) {
+        // A scene that gives its own online time (the slot machine's, the sect's) keeps it: its
+        // services test that time.
+        if (s.enteredAt && !s.dateFromScene &&
+            (Now() - *s.enteredAt) / std::chrono::seconds(kGameDateUnitSeconds) > s.dateUnitsSent) {
           std::string said;
           Bytes date = GameDate(s, &said);
           report(who + said);

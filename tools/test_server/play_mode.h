@@ -161,6 +161,7 @@ class PlayServer {
     int keepAlives = 0;  // counted, and logged now and then
     std::optional<Clock::time_point> enteredAt;  // the world entry
     std::int64_t dateUnitsSent = 0;              // of the session, in the last game date sent
+    bool dateFromScene = false;                  // a scene sets the game date and online time
     bool scenesStarted = false;
     int equipsAnswered = 0;  // the items scene refuses the first
     int usesAnswered = 0;    // and every item use after the first
