@@ -254,6 +254,41 @@ TEST_F(PlayMode, ArtChoicesAreGrantedAsAsked) {
   }
 }
 
+// The game date (51) comes with the first keep-alive after each whole unit of 75 s in the world:
+// the clock runs on from the world entry's, and the online time counts the account's time in the
+// world over its sessions.
+TEST_F(PlayMode, TheOnlineTimeRunsOnWithTheKeepAlivesAndOverTheSessions) {
+  const auto date = [](std::uint32_t clock, std::uint32_t online) {
+    return fixture::BodyWriter().U32(clock).U32(online).Body();
+  };
+  const auto keepAlive = [this](std::uint64_t frames) {
+    server.FramesDone(frames);
+    comm.QueueMessage(Bytes(1, '\xAA'));
+    return Exchange();
+  };
+  constexpr std::uint64_t kUnitFrames = 75 * 50;
+  server.FramesDone(0);
+  for (const std::uint32_t before : {0u, 2u}) {
+    sender.SendLoginRecord("sample", kSecret);
+    Exchange();
+    sender.SendEnterStep(1, "");
+    Exchange();
+    EXPECT_TRUE(keepAlive(kUnitFrames - 1).empty()) << "no whole unit yet";
+    const auto first = keepAlive(kUnitFrames + 10);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].body, date(test_server::kNoonGameClock + 1, before + 1));
+    EXPECT_TRUE(keepAlive(kUnitFrames + 20).empty()) << "that unit was sent";
+    const auto second = keepAlive(2 * kUnitFrames + 5);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].body, date(test_server::kNoonGameClock + 2, before + 2));
+    server.Closed(1);
+    server.FramesDone(0);  // the next client run carries the time on
+  }
+  EXPECT_NE(Log().find("game date: clock " + std::to_string(test_server::kNoonGameClock + 2) + ", online 4 units"),
+            std::string::npos)
+      << Log();
+}
+
 // A keep-alive every 30 s: the log shows the first and then a count of every ten.
 TEST_F(PlayMode, KeepAlivesAreCountedInTheLog) {
   for (int i = 0; i < 25; ++i) {
@@ -692,9 +727,26 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {22, {22, 66}, "the shark master again: the fish-fight arena"},
                {23, {23, 30}, "the dice banker: the dice table"},
                {24, {24, 48}, "the slot keeper: the slot machine's prize choice"},
+               {30, {30}, "the master's envoy: no effect, the mentor scene's invitation"},
+               {31, {31}, "the matchmaker: no effect, the wedding scene's booking list"},
+               {32, {32}, "the sect elder: no effect, the sect scene's founder"},
+               {33, {33}, "the pet keeper: no effect, the pets scene's pet"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {40, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;
+}
+
+// The keep-alives bring the game date after each whole unit of 75 s, until a scene gives its own
+// online time, which its services test.
+TEST_F(PlayModeTown, TheKeepAlivesLeaveTheGameDateOfAScene) {
+  const auto keepAlive = [this] { return server.Handle(1, ClientMessage{0xAA, {}}, [](const std::string&) {}); };
+  Wait(80 * 1000);
+  EXPECT_EQ(keepAlive().size(), 1u) << "a whole unit in the world: the game date";
+  EXPECT_EQ(Talk(32), std::vector<std::uint32_t>{32}) << "the sect elder";
+  const std::vector<int> due = Wait(1000);
+  EXPECT_NE(std::find(due.begin(), due.end(), 51), due.end()) << "the sect scene's own game date";
+  Wait(80 * 1000);
+  EXPECT_TRUE(keepAlive().empty()) << "the sect scene's online time stands";
 }
 
 TEST_F(PlayModeTown, TheTableOpenedIsTheGameOfTheLobbyLastAskedFor) {

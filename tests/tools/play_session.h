@@ -297,6 +297,31 @@ inline void ArmTheAttackCursorFromTheCommandMenu(std::ostream& s, int frame) {
   Click(s, frame + 40, kFightCommandX, kFightCommandY);
 }
 
+// The command menu's tabs and cells (the menu at (150, 30)).
+constexpr int MenuTabX(int tab) { return 150 + 50 * tab + 53; }
+inline constexpr int kMenuTabY = 193;
+constexpr int MenuCellX(int column) { return 150 + 40 * column + 103; }
+constexpr int MenuCellY(int row) { return 30 + 40 * row + 195; }
+// The sect window by input: the command menu's guide entry (tab 6, cell 6), the guide's
+// organisations topic ("组织说明", at window (30, 145) of the guide at (290, 180)) and its OK, the
+// rule pages' answer (at (200, 30), the sample book's first page puts it, choice 2, at y 110) and
+// the answer window's OK at (300 + 100, 100 + 198). The pointer goes back over the guide's entry
+// while the pages are first shown (frame + 75). Takes 110 frames.
+inline void OpenSectWindowByInput(std::ostream& s, int frame) {
+  constexpr int kSectTopicX = 290 + 30 + 20, kSectTopicY = 180 + 145 + 8;
+  constexpr int kGuideOkX = 290 + 8 + 50 + 24, kGuideOkY = 180 + 8 + 165 + 10;
+  constexpr int kAnswerChoiceX = 300, kAnswerChoiceY = 30 + 110 + 8;
+  constexpr int kAnswerOkX = 420, kAnswerOkY = 306;
+  PressSystemButton(s, frame, kCommandMenuButton);
+  Click(s, frame + 20, MenuTabX(6), kMenuTabY);
+  Click(s, frame + 40, MenuCellX(6), MenuCellY(0));
+  Click(s, frame + 47, kSectTopicX, kSectTopicY);
+  Click(s, frame + 53, kGuideOkX, kGuideOkY);
+  s << frame + 72 << " move " << MenuCellX(6) << ' ' << MenuCellY(0) << '\n';
+  Click(s, frame + 80, kAnswerChoiceX, kAnswerChoiceY);
+  Click(s, frame + 100, kAnswerOkX, kAnswerOkY);
+}
+
 // From the command menu (at `frame` = 620 in the game-room runs) into the game room of a kind row
 // of the menu's first step (1 Go, 3 five-in-a-row, 4 chess mahjong, 5 the card game, 6 mahjong;
 // rows 25 pixels apart), table 1 opened public with the message "hi", chips 500 of the first

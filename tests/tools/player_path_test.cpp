@@ -1156,5 +1156,117 @@ TEST(EndToEnd, APlayerVisitsTheHallsHolyBeastAndWalksOutAgain) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// East of the chance row (cells of row 27), seen once the player has walked on from the chance
+// row's point east to (876, 1140): the view's origin is then (476, 840).
+namespace standing_row {
+constexpr std::pair<int, int> kEastFromTheChanceRow{700, 300};
+constexpr int kEastOriginX = 476;
+constexpr int NameX(int cellX) { return cellX * 48 - 8 - kEastOriginX; }
+constexpr std::pair<int, int> kMentorEnvoy{NameX(21), chance_row::kNameY}, kMatchmaker{NameX(23), chance_row::kNameY},
+    kSectElder{NameX(25), chance_row::kNameY};
+}  // namespace standing_row
+
+// The places east of the chance row, by input alone in the play mode's own scenes: the master's
+// envoy brings a master's invitation, accepted with the offer window's accept button (0x99 0x11),
+// and an apprentice's request, answered yes (0x99 0x10). The matchmaker opens the wedding booking
+// list: a free cell booked with OK and confirm (0x8A 0x02), no gift given (0x8A 0x03), the groom's
+// proposal accepted (0x8A 0x07) and the marriage's show starts. The sect elder makes the own
+// character fit to found a sect: the command menu's guide entry opens the sect window, whose
+// founding label and a typed name found it (161/1).
+TEST(EndToEnd, APlayerMeetsTheMastersEnvoyTheMatchmakerAndTheSectElderWithClicksAlone) {
+  using namespace standing_row;
+  // The offer window at (25, 52): its accept button; the shared question's OK.
+  constexpr std::pair<int, int> kAccept{25 + 348 + 24, 52 + 80 + 10}, kQuestionOk{345, 298};
+  // The booking window at (30, 100): the third day's second third and the confirm button; the gift
+  // window's OK; the proposal's accept button.
+  constexpr std::pair<int, int> kBookingCell{30 + 104 + 72 * 2 + 20, 100 + 124 + 42 + 10}, kBookingConfirm{30 + 285 + 28, 100 + 303 + 15},
+      kGiftOk{210 + 112 + 24, 25 + 363 + 10}, kProposalAccept{222 + 83 + 28, 100 + 182 + 15};
+  // The sect window at (275, 65): its founding label.
+  constexpr std::pair<int, int> kFound{343, 171};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kMentor = 1350, kWedding = 1550, kSect = 1850, kRun = kSect + 260;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kMentor, kMentorEnvoy);
+  ClickAt(s, kMentor + 70, kAccept);
+  ClickAt(s, kMentor + 130, kQuestionOk);
+  ClickAt(s, kWedding, kMatchmaker);
+  ClickAt(s, kWedding + 70, kBookingCell);
+  ClickAt(s, kWedding + 90, kQuestionOk);
+  ClickAt(s, kWedding + 110, kBookingConfirm);
+  ClickAt(s, kWedding + 140, kGiftOk);
+  ClickAt(s, kWedding + 160, kQuestionOk);
+  ClickAt(s, kWedding + 200, kProposalAccept);
+  ClickAt(s, kSect, kSectElder);
+  OpenSectWindowByInput(s, kSect + 40);
+  ClickAt(s, kSect + 170, kFound);
+  s << kSect + 220 << " text 青云\n" << kSect + 230 << " key 13\n";
+  const auto row = session.Work() / "row.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kMentor - 5) + ":" + row.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 30 ",
+                                    "town: the master's envoy brings a master's invitation (185/17)",
+                                    "mentor: the master's invitation (185/17)", "mentor: the invitation answered 7E4E000001 (0x99 0x11)",
+                                    "mentor: he asks to be taught (185/16)", "mentor: the request answered 7F4E000001 (0x99 0x10)",
+                                    "mentor: he is the own apprentice (185/14)", "event fired map 1000 event 31 ",
+                                    "town: the matchmaker brings the groom and the booking list (174/1)",
+                                    "wedding: the booking list (174/1)", "wedding: booked at day 2 third 1 (0x8A 0x02)",
+                                    "wedding: the gifts 000000000000000000000000000000 (0x8A 0x03)",
+                                    "wedding: the groom proposes (174/5)", "wedding: the proposal answered 7A4E000001 (0x8A 0x07)",
+                                    "wedding: married, the show (174/6)", "event fired map 1000 event 32 ",
+                                    "town: the sect elder makes the own character fit to found a sect (125)",
+                                    "sect: founder's values (123)", "sect: named (161/1)", "sect: founded (191/1)"}),
+            "")
+      << report;
+  EXPECT_EQ(ComparePicture(row, "town_standing_row.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The pet keeper at the east end of the places east of the chance row, by input alone in the play
+// mode's own scenes: a second click on the road further east brings him into view (the origin
+// (776, 840)); his talk puts the pet's foods and scroll into the bag and gives the pet; the command
+// menu's pet command (2017) opens the pet window (0x97 0x19), where a right press on the first
+// food feeds the pet (0x97 0x0D).
+TEST(EndToEnd, APlayerTakesThePetKeepersPetAndFeedsItWithClicksAlone) {
+  using namespace standing_row;
+  constexpr std::pair<int, int> kPetKeeper{27 * 48 - 8 - 776, chance_row::kNameY};
+  // The command menu's pet cell (tab 2, column 1, row 2); the pet window at (135, 58): its first
+  // food cell.
+  constexpr std::pair<int, int> kPetCell{MenuCellX(1), MenuCellY(2)}, kFood{135 + 58 + 18, 58 + 225 + 18};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kPet = 1450, kMenu = 1550, kWindow = kMenu + 80,
+                kFeed = kWindow + 20, kRun = kFeed + 60;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, kEastFromTheChanceRow);
+  ClickAt(s, kPet, kPetKeeper);
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  ClickAt(s, kMenu + 20, {kCommandTab2X, kCommandTab2Y});
+  ClickAt(s, kMenu + 40, kPetCell);
+  // A quiet point on the window's statistics while the picture is taken.
+  s << kWindow - 10 << " move 560 300\n";
+  s << kFeed << " move " << kFood.first << ' ' << kFood.second << '\n'
+    << kFeed + 5 << " rclick " << kFood.first << ' ' << kFood.second << '\n';
+  const auto window = session.Work() / "window.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kWindow) + ":" + window.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"walk from 876,1140 to 1176,1140", "event fired map 1000 event 33 ",
+                                    "town: the pet keeper gives the pet's foods and scroll (36) and the pet (125)",
+                                    "pets: the kept pet (183/22)", "pets: the pet's state asked (0x97 0x19)",
+                                    "pets: the pet's state (183/24)", "pets: food 54001 given (0x97 0x0D)", "pets: fed (183/17)"}),
+            "")
+      << report;
+  EXPECT_EQ(ComparePicture(window, "town_pet_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

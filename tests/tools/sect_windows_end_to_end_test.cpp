@@ -17,15 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The command menu's tabs and cells (the menu at (150, 30)).
-constexpr int MenuTabX(int tab) { return 150 + 50 * tab + 53; }
-constexpr int kMenuTabY = 193;
-constexpr int MenuCellX(int column) { return 150 + 40 * column + 103; }
-constexpr int MenuCellY(int row) { return 30 + 40 * row + 195; }
-// The rule pages at (200, 30): the sample book's first page puts its answer (choice 2) at y 110;
-// the answer window's OK at (300 + 100, 100 + 198).
-constexpr int kAnswerChoiceX = 300, kAnswerChoiceY = 30 + 110 + 8;
-constexpr int kAnswerOkX = 420, kAnswerOkY = 306;
 // The sect window at (275, 65): its labels.
 constexpr int kFoundX = 343, kFoundY = 171, kDutiesX = 343, kDutiesY = 241, kNotesX = 454, kNotesY = 311;
 // The skill points at (275, 150): art 1's plus and OK.
@@ -37,25 +28,6 @@ constexpr int kEditX = 125 + 380, kEditY = 80 + 360, kNotesCloseX = 125 + 568, k
 constexpr int kEditorOkX = 380 + 118 + 24, kEditorOkY = 200 + 170 + 10;
 // The friend page at (290, 85): the add label and the close button.
 constexpr int kAddFriendX = 290 + 60, kAddFriendY = 85 + 58, kListCloseX = 290 + 231, kListCloseY = 85 + 13;
-
-// The guide at (290, 180): its last topic, "组织说明", at window (30, 145) and its OK at client
-// (50, 165).
-constexpr int kSectTopicX = 290 + 30 + 20, kSectTopicY = 180 + 145 + 8;
-constexpr int kGuideOkX = 290 + 8 + 50 + 24, kGuideOkY = 180 + 8 + 165 + 10;
-
-// The sect window by input: the command menu's guide entry (tab 6, cell 6), the guide's
-// organisations topic and its OK, the pages' answer and its OK. The pointer goes back over the
-// guide's entry while the pages are first shown (frame + 75). Takes 110 frames.
-void OpenSectWindowByInput(std::ostream& s, int frame) {
-  PressSystemButton(s, frame, kCommandMenuButton);
-  Click(s, frame + 20, MenuTabX(6), kMenuTabY);
-  Click(s, frame + 40, MenuCellX(6), MenuCellY(0));
-  Click(s, frame + 47, kSectTopicX, kSectTopicY);
-  Click(s, frame + 53, kGuideOkX, kGuideOkY);
-  s << frame + 72 << " move " << MenuCellX(6) << ' ' << MenuCellY(0) << '\n';
-  Click(s, frame + 80, kAnswerChoiceX, kAnswerChoiceY);
-  Click(s, frame + 100, kAnswerOkX, kAnswerOkY);
-}
 
 TEST(SectWindowsEndToEnd, TheSectIsReachedByTheRulePagesAndItsDutiesPointsNotesAndFriendsRun) {
   using namespace test_server::sect_scene;

@@ -24,7 +24,8 @@ namespace xv::sample {
 
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
   // The first effect each service's scene grants; the strongbox's, the rebirth's, the
-  // swordsmith's, the herald's, the envoy's, the thrower's and the box keeper's answers are
+  // swordsmith's, the herald's, the envoy's, the thrower's, the box keeper's and the places east of
+  // the chance row's answers are
   // messages of their own, not effects of the map.
   struct Placed {
     const SampleTownNpc& npc;
@@ -54,7 +55,11 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleBoxKeeper, {}, GbkString<"宝盒掌柜">()},
                          {kSampleGiftOfficer, {}, GbkString<"礼官">()},
                          {kSamplePillMaster, {}, GbkString<"炼丹师">()},
-                         {kSampleHallGuide, {}, GbkString<"总坛向导">()}};
+                         {kSampleHallGuide, {}, GbkString<"总坛向导">()},
+                         {kSampleMentorEnvoy, {}, GbkString<"引荐人">()},
+                         {kSampleMatchmaker, {}, GbkString<"月下老人">()},
+                         {kSampleSectElder, {}, GbkString<"门派长老">()},
+                         {kSamplePetKeeper, {}, GbkString<"宠物店主">()}};
   for (const Placed& p : town) {
     while (pack.NextEvent() < p.npc.event) pack.AddEvent({}, {}, false);
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");

@@ -85,6 +85,18 @@ inline constexpr SampleTownNpc kSamplePillMaster{27, 15, kSampleChanceRowY, kSam
 // its holy beast; the hall's way out leads back to the town.
 inline constexpr std::int32_t kSampleHallGuideEvent = 28;
 inline constexpr SampleTownNpc kSampleHallGuide{28, 17, kSampleChanceRowY, kSampleHallGuideEvent};
+// East of the chance row, past the other helpers' places: the master's envoy, who brings a
+// master's invitation; the matchmaker, who opens the wedding booking list; the sect elder, who
+// makes the own character fit to found a sect.
+inline constexpr std::int32_t kSampleMentorEnvoyEvent = 30;
+inline constexpr std::int32_t kSampleMatchmakerEvent = 31;
+inline constexpr std::int32_t kSampleSectElderEvent = 32;
+inline constexpr SampleTownNpc kSampleMentorEnvoy{30, 21, kSampleChanceRowY, kSampleMentorEnvoyEvent};
+inline constexpr SampleTownNpc kSampleMatchmaker{31, 23, kSampleChanceRowY, kSampleMatchmakerEvent};
+inline constexpr SampleTownNpc kSampleSectElder{32, 25, kSampleChanceRowY, kSampleSectElderEvent};
+// East of them, the pet keeper, who gives a pet with its foods and its merchant's scroll.
+inline constexpr std::int32_t kSamplePetKeeperEvent = 33;
+inline constexpr SampleTownNpc kSamplePetKeeper{33, 27, kSampleChanceRowY, kSamplePetKeeperEvent};
 
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);

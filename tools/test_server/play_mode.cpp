@@ -370,6 +370,8 @@ bool PlayServer::NameTaken(std::string_view name) const {
 }
 
 void PlayServer::Closed(int connection) {
+  if (const auto s = sessions_.find(connection); s != sessions_.end() && s->second.enteredAt && !s->second.account.empty())
+    accounts_[s->second.account].online += Now() - *s->second.enteredAt;
   sessions_.erase(connection);
   stallMarket_.Closed(connection);
   tradeDesk_.Closed(connection);
@@ -388,9 +390,11 @@ void PlayServer::StartScenes(int connection, Session& s) {
     if (std::find(options_.scenes.begin(), options_.scenes.end(), scene.name) == options_.scenes.end()) continue;
     // The town's mailbox is the mail scene's: the post scene's notice would be a second one.
     if (scene.name == post_scene::kName && SceneChosen(town_scene::kName)) continue;
-    for (const SceneStep& step : scene.steps)
+    for (const SceneStep& step : scene.steps) {
       timed_.push_back({connection, start + std::chrono::milliseconds(step.afterMs), Record(step.code, step.body),
                         step.note});
+      if (step.code == kGameDate) s.dateFromScene = true;
+    }
   }
   std::stable_sort(timed_.begin(), timed_.end(),
                    [](const TimedRecord& a, const TimedRecord& b) { return a.due < b.due; });
@@ -398,8 +402,10 @@ void PlayServer::StartScenes(int connection, Session& s) {
 
 void PlayServer::PlayFromNow(int connection, const std::vector<SceneStep>& steps) {
   const Clock::time_point start = Now();
-  for (const SceneStep& step : steps)
+  for (const SceneStep& step : steps) {
     timed_.push_back({connection, start + std::chrono::milliseconds(step.afterMs), Record(step.code, step.body), step.note});
+    if (step.code == kGameDate) sessions_[connection].dateFromScene = true;
+  }
   std::stable_sort(timed_.begin(), timed_.end(),
                    [](const TimedRecord& a, const TimedRecord& b) { return a.due < b.due; });
 }
@@ -448,6 +454,18 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
           report("KEEPALIVE " + std::to_string(connection));
         else if (s.keepAlives % kKeepAlivesPerLine == 0)
           report("KEEPALIVE " + std::to_string(connection) + " (" + std::to_string(s.keepAlives) + " so far)");
+        // The client's clock runs on by itself for a few units only, and its online time not at
+        // all: each whole unit passed since the world entry is sent with the next keep-alive's
+        // answer. (The world entry's own clock stands for the first.)
+        // A scene that gives its own online time (the slot machine's, the sect's) keeps it: its
+        // services test that time.
+        if (s.enteredAt && !s.dateFromScene &&
+            (Now() - *s.enteredAt) / std::chrono::seconds(kGameDateUnitSeconds) > s.dateUnitsSent) {
+          std::string said;
+          Bytes date = GameDate(s, &said);
+          report(who + said);
+          return {Record(kGameDate, date)};
+        }
         return {};
       }
       break;
@@ -1574,10 +1592,23 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
   }
   report(who + "enter world step " + std::to_string(step) + " as " + Printable(a.character->name));
   const bool withItems = SceneChosen(items_scene::kName) && !SceneChosen(town_scene::kName);
+  s.enteredAt = Now();
   return {Record(kWorldEntry, WorldEntryBody(*a.character, options_.gameClock, withItems,
                                                          SceneChosen(battle_scene::kArtsName), SceneChosen(formation_scene::kName))),
           Record(kSceneReady, ""),
           Record(kSystemText, WelcomeLineBody())};
+}
+
+Bytes PlayServer::GameDate(Session& s, std::string* said) {
+  const auto unit = std::chrono::seconds(kGameDateUnitSeconds);
+  s.dateUnitsSent = s.enteredAt ? (Now() - *s.enteredAt) / unit : 0;
+  const auto clock = options_.gameClock + static_cast<std::uint32_t>(s.dateUnitsSent);
+  const auto online = static_cast<std::uint32_t>((accounts_[s.account].online + (Now() - s.enteredAt.value_or(Now()))) / unit);
+  if (said) *said = "game date: clock " + std::to_string(clock) + ", online " + std::to_string(online) + " units of 75 s (51)";
+  Bytes body;
+  PutU32(body, clock);
+  PutU32(body, online);
+  return body;
 }
 
 namespace {

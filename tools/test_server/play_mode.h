@@ -43,6 +43,9 @@ inline constexpr std::uint8_t kWorldEntry = 30;
 inline constexpr std::uint8_t kRoleName = 32;
 inline constexpr std::uint8_t kNameCheck = 37;
 inline constexpr std::uint8_t kSceneReady = 49;
+// The game clock and the own online time, both in units of 75 s (1/48 hour).
+inline constexpr std::uint8_t kGameDate = 51;
+inline constexpr int kGameDateUnitSeconds = 75;
 inline constexpr std::uint8_t kSetPasswords = 88;
 inline constexpr std::uint8_t kNewAttributes = 90;
 inline constexpr std::uint8_t kChecksumReport = 116;
@@ -150,6 +153,7 @@ class PlayServer {
  private:
   struct Account {
     std::optional<PlayCharacter> character;
+    Clock::duration online{};  // in the world in the sessions closed
   };
   struct Session {
     std::string account;  // empty until a login was accepted
@@ -157,6 +161,9 @@ class PlayServer {
     std::array<std::uint8_t, 7> attributes{};
     int rerolls = 0;
     int keepAlives = 0;  // counted, and logged now and then
+    std::optional<Clock::time_point> enteredAt;  // the world entry
+    std::int64_t dateUnitsSent = 0;              // of the session, in the last game date sent
+    bool dateFromScene = false;                  // a scene sets the game date and online time
     bool scenesStarted = false;
     int equipsAnswered = 0;  // the items scene refuses the first
     int usesAnswered = 0;    // and every item use after the first
@@ -176,6 +183,10 @@ class PlayServer {
                            const std::string& who);
   std::vector<Bytes> EnterWorld(Session& s, std::string_view body, const Report& report,
                                 const std::string& who);
+  // The game date (51) of a session in the world: the clock and the online time run on from the
+  // world entry in whole units; the online time adds the account's earlier sessions. `said`, when
+  // given, gets the log's words for it.
+  Bytes GameDate(Session& s, std::string* said = nullptr);
   std::vector<Bytes> NameQuestion(Session& s, std::string_view body, const Report& report,
                                   const std::string& who);
   std::vector<Bytes> EventFired(int connection, Session& s, std::string_view body, const Report& report,

@@ -1,5 +1,6 @@
 #include "test_server/scene_town.h"
 
+#include "fixture_writers/body_writer.h"
 #include "fixture_writers/contest_bodies.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
@@ -19,15 +20,19 @@
 #include "test_server/scene_events.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_lottery.h"
+#include "test_server/scene_mentor.h"
 #include "test_server/scene_mover_games.h"
+#include "test_server/scene_pets.h"
 #include "test_server/scene_point_items.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_rebirth.h"
+#include "test_server/scene_sect.h"
 #include "test_server/scene_shark.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_table_games.h"
 #include "test_server/scene_thrown_items.h"
+#include "test_server/scene_wedding.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server::town_scene {
@@ -175,6 +180,33 @@ std::optional<TalkAnswer> GiftOfficerTalk(std::uint16_t event) {
   return TalkAnswer{"town: the master of ceremonies brings the daily gift's state (93/4/1)", {}, state, {}};
 }
 
+// East of the chance row, the places of the own character's standing: each talk is granted no
+// effect, which ends the client's wait for the answer, and plays its scene's steps from now; the
+// scene's requests are answered from then on.
+std::optional<TalkAnswer> StandingTalk(std::uint16_t event, std::uint32_t ownId) {
+  const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
+  if (event == sample::kSampleMentorEnvoyEvent)
+    return TalkAnswer{"town: the master's envoy brings a master's invitation (185/17)", done, mentor_scene::Scene().steps,
+                      mentor_scene::kName};
+  if (event == sample::kSampleMatchmakerEvent)
+    return TalkAnswer{"town: the matchmaker brings the groom and the booking list (174/1)", done,
+                      wedding_scene::Scene().steps, wedding_scene::kName};
+  if (event == sample::kSampleSectElderEvent)
+    return TalkAnswer{"town: the sect elder makes the own character fit to found a sect (125)", done,
+                      sect_scene::Scene(ownId).steps, sect_scene::kName};
+  if (event == sample::kSamplePetKeeperEvent) {
+    // The pets scene's bag comes into the town's bag, behind its goods.
+    constexpr std::uint8_t kItemList = 36;
+    constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
+    fixture::BodyWriter given;
+    for (const items_scene::WorldItem& item : pets_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
+    return TalkAnswer{"town: the pet keeper gives the pet's foods and scroll (36) and the pet (125)",
+                      Joined(done, {ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())}),
+                      pets_scene::Scene(ownId).steps, pets_scene::kName};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
@@ -223,6 +255,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> chance = ChanceRowTalk(event, ownId)) return chance;
   if (std::optional<TalkAnswer> gift = GiftOfficerTalk(event)) return gift;
   if (std::optional<TalkAnswer> hall = HallGuideTalk(event, ownId)) return hall;
+  if (std::optional<TalkAnswer> standing = StandingTalk(event, ownId)) return standing;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
