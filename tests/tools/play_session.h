@@ -205,6 +205,8 @@ class PlaySession {
   void SetLocale(std::string locale) { locale_ = std::move(locale); }
   // The login screen's password left empty, for the player to type.
   void LeavePasswordToThePlayer() { passwordTyped_ = true; }
+  // A "NAME=value" entry added to the clients' environment.
+  void AddClientEnvironment(std::string entry) { clientEnvironment_.push_back(std::move(entry)); }
 
  private:
   test::ChildProcess StartClient(const ClientRun& run, int frames, int client) {
@@ -219,6 +221,7 @@ class PlaySession {
     if (!passwordTyped_) env.push_back("XV_PASSWORD=secret1");
     if (!run.saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + run.saveFrame);
     if (!run.saveScene.empty()) env.push_back("XV_SAVE_SCENE=" + run.saveScene);
+    env.insert(env.end(), clientEnvironment_.begin(), clientEnvironment_.end());
     return test::ChildProcess({test::AppBinaryPath(), "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
                                "-lsname", "local", "-gwsname", "local", "-account", run.account},
                               client == 0 ? clientLogs_.path() : clientLogs2_.path(), env, folder);
@@ -230,6 +233,7 @@ class PlaySession {
   bool secondClient_ = false;
   std::string locale_ = "zh_CN.UTF-8";
   bool passwordTyped_ = false;
+  std::vector<std::string> clientEnvironment_;
 };
 // The play mode's own scenes (run.sh's), as --scenes names them.
 inline std::string PlayModeSceneList() {

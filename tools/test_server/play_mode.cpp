@@ -34,6 +34,7 @@
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
 #include "test_server/scene_cart.h"
+#include "test_server/scene_gm.h"
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
@@ -266,6 +267,7 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
 
   Bytes tail(kWorldEntryTailBytes, '\0');
   tail[11] = 1;  // the assistant may be used
+  tail[1] = c.gameMaster ? 1 : 0;
   body += tail;
   return body;
 }
@@ -286,6 +288,15 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
+  // The game master's account: a character of the staff's ids with the GM switch.
+  if (SceneChosen(gm_scene::kName)) {
+    PlayCharacter master = sample;
+    master.id = gm_scene::kGmId;
+    master.name = fixture::Gbk("示例巡查");
+    master.items = {};
+    master.gameMaster = true;
+    accounts_[AccountKey(gm_scene::kAccount)].character = master;
+  }
   if (SceneChosen(study_scene::kName)) sample.items = study_scene::Items();
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
@@ -1140,6 +1151,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (battlegroundRound && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = battleground_play_scene::Answer(static_cast<std::uint8_t>(m.code), m.body,
                                                        accounts_[s.account].character->id)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(gm_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = gm_scene::Answer(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->gameMaster)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

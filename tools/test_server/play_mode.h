@@ -116,6 +116,8 @@ struct PlayCharacter {
   // 1 male, 2 female; the birthday the new-character screen chose.
   std::uint8_t sex = 1;
   std::uint8_t birthMonth = 3, birthDay = 15;
+  // The GM switch of the world entry.
+  bool gameMaster = false;
 };
 
 // Every connection of one server run shares the accounts; a connection is one login session.
