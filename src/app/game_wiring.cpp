@@ -11,6 +11,7 @@
 
 #include "app/cursor_world_link.h"
 #include "features/cross_server/wcg_windows.h"
+#include "app/battle_menus_link.h"
 #include "battle/gu_menu.h"
 #include "features/commands/commands.h"
 #include "features/game_master/gm_lists.h"
@@ -551,6 +552,7 @@ void RegisterGameHandlers() {
   ConnectCursorToWorld();
   ConnectHotKeysToWorld();
   RegisterGameMasterHandlers();
+  ConnectBattleMenus();
   ConnectSelfMadeArtWindows();
   ConnectMiniGames();
   ConnectStallsToWorld();
