@@ -11,7 +11,11 @@
 
 #include "app/cursor_world_link.h"
 #include "features/cross_server/wcg_windows.h"
+#include "app/battle_menus_link.h"
+#include "battle/gu_menu.h"
 #include "features/commands/commands.h"
+#include "features/game_master/gm_lists.h"
+#include "features/game_master/gm_messages.h"
 #include "features/life_skills/life_skill_world_parts.h"
 #include "features/minigames/orb_forms.h"
 #include "app/hot_key_world_link.h"
@@ -233,6 +237,8 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     RegisterSharedDialogs();
     RegisterOrbSelectForm();
     CreateUiSystem();
+    // The battle menus live with the drawing surface: they start closed.
+    CreateGuMenus();
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
     // The world stage makes the two character sheets, the martial-arts window, the inventory
@@ -339,6 +345,9 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   hooks.frame.stepBattleHidden = [] { BattleCtrl().DrawSkillEffects(); };
   ConnectSystemButtonsToGame(hooks);
   ConnectOptionsAndTopUp(hooks, platform);
+  hooks.frame.drawBattleMenus = [](platform::BackSurface&) {
+    if (TGU_Menu* menus = GuMenu()) menus->Draw();
+  };
   hooks.frame.drawCursor = [](platform::BackSurface&) {
     if (Tqe_Cursor* cursor = GameCursor()) {
       cursor->DrawCarriedIcon();
@@ -350,6 +359,8 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
 
 void FreeGameHooks() {
   FreeAssistantWindows();
+  FreeGmWindows();
+  DestroyGuMenus();
   DestroySystemButtons();
   ResetBattleCtrl();
   DestroyUiSystem();
@@ -558,6 +569,8 @@ void RegisterGameHandlers() {
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
   ConnectHotKeysToWorld();
+  RegisterGameMasterHandlers();
+  ConnectBattleMenus();
   ConnectSelfMadeArtWindows();
   ConnectMiniGames();
   ConnectStallsToWorld();

@@ -1,13 +1,13 @@
 #include "app/hot_key_world_link.h"
 
 #include "app/assistant_link.h"
+#include "app/ph_camera.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "battle/battle_request.h"
 #include "battle/gu.h"
 #include "client/game_config_files.h"
 #include "client/msg_sender.h"
@@ -19,7 +19,11 @@
 #include "client/server_ini.h"
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
+#include "core/date_time.h"
+#include "core/xv_log.h"
 #include "features/battleground/rov_warkind_19_form.h"
+#include "features/game_master/gm_watch.h"
+#include "features/game_master/tlf_gm_form.h"
 #include "features/housing/housing_world.h"
 #include "features/sea/dock_wiring.h"
 #include "features/sea/sea_wiring.h"
@@ -76,7 +80,9 @@ void ShootScreen() {
     folder.battleId = BattleCtrl().BattleId;
     request.gmFolder = folder;
   }
-  TakeScreenshot(ResourceFiles(), GameBackSurface(), request);
+  const std::optional<std::string> shot = TakeScreenshot(ResourceFiles(), GameBackSurface(), request);
+  if (shot && !ROV_PhCamera::WriteShotInfo(*shot, battle ? 2 : 1, ToDateTime(now)))
+    LogError("screenshot: the side file of " + *shot + " cannot be written");
 }
 
 class GameHotKeyWorld final : public HotKeyWorld {
@@ -149,15 +155,15 @@ class GameHotKeyWorld final : public HotKeyWorld {
   void SendGmItemCommand(std::int32_t id, std::uint8_t command, std::uint16_t value) override {
     if (Tqe_MsgSender* sender = Sender()) sender->SendGmItemCommand(id, command, value);
   }
-  void StartGmBattle(std::int32_t id) override {
-    Tqe_MsgSender* sender = Sender();
-    if (sender == nullptr) return;
-    std::int32_t opponent = id;
-    SetBattleGround(opponent, 1, 6, 2, 1, 0);
-    const BattleRequest& r = BattleCtrl().Request;
-    sender->SendStartBattle(static_cast<std::uint32_t>(opponent), r.RequestKind, r.RequestOption, r.TargetKind,
-                            r.WarKind, r.SideMode, r.SideOption, static_cast<std::uint32_t>(r.FieldNumber),
-                            static_cast<std::uint32_t>(r.Seed), 0, 0);
+  void StartGmBattle(std::int32_t id) override { StartGmWatch(id); }
+  void OpenGmPanel() override { OpenGmForm(); }
+  std::optional<std::int32_t> GmPanelTarget() override {
+    const std::int32_t target = GmJumpTarget();
+    return target != 0 ? std::optional<std::int32_t>(target) : std::nullopt;
+  }
+  void SendGmCommand(std::int32_t id, std::uint8_t command) override {
+    const TLF_GMForm* panel = GmForm();
+    if (Tqe_MsgSender* sender = Sender(); sender != nullptr && panel != nullptr) sender->SendGmCommand(id, command, panel->NameText);
   }
   void FlipDebugDisplay() override { DebugFlag = DebugFlag != 0 ? 0 : 1; }
   void SendGmScene() override {

@@ -40,6 +40,15 @@ struct GroupMember {
   int y = 0;  // 0..65535
 };
 
+// The fields of a GM command that go into the window manager's GM state.
+struct GmRecord {
+  std::int32_t target = 0;
+  std::uint8_t command = 0;
+  std::optional<std::int32_t> value;
+  std::optional<std::uint8_t> extra;
+  std::optional<Bytes> text;
+};
+
 // What the builder reads from and tells the layers above it. Every hook may be left empty: the
 // builder then sees no own character (position 0,0, map 0, no race), no links, no friends.
 struct MsgSenderHooks {
@@ -82,6 +91,10 @@ struct MsgSenderHooks {
   std::function<void()> setDebugSceneFlag;
   // The battle scene's stored value of a sub-code of message 150 cleared.
   std::function<void(int subCode)> clearBattleSceneValue;
+  // The window manager's GM state: the fields a GM command sets (the others keep theirs).
+  std::function<void(const GmRecord& record)> recordGmState;
+  // The jail log's line appended (target id, days); only called for the staff ids that keep it.
+  std::function<void(std::int32_t id, std::uint8_t days)> writeJailLog;
 
   // --- economy and organisations ---
   std::function<bool()> moneyLocked;                          // false
@@ -433,8 +446,18 @@ class Tqe_MsgSender {
                             std::string_view skills);
   void SendMiniGameResult(int first, int second);
   void SendDebugSceneRequest();
-  // 0x73: the GM item command (target id, command, value, then 1).
+  // --- GM commands (msg_sender_gm.cpp): 0x73, each recorded in the window manager's GM state
+  // before it is queued ---
+  // The text follows the command byte only when it is not empty.
+  void SendGmCommand(std::int32_t id, std::uint8_t command, std::string_view text);
+  // The days, then the jail log for the staff ids that keep one.
+  void SendGmJail(std::int32_t id, std::uint8_t command, std::uint8_t days);
+  void SendGmValueCommand(std::int32_t id, std::uint8_t command, std::uint16_t value, std::uint8_t extra);
+  void SendGmTextCommand(std::int32_t id, std::uint8_t command, std::string_view text);
+  // The GM item command (target id, command, value, then 1).
   void SendGmItemCommand(std::int32_t id, std::uint8_t command, std::uint16_t value);
+  // 0x84: the number lottery's two numbers after the first value.
+  void SendLotteryNumbers(std::uint8_t first, std::uint8_t second, std::uint8_t third);
   void SendCmd150Value(int subCode, std::uint32_t value);
   void SendCmd150(int subCode, std::string_view body);
 

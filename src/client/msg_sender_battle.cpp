@@ -6,6 +6,7 @@
 #include "client/qe_comm.h"
 #include "client/secret_text.h"
 #include "core/battle_presence.h"
+#include "core/errors.h"
 
 namespace xv {
 namespace {
@@ -23,7 +24,6 @@ constexpr int kForgetLifeSkills = 0x6A;
 constexpr int kMiniGameResult = 0x6E;
 constexpr int kDebugScene = 0x95;
 constexpr int kCmd150 = 0x96;
-constexpr int kGmCommand = 0x73;
 
 constexpr std::uint32_t kTrialIdFirst = 71;
 constexpr std::uint32_t kTrialIdLast = 400;
@@ -132,10 +132,6 @@ void Tqe_MsgSender::SendDebugSceneRequest() {
   if (seconds <= 0) seconds = kDebugSecondsDefault;
   Queue(Byte(kDebugScene) + Byte(scene % 10) + Word(seconds));
   if (hooks_.setDebugSceneFlag) hooks_.setDebugSceneFlag();
-}
-
-void Tqe_MsgSender::SendGmItemCommand(std::int32_t id, std::uint8_t command, std::uint16_t value) {
-  Queue(Byte(kGmCommand) + DWord(static_cast<std::uint32_t>(id)) + Byte(command) + Word(value) + Byte(1));
 }
 
 void Tqe_MsgSender::SendCmd150Value(int subCode, std::uint32_t value) {

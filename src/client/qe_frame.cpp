@@ -93,6 +93,7 @@ void TForm1::DXTimer1Timer() {
       if (frame.drawBattlePanels) frame.drawBattlePanels(back);
       if (frame.drawBattleView) frame.drawBattleView(back);
     }
+    if (frame.drawBattleMenus) frame.drawBattleMenus(back);
     display_->Flip();
     if (frame.drawCursor) frame.drawCursor(back);
     if (battle && frame.isSpecialBattleOn && frame.isSpecialBattleOn()) {

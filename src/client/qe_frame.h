@@ -62,6 +62,8 @@ struct FrameHooks {
   // its command panels.
   std::function<void(platform::BackSurface& back)> drawBattleView;
   std::function<void(platform::BackSurface& back)> drawBattlePanels;
+  // The battle menus, over everything else, on every drawn frame of every stage.
+  std::function<void(platform::BackSurface& back)> drawBattleMenus;
   // TGU.StepBattleHidden.
   std::function<void()> stepBattleHidden;
   // Tqe_Cursor.DrawDragIcon, then Tqe_Cursor.Update.

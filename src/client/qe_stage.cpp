@@ -1,8 +1,11 @@
 #include "client/qe_stage.h"
 
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "client/gm_jail_log.h"
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
@@ -11,6 +14,7 @@
 #include "resources/display_format.h"
 #include "resources/pixel_routines.h"
 #include "resources/qe_plain_pic.h"
+#include "resources/resource_root.h"
 #include "resources/screen_pictures.h"
 #include "resources/surface_view.h"
 #include "ui/qe_button.h"
@@ -23,6 +27,7 @@
 #include "core/gbk_text.h"
 #include "core/special_art_slots.h"
 #include "core/xv_log.h"
+#include "platform/clock.h"
 #include "ui/game_clock.h"
 
 namespace xv {
@@ -122,6 +127,23 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
       const Tqe_MenuHandler* menus = MenuHandler();
       *held = menus ? std::pair<int, int>{menus->GmSceneId, menus->GmSeconds} : std::pair<int, int>{};
       return *held;
+    };
+    senderHooks.recordGmState = [](const GmRecord& r) {
+      Tqe_MenuHandler* menus = MenuHandler();
+      if (menus == nullptr) return;
+      menus->GmArg1 = r.target;
+      menus->GmCommand = r.command;
+      if (r.value) menus->GmArg2 = *r.value;
+      if (r.extra) menus->GmByte = *r.extra;
+      if (r.text) menus->GmText = *r.text;
+    };
+    // The message is queued already: a log that cannot be written is only reported.
+    senderHooks.writeJailLog = [this](std::int32_t id, std::uint8_t days) {
+      const platform::LocalDateTime t = platform::NowLocal();
+      char date[32];
+      std::snprintf(date, sizeof date, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+      if (!AppendJailLog(ProgramFiles(), commute_->GetPeerAddress(), id, date, days))
+        LogError(std::string("the jail log ") + std::string(kJailLogFile) + " cannot be written");
     };
     senderHooks.specialArtSlot = [](int artId) { return SpecialArtWeaponSlot(artId); };
     senderHooks.studyWindowExists = [] { return WindowInstance(RegisteredWindow::StudyArts) != nullptr; };

@@ -167,7 +167,7 @@ constexpr NamedCode kBodyHandlers[] = {
     {153, "HandleItemUseStates"},
     {154, "HandleDiceAndLockList"},
     {155, "HandleDiceResult"},
-    {156, "HandleLockNotice"},
+    {156, "HandleGmLockList"},
     {157, "HandlePointsToMonthFee"},
     {158, "HandleJail"},
     {159, "HandleRoleRecord"},

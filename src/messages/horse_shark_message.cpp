@@ -7,13 +7,10 @@ namespace xv {
 namespace {
 
 constexpr std::uint8_t kPlayerInfoCode = 172;
-constexpr std::uint8_t kGmPlayerInfo = 1;
 
-// Sub-code 1's window belongs to the game master's panel, not built yet.
-void HandlePlayerInfoMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
-  if (body.empty() || static_cast<std::uint8_t>(body[0]) == kGmPlayerInfo) return;
-  HandleHorseAndSharkMessage(ctrl, body);
-}
+// Every sub-code goes to the router: 1, the game master's player record, is registered there by
+// the game master's tools.
+void HandlePlayerInfoMessage(Tqe_StageCtrl& ctrl, std::string_view body) { HandleHorseAndSharkMessage(ctrl, body); }
 
 }  // namespace
 

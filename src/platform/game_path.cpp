@@ -433,6 +433,18 @@ bool GameFiles::WriteFileAtomically(std::string_view gamePath, std::string_view 
   return true;
 }
 
+bool GameFiles::WritePrivateFile(std::string_view gamePath, std::string_view bytes, PrivateWrite how) const {
+  auto target = ResolveForWrite(gamePath);
+  if (!target) return false;
+  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (how == PrivateWrite::Append ? O_APPEND : O_TRUNC);
+  const int fd = ::open(target->c_str(), flags, 0600);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && WriteAll(fd, bytes);
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
 bool GameFiles::RenameFile(std::string_view from, std::string_view to) const {
   auto source = Resolve(from);
   auto target = ResolveForWrite(to);

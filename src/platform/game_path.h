@@ -88,6 +88,10 @@ class GameFiles {
   // Writes a temporary file beside the target and renames it over the target, so a reader
   // sees the old file or the new one, never a part. The folder must exist.
   bool WriteFileAtomically(std::string_view gamePath, std::string_view bytes) const;
+  // Files that hold other players' data: made owner-only (0600) when new, appended to or
+  // replaced in place; a link or anything but a regular file at the path is refused.
+  enum class PrivateWrite { Append, Replace };
+  bool WritePrivateFile(std::string_view gamePath, std::string_view bytes, PrivateWrite how) const;
   // Renames a regular file (not a link), replacing a regular file at `to`.
   bool RenameFile(std::string_view from, std::string_view to) const;
 

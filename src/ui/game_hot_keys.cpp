@@ -218,7 +218,7 @@ bool GameHotKeys(Tqe_MenuHandler& m, InputWorld& in, HotKeyWorld& w, std::uint16
     PressQuickButtonByKey(m, w, key - kKeyF1 + 1);
     return true;
   }
-  if (key == kKeyF9 && IdIn(ownId, 70, 400)) {
+  if (key == kKeyF9 && gm && IdIn(ownId, 70, 400)) {
     w.OpenGmPanel();
     return true;
   }

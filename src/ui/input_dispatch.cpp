@@ -83,6 +83,29 @@ void GroundClick(Tqe_MenuHandler& m, InputWorld& w, std::optional<int> kind, Mou
 
 }  // namespace
 
+BattleMenuInputHooks& BattleMenuInput() {
+  static BattleMenuInputHooks hooks;
+  return hooks;
+}
+
+bool InputWorld::BattleControlsMouseDown(int x, int y, MouseButton button) {
+  const BattleMenuInputHooks& h = BattleMenuInput();
+  if (h.press) h.press(x, y, static_cast<std::uint8_t>(button));
+  return h.holdsPress && h.holdsPress();
+}
+
+void InputWorld::BattleControlsMouseUp(int x, int y, MouseButton button) {
+  if (const auto& release = BattleMenuInput().release) release(x, y, static_cast<std::uint8_t>(button));
+}
+
+void InputWorld::BattleControlsMouseMove(ShiftState, int x, int y) {
+  if (const auto& move = BattleMenuInput().move) move(x, y);
+}
+
+void InputWorld::BattleControlsKeyDown(std::uint16_t& key) {
+  if (const auto& down = BattleMenuInput().key) down(key);
+}
+
 void RegisterSceneInput(int sceneKind, SceneInput input) { Scenes()[sceneKind] = std::move(input); }
 void ClearSceneInputs() { Scenes().clear(); }
 void SetInputWorld(InputWorld* world) { g_world = world; }

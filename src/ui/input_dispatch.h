@@ -67,6 +67,17 @@ enum class PopupKind : std::uint8_t { Plain, LookupList, DropDownList, RankPop }
 // What the dispatch asks of the stage controller, the world, the battle and the feature
 // windows above the toolkit. The client registers its implementation at start-up; without one
 // there is no stage controller and every operation does nothing.
+// The battle menus' input record: every press, release, move and key the window manager hands
+// on (button 0 left, 1 right, 2 middle); `holdsPress` tells whether an open battle menu keeps
+// the press from the windows and the world. Empty hooks: no battle menus.
+struct BattleMenuInputHooks {
+  std::function<void(int x, int y, std::uint8_t button)> press, release;
+  std::function<void(int x, int y)> move;
+  std::function<void(std::uint16_t key)> key;
+  std::function<bool()> holdsPress;
+};
+BattleMenuInputHooks& BattleMenuInput();
+
 class InputWorld {
  public:
   virtual ~InputWorld() = default;
@@ -86,7 +97,7 @@ class InputWorld {
   // ui/game_hot_keys.h through the registered HotKeyWorld (none registered: no hot keys).
   virtual bool AssistantHotKey(std::uint16_t&, ShiftState) { return false; }
   virtual bool GameHotKeys(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift);
-  virtual void BattleControlsKeyDown(std::uint16_t&) {}
+  virtual void BattleControlsKeyDown(std::uint16_t& key);
   virtual bool LateKeys(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift);
   // The keys of the last step, when no text input has the focus: page keys, arrows, the chat
   // input's focus.
@@ -116,9 +127,9 @@ class InputWorld {
 
   // Mouse steps of the battle, the cursor modes and the feature windows, in the dispatch's
   // order. The battle controls' press answers whether the battle menu holds the modal state.
-  virtual bool BattleControlsMouseDown(int, int, MouseButton) { return false; }
-  virtual void BattleControlsMouseUp(int, int, MouseButton) {}
-  virtual void BattleControlsMouseMove(ShiftState, int, int) {}
+  virtual bool BattleControlsMouseDown(int x, int y, MouseButton button);
+  virtual void BattleControlsMouseUp(int x, int y, MouseButton button);
+  virtual void BattleControlsMouseMove(ShiftState shift, int x, int y);
   // Step 7's feature windows: the self-practice window (kind 45) and the crafting window (48).
   virtual bool SelfPracticeWindowExists() { return false; }
   virtual void StopSelfPractice() {}

@@ -481,7 +481,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
   EXPECT_EQ(played, (std::vector<std::string>{"players", "notices", "items", "fight", "jigsaw", "town", "shop", "bank",
                                               "post", "mail", "slot", "go", "gobang", "chess", "mahjong",
                                               "mahjong-table", "card-table", "strongbox", "rebirth",
-                                              "choice", "cart", "auction", "lottery", "card-album"}));
+                                              "choice", "cart", "auction", "lottery", "card-album", "gm"}));
   const std::map<std::string, std::string> leftOut = {
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
       {"back", "the map change back comes on the server's clock"},

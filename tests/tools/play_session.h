@@ -208,6 +208,8 @@ class PlaySession {
   // The launcher's login server name ("-lsname"; "local" unless set), whose leading number the
   // top-up ways depend on.
   void SetLoginServerName(std::string name) { loginServerName_ = std::move(name); }
+  // A "NAME=value" entry added to the clients' environment.
+  void AddClientEnvironment(std::string entry) { clientEnvironment_.push_back(std::move(entry)); }
 
  private:
   test::ChildProcess StartClient(const ClientRun& run, int frames, int client) {
@@ -222,6 +224,7 @@ class PlaySession {
     if (!passwordTyped_) env.push_back("XV_PASSWORD=secret1");
     if (!run.saveFrame.empty()) env.push_back("XV_SAVE_FRAME=" + run.saveFrame);
     if (!run.saveScene.empty()) env.push_back("XV_SAVE_SCENE=" + run.saveScene);
+    env.insert(env.end(), clientEnvironment_.begin(), clientEnvironment_.end());
     return test::ChildProcess({test::AppBinaryPath(), "-r", "XVLAUNCH", "-gwsip", "127.0.0.1", "-gwsport", port_,
                                "-lsname", loginServerName_, "-gwsname", "local", "-account", run.account},
                               client == 0 ? clientLogs_.path() : clientLogs2_.path(), env, folder);
@@ -234,6 +237,7 @@ class PlaySession {
   std::string locale_ = "zh_CN.UTF-8";
   bool passwordTyped_ = false;
   std::string loginServerName_ = "local";
+  std::vector<std::string> clientEnvironment_;
 };
 // The play mode's own scenes (run.sh's), as --scenes names them.
 inline std::string PlayModeSceneList() {

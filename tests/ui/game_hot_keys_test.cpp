@@ -238,6 +238,7 @@ TEST_F(HotKeysTest, EveryRowWithItsConditionAndWhetherTheKeyGoesOn) {
       {"F3 in target mode", 114, 0, [](KeysWorld&, auto&, bool&) { GameCursor()->TargetMode = true; }, true, ""},
       {"F3 with an armed action", 114, 0, [](KeysWorld&, auto&, bool&) { GameCursor()->Armed = true; }, true, ""},
       {"F9 for GM id 70", 120, 0, kGm(70), true, "gm panel"},
+      {"F9 for id 70 without the GM switch", 120, 0, [](KeysWorld& w, auto&, bool&) { w.ownId = 70; }, false, ""},
       {"F9 for GM id 1069 goes on", 120, 0, kGm(1069), false, "debug display"},
       {"F9 for GM id 2170896 goes on", 120, 0, kGm(2170896), false, "debug display"},
       {"F10 for GM id 1100", 121, 0, kGm(1100), true, "ask " + Text("场景号码-X-Y"_gbk)},

@@ -35,6 +35,7 @@
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
 #include "test_server/scene_cart.h"
+#include "test_server/scene_gm.h"
 #include "test_server/scene_hot_keys.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
@@ -271,6 +272,7 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   tail[11] = 1;  // the assistant may be used
   tail[19] = static_cast<char>(c.topUpFlags & 0xFF);  // the top-up switches
   tail[20] = static_cast<char>(c.topUpFlags >> 8);
+  tail[1] = c.gameMaster ? 1 : 0;
   body += tail;
   return body;
 }
@@ -292,6 +294,15 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
   if (SceneChosen(options_topup_scene::kName)) sample.topUpFlags = options_topup_scene::kTopUpFlags;
+  // The game master's account: a character of the staff's ids with the GM switch.
+  if (SceneChosen(gm_scene::kName)) {
+    PlayCharacter master = sample;
+    master.id = gm_scene::kGmId;
+    master.name = fixture::Gbk("示例巡查");
+    master.items = {};
+    master.gameMaster = true;
+    accounts_[AccountKey(gm_scene::kAccount)].character = master;
+  }
   if (SceneChosen(study_scene::kName)) sample.items = study_scene::Items();
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
@@ -1178,6 +1189,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (battlegroundRound && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = battleground_play_scene::Answer(static_cast<std::uint8_t>(m.code), m.body,
                                                        accounts_[s.account].character->id)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(gm_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = gm_scene::Answer(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->gameMaster)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

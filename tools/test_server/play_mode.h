@@ -121,6 +121,8 @@ struct PlayCharacter {
   std::uint8_t birthMonth = 3, birthDay = 15;
   // The world entry's top-up switches.
   std::uint16_t topUpFlags = 0;
+  // The GM switch of the world entry.
+  bool gameMaster = false;
 };
 
 // Every connection of one server run shares the accounts; a connection is one login session.

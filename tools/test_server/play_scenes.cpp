@@ -18,6 +18,7 @@
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
 #include "test_server/scene_cart.h"
+#include "test_server/scene_gm.h"
 #include "test_server/scene_hot_keys.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
@@ -475,7 +476,7 @@ std::vector<std::string> PlayModeScenes() {
           std::string(four_seat_scene::kMahjongName), std::string(four_seat_scene::kCardName),
           std::string(strongbox_scene::kName), std::string(rebirth_scene::kName), std::string(choice_scene::kName),
           std::string(cart_scene::kName), std::string(auction_scene::kName), std::string(lottery_scene::kName),
-          std::string(card_album_scene::kName)};
+          std::string(card_album_scene::kName), std::string(gm_scene::kName)};
 }
 
 std::vector<SceneStep> CommandsBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {

@@ -8,6 +8,7 @@
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "core/item_key.h"
+#include "features/game_master/gm_messages.h"
 #include "features/minigames/tlf_dice.h"
 #include "features/minigames/tlf_multi_dice.h"
 #include "world/characters/role/qe_role.h"
@@ -19,7 +20,7 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint8_t kSingleDiceStart = 1, kTeamDiceStart = 3;
+constexpr std::uint8_t kSingleDiceStart = 1, kTeamDiceStart = 3, kLockListWithReasons = 4;
 constexpr std::size_t kWordLotteryNewsOption = 25;
 constexpr std::uint8_t kWordLotteryChatKind = 8;
 constexpr int kTicketList = 3;
@@ -42,7 +43,7 @@ void HandleDiceAndLockList(Tqe_StageCtrl&, std::string_view body) {
   // A table already open keeps the scene it will return to.
   if (sub == kSingleDiceStart && DiceHandle() == nullptr) OpenDiceScene(CreateDiceHandle(), 0);
   if (sub == kTeamDiceStart && MultiDiceHandle() == nullptr) OpenDiceScene(CreateMultiDiceHandle(), 1);
-  // Sub-code 4, the lock list, belongs to the item locks.
+  if (sub == kLockListWithReasons) HandleLockListWithReasons(body.substr(1));
 }
 
 void HandleDiceResult(Tqe_StageCtrl&, std::string_view body) {

@@ -106,6 +106,8 @@ struct NpcHooks {
   std::function<void(Tqe_NPC& npc)> talk;
   std::function<void(Tqe_NPC& npc)> startBattle;
   std::function<void(Tqe_NPC& npc)> openRecipes;
+  // The battle menus' talk menu, told of every NPC click that passes the cart and time tests.
+  std::function<void(std::uint16_t npcId)> openBattleMenu;
 };
 NpcHooks& TheNpcHooks();
 void ResetNpcHooks();

@@ -92,6 +92,7 @@ void Tqe_NPC::DoSelect() {
     return;
   }
   FSelectTime = now;
+  if (hooks.openBattleMenu) hooks.openBattleMenu(Id);
   Tqe_ManManager* men = ManManager();
   Tqe_Man* own = men ? men->OwnMan : nullptr;
   const std::uint16_t m = own ? static_cast<std::uint16_t>(own->MapId) : TheSceneLink().MapId();

@@ -1,0 +1,45 @@
+#include "test_server/scene_gm.h"
+
+#include "fixture_writers/gm_bodies.h"
+
+namespace xv::test_server::gm_scene {
+namespace {
+
+constexpr std::uint8_t kGmCommand = 0x73, kPlayerInfo = 172, kAttributes = 15, kJail = 10;
+// The sample world's fist art, which the sample character has learnt.
+constexpr std::uint16_t kFistArt = 1027;
+
+std::uint32_t Le32At(std::string_view b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(b[at + static_cast<std::size_t>(i)]);
+  return v;
+}
+
+}  // namespace
+
+std::optional<GmAnswer> Answer(std::uint8_t code, std::string_view body, bool gameMaster) {
+  if (code != kGmCommand) return std::nullopt;
+  if (body.size() < 5) return GmAnswer{"gm: a GM command cut short refused", {}};
+  if (!gameMaster) return GmAnswer{"gm: a GM command from an account without GM rights refused", {}};
+  const std::uint32_t id = Le32At(body, 0);
+  const auto command = static_cast<std::uint8_t>(body[4]);
+  std::string note = "gm: command " + std::to_string(command) + " for " + std::to_string(id);
+  if (command == kJail && body.size() >= 6) note += " days " + std::to_string(static_cast<std::uint8_t>(body[5]));
+  GmAnswer answer{note, {}};
+  if (command == kAttributes) {
+    fixture::GmPlayerRecordFields record;
+    record.id = id;
+    record.nameUtf8 = "示例侠客";
+    record.scene = 1000;
+    record.x = 1200;
+    record.y = 900;
+    record.strength = 12;
+    record.money = 1000;
+    record.arts = {{kFistArt, 20, false}};
+    answer.note += ", answered with the player's record (172/1)";
+    answer.steps.push_back({0, kPlayerInfo, fixture::GmPlayerRecord(record), "gm: the player's record (172/1)"});
+  }
+  return answer;
+}
+
+}  // namespace xv::test_server::gm_scene
