@@ -577,6 +577,7 @@ void RegisterGameHandlers() {
   ConnectStudyAndWorldMap();
   ConnectHallTalk();
   ConnectAlchemyFurnace();
+  ConnectLightStage();
   ConnectChatTargets();
 }
 

@@ -41,6 +41,7 @@
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_offline_study.h"
 #include "test_server/scene_point_items.h"
+#include "test_server/scene_self_made_arts.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_dice.h"
 #include "test_server/scene_shark.h"
@@ -916,6 +917,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(rebirth_scene::kName)) {
     if (auto answer = rebirth_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(self_made_arts_scene::kName)) {
+    if (auto answer = self_made_arts_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
