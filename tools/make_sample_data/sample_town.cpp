@@ -53,7 +53,8 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleSlotPrizeKeeper, {kSampleSlotPrizeEffect}, GbkString<"拉霸掌柜">()},
                          {kSampleBoxKeeper, {}, GbkString<"宝盒掌柜">()},
                          {kSampleGiftOfficer, {}, GbkString<"礼官">()},
-                         {kSamplePillMaster, {}, GbkString<"炼丹师">()}};
+                         {kSamplePillMaster, {}, GbkString<"炼丹师">()},
+                         {kSampleArtMaster, {}, GbkString<"武学宗师">()}};
   for (const Placed& p : town) {
     while (pack.NextEvent() < p.npc.event) pack.AddEvent({}, {}, false);
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");

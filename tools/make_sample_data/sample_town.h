@@ -81,6 +81,11 @@ inline constexpr SampleTownNpc kSampleGiftOfficer{26, 13, kSampleChanceRowY, kSa
 inline constexpr std::int32_t kSamplePillMasterEvent = 27;
 inline constexpr SampleTownNpc kSamplePillMaster{27, 15, kSampleChanceRowY, kSamplePillMasterEvent};
 
+// Further east in the same row, the art master, whose talk lets the first self-made art set begin
+// for a character he makes fit for it (the self-made-arts scene's steps).
+inline constexpr std::int32_t kSampleArtMasterEvent = 29;
+inline constexpr SampleTownNpc kSampleArtMaster{29, 19, kSampleChanceRowY, kSampleArtMasterEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 

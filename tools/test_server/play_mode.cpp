@@ -574,6 +574,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case kStartBattle: {
       report(who + "battle request " + ToHex(m.body));
+      // The self-made arts' self-challenge is answered as won by the scene, in place of a battle.
+      if (SceneChosen(self_made_arts_scene::kName) && self_made_arts_scene::IsSelfChallengeBattle(m.body)) return {};
       if (SceneChosen(fight_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
         s.fightNpcHp = fight_scene::kNpcHp;
         s.fightAttackDeclared = false;

@@ -8,7 +8,7 @@ namespace {
 constexpr std::uint8_t kSelfMadeArts = 182, kAttributes = 123, kSkillValues = 118, kSetArt = 128, kArtSlot = 110;
 constexpr std::uint8_t kArtRequest = 0x96, kSelfChallenge = 0x0D, kFinishOrdinary = 0x04, kCancelCreation = 0x0A;
 constexpr std::uint8_t kFistType = 11, kInnerForce = 5;
-constexpr int kStepMs = 20, kStandingMs = 400;
+constexpr int kStepMs = 20, kStandingMs = 400, kNewSetAfterMs = 200;
 
 // One catalogue record: art id, group, second byte, four attributes, further byte, name.
 void AddRecord(fixture::BodyWriter& w, std::uint16_t id, std::string_view gbkName) {
@@ -41,21 +41,33 @@ ServerScene Scene() {
   step(fixture::BodyWriter().U8(14).U8(3).Body(), "a creation refused (182/14)");
   step(fixture::BodyWriter().U8(17).Body(), "the art flag ends (182/17)");
   step(fixture::BodyWriter().U8(20).U8(0).Body(), "no sea building (182/20)");
+  for (SceneStep& first : FirstSetSteps(kStandingMs)) scene.steps.push_back(std::move(first));
+  return scene;
+}
+
+std::vector<SceneStep> FirstSetSteps(int afterMs) {
   // The first set's standing: battle experience, fame, seasoning, insight and learning points.
   fixture::BodyWriter standing;
   const std::pair<std::uint8_t, std::uint32_t> values[] = {{43, 6'000'000}, {61, 3'000}, {68, 3'000}, {32, 50}, {40, 65'300}};
   for (const auto& [code, value] : values) standing.U8(code).U8(0).U32(value);
   fixture::BodyWriter skills;
   for (const std::uint8_t skill : {kInnerForce, kFistType}) skills.U8(100).U8(skill).U8(1).U8(0).U32(60);
-  scene.steps.push_back({kStandingMs, kAttributes, standing.Body(), "self-made-arts: the first set's standing (123)"});
-  scene.steps.push_back({kStandingMs, kSkillValues, skills.Body(), "self-made-arts: inner force and fist at 60 (118)"});
-  scene.steps.push_back({kStandingMs, kSetArt, fixture::BodyWriter().U16(kFistArt).U16(60).U32(0).Body(),
-                         "self-made-arts: the fist art at 60 (128)"});
-  scene.steps.push_back({kStandingMs, kArtSlot, fixture::BodyWriter().U8(kFistType).U8(0).U16(kFistArt).Body(),
-                         "self-made-arts: the fist art equipped (110)"});
-  scene.steps.push_back({kNewSetMs, kSelfMadeArts, fixture::BodyWriter().U8(18).U8(0).Body(),
-                         "self-made-arts: the first set may begin (182/18)"});
-  return scene;
+  return {{afterMs, kAttributes, standing.Body(), "self-made-arts: the first set's standing (123)"},
+          {afterMs, kSkillValues, skills.Body(), "self-made-arts: inner force and fist at 60 (118)"},
+          {afterMs, kSetArt, fixture::BodyWriter().U16(kFistArt).U16(60).U32(0).Body(), "self-made-arts: the fist art at 60 (128)"},
+          {afterMs, kArtSlot, fixture::BodyWriter().U8(kFistType).U8(0).U16(kFistArt).Body(),
+           "self-made-arts: the fist art equipped (110)"},
+          {afterMs + kNewSetAfterMs, kSelfMadeArts, fixture::BodyWriter().U8(18).U8(0).Body(),
+           "self-made-arts: the first set may begin (182/18)"}};
+}
+
+bool IsSelfChallengeBattle(std::string_view b) {
+  constexpr std::size_t kNumberAt = 10;
+  constexpr std::uint32_t kSelfChallengeField = 11002;
+  if (b.size() < kNumberAt + 4) return false;
+  std::uint32_t number = 0;
+  for (std::size_t i = 0; i < 4; ++i) number |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[kNumberAt + i])) << (8 * i);
+  return number == kSelfChallengeField;
 }
 
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {

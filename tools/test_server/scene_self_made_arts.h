@@ -24,14 +24,17 @@ inline constexpr int kFirstMs = 100;
 inline constexpr std::uint32_t kDemonstratorId = 20001;
 
 inline constexpr std::uint16_t kFistArt = 1027;
-inline constexpr int kNewSetMs = 600;
 
 ServerScene Scene();
+// The steps that fit the character for the first set and let it begin, `afterMs` from now.
+std::vector<SceneStep> FirstSetSteps(int afterMs);
 
 struct Answer {
   std::string note;
   std::vector<SceneStep> steps;
 };
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body);
+// The start-battle request (0x30) of the self-challenge: its battle number 11002.
+bool IsSelfChallengeBattle(std::string_view body);
 
 }  // namespace xv::test_server::self_made_arts_scene
