@@ -7,6 +7,8 @@
 #include "battle/battle_ports.h"
 #include "features/life_skills/ods_build_light.h"
 #include "features/life_skills/ods_main_wugon.h"
+#include "features/life_skills/rov_edit_light.h"
+#include "client/qe_stage.h"
 #include "messages/self_made_arts_message.h"
 #include "screens/qe_command_form.h"
 #include "ui/game_clock.h"
@@ -23,6 +25,11 @@ void ConnectLightStage() {
   hooks.editorDraw = [previous = hooks.editorDraw](std::uint8_t kind) {
     if (previous) previous(kind);
     if (TOds_BuildLight* stage = BuildLight(); stage != nullptr && kind == kSceneLightBuilder) stage->Paint();
+    // The demonstration draws, then steps, once a frame.
+    if (TROV_EditLight* demo = EditLight(); demo != nullptr && kind == kSceneLightStage) {
+      demo->Draw();
+      demo->Tick(FrameClock);
+    }
   };
   RegisterLightStageInput();
 
@@ -46,6 +53,18 @@ void ConnectLightStage() {
     builder->PartnerChose(body);
   };
   BattlePortSet().closeEffectChooser = [] { CloseLightStage(); };
+  // The own preview and the server's demonstrations share the one stage.
+  LightStagePortSet().startDemo = [](const std::array<std::uint8_t, 4>& lights, std::string_view sound) {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    ShowLightDemo(stage != nullptr ? static_cast<std::int32_t>(stage->OwnId) : 0, 0, sound, lights);
+  };
+  LightStagePortSet().demoOpen = [] { return EditLight() != nullptr; };
+  arts.demoStageExists = [] { return EditLight() != nullptr; };
+  arts.loadEffectDemo = [](std::uint32_t actorId, std::uint32_t secondId, std::uint8_t, std::string_view name,
+                           std::uint8_t t, std::uint8_t r, std::uint8_t q, std::uint8_t p) {
+    ShowLightDemo(static_cast<std::int32_t>(actorId), static_cast<std::int32_t>(secondId), name, {t, r, q, p});
+  };
+  arts.closeDemoPopup = [] { CloseLightDemo(); };
 }
 
 }  // namespace xv::app

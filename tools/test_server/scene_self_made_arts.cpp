@@ -35,8 +35,6 @@ ServerScene Scene() {
   step(fixture::BodyWriter().U8(0).U8(3).Body(), "value slot 0 (182/0)");
   step(fixture::BodyWriter().U8(2).U16(500).Body(), "value slot 2 (182/2)");
   step(fixture::BodyWriter().U8(4).U8(1).Body(), "an ordinary art made (182/4)");
-  step(fixture::BodyWriter().U8(9).U32(kDemonstratorId).U32(kDemonstratorId).U8(1).U8(2).U8(3).U8(4).U8(24).Body(),
-       "another player's effect shown (182/9)");
   step(fixture::BodyWriter().U8(13).U8(0).Body(), "the effect change failed (182/13)");
   step(fixture::BodyWriter().U8(14).U8(3).Body(), "a creation refused (182/14)");
   step(fixture::BodyWriter().U8(17).Body(), "the art flag ends (182/17)");

@@ -1,7 +1,7 @@
 // The self-made arts scene ("self-made-arts"): shortly after the world entry the server sends
 // the rows of message 182 a client meets before building an art: the catalogue's first page of
 // two arts and a single record, the war flags and the two value slots, an ordinary art's
-// result, another player's effect demonstration, a failed effect change, a refused creation,
+// result, a failed effect change, a refused creation,
 // the end of the art flag and the sea-building answer. Then it makes the own character one who
 // may build a fist art (the set's standing 123, inner force and fist at 60 118, the sample fist
 // art 1027 at level 60 128 and equipped 110) and lets the first set begin (182/18). The
@@ -21,7 +21,6 @@ namespace xv::test_server::self_made_arts_scene {
 
 inline constexpr std::string_view kName = "self-made-arts";
 inline constexpr int kFirstMs = 100;
-inline constexpr std::uint32_t kDemonstratorId = 20001;
 
 inline constexpr std::uint16_t kFistArt = 1027;
 

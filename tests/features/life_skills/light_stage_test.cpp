@@ -9,6 +9,8 @@
 
 #include "features/life_skills/ods_build_light.h"
 #include "features/life_skills/ods_main_wugon.h"
+#include "features/life_skills/rov_edit_light.h"
+#include "world/scene/qe_scene.h"
 #include "life_skill_window_test.h"
 #include "platform/code_page.h"
 #include "screens/qe_command_form.h"
@@ -173,6 +175,60 @@ TEST_F(LightStageTest, TheBuildersCreateStepSqueezesTheNameAndHandsOver) {
   EXPECT_EQ(BuildLight()->Range.pages, 8);  // 0.025 x 60 + 0.45 x 60 = 28.5, rounded to 28
   // The light stage took over: closing the builder cancelled nothing.
   EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(LightStageTest, TheDemonstrationsFramesStepsClickAndClose) {
+  struct Case {
+    std::array<std::uint8_t, 4> effects;
+    int end;
+    std::uint32_t stepMs;
+  };
+  for (const Case& c : std::vector<Case>{{{1, 2, 3, 80}, 24, 50}, {{1, 2, 3, 81}, 30, 10}, {{120, 90, 81, 100}, 48, 10}}) {
+    TROV_EditLight stage;
+    stage.LoadEffect(1, 0, 1, {}, c.effects);
+    EXPECT_EQ(stage.FrameEnds[3], c.end);
+    EXPECT_EQ(stage.StepMs(), c.stepMs);
+  }
+  // Twenty-four frames: the first picture alone, the cross-over into the second, then on; the
+  // figures hold once the step reaches the end less three.
+  TROV_EditLight stage;
+  stage.LoadEffect(1, 0, 1, {}, {1, 2, 3, 4});
+  std::uint32_t now = 1000;
+  stage.Tick(now);
+  EXPECT_EQ(stage.Step, 1);
+  EXPECT_EQ(stage.Layer1, 0);
+  EXPECT_EQ(stage.Layer2, TROV_EditLight::kNoLayer);
+  stage.Tick(now + 10);  // within the 50 ms: no step
+  EXPECT_EQ(stage.Step, 1);
+  for (int i = 1; i <= 5; ++i) stage.Tick(now += 50);
+  EXPECT_EQ(stage.Step, 6);  // the step at t = 5 showed both pictures
+  EXPECT_EQ(stage.Layer1, 0);
+  EXPECT_EQ(stage.Layer2, 1);
+  while (stage.Step < 21) stage.Tick(now += 50);
+  stage.Tick(now += 50);
+  EXPECT_EQ(stage.FigureAction, 7);
+  EXPECT_EQ(stage.Layer1, TROV_EditLight::kNoLayer);
+
+  // Open on the scene: a click re-centres and restarts; the target cannot close; a performer's
+  // close with no light stage behind goes back to the kind the stage found.
+  Tqe_SceneCtrl& scene = CreateSceneCtrl();
+  scene.SceneKind = 0;
+  Ctrl().OwnId = 7;
+  ShowLightDemo(3, 7, {}, {1, 2, 3, 4});
+  EXPECT_EQ(scene.SceneKind, 10);
+  EditLight()->Step = 9;
+  KFDemo()->StageClick(400, 300, true);
+  EXPECT_EQ(EditLight()->EffectX, 225);
+  EXPECT_EQ(EditLight()->EffectY, 125);
+  EXPECT_EQ(EditLight()->Step, 0);
+  KFDemo()->CloseClicked();
+  ASSERT_NE(EditLight(), nullptr);
+  EditLight()->TargetId = 0;
+  KFDemo()->CloseClicked();
+  EXPECT_EQ(EditLight(), nullptr);
+  EXPECT_EQ(scene.SceneKind, 0);
+  MenuHandler()->ProcessQueues();
+  DestroySceneCtrl();
 }
 
 }  // namespace
