@@ -16,6 +16,7 @@
 #include "features/rooms/vex_com_choose.h"
 #include "features/pets/rov_pet_life_skill_form.h"
 #include "features/sea/ods_boat_manager.h"
+#include "messages/activity_message.h"
 #include "screens/qe_note_form.h"
 #include "ui/qe_cursor.h"
 #include "windows/item_use.h"
@@ -157,6 +158,9 @@ void ConnectHandOverAndShip() {
   const auto handedOver = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().TransferMode; };
   ItemUsePortSet().transferredServer = handedOver;
   TheCharacterHooks().onOtherServer = handedOver;
+  TheCharacterHooks().shortServerName = [](std::string_view server) { return ShortRoleName(server); };
+  // The server's restricted mode (169/195) holds back the items that only the home server keeps.
+  ItemUsePortSet().restrictedMode = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().ModeFlag != 0; };
   ItemUsePortSet().boatMoving = [] {
     const TOds_BoatManager* boats = BoatManager();
     return boats != nullptr && boats->OwnShipUnderWay();

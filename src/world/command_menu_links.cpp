@@ -44,6 +44,10 @@ CommandCheckState CommandStateOfWorld() {
     s.appearance = own->GetAppearance();
   }
   s.jailMap = Tqe_CommandForm::IsJailMap(s.mapNumber);
+  // An open quiz question or clan battle window holds every command; so does the quiz's flag.
+  s.quizWindow = WindowInstance(RegisteredWindow::QuizQuestion) != nullptr;
+  s.sectBattleWindow = WindowInstance(RegisteredWindow::FamousFight) != nullptr;
+  if (const Tqe_Role* role = Role()) s.quizFlag = role->EventMapFlag;
   if (const Tqe_MenuHandler* menu = MenuHandler()) s.modalMask = menu->ModalFlag != 0;
   s.allowAction = [] {
     Tqe_Role* role = Role();

@@ -104,6 +104,7 @@
 #include "features/commands/command_world.h"
 #include "features/event_windows/clan_battle_windows.h"
 #include "features/event_windows/role_play_choice.h"
+#include "features/event_windows/window_lifetime.h"
 #include "messages/holy_beast_rows.h"
 #include "ui/window_registry.h"
 #include "world/scene/qe_scene.h"
@@ -1298,8 +1299,16 @@ TEST(GameWiring, TheHandOverNamesTheHomeServerAndAMovingShipHoldsTheBoatToolsBac
   const Bytes plain = own.GetDisplayName();
   StageCtrl()->Commute().TransferMode = true;
   EXPECT_EQ(own.GetDisplayName(), "north " + plain);
+  // Abroad the home server's name is cut to its short form.
+  own.HomeServer = "northern";
+  EXPECT_EQ(own.GetDisplayName(), "northe " + plain);
   StageCtrl()->Commute().TransferMode = false;
   EXPECT_EQ(own.GetDisplayName(), plain);
+  // The server's restricted mode (169/195) reaches the item rules.
+  EXPECT_FALSE(ItemUsePortSet().restrictedMode());
+  StageCtrl()->Commute().ModeFlag = 1;
+  EXPECT_TRUE(ItemUsePortSet().restrictedMode());
+  StageCtrl()->Commute().ModeFlag = 0;
 
   const bool made = BoatManager() == nullptr;
   TOds_BoatManager& boats = made ? CreateBoatManager() : *BoatManager();
@@ -1727,7 +1736,30 @@ TEST(GameWiring, TheEventNpcsOpenTheEventWindows) {
   HolyBeastOfZone(3).Stage = 1;
   EXPECT_TRUE(CommandWorldPortSet().hallUpgraded(3));
   EXPECT_FALSE(CommandWorldPortSet().hallUpgraded(4));
+  // The guardians 93, 94, 95, 97, 96, 160, 161, 162 are the beasts of zones 1..8: a guardian's
+  // status and stage, and the zone goods of its recipes, are its zone's beast kind and level.
+  HolyBeastOfZone(4).Stage = 2;
+  HolyBeastOfZone(4).Level = 3;
+  HolyBeastOfZone(8).Stage = 1;
+  using Pair = std::pair<int, int>;
+  EXPECT_EQ(HallBattleLinkSet().guardianStatus(97), (Pair{2, 3}));
+  EXPECT_EQ(HallBattleLinkSet().guardianStatus(162), (Pair{1, 0}));
+  EXPECT_EQ(HallBattleLinkSet().guardianStatus(96), (Pair{0, 0}));
+  EXPECT_EQ(HallBattleLinkSet().guardianStatus(42), (Pair{0, 0}));
+  EXPECT_EQ(CraftLinkSet().zoneEntry(4), (std::pair<std::uint8_t, std::uint8_t>{2, 3}));
+  EXPECT_EQ(CraftLinkSet().zoneEntry(9), (std::pair<std::uint8_t, std::uint8_t>{0, 0}));
   ResetHolyBeasts();
+  // The quiz's flag and its open question window hold the items and the commands.
+  ASSERT_TRUE(CommandMenuPortSet().checkState);
+  EXPECT_FALSE(ItemUsePortSet().quizFlag());
+  Role()->EventMapFlag = 1;
+  EXPECT_TRUE(ItemUsePortSet().quizFlag());
+  EXPECT_EQ(CommandMenuPortSet().checkState().quizFlag, 1);
+  EXPECT_FALSE(CommandMenuPortSet().checkState().quizWindow);
+  EnsureWindow(RegisteredWindow::QuizQuestion);
+  EXPECT_TRUE(CommandMenuPortSet().checkState().quizWindow);
+  FreeClosedWindow(TakeWindowInstance(RegisteredWindow::QuizQuestion));
+  Role()->EventMapFlag = 0;
 }
 
 // The look-up of players near lists the other characters in view by their player entries, in

@@ -52,7 +52,8 @@ std::string TownNpcLines() {
         std::tuple{21, 720, 1200, "散财童子"_gbk}, std::tuple{22, 240, 1296, "鲨鱼师傅"_gbk},
         std::tuple{23, 336, 1296, "骰子庄家"_gbk}, std::tuple{24, 432, 1296, "拉霸掌柜"_gbk},
         std::tuple{25, 528, 1296, "宝盒掌柜"_gbk}, std::tuple{26, 624, 1296, "礼官"_gbk},
-        std::tuple{27, 720, 1296, "炼丹师"_gbk}, std::tuple{29, 912, 1296, "武学宗师"_gbk}})
+        std::tuple{27, 720, 1296, "炼丹师"_gbk}, std::tuple{28, 816, 1296, "总坛向导"_gbk},
+        std::tuple{29, 912, 1296, "武学宗师"_gbk}})
     lines += "npc " + std::to_string(slot) + " id 102 at " + std::to_string(x) + " " + std::to_string(y) +
              " dir 2 visible 1 name " + HexOf(name) + " shout \n";
   return lines;

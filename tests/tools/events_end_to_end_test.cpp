@@ -1,5 +1,5 @@
-// The quiz, clan battle and role-play windows reached by clicks against the play server's
-// events scene.
+// The quiz, clan battle, role-play and holy-beast windows reached by clicks against the play
+// server's events and holy-beast scenes.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -67,6 +67,32 @@ TEST(EndToEnd, QuizClanBattleAndRolePlayWindowsByClicks) {
   EXPECT_EQ(ComparePicture(totals, "events_quiz_totals.ppm"), "");
   EXPECT_EQ(ComparePicture(camp, "events_camp_window.ppm"), "");
   EXPECT_EQ(ComparePicture(role, "events_role_choice.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The holy-beast scene takes the character into hall 9601, where the first zone's beast is
+// raised (169/51): a press on the hall's guardian opens its services, whose fourth line asks for
+// the beast (0x9B 0x21) and opens the beast window over the hall.
+TEST(EndToEnd, AHallGuardiansFourthServiceOpensTheHolyBeastWindow) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "holy-beast"}), "");
+  // The view's origin is (3850, 412): guardian 93 on cell (32, 64) stands at (688, 140), its
+  // post above. The services at (300, 200): line i from (318, 245 + 25 i).
+  constexpr int kGuardianX = 688, kGuardianY = 100, kFourthLineX = 340, kFourthLineY = 200 + 45 + 3 * 25 + 6;
+  constexpr int kRun = 800;
+  const auto beast = session.Work() / "beast.ppm";
+  std::ostringstream s;
+  s << LoginSteps();
+  s << "kind6+60 move " << kGuardianX << ' ' << kGuardianY << '\n'
+    << "kind6+65 click " << kGuardianX << ' ' << kGuardianY << '\n'
+    << "kind6+90 move " << kFourthLineX << ' ' << kFourthLineY << '\n'
+    << "kind6+95 click " << kFourthLineX << ' ' << kFourthLineY << '\n';
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "kind6+130:" + beast.string()), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t raised = report.find("holy-beast: the first zone's beast raised (169/51)");
+  ASSERT_NE(raised, std::string::npos) << report;
+  EXPECT_NE(report.find("events: the holy-beast window opened (155/33)", raised), std::string::npos) << report;
+  EXPECT_EQ(ComparePicture(beast, "events_holy_beast_window.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

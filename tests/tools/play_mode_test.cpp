@@ -524,6 +524,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"duel-puzzles", "answers the woodcutter's talks with the acupoint lights, the healing game and the needle tattoo"},
       {"cross-server", "turns the connection to cross-server mode and takes the own character to the battle map at fixed times"},
       {"events", "puts a quiz question at a fixed time and answers the woodcutter's talks with the clan battle and role-play NPCs"},
+      {"holy-beast", "takes the own character into an organisation hall at a fixed time, whatever he is doing"},
       // The dice tables.
       {"dice", "makes the own character the leader of a scripted party at fixed times and answers the woodcutter's talk with the dice table"},
       // The pet shark.

@@ -1091,6 +1091,48 @@ TEST(EndToEnd, APlayerSpendsThePillMastersPointItemWithClicksAndTypedText) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// East of the pill master, by input alone in the play mode's own scenes: the hall guide's talk
+// takes the player into hall 9601, where the first zone's beast is raised; a press on the hall's
+// guardian opens its services, the fourth asks for the beast (0x9B 0x21) and opens its window,
+// whose close button shuts it; a click on the hall's way out, south-west of the player, walks
+// there and the way out leads back to the town.
+TEST(EndToEnd, APlayerVisitsTheHallsHolyBeastAndWalksOutAgain) {
+  using namespace far_row;
+  // Further south the view's origin is (176, 840): the hall guide's name line. In the hall the
+  // origin is (3850, 412): the guardian's post, the services' fourth line, the beast window's
+  // close button, the way out's cell.
+  constexpr std::pair<int, int> kFurtherSouth{400, 400}, kHallGuide{17 * 48 - 8 - 176, 27 * 48 - 76 - 840};
+  constexpr std::pair<int, int> kGuardian{688, 100}, kFourthLine{340, 326}, kBeastClose{160 + 470 + 8, 60 + 10 + 8},
+      kWayOut{160, 380};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kSouth = 1100, kGuide = 1250, kRun = 1800;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kSouth, kFurtherSouth);
+  ClickAt(s, kGuide, kHallGuide);
+  int step = 60;
+  for (const std::pair<int, int>& point : {kGuardian, kFourthLine, kBeastClose, kWayOut}) {
+    s << "kind6+" << step << " move " << point.first << ' ' << point.second << '\n'
+      << "kind6+" << step + 5 << " click " << point.first << ' ' << point.second << '\n';
+    step += 30;
+  }
+  const auto back = session.Work() / "back.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "", std::to_string(kRun) + ":" + back.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 28 ", "town: the hall guide takes the player into the hall 9601",
+                                    "holy-beast: the first zone's beast raised (169/51)",
+                                    "events: the holy-beast window opened (155/33)", "event fired map 9601 event 0 ",
+                                    "scene change request"}),
+            "")
+      << report;
+  const std::string atEnd = ReadAll(back);
+  EXPECT_NE(atEnd.find("map 1000\n"), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // Four cells east of the pill master, by input alone: the art master's talk makes the character
 // fit for a first self-made art and the builder opens; the fist art is built by the builder's
 // lists, the self-challenge's yes, a typed name and four dragged lights, and finished.

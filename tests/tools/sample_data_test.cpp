@@ -625,7 +625,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 29);  // with the games-of-chance row and the art master
+  EXPECT_EQ(objects.Count, 30);  // with the games-of-chance row, the hall guide and the art master
   EXPECT_FALSE(pack.PictureScene);
   // The two roaming monsters, always active, in their slots' order.
   ASSERT_EQ(pack.MonsterCount, 2);
@@ -636,7 +636,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
-  ASSERT_EQ(pack.NpcCount, 26);
+  ASSERT_EQ(pack.NpcCount, 27);
   EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
   EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
   EXPECT_EQ(pack.NpcTable[0].Figure, sample::kSampleNpcId);
@@ -673,7 +673,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
         sample::kSampleCrier, sample::kSampleDuelMaster, sample::kSampleClockMaster, sample::kSampleThrower,
         sample::kSampleSharkMaster, sample::kSampleDiceBanker, sample::kSampleSlotPrizeKeeper, sample::kSampleBoxKeeper,
         sample::kSampleGiftOfficer,
-        sample::kSamplePillMaster}) {
+        sample::kSamplePillMaster, sample::kSampleHallGuide}) {
     EXPECT_EQ(objects.At(npc.slot).ObjType, kObjectNpc) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).CellX, npc.cellX) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).EventIds, (std::vector<std::int32_t>{npc.event})) << npc.slot;
@@ -694,7 +694,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
 // A portal names its target in the target map's cells: the tile map's portal leads onto the
 // yard's free arrival point (pixels there would have asked for a place far outside the yard),
 // and the yard's own portal, a trigger zone of its 20-pixel cells, leads back onto a free cell
-// beside the tile map's portal. Each trigger is free ground to step on.
+// beside the tile map's portal, as does the hall's way out. Each trigger is free ground to step on.
 TEST_F(SampleData, ThePortalsLeadOntoFreeCellsOfEachOthersMaps) {
   TLF_SceneHandle yard;
   yard.LoadScene(std::to_string(sample::kSamplePictureSceneId));
@@ -728,6 +728,16 @@ TEST_F(SampleData, ThePortalsLeadOntoFreeCellsOfEachOthersMaps) {
   EXPECT_FALSE(field.IsBlocked16(bx / 16, by / 16)) << bx << "," << by;
   EXPECT_FALSE(HitTest(trigger, bx, by, false)) << "the way back does not land on the portal";
   EXPECT_LE(std::abs(bx / 48 - sample::kSampleTriggerCellX) + std::abs(by / 48 - sample::kSampleTriggerCellY), 3);
+
+  // Hall 9601's way out, in the tile map's cells, leads onto the same free cell.
+  const std::pair yardBack{out.TargetX, out.TargetY};
+  objects.LoadSceneObjects(sample::kSampleHallExitMap);
+  EXPECT_FALSE(objects.Pack().PictureScene);
+  ASSERT_EQ(objects.Count, 1);
+  EXPECT_EQ(objects.At(0).ObjType, kTriggerZone);
+  ASSERT_EQ(objects.Pack().SceneTarget(sample::kSampleHallExitEvent), sample::kSampleMapId);
+  const TVex_Effect& hallOut = objects.Pack().Effects[sample::kSampleHallExitEffect];
+  EXPECT_EQ(std::pair(hallOut.TargetX, hallOut.TargetY), yardBack);
 }
 
 // Boarding loads the vehicle's interior by the name the cart manager gives it ("0007" for the

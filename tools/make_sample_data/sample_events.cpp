@@ -70,17 +70,19 @@ std::int32_t ServerDecides(test::EventPackBuilder& pack) {
   return pack.AddCondition(serverDecides);
 }
 
-// The yard's pack: its one portal leads back to the tile map. A header name that does not end
-// in "Map" makes its cells the picture scene's 20 pixels.
-test::EventPackBuilder YardPack() {
-  test::EventPackBuilder pack("SampleYard");
+// A pack whose one trigger zone (event 0, effect 0, decided by the server) leads back to the tile
+// map, onto the free cell left of its portal. A header name that does not end in "Map" makes its
+// cells the picture scene's 20 pixels.
+static_assert(kSampleYardPortalEvent == 0 && kSampleYardPortalEffect == 0 && kSampleHallExitEvent == 0 &&
+              kSampleHallExitEffect == 0);
+test::EventPackBuilder WayBackPack(const std::string& header, int cellX, int cellY, int size) {
+  test::EventPackBuilder pack(header);
   const std::int32_t condition = ServerDecides(pack);
-  if (pack.AddEffect(Portal(kSampleMapId, kSampleReturnCellX, kSampleReturnCellY)) != kSampleYardPortalEffect ||
-      pack.AddEvent({condition}, {kSampleYardPortalEffect}) != kSampleYardPortalEvent)
-    throw std::logic_error("sample yard portal misplaced");
-  TVex_Object trigger = SampleObject(kTriggerZone, kSampleYardTriggerCellX, kSampleYardTriggerCellY, kSampleYardPortalEvent);
-  trigger.Width = kSampleYardTriggerSize;
-  trigger.Height = kSampleYardTriggerSize;
+  if (pack.AddEffect(Portal(kSampleMapId, kSampleReturnCellX, kSampleReturnCellY)) != 0 || pack.AddEvent({condition}, {0}) != 0)
+    throw std::logic_error(header + ": the way back misplaced");
+  TVex_Object trigger = SampleObject(kTriggerZone, cellX, cellY, 0);
+  trigger.Width = size;
+  trigger.Height = size;
   pack.AddObject(0, trigger);
   return pack;
 }
@@ -184,11 +186,17 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   // Spelled as the checksum report's file list spells them (the tables write them empty first,
   // with the older archives, which stay empty).
   const std::string entry = std::to_string(kSampleMapId), yardEntry = std::to_string(kSamplePictureSceneId);
-  const test::EventPackBuilder yard = YardPack();
+  const std::string hallEntry = std::to_string(kSampleHallExitMap);
+  const test::EventPackBuilder yard = WayBackPack("SampleYard", kSampleYardTriggerCellX, kSampleYardTriggerCellY,
+                                                  kSampleYardTriggerSize);
+  // The hall's cells are the tile map's.
+  const test::EventPackBuilder hall = WayBackPack("SampleHallMap", kSampleHallExitCellX, kSampleHallExitCellY, 48);
   WriteDataFile(root / "pic" / "NpcMrg3.Mrg",
-                test::BuildMrgArchive({{entry, pack.ObjectsEntry()}, {yardEntry, yard.ObjectsEntry()}}));
+                test::BuildMrgArchive({{entry, pack.ObjectsEntry()}, {yardEntry, yard.ObjectsEntry()},
+                                       {hallEntry, hall.ObjectsEntry()}}));
   WriteDataFile(root / "pic" / "EvtMrg3.Mrg",
-                test::BuildMrgArchive({{entry, pack.EventsEntry()}, {yardEntry, yard.EventsEntry()}}));
+                test::BuildMrgArchive({{entry, pack.EventsEntry()}, {yardEntry, yard.EventsEntry()},
+                                       {hallEntry, hall.EventsEntry()}}));
   const std::vector<std::pair<std::int32_t, Bytes>> texts = {
       {kSampleQuestionText, GbkString<"砍了一天柴，累了。你要问什么？">()},
       {kSampleQuestionText + 1, GbkString<"这是哪里？">()},

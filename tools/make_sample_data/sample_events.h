@@ -29,6 +29,14 @@ inline constexpr std::int32_t kSampleYardPortalEvent = 0;
 inline constexpr std::int32_t kSampleYardPortalEffect = 0;
 inline constexpr int kSampleReturnCellX = 26;
 inline constexpr int kSampleReturnCellY = 20;
+// Hall 9601's pack: a trigger zone of one 48-pixel cell south-west of where the hall scenes put
+// the own character (world pixels 3984..4031 x 768..815, around hall cell (45, 66)), whose event
+// (decided by the server) leads out of the hall onto the tile map's free cell left of its portal.
+inline constexpr std::uint16_t kSampleHallExitMap = 9601;
+inline constexpr int kSampleHallExitCellX = 83;
+inline constexpr int kSampleHallExitCellY = 16;
+inline constexpr std::int32_t kSampleHallExitEvent = 0;
+inline constexpr std::int32_t kSampleHallExitEffect = 0;
 // The NPC: its event, decided by the server, asks a question with three numbered choices. It
 // stands still and shouts its lines in turn; its id names a row of the sample NPC table.
 inline constexpr int kSampleNpcCellX = 31;

@@ -238,6 +238,15 @@ void AddDialogPictures(Catalogue& c) {
   // The alchemy furnace's recipe button and picture, the rebirth window's background.
   c.Add("gstove4", Buttons(f, 90, 40, 2, "Recipes"));
   c.Add("gstove", Panel(f, 214, 170, ""));
+  // The level bar of the furnace and of the holy beast: a sunken frame, the fill 6 pixels in.
+  Picture levelFrame(242, 38);
+  levelFrame.FillRect(0, 0, 242, 38, ToRgb565({92, 64, 36}));
+  levelFrame.Bevel(0, 0, 242, 38, true);
+  levelFrame.FillRect(5, 5, 232, 28, ToRgb565({30, 24, 18}));
+  c.Add("gstove1", levelFrame);
+  Picture levelFill(230, 26);
+  levelFill.Gradient(0, 0, 230, 26, {255, 214, 90}, {214, 120, 24});
+  c.Add("gstove2", levelFill);
   c.Add("bne001", Panel(f, 411, 368, ""));
   c.Add("yes001", Buttons(f, 48, 20, 2, "OK"));
   c.Add("yes002", Buttons(f, 48, 20, 2, "Cancel"));

@@ -54,6 +54,7 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleBoxKeeper, {}, GbkString<"宝盒掌柜">()},
                          {kSampleGiftOfficer, {}, GbkString<"礼官">()},
                          {kSamplePillMaster, {}, GbkString<"炼丹师">()},
+                         {kSampleHallGuide, {}, GbkString<"总坛向导">()},
                          {kSampleArtMaster, {}, GbkString<"武学宗师">()}};
   for (const Placed& p : town) {
     while (pack.NextEvent() < p.npc.event) pack.AddEvent({}, {}, false);

@@ -81,6 +81,11 @@ inline constexpr SampleTownNpc kSampleGiftOfficer{26, 13, kSampleChanceRowY, kSa
 inline constexpr std::int32_t kSamplePillMasterEvent = 27;
 inline constexpr SampleTownNpc kSamplePillMaster{27, 15, kSampleChanceRowY, kSamplePillMasterEvent};
 
+// East of him, the hall guide, whose talk takes the player into the organisation hall 9601 with
+// its holy beast; the hall's way out leads back to the town.
+inline constexpr std::int32_t kSampleHallGuideEvent = 28;
+inline constexpr SampleTownNpc kSampleHallGuide{28, 17, kSampleChanceRowY, kSampleHallGuideEvent};
+
 // Further east in the same row, the art master, whose talk lets the first self-made art set begin
 // for a character he makes fit for it (the self-made-arts scene's steps).
 inline constexpr std::int32_t kSampleArtMasterEvent = 29;

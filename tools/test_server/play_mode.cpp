@@ -986,8 +986,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
-  // The events scene's quiz and clan battle requests.
-  if (SceneChosen(events_scene::kName)) {
+  // The events scene's quiz and clan battle requests; the holy-beast scene's beast window.
+  if (SceneChosen(events_scene::kName) || SceneChosen(events_scene::kHolyBeastName)) {
     if (auto answer = events_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);

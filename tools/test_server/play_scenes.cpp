@@ -551,6 +551,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           porter_scene::Scene(),
           repair_scene::Scene(),
           events_scene::Scene(),
+          events_scene::HolyBeastScene(ownId),
           auction_scene::WindowScene(),
           cabinet_scene::Scene(ownId),
           placed_objects_scene::Scene(ownId),
@@ -781,7 +782,8 @@ std::vector<EventReply> EventReplies() {
           {map, word(sample::kSampleNpcEvent), {word(sample::kSampleQuestionEffect)}, true},
           {map, word(sample::kSampleFollowUpEvent),
            {word(sample::kSampleFollowUpEffect), word(sample::kSampleFollowUpAnswerEffect)}, true},
-          {yard, word(sample::kSampleYardPortalEvent), {word(sample::kSampleYardPortalEffect)}, true}};
+          {yard, word(sample::kSampleYardPortalEvent), {word(sample::kSampleYardPortalEffect)}, true},
+          {sample::kSampleHallExitMap, word(sample::kSampleHallExitEvent), {word(sample::kSampleHallExitEffect)}, true}};
 }
 
 }  // namespace xv::test_server

@@ -6,6 +6,7 @@
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_npc_services.h"
 #include "test_server/play_mode.h"
+#include "test_server/scene_hall.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server::events_scene {
@@ -56,6 +57,17 @@ ServerScene Scene() {
            {kLateMs, kEvent, fixture::HolyBeastZonesBody({{.zone = 1, .kind = 2, .level = 3}}), "events: the beasts (169/51)"},
            {kLateMs, kEvent, fixture::HolyBeastFeedBody(53, 10, 900), "events: a feed report (169/53)"},
            {kLateMs, kEvent, fixture::HolyBeastFeedBody(54, 20, 920), "events: a feed notice (169/54)"}}};
+}
+
+ServerScene HolyBeastScene(std::uint32_t ownId) {
+  ServerScene scene = hall_scene::Scene(ownId);
+  scene.name = std::string(kHolyBeastName);
+  scene.steps.push_back({hall_scene::kLayoutMs, kEvent, fixture::HolyBeastZonesBody({{.zone = 1, .kind = 2, .level = 3}}),
+                         "holy-beast: the first zone's beast raised (169/51)"});
+  // Fed in the hall: the hall's zone takes the total, which fills half the third level's bar.
+  scene.steps.push_back({hall_scene::kLayoutMs + 50, kEvent, fixture::HolyBeastFeedBody(53, 500, 50000),
+                         "holy-beast: the beast's feed total (169/53)"});
+  return scene;
 }
 
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {

@@ -6,6 +6,9 @@
 // match list asked for (0x31 0x1C 0x01) with one match (50/31), an opened match (0x31 0x16)
 // with the opener's camp window (50/32), a battlefield change (0x31 0x1A) with its notice (50/36).
 // With the hall scene a guardian's fourth service opens the holy-beast window (0x9B 0x21).
+// The holy-beast scene ("holy-beast") is the hall scene with the first zone's beast raised and fed
+// (169/51, 169/53): the guardian of hall 9601 opens its services, whose fourth opens the beast
+// window.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,8 @@ inline constexpr std::uint8_t kMatch = 2;
 inline constexpr std::uint16_t kCountdown = 300;
 
 ServerScene Scene();
+inline constexpr std::string_view kHolyBeastName = "holy-beast";
+ServerScene HolyBeastScene(std::uint32_t ownId);
 // The records that answer a fired event of the map in this scene; none for other events.
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);
 

@@ -163,6 +163,14 @@ std::optional<TalkAnswer> ChanceRowTalk(std::uint16_t event, std::uint32_t ownId
   return std::nullopt;
 }
 
+// The hall guide at the chance row's east end: the holy-beast scene, whose hall he leads into;
+// its guardian's requests are answered from then on.
+std::optional<TalkAnswer> HallGuideTalk(std::uint16_t event, std::uint32_t ownId) {
+  if (event != sample::kSampleHallGuideEvent) return std::nullopt;
+  return TalkAnswer{"town: the hall guide takes the player into the hall 9601 (125)", {},
+                    events_scene::HolyBeastScene(ownId).steps, events_scene::kHolyBeastName};
+}
+
 // The master of ceremonies in the games-of-chance row: the daily gift scene's state, at once.
 std::optional<TalkAnswer> GiftOfficerTalk(std::uint16_t event) {
   if (event != sample::kSampleGiftOfficerEvent) return std::nullopt;
@@ -218,6 +226,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> far = FarRowTalk(event, ownId)) return far;
   if (std::optional<TalkAnswer> chance = ChanceRowTalk(event, ownId)) return chance;
   if (std::optional<TalkAnswer> gift = GiftOfficerTalk(event)) return gift;
+  if (std::optional<TalkAnswer> hall = HallGuideTalk(event, ownId)) return hall;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

@@ -10,8 +10,9 @@
 // pet shark and opens its window, at his next talk the fish-fight arena; the dice banker brings
 // the dice scene's party and opens the dice table; the slot keeper gives the online time and the
 // slot machine's prize choice; the box keeper opens the poke board, at his next talk gives the treasure boxes; the master of
-// ceremonies brings the daily gift's state, which opens the gift window. The woodcutter keeps his
-// question.
+// ceremonies brings the daily gift's state, which opens the gift window; the hall guide takes the
+// player into hall 9601 with the holy-beast scene, whose way out leads back. The woodcutter keeps
+// his question.
 // The own character carries the items scene's bag with the shop scene's teas and carving knife,
 // the slot machine's ticket, a cart ticket, and the card album with its three cards.
 #pragma once

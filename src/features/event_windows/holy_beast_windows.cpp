@@ -141,8 +141,10 @@ void Trov_NewHoly::PaintBeast() {
   ep::Text(Left + 280, Top + 130, Bytes("等级"_gbk) + Bytes("："_gbk) + Bytes(numeral) + Bytes("级"_gbk), title);
   ep::Part(FeedButton, 86, 0, 172, 30, 400, 400);
   ep::Text(410, 402, "喂 养"_gbk, {.lineHeight = 12, .wrap = 150, .font = 0xFE04, .large = true, .style = 1});
-  ep::Picture(BarFrame, 340, 400);
-  ep::Part(BarFill, 0, 0, bar, 26, 346, 406);
+  // The bar stands above the feed button, where the pointer shows the level's feed range; at
+  // (340, 400) it would cover the button.
+  ep::Picture(BarFrame, 400, 340);
+  ep::Part(BarFill, 0, 0, bar, 26, 406, 346);
   ep::Text(486, 326, "Exp:" + std::to_string(feed), {.lineHeight = 12, .wrap = 200, .font = 0x07E0});
   const auto [x, y] = FigurePosition(Record.FigureNumber);
   ep::Figure(x, y, Record.FigureNumber, Frame, 4, 3);

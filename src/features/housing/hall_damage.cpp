@@ -167,7 +167,8 @@ int HallJoinedPieces(int component, bool right, bool below, bool left, bool abov
   return 1;
 }
 
-void TVex_KDraw::DrawJoinedComponent(std::int32_t originX, std::int32_t originY, int component, int layer, int col, int row) {
+void TVex_KDraw::DrawJoinedComponent(std::int32_t originX, std::int32_t originY, int object, int component, int layer, int col,
+                                     int row) {
   const bool stone = component >= 1 && component <= 3, wooden = component >= 4 && component <= 6;
   const int low = stone ? 1 : 4, high = stone ? 3 : 6;
   const bool battle = HallInBattleScene();
@@ -185,7 +186,8 @@ void TVex_KDraw::DrawJoinedComponent(std::int32_t originX, std::int32_t originY,
     const int piece = pieces[static_cast<std::size_t>(i)];
     // The upper piece of a stone wall stands a storey higher.
     const bool upper = stone && piece == component + 7;
-    DrawPiece(originX, upper ? originY + kUpperPieceLift : originY, col, row, piece, layer, 0, -1);
+    // Each piece carries its object: the pointer finds a guardian or a rest place through it.
+    DrawPiece(originX, upper ? originY + kUpperPieceLift : originY, col, row, piece, layer, 0, object);
   }
 }
 
@@ -217,7 +219,7 @@ void TVex_KDraw::DrawComponent(std::int32_t originX, std::int32_t originY, int e
   if (e == nullptr) return;
   // In a siege battle only the intact and the destroyed are drawn.
   if (SiegeMap() != 0 && r->State > 2) return;
-  if (r->State == 0) return DrawJoinedComponent(originX, originY, e->Picture, 1, e->Col, e->Row);
+  if (r->State == 0) return DrawJoinedComponent(originX, originY, e->Owner, e->Picture, 1, e->Col, e->Row);
   const HallDrawnPiece piece = HallDamagedPiece(r->TypeCode, e->Picture, r->State);
   if (piece.Component != 0)
     DrawPiece(originX + piece.Left, originY + piece.Up, e->Col, e->Row, piece.Component, 1, 0, e->Owner);
@@ -226,7 +228,7 @@ void TVex_KDraw::DrawComponent(std::int32_t originX, std::int32_t originY, int e
 void TVex_KDraw::DrawUpperComponent(std::int32_t originX, std::int32_t originY, int entry) {
   const TVex_KBuildingNPC::Record* r = nullptr;
   const DrawingItem* e = EntryWithRecord(2, entry, r);
-  if (e != nullptr && r->State == 0) DrawJoinedComponent(originX, originY, e->Picture, 1, e->Col, e->Row);
+  if (e != nullptr && r->State == 0) DrawJoinedComponent(originX, originY, e->Owner, e->Picture, 1, e->Col, e->Row);
 }
 
 void TVex_KDraw::DrawUpperOfObject(std::int32_t originX, std::int32_t originY, int col, int row, int object) {
@@ -234,7 +236,7 @@ void TVex_KDraw::DrawUpperOfObject(std::int32_t originX, std::int32_t originY, i
   int component = 0;
   for (int i = 0; i < upper.Count(); ++i)
     if (upper.At(i).Picture != 0 && upper.At(i).Owner == object) component = upper.At(i).Picture;
-  if (component != 0) DrawJoinedComponent(originX, originY, component, 1, col, row);
+  if (component != 0) DrawJoinedComponent(originX, originY, object, component, 1, col, row);
 }
 
 bool GateEffectUsesU(int component) {

@@ -166,8 +166,10 @@ class TVex_KDraw : public HousingCellGrid, public KeptLargeObject {
   static bool IsFadeableComponent(int component);
 
   // --- damage and joins (hall_damage.cpp) ---
-  // One component with the wall joins of its cell's neighbours.
-  void DrawJoinedComponent(std::int32_t originX, std::int32_t originY, int component, int layer, int col, int row);
+  // One component of `object` (its record index, -1 for none) with the wall joins of its cell's
+  // neighbours.
+  void DrawJoinedComponent(std::int32_t originX, std::int32_t originY, int object, int component, int layer, int col,
+                           int row);
   // Layer-1 entry `entry` by its object's damage state (the map view and the battle scene).
   void DrawComponent(std::int32_t originX, std::int32_t originY, int entry);
   // Layer-2 entry `entry` of an intact object.
