@@ -616,6 +616,7 @@ void RegisterGameHandlers() {
   ConnectStudyAndWorldMap();
   ConnectHallTalk();
   ConnectAlchemyFurnace();
+  ConnectLightStage();
   ConnectChatTargets();
 }
 

@@ -87,6 +87,9 @@ void ConnectEventWindows();
 void ConnectHallTalk();
 // The alchemy furnace and its explanation window (life_skills_link.cpp).
 void ConnectAlchemyFurnace();
+// The self-made arts' light stage: its scene kind, its mouse and its message rows
+// (light_stage_link.cpp).
+void ConnectLightStage();
 // The whisper target picked in the message window or typed in, for the ship window, the dock
 // bar or the control bar (chat_target_link.cpp).
 void ConnectChatTargets();

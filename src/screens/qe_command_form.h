@@ -280,6 +280,10 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint8_t ArtCreationKind = 0;
   // The self-made art set (1..3) the builder makes, set when the server lets a new set begin.
   std::uint8_t SelfMadeSetNumber = 0;
+  // The level of the weapon type the builder's second step accepted.
+  std::uint16_t SelfMadeTypeLevel = 0;
+  // The own self-made art whose lights the server's permission lets change.
+  std::uint16_t SelfMadeArtToChange = 0;
   // The art set the self-challenge stands for (11..15, 18 by the weapon type), 0 none.
   std::uint8_t SelfChallengeSet = 0;
   // Set while the builder's invitation of a combined-art partner waits; a refused creation asks

@@ -53,6 +53,7 @@ std::string TownNpcLines() {
         std::tuple{23, 336, 1296, "骰子庄家"_gbk}, std::tuple{24, 432, 1296, "拉霸掌柜"_gbk},
         std::tuple{25, 528, 1296, "宝盒掌柜"_gbk}, std::tuple{26, 624, 1296, "礼官"_gbk},
         std::tuple{27, 720, 1296, "炼丹师"_gbk}, std::tuple{28, 816, 1296, "总坛向导"_gbk},
+        std::tuple{29, 912, 1296, "武学宗师"_gbk},
         std::tuple{30, 1008, 1296, "引荐人"_gbk},
         std::tuple{31, 1104, 1296, "月下老人"_gbk}, std::tuple{32, 1200, 1296, "门派长老"_gbk},
         std::tuple{33, 1296, 1296, "宠物店主"_gbk}})

@@ -17,6 +17,7 @@
 #include "test_server/scene_town.h"
 #include "tools/play_session.h"
 #include "tools/scripted_generator.h"
+#include "tools/self_made_art_steps.h"
 #include "ui/game_clock.h"
 
 namespace xv {
@@ -1265,6 +1266,34 @@ TEST(EndToEnd, APlayerTakesThePetKeepersPetAndFeedsItWithClicksAlone) {
             "")
       << report;
   EXPECT_EQ(ComparePicture(window, "town_pet_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// Four cells east of the pill master, by input alone: the art master's talk makes the character
+// fit for a first self-made art and the builder opens; the fist art is built by the builder's
+// lists, the self-challenge's yes, a typed name and four dragged lights, and finished.
+TEST(EndToEnd, APlayerBuildsAFistArtAtTheArtMastersWithClicksDragsAndTypedText) {
+  using namespace far_row;
+  // Further south the view's origin is (176, 840): the art master's name line.
+  constexpr std::pair<int, int> kFurtherSouth{400, 400}, kArtMaster{19 * 48 - 8 - 176, 27 * 48 - 76 - 840};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kSouth = 1100, kTalk = 1250, kBuild = 1310, kRun = kBuild + FistArtSteps::kFrames + 60;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kSouth, kFurtherSouth);
+  ClickAt(s, kTalk, kArtMaster);
+  const FistArtSteps steps{[](int frames) { return std::to_string(kBuild + frames); }};
+  steps.Write(s);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 29 ", "town: the art master lets the first self-made art set begin",
+                                    "self-made-arts: the first set may begin (182/18)",
+                                    "self-made-arts: the self-challenge (0x96 0x0D) type 11",
+                                    "self-made-arts: the art finished (0x96 0x04) reference 1027 type 11 lights 1 2 3 4"}),
+            "")
+      << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -625,7 +625,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 33);  // with the games-of-chance row, the hall guide and the places east of it
+  EXPECT_EQ(objects.Count, 34);  // with the games-of-chance row, the hall guide, the art master and the places east of them
   EXPECT_FALSE(pack.PictureScene);
   // The two roaming monsters, always active, in their slots' order.
   ASSERT_EQ(pack.MonsterCount, 2);
@@ -636,7 +636,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
-  ASSERT_EQ(pack.NpcCount, 30);
+  ASSERT_EQ(pack.NpcCount, 31);
   EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
   EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
   EXPECT_EQ(pack.NpcTable[0].Figure, sample::kSampleNpcId);

@@ -11,6 +11,7 @@
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_top_up.h"
 #include "make_sample_data/sample_cart.h"
+#include "make_sample_data/sample_self_made_arts.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_wishes.h"
 #include "make_sample_data/sample_weddings.h"
@@ -693,6 +694,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : CardAlbumPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : OrgWindowPictures(font)) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : TopUpWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : SelfMadeArtPictures(font)) c.Add(p.name, p.picture);
   return c.Take();
 }
 

@@ -56,6 +56,7 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleGiftOfficer, {}, GbkString<"礼官">()},
                          {kSamplePillMaster, {}, GbkString<"炼丹师">()},
                          {kSampleHallGuide, {}, GbkString<"总坛向导">()},
+                         {kSampleArtMaster, {}, GbkString<"武学宗师">()},
                          {kSampleMentorEnvoy, {}, GbkString<"引荐人">()},
                          {kSampleMatchmaker, {}, GbkString<"月下老人">()},
                          {kSampleSectElder, {}, GbkString<"门派长老">()},

@@ -98,6 +98,11 @@ inline constexpr SampleTownNpc kSampleSectElder{32, 25, kSampleChanceRowY, kSamp
 inline constexpr std::int32_t kSamplePetKeeperEvent = 33;
 inline constexpr SampleTownNpc kSamplePetKeeper{33, 27, kSampleChanceRowY, kSamplePetKeeperEvent};
 
+// Further east in the same row, the art master, whose talk lets the first self-made art set begin
+// for a character he makes fit for it (the self-made-arts scene's steps).
+inline constexpr std::int32_t kSampleArtMasterEvent = 29;
+inline constexpr SampleTownNpc kSampleArtMaster{29, 19, kSampleChanceRowY, kSampleArtMasterEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 

@@ -44,6 +44,7 @@
 #include "test_server/scene_furnace.h"
 #include "test_server/scene_offline_study.h"
 #include "test_server/scene_point_items.h"
+#include "test_server/scene_self_made_arts.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_dice.h"
 #include "test_server/scene_shark.h"
@@ -608,6 +609,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case kStartBattle: {
       report(who + "battle request " + ToHex(m.body));
+      // The self-made arts' self-challenge is answered as won by the scene, in place of a battle.
+      if (SceneChosen(self_made_arts_scene::kName) && self_made_arts_scene::IsSelfChallengeBattle(m.body)) return {};
       if (SceneChosen(fight_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
         s.fightNpcHp = fight_scene::kNpcHp;
         s.fightAttackDeclared = false;
@@ -965,6 +968,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(rebirth_scene::kName)) {
     if (auto answer = rebirth_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(self_made_arts_scene::kName)) {
+    if (auto answer = self_made_arts_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -27,6 +27,7 @@
 #include "test_server/scene_post.h"
 #include "test_server/scene_rebirth.h"
 #include "test_server/scene_sect.h"
+#include "test_server/scene_self_made_arts.h"
 #include "test_server/scene_shark.h"
 #include "test_server/scene_shop.h"
 #include "test_server/scene_strongbox.h"
@@ -105,6 +106,9 @@ std::optional<TalkAnswer> FarRowTalk(std::uint16_t event, std::uint32_t ownId) {
   if (event == sample::kSamplePillMasterEvent)
     return TalkAnswer{"town: the pill master gives the point item and eleven arts", {}, point_items_scene::Scene().steps,
                       point_items_scene::kName};
+  if (event == sample::kSampleArtMasterEvent)
+    return TalkAnswer{"town: the art master lets the first self-made art set begin", {},
+                      self_made_arts_scene::FirstSetSteps(0), self_made_arts_scene::kName};
   if (event == sample::kSampleThrowerEvent) {
     const auto [x, y] = ThrowerSource();
     return TalkAnswer{"town: the thrower throws " + std::to_string(thrown_items_scene::kThrownItems) + " items (169/211)",

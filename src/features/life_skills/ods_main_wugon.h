@@ -1,10 +1,14 @@
 // TOds_MainWugon: the builder window of self-made martial arts, one at a time: the window of each
-// mode with its place and background, shown as the modal window; the category and weapon-type
-// steps with their checks, the self-challenge question, the reference arts a type offers and the
-// art name's check; closed with the creation cancelled unless the light stage took over.
+// mode with its place, background, buttons, list and name editor, shown as the modal window; the
+// category and weapon-type steps with their checks, the self-challenge question, the reference
+// arts a type offers, the art's name and the hand-over to the light stage; the combined art's
+// reference choices exchanged; closed with the creation cancelled unless the light stage took
+// over.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +16,10 @@
 #include "ui/qe_form.h"
 
 namespace xv {
+
+class Tqe_Button;
+class Tqe_Editor;
+class TOds_WugonPop;
 
 class TOds_MainWugon : public Tqe_Form {
  public:
@@ -21,9 +29,16 @@ class TOds_MainWugon : public Tqe_Form {
   static constexpr std::uint8_t kCategoryMode = 1;
 
   TOds_MainWugon(std::uint8_t mode, std::int32_t argument);
+  ~TOds_MainWugon() override;
 
-  // Takes the focus and becomes the modal window.
-  void ShowBuilder();
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+
+  // Takes the focus and becomes the modal window; mode 4 first takes the two sides' ids (4 bytes
+  // each) and their names from the map.
+  void ShowBuilder(std::string_view sideIds = {});
+  // The list button: the rows pop up at the mode's place.
+  void OpenList();
 
   // The row chosen from the list: mode 1 a category, mode 2 a weapon type (refused with a notice
   // when no art of the type is equipped, the held weapon does not fit, or the type's level is
@@ -32,8 +47,19 @@ class TOds_MainWugon : public Tqe_Form {
   // OK: mode 1 goes on to the weapon types; mode 2 asks the self-challenge question when a
   // reference art of the type exists, else tells so and closes.
   void Confirm();
+  // Mode 4's OK: the initiator's name checked, then the reference asked for and sent (0x96 7).
+  void ConfirmCombinedReference();
   // The server reports the self-challenge won: an ordinary art goes on to its settings.
   void ChallengeWon();
+  // The create button: mode 3 hands the named art to the light stage; mode 4 does so once both
+  // sides' references are confirmed.
+  void CreateArt();
+  // The light stage takes the art over (kind 1 ordinary, 2 combined) and the builder closes.
+  void HandOverToLightStage(std::uint8_t kind, std::uint8_t typeCode, const Bytes& name);
+  // The other side's reference choice: its art id, and the art's name when more bytes follow.
+  void PartnerChose(std::string_view body);
+  // The name in the editor, its blanks squeezed out.
+  Bytes SqueezedName() const;
   // The own learned arts that may serve as reference for the type: every fitting one listed
   // (list mode), or whether one of level 60 or more exists.
   bool ListReferenceArts(bool listMode, std::uint8_t typeCode);
@@ -62,6 +88,20 @@ class TOds_MainWugon : public Tqe_Form {
   std::int32_t TypeLevel = 0;  // the chosen type's level
   std::uint8_t Confirmed = 0;   // the reference choice was sent
   std::uint8_t LightStage = 0;  // the light stage took over: closing cancels nothing
+  // Mode 4: the two sides' ids and names, the other side's reference and the art's name.
+  std::array<std::uint32_t, 2> SideIds{};
+  std::array<Bytes, 2> SideNames;
+  std::uint16_t PartnerArtId = 0;
+  Bytes PartnerArtName, ArtName;
+
+  std::unique_ptr<TOds_WugonPop> List;
+  Tqe_Editor* NameEditor = nullptr;
+  Tqe_Button* OkButton = nullptr;
+  Tqe_Button* CancelButton = nullptr;
+  Tqe_Button* CreateButton = nullptr;
+  Tqe_Button* ListButton = nullptr;
+  Tqe_Button* CloseButton = nullptr;
+  std::int32_t LabelBar = -1, GreyOk = -1, GreyCreate = -1;
 };
 
 // The one builder: a new one replaces the one before and joins the window manager's windows;

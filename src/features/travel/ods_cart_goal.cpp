@@ -92,23 +92,23 @@ TOds_CartGoalPop::TOds_CartGoalPop() {
 
 void TOds_CartGoalPop::CreateScrollParts() {
   TOds_PopForm::CreateScrollParts();
-  ReskinCartListScroll(*this);
+  ReskinPopListScroll(*this);
 }
 
 void TOds_CartGoalPop::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
-  const int row = CartListRowAt(x, y, Left + 4, Left + 132, Top, 20, VisibleRows);
+  const int row = PopListRowAt(x, y, Left + 4, Left + 132, Top, 20, VisibleRows);
   if (row >= 0 && FirstRow + row < ItemCount) Choice = FirstRow + row;
 }
 
 void TOds_CartGoalPop::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   DrawMenuPicture(Picture, Left, Top, false);
-  DrawCartListTrack(*this);
+  DrawPopListTrack(*this);
   if (Owner != nullptr)
     for (std::int32_t i = 0; i < VisibleRows; ++i) {
       const std::int32_t k = FirstRow + i;
       if (k < 0 || k >= static_cast<std::int32_t>(Owner->DestinationNames.size())) break;
-      DrawCartListRow(Left + 15, Top + 10 + 20 * i, Owner->DestinationNames[static_cast<std::size_t>(k)],
+      DrawPopListRow(Left + 15, Top + 10 + 20 * i, Owner->DestinationNames[static_cast<std::size_t>(k)],
                       handler.PaintMouseX(), handler.PaintMouseY(), Left + 15, Left + 132);
     }
   ClaimCartWindowHit(*this, handler);

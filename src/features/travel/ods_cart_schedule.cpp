@@ -120,7 +120,7 @@ void TOds_CartSchedulePop::PageUp() {
 }
 
 void TOds_CartSchedulePop::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
-  const int row = CartListRowAt(x, y, Left + 5, Left + 100, Top, 18, kChoicesPerPage);
+  const int row = PopListRowAt(x, y, Left + 5, Left + 100, Top, 18, kChoicesPerPage);
   if (row < 0) return;
   const int m = Page * kChoicesPerPage + row;
   if (m >= static_cast<int>(Choices.size())) return;
@@ -132,7 +132,7 @@ void TOds_CartSchedulePop::PaintAndHitTest(PaintHandler& handler) {
   DrawMenuPictureClipped(Picture, {0, 0, Width, Height}, Left, Top, false);
   const int first = Page * kChoicesPerPage;
   for (int i = 0; i < kChoicesPerPage && first + i < static_cast<int>(Choices.size()); ++i)
-    DrawCartListRow(Left + 5, Top + 10 + 18 * i, Choices[static_cast<std::size_t>(first + i)], handler.PaintMouseX(),
+    DrawPopListRow(Left + 5, Top + 10 + 18 * i, Choices[static_cast<std::size_t>(first + i)], handler.PaintMouseX(),
                     handler.PaintMouseY(), Left + 5, Left + 100);
   ClaimCartWindowHit(*this, handler);
   Tqe_Form::PaintAndHitTest(handler);

@@ -89,7 +89,7 @@ std::optional<Bytes> TicketPurchaseBody(int station, int entry, int destination,
 TOds_CartTicketPop1::TOds_CartTicketPop1() { SetupList(*this, 109); }
 
 void TOds_CartTicketPop1::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
-  const int row = CartListRowAt(x, y, Left + 8, Left + 132, Top, 20, static_cast<int>(Entries.size()));
+  const int row = PopListRowAt(x, y, Left + 8, Left + 132, Top, 20, static_cast<int>(Entries.size()));
   if (row >= 0 && Owner != nullptr) Owner->RouteChosen(row);
 }
 
@@ -97,7 +97,7 @@ void TOds_CartTicketPop1::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   DrawListBack(*this);
   for (std::size_t i = 0; i < Entries.size(); ++i)
-    DrawCartListRow(Left + 8, Top + 10 + 20 * static_cast<std::int32_t>(i), Entries[i], handler.PaintMouseX(),
+    DrawPopListRow(Left + 8, Top + 10 + 20 * static_cast<std::int32_t>(i), Entries[i], handler.PaintMouseX(),
                     handler.PaintMouseY(), Left + 8, Left + 132);
   ClaimCartWindowHit(*this, handler);
   Tqe_Form::PaintAndHitTest(handler);
@@ -107,11 +107,11 @@ TOds_CartTicketPop2::TOds_CartTicketPop2() { SetupList(*this, 327); }
 
 void TOds_CartTicketPop2::CreateScrollParts() {
   TOds_PopForm::CreateScrollParts();
-  ReskinCartListScroll(*this);
+  ReskinPopListScroll(*this);
 }
 
 void TOds_CartTicketPop2::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
-  const int row = CartListRowAt(x, y, Left + 20, Left + 132, Top, 20, VisibleRows);
+  const int row = PopListRowAt(x, y, Left + 20, Left + 132, Top, 20, VisibleRows);
   if (row < 0 || FirstRow + row >= ItemCount) return;
   Choice = FirstRow + row;
   if (Owner != nullptr) Owner->UpdatePrice();
@@ -120,12 +120,12 @@ void TOds_CartTicketPop2::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t
 void TOds_CartTicketPop2::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   DrawListBack(*this);
-  DrawCartListTrack(*this);
+  DrawPopListTrack(*this);
   if (Owner != nullptr)
     for (std::int32_t i = 0; i < VisibleRows; ++i) {
       const std::int32_t k = FirstRow + i;
       if (k < 0 || k >= static_cast<std::int32_t>(Owner->Destinations.size())) break;
-      DrawCartListRow(Left + 15, Top + 10 + 20 * i, Owner->Destinations[static_cast<std::size_t>(k)],
+      DrawPopListRow(Left + 15, Top + 10 + 20 * i, Owner->Destinations[static_cast<std::size_t>(k)],
                       handler.PaintMouseX(), handler.PaintMouseY(), Left + 15, Left + 132);
     }
   ClaimCartWindowHit(*this, handler);
@@ -135,7 +135,7 @@ void TOds_CartTicketPop2::PaintAndHitTest(PaintHandler& handler) {
 TOds_CartTicketPop3::TOds_CartTicketPop3() { SetupList(*this, 540); }
 
 void TOds_CartTicketPop3::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
-  const int row = CartListRowAt(x, y, Left + 20, Left + 132, Top, 20, std::min<int>(2, static_cast<int>(Entries.size())));
+  const int row = PopListRowAt(x, y, Left + 20, Left + 132, Top, 20, std::min<int>(2, static_cast<int>(Entries.size())));
   if (row < 0) return;
   Choice = row;
   if (Owner != nullptr) Owner->UpdatePrice();
@@ -145,7 +145,7 @@ void TOds_CartTicketPop3::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   DrawListBack(*this);
   for (std::size_t i = 0; i < Entries.size(); ++i)
-    DrawCartListRow(Left + 15, Top + 10 + 20 * static_cast<std::int32_t>(i), Entries[i], handler.PaintMouseX(),
+    DrawPopListRow(Left + 15, Top + 10 + 20 * static_cast<std::int32_t>(i), Entries[i], handler.PaintMouseX(),
                     handler.PaintMouseY(), Left + 15, Left + 132);
   ClaimCartWindowHit(*this, handler);
   Tqe_Form::PaintAndHitTest(handler);

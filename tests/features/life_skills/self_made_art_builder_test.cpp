@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "features/life_skills/ods_build_light.h"
 #include "features/life_skills/ods_main_wugon.h"
 #include "core/item_table.h"
 #include "life_skill_window_test.h"
@@ -19,6 +20,7 @@
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/picture_names.h"
+#include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv::test {
@@ -205,6 +207,50 @@ TEST_F(BuilderStepsTest, ClosingCancelsForTheInitiatorOnly) {
     builder.LightStage = c.lightStage ? 1 : 0;
     CloseSelfMadeArtBuilder();
     EXPECT_EQ(TakeSent(), c.sent) << int(c.mode) << " " << c.argument;
+  }
+}
+
+TEST_F(BuilderStepsTest, TheCombinedArtsReferencesAreConfirmedOnBothSidesThenHandedOver) {
+  Catalogue({{1201, 11}});
+  OwnRole().ArtCount = 1;
+  OwnRole().MartialArts[0] = {0, 70, 0, 1201};
+  CommandForm().ArtCreationKind = 11;
+  const std::string ids = std::string("\x01\x00\x00\x00", 4) + std::string("\x02\x00\x00\x00", 4);
+  struct Case {
+    std::int32_t side;
+    std::string sent;
+  };
+  // The initiator names the partner and the art; the partner names the initiator only.
+  for (const Case& c : std::vector<Case>{{1, "9607" "02000000" "b104" "4142"}, {2, "9607" "01000000" "b104"}}) {
+    SCOPED_TRACE(c.side);
+    TOds_MainWugon& builder = CreateSelfMadeArtBuilder(4, c.side);
+    builder.ShowBuilder(ids);
+    EXPECT_EQ(builder.SideIds, (std::array<std::uint32_t, 2>{1, 2}));
+    ASSERT_EQ(builder.ReferenceIds, std::vector<std::uint16_t>{1201});
+    builder.SelectRow(0);
+    EXPECT_EQ(builder.NameEditor != nullptr, c.side == 1);
+    if (builder.NameEditor != nullptr) builder.NameEditor->SetText("AB");
+    builder.Confirm();
+    ASSERT_TRUE(OKCancelForm()->Visible);
+    EXPECT_EQ(platform::GbkToUtf8(OKCancelForm()->Caption), "确定选择参考「Art1201」武功？");
+    OKCancelForm()->Confirm();
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{c.sent});
+    EXPECT_EQ(builder.Confirmed, 1);
+    if (c.side == 2) break;
+    // Creating waits for the partner's choice, which then hands the art to the light stage.
+    builder.CreateArt();
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"对方尚未确认"});
+    builder.PartnerChose(std::string("\xb1\x04", 2));
+    EXPECT_EQ(builder.PartnerArtId, 1201);
+    builder.CreateArt();
+    EXPECT_EQ(SelfMadeArtBuilder(), nullptr);
+    ASSERT_NE(BuildLight(), nullptr);
+    EXPECT_EQ(BuildLight()->Art.kind, 2);
+    EXPECT_EQ(BuildLight()->Art.partnerArtId, 1201);
+    EXPECT_EQ(BuildLight()->Art.name, "AB");
+    CloseLightStage();
+    EXPECT_TRUE(TakeSent().empty());
+    MenuHandler()->ProcessQueues();
   }
 }
 

@@ -691,13 +691,46 @@ std::vector<MrgEntrySpec> MahjongSpriteEntries() {
   entries.push_back({"LiPai02", PlainSheet(20, 20, 0xF800)});
   return entries;
 }
+// The self-made arts' light stage: its board (the four slots and the sixteen cells outlined on
+// a dark ground), its title and lights 1..64, each an 80-pixel strip of six frames whose glow
+// grows frame by frame in the light's own colour.
+std::vector<MrgEntrySpec> LightStageEntries() {
+  std::vector<MrgEntrySpec> entries;
+  entries.push_back({"cwugon", Sheet(800, 600, IndexedColours({0x18E3, 0x6B4D, 0xA534}), [](int x, int y) {
+                       const auto outlined = [x, y](int left, int top) {
+                         const bool inside = x >= left - 2 && x < left + 82 && y >= top - 2 && y < top + 82;
+                         const bool core = x >= left && x < left + 80 && y >= top && y < top + 80;
+                         return inside && !core;
+                       };
+                       for (int slot = 1; slot <= 4; ++slot)
+                         if (outlined(160 * slot - 40, 98)) return 3;
+                       for (int cell = 1; cell <= 16; ++cell)
+                         if (outlined(cell <= 8 ? 84 * cell - 18 : 84 * cell - 690, cell <= 8 ? 204 : 288)) return 2;
+                       return 1;
+                     })});
+  entries.push_back({"cwtitle", Sheet(294, 120, IndexedColours({0x8A22, 0xFEA0}), [](int x, int y) {
+                       return (y % 60 >= 20 && y % 60 < 40 && x >= 40 && x < 254) ? 2 : 1;
+                     })});
+  for (int light = 1; light <= 64; ++light) {
+    const auto hue = static_cast<std::uint16_t>(((light * 7) % 32) << 11 | ((light * 13) % 64) << 5 | ((light * 5 + 16) % 32));
+    entries.push_back({light < 10 ? "L0" + std::to_string(light) : "L" + std::to_string(light),
+                       Sheet(80, 480, IndexedColours({static_cast<std::uint16_t>(hue | 0x0841), 0xFFFF}), [light](int x, int y) {
+                         const int frame = y / 80, cy = y % 80, r = 10 + 5 * frame;
+                         const int dx = x - 40, dy = cy - 40;
+                         if (dx * dx + dy * dy > r * r) return 0;
+                         return (light + frame) % 3 == 0 && dx * dx + dy * dy < 16 ? 2 : 1;
+                       })});
+  }
+  return entries;
+}
+
 }  // namespace
 
 Bytes BoardGameArchiveWithTableGames() {
   // The board archive's own entries first, so that its numbering stays as it was.
   std::vector<MrgEntrySpec> entries = BoardGameEntries();
   for (const std::vector<MrgEntrySpec>& extra :
-       {TableGameSpriteEntries(), BladeDuelSpriteEntries(), FlySwatEntries(), MahjongSpriteEntries()})
+       {TableGameSpriteEntries(), BladeDuelSpriteEntries(), FlySwatEntries(), MahjongSpriteEntries(), LightStageEntries()})
     entries.insert(entries.end(), extra.begin(), extra.end());
   return BuildMrgArchive(entries);
 }

@@ -51,7 +51,7 @@ Bytes BoardGameArchive();
 // The same with the small table games' sprites (clay dolls, the sword game's assassins and
 // runner, inner force's people and rings, the river's people, raft and button), the blade
 // duel's sheets and the fly swatting's, plain colours or strips of colours in the sizes the games
-// cut from them.
+// cut from them; and the self-made arts' light stage: "cwugon", "cwtitle" and lights "L01".."L64".
 Bytes BoardGameArchiveWithTableGames();
 // "pic\OdsGB3.mrg" with the jigsaw's pictures and the table games', the blade duel's and the fly
 // swatting's ("FlyBG", 800 x 600) JPEG backgrounds.

@@ -1,0 +1,233 @@
+#include "features/life_skills/rov_edit_light.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "client/qe_stage.h"
+#include "features/life_skills/ods_build_light.h"
+#include "features/minigames/game_area.h"
+#include "resources/qe_mrg_file.h"
+#include "resources/qe_sound.h"
+#include "resources/screen_pictures.h"
+#include "screens/screen_drawing.h"
+#include "ui/picture_button.h"
+#include "ui/picture_names.h"
+#include "ui/qe_button.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/scene/qe_scene.h"
+
+namespace xv {
+namespace {
+
+constexpr std::string_view kDemoBackArchive = "pic\\SceneBG.mrg";
+constexpr std::string_view kFirstEffectArchive = "pic\\KongFu6.mrg", kSecondEffectArchive = "pic\\KongFu7.mrg";
+constexpr std::int32_t kDemoBackWidth = 1200, kDemoBackHeight = 600, kDemoBackX = -300, kDemoBackY = -100;
+constexpr int kShortEffect = 80;
+constexpr std::uint8_t kDemoSceneKind = 10, kLightStageKind = 11;
+constexpr std::uint16_t kDemoNameInk = 0xFFE0;
+
+std::unique_ptr<TROV_EditLight>& DemoStageSlot() {
+  static std::unique_ptr<TROV_EditLight> stage;
+  return stage;
+}
+std::unique_ptr<TROV_KFDemo>& DemoWindowSlot() {
+  static std::unique_ptr<TROV_KFDemo> window;
+  return window;
+}
+
+std::int32_t OwnCharacterId() {
+  const Tqe_StageCtrl* stage = StageCtrl();
+  return stage != nullptr ? static_cast<std::int32_t>(stage->OwnId) : 0;
+}
+
+Bytes NameOfMan(std::int32_t id) {
+  const Tqe_ManManager* men = ManManager();
+  const int index = men != nullptr ? men->IndexOfId(id) : -1;
+  const Tqe_Man* man = index >= 0 ? men->ManAt(index) : nullptr;
+  return man != nullptr ? man->GetName() : Bytes();
+}
+
+bool ArchiveHasEntry(std::string_view archive, std::string_view entry) {
+  try {
+    return Tqe_MrgFile(archive).MrgIndexOf(entry) >= 0;
+  } catch (const GameError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+TROV_EditLight::TROV_EditLight() {
+  if (const Tqe_SceneCtrl* scene = SceneCtrl()) PreviousSceneKind = scene->SceneKind;
+  std::vector<std::uint8_t> buffer;
+  LoadGameJpeg(kDemoBackArchive, "g10002", kDemoBackWidth, kDemoBackHeight, Background, buffer);
+}
+
+void TROV_EditLight::LoadEffect(std::int32_t performerId, std::int32_t targetId, int, std::string_view sound,
+                                const std::array<std::uint8_t, 4>& effects) {
+  int end = 0;
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    end += effects[i] <= kShortEffect ? 6 : 12;
+    FrameEnds[i] = end;
+    char name[8];
+    std::snprintf(name, sizeof name, "1%.3d", static_cast<int>(effects[i]));
+    LoadGameSprite(ArchiveHasEntry(kFirstEffectArchive, name) ? kFirstEffectArchive : kSecondEffectArchive, name, Effects[i]);
+  }
+  PerformerId = performerId;
+  TargetId = targetId;
+  Sound = std::string(sound);
+  if (!Sound.empty()) PlaySoundOnce(Sound, 0);
+  Step = 0;
+}
+
+void TROV_EditLight::Tick(std::uint32_t nowMs) {
+  BarCounter = BarCounter >= 35 ? 0 : BarCounter + 1;
+  FigureAction = 5;
+  const bool expired = nowMs - LastStepMs >= StepMs();
+  if (expired) {
+    LastStepMs = nowMs;
+    FigureFrame = (FigureFrame + 1) % 8;
+  }
+  const auto [c1, c2, c3, c4] = FrameEnds;
+  const std::int32_t t = Step;
+  if (t >= c4 - 3) {
+    FigureAction = 7;
+    Layer1 = Layer2 = kNoLayer;
+    return;
+  }
+  if (!expired) return;
+  const auto between = [t](int low, int high) { return t >= low && t <= high; };
+  if (between(0, c1 - 2)) {
+    Layer1 = 0, Layer2 = kNoLayer;
+  } else if (t == c1 - 1) {
+    Layer1 = 0, Layer2 = 1;
+  } else if (between(c1, c2 - 3)) {
+    Layer1 = kNoLayer, Layer2 = 1;
+  } else if (t == c2 - 2) {
+    Layer1 = 2, Layer2 = 1;
+  } else if (between(c2 - 1, c3 - 4)) {
+    Layer1 = 2, Layer2 = kNoLayer;
+  } else if (t == c3 - 3) {
+    Layer1 = 2, Layer2 = 3;
+  } else if (between(c3 - 2, c4 - 5)) {
+    Layer1 = kNoLayer, Layer2 = 3;
+  }
+  const auto advance = [](int& frame, int wrap) { frame = frame + 1 == wrap ? 0 : frame + 1; };
+  if (t <= c1 - 1) advance(Frame1, c1);
+  if (between(c1 - 1, c2 - 2)) advance(Frame2, c2 - c1);
+  if (between(c2 - 2, c3 - 3)) advance(Frame1, c3 - c2);
+  if (between(c3 - 3, c4 - 4)) advance(Frame2, c4 - c3);
+  Step = t + 1;
+}
+
+void TROV_EditLight::Draw() {
+  if (!ScreenPicturesExist()) return;
+  Tqe_PlainPic& screen = ScreenPic();
+  if (Background.Width() > 0 && Background.Pixels() != nullptr) screen.DrawTo(kDemoBackX, kDemoBackY, Background, 0);
+  const auto layer = [&](int picture, int frame) {
+    if (picture == kNoLayer || Effects[static_cast<std::size_t>(picture)].Width() == 0) return;
+    screen.DrawAdditiveClipped(EffectX, EffectY, Effects[static_cast<std::size_t>(picture)],
+                               {0, kEffectSide * frame, kEffectSide, kEffectSide * frame + kEffectSide}, 1);
+  };
+  layer(Layer1, Frame1);
+  layer(Layer2, Frame2);
+}
+
+TROV_KFDemo::TROV_KFDemo() {
+  SetBounds(0, 0, 800, 95);
+  Frame = MenuPicture("cwugon5");
+  ReplayButton = &AddPictureButton(*this, 595, 40, 90, 25, MenuPicture("cwugon10"));
+  ReplayButton->OnClick = [this] { Replay(); };
+  CloseButton = &AddPictureButton(*this, 700, 40, 50, 25, LetteredPicture("cwugon19", "cwugon20"));
+  CloseButton->OnClick = [this] { CloseClicked(); };
+}
+
+void TROV_KFDemo::Paint() {
+  DrawMenuPicture(Frame, 565, 10, true);
+  const TROV_EditLight* stage = EditLight();
+  if (stage == nullptr) return;
+  const std::int32_t own = OwnCharacterId();
+  const bool target = stage->TargetId != 0 && stage->TargetId == own;
+  const TextLook look = LineLook(kDemoNameInk, 200);
+  if (!target) {
+    DrawSmallText(585, 266, NameOfMan(own), look);
+    if (stage->TargetId != 0) DrawSmallText(555, 146, NameOfMan(stage->TargetId), look);
+  } else {
+    DrawSmallText(585, 146, NameOfMan(own), look);
+    DrawSmallText(585, 266, NameOfMan(stage->PerformerId), look);
+  }
+}
+
+void TROV_KFDemo::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  Tqe_Form::PaintAndHitTest(handler);
+}
+
+void TROV_KFDemo::Replay() {
+  TROV_EditLight* stage = EditLight();
+  if (stage == nullptr) return;
+  stage->Step = stage->Frame1 = stage->Frame2 = 0;
+  if (!stage->Sound.empty()) PlaySoundOnce(stage->Sound, 0);
+}
+
+void TROV_KFDemo::StageClick(std::int32_t x, std::int32_t y, bool left) {
+  TROV_EditLight* stage = EditLight();
+  if (!left || stage == nullptr || x < 17 || x > 780 || y < 95 || y > 440) return;
+  stage->EffectX = x - TROV_EditLight::kEffectSide / 2;
+  stage->EffectY = y - TROV_EditLight::kEffectSide / 2;
+  Replay();
+}
+
+void TROV_KFDemo::CloseClicked() {
+  const TROV_EditLight* stage = EditLight();
+  if (stage != nullptr && stage->TargetId != 0 && stage->TargetId == OwnCharacterId()) return;
+  CloseLightDemo();
+}
+
+TROV_EditLight* EditLight() { return DemoStageSlot().get(); }
+TROV_KFDemo* KFDemo() { return DemoWindowSlot().get(); }
+
+void ShowLightDemo(std::int32_t performerId, std::int32_t targetId, std::string_view sound,
+                   const std::array<std::uint8_t, 4>& effects) {
+  const bool open = DemoStageSlot() != nullptr;
+  if (!open) {
+    DemoStageSlot() = std::make_unique<TROV_EditLight>();
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->SceneKind = kDemoSceneKind;
+  }
+  if (!DemoWindowSlot()) {
+    DemoWindowSlot() = std::make_unique<TROV_KFDemo>();
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(DemoWindowSlot().get());
+    DemoWindowSlot()->SetVisible(true);
+  }
+  DemoStageSlot()->LoadEffect(performerId, targetId, open ? 2 : 1, sound, effects);
+}
+
+void CloseLightDemo() {
+  std::unique_ptr<TROV_EditLight> stage = std::move(DemoStageSlot());
+  if (std::unique_ptr<TROV_KFDemo> window = std::move(DemoWindowSlot())) {
+    if (Tqe_MenuHandler* handler = MenuHandler()) {
+      handler->SetModal(false, window.get());
+      handler->RemoveWindow(window.get());
+      // Closing runs inside the window's own button: freed after the frame.
+      handler->QueueFree(std::move(window));
+    }
+  }
+  if (!stage) return;
+  Tqe_SceneCtrl* scene = SceneCtrl();
+  if (scene == nullptr) return;
+  const bool target = stage->TargetId != 0 && stage->TargetId == OwnCharacterId();
+  if (!target && LightForm() != nullptr) {
+    scene->SceneKind = kLightStageKind;
+    ShowLightFormAgain();
+    return;
+  }
+  // With no light stage behind it the scene goes back to the kind the stage found, as the
+  // target's does.
+  scene->SceneKind = stage->PreviousSceneKind;
+}
+
+}  // namespace xv

@@ -1,0 +1,78 @@
+// The light demonstration stage (scene kind 10): TROV_EditLight plays a self-made art's light
+// effect, four pictures one after another with cross-overs laid additively over a scenery, and
+// TROV_KFDemo, its small window, plays it again or closes the stage (the target cannot).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "resources/qe_mem8bit.h"
+#include "resources/qe_plain_pic.h"
+#include "ui/qe_form.h"
+
+namespace xv {
+
+class Tqe_Button;
+
+class TROV_EditLight {
+ public:
+  static constexpr int kNoLayer = 5;
+  static constexpr std::int32_t kEffectSide = 350;
+
+  TROV_EditLight();
+
+  // Mode 1 on creation, 2 to give an open stage a new effect: the frame ends from the four
+  // effect numbers, their pictures ("1" and the number in three digits, from KongFu6, else
+  // KongFu7), the ids and the sound, which plays; the step restarts.
+  void LoadEffect(std::int32_t performerId, std::int32_t targetId, int mode, std::string_view sound,
+                  const std::array<std::uint8_t, 4>& effects);
+  void Tick(std::uint32_t nowMs);
+  void Draw();
+  // Step time: 50 ms while the whole effect is shorter than 25 frames, else 10 ms.
+  std::uint32_t StepMs() const { return FrameEnds[3] < 25 ? 50 : 10; }
+
+  Tqe_PlainPic Background;
+  std::array<Tqe_Mem8bit, 4> Effects;
+  std::array<int, 4> FrameEnds{};
+  std::int32_t EffectX = 200, EffectY = 50;
+  std::int32_t Step = 0;
+  int Layer1 = 0, Layer2 = 0, Frame1 = 0, Frame2 = 0;
+  int FigureFrame = 0, FigureAction = 5, BarCounter = 0;
+  std::uint32_t LastStepMs = 0;
+  std::int32_t PerformerId = 0, TargetId = 0;
+  std::string Sound;
+  std::uint8_t PreviousSceneKind = 0;
+};
+
+class TROV_KFDemo : public Tqe_Form {
+ public:
+  TROV_KFDemo();
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+  // Step and both frames back to 0, the sound again.
+  void Replay();
+  // A left press inside (17, 95)-(780, 440) puts the effect's corner 175 up and left of it and
+  // plays it again.
+  void StageClick(std::int32_t x, std::int32_t y, bool left);
+  // Only a performer may close the stage.
+  void CloseClicked();
+
+  std::int32_t Frame = -1;
+  Tqe_Button* ReplayButton = nullptr;
+  Tqe_Button* CloseButton = nullptr;
+};
+
+TROV_EditLight* EditLight();
+TROV_KFDemo* KFDemo();
+// The stage made (the scene kind kept and set to 10) when missing, with its window, and the
+// effect loaded in mode 1, or in mode 2 when a stage was open.
+void ShowLightDemo(std::int32_t performerId, std::int32_t targetId, std::string_view sound,
+                   const std::array<std::uint8_t, 4>& effects);
+// The window removed and the stage freed: the target's scene goes back to the kind it found; a
+// performer's goes to the light stage when its panel is open (shown again), else back as well.
+void CloseLightDemo();
+
+}  // namespace xv
