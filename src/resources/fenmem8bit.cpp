@@ -26,6 +26,11 @@ Effect Normalised(std::int32_t e) {
 
 }  // namespace
 
+bool Tfenmem8bit::PlainExpansion(std::int32_t effect, std::int32_t dither) {
+  const Effect e = Normalised(effect);
+  return dither == 0 && e.table == 0 && !e.dither;
+}
+
 void Tfenmem8bit::SetSize(std::int32_t capacityWidth, std::int32_t capacityHeight) {
   capacityWidth_ = capacityWidth;
   capacityHeight_ = capacityHeight;

@@ -37,6 +37,9 @@ class Tfenmem8bit {
   void Expand(std::int32_t x, std::int32_t y, std::int32_t effect, FigurePalette palette,
               std::span<const std::uint8_t> frame, std::uint16_t width, std::uint16_t height,
               std::int32_t dither);
+  // Whether Expand would give the palette's colours alone: no effect table, no checker dither (so
+  // the result does not depend on where the frame is drawn).
+  static bool PlainExpansion(std::int32_t effect, std::int32_t dither);
   // The same reduced to three-quarter size: every fourth row and column (0, 4, 8, ...) dropped.
   void ExpandSmall(std::int32_t x, std::int32_t y, std::int32_t effect, FigurePalette palette,
                    std::span<const std::uint8_t> frame, std::uint16_t width, std::uint16_t height,

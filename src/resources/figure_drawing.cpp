@@ -62,6 +62,15 @@ void Tmainrole::DrawSetFrame(const FrameInfo* info, std::span<const std::uint8_t
                              std::int32_t effect, std::int32_t dither, bool small,
                              Tqe_PlainPic& picture, void* hoverTarget) {
   if (info == nullptr || pixels.empty()) return;
+  // A full-size frame in its palette's own colours is the same picture every time it is drawn:
+  // kept within the sprite cache's budget while the sets stay loaded.
+  if (!small) {
+    if (Tfenmem8bit* kept = kept_.Find(palette, pixels, info->width, info->height, effect, dither,
+                                       FigureSetsGeneration(), sprite_.Budget())) {
+      kept->DrawTo(px, py, picture, 1, hoverTarget);
+      return;
+    }
+  }
   if (small) {
     buffer_.ExpandSmall(px, py, effect, palette, pixels, info->width, info->height, dither);
   } else {

@@ -131,8 +131,17 @@ std::int32_t PictureSetCache<Slot>::Find(const decltype(Slot::key)& key, std::in
   return -1;
 }
 
+namespace {
+
+std::uint64_t figureSetsGeneration = 0;
+
+}  // namespace
+
+std::uint64_t FigureSetsGeneration() { return figureSetsGeneration; }
+
 template <typename Slot>
 std::int32_t PictureSetCache<Slot>::Store(std::int32_t chosen, Slot loaded) {
+  ++figureSetsGeneration;
   Free(chosen);
   Slot& slot = slots_[static_cast<std::size_t>(chosen)];
   slot = std::move(loaded);
@@ -149,12 +158,14 @@ void PictureSetCache<Slot>::Free(std::int32_t slot) {
   if (slot < 0 || slot >= SlotCount()) return;
   Slot& s = slots_[static_cast<std::size_t>(slot)];
   if (s.key.Free()) return;
+  ++figureSetsGeneration;
   bytesInUse_ -= s.bytes;
   s = Slot{};
 }
 
 template <typename Slot>
 void PictureSetCache<Slot>::Clear() {
+  ++figureSetsGeneration;
   for (Slot& s : slots_) s = Slot{};
   next_ = 0;
   bytesInUse_ = 0;
@@ -168,6 +179,7 @@ void PictureSetCache<Slot>::MoveDown(std::int32_t from, std::int32_t last, std::
 
 template <typename Slot>
 void PictureSetCache<Slot>::ClearRecords(std::int32_t from, std::int32_t count) {
+  ++figureSetsGeneration;
   for (std::int32_t i = from; i < from + count; ++i) slots_[static_cast<std::size_t>(i)] = Slot{};
 }
 

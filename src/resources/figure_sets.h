@@ -114,6 +114,10 @@ struct SpriteSlot : DirectionFrames<20> {
   SetPalette palette{};
 };
 
+// Bumped whenever any figure cache loads or frees a set: what is kept from a set's frames (their
+// expansions) is valid only while it stays the same.
+std::uint64_t FigureSetsGeneration();
+
 // A fixed number of slots in use as one unbroken run from slot 0, filled round robin; when the
 // bytes of the unpacked pixels pass the budget the oldest slots are freed and the rest moved
 // down, so the run stays unbroken.

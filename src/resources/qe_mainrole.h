@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resources/fenmem8bit.h"
+#include "resources/kept_expansions.h"
 #include "resources/figure_sets.h"
 #include "resources/pixel_routines.h"
 #include "resources/surface_view.h"
@@ -201,6 +202,8 @@ class Tmainrole {
   PictureSetCache<SpriteSlot> sprite_{kSpriteSlots};
   std::vector<PaletteRecord> palettes_;
   Tfenmem8bit buffer_;
+  // Full-size frames in their own colours, expanded once (see DrawSetFrame).
+  KeptExpansions kept_;
   std::array<std::unique_ptr<Tqe_MrgFile>, kRoleArchiveCount + 1> archives_;  // [0] unused
   std::vector<ItemCodePair> itemCodes_ = std::vector<ItemCodePair>(65536);
 };
