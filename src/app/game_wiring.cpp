@@ -177,6 +177,13 @@ void ConnectInventoryBattle() {
 // own man's ride; its cells' item links go into the control bar's chat input, and the event
 // items read the bar's event counter (the remaining count).
 void ConnectInventoryNeighbours() {
+  // The battle-count statistics (140/5) fill the statistics window, the game master's list.
+  BattleCountPortSet().showBattleCounts = [](std::vector<Bytes> lines) {
+    TLF_ShowAtrForm& list = OpenShowAtrForm();
+    list.ClearRows();
+    list.Rows = std::move(lines);
+    list.ShowModal();
+  };
   ItemUsePortSet().eventCounter = [] {
     const Tqe_ControlForm* bar = ControlForm();
     return bar != nullptr ? static_cast<int>(bar->EventRemaining) : 0;

@@ -17,7 +17,7 @@ namespace {
 using namespace xv::literals;
 
 constexpr std::string_view kRankRows[] = {"第二位阶"_gbk, "第三位阶"_gbk, "第四位阶"_gbk, "第五位阶"_gbk};
-constexpr std::uint16_t kPopRowInk = 0x0841, kPopHoverInk = 0x07E0, kPopHoverBack = 0xF800, kRankTypedInk = 0xFFFF;
+constexpr std::uint16_t kRankPopRowInk = 0x0841, kRankPopHoverInk = 0x07E0, kRankPopHoverBack = 0xF800, kRankTypedInk = 0xFFFF;
 constexpr std::int32_t kRowStep = 18, kRowLeft = 12, kRowTop = 8, kRowWidth = 64, kPickHeight = 11, kHoverHeight = 20;
 constexpr std::string_view kRankNameSeparator = "@#@";
 
@@ -70,7 +70,7 @@ void Tqe_RankPop::PaintAndHitTest(PaintHandler& handler) {
     const std::int32_t y = Top + kRowTop + kRowStep * k;
     const bool hover = InRankRow(mx, my, Left + kRowLeft, y, kHoverHeight);
     DrawSmallText(Left + kRowLeft, y, kRankRows[k],
-                  LineLook(hover ? kPopHoverInk : kPopRowInk, kRowWidth, hover ? kPopHoverBack : 0, 15));
+                  LineLook(hover ? kRankPopHoverInk : kRankPopRowInk, kRowWidth, hover ? kRankPopHoverBack : 0, 15));
   }
   if (ScreenRect().Contains(mx, my)) handler.ClaimHit(this);
 }

@@ -92,7 +92,6 @@ enum class RegisteredWindow : std::uint8_t {
   PhoneRecharge,           // Tqe_PhoneRechargeForm
   MonthCard,               // Tqe_MonthCardForm
   PlayerGuide,             // Tqe_NewInfoForm
-  BattleStats,             // TLF_ShowAtrForm
   CardEntry,               // Tqe_SaveMonthCardForm
   CardGift,                // Tqe_ShoesOrDrug
   CardRecipient,           // Tqe_MonthCardForm2

@@ -23,6 +23,7 @@
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/hot_key_use.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/handover_rules.h"

@@ -25,7 +25,6 @@ constexpr std::uint8_t kTalkLineCode = 94, kExamineCode = 117, kTradeLineCode = 
 constexpr int kTradeChannelKind = 15;
 constexpr std::size_t kStatEntryBytes = 3;
 constexpr int kStatLines = 6;
-constexpr std::int32_t kStatDisplayMode = 8;
 
 constexpr std::array<std::string_view, 10> kVerdicts = {
     ""_gbk,
@@ -73,11 +72,7 @@ void HandleChatBanAndStats(std::string_view body) {
     case 5: {
       const std::string_view entries = body.substr(1);
       if (entries.size() < kStatEntryBytes) return;
-      auto* form = dynamic_cast<TLF_ShowAtrForm*>(EnsureWindow(RegisteredWindow::BattleStats));
-      if (form == nullptr) return;
-      form->Lines = BattleCountLines(entries);
-      form->DisplayMode = kStatDisplayMode;
-      if (Tqe_MenuHandler* m = MenuHandler()) m->QueueShow(form);
+      if (const auto& show = BattleCountPortSet().showBattleCounts) show(BattleCountLines(entries));
       break;
     }
     default:
@@ -94,18 +89,9 @@ void HandleMessageBox(std::string_view body) { ShowStageMessage(std::to_string(b
 
 }  // namespace
 
-TLF_ShowAtrForm::TLF_ShowAtrForm() {
-  SetBounds(250, 150, 300, 240);
-  SetBorderWidth(8);
-  LoadBorderStyle3();
-  Picture = MenuPicture("add002");
-  AddDialogButton<Tqe_ModalButton>(126, 200, "yes001");
-}
-
-void TLF_ShowAtrForm::Paint() {
-  DrawMenuPicture(Picture, Left, Top, true);
-  for (std::size_t i = 0; i < Lines.size(); ++i)
-    DrawSmallText(Left + 30, Top + 20 + 20 * static_cast<std::int32_t>(i), Lines[i], LineLook(2113, 240, 0, 18));
+BattleCountPorts& BattleCountPortSet() {
+  static BattleCountPorts ports;
+  return ports;
 }
 
 std::optional<Bytes> ExamineVerdictText(std::uint8_t verdict, std::string_view target) {
@@ -133,7 +119,6 @@ std::vector<Bytes> BattleCountLines(std::string_view entries) {
   return lines;
 }
 
-TLF_ShowAtrForm* ShowAtrForm() { return dynamic_cast<TLF_ShowAtrForm*>(WindowInstance(RegisteredWindow::BattleStats)); }
 
 void RegisterSmallReplyHandlers() {
   const auto add = [](std::uint8_t code, void (*handler)(std::string_view)) {
@@ -145,8 +130,6 @@ void RegisterSmallReplyHandlers() {
   add(kChatBanCode, HandleChatBanAndStats);
   add(kIdAddressCode, HandleIdAddressLine);
   add(kMessageBoxCode, HandleMessageBox);
-  RegisterWindowKind(RegisteredWindow::BattleStats,
-                     {[]() -> std::unique_ptr<Tqe_GrBasic> { return std::make_unique<TLF_ShowAtrForm>(); }, nullptr});
 }
 
 }  // namespace xv

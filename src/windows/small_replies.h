@@ -4,25 +4,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/byte_string.h"
-#include "screens/shared_dialog.h"
 
 namespace xv {
 
-// TLF_ShowAtrForm, least: the battle-count statistics of 140/5, its lines and display mode.
-class TLF_ShowAtrForm final : public SharedDialog {
- public:
-  TLF_ShowAtrForm();
-  void Paint() override;
-
-  std::vector<Bytes> Lines;
-  std::int32_t DisplayMode = 0;
+// Where 140/5's battle-count statistics go: the statistics window, TLF_ShowAtrForm of the
+// game-master feature, which shows them as its list's lines (filled at start-up).
+struct BattleCountPorts {
+  std::function<void(std::vector<Bytes> lines)> showBattleCounts;
 };
+BattleCountPorts& BattleCountPortSet();
 
 // The notice of verdict 1..9 on the examined target; nothing for another verdict.
 std::optional<Bytes> ExamineVerdictText(std::uint8_t verdict, std::string_view target);
@@ -31,6 +28,5 @@ std::optional<Bytes> ExamineVerdictText(std::uint8_t verdict, std::string_view t
 std::vector<Bytes> BattleCountLines(std::string_view entries);
 
 void RegisterSmallReplyHandlers();
-TLF_ShowAtrForm* ShowAtrForm();
 
 }  // namespace xv

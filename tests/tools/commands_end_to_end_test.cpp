@@ -95,6 +95,8 @@ struct CommandRun {
   std::vector<std::pair<int, int>> more{};
 };
 
+// The inner-force dialog at (290, 220): its cancel button.
+constexpr std::pair<int, int> kInpowerCancel{290 + 8 + 135 + 24, 220 + 8 + 155 + 10};
 constexpr std::pair<int, int> kPromptCancel{443, 367}, kQuestionCancel{443, 307}, kDrillClose{583, 106},
                                kListClose{479, 215};
 // The organisation windows: the rank and rules windows' close button, the members window's, the
@@ -229,7 +231,7 @@ void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = fa
 TEST(CommandsEndToEnd, Tab3CommandsPassTheirGates) {
   RunCommands({{3000, "note 请在武功灯笼先指定使用内功"},
                {3001, "window self-practice window shown", kDrillClose},
-               {3002, "unbuilt Tqe_InpowerForm"},
+               {3002, "silent", kInpowerCancel},  // the inner-force dialog (no report line)
                {3003, "note 请在武功灯笼先指定使用内功"},
                {3004, "cursor 7"},
                {3005, "dialog", kQuestionCancel},

@@ -21,10 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace xv::literals;
 
-// The command menu's tab 5 and its cells (see commands_end_to_end_test.cpp).
-constexpr int kTab5X = 150 + 50 * 5 + 53, kTabY = 193;
-constexpr int CellX(int column) { return 150 + 40 * column + 103; }
-constexpr int CellY(int row) { return 30 + 40 * row + 195; }
 // The rank and rules windows stand at (65, 37) with their controls 8 pixels in: the rank
 // window's change-rank button, the rules window's third edit-rule button and its close button.
 constexpr int kChangeRankX = 500, kChangeRankY = 485;
@@ -38,8 +34,8 @@ constexpr int kRuleOkX = 358, kRuleOkY = 388, kAcceptX = 367, kAcceptY = 446;
 
 void OpenCommand(std::ostringstream& s, int frame, int column, int row) {
   PressSystemButton(s, frame, kCommandMenuButton);
-  Click(s, frame + 20, kTab5X, kTabY);
-  Click(s, frame + 40, CellX(column), CellY(row));
+  Click(s, frame + 20, MenuTabX(5), kMenuTabY);
+  Click(s, frame + 40, MenuCellX(column), MenuCellY(row));
 }
 
 TEST(OrgWindowsEndToEnd, RankChangedRuleEditedAndInvitationAccepted) {

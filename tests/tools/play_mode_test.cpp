@@ -483,6 +483,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
                                               "mahjong-table", "card-table", "strongbox", "rebirth",
                                               "choice", "cart", "auction", "lottery", "card-album", "gm"}));
   const std::map<std::string, std::string> leftOut = {
+      {"options-topup", "its world entry turns every top-up way on and its band-4 case takes the login server's number from -lsname; the option, channel and password dialogs it drives are the system menu's in every run"},
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
       {"back", "the map change back comes on the server's clock"},
       {"group", "the own character is made a group follower who walks the leader's orders and cannot talk to NPCs"},

@@ -69,19 +69,17 @@ TEST_F(SmallRepliesTest, TheChatBanSetsTheSpeakingFlagsAndTwoEntriesFillTheStati
   EXPECT_EQ(services.NoteTexts(), (std::vector<Bytes>{Bytes("您已经被解言了"_gbk), Bytes("您已经被禁言了"_gbk),
                                                       Bytes("您已经被禁言了"_gbk)}));
   // Two whole entries (12 fights, 3; 300 fights, 9) and a cut one that is not read.
+  std::vector<Bytes> shown;
+  BattleCountPortSet().showBattleCounts = [&](std::vector<Bytes> lines) { shown = std::move(lines); };
   Receive(140, Bytes("\x05\x0C\x00\x03\x2C\x01\x09\x07", 8));
-  MenuHandler()->ProcessQueues();
-  TLF_ShowAtrForm* stats = ShowAtrForm();
-  ASSERT_NE(stats, nullptr);
-  EXPECT_TRUE(stats->Visible);
-  EXPECT_EQ(stats->DisplayMode, 8);
   const Bytes fightsText = platform::Utf8ToGbk("获得实战:"), timesText = platform::Utf8ToGbk(" 场次");
   const auto line = [&](const char* fights, const char* second) { return fightsText + fights + timesText + second; };
   std::vector<Bytes> expected = {line("12", "3"), line("300", "9")};
   for (int i = 0; i < 4; ++i) expected.push_back(line("0", "0"));
   expected.emplace_back();
   expected.push_back(platform::Utf8ToGbk("获得总实战:") + "312");
-  EXPECT_EQ(stats->Lines, expected);
+  EXPECT_EQ(shown, expected);
+  BattleCountPortSet().showBattleCounts = nullptr;
 }
 
 TEST_F(SmallRepliesTest, TheIdLineTheTradeLineAndTheByteCountBox) {

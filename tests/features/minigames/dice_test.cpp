@@ -117,7 +117,8 @@ TEST_F(DiceTest, SingleTableOpensOnceAndAResultWithoutItChangesNothing) {
   // A second start keeps the scene the first one will return to.
   Receive(154, DiceTableOpens(1));
   EXPECT_EQ(DiceHandle()->SavedSceneKind, kSceneTileMap);
-  Receive(154, DiceTableOpens(4));
+  // Row 4 is the game master's list of locked accounts: a table's body is none and is refused.
+  EXPECT_ANY_THROW(Receive(154, DiceTableOpens(4)));
   EXPECT_EQ(MultiDiceHandle(), nullptr);
 }
 
