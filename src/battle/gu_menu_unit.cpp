@@ -77,13 +77,21 @@ void FitItems(std::array<Bytes, 9>& items, std::int32_t count, std::int32_t widt
     items[static_cast<std::size_t>(i)].resize(static_cast<std::size_t>(m), ' ');
 }
 
+// A unit's place on the screen and the part of its picture drawn there (the picture's part as
+// large as the unit).
+template <typename Unit>
+void PlaceGuUnit(Unit& unit, std::int32_t x, std::int32_t y, std::int32_t srcX, std::int32_t srcY, std::int32_t width,
+                 std::int32_t height) {
+  unit.X = x;
+  unit.Y = y;
+  unit.Width = width;
+  unit.Height = height;
+  unit.SrcRect = {srcX, srcY, srcX + width, srcY + height};
+}
+
 void TBasicObj::SetBounds(std::int32_t x, std::int32_t y, std::int32_t srcX, std::int32_t srcY, std::int32_t width,
                           std::int32_t height) {
-  X = x;
-  Y = y;
-  Width = width;
-  Height = height;
-  SrcRect = {srcX, srcY, srcX + width, srcY + height};
+  PlaceGuUnit(*this, x, y, srcX, srcY, width, height);
 }
 
 bool TBasicObj::HitTest() const { return StrictlyInside(In().MouseX, In().MouseY, X, Y, Width, Height); }
@@ -101,11 +109,7 @@ TGU_Button::TGU_Button(std::int32_t pictureNumber, std::string_view pictureName)
 
 void TGU_Button::SetBounds(std::int32_t x, std::int32_t y, std::int32_t srcX, std::int32_t srcY, std::int32_t width,
                            std::int32_t height) {
-  X = x;
-  Y = y;
-  Width = width;
-  Height = height;
-  SrcRect = {srcX, srcY, srcX + width, srcY + height};
+  PlaceGuUnit(*this, x, y, srcX, srcY, width, height);
 }
 
 void TGU_Button::Show() {
@@ -130,11 +134,7 @@ void TGU_Button::Draw() {
 
 void TGU_EditBox::SetBounds(std::int32_t x, std::int32_t y, std::int32_t srcX, std::int32_t srcY, std::int32_t width,
                             std::int32_t height) {
-  X = x;
-  Y = y;
-  Width = width;
-  Height = height;
-  SrcRect = {srcX, srcY, srcX + width, srcY + height};
+  PlaceGuUnit(*this, x, y, srcX, srcY, width, height);
   CaretRect = {0, 0, 30, 15};
 }
 
