@@ -520,7 +520,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"child-windows", "makes the own character a pregnant woman in her husband's party with a child at fixed times"},
       {"sect", "makes the own character a sect founder at a fixed time and gives him the sample items"},
       {"furnace", "gives the own character only the furnace items and makes him an alchemist at a fixed time"},
-      {"self-made-arts", "sends the self-made arts' catalogue, a demonstration and refusals at fixed times"},
+      {"self-made-arts", "sends the self-made arts' catalogue, a demonstration and refusals at fixed times and gives the own character only a practice book"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
       {"furnishing", "takes the own character into his house at a fixed time and gives him only a furniture item"},
       {"cabinet", "takes the own character into his house at a fixed time and lays its floor with a cabinet"},

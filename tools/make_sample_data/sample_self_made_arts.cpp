@@ -1,9 +1,15 @@
 #include "make_sample_data/sample_self_made_arts.h"
 
 #include <string_view>
+#include <utility>
+
+#include "core/gbk_text.h"
+#include "support/core/item_file_writer.h"
 
 namespace xv::sample {
 namespace {
+
+using namespace xv::literals;
 
 constexpr Rgb kArtInk{40, 24, 16};
 
@@ -36,6 +42,18 @@ Picture CellFrame() {
 }
 
 }  // namespace
+
+void AddSamplePracticeItems(std::vector<ItemData>& items) {
+  constexpr std::uint8_t kThirdList = 20;
+  const std::pair<std::uint16_t, std::string_view> named[] = {{kSamplePracticeBook, "技能修练书"_gbk},
+                                                              {kSamplePracticeYield, "修练所得"_gbk}};
+  for (const auto& [id, name] : named) {
+    ItemData item = test::PlainItem(id, name);
+    item.kind = kThirdList;
+    item.weight = 1;
+    items.push_back(item);
+  }
+}
 
 std::vector<NamedPicture> SelfMadeArtPictures(FontFace& font) {
   const Rgb lit{240, 214, 150}, grey{170, 170, 170};

@@ -18,6 +18,7 @@
 #include "make_sample_data/sample_furnace.h"
 #include "make_sample_data/sample_chance.h"
 #include "make_sample_data/sample_offline_study.h"
+#include "make_sample_data/sample_self_made_arts.h"
 #include "make_sample_data/sample_cards.h"
 
 #include <fstream>
@@ -169,6 +170,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleChanceItems(items3);
   AddSampleCardItems(items3);
   AddSamplePointItems(items3);
+  AddSamplePracticeItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();
