@@ -421,6 +421,9 @@ void ConnectSelfMadeArtWindows() {
     builder.PartnerIds = Bytes(partnerIds);
     builder.ShowBuilder();
   };
+  arts.invitePartner = [](bool ok) {
+    if (TOds_MainWugon* builder = SelfMadeArtBuilder()) builder->InviteAnswer(ok);
+  };
   arts.continueAfterChallenge = [] {
     if (TOds_MainWugon* builder = SelfMadeArtBuilder()) builder->ChallengeWon();
   };
