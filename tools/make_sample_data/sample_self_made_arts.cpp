@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/gbk_text.h"
-#include "support/core/item_file_writer.h"
+#include "make_sample_data/sample_furnace.h"
 
 namespace xv::sample {
 namespace {
@@ -44,15 +44,9 @@ Picture CellFrame() {
 }  // namespace
 
 void AddSamplePracticeItems(std::vector<ItemData>& items) {
-  constexpr std::uint8_t kThirdList = 20;
   const std::pair<std::uint16_t, std::string_view> named[] = {{kSamplePracticeBook, "技能修练书"_gbk},
                                                               {kSamplePracticeYield, "修练所得"_gbk}};
-  for (const auto& [id, name] : named) {
-    ItemData item = test::PlainItem(id, name);
-    item.kind = kThirdList;
-    item.weight = 1;
-    items.push_back(item);
-  }
+  AddThirdListItems(items, named);
 }
 
 std::vector<NamedPicture> SelfMadeArtPictures(FontFace& font) {
