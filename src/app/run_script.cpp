@@ -8,7 +8,6 @@
 
 #include "app/scene_report.h"
 #include "client/qe_gameset.h"
-#include "features/sects/ods_my_faction_form.h"
 #include "platform/system_locale.h"
 #include "screens/qe_command_form.h"
 #include "windows/ods_text_input_form.h"
@@ -138,11 +137,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.stepsByFrame[frame].push_back([step = std::move(step)] { RunItemStep(step); });
       continue;
     }
-    if (what == "sect") {
-      // The sect window opened, as the rule explanation pages' confirmation opens it.
-      script.stepsByFrame[frame].push_back([] { OpenSectWindow(); });
-      continue;
-    }
     if (what == "mentor") {
       // The master's command list, as the rule explanation pages' confirmation of "take an
       // apprentice" opens it.
@@ -215,7 +209,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, dialog K, sect or mentor";
+      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, dialog K or mentor";
     }
   }
   return std::nullopt;
