@@ -40,6 +40,7 @@
 #include "windows/item_use_study.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/rov_ok_cancel_form.h"
+#include "features/event_windows/resistance_page.h"
 #include "features/event_windows/rov_pop5.h"
 #include "features/event_windows/tournament_windows.h"
 #include "features/housing/housing_messages.h"
@@ -512,6 +513,7 @@ void RegisterGameHandlers() {
   // The event message's lists open the shared choice list.
   EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
   RegisterChoiceLists();
+  ConnectResistancePage();
   ItemUsePortSet().openActionStateConfirmation = OpenBattleOptionsConfirm;
   RegisterOptionPop();
   CleanupPorts().closeOptionPop = CloseOptionPop;

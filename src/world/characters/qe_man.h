@@ -66,6 +66,9 @@ struct CharacterHooks {
   std::function<bool(const ItemLinkRecord& link)> hasItemLink;
   // The message window: a friend came on line (state 1) or went off line (state 2).
   std::function<void(std::int32_t playerId, std::uint8_t state)> notifyFriendOnline;
+  // After each frame pass of the characters: the command menu greets the own master once he
+  // stands near.
+  std::function<void()> greetOwnMaster;
   // The own character's walked-distance counter grows; its race flag (the camera then stays on
   // the own man) and the running flag of the checkpoint run (clicks on the race map walk only
   // while it is set).
