@@ -56,7 +56,8 @@ std::string TownNpcLines() {
         std::tuple{29, 912, 1296, "武学宗师"_gbk},
         std::tuple{30, 1008, 1296, "引荐人"_gbk},
         std::tuple{31, 1104, 1296, "月下老人"_gbk}, std::tuple{32, 1200, 1296, "门派长老"_gbk},
-        std::tuple{33, 1296, 1296, "宠物店主"_gbk}})
+        std::tuple{33, 1296, 1296, "宠物店主"_gbk}, std::tuple{37, 1104, 1200, "猎户"_gbk},
+        std::tuple{38, 1200, 1200, "房牙"_gbk}, std::tuple{39, 1296, 1200, "马夫"_gbk}})
     lines += "npc " + std::to_string(slot) + " id 102 at " + std::to_string(x) + " " + std::to_string(y) +
              " dir 2 visible 1 name " + HexOf(name) + " shout \n";
   return lines;

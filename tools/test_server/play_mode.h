@@ -166,6 +166,7 @@ class PlayServer {
     std::optional<Clock::time_point> enteredAt;  // the world entry
     std::int64_t dateUnitsSent = 0;              // of the session, in the last game date sent
     bool dateFromScene = false;                  // a scene sets the game date and online time
+    std::int64_t clockShift = 0;                 // units the session's clock runs off the options' (a town talk's)
     bool scenesStarted = false;
     int equipsAnswered = 0;  // the items scene refuses the first
     int usesAnswered = 0;    // and every item use after the first
