@@ -241,29 +241,20 @@ void Tny_MercenaryForm::SetArrowStates() {
   NextButton->SetEnabled(CurrentIndex != LastIndex);
 }
 
-void Tny_MercenaryForm::Previous() {
-  CurrentIndex = std::clamp(CurrentIndex - 1, std::int32_t{FirstIndex}, std::int32_t{LastIndex});
+void Tny_MercenaryForm::Previous() { StepIndex(-1); }
+
+void Tny_MercenaryForm::Next() { StepIndex(1); }
+
+void Tny_MercenaryForm::StepIndex(std::int32_t delta) {
+  CurrentIndex = std::clamp(CurrentIndex + delta, std::int32_t{FirstIndex}, std::int32_t{LastIndex});
   SetArrowStates();
   // Only a house purchase keeps the index inside the picked lot's kinds.
-  if (Mode == kMercModeHouse) {
-    if (LotGroup > 0) {
-      const auto& kinds = kMercGroupKinds[static_cast<std::size_t>(LotGroup - 1)];
-      CurrentIndex = std::clamp(CurrentIndex, kinds[0], kinds[1]);
-    }
-    PlaceHouseCell();
+  if (Mode != kMercModeHouse) return;
+  if (LotGroup > 0) {
+    const auto& kinds = kMercGroupKinds[static_cast<std::size_t>(LotGroup - 1)];
+    CurrentIndex = std::clamp(CurrentIndex, kinds[0], kinds[1]);
   }
-}
-
-void Tny_MercenaryForm::Next() {
-  CurrentIndex = std::clamp(CurrentIndex + 1, std::int32_t{FirstIndex}, std::int32_t{LastIndex});
-  SetArrowStates();
-  if (Mode == kMercModeHouse) {
-    if (LotGroup > 0) {
-      const auto& kinds = kMercGroupKinds[static_cast<std::size_t>(LotGroup - 1)];
-      CurrentIndex = std::clamp(CurrentIndex, kinds[0], kinds[1]);
-    }
-    PlaceHouseCell();
-  }
+  PlaceHouseCell();
 }
 
 void Tny_MercenaryForm::PlaceHouseCell() {

@@ -105,6 +105,8 @@ class Tny_MercenaryForm : public Tqe_Form {
  private:
   void CopyCurrent();
   void SetArrowStates();
+  // One record back or on, within the mode's range.
+  void StepIndex(std::int32_t delta);
   bool OnDismissLink(std::int32_t x, std::int32_t y) const;
   bool OnModeLink(std::int32_t x, std::int32_t y) const;
 };
