@@ -23,6 +23,8 @@
 #include "app/options_topup_link.h"
 #include "windows/qr_code_manager.h"
 #include "windows/small_replies.h"
+#include "windows/jail_messages.h"
+#include "windows/ny_mercenary_form.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/battle_actions.h"
@@ -560,6 +562,10 @@ void RegisterGameHandlers() {
   RegisterDeleteRoleForm();
   // The small notices: 94, 117, 120, 140, 141 and 255.
   RegisterSmallReplyHandlers();
+  // The flower effect (158), the jail's messages (175) and the jail list window.
+  RegisterJailHandlers();
+  // The mercenary window for the NPC services, the command and the 183 list.
+  RegisterMercenaryForm();
   StudyItemPortSet().openPointWindow = OpenDrillWugon;
   RegisterChoiceListSubCodes(EventRouter(), ActivityRouter());
   ConnectBattleLayer();
@@ -623,6 +629,7 @@ void RegisterGameHandlers() {
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
   ConnectCompanions();
+  ConnectFestiveWindows();
   ConnectPets();
   ConnectOwnCharacterPorts();
   ConnectStudyAndWorldMap();

@@ -12,6 +12,7 @@
 #include "make_sample_data/sample_pets.h"
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_assistant.h"
+#include "make_sample_data/sample_festive.h"
 #include "make_sample_data/sample_hot_keys.h"
 #include "make_sample_data/sample_study.h"
 #include "make_sample_data/sample_children.h"
@@ -171,6 +172,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleCardItems(items3);
   AddSamplePointItems(items3);
   AddSamplePracticeItems(items3);
+  AddSampleFestiveItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

@@ -47,6 +47,7 @@
 #include "test_server/scene_self_made_arts.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_dice.h"
+#include "test_server/scene_festive.h"
 #include "test_server/scene_shark.h"
 #include "test_server/scene_repair.h"
 #include "test_server/scene_pets.h"
@@ -294,6 +295,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
+  if (SceneChosen(festive_scene::kName)) sample.items = festive_scene::Items();
   if (SceneChosen(options_topup_scene::kName)) sample.topUpFlags = options_topup_scene::kTopUpFlags;
   // The game master's account: a character of the staff's ids with the GM switch.
   if (SceneChosen(gm_scene::kName)) {
@@ -942,6 +944,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(festive_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = festive_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   // The dice tables.
   if (SceneChosen(dice_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = dice_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
@@ -1510,6 +1519,13 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(shark_scene::kArenaName)) {
     if (std::vector<Bytes> answer = shark_scene::ArenaTalkAnswer(map, event); !answer.empty()) {
       report(who + "shark arena: the talk is granted the arena (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(festive_scene::kName)) {
+    if (std::vector<Bytes> answer = festive_scene::TalkAnswer(map, event, festiveTalks_); !answer.empty()) {
+      report(who + (festiveTalks_++ == 0 ? "festive: the talk is granted the mercenary merchant (125)"
+                                         : "festive: the talk is granted the jail keeper's rescue (125)"));
       return answer;
     }
   }

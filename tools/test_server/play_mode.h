@@ -231,6 +231,7 @@ class PlayServer {
   int puzzleTalks_ = 0;
   // The clock-games scene: the woodcutter's talks answered so far.
   int clockTalks_ = 0;
+  int festiveTalks_ = 0;
   int catchTalks_ = 0;
   // The scenes a town NPC's talk has started: their requests are answered from then on.
   std::vector<std::string> startedInTown_;

@@ -391,6 +391,9 @@ class Tqe_Man : public HitObject {
                std::uint32_t effectId);
   // The aura of an aura item, started now and shown; false (nothing changed) for other items.
   bool SetAuraByItem(std::uint16_t itemId);
+  // A flower given to the character: its picture over the head for 45 s (the flower items'
+  // auras); other items show nothing.
+  bool ShowFlowerEffect(std::uint16_t flowerId) { return SetAuraByItem(flowerId); }
   void StartFightIcon();
 
   // Effect codes 1 and 2 show effect kind 1, codes 3, 4, 5 kinds 4, 3, 2, for 1000000 ms; any
