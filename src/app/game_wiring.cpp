@@ -24,6 +24,7 @@
 #include "windows/qr_code_manager.h"
 #include "windows/small_replies.h"
 #include "battle/battle_ports.h"
+#include "battle/battle_traps.h"
 #include "battle/battle_wiring.h"
 #include "battle/battle_actions.h"
 #include "battle/gu.h"
@@ -45,6 +46,7 @@
 #include "features/housing/housing_messages.h"
 #include "features/housing/housing_world.h"
 #include "features/stalls/stall_messages.h"
+#include "features/storage/storage_box_list.h"
 #include "features/storage/strongbox_messages.h"
 #include "world/mir_high_level_skill.h"
 #include "features/life_skills/ods_main_wugon.h"
@@ -573,6 +575,7 @@ void RegisterGameHandlers() {
   RegisterSceneEventHandlers();
   RegisterServiceMessageHandler();
   RegisterStrongboxRows();
+  RegisterStorageBoxSubCodes(EventRouter());
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
   ConnectHotKeysToWorld();
@@ -745,9 +748,7 @@ void ConnectRoleToBuiltParts() {
     if (TGU_Fight* fight = BattleState(); fight != nullptr && fight->JumpTexts)
       fight->JumpTexts->SetNotice(kind, static_cast<std::int32_t>(std::min<std::uint32_t>(seconds, INT32_MAX)));
   };
-  families.setBattleSpecialItemFlag = [] {
-    if (TGU_Fight* fight = BattleState()) fight->EscortRobbery = 1;
-  };
+  families.setBattleSpecialItemFlag = MarkBattleNoFlee;
 }
 
 }  // namespace xv::app
