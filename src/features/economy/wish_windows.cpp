@@ -202,15 +202,15 @@ void Tmir_JewelBox::ShowContents(std::vector<Content> contents) {
 }
 
 void OpenTreasureBox(std::string_view body) {
-  if (TreasureBoxWindow() != nullptr) return;
+  if (JewelBoxWindow() != nullptr) return;
   // The body is read before the box is made: a cut record leaves no box behind.
   std::vector<Tmir_JewelBox::Content> contents = Tmir_JewelBox::ReadContents(body);
   EnsureRegistered<Tmir_JewelBox>(RegisteredWindow::TreasureBox).ShowContents(std::move(contents));
 }
 
-Tmir_JewelBox* TreasureBoxWindow() { return dynamic_cast<Tmir_JewelBox*>(WindowInstance(RegisteredWindow::TreasureBox)); }
+Tmir_JewelBox* JewelBoxWindow() { return dynamic_cast<Tmir_JewelBox*>(WindowInstance(RegisteredWindow::TreasureBox)); }
 
-void CloseTreasureBox() { CloseRegistered(RegisteredWindow::TreasureBox, TreasureBoxWindow()); }
+void CloseTreasureBox() { CloseRegistered(RegisteredWindow::TreasureBox, JewelBoxWindow()); }
 
 namespace {
 

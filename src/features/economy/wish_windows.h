@@ -94,7 +94,7 @@ void OpenTreasureBox(std::string_view body);
 // 188/80 and 81: the notice of what was put in or taken out (item id, count), then the box closes.
 void ShowTreasureStored(std::string_view body);
 void ShowTreasureTaken(std::string_view body);
-Tmir_JewelBox* TreasureBoxWindow();
+Tmir_JewelBox* JewelBoxWindow();
 // Modal state off, out of the window manager and freed, so the next 79 makes it again.
 void CloseTreasureBox();
 

@@ -74,11 +74,11 @@ TEST_F(WishWindowsTest, AWrittenWishGoesOutWithTheGrantedSlotAndItsLinesJoined) 
 TEST_F(WishWindowsTest, TheTreasureBoxOpensOnceAndClosesOnTheAnswer) {
   NameItem(10006, 42, "茶叶");
   EXPECT_THROW(OpenTreasureBox(fixture::BodyWriter().U16(10006).U8(2).U16(10006).Body()), RangeError);
-  EXPECT_EQ(TreasureBoxWindow(), nullptr);
+  EXPECT_EQ(JewelBoxWindow(), nullptr);
   fixture::BodyWriter many;
   for (int k = 0; k < 31; ++k) many.U16(static_cast<std::uint16_t>(10006 + k)).U8(1);
   OpenTreasureBox(many.Body());
-  Tmir_JewelBox* box = TreasureBoxWindow();
+  Tmir_JewelBox* box = JewelBoxWindow();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->Contents.size(), Tmir_JewelBox::kKinds);
   EXPECT_EQ(MenuHandler()->ModalWindow, box);
@@ -86,13 +86,13 @@ TEST_F(WishWindowsTest, TheTreasureBoxOpensOnceAndClosesOnTheAnswer) {
   EXPECT_EQ(box->Contents[0].Count, 1) << "ignored while open";
   ShowTreasureStored(fixture::BodyWriter().U16(10006).U8(3).Body());
   EXPECT_EQ(Notes(), std::vector<std::string>{"已成功放置3颗茶叶"});
-  EXPECT_EQ(TreasureBoxWindow(), nullptr);
+  EXPECT_EQ(JewelBoxWindow(), nullptr);
   EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
   OpenTreasureBox({});
-  ASSERT_NE(TreasureBoxWindow(), nullptr);
+  ASSERT_NE(JewelBoxWindow(), nullptr);
   ShowTreasureTaken(fixture::BodyWriter().U16(10006).U8(1).Body());
   EXPECT_EQ(Notes().back(), "已成功提领1颗茶叶");
-  EXPECT_EQ(TreasureBoxWindow(), nullptr);
+  EXPECT_EQ(JewelBoxWindow(), nullptr);
 }
 
 }  // namespace
