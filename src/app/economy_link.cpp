@@ -76,6 +76,7 @@ void ConnectEconomyFeature() {
     const bool doubled = in.Byte() == 1;
     OpenQuizQuestion(number, doubled, in.Rest());
   });
+  ResourceZoneRouter().Register(69, [](Tqe_StageCtrl&, std::string_view body) { HandleBeadMessage(body); });
   TradeLinkSet().practiceOpen = [] {
     const TOds_DrillWugon* practice = DrillWindow();
     return practice != nullptr && practice->Visible;

@@ -26,6 +26,7 @@
 #include "windows/jail_messages.h"
 #include "windows/ny_mercenary_form.h"
 #include "battle/battle_ports.h"
+#include "battle/battle_traps.h"
 #include "battle/battle_wiring.h"
 #include "battle/battle_actions.h"
 #include "battle/gu.h"
@@ -48,6 +49,7 @@
 #include "features/housing/housing_messages.h"
 #include "features/housing/housing_world.h"
 #include "features/stalls/stall_messages.h"
+#include "features/storage/storage_box_list.h"
 #include "features/storage/strongbox_messages.h"
 #include "world/mir_high_level_skill.h"
 #include "features/life_skills/ods_main_wugon.h"
@@ -584,6 +586,7 @@ void RegisterGameHandlers() {
   RegisterSceneEventHandlers();
   RegisterServiceMessageHandler();
   RegisterStrongboxRows();
+  RegisterStorageBoxSubCodes(EventRouter());
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
   ConnectHotKeysToWorld();
@@ -757,9 +760,7 @@ void ConnectRoleToBuiltParts() {
     if (TGU_Fight* fight = BattleState(); fight != nullptr && fight->JumpTexts)
       fight->JumpTexts->SetNotice(kind, static_cast<std::int32_t>(std::min<std::uint32_t>(seconds, INT32_MAX)));
   };
-  families.setBattleSpecialItemFlag = [] {
-    if (TGU_Fight* fight = BattleState()) fight->EscortRobbery = 1;
-  };
+  families.setBattleSpecialItemFlag = MarkBattleNoFlee;
 }
 
 }  // namespace xv::app

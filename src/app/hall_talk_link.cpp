@@ -119,7 +119,7 @@ void ConnectHallTalk() {
     if (Tqe_Role* role = Role()) role->UseItem(3, CommandForm().ManIndex, 0);
   };
   // Road encounters (188/61), which wait while the self-practice window is open.
-  EstateRouter().Register(kRoadEncounterSubCode, [](Tqe_StageCtrl&, std::string_view body) { HandleRoadEncounter(body); });
+  EstateRouter().Register(kRoadEncounterSubCode, [](Tqe_StageCtrl&, std::string_view body) { OpenHallTalk(body); });
   NpcTalkLinkSet().practiceOpen = [] {
     const TOds_DrillWugon* practice = DrillWindow();
     return practice != nullptr && practice->Visible;
@@ -156,7 +156,7 @@ void ConnectHallTalk() {
   };
   SetMapChangeStepAction(OwnMapChangeStep::ClearRiddleLanterns, [](const OwnMapChange&) { ClearGuessLights(); });
   EstateRouter().Register(kRiddleWishLanternSubCode, [](Tqe_StageCtrl&, std::string_view body) {
-    HandleWishLanterns(body);
+    ResetLanterns(body);
     if (!body.empty() && static_cast<std::uint8_t>(body[0]) == kRiddleLanternsTakenDown) ClearGuessLights();
   });
 }

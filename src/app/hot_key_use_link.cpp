@@ -3,6 +3,7 @@
 // and the advanced skills' two flags that stop the loss of the needs on the recovery tick.
 #include "app/game_wiring.h"
 #include "battle/gu.h"
+#include "client/qe_stage.h"
 #include "client/qe_gameset.h"
 #include "messages/rule_checks.h"
 #include "ui/qe_menu_handler.h"
@@ -34,6 +35,11 @@ void ConnectHotKeyItemUse() {
     return ghost == nullptr || ghost->Unnamed;
   };
   HotKeyUsePortSet().openGhostWindow = [] { OpenDevilForm(); };
+  // Message 50/121 keeps the combat experience's high count on the stage controller.
+  HotKeyUsePortSet().experienceHighCount = [] {
+    const Tqe_StageCtrl* stage = StageCtrl();
+    return stage != nullptr ? stage->CombatExpHigh : std::uint8_t{0};
+  };
   HotKeyUsePortSet().openCraftKinds = OpenKindsForTool;
   HotKeyUsePortSet().openCraftRecipes = OpenRecipesForTool;
   HotKeyUsePortSet().openFishQuestion = [](int layout) { OpenInnerCore(layout == 4); };

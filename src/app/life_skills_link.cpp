@@ -7,10 +7,12 @@
 #include "features/life_skills/explore_list.h"
 #include "features/life_skills/mir_explain_form.h"
 #include "features/life_skills/mir_gold_stove_form.h"
+#include "features/life_skills/practice_owl_rows.h"
 #include "features/life_skills/restore_list.h"
 #include "features/life_skills/tb_practice_skill_form.h"
 #include "world/mir_high_level_skill.h"
 #include "features/rooms/vex_com_pos.h"
+#include "messages/estate_message.h"
 #include "messages/family_ports.h"
 #include "messages/item_messages.h"
 #include "messages/life_skill_zone.h"
@@ -113,6 +115,8 @@ void ConnectAlchemyFurnace() {
   };
   // The craft kinds' practice window by its commands.
   RegisterPracticeSkillCommands();
+  // Practice progress, the owl, the furnace servant, experts and the transformation marks.
+  RegisterPracticeOwlSubCodes(EstateRouter());
   // The elemental totals follow the worn items and the charm items held.
   RoleHookSet().recalcSkillBonuses = [] {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {

@@ -31,7 +31,8 @@
 namespace xv::app {
 namespace {
 
-constexpr std::uint8_t kWishLanternSubCode = 77, kOneWishSubCode = 74, kWishesSubCode = 75, kWishSlotSubCode = 76;
+constexpr std::uint8_t kTreasureBoxSubCode = 79, kTreasureStoredSubCode = 80, kTreasureTakenSubCode = 81;
+constexpr std::uint8_t kOneWishSubCode = 74, kWishesSubCode = 75, kWishSlotSubCode = 76;
 
 std::uint32_t OwnRoleId() {
   const Tqe_Role* role = Role();
@@ -39,15 +40,17 @@ std::uint32_t OwnRoleId() {
 }
 
 // The lanterns' wishes (188/74, 75), the slot granted for writing (188/76) and the windows that
-// read and write them.
+// read and write them; their reset (188/77) is the hall link's, which clears the riddles too.
 void ConnectWishLanterns() {
-  EstateRouter().Register(kWishLanternSubCode, [](Tqe_StageCtrl&, std::string_view body) { HandleWishLanterns(body); });
   EstateRouter().Register(kOneWishSubCode, [](Tqe_StageCtrl&, std::string_view body) { ReadWishLantern(body, OwnRoleId()); });
   EstateRouter().Register(kWishesSubCode, [](Tqe_StageCtrl&, std::string_view body) { ReadWishLanterns(body, OwnRoleId()); });
   EstateRouter().Register(kWishSlotSubCode, [](Tqe_StageCtrl&, std::string_view body) {
     if (TakeWishSlot(body)) WriteWish();
   });
   ReadWishHook() = [](int number) { ReadWish(static_cast<std::uint8_t>(number)); };
+  EstateRouter().Register(kTreasureBoxSubCode, [](Tqe_StageCtrl&, std::string_view body) { OpenTreasureBox(body); });
+  EstateRouter().Register(kTreasureStoredSubCode, [](Tqe_StageCtrl&, std::string_view body) { ShowTreasureStored(body); });
+  EstateRouter().Register(kTreasureTakenSubCode, [](Tqe_StageCtrl&, std::string_view body) { ShowTreasureTaken(body); });
   WishWindowPorts& windows = WishWindowPortSet();
   windows.wishText = [](std::uint8_t number) {
     const Tmir_WhishLightHandler* lights = WishLights();

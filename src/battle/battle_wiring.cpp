@@ -1,4 +1,5 @@
 #include "battle/battle_wiring.h"
+#include "battle/battle_traps.h"
 #include "battle/hall_siege_messages.h"
 #include "battle/contest_field_messages.h"
 #include "battle/event_battle_modes.h"
@@ -250,6 +251,7 @@ void ConnectBattleLayer() {
   CharacterStatePortSet().setFighterStatus = SetFighterStatus;
   CharacterStatePortSet().revealHiddenFighters = RevealHiddenFighters;
   RegisterAttributeEffectSubCodes(ActivityRouter());
+  RegisterBattleTrapSubCodes(CompanionRouter());
   RegisterEventFighterSubCodes(EventRouter());
   RegisterHallSiegeEventSubCodes(EventRouter());
   RegisterContestFieldSubCodes(EventRouter());
@@ -301,6 +303,9 @@ void ConnectBattleLayer() {
     if (!fight) return;
     const FoundFighter player = FindFighterById(*fight, OwnMan() ? OwnMan()->Id : 0, fight->FighterCount);
     if (player) player.fighter->MovePoints = range;
+  };
+  EventPortSet().setContestScores = [](std::int32_t a, std::int32_t b, std::int32_t c) {
+    if (BattleState() != nullptr) BattleCtrl().ContestScores = {a, b, c};
   };
   // An effect that changes the commands rebuilds the running battle's command menu.
   EventPortSet().setCommandAvailability = [] {

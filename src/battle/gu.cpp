@@ -136,6 +136,7 @@ void TGU::ResetEventCounters() {
   EscortedCount = 0;
   VillagersKilled = 0;
   KillCount = 0;
+  ContestScores = {};
   EventScore = {};
 }
 

@@ -304,6 +304,8 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   std::uint8_t EscortedCount = 0;
   std::uint8_t VillagersKilled = 0;
   std::uint16_t KillCount = 0;
+  // The contest battle's three scores the overlay draws.
+  std::array<std::int32_t, 3> ContestScores{};
   std::array<std::int32_t, 4> EventScore{};  // entries 1..3
   // The event message's overlay values: its counter and the frame ticks of the six timed effects
   // (entries 1..6).

@@ -213,6 +213,8 @@ struct Human {
   std::int32_t ObjectIndex = -1;
   FixedText<20> ShortName;
   std::uint8_t Camp = 0;
+  // Set when the fighter stepped on a poison trap.
+  std::uint8_t TrapHit = 0;
   std::int32_t BoundIndex = -1;
   std::int32_t LinkIndex = -1;
   std::int32_t ReceivedValue = 0;
@@ -475,6 +477,9 @@ struct TerrainCell {
   std::uint8_t Blocked = 0;
   std::uint8_t ExitCell = 0;
   std::uint8_t StepCost = 0;
+  // The item lying on the cell (0 none) and the side that laid it: traps show only to their side.
+  std::int16_t CellItem = 0;
+  std::int16_t CellItemSide = 0;
 };
 
 inline constexpr std::uint8_t kImpassableStep = 99;
@@ -1105,6 +1110,9 @@ class TGU_Fight : public KeptLargeObject {
   std::array<PrizeCell, 10> PrizeCells{};
   // The unit keys carrying the flags of camps 1 and 2 (0 none).
   std::array<std::int32_t, 2> FlagCarriers{};
+  // The poison traps laid, (row, column) each in order of laying; a removed one is zeroed in
+  // place, so records are never taken out.
+  std::vector<std::array<std::uint8_t, 2>> Traps;
 
  private:
   static constexpr std::size_t kCellSpan = kCellHighest - kCellLowest + 1;

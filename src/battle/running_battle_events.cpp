@@ -30,7 +30,7 @@ namespace {
 constexpr std::uint8_t kStartBoxBattle = 115, kPoisonState = 118, kConditions = 119, kEscort = 130, kBossMark = 131,
                        kBossTally = 132, kBattleMode = 189, kPairList = 190, kTitleMark = 191, kClearSide1 = 196,
                        kClearSide2 = 197, kEventOverlayCounter = 200, kCellList1 = 201, kTorchList = 202,
-                       kRemainingTime = 206, kEventParts = 207;
+                       kRemainingTime = 206, kEventParts = 207, kBattleKills = 152;
 constexpr std::uint8_t kPartsBattleKind = 28;
 constexpr std::uint16_t kTorchKind = 37283, kTrapCellKind = 58987;
 constexpr std::size_t kParticipantName = 16;
@@ -326,6 +326,10 @@ void RegisterRunningBattleSubCodes(SubCodeRouter& router) {
   router.Register(kTitleMark, RunningTitleMark);
   router.Register(kClearSide1, [](Tqe_StageCtrl&, std::string_view) { RunningClearStatus(true); });
   router.Register(kClearSide2, [](Tqe_StageCtrl&, std::string_view) { RunningClearStatus(false); });
+  router.Register(kBattleKills, [](Tqe_StageCtrl&, std::string_view body) {
+    const std::uint16_t kills = BodyCursor(body).Word();
+    if (BattleState() != nullptr) BattleCtrl().KillCount = kills;
+  });
   router.Register(kEventOverlayCounter, [](Tqe_StageCtrl&, std::string_view body) {
     BattleCtrl().EventOverlayCounter = BodyCursor(body).Word();
   });

@@ -173,6 +173,11 @@ class Tqe_StageCtrl {
   // and the text shown under the statue (a counted text at 29).
   static constexpr std::size_t kTitleHolderBytes = 45;
   std::array<std::array<std::uint8_t, kTitleHolderBytes>, 3> TitleHolders{};
+  // The matchmaker's confession board as the server last sent it, records kept as received:
+  // the confessions (563 bytes each, at most 100) and the cheers (28 bytes each, at most 1000,
+  // the last received first).
+  static constexpr std::size_t kConfessionBytes = 563, kConfessionRoom = 100, kCheerBytes = 28, kCheerRoom = 1000;
+  std::vector<Bytes> ConfessionList, CheerList;
   std::uint32_t WorldEntryTime = 0;
   // The remembered-login block's account (nothing remembered while empty); its password is
   // SavedPassword.
@@ -180,6 +185,8 @@ class Tqe_StageCtrl {
   Bytes RememberedHost;
   // Message 51's second value: the own online time in 1/48 hours (the effects' play-time checks).
   std::int32_t HunterValue = 0;
+  // The combat experience's high count: the experience is this × 2,000,000,000 + the role's value.
+  std::uint8_t CombatExpHigh = 0;
   // The figure the own man takes when the guessing countdown ends.
   std::uint16_t PendingFigure = 0;
   // What the server's message families keep (client/family_state.h).

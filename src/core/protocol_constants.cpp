@@ -1,6 +1,8 @@
 #include "core/protocol_constants.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +26,11 @@ constexpr std::uint32_t kDefaultBattleMaskKey = 0x5D3A91C7;
 constexpr std::string_view kDefaultReloginPassword = "583127";
 constexpr std::uint8_t kDefaultSavedPasswordKey = 0x5A;
 constexpr std::uint32_t kDefaultEstateProbeReply = 0x3C5A1E97;
+constexpr std::uint64_t kDefaultZoneFixedAnswer = 0x5E2B91C4D7A36Full;
+constexpr std::uint8_t kDefaultActivityReplyCode = 0xE7;
+constexpr std::array<std::uint8_t, 3> kDefaultActivityReplyBytes{0x4B, 0x92, 0x3D};  // 26, 27, 29
+constexpr std::string_view kDefaultActivityReply28 = "XV7Q2M9K";
+constexpr std::uint32_t kDefaultActivityReply82 = 0x61C4B2E9;
 constexpr std::uint32_t kDefaultFurnitureProbeAnswer = 0x5B17C3E2;
 constexpr ImpactCheckKeys kDefaultImpactCheck{0x4D, 0xA6, 251};
 constexpr CatchScoreKeys kDefaultCatchScore{0x2F61, 0x93, 239, 0x5C3B};
@@ -67,6 +74,11 @@ struct Constants {
   std::uint8_t rosterCheckKey = kDefaultRosterCheckKey;
   std::uint32_t battleMaskKey = kDefaultBattleMaskKey;
   std::uint32_t estateProbeReply = kDefaultEstateProbeReply;
+  std::uint64_t zoneFixedAnswer = kDefaultZoneFixedAnswer;
+  std::uint8_t activityReplyCode = kDefaultActivityReplyCode;
+  std::array<std::uint8_t, 3> activityReplyBytes = kDefaultActivityReplyBytes;
+  std::string activityReply28{kDefaultActivityReply28};
+  std::uint32_t activityReply82 = kDefaultActivityReply82;
   std::uint32_t furnitureProbeAnswer = kDefaultFurnitureProbeAnswer;
   ImpactCheckKeys impactCheck = kDefaultImpactCheck;
   CatchScoreKeys catchScore = kDefaultCatchScore;
@@ -167,6 +179,19 @@ std::unique_ptr<Constants> Build(const Constants* before) {
       ConfiguredInRange("protocol.battle_mask_key", kDefaultBattleMaskKey, 0, 0xFFFFFFFFLL));
   c->estateProbeReply = static_cast<std::uint32_t>(
       ConfiguredInRange("protocol.estate_probe_reply", kDefaultEstateProbeReply, 0, 0xFFFFFFFFLL));
+  c->zoneFixedAnswer = static_cast<std::uint64_t>(ConfiguredInRange(
+      "protocol.zone_fixed_answer", static_cast<std::int64_t>(kDefaultZoneFixedAnswer), 0, 0xFFFFFFFFFFFFFFLL));
+  c->activityReplyCode =
+      static_cast<std::uint8_t>(ConfiguredInRange("protocol.activity_reply_code", kDefaultActivityReplyCode, 1, 255));
+  const std::array<std::string_view, 3> byteNames{"protocol.activity_reply_26", "protocol.activity_reply_27",
+                                                  "protocol.activity_reply_29"};
+  for (std::size_t k = 0; k < byteNames.size(); ++k)
+    c->activityReplyBytes[k] = static_cast<std::uint8_t>(ConfiguredInRange(byteNames[k], kDefaultActivityReplyBytes[k], 0, 255));
+  const std::string reply28 = ConstantText("protocol.activity_reply_28", kDefaultActivityReply28);
+  if (reply28.size() == 8 && std::all_of(reply28.begin(), reply28.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; }))
+    c->activityReply28 = reply28;
+  c->activityReply82 = static_cast<std::uint32_t>(
+      ConfiguredInRange("protocol.activity_reply_82", kDefaultActivityReply82, 0, 0xFFFFFFFFLL));
   c->furnitureProbeAnswer = static_cast<std::uint32_t>(
       ConfiguredInRange("protocol.furniture_probe_answer", kDefaultFurnitureProbeAnswer, 0, 0xFFFFFFFFLL));
   c->impactCheck = {static_cast<std::uint32_t>(ConfiguredInRange("protocol.impact_check_add", kDefaultImpactCheck.add, 0, 0xFFFF)),
@@ -236,6 +261,22 @@ std::uint8_t PacketKeyByte2() { return Get().key2; }
 std::uint32_t CodeSeedBound() { return Get().seedBound; }
 std::uint32_t ReferralAddend() { return Get().referralAddend; }
 std::uint32_t EstateProbeReply() { return Get().estateProbeReply; }
+std::uint64_t ZoneFixedAnswer() { return Get().zoneFixedAnswer; }
+
+std::string ActivityFixedReply(int subCode) {
+  const Constants& c = Get();
+  std::string reply(1, static_cast<char>(c.activityReplyCode));
+  switch (subCode) {
+    case 26: return reply + static_cast<char>(c.activityReplyBytes[0]);
+    case 27: return reply + static_cast<char>(c.activityReplyBytes[1]);
+    case 29: return reply + static_cast<char>(c.activityReplyBytes[2]);
+    case 28: return reply + c.activityReply28;
+    case 82:
+      for (int k = 0; k < 4; ++k) reply += static_cast<char>((c.activityReply82 >> (8 * k)) & 0xFF);
+      return reply;
+    default: return {};
+  }
+}
 std::uint32_t FurnitureProbeAnswer() { return Get().furnitureProbeAnswer; }
 ComponentRecordMasks PartFileMasks() { return Get().partMasks; }
 CatchScoreKeys CatchScoreMasks() { return Get().catchScore; }

@@ -63,6 +63,12 @@ BattleFieldMasks BattleScrambleMasks(std::uint32_t ownId, std::int32_t randomCur
 // The fixed value that answers the server's estate probe (message 188, sub-code 97) after
 // the reply code 0x25. Shared with the server; callers keep it out of logs.
 std::uint32_t EstateProbeReply();
+// The 7-byte value (low byte first) of the fixed answer to message 189/38.
+std::uint64_t ZoneFixedAnswer();
+// The fixed reply message 50 asks for by sub-code, whole as queued: 26, 27 and 29 a code byte and
+// one byte each, 28 the code byte and eight letters and digits, 82 the code byte and a 32-bit
+// value (low byte first); empty for other sub-codes.
+std::string ActivityFixedReply(int subCode);
 
 // The fixed value that answers the server's furniture probe (message 187, sub-code 20) after
 // 0x1C 1 1. Shared with the server; callers keep it out of logs.
@@ -100,7 +106,9 @@ ComponentRecordMasks PartFileMasks();
 // "protocol.packet_key_1", "protocol.packet_key_2", "protocol.code_seed_bound" and
 // "protocol.referral_addend", "protocol.relogin_password" (six digits), "protocol.saved_password_key"
 // and "protocol.referral_prefixes" (comma-separated two-letter codes), "protocol.roster_check_key",
-// "protocol.battle_mask_key", "protocol.estate_probe_reply",
+// "protocol.battle_mask_key", "protocol.estate_probe_reply", "protocol.zone_fixed_answer",
+// "protocol.activity_reply_code", "protocol.activity_reply_26", "_27", "_29", "_28" (eight letters
+// and digits), "protocol.activity_reply_82",
 // "protocol.furniture_probe_answer", "protocol.impact_check_add", "protocol.impact_check_xor",
 // "protocol.impact_check_mod", "protocol.catch_add", "protocol.catch_byte_mask", "protocol.catch_mod",
 // "protocol.catch_word_mask" and "parts.kind_mask", "parts.width_mask",

@@ -15,6 +15,7 @@
 #include "messages/clan_battle_messages.h"
 #include "messages/family_common.h"
 #include "messages/family_ports.h"
+#include "messages/own_setting_rows.h"
 #include "messages/quiz_messages.h"
 #include "messages/roaming_event_npcs.h"
 #include "world/characters/role/qe_role.h"
@@ -65,6 +66,7 @@ void RegisterActivitySubCodes() {
   RegisterCrossServerSubCodes(ActivityTable());
   RegisterQuizSubCodes(ActivityTable());
   RegisterClanBattleSubCodes(ActivityTable());
+  RegisterOwnSettingSubCodes(ActivityTable());
 }
 
 Bytes ShortRoleName(std::string_view name) {

@@ -9,7 +9,9 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/xv_log.h"
+#include "messages/contest_standing_rows.h"
 #include "messages/event_rewards.h"
+#include "messages/event_window_rows.h"
 #include "messages/duel_challenges.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
@@ -144,6 +146,8 @@ void RegisterEventSubCodes() {
   RegisterNpcTournamentSubCodes(table);
   RegisterHolyBeastSubCodes(table);
   RegisterEventRewardSubCodes(table);
+  RegisterContestSubCodes(table);
+  RegisterEventWindowSubCodes(table);
 }
 
 void HandleEventMessage(std::string_view body) {

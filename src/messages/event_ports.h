@@ -42,6 +42,17 @@ struct EventPorts {
   std::function<void()> setCommandAvailability;
   // TOds_Laba.SpinToPrize while the slot-machine window exists.
   std::function<void(std::uint16_t itemId)> spinToPrize;
+  // The running battle's three contest scores (nothing outside a battle).
+  std::function<void(std::int32_t a, std::int32_t b, std::int32_t c)> setContestScores;
+  // TXV_KingForm.ShowTeams: with `create` the window is made and registered when missing,
+  // otherwise only a window that exists is refreshed.
+  std::function<void(bool create)> showChampionTeams;
+  // TXV_KingBox, made and registered when missing, shows the first `filled` prizes; and its close
+  // while it exists.
+  std::function<void(std::size_t filled)> showChampionPrizes;
+  std::function<void()> closeChampionPrizes;
+  // TOrb_BallForm, made and registered when missing, shows the drawn zodiac sign (1..12).
+  std::function<void(std::uint8_t sign)> showZodiacDraw;
 };
 
 EventPorts& EventPortSet();

@@ -7,7 +7,7 @@
 
 namespace xv {
 
-void HandleBurstMessage(Tqe_StageCtrl&, std::string_view body) {
+void ShowManAura(Tqe_StageCtrl&, std::string_view body) {
   const auto id = static_cast<std::int32_t>(BodyCursor(body).DWord());
   if (Tqe_Man* man = WorldManOfId(id)) {
     man->ActivityShown = 1;
@@ -15,6 +15,6 @@ void HandleBurstMessage(Tqe_StageCtrl&, std::string_view body) {
   }
 }
 
-void RegisterBurstSubCode(SubCodeRouter& router) { router.Register(kBurstSubCode, HandleBurstMessage); }
+void RegisterBurstSubCode(SubCodeRouter& router) { router.Register(kBurstSubCode, ShowManAura); }
 
 }  // namespace xv

@@ -12,7 +12,7 @@ class Tqe_StageCtrl;
 inline constexpr std::uint8_t kBurstSubCode = 65;
 
 // Man id u32: a man on the map shows the burst; an unknown man is passed over.
-void HandleBurstMessage(Tqe_StageCtrl& ctrl, std::string_view body);
+void ShowManAura(Tqe_StageCtrl& ctrl, std::string_view body);
 void RegisterBurstSubCode(SubCodeRouter& router);
 
 }  // namespace xv

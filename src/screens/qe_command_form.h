@@ -309,6 +309,8 @@ class Tqe_CommandForm : public Tqe_Form {
   std::uint16_t StepInterval = 250;
   std::array<std::uint16_t, 3> ThreeTurnValues{};
   std::uint32_t StudyTime = 0;
+  // The art ids chosen for the three kinds of automatic study.
+  std::array<std::uint16_t, 3> AutoStudyArts{};
   std::uint32_t PointSpendingStart = 0;
   std::int32_t ThreeTurnValue = 0;
   std::int32_t PendingValue = 0;

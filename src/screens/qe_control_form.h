@@ -238,8 +238,18 @@ class Tqe_ControlForm : public Tqe_Form {
   std::uint8_t RentState2 = 0;
   std::uint32_t RentState1Tick = 0;
   std::uint8_t OwnStallOpen = 0;
+  // The bar's three martial-art slots (slot n at n - 1); art id 0 is a free slot.
+  struct BarArtSlot {
+    std::int32_t ArtId = 0;
+    std::uint16_t Value = 0;
+    std::int32_t Value2 = 0;
+    Bytes Name;
+  };
+  std::array<BarArtSlot, 3> BarArts{};
   // How many martial arts the own character may hold (message 50 sub-code 70 sets it).
   std::uint16_t ArtCapacity = 16;
+  // The settings block message 50 sub-code 93 sends whole.
+  std::array<std::uint8_t, 80> SettingsBlock{};
   // The travel or recall item whose destination prompt or list is open.
   std::uint16_t TravelItemId = 0;
   Bytes PlaceName;

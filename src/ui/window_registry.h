@@ -101,6 +101,8 @@ enum class RegisteredWindow : std::uint8_t {
   ColourPicker,            // TOds_SelectColor
   // The castration warning of the command menu's self-castration.
   CastrateInfo,            // Tmir_CastrateInfo
+  // The treasure box opened from its item.
+  TreasureBox,             // Tmir_JewelBox
   kCount
 };
 

@@ -386,7 +386,7 @@ void OpenNpcTalk(std::uint8_t kind, std::string_view data, std::uint8_t variant)
   NpcTalkSlot()->ShowTalk(data, variant);
 }
 
-void HandleRoadEncounter(std::string_view body) {
+void OpenHallTalk(std::string_view body) {
   if (body.size() < 2) return;
   const int number = static_cast<std::uint8_t>(body[0]);
   if (RoadEncounterOf(number) == nullptr) return;

@@ -78,7 +78,7 @@ TOds_NpcTalk* NpcTalk();
 // encounter shows the open dialogue again with the variant). Kinds outside 1..40 are ignored.
 void OpenNpcTalk(std::uint8_t kind, std::string_view data, std::uint8_t variant);
 // 188/61: encounter number and variant (kind = number + 5); numbers outside 1..11 are ignored.
-void HandleRoadEncounter(std::string_view body);
+void OpenHallTalk(std::string_view body);
 // 169/46: talk number and story group (1..10); a sum outside the story kinds 17..40 is ignored.
 void HandleStoryScene(std::string_view body);
 

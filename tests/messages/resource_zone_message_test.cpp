@@ -10,6 +10,7 @@
 #include "world/characters/world_population.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv::test {
 namespace {
@@ -131,6 +132,48 @@ TEST_F(ResourceZoneMessageTest, OfflinePracticeResults) {
   for (std::uint8_t result : {1, 2, 3}) Zone(BodyWriter().U8(61).U8(result).Body());
   EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"离线练功设定成功", "离线练功设定失败"}));
   EXPECT_THROW(Zone(BodyWriter().U8(61).Body()), RangeError);
+}
+
+// The confession board's lists: whole records only, confessions in order, cheers the last first,
+// each list at its room; the deletion's and cheer's results.
+TEST_F(ResourceZoneMessageTest, ConfessionBoardLists) {
+  const Bytes a(Tqe_StageCtrl::kConfessionBytes, 'a'), b(Tqe_StageCtrl::kConfessionBytes, 'b');
+  Zone(BodyWriter().U8(63).U8(1).Raw(a).Raw(b).Body());
+  EXPECT_EQ(Ctrl().ConfessionList, (std::vector<Bytes>{a, b}));
+  const Bytes x(Tqe_StageCtrl::kCheerBytes, 'x'), y(Tqe_StageCtrl::kCheerBytes, 'y'), z(Tqe_StageCtrl::kCheerBytes, 'z');
+  Zone(BodyWriter().U8(63).U8(2).Raw(x).Raw(y).Raw(z).Body());
+  EXPECT_EQ(Ctrl().CheerList, (std::vector<Bytes>{z, y, x}));
+  EXPECT_THROW(Zone(BodyWriter().U8(63).U8(2).Raw(x).Raw("cut").Body()), RangeError);
+  EXPECT_EQ(Ctrl().CheerList.size(), 3u) << "a cut list changes nothing";
+  BodyWriter cheers;
+  cheers.U8(63).U8(2);
+  for (int k = 0; k < 1001; ++k) cheers.Raw(k == 1000 ? z : x);
+  Zone(cheers.Body());
+  ASSERT_EQ(Ctrl().CheerList.size(), Tqe_StageCtrl::kCheerRoom);
+  EXPECT_EQ(Ctrl().CheerList.front(), x);
+  Zone(BodyWriter().U8(63).U8(1).Body());
+  EXPECT_TRUE(Ctrl().ConfessionList.empty());
+  for (auto [part, result] : {std::pair<int, int>{3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 2}})
+    Zone(BodyWriter().U8(63).U8(static_cast<std::uint8_t>(part)).U8(static_cast<std::uint8_t>(result)).Body());
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"删除成功", "删除失败", "加油成功"}));
+}
+
+TEST_F(ResourceZoneMessageTest, OwnValuesAndTheFixedAnswer) {
+  Zone(BodyWriter().U8(71).U8(1).Body());
+  EXPECT_EQ(Role()->BankLocked, 1);
+  Zone(BodyWriter().U8(71).U8(0).Body());
+  Zone(BodyWriter().U8(71).U8(5).Body());
+  EXPECT_EQ(Role()->BankLocked, 5);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"钱庄已上锁", "钱庄已开锁"}));
+  Zone(BodyWriter().U8(65).U32(0xFFFFFFF0u).Body());
+  EXPECT_EQ(Role()->ExtraValue, 0xFFFFFFF0u);
+  Zone(BodyWriter().U8(74).U16(321).Body());
+  Zone(BodyWriter().U8(38).Body());
+  const std::vector<std::string> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 2u * 15);
+  EXPECT_EQ(sent[0].substr(0, 4), "3d07");
+  EXPECT_EQ(sent[0].substr(18), "000000000000");
 }
 
 }  // namespace

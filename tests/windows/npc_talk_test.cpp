@@ -198,7 +198,7 @@ TEST_F(NpcTalkTest, EncounterOneWithVariantTwoFightsAfterTheOutcomePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.outcome);
     fights = 0;
-    HandleRoadEncounter(c.body);
+    OpenHallTalk(c.body);
     ASSERT_NE(NpcTalk(), nullptr);
     EXPECT_EQ(Talk().SpeakerName, Role()->GetName()) << "the own character answers";
     EXPECT_FALSE(Talk().NextButton->Visible);
@@ -212,8 +212,8 @@ TEST_F(NpcTalkTest, EncounterOneWithVariantTwoFightsAfterTheOutcomePage) {
     EXPECT_EQ(NpcTalk(), nullptr);
     EXPECT_EQ(fights, c.fights) << c.outcome;
   }
-  HandleRoadEncounter(std::string("\x0C\x02", 2));
-  HandleRoadEncounter(std::string("\x00\x02", 2));
+  OpenHallTalk(std::string("\x0C\x02", 2));
+  OpenHallTalk(std::string("\x00\x02", 2));
   EXPECT_EQ(NpcTalk(), nullptr) << "encounters outside 1..11";
 }
 
@@ -301,7 +301,7 @@ TEST_F(NpcTalkTest, TimeOutsCloseWithTheSceneClosingMessageOrWithoutAWord) {
     if (c.story)
       HandleStoryScene(c.open);
     else
-      HandleRoadEncounter(c.open);
+      OpenHallTalk(c.open);
     ASSERT_NE(NpcTalk(), nullptr);
     EXPECT_EQ(Talk().SecondsLeft(kStart + c.after), 0) << "never below zero";
     Talk().CheckTimeOut(kStart + c.after);

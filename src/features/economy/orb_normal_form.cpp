@@ -7,6 +7,8 @@
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/body_cursor.h"
+#include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/text_tables_life.h"
@@ -20,6 +22,8 @@
 #include "ui/orb_widgets.h"
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -65,6 +69,9 @@ std::unique_ptr<TOrb_NormalForm>& NormalFormUnit() {
 }
 
 void CoreNote(std::string_view text) { AddStageNote(text, 0); }
+
+constexpr std::size_t kBeadMarks = 7;
+constexpr std::uint8_t kConvertedAnswer = 2, kHighestStrengthening = 242;
 
 void QueueCoreRequest(std::uint8_t sub, std::optional<std::uint16_t> value) {
   Tqe_StageCtrl* ctrl = StageCtrl();
@@ -461,6 +468,76 @@ void OpenTextPanel(std::string_view text) {
   window.CloseButton->SetBounds(292, 8, 16, 16);
   window.SetText(text, kPanelInk, 0, 10, 10);
   window.ShowQuestion({});
+}
+
+namespace {
+
+// Bead marks of part 5 and 7: the man of the id on the map, else nothing.
+Tqe_Man* BeadMan(BodyCursor& in) {
+  const auto id = static_cast<std::int32_t>(in.DWord());
+  if (id < 0) throw RangeError("message 189/69: a negative man id");
+  return WorldManOfId(id);
+}
+
+bool CoreWindowShown() {
+  const TOrb_NormalForm* window = OrbNormalForm();
+  return window != nullptr && window->Visible;
+}
+
+}  // namespace
+
+void HandleBeadMessage(std::string_view body) {
+  BodyCursor in(body);
+  InnerCoreRecord& core = InnerCore();
+  switch (in.Byte()) {
+    case 1: {
+      const std::uint8_t result = in.Byte();
+      if (result != 1 && result != 2) throw RangeError("message 189/69: a choice result outside 1..2");
+      return CoreNote(result == 1 ? std::string_view("获得一颗五行内丹"_gbk) : std::string_view("选择失败"_gbk));
+    }
+    case 2: {
+      const std::string_view block = in.Bytes(InnerCoreRecord::kSize);
+      std::copy(block.begin(), block.end(), core.Bytes.begin());
+      return RefillCore();
+    }
+    case 3: {
+      const std::uint16_t value = in.Word();
+      core.Bytes[5] = static_cast<std::uint8_t>(value & 0xFF);
+      core.Bytes[6] = static_cast<std::uint8_t>(value >> 8);
+      if (CoreWindowShown()) core.Bytes[7] = static_cast<std::uint8_t>(value / 100 * 6 + 5);
+      return RefillCore();
+    }
+    case 4: {
+      const std::uint32_t value = in.DWord();
+      for (std::size_t k = 0; k < 4; ++k) core.Bytes[8 + k] = static_cast<std::uint8_t>(value >> (8 * k));
+      return RefillCore();
+    }
+    case 5:
+      while (in.Remaining() > 0) {
+        Tqe_Man* man = BeadMan(in);
+        const std::uint8_t slot = in.Byte();
+        const std::uint8_t flag = in.Byte();
+        if (slot >= kBeadMarks) throw RangeError("message 189/69: a bead slot above 6");
+        if (man != nullptr) man->ExtraMarks[slot] = flag != 0 ? 1 : 0;
+      }
+      return;
+    case 6:
+      if (in.Byte() != 1) return CoreNote("转换失败"_gbk);
+      CoreNote("转换成功"_gbk);
+      return QueueCoreRequest(kConvertedAnswer, std::nullopt);
+    case 7:
+      while (in.Remaining() > 0)
+        if (Tqe_Man* man = BeadMan(in)) man->ExtraMarks[0] = 1;
+      return;
+    case 8: {
+      const std::uint8_t result = in.Byte();
+      const std::uint8_t level = in.Byte();
+      CoreNote(result == 1 ? std::string_view("强化成功"_gbk) : std::string_view("强化失败"_gbk));
+      core.Bytes[17] = level > kHighestStrengthening ? 0 : level;
+      return RefillCore();
+    }
+    default: return;
+  }
 }
 
 void RefillCore() {

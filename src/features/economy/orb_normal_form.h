@@ -111,6 +111,10 @@ void OpenInnerCore(bool large);
 void OpenTextPanel(std::string_view text);
 // The core record changed (189/69 parts 2, 3, 4 and 8): a shown core window refills its lines.
 void RefillCore();
+// 189/69 by its part byte: the choice's and conversion's results, the core record whole or in
+// part, the strengthening's result and level (above 242 read as 0), and the men's bead marks; a
+// bad result, a negative id or a slot above 6 ends the message.
+void HandleBeadMessage(std::string_view body);
 // The prize group a title statue shows: on map 2800 the statue NPC 41288 (but its number 37)
 // whose figure lies in 41379..41390; 0 for any other NPC, figure or map.
 int PrizeGroupOfNpc(std::uint16_t map, std::uint16_t npcId, std::uint16_t npcNumber, std::int32_t figure);

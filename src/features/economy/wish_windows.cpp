@@ -1,10 +1,13 @@
 #include "features/economy/wish_windows.h"
 
 #include <memory>
+#include <string>
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
+#include "core/body_cursor.h"
 #include "core/gbk_text.h"
+#include "core/xv_log.h"
 #include "messages/family_common.h"
 #include "screens/screen_drawing.h"
 #include "ui/ods_memo.h"
@@ -20,6 +23,8 @@ using namespace xv::literals;
 constexpr int kSendWishSubCode = 0x3E;
 constexpr std::uint16_t kWishColour = 0xFFF2;
 constexpr std::int32_t kMemoLines = 7;
+constexpr std::uint16_t kTreasureTextColour = 0xFFFF, kTreasureBack = 0x2104;
+constexpr std::int32_t kTreasureRowHeight = 16;
 
 void CloseRegistered(RegisteredWindow which, Tqe_GrBasic* window) {
   if (window == nullptr) return;
@@ -149,5 +154,78 @@ Tmir_EditWishMsg* EditWishWindow() { return dynamic_cast<Tmir_EditWishMsg*>(Wind
 void CloseReadWish() { CloseRegistered(RegisteredWindow::ReadWish, ReadWishWindow()); }
 
 void CloseEditWish() { CloseRegistered(RegisteredWindow::EditWish, EditWishWindow()); }
+
+// --- the treasure box ---
+
+Tmir_JewelBox::Tmir_JewelBox() { SetBounds(250, 140, 300, 280); }
+
+void Tmir_JewelBox::Paint() {
+  const TextLook look = LineLook(kTreasureTextColour, Width - 20, kTreasureBack);
+  std::int32_t y = Top + 10;
+  for (const Content& c : Contents) {
+    DrawSmallText(Left + 10, y, ItemName(c.ItemId) + " x " + std::to_string(c.Count), look);
+    y += kTreasureRowHeight;
+  }
+}
+
+void Tmir_JewelBox::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (Inside(*this, handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
+  Tqe_Form::PaintAndHitTest(handler);
+}
+
+void Tmir_JewelBox::MouseLeftDown(ShiftState, std::int32_t, std::int32_t) { CloseTreasureBox(); }
+
+std::vector<Tmir_JewelBox::Content> Tmir_JewelBox::ReadContents(std::string_view body) {
+  BodyCursor in(body);
+  std::vector<Content> read;
+  std::size_t dropped = 0;
+  while (in.Remaining() > 0) {
+    Content c;
+    c.ItemId = in.Word();
+    c.Count = in.Byte();
+    if (read.size() < kKinds) read.push_back(c);
+    else ++dropped;
+  }
+  if (dropped != 0) LogError("message 188/79: " + std::to_string(dropped) + " kinds past the box's 30 dropped");
+  return read;
+}
+
+void Tmir_JewelBox::ShowContents(std::vector<Content> contents) {
+  Contents = std::move(contents);
+  SetVisible(true);
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    handler->SetFocusControl(this);
+    handler->SetModal(true, this);
+  }
+}
+
+void OpenTreasureBox(std::string_view body) {
+  if (JewelBoxWindow() != nullptr) return;
+  // The body is read before the box is made: a cut record leaves no box behind.
+  std::vector<Tmir_JewelBox::Content> contents = Tmir_JewelBox::ReadContents(body);
+  EnsureRegistered<Tmir_JewelBox>(RegisteredWindow::TreasureBox).ShowContents(std::move(contents));
+}
+
+Tmir_JewelBox* JewelBoxWindow() { return dynamic_cast<Tmir_JewelBox*>(WindowInstance(RegisteredWindow::TreasureBox)); }
+
+void CloseTreasureBox() { CloseRegistered(RegisteredWindow::TreasureBox, JewelBoxWindow()); }
+
+namespace {
+
+void TreasureNotice(std::string_view body, std::string_view lead) {
+  BodyCursor in(body);
+  const std::uint16_t id = in.Word();
+  const std::uint8_t count = in.Byte();
+  Notice(Bytes(lead) + std::to_string(count) + Bytes("颗"_gbk) + ItemName(id));
+  CloseTreasureBox();
+}
+
+}  // namespace
+
+void ShowTreasureStored(std::string_view body) { TreasureNotice(body, "已成功放置"_gbk); }
+
+void ShowTreasureTaken(std::string_view body) { TreasureNotice(body, "已成功提领"_gbk); }
 
 }  // namespace xv

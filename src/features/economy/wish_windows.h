@@ -1,11 +1,14 @@
 // The wish windows of the wish lanterns: the reading window shows the wish a lantern carries
 // until a click anywhere on it closes it; the writing window, opened when the server grants a
 // lantern (188/76), takes the wish in a text box and sends it with the lantern's slot (0x9E 0x3E).
-// One of each at a time, modal while open.
+// One of each at a time, modal while open. The treasure box (188/79..81) shares their way of
+// being made, shown modally and freed.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "core/byte_string.h"
 #include "ui/qe_form.h"
@@ -61,5 +64,38 @@ Tmir_EditWishMsg* EditWishWindow();
 // Either window closed: modal state off, out of the window manager, freed after the frame.
 void CloseReadWish();
 void CloseEditWish();
+
+// The treasure box opened from its item: the kinds it holds, shown modally until the server's
+// answer to a store or a withdrawal closes it. Its put and take controls come with the box's
+// full window; until then a click on it closes it.
+class Tmir_JewelBox : public Tqe_Form {
+ public:
+  static constexpr std::size_t kKinds = 30;
+  struct Content {
+    std::uint16_t ItemId = 0;
+    std::uint8_t Count = 0;
+  };
+
+  Tmir_JewelBox();
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  // Records of item id (2) and count (1) up to the end; a cut record raises RangeError, records
+  // past the 30 kinds are dropped (logged).
+  static std::vector<Content> ReadContents(std::string_view body);
+  // The contents kept, the box shown modally.
+  void ShowContents(std::vector<Content> contents);
+
+  std::vector<Content> Contents;
+};
+
+// 188/79: ignored while the box is open; otherwise made, added and filled from the body.
+void OpenTreasureBox(std::string_view body);
+// 188/80 and 81: the notice of what was put in or taken out (item id, count), then the box closes.
+void ShowTreasureStored(std::string_view body);
+void ShowTreasureTaken(std::string_view body);
+Tmir_JewelBox* JewelBoxWindow();
+// Modal state off, out of the window manager and freed, so the next 79 makes it again.
+void CloseTreasureBox();
 
 }  // namespace xv

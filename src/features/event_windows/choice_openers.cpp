@@ -21,6 +21,7 @@ void OpenKindWithBody(SubCodeRouter& router, std::uint8_t subCode, std::uint8_t 
 
 void RegisterChoiceListSubCodes(SubCodeRouter& events, SubCodeRouter& activities) {
   OpenKindWithBody(events, 97, 1);
+  OpenKindWithBody(events, 114, 15);
   OpenKindWithBody(events, 153, 19);
   OpenKindWithBody(events, 154, 46);
   events.Register(111, [](Tqe_StageCtrl&, std::string_view body) {
@@ -31,6 +32,7 @@ void RegisterChoiceListSubCodes(SubCodeRouter& events, SubCodeRouter& activities
       bar->ActiveFlag = active == 1 ? 1 : 0;
     }
   });
+  activities.Register(114, [](Tqe_StageCtrl&, std::string_view) { OpenChoiceList(30, {}); });
   activities.Register(72, [](Tqe_StageCtrl&, std::string_view body) {
     const std::uint8_t answer = BodyCursor(body).Byte();
     if (answer == 1) OpenChoiceList(26, {});

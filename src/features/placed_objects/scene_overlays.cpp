@@ -143,7 +143,7 @@ Tmir_WhishLightHandler* WishLights() { return LightsSlot().get(); }
 
 void FreeAllWishLights() { LightsSlot().reset(); }
 
-void HandleWishLanterns(std::string_view body) {
+void ResetLanterns(std::string_view body) {
   const std::uint8_t mode = body.empty() ? 0 : static_cast<std::uint8_t>(body[0]);
   if (mode == 2) return;
   if (mode == 1 && LightsSlot()) return;

@@ -62,7 +62,7 @@ class Tmir_WhishLightHandler {
 // The lanterns while they exist; 188/77: byte 1 makes them when missing, 2 belongs to another
 // feature, any other makes them anew.
 Tmir_WhishLightHandler* WishLights();
-void HandleWishLanterns(std::string_view body);
+void ResetLanterns(std::string_view body);
 void FreeAllWishLights();
 // 188/74 (one wish: player id, lantern number, the text to the end) and 188/75 (records of
 // player id, lantern number, text length, text): each lantern takes the wisher's name ("不在线上"

@@ -34,27 +34,7 @@ constexpr std::uint16_t kListTitleColour = 1397, kListRowColour = 0xFFFF;
 
 StrongboxState* Box(Tqe_StageCtrl& ctrl) { return &ctrl.Families.Strongbox; }
 
-struct ItemRecord7 {
-  std::uint16_t id = 0, value = 0, count = 0;
-  std::uint8_t sub = 0;
-};
-
-// A record of id, value, sub-value and count: a cut record ends the message (what was done
-// before stays).
-ItemRecord7 ReadItemRecord(BodyCursor& in) {
-  ItemRecord7 r;
-  r.id = in.Word();
-  r.value = in.Word();
-  r.sub = in.Byte();
-  r.count = in.Word();
-  return r;
-}
-
-Bytes RowText(const StrongboxRecord& r) {
-  Bytes text = r.Name;
-  if (text.size() < kRowNameColumns) text.append(kRowNameColumns - text.size(), ' ');
-  return text + "x " + std::to_string(r.Count);
-}
+Bytes RowText(const StrongboxRecord& r) { return StoredRowText(r.Name, r.Count); }
 
 // Rows skip records of count 0, so a row keeps its record's number beside it. The list names its
 // rows from 1.
@@ -65,6 +45,26 @@ std::int32_t RecordOfRow(std::int32_t row) {
 }
 
 }  // namespace
+
+StoredItemRecord ReadStoredItemRecord(BodyCursor& in) {
+  StoredItemRecord r;
+  r.id = in.Word();
+  r.value = in.Word();
+  r.sub = in.Byte();
+  r.count = in.Word();
+  return r;
+}
+
+void ArmStoredItemTooltip(std::int32_t row) {
+  if (TOds_Form* shown = OdsForm(); shown != nullptr && row >= 0 && row < static_cast<std::int32_t>(kOdsTooltipCount))
+    shown->ArmTooltip(row);
+}
+
+Bytes StoredRowText(std::string_view name, std::uint16_t count) {
+  Bytes text(name);
+  if (text.size() < kRowNameColumns) text.append(kRowNameColumns - text.size(), ' ');
+  return text + "x " + std::to_string(count);
+}
 
 void HandleStrongboxApply(Tqe_StageCtrl&, std::string_view) {
   const Tqe_Role* role = Role();
@@ -80,7 +80,7 @@ void HandleStoredItems(Tqe_StageCtrl&, std::string_view body) {
   Tqe_Role* role = Role();
   if (role != nullptr) role->Money = static_cast<std::uint32_t>(money);
   while (in.Remaining() > 0) {
-    const ItemRecord7 r = ReadItemRecord(in);
+    const StoredItemRecord r = ReadStoredItemRecord(in);
     if (role != nullptr) role->RemoveItems({r.id, r.value, r.sub}, r.count, ItemState::Ready);
   }
 }
@@ -92,7 +92,7 @@ void HandleStrongboxList(Tqe_StageCtrl& ctrl, std::string_view body) {
   std::size_t n = 0;
   while (in.Remaining() > 0) {
     if (n >= StrongboxState::kRecords) throw RangeError("message 185/36: more than 5000 records");
-    const ItemRecord7 r = ReadItemRecord(in);
+    const StoredItemRecord r = ReadStoredItemRecord(in);
     box.Records[n++] = {r.id, r.value, r.sub, r.count, CutOnCharacter(ItemName(r.id), kNameBytes)};
   }
   TOds_Form* list = OdsForm();
@@ -111,10 +111,7 @@ void HandleStrongboxList(Tqe_StageCtrl& ctrl, std::string_view body) {
   list->OnRowChosen = [](std::int32_t row) { ChooseWithdrawRow(RecordOfRow(row)); };
   list->OnRowRightChosen = [](std::int32_t row) { AskWithdrawAmount(RecordOfRow(row)); };
   list->ItemTooltips = true;
-  list->OnRowHover = [](std::int32_t row) {
-    if (TOds_Form* shown = OdsForm(); shown != nullptr && row >= 0 && row < static_cast<std::int32_t>(kOdsTooltipCount))
-      shown->ArmTooltip(row);
-  };
+  list->OnRowHover = ArmStoredItemTooltip;
   for (std::size_t i = 0; i < n; ++i) {
     const StrongboxRecord& r = box.Records[i];
     if (r.Count == 0) continue;
@@ -142,7 +139,7 @@ void HandleWithdrawnItems(Tqe_StageCtrl& ctrl, std::string_view body) {
   Tqe_Role* role = Role();
   std::uint16_t last = 0;
   while (in.Remaining() > 0) {
-    const ItemRecord7 r = ReadItemRecord(in);
+    const StoredItemRecord r = ReadStoredItemRecord(in);
     for (int i = 0; role != nullptr && i < r.count; ++i) role->AddItem({r.id, r.value, r.sub}, ItemState::Ready);
     last = r.count;
   }

@@ -9,7 +9,21 @@
 
 namespace xv {
 
+class BodyCursor;
 class Tqe_StageCtrl;
+
+// A stored item's record (id, value, sub-value, u16 count), shared by the strongbox and the
+// storage box; a cut record ends the message (what was done before stays).
+struct StoredItemRecord {
+  std::uint16_t id = 0, value = 0, count = 0;
+  std::uint8_t sub = 0;
+};
+StoredItemRecord ReadStoredItemRecord(BodyCursor& in);
+// The hover of a stored-items list: the row's item tooltip armed (rows past the tooltips' room
+// have none).
+void ArmStoredItemTooltip(std::int32_t row);
+// A stored item's row: the name padded to 24 columns, "x " and the count.
+Bytes StoredRowText(std::string_view name, std::uint16_t count);
 
 inline constexpr std::uint32_t kStrongboxApplyMoney = 3000000;
 inline constexpr std::uint8_t kFirstStrongboxRow = 34, kLastStrongboxRow = 40;

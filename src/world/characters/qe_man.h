@@ -482,6 +482,11 @@ class Tqe_Man : public HitObject {
   std::array<std::uint8_t, 7> ExtraMarks{};
   std::uint8_t MarkOverride1 = 0;
   std::uint8_t MarkOverride2 = 0;
+  // The event message's three marks (entries 0..2 for marks 1..3; 0 none): the first two are
+  // figure effects of their kind, the third a small icon over the head.
+  std::array<std::uint8_t, 3> EventMarks{};
+  // 1 while the character's owl is with it.
+  std::uint8_t OwlAtHand = 0;
   std::array<ManLook, 3> Look{};
   // The figure number of the own character's map record (the map he stands on).
   std::uint16_t FigureNumber = 0;

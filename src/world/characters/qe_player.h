@@ -58,6 +58,13 @@ class Tqe_Player {
   Bytes Tag;
   std::uint8_t EventFlagA = 0;
   std::uint8_t EventFlagB = 0;
+  // The player's server as the event message last named it (at most 15 bytes).
+  Bytes ServerName;
+  // The transformation line's marks shown for the player: meridians opened, third turn done.
+  std::uint8_t MeridianMark = 0;
+  std::uint8_t ThirdTurnMark = 0;
+  // The mark byte message 50 sets (the figure shows marks for 4..7).
+  std::uint8_t MarkByte = 0;
   // The values of the own character's current mercenary, mirrored here for the player lists.
   struct MercenaryValues {
     std::uint16_t Level = 0;
@@ -104,6 +111,8 @@ class Tqe_PlayerManager {
   int Top() const { return entries_.Top(); }
 
   std::int32_t HighlightId = 0;
+  // The server name the event message gave last; the chat compares a speaker's with it.
+  Bytes ServerName;
   // The two roaming event NPCs (kinds 60234 and 60235) where the server last placed them; all
   // zero while a slot is empty.
   struct RoamingNpcSlot {

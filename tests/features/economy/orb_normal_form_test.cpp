@@ -5,6 +5,8 @@
 #include <memory>
 #include <tuple>
 
+#include "core/errors.h"
+#include "fixture_writers/body_writer.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/qe_ok_cancel_form.h"
@@ -16,6 +18,8 @@
 #include "ui/game_clock.h"
 #include "ui/orb_widgets.h"
 #include "ui/qe_menu_handler.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::test {
@@ -266,6 +270,42 @@ TEST_F(OrbNormalFormTest, TheTextPanelAndTheCodeExchangeWindow) {
   CloseCodeExchangeWindow();
   EXPECT_EQ(CodeExchangeWindow(), nullptr);
   CloseCodeExchangeWindow();
+}
+
+// 189/69: the core record whole and in parts (the derived byte only while the window shows), the
+// results' notices and the conversion's answer, the bead marks of men on the map.
+TEST_F(OrbNormalFormTest, TheBeadMessageKeepsTheCoreAndTheMarks) {
+  Bytes block(InnerCoreRecord::kSize, '\0');
+  block[4] = 3;
+  HandleBeadMessage(Bytes(1, '\x02') + block);
+  EXPECT_EQ(InnerCore().Element(), 3);
+  HandleBeadMessage(fixture::BodyWriter().U8(3).U16(250).Body());
+  EXPECT_EQ(InnerCore().Level(), 250);
+  EXPECT_EQ(InnerCore().Effect(), 0) << "no window shown";
+  OpenInnerCore(false);
+  HandleBeadMessage(fixture::BodyWriter().U8(3).U16(250).Body());
+  EXPECT_EQ(InnerCore().Effect(), 17);
+  HandleBeadMessage(fixture::BodyWriter().U8(4).U32(123456).Body());
+  EXPECT_EQ(InnerCore().Stored(), 123456);
+  HandleBeadMessage(fixture::BodyWriter().U8(8).U8(1).U8(243).Body());
+  EXPECT_EQ(InnerCore().Strengthening(), 0);
+  HandleBeadMessage(fixture::BodyWriter().U8(8).U8(2).U8(12).Body());
+  EXPECT_EQ(InnerCore().Strengthening(), 12);
+  HandleBeadMessage(fixture::BodyWriter().U8(1).U8(1).Body());
+  HandleBeadMessage(fixture::BodyWriter().U8(6).U8(1).Body());
+  HandleBeadMessage(fixture::BodyWriter().U8(6).U8(0).Body());
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"强化成功", "强化失败", "获得一颗五行内丹", "转换成功", "转换失败"}));
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"31af02"});
+  EXPECT_THROW(HandleBeadMessage(fixture::BodyWriter().U8(1).U8(3).Body()), RangeError);
+
+  Tqe_Man& other = *ManManager()->ManAt(ManManager()->AddMan(500));
+  HandleBeadMessage(fixture::BodyWriter().U8(5).I32(500).U8(6).U8(9).I32(9999).U8(2).U8(1).Body());
+  EXPECT_EQ(other.ExtraMarks[6], 1);
+  HandleBeadMessage(fixture::BodyWriter().U8(7).I32(500).Body());
+  EXPECT_EQ(other.ExtraMarks[0], 1);
+  EXPECT_THROW(HandleBeadMessage(fixture::BodyWriter().U8(5).I32(500).U8(6).U8(0).I32(500).U8(7).U8(0).Body()), RangeError);
+  EXPECT_EQ(other.ExtraMarks[6], 0) << "the record before the bad slot stays";
+  EXPECT_THROW(HandleBeadMessage(fixture::BodyWriter().U8(7).I32(-1).Body()), RangeError);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "core/errors.h"
+#include "fixture_writers/body_writer.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
@@ -65,6 +67,32 @@ TEST_F(WishWindowsTest, AWrittenWishGoesOutWithTheGrantedSlotAndItsLinesJoined) 
   EXPECT_EQ(Sent()[0], "9e3e0b706561636520616e64206a6f79");
   EXPECT_EQ(EditWishWindow(), nullptr);
   EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+}
+
+// 188/79..81: the box opens once with its kinds; a store or a withdrawal tells what moved and
+// closes it, so the next 79 opens it again.
+TEST_F(WishWindowsTest, TheTreasureBoxOpensOnceAndClosesOnTheAnswer) {
+  NameItem(10006, 42, "茶叶");
+  EXPECT_THROW(OpenTreasureBox(fixture::BodyWriter().U16(10006).U8(2).U16(10006).Body()), RangeError);
+  EXPECT_EQ(JewelBoxWindow(), nullptr);
+  fixture::BodyWriter many;
+  for (int k = 0; k < 31; ++k) many.U16(static_cast<std::uint16_t>(10006 + k)).U8(1);
+  OpenTreasureBox(many.Body());
+  Tmir_JewelBox* box = JewelBoxWindow();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Contents.size(), Tmir_JewelBox::kKinds);
+  EXPECT_EQ(MenuHandler()->ModalWindow, box);
+  OpenTreasureBox(fixture::BodyWriter().U16(10006).U8(9).Body());
+  EXPECT_EQ(box->Contents[0].Count, 1) << "ignored while open";
+  ShowTreasureStored(fixture::BodyWriter().U16(10006).U8(3).Body());
+  EXPECT_EQ(Notes(), std::vector<std::string>{"已成功放置3颗茶叶"});
+  EXPECT_EQ(JewelBoxWindow(), nullptr);
+  EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+  OpenTreasureBox({});
+  ASSERT_NE(JewelBoxWindow(), nullptr);
+  ShowTreasureTaken(fixture::BodyWriter().U16(10006).U8(1).Body());
+  EXPECT_EQ(Notes().back(), "已成功提领1颗茶叶");
+  EXPECT_EQ(JewelBoxWindow(), nullptr);
 }
 
 }  // namespace

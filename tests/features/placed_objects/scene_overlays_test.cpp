@@ -24,15 +24,15 @@ struct SceneOverlaysTest : ::testing::Test {
 };
 
 TEST_F(SceneOverlaysTest, LanternsAreMadeByTheirMessageAndListedOnlyOnTheirMap) {
-  HandleWishLanterns(std::string_view("\x02", 1));  // another feature's
+  ResetLanterns(std::string_view("\x02", 1));  // another feature's
   EXPECT_EQ(WishLights(), nullptr);
-  HandleWishLanterns(std::string_view("\x01", 1));
+  ResetLanterns(std::string_view("\x01", 1));
   Tmir_WhishLightHandler* lights = WishLights();
   ASSERT_NE(lights, nullptr);
   lights->WishedToday = 1;
-  HandleWishLanterns(std::string_view("\x01", 1));  // kept
+  ResetLanterns(std::string_view("\x01", 1));  // kept
   EXPECT_EQ(WishLights()->WishedToday, 1);
-  HandleWishLanterns(std::string_view("\x03", 1));  // made anew
+  ResetLanterns(std::string_view("\x03", 1));  // made anew
   EXPECT_EQ(WishLights()->WishedToday, 0);
   EXPECT_EQ(WishLights()->Lantern(1)->X, 103);
   EXPECT_EQ(WishLights()->Lantern(36)->Y, 656);

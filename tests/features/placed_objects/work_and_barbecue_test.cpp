@@ -214,7 +214,7 @@ TEST_F(WorkAndBarbecueTest, MoreThan310FoodsAreCutAt310) {
 }
 
 TEST_F(WorkAndBarbecueTest, ALanternWithoutAWishAsksToWishUnlessTodaysWishIsMade) {
-  HandleWishLanterns(std::string_view("\x01", 1));
+  ResetLanterns(std::string_view("\x01", 1));
   Tmir_WishLight& lantern = *WishLights()->Lantern(7);
   lantern.Click();
   ASSERT_EQ(Sent().size(), 1u);
@@ -237,7 +237,7 @@ TEST_F(WorkAndBarbecueTest, ALanternWithoutAWishAsksToWishUnlessTodaysWishIsMade
 TEST_F(WorkAndBarbecueTest, LanternsTakeTheirWishersAndWishesAndTheOwnWishOfTheDay) {
   const Bytes one = BodyWriter().U32(9001).U8(12).Raw(fixture::Gbk("平安")).Body();
   ReadWishLantern(one, kOwnId);  // no lanterns yet: nothing
-  HandleWishLanterns(std::string_view("\x01", 1));
+  ResetLanterns(std::string_view("\x01", 1));
   AddPlayer(9001, "张三");
   ReadWishLantern(one, kOwnId);
   const Tmir_WishLight& twelve = *WishLights()->Lantern(12);

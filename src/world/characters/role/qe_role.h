@@ -542,6 +542,15 @@ class Tqe_Role {
   std::int32_t Bounty = 0;             // 58
   std::uint32_t Money = 0;             // 60
   std::uint32_t Fame = 0;              // 61
+  // The bank's lock and the own character's extra value, as message 189 (71, 65) sets them.
+  std::uint8_t BankLocked = 0;
+  std::uint32_t ExtraValue = 0;
+  // Message 50's values: the battle value a battle's start copies, the battle rules' flag, the
+  // item-in-use flag (items that need it refuse while it is 1) and the game points left.
+  std::uint16_t BattleValue = 0;
+  std::uint8_t BattleRuleFlag = 0;
+  std::uint8_t ItemInUse = 0;
+  std::uint32_t GamePoints = 0;
   std::array<std::int16_t, kStatusValues> Status{};  // 0..20 from the block, 21..27 its extension
   std::array<std::uint8_t, 8> BirthRecord{};
   std::uint8_t Sex = 0;                // 64

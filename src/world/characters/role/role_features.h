@@ -381,9 +381,24 @@ struct RoleOptionPopState {
   std::uint8_t HeroBoardChoice = 0;
 };
 
-// The event message's values of the own character: the seven true-martial values (1..7).
+// The event message's values of the own character: the seven true-martial values (1..7), the
+// reputation, the kill values of the contest battles with its five best (place n at n - 1), and
+// the own man's flag byte (bit 0: the zodiac guess was entered).
 struct RoleEventState {
+  static constexpr std::size_t kBestKills = 5;
+  struct BestKill {
+    Bytes Name;
+    std::uint16_t Value = 0;
+  };
   std::array<std::uint16_t, 7> TrueMartial{};
+  std::int32_t Reputation = 0;
+  std::uint16_t AccumulatedKills = 0;
+  std::uint16_t ContestKills = 0;
+  std::array<BestKill, kBestKills> BestKills{};
+  std::uint8_t OwnFlags = 0;
+  // Set while the hired owl is out with someone or has flown off; the reconnect resumes its
+  // errand from it.
+  std::uint8_t OwlOut = 0;
 };
 
 }  // namespace xv

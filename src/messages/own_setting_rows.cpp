@@ -1,0 +1,123 @@
+#include "messages/own_setting_rows.h"
+
+#include <algorithm>
+#include <string>
+
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "core/body_cursor.h"
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/protocol_constants.h"
+#include "messages/family_common.h"
+#include "screens/qe_control_form.h"
+#include "world/characters/qe_player.h"
+#include "world/characters/role/qe_role.h"
+#include "world/martial/lf_kf_manager.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+constexpr std::uint8_t kArtSlots = 24, kBattleValue = 25, kBattleRule = 42, kUniquePoints = 43, kUniqueLeft = 44,
+                       kArtCapacity = 70, kItemInUse = 82, kBarSettings = 93, kPlayerMarks = 109, kPlayerMark = 110,
+                       kArtGained = 117, kArtExperience = 118, kExpHighCount = 121;
+constexpr std::size_t kArtSlotBytes = 9;
+constexpr std::int32_t kItemInUseOnlineTime = 1200;
+
+void QueueFixedReply(Tqe_StageCtrl& ctrl, int subCode) { ctrl.Commute().QueueMessage(ActivityFixedReply(subCode)); }
+
+// The 450 bytes whole: a shorter body is refused before any slot changes.
+void HandleArtSlots(Tqe_StageCtrl&, std::string_view body) {
+  RequireBodyBytes(body, Tqe_Role::kMartialArts * kArtSlotBytes, kArtSlots);
+  Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  BodyCursor in(body);
+  for (RoleMartialArt& art : role->MartialArts) {
+    art.First = in.Byte();
+    art.Level = in.Word();
+    art.Proficiency = static_cast<std::int32_t>(in.DWord());
+    art.Id = in.Word();
+  }
+}
+
+void HandleItemInUse(Tqe_StageCtrl& ctrl, std::string_view body) {
+  const std::uint8_t value = BodyCursor(body).Byte();
+  if (value == 2) return QueueFixedReply(ctrl, kItemInUse);
+  Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  if (value == 1) {
+    if (ctrl.HunterValue >= kItemInUseOnlineTime) role->ItemInUse = 1;
+    return;
+  }
+  role->ItemInUse = 0;
+}
+
+void HandleBarSettings(Tqe_StageCtrl&, std::string_view body) {
+  Tqe_ControlForm* bar = ControlForm();
+  RequireBodyBytes(body, bar != nullptr ? bar->SettingsBlock.size() : 80, kBarSettings);
+  if (bar != nullptr) std::copy_n(body.begin(), bar->SettingsBlock.size(), bar->SettingsBlock.begin());
+}
+
+// Records of player id and mark while bytes remain; unknown players are skipped.
+void HandlePlayerMarks(Tqe_StageCtrl&, std::string_view body, bool one) {
+  BodyCursor in(body);
+  do {
+    const auto id = static_cast<std::int32_t>(in.DWord());
+    const std::uint8_t mark = in.Byte();
+    if (Tqe_Player* player = PlayerOfId(id)) player->MarkByte = mark;
+  } while (!one && in.Remaining() > 0);
+}
+
+Bytes ArtName(std::uint16_t id) {
+  const TLF_KFManager* arts = KFManager();
+  return arts != nullptr ? arts->SkillName(id, 0) : Bytes();
+}
+
+}  // namespace
+
+void RegisterOwnSettingSubCodes(SubCodeRouter& router) {
+  router.Register(kArtSlots, HandleArtSlots);
+  router.Register(kBattleValue, [](Tqe_StageCtrl&, std::string_view body) {
+    const std::uint16_t v = BodyCursor(body).Word();
+    if (Tqe_Role* role = Role()) role->BattleValue = v;
+  });
+  for (std::uint8_t sub : {26, 27, 28, 29})
+    router.Register(sub, [sub](Tqe_StageCtrl& ctrl, std::string_view) { QueueFixedReply(ctrl, sub); });
+  router.Register(kBattleRule, [](Tqe_StageCtrl&, std::string_view) {
+    if (Tqe_Role* role = Role()) role->BattleRuleFlag = 1;
+  });
+  router.Register(kUniquePoints, [](Tqe_StageCtrl&, std::string_view body) {
+    RequireBodyBytes(body, 5, kUniquePoints);
+    if (Tqe_Role* role = Role())
+      for (std::size_t k = 0; k < role->Techniques.Values.size(); ++k)
+        role->Techniques.Values[k] = static_cast<std::uint8_t>(body[k]);
+  });
+  router.Register(kUniqueLeft, [](Tqe_StageCtrl&, std::string_view body) {
+    const std::uint16_t v = BodyCursor(body).Word();
+    if (Tqe_Role* role = Role()) role->Techniques.RemainingPoints = v;
+  });
+  router.Register(kArtCapacity, [](Tqe_StageCtrl&, std::string_view body) {
+    const std::uint16_t v = BodyCursor(body).Word();
+    if (Tqe_ControlForm* bar = ControlForm()) bar->ArtCapacity = v;
+  });
+  router.Register(kItemInUse, HandleItemInUse);
+  router.Register(kBarSettings, HandleBarSettings);
+  router.Register(kPlayerMarks, [](Tqe_StageCtrl& ctrl, std::string_view body) {
+    if (!body.empty()) HandlePlayerMarks(ctrl, body, false);
+  });
+  router.Register(kPlayerMark, [](Tqe_StageCtrl& ctrl, std::string_view body) { HandlePlayerMarks(ctrl, body, true); });
+  router.Register(kArtGained, [](Tqe_StageCtrl&, std::string_view body) {
+    Notice(Bytes("获得武功:"_gbk) + ArtName(BodyCursor(body).Word()));
+  });
+  router.Register(kArtExperience, [](Tqe_StageCtrl&, std::string_view body) {
+    BodyCursor in(body);
+    const std::uint16_t id = in.Word();
+    const std::uint32_t experience = in.DWord();
+    Notice(Bytes("得到:"_gbk) + ArtName(id) + "  " + Bytes("经验值:"_gbk) + std::to_string(experience));
+  });
+  router.Register(kExpHighCount, [](Tqe_StageCtrl& ctrl, std::string_view body) { ctrl.CombatExpHigh = BodyCursor(body).Byte(); });
+}
+
+}  // namespace xv

@@ -1,0 +1,119 @@
+// Message 50's single-value rows: the art slots, the fixed replies, the item-in-use flag, the
+// bar's settings, player marks and the notices of arts gained.
+#include "messages/own_setting_rows.h"
+
+#include <memory>
+
+#include "core/errors.h"
+#include "core/protocol_constants.h"
+#include "fixture_writers/body_writer.h"
+#include "messages/activity_message.h"
+#include "messages/family_test_support.h"
+#include "screens/qe_control_form.h"
+#include "support/core/kf_file_writer.h"
+#include "world/characters/role/qe_role.h"
+#include "world/martial/lf_kf_manager.h"
+
+namespace xv::test {
+namespace {
+
+using fixture::BodyWriter;
+
+class OwnSettingRowsTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    ActivityRouter().Clear();
+    RegisterActivitySubCodes();
+    if (ControlForm() == nullptr) CreateControlForm();
+    Ctrl().Commute().ClearSendQueues();
+  }
+  void TearDown() override {
+    ActivityRouter().Clear();
+    DestroyKFManager();
+    FamilyTest::TearDown();
+  }
+  void Activity(std::uint8_t sub, const BodyWriter& rest) {
+    RecvActivityMessage(Bytes(1, static_cast<char>(sub)) + rest.Body());
+  }
+};
+
+TEST_F(OwnSettingRowsTest, ArtSlotsComeWholeOrNotAtAll) {
+  BodyWriter slots;
+  for (int k = 0; k < Tqe_Role::kMartialArts; ++k)
+    slots.U8(1).U16(static_cast<std::uint16_t>(k)).I32(1000 + k).U16(static_cast<std::uint16_t>(4000 + k));
+  Activity(24, slots);
+  EXPECT_EQ(Role()->MartialArts[49].Id, 4049);
+  EXPECT_EQ(Role()->MartialArts[49].Proficiency, 1049);
+  EXPECT_EQ(Role()->MartialArts[3].Level, 3);
+  // A short or empty block is refused before any slot changes.
+  for (const Bytes& cut : {Bytes(449, '\0'), Bytes()}) {
+    EXPECT_THROW(RecvActivityMessage(Bytes(1, '\x18') + cut), RangeError);
+    EXPECT_EQ(Role()->MartialArts[0].Id, 4000);
+  }
+}
+
+TEST_F(OwnSettingRowsTest, FixedRepliesAndTheItemInUseFlag) {
+  for (std::uint8_t sub : {26, 27, 28, 29}) Activity(sub, BodyWriter());
+  Activity(82, BodyWriter().U8(2));
+  const std::vector<std::string> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 5u);
+  const std::vector<std::size_t> sizes{2, 2, 9, 2, 5};
+  for (std::size_t k = 0; k < sent.size(); ++k) EXPECT_EQ(sent[k].size(), 2 * sizes[k]) << k;
+  EXPECT_NE(sent[0], sent[1]);
+  EXPECT_EQ(ActivityFixedReply(30), "");
+
+  struct Case {
+    std::int32_t online;
+    std::uint8_t before, value, after;
+  } cases[] = {{1199, 0, 1, 0}, {1200, 0, 1, 1}, {1200, 1, 7, 0}, {0, 1, 0, 0}};
+  for (const Case& c : cases) {
+    Ctrl().HunterValue = c.online;
+    Role()->ItemInUse = c.before;
+    Activity(82, BodyWriter().U8(c.value));
+    EXPECT_EQ(Role()->ItemInUse, c.after) << c.online << "/" << int(c.value);
+  }
+  EXPECT_THROW(Activity(82, BodyWriter()), RangeError);
+}
+
+TEST_F(OwnSettingRowsTest, SmallValues) {
+  Activity(25, BodyWriter().U16(77));
+  Activity(42, BodyWriter());
+  Activity(43, BodyWriter().U8(1).U8(2).U8(3).U8(4).U8(80));
+  Activity(44, BodyWriter().U16(9));
+  Activity(70, BodyWriter().U16(24));
+  Activity(121, BodyWriter().U8(2));
+  EXPECT_EQ(Role()->BattleValue, 77);
+  EXPECT_EQ(Role()->BattleRuleFlag, 1);
+  EXPECT_EQ(Role()->Techniques.Values, (std::array<std::uint8_t, 5>{1, 2, 3, 4, 80}));
+  EXPECT_EQ(Role()->Techniques.RemainingPoints, 9);
+  EXPECT_EQ(ControlForm()->ArtCapacity, 24);
+  EXPECT_EQ(Ctrl().CombatExpHigh, 2);
+  Bytes block(80, '\0');
+  block[79] = 'z';
+  Activity(93, BodyWriter().Raw(block));
+  EXPECT_EQ(ControlForm()->SettingsBlock[79], 'z');
+  EXPECT_THROW(Activity(93, BodyWriter()), RangeError);
+  EXPECT_THROW(Activity(43, BodyWriter().U8(1)), RangeError);
+}
+
+TEST_F(OwnSettingRowsTest, PlayerMarksAndArtNotices) {
+  AddPlayer(1001, "甲");
+  AddPlayer(1002, "乙");
+  Activity(109, BodyWriter().I32(1001).U8(4).I32(9999).U8(5).I32(1002).U8(6));
+  EXPECT_EQ(PlayerOfId(1001)->MarkByte, 4);
+  EXPECT_EQ(PlayerOfId(1002)->MarkByte, 6);
+  Activity(110, BodyWriter().I32(1001).U8(7));
+  EXPECT_EQ(PlayerOfId(1001)->MarkByte, 7);
+  EXPECT_THROW(Activity(109, BodyWriter().I32(1002).U8(1).I32(1001)), RangeError);
+  EXPECT_EQ(PlayerOfId(1002)->MarkByte, 1);
+
+  SetKFManager(std::make_unique<TLF_KFManager>(ParseKFNames(KFNameFileBytes({{1001, "AA"}})), std::vector<KFLearnRecord>{},
+                                               std::vector<KFAttrRecord>{}));
+  Activity(117, BodyWriter().U16(1001));
+  Activity(118, BodyWriter().U16(1001).U32(350));
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"获得武功:AA", "得到:AA  经验值:350"}));
+}
+
+}  // namespace
+}  // namespace xv::test
