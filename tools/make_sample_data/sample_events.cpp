@@ -147,6 +147,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleSharkArenaEffect(pack);
   AddSampleCatchVariantEffects(pack);
   AddSamplePuzzleGameEffects(pack);
+  AddSampleBillboardEffect(pack);
   AddSampleTown(pack, condition);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

@@ -784,6 +784,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     PlayFromNow(connection, answer->steps);
     return {};
   }
+  if (auto answer = SceneChosen(orgs_scene::kBoardsName)
+                        ? orgs_scene::AnswerBoardRequest(static_cast<std::uint8_t>(m.code), m.body)
+                        : std::nullopt) {
+    report(who + answer->note);
+    PlayFromNow(connection, answer->steps);
+    return {};
+  }
   // The NPC-services scene keeps a shop as well: its service request is answered as the shop
   // scene answers it (the busy messages stay the scene's acknowledgements).
   if (SceneChosen(npc_services_scene::kName) && m.code == 0x09) {
@@ -1477,6 +1484,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(tournament_scene::kName)) {
     if (std::vector<Bytes> answer = tournament_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "tournament: the talk is granted the NPC tournament window (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(orgs_scene::kName)) {
+    if (std::vector<Bytes> answer = orgs_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "orgs: the talk is granted the top-ten chooser (125)");
       return answer;
     }
   }
