@@ -733,8 +733,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {32, {32}, "the sect elder: no effect, the sect scene's founder"},
                {33, {33}, "the pet keeper: no effect, the pets scene's pet"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
-               {40, {40, 120}, "the board keeper: the top-ten chooser"},
-               {99, {}, "no one's event"}};
+               {40, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;
 }
 

@@ -279,9 +279,6 @@ constexpr std::pair<int, int> kJuggler{86, kSouthRowY};
 // The game keeper's name line below the lottery seller's; odd or even's odd choice and throw
 // button.
 constexpr std::pair<int, int> kGameKeeper{182, kSouthRowY + 96}, kOddChoice{180, 100}, kThrow{260, 440};
-// The board keeper's name line, east of the game keeper's; the top-ten chooser's third board name
-// (十大首富).
-constexpr std::pair<int, int> kBoardKeeper{278, kSouthRowY + 96}, kRichestBoard{355, 192};
 }  // namespace town
 
 // The town's far row (cells of row 25), seen once the player has walked from the road's point
@@ -650,31 +647,6 @@ TEST(EndToEnd, APlayerCutsPaperAtTheTownsJugglerWithClicksAlone) {
   EXPECT_NE(afterCut.find("mini-game 26\n"), std::string::npos) << afterCut;
   EXPECT_NE(afterCut.find("paper sheets 9 band 163 327 "), std::string::npos) << afterCut;
   EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 14 ", "town: the juggler starts the next mover game"}),
-            "");
-  EXPECT_EQ(session.ErrorLogs(), "");
-}
-
-
-// The town's board keeper, by input alone in the play mode's own scenes: his talk opens the
-// chooser of the general top-ten boards, and a board's name asks for that board, which opens.
-TEST(EndToEnd, APlayerReadsTheBoardKeepersRichestBoardWithClicksAlone) {
-  using namespace town;
-  PlaySession session;
-  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kToRoad = 800, kTalkTo = 900, kPick = 960, kRun = 1020;
-  std::ostringstream s;
-  s << LoginSteps();
-  ClickAt(s, kWalk, kWestEdge);
-  ClickAt(s, kToRoad, kTownRoad);
-  ClickAt(s, kTalkTo, kBoardKeeper);
-  ClickAt(s, kPick, kRichestBoard);
-  const auto board = session.Work() / "board.txt";
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun - 5) + ":" + board.string()), 0)
-      << session.ClientErrors();
-  EXPECT_NE(ReadAll(board).find("top-ten board 3 "), std::string::npos) << ReadAll(board);
-  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 40 ",
-                                              "town: the board keeper opens the top-ten chooser (125)",
-                                              "orgs: message 86 asks for board 3", "orgs: top-ten board"}),
             "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }

@@ -60,8 +60,7 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleMentorEnvoy, {}, GbkString<"引荐人">()},
                          {kSampleMatchmaker, {}, GbkString<"月下老人">()},
                          {kSampleSectElder, {}, GbkString<"门派长老">()},
-                         {kSamplePetKeeper, {}, GbkString<"宠物店主">()},
-                         {kSampleBoardKeeper, {kSampleBillboardEffect}, GbkString<"榜文先生">()}};
+                         {kSamplePetKeeper, {}, GbkString<"宠物店主">()}};
   for (const Placed& p : town) {
     while (pack.NextEvent() < p.npc.event) pack.AddEvent({}, {}, false);
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");

@@ -103,11 +103,6 @@ inline constexpr SampleTownNpc kSamplePetKeeper{33, 27, kSampleChanceRowY, kSamp
 inline constexpr std::int32_t kSampleArtMasterEvent = 29;
 inline constexpr SampleTownNpc kSampleArtMaster{29, 19, kSampleChanceRowY, kSampleArtMasterEvent};
 
-// Below the game keeper's row to the east, the board keeper, whose talk opens the chooser of the
-// general top-ten boards.
-inline constexpr std::int32_t kSampleBoardKeeperEvent = 40;
-inline constexpr SampleTownNpc kSampleBoardKeeper{40, 11, 23, kSampleBoardKeeperEvent};
-
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 

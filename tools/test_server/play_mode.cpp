@@ -784,13 +784,6 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     PlayFromNow(connection, answer->steps);
     return {};
   }
-  if (auto answer = SceneChosen(orgs_scene::kBoardsName)
-                        ? orgs_scene::AnswerBoardRequest(static_cast<std::uint8_t>(m.code), m.body)
-                        : std::nullopt) {
-    report(who + answer->note);
-    PlayFromNow(connection, answer->steps);
-    return {};
-  }
   // The NPC-services scene keeps a shop as well: its service request is answered as the shop
   // scene answers it (the busy messages stay the scene's acknowledgements).
   if (SceneChosen(npc_services_scene::kName) && m.code == 0x09) {

@@ -21,8 +21,6 @@ namespace xv::test_server {
 
 namespace orgs_scene {
 inline constexpr const char* kName = "orgs";
-// Not a scene of its own: the town's board keeper turns on the answers to the board requests.
-inline constexpr const char* kBoardsName = "orgs-boards";
 inline constexpr std::uint16_t kOrgId = 1;
 inline constexpr std::uint32_t kMemberId = 20041;
 inline constexpr std::uint32_t kOwnMoney = 1234;

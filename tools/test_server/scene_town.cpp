@@ -22,7 +22,6 @@
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_mover_games.h"
-#include "test_server/scene_orgs.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_point_items.h"
 #include "test_server/scene_post.h"
@@ -212,15 +211,6 @@ std::optional<TalkAnswer> StandingTalk(std::uint16_t event, std::uint32_t ownId)
   return std::nullopt;
 }
 
-// The board keeper below the game keeper's row: the organisations scene's chooser under his own
-// event; its board requests are answered from then on.
-std::optional<TalkAnswer> BoardKeeperTalk(std::uint16_t event) {
-  if (event != sample::kSampleBoardKeeperEvent) return std::nullopt;
-  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
-  return TalkAnswer{"town: the board keeper opens the top-ten chooser (125)",
-                    UnderEvent(orgs_scene::TalkAnswer(sample::kSampleMapId, woodcutter), event), {}, orgs_scene::kBoardsName};
-}
-
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
@@ -270,7 +260,6 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> gift = GiftOfficerTalk(event)) return gift;
   if (std::optional<TalkAnswer> hall = HallGuideTalk(event, ownId)) return hall;
   if (std::optional<TalkAnswer> standing = StandingTalk(event, ownId)) return standing;
-  if (std::optional<TalkAnswer> boards = BoardKeeperTalk(event)) return boards;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
