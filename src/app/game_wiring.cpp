@@ -39,6 +39,7 @@
 #include "screens/qe_delete_role_form.h"
 #include "features/event_windows/rov_drill_wugon.h"
 #include "features/event_windows/rov_month_card.h"
+#include "windows/ny_air_light_list.h"
 #include "windows/ods_orgs_news.h"
 #include "windows/item_use_study.h"
 #include "features/event_windows/choice_lists.h"
@@ -620,6 +621,7 @@ void RegisterGameHandlers() {
     const Tqe_Organization* own = role != nullptr && orgs != nullptr ? orgs->OrgAt(orgs->IndexOfId(role->GetOrgId())) : nullptr;
     OpenOrgsNews(news, own != nullptr ? std::string_view(own->Name) : std::string_view());
   };
+  WeddingPortSet().orgMemberList = ShowOrgGrades;
   ConnectMentorshipWindows();
   ConnectAssistant();
   ConnectGameRoom();

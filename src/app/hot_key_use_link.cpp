@@ -9,6 +9,7 @@
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
 #include "world/view/qe_map_ctrl.h"
+#include "features/commands/commands.h"
 #include "features/economy/orb_normal_form.h"
 #include "features/economy/tb_devil_form.h"
 #include "features/rooms/vex_com_choose.h"
@@ -16,6 +17,7 @@
 #include "features/stalls/stall_windows.h"
 #include "windows/hot_key_use.h"
 #include "windows/item_use_direct.h"
+#include "windows/item_use_services.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::app {
@@ -43,6 +45,9 @@ void ConnectHotKeyItemUse() {
   HotKeyUsePortSet().openCraftKinds = OpenKindsForTool;
   HotKeyUsePortSet().openCraftRecipes = OpenRecipesForTool;
   HotKeyUsePortSet().openFishQuestion = [](int layout) { OpenInnerCore(layout == 4); };
+  // The pursuit item's name prompt, from the bag and from the hot keys alike.
+  HotKeyUsePortSet().huntNameEntered = [](bool ok, const Bytes& name) { commands::OnPursuitNameAnswer(ok, name); };
+  FestiveItemPortSet().pursuitName = [](bool ok, const Bytes& name) { commands::OnPursuitNameAnswer(ok, name); };
   // The item-cursor tools put the item on the own character's cursor.
   HotKeyUsePortSet().beginItemCursor = [](std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
     if (Tqe_Role* role = Role()) role->BeginItemCursor(id, value, sub);

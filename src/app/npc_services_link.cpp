@@ -18,6 +18,7 @@
 #include "messages/attribute_weapons.h"
 #include "messages/pet_shark_record.h"
 #include "screens/qe_command_form.h"
+#include "windows/ods_billboard.h"
 #include "windows/ods_study_wugon.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
@@ -123,6 +124,7 @@ void ConnectNpcServicePorts() {
 void ConnectNpcServices() {
   RegisterNpcServiceEffects();
   RegisterStudyWindow();
+  RegisterBillboardKind();
   ConnectNpcServicePorts();
   RegisterServiceWindowStandIns();
   NpcServicePortSet().ownsSeaBase = OwnsSeaBase;

@@ -9,6 +9,8 @@
 #include "battle/battle_objects.h"
 #include "battle/battle_request.h"
 #include "features/housing/hall_windows.h"
+#include "windows/celebration_windows.h"
+#include "windows/ods_billboard.h"
 #include "windows/ods_orgs_news.h"
 #include "ui/window_registry.h"
 #include "screens/qe_delete_role_form.h"
@@ -309,6 +311,13 @@ std::string OwnWindowLines() {
   if (const TOds_OrgsNews* news = OrgsNewsWindow()) {
     out += "organisation war news";
     for (std::size_t row = 0; row < news->Names.size(); ++row) out += " " + Hex(news->Names[row]);
+    out += "\n";
+  }
+  if (const TOds_billboard* chooser = BillboardWindow()) out += "top-ten chooser family " + std::to_string(chooser->Family) + "\n";
+  if (const TOds_TenBoard* board = TenBoard()) {
+    out += "top-ten board " + std::to_string(board->Kind);
+    for (const TopTenEntry& entry : board->Entries)
+      if (!entry.Name.empty()) out += " " + Hex(entry.Name) + "=" + std::to_string(entry.Value);
     out += "\n";
   }
   return out;

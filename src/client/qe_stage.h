@@ -383,6 +383,8 @@ class Tqe_StageCtrl {
   std::int32_t QuitMarker = -1;
   std::uint32_t OwnId = 0;
   std::uint32_t ReferrerId = 0;
+  // The leader whose organisation asked to merge with the own one (173/11); the answers name him.
+  std::int32_t MergeRequesterId = 0;
   std::uint32_t CharacterSlot = 0;
   std::uint32_t CharacterCount = 0;
   std::uint32_t LastWalkTime = 0;

@@ -13,10 +13,17 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "client/msg_sender.h"
+#include "client/qe_gameset.h"
+#include "client/secret_text.h"
 #include "screens/org_forms.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/qe_menu_handler.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_new_role_form.h"
 #include "screens/screen_stages.h"
+#include "messages/wedding_messages.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -90,7 +97,104 @@ bool PickWhisperTarget(const Bytes& name) {
   return true;
 }
 
+// The game settings' switch for merge questions (on by default).
+constexpr std::size_t kMergeQuestionOption = 73;
+constexpr int kMergeAccept = 5, kMergeRefuse = 6;
+constexpr std::string_view kMergeCountOpen = "组织(人数:"_gbk, kMergeLeaderOf = "人)的帮主"_gbk,
+                           kMergeQuestion = "询问你是否愿意合并组织?(合并后你的组织会消失!!!)"_gbk;
+
+Tqe_MsgSender* MergeSender() {
+  Tqe_StageCtrl* stage = StageCtrl();
+  return stage != nullptr ? stage->MsgSender() : nullptr;
+}
+
+std::uint32_t MergeRequester() {
+  const Tqe_StageCtrl* stage = StageCtrl();
+  return stage != nullptr ? static_cast<std::uint32_t>(stage->MergeRequesterId) : 0;
+}
+
+Bytes OrgNameOrEmpty(std::uint16_t orgId) {
+  const Tqe_Organization* org = OrgById(orgId);
+  return org != nullptr ? PeerText(org->Name) : Bytes();
+}
+
 }  // namespace
+
+void OnOrgMergeAnswer(bool ok) {
+  if (!ok) {
+    if (Tqe_MsgSender* sender = MergeSender()) sender->SendOrgCommand(kMergeRefuse, MergeRequester(), {});
+    return;
+  }
+  if (Tqe_TextInputForm* prompt = TextInputForm())
+    prompt->AskText("欲合并组织请输入密码"_gbk, [](bool entered, const Bytes& text) { OnOrgMergePassword(entered, text); });
+}
+
+void OnOrgMergePassword(bool entered, const Bytes& text) {
+  const SecretText password(text);
+  if (Tqe_TextInputForm* prompt = TextInputForm()) prompt->WipeInput();
+  Tqe_MsgSender* sender = MergeSender();
+  if (sender == nullptr) return;
+  if (entered)
+    sender->SendOrgCommand(kMergeAccept, MergeRequester(), password.Reveal());
+  else
+    sender->SendOrgCommand(kMergeRefuse, MergeRequester(), {});
+}
+
+void HandleOrgMerge(std::string_view body) {
+  BodyCursor in(body);
+  const std::uint8_t subCode = in.Byte();
+  switch (subCode) {
+    case 11: {
+      const Tqe_GameSet* settings = GameSet();
+      if (settings != nullptr && settings->Options[kMergeQuestionOption] == 0) return;
+      const std::uint16_t count = in.Word();
+      const std::uint32_t leader = in.DWord();
+      const Bytes name = PeerText(in.Rest());
+      if (Tqe_StageCtrl* stage = StageCtrl()) stage->MergeRequesterId = static_cast<std::int32_t>(leader);
+      Bytes question = name;
+      question += kMergeCountOpen;
+      question += std::to_string(count);
+      question += kMergeLeaderOf;
+      question += OrgPlayerName(leader);
+      question += kMergeQuestion;
+      Tqe_OKCancelForm* ask = OKCancelForm();
+      if (ask == nullptr) return;
+      if (ask->Visible)
+        if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(false, ask);
+      ask->AskWithText(question, {}, [](bool ok, const Bytes&) { OnOrgMergeAnswer(ok); });
+      return;
+    }
+    case 12: {
+      const std::uint16_t count = in.Word();
+      OrgNote(Bytes("你的组织与"_gbk) + PeerText(in.Rest()) + Bytes("(人数:"_gbk) + std::to_string(count) +
+              Bytes("人)组织合并"_gbk));
+      return;
+    }
+    case 13: OrgNote("双方组织合并后的人数超过最大上限,合并失败!"_gbk); return;
+    case 14: OrgNote("对方帮主不在线上,无法合并组织"_gbk); return;
+    case 15: OrgNote(PeerText(in.Rest()) + Bytes("组织拒绝与你们合并"_gbk)); return;
+    case 17: {
+      const std::uint16_t kept = in.Word(), merged = in.Word();
+      const Bytes keptName = OrgNameOrEmpty(kept), mergedName = OrgNameOrEmpty(merged);
+      if (Tqe_OrgManager* orgs = OrgManager(); orgs != nullptr && OrgById(merged) != nullptr) orgs->RemoveOrg(merged);
+      if (Tqe_PlayerManager* players = PlayerManager()) players->MoveOrg(merged, kept);
+      OrgNote(keptName + Bytes("组织合并了"_gbk) + mergedName + Bytes("组织"_gbk));
+      return;
+    }
+    default: return;
+  }
+}
+
+void HandleOrgDisband(Tqe_StageCtrl&, std::string_view body) {
+  BodyCursor in(body);
+  const auto player = static_cast<std::int32_t>(in.DWord());
+  if (player < 0) return;
+  const std::uint16_t orgId = in.Word();
+  const Bytes orgName = PeerText(in.Rest());
+  if (Tqe_OrgManager* orgs = OrgManager(); orgs != nullptr && OrgById(orgId) != nullptr) orgs->RemoveOrg(orgId);
+  if (Tqe_PlayerManager* players = PlayerManager()) players->ClearOrg(orgId);
+  OrgNote(OrgPlayerName(static_cast<std::uint32_t>(player)) + Bytes("解散了"_gbk) + orgName + Bytes("组织"_gbk));
+}
 
 void HandleRecommendation(Tqe_StageCtrl& ctrl, std::string_view body) {
   BodyCursor in(body);
@@ -330,6 +434,8 @@ void RegisterOrgHandlers() {
       {86, HandleExpulsion},      {87, HandleMemberLeftOrg}, {88, HandleGradeWindow},    {89, HandleRuleWindow},
       {kRecallVoteCode, HandleRecallVote}, {91, HandleRecallSuccession}, {92, HandleOnlineMembers}};
   for (const auto& [code, handler] : kHandlers) RegisterServerMessageHandler(code, handler);
+  RegisterServerMessageHandler(133, HandleOrgDisband);
+  WeddingPortSet().orgRequest = HandleOrgMerge;
 }
 
 }  // namespace xv

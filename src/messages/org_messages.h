@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "core/byte_string.h"
+
 namespace xv {
 
 class Tqe_StageCtrl;
@@ -27,6 +29,19 @@ void HandleRuleWindow(Tqe_StageCtrl& ctrl, std::string_view body);        // 89
 void HandleRecallVote(Tqe_StageCtrl& ctrl, std::string_view body);        // 90
 void HandleRecallSuccession(Tqe_StageCtrl& ctrl, std::string_view body);  // 91
 void HandleOnlineMembers(Tqe_StageCtrl& ctrl, std::string_view body);     // 92
+// 173/11..15 and 17 (the whole body, the sub-code first): the merge question (only with the
+// settings' option 73 on), the merge notices, and a merge done (the merged organisation removed,
+// its known players moved to the kept one).
+void HandleOrgMerge(std::string_view body);
+// The merge question's answer: yes asks for the password, no refuses (0x4F 6).
+void OnOrgMergeAnswer(bool ok);
+// The password prompt's answer: accepted with the password as typed (0x4F 5), else refused; the
+// typed text is wiped once queued.
+void OnOrgMergePassword(bool entered, const Bytes& text);
+// A player disbanded an organisation: it is removed and its known players leave it. A negative
+// player id changes nothing.
+void HandleOrgDisband(Tqe_StageCtrl& ctrl, std::string_view body);  // 133
+// Also fills the wedding family's `orgRequest` port with HandleOrgMerge.
 void RegisterOrgHandlers();
 
 }  // namespace xv

@@ -324,6 +324,12 @@ void Tqe_CommandForm::ResetCursorAction() {
   if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
 }
 
+void Tqe_CommandForm::OnDisbandPasswordAnswer(bool ok, std::string_view password) {
+  if (ok)
+    if (Tqe_MsgSender* sender = AnswerSender()) sender->SendOrgCommand2(password);
+  if (Tqe_TextInputForm* prompt = TextInputForm()) prompt->WipeInput();
+}
+
 void Tqe_CommandForm::OnWishTextAnswer(bool ok, std::string_view text) {
   constexpr std::size_t kWishBytes = 32;
   constexpr std::int32_t kPromptBytes = 16, kWishCursor = 58;

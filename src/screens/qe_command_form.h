@@ -241,6 +241,9 @@ class Tqe_CommandForm : public Tqe_Form {
   // the fight against the own character; no cancels the creation (0x96/10) and closes the
   // builder.
   void OnSelfChallengeAnswer(bool ok, std::int32_t typeCode);
+  // The disband command's password prompt: ok sends the password as typed (0x4F 2), which then
+  // leaves no copy in the prompt.
+  void OnDisbandPasswordAnswer(bool ok, std::string_view password);
 
   // The maps of the jails (state-free).
   static bool IsJailMap(std::int32_t mapId);

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "client/secret_text.h"
 #include "screens/screen_drawing.h"
+#include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv {
@@ -118,6 +120,14 @@ void Tqe_TextInputForm::Answer(bool ok, std::string_view text) {
     Reply(true, Bytes(text));
   } else {
     Cancel();
+  }
+}
+
+void Tqe_TextInputForm::WipeInput() {
+  if (PlainEditor == nullptr) return;
+  for (Bytes* text : {&PlainEditor->Text, &PlainEditor->DisplayText}) {
+    WipeBytes(text->data(), text->size());
+    text->clear();
   }
 }
 

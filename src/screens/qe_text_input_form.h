@@ -42,6 +42,8 @@ class Tqe_TextInputForm : public SharedDialog, public CancellableDialog {
   // The Cancel button and the window manager's hand-over: the modal state over, then the text
   // answer (false, "") or the number answer (false, -1); tagged answers are never called.
   void Cancel() override;
+  // Overwrites and empties the plain input's text (a password once it is queued).
+  void WipeInput();
 
   const Bytes& Prompt() const { return Caption; }
 

@@ -6,11 +6,15 @@
 #include "client/msg_sender.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "core/text_tables_chat.h"
+#include "core/text_tables_events.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_chinese.h"
+#include "screens/qe_close_button.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
 #include "ui/picture_names.h"
+#include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
@@ -28,6 +32,8 @@ constexpr std::int32_t kHighest = 100, kHighestMode7 = 90, kHighestMode3 = 60;
 constexpr std::int32_t kLowestMode3 = 15, kLowestMode11 = 15, kHighestMode11 = 30;
 // Below this opening value (and current value) a row is never lowered.
 constexpr std::int32_t kLowerFrom = 16;
+constexpr std::int32_t kBoardLeftColumn = 77, kBoardRightColumn = 297, kBoardFirstRow = 132, kBoardRowStep = 28;
+constexpr std::string_view kNoSectTitle = "无 门 派"_gbk;
 
 bool ModeHandsOutOnePoint(std::uint8_t mode) { return mode == 5 || mode == 6 || mode == 7 || mode == 9; }
 
@@ -215,19 +221,68 @@ void CloseTransmigrationForm() { CloseWindowOf(TransmigrationInstance()); }
 
 TOds_TenBoard* TenBoard() { return TenBoardInstance().get(); }
 
-TOds_TenBoard& OpenTenBoard(std::uint8_t kind, const std::vector<TopTenEntry>& entries) {
+TOds_TenBoard::TOds_TenBoard(std::uint8_t kind) : Kind(kind), Title(TitleOf(kind)) {
+  SetBounds(220, 85, 735, 407);
+  Picture = MenuPicture("ten001");
+  for (int i = 0; i < kEntries; ++i) {
+    TOds_Label& label = NewChild<TOds_Label>();
+    label.SetBounds(i < 5 ? kBoardLeftColumn : kBoardRightColumn, kBoardFirstRow + kBoardRowStep * (i % 5), 144, 20);
+    label.SetFontColor(0xFFFF);
+    label.SetBackColor(0);
+    label.SetShowHint(true);
+    Labels[static_cast<std::size_t>(i)] = &label;
+  }
+  auto& close = NewChild<Tqe_CloseButton>();
+  close.SetBounds(446, 29, 16, 16);
+  close.Picture = MenuPicture("cls002");
+  close.HidesOwner = false;
+  close.OnClick = [] { CloseTenBoard(); };
+  CloseButton = &close;
+  Entries.resize(kEntries);
+}
+
+std::string_view TOds_TenBoard::TitleOf(int kind) {
+  if (TopTenBoardNames.Contains(kind - 1)) return TopTenBoardNames[kind - 1];
+  if (SectBoardNames.Contains(kind - 21)) return SectBoardNames[kind - 21];
+  switch (kind) {
+    case 37: return kNoSectTitle;
+    case 39: return "十大金头脑"_gbk;
+    case 40: return "十大名官"_gbk;
+    default: return {};
+  }
+}
+
+void TOds_TenBoard::FillLabels() {
+  for (std::size_t i = 0; i < Labels.size(); ++i) {
+    const TopTenEntry entry = i < Entries.size() ? Entries[i] : TopTenEntry{};
+    Labels[i]->SetCaption(entry.Name);
+    Labels[i]->SetHint(entry.Value != 0 ? std::to_string(entry.Value) : std::string());
+  }
+}
+
+void TOds_TenBoard::Paint() {
+  DrawMenuPicture(Picture, Left, Top, true);
+  const auto length = static_cast<std::int32_t>(Title.size());
+  DrawLargeText(Left + 170 + (167 - 8 * length) / 2, Top + 90, Title, LineLook(0xFFFF, 300));
+  FillLabels();
+}
+
+void TOds_TenBoard::PaintAndHitTest(PaintHandler& handler) { PaintWindow(handler); }
+
+TOds_TenBoard* OpenTenBoard(std::uint8_t kind, const std::vector<TopTenEntry>& entries) {
+  if (TOds_TenBoard::TitleOf(kind).empty()) return nullptr;
   CloseTenBoard();
-  TenBoardInstance() = std::make_unique<TOds_TenBoard>();
+  TenBoardInstance() = std::make_unique<TOds_TenBoard>(kind);
   TOds_TenBoard& board = *TenBoardInstance();
-  board.Kind = kind;
-  board.Entries = entries;
+  std::copy_n(entries.begin(), std::min<std::size_t>(entries.size(), TOds_TenBoard::kEntries), board.Entries.begin());
+  board.FillLabels();
   if (Tqe_MenuHandler* handler = MenuHandler()) {
     handler->AddWindow(&board);
     board.SetVisible(true);
     handler->SetFocusControl(&board);
     handler->SetModal(true, &board);
   }
-  return board;
+  return &board;
 }
 
 void CloseTenBoard() { CloseWindowOf(TenBoardInstance()); }

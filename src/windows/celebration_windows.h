@@ -1,6 +1,4 @@
-// The windows of the rebirth and top-ten messages. The rebirth window is complete; the top-ten
-// board holds what its message gives it and stands in the window manager, its pages and painting
-// come with its own subsystem.
+// The windows of the rebirth and top-ten messages: the rebirth window and one top-ten board.
 #pragma once
 
 #include <array>
@@ -75,16 +73,36 @@ TLFTransmigration& CreateTransmigrationForm();
 // Hidden, taken from the window manager and freed after the frame.
 void CloseTransmigrationForm();
 
-// TOds_TenBoard: a top-ten board of one kind, its ten entries.
+class TOds_Label;
+
+// TOds_TenBoard: a top-ten board of one kind: its title, and ten names on labels whose hint is
+// the name's value.
 class TOds_TenBoard : public Tqe_Form {
  public:
+  static constexpr int kEntries = 10;
+
+  // 220, 85, 735 x 407 (the hit area; "ten001" is smaller), the labels in two columns of five.
+  explicit TOds_TenBoard(std::uint8_t kind);
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+
+  // The board's title: kinds 1..20 the board names, 21..36 the sects, 37, 39 and 40 their own;
+  // empty for a kind without a board.
+  static std::string_view TitleOf(int kind);
+  // The labels take the names and, for a value other than 0, the value as their hint.
+  void FillLabels();
+
   std::uint8_t Kind = 0;
+  std::string_view Title;
   std::vector<TopTenEntry> Entries;
+  std::array<TOds_Label*, kEntries> Labels{};
+  Tqe_Button* CloseButton = nullptr;
 };
 
 TOds_TenBoard* TenBoard();
-// Made for the board kind with its entries, registered, focused and made the modal window.
-TOds_TenBoard& OpenTenBoard(std::uint8_t kind, const std::vector<TopTenEntry>& entries);
+// Made for the board kind with its entries, registered, focused and made the modal window; none
+// for a kind without a title.
+TOds_TenBoard* OpenTenBoard(std::uint8_t kind, const std::vector<TopTenEntry>& entries);
 void CloseTenBoard();
 
 

@@ -1,10 +1,21 @@
 // The organisation replies 78..92: their notices, the seats they write, the four windows they
-// open once, and bodies cut short or carrying bad entries.
+// open once, and bodies cut short or carrying bad entries; the merge messages (173/11..15, 17),
+// their question and password answers, and the disbanding (133).
 #include "messages/org_messages.h"
 
+#include <memory>
+
+#include "client/qe_gameset.h"
 #include "core/errors.h"
 #include "family_test_support.h"
+#include "messages/wedding_messages.h"
+#include "platform/cursor.h"
 #include "screens/org_forms.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_editor.h"
 #include "screens/qe_new_role_form.h"
 #include "screens/screen_fixtures.h"
 #include "screens/screen_stages.h"
@@ -225,6 +236,106 @@ TEST_F(OrgMessagesTest, RerolledValuesReloadTheNewCharacterScreen) {
   EXPECT_THROW(HandleRecallVote(Ctrl(), rerolled.substr(0, 5)), RangeError);
   EXPECT_EQ(Ctrl().NewRoleAttributes[0], 10);
   FreeNewRoleWindows();
+}
+
+class OrgMergeTest : public OrgMessagesTest {
+ protected:
+  void SetUp() override {
+    OrgMessagesTest::SetUp();
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    CreateGameSet();
+  }
+  void TearDown() override {
+    DestroyGameSet();
+    ResetWeddingPorts();
+    OrgMessagesTest::TearDown();
+  }
+  static Bytes MergeAsk(std::uint32_t leader) {
+    return BodyWriter().U8(11).U16(12).U32(leader).Raw(Gbk("白虎")).Body();
+  }
+};
+
+TEST_F(OrgMergeTest, TheMergeQuestionAsksForThePasswordAndAnswersWithTheLeader) {
+  GameSet()->Options[73] = 0;
+  HandleOrgMerge(MergeAsk(1001));
+  EXPECT_FALSE(OKCancelForm()->Visible);
+  EXPECT_EQ(Ctrl().MergeRequesterId, 0);
+
+  GameSet()->Options[73] = 1;
+  HandleOrgMerge(MergeAsk(1001));
+  EXPECT_EQ(Ctrl().MergeRequesterId, 1001);
+  ASSERT_TRUE(OKCancelForm()->Visible);
+  EXPECT_EQ(platform::GbkToUtf8(OKCancelForm()->Caption),
+            "白虎组织(人数:12人)的帮主甲询问你是否愿意合并组织?(合并后你的组织会消失!!!)");
+  OKCancelForm()->Answer(false);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"4f06e9030000"});
+
+  // Yes asks for the password: typed, it goes out as typed and leaves no copy in the prompt;
+  // cancelled, the merge is refused. A leader missing from the player table has no name.
+  struct Case {
+    bool entered;
+    std::string sent;
+  };
+  for (const Case& c : {Case{true, "4f05e9030000" + std::string("707731")}, Case{false, "4f06e9030000"}}) {
+    HandleOrgMerge(MergeAsk(1001));
+    OKCancelForm()->Answer(true);
+    ASSERT_TRUE(TextInputForm()->Visible);
+    EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Caption), "欲合并组织请输入密码");
+    TextInputForm()->PlainEditor->Text = "pw1";
+    TextInputForm()->Answer(c.entered, "pw1");
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{c.sent});
+    EXPECT_TRUE(TextInputForm()->PlainEditor->Text.empty());
+  }
+  HandleOrgMerge(MergeAsk(4242));
+  EXPECT_NE(platform::GbkToUtf8(OKCancelForm()->Caption).find(")的帮主询问"), std::string::npos);
+}
+
+TEST_F(OrgMergeTest, MergeNoticesAMergeDoneAndADisbanding) {
+  Tqe_OrgManager& orgs = *OrgManager();
+  orgs.OrgAt(orgs.AddOrg(8))->Name = Gbk("白虎");
+  SetOrg(kOwnId, 8);
+  SetOrg(1001, 8);
+  SetOrg(1002, 9);
+  // The router hands 173's merge sub-codes to the organisation handlers once they are registered.
+  RegisterOrgHandlers();
+  const auto diplomacy = [this](const Bytes& body) { HandleOrgDiplomacy(Ctrl(), body); };
+  struct Case {
+    Bytes body;
+    std::string note;
+  };
+  const Case cases[] = {
+      {BodyWriter().U8(12).U16(30).Raw(Gbk("白虎")).Body(), "你的组织与白虎(人数:30人)组织合并"},
+      {BodyWriter().U8(13).Body(), "双方组织合并后的人数超过最大上限,合并失败!"},
+      {BodyWriter().U8(14).Body(), "对方帮主不在线上,无法合并组织"},
+      {BodyWriter().U8(15).Raw(Gbk("白虎")).Body(), "白虎组织拒绝与你们合并"},
+      // Organisation 8 merged into 7: its known players move, the others keep theirs.
+      {BodyWriter().U8(17).U16(kOrg).U16(8).Body(), "青龙组织合并了白虎组织"},
+      // An organisation missing from the table has no name.
+      {BodyWriter().U8(17).U16(kOrg).U16(8).Body(), "青龙组织合并了组织"},
+  };
+  for (const Case& c : cases) {
+    diplomacy(c.body);
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{c.note});
+  }
+  EXPECT_EQ(orgs.IndexOfId(8), -1);
+  EXPECT_EQ(PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(1001))->OrgId, kOrg);
+  EXPECT_EQ(Own().Player()->OrgId, kOrg);
+  EXPECT_EQ(PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(1002))->OrgId, 9);
+
+  // 133 for organisation 9, which the table does not hold: its players leave it all the same.
+  HandleOrgDisband(Ctrl(), BodyWriter().U32(1002).U16(9).Raw(Gbk("玄武")).Body());
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"乙解散了玄武组织"});
+  EXPECT_EQ(PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(1002))->OrgId, 0);
+  // 133 for the own organisation by an unknown player; a negative id changes nothing.
+  HandleOrgDisband(Ctrl(), BodyWriter().U32(0xFFFFFFFF).U16(kOrg).Raw(Gbk("青龙")).Body());
+  EXPECT_TRUE(TakeNotes().empty());
+  EXPECT_NE(orgs.IndexOfId(kOrg), -1);
+  HandleOrgDisband(Ctrl(), BodyWriter().U32(4242).U16(kOrg).Raw(Gbk("青龙")).Body());
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"解散了青龙组织"});
+  EXPECT_EQ(orgs.IndexOfId(kOrg), -1);
+  EXPECT_EQ(PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(1001))->OrgId, 0);
+  EXPECT_THROW(HandleOrgDisband(Ctrl(), Bytes("\x01\x02\x03\x04\x05", 5)), RangeError);
 }
 
 }  // namespace

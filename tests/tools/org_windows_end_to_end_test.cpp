@@ -3,7 +3,8 @@
 // menu's rank view (5021, answered with 88) and its change-rank button, the member's name typed and
 // "第三位阶" picked from the rank pop-up (0x48); the rules (5002, answered with 89), an empty rule
 // edited and the window closed (0x46); the invitation that the saved rules bring (84) accepted
-// (0x4F); the war news (5022, answered with 173/10).
+// (0x4F); the war news (5022, answered with 173/10). The woodcutter's top-ten chooser (service 14)
+// asks for a board (0x56), which opens with its names and values (57).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -91,6 +92,45 @@ TEST(OrgWindowsEndToEnd, RankChangedRuleEditedAndInvitationAccepted) {
             std::string::npos)
       << ReadAll(news);
   EXPECT_EQ(ComparePicture(ranks, "org_rank_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The woodcutter's name line. The chooser at (290, 85): the third entry, 十大首富, drawn at
+// (319, 184); the board at (220, 85): its first label at (297, 217) and its close button.
+constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
+constexpr int kRichestX = 355, kRichestY = 192, kFirstNameX = 330, kFirstNameY = 226, kBoardCloseX = 674,
+              kBoardCloseY = 122;
+
+TEST(OrgWindowsEndToEnd, TheWoodcuttersChooserOpensTheRichestBoard) {
+  using namespace test_server::orgs_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", kName}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, 820, kWoodcutterX, kWoodcutterY);
+  Click(s, 880, kRichestX, kRichestY);
+  s << "920 move " << kFirstNameX << ' ' << kFirstNameY << '\n';
+  Click(s, 980, kBoardCloseX, kBoardCloseY);
+  const fs::path board = session.Work() / "board.ppm", chooser = session.Work() / "chooser.txt",
+                 shown = session.Work() / "shown.txt", closed = session.Work() / "closed.txt";
+  ASSERT_EQ(session.RunClient("sample", s.str(), 1020, "960:" + board.string(),
+                              "870:" + chooser.string() + ",960:" + shown.string() + ",1010:" + closed.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("orgs: the talk is granted the top-ten chooser");
+  ASSERT_NE(at, std::string::npos) << report;
+  at = report.find("message 86 asks for board 3", at);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NE(report.find("orgs: top-ten board", at), std::string::npos) << report;
+  EXPECT_NE(ReadAll(chooser).find("top-ten chooser family 1\n"), std::string::npos) << ReadAll(chooser);
+  EXPECT_NE(ReadAll(shown).find("top-ten board 3 " + HexOf("金万两"_gbk) + "=5000000000 " + HexOf("钱多多"_gbk) +
+                                "=1234567 "),
+            std::string::npos)
+      << ReadAll(shown);
+  EXPECT_EQ(ReadAll(shown).find("top-ten chooser"), std::string::npos);
+  EXPECT_EQ(ReadAll(closed).find("top-ten board"), std::string::npos) << ReadAll(closed);
+  EXPECT_EQ(ComparePicture(board, "top_ten_board.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -652,7 +652,6 @@ TEST(EndToEnd, APlayerCutsPaperAtTheTownsJugglerWithClicksAlone) {
 }
 
 
-
 // The town's far row, by input alone in the play mode's own scenes: the thrower's talk throws
 // twenty goods that land around him, and one dragged onto the own man is picked up; the crier's
 // first talk puts the quiz question, answered with the second answer and OK; his second talk

@@ -57,6 +57,13 @@ Bytes CelebrationBody(std::uint8_t kind, std::int32_t x, std::int32_t y, std::ui
   return w.Body();
 }
 
+Bytes TopTenBody(std::uint8_t kind, const std::vector<std::pair<std::string_view, std::int64_t>>& entries) {
+  BodyWriter w;
+  w.U8(kind);
+  for (const auto& [name, value] : entries) w.Text8(name).U64(static_cast<std::uint64_t>(value));
+  return w.Body();
+}
+
 Bytes RebirthOpenBody(std::uint8_t subCode, const std::vector<std::uint8_t>& values) {
   BodyWriter w;
   w.U8(subCode);

@@ -1,9 +1,11 @@
-// Bodies of the own-character notices (72..179) and of the celebration messages (176, 177), as
-// the server writes them, for the tests, the test server's scenes and the fuzz seeds.
+// Bodies of the own-character notices (72..179), of the celebration messages (176, 177) and of the
+// top-ten boards (57), as the server writes them, for the tests, the test server's scenes and the
+// fuzz seeds.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/byte_string.h"
@@ -36,5 +38,7 @@ Bytes CelebrationBody(std::uint8_t kind, std::int32_t x, std::int32_t y, std::ui
 // 176: the sub-code, then seven attribute bytes (opening sub-codes) or one result byte.
 Bytes RebirthOpenBody(std::uint8_t subCode, const std::vector<std::uint8_t>& values);
 Bytes RebirthResultBody(std::uint8_t subCode, std::uint8_t result);
+// 57: the board's kind, then each name (UTF-8 in, GBK out) with its 8-byte value.
+Bytes TopTenBody(std::uint8_t kind, const std::vector<std::pair<std::string_view, std::int64_t>>& entries);
 
 }  // namespace xv::fixture

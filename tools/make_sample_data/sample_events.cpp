@@ -148,6 +148,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleSharkArenaEffect(pack);
   AddSampleCatchVariantEffects(pack);
   AddSamplePuzzleGameEffects(pack);
+  AddSampleBillboardEffect(pack);
   AddSampleTown(pack, condition);
   AddSampleFestiveEffects(pack);
 

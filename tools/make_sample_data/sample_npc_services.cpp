@@ -64,4 +64,8 @@ void AddSampleSharkEffect(test::EventPackBuilder& pack) {
   AddServiceEffect(pack, kSampleSharkService, kSampleSharkEffect, "shark window");
 }
 
+void AddSampleBillboardEffect(test::EventPackBuilder& pack) {
+  AddServiceEffect(pack, kSampleBillboardService, kSampleBillboardEffect, "billboard");
+}
+
 }  // namespace xv::sample

@@ -47,5 +47,10 @@ void AddSampleDiceEffect(test::EventPackBuilder& pack);
 inline constexpr std::int32_t kSampleSharkService = 147;
 inline constexpr std::int32_t kSampleSharkEffect = 31;
 void AddSampleSharkEffect(test::EventPackBuilder& pack);
+// The top-ten chooser's service (kind 19, service 14: the general boards), after the puzzle
+// games' effects; the organisations scene grants it to the woodcutter's talk.
+inline constexpr std::int32_t kSampleBillboardService = 14;
+inline constexpr std::int32_t kSampleBillboardEffect = 120;
+void AddSampleBillboardEffect(test::EventPackBuilder& pack);
 
 }  // namespace xv::sample

@@ -80,6 +80,12 @@ std::vector<NamedPicture> OrgWindowPictures(FontFace& font) {
   both("alf004", newsTitle);
   both("org032", OrgButtons(font, 36, 20, "<"));
   both("org033", OrgButtons(font, 36, 20, ">"));
+  // The top-ten chooser, and the board with the two columns its names stand in.
+  both("add010", OrgPanel(font, 260, 350, ""));
+  Picture board = OrgPanel(font, 480, 407, "");
+  board.Bevel(160, 80, 190, 36, false);
+  for (const int left : {70, 290}) board.Bevel(left, 124, 158, 146, false);
+  both("ten001", board);
   return out;
 }
 

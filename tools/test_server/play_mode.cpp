@@ -1509,6 +1509,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
       return answer;
     }
   }
+  if (SceneChosen(orgs_scene::kName)) {
+    if (std::vector<Bytes> answer = orgs_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "orgs: the talk is granted the top-ten chooser (125)");
+      return answer;
+    }
+  }
   // The pet shark's window.
   if (SceneChosen(shark_scene::kName)) {
     if (std::vector<Bytes> answer = shark_scene::TalkAnswer(map, event); !answer.empty()) {

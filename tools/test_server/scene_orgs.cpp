@@ -3,7 +3,12 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/org_bodies.h"
+#include "fixture_writers/own_notice_bodies.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_npc_services.h"
 #include "test_server/play_mode.h"
+#include "test_server/server_wire.h"
 
 namespace xv::test_server {
 
@@ -58,10 +63,31 @@ std::optional<orgs_scene::Answer> orgs_scene::AnswerRequest(std::uint8_t code, s
     answer.steps.push_back({100, 84, fixture::InvitationBody(kMemberId, spec), "orgs: invitation"});
     return answer;
   }
+  if (auto board = AnswerBoardRequest(code, body)) return board;
   if (code != kListRequest) return std::nullopt;
   Answer answer{"orgs: message 140 " + hex + " answered with the war news", {}};
   answer.steps.push_back({0, 173, fixture::OrgWarNewsBody({"玄武门", "朱雀楼"}, "白虎堂", "青龙帮", "", 100), "orgs: war news"});
   return answer;
+}
+
+std::optional<orgs_scene::Answer> orgs_scene::AnswerBoardRequest(std::uint8_t code, std::string_view body) {
+  constexpr std::uint8_t kBoardRequest = 0x56;
+  if (code != kBoardRequest || body.size() != 1) return std::nullopt;
+  // Requests 2..8 and 12..39 ask for boards 1..7 and 11..38.
+  const auto request = static_cast<std::uint8_t>(body[0]);
+  const auto kind = static_cast<std::uint8_t>(request - 1);
+  Answer answer{"orgs: message 86 asks for board " + std::to_string(kind), {}};
+  answer.steps.push_back({0, 57,
+                          fixture::TopTenBody(kind, {{"金万两", 5'000'000'000}, {"钱多多", 1'234'567}, {"白虎", 88'000},
+                                                     {"帮众甲", 500}}),
+                          "orgs: top-ten board"});
+  return answer;
+}
+
+std::vector<Bytes> orgs_scene::TalkAnswer(std::uint16_t map, std::uint16_t event) {
+  if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  return {ServerRecord(play::kSceneEffects,
+                       fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleBillboardEffect)).Body())};
 }
 
 }  // namespace xv::test_server

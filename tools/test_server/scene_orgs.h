@@ -4,8 +4,9 @@
 // The information requests (0x51 2, 3, 4) are answered with the rank window (88), the rules (89)
 // and the members on line (92); saved rules (0x46) bring an invitation (84) from the member. The
 // war news request (140) is answered with the news (173/10): organisation 白虎堂 declared war on
-// the own organisation, which has two allies. The modal windows come only after the player's
-// commands.
+// the own organisation, which has two allies. The woodcutter's talk is granted the top-ten chooser
+// (service 14), and a board's request (0x56) is answered with its board (57). The modal windows
+// come only after the player's commands.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,10 @@ struct Answer {
 };
 // The report line and the windows that answer the list request 140; none for other messages.
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body);
+// The answer to a board request (0x56): the board of the request's kind; none for other messages.
+std::optional<Answer> AnswerBoardRequest(std::uint8_t code, std::string_view body);
+// The woodcutter's talk: the top-ten chooser's service effect; none for other events.
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);
 }  // namespace orgs_scene
 
 }  // namespace xv::test_server

@@ -26,6 +26,14 @@ void RegisterPersonalCommands();
 void OnCombatTarget(Tqe_CommandForm& form, HitObject* hit, std::int32_t cursorKind);
 void OnEvaluateTarget(Tqe_CommandForm& form, HitObject* hit);
 void OnAttackTarget(HitObject* hit, std::int32_t cursorKind);
+// The pursuit item's name prompt: an on-line player of that name (the first in the table), not
+// the own character, is pursued with the used item's three fields (0x9E 0x57); an unknown name
+// is told "不在线上...".
+void OnPursuitNameAnswer(bool ok, std::string_view name);
+// The auction look-up prompt (8017): "0" cancels the last look-up (0x94 0x11 0 0); an item name
+// is looked up by its id and goes to the top of the look-up history unless it is there; unknown
+// and unsellable kinds (4, 5, 8, 9, 12) are told.
+void OnAuctionLookupAnswer(bool ok, std::string_view text);
 void OnAttackPlayerConfirmed(bool ok, std::int32_t target);
 void OnAttackNpcConfirmed(bool ok, std::int32_t npcIndex);
 void OnChallengeTarget(HitObject* hit);

@@ -64,10 +64,6 @@ void AskForManager(std::string_view prompt, ManagerTextAnswer answer) {
     if (Tqe_OrgManager* orgs = OrgManager()) (orgs->*answer)(ok, text);
   });
 }
-// An unbuilt prompt's answer, logged once.
-void AskUnbuilt(std::string_view prompt, std::string_view answerName) {
-  AskText(prompt, [answer = std::string(answerName)](bool, const Bytes&) { LogUnbuiltOnce(answer); });
-}
 void OpenRankForm(std::uint8_t mode, ManagerTextAnswer answer) {
   OpenOrgRankForm(mode, [answer](bool ok, const Bytes& text) {
     if (Tqe_OrgManager* orgs = OrgManager()) (orgs->*answer)(ok, text);
@@ -248,7 +244,8 @@ void RegisterHall() {
   RegisterCommandAction(5027, [](Tqe_CommandForm&) {
     if (Refused({RefuseIf(NoOrg(), "你不属于任何组织,无法使用此功能"_gbk), RefuseIf(Grade() != 1, "非帮主无法使用此指令"_gbk)}))
       return;
-    AskUnbuilt("欲解散组织请输入密码"_gbk, "Tqe_CommandForm.OnDissolveOrgPassword");
+    AskOrgName("欲解散组织请输入密码"_gbk,
+               [](Tqe_CommandForm& menu, bool ok, std::string_view password) { menu.OnDisbandPasswordAnswer(ok, password); });
   });
   RegisterCommandAction(5028, [](Tqe_CommandForm&) {
     const Tqe_OrgManager* orgs = OrgManager();

@@ -11,6 +11,8 @@
 #include "core/gbk_text.h"
 #include "core/item_ids.h"
 #include "core/qe_util.h"
+#include "core/text_helpers.h"
+#include "core/item_table.h"
 #include "features/commands/command_checks.h"
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
@@ -147,7 +149,7 @@ void RegisterTradeAndAuction() {
     if (TOds_TextInputForm* dialog = OpenTextInputDialog(4))
       dialog->AskText(
           "请输入要查询的拍卖物品名称(若某拍卖频道正在拍卖你要查询的物品，系统会通知你，效用直到下线，费用一万。输入0取消上次查询，不收费)"_gbk,
-          [](bool, const Bytes&) { LogUnbuiltOnce("OnAuctionQueryText"); });
+          [](bool ok, const Bytes& text) { OnAuctionLookupAnswer(ok, text); });
   });
   RegisterCommandAction(8014, [](Tqe_CommandForm&) {
     if (Refused({RefuseIf(!Tqe_CommandForm::HasWeddingInvitation(), "身上没有喜帖"_gbk)})) return;
@@ -209,6 +211,41 @@ void RegisterListsAndScript() {
 }
 
 }  // namespace
+
+void OnAuctionLookupAnswer(bool ok, std::string_view text) {
+  constexpr int kLookupSubCode = 17;
+  if (!ok || text.empty()) return;
+  Tqe_MsgSender* sender = Sender();
+  if (TrimControlBytes(text) == "0") {
+    if (sender != nullptr) sender->SendCmd148(kLookupSubCode, 0, Bytes(2, '\0'), 0);
+    return;
+  }
+  const std::int32_t index = Tqe_CommandForm::FindItemByName(text);
+  if (index < 0) return Note("无此物品"_gbk);
+  const ItemData& item = ItemTable[static_cast<std::size_t>(index)];
+  if (item.kind == 4 || item.kind == 5 || item.kind == 8 || item.kind == 9 || item.kind == 12)
+    return Note("所查询的物品是不可拍卖的"_gbk);
+  const Bytes id{static_cast<char>(item.id & 0xFF), static_cast<char>(item.id >> 8)};
+  if (sender != nullptr) sender->SendCmd148(kLookupSubCode, 0, id, 0);
+  RememberLookUpItem(text);
+}
+
+void OnPursuitNameAnswer(bool ok, std::string_view name) {
+  constexpr int kPursuitSubCode = 0x57;
+  const Tqe_Role* role = OwnRole();
+  if (!ok || role == nullptr || name == role->GetName()) return;
+  const Tqe_PlayerManager* players = PlayerManager();
+  const Tqe_Player* target = players != nullptr ? players->PlayerAt(players->IndexOfName(name)) : nullptr;
+  if (target == nullptr) return Note(Bytes(name) + Bytes("不在线上..."_gbk));
+  const RoleHotKeyItemState& item = role->HotKeyItems;
+  Bytes body = PackDWord(static_cast<std::uint32_t>(target->Id));
+  body += static_cast<char>(item.HuntItemId & 0xFF);
+  body += static_cast<char>(item.HuntItemId >> 8);
+  body += static_cast<char>(item.HuntItemValue & 0xFF);
+  body += static_cast<char>(item.HuntItemValue >> 8);
+  body += static_cast<char>(item.HuntItemSub);
+  if (Tqe_MsgSender* sender = Sender()) sender->SendHomeCommand(kPursuitSubCode, body);
+}
 
 void OnNewNickname(bool ok, std::string_view text) {
   if (!ok) return;

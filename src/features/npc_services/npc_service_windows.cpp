@@ -17,6 +17,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
+#include "windows/celebration_windows.h"
 #include "windows/ny_face_off_form.h"
 #include "windows/ny_pure_list_form.h"
 #include "core/npc_table.h"
@@ -164,7 +165,8 @@ void AskRecordArt(std::int32_t fee) {
   if (ask == nullptr) return;
   ask->AskWithTag(GbkString<"记录武功要花银两">() + std::to_string(fee) + GbkString<"，要记录吗？">(), 0,
                   [](bool ok, std::int32_t) {
-                    if (ok) LogInfo("Tqe_CommandForm.OnRecordArtAnswer! the recording is not built yet");
+                    // The arts are recorded by the server (0x98 5).
+                    if (Tqe_MsgSender* sender = Sender(); ok && sender != nullptr) sender->SendTableGameCommand(5, {});
                   });
 }
 
@@ -221,7 +223,7 @@ bool WindowService(const ServiceCall& call, bool& waits) {
     case 14:
     case 18:
     case 19:
-      if (WindowInstance(W::Billboard) == nullptr)
+      if (WindowInstance(W::Billboard) == nullptr && TenBoard() == nullptr)
         OpenServiceWindow(W::Billboard, service == 14 ? 1 : service == 18 ? 2 : 3);
       return true;
     case 15:

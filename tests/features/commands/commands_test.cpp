@@ -13,6 +13,10 @@
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "core/item_table.h"
+#include "resources/resource_root.h"
+#include "support/common/temp_dir.h"
+#include "windows/ods_text_input_form.h"
 #include "features/commands/command_world.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "resources/glyph_tables.h"
@@ -25,6 +29,8 @@
 #include "platform/cursor.h"
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
+#include "screens/qe_text_input_form.h"
+#include "ui/qe_editor.h"
 #include "support/client/sent_records.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
@@ -33,6 +39,7 @@
 #include "ui/qe_form.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 #include "world/world_fixture.h"
@@ -280,6 +287,24 @@ TEST_F(CommandsTest, AffectionNeedsTheSpouseInsideTheCircle) {
   }
 }
 
+// The pursuit item's prompt: the first on-line player of the name gets the used item's fields;
+// the own name and Cancel send nothing, an unknown name is told.
+TEST_F(CommandsTest, PursuitGoesToTheNamedOnlinePlayer) {
+  OwnRole().HotKeyItems.HuntItemId = 48036;
+  OwnRole().HotKeyItems.HuntItemValue = 0x0102;
+  OwnRole().HotKeyItems.HuntItemSub = 7;
+  Tqe_PlayerManager& players = *PlayerManager();
+  players.PlayerAt(players.AddPlayer(5001))->Name = "Foe";
+  commands::OnPursuitNameAnswer(true, "Nobody");
+  EXPECT_EQ(Notes(), One(Bytes("Nobody") + Bytes("不在线上..."_gbk)));
+  commands::OnPursuitNameAnswer(false, "Foe");
+  commands::OnPursuitNameAnswer(true, OwnRole().GetName());
+  EXPECT_TRUE(Sent().empty());
+  commands::OnPursuitNameAnswer(true, "Foe");
+  const Bytes body = PackDWord(5001) + Bytes("\xA4\xBB\x02\x01\x07", 5);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([&body](Tqe_MsgSender& s) { s.SendHomeCommand(0x57, body); })});
+}
+
 class OrgCommandsTest : public CommandsTest {
  protected:
   void SetUp() override {
@@ -343,6 +368,21 @@ TEST_F(OrgCommandsTest, DiplomacyComparesTheTrimmedOwnNameButAllianceTheTypedOne
   EXPECT_TRUE(Notes().empty());
   commands::OnAskHelpName(*form, true, "   ");
   EXPECT_EQ(Notes(), One("组织名字不能空白"_gbk));
+}
+
+// The disband password goes out as typed and leaves no copy in the prompt; Cancel sends nothing.
+TEST_F(OrgCommandsTest, DisbandingSendsThePasswordAsTyped) {
+  SeatOwnAt(1);
+  for (const bool ok : {false, true}) {
+    Run(5027);
+    ASSERT_TRUE(TextInputForm()->Visible);
+    EXPECT_EQ(TextInputForm()->Caption, "欲解散组织请输入密码"_gbk);
+    TextInputForm()->PlainEditor->Text = " pw 1";
+    TextInputForm()->Answer(ok, " pw 1");
+    EXPECT_EQ(Sent(), ok ? std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendOrgCommand2(" pw 1"); })}
+                         : std::vector<Bytes>{});
+    EXPECT_TRUE(TextInputForm()->PlainEditor->Text.empty());
+  }
 }
 
 TEST_F(OrgCommandsTest, HallGoodsQueryByMap) {
@@ -500,6 +540,41 @@ TEST_F(PersonalCommandsTest, MercenaryStatusNeedsAMercenaryFollowing) {
   EXPECT_TRUE(Notes().empty());
   EXPECT_EQ(Opens(), (std::vector<std::pair<RegisteredWindow, std::int32_t>>{{RegisteredWindow::Mercenary, 0}}));
   EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendMercenaryListRequest(); })});
+}
+
+// The auction look-up: "0" cancels without touching the history; an item goes out by its id and
+// to the top of the history once; unknown and unsellable names are told.
+TEST_F(PersonalCommandsTest, AuctionLookupSendsTheItemIdAndRemembersItOnce) {
+  test::TempDir root;
+  ResolveResourceRoot(root.path().string());
+  const std::uint16_t itemCount = ItemCount;
+  root.Write("prlfile/LookUpItem.txt", "old\r\n");
+  const auto defineItem = [](std::size_t index, std::uint16_t id, std::string_view name, std::uint8_t kind) {
+    ItemTable[index].id = id;
+    ItemTable[index].name.Assign(name);
+    ItemTable[index].kind = kind;
+    if (ItemCount < index) ItemCount = static_cast<std::uint16_t>(index);
+  };
+  defineItem(1, 0x1234, "Tea", 1);
+  defineItem(2, 0x2345, "Robe", 8);
+  commands::OnAuctionLookupAnswer(true, " 0 ");
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd148(17, 0, Bytes(2, '\0'), 0); })});
+  EXPECT_EQ(root.Read("prlfile/LookUpItem.txt"), "old\r\n");
+  commands::OnAuctionLookupAnswer(true, "Nothing");
+  commands::OnAuctionLookupAnswer(true, "Robe");
+  EXPECT_EQ(Notes(), (std::vector<Bytes>{Bytes("无此物品"_gbk), Bytes("所查询的物品是不可拍卖的"_gbk)}));
+  EXPECT_TRUE(Sent().empty());
+  for (int k = 0; k < 2; ++k) {
+    commands::OnAuctionLookupAnswer(true, "Tea");
+    EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd148(17, 0, "\x34\x12", 0); })});
+  }
+  EXPECT_EQ(LoadLookUpItems(), (std::vector<Bytes>{"Tea", "old"}));
+  commands::OnAuctionLookupAnswer(false, "Tea");
+  EXPECT_TRUE(Sent().empty());
+  ResetResourceRootsForTests();
+  defineItem(1, 0, "", 0);
+  defineItem(2, 0, "", 0);
+  ItemCount = itemCount;
 }
 
 TEST_F(PersonalCommandsTest, MoneyServerAndNameRules) {

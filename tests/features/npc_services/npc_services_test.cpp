@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@
 #include "features/npc_services/npc_service_windows.h"
 #include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
+#include "support/ui/toolkit_scope.h"
+#include "platform/cursor.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/create_ui_system.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/window_registry.h"
 #include "core/npc_table.h"
@@ -302,6 +308,22 @@ TEST_F(NpcServicesTest, TheRecordingFeeFollowsTheReadingLevel) {
   Role()->Money = 29999;
   Run(57);
   EXPECT_EQ(notes, (std::vector<Note>{{GbkString<"钱不够，纪录费用：30000">(), 0}}));
+}
+
+TEST_F(NpcServicesTest, TheRecordingsFeeQuestionSendsItOnYes) {
+  test::ToolkitScope toolkit;
+  RegisterSharedDialogs();
+  CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+  Give(40787);
+  Role()->ReadingLevel = 25;
+  Role()->Money = 30000;
+  for (const bool ok : {false, true}) {
+    Run(57);
+    ASSERT_NE(OKCancelForm(), nullptr);
+    EXPECT_TRUE(OKCancelForm()->Visible);
+    OKCancelForm()->Answer(ok);
+  }
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("9805")});
 }
 
 TEST_F(NpcServicesTest, WindowRowsOpenTheirWindowsOnce) {
