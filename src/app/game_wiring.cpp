@@ -24,6 +24,8 @@
 #include "app/options_topup_link.h"
 #include "windows/qr_code_manager.h"
 #include "windows/small_replies.h"
+#include "windows/jail_messages.h"
+#include "windows/ny_mercenary_form.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/battle_actions.h"
@@ -41,6 +43,7 @@
 #include "windows/item_use_study.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/rov_ok_cancel_form.h"
+#include "features/event_windows/resistance_page.h"
 #include "features/event_windows/rov_pop5.h"
 #include "features/event_windows/tournament_windows.h"
 #include "features/housing/housing_messages.h"
@@ -423,6 +426,9 @@ void ConnectSelfMadeArtWindows() {
     builder.PartnerIds = Bytes(partnerIds);
     builder.ShowBuilder();
   };
+  arts.invitePartner = [](bool ok) {
+    if (TOds_MainWugon* builder = SelfMadeArtBuilder()) builder->InviteAnswer(ok);
+  };
   arts.continueAfterChallenge = [] {
     if (TOds_MainWugon* builder = SelfMadeArtBuilder()) builder->ChallengeWon();
   };
@@ -511,6 +517,7 @@ void RegisterGameHandlers() {
   // The event message's lists open the shared choice list.
   EventPortSet().openChoiceList = [](int, std::uint8_t kind, std::string_view rest) { OpenChoiceList(kind, rest); };
   RegisterChoiceLists();
+  ConnectResistancePage();
   ItemUsePortSet().openActionStateConfirmation = OpenBattleOptionsConfirm;
   RegisterOptionPop();
   CleanupPorts().closeOptionPop = CloseOptionPop;
@@ -557,6 +564,10 @@ void RegisterGameHandlers() {
   RegisterDeleteRoleForm();
   // The small notices: 94, 117, 120, 140, 141 and 255.
   RegisterSmallReplyHandlers();
+  // The flower effect (158), the jail's messages (175) and the jail list window.
+  RegisterJailHandlers();
+  // The mercenary window for the NPC services, the command and the 183 list.
+  RegisterMercenaryForm();
   StudyItemPortSet().openPointWindow = OpenDrillWugon;
   RegisterChoiceListSubCodes(EventRouter(), ActivityRouter());
   ConnectBattleLayer();
@@ -620,6 +631,7 @@ void RegisterGameHandlers() {
   // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
   ConnectCompanions();
+  ConnectFestiveWindows();
   ConnectPets();
   ConnectOwnCharacterPorts();
   ConnectStudyAndWorldMap();

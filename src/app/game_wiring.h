@@ -63,6 +63,8 @@ void ConnectPrizes();
 void ConnectGameRoom();
 // The companions on the map: monsters, horses, followers and pets.
 void ConnectCompanions();
+// The social and festive windows' ports to housing, the battle and the cleanups (festive_link.cpp).
+void ConnectFestiveWindows();
 // The pet window and its command, the food refresh and the own pet's errand tick (pets_link.cpp).
 void ConnectPets();
 // The own character's pets, faction seat, walked distance and arts for the scene's events, its

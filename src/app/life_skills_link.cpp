@@ -3,6 +3,7 @@
 // closing by the client core; the exploring, restoring and practice items; the practice window's
 // commands and the elemental totals' triggers.
 #include "app/game_wiring.h"
+#include "features/life_skills/book_lists.h"
 #include "features/life_skills/explore_list.h"
 #include "features/life_skills/mir_explain_form.h"
 #include "features/life_skills/mir_gold_stove_form.h"
@@ -80,6 +81,8 @@ void ConnectAlchemyFurnace() {
   // The exploring tools and the seeds ask the advanced skills' entries.
   HotKeyUsePortSet().chooseResourceToExplore = ChooseResourceToExplore;
   HotKeyUsePortSet().chooseItemToRestore = ChooseItemToRestore;
+  // The bag's binding, exchange and restore items open their book lists.
+  ConnectBookLists();
   const auto canExplore = [](int resource, int kind, int grade) {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
     return skills != nullptr && skills->CanExploreResource(resource, kind, grade);

@@ -42,7 +42,9 @@ void ConnectLightStage() {
     OpenLightStage(art);
   };
   arts.hideEffectChooser = [] { HideLightForm(); };
-  arts.closeEffectChooser = [] { CloseLightStage(); };
+  // A creation torn down closes the chooser panel, then frees the board behind it.
+  arts.closeEffectChooser = [] { CloseLightForm(); };
+  arts.freeEffectPreview = [] { FreeLightBoard(); };
   arts.setPartnerArt = [](std::uint16_t artId, std::string_view text) {
     TOds_MainWugon* builder = SelfMadeArtBuilder();
     if (builder == nullptr) return;

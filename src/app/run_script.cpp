@@ -7,10 +7,8 @@
 #include <sstream>
 
 #include "app/scene_report.h"
-#include "features/sects/ods_my_faction_form.h"
 #include "platform/system_locale.h"
 #include "screens/qe_command_form.h"
-#include "ui/qe_cursor.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
@@ -138,11 +136,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.stepsByFrame[frame].push_back([step = std::move(step)] { RunItemStep(step); });
       continue;
     }
-    if (what == "sect") {
-      // The sect window opened, as the rule explanation pages' confirmation opens it.
-      script.stepsByFrame[frame].push_back([] { OpenSectWindow(); });
-      continue;
-    }
     if (what == "mentor") {
       // The master's command list, as the rule explanation pages' confirmation of "take an
       // apprentice" opens it.
@@ -158,16 +151,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       if (!(in >> word) || !ParseNumber(word, value) || value > kLastTextDialogKind)
         return where + ": expected a dialog kind 0..6";
       script.stepsByFrame[frame].push_back([v = static_cast<std::uint8_t>(value)] { OpenTextInputDialog(v); });
-      continue;
-    }
-    if (what == "cursor") {
-      // The cursor kind a pick of the command menu leaves (the fight cursor's 10, say).
-      std::string word;
-      std::uint64_t kind = 0;
-      if (!(in >> word) || !ParseNumber(word, kind) || kind > 0xFF) return where + ": expected a cursor kind 0..255";
-      script.stepsByFrame[frame].push_back([kind] {
-        if (Tqe_Cursor* cursor = GameCursor()) cursor->SetKind(static_cast<std::int32_t>(kind));
-      });
       continue;
     }
     std::vector<InputEvent>& events = script.byFrame[frame];
@@ -214,7 +197,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, dialog K, cursor K, sect or mentor";
+      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, dialog K or mentor";
     }
   }
   return std::nullopt;

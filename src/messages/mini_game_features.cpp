@@ -308,7 +308,8 @@ void HandleSkyLantern(Tqe_StageCtrl&, std::string_view body) {
     name = Bytes(rest);
   }
   if (SkyLanterns() == nullptr) CreateSkyLanterns();
-  SkyLanterns()->AddLantern(name, itemId, wish, y, x, FrameClock, mapId);
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  SkyLanterns()->Add(name, itemId, mapId, FrameClock, x, y, wish, scene != nullptr ? scene->SceneKind : std::uint8_t{kSceneTileMap});
 }
 
 void HandleCastrationResult(Tqe_StageCtrl&, std::string_view) {

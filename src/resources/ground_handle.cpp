@@ -21,7 +21,6 @@ TGroundHandle::TGroundHandle() : tiles_(static_cast<std::size_t>(kGroundCacheCol
   cache_.ClearFlags(0, 0);
   for (std::int32_t n = 1; n <= kSceneBackgroundArchives; ++n)
     archives_[static_cast<std::size_t>(n)] = OpenUsableArchive(SceneBackgroundArchivePath(n), "scene background archive");
-  work_.assign(TIJL_JpgToBmp::RowStride(kGroundDrawnColumns * kGroundTileSide) * kGroundDrawnRows * kGroundTileSide, 0);
 }
 
 bool TGroundHandle::FindScenePicture(std::string_view name) {
@@ -70,6 +69,9 @@ void TGroundHandle::DecodeBand(std::int32_t firstColumn, std::int32_t lastColumn
   const std::int32_t columns = lastColumn - firstColumn + 1;
   const std::int32_t rows = lastRow - firstRow + 1;
   const std::size_t stride = TIJL_JpgToBmp::RowStride(columns * kGroundTileSide);
+  // Made at the first decode: a world whose maps are all tile maps never needs it.
+  if (work_.empty())
+    work_.resize(TIJL_JpgToBmp::RowStride(kGroundDrawnColumns * kGroundTileSide) * kGroundDrawnRows * kGroundTileSide);
   const std::span<std::uint8_t> band(work_.data(), stride * static_cast<std::size_t>(rows * kGroundTileSide));
   // The parts of the band the picture does not cover stay black: the decoder leaves them alone.
   std::fill(band.begin(), band.end(), std::uint8_t{0});

@@ -578,7 +578,10 @@ const Tqe_PlainPic& LightMask(std::int32_t kind, std::int32_t frame) {
   return (*Masks())[static_cast<std::size_t>(2 * (kind - 1) + frame)];
 }
 
-void MergeLightMaskDoubled(Tqe_PlainPic& light, std::int32_t kind, std::int32_t frame, std::int32_t x, std::int32_t y) {
+namespace {
+
+void MergeLightMaskWith(decltype(&BlendMax) blend, Tqe_PlainPic& light, std::int32_t kind, std::int32_t frame,
+                        std::int32_t x, std::int32_t y) {
   const Tqe_PlainPic& mask = LightMask(kind, frame);
   if (mask.Pixels() == nullptr || light.Pixels() == nullptr || mask.Width() <= 0 || mask.Height() <= 0) return;
   const std::int32_t x0 = x - mask.Width() / 2, y0 = y - mask.Height() / 2;
@@ -586,8 +589,18 @@ void MergeLightMaskDoubled(Tqe_PlainPic& light, std::int32_t kind, std::int32_t 
   const std::int32_t right = std::min({x0 + mask.Width(), light.Width(), 800});
   const std::int32_t bottom = std::min({y0 + mask.Height(), light.Height(), 600});
   if (left >= right || top >= bottom) return;
-  BlendMaxDoubled(mask.Pixels(), mask.Pitch(), light.Pixels(), light.Pitch(), {left - x0, top - y0, right - x0, bottom - y0},
-                  left, top);
+  blend(mask.Pixels(), mask.Pitch(), light.Pixels(), light.Pitch(), {left - x0, top - y0, right - x0, bottom - y0}, left,
+        top);
+}
+
+}  // namespace
+
+void MergeLightMaskDoubled(Tqe_PlainPic& light, std::int32_t kind, std::int32_t frame, std::int32_t x, std::int32_t y) {
+  MergeLightMaskWith(BlendMaxDoubled, light, kind, frame, x, y);
+}
+
+void MergeLightMask(Tqe_PlainPic& light, std::int32_t kind, std::int32_t frame, std::int32_t x, std::int32_t y) {
+  MergeLightMaskWith(BlendMax, light, kind, frame, x, y);
 }
 
 }  // namespace xv

@@ -217,5 +217,7 @@ const Tqe_PlainPic& LightMask(std::int32_t kind, std::int32_t frame);
 // centre at (x, y), clipped to `light` and to 800 x 600. Nothing for other kinds, an unloaded
 // mask or a light picture without pixels.
 void MergeLightMaskDoubled(Tqe_PlainPic& light, std::int32_t kind, std::int32_t frame, std::int32_t x, std::int32_t y);
+// The same with the mask's own values (BlendMax).
+void MergeLightMask(Tqe_PlainPic& light, std::int32_t kind, std::int32_t frame, std::int32_t x, std::int32_t y);
 
 }  // namespace xv

@@ -359,6 +359,8 @@ class Tqe_CommandForm : public Tqe_Form {
   // Set while the own character learns from another player: the catalogue's learning rules
   // are then the teacher's business.
   bool LearnFromMasterMode = false;
+  // The own master was greeted with a bow this session.
+  bool MasterGreeted = false;
   // Set while the player asked to see a master's offer, and while a master's offer (185/17) is
   // shown; the offer window clears the second when it closes.
   bool OfferViewMode = false;

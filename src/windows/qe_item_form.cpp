@@ -34,6 +34,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/mir_high_level_skill.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -505,6 +506,9 @@ void Tqe_ItemForm::PlaceLayoutCells() {
 
 void Tqe_ItemForm::Paint() {
   DrawMenuPicture(Picture, Left, Top, true);
+  // The elemental totals stand where the bag button leaves room for them.
+  if (const Tmir_HighLevelSkill* skills = HighLevelSkill())
+    skills->DrawBonusPanel(Left, Top, BagButton != nullptr && BagButton->Visible, Layout);
   if (BagCaptionShown != 0) DrawBagLabel();
   PlaceLayoutCells();
 }

@@ -247,6 +247,11 @@ class Tmir_HighLevelSkill {
   std::int32_t SynthesisCount = 0;  // steps left, 0 while no run
   std::uint32_t SynthesisKey = 0;   // the product's recipe key
   std::uint8_t SynthesisLevel = 0;  // the chosen product level 1..6
+  // The binding and book-exchange lists: the item id of each row, and what is bound (1 secret
+  // manuals, 2 books).
+  static constexpr std::size_t kBookRows = 245;
+  std::array<std::uint16_t, kBookRows> BookRowItems{};
+  std::uint8_t BindingKind = 0;
 };
 
 Tmir_HighLevelSkill* HighLevelSkill();

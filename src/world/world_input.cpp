@@ -12,6 +12,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
+#include "world/mir_high_level_skill.h"
 #include "world/view/qe_map_ctrl.h"
 #include "ui/qe_menu_handler.h"
 
@@ -115,6 +116,12 @@ class WorldInputWorld : public StageInputWorld {
     }
     const auto& piece = ScenePiecePressHooks().right;
     return piece && piece(hit, modal);
+  }
+  // A press in target mode that nothing else took: the book practice's cursor leaves target mode
+  // and the press is spent (the practice itself goes on repeating); other kinds keep it.
+  bool CursorModeFallback(std::int32_t kind) override {
+    constexpr std::int32_t kBookPracticeCursor = 88;
+    return HighLevelSkill() != nullptr && kind == kBookPracticeCursor;
   }
   // A double click on the own mercenary opens the mercenary window.
   void WorldDblClick(HitObject* hit) override {

@@ -46,10 +46,10 @@ inline int FuzzServerRecords(fixture::RecordStage stage, const std::uint8_t* dat
     (*game)->Ctrl().NextStage = kStageLogin;
     (*game)->Ctrl().LeaveStage();
   }
-  if (!*game || (*game)->Ctrl().Stage() != expected) {
-    game->reset();
-    *game = std::make_unique<WiredGame>(stage);
-  }
+  // A game that left its stage otherwise is put back by its reset (a game after it meets every
+  // scene record as a fresh one does), without writing its installation again.
+  if (!*game) *game = std::make_unique<WiredGame>(stage);
+  else if ((*game)->Ctrl().Stage() != expected) (*game)->Reset();
   Tqe_StageCtrl& ctrl = (*game)->Ctrl();
   static const std::vector<std::uint8_t> codes = WiredHandlerCodes();
   for (const fixture::ServerRecord& record : sequence.records) {

@@ -22,15 +22,19 @@ namespace {
 using Outcome = Tqe_StageCtrl::RecordOutcome;
 
 TEST(ServerRecords, EveryCutOfEverySceneRecordIsHandledOrRefusedAndTheSceneGoesOn) {
-  // A world is built for every record: its large parts reuse the blocks the last one freed.
+  // The game is put back for every record (WiredGameReset shows it as good as a fresh one): the
+  // world's large parts reuse the blocks the last one freed.
   KeepFreedLargeBlocks(true);
   const std::uint32_t ownId = WiredSampleCharacter().id;
   std::vector<test_server::ServerScene> scenes = test_server::PlayScenes(ownId);
   for (test_server::ServerScene& answer : test_server::AnswerScenes()) scenes.push_back(std::move(answer));
+  WiredGame game(fixture::RecordStage::World);
+  bool fresh = true;
   for (const test_server::ServerScene& scene : scenes) {
     for (std::size_t step = 0; step < scene.steps.size(); ++step) {
-      // One game per record: every cut meets what the earlier cuts and the later records left.
-      WiredGame game(fixture::RecordStage::World);
+      // A clean game per record: every cut meets what the earlier cuts and the later records left.
+      if (!fresh) game.Reset();
+      fresh = false;
       ASSERT_EQ(game.Ctrl().Stage(), kStageWorld);
       for (std::size_t earlier = 0; earlier < step; ++earlier)
         ASSERT_EQ(game.Ctrl().HandleReceivedRecord(scene.steps[earlier].code, scene.steps[earlier].body),

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "app/game_wiring.h"
@@ -14,6 +17,8 @@
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/net_common.h"
+#include "features/minigames/tlf_dice.h"
+#include "features/minigames/tlf_multi_dice.h"
 #include "fixture_writers/record_sequence.h"
 #include "platform/platform.h"
 #include "resources/resource_root.h"
@@ -34,11 +39,44 @@ inline test_server::PlayCharacter WiredSampleCharacter() {
 
 class WiredGame {
  public:
-  explicit WiredGame(fixture::RecordStage stage) {
-    WriteRequiredPalettes(folder_);
-    folder_.Write("dat/KFLearn.dat", KFLearnFileBytes({}));
-    folder_.Write("dat/KFAtr.dat", KFAttrFileBytes({{.art = 1027}}));
-    ResolveResourceRoot(folder_.path().string());
+  explicit WiredGame(fixture::RecordStage stage) : stage_(stage), folder_(std::make_unique<TempDir>()) {
+    WriteRequiredPalettes(*folder_);
+    folder_->Write("dat/KFLearn.dat", KFLearnFileBytes({}));
+    folder_->Write("dat/KFAtr.dat", KFAttrFileBytes({{.art = 1027}}));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_->path()))
+      if (entry.is_regular_file()) ownFiles_.insert(entry.path().lexically_relative(folder_->path()));
+    Build();
+  }
+  ~WiredGame() { TearDown(); }
+  WiredGame(const WiredGame&) = delete;
+  WiredGame& operator=(const WiredGame&) = delete;
+
+  // Back to what a game made afresh for the same stage is in, without writing the installation
+  // again: the game is taken down as the destructor does, its installation moves to a new folder
+  // without the files the game wrote (a new folder, as a fresh game has: what is kept per
+  // resource root is looked up again), and the game is wired and brought to its stage again.
+  void Reset() {
+    TearDown();
+    auto moved = std::make_unique<TempDir>();
+    std::set<std::filesystem::path> tops;
+    for (const std::filesystem::path& file : ownFiles_) tops.insert(*file.begin());
+    for (const std::filesystem::path& top : tops) std::filesystem::rename(folder_->path() / top, moved->path() / top);
+    std::vector<std::filesystem::path> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(moved->path()))
+      if (entry.is_regular_file() && !ownFiles_.contains(entry.path().lexically_relative(moved->path())))
+        written.push_back(entry.path());
+    for (const std::filesystem::path& file : written) std::filesystem::remove(file);
+    folder_ = std::move(moved);
+    Build();
+  }
+
+  Tqe_StageCtrl& Ctrl() { return *StageCtrl(); }
+  FormHooks& Hooks() { return hooks_; }
+  const TempDir& Folder() const { return *folder_; }
+
+ private:
+  void Build() {
+    ResolveResourceRoot(folder_->path().string());
     // The unit start-up's body reader and writer, which the game makes before the main window.
     CreateNetCommon();
     FrameClock = 1000000;
@@ -50,15 +88,24 @@ class WiredGame {
     app::RegisterWorldPartMakers();
     Tqe_StageCtrl& ctrl = CreateStageCtrl(hooks_.stage);
     ctrl.LeaveStage();  // the intro, into the login stage
-    if (stage == fixture::RecordStage::World) {
+    if (stage_ == fixture::RecordStage::World) {
       ctrl.LeaveStage();  // the login, into the new-role stage the world entry leaves
-      const test_server::PlayCharacter own = WiredSampleCharacter();
+      static const test_server::PlayCharacter own = WiredSampleCharacter();
       ctrl.OwnId = own.id;
       ctrl.HandleReceivedRecord(test_server::play::kWorldEntry, test_server::WorldEntryBody(own));
     }
   }
-  ~WiredGame() {
+  void TearDown() {
+    // The stage is left as the game leaves it (the world's windows, parts and scene go), into the
+    // exit stage, which builds nothing.
+    if (Tqe_StageCtrl* ctrl = StageCtrl()) {
+      ctrl->NextStage = kStageExit;
+      ctrl->LeaveStage();
+    }
     DestroyStageCtrl();
+    // The game rooms' dice tables outlive a world, as the game's do, but not a game.
+    FreeDiceHandle();
+    FreeMultiDiceHandle();
     app::FreeGameHooks();
     ClearStageParts();
     ResetStageWorldHooks();
@@ -68,15 +115,10 @@ class WiredGame {
     DestroyGameSet();
     ResetResourceRootsForTests();
   }
-  WiredGame(const WiredGame&) = delete;
-  WiredGame& operator=(const WiredGame&) = delete;
 
-  Tqe_StageCtrl& Ctrl() { return *StageCtrl(); }
-  FormHooks& Hooks() { return hooks_; }
-  const TempDir& Folder() const { return folder_; }
-
- private:
-  TempDir folder_;
+  fixture::RecordStage stage_;
+  std::unique_ptr<TempDir> folder_;
+  std::set<std::filesystem::path> ownFiles_;
   platform::Platform platform_{platform::Backend::Null};
   FormHooks hooks_;
 };

@@ -184,17 +184,20 @@ TEST_F(MiniGameFeaturesTest, SkyLanternNamesTheSender) {
   };
   Mini(1, lantern(40497, 9001, "  Hermit \t"));
   ASSERT_NE(SkyLanterns(), nullptr);
-  const Tny_AirLight& first = SkyLanterns()->LanternAt(0);
+  ASSERT_NE(SkyLanterns()->LanternAt(0), nullptr);
+  const Tny_AirLight& first = *SkyLanterns()->LanternAt(0);
   EXPECT_EQ(first.Name, "Hermit");
-  EXPECT_EQ(first.Picture, 42006);
+  EXPECT_EQ(first.Figure, 42006u);
   EXPECT_EQ(first.Wish, "wishwish");
-  EXPECT_EQ(first.X, 40);
-  EXPECT_EQ(first.Y, 60);
-  EXPECT_EQ(first.NameColour, 0xFFE0);
+  EXPECT_EQ(first.MapX, 40);
+  EXPECT_EQ(first.MapY, 60);
+  EXPECT_EQ(first.MapId, 1300);
+  EXPECT_EQ(first.NameColour, 0xFFE0u);
   AddPlayer(9002, "李四");
   Mini(1, lantern(40499, 9002, "ignored"));
-  EXPECT_EQ(platform::GbkToUtf8(SkyLanterns()->LanternAt(1).Name), "李四");
-  EXPECT_EQ(SkyLanterns()->LanternAt(1).Picture, 42004);
+  ASSERT_NE(SkyLanterns()->LanternAt(1), nullptr);
+  EXPECT_EQ(platform::GbkToUtf8(SkyLanterns()->LanternAt(1)->Name), "李四");
+  EXPECT_EQ(SkyLanterns()->LanternAt(1)->Figure, 42004u);
   EXPECT_THROW(Mini(1, BodyWriter().U16(40497).U16(1).U32(1).U32(1).U32(1).Body() + Bytes("short")), RangeError);
 }
 

@@ -56,7 +56,8 @@ std::string TownNpcLines() {
         std::tuple{29, 912, 1296, "武学宗师"_gbk},
         std::tuple{30, 1008, 1296, "引荐人"_gbk},
         std::tuple{31, 1104, 1296, "月下老人"_gbk}, std::tuple{32, 1200, 1296, "门派长老"_gbk},
-        std::tuple{33, 1296, 1296, "宠物店主"_gbk}})
+        std::tuple{33, 1296, 1296, "宠物店主"_gbk}, std::tuple{37, 1104, 1200, "猎户"_gbk},
+        std::tuple{38, 1200, 1200, "房牙"_gbk}, std::tuple{39, 1296, 1200, "马夫"_gbk}})
     lines += "npc " + std::to_string(slot) + " id 102 at " + std::to_string(x) + " " + std::to_string(y) +
              " dir 2 visible 1 name " + HexOf(name) + " shout \n";
   return lines;
@@ -921,10 +922,10 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// The milestone's battle start from a real click: with the attack cursor (kind 10, as the
-// command menu's fight pick leaves it) and Ctrl held, the cursor is the fight cursor, and a click
-// on the name of the fightable NPC that the battle scene placed asks for a battle with him (48,
-// with the builder's first serial and the background number of the own position). The server's
+// The milestone's battle start from a real click: the command menu's fight command arms the
+// attack cursor (kind 10), Ctrl held makes it the fight cursor, and a click on the name of the
+// fightable NPC that the battle scene placed asks for a battle with him (48: the attack on an NPC,
+// with the background number of the own position and his place in the NPC table). The server's
 // 209 enters battle mode; its map change (8) leaves it and brings the world back.
 TEST(EndToEnd, AFightCursorClickOnTheFightableNpcEntersTheBattleAndTheMapChangeLeavesIt) {
   PlaySession session;
@@ -932,16 +933,15 @@ TEST(EndToEnd, AFightCursorClickOnTheFightableNpcEntersTheBattleAndTheMapChangeL
   // The fighter's name line: his feet at (1488, 1056) less the view origin (800, 600), as the
   // woodcutter's (a name of six bytes, 76 px above the feet).
   constexpr int kNameX = 660, kNameY = 380;
-  constexpr int kHoverFrame = 680, kAttackFrame = 685, kCtrlFrame = 690, kClickFrame = 700, kFramesIntoBattle = 20,
+  constexpr int kHoverFrame = 680, kArmFrame = 630, kCtrlFrame = 690, kClickFrame = 700, kFramesIntoBattle = 20,
                 kRun = 4000;
   // With the music on, the pointer on the fighter's name: the cursor keeps its kind over an NPC
   // (elsewhere it falls back to the arrow).
   std::ostringstream s;
   s << LoginSteps();
-  TurnMusicOverFromTheSystemMenu(s, kHoverFrame - 60);
-  s << kHoverFrame << " move " << kNameX << ' ' << kNameY << '\n'
-    << kAttackFrame << " cursor 10\n"
-    << kCtrlFrame << " keydown 17\n";
+  TurnMusicOverFromTheSystemMenu(s, kArmFrame - 30);
+  ArmTheAttackCursorFromTheCommandMenu(s, kArmFrame);
+  s << kHoverFrame << " move " << kNameX << ' ' << kNameY << '\n' << kCtrlFrame << " keydown 17\n";
   Click(s, kClickFrame, kNameX, kNameY);
   s << kClickFrame + 10 << " keyup 17\n";
   const fs::path before = session.Work() / "before.txt";
@@ -958,12 +958,16 @@ TEST(EndToEnd, AFightCursorClickOnTheFightableNpcEntersTheBattleAndTheMapChangeL
   // The fighter stands on his cell under the pointer.
   EXPECT_NE(world.find("id 10101 at 1488 1056 dir 4 visible 1 name " + HexOf("山贼头"_gbk)), std::string::npos) << world;
   EXPECT_NE(world.find("hit npc "), std::string::npos) << world;
-  // Opponent 0, values 1 1 0 9 1, kind 3, battle number 10002, the fighter 10101, no extras...
-  const std::size_t request = report.find(std::string("battle request ") + "00000000" + "0101000901" + "03" + "12270000" +
-                                          "75270000" + "0000" + "0000");
+  // Opponent 0 (the NPC goes by his place), the attack on an NPC (1 0 0 4 1, side option 0),
+  // battle number 10002, a seed...
+  const std::string head = std::string("battle request ") + "00000000" + "0100000401" + "00" + "12270000";
+  const std::size_t request = report.find(head);
   ASSERT_NE(request, std::string::npos) << report << session.AllLogs();
-  // ... and the serial, the request's last four bytes.
-  EXPECT_EQ(report.find('\n', request) - request, std::string("battle request ").size() + 2 * 26) << report;
+  ASSERT_EQ(report.find('\n', request) - request, head.size() + 2 * 12) << report;
+  // ... the fighter's place in the NPC table (not 0), a second extra of 0 and the serial.
+  const std::string tail = report.substr(request + head.size() + 8, 16);
+  EXPECT_NE(tail.substr(0, 4), "0000") << tail;
+  EXPECT_EQ(tail.substr(4, 4), "0000") << tail;
   const std::size_t start = report.find("battle: the battle starts (209)", request);
   ASSERT_NE(start, std::string::npos) << report;
   ASSERT_NE(report.find("battle: the own character goes back to the tile map 1000", start), std::string::npos) << report;

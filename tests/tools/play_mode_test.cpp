@@ -3,6 +3,7 @@
 #include "support/common/test_paths.h"
 #include "test_server/play_mode.h"
 #include "test_server/play_scenes.h"
+#include "test_server/scene_town.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -520,7 +521,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"child-windows", "makes the own character a pregnant woman in her husband's party with a child at fixed times"},
       {"sect", "makes the own character a sect founder at a fixed time and gives him the sample items"},
       {"furnace", "gives the own character only the furnace items and makes him an alchemist at a fixed time"},
-      {"self-made-arts", "sends the self-made arts' catalogue, a demonstration and refusals at fixed times"},
+      {"self-made-arts", "sends the self-made arts' catalogue, a demonstration and refusals at fixed times and gives the own character only a practice book"},
       {"furnishing-notices", "tax notices at fixed times about plots the player may not own"},
       {"furnishing", "takes the own character into his house at a fixed time and gives him only a furniture item"},
       {"cabinet", "takes the own character into his house at a fixed time and lays its floor with a cabinet"},
@@ -696,11 +697,8 @@ class PlayModeTown : public PlayModeFight {
   // The granted event and effects of the answer to a fired event of the sample map; empty when
   // it is not answered by a grant.
   std::vector<std::uint32_t> Talk(std::uint16_t event) {
-    const Bytes rest = fixture::BodyWriter().U16(1000).U16(0).U16(1).U16(event).U8(1).U16(0).U16(0).U8(0).Body();
-    std::uint32_t sum = 0;
-    for (const char c : rest) sum += static_cast<std::uint8_t>(c);
     std::vector<std::uint32_t> granted;
-    for (const Bytes& record : server.Handle(1, ClientMessage{0x6B, fixture::Le32(sum) + rest}, [](const std::string&) {})) {
+    for (const Bytes& record : TalkRecords(event)) {
       const Bytes body = record.substr(Head(record));
       if (static_cast<std::uint8_t>(record[Head(record) - 1]) != test_server::play::kSceneEffects || body.size() < 4) continue;
       granted.push_back(U32At(body, 0));
@@ -709,7 +707,57 @@ class PlayModeTown : public PlayModeFight {
     }
     return granted;
   }
+  // Every record the talk is answered with at once.
+  std::vector<Bytes> TalkRecords(std::uint16_t event) {
+    const Bytes rest = fixture::BodyWriter().U16(1000).U16(0).U16(1).U16(event).U8(1).U16(0).U16(0).U8(0).Body();
+    std::uint32_t sum = 0;
+    for (const char c : rest) sum += static_cast<std::uint8_t>(c);
+    return server.Handle(1, ClientMessage{0x6B, fixture::Le32(sum) + rest}, [](const std::string&) {});
+  }
+  // The clock of the game dates (51) among `records`.
+  static std::vector<std::uint32_t> GameDateClocks(const std::vector<Bytes>& records) {
+    std::vector<std::uint32_t> clocks;
+    for (const Bytes& record : records)
+      if (static_cast<std::uint8_t>(record[Head(record) - 1]) == test_server::play::kGameDate)
+        clocks.push_back(U32At(record.substr(Head(record)), 0));
+    return clocks;
+  }
 };
+
+// The hunter's talk sets the session's clock to the middle of double-hour 9 of day 100 at once,
+// and the keep-alives' later game dates carry it on from there.
+TEST_F(PlayModeTown, TheHuntersDuskCarriesOnInTheLaterGameDates) {
+  constexpr std::uint32_t kDusk = 96 * 100 + 8 * 9 + 4;
+  const auto keepAlive = [this] { return server.Handle(1, ClientMessage{0xAA, {}}, [](const std::string&) {}); };
+  Wait(80 * 1000);
+  EXPECT_EQ(GameDateClocks(keepAlive()), std::vector<std::uint32_t>{test_server::kNoonGameClock + 1});
+  const std::vector<Bytes> answer = TalkRecords(37);
+  EXPECT_EQ(GameDateClocks(answer), std::vector<std::uint32_t>{kDusk});
+  const std::vector<int> due = Wait(1000);
+  EXPECT_NE(std::find(due.begin(), due.end(), test_server::play::kOwnMapChange), due.end()) << "the way to the lake";
+  Wait(80 * 1000);
+  EXPECT_EQ(GameDateClocks(keepAlive()), std::vector<std::uint32_t>{kDusk + 1});
+}
+
+// In the town the groom's horse dealer takes up the sample's trade invite at once and offers his
+// goods; he confirms after the sample and says yes after him, which completes the trade. An invite
+// of anyone else is no one's, and after a cancel he takes up the next invite afresh.
+TEST_F(PlayModeTown, TheHorseDealerTradesAfterTheSample) {
+  const auto trade = [this](const Bytes& body) {
+    server.Handle(1, ClientMessage{0x1C, body}, [](const std::string&) {});
+    return Wait(1000);
+  };
+  const Bytes invite = fixture::BodyWriter().U8(1).U8(1).U32(test_server::town_scene::kDealerId).Body();
+  const auto status = [](std::uint8_t value) { return fixture::BodyWriter().U8(1).U8(2).U8(value).Body(); };
+  Wait(10 * 60 * 1000);  // the scenes' own steps
+  EXPECT_TRUE(trade(fixture::BodyWriter().U8(1).U8(1).U32(test_server::players_scene::kFirstId).Body()).empty());
+  EXPECT_EQ(trade(invite), (std::vector<int>{31, 32})) << "the trade, and his goods";
+  EXPECT_EQ(trade(status(0)), (std::vector<int>{35})) << "the sample's cancel: no new trade";
+  EXPECT_EQ(trade(invite), (std::vector<int>{31, 32})) << "taken up afresh";
+  EXPECT_EQ(trade(status(1)), (std::vector<int>{35, 35})) << "his confirmation and the final question";
+  EXPECT_EQ(trade(status(3)), (std::vector<int>{34})) << "both yes: done";
+  EXPECT_TRUE(trade(status(1)).empty()) << "no trade open";
+}
 
 TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
   const struct {
@@ -732,6 +780,10 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {31, {31}, "the matchmaker: no effect, the wedding scene's booking list"},
                {32, {32}, "the sect elder: no effect, the sect scene's founder"},
                {33, {33}, "the pet keeper: no effect, the pets scene's pet"},
+               {37, {37}, "the hunter: no effect, the dusk and the way to the lake"},
+               {38, {38}, "the land broker: no effect, the housing scene's village"},
+               {39, {39}, "the groom: no effect, the horse dealer"},
+               {39, {39}, "the groom again: no effect, the stable scene's horses"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {40, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

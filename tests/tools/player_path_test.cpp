@@ -1297,5 +1297,144 @@ TEST(EndToEnd, APlayerBuildsAFistArtAtTheArtMastersWithClicksDragsAndTypedText) 
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// East of the far row's places, by input alone in the play mode's own scenes: the hunter's talk
+// brings the dusk (the game date's double-hour 9) and leads the player to the lake's south shore,
+// where the lake bandit, a monster of the dusk alone, stands in the water; the command menu's fight
+// command arms the attack cursor, whose click on him fires his event, a battle; two art attacks
+// fell the fight's NPC and the way back brings the tile map.
+TEST(EndToEnd, APlayerFollowsTheHunterAndFightsTheLakeBanditWithClicksAlone) {
+  using namespace standing_row;
+  // The middle of his two-character name line, over the flowers at his feet.
+  constexpr std::pair<int, int> kHunter{23 * 48 - 23 - kEastOriginX, 25 * 48 - 76 - 840};
+  // At the shore (840, 864) the view's origin is (440, 564): the bandit's figure, his feet at (912, 720).
+  constexpr std::pair<int, int> kBandit{472, 130};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kArm = 1450, kFight = kArm + 80, kRun = kFight + 1400;
+  constexpr int kFirstAttack = 250, kSecondAttack = 500, kLeaveKey = 800;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kHunter);
+  ArmTheAttackCursorFromTheCommandMenu(s, kArm);
+  ClickAt(s, kFight, kBandit);
+  for (int attack : {kFirstAttack, kSecondAttack}) {
+    BattleClickAt(s, attack, player_path::kArtAttackButton);
+    BattleClickAt(s, attack + 20, player_path::kNpcCell);
+  }
+  s << "kind2+" << kLeaveKey << " key 32\n";
+  const auto shore = session.Work() / "shore.ppm", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kArm - 5) + ":" + shore.string(),
+                              std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 37 ",
+                                    "town: the hunter brings the dusk and leads the player to the lake (125)",
+                                    "game date: clock 9676, online ", "scene change: the own character goes to map 1000",
+                                    "map entry done", "event effect map 1000 event 34 effect ", "battle request ",
+                                    "fight: the battle starts (209)", "fight: the NPC's hit points to 40",
+                                    "fight: the NPC's hit points to 0", "battle report 229 solo outcome result 1\n",
+                                    "battle: the own character goes back to the tile map 1000", "map entry done"}),
+            "")
+      << report;
+  EXPECT_EQ(ComparePicture(shore, "town_lake_bandit.ppm"), "");
+  const std::string atEnd = ReadAll(end);
+  EXPECT_EQ(atEnd.rfind("map 1000\nkind 0\n", 0), 0u) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The land broker beside the hunter, by input alone in the play mode's own scenes: his talk takes
+// the player to the sample village's parcels (the housing scene); a click on the bare parcel 3 asks
+// its price, OK buys it (0x9E 1) and the server takes the player into his new house.
+TEST(EndToEnd, APlayerBuysAParcelThroughTheLandBrokerWithClicksAlone) {
+  using namespace standing_row;
+  // The middle of his two-character name line.
+  constexpr std::pair<int, int> kBroker{25 * 48 - 23 - kEastOriginX, 25 * 48 - 76 - 840};
+  // In the village the view's origin is (980, 100): parcel 3 and the price question's OK.
+  constexpr std::pair<int, int> kParcel{400, 190}, kPriceOk{360, 306};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kAsk = kTalk + 100, kRun = kAsk + 200;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kBroker);
+  ClickAt(s, kAsk, kParcel);
+  ClickAt(s, kAsk + 30, kPriceOk);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 38 ",
+                                              "town: the land broker takes the player to the village's parcels for sale",
+                                              "housing: the village's parcel list (188/16)",
+                                              "message 158 01085203 parcel purchase answered", "housing: parcel 3 bought (188/1)",
+                                              "housing: the own character goes into his house 23001"}),
+            "")
+      << session.Report();
+  const std::string atEnd = ReadAll(end);
+  EXPECT_EQ(atEnd.rfind("map 23001\nkind 8\n", 0), 0u) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The groom at the far row's east end, by input alone in the play mode's own scenes: a second
+// click on the road further east brings him into view (the origin (776, 840)). His first talk
+// brings the horse dealer, the town's scripted trading partner: the command menu's secure trade
+// (8004) arms the trade cursor, a click on the dealer invites him (0x1C 1 1), he takes the invite
+// up at once (31) and offers his goods; the bag's first good (the sword) goes in; the confirm
+// button, his confirmation and yes to the final question complete the trade (34). His next talk plays
+// the stable scene: the player is taken north-west with his horse, pet and mercenary, and the
+// stable's list of two horses opens; its next page and OK take the second horse (0x9F 6).
+TEST(EndToEnd, APlayerTradesWithTheGroomsDealerAndTakesAStableHorseWithClicksAlone) {
+  // The middle of the groom's two-character name line.
+  constexpr std::pair<int, int> kGroom{27 * 48 - 23 - 776, 25 * 48 - 76 - 840};
+  // The command menu's sixth tab and its cell 8004 (column 4, row 0); the dealer's figure at
+  // (1248, 1140). The trade window at (150, 30): the first bag cell, the confirm button; the
+  // final question's OK. The stable window's next page and OK.
+  constexpr std::pair<int, int> kTradeCell{MenuCellX(4), MenuCellY(0)}, kDealer{1248 - 776, 1140 - 840 - 45};
+  constexpr std::pair<int, int> kBagCell{224, 182}, kConfirm{503, 406}, kYes{345, 298};
+  constexpr std::pair<int, int> kNextPage{677, 372}, kStableOk{313, 415};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kTalk = 1450, kMenu = kTalk + 50, kInvite = kMenu + 60,
+                kOffer = kInvite + 60, kShown = kOffer + 20, kStableTalk = kShown + 120, kStable = kStableTalk + 980,
+                kRun = kStable + 100;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kGroom);
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  ClickAt(s, kMenu + 20, {MenuTabX(6), kMenuTabY});
+  ClickAt(s, kMenu + 40, kTradeCell);
+  ClickAt(s, kInvite, kDealer);
+  ClickAt(s, kOffer, kBagCell);
+  s << kShown - 10 << " move 600 500\n";
+  ClickAt(s, kShown + 20, kConfirm);
+  ClickAt(s, kShown + 60, kYes);
+  ClickAt(s, kStableTalk, kGroom);
+  ClickAt(s, kStable, kNextPage);
+  ClickAt(s, kStable + 40, kStableOk);
+  const auto window = session.Work() / "trade.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kShown) + ":" + window.string()), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 39 ", "town: the groom's horse dealer comes up to trade (2)",
+                                              "trade request 0101534E0000 (the town's partner)",
+                                              "trade: the partner takes up the invite (31)", "trade: the partner offers ",
+                                              "trade: the sample offers ", "trade: the trader confirms (35/1)",
+                                              "trade: the final question (35/4)", "trade: completed (34)",
+                                              "event fired map 1000 event 39 ",
+                                              "town: the groom brings the horse and the stable's horses",
+                                              "companions: the own horse (172/9)", "stable: two horses to take (172/8)",
+                                              "companions: horse 8 taken (0x9F 6)"}),
+            "")
+      << session.Report();
+  EXPECT_EQ(ComparePicture(window, "town_trade_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

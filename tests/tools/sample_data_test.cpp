@@ -625,18 +625,27 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 34);  // with the games-of-chance row, the hall guide, the art master and the places east of them
+  EXPECT_EQ(objects.Count, 38);  // with the games-of-chance row, the hall guide, the art master, the places east of them, the far row's east end and the bandit
   EXPECT_FALSE(pack.PictureScene);
-  // The two roaming monsters, always active, in their slots' order.
-  ASSERT_EQ(pack.MonsterCount, 2);
+  // The two roaming monsters, always active, in their slots' order; the hunter's bandit, about in
+  // his double-hour alone, whose event is a battle.
+  ASSERT_EQ(pack.MonsterCount, 3);
   EXPECT_EQ(pack.MonsterTable[0].Slot, sample::kSampleMonsterSlot);
   EXPECT_EQ(pack.MonsterTable[0].Name, GbkString<"野狼">());
   EXPECT_EQ(pack.MonsterTable[0].CellX, sample::kSampleMonsterCellX);
   EXPECT_EQ(pack.MonsterTable[1].LooksA[3], 255);
+  EXPECT_EQ(pack.MonsterTable[2].Slot, sample::kSampleLakeBanditSlot);
+  EXPECT_EQ(pack.MonsterTable[2].LooksA[3], sample::kSampleLakeBanditHour);
+  EXPECT_EQ(pack.MonsterTable[2].LooksB[3], sample::kSampleLakeBanditHour);
+  ASSERT_EQ(objects.At(sample::kSampleLakeBanditSlot).EventIds, (std::vector<std::int32_t>{sample::kSampleLakeBanditEvent}));
+  const std::vector<std::int32_t>& banditFight = pack.Events[sample::kSampleLakeBanditEvent].Effects;
+  ASSERT_EQ(banditFight.size(), 1u);
+  EXPECT_EQ(pack.Effects[banditFight[0]].Kind, 2);
+  EXPECT_TRUE(pack.Events[sample::kSampleLakeBanditEvent].Conditions.empty()) << "the client runs the battle";
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
-  ASSERT_EQ(pack.NpcCount, 31);
+  ASSERT_EQ(pack.NpcCount, 34);
   EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
   EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
   EXPECT_EQ(pack.NpcTable[0].Figure, sample::kSampleNpcId);
@@ -673,7 +682,8 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
         sample::kSampleCrier, sample::kSampleDuelMaster, sample::kSampleClockMaster, sample::kSampleThrower,
         sample::kSampleSharkMaster, sample::kSampleDiceBanker, sample::kSampleSlotPrizeKeeper, sample::kSampleBoxKeeper,
         sample::kSampleGiftOfficer,
-        sample::kSamplePillMaster, sample::kSampleHallGuide}) {
+        sample::kSamplePillMaster, sample::kSampleHallGuide, sample::kSampleHunter, sample::kSampleLandBroker,
+        sample::kSampleGroom}) {
     EXPECT_EQ(objects.At(npc.slot).ObjType, kObjectNpc) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).CellX, npc.cellX) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).EventIds, (std::vector<std::int32_t>{npc.event})) << npc.slot;

@@ -1,6 +1,7 @@
-// A sect founded and run, by mouse and keys: the sect window (golden frame), founding with the
-// apprentices' ten votes and the typed name, the rules window of the new head (golden frame), and
-// a deposit of one item through the sect items menu and the item grid's right press.
+// A sect founded and run, by mouse and keys: the sect window, opened through the command menu's
+// guide (golden frame), founding with the apprentices' ten votes and the typed name, the rules
+// window of the new head (golden frame), and a deposit of one item through the sect items menu and
+// the item grid's right press.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,25 +27,29 @@ constexpr int kSectItemsX = 454, kSectItemsY = 206;         // 304 "门派物品
 constexpr int kSectRulesCloseX = 721, kSectRulesCloseY = 81;
 constexpr int kSectDepositRowX = 401, kSectDepositRowY = 203;
 constexpr int kSectFirstCellX = 340, kSectFirstCellY = 268;
+constexpr int kSectPointsOkX = 275 + 206 + 24, kSectPointsOkY = 150 + 170 + 10;  // the skill points at (275, 150)
 
 TEST(SectEndToEnd, ASectIsFoundedItsRulesShownAndAnItemDeposited) {
   using namespace test_server::sect_scene;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
-  constexpr int kOpen = 620, kWindowShot = 640, kFound = 650, kTypeName = 720, kReopen = 760, kRules = 775, kRulesShot = 820;
-  constexpr int kCloseRules = 830, kThird = 850, kDeposit = 900, kRun = 1000;
+  // The window opens some 110 frames after the command menu's guide is pressed.
+  constexpr int kOpen = 620, kWindowShot = 740, kFound = 750, kTypeName = 820, kReopen = 870, kRules = 990, kRulesShot = 1030;
+  constexpr int kCloseRules = 1040, kThird = 1060, kDeposit = 1210, kRun = 1310;
   std::ostringstream s;
   s << LoginSteps();
-  s << kOpen << " sect\n";
+  OpenSectWindowByInput(s, kOpen);
   Click(s, kFound, kSectFoundX, kSectFoundY);
   s << kTypeName << " text 青云\n" << kTypeName + 10 << " key 13\n";
-  s << kReopen << " sect\n";
+  // The founding opens the skill points; their OK closes them.
+  Click(s, kTypeName + 30, kSectPointsOkX, kSectPointsOkY);
+  OpenSectWindowByInput(s, kReopen);
   Click(s, kRules, kSectRulesX, kSectRulesY);
   Click(s, kCloseRules, kSectRulesCloseX, kSectRulesCloseY);
-  s << kThird << " sect\n";
-  Click(s, kThird + 5, kSectMembersTabX, kSectMembersTabY);
-  Click(s, kThird + 15, kSectItemsX, kSectItemsY);
-  Click(s, kThird + 30, kSectDepositRowX, kSectDepositRowY);
+  OpenSectWindowByInput(s, kThird);
+  Click(s, kThird + 110, kSectMembersTabX, kSectMembersTabY);
+  Click(s, kThird + 120, kSectItemsX, kSectItemsY);
+  Click(s, kThird + 135, kSectDepositRowX, kSectDepositRowY);
   s << kDeposit << " move " << kSectFirstCellX << ' ' << kSectFirstCellY << '\n'
     << kDeposit + 5 << " rclick " << kSectFirstCellX << ' ' << kSectFirstCellY << '\n'
     << kDeposit + 20 << " text 1\n"

@@ -13,6 +13,7 @@
 #include "make_sample_data/sample_sharks.h"
 #include "make_sample_data/sample_table_games.h"
 #include "make_sample_data/sample_post.h"
+#include "make_sample_data/sample_festive.h"
 #include "make_sample_data/sample_town.h"
 #include "make_sample_data/sample_talk_map.h"
 
@@ -149,6 +150,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleCatchVariantEffects(pack);
   AddSamplePuzzleGameEffects(pack);
   AddSampleTown(pack, condition);
+  AddSampleFestiveEffects(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -1,9 +1,15 @@
 #include "make_sample_data/sample_self_made_arts.h"
 
 #include <string_view>
+#include <utility>
+
+#include "core/gbk_text.h"
+#include "make_sample_data/sample_furnace.h"
 
 namespace xv::sample {
 namespace {
+
+using namespace xv::literals;
 
 constexpr Rgb kArtInk{40, 24, 16};
 
@@ -36,6 +42,12 @@ Picture CellFrame() {
 }
 
 }  // namespace
+
+void AddSamplePracticeItems(std::vector<ItemData>& items) {
+  const std::pair<std::uint16_t, std::string_view> named[] = {{kSamplePracticeBook, "技能修练书"_gbk},
+                                                              {kSamplePracticeYield, "修练所得"_gbk}};
+  AddThirdListItems(items, named);
+}
 
 std::vector<NamedPicture> SelfMadeArtPictures(FontFace& font) {
   const Rgb lit{240, 214, 150}, grey{170, 170, 170};

@@ -17,7 +17,7 @@ constexpr int kW = kSampleSiegeFieldWidth, kH = kSampleSiegeFieldHeight;
 // The grid reaches the field's extent (height div 16).
 constexpr int kGridCells = kH / 16 + 1;
 // The scene's blocking cells are of 20 pixels; the battle does not read them.
-constexpr int kSceneCell = 20;
+constexpr int kSiegeSceneCell = 20;
 
 // The top corner of battle cell (row, column) on the field.
 int CornerX(int row, int col) { return kW / 2 - 96 + 48 * col - 48 * row; }
@@ -104,7 +104,7 @@ Bytes SiegeGround() {
 
 void WriteSampleSiege(const std::filesystem::path& root) {
   const std::string name = std::to_string(kSampleSiegeMap / 100);
-  test::PictureSceneBuilder scene(name, kW, kH, kH / kSceneCell, kW / kSceneCell);
+  test::PictureSceneBuilder scene(name, kW, kH, kH / kSiegeSceneCell, kW / kSiegeSceneCell);
   std::vector<test::MrgEntrySpec> pictures;
   for (const Structure& s : kStructures) {
     test::PictureSceneElement e;
@@ -119,7 +119,7 @@ void WriteSampleSiege(const std::filesystem::path& root) {
       e.x = static_cast<std::uint16_t>(footX - 48 * s.cols);
       e.y = static_cast<std::uint16_t>(footY - height);
       // Sorted among the fighters by the middle of its footprint.
-      e.depthRow = static_cast<std::int16_t>((footY - 8 * (s.rows + s.cols)) / kSceneCell);
+      e.depthRow = static_cast<std::int16_t>((footY - 8 * (s.rows + s.cols)) / kSiegeSceneCell);
       picture = WallPicture(s.rows, s.cols, s.fill, s.band);
     } else {
       // The tower stands with its foot on its cell's centre, as the structures' set-up finds
@@ -127,7 +127,7 @@ void WriteSampleSiege(const std::filesystem::path& root) {
       const int footX = CornerX(s.row, s.col) + 48, footY = CornerY(s.row, s.col) + 16;
       e.x = static_cast<std::uint16_t>(footX - (width / 2 - 10));
       e.y = static_cast<std::uint16_t>(footY - (height - 43));
-      e.depthRow = static_cast<std::int16_t>(footY / kSceneCell);
+      e.depthRow = static_cast<std::int16_t>(footY / kSiegeSceneCell);
       picture = StonePicture(width, height, s.fill, s.band);
     }
     e.frameWidth = static_cast<std::uint16_t>(width);

@@ -12,12 +12,14 @@
 #include "make_sample_data/sample_pets.h"
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_assistant.h"
+#include "make_sample_data/sample_festive.h"
 #include "make_sample_data/sample_hot_keys.h"
 #include "make_sample_data/sample_study.h"
 #include "make_sample_data/sample_children.h"
 #include "make_sample_data/sample_furnace.h"
 #include "make_sample_data/sample_chance.h"
 #include "make_sample_data/sample_offline_study.h"
+#include "make_sample_data/sample_self_made_arts.h"
 #include "make_sample_data/sample_cards.h"
 #include "make_sample_data/sample_talk_map.h"
 
@@ -170,6 +172,8 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleChanceItems(items3);
   AddSampleCardItems(items3);
   AddSamplePointItems(items3);
+  AddSamplePracticeItems(items3);
+  AddSampleFestiveItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

@@ -21,6 +21,32 @@
 #include "support/world/event_pack_builder.h"
 
 namespace xv::sample {
+namespace {
+
+// The hunter's lake bandit: a monster of the dusk alone whose event, run by the client, is a
+// battle on the ground he stands on (no battle number of its own).
+void AddLakeBandit(test::EventPackBuilder& pack) {
+  constexpr std::uint8_t kBattleKind = 2;
+  TVex_Effect battle;
+  battle.Kind = kBattleKind;
+  const std::int32_t effect = pack.AddEffect(battle);
+  if (pack.AddEvent({}, {effect}) != kSampleLakeBanditEvent) throw std::logic_error("the lake bandit's event misplaced");
+  TVex_Object bandit;
+  bandit.ObjType = kRoamingMonster;
+  bandit.CellX = kSampleLakeBanditCellX;
+  bandit.CellY = kSampleLakeBanditCellY;
+  bandit.Width = 48;
+  bandit.Height = 48;
+  bandit.EventIds = {kSampleLakeBanditEvent};
+  bandit.Figure = kSampleFighterId;
+  bandit.FigureDir = 4;
+  bandit.Name = GbkString<"湖匪">();
+  bandit.LooksA[3] = kSampleLakeBanditHour;
+  bandit.LooksB[3] = kSampleLakeBanditHour;
+  pack.AddObject(kSampleLakeBanditSlot, bandit);
+}
+
+}  // namespace
 
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
   // The first effect each service's scene grants; the strongbox's, the rebirth's, the
@@ -60,9 +86,17 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleMentorEnvoy, {}, GbkString<"引荐人">()},
                          {kSampleMatchmaker, {}, GbkString<"月下老人">()},
                          {kSampleSectElder, {}, GbkString<"门派长老">()},
-                         {kSamplePetKeeper, {}, GbkString<"宠物店主">()}};
+                         {kSamplePetKeeper, {}, GbkString<"宠物店主">()},
+                         {kSampleHunter, {}, GbkString<"猎户">()},
+                         {kSampleLandBroker, {}, GbkString<"房牙">()},
+                         {kSampleGroom, {}, GbkString<"马夫">()}};
   for (const Placed& p : town) {
-    while (pack.NextEvent() < p.npc.event) pack.AddEvent({}, {}, false);
+    while (pack.NextEvent() < p.npc.event) {
+      if (pack.NextEvent() == kSampleLakeBanditEvent)
+        AddLakeBandit(pack);
+      else
+        pack.AddEvent({}, {}, false);
+    }
     if (pack.AddEvent({serverDecides}, p.effects) != p.npc.event) throw std::logic_error("sample town event misplaced");
     TVex_Object o;
     o.ObjType = kObjectNpc;

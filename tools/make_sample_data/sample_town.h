@@ -103,6 +103,27 @@ inline constexpr SampleTownNpc kSamplePetKeeper{33, 27, kSampleChanceRowY, kSamp
 inline constexpr std::int32_t kSampleArtMasterEvent = 29;
 inline constexpr SampleTownNpc kSampleArtMaster{29, 19, kSampleChanceRowY, kSampleArtMasterEvent};
 
+// In the row of the far row's places, east of them: the hunter, who leads the player at dusk
+// (double-hour 9) to the lake north of the road's west end, where the lake bandit stands in the
+// water. The bandit is a roaming monster of the map that is about in that double-hour alone, so
+// that no other visit of the town meets him; the attack command's click on him fires his event,
+// a battle (the play server's fight).
+inline constexpr std::int32_t kSampleHunterEvent = 37;
+inline constexpr SampleTownNpc kSampleHunter{37, 23, kSampleFarRowY, kSampleHunterEvent};
+inline constexpr std::uint16_t kSampleLakeBanditSlot = 34;
+inline constexpr std::int32_t kSampleLakeBanditEvent = 34;
+inline constexpr std::uint8_t kSampleLakeBanditHour = 9;
+// In the lake's water (cells 17..20 x 13..16), which he cannot leave: he stands where he is drawn.
+inline constexpr int kSampleLakeBanditCellX = 19, kSampleLakeBanditCellY = 15;
+// Where the hunter brings the player: the lake's south shore, facing the bandit, west of the tree.
+inline constexpr std::uint16_t kSampleLakeShoreX = 840, kSampleLakeShoreY = 864;
+// East of the hunter: the land broker, who takes the player to the village's parcels for sale, and
+// the groom, who brings a horse, a pet and a mercenary and then the stable's horses.
+inline constexpr std::int32_t kSampleLandBrokerEvent = 38;
+inline constexpr std::int32_t kSampleGroomEvent = 39;
+inline constexpr SampleTownNpc kSampleLandBroker{38, 25, kSampleFarRowY, kSampleLandBrokerEvent};
+inline constexpr SampleTownNpc kSampleGroom{39, 27, kSampleFarRowY, kSampleGroomEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 

@@ -47,6 +47,7 @@
 #include "test_server/scene_self_made_arts.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_dice.h"
+#include "test_server/scene_festive.h"
 #include "test_server/scene_shark.h"
 #include "test_server/scene_repair.h"
 #include "test_server/scene_pets.h"
@@ -294,6 +295,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
+  if (SceneChosen(festive_scene::kName)) sample.items = festive_scene::Items();
   if (SceneChosen(options_topup_scene::kName)) sample.topUpFlags = options_topup_scene::kTopUpFlags;
   // The game master's account: a character of the staff's ids with the GM switch.
   if (SceneChosen(gm_scene::kName)) {
@@ -531,6 +533,18 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       PlayRelays(stallMarket_.Request(connection, m.body));
       return {};
     case trade_scene::kTradeRequest:
+      if (SceneChosen(town_scene::kName) && !SceneChosen(trade_scene::kName) && !s.account.empty() &&
+          accounts_[s.account].character) {
+        // In the town the groom's horse dealer is the scripted partner; what is not his trade goes on
+        // to the other answers.
+        const std::vector<stalls_scene::Relay> taken =
+            tradeDesk_.ScriptedInvite(connection, accounts_[s.account].character->id, town_scene::kDealerId, m.body);
+        const std::vector<stalls_scene::Relay> answer = taken.empty() ? tradeDesk_.Request(connection, m.body) : taken;
+        if (answer.empty()) break;
+        report(who + "trade request " + ToHex(m.body) + (taken.empty() ? "" : " (the town's partner)"));
+        PlayRelays(answer);
+        return {};
+      }
       if (!SceneChosen(trade_scene::kName)) break;
       report(who + "trade request " + ToHex(m.body));
       PlayRelays(tradeDesk_.Request(connection, m.body));
@@ -930,6 +944,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(festive_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = festive_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   // The dice tables.
   if (SceneChosen(dice_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = dice_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
@@ -1315,6 +1336,14 @@ std::vector<Bytes> PlayServer::EventFired(int connection, Session& s, std::strin
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       if (!answer->scene.empty() && !SceneChosen(answer->scene)) startedInTown_.emplace_back(answer->scene);
+      if (const std::optional<std::uint32_t> talkClock = town_scene::TalkClock(map, event); talkClock && s.enteredAt) {
+        // The session's clock runs on from the talk's; its later game dates carry it on.
+        const std::int64_t units = (Now() - *s.enteredAt) / std::chrono::seconds(kGameDateUnitSeconds);
+        s.clockShift = static_cast<std::int64_t>(*talkClock) - options_.gameClock - units;
+        std::string said;
+        answer->records.push_back(Record(kGameDate, GameDate(s, &said)));
+        report(who + said);
+      }
       return answer->records;
     }
     // In the town the services have NPCs of their own: the woodcutter keeps his question.
@@ -1493,6 +1522,13 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
       return answer;
     }
   }
+  if (SceneChosen(festive_scene::kName)) {
+    if (std::vector<Bytes> answer = festive_scene::TalkAnswer(map, event, festiveTalks_); !answer.empty()) {
+      report(who + (festiveTalks_++ == 0 ? "festive: the talk is granted the mercenary merchant (125)"
+                                         : "festive: the talk is granted the jail keeper's rescue (125)"));
+      return answer;
+    }
+  }
   // The dice table.
   if (SceneChosen(dice_scene::kName)) {
     if (std::vector<Bytes> answer = dice_scene::TalkAnswer(map, event); !answer.empty()) {
@@ -1630,7 +1666,7 @@ std::vector<Bytes> PlayServer::EnterWorld(Session& s, std::string_view body, con
 Bytes PlayServer::GameDate(Session& s, std::string* said) {
   const auto unit = std::chrono::seconds(kGameDateUnitSeconds);
   s.dateUnitsSent = s.enteredAt ? (Now() - *s.enteredAt) / unit : 0;
-  const auto clock = options_.gameClock + static_cast<std::uint32_t>(s.dateUnitsSent);
+  const auto clock = static_cast<std::uint32_t>(options_.gameClock + s.clockShift + s.dateUnitsSent);
   const auto online = static_cast<std::uint32_t>((accounts_[s.account].online + (Now() - s.enteredAt.value_or(Now()))) / unit);
   if (said) *said = "game date: clock " + std::to_string(clock) + ", online " + std::to_string(online) + " units of 75 s (51)";
   Bytes body;

@@ -166,6 +166,7 @@ class PlayServer {
     std::optional<Clock::time_point> enteredAt;  // the world entry
     std::int64_t dateUnitsSent = 0;              // of the session, in the last game date sent
     bool dateFromScene = false;                  // a scene sets the game date and online time
+    std::int64_t clockShift = 0;                 // units the session's clock runs off the options' (a town talk's)
     bool scenesStarted = false;
     int equipsAnswered = 0;  // the items scene refuses the first
     int usesAnswered = 0;    // and every item use after the first
@@ -230,6 +231,7 @@ class PlayServer {
   int puzzleTalks_ = 0;
   // The clock-games scene: the woodcutter's talks answered so far.
   int clockTalks_ = 0;
+  int festiveTalks_ = 0;
   int catchTalks_ = 0;
   // The scenes a town NPC's talk has started: their requests are answered from then on.
   std::vector<std::string> startedInTown_;

@@ -57,6 +57,7 @@
 #include "test_server/scene_self_made_arts.h"
 #include "test_server/scene_porter.h"
 #include "test_server/scene_dice.h"
+#include "test_server/scene_festive.h"
 #include "test_server/scene_shark.h"
 #include "test_server/scene_repair.h"
 #include "test_server/scene_events.h"
@@ -590,6 +591,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           cross_server_scene::Scene(ownId),
           // The dice tables.
           dice_scene::Scene(ownId),
+          // The flowers, lanterns, mercenaries and the jail.
+          festive_scene::Scene(),
           // The pet shark.
           shark_scene::Scene(),
           shark_scene::ArenaScene(),

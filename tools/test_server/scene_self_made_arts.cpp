@@ -1,6 +1,7 @@
 #include "test_server/scene_self_made_arts.h"
 
 #include "fixture_writers/body_writer.h"
+#include "make_sample_data/sample_self_made_arts.h"
 
 namespace xv::test_server::self_made_arts_scene {
 namespace {
@@ -8,6 +9,9 @@ namespace {
 constexpr std::uint8_t kSelfMadeArts = 182, kAttributes = 123, kSkillValues = 118, kSetArt = 128, kArtSlot = 110;
 constexpr std::uint8_t kArtRequest = 0x96, kSelfChallenge = 0x0D, kFinishOrdinary = 0x04, kCancelCreation = 0x0A;
 constexpr std::uint8_t kFistType = 11, kInnerForce = 5;
+constexpr std::uint8_t kItemList = 36, kLifeSkills = 189, kHomeCommand = 0x9E, kBookPracticeStart = 0x31, kPracticeGain = 19;
+constexpr std::uint8_t kLifeSkillGroup = 190, kJing = 22;
+constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
 constexpr int kStepMs = 20, kStandingMs = 400, kNewSetAfterMs = 200;
 
 // One catalogue record: art id, group, second byte, four attributes, further byte, name.
@@ -39,7 +43,13 @@ ServerScene Scene() {
   step(fixture::BodyWriter().U8(14).U8(3).Body(), "a creation refused (182/14)");
   step(fixture::BodyWriter().U8(17).Body(), "the art flag ends (182/17)");
   step(fixture::BodyWriter().U8(20).U8(0).Body(), "no sea building (182/20)");
-  for (SceneStep& first : FirstSetSteps(kStandingMs)) scene.steps.push_back(std::move(first));
+  // The practice book, life skill 0 at a level the book fits and 精 enough to practise.
+  scene.steps.push_back({at, kItemList,
+                         Bytes(kListHeaderBytes, '\0') + fixture::BodyWriter().U16(sample::kSamplePracticeBook).U16(0).U8(0).Body(),
+                         "self-made-arts: the practice book given (36)"});
+  scene.steps.push_back({at, kSkillValues, fixture::BodyWriter().U8(kLifeSkillGroup).U8(0).U8(1).U8(0).U32(40).Body(),
+                         "self-made-arts: life skill 0 at 40 (118)"});
+  scene.steps.push_back({at, kAttributes, fixture::BodyWriter().U8(kJing).U8(0).U32(100).Body(), "self-made-arts: 精 100 (123)"});
   return scene;
 }
 
@@ -69,6 +79,15 @@ bool IsSelfChallengeBattle(std::string_view b) {
 }
 
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
+  if (code == kHomeCommand && b.size() >= 3 && static_cast<std::uint8_t>(b[0]) == kBookPracticeStart) {
+    Answer a{"self-made-arts: the book practice of life skill " + std::to_string(static_cast<std::uint8_t>(b[1])) + " upper " +
+                 std::to_string(static_cast<std::uint8_t>(b[2])) + " (0x9E 0x31)",
+             {{0, kLifeSkills, fixture::BodyWriter().U8(kPracticeGain).U16(sample::kSamplePracticeYield).U16(0).U8(1).Body(),
+               "self-made-arts: the practice yields an item (189/19)"}}};
+    // Then the character is fitted for the first set, which may begin.
+    for (SceneStep& first : FirstSetSteps(kStandingMs)) a.steps.push_back(std::move(first));
+    return a;
+  }
   if (code != kArtRequest || b.empty()) return std::nullopt;
   const auto sub = static_cast<std::uint8_t>(b[0]);
   if (sub == kSelfChallenge)

@@ -1,6 +1,7 @@
 #include "test_server/scene_town.h"
 
 #include "fixture_writers/body_writer.h"
+#include "fixture_writers/character_records.h"
 #include "fixture_writers/contest_bodies.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
@@ -13,12 +14,14 @@
 #include "test_server/scene_chance.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_clock_games.h"
+#include "test_server/scene_companions.h"
 #include "test_server/scene_cross_server.h"
 #include "test_server/scene_dice.h"
 #include "test_server/scene_day_login.h"
 #include "test_server/scene_duel_games.h"
 #include "test_server/scene_events.h"
 #include "test_server/scene_game_room.h"
+#include "test_server/scene_housing.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_mover_games.h"
@@ -211,6 +214,44 @@ std::optional<TalkAnswer> StandingTalk(std::uint16_t event, std::uint32_t ownId)
   return std::nullopt;
 }
 
+// East of the far row's places: the hunter brings the dusk on the session's clock, then the way to
+// the lake's shore, whose map change brings the dusk's monsters (and places the fight scene's NPC
+// again); the monsters' requests are the companions scene's from then on. The land broker plays
+// the housing scene (the village's parcels for sale); the groom brings the horse dealer, and at his
+// next talk plays the stable scene (the horse, the pet and the mercenary, then the stable's
+// horses). Each talk is granted no effect.
+std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownId) {
+  const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
+  if (event == sample::kSampleLandBrokerEvent)
+    return TalkAnswer{"town: the land broker takes the player to the village's parcels for sale (188/16)", done,
+                      housing_scene::Scene(ownId).steps, housing_scene::kName};
+  if (event == sample::kSampleGroomEvent) {
+    // First the horse dealer, the town's scripted trading partner, comes up beside the groom; then
+    // the stable.
+    static int talks = 0;
+    if (talks++ % 2 == 0) {
+      constexpr std::uint8_t kManComes = 2;
+      fixture::ManFields dealer;
+      dealer.x = kDealerX;
+      dealer.y = kDealerY;
+      dealer.direction = 6;
+      dealer.name = fixture::Gbk("马贩");
+      dealer.nickname = fixture::Gbk("行商");
+      const Bytes comes = fixture::BodyWriter().U32(kDealerId).U16(play::kStartMap).Raw(fixture::ManRecordFull(dealer)).Body();
+      return TalkAnswer{"town: the groom's horse dealer comes up to trade (2)", Joined(done, {ServerRecord(kManComes, comes)}),
+                        {}, {}};
+    }
+    return TalkAnswer{"town: the groom brings the horse and the stable's horses (172/9, 172/8)", done,
+                      stable_scene::Scene(ownId).steps, stable_scene::kName};
+  }
+  if (event != sample::kSampleHunterEvent) return std::nullopt;
+  constexpr int kAfterTheDuskMs = 100;
+  std::vector<SceneStep> way = FightSceneChangeAnswer(play::kStartMap, sample::kSampleLakeShoreX, sample::kSampleLakeShoreY, 0);
+  for (SceneStep& step : way) step.afterMs += kAfterTheDuskMs;
+  return TalkAnswer{"town: the hunter brings the dusk and leads the player to the lake (125)", done, way,
+                    companions_scene::kName};
+}
+
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
@@ -226,6 +267,13 @@ std::vector<items_scene::WorldItem> Items() {
                             card_album_scene::Items()})
     items.insert(items.end(), extra.begin(), extra.end());
   return items;
+}
+
+std::optional<std::uint32_t> TalkClock(std::uint16_t map, std::uint16_t event) {
+  // The hunter's dusk: the middle of the lake bandit's double-hour, day 100.
+  constexpr std::uint32_t kDayUnits = 96, kDoubleHourUnits = 8, kDay = 100;
+  if (map != sample::kSampleMapId || event != sample::kSampleHunterEvent) return std::nullopt;
+  return kDayUnits * kDay + kDoubleHourUnits * sample::kSampleLakeBanditHour + kDoubleHourUnits / 2;
 }
 
 std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId) {
@@ -260,6 +308,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> gift = GiftOfficerTalk(event)) return gift;
   if (std::optional<TalkAnswer> hall = HallGuideTalk(event, ownId)) return hall;
   if (std::optional<TalkAnswer> standing = StandingTalk(event, ownId)) return standing;
+  if (std::optional<TalkAnswer> east = FarRowEastTalk(event, ownId)) return east;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

@@ -14,7 +14,11 @@
 // player into hall 9601 with the holy-beast scene, whose way out leads back. East of that row the
 // master's envoy brings the mentor scene's invitation, the matchmaker the wedding scene's groom
 // and booking list, the sect elder the sect scene's founder, the pet keeper the pets scene's pet
-// with its foods and scroll. The woodcutter keeps his question.
+// with its foods and scroll. In the far row's east part the hunter brings the dusk and leads the
+// player to the lake, whose bandit a click of the attack command fights (the fight scene's battle);
+// the monsters' attacks and giving up are answered as the companions scene answers them. The land
+// broker takes the player to the housing scene's village; the groom brings a horse dealer who
+// trades, and at his next talk plays the stable scene. The woodcutter keeps his question.
 // The own character carries the items scene's bag with the shop scene's teas and carving knife,
 // the slot machine's ticket, a cart ticket, and the card album with its three cards.
 #pragma once
@@ -38,6 +42,11 @@ std::vector<items_scene::WorldItem> Items();
 // The point above the thrower's place that his goods fly out of.
 std::pair<std::uint16_t, std::uint16_t> ThrowerSource();
 
+// The groom's horse dealer, a player who comes up beside the groom at his first talk: the town's
+// scripted trading partner (the trade scene's desk takes up the own character's invite of him).
+inline constexpr std::uint32_t kDealerId = 20051;
+inline constexpr std::uint16_t kDealerX = 1248, kDealerY = 1140;
+
 struct TalkAnswer {
   std::string note;
   std::vector<Bytes> records;
@@ -47,5 +56,8 @@ struct TalkAnswer {
 // The answer to a town NPC's talk (map, event) of the own character `ownId`; none for other
 // events.
 std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId);
+// The game clock a talk sets the session's clock to (sent at once, 51, and carried on by the
+// later game dates); none when the talk leaves the clock alone.
+std::optional<std::uint32_t> TalkClock(std::uint16_t map, std::uint16_t event);
 
 }  // namespace xv::test_server::town_scene

@@ -29,10 +29,13 @@ std::vector<items_scene::WorldItem> TraderItems() {
   return {{sample::kSampleStallPriceItem, 0, sample::kSampleStallFullValue}};
 }
 
+// The scripted partner's connection: nothing is sent to it.
+constexpr int kScriptedConnection = -1;
+
 std::vector<Relay> TradeDesk::ToBoth(int afterMs, std::uint8_t code, const Bytes& body, const std::string& note) const {
   std::vector<Relay> out;
   for (int to : {sample_, trader_})
-    if (to != 0) out.push_back({to, {afterMs, code, body, note}});
+    if (to > 0) out.push_back({to, {afterMs, code, body, note}});
   return out;
 }
 
@@ -48,9 +51,43 @@ std::vector<Relay> TradeDesk::Entered(int connection, std::uint32_t ownId, bool 
   return StartTrade(kStartMs);
 }
 
+std::vector<Relay> TradeDesk::ScriptedInvite(int connection, std::uint32_t ownId, std::uint32_t partnerId,
+                                              std::string_view body) {
+  if (body.size() != 6 || body[0] != 1 || body[1] != kInvite || DWordAt(body, 2) != partnerId) return {};
+  if (trader_ > 0) return {};
+  sample_ = connection;
+  sampleId_ = ownId;
+  trader_ = kScriptedConnection;
+  traderId_ = partnerId;
+  scripted_ = true;
+  std::vector<Relay> out = ToBoth(0, kStart, fixture::TradeStartBody(sampleId_, traderId_), "trade: the partner takes up the invite (31)");
+  confirmed_[0] = confirmed_[1] = yes_[0] = yes_[1] = false;
+  for (const items_scene::WorldItem& item : TraderItems())
+    out.push_back({sample_, {kScriptedOfferMs, kItem, fixture::TradeItemBody(traderId_, 1, item.id, item.value, item.sub),
+                             "trade: the partner offers " + std::to_string(item.id) + " (32)"}});
+  return out;
+}
+
 std::vector<Relay> TradeDesk::Request(int connection, std::string_view body) {
   if (body.size() < 3 || body[0] != 1 || (connection != sample_ && connection != trader_)) return {};
-  const int side = connection == sample_ ? 0 : 1;
+  std::vector<Relay> out = Answer(connection == sample_ ? 0 : 1, body);
+  if (!scripted_ || body[1] != kStatusRow) return out;
+  // The partner follows the sample: his confirmation and his yes, or the trade's end.
+  const auto status = static_cast<std::uint8_t>(body[2]);
+  const std::string partner(1, 1);
+  std::vector<Relay> follow;
+  if (status == 1 && !confirmed_[1]) follow = Answer(1, partner + static_cast<char>(kStatusRow) + '\x01');
+  if (status == 3 && !yes_[1]) follow = Answer(1, partner + static_cast<char>(kStatusRow) + '\x03');
+  out.insert(out.end(), follow.begin(), follow.end());
+  if (status == 0 || (yes_[0] && yes_[1])) {
+    sample_ = trader_ = 0;
+    scripted_ = false;
+    confirmed_[0] = confirmed_[1] = yes_[0] = yes_[1] = false;
+  }
+  return out;
+}
+
+std::vector<Relay> TradeDesk::Answer(int side, std::string_view body) {
   const std::uint32_t owner = side == 0 ? sampleId_ : traderId_;
   const auto row = static_cast<std::uint8_t>(body[1]);
   const std::string who = side == 0 ? "the sample" : "the trader";
@@ -69,11 +106,12 @@ std::vector<Relay> TradeDesk::Request(int connection, std::string_view body) {
   std::vector<Relay> out;
   if (status == 0) {
     out = ToBoth(0, kState, fixture::TradeStateBody(0, owner), "trade: " + who + " cancels (35/0)");
-    const std::vector<Relay> again = StartTrade(kStartMs);
+    const std::vector<Relay> again = scripted_ ? std::vector<Relay>{} : StartTrade(kStartMs);
     out.insert(out.end(), again.begin(), again.end());
   } else if (status == 1) {
     confirmed_[side] = true;
-    out.push_back({side == 0 ? trader_ : sample_, {0, kState, fixture::TradeStateBody(1, owner), "trade: " + who + " confirms (35/1)"}});
+    if (const int other = side == 0 ? trader_ : sample_; other > 0)
+      out.push_back({other, {0, kState, fixture::TradeStateBody(1, owner), "trade: " + who + " confirms (35/1)"}});
     if (confirmed_[0] && confirmed_[1]) {
       const std::vector<Relay> ask = ToBoth(0, kState, fixture::TradeStateBody(4), "trade: the final question (35/4)");
       out.insert(out.end(), ask.begin(), ask.end());

@@ -25,19 +25,30 @@ std::vector<items_scene::WorldItem> TraderItems();
 
 using stalls_scene::Relay;
 
+// The town's scripted partner: a player on the map who takes up the sample's trade invite
+// (0x1C 1 1 naming him) at once, offers his goods, and confirms and says yes after the sample;
+// a cancel ends the trade.
+inline constexpr int kScriptedOfferMs = 300;
+inline constexpr std::uint8_t kInvite = 1;
+
 class TradeDesk {
  public:
   std::vector<Relay> Entered(int connection, std::uint32_t ownId, bool sample);
   // A trade request (the body after the code); none for a body cut short.
   std::vector<Relay> Request(int connection, std::string_view body);
+  // The sample's invite of `partnerId`, taken up by the scripted partner; none for another body
+  // or while a trade between two clients is set up.
+  std::vector<Relay> ScriptedInvite(int connection, std::uint32_t ownId, std::uint32_t partnerId, std::string_view body);
   void Closed(int connection);
 
  private:
   std::vector<Relay> ToBoth(int afterMs, std::uint8_t code, const Bytes& body, const std::string& note) const;
   std::vector<Relay> StartTrade(int afterMs);
+  std::vector<Relay> Answer(int side, std::string_view body);
   int sample_ = 0, trader_ = 0;
   std::uint32_t sampleId_ = 0, traderId_ = 0;
   bool confirmed_[2] = {false, false}, yes_[2] = {false, false};
+  bool scripted_ = false;  // the trader's side is the scripted partner's
 };
 
 }  // namespace xv::test_server::trade_scene

@@ -21,6 +21,7 @@
 #include "ui/ods_form.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_group.h"
+#include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
@@ -306,6 +307,7 @@ void OnAttackTarget(HitObject* hit, std::int32_t cursorKind) {
   if (SceneNumber() == kPortScene) return Note("港口禁止战斗"_gbk);
   if (auto* man = dynamic_cast<Tqe_Man*>(hit)) return AttackManTarget(*man, cursorKind);
   if (auto* npc = dynamic_cast<Tqe_NPC*>(hit)) return AttackNpcTarget(*npc, cursorKind);
+  if (auto* monster = dynamic_cast<Tqe_Hunter*>(hit)) monster->AttackClick();
 }
 
 void OnAttackPlayerConfirmed(bool ok, std::int32_t target) {

@@ -100,15 +100,21 @@ void Trov_ExchangePoint::Paint() {
   DrawMenuPicture(MenuPicture(overlay), Left, Top, true);
   const PixelRect frame = Walker.Frame == 1 ? PixelRect{12, 0, 24, 12} : PixelRect{0, 0, 12, 12};
   DrawMenuPictureClipped(MenuPicture(frames), frame, Left + 80 + x, Top + 233 + y, true);
+  DrawTechniqueRows(*role, 510);
+}
+
+std::string_view TechniqueCapText() { return ThirdRebirthDone() ? "/250" : "/210"; }
+
+void DrawTechniqueRows(const Tqe_Role& role, std::int32_t remainingX) {
   DrawPointText(370, 170, kYellow, "绝技"_gbk, kStyleOutline);
   for (std::int32_t j = 1; j <= 5; ++j) {
     DrawPointText(380, 175 + 20 * j, kYellow, TechniqueName(j));
-    DrawPointText(510, 175 + 20 * j, kWhiteText, std::to_string(role->Techniques.Values[static_cast<std::size_t>(j - 1)]));
+    DrawPointText(510, 175 + 20 * j, kWhiteText, std::to_string(role.Techniques.Values[static_cast<std::size_t>(j - 1)]));
   }
   DrawPointText(380, 335, kYellow, "-------------------");
   DrawPointText(380, 350, kYellow, "剩余点数"_gbk);
-  DrawPointText(510, 350, kWhiteText, std::to_string(role->Techniques.RemainingPoints));
-  DrawPointText(530, 350, kYellow, ThirdRebirthDone() ? "/250" : "/210");
+  DrawPointText(remainingX, 350, kWhiteText, std::to_string(role.Techniques.RemainingPoints));
+  DrawPointText(530, 350, kYellow, TechniqueCapText());
 }
 
 void Trov_ExchangePoint::PaintAndHitTest(PaintHandler& handler) {

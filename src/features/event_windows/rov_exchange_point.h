@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "screens/qe_new_role_form.h"
 #include "screens/qe_random_path.h"
@@ -16,6 +17,8 @@
 #include "ui/qe_label.h"
 
 namespace xv {
+
+class Tqe_Role;
 
 class Trov_ExchangePoint : public Tqe_Form {
  public:
@@ -36,6 +39,12 @@ class Trov_ExchangePoint : public Tqe_Form {
   Tqe_FixedLabel* NameLabel = nullptr;
   Tqe_RandomPath Walker;
 };
+
+// The technique rows as this window and page 4 of the character sheet show them: "绝技", the
+// five names with their values, the remaining points at `remainingX` and the cap after them.
+void DrawTechniqueRows(const Tqe_Role& role, std::int32_t remainingX);
+// "/250" once the third rebirth is done, else "/210".
+std::string_view TechniqueCapText();
 
 // The window, null while none exists.
 Trov_ExchangePoint* ExchangePointWindow();

@@ -208,8 +208,8 @@ bool TVex_KDraw::AddComponent(int component, int col, int row, int object, int l
 void TVex_KDraw::AddPartPictures(int col, int row, int index) {
   const int layer = CurrentLayer();
   if (SelectedPart == kStoneWall || SelectedPart == kWoodenWall) {
-    static std::minstd_rand pieces(1);
-    const int component = (SelectedPart == kStoneWall ? kFirstStonePiece : kFirstWoodenPiece) + static_cast<int>(pieces() % 3);
+    const int component =
+        (SelectedPart == kStoneWall ? kFirstStonePiece : kFirstWoodenPiece) + static_cast<int>(wallPieces_() % 3);
     GridCell& cell = grid_[(static_cast<std::size_t>(layer) * kGridCells + static_cast<std::size_t>(col)) * kGridCells +
                            static_cast<std::size_t>(row)];
     cell.Component = static_cast<std::uint16_t>(component);

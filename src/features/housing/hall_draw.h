@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -238,6 +239,8 @@ class TVex_KDraw : public HousingCellGrid, public KeptLargeObject {
 
   KeptVector<GridCell> grid_;
   std::unique_ptr<TKVex_CachePic> cache_;
+  // The walls' pieces, drawn in turn from one sequence for the hall map's life.
+  std::minstd_rand wallPieces_{1};
   // The effect sheets 7..39, loaded on first use.
   std::vector<std::unique_ptr<Tqe_Mem8bit>> gateSheets_;
 };

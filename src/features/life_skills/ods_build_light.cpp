@@ -442,7 +442,7 @@ void OpenLightStage(const LightStageArt& art) {
   if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->SceneKind = kSceneLightBuilder;
 }
 
-void CloseLightStage() {
+void CloseLightForm() {
   if (std::unique_ptr<TOds_LightForm> panel = std::move(PanelSlot())) {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->SceneKind = panel->FoundSceneKind;
     if (Tqe_MenuHandler* handler = MenuHandler()) {
@@ -451,7 +451,13 @@ void CloseLightStage() {
       handler->QueueFree(std::move(panel));
     }
   }
-  StageSlot().reset();
+}
+
+void FreeLightBoard() { StageSlot().reset(); }
+
+void CloseLightStage() {
+  CloseLightForm();
+  FreeLightBoard();
 }
 
 void HideLightForm() {

@@ -128,6 +128,9 @@ TOds_LightForm* LightForm();
 void OpenLightStage(const LightStageArt& art);
 // The panel closed (the scene kind back to the one it found) and the stage freed.
 void CloseLightStage();
+// The two halves of CloseLightStage: the panel alone, then the board alone.
+void CloseLightForm();
+void FreeLightBoard();
 // The panel hidden while a preview runs, and shown again after it.
 void HideLightForm();
 void ShowLightFormAgain();

@@ -21,6 +21,7 @@
 #include "ui/picture_button.h"
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man.h"
@@ -33,13 +34,17 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint8_t kCancelCreation = 10, kConfirmReference = 7;
+constexpr std::uint8_t kCancelCreation = 10, kConfirmReference = 7, kInvitePartner = 5;
 constexpr std::size_t kArtNameBytes = 14;
 constexpr std::uint16_t kTitleInk = 0x001F, kGreyInk = 0x8410, kNameInk = 0x0841, kChosenInk = 0xFFE0;
 constexpr std::uint8_t kOrdinaryArt = 1;
 constexpr std::uint8_t kSettingsMode = 3, kCombinedMode = 4, kInitiator = 1;
 constexpr std::uint8_t kFistType = 11;
 constexpr std::uint16_t kFistWeaponGroup = 18;
+constexpr std::uint16_t kWeaponClassBase = 10;
+constexpr std::int32_t kPartnerCursor = 50;
+constexpr const char* kPartnerCursorFile = "cursor\\cur24_02.ani";
+constexpr std::size_t kWeaponLook = 2;  // slot 6 shows as look 3
 constexpr int kReferenceLevel = 60;
 constexpr std::size_t kWeaponSlot = 5;  // slot 6
 constexpr std::int32_t kFreeNameServersFirst = 201, kFreeNameServersLast = 400;
@@ -124,6 +129,14 @@ constexpr std::array<std::uint16_t, 15> kUnreferableArts = {3858, 2606, 3842, 15
                                                            3867, 2511, 3811, 1033, 3808, 3873, 3862};
 
 void BuilderNote(std::string_view text) { AddStageNote(text); }
+
+// "请邀请合体技对象", answered by the builder of the moment.
+void AskForPartner() {
+  if (Tqe_OKCancelForm* question = OKCancelForm())
+    question->AskWithTag("请邀请合体技对象"_gbk, 0, [](bool ok, std::int32_t) {
+      if (TOds_MainWugon* builder = SelfMadeArtBuilder()) builder->InviteAnswer(ok);
+    });
+}
 
 Tqe_MsgSender* BuilderSender() {
   Tqe_StageCtrl* stage = StageCtrl();
@@ -433,9 +446,64 @@ void TOds_MainWugon::PartnerChose(std::string_view body) {
 }
 
 void TOds_MainWugon::ChallengeWon() {
-  if (Mode != 2 || Argument != kOrdinaryArt) return;
+  if (Mode != 2) return;
   const std::uint8_t type = Selection;
-  CreateSelfMadeArtBuilder(kSettingsMode, type).ShowBuilder();
+  if (Argument == kOrdinaryArt) {
+    CreateSelfMadeArtBuilder(kSettingsMode, type).ShowBuilder();
+    return;
+  }
+  SetVisible(false);
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(false, this);
+  CommandForm().ArtCreationKind = type;
+  AskForPartner();
+}
+
+void TOds_MainWugon::InviteAnswer(bool ok) {
+  if (!ok) {
+    CommandForm().ArtCreationKind = 0;
+    if (Tqe_MsgSender* sender = BuilderSender()) sender->SendCmd150(kCancelCreation, {});
+    CloseSelfMadeArtBuilder();
+    return;
+  }
+  Tqe_Cursor* cursor = GameCursor();
+  if (cursor == nullptr) return;
+  cursor->LoadCursorFile(kPartnerCursor, kPartnerCursorFile);
+  cursor->SetKind(kPartnerCursor);
+  cursor->ArmAction([](std::int32_t, platform::ShiftState) {
+    const Tqe_MenuHandler* handler = MenuHandler();
+    if (TOds_MainWugon* builder = SelfMadeArtBuilder()) builder->PickPartner(handler != nullptr ? handler->Hit : nullptr);
+  });
+}
+
+void TOds_MainWugon::PickPartner(const HitObject* hit) {
+  const auto* man = dynamic_cast<const Tqe_Man*>(hit);
+  if (man == nullptr) return AskForPartner();
+  if (man->IsOwn != 0) return;
+  if (man->InGroup != 0) {
+    BuilderNote("组队状态不能邀请"_gbk);
+    return AskForPartner();
+  }
+  const std::uint8_t type = CommandForm().ArtCreationKind;
+  const auto weapon = static_cast<std::uint16_t>(man->Look[kWeaponLook].ItemId);
+  if (!PartnerWeaponFits(type, Tqe_CommandForm::WeaponClass(weapon))) {
+    BuilderNote("对方装备武器不符"_gbk);
+    return AskForPartner();
+  }
+  Bytes body;
+  AppendLe(body, static_cast<std::uint32_t>(man->Id), 4);
+  body += static_cast<char>(type);
+  if (Tqe_MsgSender* sender = BuilderSender()) sender->SendCmd150(kInvitePartner, body);
+  BuilderNote("讯息已送出，等待对方回应"_gbk);
+  CommandForm().ArtInvitationPending = 1;
+  if (Tqe_Role* role = Role()) role->CombinedArtPending = 1;
+}
+
+bool TOds_MainWugon::PartnerWeaponFits(std::uint8_t typeCode, std::uint16_t weaponClass) {
+  const auto type = std::find_if(WeaponTypes().begin(), WeaponTypes().end(),
+                                 [typeCode](const WeaponType& t) { return t.typeCode == typeCode; });
+  if (type == WeaponTypes().end()) return false;
+  if (type->category == 0) return weaponClass == 0 || weaponClass == kFistWeaponGroup;
+  return weaponClass == kWeaponClassBase + type->category;
 }
 
 bool TOds_MainWugon::ListReferenceArts(bool listMode, std::uint8_t typeCode) {

@@ -17,6 +17,7 @@
 
 namespace xv {
 
+class HitObject;
 class Tqe_Button;
 class Tqe_Editor;
 class TOds_WugonPop;
@@ -49,8 +50,19 @@ class TOds_MainWugon : public Tqe_Form {
   void Confirm();
   // Mode 4's OK: the initiator's name checked, then the reference asked for and sent (0x96 7).
   void ConfirmCombinedReference();
-  // The server reports the self-challenge won: an ordinary art goes on to its settings.
+  // The server reports the self-challenge won: an ordinary art goes on to its settings; a
+  // combined art keeps its type in the command menu and, the builder hidden, asks for a partner.
   void ChallengeWon();
+  // The answer to "请邀请合体技对象": yes arms the partner cursor for the next press in the world;
+  // no cancels the creation (0x96 10) and closes the builder.
+  void InviteAnswer(bool ok);
+  // The partner cursor's press: another character on the map, in no party and with a weapon that
+  // fits the type, is invited (0x96 5); the own character ends it silently; anyone else, or a
+  // refusal, asks for a partner again.
+  void PickPartner(const HitObject* hit);
+  // The class of a partner's weapon (Tqe_CommandForm::WeaponClass) fits the type code: 11..15
+  // by the type's item category, a fist 0 or 18.
+  static bool PartnerWeaponFits(std::uint8_t typeCode, std::uint16_t weaponClass);
   // The create button: mode 3 hands the named art to the light stage; mode 4 does so once both
   // sides' references are confirmed.
   void CreateArt();

@@ -55,20 +55,6 @@ void CollectFrom(const RoleItemList& list, const std::array<int, N>& thousands, 
   }
 }
 
-void SendRestore(std::int32_t row) {
-  Tmir_HighLevelSkill* skills = HighLevelSkill();
-  if (skills == nullptr || row < 1 || static_cast<std::size_t>(row) > skills->RestoreList.size()) return;
-  skills->ChosenRestore = static_cast<std::uint16_t>(row - 1);
-  const Tmir_HighLevelSkill::RestoreEntry& e = skills->RestoreList[static_cast<std::size_t>(row - 1)];
-  TNetCommon_Write body;
-  body.WriteWord(e.ItemId);
-  body.WriteWord(e.Value);
-  body.WriteByte(e.SubValue);
-  body.WriteWord(e.RecipeIndex);
-  Tqe_StageCtrl* stage = StageCtrl();
-  if (Tqe_MsgSender* sender = stage != nullptr ? stage->MsgSender() : nullptr) sender->SendWorkCmd8(body.GetBuffer());
-}
-
 }  // namespace
 
 int RestoreToolGrade(std::uint16_t toolId) {
@@ -101,10 +87,24 @@ void ChooseItemToRestore(std::uint16_t toolId, std::uint16_t toolValue, std::uin
   StartServerList(*list, {280, 140, 326, 295, "cwugon2", "请选择要还原的物品"_gbk, 2113, false, 31, 0});
   list->HeaderTop1 = 42;
   for (const Tmir_HighLevelSkill::RestoreEntry& e : skills->RestoreList) list->AddLine(e.Name);
-  list->OnRowChosen = SendRestore;
+  list->OnRowChosen = RestoreItemRow;
   list->ShowList(2);
   list->SetRowHeight(20);
   list->SetTextTop(58);
+}
+
+void RestoreItemRow(std::int32_t row) {
+  Tmir_HighLevelSkill* skills = HighLevelSkill();
+  if (skills == nullptr || row < 1 || static_cast<std::size_t>(row) > skills->RestoreList.size()) return;
+  skills->ChosenRestore = static_cast<std::uint16_t>(row - 1);
+  const Tmir_HighLevelSkill::RestoreEntry& e = skills->RestoreList[static_cast<std::size_t>(row - 1)];
+  TNetCommon_Write body;
+  body.WriteWord(e.ItemId);
+  body.WriteWord(e.Value);
+  body.WriteByte(e.SubValue);
+  body.WriteWord(e.RecipeIndex);
+  Tqe_StageCtrl* stage = StageCtrl();
+  if (Tqe_MsgSender* sender = stage != nullptr ? stage->MsgSender() : nullptr) sender->SendWorkCmd8(body.GetBuffer());
 }
 
 }  // namespace xv

@@ -1,5 +1,6 @@
 #include "features/life_skills/rov_edit_light.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "client/qe_stage.h"
 #include "features/life_skills/ods_build_light.h"
 #include "features/minigames/game_area.h"
+#include "resources/qe_mainrole.h"
 #include "resources/qe_mrg_file.h"
 #include "resources/qe_sound.h"
 #include "resources/screen_pictures.h"
@@ -17,6 +19,7 @@
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -28,6 +31,10 @@ constexpr std::int32_t kDemoBackWidth = 1200, kDemoBackHeight = 600, kDemoBackX 
 constexpr int kShortEffect = 80;
 constexpr std::uint8_t kDemoSceneKind = 10, kLightStageKind = 11;
 constexpr std::uint16_t kDemoNameInk = 0xFFE0;
+constexpr std::string_view kBarArchive = "FightPic\\FightPic.mrg";
+constexpr std::int32_t kOnlookerFigure = 10507, kFigureDirection = 2;
+// The bar picture's two bands: left edge, rows, and the right edge of an empty band.
+constexpr std::int32_t kBandLeft = 768, kBandRight = 798, kFullSecondBand = 36, kBandGap = 7;
 
 std::unique_ptr<TROV_EditLight>& DemoStageSlot() {
   static std::unique_ptr<TROV_EditLight> stage;
@@ -43,11 +50,22 @@ std::int32_t OwnCharacterId() {
   return stage != nullptr ? static_cast<std::int32_t>(stage->OwnId) : 0;
 }
 
-Bytes NameOfMan(std::int32_t id) {
+Tqe_Man* ManOnMap(std::int32_t id) {
   const Tqe_ManManager* men = ManManager();
   const int index = men != nullptr ? men->IndexOfId(id) : -1;
-  const Tqe_Man* man = index >= 0 ? men->ManAt(index) : nullptr;
+  return index >= 0 ? men->ManAt(index) : nullptr;
+}
+
+Bytes NameOfMan(std::int32_t id) {
+  const Tqe_Man* man = ManOnMap(id);
   return man != nullptr ? man->GetName() : Bytes();
+}
+
+// The second band of the own figure follows the own hit points: full at the maximum.
+std::int32_t OwnSecondBand() {
+  const Tqe_Role* role = Role();
+  if (role == nullptr || role->MaxQi <= 0 || role->Qi >= role->MaxQi) return kFullSecondBand;
+  return std::max(0, static_cast<std::int32_t>(static_cast<std::int64_t>(kFullSecondBand) * role->Qi / role->MaxQi));
 }
 
 bool ArchiveHasEntry(std::string_view archive, std::string_view entry) {
@@ -64,6 +82,42 @@ TROV_EditLight::TROV_EditLight() {
   if (const Tqe_SceneCtrl* scene = SceneCtrl()) PreviousSceneKind = scene->SceneKind;
   std::vector<std::uint8_t> buffer;
   LoadGameJpeg(kDemoBackArchive, "g10002", kDemoBackWidth, kDemoBackHeight, Background, buffer);
+  LoadGameSprite(kBarArchive, "chip2", Bar);
+}
+
+void TROV_EditLight::DrawFigure(const Tqe_Man* man, std::int32_t x, std::int32_t y) const {
+  if (man == nullptr || !MainRoleExists()) return;
+  AppearanceItems looks = man->DrawnLooks();
+  MainRole().DrawDressedFigure({x, y, nullptr, man->GetProfession(), FigureAction, kFigureDirection, FigureFrame, 0}, looks,
+                               ScreenPic(), false, 1, true, 0, 0);
+}
+
+void TROV_EditLight::DrawBands(std::int32_t x, std::int32_t y, std::int32_t secondBand) const {
+  if (Bar.Width() == 0) return;
+  Tqe_PlainPic& screen = ScreenPic();
+  screen.DrawClipped(x, y, Bar, {kBandLeft, 10, kBandRight + BarCounter, 14}, 1);
+  screen.DrawClipped(x, y + kBandGap, Bar, {kBandLeft, 16, kBandRight + secondBand, 20}, 1);
+}
+
+void TROV_EditLight::DrawFigures() const {
+  const Tqe_ManManager* men = ManManager();
+  const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
+  const bool target = TargetId != 0 && TargetId == OwnCharacterId();
+  // The performer stands in front, the target behind him.
+  const Tqe_Man* front = target ? ManOnMap(PerformerId) : own;
+  const Tqe_Man* back = target ? own : (TargetId != 0 ? ManOnMap(TargetId) : nullptr);
+  if (front != nullptr) {
+    DrawFigure(front, 600, 400);
+    DrawBands(555, 283, target ? kFullSecondBand : OwnSecondBand());
+  }
+  if (back != nullptr) {
+    DrawFigure(back, target ? 600 : 570, 280);
+    DrawBands(525, 163, target ? OwnSecondBand() : kFullSecondBand);
+  }
+  if (!MainRoleExists()) return;
+  for (const auto& [x, y] : {std::pair{280, 160}, std::pair{180, 200}, std::pair{80, 240}})
+    MainRole().DrawFigure({x, y, nullptr, kOnlookerFigure, FigureAction, kFigureDirection, FigureFrame, 0}, ScreenPic(), 1,
+                          true, 0, 0);
 }
 
 void TROV_EditLight::LoadEffect(std::int32_t performerId, std::int32_t targetId, int, std::string_view sound,
@@ -127,6 +181,7 @@ void TROV_EditLight::Draw() {
   if (!ScreenPicturesExist()) return;
   Tqe_PlainPic& screen = ScreenPic();
   if (Background.Width() > 0 && Background.Pixels() != nullptr) screen.DrawTo(kDemoBackX, kDemoBackY, Background, 0);
+  DrawFigures();
   const auto layer = [&](int picture, int frame) {
     if (picture == kNoLayer || Effects[static_cast<std::size_t>(picture)].Width() == 0) return;
     screen.DrawAdditiveClipped(EffectX, EffectY, Effects[static_cast<std::size_t>(picture)],

@@ -1,6 +1,7 @@
 // The light demonstration stage (scene kind 10): TROV_EditLight plays a self-made art's light
-// effect, four pictures one after another with cross-overs laid additively over a scenery, and
-// TROV_KFDemo, its small window, plays it again or closes the stage (the target cannot).
+// effect, four pictures one after another with cross-overs laid additively over a scenery with
+// the performer, the target and three onlookers, and TROV_KFDemo, its small window, plays it
+// again or closes the stage (the target cannot).
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@
 namespace xv {
 
 class Tqe_Button;
+class Tqe_Man;
 
 class TROV_EditLight {
  public:
@@ -30,12 +32,20 @@ class TROV_EditLight {
   void LoadEffect(std::int32_t performerId, std::int32_t targetId, int mode, std::string_view sound,
                   const std::array<std::uint8_t, 4>& effects);
   void Tick(std::uint32_t nowMs);
+  // The scenery, the figures with their bands, then the effect's layers.
   void Draw();
+  // The performer in front at (600, 400) and the target behind at (570, 280) (the own figure at
+  // (600, 280) when the player is the target), each with its two bands, and the three onlookers.
+  void DrawFigures() const;
+  void DrawFigure(const Tqe_Man* man, std::int32_t x, std::int32_t y) const;
+  // The bar picture's two bands: the first as long as the bar counter, the second by `secondBand`.
+  void DrawBands(std::int32_t x, std::int32_t y, std::int32_t secondBand) const;
   // Step time: 50 ms while the whole effect is shorter than 25 frames, else 10 ms.
   std::uint32_t StepMs() const { return FrameEnds[3] < 25 ? 50 : 10; }
 
   Tqe_PlainPic Background;
   std::array<Tqe_Mem8bit, 4> Effects;
+  Tqe_Mem8bit Bar;
   std::array<int, 4> FrameEnds{};
   std::int32_t EffectX = 200, EffectY = 50;
   std::int32_t Step = 0;

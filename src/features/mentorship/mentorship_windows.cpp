@@ -1,6 +1,9 @@
 #include "features/mentorship/mentorship_windows.h"
 
+#include <array>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "client/msg_sender.h"
 #include "client/qe_gameset.h"
@@ -23,6 +26,8 @@
 #include "ui/window_registry.h"
 #include "windows/ods_study_wugon.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
+#include "world/characters/scene_link.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/teaching_data.h"
@@ -49,6 +54,8 @@ constexpr std::size_t kMentorSwitchOption = 79;
 // With a sect, expelling asks this much fame.
 constexpr std::uint32_t kExpelFame = 2000;
 constexpr std::int32_t kPickCursor = 6;
+// Social action 27: the bow to the own master.
+constexpr std::uint8_t kBowAction = 27;
 
 void SendOwnId() {
   const Tqe_Role* role = Role();
@@ -228,6 +235,30 @@ void ChooseTeachingLimitArt(std::int32_t row) {
   EnsureConditionWindow().ShowForArt(entry.ArtId, entry.Name);
 }
 
+void BowToMaster() {
+  Tqe_CommandForm* menu = CommandFormIfMade();
+  const Tqe_Role* role = Role();
+  Tqe_ManManager* men = ManManager();
+  if (menu == nullptr || menu->MasterGreeted || role == nullptr || men == nullptr || men->OwnMan == nullptr) return;
+  const std::int32_t masterId = role->Messages.PlayerMasterId;
+  const Tqe_Man* master = masterId != 0 ? WorldManOfId(masterId) : nullptr;
+  if (master == nullptr || master == men->OwnMan) return;
+  // Near: 130 x 115 pixels on a map (scene kind 0), 100 x 75 in the scene kinds 1, 6 and 8.
+  const std::uint8_t kind = TheSceneLink().SceneKind();
+  const bool small = kind == 1 || kind == 6 || kind == 8;
+  if (kind != 0 && !small) return;
+  const std::int32_t reachX = small ? 100 : 130, reachY = small ? 75 : 115;
+  if (std::abs(master->GetX() - men->OwnMan->GetX()) > reachX || std::abs(master->GetY() - men->OwnMan->GetY()) > reachY)
+    return;
+  std::array<std::int32_t, 256> seen{};
+  const std::uint8_t count = men->CollectVisibleManIds(seen);
+  const std::vector<std::uint32_t> ids(seen.begin(), seen.begin() + count);
+  men->OwnMan->PlayEmote(kBowAction, masterId);
+  if (Tqe_MsgSender* sender = MentorSender())
+    sender->SendCharacterAction(static_cast<std::uint32_t>(masterId), kBowAction, ids, count);
+  menu->MasterGreeted = true;
+}
+
 void ConnectMentorshipWindows() {
   MentorshipPorts& ports = MentorshipPortSet();
   ports.openStudyFromMaster = OpenStudyFromMaster;
@@ -238,6 +269,8 @@ void ConnectMentorshipWindows() {
   // "become an apprentice" arms the pick of the master (the animation before it is the menu's own).
   RuleEntryPortSet().actions[1] = OpenMasterCommandList;
   RuleEntryPortSet().actions[2] = ArmTakeMaster;
+  // The characters' frame pass greets the own master once he stands near.
+  TheCharacterHooks().greetOwnMaster = BowToMaster;
   // The offline study window: the scene effect 206 and item 37368.
   RegisterLogoutStudyWindow();
 }

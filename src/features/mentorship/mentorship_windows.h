@@ -28,6 +28,11 @@ enum ApprenticeActionKind : std::uint8_t { kExpel = 1, kWarningLetter = 2, kCanc
 // The learning-conditions list's row handler (1-based).
 void ChooseTeachingLimitArt(std::int32_t row);
 // Fills the mentorship ports and the command menu's "take an apprentice" entry.
+// Once per session (the command menu's greeted flag), when the own master's man stands within
+// 130 x 115 pixels on a map or 100 x 75 in scene kinds 1, 6 and 8: the own man bows (action 27)
+// and the bow goes out with the ids of the characters in view.
+void BowToMaster();
+
 void ConnectMentorshipWindows();
 // The windows freed (tests, logout).
 void DiscardMentorshipWindows();

@@ -7,6 +7,7 @@
 
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
+#include "resources/resource_root.h"
 #include "resources/qe_sound.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/man_painter.h"
@@ -59,10 +60,15 @@ void EndModal() {
   if (Tqe_MenuHandler* menus = MenuHandler()) menus->SetModal(false, nullptr);
 }
 
-// A show's picture: an archive that failed once is not tried again (and said once), so every
-// later show, also of other men, runs without it.
+// A show's picture: an archive that failed once is not tried again (and said once) while the
+// resource root stays, so every later show, also of other men, runs without it.
 std::unique_ptr<Tqe_Mem8bit> ShowPicture(std::string_view archive, std::string_view entry) {
   static std::set<std::string, std::less<>> failed;
+  static std::string failedUnder;
+  if (failedUnder != ResourceRoot()) {
+    failed.clear();
+    failedUnder = ResourceRoot();
+  }
   if (failed.count(archive) != 0) return nullptr;
   auto picture = std::make_unique<Tqe_Mem8bit>();
   if (!LoadManArchivePicture(archive, entry, *picture)) {

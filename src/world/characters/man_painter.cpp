@@ -84,6 +84,10 @@ class ScreenManPainter final : public ManPainter {
     if (level < 1 || level > 4 || !ScreenPicturesExist()) return;
     MergeLightMaskDoubled(ScreenPic2(), level, frame % 2, x, y);
   }
+  void MaxGlow(std::int32_t level, std::int32_t frame, std::int32_t x, std::int32_t y) override {
+    if (level < 1 || level > 4 || !ScreenPicturesExist()) return;
+    MergeLightMask(ScreenPic2(), level, frame % 2, x, y);
+  }
   void Fill(const PixelRect& rect, std::int32_t colour) override {
     const SurfaceView view = Target();
     if (view.pixels == nullptr) return;

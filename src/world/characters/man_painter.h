@@ -39,6 +39,8 @@ class ManPainter {
   // Night-glow mask `level` (1..4), its first frame for an even `frame`, centred on the screen
   // point and merged into the scene's light picture (the larger of twice the mask and the light).
   virtual void Glow(std::int32_t level, std::int32_t frame, std::int32_t x, std::int32_t y) = 0;
+  // The same mask merged plainly (the larger of the mask and the light): the sky lanterns.
+  virtual void MaxGlow(std::int32_t level, std::int32_t frame, std::int32_t x, std::int32_t y) = 0;
   // A dressed figure at full or three-quarter size with a colour effect (the children).
   virtual void SizedDressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t figure,
                                   std::int32_t pictureSet, std::int32_t direction, std::int32_t frame,

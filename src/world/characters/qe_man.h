@@ -66,6 +66,9 @@ struct CharacterHooks {
   std::function<bool(const ItemLinkRecord& link)> hasItemLink;
   // The message window: a friend came on line (state 1) or went off line (state 2).
   std::function<void(std::int32_t playerId, std::uint8_t state)> notifyFriendOnline;
+  // After each frame pass of the characters: the command menu greets the own master once he
+  // stands near.
+  std::function<void()> greetOwnMaster;
   // The own character's walked-distance counter grows; its race flag (the camera then stays on
   // the own man) and the running flag of the checkpoint run (clicks on the race map walk only
   // while it is set).
@@ -388,6 +391,9 @@ class Tqe_Man : public HitObject {
                std::uint32_t effectId);
   // The aura of an aura item, started now and shown; false (nothing changed) for other items.
   bool SetAuraByItem(std::uint16_t itemId);
+  // A flower given to the character: its picture over the head for 45 s (the flower items'
+  // auras); other items show nothing.
+  bool ShowFlowerEffect(std::uint16_t flowerId) { return SetAuraByItem(flowerId); }
   void StartFightIcon();
 
   // Effect codes 1 and 2 show effect kind 1, codes 3, 4, 5 kinds 4, 3, 2, for 1000000 ms; any

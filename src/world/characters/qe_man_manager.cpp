@@ -197,6 +197,7 @@ void Tqe_ManManager::FrameUpdate() {
     }
   }
   if (OwnMan && OwnMan->MotionState == kMotionStanding && RouteLeg >= 1) NextRouteLeg();
+  if (const auto& greet = TheCharacterHooks().greetOwnMaster; greet && OwnMan != nullptr) greet();
 }
 
 Bytes Tqe_ManManager::CleanName(std::string_view name) {

@@ -290,22 +290,3 @@ int Tqe_OrgManager::PlacesHeldBy(std::uint16_t orgId) const {
 }
 
 }  // namespace xv
-
-namespace xv {
-
-int Tny_AirLightManager::AddLantern(std::string_view name, std::uint16_t itemId, std::string_view wish, std::int32_t y,
-                                    std::int32_t x, std::uint32_t tick, std::uint16_t mapId) {
-  int slot = 0;
-  while (slot <= used_ && slot < kSlots && lanterns_[static_cast<std::size_t>(slot)].InUse) ++slot;
-  if (slot > used_ || slot >= kSlots) slot = 0;
-  if (slot == used_) ++used_;
-  constexpr std::uint16_t kYellow = 0xFFE0, kRed = 0xF800;
-  std::int32_t picture = 0;
-  if (itemId == 40497) picture = 42006;
-  if (itemId == 40498) picture = 42005;
-  if (itemId == 40499) picture = 42004;
-  lanterns_[static_cast<std::size_t>(slot)] = {true, Bytes(name), itemId, picture, Bytes(wish), x, y, tick, mapId, kYellow, kRed};
-  return slot;
-}
-
-}  // namespace xv

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -196,31 +197,80 @@ class TOds_KidManager {
 
 // One sky lantern rising over a map: who sent it, the lantern item and its picture, the wish,
 // where and since when (frame clock), and the colours of the name and the wish.
-struct Tny_AirLight {
-  bool InUse = false;
-  Bytes Name;
-  std::uint16_t ItemId = 0;
-  std::int32_t Picture = 0;
-  Bytes Wish;
-  std::int32_t X = 0, Y = 0;
-  std::uint32_t StartTick = 0;
-  std::uint16_t MapId = 0;
-  std::uint16_t NameColour = 0, WishColour = 0;
+// What a lantern pass needs of the frame: the scene kind, the own man's map, the player's
+// lantern setting and the frame tick.
+struct LanternScene {
+  std::uint8_t sceneKind = 0;
+  std::uint16_t ownMapId = 0;
+  bool shown = false;
+  std::uint32_t now = 0;
 };
 
+// One sky lantern: rises from its launch point, hovers, drifts up out of sight and goes out when
+// its lifetime has passed.
+struct Tny_AirLight {
+  static constexpr std::uint32_t kShadowLow = 66002, kShadowMid = 66003, kShadowHigh = 66004;
+
+  Tny_AirLight() { Reset(); }
+  void Reset();
+  // Lights it at the map point; the scene kind sets its lifetime and frame interval.
+  void Launch(std::string_view name, std::uint16_t kind, std::uint16_t mapId, std::uint32_t startTick, std::int32_t x,
+              std::int32_t y, std::string_view wish, std::uint8_t sceneKind);
+  void Update(std::int32_t viewX, std::int32_t viewY, const LanternScene& scene);
+  void DrawBody(const LanternScene& scene);
+  void DrawGlow(std::int32_t x, std::int32_t y, const LanternScene& scene) const;
+  void DrawShadow(std::int32_t viewX, std::int32_t viewY, const LanternScene& scene);
+  void DrawTexts(const LanternScene& scene) const;
+
+  std::int32_t BodyX = 0, BodyY = 0;
+  std::int32_t GlowX = 0, GlowY = 0;
+  std::int32_t ShadowX = 0, ShadowY = 0;
+  std::int32_t RiseSteps = 0;
+  std::uint32_t ShadowFigure = kShadowLow;
+  std::int32_t MapX = 0, MapY = 0;
+  std::uint8_t Phase = 1;  // 1 rising, 2 hovering, 3 rising away
+  std::uint8_t GlowKind = 1;
+  std::int32_t ShadowOffset = 90;
+  std::int32_t RiseLimit = 250;
+  std::uint32_t Figure = 0;
+  std::uint16_t MapId = 0;
+  bool Active = false;
+  std::uint8_t MotionKind = 1;
+  std::uint8_t Frame = 0;
+  std::uint8_t Direction = 0;
+  Bytes Wish;
+  Bytes Name;
+  std::uint32_t WishColour = 0xF800;
+  std::uint32_t NameColour = 0xFFE0;
+  std::uint32_t StartTick = 0;
+  std::uint32_t HoverStart = 0;
+  std::uint32_t HoverTime = 10000;
+  std::uint32_t Lifetime = 60000;
+  std::uint32_t LastFrameTick = 0;
+  std::uint32_t FrameInterval = 80;
+};
+
+// Every lantern of the world in a fixed table; the map view calls the three passes each frame.
 class Tny_AirLightManager {
  public:
   static constexpr int kSlots = 2000;
-  Tny_AirLightManager() : lanterns_(kSlots) {}
-  // The first free slot among the used ones and the next, else slot 0; the slot it took.
-  int AddLantern(std::string_view name, std::uint16_t itemId, std::string_view wish, std::int32_t y, std::int32_t x,
-                 std::uint32_t tick, std::uint16_t mapId);
-  const Tny_AirLight& LanternAt(int slot) const { return lanterns_[static_cast<std::size_t>(slot)]; }
-  int UsedSlots() const { return used_; }
+  // The first empty slot up to the high-water mark, else slot 0 (its lantern replaced); the
+  // slot it took. `startTick` is the frame tick.
+  int Add(std::string_view name, std::uint16_t kind, std::uint16_t mapId, std::uint32_t startTick, std::int32_t x,
+          std::int32_t y, std::string_view wish, std::uint8_t sceneKind);
+  void DrawAllShadows(std::int32_t viewX, std::int32_t viewY, const LanternScene& scene);
+  // Every lantern moved (and drawn while the setting is on); those gone out are freed.
+  void UpdateAll(std::int32_t viewX, std::int32_t viewY, const LanternScene& scene);
+  void DrawAllTexts(const LanternScene& scene) const;
+
+  // None for an empty slot or one out of range.
+  const Tny_AirLight* LanternAt(int slot) const;
+  Tny_AirLight* LanternAt(int slot);
+  int HighWaterMark() const { return highWater_; }
 
  private:
-  std::vector<Tny_AirLight> lanterns_;
-  int used_ = 0;
+  std::array<std::unique_ptr<Tny_AirLight>, kSlots> slots_;
+  int highWater_ = 0;
 };
 
 // The world's instances: none until the world creation makes them and after it frees them.

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/qe_gameset.h"
 #include "client/stage_services.h"
 #include "core/xv_log.h"
+#include "ui/game_clock.h"
 #include "world/characters/population_drawing.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
@@ -18,6 +20,28 @@
 
 namespace xv {
 namespace {
+
+constexpr std::size_t kOptionSkyLanterns = 72;
+
+// The lantern passes' view of this frame.
+LanternScene SceneLanternFrame(const Tqe_SceneCtrl& scene) {
+  LanternScene frame;
+  frame.sceneKind = scene.SceneKind;
+  const Tqe_ManManager* men = ManManager();
+  if (men != nullptr && men->OwnMan != nullptr) frame.ownMapId = men->OwnMan->MapId;
+  const Tqe_GameSet* settings = GameSet();
+  frame.shown = settings != nullptr && settings->Options[kOptionSkyLanterns] != 0;
+  frame.now = FrameClock;
+  return frame;
+}
+
+void DrawLanternShadows(Tqe_MapCtrl& view) {
+  Tny_AirLightManager* lanterns = SkyLanterns();
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  if (lanterns == nullptr || scene == nullptr) return;
+  const LanternScene frame = SceneLanternFrame(*scene);
+  if (frame.shown) lanterns->DrawAllShadows(view.OriginX, view.OriginY, frame);
+}
 
 bool MapKind(std::uint8_t kind) {
   return kind == kSceneTileMap || kind == kScenePicture || kind == kSceneZoneMap || kind == kSceneHouse;
@@ -77,6 +101,7 @@ void InstallSceneViewLinks(bool on) {
     links.collectDrawables = nullptr;
     links.drawObject = nullptr;
     links.drawOverlays = nullptr;
+    links.drawUnderDrawables = nullptr;
     links.ownPosition = nullptr;
     links.otherMenOnOwnMap = nullptr;
     return;
@@ -106,6 +131,7 @@ void InstallSceneViewLinks(bool on) {
   links.collectDrawables = CollectDrawables;
   links.drawObject = DrawSceneObject;
   links.drawOverlays = DrawPopulationOverlays;
+  links.drawUnderDrawables = DrawLanternShadows;
 }
 
 void Tqe_SceneCtrl::DrawMapView() {
@@ -121,6 +147,8 @@ void Tqe_SceneCtrl::DrawMapView() {
     view->DrawCount = 0;
     view->LastGroundItem = nullptr;
   }
+  // The lanterns fly on whatever the setting; bodies and glows come over the drawables.
+  if (Tny_AirLightManager* lanterns = SkyLanterns()) lanterns->UpdateAll(view->OriginX, view->OriginY, SceneLanternFrame(*this));
   // After the list is drawn: a flight that ends frees what the list points at.
   if (const auto& gush = SceneHookSet().updateGushItems) gush();
 }
@@ -163,6 +191,8 @@ void Tqe_SceneCtrl::DrawAfter() {
     view->DrawTimedMarks();
     if (const auto& vessels = SceneHookSet().drawVesselOverlays) vessels(view->OriginX, view->OriginY);
     if (const auto& placed = SceneHookSet().drawItemNpcOverlays) placed(*view);
+    const LanternScene frame = SceneLanternFrame(*this);
+    if (Tny_AirLightManager* lanterns = SkyLanterns(); lanterns && frame.shown) lanterns->DrawAllTexts(frame);
   }
   if (const auto& marks = SceneHookSet().drawHomeMarks) marks();
   // The hovered object's label comes with the hoverable characters.

@@ -66,6 +66,8 @@ struct MapViewLinks {
   std::function<std::uint16_t()> mapId;
   // The managers' drawables of the frame into the list, in the tile map's order.
   std::function<void(Tqe_MapCtrl& view)> collectDrawables;
+  // Drawn over the ground before the drawables (the sky lanterns' shadows).
+  std::function<void(Tqe_MapCtrl& view)> drawUnderDrawables;
   // Draws one drawable of the list by its kind (`position` is its place in the list).
   std::function<void(Tqe_MapCtrl& view, const TDrawItem& item)> drawObject;
   // The own character's ride and ship views: each draws and answers true when it applies.

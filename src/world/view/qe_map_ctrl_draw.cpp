@@ -54,6 +54,7 @@ void Tqe_MapCtrl::DrawTileMapScene(bool withDrawables) {
                 (e.Row + 1) * TVex_Draw::kCellPixels);
   }
 
+  if (withDrawables && links.drawUnderDrawables) links.drawUnderDrawables(*this);
   const bool bodiesLast = Option(kOptionBodiesLast);
   const bool showNames = links.showNames && links.showNames();
   std::vector<std::int32_t> deferredShips;
@@ -98,6 +99,7 @@ void Tqe_MapCtrl::DrawFloorScene(const FloorPieceCollector& collect, const Floor
   if (collect)
     for (const FloorPiece& p : collect(*this)) AddDrawItem(&kFloorPiece, DrawKind::MapPiece, p.Tag, p.X, p.Y);
 
+  if (links.drawUnderDrawables) links.drawUnderDrawables(*this);
   const bool bodiesLast = Option(kOptionBodiesLast);
   for (std::int32_t i = 0; i < DrawCount; ++i) {
     const TDrawItem& item = DrawItems[static_cast<std::size_t>(i)];

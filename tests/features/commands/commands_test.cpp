@@ -31,6 +31,7 @@
 #include "ui/create_ui_system.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_form.h"
+#include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
@@ -138,6 +139,27 @@ TEST_F(CommandsTest, AttackPickOnAPlayerNeedsCtrlAndAsks) {
   commands::OnAttackTarget(&other, 2);
   EXPECT_EQ(OKCancelForm()->QuestionTag(), 5000);
   for (const Bytes& sent : Sent()) EXPECT_NE(static_cast<unsigned char>(sent[0]), 48u);
+}
+
+// A click on a roaming monster starts its fight (its scene object's events fired) and ends the
+// pick; the port refuses it first.
+TEST_F(CommandsTest, AttackPickOnAMonsterStartsItsFightOutsideThePort) {
+  std::vector<std::uint16_t> fired;
+  HunterHooks& hooks = TheHunterHooks();
+  hooks.cursorActionKind = [] { return 10; };
+  hooks.fireObject = [&fired](std::uint16_t slot) { fired.push_back(slot); };
+  Tqe_HunterManager& monsters = *HunterManager();
+  Tqe_Hunter& monster = *monsters.HunterAt(monsters.AddHunter(0, 38, 300));
+  Scene().MapId = 66;
+  commands::OnAttackTarget(&monster, 10);
+  EXPECT_TRUE(fired.empty());
+  EXPECT_EQ(Notes(), One("港口禁止战斗"_gbk));
+  Scene().MapId = 100;
+  commands::OnAttackTarget(&monster, 10);
+  EXPECT_EQ(fired, std::vector<std::uint16_t>{38});
+  EXPECT_EQ(monster.State, Tqe_Hunter::FightStarted);
+  monsters.Clear();
+  ResetHunterHooks();
 }
 
 TEST_F(CommandsTest, ProtectionItemsBarAttacksBelowTheirExperience) {

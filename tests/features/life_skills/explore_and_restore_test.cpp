@@ -43,6 +43,26 @@ TEST_F(ExploreAndRestoreTest, TheResourceListOffersTheLevelsCountAndSendsTheChos
   EXPECT_EQ(Notes(), (std::vector<std::string>{"此进阶技能等级不足 无法探勘", "此进阶技能等级不足 无法探勘"}));
 }
 
+TEST_F(ExploreAndRestoreTest, AChosenResourceCountsFromTheRememberedToolsBase) {
+  struct Case {
+    std::uint16_t tool;
+    std::int32_t row;
+    std::string sent;
+  };
+  const Case cases[] = {
+      {45257, 3, "a001" "c9b0" "0700" "02" "9ce6"},   // second tier, base 59033: resource 59036
+      {45330, 1, "a001" "12b1" "0700" "02" "13e9"},   // third tier, base 59666: resource 59667
+      {45204, 1, "a001"},                           // no base: the request alone
+  };
+  for (const Case& c : cases) {
+    CommandForm().RememberedItemId = c.tool;
+    CommandForm().RememberedItemValue = 7;
+    CommandForm().RememberedSubValue = 2;
+    ExploreResourceRow(c.row);
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{c.sent}) << c.tool;
+  }
+}
+
 TEST_F(ExploreAndRestoreTest, ARestoreToolOffersTheItemsOfItsGradeThatAnEntryReaches) {
   NameItem(12605, 1, "月剑");
   NameItem(12505, 2, "日剑");

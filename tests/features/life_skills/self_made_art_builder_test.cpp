@@ -1,6 +1,7 @@
 // The builder of self-made arts: its place and background by mode, shown as the modal window,
 // one at a time, and closed with the modal state released; its weapon-type checks, the
-// self-challenge question and answer, the reference arts, the name check and the cancel it sends.
+// self-challenge question and answer, the reference arts, the combined art's partner invitation,
+// the name check and the cancel it sends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,12 +15,14 @@
 #include "platform/code_page.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/lf_kf_manager.h"
 #include "platform/cursor.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/picture_names.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 
@@ -252,6 +255,69 @@ TEST_F(BuilderStepsTest, TheCombinedArtsReferencesAreConfirmedOnBothSidesThenHan
     EXPECT_TRUE(TakeSent().empty());
     MenuHandler()->ProcessQueues();
   }
+}
+
+TEST_F(BuilderStepsTest, TheCombinedCategoryInvitesAPartnerWhoseWeaponFits) {
+  struct Fit {
+    std::uint8_t type;
+    std::uint16_t weaponClass;
+    bool fits;
+  };
+  for (const Fit& f : std::vector<Fit>{
+           {2, 12, true}, {2, 11, false}, {1, 14, true}, {11, 0, true}, {11, 18, true}, {11, 12, false}, {7, 0, false}})
+    EXPECT_EQ(TOds_MainWugon::PartnerWeaponFits(f.type, f.weaponClass), f.fits) << int(f.type) << " " << f.weaponClass;
+
+  ItemTable[29010].id = 12001;
+  ItemTable[29010].kind = 2;  // a sword
+  ItemIndexMap[12001] = 29010;
+  // The self-challenge of a combined sword art won: the builder hides and asks for a partner.
+  TOds_MainWugon& types = CreateSelfMadeArtBuilder(2, 2);
+  types.Selection = 2;
+  types.ShowBuilder();
+  types.ChallengeWon();
+  EXPECT_EQ(SelfMadeArtBuilder(), &types);
+  EXPECT_FALSE(types.Visible);
+  EXPECT_EQ(CommandForm().ArtCreationKind, 2);
+  const auto asked = [] {
+    return OKCancelForm()->Visible && platform::GbkToUtf8(OKCancelForm()->Caption) == "请邀请合体技对象";
+  };
+  const auto answerYes = [] {
+    OKCancelForm()->Answer(true);
+    MenuHandler()->ProcessQueues();
+  };
+  ASSERT_TRUE(asked());
+  answerYes();
+  ASSERT_NE(GameCursor(), nullptr);
+  EXPECT_EQ(GameCursor()->Kind, 50);
+  EXPECT_TRUE(GameCursor()->Armed);
+
+  // The own character ends the pick silently; no character, one in a party or one whose weapon
+  // does not fit asks again.
+  Tqe_Man own, grouped, unarmed, swordsman;
+  own.IsOwn = 1;
+  grouped.InGroup = 1;
+  swordsman.Id = 0x01020304;
+  swordsman.Look[2].ItemId = 12001;
+  types.PickPartner(&own);
+  EXPECT_FALSE(asked());
+  for (const Tqe_Man* man : {static_cast<Tqe_Man*>(nullptr), &grouped, &unarmed}) {
+    types.PickPartner(man);
+    EXPECT_TRUE(asked());
+    answerYes();
+  }
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"组队状态不能邀请", "对方装备武器不符"}));
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{});
+  types.PickPartner(&swordsman);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"9605" "04030201" "02"});
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"讯息已送出，等待对方回应"});
+  EXPECT_EQ(CommandForm().ArtInvitationPending, 1);
+  EXPECT_EQ(OwnRole().CombinedArtPending, 1);
+
+  // No to the question clears the type, cancels the creation and closes the builder.
+  types.InviteAnswer(false);
+  EXPECT_EQ(CommandForm().ArtCreationKind, 0);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"960a"});
+  EXPECT_EQ(SelfMadeArtBuilder(), nullptr);
 }
 
 TEST(SelfMadeArtName, BlanksForbiddenCodesAndCutCharactersAreBad) {

@@ -23,6 +23,8 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "client/qe_gameset.h"
+#include "screens/qe_command_form.h"
+#include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -449,6 +451,40 @@ TEST_F(MentorshipWindowsTest, AMasterIsAskedOnlyInTheOwnSect) {
   AskClickedMaster(man(kOtherSect));
   EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"只能拜同门派的人为师"}));
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"9907c7020000", "9907c8020000"}));
+}
+
+// The bow to the own master: only within 130 x 115 pixels on a map, and once.
+TEST_F(MentorshipWindowsTest, TheOwnMasterStandingNearIsGreetedWithOneBow) {
+  EXPECT_TRUE(TheCharacterHooks().greetOwnMaster);
+  CommandForm();
+  ManManager()->AddMan(kMasterId);
+  Tqe_Man& master = *ManManager()->ManAt(ManManager()->IndexOfId(kMasterId));
+  Own().SetX(1000);
+  Own().SetY(1000);
+  struct Case {
+    std::int32_t masterId, x, y;
+    bool bows;
+  };
+  const Case cases[] = {
+      {0, 1000, 1000, false},          // no master
+      {kMasterId, 1131, 1000, false},  // one pixel too far across
+      {kMasterId, 1000, 884, false},   // one pixel too far up
+      {kMasterId, 870, 1115, true},
+      {kMasterId, 1000, 1000, false},  // greeted already
+  };
+  for (const Case& c : cases) {
+    OwnRole().Messages.PlayerMasterId = c.masterId;
+    master.SetX(c.x);
+    master.SetY(c.y);
+    BowToMaster();
+    const std::vector<std::string> sent = TakeSent();
+    ASSERT_EQ(sent.size(), c.bows ? 1u : 0u) << c.x << ", " << c.y;
+    // 0x11: the master's id, action 27, then the ids in view.
+    if (c.bows) {
+      EXPECT_EQ(sent[0].substr(0, 12), "11f50100001b");
+    }
+  }
+  EXPECT_TRUE(CommandForm().MasterGreeted);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace xv::test {
 
 struct PaintedCall {
-  std::string what;  // "dressed", "figure", "additive", "stretched", "picture", "text"
+  std::string what;  // "dressed", "figure", "additive", "stretched", "picture", "text", "glow", "max-glow", "fill"
   std::int32_t x = 0, y = 0;
   std::int32_t code = 0;    // profession, figure code or picture number
   std::int32_t part = 0;    // picture set or animation kind
@@ -91,6 +91,9 @@ class RecordingManPainter final : public ManPainter {
 
   void Glow(std::int32_t level, std::int32_t frame, std::int32_t x, std::int32_t y) override {
     calls.push_back(MakePaintedCall("glow", x, y, level, frame % 2));
+  }
+  void MaxGlow(std::int32_t level, std::int32_t frame, std::int32_t x, std::int32_t y) override {
+    calls.push_back(MakePaintedCall("max-glow", x, y, level, frame % 2));
   }
   void Fill(const PixelRect& rect, std::int32_t colour) override {
     PaintedCall c = MakePaintedCall("fill", rect.left, rect.top);

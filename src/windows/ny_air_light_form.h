@@ -1,0 +1,117 @@
+// Tny_AirLightForm: the sky-lantern wish window (a title of at most 8 bytes, a four-line wish,
+// stock themes and wishes from two drop-down lists) and its send roads, by a click on a player or
+// by a typed name; Tny_AirLightList, the drop-down list of themes (mode 0) or wishes (mode 1).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/byte_string.h"
+#include "ui/qe_form.h"
+#include "ui/qe_pop_form.h"
+
+namespace xv {
+
+class Tqe_Button;
+class Tqe_Editor;
+class Tqe_Label;
+class Tqe_ScrollButton;
+class Tny_GeneralMemo;
+class Tny_AirLightForm;
+
+class Tny_AirLightList : public Tqe_PopForm {
+ public:
+  // Layouts "tnd005" (themes) and "tnd006" (wishes).
+  explicit Tny_AirLightList(std::string_view layout, Tny_AirLightForm& owner);
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+
+  void Show(std::uint8_t mode);
+  void Hide();
+  void ScrollUp();
+  void ScrollDown();
+  void ThumbMoved();
+  void PlaceThumb();
+  // The row slot whose hot rectangle holds the screen point, or -1.
+  std::int32_t RowAt(std::int32_t x, std::int32_t y) const;
+
+  std::int32_t FirstRow = 0;
+  std::int32_t VisibleRows = 0;
+  std::uint8_t Mode = 0;
+  Tqe_Button* UpButton = nullptr;
+  Tqe_Button* DownButton = nullptr;
+  Tqe_ScrollButton* Thumb = nullptr;
+  std::int32_t TrackPicture = -1;
+  Bytes Layout;
+  std::vector<Bytes> Texts;
+  std::int32_t Count = 0;
+  std::int32_t PageSize = 6;
+  std::int32_t Selected = -1;
+  std::int32_t TopIndex = 0;
+
+ private:
+  Tny_AirLightForm& owner_;
+  bool wide_ = false;
+};
+
+class Tny_AirLightForm : public Tqe_Form {
+ public:
+  static constexpr std::size_t kTitleBytes = 8, kWishListBytes = 56;
+
+  Tny_AirLightForm();
+  ~Tny_AirLightForm() override;
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+
+  void Reset();
+  void Open();
+  void ToggleThemes();
+  void ToggleWishes();
+  void PickedFromList(Tny_AirLightList& list, std::int32_t entry);
+  // The click road: the lists freed, the window hidden, the cursor armed for a player.
+  void SendByClick();
+  // The name road: the lists freed, the window hidden, the name asked with the friend list.
+  void SendToNamed();
+  // The next world click of the click road (the widget under the mouse).
+  void OnReceiverClicked(HitObject* hit);
+  void OnReceiverName(bool ok, const Bytes& name);
+  // Lantern, wish chat and log line to a receiver.
+  void SendLantern(std::int32_t receiverId, std::string_view receiverName);
+  void FreeLists();
+  // The text area's lines, each trimmed, joined by single blanks and trimmed.
+  Bytes WishText() const;
+
+  Bytes ReceiverName;
+  Bytes Title;
+  Bytes Wish;
+  std::int32_t LanternItem = 0;
+  Tqe_Button* SendNamedButton = nullptr;
+  Tqe_Button* SendClickButton = nullptr;
+  Tqe_Button* CloseButton = nullptr;
+  Tqe_Button* ThemeButton = nullptr;
+  Tqe_Button* WishButton = nullptr;
+  Tqe_Editor* TitleEditor = nullptr;
+  Tny_GeneralMemo* TextArea = nullptr;
+  Tqe_Label* ThemeLabel = nullptr;
+  Tqe_Label* WishLabel = nullptr;
+  std::unique_ptr<Tny_AirLightList> ThemeList;
+  std::unique_ptr<Tny_AirLightList> WishList;
+  std::uint8_t ThemeListOpen = 0;
+  std::uint8_t WishListOpen = 0;
+
+ private:
+  Tny_AirLightList& MakeList(std::unique_ptr<Tny_AirLightList>& list, std::string_view layout, std::int32_t dx,
+                             std::int32_t dy);
+};
+
+Tny_AirLightForm* AirLightForm();
+// The item use's opener: made and added to the window manager on first use, reset, given the
+// lantern and opened.
+void OpenAirLightForm(std::uint16_t lanternItem);
+void DestroyAirLightForm();
+
+}  // namespace xv

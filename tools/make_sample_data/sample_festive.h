@@ -1,0 +1,28 @@
+// The festive scene's sample data: a flower and a sky lantern of the third item list, and two
+// effects no event of the map names, which the festive scene grants to the woodcutter's talk:
+// the mercenary merchant's hire list (kind 27, row 1) and the jail keeper's paid rescue (kind 19,
+// service 32; the woodcutter's sect has a jail).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/item_table.h"
+
+namespace xv::test {
+class EventPackBuilder;
+}
+
+namespace xv::sample {
+
+inline constexpr std::uint16_t kSampleFlowerItem = 40304;
+inline constexpr std::uint16_t kSampleLanternItem = 40497;
+inline constexpr std::int32_t kSampleMercenaryEffect = 400;
+inline constexpr std::int32_t kSampleJailEffect = 401;
+
+// Appended to the first item file.
+void AddSampleFestiveItems(std::vector<ItemData>& items);
+// After every other effect of the sample map.
+void AddSampleFestiveEffects(test::EventPackBuilder& pack);
+
+}  // namespace xv::sample
