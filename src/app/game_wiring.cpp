@@ -16,6 +16,7 @@
 #include "features/commands/commands.h"
 #include "features/game_master/gm_lists.h"
 #include "features/game_master/gm_messages.h"
+#include "features/game_master/tlf_gm_form.h"
 #include "features/life_skills/life_skill_world_parts.h"
 #include "features/minigames/orb_forms.h"
 #include "app/hot_key_world_link.h"
@@ -350,6 +351,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
   // The frame knows a battle by the scene's kind; special battles pace their frames.
   hooks.frame.sceneKind = [] { return WorldSceneKind(); };
   hooks.frame.assistantTick = [] { AssistantFrameStep(); };
+  hooks.frame.gmMonitorTick = [](std::uint32_t now) { TickGmMonitor(now); };
   hooks.frame.isSpecialBattleOn = [] { return IsSpecialBattleOn(); };
   // The battle's layers are the scene's drawing, under the windows; its talk box goes over them.
   hooks.frame.drawBattleView = [](platform::BackSurface&) { BattleCtrl().DrawTalkBoxLayer(); };

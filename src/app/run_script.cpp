@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "app/scene_report.h"
-#include "client/qe_gameset.h"
 #include "platform/system_locale.h"
 #include "screens/qe_command_form.h"
 #include "windows/ods_text_input_form.h"
@@ -145,17 +144,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       });
       continue;
     }
-    if (what == "option") {
-      std::string numberWord, valueWord;
-      std::uint64_t option = 0, value = 0;
-      if (!(in >> numberWord >> valueWord) || !ParseNumber(numberWord, option) || !ParseNumber(valueWord, value) ||
-          option > 0xFF || value > 0xFF)
-        return where + ": expected an option number and value 0..255";
-      script.stepsByFrame[frame].push_back([option, value] {
-        if (Tqe_GameSet* settings = GameSet()) settings->Options[option] = static_cast<std::uint8_t>(value);
-      });
-      continue;
-    }
     if (what == "dialog") {
       // The shared text dialog of a kind, opened as a feature window opens it.
       std::string word;
@@ -209,7 +197,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, option N V, dialog K or mentor";
+      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, dialog K or mentor";
     }
   }
   return std::nullopt;

@@ -21,6 +21,7 @@
 #include "battle/gu.h"
 #include "battle/grid_geometry.h"
 #include "battle/gu_fight.h"
+#include "battle/gu_menu.h"
 #include "client/msg_sender.h"
 #include "client/qe_frame.h"
 #include "client/qe_stage.h"
@@ -303,6 +304,8 @@ std::string OwnWindowLines() {
   // A command's pick cursor and a modal window waiting for the player.
   if (const Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind != 0) out += "cursor kind " + std::to_string(cursor->Kind) + "\n";
   if (const Tqe_MenuHandler* menus = MenuHandler(); menus && menus->ModalFlag != 0) out += "modal window\n";
+  if (const TGU_Menu* battleMenus = GuMenu(); battleMenus && battleMenus->Talk.Shown != 0)
+    out += "battle talk menu shown for NPC " + std::to_string(battleMenus->Talk.NpcId) + "\n";
   if (const TVex_EditMailForm* editor = Mail().MailEditor; editor && editor->Visible && editor->RecipientInput)
     out += "mail editor shown to " + Hex(editor->RecipientInput->Text) + "\n";
   if (TForm3* assistant = AssistantForm(); assistant && assistant->Window().Shown()) out += "assistant panel shown\n";

@@ -264,6 +264,7 @@ void TTest::SendBattle(std::uint8_t fourthByte, std::uint32_t value) {
 
 void TTest::SendTestBattle() {
   SendBattle(9, 11002);
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->StartRequested = 1;
   StartClosing();
 }
 

@@ -76,6 +76,7 @@ void TForm1::DXTimer1Timer() {
   }
   const FrameHooks& frame = hooks_.frame;
   if (frame.assistantTick) frame.assistantTick();
+  if (frame.gmMonitorTick) frame.gmMonitorTick(FrameClock);
 
   // The back surface here is ordinary memory and is never lost: a display that cannot show it
   // (a minimised window) only skips the drawing; rebuilding the surfaces would not help.

@@ -56,6 +56,8 @@ struct FrameHooks {
   std::function<bool()> isSpecialBattleOn;
   // TForm3.RefreshTick.
   std::function<void()> assistantTick;
+  // The GM panel's monitor, which asks for the monitored player again when its period is over.
+  std::function<void(std::uint32_t frameClock)> gmMonitorTick;
   // Tqe_MenuHandler.PaintWindows.
   std::function<void(platform::BackSurface& back)> paintWindows;
   // In a battle on the world stage, over the windows: the battle's talk box, drawn after

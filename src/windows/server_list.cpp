@@ -15,6 +15,7 @@
 #include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/weak_handle.h"
+#include "windows/card_reward_lists.h"
 #include "windows/member_lists.h"
 #include "windows/ods_main_sel_form.h"
 #include "world/characters/qe_player.h"
@@ -27,11 +28,9 @@ constexpr std::uint16_t kYellow = 0xFFE0;
 constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kBlue = 0x001F;
 constexpr std::uint16_t kRed = 0xF800;
-constexpr std::uint16_t kGrey = 0x0841;
 constexpr std::uint16_t kDarkGreen = 0x0540;
 
 // Message codes and sub-codes the menus send.
-constexpr std::uint8_t kCmd127 = 0x7F;
 constexpr std::uint8_t kTimeQuery = 0x31;
 constexpr int kBagSubCode = 0xAF;
 
@@ -170,16 +169,6 @@ void BuildBagMenu(TOds_Form& form, std::string_view) {
   form.ShowList(1);
 }
 
-void BuildMonthsMenu(TOds_Form& form, std::string_view) {
-  StartServerList(form, {290, 160, 238, 200, "add003", "请选择要转的月数"_gbk, kGrey, false, kBlue, 0});
-  form.AddLine("1 个月"_gbk);
-  form.AddLine("3 个月"_gbk);
-  form.OnRowChosen = [](std::int32_t row) {
-    if (Tqe_MsgSender* sender = ListSender()) sender->SendCoded(kCmd127, row == 1 ? Bytes("\x02") : Bytes("\x02\x03"));
-  };
-  form.ShowList(1);
-}
-
 void BuildTimeQueries(TOds_Form& form, std::string_view) {
   StartServerList(form, {302, 228, 196, 144, "add004", "", kBlue, false, kBlue, 0});
   form.AddLine("查询防沉迷系统累积时间"_gbk);
@@ -190,37 +179,6 @@ void BuildTimeQueries(TOds_Form& form, std::string_view) {
   form.ShowList(1);
   form.SetRowHeight(30);
   form.SetTextTop(50);
-}
-
-// The card number and password ride in ValueTexts until the player answers; the password is
-// wiped once sent (or refused) and neither is logged.
-void WipeCardPassword(TOds_Form& form) {
-  if (form.ValueTexts.size() < 2) return;
-  Bytes& password = form.ValueTexts[1];
-  std::fill(password.begin(), password.end(), '\0');
-  password.clear();
-}
-
-void BuildCardChoice(TOds_Form& form, std::string_view data) {
-  StartServerList(form, {280, 150, 353, 217, "amuse21", "请选择要储值的方式"_gbk, kBlue, false, kGrey, 30});
-  constexpr std::string_view kSeparator = "@#@";
-  const std::size_t at = data.find(kSeparator);
-  form.ValueTexts.push_back(Bytes(data.substr(0, at)));
-  form.ValueTexts.push_back(at == std::string_view::npos ? Bytes() : Bytes(data.substr(at + kSeparator.size())));
-  form.AddLine("1.『储值点数』"_gbk);
-  form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t) {
-    Tqe_OKCancelForm* ask = OKCancelForm();
-    if (ask == nullptr) {
-      WipeCardPassword(f);
-      return;
-    }
-    ask->AskWithTag("确定选择「储值点数」"_gbk, 0, BoundTo(&f, [](TOds_Form& g, bool ok, std::int32_t) {
-                      if (ok && g.ValueTexts.size() >= 2)
-                        if (Tqe_MsgSender* sender = ListSender()) sender->SendCardRecharge(g.ValueTexts[0], g.ValueTexts[1], 0);
-                      WipeCardPassword(g);
-                    }));
-  });
-  form.ShowList(1);
 }
 
 constexpr std::array<std::string_view, 8> kShipKindNames = {"小艇"_gbk,   "快艇"_gbk,       "虎级战船"_gbk, "龙级战船"_gbk,
@@ -395,11 +353,9 @@ void RegisterGeneralServerLists() {
   RegisterServerListKind(255, 101, BuildFriendList);
   RegisterServerListKind(255, 105, BuildShipyardMenu);
   RegisterServerListKind(255, 108, BuildReconnectWarning);
-  RegisterServerListKind(255, 114, BuildMonthsMenu);
   RegisterServerListKind(255, 121, BuildBagMenu);
-  RegisterServerListKind(255, 134, BuildCardChoice);
-  RegisterServerListKind(255, 135, BuildCardChoice);
   RegisterServerListKind(255, 138, BuildTimeQueries);
+  RegisterCardRewardLists();
 }
 
 void RegisterServerListHandlers() {

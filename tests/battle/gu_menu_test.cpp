@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "battle/gu_menu.h"
+#include "client/qe_comm.h"
 #include "core/gbk_text.h"
 #include "platform/cursor.h"
+#include "support/client/sent_records.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
@@ -168,6 +170,49 @@ TEST_F(GuMenuTest, TheTestAndViewerMenusStayInert) {
   EXPECT_EQ(Menu().Look.Closing, 0);
   EXPECT_EQ(Menu().Look.Counter, 0);
   EXPECT_EQ(MenuHandler()->ModalFlag, 0);
+}
+
+// Its requests, were it shown: the fixed one marks the scene's start request, the coded ones
+// do not; an unknown code sends nothing. Both close the menu.
+TEST_F(GuMenuTest, TheTestMenusRequestsMarkTheSceneOnlyForTheFixedBattle) {
+  StageCtrl()->EnterStage(kStageLogin);  // the message builder
+  // Staff ids (71..400, like the fixture's) may start no battle of their own.
+  StageCtrl()->OwnId = 10001;
+  Tqe_Commute& comm = StageCtrl()->Commute();
+  const auto head = [](std::uint8_t fourth, std::uint32_t value) {
+    Bytes b("\x30\0\0\0\0\x01\x01\x00", 8);
+    b += static_cast<char>(fourth);
+    b += "\x01\x03";
+    for (int i = 0; i < 4; ++i) b += static_cast<char>(value >> (8 * i) & 0xFF);
+    return b;
+  };
+  struct Case {
+    const char* code;  // nullptr: the fixed request
+    Bytes head;
+    std::uint8_t marked;
+  };
+  const Case cases[] = {{"1", head(1, 264500), 0}, {"3", head(1, 2100000), 0}, {"x", {}, 0}, {nullptr, head(9, 11002), 1}};
+  TTest& menu = Menu().Test;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code != nullptr ? c.code : "fixed");
+    menu.Closing = 0;
+    if (c.code != nullptr) {
+      menu.EditBoxes[0].Text = c.code;
+      menu.SendCodedTestBattle();
+    } else {
+      menu.SendTestBattle();
+    }
+    const std::vector<Bytes> sent = test::TakeSent(comm);
+    if (c.head.empty()) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].size(), 27u);
+      EXPECT_EQ(sent[0].substr(0, c.head.size()), c.head);
+    }
+    EXPECT_EQ(Scene().StartRequested, c.marked);
+    EXPECT_EQ(menu.Closing, 1);
+  }
 }
 
 }  // namespace

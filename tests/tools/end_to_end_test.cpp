@@ -142,14 +142,19 @@ TEST(EndToEnd, ScriptedPlayersComeWalkAndLeave) {
   EXPECT_EQ(session.ClientErrors().find("message 6"), std::string::npos) << session.ClientErrors();
 }
 
-// The players scene with the names shown (settings option 64): the player who stayed stands by
-// the own character with his sect and its title, his life-skill title, nickname and name.
+// The players scene with the names shown (the option dialog's name switch, settings option 64):
+// the player who stayed stands by the own character with his sect and its title, his life-skill
+// title, nickname and name.
 TEST(EndToEnd, ScriptedPlayersAreDrawnWithNamesAndTitles) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "players"}), "");
-  constexpr int kLongRun = 1200;
+  // The option dialog's fifth switch, 显示人名.
+  constexpr int kLongRun = 1200, kNamesShown = 800, kNameSwitch = 5;
   const fs::path picture = session.Work() / "players.ppm";
-  EXPECT_EQ(session.RunClient("sample", LoginSteps() + "300 option 64 1\n", kLongRun,
+  std::ostringstream steps;
+  steps << LoginSteps();
+  TurnOptionOverFromTheSystemMenu(steps, kNamesShown, kNameSwitch);
+  EXPECT_EQ(session.RunClient("sample", steps.str(), kLongRun,
                               std::to_string(kLongRun) + ":" + picture.string()),
             0)
       << session.ClientErrors();
@@ -1321,15 +1326,12 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"5 inventory\n", "", "line 1"},
       {"5 menu\n", "", "line 1"},
       {"5 music 1\n", "", "line 1"},
+      {"5 option 64 1\n", "", "line 1"},
       {"5 list 255\n", "", "list kind and sub-kind"},
       {"5 list 256 121\n", "", "list kind and sub-kind"},
-      {"5 option 64\n", "", "option number and value"},
-      {"5 option 300 1\n", "", "option number and value"},
       {"5 item wear 1\n", "", "item use, equip, unequip or drop"},
       {"5 item equip 6 1\n", "", "3 numbers 0..514 after item equip"},
       {"5 item drop 3 515\n", "", "2 numbers 0..514 after item drop"},
-      {"5 option 64\n", "", "option number and value"},
-      {"5 option 300 1\n", "", "option number and value"},
       {"x key 13\n", "", "FRAME WHAT"},
       {"", "0:out.ppm", "XV_SAVE_FRAME"},
       {"", "12", "XV_SAVE_FRAME"},

@@ -26,7 +26,7 @@ constexpr int kGmF9 = 120, kGmEnter = 13;
 constexpr int kGmOpen = 400, kGmListFrame = 580, kGmRun = 760;
 constexpr int kGmAttributesRow = 15, kGmJailRow = 10, kGmScrolled = 4;
 
-int GmRowY(int row) { return kGmFirstRowY + kGmRowStep * (row - kGmScrolled); }
+int GmRowY(int row, int scrolled = kGmScrolled) { return kGmFirstRowY + kGmRowStep * (row - scrolled); }
 
 fs::path FindGmFile(const fs::path& under, const std::string& name) {
   std::error_code error;
@@ -35,13 +35,20 @@ fs::path FindGmFile(const fs::path& under, const std::string& name) {
   return {};
 }
 
-TEST(GmEndToEnd, ThePanelAsksForAPlayersAttributesAndJailsHim) {
-  PlaySession session;
+// The client stands at the operator's address, so no right is tested; false when this host has
+// no address to stand at.
+bool AtTheOperatorsAddress(PlaySession& session) {
   const std::string address = GetLocalIP();
-  if (address.empty()) GTEST_SKIP() << "this host's name does not resolve: no operator address to stand at";
+  if (address.empty()) return false;
   const fs::path constants = session.Work() / "gm-constants.ini";
   std::ofstream(constants) << "gm.operator_address = " << address << "\n";
   session.AddClientEnvironment("XV_CONSTANTS=" + constants.string());
+  return true;
+}
+
+TEST(GmEndToEnd, ThePanelAsksForAPlayersAttributesAndJailsHim) {
+  PlaySession session;
+  if (!AtTheOperatorsAddress(session)) GTEST_SKIP() << "this host's name does not resolve: no operator address to stand at";
   ASSERT_EQ(session.Start({"--scenes", "gm"}), "");
   std::ostringstream s;
   s << LoginSteps();
@@ -79,6 +86,48 @@ TEST(GmEndToEnd, ThePanelAsksForAPlayersAttributesAndJailsHim) {
   ASSERT_FALSE(shot.empty()) << "no screenshot";
   ASSERT_FALSE(side.empty()) << "no side file";
   EXPECT_EQ(fs::file_size(side), 9472u);
+}
+
+// The panel's jump ("跳到身边", row 3) takes the game master onto the training ground 2000, where a
+// click on the drill master (NPC 46004) opens the battle talk menu over the field; a click on its
+// first row closes it 150 ms later.
+TEST(GmEndToEnd, TheDrillMastersClickOpensTheTalkMenuAndARowClosesIt) {
+  PlaySession session;
+  if (!AtTheOperatorsAddress(session)) GTEST_SKIP() << "this host's name does not resolve: no operator address to stand at";
+  ASSERT_EQ(session.Start({"--scenes", "gm"}), "");
+  // The own character walks up to the drill master before the menu opens.
+  constexpr int kJumpRow = 2, kTalk = 560, kOpen = kTalk + 100, kRow = kOpen + 10, kRun = kRow + 40;
+  // The panel's close button at (223, 5) inside its frame; the drill master on the screen; the
+  // talk menu's first row (the list at (305, 335), rows of 18 from 5 above).
+  constexpr int kGmCloseX = 300 + 8 + 223 + 8, kGmCloseY = 64 + 8 + 5 + 8;
+  // The drill master's body, above his feet at the corner of cell (14, 8), under the view from the
+  // arrival point (152, 108).
+  constexpr int kMasterX = 14 * 48 - 152, kMasterY = 8 * 48 - 36 - 108, kFirstRowX = 400, kFirstRowY = 340;
+  std::ostringstream s;
+  s << LoginSteps();
+  s << kGmOpen << " key " << kGmF9 << "\n";
+  Click(s, kGmOpen + 15, kGmRowX, GmRowY(kJumpRow, 0));
+  s << kGmOpen + 35 << " text 10001\n" << kGmOpen + 40 << " key " << kGmEnter << "\n";
+  Click(s, kGmOpen + 60, kGmCloseX, kGmCloseY);
+  Click(s, kTalk, kMasterX, kMasterY);
+  // The press comes 5 frames after the move: 60 ms later the menu is still open, 300 ms later closed.
+  Click(s, kRow, kFirstRowX, kFirstRowY);
+  const fs::path menu = session.Work() / "talk.ppm", open = session.Work() / "open.txt", held = session.Work() / "held.txt",
+                 closed = session.Work() / "closed.txt";
+  EXPECT_EQ(session.RunClient("gmaster", s.str(), kRun, std::to_string(kOpen) + ":" + menu.string(),
+                              std::to_string(kOpen) + ":" + open.string() + "," + std::to_string(kRow + 8) + ":" +
+                                  held.string() + "," + std::to_string(kRow + 20) + ":" + closed.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_NE(session.Report().find("gm: the own character jumps onto the training ground 2000"), std::string::npos)
+      << session.Report();
+  const std::string shown = "battle talk menu shown for NPC 46004\n";
+  EXPECT_NE(ReadAll(open).find(shown), std::string::npos) << ReadAll(open);
+  EXPECT_NE(ReadAll(held).find(shown), std::string::npos) << ReadAll(held);
+  EXPECT_EQ(ReadAll(closed).find(shown), std::string::npos) << ReadAll(closed);
+  EXPECT_EQ(ReadAll(closed).find("modal window"), std::string::npos) << ReadAll(closed);
+  EXPECT_EQ(ComparePicture(menu, "gm_talk_menu.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
 }
 
 }  // namespace

@@ -22,16 +22,6 @@ namespace fs = std::filesystem;
 using namespace xv::literals;
 
 constexpr int kStart = 800;
-// The system menu at (150, 30): its button of tag t at x 150 + (t even ? 100 : 282) + 70, y 30 +
-// 103 + 57 (t / 2) + 15.
-constexpr int MenuButtonX(int tag) { return 150 + (tag % 2 == 0 ? 100 : 282) + 70; }
-constexpr int MenuButtonY(int tag) { return 30 + 103 + 57 * (tag / 2) + 15; }
-constexpr int kPasswordTag = 1, kDisplayTag = 7;
-// The option dialog at (280, 50): item k's hit rectangle from x 20 + 110c, y 25 + 20r; OK at
-// client (60, 350) under a border of 8.
-constexpr int OptionX(int k) { return 280 + 20 + 110 * ((k - 1) % 2) + 40; }
-constexpr int OptionY(int k) { return 50 + 25 + 20 * ((k - 1) / 2) + 8; }
-constexpr int kOptionOkX = 280 + 8 + 60 + 24, kOptionOkY = 50 + 8 + 350 + 10;
 // The command menu's tab 6 and its cells 6 (8006) and 7 (8008).
 constexpr int kTab6X = 150 + 50 * 6 + 53, kTabY = 193;
 constexpr int CommandCellX(int column) { return 150 + 40 * column + 103; }
@@ -52,13 +42,13 @@ TEST(OptionsTopUpEndToEnd, OptionsArePairedOutTheScreenModeWaitsAndThePasswordCh
   std::ostringstream s;
   s << LoginSteps();
   PressSystemButton(s, kStart, kSystemMenuButton);
-  Click(s, kStart + 15, MenuButtonX(kDisplayTag), MenuButtonY(kDisplayTag));
-  Click(s, kStart + 40, OptionX(1), OptionY(1));    // 切磋叫战, sent as option 7
-  Click(s, kStart + 50, OptionX(23), OptionY(23));  // the screen mode
+  Click(s, kStart + 15, SystemMenuButtonX(kDisplayButtonTag), SystemMenuButtonY(kDisplayButtonTag));
+  Click(s, kStart + 40, OptionSwitchX(1), OptionSwitchY(1));    // 切磋叫战, sent as option 7
+  Click(s, kStart + 50, OptionSwitchX(23), OptionSwitchY(23));  // the screen mode
   Click(s, kStart + 60, kOptionOkX, kOptionOkY);
   Click(s, kStart + 75, 300 + 8 + 64 + 24, 200 + 8 + 98 + 10);  // the message box's OK
   PressSystemButton(s, kStart + 100, kSystemMenuButton);
-  Click(s, kStart + 115, MenuButtonX(kPasswordTag), MenuButtonY(kPasswordTag));
+  Click(s, kStart + 115, SystemMenuButtonX(kPasswordButtonTag), SystemMenuButtonY(kPasswordButtonTag));
   // The first input has the focus; Enter moves on, and in the last input confirms.
   s << kStart + 140 << " text secret1\n"
     << kStart + 142 << " key 13\n"

@@ -31,8 +31,12 @@ TEST(PetTradeEndToEnd, ThePetGoesToThePartnerAndTheMoneyAndFoodToTheOwner) {
   ASSERT_EQ(session.Start({"--scenes", "pettrade"}), "");
   constexpr int kSwitch = 630, kOffer = 790, kConfirm = 900, kRun = 980;
   std::ostringstream owner, partner;
-  owner << LoginSteps() << kSwitch << " option 74 1\n";
-  partner << LoginSteps() << kSwitch << " option 74 1\n";
+  // The option dialog's fifteenth switch, Q 宝交易 (settings option 74).
+  constexpr int kPetTradeSwitch = 15;
+  owner << LoginSteps();
+  partner << LoginSteps();
+  TurnOptionOverFromTheSystemMenu(owner, kSwitch, kPetTradeSwitch);
+  TurnOptionOverFromTheSystemMenu(partner, kSwitch, kPetTradeSwitch);
   Click(partner, kOffer, kMoneyX, kMoneyY);
   partner << kOffer + 10 << " text 500\n" << kOffer + 15 << " key 13\n";
   Click(partner, kOffer + 30, kItemsX, kItemsY);

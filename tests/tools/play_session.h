@@ -292,6 +292,26 @@ inline void TurnMusicOverFromTheSystemMenu(std::ostream& s, int frame) {
   Click(s, frame + 15, kMusicSwitchX, kMusicSwitchY);
 }
 
+// The system menu at (150, 30): its button of tag t at x 150 + (t even ? 100 : 282) + 70, y 30 +
+// 103 + 57 (t / 2) + 15; tag 1 changes the password, tag 7 opens the option dialog.
+constexpr int SystemMenuButtonX(int tag) { return 150 + (tag % 2 == 0 ? 100 : 282) + 70; }
+constexpr int SystemMenuButtonY(int tag) { return 30 + 103 + 57 * (tag / 2) + 15; }
+inline constexpr int kPasswordButtonTag = 1, kDisplayButtonTag = 7;
+// The option dialog at (280, 50): switch k's hit rectangle from x 20 + 110c, y 25 + 20r (two to a
+// row); OK at client (60, 350) under a border of 8.
+constexpr int OptionSwitchX(int k) { return 280 + 20 + 110 * ((k - 1) % 2) + 40; }
+constexpr int OptionSwitchY(int k) { return 50 + 25 + 20 * ((k - 1) / 2) + 8; }
+inline constexpr int kOptionOkX = 280 + 8 + 60 + 24, kOptionOkY = 50 + 8 + 350 + 10;
+// Switch k of the option dialog turned over and kept with OK, the mouse back where the login
+// left it; done 70 frames after `frame`.
+inline void TurnOptionOverFromTheSystemMenu(std::ostream& s, int frame, int k) {
+  PressSystemButton(s, frame, kSystemMenuButton);
+  Click(s, frame + 15, SystemMenuButtonX(kDisplayButtonTag), SystemMenuButtonY(kDisplayButtonTag));
+  Click(s, frame + 40, OptionSwitchX(k), OptionSwitchY(k));
+  Click(s, frame + 60, kOptionOkX, kOptionOkY);
+  s << frame + 70 << " move " << kOkX << ' ' << kOkY << '\n';
+}
+
 // The command menu's system button, its second tab and that tab's first cell, the fight command
 // (2000), which arms the attack cursor; done 45 frames after `frame`.
 inline constexpr int kCommandTab2X = 303, kCommandTab2Y = 193, kFightCommandX = 253, kFightCommandY = 225;

@@ -12,6 +12,7 @@
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
+#include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "client/server_message_table.h"
 #include "core/errors.h"
@@ -22,6 +23,7 @@
 #include "fixture_writers/server_lists.h"
 #include "screens/qe_text_input_form.h"
 #include "ui/item_info_port.h"
+#include "windows/card_reward_lists.h"
 #include "windows/ods_item_form.h"
 #include "windows/ods_main_sel_form.h"
 #include "client/qe_gameset.h"
@@ -177,6 +179,10 @@ TEST_F(ServerListTest, MenusSendTheirMessagesByteForByte) {
     EXPECT_EQ(Sent(), std::vector<Bytes>{c.sent}) << int(c.subKind) << "/" << c.row;
     if (c.subKind == 121) { EXPECT_EQ(form->Context, c.row); }
   }
+  // The months list has two rows; no other sends anything.
+  BuildServerList(255, 114, {});
+  form->OnRowChosen(3);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(ServerListTest, MenusPlaceTheirRowsAfterShowing) {
@@ -203,6 +209,77 @@ TEST_F(ServerListTest, CardPasswordIsWipedAfterTheAnswer) {
     ask.Answer(yes);
     EXPECT_TRUE(form->ValueTexts[1].empty()) << yes;
   }
+}
+
+// Each reward list numbers its rows and asks for the chosen one under its own tag base; the
+// answer hands the row's number over whatever the list (row 3 of 124 and of 136 alike).
+struct CardRewardCase {
+  std::uint8_t subKind;
+  std::int32_t row;
+  std::string_view shared;  // the beginning every row of the list shares
+  std::string_view reward;
+  std::int32_t tag;
+  std::size_t rows;
+};
+constexpr CardRewardCase kCardRewardCases[] = {
+    {104, 2, "", "嬉戏岱川72天"_gbk, 22, 2},
+    {118, 4, "记忆天书(空)3本,腊八粥1碗,全套七彩装备试用版1套,"_gbk, "订书器5个+许愿红蛋1颗"_gbk, 44, 4},
+    {124, 3, "", "星系护心镜"_gbk, 63, 3},
+    {136, 3, "", "机敏丹"_gbk, 33, 11},
+    {137, 1, "", "《学点金牌 20面+50点数》"_gbk, 11, 2},
+};
+constexpr std::string_view kCardRewardHeader = "请选择要储值的方式"_gbk, kCardAskOpen = "确定选择「"_gbk, kCardAskClose = "」"_gbk;
+
+TEST_F(ServerListTest, CardRewardRowsAskForTheirRewardUnderTheirListsTag) {
+  for (const CardRewardCase& c : kCardRewardCases) {
+    SCOPED_TRACE(int(c.subKind));
+    const Bytes reward = Bytes(c.shared) + Bytes(c.reward);
+    BuildServerList(255, c.subKind, "1234567890@#@secret");
+    ASSERT_EQ(form->Rows.size(), c.rows);
+    EXPECT_EQ(form->Header1, Bytes(kCardRewardHeader));
+    EXPECT_EQ(form->Rows[static_cast<std::size_t>(c.row - 1)].text, std::to_string(c.row) + "." + reward);
+    form->OnRowChosen(c.row);
+    Tqe_OKCancelForm& ask = *OKCancelForm();
+    EXPECT_EQ(ask.Caption, Bytes(kCardAskOpen) + reward + Bytes(kCardAskClose));
+    EXPECT_EQ(ask.QuestionTag(), c.tag);
+    EXPECT_EQ(CardRewardNumber(c.tag - c.row, c.tag, form->ValueTexts[0]), c.row);
+    // Cancelling sends nothing and still wipes the password.
+    ask.Answer(false);
+    EXPECT_TRUE(form->ValueTexts[1].empty());
+    EXPECT_TRUE(Sent().empty());
+  }
+}
+
+// The term-or-points lists (134, 135): with an edition flag one row, the points (reward 0);
+// without, the 30-day term is reward 1, or 255 for a card number of 11 characters or more.
+TEST_F(ServerListTest, TermOrPointsFollowsTheEditionFlagsAndTheCardNumbersLength) {
+  TForm1 main(nullptr, {});
+  SetForm1(&main);
+  main.VariantSwitch = {0, 0, 0, 1};
+  BuildServerList(255, 135, "12345678901@#@secret");
+  EXPECT_EQ(RowTexts(), std::vector<Bytes>{Bytes("1.『储值点数』"_gbk)});
+  form->OnRowChosen(1);
+  EXPECT_EQ(OKCancelForm()->Caption, Bytes("确定选择「储值点数」"_gbk));
+  EXPECT_EQ(OKCancelForm()->QuestionTag(), 76);
+  OKCancelForm()->Answer(true);
+  EXPECT_TRUE(form->ValueTexts[1].empty());
+
+  main.VariantSwitch = {0, 0, 0, 0};
+  BuildServerList(255, 134, "1234567890@#@secret");
+  EXPECT_EQ(RowTexts(), (std::vector<Bytes>{Bytes("1.『畅游30天』"_gbk), Bytes("2.『储值点数』"_gbk)}));
+  form->OnRowChosen(1);
+  EXPECT_EQ(OKCancelForm()->Caption, Bytes("确定选择「畅游30天」"_gbk));
+  EXPECT_EQ(OKCancelForm()->QuestionTag(), 75);
+  OKCancelForm()->Answer(false);
+  SetForm1(nullptr);
+
+  struct Case {
+    std::int32_t tag;
+    std::string_view card;
+    std::int32_t reward;
+  };
+  for (const Case& c : {Case{75, "1234567890", 1}, {75, "12345678901", 255}, {76, "12345678901", 0}, {76, "1", 0}})
+    EXPECT_EQ(CardRewardNumber(74, c.tag, c.card), c.reward) << c.tag << " " << c.card;
 }
 
 TEST_F(ServerListTest, DispatcherHandsTheThreeMessagesToTheBuilder) {

@@ -1206,7 +1206,7 @@ TEST_F(SceneEventsTest, ZoneMapsCheckTheirHolder) {
     Scene().CheckZoneOwner();
   }
   EXPECT_EQ(asked, (std::vector<std::int32_t>{5, 1, 8, 1}));
-  Scene().ZoneCheckOff = 1;
+  Scene().StartRequested = 1;
   holder = 0;
   Scene().MapId = 9601;
   Scene().CheckZoneOwner();

@@ -15,6 +15,7 @@
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_festive.h"
 #include "make_sample_data/sample_town.h"
+#include "make_sample_data/sample_talk_map.h"
 
 #include <stdexcept>
 #include <string>
@@ -194,12 +195,15 @@ void WriteSampleEvents(const std::filesystem::path& root) {
                                                   kSampleYardTriggerSize);
   // The hall's cells are the tile map's.
   const test::EventPackBuilder hall = WayBackPack("SampleHallMap", kSampleHallExitCellX, kSampleHallExitCellY, 48);
+  test::EventPackBuilder field("SampleTalkMap");
+  AddSampleTalkMapObjects(field);
+  const std::string fieldEntry = std::to_string(kSampleTalkMapId);
   WriteDataFile(root / "pic" / "NpcMrg3.Mrg",
                 test::BuildMrgArchive({{entry, pack.ObjectsEntry()}, {yardEntry, yard.ObjectsEntry()},
-                                       {hallEntry, hall.ObjectsEntry()}}));
+                                       {hallEntry, hall.ObjectsEntry()}, {fieldEntry, field.ObjectsEntry()}}));
   WriteDataFile(root / "pic" / "EvtMrg3.Mrg",
                 test::BuildMrgArchive({{entry, pack.EventsEntry()}, {yardEntry, yard.EventsEntry()},
-                                       {hallEntry, hall.EventsEntry()}}));
+                                       {hallEntry, hall.EventsEntry()}, {fieldEntry, field.EventsEntry()}}));
   const std::vector<std::pair<std::int32_t, Bytes>> texts = {
       {kSampleQuestionText, GbkString<"砍了一天柴，累了。你要问什么？">()},
       {kSampleQuestionText + 1, GbkString<"这是哪里？">()},

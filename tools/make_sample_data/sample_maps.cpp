@@ -10,6 +10,7 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_map_art.h"
 #include "make_sample_data/sample_tables.h"
+#include "make_sample_data/sample_talk_map.h"
 #include "support/resources/jpeg_writer.h"
 #include "support/resources/picture_writer.h"
 #include "support/world/picture_scene_builder.h"
@@ -212,7 +213,8 @@ void WriteSampleMaps(const std::filesystem::path& root) {
   map.LayerEntry(2, kSampleCloud, 24, 13);
   map.LayerEntry(3, kSampleBird, 29, 16);
   WriteDataFile(root / "pic" / "MapMrg5.mrg",
-                test::BuildMrgArchive({{std::to_string(kSampleMapId), map.Packed()}}));
+                test::BuildMrgArchive({{std::to_string(kSampleMapId), map.Packed()},
+                                       {std::to_string(kSampleTalkMapId), SampleTalkMapRecord()}}));
   WriteSamplePictureScene(root);
   WriteSampleMapArt(root);
   WriteSampleEvents(root);

@@ -21,6 +21,7 @@
 #include "make_sample_data/sample_offline_study.h"
 #include "make_sample_data/sample_self_made_arts.h"
 #include "make_sample_data/sample_cards.h"
+#include "make_sample_data/sample_talk_map.h"
 
 #include <fstream>
 #include <iterator>
@@ -228,6 +229,11 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
     keeper.figure = static_cast<std::uint16_t>(kSampleNpcCode);
     npcs4.push_back(keeper);
   }
+  // The training ground's drill master, whose talk menu shows his name and first portrait.
+  NpcRecord master = test::PlainNpc(kSampleTalkNpcId, "教头"_gbk);
+  master.figure = static_cast<std::uint16_t>(kSampleNpcCode);
+  master.portrait = 1;
+  npcs4.push_back(master);
   WriteDataFile(root / "dat" / "NPc3.Dat", test::NpcFileBytes(npcs3));
   WriteDataFile(root / "dat" / "NPc4.Dat", test::NpcFileBytes(npcs4));
   counts.npcs = static_cast<int>(npcs3.size() + npcs4.size() - 2);

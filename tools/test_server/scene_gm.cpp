@@ -1,11 +1,16 @@
 #include "test_server/scene_gm.h"
 
+#include "fixture_writers/body_writer.h"
 #include "fixture_writers/gm_bodies.h"
+#include "make_sample_data/sample_talk_map.h"
+#include "test_server/play_mode.h"
 
 namespace xv::test_server::gm_scene {
 namespace {
 
-constexpr std::uint8_t kGmCommand = 0x73, kPlayerInfo = 172, kAttributes = 15, kJail = 10;
+constexpr std::uint8_t kGmCommand = 0x73, kPlayerInfo = 172, kAttributes = 15, kJail = 10, kJump = 3;
+// The training ground's go-ahead follows its map change.
+constexpr int kGroundReadyMs = 50;
 // The sample world's fist art, which the sample character has learnt.
 constexpr std::uint16_t kFistArt = 1027;
 
@@ -38,6 +43,18 @@ std::optional<GmAnswer> Answer(std::uint8_t code, std::string_view body, bool ga
     record.arts = {{kFistArt, 20, false}};
     answer.note += ", answered with the player's record (172/1)";
     answer.steps.push_back({0, kPlayerInfo, fixture::GmPlayerRecord(record), "gm: the player's record (172/1)"});
+  }
+  if (command == kJump) {
+    answer.note += ", who stands on the training ground";
+    answer.steps.push_back({0, play::kOwnMapChange,
+                            fixture::BodyWriter()
+                                .U16(sample::kSampleTalkMapId)
+                                .U16(sample::kSampleTalkArrivalX)
+                                .U16(sample::kSampleTalkArrivalY)
+                                .U8(4)
+                                .Body(),
+                            "gm: the own character jumps onto the training ground 2000"});
+    answer.steps.push_back({kGroundReadyMs, play::kSceneReady, {}, "gm: training ground ready"});
   }
   return answer;
 }

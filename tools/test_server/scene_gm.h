@@ -1,7 +1,9 @@
 // The game master's scene ("gm"): the account "gmaster" plays character 100 with the GM switch. A GM
 // command (0x73) is authorised by the server's own account table: from the GM account it is
-// reported with its fields, and command 15 (a player's attributes) is answered by the player's
-// record (172/1); from any other account it is refused and reported.
+// reported with its fields, command 15 (a player's attributes) is answered by the player's record
+// (172/1) and command 3 (a jump to a player) by a map change onto the training ground 2000, where
+// the drill master's click opens the battle talk menu; from any other account it is refused and
+// reported.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include "screens/qe_text_input_form.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
+#include "ui/game_clock.h"
 #include "ui/game_hot_keys.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/weak_handle.h"
@@ -29,6 +30,9 @@ namespace {
 using namespace xv::literals;
 
 enum Group { kGroupA, kGroupB, kGroupC };
+
+// A player's attributes: the query the monitor repeats.
+constexpr std::uint8_t kMonitorCommand = 15;
 
 // The labels of rows 1..22 for groups A, B and C.
 constexpr std::array<std::array<std::string_view, 3>, TLF_GMForm::kRowCount> kLabels = {{
@@ -197,6 +201,7 @@ void TLF_GMForm::PlayerIdEntered(bool ok, std::int32_t number) {
         return AskNumber("请输入锁帐号时间(分钟)"_gbk, &TLF_GMForm::LockMinutesEntered);
       case 15:
         MonitoredId = number;
+        MonitorAskedAt = FrameClock;
         if (TForm1* form = Form1()) form->GmMonitorOn = true;
         break;
       case 18:
@@ -278,6 +283,7 @@ TLF_GMForm* GmForm() { return Slot().get(); }
 
 void OpenGmForm() {
   if (TForm1* form = Form1()) form->GmMonitorOn = false;
+  if (Slot() != nullptr) Slot()->MonitoredId = 0;
   if (Slot() == nullptr) {
     Slot() = std::make_unique<TLF_GMForm>(OwnCharacterId(), GetLocalIP());
     if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(Slot().get());
@@ -290,6 +296,15 @@ void FreeGmForm() {
   std::unique_ptr<TLF_GMForm> panel = std::move(Slot());
   FreeGmWindow(panel.get());
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->QueueFree(std::move(panel));
+}
+
+void TickGmMonitor(std::uint32_t nowMs) {
+  TLF_GMForm* panel = Slot().get();
+  if (panel == nullptr || panel->MonitoredId == 0 || panel->MonitorMinutes <= 0) return;
+  constexpr std::uint64_t kMsPerMinute = 60000;
+  if (nowMs - panel->MonitorAskedAt < static_cast<std::uint64_t>(panel->MonitorMinutes) * kMsPerMinute) return;
+  panel->MonitorAskedAt = nowMs;
+  if (Tqe_MsgSender* sender = Sender()) sender->SendGmCommand(panel->MonitoredId, kMonitorCommand, panel->NameText);
 }
 
 std::int32_t GmJumpTarget() { return Slot() != nullptr ? Slot()->JumpTarget : 0; }

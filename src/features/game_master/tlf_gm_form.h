@@ -46,6 +46,8 @@ class TLF_GMForm : public GmListForm {
   std::int32_t ChosenPlayer = 0;
   std::int32_t JumpTarget = 0;
   std::uint8_t MonitorMode = 0;
+  // When the monitored player was last asked for.
+  std::uint32_t MonitorAskedAt = 0;
 
  protected:
   void RowClicked(std::int32_t index) override { StartGmCommand(index); }
@@ -72,6 +74,9 @@ TLF_GMForm* GmForm();
 void OpenGmForm();
 // Hidden, off the window manager and freed.
 void FreeGmForm();
+// The frame loop's monitor: the monitored player asked for again (GM command 15) once every
+// monitor period (the panel's minutes) has passed since the last time; none without minutes.
+void TickGmMonitor(std::uint32_t nowMs);
 // Alt+T's target: the remembered jump target, none without the panel or a target.
 std::int32_t GmJumpTarget();
 

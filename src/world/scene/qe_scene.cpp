@@ -387,7 +387,7 @@ void Tqe_SceneCtrl::ToolCursorStep() {
 }
 
 void Tqe_SceneCtrl::CheckZoneOwner() {
-  if (ZoneCheckOff) return;
+  if (StartRequested) return;
   const std::int32_t m = MapId;
   if (!((m >= 9601 && m <= 9613) || (m >= 9701 && m <= 9705) || (m >= 9711 && m <= 9713))) return;
   const std::int32_t slot = m % 100 - ((m >= 9606 && m <= 9613) ? 5 : 0);

@@ -314,7 +314,8 @@ class Tqe_SceneCtrl {
   std::uint8_t TimedActionOn = 0;
   Bytes PendingPlayerName;
   std::uint8_t ExpelListRequested = 0;
-  std::uint8_t ZoneCheckOff = 0;
+  // Set by a start-battle request of the test menu; the sect-territory check rests while it is.
+  std::uint8_t StartRequested = 0;
   std::uint8_t BattleWeather = 0;
   // The second weather flag of the battleground's lightning skill, with when it was set.
   std::uint8_t SecondWeather = 0;

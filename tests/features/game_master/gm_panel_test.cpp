@@ -26,6 +26,7 @@
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man_manager.h"
 
@@ -167,6 +168,33 @@ TEST_F(GmPanelTest, ItemGiftAndMonitorChains) {
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"73370000000f"});
   EXPECT_EQ(monitor.MonitoredId, 55);
   EXPECT_EQ(monitor.MonitorMinutes, 10);
+}
+
+// The frame loop asks for the monitored player again once each period is over; F9 ends the
+// monitoring, and the ordinary query (no minutes) is never repeated.
+TEST_F(GmPanelTest, TheMonitorRepeatsItsQueryEachPeriodUntilF9) {
+  constexpr std::uint32_t kStart = 5000, kTwoMinutes = 120000;
+  FrameClock = kStart;
+  TLF_GMForm& monitor = Panel(300);
+  monitor.StartGmCommand(15);
+  Ask("2");
+  Ask("55");
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"73370000000f"});
+  for (const auto& [now, sent] : {std::pair{kStart + kTwoMinutes - 1, 0u}, {kStart + kTwoMinutes, 1u},
+                                  {kStart + 2 * kTwoMinutes - 1, 0u}, {kStart + 2 * kTwoMinutes, 1u}}) {
+    TickGmMonitor(now);
+    EXPECT_EQ(TakeSent().size(), sent) << now;
+  }
+  OpenGmForm();
+  TickGmMonitor(kStart + 10 * kTwoMinutes);
+  EXPECT_TRUE(TakeSent().empty());
+
+  TLF_GMForm& plain = Panel(100);
+  plain.StartGmCommand(15);
+  Ask("55");
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"73370000000f"});
+  TickGmMonitor(kStart + 100 * kTwoMinutes);
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 TEST_F(GmPanelTest, PlayerRecordListsArtsAndItemsAndCountsItsRows) {
