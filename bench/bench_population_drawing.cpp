@@ -27,6 +27,7 @@ class NullPainter final : public xv::ManPainter {
   void CachePicture(std::int32_t, std::int32_t, std::int32_t) override {}
   void Fill(const xv::PixelRect&, std::int32_t) override {}
   void Glow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void MaxGlow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
   void Text(std::int32_t, std::int32_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
             std::string_view text) override {
     benchmark::DoNotOptimize(text.data());

@@ -27,7 +27,6 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::int32_t kAirListRowStep = 17, kAirListRowHeight = 16;
 constexpr std::int32_t kAirPickCursor = 7;
 constexpr int kAirWishChannel = 13, kAirLogKind = 14;
 // The name road's friend list of the shared name dialog.
@@ -50,92 +49,6 @@ Tqe_MsgSender* AirSender() {
 }
 
 }  // namespace
-
-// ---- Tny_AirLightList ----
-
-Tny_AirLightList::Tny_AirLightList(std::string_view layout, Tny_AirLightForm& owner)
-    : Layout(layout), owner_(owner), wide_(layout == "tnd006") {
-  SetBounds(0, 0, wide_ ? 474 : 86, 107);
-  Picture = MenuPicture(layout);
-  TrackPicture = MenuPicture("scr004");
-  const std::int32_t bx = wide_ ? 458 : 70;
-  UpButton = &AddPictureButton(*this, bx, wide_ ? 3 : 6, 12, 12, MenuPicture("lvr008"));
-  UpButton->OnClick = [this] { ScrollUp(); };
-  DownButton = &AddPictureButton(*this, bx, wide_ ? 92 : 90, 12, 12, MenuPicture("lvr009"));
-  DownButton->OnClick = [this] { ScrollDown(); };
-  Thumb = &AddVerticalThumb(*this, {bx + 2, wide_ ? 13 : 17, 10, 10, wide_ ? 83 : 81}, MenuPicture("scr005"),
-                            [this] { ThumbMoved(); }, [this] { PlaceThumb(); });
-}
-
-void Tny_AirLightList::Show(std::uint8_t mode) {
-  Mode = mode;
-  Count = static_cast<std::int32_t>(Texts.size());
-  VisibleRows = std::min(PageSize, Count);
-  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(false, nullptr);
-  SetVisible(true);
-}
-
-void Tny_AirLightList::Hide() {
-  if (Tqe_MenuHandler* handler = MenuHandler()) handler->QueueHide(this);
-}
-
-void Tny_AirLightList::Paint() {
-  if (Picture >= 0) DrawMenuPicture(Picture, Left, Top, true);
-  if (TrackPicture >= 0)
-    DrawMenuPictureClipped(TrackPicture, {0, 0, 10, wide_ ? 92 : 85}, Left + (wide_ ? 460 : 72), Top + 6, true);
-}
-
-std::int32_t Tny_AirLightList::RowAt(std::int32_t x, std::int32_t y) const {
-  const std::int32_t right = Left + (wide_ ? 448 : 224);
-  for (std::int32_t i = FirstRow; i < VisibleRows; ++i) {
-    const std::int32_t top = Top + 5 + kAirListRowStep * i;
-    if (x >= Left + 5 && x < right && y >= top && y < top + kAirListRowHeight) return i;
-  }
-  return -1;
-}
-
-void Tny_AirLightList::PaintAndHitTest(PaintHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
-  const std::int32_t hovered = RowAt(mx, my);
-  for (std::int32_t i = FirstRow; i < VisibleRows; ++i) {
-    const std::int32_t index = TopIndex + i;
-    if (index < 0 || index >= Count) break;
-    const Bytes& text = Texts[static_cast<std::size_t>(index)];
-    const auto length = static_cast<std::int32_t>(text.size());
-    const std::int32_t x = Left + 5, y = Top + 5 + kAirListRowStep * i;
-    const std::int32_t width = wide_ ? 17 * length : (i == hovered ? 144 : 128);
-    if (i == hovered) DrawSmallText(x, y, text, LineLook(0xFFE0, width, 0xF800));
-    else DrawSmallText(x, y, text, LineLook(wide_ ? 0xF800 : 0xFFFF, width));
-    if (index == Selected) DrawSmallText(x, y, text, LineLook(0xFFE0, width));
-  }
-  if (ScreenRect().Contains(mx, my)) handler.ClaimHit(this);
-  Tqe_Form::PaintAndHitTest(handler);
-}
-
-void Tny_AirLightList::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
-  const std::int32_t row = RowAt(x, y);
-  if (row < 0 || TopIndex + row >= Count) return;
-  Selected = TopIndex + row;
-  owner_.PickedFromList(*this, Selected);
-}
-
-void Tny_AirLightList::ScrollUp() {
-  if (TopIndex >= 1) --TopIndex;
-  PlaceThumb();
-}
-
-void Tny_AirLightList::ScrollDown() {
-  if (TopIndex < Count - PageSize) ++TopIndex;
-  PlaceThumb();
-}
-
-void Tny_AirLightList::ThumbMoved() {
-  if (PageSize < Count) TopIndex = RowOfThumb(*Thumb, Count, PageSize, TopIndex);
-}
-
-void Tny_AirLightList::PlaceThumb() { PlaceThumbAtRow(*Thumb, TopIndex, Count, PageSize); }
 
 // ---- Tny_AirLightForm ----
 
@@ -223,7 +136,8 @@ void Tny_AirLightForm::MouseLeftDown(ShiftState, std::int32_t, std::int32_t) { T
 Tny_AirLightList& Tny_AirLightForm::MakeList(std::unique_ptr<Tny_AirLightList>& list, std::string_view layout,
                                              std::int32_t dx, std::int32_t dy) {
   if (!list) {
-    list = std::make_unique<Tny_AirLightList>(layout, *this);
+    list = std::make_unique<Tny_AirLightList>(layout);
+    list->OnPick = [this, picked = list.get()](std::uint8_t, std::int32_t entry) { PickedFromList(*picked, entry); };
     if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(list.get());
   }
   list->SetBounds(Left + dx, Top + dy, list->Width, list->Height);

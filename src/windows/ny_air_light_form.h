@@ -1,6 +1,6 @@
 // Tny_AirLightForm: the sky-lantern wish window (a title of at most 8 bytes, a four-line wish,
 // stock themes and wishes from two drop-down lists) and its send roads, by a click on a player or
-// by a typed name; Tny_AirLightList, the drop-down list of themes (mode 0) or wishes (mode 1).
+// by a typed name, with the shared drop-down list (`Tny_AirLightList`) of themes (mode 0) or wishes (mode 1).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "core/byte_string.h"
 #include "ui/qe_form.h"
 #include "ui/qe_pop_form.h"
+#include "windows/ny_air_light_list.h"
 
 namespace xv {
 
@@ -20,42 +21,6 @@ class Tqe_Label;
 class Tqe_ScrollButton;
 class Tny_GeneralMemo;
 class Tny_AirLightForm;
-
-class Tny_AirLightList : public Tqe_PopForm {
- public:
-  // Layouts "tnd005" (themes) and "tnd006" (wishes).
-  explicit Tny_AirLightList(std::string_view layout, Tny_AirLightForm& owner);
-  void Paint() override;
-  void PaintAndHitTest(PaintHandler& handler) override;
-  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
-
-  void Show(std::uint8_t mode);
-  void Hide();
-  void ScrollUp();
-  void ScrollDown();
-  void ThumbMoved();
-  void PlaceThumb();
-  // The row slot whose hot rectangle holds the screen point, or -1.
-  std::int32_t RowAt(std::int32_t x, std::int32_t y) const;
-
-  std::int32_t FirstRow = 0;
-  std::int32_t VisibleRows = 0;
-  std::uint8_t Mode = 0;
-  Tqe_Button* UpButton = nullptr;
-  Tqe_Button* DownButton = nullptr;
-  Tqe_ScrollButton* Thumb = nullptr;
-  std::int32_t TrackPicture = -1;
-  Bytes Layout;
-  std::vector<Bytes> Texts;
-  std::int32_t Count = 0;
-  std::int32_t PageSize = 6;
-  std::int32_t Selected = -1;
-  std::int32_t TopIndex = 0;
-
- private:
-  Tny_AirLightForm& owner_;
-  bool wide_ = false;
-};
 
 class Tny_AirLightForm : public Tqe_Form {
  public:

@@ -104,7 +104,8 @@ TEST(MentorEndToEnd, TheMastersListTakesAnApprenticeByAWorldClickAndExpelsOne) {
   ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
   std::ostringstream s;
   s << LoginSteps();
-  s << kAccept - 10 << " option 79 1\n";
+  // The option dialog's twentieth switch lets apprentice requests in.
+  TurnOptionOverFromTheSystemMenu(s, kScene - 90, 20);
   Click(s, kAccept, kAcceptX, kAcceptY);
   Click(s, kRequestYes, kQuestionOkX, kQuestionOkY);
   // The teaching window once, so the teaching is set up; then the list again.

@@ -587,6 +587,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       // The town's pill master plays it at his talk.
       {"point-items", "gives the own character the point item and eleven arts at a fixed time"},
       {"battleground-whisper", "takes the own character into a battleground round at a fixed time, where a stranger speaks"},
+      {"festive", "answers the woodcutter's talks with the mercenary merchant and then the jail's rescue in place of his question"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
   for (const test_server::ServerScene& scene : test_server::PlayScenes(10001)) names.push_back(scene.name);

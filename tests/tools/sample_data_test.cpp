@@ -360,10 +360,12 @@ TEST_F(SampleData, StartupTablesLoad) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ItemRecord(10001).name.View(), "示例木剑"_gbk);
   EXPECT_EQ(ItemRecord(20002).name.View(), "示例灯笼"_gbk);
-  EXPECT_EQ(NpcCount, 8);
+  EXPECT_EQ(NpcCount, 9);
   ASSERT_NE(FindNpc(201), 0);
   // The cross-server battle map's lobby and rankings NPCs.
   EXPECT_NE(FindNpc(41246), 0);
+  // The second file's names lose their leading byte: the drill master's is whole.
+  EXPECT_EQ(HexOf(NpcTable[FindNpc(46004)].name.View()), HexOf("教头"_gbk));
   EXPECT_NE(FindNpc(41247), 0);
   EXPECT_EQ(NpcTable[FindNpc(201)].name.View(), "示例渔夫"_gbk);
   // The fightable NPC: an id of 10000 or more and a fighting sect.

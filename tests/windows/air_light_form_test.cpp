@@ -105,6 +105,7 @@ TEST_F(AirLightFormTest, TheClickRoadOnOpenGroundStaysArmedAndAManSends) {
 TEST_F(AirLightFormTest, ListsToggleAndAPickTakesTheWholeWish) {
   form->ToggleWishes();
   ASSERT_NE(form->WishList, nullptr);
+  MenuHandler()->ProcessQueues();  // the list is shown with the next frame
   EXPECT_TRUE(form->WishList->Visible);
   ASSERT_EQ(form->WishList->Texts.size(), 102u);
   for (const Bytes& row : form->WishList->Texts) EXPECT_LE(row.size(), Tny_AirLightForm::kWishListBytes);

@@ -222,15 +222,16 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   fighter.figure = static_cast<std::uint16_t>(kSampleNpcCode);
   fighter.sect = kSampleFighterSect;
   npcs3.push_back(fighter);
+  // The second file's names carry a leading byte that the table drops on loading ("X" here).
   auto npcs4 = Npcs(201, kNpcs4);
   // The battle maps' two NPCs, which the server places: the lobby's keeper and the rankings'.
-  for (const auto& [id, name] : {std::pair{kSampleLobbyNpcId, "擂台执事"_gbk}, std::pair{kSampleRankingNpcId, "风云榜使"_gbk}}) {
+  for (const auto& [id, name] : {std::pair{kSampleLobbyNpcId, "X擂台执事"_gbk}, std::pair{kSampleRankingNpcId, "X风云榜使"_gbk}}) {
     NpcRecord keeper = test::PlainNpc(id, name);
     keeper.figure = static_cast<std::uint16_t>(kSampleNpcCode);
     npcs4.push_back(keeper);
   }
   // The training ground's drill master, whose talk menu shows his name and first portrait.
-  NpcRecord master = test::PlainNpc(kSampleTalkNpcId, "教头"_gbk);
+  NpcRecord master = test::PlainNpc(kSampleTalkNpcId, "X教头"_gbk);
   master.figure = static_cast<std::uint16_t>(kSampleNpcCode);
   master.portrait = 1;
   npcs4.push_back(master);
