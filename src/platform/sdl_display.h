@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "platform/display.h"
+#include "platform/shown_frame.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+union SDL_Event;
 
 namespace xv::platform {
 
@@ -41,6 +43,10 @@ class SdlDisplay : public Display {
   bool MakeTexture();
   bool Present();
   bool PresentToSurface();
+  bool PresentTexture();
+  bool PresentScaled(SDL_Surface* out, const Rect& box);
+  bool PresentChangedRows(SDL_Surface* out, int x, int y);
+  static int WatchWindowEvents(void* self, SDL_Event* event);
 
   PresentPath path_ = PresentPath::StreamingTexture;
 
@@ -52,6 +58,10 @@ class SdlDisplay : public Display {
   // window's format for scaling (only when the window is not 800x600).
   std::unique_ptr<SDL_Surface, SurfaceDeleter> backView_;
   std::unique_ptr<SDL_Surface, SurfaceDeleter> converted_;
+  // What the window shows; a frame like it is not shown again. Forgotten when the window is
+  // uncovered, resized or hands out another surface.
+  ShownFrame shown_;
+  SDL_Surface* shownSurface_ = nullptr;
 };
 
 }  // namespace xv::platform
