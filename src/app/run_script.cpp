@@ -10,7 +10,6 @@
 #include "platform/system_locale.h"
 #include "screens/qe_command_form.h"
 #include "windows/ods_text_input_form.h"
-#include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::app {
@@ -103,16 +102,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       return where + ": expected FRAME WHAT";
     ScriptTimeline& script = anchored ? whole.afterKind[kind] : whole;
     int x = 0, y = 0;
-    if (what == "list") {
-      std::string kindWord, subWord;
-      std::uint64_t kind = 0, subKind = 0;
-      if (!(in >> kindWord >> subWord) || !ParseNumber(kindWord, kind) || !ParseNumber(subWord, subKind) ||
-          kind > 0xFF || subKind > 0xFF)
-        return where + ": expected a list kind and sub-kind 0..255";
-      script.stepsByFrame[frame].push_back(
-          [kind, subKind] { BuildServerList(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(subKind), {}); });
-      continue;
-    }
     if (what == "fight") {
       std::string idWord;
       std::uint64_t id = 0;

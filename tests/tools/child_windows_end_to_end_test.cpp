@@ -1,11 +1,11 @@
 // Milestone step "a child from the midwife to its errands" (the windows), played by keys and mouse
-// against the play server's child-windows scene: the midwife's menu (the list verb, golden frame)
-// and its delivery (0xA4 1); a right press on the own child opens the kids menu (golden frame);
-// its "贩卖物品" page lists the child's two items (golden frame) and OK sends the selling trip
-// (0xA4 15) with the region's route; the midwife's nursery and its visit (0xA4 6) open the profile
-// window from 191/67 and 191/84 (golden frame); the storage bag's menu (the list verb) opens the
-// bag (0x98 175, 184/177), the own medicine is stored (golden frame, 0x98 173) and 184/178 takes
-// it from the own lists.
+// against the play server's child-windows scene: the woodcutter's talk, granted the midwife's child
+// services, opens her menu (golden frame) and its delivery (0xA4 1) follows; a right press on the
+// own child opens the kids menu (golden frame); its "贩卖物品" page lists the child's two items (golden
+// frame) and OK sends the selling trip (0xA4 15) with the region's route; the midwife's nursery and
+// its visit (0xA4 6) open the profile window from 191/67 and 191/84 (golden frame); the storage
+// bag's menu (the inventory's bag button) opens the bag (0x98 175, 184/177), the own medicine is
+// stored (golden frame, 0x98 173) and 184/178 takes it from the own lists.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,9 +31,13 @@ TEST(ChildWindowsEndToEnd, FromTheMidwifeToTheSellingTripTheNurseryAndTheStorage
   // medicine in tab 1 and the lamp in tab 3 at its first cell; the bag's own grid likewise.
   constexpr int kMidwife = 600, kMidwifeShot = 620, kKidsShot = 720, kSellShot = 830, kProfileShot = 980;
   constexpr int kBagShot = 1130, kRun = 1200;
+  // The woodcutter's name line, whose talk the scene grants the midwife's child services; the
+  // inventory's bag button, shown while the storage bag is held.
+  constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
+  constexpr int kBagButtonX = 428, kBagButtonY = 393;
   std::ostringstream s;
   s << LoginSteps();
-  s << kMidwife << " list 255 110\n";
+  Click(s, kMidwife - 10, kWoodcutterX, kWoodcutterY);
   Click(s, 640, 425, 187);  // 接生
   s << "700 move 382 245\n705 rclick 382 245\n";
   Click(s, 740, 371, 266);  // 贩卖物品
@@ -41,11 +45,12 @@ TEST(ChildWindowsEndToEnd, FromTheMidwifeToTheSellingTripTheNurseryAndTheStorage
   Click(s, 780, 358, 180);  // tab 3
   s << "800 move 252 212\n805 rclick 252 212\n";
   Click(s, 840, 388, 395);  // the selling page's OK
-  s << "880 list 255 110\n";
+  Click(s, 870, kWoodcutterX, kWoodcutterY);
   Click(s, 900, 425, 233);  // 育婴中心
   Click(s, 940, 410, 246);  // 探视未成年小孩
   Click(s, 1000, 662, 79);  // the profile window's close button
-  s << "1020 list 255 121\n";
+  PressSystemButton(s, 1010, kInventoryButton);
+  Click(s, 1025, kBagButtonX, kBagButtonY);
   Click(s, 1040, 420, 202);  // 1.存放物品
   s << "1100 move 215 220\n1105 rclick 215 220\n";
   Click(s, 1140, 369, 390);  // the bag's OK

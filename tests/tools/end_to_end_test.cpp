@@ -707,20 +707,22 @@ TEST(EndToEnd, TheBountyListFillsTheSharedServiceList) {
 }
 
 // A chosen row goes back: the mentor chosen from the server's list (144) becomes the control
-// bar's whisper target, and the bag menu's first row sends 0x98 0xAF (152, 175) to the server.
+// bar's whisper target, and the bag menu's first row sends 0x98 0xAF (152, 175) to the server
+// (the menu opened by the inventory's bag button, shown while the storage bag is held).
 TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "mentors"}), "");
   // The mentor list's second row (mode 2 at 290, 85: rows from 90 below its top, 20 high) and
   // the bag menu's first row (mode 1 at 290, 115: rows from 80 below its top).
   constexpr int kMentorRowX = 330, kMentorRowY = 200;
-  constexpr int kBagRowX = 400, kBagRowY = 200;
+  constexpr int kBagRowX = 400, kBagRowY = 200, kBagButtonX = 428, kBagButtonY = 393;
   constexpr int kChooseFrame = 1000, kBagFrame = 1030, kFrames = 1100;
   std::ostringstream s;
   s << LoginSteps();
   Click(s, kChooseFrame, kMentorRowX, kMentorRowY);
-  s << kBagFrame << " list 255 121\n";
-  Click(s, kBagFrame + 10, kBagRowX, kBagRowY);
+  PressSystemButton(s, kBagFrame - 15, kInventoryButton);
+  Click(s, kBagFrame, kBagButtonX, kBagButtonY);
+  Click(s, kBagFrame + 15, kBagRowX, kBagRowY);
   const fs::path scene = session.Work() / "scene.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kFrames, {}, std::to_string(kFrames) + ":" + scene.string()), 0)
       << session.ClientErrors();
@@ -1327,8 +1329,7 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"5 menu\n", "", "line 1"},
       {"5 music 1\n", "", "line 1"},
       {"5 option 64 1\n", "", "line 1"},
-      {"5 list 255\n", "", "list kind and sub-kind"},
-      {"5 list 256 121\n", "", "list kind and sub-kind"},
+      {"5 list 255 121\n", "", "line 1"},
       {"5 item wear 1\n", "", "item use, equip, unequip or drop"},
       {"5 item equip 6 1\n", "", "3 numbers 0..514 after item equip"},
       {"5 item drop 3 515\n", "", "2 numbers 0..514 after item drop"},

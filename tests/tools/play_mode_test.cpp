@@ -518,7 +518,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"companions", "moves the own character north-west at a fixed time and gives him a horse, a pet and a mercenary"},
       {"stable", "the companions scene, and the stable's list at a fixed time whatever the player does"},
       {"child", "a pregnancy, a birth and a name prompt at fixed times whatever the player does"},
-      {"child-windows", "makes the own character a pregnant woman in her husband's party with a child at fixed times"},
+      {"child-windows", "makes the own character a pregnant woman leading a party with her husband, with a child, at fixed times"},
       {"sect", "makes the own character a sect founder at a fixed time and gives him the sample items"},
       {"furnace", "gives the own character only the furnace items and makes him an alchemist at a fixed time"},
       {"self-made-arts", "sends the self-made arts' catalogue, a demonstration and refusals at fixed times and gives the own character only a practice book"},

@@ -463,6 +463,7 @@ TEST_F(NpcSelectTest, ACartRiderIsRefusedBeforeTheClickTimeChanges) {
 TEST_F(NpcSelectTest, AGroupFollowerOnlyLogsHisTalk) {
   LogCapture log;
   Own().GroupId = 5;
+  Own().InGroup = 1;
   Own().IsGroupLeader = 0;
   ClickLater();
   EXPECT_TRUE(talks.empty());
@@ -470,6 +471,11 @@ TEST_F(NpcSelectTest, AGroupFollowerOnlyLogsHisTalk) {
   Own().IsGroupLeader = 1;
   ClickLater();
   EXPECT_EQ(talks.size(), 1u);
+  // The group ended: its end clears the mark and leaves the leader's id; the former follower talks.
+  Own().IsGroupLeader = 0;
+  Own().InGroup = 0;
+  ClickLater();
+  EXPECT_EQ(talks.size(), 2u);
 }
 
 TEST_F(NpcSelectTest, TheFightCursorStartsABattleWithSectNpcsOfLargeIds) {

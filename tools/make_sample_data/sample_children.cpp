@@ -1,7 +1,10 @@
 #include "make_sample_data/sample_children.h"
 
+#include <stdexcept>
+
 #include "fixture_writers/body_writer.h"
 #include "support/core/item_file_writer.h"
+#include "support/world/event_pack_builder.h"
 
 namespace xv::sample {
 
@@ -10,6 +13,18 @@ void AddSampleChildItems(std::vector<ItemData>& items) {
   bag.kind = 20;
   bag.weight = 1;
   items.push_back(bag);
+}
+
+void AddSampleChildServicesEffect(test::EventPackBuilder& pack) {
+  constexpr std::uint8_t kRowServiceKind = 27;
+  constexpr std::int32_t kChildServices = 32;
+  if (pack.NextEffect() > kSampleChildServicesEffect) throw std::logic_error("sample child services effect misplaced");
+  while (pack.NextEffect() < kSampleChildServicesEffect) pack.AddEffect(TVex_Effect{});
+  TVex_Effect services;
+  services.Kind = kRowServiceKind;
+  services.Param = kChildServices;
+  if (pack.AddEffect(services) != kSampleChildServicesEffect)
+    throw std::logic_error("sample child services effect misplaced");
 }
 
 }  // namespace xv::sample

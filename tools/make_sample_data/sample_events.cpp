@@ -13,6 +13,7 @@
 #include "make_sample_data/sample_sharks.h"
 #include "make_sample_data/sample_table_games.h"
 #include "make_sample_data/sample_post.h"
+#include "make_sample_data/sample_children.h"
 #include "make_sample_data/sample_festive.h"
 #include "make_sample_data/sample_town.h"
 #include "make_sample_data/sample_talk_map.h"
@@ -186,6 +187,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   };
   monster(kSampleMonsterSlot, kSampleMonsterCellX, kSampleMonsterCellY, GbkString<"野狼">());
   monster(kSampleSecondMonsterSlot, kSampleSecondMonsterCellX, kSampleSecondMonsterCellY, GbkString<"山猪">());
+  AddSampleChildServicesEffect(pack);
 
   // Spelled as the checksum report's file list spells them (the tables write them empty first,
   // with the older archives, which stay empty).

@@ -365,6 +365,8 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     sample.spouse = child_windows_scene::kSpouseId;
     sample.items = child_windows_scene::Items();
   }
+  // The mentors scene's player holds the storage bag, whose menu the inventory's bag button opens.
+  if (SceneChosen("mentors")) sample.items = {{child_windows_scene::kStorageBag, 0, 1}};
   accounts_[AccountKey(options_.sampleAccount)].character = sample;
 }
 
@@ -1330,8 +1332,8 @@ std::vector<Bytes> PlayServer::EventFired(int connection, Session& s, std::strin
          std::to_string(value) + " conditions [" + conditions + "] effects [" + effects + "] sum " +
          (sumOk ? "ok" : "BAD"));
   if (!sumOk) return {};
+  const std::uint32_t ownId = !s.account.empty() && accounts_[s.account].character ? accounts_[s.account].character->id : 0;
   if (SceneChosen(town_scene::kName)) {
-    const std::uint32_t ownId = !s.account.empty() && accounts_[s.account].character ? accounts_[s.account].character->id : 0;
     if (std::optional<town_scene::TalkAnswer> answer = town_scene::Talk(map, event, ownId)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
@@ -1347,7 +1349,7 @@ std::vector<Bytes> PlayServer::EventFired(int connection, Session& s, std::strin
       return answer->records;
     }
     // In the town the services have NPCs of their own: the woodcutter keeps his question.
-  } else if (std::optional<std::vector<Bytes>> answer = WoodcutterServices(map, event, report, who)) {
+  } else if (std::optional<std::vector<Bytes>> answer = WoodcutterServices(map, event, ownId, report, who)) {
     return *answer;
   }
   for (const EventReply& reply : EventReplies()) {
@@ -1371,7 +1373,8 @@ std::vector<Bytes> PlayServer::EventFired(int connection, Session& s, std::strin
 
 // The scenes whose service the woodcutter's talk is granted in their scripted tests.
 std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t map, std::uint16_t event,
-                                                                 const Report& report, const std::string& who) {
+                                                                 std::uint32_t ownId, const Report& report,
+                                                                 const std::string& who) {
   for (const ServerScene& mover : mover_games_scene::Scenes()) {
     if (!SceneChosen(mover.name)) continue;
     mover_games_scene::TalkReply reply = mover_games_scene::TalkAnswer(mover.name, map, event, moverTalks_);
@@ -1539,6 +1542,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(dice_scene::kName)) {
     if (std::vector<Bytes> answer = dice_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "dice: the talk is granted the dice table (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(child_windows_scene::kName)) {
+    if (std::vector<Bytes> answer = child_windows_scene::TalkAnswer(map, event, ownId); !answer.empty()) {
+      report(who + "child-windows: the talk is granted the midwife's child services (125), she joins her husband's party (42, 47/1)");
       return answer;
     }
   }

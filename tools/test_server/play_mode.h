@@ -194,8 +194,8 @@ class PlayServer {
                                   const std::string& who);
   std::vector<Bytes> EventFired(int connection, Session& s, std::string_view body, const Report& report,
                                 const std::string& who);
-  std::optional<std::vector<Bytes>> WoodcutterServices(std::uint16_t map, std::uint16_t event, const Report& report,
-                                                       const std::string& who);
+  std::optional<std::vector<Bytes>> WoodcutterServices(std::uint16_t map, std::uint16_t event, std::uint32_t ownId,
+                                                       const Report& report, const std::string& who);
   bool NameTaken(std::string_view name) const;
   void StartScenes(int connection, Session& s);
   // The steps timed from now for the connection.

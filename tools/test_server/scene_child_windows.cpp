@@ -5,7 +5,11 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/child_records.h"
+#include "make_sample_data/sample_children.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_maps.h"
 #include "test_server/play_mode.h"
+#include "test_server/server_wire.h"
 
 namespace xv::test_server::child_windows_scene {
 namespace {
@@ -13,7 +17,8 @@ namespace {
 using fixture::BodyWriter;
 
 constexpr std::uint8_t kSectAndChild = 191, kChildCommand = 0xA4, kTableGame = 0x98, kMiniGame = 184;
-constexpr std::uint8_t kAttributes = 123, kKnownPlayers = 64, kManEntry = 2, kPartyFormed = 42, kPartyAndLists = 47;
+constexpr std::uint8_t kAttributes = 123, kKnownPlayers = 64, kManEntry = 2, kPartyFormed = 42, kPartyDissolved = 43;
+constexpr std::uint8_t kPartyAndLists = 47;
 constexpr std::uint8_t kAttributeMoney = 60, kAttributeSex = 64;
 constexpr std::int32_t kChildIdOffset = 30000000;
 constexpr std::uint16_t kPartyId = 31;
@@ -63,10 +68,6 @@ ServerScene Scene(std::uint32_t ownId) {
   man.name = husband.name;
   scene.steps.push_back({350, kManEntry, BodyWriter().U32(kSpouseId).U16(play::kStartMap).Raw(fixture::ManRecordFull(man)).Body(),
                          "child-windows: the husband comes onto the map (2)"});
-  scene.steps.push_back({400, kPartyFormed, BodyWriter().U32(kSpouseId).U16(kPartyId).Raw(fixture::Gbk("一家")).Body(),
-                         "child-windows: the husband's party (42)"});
-  scene.steps.push_back({450, kPartyAndLists, BodyWriter().U8(1).U32(ownId).U32(kSpouseId).Body(),
-                         "child-windows: she joins it (47/1)"});
   fixture::ChildProfileFields profile;
   profile.childId = ownChild;
   profile.guardianId = ownId;
@@ -83,11 +84,23 @@ ServerScene Scene(std::uint32_t ownId) {
   return scene;
 }
 
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, std::uint32_t ownId) {
+  if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  // The husband leads the party the midwife wants, formed once she has talked (a party follower's
+  // talks are her leader's).
+  return {ServerRecord(play::kSceneEffects,
+                       BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleChildServicesEffect)).Body()),
+          ServerRecord(kPartyFormed, BodyWriter().U32(kSpouseId).U16(kPartyId).Raw(fixture::Gbk("一家")).Body()),
+          ServerRecord(kPartyAndLists, BodyWriter().U8(1).U32(ownId).U32(kSpouseId).Body())};
+}
+
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body) {
   if (body.empty()) return std::nullopt;
   const auto sub = static_cast<std::uint8_t>(body[0]);
   const std::string_view rest = body.substr(1);
-  if (code == kChildCommand && sub == 1) return Answer{"child-windows: delivery (0xA4 1)", {}};
+  if (code == kChildCommand && sub == 1)
+    return Answer{"child-windows: delivery (0xA4 1)",
+                  {{0, kPartyDissolved, BodyWriter().U32(kSpouseId).Body(), "child-windows: the husband's party ends (43)"}}};
   if (code == kChildCommand && sub == 6)
     return Answer{"child-windows: nursery visit (0xA4 6)",
                   {{0, kSectAndChild, NurseryList(), "child-windows: one growing child (191/67)"},

@@ -107,7 +107,9 @@ void Tqe_NPC::DoSelect() {
   Tqe_Cursor* cursor = GameCursor();
   const std::int32_t kind = cursor ? cursor->Kind : kOrdinaryCursor;
   if (kind == kOrdinaryCursor) {
-    if (!own || own->GroupId == 0 || own->IsGroupLeader) {
+    // A follower's talks are his leader's. Membership is the group mark: a group's end clears it
+    // and leaves the member's leader id behind.
+    if (!own || !own->InGroup || own->IsGroupLeader) {
       if (hooks.talk) hooks.talk(*this);
     } else {
       LogRefusedClick(false, "Tqe_NPC.DoSelect(qe_Cursor.Kind = " + std::to_string(kind) + ")");
