@@ -9,7 +9,6 @@
 #include "app/scene_report.h"
 #include "platform/system_locale.h"
 #include "screens/qe_command_form.h"
-#include "windows/ods_text_input_form.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::app {
@@ -18,8 +17,6 @@ namespace {
 using platform::InputEvent;
 using platform::InputKind;
 using platform::MouseButton;
-
-constexpr std::uint64_t kLastTextDialogKind = 6;
 
 bool ParseNumber(const std::string& word, std::uint64_t& value) {
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -131,15 +128,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       script.stepsByFrame[frame].push_back([] {
         if (const auto& open = RuleEntryPortSet().actions[1]) open();
       });
-      continue;
-    }
-    if (what == "dialog") {
-      // The shared text dialog of a kind, opened as a feature window opens it.
-      std::string word;
-      std::uint64_t value = 0;
-      if (!(in >> word) || !ParseNumber(word, value) || value > kLastTextDialogKind)
-        return where + ": expected a dialog kind 0..6";
-      script.stepsByFrame[frame].push_back([v = static_cast<std::uint8_t>(value)] { OpenTextInputDialog(v); });
       continue;
     }
     std::vector<InputEvent>& events = script.byFrame[frame];

@@ -860,12 +860,17 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   // The battle is looked at a fixed number of frames after it was entered, whenever the server's
   // answer came.
   constexpr int kFightFrame = 700, kFramesIntoBattle = 20, kRun = 4000;
-  // With the music on and a text dialog open, the fight is asked for.
+  // With the music on and a text dialog open (the duel command's second way, a distant duel by a
+  // typed name: tab 2's fifth cell, then the choice list's second row), the fight is asked for.
+  constexpr int kDuelCell = 4, kDistantDuelX = 397, kDistantDuelY = 300;
   std::ostringstream s;
   s << LoginSteps();
-  TurnMusicOverFromTheSystemMenu(s, kFightFrame - 60);
-  s << kFightFrame - 10 << " dialog 0\n"
-    << kFightFrame << " fight 700123\n";
+  TurnMusicOverFromTheSystemMenu(s, kFightFrame - 200);
+  PressSystemButton(s, kFightFrame - 120, kCommandMenuButton);
+  Click(s, kFightFrame - 100, MenuTabX(2), kMenuTabY);
+  Click(s, kFightFrame - 80, MenuCellX(kDuelCell), MenuCellY(0));
+  Click(s, kFightFrame - 60, kDistantDuelX, kDistantDuelY);
+  s << kFightFrame << " fight 700123\n";
   const fs::path before = session.Work() / "before.txt";
   const fs::path inBattle = session.Work() / "battle.txt";
   const fs::path after = session.Work() / "after.txt";
@@ -1330,6 +1335,7 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"5 music 1\n", "", "line 1"},
       {"5 option 64 1\n", "", "line 1"},
       {"5 list 255 121\n", "", "line 1"},
+      {"5 dialog 0\n", "", "line 1"},
       {"5 item wear 1\n", "", "item use, equip, unequip or drop"},
       {"5 item equip 6 1\n", "", "3 numbers 0..514 after item equip"},
       {"5 item drop 3 515\n", "", "2 numbers 0..514 after item drop"},
