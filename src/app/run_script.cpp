@@ -174,7 +174,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, list K S, fight ID, item OP, dialog K or mentor";
+      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, fight ID, item OP or mentor";
     }
   }
   return std::nullopt;

@@ -27,23 +27,14 @@ namespace xv::app {
 //   FRAME down X Y        left button pressed at X Y (a drag starts; "up" ends it)
 //   FRAME up X Y          left button released at X Y
 //   FRAME rclick X Y      right button pressed and released at X Y
-//   FRAME inventory       the inventory window opened as its system button opens it (at the
-//                         end of FRAME)
-//   FRAME menu            the command menu shown as the control bar shows it (at the end of
-//                         FRAME)
-//   FRAME list K S        the shared service list of kind K, sub-kind S opened without data,
-//                         as the menus and item uses that open it do (at the end of FRAME)
+//   FRAME dblclick X Y    left button pressed and released twice at X Y
+// Steps no input reaches yet in these tests, run at the end of FRAME:
 //   FRAME fight ID        a battle with the NPC of id ID asked for on the own map, as the NPC
-//                         battles of map effects ask for it (at the end of FRAME)
-//   FRAME item OP ARGS    the own character's item request as the inventory window makes it
-//                         (at the end of FRAME): use MODE INDEX, equip SLOT LIST INDEX,
-//                         unequip SLOT, drop LIST INDEX
-//   FRAME option N V      settings option byte N (0..255) set to V (0..255) at the end of
-//                         FRAME, as the settings window sets it
-//   FRAME music V         the settings' music switched off (0) or on (1) at the end of FRAME
-//   FRAME dialog K        the shared text dialog of kind K (0..6) opened at the end of FRAME
-//   FRAME cursor K        the game cursor set to kind K at the end of FRAME, as the command
-//                         menu's picks arm it
+//                         battles of map effects ask for it
+//   FRAME item OP ARGS    the own character's item request as the inventory window makes it:
+//                         use MODE INDEX, equip SLOT LIST INDEX, unequip SLOT, drop LIST INDEX
+//   FRAME mentor          the master's command list, as the rule pages' "take an apprentice"
+//                         opens it
 // A scripted run's mini-games draw from a generator of fixed seed.
 // FRAME is a frame number from 1, or "kindK+N": N frames (from 1) after the first frame that
 // shows a scene of kind K (a battle is kind 2). When the server's answers arrive depends on the
@@ -54,7 +45,7 @@ struct ItemStep {
 };
 struct ScriptTimeline {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
-  // The game's own steps (list, fight, item, option, music, dialog, inventory, menu), run in order at the end of their frame.
+  // The game's own steps (fight, item, mentor), run in order at the end of their frame.
   std::map<std::uint64_t, std::vector<std::function<void()>>> stepsByFrame;
 };
 struct InputScript : ScriptTimeline {
