@@ -7,6 +7,7 @@
 #include "core/gbk_text.h"
 #include "core/net_common.h"
 #include "core/xv_log.h"
+#include "features/lottery/lottery_common.h"
 #include "features/sea/naval_links.h"
 #include "features/sea/sea_links.h"
 #include "screens/qe_command_form.h"
@@ -38,27 +39,6 @@ struct SeaZoneWindows {
 SeaZoneWindows& Windows() {
   static SeaZoneWindows windows;
   return windows;
-}
-
-template <typename Window>
-Window& MadeAndAdded(std::unique_ptr<Window>& instance) {
-  if (!instance) {
-    instance = std::make_unique<Window>();
-    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(instance.get());
-  }
-  return *instance;
-}
-
-template <typename Window>
-void Released(std::unique_ptr<Window>& instance) {
-  if (!instance) return;
-  std::unique_ptr<Window> self = std::move(instance);
-  self->SetVisible(false);
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetModal(false, self.get());
-    handler->RemoveWindow(self.get());
-    handler->QueueFree(std::move(self));
-  }
 }
 
 void FocusedAndModal(Tqe_GrBasic& window, bool modal) {
@@ -526,23 +506,23 @@ HolyBeastState& HolyBeast() {
 }
 
 TPMW_InquireDepotForm* InquireDepotForm() { return Windows().depot.get(); }
-TPMW_InquireDepotForm& CreateInquireDepotForm() { return MadeAndAdded(Windows().depot); }
+TPMW_InquireDepotForm& CreateInquireDepotForm() { return lottery::EnsureWindowCell(Windows().depot); }
 TSea_Build* SeaBuildWindow() { return Windows().build.get(); }
-TSea_Build& CreateSeaBuildWindow() { return MadeAndAdded(Windows().build); }
+TSea_Build& CreateSeaBuildWindow() { return lottery::EnsureWindowCell(Windows().build); }
 TPMW_FeedStBeast* FeedStBeastForm() { return Windows().feed.get(); }
-TPMW_FeedStBeast& CreateFeedStBeastForm() { return MadeAndAdded(Windows().feed); }
+TPMW_FeedStBeast& CreateFeedStBeastForm() { return lottery::EnsureWindowCell(Windows().feed); }
 TPMW_RewardFeedForm* RewardFeedForm() { return Windows().reward.get(); }
-TPMW_RewardFeedForm& CreateRewardFeedForm() { return MadeAndAdded(Windows().reward); }
+TPMW_RewardFeedForm& CreateRewardFeedForm() { return lottery::EnsureWindowCell(Windows().reward); }
 TPMW_SeaZoneEdit* SeaZoneEditor() { return Windows().editor.get(); }
 TPMW_SeaZoneEdit& CreateSeaZoneEditor() {
   if (!Windows().editor) Windows().editor = std::make_unique<TPMW_SeaZoneEdit>();
   return *Windows().editor;
 }
 
-void CloseSeaBuildWindow() { Released(Windows().build); }
-void CloseInquireDepotForm() { Released(Windows().depot); }
-void CloseFeedStBeastForm() { Released(Windows().feed); }
-void CloseRewardFeedForm() { Released(Windows().reward); }
+void CloseSeaBuildWindow() { lottery::FreeWindowCell(Windows().build); }
+void CloseInquireDepotForm() { lottery::FreeWindowCell(Windows().depot); }
+void CloseFeedStBeastForm() { lottery::FreeWindowCell(Windows().feed); }
+void CloseRewardFeedForm() { lottery::FreeWindowCell(Windows().reward); }
 
 void CloseSeaZoneEditor() {
   if (const auto& leave = TheNavalLinks().leaveSeaZoneEditor) leave();
