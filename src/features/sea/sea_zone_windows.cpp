@@ -5,17 +5,23 @@
 
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
+#include "core/item_name.h"
+#include "core/item_table.h"
 #include "core/net_common.h"
 #include "core/xv_log.h"
 #include "features/lottery/lottery_common.h"
 #include "features/sea/naval_links.h"
 #include "features/sea/sea_links.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
 #include "screens/screen_drawing.h"
 #include "ui/picture_button.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
+#include "ui/ods_grid.h"
 #include "ui/qe_menu_handler.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv {
 namespace {
@@ -33,6 +39,7 @@ struct SeaZoneWindows {
   std::unique_ptr<TSea_Build> build;
   std::unique_ptr<TPMW_FeedStBeast> feed;
   std::unique_ptr<TPMW_RewardFeedForm> reward;
+  std::unique_ptr<TPMW_FeedStBeastForm> feeding;
   std::unique_ptr<TPMW_SeaZoneEdit> editor;
 };
 
@@ -433,8 +440,101 @@ void TPMW_FeedStBeast::PaintAndHitTest(PaintHandler& handler) {
 
 void TPMW_FeedStBeast::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
   if (Level >= 5 || !FeedButtonRect().Contains(x, y)) return;
-  if (const auto& open = TheNavalLinks().openFeedingWindow) open();
+  CreateFeedingForm().Show();
   CloseFeedStBeastForm();
+}
+
+// ---- feeding ----
+
+namespace {
+
+constexpr std::int32_t kFeedItemList = 4, kFeedPromptBytes = 5, kPromptBytesAfter = 16;
+constexpr int kFeedSub = 5;
+
+}  // namespace
+
+TPMW_FeedStBeastForm::TPMW_FeedStBeastForm() {
+  SetBounds(232, 38, 335, 436);
+  Picture = MenuPicture("seaf01");
+  AddPictureButton(*this, 304, 9, 23, 23, MenuPicture("seaf08")).OnClick = [] { CloseFeedingForm(); };
+  AddPictureButton(*this, 221, 338, 64, 28, MenuPicture("seaf12")).OnClick = [] { CloseFeedingForm(); };
+  Grid = &NewChild<TOds_Grid>();
+  Grid->SetBounds(64, 131, 272, 50);
+  Grid->Setup(0, 0, 0, 0);
+  Grid->SetVisible(true);
+  Grid->OnCellRightDown = [this](std::uint16_t id, std::uint16_t, std::uint8_t, std::uint8_t, std::uint16_t, const Bytes&) {
+    ItemChosen(id);
+    return true;
+  };
+}
+
+void TPMW_FeedStBeastForm::Show() { FocusedAndModal(*this, true); }
+
+bool TPMW_FeedStBeastForm::IsFeedable(std::uint16_t itemId) {
+  if ((itemId >= 59001 && itemId <= 59096) || (itemId >= 59301 && itemId <= 59396) || (itemId >= 59501 && itemId <= 59530) ||
+      (itemId >= 61101 && itemId <= 61130))
+    return true;
+  if (ItemIndexOf(itemId) == 0) return false;
+  const std::int32_t code = ItemRecord(itemId).effects[0].attribute;
+  return code >= 8001 && code <= 8004;
+}
+
+void TPMW_FeedStBeastForm::FillGrid() {
+  const Tqe_Role* role = Role();
+  if (!role || Grid->Pages.size() < static_cast<std::size_t>(kFeedItemList)) return;
+  for (std::size_t p = 0; p + 1 < static_cast<std::size_t>(kFeedItemList); ++p) Grid->Pages[p].clear();
+  const RoleItemList& list = role->ItemList(kFeedItemList);
+  const auto length = static_cast<std::size_t>(std::clamp(list.Length, 0, RoleItemList::kRoom));
+  Grid->Pages[kFeedItemList - 1].assign(length, rGridCell{});
+  for (std::size_t i = 0; i < length; ++i) {
+    const RoleItemEntry& e = list.Entries[i];
+    if (e.ItemId != 0 && IsFeedable(e.ItemId)) Grid->PutItem(kFeedItemList, e.ItemId, e.Value, e.SubValue, e.State);
+  }
+}
+
+void TPMW_FeedStBeastForm::ItemChosen(std::uint16_t itemId) {
+  Tqe_TextInputForm* prompt = TextInputForm();
+  const Tqe_Role* role = Role();
+  if (!prompt || !role) return;
+  SetVisible(false);
+  Held = role->CountItem(itemId);
+  Chosen = itemId;
+  if (prompt->PlainEditor) prompt->PlainEditor->SetMaxLength(kFeedPromptBytes);
+  prompt->AskNumber(Bytes("请输入要喂养「"_gbk) + ItemName(itemId) + Bytes("」"_gbk) + Bytes("物品的数量"_gbk) + "(1.." +
+                        std::to_string(Held) + ")",
+                    0, [](bool ok, std::int32_t amount) {
+                      if (TPMW_FeedStBeastForm* form = FeedingForm()) form->AmountEntered(ok, amount);
+                    });
+}
+
+void TPMW_FeedStBeastForm::AmountEntered(bool ok, std::int32_t amount) {
+  if (Tqe_TextInputForm* prompt = TextInputForm(); prompt && prompt->PlainEditor) prompt->PlainEditor->SetMaxLength(kPromptBytesAfter);
+  if (amount < 1 || amount > Held) {
+    sea::Note("请输入正确数量"_gbk, 0);
+    return Show();
+  }
+  if (!ok) return;
+  TNetCommon_Write out;
+  out.WriteWord(Chosen);
+  out.WriteWord(static_cast<std::uint16_t>(amount));
+  SendSeaZone(kFeedSub, out.GetBuffer());
+  CloseFeedingForm();
+}
+
+void TPMW_FeedStBeastForm::Paint() {
+  FillGrid();
+  Grid->Paint();
+  DrawMenuPicture(Picture, Left, Top, true);
+  DrawLargeText(Left + 119, Top + 48, "圣兽喂养"_gbk, LineLook(kFontColour21, 180, 0, 18));
+  DrawMenuPicture(MenuPicture("market03"), Left + 64, Top + 132, true);
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(true, this);
+}
+
+void TPMW_FeedStBeastForm::PaintAndHitTest(PaintHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
+  Tqe_Form::PaintAndHitTest(handler);
 }
 
 // ---- the feeding reward ----
@@ -511,6 +611,8 @@ TSea_Build* SeaBuildWindow() { return Windows().build.get(); }
 TSea_Build& CreateSeaBuildWindow() { return lottery::EnsureWindowCell(Windows().build); }
 TPMW_FeedStBeast* FeedStBeastForm() { return Windows().feed.get(); }
 TPMW_FeedStBeast& CreateFeedStBeastForm() { return lottery::EnsureWindowCell(Windows().feed); }
+TPMW_FeedStBeastForm* FeedingForm() { return Windows().feeding.get(); }
+TPMW_FeedStBeastForm& CreateFeedingForm() { return lottery::EnsureWindowCell(Windows().feeding); }
 TPMW_RewardFeedForm* RewardFeedForm() { return Windows().reward.get(); }
 TPMW_RewardFeedForm& CreateRewardFeedForm() { return lottery::EnsureWindowCell(Windows().reward); }
 TPMW_SeaZoneEdit* SeaZoneEditor() { return Windows().editor.get(); }
@@ -522,6 +624,7 @@ TPMW_SeaZoneEdit& CreateSeaZoneEditor() {
 void CloseSeaBuildWindow() { lottery::FreeWindowCell(Windows().build); }
 void CloseInquireDepotForm() { lottery::FreeWindowCell(Windows().depot); }
 void CloseFeedStBeastForm() { lottery::FreeWindowCell(Windows().feed); }
+void CloseFeedingForm() { lottery::FreeWindowCell(Windows().feeding); }
 void CloseRewardFeedForm() { lottery::FreeWindowCell(Windows().reward); }
 
 void CloseSeaZoneEditor() {

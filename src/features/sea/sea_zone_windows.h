@@ -18,6 +18,7 @@ namespace xv {
 
 class Tqe_Button;
 class Tqe_Editor;
+class TOds_Grid;
 
 // The five facilities of the stock rows: name, object code and stock item id.
 struct SeaFacilityRow {
@@ -110,6 +111,24 @@ class TPMW_FeedStBeast : public Tqe_Form {
   Tqe_Button* CloseButton = nullptr;
 };
 
+// Feeding the holy beast: the fourth item list's feedable items in a grid; a right click on one
+// asks the amount, sent as 0xA6 5 (item, amount).
+class TPMW_FeedStBeastForm : public Tqe_Form {
+ public:
+  TPMW_FeedStBeastForm();
+  void Show();
+  void FillGrid();
+  static bool IsFeedable(std::uint16_t itemId);
+  void ItemChosen(std::uint16_t itemId);
+  void AmountEntered(bool ok, std::int32_t amount);
+  void Paint() override;
+  void PaintAndHitTest(PaintHandler& handler) override;
+
+  TOds_Grid* Grid = nullptr;
+  std::int32_t Held = 0;
+  std::uint16_t Chosen = 0;
+};
+
 // The guild master's unit value of the feeding reward (0xA6 7).
 class TPMW_RewardFeedForm : public Tqe_Form {
  public:
@@ -138,6 +157,8 @@ TSea_Build* SeaBuildWindow();
 TSea_Build& CreateSeaBuildWindow();
 TPMW_FeedStBeast* FeedStBeastForm();
 TPMW_FeedStBeast& CreateFeedStBeastForm();
+TPMW_FeedStBeastForm* FeedingForm();
+TPMW_FeedStBeastForm& CreateFeedingForm();
 TPMW_RewardFeedForm* RewardFeedForm();
 TPMW_RewardFeedForm& CreateRewardFeedForm();
 TPMW_SeaZoneEdit* SeaZoneEditor();
@@ -147,6 +168,7 @@ void CloseSeaBuildWindow();
 void CloseInquireDepotForm();
 void CloseFeedStBeastForm();
 void CloseRewardFeedForm();
+void CloseFeedingForm();
 // The editor freed and scene kind 1 again.
 void CloseSeaZoneEditor();
 // A stop of the edit from outside (182/20): 0xA6 3 sent and editor and window closed while the

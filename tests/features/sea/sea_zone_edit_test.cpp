@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/gbk_text.h"
+#include "core/item_table.h"
 #include "features/sea/naval_links.h"
 #include "features/sea/sea_test_links.h"
 #include "features/sea/sea_zone_windows.h"
@@ -393,6 +394,41 @@ TEST_F(SeaZoneEditTest, RewardValuesAreCheckedBeforeSending) {
     }
     CloseRewardFeedForm();
   }
+}
+
+TEST_F(SeaZoneEditTest, FeedingOffersItsItemsAndChecksTheAmount) {
+  ResetItemTables();
+  struct Item {
+    std::uint16_t id;
+    std::int32_t attribute;
+    bool feedable;
+  };
+  const Item items[] = {{59050, 1, true}, {40001, 8004, true}, {40002, 8005, false}, {40003, 8001, true}, {59097, 0, false}};
+  std::uint16_t index = 0;
+  for (const Item& i : items) {
+    ++index;
+    ItemTable[index].id = i.id;
+    ItemTable[index].effects[0].attribute = i.attribute;
+    ItemIndexMap[i.id] = index;
+  }
+  ItemCount = index;
+  for (const Item& i : items) EXPECT_EQ(TPMW_FeedStBeastForm::IsFeedable(i.id), i.feedable) << i.id;
+  ResetItemTables();
+  TPMW_FeedStBeastForm& form = CreateFeedingForm();
+  form.Held = 3;
+  form.Chosen = 40001;
+  for (const std::int32_t bad : {0, 4}) {
+    form.SetVisible(false);
+    form.AmountEntered(true, bad);
+    EXPECT_EQ(links.notes.back(), Bytes("请输入正确数量"_gbk));
+    EXPECT_TRUE(form.Visible) << bad;
+  }
+  EXPECT_TRUE(sent.empty());
+  form.AmountEntered(true, 3);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].sub, 5);
+  EXPECT_EQ(sent[0].body, BodyWriter().U16(40001).U16(3).Body());
+  EXPECT_EQ(FeedingForm(), nullptr);
 }
 
 TEST_F(SeaZoneEditTest, GateStatesRewriteTheirBlock) {
