@@ -568,11 +568,11 @@ bool TPMW_RewardFeedForm::IsAllDigits(std::string_view text) {
 
 void TPMW_RewardFeedForm::Submit() {
   const std::string text(Input->Text);
-  if (text.empty() || !IsAllDigits(text)) {
+  // The input holds at most five characters; a longer text is refused before any conversion.
+  if (text.empty() || text.size() > 5 || !IsAllDigits(text)) {
     sea::Note("别闹了！"_gbk, 0);
     return CloseRewardFeedForm();
   }
-  // At most five digits: the value fits.
   const std::int32_t value = std::stoi(text);
   if (value == 0) return;
   if (value > kMaxReward) {

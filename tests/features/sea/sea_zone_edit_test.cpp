@@ -375,7 +375,7 @@ TEST_F(SeaZoneEditTest, RewardValuesAreCheckedBeforeSending) {
   };
   const Case cases[] = {{"10000", {}, true, false}, {"10001", "喂养单位值不可大于 1 万"_gbk, false, true},
                         {"00", {}, false, true},    {"1a", "别闹了！"_gbk, false, false},
-                        {"", "别闹了！"_gbk, false, false}};
+                        {"", "别闹了！"_gbk, false, false},  {"999999999999", "别闹了！"_gbk, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     sent.clear();
