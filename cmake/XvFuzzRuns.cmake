@@ -5,6 +5,7 @@
 # times slower, still finishes each well inside the hang cap.
 # A target that becomes faster may have its line raised or dropped.
 set(XV_FUZZ_SLOW_RUNS
+    fuzz_hall_layout_records=130    # about 33: a whole file of 812,970 bytes per padded input
     fuzz_login_messages=200         # about 22 a second; its 95 seeds first
     fuzz_server_messages=800        # about 230
     fuzz_battle_map_files=1000      # about 280

@@ -437,6 +437,10 @@ void ConnectSelfMadeArtWindows() {
   };
   CommandMenuPortSet().closeSelfMadeArtBuilder = [] { CloseSelfMadeArtBuilder(); };
   arts.seaBuildingOpen = [] { return SeaBuildWindow() != nullptr; };
+  arts.closeSeaBuilding = [] {
+    CloseSeaZoneEditor();
+    CloseSeaBuildWindow();
+  };
   // An effect item opens the window with its id, sent with each practice.
   ItemUsePortSet().openSelfPractice = [](std::uint16_t id) {
     TOds_DrillWugon& window = CreateDrillWindow();

@@ -27,6 +27,7 @@
 #include "features/housing/housing_world.h"
 #include "features/sea/dock_wiring.h"
 #include "features/sea/sea_wiring.h"
+#include "features/sea/sea_zone_windows.h"
 #include "platform/clock.h"
 #include "resources/game_surfaces.h"
 #include "resources/resource_root.h"
@@ -218,6 +219,7 @@ class GameHotKeyWorld final : public HotKeyWorld {
   void ScrollEditorView(int sceneKind, std::uint8_t direction) override {
     if (TROV_KDraw* home = HomeMap(); home != nullptr && sceneKind == kSceneHomeEditor) home->ScrollByKey(direction);
     if (TVex_KDraw* hall = HallMap(); hall != nullptr && sceneKind == kSceneZoneEditor) hall->ScrollByKey(direction);
+    if (sceneKind == kSceneSeaZoneEditor) ScrollSeaZoneEditor(direction);
   }
 };
 

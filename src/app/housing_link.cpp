@@ -11,6 +11,7 @@
 #include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
 #include "features/housing/estate_plots.h"
+#include "features/housing/zone_store_res_form.h"
 #include "screens/qe_sys_button.h"
 #include "world/events/vex_event_pack.h"
 #include "features/housing/home_handle.h"
@@ -82,6 +83,7 @@ void ConnectHousingToEstates() {
   RegisterHomeAttributeCommand();
   RegisterHomeStallWindows();
   RegisterGameBoard();
+  RegisterZoneStoreRes();
   // A house entrance under the mouse marks its house's label; it and a portal into the house lead
   // only where the parcel list has a house.
   const auto houseOpen = [](std::int32_t floorOneMap) {

@@ -77,6 +77,11 @@ void GroundClick(Tqe_MenuHandler& m, InputWorld& w, std::optional<int> kind, Mou
     mapY = y + w.MapOriginY();
     if (((mapX + mapY) & 1) != 0) mapX += 1;
   }
+  // The sea-zone editor places by the screen point, the view's origin added by itself.
+  if (kind == kSceneSeaZoneEditor) {
+    mapX = x;
+    mapY = y;
+  }
   auto it = Scenes().find(*kind);
   if (it != Scenes().end() && it->second.groundClick) it->second.groundClick(button, shift, mapX, mapY);
 }

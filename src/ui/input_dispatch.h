@@ -55,7 +55,7 @@ struct SceneInput {
   // A press on nothing at all: no window and no world object under the mouse.
   std::function<void(MouseButton button, ShiftState shift, int x, int y)> pressOnNothing;
   // A left press on the ground that passed the ground-click rules; (mapX, mapY) is the map point
-  // ((0, 0) in kinds that do not use one).
+  // ((0, 0) in kinds that do not use one; the screen point in the sea-zone editor).
   std::function<void(MouseButton button, ShiftState shift, int mapX, int mapY)> groundClick;
 };
 void RegisterSceneInput(int sceneKind, SceneInput input);

@@ -124,5 +124,32 @@ TEST_F(DirectUseTest, MerchantItemsAndGraduationTokens) {
   }
 }
 
+TEST_F(DirectUseTest, LearningPointConversionAsksOnlyWithABookAndSendsOnYes) {
+  Tqe_OKCancelForm& ask = *OKCancelForm();
+  const auto notes = [this] {
+    std::vector<Bytes> out;
+    for (const auto& [text, colour] : services.Notes) out.push_back(text);
+    services.Notes.clear();
+    return out;
+  };
+  OwnRole().ItemList(3) = {};
+  AskLearningPointConversion();
+  EXPECT_EQ(notes(), std::vector<Bytes>{Bytes("未持有该道具"_gbk)});
+  EXPECT_TRUE(StageCtrl()->Commute().NormalQueue().empty());
+  OwnRole().ItemList(3).Entries[0].ItemId = 63524;  // the third book alone is enough
+  OwnRole().ItemList(3).Length = 1;
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    ask.Caption.clear();
+    AskLearningPointConversion();  // every use asks anew
+    EXPECT_EQ(ask.Caption, Bytes("确定要转换?"_gbk));
+    ask.Answer(yes);
+    EXPECT_EQ(notes(), std::vector<Bytes>{Bytes(yes ? "开始转换"_gbk : "取消转换"_gbk)});
+    EXPECT_EQ(StageCtrl()->Commute().NormalQueue().size(), yes ? 1u : 0u);
+  }
+  ASSERT_EQ(StageCtrl()->Commute().NormalQueue().size(), 1u);
+  EXPECT_NE(Bytes(StageCtrl()->Commute().NormalQueue().front()).find("\xA5\x01"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace xv::test

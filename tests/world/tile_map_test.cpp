@@ -268,6 +268,23 @@ TEST_F(TileMapTest, OutsideTheMapIsBlockedAndOutsideTheMaskIsSea) {
   EXPECT_FALSE(m.IsSeaCell(639 * 48, 479 * 48));
 }
 
+TEST_F(TileMapTest, ShipMaskBitsStayInsideThreeTimesTheMapAndTheMask) {
+  TVex_Draw& m = Open();
+  m.MapWidth = 10;
+  m.MapHeight = 6;
+  std::fill(m.SeaMask.begin(), m.SeaMask.end(), std::uint8_t{0});
+  m.SetShipMaskBit(29, 17, true);
+  EXPECT_EQ(m.SeaMask[3 * 480 + 17], 0x20);
+  EXPECT_TRUE(m.IsSeaCell(29 * 48, 17 * 48));
+  for (auto [cx, cy] : {std::pair{30, 0}, std::pair{0, 18}, std::pair{-1, 0}, std::pair{0, -1}}) m.SetShipMaskBit(cx, cy, true);
+  m.MapWidth = m.MapHeight = 640;  // three times the map would pass the mask's own edge
+  m.SetShipMaskBit(640, 0, true);
+  m.SetShipMaskBit(0, 480, true);
+  EXPECT_EQ(std::count(m.SeaMask.begin(), m.SeaMask.end(), 0), static_cast<std::ptrdiff_t>(m.SeaMask.size()) - 1);
+  m.SetShipMaskBit(29, 17, false);
+  EXPECT_EQ(m.SeaMask[3 * 480 + 17], 0);
+}
+
 TEST_F(TileMapTest, Map9857TakesItsSeaFromItsOwnFileWithFixedLandCells) {
   WriteArchive("pic/MapMrg5.mrg", {{"9857", Marked(57)}});
   WriteArchive("dat/SeaBK1.mrg", {{"9857", SeaMaskEntry({{3, 3}})}});

@@ -13,6 +13,12 @@ Bytes Records(const std::vector<Facility>& facilities) {
   return w.Body();
 }
 
+Bytes Stock(const std::vector<StockEntry>& entries) {
+  BodyWriter w;
+  for (const StockEntry& e : entries) w.U16(e.id).U16(0).U8(200).U16(e.count);
+  return w.Body();
+}
+
 Bytes Shots(const std::vector<FortPointRecord>& shots) {
   BodyWriter w;
   for (const FortPointRecord& s : shots) w.U16(s.number).U16(s.x).U16(s.y);

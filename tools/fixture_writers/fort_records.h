@@ -18,6 +18,13 @@ struct Facility {
 // A records text: the 16-bit count and the 9-byte records.
 Bytes Records(const std::vector<Facility>& facilities);
 
+// The headquarters' stock entries (7 bytes each: id, two middle fields written as 0 and 200,
+// count), in the order given.
+struct StockEntry {
+  std::uint16_t id, count;
+};
+Bytes Stock(const std::vector<StockEntry>& entries);
+
 struct FortPointRecord {
   std::uint16_t number, x, y;
 };

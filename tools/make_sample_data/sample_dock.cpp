@@ -78,6 +78,7 @@ void AddDockBarPictures(std::vector<test::MrgEntrySpec>& menuEntries) {
       {"seaf12", Frame(64, 28, 0x632C)}, {"seaf13", Frame(15, 15, 0x632C)}, {"seaf14", Frame(15, 15, 0x632C)},
       {"seaf07", Frame(330, 489, 0x18E3)}, {"seaf08", Frame(23, 23, 0x632C)}, {"seaf09", Frame(489, 331, 0x18E3)},
       {"seaf01", Frame(335, 436, 0x18E3)}, {"seaf17", Frame(399, 507, 0x18E3)}, {"btn001", Frame(20, 20, 0x632C)},
+      {"seaedit", Frame(260, 350, 0x18E3)},
       {"tbr002", Frame(62, 12, 0x2104)},  {"tbr001", Frame(48, 6, 0x07E0)},
   };
   for (const auto& [name, picture] : pictures) menuEntries.push_back({name, MenuPictureEntry(picture)});

@@ -32,6 +32,7 @@
 #include "test_server/scene_contests.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_sea_zone.h"
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
 #include "test_server/scene_cart.h"
@@ -753,6 +754,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(hall_scene::kName)) {
     if (auto answer = hall_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(sea_zone_scene::kName)) {
+    if (auto answer = sea_zone_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -49,6 +49,7 @@
 #include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_sea_zone.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_logistics.h"
@@ -523,6 +524,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           economy_scenes::MallScene(),
           economy_scenes::InlayScene(),
           fort_scene::Scene(ownId),
+          sea_zone_scene::Scene(),
           hot_keys_scene::Scene(ownId),
           assistant_scene::Scene(ownId),
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),

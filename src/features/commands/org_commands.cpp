@@ -7,6 +7,7 @@
 #include "ui/window_registry.h"
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
+#include "features/sea/sea_zone_windows.h"
 #include "screens/command_restrictions.h"
 #include "screens/org_rank_form.h"
 #include "screens/qe_command_form.h"
@@ -229,7 +230,7 @@ void RegisterHall() {
     if (map / 100 != 96 && map / 100 != 97 && map != kHallDepotMap) return Note("在总坛内才能查询"_gbk);
     Tqe_MsgSender* sender = Sender();
     if (map == kHallDepotMap) {
-      LogUnbuiltOnce("TPMW_InquireDepotForm");
+      CreateInquireDepotForm();
       if (sender != nullptr) sender->SendSeaZoneCommand(6, {});
     } else if (sender != nullptr) {
       sender->SendCmd147(6, map, {});

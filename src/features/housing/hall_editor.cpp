@@ -453,6 +453,7 @@ void HallEditorRightPress() {
 // ---- the tool window ----
 
 TVex_ZoneWorkForm::TVex_ZoneWorkForm() {
+  Layouts.Load();
   Picture = MenuPicture("Mir001");
   SetBounds(660, 70, 140, 265);
   SetVisible(true);

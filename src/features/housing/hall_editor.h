@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/housing/hall_layout_records.h"
 #include "ui/qe_form.h"
 
 namespace xv {
@@ -84,6 +85,8 @@ class TVex_ZoneWorkForm : public Tqe_Form {
   std::int32_t Page = 0;
   TVex_ListBox5* List = nullptr;
   std::array<Tqe_Button*, 8> Buttons{};
+  // The siege halls' saved layouts, read whole at every creation.
+  HallLayoutRecords Layouts;
 };
 
 TVex_ZoneWorkForm* ZoneWorkForm();

@@ -61,7 +61,7 @@ void ChooseSeaHeadquartersService(std::int32_t row) {
       const Tqe_Organization* guild = OwnGuild();
       if (guild == nullptr || guild->MemberRank(static_cast<std::int32_t>(OwnId())) != kGuildMasterRank)
         return Notice("您不是帮主,无法使用此指令"_gbk);
-      if (RewardFeedForm() == nullptr) CreateRewardFeedForm().ShowForm();
+      if (RewardFeedForm() == nullptr) CreateRewardFeedForm().Show();
       return;
     }
     default:

@@ -34,6 +34,10 @@ struct NavalLinks {
   // The own character's display setting for picture digits.
   std::function<bool()> pictureDigits;
   std::function<void(std::string_view text)> messageBox;
+  // The headquarters' requests (0xA6 with a sub-code); the sea-zone editor's scene left (scene
+  // kind 1).
+  std::function<void(int subCode, std::string_view body)> sendSeaZone;
+  std::function<void()> leaveSeaZoneEditor;
   // A text at a screen point in the damage digits' colours.
   std::function<void(std::string_view text, std::int32_t x, std::int32_t y)> drawDigitText;
 };

@@ -51,6 +51,8 @@ struct SeaLinks {
   // The tile map's sea mask ("set" closes a cell to ships) and its 16-pixel blocking.
   std::function<bool(std::int32_t x, std::int32_t y)> isSeaCell;
   std::function<bool(std::int32_t column, std::int32_t row)> isBlocked16;
+  // A 48-pixel mask cell closed to ships or opened (the water gates).
+  std::function<void(std::int32_t column, std::int32_t row, bool closed)> setShipMaskBit;
   // The map view's origin, moved by the shake.
   std::function<std::pair<std::int32_t, std::int32_t>()> viewOrigin;
   std::function<void(std::int32_t dx, std::int32_t dy)> moveView;

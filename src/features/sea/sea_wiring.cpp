@@ -81,6 +81,9 @@ void FillClockAndScene(SeaLinks& l) {
   };
   l.isSeaCell = [](std::int32_t x, std::int32_t y) { return TileMap() && TileMap()->IsSeaCell(x, y); };
   l.isBlocked16 = [](std::int32_t c, std::int32_t r) { return !TileMap() || TileMap()->IsBlocked16(c, r); };
+  l.setShipMaskBit = [](std::int32_t c, std::int32_t r, bool closed) {
+    if (TVex_Draw* tiles = TileMap()) tiles->SetShipMaskBit(c, r, closed);
+  };
   l.viewOrigin = [] {
     const Tqe_MapCtrl* view = MapView();
     return view ? std::pair{view->OriginX, view->OriginY} : std::pair<std::int32_t, std::int32_t>{0, 0};

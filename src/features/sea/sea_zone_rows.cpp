@@ -122,7 +122,7 @@ void ReadFortStrength(std::string_view body) {
     Tmir_SeaZoneEqu* f = boats ? boats->FacilityAt(*index) : nullptr;
     if (!f) continue;
     f->HitPoints = value;
-    if (f->Kind == kKindGate && value == 0) SetWaterGateBlocking(GateOf(*f), 0);
+    if (f->Kind == kKindGate && value == 0) SetWaterGateBlocking(0, f->X, f->Y);
     if (f->HasDamageNumber() && f->Number) f->Number->Start(value, f->X, f->Y);
     boats->SetFortPicture(*index, value);
   }
@@ -171,10 +171,13 @@ void EnterLayoutEditor() {
   if (scene && scene->MapId != kSeaZoneMap)
     if (TVex_Draw* tiles = TileMap()) tiles->LoadTileMap(std::to_string(kSeaZoneMap));
   if (scene && scene->SceneKind != kSceneSeaZoneEditor) scene->SceneKind = kSceneSeaZoneEditor;
+  const bool fresh = SeaZoneEditor() == nullptr;
   TPMW_SeaZoneEdit& editor = CreateSeaZoneEditor();
   if (TVex_Draw* tiles = TileMap()) tiles->LoadSeaMask9857();
-  editor.LoadElements(CommandForm().SeaZoneData);
-  CreateSeaBuildWindow().ShowWindow();
+  if (fresh) editor.LoadElements(CommandForm().SeaZoneData);
+  TSea_Build& build = CreateSeaBuildWindow();
+  build.ShowPageButtons(true);
+  build.Show();
 }
 
 void HandleLayout(std::string_view body) {
@@ -189,17 +192,24 @@ void HandleLayout(std::string_view body) {
 }
 
 void HandleHolyBeast(std::string_view body) {
-  BodyCursor in(body);
-  const std::uint8_t stage = in.Byte();
-  const auto a = static_cast<std::int32_t>(in.DWord());
-  const auto b = static_cast<std::int32_t>(in.DWord());
   if (TPMW_FeedStBeast* feed = FeedStBeastForm()) {
-    feed->FillBeast(stage, a, b);
-    feed->ShowForm();
+    feed->UpdateBeast(body);
+    feed->Show();
     return;
   }
-  HolyBeast().Stage = stage;
-  HolyBeast().Value = b;
+  BodyCursor in(body);
+  HolyBeast().Stage = in.Byte();
+  in.DWord();
+  HolyBeast().Value = static_cast<std::int32_t>(in.DWord());
+}
+
+void HandleStock(std::string_view body) {
+  if (TPMW_InquireDepotForm* depot = InquireDepotForm()) {
+    depot->LoadRemaining(body);
+    depot->Show();
+    return;
+  }
+  CreateSeaBuildWindow().LoadStock(body);
 }
 
 // The settings' switch between damage figures drawn as pictures (on) and as text.
@@ -242,6 +252,12 @@ void FillGameLinks(NavalLinks& l) {
   l.messageBox = [](std::string_view text) {
     if (const auto& show = Services().showMessage) show(text);
   };
+  l.sendSeaZone = [](int sub, std::string_view body) {
+    if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendSeaZoneCommand(sub, body);
+  };
+  l.leaveSeaZoneEditor = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->SceneKind = kScenePicture;
+  };
   l.drawDigitText = [](std::string_view text, std::int32_t x, std::int32_t y) {
     if (ChineseExists()) Chinese().DrawString(x, y, 0, 0xF800, 0, 468, 15, text, GameBackSurface(), 1);
   };
@@ -270,7 +286,7 @@ void HandleSeaZoneRecords(std::string_view records) {
     boats->AddFacility(std::move(f));
     if (added.Kind == kKindGate && GateOf(added) != 0) {
       added.SetGateRegion(GateOf(added));
-      SetWaterGateBlocking(GateOf(added), gateState);
+      SetWaterGateBlocking(gateState, added.X, added.Y);
     }
   }
   boats->NewMark();
@@ -299,14 +315,7 @@ void RegisterFortRows() {
     CommandForm().SeaZoneData = Bytes(body);
     HandleSeaZoneRecords(body);
   });
-  hq.Register(2, [](Tqe_StageCtrl&, std::string_view body) {
-    if (TPMW_InquireDepotForm* depot = InquireDepotForm()) {
-      depot->FillDepot(body);
-      depot->ShowForm();
-      return;
-    }
-    CreateSeaBuildWindow().FillDepot(body);
-  });
+  hq.Register(2, [](Tqe_StageCtrl&, std::string_view body) { HandleStock(body); });
   hq.Register(3, [](Tqe_StageCtrl&, std::string_view body) { HandleLayout(body); });
   hq.Register(4, [](Tqe_StageCtrl&, std::string_view body) { HandleHolyBeast(body); });
   hq.Register(5, [](Tqe_StageCtrl&, std::string_view body) {
@@ -321,6 +330,9 @@ void RegisterFortRows() {
 void ConnectNavalFeature() {
   FillGameLinks(TheNavalLinks());
   RegisterFortRows();
+  RegisterSeaZoneEditorInput();
+  // The stop of 182/20 seen by the frame: the edit ends unchanged and the frame draws no editor.
+  MapViewLinkSet().closeSeaZoneEditor = [] { return CommandForm().SeaBuildingFlag != 0 && StopSeaZoneEdit(); };
   MiniGamePortSet().startThrow = [](std::string_view body) {
     if (TOds_AmmuManager* ammu = CreateAmmuManager()) ammu->ThrowFromMessage(1, body);
   };

@@ -85,6 +85,9 @@ class TVex_Draw : public KeptLargeObject {
   // Pixel coordinates; a negative cell and a cell outside the mask count as sea (closed to
   // ships).
   bool IsSeaCell(std::int32_t x, std::int32_t y) const;
+  // Mask cell (cx, cy) closed to ships or opened; a cell beyond three times the map's size in
+  // cells, or outside the mask's 640 x 480 cells, is left alone.
+  void SetShipMaskBit(std::int32_t cx, std::int32_t cy, bool closed);
   void OpenSeaArchives();
   // The sea mask of map 9857 from its own file; a missing file leaves no sea (logged).
   void LoadSeaMask9857();

@@ -69,6 +69,13 @@ bool TVex_Draw::IsSeaCell(std::int32_t x, std::int32_t y) const {
   return (SeaMask[at] & (1u << (cx % 8))) != 0;
 }
 
+void TVex_Draw::SetShipMaskBit(std::int32_t cx, std::int32_t cy, bool closed) {
+  if (cx < 0 || cy < 0 || cx >= 3 * MapWidth || cy >= 3 * MapHeight || cx >= kMaxWidth || cy >= kMaxHeight) return;
+  std::uint8_t& byte = SeaMask[static_cast<std::size_t>(cx / 8) * kSeaMaskRows + static_cast<std::size_t>(cy)];
+  const auto bit = static_cast<std::uint8_t>(1u << (cx % 8));
+  byte = closed ? static_cast<std::uint8_t>(byte | bit) : static_cast<std::uint8_t>(byte & ~bit);
+}
+
 void TVex_Draw::OpenSeaArchives() {
   SeaArchive = OpenSeaArchive(kSeaArchivePath);
   SeaArchiveNew = OpenSeaArchive(kSeaArchiveNewPath);

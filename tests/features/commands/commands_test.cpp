@@ -1,5 +1,6 @@
 // The command menu's tabs 2 and 5: each command's checks in their order, its picks and answers,
 // every send compared byte for byte with the builder's own row.
+#include "features/sea/sea_zone_windows.h"
 #include "features/commands/commands.h"
 
 #include <gtest/gtest.h>
@@ -392,6 +393,8 @@ TEST_F(OrgCommandsTest, HallGoodsQueryByMap) {
   Own().MapId = 2885;
   Run(5025);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendSeaZoneCommand(6, {}); })});
+  ASSERT_NE(InquireDepotForm(), nullptr);  // the answer fills it
+  FreeSeaZoneWindows();
   Own().MapId = 100;
   Run(5025);
   EXPECT_EQ(Notes(), One("在总坛内才能查询"_gbk));

@@ -12,12 +12,14 @@
 #include "features/housing/hall_editor.h"
 #include "features/housing/hall_messages.h"
 #include "features/housing/hall_windows.h"
+#include "features/housing/zone_store_res_form.h"
 #include "fixture_writers/housing_records.h"
 #include "housing_fixture.h"
 #include "messages/family_common.h"
 #include "messages/org_hall_message.h"
 #include "ui/game_clock.h"
 #include "ui/qe_button.h"
+#include "ui/window_registry.h"
 
 namespace xv::test {
 namespace {
@@ -464,6 +466,40 @@ TEST_F(HallTest, DamagedPiecesJoinsAndLabels) {
   EXPECT_TRUE(angry.Large);
   EXPECT_TRUE(HallGuardianLabelOf(42, 0, 0).Name.empty());
   EXPECT_TRUE(HallGuardianLabelOf(93, 4, 0).Name.empty());
+}
+
+TEST_F(HallTest, RawMaterialsAreOrderedInStepsWithinTheMoneyCarried) {
+  RegisterZoneStoreRes();
+  const auto open = [] {
+    EnsureWindow(RegisteredWindow::ZoneStoreRes);
+    OpenWindow(RegisteredWindow::ZoneStoreRes);
+    return dynamic_cast<TVex_ZoneStoreResForm*>(WindowInstance(RegisteredWindow::ZoneStoreRes));
+  };
+  TVex_ZoneStoreResForm* store = open();
+  ASSERT_NE(store, nullptr);
+  EXPECT_TRUE(store->Visible);
+  store->ChangeAmount(1, -1);  // minus at 0 stays 0
+  EXPECT_EQ(store->Amounts[1], 0);
+  EXPECT_EQ(store->Total, 0u);
+  // All zero: an empty order, and the window ends.
+  store->BuyClick();
+  ASSERT_FALSE(Sent().empty());
+  EXPECT_EQ(Sent().back(), "930f");
+  Frame();
+  EXPECT_EQ(WindowInstance(RegisteredWindow::ZoneStoreRes), nullptr);
+  store = open();
+  for (int i = 0; i < 3; ++i) store->ChangeAmount(0, 1);
+  store->ChangeAmount(3, 1);
+  EXPECT_EQ(store->Total, 40000u);
+  OwnRole().Money = 39999;
+  store->BuyClick();
+  EXPECT_EQ(Notes().back(), "金钱不足");
+  EXPECT_EQ(Sent().back(), "930f");
+  OwnRole().Money = 40000;
+  store->BuyClick();
+  EXPECT_EQ(Sent().back(), "930f" "0230750000" "0110270000");
+  Frame();
+  EXPECT_EQ(WindowInstance(RegisteredWindow::ZoneStoreRes), nullptr);
 }
 
 }  // namespace

@@ -47,5 +47,23 @@ TEST_F(PermitFriListFormTest, TwelveRowsScrollOverTheRestAndAClickSelectsTheShow
   ClosePermitFriListForm();
 }
 
+TEST_F(PermitFriListFormTest, TwelveNamesFitAndAThirteenthScrollsByOne) {
+  struct Case {
+    int names, firstRowAfterStep;
+  };
+  for (const Case c : {Case{12, 0}, {13, 1}}) {
+    SCOPED_TRACE(c.names);
+    AddPermitNames(false, NamesUpTo(c.names), true);
+    Tmir_PermitFriListForm& form = *PermitFriListForm();
+    EXPECT_EQ(form.ShownRows, 12);
+    form.RowDown();
+    EXPECT_EQ(form.FirstRow, c.firstRowAfterStep);
+    if (c.names == 12) {
+      EXPECT_EQ(form.Thumb->Top, 78);
+    }
+    ClosePermitFriListForm();
+  }
+}
+
 }  // namespace
 }  // namespace xv::test

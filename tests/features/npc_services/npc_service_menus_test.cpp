@@ -198,10 +198,10 @@ TEST_F(NpcServiceMenusTest, TheSeaHeadquartersRowsCheckTheSeatAndTheRank) {
   ASSERT_NE(FeedStBeastForm(), nullptr);
   list->OnRowChosen(4);
   ASSERT_NE(RewardFeedForm(), nullptr);
-  EXPECT_TRUE(RewardFeedForm()->Shown);
-  RewardFeedForm()->Shown = false;
+  EXPECT_TRUE(RewardFeedForm()->Visible);
+  RewardFeedForm()->SetVisible(false);
   list->OnRowChosen(4);  // while it exists nothing opens again
-  EXPECT_FALSE(RewardFeedForm()->Shown);
+  EXPECT_FALSE(RewardFeedForm()->Visible);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("A602"), FromHex("A604")}));
   EXPECT_EQ(notes.size(), 2u);
   FreeSeaZoneWindows();

@@ -394,14 +394,14 @@ class FortMessages : public ::testing::Test {
 TEST_F(FortMessages, ZoneRecordsGatesAndCounts) {
   TOds_BoatManager& m = *BoatManager();
   m.OwnShip()->Camp = 2;
-  Hq(1, fort::Records({{20, 5344, 5500, 10000}, {20, 5000, 5500, 10000}, {40, 6000, 5000, 2000}}));
+  Hq(1, fort::Records({{20, 5344, 5584, 10000}, {20, 5000, 5500, 10000}, {40, 6000, 5000, 2000}}));
   EXPECT_EQ(m.FacilityCount, 3);
   EXPECT_EQ(WaterGateState(1), 1);
   EXPECT_FALSE(m.FacilityAt(0)->GateRegion.Empty());
   EXPECT_TRUE(m.FacilityAt(1)->GateRegion.Empty());  // x 5000 is an ordinary facility
   EXPECT_EQ(m.FacilityAt(2)->Index, 3);
   m.OwnShip()->Camp = 1;
-  Hq(1, fort::Records({{20, 5344, 5500, 10000}}));
+  Hq(1, fort::Records({{20, 5344, 5584, 10000}}));
   EXPECT_EQ(WaterGateState(1), 2);
   const Tmir_SeaZoneMark* mark = m.Mark();
   Hq(1, BodyWriter().U16(0).Body());  // count 0: the text kept, the list and mark stay
@@ -418,7 +418,7 @@ TEST_F(FortMessages, ZoneRecordsGatesAndCounts) {
 
 TEST_F(FortMessages, BatteryShotsHitsStrengthAndDestruction) {
   TOds_BoatManager& m = *BoatManager();
-  Hq(1, fort::Records({{30, 1000, 1000, 5000}, {40, 2000, 1000, 2000}, {20, 5344, 5500, 10000}}));
+  Hq(1, fort::Records({{30, 1000, 1000, 5000}, {40, 2000, 1000, 2000}, {20, 5344, 5584, 10000}}));
   InstallAmmuManager(std::make_unique<TOds_AmmuManager>(EvenTable()));
   Estate(82, fort::Shots({{1, 1500, 1500}, {2, 2500, 1500}}));
   EXPECT_FALSE(m.FacilityAt(0)->Shots);  // a blockhouse fires nothing
@@ -483,14 +483,14 @@ TEST_F(FortMessages, HeadquartersTextsAndTheHolyBeast) {
   EXPECT_EQ(links.sea.notes.back(), Bytes("此次贡献喂养值:"_gbk) + "40");
   // The depot without its inquiry window fills the building window; the layout editor takes the
   // kept records.
-  Hq(2, BodyWriter().U16(7).U8(1).U8(2).U8(3).U16(50).Body());
+  Hq(2, BodyWriter().U16(49054).U16(0).U8(200).U16(50).Body());
   ASSERT_TRUE(SeaBuildWindow());
-  EXPECT_EQ(SeaBuildWindow()->Depot.size(), 7u);
-  Hq(1, fort::Records({{30, 1, 2, 3}}));
+  EXPECT_EQ(SeaBuildWindow()->Stock[1], 50);
+  Hq(1, fort::Records({{30, 1000, 2000, 3}}));
   Hq(3, BodyWriter().U8(1).Body());
   ASSERT_TRUE(SeaZoneEditor());
-  EXPECT_EQ(SeaZoneEditor()->Elements, fort::Records({{30, 1, 2, 3}}));
-  EXPECT_TRUE(SeaBuildWindow()->Shown);
+  EXPECT_EQ(SeaZoneEditor()->ObjectList(), fort::Records({{30, 1000, 2000, 3}}));
+  EXPECT_TRUE(SeaBuildWindow()->Visible);
 }
 
 }  // namespace

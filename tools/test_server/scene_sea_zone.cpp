@@ -1,0 +1,62 @@
+#include "test_server/scene_sea_zone.h"
+
+#include "fixture_writers/body_writer.h"
+#include "fixture_writers/fort_records.h"
+
+namespace xv::test_server::sea_zone_scene {
+namespace {
+
+namespace fort = fixture::fort_body;
+using fixture::BodyWriter;
+
+constexpr std::uint8_t kHeadquartersMessage = 194, kHeadquartersRequest = 0xA6;
+constexpr std::uint8_t kLayout = 1, kUnchanged = 3;
+constexpr std::size_t kRecordBytes = 9, kStockBytes = 7;
+
+Bytes Sub(std::uint8_t sub, const Bytes& body) { return Bytes(1, static_cast<char>(sub)) + body; }
+
+std::uint16_t Word(std::string_view b, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
+}
+
+}  // namespace
+
+ServerScene Scene() {
+  ServerScene scene{std::string(kName), {}};
+  scene.steps.push_back({kOpenMs, kHeadquartersMessage, Sub(1, fort::Records({})), "seazone: the zone's facilities, none"});
+  scene.steps.push_back({kOpenMs + 10, kHeadquartersMessage,
+                         Sub(2, fort::Stock({{49053, kStockEach}, {49054, kStockEach}, {49055, kStockEach},
+                                             {49056, kStockEach}, {49057, kStockEach}})),
+                         "seazone: the stock"});
+  scene.steps.push_back({kOpenMs + 20, kHeadquartersMessage, Sub(3, Bytes(1, '\x01')), "seazone: the layout editor opens"});
+  return scene;
+}
+
+std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
+  if (code != kHeadquartersRequest || b.empty()) return std::nullopt;
+  const auto sub = static_cast<std::uint8_t>(b[0]);
+  const std::string_view rest = b.substr(1);
+  Answer a;
+  if (sub == kUnchanged) {
+    a.note = "seazone: the edit ended unchanged";
+    return a;
+  }
+  if (sub != kLayout || rest.size() < 2) return std::nullopt;
+  const std::uint16_t count = Word(rest, 0);
+  if (rest.size() != 2 + count * kRecordBytes + 5 * kStockBytes) return std::nullopt;
+  a.note = "seazone: layout of " + std::to_string(count) + " objects:";
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view r = rest.substr(2 + i * kRecordBytes, kRecordBytes);
+    a.note += " " + std::to_string(static_cast<std::uint8_t>(r[0])) + "@" + std::to_string(Word(r, 1)) + "," +
+              std::to_string(Word(r, 3));
+  }
+  a.note += "; stock";
+  const std::string_view stock = rest.substr(2 + count * kRecordBytes);
+  for (std::size_t i = 0; i < 5; ++i) a.note += " " + std::to_string(Word(stock, i * kStockBytes + 5));
+  a.steps.push_back({0, kHeadquartersMessage, Sub(3, Bytes(1, '\x04')), "seazone: the layout succeeds"});
+  a.steps.push_back({10, kHeadquartersMessage, Sub(1, fort::Records({{20, 5344, 5584, 10000}})),
+                     "seazone: the new list with the first gate"});
+  return a;
+}
+
+}  // namespace xv::test_server::sea_zone_scene
