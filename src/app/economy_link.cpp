@@ -144,6 +144,7 @@ void ConnectEconomyFeature() {
   // The portable bank, logistics centre and escort agency opened from the bag.
   RegisterConvenienceItemUses();
   ConvenienceLinkSet().moneyLocked = [] { return Services().ownMoneyLocked && Services().ownMoneyLocked(); };
+  MallLinkSet().gamePoints = [] { return Services().ownGamePoints ? Services().ownGamePoints() : 0u; };
   ConvenienceLinkSet().inBattle = [] { return BattleExists(); };
   ConvenienceLinkSet().sceneId = [] { return SceneCtrl() != nullptr ? static_cast<int>(SceneCtrl()->MapId) : 0; };
   RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };

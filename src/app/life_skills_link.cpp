@@ -21,6 +21,7 @@
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
+#include "world/world_input.h"
 #include "windows/hot_key_use.h"
 #include "windows/ods_bonus.h"
 #include "windows/item_use_services.h"
@@ -42,6 +43,11 @@ void ConnectAlchemyFurnace() {
   };
   HotKeyUsePortSet().openExplanation = OpenExplainForm;
   ServiceItemPortSet().openExplanation = OpenExplainForm;
+  // A press in target mode with the furnace open interrupts its synthesis.
+  FurnaceInputHooks().exists = [] { return GoldStoveForm() != nullptr; };
+  FurnaceInputHooks().press = [](std::int32_t kind) {
+    if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->InterruptByPress(kind);
+  };
   Ports().closeFurnace = [] {
     if (!CloseGoldStoveForm()) return false;
     if (Tqe_Cursor* cursor = GameCursor()) {
@@ -109,6 +115,11 @@ void ConnectAlchemyFurnace() {
     const Tqe_MenuHandler* handler = MenuHandler();
     Tmir_HighLevelSkill* skills = HighLevelSkill();
     if (handler != nullptr && skills != nullptr) skills->InviteRepairTarget(dynamic_cast<const Tqe_Man*>(handler->Hit));
+  };
+  // Too little energy for a practice step: the automatic work stops where it stands (no end
+  // request; the loop's next step finds it idle).
+  zone.stopWorkLoop = [] {
+    if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->SetWorkState(1);
   };
   zone.handleWorkGain = [](std::string_view body) {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->HandlePracticeResult(body);

@@ -1,5 +1,6 @@
 #include "battle/battle_wiring.h"
 #include "battle/battle_traps.h"
+#include "battle/fighter_state_rows.h"
 #include "battle/hall_siege_messages.h"
 #include "battle/contest_field_messages.h"
 #include "battle/event_battle_modes.h"
@@ -56,6 +57,7 @@
 #include "messages/character_states.h"
 #include "battle/fighter_states.h"
 #include "messages/mini_game_ports.h"
+#include "messages/resource_zone_message.h"
 #include "messages/rule_checks.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_dx_sur_item_db.h"
@@ -252,6 +254,7 @@ void ConnectBattleLayer() {
   CharacterStatePortSet().revealHiddenFighters = RevealHiddenFighters;
   RegisterAttributeEffectSubCodes(ActivityRouter());
   RegisterBattleTrapSubCodes(CompanionRouter());
+  RegisterFighterStateRows(ResourceZoneRouter(), ActivityRouter());
   RegisterEventFighterSubCodes(EventRouter());
   RegisterHallSiegeEventSubCodes(EventRouter());
   RegisterContestFieldSubCodes(EventRouter());

@@ -215,6 +215,14 @@ struct Human {
   std::uint8_t Camp = 0;
   // Set when the fighter stepped on a poison trap.
   std::uint8_t TrapHit = 0;
+  // The status values the zone messages set during a battle: one slot for each of the kinds 1,
+  // 2, 3 and 24 (a side-2 fighter uses the first alone), with its marker character, the value
+  // and its starting value.
+  struct StateSlot {
+    std::uint8_t Set = 0, Kind = 0, Marker = 0;
+    std::uint32_t Value = 0, StartValue = 0;
+  };
+  std::array<StateSlot, 4> StateSlots{};
   std::int32_t BoundIndex = -1;
   std::int32_t LinkIndex = -1;
   std::int32_t ReceivedValue = 0;

@@ -114,6 +114,7 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
     senderHooks.linkBlock = [] { return Services().chatLinkBlock ? Services().chatLinkBlock() : Bytes(1, '\0'); };
     senderHooks.ownCharacterId = [this] { return OwnId; };
     senderHooks.moneyLocked = [] { return Services().ownMoneyLocked && Services().ownMoneyLocked(); };
+    senderHooks.remainingPoints = [] { return Services().ownGamePoints ? std::int64_t{Services().ownGamePoints()} : 0; };
     senderHooks.passesNameTest = [this](std::string_view name) { return PassesNameTest(name); };
     senderHooks.showMessage = [](std::string_view text) {
       if (Services().showMessage) Services().showMessage(text);

@@ -160,6 +160,8 @@ struct StageServices {
   std::function<std::int32_t()> ownMapId;
   // The own character's money lock (set while the owner's money is locked).
   std::function<bool()> ownMoneyLocked;
+  // The own character's game points left (message 50/111), for the points line.
+  std::function<std::uint32_t()> ownGamePoints;
   std::function<Bytes()> ownName;
   std::function<std::pair<int, int>()> ownPosition;
   // The own character's pending treatment byte (the recall choice; none without a character) and

@@ -117,10 +117,16 @@ class WorldInputWorld : public StageInputWorld {
     const auto& piece = ScenePiecePressHooks().right;
     return piece && piece(hit, modal);
   }
-  // A press in target mode that nothing else took: the book practice's cursor leaves target mode
-  // and the press is spent (the practice itself goes on repeating); other kinds keep it.
+  // A press in target mode that nothing else took: with the furnace open it interrupts the
+  // synthesis and leaves target mode whatever the kind; else the book practice's cursor leaves
+  // target mode and the press is spent (the practice itself goes on repeating); other kinds keep
+  // it.
   bool CursorModeFallback(std::int32_t kind) override {
     constexpr std::int32_t kBookPracticeCursor = 88;
+    if (const FurnaceInput& furnace = FurnaceInputHooks(); furnace.exists && furnace.exists()) {
+      if (furnace.press) furnace.press(kind);
+      return true;
+    }
     return HighLevelSkill() != nullptr && kind == kBookPracticeCursor;
   }
   // A double click on the own mercenary opens the mercenary window.
@@ -161,6 +167,11 @@ std::function<Tqe_GrBasic*()>& MapWindowHook() {
 
 SelfPracticeInput& SelfPracticeInputHooks() {
   static SelfPracticeInput hooks;
+  return hooks;
+}
+
+FurnaceInput& FurnaceInputHooks() {
+  static FurnaceInput hooks;
   return hooks;
 }
 

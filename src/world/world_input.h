@@ -2,6 +2,7 @@
 // ground clicks of the map scene kinds, which walk the own man.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,13 @@ struct SelfPracticeInput {
   std::function<void()> stop;
 };
 SelfPracticeInput& SelfPracticeInputHooks();
+// The alchemy furnace for the same step: whether its window exists, and a press in target mode
+// with the cursor's kind, which interrupts the synthesis. Filled by the life skills' link.
+struct FurnaceInput {
+  std::function<bool()> exists;
+  std::function<void(std::int32_t cursorKind)> press;
+};
+FurnaceInput& FurnaceInputHooks();
 // The same for the hall: mouse moves in the hall view and its editor (kinds 6 and 7) and the
 // editor's presses (kind 7). Filled by the housing link.
 std::function<void(int x, int y)>& HallMouseMoveHook();

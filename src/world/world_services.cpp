@@ -187,6 +187,7 @@ void FillOwnCharacterHooks(StageServices& s) {
     return menu != nullptr ? menu->RememberedSubValue : std::uint8_t{0};
   };
   s.ownMoney = [] { return Role() != nullptr ? Role()->Money : 0u; };
+  s.ownGamePoints = [] { return Role() != nullptr ? Role()->GamePoints : 0u; };
   s.qPetCarried = [] { return Role() != nullptr && Role()->Pets.CurrentSlot != 0; };
   s.setOwnToolKind = [](std::uint16_t itemId) {
     if (Tqe_Role* role = Role()) role->SetToolKind(itemId);

@@ -1118,6 +1118,12 @@ TEST(GameWiring, ABrokenWorkToolGoesOnWithItsSpareAndTheBattleFogFollowsItsPorts
   game.Ctrl().DispatchServerMessage(189, Bytes("\x09\x2A\x00\x11\x27\x00\x00\x12\x27\x00\x00", 11));
   EXPECT_EQ(area.Workers, (std::array<std::uint32_t, 4>{10001, 10002, 0, 0}));
   FreeItemNpcManager();
+  // A practice step (189/8) that leaves energy 39 stops the automatic work; 40 lets it run.
+  for (const auto& [energy, state] : {std::pair{40, 0}, std::pair{39, 1}}) {
+    skills->WorkState = 0;
+    game.Ctrl().DispatchServerMessage(189, Bytes("\x08\x01\x01\x05\x00\x00\x00\x00", 8) + Bytes(1, static_cast<char>(energy)) + Bytes(1, '\0'));
+    EXPECT_EQ(skills->WorkState, state) << energy;
+  }
 
   BattlePorts& ports = BattlePortSet();
   ASSERT_TRUE(ports.fogExists && ports.createFog && ports.freeFog && ports.drawFog);

@@ -2,6 +2,7 @@
 // bar's settings, player marks and the notices of arts gained.
 #include "messages/own_setting_rows.h"
 
+#include <cstring>
 #include <memory>
 
 #include "core/errors.h"
@@ -9,6 +10,11 @@
 #include "fixture_writers/body_writer.h"
 #include "messages/activity_message.h"
 #include "messages/family_test_support.h"
+#include "platform/cursor.h"
+#include "screens/shared_dialogs.h"
+#include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
+#include "ui/ods_form.h"
 #include "screens/qe_control_form.h"
 #include "support/core/kf_file_writer.h"
 #include "world/characters/role/qe_role.h"
@@ -113,6 +119,67 @@ TEST_F(OwnSettingRowsTest, PlayerMarksAndArtNotices) {
   Activity(117, BodyWriter().U16(1001));
   Activity(118, BodyWriter().U16(1001).U32(350));
   EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"获得武功:AA", "得到:AA  经验值:350"}));
+}
+
+TEST_F(OwnSettingRowsTest, GamePointsGoToTheChatLine) {
+  Services().ownGamePoints = [] { return Role()->GamePoints; };
+  Activity(111, BodyWriter().U32(3500));
+  EXPECT_EQ(Role()->GamePoints, 3500u);
+  ASSERT_EQ(services.ChatLines.size(), 1u);
+  EXPECT_EQ(platform::GbkToUtf8(services.ChatLines[0].text), "系统讯息: 剩下点数:3500    可玩期限：永久免费");
+  EXPECT_EQ(services.ChatLines[0].kind, 12);
+  EXPECT_THROW(Activity(111, BodyWriter().U16(1)), RangeError);
+  EXPECT_EQ(Role()->GamePoints, 3500u);
+}
+
+// The flash-picture rows reach the man of the id; a cut body ends the message.
+TEST_F(OwnSettingRowsTest, FlashPictureBodiesAreReadWhole) {
+  Activity(130, BodyWriter().U8(0));
+  Activity(130, BodyWriter().U8(2).I32(4242).U16(7).U32(100));  // no such man: skipped
+  for (const BodyWriter& cut : {BodyWriter(), BodyWriter().U8(1).I32(static_cast<std::int32_t>(kOwnId)).U16(7).U32(1).U16(8),
+                                BodyWriter().U8(3).I32(static_cast<std::int32_t>(kOwnId))})
+    EXPECT_THROW(Activity(130, cut), RangeError);
+  EXPECT_TRUE(TakeNotes().empty());
+}
+
+class RoleDeletionListTest : public OwnSettingRowsTest {
+ protected:
+  void SetUp() override {
+    OwnSettingRowsTest::SetUp();
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+  }
+  ToolkitScope toolkit;
+};
+
+TEST_F(RoleDeletionListTest, TheDateOpensTheListWhoseFourthRowCancels) {
+  Activity(123, BodyWriter().U64(0));
+  EXPECT_EQ(CommandForm().DeletionDate, 0);
+  EXPECT_FALSE(OdsForm()->Shown) << "date 0 is stored and shows nothing";
+
+  const double date = 46000.5;  // 2025-12-09 12:00
+  Bytes raw(8, '\0');
+  std::memcpy(raw.data(), &date, sizeof date);
+  Activity(123, BodyWriter().Raw(raw));
+  EXPECT_EQ(CommandForm().DeletionDate, date);
+  const TOds_Form& list = *OdsForm();
+  ASSERT_TRUE(list.Shown);
+  EXPECT_EQ(platform::GbkToUtf8(list.Header1), "您的角色将于下列时间被删除");
+  EXPECT_EQ(platform::GbkToUtf8(list.Header2), "2025-12-9 12:00:00");
+  EXPECT_EQ(list.HeaderLeft2, 326 / 2 - 4 * 18);
+  std::vector<std::string> rows;
+  for (const OdsRow& r : list.Rows) rows.push_back(platform::GbkToUtf8(r.text));
+  EXPECT_EQ(rows, (std::vector<std::string>{"", "", "1.我已了解角色即将被删除", "2.我要取消删角设定", "", ""}));
+
+  struct Case {
+    std::int32_t row;
+    std::vector<std::string> sent;
+  } cases[] = {{3, {}}, {4, {"31c3"}}};
+  for (const Case& c : cases) {
+    list.OnRowChosen(c.row);
+    EXPECT_EQ(TakeSent(), c.sent) << c.row;
+  }
+  EXPECT_THROW(Activity(123, BodyWriter().U32(1)), RangeError);
 }
 
 }  // namespace

@@ -57,5 +57,36 @@ TEST(LogisticsEndToEnd, TheCentreIsListedAndThreeTeasAreStored) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// Milestone step "the last message families": the token keeper. The woodcutter's third talk
+// grants the token service; the row "根骨令牌" asks the server (0x31 0xBD 1), whose 188/99
+// answer tells the time the token's effect has left.
+TEST(LogisticsEndToEnd, TheTokenKeeperTellsTheTokensTimeLeft) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "logistics"}), "");
+  constexpr int kTalk = 600, kClose = 670, kTalkAgain = 780, kCloseAgain = 850, kTokenTalk = 960, kRow = 1010, kRun = 1060;
+  // The token list at (280, 140): its first row.
+  constexpr int kTokenRowX = 418, kTokenRowY = 237;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTalk, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kClose, kLogisticsCloseX, kLogisticsCloseY);
+  Click(s, kTalkAgain, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kCloseAgain, kLogisticsCloseX, kLogisticsCloseY);
+  Click(s, kTokenTalk, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kRow, kTokenRowX, kTokenRowY);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"logistics: the effect of token 1 asked (0x31 0xBD)", "logistics: the token's time left (188/99)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const std::string atEnd = ReadAll(end);
+  EXPECT_NE(atEnd.find("note " + HexOf("根骨令牌效果剩余约2小时15分"_gbk)), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -1268,26 +1268,38 @@ TEST(EndToEnd, APlayerTakesThePetKeepersPetAndFeedsItWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// Four cells east of the pill master, by input alone: the art master's talk makes the character
-// fit for a first self-made art and the builder opens; the fist art is built by the builder's
-// lists, the self-challenge's yes, a typed name and four dragged lights, and finished.
+// Four cells east of the pill master, by input alone: the art master gives a practice book,
+// whose use from the bag (a right press in the third tab) makes the character fit for a first
+// self-made art, and the builder opens; the fist art is built by the builder's lists, the
+// self-challenge's yes, a typed name and four dragged lights, and finished.
 TEST(EndToEnd, APlayerBuildsAFistArtAtTheArtMastersWithClicksDragsAndTypedText) {
   using namespace far_row;
-  // Further south the view's origin is (176, 840): the art master's name line.
-  constexpr std::pair<int, int> kFurtherSouth{400, 400}, kArtMaster{19 * 48 - 8 - 176, 27 * 48 - 76 - 840};
+  // Further south the view's origin is (176, 840): the art master's name line. The bag's third
+  // tab and the book's cell, behind the town's own third-list goods.
+  constexpr std::pair<int, int> kFurtherSouth{400, 400}, kArtMaster{19 * 48 - 8 - 176, 27 * 48 - 76 - 840},
+      kThirdTab{356, 179}, kBook{249, 251}, kQuietPoint{400, 300};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kSouth = 1100, kTalk = 1250, kBuild = 1310, kRun = kBuild + FistArtSteps::kFrames + 60;
+  constexpr int kWalk = 600, kSouth = 1100, kTalk = 1250, kBag = 1300, kBuild = kBag + 140,
+                kRun = kBuild + FistArtSteps::kFrames + 60;
   std::ostringstream s;
   s << LoginSteps();
   WalkToTheFarRow(s, kWalk);
   ClickAt(s, kSouth, kFurtherSouth);
   ClickAt(s, kTalk, kArtMaster);
+  PressSystemButton(s, kBag, kInventoryButton);
+  ClickAt(s, kBag + 20, kThirdTab);
+  s << kBag + 40 << " move " << kBook.first << ' ' << kBook.second << '\n'
+    << kBag + 45 << " rclick " << kBook.first << ' ' << kBook.second << '\n';
+  // The practice cursor takes the next press.
+  ClickAt(s, kBag + 70, kQuietPoint);
   const FistArtSteps steps{[](int frames) { return std::to_string(kBuild + frames); }};
   steps.Write(s);
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
   const std::string report = session.Report();
-  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 29 ", "town: the art master lets the first self-made art set begin",
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 29 ", "town: the art master gives a practice book (36)",
+                                    "self-made-arts: the book practice of life skill 0 upper 0 (0x9E 0x31)",
+                                    "self-made-arts: the practice yields an item (189/19)",
                                     "self-made-arts: the first set may begin (182/18)",
                                     "self-made-arts: the self-challenge (0x96 0x0D) type 11",
                                     "self-made-arts: the art finished (0x96 0x04) reference 1027 type 11 lights 1 2 3 4"}),

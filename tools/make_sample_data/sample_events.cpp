@@ -153,6 +153,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleBillboardEffect(pack);
   AddSampleTown(pack, condition);
   AddSampleFestiveEffects(pack);
+  AddSampleTokenEffect(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

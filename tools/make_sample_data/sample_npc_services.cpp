@@ -68,4 +68,10 @@ void AddSampleBillboardEffect(test::EventPackBuilder& pack) {
   AddServiceEffect(pack, kSampleBillboardService, kSampleBillboardEffect, "billboard");
 }
 
+void AddSampleTokenEffect(test::EventPackBuilder& pack) {
+  if (pack.NextEffect() > kSampleTokenEffect) throw std::logic_error("sample token effect misplaced");
+  while (pack.NextEffect() < kSampleTokenEffect) pack.AddEffect(TVex_Effect{});
+  AddServiceEffect(pack, kSampleTokenService, kSampleTokenEffect, "token keeper");
+}
+
 }  // namespace xv::sample

@@ -52,5 +52,10 @@ void AddSampleSharkEffect(test::EventPackBuilder& pack);
 inline constexpr std::int32_t kSampleBillboardService = 14;
 inline constexpr std::int32_t kSampleBillboardEffect = 120;
 void AddSampleBillboardEffect(test::EventPackBuilder& pack);
+// The token keeper's service (kind 19, service 227: which token's effect to ask about), after
+// the festive effects; the logistics scene grants it to the woodcutter's third talk.
+inline constexpr std::int32_t kSampleTokenService = 227;
+inline constexpr std::int32_t kSampleTokenEffect = 441;
+void AddSampleTokenEffect(test::EventPackBuilder& pack);
 
 }  // namespace xv::sample

@@ -1,10 +1,13 @@
 #include "test_server/scene_logistics.h"
 
+#include "fixture_writers/body_writer.h"
 #include "fixture_writers/estate_bodies.h"
 #include "fixture_writers/service_bodies.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_npc_services.h"
 #include "make_sample_data/sample_stalls.h"
+#include "test_server/play_mode.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server::logistics_scene {
@@ -12,6 +15,7 @@ namespace {
 
 constexpr std::uint8_t kService = 185, kEstate = 188, kHomeFamily = 0x9E, kStoreRequest = 0x29;
 constexpr std::uint8_t kCentreList = 46, kStored = 47, kBankList = 48;
+constexpr std::uint8_t kTokenQuery = 0x31, kTokenQuerySubCode = 0xBD;
 
 int& LogisticsTalks() {
   static int talks = 0;
@@ -30,14 +34,28 @@ ServerScene Scene() { return {std::string(kName), {}}; }
 
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
-  if (LogisticsTalks()++ == 0)
+  const int talk = LogisticsTalks()++;
+  if (talk == 0)
     return {ServerRecord(kService, fixture::StoredItemsBody(kLogisticsMoney, {})),
             ServerRecord(kEstate, fixture::LogisticsGoodsBody(kCentreList, {{sample::kSampleStallGoods, 5},
                                                                             {sample::kSampleStallPriceItem, 2}}))};
+  if (talk == 2) {
+    const Bytes granted =
+        fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleTokenEffect)).Body();
+    return {ServerRecord(play::kSceneEffects, granted)};
+  }
   return {ServerRecord(kEstate, fixture::LogisticsGoodsBody(kBankList, {{sample::kSampleStallGoods, 10}}))};
 }
 
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
+  if (code == kTokenQuery && b.size() >= 2 && static_cast<std::uint8_t>(b[0]) == kTokenQuerySubCode) {
+    const auto token = static_cast<std::uint8_t>(b[1]);
+    Answer a;
+    a.note = "logistics: the effect of token " + std::to_string(token) + " asked (0x31 0xBD)";
+    a.steps.push_back({0, kEstate, fixture::TokenEffectLeftBody(token, kTokenMinutesLeft),
+                       "logistics: the token's time left (188/99)"});
+    return a;
+  }
   if (code != kHomeFamily || b.size() < 7 || static_cast<std::uint8_t>(b[0]) != kStoreRequest) return std::nullopt;
   const std::uint32_t key = LogisticsDWordAt(b, 1);
   const auto count = static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[5]) | static_cast<std::uint8_t>(b[6]) << 8);

@@ -1,7 +1,9 @@
 // The logistics scene ("logistics"): the woodcutter keeps the logistics centre. His first talk
 // tells the sample character's money as 50,000 (185/35) and lists the centre's goods, five teas
 // and two price items (188/46); every later talk lists the bank's goods to store, ten teas
-// (188/48). A store request (0x9E 0x29) is answered with its success (188/47).
+// (188/48), but the third, which grants the token keeper's service (which token's effect to ask
+// about). A store request (0x9E 0x29) is answered with its success (188/47), a token's question
+// (0x31 0xBD) with its time left, 135 minutes (188/99).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@ namespace xv::test_server::logistics_scene {
 
 inline constexpr std::string_view kName = "logistics";
 inline constexpr std::uint32_t kLogisticsMoney = 50000;
+inline constexpr std::uint16_t kTokenMinutesLeft = 135;
 
 ServerScene Scene();
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);

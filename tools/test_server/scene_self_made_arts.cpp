@@ -43,14 +43,18 @@ ServerScene Scene() {
   step(fixture::BodyWriter().U8(14).U8(3).Body(), "a creation refused (182/14)");
   step(fixture::BodyWriter().U8(17).Body(), "the art flag ends (182/17)");
   step(fixture::BodyWriter().U8(20).U8(0).Body(), "no sea building (182/20)");
-  // The practice book, life skill 0 at a level the book fits and 精 enough to practise.
-  scene.steps.push_back({at, kItemList,
-                         Bytes(kListHeaderBytes, '\0') + fixture::BodyWriter().U16(sample::kSamplePracticeBook).U16(0).U8(0).Body(),
-                         "self-made-arts: the practice book given (36)"});
-  scene.steps.push_back({at, kSkillValues, fixture::BodyWriter().U8(kLifeSkillGroup).U8(0).U8(1).U8(0).U32(40).Body(),
-                         "self-made-arts: life skill 0 at 40 (118)"});
-  scene.steps.push_back({at, kAttributes, fixture::BodyWriter().U8(kJing).U8(0).U32(100).Body(), "self-made-arts: 精 100 (123)"});
+  for (SceneStep& book : BookSteps(at)) scene.steps.push_back(std::move(book));
   return scene;
+}
+
+std::vector<SceneStep> BookSteps(int afterMs) {
+  // The practice book, life skill 0 at a level the book fits and 精 enough to practise.
+  return {{afterMs, kItemList,
+           Bytes(kListHeaderBytes, '\0') + fixture::BodyWriter().U16(sample::kSamplePracticeBook).U16(0).U8(0).Body(),
+           "self-made-arts: the practice book given (36)"},
+          {afterMs, kSkillValues, fixture::BodyWriter().U8(kLifeSkillGroup).U8(0).U8(1).U8(0).U32(40).Body(),
+           "self-made-arts: life skill 0 at 40 (118)"},
+          {afterMs, kAttributes, fixture::BodyWriter().U8(kJing).U8(0).U32(100).Body(), "self-made-arts: 精 100 (123)"}};
 }
 
 std::vector<SceneStep> FirstSetSteps(int afterMs) {

@@ -27,6 +27,8 @@ inline constexpr int kFirstMs = 100;
 inline constexpr std::uint16_t kFistArt = 1027;
 
 ServerScene Scene();
+// The practice book with the life skill and 精 it needs, `afterMs` from now.
+std::vector<SceneStep> BookSteps(int afterMs);
 // The steps that fit the character for the first set and let it begin, `afterMs` from now.
 std::vector<SceneStep> FirstSetSteps(int afterMs);
 

@@ -109,9 +109,10 @@ std::optional<TalkAnswer> FarRowTalk(std::uint16_t event, std::uint32_t ownId) {
   if (event == sample::kSamplePillMasterEvent)
     return TalkAnswer{"town: the pill master gives the point item and eleven arts", {}, point_items_scene::Scene().steps,
                       point_items_scene::kName};
+  // His practice book first: its practice fits the character for the first set, which begins.
   if (event == sample::kSampleArtMasterEvent)
-    return TalkAnswer{"town: the art master lets the first self-made art set begin", {},
-                      self_made_arts_scene::FirstSetSteps(0), self_made_arts_scene::kName};
+    return TalkAnswer{"town: the art master gives a practice book (36)", {}, self_made_arts_scene::BookSteps(0),
+                      self_made_arts_scene::kName};
   if (event == sample::kSampleThrowerEvent) {
     const auto [x, y] = ThrowerSource();
     return TalkAnswer{"town: the thrower throws " + std::to_string(thrown_items_scene::kThrownItems) + " items (169/211)",

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/msg_sender.h"
+#include "client/qe_comm.h"
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
@@ -31,6 +32,7 @@ using namespace xv::literals;
 
 constexpr std::int32_t kFurnaceCursor = 89;
 constexpr std::string_view kFurnaceCursorFile = "cursor\\Cur64_02.ani";
+constexpr std::string_view kStopSynthesis = "\xA0\x1F";
 constexpr std::uint16_t kStoveText = 31, kHeaderColour = 2113;
 constexpr std::uint16_t kAutoSynthesisItem = 23062;
 constexpr std::int32_t kLowServerLevel = 20;
@@ -317,6 +319,19 @@ void Tmir_GoldStoveForm::Tick() {
     StepReady = 0;
   }
   StepStart = now;
+}
+
+void Tmir_GoldStoveForm::InterruptByPress(std::int32_t cursorKind) {
+  Tmir_HighLevelSkill* holder = Holder();
+  if (cursorKind == kFurnaceCursor && holder != nullptr && holder->ServantHired != 0) {
+    Tqe_MsgSender* sender = StoveSender();
+    if (sender != nullptr) sender->SendCancelPorter();
+    holder->ServantHired = 0;
+    if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(Bytes(kStopSynthesis));
+    AddStageNote("合成中断"_gbk);
+  }
+  if (holder != nullptr) holder->SynthesisCount = 0;
+  StopRun();
 }
 
 void Tmir_GoldStoveForm::StopRun() {

@@ -68,6 +68,10 @@ class Tmir_GoldStoveForm : public Tqe_Form {
   void Tick();
   // The run's end: no step timed, the plain cursor.
   void StopRun();
+  // A press in target mode that nothing else took: with the furnace cursor (kind 89) and the
+  // servant at work, the servant is let go, the synthesis stop sent (0xA0 0x1F) and "合成中断"
+  // shown; with any cursor the run ends (no steps left, none timed) and the cursor is plain.
+  void InterruptByPress(std::int32_t cursorKind);
   // The status text below the level bar, sliding down while the mouse rests on the bar.
   void DrawSkillStatus();
   // The progress fill's width: 1.1 pixels per 1,500 ms of the step.

@@ -95,11 +95,12 @@ bool MenuService(std::int32_t service) {
       }
       list->Context = held;
       if (service == 215) {
-        list->OnRowChosen = [](std::int32_t row) { Raw(Bytes("\x31\xAF\x01", 3) + static_cast<char>(row + 1)); };
+        // The list's rows count from 1, as the pills do.
+        list->OnRowChosen = [](std::int32_t row) { Raw(Bytes("\x31\xAF\x01", 3) + static_cast<char>(row)); };
       } else {
         // The held pill's number is left out of the choices' count.
         list->OnRowChosen = [held](std::int32_t row) {
-          std::int32_t choice = row + 1;
+          std::int32_t choice = row;
           if (held != 0 && choice >= held) ++choice;
           Raw(Bytes("\x31\xAF\x07", 3) + static_cast<char>(choice));
         };
@@ -113,7 +114,9 @@ bool MenuService(std::int32_t service) {
       list->HeaderTop1 = 42;
       list->AddLine(GbkString<"根骨令牌">());
       list->AddLine(GbkString<"胆识令牌">());
-      list->OnRowChosen = [](std::int32_t row) { Raw(Bytes("\x31\xBD", 2) + static_cast<char>(row + 1)); };
+      list->OnRowChosen = [](std::int32_t row) {
+        if (row > 0) Raw(Bytes("\x31\xBD", 2) + static_cast<char>(row));
+      };
       Show(*list, 2, 0, 0);
       return true;
     default:

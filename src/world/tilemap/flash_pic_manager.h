@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/byte_string.h"
+
 namespace xv {
 
 class TFlashPicManager {
@@ -11,6 +13,8 @@ class TFlashPicManager {
   // Reads the overlay table; until the overlays are built it knows no picture.
   void Load() {}
   bool Knows(std::int32_t /*pictureId*/) const { return false; }
+  // The picture's name for the notices; empty for a picture the table does not know.
+  Bytes Name(std::int32_t /*pictureId*/) const { return {}; }
 };
 
 class TSingleFlashPicDraw {

@@ -187,6 +187,33 @@ TEST_F(GoldStoveTest, StepsEndAfterTheirTimeAndOverloadStopsTheRun) {
   EXPECT_TRUE(TakeSent().empty());
 }
 
+// A press in target mode that nothing else took ends the run; only the furnace cursor with the
+// servant at work lets him go and tells the server the synthesis stopped.
+TEST_F(GoldStoveTest, APressInTargetModeInterruptsTheRun) {
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t servant, servantAfter;
+    std::vector<std::string> sent;
+  } cases[] = {{89, 1, 0, {"9e26", "a01f"}}, {89, 0, 0, {}}, {88, 1, 1, {}}};
+  for (const Case& c : cases) {
+    Tmir_GoldStoveForm& stove = Stove();
+    Holder().ServantHired = c.servant;
+    Holder().SynthesisCount = 5;
+    stove.StepStart = FrameClock;
+    GameCursor()->SetKind(c.kind);
+    GameCursor()->SetTargetMode(true);
+    services.Notes.clear();
+    stove.InterruptByPress(c.kind);
+    EXPECT_EQ(TakeSent(), c.sent) << c.kind << "/" << int(c.servant);
+    EXPECT_EQ(Holder().ServantHired, c.servantAfter) << c.kind;
+    EXPECT_EQ(!Notes().empty() && Notes().back() == "合成中断", !c.sent.empty()) << c.kind;
+    EXPECT_EQ(Holder().SynthesisCount, 0);
+    EXPECT_EQ(stove.StepStart, 0u);
+    EXPECT_EQ(GameCursor()->Kind, 0);
+    EXPECT_FALSE(GameCursor()->TargetMode);
+  }
+}
+
 TEST_F(GoldStoveTest, TheProgressBarAndTheStatusTextMoveInTheirSteps) {
   Tmir_GoldStoveForm& stove = Stove();
   EXPECT_EQ(stove.ProgressWidth(5000), 0);  // no step timed

@@ -109,7 +109,7 @@ TEST_F(NpcServiceMenusTest, ThePillConversionLeavesTheHeldPillOutAndCountsPastIt
   ASSERT_TRUE(list->Shown);
   EXPECT_EQ(list->Rows.size(), 4u);
   EXPECT_EQ(list->Header1, Bytes("选择要转换的五行内丹"_gbk));
-  list->OnRowChosen(2);  // the fourth pill, past the held third
+  list->OnRowChosen(3);  // the fourth pill, past the held third (rows count from 1)
   EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("31AF0704")});
 }
 
@@ -118,12 +118,12 @@ TEST_F(NpcServiceMenusTest, EachMenuShowsItsLinesAndItsChoiceSends) {
   Run(215);
   ASSERT_TRUE(list->Shown);
   EXPECT_EQ(list->Rows.size(), 5u);
-  list->OnRowChosen(1);
+  list->OnRowChosen(2);  // rows count from 1
   list->CloseList();
   Run(227);
   ASSERT_TRUE(list->Shown);
   EXPECT_EQ(list->Rows.size(), 2u);
-  list->OnRowChosen(0);
+  list->OnRowChosen(1);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("31AF0102"), FromHex("31BD01")}));
   list->CloseList();
   Run(208);
