@@ -152,6 +152,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleBillboardEffect(pack);
   AddSampleTown(pack, condition);
   AddSampleFestiveEffects(pack);
+  AddSampleConfessionEffect(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

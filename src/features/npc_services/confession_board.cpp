@@ -30,6 +30,9 @@ constexpr std::size_t kPieceBytes = 25;
 constexpr std::int32_t kLastLetter = 99;
 constexpr std::int32_t kLetterLeft = 460, kLetterTop = 150;
 constexpr std::size_t kNamePad = 12, kTargetPad = 11;
+constexpr std::uint16_t kColumnRed = 0xF800;
+// Over the rows' columns (rows of 25 bytes centred in the 295-wide list).
+constexpr std::uint8_t kColumnLeft = 47;
 
 std::int32_t I32At(std::string_view record, std::size_t at) {
   if (record.size() < at + 4) return 0;
@@ -63,6 +66,8 @@ void StartBoardList(TOds_Form& list, std::int32_t left, std::string_view title) 
   StartServerList(list, {left, 140, 295, 280, "cwugon2", title, 1397, true, 31, 0});
   const Bytes gap(6, ' ');
   list.Header2 = Bytes(ConfessionColumns[0]) + gap + Bytes(ConfessionColumns[1]) + gap + Bytes(ConfessionColumns[2]);
+  list.HeaderColour2 = kColumnRed;
+  list.HeaderLeft2 = kColumnLeft;
   list.ScrollBar->SetBounds(272, 70, 15, 230);
 }
 
