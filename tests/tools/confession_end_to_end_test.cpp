@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "test_server/scene_confession.h"
+#include "test_server/scene_orgs.h"
 #include "tools/play_session.h"
 
 namespace xv {
@@ -70,6 +71,26 @@ TEST(ConfessionEndToEnd, TheRankingShowsTheHoveredLetterAndACheerIsSent) {
   EXPECT_NE(dump.find("map 1000\n"), std::string::npos) << dump;
   EXPECT_EQ(dump.find("modal window"), std::string::npos) << dump;
   EXPECT_EQ(report.find("0x31 0x49"), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The command menu's tip list (tab 6, 8032) lists the sample tips; a click on the first shows its
+// text in the text panel.
+TEST(ConfessionEndToEnd, ATipIsReadFromTheCommandMenu) {
+  using namespace test_server::orgs_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "confession"}), "");
+  constexpr int kTipCellColumn = 2, kTipCellRow = 2;  // the 19th command of tab 6
+  constexpr int kTipRowX = 400, kTipRowY = 246;       // the list's first row, 90 below its top (150)
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, 700, kCommandMenuButton);
+  Click(s, 720, TabX(6), kTabY);
+  Click(s, 740, CellX(kTipCellColumn), CellY(kTipCellRow));
+  Click(s, 770, kTipRowX, kTipRowY);
+  const fs::path tip = session.Work() / "tip.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), 800, "795:" + tip.string()), 0) << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(tip, "confession_tip.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
