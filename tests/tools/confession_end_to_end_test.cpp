@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "test_server/scene_confession.h"
-#include "test_server/scene_orgs.h"
 #include "tools/play_session.h"
 
 namespace xv {
@@ -77,7 +76,6 @@ TEST(ConfessionEndToEnd, TheRankingShowsTheHoveredLetterAndACheerIsSent) {
 // The command menu's tip list (tab 6, 8032) lists the sample tips; a click on the first shows its
 // text in the text panel.
 TEST(ConfessionEndToEnd, ATipIsReadFromTheCommandMenu) {
-  using namespace test_server::orgs_scene;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "confession"}), "");
   constexpr int kTipCellColumn = 2, kTipCellRow = 2;  // the 19th command of tab 6
@@ -85,8 +83,8 @@ TEST(ConfessionEndToEnd, ATipIsReadFromTheCommandMenu) {
   std::ostringstream s;
   s << LoginSteps();
   PressSystemButton(s, 700, kCommandMenuButton);
-  Click(s, 720, TabX(6), kTabY);
-  Click(s, 740, CellX(kTipCellColumn), CellY(kTipCellRow));
+  Click(s, 720, MenuTabX(6), kMenuTabY);
+  Click(s, 740, MenuCellX(kTipCellColumn), MenuCellY(kTipCellRow));
   Click(s, 770, kTipRowX, kTipRowY);
   const fs::path tip = session.Work() / "tip.ppm";
   EXPECT_EQ(session.RunClient("sample", s.str(), 800, "795:" + tip.string()), 0) << session.ClientErrors();
