@@ -3,6 +3,7 @@
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
 #include "client/msg_sender.h"
+#include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
 #include "core/body_cursor.h"
@@ -204,6 +205,8 @@ void ConnectEconomyFeature() {
     OpenPrizeGroup(group);
     return true;
   };
+  // The migration list marks the server the client is connected to.
+  ChoiceListPortSet().currentServerKey = [] { return StageCtrl() != nullptr ? StageCtrl()->ServerHost : Bytes(); };
   ChoiceListPortSet().openStorageBox = [](std::int32_t boxKind) { OpenStorageBox(static_cast<std::uint8_t>(boxKind)); };
 }
 

@@ -9,6 +9,8 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "features/housing/housing_world.h"
+#include "features/economy/mail_editor.h"
+#include "features/npc_services/confession_board.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
 #include "features/placed_objects/scene_overlays.h"
@@ -116,6 +118,10 @@ void ConnectNpcServicePorts() {
     if (Tmir_homeHandle* home = HomeHandle()) home->BoardGameActive = 1;
   };
   p.sharkOwned = [] { return PetShark().Owned(); };
+  // The confession board's tables are emptied before its menu asks for them again; the
+  // confession editor's reply reads them.
+  p.clearMailListFlags = ClearConfessionBoard;
+  MailEditorLinkSet().confessionAnswered = ConfessionAnswered;
   p.sharkFullness = [] { return std::int32_t{PetShark().Satiety()}; };
 }
 

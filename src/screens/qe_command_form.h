@@ -276,6 +276,8 @@ class Tqe_CommandForm : public Tqe_Form {
   std::int32_t SectMemberId = 0;
   std::uint8_t GuardFlag = 1;
   Bytes FireworkText;
+  // The tips of "dat\tip.dat", read by the first LoadTips that finds any; the records' count.
+  std::size_t LoadTips();
   std::vector<Bytes> TipRecords;
   std::uint8_t OrgRequestFlag = 0;
   std::uint8_t AlreadyBooked = 0;

@@ -13,11 +13,15 @@
 #include "client/stage_services.h"
 #include "core/dgl_dirty_word.h"
 #include "core/gbk_text.h"
+#include "core/item_ids.h"
+#include "core/item_table.h"
 #include "platform/clock.h"
 #include "resources/qe_cache_pic_db.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_note_form.h"
 #include "screens/qe_note_form2.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/picture_names.h"
@@ -500,6 +504,38 @@ void Tqe_ControlForm::ShuffleNpcPositions(int kind) {
   h.placeEventNpcs(kind, shuffled);
 }
 
+void Tqe_ControlForm::StartEventNpcBattle(std::uint16_t kind, std::int32_t b, std::int32_t c, std::int32_t d) {
+  const ControlFormHooks& h = Hooks();
+  const auto random = [&h](std::int32_t n) { return h.random ? std::clamp(h.random(n), 0, n - 1) : 0; };
+  const std::int32_t r = random(2);
+  struct EventNpcs {
+    std::uint16_t first, last;
+    std::uint8_t side;
+    std::uint32_t battleNpc;
+    bool coin;  // the battle NPC's id is raised by the random r (0 or 1)
+  };
+  static constexpr std::array<EventNpcs, 10> kEventNpcs = {{{60028, 60028, 2, 18003, false},
+                                                             {60029, 60029, 2, 18004, false},
+                                                             {60030, 60030, 1, 18001, false},
+                                                             {60031, 60031, 1, 18002, false},
+                                                             {60032, 60034, 2, 18011, true},
+                                                             {60035, 60037, 2, 18014, true},
+                                                             {60038, 60040, 1, 18005, true},
+                                                             {60041, 60043, 1, 18008, true},
+                                                             {60044, 60053, 2, 18018, false},
+                                                             {60054, 60063, 1, 18017, false}}};
+  for (const EventNpcs& e : kEventNpcs) {
+    if (kind < e.first || kind > e.last) continue;
+    if (e.side != EventSide) return;
+    Tqe_StageCtrl* stage = StageCtrl();
+    Tqe_MsgSender* sender = stage != nullptr ? stage->MsgSender() : nullptr;
+    if (sender == nullptr) return;
+    const std::uint32_t battleNpc = e.battleNpc + (e.coin ? static_cast<std::uint32_t>(r) : 0u);
+    sender->SendStartBattle(0, 1, 1, kind & 0xFF, 3, kind >> 8, c, battleNpc, static_cast<std::uint32_t>(random(99999)), b, d);
+    return;
+  }
+}
+
 void Tqe_ControlForm::DrawEventTexts() {
   const auto battle = Hooks().runningBattle ? Hooks().runningBattle() : std::nullopt;
   if (!battle || battle->first != 14) return;
@@ -606,7 +642,7 @@ void Tqe_ControlForm::LoadShortcutPage() {
   if (Hooks().loadHotKeyPage) Hooks().loadHotKeyPage();
 }
 
-std::uint16_t Tqe_ControlForm::FindFilledShortcutPage(int mode) const {
+std::uint16_t Tqe_ControlForm::FindUsedShortcutPage(int mode) const {
   const auto& filled = Hooks().hotKeyPageFilled;
   if (!filled) return 1;
   for (int k = 0; k < kControlHotKeyPages; ++k) {
@@ -635,14 +671,40 @@ void Tqe_ControlForm::NextShortcutPage() {
   TurnShortcutPage(page == kControlHotKeyPages ? 1 : static_cast<std::uint16_t>(page + 1));
 }
 
+void Tqe_ControlForm::AskHotKeyItems(int slot) {
+  const ControlFormHooks& h = Hooks();
+  const std::optional<ControlBarOwn> own = h.own ? h.own() : std::nullopt;
+  static constexpr std::array<std::int32_t, 6> kNoPromptMaps = {1741, 1742, 1743, 1750, 1751, 6457};
+  if (own && std::find(kNoPromptMaps.begin(), kNoPromptMaps.end(), own->mapId) != kNoPromptMaps.end()) return;
+  if (h.sharkRaceMenuShown && h.sharkRaceMenuShown()) return;
+  const std::optional<ControlHotKeyEntry> entry = h.hotKeyEntry ? h.hotKeyEntry(slot) : std::nullopt;
+  if (!entry) return;
+  HotKeyItemId = entry->itemId;
+  if (h.selectInventoryItem) h.selectInventoryItem(entry->itemId, entry->value, entry->firstByte);
+  const bool exact = SpecialItemKind(entry->itemId) == 1;
+  HotKeyItemMost = h.hotKeyItemCount ? h.hotKeyItemCount(entry->itemId, entry->value, entry->firstByte, exact) : 0;
+  Tqe_TextInputForm* prompt = TextInputForm();
+  if (prompt == nullptr) return;
+  const Bytes name(ItemIndexOf(entry->itemId) != 0 ? ItemRecord(entry->itemId).name.View() : std::string_view());
+  prompt->AskNumber(GbkBytes("请输入要放置「"_gbk) + name + GbkBytes("」的物品到装备栏的数量"_gbk) + "(1.." +
+                        std::to_string(HotKeyItemMost) + ")",
+                    0, [this](bool ok, std::int32_t number) { ReturnHotKeyItems(ok, number); });
+}
+
+void Tqe_ControlForm::ReturnHotKeyItems(bool ok, std::int32_t number) {
+  if (!ok || number <= 0) return;
+  const std::int32_t count = std::min(number, HotKeyItemMost);
+  if (count > 0 && Hooks().removeFromHotKeyPages) Hooks().removeFromHotKeyPages(HotKeyItemId, count);
+}
+
 void Tqe_ControlForm::FirstShortcutPage() {
   SaveShortcutPage();
-  TurnShortcutPage(ShortcutPage() == 1 ? FindFilledShortcutPage(1) : 1);
+  TurnShortcutPage(ShortcutPage() == 1 ? FindUsedShortcutPage(1) : 1);
 }
 
 void Tqe_ControlForm::LastShortcutPage() {
   SaveShortcutPage();
-  TurnShortcutPage(ShortcutPage() == kControlHotKeyPages ? FindFilledShortcutPage(2) : kControlHotKeyPages);
+  TurnShortcutPage(ShortcutPage() == kControlHotKeyPages ? FindUsedShortcutPage(2) : kControlHotKeyPages);
 }
 
 bool Tqe_ControlForm::PageKey(std::uint16_t key, ShiftState shift) {

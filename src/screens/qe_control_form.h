@@ -105,6 +105,12 @@ struct ControlFormHooks {
   std::function<void(int slot)> useHotKeySlot;
   // The fish-fight arena menu or its small menu is shown (false).
   std::function<bool()> sharkRaceMenuShown;
+  // The quantity prompt of a hot-key cell: how many entries of the item the hot keys hold (those
+  // of exactly that value and sub-value when `exact`), the item made the inventory's selected
+  // item, and that many references taken off the hot-key pages.
+  std::function<std::int32_t(std::uint16_t itemId, std::uint16_t value, std::uint8_t sub, bool exact)> hotKeyItemCount;
+  std::function<void(std::uint16_t itemId, std::uint16_t value, std::uint8_t sub)> selectInventoryItem;
+  std::function<void(std::uint16_t itemId, int count)> removeFromHotKeyPages;
   // Drop targets of other windows: the id of a placed item-NPC, an inventory cell.
   std::function<std::optional<std::int32_t>(const Tqe_GrBasic& widget)> itemNpcOf;
   std::function<bool(const Tqe_GrBasic& widget)> isInventoryCell;
@@ -166,6 +172,9 @@ class Tqe_ControlForm : public Tqe_Form {
   // trade their places in a random order.
   void ShuffleNpcPositions(int kind);
   void DrawEventTexts();
+  // The battle an event NPC of kind 60028..60063 starts when the own side is the one the kind
+  // fights for; `b` and `d` are the NPC's two position values, `c` its battle mode (0 or 5).
+  void StartEventNpcBattle(std::uint16_t kind, std::int32_t b, std::int32_t c, std::int32_t d);
 
   // Chat.
   void SendChat();
@@ -187,7 +196,14 @@ class Tqe_ControlForm : public Tqe_Form {
   void LastShortcutPage();
   std::uint16_t ShortcutPage() const;
   // The first (mode 1) or last (mode 2) page holding an entry with an id; 1 when none.
-  std::uint16_t FindFilledShortcutPage(int mode) const;
+  std::uint16_t FindUsedShortcutPage(int mode) const;
+  // The double click on hot-key cell `slot`: asks how many references of its item to take off
+  // the hot-key pages (nothing on the arena maps or over the fish-fight menus), answered by
+  // ReturnHotKeyItems, which cuts the number to the most the hot keys hold.
+  void AskHotKeyItems(int slot);
+  void ReturnHotKeyItems(bool ok, std::int32_t number);
+  std::uint16_t HotKeyItemId = 0;
+  std::int32_t HotKeyItemMost = 0;
   void DropHotKeyCell(Tqe_Image& dragged, Tqe_GrBasic* target);
   // Ctrl with PageUp, PageDown and the arrows turn the pages; true when the key was one of them.
   bool PageKey(std::uint16_t key, ShiftState shift);
@@ -260,6 +276,8 @@ class Tqe_ControlForm : public Tqe_Form {
   // Event counter of message 169.
   std::uint8_t EventShown = 0;
   std::uint8_t EventKind = 0;
+  // The own side (1 or 2) in the town event.
+  std::uint8_t EventSide = 0;
   std::uint16_t EventRemaining = 0;
   std::uint8_t EventActive = 0;
   std::uint8_t EventPhase = 0;

@@ -43,6 +43,10 @@ void Tqe_ShortCutImage::MouseLeave() {
 
 void Tqe_ShortCutImage::MouseRightDown(ShiftState, std::int32_t, std::int32_t) { UseSlot(); }
 
+void Tqe_ShortCutImage::DblClick() {
+  if (Tqe_ControlForm* bar = ControlForm()) bar->AskHotKeyItems(Id);
+}
+
 void Tqe_ShortCutImage::UseSlot() {
   if (const auto& use = ControlFormServices().useHotKeySlot) use(Id);
 }

@@ -20,6 +20,8 @@ class Tqe_ShortCutImage : public Tqe_Image {
   void MouseEnter() override;
   void MouseLeave() override;
   void MouseRightDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  // The control bar's quantity prompt for the cell's item.
+  void DblClick() override;
   void UseSlot();
 
   std::uint8_t HoverFlag = 0;

@@ -746,6 +746,14 @@ void ConnectInventoryForm() {
     if (form == nullptr || form->ItemId == 0) return std::nullopt;
     return ItemKey{form->ItemId, form->ItemValue, form->ItemSubValue};
   };
+  // A hot-key cell's quantity prompt makes its item the selected one.
+  ControlFormServices().selectInventoryItem = [](std::uint16_t itemId, std::uint16_t value, std::uint8_t sub) {
+    if (Tqe_ItemForm* form = InventoryForm()) {
+      form->ItemId = itemId;
+      form->ItemValue = value;
+      form->ItemSubValue = sub;
+    }
+  };
   RoleHookSet().setInventoryLayout = [](int layout, std::string_view picture) {
     Tqe_ItemForm* form = InventoryForm();
     if (form == nullptr || (layout != 1 && layout != 2)) return;

@@ -143,6 +143,14 @@ void ConnectControlBarToWorld() {
     const HotKeyRecord& r = role->HotKeys[static_cast<std::size_t>(slot)];
     return ControlHotKeyEntry{r.ItemId, r.Value, r.SubValue, ItemRecord(r.ItemId).kind};
   };
+  h.hotKeyItemCount = [](std::uint16_t itemId, std::uint16_t value, std::uint8_t sub, bool exact) -> std::int32_t {
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return 0;
+    return exact ? role->CountHotKeyEntries(itemId, value, sub) : role->CountItemOnHotKeys(itemId);
+  };
+  h.removeFromHotKeyPages = [](std::uint16_t itemId, int count) {
+    if (Tqe_Role* role = Role()) role->RemoveFromHotKeyPages(itemId, count);
+  };
   h.isItemListKind4 = IsItemListKind4;
   NoteFormHooks& note = NoteFormServices();
   note.onlinePlayerName = h.onlinePlayerName;

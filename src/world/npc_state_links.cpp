@@ -10,6 +10,7 @@
 #include "screens/qe_control_form.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
+#include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world/scenemap/lf_scene_handle.h"
 
@@ -88,6 +89,19 @@ void ConnectNpcsToWorldState() {
   h.fourthEdition = [] {
     const TForm1* form = Form1();
     return form != nullptr && form->VariantSwitch[kFourthEdition] != 0;
+  };
+  // With the town event running, the event's token carried starts an event NPC's battle; one
+  // already in battle takes a challenge only for the four leaders (60028..60031).
+  h.eventNpcClicked = [](Tqe_NPC& npc) {
+    constexpr std::uint16_t kEventToken = 51955, kLastLeader = 60031;
+    constexpr std::uint8_t kReportKind = 3;
+    constexpr std::int32_t kLeaderChallenge = 5;
+    Tqe_ControlForm* bar = ControlForm();
+    const Tqe_Role* role = Role();
+    if (bar == nullptr || role == nullptr || bar->EventShown == 0 || bar->EventKind == kReportKind) return;
+    if (!role->CompareItemCount(kEventToken, 0, 1)) return;
+    if (npc.BattleFlag == 0) bar->StartEventNpcBattle(npc.Id, npc.HomeX, 0, npc.HomeY);
+    else if (npc.Id <= kLastLeader) bar->StartEventNpcBattle(npc.Id, npc.HomeX, kLeaderChallenge, npc.HomeY);
   };
   // The control bar shuffles the places of the event NPCs of maps 15195 and 15462..15468.
   h.locateEventNpcs = [](int kind) {

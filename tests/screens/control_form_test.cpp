@@ -16,6 +16,9 @@
 #include "support/client/recording_stage_services.h"
 #include "support/ui/golden_image.h"
 #include "client/qe_stage.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
+#include "support/client/sent_records.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
 #include "ui/game_clock.h"
@@ -592,6 +595,88 @@ TEST_F(ControlFormTest, HotKeyCellsShowTheirSlotsTooltipsAndUses) {
   cell.MouseRightDown(0, 0, 0);
   EXPECT_EQ(used, std::vector<int>{2});
   SetItemInfoHook(nullptr);
+}
+
+// A double click on a hot-key cell asks how many references of its item to take off the pages;
+// the answer is cut to what the hot keys hold, and the arena maps ask nothing.
+TEST_F(ControlFormTest, AHotKeyCellsDoubleClickAsksHowManyToTakeOffThePages) {
+  RegisterSharedDialogs();
+  ControlFormServices().hotKeyEntry = [](int slot) -> std::optional<ControlHotKeyEntry> {
+    if (slot != 4) return std::nullopt;
+    return ControlHotKeyEntry{40001, 7, 2, 20};
+  };
+  std::vector<std::pair<std::uint16_t, int>> removed;
+  std::vector<std::uint16_t> selected;
+  ControlFormServices().hotKeyItemCount = [](std::uint16_t, std::uint16_t, std::uint8_t, bool exact) { return exact ? 1 : 3; };
+  ControlFormServices().removeFromHotKeyPages = [&](std::uint16_t id, int count) { removed.emplace_back(id, count); };
+  ControlFormServices().selectInventoryItem = [&](std::uint16_t id, std::uint16_t, std::uint8_t) { selected.push_back(id); };
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  struct Case {
+    std::int32_t map;
+    bool ok;
+    const char* typed;
+    std::vector<std::pair<std::uint16_t, int>> removed;
+  };
+  const Case cases[] = {
+      {1750, true, "2", {}},            // no prompt on the arena maps
+      {2000, true, "9", {{40001, 3}}},  // cut to the three on the hot keys
+      {2000, true, "2", {{40001, 2}}},
+      {2000, true, "0", {}},
+      {2000, false, "2", {}},
+  };
+  for (const Case& c : cases) {
+    own->mapId = c.map;
+    removed.clear();
+    prompt.Answer(false, "");
+    bar->HotKeyCells[4]->DblClick();
+    if (c.map == 1750) {
+      EXPECT_FALSE(prompt.Visible) << c.typed;
+      continue;
+    }
+    EXPECT_EQ(prompt.Prompt(), Bytes("请输入要放置「」的物品到装备栏的数量"_gbk) + "(1..3)");
+    prompt.Answer(c.ok, c.typed);
+    EXPECT_EQ(removed, c.removed) << c.typed;
+  }
+  EXPECT_EQ(selected.size(), 4u);
+  handler->ProcessQueues();
+  bar->HotKeyCells[3]->DblClick();  // an empty cell
+  EXPECT_FALSE(prompt.Visible);
+}
+
+// The event NPC's battle: the NPC's kind decides the side it fights for and the battle NPC.
+TEST_F(ControlFormTest, AnEventNpcStartsItsBattleOnlyForItsSide) {
+  Tqe_StageCtrl& ctrl = CreateStageCtrl({});
+  ctrl.EnterStage(kStageLogin);
+  std::int32_t coin = 1;
+  ControlFormServices().random = [&coin](std::int32_t n) { return n == 2 ? coin : 4321; };
+  struct Case {
+    std::uint16_t kind;
+    std::uint8_t side;
+    std::int32_t coin;
+    std::int32_t battleNpc;  // 0: nothing sent
+  };
+  const Case cases[] = {{60030, 2, 0, 0},     {60030, 1, 0, 18001}, {60028, 2, 1, 18003}, {60033, 2, 1, 18012},
+                        {60039, 1, 0, 18005}, {60050, 2, 1, 18018}, {60063, 1, 1, 18017}, {60064, 1, 0, 0}};
+  for (const Case& c : cases) {
+    bar->EventSide = c.side;
+    coin = c.coin;
+    bar->StartEventNpcBattle(c.kind, 0x0102, 5, 0x0304);
+    const std::vector<Bytes> sent = test::TakeSent(ctrl.Commute());
+    if (c.battleNpc == 0) {
+      EXPECT_TRUE(sent.empty()) << c.kind;
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u) << c.kind;
+    const Bytes& m = sent[0];
+    ASSERT_GE(m.size(), 23u);
+    EXPECT_EQ(m.substr(0, 11), Bytes("\x30\0\0\0\0\x01\x01", 7) + static_cast<char>(c.kind & 0xFF) + "\x03" +
+                                   static_cast<char>(c.kind >> 8) + "\x05")
+        << c.kind;
+    EXPECT_EQ(DWordOf(m.substr(11, 4)), static_cast<std::uint32_t>(c.battleNpc)) << c.kind;
+    EXPECT_EQ(DWordOf(m.substr(15, 4)), 4321u);
+    EXPECT_EQ(m.substr(19, 4), Bytes("\x02\x01\x04\x03", 4));
+  }
+  DestroyStageCtrl();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture_writers/tip_file.h"
 #include "core/gbk_text.h"
 #include "make_sample_data/font_face.h"
 #include "make_sample_data/sample_cursors.h"
@@ -102,6 +103,10 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteDataFile(program / "backpic.jpg", JpegOf(LoginBackground(font)));
   // The server list the world entry opens: the local server, by name and address.
   WriteDataFile(program / "server.ini", GbkString<"本地测试服务器">() + "*127.0.0.1\r\n");
+  // The command menu's tips.
+  WriteDataFile(root / "dat" / "tip.dat",
+                fixture::TipFileBytes({{"1", GbkString<"走路">(), GbkString<"在地上按一下左键，人物就会走过去。">()},
+                                       {"2", GbkString<"交谈">(), GbkString<"按一下人物的名字，就可以和他交谈。">()}}));
 
   report.cursorFiles = WriteCursorFiles(root);
   const TableCounts tables = WriteTables(root, program);

@@ -153,6 +153,8 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleBillboardEffect(pack);
   AddSampleTown(pack, condition);
   AddSampleFestiveEffects(pack);
+  AddSampleChildServicesEffect(pack);
+  AddSampleConfessionEffect(pack);
   AddSampleTokenEffect(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
@@ -188,7 +190,6 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   };
   monster(kSampleMonsterSlot, kSampleMonsterCellX, kSampleMonsterCellY, GbkString<"野狼">());
   monster(kSampleSecondMonsterSlot, kSampleSecondMonsterCellX, kSampleSecondMonsterCellY, GbkString<"山猪">());
-  AddSampleChildServicesEffect(pack);
 
   // Spelled as the checksum report's file list spells them (the tables write them empty first,
   // with the older archives, which stay empty).

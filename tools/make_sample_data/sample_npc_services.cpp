@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/gbk_text.h"
+#include "support/core/item_file_writer.h"
 #include "support/world/event_pack_builder.h"
 
 namespace xv::sample {
@@ -66,6 +68,20 @@ void AddSampleSharkEffect(test::EventPackBuilder& pack) {
 
 void AddSampleBillboardEffect(test::EventPackBuilder& pack) {
   AddServiceEffect(pack, kSampleBillboardService, kSampleBillboardEffect, "billboard");
+}
+
+void AddSampleConfessionItems(std::vector<ItemData>& items) {
+  constexpr std::uint8_t kConsumable = 20;
+  ItemData token = test::PlainItem(kSampleCheerItem, "示例加油券"_gbk);
+  token.kind = kConsumable;
+  token.weight = 0;
+  items.push_back(token);
+}
+
+void AddSampleConfessionEffect(test::EventPackBuilder& pack) {
+  if (pack.NextEffect() > kSampleConfessionEffect) throw std::logic_error("sample confession effect misplaced");
+  while (pack.NextEffect() < kSampleConfessionEffect) pack.AddEffect(TVex_Effect{});
+  AddServiceEffect(pack, kSampleConfessionService, kSampleConfessionEffect, "confession board");
 }
 
 void AddSampleTokenEffect(test::EventPackBuilder& pack) {

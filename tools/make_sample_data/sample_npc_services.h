@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "core/item_table.h"
 
 namespace xv::test {
 class EventPackBuilder;
@@ -52,6 +55,14 @@ void AddSampleSharkEffect(test::EventPackBuilder& pack);
 inline constexpr std::int32_t kSampleBillboardService = 14;
 inline constexpr std::int32_t kSampleBillboardEffect = 120;
 void AddSampleBillboardEffect(test::EventPackBuilder& pack);
+// The confession board's service (kind 19, service 208), well after the festive effects (the
+// gap left empty); the confession scene grants it to the woodcutter's talk.
+inline constexpr std::int32_t kSampleConfessionService = 208;
+inline constexpr std::int32_t kSampleConfessionEffect = 440;
+void AddSampleConfessionEffect(test::EventPackBuilder& pack);
+// The day's cheer token of the confession board.
+inline constexpr std::uint16_t kSampleCheerItem = 64589;
+void AddSampleConfessionItems(std::vector<ItemData>& items);
 // The token keeper's service (kind 19, service 227: which token's effect to ask about), after
 // the festive effects; the logistics scene grants it to the woodcutter's third talk.
 inline constexpr std::int32_t kSampleTokenService = 227;

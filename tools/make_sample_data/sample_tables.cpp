@@ -13,6 +13,7 @@
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_assistant.h"
 #include "make_sample_data/sample_festive.h"
+#include "make_sample_data/sample_npc_services.h"
 #include "make_sample_data/sample_hot_keys.h"
 #include "make_sample_data/sample_study.h"
 #include "make_sample_data/sample_children.h"
@@ -174,6 +175,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSamplePointItems(items3);
   AddSamplePracticeItems(items3);
   AddSampleFestiveItems(items3);
+  AddSampleConfessionItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

@@ -54,6 +54,7 @@
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
+#include "test_server/scene_confession.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_sect.h"
 #include "test_server/scene_shop.h"
@@ -297,6 +298,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
   if (SceneChosen(festive_scene::kName)) sample.items = festive_scene::Items();
+  if (SceneChosen(confession_scene::kName)) sample.items = confession_scene::Items();
   if (SceneChosen(options_topup_scene::kName)) sample.topUpFlags = options_topup_scene::kTopUpFlags;
   // The game master's account: a character of the staff's ids with the GM switch.
   if (SceneChosen(gm_scene::kName)) {
@@ -1095,6 +1097,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(confession_scene::kName)) {
+    if (auto answer = confession_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(mail_scene::kName)) {
     if (auto answer = mail_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -1569,6 +1578,13 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(events_scene::kName)) {
     if (std::vector<Bytes> answer = events_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "events: the talk is granted an event NPC's service (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(confession_scene::kName)) {
+    if (std::vector<Bytes> answer = confession_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + (answer.size() == 1 ? "confession: the talk is granted the confession board (125)"
+                                       : "confession: the talk opens the migration list (169/151/18)"));
       return answer;
     }
   }

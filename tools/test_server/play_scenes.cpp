@@ -65,6 +65,7 @@
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
+#include "test_server/scene_confession.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_sect.h"
 #include "test_server/scene_shop.h"
@@ -537,6 +538,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           chance_scene::SlotScene(), chance_scene::PokeScene(), chance_scene::BoxScene(),
           bank_scene::Scene(),
           mail_scene::Scene(),
+          confession_scene::Scene(),
           sect_scene::Scene(ownId),
           post_scene::Scene(),
           auction_scene::Scene(),

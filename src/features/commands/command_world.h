@@ -51,7 +51,6 @@ struct CommandWorldPorts {
   std::function<std::uint16_t()> topUpFlags;        // 0
   std::function<bool()> coinExchangeData;           // false
   std::function<bool()> mallData;                   // false
-  std::function<std::vector<Bytes>()> tipRows;      // none
   std::function<std::vector<Bytes>()> lightRows;    // none
   std::function<std::vector<Bytes>()> effectTimerRows;  // none
   // Tab 5: the hall editor's request to start building (0x93 4).

@@ -72,6 +72,9 @@ void OnSelfCastrationConfirmed(Tqe_CommandForm& form, bool ok);
 void OnNewNickname(bool ok, std::string_view text);
 // The rename service's answer: the rename item's raw request.
 void OnNewName(bool ok, std::string_view text);
+// The tip list's row: the tip's text in the text panel (an open one closed first); nothing for a
+// tip without text.
+void ShowTip(std::int32_t row);
 void OnAuthoriseName(bool ok, std::string_view text);
 void OnTradeTarget(HitObject* hit);
 

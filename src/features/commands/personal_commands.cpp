@@ -14,11 +14,13 @@
 #include "core/text_helpers.h"
 #include "core/item_table.h"
 #include "features/commands/command_checks.h"
+#include "features/economy/orb_normal_form.h"
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
 #include "features/sea/ods_boat_manager.h"
 #include "resources/glyph_tables.h"
 #include "screens/command_restrictions.h"
+#include "screens/command_tips.h"
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
@@ -94,6 +96,18 @@ void ShowInfoList(const InfoListLook& look, const std::vector<Bytes>& rows, std:
   list->ShowList(2);
 }
 
+}  // namespace
+
+void ShowTip(std::int32_t row) {
+  TOrb_NormalForm::CloseInstance();
+  const std::vector<Bytes>& tips = CommandForm().TipRecords;
+  if (row < 1 || static_cast<std::size_t>(row) > tips.size()) return;
+  const Bytes text = TipText(tips[static_cast<std::size_t>(row - 1)]);
+  if (!text.empty()) OpenTextPanel(text);
+}
+
+namespace {
+
 void ShowTips() {
   TOds_Form* list = OdsForm();
   if (list == nullptr) return;
@@ -103,8 +117,10 @@ void ShowTips() {
   list->Header1 = Bytes("岱老师的小提醒"_gbk);
   list->RowColour = 2113;
   list->CloseOnChoice = false;
-  for (const Bytes& row : PortOr<std::vector<Bytes>>(PersonalPorts().tipRows, {})) list->AddLine(row);
-  list->OnRowChosen = [](std::int32_t) { LogUnbuiltOnce("ShowTip"); };
+  Tqe_CommandForm& menu = CommandForm();
+  menu.LoadTips();
+  for (const Bytes& record : menu.TipRecords) list->AddLine(TipRow(record));
+  list->OnRowChosen = ShowTip;
   list->ShowList(2);
 }
 

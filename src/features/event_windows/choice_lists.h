@@ -19,8 +19,6 @@ struct ChoiceListPorts {
   std::function<void(std::int32_t boxKind)> openStorageBox;
   // The current server's key, as "server.ini" names it (the server transfer list).
   std::function<Bytes()> currentServerKey;
-  // The password confirmation of a server transfer to the server of `key`.
-  std::function<void(const Bytes& key)> confirmServerTransfer;
 };
 ChoiceListPorts& ChoiceListPortSet();
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/server_ini.h"
 #include "core/byte_string.h"
 #include "ui/ods_form.h"
 #include "windows/choice_list_table.h"
@@ -68,6 +69,10 @@ void DismissGuardianRows(TOds_Form& form, std::string_view data);
 
 // ---- kinds 18 to 46 ----
 void ServerTransferRows(TOds_Form& form, std::string_view data);
+// The migration list's servers: (name, address) of each line of "server.ini" (at most 100; an
+// empty list without the file), the names in BIG5 while the client shows traditional text.
+using ServerPair = std::pair<Bytes, Bytes>;
+std::vector<ServerPair> ReadServerList(const std::vector<ServerIniLine>& lines, bool traditional);
 void ItemRecordRows(TOds_Form& form, std::string_view data);
 void TeamMemberRows(TOds_Form& form, std::string_view data);
 void StoredMaterialRows(TOds_Form& form, std::string_view data);

@@ -14,7 +14,10 @@
 #include "features/event_windows/choice_rows.h"
 #include "client/server_ini.h"
 #include "messages/activity_message.h"
+#include "core/gb_big5.h"
+#include "resources/glyph_tables.h"
 #include "resources/resource_root.h"
+#include "screens/qe_delete_role_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_editor.h"
@@ -214,18 +217,25 @@ void ConfirmLifeSkill(TOds_Form& form, std::int32_t tag) {
 }
 }  // namespace
 
+std::vector<ServerPair> ReadServerList(const std::vector<ServerIniLine>& lines, bool traditional) {
+  std::vector<ServerPair> pairs;
+  for (const ServerIniLine& line : lines) {
+    // Lines past the hundredth have no pair to go to.
+    if (pairs.size() == kServerEntries) break;
+    pairs.emplace_back(GbToBig5(line.name(), traditional), line.address());
+  }
+  return pairs;
+}
+
 void ServerTransferRows(TOds_Form& form, std::string_view) {
   const std::optional<std::vector<ServerIniLine>> lines = ReadServerIni(ProgramFiles());
   const auto& keyOf = ChoiceListPortSet().currentServerKey;
   const Bytes current = keyOf ? keyOf() : Bytes();
-  std::size_t entries = 0;
-  for (const ServerIniLine& line : lines ? *lines : std::vector<ServerIniLine>{}) {
-    if (entries++ == kServerEntries) break;
-    if (line.name().empty()) continue;
-    const Bytes key = line.address();
-    const bool here = !current.empty() && key == current;
-    form.AddLine(here ? line.name() + Bytes(" (※目前)"_gbk) : line.name());
-    form.ValueTexts.push_back(key);
+  for (const auto& [name, address] : ReadServerList(lines ? *lines : std::vector<ServerIniLine>{}, ScriptMode() != 0)) {
+    if (name.empty()) continue;
+    const bool here = !current.empty() && address == current;
+    form.AddLine(here ? name + Bytes(" (※目前)"_gbk) : name);
+    form.ValueTexts.push_back(address);
     form.Values1.push_back(here ? 1 : 0);
   }
 }
@@ -321,11 +331,16 @@ void DealtItems(std::string_view) { RecvActivityMessage(DealtItemsBody(DealRando
 
 namespace {
 
-void ConfirmServerTransfer(TOds_Form& form, std::int32_t tag) {
+// The chosen server's address waits in the password window (purpose 8), which sends it with
+// the password and second code the player types; the list's addresses go.
+void ConfirmMigration(TOds_Form& form, std::int32_t tag) {
   const std::int32_t row = tag - 16;
   if (!choice_rows::HasRow(form, row, 1)) return;
   if (static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
-  if (const auto& confirm = ChoiceListPortSet().confirmServerTransfer) confirm(form.ValueTexts[static_cast<std::size_t>(row - 1)]);
+  Tqe_DeleteRoleForm& confirm = EnsureDeleteRoleForm();
+  confirm.MigrationTarget = form.ValueTexts[static_cast<std::size_t>(row - 1)];
+  confirm.Ask(Tqe_DeleteRoleForm::kMigrationPurpose);
+  form.ValueTexts.clear();
 }
 
 }  // namespace
@@ -338,7 +353,7 @@ void MigrationServerChosen(TOds_Form& form, std::int32_t row) {
   }
   // Only the current server's row carries more than the name.
   choice_rows::Ask(form, Bytes("确定选择"_gbk) + choice_rows::Quoted(form.Rows[static_cast<std::size_t>(row - 1)].text) + Bytes("？"_gbk),
-                   row + 16, ConfirmServerTransfer);
+                   row + 16, ConfirmMigration);
 }
 
 void StoreMaterialChosen(TOds_Form& form, std::int32_t row) {

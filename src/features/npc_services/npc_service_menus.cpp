@@ -8,6 +8,7 @@
 #include "core/item_table.h"
 #include "core/text_tables_events.h"
 #include "core/xv_log.h"
+#include "features/npc_services/confession_board.h"
 #include "features/npc_services/npc_service_context.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/sea_headquarters_choices.h"
@@ -59,7 +60,7 @@ bool MenuService(std::int32_t service) {
       if (list == nullptr) return true;
       StartServerList(*list, {280, 120, 238, 210, "add005", ConfessionMenu[0], 1397, false, kLineBlue, 0});
       for (int i = 1; i <= 4; ++i) list->AddLine(ConfessionMenu[i]);
-      list->OnRowChosen = [](std::int32_t row) { LogChoice("OnConfessionMenu", row); };
+      list->OnRowChosen = ConfessionMenuChosen;
       Show(*list, 1, 30, 70);
       if (ports.clearMailListFlags) ports.clearMailListFlags();
       if (Tqe_MsgSender* s = Sender()) {

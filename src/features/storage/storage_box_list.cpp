@@ -11,7 +11,13 @@
 #include "core/qe_util.h"
 #include "features/storage/strongbox_messages.h"
 #include "messages/family_common.h"
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "core/item_table.h"
+#include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
+#include "ui/item_info_port.h"
+#include "ui/qe_menu_handler.h"
 #include "ui/ods_form.h"
 #include "world/characters/role/qe_role.h"
 
@@ -39,11 +45,38 @@ void SetStatus(TOds_Form& list, std::int32_t kinds) {
   list.HeaderTop3 = kBoxStatusTop;
 }
 
-void PickRow(std::int32_t row, const std::function<void(std::int32_t)>& then) {
-  StorageBoxTable& box = StorageBox();
-  if (row < 1 || static_cast<std::size_t>(row) > box.Entries.size()) return;
-  box.Selected = row;
-  if (then) then(row);
+constexpr std::string_view kBoxNoRoomOrLoad = "空间或负重不足"_gbk, kBoxNoRoom = "空间不足"_gbk;
+constexpr std::string_view kBoxTakeAsk = "您将提领"_gbk, kBoxAmountAsk = "  请输入数量 1.."_gbk;
+constexpr std::string_view kBoxNotSoMany = "您没有那么多 "_gbk, kBoxAskAgain = " 请重新输入"_gbk;
+constexpr int kBoxCarriedRoom = 300;
+constexpr int kBoxNoRoomColour = 2;
+
+const StorageBoxEntry* EntryOfRow(std::int32_t row) {
+  const StorageBoxTable& box = StorageBox();
+  if (row < 1 || static_cast<std::size_t>(row) > box.Entries.size()) return nullptr;
+  return &box.Entries[static_cast<std::size_t>(row - 1)];
+}
+
+void Highlight(bool on) {
+  if (TOds_Form* list = OdsForm()) list->HoverHighlight = on;
+}
+
+void ListModalAgain() {
+  TOds_Form* list = OdsForm();
+  Tqe_MenuHandler* handler = MenuHandler();
+  if (list != nullptr && handler != nullptr && list->Shown) handler->SetModal(true, list);
+  Highlight(true);
+}
+
+std::int64_t WeightOf(std::uint16_t itemId) { return ItemIndexOf(itemId) != 0 ? ItemRecord(itemId).weight : 0; }
+
+Bytes Le16(std::uint16_t v) { return Bytes{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+
+void QueueTake(const StorageBoxEntry& e, const Bytes& amount) {
+  Bytes message("\x31\x78", 2);
+  message += static_cast<char>(StorageBox().Kind);
+  message += Le16(e.ItemId) + Le16(e.Value) + static_cast<char>(e.Extra) + amount;
+  if (Tqe_StageCtrl* ctrl = StageCtrl()) ctrl->Commute().QueueMessage(message);
 }
 
 void ShowBoxList(const StorageBoxTable& box) {
@@ -62,10 +95,9 @@ void ShowBoxList(const StorageBoxTable& box) {
   list->HeaderLeft1 = 23;
   list->HeaderLeft2 = 23;
   if (!box.Entries.empty()) SetStatus(*list, box.KindsStored);
-  list->OnRowChosen = [](std::int32_t row) { PickRow(row, StorageBoxListHookSet().takeOne); };
-  list->OnRowRightChosen = [](std::int32_t row) { PickRow(row, StorageBoxListHookSet().askCount); };
-  list->ItemTooltips = true;
-  list->OnRowHover = ArmStoredItemTooltip;
+  list->OnRowChosen = TakeOneFromBox;
+  list->OnRowRightChosen = AskAmountFromBox;
+  list->OnRowHover = ShowBoxItemTooltip;
   list->CloseOnChoice = false;
   list->CloseOnRightChoice = false;
   for (const StorageBoxEntry& e : box.Entries) {
@@ -137,9 +169,52 @@ StorageBoxTable& StorageBox() {
   return box;
 }
 
-StorageBoxListHooks& StorageBoxListHookSet() {
-  static StorageBoxListHooks hooks;
-  return hooks;
+void TakeOneFromBox(std::int32_t row) {
+  const StorageBoxEntry* e = EntryOfRow(row);
+  const Tqe_Role* role = Role();
+  if (e == nullptr || e->Count == 0 || role == nullptr) return;
+  if (role->ItemCountWithoutList5() > kBoxCarriedRoom) return Notice(kBoxNoRoomOrLoad), Highlight(true);
+  if (role->ItemCount() + 1 > kBoxCarriedRoom) return Notice(kBoxNoRoom, kBoxNoRoomColour);
+  if (role->CurrentLoad() + WeightOf(e->ItemId) > role->MaxLoad()) return Notice(kBoxNoRoomOrLoad), Highlight(true);
+  StorageBox().Selected = row;
+  QueueTake(*e, Bytes(1, '\x01'));
+  Highlight(true);
+}
+
+void AskAmountFromBox(std::int32_t row) {
+  const StorageBoxEntry* e = EntryOfRow(row);
+  Tqe_TextInputForm* prompt = TextInputForm();
+  if (e == nullptr || prompt == nullptr) return;
+  StorageBox().Selected = row;
+  prompt->AskNumber(Bytes(kBoxTakeAsk) + e->Name + Bytes(kBoxAmountAsk) + std::to_string(e->Count), 0, ConfirmTakeFromBox);
+  Highlight(false);
+}
+
+void ConfirmTakeFromBox(bool ok, std::int32_t amount) {
+  Highlight(true);
+  const StorageBoxEntry* e = EntryOfRow(StorageBox().Selected);
+  const Tqe_Role* role = Role();
+  if (e == nullptr || role == nullptr) return;
+  if (role->ItemCountWithoutList5() >= kBoxCarriedRoom + 1) return Notice(kBoxNoRoomOrLoad);
+  if (static_cast<std::int64_t>(role->ItemCount()) + amount >= kBoxCarriedRoom + 1) return Notice(kBoxNoRoom, kBoxNoRoomColour);
+  // The weight of a large amount is counted in 64 bits rather than wrapping round.
+  if (role->CurrentLoad() + static_cast<std::int64_t>(amount) * WeightOf(e->ItemId) > role->MaxLoad())
+    return Notice(kBoxNoRoomOrLoad);
+  StorageBox().Amount = amount;
+  if (!ok || amount <= 0) return ListModalAgain();
+  if (e->Count < amount) {
+    Notice(Bytes(kBoxNotSoMany) + e->Name + Bytes(kBoxAskAgain));
+    return ListModalAgain();
+  }
+  QueueTake(*e, Le16(static_cast<std::uint16_t>(amount)));
+}
+
+void ShowBoxItemTooltip(std::int32_t index) {
+  const TOds_Form* list = OdsForm();
+  if (list == nullptr || (ItemInfoVisible() && index == list->HoverIndex)) return;
+  const StorageBoxEntry* e = EntryOfRow(index + 1);
+  if (e == nullptr) return;
+  ShowItemInfo(e->ItemId, e->Value, e->Extra, list->Left - 100, list->Top, -1);
 }
 
 void RegisterStorageBoxSubCodes(SubCodeRouter& events) {

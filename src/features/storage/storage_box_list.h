@@ -27,20 +27,22 @@ struct StorageBoxTable {
   static constexpr std::size_t kEntries = 100;
   // The entries in use, ascending by item id (equal ids in order of arrival).
   std::vector<StorageBoxEntry> Entries;
-  // The entry the player picked (1..100; 0 none), the box kind (0..2) and the kinds stored.
+  // The entry the player picked (1..100; 0 none), the amount last asked for, the box kind (0..2)
+  // and the kinds stored.
   std::int32_t Selected = 0;
+  std::int32_t Amount = 0;
   std::uint8_t Kind = 0;
   std::int32_t KindsStored = 0;
 };
 StorageBoxTable& StorageBox();
 
-// What the list's rows ask of the server (row numbers from 1, the entry already selected); unset
-// hooks do nothing.
-struct StorageBoxListHooks {
-  std::function<void(std::int32_t row)> takeOne;
-  std::function<void(std::int32_t row)> askCount;
-};
-StorageBoxListHooks& StorageBoxListHookSet();
+// The list's rows (numbered from 1): a left press takes one item out, a right press asks how many
+// (answered by ConfirmTakeFromBox); both check the bags' room and load first. The hover shows the
+// entry's tooltip left of the list.
+void TakeOneFromBox(std::int32_t row);
+void AskAmountFromBox(std::int32_t row);
+void ConfirmTakeFromBox(bool ok, std::int32_t amount);
+void ShowBoxItemTooltip(std::int32_t index);
 
 // 177, 178 and 179 into the event table.
 void RegisterStorageBoxSubCodes(SubCodeRouter& events);

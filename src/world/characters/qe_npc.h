@@ -108,6 +108,9 @@ struct NpcHooks {
   std::function<void(Tqe_NPC& npc)> openRecipes;
   // The battle menus' talk menu, told of every NPC click that passes the cart and time tests.
   std::function<void(std::uint16_t npcId)> openBattleMenu;
+  // A town event NPC (60028..60063) clicked in its event town: its battle, as the control bar's
+  // event and the own character's token allow.
+  std::function<void(Tqe_NPC& npc)> eventNpcClicked;
 };
 NpcHooks& TheNpcHooks();
 void ResetNpcHooks();

@@ -1,5 +1,6 @@
 // A left click on an NPC: refused while riding a scheduled cart or closer than 800 ms to the last
 // one, the dungeon switches some NPCs work, then the cursor decides: talk, fight or recipes.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -76,6 +77,16 @@ void WorkDungeonSwitches(const Tqe_NPC& npc, std::uint16_t m, bool blocked) {
   }
 }
 
+// The town event's NPCs on the maps of its four towns.
+bool IsTownEventNpcClick(std::uint16_t map, std::uint16_t id) {
+  if (id < 60028 || id > 60063) return false;
+  struct Maps {
+    std::uint16_t first, last;
+  };
+  static constexpr std::array<Maps, 5> kTowns = {{{1301, 1306}, {2801, 2803}, {3301, 3305}, {3307, 3307}, {8101, 8106}}};
+  return std::any_of(kTowns.begin(), kTowns.end(), [map](const Maps& t) { return map >= t.first && map <= t.last; });
+}
+
 }  // namespace
 
 void Tqe_NPC::DoSelect() {
@@ -97,6 +108,7 @@ void Tqe_NPC::DoSelect() {
   Tqe_Man* own = men ? men->OwnMan : nullptr;
   const std::uint16_t m = own ? static_cast<std::uint16_t>(own->MapId) : TheSceneLink().MapId();
   if (hooks.specialAction && hooks.specialAction(*this)) return;
+  if (IsTownEventNpcClick(m, Id) && hooks.eventNpcClicked) hooks.eventNpcClicked(*this);
   // The event NPCs of maps 15195 and 15462..15468 trade places when one of them is clicked.
   if (hooks.locateEventNpcs) {
     if (m == 15195 && IsShuffledEventNpc(2, Id)) hooks.locateEventNpcs(2);

@@ -11,14 +11,18 @@
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
+#include "client/server_ini.h"
+#include "core/gb_big5.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/choice_rows.h"
 #include "messages/family_common.h"
+#include "fixture_writers/body_writer.h"
 #include "fixture_writers/choice_bodies.h"
 #include "platform/cursor.h"
+#include "screens/qe_delete_role_form.h"
 #include "screens/qe_note_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
@@ -378,8 +382,6 @@ TEST_F(ChoiceKindsTest, TheTransferListMarksAndRefusesTheCurrentServer) {
       << fixture::ServerIniText({{"青龙", "10.0.0.1"}, {"白虎", "10.0.0.2"}, {"朱雀", "10.0.0.3"}});
   ResolveResourceRoot(dir.path().string() + "/");
   ChoiceListPortSet().currentServerKey = [] { return Bytes("10.0.0.2"); };
-  Bytes transferTo;
-  ChoiceListPortSet().confirmServerTransfer = [&](const Bytes& key) { transferTo = key; };
   OpenChoiceList(18, {});
   EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("青龙"_gbk), Bytes("白虎 (※目前)"_gbk), Bytes("朱雀"_gbk)}));
   Pick(2);
@@ -387,9 +389,26 @@ TEST_F(ChoiceKindsTest, TheTransferListMarksAndRefusesTheCurrentServer) {
   Pick(3);
   EXPECT_EQ(OKCancelForm()->Caption, "确定选择「朱雀」？"_gbk);
   OKCancelForm()->Answer(true);
-  EXPECT_EQ(transferTo, "10.0.0.3");
+  // The password window waits with the third server's address (purpose 8).
+  ASSERT_NE(DeleteRoleForm(), nullptr);
+  EXPECT_EQ(DeleteRoleForm()->Purpose, Tqe_DeleteRoleForm::kMigrationPurpose);
+  EXPECT_EQ(DeleteRoleForm()->MigrationTarget, "10.0.0.3");
+  EXPECT_TRUE(form->ValueTexts.empty());
   ChoiceListPortSet() = {};
   ResetResourceRootsForTests();
+}
+
+// A line's name and address, further fields ignored; a hundred pairs at most; traditional names.
+TEST(ServerList, PairsOfTheFileLines) {
+  std::string text = "甲*1.1.1.1\n乙*2.2.2.2*x*y\nlone\n";
+  for (int k = 0; k < 100; ++k) text += "s*" + std::to_string(k) + "\n";
+  const std::vector<choice_rows::ServerPair> pairs = choice_rows::ReadServerList(ParseServerIni(fixture::Gbk(text)), false);
+  ASSERT_EQ(pairs.size(), 100u);
+  EXPECT_EQ(pairs[0], (choice_rows::ServerPair{Bytes("甲"_gbk), "1.1.1.1"}));
+  EXPECT_EQ(pairs[1], (choice_rows::ServerPair{Bytes("乙"_gbk), "2.2.2.2"}));
+  EXPECT_EQ(pairs[2], (choice_rows::ServerPair{"lone", ""}));
+  EXPECT_EQ(pairs[99].second, "96");
+  EXPECT_EQ(choice_rows::ReadServerList(ParseServerIni(fixture::Gbk("甲*1")), true)[0].first, GbToBig5("甲"_gbk, true));
 }
 
 TEST_F(ChoiceKindsTest, ANewNameIsAskedForAndRefusedWhenEmptyOrUnprintable) {

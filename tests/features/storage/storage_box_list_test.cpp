@@ -4,7 +4,10 @@
 #include "core/errors.h"
 #include "fixture_writers/standing_bodies.h"
 #include "messages/service_rows_fixture.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
+#include "ui/qe_menu_handler.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::test {
@@ -23,16 +26,15 @@ class StorageBoxListTest : public ServiceRowsFixture {
     EventRouter().Clear();
     RegisterStorageBoxSubCodes(EventRouter());
     StorageBox() = {};
-    StorageBoxListHookSet() = {};
   }
   void TearDown() override {
     EventRouter().Clear();
-    StorageBoxListHookSet() = {};
     ServiceRowsFixture::TearDown();
   }
   void Event(std::uint8_t sub, const Bytes& rest) { HandleEventMessage(Bytes(1, static_cast<char>(sub)) + rest); }
   static std::string Row(std::size_t k) { return platform::GbkToUtf8(OdsForm()->Rows[k].text); }
   static std::string Status() { return platform::GbkToUtf8(OdsForm()->Header3); }
+  static std::string Utf8(std::string_view text) { return platform::GbkToUtf8(text); }
 };
 
 TEST_F(StorageBoxListTest, TheListIsSortedByItemId) {
@@ -73,14 +75,11 @@ TEST_F(StorageBoxListTest, RefusedContentsFillTheTableButShowNoList) {
 }
 
 TEST_F(StorageBoxListTest, TakingOutAndPuttingIn) {
-  std::vector<std::int32_t> taken, asked;
-  StorageBoxListHookSet().takeOne = [&taken](std::int32_t row) { taken.push_back(row); };
-  StorageBoxListHookSet().askCount = [&asked](std::int32_t row) { asked.push_back(row); };
   Event(177, StorageRecordsBody(0, {{kBoxTea, 0, 0, 5}, {kBoxRice, 0, 0, 3}}));
   TOds_Form& list = *OdsForm();
   list.OnRowRightChosen(2);
-  EXPECT_EQ(asked, std::vector<std::int32_t>{2});
   EXPECT_EQ(StorageBox().Selected, 2);
+  TextInputForm()->Answer(false, "");
   services.Notes.clear();
   // Three units: three items, one notice, the row lowered.
   Event(178, StorageRecordsBody(0, {{kBoxRice, 0, 0, 3}}));
@@ -92,13 +91,77 @@ TEST_F(StorageBoxListTest, TakingOutAndPuttingIn) {
   EXPECT_EQ(Status(), "目前已存放1种物品");
   // No records: the row is written again with its count.
   list.OnRowChosen(1);
-  EXPECT_EQ(taken, std::vector<std::int32_t>{1});
+  EXPECT_EQ(StorageBox().Selected, 1);
   list.Rows[0].text.clear();
   Event(178, StorageRecordsBody(0, {}));
   EXPECT_EQ(Row(0), "茶叶" + std::string(20, ' ') + "x 5");
   // Putting in removes the items from the bags.
   Event(179, StorageRecordsBody(0, {{kBoxRice, 0, 0, 2}}));
   EXPECT_EQ(Held(kBoxRice), 1);
+}
+
+// One item out by a left press, refused for a full bag (300 items) or too much load.
+TEST_F(StorageBoxListTest, ALeftPressTakesOneItemWhenTheBagsHaveRoomAndLoad) {
+  ItemTable[44].weight = 5;
+  Event(177, StorageRecordsBody(2, {{kBoxTea, 7, 3, 5}, {kBoxRice, 0, 0, 3}}));
+  Role()->Strength = 1;  // a load of 5
+  struct Case {
+    int carried;
+    std::int32_t row;
+    std::vector<std::string> sent, notes;
+  };
+  const Case cases[] = {
+      {299, 1, {"317802162707000301"}, {}},
+      {300, 1, {}, {"空间不足"}},
+      {301, 1, {}, {"空间或负重不足"}},
+      {0, 2, {"317802182700000001"}, {}},  // 5 of 5
+  };
+  for (const Case& c : cases) {
+    while (Role()->ItemCount() < c.carried) ASSERT_TRUE(Role()->AddItem({kBoxTea, 0, 0}, ItemState::Ready));
+    Role()->RemoveItemsByIdState(kBoxTea, ItemState::Ready, Role()->ItemCount() - c.carried);
+    OdsForm()->OnRowChosen(c.row);
+    EXPECT_EQ(TakeSent(), c.sent) << c.carried;
+    EXPECT_EQ(TakeNotes(), c.notes) << c.carried;
+  }
+  Role()->Strength = 0;
+  OdsForm()->OnRowChosen(2);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"空间或负重不足"});
+  EXPECT_TRUE(TakeSent().empty());
+}
+
+// A right press asks how many; more than the entry holds asks again, 0 and cancel send nothing,
+// and the load of the whole amount is checked.
+TEST_F(StorageBoxListTest, ARightPressAsksTheAmountAndChecksIt) {
+  ItemTable[44].weight = 2;
+  Event(177, StorageRecordsBody(0, {{kBoxRice, 0, 0, 3}}));
+  Role()->Strength = 1;  // a load of 5: two rice, not three
+  TOds_Form& list = *OdsForm();
+  struct Case {
+    bool ok;
+    const char* typed;
+    std::vector<std::string> sent, notes;
+  };
+  const Case cases[] = {
+      {true, "4", {}, {"空间或负重不足"}},
+      {true, "0", {}, {}},
+      {false, "", {}, {}},
+      {true, "2", {"31780018270000000200"}, {}},
+  };
+  for (const Case& c : cases) {
+    list.OnRowRightChosen(1);
+    EXPECT_EQ(Utf8(TextInputForm()->Prompt()), "您将提领米  请输入数量 1..3");
+    EXPECT_FALSE(list.HoverHighlight);
+    TextInputForm()->Answer(c.ok, c.typed);
+    EXPECT_TRUE(list.HoverHighlight);
+    EXPECT_EQ(TakeSent(), c.sent) << c.typed;
+    EXPECT_EQ(TakeNotes(), c.notes) << c.typed;
+  }
+  Role()->Strength = 10;
+  list.OnRowRightChosen(1);
+  TextInputForm()->Answer(true, "4");
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"您没有那么多 米 请重新输入"});
+  EXPECT_EQ(MenuHandler()->ModalWindow, &list) << "the list is modal again";
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 }  // namespace
