@@ -4,6 +4,7 @@
 
 #include "app/game_wiring.h"
 #include "client/stage_services.h"
+#include "features/stalls/stall_money_form.h"
 #include "features/stalls/stall_windows.h"
 #include "messages/family_ports.h"
 #include "screens/qe_control_form.h"
@@ -65,6 +66,7 @@ void ConnectStallsToWorld() {
     if (Tqe_ControlForm* bar = ControlForm()) bar->OwnStallOpen = open ? 1 : 0;
   };
   links.rentMoney = [] { return ControlForm() != nullptr ? ControlForm()->RentMoney : 0u; };
+  links.openMoneyBox = [] { Trov_InputEditForm_Money::Open(); };
   AddItemUseRows(kStallItemRows);
   // The activity reset takes the portable stall down; entering the stall market (map 66) sends
   // the take-down itself and closes the windows here.
