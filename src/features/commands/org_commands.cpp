@@ -7,6 +7,7 @@
 #include "ui/window_registry.h"
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
+#include "features/commands/rov_expel_gang.h"
 #include "screens/command_restrictions.h"
 #include "screens/org_rank_form.h"
 #include "screens/qe_command_form.h"
@@ -156,7 +157,7 @@ void RegisterGrades() {
   });
   RegisterCommandAction(5014, [](Tqe_CommandForm&) {
     if (!Officer()) return Note("无权开除帮众"_gbk);
-    LogUnbuiltOnce("TRov_ExpelGang");
+    TRov_ExpelGang::Open();
   });
   RegisterCommandAction(5015, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(Staff()), RefuseIf(NoOrg(), "你不是组织成员"_gbk)})) return;

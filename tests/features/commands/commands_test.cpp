@@ -18,6 +18,7 @@
 #include "support/common/temp_dir.h"
 #include "windows/ods_text_input_form.h"
 #include "features/commands/command_world.h"
+#include "features/commands/rov_expel_gang.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "resources/glyph_tables.h"
 #include "resources/resource_root.h"
@@ -395,6 +396,59 @@ TEST_F(OrgCommandsTest, HallGoodsQueryByMap) {
   Own().MapId = 100;
   Run(5025);
   EXPECT_EQ(Notes(), One("在总坛内才能查询"_gbk));
+}
+
+// Command 5014's window: a known player is sent by id after the guild checks, an unknown name as
+// typed with id 0; the link asks for the member list, which the scene's flag then routes.
+TEST_F(OrgCommandsTest, ExpellingByNameChecksTheGuildOfAKnownPlayerOnly) {
+  Tqe_PlayerManager& players = *PlayerManager();
+  const auto addPlayer = [&](std::int32_t id, const char* name, std::uint16_t org) {
+    Tqe_Player& p = *players.PlayerAt(players.AddPlayer(id));
+    p.SetName(name);
+    p.OrgId = org;
+  };
+  addPlayer(6001, "Stranger", 9);
+  addPlayer(6002, "Officer", 7);
+  addPlayer(6003, "Member", 7);
+  struct Case {
+    const char* typed;
+    std::vector<Bytes> notes;
+    std::vector<Bytes> sent;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"Nobody", {}, {Row([](Tqe_MsgSender& s) { s.SendCmd80(0, "Nobody"); })}, false},
+      {"stranger", One("此人不是帮内人"_gbk), {}, true},
+      {"Officer", One("此人不是帮众"_gbk), {}, true},
+      {"member", {}, {Row([](Tqe_MsgSender& s) { s.SendCmd80(6003, {}); })}, false},
+      {"", {}, {}, false},
+  };
+  SeatOwnAt(1);
+  OrgManager()->OrgAt(OrgManager()->IndexOfId(7))->Members[4] = 6002;
+  for (const Case& c : cases) {
+    Scene().PendingPlayerName.clear();
+    Run(5014);
+    ASSERT_NE(TRov_ExpelGang::Instance(), nullptr) << c.typed;
+    TRov_ExpelGang::Instance()->NameEditor->Text = c.typed;
+    TRov_ExpelGang::Instance()->Confirm();
+    EXPECT_EQ(Notes(), c.notes) << c.typed;
+    EXPECT_EQ(Sent(), c.sent) << c.typed;
+    EXPECT_EQ(TRov_ExpelGang::Instance() != nullptr, c.stays) << c.typed;
+    EXPECT_EQ(Scene().PendingPlayerName, std::string(c.typed) == "Nobody" ? "Nobody" : "") << c.typed;
+    TRov_ExpelGang::Close();
+  }
+  Scene().ExpelListRequested = 1;
+  Run(5014);
+  EXPECT_EQ(Scene().ExpelListRequested, 0);
+  TRov_ExpelGang::Instance()->MouseLeftDown({}, 360, 355);
+  EXPECT_EQ(Scene().ExpelListRequested, 1);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendOrgCommand7(); })});
+  EXPECT_EQ(TRov_ExpelGang::Instance(), nullptr);
+  // Seats of rank 1 to 4 open it; no seat is refused.
+  SeatOwnAt(0);
+  Run(5014);
+  EXPECT_EQ(Notes(), One("无权开除帮众"_gbk));
+  EXPECT_EQ(TRov_ExpelGang::Instance(), nullptr);
 }
 
 // Tab 3: the inner-force practice's spacing and ratios, the use's threshold and the talismans.
