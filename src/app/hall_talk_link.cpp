@@ -77,6 +77,7 @@ void ConnectNpcTalk() {
   items.openHallTalk = [](int kind) { OpenNpcTalk(static_cast<std::uint8_t>(kind), {}, 0); };
   NpcServicePorts& services = NpcServicePortSet();
   services.hallTalkOpen = [] { return NpcTalk() != nullptr; };
+  Ports().hallTalkOpen = [] { return NpcTalk() != nullptr; };
   services.showHallTalk = [](std::int32_t kind) { OpenNpcTalk(static_cast<std::uint8_t>(kind), {}, 0); };
   EventRouter().Register(kStorySceneSubCode, [](Tqe_StageCtrl&, std::string_view body) { HandleStoryScene(body); });
 }
