@@ -194,10 +194,10 @@ TEST_F(HolyBeastZoneTest, ProfessionPathSetsTheScreensCodes) {
 // The leader's upgrade request (2) and the beast choice (3) off the beast maps keep the pop-up;
 // a member's request is refused and closes it.
 TEST_F(HolyBeastZoneTest, TheLeadersRequestAndABeastChoiceOffTheMapsKeepThePopUp) {
+  Tqe_PlayerManager& players = CreatePlayerManager();
+  players.PlayerAt(players.AddPlayer(test::kEventWindowsOwnId))->OrgId = 7;
   Tqe_ManManager& men = CreateManManager();
   men.OwnMan = men.ManAt(men.AddMan(test::kEventWindowsOwnId));
-  Tqe_PlayerManager& players = *PlayerManager();
-  players.PlayerAt(players.AddPlayer(test::kEventWindowsOwnId))->OrgId = 7;
   CreateOrgManager();
   Tqe_Organization& org = *OrgManager()->OrgAt(OrgManager()->AddOrg(7));
   struct Case {
@@ -223,6 +223,7 @@ TEST_F(HolyBeastZoneTest, TheLeadersRequestAndABeastChoiceOffTheMapsKeepThePopUp
     if (c.stays) pop.Close();
   }
   DestroyOrgManager();
+  DestroyPlayerManager();
   DestroyManManager();
 }
 
