@@ -84,8 +84,10 @@ void HotKeyChords::RemoveDuplicateChord(std::string_view text, int ownField) {
 
 bool HotKeyChords::MatchFunctionKey(std::uint16_t key, std::string_view tail) {
   if (!ChordFunctionKey(key)) return false;
-  const std::string name = ChordFunctionName(key);
-  return tail == name;
+  // "F1".."F12" compared in place: matching runs on every key-down in battle.
+  const int n = key - kChordF1 + 1;
+  char name[3] = {'F', static_cast<char>(n < 10 ? '0' + n : '1'), static_cast<char>('0' + n % 10)};
+  return tail == std::string_view(name, n < 10 ? 2 : 3);
 }
 
 bool HotKeyChords::MatchChordTail(std::string_view text, std::uint16_t key, std::uint8_t modifiers, bool modifierHeld) {
