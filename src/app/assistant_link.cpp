@@ -16,6 +16,7 @@
 #include "ui/qe_form.h"
 #include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
+#include "world/world_input.h"
 
 namespace xv::app {
 namespace {
@@ -140,6 +141,10 @@ void ToggleAssistantPanel() {
 }
 
 void ConnectAssistant() {
+  AssistantHotKeyHook() = [](std::uint16_t key, std::uint8_t shift) {
+    TForm3* panel = AssistantForm();
+    return panel != nullptr && panel->MatchHotKey(key, shift);
+  };
   Services().assistantTick = [] {
     if (TForm3* panel = AssistantForm()) panel->AssistantTick();
   };

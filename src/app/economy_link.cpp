@@ -161,6 +161,8 @@ void ConnectEconomyFeature() {
   // The porter: the command menu's hire and cancel read and clear its state; the storage box's
   // "put in" row opens the box's window.
   CommandWorldPortSet().porterActive = PorterHired;
+  // The three-turn state is the completed third transformation.
+  CommandWorldPortSet().autoStudy = [] { return Role() != nullptr && Role()->ArtRules.ThirdTransformation != 0; };
   // A strengthening request ends the two hammers' effects.
   InlayLinkSet().clearHammerEffects = [] {
     if (Tqe_Role* role = Role()) role->HotKeyItems.HeavenHammer = role->HotKeyItems.GoldHammer = 0;

@@ -29,6 +29,7 @@
 #include "world/characters/role/qe_role.h"
 #include "windows/guess_light.h"
 #include "windows/ods_npc_talk.h"
+#include "windows/ods_record_wugon.h"
 #include "windows/ods_stitch_qa.h"
 #include "world/scene/qe_scene.h"
 #include "world/view/qe_map_ctrl.h"
@@ -77,6 +78,7 @@ void ConnectNpcTalk() {
   items.openHallTalk = [](int kind) { OpenNpcTalk(static_cast<std::uint8_t>(kind), {}, 0); };
   NpcServicePorts& services = NpcServicePortSet();
   services.hallTalkOpen = [] { return NpcTalk() != nullptr; };
+  Ports().hallTalkOpen = [] { return NpcTalk() != nullptr; };
   services.showHallTalk = [](std::int32_t kind) { OpenNpcTalk(static_cast<std::uint8_t>(kind), {}, 0); };
   EventRouter().Register(kStorySceneSubCode, [](Tqe_StageCtrl&, std::string_view body) { HandleStoryScene(body); });
 }
@@ -92,6 +94,8 @@ void ConnectHallTalk() {
   mini.openBonus = [](std::string_view body) { OpenBonus(3, body); };
   mini.askIntroducerAccount = [](std::string_view prefix) { AskIntroducerAccount(prefix); };
   mini.askIntroducerName = [] { AskIntroducerName(); };
+  mini.recordWugonExists = [] { return RecordWugonWindow() != nullptr; };
+  mini.openRecordWugon = [](std::string_view records) { OpenRecordWugon(records); };
   mini.treasureExists = [] { return Treasure() != nullptr; };
   mini.openTreasure = [](std::string_view spot, int mode) { OpenTreasure(spot, mode); };
   InventoryPorts& inventory = InventoryPortSet();

@@ -9,11 +9,14 @@
 #include "features/prizes/day_login_form.h"
 #include "features/prizes/guardian_god_form.h"
 #include "features/prizes/item_exchange.h"
+#include "features/prizes/xv_king_box.h"
 #include "messages/event_message.h"
+#include "messages/event_ports.h"
 #include "messages/family_common.h"
 #include "screens/qe_command_form.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
+#include "world/world_services.h"
 
 namespace xv::app {
 
@@ -30,6 +33,10 @@ void ConnectPrizes() {
   InventoryPortSet().openGuardianWindow = [](int record) { OpenGuardianGod(record); };
   NpcServicePortSet().guardianSpirit = [] { return GuardianSpiritHeld(); };
   EventRouter().Register(kGuardianRecordsSubCode, ReadGuardianRecords);
+  // The champion contest's prizes (169/175, 176), also closed by a map change.
+  EventPortSet().showChampionPrizes = [](std::size_t filled) { ShowKingBox(static_cast<std::int32_t>(filled)); };
+  EventPortSet().closeChampionPrizes = [] { TXV_KingBox::Close(); };
+  SetMapChangeStepAction(OwnMapChangeStep::CloseChampionPrize, [](const OwnMapChange&) { TXV_KingBox::Close(); });
 }
 
 }  // namespace xv::app

@@ -5,6 +5,7 @@
 #include "app/game_wiring.h"
 #include "client/stage_services.h"
 #include "features/stalls/rov_face_off_form2.h"
+#include "features/stalls/stall_money_form.h"
 #include "features/stalls/stall_windows.h"
 #include "messages/family_ports.h"
 #include "screens/qe_control_form.h"
@@ -67,6 +68,7 @@ void ConnectStallsToWorld() {
   };
   links.rentMoney = [] { return ControlForm() != nullptr ? ControlForm()->RentMoney : 0u; };
   links.openCarpetChooser = ShowStallCarpetChooser;
+  links.openMoneyBox = [] { Trov_InputEditForm_Money::Open(); };
   AddItemUseRows(kStallItemRows);
   // The activity reset takes the portable stall down; entering the stall market (map 66) sends
   // the take-down itself and closes the windows here.

@@ -1,6 +1,7 @@
 #include "assistant/assistant_ports.h"
 
 #include "battle/battle_actions.h"
+#include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
@@ -31,6 +32,16 @@ AssistantPorts OnGame() {
       f->Current.SelectedCommand = kAssistantRestCommand;
       DoAction(*f, false);
     }
+  };
+  p.battleCommand = [](std::uint8_t command) {
+    if (TGU_Fight* f = BattleState()) {
+      f->Current.SelectedCommand = command;
+      f->Current.ActionCode = command;
+      DoAction(*f, true);
+    }
+  };
+  p.selectArtSlot = [](int slot) {
+    if (BattleState() != nullptr) BattleCtrl().SelectSkillByHotKey(0, slot);
   };
   p.sceneNumber = []() -> std::int32_t {
     const Tqe_SceneCtrl* scene = SceneCtrl();

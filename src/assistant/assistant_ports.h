@@ -37,6 +37,10 @@ struct AssistantPorts {
   // Command 9 (rest) carried out for the own fighter without showing its refusals.
   std::function<void()> rest;
   std::function<std::int32_t()> sceneNumber;
+  // A hot key's battle command carried out for the own fighter, its refusals shown.
+  std::function<void(std::uint8_t command)> battleCommand;
+  // The art of function-key slot 1..3 chosen, as the battle's Alt + F1..F3 does.
+  std::function<void(int slot)> selectArtSlot;
   std::function<int(std::uint16_t itemId)> countItem;
   // Kind 1 item list 3, 2 item list 4, 3 list 3 then list 4; the first entry of the id.
   std::function<void(int kind, std::uint16_t itemId)> useItemById;

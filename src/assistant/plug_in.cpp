@@ -61,6 +61,7 @@ const std::vector<PanelItemList>& PanelItemLists() {
 }
 
 enum class SettingKind : std::uint8_t { Field, Box, List };
+std::string ChordKey(std::string_view field) { return "HotKey_" + std::string(field); }
 struct SettingKey {
   const char* key;
   const char* control;
@@ -195,6 +196,16 @@ void TForm3::AddControls() {
   add("Button6", K::Button, kPageBattle, {16, 200, 80, 20}).onClick = [this] {
     for (int n = 12; n <= 24; ++n) window_.SetChecked("CheckBox" + std::to_string(n), false);
   };
+  // The hot-key page: fifteen chord fields that take the keys pressed in them.
+  for (int i = 0; i < HotKeyChords::kFields; ++i) {
+    const ChordAction& action = HotKeyChords::Actions()[static_cast<std::size_t>(i)];
+    const int x = 16 + i / 8 * 280, y = 36 + i % 8 * 24;
+    window_.Add("HotKeyLabel" + std::to_string(i + 1), K::Label, kPageHotKeys, {x, y, 130, 16}, action.label);
+    SideControl& field = add(action.field, K::NumberField, kPageHotKeys, {x + 134, y, 120, 16});
+    field.readOnly = true;
+    field.onKeyDown = [this, i](std::uint16_t key, std::uint8_t shift) { ChordFieldKeyDown(i, key, shift); };
+    field.onKeyUp = [this] { Chords.KeyUpInField(); };
+  }
   for (int n = 35; n <= 50; ++n) {
     window_.Add("CheckBox" + std::to_string(n), K::CheckBox, kPageStudy,
                 {16 + (n - 35) % 4 * 130, 44 + (n - 35) / 4 * 24, 120, 16});
@@ -341,6 +352,31 @@ void TForm3::N3Click() {
   if (topUp_ != nullptr) topUp_->Window().Show();
 }
 
+void TForm3::ChordFieldKeyDown(int field, std::uint16_t key, std::uint8_t shift) {
+  Chords.KeyDownInField(field, key, shift);
+  ShowChords();
+}
+
+void TForm3::ShowChords() {
+  for (int i = 0; i < HotKeyChords::kFields; ++i)
+    window_.SetText(HotKeyChords::Actions()[static_cast<std::size_t>(i)].field, Chords.Texts[static_cast<std::size_t>(i)]);
+}
+
+bool TForm3::MatchHotKey(std::uint16_t key, std::uint8_t shift) {
+  const AssistantPorts& ports = AssistantPortSet();
+  const bool inBattle = ports.battle && ports.battle().has_value();
+  const std::int32_t scene = ports.sceneNumber ? ports.sceneNumber() : 0;
+  const int field = Chords.MatchHotKey(key, shift, inBattle, scene);
+  if (field < 0) return false;
+  const ChordAction& action = HotKeyChords::Actions()[static_cast<std::size_t>(field)];
+  if (action.command != 0) {
+    if (ports.battleCommand) ports.battleCommand(action.command);
+  } else if (ports.selectArtSlot) {
+    ports.selectArtSlot(action.skillSlot);
+  }
+  return true;
+}
+
 std::string TForm3::SettingsFile(std::int64_t id) const { return PrlFileName("PlugIn_", id, 0, ".ini"); }
 
 void TForm3::LoadSettings() {
@@ -361,6 +397,12 @@ void TForm3::LoadSettings() {
         break;
     }
   }
+  // The chords are kept as their texts, the form the matching compares.
+  for (int i = 0; i < HotKeyChords::kFields; ++i) {
+    const char* field = HotKeyChords::Actions()[static_cast<std::size_t>(i)].field;
+    Chords.Texts[static_cast<std::size_t>(i)] = ini.Value(kSettingsSection, ChordKey(field)).value_or(Bytes());
+  }
+  ShowChords();
 }
 
 void TForm3::SaveSettings() {
@@ -375,6 +417,9 @@ void TForm3::SaveSettings() {
     }
     ini.SetValue(kSettingsSection, k.key, std::to_string(value));
   }
+  for (int i = 0; i < HotKeyChords::kFields; ++i)
+    ini.SetValue(kSettingsSection, ChordKey(HotKeyChords::Actions()[static_cast<std::size_t>(i)].field),
+                 Chords.Texts[static_cast<std::size_t>(i)]);
   WritePrlFile(SettingsFile(*settingsOwner_), ini.Text());
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "assistant/hot_key_chords.h"
 #include "core/lf_time.h"
 #include "platform/side_window.h"
 
@@ -110,6 +111,13 @@ class TForm3 {
   void CountSynthesisFailure();
   void StopSynthesis();
 
+  // --- 23.105: the battle hot keys ---
+  // Edit17KeyDown .. Edit31KeyDown: the keys pressed in chord field 0..14.
+  void ChordFieldKeyDown(int field, std::uint16_t key, std::uint8_t shift);
+  // A key-down of the game window: true when a chord fired its battle action.
+  bool MatchHotKey(std::uint16_t key, std::uint8_t shift);
+  HotKeyChords Chords;
+
   std::uint8_t SettingsPending = 1;
   std::uint32_t SynthItem = 0;
   std::int32_t SynthSuccessCount = 0;
@@ -117,6 +125,7 @@ class TForm3 {
 
  private:
   void ApplyTexts();
+  void ShowChords();
   void InitLists();
   void FillItemLists();
   void FillSynthesisLists();

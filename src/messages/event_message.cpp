@@ -19,6 +19,7 @@
 #include "messages/holy_beast_rows.h"
 #include "messages/map_event_npcs.h"
 #include "messages/npc_tournament_answers.h"
+#include "messages/ring_summons_rows.h"
 #include "messages/stage_operations.h"
 
 namespace xv {
@@ -145,6 +146,7 @@ void RegisterEventSubCodes() {
   RegisterDuelChallengeSubCodes(table);
   RegisterNpcTournamentSubCodes(table);
   RegisterHolyBeastSubCodes(table);
+  RegisterRingSummonsSubCodes(table);
   RegisterEventRewardSubCodes(table);
   RegisterContestSubCodes(table);
   RegisterEventWindowSubCodes(table);

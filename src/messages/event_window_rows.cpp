@@ -79,7 +79,7 @@ void HandleEffectEnded(Tqe_StageCtrl&, std::string_view) {
 void HandleStudyArts(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint16_t a = in.Word(), b = in.Word(), c = in.Word();
-  if (Tqe_CommandForm* menu = CommandFormIfMade()) menu->AutoStudyArts = {a, b, c};
+  if (Tqe_CommandForm* menu = CommandFormIfMade()) menu->ThreeTurnValues = {a, b, c};
 }
 
 void HandleServerNames(Tqe_StageCtrl&, std::string_view body) {

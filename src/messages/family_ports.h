@@ -68,6 +68,8 @@ struct FamilyPorts {
   // taken up again with the remembered replenish flag.
   std::function<bool()> selfPracticeWindowExists;
   std::function<void(std::uint8_t replenish)> resumeSelfPractice;
+  // The organisation hall keeper's talk window exists.
+  std::function<bool()> hallTalkOpen;
   // The builder of self-made arts made in a mode with its argument, registered and shown.
   std::function<void(std::uint8_t mode, std::int32_t argument)> openSelfMadeArtBuilder;
 

@@ -1,5 +1,6 @@
 #include "messages/holy_beast_rows.h"
 
+#include <array>
 #include <string>
 
 #include "client/qe_stage.h"
@@ -15,19 +16,21 @@ namespace {
 constexpr std::uint8_t kBeastZonesSub = 51, kBeastFeedSub = 53, kBeastFeedNoticeSub = 54;
 constexpr int kFirstBeastMap = 9601, kLastBeastMap = 9613, kBeastMapBase = 9600, kBeastZoneWrap = 5;
 constexpr int kBeastNoticeColour = 2;
+constexpr std::int32_t kGrownFigureBase = 44000;
 
-// Triples of zone, kind and level; a zone outside 1..8 is skipped, a cut triple ends the message
-// with the ones before it kept.
+// Triples of beast, stage and level; a beast outside 1..8 or a cut triple ends the message with
+// the ones before it kept.
 void HandleBeastZones(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   while (in.Remaining() > 0) {
     const std::uint8_t zone = in.Byte();
-    const std::uint8_t kind = in.Byte();
+    const std::uint8_t stage = in.Byte();
     const std::uint8_t level = in.Byte();
-    if (zone < 1 || zone > kHolyBeastZones) continue;
+    if (zone < 1 || zone > kHolyBeastZones) throw RangeError("holy-beast record for beast " + std::to_string(zone));
     HolyBeastZone& beast = HolyBeastOfZone(zone);
-    beast.Stage = kind;
+    beast.Stage = stage;
     beast.Level = level;
+    UpdateHolyBeastFigure(zone);
   }
 }
 
@@ -39,6 +42,7 @@ void HandleBeastFeed(Tqe_StageCtrl&, std::string_view body, bool notices) {
   HolyBeasts().LastFeedContribution = contribution;
   if (const int zone = CurrentHolyBeastZone(); zone != 0) {
     HolyBeastOfZone(zone).FeedTotal = total;
+    UpdateHolyBeastFigure(zone);
     if (const auto& show = HolyBeastPortSet().showFeedTotal) show(total);
   }
   if (!notices) return;
@@ -59,6 +63,24 @@ HolyBeastZone& HolyBeastOfZone(int zone) {
 }
 
 void ResetHolyBeasts() { HolyBeasts() = {}; }
+
+void UpdateHolyBeastFigure(int beast) {
+  if (beast < 1 || beast > kHolyBeastZones) return;
+  static constexpr std::array<std::int32_t, kHolyBeastZones> kUngrown = {41051, 41053, 41054, 41056,
+                                                                        41052, 41391, 41392, 41393};
+  HolyBeastZone& record = HolyBeastOfZone(beast);
+  const auto b = static_cast<std::size_t>(beast - 1);
+  if (record.Stage == 0) {
+    record.FigureNumber = kUngrown[b];
+  } else if (beast <= kBeastZoneWrap) {
+    // The stage-and-level term is a byte in the figure's sum.
+    const auto term = static_cast<std::uint8_t>(5 * (record.Stage - 1) + record.Level);
+    record.FigureNumber = kGrownFigureBase + 15 * (beast - 1) + term;
+  } else if (record.Level <= 5) {
+    // Beasts 6..8 grow by level pairs, three figures apart; level 6 and above keeps the figure.
+    record.FigureNumber = kUngrown[b] + 3 * (record.Level / 2);
+  }
+}
 
 int HolyBeastZoneOfMap(int map) {
   if (map < kFirstBeastMap || map > kLastBeastMap) return 0;

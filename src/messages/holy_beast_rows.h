@@ -13,7 +13,8 @@ class SubCodeRouter;
 
 inline constexpr int kHolyBeastZones = 8;
 
-// One zone's beast: Stage is the beast kind (0 none raised yet).
+// One zone's beast: Stage is its growth stage (0 not grown yet), FigureNumber follows from the
+// stage and level (UpdateHolyBeastFigure).
 struct HolyBeastZone {
   std::uint8_t Stage = 0;
   std::uint8_t Level = 0;
@@ -28,6 +29,8 @@ HolyBeastTable& HolyBeasts();
 // Zone 1..8 (zone 1's record for any other number).
 HolyBeastZone& HolyBeastOfZone(int zone);
 void ResetHolyBeasts();
+// The figure beast 1..8 is drawn with, from its stage and level (nothing for another number).
+void UpdateHolyBeastFigure(int beast);
 
 // Maps 9601..9613 give zones 1..8 (map - 9600, less 5 above 5); 0 for any other map.
 int HolyBeastZoneOfMap(int map);

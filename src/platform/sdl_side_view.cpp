@@ -7,6 +7,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/code_page.h"
+#include "platform/sdl_input.h"
 
 namespace xv::platform {
 namespace {
@@ -132,7 +133,11 @@ bool SdlSideWindowView::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.windowID != id || n.focus.empty() || !w.Find(n.focus)) return false;
-      if (e.type != SDL_KEYDOWN) return true;
+      if (e.type != SDL_KEYDOWN) {
+        w.KeyUp(n.focus);
+        return true;
+      }
+      w.KeyDown(n.focus, VirtualKeyOf(e.key.keysym), static_cast<std::uint8_t>(ShiftOfModifiers(e.key.keysym.mod)));
       if (e.key.keysym.sym == SDLK_ESCAPE) {
         n.focus.clear();
         return true;

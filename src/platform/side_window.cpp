@@ -147,7 +147,7 @@ void SideWindow::Type(std::string_view name, char ch) {
     TypeIntoMemo(c, ch);
     return;
   }
-  if (!Usable(c) || c.kind != SideControlKind::NumberField) return;
+  if (!Usable(c) || c.kind != SideControlKind::NumberField || c.readOnly) return;
   const bool digit = ch >= '0' && ch <= '9';
   if (c.digitsOnly && !digit && ch != kSideBackspace) return;
   std::string text = c.caption;
@@ -176,6 +176,16 @@ void SideWindow::TypeIntoMemo(SideControl& c, char ch) {
 
 void SideWindow::TypeText(std::string_view name, std::string_view text) {
   for (char ch : text) Type(name, ch);
+}
+
+void SideWindow::KeyDown(std::string_view name, std::uint16_t key, std::uint8_t shift) {
+  SideControl& c = At(name);
+  if (Usable(c) && c.onKeyDown) c.onKeyDown(key, shift);
+}
+
+void SideWindow::KeyUp(std::string_view name) {
+  SideControl& c = At(name);
+  if (Usable(c) && c.onKeyUp) c.onKeyUp();
 }
 
 void SideWindow::Select(std::string_view name, int line) {

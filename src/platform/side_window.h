@@ -43,6 +43,9 @@ struct SideControl {
   std::function<void()> onChange;
   std::function<void()> onClick;
   std::function<void()> onDoubleClick;
+  // A key pressed or released while the field has the keyboard (Windows key code, shift state).
+  std::function<void(std::uint16_t key, std::uint8_t shift)> onKeyDown;
+  std::function<void()> onKeyUp;
 };
 
 class SideWindow {
@@ -102,6 +105,9 @@ class SideWindow {
   // return is dropped) and backspace taking the last character back (or an empty last line).
   void Type(std::string_view name, char c);
   void TypeText(std::string_view name, std::string_view text);
+  // A key down or up in a field (onKeyDown, onKeyUp); a read-only field takes no characters.
+  void KeyDown(std::string_view name, std::uint16_t key, std::uint8_t shift);
+  void KeyUp(std::string_view name);
   // The player chooses a line of a list or a tree (onChange).
   void Select(std::string_view name, int line);
   // The close box: onClose, then hidden.

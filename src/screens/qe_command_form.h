@@ -312,11 +312,12 @@ class Tqe_CommandForm : public Tqe_Form {
   // The own character's figure change as the server last told it, and (below) its flag.
   std::uint16_t OwnFigureCode = 0;
   std::uint16_t StepInterval = 250;
+  // The art ids chosen for the three kinds of automatic study (the three-turn choice window and
+  // the server's study message write them; the self-practice window marks them).
   std::array<std::uint16_t, 3> ThreeTurnValues{};
   std::uint32_t StudyTime = 0;
-  // The art ids chosen for the three kinds of automatic study.
-  std::array<std::uint16_t, 3> AutoStudyArts{};
   std::uint32_t PointSpendingStart = 0;
+  // When the automatic study of those arts was last chosen (0: none chosen).
   std::int32_t ThreeTurnValue = 0;
   std::int32_t PendingValue = 0;
   std::int32_t PendingValue2 = 0;

@@ -111,6 +111,8 @@ class Tqe_Cursor final : public HitObjectHolder {
   std::uint8_t WorkKind = 0;
   std::uint8_t WorkSub = 0;
   std::uint16_t ItemIndex = 0;
+  // The item an offer left on the cursor (the pair ring), read back by the offer's answer.
+  std::uint16_t ArmedItemId = 0;
   bool TimedMode = false;
   // What the cursor was doing before a mini-game: 0 none, 1 drill, 2 work, 3 advanced skill or
   // furnace; taken up again when the game ends.

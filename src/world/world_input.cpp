@@ -35,6 +35,10 @@ class WorldInputWorld : public StageInputWorld {
     return bar && bar->ChatInput == &widget;
   }
   Tqe_GrBasic* MessageWindow() override { return NoteForm(); }
+  bool AssistantHotKey(std::uint16_t& key, ShiftState shift) override {
+    const auto& hook = AssistantHotKeyHook();
+    return hook && hook(key, static_cast<std::uint8_t>(shift));
+  }
   Tqe_GrBasic* MapWindow() override {
     const auto& map = MapWindowHook();
     return map ? map() : nullptr;
@@ -158,6 +162,11 @@ std::function<void(int x, int y)>& HomeMouseMoveHook() {
 PlacedObjectPresses& PlacedObjectPressHooks() {
   static PlacedObjectPresses hooks;
   return hooks;
+}
+
+std::function<bool(std::uint16_t key, std::uint8_t shift)>& AssistantHotKeyHook() {
+  static std::function<bool(std::uint16_t, std::uint8_t)> hook;
+  return hook;
 }
 
 std::function<Tqe_GrBasic*()>& MapWindowHook() {

@@ -64,6 +64,9 @@ PlacedObjectPresses& PlacedObjectPressHooks();
 // The world map window that Ctrl+M opens and a key or press closes. Filled by the map window's
 // link; unset, there is none.
 std::function<Tqe_GrBasic*()>& MapWindowHook();
+// The assistant's battle hot keys, offered every key-down first (true: a chord fired). Filled by
+// the assistant's link; unset, no key is taken.
+std::function<bool(std::uint16_t key, std::uint8_t shift)>& AssistantHotKeyHook();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
 

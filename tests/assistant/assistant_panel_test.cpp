@@ -162,3 +162,43 @@ TEST_F(AssistantTest, PracticeArtsAreListedAfreshAtEveryToggle) {
 
 }  // namespace
 }  // namespace xv::test
+
+namespace xv::test {
+namespace {
+
+// The hot-key page: keys pressed in a field make its chord, the chords go to the character's
+// file and come back, and in battle a chord fires its command (or its art slot) once.
+TEST_F(AssistantTest, ChordsPressedInTheFieldsAreKeptAndFireInBattle) {
+  TForm3& f = Panel();
+  f.ToggleAssistant(true);
+  platform::SideWindow& w = f.Window();
+  w.SetActivePage(kPageHotKeys);
+  w.KeyDown("Edit21", 17, 4);
+  w.KeyDown("Edit21", 'D', 4);
+  w.KeyUp("Edit21");
+  w.KeyDown("Edit28", 18, 2);
+  w.KeyDown("Edit28", 112, 2);
+  EXPECT_EQ(w.At("Edit21").caption, "Ctrl + D");
+  EXPECT_EQ(w.At("Edit28").caption, "Alt + F1");
+  w.Type("Edit21", 'x');
+  EXPECT_EQ(w.At("Edit21").caption, "Ctrl + D") << "typing inserts nothing";
+  f.FormClose();
+  EXPECT_EQ(IniText(*ReadPrlFile("prlfile\\PlugIn_4242.ini", 1 << 16)).Value("AutoUse", "HotKey_Edit21"), "Ctrl + D");
+
+  DestroyAssistantForm();
+  TForm3& again = Panel();
+  EXPECT_EQ(again.Window().At("Edit21").caption, "Ctrl + D");
+  std::vector<int> commands, slots;
+  AssistantPortSet().battleCommand = [&commands](std::uint8_t c) { commands.push_back(c); };
+  AssistantPortSet().selectArtSlot = [&slots](int s) { slots.push_back(s); };
+  EXPECT_FALSE(again.MatchHotKey('D', 4)) << "no battle";
+  battle = AssistantBattle{};
+  EXPECT_TRUE(again.MatchHotKey('D', 4));
+  EXPECT_TRUE(again.MatchHotKey('1', 2));  // Alt + F1 also fires on Alt + 1
+  EXPECT_FALSE(again.MatchHotKey('D', 2));
+  EXPECT_EQ(commands, std::vector<int>{7});
+  EXPECT_EQ(slots, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace xv::test

@@ -293,10 +293,11 @@ class HolyBeastRowsTest : public EventFamilyTest {
 };
 
 TEST_F(HolyBeastRowsTest, ZonesTakeKindAndLevelAndTheCurrentZoneItsFeed) {
-  HandleEventMessage(HolyBeastZonesBody({{.zone = 2, .kind = 3, .level = 4}, {.zone = 9, .kind = 1, .level = 1}, {.zone = 8, .kind = 5, .level = 2}}));
+  EXPECT_THROW(HandleEventMessage(HolyBeastZonesBody({{.zone = 2, .kind = 3, .level = 4}, {.zone = 9, .kind = 1, .level = 1}, {.zone = 8, .kind = 5, .level = 2}})),
+               RangeError);
   EXPECT_EQ(Beast(2).Stage, 3);
   EXPECT_EQ(Beast(2).Level, 4);
-  EXPECT_EQ(Beast(8).Stage, 5) << "a zone outside 1..8 is skipped, not the end";
+  EXPECT_EQ(Beast(8).Stage, 0) << "a beast outside 1..8 ends the message";
   EXPECT_THROW(HandleEventMessage(HolyBeastZonesBody({{.zone = 1, .kind = 7}}) + "\x03\x01"), RangeError);
   EXPECT_EQ(Beast(1).Stage, 7) << "the whole triple before the cut one stays";
 
@@ -318,6 +319,26 @@ TEST_F(HolyBeastRowsTest, ZonesTakeKindAndLevelAndTheCurrentZoneItsFeed) {
   EXPECT_EQ(Notes(), (std::vector<std::string>{"此次贡献喂养值:60", "圣兽累计喂养值:1600"}));
   EXPECT_EQ(shown, std::vector<std::int32_t>{1500});
   EXPECT_THROW(HandleEventMessage(HolyBeastFeedBody(53, -1, 5)), RangeError);
+}
+
+// Beasts 1..5 count up from 44000 by beast, stage and level; 6..8 go by level pairs and keep
+// their figure from level 6; an ungrown beast has its own figure.
+TEST_F(HolyBeastRowsTest, EachRecordRedrawsTheBeastsFigureFromStageAndLevel) {
+  struct Case {
+    std::uint8_t beast, stage, level;
+    std::int32_t figure;
+  } cases[] = {{1, 1, 0, 44000}, {5, 3, 4, 44074}, {1, 0, 9, 41051}, {5, 0, 0, 41052}, {6, 2, 0, 41391},
+               {7, 2, 3, 41395}, {8, 1, 5, 41399}, {7, 2, 6, 41395}, {8, 0, 7, 41393}};
+  for (const Case& c : cases) {
+    HandleEventMessage(HolyBeastZonesBody({{.zone = c.beast, .kind = c.stage, .level = c.level}}));
+    EXPECT_EQ(Beast(c.beast).FigureNumber, c.figure) << int(c.beast) << " " << int(c.stage) << " " << int(c.level);
+  }
+  // The feed report on map 9606 redraws beast 1, as on 9601.
+  Beast(1).Stage = 2;
+  Beast(1).Level = 1;
+  Scene().MapId = 9606;
+  HandleEventMessage(HolyBeastFeedBody(53, 1, 2));
+  EXPECT_EQ(Beast(1).FigureNumber, 44006);
 }
 
 }  // namespace

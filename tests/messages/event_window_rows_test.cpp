@@ -111,7 +111,7 @@ TEST_F(EventWindowRowsTest, SmallStates) {
   EXPECT_EQ(Ctrl().Commute().ModeFlag, 1);
   CommandForm();
   Event(116, BodyWriter().U16(3).U16(4).U16(5));
-  EXPECT_EQ(CommandForm().AutoStudyArts, (std::array<std::uint16_t, 3>{3, 4, 5}));
+  EXPECT_EQ(CommandForm().ThreeTurnValues, (std::array<std::uint16_t, 3>{3, 4, 5}));
   SceneCtrl()->EffectRunning = 1;
   Event(113, BodyWriter());
   EXPECT_EQ(SceneCtrl()->EffectRunning, 0);

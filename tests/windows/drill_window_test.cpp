@@ -1,7 +1,8 @@
 // The self-practice window: its list (the practice hall's level and art rules), the resume after
 // a re-login (replenishing, the remembered scroll line and row), the click's checks and the
 // practice request (stone-wall copies, barred arts, level caps, class requirements, weapons and
-// basic arts), partner practice, the replenish switch, and closing it.
+// basic arts), partner practice, the replenish switch, and closing it. Beside it the record
+// window of the arts the server keeps on record: listed, reported back, scrolled.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_parts.h"
 #include "core/gbk_text.h"
+#include "core/qe_util.h"
 #include "platform/cursor.h"
 #include "screens/qe_command_form.h"
 #include "support/client/sent_records.h"
@@ -24,6 +26,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_drill_wugon.h"
+#include "windows/ods_record_wugon.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
@@ -336,6 +339,75 @@ TEST_F(DrillPracticeTest, TheReplenishSwitchTurnsTheOwnRestoringOnAndOff) {
   EXPECT_EQ(window.ToggleText, Bytes("自动补精"_gbk));
   EXPECT_EQ(OwnRole().AutoRestoreMode, 0);
   EXPECT_EQ(OwnRole().SelfPractice.Replenish, 0);
+}
+
+class RecordWugonTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    StageCtrl()->EnterStage(kStageLogin);  // the message builder
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+  }
+  void TearDown() override {
+    CloseRecordWugon();
+    if (Tqe_MenuHandler* menus = MenuHandler()) menus->ProcessQueues();
+    WorldTest::TearDown();
+  }
+  static Bytes Records(std::uint16_t first, int count) {
+    Bytes body;
+    for (int i = 0; i < count; ++i) body += PackWord(static_cast<std::uint16_t>(first + i)) + PackWord(static_cast<std::uint16_t>(100 + i));
+    return body;
+  }
+  void Know(std::uint16_t first, int count) {
+    OwnRole().MartialArts = {};
+    for (int i = 0; i < count; ++i) OwnRole().MartialArts[static_cast<std::size_t>(i)].Id = static_cast<std::uint16_t>(first + i);
+  }
+  std::vector<Bytes> Sent() { return TakeSent(StageCtrl()->Commute()); }
+
+  ToolkitScope scope;
+};
+
+TEST_F(RecordWugonTest, ArtsTheCharacterLacksAreReportedOnceAndNotListed) {
+  struct Case {
+    int known;  // of three records 1001..1003, the first `known` are the character's
+    std::size_t listed;
+    Bytes report;  // the ids after 0x98 181
+  } cases[] = {{0, 0, PackWord(1001) + PackWord(1002) + PackWord(1003)}, {2, 2, PackWord(1003)}, {3, 3, {}}};
+  for (const Case& c : cases) {
+    Know(1001, c.known);
+    OpenRecordWugon(Records(1001, 3));
+    ASSERT_NE(RecordWugonWindow(), nullptr);
+    EXPECT_EQ(RecordWugonWindow()->Levels.size(), c.listed) << c.known;
+    const std::vector<Bytes> sent = Sent();
+    if (c.report.empty()) {
+      EXPECT_TRUE(sent.empty()) << c.known;
+    } else {
+      ASSERT_EQ(sent.size(), 1u) << c.known;
+      EXPECT_EQ(sent[0], Bytes("\x98\xb5", 2) + c.report) << c.known;
+    }
+    EXPECT_EQ(MenuHandler()->ModalWindow, RecordWugonWindow());
+    CloseRecordWugon();
+    MenuHandler()->ProcessQueues();
+  }
+}
+
+TEST_F(RecordWugonTest, TwelveRecordsDrawTenRowsAndScrollTogether) {
+  Know(2001, 12);
+  OpenRecordWugon(Records(2001, 12));
+  TOds_RecordWugon& w = *RecordWugonWindow();
+  EXPECT_EQ(w.TotalLines, 12);
+  EXPECT_EQ(w.DrawnRowCount, 10);
+  w.ScrollDown();
+  w.ScrollDown();
+  w.ScrollDown();
+  EXPECT_EQ(w.FirstLine, 2);
+  // The first drawn row is now record 3, with its own level.
+  w.MouseLeftDown({}, w.Left + 20, w.Top + 70 + 5);
+  EXPECT_EQ(w.MarkedRow, 2);
+  EXPECT_EQ(w.Levels[static_cast<std::size_t>(w.MarkedRow)], 102);
+  w.MouseLeftDown({}, w.Left + 20, w.Top + 70 + 21 * 9 + 5);
+  EXPECT_EQ(w.MarkedRow, 11);
+  EXPECT_EQ(w.RowAt(w.Left + 20, w.Top + 70 + 21 * 10 + 5), -1);
 }
 
 }  // namespace

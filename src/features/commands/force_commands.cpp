@@ -5,6 +5,7 @@
 #include "features/commands/command_checks.h"
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
+#include "features/commands/rov_three_turn_wugon.h"
 #include "resources/script_setting.h"
 #include "screens/command_restrictions.h"
 #include "screens/qe_command_form.h"
@@ -101,7 +102,10 @@ void RegisterPractice() {
     if (Refused({RefuseIf(OwnMapNumber() == kNoStudyMap, "此场景不得执行本指令！"_gbk), SilentIf(IsStaffId(OwnId())),
                  RefuseIf(SceneNumber() == kNoStudyScene, "此处无法修练武功"_gbk), SilentIf(Busy())}))
       return;
-    if (PortOr<bool>(ForcePorts().autoStudy, false)) return LogUnbuiltOnce("TRov_ThreeTurnRoleWugon");
+    if (PortOr<bool>(ForcePorts().autoStudy, false)) {
+      TRov_ThreeTurnRoleWugon::Open();
+      return;
+    }
     CreateDrillWindow().ShowSkillList(0);
   });
   RegisterCommandAction(3002, [](Tqe_CommandForm&) {

@@ -7,6 +7,7 @@
 #include "ui/window_registry.h"
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
+#include "features/commands/rov_expel_gang.h"
 #include "features/sea/sea_zone_windows.h"
 #include "screens/command_restrictions.h"
 #include "screens/org_rank_form.h"
@@ -157,7 +158,7 @@ void RegisterGrades() {
   });
   RegisterCommandAction(5014, [](Tqe_CommandForm&) {
     if (!Officer()) return Note("无权开除帮众"_gbk);
-    LogUnbuiltOnce("TRov_ExpelGang");
+    TRov_ExpelGang::Open();
   });
   RegisterCommandAction(5015, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(Staff()), RefuseIf(NoOrg(), "你不是组织成员"_gbk)})) return;

@@ -288,7 +288,7 @@ Trov_InputPriceForm::Trov_InputPriceForm() {
     Tqe_Button& again = NewChild<Tqe_Button>();
     again.SetBounds(0, 0, 48, 20);
     again.Picture = MenuPicture("flw002");
-    again.OnClick = [this] { ResendLast(); };
+    again.OnClick = [this] { Resend(); };
   }
 }
 
@@ -358,7 +358,7 @@ void Trov_InputPriceForm::Submit() {
   if (Trov_MonthCard_info_type* list = MonthCardWindow()) list->Close();
 }
 
-void Trov_InputPriceForm::ResendLast() {
+void Trov_InputPriceForm::Resend() {
   if (LastMessage.empty()) return;
   SendContest(static_cast<std::uint8_t>(LastMessage[0]), std::string_view(LastMessage).substr(1));
 }

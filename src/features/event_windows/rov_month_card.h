@@ -71,7 +71,7 @@ class Trov_InputPriceForm : public Tqe_Form {
   void FocusField(int field);
   // The checks in order; the first refusal tells its text and focuses its field.
   void Submit();
-  void ResendLast();
+  void Resend();
   void Close();
 
   std::array<Tqe_Editor*, 5> Fields{};

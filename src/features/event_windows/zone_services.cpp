@@ -7,6 +7,7 @@
 #include "features/event_windows/event_paint.h"
 #include "features/event_windows/holy_beast_windows.h"
 #include "features/event_windows/window_lifetime.h"
+#include "messages/holy_beast_rows.h"
 #include "screens/new_role_path.h"
 #include "screens/screen_stages.h"
 #include "ui/picture_names.h"
@@ -118,6 +119,10 @@ void Trov_ZoneCompound_Pop::PaintAndHitTest(PaintHandler& handler) {
 }
 
 void Trov_ZoneCompound_Pop::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
+  ChooseEntry(x, y);
+}
+
+void Trov_ZoneCompound_Pop::ChooseEntry(std::int32_t x, std::int32_t y) {
   RunZoneChoice(*this, ep::OptionLineAt(*this, kServiceLines, x, y));
 }
 
@@ -128,6 +133,12 @@ void Trov_ZoneCompound_Pop::Close() {
 
 void RunZoneChoice(Trov_ZoneCompound_Pop& pop, std::int32_t choice) {
   const std::uint16_t kind = pop.BuildingKind;
+  // The leader's upgrade request and a beast choice off the beast maps leave the pop-up open.
+  if (choice == 2) {
+    const Tqe_OrgManager* orgs = OrgManager();
+    if (orgs != nullptr && orgs->OwnMemberRank() == 1) return ep::SendRaw(Bytes{'\x9B', '\x1F', '\x03'});
+  }
+  if (choice == 3 && CurrentHolyBeastZone() == 0) return;
   pop.Close();
   switch (choice) {
     case 0:
@@ -139,14 +150,9 @@ void RunZoneChoice(Trov_ZoneCompound_Pop& pop, std::int32_t choice) {
         if (Trov_ZoneCompound* window = ZoneCompound()) window->Open();
       }
       break;
-    case 2: {
-      const Tqe_OrgManager* orgs = OrgManager();
-      if (orgs != nullptr && orgs->OwnMemberRank() == 1)
-        ep::SendRaw(Bytes{'\x9B', '\x1F', '\x03'});
-      else
-        ep::Note("您不是帮主,无法使用此指令"_gbk);
+    case 2:
+      ep::Note("您不是帮主,无法使用此指令"_gbk);
       break;
-    }
     case 3:
       OpenHolyBeastWindow();
       break;

@@ -35,8 +35,9 @@ class Trov_ZoneCompound_Pop : public Tqe_Form {
 
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
-  // The line 0..4 under the point, or -1, goes to RunZoneChoice.
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
+  // The line 0..4 under the point, or -1, goes to RunZoneChoice.
+  void ChooseEntry(std::int32_t x, std::int32_t y);
   void Close();
 
   Tqe_Button* CloseButton = nullptr;
@@ -76,7 +77,8 @@ class Trov_ZoneCompound : public Tqe_Form {
   Choice Necklace, Stone;
 };
 
-// Choice 0..4 of the zone services, -1 for a click on no line; every choice closes the pop-up.
+// Choice 0..4 of the zone services, -1 for a click on no line. Every choice closes the pop-up but
+// the leader's upgrade request (2) and the beast choice (3) off the beast maps.
 void RunZoneChoice(Trov_ZoneCompound_Pop& pop, std::int32_t choice);
 // A press on a guardian building (kinds 93..97, 160..162) opens the services unless they or the
 // feeding window are open.

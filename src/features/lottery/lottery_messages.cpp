@@ -11,6 +11,7 @@
 #include "core/battle_presence.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "features/lottery/lf_lottery_handle.h"
 #include "features/lottery/lottery_common.h"
 #include "features/lottery/rov_lotto2.h"
 #include "features/lottery/tb_lottery_anim.h"
@@ -340,6 +341,7 @@ void RegisterLotteryHandlers() {
 }
 
 void RegisterLotteryWindows() {
+  RegisterNumberLotteryWindow();
   RegisterWindowKind(RegisteredWindow::SelectNumber,
                      {[] { return std::make_unique<TB_SelectNumForm>(); },
                       [](Tqe_GrBasic& window, std::int32_t, std::int32_t) { static_cast<TB_SelectNumForm&>(window).ShowSelectNumForm(); }});
@@ -353,6 +355,7 @@ void FreeLotteryWindows() {
   TRov_Lotto2::Close();
   FreeWordBallForms();
   SetWindowInstance(RegisteredWindow::NumberGift, nullptr);
+  TLF_LotteryHandle::Close();
   SetWindowInstance(RegisteredWindow::SelectNumber, nullptr);
   LottoPrizeCounts() = {};
 }

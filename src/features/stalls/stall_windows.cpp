@@ -10,6 +10,7 @@
 #include "core/item_ids.h"
 #include "core/item_table.h"
 #include "core/text_tables_housing.h"
+#include "features/stalls/stall_money_form.h"
 #include "features/stalls/stall_objects.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
@@ -975,8 +976,10 @@ void CloseStallWindowsOf() {
 void CloseStallWindows(StallKind kind) {
   if (kind == StallKind::Portable)
     CloseStallWindowsOf<StallKind::Portable>();
-  else
+  else {
+    Trov_InputEditForm_Money::Close();
     CloseStallWindowsOf<StallKind::Rented>();
+  }
 }
 
 void CloseStallFromOutside() {

@@ -19,6 +19,9 @@
 #include "support/common/temp_dir.h"
 #include "windows/ods_text_input_form.h"
 #include "features/commands/command_world.h"
+#include "features/commands/rov_expel_gang.h"
+#include "features/commands/rov_three_turn_wugon.h"
+#include "windows/ods_drill_wugon.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "resources/glyph_tables.h"
 #include "resources/resource_root.h"
@@ -400,6 +403,59 @@ TEST_F(OrgCommandsTest, HallGoodsQueryByMap) {
   EXPECT_EQ(Notes(), One("在总坛内才能查询"_gbk));
 }
 
+// Command 5014's window: a known player is sent by id after the guild checks, an unknown name as
+// typed with id 0; the link asks for the member list, which the scene's flag then routes.
+TEST_F(OrgCommandsTest, ExpellingByNameChecksTheGuildOfAKnownPlayerOnly) {
+  Tqe_PlayerManager& players = *PlayerManager();
+  const auto addPlayer = [&](std::int32_t id, const char* name, std::uint16_t org) {
+    Tqe_Player& p = *players.PlayerAt(players.AddPlayer(id));
+    p.SetName(name);
+    p.OrgId = org;
+  };
+  addPlayer(6001, "Stranger", 9);
+  addPlayer(6002, "Officer", 7);
+  addPlayer(6003, "Member", 7);
+  struct Case {
+    const char* typed;
+    std::vector<Bytes> notes;
+    std::vector<Bytes> sent;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"Nobody", {}, {Row([](Tqe_MsgSender& s) { s.SendCmd80(0, "Nobody"); })}, false},
+      {"stranger", One("此人不是帮内人"_gbk), {}, true},
+      {"Officer", One("此人不是帮众"_gbk), {}, true},
+      {"member", {}, {Row([](Tqe_MsgSender& s) { s.SendCmd80(6003, {}); })}, false},
+      {"", {}, {}, false},
+  };
+  SeatOwnAt(1);
+  OrgManager()->OrgAt(OrgManager()->IndexOfId(7))->Members[4] = 6002;
+  for (const Case& c : cases) {
+    Scene().PendingPlayerName.clear();
+    Run(5014);
+    ASSERT_NE(TRov_ExpelGang::Instance(), nullptr) << c.typed;
+    TRov_ExpelGang::Instance()->NameEditor->Text = c.typed;
+    TRov_ExpelGang::Instance()->Confirm();
+    EXPECT_EQ(Notes(), c.notes) << c.typed;
+    EXPECT_EQ(Sent(), c.sent) << c.typed;
+    EXPECT_EQ(TRov_ExpelGang::Instance() != nullptr, c.stays) << c.typed;
+    EXPECT_EQ(Scene().PendingPlayerName, std::string(c.typed) == "Nobody" ? "Nobody" : "") << c.typed;
+    TRov_ExpelGang::Close();
+  }
+  Scene().ExpelListRequested = 1;
+  Run(5014);
+  EXPECT_EQ(Scene().ExpelListRequested, 0);
+  TRov_ExpelGang::Instance()->MouseLeftDown({}, 360, 355);
+  EXPECT_EQ(Scene().ExpelListRequested, 1);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendOrgCommand7(); })});
+  EXPECT_EQ(TRov_ExpelGang::Instance(), nullptr);
+  // Seats of rank 1 to 4 open it; no seat is refused.
+  SeatOwnAt(0);
+  Run(5014);
+  EXPECT_EQ(Notes(), One("无权开除帮众"_gbk));
+  EXPECT_EQ(TRov_ExpelGang::Instance(), nullptr);
+}
+
 // Tab 3: the inner-force practice's spacing and ratios, the use's threshold and the talismans.
 class ForceCommandsTest : public CommandsTest {
  protected:
@@ -472,6 +528,70 @@ TEST_F(ForceCommandsTest, ThresholdsOfUseAndTalismans) {
   GameCursor()->Kind = 0;
   Run(3008);
   EXPECT_EQ(GameCursor()->Kind, 6);
+}
+
+// The three-turn character's practice command lists his arts by kind: the castration flag hides
+// its arts, the cap refuses a choice, and OK sends the three ids (0 for none) before the
+// self-practice window opens.
+TEST_F(ForceCommandsTest, TheThreeTurnChoiceListsQualifyingArtsAndSendsOnePerKind) {
+  struct Art {
+    std::uint16_t id, level;
+  };
+  const auto learn = [this](std::initializer_list<Art> arts) {
+    OwnRole().MartialArts = {};
+    std::size_t slot = 0;
+    for (const Art& a : arts) {
+      OwnRole().MartialArts[slot].Id = a.id;
+      OwnRole().MartialArts[slot++].Level = a.level;
+    }
+  };
+  const auto ids = [](const TRov_ThreeTurnRoleWugon& w, int kind) {
+    std::vector<std::uint16_t> out;
+    for (const auto& row : w.Rows[static_cast<std::size_t>(kind)]) out.push_back(row.Id);
+    return out;
+  };
+  bool threeTurn = true;
+  CommandWorldPortSet().autoStudy = [&threeTurn] { return threeTurn; };
+  // 5509 needs 350, 4027 stands twice in its table but is listed once, 2202 under 138 does not
+  // qualify; 5500 at 500 is listed at the cap.
+  learn({{5509, 349}, {5500, 500}, {5501, 342}, {4027, 200}, {2202, 138}, {4018, 270}, {1001, 999}});
+  form->ThreeTurnValues = {0, 2202, 0};
+  Run(3001);
+  ASSERT_NE(TRov_ThreeTurnRoleWugon::Instance(), nullptr);
+  TRov_ThreeTurnRoleWugon& w = *TRov_ThreeTurnRoleWugon::Instance();
+  EXPECT_EQ(ids(w, 0), (std::vector<std::uint16_t>{5500, 5501}));
+  EXPECT_EQ(ids(w, 1), (std::vector<std::uint16_t>{4027, 2202}));
+  EXPECT_EQ(ids(w, 2), (std::vector<std::uint16_t>{4018}));
+  EXPECT_EQ(w.Selected[1], 1);
+  w.ToggleRow(0, 0);
+  EXPECT_EQ(Notes(), One("该武功等级已达上限.."_gbk));
+  EXPECT_EQ(w.Selected[0], TRov_ThreeTurnRoleWugon::kNoRow);
+  w.MouseLeftDown({}, w.Left + 20 + 5, w.Top + 70 + 20 + 5);  // kind 1, row 1
+  w.ToggleRow(2, 0);
+  w.ToggleRow(2, 0);  // a second press unselects
+  FrameClock = 123'456;
+  w.Confirm();
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("1[") + Bytes("\x7d\x15\x9a\x08\x00\x00", 6)});
+  EXPECT_EQ(form->ThreeTurnValues, (std::array<std::uint16_t, 3>{5501, 2202, 0}));
+  EXPECT_NE(form->ThreeTurnValue, 0);
+  EXPECT_EQ(TRov_ThreeTurnRoleWugon::Instance(), nullptr);
+  EXPECT_NE(DrillWindow(), nullptr);
+
+  // Castrated: 4027, 2202 and 4018 go, kind 1 stays; nothing chosen clears the start time.
+  OwnRole().Castration = 1;
+  form->ThreeTurnValues = {};
+  Run(3001);
+  TRov_ThreeTurnRoleWugon& c = *TRov_ThreeTurnRoleWugon::Instance();
+  EXPECT_EQ(ids(c, 0), (std::vector<std::uint16_t>{5500, 5501}));
+  EXPECT_TRUE(ids(c, 1).empty());
+  EXPECT_TRUE(ids(c, 2).empty());
+  c.Confirm();
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("1[") + Bytes(6, '\0')});
+  EXPECT_EQ(form->ThreeTurnValue, 0);
+  // Without the three-turn state the command opens the self-practice window alone.
+  threeTurn = false;
+  Run(3001);
+  EXPECT_EQ(TRov_ThreeTurnRoleWugon::Instance(), nullptr);
 }
 
 TEST_F(ForceCommandsTest, RapportSendsItsSubCodes) {

@@ -10,6 +10,9 @@
 #include "screens/new_role_path.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/screen_stages.h"
+#include "world/characters/world_population.h"
+#include "world/characters/qe_player.h"
+#include "world/characters/qe_man_manager.h"
 
 namespace xv {
 namespace {
@@ -186,6 +189,42 @@ TEST_F(HolyBeastZoneTest, ProfessionPathSetsTheScreensCodes) {
   EXPECT_EQ(screen.Flag, 1);
   EXPECT_EQ(screen.Codes, (std::array<std::uint8_t, 8>{11, 138, 11, 138, 14, 18, 142, 145}));
   FreeNewRoleWindows();
+}
+
+// The leader's upgrade request (2) and the beast choice (3) off the beast maps keep the pop-up;
+// a member's request is refused and closes it.
+TEST_F(HolyBeastZoneTest, TheLeadersRequestAndABeastChoiceOffTheMapsKeepThePopUp) {
+  Tqe_PlayerManager& players = CreatePlayerManager();
+  players.PlayerAt(players.AddPlayer(test::kEventWindowsOwnId))->OrgId = 7;
+  Tqe_ManManager& men = CreateManManager();
+  men.OwnMan = men.ManAt(men.AddMan(test::kEventWindowsOwnId));
+  CreateOrgManager();
+  Tqe_Organization& org = *OrgManager()->OrgAt(OrgManager()->AddOrg(7));
+  struct Case {
+    int seat;  // 1: the leader's seat
+    std::uint16_t map;
+    int choice;
+    std::vector<Bytes> sent;
+    std::vector<std::string> notes;
+    bool stays;
+  } cases[] = {{1, 9607, 2, {Bytes("\x9B\x1F\x03", 3)}, {}, true},
+               {2, 9607, 2, {}, {"您不是帮主,无法使用此指令"}, false},
+               {1, 1300, 3, {}, {}, true},
+               {1, 9607, 3, {}, {"圣兽尚未升级"}, false}};
+  for (const Case& c : cases) {
+    org.Members = {};
+    org.Members[static_cast<std::size_t>(c.seat - 1)] = static_cast<std::int32_t>(test::kEventWindowsOwnId);
+    SceneCtrl()->MapId = c.map;
+    Trov_ZoneCompound_Pop& pop = ZonePop();
+    RunZoneChoice(pop, c.choice);
+    EXPECT_EQ(Sent(), c.sent) << c.choice << " " << c.seat << " " << c.map;
+    EXPECT_EQ(Notes(), c.notes) << c.choice << " " << c.seat << " " << c.map;
+    EXPECT_EQ(WindowInstance(RegisteredWindow::ZoneServices) != nullptr, c.stays) << c.choice << " " << c.map;
+    if (c.stays) pop.Close();
+  }
+  DestroyOrgManager();
+  DestroyPlayerManager();
+  DestroyManManager();
 }
 
 }  // namespace

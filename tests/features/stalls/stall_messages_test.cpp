@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "messages/family_test_support.h"
 #include "features/stalls/stall_ctrl.h"
+#include "features/stalls/stall_money_form.h"
 #include "features/stalls/stall_objects.h"
 #include "features/stalls/stall_windows.h"
 #include "messages/resource_zone_message.h"
@@ -544,6 +545,47 @@ TEST_F(StallTest, TheLargestPurchaseIsBoundByPayAndRoomAndLoad) {
   trade.QuantityInput->SetText("9");
   trade.BuyClicked();
   EXPECT_EQ(Sent(), std::vector<std::string>{"a01b04030201030200"});
+}
+
+TEST_F(StallTest, TheMoneyBoxChecksTheLimitAndTheBoxBeforeItSends) {
+  struct Case {
+    std::uint32_t carried, box;
+    const char* typed;
+    const char* note;  // none: no notice
+    const char* sent;  // none: nothing sent
+    const char* left;  // the editor's text afterwards; none: the window closed
+  } cases[] = {{5'999'000, 9000, "1000", nullptr, "a032e8030000", nullptr},
+               {5'999'000, 9000, "1001", "玩家金额上限已满", nullptr, ""},
+               {0, 500, "501", "随身摊内无那么多金额！", nullptr, ""},
+               {0, 500, "500", nullptr, "a032f4010000", nullptr},
+               {0, 500, "0", nullptr, nullptr, "0"},
+               {0, 500, "12a", nullptr, nullptr, ""},
+               {0, 500, "", "请输入正确数字", nullptr, ""},
+               {0, 0xFFFFFFFF, "999999999", "玩家金额上限已满", nullptr, ""}};
+  bool boxOpened = false;
+  StallLinkSet().openMoneyBox = [&] { boxOpened = Trov_InputEditForm_Money::Open() != nullptr; };
+  for (const Case& c : cases) {
+    services.Notes.clear();
+    Role()->Money = c.carried;
+    StallLinkSet().rentMoney = [&c] { return c.box; };
+    TK_StallInOutItemForm::OpenInstance().DoAction(5);
+    ASSERT_TRUE(boxOpened) << c.typed;
+    Trov_InputEditForm_Money& form = *Trov_InputEditForm_Money::Instance();
+    // A second press while it is open makes no second window.
+    EXPECT_EQ(Trov_InputEditForm_Money::Open(), nullptr);
+    form.AmountEditor->SetText(c.typed);
+    form.Confirm();
+    EXPECT_EQ(Notes(), c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{}) << c.typed;
+    EXPECT_EQ(TakeSent(), c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}) << c.typed;
+    if (c.left == nullptr) {
+      EXPECT_EQ(Trov_InputEditForm_Money::Instance(), nullptr) << c.typed;
+    } else {
+      ASSERT_EQ(Trov_InputEditForm_Money::Instance(), &form) << c.typed;
+      EXPECT_EQ(form.AmountEditor->Text, c.left) << c.typed;
+    }
+    CloseStallWindows(StallKind::Rented);
+    EXPECT_EQ(Trov_InputEditForm_Money::Instance(), nullptr);
+  }
 }
 
 }  // namespace
