@@ -24,6 +24,7 @@
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
+#include "messages/npc_tournament_answers.h"
 #include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/qe_text_input_form.h"
@@ -280,9 +281,11 @@ class SelectNpcRoleTest : public TournamentWindowTest {
   static void LineUp(std::initializer_list<std::pair<std::uint32_t, std::uint8_t>> records) {
     HandleEventMessage(fixture::RoleRecords(21, records));
   }
-  static std::vector<std::string> LineUpLines() {
+  // The members drawn beside the current page's rows, as "role name".
+  static std::vector<std::string> LineUpOnPage() {
     std::vector<std::string> out;
-    for (const Bytes& line : SelectNpcRole()->LineUpLines()) out.push_back(platform::GbkToUtf8(line));
+    for (const auto& [role, name] : SelectNpcRole()->LineUpOnPage())
+      out.push_back(std::to_string(role) + " " + platform::GbkToUtf8(name));
     return out;
   }
   static void AddKnown(std::int32_t id, std::string_view utf8) {
@@ -335,17 +338,23 @@ TEST_F(SelectNpcRoleTest, TheLineUpOpensTheWindowInTheModeOfItsPlayerCount) {
 TEST_F(SelectNpcRoleTest, ARoleRowSendsItsNumberAndTheArrowsTurnThePages) {
   LineUp({{test::kOwnId, 0}, {20031, 0}});
   Trov_SelectNpcRole& w = *SelectNpcRole();
+  w.MouseLeftDown({}, w.Left + 300, w.Top + 300);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest(Bytes("\x0F\x00", 2))})) << "a click before a choice sends 0";
   PressRole(3);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x03")}));
+  // A row is 16 pixels a byte wide and 16 high, its right and bottom edges outside.
+  const std::int32_t right = 80 + 16 * static_cast<std::int32_t>(HeroRoleName(3).size());
   EXPECT_EQ(w.RoleAt(80, 80 + 25 * 3), 3);
-  EXPECT_EQ(w.RoleAt(80, 80 + 25 * 3 + 17), 0) << "the gap below a row";
+  EXPECT_EQ(w.RoleAt(right - 1, 80 + 25 * 3 + 15), 3);
+  EXPECT_EQ(w.RoleAt(right, 80 + 25 * 3), 0);
+  EXPECT_EQ(w.RoleAt(80, 80 + 25 * 3 + 16), 0) << "the gap below a row";
   EXPECT_EQ(w.RoleAt(79, 80 + 25 * 3), 0);
   w.MouseLeftDown({}, w.Left + 300, w.Top + 300);
-  EXPECT_TRUE(Sent().empty()) << "a click beside the rows chooses nothing";
-  // Up from page 1 wraps to 4; down from 4 back to 1.
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x03")})) << "a click beside the rows sends the choice again";
+  // Up from page 1 wraps to 4; down from 4 back to 1; a turn sends the choice again too.
   w.MouseLeftDown({}, w.Left + 545, w.Top + 85);
   EXPECT_EQ(w.Page, 4);
-  EXPECT_TRUE(Sent().empty()) << "turning a page chooses nothing";
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x03")}));
   PressRole(36);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x24")}));
   w.MouseLeftDown({}, w.Left + 545, w.Top + 325);
@@ -393,19 +402,28 @@ TEST_F(SelectNpcRoleTest, LeavingTellsTheServerAndTheNextLineUpMakesANewWindow) 
 TEST_F(SelectNpcRoleTest, ASecondLineUpOnlyChangesTheTableTheWindowLists) {
   PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(test::kOwnId))->Name = platform::Utf8ToGbk("我");
   AddKnown(20031, "甲");
-  LineUp({{test::kOwnId, 0}, {20031, 0}, {20099, 0}});
+  // Own role 5, a known member's 12, a stranger's 13.
+  LineUp({{test::kOwnId, 5}, {20031, 12}, {20099, 13}});
   Trov_SelectNpcRole* window = SelectNpcRole();
   EXPECT_FALSE(window->Individual);
-  EXPECT_EQ(LineUpLines(), (std::vector<std::string>{"我", "甲", "20099"})) << "a stranger by the id";
-  // One player now, with roles: the same window, still the team contest, the new table listed.
+  EXPECT_EQ(LineUpOnPage(), (std::vector<std::string>{"5 我"})) << "the own name on its role's row";
+  EXPECT_EQ(window->UsedRoles(), (std::vector<int>{12})) << "neither the own role nor a stranger's is taken";
+  window->MouseLeftDown({}, window->Left + 545, window->Top + 325);
+  EXPECT_EQ(LineUpOnPage(), (std::vector<std::string>{"12 甲"})) << "row 3 of page 2; the stranger not drawn";
+  Sent();
+  window->ChooseRole(12);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x0C")})) << "a taken role is sent all the same";
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"此角色已有人使用"}));
+  services.Notes.clear();
+  window->ChooseRole(5);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x05")}));
+  EXPECT_TRUE(Notes().empty());
+  // One player now: the same window, still the team contest, drawing from the new table.
   LineUp({{20031, 7}, {0, 0}, {0, 0}});
   EXPECT_EQ(SelectNpcRole(), window);
   EXPECT_FALSE(window->Individual);
-  EXPECT_EQ(LineUpLines(), (std::vector<std::string>{"甲  英雄角色7"}));
-  // The role another known member holds is sent all the same, with a warning.
-  window->ChooseRole(7);
-  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x07")}));
-  EXPECT_EQ(Notes(), (std::vector<std::string>{"此角色已有人使用"}));
+  EXPECT_TRUE(window->UsedRoles() == (std::vector<int>{7}));
+  EXPECT_TRUE(LineUpOnPage().empty()) << "role 7 is on page 1, the window shows page 2";
 }
 
 class PrizeFormTest : public SelectNpcRoleTest {
