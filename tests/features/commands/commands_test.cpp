@@ -37,6 +37,7 @@
 #include "ui/create_ui_system.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_form.h"
+#include "world/characters/ny_pet.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
@@ -261,6 +262,42 @@ TEST_F(CommandsTest, RecruitingAStaffIdDoesNothing) {
   Own().GroupId = 44;
   commands::OnExpelTarget(&other);
   EXPECT_EQ(Notes(), One("所选对象无法加入队伍"_gbk));
+}
+
+TEST_F(CommandsTest, ThePetTradePickAsksAPlayerWithoutAPetAndWaitsPastNpcs) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& player = *men.ManAt(men.AddMan(5001));
+  Tqe_NPC& npc = *NpcManager()->NpcAt(NpcManager()->AddNPC(1, 20000, "N"));
+  const Bytes request = Row([](Tqe_MsgSender& s) { s.SendQPetTarget(5001); });
+  struct Case {
+    const char* what;
+    HitObject* hit;
+    std::int32_t petId;  // -1: no following pet
+    std::vector<Bytes> sent, notes;
+    bool rearmed;
+  };
+  const Case cases[] = {
+      {"a player without a pet", &player, -1, {request}, {}, false},
+      {"a following pet whose first value is 0", &player, 0, {request}, {}, false},
+      {"a player with a pet", &player, 7, {}, One("无法与身上已有Q宝的玩家进行交易"_gbk), false},
+      {"an NPC: pick a player", &npc, -1, {}, One("欲进行Q宝交易请点选玩家"_gbk), true},
+      {"the own man: nothing", &Own(), -1, {}, {}, false},
+      {"nothing under the mouse", nullptr, -1, {}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player.RemovePet();
+    if (c.petId >= 0) {
+      player.GivePet(52003, "P");
+      player.Pet->Id = c.petId;
+    }
+    GameCursor()->ArmAction([](std::int32_t, platform::ShiftState) {});
+    GameCursor()->Armed = false;  // as the press that fires the pick leaves it
+    commands::PickPetTradePartner(c.hit);
+    EXPECT_EQ(Sent(), c.sent);
+    EXPECT_EQ(Notes(), c.notes);
+    EXPECT_EQ(GameCursor()->Armed, c.rearmed);
+  }
 }
 
 TEST_F(CommandsTest, AffectionNeedsTheSpouseInsideTheCircle) {
