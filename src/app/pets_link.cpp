@@ -3,6 +3,7 @@
 #include "app/game_wiring.h"
 #include "features/commands/command_world.h"
 #include "features/pets/ny_pet_form.h"
+#include "features/pets/ny_pet_point_form.h"
 #include "features/pets/ny_pet_trade_form.h"
 #include "features/pets/rov_pet_bank_form.h"
 #include "features/pets/rov_pet_life_skill_form.h"
@@ -27,6 +28,7 @@ void ConnectPets() {
   RegisterPetTradeRows();
   PetFormPortSet().petBankExists = [] { return PetBankForm() != nullptr; };
   PetFormPortSet().openPetBank = OpenPetBank;
+  PetFormPortSet().openGrowthPoints = [] { OpenPetPointForm(); };
   // Until the skill list is built, the skill button sends the pet on the errand of its first
   // learned life skill.
   PetFormPortSet().openSkills = [] {
