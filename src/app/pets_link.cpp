@@ -3,6 +3,7 @@
 #include "app/game_wiring.h"
 #include "features/commands/command_world.h"
 #include "features/pets/ny_pet_form.h"
+#include "features/pets/ny_pet_list_form.h"
 #include "features/pets/ny_pet_point_form.h"
 #include "features/pets/ny_pet_trade_form.h"
 #include "features/pets/rov_pet_bank_form.h"
@@ -29,6 +30,7 @@ void ConnectPets() {
   PetFormPortSet().petBankExists = [] { return PetBankForm() != nullptr; };
   PetFormPortSet().openPetBank = OpenPetBank;
   PetFormPortSet().openGrowthPoints = [] { OpenPetPointForm(); };
+  CompanionPortSet().showBoardedPets = [] { OpenPetListForm(); };
   // Until the skill list is built, the skill button sends the pet on the errand of its first
   // learned life skill.
   PetFormPortSet().openSkills = [] {
