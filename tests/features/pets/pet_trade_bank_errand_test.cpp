@@ -7,6 +7,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "features/pets/ny_pet_trade_form.h"
+#include "features/pets/rov_input_edit_form.h"
 #include "features/pets/rov_pet_bank_form.h"
 #include "features/pets/rov_pet_life_skill_form.h"
 #include "fixture_writers/body_writer.h"
@@ -18,7 +19,9 @@
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
+#include "ui/qe_button.h"
 #include "ui/qe_editor.h"
+#include "ui/qe_menu_handler.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/role/qe_role.h"
 
@@ -321,6 +324,59 @@ TEST_F(PetFeatureTest, TheBuyCatalogueLeavesItsLastRowsSecondAndThirdColumnsFree
   OpenPetErrand();
   for (const auto& column : PetErrandForm()->Catalogue) EXPECT_EQ(column[0].Id, 0);
   PetErrandForm()->Close();
+}
+
+TEST_F(PetFeatureTest, TheMoneyDialogChecksBothCapsAndBothPursesBeforeItSends) {
+  struct Case {
+    const char* what;
+    bool deposit;
+    std::uint32_t own;
+    std::int32_t pet;
+    std::uint8_t profession;
+    std::uint16_t commerce;
+    std::string typed;
+    std::vector<std::string> sent, notes;
+    bool open;  // still open afterwards, the field emptied
+  };
+  const Case cases[] = {
+      {"withdraw past the own cap", false, 6000000, 5, 1, 0, "1", {}, {"玩家金额上限已满"}, true},
+      {"withdraw just inside it", false, 5999999, 5, 1, 0, "1", {"972001000000"}, {}, false},
+      {"a merchant of commerce 25 holds 200,000,000", false, 199999999, 5, 12, 25, "1", {"972001000000"}, {}, false},
+      {"commerce 9 keeps the plain cap", false, 6000000, 5, 12, 9, "1", {}, {"玩家金额上限已满"}, true},
+      {"more than the pet holds", false, 0, 5, 1, 0, "6", {}, {"宠物身上无那么多金额！"}, true},
+      {"deposit to exactly the pet's cap", true, 10, 999990, 1, 0, "10", {"971f0a000000"}, {}, false},
+      {"one more is refused", true, 11, 999990, 1, 0, "11", {}, {"宠物金额上限已满"}, true},
+      {"more than the own purse", true, 10, 0, 1, 0, "11", {}, {"玩家身上无足够金额！"}, true},
+      {"digits and a letter: emptied without a word", true, 100, 0, 1, 0, "12a", {}, {}, true},
+      {"empty", true, 100, 0, 1, 0, "", {}, {"请输入正确数字"}, true},
+      {"0 closes without sending", true, 100, 0, 1, 0, "0", {}, {}, false},
+  };
+  OpenPetBank();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Role()->Money = c.own;
+    Role()->Pets.Records[0].Money = c.pet;
+    Own().SetProfession(c.profession);
+    Role()->Sheet.CommerceLevel = c.commerce;
+    PetBankForm()->MouseLeftDown({}, 420, 80);  // the money icon
+    Trov_InputEditForm* dialog = PetMoneyDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(PetBankForm()->DepositMoney) << "a new dialog deposits";
+    if (!c.deposit) dialog->MouseLeftDown({}, 335, 295);
+    EXPECT_EQ(PetBankForm()->DepositMoney, c.deposit);
+    dialog->Amount->Text = Bytes(c.typed);
+    dialog->OkButton->OnClick();
+    EXPECT_EQ(TakeSent(), c.sent);
+    EXPECT_EQ(TakeNotes(), c.notes);
+    EXPECT_EQ(PetMoneyDialog() != nullptr, c.open);
+    if (PetMoneyDialog() != nullptr) {
+      EXPECT_TRUE(dialog->Amount->Text.empty());
+      EXPECT_EQ(MenuHandler()->ModalWindow, dialog);
+      dialog->CancelButton->OnClick();
+    }
+    EXPECT_EQ(MenuHandler()->ModalWindow, PetBankForm()) << "the bank modal again";
+    MenuHandler()->ProcessQueues();
+  }
 }
 
 }  // namespace
