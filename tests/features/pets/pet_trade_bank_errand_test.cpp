@@ -1,11 +1,14 @@
 // The pet trade (183/27..31 and the window's lists), the pet bank's deposits, withdrawals and
 // pending lists, and the errand window's prices, limits and sends.
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "client/qe_gameset.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "features/pets/mir_pet_skill_form.h"
 #include "features/pets/ny_pet_trade_form.h"
 #include "features/pets/rov_input_edit_form.h"
 #include "features/pets/rov_pet_bank_form.h"
@@ -22,6 +25,7 @@
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/role/qe_role.h"
 
@@ -377,6 +381,69 @@ TEST_F(PetFeatureTest, TheMoneyDialogChecksBothCapsAndBothPursesBeforeItSends) {
     EXPECT_EQ(MenuHandler()->ModalWindow, PetBankForm()) << "the bank modal again";
     MenuHandler()->ProcessQueues();
   }
+}
+
+TEST_F(PetFeatureTest, TheSkillListShowsLevelsAndOpensTheErrandOfALearnedSkill) {
+  // Profession levels by proficiency; life-skill levels by the pet curve.
+  for (const auto& [proficiency, level] : {std::pair{0, 0}, std::pair{149, 1}, std::pair{150, 2}, std::pair{600, 3}})
+    EXPECT_EQ(Tmir_PetSkillForm::ProfessionLevel(proficiency), level) << proficiency;
+  RolePetRecord& r = Role()->Pets.Records[0];
+  r.SkillExp1 = 600;
+  r.SkillExps = {4, 5, 1050, 0, 0, 2000};
+  Tmir_PetSkillForm& list = OpenPetSkillForm();
+  EXPECT_EQ(list.ProfessionName, "厨师"_gbk) << "kind 52003";
+  EXPECT_EQ(list.ProfessionLevelShown, 3);
+  EXPECT_EQ(list.Levels, (std::array<int, 6>{4, 5, 100, 0, 0, 100})) << "above 1,050 shows 100";
+  EXPECT_EQ(MenuHandler()->ModalWindow, &list);
+  // A skill the pet object has not learned is refused with the pet's name.
+  list.MouseLeftDown({}, list.Left + 100, list.Top + 120 + 21 * 3 + 5);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"Bao没有修复物品的生活技能"}));
+  EXPECT_EQ(list.Chosen, -1);
+  EXPECT_EQ(PetSkillForm(), &list);
+  struct Case {
+    const char* what;
+    int row;
+    bool friendButton;
+  };
+  for (const Case& c : {Case{"寻人 shows the friend button", 5, true}, Case{"贩卖物品 hides it", 0, false}}) {
+    SCOPED_TRACE(c.what);
+    Own().Pet->LifeSkillLevels = {};
+    Own().Pet->LifeSkillMarks = {};
+    Own().Pet->LifeSkillLevels[static_cast<std::size_t>(c.row)] = 3;
+    Tmir_PetSkillForm& w = OpenPetSkillForm();
+    EXPECT_EQ(w.RowAt(w.Left + 257, w.Top + 120 + 21 * c.row + 15), c.row);
+    EXPECT_EQ(w.RowAt(w.Left + 258, w.Top + 120 + 21 * c.row), -1);
+    w.MouseLeftDown({}, w.Left + 100, w.Top + 120 + 21 * c.row + 5);
+    EXPECT_EQ(PetSkillForm(), nullptr);
+    EXPECT_EQ(Own().Pet->LifeSkillMarks[static_cast<std::size_t>(c.row)], 1);
+    ASSERT_NE(PetErrandForm(), nullptr);
+    EXPECT_EQ(PetErrandForm()->FriendButton->Visible, c.friendButton);
+    PetErrandForm()->Close();
+    MenuHandler()->ProcessQueues();
+  }
+}
+
+TEST_F(PetFeatureTest, TheDevelopmentListAsksForASkillNotYetDeveloped) {
+  RegisterPetSkillWindows();
+  EnsureWindow(RegisteredWindow::PetLifeSkill);
+  OpenWindow(RegisteredWindow::PetLifeSkill);
+  auto* w = dynamic_cast<Tmir_SelSkillForm*>(WindowInstance(RegisteredWindow::PetLifeSkill));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(MenuHandler()->ModalWindow, w);
+  // "贩卖物品技能" is 12 bytes: its row runs from L + 28 to L + 144.
+  EXPECT_EQ(w->RowAt(w->Left + 100, w->Top + 50), 0);
+  EXPECT_EQ(w->RowAt(w->Left + 150, w->Top + 50), -1);
+  Role()->Pets.Records[0].SkillExps = {0, 7, 0, 0, 0, 0};
+  w->MouseLeftDown({}, w->Left + 100, w->Top + 45 + 23 + 5);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"你的Q宝已开发过此生活技能"}));
+  EXPECT_TRUE(TakeSent().empty());
+  w->MouseLeftDown({}, w->Left + 150, w->Top + 50);
+  EXPECT_TRUE(TakeSent().empty()) << "beside every row";
+  w->MouseLeftDown({}, w->Left + 40, w->Top + 45 + 23 * 5 + 5);
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"971b06"}));
+  EXPECT_EQ(WindowInstance(RegisteredWindow::PetLifeSkill), nullptr);
+  MenuHandler()->ProcessQueues();
+  ClearRegisteredWindows();
 }
 
 }  // namespace
