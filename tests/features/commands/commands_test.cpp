@@ -18,6 +18,8 @@
 #include "support/common/temp_dir.h"
 #include "windows/ods_text_input_form.h"
 #include "features/commands/command_world.h"
+#include "features/commands/mir_castrate_info.h"
+#include "screens/qe_delete_role_form.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "resources/glyph_tables.h"
 #include "resources/resource_root.h"
@@ -36,7 +38,9 @@
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_button.h"
 #include "ui/qe_form.h"
+#include "ui/qe_menu_handler.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
@@ -695,6 +699,33 @@ TEST_F(CommandsTest, TheCastrationWarningIsRefusedToWomenAndTheCastrated) {
   EXPECT_TRUE(Notes().empty());
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(Sent().empty());
+  ClearRegisteredWindows();
+}
+
+// OK hands the warning over to the password confirmation with the castration prompt and closes
+// it at once; cancel sends nothing and leaves no window.
+TEST_F(CommandsTest, TheCastrationWarningHandsOverToThePasswordConfirmation) {
+  RegisterCastrateInfo();
+  OwnRole().Sex = 1;
+  commands::OpenCastration();
+  auto* warning = dynamic_cast<Tmir_CastrateInfo*>(WindowInstance(RegisteredWindow::CastrateInfo));
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(MenuHandler()->ModalWindow, warning);
+  warning->CancelButton->OnClick();
+  EXPECT_EQ(WindowInstance(RegisteredWindow::CastrateInfo), nullptr);
+  EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+  EXPECT_EQ(DeleteRoleForm(), nullptr);
+  MenuHandler()->ProcessQueues();
+  commands::OpenCastration();
+  warning = dynamic_cast<Tmir_CastrateInfo*>(WindowInstance(RegisteredWindow::CastrateInfo));
+  ASSERT_NE(warning, nullptr);
+  warning->OkButton->OnClick();
+  EXPECT_EQ(WindowInstance(RegisteredWindow::CastrateInfo), nullptr);
+  ASSERT_NE(DeleteRoleForm(), nullptr);
+  EXPECT_EQ(DeleteRoleForm()->Purpose, Tqe_DeleteRoleForm::kCastrationPurpose);
+  EXPECT_EQ(DeleteRoleForm()->Prompt, Bytes("输入密暗码 按确定即执行自宫"_gbk));
+  EXPECT_TRUE(Sent().empty());
+  MenuHandler()->ProcessQueues();
   ClearRegisteredWindows();
 }
 
