@@ -34,7 +34,7 @@ constexpr int kSkillsX = 135 + 351 + 24, kSkillsY = 58 + 364 + 10;
 // The skill list at (290, 85): its first life-skill row (selling) at (10, 120).
 constexpr int kSellingRowX = 290 + 100, kSellingRowY = 85 + 120 + 6;
 // The pet bank's money icon (417..441, 72..104 on the screen).
-constexpr int kMoneyIconX = 425, kMoneyIconY = 85;
+constexpr int kMoneyIconX = 425, kMoneyIconY = 85, kBankCloseX = 100 + 484 + 8, kBankCloseY = 30 + 38 + 10;
 constexpr int kLeftCellX = 130 + 68 + 18, kLeftCellY = 10 + 106 + 18, kErrandOkX = 130 + 110 + 38, kErrandOkY = 10 + 396 + 17;
 
 void OpenPetWindow(std::ostream& s, int frame) {
@@ -67,6 +67,7 @@ TEST(PetBankEndToEnd, TwoFoodsGoOntoThePetAndTheErrandWindowSellsTheMedicine) {
   Click(s, kMoney + 80, kBankButtonX, kBankButtonY);
   Click(s, kMoney + 110, kMoneyIconX, kMoneyIconY);
   s << kMoney + 130 << " text 100\n" << kMoney + 140 << " key 13\n";
+  Click(s, kMoney + 160, kBankCloseX, kBankCloseY);
   const fs::path bank = session.Work() / "pet_bank.ppm", errand = session.Work() / "pet_errand.ppm";
   const fs::path end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
