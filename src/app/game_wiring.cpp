@@ -14,6 +14,7 @@
 #include "app/battle_menus_link.h"
 #include "battle/gu_menu.h"
 #include "features/commands/commands.h"
+#include "features/commands/mir_castrate_info.h"
 #include "features/game_master/gm_lists.h"
 #include "features/game_master/gm_messages.h"
 #include "features/game_master/tlf_gm_form.h"
@@ -608,6 +609,7 @@ void RegisterGameHandlers() {
   ConnectEconomyFeature();
   ConnectSeaFeature();
   RegisterCommandMenuCommands();
+  RegisterCastrateInfo();
   // The chat line pop-up's duel of a party leader invites its sender by name.
   NoteFormServices().inviteToDuelByName = [](std::string_view name) { commands::InviteDuelByName(true, name); };
   ConnectLottery();

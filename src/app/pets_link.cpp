@@ -2,7 +2,10 @@
 // food, and the own pet times its errand from the scene controller's start tick.
 #include "app/game_wiring.h"
 #include "features/commands/command_world.h"
+#include "features/pets/mir_pet_skill_form.h"
 #include "features/pets/ny_pet_form.h"
+#include "features/pets/ny_pet_list_form.h"
+#include "features/pets/ny_pet_point_form.h"
 #include "features/pets/ny_pet_trade_form.h"
 #include "features/pets/rov_pet_bank_form.h"
 #include "features/pets/rov_pet_life_skill_form.h"
@@ -27,18 +30,11 @@ void ConnectPets() {
   RegisterPetTradeRows();
   PetFormPortSet().petBankExists = [] { return PetBankForm() != nullptr; };
   PetFormPortSet().openPetBank = OpenPetBank;
-  // Until the skill list is built, the skill button sends the pet on the errand of its first
-  // learned life skill.
-  PetFormPortSet().openSkills = [] {
-    Tqe_Man* own = OwnMan();
-    Tny_Pet* pet = own != nullptr ? own->Pet.get() : nullptr;
-    if (pet == nullptr) return;
-    for (std::size_t skill = 0; skill < Tny_Pet::kLifeSkills; ++skill)
-      if (pet->LifeSkillLevels[skill] > 0) {
-        pet->LifeSkillMarks[skill] = 1;
-        return OpenPetErrand();
-      }
-  };
+  PetFormPortSet().openGrowthPoints = [] { OpenPetPointForm(); };
+  CompanionPortSet().showBoardedPets = [] { OpenPetListForm(); };
+  PetFormPortSet().openSkills = [] { OpenPetSkillForm(); };
+  // Replaces the stand-in that the NPC services registered for the development list.
+  RegisterPetSkillWindows();
   CompanionPortSet().petBankExists = [] {
     const auto& exists = PetFormPortSet().petBankExists;
     return exists && exists();

@@ -598,6 +598,8 @@ class Tqe_MsgSender {
   void SendTrainQPet(std::string_view choice);
   // 28 and 29 with their item lists (remembered); 31 and 32 with an amount; others nothing.
   void SendPetBankCommand(int subCode, std::string_view items);
+  // Money onto the pet (31) or off it (32); other sub-codes send nothing.
+  void SendPetBagCommand(int subCode, std::uint32_t amount);
   void SendPetBankAmount(int subCode, std::uint32_t amount);
   // Kinds 1..4 the goods (none chosen: a notice), 5 goods to a player, 6 asks a player.
   void SendPetLifeSkillCommand(int kind, std::uint32_t playerId, std::string_view text);

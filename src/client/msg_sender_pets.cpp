@@ -133,6 +133,11 @@ void Tqe_MsgSender::SendQPetInfoRequest() { Queue(Byte(kPetCode) + Byte(0x19)); 
 void Tqe_MsgSender::SendMercenaryListRequest() { Queue(Byte(kPetCode) + Byte(0x1A)); }
 void Tqe_MsgSender::SendTrainQPet(std::string_view choice) { Queue(Byte(kPetCode) + Byte(0x1B) + Bytes(choice)); }
 
+void Tqe_MsgSender::SendPetBagCommand(int subCode, std::uint32_t amount) {
+  if (subCode != 31 && subCode != 32) return;
+  Queue(Byte(kPetCode) + Byte(subCode) + DWord(amount));
+}
+
 void Tqe_MsgSender::SendPetBankCommand(int subCode, std::string_view items) {
   if (subCode != 28 && subCode != 29) return;
   if (hooks_.rememberPetBody) hooks_.rememberPetBody(subCode == 28 ? 0 : 1, items);

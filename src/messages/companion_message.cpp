@@ -126,7 +126,7 @@ void ReadQPetSlots(std::string_view body, bool show) {
     r.Mood = in.Byte();
     const std::uint8_t sickness = in.Byte();
     r.GrowthPoints = in.Byte();
-    in.DWord();  // the boarding date
+    r.BoardingDate = in.DWord();
     r.SkillExp1 = static_cast<std::int32_t>(in.DWord());
     for (std::int32_t& exp : r.SkillExps) exp = static_cast<std::int32_t>(in.DWord());
     r.InUse = 1;

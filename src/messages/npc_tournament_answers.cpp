@@ -9,6 +9,7 @@
 #include "core/body_cursor.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "core/hero_roles.h"
 #include "messages/contest_ports.h"
 #include "messages/family_common.h"
 #include "world/scene/qe_scene.h"
@@ -130,7 +131,10 @@ void ResetContestPorts() { ContestPortSet() = {}; }
 
 // The roles' names are the program's own table; until it holds the real names each role is
 // named by its number.
-Bytes HeroRoleName(int role) { return Bytes("英雄角色"_gbk) + Bytes(std::to_string(role)); }
+Bytes HeroRoleName(int role) {
+  if (role < 1 || role > kHeroRoles) return Bytes(std::to_string(role));
+  return Bytes(HeroRoleNames[role]);
+}
 
 void RegisterNpcTournamentSubCodes(SubCodeRouter& router) {
   router.Register(kSignUpResult, HandleSignUpResult);

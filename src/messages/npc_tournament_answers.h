@@ -12,7 +12,7 @@ namespace xv {
 class SubCodeRouter;
 
 void RegisterNpcTournamentSubCodes(SubCodeRouter& router);
-// The name of hero role 1..36 of the NPC tournament.
+// The name of hero role 1..36 of the NPC tournament (another number as its decimal text).
 Bytes HeroRoleName(int role);
 
 }  // namespace xv

@@ -99,6 +99,8 @@ struct CommandRun {
 constexpr std::pair<int, int> kInpowerCancel{290 + 8 + 135 + 24, 220 + 8 + 155 + 10};
 constexpr std::pair<int, int> kPromptCancel{443, 367}, kQuestionCancel{443, 307}, kDrillClose{583, 106},
                                kListClose{479, 215};
+// The castration warning's Cancel (300 + 151, 200 + 126).
+constexpr std::pair<int, int> kCastrationCancel{475, 336};
 // The organisation windows: the rank and rules windows' close button, the members window's, the
 // member input window's Cancel in its rank mode (2) and its title mode (1).
 constexpr std::pair<int, int> kOrgWindowClose{720, 80}, kMembersClose{662, 100}, kRankCancel{450, 307},
@@ -240,7 +242,7 @@ TEST(CommandsEndToEnd, Tab3CommandsPassTheirGates) {
                {3008, "note 等级不足"},
                {3009, "note 等级不足"},
                {3010, "note 等级不足"},
-               {3011, "opens " + std::to_string(static_cast<int>(RegisteredWindow::CastrateInfo)) + " 0"}});
+               {3011, "dialog", kCastrationCancel}});
 }
 
 TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {

@@ -12,11 +12,13 @@
 // row sends the choice (0x9B 0x0F 01).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "core/gbk_text.h"
+#include "core/item_ids.h"
 #include "tools/play_session.h"
 
 namespace xv {
@@ -76,9 +78,14 @@ TEST(ContestsEndToEnd, TheTournamentWindowAsksForTheTeamsAndShowsTheAnswers) {
   constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
   // The window at (250, 80): its entries at (60, 80) and (60, 100).
   constexpr int kEntryX = 250 + 60 + 20, kFirstEntryY = 80 + 80 + 8, kSecondEntryY = 80 + 100 + 8;
-  // The role choice at (100, 60): role 1's row at (80, 105).
-  constexpr int kRoleX = 100 + 80 + 10, kRoleY = 60 + 105 + 6;
-  constexpr int kTalk = 600, kFirst = 640, kPicture = 680, kSecond = 700, kRolePicture = 770, kRole = 780, kRun = 800;
+  // The role choice at (100, 60): role 1's row at (80, 105), its OK button at (165, 350).
+  constexpr int kRoleX = 100 + 80 + 10, kRoleY = 60 + 105 + 6, kRoleOkX = 100 + 165 + 28, kRoleOkY = 60 + 350 + 15;
+  // The prize window at (140, 60): grid cell (0, 0) at (128, 91), order cell 3 at (198, 275), OK at
+  // (102, 337).
+  constexpr int kGridX = 140 + 128 + 18, kGridY = 60 + 91 + 18, kThirdX = 140 + 198 + 18, kThirdY = 60 + 275 + 18;
+  constexpr int kPrizeOkX = 140 + 102 + 48, kPrizeOkY = 60 + 337 + 15;
+  constexpr int kTalk = 600, kFirst = 640, kPicture = 680, kSecond = 700, kRole = 760, kRolePicture = 790,
+                kRoleOk = 800, kDrag = 840, kPrizeOk = 870, kRun = 900;
   std::ostringstream s;
   s << LoginSteps();
   Click(s, kTalk, kWoodcutterX, kWoodcutterY);
@@ -86,6 +93,9 @@ TEST(ContestsEndToEnd, TheTournamentWindowAsksForTheTeamsAndShowsTheAnswers) {
   Click(s, kSecond, kEntryX, kSecondEntryY);
   s << kSecond + 20 << " text " << "ding" << "\n" << kSecond + 25 << " key 13\n";
   Click(s, kRole, kRoleX, kRoleY);
+  Click(s, kRoleOk, kRoleOkX, kRoleOkY);
+  Drag(s, kDrag, kGridX, kGridY, kThirdX, kThirdY);
+  Click(s, kPrizeOk, kPrizeOkX, kPrizeOkY);
   const fs::path picture = session.Work() / "tournament.ppm";
   const fs::path rolePicture = session.Work() / "role_choice.ppm";
   const fs::path scene = session.Work() / "scene.txt";
@@ -111,7 +121,19 @@ TEST(ContestsEndToEnd, TheTournamentWindowAsksForTheTeamsAndShowsTheAnswers) {
   EXPECT_NE(report.find("battle request 00000000010100030000F52E0000", at), std::string::npos) << report;
   at = report.find("tournament: the line-up of one player opens the role choice (169/21)", at);
   ASSERT_NE(at, std::string::npos) << report;
-  EXPECT_NE(report.find("message 155 0F01", at), std::string::npos) << "role 1 chosen\n" << report;
+  at = report.find("message 155 0F01", at);
+  ASSERT_NE(at, std::string::npos) << "role 1 chosen\n" << report;
+  // OK leaves the choice; the prizes offered are T[5] and T[1] of group 1, and T[2], first in the
+  // grid, is dragged to the third place.
+  const auto& prizes = kListedItemRows[0];
+  const auto word = [](std::uint16_t id) { return std::string{static_cast<char>(id & 0xFF), static_cast<char>(id >> 8)}; };
+  std::string order = HexOf(word(prizes[4]) + word(prizes[0]) + word(prizes[1]));
+  for (char& c : order) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const std::string& step : {std::string("message 155 13"), std::string("tournament: the prizes to order (169/7)"),
+                                  "message 155 06" + order}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
   const std::string table = ReadAll(scene);
   for (std::string_view note : {"报名成功"_gbk, "找不到"_gbk, "目前未办比赛或报名结束"_gbk})
     EXPECT_NE(table.find("note " + HexOf(note) + "\n"), std::string::npos) << table;

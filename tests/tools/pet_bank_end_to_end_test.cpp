@@ -1,8 +1,10 @@
 // Milestone step "pet bank", played by mouse against the play server's petbank scene: the pet
 // window's bank button opens the pet bank; two pet foods from the bag's third tab go onto the pet
 // (golden frame), OK sends them (0x97 28) and the server's 183/36 settles them. Then the pet
-// window's skill button opens the errand window on the pet's selling errand: the carried medicine
-// is chosen (golden frame) and OK sends it to be sold (0x97 0x1E 1), answered by 183/38.
+// window's skill button opens the skill list, whose selling row opens the errand window on the
+// pet's selling errand: the carried medicine is chosen (golden frame) and OK sends it to be sold
+// (0x97 0x1E 1), answered by 183/38. Last the bank's money icon opens the money dialog, where 100
+// typed and Enter put money onto the pet (0x97 31), answered by 183/39.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +31,10 @@ constexpr int kOkX = 100 + 333 + 28, kOkY = 30 + 342 + 15;
 // The pet window's skill button (135 + 351, 58 + 364); the errand window at (130, 10): its first
 // left cell and its OK button.
 constexpr int kSkillsX = 135 + 351 + 24, kSkillsY = 58 + 364 + 10;
+// The skill list at (290, 85): its first life-skill row (selling) at (10, 120).
+constexpr int kSellingRowX = 290 + 100, kSellingRowY = 85 + 120 + 6;
+// The pet bank's money icon (417..441, 72..104 on the screen).
+constexpr int kMoneyIconX = 425, kMoneyIconY = 85, kBankCloseX = 100 + 484 + 8, kBankCloseY = 30 + 38 + 10;
 constexpr int kLeftCellX = 130 + 68 + 18, kLeftCellY = 10 + 106 + 18, kErrandOkX = 130 + 110 + 38, kErrandOkY = 10 + 396 + 17;
 
 void OpenPetWindow(std::ostream& s, int frame) {
@@ -41,7 +47,7 @@ TEST(PetBankEndToEnd, TwoFoodsGoOntoThePetAndTheErrandWindowSellsTheMedicine) {
   using namespace test_server::pet_bank_scene;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
-  constexpr int kMenu = 620, kBank = 720, kDeposit = 760, kErrand = 900, kRun = 1100;
+  constexpr int kMenu = 620, kBank = 720, kDeposit = 760, kErrand = 900, kMoney = 1100, kRun = 1300;
   std::ostringstream s;
   s << LoginSteps();
   OpenPetWindow(s, kMenu);
@@ -53,9 +59,15 @@ TEST(PetBankEndToEnd, TwoFoodsGoOntoThePetAndTheErrandWindowSellsTheMedicine) {
   Click(s, kDeposit + 80, kOkX, kOkY);
   OpenPetWindow(s, kErrand);
   Click(s, kErrand + 80, kSkillsX, kSkillsY);
+  Click(s, kErrand + 95, kSellingRowX, kSellingRowY);
   Click(s, kErrand + 110, kLeftCellX, kLeftCellY);
   s << kErrand + 130 << " move 600 500\n";
   Click(s, kErrand + 160, kErrandOkX, kErrandOkY);
+  OpenPetWindow(s, kMoney);
+  Click(s, kMoney + 80, kBankButtonX, kBankButtonY);
+  Click(s, kMoney + 110, kMoneyIconX, kMoneyIconY);
+  s << kMoney + 130 << " text 100\n" << kMoney + 140 << " key 13\n";
+  Click(s, kMoney + 160, kBankCloseX, kBankCloseY);
   const fs::path bank = session.Work() / "pet_bank.ppm", errand = session.Work() / "pet_errand.ppm";
   const fs::path end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
@@ -71,7 +83,8 @@ TEST(PetBankEndToEnd, TwoFoodsGoOntoThePetAndTheErrandWindowSellsTheMedicine) {
   ASSERT_NE(at, std::string::npos) << report;
   for (const char* step : {"petbank: the medicine carried (183/35)", "petbank: the pet's state asked (0x97 0x19)",
                            "petbank: items put on 54001 54003 (0x97 28)", "petbank: items put on 54001 54003 settled (183/36)",
-                           "petbank: selling 10004 (0x97 0x1E 1)", "petbank: sold (183/38)"}) {
+                           "petbank: selling 10004 (0x97 0x1E 1)", "petbank: sold (183/38)",
+                           "petbank: money 100 onto the pet (0x97 31)", "petbank: the purses after the move (183/39)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }

@@ -38,4 +38,11 @@ Bytes RoleRecords(std::uint8_t subCode, std::initializer_list<std::pair<std::uin
   return out.Body();
 }
 
+Bytes PrizeAnswer(std::uint8_t group, std::uint8_t status, std::initializer_list<std::uint16_t> items) {
+  BodyWriter out;
+  out.U8(7).U8(group).U8(status);
+  for (std::uint16_t id : items) out.U16(id);
+  return out.Body();
+}
+
 }  // namespace xv::fixture

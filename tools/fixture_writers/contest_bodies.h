@@ -25,5 +25,7 @@ Bytes DuelInvitation(bool team, std::uint32_t inviter);
 Bytes DuelOutcome(bool team, std::uint32_t player, std::uint8_t outcome);
 // 169/21, 22, 24: records of (player id, role); 24 starts with its skipped byte.
 Bytes RoleRecords(std::uint8_t subCode, std::initializer_list<std::pair<std::uint32_t, std::uint8_t>> records);
+// 169/7: the prize group, the status and the item ids.
+Bytes PrizeAnswer(std::uint8_t group, std::uint8_t status, std::initializer_list<std::uint16_t> items);
 
 }  // namespace xv::fixture

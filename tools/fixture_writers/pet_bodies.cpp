@@ -20,7 +20,7 @@ Bytes PetSlotsBody(const std::vector<PetFields>& pets, bool show) {
   for (const PetFields& p : pets) {
     w.U8(0).U16(p.kind).U8(static_cast<std::uint8_t>(p.gbkName.size())).Raw(p.gbkName);
     w.U8(p.tameness).U32(static_cast<std::uint32_t>(p.growth)).U8(p.satiety).U8(p.fatigue).U8(p.learning);
-    w.U8(p.strength).U8(p.stamina).U8(p.speed).U8(p.mood).U8(p.sickness).U8(p.growthPoints).U32(0);
+    w.U8(p.strength).U8(p.stamina).U8(p.speed).U8(p.mood).U8(p.sickness).U8(p.growthPoints).U32(p.boardingDate);
     for (const std::int32_t exp : p.skillExps) w.U32(static_cast<std::uint32_t>(exp));
   }
   return w.Body();

@@ -18,6 +18,7 @@ struct PetFields {
   std::uint8_t satiety = 80, fatigue = 20;
   std::uint8_t learning = 12, strength = 14, stamina = 16, speed = 18;
   std::uint8_t mood = 70, sickness = 0, growthPoints = 3;
+  std::uint32_t boardingDate = 0;  // game date number
   std::int32_t skillExps[7] = {};
 };
 struct PetItem {

@@ -139,7 +139,10 @@ std::vector<NamedPicture> PetWindowPictures(FontFace& font) {
           {"pad026", PetErrandIcons()},
           {"zuv001", PetPanel(140, 199, {{4, 20, 128, 170}})},
           {"ptface1", PetFace(true)},
-          {"ptface2", PetFace(false)}};
+          {"ptface2", PetFace(false)},
+          // The pet money dialog's mode marks: an empty box and a ticked one.
+          {"ash007", PetPanel(12, 10, {})},
+          {"ash008", PetPanel(12, 10, {{3, 2, 6, 6}})}};
 }
 
 }  // namespace xv::sample

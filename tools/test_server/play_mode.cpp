@@ -1054,6 +1054,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(pet_keeper_scene::kName)) {
+    if (auto answer = pet_keeper_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      return {};
+    }
+  }
   if (SceneChosen(porter_scene::kName)) {
     if (auto answer = porter_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -1520,6 +1526,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(study_scene::kName)) {
     if (std::vector<Bytes> answer = study_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "study: the talk is granted the study effect (125)");
+      return answer;
+    }
+  }
+  if (SceneChosen(pet_keeper_scene::kName)) {
+    if (std::vector<Bytes> answer = pet_keeper_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "pet-keeper: the talk lists the boarded pets (183/12)");
       return answer;
     }
   }

@@ -570,6 +570,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           wish_lanterns_scene::Scene(),
           pets_scene::Scene(ownId),
           pet_bank_scene::Scene(),
+          pet_keeper_scene::Scene(),
           child_scene::Scene(ownId),
           child_windows_scene::Scene(ownId),
           study_scene::Scene(ownId),

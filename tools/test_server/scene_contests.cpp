@@ -1,5 +1,6 @@
 #include "test_server/scene_contests.h"
 
+#include "core/item_ids.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/contest_bodies.h"
 #include "make_sample_data/sample_events.h"
@@ -17,6 +18,7 @@ using fixture::kEventMessage;
 
 constexpr std::uint8_t kContestCommand = 0x9B;
 constexpr std::uint8_t kNpcQuery = 13, kDuelChallenge = 20, kDuelAnswer = 21;
+constexpr std::uint8_t kPrizeOrder = 6, kLeaveRoleChoice = 19, kPrizeGroup = 1;
 constexpr std::uint8_t kDuelAccepted = 49, kActivity = 50, kEncounterBattle = 22;
 
 std::string Hex(std::string_view bytes) {
@@ -53,7 +55,23 @@ std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
 }
 
 std::optional<ContestAnswer> AnswerRequest(std::uint8_t code, std::string_view body) {
-  if (code != kContestCommand || body.size() < 2 || static_cast<std::uint8_t>(body[0]) != kNpcQuery) return std::nullopt;
+  if (code != kContestCommand || body.empty()) return std::nullopt;
+  // Leaving the role choice ends the match here: the player is among the first three and orders
+  // the prizes, of which the server offers the group's fifth and first.
+  if (static_cast<std::uint8_t>(body[0]) == kLeaveRoleChoice) {
+    ContestAnswer a;
+    a.note = "tournament: the role choice left";
+    const auto& group = kListedItemRows[kPrizeGroup - 1];
+    a.steps.push_back({100, kEventMessage, fixture::PrizeAnswer(kPrizeGroup, 0, {group[4], group[0]}),
+                       "tournament: the prizes to order (169/7)"});
+    return a;
+  }
+  if (static_cast<std::uint8_t>(body[0]) == kPrizeOrder) {
+    ContestAnswer a;
+    a.note = "tournament: prize order " + Hex(body.substr(1));
+    return a;
+  }
+  if (body.size() < 2 || static_cast<std::uint8_t>(body[0]) != kNpcQuery) return std::nullopt;
   const auto kind = static_cast<std::uint8_t>(body[1]);
   ContestAnswer a;
   a.note = "tournament: query " + Hex(body);

@@ -2,8 +2,11 @@
 
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/pet_bodies.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_pets.h"
 #include "make_sample_data/sample_stalls.h"
+#include "test_server/server_wire.h"
 
 namespace xv::test_server::pets_scene {
 namespace {
@@ -81,6 +84,8 @@ using fixture::BodyWriter;
 
 constexpr std::uint8_t kBankCompanions = 183, kBankPetFamily = 0x97;
 constexpr std::uint8_t kPutOn = 28, kTakeOff = 29, kErrand = 0x1E, kSellErrand = 1, kPutAnswer = 36, kTakeAnswer = 37;
+constexpr std::uint8_t kMoneyOnto = 31, kMoneyOff = 32, kGrowthPoints = 0x12;
+constexpr std::int32_t kBankOwnMoney = 5000;
 constexpr std::uint16_t kBankMedicine = 10004;
 constexpr std::size_t kEntryBytes = 5;
 
@@ -115,7 +120,7 @@ ServerScene Scene() {
   constexpr int kAt = pets_scene::kPetMs;
   scene.steps.push_back({kAt, kBankCompanions, fixture::PetSlotsBody({BankPet()}), "petbank: the kept pet (183/22)"});
   scene.steps.push_back({kAt + 20, kBankCompanions, BodyWriter().U8(14).U8(1).Body(), "petbank: the pet chosen (183/14)"});
-  scene.steps.push_back({kAt + 40, kBankCompanions, fixture::PetMoneyBody(5000, pets_scene::kPetMoneyBefore),
+  scene.steps.push_back({kAt + 40, kBankCompanions, fixture::PetMoneyBody(kBankOwnMoney, pets_scene::kPetMoneyBefore),
                          "petbank: the pet's money (183/39)"});
   scene.steps.push_back({kAt + 60, kBankCompanions, fixture::PetItemsBody(35, {{kBankMedicine, 1, 0}}),
                          "petbank: the medicine carried (183/35)"});
@@ -138,6 +143,21 @@ std::optional<pets_scene::Answer> AnswerRequest(std::uint8_t code, std::string_v
                               {{0, kBankCompanions, fixture::PetItemsBody(on ? kPutAnswer : kTakeAnswer, items),
                                 "petbank: " + what + (on ? " settled (183/36)" : " settled (183/37)")}}};
   }
+  if (sub == kGrowthPoints && b.size() > 1) {
+    std::string pairs;
+    for (std::size_t i = 1; i < b.size(); ++i) pairs += (i == 1 ? "" : " ") + std::to_string(static_cast<std::uint8_t>(b[i]));
+    return pets_scene::Answer{"petbank: growth points " + pairs + " (0x97 0x12)", {}};
+  }
+  // Money moves: the purses after the move, counted from the sale's pet money.
+  if ((sub == kMoneyOnto || sub == kMoneyOff) && b.size() == 5) {
+    std::int32_t amount = 0;
+    for (int i = 4; i >= 1; --i) amount = amount << 8 | static_cast<std::uint8_t>(b[static_cast<std::size_t>(i)]);
+    const std::int32_t moved = sub == kMoneyOnto ? amount : -amount;
+    const std::string what = std::to_string(amount) + (sub == kMoneyOnto ? " onto the pet (0x97 31)" : " off the pet (0x97 32)");
+    return pets_scene::Answer{"petbank: money " + what,
+                              {{0, kBankCompanions, fixture::PetMoneyBody(kBankOwnMoney - moved, kPetMoneyAfterSale + moved),
+                                "petbank: the purses after the move (183/39)"}}};
+  }
   if (sub == kErrand && b.size() > 2 && static_cast<std::uint8_t>(b[1]) == kSellErrand) {
     const std::vector<fixture::PetItem> items = EntriesOf(b.substr(2));
     return pets_scene::Answer{"petbank: selling " + IdsOf(items) + " (0x97 0x1E 1)",
@@ -148,3 +168,26 @@ std::optional<pets_scene::Answer> AnswerRequest(std::uint8_t code, std::string_v
 }
 
 }  // namespace xv::test_server::pet_bank_scene
+
+namespace xv::test_server::pet_keeper_scene {
+
+ServerScene Scene() { return ServerScene{std::string(kName), {}}; }
+
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
+  if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  static const Bytes first = fixture::Gbk("小黄"), second = fixture::Gbk("小白");
+  fixture::PetFields a, b;
+  a.kind = b.kind = sample::kSamplePetKind;
+  a.gbkName = first;
+  b.gbkName = second;
+  b.tameness = 20;
+  return {ServerRecord(183, fixture::PetSlotsBody({a, b}, true))};
+}
+
+std::optional<pets_scene::Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
+  constexpr std::uint8_t kFetch = 0x0B;
+  if (code != 0x97 || b.size() != 2 || static_cast<std::uint8_t>(b[0]) != kFetch) return std::nullopt;
+  return pets_scene::Answer{"pet-keeper: pet " + std::to_string(static_cast<std::uint8_t>(b[1])) + " fetched (0x97 0x0B)", {}};
+}
+
+}  // namespace xv::test_server::pet_keeper_scene

@@ -46,3 +46,15 @@ std::vector<items_scene::WorldItem> Items();
 std::optional<pets_scene::Answer> AnswerRequest(std::uint8_t code, std::string_view body);
 
 }  // namespace xv::test_server::pet_bank_scene
+
+// The pet keeper scene ("pet-keeper"): a talk to the sample NPC is answered with the boarded-pet
+// list of two pets boarded on day 0 (183/12, shown); the fetch (0x97 0x0B slot) is reported.
+namespace xv::test_server::pet_keeper_scene {
+
+inline constexpr std::string_view kName = "pet-keeper";
+
+ServerScene Scene();
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);
+std::optional<pets_scene::Answer> AnswerRequest(std::uint8_t code, std::string_view body);
+
+}  // namespace xv::test_server::pet_keeper_scene

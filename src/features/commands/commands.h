@@ -47,6 +47,8 @@ void InviteDuelByName(bool ok, std::string_view name);
 
 void OnTeamName(bool ok, std::string_view text);
 void OnRecruitTarget(HitObject* hit);
+// The pet-trade pick: a player without a pet is asked to trade (an NPC keeps the pick going).
+void PickPetTradePartner(HitObject* hit);
 void OnExpelTarget(HitObject* hit);
 void OnThreatenTarget(Tqe_CommandForm& form, HitObject* hit);
 void OnBegTarget(HitObject* hit);

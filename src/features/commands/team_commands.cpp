@@ -16,8 +16,10 @@
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
+#include "ui/qe_cursor.h"
 #include "ui/window_registry.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/ny_pet.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
@@ -138,7 +140,7 @@ void RegisterCompanions() {
                  RefuseIf(PetAway(), "Q宝外出或修行去,无法使用此指令"_gbk),
                  RefuseIf(!OptionOn(kPetTradeOption), "请先打开Q宝交易开关"_gbk)}))
       return;
-    ArmPick(6, [](HitObject*, std::int32_t) { LogUnbuiltOnce("pet-trade pick"); });
+    ArmPick(6, [](HitObject* hit, std::int32_t) { PickPetTradePartner(hit); });
   });
   RegisterCommandAction(2019, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(IsStaffId(OwnId())),
@@ -268,6 +270,24 @@ void OnRecruitTarget(HitObject* hit) {
     return;
   }
   Note("所选对象无法加入队伍"_gbk);
+}
+
+void PickPetTradePartner(HitObject* hit) {
+  if (auto* man = dynamic_cast<Tqe_Man*>(hit)) {
+    const std::int32_t id = man->SoloTargetId(OwnId());
+    const Tqe_ManManager* men = ManManager();
+    if (id == -1 || men == nullptr || men->IndexOfId(id) < 0) return;
+    if (man->Pet == nullptr || man->Pet->Id <= 0) {
+      if (Tqe_MsgSender* sender = Sender()) sender->SendQPetTarget(static_cast<std::uint32_t>(id));
+    } else {
+      Note("无法与身上已有Q宝的玩家进行交易"_gbk);
+    }
+    return EndCursorAction();
+  }
+  if (dynamic_cast<Tqe_NPC*>(hit) == nullptr) return;
+  Note("欲进行Q宝交易请点选玩家"_gbk);
+  // The press disarmed the cursor; the pick goes on until a player is clicked.
+  if (Tqe_Cursor* cursor = GameCursor()) cursor->Armed = true;
 }
 
 void OnExpelTarget(HitObject* hit) {

@@ -8,6 +8,8 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
+#include "core/hero_roles.h"
+#include "features/event_windows/event_paint.h"
 #include "features/event_windows/window_lifetime.h"
 #include "messages/family_common.h"
 #include "messages/npc_tournament_answers.h"
@@ -27,9 +29,11 @@ using namespace xv::literals;
 constexpr std::int32_t kChoiceLeft = 100, kChoiceTop = 60, kChoiceWidth = 599, kChoiceHeight = 422;
 constexpr std::int32_t kRowLeft = 80, kRowTop = 80, kRowStep = 25, kRowHeight = 16, kByteWidth = 16;
 constexpr std::int32_t kArrowLeft = 540, kUpTop = 80, kDownTop = 320, kArrowSize = 25;
-constexpr std::int32_t kLineUpLeft = 290, kLineUpTop = 140, kLineUpStep = 20;
+constexpr std::int32_t kLineUpLeft = 150;
 constexpr std::uint16_t kChoiceTitleInk = 0xFFE0, kRowInk = 0xFFE0, kRowHotInk = 0xF800, kChosenInk = 0x07E0,
-                        kLineUpInk = 0x001F, kLineUpBack = 0xFFFF, kPageInk = 0xFFFF;
+                        kLineUpInk = 0x001F, kLineUpBack = 0xFFFF, kPageInk = 0xFFFF, kSkillInk = 0xFD55;
+constexpr std::uint32_t kPreviewStepMs = 150;
+constexpr std::int32_t kPreviewFrames = 7, kPreviewLeft = 425, kPreviewTop = 240, kPreviewDirection = 4;
 // The contest command's sub-codes of the choice and of leaving.
 constexpr int kChooseRole = 15, kLeaveChoice = 19;
 constexpr int kFirstHealer = 34;
@@ -57,11 +61,6 @@ const Tqe_Man* KnownMan(std::int32_t id) {
   const Tqe_ManManager* men = ManManager();
   if (men == nullptr || id == 0) return nullptr;
   return men->ManAt(men->IndexOfId(id));
-}
-
-Bytes MemberName(std::int32_t id) {
-  if (const Tqe_Man* man = KnownMan(id); man != nullptr && !man->GetName().empty()) return man->GetName();
-  return Bytes(std::to_string(id));
 }
 
 }  // namespace
@@ -97,7 +96,7 @@ int Trov_SelectNpcRole::RoleAt(std::int32_t x, std::int32_t y) const {
   for (int row = 1; row <= kRowsPerPage; ++row) {
     const int role = kRowsPerPage * (Page - 1) + row;
     const std::int32_t top = kRowTop + kRowStep * row;
-    if (x >= kRowLeft && x <= kRowLeft + RowWidth(HeroRoleName(role)) && y >= top && y <= top + kRowHeight) return role;
+    if (x >= kRowLeft && x < kRowLeft + RowWidth(HeroRoleName(role)) && y >= top && y < top + kRowHeight) return role;
   }
   return 0;
 }
@@ -108,7 +107,7 @@ std::vector<Tqe_SceneCtrl::HeroRolePick> Trov_SelectNpcRole::ShownPicks() {
   return {scene->HeroRolePicks.begin() + 1, scene->HeroRolePicks.begin() + 1 + kShownPicks};
 }
 
-std::vector<int> Trov_SelectNpcRole::RolesOfOthers() const {
+std::vector<int> Trov_SelectNpcRole::UsedRoles() const {
   std::vector<int> roles;
   for (const Tqe_SceneCtrl::HeroRolePick& pick : ShownPicks())
     if (pick.HeroRole != 0 && !IsOwn(pick.CharacterId) && KnownMan(pick.CharacterId) != nullptr)
@@ -116,24 +115,27 @@ std::vector<int> Trov_SelectNpcRole::RolesOfOthers() const {
   return roles;
 }
 
-std::vector<Bytes> Trov_SelectNpcRole::LineUpLines() const {
-  std::vector<Bytes> lines;
+std::vector<std::pair<int, Bytes>> Trov_SelectNpcRole::LineUpOnPage() const {
+  std::vector<std::pair<int, Bytes>> out;
   for (const Tqe_SceneCtrl::HeroRolePick& pick : ShownPicks()) {
-    if (pick.CharacterId == 0) continue;
-    Bytes line = MemberName(pick.CharacterId);
-    if (pick.HeroRole >= 1 && pick.HeroRole <= kRoles) line += Bytes("  ") + HeroRoleName(pick.HeroRole);
-    lines.push_back(std::move(line));
+    const Tqe_Man* man = pick.HeroRole != 0 ? KnownMan(pick.CharacterId) : nullptr;
+    if (man == nullptr || (pick.HeroRole - 1) / kRowsPerPage + 1 != Page) continue;
+    out.emplace_back(pick.HeroRole, man->GetName());
   }
-  return lines;
+  return out;
 }
 
 void Trov_SelectNpcRole::ChooseRole(int role) {
   if (role < 1 || role > kRoles) return;
   Chosen = static_cast<std::uint8_t>(role);
-  if (Individual && role >= kFirstHealer) return Notice("个人赛不能使用此角色"_gbk);
-  SendContest(kChooseRole, Bytes(1, static_cast<char>(role)));
-  const std::vector<int> taken = RolesOfOthers();
-  if (std::find(taken.begin(), taken.end(), role) != taken.end()) Notice("此角色已有人使用"_gbk);
+  SendChoice();
+}
+
+void Trov_SelectNpcRole::SendChoice() {
+  if (Individual && Chosen >= kFirstHealer) return Notice("个人赛不能使用此角色"_gbk);
+  SendContest(kChooseRole, Bytes(1, static_cast<char>(Chosen)));
+  const std::vector<int> taken = UsedRoles();
+  if (Chosen != 0 && std::find(taken.begin(), taken.end(), Chosen) != taken.end()) Notice("此角色已有人使用"_gbk);
 }
 
 void Trov_SelectNpcRole::Leave() {
@@ -155,14 +157,20 @@ void Trov_SelectNpcRole::Paint() {
   if (Chosen != 0) {
     const Bytes name = HeroRoleName(Chosen);
     DrawLargeText(Left + 290, Top + 110, name, {kChosenInk, 0, 12 * static_cast<std::int32_t>(name.size()), 20, true, 0});
+    DrawSmallText(Left + 300, Top + 260, "比武特技"_gbk, {kSkillInk, 0, 96, 20, true, 0});
+    const std::string_view skill = HeroRoleSkills[Chosen];
+    DrawLargeText(Left + 360, Top + 280, skill, {kSkillInk, 0, 12 * static_cast<std::int32_t>(skill.size()), 20, true, 0});
   }
   char left[8];
   std::snprintf(left, sizeof left, "%.2u", SecondsLeft());
   DrawSmallText(Left + 470, Top + 350, Bytes("剩余: "_gbk) + left + Bytes("秒"_gbk), {kChoiceTitleInk, 0, 200, 20, true, 0});
-  std::int32_t y = Top + kLineUpTop;
-  for (const Bytes& line : LineUpLines()) {
-    DrawSmallText(Left + kLineUpLeft, y, line, {kLineUpInk, kLineUpBack, RowWidth(line), 12, false, 0});
-    y += kLineUpStep;
+}
+
+void Trov_SelectNpcRole::PaintChosen() {
+  for (const auto& [role, name] : LineUpOnPage()) {
+    const std::int32_t row = (role - 1) % kRowsPerPage + 1;
+    DrawSmallText(Left + kLineUpLeft, Top + kRowTop + kRowStep * row, name,
+                  {kLineUpInk, kLineUpBack, RowWidth(name), 12, false, 0});
   }
   const int hot = RoleAt(mouseX_ - Left, mouseY_ - Top);
   for (int row = 1; row <= kRowsPerPage; ++row) {
@@ -171,14 +179,25 @@ void Trov_SelectNpcRole::Paint() {
     const bool lit = role == hot || role == Chosen;
     DrawSmallText(Left + kRowLeft, Top + kRowTop + kRowStep * row, name, {lit ? kRowHotInk : kRowInk, 0, RowWidth(name), 12, true, 0});
   }
+  if (Chosen == 0) return;
+  if (FrameClock - PreviewStepAt > kPreviewStepMs) {
+    PreviewFrame = (PreviewFrame + 1) % kPreviewFrames;
+    PreviewStepAt = FrameClock;
+  }
+  event_paint::Figure(Left + kPreviewLeft, Top + kPreviewTop, HeroFigureCodes[Chosen], PreviewFrame, 1, kPreviewDirection);
 }
 
 void Trov_SelectNpcRole::PaintAndHitTest(PaintHandler& handler) {
-  // The window exists only while it is shown; the countdown is read while it paints.
-  if (TimedOut()) return Leave();
+  // The window exists only while it is shown; the countdown is read while it paints, and the
+  // time left is still drawn in the frame that leaves.
+  if (TimedOut()) {
+    Paint();
+    return Leave();
+  }
   mouseX_ = handler.PaintMouseX();
   mouseY_ = handler.PaintMouseY();
   Paint();
+  PaintChosen();
   if (GetBoundsRect().Contains(mouseX_, mouseY_)) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);
 }
@@ -187,12 +206,13 @@ void Trov_SelectNpcRole::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t 
   x -= Left;
   y -= Top;
   const auto inArrow = [x, y](std::int32_t top) {
-    return x >= kArrowLeft && x <= kArrowLeft + kArrowSize && y >= top && y <= top + kArrowSize;
+    return x >= kArrowLeft && x < kArrowLeft + kArrowSize && y >= top && y < top + kArrowSize;
   };
   if (inArrow(kDownTop)) Page = static_cast<std::uint8_t>(Page % kPages + 1);
   if (inArrow(kUpTop)) Page = static_cast<std::uint8_t>(Page == 1 ? kPages : Page - 1);
-  // Only a click on a role row is a choice; the arrows and the rest of the window send nothing.
-  ChooseRole(RoleAt(x, y));
+  if (const int role = RoleAt(x, y); role != 0) Chosen = static_cast<std::uint8_t>(role);
+  // Every click tells the server the choice again, a page turn or a miss as well.
+  SendChoice();
 }
 
 Trov_SelectNpcRole* SelectNpcRole() { return ChoiceSlot().get(); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/byte_string.h"
@@ -34,14 +35,18 @@ class Trov_SelectNpcRole : public Tqe_Form {
   // The role chosen: refused in the individual contest for 34..36, else sent (contest command
   // 15), with a warning when another member of the side holds it already.
   void ChooseRole(int role);
+  // After every click: the choice sent again (0 while none is chosen), under the same rules.
+  void SendChoice();
   // Seconds left of the 45 (never below 0), and whether the time is over (after 46 begun).
   std::uint32_t SecondsLeft() const;
   bool TimedOut() const;
   // Contest command 19, the modal state ended, the window queued for freeing and forgotten.
   void Leave();
-  // Line-up entries 1..5 as "name  role": the own name or a known character's, else the id; the
-  // role's name, or nothing while none is chosen. Empty entries are left out.
-  std::vector<Bytes> LineUpLines() const;
+  // The known members of line-up entries 1..5 whose role lies on the current page: role and
+  // name, as they are drawn beside the role rows.
+  std::vector<std::pair<int, Bytes>> LineUpOnPage() const;
+  // The role numbers the other known members of the side hold (the own character never counts).
+  std::vector<int> UsedRoles() const;
 
   Tqe_Button* OkButton = nullptr;
   Tqe_Button* CancelButton = nullptr;
@@ -49,12 +54,14 @@ class Trov_SelectNpcRole : public Tqe_Form {
   std::uint8_t Chosen = 0;
   bool Individual = false;
   std::uint32_t OpenedAt = 0;
+  // The preview's frame 0..6 and the tick of its last step.
+  std::int32_t PreviewFrame = 0;
+  std::uint32_t PreviewStepAt = 0;
 
  private:
   // Line-up entries 1..5 (none without a scene).
   static std::vector<Tqe_SceneCtrl::HeroRolePick> ShownPicks();
-  // The role numbers the other known members of the side hold.
-  std::vector<int> RolesOfOthers() const;
+  void PaintChosen();
   std::int32_t mouseX_ = -1, mouseY_ = -1;
 };
 

@@ -13,6 +13,7 @@
 #include "core/qe_util.h"
 #include "core/text_tables_chat.h"
 #include "core/xv_log.h"
+#include "features/event_windows/qe_prize_form.h"
 #include "features/event_windows/rov_pop5.h"
 #include "features/event_windows/rov_select_npc_role.h"
 #include "messages/contest_ports.h"
@@ -547,6 +548,7 @@ void ConnectTournamentPorts() {
   };
   contest.roleChoiceExists = [] { return SelectNpcRole() != nullptr; };
   contest.openRoleChoice = [](std::uint8_t mode) { OpenSelectNpcRole(mode); };
+  EventPortSet().showPrizeChoice = ShowPrizeChoice;
 }
 
 void RegisterMember(TournamentWindow kind, std::function<void(TournamentQueryForm&, std::int32_t)> open) {

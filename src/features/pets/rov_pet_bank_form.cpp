@@ -12,6 +12,7 @@
 #include "core/item_key.h"
 #include "core/item_table.h"
 #include "core/xv_log.h"
+#include "features/pets/rov_input_edit_form.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"
 #include "screens/qe_close_button.h"
@@ -305,11 +306,7 @@ void Trov_PetBankForm::PetScrolled() { PetTopRow = std::clamp(PetBar->ScrollPos,
 
 void Trov_PetBankForm::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {
   if (x >= kMoneyIconLeft && x < kMoneyIconRight && y >= kMoneyIconTop && y < kMoneyIconBottom) {
-    static bool logged = false;
-    if (!logged) {
-      logged = true;
-      LogInfo("pet bank: no pet money dialog yet");
-    }
+    if (PetMoneyDialog() == nullptr) OpenPetMoneyDialog();
   } else if (Tqe_MenuHandler* handler = MenuHandler()) {
     handler->SetFocusControl(this);
     handler->SetModal(true, this);

@@ -150,6 +150,8 @@ class Tqe_SceneCtrl {
   void SetClockBase(std::int32_t value);
   // Re-derives the date fields; runs at most 3 units past the server's last value.
   void UpdateClock();
+  // The game date number the clock stands at (the server's last value and the units run since).
+  std::uint32_t GameDateNow() const;
   // The clock moved into another double-hour, or another unit of the double-hour.
   void DoubleHourChanged();
   void ClockStepChanged();

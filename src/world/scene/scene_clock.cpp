@@ -35,6 +35,12 @@ void Tqe_SceneCtrl::SetClockBase(std::int32_t value) {
   ClockBaseTick = FrameClock;
 }
 
+std::uint32_t Tqe_SceneCtrl::GameDateNow() const {
+  const std::uint32_t extra = std::min((FrameClock - ClockBaseTick) / kClockUnitMs, kMaxExtraUnits);
+  const std::int64_t t = static_cast<std::int64_t>(GameClockBase) + extra;
+  return t < 0 ? 0 : static_cast<std::uint32_t>(t);
+}
+
 void Tqe_SceneCtrl::UpdateClock() {
   const std::uint32_t elapsed = FrameClock - ClockBaseTick;
   const std::uint32_t extra = std::min(elapsed / kClockUnitMs, kMaxExtraUnits);

@@ -22,6 +22,8 @@
 #include "features/commands/rov_expel_gang.h"
 #include "features/commands/rov_three_turn_wugon.h"
 #include "windows/ods_drill_wugon.h"
+#include "features/commands/mir_castrate_info.h"
+#include "screens/qe_delete_role_form.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "resources/glyph_tables.h"
 #include "resources/resource_root.h"
@@ -40,7 +42,10 @@
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_button.h"
 #include "ui/qe_form.h"
+#include "ui/qe_menu_handler.h"
+#include "world/characters/ny_pet.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
@@ -265,6 +270,42 @@ TEST_F(CommandsTest, RecruitingAStaffIdDoesNothing) {
   Own().GroupId = 44;
   commands::OnExpelTarget(&other);
   EXPECT_EQ(Notes(), One("所选对象无法加入队伍"_gbk));
+}
+
+TEST_F(CommandsTest, ThePetTradePickAsksAPlayerWithoutAPetAndWaitsPastNpcs) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& player = *men.ManAt(men.AddMan(5001));
+  Tqe_NPC& npc = *NpcManager()->NpcAt(NpcManager()->AddNPC(1, 20000, "N"));
+  const Bytes request = Row([](Tqe_MsgSender& s) { s.SendQPetTarget(5001); });
+  struct Case {
+    const char* what;
+    HitObject* hit;
+    std::int32_t petId;  // -1: no following pet
+    std::vector<Bytes> sent, notes;
+    bool rearmed;
+  };
+  const Case cases[] = {
+      {"a player without a pet", &player, -1, {request}, {}, false},
+      {"a following pet whose first value is 0", &player, 0, {request}, {}, false},
+      {"a player with a pet", &player, 7, {}, One("无法与身上已有Q宝的玩家进行交易"_gbk), false},
+      {"an NPC: pick a player", &npc, -1, {}, One("欲进行Q宝交易请点选玩家"_gbk), true},
+      {"the own man: nothing", &Own(), -1, {}, {}, false},
+      {"nothing under the mouse", nullptr, -1, {}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player.RemovePet();
+    if (c.petId >= 0) {
+      player.GivePet(52003, "P");
+      player.Pet->Id = c.petId;
+    }
+    GameCursor()->ArmAction([](std::int32_t, platform::ShiftState) {});
+    GameCursor()->Armed = false;  // as the press that fires the pick leaves it
+    commands::PickPetTradePartner(c.hit);
+    EXPECT_EQ(Sent(), c.sent);
+    EXPECT_EQ(Notes(), c.notes);
+    EXPECT_EQ(GameCursor()->Armed, c.rearmed);
+  }
 }
 
 TEST_F(CommandsTest, AffectionNeedsTheSpouseInsideTheCircle) {
@@ -781,6 +822,33 @@ TEST_F(CommandsTest, TheCastrationWarningIsRefusedToWomenAndTheCastrated) {
   EXPECT_TRUE(Notes().empty());
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(Sent().empty());
+  ClearRegisteredWindows();
+}
+
+// OK hands the warning over to the password confirmation with the castration prompt and closes
+// it at once; cancel sends nothing and leaves no window.
+TEST_F(CommandsTest, TheCastrationWarningHandsOverToThePasswordConfirmation) {
+  RegisterCastrateInfo();
+  OwnRole().Sex = 1;
+  commands::OpenCastration();
+  auto* warning = dynamic_cast<Tmir_CastrateInfo*>(WindowInstance(RegisteredWindow::CastrateInfo));
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(MenuHandler()->ModalWindow, warning);
+  warning->CancelButton->OnClick();
+  EXPECT_EQ(WindowInstance(RegisteredWindow::CastrateInfo), nullptr);
+  EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+  EXPECT_EQ(DeleteRoleForm(), nullptr);
+  MenuHandler()->ProcessQueues();
+  commands::OpenCastration();
+  warning = dynamic_cast<Tmir_CastrateInfo*>(WindowInstance(RegisteredWindow::CastrateInfo));
+  ASSERT_NE(warning, nullptr);
+  warning->OkButton->OnClick();
+  EXPECT_EQ(WindowInstance(RegisteredWindow::CastrateInfo), nullptr);
+  ASSERT_NE(DeleteRoleForm(), nullptr);
+  EXPECT_EQ(DeleteRoleForm()->Purpose, Tqe_DeleteRoleForm::kCastrationPurpose);
+  EXPECT_EQ(DeleteRoleForm()->Prompt, Bytes("输入密暗码 按确定即执行自宫"_gbk));
+  EXPECT_TRUE(Sent().empty());
+  MenuHandler()->ProcessQueues();
   ClearRegisteredWindows();
 }
 

@@ -13,12 +13,18 @@
 #include "client/qe_stage.h"
 #include "core/code_convert.h"
 #include "core/errors.h"
+#include "core/item_ids.h"
+#include "core/qe_util.h"
+#include "features/event_windows/qe_prize_form.h"
 #include "features/event_windows/rov_select_npc_role.h"
+#include "ui/item_info_port.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/contest_bodies.h"
 #include "messages/contest_ports.h"
 #include "messages/event_message.h"
 #include "messages/event_ports.h"
+#include "messages/family_common.h"
+#include "messages/npc_tournament_answers.h"
 #include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/qe_text_input_form.h"
@@ -275,9 +281,11 @@ class SelectNpcRoleTest : public TournamentWindowTest {
   static void LineUp(std::initializer_list<std::pair<std::uint32_t, std::uint8_t>> records) {
     HandleEventMessage(fixture::RoleRecords(21, records));
   }
-  static std::vector<std::string> LineUpLines() {
+  // The members drawn beside the current page's rows, as "role name".
+  static std::vector<std::string> LineUpOnPage() {
     std::vector<std::string> out;
-    for (const Bytes& line : SelectNpcRole()->LineUpLines()) out.push_back(platform::GbkToUtf8(line));
+    for (const auto& [role, name] : SelectNpcRole()->LineUpOnPage())
+      out.push_back(std::to_string(role) + " " + platform::GbkToUtf8(name));
     return out;
   }
   static void AddKnown(std::int32_t id, std::string_view utf8) {
@@ -330,17 +338,23 @@ TEST_F(SelectNpcRoleTest, TheLineUpOpensTheWindowInTheModeOfItsPlayerCount) {
 TEST_F(SelectNpcRoleTest, ARoleRowSendsItsNumberAndTheArrowsTurnThePages) {
   LineUp({{test::kOwnId, 0}, {20031, 0}});
   Trov_SelectNpcRole& w = *SelectNpcRole();
+  w.MouseLeftDown({}, w.Left + 300, w.Top + 300);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest(Bytes("\x0F\x00", 2))})) << "a click before a choice sends 0";
   PressRole(3);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x03")}));
+  // A row is 16 pixels a byte wide and 16 high, its right and bottom edges outside.
+  const std::int32_t right = 80 + 16 * static_cast<std::int32_t>(HeroRoleName(3).size());
   EXPECT_EQ(w.RoleAt(80, 80 + 25 * 3), 3);
-  EXPECT_EQ(w.RoleAt(80, 80 + 25 * 3 + 17), 0) << "the gap below a row";
+  EXPECT_EQ(w.RoleAt(right - 1, 80 + 25 * 3 + 15), 3);
+  EXPECT_EQ(w.RoleAt(right, 80 + 25 * 3), 0);
+  EXPECT_EQ(w.RoleAt(80, 80 + 25 * 3 + 16), 0) << "the gap below a row";
   EXPECT_EQ(w.RoleAt(79, 80 + 25 * 3), 0);
   w.MouseLeftDown({}, w.Left + 300, w.Top + 300);
-  EXPECT_TRUE(Sent().empty()) << "a click beside the rows chooses nothing";
-  // Up from page 1 wraps to 4; down from 4 back to 1.
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x03")})) << "a click beside the rows sends the choice again";
+  // Up from page 1 wraps to 4; down from 4 back to 1; a turn sends the choice again too.
   w.MouseLeftDown({}, w.Left + 545, w.Top + 85);
   EXPECT_EQ(w.Page, 4);
-  EXPECT_TRUE(Sent().empty()) << "turning a page chooses nothing";
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x03")}));
   PressRole(36);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x24")}));
   w.MouseLeftDown({}, w.Left + 545, w.Top + 325);
@@ -388,19 +402,155 @@ TEST_F(SelectNpcRoleTest, LeavingTellsTheServerAndTheNextLineUpMakesANewWindow) 
 TEST_F(SelectNpcRoleTest, ASecondLineUpOnlyChangesTheTableTheWindowLists) {
   PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(test::kOwnId))->Name = platform::Utf8ToGbk("我");
   AddKnown(20031, "甲");
-  LineUp({{test::kOwnId, 0}, {20031, 0}, {20099, 0}});
+  // Own role 5, a known member's 12, a stranger's 13.
+  LineUp({{test::kOwnId, 5}, {20031, 12}, {20099, 13}});
   Trov_SelectNpcRole* window = SelectNpcRole();
   EXPECT_FALSE(window->Individual);
-  EXPECT_EQ(LineUpLines(), (std::vector<std::string>{"我", "甲", "20099"})) << "a stranger by the id";
-  // One player now, with roles: the same window, still the team contest, the new table listed.
+  EXPECT_EQ(LineUpOnPage(), (std::vector<std::string>{"5 我"})) << "the own name on its role's row";
+  EXPECT_EQ(window->UsedRoles(), (std::vector<int>{12})) << "neither the own role nor a stranger's is taken";
+  window->MouseLeftDown({}, window->Left + 545, window->Top + 325);
+  EXPECT_EQ(LineUpOnPage(), (std::vector<std::string>{"12 甲"})) << "row 3 of page 2; the stranger not drawn";
+  Sent();
+  window->ChooseRole(12);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x0C")})) << "a taken role is sent all the same";
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"此角色已有人使用"}));
+  services.Notes.clear();
+  window->ChooseRole(5);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x05")}));
+  EXPECT_TRUE(Notes().empty());
+  // One player now: the same window, still the team contest, drawing from the new table.
   LineUp({{20031, 7}, {0, 0}, {0, 0}});
   EXPECT_EQ(SelectNpcRole(), window);
   EXPECT_FALSE(window->Individual);
-  EXPECT_EQ(LineUpLines(), (std::vector<std::string>{"甲  英雄角色7"}));
-  // The role another known member holds is sent all the same, with a warning.
-  window->ChooseRole(7);
-  EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x0F\x07")}));
-  EXPECT_EQ(Notes(), (std::vector<std::string>{"此角色已有人使用"}));
+  EXPECT_TRUE(window->UsedRoles() == (std::vector<int>{7}));
+  EXPECT_TRUE(LineUpOnPage().empty()) << "role 7 is on page 1, the window shows page 2";
+}
+
+class PrizeFormTest : public SelectNpcRoleTest {
+ protected:
+  void TearDown() override {
+    ResetPrizeForm();
+    SetItemInfoHook({});
+    SelectNpcRoleTest::TearDown();
+  }
+  static void Answer(std::uint8_t group, std::initializer_list<std::uint16_t> items) {
+    HandleEventMessage(fixture::PrizeAnswer(group, 0, items));
+  }
+  // T[n] of the group, 1-based as the table is read.
+  static std::uint16_t T(int n, int group = 1) {
+    return kListedItemRows[static_cast<std::size_t>(group - 1)][static_cast<std::size_t>(n - 1)];
+  }
+  // The order cells, then the grid row by row.
+  static std::vector<std::uint32_t> Cells() {
+    Tqe_PrizeForm& w = *PrizeForm();
+    std::vector<std::uint32_t> out;
+    for (int place = 0; place < 3; ++place) out.push_back(w.OrderCell(place).Item);
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 6; ++column) out.push_back(w.GridCell(column, row).Item);
+    return out;
+  }
+  static std::vector<std::uint32_t> Expect(std::vector<int> order, std::vector<int> grid, int group = 1) {
+    std::vector<std::uint32_t> out;
+    for (int n : order) out.push_back(n == 0 ? 0 : T(n, group));
+    for (int n : grid) out.push_back(T(n, group));
+    out.resize(21, 0);
+    return out;
+  }
+  // Drags cell `from` of the window and lets it go over `target` (null: over nothing).
+  static void Drag(Tqe_PrizeImage& from, Tqe_GrBasic* target) {
+    from.MouseLeftDown({}, 0, 0);
+    MenuHandler()->Hit = target;
+    from.MouseLeftUp({}, 0, 0);
+  }
+};
+
+TEST_F(PrizeFormTest, TheAnswerPlacesTheGivenPrizesFirstAndTheRestOfTheGroupInTheGrid) {
+  const std::vector<int> all = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  struct Case {
+    const char* what;
+    std::uint8_t group;
+    std::vector<std::uint16_t> items;
+    std::vector<std::uint32_t> cells;
+  };
+  const Case cases[] = {
+      {"no ids: the table's order", 1, {}, Expect({1, 2, 3}, all)},
+      {"T[5], T[1]: the third place empty", 2, {T(5, 2), T(1, 2)},
+       Expect({5, 1, 0}, {2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 2)},
+      {"a foreign id and a repeat skipped", 1, {T(2), 999, T(2), T(7), 0},
+       Expect({2, 7, 0}, {1, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15})},
+      {"a fourth match finds no place and stays in the grid", 3, {T(3, 3), T(1, 3), T(2, 3), T(4, 3)},
+       Expect({3, 1, 2}, all, 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes body = fixture::PrizeAnswer(c.group, 0, {});
+    for (std::uint16_t id : c.items) body += PackWord(id);
+    HandleEventMessage(body);
+    ASSERT_NE(PrizeForm(), nullptr);
+    EXPECT_EQ(Cells(), c.cells);
+    EXPECT_TRUE(PrizeForm()->Visible);
+    EXPECT_EQ(MenuHandler()->Focus, PrizeForm());
+    for (int place = 0; place < 3; ++place)
+      EXPECT_EQ(PrizeForm()->OrderCell(place).Inactive, PrizeForm()->OrderCell(place).Item == 0);
+  }
+  // A group outside 1..3: the cells stay cleared and the window is not brought up again.
+  MenuHandler()->QueueHide(PrizeForm());
+  MenuHandler()->ProcessQueues();
+  Answer(4, {T(1)});
+  EXPECT_EQ(Cells(), std::vector<std::uint32_t>(21, 0));
+  EXPECT_FALSE(PrizeForm()->Visible);
+}
+
+TEST_F(PrizeFormTest, DraggingExchangesCellsAndOkSendsTheThreePlacesOnceAllAreSet) {
+  Answer(1, {T(5), T(1)});
+  Tqe_PrizeForm& w = *PrizeForm();
+  w.OkButton->OnClick();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"请设定前三顺位奖品"}));
+  // Order cell 1 onto grid cell 0 exchanges them; a drop on the background or a button, none.
+  Drag(w.OrderCell(0), &w.GridCell(0, 0));
+  EXPECT_EQ(w.OrderCell(0).Item, T(2));
+  EXPECT_EQ(w.GridCell(0, 0).Item, T(5));
+  Drag(w.OrderCell(0), &w);
+  Drag(w.OrderCell(0), w.OkButton);
+  Drag(w.OrderCell(0), nullptr);
+  EXPECT_EQ(w.OrderCell(0).Item, T(2));
+  // An empty cell cannot be dragged but takes a prize dropped on it.
+  w.OrderCell(2).MouseLeftDown({}, 0, 0);
+  EXPECT_FALSE(w.OrderCell(2).Dragging);
+  Drag(w.GridCell(5, 1), &w.OrderCell(2));
+  EXPECT_EQ(w.OrderCell(2).Item, T(14));
+  EXPECT_FALSE(w.OrderCell(2).Inactive);
+  EXPECT_TRUE(w.GridCell(5, 1).Inactive);
+  w.OkButton->OnClick();
+  Bytes order = Contest("\x06");
+  for (int n : {2, 1, 14}) order += PackWord(T(n));
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{order}));
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(w.Visible);
+}
+
+TEST_F(PrizeFormTest, AHoveredCellShowsItsTooltipOnceAfterTheDelay) {
+  Answer(1, {});
+  std::vector<std::uint16_t> shown;
+  SetItemInfoHook([&shown](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
+    shown.push_back(id);
+  });
+  Tqe_PrizeImage& cell = PrizeForm()->GridCell(1, 0);
+  cell.MouseEnter();
+  cell.HoverTick = GameTickMs() - 300;
+  cell.Paint();
+  EXPECT_TRUE(shown.empty());
+  cell.HoverTick = GameTickMs() - (HoverItemCell::kTooltipMs + 1);
+  cell.Paint();
+  cell.Paint();
+  EXPECT_EQ(shown, (std::vector<std::uint16_t>{T(5)}));
+  // A press ends the hover: the delay does not carry on under a drag.
+  cell.MouseLeave();
+  cell.MouseEnter();
+  cell.MouseLeftDown({}, 0, 0);
+  EXPECT_FALSE(cell.HoverRunning);
+  cell.MouseLeftUp({}, 0, 0);
 }
 
 }  // namespace

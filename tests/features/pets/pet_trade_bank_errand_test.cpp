@@ -1,12 +1,16 @@
 // The pet trade (183/27..31 and the window's lists), the pet bank's deposits, withdrawals and
 // pending lists, and the errand window's prices, limits and sends.
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "client/qe_gameset.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "features/pets/mir_pet_skill_form.h"
 #include "features/pets/ny_pet_trade_form.h"
+#include "features/pets/rov_input_edit_form.h"
 #include "features/pets/rov_pet_bank_form.h"
 #include "features/pets/rov_pet_life_skill_form.h"
 #include "fixture_writers/body_writer.h"
@@ -18,7 +22,10 @@
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
+#include "ui/qe_button.h"
 #include "ui/qe_editor.h"
+#include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/role/qe_role.h"
 
@@ -321,6 +328,122 @@ TEST_F(PetFeatureTest, TheBuyCatalogueLeavesItsLastRowsSecondAndThirdColumnsFree
   OpenPetErrand();
   for (const auto& column : PetErrandForm()->Catalogue) EXPECT_EQ(column[0].Id, 0);
   PetErrandForm()->Close();
+}
+
+TEST_F(PetFeatureTest, TheMoneyDialogChecksBothCapsAndBothPursesBeforeItSends) {
+  struct Case {
+    const char* what;
+    bool deposit;
+    std::uint32_t own;
+    std::int32_t pet;
+    std::uint8_t profession;
+    std::uint16_t commerce;
+    std::string typed;
+    std::vector<std::string> sent, notes;
+    bool open;  // still open afterwards, the field emptied
+  };
+  const Case cases[] = {
+      {"withdraw past the own cap", false, 6000000, 5, 1, 0, "1", {}, {"玩家金额上限已满"}, true},
+      {"withdraw just inside it", false, 5999999, 5, 1, 0, "1", {"972001000000"}, {}, false},
+      {"a merchant of commerce 25 holds 200,000,000", false, 199999999, 5, 12, 25, "1", {"972001000000"}, {}, false},
+      {"commerce 9 keeps the plain cap", false, 6000000, 5, 12, 9, "1", {}, {"玩家金额上限已满"}, true},
+      {"more than the pet holds", false, 0, 5, 1, 0, "6", {}, {"宠物身上无那么多金额！"}, true},
+      {"deposit to exactly the pet's cap", true, 10, 999990, 1, 0, "10", {"971f0a000000"}, {}, false},
+      {"one more is refused", true, 11, 999990, 1, 0, "11", {}, {"宠物金额上限已满"}, true},
+      {"more than the own purse", true, 10, 0, 1, 0, "11", {}, {"玩家身上无足够金额！"}, true},
+      {"digits and a letter: emptied without a word", true, 100, 0, 1, 0, "12a", {}, {}, true},
+      {"empty", true, 100, 0, 1, 0, "", {}, {"请输入正确数字"}, true},
+      {"0 closes without sending", true, 100, 0, 1, 0, "0", {}, {}, false},
+  };
+  OpenPetBank();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Role()->Money = c.own;
+    Role()->Pets.Records[0].Money = c.pet;
+    Own().SetProfession(c.profession);
+    Role()->Sheet.CommerceLevel = c.commerce;
+    PetBankForm()->MouseLeftDown({}, 420, 80);  // the money icon
+    Trov_InputEditForm* dialog = PetMoneyDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(PetBankForm()->DepositMoney) << "a new dialog deposits";
+    if (!c.deposit) dialog->MouseLeftDown({}, 335, 295);
+    EXPECT_EQ(PetBankForm()->DepositMoney, c.deposit);
+    dialog->Amount->Text = Bytes(c.typed);
+    dialog->OkButton->OnClick();
+    EXPECT_EQ(TakeSent(), c.sent);
+    EXPECT_EQ(TakeNotes(), c.notes);
+    EXPECT_EQ(PetMoneyDialog() != nullptr, c.open);
+    if (PetMoneyDialog() != nullptr) {
+      EXPECT_TRUE(dialog->Amount->Text.empty());
+      EXPECT_EQ(MenuHandler()->ModalWindow, dialog);
+      dialog->CancelButton->OnClick();
+    }
+    EXPECT_EQ(MenuHandler()->ModalWindow, PetBankForm()) << "the bank modal again";
+    MenuHandler()->ProcessQueues();
+  }
+}
+
+TEST_F(PetFeatureTest, TheSkillListShowsLevelsAndOpensTheErrandOfALearnedSkill) {
+  // Profession levels by proficiency; life-skill levels by the pet curve.
+  for (const auto& [proficiency, level] : {std::pair{0, 0}, std::pair{149, 1}, std::pair{150, 2}, std::pair{600, 3}})
+    EXPECT_EQ(Tmir_PetSkillForm::ProfessionLevel(proficiency), level) << proficiency;
+  RolePetRecord& r = Role()->Pets.Records[0];
+  r.SkillExp1 = 600;
+  r.SkillExps = {4, 5, 1050, 0, 0, 2000};
+  Tmir_PetSkillForm& list = OpenPetSkillForm();
+  EXPECT_EQ(list.ProfessionName, "厨师"_gbk) << "kind 52003";
+  EXPECT_EQ(list.ProfessionLevelShown, 3);
+  EXPECT_EQ(list.Levels, (std::array<int, 6>{4, 5, 100, 0, 0, 100})) << "above 1,050 shows 100";
+  EXPECT_EQ(MenuHandler()->ModalWindow, &list);
+  // A skill the pet object has not learned is refused with the pet's name.
+  list.MouseLeftDown({}, list.Left + 100, list.Top + 120 + 21 * 3 + 5);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"Bao没有修复物品的生活技能"}));
+  EXPECT_EQ(list.Chosen, -1);
+  EXPECT_EQ(PetSkillForm(), &list);
+  struct Case {
+    const char* what;
+    int row;
+    bool friendButton;
+  };
+  for (const Case& c : {Case{"寻人 shows the friend button", 5, true}, Case{"贩卖物品 hides it", 0, false}}) {
+    SCOPED_TRACE(c.what);
+    Own().Pet->LifeSkillLevels = {};
+    Own().Pet->LifeSkillMarks = {};
+    Own().Pet->LifeSkillLevels[static_cast<std::size_t>(c.row)] = 3;
+    Tmir_PetSkillForm& w = OpenPetSkillForm();
+    EXPECT_EQ(w.RowAt(w.Left + 257, w.Top + 120 + 21 * c.row + 15), c.row);
+    EXPECT_EQ(w.RowAt(w.Left + 258, w.Top + 120 + 21 * c.row), -1);
+    w.MouseLeftDown({}, w.Left + 100, w.Top + 120 + 21 * c.row + 5);
+    EXPECT_EQ(PetSkillForm(), nullptr);
+    EXPECT_EQ(Own().Pet->LifeSkillMarks[static_cast<std::size_t>(c.row)], 1);
+    ASSERT_NE(PetErrandForm(), nullptr);
+    EXPECT_EQ(PetErrandForm()->FriendButton->Visible, c.friendButton);
+    PetErrandForm()->Close();
+    MenuHandler()->ProcessQueues();
+  }
+}
+
+TEST_F(PetFeatureTest, TheDevelopmentListAsksForASkillNotYetDeveloped) {
+  RegisterPetSkillWindows();
+  EnsureWindow(RegisteredWindow::PetLifeSkill);
+  OpenWindow(RegisteredWindow::PetLifeSkill);
+  auto* w = dynamic_cast<Tmir_SelSkillForm*>(WindowInstance(RegisteredWindow::PetLifeSkill));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(MenuHandler()->ModalWindow, w);
+  // "贩卖物品技能" is 12 bytes: its row runs from L + 28 to L + 144.
+  EXPECT_EQ(w->RowAt(w->Left + 100, w->Top + 50), 0);
+  EXPECT_EQ(w->RowAt(w->Left + 150, w->Top + 50), -1);
+  Role()->Pets.Records[0].SkillExps = {0, 7, 0, 0, 0, 0};
+  w->MouseLeftDown({}, w->Left + 100, w->Top + 45 + 23 + 5);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"你的Q宝已开发过此生活技能"}));
+  EXPECT_TRUE(TakeSent().empty());
+  w->MouseLeftDown({}, w->Left + 150, w->Top + 50);
+  EXPECT_TRUE(TakeSent().empty()) << "beside every row";
+  w->MouseLeftDown({}, w->Left + 40, w->Top + 45 + 23 * 5 + 5);
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"971b06"}));
+  EXPECT_EQ(WindowInstance(RegisteredWindow::PetLifeSkill), nullptr);
+  MenuHandler()->ProcessQueues();
+  ClearRegisteredWindows();
 }
 
 }  // namespace

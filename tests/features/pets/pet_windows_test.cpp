@@ -3,7 +3,12 @@
 // numbers bought, an empty cell, the money label).
 #include "features/pets/ny_pet_form.h"
 
+#include <array>
+#include <cstdlib>
 #include <memory>
+#include <vector>
+
+#include "features/pets/ny_pet_point_form.h"
 
 #include "core/gbk_text.h"
 #include "core/item_table.h"
@@ -13,6 +18,8 @@
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
+#include "ui/qe_button.h"
+#include "ui/qe_menu_handler.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_label.h"
@@ -185,6 +192,84 @@ TEST_F(PetWindowTest, TheStoreSendsTheKindOfTheSelectedPositionAndNothingWithout
   EXPECT_EQ(lastRowCell.RecordIndex(), 25);
   lastRowCell.MouseLeftDown({}, 0, 0);
   EXPECT_EQ(store.Selection, 0);
+}
+
+class PetPointTest : public PetWindowTest {
+ protected:
+  void TearDown() override {
+    DestroyPetPointForm();
+    PetWindowTest::TearDown();
+  }
+  // Learning, strength, stamina, speed and the growth points of the current pet.
+  void SetPet(std::array<std::uint8_t, 4> values, std::uint8_t points) {
+    RolePetRecord& r = Role()->Pets.Records[0];
+    r.Learning = values[0];
+    r.Strength = values[1];
+    r.Stamina = values[2];
+    r.Speed = values[3];
+    r.GrowthPoints = points;
+  }
+};
+
+TEST_F(PetPointTest, PressesMovePointsBetweenThePoolAndTheAttributesWithinTheirBounds) {
+  struct Case {
+    const char* what;
+    std::array<std::uint8_t, 4> values;
+    std::uint8_t points;
+    std::vector<int> presses;  // +a raises attribute a - 1, -a lowers it
+    std::array<std::uint8_t, 4> after;
+    std::uint8_t pool;
+  };
+  const Case cases[] = {
+      {"three points, four raises", {10, 20, 30, 40}, 3, {1, 1, 1, 1}, {13, 20, 30, 40}, 0},
+      {"raised and lowered back", {10, 20, 30, 40}, 3, {1, 1, 1, -1, -1, -1}, {10, 20, 30, 40}, 3},
+      {"never below the opening value", {10, 20, 30, 40}, 3, {-2, -2, 3}, {10, 20, 31, 40}, 2},
+      {"at 200 no rise", {200, 199, 0, 0}, 5, {1, 2, 2}, {200, 200, 0, 0}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetPet(c.values, c.points);
+    Tny_PetPointForm& w = OpenPetPointForm();
+    for (int p : c.presses) (p > 0 ? w.RaiseButtons : w.LowerButtons)[static_cast<std::size_t>(std::abs(p) - 1)]->OnClick();
+    EXPECT_EQ(w.New, c.after);
+    EXPECT_EQ(w.Pool, c.pool);
+    EXPECT_EQ(w.Start, c.values);
+    w.OnCancel();
+  }
+  // Without a current pet every value is 0 and no press changes anything.
+  Role()->Pets.CurrentSlot = 0;
+  Tny_PetPointForm& w = OpenPetPointForm();
+  w.Raise(0);
+  w.Lower(1);
+  EXPECT_EQ(w.New, (std::array<std::uint8_t, 4>{}));
+  EXPECT_EQ(w.Pool, 0);
+}
+
+TEST_F(PetPointTest, OkSendsOnlyTheIncreasesAndKeepsThePoolCancelSendsNothing) {
+  SetPet({10, 20, 30, 40}, 5);
+  Tny_PetPointForm& w = OpenPetPointForm();
+  EXPECT_EQ(MenuHandler()->ModalWindow, &w);
+  w.Raise(0);
+  w.Raise(0);
+  w.Raise(3);
+  w.CancelButton->OnClick();
+  EXPECT_TRUE(TakeSent().empty());
+  EXPECT_EQ(Role()->CurPetGrowthPoints(), 5) << "cancel keeps the pet's points";
+  EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+  OpenPetPointForm();
+  EXPECT_EQ(w.Pool, 5) << "each opening reads the pet again";
+  w.Raise(0);
+  w.Raise(0);
+  w.Raise(3);
+  w.OkButton->OnClick();
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"971201020401"}));
+  EXPECT_EQ(Role()->CurPetGrowthPoints(), 2);
+  // Unchanged: nothing is sent, the window closes all the same.
+  OpenPetPointForm();
+  w.OkButton->OnClick();
+  EXPECT_TRUE(TakeSent().empty());
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(w.Visible);
 }
 
 }  // namespace

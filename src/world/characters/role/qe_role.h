@@ -850,6 +850,8 @@ class Tqe_Role {
   void RemovePet(int slot);
   // Mood kind of slot 1..5 from the mood: 3 below 25, 4 below 50, 0 up to 75, 2 up to 100.
   void SetPetMoodKindFromMood(int slot, int mood);
+  // The mood kind of a mood 0..100: below 25 angry (3), below 50 sad (4), to 75 normal (0), else glad (2).
+  static std::uint8_t PetMoodKindOf(int mood);
   // Sickness of slot 1..5 for the values 0 and 1 only.
   void SetPetSickness(int slot, int value);
   static int PetFirstSkillLevel(std::int32_t experience);

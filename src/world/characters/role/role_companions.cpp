@@ -253,8 +253,10 @@ void Tqe_Role::RemovePet(int slot) {
 void Tqe_Role::SetPetMoodKindFromMood(int slot, int mood) {
   RolePetRecord* r = PetInSlot(Pets, slot);
   if (!r || mood > 100) return;
-  r->MoodKind = mood < 25 ? 3 : mood < 50 ? 4 : mood <= 75 ? 0 : 2;
+  r->MoodKind = PetMoodKindOf(mood);
 }
+
+std::uint8_t Tqe_Role::PetMoodKindOf(int mood) { return mood < 25 ? 3 : mood < 50 ? 4 : mood <= 75 ? 0 : 2; }
 
 void Tqe_Role::SetPetSickness(int slot, int value) {
   RolePetRecord* r = PetInSlot(Pets, slot);

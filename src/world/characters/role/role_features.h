@@ -193,7 +193,7 @@ struct RolePetRecord {
   std::uint8_t MoodKind = 0;  // 0, 2, 3 or 4
   std::uint8_t Sickness = 0;  // 0 healthy, 1 sick
   std::uint8_t GrowthPoints = 0;
-  std::array<std::uint8_t, 4> Spare2{};
+  std::uint32_t BoardingDate = 0;  // game date number; the keeper's list reads it
   std::uint8_t InUse = 0;
   std::int32_t Money = 0;
   std::int32_t SkillExp1 = 0;

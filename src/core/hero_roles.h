@@ -1,0 +1,20 @@
+// The 36 hero roles of the NPC team tournament: name, signature skill and preview figure by role
+// number. The names and skills are our own placeholders until the licensed texts are supplied;
+// client and test server both read them from here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/text_tables.h"
+
+namespace xv {
+
+inline constexpr int kHeroRoles = 36;
+
+extern const TextTable<1, kHeroRoles> HeroRoleNames;
+extern const TextTable<1, kHeroRoles> HeroRoleSkills;
+// The figure code drawn in the role choice's preview, by role number (index 0 unused).
+extern const std::array<std::int32_t, kHeroRoles + 1> HeroFigureCodes;
+
+}  // namespace xv
