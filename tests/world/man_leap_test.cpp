@@ -2,6 +2,8 @@
 // leap, and the ground click of leap mode (within reach, too far, onto a blocked cell).
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
+#include "support/client/recorded_output.h"
+#include "support/common/temp_dir.h"
 #include "support/world/tile_map_builder.h"
 #include "world/tilemap/vex_draw.h"
 #include "world_fixture.h"
