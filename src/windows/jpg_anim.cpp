@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "core/xv_log.h"
-#include "resources/screen_pictures.h"
+#include "resources/game_surfaces.h"
+#include "resources/surface_view.h"
 #include "resources/script_setting.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
@@ -120,10 +121,12 @@ bool TB_JPGAnim::Step() {
 
 void TB_JPGAnim::Paint() {
   if (Step()) return;
-  if (!ScreenPicturesExist()) return;
-  Tqe_PlainPic& screen = ScreenPic();
-  if (background_.Allocated()) screen.DrawClipped(Left, Top, background_, PixelRect{0, 0, Width, Height}, 1);
-  screen.DrawTo(Left + kFrameInset, Top + kFrameInset, FramePicture, 0);
+  // Painted with the windows, over the scene and under any window opened after it.
+  const SurfaceView& back = GameBackSurface();
+  if (back.pixels == nullptr) return;
+  if (background_.Allocated()) DrawSurfaceRect(back, Left, Top, background_, PixelRect{0, 0, Width, Height}, true);
+  DrawSurfaceRect(back, Left + kFrameInset, Top + kFrameInset, FramePicture,
+                  PixelRect{0, 0, kFrameWidth, kFrameHeight}, false);
 }
 
 void TB_JPGAnim::PaintAndHitTest(PaintHandler& handler) {

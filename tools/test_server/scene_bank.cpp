@@ -46,7 +46,7 @@ std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   Account& account = TheAccount();
   const int effect = sample::kSampleBankEffect + account.talks % 3;
   ++account.talks;
-  return {ServerRecord(kSceneEffects, fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(effect)).Body())};
+  return {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(effect)).Body())};
 }
 
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
