@@ -12,6 +12,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/window_closing.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -150,16 +151,6 @@ void OpenBackMusicForm() {
   }
 }
 
-void CloseBackMusicForm() {
-  auto& instance = BackMusicInstance();
-  if (!instance) return;
-  instance->SetVisible(false);
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    if (handler->ModalWindow == instance.get()) handler->SetModal(false, nullptr);
-    handler->RemoveWindow(instance.get());
-    handler->QueueFree(std::move(instance));
-  }
-  instance.reset();
-}
+void CloseBackMusicForm() { CloseWindowOf(BackMusicInstance()); }
 
 }  // namespace xv

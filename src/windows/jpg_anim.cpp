@@ -9,6 +9,7 @@
 #include "resources/script_setting.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/window_closing.h"
 
 namespace xv {
 namespace {
@@ -157,15 +158,6 @@ TB_JPGAnim& PlayJpgAnim(std::uint8_t variant) {
   return *instance;
 }
 
-void FinishJpgAnim() {
-  auto& instance = JpgAnimInstance();
-  if (!instance) return;
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    if (handler->ModalWindow == instance.get()) handler->SetModal(false, nullptr);
-    handler->RemoveWindow(instance.get());
-    handler->QueueFree(std::move(instance));
-  }
-  instance.reset();
-}
+void FinishJpgAnim() { CloseWindowOf(JpgAnimInstance()); }
 
 }  // namespace xv
