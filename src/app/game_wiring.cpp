@@ -127,7 +127,9 @@
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
 #include "world/scene/scene_events.h"
+#include "world/scene/weather_manager.h"
 #include "world/scene/world_parts.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_horse.h"
 #include "world/characters/qe_man_manager.h"
@@ -689,6 +691,14 @@ void ConnectHallToBattle() {
   // The hall asks which siege battle runs on which hall map.
   HallBattleLinks& hall = HallBattleLinkSet();
   hall.battleRunning = [] { return BattleState() != nullptr; };
+  // The weather follows the map on scene changes, portals and picture-scene loads.
+  SceneHookSet().updateSceneWeather = ChangeSceneWeather;
+  SceneEffectPortSet().portalWeather = ChangeSceneWeather;
+  SceneMapHookSet().loadWeather = [] {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Role* role = Role();
+    if (men && men->OwnMan) LoadSceneWeather(men->OwnMan->MapId, role && role->CompareItemCount(60547, 0, 1));
+  };
   // A scene's fight request stays pending while its battle runs, however long the wait.
   SceneHookSet().battleRunning = [] { return BattleState() != nullptr; };
   // Back from a battle the own man, when on the map with a horse, calls it to mount again.

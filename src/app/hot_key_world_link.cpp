@@ -42,6 +42,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/weak_handle.h"
 #include "windows/vex_map_form.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 #include "world/staff_keys.h"
@@ -149,6 +150,9 @@ class GameHotKeyWorld final : public HotKeyWorld {
     own.equippedSlot9Item = role->Equipment[8].ItemId;
     own.innerStrength = role->InnerForce;
     return own;
+  }
+  void StartLeap() override {
+    if (Tqe_ManManager* men = ManManager()) men->LeapMode = 1;
   }
   void QueueMessage(const Bytes& message) override {
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(message);

@@ -8,6 +8,7 @@
 #include "features/minigames/minigame_registry.h"
 #include "features/minigames/tlf_multi_dice.h"
 #include "features/game_room/ods_casino.h"
+#include "messages/mini_game_ports.h"
 #include "features/pet_shark/orb_shark_menu.h"
 #include "features/pet_shark/orb_shark_race.h"
 #include "features/pet_shark/orb_shark_race_menu.h"
@@ -103,6 +104,13 @@ void ConnectMiniGames() {
   };
   ports.restoreCursorActivity = RestoreCursorActivity;
   ports.freeWeather = FreeWeatherManager;
+  // 184/164: the scene's weather switch on; the manager shows scene snow on maps that have it.
+  MiniGamePortSet().switchOnWeather = [] {
+    Tqe_SceneCtrl* scene = SceneCtrl();
+    if (scene == nullptr) return;
+    scene->WeatherEnabled = 1;
+    CreateWeatherManager().HasWeather = MapHasWeather(scene->MapId) ? 1 : 0;
+  };
   ConnectGushItems();
 }
 

@@ -1,6 +1,7 @@
 // What the scene's events, the own character's record and the men ask of the own character, its
 // pets, its faction and the message window: each answered from the part that keeps it.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -145,6 +146,27 @@ void ConnectMenToOwnCharacter() {
   CharacterHooks& hooks = TheCharacterHooks();
   hooks.addOwnWalkedDistance = [](float distance) {
     if (Tqe_Role* role = Role()) role->WalkedDistance += distance;
+  };
+  // The leap's reach: the light-body items and the movement skill of the eighth art slot.
+  hooks.ownLeapGear = [] {
+    CharacterHooks::OwnLeapGear gear;
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return gear;
+    constexpr std::size_t kMovementArtSlot = 7;
+    constexpr std::uint16_t kFirstSelfMadeArt = 9999;
+    gear.slot3Item = role->Equipment[2].ItemId;
+    gear.slot9Item = role->Equipment[8].ItemId;
+    const std::uint16_t art = role->EquippedArts[kMovementArtSlot];
+    gear.moveLevel = role->SkillLevel(art);
+    gear.moveKind = 1;
+    if (art < kFirstSelfMadeArt) {
+      gear.moveKind = -1;
+      const TLF_KFManager* kf = KFManager();
+      const int index = kf != nullptr ? kf->SkillIndex(art) : -1;
+      if (index >= 0)
+        gear.moveKind = static_cast<int>(std::nearbyint(kf->Attributes()[static_cast<std::size_t>(index)].PowerFactor()));
+    }
+    return gear;
   };
   hooks.hasItemLink = [](const ItemLinkRecord& link) {
     const Tqe_NoteForm* notes = NoteForm();

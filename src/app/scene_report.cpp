@@ -9,7 +9,10 @@
 #include "battle/battle_objects.h"
 #include "battle/battle_request.h"
 #include "features/housing/hall_windows.h"
+#include "client/qe_gameset.h"
+#include "windows/back_music_form.h"
 #include "windows/celebration_windows.h"
+#include "windows/jpg_anim.h"
 #include "windows/ods_billboard.h"
 #include "windows/ods_orgs_news.h"
 #include "ui/window_registry.h"
@@ -66,6 +69,7 @@
 #include "features/minigames/tlf_multi_dice.h"
 #include "world/scene/mini_game_host.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/weather_manager.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
@@ -301,6 +305,13 @@ std::string OwnWindowLines() {
   if (const TVex_MapForm* map = MapForm(); map && map->Visible)
     out += "world map page " + std::to_string(map->PageX) + " " + std::to_string(map->PageY) + " marks " +
            std::to_string(map->MarkCount) + "\n";
+  if (const TB_SetBackMusicForm* music = BackMusicForm(); music && music->Visible)
+    out += "music window shown selected " + std::to_string(music->Selected) + "\n";
+  if (const TB_JPGAnim* film = JpgAnim()) out += "film " + std::to_string(film->Variant) + " frame " + std::to_string(film->FrameIndex) + "\n";
+  if (const Tqe_GameSet* settings = GameSet(); settings && settings->OwnMusicOn != 0)
+    out += "own music " + Hex(settings->OwnMusicName) + "\n";
+  if (const TB_WeatherManager* weather = WeatherManager(); weather && weather->Kind() != 0)
+    out += "weather kind " + std::to_string(weather->Kind()) + " particles " + std::to_string(weather->Elements().size()) + "\n";
   // A command's pick cursor and a modal window waiting for the player.
   if (const Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind != 0) out += "cursor kind " + std::to_string(cursor->Kind) + "\n";
   if (const Tqe_MenuHandler* menus = MenuHandler(); menus && menus->ModalFlag != 0) out += "modal window\n";

@@ -32,6 +32,7 @@
 #include "battle/range_marking.h"
 #include "battle/siege_structures.h"
 #include "battle/gu.h"
+#include "battle/gu_fight.h"
 #include "battle/k_time.h"
 #include "battle/skill_tables.h"
 #include "battle/special_cells.h"
@@ -840,6 +841,21 @@ void ConnectBattleLayer() {
     return ids;
   };
   ports.setBattleWeather = [](std::uint8_t kind) { CreateWeatherManager().SetWeather(kind, 2); };
+  // No message sets the pending battle-music byte, so only the weather of the own man's map
+  // is settled after a battle.
+  ports.settleSceneMusicAndWeather = [] {
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (men && men->OwnMan)
+      UpdateSceneWeather(static_cast<std::uint16_t>(men->OwnMan->MapId));
+    else if (scene)
+      UpdateSceneWeather(scene->MapId);
+  };
+  WeatherPortSet().hastenedBattle = [] {
+    if (BattleState() == nullptr) return false;
+    const TGU& gu = BattleCtrl();
+    return gu.BattleKind == 3 && gu.Request.FieldNumber >= 5633 && gu.Request.FieldNumber <= 5640;
+  };
   ports.clearWeatherKind = [] {
     if (Tqe_SceneCtrl* scene = SceneCtrl(); scene && scene->BattleWeather != 0) scene->BattleWeather = 0;
   };

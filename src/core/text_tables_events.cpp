@@ -334,7 +334,7 @@ constinit const TextTable<0, 101> WishLightLines =
 
 constinit const TextTable<0, 6> MusicTitles =
     WithPlaceholders<0, 6, text_placeholders::kMusicTitles>({
-        {0, "《江湖路》"_gbk}, {1, "《勇闯海波浪》"_gbk}, {2, "《群侠聚岱川》"_gbk},
+        {0, "《江湖路》"_gbk}, {1, "《勇闯海波浪》"_gbk}, {2, "《群侠聚岱川》"_gbk}, {3, "《月照江湖远》"_gbk},
         {4, "《风起云涌震九州》"_gbk}, {5, "《石破天惊憾武林》"_gbk}, {6, "《预设值》"_gbk},
     });
 

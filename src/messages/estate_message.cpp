@@ -9,6 +9,7 @@
 #include "messages/kongfu_burst.h"
 #include "messages/family_common.h"
 #include "messages/timed_effect_rows.h"
+#include "messages/weather_sect_merge.h"
 
 namespace xv {
 namespace {
@@ -43,6 +44,7 @@ void RegisterEstateHandlers() {
   EstateTable().Register(kEstateProbe, AnswerEstateProbe);
   RegisterBurstSubCode(EstateTable());
   RegisterTimedEffectRows(EstateTable());
+  RegisterWeatherAndSectMergeRows(EstateTable());
   RegisterServerMessageHandler(kEstateMessageCode, HandleEstateMessage);
 }
 

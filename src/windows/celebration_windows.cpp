@@ -17,6 +17,7 @@
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/server_list.h"
+#include "windows/window_closing.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -45,20 +46,6 @@ std::unique_ptr<TLFTransmigration>& TransmigrationInstance() {
 std::unique_ptr<TOds_TenBoard>& TenBoardInstance() {
   static std::unique_ptr<TOds_TenBoard> instance;
   return instance;
-}
-
-
-// Hidden, out of the window manager and freed once the frame is done with it.
-template <typename Window>
-void CloseWindowOf(std::unique_ptr<Window>& instance) {
-  if (!instance) return;
-  instance->SetVisible(false);
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    if (handler->ModalWindow == instance.get()) handler->SetModal(false, nullptr);
-    handler->RemoveWindow(instance.get());
-    handler->QueueFree(std::move(instance));
-  }
-  instance.reset();
 }
 
 }  // namespace

@@ -212,6 +212,7 @@ void RegisterWorldInput(StageServices& services) {
   tileMap.groundClick = [](MouseButton, ShiftState, int x, int y) {
     Tqe_ManManager* men = MenWithOwnMan();
     if (!men || (Role() && Role()->WorkStep == kWorkRequestStep)) return;
+    if (men->LeapMode) return men->LeapTo(x, y);
     const auto& sailing = TheCharacterHooks().ownSailing;
     const auto& seaClicked = TheCharacterHooks().seaClicked;
     if (sailing && sailing() && seaClicked)

@@ -329,7 +329,8 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8016, "dialog", {482, 244}},
                {8017, "note 钱不够"},
                {8019, "window mail editor shown to " + HexOf(Bytes("客服中心"_gbk)), {530, 337}},
-               {8020, "unbuilt TB_SetBackMusicForm"},
+               // The music window, left by its cancel button.
+               {8020, "dialog", {300 + 190 + 24, 80 + 260 + 10}},
                {8023, "sent 193 0602"},
                {8022, "sent 193 0601"},
                {8030, "dialog", {638, 43}},

@@ -574,6 +574,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"poke-board", "opens the poke board at a fixed time"},
       {"treasure-box", "replaces the own bag with the box items and keys at a fixed time"},
       {"day-login", "sends the daily gift state at a fixed time; the window opens from command 8030's cell, which the command-menu test reaches"},
+      {"weather", "announces rain at a fixed time and puts the light-body item on the own character; the music and film windows open from the command menu's cells, which the command-menu test reaches"},
       // The town's game keeper starts these games in turn.
       {"odd_even", "answers the woodcutter's talk with odd or even in place of his question"},
       {"clay_dolls", "answers the woodcutter's talk with the clay dolls in place of his question"},

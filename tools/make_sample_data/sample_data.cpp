@@ -29,6 +29,7 @@
 #include "make_sample_data/sample_child_routes.h"
 #include "make_sample_data/sample_study.h"
 #include "make_sample_data/sample_hall_talk.h"
+#include "make_sample_data/sample_weather.h"
 #include "support/resources/mrg_writer.h"
 
 namespace xv::sample {
@@ -124,6 +125,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteSampleEffects(root);
   WriteBattleFiles(root, font);
   WriteMiniGameArchives(root);
+  WriteWeatherAndFilmArchives(root);
   WriteBattlegroundFiles(root);
   WriteCartFiles(root);
   WriteTeleportPlaces(root);

@@ -38,6 +38,7 @@
 #include "test_server/scene_cart.h"
 #include "test_server/scene_gm.h"
 #include "test_server/scene_hot_keys.h"
+#include "test_server/scene_weather.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_logistics.h"
@@ -207,6 +208,15 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   }
   const std::size_t equipmentAt = body.size();
   body.append(kEquipmentBytes, '\0');  // nothing equipped
+  for (std::size_t slot = 0; slot < c.equipment.size(); ++slot) {
+    const items_scene::WorldItem& worn = c.equipment[slot];
+    if (worn.id == 0) continue;
+    Bytes record;
+    PutU16(record, worn.id);
+    PutU16(record, worn.value);
+    record += static_cast<char>(worn.sub);
+    body.replace(equipmentAt + 5 * slot, record.size(), record);
+  }
   if (armed) {
     // Slot 6 of the nine (id, value, sub-value) records: the weapon in hand.
     constexpr std::size_t kWeaponRecordAt = 5 * 5;
@@ -297,6 +307,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(stalls_scene::kBuyerAccount)].character = buyer;
   }
   if (SceneChosen(hot_keys_scene::kName)) sample.items = hot_keys_scene::Items();
+  if (SceneChosen(weather_scene::kName)) sample.equipment[weather_scene::kLeapGearSlot] = {weather_scene::kLeapGear, 0, 0};
   if (SceneChosen(festive_scene::kName)) sample.items = festive_scene::Items();
   if (SceneChosen(confession_scene::kName)) sample.items = confession_scene::Items();
   if (SceneChosen(options_topup_scene::kName)) sample.topUpFlags = options_topup_scene::kTopUpFlags;

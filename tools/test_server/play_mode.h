@@ -123,6 +123,8 @@ struct PlayCharacter {
   std::uint16_t topUpFlags = 0;
   // The GM switch of the world entry.
   bool gameMaster = false;
+  // The world entry's nine equipment records by slot (an id of 0: nothing there).
+  std::array<items_scene::WorldItem, 9> equipment{};
 };
 
 // Every connection of one server run shares the accounts; a connection is one login session.

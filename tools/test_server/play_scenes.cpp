@@ -20,6 +20,7 @@
 #include "test_server/scene_cart.h"
 #include "test_server/scene_gm.h"
 #include "test_server/scene_hot_keys.h"
+#include "test_server/scene_weather.h"
 #include "fixture_writers/server_lists.h"
 #include "test_server/play_mode.h"
 #include "test_server/scene_day_login.h"
@@ -527,6 +528,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           fort_scene::Scene(ownId),
           sea_zone_scene::Scene(),
           hot_keys_scene::Scene(ownId),
+          weather_scene::Scene(),
           assistant_scene::Scene(ownId),
           dock_scene::DockScene(ownId), dock_scene::DepartScene(ownId),
           shop_scene::Scene(),

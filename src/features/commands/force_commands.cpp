@@ -12,6 +12,7 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_cursor.h"
+#include "windows/jpg_anim.h"
 #include "windows/ods_drill_wugon.h"
 #include "windows/ods_use_force.h"
 #include "windows/option_dialogs.h"
@@ -136,9 +137,8 @@ void RegisterRapport() {
   });
   RegisterCommandAction(3011, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(IsStaffId(OwnId()))})) return;
-    // The picture sequence before the warning belongs to a later window.
     if (IsSimplifiedMode(false)) return OpenCastration();
-    LogUnbuiltOnce("TB_JPGAnim");
+    PlayJpgAnim(0).OnFinished = [](std::size_t) { OpenCastration(); };
   });
 }
 

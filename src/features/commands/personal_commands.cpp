@@ -25,6 +25,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "ui/window_registry.h"
+#include "windows/back_music_form.h"
 #include "windows/new_info_form.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/recharge_forms.h"
@@ -187,7 +188,7 @@ void RegisterTopUpAndShop() {
     form.CustomerService = 1;
     OpenRegistered(RegisteredWindow::MailEditor, "TVex_EditMailForm", kMailToCustomerService);
   });
-  RegisterCommandAction(8020, [](Tqe_CommandForm&) { LogUnbuiltOnce("TB_SetBackMusicForm"); });
+  RegisterCommandAction(8020, [](Tqe_CommandForm&) { OpenBackMusicForm(); });
   RegisterCommandAction(8021, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(TransferMode())})) return;
     if (WindowInstance(RegisteredWindow::QuizScore) == nullptr) OpenRegistered(RegisteredWindow::QuizScore, "Trov_Inquire_QA");

@@ -128,6 +128,13 @@ struct CharacterHooks {
   std::function<bool()> groundItemLabels;
   // The inside view of the own scheduled cart shows: its riders are drawn on their seats.
   std::function<bool()> cartViewActive;
+  // What a leap reaches with: the items in equipment slots 3 and 9, and the equipped movement
+  // skill's kind (the rounded value of its attribute record; 1 for ids above 9998) and level.
+  struct OwnLeapGear {
+    std::uint16_t slot3Item = 0, slot9Item = 0;
+    int moveKind = 0, moveLevel = 0;
+  };
+  std::function<OwnLeapGear()> ownLeapGear;
 };
 
 // A man's movement-skill show: the start flash, the skill picture around him, his lift off the

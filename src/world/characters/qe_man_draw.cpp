@@ -205,6 +205,8 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
   const std::int32_t x = GetX() - vx, y = GetY() - vy;
   ManPainter& painter = TheManPainter();
   const bool tileMap = TheSceneLink().SceneKind() == 0;
+  if (Tqe_ManManager* men = ManManager(); IsOwn && !HideBody && tileMap && !ManRacing() && men && men->LeapMode)
+    men->DrawLeapRange(vx, vy);
   if (!HideBody && tileMap && ManRacing()) {
     DrawInRace(vx, vy, profession, pictureSet);
   } else if (!HideBody && MotionState == kMotionSkill && MoveSkill.Active) {

@@ -107,6 +107,16 @@ class Tqe_ManManager {
   // A man's circling flight ends.
   void StopFlight(Tqe_Man& man);
 
+  // The leap: the reach of the equipped movement skill in 16-pixel cells (before doubling; 0
+  // notes "轻功等级不足"), the reachable cells drawn round the own man (range worked out
+  // first; none ends leap mode), and the ground click of leap mode.
+  std::uint8_t SkillLeapRange() const;
+  static std::uint8_t LeapRangeOf(int moveKind, int level);
+  void DrawLeapRange(std::int32_t vx, std::int32_t vy);
+  void LeapTo(std::int32_t x, std::int32_t y);
+  std::uint8_t LeapMode = 0;
+  std::uint8_t LeapRange = 0;
+
   int Count() const { return men_.Count(); }
   int Top() const { return men_.Top(); }
 

@@ -15,6 +15,7 @@
 #include "world/characters/world_population.h"
 #include "world/scene/mini_game_host.h"
 #include "world/scene/qe_scene.h"
+#include "world/scene/weather_manager.h"
 #include "world/view/particle_system.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -162,8 +163,9 @@ void Tqe_SceneCtrl::Draw() {
     case kSceneZoneMap:
     case kSceneHouse:
     case kSceneSeaZoneEditor:
-      // Weather, the film window, arrows and traps join here once they exist.
+      // The film window, arrows and traps join here once they exist.
       DrawMapView();
+      if (TB_WeatherManager* weather = WeatherManager()) weather->Draw();
       break;
     case kSceneBattle:
       if (const auto& battle = SceneHookSet().drawBattleFrame) battle();

@@ -469,7 +469,7 @@ TEST_F(BattlefieldMessagesTest, WeatherSkillsAndTheUnitsAction) {
   Send(BattlefieldBody(24).I32(kOther).U16(4118).U16(1).U16(2).U16(3).U16(4));
   ASSERT_NE(WeatherManager(), nullptr);
   EXPECT_EQ(WeatherManager()->Kind(), 9);
-  EXPECT_EQ(WeatherManager()->Mode(), 2);
+  EXPECT_EQ(WeatherManager()->Density(), 2);
   EXPECT_EQ(BattleCtrl().WeatherStartMs, now);
   EXPECT_EQ(sounds, std::vector<std::string>{"sound002"});
   TGU_Fight& f = *BattleState();

@@ -90,7 +90,7 @@ TEST_F(ClockGamesTest, CatchEndsAtTheFirstMissOnlyInTheWeatherVariant) {
     EXPECT_EQ(WeatherManager() != nullptr, c.weather) << c.number;
     if (c.weather) {
       EXPECT_EQ(WeatherManager()->Kind(), 1);
-      EXPECT_EQ(WeatherManager()->Mode(), 2);
+      EXPECT_EQ(WeatherManager()->Density(), 2);
     }
     game.CatcherX = 600;
     game.Spawned = 1;

@@ -726,11 +726,19 @@ std::vector<MrgEntrySpec> LightStageEntries() {
 
 }  // namespace
 
+// The film window's frame: a light border round a dark field, transparent where the film shows.
+std::vector<MrgEntrySpec> FilmFrameEntries() {
+  return {{"antibg", Sheet(254, 194, IndexedColours({0x2945, 0xC618}), [](int x, int y) {
+             if (x >= 7 && x < 247 && y >= 7 && y < 187) return 0;
+             return (x < 3 || y < 3 || x >= 251 || y >= 191) ? 2 : 1;
+           })}};
+}
+
 Bytes BoardGameArchiveWithTableGames() {
   // The board archive's own entries first, so that its numbering stays as it was.
   std::vector<MrgEntrySpec> entries = BoardGameEntries();
-  for (const std::vector<MrgEntrySpec>& extra :
-       {TableGameSpriteEntries(), BladeDuelSpriteEntries(), FlySwatEntries(), MahjongSpriteEntries(), LightStageEntries()})
+  for (const std::vector<MrgEntrySpec>& extra : {TableGameSpriteEntries(), BladeDuelSpriteEntries(), FlySwatEntries(),
+                                                 MahjongSpriteEntries(), LightStageEntries(), FilmFrameEntries()})
     entries.insert(entries.end(), extra.begin(), extra.end());
   return BuildMrgArchive(entries);
 }
@@ -746,6 +754,37 @@ Bytes TableGameBackArchive() {
     entries.push_back({"DDBG" + std::to_string(i), TableGameJpeg(640, 480, static_cast<std::uint8_t>(60 + 8 * i), 100, 60)});
   entries.push_back({"QKBG", TableGameJpeg(640, 480, 70, 50, 40)});
   entries.push_back({"FlyBG", TableGameJpeg(800, 600, 50, 80, 60)});
+  return BuildMrgArchive(entries);
+}
+
+Bytes WeatherPictureArchive() {
+  std::vector<MrgEntrySpec> entries;
+  // Falling drops: thin streaks, longer for the heavier rows; landing splashes: widening rings.
+  for (int r = 1; r <= 5; ++r)
+    entries.push_back({"rain" + std::to_string(r), Sheet(2, 6 + 2 * r, IndexedColours({0xAD7F, 0xDEFF}),
+                                                          [](int x, int) { return x == 0 ? 2 : 1; })});
+  for (int f = 11; f <= 13; ++f) {
+    const int w = 2 * (f - 9);
+    entries.push_back({"rain" + std::to_string(f), Sheet(w, 3, IndexedColours({0xAD7F}), [w](int x, int y) {
+                         return (y == 1 && (x == 0 || x == w - 1)) || (y != 1 && x > 0 && x < w - 1) ? 1 : 0;
+                       })});
+  }
+  return BuildMrgArchive(entries);
+}
+
+Bytes FilmArchive(int frames) {
+  std::vector<MrgEntrySpec> entries;
+  for (int n = 1; n <= frames; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "T1%04d", n);
+    // A bar that moves down the frame as the film runs.
+    const int bar = 180 * (n - 1) / (frames > 1 ? frames : 1);
+    entries.push_back({name, MakeJpeg(240, 180, JpegKind::Colour, [bar, n](int, int y) {
+                         const bool onBar = y >= bar && y < bar + 12;
+                         return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(onBar ? 240 : 40 + n % 64), 60,
+                                                            static_cast<std::uint8_t>(onBar ? 200 : 90), 0};
+                       }, 60)});
+  }
   return BuildMrgArchive(entries);
 }
 

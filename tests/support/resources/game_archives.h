@@ -51,7 +51,8 @@ Bytes BoardGameArchive();
 // The same with the small table games' sprites (clay dolls, the sword game's assassins and
 // runner, inner force's people and rings, the river's people, raft and button), the blade
 // duel's sheets and the fly swatting's, plain colours or strips of colours in the sizes the games
-// cut from them; and the self-made arts' light stage: "cwugon", "cwtitle" and lights "L01".."L64".
+// cut from them; the self-made arts' light stage: "cwugon", "cwtitle" and lights "L01".."L64"; and
+// the film window's frame "antibg" (254 x 194, transparent inside).
 Bytes BoardGameArchiveWithTableGames();
 // "pic\OdsGB3.mrg" with the jigsaw's pictures and the table games', the blade duel's and the fly
 // swatting's ("FlyBG", 800 x 600) JPEG backgrounds.
@@ -145,5 +146,10 @@ std::vector<MrgEntrySpec> FlySwatEntries();
 // rows), "ManSquat" (45 x 45, four rows), "Fall" (45 x 30) and "bat" (four 60 x 35 frames).
 Bytes ToadBackgroundArchive();
 Bytes ToadSpriteArchive();
+
+// "pic\ItemNpc3.mrg" with the rain's pictures: drops "rain1".."rain5", splashes "rain11".."rain13".
+Bytes WeatherPictureArchive();
+// "pic\smlanti.mrg" with the first film's frames "T10001".. (240 x 180, a bar moving down).
+Bytes FilmArchive(int frames);
 
 }  // namespace xv::test

@@ -1,0 +1,24 @@
+// Closing a window of one global instance: hidden, its modal state given up, out of the window
+// manager and freed once the frame is done with it; the instance reference cleared.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "ui/qe_menu_handler.h"
+
+namespace xv {
+
+template <typename Window>
+void CloseWindowOf(std::unique_ptr<Window>& instance) {
+  if (!instance) return;
+  instance->SetVisible(false);
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    if (handler->ModalWindow == instance.get()) handler->SetModal(false, nullptr);
+    handler->RemoveWindow(instance.get());
+    handler->QueueFree(std::move(instance));
+  }
+  instance.reset();
+}
+
+}  // namespace xv
