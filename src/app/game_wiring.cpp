@@ -644,6 +644,7 @@ void RegisterGameHandlers() {
   ConnectAlchemyFurnace();
   ConnectLightStage();
   ConnectChatTargets();
+  ConnectEconomyPeripheryWindows();
 }
 
 void ConnectHallToBattle() {

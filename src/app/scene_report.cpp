@@ -48,6 +48,9 @@
 #include "windows/ods_use_force.h"
 #include "windows/qe_info_form.h"
 #include "windows/qe_item_form.h"
+#include "windows/rov_show_map.h"
+#include "features/economy/orb_map_form.h"
+#include "messages/event_rewards.h"
 #include "windows/qe_sys_form.h"
 #include "windows/qe_wugon_form.h"
 #include "windows/vex_map_form.h"
@@ -301,6 +304,17 @@ std::string OwnWindowLines() {
   if (const TVex_MapForm* map = MapForm(); map && map->Visible)
     out += "world map page " + std::to_string(map->PageX) + " " + std::to_string(map->PageY) + " marks " +
            std::to_string(map->MarkCount) + "\n";
+  if (const TOrb_MapForm* region = OrbMapForm(); region && region->Visible) {
+    out += "region map " + std::to_string(region->OwnRegion) + " origin " + std::to_string(region->OriginX) + " " +
+           std::to_string(region->OriginY) + " own " + std::to_string(region->OwnMark.x) + " " +
+           std::to_string(region->OwnMark.y) + "\n";
+  }
+  if (const Trov_ShowMap* maze = MazeMap(); maze && maze->Visible) {
+    out += "maze map cells";
+    for (std::size_t k = 1; k <= SceneSwitches().size(); ++k)
+      if (SceneSwitches()[k - 1] != 0) out += " " + std::to_string(k);
+    out += "\n";
+  }
   // A command's pick cursor and a modal window waiting for the player.
   if (const Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind != 0) out += "cursor kind " + std::to_string(cursor->Kind) + "\n";
   if (const Tqe_MenuHandler* menus = MenuHandler(); menus && menus->ModalFlag != 0) out += "modal window\n";

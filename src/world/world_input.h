@@ -56,6 +56,9 @@ PlacedObjectPresses& PlacedObjectPressHooks();
 // The world map window that Ctrl+M opens and a key or press closes. Filled by the map window's
 // link; unset, there is none.
 std::function<Tqe_GrBasic*()>& MapWindowHook();
+// The region map the area map window opens in its place, and the maze map; unset, there is none.
+std::function<Tqe_GrBasic*()>& WorldMapWindowHook();
+std::function<Tqe_GrBasic*()>& MazeMapWindowHook();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
 

@@ -34,6 +34,7 @@
 #include "test_server/scene_fort.h"
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
+#include "test_server/scene_economy_windows.h"
 #include "test_server/scene_cart.h"
 #include "test_server/scene_gm.h"
 #include "test_server/scene_hot_keys.h"
@@ -307,6 +308,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(gm_scene::kAccount)].character = master;
   }
   if (SceneChosen(study_scene::kName)) sample.items = study_scene::Items();
+  if (SceneChosen(economy_windows_scene::kName)) sample.items = economy_windows_scene::Items();
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();

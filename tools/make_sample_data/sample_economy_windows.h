@@ -1,0 +1,19 @@
+// The economy and life-skill periphery's samples: the four region pictures of the world map with
+// its frame, the maze map with its eighteen cells, and the items that open them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/item_table.h"
+#include "make_sample_data/sample_menu.h"
+
+namespace xv::sample {
+
+inline constexpr std::uint16_t kSampleMazeMapItem = 41004;
+
+// Appended to the first item file.
+void AddSampleEconomyWindowItems(std::vector<ItemData>& items);
+std::vector<NamedPicture> EconomyWindowPictures(FontFace& font);
+
+}  // namespace xv::sample
