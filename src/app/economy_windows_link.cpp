@@ -3,6 +3,8 @@
 #include "app/game_wiring.h"
 #include "client/stage_parts.h"
 #include "features/economy/orb_map_form.h"
+#include "features/life_skills/mir_stone_maker.h"
+#include "windows/item_use.h"
 #include "messages/own_state_messages.h"
 #include "windows/qe_item_form.h"
 #include "windows/rov_show_map.h"
@@ -43,11 +45,17 @@ void ConnectMazeMapWindow() {
   InventoryPortSet().openMapWindow = OpenMazeMap;
 }
 
+void ConnectCrystalRefining() {
+  ItemUsePortSet().openCrystalRefining = [] { Tmir_StoneMaker::Open(); };
+  RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_StoneMaker::CloseInstance(); }});
+}
+
 }  // namespace
 
 void ConnectEconomyPeripheryWindows() {
   ConnectRegionMap();
   ConnectMazeMapWindow();
+  ConnectCrystalRefining();
 }
 
 }  // namespace xv::app

@@ -50,6 +50,7 @@
 #include "windows/qe_item_form.h"
 #include "windows/rov_show_map.h"
 #include "features/economy/orb_map_form.h"
+#include "features/life_skills/mir_stone_maker.h"
 #include "messages/event_rewards.h"
 #include "windows/qe_sys_form.h"
 #include "windows/qe_wugon_form.h"
@@ -308,6 +309,10 @@ std::string OwnWindowLines() {
     out += "region map " + std::to_string(region->OwnRegion) + " origin " + std::to_string(region->OriginX) + " " +
            std::to_string(region->OriginY) + " own " + std::to_string(region->OwnMark.x) + " " +
            std::to_string(region->OwnMark.y) + "\n";
+  }
+  if (const Tmir_StoneMaker* refining = StoneMaker()) {
+    out += "refining slots " + std::to_string(refining->SlotItems[0]) + " " + std::to_string(refining->SlotItems[1]) + " " +
+           std::to_string(refining->SlotItems[2]) + (refining->StartTick != 0 ? " refining\n" : "\n");
   }
   if (const Trov_ShowMap* maze = MazeMap(); maze && maze->Visible) {
     out += "maze map cells";

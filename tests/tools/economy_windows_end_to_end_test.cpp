@@ -9,14 +9,19 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
+#include "core/gbk_text.h"
 #include "test_server/scene_economy_windows.h"
 #include "tools/play_session.h"
 
 namespace xv {
 namespace {
+// Its own namespace: the tests of this folder are built together.
+namespace economy_windows_test {
 
 namespace fs = std::filesystem;
+using namespace xv::literals;
 
 constexpr int kCtrlM = 'M', kEscape = 27;
 constexpr int kPortalX = 568, kPortalY = 384;
@@ -44,6 +49,26 @@ std::size_t DistinctPixels(const std::string& box) {
   return pixels.size();
 }
 
+// Input `frames` frames after the yard was entered.
+void InYardStep(std::ostream& s, int frames, std::string_view verb, int x, int y) {
+  s << InYard(frames) << ' ' << verb << ' ' << x << ' ' << y << '\n';
+}
+void ClickInYard(std::ostream& s, int frames, int x, int y) {
+  InYardStep(s, frames, "move", x, y);
+  InYardStep(s, frames + 5, "click", x, y);
+}
+void DragInYard(std::ostream& s, int frames, int fromX, int fromY, int toX, int toY) {
+  InYardStep(s, frames, "move", fromX, fromY);
+  InYardStep(s, frames + 5, "down", fromX, fromY);
+  InYardStep(s, frames + 10, "move", toX, toY);
+  InYardStep(s, frames + 15, "up", toX, toY);
+}
+
+// The furnace at (140, 100): its item area's tab 3 with the two crystals in its third and fourth
+// cells, the three slots and the refine button.
+constexpr int kFurnaceTab3X = 292, kFurnaceTab3Y = 138, kFirstCrystalX = 265, kSecondCrystalX = 305, kCrystalY = 170;
+constexpr int kSlotX[] = {443, 516, 591}, kSlotY = 257, kRefineX = 516, kRefineY = 372;
+
 TEST(EconomyWindowsEndToEnd, CtrlMInTheYardShowsTheRegionMapAndTheMazeMapShowsTheExploredCells) {
   using namespace test_server::economy_windows_scene;
   PlaySession session;
@@ -52,26 +77,38 @@ TEST(EconomyWindowsEndToEnd, CtrlMInTheYardShowsTheRegionMapAndTheMazeMapShowsTh
   s << LoginSteps();
   Click(s, 650, kPortalX, kPortalY);
   s << InYard(40) << " key " << kCtrlM << " ctrl\n" << InYard(80) << " key " << kEscape << "\n";
-  s << InYard(100) << " move " << kSystemButtonX << ' ' << kSystemButtonY[kInventoryButton] << '\n'
-    << InYard(105) << " click " << kSystemButtonX << ' ' << kSystemButtonY[kInventoryButton] << '\n'
-    << InYard(120) << " move " << kTab3X << ' ' << kTab3Y << '\n'
-    << InYard(125) << " click " << kTab3X << ' ' << kTab3Y << '\n'
-    << InYard(140) << " move " << kFirstCellX << ' ' << kFirstCellY << '\n'
-    << InYard(145) << " rclick " << kFirstCellX << ' ' << kFirstCellY << '\n'
-    << InYard(190) << " key " << kEscape << "\n";
+  // The maze map from the bag's tab 3, first cell; a key hides it.
+  ClickInYard(s, 100, kSystemButtonX, kSystemButtonY[kInventoryButton]);
+  ClickInYard(s, 120, kTab3X, kTab3Y);
+  InYardStep(s, 140, "move", kFirstCellX, kFirstCellY);
+  InYardStep(s, 145, "rclick", kFirstCellX, kFirstCellY);
+  s << InYard(190) << " key " << kEscape << "\n";
+  // The refining item (the second cell) opens the furnace; the second crystal is tried on slot 1
+  // (refused), then each crystal goes on its slot and the refine button is pressed.
+  ClickInYard(s, 230, kSystemButtonX, kSystemButtonY[kInventoryButton]);
+  ClickInYard(s, 250, kTab3X, kTab3Y);
+  InYardStep(s, 270, "move", kFirstCellX + 40, kFirstCellY);
+  InYardStep(s, 275, "rclick", kFirstCellX + 40, kFirstCellY);
+  ClickInYard(s, 290, kFurnaceTab3X, kFurnaceTab3Y);
+  DragInYard(s, 310, kSecondCrystalX, kCrystalY, kSlotX[0], kSlotY);
+  DragInYard(s, 340, kFirstCrystalX, kCrystalY, kSlotX[0], kSlotY);
+  DragInYard(s, 370, kSecondCrystalX, kCrystalY, kSlotX[1], kSlotY);
+  ClickInYard(s, 400, kRefineX, kRefineY);
   // The region map over twenty frames: its marks blink, each frame all or none.
   constexpr int kFirstRegionFrame = 50, kRegionFrames = 20;
   std::string regionShots;
   for (int i = 0; i < kRegionFrames; ++i)
     regionShots += InYard(kFirstRegionFrame + i) + ":" + (session.Work() / ("region" + std::to_string(i) + ".ppm")).string() + ",";
-  const fs::path maze = session.Work() / "maze.ppm";
+  const fs::path maze = session.Work() / "maze.ppm", furnace = session.Work() / "furnace.ppm";
   const fs::path regionShown = session.Work() / "region.txt", regionHidden = session.Work() / "hidden.txt",
                  mazeShown = session.Work() / "maze.txt", mazeHidden = session.Work() / "maze_hidden.txt";
-  constexpr int kRun = 1600;
+  constexpr int kRun = 2000;
+  const fs::path filled = session.Work() / "filled.txt", refined = session.Work() / "refined.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
-                              regionShots + InYard(180) + ":" + maze.string(),
+                              regionShots + InYard(180) + ":" + maze.string() + "," + InYard(480) + ":" + furnace.string(),
                               InYard(kFirstRegionFrame) + ":" + regionShown.string() + "," + InYard(95) + ":" + regionHidden.string() + "," +
-                                  InYard(180) + ":" + mazeShown.string() + "," + InYard(200) + ":" + mazeHidden.string()),
+                                  InYard(180) + ":" + mazeShown.string() + "," + InYard(200) + ":" + mazeHidden.string() + "," +
+                                  InYard(395) + ":" + filled.string() + "," + InYard(700) + ":" + refined.string()),
             0)
       << session.ClientErrors();
   const std::string report = session.Report();
@@ -97,8 +134,19 @@ TEST(EconomyWindowsEndToEnd, CtrlMInTheYardShowsTheRegionMapAndTheMazeMapShowsTh
                           : std::next(boxes.begin());
   EXPECT_EQ(ComparePictureOutsideBox(marked->second, "economy_region_map.ppm", kMarkLeft, kMarkTop, kMarkRight, kMarkBottom), "");
   EXPECT_EQ(ComparePicture(maze, "economy_maze_map.ppm"), "");
+  // The crystals on their slots, the refusal's notice; five seconds after the start the slot
+  // items are sent (158/77, then 158/78 with the third id 0) and the slots are empty.
+  const std::string withCrystals = ReadAll(filled);
+  EXPECT_NE(withCrystals.find("refining slots 36031 36051 0\n"), std::string::npos) << withCrystals;
+  EXPECT_NE(withCrystals.find("note " + HexOf("该栏位无法放置此物品"_gbk)), std::string::npos) << withCrystals;
+  EXPECT_NE(ReadAll(refined).find("refining slots 0 0 0\n"), std::string::npos) << ReadAll(refined);
+  const std::size_t start = report.find("message 158 4D");
+  ASSERT_NE(start, std::string::npos) << report;
+  EXPECT_NE(report.find("message 158 4EBF8CD38C0000\n", start), std::string::npos) << report;
+  EXPECT_EQ(ComparePicture(furnace, "economy_refining.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+}  // namespace economy_windows_test
 }  // namespace
 }  // namespace xv

@@ -1,6 +1,8 @@
 #include "make_sample_data/sample_economy_windows.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "fixture_writers/body_writer.h"
 #include "support/core/item_file_writer.h"
@@ -60,6 +62,27 @@ Picture MazeCell(FontFace& font, int k) {
   return p;
 }
 
+// The refining furnace: a brick hearth behind the three slots, the item area left of them.
+Picture Furnace(FontFace& font) {
+  Picture p(516, 326);
+  p.Gradient(0, 0, 516, 326, {120, 84, 60}, {70, 44, 32});
+  p.Bevel(0, 0, 516, 326, true);
+  p.Text(font, 16, 12, "晶炼", 18, ToRgb565({250, 230, 180}));
+  p.FillRect(270, 110, 220, 90, ToRgb565({60, 36, 28}));
+  p.Bevel(270, 110, 220, 90, false);
+  return p;
+}
+
+Picture RefineButton(FontFace& font) {
+  Picture p(224, 36);
+  for (int f = 0; f < 2; ++f) {
+    p.Gradient(f * 112, 0, 112, 36, f == 0 ? Rgb{220, 140, 60} : Rgb{160, 90, 40}, f == 0 ? Rgb{170, 90, 40} : Rgb{200, 120, 50});
+    p.Bevel(f * 112, 0, 112, 36, f == 0);
+    p.TextCentred(font, f * 112, 0, 112, 36, "晶炼", 16, ToRgb565({255, 250, 230}));
+  }
+  return p;
+}
+
 }  // namespace
 
 void AddSampleEconomyWindowItems(std::vector<ItemData>& items) {
@@ -68,6 +91,14 @@ void AddSampleEconomyWindowItems(std::vector<ItemData>& items) {
   maze.kind = kConsumable;
   maze.weight = 1;
   items.push_back(maze);
+  for (const auto& [id, name] : {std::pair<std::uint16_t, std::string_view>{kSampleRefiningItem, "晶炼炉"},
+                                 {kSampleFirstCrystal, "赤晶石"},
+                                 {kSampleSecondCrystal, "青晶石"}}) {
+    ItemData item = test::PlainItem(id, fixture::Gbk(name));
+    item.kind = kConsumable;
+    item.weight = 1;
+    items.push_back(item);
+  }
 }
 
 std::vector<NamedPicture> EconomyWindowPictures(FontFace& font) {
@@ -77,6 +108,9 @@ std::vector<NamedPicture> EconomyWindowPictures(FontFace& font) {
   out.push_back({"SMap003", RegionPicture(font, 820, 600, {170, 170, 110}, "Region 2")});
   out.push_back({"SMap004", RegionPicture(font, 1100, 650, {150, 130, 100}, "Region 3")});
   out.push_back({"SMap005", RegionPicture(font, 1374, 600, {110, 150, 150}, "Region 4")});
+  out.push_back({"MDan1", Furnace(font)});
+  out.push_back({"MDanB", RefineButton(font)});
+  out.push_back({"MDanB_s", RefineButton(font)});
   out.push_back({"maze", MazeBackground(font)});
   for (int k = 1; k <= 18; ++k) out.push_back({"maze_" + std::to_string(k), MazeCell(font, k)});
   return out;

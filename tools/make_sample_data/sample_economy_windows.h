@@ -1,5 +1,6 @@
 // The economy and life-skill periphery's samples: the four region pictures of the world map with
-// its frame, the maze map with its eighteen cells, and the items that open them.
+// its frame, the maze map with its eighteen cells, the refining furnace, and the items that open and
+// fill them.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 namespace xv::sample {
 
 inline constexpr std::uint16_t kSampleMazeMapItem = 41004;
+// The refining item and a crystal of each of its two crystal slots.
+inline constexpr std::uint16_t kSampleRefiningItem = 45032;
+inline constexpr std::uint16_t kSampleFirstCrystal = 36031, kSampleSecondCrystal = 36051;
 
 // Appended to the first item file.
 void AddSampleEconomyWindowItems(std::vector<ItemData>& items);

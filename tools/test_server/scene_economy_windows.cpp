@@ -21,6 +21,11 @@ ServerScene Scene() {
   return scene;
 }
 
-std::vector<items_scene::WorldItem> Items() { return {{sample::kSampleMazeMapItem, 0, 1}}; }
+std::vector<items_scene::WorldItem> Items() {
+  return {{sample::kSampleMazeMapItem, 0, 1},
+          {sample::kSampleRefiningItem, 0, 1},
+          {sample::kSampleFirstCrystal, 0, 1},
+          {sample::kSampleSecondCrystal, 0, 1}};
+}
 
 }  // namespace xv::test_server::economy_windows_scene
