@@ -50,6 +50,7 @@
 #include "windows/qe_item_form.h"
 #include "windows/rov_show_map.h"
 #include "features/economy/orb_map_form.h"
+#include "features/economy/wish_windows.h"
 #include "features/life_skills/mir_stone_maker.h"
 #include "messages/event_rewards.h"
 #include "windows/qe_sys_form.h"
@@ -309,6 +310,13 @@ std::string OwnWindowLines() {
     out += "region map " + std::to_string(region->OwnRegion) + " origin " + std::to_string(region->OriginX) + " " +
            std::to_string(region->OriginY) + " own " + std::to_string(region->OwnMark.x) + " " +
            std::to_string(region->OwnMark.y) + "\n";
+  }
+  if (const Tmir_JewelBox* box = JewelBoxWindow()) {
+    out += "treasure box rows " + std::to_string(box->VisibleRows) + " first " + std::to_string(box->FirstRow);
+    for (std::int32_t k = 0; k < box->EntryCount; ++k)
+      out += " " + std::to_string(box->Entries[static_cast<std::size_t>(k)].ItemId) + ":" +
+             std::to_string(box->Entries[static_cast<std::size_t>(k)].Count);
+    out += "\n";
   }
   if (const Tmir_StoneMaker* refining = StoneMaker()) {
     out += "refining slots " + std::to_string(refining->SlotItems[0]) + " " + std::to_string(refining->SlotItems[1]) + " " +

@@ -147,6 +147,36 @@ TEST(EconomyWindowsEndToEnd, CtrlMInTheYardShowsTheRegionMapAndTheMazeMapShowsTh
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The treasure box at (277, 24): the first cell of its bag grid; the prompt's input takes the
+// typed number and Enter.
+constexpr int kWoodcutterX = 660, kWoodcutterY = 236, kBoxCellX = 359, kBoxCellY = 130, kEnter = 13;
+
+TEST(EconomyWindowsEndToEnd, TheTalksTreasureBoxStoresTheTypedNumberOfAGem) {
+  using namespace test_server::economy_windows_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, 700, kWoodcutterX, kWoodcutterY);
+  s << 740 << " move " << kBoxCellX << ' ' << kBoxCellY << "\n" << 745 << " rclick " << kBoxCellX << ' ' << kBoxCellY << "\n";
+  s << 770 << " text 2\n" << 790 << " key " << kEnter << "\n";
+  const fs::path box = session.Work() / "box.ppm", asked = session.Work() / "opened.txt", stored = session.Work() / "stored.txt";
+  constexpr int kRun = 840;
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "738:" + box.string(),
+                              "738:" + asked.string() + "," + std::to_string(kRun) + ":" + stored.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t opened = report.find("economy windows: the talk opens the treasure box (188/79)");
+  ASSERT_NE(opened, std::string::npos) << report;
+  EXPECT_NE(report.find("message 158 4141E702 economy windows: treasure box store of 2", opened), std::string::npos) << report;
+  EXPECT_NE(ReadAll(asked).find("treasure box rows 2 first 0 59201:3 59202:4\n"), std::string::npos) << ReadAll(asked);
+  EXPECT_EQ(ReadAll(stored).find("treasure box"), std::string::npos) << ReadAll(stored);
+  EXPECT_EQ(ComparePicture(box, "economy_treasure_box.ppm"), "");
+  EXPECT_NE(ReadAll(stored).find("note " + HexOf("已成功放置2颗聚灵石"_gbk)), std::string::npos) << ReadAll(stored);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace economy_windows_test
 }  // namespace
 }  // namespace xv

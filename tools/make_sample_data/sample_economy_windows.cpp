@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "fixture_writers/body_writer.h"
@@ -83,6 +84,16 @@ Picture RefineButton(FontFace& font) {
   return p;
 }
 
+// The treasure box's panel: the bag strip's well near the top and the list's well below.
+Picture BoxPanel() {
+  Picture p(383, 460);
+  p.Gradient(0, 0, 383, 460, {96, 70, 48}, {60, 40, 28});
+  p.Bevel(0, 0, 383, 460, true);
+  p.FillRect(50, 72, 235, 58, ToRgb565({40, 28, 20}));
+  p.Bevel(50, 72, 235, 58, false);
+  return p;
+}
+
 }  // namespace
 
 void AddSampleEconomyWindowItems(std::vector<ItemData>& items) {
@@ -99,6 +110,14 @@ void AddSampleEconomyWindowItems(std::vector<ItemData>& items) {
     item.weight = 1;
     items.push_back(item);
   }
+  constexpr std::uint8_t kFourthListKind = 34;
+  for (const auto& [id, name, weight] : {std::tuple<std::uint16_t, std::string_view, std::uint8_t>{kSampleBoxGem, "聚灵石", 1},
+                                         {kSampleHeavyBoxGem, "镇山石", 200}}) {
+    ItemData gem = test::PlainItem(id, fixture::Gbk(name));
+    gem.kind = kFourthListKind;
+    gem.weight = weight;
+    items.push_back(gem);
+  }
 }
 
 std::vector<NamedPicture> EconomyWindowPictures(FontFace& font) {
@@ -108,6 +127,7 @@ std::vector<NamedPicture> EconomyWindowPictures(FontFace& font) {
   out.push_back({"SMap003", RegionPicture(font, 820, 600, {170, 170, 110}, "Region 2")});
   out.push_back({"SMap004", RegionPicture(font, 1100, 650, {150, 130, 100}, "Region 3")});
   out.push_back({"SMap005", RegionPicture(font, 1374, 600, {110, 150, 150}, "Region 4")});
+  out.push_back({"psn001", BoxPanel()});
   out.push_back({"MDan1", Furnace(font)});
   out.push_back({"MDanB", RefineButton(font)});
   out.push_back({"MDanB_s", RefineButton(font)});

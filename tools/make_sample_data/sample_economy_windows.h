@@ -1,6 +1,6 @@
 // The economy and life-skill periphery's samples: the four region pictures of the world map with
-// its frame, the maze map with its eighteen cells, the refining furnace, and the items that open and
-// fill them.
+// its frame, the maze map with its eighteen cells, the refining furnace, the treasure box's panel, and the
+// items that open and fill them.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,8 @@ inline constexpr std::uint16_t kSampleMazeMapItem = 41004;
 // The refining item and a crystal of each of its two crystal slots.
 inline constexpr std::uint16_t kSampleRefiningItem = 45032;
 inline constexpr std::uint16_t kSampleFirstCrystal = 36031, kSampleSecondCrystal = 36051;
+// Two of the treasure box's kinds (carried in the fourth list): a light gem and a heavy one.
+inline constexpr std::uint16_t kSampleBoxGem = 59201, kSampleHeavyBoxGem = 59202;
 
 // Appended to the first item file.
 void AddSampleEconomyWindowItems(std::vector<ItemData>& items);

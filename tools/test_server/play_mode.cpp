@@ -852,6 +852,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  if (SceneChosen(economy_windows_scene::kName)) {
+    if (auto answer = economy_windows_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
   if (SceneChosen(wish_lanterns_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = wish_lanterns_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
@@ -1496,6 +1503,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(game_room_scene::kSlotName)) {
     if (std::vector<Bytes> answer = game_room_scene::SlotTalkAnswer(map, event); !answer.empty()) {
       report(who + "slot: the talk is granted the slot machine");
+      return answer;
+    }
+  }
+  if (SceneChosen(economy_windows_scene::kName)) {
+    if (std::vector<Bytes> answer = economy_windows_scene::TalkAnswer(map, event); !answer.empty()) {
+      report(who + "economy windows: the talk opens the treasure box (188/79)");
       return answer;
     }
   }

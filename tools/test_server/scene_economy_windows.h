@@ -1,9 +1,13 @@
 // The economy-windows scene ("economy-windows"): the maze event's explored cells 1, 7 and 18
 // (169/98, with the skipped byte 19) come with the world, and the own character carries the maze
 // map; the play mode's portal leads into the yard (picture scene 1305, map group 13), whose
-// region the world map shows.
+// region the world map shows. The woodcutter's talk opens the treasure box, whose requests are
+// answered.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +19,15 @@ inline constexpr std::string_view kName = "economy-windows";
 
 ServerScene Scene();
 std::vector<items_scene::WorldItem> Items();
+
+// The woodcutter's talk on the sample map opens the treasure box (188/79) holding three of the
+// sample box gem and four of the heavy one.
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);
+struct Answer {
+  std::string note;
+  std::vector<SceneStep> steps;  // from now
+};
+// A store (0x9E 0x41) is answered by 188/80, a take-out (0x9E 0x42) by 188/81; none for others.
+std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body);
 
 }  // namespace xv::test_server::economy_windows_scene
