@@ -3,6 +3,8 @@
 #include "app/game_wiring.h"
 #include "client/stage_parts.h"
 #include "features/economy/orb_map_form.h"
+#include "features/economy/orb_zodiac.h"
+#include "ui/window_registry.h"
 #include "features/life_skills/mir_stone_maker.h"
 #include "windows/item_use.h"
 #include "messages/own_state_messages.h"
@@ -50,9 +52,19 @@ void ConnectCrystalRefining() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_StoneMaker::CloseInstance(); }});
 }
 
+// The zodiac NPC's choice (kind 27, service 51, variant 1) in place of its stand-in.
+void ConnectZodiacChoice() {
+  RegisterWindowKind(RegisteredWindow::ZodiacChoice,
+                     {[] { return std::make_unique<TOrb_SelBallForm>(); },
+                      [](Tqe_GrBasic& window, std::int32_t, std::int32_t) {
+                        if (auto* choice = dynamic_cast<TOrb_SelBallForm*>(&window)) choice->OpenChoice();
+                      }});
+}
+
 }  // namespace
 
 void ConnectEconomyPeripheryWindows() {
+  ConnectZodiacChoice();
   ConnectRegionMap();
   ConnectMazeMapWindow();
   ConnectCrystalRefining();

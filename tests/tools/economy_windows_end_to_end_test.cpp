@@ -177,6 +177,31 @@ TEST(EconomyWindowsEndToEnd, TheTalksTreasureBoxStoresTheTypedNumberOfAGem) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The zodiac choice at (280, 50): its third row (sign 3) and OK.
+constexpr int kThirdSignX = 280 + 100, kThirdSignY = 50 + 85 + 2 * 30 + 15, kZodiacOkX = 280 + 97 + 24, kZodiacOkY = 50 + 350 + 10;
+
+TEST(EconomyWindowsEndToEnd, TheZodiacNpcsChoiceSendsThePickedSign) {
+  using namespace test_server::economy_windows_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kZodiacName)}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, 700, kWoodcutterX, kWoodcutterY);
+  Click(s, 740, kThirdSignX, kThirdSignY);
+  Click(s, 770, kZodiacOkX, kZodiacOkY);
+  const fs::path choice = session.Work() / "zodiac.ppm", closed = session.Work() / "closed.txt";
+  constexpr int kRun = 820;
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "760:" + choice.string(), std::to_string(kRun) + ":" + closed.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t granted = report.find("economy windows: the talk is granted the zodiac guess (125)");
+  ASSERT_NE(granted, std::string::npos) << report;
+  EXPECT_NE(report.find("message 49 C00103", granted), std::string::npos) << report;
+  EXPECT_EQ(ReadAll(closed).find("modal window"), std::string::npos) << ReadAll(closed);
+  EXPECT_EQ(ComparePicture(choice, "economy_zodiac_choice.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace economy_windows_test
 }  // namespace
 }  // namespace xv

@@ -1,5 +1,6 @@
 #include "make_sample_data/sample_economy_windows.h"
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -7,6 +8,7 @@
 
 #include "fixture_writers/body_writer.h"
 #include "support/core/item_file_writer.h"
+#include "support/world/event_pack_builder.h"
 
 namespace xv::sample {
 namespace {
@@ -95,6 +97,16 @@ Picture BoxPanel() {
 }
 
 }  // namespace
+
+void AddSampleEconomyWindowEffects(test::EventPackBuilder& pack) {
+  constexpr std::uint8_t kRowServiceKind = 27;
+  constexpr std::int32_t kZodiacService = 51, kChoiceVariant = 1;
+  TVex_Effect zodiac;
+  zodiac.Kind = kRowServiceKind;
+  zodiac.Param = kZodiacService;
+  zodiac.Param2 = kChoiceVariant;
+  if (pack.AddEffect(zodiac) != kSampleZodiacEffect) throw std::logic_error("sample zodiac effect misplaced");
+}
 
 void AddSampleEconomyWindowItems(std::vector<ItemData>& items) {
   constexpr std::uint8_t kConsumable = 20;

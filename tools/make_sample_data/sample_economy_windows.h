@@ -9,6 +9,10 @@
 #include "core/item_table.h"
 #include "make_sample_data/sample_menu.h"
 
+namespace xv::test {
+class EventPackBuilder;
+}
+
 namespace xv::sample {
 
 inline constexpr std::uint16_t kSampleMazeMapItem = 41004;
@@ -17,6 +21,10 @@ inline constexpr std::uint16_t kSampleRefiningItem = 45032;
 inline constexpr std::uint16_t kSampleFirstCrystal = 36031, kSampleSecondCrystal = 36051;
 // Two of the treasure box's kinds (carried in the fourth list): a light gem and a heavy one.
 inline constexpr std::uint16_t kSampleBoxGem = 59201, kSampleHeavyBoxGem = 59202;
+
+// The zodiac guess's NPC effect (kind 27, service 51, variant 1), right after the festive ones.
+inline constexpr std::int32_t kSampleZodiacEffect = 402;
+void AddSampleEconomyWindowEffects(test::EventPackBuilder& pack);
 
 // Appended to the first item file.
 void AddSampleEconomyWindowItems(std::vector<ItemData>& items);

@@ -14,6 +14,7 @@
 #include "make_sample_data/sample_table_games.h"
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_festive.h"
+#include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_town.h"
 #include "make_sample_data/sample_talk_map.h"
 
@@ -152,6 +153,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleBillboardEffect(pack);
   AddSampleTown(pack, condition);
   AddSampleFestiveEffects(pack);
+  AddSampleEconomyWindowEffects(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -1507,8 +1507,14 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
     }
   }
   if (SceneChosen(economy_windows_scene::kName)) {
-    if (std::vector<Bytes> answer = economy_windows_scene::TalkAnswer(map, event); !answer.empty()) {
+    if (std::vector<Bytes> answer = economy_windows_scene::TalkAnswer(map, event, false); !answer.empty()) {
       report(who + "economy windows: the talk opens the treasure box (188/79)");
+      return answer;
+    }
+  }
+  if (SceneChosen(economy_windows_scene::kZodiacName)) {
+    if (std::vector<Bytes> answer = economy_windows_scene::TalkAnswer(map, event, true); !answer.empty()) {
+      report(who + "economy windows: the talk is granted the zodiac guess (125)");
       return answer;
     }
   }

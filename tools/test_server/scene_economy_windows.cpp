@@ -6,6 +6,7 @@
 #include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
+#include "test_server/play_mode.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server::economy_windows_scene {
@@ -17,6 +18,8 @@ constexpr std::uint8_t kEventFamily = 169, kMazeCellsSubCode = 98;
 constexpr std::uint8_t kEstate = 188, kTreasureBoxSubCode = 79, kStoredSubCode = 80, kTakenSubCode = 81;
 constexpr std::uint8_t kHomeFamily = 0x9E, kStoreSubCode = 0x41, kTakeOutSubCode = 0x42;
 constexpr std::uint8_t kStoredGems = 3, kStoredHeavyGems = 4;
+constexpr std::uint8_t kRoleValues = 123, kMoneyCode = 60;
+constexpr std::int32_t kZodiacMoney = 50000;  // the guess asks for 20,000
 
 }  // namespace
 
@@ -27,8 +30,18 @@ ServerScene Scene() {
   return scene;
 }
 
-std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
+ServerScene ZodiacScene() {
+  ServerScene scene{std::string(kZodiacName), {}};
+  scene.steps.push_back({100, kRoleValues, BodyWriter().U8(kMoneyCode).Flagged(kZodiacMoney).Body(),
+                         "economy windows: the own money set for the guess"});
+  return scene;
+}
+
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, bool zodiac) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  if (zodiac)
+    return {ServerRecord(play::kSceneEffects,
+                         BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleZodiacEffect)).Body())};
   return {ServerRecord(kEstate, BodyWriter()
                                     .U8(kTreasureBoxSubCode)
                                     .U16(sample::kSampleBoxGem).U8(kStoredGems)

@@ -16,13 +16,16 @@
 namespace xv::test_server::economy_windows_scene {
 
 inline constexpr std::string_view kName = "economy-windows";
+inline constexpr std::string_view kZodiacName = "economy-zodiac";
 
 ServerScene Scene();
+ServerScene ZodiacScene();
 std::vector<items_scene::WorldItem> Items();
 
 // The woodcutter's talk on the sample map opens the treasure box (188/79) holding three of the
-// sample box gem and four of the heavy one.
-std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);
+// sample box gem and four of the heavy one; in the "economy-zodiac" scene it is granted the zodiac
+// guess instead (kind 27, service 51, variant 1).
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, bool zodiac);
 struct Answer {
   std::string note;
   std::vector<SceneStep> steps;  // from now
