@@ -86,16 +86,6 @@ Picture RefineButton(FontFace& font) {
   return p;
 }
 
-// The treasure box's panel: the bag strip's well near the top and the list's well below.
-Picture BoxPanel() {
-  Picture p(383, 460);
-  p.Gradient(0, 0, 383, 460, {96, 70, 48}, {60, 40, 28});
-  p.Bevel(0, 0, 383, 460, true);
-  p.FillRect(50, 72, 235, 58, ToRgb565({40, 28, 20}));
-  p.Bevel(50, 72, 235, 58, false);
-  return p;
-}
-
 }  // namespace
 
 void AddSampleEconomyWindowEffects(test::EventPackBuilder& pack) {
@@ -105,6 +95,8 @@ void AddSampleEconomyWindowEffects(test::EventPackBuilder& pack) {
   zodiac.Kind = kRowServiceKind;
   zodiac.Param = kZodiacService;
   zodiac.Param2 = kChoiceVariant;
+  if (pack.NextEffect() > kSampleZodiacEffect) throw std::logic_error("sample zodiac effect misplaced");
+  while (pack.NextEffect() < kSampleZodiacEffect) pack.AddEffect(TVex_Effect{});
   if (pack.AddEffect(zodiac) != kSampleZodiacEffect) throw std::logic_error("sample zodiac effect misplaced");
 }
 
@@ -139,7 +131,6 @@ std::vector<NamedPicture> EconomyWindowPictures(FontFace& font) {
   out.push_back({"SMap003", RegionPicture(font, 820, 600, {170, 170, 110}, "Region 2")});
   out.push_back({"SMap004", RegionPicture(font, 1100, 650, {150, 130, 100}, "Region 3")});
   out.push_back({"SMap005", RegionPicture(font, 1374, 600, {110, 150, 150}, "Region 4")});
-  out.push_back({"psn001", BoxPanel()});
   out.push_back({"MDan1", Furnace(font)});
   out.push_back({"MDanB", RefineButton(font)});
   out.push_back({"MDanB_s", RefineButton(font)});

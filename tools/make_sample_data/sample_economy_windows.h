@@ -1,6 +1,6 @@
 // The economy and life-skill periphery's samples: the four region pictures of the world map with
-// its frame, the maze map with its eighteen cells, the refining furnace, the treasure box's panel, and the
-// items that open and fill them.
+// its frame, the maze map with its eighteen cells, the refining furnace, and the items
+// that open and fill them.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,9 @@ inline constexpr std::uint16_t kSampleFirstCrystal = 36031, kSampleSecondCrystal
 // Two of the treasure box's kinds (carried in the fourth list): a light gem and a heavy one.
 inline constexpr std::uint16_t kSampleBoxGem = 59201, kSampleHeavyBoxGem = 59202;
 
-// The zodiac guess's NPC effect (kind 27, service 51, variant 1), right after the festive ones.
-inline constexpr std::int32_t kSampleZodiacEffect = 402;
+// The zodiac guess's NPC effect (kind 27, service 51, variant 1), at a fixed place after the
+// festive and child services' effects.
+inline constexpr std::int32_t kSampleZodiacEffect = 430;
 void AddSampleEconomyWindowEffects(test::EventPackBuilder& pack);
 
 // Appended to the first item file.

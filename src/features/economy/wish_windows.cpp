@@ -207,8 +207,11 @@ Tmir_JewelBox::Tmir_JewelBox() {
 Tmir_JewelBox::~Tmir_JewelBox() = default;
 
 void Tmir_JewelBox::Paint() {
-  DrawMenuPicture(Picture, Left, Top, true);
-  DrawMenuPictureClipped(Picture, {50, 72, 285, 130}, Left + 64, Top + 250, true);
+  // The list's well is a second look at the panel's bag well.
+  if (Picture >= 0) {
+    DrawMenuPicture(Picture, Left, Top, true);
+    DrawMenuPictureClipped(Picture, {50, 72, 285, 130}, Left + 64, Top + 250, true);
+  }
   DrawMenuPicture(BoxPicture, Left + 96, Top + 267, true);
   BagGrid->Paint();
   DrawLargeText(Left + 118, Top + 58, "使用聚宝盒"_gbk, LineLook(kTreasureTitleColour, 180, 0, 18));
