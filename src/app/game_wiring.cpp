@@ -652,6 +652,7 @@ void RegisterGameHandlers() {
   ConnectAlchemyFurnace();
   ConnectLightStage();
   ConnectChatTargets();
+  ConnectEconomyPeripheryWindows();
 }
 
 void ConnectHallToBattle() {

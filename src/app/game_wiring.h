@@ -95,5 +95,8 @@ void ConnectLightStage();
 // The whisper target picked in the message window or typed in, for the ship window, the dock
 // bar or the control bar (chat_target_link.cpp).
 void ConnectChatTargets();
+// The economy and life-skill periphery: the region map, the maze map and their hooks, after the
+// study and world map (economy_windows_link.cpp).
+void ConnectEconomyPeripheryWindows();
 
 }  // namespace xv::app

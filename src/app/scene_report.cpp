@@ -51,6 +51,11 @@
 #include "windows/ods_use_force.h"
 #include "windows/qe_info_form.h"
 #include "windows/qe_item_form.h"
+#include "windows/rov_show_map.h"
+#include "features/economy/orb_map_form.h"
+#include "features/economy/wish_windows.h"
+#include "features/life_skills/mir_stone_maker.h"
+#include "messages/event_rewards.h"
 #include "windows/qe_sys_form.h"
 #include "windows/qe_wugon_form.h"
 #include "windows/vex_map_form.h"
@@ -312,6 +317,28 @@ std::string OwnWindowLines() {
     out += "own music " + Hex(settings->OwnMusicName) + "\n";
   if (const TB_WeatherManager* weather = WeatherManager(); weather && weather->Kind() != 0)
     out += "weather kind " + std::to_string(weather->Kind()) + " particles " + std::to_string(weather->Elements().size()) + "\n";
+  if (const TOrb_MapForm* region = OrbMapForm(); region && region->Visible) {
+    out += "region map " + std::to_string(region->OwnRegion) + " origin " + std::to_string(region->OriginX) + " " +
+           std::to_string(region->OriginY) + " own " + std::to_string(region->OwnMark.x) + " " +
+           std::to_string(region->OwnMark.y) + "\n";
+  }
+  if (const Tmir_JewelBox* box = JewelBoxWindow()) {
+    out += "treasure box rows " + std::to_string(box->VisibleRows) + " first " + std::to_string(box->FirstRow);
+    for (std::int32_t k = 0; k < box->EntryCount; ++k)
+      out += " " + std::to_string(box->Entries[static_cast<std::size_t>(k)].ItemId) + ":" +
+             std::to_string(box->Entries[static_cast<std::size_t>(k)].Count);
+    out += "\n";
+  }
+  if (const Tmir_StoneMaker* refining = StoneMaker()) {
+    out += "refining slots " + std::to_string(refining->SlotItems[0]) + " " + std::to_string(refining->SlotItems[1]) + " " +
+           std::to_string(refining->SlotItems[2]) + (refining->StartTick != 0 ? " refining\n" : "\n");
+  }
+  if (const Trov_ShowMap* maze = MazeMap(); maze && maze->Visible) {
+    out += "maze map cells";
+    for (std::size_t k = 1; k <= SceneSwitches().size(); ++k)
+      if (SceneSwitches()[k - 1] != 0) out += " " + std::to_string(k);
+    out += "\n";
+  }
   // A command's pick cursor and a modal window waiting for the player.
   if (const Tqe_Cursor* cursor = GameCursor(); cursor && cursor->Kind != 0) out += "cursor kind " + std::to_string(cursor->Kind) + "\n";
   if (const Tqe_MenuHandler* menus = MenuHandler(); menus && menus->ModalFlag != 0) out += "modal window\n";

@@ -165,14 +165,6 @@ void ConnectStudyAndWorldMap() {
     study->ShowStudyOffer(text);
     return true;
   };
-  // The map item opens the world map as Ctrl+M does, without asking for the marks.
-  InventoryPortSet().openMapWindow = [] {
-    Tqe_MenuHandler* m = MenuHandler();
-    TVex_MapForm* map = MapForm();
-    if (m == nullptr || map == nullptr) return;
-    m->MapOpenedByKey = true;
-    m->SetFocusControl(map);
-  };
   // The book of recorded arts (190/1) opens the study window in its book mode.
   MiscFeatureRouter().Register(kRecordedArtsSubCode, [](Tqe_StageCtrl&, std::string_view body) { OpenRecordedArtsBook(body); });
   // The inner force chosen in the martial-arts lantern is its internal-force slot.

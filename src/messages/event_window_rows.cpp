@@ -140,6 +140,8 @@ void HandleZodiacGuess(Tqe_StageCtrl&, std::string_view body) {
 
 }  // namespace
 
+std::string_view ZodiacSignText(std::uint8_t sign) { return sign >= 1 && sign <= kSigns.size() ? kSigns[sign - 1u] : std::string_view(); }
+
 void RegisterEventWindowSubCodes(SubCodeRouter& router) {
   router.Register(kCardSale, [](Tqe_StageCtrl&, std::string_view body) { CardResultNotice(body, kCardSale, kCardSaleResults); });
   router.Register(kCardSaleWithdrawn, [](Tqe_StageCtrl&, std::string_view body) {

@@ -4,10 +4,16 @@
 // control bar's art slots (194), the connection's mode flag (195) and the zodiac guess (212).
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 namespace xv {
 
 class SubCodeRouter;
 
 void RegisterEventWindowSubCodes(SubCodeRouter& router);
+
+// The text of zodiac sign 1..12 (GBK), empty for any other number.
+std::string_view ZodiacSignText(std::uint8_t sign);
 
 }  // namespace xv

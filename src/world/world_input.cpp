@@ -43,6 +43,14 @@ class WorldInputWorld : public StageInputWorld {
     const auto& map = MapWindowHook();
     return map ? map() : nullptr;
   }
+  Tqe_GrBasic* WorldMapWindow() override {
+    const auto& map = WorldMapWindowHook();
+    return map ? map() : nullptr;
+  }
+  Tqe_GrBasic* MazeMapWindow() override {
+    const auto& map = MazeMapWindowHook();
+    return map ? map() : nullptr;
+  }
   bool SelfPracticeWindowExists() override {
     const auto& exists = SelfPracticeInputHooks().exists;
     return exists && exists();
@@ -170,6 +178,16 @@ std::function<bool(std::uint16_t key, std::uint8_t shift)>& AssistantHotKeyHook(
 }
 
 std::function<Tqe_GrBasic*()>& MapWindowHook() {
+  static std::function<Tqe_GrBasic*()> hook;
+  return hook;
+}
+
+std::function<Tqe_GrBasic*()>& WorldMapWindowHook() {
+  static std::function<Tqe_GrBasic*()> hook;
+  return hook;
+}
+
+std::function<Tqe_GrBasic*()>& MazeMapWindowHook() {
   static std::function<Tqe_GrBasic*()> hook;
   return hook;
 }

@@ -67,6 +67,9 @@ std::function<Tqe_GrBasic*()>& MapWindowHook();
 // The assistant's battle hot keys, offered every key-down first (true: a chord fired). Filled by
 // the assistant's link; unset, no key is taken.
 std::function<bool(std::uint16_t key, std::uint8_t shift)>& AssistantHotKeyHook();
+// The region map the area map window opens in its place, and the maze map; unset, there is none.
+std::function<Tqe_GrBasic*()>& WorldMapWindowHook();
+std::function<Tqe_GrBasic*()>& MazeMapWindowHook();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
 

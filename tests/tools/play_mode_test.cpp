@@ -545,6 +545,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"pets", "gives the own character a pet and only its foods and scroll, and sends the pet on an errand at a fixed time"},
       {"petbank", "gives the own character a pet carrying a medicine and only two pet foods, and settles its moves by echo"},
       {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},
+      {"economy-windows", "answers the woodcutter's talk with the treasure box and gives only its sample items"},
+      {"economy-zodiac", "answers the woodcutter's talk with the zodiac guess in place of his question"},
       {"ferry", "moors a ferry below the own character, gives only its ticket and lands the passenger by echo"},
       {"wedding", "opens the booking list at a fixed time and marries the own character to the groom it brings"},
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},

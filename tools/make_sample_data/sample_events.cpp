@@ -15,6 +15,7 @@
 #include "make_sample_data/sample_post.h"
 #include "make_sample_data/sample_children.h"
 #include "make_sample_data/sample_festive.h"
+#include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_town.h"
 #include "make_sample_data/sample_talk_map.h"
 
@@ -154,6 +155,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleTown(pack, condition);
   AddSampleFestiveEffects(pack);
   AddSampleChildServicesEffect(pack);
+  AddSampleEconomyWindowEffects(pack);
   AddSampleConfessionEffect(pack);
   AddSampleTokenEffect(pack);
 

@@ -253,6 +253,9 @@ void WriteManPictures(const std::filesystem::path& root) {
   // The catching game's falling things (game 60).
   for (test::MrgEntrySpec& thing : test::CatchThingEntries()) itemNpc2.push_back(std::move(thing));
   WriteDataFile(pic / "ItemNpc2.mrg", test::BuildMrgArchive(itemNpc2));
+  // The refining furnace's fire (ten frames of 120 x 92) and smoke (fourteen of 320 x 240), stacked.
+  WriteDataFile(pic / "ItemNpc5.mrg", test::BuildMrgArchive({{"DanFire", ShapeStrip(120, 92, 10, true, 0xFB00, 0)},
+                                                            {"DanSmoke", ShapeStrip(320, 240, 14, true, 0xC618, 0)}}));
   WriteLightMasks(pic / "mask.mrg");
 }
 

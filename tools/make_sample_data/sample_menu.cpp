@@ -1,6 +1,7 @@
 #include "make_sample_data/sample_cross_server.h"
 #include "make_sample_data/sample_menu.h"
 #include "make_sample_data/sample_study.h"
+#include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_hall_talk.h"
 #include "make_sample_data/sample_mail.h"
 #include "make_sample_data/sample_org_windows.h"
@@ -687,6 +688,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : AuctionWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : WishWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : StudyAndWorldMapPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : EconomyWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : WeddingPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : HallTalkPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : MentorshipPictures(font)) c.Add(p.name, p.picture);

@@ -16,6 +16,7 @@
 #include "make_sample_data/sample_npc_services.h"
 #include "make_sample_data/sample_hot_keys.h"
 #include "make_sample_data/sample_study.h"
+#include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_children.h"
 #include "make_sample_data/sample_furnace.h"
 #include "make_sample_data/sample_chance.h"
@@ -176,6 +177,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSamplePracticeItems(items3);
   AddSampleFestiveItems(items3);
   AddSampleConfessionItems(items3);
+  AddSampleEconomyWindowItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

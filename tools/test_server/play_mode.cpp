@@ -35,6 +35,7 @@
 #include "test_server/scene_sea_zone.h"
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
+#include "test_server/scene_economy_windows.h"
 #include "test_server/scene_cart.h"
 #include "test_server/scene_gm.h"
 #include "test_server/scene_hot_keys.h"
@@ -321,6 +322,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(gm_scene::kAccount)].character = master;
   }
   if (SceneChosen(study_scene::kName)) sample.items = study_scene::Items();
+  if (SceneChosen(economy_windows_scene::kName)) sample.items = economy_windows_scene::Items();
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();
@@ -869,6 +871,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (SceneChosen(hall_talk_scene::kStoryName)) {
     if (auto answer = hall_talk_scene::StoryAnswer(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(economy_windows_scene::kName)) {
+    if (auto answer = economy_windows_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1531,6 +1540,18 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
   if (SceneChosen(game_room_scene::kSlotName)) {
     if (std::vector<Bytes> answer = game_room_scene::SlotTalkAnswer(map, event); !answer.empty()) {
       report(who + "slot: the talk is granted the slot machine");
+      return answer;
+    }
+  }
+  if (SceneChosen(economy_windows_scene::kName)) {
+    if (std::vector<Bytes> answer = economy_windows_scene::TalkAnswer(map, event, false); !answer.empty()) {
+      report(who + "economy windows: the talk opens the treasure box (188/79)");
+      return answer;
+    }
+  }
+  if (SceneChosen(economy_windows_scene::kZodiacName)) {
+    if (std::vector<Bytes> answer = economy_windows_scene::TalkAnswer(map, event, true); !answer.empty()) {
+      report(who + "economy windows: the talk is granted the zodiac guess (125)");
       return answer;
     }
   }

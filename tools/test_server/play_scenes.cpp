@@ -17,6 +17,7 @@
 #include "make_sample_data/sample_maps.h"
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
+#include "test_server/scene_economy_windows.h"
 #include "test_server/scene_cart.h"
 #include "test_server/scene_gm.h"
 #include "test_server/scene_hot_keys.h"
@@ -576,6 +577,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           child_scene::Scene(ownId),
           child_windows_scene::Scene(ownId),
           study_scene::Scene(ownId),
+          economy_windows_scene::Scene(), economy_windows_scene::ZodiacScene(),
           cart_scene::Scene(),
           cart_scene::FerryScene(),
           wedding_scene::Scene(),

@@ -1,5 +1,6 @@
 #include "features/economy/wish_windows.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,16 @@
 #include "core/xv_log.h"
 #include "messages/family_common.h"
 #include "screens/screen_drawing.h"
+#include "core/item_table.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/grid_item_source.h"
+#include "ui/ods_grid.h"
 #include "ui/ods_memo.h"
+#include "ui/picture_button.h"
+#include "ui/picture_names.h"
+#include "ui/qe_scroll_button.h"
+#include "world/characters/role/qe_role.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
@@ -23,8 +33,12 @@ using namespace xv::literals;
 constexpr int kSendWishSubCode = 0x3E;
 constexpr std::uint16_t kWishColour = 0xFFF2;
 constexpr std::int32_t kMemoLines = 7;
-constexpr std::uint16_t kTreasureTextColour = 0xFFFF, kTreasureBack = 0x2104;
-constexpr std::int32_t kTreasureRowHeight = 16;
+constexpr std::uint16_t kTreasureTextColour = 0xFFFF, kTreasureTitleColour = 0xFE04;
+constexpr std::uint16_t kTreasureHoverInk = 0xFFE0, kTreasureHoverBack = 0xF800;
+constexpr std::int32_t kTreasureRowLeft = 110, kTreasureRowRight = 294, kTreasureFirstRowTop = 292, kTreasureRowStep = 21,
+                       kTreasureRowHeight = 16;
+constexpr std::uint8_t kTreasureBagTag = 1;
+constexpr std::size_t kTreasureBagRoom = 256;
 
 void CloseRegistered(RegisteredWindow which, Tqe_GrBasic* window) {
   if (window == nullptr) return;
@@ -157,25 +171,168 @@ void CloseEditWish() { CloseRegistered(RegisteredWindow::EditWish, EditWishWindo
 
 // --- the treasure box ---
 
-Tmir_JewelBox::Tmir_JewelBox() { SetBounds(250, 140, 300, 280); }
+Tmir_JewelBox::Tmir_JewelBox() {
+  SetBounds(277, 24, 383, 460);
+  Picture = MenuPicture("psn001");
+  BoxPicture = MenuPicture("advskl04");
+  LoadBorderStyle2();
+  Visible = true;
+  UpButton = &AddPictureButton(*this, 256, 267, 12, 12, MenuPicture("scr007"));
+  UpButton->OnClick = [this] { ScrollUp(); };
+  DownButton = &AddPictureButton(*this, 256, 425, 12, 12, MenuPicture("scr008"));
+  DownButton->OnClick = [this] { ScrollDown(); };
+  Thumb = &AddVerticalThumb(*this, {257, kThumbTop, 10, 10, kThumbBottom}, MenuPicture("scr005"), [this] { ThumbDragged(); },
+                            [this] { PlaceThumb(); });
+  CloseButton = &AddPictureButton(*this, 320, 30, 16, 16, MenuPicture("cls002"));
+  CloseButton->OnClick = [] { CloseTreasureBox(); };
+  BagGrid = &NewChild<TOds_Grid>();
+  BagGrid->SetBounds(64, 88, 272, 50);
+  BagGrid->SetPicture("market03");
+  BagGrid->Setup(4, 5, 0, kTreasureBagTag);
+  BagGrid->AttachScrollBar({250, 0, 12, 50}, "scr001", {250, 0, 12, 12}, "scr002", {250, 38, 12, 12}, "scr003",
+                           {250, 12, 12, 10}, 16, 4);
+  BagGrid->DragLocked = true;
+  BagGrid->OnCellRightDown = [this](std::uint16_t id, std::uint16_t, std::uint8_t, std::uint8_t, std::uint16_t, const Bytes&) {
+    StoreByRightClick(id);
+    return true;
+  };
+  // The box's own kinds of the fourth list, in list order.
+  std::vector<GridSourceEntry> carried = GridItems().OwnItems(4);
+  if (carried.size() > kTreasureBagRoom) carried.resize(kTreasureBagRoom);
+  for (const GridSourceEntry& e : carried)
+    if ((e.ItemId >= 59201 && e.ItemId <= 59300) || (e.ItemId >= 61766 && e.ItemId <= 61810))
+      BagGrid->PutItem(1, e.ItemId, e.Value, e.Sub, 0);
+}
+
+Tmir_JewelBox::~Tmir_JewelBox() = default;
 
 void Tmir_JewelBox::Paint() {
-  const TextLook look = LineLook(kTreasureTextColour, Width - 20, kTreasureBack);
-  std::int32_t y = Top + 10;
-  for (const Content& c : Contents) {
-    DrawSmallText(Left + 10, y, ItemName(c.ItemId) + " x " + std::to_string(c.Count), look);
-    y += kTreasureRowHeight;
+  // The list's well is a second look at the panel's bag well.
+  if (Picture >= 0) {
+    DrawMenuPicture(Picture, Left, Top, true);
+    DrawMenuPictureClipped(Picture, {50, 72, 285, 130}, Left + 64, Top + 250, true);
   }
+  DrawMenuPicture(BoxPicture, Left + 96, Top + 267, true);
+  BagGrid->Paint();
+  DrawLargeText(Left + 118, Top + 58, "使用聚宝盒"_gbk, LineLook(kTreasureTitleColour, 180, 0, 18));
+}
+
+std::int32_t Tmir_JewelBox::RowAt(std::int32_t x, std::int32_t y) const {
+  for (std::int32_t i = 0; i < VisibleRows; ++i) {
+    const std::int32_t top = Top + kTreasureFirstRowTop + kTreasureRowStep * i;
+    if (x >= Left + kTreasureRowLeft && x < Left + kTreasureRowRight && y >= top && y < top + kTreasureRowHeight) return i;
+  }
+  return -1;
 }
 
 void Tmir_JewelBox::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
+  const std::int32_t hovered = RowAt(handler.PaintMouseX(), handler.PaintMouseY());
+  for (std::int32_t i = 0; i < VisibleRows; ++i) {
+    const auto entry = static_cast<std::size_t>(FirstRow + i);
+    if (entry >= Entries.size()) break;
+    const Content& c = Entries[entry];
+    const TextLook look = i == hovered ? LineLook(kTreasureHoverInk, 128, kTreasureHoverBack) : LineLook(kTreasureTextColour, 128);
+    DrawSmallText(Left + kTreasureRowLeft, Top + kTreasureFirstRowTop + kTreasureRowStep * i,
+                  c.Name + " " + std::to_string(c.Count), look);
+  }
   if (Inside(*this, handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);
 }
 
-void Tmir_JewelBox::MouseLeftDown(ShiftState, std::int32_t, std::int32_t) { CloseTreasureBox(); }
+void Tmir_JewelBox::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {
+  Tqe_Form::MouseLeftDown(shift, x, y);
+  const std::int32_t row = RowAt(x, y);
+  if (row < 0) return;
+  ChosenEntry = static_cast<std::uint8_t>(FirstRow + row);
+  const Content& c = Entries[ChosenEntry];
+  if (Tqe_TextInputForm* prompt = TextInputForm())
+    prompt->AskNumber(Bytes("您将提领"_gbk) + c.Name + Bytes("  请输入数量 1.."_gbk) + std::to_string(c.Count), 0,
+                      [this](bool ok, std::int32_t n) { OnTakeOutCount(ok, n); });
+}
+
+void Tmir_JewelBox::StoreByRightClick(std::uint16_t itemId) {
+  CurrentCount = 0;
+  ChosenEntry = 0;
+  for (std::size_t i = 0; i < kKinds; ++i) {
+    Content& c = Entries[i];
+    if (c.ItemId == 0) {
+      ChosenEntry = static_cast<std::uint8_t>(i);
+      c.ItemId = itemId;
+      c.Count = 0;
+      c.Name = ItemName(itemId);
+      break;
+    }
+    if (c.ItemId == itemId) {
+      CurrentCount = c.Count;
+      ChosenEntry = static_cast<std::uint8_t>(i);
+      break;
+    }
+    if (i == kKinds - 1) {
+      Notice("聚宝盒空间已满"_gbk);
+      return;
+    }
+  }
+  if (CurrentCount >= kMostPieces) {
+    Notice("已超过存放上限"_gbk);
+    return;
+  }
+  if (Tqe_TextInputForm* prompt = TextInputForm())
+    prompt->AskNumber(Bytes("您将存入"_gbk) + Entries[ChosenEntry].Name + Bytes("  请输入数量 1.."_gbk) + std::to_string(kMostPieces - CurrentCount),
+                      0, [this](bool ok, std::int32_t n) { OnStoreCount(ok, n); });
+}
+
+void Tmir_JewelBox::OnStoreCount(bool ok, std::int32_t n) {
+  if (!ok || n == 0 || n == -1) return;
+  const Content& c = Entries[ChosenEntry];
+  const Tqe_Role* role = Role();
+  if (role == nullptr || role->CountItem(c.ItemId) < n) {
+    Notice("输入数量不符"_gbk);
+    return;
+  }
+  if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+    stage->MsgSender()->SendHomeCmd65(c.ItemId, n);
+}
+
+void Tmir_JewelBox::OnTakeOutCount(bool ok, std::int32_t n) {
+  if (!ok || n == 0 || n == -1) return;
+  const Content& c = Entries[ChosenEntry];
+  if (n > c.Count) {
+    Notice("输入数量不符"_gbk);
+    return;
+  }
+  // The carrying test counts the whole stored pile, whatever number was asked.
+  const Tqe_Role* role = Role();
+  if (role == nullptr || static_cast<std::int64_t>(role->MaxLoad()) <
+                             static_cast<std::int64_t>(c.Count) * c.Weight + static_cast<std::int64_t>(role->Load)) {
+    Notice("负重不足"_gbk);
+    return;
+  }
+  if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+    stage->MsgSender()->SendHomeCmd66(c.ItemId, n);
+}
+
+void Tmir_JewelBox::ScrollUp() {
+  if (FirstRow < 1) return;
+  --FirstRow;
+  PlaceThumb();
+}
+
+void Tmir_JewelBox::ScrollDown() {
+  if (FirstRow >= EntryCount - kRows) return;
+  ++FirstRow;
+  PlaceThumb();
+}
+
+void Tmir_JewelBox::ThumbDragged() {
+  if (EntryCount <= kRows) return;
+  FirstRow = (EntryCount - kRows) * (Thumb->Top - kThumbTop) / (kThumbBottom - kThumbTop);
+}
+
+void Tmir_JewelBox::PlaceThumb() {
+  Thumb->Top = EntryCount <= kRows ? kThumbTop : kThumbTop + (kThumbBottom - kThumbTop) * FirstRow / (EntryCount - kRows);
+}
 
 std::vector<Tmir_JewelBox::Content> Tmir_JewelBox::ReadContents(std::string_view body) {
   BodyCursor in(body);
@@ -193,7 +350,16 @@ std::vector<Tmir_JewelBox::Content> Tmir_JewelBox::ReadContents(std::string_view
 }
 
 void Tmir_JewelBox::ShowContents(std::vector<Content> contents) {
-  Contents = std::move(contents);
+  Entries = {};
+  EntryCount = static_cast<std::int32_t>(std::min(contents.size(), kKinds));
+  for (std::int32_t k = 0; k < EntryCount; ++k) {
+    Content& entry = Entries[static_cast<std::size_t>(k)];
+    entry = contents[static_cast<std::size_t>(k)];
+    entry.Name = ItemName(entry.ItemId);
+    entry.Weight = ItemRecord(entry.ItemId).weight;
+  }
+  VisibleRows = std::min(EntryCount, kRows);
+  FirstRow = 0;
   SetVisible(true);
   if (Tqe_MenuHandler* handler = MenuHandler()) {
     handler->SetFocusControl(this);

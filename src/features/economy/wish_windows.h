@@ -5,6 +5,7 @@
 // being made, shown modally and freed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -15,8 +16,10 @@
 
 namespace xv {
 
+class TOds_Grid;
 class TOds_Memo;
 class Tqe_Button;
+class Tqe_ScrollButton;
 
 class Tmir_ReadWishMsg : public Tqe_Form {
  public:
@@ -65,28 +68,57 @@ Tmir_EditWishMsg* EditWishWindow();
 void CloseReadWish();
 void CloseEditWish();
 
-// The treasure box opened from its item: the kinds it holds, shown modally until the server's
-// answer to a store or a withdrawal closes it. Its put and take controls come with the box's
-// full window; until then a click on it closes it.
+// The treasure box: the kinds it holds (at most 30, five pieces each) beside the bag's box items;
+// a right click on a bag item stores pieces of it, a click on a row takes pieces out, each after
+// a number prompt. Shown modally until the server's answer to the request closes it.
 class Tmir_JewelBox : public Tqe_Form {
  public:
   static constexpr std::size_t kKinds = 30;
+  static constexpr std::int32_t kRows = 6;
+  static constexpr std::uint8_t kMostPieces = 5;
+  static constexpr std::int32_t kThumbTop = 280, kThumbBottom = 412;
   struct Content {
     std::uint16_t ItemId = 0;
     std::uint8_t Count = 0;
+    Bytes Name;
+    std::uint32_t Weight = 0;
   };
 
   Tmir_JewelBox();
+  ~Tmir_JewelBox() override;
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
   // Records of item id (2) and count (1) up to the end; a cut record raises RangeError, records
   // past the 30 kinds are dropped (logged).
   static std::vector<Content> ReadContents(std::string_view body);
-  // The contents kept, the box shown modally.
+  // The contents kept (names and weights from the item table), the first rows shown, the box
+  // focused and modal.
   void ShowContents(std::vector<Content> contents);
 
-  std::vector<Content> Contents;
+  void StoreByRightClick(std::uint16_t itemId);
+  void OnStoreCount(bool ok, std::int32_t n);
+  void OnTakeOutCount(bool ok, std::int32_t n);
+  // The visible row under the screen point, or -1.
+  std::int32_t RowAt(std::int32_t x, std::int32_t y) const;
+  void ScrollUp();
+  void ScrollDown();
+  void ThumbDragged();
+  void PlaceThumb();
+
+  // The 30 entries; the first EntryCount came from the server.
+  std::array<Content, kKinds> Entries{};
+  std::int32_t EntryCount = 0;
+  std::int32_t VisibleRows = 0;
+  std::int32_t FirstRow = 0;
+  std::uint8_t CurrentCount = 0;
+  std::uint8_t ChosenEntry = 0;
+  std::int32_t BoxPicture = -1;
+  TOds_Grid* BagGrid = nullptr;
+  Tqe_ScrollButton* Thumb = nullptr;
+  Tqe_Button* UpButton = nullptr;
+  Tqe_Button* DownButton = nullptr;
+  Tqe_Button* CloseButton = nullptr;
 };
 
 // 188/79: ignored while the box is open; otherwise made, added and filled from the body.

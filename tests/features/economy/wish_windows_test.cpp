@@ -14,6 +14,10 @@
 #include "ui/ods_memo.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
+#include "ui/qe_scroll_button.h"
+#include "screens/qe_text_input_form.h"
+#include "platform/code_page.h"
+#include "world/characters/role/qe_role.h"
 
 namespace xv::test {
 namespace {
@@ -80,10 +84,10 @@ TEST_F(WishWindowsTest, TheTreasureBoxOpensOnceAndClosesOnTheAnswer) {
   OpenTreasureBox(many.Body());
   Tmir_JewelBox* box = JewelBoxWindow();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->Contents.size(), Tmir_JewelBox::kKinds);
+  EXPECT_EQ(box->EntryCount, static_cast<std::int32_t>(Tmir_JewelBox::kKinds));
   EXPECT_EQ(MenuHandler()->ModalWindow, box);
   OpenTreasureBox(fixture::BodyWriter().U16(10006).U8(9).Body());
-  EXPECT_EQ(box->Contents[0].Count, 1) << "ignored while open";
+  EXPECT_EQ(box->Entries[0].Count, 1) << "ignored while open";
   ShowTreasureStored(fixture::BodyWriter().U16(10006).U8(3).Body());
   EXPECT_EQ(Notes(), std::vector<std::string>{"已成功放置3颗茶叶"});
   EXPECT_EQ(JewelBoxWindow(), nullptr);
@@ -93,6 +97,84 @@ TEST_F(WishWindowsTest, TheTreasureBoxOpensOnceAndClosesOnTheAnswer) {
   ShowTreasureTaken(fixture::BodyWriter().U16(10006).U8(1).Body());
   EXPECT_EQ(Notes().back(), "已成功提领1颗茶叶");
   EXPECT_EQ(JewelBoxWindow(), nullptr);
+}
+
+// Storing: a held kind asks for the pieces missing to five, a full pile or a full box only tells
+// so; the answer is checked against the carried pieces. Taking out: the number against the pile,
+// the load against the whole pile's weight.
+TEST_F(WishWindowsTest, TheTreasureBoxStoresAndTakesOutAfterItsChecks) {
+  NameItem(10006, 42, "茶叶");
+  NameItem(10007, 43, "铁锭");
+  ItemTable[43].weight = 50;
+  Tqe_Role& role = *Role();
+  for (int k = 0; k < 2; ++k) role.AddItem({10006, 0, 0}, ItemState::Ready);
+  role.Strength = 10;
+  role.Constitution = 0;  // a load of 50
+  role.Load = 0;
+  OpenTreasureBox(fixture::BodyWriter().U16(10006).U8(4).U16(10007).U8(2).Body());
+  Tmir_JewelBox& box = *JewelBoxWindow();
+  Ctrl().Commute().ClearSendQueues();
+  const auto answer = [](bool ok, std::string_view typed) { TextInputForm()->Answer(ok, typed); };
+
+  box.StoreByRightClick(10006);
+  EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Prompt()), "您将存入茶叶  请输入数量 1..1");
+  answer(true, "3");
+  EXPECT_EQ(Notes().back(), "输入数量不符") << "more than carried";
+  box.StoreByRightClick(10006);
+  answer(false, "1");
+  box.StoreByRightClick(10006);
+  answer(true, "2");
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9e41162702"}) << "carried pieces count, not the prompt's range";
+  Ctrl().Commute().ClearSendQueues();
+  box.Entries[0].Count = 5;
+  box.StoreByRightClick(10006);
+  EXPECT_EQ(Notes().back(), "已超过存放上限");
+  for (std::size_t k = 2; k < Tmir_JewelBox::kKinds; ++k) box.Entries[k].ItemId = static_cast<std::uint16_t>(20000 + k);
+  box.StoreByRightClick(10008);
+  EXPECT_EQ(Notes().back(), "聚宝盒空间已满");
+
+  // Rows at (Left + 110, Top + 292 + 21 i): the second row is the heavy pile.
+  box.MouseLeftDown({}, box.Left + 120, box.Top + 292 + 21 + 5);
+  answer(true, "3");
+  EXPECT_EQ(Notes().back(), "输入数量不符");
+  box.MouseLeftDown({}, box.Left + 120, box.Top + 292 + 21 + 5);
+  answer(true, "1");
+  EXPECT_EQ(Notes().back(), "负重不足") << "one piece fits, the pile of two does not";
+  role.Strength = 20;
+  box.MouseLeftDown({}, box.Left + 120, box.Top + 292 + 21 + 5);
+  answer(true, "1");
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9e42172701"});
+  Ctrl().Commute().ClearSendQueues();
+  box.MouseLeftDown({}, box.Left + 120, box.Top + 292 + 42 + 5);
+  EXPECT_TRUE(Sent().empty()) << "no third row";
+}
+
+TEST_F(WishWindowsTest, TheTreasureBoxScrollsOverItsRowsPastTheSixth) {
+  struct Case {
+    int entries;
+    int lastFirstRow;
+  };
+  for (const Case c : {Case{0, 0}, Case{6, 0}, Case{9, 3}}) {
+    SCOPED_TRACE(c.entries);
+    fixture::BodyWriter body;
+    for (int k = 0; k < c.entries; ++k) body.U16(static_cast<std::uint16_t>(10006 + k)).U8(1);
+    OpenTreasureBox(body.Body());
+    Tmir_JewelBox& box = *JewelBoxWindow();
+    EXPECT_EQ(box.VisibleRows, std::min(c.entries, 6));
+    for (int k = 0; k < 5; ++k) box.ScrollDown();
+    EXPECT_EQ(box.FirstRow, c.lastFirstRow);
+    EXPECT_EQ(box.Thumb->Top, c.lastFirstRow == 0 ? 280 : 412);
+    box.ScrollUp();
+    EXPECT_EQ(box.FirstRow, std::max(c.lastFirstRow - 1, 0));
+    // A thumb dragged half-way: the row follows only when there is something to scroll.
+    box.Thumb->Top = 346;
+    box.ThumbDragged();
+    EXPECT_EQ(box.FirstRow, c.entries > 6 ? 1 : std::max(c.lastFirstRow - 1, 0));
+    box.PlaceThumb();
+    EXPECT_EQ(box.Thumb->Top, c.entries > 6 ? 280 + 132 * 1 / 3 : 280);
+    CloseTreasureBox();
+    MenuHandler()->ProcessQueues();
+  }
 }
 
 }  // namespace
