@@ -270,7 +270,7 @@ TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {
                {5023, "sent 147 01"},
                {5024, "note 必须在总坛内才可布置"},
                {5025, "note 在总坛内才能查询"},
-               {5026, "unbuilt Tny_TextInputForm"},
+               {5026, "dialog", kPromptCancel},
                {5027, "dialog", kPromptCancel},
                {5028, "note 未拥有总坛,或未升级,不能使用此指令"},
                {5022, "sent 140"}},
