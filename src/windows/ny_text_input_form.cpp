@@ -40,6 +40,7 @@ Tny_TextInputForm::Tny_TextInputForm() {
   Editor->SetMaxLength(kNameMaxBytes);
   Editor->OnEnter = [this](std::uint16_t&, ShiftState) { PressOK(); };
   DropDownButton = &AddMenuPictureButton(*this, 161, 114, 16, 20, "lvr006");
+  DropDownButton->Enabled = true;
   DropDownButton->OnClick = [this] { ToggleDropDown(); };
   OKButton = &AddDialogButton<Tqe_ModalButton>(30, 149, "yes001");
   OKButton->OnClick = [this] { Confirm(); };

@@ -1,4 +1,5 @@
-// The command menu against the real client, opened by mouse: a command of each of the tabs 2, 3,
+// The command menu against the real client, opened by mouse; the organisation merge's name
+// typed into its prompt; a command of each of the tabs 2, 3,
 // 5 and 6 goes out byte for byte (163/3, 144/3, 140 once the organisation is founded, the raw
 // coin-exchange request) and a refusal of tab 6 reaches the notice line; the "orgs" scene founds
 // the own organisation, tells the money left and then shows its war news. Then every command
@@ -227,6 +228,24 @@ void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = fa
 }
 
 }  // namespace
+
+// 5026 (tab 5, cell 26): the name prompt takes the typed name, and Enter asks for the merge
+// (0x4F 4).
+TEST(CommandsEndToEnd, TheMergeNameIsTypedIntoTheNamePrompt) {
+  using namespace test_server::orgs_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", kName}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  constexpr int kMenu = 820;
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  Click(s, kMenu + 20, TabX(5), kTabY);
+  Click(s, kMenu + 40, CellX(26 % 8), kLastRowY);
+  s << kMenu + 60 << " text Tigers\n" << kMenu + 65 << " key 13\n";
+  ASSERT_EQ(session.RunClient("sample", s.str(), kMenu + 100), 0) << session.ClientErrors();
+  EXPECT_NE(session.Report().find("message 79 04" + HexOf("Tigers") + "\n"), std::string::npos) << session.Report();
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
 
 TEST(CommandsEndToEnd, Tab3CommandsPassTheirGates) {
   RunCommands({{3000, "note 请在武功灯笼先指定使用内功"},
