@@ -13,6 +13,7 @@
 #include "client/stage_services.h"
 #include "world/mir_high_level_skill.h"
 #include "features/placed_objects/item_npc_clicks.h"
+#include "features/placed_objects/placement_picks.h"
 #include "features/stalls/stall_objects.h"
 #include "features/sea/sea_wiring.h"
 #include "screens/control_bar_widgets.h"
@@ -192,6 +193,10 @@ class GameCursorWorld final : public CursorWorld {
     const Tqe_Role* role = Role();
     return manager != nullptr && role != nullptr && kind >= 0 && kind <= 255 &&
            manager->IndexOfItemNpc(role->OwnId, static_cast<std::uint8_t>(kind)) >= 0;
+  }
+  void PlaceItemNpc(std::int32_t figure, std::int32_t x, std::int32_t y) override {
+    if (figure == 4) PlaceSnowman(x, y);
+    if (figure == 6) PlaceSandCastle(x, y);
   }
   // The firework mode's click throws the item the cursor carries.
   void UseFireworkItem(std::int16_t itemId, std::int16_t itemValue, std::uint8_t itemByte) override {

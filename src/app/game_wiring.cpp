@@ -26,6 +26,7 @@
 #include "windows/qr_code_manager.h"
 #include "windows/small_replies.h"
 #include "windows/jail_messages.h"
+#include "windows/ny_text_input_form.h"
 #include "windows/ny_mercenary_form.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_traps.h"
@@ -252,6 +253,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     RegisterLabelWidgetKind();
     RegisterEditorWidgetKind();
     RegisterSharedDialogs();
+    RegisterNameInputForm();
     RegisterOrbSelectForm();
     CreateUiSystem();
     // The battle menus live with the drawing surface: they start closed.

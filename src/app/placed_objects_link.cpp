@@ -10,11 +10,13 @@
 #include "screens/qe_control_form.h"
 #include "ui/game_clock.h"
 #include "windows/hot_key_use.h"
+#include "windows/item_use_services.h"
 #include "world/characters/role/qe_role.h"
 #include "features/economy/wish_windows.h"
 #include "world/mir_high_level_skill.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "features/placed_objects/ods_item_npc.h"
+#include "features/placed_objects/placement_picks.h"
 #include "features/placed_objects/scene_overlays.h"
 #include "messages/estate_message.h"
 #include "messages/family_common.h"
@@ -108,6 +110,16 @@ void ConnectWishText() {
   CommandMenuPortSet().clearOwnHotKeySlot = [](int slot) {
     if (Tqe_Role* role = Role()) role->ClearHotKeySlot(slot);
   };
+  CommandMenuPortSet().putOwnHotKeySlot = [](int slot, const HotKeyRecord& record) {
+    if (Tqe_Role* role = Role(); role != nullptr && slot >= 0 && slot < Tqe_Role::kHotKeySlots)
+      role->HotKeys[static_cast<std::size_t>(slot)] = record;
+  };
+  HotKeyUsePortSet().pickFirePoint = [](std::int32_t, platform::ShiftState) { OnPickFirePoint(); };
+  HotKeyUsePortSet().pickRoastPoint = [](std::int32_t, platform::ShiftState) { OnPickRoastPoint(); };
+  HotKeyUsePortSet().pickPumpkinPoint = [](std::int32_t, platform::ShiftState) { OnPickPumpkinPoint(); };
+  HotKeyUsePortSet().pickTreePoint = [](std::int32_t, platform::ShiftState) { OnPickTreePoint(); };
+  HotKeyUsePortSet().fireworkTextEntered = [](bool ok, const Bytes& text) { CommandForm().OnFireworkTextAnswer(ok, text); };
+  FestiveItemPortSet().fireworkText = [](bool ok, const Bytes& text) { CommandForm().OnFireworkTextAnswer(ok, text); };
 }
 
 void ConnectPlacedObjects() {

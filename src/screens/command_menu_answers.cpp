@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "client/msg_sender.h"
+#include "client/qe_gameset.h"
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
@@ -328,6 +329,30 @@ void Tqe_CommandForm::OnDisbandPasswordAnswer(bool ok, std::string_view password
   if (ok)
     if (Tqe_MsgSender* sender = AnswerSender()) sender->SendOrgCommand2(password);
   if (Tqe_TextInputForm* prompt = TextInputForm()) prompt->WipeInput();
+}
+
+void Tqe_CommandForm::OnMergeNameAnswer(bool ok, std::string_view name) {
+  if (!ok) return;
+  const auto& ownOrg = CommandMenuPortSet().ownOrgName;
+  if (ownOrg && ownOrg() == name) return AddStageNote("你耍我呀,自己的组织怎么合并?!"_gbk);
+  if (Tqe_MsgSender* sender = AnswerSender()) sender->SendOrgCommand(4, 0, name);
+}
+
+void Tqe_CommandForm::OnFireworkTextAnswer(bool ok, std::string_view text) {
+  constexpr std::uint16_t kTextFirework = 37012;
+  constexpr std::uint8_t kTextFireworkByte = 200;
+  if (ok && !text.empty()) {
+    FireworkText = Bytes(text);
+    return UseFireworkItem(kTextFirework, 0, kTextFireworkByte);
+  }
+  if (ok) return;
+  const Tqe_Cursor* cursor = GameCursor();
+  if (cursor == nullptr || cursor->HotKeySlot >= kHotKeysPerPage) return;
+  HotKeyRecord record;
+  record.ItemId = kTextFirework;
+  record.SubValue = kTextFireworkByte;
+  record.Amount = 1;
+  if (const auto& put = CommandMenuPortSet().putOwnHotKeySlot) put(cursor->HotKeySlot, record);
 }
 
 void Tqe_CommandForm::OnWishTextAnswer(bool ok, std::string_view text) {

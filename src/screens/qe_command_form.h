@@ -18,6 +18,7 @@
 
 namespace xv {
 
+struct HotKeyRecord;
 class Tqe_TabButton;
 class Tqe_ScrollBar;
 class Tqe_CloseButton;
@@ -115,6 +116,10 @@ struct CommandMenuPorts {
   std::function<std::uint16_t()> ownRingItem;
   // The wish text's answer empties the own character's hot-key slot the wish card came from.
   std::function<void(int slot)> clearOwnHotKeySlot;
+  // The text firework's cancel gives the item back to the hot-key slot it came from.
+  std::function<void(int slot, const HotKeyRecord& record)> putOwnHotKeySlot;
+  // The merge answer: the name of the organisation the own player entry belongs to (empty none).
+  std::function<Bytes()> ownOrgName;
 };
 CommandMenuPorts& CommandMenuPortSet();
 
@@ -244,6 +249,12 @@ class Tqe_CommandForm : public Tqe_Form {
   // The disband command's password prompt: ok sends the password as typed (0x4F 2), which then
   // leaves no copy in the prompt.
   void OnDisbandPasswordAnswer(bool ok, std::string_view password);
+  // The name input window's organisation name: the own organisation is refused, another one
+  // is asked to merge (0x4F 4).
+  void OnMergeNameAnswer(bool ok, std::string_view name);
+  // The text firework's prompt: a text launches the firework with it; a cancel from the hot-key
+  // bar puts the firework back on its slot.
+  void OnFireworkTextAnswer(bool ok, std::string_view text);
 
   // The maps of the jails (state-free).
   static bool IsJailMap(std::int32_t mapId);
@@ -307,6 +318,8 @@ class Tqe_CommandForm : public Tqe_Form {
   Bytes RefuseListName;
   std::uint8_t BattleDisplay = 0;
   std::uint16_t RememberedItemId = 0;
+  // The sect enemy picked for capture: his place in the character table, for the capture battle.
+  std::int32_t CaptureTargetIndex = -1;
   std::int16_t RememberedItemValue = 0;
   std::uint16_t BuildingValue = 0;
   // The own character's figure change as the server last told it, and (below) its flag.

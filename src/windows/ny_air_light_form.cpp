@@ -17,6 +17,7 @@
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
+#include "windows/ny_text_input_form.h"
 #include "windows/ods_text_input_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_player.h"
@@ -30,7 +31,6 @@ using namespace xv::literals;
 constexpr std::int32_t kAirPickCursor = 7;
 constexpr int kAirWishChannel = 13, kAirLogKind = 14;
 // The name road's friend list of the shared name dialog.
-constexpr std::uint8_t kAirFriendListKind = 2;
 
 std::unique_ptr<Tny_AirLightForm>& AirLightSlot() {
   static std::unique_ptr<Tny_AirLightForm> form;
@@ -224,9 +224,9 @@ void Tny_AirLightForm::OnReceiverClicked(HitObject* hit) {
 void Tny_AirLightForm::SendToNamed() {
   FreeLists();
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->QueueHide(this);
-  if (TOds_TextInputForm* dialog = OpenTextInputDialog(kAirFriendListKind))
-    dialog->AskText("请输入接收天灯的玩家姓名(可点选下拉按钮使用玩家名单)"_gbk,
-                    [this](bool ok, const Bytes& name) { OnReceiverName(ok, name); });
+  if (Tny_TextInputForm* prompt = NameInputForm())
+    prompt->Open("请输入接收天灯的玩家姓名(可点选下拉按钮使用玩家名单)"_gbk, Tny_TextInputForm::kFriends,
+                 [this](bool ok, const Bytes& name) { OnReceiverName(ok, name); });
 }
 
 void Tny_AirLightForm::OnReceiverName(bool ok, const Bytes& name) {

@@ -15,7 +15,7 @@
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
-#include "windows/ods_text_input_form.h"
+#include "windows/ny_text_input_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -29,7 +29,6 @@ constexpr std::int32_t kFlowerPickCursor = 7;
 constexpr int kFlowerLoveChannel = 11, kFlowerLogKind = 14;
 constexpr std::int32_t kFlowerPhraseCount = 53;
 constexpr std::int32_t kFlowerListThumbMin = 17, kFlowerListThumbMax = 67;
-constexpr std::uint8_t kFlowerNameKind = 0;
 constexpr std::string_view kFlowerHint = "点选右边箭头按钮可挑选经典情话"_gbk;
 
 std::unique_ptr<Tny_GiveFlowerForm>& FlowerSlot() {
@@ -315,9 +314,9 @@ void Tny_GiveFlowerForm::PickRecipient() {
 void Tny_GiveFlowerForm::AskRecipientName() {
   PickMode = 2;
   HideAll();
-  if (TOds_TextInputForm* dialog = OpenTextInputDialog(kFlowerNameKind))
-    dialog->AskText("请输入收花的玩家姓名(可点选下拉按钮使用玩家名单)"_gbk,
-                    [this](bool ok, const Bytes& name) { OnRecipientName(ok, name); });
+  if (Tny_TextInputForm* prompt = NameInputForm())
+    prompt->Open("请输入收花的玩家姓名(可点选下拉按钮使用玩家名单)"_gbk, Tny_TextInputForm::kFriends,
+                 [this](bool ok, const Bytes& name) { OnRecipientName(ok, name); });
 }
 
 void Tny_GiveFlowerForm::AssembleWords() {

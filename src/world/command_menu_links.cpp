@@ -206,6 +206,14 @@ void ConnectCommandMenuToWorld() {
   };
   ConnectCommandMenuFireworks(p);
   p.ownSpouseName = [] { return Role() != nullptr ? Role()->SpouseName : Bytes(); };
+  p.ownOrgName = [] {
+    const Tqe_Man* own = CommandOwnMan();
+    const Tqe_Player* player = own != nullptr ? own->Player() : nullptr;
+    const Tqe_OrgManager* orgs = OrgManager();
+    const Tqe_Organization* org =
+        player != nullptr && orgs != nullptr ? orgs->OrgAt(orgs->IndexOfId(player->OrgId)) : nullptr;
+    return org != nullptr ? org->Name : Bytes();
+  };
   p.manPosition = [](std::int64_t id) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
     const Tqe_ManManager* men = ManManager();
     const Tqe_Man* man = men != nullptr ? men->ManAt(men->IndexOfId(static_cast<std::int32_t>(id))) : nullptr;

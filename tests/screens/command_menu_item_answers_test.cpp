@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "client/qe_comm.h"
@@ -217,6 +218,37 @@ TEST_F(CommandMenuFireworksTest, TheDivorceGoesToTheSpouseOnLineByName) {
   EXPECT_TRUE(TakeSent().empty());
   form->OnDivorceConfirmed(true);
   EXPECT_EQ(TakeSent(), std::vector<Bytes>{BodyWriter().U8(0x8A).U8(11).I32(0x0A0B0C0D).Body()});
+}
+
+TEST_F(CommandMenuFireworksTest, TheTypedFireworkTextLaunchesOrGoesBackToItsSlot) {
+  std::vector<std::pair<int, HotKeyRecord>> put;
+  CommandMenuPortSet().putOwnHotKeySlot = [&put](int slot, const HotKeyRecord& r) { put.push_back({slot, r}); };
+  form->OnFireworkTextAnswer(true, "Yo");
+  EXPECT_EQ(form->FireworkText, "Yo");
+  Bytes launched = Firework(2, 37012, 1000, 2000, 4, 6, "Yo");
+  launched.replace(4, 3, Bytes("\0\0\xC8", 3));  // the item's values 0 and 200
+  EXPECT_EQ(TakeSent(), std::vector<Bytes>{launched});
+  Tqe_Cursor& cursor = *GameCursor();
+  for (const std::uint8_t slot : {std::uint8_t{255}, std::uint8_t{3}}) {
+    cursor.HotKeySlot = slot;
+    form->OnFireworkTextAnswer(false, {});
+    form->OnFireworkTextAnswer(true, {});
+  }
+  EXPECT_TRUE(TakeSent().empty());
+  ASSERT_EQ(put.size(), 1u) << "only a cancel from a hot-key slot gives the firework back";
+  EXPECT_EQ(put[0].first, 3);
+  EXPECT_EQ(std::make_tuple(put[0].second.ItemId, put[0].second.Value, put[0].second.SubValue, put[0].second.Amount),
+            std::make_tuple(std::uint16_t{37012}, std::uint16_t{0}, std::uint8_t{200}, std::uint8_t{1}));
+}
+
+TEST_F(CommandMenuFireworksTest, TheMergeNameRefusesTheOwnOrganisation) {
+  CommandMenuPortSet().ownOrgName = [] { return "Dragons"; };
+  form->OnMergeNameAnswer(true, "Dragons");
+  form->OnMergeNameAnswer(false, "Tigers");
+  EXPECT_EQ(services.NoteTexts(), std::vector<Bytes>{Bytes("你耍我呀,自己的组织怎么合并?!"_gbk)});
+  EXPECT_TRUE(TakeSent().empty());
+  form->OnMergeNameAnswer(true, "Tigers");
+  EXPECT_EQ(TakeSent(), std::vector<Bytes>{Bytes("\x4F\x04Tigers")});
 }
 
 // The command cursor mode is the target picks' cursor kinds; only those count.

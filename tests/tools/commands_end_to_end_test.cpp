@@ -1,4 +1,5 @@
-// The command menu against the real client, opened by mouse: a command of each of the tabs 2, 3,
+// The command menu against the real client, opened by mouse; the organisation merge's name
+// typed into its prompt or picked from its drop-down; a command of each of the tabs 2, 3,
 // 5 and 6 goes out byte for byte (163/3, 144/3, 140 once the organisation is founded, the raw
 // coin-exchange request) and a refusal of tab 6 reaches the notice line; the "orgs" scene founds
 // the own organisation, tells the money left and then shows its war news. Then every command
@@ -230,6 +231,36 @@ void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = fa
 
 }  // namespace
 
+// 5026 (tab 5, cell 26): the name prompt takes the typed name, and Enter asks for the merge
+// (0x4F 4); the own organisation picked from its drop-down is refused.
+TEST(CommandsEndToEnd, TheMergeNameIsTypedOrPickedFromTheDropDown) {
+  using namespace test_server::orgs_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", kName}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  constexpr int kMenu = 820;
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  Click(s, kMenu + 20, TabX(5), kTabY);
+  Click(s, kMenu + 40, CellX(26 % 8), kLastRowY);
+  s << kMenu + 60 << " text Tigers\n" << kMenu + 65 << " key 13\n";
+  // Again, the own organisation picked from the drop-down (at (500, 100), its first row) and OK:
+  // refused.
+  constexpr int kAgain = kMenu + 100;
+  PressSystemButton(s, kAgain, kCommandMenuButton);
+  Click(s, kAgain + 20, TabX(5), kTabY);
+  Click(s, kAgain + 40, CellX(26 % 8), kLastRowY);
+  Click(s, kAgain + 60, 300 + 8 + 161 + 8, 200 + 8 + 114 + 10);
+  Click(s, kAgain + 70, 500 + 15 + 20, 100 + 15 + 8);
+  Click(s, kAgain + 80, 300 + 8 + 30 + 24, 200 + 8 + 149 + 10);
+  const fs::path notes = session.Work() / "notes.txt";
+  ASSERT_EQ(session.RunClient("sample", s.str(), kAgain + 120, {}, std::to_string(kAgain + 110) + ":" + notes.string()), 0)
+      << session.ClientErrors();
+  EXPECT_NE(session.Report().find("message 79 04" + HexOf("Tigers") + "\n"), std::string::npos) << session.Report();
+  EXPECT_NE(ReadAll(notes).find("note " + HexOf("你耍我呀,自己的组织怎么合并?!"_gbk) + "\n"), std::string::npos);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 TEST(CommandsEndToEnd, Tab3CommandsPassTheirGates) {
   RunCommands({{3000, "note 请在武功灯笼先指定使用内功"},
                {3001, "window self-practice window shown", kDrillClose},
@@ -272,7 +303,7 @@ TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {
                {5023, "sent 147 01"},
                {5024, "note 必须在总坛内才可布置"},
                {5025, "note 在总坛内才能查询"},
-               {5026, "unbuilt Tny_TextInputForm"},
+               {5026, "dialog", kPromptCancel},
                {5027, "dialog", kPromptCancel},
                {5028, "note 未拥有总坛,或未升级,不能使用此指令"},
                {5022, "sent 140"}},

@@ -230,6 +230,8 @@ void AddDialogPictures(Catalogue& c) {
   // The item uses' list windows.
   c.Add("add005", Panel(f, 238, 210, ""));
   c.Add("add007", Panel(f, 254, 300, ""));
+  // The name prompt's drop-down button.
+  c.Add("lvr006", Buttons(f, 16, 20, 2, "v"));
   c.Add("child02", Panel(f, 290, 340, ""));
   // The practice and offline study windows (the right edge lies under their scroll bars).
   c.Add("add011", Panel(f, 314, 300, ""));

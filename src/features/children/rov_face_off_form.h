@@ -6,11 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
 #include "ui/qe_scroll_button.h"
+#include "windows/face_chooser_parts.h"
 
 namespace xv {
 
@@ -38,9 +38,7 @@ class TRov_FaceOffForm : public Tqe_Form {
   void Confirm();
   void Cancel();
 
-  std::uint32_t AnimationTick = 0;
-  std::uint8_t Frame = 0;
-  std::uint8_t Motion = 2;  // 2 standing, 3 returning, 4..6 the actions
+  ChooserMotion Motion;
   std::uint8_t Face = 1;
   std::uint8_t Figure = 1;
   std::uint8_t LowFaceMax = 4, LowFigureMax = 8, HighFaceMax = 132, HighFigureMax = 134;
@@ -57,9 +55,6 @@ class TRov_FaceOffForm : public Tqe_Form {
  private:
   // Both rows' arrows by the range rule.
   void SetArrows();
-  void StepAnimation();
-
-  std::minstd_rand motions_;
 };
 
 // The one chooser, made and added to the window manager on first use, then shown.

@@ -241,8 +241,7 @@ void RegisterJoinWatchAndArrest() {
                  RefuseIf(special, "特殊场景不能使用此指令"_gbk), InGroup(SceneGroup::Prison),
                  RefuseIf(!OwnCanStartFight(), "目前无法攻击别人"_gbk), Banned(6)}))
       return;
-    // The sect enemy's pick belongs to the sect windows, which are not built yet.
-    ArmPick(10, [](HitObject*, std::int32_t) { LogUnbuiltOnce("OnPickSectEnemy"); });
+    ArmPick(10, [](HitObject* hit, std::int32_t) { OnPickSectEnemy(CommandForm(), hit); });
   });
 }
 
@@ -287,6 +286,19 @@ void OnCombatTarget(Tqe_CommandForm& form, HitObject* hit, std::int32_t cursorKi
     case 31: OnMultiJoinTarget(hit); break;
     default: break;
   }
+}
+
+// The inn and sect checks come first; the capture request goes only for another character.
+void OnPickSectEnemy(Tqe_CommandForm& form, HitObject* hit) {
+  if (hit == nullptr) return;
+  const auto* man = dynamic_cast<const Tqe_Man*>(hit);
+  if (man != nullptr && InSceneGroup(SceneGroup::Inn, SceneNumber())) return Note("客栈内无法攻击"_gbk);
+  if (man == nullptr || man == OwnMan()) return Note("欲抓拿门派公敌请点选玩家"_gbk);
+  if (OwnSect() == 0) return Note("你目前未加入任何门派，不可使用抓拿公敌指令"_gbk);
+  if (man->Id == -1) return;
+  const Tqe_ManManager* men = ManManager();
+  form.CaptureTargetIndex = men != nullptr ? men->IndexOfId(man->Id) : -1;
+  if (Tqe_MsgSender* sender = Sender()) sender->SendArrestEnemy(static_cast<std::uint32_t>(man->Id), true);
 }
 
 void OnEvaluateTarget(Tqe_CommandForm& form, HitObject* hit) {

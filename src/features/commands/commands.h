@@ -25,6 +25,9 @@ void RegisterPersonalCommands();
 // Tab 2's picks; `cursorKind` is the cursor's kind at the click.
 void OnCombatTarget(Tqe_CommandForm& form, HitObject* hit, std::int32_t cursorKind);
 void OnEvaluateTarget(Tqe_CommandForm& form, HitObject* hit);
+// 2014's pick: another character, captured as a sect enemy (0x8B 3) when the own man has a sect
+// and stands in no inn; his place in the character table is kept for the capture battle.
+void OnPickSectEnemy(Tqe_CommandForm& form, HitObject* hit);
 void OnAttackTarget(HitObject* hit, std::int32_t cursorKind);
 // The pursuit item's name prompt: an on-line player of that name (the first in the table), not
 // the own character, is pursued with the used item's three fields (0x9E 0x57); an unknown name

@@ -17,6 +17,7 @@
 #include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_cursor.h"
+#include "windows/ny_text_input_form.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 
@@ -241,7 +242,9 @@ void RegisterHall() {
     if (Refused({SilentIf(Staff()), RefuseIf(NoOrg(), "你不属于任何组织,无法使用此功能"_gbk),
                  RefuseIf(Grade() != 1, "非帮主无法使用此指令"_gbk)}))
       return;
-    LogUnbuiltOnce("Tny_TextInputForm");
+    if (Tny_TextInputForm* prompt = NameInputForm())
+      prompt->Open("请输入欲合并组织的名称(可点选下拉按钮看组织清单)"_gbk, Tny_TextInputForm::kOrganisations,
+                   [](bool ok, const Bytes& name) { CommandForm().OnMergeNameAnswer(ok, name); });
   });
   RegisterCommandAction(5027, [](Tqe_CommandForm&) {
     if (Refused({RefuseIf(NoOrg(), "你不属于任何组织,无法使用此功能"_gbk), RefuseIf(Grade() != 1, "非帮主无法使用此指令"_gbk)}))

@@ -118,6 +118,39 @@ TEST_F(CommandsTest, EvaluatingAnNpcSendsItsNumberAboveOneHundredMillion) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(CommandsTest, TheSectEnemyPickTakesAnotherCharacterOutsideTheInns) {
+  Tqe_ManManager& men = *ManManager();
+  const int index = men.AddMan(5000);
+  Tqe_Man& other = *men.ManAt(index);
+  Tqe_Man& ghost = *men.ManAt(men.AddMan(-1));
+  if (Own().Player() == nullptr) PlayerManager()->AddPlayer(static_cast<std::int32_t>(kOwn));
+  struct Case {
+    const char* what;
+    HitObject* hit;
+    std::uint16_t faction, scene;
+    std::vector<Bytes> notes;
+    bool sent;
+  } const cases[] = {
+      {"nothing under the mouse", nullptr, 3, 100, {}, false},
+      {"the own man", &Own(), 3, 100, One("欲抓拿门派公敌请点选玩家"_gbk), false},
+      {"the own man in an inn", &Own(), 3, 3321, One("客栈内无法攻击"_gbk), false},
+      {"no sect", &other, 0, 100, One("你目前未加入任何门派，不可使用抓拿公敌指令"_gbk), false},
+      {"an inn", &other, 3, 2822, One("客栈内无法攻击"_gbk), false},
+      {"a character without id", &ghost, 3, 100, {}, false},
+      {"another character", &other, 3, 100, {}, true},
+  };
+  for (const Case& c : cases) {
+    Own().Player()->FactionId = c.faction;
+    Scene().MapId = c.scene;
+    form->CaptureTargetIndex = -1;
+    commands::OnPickSectEnemy(*form, c.hit);
+    EXPECT_EQ(Notes(), c.notes) << c.what;
+    const std::vector<Bytes> sent = Sent();
+    EXPECT_EQ(sent, c.sent ? std::vector<Bytes>{Bytes("\x8B\x03\x88\x13\0\0", 6)} : std::vector<Bytes>{}) << c.what;
+    EXPECT_EQ(form->CaptureTargetIndex, c.sent ? index : -1) << c.what;
+  }
+}
+
 // The attack pick on NPCs: kind 12 fights from cursor 10 without Ctrl; event NPCs, low numbers
 // and peaceful kinds do nothing; the port refuses every pick.
 TEST_F(CommandsTest, AttackPickOnNpcs) {

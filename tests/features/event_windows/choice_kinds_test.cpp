@@ -564,7 +564,7 @@ TEST_F(ChoiceKindsTest, TheThirdRebirthIsRefusedUntilItsConditionsHoldAndThenTak
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9B\x38\x07", 3)}));
   ASSERT_NE(FaceOffForm(), nullptr);
   EXPECT_TRUE(FaceOffForm()->Visible);
-  EXPECT_EQ((std::vector<std::int32_t>{FaceOffForm()->Look, FaceOffForm()->Profession, FaceOffForm()->Purpose}),
+  EXPECT_EQ((std::vector<std::int32_t>{FaceOffForm()->Face, FaceOffForm()->Figure, FaceOffForm()->Source}),
             (std::vector<std::int32_t>{7, 2, 3}));
   EXPECT_EQ(confirmRebirth(), "选项不符,你已完成人物三转"_gbk);
   EXPECT_TRUE(Sent().empty());
