@@ -17,7 +17,7 @@ std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
   // The list, then the event settled with no effect of its own.
   return {ServerRecord(fixture::kEventMessageCode, fixture::ChoiceListBody(kWeaponCategoryKind)),
-          ServerRecord(kSceneEffects, fixture::BodyWriter().U32(event).Body())};
+          ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
 }
 
 }  // namespace xv::test_server::choice_scene

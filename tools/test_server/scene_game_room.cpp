@@ -28,7 +28,7 @@ std::vector<items_scene::WorldItem> SlotItems() { return {{sample::kSampleSlotTi
 
 std::vector<Bytes> SlotTalkAnswer(std::uint16_t map, std::uint16_t event) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
-  return {ServerRecord(kSceneEffects,
+  return {ServerRecord(play::kSceneEffects,
                        fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleSlotEffect)).Body())};
 }
 

@@ -37,7 +37,7 @@ ServerScene Scene() {
 
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
-  return {ServerRecord(kSceneEffects, fixture::BodyWriter()
+  return {ServerRecord(play::kSceneEffects, fixture::BodyWriter()
                                           .U32(event)
                                           .U16(static_cast<std::uint16_t>(sample::kSampleLotteryEffect))
                                           .Body())};

@@ -81,7 +81,7 @@ std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
   const Bytes granted =
       BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleStudyEffect)).Body();
-  return {ServerRecord(kSceneEffects, granted)};
+  return {ServerRecord(play::kSceneEffects, granted)};
 }
 
 }  // namespace xv::test_server::study_scene
