@@ -292,7 +292,7 @@ TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {
                {5011, "dialog", kQuestionCancel},
                {5012, "dialog", kTitleCancel},
                {5013, "dialog", kPromptCancel},
-               {5014, "unbuilt TRov_ExpelGang"},
+               {5014, "dialog", {436, 302}},
                {5015, "dialog", kPromptCancel},
                {5016, "note 帮主不能脱离组织"},
                {5017, "note 上线时间未满200小时..."},

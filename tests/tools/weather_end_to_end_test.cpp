@@ -10,7 +10,6 @@
 #include <string>
 
 #include "tools/play_session.h"
-#include "ui/window_registry.h"
 
 namespace xv {
 namespace {
@@ -26,6 +25,8 @@ constexpr int kWeatherQuestionOkX = 300 + 8 + 30 + 24, kWeatherQuestionOkY = 200
 constexpr int kWeatherMusicCellX = MenuCellX(5), kWeatherMusicCellY = MenuCellY(1);
 constexpr int kWeatherCastrateCellX = MenuCellX(3), kWeatherCastrateCellY = MenuCellY(1);
 constexpr int kWeatherAltJ = 'J';
+// The castration window at (300, 200): its Cancel at (151, 126).
+constexpr int kCastrateCancelX = 300 + 151 + 24, kCastrateCancelY = 200 + 126 + 10;
 // A ground point three cells right and two down of the own man at the view's middle.
 constexpr int kWeatherLeapX = 400 + 3 * 16, kWeatherLeapY = 300 + 2 * 16;
 
@@ -48,7 +49,8 @@ TEST(WeatherEndToEnd, RainMusicFilmAndALeapByInput) {
   PressSystemButton(s, kFilmMenu, kCommandMenuButton);
   Click(s, kFilmMenu + 20, MenuTabX(3), kMenuTabY);
   Click(s, kFilm - 5, kWeatherCastrateCellX, kWeatherCastrateCellY);
-  s << kFilmOver + 5 << " move " << kWeatherLeapX << ' ' << kWeatherLeapY << '\n';
+  Click(s, kFilmOver + 1, kCastrateCancelX, kCastrateCancelY);
+  s << kFilmOver + 8 << " move " << kWeatherLeapX << ' ' << kWeatherLeapY << '\n';
   s << kLeapKey << " key " << kWeatherAltJ << " alt\n";
   Click(s, kLeapClick, kWeatherLeapX, kWeatherLeapY, 0);
   const fs::path rain = session.Work() / "rain.ppm", music = session.Work() / "music.ppm",
@@ -82,10 +84,7 @@ TEST(WeatherEndToEnd, RainMusicFilmAndALeapByInput) {
   EXPECT_EQ(ComparePicture(film, "weather_film.ppm"), "");
   const std::string filmOver = ReadAll(over);
   EXPECT_EQ(filmOver.find("film 0 frame"), std::string::npos) << filmOver;
-  EXPECT_NE(session.AllLogs().find("RegisteredWindow(" + std::to_string(static_cast<int>(RegisteredWindow::CastrateInfo)) +
-                                   ").Open(0, "),
-            std::string::npos)
-      << session.AllLogs();
+  EXPECT_NE(filmOver.find("modal window\n"), std::string::npos) << filmOver;
 
   // The rain over the map with the leap's reach round the own man; the click asks for the jump
   // from the own place (1200, 900) to the clicked map point (1248, 932).
