@@ -5,9 +5,15 @@
 #include <memory>
 #include <utility>
 
+#include "ui/qe_gr_basic.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv {
+
+// A closed window taken from its owner: the modal state released when it is the window's, the
+// window removed from the window manager and freed after the frame (without a window manager,
+// at the next close: a close runs inside one of the window's own clicks).
+void FreeClosedWindow(std::unique_ptr<Tqe_GrBasic> window);
 
 template <typename Window>
 void CloseWindowOf(std::unique_ptr<Window>& instance) {

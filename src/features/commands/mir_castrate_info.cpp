@@ -10,6 +10,7 @@
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
+#include "windows/window_closing.h"
 
 namespace xv {
 
@@ -64,18 +65,6 @@ void RegisterCastrateInfo() {
                       [](Tqe_GrBasic& window, std::int32_t, std::int32_t) { static_cast<Tmir_CastrateInfo&>(window).Show(); }});
 }
 
-void CloseCastrateInfo() {
-  std::unique_ptr<Tqe_GrBasic> window = TakeWindowInstance(RegisteredWindow::CastrateInfo);
-  if (window == nullptr) return;
-  Tqe_MenuHandler* handler = MenuHandler();
-  if (handler == nullptr) {
-    // A close runs inside the window's own click: keep it until the next close.
-    static std::unique_ptr<Tqe_GrBasic> closed;
-    closed = std::move(window);
-    return;
-  }
-  if (handler->ModalWindow == window.get()) handler->SetModal(false, window.get());
-  handler->QueueFree(std::move(window));
-}
+void CloseCastrateInfo() { FreeClosedWindow(TakeWindowInstance(RegisteredWindow::CastrateInfo)); }
 
 }  // namespace xv

@@ -13,19 +13,6 @@ void ShowFocusedAndModal(Tqe_GrBasic& window) {
   }
 }
 
-void FreeClosedWindow(std::unique_ptr<Tqe_GrBasic> window) {
-  if (window == nullptr) return;
-  Tqe_MenuHandler* handler = MenuHandler();
-  if (handler == nullptr) {
-    static std::unique_ptr<Tqe_GrBasic> closed;
-    closed = std::move(window);
-    return;
-  }
-  if (handler->ModalWindow == window.get()) handler->SetModal(false, window.get());
-  handler->RemoveWindow(window.get());
-  handler->QueueFree(std::move(window));
-}
-
 Tqe_Button& AddPictureButton(Tqe_GrBasic& window, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                              std::int32_t picture) {
   Tqe_Button& b = window.NewChild<Tqe_Button>();

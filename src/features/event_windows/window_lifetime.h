@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/qe_gr_basic.h"
+#include "windows/window_closing.h"
 
 namespace xv {
 class Tqe_Button;
@@ -15,9 +16,6 @@ namespace xv {
 
 // Visible, focused and modal (mask 1).
 void ShowFocusedAndModal(Tqe_GrBasic& window);
-// The modal state released when it is the window's, the window removed from the window manager
-// and freed after the frame (without a window manager, at the next close).
-void FreeClosedWindow(std::unique_ptr<Tqe_GrBasic> window);
 // A button of the window at (x, y) inside it, w x h, with the picture number.
 Tqe_Button& AddPictureButton(Tqe_GrBasic& window, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                              std::int32_t picture);
